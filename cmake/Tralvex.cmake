@@ -1,0 +1,42 @@
+# Helpers shared by every folder of the project.
+
+# tralvex_shared_library(<target> <DELIVERABLE-NAME> sources...)
+# A deliverable shared object: the file is named after the deliverable
+# (ALPHAKIT.so, VOCAB32.so, ...), only symbols marked TV_EXPORT are visible, and
+# calls inside the library bind to the library itself, so that several engines
+# loaded into one process never reach each other's entry points.
+function(tralvex_shared_library target deliverable)
+  add_library(${target} SHARED ${ARGN})
+  set_target_properties(${target} PROPERTIES
+      OUTPUT_NAME ${deliverable}
+      PREFIX ""
+      SUFFIX ".so")
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+endfunction()
+
+# tralvex_test(<target> sources... [LIBS libs...])
+# A GoogleTest program whose tests are registered with CTest one by one.
+function(tralvex_test target)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  add_executable(${target} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# tralvex_benchmark(<target> sources... [LIBS libs...])
+# A Google Benchmark program; built on request, never run by the tests.
+function(tralvex_benchmark target)
+  if(NOT TRALVEX_BENCHMARKS)
+    return()
+  endif()
+  find_package(benchmark QUIET)
+  if(NOT benchmark_FOUND)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
+  add_executable(${target} ${B_UNPARSED_ARGUMENTS})
+  target_link_libraries(${target} PRIVATE ${B_LIBS} benchmark::benchmark)
+endfunction()
