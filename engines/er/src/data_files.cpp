@@ -1,0 +1,149 @@
+#include "data_files.h"
+
+#include "ersupport/data_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <span>
+
+namespace erxlat {
+
+namespace {
+
+constexpr char kPrefixStem[] = "PREFIX.";
+constexpr char kGrammarStem[] = "GRAMMAR.";
+constexpr char kFlexStem[] = "FLEX.";
+constexpr int kFlexVerbCountValue = 5;
+constexpr int kFlexAdjectiveLastValue = 17;
+
+// A data file opened for reading; closed when it goes out of scope.
+class TableFile {
+public:
+    explicit TableFile(const char *name) { file.OpenExisting(name, ersupport::kAccessRead); }
+
+    bool IsOpen() const { return file.IsOpen(); }
+    // True when exactly size bytes were read.
+    bool ReadExact(void *out, std::int32_t size) { return file.Read(out, size) == size; }
+
+private:
+    ersupport::CDataFile file;
+};
+
+std::int16_t ReadInt16(const unsigned char *p) {
+    return static_cast<std::int16_t>(p[0] | (p[1] << 8));
+}
+
+// A length byte and its characters become the characters and a NUL, inside a
+// field of fieldSize bytes; a length byte beyond the field is cut to it.
+void FieldToZeroTerminated(char *field, int fieldSize) {
+    const int n = std::min<int>(static_cast<unsigned char>(field[0]), fieldSize - 1);
+    std::memmove(field, field + 1, n);
+    field[n] = 0;
+}
+
+} // namespace
+
+EngineTables &Tables() {
+    static EngineTables tables;
+    return tables;
+}
+
+bool BuildDataFileName(const char *directory, const char *stem, const char *prefix,
+                       std::array<char, kFileNameCapacity + 1> &name) {
+    std::size_t n = 0;
+    for (const char *part : {directory, stem, prefix}) {
+        if (part == nullptr)
+            continue;
+        const std::size_t length = std::strlen(part);
+        if (n + length > kFileNameCapacity)
+            return false;
+        std::memcpy(name.data() + n, part, length);
+        n += length;
+    }
+    name[n] = 0;
+    return true;
+}
+
+std::int32_t LoadPrefixTable(EngineTables &tables, const char *fileName) {
+    FreePrefixTable(tables);
+    tables.prefixes.reset(new (std::nothrow) PrefixTable);
+    if (!tables.prefixes)
+        return kNoMemory;
+    TableFile file(fileName);
+    if (!file.IsOpen())
+        return kCannotOpen;
+    if (!file.ReadExact(tables.prefixes->data(), kPrefixFileSize))
+        return kShortRead;
+    for (PrefixRecord &record : *tables.prefixes) {
+        FieldToZeroTerminated(record.english, kPrefixEnglishSize);
+        FieldToZeroTerminated(record.russian, kPrefixRussianSize);
+    }
+    return kLoaded;
+}
+
+std::int32_t LoadGrammarTables(EngineTables &tables, const char *fileName) {
+    TableFile file(fileName);
+    if (!file.IsOpen())
+        return kCannotOpen;
+    unsigned char header[kGrammarHeaderSize];
+    if (!file.ReadExact(header, sizeof header))
+        return kShortRead;
+    for (std::span<GrammarNode> network :
+         {std::span<GrammarNode>(tables.verbGroup), std::span<GrammarNode>(tables.nounGroup)}) {
+        for (GrammarNode &node : network) {
+            unsigned char raw[kGrammarNodeSize];
+            if (!file.ReadExact(raw, sizeof raw))
+                return kShortRead;
+            node = GrammarNode{ReadInt16(raw), ReadInt16(raw + 2), raw[4], raw[6], raw[8], raw[9]};
+        }
+    }
+    return kLoaded;
+}
+
+std::int32_t LoadFlexTables(EngineTables &tables, const char *fileName) {
+    TableFile file(fileName);
+    if (!file.IsOpen())
+        return kCannotOpen;
+    FlexTables &flex = tables.flex;
+    unsigned char header[kFlexHeaderValues * 2];
+    if (!file.ReadExact(header, sizeof header))
+        return kShortRead;
+    for (int i = 0; i < kFlexHeaderValues; ++i)
+        flex.header[i] = ReadInt16(header + 2 * i);
+    flex.verbEnd = static_cast<std::int16_t>(flex.header[kFlexAdjectiveLastValue] +
+                                             flex.header[kFlexVerbCountValue]);
+    if (!file.ReadExact(flex.agreement.data(), flex.agreement.size()))
+        return kShortRead;
+    if (!file.ReadExact(flex.secondTable.data(), flex.secondTable.size()))
+        return kShortRead;
+    return kLoaded;
+}
+
+void FreePrefixTable(EngineTables &tables) {
+    tables.prefixes.reset();
+}
+
+std::int32_t LoadDataFiles(EngineTables &tables, const char *directory, const char *prefix) {
+    using Loader = std::int32_t (*)(EngineTables &, const char *);
+    struct Step {
+        const char *stem;
+        Loader load;
+    };
+    constexpr Step kSteps[] = {
+        {kPrefixStem, LoadPrefixTable},
+        {kGrammarStem, LoadGrammarTables},
+        {kFlexStem, LoadFlexTables},
+    };
+    for (const Step &step : kSteps) {
+        std::array<char, kFileNameCapacity + 1> name;
+        if (!BuildDataFileName(directory, step.stem, prefix, name))
+            return kCannotOpen;
+        const std::int32_t status = step.load(tables, name.data());
+        if (status != kLoaded)
+            return status;
+    }
+    return kLoaded;
+}
+
+} // namespace erxlat

@@ -1,0 +1,93 @@
+// The three read-only data files of the direction, loaded at MainInit into
+// tables every context shares: the English prefixes with their Russian
+// renderings, the two grammar networks, and the paradigm ranges of the
+// inflection table.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace erxlat {
+
+inline constexpr int kPrefixRecords = 29;
+inline constexpr int kPrefixRecordSize = 19;
+inline constexpr int kPrefixEnglishSize = 8;
+inline constexpr int kPrefixRussianSize = 11;
+inline constexpr int kPrefixFileSize = kPrefixRecords * kPrefixRecordSize; // 551
+
+inline constexpr int kGrammarHeaderSize = 4;
+inline constexpr int kGrammarNodeSize = 10;
+inline constexpr int kVerbGroupNodes = 203;
+inline constexpr int kNounGroupNodes = 75;
+inline constexpr int kGrammarFileSize =
+    kGrammarHeaderSize + (kVerbGroupNodes + kNounGroupNodes) * kGrammarNodeSize; // 2784
+
+inline constexpr int kFlexHeaderValues = 18;
+inline constexpr int kFlexAgreementSize = 600;
+inline constexpr int kFlexSecondTableSize = 128;
+inline constexpr int kFlexFileSize =
+    kFlexHeaderValues * 2 + kFlexAgreementSize + kFlexSecondTableSize; // 764
+
+inline constexpr int kFileNameCapacity = 255;
+
+// Loader results.
+inline constexpr std::int32_t kLoaded = 0;
+inline constexpr std::int32_t kCannotOpen = -21;
+inline constexpr std::int32_t kShortRead = -22;
+inline constexpr std::int32_t kNoMemory = 40;
+
+// One prefix record: both strings NUL-terminated after loading.
+struct PrefixRecord {
+    char english[kPrefixEnglishSize];
+    char russian[kPrefixRussianSize];
+};
+static_assert(sizeof(PrefixRecord) == kPrefixRecordSize);
+
+using PrefixTable = std::array<PrefixRecord, kPrefixRecords>;
+
+// One node of a grammar network, position and action narrowed to bytes.
+struct GrammarNode {
+    std::int16_t next;
+    std::int16_t subNetwork;
+    std::uint8_t position;
+    std::uint8_t action;
+    std::uint8_t expected;
+    std::uint8_t returnFlag;
+};
+
+struct FlexTables {
+    std::array<std::int16_t, kFlexHeaderValues> header{};
+    std::array<unsigned char, kFlexAgreementSize> agreement{};
+    std::array<unsigned char, kFlexSecondTableSize> secondTable{};
+    std::int16_t verbEnd = 0; // h17 + h5, exclusive
+
+    std::int16_t NounBase() const { return header[15]; }
+    std::int16_t NounLast() const { return header[16]; }
+    std::int16_t AdjectiveLast() const { return header[17]; }
+    std::int16_t VerbCount() const { return header[5]; }
+};
+
+struct EngineTables {
+    std::unique_ptr<PrefixTable> prefixes;
+    std::array<GrammarNode, kVerbGroupNodes> verbGroup{};
+    std::array<GrammarNode, kNounGroupNodes> nounGroup{};
+    FlexTables flex;
+};
+
+// The library's tables, shared read-only by every context.
+EngineTables &Tables();
+
+// Loads "PREFIX.", "GRAMMAR." and "FLEX." (each stem between directory and
+// prefix) into tables; the first non-zero status, else 0.
+std::int32_t LoadDataFiles(EngineTables &tables, const char *directory, const char *prefix);
+std::int32_t LoadPrefixTable(EngineTables &tables, const char *fileName);
+std::int32_t LoadGrammarTables(EngineTables &tables, const char *fileName);
+std::int32_t LoadFlexTables(EngineTables &tables, const char *fileName);
+void FreePrefixTable(EngineTables &tables);
+
+// directory + stem + prefix; false when the name would pass 255 characters.
+bool BuildDataFileName(const char *directory, const char *stem, const char *prefix,
+                       std::array<char, kFileNameCapacity + 1> &name);
+
+} // namespace erxlat

@@ -1,0 +1,232 @@
+#include "dict_lookup.h"
+
+#include "vocab_binding.h"
+
+#include "ersupport/strings.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace erxlat {
+
+namespace {
+
+constexpr char kDefaultCode[] = "000000000                  0  ";
+static_assert(sizeof(kDefaultCode) == kCodeLength + 1);
+constexpr std::uint8_t kModeWord = 3;
+constexpr std::uint8_t kAnswerGapPhrase = 2;
+constexpr unsigned char kRefusedPhraseMark = 0xA4;
+
+std::int16_t ReadInt16(const unsigned char *p) {
+    return static_cast<std::int16_t>(p[0] | (p[1] << 8));
+}
+
+// Copies a length-prefixed text of at most capacity characters.
+void UnpackText(const unsigned char *raw, int capacity, char *out) {
+    const int length = std::min<int>(raw[0], capacity);
+    std::memcpy(out, raw + 1, length);
+    out[length] = 0;
+}
+
+void UnpackPairs(const unsigned char *raw, std::int16_t *paradigms, std::int16_t *forms) {
+    for (int k = 0; k < kItemPairs; ++k) {
+        paradigms[k] = ReadInt16(raw + 4 * k);
+        forms[k] = ReadInt16(raw + 4 * k + 2);
+    }
+}
+
+struct RawRecords {
+    unsigned char entry[kRawEntrySize] = {};
+    unsigned char phrase[kRawPhraseSize] = {};
+    RawRecords() {
+        entry[kRawEntryWord] = kEntryWordLength;
+        entry[kRawEntryText] = kItemTextLength;
+        phrase[kRawPhraseWord] = kPhraseWordLength;
+        phrase[kRawPhraseText] = kItemTextLength;
+    }
+};
+
+bool IsRefusedPhrase(const char *code) {
+    return code[0] == 'p' && static_cast<unsigned char>(code[4]) == kRefusedPhraseMark;
+}
+
+int FirstWordLength(const char *text) {
+    int n = 0;
+    while (text[n] != 0 && text[n] != ' ')
+        ++n;
+    return n;
+}
+
+} // namespace
+
+void UnpackDictEntry(const unsigned char *raw, UnpackedEntry &entry) {
+    UnpackText(raw + kRawEntryWord, kEntryWordLength, entry.word);
+    entry.extra = ReadInt16(raw + kRawEntryExtra);
+    std::memcpy(entry.code, raw + kRawEntryCode, kCodeLength);
+    entry.code[kCodeLength] = 0;
+    UnpackPairs(raw + kRawEntryPairs, entry.paradigms, entry.forms);
+    UnpackText(raw + kRawEntryText, kItemTextLength, entry.text);
+}
+
+void UnpackDictPhraseEntry(const unsigned char *raw, UnpackedPhraseEntry &phrase) {
+    UnpackText(raw + kRawPhraseWord, kPhraseWordLength, phrase.phrase);
+    phrase.fullLength = ReadInt16(raw + kRawPhraseFullLength);
+    phrase.reserved[0] = raw[kRawPhraseBytes];
+    phrase.reserved[1] = raw[kRawPhraseBytes + 1];
+    std::memcpy(phrase.code, raw + kRawPhraseCode, kCodeLength);
+    phrase.code[kCodeLength] = 0;
+    UnpackPairs(raw + kRawPhrasePairs, phrase.paradigms, phrase.forms);
+    UnpackText(raw + kRawPhraseText, kItemTextLength, phrase.text);
+}
+
+void LookupWord(TranslationContext &context, const char *text, UnpackedEntry &entry,
+                UnpackedPhraseEntry &phrase, std::int16_t &phraseLength, std::int16_t &found,
+                std::int16_t &dictIndex, std::int16_t &lastDictIndex) {
+    phraseLength = 0;
+    std::uint8_t answer = kModeWord;
+    RawRecords raw;
+    if (Vocab().readExt != nullptr) {
+        static thread_local std::vector<unsigned char> slots(kLookupSlots * kLookupSlotSize);
+        std::int16_t slotCount = kLookupSlots;
+        Vocab().readExt(context.dictionaryHandle, text, 0, raw.entry, raw.phrase, &phraseLength,
+                        &answer, &dictIndex, slots.data(), &slotCount, 1);
+    } else {
+        answer = 0;
+    }
+    lastDictIndex = dictIndex;
+    if (answer >= kAnswerGapPhrase) {
+        context.phraseFlag = 1;
+        answer = static_cast<std::uint8_t>(answer - kAnswerGapPhrase);
+    } else if (dictIndex == 0) {
+        context.phraseFlag = 0;
+    }
+    found = answer == 1 ? 1 : 0;
+    if (found == 0) {
+        phraseLength = 0;
+        return;
+    }
+    // A phrase cannot reach past the text it was found in.
+    phraseLength = std::clamp<std::int16_t>(phraseLength, 0,
+                                            static_cast<std::int16_t>(std::strlen(text)));
+    UnpackDictEntry(raw.entry, entry);
+    if (phraseLength != 0)
+        UnpackDictPhraseEntry(raw.phrase, phrase);
+}
+
+void LookupWordForms(TranslationContext &context, const char *word, UnpackedEntry &entry,
+                     UnpackedPhraseEntry &phrase, std::int16_t &phraseLength,
+                     std::int16_t &found, std::int16_t &dictIndex) {
+    phraseLength = 0;
+    found = 0;
+    if (Vocab().readFn == nullptr)
+        return;
+    RawRecords raw;
+    unsigned char prefixed[kLookupTextLength + 2] = {};
+    const int length = std::min<int>(std::strlen(word), kLookupTextLength);
+    prefixed[0] = static_cast<unsigned char>(length);
+    std::memcpy(prefixed + 1, word, length);
+    std::uint8_t foundByte = 0;
+    std::int16_t phraseIndex = dictIndex;
+    Vocab().readFn(context.dictionaryHandle, prefixed, 1, raw.entry, raw.phrase, &phraseLength,
+                   &foundByte, &dictIndex, &phraseIndex);
+    found = foundByte == 1 ? 1 : 0;
+    if (found == 0) {
+        phraseLength = 0;
+        return;
+    }
+    phraseLength = std::max<std::int16_t>(phraseLength, 0);
+    UnpackDictEntry(raw.entry, entry);
+    if (phraseLength != 0)
+        UnpackDictPhraseEntry(raw.phrase, phrase);
+}
+
+void MakeDefaultEntry(UnpackedEntry &entry, const char *word) {
+    ersupport::CopyString(word, entry.word, kEntryWordLength);
+    std::memcpy(entry.code, kDefaultCode, kCodeLength);
+    char text[kItemTextLength + 1];
+    ersupport::ConcatStrings(word, "#", text, kItemTextLength);
+    std::memcpy(entry.text, text, sizeof text);
+    for (int k = 0; k < kItemPairs; ++k) {
+        entry.paradigms[k] = 0;
+        entry.forms[k] = 0;
+    }
+    entry.paradigms[0] = kFixedTextParadigm;
+}
+
+void MakeDefaultEntry(TranslationContext &context, const char *word) {
+    MakeDefaultEntry(context.currentEntry, word);
+}
+
+std::int16_t CheckPhraseMatch(TranslationContext &context, const char *lookupText) {
+    std::int16_t &p = context.phraseLength;
+    const char *c = context.currentPhrase.code;
+    std::int32_t &overlap = context.phraseOverlapFlag;
+    if (p > 0 && IsRefusedPhrase(c) && overlap != 0) {
+        p = 0;
+        overlap = 0;
+    }
+    if (p > 0 && c[2] == 'r') {
+        // A longer phrase beginning at a later word of this one wins.
+        char rest[kLookupTextLength + 1];
+        const int from = std::min<int>(context.scanPosition + 1, context.chunkLength);
+        const int count = std::min<int>(context.chunkLength - from, kLookupTextLength);
+        ersupport::CopySubstring(reinterpret_cast<const char *>(context.SentenceText()),
+                                 static_cast<std::int16_t>(from),
+                                 static_cast<std::int16_t>(count), rest, kLookupTextLength);
+        const char *b = rest;
+        int remaining = p;
+        for (int i = 0; remaining >= 0 && *b != 0; ++i) {
+            UnpackedEntry scratchEntry{};
+            UnpackedPhraseEntry scratchPhrase{};
+            std::int16_t q = 0;
+            std::int16_t g = 0;
+            LookupWord(context, b, scratchEntry, scratchPhrase, q, g, context.dictIndex,
+                       context.lastDictIndex);
+            if (IsRefusedPhrase(scratchPhrase.code) && q > 0) {
+                q = 0;
+                if (i == 0)
+                    overlap = 1;
+            }
+            const int w = FirstWordLength(b);
+            const int shifted = q - remaining + w;
+            const int probe = w + 1 + shifted;
+            if (g != 0 && shifted > 0 && probe < static_cast<int>(std::strlen(b)) + 1 &&
+                (b[probe] == ' ' || b[probe] == 0)) {
+                char cut[kLookupTextLength + 1];
+                const int k = FirstWordLength(context.currentEntry.word);
+                const int keep = std::clamp(p - remaining + k, 0, kLookupTextLength);
+                ersupport::CopySubstring(lookupText, 0, static_cast<std::int16_t>(std::min<int>(
+                                                            keep, std::strlen(lookupText))),
+                                         cut, kLookupTextLength);
+                p = 0;
+                std::int16_t found = 0;
+                LookupWord(context, cut, context.currentEntry, context.currentPhrase, p, found,
+                           context.dictIndex, context.lastDictIndex);
+                if (found != 0 && p > 0)
+                    overlap = 0;
+                break;
+            }
+            remaining -= w + 1;
+            b += w;
+            if (*b == ' ')
+                ++b;
+        }
+        if (p > 0)
+            overlap = 0;
+    }
+    if (p > 0 && c[2] == ';') {
+        const ersupport::WordNode *previous =
+            context.itemCount > 1 && context.wordList ? context.wordList->Node(context.itemCount - 1)
+                                                      : nullptr;
+        if (previous == nullptr || previous->codeString[0] != ',')
+            p = 0;
+    }
+    return 1;
+}
+
+std::int16_t RecheckPhraseMatch(TranslationContext &context, const char *text) {
+    return CheckPhraseMatch(context, text);
+}
+
+} // namespace erxlat

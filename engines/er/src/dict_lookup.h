@@ -1,0 +1,38 @@
+// The engine's dictionary access: a word with the phrases that begin with it
+// (extended lookup), a word alone (plain lookup), the fixed-text default entry
+// every token starts from, and the check that cancels or shortens a phrase.
+#pragma once
+
+#include "translation_context.h"
+
+#include <cstdint>
+
+namespace erxlat {
+
+// Slots handed to the extended lookup; the engine never reads them back.
+inline constexpr int kLookupSlots = 100;
+inline constexpr int kLookupSlotSize = 86;
+
+// Looks text (zero-terminated: a token and its look-ahead window) up; sets
+// context.phraseFlag. found is 1 when the word was found; the records are
+// untouched when it was not.
+void LookupWord(TranslationContext &context, const char *text, UnpackedEntry &entry,
+                UnpackedPhraseEntry &phrase, std::int16_t &phraseLength, std::int16_t &found,
+                std::int16_t &dictIndex, std::int16_t &lastDictIndex);
+// The same through the plain lookup, without phrases of the look-ahead.
+void LookupWordForms(TranslationContext &context, const char *word, UnpackedEntry &entry,
+                     UnpackedPhraseEntry &phrase, std::int16_t &phraseLength,
+                     std::int16_t &found, std::int16_t &dictIndex);
+
+void UnpackDictEntry(const unsigned char *raw, UnpackedEntry &entry);
+void UnpackDictPhraseEntry(const unsigned char *raw, UnpackedPhraseEntry &phrase);
+
+// Fills entry with the fixed-text default of word; extra keeps its value.
+void MakeDefaultEntry(UnpackedEntry &entry, const char *word);
+void MakeDefaultEntry(TranslationContext &context, const char *word);
+
+// Adjusts phraseLength after a successful lookup of lookupText; answers 1.
+std::int16_t CheckPhraseMatch(TranslationContext &context, const char *lookupText);
+std::int16_t RecheckPhraseMatch(TranslationContext &context, const char *text);
+
+} // namespace erxlat

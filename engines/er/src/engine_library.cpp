@@ -1,0 +1,65 @@
+#include "engine_library.h"
+
+#include "data_files.h"
+
+#include <memory>
+
+namespace erxlat {
+
+namespace {
+
+struct LibraryState {
+    int initCount = 0;
+    std::unique_ptr<TranslationContext> defaultContext;
+};
+
+LibraryState &State() {
+    static LibraryState state;
+    return state;
+}
+
+} // namespace
+
+std::int32_t LibraryInit(std::intptr_t dictionaryHandle, const char *directory,
+                         const char *prefix) {
+    LibraryState &state = State();
+    // Load into fresh tables, so that a host already served keeps working
+    // tables when another host's initialisation fails.
+    auto staged = std::make_unique<EngineTables>();
+    const std::int32_t status = LoadDataFiles(*staged, directory, prefix);
+    if (status != kLoaded) {
+        if (state.initCount == 0)
+            Tables() = std::move(*staged);
+        return status;
+    }
+    std::unique_ptr<TranslationContext> context = MakeContext(dictionaryHandle);
+    if (!context) {
+        if (state.initCount == 0)
+            Tables() = std::move(*staged);
+        return kNoMemory;
+    }
+    Tables() = std::move(*staged);
+    state.defaultContext = std::move(context);
+    ++state.initCount;
+    return kLoaded;
+}
+
+void LibraryDone() {
+    LibraryState &state = State();
+    if (state.initCount == 0)
+        return;
+    if (--state.initCount > 0)
+        return;
+    state.defaultContext.reset();
+    FreePrefixTable(Tables());
+}
+
+int LibraryInitCount() {
+    return State().initCount;
+}
+
+TranslationContext *DefaultContext() {
+    return State().defaultContext.get();
+}
+
+} // namespace erxlat

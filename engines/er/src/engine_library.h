@@ -1,0 +1,23 @@
+// Library-wide state of the engine: how many hosts have initialised it, its
+// default context and its data tables.
+#pragma once
+
+#include "translation_context.h"
+
+#include <cstdint>
+
+namespace erxlat {
+
+// Loads the data tables and makes the default context; 0, or the first
+// loader status, or 40 when the context cannot be made. Every successful
+// call counts one host; a repeated call reloads the tables and replaces the
+// default context, leaking nothing.
+std::int32_t LibraryInit(std::intptr_t dictionaryHandle, const char *directory, const char *prefix);
+// Ends one host's use; the last one frees the default context and the tables.
+void LibraryDone();
+// Hosts currently initialised.
+int LibraryInitCount();
+// The default context, null while the library is not initialised.
+TranslationContext *DefaultContext();
+
+} // namespace erxlat

@@ -1,0 +1,15 @@
+// Form choice and the assembly of a chunk's Russian text.
+#pragma once
+
+#include "translation_context.h"
+
+namespace erxlat {
+
+// Replaces every form code that cannot be formed by the word class's default.
+void ChooseInflections(TranslationContext &context);
+
+// Builds the chunk's text in a new outputBuffer and stores its length in
+// outputLength; every item that wrote text gets an alignment pair.
+void AssembleOutput(TranslationContext &context);
+
+} // namespace erxlat

@@ -1,0 +1,298 @@
+#include "tokens.h"
+
+#include "word_nodes.h"
+
+#include "ersupport/char_class.h"
+#include "ersupport/strings.h"
+
+#include <cstring>
+
+namespace erxlat {
+
+namespace {
+
+using ersupport::HasCharClass;
+
+constexpr unsigned char kQuoteChars[] = {0xB2, 0xB4, 0xC1, 0xC2, 0xC3,
+                                         0xC4, 0xDB, 0xFB, 0xBB, 0xCB};
+constexpr unsigned char kApostropheByte = 0xC2;
+constexpr unsigned char kOutsideMark = 0xE9;
+constexpr char kBrackets[] = "()<>[]{}";
+constexpr char kTokenPunctuation[] = ".,?!;:[]()+\"`'_=-{}<>*&%$#@\\/|";
+constexpr char kNumberInnerMarks[] = ".,+-&*/%";
+constexpr char kWordInnerMarks[] = ".'-/\"";
+constexpr char kPercentCode[] = "n0%ec0u0o";
+
+bool InSet(unsigned char c, const char *set) {
+    return c != 0 && std::strchr(set, c) != nullptr;
+}
+
+bool IsLatinCapital(unsigned char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+bool IsApostropheLike(unsigned char c) {
+    return c == '\'' || c == kApostropheByte;
+}
+
+char Step(char cls, unsigned char c) {
+    if (HasCharClass(static_cast<char>(c), ersupport::kControlOrGraphic))
+        cls = 'G';
+    if (IsCp866QuoteChar(c) != 0)
+        return cls == ' ' || cls == 'G' ? 'Z' : cls;
+    if (HasCharClass(static_cast<char>(c), ersupport::kDigitOrDollar)) {
+        if (cls == ' ' || cls == 'Z')
+            return 'H';
+        return cls == 'W' ? 'N' : cls;
+    }
+    if (HasCharClass(static_cast<char>(c), ersupport::kLatinSmall | ersupport::kLatinCapital)) {
+        if (cls == ' ')
+            return 'W';
+        return cls == 'H' || cls == 'Z' ? 'N' : cls;
+    }
+    if (HasCharClass(static_cast<char>(c), ersupport::kCyrillicSmall | ersupport::kCyrillicCapital) ||
+        (c >= 0xB0 && c <= 0xDF))
+        return 'N';
+    if (InSet(c, kTokenPunctuation)) {
+        if (cls == ' ' || cls == 'Z')
+            return 'Z';
+        if ((cls == 'N' || cls == 'H') && InSet(c, kNumberInnerMarks))
+            return cls;
+        if (cls == 'W' && InSet(c, kWordInnerMarks))
+            return cls;
+        return 'N';
+    }
+    return cls;
+}
+
+// The joined reading texts of the previous node, or empty.
+void PreviousText(const TranslationContext &context, char *out) {
+    out[0] = 0;
+    if (context.itemCount <= 1 || !context.wordList)
+        return;
+    if (const ersupport::WordNode *node = context.wordList->Node(context.itemCount - 1))
+        JoinReadingTexts(*node, out);
+}
+
+bool IsOneCharText(const char *p, unsigned char c) {
+    return static_cast<unsigned char>(p[0]) == c && p[1] == '#' && p[2] == 0;
+}
+
+} // namespace
+
+std::int16_t IsCp866QuoteChar(unsigned char c) {
+    for (unsigned char q : kQuoteChars)
+        if (q == c)
+            return 1;
+    return 0;
+}
+
+std::int16_t IsOpenCloseBracket(unsigned char c) {
+    return InSet(c, kBrackets) ? 1 : 0;
+}
+
+std::int16_t SkipBlanks(const TranslationContext &context, std::int16_t position) {
+    const unsigned char *text = context.sentenceBuffer.get();
+    while (position < context.chunkLength &&
+           (text[position] == ' ' || text[position] == '\r' || text[position] == '\n'))
+        ++position;
+    return position < context.chunkLength ? position : context.chunkLength;
+}
+
+void ClassifyToken(TranslationContext &context, char *text, char &tokenClass,
+                   std::int16_t &length, std::int16_t &position) {
+    unsigned char *buffer = context.sentenceBuffer.get();
+    length = 0;
+    tokenClass = ' ';
+    text[0] = 0;
+    int written = 0;
+    while (position < context.chunkLength && buffer[position] != ' ') {
+        const unsigned char c = buffer[position];
+        tokenClass = Step(tokenClass, c);
+        if (IsCp866QuoteChar(c) != 0 && tokenClass == 'W' && c == kApostropheByte)
+            buffer[position] = '\'';
+        ++length;
+        if (length > kMaxTokenChars) {
+            // Split the run: the rest becomes the next token.
+            if (context.chunkLength + 1 < kSentenceBufferSize) {
+                std::memmove(buffer + position + 1, buffer + position,
+                             context.chunkLength - position);
+                buffer[position] = ' ';
+                ++context.chunkLength;
+            }
+            tokenClass = '0';
+            break;
+        }
+        text[written++] = static_cast<char>(buffer[position]);
+        ++position;
+    }
+    text[written] = 0;
+
+    if (written >= 2 && (text[0] == '/' || text[0] == '-' || text[0] == '.')) {
+        bool letters = true;
+        for (int i = 1; i < written && letters; ++i) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            letters = HasCharClass(text[i], ersupport::kLatinSmall | ersupport::kLatinCapital) ||
+                      IsApostropheLike(c);
+        }
+        if (letters)
+            tokenClass = 'W';
+    }
+    for (int i = 0; i < written; ++i) {
+        if ((text[i] == '&' && written >= 2) || text[i] == '#')
+            text[i] = '*';
+    }
+    ersupport::CopyString(text, context.hookTokenText.data(), kTokenTextSize - 1);
+}
+
+void FoldTokenCase(char *text, std::int16_t length, std::int16_t &found, char &mark) {
+    found = 0;
+    mark = ' ';
+    const std::int16_t blank = ersupport::CharPos(' ', text);
+    const int n = std::min<int>(length, std::strlen(text));
+    int lowered = 0;
+    if (n > 0 && IsLatinCapital(static_cast<unsigned char>(text[0]))) {
+        text[0] = static_cast<char>(text[0] + ('a' - 'A'));
+        mark = 'L';
+        ++lowered;
+    }
+    for (int k = 1; k < n; ++k) {
+        if (!IsLatinCapital(static_cast<unsigned char>(text[k])))
+            continue;
+        text[k] = static_cast<char>(text[k] + ('a' - 'A'));
+        ++lowered;
+        if (k == 1 && mark == 'L' && (blank == 0 || k < blank))
+            mark = 'C';
+    }
+    if (lowered == 2 && std::strchr(text, '-') != nullptr)
+        mark = 'L';
+}
+
+void NoteTokenQuotes(TranslationContext &context) {
+    char *t = context.tokenText.data();
+    std::int16_t &n = context.tokenLength;
+    n = static_cast<std::int16_t>(std::strlen(t));
+    char p[kItemTextLength + 1];
+    PreviousText(context, p);
+    const unsigned char *buffer = context.sentenceBuffer.get();
+    const int end = context.scanPosition; // just after the token
+    const int chunk = context.chunkLength;
+    auto at = [&](int offset) -> unsigned char {
+        const int i = end + 1 + offset;
+        return i >= 0 && i < chunk ? buffer[i] : 0;
+    };
+
+    auto first = [&] { return static_cast<unsigned char>(t[0]); };
+    auto last = [&] { return static_cast<unsigned char>(t[n - 1]); };
+    if (n > 2 && ((first() == '\'' && last() == '\'') ||
+                  (IsCp866QuoteChar(first()) != 0 && last() == kApostropheByte))) {
+        std::memmove(t, t + 1, n - 2);
+        n -= 2;
+        t[n] = 0;
+        context.quoteMark = 3;
+    }
+    const bool hasPrevious = context.itemCount > 1;
+    if (hasPrevious && n > 0 && IsOneCharText(p, '\'') && IsApostropheLike(last())) {
+        --n;
+        t[n] = 0;
+        context.quoteMark = 3;
+    }
+    if (!hasPrevious)
+        return;
+    const unsigned char next = at(0);
+    const bool pQuote = IsOneCharText(p, '"');
+    const bool pTwo = std::strlen(p) == 2;
+    if ((pQuote && next == '"') || (IsOneCharText(p, '\'') && next == '\'') ||
+        (pTwo && IsCp866QuoteChar(static_cast<unsigned char>(p[0])) != 0 &&
+         IsCp866QuoteChar(next) != 0))
+        context.quoteMark = 1;
+    constexpr char kOpen[] = "([<{";
+    constexpr char kClose[] = ")]>}";
+    for (int b = 0; b < 4; ++b)
+        if (IsOneCharText(p, kOpen[b]) && next == kClose[b])
+            context.quoteMark = 2;
+    if (pQuote && next == '\'' && at(1) == '\'')
+        context.quoteMark = 4;
+    if (pQuote && InSet(next, ",.!?") && at(2) == '\'' && at(3) == '\'' &&
+        context.quoteToggle == 1 && end + 4 < chunk) {
+        unsigned char *q = context.sentenceBuffer.get() + end + 1;
+        const unsigned char mark = q[0];
+        q[0] = '\'';
+        q[1] = '\'';
+        q[2] = ' ';
+        q[3] = mark;
+        context.quoteMark = 4;
+    }
+    if (context.itemCount >= 3 && pTwo && (next == ',' || next == '.') && at(3) == ' ' &&
+        context.quoteToggle == 1 && end + 3 < chunk) {
+        const unsigned char a = static_cast<unsigned char>(p[0]);
+        const unsigned char b = at(2);
+        const bool same = a == b && (a == '"' || a == '\'' || a == '`' ||
+                                     IsCp866QuoteChar(a) != 0 || IsOpenCloseBracket(a) != 0);
+        const bool bothQuotes = IsCp866QuoteChar(a) != 0 && IsCp866QuoteChar(b) != 0;
+        const bool bothBrackets = IsOpenCloseBracket(a) != 0 && IsOpenCloseBracket(b) != 0;
+        if (same || bothQuotes || bothBrackets) {
+            unsigned char *q = context.sentenceBuffer.get() + end + 1;
+            std::swap(q[0], q[2]);
+            context.quoteMark = 1;
+        }
+    }
+}
+
+void ReplaceAmpersandToken(char *text, char &tokenClass, std::int16_t &length) {
+    if (std::strcmp(text, "&") == 0) {
+        std::strcpy(text, "and");
+        length = 3;
+        tokenClass = 'W';
+    }
+}
+
+void MarkPunctuationNode(TranslationContext &context, std::int16_t index, char *text,
+                         std::int16_t &length) {
+    ersupport::WordNode *node = context.wordList ? context.wordList->Node(index) : nullptr;
+    if (node == nullptr)
+        return;
+    ersupport::CopyString(node->tokenText.data(), text, kTokenTextSize - 1);
+    length = static_cast<std::int16_t>(std::strlen(text));
+    if (std::strcmp(text, "''") == 0) {
+        std::strcpy(text, "\"");
+        length = 1;
+        node->codeString[0] = '"';
+        ersupport::SetSingleVariant(*node, kFixedTextParadigm, 0, "\"");
+    } else if (length == 1) {
+        const unsigned char c = static_cast<unsigned char>(text[0]);
+        const bool quote = IsCp866QuoteChar(c) != 0 || c == '"' || c == '\'' || c == '`';
+        node->codeString[0] = quote ? '"' : text[0];
+        if (c == '`')
+            ersupport::SetSingleVariant(*node, kFixedTextParadigm, 0, "\"");
+        if (c == '%') {
+            std::memset(node->codeString.data(), ' ', node->codeString.size());
+            std::memcpy(node->codeString.data(), kPercentCode, sizeof kPercentCode - 1);
+        }
+    }
+    const unsigned char c0 = static_cast<unsigned char>(text[0]);
+    const bool flips = (length == 1 && (c0 == '`' || c0 == '"' || c0 == '\'')) ||
+                       IsCp866QuoteChar(c0) != 0 || IsOpenCloseBracket(c0) != 0;
+    if (flips) {
+        bool keep = false;
+        if (context.itemCount >= 2) {
+            const ersupport::WordNode *previous = context.wordList->Node(context.itemCount - 1);
+            const char prev = previous != nullptr ? previous->codeString[0] : 0;
+            keep = prev == '"' || IsOpenCloseBracket(static_cast<unsigned char>(prev)) != 0;
+        }
+        if (!keep)
+            context.quoteToggle = static_cast<std::int16_t>(1 - context.quoteToggle);
+    }
+    node->codeString[27] = node->codeString[0];
+}
+
+void MarkPseudoGraphicNode(TranslationContext &context) {
+    ersupport::WordNode *node =
+        context.wordList ? context.wordList->Node(context.itemCount) : nullptr;
+    if (node == nullptr)
+        return;
+    node->codeString[0] = static_cast<char>(kOutsideMark);
+    node->codeString[27] = static_cast<char>(kOutsideMark);
+}
+
+} // namespace erxlat

@@ -1,0 +1,31 @@
+#include "translation_context.h"
+
+#include <new>
+
+namespace erxlat {
+
+int AllocateContextBuffers(TranslationContext &context) {
+    context.sentenceBuffer.reset(new (std::nothrow) unsigned char[kSentenceBufferSize]);
+    if (!context.sentenceBuffer)
+        return 0;
+    context.itemArray.reset(new (std::nothrow) SentenceItemArray);
+    if (!context.itemArray)
+        return 0;
+    context.tokenLength = 0;
+    context.phraseLength = 0;
+    context.lastDictIndex = 0;
+    context.dictIndex = 0;
+    context.scanPosition = 0;
+    context.nextTokenPosition = 0;
+    return context.positionMap.IsValid() ? 1 : 0;
+}
+
+std::unique_ptr<TranslationContext> MakeContext(std::intptr_t dictionaryHandle) {
+    std::unique_ptr<TranslationContext> context(new (std::nothrow) TranslationContext);
+    if (!context || AllocateContextBuffers(*context) == 0)
+        return nullptr;
+    context->dictionaryHandle = dictionaryHandle;
+    return context;
+}
+
+} // namespace erxlat

@@ -1,0 +1,349 @@
+#include "word_forms.h"
+
+#include "data_files.h"
+#include "platform/oem_literal.h"
+#include "vocab_binding.h"
+
+#include "ersupport/strings.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace erxlat {
+
+namespace {
+
+constexpr int kEndingLength = kEndingSize - 1;
+constexpr std::int16_t kReflexiveFlag = 1000;
+
+// Answers of the inflectors: the stem unchanged, stem + ending, or the verb
+// steps wrote the form themselves.
+enum FormResult { kStemOnly = 0, kStemAndEnding = 1, kWritten = 2 };
+
+bool IsMissing(const char *ending) {
+    return ending[0] == '&' && ending[1] == 0;
+}
+
+void Append(char *out, const char *text) {
+    ersupport::ConcatStrings(out, text, out, kWordFormLength);
+}
+
+void Ask(TranslationContext &context, std::array<char, kEndingSize> &field, std::int16_t paradigm,
+         std::int16_t form) {
+    InflectWord(context, field.data(), paradigm, form);
+}
+
+struct CodeShift {
+    std::int16_t first;
+    std::int16_t last;
+    std::int16_t kind;
+    std::int16_t personalBase; // personal form: a fixed code, or code - offset when negative
+    std::int16_t participleOffset;
+};
+
+// The verb form classes: kind, personal form code and participle form code.
+constexpr CodeShift kVerbFormClasses[] = {
+    {2, 12, 1, -0, 0},    {21, 46, 3, 13, 20},   {47, 72, 3, 14, 46},  {73, 98, 4, 15, 72},
+    {100, 110, 1, -83, 0}, {111, 114, 2, -83, 0}, {137, 162, 3, 32, 136}, {163, 188, 4, 33, 162},
+};
+
+void ClassifyVerbForm(TranslationContext &context) {
+    context.verbFormKind = 0;
+    context.personalFormCode = 0;
+    context.participleFormCode = 0;
+    const std::int16_t c = context.formCode;
+    for (const CodeShift &row : kVerbFormClasses) {
+        if (c < row.first || c > row.last)
+            continue;
+        context.verbFormKind = row.kind;
+        context.personalFormCode =
+            row.personalBase <= 0 ? static_cast<std::int16_t>(c + row.personalBase)
+                                  : row.personalBase;
+        context.participleFormCode =
+            row.participleOffset == 0 ? 0 : static_cast<std::int16_t>(c - row.participleOffset);
+        return;
+    }
+}
+
+struct CodeRemap {
+    std::int16_t first;
+    std::int16_t last;
+    std::int16_t shift; // added to the code; kToTwo maps the range onto code 2
+    bool reflexive;
+};
+constexpr std::int16_t kToTwo = 0x7FFF;
+
+constexpr CodeRemap kVerbRemaps[] = {
+    {2, 2, 98, false},        {3, 6, 102, false},     {7, 10, 94, false},
+    {11, 12, 98, false},      {100, 100, -98, false}, {101, 104, -94, false},
+    {105, 108, kToTwo, false}, {109, 110, -98, false}, {21, 46, 116, false},
+    {47, 98, 90, false},      {137, 162, -90, false}, {163, 188, -142, true},
+};
+
+void RemapVerbForm(TranslationContext &context) {
+    const std::int16_t c = context.formCode;
+    for (const CodeRemap &row : kVerbRemaps) {
+        if (c < row.first || c > row.last)
+            continue;
+        context.formCode = row.shift == kToTwo ? 2 : static_cast<std::int16_t>(c + row.shift);
+        if (row.reflexive)
+            context.reflexiveFlag = 1;
+        break;
+    }
+    context.baseFormCode = context.formCode >= 99 ? 16 : 1;
+}
+
+int InflectNoun(TranslationContext &context) {
+    std::int16_t code = context.formCode;
+    if (code < 1 || code > 12)
+        return kStemOnly;
+    Ask(context, context.ending, context.paradigm, code);
+    if (IsMissing(context.ending.data())) {
+        code = static_cast<std::int16_t>(code <= 6 ? code + 6 : code - 6);
+        Ask(context, context.ending, context.paradigm, code);
+    }
+    return kStemAndEnding;
+}
+
+struct FormSubstitute {
+    std::int16_t missing;
+    std::int16_t replacement;
+};
+constexpr FormSubstitute kAdjectiveSubstitutes[] = {{4, 3}, {28, 1}, {29, 8}, {30, 14}, {31, 20}};
+
+int InflectAdjective(TranslationContext &context) {
+    std::int16_t code = context.formCode;
+    if (code < 1 || code > 31)
+        return kStemOnly;
+    Ask(context, context.ending, context.paradigm, code);
+    if (IsMissing(context.ending.data())) {
+        for (const FormSubstitute &row : kAdjectiveSubstitutes)
+            if (row.missing == code) {
+                code = row.replacement;
+                break;
+            }
+        Ask(context, context.ending, context.paradigm, code);
+    }
+    return kStemAndEnding;
+}
+
+void BuildVerbStem(TranslationContext &context) {
+    Ask(context, context.stemEnding, context.paradigm, context.baseFormCode);
+    if (!IsMissing(context.stemEnding.data()) || context.verbFormKind == 2) {
+        context.futureCode = 0;
+    } else {
+        context.futureCode =
+            context.formCode >= 105 && context.formCode <= 108 ? context.formCode : 0;
+        RemapVerbForm(context);
+        Ask(context, context.stemEnding, context.paradigm, context.baseFormCode);
+    }
+    ersupport::ConcatStrings(context.stem, context.stemEnding.data(), context.formOutput,
+                             kWordFormLength);
+}
+
+struct Auxiliary {
+    std::int16_t code;
+    const char *text;
+};
+constexpr auto kFuture3 = platform::oem866("будет ");
+constexpr auto kFuture1Plural = platform::oem866("будем ");
+constexpr auto kFuture2Plural = platform::oem866("будете ");
+constexpr auto kFuture3Plural = platform::oem866("будут ");
+constexpr auto kReflexive = platform::oem866("ся");
+constexpr auto kReflexiveAfterVowel = platform::oem866("сь");
+constexpr auto kReflexiveGerund = platform::oem866("шись");
+constexpr auto kVowels = platform::oem866("аеио");
+
+const Auxiliary kFutureAuxiliaries[] = {
+    {105, kFuture3.data()},
+    {106, kFuture1Plural.data()},
+    {107, kFuture2Plural.data()},
+    {108, kFuture3Plural.data()},
+};
+
+// out = auxiliary + (out + personal ending, cut to 40 characters).
+void AddFutureAuxiliary(TranslationContext &context) {
+    constexpr int kFutureWordLength = 40;
+    char word[kWordFormLength + 1];
+    ersupport::ConcatStrings(context.formOutput, context.personalEnding.data(), word,
+                             kFutureWordLength);
+    const char *auxiliary = "";
+    for (const Auxiliary &row : kFutureAuxiliaries)
+        if (row.code == context.futureCode)
+            auxiliary = row.text;
+    ersupport::ConcatStrings(auxiliary, word, context.formOutput, kWordFormLength);
+}
+
+// Answers true when the verb steps end here with the "&" mark.
+bool AddVerbEnding(TranslationContext &context) {
+    ClassifyVerbForm(context);
+    Ask(context, context.personalEnding, context.paradigm, context.personalFormCode);
+    if (IsMissing(context.personalEnding.data()) && context.verbFormKind != 2) {
+        ersupport::ConcatStrings(context.stem, context.stemEnding.data(), context.formOutput,
+                                 kWordFormLength);
+        Append(context.formOutput, "&");
+        RemapVerbForm(context);
+        ClassifyVerbForm(context);
+        Ask(context, context.stemEnding, context.paradigm, context.baseFormCode);
+        if (IsMissing(context.stemEnding.data()))
+            return true;
+        ersupport::ConcatStrings(context.stem, context.stemEnding.data(), context.formOutput,
+                                 kWordFormLength);
+        Ask(context, context.personalEnding, context.paradigm, context.personalFormCode);
+    } else if (context.futureCode != 0) {
+        AddFutureAuxiliary(context);
+        return true;
+    }
+    Append(context.formOutput, context.personalEnding.data());
+    return false;
+}
+
+void AddParticipleOrReflexive(TranslationContext &context) {
+    const FlexTables &flex = Tables().flex;
+    if (context.participleFormCode != 0) {
+        const std::int16_t paradigm = static_cast<std::int16_t>(
+            flex.NounLast() + (context.verbFormKind == 3 ? 7 : 1));
+        Ask(context, context.ending, paradigm, context.participleFormCode);
+        Append(context.formOutput, context.ending.data());
+        if (context.reflexiveFlag == 1 && context.verbFormKind == 3)
+            Append(context.formOutput, kReflexive.data());
+        return;
+    }
+    if (context.reflexiveFlag != 1 || context.verbFormKind != 1)
+        return;
+    const char *out = context.formOutput;
+    const std::size_t length = std::strlen(out);
+    const bool afterVowel =
+        length > 0 && ersupport::CharPos(static_cast<unsigned char>(out[length - 1]),
+                                         kVowels.data()) != 0;
+    if (context.formCode == 26)
+        Append(context.formOutput, kReflexiveGerund.data());
+    else if (context.formCode == 11 || afterVowel)
+        Append(context.formOutput, kReflexiveAfterVowel.data());
+    else
+        Append(context.formOutput, kReflexive.data());
+}
+
+bool IsVerbCodeWithoutForm(std::int16_t c) {
+    return c < 2 || (c >= 13 && c <= 20) || c == 99 || (c >= 115 && c <= 136) || c > 188;
+}
+
+int InflectVerb(TranslationContext &context) {
+    const std::int16_t c = context.formCode;
+    if (IsVerbCodeWithoutForm(c))
+        return kStemOnly;
+    context.verbFormKind = c >= 111 && c <= 114 ? 2 : 0;
+    context.participleFormCode = 0;
+    context.baseFormCode = c >= 98 ? 16 : 1;
+    BuildVerbStem(context);
+    if (!IsMissing(context.stemEnding.data())) {
+        if (AddVerbEnding(context))
+            return kWritten;
+        AddParticipleOrReflexive(context);
+    }
+    return kWritten;
+}
+
+} // namespace
+
+void InflectWordForHandle(char *out, std::int16_t paradigm, std::int16_t form,
+                          std::intptr_t dictionaryHandle) {
+    out[0] = 0;
+    if (paradigm <= 0 || form <= 0 || Vocab().flex == nullptr)
+        return;
+    unsigned char buffer[kEndingBufferSize] = {};
+    buffer[0] = kEndingBufferSize - 1;
+    Vocab().flex(dictionaryHandle, buffer, paradigm, form);
+    const int length = std::min<int>(buffer[0], kEndingLength);
+    std::memcpy(out, buffer + 1, length);
+    out[length] = 0;
+}
+
+void InflectWord(TranslationContext &context, char *out, std::int16_t paradigm,
+                 std::int16_t form) {
+    InflectWordForHandle(out, paradigm, form, context.dictionaryHandle);
+}
+
+void GenerateWordForm(TranslationContext &context, const char *stem, std::int16_t paradigm,
+                      std::int16_t form, char *out) {
+    // The stem may share out's buffer: work on a copy.
+    char stemCopy[kWordFormLength + 1];
+    ersupport::CopyString(stem, stemCopy, kWordFormLength);
+    char result[kWordFormLength + 1] = {};
+    context.stem = stemCopy;
+    context.paradigm = paradigm;
+    context.formCode = form < 0 ? 1 : form;
+    context.formOutput = result;
+    context.ending[0] = 0;
+
+    const FlexTables &flex = Tables().flex;
+    int outcome = kStemOnly;
+    if (ersupport::IsInOpenRange(paradigm, flex.NounBase(), flex.NounLast() + 1) != 0) {
+        outcome = InflectNoun(context);
+    } else if (ersupport::IsInOpenRange(paradigm, flex.NounLast(), flex.AdjectiveLast() + 1) !=
+               0) {
+        outcome = InflectAdjective(context);
+    } else if (ersupport::IsInOpenRange(paradigm, flex.AdjectiveLast(),
+                                        flex.AdjectiveLast() + 400) != 0) {
+        context.reflexiveFlag = context.formCode > kReflexiveFlag ? 1 : 0;
+        if (context.reflexiveFlag != 0)
+            context.formCode = static_cast<std::int16_t>(context.formCode - kReflexiveFlag);
+        outcome = InflectVerb(context);
+    }
+    if (outcome == kStemOnly)
+        ersupport::CopyString(stemCopy, result, kWordFormLength);
+    else if (outcome == kStemAndEnding)
+        ersupport::ConcatStrings(stemCopy, context.ending.data(), result, kWordFormLength);
+    ersupport::CopyString(result, out, kWordFormLength);
+    context.stem = nullptr;
+    context.formOutput = nullptr;
+}
+
+void CountGroupVariants(const char *text, std::int16_t &count) {
+    count = 1;
+    for (const char *c = text; *c != 0 && *c != '#'; ++c)
+        if (*c == '&')
+            ++count;
+}
+
+void TrimToFirstGroup(char *text, std::int16_t *paradigms, std::int16_t *forms,
+                      std::int16_t &count) {
+    CountGroupVariants(text, count);
+    if (char *end = std::strchr(text, '#'))
+        *end = 0;
+    for (int k = count; k < kItemPairs; ++k) {
+        paradigms[k] = 0;
+        forms[k] = 0;
+    }
+}
+
+void InflectGroupVariants(TranslationContext &context, char *text, std::int16_t *paradigms,
+                          std::int16_t *forms, std::int16_t count) {
+    char result[kItemTextLength + 1] = {};
+    const char *part = text;
+    const int parts = std::clamp<int>(count, 0, kItemPairs);
+    for (int k = 0; k < parts; ++k) {
+        char word[kWordFormLength + 1];
+        int length = 0;
+        while (part[length] != 0 && part[length] != '&' && part[length] != '#')
+            ++length;
+        ersupport::CopySubstring(part, 0, static_cast<std::int16_t>(length), word,
+                                 kWordFormLength);
+        if (paradigms[k] <= 31999)
+            GenerateWordForm(context, word, paradigms[k], forms[k], word);
+        if (k > 0)
+            Append(result, "&");
+        ersupport::ConcatStrings(result, word, result, kItemTextLength);
+        part += length;
+        if (*part == '&')
+            ++part;
+    }
+    ersupport::ConcatStrings(result, "#", result, kItemTextLength);
+    ersupport::CopyString(result, text, kItemTextLength);
+    for (int k = 0; k < kItemPairs; ++k) {
+        paradigms[k] = k < parts ? kFixedTextParadigm : 0;
+        forms[k] = 0;
+    }
+}
+
+} // namespace erxlat

@@ -1,0 +1,34 @@
+// Russian word forms: a stem, a paradigm number and a form code become the
+// written word, every ending asked of the dictionary library. Missing forms
+// fall back to related codes; compound verb forms (future with an auxiliary,
+// participles declined like adjectives, reflexive suffixes) are built here.
+#pragma once
+
+#include "translation_context.h"
+
+#include <cstdint>
+
+namespace erxlat {
+
+inline constexpr int kWordFormLength = 86;
+
+// The ending (at most 7 characters, NUL-terminated) of the form in the
+// paradigm: empty when either is not positive, "&" when the form does not exist.
+void InflectWordForHandle(char *out, std::int16_t paradigm, std::int16_t form,
+                          std::intptr_t dictionaryHandle);
+void InflectWord(TranslationContext &context, char *out, std::int16_t paradigm,
+                 std::int16_t form);
+
+// Writes the word form (at most 86 characters) into out, which may be the
+// stem's buffer; out holds kWordFormLength + 1 bytes.
+void GenerateWordForm(TranslationContext &context, const char *stem, std::int16_t paradigm,
+                      std::int16_t form, char *out);
+
+// Helpers over the first alternative of a translation text.
+void CountGroupVariants(const char *text, std::int16_t &count);
+void TrimToFirstGroup(char *text, std::int16_t *paradigms, std::int16_t *forms,
+                      std::int16_t &count);
+void InflectGroupVariants(TranslationContext &context, char *text, std::int16_t *paradigms,
+                          std::int16_t *forms, std::int16_t count);
+
+} // namespace erxlat

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+extern "C" int ErSupportProbeNarrow(char *out, int size);
+extern "C" int ErSupportProbeRead(const char *name, char *buffer, int n);
+
+namespace {
+
+TEST(SupportLibraryInADeliverable, RunsLinkedIntoASharedObject) {
+    char text[8] = {};
+    EXPECT_EQ(ErSupportProbeNarrow(text, 7), 1);
+    EXPECT_STREQ(text, "B");
+
+    const auto path = std::filesystem::temp_directory_path() / "er_support_probe_read";
+    std::FILE *f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("PREFIX", f);
+    std::fclose(f);
+    char buffer[16] = {};
+    EXPECT_EQ(ErSupportProbeRead(path.c_str(), buffer, 15), 6);
+    EXPECT_STREQ(buffer, "PREFIX");
+    std::filesystem::remove(path);
+    EXPECT_EQ(ErSupportProbeRead(path.c_str(), buffer, 15), -1);
+}
+
+TEST(SupportLibraryInADeliverable, ExportsOnlyTheDeliverablesEntryPoints) {
+    void *module = dlopen("ERSUPPORT_PROBE.so", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    EXPECT_NE(dlsym(module, "ErSupportProbeNarrow"), nullptr);
+    // ersupport::CopyString(const char*, char*, short) stays inside the object.
+    EXPECT_EQ(dlsym(module, "_ZN9ersupport10CopyStringEPKcPcs"), nullptr);
+    dlclose(module);
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+// A host callback that records everything the engine sends it.
+#pragma once
+
+#include "erxlat32/erxlat32.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace erxlat::testing {
+
+struct HostEvent {
+    int code = 0;
+    std::string text;                       // CB_OUTPUT_TEXT
+    std::vector<AlignmentRecord> alignment; // CB_ALIGNMENT
+    std::intptr_t data = 0;
+    std::intptr_t length = 0;
+};
+
+class RecordingHost {
+public:
+    explicit RecordingHost(std::string text) : source(std::move(text)) {
+        request.text = source.data();
+        request.length = static_cast<std::uint16_t>(source.size());
+        request.hostData = this;
+    }
+
+    static std::intptr_t Callback(TranslateRequest *request, int code, std::intptr_t data,
+                                  std::intptr_t length) {
+        auto *host = static_cast<RecordingHost *>(request->hostData);
+        HostEvent event{code, {}, {}, data, length};
+        if (code == CB_OUTPUT_TEXT)
+            event.text.assign(reinterpret_cast<const char *>(data),
+                              static_cast<std::size_t>(length));
+        if (code == CB_ALIGNMENT) {
+            const auto *records = reinterpret_cast<const AlignmentRecord *>(length);
+            event.alignment.assign(records, records + data / 4);
+        }
+        if (code == CB_GET_OPTIONS) {
+            *reinterpret_cast<std::int32_t *>(data) = host->options;
+            host->events.push_back(event);
+            return host->optionsAnswer;
+        }
+        host->events.push_back(event);
+        return host->answer;
+    }
+
+    std::vector<int> Codes() const {
+        std::vector<int> codes;
+        for (const HostEvent &event : events)
+            codes.push_back(event.code);
+        return codes;
+    }
+
+    // The concatenation of the CB_OUTPUT_TEXT texts.
+    std::string Output() const {
+        std::string out;
+        for (const HostEvent &event : events)
+            if (event.code == CB_OUTPUT_TEXT)
+                out += event.text;
+        return out;
+    }
+
+    std::vector<AlignmentRecord> Alignment() const {
+        std::vector<AlignmentRecord> all;
+        for (const HostEvent &event : events)
+            if (event.code == CB_ALIGNMENT)
+                all.insert(all.end(), event.alignment.begin(), event.alignment.end());
+        return all;
+    }
+
+    std::string source;
+    TranslateRequest request{};
+    std::vector<HostEvent> events;
+    std::int32_t options = 0;
+    std::intptr_t optionsAnswer = 1;
+    std::intptr_t answer = 0;
+};
+
+} // namespace erxlat::testing
