@@ -1,0 +1,44 @@
+// Translation of a text with the engine of a direction: the text is cut into runs at
+// carriage return, line feed and form feed (copied to the output as they are), each run goes
+// to the engine in the DOS code page, and the engine's output comes back through
+// OnEngineOutput and is collected as UTF-16.
+#pragma once
+
+#include "erxlat32/erxlat32.h"
+#include "translator/directions.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace translator {
+
+// Longest run one request carries: engines count source positions in signed 16 bits. A
+// longer run goes to the engine in several requests, each ending after a sentence end or a
+// blank when there is one in reach.
+inline constexpr std::size_t kMaxRequestChars = 32767;
+
+// The language whose tables convert the engine's input (Windows to DOS code page) and its
+// output (DOS to Windows code page and UTF-16): Russian when either side is Russian, else the
+// source or the target language.
+std::uint32_t InputLanguage(std::uint32_t dirId) noexcept;
+std::uint32_t OutputLanguage(std::uint32_t dirId) noexcept;
+
+// The translation of the whole text (up to its first zero character, if any); "" for "".
+std::u16string TranslateText(TranslationDirection &direction, std::u16string_view text);
+// Translates one run without separators; its translation is appended to the direction's
+// output buffer. A run longer than kMaxRequestChars is sent as several requests.
+void TranslateRun(TranslationDirection &direction, const char16_t *run, std::size_t length);
+// Where a run longer than kMaxRequestChars is cut: after the last blank that follows ".", "!"
+// or "?" within the first kMaxRequestChars characters, else after the last blank there, else
+// at kMaxRequestChars (never between the two halves of a surrogate pair).
+std::size_t RequestCutPosition(std::u16string_view run) noexcept;
+// The engine's callback: collects CB_OUTPUT_TEXT and answers 0 to every code.
+std::intptr_t OnEngineOutput(TranslateRequest *request, int code, std::intptr_t data,
+                             std::intptr_t length);
+// Appends length bytes of DOS-code-page text (up to a zero byte) as UTF-16 to the direction's
+// output buffer.
+void AppendOutputChunk(TranslationDirection &direction, const char *data, std::size_t length);
+
+} // namespace translator

@@ -1,0 +1,70 @@
+// The translator driving the real English-Russian engine library, installed on the device
+// with data files built from small sources.
+#include "test_support.h"
+
+#include "translator/translate_text.h"
+#include "tvdata/er_tables.h"
+#include "tvdata/flex.h"
+
+#include <filesystem>
+
+namespace translator {
+namespace {
+
+constexpr char kPrefixSource[] = "encoding oem866\n"
+                                 "prefix anti анти\n"
+                                 "prefix re пере\n";
+constexpr char kGrammarSource[] = "header 1\n"
+                                  "verb 1 0 0 0 0 v 1\n"
+                                  "noun 1 0 0 0 0 n 1\n";
+constexpr char kFlexSource[] = "bases 0 0 0 0 0 40 0 0 0 0 0 0 0 0 0 10 60 100\n";
+
+class ErxlatHostTest : public testing::TranslatorTest {
+protected:
+    void SetUp() override {
+        TranslatorTest::SetUp();
+        const std::filesystem::path folder = root.Path() / testing::kInstallFolderRelative;
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(ERXLAT32_PATH, folder / "ERXLAT32.so");
+        const tvdata::Status prefix =
+            tvdata::BuildErPrefixFromText(kPrefixSource, folder / "PREFIX.ER");
+        const tvdata::Status grammar =
+            tvdata::BuildErGrammarFromText(kGrammarSource, folder / "GRAMMAR.ER");
+        const tvdata::Status flex = tvdata::BuildFlexFromText(kFlexSource, folder / "FLEX.ER");
+        ASSERT_TRUE(prefix.ok) << prefix.message;
+        ASSERT_TRUE(grammar.ok) << grammar.message;
+        ASSERT_TRUE(flex.ok) << flex.message;
+        direction.path = testing::kInstallFolder;
+        direction.prefix = u"ER";
+        direction.dirId = 0x00020001;
+    }
+    void TearDown() override {
+        ReleaseDirection(direction);
+        TranslatorTest::TearDown();
+    }
+    TranslationDirection direction;
+};
+
+TEST_F(ErxlatHostTest, EachLineIsTranslatedOnItsOwn) {
+    ASSERT_TRUE(AcquireDirection(direction));
+    EXPECT_NE(direction.engine.Transliteration(), nullptr);
+    const std::u16string first = TranslateText(direction, u"A");
+    const std::u16string second = TranslateText(direction, u"B");
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(TranslateText(direction, u"A\r\nB"), first + u"\r\n" + second);
+    EXPECT_EQ(TranslateText(direction, u"\r\n\r\n"), u"\r\n\r\n");
+    EXPECT_EQ(TranslateText(direction, u""), u"");
+}
+
+TEST_F(ErxlatHostTest, MissingDataFileRefusesTheEngine) {
+    std::filesystem::remove(root.Path() / testing::kInstallFolderRelative / "GRAMMAR.ER");
+    EXPECT_FALSE(AcquireDirection(direction));
+    EXPECT_FALSE(direction.IsAcquired());
+    EXPECT_FALSE(direction.engine.HasEntry());
+    EXPECT_EQ(Fake().calls.back(), "DoneDictionary(4096)");
+}
+
+} // namespace
+} // namespace translator

@@ -1,0 +1,351 @@
+#include "test_support.h"
+
+#include "platform/library.h"
+#include "translator/directions.h"
+
+#include <string>
+#include <vector>
+
+namespace translator {
+namespace {
+
+using testing::DirectionSection;
+using testing::TranslatorTest;
+using Calls = std::vector<std::string>;
+
+constexpr char kFolder[] = "\\Program Files\\TRALVEX\\";
+
+std::string EngineDirection(std::string_view prefix) {
+    return DirectionSection(std::string(prefix) + "dir",
+                            "\"DirID\"=dword:00020001\n\"Prefix\"=sz:\"" + std::string(prefix) +
+                                "\"\n\"Path\"=sz:\"\\\\Program Files\\\\TRALVEX\"\n");
+}
+
+std::string TemplateSection(std::string_view prefix, std::string_view name,
+                            std::vector<std::string> files) {
+    std::string text = "[HKEY_CURRENT_USER\\Software\\Kestrune\\Vidizi TRALVEX\\Directions\\" +
+                       std::string(prefix) + "dir\\Templates\\" + std::string(name) + "]\n";
+    for (std::size_t i = 0; i < files.size(); ++i)
+        text += "\"" + std::to_string(i) + "\"=sz:\"" + files[i] + "\"\n";
+    return text;
+}
+
+class LifetimeTest : public TranslatorTest {
+protected:
+    // Installs the engines and reads a registry of one direction per prefix, with templates A
+    // (a.dic, b.dic), B (c.dic), Empty (no files) and Bad (x.dic, y.dic) on the first.
+    void Load(std::vector<std::string> prefixes) {
+        std::string text;
+        for (const std::string &prefix : prefixes) {
+            root.InstallEngine(prefix);
+            text += EngineDirection(prefix);
+        }
+        text += TemplateSection(prefixes[0], "A", {"a.dic", "b.dic"});
+        text += TemplateSection(prefixes[0], "B", {"c.dic"});
+        text += TemplateSection(prefixes[0], "Empty", {});
+        text += TemplateSection(prefixes[0], "Bad", {"x.dic", "y.dic"});
+        root.WriteRegistry(text);
+        ASSERT_TRUE(LoadDirections(list));
+        ASSERT_EQ(list.Count(), static_cast<int>(prefixes.size()));
+    }
+    TranslationDirection &First() { return *list.At(0); }
+
+    static std::string Init(std::string_view prefix) {
+        return "InitDictionary(" + std::string(kFolder) + "," + std::string(prefix) + ")";
+    }
+    static std::string MainInit(std::string_view prefix, std::intptr_t handle = 0x1000) {
+        return "MainInit(" + std::to_string(handle) + "," + kFolder + "," + std::string(prefix) +
+               ")";
+    }
+    static std::string Done(std::intptr_t handle = 0x1000) {
+        return "DoneDictionary(" + std::to_string(handle) + ")";
+    }
+
+    DirectionList list;
+};
+
+TEST_F(LifetimeTest, AcquireOpensDictionariesThenEngineAndReleaseClosesInReverse) {
+    Load({"FK"});
+    TranslationDirection &direction = First();
+    ASSERT_TRUE(AcquireDirection(direction));
+    EXPECT_EQ(Fake().calls, (Calls{Init("FK"), MainInit("FK")}));
+    EXPECT_TRUE(direction.IsAcquired());
+    EXPECT_EQ(direction.useCount, 1);
+    EXPECT_NE(direction.engine.Translate(), nullptr);
+    EXPECT_NE(direction.engine.Transliteration(), nullptr);
+
+    ASSERT_TRUE(SelectTemplate(direction, 0));
+    Fake().calls.clear();
+    ReleaseDirection(direction);
+    EXPECT_EQ(Fake().calls, (Calls{"MainDone", "DoneUserDictionary(a.dic)",
+                                   "DoneUserDictionary(b.dic)", Done()}));
+    EXPECT_FALSE(direction.IsAcquired());
+    EXPECT_EQ(direction.useCount, 0);
+    EXPECT_EQ(direction.currentTemplate, -1);
+    EXPECT_FALSE(direction.engine.HasEntry());
+    EXPECT_EQ(direction.engine.Translate(), nullptr);
+}
+
+TEST_F(LifetimeTest, MainInitFailsOnlyInItsLow16Bits) {
+    struct Case {
+        std::int32_t result;
+        bool accepted;
+    };
+    constexpr Case kCases[] = {
+        {0, true},        {0x10000, true}, {static_cast<std::int32_t>(0xFFFF0000u), true},
+        {-21, false}, // a data file cannot be opened
+        {-22, false},     {40, false},     {1, false},
+        {0x10001, false},
+    };
+    Load({"FK"});
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.result);
+        Fake().calls.clear();
+        Fake().mainInitResult = c.result;
+        TranslationDirection &direction = First();
+        EXPECT_EQ(AcquireDirection(direction), c.accepted);
+        EXPECT_EQ(direction.IsAcquired(), c.accepted);
+        EXPECT_EQ(direction.engine.HasEntry(), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(Fake().calls, (Calls{Init("FK"), MainInit("FK")}));
+            ReleaseDirection(direction);
+        } else {
+            EXPECT_EQ(Fake().calls, (Calls{Init("FK"), MainInit("FK"), Done()}));
+            EXPECT_EQ(direction.useCount, 0);
+            EXPECT_EQ(direction.engine.Translate(), nullptr);
+        }
+    }
+}
+
+TEST_F(LifetimeTest, EnginesLackingAnEntry) {
+    struct Case {
+        const char *prefix;
+        bool accepted;
+        bool mainInitCalled;
+        bool transliteration;
+        bool mainDoneCalled;
+    };
+    constexpr Case kCases[] = {
+        {"NI", false, false, false, false}, // no MainInit
+        {"NR", false, false, false, false}, // no Translate
+        {"NT", true, true, false, true},    // no Transliteration: still usable
+        {"ND", true, true, true, false},    // no MainDone: still usable
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.prefix);
+        root.InstallEngine(c.prefix);
+        TranslationDirection direction;
+        direction.path = u"\\Program Files\\TRALVEX\\";
+        direction.prefix = std::u16string(c.prefix, c.prefix + 2);
+        direction.dirId = 0x00020001;
+        Fake().calls.clear();
+        EXPECT_EQ(AcquireDirection(direction), c.accepted);
+        Calls expected{Init(c.prefix)};
+        if (c.mainInitCalled)
+            expected.push_back(MainInit(c.prefix));
+        if (!c.accepted)
+            expected.push_back(Done());
+        EXPECT_EQ(Fake().calls, expected);
+        EXPECT_EQ(direction.engine.Transliteration() != nullptr, c.transliteration);
+        if (!c.accepted)
+            continue;
+        Fake().calls.clear();
+        ReleaseDirection(direction);
+        expected.clear();
+        if (c.mainDoneCalled)
+            expected.push_back("MainDone");
+        expected.push_back(Done());
+        EXPECT_EQ(Fake().calls, expected);
+    }
+}
+
+TEST_F(LifetimeTest, MissingEngineFileClosesTheDictionaries) {
+    root.WriteRegistry(EngineDirection("ZZ"));
+    ASSERT_TRUE(LoadDirections(list));
+    EXPECT_FALSE(AcquireDirection(First()));
+    EXPECT_EQ(Fake().calls, (Calls{Init("ZZ"), Done()}));
+    EXPECT_FALSE(First().IsAcquired());
+}
+
+TEST_F(LifetimeTest, FailedInitDictionaryOpensNothingElse) {
+    Load({"FK"});
+    for (const std::intptr_t failure :
+         {std::intptr_t{0}, std::intptr_t{0xFFFF}, std::intptr_t{-1}}) {
+        SCOPED_TRACE(failure);
+        Fake().calls.clear();
+        Fake().initDictionaryResult = failure;
+        EXPECT_FALSE(AcquireDirection(First()));
+        EXPECT_EQ(Fake().calls, (Calls{Init("FK")}));
+        EXPECT_FALSE(First().IsAcquired());
+        EXPECT_FALSE(First().engine.HasEntry());
+    }
+    // A handle that only looks like a failure in its low bits is a handle.
+    Fake().calls.clear();
+    Fake().initDictionaryResult = 0x1FFFF;
+    ASSERT_TRUE(AcquireDirection(First()));
+    EXPECT_EQ(Fake().calls, (Calls{Init("FK"), MainInit("FK", 0x1FFFF)}));
+    ReleaseDirection(First());
+}
+
+TEST_F(LifetimeTest, WithoutTheDictionaryLibraryNothingIsAcquired) {
+    Load({"FK"});
+    SetDictionaryApi(DictionaryApi{});
+    EXPECT_FALSE(AcquireDirection(First()));
+    EXPECT_TRUE(Fake().calls.empty());
+}
+
+TEST_F(LifetimeTest, UseCountKeepsTheEngineUntilTheLastRelease) {
+    Load({"FK"});
+    TranslationDirection &direction = First();
+    ReleaseDirection(direction);
+    EXPECT_EQ(direction.useCount, 0) << "a direction never acquired is not counted down";
+    EXPECT_TRUE(Fake().calls.empty());
+
+    ASSERT_TRUE(AcquireDirection(direction));
+    ASSERT_TRUE(AcquireDirection(direction));
+    EXPECT_EQ(direction.useCount, 2);
+    EXPECT_EQ(Fake().calls, (Calls{Init("FK"), MainInit("FK")})) << "the second only counts";
+    Fake().calls.clear();
+    ReleaseDirection(direction);
+    EXPECT_TRUE(Fake().calls.empty());
+    EXPECT_TRUE(direction.engine.HasEntry());
+    ReleaseDirection(direction);
+    EXPECT_EQ(Fake().calls, (Calls{"MainDone", Done()}));
+    ReleaseDirection(direction);
+    EXPECT_EQ(direction.useCount, 0);
+    EXPECT_EQ(Fake().calls.size(), 2u);
+}
+
+TEST_F(LifetimeTest, NewDirectionIsStartedBeforeTheOldOneStops) {
+    Load({"FK", "NT"});
+    ASSERT_TRUE(list.SetCurrent(0));
+    EXPECT_EQ(list.CurrentIndex(), 0);
+    Fake().initDictionaryResult = 0x2000;
+    ASSERT_TRUE(list.SetCurrent(1));
+    ReleaseDirection(*list.At(0));
+    EXPECT_EQ(list.Current(), list.At(1));
+    EXPECT_EQ(Fake().calls, (Calls{Init("FK"), MainInit("FK"), Init("NT"), MainInit("NT", 0x2000),
+                                   "MainDone", Done()}));
+
+    Fake().calls.clear();
+    Fake().mainInitResult = -21;
+    EXPECT_FALSE(list.SetCurrent(0));
+    EXPECT_EQ(list.CurrentIndex(), 1) << "a failed switch keeps the current direction";
+}
+
+TEST_F(LifetimeTest, ListReleasesEveryDirectionWhenItEnds) {
+    {
+        DirectionList local;
+        root.InstallEngine("FK");
+        root.WriteRegistry(EngineDirection("FK"));
+        ASSERT_TRUE(LoadDirections(local));
+        ASSERT_TRUE(local.SetCurrent(0));
+        Fake().calls.clear();
+    }
+    EXPECT_EQ(Fake().calls, (Calls{"MainDone", Done()}));
+}
+
+TEST_F(LifetimeTest, DeletingAnAcquiredDirectionStopsItsEngineOnly) {
+    root.InstallEngine("FK");
+    {
+        TranslationDirection direction;
+        direction.path = u"\\Program Files\\TRALVEX\\";
+        direction.prefix = u"FK";
+        ASSERT_TRUE(AcquireDirection(direction));
+        Fake().calls.clear();
+    }
+    EXPECT_EQ(Fake().calls, (Calls{"MainDone"}));
+}
+
+TEST_F(LifetimeTest, SelectTemplateNeedsAnAcquiredDirectionAndAnIndexBelowTheCount) {
+    Load({"FK"});
+    TranslationDirection &direction = First();
+    EXPECT_FALSE(SelectTemplate(direction, 0));
+    EXPECT_FALSE(SelectTemplate(direction, -1));
+    EXPECT_TRUE(Fake().calls.empty());
+    ASSERT_TRUE(AcquireDirection(direction));
+    Fake().calls.clear();
+    EXPECT_FALSE(SelectTemplate(direction, 4));
+    EXPECT_TRUE(SelectTemplate(direction, -1)) << "closing when none is open";
+    EXPECT_TRUE(Fake().calls.empty());
+    ReleaseDirection(direction);
+}
+
+TEST_F(LifetimeTest, SwitchingTemplatesClosesTheOldFilesBeforeOpeningTheNew) {
+    Load({"FK"});
+    TranslationDirection &direction = First();
+    ASSERT_TRUE(AcquireDirection(direction));
+    Fake().calls.clear();
+
+    ASSERT_TRUE(SelectTemplate(direction, 0));
+    EXPECT_EQ(Fake().calls,
+              (Calls{"SetUserDictionaryOpen(a.dic)", "SetUserDictionaryOpen(b.dic)"}));
+    Fake().calls.clear();
+    EXPECT_TRUE(SelectTemplate(direction, 0));
+    EXPECT_TRUE(Fake().calls.empty()) << "the current template is not reopened";
+
+    ASSERT_TRUE(SelectTemplate(direction, 1));
+    EXPECT_EQ(Fake().calls, (Calls{"DoneUserDictionary(a.dic)", "DoneUserDictionary(b.dic)",
+                                   "SetUserDictionaryOpen(c.dic)"}));
+    EXPECT_EQ(direction.currentTemplate, 1);
+
+    Fake().calls.clear();
+    ASSERT_TRUE(SelectTemplate(direction, 2)) << "a template without files can be current";
+    EXPECT_EQ(Fake().calls, (Calls{"DoneUserDictionary(c.dic)"}));
+    EXPECT_EQ(direction.currentTemplate, 2);
+    ReleaseDirection(direction);
+}
+
+TEST_F(LifetimeTest, TemplateWithSomeFilesOpenIsCurrentOneWithNoneIsRefused) {
+    Load({"FK"});
+    TranslationDirection &direction = First();
+    ASSERT_TRUE(AcquireDirection(direction));
+
+    Fake().failingUserFiles = {"x.dic"};
+    Fake().calls.clear();
+    ASSERT_TRUE(SelectTemplate(direction, 3));
+    EXPECT_EQ(Fake().calls,
+              (Calls{"SetUserDictionaryOpen(x.dic)", "SetUserDictionaryOpen(y.dic)"}));
+    EXPECT_EQ(direction.currentTemplate, 3);
+
+    ASSERT_TRUE(SelectTemplate(direction, 0));
+    Fake().failingUserFiles = {"x.dic", "y.dic"};
+    Fake().calls.clear();
+    EXPECT_FALSE(SelectTemplate(direction, 3));
+    EXPECT_EQ(Fake().calls,
+              (Calls{"DoneUserDictionary(a.dic)", "DoneUserDictionary(b.dic)",
+                     "SetUserDictionaryOpen(x.dic)", "SetUserDictionaryOpen(y.dic)"}));
+    EXPECT_EQ(direction.currentTemplate, -1);
+
+    Fake().calls.clear();
+    ReleaseDirection(direction);
+    EXPECT_EQ(Fake().calls, (Calls{"MainDone", Done()})) << "no template was current";
+}
+
+TEST_F(LifetimeTest, TemplateOpensAgainAfterTheDirectionIsReacquired) {
+    Load({"FK"});
+    TranslationDirection &direction = First();
+    ASSERT_TRUE(AcquireDirection(direction));
+    ASSERT_TRUE(SelectTemplate(direction, 1));
+    ReleaseDirection(direction);
+    ASSERT_TRUE(AcquireDirection(direction));
+    EXPECT_EQ(direction.currentTemplate, -1);
+    Fake().calls.clear();
+    ASSERT_TRUE(SelectTemplate(direction, 1));
+    EXPECT_EQ(Fake().calls, (Calls{"SetUserDictionaryOpen(c.dic)"}));
+    ReleaseDirection(direction);
+}
+
+TEST_F(LifetimeTest, DictionaryLibraryWithoutTheEntriesIsNotBound) {
+    root.InstallEngine("FK");
+    const platform::HMODULE engine =
+        platform::LoadLibrary(std::u16string_view(u"\\Program Files\\TRALVEX\\FKXLAT32.DLL"));
+    ASSERT_NE(engine, nullptr);
+    EXPECT_FALSE(BindDictionaryLibrary(engine));
+    EXPECT_FALSE(BindDictionaryLibrary(nullptr));
+    EXPECT_NE(Dictionary().InitDictionary, nullptr) << "the table is left as it was";
+    platform::FreeLibrary(engine);
+}
+
+} // namespace
+} // namespace translator

@@ -1,0 +1,259 @@
+#include "test_support.h"
+
+#include "translator/ansi_buffer.h"
+#include "translator/translate_text.h"
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace translator {
+namespace {
+
+using testing::TranslatorTest;
+
+constexpr std::uint32_t kEnglishRussian = 0x00020001;
+constexpr std::uint32_t kRussianEnglish = 0x00010002;
+constexpr std::uint32_t kFrenchEnglish = 0x00010008;
+constexpr std::uint32_t kEnglishFrench = 0x00080001;
+
+class TranslateTextTest : public TranslatorTest {
+protected:
+    void Start(std::uint32_t dirId) {
+        root.InstallEngine("FK");
+        direction.path = testing::kInstallFolder;
+        direction.prefix = u"FK";
+        direction.dirId = dirId;
+        ASSERT_TRUE(AcquireDirection(direction));
+        Fake().calls.clear();
+    }
+    void TearDown() override {
+        ReleaseDirection(direction);
+        TranslatorTest::TearDown();
+    }
+    int TranslateCalls() const {
+        int count = 0;
+        for (const std::string &call : fakes::State().calls)
+            count += call == "Translate";
+        return count;
+    }
+
+    TranslationDirection direction;
+};
+
+TEST_F(TranslateTextTest, RunsAreCutAtLineAndPageBreaks) {
+    Start(kEnglishRussian);
+    struct Case {
+        std::u16string text;
+        std::u16string expected;
+        std::vector<std::string> requests;
+    };
+    const Case kCases[] = {
+        {u"", u"", {}},
+        {u"\r\n\r\n", u"\r\n\r\n", {}},
+        {u"\f\n\r", u"\f\n\r", {}},
+        {u"A\r\nB", u"T(A)\r\nT(B)", {"A", "B"}},
+        {u"A", u"T(A)", {"A"}},
+        {u"A b\r\n", u"T(A b)\r\n", {"A b"}},
+        {u"\nA\fB\rC", u"\nT(A)\fT(B)\rT(C)", {"A", "B", "C"}},
+        {std::u16string(u"A\0B", 3), u"T(A)", {"A"}}, // the text ends at a zero character
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+        Fake().requests.clear();
+        Fake().calls.clear();
+        direction.outputBuffer = u"stale";
+        EXPECT_EQ(TranslateText(direction, c.text), c.expected);
+        EXPECT_EQ(Fake().requests, c.requests);
+        EXPECT_EQ(TranslateCalls(), static_cast<int>(c.requests.size()));
+        if (!c.text.empty()) {
+            EXPECT_TRUE(direction.outputBuffer.empty());
+        }
+    }
+}
+
+TEST_F(TranslateTextTest, CallbackAnswersZeroToEveryCodeAndCarriesTheDirection) {
+    Start(kEnglishRussian);
+    EXPECT_EQ(TranslateText(direction, u"one\ntwo"), u"T(one)\nT(two)");
+    ASSERT_FALSE(Fake().answers.empty());
+    for (const std::intptr_t answer : Fake().answers)
+        EXPECT_EQ(answer, 0);
+    ASSERT_EQ(Fake().optionWords.size(), 2u);
+    for (const std::int32_t options : Fake().optionWords)
+        EXPECT_EQ(options, 0x7FFFFFFF) << "the host writes no option word";
+    for (const void *host : Fake().requestHosts)
+        EXPECT_EQ(host, &direction);
+}
+
+TEST_F(TranslateTextTest, EngineOutputChunksAreJoinedAndCutAtAZeroByte) {
+    Start(kEnglishRussian);
+    Fake().outputChunks = {std::string("ab\0cd", 5), "", "ef"};
+    EXPECT_EQ(TranslateText(direction, u"x"), u"abef");
+}
+
+struct CodePageCase {
+    std::uint32_t dirId;
+    std::u16string input;
+    std::string request; // the DOS code page bytes the engine receives
+};
+
+TEST_F(TranslateTextTest, InputUsesRussianTablesWhenEitherSideIsRussian) {
+    const CodePageCase kCases[] = {
+        {kEnglishRussian, u"\u041F\u0440\u0438\u0432\u0435\u0442", "\x8F\xE0\xA8\xA2\xA5\xE2"},
+        {kRussianEnglish, u"\u043F\u0440\u0438", "\xAF\xE0\xA8"},
+        // é is 0xE9 in the Windows code page; the Russian tables read that byte as й.
+        {kEnglishRussian, u"\u00E9", "\xA9"},
+        {kFrenchEnglish, u"\u00E9t\u00E9", "\x82t\x82"},
+        {kEnglishFrench, u"caf\u00E9", "caf\x82"},
+        // A character no table maps becomes 127.
+        {kFrenchEnglish, u"\u03B1", "\x7F"},
+    };
+    root.InstallEngine("FK");
+    for (const CodePageCase &c : kCases) {
+        SCOPED_TRACE(c.dirId);
+        TranslationDirection one;
+        one.path = testing::kInstallFolder;
+        one.prefix = u"FK";
+        one.dirId = c.dirId;
+        ASSERT_TRUE(AcquireDirection(one));
+        Fake().requests.clear();
+        TranslateText(one, c.input);
+        EXPECT_EQ(Fake().requests, std::vector<std::string>{c.request});
+        ReleaseDirection(one);
+    }
+}
+
+TEST_F(TranslateTextTest, OutputUsesTheTargetTablesOrRussian) {
+    struct Case {
+        std::uint32_t dirId;
+        std::string chunk;
+        std::u16string expected;
+    };
+    const Case kCases[] = {
+        {kEnglishRussian, "\xAF\xE0\xA8\xA2\xA5\xE2", u"\u043F\u0440\u0438\u0432\u0435\u0442"},
+        {kRussianEnglish, "\x8F\xE0\xA8", u"\u041F\u0440\u0438"},
+        {kFrenchEnglish, "\x82t\xB0", u"\u00E9t\u2122"}, // 0xB0 is ™ in the English table only
+        {kEnglishFrench, "caf\x82", u"caf\u00E9"},
+    };
+    root.InstallEngine("FK");
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.dirId);
+        TranslationDirection one;
+        one.path = testing::kInstallFolder;
+        one.prefix = u"FK";
+        one.dirId = c.dirId;
+        ASSERT_TRUE(AcquireDirection(one));
+        Fake().outputChunks = {c.chunk};
+        EXPECT_EQ(TranslateText(one, u"x"), c.expected);
+        ReleaseDirection(one);
+    }
+    TranslationDirection french;
+    french.dirId = kEnglishFrench;
+    AppendOutputChunk(french, "\xB0", 1);
+    EXPECT_NE(french.outputBuffer, u"\u2122") << "the French table has no ™ on 0xB0";
+}
+
+TEST_F(TranslateTextTest, DirectionWithoutAnEngineCopiesOnlyTheSeparators) {
+    TranslationDirection idle;
+    idle.dirId = kEnglishRussian;
+    EXPECT_EQ(TranslateText(idle, u"A\r\nB\f"), u"\r\n\f");
+}
+
+TEST_F(TranslateTextTest, OverlongRunIsSentInPiecesThatLoseNothing) {
+    Start(kEnglishRussian);
+    const std::size_t limit = kMaxRequestChars;
+    struct Case {
+        const char *what;
+        std::u16string run;
+        std::vector<std::size_t> pieceLengths;
+    };
+    std::u16string sentences(limit + 100, u'w');
+    sentences[100] = u'.';
+    sentences[101] = u' ';
+    sentences[20000] = u' '; // a later blank without a sentence end before it
+    std::u16string blanks(limit + 10, u'w');
+    blanks[30000] = u' ';
+    blanks[30001] = u' ';
+    std::u16string surrogate(limit + 5, u'w');
+    surrogate[limit - 1] = u'\xD83D';
+    surrogate[limit] = u'\xDE00';
+    const Case kCases[] = {
+        {"exactly the limit", std::u16string(limit, u'w'), {limit}},
+        {"sentence end", sentences, {102, limit + 100 - 102}},
+        {"last blank", blanks, {30002, limit + 10 - 30002}},
+        {"no blank", std::u16string(2 * limit + 3, u'w'), {limit, limit, 3}},
+        {"surrogate pair kept whole", surrogate, {limit - 1, 6}},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.what);
+        Fake().requests.clear();
+        const std::u16string result = TranslateText(direction, c.run);
+        ASSERT_EQ(Fake().requests.size(), c.pieceLengths.size());
+        std::string joined;
+        std::u16string expected;
+        for (std::size_t i = 0; i < c.pieceLengths.size(); ++i) {
+            EXPECT_EQ(Fake().requests[i].size(), c.pieceLengths[i]);
+            joined += Fake().requests[i];
+            expected.append(u"T(");
+            expected.append(c.run, joined.size() - c.pieceLengths[i], c.pieceLengths[i]);
+            expected.append(u")");
+        }
+        EXPECT_EQ(joined.size(), c.run.size());
+        if (c.run.find(u'\xD83D') == std::u16string::npos) {
+            EXPECT_EQ(result, expected);
+        }
+    }
+}
+
+TEST(EngineCallback, IgnoresWhatItCannotUse) {
+    TranslationDirection direction;
+    direction.dirId = kFrenchEnglish;
+    TranslateRequest request{};
+    request.hostData = &direction;
+    const char text[] = "abc";
+    const auto data = reinterpret_cast<std::intptr_t>(text);
+    EXPECT_EQ(OnEngineOutput(nullptr, CB_OUTPUT_TEXT, data, 3), 0);
+    EXPECT_EQ(OnEngineOutput(&request, CB_OUTPUT_TEXT, 0, 3), 0);
+    EXPECT_EQ(OnEngineOutput(&request, CB_ALIGNMENT, data, 3), 0);
+    EXPECT_EQ(OnEngineOutput(&request, CB_GET_OPTIONS, data, 3), 0);
+    EXPECT_TRUE(direction.outputBuffer.empty());
+    // Only the low 16 bits of the length count.
+    EXPECT_EQ(OnEngineOutput(&request, CB_OUTPUT_TEXT, data, 0x10002), 0);
+    EXPECT_EQ(direction.outputBuffer, u"ab");
+}
+
+TEST(AnsiBuffer, ConstructionAndAssignment) {
+    AnsiBuffer empty;
+    EXPECT_TRUE(empty.IsNull());
+    EXPECT_STREQ(empty.Text(), "");
+    EXPECT_EQ(empty.Length(), 0u);
+    EXPECT_TRUE(AnsiBuffer(static_cast<const char *>(nullptr)).IsNull());
+
+    AnsiBuffer sized(std::size_t{4});
+    ASSERT_FALSE(sized.IsNull());
+    EXPECT_EQ(sized.Length(), 0u);
+
+    const AnsiBuffer counted("abcdef", 3);
+    EXPECT_STREQ(counted.Text(), "abc");
+    const AnsiBuffer wide(std::u16string_view(u"Ab\u0416\u00E9"));
+    EXPECT_STREQ(wide.Text(), "Ab\xC6\xE9"); // Ж in the Windows code page, é as itself
+    EXPECT_EQ(wide.ToUtf16(), std::u16string(u"Ab\u00C6\u00E9"));
+
+    AnsiBuffer copy(counted);
+    EXPECT_STREQ(copy.Text(), "abc");
+    copy = copy;
+    EXPECT_STREQ(copy.Text(), "abc");
+    copy = copy.Text() + 1; // from its own block
+    EXPECT_STREQ(copy.Text(), "bc");
+    copy = std::u16string_view(u"xy");
+    EXPECT_STREQ(copy.Text(), "xy");
+    copy = static_cast<const char *>(nullptr);
+    EXPECT_TRUE(copy.IsNull());
+
+    AnsiBuffer huge;
+    EXPECT_FALSE(huge.Allocate(std::numeric_limits<std::size_t>::max()));
+    EXPECT_TRUE(huge.IsNull());
+}
+
+} // namespace
+} // namespace translator
