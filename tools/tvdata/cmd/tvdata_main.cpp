@@ -1,0 +1,136 @@
+// tvdata: builds the binary data files from their readable sources and dumps
+// them back. Each subcommand is one row of kCommands.
+#include "tvdata/damage.h"
+#include "tvdata/dictionary.h"
+#include "tvdata/flex.h"
+#include "tvdata/source_text.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Arguments {
+    std::vector<std::string> files;
+    tvdata::BuildOptions options;
+    tvdata::Encoding encoding = tvdata::Encoding::Bytes;
+};
+
+using BuildFunction = tvdata::Status (*)(std::string_view source, const std::filesystem::path &out,
+                                         const tvdata::BuildOptions &options);
+using DumpFunction = tvdata::Status (*)(const std::filesystem::path &in, tvdata::Encoding encoding,
+                                        std::string &text);
+
+tvdata::Status BuildDictionary(std::string_view source, const std::filesystem::path &out,
+                               const tvdata::BuildOptions &options) {
+    return tvdata::BuildDictionaryFromText(source, out, options).status;
+}
+
+struct Command {
+    std::string_view name;
+    std::string_view help;
+    BuildFunction build; // SOURCE OUTPUT
+    DumpFunction dump;   // FILE, text to standard output
+};
+
+constexpr Command kCommands[] = {
+    {"dict", "SOURCE OUTPUT  build a general or user dictionary", BuildDictionary, nullptr},
+    {"flex", "SOURCE OUTPUT  build an inflection table", tvdata::BuildFlexFromText, nullptr},
+    {"dump-dict", "FILE  print a dictionary as its source", nullptr, tvdata::DumpDictionary},
+    {"dump-flex", "FILE  print an inflection table as its source", nullptr, tvdata::DumpFlex},
+};
+
+int Usage() {
+    std::cerr << "usage: tvdata COMMAND [--encoding bytes|oem866|oem850] [--truncate N]\n"
+                 "              [--patch OFFSET=BYTE]... FILES\n";
+    for (const Command &command : kCommands) {
+        std::cerr << "  " << command.name << " " << command.help << "\n";
+    }
+    return 2;
+}
+
+bool ParseArguments(int argc, char **argv, Arguments &arguments) {
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        long long number = 0;
+        if (arg == "--encoding" && hasValue) {
+            const auto encoding = tvdata::EncodingByName(argv[++i]);
+            if (!encoding) {
+                return false;
+            }
+            arguments.encoding = *encoding;
+        } else if (arg == "--truncate" && hasValue) {
+            if (!tvdata::ParseNumber(argv[++i], 0, 1LL << 40, number)) {
+                return false;
+            }
+            arguments.options.damage.truncateAt = static_cast<std::size_t>(number);
+        } else if (arg == "--patch" && hasValue) {
+            const std::string_view patch = argv[++i];
+            const std::size_t equals = patch.find('=');
+            long long value = 0;
+            if (equals == std::string_view::npos ||
+                !tvdata::ParseNumber(patch.substr(0, equals), 0, 1LL << 40, number) ||
+                !tvdata::ParseNumber(patch.substr(equals + 1), 0, 0xFF, value)) {
+                return false;
+            }
+            arguments.options.damage.patches.push_back(
+                {static_cast<std::size_t>(number), static_cast<std::uint8_t>(value)});
+        } else {
+            arguments.files.emplace_back(arg);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc < 2) {
+        return Usage();
+    }
+    const std::string_view name = argv[1];
+    const Command *command = nullptr;
+    for (const Command &row : kCommands) {
+        if (row.name == name) {
+            command = &row;
+        }
+    }
+    Arguments arguments;
+    if (command == nullptr || !ParseArguments(argc, argv, arguments)) {
+        return Usage();
+    }
+    tvdata::Status status;
+    if (command->build != nullptr) {
+        if (arguments.files.size() != 2) {
+            return Usage();
+        }
+        std::ifstream in(arguments.files[0], std::ios::binary);
+        if (!in) {
+            std::cerr << "tvdata: cannot open " << arguments.files[0] << "\n";
+            return 1;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        status = command->build(text.str(), arguments.files[1], arguments.options);
+    } else {
+        if (arguments.files.size() != 1) {
+            return Usage();
+        }
+        std::string text;
+        status = command->dump(arguments.files[0], arguments.encoding, text);
+        if (status) {
+            std::cout << text;
+        }
+    }
+    if (!status) {
+        std::cerr << "tvdata: " << arguments.files[0] << ": " << status.message << "\n";
+        return 1;
+    }
+    return 0;
+}

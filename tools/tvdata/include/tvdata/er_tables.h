@@ -1,0 +1,95 @@
+// The fixed-size tables of the English-Russian engine: the prefix table
+// ("PREFIX.") and the grammar networks ("GRAMMAR."): readable sources,
+// writers and dumps.
+//
+// Prefix source:
+//   encoding oem866
+//   prefix anti анти        English prefix (at most 7) and rendering (at most 10)
+// The records are written sorted by their English prefix (bytes unsigned) and
+// padded with empty records to 29.
+//
+// Grammar source:
+//   header 0                the 32-bit header (0 when absent)
+//   verb 1 2 0 1 5 v 0      network (verb 1..203, noun 1..75), node, next node,
+//                           sub-network start, code position, action, expected
+//                           character, return flag character
+// Nodes that are not named are written as zeros.
+#pragma once
+
+#include "tvdata/damage.h"
+#include "tvdata/source_text.h"
+#include "tvdata/status.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tvdata {
+
+inline constexpr int kErPrefixRecords = 29;
+inline constexpr int kErPrefixEnglishLength = 7;
+inline constexpr int kErPrefixRussianLength = 10;
+inline constexpr std::size_t kErPrefixRecordSize = 19;
+inline constexpr std::size_t kErPrefixFileSize = kErPrefixRecords * kErPrefixRecordSize;
+
+inline constexpr int kErVerbGroupNodes = 203;
+inline constexpr int kErNounGroupNodes = 75;
+inline constexpr std::size_t kErGrammarNodeSize = 10;
+inline constexpr std::size_t kErGrammarHeaderSize = 4;
+inline constexpr std::size_t kErNounGroupOffset =
+    kErGrammarHeaderSize + kErVerbGroupNodes * kErGrammarNodeSize;
+inline constexpr std::size_t kErGrammarFileSize =
+    kErNounGroupOffset + kErNounGroupNodes * kErGrammarNodeSize;
+
+struct ErPrefixRecord {
+    std::string english; // stored bytes
+    std::string russian;
+};
+
+struct ErPrefixSource {
+    Encoding encoding = Encoding::Bytes;
+    std::vector<ErPrefixRecord> records; // at most 29, in any order
+};
+
+struct ErGrammarNode {
+    std::int16_t next = 0;
+    std::int16_t subNetwork = 0;
+    std::int16_t position = 0;
+    std::int16_t action = 0;
+    std::uint8_t expected = 0;
+    std::uint8_t returnFlag = 0;
+
+    bool operator==(const ErGrammarNode &) const = default;
+};
+
+struct ErGrammarSource {
+    Encoding encoding = Encoding::Bytes;
+    std::uint32_t header = 0;
+    std::array<ErGrammarNode, kErVerbGroupNodes> verbGroup{};
+    std::array<ErGrammarNode, kErNounGroupNodes> nounGroup{};
+};
+
+Status ParseErPrefixSource(std::string_view text, ErPrefixSource &source);
+Status EncodeErPrefix(const ErPrefixSource &source, std::vector<std::uint8_t> &bytes);
+// Reads the first 551 bytes; a shorter file is refused.
+Status DecodeErPrefix(std::span<const std::uint8_t> bytes, ErPrefixSource &source);
+std::string FormatErPrefixSource(const ErPrefixSource &source);
+
+Status ParseErGrammarSource(std::string_view text, ErGrammarSource &source);
+Status EncodeErGrammar(const ErGrammarSource &source, std::vector<std::uint8_t> &bytes);
+// Reads the first 2784 bytes; a shorter file is refused.
+Status DecodeErGrammar(std::span<const std::uint8_t> bytes, ErGrammarSource &source);
+std::string FormatErGrammarSource(const ErGrammarSource &source);
+
+Status BuildErPrefixFromText(std::string_view source, const std::filesystem::path &out,
+                             const BuildOptions &options = {});
+Status DumpErPrefix(const std::filesystem::path &in, Encoding encoding, std::string &text);
+Status BuildErGrammarFromText(std::string_view source, const std::filesystem::path &out,
+                              const BuildOptions &options = {});
+Status DumpErGrammar(const std::filesystem::path &in, Encoding encoding, std::string &text);
+
+} // namespace tvdata

@@ -1,0 +1,317 @@
+#include "tvdata/er_tables.h"
+
+#include "tvdata/layout.h"
+
+#include <algorithm>
+#include <string>
+
+namespace tvdata {
+
+namespace {
+
+constexpr int kPrefixEnglishField = kErPrefixEnglishLength + 1;
+constexpr int kPrefixRussianField = kErPrefixRussianLength + 1;
+
+struct NetworkRow {
+    std::string_view name;
+    int nodes;
+    std::size_t offset;
+};
+
+constexpr NetworkRow kNetworks[] = {
+    {"verb", kErVerbGroupNodes, kErGrammarHeaderSize},
+    {"noun", kErNounGroupNodes, kErNounGroupOffset},
+};
+
+std::span<ErGrammarNode> Network(ErGrammarSource &source, int index) {
+    if (index == 0)
+        return source.verbGroup;
+    return source.nounGroup;
+}
+
+std::span<const ErGrammarNode> Network(const ErGrammarSource &source, int index) {
+    if (index == 0)
+        return source.verbGroup;
+    return source.nounGroup;
+}
+
+void PutPrefixed(std::vector<std::uint8_t> &out, const std::string &text, int field) {
+    PutU8(out, static_cast<std::uint8_t>(text.size()));
+    out.insert(out.end(), text.begin(), text.end());
+    out.insert(out.end(), field - 1 - text.size(), 0);
+}
+
+// The field's string, its length byte taken as far as the field reaches.
+std::string GetPrefixed(std::span<const std::uint8_t> bytes, std::size_t offset, int field) {
+    const std::size_t n = std::min<std::size_t>(bytes[offset], field - 1);
+    return std::string(reinterpret_cast<const char *>(bytes.data()) + offset + 1, n);
+}
+
+Status DecodeByte(const SourceLine &line, std::string_view word, Encoding encoding,
+                  std::uint8_t &value) {
+    std::string bytes;
+    if (Status s = DecodeValue(word, encoding, bytes); !s)
+        return LineError(line.number, s.message);
+    if (bytes.size() != 1)
+        return LineError(line.number, "\"" + std::string(word) + "\" is not one character");
+    value = static_cast<std::uint8_t>(bytes[0]);
+    return Status::Ok();
+}
+
+Status ParseNode(const SourceLine &line, Encoding encoding, ErGrammarSource &source, int network,
+                 std::vector<bool> &seen) {
+    const std::vector<std::string> words = SplitWords(line.value);
+    if (words.size() != 7)
+        return LineError(line.number, "write \"" + line.keyword +
+                                          " NODE NEXT SUB POSITION ACTION EXPECTED RETURN\"");
+    const int nodes = kNetworks[network].nodes;
+    long long number = 0;
+    if (!ParseNumber(words[0], 1, nodes, number))
+        return LineError(line.number,
+                         "a " + line.keyword + " node is numbered 1 to " + std::to_string(nodes));
+    if (seen[number - 1])
+        return LineError(line.number, line.keyword + " node " + words[0] + " given twice");
+    seen[number - 1] = true;
+    ErGrammarNode &node = Network(source, network)[number - 1];
+    std::int16_t *fields[] = {&node.next, &node.subNetwork, &node.position, &node.action};
+    for (int k = 0; k < 4; ++k) {
+        long long value = 0;
+        if (!ParseNumber(words[1 + k], -32768, 32767, value))
+            return LineError(line.number, "\"" + words[1 + k] + "\" is not a 16-bit number");
+        *fields[k] = static_cast<std::int16_t>(value);
+    }
+    if (Status s = DecodeByte(line, words[5], encoding, node.expected); !s)
+        return s;
+    return DecodeByte(line, words[6], encoding, node.returnFlag);
+}
+
+Status BuildBytes(std::vector<std::uint8_t> &bytes, const BuildOptions &options,
+                  const std::filesystem::path &out) {
+    if (Status s = ApplyDamage(bytes, options.damage); !s)
+        return s;
+    return WriteFileBytes(out, bytes);
+}
+
+} // namespace
+
+Status ParseErPrefixSource(std::string_view text, ErPrefixSource &source) {
+    source = ErPrefixSource{};
+    const std::vector<SourceLine> lines = SplitSourceLines(text);
+    if (Status s = FindEncoding(lines, source.encoding); !s)
+        return s;
+    for (const SourceLine &line : lines) {
+        if (line.keyword == "encoding")
+            continue;
+        if (line.keyword != "prefix")
+            return LineError(line.number, "unknown keyword \"" + line.keyword + "\"");
+        const std::vector<std::string> words = SplitWords(line.value);
+        if (words.empty() || words.size() > 2)
+            return LineError(line.number, "write \"prefix ENGLISH RUSSIAN\"");
+        ErPrefixRecord record;
+        if (Status s = DecodeValue(words[0], source.encoding, record.english); !s)
+            return LineError(line.number, s.message);
+        if (words.size() == 2)
+            if (Status s = DecodeValue(words[1], source.encoding, record.russian); !s)
+                return LineError(line.number, s.message);
+        if (record.english.size() > kErPrefixEnglishLength)
+            return LineError(line.number, "an English prefix has at most 7 characters");
+        if (record.russian.size() > kErPrefixRussianLength)
+            return LineError(line.number, "a rendering has at most 10 characters");
+        if (source.records.size() == kErPrefixRecords)
+            return LineError(line.number, "the table holds at most 29 prefixes");
+        source.records.push_back(std::move(record));
+    }
+    return Status::Ok();
+}
+
+Status EncodeErPrefix(const ErPrefixSource &source, std::vector<std::uint8_t> &bytes) {
+    if (source.records.size() > kErPrefixRecords)
+        return Status::Error("the table holds at most 29 prefixes");
+    std::vector<ErPrefixRecord> records = source.records;
+    records.resize(kErPrefixRecords);
+    // The engine searches the table by halving: bytes compare unsigned.
+    std::stable_sort(records.begin(), records.end(), [](const auto &a, const auto &b) {
+        return std::lexicographical_compare(a.english.begin(), a.english.end(), b.english.begin(),
+                                            b.english.end(), [](char x, char y) {
+                                                return static_cast<unsigned char>(x) <
+                                                       static_cast<unsigned char>(y);
+                                            });
+    });
+    bytes.clear();
+    for (const ErPrefixRecord &record : records) {
+        if (record.english.size() > kErPrefixEnglishLength ||
+            record.russian.size() > kErPrefixRussianLength)
+            return Status::Error("the prefix \"" + record.english + "\" does not fit its record");
+        PutPrefixed(bytes, record.english, kPrefixEnglishField);
+        PutPrefixed(bytes, record.russian, kPrefixRussianField);
+    }
+    return Status::Ok();
+}
+
+Status DecodeErPrefix(std::span<const std::uint8_t> bytes, ErPrefixSource &source) {
+    source.records.clear();
+    if (bytes.size() < kErPrefixFileSize)
+        return Status::Error("a prefix table has " + std::to_string(kErPrefixFileSize) +
+                             " bytes, not " + std::to_string(bytes.size()));
+    for (int r = 0; r < kErPrefixRecords; ++r) {
+        const std::size_t offset = r * kErPrefixRecordSize;
+        ErPrefixRecord record{
+            GetPrefixed(bytes, offset, kPrefixEnglishField),
+            GetPrefixed(bytes, offset + kPrefixEnglishField, kPrefixRussianField)};
+        if (!record.english.empty() || !record.russian.empty())
+            source.records.push_back(std::move(record));
+    }
+    return Status::Ok();
+}
+
+std::string FormatErPrefixSource(const ErPrefixSource &source) {
+    std::string text = "encoding " + std::string(EncodingName(source.encoding)) + "\n";
+    for (const ErPrefixRecord &record : source.records) {
+        text += "prefix " + EncodeValue(record.english, source.encoding);
+        if (!record.russian.empty())
+            text += " " + EncodeValue(record.russian, source.encoding);
+        text += "\n";
+    }
+    return text;
+}
+
+Status ParseErGrammarSource(std::string_view text, ErGrammarSource &source) {
+    source = ErGrammarSource{};
+    const std::vector<SourceLine> lines = SplitSourceLines(text);
+    if (Status s = FindEncoding(lines, source.encoding); !s)
+        return s;
+    std::vector<bool> seen[2] = {std::vector<bool>(kErVerbGroupNodes),
+                                 std::vector<bool>(kErNounGroupNodes)};
+    for (const SourceLine &line : lines) {
+        if (line.keyword == "encoding")
+            continue;
+        if (line.keyword == "header") {
+            long long value = 0;
+            if (!ParseNumber(line.value, 0, 0xFFFFFFFFLL, value))
+                return LineError(line.number, "the header is a 32-bit number");
+            source.header = static_cast<std::uint32_t>(value);
+            continue;
+        }
+        int network = -1;
+        for (int n = 0; n < 2; ++n)
+            if (line.keyword == kNetworks[n].name)
+                network = n;
+        if (network < 0)
+            return LineError(line.number, "unknown keyword \"" + line.keyword + "\"");
+        if (Status s = ParseNode(line, source.encoding, source, network, seen[network]); !s)
+            return s;
+    }
+    return Status::Ok();
+}
+
+Status EncodeErGrammar(const ErGrammarSource &source, std::vector<std::uint8_t> &bytes) {
+    bytes.clear();
+    PutU32(bytes, source.header);
+    for (int n = 0; n < 2; ++n) {
+        for (const ErGrammarNode &node : Network(source, n)) {
+            PutU16(bytes, static_cast<std::uint16_t>(node.next));
+            PutU16(bytes, static_cast<std::uint16_t>(node.subNetwork));
+            PutU16(bytes, static_cast<std::uint16_t>(node.position));
+            PutU16(bytes, static_cast<std::uint16_t>(node.action));
+            PutU8(bytes, node.expected);
+            PutU8(bytes, node.returnFlag);
+        }
+    }
+    return Status::Ok();
+}
+
+Status DecodeErGrammar(std::span<const std::uint8_t> bytes, ErGrammarSource &source) {
+    const Encoding encoding = source.encoding;
+    source = ErGrammarSource{};
+    source.encoding = encoding;
+    if (bytes.size() < kErGrammarFileSize)
+        return Status::Error("a grammar file has " + std::to_string(kErGrammarFileSize) +
+                             " bytes, not " + std::to_string(bytes.size()));
+    source.header = GetU32(bytes, 0);
+    for (int n = 0; n < 2; ++n) {
+        std::span<ErGrammarNode> network = Network(source, n);
+        for (std::size_t i = 0; i < network.size(); ++i) {
+            const std::size_t at = kNetworks[n].offset + i * kErGrammarNodeSize;
+            network[i] = ErGrammarNode{static_cast<std::int16_t>(GetU16(bytes, at)),
+                                       static_cast<std::int16_t>(GetU16(bytes, at + 2)),
+                                       static_cast<std::int16_t>(GetU16(bytes, at + 4)),
+                                       static_cast<std::int16_t>(GetU16(bytes, at + 6)),
+                                       bytes[at + 8],
+                                       bytes[at + 9]};
+        }
+    }
+    return Status::Ok();
+}
+
+std::string FormatErGrammarSource(const ErGrammarSource &source) {
+    std::string text = "encoding " + std::string(EncodingName(source.encoding)) + "\n";
+    text += "header " + std::to_string(source.header) + "\n";
+    for (int n = 0; n < 2; ++n) {
+        std::span<const ErGrammarNode> network = Network(source, n);
+        for (std::size_t i = 0; i < network.size(); ++i) {
+            const ErGrammarNode &node = network[i];
+            if (node == ErGrammarNode{})
+                continue;
+            text +=
+                std::string(kNetworks[n].name) + " " + std::to_string(i + 1) + " " +
+                std::to_string(node.next) + " " + std::to_string(node.subNetwork) + " " +
+                std::to_string(node.position) + " " + std::to_string(node.action) + " " +
+                EncodeValue(std::string(1, static_cast<char>(node.expected)), source.encoding) +
+                " " +
+                EncodeValue(std::string(1, static_cast<char>(node.returnFlag)), source.encoding) +
+                "\n";
+        }
+    }
+    return text;
+}
+
+Status BuildErPrefixFromText(std::string_view text, const std::filesystem::path &out,
+                             const BuildOptions &options) {
+    ErPrefixSource source;
+    std::vector<std::uint8_t> bytes;
+    Status status = ParseErPrefixSource(text, source);
+    if (status)
+        status = EncodeErPrefix(source, bytes);
+    if (status)
+        status = BuildBytes(bytes, options, out);
+    return status;
+}
+
+Status DumpErPrefix(const std::filesystem::path &in, Encoding encoding, std::string &text) {
+    std::vector<std::uint8_t> bytes;
+    ErPrefixSource source;
+    Status status = ReadFileBytes(in, bytes);
+    if (status)
+        status = DecodeErPrefix(bytes, source);
+    if (status) {
+        source.encoding = encoding;
+        text = FormatErPrefixSource(source);
+    }
+    return status;
+}
+
+Status BuildErGrammarFromText(std::string_view text, const std::filesystem::path &out,
+                              const BuildOptions &options) {
+    ErGrammarSource source;
+    std::vector<std::uint8_t> bytes;
+    Status status = ParseErGrammarSource(text, source);
+    if (status)
+        status = EncodeErGrammar(source, bytes);
+    if (status)
+        status = BuildBytes(bytes, options, out);
+    return status;
+}
+
+Status DumpErGrammar(const std::filesystem::path &in, Encoding encoding, std::string &text) {
+    std::vector<std::uint8_t> bytes;
+    ErGrammarSource source;
+    source.encoding = encoding;
+    Status status = ReadFileBytes(in, bytes);
+    if (status)
+        status = DecodeErGrammar(bytes, source);
+    if (status)
+        text = FormatErGrammarSource(source);
+    return status;
+}
+
+} // namespace tvdata

@@ -1,0 +1,64 @@
+// The tvdata command and the files that tvdata_build made at build time.
+#include "tvdata/flex.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace tvdata {
+namespace {
+
+std::filesystem::path Dir() {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tvdata-command-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+int RunTvdata(const std::string &arguments) {
+    const std::string command = std::string(TVDATA_COMMAND) + " " + arguments + " >" +
+                                (Dir() / "out.txt").string() + " 2>" + (Dir() / "err.txt").string();
+    return std::system(command.c_str());
+}
+
+std::string Read(const std::filesystem::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(CommandTest, BuildsDumpsAndDamages) {
+    const auto dir = Dir();
+    { std::ofstream(dir / "d.txt") << "entry cat\ngroup\n  tr 1 2 kot\n"; }
+    EXPECT_EQ(RunTvdata("dict " + (dir / "d.txt").string() + " " + (dir / "D").string()), 0);
+    EXPECT_EQ(RunTvdata("dump-dict " + (dir / "D").string()), 0);
+    EXPECT_NE(Read(dir / "out.txt").find("  tr 1 2 kot\n"), std::string::npos);
+    EXPECT_EQ(
+        RunTvdata("dict --truncate 100 " + (dir / "d.txt").string() + " " + (dir / "S").string()),
+        0);
+    EXPECT_EQ(std::filesystem::file_size(dir / "S"), 100u);
+    EXPECT_EQ(
+        RunTvdata("dict --patch 0=0x4A " + (dir / "d.txt").string() + " " + (dir / "P").string()),
+        0);
+    EXPECT_EQ(Read(dir / "P")[0], 'J');
+    EXPECT_NE(RunTvdata("dump-dict " + (dir / "S").string()), 0);
+    EXPECT_NE(Read(dir / "err.txt").find("shorter"), std::string::npos);
+    EXPECT_NE(RunTvdata("frobnicate"), 0);
+    EXPECT_NE(Read(dir / "err.txt").find("dump-flex"), std::string::npos);
+    EXPECT_NE(RunTvdata("dict " + (dir / "missing.txt").string() + " " + (dir / "X").string()), 0);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CommandTest, TheBuildStepMadeTheSampleTable) {
+    std::string text;
+    const Status status = DumpFlex(TVDATA_SAMPLE_FLEX, Encoding::Oem866, text);
+    ASSERT_TRUE(status.ok) << status.message;
+    EXPECT_NE(text.find("paradigm 1: & ы а у ом е\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("stamp 0x00C0FFEE\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace tvdata

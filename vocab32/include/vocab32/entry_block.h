@@ -1,0 +1,71 @@
+// Bounded reading of entry blocks: entries, articles, translation groups and
+// their packed texts. Every count and length is checked against the block;
+// a read that would run past it fails and yields nothing.
+#pragma once
+
+#include "vocab32/packed_text.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vocab32 {
+
+inline constexpr int kCodeStringLength = 30;
+inline constexpr int kMaxTextLength = 255;
+
+using CodeStringBuffer = std::array<std::uint8_t, kCodeStringLength>;
+
+// A read position inside one block. Once a read fails the cursor stays failed.
+class BlockCursor {
+public:
+    explicit BlockCursor(std::span<const std::uint8_t> block) : block_(block) {}
+
+    bool ReadU8(std::uint8_t &value);
+    bool ReadU16(std::uint16_t &value);
+    // A length byte and that many bytes, returned as a view into the block.
+    bool ReadCounted(std::span<const std::uint8_t> &bytes);
+    bool Ok() const { return ok_; }
+    std::size_t Position() const { return position_; }
+    std::size_t Remaining() const { return ok_ ? block_.size() - position_ : 0; }
+
+private:
+    bool Take(std::size_t n, const std::uint8_t *&p);
+
+    std::span<const std::uint8_t> block_;
+    std::size_t position_ = 0;
+    bool ok_ = true;
+};
+
+struct ArticleTranslation {
+    std::uint16_t paradigm = 0;
+    std::uint16_t form = 0;
+    std::string text;
+};
+
+struct ArticleData {
+    std::vector<std::vector<ArticleTranslation>> groups;
+    std::string headword;
+    CodeStringBuffer code{};
+    std::uint16_t value = 0;
+};
+
+// The entry count E at the start of a block.
+bool ReadBlockEntryCount(BlockCursor &cursor, std::uint8_t &entryCount);
+// The article count N and the word flag at the start of an entry.
+bool ReadEntryStart(BlockCursor &cursor, std::uint16_t &articleCount, std::uint8_t &wordFlag);
+// Steps over one article, decoding only its headword (into headword, its
+// length in headwordLength) and its CodeString (laid over 30 blanks).
+bool SkipArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
+                 std::array<std::uint8_t, kMaxTextLength> &headword, std::size_t &headwordLength,
+                 CodeStringBuffer &code);
+// Reads one article whole.
+bool ReadArticleData(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
+                     ArticleData &article);
+// Steps over the remaining articles of an entry.
+bool SkipArticles(BlockCursor &cursor, const std::array<CodeTable, 3> &tables, std::uint32_t count);
+
+} // namespace vocab32

@@ -1,0 +1,32 @@
+// Hashing of headwords to buckets and the nibble packing of dictionary texts.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace vocab32 {
+
+inline constexpr int kBucketCount = 15626;
+inline constexpr int kCodeTableSize = 15;
+inline constexpr std::uint8_t kEscapeNibble = 15;
+
+using CodeTable = std::array<std::uint8_t, kCodeTableSize>;
+
+// Bucket (below kBucketCount) of a word, hashed byte by byte as passed.
+std::uint16_t WordBucket(std::span<const std::uint8_t> word);
+std::uint16_t WordBucket(const char *word);
+
+// Decodes n packed bytes; writes at most output.size() characters and no
+// terminator. The result is the number of characters written.
+std::size_t UnpackText(const CodeTable &table, std::span<const std::uint8_t> packed,
+                       std::span<std::uint8_t> output);
+
+// Packs the characters into nibbles (low half first); writes at most
+// output.size() bytes and gives the number written, 0 when the packed form
+// does not fit.
+std::size_t PackText(const CodeTable &table, std::span<const std::uint8_t> text,
+                     std::span<std::uint8_t> output);
+
+} // namespace vocab32

@@ -1,0 +1,141 @@
+#include "vocab32/entry_block.h"
+
+#include "vocab32/byte_order.h"
+
+namespace vocab32 {
+
+bool BlockCursor::Take(std::size_t n, const std::uint8_t *&p) {
+    if (!ok_ || n > block_.size() - position_) {
+        ok_ = false;
+        return false;
+    }
+    p = block_.data() + position_;
+    position_ += n;
+    return true;
+}
+
+bool BlockCursor::ReadU8(std::uint8_t &value) {
+    const std::uint8_t *p = nullptr;
+    if (!Take(1, p)) {
+        return false;
+    }
+    value = *p;
+    return true;
+}
+
+bool BlockCursor::ReadU16(std::uint16_t &value) {
+    const std::uint8_t *p = nullptr;
+    if (!Take(2, p)) {
+        return false;
+    }
+    value = LoadU16(p);
+    return true;
+}
+
+bool BlockCursor::ReadCounted(std::span<const std::uint8_t> &bytes) {
+    std::uint8_t n = 0;
+    const std::uint8_t *p = nullptr;
+    if (!ReadU8(n) || !Take(n, p)) {
+        return false;
+    }
+    bytes = std::span<const std::uint8_t>(p, n);
+    return true;
+}
+
+bool ReadBlockEntryCount(BlockCursor &cursor, std::uint8_t &entryCount) {
+    return cursor.ReadU8(entryCount);
+}
+
+bool ReadEntryStart(BlockCursor &cursor, std::uint16_t &articleCount, std::uint8_t &wordFlag) {
+    return cursor.ReadU16(articleCount) && cursor.ReadU8(wordFlag);
+}
+
+namespace {
+
+// Walks the translation groups of an article, announcing each group and
+// handing each translation with its packed text to the callbacks.
+template <class OnGroup, class OnTranslation>
+bool WalkGroups(BlockCursor &cursor, OnGroup onGroup, OnTranslation onTranslation) {
+    std::uint8_t groupCount = 0;
+    if (!cursor.ReadU8(groupCount)) {
+        return false;
+    }
+    for (int g = 0; g < groupCount; ++g) {
+        std::uint8_t translationCount = 0;
+        if (!cursor.ReadU8(translationCount)) {
+            return false;
+        }
+        onGroup();
+        for (int t = 0; t < translationCount; ++t) {
+            std::uint16_t paradigm = 0;
+            std::uint16_t form = 0;
+            std::span<const std::uint8_t> packed;
+            if (!cursor.ReadU16(paradigm) || !cursor.ReadU16(form) || !cursor.ReadCounted(packed)) {
+                return false;
+            }
+            onTranslation(paradigm, form, packed);
+        }
+    }
+    return true;
+}
+
+bool ReadHeadAndCode(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
+                     std::array<std::uint8_t, kMaxTextLength> &headword,
+                     std::size_t &headwordLength, CodeStringBuffer &code) {
+    std::span<const std::uint8_t> packedHead;
+    std::span<const std::uint8_t> packedCode;
+    if (!cursor.ReadCounted(packedHead) || !cursor.ReadCounted(packedCode)) {
+        return false;
+    }
+    headwordLength = UnpackText(tables[0], packedHead, headword);
+    code.fill(' ');
+    UnpackText(tables[1], packedCode, code);
+    return true;
+}
+
+} // namespace
+
+bool SkipArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
+                 std::array<std::uint8_t, kMaxTextLength> &headword, std::size_t &headwordLength,
+                 CodeStringBuffer &code) {
+    std::uint16_t value = 0;
+    return WalkGroups(
+               cursor, [] {}, [](std::uint16_t, std::uint16_t, std::span<const std::uint8_t>) {}) &&
+           ReadHeadAndCode(cursor, tables, headword, headwordLength, code) && cursor.ReadU16(value);
+}
+
+bool SkipArticles(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
+                  std::uint32_t count) {
+    std::array<std::uint8_t, kMaxTextLength> headword{};
+    std::size_t length = 0;
+    CodeStringBuffer code{};
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!SkipArticle(cursor, tables, headword, length, code)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadArticleData(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
+                     ArticleData &article) {
+    article = ArticleData{};
+    std::array<std::uint8_t, kMaxTextLength> text{};
+    const bool groupsRead = WalkGroups(
+        cursor, [&] { article.groups.emplace_back(); },
+        [&](std::uint16_t paradigm, std::uint16_t form, std::span<const std::uint8_t> packed) {
+            const std::size_t n = UnpackText(tables[2], packed, text);
+            article.groups.back().push_back(
+                {paradigm, form, std::string(reinterpret_cast<const char *>(text.data()), n)});
+        });
+    std::size_t headLength = 0;
+    if (!groupsRead || !ReadHeadAndCode(cursor, tables, text, headLength, article.code) ||
+        !cursor.ReadU16(article.value)) {
+        article = ArticleData{};
+        return false;
+    }
+    article.headword.assign(reinterpret_cast<const char *>(text.data()), headLength);
+    return true;
+}
+
+} // namespace vocab32

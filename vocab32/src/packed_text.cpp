@@ -1,0 +1,94 @@
+#include "vocab32/packed_text.h"
+
+#include <cstring>
+
+namespace vocab32 {
+
+std::uint16_t WordBucket(std::span<const std::uint8_t> word) {
+    std::uint16_t h = 0;
+    for (const std::uint8_t b : word) {
+        h = static_cast<std::uint16_t>(h ^ b);
+        h = static_cast<std::uint16_t>((h << 1) | (h >> 15));
+    }
+    return static_cast<std::uint16_t>(h % kBucketCount);
+}
+
+std::uint16_t WordBucket(const char *word) {
+    if (word == nullptr) {
+        return 0;
+    }
+    return WordBucket(std::span(reinterpret_cast<const std::uint8_t *>(word), std::strlen(word)));
+}
+
+std::size_t UnpackText(const CodeTable &table, std::span<const std::uint8_t> packed,
+                       std::span<std::uint8_t> output) {
+    const std::size_t nibbleCount = packed.size() * 2;
+    auto nibble = [&](std::size_t i) -> std::uint8_t {
+        const std::uint8_t byte = packed[i / 2];
+        return (i % 2 == 0) ? (byte & 0x0F) : (byte >> 4);
+    };
+    std::size_t written = 0;
+    std::size_t i = 0;
+    while (i < nibbleCount && written < output.size()) {
+        const std::uint8_t n = nibble(i++);
+        if (n != kEscapeNibble) {
+            output[written++] = table[n];
+            continue;
+        }
+        // An escape without two nibbles after it is the padding of an odd stream.
+        if (i + 2 > nibbleCount) {
+            break;
+        }
+        const std::uint8_t low = nibble(i++);
+        const std::uint8_t high = nibble(i++);
+        output[written++] = static_cast<std::uint8_t>(low | (high << 4));
+    }
+    return written;
+}
+
+std::size_t PackText(const CodeTable &table, std::span<const std::uint8_t> text,
+                     std::span<std::uint8_t> output) {
+    std::size_t nibbles = 0;
+    auto put = [&](std::uint8_t n) {
+        const std::size_t byte = nibbles / 2;
+        if (nibbles % 2 == 0) {
+            output[byte] = n;
+        } else {
+            output[byte] = static_cast<std::uint8_t>(output[byte] | (n << 4));
+        }
+        ++nibbles;
+    };
+    // Worst case first: every character may need three nibbles.
+    std::size_t needed = 0;
+    for (const std::uint8_t c : text) {
+        bool inTable = false;
+        for (const std::uint8_t t : table) {
+            inTable = inTable || t == c;
+        }
+        needed += inTable ? 1 : 3;
+    }
+    if ((needed + 1) / 2 > output.size()) {
+        return 0;
+    }
+    for (const std::uint8_t c : text) {
+        int index = -1;
+        for (int k = 0; k < kCodeTableSize && index < 0; ++k) {
+            if (table[k] == c) {
+                index = k;
+            }
+        }
+        if (index >= 0) {
+            put(static_cast<std::uint8_t>(index));
+        } else {
+            put(kEscapeNibble);
+            put(c & 0x0F);
+            put(c >> 4);
+        }
+    }
+    if (nibbles % 2 != 0) {
+        put(kEscapeNibble);
+    }
+    return nibbles / 2;
+}
+
+} // namespace vocab32
