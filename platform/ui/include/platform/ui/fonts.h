@@ -1,0 +1,16 @@
+// The installed fonts, as the options dialogs list them.
+#pragma once
+
+#include "platform/export.h"
+
+#include <string>
+#include <vector>
+
+namespace platform::ui {
+
+// Face names of all installed font families.
+TV_EXPORT std::vector<std::u16string> EnumFontFamilies();
+// How many fonts (styles) the family has; 0 when there is no such family.
+TV_EXPORT int EnumFontsOfFamily(const std::u16string &faceName);
+
+} // namespace platform::ui

@@ -1,0 +1,50 @@
+// An icon in the notification area of the taskbar. Taps on it reach the
+// owner window as its callback message, with the mouse message
+// (kWmLButtonDown, kWmLButtonUp) as lParam and the icon's id as wParam.
+#pragma once
+
+#include "platform/export.h"
+#include "platform/ui/wnd.h"
+
+#include <memory>
+#include <string>
+
+class QSystemTrayIcon;
+
+namespace platform::ui {
+
+// The longest tip the notification area shows, in characters.
+inline constexpr std::size_t kMaxNotifyTip = 63;
+
+class TV_EXPORT CNotifyIcon {
+public:
+    CNotifyIcon();
+    ~CNotifyIcon();
+    CNotifyIcon(const CNotifyIcon &) = delete;
+    CNotifyIcon &operator=(const CNotifyIcon &) = delete;
+
+    // False when the desktop has no notification area or the icon is shown.
+    bool Add(CWnd *owner, unsigned id, unsigned callbackMessage, const std::u16string &tip);
+    bool Delete();
+    bool IsShown() const { return shown_; }
+    std::u16string GetTip() const { return tip_; }
+
+    // Delivers a mouse message as the notification area would.
+    void Deliver(unsigned mouseMessage);
+
+    // Whether the desktop has a notification area (overridable for tests of
+    // the programs that use one).
+    static bool IsAvailable();
+    static void OverrideAvailability(bool available);
+    static void ClearAvailabilityOverride();
+
+private:
+    std::unique_ptr<QSystemTrayIcon> icon_;
+    CWnd *owner_ = nullptr;
+    unsigned id_ = 0;
+    unsigned callback_ = 0;
+    std::u16string tip_;
+    bool shown_ = false;
+};
+
+} // namespace platform::ui

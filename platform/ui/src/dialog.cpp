@@ -1,0 +1,337 @@
+#include "platform/ui/dialog.h"
+
+#include "platform/ui/app.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+namespace platform::ui {
+
+namespace {
+
+// The dialog window: Escape and Enter go to the dialog's OnCancel and OnOK
+// instead of ending it directly.
+class DialogWidget : public QDialog {
+public:
+    explicit DialogWidget(CDialog *owner, QWidget *parent) : QDialog(parent), owner_(owner) {}
+    void accept() override { owner_->SendMessage(kWmCommand, MakeWParam(kIdDialogOk, 0), 0); }
+    void reject() override { owner_->SendMessage(kWmCommand, MakeWParam(kIdDialogCancel, 0), 0); }
+
+private:
+    CDialog *owner_;
+};
+
+bool IsButtonKind(ControlKind kind) {
+    return kind == ControlKind::PushButton || kind == ControlKind::DefPushButton ||
+           kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
+}
+
+} // namespace
+
+// A control of the dialog other than a drop-down list.
+class CDialog::Control : public CWnd {
+public:
+    Control(QWidget *widget, CWnd *dialog) { Attach(widget, dialog); }
+
+    void SetWindowText(const std::u16string &text) override {
+        QWidget *widget = GetWidget();
+        const QString value = ToQString(text);
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            label->setText(value);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            button->setText(value);
+        } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+            group->setTitle(value);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            edit->setText(value);
+        }
+    }
+
+    std::u16string GetWindowText() const override {
+        const QWidget *widget = GetWidget();
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            return FromQString(label->text());
+        }
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            return FromQString(button->text());
+        }
+        if (const auto *group = qobject_cast<const QGroupBox *>(widget)) {
+            return FromQString(group->title());
+        }
+        if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
+            return FromQString(edit->text());
+        }
+        return {};
+    }
+};
+
+CDialog::CDialog(DialogTemplate dialogTemplate) : template_(std::move(dialogTemplate)) {}
+
+CDialog::~CDialog() {
+    controls_.clear();
+}
+
+QDialog *CDialog::GetDialogWidget() const {
+    return qobject_cast<QDialog *>(GetWidget());
+}
+
+int CDialog::DialogUnitsX(int units) const {
+    return units * baseX_ / 4;
+}
+int CDialog::DialogUnitsY(int units) const {
+    return units * baseY_ / 8;
+}
+
+bool CDialog::CreateDialogWidget(CWnd *parent) {
+    if (IsWindow()) {
+        return false;
+    }
+    QWidget *parentWidget = parent != nullptr ? parent->GetWidget() : nullptr;
+    auto *dialog = new DialogWidget(this, parentWidget);
+    Attach(dialog, nullptr);
+    if (!BuildControls(dialog)) {
+        DestroyWindow();
+        return false;
+    }
+    dialog->setFixedSize(DialogUnitsX(template_.width), DialogUnitsY(template_.height));
+    SetWindowText(template_.caption);
+    return true;
+}
+
+bool CDialog::BuildControls(QWidget *host) {
+    QFont font = host->font();
+    if (!template_.fontName.empty()) {
+        font.setFamily(ToQString(template_.fontName));
+    }
+    if (template_.fontPoints > 0) {
+        font.setPointSize(template_.fontPoints);
+    }
+    host->setFont(font);
+    const QFontMetrics metrics(font);
+    baseX_ = std::max(1, metrics.averageCharWidth());
+    baseY_ = std::max(1, metrics.height());
+    controls_.clear();
+    for (const DialogControl &item : template_.controls) {
+        const QRect area(DialogUnitsX(item.rect.left), DialogUnitsY(item.rect.top),
+                         DialogUnitsX(item.rect.Width()), DialogUnitsY(item.rect.Height()));
+        const QString text = ToQString(item.text);
+        std::unique_ptr<CWnd> window;
+        QWidget *widget = nullptr;
+        switch (item.kind) {
+        case ControlKind::ComboBox:
+        case ControlKind::SortedComboBox: {
+            auto combo = std::make_unique<CComboBox>();
+            combo->Create(host, this, item.id, item.kind == ControlKind::SortedComboBox, 0);
+            widget = combo->GetWidget();
+            window = std::move(combo);
+            break;
+        }
+        case ControlKind::Static: {
+            auto *label = new QLabel(text, host);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            widget = label;
+            break;
+        }
+        case ControlKind::Icon: {
+            auto *label = new QLabel(host);
+            label->setPixmap(QApplication::windowIcon().pixmap(area.size()));
+            widget = label;
+            break;
+        }
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton: {
+            auto *button = new QPushButton(text, host);
+            button->setAutoDefault(false);
+            button->setDefault(item.kind == ControlKind::DefPushButton);
+            widget = button;
+            break;
+        }
+        case ControlKind::CheckBox:
+            widget = new QCheckBox(text, host);
+            break;
+        case ControlKind::RadioButton:
+            widget = new QRadioButton(text, host);
+            break;
+        case ControlKind::GroupBox:
+            widget = new QGroupBox(text, host);
+            break;
+        case ControlKind::Edit:
+            widget = new QLineEdit(text, host);
+            break;
+        }
+        if (widget == nullptr) {
+            return false;
+        }
+        widget->setGeometry(area);
+        if (item.kind == ControlKind::GroupBox) {
+            widget->lower();
+        }
+        if (window == nullptr) {
+            window = std::make_unique<Control>(widget, this);
+        }
+        if (auto *button = qobject_cast<QAbstractButton *>(widget);
+            button != nullptr && IsButtonKind(item.kind)) {
+            const unsigned id = item.id;
+            CWnd *control = window.get();
+            QObject::connect(button, &QAbstractButton::clicked, button, [this, id, control] {
+                SendMessage(kWmCommand, MakeWParam(id, kBnClicked),
+                            reinterpret_cast<LParam>(control));
+            });
+        }
+        controls_.push_back({item.id, item.kind, std::move(window)});
+    }
+    return true;
+}
+
+int CDialog::DoModal(CWnd *parent) {
+    if (!CreateDialogWidget(parent != nullptr ? parent : AfxGetMainWnd())) {
+        return -1;
+    }
+    modal_ = true;
+    result_ = static_cast<int>(kIdDialogCancel);
+    OnInitDialog();
+    QDialog *dialog = GetDialogWidget();
+    dialog->exec();
+    modal_ = false;
+    const int result = result_;
+    controls_.clear();
+    DestroyWindow();
+    return result;
+}
+
+bool CDialog::Create(CWnd *parent) {
+    if (!CreateDialogWidget(parent)) {
+        return false;
+    }
+    OnInitDialog();
+    return true;
+}
+
+void CDialog::EndDialog(int result) {
+    result_ = result;
+    if (QDialog *dialog = GetDialogWidget()) {
+        if (modal_) {
+            dialog->done(result);
+        } else {
+            dialog->hide();
+        }
+    }
+}
+
+bool CDialog::OnCommand(WParam wParam, LParam lParam) {
+    const unsigned id = LowWord(wParam);
+    if (HighWord(wParam) == kBnClicked && (id == kIdDialogOk || id == kIdDialogCancel) &&
+        !CCmdTarget::OnCmdMsg(id, CmdCode::Query, nullptr)) {
+        if (id == kIdDialogOk) {
+            OnOK();
+        } else {
+            OnCancel();
+        }
+        return true;
+    }
+    return CWnd::OnCommand(wParam, lParam);
+}
+
+bool CDialog::OnCmdMsg(unsigned id, CmdCode code, CCmdUI *ui) {
+    if (CWnd::OnCmdMsg(id, code, ui)) {
+        return true;
+    }
+    CWinApp *app = AfxGetApp();
+    return app != nullptr && app->OnCmdMsg(id, code, ui);
+}
+
+const CDialog::ControlEntry *CDialog::FindControl(unsigned id) const {
+    for (const ControlEntry &entry : controls_) {
+        if (entry.id == id && entry.window != nullptr && entry.window->IsWindow()) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+CWnd *CDialog::GetDlgItem(unsigned id) const {
+    const ControlEntry *entry = FindControl(id);
+    return entry != nullptr ? entry->window.get() : nullptr;
+}
+
+CComboBox *CDialog::GetComboBox(unsigned id) const {
+    return dynamic_cast<CComboBox *>(GetDlgItem(id));
+}
+
+void CDialog::CheckDlgButton(unsigned id, int check) {
+    const ControlEntry *entry = FindControl(id);
+    if (entry == nullptr) {
+        return;
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(entry->window->GetWidget());
+        button != nullptr && button->isCheckable()) {
+        button->setChecked(check != 0);
+    }
+}
+
+int CDialog::IsDlgButtonChecked(unsigned id) const {
+    const ControlEntry *entry = FindControl(id);
+    if (entry == nullptr) {
+        return 0;
+    }
+    const auto *button = qobject_cast<const QAbstractButton *>(entry->window->GetWidget());
+    return button != nullptr && button->isChecked() ? 1 : 0;
+}
+
+void CDialog::CheckRadioButton(unsigned first, unsigned last, unsigned id) {
+    for (const ControlEntry &entry : controls_) {
+        if (entry.id < first || entry.id > last || entry.window == nullptr) {
+            continue;
+        }
+        if (auto *button = qobject_cast<QAbstractButton *>(entry.window->GetWidget());
+            button != nullptr && button->isCheckable()) {
+            // Radio buttons of one parent exclude each other; lift that while
+            // clearing, so that none may stay checked when id is outside.
+            const bool exclusive = button->autoExclusive();
+            button->setAutoExclusive(false);
+            button->setChecked(entry.id == id);
+            button->setAutoExclusive(exclusive);
+        }
+    }
+}
+
+unsigned CDialog::GetCheckedRadioButton(unsigned first, unsigned last) const {
+    for (const ControlEntry &entry : controls_) {
+        if (entry.id >= first && entry.id <= last && IsDlgButtonChecked(entry.id) != 0) {
+            return entry.id;
+        }
+    }
+    return 0;
+}
+
+void CDialog::SetDlgItemText(unsigned id, const std::u16string &text) {
+    if (CWnd *control = GetDlgItem(id)) {
+        control->SetWindowText(text);
+    }
+}
+
+std::u16string CDialog::GetDlgItemText(unsigned id) const {
+    const CWnd *control = GetDlgItem(id);
+    return control != nullptr ? control->GetWindowText() : std::u16string();
+}
+
+void CDialog::ClickDlgButton(unsigned id) {
+    const ControlEntry *entry = FindControl(id);
+    if (entry == nullptr) {
+        return;
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(entry->window->GetWidget())) {
+        button->click();
+    }
+}
+
+} // namespace platform::ui

@@ -1,0 +1,374 @@
+#include "platform/ui/wnd.h"
+
+#include "platform/ui/app.h"
+#include "window_directory.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace platform::ui {
+
+namespace {
+
+constexpr const char *kOwnerProperty = "tvCWnd";
+
+} // namespace
+
+QString ToQString(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar *>(text.data()),
+                   static_cast<qsizetype>(text.size()));
+}
+
+std::u16string FromQString(const QString &text) {
+    return std::u16string(reinterpret_cast<const char16_t *>(text.utf16()),
+                          static_cast<std::size_t>(text.size()));
+}
+
+int PointSizeToHeight(int points, int logPixelsY) {
+    const long long product = static_cast<long long>(points) * logPixelsY;
+    return -static_cast<int>(product / 72);
+}
+
+int ScreenLogPixelsY() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return 96;
+    }
+    return static_cast<int>(screen->logicalDotsPerInchY());
+}
+
+// Carries the widget's events to the window's virtual handlers.
+class CWnd::Bridge : public QObject {
+public:
+    explicit Bridge(CWnd *owner) : owner_(owner) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched != owner_->widget_) {
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            owner_->OnSetFocus();
+            return false;
+        case QEvent::Close:
+            if (!owner_->destroying_) {
+                event->ignore();
+                owner_->OnClose();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    CWnd *owner_;
+};
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() {
+    timers_.clear();
+    WindowDirectory::Instance().Unregister(this);
+    if (widget_ != nullptr) {
+        destroying_ = true;
+        widget_->removeEventFilter(bridge_.get());
+        widget_->setProperty(kOwnerProperty, QVariant());
+        delete widget_.data();
+    }
+}
+
+QWidget *CWnd::GetWidget() const {
+    return widget_.data();
+}
+
+bool CWnd::IsWindow() const {
+    return widget_ != nullptr;
+}
+
+CWnd *CWnd::FromWidget(const QWidget *widget) {
+    for (const QWidget *w = widget; w != nullptr; w = w->parentWidget()) {
+        const QVariant owner = w->property(kOwnerProperty);
+        if (owner.isValid()) {
+            return static_cast<CWnd *>(owner.value<void *>());
+        }
+    }
+    return nullptr;
+}
+
+void CWnd::Attach(QWidget *widget, CWnd *parent) {
+    widget_ = widget;
+    parent_ = parent;
+    bridge_ = std::make_unique<Bridge>(this);
+    widget->installEventFilter(bridge_.get());
+    widget->setProperty(kOwnerProperty, QVariant::fromValue(static_cast<void *>(this)));
+}
+
+void CWnd::SetWindowText(const std::u16string &text) {
+    if (widget_ == nullptr) {
+        return;
+    }
+    widget_->setWindowTitle(ToQString(text));
+    RegisterEndpointIfTopLevel();
+}
+
+void CWnd::RegisterEndpointIfTopLevel() {
+    if (widget_ != nullptr && widget_->isWindow() && !widget_->windowTitle().isEmpty()) {
+        WindowDirectory::Instance().Register(this, widget_->windowTitle());
+    } else {
+        WindowDirectory::Instance().Unregister(this);
+    }
+}
+
+std::u16string CWnd::GetWindowText() const {
+    return widget_ == nullptr ? std::u16string() : FromQString(widget_->windowTitle());
+}
+
+int CWnd::GetWindowTextLength() const {
+    return static_cast<int>(GetWindowText().size());
+}
+
+void CWnd::GetClientRect(Rect &rect) const {
+    rect = Rect{};
+    if (widget_ != nullptr) {
+        rect.right = widget_->width();
+        rect.bottom = widget_->height();
+    }
+}
+
+bool CWnd::ShowWindow(int command) {
+    if (widget_ == nullptr) {
+        return false;
+    }
+    const bool wasVisible = widget_->isVisible();
+    switch (command) {
+    case kSwHide:
+        widget_->hide();
+        break;
+    case kSwShowMinimized:
+    case kSwMinimize:
+        widget_->showMinimized();
+        break;
+    case kSwShowNormal:
+    case kSwRestore:
+        widget_->showNormal();
+        break;
+    default:
+        widget_->show();
+        break;
+    }
+    return wasVisible;
+}
+
+void CWnd::UpdateWindow() {
+    if (widget_ != nullptr) {
+        widget_->update();
+    }
+}
+
+bool CWnd::SetForegroundWindow() {
+    if (widget_ == nullptr) {
+        return false;
+    }
+    QWidget *top = widget_->window();
+    if (top->isMinimized()) {
+        top->showNormal();
+    } else if (!top->isVisible()) {
+        top->show();
+    }
+    top->raise();
+    top->activateWindow();
+    return true;
+}
+
+void CWnd::SetFocus() {
+    if (widget_ != nullptr) {
+        widget_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool CWnd::IsIconic() const {
+    return widget_ != nullptr && widget_->isMinimized();
+}
+
+bool CWnd::IsWindowVisible() const {
+    return widget_ != nullptr && widget_->isVisible();
+}
+
+void CWnd::DestroyWindow() {
+    if (widget_ == nullptr || destroying_) {
+        return;
+    }
+    OnDestroy();
+    destroying_ = true;
+    timers_.clear();
+    WindowDirectory::Instance().Unregister(this);
+    QWidget *widget = widget_.data();
+    widget_ = nullptr;
+    widget->removeEventFilter(bridge_.get());
+    widget->setProperty(kOwnerProperty, QVariant());
+    widget->hide();
+    widget->deleteLater();
+    destroying_ = false;
+}
+
+void CWnd::SetFont(const LogFont &font, bool redraw) {
+    font_ = font;
+    if (font_.faceName.size() > kLfFaceSize - 1) {
+        font_.faceName.resize(kLfFaceSize - 1);
+    }
+    if (widget_ != nullptr) {
+        ApplyFontToWidget(widget_);
+        if (redraw) {
+            widget_->update();
+        }
+    }
+}
+
+void CWnd::ApplyFontToWidget(QWidget *widget) const {
+    QFont qfont = widget->font();
+    if (!font_.faceName.empty()) {
+        qfont.setFamily(ToQString(font_.faceName));
+    }
+    if (font_.height != 0) {
+        qfont.setPixelSize(std::max(1, font_.height < 0 ? -font_.height : font_.height));
+    }
+    if (font_.weight > 0) {
+        qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font_.weight, 100, 900)));
+    }
+    widget->setFont(qfont);
+}
+
+unsigned CWnd::SetTimer(unsigned id, unsigned elapseMs) {
+    if (id == 0 || widget_ == nullptr) {
+        return 0;
+    }
+    auto &timer = timers_[id];
+    if (timer == nullptr) {
+        timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, [this, id] { FireTimer(id); });
+    }
+    timer->start(static_cast<int>(std::min<unsigned>(elapseMs, 0x7FFFFFFF)));
+    return id;
+}
+
+bool CWnd::KillTimer(unsigned id) {
+    return timers_.erase(id) > 0;
+}
+
+bool CWnd::IsTimerRunning(unsigned id) const {
+    return timers_.count(id) > 0;
+}
+
+int CWnd::TimerInterval(unsigned id) const {
+    const auto it = timers_.find(id);
+    return it == timers_.end() ? -1 : it->second->interval();
+}
+
+bool CWnd::FireTimer(unsigned id) {
+    if (!IsTimerRunning(id)) {
+        return false;
+    }
+    Msg msg{this, kWmTimer, id, 0};
+    DispatchThreadMessage(msg);
+    return true;
+}
+
+LResult CWnd::SendMessage(unsigned message, WParam wParam, LParam lParam) {
+    return WindowProc(message, wParam, lParam);
+}
+
+bool CWnd::PostMessage(unsigned message, WParam wParam, LParam lParam) {
+    if (widget_ == nullptr) {
+        return false;
+    }
+    QPointer<QWidget> target = widget_;
+    QTimer::singleShot(0, widget_, [this, target, message, wParam, lParam] {
+        if (target == nullptr || widget_ != target) {
+            return;
+        }
+        Msg msg{this, message, wParam, lParam};
+        DispatchThreadMessage(msg);
+    });
+    return true;
+}
+
+void CWnd::SetMessageHandler(unsigned message, MessageHandler handler) {
+    if (handler) {
+        handlers_[message] = std::move(handler);
+    } else {
+        handlers_.erase(message);
+    }
+}
+
+bool CWnd::PreTranslateMessage(Msg &) {
+    return false;
+}
+
+LResult CWnd::WindowProc(unsigned message, WParam wParam, LParam lParam) {
+    const auto handler = handlers_.find(message);
+    if (handler != handlers_.end()) {
+        // Copy: the handler may replace itself while it runs.
+        MessageHandler run = handler->second;
+        return run(wParam, lParam);
+    }
+    switch (message) {
+    case kWmCommand:
+        return OnCommand(wParam, lParam) ? 1 : 0;
+    case kWmTimer:
+        OnTimer(static_cast<unsigned>(wParam));
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+bool CWnd::OnCommand(WParam wParam, LParam lParam) {
+    // Menus and accelerators (no control), and clicked buttons (code 0),
+    // are commands; other notifications of controls are not.
+    if (lParam != 0 && HighWord(wParam) != 0) {
+        return false;
+    }
+    return OnCmdMsg(LowWord(wParam), CmdCode::Command, nullptr);
+}
+
+void CWnd::OnTimer(unsigned) {}
+
+void CWnd::OnSetFocus() {}
+
+void CWnd::OnClose() {
+    DestroyWindow();
+}
+
+void CWnd::OnDestroy() {}
+
+void DispatchThreadMessage(Msg &msg) {
+    if (msg.window == nullptr) {
+        return;
+    }
+    CWnd *mainWnd = AfxGetMainWnd();
+    bool reachedMain = false;
+    for (CWnd *w = msg.window; w != nullptr; w = w->GetParent()) {
+        if (w->PreTranslateMessage(msg)) {
+            return;
+        }
+        if (w == mainWnd) {
+            reachedMain = true;
+            break;
+        }
+    }
+    if (!reachedMain && mainWnd != nullptr && mainWnd->PreTranslateMessage(msg)) {
+        return;
+    }
+    msg.window->WindowProc(msg.message, msg.wParam, msg.lParam);
+}
+
+} // namespace platform::ui
