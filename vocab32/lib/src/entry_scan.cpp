@@ -1,0 +1,88 @@
+#include "entry_scan.h"
+
+#include "vocab32/packed_text.h"
+
+#include <memory>
+#include <string>
+
+namespace vocab32 {
+
+namespace {
+
+EntryBlockBuffer &BlockBuffer() {
+    static auto buffer = std::make_unique<EntryBlockBuffer>();
+    return *buffer;
+}
+
+} // namespace
+
+std::span<const std::uint8_t> ReadBlockOf(DictionaryFile &file, std::string_view word) {
+    const std::uint16_t bucket = WordBucket(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t *>(word.data()), word.size()));
+    return file.ReadEntryBlock(bucket, BlockBuffer());
+}
+
+MatchedEntry ScanEntryBlock(std::span<const std::uint8_t> block,
+                            const std::array<CodeTable, 3> &tables, std::string_view word,
+                            const PhraseVisitor *visitPhrases) {
+    BlockCursor cursor(block);
+    std::uint8_t entryCount = 0;
+    if (!ReadBlockEntryCount(cursor, entryCount)) {
+        return {};
+    }
+    std::array<std::uint8_t, kMaxTextLength> text{};
+    CodeStringBuffer code{};
+    for (int e = 0; e < entryCount; ++e) {
+        MatchedEntry entry;
+        entry.offset = cursor.Position();
+        std::uint16_t articleCount = 0;
+        std::size_t length = 0;
+        if (!ReadEntryStart(cursor, articleCount, entry.wordFlag) || articleCount == 0 ||
+            !SkipArticle(cursor, tables, text, length, code)) {
+            return {};
+        }
+        const std::string_view headword(reinterpret_cast<const char *>(text.data()), length);
+        if (headword != word) {
+            if (!SkipArticles(cursor, tables, articleCount - 1u)) {
+                return {};
+            }
+            continue;
+        }
+        if (visitPhrases != nullptr) {
+            for (int a = 1; a < articleCount; ++a) {
+                if (!SkipArticle(cursor, tables, text, length, code)) {
+                    return {};
+                }
+                (*visitPhrases)(
+                    a, std::string_view(reinterpret_cast<const char *>(text.data()), length), code);
+            }
+        }
+        entry.matched = true;
+        return entry;
+    }
+    return {};
+}
+
+bool BuildArticles(std::span<const std::uint8_t> block, const std::array<CodeTable, 3> &tables,
+                   const MatchedEntry &entry, int phraseIndex, ArticleData &word,
+                   ArticleData *phrase) {
+    if (entry.offset > block.size()) {
+        return false;
+    }
+    BlockCursor cursor(block.subspan(entry.offset));
+    std::uint16_t articleCount = 0;
+    std::uint8_t flag = 0;
+    if (!ReadEntryStart(cursor, articleCount, flag) || !ReadArticleData(cursor, tables, word)) {
+        return false;
+    }
+    if (phraseIndex <= 0 || phrase == nullptr) {
+        return true;
+    }
+    if (phraseIndex >= articleCount ||
+        !SkipArticles(cursor, tables, static_cast<std::uint32_t>(phraseIndex - 1))) {
+        return false;
+    }
+    return ReadArticleData(cursor, tables, *phrase);
+}
+
+} // namespace vocab32

@@ -1,0 +1,45 @@
+// The scan of one entry block for a headword, shared by the plain and the
+// extended lookup: pass 1 decodes headwords only, pass 2 builds the articles
+// of the entry that matched.
+#pragma once
+
+#include "dictionary_set.h"
+#include "vocab32/entry_block.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+
+namespace vocab32 {
+
+struct MatchedEntry {
+    bool matched = false;
+    std::uint8_t wordFlag = 0;
+    std::size_t offset = 0; // of the entry inside the block
+};
+
+// Called for each phrase article (1 to N-1) of the matched entry with its
+// text and CodeString.
+using PhraseVisitor =
+    std::function<void(int index, std::string_view text, const CodeStringBuffer &code)>;
+
+// The block of the bucket of word in the file; empty when there is none. The
+// view points into one module-wide buffer and lives until the next call.
+std::span<const std::uint8_t> ReadBlockOf(DictionaryFile &file, std::string_view word);
+
+// Pass 1: finds the entry whose headword equals word byte for byte and, when
+// visitPhrases is given, hands it each phrase. A damaged entry ends the scan
+// with no match.
+MatchedEntry ScanEntryBlock(std::span<const std::uint8_t> block,
+                            const std::array<CodeTable, 3> &tables, std::string_view word,
+                            const PhraseVisitor *visitPhrases);
+
+// Pass 2: the word article (article 0) and, for phraseIndex above 0, that
+// phrase article. False when the entry cannot be read.
+bool BuildArticles(std::span<const std::uint8_t> block, const std::array<CodeTable, 3> &tables,
+                   const MatchedEntry &entry, int phraseIndex, ArticleData &word,
+                   ArticleData *phrase);
+
+} // namespace vocab32

@@ -1,0 +1,45 @@
+// The table through which the engines and the translator bind VOCAB32 by
+// ordinal.
+#include "vocab32/vocab32.h"
+
+#include "platform/ordinals.h"
+
+TV_ORDINAL_TABLE{
+    TV_ORDINAL(kOrdinalInitDictionary, InitDictionary),
+    TV_ORDINAL(kOrdinalDoneDictionary, DoneDictionary),
+    TV_ORDINAL(kOrdinalSetUserDictionary, SetUserDictionary),
+    TV_ORDINAL(kOrdinalDoneUserDictionary, DoneUserDictionary),
+    TV_ORDINAL(kOrdinalSwapUserDictionary, SwapUserDictionary),
+    TV_ORDINAL(kOrdinalDFLEX, DFLEX),
+    TV_ORDINAL(kOrdinalDPor, DPor),
+    TV_ORDINAL(kOrdinalEnumDict, EnumDict),
+    TV_ORDINAL(kOrdinalTransferHeader, TransferHeader),
+    TV_ORDINAL(kOrdinalGetFlexBases, GetFlexBases),
+    TV_ORDINAL(kOrdinalGetGender, GetGender),
+    TV_ORDINAL(kOrdinalDRead, DRead),
+    TV_ORDINAL(kOrdinalDWrite, DWrite),
+    TV_ORDINAL(kOrdinalDDelete, DDelete),
+    TV_ORDINAL(kOrdinalDHReadF, DHReadF),
+    TV_ORDINAL(kOrdinalStatusDict, StatusDict),
+    TV_ORDINAL(kOrdinalSizeOfUserDict, SizeOfUserDict),
+    TV_ORDINAL(kOrdinalGetDllType, GetDllType),
+    TV_ORDINAL(kOrdinalHasPhrases, HasPhrases),
+    TV_ORDINAL(kOrdinalDHReadFN, DHReadFN),
+    TV_ORDINAL(kOrdinalSetUserDictionaryNew, SetUserDictionaryNew),
+    TV_ORDINAL(kOrdinalSetUserDictionaryOpen, SetUserDictionaryOpen),
+    TV_ORDINAL(kOrdinalGetFileInfo, GetFileInfo),
+    TV_ORDINAL(kOrdinalGetNumberOfDicts, GetNumberOfDicts),
+    TV_ORDINAL(kOrdinalGetDictName, GetDictName),
+    TV_ORDINAL(kOrdinalGetDictNameEx, GetDictNameEx),
+    TV_ORDINAL(kOrdinalDHReadExt, DHReadExt),
+    TV_ORDINAL(kOrdinalDWriteExt, DWriteExt),
+    TV_ORDINAL(kOrdinalDHReadFNDi, DHReadFNDi),
+    TV_ORDINAL(kOrdinalDHReadExtDi, DHReadExtDi),
+    TV_ORDINAL(kOrdinalIsDictionaryCompatible, IsDictionaryCompatible),
+    TV_ORDINAL(kOrdinalGetDictionaryDirID, GetDictionaryDirID),
+    TV_ORDINAL(kOrdinalGetUID, GetUID),
+    TV_ORDINAL(kOrdinalSetUID, SetUID),
+    TV_ORDINAL(kOrdinalDebugWrite, DebugWrite),
+    TV_ORDINAL(kOrdinalGetDictVersion, GetDictVersion),
+    TV_ORDINAL_END,
+};

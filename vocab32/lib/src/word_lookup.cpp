@@ -1,0 +1,199 @@
+#include "word_lookup.h"
+
+#include "case_fold.h"
+#include "entry_scan.h"
+#include "records.h"
+
+#include "platform/export.h"
+
+#include <string>
+#include <vector>
+
+namespace vocab32 {
+
+std::string_view TrimTrailingBlanks(std::string_view text) {
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+DictionaryAnswer LookupInDictionary(const DictionarySet &set, DictionaryFile &file,
+                                    std::string_view text) {
+    DictionaryAnswer answer;
+    text = TrimTrailingBlanks(text);
+    const std::size_t blank = text.find(' ');
+    const std::string_view first = text.substr(0, blank);
+    const std::string_view rest =
+        blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
+    const std::uint32_t language = CaseFoldLanguage(*set.general);
+    const std::string lowerRest = LowerOem(language, rest);
+
+    int bestIndex = -1;
+    std::size_t bestLength = 0;
+    const PhraseVisitor visit = [&](int index, std::string_view phrase, const CodeStringBuffer &) {
+        const std::size_t n = phrase.size();
+        if (n > rest.size()) {
+            return;
+        }
+        const bool exact = rest.substr(0, n) == phrase;
+        // A phrase written with a small letter matches the text in any case;
+        // one written all in capitals only the text's own case.
+        const bool matches = HasSmallLetter(language, phrase)
+                                 ? LowerOem(language, phrase) == lowerRest.substr(0, n)
+                                 : exact;
+        if ((n > bestLength && matches) || (n == bestLength && exact)) {
+            bestIndex = index;
+            bestLength = n;
+        }
+    };
+    const std::span<const std::uint8_t> block = ReadBlockOf(file, first);
+    const MatchedEntry entry =
+        ScanEntryBlock(block, set.state.codeTables, first, rest.empty() ? nullptr : &visit);
+    if (!entry.matched) {
+        return answer;
+    }
+    answer.wordFlag = entry.wordFlag;
+    if (!BuildArticles(block, set.state.codeTables, entry, bestIndex, answer.word,
+                       bestIndex > 0 ? &answer.phrase : nullptr)) {
+        return answer;
+    }
+    answer.hasWord = true;
+    answer.hasPhrase = bestIndex > 0;
+    return answer;
+}
+
+ChainResult LookupChain(const DictionarySet &set, std::string_view text, bool onlyThis,
+                        std::int16_t dictIndex) {
+    ChainResult result;
+    text = TrimTrailingBlanks(text);
+    const bool isPhrase = text.find(' ') != std::string_view::npos;
+
+    std::vector<std::int16_t> order;
+    if (dictIndex >= 0) {
+        const std::int16_t last =
+            onlyThis ? dictIndex : static_cast<std::int16_t>(set.UserCount() - 1);
+        for (std::int16_t k = dictIndex; k <= last && k < set.UserCount(); ++k) {
+            order.push_back(k);
+        }
+    }
+    order.push_back(kGeneralDictionaryIndex);
+
+    std::size_t bestPhraseLength = 0;
+    for (const std::int16_t index : order) {
+        DictionaryFile *file = set.ByIndex(index);
+        if (file == nullptr) {
+            continue;
+        }
+        DictionaryAnswer answer = LookupInDictionary(set, *file, text);
+        if (!isPhrase) {
+            if (answer.hasWord && answer.wordFlag == 1) {
+                result.found = true;
+                result.hasWord = true;
+                result.dictIndex = index;
+                result.word = std::move(answer.word);
+                return result;
+            }
+            continue;
+        }
+        if (answer.hasPhrase) {
+            // Ties go to the dictionary searched first.
+            if (answer.phrase.headword.size() > bestPhraseLength) {
+                bestPhraseLength = answer.phrase.headword.size();
+                result.hasPhrase = true;
+                result.phrase = std::move(answer.phrase);
+                result.hasWord = true;
+                result.word = std::move(answer.word);
+                result.dictIndex = index;
+                result.phraseDictIndex = index;
+            }
+        } else if (answer.hasWord && answer.wordFlag == 1 && !result.hasWord) {
+            result.hasWord = true;
+            result.word = std::move(answer.word);
+            result.dictIndex = index;
+        }
+    }
+    result.found = result.hasPhrase || result.hasWord;
+    return result;
+}
+
+namespace {
+
+// The length-prefixed text of the caller as a view.
+std::string_view PrefixedText(const std::uint8_t *text) {
+    return std::string_view(reinterpret_cast<const char *>(text + 1), text[0]);
+}
+
+template <class WordRecord, class PhraseRecord, class Fill>
+void ReadFN(DictHandle handle, const std::uint8_t *text, std::uint8_t onlyThis, WordRecord *word,
+            PhraseRecord *phrase, std::int16_t *phraseLength, std::uint8_t *found,
+            std::int16_t *dictIndex, std::int16_t *phraseDictIndex, Fill fill) {
+    if (word != nullptr) {
+        reinterpret_cast<std::uint8_t *>(word)[0] = 0;
+    }
+    if (phrase != nullptr) {
+        reinterpret_cast<std::uint8_t *>(phrase)[0] = 0;
+    }
+    if (found != nullptr) {
+        *found = 0;
+    }
+    if (phraseLength != nullptr) {
+        *phraseLength = 0;
+    }
+    const DictionarySet *set = SetOfHandle(handle);
+    if (set == nullptr || text == nullptr || word == nullptr || phrase == nullptr ||
+        found == nullptr || dictIndex == nullptr) {
+        return;
+    }
+    ChainResult result = LookupChain(*set, PrefixedText(text), onlyThis != 0, *dictIndex);
+    if (!result.found) {
+        return;
+    }
+    *found = 1;
+    *dictIndex = result.dictIndex;
+    if (result.hasWord) {
+        fill(result.word, *word);
+    }
+    if (result.hasPhrase) {
+        fill(result.phrase, *phrase);
+        if (phraseDictIndex != nullptr) {
+            *phraseDictIndex = result.phraseDictIndex;
+        }
+    }
+    if (phraseLength != nullptr && result.hasPhrase) {
+        *phraseLength = static_cast<std::int16_t>(result.phrase.headword.size());
+    }
+}
+
+} // namespace
+
+} // namespace vocab32
+
+TV_API void DHReadFN(DictHandle set, const std::uint8_t *text, std::uint8_t onlyThis,
+                     DictEntry *word, DictPhraseEntry *phrase, std::int16_t *phraseLength,
+                     std::uint8_t *found, std::int16_t *dictIndex, std::int16_t *phraseDictIndex) {
+    struct Fill {
+        void operator()(const vocab32::ArticleData &a, DictEntry &r) const {
+            vocab32::FillDictEntry(a, r);
+        }
+        void operator()(const vocab32::ArticleData &a, DictPhraseEntry &r) const {
+            vocab32::FillDictPhraseEntry(a, r);
+        }
+    };
+    vocab32::ReadFN(set, text, onlyThis, word, phrase, phraseLength, found, dictIndex,
+                    phraseDictIndex, Fill{});
+}
+
+TV_API void DHReadFNDi(DictHandle set, const std::uint8_t *text, std::uint8_t onlyThis,
+                       DictEntryDi *word, DictEntryDi *phrase, std::int16_t *phraseLength,
+                       std::uint8_t *found, std::int16_t *dictIndex,
+                       std::int16_t *phraseDictIndex) {
+    const auto fill = [](const vocab32::ArticleData &a, DictEntryDi &r) {
+        vocab32::FillDictEntryDi(a, r);
+    };
+    vocab32::ReadFN(set, text, onlyThis, word, phrase, phraseLength, found, dictIndex,
+                    phraseDictIndex, fill);
+    if (phraseLength != nullptr && *phraseLength != 0 && phrase != nullptr) {
+        *phraseLength = phrase->wordLength;
+    }
+}

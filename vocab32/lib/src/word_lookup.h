@@ -1,0 +1,43 @@
+// The plain word and phrase lookup over the dictionaries of a set.
+#pragma once
+
+#include "dictionary_set.h"
+#include "vocab32/entry_block.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace vocab32 {
+
+struct DictionaryAnswer {
+    bool hasWord = false; // the headword matched: word holds article 0
+    bool hasPhrase = false;
+    std::uint8_t wordFlag = 0;
+    ArticleData word;
+    ArticleData phrase;
+};
+
+// One dictionary: the entry of the text's first word and the best phrase
+// that begins the rest of the text.
+DictionaryAnswer LookupInDictionary(const DictionarySet &set, DictionaryFile &file,
+                                    std::string_view text);
+
+struct ChainResult {
+    bool found = false;
+    bool hasWord = false;
+    bool hasPhrase = false;
+    std::int16_t dictIndex = 0;
+    std::int16_t phraseDictIndex = 0;
+    ArticleData word;
+    ArticleData phrase;
+};
+
+// The search over the user dictionaries from dictIndex (only that one with
+// onlyThis) and then the general dictionary.
+ChainResult LookupChain(const DictionarySet &set, std::string_view text, bool onlyThis,
+                        std::int16_t dictIndex);
+
+// The text with its trailing blanks removed.
+std::string_view TrimTrailingBlanks(std::string_view text);
+
+} // namespace vocab32
