@@ -321,4 +321,29 @@ void ForceSentenceCut(TranslationContext &context, unsigned char *buffer,
     bufferLength = a + 1;
 }
 
+void CarryUntakenText(TranslationContext &context, std::int32_t position) {
+    const std::int32_t chunk = context.chunkLength;
+    if (position < 0 || position >= chunk)
+        return;
+    const bool last = context.endOfTextFlag != 0;
+    const std::int32_t oldLength0 = last ? 0 : std::clamp<std::int32_t>(context.carryLength, 0, kCarryCapacity);
+    const std::int32_t oldStart = last ? chunk : context.positionMap.CarryStart();
+    // The blanks between the chunk's end and the carried text go along, so
+    // that the carried characters keep their places in the position map;
+    // blanks the tokeniser inserted into the chunk shift the map's start.
+    const std::int32_t end = std::max(chunk, oldStart);
+    const std::int32_t shift = std::max<std::int32_t>(0, chunk - oldStart);
+    const std::int32_t rest = std::min<std::int32_t>(end - position, kCarryCapacity);
+    const std::int32_t oldLength = std::min(oldLength0, kCarryCapacity - rest);
+    unsigned char *carry = context.carryText.data();
+    std::memmove(carry + rest, carry, oldLength);
+    std::memcpy(carry, context.SentenceText() + position, rest);
+    context.carryLength = static_cast<std::int16_t>(rest + oldLength);
+    context.positionMap.SetCarry(std::max<std::int32_t>(0, position - shift), rest + oldLength);
+    if (last) {
+        context.carrySourcePosition = context.request != nullptr ? context.request->length : 0;
+        context.endOfTextFlag = 0;
+    }
+}
+
 } // namespace erxlat

@@ -34,4 +34,9 @@ void SegmentText(TranslationContext &context, const unsigned char *hostText,
 void ForceSentenceCut(TranslationContext &context, unsigned char *buffer,
                       std::int32_t &bufferLength, std::int32_t sourcePosition);
 
+// Hands the chunk's text from position on back to the cutter, in front of
+// any text already carried, so that the next chunk begins with it; a chunk
+// that ended the host text is then no longer the last one.
+void CarryUntakenText(TranslationContext &context, std::int32_t position);
+
 } // namespace erxlat

@@ -1,6 +1,7 @@
 #include "engine_library.h"
 
 #include "data_files.h"
+#include "vocab_binding.h"
 
 #include <memory>
 
@@ -40,6 +41,10 @@ std::int32_t LibraryInit(std::intptr_t dictionaryHandle, const char *directory,
     }
     Tables() = std::move(*staged);
     state.defaultContext = std::move(context);
+    // Without the dictionary library every word keeps its English spelling
+    // and no ending is added; the engine still serves its host.
+    if (Vocab().flex == nullptr)
+        BindVocabulary(directory);
     ++state.initCount;
     return kLoaded;
 }
@@ -52,6 +57,7 @@ void LibraryDone() {
         return;
     state.defaultContext.reset();
     FreePrefixTable(Tables());
+    UnbindVocabulary();
 }
 
 int LibraryInitCount() {

@@ -3,6 +3,7 @@
 #include "word_nodes.h"
 
 #include "ersupport/char_class.h"
+#include "ersupport/readings.h"
 #include "ersupport/strings.h"
 
 #include <cstring>

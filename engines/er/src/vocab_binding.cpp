@@ -10,7 +10,7 @@ namespace {
 
 struct Binding {
     VocabFunctions functions;
-    HMODULE module = nullptr;
+    platform::HMODULE module = nullptr;
 };
 
 Binding &State() {
@@ -18,10 +18,10 @@ Binding &State() {
     return binding;
 }
 
-HMODULE OpenVocabulary(const char *directory) {
+platform::HMODULE OpenVocabulary(const char *directory) {
     if (directory != nullptr && *directory != 0) {
         const std::string path = std::string(directory) + "VOCAB32.DLL";
-        if (HMODULE module = platform::LoadLibrary(std::string_view(path)))
+        if (platform::HMODULE module = platform::LoadLibrary(std::string_view(path)))
             return module;
     }
     return platform::LoadLibrary(std::string_view("VOCAB32.DLL"));
@@ -35,7 +35,7 @@ const VocabFunctions &Vocab() {
 
 int BindVocabulary(const char *directory) {
     UnbindVocabulary();
-    HMODULE module = OpenVocabulary(directory);
+    platform::HMODULE module = OpenVocabulary(directory);
     if (module == nullptr)
         return 0;
     VocabFunctions bound;

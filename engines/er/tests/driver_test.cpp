@@ -14,6 +14,13 @@ namespace {
 
 using testing::RecordingHost;
 
+std::string Lower(std::string text) {
+    for (char &c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 class Driver : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,15 +32,16 @@ protected:
         RunTranslation(*context, &host.request, &RecordingHost::Callback);
     }
 
-    // Every pair's target text is its source text: the stand-in stages
-    // translate each token into itself.
+    // Every pair's target text is its source text up to the capital the
+    // output gives a chunk's first word: without a dictionary each token
+    // translates into itself.
     static void ExpectPairsMatchText(const RecordingHost &host) {
         const std::string output = host.Output();
         for (const AlignmentRecord &r : host.Alignment()) {
             ASSERT_LE(r.sourceFirst, r.sourceLast);
             ASSERT_LT(static_cast<std::size_t>(r.targetLast), output.size());
-            EXPECT_EQ(output.substr(r.targetFirst, r.targetLast - r.targetFirst + 1),
-                      host.source.substr(r.sourceFirst, r.sourceLast - r.sourceFirst + 1));
+            EXPECT_EQ(Lower(output.substr(r.targetFirst, r.targetLast - r.targetFirst + 1)),
+                      Lower(host.source.substr(r.sourceFirst, r.sourceLast - r.sourceFirst + 1)));
         }
     }
 
@@ -57,7 +65,7 @@ TEST_F(Driver, OneChunkSendsOptionsAlignmentAndText) {
     RecordingHost host("hello world");
     Translate(host);
     EXPECT_EQ(ExpectProtocol(host), 1);
-    EXPECT_EQ(host.Output(), "hello world");
+    EXPECT_EQ(host.Output(), "Hello world");
     const auto pairs = host.Alignment();
     ASSERT_EQ(pairs.size(), 2u);
     EXPECT_EQ(pairs[0].sourceFirst, 0);
@@ -81,7 +89,7 @@ TEST_F(Driver, EmptyTextStillSendsOneEmptyChunk) {
 TEST_F(Driver, LeadingAndTrailingBlanksAreKept) {
     RecordingHost host("  hello   world  ");
     Translate(host);
-    EXPECT_EQ(host.Output(), "  hello world  ");
+    EXPECT_EQ(host.Output(), "  Hello world  ");
     const auto pairs = host.Alignment();
     ASSERT_EQ(pairs.size(), 2u);
     EXPECT_EQ(pairs[0].sourceFirst, 2);
@@ -111,7 +119,7 @@ TEST_F(Driver, LongTextGoesOutInChunksWithShiftedTargets) {
     // right after it in the concatenated output.
     EXPECT_EQ(host.events[4].text[0], ' ');
     EXPECT_EQ(second.front().targetFirst, static_cast<std::int32_t>(firstText.size()) + 1);
-    EXPECT_EQ(host.Output().substr(host.Output().size() - 6), "Done .");
+    EXPECT_EQ(host.Output().substr(host.Output().size() - 6), " Done.");
     ExpectPairsMatchText(host);
 }
 
@@ -119,20 +127,25 @@ TEST_F(Driver, RunWithoutBlanksContinuesInTheNextChunk) {
     RecordingHost host(std::string(1200, 'x'));
     Translate(host);
     ASSERT_EQ(ExpectProtocol(host), 2);
-    // Each chunk is one word; its translation is cut to an item's 86 characters.
+    // The run is cut into tokens of 39 letters; no letter is lost and the
+    // second chunk goes on where the first ended.
     const std::string &first = host.events[2].text;
-    EXPECT_EQ(first, std::string(kItemTextLength, 'x'));
-    EXPECT_EQ(host.events[4].text, " " + first);
+    std::string letters;
+    for (char c : host.Output())
+        if (c != ' ')
+            letters += c;
+    EXPECT_EQ(Lower(letters), std::string(1200, 'x'));
+    EXPECT_EQ(first.substr(0, 40), "X" + std::string(38, 'x') + " ");
+    EXPECT_EQ(host.events[4].text.substr(0, 2), " X");
     const auto &firstPairs = host.events[1].alignment;
-    ASSERT_EQ(firstPairs.size(), 1u);
-    EXPECT_EQ(firstPairs[0].sourceFirst, 0);
-    EXPECT_EQ(firstPairs[0].sourceLast, 995);
+    ASSERT_FALSE(firstPairs.empty());
+    EXPECT_EQ(firstPairs.front().sourceFirst, 0);
+    EXPECT_EQ(firstPairs.back().sourceLast, 995);
     const auto &second = host.events[3].alignment;
-    ASSERT_EQ(second.size(), 1u);
-    EXPECT_EQ(second[0].sourceFirst, 996);
-    EXPECT_EQ(second[0].sourceLast, 1199);
-    EXPECT_EQ(second[0].targetFirst, static_cast<std::int32_t>(first.size()) + 1);
-    EXPECT_EQ(second[0].targetLast, static_cast<std::int32_t>(2 * first.size()));
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.front().sourceFirst, 996);
+    EXPECT_EQ(second.back().sourceLast, 1199);
+    EXPECT_EQ(second.front().targetFirst, static_cast<std::int32_t>(first.size()) + 1);
 }
 
 TEST_F(Driver, RequestBeyondSixteenBitPositionsIsTranslatedInFull) {
@@ -143,8 +156,8 @@ TEST_F(Driver, RequestBeyondSixteenBitPositionsIsTranslatedInFull) {
     RecordingHost host(text);
     Translate(host);
     ExpectProtocol(host);
-    std::string expected = text;
-    EXPECT_EQ(host.Output(), expected);
+    EXPECT_EQ(host.Output()[0], 'W');
+    EXPECT_EQ(Lower(host.Output()), text);
     const auto pairs = host.Alignment();
     ASSERT_FALSE(pairs.empty());
     EXPECT_EQ(pairs.back().sourceFirst, static_cast<std::int32_t>(text.size()) - 4);
@@ -213,6 +226,7 @@ TEST_F(Driver, QueryModeKeepsEveryWrapperButAlignmentAwayFromTheHost) {
         {CB_OUTPUT_TEXT, [](TranslationContext &c, UnpackedEntry &,
                             const unsigned char *t) { SendOutputText(c, t, 3); }},
     };
+    host.separateLookups = false;
     for (const auto &wrapper : kWrappers) {
         SCOPED_TRACE(wrapper.code);
         host.events.clear();

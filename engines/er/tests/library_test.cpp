@@ -173,9 +173,9 @@ TEST_F(Engine, LastOfTwoHostsEndsTheService) {
     ASSERT_EQ(Init(), 0);
     ASSERT_EQ(Init(), 0);
     Done();
-    RecordingHost first("still served");
+    RecordingHost first("Still served");
     EXPECT_EQ(translate(&first.request, &RecordingHost::Callback), 0);
-    EXPECT_EQ(first.Output(), "still served");
+    EXPECT_EQ(first.Output(), "Still served");
     Done();
     RecordingHost second("no longer");
     EXPECT_EQ(translate(&second.request, &RecordingHost::Callback), kResultRefused);
@@ -188,7 +188,7 @@ TEST_F(Engine, FailedSecondInitialisationKeepsTheFirstHostServed) {
     EXPECT_EQ(Init(), -21);
     RecordingHost host("served");
     EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), 0);
-    EXPECT_EQ(host.Output(), "served");
+    EXPECT_EQ(host.Output(), "Served");
 }
 
 TEST_F(Engine, TranslatesAMultiChunkTextWithItsPositionMap) {
@@ -229,9 +229,9 @@ TEST_F(Engine, MadeContextsTranslateOnTheirOwn) {
     ASSERT_EQ(Init(), 0);
     void *context = newContext(kDictionaryHandle);
     ASSERT_NE(context, nullptr);
-    RecordingHost host("own context");
+    RecordingHost host("Own context");
     EXPECT_EQ(xTranslate(context, &host.request, &RecordingHost::Callback), 0);
-    EXPECT_EQ(host.Output(), "own context");
+    EXPECT_EQ(host.Output(), "Own context");
     EXPECT_EQ(host.Codes().front(), CB_GET_OPTIONS);
     deleteContext(context);
     deleteContext(nullptr);
@@ -261,9 +261,9 @@ TEST(EngineByName, LoadsThroughThePlatformLoaderAndBindsByNameAndOrdinal) {
     FixtureFolder folder;
     folder.WriteAll();
     ASSERT_EQ(mainInit(kDictionaryHandle, folder.Directory().c_str(), kDirectionPrefix), 0);
-    RecordingHost host("by name");
+    RecordingHost host("By name");
     EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), 0);
-    EXPECT_EQ(host.Output(), "by name");
+    EXPECT_EQ(host.Output(), "By name");
     mainDone();
     EXPECT_TRUE(platform::FreeLibrary(module));
 }

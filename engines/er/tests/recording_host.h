@@ -36,6 +36,12 @@ public:
             const auto *records = reinterpret_cast<const AlignmentRecord *>(length);
             event.alignment.assign(records, records + data / 4);
         }
+        // The lexical stage asks about host tokens once per token; those
+        // questions are kept apart from the delivery protocol.
+        if (host->separateLookups && (code == CB_MATCH_LENGTH || code == CB_LOOKUP_PHRASE)) {
+            host->lookups.push_back(event);
+            return code == CB_MATCH_LENGTH ? host->matchLength : host->phraseAnswer;
+        }
         if (code == CB_GET_OPTIONS) {
             *reinterpret_cast<std::int32_t *>(data) = host->options;
             host->events.push_back(event);
@@ -75,6 +81,10 @@ public:
     std::int32_t options = 0;
     std::intptr_t optionsAnswer = 1;
     std::intptr_t answer = 0;
+    bool separateLookups = true;
+    std::vector<HostEvent> lookups;
+    std::intptr_t matchLength = 0;
+    std::intptr_t phraseAnswer = 0;
 };
 
 } // namespace erxlat::testing

@@ -1,0 +1,317 @@
+// The lexical loop: cuts the chunk's tokens one by one, makes a provisional
+// fixed-text node for each and hands it to the recognisers chosen by its
+// class letter. The order of trial is the design: a host token beats the
+// dictionary, the dictionary beats morphology, and compounds are tried only
+// for words neither knew.
+#include "lexical_loop.h"
+
+#include "chunk_cutter.h"
+#include "dict_lookup.h"
+#include "host_callbacks.h"
+#include "host_tag.h"
+#include "lexical_stage.h"
+#include "recognizers.h"
+#include "tokens.h"
+#include "word_nodes.h"
+
+#include "ersupport/strings.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace erxlat {
+
+namespace {
+
+constexpr int kLookAheadWindow = 54;
+constexpr unsigned char kOutsideMark = 0xE9;
+
+char *Token(TranslationContext &context) {
+    return context.tokenText.data();
+}
+
+void CopyField(const char *from, std::array<char, kTokenTextSize> &to) {
+    ersupport::CopyString(from, to.data(), kTokenTextSize - 1);
+}
+
+void RestoreSurface(TranslationContext &context) {
+    CopyField(context.surfaceText.data(), context.tokenText);
+}
+
+void FoldCase(TranslationContext &context) {
+    FoldTokenCase(Token(context), static_cast<std::int16_t>(std::strlen(Token(context))),
+                  context.wordFound, context.caseMark);
+}
+
+// lookupText = the token and the buffer from scanPosition (the blank after it on).
+void BuildLookupText(TranslationContext &context) {
+    context.tokenLength = static_cast<std::int16_t>(std::strlen(Token(context)));
+    const int window =
+        std::clamp<int>(context.chunkLength - context.scanPosition + 1, 0, kLookAheadWindow);
+    const int available = std::max(0, context.chunkLength - context.scanPosition);
+    char *lookup = context.lookupText.data();
+    ersupport::CopyString(Token(context), lookup, kLookupTextLength);
+    ersupport::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
+                               context.scanPosition,
+                               static_cast<std::int16_t>(std::min(window, available)), lookup,
+                               kLookupTextLength);
+}
+
+bool Lookup(TranslationContext &context, const char *text) {
+    LookupWord(context, text, context.currentEntry, context.currentPhrase, context.phraseLength,
+               context.wordFound, context.dictIndex, context.lastDictIndex);
+    return context.wordFound != 0;
+}
+
+void MakeNode(TranslationContext &context) {
+    if (context.phraseLength > 0 && context.nextTokenPosition <= context.chunkLength)
+        MakePhraseNode(context, context.currentPhrase, &context.itemCount);
+    else
+        MakeWordNode(context, context.currentEntry, &context.itemCount);
+}
+
+ersupport::WordNode *CurrentNode(TranslationContext &context) {
+    return context.wordList ? context.wordList->Node(context.itemCount) : nullptr;
+}
+
+void Punctuation(TranslationContext &context) {
+    MarkPunctuationNode(context, context.itemCount, Token(context), context.tokenLength);
+    BuildLookupText(context);
+    if (!Lookup(context, context.lookupText.data()))
+        return;
+    FoldCase(context);
+    CheckPhraseMatch(context, context.lookupText.data());
+    MakeNode(context);
+}
+
+void Number(TranslationContext &context) {
+    PrepareNumberEntry(context);
+    if (DollarAmountToken(context) != 0)
+        return;
+    MarkNumberSeparators(context);
+    SetNumberAgreementDigit(context);
+    AddWordNode(context, context.currentEntry, context.itemCount);
+}
+
+void Mixed(TranslationContext &context) {
+    ReplaceVariantSeparators(context);
+    CopyField(Token(context), context.surfaceText);
+    if (Lookup(context, Token(context))) {
+        MakeNode(context);
+        return;
+    }
+    FoldCase(context);
+    if (OrdinalNumberToken(context) != 0) {
+        AddWordNode(context, context.currentEntry, context.itemCount);
+        return;
+    }
+    RestoreSurface(context);
+    if (ApplyMeasurePhraseRule(context) != 0)
+        return;
+    if (AnalyzeUnitSuffixToken(context) != 0) {
+        AddWordNode(context, context.currentEntry, context.itemCount);
+        return;
+    }
+    FoldCase(context);
+    if (DottedWordToken(context) != 0)
+        return;
+    NumberPossessiveToken(context);
+    AddWordNode(context, context.currentEntry, context.itemCount);
+}
+
+bool StartsCapitalised(const char *t) {
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return capital(t[0]) || (t[0] == '-' && t[1] != 0 && capital(t[1]));
+}
+
+void MarkCompound(TranslationContext &context, char mark) {
+    if (ersupport::WordNode *node = CurrentNode(context)) {
+        node->codeString[29] = context.caseMark;
+        node->codeString[27] = mark;
+    }
+}
+
+void Word(TranslationContext &context) {
+    context.caseMark = ' ';
+    CopyField(Token(context), context.surfaceText);
+    if (RomanNumeralToken(context) != 0 || BracketedPluralToken(context) != 0 ||
+        (std::strlen(Token(context)) == 1 && AnalyzeSingleLetterWord(context) != 0) ||
+        AnalyzeNumberSignNo(context) != 0)
+        return;
+    if (AbbreviationLookup(context, Token(context), context.currentEntry) != 0) {
+        MakeNode(context);
+        return;
+    }
+    RestoreSurface(context);
+    BuildLookupText(context);
+    if (StartsCapitalised(Token(context))) {
+        if (Lookup(context, context.lookupText.data())) {
+            FoldCase(context);
+            CheckPhraseMatch(context, context.lookupText.data());
+            MakeNode(context);
+            return;
+        }
+        if (AnalyzeEnglishSuffix(context, Token(context)) != 0) {
+            CheckPhraseMatch(context, context.lookupText.data());
+            MakeNode(context);
+            return;
+        }
+    }
+    RestoreSurface(context);
+    FoldCase(context);
+    BuildLookupText(context);
+    bool retried = false;
+    for (;;) {
+        if (Lookup(context, context.lookupText.data())) {
+            CheckPhraseMatch(context, context.lookupText.data());
+            MakeNode(context);
+            return;
+        }
+        if (AnalyzeEnglishSuffix(context, Token(context)) != 0) {
+            MakeNode(context);
+            return;
+        }
+        if (std::strchr(Token(context), '-') != nullptr && AnalyzeHyphenCompound(context) != 0) {
+            MarkCompound(context, '-');
+            return;
+        }
+        if (std::strchr(Token(context), '/') != nullptr && AnalyzeSlashCompound(context) != 0) {
+            MarkCompound(context, '/');
+            return;
+        }
+        if (context.caseMark == ' ' || retried ||
+            std::strcmp(context.surfaceText.data(), Token(context)) == 0)
+            break;
+        RestoreSurface(context);
+        BuildLookupText(context);
+        retried = true;
+    }
+    if (AnalyzePrefixedWord(context, Token(context), context.currentEntry) != 0) {
+        MakeNode(context);
+        return;
+    }
+    char discarded = ' ';
+    FoldTokenCase(Token(context), static_cast<std::int16_t>(std::strlen(Token(context))),
+                  context.wordFound, discarded);
+    if (AnalyzePrefixedWord(context, Token(context), context.currentEntry) != 0) {
+        MakeNode(context);
+        return;
+    }
+    RestoreSurface(context);
+    MakeUnknownWordNode(context);
+}
+
+// A host tag: the run up to the next blank becomes one node whose code
+// begins with the tag's code text. Answers true when the token was a tag.
+bool HostTag(TranslationContext &context) {
+    const unsigned char *text = context.SentenceText() + context.scanPosition;
+    const int remaining = context.chunkLength - context.scanPosition;
+    char codeText[kCodeLength + 1];
+    if (ParseHostTag(std::span<const unsigned char>(text, remaining), codeText) < 0)
+        return false;
+    int run = 0;
+    while (run < remaining && text[run] != ' ')
+        ++run;
+    const int kept = std::min(run, kEntryWordLength);
+    std::memcpy(Token(context), text, kept);
+    Token(context)[kept] = 0;
+    MakeDefaultEntry(context, Token(context));
+    const int codeLength = std::min<int>(std::strlen(codeText), kCodeLength);
+    std::memcpy(context.currentEntry.code, codeText, codeLength);
+    MakeHostTokenNode(context, run, context.currentEntry);
+    return true;
+}
+
+bool HostToken(TranslationContext &context, int remaining) {
+    const int n = HostTokenLength(context, context.SentenceText() + context.scanPosition,
+                                  static_cast<std::int16_t>(remaining));
+    if (n <= 0)
+        return false;
+    const int available = context.chunkLength - context.scanPosition;
+    const int kept = std::min({n, kEntryWordLength, available});
+    std::memcpy(Token(context), context.SentenceText() + context.scanPosition, kept);
+    Token(context)[kept] = 0;
+    UnpackedEntry hostEntry = context.currentEntry;
+    if (HostLookupPhrase(context, Token(context), hostEntry) == 0)
+        return false;
+    MakeHostTokenNode(context, n, hostEntry);
+    return true;
+}
+
+// Moves the untaken rest of the chunk in front of the carried text, so that
+// the next chunk begins with it.
+void CarryRest(TranslationContext &context) {
+    const int from = context.scanPosition;
+    const int rest = context.chunkLength - from;
+    if (rest <= 0)
+        return;
+    CarryUntakenText(context, from);
+}
+
+void OneToken(TranslationContext &context) {
+    const int remaining = context.chunkLength - context.scanPosition + 1;
+    ClearPerTokenState(context);
+    if (HostTag(context))
+        return;
+    if (HostToken(context, remaining))
+        return;
+    ClassifyToken(context, Token(context), context.tokenClassLetter, context.tokenLength,
+                  context.scanPosition);
+    CopyField(Token(context), context.surfaceText);
+    if (RecognizeListMarker(context) != 0)
+        return;
+    NoteTokenQuotes(context);
+    ReplaceAmpersandToken(Token(context), context.tokenClassLetter, context.tokenLength);
+    MakeDefaultEntry(context, Token(context));
+    AddWordNode(context, context.currentEntry, context.itemCount);
+    switch (context.tokenClassLetter) {
+    case 'G':
+        MarkPseudoGraphicNode(context);
+        break;
+    case 'Z':
+        Punctuation(context);
+        break;
+    case 'H':
+        Number(context);
+        break;
+    case 'N':
+        Mixed(context);
+        break;
+    case 'W':
+        Word(context);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void AnalyzeWords(TranslationContext &context) {
+    ResetTokenState(context);
+    if (context.chunkLength <= 0 || !context.wordList)
+        return;
+    context.tokenHookFlag = 0;
+    while (context.scanPosition < context.chunkLength) {
+        context.scanPosition = SkipBlanks(context, context.scanPosition);
+        if (context.scanPosition >= context.chunkLength)
+            break;
+        if (context.itemCount + 1 > kMaxChunkWords) {
+            CarryRest(context);
+            return;
+        }
+        ++context.itemCount;
+        const std::int16_t before = context.scanPosition;
+        OneToken(context);
+        // Every token moves the scan on; a recogniser that took nothing
+        // cannot hold the loop.
+        if (context.scanPosition <= before)
+            context.scanPosition = static_cast<std::int16_t>(before + 1);
+        context.scanPosition = std::min(context.scanPosition, context.chunkLength);
+        if (context.wordList->GetCount() < context.itemCount)
+            context.itemCount = context.wordList->GetCount();
+    }
+    context.surfaceText[0] = 0;
+}
+
+} // namespace erxlat

@@ -1,0 +1,465 @@
+#include "output_assembly.h"
+
+#include "data_files.h"
+#include "tokens.h"
+#include "word_forms.h"
+
+#include "ersupport/char_class.h"
+#include "ersupport/strings.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace erxlat {
+
+namespace {
+
+constexpr int kMaxParts = kItemPairs;
+constexpr std::int16_t kMaxFormCode = 1799;
+constexpr unsigned char kOutsideMark = 0xE9;
+constexpr unsigned char kNoCapitalMark = 0xEB;
+constexpr char kMarkerLetters[] = "xmhdiwzvrps";
+constexpr char kSentenceEnds[] = ".?!";
+constexpr char kClosingPunctuation[] = "!),:;?]}";
+constexpr char kOpeningBrackets[] = "({[";
+constexpr char kCapitalSkips[] = "' \"([{<";
+
+constexpr unsigned char kQuotePairs[] = {
+    '\'', '\'', '"', '"', '*', '*', '+', '+', '(', ')', '[', ']', '{', '}', '<', '>',
+    0xB4, 0xC4, 0xC3, 0xC4, 0xB2, 0xC2, 0xC1, 0xC2, 0xDB, 0xFB, 0xBB, 0xCB, 0};
+
+struct ClassDefault {
+    char classLetter;
+    std::int16_t form;
+};
+constexpr ClassDefault kVerbClassDefaults[] = {{'i', 2}, {'g', 21}};
+
+bool InSet(unsigned char c, const char *set) {
+    return c != 0 && std::strchr(set, c) != nullptr;
+}
+
+bool IsSentenceEnd(unsigned char c) {
+    return InSet(c, kSentenceEnds) || c == kOutsideMark;
+}
+
+bool Exists(TranslationContext &context, std::int16_t paradigm, std::int16_t form) {
+    char ending[kEndingSize];
+    InflectWord(context, ending, paradigm, form);
+    return std::strcmp(ending, "&") != 0;
+}
+
+bool IsBadForm(TranslationContext &context, std::int16_t paradigm, std::int16_t form) {
+    if (form < 1 || form > kMaxFormCode)
+        return true;
+    char out[kWordFormLength + 1];
+    GenerateWordForm(context, "", paradigm, form, out);
+    return out[0] == '&';
+}
+
+std::int16_t DefaultForm(TranslationContext &context, const SentenceItem &item,
+                         std::int16_t paradigm, std::int16_t form) {
+    const FlexTables &flex = Tables().flex;
+    const std::int16_t verbBase = flex.AdjectiveLast();
+    if (paradigm < verbBase)
+        return 1;
+    if (paradigm >= verbBase + flex.VerbCount())
+        return form;
+    const char letter = item.code[0];
+    for (const ClassDefault &row : kVerbClassDefaults)
+        if (row.classLetter == letter)
+            return row.form;
+    if (letter == 'e') {
+        if (Exists(context, paradigm, 28))
+            return 163;
+        return Exists(context, paradigm, 15) ? 73 : 7;
+    }
+    if (letter == 'v')
+        return item.code[3] == 'p' ? 7 : 3;
+    return form;
+}
+
+// Room for extra more characters; false when the buffer cannot grow.
+bool Reserve(TranslationContext &context, std::int32_t extra) {
+    while (context.outputPosition + extra > context.outputCapacity)
+        if (!GrowOutputBuffer(context))
+            return false;
+    return true;
+}
+
+void Append(TranslationContext &context, const char *text, std::int32_t length) {
+    if (length > 0 && Reserve(context, length)) {
+        std::memcpy(context.outputBuffer.get() + context.outputPosition, text, length);
+        context.outputPosition += length;
+    }
+}
+
+void AppendBlanks(TranslationContext &context, std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i)
+        Append(context, " ", 1);
+}
+
+unsigned char LastOutput(const TranslationContext &context, int back = 1) {
+    return context.outputPosition >= back ? context.outputBuffer[context.outputPosition - back]
+                                          : 0;
+}
+
+struct Part {
+    char text[kItemTextLength + 1];
+    char separator;   // as rewritten for output: ' ', '(', ',', ')' or 0
+    char splitBy;     // '&' or '#' as split
+    std::int16_t paradigm;
+    std::int16_t form;
+    char inflected[kItemTextLength + 1];
+};
+
+struct ItemParts {
+    Part parts[kMaxParts];
+    int count = 0;
+};
+
+void StripMarkers(char *text) {
+    for (bool again = true; again;) {
+        again = false;
+        for (int i = 0; text[i] != 0; ++i) {
+            const bool atStart = i == 0 || text[i - 1] == '#' || text[i - 1] == ' ';
+            if (atStart && InSet(static_cast<unsigned char>(text[i]), kMarkerLetters) &&
+                ersupport::HasCharClass(text[i + 1], ersupport::kCyrillicSmall |
+                                                         ersupport::kCyrillicCapital)) {
+                ersupport::DeleteChars(text, static_cast<std::int16_t>(i), 1);
+                again = true;
+                break;
+            }
+        }
+    }
+}
+
+void Split(const SentenceItem &item, const char *text, ItemParts &out) {
+    out.count = 0;
+    int length = 0;
+    char buffer[kItemTextLength + 1];
+    for (const char *c = text; *c != 0 && out.count < kMaxParts; ++c) {
+        if (*c != '&' && *c != '#') {
+            if (length < kItemTextLength)
+                buffer[length++] = *c;
+            continue;
+        }
+        Part &part = out.parts[out.count];
+        buffer[length] = 0;
+        std::memcpy(part.text, buffer, length + 1);
+        part.separator = *c;
+        part.splitBy = *c;
+        part.paradigm = item.paradigms[out.count];
+        part.form = item.forms[out.count];
+        part.inflected[0] = 0;
+        ++out.count;
+        length = 0;
+    }
+}
+
+// Alternatives as [first part, last part] ranges.
+int Alternatives(const ItemParts &parts, int (*ranges)[2]) {
+    int n = 0;
+    int start = 0;
+    for (int k = 0; k < parts.count; ++k)
+        if (parts.parts[k].splitBy == '#') {
+            ranges[n][0] = start;
+            ranges[n][1] = k;
+            ++n;
+            start = k + 1;
+        }
+    return n;
+}
+
+bool SameAlternative(const ItemParts &parts, const int *a, const int *b) {
+    if (a[1] - a[0] != b[1] - b[0])
+        return false;
+    for (int i = 0; i <= a[1] - a[0]; ++i) {
+        const Part &x = parts.parts[a[0] + i];
+        const Part &y = parts.parts[b[0] + i];
+        if (std::strcmp(x.text, y.text) != 0 || x.paradigm != y.paradigm)
+            return false;
+    }
+    return true;
+}
+
+void RemoveDuplicateAlternatives(ItemParts &parts) {
+    for (bool again = true; again;) {
+        again = false;
+        int ranges[kMaxParts][2];
+        const int n = Alternatives(parts, ranges);
+        for (int j = 1; j < n && !again; ++j)
+            for (int i = 0; i < j && !again; ++i)
+                if (SameAlternative(parts, ranges[i], ranges[j])) {
+                    const int first = ranges[j][0];
+                    const int width = ranges[j][1] - first + 1;
+                    for (int k = first; k + width < parts.count; ++k)
+                        parts.parts[k] = parts.parts[k + width];
+                    parts.count -= width;
+                    again = true;
+                }
+    }
+}
+
+void AssignSeparators(ItemParts &parts, bool marked) {
+    int alternatives = 0;
+    for (int k = 0; k < parts.count; ++k) {
+        Part &part = parts.parts[k];
+        if (part.separator == '&')
+            part.separator = ' ';
+        if (part.separator != '#')
+            continue;
+        if (part.text[0] != '@')
+            ++alternatives;
+        else if (part.text[1] == 0)
+            part.separator = 0;
+        else
+            part.separator = ' ';
+    }
+    if (parts.count == 1) {
+        Part &part = parts.parts[0];
+        part.separator = part.text[0] == '@' ? part.separator : ' ';
+        if (part.separator == '#')
+            part.separator = ' ';
+        return;
+    }
+    if (alternatives <= 1) {
+        for (int k = 0; k < parts.count; ++k)
+            if (parts.parts[k].separator == '#')
+                parts.parts[k].separator = ' ';
+        return;
+    }
+    int seen = 0;
+    for (int k = 0; k < parts.count; ++k) {
+        Part &part = parts.parts[k];
+        if (part.separator != '#')
+            continue;
+        ++seen;
+        part.separator = seen == 1 ? '(' : seen == alternatives ? ')' : ',';
+    }
+    (void)marked;
+}
+
+void CapitalizeInPlace(TranslationContext &context, char *text, int from, bool everyLetter) {
+    ersupport::CopyString(text, context.capitalBuffer.data(), kItemTextLength);
+    context.capitalIndex = static_cast<std::int16_t>(from);
+    const std::int16_t keep = context.capitalizeNext;
+    const int length = static_cast<int>(std::strlen(context.capitalBuffer.data()));
+    if (everyLetter) {
+        while (context.capitalIndex < length) {
+            const std::int16_t before = context.capitalIndex;
+            CapitalizeOutputStart(context);
+            if (context.capitalIndex == before)
+                break;
+        }
+    } else {
+        CapitalizeOutputStart(context);
+    }
+    ersupport::CopyString(context.capitalBuffer.data(), text, kItemTextLength);
+    context.capitalizeNext = keep;
+}
+
+void WriteSeparator(TranslationContext &context, char separator) {
+    const bool marked = (context.optionWord & kOptionMarkedAlternatives) != 0;
+    if (marked && separator == '(')
+        Append(context, "{*", 2);
+    else if (marked && separator == ',')
+        Append(context, ";", 1);
+    else if (marked && separator == ')')
+        Append(context, "*}", 2);
+    else
+        Append(context, separator == 0 ? " " : &separator, 1);
+}
+
+void AssembleItem(TranslationContext &context, int index) {
+    SentenceItem &item = context.Items()[index];
+    const std::int32_t start = context.outputPosition;
+    if (item.code[0] == '0' && item.code[1] == '0')
+        item.code[29] = ' ';
+    char text[kItemTextLength + 1];
+    ersupport::CopyString(item.text, text, kItemTextLength);
+    if (!(item.code[0] == '0' && item.code[27] == '0'))
+        StripMarkers(text);
+
+    ItemParts parts;
+    Split(item, text, parts);
+    RemoveDuplicateAlternatives(parts);
+    AssignSeparators(parts, false);
+
+    const unsigned char quote = static_cast<unsigned char>(item.code[28]);
+    const unsigned char caseMark = static_cast<unsigned char>(item.code[29]);
+    int closing = -1; // none
+    for (int k = 0; k < parts.count; ++k) {
+        Part &part = parts.parts[k];
+        const char *word = part.text;
+        if (std::strcmp(word, "@") == 0)
+            word = "";
+        else if (word[0] == ' ')
+            word += word[1] == ' ' ? 2 : 1;
+        if (part.paradigm == kFixedTextParadigm)
+            ersupport::CopyString(word, part.inflected, kItemTextLength);
+        else
+            GenerateWordForm(context, word, part.paradigm, part.form, part.inflected);
+        if (part.inflected[0] == 0)
+            part.separator = 0;
+
+        if ((quote == '"' || quote == '(') && parts.parts[0].inflected[0] != 0) {
+            if (closing < 0)
+                closing = GetClosingQuote(static_cast<unsigned char>(parts.parts[0].inflected[0]));
+            if (part.splitBy == '#') {
+                if (closing == '0') {
+                    char quoted[kItemTextLength + 1] = {static_cast<char>(quote), 0};
+                    ersupport::ConcatStrings(quoted, part.inflected, part.inflected,
+                                             kItemTextLength);
+                    closing = GetClosingQuote(quote);
+                    if (closing == '0')
+                        closing = '"';
+                }
+                const char tail[2] = {static_cast<char>(closing), 0};
+                ersupport::ConcatStrings(part.inflected, tail, part.inflected, kItemTextLength);
+                closing = -1;
+            }
+        }
+        if (part.inflected[0] == ' ')
+            ersupport::DeleteChars(part.inflected, 0, 1);
+
+        if (context.capitalizeNext == 1 && k == 0) {
+            if (caseMark == kNoCapitalMark) {
+                context.capitalizeNext = 0;
+            } else if (item.code[0] != '"' && static_cast<unsigned char>(item.code[0]) !=
+                                                   kOutsideMark) {
+                ersupport::CopyString(part.inflected, context.capitalBuffer.data(),
+                                      kItemTextLength);
+                context.capitalIndex = 0;
+                CapitalizeOutputStart(context);
+                ersupport::CopyString(context.capitalBuffer.data(), part.inflected,
+                                      kItemTextLength);
+            }
+        }
+        int marker = 0;
+        if (char *one = std::strchr(part.inflected, 0x01)) {
+            *one = ' ';
+            marker = static_cast<int>(one - part.inflected) + 1;
+        }
+        const bool previousEnds =
+            index == 1 || IsSentenceEnd(static_cast<unsigned char>(context.Items()[index - 1].text[0]));
+        if (InSet(caseMark, "CK2") || (InSet(caseMark, "LS") && k == 0) ||
+            (caseMark == '1' && k == 0 && previousEnds)) {
+            if (InSet(caseMark, "L1SK"))
+                CapitalizeInPlace(context, part.inflected, 0, false);
+            else
+                CapitalizeInPlace(context, part.inflected, marker, true);
+        }
+    }
+    const unsigned char letter = static_cast<unsigned char>(item.code[0]);
+    if (IsSentenceEnd(letter))
+        context.capitalizeNext = 1;
+    if (context.capitalizeNext == 1 && letter == kOutsideMark && parts.count > 0 &&
+        std::strchr(parts.parts[parts.count - 1].inflected, ' ') != nullptr)
+        context.capitalizeNext = 0;
+
+    char lastSeparator = ' ';
+    bool wrote = false;
+    for (int k = 0; k < parts.count; ++k) {
+        const Part &part = parts.parts[k];
+        const int length = static_cast<int>(std::strlen(part.inflected));
+        if (length == 0)
+            continue;
+        const unsigned char first = static_cast<unsigned char>(part.inflected[0]);
+        if (context.outputPosition > 0 && LastOutput(context) == ' ' &&
+            (InSet(first, kClosingPunctuation) || (first == '.' && letter == '.')))
+            --context.outputPosition;
+        if (context.outputPosition >= 3 && LastOutput(context) == ' ' &&
+            InSet(LastOutput(context, 2), kOpeningBrackets))
+            --context.outputPosition;
+        Append(context, part.inflected, length);
+        WriteSeparator(context, part.separator);
+        lastSeparator = part.separator == 0 ? ' ' : part.separator;
+        wrote = true;
+    }
+    if (wrote && lastSeparator != ' ')
+        Append(context, " ", 1);
+    if (wrote) {
+        const std::int32_t first =
+            start > 0 && context.outputBuffer[start - 1] != ' ' ? start - 1 : start;
+        context.positionMap.AddTargetSpan(first, context.outputPosition - 1,
+                                          item.paradigms[kHandlePair]);
+    }
+}
+
+} // namespace
+
+int GetClosingQuote(unsigned char c) {
+    for (int i = 0; kQuotePairs[i] != 0; ++i)
+        if (kQuotePairs[i] == c)
+            return kQuotePairs[i + 1] != 0 ? kQuotePairs[i + 1] : '0';
+    return '0';
+}
+
+void CapitalizeOutputStart(TranslationContext &context) {
+    char *buffer = context.capitalBuffer.data();
+    const int length = static_cast<int>(std::strlen(buffer));
+    for (int i = context.capitalIndex; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(buffer[i]);
+        if (IsCp866QuoteChar(c) != 0 || InSet(c, kCapitalSkips))
+            continue;
+        buffer[i] = ersupport::UpperCaseCp866(buffer[i]);
+        context.capitalizeNext = 0;
+        context.capitalIndex = static_cast<std::int16_t>(i + 1);
+        return;
+    }
+}
+
+bool GrowOutputBuffer(TranslationContext &context) {
+    const std::int32_t blocks = context.outputBlocks + 1;
+    std::unique_ptr<unsigned char[]> grown(new (std::nothrow) unsigned char[blocks * kOutputBlock]);
+    if (!grown)
+        return false;
+    if (context.outputPosition > 0)
+        std::memcpy(grown.get(), context.outputBuffer.get(), context.outputPosition);
+    context.outputBuffer = std::move(grown);
+    context.outputBlocks = blocks;
+    context.outputCapacity = blocks * kOutputBlock;
+    return true;
+}
+
+void ChooseInflections(TranslationContext &context) {
+    const int count = std::clamp<int>(context.itemCount, 0, kItemCapacity - 1);
+    for (int i = 1; i <= count; ++i) {
+        SentenceItem &item = context.Items()[i];
+        for (int k = 0; k < kItemPairs && item.paradigms[k] != 0; ++k) {
+            const std::int16_t paradigm = item.paradigms[k];
+            if (paradigm == kFixedTextParadigm)
+                continue;
+            if (IsBadForm(context, paradigm, item.forms[k]))
+                item.forms[k] = DefaultForm(context, item, paradigm, item.forms[k]);
+        }
+    }
+}
+
+void AssembleOutput(TranslationContext &context) {
+    context.outputBuffer.reset();
+    context.outputBlocks = 0;
+    context.outputCapacity = 0;
+    context.outputPosition = 0;
+    if (!GrowOutputBuffer(context)) {
+        context.outputLength = 0;
+        return;
+    }
+    if (context.firstChunkFlag == 0)
+        context.leadingBlanks = 1;
+    AppendBlanks(context, context.leadingBlanks);
+    context.firstChunkFlag = 0;
+    context.capitalizeNext = 1;
+    const int count = std::clamp<int>(context.itemCount, 0, kItemCapacity - 1);
+    for (int i = 1; i <= count; ++i)
+        AssembleItem(context, i);
+    // The blank after the last item goes; leading blanks stay.
+    if (context.outputPosition > context.leadingBlanks)
+        --context.outputPosition;
+    if (context.endOfTextFlag == 1)
+        AppendBlanks(context, context.trailingBlanks);
+    context.outputLength = context.outputPosition;
+}
+
+} // namespace erxlat
