@@ -14,16 +14,22 @@ function(tralvex_shared_library target deliverable)
   target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
 endfunction()
 
-# tralvex_test(<target> sources... [LIBS libs...])
+# tralvex_test(<target> sources... [LIBS libs...] [GUI])
 # A GoogleTest program whose tests are registered with CTest one by one.
+# GUI marks tests that open windows: they run one at a time, since windows of
+# concurrent test processes can take each other's focus and activation.
 function(tralvex_test target)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "" "LIBS" ${ARGN})
   add_executable(${target} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set(lock "")
+  if(T_GUI)
+    set(lock RESOURCE_LOCK tralvex_gui)
+  endif()
   gtest_discover_tests(${target}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock})
 endfunction()
 
 # tralvex_benchmark(<target> sources... [LIBS libs...])
