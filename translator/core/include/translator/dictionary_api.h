@@ -8,23 +8,21 @@
 #pragma once
 
 #include "platform/win_types.h"
+#include "vocab32/vocab32.h"
 
 #include <cstdint>
 
 namespace translator {
 
 // A dictionary set's handle, pointer-sized; 0, 0xFFFF and -1 are failures.
-using DictionaryHandle = std::intptr_t;
+using DictionaryHandle = ::DictHandle;
 // The callback given to SetUserDictionaryOpen; the library keeps it and never calls it.
-using UserDictionaryCallback = int (*)();
+using UserDictionaryCallback = ::UserDictionaryCallback;
 
-extern "C" {
-typedef DictionaryHandle (*InitDictionaryProc)(const char *directory, const char *prefix);
-typedef DictionaryHandle (*DoneDictionaryProc)(DictionaryHandle set);
-typedef std::int32_t (*DoneUserDictionaryProc)(DictionaryHandle set, const char *fileName);
-typedef std::int32_t (*SetUserDictionaryOpenProc)(DictionaryHandle set, const char *fileName,
-                                                  UserDictionaryCallback callback);
-}
+using InitDictionaryProc = ::InitDictionaryProc;
+using DoneDictionaryProc = ::DoneDictionaryProc;
+using DoneUserDictionaryProc = ::DoneUserDictionaryProc;
+using SetUserDictionaryOpenProc = ::SetUserDictionaryOpenProc;
 
 struct DictionaryApi {
     InitDictionaryProc InitDictionary = nullptr;
@@ -34,10 +32,10 @@ struct DictionaryApi {
 };
 
 // The ordinals VOCAB32 exports these entries by.
-inline constexpr unsigned kOrdinalInitDictionary = 1;
-inline constexpr unsigned kOrdinalDoneDictionary = 2;
-inline constexpr unsigned kOrdinalDoneUserDictionary = 4;
-inline constexpr unsigned kOrdinalSetUserDictionaryOpen = 30;
+inline constexpr unsigned kOrdinalInitDictionary = ::kOrdinalInitDictionary;
+inline constexpr unsigned kOrdinalDoneDictionary = ::kOrdinalDoneDictionary;
+inline constexpr unsigned kOrdinalDoneUserDictionary = ::kOrdinalDoneUserDictionary;
+inline constexpr unsigned kOrdinalSetUserDictionaryOpen = ::kOrdinalSetUserDictionaryOpen;
 
 // SetUserDictionaryOpen's answer for a file that opened.
 inline constexpr std::int32_t kUserDictionaryOpened = 0;
