@@ -2,6 +2,7 @@
 // them back. Each subcommand is one row of kCommands.
 #include "tvdata/damage.h"
 #include "tvdata/dictionary.h"
+#include "tvdata/er_tables.h"
 #include "tvdata/flex.h"
 #include "tvdata/source_text.h"
 
@@ -41,6 +42,10 @@ struct Command {
 constexpr Command kCommands[] = {
     {"dict", "SOURCE OUTPUT  build a general or user dictionary", BuildDictionary, nullptr},
     {"flex", "SOURCE OUTPUT  build an inflection table", tvdata::BuildFlexFromText, nullptr},
+    {"er-prefix", "SOURCE OUTPUT  build the English-Russian prefix table",
+     tvdata::BuildErPrefixFromText, nullptr},
+    {"er-grammar", "SOURCE OUTPUT  build the English-Russian grammar networks",
+     tvdata::BuildErGrammarFromText, nullptr},
     {"dump-dict", "FILE  print a dictionary as its source", nullptr, tvdata::DumpDictionary},
     {"dump-flex", "FILE  print an inflection table as its source", nullptr, tvdata::DumpFlex},
 };

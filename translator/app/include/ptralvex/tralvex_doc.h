@@ -1,0 +1,84 @@
+// CTralvexDoc: the translator's single document. Its two texts live in the two panes; it
+// keeps a modified flag and a file name per pane, asks before text is lost, holds the two
+// switches of translation on the fly and carries the translation commands, the choice of the
+// direction and of the user-dictionary template.
+#pragma once
+
+#include "platform/ui/cmd_target.h"
+#include "platform/ui/document.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ptralvex {
+
+class CMainFrame;
+class CTralvexView;
+
+// A command-UI object that only records whether the update handler enabled the command.
+class CommandStateProbe : public platform::ui::CCmdUI {
+public:
+    explicit CommandStateProbe(unsigned id) : CCmdUI(id) {}
+    void Enable(bool on = true) override { enabled = on; }
+    void SetCheck(int) override {}
+    void SetRadio(bool) override {}
+    void SetText(const std::u16string &) override {}
+    bool enabled = false;
+};
+
+class CTralvexDoc : public platform::ui::CDocument {
+public:
+    CTralvexDoc();
+    ~CTralvexDoc() override;
+
+    bool IsModified() override;
+    void SetModifiedFlag(bool modified = true) override;
+    bool OnNewDocument() override;
+    bool SaveModified() override;
+
+    int IsModified(int pane) const;
+    void SetModified(int pane, int value);
+    bool PromptSavePane(int pane);
+    // Writing a pane to a file is not available in this build: nothing is written and the
+    // caller is told so, so that the text stays where it is.
+    bool SavePane(int pane, bool forceDialog);
+    void SetViews(CTralvexView *source, CTralvexView *target);
+
+    // Translation commands.
+    void OnTranslate();
+    void OnTranslateClipboard();
+    void OnReturnTranslation();
+    void OnTranslateOnTheFly();
+    void OnClipboardRequest();
+    void OnDirectionCommand(unsigned id);
+    void OnUpdateTranslate(platform::ui::CCmdUI *ui);
+    void OnUpdateTranslateClipboard(platform::ui::CCmdUI *ui);
+    void OnUpdateReturnTranslation(platform::ui::CCmdUI *ui);
+    void OnUpdateTranslateOnTheFly(platform::ui::CCmdUI *ui);
+    void OnUpdateDirectionCommand(platform::ui::CCmdUI *ui);
+    void OnSaveBoth() { SaveModified(); }
+
+    // Refills the template box and opens the stored template (negative index), or opens the
+    // template at the index.
+    bool SelectTemplateList(int index);
+
+    std::int32_t m_bTextChanged = 0;
+    CMainFrame *m_pFrame = nullptr;
+    std::int32_t m_bOnTheFly = 0;
+    CTralvexView *m_pSourceView = nullptr;
+    CTralvexView *m_pTargetView = nullptr;
+    CTralvexView *m_pSourceEdit = nullptr;
+    CTralvexView *m_pTargetEdit = nullptr;
+    std::int32_t m_bSourceModified = 0;
+    std::int32_t m_bTargetModified = 0;
+    std::u16string m_strSourcePath;
+    std::u16string m_strTargetPath;
+    std::int32_t m_nSourceFormat = 1;
+    std::int32_t m_nTargetFormat = 1;
+};
+
+// Makes the direction with the DirID current (-1: the one the profile names, else the
+// first); the new direction is acquired before the old one is released.
+bool SwitchDirection(CTralvexDoc *document, std::int32_t wanted);
+
+} // namespace ptralvex

@@ -1,0 +1,60 @@
+#include "ptralvex/globals.h"
+
+#include "platform/ui/resources.h"
+
+#include <array>
+#include <string_view>
+
+namespace ptralvex {
+
+translator::DirectionList &Directions() {
+    static translator::DirectionList list;
+    return list;
+}
+
+translator::TranslationDirection *CurrentDirection = nullptr;
+std::u16string g_strFontName = u"Tahoma";
+int g_nFontSize = 12;
+int g_nLogPixelsY = 96;
+
+namespace {
+
+struct ResourceString {
+    unsigned id;
+    std::u16string_view text;
+};
+
+constexpr std::array kResourceStrings{
+    ResourceString{kStrSourceModified, u"The source text was modified.\nDo you want to save it?"},
+    ResourceString{kStrTargetModified,
+                   u"The text of the translation was modified.\nDo you want to save it?"},
+    ResourceString{kStrTranslating, u"Translating text. Wait a bit please..."},
+    ResourceString{kStrNoClipboardText, u"Clipboard does not contain any text to translate."},
+    ResourceString{57600, u"\nNew  (Ctrl+N)"},
+    ResourceString{57601, u"\nOpen  (Ctrl+O)"},
+    ResourceString{57634, u"\nCopy  (Ctrl+C)"},
+    ResourceString{57635, u"\nCut  (Ctrl+X)"},
+    ResourceString{57637, u"\nPaste  (Ctrl+V)"},
+    ResourceString{57642, u"\nSelect All (Ctrl+A)"},
+    ResourceString{57643, u"\nUndo (Ctrl+Z)"},
+    ResourceString{57664, u"\nAbout"},
+    ResourceString{57665, u"\nClose Ctrl/W"},
+    ResourceString{57670, u"\nHelp"},
+    ResourceString{kIdTranslate, u"\nTranslate  (Ctrl+T)"},
+    ResourceString{kIdOptions, u"\nOptions"},
+    ResourceString{kIdSaveSource, u"\nSave Source"},
+    ResourceString{kIdSaveTarget, u"\nSave Target"},
+    ResourceString{kIdSaveBoth, u"\nSave Both (Ctrl+S)"},
+    ResourceString{kIdTranslateClipboard, u"\nTranslate Clipboard (Ctrl+L)"},
+    ResourceString{kIdReturnTranslation, u"\nReturn Translation (Ctrl+R)"},
+    ResourceString{kIdTranslateOnTheFly, u"\nTranslate on-the-fly"},
+};
+
+} // namespace
+
+void InstallResourceStrings() {
+    for (const ResourceString &entry : kResourceStrings)
+        platform::ui::SetResourceString(entry.id, std::u16string(entry.text));
+}
+
+} // namespace ptralvex

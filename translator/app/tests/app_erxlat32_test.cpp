@@ -1,0 +1,123 @@
+// The translator program on the real dictionary library and English-Russian engine, with
+// data files built from the sample sources of the direction.
+#include "test_support.h"
+
+#include "ptralvex/globals.h"
+#include "ptralvex/main_frame.h"
+#include "ptralvex/tralvex_doc.h"
+#include "ptralvex/tralvex_view.h"
+#include "ptralvex/translator_app.h"
+
+#include "platform/library.h"
+#include "platform/ui/app.h"
+#include "platform/ui/doc_template.h"
+#include "translator/dictionary_api.h"
+#include "translator/messages.h"
+#include "tvdata/dictionary.h"
+#include "tvdata/er_tables.h"
+#include "tvdata/flex.h"
+
+#include <QString>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace ptralvex {
+namespace {
+
+using namespace platform::ui;
+
+std::string ReadSource(const char *name) {
+    std::ifstream in(std::filesystem::path(SAMPLE_DATA_DIR) / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Binds the real VOCAB32 in place of the fixture's fake.
+class RealVocabularyApp : public CTranslatorApp {
+protected:
+    void BindDictionaryLibrary() override {
+        module_ = platform::LoadLibrary(std::string_view(VOCAB32_PATH));
+        ASSERT_NE(module_, nullptr);
+        ASSERT_TRUE(translator::BindDictionaryLibrary(module_));
+    }
+
+public:
+    ~RealVocabularyApp() override {
+        if (module_ != nullptr)
+            platform::FreeLibrary(module_);
+    }
+
+private:
+    platform::HMODULE module_ = nullptr;
+};
+
+class AppErxlatTest : public translator::testing::TranslatorTest {
+protected:
+    void SetUp() override {
+        TranslatorTest::SetUp();
+        EnsureApplication();
+        const std::filesystem::path folder =
+            root.Path() / translator::testing::kInstallFolderRelative;
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(ERXLAT32_PATH, folder / "ERXLAT32.so");
+        ASSERT_TRUE(
+            tvdata::BuildDictionaryFromText(ReadSource("gendict.txt"), folder / "GENDICT.ER")
+                .status.ok);
+        ASSERT_TRUE(tvdata::BuildFlexFromText(ReadSource("flex.txt"), folder / "FLEX.ER").ok);
+        ASSERT_TRUE(
+            tvdata::BuildErPrefixFromText(ReadSource("prefix.txt"), folder / "PREFIX.ER").ok);
+        ASSERT_TRUE(
+            tvdata::BuildDictionaryFromText(ReadSource("userdict.txt"), folder / "USERDICT.ER")
+                .status.ok);
+        ASSERT_TRUE(
+            tvdata::BuildErGrammarFromText(ReadSource("grammar.txt"), folder / "GRAMMAR.ER").ok);
+        root.WriteRegistry(translator::testing::DirectionSection(
+                               "English-Russian",
+                               "\"DirID\"=dword:00020001\n\"Prefix\"=sz:\"ER\"\n"
+                               "\"Path\"=sz:\"\\\\Program Files\\\\TRALVEX\\\\\"\n"
+                               "\"Name\"=sz:\"English-Russian\"\n") +
+                           "[HKEY_CURRENT_USER\\Software\\Kestrune\\Vidizi TRALVEX\\Directions\\"
+                           "English-Russian\\Templates\\General]\n@=sz:\"General\"\n"
+                           "\"0\"=sz:\"\\\\Program Files\\\\TRALVEX\\\\USERDICT.ER\"\n");
+    }
+    void TearDown() override {
+        if (app) {
+            app->ExitInstance();
+            app.reset();
+        }
+        TranslatorTest::TearDown();
+    }
+    std::unique_ptr<RealVocabularyApp> app;
+};
+
+TEST_F(AppErxlatTest, TypedTextIsTranslatedIntoTheLowerPane) {
+    app = std::make_unique<RealVocabularyApp>();
+    ASSERT_TRUE(app->InitInstance());
+    ASSERT_NE(CurrentDirection, nullptr);
+    EXPECT_TRUE(CurrentDirection->IsAcquired());
+    auto &frame = *static_cast<CMainFrame *>(app->GetDocTemplate()->GetFrame());
+    EXPECT_TRUE(sink.Messages().empty()) << "the template's user dictionary opened";
+    EXPECT_EQ(frame.m_hTemplateBox->GetWindowText(), u"General");
+    frame.m_pSourceView->SetWindowText(u"The cat\r\nThe dog");
+    frame.m_pDocument->OnTranslate();
+    const std::u16string translation = frame.m_pTargetView->GetWindowText();
+    EXPECT_FALSE(translation.empty());
+    EXPECT_NE(translation.find(u"\r\n"), std::u16string::npos) << "one line per source line";
+    EXPECT_NE(translation, u"Translating text. Wait a bit please...");
+    EXPECT_NE(translation.find(u"кот"), std::u16string::npos) << "the sample dictionary is used";
+    EXPECT_NE(translation.find(u"собака"), std::u16string::npos);
+    std::cout << "translation: " << QString::fromStdU16String(translation).toStdString() << "\n";
+}
+
+} // namespace
+} // namespace ptralvex
+
+// The system's font library keeps caches for the process's life, which the leak checker of
+// the sanitizer build would report as ours.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
