@@ -7,9 +7,13 @@
 
 namespace ptralvex {
 
+// Never destroyed: the directions are released by the application's exit, while the engine
+// libraries are still whole. Releasing them again from a static destructor (when the display
+// connection breaks and the process ends through exit()) would call engines whose own static
+// state is already gone.
 translator::DirectionList &Directions() {
-    static translator::DirectionList list;
-    return list;
+    static auto *list = new translator::DirectionList;
+    return *list;
 }
 
 translator::TranslationDirection *CurrentDirection = nullptr;
