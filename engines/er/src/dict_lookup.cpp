@@ -17,33 +17,36 @@ static_assert(sizeof(kDefaultCode) == kCodeLength + 1);
 constexpr std::uint8_t kModeWord = 3;
 constexpr std::uint8_t kAnswerGapPhrase = 2;
 constexpr unsigned char kRefusedPhraseMark = 0xA4;
-
-std::int16_t ReadInt16(const unsigned char *p) {
-    return static_cast<std::int16_t>(p[0] | (p[1] << 8));
-}
+static_assert(kEntryWordLength == kDictEntryWordSize);
+static_assert(kPhraseWordLength == kDictPhraseTextSize);
+static_assert(kCodeLength == kDictCodeStringSize);
+static_assert(kItemPairs == kDictPairCount);
+static_assert(kItemTextLength == kDictTextSize);
 
 // Copies a length-prefixed text of at most capacity characters.
-void UnpackText(const unsigned char *raw, int capacity, char *out) {
-    const int length = std::min<int>(raw[0], capacity);
-    std::memcpy(out, raw + 1, length);
-    out[length] = 0;
+void UnpackText(std::uint8_t length, const std::uint8_t *text, int capacity, char *out) {
+    const int n = std::min<int>(length, capacity);
+    std::memcpy(out, text, n);
+    out[n] = 0;
 }
 
-void UnpackPairs(const unsigned char *raw, std::int16_t *paradigms, std::int16_t *forms) {
+void UnpackPairs(const std::uint8_t *raw, std::int16_t *paradigms, std::int16_t *forms) {
     for (int k = 0; k < kItemPairs; ++k) {
-        paradigms[k] = ReadInt16(raw + 4 * k);
-        forms[k] = ReadInt16(raw + 4 * k + 2);
+        paradigms[k] = static_cast<std::int16_t>(vocab32::PairParadigm(raw, k));
+        forms[k] = static_cast<std::int16_t>(vocab32::PairForm(raw, k));
     }
 }
 
+// The records as the library expects them before a lookup: the length bytes
+// hold the capacities.
 struct RawRecords {
-    unsigned char entry[kRawEntrySize] = {};
-    unsigned char phrase[kRawPhraseSize] = {};
+    DictEntry entry{};
+    DictPhraseEntry phrase{};
     RawRecords() {
-        entry[kRawEntryWord] = kEntryWordLength;
-        entry[kRawEntryText] = kItemTextLength;
-        phrase[kRawPhraseWord] = kPhraseWordLength;
-        phrase[kRawPhraseText] = kItemTextLength;
+        entry.wordLength = kEntryWordLength;
+        entry.textLength = kItemTextLength;
+        phrase.phraseLength = kPhraseWordLength;
+        phrase.textLength = kItemTextLength;
     }
 };
 
@@ -60,24 +63,25 @@ int FirstWordLength(const char *text) {
 
 } // namespace
 
-void UnpackDictEntry(const unsigned char *raw, UnpackedEntry &entry) {
-    UnpackText(raw + kRawEntryWord, kEntryWordLength, entry.word);
-    entry.extra = ReadInt16(raw + kRawEntryExtra);
-    std::memcpy(entry.code, raw + kRawEntryCode, kCodeLength);
+void UnpackDictEntry(const DictEntry &raw, UnpackedEntry &entry) {
+    UnpackText(raw.wordLength, raw.word, kEntryWordLength, entry.word);
+    // The engine keeps its own word in the bytes the library leaves unwritten.
+    entry.extra = static_cast<std::int16_t>(vocab32::RecordU16(raw.reserved + 1));
+    std::memcpy(entry.code, raw.codeString, kCodeLength);
     entry.code[kCodeLength] = 0;
-    UnpackPairs(raw + kRawEntryPairs, entry.paradigms, entry.forms);
-    UnpackText(raw + kRawEntryText, kItemTextLength, entry.text);
+    UnpackPairs(raw.pairs, entry.paradigms, entry.forms);
+    UnpackText(raw.textLength, raw.text, kItemTextLength, entry.text);
 }
 
-void UnpackDictPhraseEntry(const unsigned char *raw, UnpackedPhraseEntry &phrase) {
-    UnpackText(raw + kRawPhraseWord, kPhraseWordLength, phrase.phrase);
-    phrase.fullLength = ReadInt16(raw + kRawPhraseFullLength);
-    phrase.reserved[0] = raw[kRawPhraseBytes];
-    phrase.reserved[1] = raw[kRawPhraseBytes + 1];
-    std::memcpy(phrase.code, raw + kRawPhraseCode, kCodeLength);
+void UnpackDictPhraseEntry(const DictPhraseEntry &raw, UnpackedPhraseEntry &phrase) {
+    UnpackText(raw.phraseLength, raw.phrase, kPhraseWordLength, phrase.phrase);
+    phrase.fullLength = vocab32::PhraseFullLength(raw);
+    phrase.reserved[0] = raw.reserved[0];
+    phrase.reserved[1] = raw.reserved[1];
+    std::memcpy(phrase.code, raw.codeString, kCodeLength);
     phrase.code[kCodeLength] = 0;
-    UnpackPairs(raw + kRawPhrasePairs, phrase.paradigms, phrase.forms);
-    UnpackText(raw + kRawPhraseText, kItemTextLength, phrase.text);
+    UnpackPairs(raw.pairs, phrase.paradigms, phrase.forms);
+    UnpackText(raw.textLength, raw.text, kItemTextLength, phrase.text);
 }
 
 void LookupWord(TranslationContext &context, const char *text, UnpackedEntry &entry,
@@ -87,9 +91,9 @@ void LookupWord(TranslationContext &context, const char *text, UnpackedEntry &en
     std::uint8_t answer = kModeWord;
     RawRecords raw;
     if (Vocab().readExt != nullptr) {
-        static thread_local std::vector<unsigned char> slots(kLookupSlots * kLookupSlotSize);
+        static thread_local std::vector<WordSlot> slots(kLookupSlots);
         std::int16_t slotCount = kLookupSlots;
-        Vocab().readExt(context.dictionaryHandle, text, 0, raw.entry, raw.phrase, &phraseLength,
+        Vocab().readExt(context.dictionaryHandle, text, 0, &raw.entry, &raw.phrase, &phraseLength,
                         &answer, &dictIndex, slots.data(), &slotCount, 1);
     } else {
         answer = 0;
@@ -107,28 +111,28 @@ void LookupWord(TranslationContext &context, const char *text, UnpackedEntry &en
         return;
     }
     // A phrase cannot reach past the text it was found in.
-    phraseLength = std::clamp<std::int16_t>(phraseLength, 0,
-                                            static_cast<std::int16_t>(std::strlen(text)));
+    phraseLength =
+        std::clamp<std::int16_t>(phraseLength, 0, static_cast<std::int16_t>(std::strlen(text)));
     UnpackDictEntry(raw.entry, entry);
     if (phraseLength != 0)
         UnpackDictPhraseEntry(raw.phrase, phrase);
 }
 
 void LookupWordForms(TranslationContext &context, const char *word, UnpackedEntry &entry,
-                     UnpackedPhraseEntry &phrase, std::int16_t &phraseLength,
-                     std::int16_t &found, std::int16_t &dictIndex) {
+                     UnpackedPhraseEntry &phrase, std::int16_t &phraseLength, std::int16_t &found,
+                     std::int16_t &dictIndex) {
     phraseLength = 0;
     found = 0;
     if (Vocab().readFn == nullptr)
         return;
     RawRecords raw;
-    unsigned char prefixed[kLookupTextLength + 2] = {};
+    std::uint8_t prefixed[kLookupTextLength + 2] = {};
     const int length = std::min<int>(std::strlen(word), kLookupTextLength);
     prefixed[0] = static_cast<unsigned char>(length);
     std::memcpy(prefixed + 1, word, length);
     std::uint8_t foundByte = 0;
     std::int16_t phraseIndex = dictIndex;
-    Vocab().readFn(context.dictionaryHandle, prefixed, 1, raw.entry, raw.phrase, &phraseLength,
+    Vocab().readFn(context.dictionaryHandle, prefixed, 1, &raw.entry, &raw.phrase, &phraseLength,
                    &foundByte, &dictIndex, &phraseIndex);
     found = foundByte == 1 ? 1 : 0;
     if (found == 0) {
@@ -172,8 +176,8 @@ std::int16_t CheckPhraseMatch(TranslationContext &context, const char *lookupTex
         const int from = std::min<int>(context.scanPosition + 1, context.chunkLength);
         const int count = std::min<int>(context.chunkLength - from, kLookupTextLength);
         ersupport::CopySubstring(reinterpret_cast<const char *>(context.SentenceText()),
-                                 static_cast<std::int16_t>(from),
-                                 static_cast<std::int16_t>(count), rest, kLookupTextLength);
+                                 static_cast<std::int16_t>(from), static_cast<std::int16_t>(count),
+                                 rest, kLookupTextLength);
         const char *b = rest;
         int remaining = p;
         for (int i = 0; remaining >= 0 && *b != 0; ++i) {
@@ -196,9 +200,10 @@ std::int16_t CheckPhraseMatch(TranslationContext &context, const char *lookupTex
                 char cut[kLookupTextLength + 1];
                 const int k = FirstWordLength(context.currentEntry.word);
                 const int keep = std::clamp(p - remaining + k, 0, kLookupTextLength);
-                ersupport::CopySubstring(lookupText, 0, static_cast<std::int16_t>(std::min<int>(
-                                                            keep, std::strlen(lookupText))),
-                                         cut, kLookupTextLength);
+                ersupport::CopySubstring(
+                    lookupText, 0,
+                    static_cast<std::int16_t>(std::min<int>(keep, std::strlen(lookupText))), cut,
+                    kLookupTextLength);
                 p = 0;
                 std::int16_t found = 0;
                 LookupWord(context, cut, context.currentEntry, context.currentPhrase, p, found,
@@ -216,9 +221,9 @@ std::int16_t CheckPhraseMatch(TranslationContext &context, const char *lookupTex
             overlap = 0;
     }
     if (p > 0 && c[2] == ';') {
-        const ersupport::WordNode *previous =
-            context.itemCount > 1 && context.wordList ? context.wordList->Node(context.itemCount - 1)
-                                                      : nullptr;
+        const ersupport::WordNode *previous = context.itemCount > 1 && context.wordList
+                                                  ? context.wordList->Node(context.itemCount - 1)
+                                                  : nullptr;
         if (previous == nullptr || previous->codeString[0] != ',')
             p = 0;
     }

@@ -5,13 +5,14 @@
 
 #include "translation_context.h"
 
+#include "vocab32/vocab32.h"
+
 #include <cstdint>
 
 namespace erxlat {
 
 // Slots handed to the extended lookup; the engine never reads them back.
-inline constexpr int kLookupSlots = 100;
-inline constexpr int kLookupSlotSize = 86;
+inline constexpr int kLookupSlots = kDefaultSlotCount;
 
 // Looks text (zero-terminated: a token and its look-ahead window) up; sets
 // context.phraseFlag. found is 1 when the word was found; the records are
@@ -21,11 +22,11 @@ void LookupWord(TranslationContext &context, const char *text, UnpackedEntry &en
                 std::int16_t &dictIndex, std::int16_t &lastDictIndex);
 // The same through the plain lookup, without phrases of the look-ahead.
 void LookupWordForms(TranslationContext &context, const char *word, UnpackedEntry &entry,
-                     UnpackedPhraseEntry &phrase, std::int16_t &phraseLength,
-                     std::int16_t &found, std::int16_t &dictIndex);
+                     UnpackedPhraseEntry &phrase, std::int16_t &phraseLength, std::int16_t &found,
+                     std::int16_t &dictIndex);
 
-void UnpackDictEntry(const unsigned char *raw, UnpackedEntry &entry);
-void UnpackDictPhraseEntry(const unsigned char *raw, UnpackedPhraseEntry &phrase);
+void UnpackDictEntry(const DictEntry &raw, UnpackedEntry &entry);
+void UnpackDictPhraseEntry(const DictPhraseEntry &raw, UnpackedPhraseEntry &phrase);
 
 // Fills entry with the fixed-text default of word; extra keeps its value.
 void MakeDefaultEntry(UnpackedEntry &entry, const char *word);

@@ -40,10 +40,10 @@ int BindVocabulary(const char *directory) {
         return 0;
     VocabFunctions bound;
     bound.readExt =
-        platform::ProcAs<DHReadExtProc>(platform::GetProcAddress(module, kOrdinalDhReadExt));
+        platform::ProcAs<::DHReadExtProc>(platform::GetProcAddress(module, ::kOrdinalDHReadExt));
     bound.readFn =
-        platform::ProcAs<DHReadFNProc>(platform::GetProcAddress(module, kOrdinalDhReadFn));
-    bound.flex = platform::ProcAs<DFLEXProc>(platform::GetProcAddress(module, kOrdinalDflex));
+        platform::ProcAs<::DHReadFNProc>(platform::GetProcAddress(module, ::kOrdinalDHReadFN));
+    bound.flex = platform::ProcAs<::DFLEXProc>(platform::GetProcAddress(module, ::kOrdinalDFLEX));
     if (bound.readExt == nullptr || bound.readFn == nullptr || bound.flex == nullptr) {
         platform::FreeLibrary(module);
         return 0;

@@ -43,7 +43,7 @@ struct CodeShift {
 
 // The verb form classes: kind, personal form code and participle form code.
 constexpr CodeShift kVerbFormClasses[] = {
-    {2, 12, 1, -0, 0},    {21, 46, 3, 13, 20},   {47, 72, 3, 14, 46},  {73, 98, 4, 15, 72},
+    {2, 12, 1, -0, 0},     {21, 46, 3, 13, 20},   {47, 72, 3, 14, 46},    {73, 98, 4, 15, 72},
     {100, 110, 1, -83, 0}, {111, 114, 2, -83, 0}, {137, 162, 3, 32, 136}, {163, 188, 4, 33, 162},
 };
 
@@ -56,9 +56,9 @@ void ClassifyVerbForm(TranslationContext &context) {
         if (c < row.first || c > row.last)
             continue;
         context.verbFormKind = row.kind;
-        context.personalFormCode =
-            row.personalBase <= 0 ? static_cast<std::int16_t>(c + row.personalBase)
-                                  : row.personalBase;
+        context.personalFormCode = row.personalBase <= 0
+                                       ? static_cast<std::int16_t>(c + row.personalBase)
+                                       : row.personalBase;
         context.participleFormCode =
             row.participleOffset == 0 ? 0 : static_cast<std::int16_t>(c - row.participleOffset);
         return;
@@ -74,10 +74,10 @@ struct CodeRemap {
 constexpr std::int16_t kToTwo = 0x7FFF;
 
 constexpr CodeRemap kVerbRemaps[] = {
-    {2, 2, 98, false},        {3, 6, 102, false},     {7, 10, 94, false},
-    {11, 12, 98, false},      {100, 100, -98, false}, {101, 104, -94, false},
+    {2, 2, 98, false},         {3, 6, 102, false},     {7, 10, 94, false},
+    {11, 12, 98, false},       {100, 100, -98, false}, {101, 104, -94, false},
     {105, 108, kToTwo, false}, {109, 110, -98, false}, {21, 46, 116, false},
-    {47, 98, 90, false},      {137, 162, -90, false}, {163, 188, -142, true},
+    {47, 98, 90, false},       {137, 162, -90, false}, {163, 188, -142, true},
 };
 
 void RemapVerbForm(TranslationContext &context) {
@@ -201,8 +201,8 @@ bool AddVerbEnding(TranslationContext &context) {
 void AddParticipleOrReflexive(TranslationContext &context) {
     const FlexTables &flex = Tables().flex;
     if (context.participleFormCode != 0) {
-        const std::int16_t paradigm = static_cast<std::int16_t>(
-            flex.NounLast() + (context.verbFormKind == 3 ? 7 : 1));
+        const std::int16_t paradigm =
+            static_cast<std::int16_t>(flex.NounLast() + (context.verbFormKind == 3 ? 7 : 1));
         Ask(context, context.ending, paradigm, context.participleFormCode);
         Append(context.formOutput, context.ending.data());
         if (context.reflexiveFlag == 1 && context.verbFormKind == 3)
@@ -214,8 +214,8 @@ void AddParticipleOrReflexive(TranslationContext &context) {
     const char *out = context.formOutput;
     const std::size_t length = std::strlen(out);
     const bool afterVowel =
-        length > 0 && ersupport::CharPos(static_cast<unsigned char>(out[length - 1]),
-                                         kVowels.data()) != 0;
+        length > 0 &&
+        ersupport::CharPos(static_cast<unsigned char>(out[length - 1]), kVowels.data()) != 0;
     if (context.formCode == 26)
         Append(context.formOutput, kReflexiveGerund.data());
     else if (context.formCode == 11 || afterVowel)
@@ -251,16 +251,15 @@ void InflectWordForHandle(char *out, std::int16_t paradigm, std::int16_t form,
     out[0] = 0;
     if (paradigm <= 0 || form <= 0 || Vocab().flex == nullptr)
         return;
-    unsigned char buffer[kEndingBufferSize] = {};
-    buffer[0] = kEndingBufferSize - 1;
+    std::uint8_t buffer[kEndingOutputSize] = {};
+    buffer[0] = kEndingOutputSize - 1;
     Vocab().flex(dictionaryHandle, buffer, paradigm, form);
     const int length = std::min<int>(buffer[0], kEndingLength);
     std::memcpy(out, buffer + 1, length);
     out[length] = 0;
 }
 
-void InflectWord(TranslationContext &context, char *out, std::int16_t paradigm,
-                 std::int16_t form) {
+void InflectWord(TranslationContext &context, char *out, std::int16_t paradigm, std::int16_t form) {
     InflectWordForHandle(out, paradigm, form, context.dictionaryHandle);
 }
 
@@ -280,8 +279,7 @@ void GenerateWordForm(TranslationContext &context, const char *stem, std::int16_
     int outcome = kStemOnly;
     if (ersupport::IsInOpenRange(paradigm, flex.NounBase(), flex.NounLast() + 1) != 0) {
         outcome = InflectNoun(context);
-    } else if (ersupport::IsInOpenRange(paradigm, flex.NounLast(), flex.AdjectiveLast() + 1) !=
-               0) {
+    } else if (ersupport::IsInOpenRange(paradigm, flex.NounLast(), flex.AdjectiveLast() + 1) != 0) {
         outcome = InflectAdjective(context);
     } else if (ersupport::IsInOpenRange(paradigm, flex.AdjectiveLast(),
                                         flex.AdjectiveLast() + 400) != 0) {
@@ -327,8 +325,7 @@ void InflectGroupVariants(TranslationContext &context, char *text, std::int16_t 
         int length = 0;
         while (part[length] != 0 && part[length] != '&' && part[length] != '#')
             ++length;
-        ersupport::CopySubstring(part, 0, static_cast<std::int16_t>(length), word,
-                                 kWordFormLength);
+        ersupport::CopySubstring(part, 0, static_cast<std::int16_t>(length), word, kWordFormLength);
         if (paradigms[k] <= 31999)
             GenerateWordForm(context, word, paradigms[k], forms[k], word);
         if (k > 0)

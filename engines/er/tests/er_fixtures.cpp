@@ -1,5 +1,6 @@
 #include "er_fixtures.h"
 
+#include "tvdata/dictionary.h"
 #include "tvdata/er_tables.h"
 #include "tvdata/flex.h"
 
@@ -28,6 +29,124 @@ const char kFlexSource[] = "bases 0 0 0 0 0 40 0 0 0 0 0 0 0 0 0 10 60 100\n"
                            "gender 1 gm\n"
                            "gender 300 zz\n";
 
+const char kLexiconSource[] = R"(encoding oem866
+stamp 0x00C0FFEE
+entry big
+  code a
+  group
+    tr 61 1 больш
+entry dog
+  code n
+  group
+    tr 11 1 собак
+entry dogs
+  code n
+  group
+    tr 11 8 собак
+entry sleeps
+  code v
+  group
+    tr 101 5 сп
+entry slept
+  code v
+  group
+    tr 101 105 сп
+entry laughs
+  code v
+  group
+    tr 102 1005 сме
+entry light
+  code n
+  group
+    tr 12 1 свет
+  group
+    tr 32000 0 лёгкий
+  group
+    tr 32000 0 светлый
+entry ice
+  code n
+  group
+    tr 32000 0 лёд
+  phrase cream
+  code n
+  group
+    tr 32000 0 мороженое
+entry cat
+  code n
+  group
+    tr 32000 0 кошка
+entry house
+  code n
+  group
+    tr 32000 0 дом
+entry red
+  code a
+  group
+    tr 61 4 красн
+entry green
+  code a
+  group
+    tr 32000 0 зелёный
+entry and
+  code c
+  group
+    tr 32000 0 и
+entry in
+  code p
+  group
+    tr 32000 0 в
+entry water
+  code n
+  group
+    tr 32000 0 вода
+entry small
+  code a
+  group
+    tr 32000 0 маленький
+entry tree
+  code n
+  group
+    tr 32000 0 дерево
+entry runs
+  code v
+  group
+    tr 32000 0 бежит
+entry old
+  code a
+  group
+    tr 32000 0 старый
+entry man
+  code n
+  group
+    tr 32000 0 человек
+)";
+
+std::string LexiconFlexSource() {
+    struct Row {
+        int paradigm;
+        const char *forms;
+    };
+    static constexpr Row kRows[] = {
+        {11, "а и е у ой е и \\x26 ам и ами ах"},
+        {12, "& а у а ом е ы ов ам ы ами ах"},
+        {61, "ой ого ому \\x26 ым ом ая ой ой ую ой ой"},
+        {101, "& ать лю ишь ит им ите ят & & & & & & & \\x26"},
+        {102, "& ять юсь ёшь ёт ёмся ётесь ются & & & & & & & \\x26"},
+    };
+    std::string text = "encoding oem866\nstamp 0x00C0FFEE\n"
+                       "bases 0 0 0 0 0 40 12 12 12 12 31 60 0 0 0 10 60 100\n"
+                       "gender 1 gm\n";
+    for (int n = 1; n <= 102; ++n) {
+        const char *forms = nullptr;
+        for (const Row &row : kRows)
+            if (row.paradigm == n)
+                forms = row.forms;
+        text += "paradigm " + std::to_string(n) + (forms ? std::string(": ") + forms : " missing") +
+                "\n";
+    }
+    return text;
+}
+
 namespace {
 
 std::filesystem::path UniqueFolder() {
@@ -53,6 +172,18 @@ void FixtureFolder::WriteAll() {
     Write("PREFIX.");
     Write("GRAMMAR.");
     Write("FLEX.");
+}
+
+void FixtureFolder::WriteLexicon(const std::string &libraryPath) {
+    WriteAll();
+    tvdata::Status status = tvdata::BuildFlexFromText(LexiconFlexSource(), File("FLEX."));
+    ASSERT_TRUE(status.ok) << status.message;
+    const tvdata::DictionaryBuildResult dictionary =
+        tvdata::BuildDictionaryFromText(kLexiconSource, File("GENDICT."));
+    ASSERT_TRUE(dictionary.status.ok) << dictionary.status.message;
+    std::error_code ignored;
+    std::filesystem::create_symlink(libraryPath, path / "VOCAB32.so", ignored);
+    ASSERT_TRUE(std::filesystem::exists(path / "VOCAB32.so")) << libraryPath;
 }
 
 void FixtureFolder::Write(const std::string &stem, std::optional<std::size_t> truncateAt,

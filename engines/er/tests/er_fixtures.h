@@ -5,6 +5,7 @@
 #include "tvdata/damage.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,22 @@ inline constexpr char kDirectionPrefix[] = "ER";
 extern const char kPrefixSource[];
 extern const char kGrammarSource[];
 extern const char kFlexSource[];
+
+// A general dictionary of a few English words with Russian stems, and the
+// inflection table of their paradigms (same bases as kFlexSource):
+//   11 noun    собак-а    form 8 missing (falls back to form 2)
+//   12 noun    свет       (zero ending in the nominative)
+//   61 adj.    больш-ой   form 4 missing (falls back to form 3)
+//   101 verb   сп-ать     form 16 missing (the future is built from forms 1 and 2)
+//   102 verb   сме-ять    the same, used as a reflexive verb
+// Form counts of the classes: 12 below the adjectives, 31 adjectives, 60 verbs.
+extern const char kLexiconSource[];
+std::string LexiconFlexSource();
+inline constexpr std::int16_t kDogParadigm = 11;
+inline constexpr std::int16_t kLightParadigm = 12;
+inline constexpr std::int16_t kBigParadigm = 61;
+inline constexpr std::int16_t kSleepParadigm = 101;
+inline constexpr std::int16_t kLaughParadigm = 102;
 
 class FixtureFolder {
 public:
@@ -34,6 +51,10 @@ public:
 
     // Builds the three good files.
     void WriteAll();
+    // Builds the three files with the lexicon's inflection table in place of
+    // the plain one, the lexicon as the general dictionary, and links the
+    // dictionary library at libraryPath into the folder as hosts install it.
+    void WriteLexicon(const std::string &libraryPath);
     // Builds one file ("PREFIX.", "GRAMMAR." or "FLEX."), optionally cut to
     // truncateAt bytes or followed by extra bytes.
     void Write(const std::string &stem, std::optional<std::size_t> truncateAt = std::nullopt,

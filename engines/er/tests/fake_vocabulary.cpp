@@ -9,18 +9,18 @@ namespace {
 
 FakeVocabulary *current = nullptr;
 
-void PutText(unsigned char *at, const std::string &text, int capacity) {
+void PutText(std::uint8_t &length, std::uint8_t *at, const std::string &text, int capacity) {
     const int n = std::min<int>(text.size(), capacity);
-    at[0] = static_cast<unsigned char>(n);
-    std::memcpy(at + 1, text.data(), n);
+    length = static_cast<std::uint8_t>(n);
+    std::memcpy(at, text.data(), n);
 }
 
-void PutCode(unsigned char *at, const std::string &code) {
+void PutCode(std::uint8_t *at, const std::string &code) {
     std::memset(at, ' ', 30);
     std::memcpy(at, code.data(), std::min<std::size_t>(code.size(), 30));
 }
 
-void PutPairs(unsigned char *at, const std::vector<std::pair<std::int16_t, std::int16_t>> &pairs) {
+void PutPairs(std::uint8_t *at, const std::vector<std::pair<std::int16_t, std::int16_t>> &pairs) {
     std::memset(at, 0, 40);
     for (std::size_t k = 0; k < pairs.size() && k < 10; ++k) {
         at[4 * k] = static_cast<unsigned char>(pairs[k].first & 0xFF);
@@ -30,9 +30,9 @@ void PutPairs(unsigned char *at, const std::vector<std::pair<std::int16_t, std::
     }
 }
 
-std::int32_t ReadExt(std::intptr_t, const char *text, std::uint8_t, unsigned char *entry,
-                     unsigned char *phrase, std::int16_t *phraseLength, std::uint8_t *mode,
-                     std::int16_t *dictIndex, unsigned char *, std::int16_t *, std::int32_t) {
+void ReadExt(DictHandle, const char *text, std::uint8_t, DictEntry *entry, DictPhraseEntry *phrase,
+             std::int16_t *phraseLength, std::uint8_t *mode, std::int16_t *dictIndex, WordSlot *,
+             std::int16_t *, std::int32_t) {
     FakeVocabulary &fake = CurrentFake();
     ++fake.lookups;
     *phraseLength = 0;
@@ -41,43 +41,41 @@ std::int32_t ReadExt(std::intptr_t, const char *text, std::uint8_t, unsigned cha
     const auto it = fake.words.find(word);
     if (fake.forcedAnswer >= 0) {
         *mode = static_cast<std::uint8_t>(fake.forcedAnswer);
-        return 0;
+        return;
     }
     if (it == fake.words.end()) {
         *mode = 0;
-        return 0;
+        return;
     }
     const FakeWord &w = it->second;
-    PutText(entry + kRawEntryWord, word, 40);
-    PutCode(entry + kRawEntryCode, w.code);
-    PutPairs(entry + kRawEntryPairs, w.pairs);
-    PutText(entry + kRawEntryText, w.text, 86);
+    PutText(entry->wordLength, entry->word, word, 40);
+    PutCode(entry->codeString, w.code);
+    PutPairs(entry->pairs, w.pairs);
+    PutText(entry->textLength, entry->text, w.text, 86);
     const std::string after = word.size() < all.size() ? all.substr(word.size() + 1) : "";
     if (!w.phraseRest.empty() && after.rfind(w.phraseRest, 0) == 0 &&
         (after.size() == w.phraseRest.size() || after[w.phraseRest.size()] == ' ')) {
-        PutText(phrase + kRawPhraseWord, w.phraseRest, 53);
-        PutCode(phrase + kRawPhraseCode, w.phraseCode);
-        PutPairs(phrase + kRawPhrasePairs, w.phrasePairs);
-        PutText(phrase + kRawPhraseText, w.phraseText, 86);
+        PutText(phrase->phraseLength, phrase->phrase, w.phraseRest, 53);
+        PutCode(phrase->codeString, w.phraseCode);
+        PutPairs(phrase->pairs, w.phrasePairs);
+        PutText(phrase->textLength, phrase->text, w.phraseText, 86);
         *phraseLength = static_cast<std::int16_t>(w.phraseRest.size());
     }
+    if (fake.forcedPhraseLength >= 0)
+        *phraseLength = static_cast<std::int16_t>(fake.forcedPhraseLength);
     *dictIndex = -1;
     *mode = 1;
-    return 0;
 }
 
-std::int32_t ReadFn(std::intptr_t, const unsigned char *, std::uint8_t, unsigned char *,
-                    unsigned char *, std::int16_t *phraseLength, std::uint8_t *found,
-                    std::int16_t *, std::int16_t *) {
+void ReadFn(DictHandle, const std::uint8_t *, std::uint8_t, DictEntry *, DictPhraseEntry *,
+            std::int16_t *phraseLength, std::uint8_t *found, std::int16_t *, std::int16_t *) {
     *phraseLength = 0;
     *found = 0;
-    return 0;
 }
 
-std::int32_t Flex(std::intptr_t, unsigned char *out, std::int16_t paradigm, std::int16_t form) {
+void Flex(DictHandle, std::uint8_t *out, std::int16_t paradigm, std::int16_t form) {
     const auto it = CurrentFake().endings.find({paradigm, form});
-    PutText(out, it == CurrentFake().endings.end() ? std::string() : it->second, 255);
-    return 0;
+    PutText(out[0], out + 1, it == CurrentFake().endings.end() ? std::string() : it->second, 255);
 }
 
 } // namespace

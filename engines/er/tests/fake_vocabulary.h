@@ -43,6 +43,8 @@ public:
     std::map<std::pair<int, int>, std::string> endings;
     // The next extended lookup answers this instead, when set (>= 0).
     int forcedAnswer = -1;
+    // Every found word answers this phrase length instead, when set (>= 0).
+    int forcedPhraseLength = -1;
     int lookups = 0;
 
 private:

@@ -1,0 +1,120 @@
+// Translates a generated English text of at least 100,000 words through the
+// built ERXLAT32's Translate, with the built dictionary library and the test
+// lexicon, and prints words per CPU-second and the peak resident size.
+#include "erxlat32/erxlat32.h"
+
+#include "er_fixtures.h"
+
+#include "platform/library.h"
+#include "vocab32/vocab32.h"
+
+#include <dlfcn.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWords = 120000;
+// Texts given to one Translate call stay well under the request's 16-bit length.
+constexpr std::size_t kPieceBytes = 30000;
+
+constexpr const char *kVocabulary[] = {
+    "the",   "big",  "dog",  "sleeps", "light", "ice",  "cream", "cat",   "house", "red",
+    "green", "and",  "in",   "water",  "small", "tree", "runs",  "old",   "man",   "laughs",
+    "slept", "dogs", "zork", "blue",   "sky",   "over", "river", "under", "a",     "bridge"};
+
+struct Sink {
+    std::size_t bytes = 0;
+    std::size_t chunks = 0;
+};
+
+std::intptr_t Callback(TranslateRequest *request, int code, std::intptr_t, std::intptr_t length) {
+    auto *sink = static_cast<Sink *>(request->hostData);
+    if (code == CB_OUTPUT_TEXT) {
+        sink->bytes += static_cast<std::size_t>(length);
+        ++sink->chunks;
+    }
+    return code == CB_GET_OPTIONS ? 1 : 0;
+}
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
+int main() {
+    erxlat::testing::FixtureFolder folder;
+    folder.WriteLexicon(VOCAB32_LIBRARY_PATH);
+    platform::HMODULE vocab =
+        platform::LoadLibrary(std::string_view(folder.Directory() + "VOCAB32.DLL"));
+    if (vocab == nullptr) {
+        std::fprintf(stderr, "cannot load the dictionary library\n");
+        return 1;
+    }
+    auto init = platform::ProcAs<InitDictionaryProc>(
+        platform::GetProcAddress(vocab, kOrdinalInitDictionary));
+    auto done = platform::ProcAs<DoneDictionaryProc>(
+        platform::GetProcAddress(vocab, kOrdinalDoneDictionary));
+    const DictHandle handle = init(folder.Directory().c_str(), erxlat::testing::kDirectionPrefix);
+    void *engine = ::dlopen(ERXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+    if (handle == kDictHandleFailed || engine == nullptr) {
+        std::fprintf(stderr, "cannot open the dictionary or the engine\n");
+        return 1;
+    }
+    auto translate = reinterpret_cast<TranslateProc>(::dlsym(engine, "Translate"));
+    auto mainInit = reinterpret_cast<MainInitProc>(::dlsym(engine, "MainInit"));
+    auto mainDone = reinterpret_cast<MainDoneProc>(::dlsym(engine, "MainDone"));
+    if (mainInit(handle, folder.Directory().c_str(), erxlat::testing::kDirectionPrefix) != 0) {
+        std::fprintf(stderr, "the engine refused its data\n");
+        return 1;
+    }
+
+    // Sentences of 5 to 16 words, the word order fixed by a small generator.
+    std::vector<std::string> pieces(1);
+    unsigned state = 12345;
+    int sentence = 0;
+    for (int w = 0; w < kWords; ++w) {
+        state = state * 1103515245u + 12345u;
+        std::string word = kVocabulary[(state >> 16) % std::size(kVocabulary)];
+        if (sentence == 0)
+            word[0] = static_cast<char>(word[0] - 'a' + 'A');
+        const bool last = ++sentence >= 5 + static_cast<int>((state >> 8) % 12);
+        pieces.back() += word + (last ? ". " : " ");
+        if (last) {
+            sentence = 0;
+            if (pieces.back().size() > kPieceBytes)
+                pieces.emplace_back();
+        }
+    }
+
+    Sink sink;
+    const double start = CpuSeconds();
+    for (std::string &piece : pieces) {
+        TranslateRequest request{piece.data(), static_cast<std::uint16_t>(piece.size()), &sink};
+        if (translate(&request, &Callback) != 0) {
+            std::fprintf(stderr, "a translation failed\n");
+            return 1;
+        }
+    }
+    const double seconds = CpuSeconds() - start;
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("words: %d in %zu requests, %zu chunks, %zu output bytes\n", kWords, pieces.size(),
+                sink.chunks, sink.bytes);
+    std::printf("cpu seconds: %.3f\n", seconds);
+    std::printf("words per cpu-second: %.0f\n", seconds > 0 ? kWords / seconds : 0.0);
+    std::printf("peak resident: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    mainDone();
+    ::dlclose(engine);
+    done(handle);
+    platform::FreeLibrary(vocab);
+    return 0;
+}
