@@ -1,6 +1,8 @@
 // Text helpers shared by the sources of the platform layer.
 #pragma once
 
+#include "platform/utf8.h"
+
 #include <string>
 #include <string_view>
 
@@ -8,9 +10,6 @@ namespace platform {
 
 // The lower-case form of a letter of the Latin, Greek or Cyrillic scripts; c otherwise.
 char32_t FoldCase(char32_t c) noexcept;
-// Decodes one character at pos and moves pos past it; false (pos unchanged) when the bytes
-// there are not a well-formed, shortest UTF-8 sequence.
-bool DecodeUtf8(std::string_view text, std::size_t &pos, char32_t &c) noexcept;
 void AppendUtf8(std::string &out, char32_t c);
 bool IsValidUtf8(std::string_view text) noexcept;
 // Case-insensitive equality of UTF-16 names (unit by unit; the folded letters are all in the

@@ -9,6 +9,8 @@
 // box-drawing positions reused for œ (0xB3), Œ (0xB4), … (0xC1), ‡ (0xC5) and € (0xC8).
 #pragma once
 
+#include "platform/utf8.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -94,44 +96,13 @@ inline void OemLiteralError(const char *) {}
 template <typename Char, std::size_t N>
 consteval OemString<N> ConvertToOem(const Char (&text)[N], const std::array<char16_t, 128> &high) {
     OemString<N> out;
+    const std::basic_string_view<Char> view(text, N - 1); // without the terminating zero
     std::size_t i = 0;
-    const std::size_t end = N - 1; // the literal's own terminating zero
-    while (i < end) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
+    while (i < view.size()) {
         char32_t c = 0;
-        char32_t minimum = 0; // the shortest form is the only valid one
-        if (lead < 0x80) {
-            c = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            c = lead & 0x1F;
-            minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            c = lead & 0x0F;
-            minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            c = lead & 0x07;
-            minimum = 0x10000;
-        } else {
+        if (!DecodeUtf8Units(view, i, c)) {
             OemLiteralError("the literal is not valid UTF-8");
         }
-        if (i + extra >= end && extra != 0) {
-            OemLiteralError("the literal ends inside a UTF-8 sequence");
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                OemLiteralError("the literal is not valid UTF-8");
-            }
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (c < minimum) {
-            OemLiteralError("the literal is not valid UTF-8");
-        }
-        i += extra + 1;
         const int byte = OemByteOf(high, c);
         if (byte < 0) {
             OemLiteralError("the code page has no such character");
