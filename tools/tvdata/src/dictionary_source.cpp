@@ -215,12 +215,6 @@ Status Parser::Line(const SourceLine &line) {
     return LineError(line.number, "unknown keyword \"" + line.keyword + "\"");
 }
 
-std::string Hex(unsigned long long value, int digits) {
-    char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "0x%0*llX", digits, value);
-    return buffer;
-}
-
 void FormatArticle(std::string &out, const DictArticleSource &article, Encoding encoding) {
     if (!article.code.empty()) {
         out += "code " + EncodeValue(article.code, encoding) + "\n";
@@ -244,18 +238,8 @@ void FormatArticle(std::string &out, const DictArticleSource &article, Encoding 
 
 Status ParseDictionarySource(std::string_view text, DictionarySource &source) {
     source = DictionarySource{};
-    const std::vector<SourceLine> lines = SplitSourceLines(text);
     Parser parser{source};
-    if (Status status = FindEncoding(lines, parser.encoding); !status) {
-        return status;
-    }
-    source.encoding = parser.encoding;
-    for (const SourceLine &line : lines) {
-        if (Status status = parser.Line(line); !status) {
-            return status;
-        }
-    }
-    return Status::Ok();
+    return ParseSourceLines(text, parser, source.encoding);
 }
 
 std::string FormatDictionarySource(const DictionarySource &s) {

@@ -162,28 +162,12 @@ struct FlexParser {
     }
 };
 
-std::string Hex(unsigned long long value, int digits) {
-    char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "0x%0*llX", digits, value);
-    return buffer;
-}
-
 } // namespace
 
 Status ParseFlexSource(std::string_view text, FlexSource &source) {
     source = FlexSource{};
-    const std::vector<SourceLine> lines = SplitSourceLines(text);
     FlexParser parser{source};
-    if (Status s = FindEncoding(lines, parser.encoding); !s) {
-        return s;
-    }
-    source.encoding = parser.encoding;
-    for (const SourceLine &line : lines) {
-        if (Status s = parser.Line(line); !s) {
-            return s;
-        }
-    }
-    return Status::Ok();
+    return ParseSourceLines(text, parser, source.encoding);
 }
 
 Status EncodeFlex(const FlexSource &source, std::vector<std::uint8_t> &bytes) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 
 namespace tvdata {
 
@@ -293,6 +294,12 @@ std::vector<std::string> SplitWords(std::string_view value) {
         i = end;
     }
     return words;
+}
+
+std::string Hex(unsigned long long value, int digits) {
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "0x%0*llX", digits, value);
+    return buffer;
 }
 
 } // namespace tvdata

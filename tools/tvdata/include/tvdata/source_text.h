@@ -50,4 +50,24 @@ std::vector<std::string> SplitWords(std::string_view value);
 // "line N: " and the message.
 Status LineError(int line, std::string_view message);
 
+// A number as "0x" and at least that many upper-case hexadecimal digits.
+std::string Hex(unsigned long long value, int digits);
+
+// Reads a whole source: finds its encoding (stored in both the parser and
+// encoding), then hands every line to parser.Line, stopping at the first error.
+template <typename Parser>
+Status ParseSourceLines(std::string_view text, Parser &parser, Encoding &encoding) {
+    const std::vector<SourceLine> lines = SplitSourceLines(text);
+    if (Status status = FindEncoding(lines, parser.encoding); !status) {
+        return status;
+    }
+    encoding = parser.encoding;
+    for (const SourceLine &line : lines) {
+        if (Status status = parser.Line(line); !status) {
+            return status;
+        }
+    }
+    return Status::Ok();
+}
+
 } // namespace tvdata
