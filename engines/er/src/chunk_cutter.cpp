@@ -326,7 +326,8 @@ void CarryUntakenText(TranslationContext &context, std::int32_t position) {
     if (position < 0 || position >= chunk)
         return;
     const bool last = context.endOfTextFlag != 0;
-    const std::int32_t oldLength0 = last ? 0 : std::clamp<std::int32_t>(context.carryLength, 0, kCarryCapacity);
+    const std::int32_t oldLength0 =
+        last ? 0 : std::clamp<std::int32_t>(context.carryLength, 0, kCarryCapacity);
     const std::int32_t oldStart = last ? chunk : context.positionMap.CarryStart();
     // The blanks between the chunk's end and the carried text go along, so
     // that the carried characters keep their places in the position map;

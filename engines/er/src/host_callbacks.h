@@ -12,7 +12,6 @@ namespace erxlat {
 
 inline constexpr int kHostWordLength = 40;
 
-
 // Asks for the option word; any answer but 1 switches every option off.
 void QueryHostOptions(TranslationContext &context);
 // Length of a host-defined token at bufferPointer (low 8 bits of the answer).

@@ -14,7 +14,8 @@ void MarkHostTokenPossessive(TranslationContext &context, UnpackedEntry &entry) 
         return;
     const unsigned char c = text[p];
     const bool apostrophe = c == '\'' || c == 0xC2;
-    if (c != ' ' && apostrophe && (text[p + 1] == 's' || text[p + 1] == 'S') && text[p + 2] == ' ') {
+    if (c != ' ' && apostrophe && (text[p + 1] == 's' || text[p + 1] == 'S') &&
+        text[p + 2] == ' ') {
         entry.code[4] = 's';
         context.scanPosition = static_cast<std::int16_t>(p + 2);
     }

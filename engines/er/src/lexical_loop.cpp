@@ -51,10 +51,9 @@ void BuildLookupText(TranslationContext &context) {
     const int available = std::max(0, context.chunkLength - context.scanPosition);
     char *lookup = context.lookupText.data();
     ersupport::CopyString(Token(context), lookup, kLookupTextLength);
-    ersupport::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
-                               context.scanPosition,
-                               static_cast<std::int16_t>(std::min(window, available)), lookup,
-                               kLookupTextLength);
+    ersupport::AppendSubstring(
+        reinterpret_cast<const char *>(context.SentenceText()), context.scanPosition,
+        static_cast<std::int16_t>(std::min(window, available)), lookup, kLookupTextLength);
 }
 
 bool Lookup(TranslationContext &context, const char *text) {

@@ -25,9 +25,9 @@ constexpr char kClosingPunctuation[] = "!),:;?]}";
 constexpr char kOpeningBrackets[] = "({[";
 constexpr char kCapitalSkips[] = "' \"([{<";
 
-constexpr unsigned char kQuotePairs[] = {
-    '\'', '\'', '"', '"', '*', '*', '+', '+', '(', ')', '[', ']', '{', '}', '<', '>',
-    0xB4, 0xC4, 0xC3, 0xC4, 0xB2, 0xC2, 0xC1, 0xC2, 0xDB, 0xFB, 0xBB, 0xCB, 0};
+constexpr unsigned char kQuotePairs[] = {'\'', '\'', '"',  '"',  '*',  '*',  '+',  '+',  '(',  ')',
+                                         '[',  ']',  '{',  '}',  '<',  '>',  0xB4, 0xC4, 0xC3, 0xC4,
+                                         0xB2, 0xC2, 0xC1, 0xC2, 0xDB, 0xFB, 0xBB, 0xCB, 0};
 
 struct ClassDefault {
     char classLetter;
@@ -100,14 +100,13 @@ void AppendBlanks(TranslationContext &context, std::int32_t count) {
 }
 
 unsigned char LastOutput(const TranslationContext &context, int back = 1) {
-    return context.outputPosition >= back ? context.outputBuffer[context.outputPosition - back]
-                                          : 0;
+    return context.outputPosition >= back ? context.outputBuffer[context.outputPosition - back] : 0;
 }
 
 struct Part {
     char text[kItemTextLength + 1];
-    char separator;   // as rewritten for output: ' ', '(', ',', ')' or 0
-    char splitBy;     // '&' or '#' as split
+    char separator; // as rewritten for output: ' ', '(', ',', ')' or 0
+    char splitBy;   // '&' or '#' as split
     std::int16_t paradigm;
     std::int16_t form;
     char inflected[kItemTextLength + 1];
@@ -124,8 +123,8 @@ void StripMarkers(char *text) {
         for (int i = 0; text[i] != 0; ++i) {
             const bool atStart = i == 0 || text[i - 1] == '#' || text[i - 1] == ' ';
             if (atStart && InSet(static_cast<unsigned char>(text[i]), kMarkerLetters) &&
-                ersupport::HasCharClass(text[i + 1], ersupport::kCyrillicSmall |
-                                                         ersupport::kCyrillicCapital)) {
+                ersupport::HasCharClass(text[i + 1],
+                                        ersupport::kCyrillicSmall | ersupport::kCyrillicCapital)) {
                 ersupport::DeleteChars(text, static_cast<std::int16_t>(i), 1);
                 again = true;
                 break;
@@ -326,8 +325,8 @@ void AssembleItem(TranslationContext &context, int index) {
         if (context.capitalizeNext == 1 && k == 0) {
             if (caseMark == kNoCapitalMark) {
                 context.capitalizeNext = 0;
-            } else if (item.code[0] != '"' && static_cast<unsigned char>(item.code[0]) !=
-                                                   kOutsideMark) {
+            } else if (item.code[0] != '"' &&
+                       static_cast<unsigned char>(item.code[0]) != kOutsideMark) {
                 ersupport::CopyString(part.inflected, context.capitalBuffer.data(),
                                       kItemTextLength);
                 context.capitalIndex = 0;
@@ -342,7 +341,8 @@ void AssembleItem(TranslationContext &context, int index) {
             marker = static_cast<int>(one - part.inflected) + 1;
         }
         const bool previousEnds =
-            index == 1 || IsSentenceEnd(static_cast<unsigned char>(context.Items()[index - 1].text[0]));
+            index == 1 ||
+            IsSentenceEnd(static_cast<unsigned char>(context.Items()[index - 1].text[0]));
         if (InSet(caseMark, "CK2") || (InSet(caseMark, "LS") && k == 0) ||
             (caseMark == '1' && k == 0 && previousEnds)) {
             if (InSet(caseMark, "L1SK"))

@@ -51,7 +51,8 @@ char Step(char cls, unsigned char c) {
             return 'W';
         return cls == 'H' || cls == 'Z' ? 'N' : cls;
     }
-    if (HasCharClass(static_cast<char>(c), ersupport::kCyrillicSmall | ersupport::kCyrillicCapital) ||
+    if (HasCharClass(static_cast<char>(c),
+                     ersupport::kCyrillicSmall | ersupport::kCyrillicCapital) ||
         (c >= 0xB0 && c <= 0xDF))
         return 'N';
     if (InSet(c, kTokenPunctuation)) {
@@ -100,8 +101,8 @@ std::int16_t SkipBlanks(const TranslationContext &context, std::int16_t position
     return position < context.chunkLength ? position : context.chunkLength;
 }
 
-void ClassifyToken(TranslationContext &context, char *text, char &tokenClass,
-                   std::int16_t &length, std::int16_t &position) {
+void ClassifyToken(TranslationContext &context, char *text, char &tokenClass, std::int16_t &length,
+                   std::int16_t &position) {
     unsigned char *buffer = context.sentenceBuffer.get();
     length = 0;
     tokenClass = ' ';

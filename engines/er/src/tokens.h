@@ -15,8 +15,8 @@ inline constexpr int kMaxTokenChars = 39;
 std::int16_t SkipBlanks(const TranslationContext &context, std::int16_t position);
 // Cuts the token at position into text (kTokenTextSize bytes); may insert a
 // blank into the sentence buffer to split an over-long run.
-void ClassifyToken(TranslationContext &context, char *text, char &tokenClass,
-                   std::int16_t &length, std::int16_t &position);
+void ClassifyToken(TranslationContext &context, char *text, char &tokenClass, std::int16_t &length,
+                   std::int16_t &position);
 // Lowers the Latin capitals of text's first length characters.
 void FoldTokenCase(char *text, std::int16_t length, std::int16_t &found, char &mark);
 void NoteTokenQuotes(TranslationContext &context);

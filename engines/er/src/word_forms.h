@@ -16,8 +16,7 @@ inline constexpr int kWordFormLength = 86;
 // paradigm: empty when either is not positive, "&" when the form does not exist.
 void InflectWordForHandle(char *out, std::int16_t paradigm, std::int16_t form,
                           std::intptr_t dictionaryHandle);
-void InflectWord(TranslationContext &context, char *out, std::int16_t paradigm,
-                 std::int16_t form);
+void InflectWord(TranslationContext &context, char *out, std::int16_t paradigm, std::int16_t form);
 
 // Writes the word form (at most 86 characters) into out, which may be the
 // stem's buffer; out holds kWordFormLength + 1 bytes.

@@ -152,8 +152,8 @@ void AddWordNode(TranslationContext &context, UnpackedEntry entry, std::int16_t 
     AddWordNodeAt(context, entry, number, context.scanPosition);
 }
 
-void AddMergedWordNode(TranslationContext &context, UnpackedEntry entry,
-                       UnpackedPhraseEntry phrase, std::int16_t number) {
+void AddMergedWordNode(TranslationContext &context, UnpackedEntry entry, UnpackedPhraseEntry phrase,
+                       std::int16_t number) {
     ersupport::TrimTrailingBlanks(entry.word);
     ersupport::TrimTrailingBlanks(phrase.phrase);
     char merged[kLookupTextLength + 1];
@@ -186,8 +186,7 @@ void InflectAllVariants(TranslationContext &context, std::int16_t number) {
             if (variant == nullptr || variant->paradigm == kFixedTextParadigm)
                 continue;
             char form[kWordFormLength + 1];
-            GenerateWordForm(context, variant->text.data(), variant->paradigm, variant->form,
-                             form);
+            GenerateWordForm(context, variant->text.data(), variant->paradigm, variant->form, form);
             ersupport::CopyString(form, variant->text.data(), kItemTextLength);
             variant->paradigm = kFixedTextParadigm;
             variant->form = 0;
@@ -227,8 +226,7 @@ void JoinReadingTexts(const ersupport::WordNodeBase &node, char *out) {
 
 namespace {
 
-template <typename Record>
-void WritePairs(const ersupport::WordNodeBase &node, Record &record) {
+template <typename Record> void WritePairs(const ersupport::WordNodeBase &node, Record &record) {
     int k = 0;
     for (int r = 0; r < node.GetCount() && k < kItemPairs; ++r) {
         const ersupport::WordReading *reading = node.Reading(r);

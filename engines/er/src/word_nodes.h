@@ -24,8 +24,8 @@ void FromDictEntry(ersupport::WordNode &node, UnpackedEntry &entry, std::int16_t
 void AddWordNode(TranslationContext &context, UnpackedEntry entry, std::int16_t number);
 void AddWordNodeAt(TranslationContext &context, UnpackedEntry entry, std::int16_t number,
                    std::int16_t endPosition);
-void AddMergedWordNode(TranslationContext &context, UnpackedEntry entry,
-                       UnpackedPhraseEntry phrase, std::int16_t number);
+void AddMergedWordNode(TranslationContext &context, UnpackedEntry entry, UnpackedPhraseEntry phrase,
+                       std::int16_t number);
 void CopyDictEntry(const UnpackedEntry &source, UnpackedEntry &target);
 void InflectAllVariants(TranslationContext &context, std::int16_t number);
 

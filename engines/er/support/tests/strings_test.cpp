@@ -248,10 +248,14 @@ TEST(SubstringSearches, Cases) {
         std::int16_t substringPos, searchSubstring;
     };
     const Case cases[] = {
-        {"ab", "cab", 2, 2},  {"aab", "aaab", 2, 2}, // a match that begins inside a failed
-                                                     // candidate
-        {"abc", "ab", 0, 0},  {"", "abc", 1, 0},       {"x", "abc", 0, 0},
-        {"abc", "abc", 1, 1}, {"bcb", "abcbcb", 2, 2},
+        {"ab", "cab", 2, 2},
+        {"aab", "aaab", 2, 2}, // a match that begins inside a failed
+                               // candidate
+        {"abc", "ab", 0, 0},
+        {"", "abc", 1, 0},
+        {"x", "abc", 0, 0},
+        {"abc", "abc", 1, 1},
+        {"bcb", "abcbcb", 2, 2},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(SubstringPos(c.needle, c.text), c.substringPos) << c.needle << " in " << c.text;
