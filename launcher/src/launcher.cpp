@@ -1,6 +1,6 @@
 // The launcher's start, its hidden window and the messages of its icon.
-#include "launcher_state.h"
 #include "ptlaunch/launcher.h"
+#include "launcher_state.h"
 #include "ptlaunch/resources.h"
 
 #include "platform/message_sink.h"

@@ -24,26 +24,11 @@ constexpr std::array kStrings = {
 
 // The taskbar icon: a blue page with a white T and an amber arrow, 16 x 16.
 const char *const kIconPicture[] = {
-    "16 16 4 1",
-    "  c None",
-    ". c #1F4E9A",
-    "+ c #FFFFFF",
-    "o c #F2B632",
-    "                ",
-    " .............. ",
-    " .............. ",
-    " ..++++++++.... ",
-    " ..++++++++.... ",
-    " .....++....... ",
-    " .....++....... ",
-    " .....++....o.. ",
-    " .....++....oo. ",
-    " .....++.ooooo. ",
-    " .....++.ooooo. ",
-    " .....++....oo. ",
-    " .....++....o.. ",
-    " .............. ",
-    " .............. ",
+    "16 16 4 1",        "  c None",         ". c #1F4E9A",      "+ c #FFFFFF",
+    "o c #F2B632",      "                ", " .............. ", " .............. ",
+    " ..++++++++.... ", " ..++++++++.... ", " .....++....... ", " .....++....... ",
+    " .....++....o.. ", " .....++....oo. ", " .....++.ooooo. ", " .....++.ooooo. ",
+    " .....++....oo. ", " .....++....o.. ", " .............. ", " .............. ",
     "                ",
 };
 
@@ -67,15 +52,16 @@ platform::ui::DialogTemplate LauncherDialogTemplate() {
 }
 
 platform::ui::MenuEntry LauncherMenu() {
-    return MenuEntry::Popup(u"", {
-                                     MenuEntry::Item(u"&Translate Clipboard", kCmdTranslateClipboard),
-                                     MenuEntry::Item(u"&Run Vidizi TRALVEX", kCmdRunTranslator),
-                                     MenuEntry::Separator(),
-                                     MenuEntry::Item(u"&Customize...", kCmdCustomize),
-                                     MenuEntry::Item(u"&Help", kCmdHelp),
-                                     MenuEntry::Separator(),
-                                     MenuEntry::Item(u"E&xit", kCmdExit),
-                                 });
+    return MenuEntry::Popup(u"",
+                            {
+                                MenuEntry::Item(u"&Translate Clipboard", kCmdTranslateClipboard),
+                                MenuEntry::Item(u"&Run Vidizi TRALVEX", kCmdRunTranslator),
+                                MenuEntry::Separator(),
+                                MenuEntry::Item(u"&Customize...", kCmdCustomize),
+                                MenuEntry::Item(u"&Help", kCmdHelp),
+                                MenuEntry::Separator(),
+                                MenuEntry::Item(u"E&xit", kCmdExit),
+                            });
 }
 
 } // namespace ptlaunch

@@ -87,7 +87,8 @@ std::uint32_t ReadLauncherSetting(std::u16string_view name, std::uint32_t defaul
     if (!bytes || bytes->size() != 4) {
         return defaultValue;
     }
-    return static_cast<std::uint32_t>((*bytes)[0]) | (static_cast<std::uint32_t>((*bytes)[1]) << 8) |
+    return static_cast<std::uint32_t>((*bytes)[0]) |
+           (static_cast<std::uint32_t>((*bytes)[1]) << 8) |
            (static_cast<std::uint32_t>((*bytes)[2]) << 16) |
            (static_cast<std::uint32_t>((*bytes)[3]) << 24);
 }

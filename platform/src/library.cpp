@@ -1,10 +1,10 @@
 // Library loading over dlopen, with the device's file names.
 #include "platform/library.h"
+#include "host_paths.h"
 #include "platform/device_root.h"
 #include "platform/file.h"
 #include "platform/last_error.h"
 #include "platform/ordinals.h"
-#include "host_paths.h"
 #include "text_internal.h"
 
 #include <algorithm>

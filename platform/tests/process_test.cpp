@@ -149,7 +149,9 @@ TEST(Process, FilesThatAreNoProgramsAreReportedAsSuch) {
     TempDeviceRoot root;
     root.WriteFile("Program Files/TRALVEX/notes.exe", "just text\n");
     fs::permissions(root.Path() / "Program Files/TRALVEX/notes.exe", fs::perms::owner_read);
-    root.WriteFile("Program Files/TRALVEX/garbage.exe", std::string("\x7f" "ELF\x01\x02", 6));
+    root.WriteFile("Program Files/TRALVEX/garbage.exe", std::string("\x7f"
+                                                                    "ELF\x01\x02",
+                                                                    6));
     fs::permissions(root.Path() / "Program Files/TRALVEX/garbage.exe",
                     fs::perms::owner_read | fs::perms::owner_exec);
     struct Case {

@@ -34,8 +34,8 @@ std::map<const void *, QString> &Records() {
 unsigned g_nextSerial = 1;
 
 bool ProcessAlive(long pid) {
-    return pid > 0 && (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 ||
-                       errno == EPERM);
+    return pid > 0 &&
+           (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
 // Records are named "n<pid>-<serial>.icon"; their lines are "key=value".

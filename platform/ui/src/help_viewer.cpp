@@ -24,8 +24,8 @@ bool EqualNoCase(std::u16string_view a, std::u16string_view b) {
 
 bool IsHelpViewer(std::u16string_view program) {
     const std::size_t cut = program.find_last_of(u"\\/");
-    const std::u16string_view name = cut == std::u16string_view::npos ? program
-                                                                       : program.substr(cut + 1);
+    const std::u16string_view name =
+        cut == std::u16string_view::npos ? program : program.substr(cut + 1);
     return EqualNoCase(name, kHelpViewerProgram) || EqualNoCase(name, u"PegHelp");
 }
 

@@ -39,8 +39,8 @@ void CNotifyIcon::ClearAvailabilityOverride() {
     AvailabilityOverride().reset();
 }
 
-bool CNotifyIcon::Add(CWnd *owner, unsigned id, unsigned callbackMessage,
-                      const std::u16string &tip, const CIcon &picture) {
+bool CNotifyIcon::Add(CWnd *owner, unsigned id, unsigned callbackMessage, const std::u16string &tip,
+                      const CIcon &picture) {
     if (shown_ || owner == nullptr || !owner->IsWindow() || !IsAvailable()) {
         return false;
     }
