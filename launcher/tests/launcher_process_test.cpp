@@ -57,6 +57,14 @@ protected:
         // The stub is a copy outside the build folder: it finds the platform libraries here.
         env.insert(QStringLiteral("LD_LIBRARY_PATH"),
                    QFileInfo(QString::fromLatin1(PTLAUNCH_PATH)).absolutePath());
+        // The programs of a sanitizer build check for leaks at their exit; the font
+        // library's caches are not theirs.
+        const QString suppressions = QString::fromStdString(RootPath() + "/lsan.supp");
+        QFile supp(suppressions);
+        if (supp.open(QIODevice::WriteOnly)) {
+            supp.write("leak:libfontconfig\n");
+        }
+        env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + suppressions);
         if (!clipboard.isEmpty()) {
             env.insert(QStringLiteral("TV_TEST_CLIPBOARD"), clipboard);
         }

@@ -148,3 +148,9 @@ std::vector<platform::ui::NotifyAreaIcon> LauncherTest::Icons() {
 }
 
 } // namespace ptlaunch::testing
+
+// The system's font library keeps caches for the process's life, which the
+// leak checker of the sanitizer build would report as ours.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
