@@ -1,5 +1,6 @@
 // Library loading over dlopen, with the device's file names.
 #include "platform/library.h"
+#include "host_paths.h"
 #include "platform/device_root.h"
 #include "platform/file.h"
 #include "platform/last_error.h"
@@ -51,29 +52,6 @@ std::vector<std::string> CandidateNames(std::string name) {
     return names;
 }
 
-fs::path ProgramFolder() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : exe.parent_path();
-}
-
-bool IsWithinRoot(const fs::path &file) {
-    std::error_code ec;
-    const fs::path real = fs::weakly_canonical(file, ec);
-    const fs::path root = fs::weakly_canonical(DeviceRoot(), ec);
-    auto p = real.begin();
-    for (auto r = root.begin(); r != root.end(); ++r) {
-        if (r->empty()) {
-            continue;
-        }
-        if (p == real.end() || *p != *r) {
-            return false;
-        }
-        ++p;
-    }
-    return true;
-}
-
 struct Lookup {
     std::vector<fs::path> folders;
     std::string name;
@@ -95,7 +73,7 @@ std::optional<Lookup> PlanLookup(const std::string &path) {
         plan.folders.emplace_back(cut == 0 ? std::string("/") : path.substr(0, cut));
         plan.name = path.substr(cut + 1);
     } else {
-        plan.folders.push_back(ProgramFolder());
+        plan.folders.push_back(RunningProgramFolder());
         if (const MappedPath windows = MapDevicePath(std::string_view("\\Windows")); windows.ok()) {
             plan.folders.push_back(windows.hostPath);
         }
@@ -125,7 +103,7 @@ HMODULE LoadUtf8(const std::string &path) {
             if (!found || !fs::is_regular_file(*found, ec)) {
                 continue;
             }
-            if (plan->insideRoot && !IsWithinRoot(*found)) {
+            if (plan->insideRoot && !IsWithinDeviceRoot(*found)) {
                 return Fail(ERROR_MOD_NOT_FOUND, "library outside the device root: " + path);
             }
             void *handle = ::dlopen(found->c_str(), RTLD_NOW | RTLD_LOCAL);

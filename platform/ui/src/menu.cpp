@@ -1,5 +1,6 @@
 #include "platform/ui/menu.h"
 
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/types.h"
 #include "platform/ui/wnd.h"
 
@@ -187,6 +188,13 @@ unsigned CMenu::TrackPopupMenu(unsigned flags, int x, int y, CWnd *owner) {
     auto *menu = qobject_cast<QMenu *>(menu_.data());
     if (menu == nullptr) {
         return 0;
+    }
+    if (const PopupMenuChooser &chooser = CurrentPopupMenuChooser()) {
+        const unsigned id = chooser(*this, flags, x, y);
+        if (id != 0 && owner != nullptr) {
+            owner->PostMessage(kWmCommand, MakeWParam(id, 0), 0);
+        }
+        return id;
     }
     const QSize size = menu->sizeHint();
     QPoint at(x, y);

@@ -1,5 +1,8 @@
 #include "platform/ui/notify_icon.h"
 
+#include "fake_notify_area.h"
+#include "platform/ui/notify_area.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QSystemTrayIcon>
@@ -24,7 +27,8 @@ CNotifyIcon::~CNotifyIcon() {
 }
 
 bool CNotifyIcon::IsAvailable() {
-    return AvailabilityOverride().value_or(QSystemTrayIcon::isSystemTrayAvailable());
+    return AvailabilityOverride().value_or(IsFakeNotifyAreaInUse() ||
+                                           QSystemTrayIcon::isSystemTrayAvailable());
 }
 
 void CNotifyIcon::OverrideAvailability(bool available) {
@@ -35,8 +39,8 @@ void CNotifyIcon::ClearAvailabilityOverride() {
     AvailabilityOverride().reset();
 }
 
-bool CNotifyIcon::Add(CWnd *owner, unsigned id, unsigned callbackMessage,
-                      const std::u16string &tip) {
+bool CNotifyIcon::Add(CWnd *owner, unsigned id, unsigned callbackMessage, const std::u16string &tip,
+                      const CIcon &picture) {
     if (shown_ || owner == nullptr || !owner->IsWindow() || !IsAvailable()) {
         return false;
     }
@@ -44,7 +48,16 @@ bool CNotifyIcon::Add(CWnd *owner, unsigned id, unsigned callbackMessage,
     id_ = id;
     callback_ = callbackMessage;
     tip_ = tip.substr(0, kMaxNotifyTip);
-    icon_ = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
+    if (IsFakeNotifyAreaInUse()) {
+        if (!AddFakeNotifyIcon(this, owner, id, callbackMessage, tip_, picture.Image())) {
+            owner_ = nullptr;
+            return false;
+        }
+        shown_ = true;
+        return true;
+    }
+    icon_ = std::make_unique<QSystemTrayIcon>(
+        picture.IsNull() ? QApplication::windowIcon() : QIcon(QPixmap::fromImage(picture.Image())));
     icon_->setToolTip(ToQString(tip_));
     // A tap is a press and a release; a request for the context menu (a
     // hold) is a press that the owner's hold timer turns into its menu.
@@ -67,6 +80,7 @@ bool CNotifyIcon::Delete() {
         return false;
     }
     icon_.reset();
+    RemoveFakeNotifyIcon(this);
     shown_ = false;
     owner_ = nullptr;
     return true;

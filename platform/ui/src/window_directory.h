@@ -19,6 +19,8 @@ public:
     void Unregister(CWnd *window);
     // The window of this program that listens on the endpoint, or null.
     CWnd *LocalWindow(const QString &endpoint) const;
+    // The endpoint the window listens on; empty when it has none.
+    QString EndpointOf(const CWnd *window) const;
 
 private:
     struct Endpoint;

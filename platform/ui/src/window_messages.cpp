@@ -355,6 +355,11 @@ CWnd *WindowDirectory::LocalWindow(const QString &endpoint) const {
     return nullptr;
 }
 
+QString WindowDirectory::EndpointOf(const CWnd *window) const {
+    const auto it = endpoints_.find(const_cast<CWnd *>(window));
+    return it == endpoints_.end() ? QString() : it->second->socketPath;
+}
+
 std::string WindowMessageFolder() {
     return EndpointFolder(false).toStdString();
 }

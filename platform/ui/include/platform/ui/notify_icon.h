@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/export.h"
+#include "platform/ui/icon.h"
 #include "platform/ui/wnd.h"
 
 #include <memory>
@@ -23,8 +24,10 @@ public:
     CNotifyIcon(const CNotifyIcon &) = delete;
     CNotifyIcon &operator=(const CNotifyIcon &) = delete;
 
-    // False when the desktop has no notification area or the icon is shown.
-    bool Add(CWnd *owner, unsigned id, unsigned callbackMessage, const std::u16string &tip);
+    // False when the desktop has no notification area or the icon is shown. Without a
+    // picture the icon shows the application's.
+    bool Add(CWnd *owner, unsigned id, unsigned callbackMessage, const std::u16string &tip,
+             const CIcon &picture = {});
     bool Delete();
     bool IsShown() const { return shown_; }
     std::u16string GetTip() const { return tip_; }
@@ -32,8 +35,9 @@ public:
     // Delivers a mouse message as the notification area would.
     void Deliver(unsigned mouseMessage);
 
-    // Whether the desktop has a notification area (overridable for tests of
-    // the programs that use one).
+    // Whether the desktop has a notification area, or the fake one of
+    // notify_area.h is in use (overridable for tests of the programs that use
+    // one).
     static bool IsAvailable();
     static void OverrideAvailability(bool available);
     static void ClearAvailabilityOverride();

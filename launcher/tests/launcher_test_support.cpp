@@ -1,0 +1,156 @@
+#include "launcher_test_support.h"
+
+#include "ptlaunch/launcher.h"
+
+#include "platform/registry.h"
+#include "platform/ui/app.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/help_viewer.h"
+#include "platform/ui/popup_menu.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/window_messages.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace ptlaunch::testing {
+
+namespace {
+
+constexpr char16_t kProductKey[] = u"Software\\Kestrune\\Vidizi TRALVEX";
+constexpr char16_t kLauncherSection[] =
+    u"Software\\Kestrune\\Vidizi TRALVEX\\Vidizi TRALVEX\\Launcher";
+
+void WriteValue(const char16_t *keyPath, const std::u16string &name, std::uint32_t type,
+                const std::vector<unsigned char> &bytes) {
+    platform::HKEY key = nullptr;
+    ASSERT_EQ(platform::RegCreateKeyEx(platform::HKEY_CURRENT_USER, keyPath, 0, nullptr, 0,
+                                       platform::KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              platform::ERROR_SUCCESS);
+    EXPECT_EQ(platform::RegSetValueEx(key, name.c_str(), 0, type, bytes.data(),
+                                      static_cast<platform::DWORD>(bytes.size())),
+              platform::ERROR_SUCCESS);
+    platform::RegCloseKey(key);
+}
+
+} // namespace
+
+void ManualClock::SleepMs(std::int64_t ms) {
+    sleeps.push_back(ms);
+    now_ += ms;
+    if (onSleep) {
+        onSleep(now_);
+    }
+}
+
+void LauncherTest::SetUp() {
+    platform::ui::EnsureApplication();
+    root_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(root_->isValid());
+    if (const char *previous = std::getenv("TRALVEX_DEVICE_ROOT")) {
+        previousRoot_ = previous;
+        hadPreviousRoot_ = true;
+    }
+    ::setenv("TRALVEX_DEVICE_ROOT", root_->path().toLocal8Bit().constData(), 1);
+    sink_.Clear();
+    helpRequests_.clear();
+    installed_ = std::make_unique<platform::ScopedMessageSink>(sink_);
+    platform::ui::UseFakeNotifyArea(true);
+    platform::ui::OverrideScreenSize(platform::ui::Size{640, 240});
+    platform::ui::SetHelpFileOpener(
+        [this](const std::u16string &devicePath, const std::filesystem::path &) {
+            helpRequests_.push_back(devicePath);
+            return true;
+        });
+    platform::ui::EmptyClipboard();
+}
+
+void LauncherTest::TearDown() {
+    Pump(0);
+    platform::ui::SetPopupMenuChooser({});
+    platform::ui::SetHelpFileOpener({});
+    platform::ui::OverrideScreenSize(std::nullopt);
+    platform::ui::UseFakeNotifyArea(std::nullopt);
+    installed_.reset();
+    if (hadPreviousRoot_) {
+        ::setenv("TRALVEX_DEVICE_ROOT", previousRoot_.c_str(), 1);
+    } else {
+        ::unsetenv("TRALVEX_DEVICE_ROOT");
+    }
+    root_.reset();
+}
+
+bool LauncherTest::WaitFor(const std::function<bool()> &condition, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+void LauncherTest::Pump(int ms) {
+    QCoreApplication::processEvents();
+    if (ms > 0) {
+        QTest::qWait(ms);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+std::string LauncherTest::RootPath() const {
+    return root_->path().toStdString();
+}
+
+void LauncherTest::SetInstallFolder(const std::u16string &folder) {
+    std::vector<unsigned char> bytes;
+    for (char16_t unit : folder + u'\0') {
+        bytes.push_back(static_cast<unsigned char>(unit & 0xFF));
+        bytes.push_back(static_cast<unsigned char>(unit >> 8));
+    }
+    SetInstallFolderValue(platform::REG_SZ, bytes);
+}
+
+void LauncherTest::SetInstallFolderValue(std::uint32_t type,
+                                         const std::vector<unsigned char> &bytes) {
+    WriteValue(kProductKey, u"Path", type, bytes);
+}
+
+void LauncherTest::SetLauncherSetting(const std::u16string &name, std::uint32_t value) {
+    WriteValue(kLauncherSection, name, platform::REG_DWORD,
+               {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
+                static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)});
+}
+
+int LauncherTest::RunLauncher(const std::function<void()> &script) {
+    QTimer start;
+    start.setSingleShot(true);
+    QObject::connect(&start, &QTimer::timeout, [&script] {
+        script();
+        if (auto launcher = platform::ui::FindWindow(u"Vidizi TRALVEX Launcher")) {
+            platform::ui::PostMessage(*launcher, platform::ui::kMsgLauncherQuit, 0, 0);
+        }
+    });
+    start.start(0);
+    return LauncherMain();
+}
+
+std::vector<platform::ui::NotifyAreaIcon> LauncherTest::Icons() {
+    return platform::ui::FakeNotifyAreaIcons();
+}
+
+} // namespace ptlaunch::testing
+
+// The system's font library keeps caches for the process's life, which the
+// leak checker of the sanitizer build would report as ours.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}

@@ -1,0 +1,31 @@
+// Icons of a program's resources: pictures drawn as rows of characters with a palette (the XPM
+// form), registered under a resource number and loaded at the size a caller asks for.
+#pragma once
+
+#include "platform/export.h"
+
+#include <QImage>
+
+namespace platform::ui {
+
+class TV_EXPORT CIcon {
+public:
+    CIcon() = default;
+    explicit CIcon(QImage image) : image_(std::move(image)) {}
+
+    bool IsNull() const { return image_.isNull(); }
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    const QImage &Image() const { return image_; }
+
+private:
+    QImage image_;
+};
+
+// Registers the picture (XPM rows: "<width> <height> <colours> 1", the palette, the pixels)
+// as icon id; the rows must stay alive for the program's life.
+TV_EXPORT void SetResourceIcon(unsigned id, const char *const *xpmRows);
+// Icon id scaled to cx x cy pixels; null when there is no such icon or it cannot be read.
+TV_EXPORT CIcon LoadIcon(unsigned id, int cx, int cy);
+
+} // namespace platform::ui

@@ -1,0 +1,35 @@
+#include "platform/ui/icon.h"
+
+#include <map>
+
+namespace platform::ui {
+
+namespace {
+
+std::map<unsigned, const char *const *> &Icons() {
+    static std::map<unsigned, const char *const *> icons;
+    return icons;
+}
+
+} // namespace
+
+void SetResourceIcon(unsigned id, const char *const *xpmRows) {
+    Icons()[id] = xpmRows;
+}
+
+CIcon LoadIcon(unsigned id, int cx, int cy) {
+    const auto it = Icons().find(id);
+    if (it == Icons().end() || it->second == nullptr || cx <= 0 || cy <= 0) {
+        return {};
+    }
+    QImage image(it->second);
+    if (image.isNull()) {
+        return {};
+    }
+    if (image.width() != cx || image.height() != cy) {
+        image = image.scaled(cx, cy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return CIcon(image.convertToFormat(QImage::Format_ARGB32));
+}
+
+} // namespace platform::ui
