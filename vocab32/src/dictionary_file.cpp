@@ -271,8 +271,7 @@ std::span<const std::uint8_t> DictionaryFile::EntryBlock(std::uint16_t bucket) {
     const std::uint16_t length = LoadU16(lengthBytes);
     std::uint8_t *room = cache.Reserve(length);
     if (room == nullptr || !ReadExactly(*file_, room, length) ||
-        !IsWholeEntryBlock(std::span<const std::uint8_t>(room, length), set_->codeTables,
-                           bucket)) {
+        !IsWholeEntryBlock(std::span<const std::uint8_t>(room, length), set_->codeTables, bucket)) {
         return {};
     }
     return cache.Commit(blockTag_, bucket, length);

@@ -48,8 +48,8 @@ std::size_t LowerOemInto(std::uint32_t language, std::string_view text, std::spa
     const std::size_t n = std::min(text.size(), out.size());
     for (std::size_t i = 0; i < n; ++i) {
         const auto b = static_cast<unsigned char>(text[i]);
-        out[i] = IsOemUpper(language, b) != 0 ? static_cast<char>(OemToLower(language, b))
-                                              : text[i];
+        out[i] =
+            IsOemUpper(language, b) != 0 ? static_cast<char>(OemToLower(language, b)) : text[i];
     }
     return n;
 }

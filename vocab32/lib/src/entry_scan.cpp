@@ -2,7 +2,6 @@
 
 #include "vocab32/packed_text.h"
 
-
 namespace vocab32 {
 
 std::span<const std::uint8_t> ReadBlockOf(DictionaryFile &file, std::string_view word) {

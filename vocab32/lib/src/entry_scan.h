@@ -22,11 +22,9 @@ struct MatchedEntry {
 
 // A call of a callable that the caller keeps alive; it never allocates, which
 // keeps a lookup free of heap traffic.
-template <class Signature>
-class FunctionRef;
+template <class Signature> class FunctionRef;
 
-template <class R, class... Args>
-class FunctionRef<R(Args...)> {
+template <class R, class... Args> class FunctionRef<R(Args...)> {
 public:
     template <class F>
     explicit FunctionRef(F &f)

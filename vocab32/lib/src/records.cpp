@@ -56,8 +56,8 @@ void FillDictEntryDi(const FoundArticle &article, DictEntryDi &record) {
     FillPairs(article, article.pairCountTenGroups, record.pairs);
     record.textLength = PutText(article.text.data(), article.textLengthTenGroups, record.text,
                                 kDictEntryDiTextSize);
-    record.wordLength = PutText(article.headword.data(), article.headwordLength, record.word,
-                                kDictEntryDiTextSize);
+    record.wordLength =
+        PutText(article.headword.data(), article.headwordLength, record.word, kDictEntryDiTextSize);
     CopyCode(article, record.codeString);
 }
 
