@@ -345,7 +345,9 @@ namespace {
 
 void SetSlotText(char (&field)[kWordSlotTextSize], std::string_view text) {
     const std::size_t n = std::min(text.size(), kSlotWordMax);
-    std::memcpy(field, text.data(), n);
+    if (n > 0) {
+        std::memcpy(field, text.data(), n);
+    }
     field[n] = '\0';
 }
 
