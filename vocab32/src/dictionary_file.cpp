@@ -1,6 +1,7 @@
 #include "vocab32/dictionary_file.h"
 
 #include "vocab32/byte_order.h"
+#include "vocab32/entry_block.h"
 
 #include <algorithm>
 #include <cstring>
@@ -176,6 +177,7 @@ bool DictionaryFile::Open(bool general) {
     for (CacheSlot &slot : cache_) {
         slot = CacheSlot{};
     }
+    blockTag_ = set_->blockCache.NewFileTag();
     return true;
 }
 
@@ -247,6 +249,32 @@ std::span<const std::uint8_t> DictionaryFile::ReadEntryBlock(std::uint16_t bucke
         return {};
     }
     return std::span<const std::uint8_t>(buffer.data(), length);
+}
+
+std::span<const std::uint8_t> DictionaryFile::EntryBlock(std::uint16_t bucket) {
+    if (file_ == nullptr || set_ == nullptr || bucket >= kBucketCount) {
+        return {};
+    }
+    BlockCache &cache = set_->blockCache;
+    if (const std::span<const std::uint8_t> cached = cache.Find(blockTag_, bucket);
+        !cached.empty()) {
+        return cached;
+    }
+    const std::int32_t offset = ReadBucketOffset(bucket);
+    if (offset <= 0 || file_->Seek(offset, kSeekBegin) != 0) {
+        return {};
+    }
+    std::uint8_t lengthBytes[2] = {};
+    if (!ReadExactly(*file_, lengthBytes, 2)) {
+        return {};
+    }
+    const std::uint16_t length = LoadU16(lengthBytes);
+    std::uint8_t *room = cache.Reserve(length);
+    if (room == nullptr || !ReadExactly(*file_, room, length) ||
+        !IsWholeEntryBlock(std::span<const std::uint8_t>(room, length), set_->codeTables, bucket)) {
+        return {};
+    }
+    return cache.Commit(blockTag_, bucket, length);
 }
 
 std::unique_ptr<DictionaryFile> OpenDictionaryFile(std::string fileName, bool general,

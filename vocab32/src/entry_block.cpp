@@ -2,6 +2,8 @@
 
 #include "vocab32/byte_order.h"
 
+#include <algorithm>
+
 namespace vocab32 {
 
 bool BlockCursor::Take(std::size_t n, const std::uint8_t *&p) {
@@ -136,6 +138,116 @@ bool ReadArticleData(BlockCursor &cursor, const std::array<CodeTable, 3> &tables
     }
     article.headword.assign(reinterpret_cast<const char *>(text.data()), headLength);
     return true;
+}
+
+namespace {
+
+// Appends the texts of an article's translations to a fixed buffer as the
+// records join them, stopping at the buffer's end.
+class TextJoiner {
+public:
+    explicit TextJoiner(FoundArticle &article) : article_(article) {}
+
+    void StartGroup() {
+        EndGroup();
+        if (groups_ == kFoundGroupLimit) {
+            article_.textLengthTenGroups = article_.textLength;
+            article_.pairCountTenGroups = article_.pairCount;
+        }
+        ++groups_;
+    }
+    void Add(const CodeTable &table, std::uint16_t paradigm, std::uint16_t form,
+             std::span<const std::uint8_t> packed) {
+        if (article_.pairCount < kFoundPairMax) {
+            article_.pairs[article_.pairCount++] = {paradigm, form};
+        }
+        std::size_t &length = article_.textLength;
+        if (length < kFoundTextMax) {
+            std::array<std::uint8_t, kMaxTextLength> decoded{};
+            const std::size_t n = UnpackText(table, packed, decoded);
+            const std::size_t take = std::min(n, kFoundTextMax - length);
+            std::copy_n(decoded.begin(), take, article_.text.begin() + length);
+            length += take;
+        }
+        lastAmpersand_ = length < kFoundTextMax ? length : kNone;
+        if (length < kFoundTextMax) {
+            article_.text[length++] = '&';
+        }
+    }
+    void Finish() {
+        EndGroup();
+        if (groups_ <= kFoundGroupLimit) {
+            article_.textLengthTenGroups = article_.textLength;
+            article_.pairCountTenGroups = article_.pairCount;
+        }
+    }
+
+private:
+    static constexpr std::size_t kNone = ~std::size_t{0};
+
+    void EndGroup() {
+        if (lastAmpersand_ != kNone) {
+            article_.text[lastAmpersand_] = '#';
+        }
+        lastAmpersand_ = kNone;
+    }
+
+    FoundArticle &article_;
+    std::size_t groups_ = 0;
+    std::size_t lastAmpersand_ = kNone;
+};
+
+static_assert(kFoundTextMax <= 250, "a group's text is cut at 250 characters");
+
+} // namespace
+
+bool ReadFoundArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
+                      FoundArticle &article) {
+    article = FoundArticle{};
+    TextJoiner joiner(article);
+    const bool groupsRead = WalkGroups(
+        cursor, [&] { joiner.StartGroup(); },
+        [&](std::uint16_t paradigm, std::uint16_t form, std::span<const std::uint8_t> packed) {
+            joiner.Add(tables[2], paradigm, form, packed);
+        });
+    joiner.Finish();
+    if (!groupsRead ||
+        !ReadHeadAndCode(cursor, tables, article.headword, article.headwordLength, article.code) ||
+        !cursor.ReadU16(article.value)) {
+        article = FoundArticle{};
+        return false;
+    }
+    return true;
+}
+
+bool IsWholeEntryBlock(std::span<const std::uint8_t> block, const std::array<CodeTable, 3> &tables,
+                       std::uint16_t bucket) {
+    BlockCursor cursor(block);
+    std::uint8_t entryCount = 0;
+    if (!ReadBlockEntryCount(cursor, entryCount)) {
+        return false;
+    }
+    std::array<std::uint8_t, kMaxTextLength> headword{};
+    CodeStringBuffer code{};
+    for (int e = 0; e < entryCount; ++e) {
+        std::uint16_t articleCount = 0;
+        std::uint8_t wordFlag = 0;
+        std::size_t length = 0;
+        if (!ReadEntryStart(cursor, articleCount, wordFlag) || articleCount == 0 ||
+            !SkipArticle(cursor, tables, headword, length, code)) {
+            return false;
+        }
+        // A headword that fills the decoding buffer may have been cut; it is
+        // not compared.
+        if (length < kMaxTextLength &&
+            WordBucket(std::span<const std::uint8_t>(headword.data(), length)) != bucket) {
+            return false;
+        }
+        if (!SkipArticles(cursor, tables, articleCount - 1u)) {
+            return false;
+        }
+    }
+    return cursor.Ok() && cursor.Remaining() == 0;
 }
 
 } // namespace vocab32

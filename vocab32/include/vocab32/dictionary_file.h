@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vocab32/base_object.h"
+#include "vocab32/block_cache.h"
 #include "vocab32/data_file.h"
 #include "vocab32/packed_text.h"
 
@@ -48,6 +49,8 @@ struct DictionarySetState {
     std::uint32_t generalValue12 = 0;
     std::uint32_t flexStamp = 0;
     std::array<std::uint16_t, 2> languageIds{}; // source, target
+    // Entry blocks of every file of the set, read once.
+    BlockCache blockCache;
 };
 
 // The block buffer that ReadEntryBlock fills.
@@ -71,6 +74,12 @@ public:
     // the buffer; the result is the block view, empty for an empty bucket or
     // a block that cannot be read whole.
     std::span<const std::uint8_t> ReadEntryBlock(std::uint16_t bucket, EntryBlockBuffer &buffer);
+    // The bucket's entry block as the lookups read it: from the set's block
+    // cache when it was read before (no file access), else read once through
+    // the bucket offset and kept. A block whose entries do not fill it exactly
+    // or whose headwords belong to other buckets (a file changed under us) is
+    // refused. The view lives until the next block is read into the cache.
+    std::span<const std::uint8_t> EntryBlock(std::uint16_t bucket);
     // 0 on success, 1 when the last 45 bytes cannot be read.
     int ReadCodeTables(std::array<CodeTable, 3> &tables);
     // 0 on success, 1 when the 448 bytes cannot be read.
@@ -109,6 +118,7 @@ private:
 
     std::array<CacheSlot, kBucketCacheSlots> cache_{};
     DictionarySetState *set_ = nullptr;
+    std::uint64_t blockTag_ = 0; // this file's blocks in the set's cache
     std::unique_ptr<CDataFile> file_;
     std::array<std::uint8_t, kHeaderSize> header_{};
     std::uint32_t value16_ = 0;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vocab32 {
@@ -53,6 +54,40 @@ struct ArticleData {
     std::uint16_t value = 0;
 };
 
+// An article as the lookups pass it to the records, in fixed storage: the
+// headword whole, the first ten paradigm and form pairs and the beginning of
+// the joined translation text, as far as the largest record holds it. The
+// text and pairs of the first ten groups alone are a prefix of these.
+inline constexpr std::size_t kFoundTextMax = 127;
+inline constexpr std::size_t kFoundPairMax = 10;
+inline constexpr std::size_t kFoundGroupLimit = 10;
+
+struct FoundPair {
+    std::uint16_t paradigm = 0;
+    std::uint16_t form = 0;
+};
+
+struct FoundArticle {
+    std::array<std::uint8_t, kMaxTextLength> headword{};
+    std::size_t headwordLength = 0;
+    CodeStringBuffer code{};
+    std::uint16_t value = 0;
+    std::array<FoundPair, kFoundPairMax> pairs{};
+    std::size_t pairCount = 0;
+    std::size_t pairCountTenGroups = 0;
+    // Each group's translations joined by '&', the group's last '&' made '#'.
+    std::array<std::uint8_t, kFoundTextMax> text{};
+    std::size_t textLength = 0;
+    std::size_t textLengthTenGroups = 0;
+
+    std::string_view Headword() const {
+        return {reinterpret_cast<const char *>(headword.data()), headwordLength};
+    }
+    std::string_view Text() const {
+        return {reinterpret_cast<const char *>(text.data()), textLength};
+    }
+};
+
 // The entry count E at the start of a block.
 bool ReadBlockEntryCount(BlockCursor &cursor, std::uint8_t &entryCount);
 // The article count N and the word flag at the start of an entry.
@@ -65,6 +100,14 @@ bool SkipArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
 // Reads one article whole.
 bool ReadArticleData(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
                      ArticleData &article);
+// Reads one article into fixed storage, without allocating; false (and an
+// empty article) when it runs past the block.
+bool ReadFoundArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
+                      FoundArticle &article);
+// True when the block is one bucket's block as written: its entries fill it
+// exactly, each has an article, and each headword hashes to the bucket.
+bool IsWholeEntryBlock(std::span<const std::uint8_t> block, const std::array<CodeTable, 3> &tables,
+                       std::uint16_t bucket);
 // Steps over the remaining articles of an entry.
 bool SkipArticles(BlockCursor &cursor, const std::array<CodeTable, 3> &tables, std::uint32_t count);
 

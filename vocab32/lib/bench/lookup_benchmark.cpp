@@ -1,8 +1,17 @@
-// Single-word DHReadFN lookups over a generated general dictionary of 50,000
-// headwords, with the bucket cache warm (the same words again) and cold
-// (words spread over more buckets than the cache has slots), and the data
-// file reads that each lookup makes.
+// Word lookups over a generated general dictionary of 100,000 headwords:
+// DHReadFN and DHReadExt (mode 3) warm (blocks read before) and cold (each
+// lookup the first of its bucket since the set was opened), the cost of a
+// std::unordered_map lookup of the same words for comparison from one machine
+// to the next, and the block fetch of a read-only mapping that checks the
+// file's size before each use (the alternative to the block cache).
+//
+// Each run reports lookups per second, read system calls per lookup (the
+// process's syscr count in /proc/self/io), calls of the data file's stdio
+// functions per lookup, and the process's peak resident size. The dictionary
+// is built in a child process, so that the builder's memory is not counted.
 #include "vocab32/vocab32.h"
+
+#include "vocab32/packed_text.h"
 
 #include "tvdata/dictionary.h"
 #include "tvdata/flex.h"
@@ -11,43 +20,94 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
-constexpr int kHeadwords = 50000;
-constexpr int kWarmWords = 256; // fewer buckets than cache slots
+constexpr int kHeadwords = 100000;
+constexpr int kWarmWords = 4096;  // the words of a few pages of text
+constexpr int kColdStride = 7919; // a prime: walks every cold word once per pass
+constexpr int kSlots = 100;
 
-// Every read of the data file class goes through fread; counting it here
-// counts the file reads of a lookup.
-long g_reads = 0;
+// Calls of the stdio functions through which the data file class reads.
+long g_fileCalls = 0;
 
+// Distinct words of up to eight letters that spread well over the buckets.
 std::string Word(int i) {
     std::string w;
-    for (int n = i + 1; n > 0; n /= 26) {
+    for (std::uint32_t n = static_cast<std::uint32_t>(i) * 2654435761u; n > 0 && w.size() < 7;
+         n /= 26) {
         w += static_cast<char>('a' + n % 26);
     }
-    return w + "x";
+    return w + static_cast<char>('a' + i % 26);
 }
 
-struct Direction {
-    std::filesystem::path dir;
-    DictHandle set = kDictHandleFailed;
-    std::vector<std::vector<std::uint8_t>> texts;
+// Read system calls of this process so far.
+long ReadSyscalls() {
+    const int fd = ::open("/proc/self/io", O_RDONLY);
+    if (fd < 0) {
+        return 0;
+    }
+    char buffer[512] = {};
+    const ssize_t n = ::read(fd, buffer, sizeof buffer - 1);
+    ::close(fd);
+    if (n <= 0) {
+        return 0;
+    }
+    const char *p = std::strstr(buffer, "syscr:");
+    return p == nullptr ? 0 : std::strtol(p + 6, nullptr, 10);
+}
 
-    Direction() {
-        dir = std::filesystem::temp_directory_path() /
-              ("vocab32-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
+// The read system calls between two samples, less the sampling's own.
+class SyscallMeter {
+public:
+    SyscallMeter() {
+        const long a = ReadSyscalls();
+        own_ = ReadSyscalls() - a;
+        start_ = ReadSyscalls();
+    }
+    // Leaves a stretch (such as reopening the set) out of the count.
+    void Exclude(long from, long to) { excluded_ += to - from + own_; }
+    long Count() const { return ReadSyscalls() - start_ - own_ - excluded_; }
+    long Own() const { return own_; }
+
+private:
+    long own_ = 0;
+    long start_ = 0;
+    long excluded_ = 0;
+};
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+bool BuildDirection(const std::filesystem::path &dir) {
+    // The builder holds the whole source and image; a child process keeps
+    // that out of this process's peak.
+    const pid_t child = ::fork();
+    if (child == 0) {
         std::string source = "magic KFGD\nstamp 0x00005A5A\n";
-        source.reserve(kHeadwords * 48);
+        source.reserve(static_cast<std::size_t>(kHeadwords) * 64);
         for (int i = 0; i < kHeadwords; ++i) {
             source += "entry " + Word(i) + "\n  code N\n  group\n    tr 1 1 slovo" +
                       std::to_string(i % 97) + "\n";
+            if (i % 10 == 0) {
+                source += "  phrase of the " + Word(i + 1) + "\n  group\n    tr 0 0 fraza\n";
+            }
         }
         const auto built = tvdata::BuildDictionaryFromText(source, dir / "GENDICT.BN");
         const auto flex = tvdata::BuildFlexFromText("stamp 0x00005A5A\nending a\nparadigm 1: & a\n",
@@ -55,21 +115,67 @@ struct Direction {
         if (!built.status.ok || !flex.ok) {
             std::fprintf(stderr, "fixture: %s %s\n", built.status.message.c_str(),
                          flex.message.c_str());
+        }
+        ::_exit(built.status.ok && flex.ok ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+struct Direction {
+    std::filesystem::path dir;
+    std::string dirText;
+    DictHandle set = kDictHandleFailed;
+    // The words one after the other, each as a length byte, its characters
+    // and a zero, so that both exports take them in place.
+    std::string texts;
+    std::vector<std::size_t> offsets;
+    // One word of each bucket that has any: each is the first lookup of its
+    // bucket in a pass.
+    std::vector<int> coldWords;
+
+    Direction() {
+        dir = std::filesystem::temp_directory_path() /
+              ("vocab32-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        dirText = dir.string() + "/";
+        if (!BuildDirection(dir)) {
             return;
         }
-        set = InitDictionary((dir.string() + "/").c_str(), "BN");
         for (int i = 0; i < kHeadwords; ++i) {
             const std::string w = Word(i);
-            std::vector<std::uint8_t> t(w.size() + 1);
-            t[0] = static_cast<std::uint8_t>(w.size());
-            std::copy(w.begin(), w.end(), t.begin() + 1);
-            texts.push_back(std::move(t));
+            offsets.push_back(texts.size());
+            texts += static_cast<char>(w.size());
+            texts += w;
+            texts += '\0';
         }
+        std::vector<bool> seen(vocab32::kBucketCount);
+        for (int i = 0; i < kHeadwords; ++i) {
+            const std::uint16_t bucket = vocab32::WordBucket(Plain(i));
+            if (!seen[bucket]) {
+                seen[bucket] = true;
+                coldWords.push_back(i);
+            }
+        }
+        Reopen();
     }
     ~Direction() {
         DoneDictionary(set);
         std::filesystem::remove_all(dir);
     }
+    // A fresh set: no block and no bucket offset read yet.
+    void Reopen() {
+        if (set != kDictHandleFailed) {
+            DoneDictionary(set);
+        }
+        set = InitDictionary(dirText.c_str(), "BN");
+    }
+    const std::uint8_t *Prefixed(int i) const {
+        return reinterpret_cast<const std::uint8_t *>(texts.data() +
+                                                      offsets[static_cast<std::size_t>(i)]);
+    }
+    const char *Plain(int i) const { return reinterpret_cast<const char *>(Prefixed(i) + 1); }
 };
 
 Direction &Shared() {
@@ -77,54 +183,190 @@ Direction &Shared() {
     return direction;
 }
 
-void Lookup(benchmark::State &state, int spread, int stride) {
+bool LookupFN(const Direction &d, int i) {
+    DictEntry word{};
+    DictPhraseEntry phrase{};
+    std::int16_t length = 0, index = -1, phraseIndex = 0;
+    std::uint8_t found = 0;
+    DHReadFN(d.set, d.Prefixed(i), 0, &word, &phrase, &length, &found, &index, &phraseIndex);
+    benchmark::DoNotOptimize(word);
+    return found != 0;
+}
+
+bool LookupExt(const Direction &d, int i) {
+    static WordSlot slots[kSlots];
+    DictEntry word{};
+    DictPhraseEntry phrase{};
+    std::int16_t length = 10000, index = -1, count = kSlots;
+    std::uint8_t mode = kExtModeVerbWords;
+    DHReadExt(d.set, d.Plain(i), 0, &word, &phrase, &length, &mode, &index, slots, &count, 0);
+    benchmark::DoNotOptimize(word);
+    return (mode & kExtResultFound) != 0;
+}
+
+void Report(benchmark::State &state, long lookups, long misses, long syscalls, long fileCalls) {
+    const auto per = [lookups](long n) {
+        return static_cast<double>(n) / static_cast<double>(std::max(lookups, 1L));
+    };
+    state.counters["lookups/s"] =
+        benchmark::Counter(static_cast<double>(lookups), benchmark::Counter::kIsRate);
+    state.counters["syscalls/lookup"] = per(syscalls);
+    state.counters["file_calls/lookup"] = per(fileCalls);
+    state.counters["not_found"] = static_cast<double>(misses);
+    state.counters["maxrss_MB"] = PeakResidentMegabytes();
+}
+
+template <bool (*LookupOne)(const Direction &, int)> void Warm(benchmark::State &state) {
     Direction &d = Shared();
     if (d.set == kDictHandleFailed) {
         state.SkipWithError("no dictionary");
         return;
     }
-    DictEntry word{};
-    DictPhraseEntry phrase{};
-    std::int16_t length = 0, index = -1, phraseIndex = 0;
-    std::uint8_t found = 0;
+    for (int i = 0; i < kWarmWords; ++i) {
+        LookupOne(d, i);
+    }
     long lookups = 0, misses = 0;
-    const long readsBefore = g_reads;
+    const long callsBefore = g_fileCalls;
+    const SyscallMeter meter;
     int i = 0;
     for (auto _ : state) {
-        const auto &text = d.texts[static_cast<std::size_t>(i)];
-        i = (i + stride) % spread;
-        index = -1;
-        DHReadFN(d.set, text.data(), 0, &word, &phrase, &length, &found, &index, &phraseIndex);
-        benchmark::DoNotOptimize(word);
-        misses += found == 0;
+        misses += LookupOne(d, i) ? 0 : 1;
+        i = i + 1 == kWarmWords ? 0 : i + 1;
+        ++lookups;
+    }
+    Report(state, lookups, misses, meter.Count(), g_fileCalls - callsBefore);
+}
+
+template <bool (*LookupOne)(const Direction &, int)> void Cold(benchmark::State &state) {
+    Direction &d = Shared();
+    if (d.set == kDictHandleFailed) {
+        state.SkipWithError("no dictionary");
+        return;
+    }
+    d.Reopen();
+    long lookups = 0, misses = 0, excludedCalls = 0;
+    const long callsBefore = g_fileCalls;
+    SyscallMeter meter;
+    const int passLength = static_cast<int>(d.coldWords.size());
+    int i = 0, inPass = 0;
+    for (auto _ : state) {
+        misses += LookupOne(d, d.coldWords[static_cast<std::size_t>(i)]) ? 0 : 1;
+        i = (i + kColdStride) % passLength;
+        ++lookups;
+        if (++inPass == passLength) {
+            // Every bucket has been read: start again with nothing cached.
+            state.PauseTiming();
+            const long from = ReadSyscalls();
+            const long calls = g_fileCalls;
+            d.Reopen();
+            excludedCalls += g_fileCalls - calls;
+            meter.Exclude(from, ReadSyscalls());
+            inPass = 0;
+            state.ResumeTiming();
+        }
+    }
+    Report(state, lookups, misses, meter.Count(), g_fileCalls - callsBefore - excludedCalls);
+    d.Reopen();
+}
+
+// The same words in a hash map: the yardstick for the ratio.
+void BM_UnorderedMap(benchmark::State &state) {
+    std::unordered_map<std::string, int> map;
+    std::vector<std::string> keys;
+    for (int i = 0; i < kHeadwords; ++i) {
+        keys.push_back(Word(i));
+        map.emplace(keys.back(), i);
+    }
+    long lookups = 0, misses = 0;
+    int i = 0;
+    for (auto _ : state) {
+        const auto it = map.find(keys[static_cast<std::size_t>(i)]);
+        misses += it == map.end() ? 1 : 0;
+        benchmark::DoNotOptimize(it);
+        i = i + 1 == kWarmWords ? 0 : i + 1;
         ++lookups;
     }
     state.counters["lookups/s"] =
         benchmark::Counter(static_cast<double>(lookups), benchmark::Counter::kIsRate);
-    state.counters["reads/lookup"] =
-        static_cast<double>(g_reads - readsBefore) / static_cast<double>(lookups);
     state.counters["not_found"] = static_cast<double>(misses);
 }
 
-void BM_WarmCache(benchmark::State &state) {
-    Lookup(state, kWarmWords, 1);
-}
-// A large prime stride walks all headwords and keeps hitting uncached buckets.
-void BM_ColdCache(benchmark::State &state) {
-    Lookup(state, kHeadwords, 7919);
+// A read-only mapping of the general dictionary, used safely: a file cut
+// while mapped raises a bus error past its end, so each fetch first asks the
+// file's size. The same warm words, block fetch only (no entry scan).
+void BM_MappedBlockFetchWithSizeCheck(benchmark::State &state) {
+    Direction &d = Shared();
+    const std::string name = (d.dir / "GENDICT.BN").string();
+    const int fd = ::open(name.c_str(), O_RDONLY);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        state.SkipWithError("no dictionary file");
+        return;
+    }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    void *map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (map == MAP_FAILED) {
+        ::close(fd);
+        state.SkipWithError("mmap failed");
+        return;
+    }
+    const auto *bytes = static_cast<const std::uint8_t *>(map);
+    std::vector<std::uint16_t> buckets;
+    for (int i = 0; i < kWarmWords; ++i) {
+        buckets.push_back(vocab32::WordBucket(d.Plain(i)));
+    }
+    long lookups = 0;
+    const SyscallMeter meter;
+    int i = 0;
+    unsigned sum = 0;
+    for (auto _ : state) {
+        struct stat now {};
+        ::fstat(fd, &now);
+        const std::size_t at = 128 + 4 * std::size_t{buckets[static_cast<std::size_t>(i)]};
+        if (static_cast<std::size_t>(now.st_size) >= at + 4 && now.st_size <= st.st_size) {
+            std::uint32_t offset = 0;
+            std::memcpy(&offset, bytes + at, 4);
+            if (offset + 3u <= static_cast<std::size_t>(now.st_size)) {
+                sum += bytes[offset + 2]; // the entry count
+            }
+        }
+        i = i + 1 == kWarmWords ? 0 : i + 1;
+        ++lookups;
+    }
+    benchmark::DoNotOptimize(sum);
+    ::munmap(map, size);
+    ::close(fd);
+    state.counters["fetches/s"] =
+        benchmark::Counter(static_cast<double>(lookups), benchmark::Counter::kIsRate);
+    // fstat is not a read: one system call per fetch in any case.
+    state.counters["syscalls/lookup"] =
+        1.0 + static_cast<double>(meter.Count()) / static_cast<double>(std::max(lookups, 1L));
 }
 
-BENCHMARK(BM_WarmCache);
-BENCHMARK(BM_ColdCache);
+BENCHMARK(Warm<LookupFN>)->Name("DHReadFN/warm");
+BENCHMARK(Cold<LookupFN>)->Name("DHReadFN/cold");
+BENCHMARK(Warm<LookupExt>)->Name("DHReadExt_mode3/warm");
+BENCHMARK(Cold<LookupExt>)->Name("DHReadExt_mode3/cold");
+BENCHMARK(BM_UnorderedMap)->Name("unordered_map/warm");
+BENCHMARK(BM_MappedBlockFetchWithSizeCheck)->Name("mapped_fetch_fstat/warm");
 
 } // namespace
 
+// The data file class reads through stdio; counting these calls counts its
+// file accesses.
 extern "C" __attribute__((visibility("default"))) std::size_t
 fread(void *buffer, std::size_t size, std::size_t count, std::FILE *f) {
     using Fread = std::size_t (*)(void *, std::size_t, std::size_t, std::FILE *);
     static const auto real = reinterpret_cast<Fread>(dlsym(RTLD_NEXT, "fread"));
-    ++g_reads;
+    ++g_fileCalls;
     return real(buffer, size, count, f);
+}
+
+extern "C" __attribute__((visibility("default"))) int fseek(std::FILE *f, long offset, int origin) {
+    using Fseek = int (*)(std::FILE *, long, int);
+    static const auto real = reinterpret_cast<Fseek>(dlsym(RTLD_NEXT, "fseek"));
+    ++g_fileCalls;
+    return real(f, offset, origin);
 }
 
 BENCHMARK_MAIN();

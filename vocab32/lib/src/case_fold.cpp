@@ -3,6 +3,7 @@
 #include "alphakit/alphakit.h"
 #include "vocab32/dictionary_file.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vocab32 {
@@ -43,23 +44,31 @@ std::uint32_t CaseFoldLanguage(const DictionaryFile &general) {
     return kEnglish;
 }
 
-std::string LowerOem(std::uint32_t language, std::string_view text) {
-    std::string out(text);
-    for (char &c : out) {
-        const auto b = static_cast<unsigned char>(c);
-        if (IsOemUpper(language, b) != 0) {
-            c = static_cast<char>(OemToLower(language, b));
-        }
+std::size_t LowerOemInto(std::uint32_t language, std::string_view text, std::span<char> out) {
+    const std::size_t n = std::min(text.size(), out.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        out[i] =
+            IsOemUpper(language, b) != 0 ? static_cast<char>(OemToLower(language, b)) : text[i];
     }
-    return out;
+    return n;
 }
 
-std::string UpperOem(std::uint32_t language, std::string_view text) {
-    std::string out(text);
-    if (!out.empty()) {
-        StrOemUpperBuff(language, out.data(), static_cast<std::uint32_t>(out.size()));
+bool EqualInCapitals(std::uint32_t language, std::string_view a, std::string_view b) {
+    constexpr std::size_t kLimit = 256;
+    if (a.size() != b.size() || a.size() >= kLimit) {
+        return false;
     }
-    return out;
+    std::array<char, kLimit> upperA{};
+    std::array<char, kLimit> upperB{};
+    std::copy(a.begin(), a.end(), upperA.begin());
+    std::copy(b.begin(), b.end(), upperB.begin());
+    if (!a.empty()) {
+        const auto n = static_cast<std::uint32_t>(a.size());
+        StrOemUpperBuff(language, upperA.data(), n);
+        StrOemUpperBuff(language, upperB.data(), n);
+    }
+    return std::equal(upperA.begin(), upperA.begin() + a.size(), upperB.begin());
 }
 
 bool HasSmallLetter(std::uint32_t language, std::string_view text) {

@@ -2,8 +2,9 @@
 // itself through ALPHAKIT.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <span>
 #include <string_view>
 
 namespace vocab32 {
@@ -14,9 +15,12 @@ class DictionaryFile;
 // general dictionary's file name (its second-to-last character).
 std::uint32_t CaseFoldLanguage(const DictionaryFile &general);
 
-// Small letters (as ALPHAKIT reports them for the language) as capitals' counterparts.
-std::string LowerOem(std::uint32_t language, std::string_view text);
-std::string UpperOem(std::uint32_t language, std::string_view text);
+// Capitals (as ALPHAKIT reports them for the language) made small, written to
+// out as far as it holds; the result is the number of characters written.
+std::size_t LowerOemInto(std::uint32_t language, std::string_view text, std::span<char> out);
+// True when the two texts, of equal length below 256 characters, agree once
+// both are upper-cased in the language.
+bool EqualInCapitals(std::uint32_t language, std::string_view a, std::string_view b);
 // True when the text holds a letter that ALPHAKIT reports as small.
 bool HasSmallLetter(std::uint32_t language, std::string_view text);
 

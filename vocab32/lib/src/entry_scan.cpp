@@ -2,24 +2,12 @@
 
 #include "vocab32/packed_text.h"
 
-#include <memory>
-#include <string>
-
 namespace vocab32 {
-
-namespace {
-
-EntryBlockBuffer &BlockBuffer() {
-    static auto buffer = std::make_unique<EntryBlockBuffer>();
-    return *buffer;
-}
-
-} // namespace
 
 std::span<const std::uint8_t> ReadBlockOf(DictionaryFile &file, std::string_view word) {
     const std::uint16_t bucket = WordBucket(std::span<const std::uint8_t>(
         reinterpret_cast<const std::uint8_t *>(word.data()), word.size()));
-    return file.ReadEntryBlock(bucket, BlockBuffer());
+    return file.EntryBlock(bucket);
 }
 
 MatchedEntry ScanEntryBlock(std::span<const std::uint8_t> block,
@@ -64,15 +52,15 @@ MatchedEntry ScanEntryBlock(std::span<const std::uint8_t> block,
 }
 
 bool BuildArticles(std::span<const std::uint8_t> block, const std::array<CodeTable, 3> &tables,
-                   const MatchedEntry &entry, int phraseIndex, ArticleData &word,
-                   ArticleData *phrase) {
+                   const MatchedEntry &entry, int phraseIndex, FoundArticle &word,
+                   FoundArticle *phrase) {
     if (entry.offset > block.size()) {
         return false;
     }
     BlockCursor cursor(block.subspan(entry.offset));
     std::uint16_t articleCount = 0;
     std::uint8_t flag = 0;
-    if (!ReadEntryStart(cursor, articleCount, flag) || !ReadArticleData(cursor, tables, word)) {
+    if (!ReadEntryStart(cursor, articleCount, flag) || !ReadFoundArticle(cursor, tables, word)) {
         return false;
     }
     if (phraseIndex <= 0 || phrase == nullptr) {
@@ -82,7 +70,7 @@ bool BuildArticles(std::span<const std::uint8_t> block, const std::array<CodeTab
         !SkipArticles(cursor, tables, static_cast<std::uint32_t>(phraseIndex - 1))) {
         return false;
     }
-    return ReadArticleData(cursor, tables, *phrase);
+    return ReadFoundArticle(cursor, tables, *phrase);
 }
 
 } // namespace vocab32

@@ -8,9 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace vocab32 {
 
@@ -20,13 +20,33 @@ struct MatchedEntry {
     std::size_t offset = 0; // of the entry inside the block
 };
 
+// A call of a callable that the caller keeps alive; it never allocates, which
+// keeps a lookup free of heap traffic.
+template <class Signature> class FunctionRef;
+
+template <class R, class... Args> class FunctionRef<R(Args...)> {
+public:
+    template <class F>
+    explicit FunctionRef(F &f)
+        : object_(&f), call_([](void *object, Args... args) -> R {
+              return (*static_cast<F *>(object))(std::forward<Args>(args)...);
+          }) {}
+
+    R operator()(Args... args) const { return call_(object_, std::forward<Args>(args)...); }
+
+private:
+    void *object_;
+    R (*call_)(void *, Args...);
+};
+
 // Called for each phrase article (1 to N-1) of the matched entry with its
 // text and CodeString.
 using PhraseVisitor =
-    std::function<void(int index, std::string_view text, const CodeStringBuffer &code)>;
+    FunctionRef<void(int index, std::string_view text, const CodeStringBuffer &code)>;
 
 // The block of the bucket of word in the file; empty when there is none. The
-// view points into one module-wide buffer and lives until the next call.
+// view points into the set's block cache and lives until the next block is
+// read.
 std::span<const std::uint8_t> ReadBlockOf(DictionaryFile &file, std::string_view word);
 
 // Pass 1: finds the entry whose headword equals word byte for byte and, when
@@ -39,7 +59,7 @@ MatchedEntry ScanEntryBlock(std::span<const std::uint8_t> block,
 // Pass 2: the word article (article 0) and, for phraseIndex above 0, that
 // phrase article. False when the entry cannot be read.
 bool BuildArticles(std::span<const std::uint8_t> block, const std::array<CodeTable, 3> &tables,
-                   const MatchedEntry &entry, int phraseIndex, ArticleData &word,
-                   ArticleData *phrase);
+                   const MatchedEntry &entry, int phraseIndex, FoundArticle &word,
+                   FoundArticle *phrase);
 
 } // namespace vocab32

@@ -51,8 +51,23 @@ struct Token {
     std::size_t offset = 0;
 };
 
-std::vector<Token> Tokens(std::string_view phrase) {
-    std::vector<Token> tokens;
+// The blank-separated tokens of a phrase text of at most kMaxTextLength
+// characters, in fixed storage.
+struct TokenList {
+    static constexpr std::size_t kCapacity = kMaxTextLength / 2 + 1;
+    std::array<Token, kCapacity> items{};
+    std::size_t count = 0;
+
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    const Token &operator[](std::size_t i) const { return items[i]; }
+    const Token *begin() const { return items.data(); }
+    const Token *end() const { return items.data() + count; }
+};
+
+TokenList Tokens(std::string_view phrase) {
+    TokenList tokens;
+    phrase = phrase.substr(0, std::min<std::size_t>(phrase.size(), kMaxTextLength));
     std::size_t i = 0;
     while (i < phrase.size()) {
         while (i < phrase.size() && phrase[i] == ' ') {
@@ -62,8 +77,8 @@ std::vector<Token> Tokens(std::string_view phrase) {
         while (i < phrase.size() && phrase[i] != ' ') {
             ++i;
         }
-        if (i > start) {
-            tokens.push_back({phrase.substr(start, i - start), start});
+        if (i > start && tokens.count < TokenList::kCapacity) {
+            tokens.items[tokens.count++] = {phrase.substr(start, i - start), start};
         }
     }
     return tokens;
@@ -120,8 +135,7 @@ bool ComparePhraseWord(std::string_view phraseAt, std::string_view form, std::si
         return true;
     }
     if (phraseHasSmall && phraseAt.size() < kFoldLimit && form.size() < kFoldLimit &&
-        UpperOem(context.language, phraseAt.substr(0, length)) ==
-            UpperOem(context.language, form.substr(0, length))) {
+        EqualInCapitals(context.language, phraseAt.substr(0, length), form.substr(0, length))) {
         exact = false;
         return true;
     }
@@ -144,14 +158,23 @@ std::optional<std::size_t> MatchForm(std::string_view word, std::string_view res
     return std::nullopt;
 }
 
+struct WordForms {
+    std::array<std::string_view, 2> items{};
+    std::size_t count = 0;
+
+    const std::string_view *begin() const { return items.data(); }
+    const std::string_view *end() const { return items.data() + count; }
+};
+
 // The word itself, then (with the apostrophe rule, after a gap) its part
 // after the first apostrophe.
-std::vector<std::string_view> SlotWordForms(std::string_view word, bool apostrophe, bool gapSeen) {
-    std::vector<std::string_view> forms{word};
+WordForms SlotWordForms(std::string_view word, bool apostrophe, bool gapSeen) {
+    WordForms forms;
+    forms.items[forms.count++] = word;
     if (apostrophe && gapSeen) {
         for (std::size_t i = 0; i < word.size(); ++i) {
             if (IsApostrophe(static_cast<unsigned char>(word[i])) != 0) {
-                forms.push_back(word.substr(i + 1));
+                forms.items[forms.count++] = word.substr(i + 1);
                 break;
             }
         }
@@ -196,11 +219,11 @@ int PhraseScore(const PhraseMatch &match) {
 }
 
 PhraseMatch MatchPhraseSlots(std::string_view phrase, std::string_view codeString,
-                             const std::vector<std::string> &words,
-                             const PhraseMatchContext &context) {
+                             std::span<const std::string_view> words,
+                             const PhraseMatchContext &context, std::span<SlotResult> results) {
     PhraseMatch match;
-    const int count = static_cast<int>(words.size());
-    const std::vector<Token> tokens = Tokens(phrase);
+    const int count = static_cast<int>(std::min(words.size(), results.size()));
+    const TokenList tokens = Tokens(phrase);
     if (tokens.empty() || count < 1) {
         return match;
     }
@@ -210,11 +233,11 @@ PhraseMatch MatchPhraseSlots(std::string_view phrase, std::string_view codeStrin
         kVerbClassLetters.find(codeString[0]) != std::string_view::npos &&
         codeString.size() > kVerbGapCodePosition &&
         kVerbGapMarks.find(codeString[kVerbGapCodePosition]) != std::string_view::npos;
-    match.results.assign(static_cast<std::size_t>(count), SlotResult{});
-    match.results[0].segment = 1;
+    std::fill(results.begin(), results.begin() + count, SlotResult{});
+    results[0].segment = 1;
     std::size_t t = 0;
     if (IsNumberMarker(tokens[0].text)) {
-        match.results[0].marker = ParseMarkerNumber(tokens[0].text);
+        results[0].marker = ParseMarkerNumber(tokens[0].text);
         ++t;
     }
     int b = 1;
@@ -253,7 +276,7 @@ PhraseMatch MatchPhraseSlots(std::string_view phrase, std::string_view codeStrin
                 return match;
             }
             for (int k = 0; k < gap->count; ++k) {
-                match.results[static_cast<std::size_t>(b + k)].segment = 0;
+                results[static_cast<std::size_t>(b + k)].segment = 0;
             }
             b += gap->count;
         }
@@ -276,7 +299,7 @@ PhraseMatch MatchPhraseSlots(std::string_view phrase, std::string_view codeStrin
                 }
             }
             if (!compared) {
-                match.results[static_cast<std::size_t>(b)].segment = 0;
+                results[static_cast<std::size_t>(b)].segment = 0;
                 ++b;
                 ++skips;
                 if (skips > allowed || b >= count) {
@@ -287,9 +310,9 @@ PhraseMatch MatchPhraseSlots(std::string_view phrase, std::string_view codeStrin
             if (!exact) {
                 match.allExact = false;
             }
-            SlotResult &r = match.results[static_cast<std::size_t>(b)];
+            SlotResult &r = results[static_cast<std::size_t>(b)];
             r.word = words[static_cast<std::size_t>(b)];
-            r.ending = std::string(form.substr(std::min(*compared, form.size())));
+            r.ending = form.substr(std::min(*compared, form.size()));
             r.marker = marker;
             r.segment = w;
             skippedTotal += skips;
@@ -297,7 +320,7 @@ PhraseMatch MatchPhraseSlots(std::string_view phrase, std::string_view codeStrin
             // Empty input words (callers blank out words they drop) go with
             // the word before them.
             while (b < count - 1 && words[static_cast<std::size_t>(b)].empty()) {
-                match.results[static_cast<std::size_t>(b)] = SlotResult{{}, {}, 0, w};
+                results[static_cast<std::size_t>(b)] = SlotResult{{}, {}, 0, w};
                 ++b;
             }
             break;
@@ -322,7 +345,9 @@ namespace {
 
 void SetSlotText(char (&field)[kWordSlotTextSize], std::string_view text) {
     const std::size_t n = std::min(text.size(), kSlotWordMax);
-    std::memcpy(field, text.data(), n);
+    if (n > 0) {
+        std::memcpy(field, text.data(), n);
+    }
     field[n] = '\0';
 }
 
@@ -343,21 +368,37 @@ struct ExtAnswer {
     std::uint8_t wordFlag = 0;
     bool gapSignal = false;
     int used = 1;
-    ArticleData word;
-    ArticleData phrase;
+    FoundArticle word;
+    FoundArticle phrase;
 };
+
+// The working state of one extended lookup, kept between calls so that its
+// storage is reused: the working slots, their words and one phrase's results.
+struct ExtScratch {
+    std::vector<WordSlot> working;
+    std::vector<std::string_view> words;
+    std::vector<SlotResult> results;
+};
+
+ExtScratch &Scratch() {
+    static ExtScratch scratch;
+    return scratch;
+}
 
 // One dictionary in scan mode base + 1, over the working slots.
 ExtAnswer LookupInDictionaryExt(const DictionarySet &set, DictionaryFile &file,
-                                std::vector<WordSlot> &slots, const ExtQuery &query) {
+                                std::span<WordSlot> slots, const ExtQuery &query) {
     ExtAnswer answer;
     const int count = static_cast<int>(slots.size());
     const std::string_view first = SlotText(slots[0].word);
-    std::vector<std::string> words;
-    words.reserve(slots.size());
+    ExtScratch &scratch = Scratch();
+    scratch.words.clear();
     for (const WordSlot &slot : slots) {
-        words.emplace_back(SlotText(slot.word));
+        scratch.words.push_back(SlotText(slot.word));
     }
+    scratch.results.resize(slots.size());
+    const std::span<const std::string_view> words = scratch.words;
+    const std::span<SlotResult> results = scratch.results;
     PhraseMatchContext context;
     context.scanMode = query.mode.base + 1;
     context.apostrophe = query.mode.apostrophe;
@@ -368,10 +409,9 @@ ExtAnswer LookupInDictionaryExt(const DictionarySet &set, DictionaryFile &file,
     std::size_t bestLength = 0;
     int bestScore = 0;
     int bestUsed = kNoSlotsYet;
-    const PhraseVisitor visit = [&](int index, std::string_view text,
-                                    const CodeStringBuffer &code) {
+    auto onPhrase = [&](int index, std::string_view text, const CodeStringBuffer &code) {
         const std::string_view codeText(reinterpret_cast<const char *>(code.data()), code.size());
-        PhraseMatch match = MatchPhraseSlots(text, codeText, words, context);
+        const PhraseMatch match = MatchPhraseSlots(text, codeText, words, context, results);
         if (match.gapSignal) {
             answer.gapSignal = true;
         }
@@ -400,7 +440,7 @@ ExtAnswer LookupInDictionaryExt(const DictionarySet &set, DictionaryFile &file,
         bestLength = length;
         bestUsed = match.used;
         for (int k = 0; k < match.used && k < count; ++k) {
-            const SlotResult &r = match.results[static_cast<std::size_t>(k)];
+            const SlotResult &r = results[static_cast<std::size_t>(k)];
             WordSlot &slot = slots[static_cast<std::size_t>(k)];
             slot.segment = r.segment;
             if (r.segment != 0) {
@@ -409,6 +449,7 @@ ExtAnswer LookupInDictionaryExt(const DictionarySet &set, DictionaryFile &file,
             }
         }
     };
+    const PhraseVisitor visit(onPhrase);
     const bool examinePhrases = count > 1 && context.scanMode != 3;
     const std::span<const std::uint8_t> block = ReadBlockOf(file, first);
     const MatchedEntry entry =
@@ -443,8 +484,8 @@ struct ExtCall {
 struct ExtResult {
     bool hasWord = false;
     bool hasPhrase = false;
-    ArticleData word;
-    ArticleData phrase;
+    FoundArticle word;
+    FoundArticle phrase;
 };
 
 ExtResult LookupChainExt(const ExtCall &call) {
@@ -507,24 +548,20 @@ ExtResult LookupChainExt(const ExtCall &call) {
     const std::int16_t userCount = set->UserCount();
     const std::int16_t generalIndex = userCount;
     const std::int16_t indexIn = *call.dictIndex;
-    std::vector<std::int16_t> order;
+    // The dictionaries in order: user dictionaries firstUser to lastUser,
+    // then the general one when withGeneral.
+    int firstUser = 0;
+    int lastUser = -1;
+    bool withGeneral = true;
     if (mode.ranked) {
-        for (std::int16_t k = 0; k < userCount; ++k) {
-            order.push_back(k);
-        }
-        order.push_back(generalIndex);
+        lastUser = userCount - 1;
     } else if (indexIn >= 0) {
-        const std::int16_t last =
-            call.onlyThis != 0 ? indexIn : static_cast<std::int16_t>(userCount - 1);
-        for (std::int16_t k = indexIn; k <= last && k < userCount; ++k) {
-            order.push_back(k);
-        }
-        if (call.onlyThis == 0) {
-            order.push_back(generalIndex);
-        }
-    } else {
-        order.push_back(generalIndex);
+        firstUser = indexIn;
+        lastUser = std::min(call.onlyThis != 0 ? indexIn : userCount - 1, userCount - 1);
+        withGeneral = call.onlyThis == 0;
     }
+    const int userSteps = std::max(0, lastUser - firstUser + 1);
+    const int steps = userSteps + (withGeneral ? 1 : 0);
 
     const bool gapModes = mode.base == 1 || mode.base == 4;
     int keptSlots = gapModes ? kNoSlotsYet : 0;
@@ -539,8 +576,11 @@ ExtResult LookupChainExt(const ExtCall &call) {
         return kept;
     }
     ExtQuery query{mode, call.minSlots, phraseLengthArg, CaseFoldLanguage(*set->general)};
-    std::vector<WordSlot> working(call.slots, call.slots + count);
-    for (const std::int16_t index : order) {
+    std::vector<WordSlot> &working = Scratch().working;
+    working.assign(call.slots, call.slots + count);
+    for (int step = 0; step < steps; ++step) {
+        const auto index =
+            static_cast<std::int16_t>(step < userSteps ? firstUser + step : generalIndex);
         DictionaryFile *file = index == generalIndex ? set->general.get() : set->User(index);
         if (file == nullptr) {
             continue;
@@ -554,7 +594,7 @@ ExtResult LookupChainExt(const ExtCall &call) {
             result = kExtResultFound;
             resultIndex = index;
             keptSlots = 1;
-            kept = ExtResult{true, false, std::move(answer.word), {}};
+            kept = ExtResult{true, false, answer.word, {}};
             std::copy(working.begin(), working.end(), call.slots);
             break;
         }
@@ -562,7 +602,7 @@ ExtResult LookupChainExt(const ExtCall &call) {
             continue;
         }
         const std::int32_t length =
-            answer.hasPhrase ? static_cast<std::int32_t>(answer.phrase.headword.size()) : 0;
+            answer.hasPhrase ? static_cast<std::int32_t>(answer.phrase.headwordLength) : 0;
         bool take = false;
         if (!gapModes) {
             take = !taken || length > keptLength ||
@@ -588,7 +628,7 @@ ExtResult LookupChainExt(const ExtCall &call) {
         keptIndex = index;
         result = kExtResultFound;
         resultIndex = index;
-        kept = ExtResult{true, answer.hasPhrase, std::move(answer.word), std::move(answer.phrase)};
+        kept = ExtResult{true, answer.hasPhrase, answer.word, answer.phrase};
     }
     if (resultIndex == generalIndex) {
         resultIndex = kGeneralDictionaryIndex;
@@ -606,7 +646,7 @@ ExtResult LookupChainExt(const ExtCall &call) {
     *call.dictIndex = resultIndex;
     *call.slotCount = static_cast<std::int16_t>(keptSlots);
     *call.phraseLength =
-        !mode.ranked && kept.hasPhrase ? static_cast<std::int16_t>(kept.phrase.headword.size()) : 0;
+        !mode.ranked && kept.hasPhrase ? static_cast<std::int16_t>(kept.phrase.headwordLength) : 0;
     return kept;
 }
 
@@ -645,10 +685,10 @@ TV_API void DHReadExt(DictHandle set, const char *text, std::uint8_t onlyThis, D
                       std::int16_t *dictIndex, WordSlot *slots, std::int16_t *slotCount,
                       std::int32_t minSlots) {
     struct Fill {
-        void operator()(const vocab32::ArticleData &a, DictEntry &r) const {
+        void operator()(const vocab32::FoundArticle &a, DictEntry &r) const {
             vocab32::FillDictEntry(a, r);
         }
-        void operator()(const vocab32::ArticleData &a, DictPhraseEntry &r) const {
+        void operator()(const vocab32::FoundArticle &a, DictPhraseEntry &r) const {
             vocab32::FillDictPhraseEntry(a, r);
         }
     };
@@ -661,7 +701,7 @@ TV_API void DHReadExtDi(DictHandle set, const char *text, std::uint8_t onlyThis,
                         DictEntryDi *phrase, std::int16_t *phraseLength, std::uint8_t *mode,
                         std::int16_t *dictIndex, WordSlot *slots, std::int16_t *slotCount,
                         std::int32_t minSlots) {
-    const auto fill = [](const vocab32::ArticleData &a, DictEntryDi &r) {
+    const auto fill = [](const vocab32::FoundArticle &a, DictEntryDi &r) {
         vocab32::FillDictEntryDi(a, r);
     };
     vocab32::ReadExt(

@@ -4,10 +4,10 @@
 
 #include "vocab32/vocab32.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace vocab32 {
 
@@ -31,10 +31,11 @@ struct RankKey {
 // True when x ranks at or after y.
 bool RankAtOrAfter(const RankKey &x, const RankKey &y);
 
-// The result of one phrase against the slots, per slot.
+// The result of one phrase against the slots, per slot; the texts are views
+// into the input words.
 struct SlotResult {
-    std::string word;
-    std::string ending;
+    std::string_view word;
+    std::string_view ending;
     std::int16_t marker = 0;
     std::uint8_t segment = 0;
 };
@@ -52,13 +53,14 @@ struct PhraseMatch {
     bool gapSeen = false;
     bool allExact = true;
     int used = 0;
-    std::vector<SlotResult> results;
 };
 
-// One stored phrase text against the input words of slots 0..count-1.
+// One stored phrase text (at most 255 characters are examined) against the
+// input words of slots 0..count-1; results, as long as words, gets the
+// per-slot results.
 PhraseMatch MatchPhraseSlots(std::string_view phrase, std::string_view codeString,
-                             const std::vector<std::string> &words,
-                             const PhraseMatchContext &context);
+                             std::span<const std::string_view> words,
+                             const PhraseMatchContext &context, std::span<SlotResult> results);
 
 // The phrase's length less each marker token and one blank per marker.
 std::size_t MarkerFreeLength(std::string_view phrase);

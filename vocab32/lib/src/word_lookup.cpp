@@ -6,8 +6,8 @@
 
 #include "platform/export.h"
 
+#include <array>
 #include <string>
-#include <vector>
 
 namespace vocab32 {
 
@@ -27,26 +27,34 @@ DictionaryAnswer LookupInDictionary(const DictionarySet &set, DictionaryFile &fi
     const std::string_view rest =
         blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
     const std::uint32_t language = CaseFoldLanguage(*set.general);
-    const std::string lowerRest = LowerOem(language, rest);
+    // Phrase texts are at most kMaxTextLength characters, so no more of the
+    // rest takes part in a comparison.
+    std::array<char, kMaxTextLength> lowerRestBuffer{};
+    const std::string_view lowerRest(lowerRestBuffer.data(),
+                                     LowerOemInto(language, rest, lowerRestBuffer));
 
     int bestIndex = -1;
     std::size_t bestLength = 0;
-    const PhraseVisitor visit = [&](int index, std::string_view phrase, const CodeStringBuffer &) {
+    auto onPhrase = [&](int index, std::string_view phrase, const CodeStringBuffer &) {
         const std::size_t n = phrase.size();
-        if (n > rest.size()) {
+        if (n > rest.size() || n > lowerRest.size()) {
             return;
         }
         const bool exact = rest.substr(0, n) == phrase;
         // A phrase written with a small letter matches the text in any case;
         // one written all in capitals only the text's own case.
-        const bool matches = HasSmallLetter(language, phrase)
-                                 ? LowerOem(language, phrase) == lowerRest.substr(0, n)
-                                 : exact;
+        bool matches = exact;
+        if (HasSmallLetter(language, phrase)) {
+            std::array<char, kMaxTextLength> lowerPhrase{};
+            const std::size_t m = LowerOemInto(language, phrase, lowerPhrase);
+            matches = std::string_view(lowerPhrase.data(), m) == lowerRest.substr(0, n);
+        }
         if ((n > bestLength && matches) || (n == bestLength && exact)) {
             bestIndex = index;
             bestLength = n;
         }
     };
+    const PhraseVisitor visit(onPhrase);
     const std::span<const std::uint8_t> block = ReadBlockOf(file, first);
     const MatchedEntry entry =
         ScanEntryBlock(block, set.state.codeTables, first, rest.empty() ? nullptr : &visit);
@@ -69,49 +77,54 @@ ChainResult LookupChain(const DictionarySet &set, std::string_view text, bool on
     text = TrimTrailingBlanks(text);
     const bool isPhrase = text.find(' ') != std::string_view::npos;
 
-    std::vector<std::int16_t> order;
-    if (dictIndex >= 0) {
-        const std::int16_t last =
-            onlyThis ? dictIndex : static_cast<std::int16_t>(set.UserCount() - 1);
-        for (std::int16_t k = dictIndex; k <= last && k < set.UserCount(); ++k) {
-            order.push_back(k);
-        }
-    }
-    order.push_back(kGeneralDictionaryIndex);
-
     std::size_t bestPhraseLength = 0;
-    for (const std::int16_t index : order) {
+    // One dictionary of the search; true when the search ends with it.
+    auto ask = [&](std::int16_t index) {
         DictionaryFile *file = set.ByIndex(index);
         if (file == nullptr) {
-            continue;
+            return false;
         }
-        DictionaryAnswer answer = LookupInDictionary(set, *file, text);
+        const DictionaryAnswer answer = LookupInDictionary(set, *file, text);
         if (!isPhrase) {
             if (answer.hasWord && answer.wordFlag == 1) {
                 result.found = true;
                 result.hasWord = true;
                 result.dictIndex = index;
-                result.word = std::move(answer.word);
-                return result;
+                result.word = answer.word;
+                return true;
             }
-            continue;
+            return false;
         }
         if (answer.hasPhrase) {
             // Ties go to the dictionary searched first.
-            if (answer.phrase.headword.size() > bestPhraseLength) {
-                bestPhraseLength = answer.phrase.headword.size();
+            if (answer.phrase.headwordLength > bestPhraseLength) {
+                bestPhraseLength = answer.phrase.headwordLength;
                 result.hasPhrase = true;
-                result.phrase = std::move(answer.phrase);
+                result.phrase = answer.phrase;
                 result.hasWord = true;
-                result.word = std::move(answer.word);
+                result.word = answer.word;
                 result.dictIndex = index;
                 result.phraseDictIndex = index;
             }
         } else if (answer.hasWord && answer.wordFlag == 1 && !result.hasWord) {
             result.hasWord = true;
-            result.word = std::move(answer.word);
+            result.word = answer.word;
             result.dictIndex = index;
         }
+        return false;
+    };
+    // User dictionaries from dictIndex (only that one with onlyThis), then the
+    // general dictionary.
+    if (dictIndex >= 0) {
+        const int last = onlyThis ? dictIndex : set.UserCount() - 1;
+        for (int k = dictIndex; k <= last && k < set.UserCount(); ++k) {
+            if (ask(static_cast<std::int16_t>(k))) {
+                return result;
+            }
+        }
+    }
+    if (ask(kGeneralDictionaryIndex)) {
+        return result;
     }
     result.found = result.hasPhrase || result.hasWord;
     return result;
@@ -161,7 +174,7 @@ void ReadFN(DictHandle handle, const std::uint8_t *text, std::uint8_t onlyThis, 
         }
     }
     if (phraseLength != nullptr && result.hasPhrase) {
-        *phraseLength = static_cast<std::int16_t>(result.phrase.headword.size());
+        *phraseLength = static_cast<std::int16_t>(result.phrase.headwordLength);
     }
 }
 
@@ -173,10 +186,10 @@ TV_API void DHReadFN(DictHandle set, const std::uint8_t *text, std::uint8_t only
                      DictEntry *word, DictPhraseEntry *phrase, std::int16_t *phraseLength,
                      std::uint8_t *found, std::int16_t *dictIndex, std::int16_t *phraseDictIndex) {
     struct Fill {
-        void operator()(const vocab32::ArticleData &a, DictEntry &r) const {
+        void operator()(const vocab32::FoundArticle &a, DictEntry &r) const {
             vocab32::FillDictEntry(a, r);
         }
-        void operator()(const vocab32::ArticleData &a, DictPhraseEntry &r) const {
+        void operator()(const vocab32::FoundArticle &a, DictPhraseEntry &r) const {
             vocab32::FillDictPhraseEntry(a, r);
         }
     };
@@ -188,7 +201,7 @@ TV_API void DHReadFNDi(DictHandle set, const std::uint8_t *text, std::uint8_t on
                        DictEntryDi *word, DictEntryDi *phrase, std::int16_t *phraseLength,
                        std::uint8_t *found, std::int16_t *dictIndex,
                        std::int16_t *phraseDictIndex) {
-    const auto fill = [](const vocab32::ArticleData &a, DictEntryDi &r) {
+    const auto fill = [](const vocab32::FoundArticle &a, DictEntryDi &r) {
         vocab32::FillDictEntryDi(a, r);
     };
     vocab32::ReadFN(set, text, onlyThis, word, phrase, phraseLength, found, dictIndex,

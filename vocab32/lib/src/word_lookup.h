@@ -13,8 +13,8 @@ struct DictionaryAnswer {
     bool hasWord = false; // the headword matched: word holds article 0
     bool hasPhrase = false;
     std::uint8_t wordFlag = 0;
-    ArticleData word;
-    ArticleData phrase;
+    FoundArticle word;
+    FoundArticle phrase;
 };
 
 // One dictionary: the entry of the text's first word and the best phrase
@@ -28,8 +28,8 @@ struct ChainResult {
     bool hasPhrase = false;
     std::int16_t dictIndex = 0;
     std::int16_t phraseDictIndex = 0;
-    ArticleData word;
-    ArticleData phrase;
+    FoundArticle word;
+    FoundArticle phrase;
 };
 
 // The search over the user dictionaries from dictIndex (only that one with

@@ -1,0 +1,74 @@
+// The entry-block cache that the files of one dictionary set share: copies of
+// blocks read once, so that a lookup of a word whose block was read before
+// touches no file. Its memory is fixed when it is first used, whatever the
+// size or number of the dictionaries.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace vocab32 {
+
+class BlockCache {
+public:
+    // Room for the largest block a file can hold, and the index slots. Four
+    // megabytes keep the blocks of a large general dictionary.
+    static constexpr std::size_t kDefaultArenaBytes = std::size_t{4} << 20;
+    static constexpr std::size_t kMinimumArenaBytes = 65536;
+    static constexpr std::size_t kIndexSlots = std::size_t{1} << 14;
+
+    explicit BlockCache(std::size_t arenaBytes = kDefaultArenaBytes);
+
+    // A number that no other file of this cache had or will have.
+    std::uint64_t NewFileTag() { return ++lastTag_; }
+
+    // The cached block of a file's bucket; empty when it is not cached.
+    std::span<const std::uint8_t> Find(std::uint64_t tag, std::uint16_t bucket) const {
+        if (index_ == nullptr) {
+            return {};
+        }
+        const Slot &slot = index_[SlotOf(tag, bucket)];
+        if (slot.generation != generation_ || slot.tag != tag || slot.bucket != bucket) {
+            return {};
+        }
+        return {arena_.get() + slot.offset, slot.length};
+    }
+
+    // Space for a block of length bytes (at most 65535), which the caller
+    // fills and then commits. Making room may drop every cached block, so a
+    // view that Find gave earlier is invalid after this call.
+    std::uint8_t *Reserve(std::size_t length);
+    // Records the block just written at the reserved space.
+    std::span<const std::uint8_t> Commit(std::uint64_t tag, std::uint16_t bucket,
+                                         std::size_t length);
+
+    std::size_t ArenaBytes() const { return arenaBytes_; }
+    // Bytes held now: the arena and the index once the first block came in.
+    std::size_t MemoryBytes() const;
+
+private:
+    struct Slot {
+        std::uint64_t tag = 0;
+        std::uint32_t generation = 0; // 0: never filled
+        std::uint32_t offset = 0;
+        std::uint16_t bucket = 0;
+        std::uint16_t length = 0;
+    };
+
+    static std::size_t SlotOf(std::uint64_t tag, std::uint16_t bucket) {
+        const std::uint64_t mixed = (tag * 0x9E3779B97F4A7C15ull) >> 40;
+        return (static_cast<std::size_t>(mixed) ^ bucket) & (kIndexSlots - 1);
+    }
+    void Flush();
+
+    std::size_t arenaBytes_;
+    std::unique_ptr<std::uint8_t[]> arena_;
+    std::unique_ptr<Slot[]> index_;
+    std::size_t head_ = 0;
+    std::uint32_t generation_ = 1;
+    std::uint64_t lastTag_ = 0;
+};
+
+} // namespace vocab32

@@ -1,0 +1,48 @@
+#include "vocab32/block_cache.h"
+
+#include <algorithm>
+
+namespace vocab32 {
+
+BlockCache::BlockCache(std::size_t arenaBytes)
+    : arenaBytes_(std::max(arenaBytes, kMinimumArenaBytes)) {}
+
+std::size_t BlockCache::MemoryBytes() const {
+    return arena_ == nullptr ? 0 : arenaBytes_ + kIndexSlots * sizeof(Slot);
+}
+
+// Blocks are laid one after the other; when the next one does not fit, the
+// cache starts afresh. A new generation makes every index slot stale at once.
+void BlockCache::Flush() {
+    head_ = 0;
+    if (++generation_ == 0) {
+        std::fill(index_.get(), index_.get() + kIndexSlots, Slot{});
+        generation_ = 1;
+    }
+}
+
+std::uint8_t *BlockCache::Reserve(std::size_t length) {
+    if (arena_ == nullptr) {
+        arena_ = std::make_unique_for_overwrite<std::uint8_t[]>(arenaBytes_);
+        index_ = std::make_unique<Slot[]>(kIndexSlots);
+    }
+    if (length > arenaBytes_) {
+        return nullptr;
+    }
+    if (length > arenaBytes_ - head_) {
+        Flush();
+    }
+    return arena_.get() + head_;
+}
+
+std::span<const std::uint8_t> BlockCache::Commit(std::uint64_t tag, std::uint16_t bucket,
+                                                 std::size_t length) {
+    Slot &slot = index_[SlotOf(tag, bucket)];
+    slot = Slot{tag, generation_, static_cast<std::uint32_t>(head_), bucket,
+                static_cast<std::uint16_t>(length)};
+    const std::span<const std::uint8_t> block(arena_.get() + head_, length);
+    head_ += length;
+    return block;
+}
+
+} // namespace vocab32

@@ -1,0 +1,205 @@
+#include "vocab32/block_cache.h"
+#include "vocab32/dictionary_file.h"
+#include "vocab32/entry_block.h"
+
+#include "fixtures.h"
+
+#include "tvdata/damage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vocab32 {
+namespace {
+
+using testing::BuildDictionary;
+using testing::BuildFlex;
+using testing::kSmallFlex;
+using testing::TempDir;
+
+// Enough headwords that their blocks overflow the smallest cache.
+std::string ManyWords(const std::string &translationStem, int count) {
+    std::string text = "stamp 0x0BADF00D\n";
+    for (int i = 0; i < count; ++i) {
+        text += "entry w" + std::to_string(i) + "\ncode N\ngroup\n  tr 1 1 " + translationStem +
+                std::to_string(i) + "\n";
+    }
+    return text;
+}
+
+using Blocks = std::map<std::uint16_t, std::vector<std::uint8_t>>;
+
+// Every non-empty bucket's block, read straight from the file.
+Blocks ReadAllBlocks(DictionaryFile &file) {
+    Blocks blocks;
+    EntryBlockBuffer buffer{};
+    for (int b = 0; b < kBucketCount; ++b) {
+        const auto bytes = file.ReadEntryBlock(static_cast<std::uint16_t>(b), buffer);
+        if (!bytes.empty()) {
+            blocks[static_cast<std::uint16_t>(b)].assign(bytes.begin(), bytes.end());
+        }
+    }
+    return blocks;
+}
+
+std::vector<std::uint8_t> Bytes(std::span<const std::uint8_t> s) {
+    return {s.begin(), s.end()};
+}
+
+TEST(BlockCacheTest, ASmallCacheKeepsGivingEachBucketItsOwnBlock) {
+    TempDir dir;
+    const std::string general = dir.File("GENDICT.ER");
+    BuildDictionary(general, ManyWords("t", 6000));
+    BuildFlex(dir.File("FLEX.ER"), kSmallFlex);
+    DictionarySetState set;
+    set.blockCache = BlockCache(BlockCache::kMinimumArenaBytes);
+    auto file = OpenDictionaryFile(general, true, &set);
+    ASSERT_NE(file, nullptr);
+    const Blocks expected = ReadAllBlocks(*file);
+    std::size_t total = 0;
+    for (const auto &[bucket, bytes] : expected) {
+        total += bytes.size();
+    }
+    ASSERT_GT(total, set.blockCache.ArenaBytes()); // the cache must start afresh at least once
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto &[bucket, bytes] : expected) {
+            ASSERT_EQ(Bytes(file->EntryBlock(bucket)), bytes) << "bucket " << bucket;
+        }
+    }
+    EXPECT_LE(set.blockCache.MemoryBytes(),
+              BlockCache::kMinimumArenaBytes + (std::size_t{1} << 20));
+}
+
+TEST(BlockCacheTest, FilesOfOneSetNeverSeeEachOthersBlocks) {
+    TempDir dir;
+    BuildDictionary(dir.File("GENDICT.ER"), ManyWords("g", 50));
+    BuildFlex(dir.File("FLEX.ER"), kSmallFlex);
+    BuildDictionary(dir.File("user.dic"), "magic KFSD\n" + ManyWords("user", 50));
+    DictionarySetState set;
+    auto general = OpenDictionaryFile(dir.File("GENDICT.ER"), true, &set);
+    auto user = OpenDictionaryFile(dir.File("user.dic"), false, &set);
+    ASSERT_NE(general, nullptr);
+    ASSERT_NE(user, nullptr);
+    const std::uint16_t bucket = WordBucket("w7");
+    const auto fromGeneral = Bytes(general->EntryBlock(bucket));
+    const auto fromUser = Bytes(user->EntryBlock(bucket));
+    ASSERT_FALSE(fromGeneral.empty());
+    EXPECT_NE(fromGeneral, fromUser);
+    EXPECT_EQ(Bytes(general->EntryBlock(bucket)), fromGeneral);
+    EXPECT_EQ(Bytes(user->EntryBlock(bucket)), fromUser);
+    // A file opened after another was closed starts with nothing cached.
+    user.reset();
+    auto again = OpenDictionaryFile(dir.File("user.dic"), false, &set);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Bytes(again->EntryBlock(bucket)), fromUser);
+}
+
+// A file cut or rewritten while it is open: whatever the cache still holds or
+// reads anew, a bucket's block is that bucket's block of the old file or of
+// the new one, or nothing.
+TEST(BlockCacheTest, AFileChangedWhileOpenNeverGivesABlockOfAnotherBucket) {
+    struct Case {
+        const char *name;
+        std::function<std::vector<std::uint8_t>(const std::vector<std::uint8_t> &old,
+                                                const std::vector<std::uint8_t> &other)>
+            content;
+    };
+    const Case kCases[] = {
+        {"cut inside the blocks",
+         [](const auto &old, const auto &) {
+             return std::vector<std::uint8_t>(old.begin(), old.begin() + old.size() / 2);
+         }},
+        {"cut inside the bucket table",
+         [](const auto &old, const auto &) {
+             return std::vector<std::uint8_t>(old.begin(), old.begin() + 128 + 4 * 4000);
+         }},
+        {"cut to nothing", [](const auto &, const auto &) { return std::vector<std::uint8_t>{}; }},
+        {"another dictionary", [](const auto &, const auto &other) { return other; }},
+        {"noise",
+         [](const auto &old, const auto &) {
+             std::vector<std::uint8_t> noise(old.size());
+             std::uint32_t x = 12345;
+             for (auto &b : noise) {
+                 x = x * 1103515245u + 12345u;
+                 b = static_cast<std::uint8_t>(x >> 16);
+             }
+             return noise;
+         }},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string general = dir.File("GENDICT.ER");
+        BuildDictionary(general, ManyWords("t", 6000));
+        BuildFlex(dir.File("FLEX.ER"), kSmallFlex);
+        // The same headwords, other translations and more of them, so that
+        // blocks stand at other offsets.
+        std::filesystem::create_directories(dir.Path() / "other");
+        const std::string otherPath = dir.File("other/GENDICT.ER");
+        BuildDictionary(otherPath, ManyWords("another", 7000));
+        BuildFlex(dir.File("other/FLEX.ER"), kSmallFlex);
+        std::vector<std::uint8_t> old, other;
+        ASSERT_TRUE(tvdata::ReadFileBytes(general, old).ok);
+        ASSERT_TRUE(tvdata::ReadFileBytes(otherPath, other).ok);
+
+        DictionarySetState set;
+        set.blockCache = BlockCache(BlockCache::kMinimumArenaBytes);
+        auto file = OpenDictionaryFile(general, true, &set);
+        ASSERT_NE(file, nullptr);
+        const Blocks before = ReadAllBlocks(*file);
+        // Half of the buckets go through the cache before the change, so that
+        // some blocks and many bucket offsets are held from the old file.
+        int n = 0;
+        for (const auto &[bucket, bytes] : before) {
+            if (n++ % 2 == 0) {
+                ASSERT_EQ(Bytes(file->EntryBlock(bucket)), bytes);
+            }
+        }
+        // The other half leave only their offsets in the bucket cache: their
+        // blocks are read after the change, at the old offsets.
+        n = 0;
+        for (const auto &[bucket, bytes] : before) {
+            if (n++ % 2 == 1) {
+                ASSERT_GT(file->ReadBucketOffset(bucket), 0);
+            }
+        }
+
+        const std::vector<std::uint8_t> now = c.content(old, other);
+        {
+            std::FILE *out = std::fopen(general.c_str(), "r+b");
+            ASSERT_NE(out, nullptr);
+            if (!now.empty()) {
+                std::fwrite(now.data(), 1, now.size(), out);
+            }
+            std::fclose(out);
+            std::filesystem::resize_file(general, now.size());
+        }
+        DictionarySetState otherSet;
+        auto fresh = OpenDictionaryFile(otherPath, true, &otherSet);
+        ASSERT_NE(fresh, nullptr);
+        const Blocks after = ReadAllBlocks(*fresh);
+
+        for (int b = 0; b < kBucketCount; ++b) {
+            const auto bucket = static_cast<std::uint16_t>(b);
+            const auto got = Bytes(file->EntryBlock(bucket));
+            if (got.empty()) {
+                continue;
+            }
+            const auto oldIt = before.find(bucket);
+            const bool isOld = oldIt != before.end() && oldIt->second == got;
+            const auto newIt = after.find(bucket);
+            const bool isNew =
+                c.content(old, other) == other && newIt != after.end() && newIt->second == got;
+            EXPECT_TRUE(isOld || isNew) << "bucket " << b;
+        }
+    }
+}
+
+} // namespace
+} // namespace vocab32
