@@ -15,7 +15,7 @@ namespace erxlat {
 inline constexpr int kLookupSlots = kDefaultSlotCount;
 
 // Looks text (zero-terminated: a token and its look-ahead window) up; sets
-// context.phraseFlag. found is 1 when the word was found; the records are
+// context.lexical.phraseFlag. found is 1 when the word was found; the records are
 // untouched when it was not.
 void LookupWord(TranslationContext &context, const char *text, UnpackedEntry &entry,
                 UnpackedPhraseEntry &phrase, std::int16_t &phraseLength, std::int16_t &found,

@@ -62,12 +62,6 @@ public:
     std::int32_t CarryStart() const { return carryStart; }
     std::int32_t CarryLength() const { return carryLength; }
 
-    // Statistics kept while items get handles and pairs; nothing reads them.
-    std::int32_t itemsSeen = 0;
-    std::int32_t handlesStored = 0;
-    std::int32_t targetsOffered = 0;
-    std::int32_t pairsAdded = 0;
-
 private:
     void FreeArrays();
 

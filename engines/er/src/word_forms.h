@@ -21,7 +21,7 @@ void InflectWord(TranslationContext &context, char *out, std::int16_t paradigm, 
 // Writes the word form (at most 86 characters) into out, which may be the
 // stem's buffer; out holds kWordFormLength + 1 bytes.
 void GenerateWordForm(TranslationContext &context, const char *stem, std::int16_t paradigm,
-                      std::int16_t form, char *out);
+                      std::int16_t formCode, char *out);
 
 // Helpers over the first alternative of a translation text.
 void CountGroupVariants(const char *text, std::int16_t &count);

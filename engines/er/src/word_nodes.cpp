@@ -1,4 +1,5 @@
 #include "word_nodes.h"
+#include "code_positions.h"
 
 #include "lexical_stage.h"
 #include "word_forms.h"
@@ -81,11 +82,11 @@ void FillBase(ersupport::WordNodeBase &node, UnpackedEntry &entry) {
 }
 
 void MarkCompoundWord(UnpackedEntry &entry, char caseMark) {
-    entry.code[29] = caseMark;
-    if (std::strchr(entry.word, '-') != nullptr && entry.code[27] == ' ')
-        entry.code[27] = '-';
-    if (std::strchr(entry.word, '/') != nullptr && entry.code[27] == ' ')
-        entry.code[27] = '/';
+    entry.code[kCodeCaseMark] = caseMark;
+    if (std::strchr(entry.word, '-') != nullptr && entry.code[kCodeSecondClass] == ' ')
+        entry.code[kCodeSecondClass] = '-';
+    if (std::strchr(entry.word, '/') != nullptr && entry.code[kCodeSecondClass] == ' ')
+        entry.code[kCodeSecondClass] = '/';
 }
 
 void PlaceNode(TranslationContext &context, std::unique_ptr<ersupport::WordNode> node,
@@ -106,13 +107,13 @@ void PlaceNode(TranslationContext &context, std::unique_ptr<ersupport::WordNode>
 
 std::unique_ptr<ersupport::WordNode> MakeNode(TranslationContext &context, UnpackedEntry &entry,
                                               std::int16_t endPosition) {
-    MarkCompoundWord(entry, context.caseMark);
+    MarkCompoundWord(entry, context.lexical.caseMark);
     std::unique_ptr<ersupport::WordNode> node(new (std::nothrow) ersupport::WordNode);
     if (!node)
         return nullptr;
-    FromDictEntry(*node, entry, endPosition, context.tokenClassLetter);
-    node->phraseFlag = context.phraseFlag;
-    node->tokenClassRaw = context.tokenClassLetter;
+    FromDictEntry(*node, entry, endPosition, context.lexical.tokenClassLetter);
+    node->phraseFlag = context.lexical.phraseFlag;
+    node->tokenClassRaw = context.lexical.tokenClassLetter;
     return node;
 }
 
@@ -143,13 +144,13 @@ void AddWordNodeAt(TranslationContext &context, UnpackedEntry entry, std::int16_
     if (!node)
         return;
     node->tokenText.fill(0);
-    ersupport::CopyString(context.surfaceText.data(), node->tokenText.data(),
+    ersupport::CopyString(context.lexical.surfaceText.data(), node->tokenText.data(),
                           ersupport::kWordTextLength);
     PlaceNode(context, std::move(node), number);
 }
 
 void AddWordNode(TranslationContext &context, UnpackedEntry entry, std::int16_t number) {
-    AddWordNodeAt(context, entry, number, context.scanPosition);
+    AddWordNodeAt(context, entry, number, context.lexical.scanPosition);
 }
 
 void AddMergedWordNode(TranslationContext &context, UnpackedEntry entry, UnpackedPhraseEntry phrase,
@@ -164,7 +165,8 @@ void AddMergedWordNode(TranslationContext &context, UnpackedEntry entry, Unpacke
     std::memcpy(entry.code, phrase.code, kCodeLength);
     std::memcpy(entry.paradigms, phrase.paradigms, sizeof entry.paradigms);
     std::memcpy(entry.forms, phrase.forms, sizeof entry.forms);
-    std::unique_ptr<ersupport::WordNode> node = MakeNode(context, entry, context.scanPosition);
+    std::unique_ptr<ersupport::WordNode> node =
+        MakeNode(context, entry, context.lexical.scanPosition);
     if (!node)
         return;
     node->tokenText = node->englishForm;
@@ -284,7 +286,7 @@ void FillSentenceItems(ersupport::WordList &wordList, std::int16_t &count) {
         std::memcpy(item.forms, entry.forms, sizeof item.forms);
         item.position = node->endPosition;
     }
-    items[std::min(i, kItemCapacity - 1)].code[0] = 0;
+    items[std::min(i, kItemCapacity - 1)].code[kCodeClass] = 0;
 }
 
 ersupport::WordList *ItemsToWordList(TranslationContext &context, std::int16_t count) {
