@@ -36,6 +36,13 @@ std::uint8_t Class(unsigned char c) {
 bool Has(unsigned char c, std::uint8_t bits) {
     return (Class(c) & bits) != 0;
 }
+bool IsMarkChar(unsigned char c) {
+    return c != kBlank && !Has(c, kTextBits);
+}
+
+bool IsSeparatorChar(unsigned char c) {
+    return IsMarkChar(c) && !Has(c, kWordInnerMark);
+}
 bool IsLetterOrDigit(unsigned char c) {
     return Has(c, kLetterOrDigit);
 }
@@ -165,51 +172,44 @@ Action WordEndAction(unsigned char c, bool hasPrev, unsigned char prev) {
     return CopyBlank(2);
 }
 
-} // namespace
+// Cuts a full buffer (at least kChunkLimit characters) at its last sentence
+// mark, else comma, else word end, and keeps the rest as the carry.
+void ForceSentenceCut(TranslationContext &context, unsigned char *buffer,
+                      std::int32_t &bufferLength, std::int32_t sourcePosition) {
+    const std::int32_t length = bufferLength;
+    if (length < kChunkLimit)
+        return;
+    std::int32_t a = -1;
+    for (std::int32_t i = length; i >= 1 && a < 0; --i)
+        if (InSet(buffer[i], kSentenceMarks) && buffer[i - 1] == kBlank)
+            a = i;
+    for (std::int32_t i = length; i >= 2 && a < 0; --i)
+        if (InSet(buffer[i], kClosingMarks) && buffer[i - 1] == kBlank &&
+            InSet(buffer[i - 2], kSentenceMarks))
+            a = i;
+    for (std::int32_t i = length; i >= 1 && a < 0; --i)
+        if (buffer[i] == ',' && buffer[i - 1] == kBlank)
+            a = i;
+    for (std::int32_t i = length - 2; i >= 1 && a < 0; --i)
+        if (buffer[i] != kBlank && buffer[i + 1] == kBlank)
+            a = i;
 
-bool IsTextChar(unsigned char c) {
-    return Has(c, kTextBits);
-}
-
-bool IsMarkChar(unsigned char c) {
-    return c != kBlank && !Has(c, kTextBits);
-}
-
-bool IsSeparatorChar(unsigned char c) {
-    return IsMarkChar(c) && !Has(c, kWordInnerMark);
-}
-
-void NextSentence(TranslationContext &context, const unsigned char *hostText,
-                  std::int32_t hostLength) {
-    const std::int32_t n = hostLength;
-    unsigned char *buffer = context.SentenceText();
-    context.chunk.chunkLength = 0;
-    context.chunk.leadingBlanks = 0;
-    std::memset(buffer, kBlank, kBlankedBufferPositions);
-    std::int32_t bufferLength = 0;
-    std::int32_t sourcePosition = 0;
-    if (context.chunk.firstChunkFlag == 1) {
-        while (sourcePosition < n && hostText[sourcePosition] == kBlank)
-            ++sourcePosition;
-        context.chunk.leadingBlanks = sourcePosition;
-    } else {
-        bufferLength = std::clamp<std::int32_t>(context.chunk.carryLength, 0, kCarryCapacity);
-        sourcePosition = context.chunk.carrySourcePosition;
-        std::memcpy(buffer, context.chunk.carryText.data(), bufferLength);
-        context.positionMap.MoveCarriedSpans();
-        while (sourcePosition < n && hostText[sourcePosition] == kBlank)
-            ++sourcePosition;
+    context.chunk.carrySourcePosition = sourcePosition;
+    context.chunk.endOfTextFlag = 0;
+    if (a < 0) {
+        context.chunk.carryLength = 0;
+        context.positionMap.SetCarry(length, 0);
+        return;
     }
-    SegmentText(context, hostText, n, buffer, bufferLength, sourcePosition);
-    while (bufferLength > 0 && buffer[bufferLength - 1] == kBlank)
-        --bufferLength;
-    context.chunk.chunkLength = static_cast<std::int16_t>(bufferLength);
-    std::int32_t trailing = 0;
-    for (std::int32_t i = n - 1; i >= 1 && hostText[i] == kBlank; --i)
-        ++trailing;
-    context.chunk.trailingBlanks = trailing;
+    const std::int32_t carry = length - a - 1;
+    std::memcpy(context.chunk.carryText.data(), buffer + a + 1, carry);
+    context.chunk.carryLength = static_cast<std::int16_t>(carry);
+    context.positionMap.SetCarry(a + 1, carry);
+    bufferLength = a + 1;
 }
 
+// Appends normalised characters from sourcePosition on; sets endOfTextFlag
+// when the host text is used up.
 void SegmentText(TranslationContext &context, const unsigned char *hostText,
                  std::int32_t hostLength, unsigned char *buffer, std::int32_t &bufferLength,
                  std::int32_t &sourcePosition) {
@@ -287,38 +287,37 @@ void SegmentText(TranslationContext &context, const unsigned char *hostText,
     sourcePosition = k;
 }
 
-void ForceSentenceCut(TranslationContext &context, unsigned char *buffer,
-                      std::int32_t &bufferLength, std::int32_t sourcePosition) {
-    const std::int32_t length = bufferLength;
-    if (length < kChunkLimit)
-        return;
-    std::int32_t a = -1;
-    for (std::int32_t i = length; i >= 1 && a < 0; --i)
-        if (InSet(buffer[i], kSentenceMarks) && buffer[i - 1] == kBlank)
-            a = i;
-    for (std::int32_t i = length; i >= 2 && a < 0; --i)
-        if (InSet(buffer[i], kClosingMarks) && buffer[i - 1] == kBlank &&
-            InSet(buffer[i - 2], kSentenceMarks))
-            a = i;
-    for (std::int32_t i = length; i >= 1 && a < 0; --i)
-        if (buffer[i] == ',' && buffer[i - 1] == kBlank)
-            a = i;
-    for (std::int32_t i = length - 2; i >= 1 && a < 0; --i)
-        if (buffer[i] != kBlank && buffer[i + 1] == kBlank)
-            a = i;
+} // namespace
 
-    context.chunk.carrySourcePosition = sourcePosition;
-    context.chunk.endOfTextFlag = 0;
-    if (a < 0) {
-        context.chunk.carryLength = 0;
-        context.positionMap.SetCarry(length, 0);
-        return;
+void NextSentence(TranslationContext &context, const unsigned char *hostText,
+                  std::int32_t hostLength) {
+    const std::int32_t n = hostLength;
+    unsigned char *buffer = context.SentenceText();
+    context.chunk.chunkLength = 0;
+    context.chunk.leadingBlanks = 0;
+    std::memset(buffer, kBlank, kBlankedBufferPositions);
+    std::int32_t bufferLength = 0;
+    std::int32_t sourcePosition = 0;
+    if (context.chunk.firstChunkFlag == 1) {
+        while (sourcePosition < n && hostText[sourcePosition] == kBlank)
+            ++sourcePosition;
+        context.chunk.leadingBlanks = sourcePosition;
+    } else {
+        bufferLength = std::clamp<std::int32_t>(context.chunk.carryLength, 0, kCarryCapacity);
+        sourcePosition = context.chunk.carrySourcePosition;
+        std::memcpy(buffer, context.chunk.carryText.data(), bufferLength);
+        context.positionMap.MoveCarriedSpans();
+        while (sourcePosition < n && hostText[sourcePosition] == kBlank)
+            ++sourcePosition;
     }
-    const std::int32_t carry = length - a - 1;
-    std::memcpy(context.chunk.carryText.data(), buffer + a + 1, carry);
-    context.chunk.carryLength = static_cast<std::int16_t>(carry);
-    context.positionMap.SetCarry(a + 1, carry);
-    bufferLength = a + 1;
+    SegmentText(context, hostText, n, buffer, bufferLength, sourcePosition);
+    while (bufferLength > 0 && buffer[bufferLength - 1] == kBlank)
+        --bufferLength;
+    context.chunk.chunkLength = static_cast<std::int16_t>(bufferLength);
+    std::int32_t trailing = 0;
+    for (std::int32_t i = n - 1; i >= 1 && hostText[i] == kBlank; --i)
+        ++trailing;
+    context.chunk.trailingBlanks = trailing;
 }
 
 void CarryUntakenText(TranslationContext &context, std::int32_t position) {

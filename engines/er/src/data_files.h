@@ -83,9 +83,6 @@ EngineTables &Tables();
 // Loads "PREFIX.", "GRAMMAR." and "FLEX." (each stem between directory and
 // prefix) into tables; the first non-zero status, else 0.
 std::int32_t LoadDataFiles(EngineTables &tables, const char *directory, const char *prefix);
-std::int32_t LoadPrefixTable(EngineTables &tables, const char *fileName);
-std::int32_t LoadGrammarTables(EngineTables &tables, const char *fileName);
-std::int32_t LoadFlexTables(EngineTables &tables, const char *fileName);
 void FreePrefixTable(EngineTables &tables);
 
 // directory + stem + prefix; false when the name would pass 255 characters.

@@ -62,8 +62,6 @@ int FirstWordLength(const char *text) {
     return n;
 }
 
-} // namespace
-
 void UnpackDictEntry(const DictEntry &raw, UnpackedEntry &entry) {
     UnpackText(raw.wordLength, raw.word, kEntryWordLength, entry.word);
     // The engine keeps its own word in the bytes the library leaves unwritten.
@@ -84,6 +82,8 @@ void UnpackDictPhraseEntry(const DictPhraseEntry &raw, UnpackedPhraseEntry &phra
     UnpackPairs(raw.pairs, phrase.paradigms, phrase.forms);
     UnpackText(raw.textLength, raw.text, kItemTextLength, phrase.text);
 }
+
+} // namespace
 
 void LookupWord(TranslationContext &context, const char *text, UnpackedEntry &entry,
                 UnpackedPhraseEntry &phrase, std::int16_t &phraseLength, std::int16_t &found,

@@ -25,9 +25,6 @@ void LookupWordForms(TranslationContext &context, const char *word, UnpackedEntr
                      UnpackedPhraseEntry &phrase, std::int16_t &phraseLength, std::int16_t &found,
                      std::int16_t &dictIndex);
 
-void UnpackDictEntry(const DictEntry &raw, UnpackedEntry &entry);
-void UnpackDictPhraseEntry(const DictPhraseEntry &raw, UnpackedPhraseEntry &phrase);
-
 // Fills entry with the fixed-text default of word; extra keeps its value.
 void MakeDefaultEntry(UnpackedEntry &entry, const char *word);
 void MakeDefaultEntry(TranslationContext &context, const char *word);

@@ -8,6 +8,8 @@
 
 namespace erxlat {
 
+namespace {
+
 void MarkHostTokenPossessive(TranslationContext &context, UnpackedEntry &entry) {
     const unsigned char *text = context.SentenceText();
     const int p = context.lexical.scanPosition;
@@ -21,6 +23,8 @@ void MarkHostTokenPossessive(TranslationContext &context, UnpackedEntry &entry) 
         context.lexical.scanPosition = static_cast<std::int16_t>(p + 2);
     }
 }
+
+} // namespace
 
 void MakeHostTokenNode(TranslationContext &context, int length, UnpackedEntry entry) {
     // A host may claim more than the chunk holds: the token ends with the chunk.

@@ -42,6 +42,44 @@ bool IsSentenceEnd(unsigned char c) {
     return InSet(c, kSentenceEnds) || c == kOutsideMark;
 }
 
+// The partner of an opening quote or bracket; '0' when c has none.
+int GetClosingQuote(unsigned char c) {
+    for (int i = 0; kQuotePairs[i] != 0; ++i)
+        if (kQuotePairs[i] == c)
+            return kQuotePairs[i + 1] != 0 ? kQuotePairs[i + 1] : '0';
+    return '0';
+}
+
+// Upper-cases the first letter of capitalBuffer from capitalIndex on, past
+// quotes, blanks and opening brackets.
+void CapitalizeOutputStart(TranslationContext &context) {
+    char *buffer = context.output.capitalBuffer.data();
+    const int length = static_cast<int>(std::strlen(buffer));
+    for (int i = context.output.capitalIndex; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(buffer[i]);
+        if (IsCp866QuoteChar(c) != 0 || InSet(c, kCapitalSkips))
+            continue;
+        buffer[i] = ersupport::UpperCaseCp866(buffer[i]);
+        context.output.capitalizeNext = 0;
+        context.output.capitalIndex = static_cast<std::int16_t>(i + 1);
+        return;
+    }
+}
+
+// One more 1024-byte block; false (the buffer unchanged) without memory.
+bool GrowOutputBuffer(TranslationContext &context) {
+    const std::int32_t blocks = context.output.outputBlocks + 1;
+    std::unique_ptr<unsigned char[]> grown(new (std::nothrow) unsigned char[blocks * kOutputBlock]);
+    if (!grown)
+        return false;
+    if (context.output.outputPosition > 0)
+        std::memcpy(grown.get(), context.output.outputBuffer.get(), context.output.outputPosition);
+    context.output.outputBuffer = std::move(grown);
+    context.output.outputBlocks = blocks;
+    context.output.outputCapacity = blocks * kOutputBlock;
+    return true;
+}
+
 bool Exists(TranslationContext &context, std::int16_t paradigm, std::int16_t form) {
     char ending[kEndingSize];
     InflectWord(context, ending, paradigm, form);
@@ -390,40 +428,6 @@ void AssembleItem(TranslationContext &context, int index) {
 }
 
 } // namespace
-
-int GetClosingQuote(unsigned char c) {
-    for (int i = 0; kQuotePairs[i] != 0; ++i)
-        if (kQuotePairs[i] == c)
-            return kQuotePairs[i + 1] != 0 ? kQuotePairs[i + 1] : '0';
-    return '0';
-}
-
-void CapitalizeOutputStart(TranslationContext &context) {
-    char *buffer = context.output.capitalBuffer.data();
-    const int length = static_cast<int>(std::strlen(buffer));
-    for (int i = context.output.capitalIndex; i < length; ++i) {
-        const unsigned char c = static_cast<unsigned char>(buffer[i]);
-        if (IsCp866QuoteChar(c) != 0 || InSet(c, kCapitalSkips))
-            continue;
-        buffer[i] = ersupport::UpperCaseCp866(buffer[i]);
-        context.output.capitalizeNext = 0;
-        context.output.capitalIndex = static_cast<std::int16_t>(i + 1);
-        return;
-    }
-}
-
-bool GrowOutputBuffer(TranslationContext &context) {
-    const std::int32_t blocks = context.output.outputBlocks + 1;
-    std::unique_ptr<unsigned char[]> grown(new (std::nothrow) unsigned char[blocks * kOutputBlock]);
-    if (!grown)
-        return false;
-    if (context.output.outputPosition > 0)
-        std::memcpy(grown.get(), context.output.outputBuffer.get(), context.output.outputPosition);
-    context.output.outputBuffer = std::move(grown);
-    context.output.outputBlocks = blocks;
-    context.output.outputCapacity = blocks * kOutputBlock;
-    return true;
-}
 
 void ChooseInflections(TranslationContext &context) {
     const int count = std::clamp<int>(context.itemCount, 0, kItemCapacity - 1);

@@ -257,8 +257,8 @@ int InflectVerb(TranslationContext &context, WordFormRequest &form) {
     return kWritten;
 }
 
-} // namespace
-
+// The ending (at most 7 characters, NUL-terminated) of the form in the
+// paradigm: empty when either is not positive, "&" when the form does not exist.
 void InflectWordForHandle(char *out, std::int16_t paradigm, std::int16_t form,
                           std::intptr_t dictionaryHandle) {
     out[0] = 0;
@@ -271,6 +271,8 @@ void InflectWordForHandle(char *out, std::int16_t paradigm, std::int16_t form,
     std::memcpy(out, buffer + 1, length);
     out[length] = 0;
 }
+
+} // namespace
 
 void InflectWord(TranslationContext &context, char *out, std::int16_t paradigm, std::int16_t form) {
     InflectWordForHandle(out, paradigm, form, context.dictionaryHandle);
@@ -306,12 +308,17 @@ void GenerateWordForm(TranslationContext &context, const char *stem, std::int16_
     ersupport::CopyString(result, out, kWordFormLength);
 }
 
+namespace {
+
+// Helpers over the first alternative of a translation text.
 void CountGroupVariants(const char *text, std::int16_t &count) {
     count = 1;
     for (const char *c = text; *c != 0 && *c != '#'; ++c)
         if (*c == '&')
             ++count;
 }
+
+} // namespace
 
 void TrimToFirstGroup(char *text, std::int16_t *paradigms, std::int16_t *forms,
                       std::int16_t &count) {

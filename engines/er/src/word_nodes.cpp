@@ -124,12 +124,17 @@ void FromDictEntry(ersupport::WordNodeBase &node, UnpackedEntry &entry) {
     FillBase(node, entry);
 }
 
+namespace {
+
+// A new node (capacity 1, growth 2) filled the same way; null without memory.
 ersupport::WordNodeBase *FromEntryRecord(UnpackedEntry &entry) {
     auto *node = new (std::nothrow) ersupport::WordNodeBase(kRecordNodeCapacity, kRecordNodeGrowth);
     if (node != nullptr)
         FillBase(*node, entry);
     return node;
 }
+
+} // namespace
 
 void FromDictEntry(ersupport::WordNode &node, UnpackedEntry &entry, std::int16_t endPosition,
                    char tokenClass) {
@@ -196,6 +201,8 @@ void InflectAllVariants(TranslationContext &context, std::int16_t number) {
     }
 }
 
+namespace {
+
 void BuildReadingText(const ersupport::WordReading &reading, char *out) {
     out[0] = 0;
     for (int v = 0; v < reading.GetCount(); ++v) {
@@ -209,6 +216,8 @@ void BuildReadingText(const ersupport::WordReading &reading, char *out) {
     if (length > 0)
         out[length - 1] = '#';
 }
+
+} // namespace
 
 void JoinReadingTexts(const ersupport::WordNodeBase &node, char *out) {
     out[0] = 0;
