@@ -2,14 +2,30 @@
 // with data files built from small sources.
 #include "test_support.h"
 
+#include "translator/dictionary_api.h"
 #include "translator/translate_text.h"
+#include "tvdata/dictionary.h"
 #include "tvdata/er_tables.h"
 #include "tvdata/flex.h"
 
 #include <filesystem>
+#include <string>
 
 namespace translator {
 namespace {
+
+// The engine looks its words up in the VOCAB32 it links, so the direction's set is opened
+// with that library; the calls are recorded as the fake library records them.
+DictionaryHandle lastOpened = 0;
+DictionaryHandle RecordedInitDictionary(const char *directory, const char *prefix) {
+    fakes::State().calls.push_back(std::string("InitDictionary(") + directory + "," + prefix + ")");
+    lastOpened = ::InitDictionary(directory, prefix);
+    return lastOpened;
+}
+DictionaryHandle RecordedDoneDictionary(DictionaryHandle set) {
+    fakes::State().calls.push_back("DoneDictionary(" + std::to_string(set) + ")");
+    return ::DoneDictionary(set);
+}
 
 constexpr char kPrefixSource[] = "encoding oem866\n"
                                  "prefix anti анти\n"
@@ -34,6 +50,11 @@ protected:
         ASSERT_TRUE(prefix.ok) << prefix.message;
         ASSERT_TRUE(grammar.ok) << grammar.message;
         ASSERT_TRUE(flex.ok) << flex.message;
+        const tvdata::DictionaryBuildResult dictionary = tvdata::BuildDictionaryFromText(
+            "entry qqqq\ngroup\n  tr 32000 0 qqqq\n", folder / "GENDICT.ER");
+        ASSERT_TRUE(dictionary.status.ok) << dictionary.status.message;
+        SetDictionaryApi(DictionaryApi{&RecordedInitDictionary, &RecordedDoneDictionary,
+                                       &::DoneUserDictionary, &::SetUserDictionaryOpen});
         direction.path = testing::kInstallFolder;
         direction.prefix = u"ER";
         direction.dirId = 0x00020001;
@@ -63,7 +84,7 @@ TEST_F(ErxlatHostTest, MissingDataFileRefusesTheEngine) {
     EXPECT_FALSE(AcquireDirection(direction));
     EXPECT_FALSE(direction.IsAcquired());
     EXPECT_FALSE(direction.engine.HasEntry());
-    EXPECT_EQ(Fake().calls.back(), "DoneDictionary(4096)");
+    EXPECT_EQ(Fake().calls.back(), "DoneDictionary(" + std::to_string(lastOpened) + ")");
 }
 
 } // namespace

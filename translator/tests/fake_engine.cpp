@@ -1,7 +1,7 @@
 // An engine library for the translator's tests. Built several times: FAKE_NO_MAININIT,
 // FAKE_NO_TRANSLATE, FAKE_NO_TRANSLITERATION and FAKE_NO_MAINDONE leave out one entry each.
-#include "erxlat32/erxlat32.h"
 #include "fake_state.h"
+#include "tralvex/engine_api.h"
 
 #include "platform/export.h"
 

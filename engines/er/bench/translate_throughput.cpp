@@ -51,9 +51,8 @@ double CpuSeconds() {
 
 int main() {
     erxlat::testing::FixtureFolder folder;
-    folder.WriteLexicon(VOCAB32_LIBRARY_PATH);
-    platform::HMODULE vocab =
-        platform::LoadLibrary(std::string_view(folder.Directory() + "VOCAB32.DLL"));
+    folder.WriteLexicon();
+    platform::HMODULE vocab = platform::LoadLibrary(std::string_view(VOCAB32_LIBRARY_PATH));
     if (vocab == nullptr) {
         std::fprintf(stderr, "cannot load the dictionary library\n");
         return 1;

@@ -36,6 +36,13 @@ std::uint8_t Class(unsigned char c) {
 bool Has(unsigned char c, std::uint8_t bits) {
     return (Class(c) & bits) != 0;
 }
+bool IsMarkChar(unsigned char c) {
+    return c != kBlank && !Has(c, kTextBits);
+}
+
+bool IsSeparatorChar(unsigned char c) {
+    return IsMarkChar(c) && !Has(c, kWordInnerMark);
+}
 bool IsLetterOrDigit(unsigned char c) {
     return Has(c, kLetterOrDigit);
 }
@@ -165,51 +172,44 @@ Action WordEndAction(unsigned char c, bool hasPrev, unsigned char prev) {
     return CopyBlank(2);
 }
 
-} // namespace
+// Cuts a full buffer (at least kChunkLimit characters) at its last sentence
+// mark, else comma, else word end, and keeps the rest as the carry.
+void ForceSentenceCut(TranslationContext &context, unsigned char *buffer,
+                      std::int32_t &bufferLength, std::int32_t sourcePosition) {
+    const std::int32_t length = bufferLength;
+    if (length < kChunkLimit)
+        return;
+    std::int32_t a = -1;
+    for (std::int32_t i = length; i >= 1 && a < 0; --i)
+        if (InSet(buffer[i], kSentenceMarks) && buffer[i - 1] == kBlank)
+            a = i;
+    for (std::int32_t i = length; i >= 2 && a < 0; --i)
+        if (InSet(buffer[i], kClosingMarks) && buffer[i - 1] == kBlank &&
+            InSet(buffer[i - 2], kSentenceMarks))
+            a = i;
+    for (std::int32_t i = length; i >= 1 && a < 0; --i)
+        if (buffer[i] == ',' && buffer[i - 1] == kBlank)
+            a = i;
+    for (std::int32_t i = length - 2; i >= 1 && a < 0; --i)
+        if (buffer[i] != kBlank && buffer[i + 1] == kBlank)
+            a = i;
 
-bool IsTextChar(unsigned char c) {
-    return Has(c, kTextBits);
-}
-
-bool IsMarkChar(unsigned char c) {
-    return c != kBlank && !Has(c, kTextBits);
-}
-
-bool IsSeparatorChar(unsigned char c) {
-    return IsMarkChar(c) && !Has(c, kWordInnerMark);
-}
-
-void NextSentence(TranslationContext &context, const unsigned char *hostText,
-                  std::int32_t hostLength) {
-    const std::int32_t n = hostLength;
-    unsigned char *buffer = context.SentenceText();
-    context.chunkLength = 0;
-    context.leadingBlanks = 0;
-    std::memset(buffer, kBlank, kBlankedBufferPositions);
-    std::int32_t bufferLength = 0;
-    std::int32_t sourcePosition = 0;
-    if (context.firstChunkFlag == 1) {
-        while (sourcePosition < n && hostText[sourcePosition] == kBlank)
-            ++sourcePosition;
-        context.leadingBlanks = sourcePosition;
-    } else {
-        bufferLength = std::clamp<std::int32_t>(context.carryLength, 0, kCarryCapacity);
-        sourcePosition = context.carrySourcePosition;
-        std::memcpy(buffer, context.carryText.data(), bufferLength);
-        context.positionMap.MoveCarriedSpans();
-        while (sourcePosition < n && hostText[sourcePosition] == kBlank)
-            ++sourcePosition;
+    context.chunk.carrySourcePosition = sourcePosition;
+    context.chunk.endOfTextFlag = 0;
+    if (a < 0) {
+        context.chunk.carryLength = 0;
+        context.positionMap.SetCarry(length, 0);
+        return;
     }
-    SegmentText(context, hostText, n, buffer, bufferLength, sourcePosition);
-    while (bufferLength > 0 && buffer[bufferLength - 1] == kBlank)
-        --bufferLength;
-    context.chunkLength = static_cast<std::int16_t>(bufferLength);
-    std::int32_t trailing = 0;
-    for (std::int32_t i = n - 1; i >= 1 && hostText[i] == kBlank; --i)
-        ++trailing;
-    context.trailingBlanks = trailing;
+    const std::int32_t carry = length - a - 1;
+    std::memcpy(context.chunk.carryText.data(), buffer + a + 1, carry);
+    context.chunk.carryLength = static_cast<std::int16_t>(carry);
+    context.positionMap.SetCarry(a + 1, carry);
+    bufferLength = a + 1;
 }
 
+// Appends normalised characters from sourcePosition on; sets endOfTextFlag
+// when the host text is used up.
 void SegmentText(TranslationContext &context, const unsigned char *hostText,
                  std::int32_t hostLength, unsigned char *buffer, std::int32_t &bufferLength,
                  std::int32_t &sourcePosition) {
@@ -221,7 +221,7 @@ void SegmentText(TranslationContext &context, const unsigned char *hostText,
         p.resize(static_cast<std::size_t>(n) + kWorkCopySpare, kBlank);
     } catch (const std::bad_alloc &) {
         // Without a work copy nothing more can be read: the chunk ends here.
-        context.endOfTextFlag = 1;
+        context.chunk.endOfTextFlag = 1;
         return;
     }
     if (n > 0)
@@ -283,51 +283,50 @@ void SegmentText(TranslationContext &context, const unsigned char *hostText,
         k += action.consumed;
     }
     if (endOfText == 1)
-        context.endOfTextFlag = 1;
+        context.chunk.endOfTextFlag = 1;
     sourcePosition = k;
 }
 
-void ForceSentenceCut(TranslationContext &context, unsigned char *buffer,
-                      std::int32_t &bufferLength, std::int32_t sourcePosition) {
-    const std::int32_t length = bufferLength;
-    if (length < kChunkLimit)
-        return;
-    std::int32_t a = -1;
-    for (std::int32_t i = length; i >= 1 && a < 0; --i)
-        if (InSet(buffer[i], kSentenceMarks) && buffer[i - 1] == kBlank)
-            a = i;
-    for (std::int32_t i = length; i >= 2 && a < 0; --i)
-        if (InSet(buffer[i], kClosingMarks) && buffer[i - 1] == kBlank &&
-            InSet(buffer[i - 2], kSentenceMarks))
-            a = i;
-    for (std::int32_t i = length; i >= 1 && a < 0; --i)
-        if (buffer[i] == ',' && buffer[i - 1] == kBlank)
-            a = i;
-    for (std::int32_t i = length - 2; i >= 1 && a < 0; --i)
-        if (buffer[i] != kBlank && buffer[i + 1] == kBlank)
-            a = i;
+} // namespace
 
-    context.carrySourcePosition = sourcePosition;
-    context.endOfTextFlag = 0;
-    if (a < 0) {
-        context.carryLength = 0;
-        context.positionMap.SetCarry(length, 0);
-        return;
+void NextSentence(TranslationContext &context, const unsigned char *hostText,
+                  std::int32_t hostLength) {
+    const std::int32_t n = hostLength;
+    unsigned char *buffer = context.SentenceText();
+    context.chunk.chunkLength = 0;
+    context.chunk.leadingBlanks = 0;
+    std::memset(buffer, kBlank, kBlankedBufferPositions);
+    std::int32_t bufferLength = 0;
+    std::int32_t sourcePosition = 0;
+    if (context.chunk.firstChunkFlag == 1) {
+        while (sourcePosition < n && hostText[sourcePosition] == kBlank)
+            ++sourcePosition;
+        context.chunk.leadingBlanks = sourcePosition;
+    } else {
+        bufferLength = std::clamp<std::int32_t>(context.chunk.carryLength, 0, kCarryCapacity);
+        sourcePosition = context.chunk.carrySourcePosition;
+        std::memcpy(buffer, context.chunk.carryText.data(), bufferLength);
+        context.positionMap.MoveCarriedSpans();
+        while (sourcePosition < n && hostText[sourcePosition] == kBlank)
+            ++sourcePosition;
     }
-    const std::int32_t carry = length - a - 1;
-    std::memcpy(context.carryText.data(), buffer + a + 1, carry);
-    context.carryLength = static_cast<std::int16_t>(carry);
-    context.positionMap.SetCarry(a + 1, carry);
-    bufferLength = a + 1;
+    SegmentText(context, hostText, n, buffer, bufferLength, sourcePosition);
+    while (bufferLength > 0 && buffer[bufferLength - 1] == kBlank)
+        --bufferLength;
+    context.chunk.chunkLength = static_cast<std::int16_t>(bufferLength);
+    std::int32_t trailing = 0;
+    for (std::int32_t i = n - 1; i >= 1 && hostText[i] == kBlank; --i)
+        ++trailing;
+    context.chunk.trailingBlanks = trailing;
 }
 
 void CarryUntakenText(TranslationContext &context, std::int32_t position) {
-    const std::int32_t chunk = context.chunkLength;
+    const std::int32_t chunk = context.chunk.chunkLength;
     if (position < 0 || position >= chunk)
         return;
-    const bool last = context.endOfTextFlag != 0;
+    const bool last = context.chunk.endOfTextFlag != 0;
     const std::int32_t oldLength0 =
-        last ? 0 : std::clamp<std::int32_t>(context.carryLength, 0, kCarryCapacity);
+        last ? 0 : std::clamp<std::int32_t>(context.chunk.carryLength, 0, kCarryCapacity);
     const std::int32_t oldStart = last ? chunk : context.positionMap.CarryStart();
     // The blanks between the chunk's end and the carried text go along, so
     // that the carried characters keep their places in the position map;
@@ -336,14 +335,15 @@ void CarryUntakenText(TranslationContext &context, std::int32_t position) {
     const std::int32_t shift = std::max<std::int32_t>(0, chunk - oldStart);
     const std::int32_t rest = std::min<std::int32_t>(end - position, kCarryCapacity);
     const std::int32_t oldLength = std::min(oldLength0, kCarryCapacity - rest);
-    unsigned char *carry = context.carryText.data();
+    unsigned char *carry = context.chunk.carryText.data();
     std::memmove(carry + rest, carry, oldLength);
     std::memcpy(carry, context.SentenceText() + position, rest);
-    context.carryLength = static_cast<std::int16_t>(rest + oldLength);
+    context.chunk.carryLength = static_cast<std::int16_t>(rest + oldLength);
     context.positionMap.SetCarry(std::max<std::int32_t>(0, position - shift), rest + oldLength);
     if (last) {
-        context.carrySourcePosition = context.request != nullptr ? context.request->length : 0;
-        context.endOfTextFlag = 0;
+        context.chunk.carrySourcePosition =
+            context.request != nullptr ? context.request->length : 0;
+        context.chunk.endOfTextFlag = 0;
     }
 }
 

@@ -13,26 +13,11 @@ namespace erxlat {
 // The buffer is cut as soon as it holds this many characters.
 inline constexpr int kChunkLimit = 996;
 
-bool IsTextChar(unsigned char c);
-bool IsMarkChar(unsigned char c);
-bool IsSeparatorChar(unsigned char c);
-
 // Fills the sentence buffer with the next chunk of hostText (hostLength
 // bytes) and sets chunkLength, leadingBlanks (first chunk), trailingBlanks
 // and endOfTextFlag.
 void NextSentence(TranslationContext &context, const unsigned char *hostText,
                   std::int32_t hostLength);
-
-// Appends normalised characters from sourcePosition on; sets endOfTextFlag
-// when the host text is used up.
-void SegmentText(TranslationContext &context, const unsigned char *hostText,
-                 std::int32_t hostLength, unsigned char *buffer, std::int32_t &bufferLength,
-                 std::int32_t &sourcePosition);
-
-// Cuts a full buffer (at least kChunkLimit characters) at its last sentence
-// mark, else comma, else word end, and keeps the rest as the carry.
-void ForceSentenceCut(TranslationContext &context, unsigned char *buffer,
-                      std::int32_t &bufferLength, std::int32_t sourcePosition);
 
 // Hands the chunk's text from position on back to the cutter, in front of
 // any text already carried, so that the next chunk begins with it; a chunk

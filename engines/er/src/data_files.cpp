@@ -65,6 +65,8 @@ bool BuildDataFileName(const char *directory, const char *stem, const char *pref
     return true;
 }
 
+namespace {
+
 std::int32_t LoadPrefixTable(EngineTables &tables, const char *fileName) {
     FreePrefixTable(tables);
     tables.prefixes.reset(new (std::nothrow) PrefixTable);
@@ -119,6 +121,8 @@ std::int32_t LoadFlexTables(EngineTables &tables, const char *fileName) {
         return kShortRead;
     return kLoaded;
 }
+
+} // namespace
 
 void FreePrefixTable(EngineTables &tables) {
     tables.prefixes.reset();

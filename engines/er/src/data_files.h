@@ -4,6 +4,8 @@
 // inflection table.
 #pragma once
 
+#include "tralvex/engine_api.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -31,11 +33,11 @@ inline constexpr int kFlexFileSize =
 
 inline constexpr int kFileNameCapacity = 255;
 
-// Loader results.
-inline constexpr std::int32_t kLoaded = 0;
-inline constexpr std::int32_t kCannotOpen = -21;
-inline constexpr std::int32_t kShortRead = -22;
-inline constexpr std::int32_t kNoMemory = 40;
+// Loader results, as MainInit hands them on.
+inline constexpr std::int32_t kLoaded = kStatusLoaded;
+inline constexpr std::int32_t kCannotOpen = kStatusCannotOpen;
+inline constexpr std::int32_t kShortRead = kStatusShortFile;
+inline constexpr std::int32_t kNoMemory = kStatusNoMemory;
 
 // One prefix record: both strings NUL-terminated after loading.
 struct PrefixRecord {
@@ -81,9 +83,6 @@ EngineTables &Tables();
 // Loads "PREFIX.", "GRAMMAR." and "FLEX." (each stem between directory and
 // prefix) into tables; the first non-zero status, else 0.
 std::int32_t LoadDataFiles(EngineTables &tables, const char *directory, const char *prefix);
-std::int32_t LoadPrefixTable(EngineTables &tables, const char *fileName);
-std::int32_t LoadGrammarTables(EngineTables &tables, const char *fileName);
-std::int32_t LoadFlexTables(EngineTables &tables, const char *fileName);
 void FreePrefixTable(EngineTables &tables);
 
 // directory + stem + prefix; false when the name would pass 255 characters.

@@ -1,4 +1,5 @@
 #include "dict_lookup.h"
+#include "code_positions.h"
 
 #include "vocab_binding.h"
 
@@ -16,7 +17,6 @@ constexpr char kDefaultCode[] = "000000000                  0  ";
 static_assert(sizeof(kDefaultCode) == kCodeLength + 1);
 constexpr std::uint8_t kModeWord = 3;
 constexpr std::uint8_t kAnswerGapPhrase = 2;
-constexpr unsigned char kRefusedPhraseMark = 0xA4;
 static_assert(kEntryWordLength == kDictEntryWordSize);
 static_assert(kPhraseWordLength == kDictPhraseTextSize);
 static_assert(kCodeLength == kDictCodeStringSize);
@@ -51,7 +51,8 @@ struct RawRecords {
 };
 
 bool IsRefusedPhrase(const char *code) {
-    return code[0] == 'p' && static_cast<unsigned char>(code[4]) == kRefusedPhraseMark;
+    return code[kCodeClass] == 'p' &&
+           static_cast<unsigned char>(code[kCodePossessive]) == kRefusedPhraseMark;
 }
 
 int FirstWordLength(const char *text) {
@@ -60,8 +61,6 @@ int FirstWordLength(const char *text) {
         ++n;
     return n;
 }
-
-} // namespace
 
 void UnpackDictEntry(const DictEntry &raw, UnpackedEntry &entry) {
     UnpackText(raw.wordLength, raw.word, kEntryWordLength, entry.word);
@@ -84,6 +83,8 @@ void UnpackDictPhraseEntry(const DictPhraseEntry &raw, UnpackedPhraseEntry &phra
     UnpackText(raw.textLength, raw.text, kItemTextLength, phrase.text);
 }
 
+} // namespace
+
 void LookupWord(TranslationContext &context, const char *text, UnpackedEntry &entry,
                 UnpackedPhraseEntry &phrase, std::int16_t &phraseLength, std::int16_t &found,
                 std::int16_t &dictIndex, std::int16_t &lastDictIndex) {
@@ -100,10 +101,10 @@ void LookupWord(TranslationContext &context, const char *text, UnpackedEntry &en
     }
     lastDictIndex = dictIndex;
     if (answer >= kAnswerGapPhrase) {
-        context.phraseFlag = 1;
+        context.lexical.phraseFlag = 1;
         answer = static_cast<std::uint8_t>(answer - kAnswerGapPhrase);
     } else if (dictIndex == 0) {
-        context.phraseFlag = 0;
+        context.lexical.phraseFlag = 0;
     }
     found = answer == 1 ? 1 : 0;
     if (found == 0) {
@@ -159,22 +160,22 @@ void MakeDefaultEntry(UnpackedEntry &entry, const char *word) {
 }
 
 void MakeDefaultEntry(TranslationContext &context, const char *word) {
-    MakeDefaultEntry(context.currentEntry, word);
+    MakeDefaultEntry(context.lexical.currentEntry, word);
 }
 
 std::int16_t CheckPhraseMatch(TranslationContext &context, const char *lookupText) {
-    std::int16_t &p = context.phraseLength;
-    const char *c = context.currentPhrase.code;
-    std::int32_t &overlap = context.phraseOverlapFlag;
+    std::int16_t &p = context.lexical.phraseLength;
+    const char *c = context.lexical.currentPhrase.code;
+    std::int32_t &overlap = context.lexical.phraseOverlapFlag;
     if (p > 0 && IsRefusedPhrase(c) && overlap != 0) {
         p = 0;
         overlap = 0;
     }
-    if (p > 0 && c[2] == 'r') {
+    if (p > 0 && c[kCodePhraseRule] == 'r') {
         // A longer phrase beginning at a later word of this one wins.
         char rest[kLookupTextLength + 1];
-        const int from = std::min<int>(context.scanPosition + 1, context.chunkLength);
-        const int count = std::min<int>(context.chunkLength - from, kLookupTextLength);
+        const int from = std::min<int>(context.lexical.scanPosition + 1, context.chunk.chunkLength);
+        const int count = std::min<int>(context.chunk.chunkLength - from, kLookupTextLength);
         ersupport::CopySubstring(reinterpret_cast<const char *>(context.SentenceText()),
                                  static_cast<std::int16_t>(from), static_cast<std::int16_t>(count),
                                  rest, kLookupTextLength);
@@ -185,8 +186,8 @@ std::int16_t CheckPhraseMatch(TranslationContext &context, const char *lookupTex
             UnpackedPhraseEntry scratchPhrase{};
             std::int16_t q = 0;
             std::int16_t g = 0;
-            LookupWord(context, b, scratchEntry, scratchPhrase, q, g, context.dictIndex,
-                       context.lastDictIndex);
+            LookupWord(context, b, scratchEntry, scratchPhrase, q, g, context.lexical.dictIndex,
+                       context.lexical.lastDictIndex);
             if (IsRefusedPhrase(scratchPhrase.code) && q > 0) {
                 q = 0;
                 if (i == 0)
@@ -198,7 +199,7 @@ std::int16_t CheckPhraseMatch(TranslationContext &context, const char *lookupTex
             if (g != 0 && shifted > 0 && probe < static_cast<int>(std::strlen(b)) + 1 &&
                 (b[probe] == ' ' || b[probe] == 0)) {
                 char cut[kLookupTextLength + 1];
-                const int k = FirstWordLength(context.currentEntry.word);
+                const int k = FirstWordLength(context.lexical.currentEntry.word);
                 const int keep = std::clamp(p - remaining + k, 0, kLookupTextLength);
                 ersupport::CopySubstring(
                     lookupText, 0,
@@ -206,8 +207,9 @@ std::int16_t CheckPhraseMatch(TranslationContext &context, const char *lookupTex
                     kLookupTextLength);
                 p = 0;
                 std::int16_t found = 0;
-                LookupWord(context, cut, context.currentEntry, context.currentPhrase, p, found,
-                           context.dictIndex, context.lastDictIndex);
+                LookupWord(context, cut, context.lexical.currentEntry,
+                           context.lexical.currentPhrase, p, found, context.lexical.dictIndex,
+                           context.lexical.lastDictIndex);
                 if (found != 0 && p > 0)
                     overlap = 0;
                 break;
@@ -220,11 +222,11 @@ std::int16_t CheckPhraseMatch(TranslationContext &context, const char *lookupTex
         if (p > 0)
             overlap = 0;
     }
-    if (p > 0 && c[2] == ';') {
+    if (p > 0 && c[kCodePhraseRule] == ';') {
         const ersupport::WordNode *previous = context.itemCount > 1 && context.wordList
                                                   ? context.wordList->Node(context.itemCount - 1)
                                                   : nullptr;
-        if (previous == nullptr || previous->codeString[0] != ',')
+        if (previous == nullptr || previous->codeString[kCodeClass] != ',')
             p = 0;
     }
     return 1;

@@ -15,7 +15,7 @@ namespace erxlat {
 inline constexpr int kLookupSlots = kDefaultSlotCount;
 
 // Looks text (zero-terminated: a token and its look-ahead window) up; sets
-// context.phraseFlag. found is 1 when the word was found; the records are
+// context.lexical.phraseFlag. found is 1 when the word was found; the records are
 // untouched when it was not.
 void LookupWord(TranslationContext &context, const char *text, UnpackedEntry &entry,
                 UnpackedPhraseEntry &phrase, std::int16_t &phraseLength, std::int16_t &found,
@@ -24,9 +24,6 @@ void LookupWord(TranslationContext &context, const char *text, UnpackedEntry &en
 void LookupWordForms(TranslationContext &context, const char *word, UnpackedEntry &entry,
                      UnpackedPhraseEntry &phrase, std::int16_t &phraseLength, std::int16_t &found,
                      std::int16_t &dictIndex);
-
-void UnpackDictEntry(const DictEntry &raw, UnpackedEntry &entry);
-void UnpackDictPhraseEntry(const DictPhraseEntry &raw, UnpackedPhraseEntry &phrase);
 
 // Fills entry with the fixed-text default of word; extra keeps its value.
 void MakeDefaultEntry(UnpackedEntry &entry, const char *word);

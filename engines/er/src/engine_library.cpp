@@ -24,6 +24,11 @@ LibraryState &State() {
 std::int32_t LibraryInit(std::intptr_t dictionaryHandle, const char *directory,
                          const char *prefix) {
     LibraryState &state = State();
+    // Without a dictionary set VOCAB32 knows, no word could be looked up or
+    // inflected: refuse rather than hand the English text back as its own
+    // translation.
+    if (!ServesDictionary(dictionaryHandle))
+        return kStatusNoDictionary;
     // Load into fresh tables, so that a host already served keeps working
     // tables when another host's initialisation fails.
     auto staged = std::make_unique<EngineTables>();
@@ -41,10 +46,6 @@ std::int32_t LibraryInit(std::intptr_t dictionaryHandle, const char *directory,
     }
     Tables() = std::move(*staged);
     state.defaultContext = std::move(context);
-    // Without the dictionary library every word keeps its English spelling
-    // and no ending is added; the engine still serves its host.
-    if (Vocab().flex == nullptr)
-        BindVocabulary(directory);
     ++state.initCount;
     return kLoaded;
 }
@@ -57,7 +58,6 @@ void LibraryDone() {
         return;
     state.defaultContext.reset();
     FreePrefixTable(Tables());
-    UnbindVocabulary();
 }
 
 int LibraryInitCount() {

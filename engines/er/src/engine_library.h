@@ -8,7 +8,8 @@
 
 namespace erxlat {
 
-// Loads the data tables and makes the default context; 0, or the first
+// Loads the data tables and makes the default context; 0, or
+// kStatusNoDictionary when VOCAB32 does not know the handle, or the first
 // loader status, or 40 when the context cannot be made. Every successful
 // call counts one host; a repeated call reloads the tables and replaces the
 // default context, leaking nothing.

@@ -4,6 +4,7 @@
 
 #include "engine_library.h"
 #include "translation_driver.h"
+#include "vocab_binding.h"
 #include "word_queries.h"
 
 #include "platform/export.h"
@@ -75,6 +76,9 @@ TV_API std::int32_t XTranslate(void *handle, TranslateRequest *request, HostCall
 }
 
 TV_API void *NewContext(std::intptr_t dictionaryHandle) {
+    // A context on a handle VOCAB32 does not know could only echo the English text.
+    if (!ServesDictionary(dictionaryHandle))
+        return nullptr;
     return MakeContext(dictionaryHandle).release();
 }
 

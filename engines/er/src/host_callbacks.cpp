@@ -9,8 +9,6 @@ namespace erxlat {
 
 namespace {
 
-constexpr int kCodeCallback5 = 5;
-
 // Offsets of the host entry record.
 constexpr int kRecordWord = 0;
 constexpr int kRecordExtra = 42;
@@ -94,11 +92,6 @@ int HostLookupUnknown(TranslationContext &context, const char *word, UnpackedEnt
 void SendUnknownDone(TranslationContext &context) {
     if (context.queryFlag == 0)
         Call(context, CB_UNKNOWN_DONE, 0, 0);
-}
-
-void SendCode5(TranslationContext &context) {
-    if (context.queryFlag == 0)
-        Call(context, kCodeCallback5, 0, 0);
 }
 
 void SendOutputText(TranslationContext &context, const unsigned char *text, std::int32_t length) {

@@ -21,7 +21,6 @@ int HostTokenLength(TranslationContext &context, const unsigned char *bufferPoin
 int HostLookupPhrase(TranslationContext &context, const char *word, UnpackedEntry &entry);
 int HostLookupUnknown(TranslationContext &context, const char *word, UnpackedEntry &entry);
 void SendUnknownDone(TranslationContext &context);
-void SendCode5(TranslationContext &context);
 void SendOutputText(TranslationContext &context, const unsigned char *text, std::int32_t length);
 // Sends the chunk's pairs with the target positions shifted by outputOffset.
 void SendAlignment(TranslationContext &context, std::int32_t outputOffset);

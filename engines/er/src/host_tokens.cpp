@@ -1,3 +1,4 @@
+#include "code_positions.h"
 #include "host_callbacks.h"
 #include "lexical_loop.h"
 #include "tokens.h"
@@ -7,24 +8,29 @@
 
 namespace erxlat {
 
+namespace {
+
 void MarkHostTokenPossessive(TranslationContext &context, UnpackedEntry &entry) {
     const unsigned char *text = context.SentenceText();
-    const int p = context.scanPosition;
-    if (p + 2 >= context.chunkLength)
+    const int p = context.lexical.scanPosition;
+    if (p + 2 >= context.chunk.chunkLength)
         return;
     const unsigned char c = text[p];
     const bool apostrophe = c == '\'' || c == 0xC2;
     if (c != ' ' && apostrophe && (text[p + 1] == 's' || text[p + 1] == 'S') &&
         text[p + 2] == ' ') {
-        entry.code[4] = 's';
-        context.scanPosition = static_cast<std::int16_t>(p + 2);
+        entry.code[kCodePossessive] = 's';
+        context.lexical.scanPosition = static_cast<std::int16_t>(p + 2);
     }
 }
 
+} // namespace
+
 void MakeHostTokenNode(TranslationContext &context, int length, UnpackedEntry entry) {
     // A host may claim more than the chunk holds: the token ends with the chunk.
-    const int end = std::min<int>(context.scanPosition + std::max(length, 0), context.chunkLength);
-    context.scanPosition = static_cast<std::int16_t>(end);
+    const int end = std::min<int>(context.lexical.scanPosition + std::max(length, 0),
+                                  context.chunk.chunkLength);
+    context.lexical.scanPosition = static_cast<std::int16_t>(end);
     UnpackedEntry local = entry;
     MarkHostTokenPossessive(context, local);
     AddWordNode(context, local, context.itemCount);

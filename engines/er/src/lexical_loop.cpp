@@ -4,6 +4,7 @@
 // dictionary, the dictionary beats morphology, and compounds are tried only
 // for words neither knew.
 #include "lexical_loop.h"
+#include "code_positions.h"
 
 #include "chunk_cutter.h"
 #include "dict_lookup.h"
@@ -24,10 +25,9 @@ namespace erxlat {
 namespace {
 
 constexpr int kLookAheadWindow = 54;
-constexpr unsigned char kOutsideMark = 0xE9;
 
 char *Token(TranslationContext &context) {
-    return context.tokenText.data();
+    return context.lexical.tokenText.data();
 }
 
 void CopyField(const char *from, std::array<char, kTokenTextSize> &to) {
@@ -35,38 +35,40 @@ void CopyField(const char *from, std::array<char, kTokenTextSize> &to) {
 }
 
 void RestoreSurface(TranslationContext &context) {
-    CopyField(context.surfaceText.data(), context.tokenText);
+    CopyField(context.lexical.surfaceText.data(), context.lexical.tokenText);
 }
 
 void FoldCase(TranslationContext &context) {
     FoldTokenCase(Token(context), static_cast<std::int16_t>(std::strlen(Token(context))),
-                  context.wordFound, context.caseMark);
+                  context.lexical.wordFound, context.lexical.caseMark);
 }
 
 // lookupText = the token and the buffer from scanPosition (the blank after it on).
 void BuildLookupText(TranslationContext &context) {
-    context.tokenLength = static_cast<std::int16_t>(std::strlen(Token(context)));
-    const int window =
-        std::clamp<int>(context.chunkLength - context.scanPosition + 1, 0, kLookAheadWindow);
-    const int available = std::max(0, context.chunkLength - context.scanPosition);
-    char *lookup = context.lookupText.data();
+    context.lexical.tokenLength = static_cast<std::int16_t>(std::strlen(Token(context)));
+    const int window = std::clamp<int>(context.chunk.chunkLength - context.lexical.scanPosition + 1,
+                                       0, kLookAheadWindow);
+    const int available = std::max(0, context.chunk.chunkLength - context.lexical.scanPosition);
+    char *lookup = context.lexical.lookupText.data();
     ersupport::CopyString(Token(context), lookup, kLookupTextLength);
     ersupport::AppendSubstring(
-        reinterpret_cast<const char *>(context.SentenceText()), context.scanPosition,
+        reinterpret_cast<const char *>(context.SentenceText()), context.lexical.scanPosition,
         static_cast<std::int16_t>(std::min(window, available)), lookup, kLookupTextLength);
 }
 
 bool Lookup(TranslationContext &context, const char *text) {
-    LookupWord(context, text, context.currentEntry, context.currentPhrase, context.phraseLength,
-               context.wordFound, context.dictIndex, context.lastDictIndex);
-    return context.wordFound != 0;
+    LookupWord(context, text, context.lexical.currentEntry, context.lexical.currentPhrase,
+               context.lexical.phraseLength, context.lexical.wordFound, context.lexical.dictIndex,
+               context.lexical.lastDictIndex);
+    return context.lexical.wordFound != 0;
 }
 
 void MakeNode(TranslationContext &context) {
-    if (context.phraseLength > 0 && context.nextTokenPosition <= context.chunkLength)
-        MakePhraseNode(context, context.currentPhrase, &context.itemCount);
+    if (context.lexical.phraseLength > 0 &&
+        context.lexical.nextTokenPosition <= context.chunk.chunkLength)
+        MakePhraseNode(context, context.lexical.currentPhrase, &context.itemCount);
     else
-        MakeWordNode(context, context.currentEntry, &context.itemCount);
+        MakeWordNode(context, context.lexical.currentEntry, &context.itemCount);
 }
 
 ersupport::WordNode *CurrentNode(TranslationContext &context) {
@@ -74,12 +76,12 @@ ersupport::WordNode *CurrentNode(TranslationContext &context) {
 }
 
 void Punctuation(TranslationContext &context) {
-    MarkPunctuationNode(context, context.itemCount, Token(context), context.tokenLength);
+    MarkPunctuationNode(context, context.itemCount, Token(context), context.lexical.tokenLength);
     BuildLookupText(context);
-    if (!Lookup(context, context.lookupText.data()))
+    if (!Lookup(context, context.lexical.lookupText.data()))
         return;
     FoldCase(context);
-    CheckPhraseMatch(context, context.lookupText.data());
+    CheckPhraseMatch(context, context.lexical.lookupText.data());
     MakeNode(context);
 }
 
@@ -89,33 +91,33 @@ void Number(TranslationContext &context) {
         return;
     MarkNumberSeparators(context);
     SetNumberAgreementDigit(context);
-    AddWordNode(context, context.currentEntry, context.itemCount);
+    AddWordNode(context, context.lexical.currentEntry, context.itemCount);
 }
 
 void Mixed(TranslationContext &context) {
     ReplaceVariantSeparators(context);
-    CopyField(Token(context), context.surfaceText);
+    CopyField(Token(context), context.lexical.surfaceText);
     if (Lookup(context, Token(context))) {
         MakeNode(context);
         return;
     }
     FoldCase(context);
     if (OrdinalNumberToken(context) != 0) {
-        AddWordNode(context, context.currentEntry, context.itemCount);
+        AddWordNode(context, context.lexical.currentEntry, context.itemCount);
         return;
     }
     RestoreSurface(context);
     if (ApplyMeasurePhraseRule(context) != 0)
         return;
     if (AnalyzeUnitSuffixToken(context) != 0) {
-        AddWordNode(context, context.currentEntry, context.itemCount);
+        AddWordNode(context, context.lexical.currentEntry, context.itemCount);
         return;
     }
     FoldCase(context);
     if (DottedWordToken(context) != 0)
         return;
     NumberPossessiveToken(context);
-    AddWordNode(context, context.currentEntry, context.itemCount);
+    AddWordNode(context, context.lexical.currentEntry, context.itemCount);
 }
 
 bool StartsCapitalised(const char *t) {
@@ -125,33 +127,33 @@ bool StartsCapitalised(const char *t) {
 
 void MarkCompound(TranslationContext &context, char mark) {
     if (ersupport::WordNode *node = CurrentNode(context)) {
-        node->codeString[29] = context.caseMark;
-        node->codeString[27] = mark;
+        node->codeString[kCodeCaseMark] = context.lexical.caseMark;
+        node->codeString[kCodeSecondClass] = mark;
     }
 }
 
 void Word(TranslationContext &context) {
-    context.caseMark = ' ';
-    CopyField(Token(context), context.surfaceText);
+    context.lexical.caseMark = ' ';
+    CopyField(Token(context), context.lexical.surfaceText);
     if (RomanNumeralToken(context) != 0 || BracketedPluralToken(context) != 0 ||
         (std::strlen(Token(context)) == 1 && AnalyzeSingleLetterWord(context) != 0) ||
         AnalyzeNumberSignNo(context) != 0)
         return;
-    if (AbbreviationLookup(context, Token(context), context.currentEntry) != 0) {
+    if (AbbreviationLookup(context, Token(context), context.lexical.currentEntry) != 0) {
         MakeNode(context);
         return;
     }
     RestoreSurface(context);
     BuildLookupText(context);
     if (StartsCapitalised(Token(context))) {
-        if (Lookup(context, context.lookupText.data())) {
+        if (Lookup(context, context.lexical.lookupText.data())) {
             FoldCase(context);
-            CheckPhraseMatch(context, context.lookupText.data());
+            CheckPhraseMatch(context, context.lexical.lookupText.data());
             MakeNode(context);
             return;
         }
         if (AnalyzeEnglishSuffix(context, Token(context)) != 0) {
-            CheckPhraseMatch(context, context.lookupText.data());
+            CheckPhraseMatch(context, context.lexical.lookupText.data());
             MakeNode(context);
             return;
         }
@@ -161,8 +163,8 @@ void Word(TranslationContext &context) {
     BuildLookupText(context);
     bool retried = false;
     for (;;) {
-        if (Lookup(context, context.lookupText.data())) {
-            CheckPhraseMatch(context, context.lookupText.data());
+        if (Lookup(context, context.lexical.lookupText.data())) {
+            CheckPhraseMatch(context, context.lexical.lookupText.data());
             MakeNode(context);
             return;
         }
@@ -178,21 +180,21 @@ void Word(TranslationContext &context) {
             MarkCompound(context, '/');
             return;
         }
-        if (context.caseMark == ' ' || retried ||
-            std::strcmp(context.surfaceText.data(), Token(context)) == 0)
+        if (context.lexical.caseMark == ' ' || retried ||
+            std::strcmp(context.lexical.surfaceText.data(), Token(context)) == 0)
             break;
         RestoreSurface(context);
         BuildLookupText(context);
         retried = true;
     }
-    if (AnalyzePrefixedWord(context, Token(context), context.currentEntry) != 0) {
+    if (AnalyzePrefixedWord(context, Token(context), context.lexical.currentEntry) != 0) {
         MakeNode(context);
         return;
     }
     char discarded = ' ';
     FoldTokenCase(Token(context), static_cast<std::int16_t>(std::strlen(Token(context))),
-                  context.wordFound, discarded);
-    if (AnalyzePrefixedWord(context, Token(context), context.currentEntry) != 0) {
+                  context.lexical.wordFound, discarded);
+    if (AnalyzePrefixedWord(context, Token(context), context.lexical.currentEntry) != 0) {
         MakeNode(context);
         return;
     }
@@ -203,8 +205,8 @@ void Word(TranslationContext &context) {
 // A host tag: the run up to the next blank becomes one node whose code
 // begins with the tag's code text. Answers true when the token was a tag.
 bool HostTag(TranslationContext &context) {
-    const unsigned char *text = context.SentenceText() + context.scanPosition;
-    const int remaining = context.chunkLength - context.scanPosition;
+    const unsigned char *text = context.SentenceText() + context.lexical.scanPosition;
+    const int remaining = context.chunk.chunkLength - context.lexical.scanPosition;
     char codeText[kCodeLength + 1];
     if (ParseHostTag(std::span<const unsigned char>(text, remaining), codeText) < 0)
         return false;
@@ -216,21 +218,21 @@ bool HostTag(TranslationContext &context) {
     Token(context)[kept] = 0;
     MakeDefaultEntry(context, Token(context));
     const int codeLength = std::min<int>(std::strlen(codeText), kCodeLength);
-    std::memcpy(context.currentEntry.code, codeText, codeLength);
-    MakeHostTokenNode(context, run, context.currentEntry);
+    std::memcpy(context.lexical.currentEntry.code, codeText, codeLength);
+    MakeHostTokenNode(context, run, context.lexical.currentEntry);
     return true;
 }
 
 bool HostToken(TranslationContext &context, int remaining) {
-    const int n = HostTokenLength(context, context.SentenceText() + context.scanPosition,
+    const int n = HostTokenLength(context, context.SentenceText() + context.lexical.scanPosition,
                                   static_cast<std::int16_t>(remaining));
     if (n <= 0)
         return false;
-    const int available = context.chunkLength - context.scanPosition;
+    const int available = context.chunk.chunkLength - context.lexical.scanPosition;
     const int kept = std::min({n, kEntryWordLength, available});
-    std::memcpy(Token(context), context.SentenceText() + context.scanPosition, kept);
+    std::memcpy(Token(context), context.SentenceText() + context.lexical.scanPosition, kept);
     Token(context)[kept] = 0;
-    UnpackedEntry hostEntry = context.currentEntry;
+    UnpackedEntry hostEntry = context.lexical.currentEntry;
     if (HostLookupPhrase(context, Token(context), hostEntry) == 0)
         return false;
     MakeHostTokenNode(context, n, hostEntry);
@@ -240,30 +242,31 @@ bool HostToken(TranslationContext &context, int remaining) {
 // Moves the untaken rest of the chunk in front of the carried text, so that
 // the next chunk begins with it.
 void CarryRest(TranslationContext &context) {
-    const int from = context.scanPosition;
-    const int rest = context.chunkLength - from;
+    const int from = context.lexical.scanPosition;
+    const int rest = context.chunk.chunkLength - from;
     if (rest <= 0)
         return;
     CarryUntakenText(context, from);
 }
 
 void OneToken(TranslationContext &context) {
-    const int remaining = context.chunkLength - context.scanPosition + 1;
+    const int remaining = context.chunk.chunkLength - context.lexical.scanPosition + 1;
     ClearPerTokenState(context);
     if (HostTag(context))
         return;
     if (HostToken(context, remaining))
         return;
-    ClassifyToken(context, Token(context), context.tokenClassLetter, context.tokenLength,
-                  context.scanPosition);
-    CopyField(Token(context), context.surfaceText);
+    ClassifyToken(context, Token(context), context.lexical.tokenClassLetter,
+                  context.lexical.tokenLength, context.lexical.scanPosition);
+    CopyField(Token(context), context.lexical.surfaceText);
     if (RecognizeListMarker(context) != 0)
         return;
     NoteTokenQuotes(context);
-    ReplaceAmpersandToken(Token(context), context.tokenClassLetter, context.tokenLength);
+    ReplaceAmpersandToken(Token(context), context.lexical.tokenClassLetter,
+                          context.lexical.tokenLength);
     MakeDefaultEntry(context, Token(context));
-    AddWordNode(context, context.currentEntry, context.itemCount);
-    switch (context.tokenClassLetter) {
+    AddWordNode(context, context.lexical.currentEntry, context.itemCount);
+    switch (context.lexical.tokenClassLetter) {
     case 'G':
         MarkPseudoGraphicNode(context);
         break;
@@ -288,29 +291,29 @@ void OneToken(TranslationContext &context) {
 
 void AnalyzeWords(TranslationContext &context) {
     ResetTokenState(context);
-    if (context.chunkLength <= 0 || !context.wordList)
+    if (context.chunk.chunkLength <= 0 || !context.wordList)
         return;
-    context.tokenHookFlag = 0;
-    while (context.scanPosition < context.chunkLength) {
-        context.scanPosition = SkipBlanks(context, context.scanPosition);
-        if (context.scanPosition >= context.chunkLength)
+    while (context.lexical.scanPosition < context.chunk.chunkLength) {
+        context.lexical.scanPosition = SkipBlanks(context, context.lexical.scanPosition);
+        if (context.lexical.scanPosition >= context.chunk.chunkLength)
             break;
         if (context.itemCount + 1 > kMaxChunkWords) {
             CarryRest(context);
             return;
         }
         ++context.itemCount;
-        const std::int16_t before = context.scanPosition;
+        const std::int16_t before = context.lexical.scanPosition;
         OneToken(context);
         // Every token moves the scan on; a recogniser that took nothing
         // cannot hold the loop.
-        if (context.scanPosition <= before)
-            context.scanPosition = static_cast<std::int16_t>(before + 1);
-        context.scanPosition = std::min(context.scanPosition, context.chunkLength);
+        if (context.lexical.scanPosition <= before)
+            context.lexical.scanPosition = static_cast<std::int16_t>(before + 1);
+        context.lexical.scanPosition =
+            std::min(context.lexical.scanPosition, context.chunk.chunkLength);
         if (context.wordList->GetCount() < context.itemCount)
             context.itemCount = context.wordList->GetCount();
     }
-    context.surfaceText[0] = 0;
+    context.lexical.surfaceText[0] = 0;
 }
 
 } // namespace erxlat

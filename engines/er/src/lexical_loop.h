@@ -24,6 +24,5 @@ std::int16_t AcceptPhraseMatch(TranslationContext &context, std::int16_t phraseL
 // The node of a host token of the given length; never moves scanPosition
 // past the chunk.
 void MakeHostTokenNode(TranslationContext &context, int length, UnpackedEntry entry);
-void MarkHostTokenPossessive(TranslationContext &context, UnpackedEntry &entry);
 
 } // namespace erxlat

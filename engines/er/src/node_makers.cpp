@@ -1,3 +1,4 @@
+#include "code_positions.h"
 #include "dict_lookup.h"
 #include "lexical_loop.h"
 #include "recognizers.h"
@@ -19,54 +20,57 @@ constexpr int kMaxPhraseRetries = 8;
 
 std::int16_t MakePhraseNodeAtDepth(TranslationContext &context, UnpackedPhraseEntry phrase,
                                    std::int16_t *itemCount, int depth) {
-    if (AcceptPhraseMatch(context, context.phraseLength, phrase) != 0)
+    if (AcceptPhraseMatch(context, context.lexical.phraseLength, phrase) != 0)
         return 1;
-    context.dictIndex = 0;
+    context.lexical.dictIndex = 0;
     char key[kLookupTextLength + 1];
     int length = 0;
-    for (const char *c = context.currentEntry.word; *c != 0 && length < kLookupTextLength; ++c)
+    for (const char *c = context.lexical.currentEntry.word; *c != 0 && length < kLookupTextLength;
+         ++c)
         if (*c != ' ')
             key[length++] = *c;
     key[length] = 0;
-    const int from = context.scanPosition;
-    const int count = std::clamp<int>(context.phraseLength, 0, context.chunkLength - from);
+    const int from = context.lexical.scanPosition;
+    const int count =
+        std::clamp<int>(context.lexical.phraseLength, 0, context.chunk.chunkLength - from);
     ersupport::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
                                static_cast<std::int16_t>(from), static_cast<std::int16_t>(count),
                                key, kLookupTextLength);
     std::int16_t found = 0;
-    LookupWord(context, key, context.currentEntry, context.currentPhrase, context.phraseLength,
-               found, context.dictIndex, context.lastDictIndex);
-    if (found != 0 && context.phraseLength > 0 && depth < kMaxPhraseRetries)
-        return MakePhraseNodeAtDepth(context, context.currentPhrase, itemCount, depth + 1);
+    LookupWord(context, key, context.lexical.currentEntry, context.lexical.currentPhrase,
+               context.lexical.phraseLength, found, context.lexical.dictIndex,
+               context.lexical.lastDictIndex);
+    if (found != 0 && context.lexical.phraseLength > 0 && depth < kMaxPhraseRetries)
+        return MakePhraseNodeAtDepth(context, context.lexical.currentPhrase, itemCount, depth + 1);
     if (found != 0)
-        return MakeWordNode(context, context.currentEntry, itemCount);
-    MakeDefaultEntry(context, context.tokenText.data());
-    AddWordNode(context, context.currentEntry, *itemCount);
+        return MakeWordNode(context, context.lexical.currentEntry, itemCount);
+    MakeDefaultEntry(context, context.lexical.tokenText.data());
+    AddWordNode(context, context.lexical.currentEntry, *itemCount);
     return 1;
 }
 
 } // namespace
 
 void ResetTokenState(TranslationContext &context) {
-    context.scanPosition = 0;
-    context.nextTokenPosition = 0;
+    context.lexical.scanPosition = 0;
+    context.lexical.nextTokenPosition = 0;
     context.itemCount = 0;
-    context.quoteToggle = 0;
-    context.caseMark = ' ';
-    context.suffixMark = ' ';
-    context.dictIndex = 0;
-    context.wordFound = 0;
-    context.quoteMark = 0;
+    context.lexical.quoteToggle = 0;
+    context.lexical.caseMark = ' ';
+    context.lexical.suffixMark = ' ';
+    context.lexical.dictIndex = 0;
+    context.lexical.wordFound = 0;
+    context.lexical.quoteMark = 0;
 }
 
 void ClearPerTokenState(TranslationContext &context) {
-    context.suffixMark = ' ';
-    context.caseMark = ' ';
-    context.dictIndex = 0;
-    context.wordFound = 0;
-    context.quoteMark = 0;
-    context.baseFormState = 0;
-    context.phraseFlag = 0;
+    context.lexical.suffixMark = ' ';
+    context.lexical.caseMark = ' ';
+    context.lexical.dictIndex = 0;
+    context.lexical.wordFound = 0;
+    context.lexical.quoteMark = 0;
+    context.lexical.baseFormState = 0;
+    context.lexical.phraseFlag = 0;
 }
 
 std::int16_t MakeWordNode(TranslationContext &context, UnpackedEntry entry,
@@ -75,8 +79,8 @@ std::int16_t MakeWordNode(TranslationContext &context, UnpackedEntry entry,
     const std::int16_t answer = AnalyzeSuffixedWord(context);
     if (answer != 0)
         return answer;
-    MakeDefaultEntry(context, context.surfaceText.data());
-    AddWordNode(context, context.currentEntry, *itemCount);
+    MakeDefaultEntry(context, context.lexical.surfaceText.data());
+    AddWordNode(context, context.lexical.currentEntry, *itemCount);
     return 0;
 }
 
@@ -88,24 +92,24 @@ std::int16_t MakePhraseNode(TranslationContext &context, UnpackedPhraseEntry phr
 std::int16_t AcceptPhraseMatch(TranslationContext &context, std::int16_t phraseLength,
                                UnpackedPhraseEntry &phrase) {
     const unsigned char *text = context.SentenceText();
-    context.nextTokenPosition = SkipBlanks(context, context.scanPosition);
-    const int start = context.nextTokenPosition;
+    context.lexical.nextTokenPosition = SkipBlanks(context, context.lexical.scanPosition);
+    const int start = context.lexical.nextTokenPosition;
     const int end = start + phraseLength;
     // The phrase must lie inside the chunk and end at a word end.
-    if (phraseLength <= 0 || start >= context.chunkLength || end > context.chunkLength)
+    if (phraseLength <= 0 || start >= context.chunk.chunkLength || end > context.chunk.chunkLength)
         return 0;
-    if (end < context.chunkLength && text[end] != ' ')
+    if (end < context.chunk.chunkLength && text[end] != ' ')
         return 0;
-    if (context.itemCount >= 2 && phrase.code[0] == 'v') {
+    if (context.itemCount >= 2 && phrase.code[kCodeClass] == 'v') {
         const ersupport::WordNode *previous = context.wordList->Node(context.itemCount - 1);
-        if (previous != nullptr && previous->codeString[0] == 't')
+        if (previous != nullptr && previous->codeString[kCodeClass] == 't')
             return 0;
     }
-    const std::int16_t savedScan = context.scanPosition;
-    context.scanPosition = static_cast<std::int16_t>(end);
-    AddMergedWordNode(context, context.currentEntry, phrase, context.itemCount);
+    const std::int16_t savedScan = context.lexical.scanPosition;
+    context.lexical.scanPosition = static_cast<std::int16_t>(end);
+    AddMergedWordNode(context, context.lexical.currentEntry, phrase, context.itemCount);
     if (context.wordList == nullptr || context.wordList->GetCount() < context.itemCount) {
-        context.scanPosition = savedScan;
+        context.lexical.scanPosition = savedScan;
         return 0;
     }
     return 1;

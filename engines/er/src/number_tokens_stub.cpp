@@ -10,14 +10,6 @@ std::int16_t DollarAmountToken(TranslationContext &) {
 }
 void MarkNumberSeparators(TranslationContext &) {}
 void SetNumberAgreementDigit(TranslationContext &) {}
-void ReplaceVariantSeparators(TranslationContext &context) {
-    for (char &c : context.tokenText) {
-        if (c == 0)
-            break;
-        if (c == '&' || c == '#')
-            c = '$';
-    }
-}
 std::int16_t AnalyzeUnitSuffixToken(TranslationContext &) {
     return 0;
 }

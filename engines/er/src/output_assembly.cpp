@@ -1,4 +1,5 @@
 #include "output_assembly.h"
+#include "code_positions.h"
 
 #include "data_files.h"
 #include "tokens.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int kMaxParts = kItemPairs;
 constexpr std::int16_t kMaxFormCode = 1799;
-constexpr unsigned char kOutsideMark = 0xE9;
-constexpr unsigned char kNoCapitalMark = 0xEB;
 constexpr char kMarkerLetters[] = "xmhdiwzvrps";
 constexpr char kSentenceEnds[] = ".?!";
 constexpr char kClosingPunctuation[] = "!),:;?]}";
@@ -43,6 +42,44 @@ bool IsSentenceEnd(unsigned char c) {
     return InSet(c, kSentenceEnds) || c == kOutsideMark;
 }
 
+// The partner of an opening quote or bracket; '0' when c has none.
+int GetClosingQuote(unsigned char c) {
+    for (int i = 0; kQuotePairs[i] != 0; ++i)
+        if (kQuotePairs[i] == c)
+            return kQuotePairs[i + 1] != 0 ? kQuotePairs[i + 1] : '0';
+    return '0';
+}
+
+// Upper-cases the first letter of capitalBuffer from capitalIndex on, past
+// quotes, blanks and opening brackets.
+void CapitalizeOutputStart(TranslationContext &context) {
+    char *buffer = context.output.capitalBuffer.data();
+    const int length = static_cast<int>(std::strlen(buffer));
+    for (int i = context.output.capitalIndex; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(buffer[i]);
+        if (IsCp866QuoteChar(c) != 0 || InSet(c, kCapitalSkips))
+            continue;
+        buffer[i] = ersupport::UpperCaseCp866(buffer[i]);
+        context.output.capitalizeNext = 0;
+        context.output.capitalIndex = static_cast<std::int16_t>(i + 1);
+        return;
+    }
+}
+
+// One more 1024-byte block; false (the buffer unchanged) without memory.
+bool GrowOutputBuffer(TranslationContext &context) {
+    const std::int32_t blocks = context.output.outputBlocks + 1;
+    std::unique_ptr<unsigned char[]> grown(new (std::nothrow) unsigned char[blocks * kOutputBlock]);
+    if (!grown)
+        return false;
+    if (context.output.outputPosition > 0)
+        std::memcpy(grown.get(), context.output.outputBuffer.get(), context.output.outputPosition);
+    context.output.outputBuffer = std::move(grown);
+    context.output.outputBlocks = blocks;
+    context.output.outputCapacity = blocks * kOutputBlock;
+    return true;
+}
+
 bool Exists(TranslationContext &context, std::int16_t paradigm, std::int16_t form) {
     char ending[kEndingSize];
     InflectWord(context, ending, paradigm, form);
@@ -65,7 +102,7 @@ std::int16_t DefaultForm(TranslationContext &context, const SentenceItem &item,
         return 1;
     if (paradigm >= verbBase + flex.VerbCount())
         return form;
-    const char letter = item.code[0];
+    const char letter = item.code[kCodeClass];
     for (const ClassDefault &row : kVerbClassDefaults)
         if (row.classLetter == letter)
             return row.form;
@@ -75,13 +112,13 @@ std::int16_t DefaultForm(TranslationContext &context, const SentenceItem &item,
         return Exists(context, paradigm, 15) ? 73 : 7;
     }
     if (letter == 'v')
-        return item.code[3] == 'p' ? 7 : 3;
+        return item.code[kCodeNumber] == 'p' ? 7 : 3;
     return form;
 }
 
 // Room for extra more characters; false when the buffer cannot grow.
 bool Reserve(TranslationContext &context, std::int32_t extra) {
-    while (context.outputPosition + extra > context.outputCapacity)
+    while (context.output.outputPosition + extra > context.output.outputCapacity)
         if (!GrowOutputBuffer(context))
             return false;
     return true;
@@ -89,8 +126,9 @@ bool Reserve(TranslationContext &context, std::int32_t extra) {
 
 void Append(TranslationContext &context, const char *text, std::int32_t length) {
     if (length > 0 && Reserve(context, length)) {
-        std::memcpy(context.outputBuffer.get() + context.outputPosition, text, length);
-        context.outputPosition += length;
+        std::memcpy(context.output.outputBuffer.get() + context.output.outputPosition, text,
+                    length);
+        context.output.outputPosition += length;
     }
 }
 
@@ -100,7 +138,9 @@ void AppendBlanks(TranslationContext &context, std::int32_t count) {
 }
 
 unsigned char LastOutput(const TranslationContext &context, int back = 1) {
-    return context.outputPosition >= back ? context.outputBuffer[context.outputPosition - back] : 0;
+    return context.output.outputPosition >= back
+               ? context.output.outputBuffer[context.output.outputPosition - back]
+               : 0;
 }
 
 struct Part {
@@ -240,22 +280,22 @@ void AssignSeparators(ItemParts &parts, bool marked) {
 }
 
 void CapitalizeInPlace(TranslationContext &context, char *text, int from, bool everyLetter) {
-    ersupport::CopyString(text, context.capitalBuffer.data(), kItemTextLength);
-    context.capitalIndex = static_cast<std::int16_t>(from);
-    const std::int16_t keep = context.capitalizeNext;
-    const int length = static_cast<int>(std::strlen(context.capitalBuffer.data()));
+    ersupport::CopyString(text, context.output.capitalBuffer.data(), kItemTextLength);
+    context.output.capitalIndex = static_cast<std::int16_t>(from);
+    const std::int16_t keep = context.output.capitalizeNext;
+    const int length = static_cast<int>(std::strlen(context.output.capitalBuffer.data()));
     if (everyLetter) {
-        while (context.capitalIndex < length) {
-            const std::int16_t before = context.capitalIndex;
+        while (context.output.capitalIndex < length) {
+            const std::int16_t before = context.output.capitalIndex;
             CapitalizeOutputStart(context);
-            if (context.capitalIndex == before)
+            if (context.output.capitalIndex == before)
                 break;
         }
     } else {
         CapitalizeOutputStart(context);
     }
-    ersupport::CopyString(context.capitalBuffer.data(), text, kItemTextLength);
-    context.capitalizeNext = keep;
+    ersupport::CopyString(context.output.capitalBuffer.data(), text, kItemTextLength);
+    context.output.capitalizeNext = keep;
 }
 
 void WriteSeparator(TranslationContext &context, char separator) {
@@ -272,12 +312,12 @@ void WriteSeparator(TranslationContext &context, char separator) {
 
 void AssembleItem(TranslationContext &context, int index) {
     SentenceItem &item = context.Items()[index];
-    const std::int32_t start = context.outputPosition;
-    if (item.code[0] == '0' && item.code[1] == '0')
-        item.code[29] = ' ';
+    const std::int32_t start = context.output.outputPosition;
+    if (item.code[kCodeClass] == '0' && item.code[kCodeFeature] == '0')
+        item.code[kCodeCaseMark] = ' ';
     char text[kItemTextLength + 1];
     ersupport::CopyString(item.text, text, kItemTextLength);
-    if (!(item.code[0] == '0' && item.code[27] == '0'))
+    if (!(item.code[kCodeClass] == '0' && item.code[kCodeSecondClass] == '0'))
         StripMarkers(text);
 
     ItemParts parts;
@@ -285,8 +325,8 @@ void AssembleItem(TranslationContext &context, int index) {
     RemoveDuplicateAlternatives(parts);
     AssignSeparators(parts, false);
 
-    const unsigned char quote = static_cast<unsigned char>(item.code[28]);
-    const unsigned char caseMark = static_cast<unsigned char>(item.code[29]);
+    const unsigned char quote = static_cast<unsigned char>(item.code[kCodeQuote]);
+    const unsigned char caseMark = static_cast<unsigned char>(item.code[kCodeCaseMark]);
     int closing = -1; // none
     for (int k = 0; k < parts.count; ++k) {
         Part &part = parts.parts[k];
@@ -322,16 +362,16 @@ void AssembleItem(TranslationContext &context, int index) {
         if (part.inflected[0] == ' ')
             ersupport::DeleteChars(part.inflected, 0, 1);
 
-        if (context.capitalizeNext == 1 && k == 0) {
+        if (context.output.capitalizeNext == 1 && k == 0) {
             if (caseMark == kNoCapitalMark) {
-                context.capitalizeNext = 0;
-            } else if (item.code[0] != '"' &&
-                       static_cast<unsigned char>(item.code[0]) != kOutsideMark) {
-                ersupport::CopyString(part.inflected, context.capitalBuffer.data(),
+                context.output.capitalizeNext = 0;
+            } else if (item.code[kCodeClass] != '"' &&
+                       static_cast<unsigned char>(item.code[kCodeClass]) != kOutsideMark) {
+                ersupport::CopyString(part.inflected, context.output.capitalBuffer.data(),
                                       kItemTextLength);
-                context.capitalIndex = 0;
+                context.output.capitalIndex = 0;
                 CapitalizeOutputStart(context);
-                ersupport::CopyString(context.capitalBuffer.data(), part.inflected,
+                ersupport::CopyString(context.output.capitalBuffer.data(), part.inflected,
                                       kItemTextLength);
             }
         }
@@ -351,12 +391,12 @@ void AssembleItem(TranslationContext &context, int index) {
                 CapitalizeInPlace(context, part.inflected, marker, true);
         }
     }
-    const unsigned char letter = static_cast<unsigned char>(item.code[0]);
+    const unsigned char letter = static_cast<unsigned char>(item.code[kCodeClass]);
     if (IsSentenceEnd(letter))
-        context.capitalizeNext = 1;
-    if (context.capitalizeNext == 1 && letter == kOutsideMark && parts.count > 0 &&
+        context.output.capitalizeNext = 1;
+    if (context.output.capitalizeNext == 1 && letter == kOutsideMark && parts.count > 0 &&
         std::strchr(parts.parts[parts.count - 1].inflected, ' ') != nullptr)
-        context.capitalizeNext = 0;
+        context.output.capitalizeNext = 0;
 
     char lastSeparator = ' ';
     bool wrote = false;
@@ -366,12 +406,12 @@ void AssembleItem(TranslationContext &context, int index) {
         if (length == 0)
             continue;
         const unsigned char first = static_cast<unsigned char>(part.inflected[0]);
-        if (context.outputPosition > 0 && LastOutput(context) == ' ' &&
+        if (context.output.outputPosition > 0 && LastOutput(context) == ' ' &&
             (InSet(first, kClosingPunctuation) || (first == '.' && letter == '.')))
-            --context.outputPosition;
-        if (context.outputPosition >= 3 && LastOutput(context) == ' ' &&
+            --context.output.outputPosition;
+        if (context.output.outputPosition >= 3 && LastOutput(context) == ' ' &&
             InSet(LastOutput(context, 2), kOpeningBrackets))
-            --context.outputPosition;
+            --context.output.outputPosition;
         Append(context, part.inflected, length);
         WriteSeparator(context, part.separator);
         lastSeparator = part.separator == 0 ? ' ' : part.separator;
@@ -381,47 +421,13 @@ void AssembleItem(TranslationContext &context, int index) {
         Append(context, " ", 1);
     if (wrote) {
         const std::int32_t first =
-            start > 0 && context.outputBuffer[start - 1] != ' ' ? start - 1 : start;
-        context.positionMap.AddTargetSpan(first, context.outputPosition - 1,
+            start > 0 && context.output.outputBuffer[start - 1] != ' ' ? start - 1 : start;
+        context.positionMap.AddTargetSpan(first, context.output.outputPosition - 1,
                                           item.paradigms[kHandlePair]);
     }
 }
 
 } // namespace
-
-int GetClosingQuote(unsigned char c) {
-    for (int i = 0; kQuotePairs[i] != 0; ++i)
-        if (kQuotePairs[i] == c)
-            return kQuotePairs[i + 1] != 0 ? kQuotePairs[i + 1] : '0';
-    return '0';
-}
-
-void CapitalizeOutputStart(TranslationContext &context) {
-    char *buffer = context.capitalBuffer.data();
-    const int length = static_cast<int>(std::strlen(buffer));
-    for (int i = context.capitalIndex; i < length; ++i) {
-        const unsigned char c = static_cast<unsigned char>(buffer[i]);
-        if (IsCp866QuoteChar(c) != 0 || InSet(c, kCapitalSkips))
-            continue;
-        buffer[i] = ersupport::UpperCaseCp866(buffer[i]);
-        context.capitalizeNext = 0;
-        context.capitalIndex = static_cast<std::int16_t>(i + 1);
-        return;
-    }
-}
-
-bool GrowOutputBuffer(TranslationContext &context) {
-    const std::int32_t blocks = context.outputBlocks + 1;
-    std::unique_ptr<unsigned char[]> grown(new (std::nothrow) unsigned char[blocks * kOutputBlock]);
-    if (!grown)
-        return false;
-    if (context.outputPosition > 0)
-        std::memcpy(grown.get(), context.outputBuffer.get(), context.outputPosition);
-    context.outputBuffer = std::move(grown);
-    context.outputBlocks = blocks;
-    context.outputCapacity = blocks * kOutputBlock;
-    return true;
-}
 
 void ChooseInflections(TranslationContext &context) {
     const int count = std::clamp<int>(context.itemCount, 0, kItemCapacity - 1);
@@ -438,28 +444,28 @@ void ChooseInflections(TranslationContext &context) {
 }
 
 void AssembleOutput(TranslationContext &context) {
-    context.outputBuffer.reset();
-    context.outputBlocks = 0;
-    context.outputCapacity = 0;
-    context.outputPosition = 0;
+    context.output.outputBuffer.reset();
+    context.output.outputBlocks = 0;
+    context.output.outputCapacity = 0;
+    context.output.outputPosition = 0;
     if (!GrowOutputBuffer(context)) {
-        context.outputLength = 0;
+        context.output.outputLength = 0;
         return;
     }
-    if (context.firstChunkFlag == 0)
-        context.leadingBlanks = 1;
-    AppendBlanks(context, context.leadingBlanks);
-    context.firstChunkFlag = 0;
-    context.capitalizeNext = 1;
+    if (context.chunk.firstChunkFlag == 0)
+        context.chunk.leadingBlanks = 1;
+    AppendBlanks(context, context.chunk.leadingBlanks);
+    context.chunk.firstChunkFlag = 0;
+    context.output.capitalizeNext = 1;
     const int count = std::clamp<int>(context.itemCount, 0, kItemCapacity - 1);
     for (int i = 1; i <= count; ++i)
         AssembleItem(context, i);
     // The blank after the last item goes; leading blanks stay.
-    if (context.outputPosition > context.leadingBlanks)
-        --context.outputPosition;
-    if (context.endOfTextFlag == 1)
-        AppendBlanks(context, context.trailingBlanks);
-    context.outputLength = context.outputPosition;
+    if (context.output.outputPosition > context.chunk.leadingBlanks)
+        --context.output.outputPosition;
+    if (context.chunk.endOfTextFlag == 1)
+        AppendBlanks(context, context.chunk.trailingBlanks);
+    context.output.outputLength = context.output.outputPosition;
 }
 
 } // namespace erxlat

@@ -13,12 +13,4 @@ void ChooseInflections(TranslationContext &context);
 // memory for the buffer the chunk's text is empty.
 void AssembleOutput(TranslationContext &context);
 
-// One more 1024-byte block; false (the buffer unchanged) without memory.
-bool GrowOutputBuffer(TranslationContext &context);
-// Upper-cases the first letter of capitalBuffer from capitalIndex on, past
-// quotes, blanks and opening brackets.
-void CapitalizeOutputStart(TranslationContext &context);
-// The partner of an opening quote or bracket; '0' when c has none.
-int GetClosingQuote(unsigned char c);
-
 } // namespace erxlat

@@ -109,14 +109,12 @@ void PositionMap::JoinWordSpans(std::int32_t handleA, std::int32_t handleB) {
 
 int PositionMap::AddTargetSpan(std::int32_t targetStart, std::int32_t targetEnd,
                                std::int32_t handle) {
-    ++targetsOffered;
     const SourceSpan *source = Span(handle);
     if (source == nullptr || pairCount >= pairCapacity)
         return 0;
     pairSources[pairCount] = *source;
     pairTargets[pairCount] = SourceSpan{targetStart, targetEnd - targetStart};
     ++pairCount;
-    ++pairsAdded;
     return 1;
 }
 
@@ -144,15 +142,13 @@ void MapWordsToSource(PositionMap &map, std::span<const std::int16_t> endPositio
     }
 }
 
-void StoreItemHandles(PositionMap &map, std::span<const std::int32_t> handles,
+void StoreItemHandles(PositionMap &, std::span<const std::int32_t> handles,
                       SentenceItemArray &items, int count) {
     count = std::min({count, static_cast<int>(handles.size()), kItemCapacity - 1});
     for (int i = 1; i <= count; ++i) {
-        ++map.itemsSeen;
         SentenceItem &item = items[i];
         if (item.paradigms[kHandlePair] == 0 && item.forms[kHandlePair] == 0) {
             item.paradigms[kHandlePair] = static_cast<std::int16_t>(handles[i - 1]);
-            ++map.handlesStored;
         }
     }
 }

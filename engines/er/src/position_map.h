@@ -57,16 +57,8 @@ public:
     std::int32_t CharStart(std::int32_t index) const;
     std::int32_t CharEnd(std::int32_t index) const;
     std::int32_t CharHigh() const { return charHigh; }
-    std::int32_t SpanCount() const { return spanCount; }
     const SourceSpan *Span(std::int32_t handle) const;
     std::int32_t CarryStart() const { return carryStart; }
-    std::int32_t CarryLength() const { return carryLength; }
-
-    // Statistics kept while items get handles and pairs; nothing reads them.
-    std::int32_t itemsSeen = 0;
-    std::int32_t handlesStored = 0;
-    std::int32_t targetsOffered = 0;
-    std::int32_t pairsAdded = 0;
 
 private:
     void FreeArrays();

@@ -1,4 +1,5 @@
 #include "tokens.h"
+#include "code_positions.h"
 
 #include "word_nodes.h"
 
@@ -17,7 +18,6 @@ using ersupport::HasCharClass;
 constexpr unsigned char kQuoteChars[] = {0xB2, 0xB4, 0xC1, 0xC2, 0xC3,
                                          0xC4, 0xDB, 0xFB, 0xBB, 0xCB};
 constexpr unsigned char kApostropheByte = 0xC2;
-constexpr unsigned char kOutsideMark = 0xE9;
 constexpr char kBrackets[] = "()<>[]{}";
 constexpr char kTokenPunctuation[] = ".,?!;:[]()+\"`'_=-{}<>*&%$#@\\/|";
 constexpr char kNumberInnerMarks[] = ".,+-&*/%";
@@ -94,21 +94,21 @@ std::int16_t IsOpenCloseBracket(unsigned char c) {
 }
 
 std::int16_t SkipBlanks(const TranslationContext &context, std::int16_t position) {
-    const unsigned char *text = context.sentenceBuffer.get();
-    while (position < context.chunkLength &&
+    const unsigned char *text = context.chunk.sentenceBuffer.get();
+    while (position < context.chunk.chunkLength &&
            (text[position] == ' ' || text[position] == '\r' || text[position] == '\n'))
         ++position;
-    return position < context.chunkLength ? position : context.chunkLength;
+    return position < context.chunk.chunkLength ? position : context.chunk.chunkLength;
 }
 
 void ClassifyToken(TranslationContext &context, char *text, char &tokenClass, std::int16_t &length,
                    std::int16_t &position) {
-    unsigned char *buffer = context.sentenceBuffer.get();
+    unsigned char *buffer = context.chunk.sentenceBuffer.get();
     length = 0;
     tokenClass = ' ';
     text[0] = 0;
     int written = 0;
-    while (position < context.chunkLength && buffer[position] != ' ') {
+    while (position < context.chunk.chunkLength && buffer[position] != ' ') {
         const unsigned char c = buffer[position];
         tokenClass = Step(tokenClass, c);
         if (IsCp866QuoteChar(c) != 0 && tokenClass == 'W' && c == kApostropheByte)
@@ -116,11 +116,11 @@ void ClassifyToken(TranslationContext &context, char *text, char &tokenClass, st
         ++length;
         if (length > kMaxTokenChars) {
             // Split the run: the rest becomes the next token.
-            if (context.chunkLength + 1 < kSentenceBufferSize) {
+            if (context.chunk.chunkLength + 1 < kSentenceBufferSize) {
                 std::memmove(buffer + position + 1, buffer + position,
-                             context.chunkLength - position);
+                             context.chunk.chunkLength - position);
                 buffer[position] = ' ';
-                ++context.chunkLength;
+                ++context.chunk.chunkLength;
             }
             tokenClass = '0';
             break;
@@ -144,7 +144,6 @@ void ClassifyToken(TranslationContext &context, char *text, char &tokenClass, st
         if ((text[i] == '&' && written >= 2) || text[i] == '#')
             text[i] = '*';
     }
-    ersupport::CopyString(text, context.hookTokenText.data(), kTokenTextSize - 1);
 }
 
 void FoldTokenCase(char *text, std::int16_t length, std::int16_t &found, char &mark) {
@@ -171,14 +170,14 @@ void FoldTokenCase(char *text, std::int16_t length, std::int16_t &found, char &m
 }
 
 void NoteTokenQuotes(TranslationContext &context) {
-    char *t = context.tokenText.data();
-    std::int16_t &n = context.tokenLength;
+    char *t = context.lexical.tokenText.data();
+    std::int16_t &n = context.lexical.tokenLength;
     n = static_cast<std::int16_t>(std::strlen(t));
     char p[kItemTextLength + 1];
     PreviousText(context, p);
-    const unsigned char *buffer = context.sentenceBuffer.get();
-    const int end = context.scanPosition; // just after the token
-    const int chunk = context.chunkLength;
+    const unsigned char *buffer = context.chunk.sentenceBuffer.get();
+    const int end = context.lexical.scanPosition; // just after the token
+    const int chunk = context.chunk.chunkLength;
     auto at = [&](int offset) -> unsigned char {
         const int i = end + 1 + offset;
         return i >= 0 && i < chunk ? buffer[i] : 0;
@@ -191,13 +190,13 @@ void NoteTokenQuotes(TranslationContext &context) {
         std::memmove(t, t + 1, n - 2);
         n -= 2;
         t[n] = 0;
-        context.quoteMark = 3;
+        context.lexical.quoteMark = 3;
     }
     const bool hasPrevious = context.itemCount > 1;
     if (hasPrevious && n > 0 && IsOneCharText(p, '\'') && IsApostropheLike(last())) {
         --n;
         t[n] = 0;
-        context.quoteMark = 3;
+        context.lexical.quoteMark = 3;
     }
     if (!hasPrevious)
         return;
@@ -207,26 +206,26 @@ void NoteTokenQuotes(TranslationContext &context) {
     if ((pQuote && next == '"') || (IsOneCharText(p, '\'') && next == '\'') ||
         (pTwo && IsCp866QuoteChar(static_cast<unsigned char>(p[0])) != 0 &&
          IsCp866QuoteChar(next) != 0))
-        context.quoteMark = 1;
+        context.lexical.quoteMark = 1;
     constexpr char kOpen[] = "([<{";
     constexpr char kClose[] = ")]>}";
     for (int b = 0; b < 4; ++b)
         if (IsOneCharText(p, kOpen[b]) && next == kClose[b])
-            context.quoteMark = 2;
+            context.lexical.quoteMark = 2;
     if (pQuote && next == '\'' && at(1) == '\'')
-        context.quoteMark = 4;
+        context.lexical.quoteMark = 4;
     if (pQuote && InSet(next, ",.!?") && at(2) == '\'' && at(3) == '\'' &&
-        context.quoteToggle == 1 && end + 4 < chunk) {
-        unsigned char *q = context.sentenceBuffer.get() + end + 1;
+        context.lexical.quoteToggle == 1 && end + 4 < chunk) {
+        unsigned char *q = context.chunk.sentenceBuffer.get() + end + 1;
         const unsigned char mark = q[0];
         q[0] = '\'';
         q[1] = '\'';
         q[2] = ' ';
         q[3] = mark;
-        context.quoteMark = 4;
+        context.lexical.quoteMark = 4;
     }
     if (context.itemCount >= 3 && pTwo && (next == ',' || next == '.') && at(3) == ' ' &&
-        context.quoteToggle == 1 && end + 3 < chunk) {
+        context.lexical.quoteToggle == 1 && end + 3 < chunk) {
         const unsigned char a = static_cast<unsigned char>(p[0]);
         const unsigned char b = at(2);
         const bool same = a == b && (a == '"' || a == '\'' || a == '`' ||
@@ -234,9 +233,9 @@ void NoteTokenQuotes(TranslationContext &context) {
         const bool bothQuotes = IsCp866QuoteChar(a) != 0 && IsCp866QuoteChar(b) != 0;
         const bool bothBrackets = IsOpenCloseBracket(a) != 0 && IsOpenCloseBracket(b) != 0;
         if (same || bothQuotes || bothBrackets) {
-            unsigned char *q = context.sentenceBuffer.get() + end + 1;
+            unsigned char *q = context.chunk.sentenceBuffer.get() + end + 1;
             std::swap(q[0], q[2]);
-            context.quoteMark = 1;
+            context.lexical.quoteMark = 1;
         }
     }
 }
@@ -259,12 +258,12 @@ void MarkPunctuationNode(TranslationContext &context, std::int16_t index, char *
     if (std::strcmp(text, "''") == 0) {
         std::strcpy(text, "\"");
         length = 1;
-        node->codeString[0] = '"';
+        node->codeString[kCodeClass] = '"';
         ersupport::SetSingleVariant(*node, kFixedTextParadigm, 0, "\"");
     } else if (length == 1) {
         const unsigned char c = static_cast<unsigned char>(text[0]);
         const bool quote = IsCp866QuoteChar(c) != 0 || c == '"' || c == '\'' || c == '`';
-        node->codeString[0] = quote ? '"' : text[0];
+        node->codeString[kCodeClass] = quote ? '"' : text[0];
         if (c == '`')
             ersupport::SetSingleVariant(*node, kFixedTextParadigm, 0, "\"");
         if (c == '%') {
@@ -279,13 +278,14 @@ void MarkPunctuationNode(TranslationContext &context, std::int16_t index, char *
         bool keep = false;
         if (context.itemCount >= 2) {
             const ersupport::WordNode *previous = context.wordList->Node(context.itemCount - 1);
-            const char prev = previous != nullptr ? previous->codeString[0] : 0;
+            const char prev = previous != nullptr ? previous->codeString[kCodeClass] : 0;
             keep = prev == '"' || IsOpenCloseBracket(static_cast<unsigned char>(prev)) != 0;
         }
         if (!keep)
-            context.quoteToggle = static_cast<std::int16_t>(1 - context.quoteToggle);
+            context.lexical.quoteToggle =
+                static_cast<std::int16_t>(1 - context.lexical.quoteToggle);
     }
-    node->codeString[27] = node->codeString[0];
+    node->codeString[kCodeSecondClass] = node->codeString[kCodeClass];
 }
 
 void MarkPseudoGraphicNode(TranslationContext &context) {
@@ -293,8 +293,8 @@ void MarkPseudoGraphicNode(TranslationContext &context) {
         context.wordList ? context.wordList->Node(context.itemCount) : nullptr;
     if (node == nullptr)
         return;
-    node->codeString[0] = static_cast<char>(kOutsideMark);
-    node->codeString[27] = static_cast<char>(kOutsideMark);
+    node->codeString[kCodeClass] = static_cast<char>(kOutsideMark);
+    node->codeString[kCodeSecondClass] = static_cast<char>(kOutsideMark);
 }
 
 } // namespace erxlat

@@ -5,18 +5,18 @@
 namespace erxlat {
 
 int AllocateContextBuffers(TranslationContext &context) {
-    context.sentenceBuffer.reset(new (std::nothrow) unsigned char[kSentenceBufferSize]);
-    if (!context.sentenceBuffer)
+    context.chunk.sentenceBuffer.reset(new (std::nothrow) unsigned char[kSentenceBufferSize]);
+    if (!context.chunk.sentenceBuffer)
         return 0;
     context.itemArray.reset(new (std::nothrow) SentenceItemArray);
     if (!context.itemArray)
         return 0;
-    context.tokenLength = 0;
-    context.phraseLength = 0;
-    context.lastDictIndex = 0;
-    context.dictIndex = 0;
-    context.scanPosition = 0;
-    context.nextTokenPosition = 0;
+    context.lexical.tokenLength = 0;
+    context.lexical.phraseLength = 0;
+    context.lexical.lastDictIndex = 0;
+    context.lexical.dictIndex = 0;
+    context.lexical.scanPosition = 0;
+    context.lexical.nextTokenPosition = 0;
     return context.positionMap.IsValid() ? 1 : 0;
 }
 

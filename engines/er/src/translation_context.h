@@ -1,6 +1,20 @@
-// The whole working state of one translator instance: the host binding of the
-// current call, the position map, the chunk's text and items, the output
-// being built and the working fields of the stages.
+// The whole working state of one translator instance.
+//
+// A context is made by NewContext (the library's default one by MainInit)
+// and handed to every stage. It has three layers:
+//   - the binding of the current call: the host's callback and request, the
+//     option word, the query flag and the dictionary handle;
+//   - what every stage of a chunk shares: the position map, the chunk's word
+//     list while the lexical and homograph stages run, and the sentence items
+//     with their count that the later stages work on;
+//   - one part per stage with that stage's working fields: `chunk` (the chunk
+//     cutter: the chunk's text and what is carried to the next chunk),
+//     `lexical` (the lexical loop and the recognisers it calls), `wordForms`
+//     (the Russian word-form synthesis) and `output` (the output assembly).
+// A stage reads the shared layer and its own part, and the parts of earlier
+// stages only where the stage order says so (the lexical loop reads the
+// chunk's text; the output reads the chunk's blanks and end flag). Nothing
+// but the carry passes from one chunk to the next.
 #pragma once
 
 #include "dict_entry.h"
@@ -26,84 +40,131 @@ inline constexpr int kLookupTextLength = 255;
 // Nodes one chunk may yield.
 inline constexpr int kMaxChunkWords = 246;
 
-struct TranslationContext {
-    HostCallback hostCallback = nullptr;
-    PositionMap positionMap{kMapChars, kMapSpans, kMapPairs};
-    std::uint8_t phraseFlag = 0;
-    std::int32_t optionWord = 0;
-
+// The chunk cutter's state: the chunk's normalised text and the rest of the
+// host text carried over to the next chunk.
+struct ChunkState {
+    // The chunk's normalised text (kSentenceBufferSize bytes).
+    std::unique_ptr<unsigned char[]> sentenceBuffer;
+    // Characters of the chunk in the buffer, trailing blanks not counted.
+    std::int16_t chunkLength = 0;
+    // 1 when the chunk reaches the end of the host text, 0 when a rest is
+    // carried to the next chunk.
+    std::int16_t endOfTextFlag = 0;
+    // 1 from the start of a call until the first chunk's output has begun.
     std::int16_t firstChunkFlag = 0;
-    // Blanks before the chunk's output and after the last chunk's output.
-    // They count host characters, so they are kept 32-bit.
+    // Blanks before the chunk's output (the host text's own for the first
+    // chunk, 1 for every later one) and after the last chunk's output. They
+    // count host characters, so they are kept 32-bit.
     std::int32_t leadingBlanks = 0;
     std::int32_t trailingBlanks = 0;
-    std::int32_t outputLength = 0;
-    std::int16_t chunkLength = 0;
-    std::int16_t endOfTextFlag = 0;
-    std::int16_t itemCount = 0;
-    std::unique_ptr<unsigned char[]> sentenceBuffer;
-    std::unique_ptr<unsigned char[]> outputBuffer;
-    std::unique_ptr<SentenceItemArray> itemArray;
-    // The chunk's words while the lexical and homograph stages run.
-    std::unique_ptr<ersupport::WordList> wordList;
-
-    std::int16_t tokenLength = 0;
-    std::int16_t phraseLength = 0;
-    std::int16_t lastDictIndex = 0;
-    std::int16_t dictIndex = 0;
-    std::int16_t scanPosition = 0;
-    std::int16_t nextTokenPosition = 0;
-
-    std::intptr_t dictionaryHandle = 0;
-    std::int16_t queryFlag = 0;
-    TranslateRequest *request = nullptr;
-
     // The rest of a cut chunk and the host position where reading continues.
     std::int16_t carryLength = 0;
     std::int32_t carrySourcePosition = 0;
     std::array<unsigned char, kCarryCapacity> carryText{};
+};
 
-    std::int32_t outputBlocks = 0;
-    std::int32_t outputCapacity = 0;
-    std::int32_t outputPosition = 0;
-    std::int16_t capitalIndex = 0;
-    std::int16_t capitalizeNext = 0;
-    std::array<char, kItemTextLength + 1> capitalBuffer{};
-
-    std::int16_t formCode = 0;
-    std::int16_t paradigm = 0;
-    const char *stem = nullptr;
-    char *formOutput = nullptr;
-    std::array<char, kEndingSize> ending{};
-    std::array<char, kEndingSize> stemEnding{};
-    std::array<char, kEndingSize> personalEnding{};
-    std::int16_t futureCode = 0;
-    std::int16_t reflexiveFlag = 0;
-    std::int16_t baseFormCode = 0;
-    std::int16_t personalFormCode = 0;
-    std::int16_t participleFormCode = 0;
-    std::int16_t verbFormKind = 0;
-    std::int32_t phraseOverlapFlag = 0;
-
-    // Lexical working state of the current chunk and token.
-    std::int16_t tokenHookFlag = 0;
+// The lexical loop's state: the token being worked on, the dictionary
+// answers for it and the marks that become its code characters. The chunk
+// reset clears it, the per-token reset what belongs to one token.
+struct LexicalState {
+    // Sentence-buffer position of the scan and the start of a following
+    // token as the compound recognisers leave it.
+    std::int16_t scanPosition = 0;
+    std::int16_t nextTokenPosition = 0;
+    // The current token (case-folded while a word is worked on), its length,
+    // the token as written, and the scratch texts of the recognisers.
     std::array<char, kTokenTextSize> tokenText{};
-    std::array<char, kTokenTextSize> hookTokenText{};
+    std::int16_t tokenLength = 0;
     std::array<char, kTokenTextSize> surfaceText{};
     std::array<char, kTokenTextSize> auxiliaryText{};
     std::array<char, kTokenTextSize> remainderText{};
+    // The token followed by the look-ahead window, as given to the dictionary.
     std::array<char, kLookupTextLength + 1> lookupText{};
+    // Answers of the last lookup.
     std::int16_t wordFound = 0;
+    std::int16_t phraseLength = 0;
+    std::int16_t dictIndex = 0;
+    std::int16_t lastDictIndex = 0;
+    std::uint8_t phraseFlag = 0;
+    std::int32_t phraseOverlapFlag = 0;
+    UnpackedEntry currentEntry{};
+    UnpackedPhraseEntry currentPhrase{};
+    // The token's class letter and its marks.
     char tokenClassLetter = ' ';
     char caseMark = ' ';
     char suffixMark = ' ';
     std::int16_t quoteMark = 0;
+    // Parity of the quote and bracket tokens seen in the chunk.
     std::int16_t quoteToggle = 0;
+    // State of the base-form lookup of one token.
     std::int16_t baseFormState = 0;
-    UnpackedEntry currentEntry{};
-    UnpackedPhraseEntry currentPhrase{};
+};
 
-    unsigned char *SentenceText() { return sentenceBuffer.get(); }
+// The working fields of one Russian word form while it is generated: the
+// endings the dictionary library answered and the verb form's codes. What
+// the form is generated from travels with the call, not here.
+struct WordFormState {
+    // Ending of a noun, adjective or participle form.
+    std::array<char, kEndingSize> ending{};
+    // Verb: ending of the base form and of the personal or participle form.
+    std::array<char, kEndingSize> stemEnding{};
+    std::array<char, kEndingSize> personalEnding{};
+    // Verb: 105 to 108 when a future form is built with an auxiliary word.
+    std::int16_t futureCode = 0;
+    std::int16_t reflexiveFlag = 0;
+    // Verb: 1 or 16, the form code of the base form.
+    std::int16_t baseFormCode = 0;
+    std::int16_t personalFormCode = 0;
+    // Verb: adjective form code of a participle, 0 none.
+    std::int16_t participleFormCode = 0;
+    // Verb: 0 none, 1 personal form, 2 codes 111 to 114, 3 and 4 participles.
+    std::int16_t verbFormKind = 0;
+};
+
+// The output assembly's state: the chunk's Russian text while it is built
+// and sent, and the capitalisation of sentence starts.
+struct OutputState {
+    // Owned from the start of assembly until the driver frees it after
+    // CB_OUTPUT_TEXT; outputBlocks blocks of kOutputBlock bytes.
+    std::unique_ptr<unsigned char[]> outputBuffer;
+    std::int32_t outputBlocks = 0;
+    std::int32_t outputCapacity = 0;
+    // Length written so far, and the chunk's final length.
+    std::int32_t outputPosition = 0;
+    std::int32_t outputLength = 0;
+    // One output word being capitalised and the scan position in it.
+    std::array<char, kItemTextLength + 1> capitalBuffer{};
+    std::int16_t capitalIndex = 0;
+    // 1 when the next word written starts a sentence.
+    std::int16_t capitalizeNext = 0;
+};
+
+struct TranslationContext {
+    // The binding of the current Translate or XTranslate call.
+    HostCallback hostCallback = nullptr;
+    TranslateRequest *request = nullptr;
+    // Options from CB_GET_OPTIONS.
+    std::int32_t optionWord = 0;
+    // 1 while IsInDict runs: no callback reaches the host meanwhile.
+    std::int16_t queryFlag = 0;
+    // The VOCAB32 dictionary set every lookup and word form of the context uses.
+    std::intptr_t dictionaryHandle = 0;
+
+    // Shared by the stages of a chunk.
+    PositionMap positionMap{kMapChars, kMapSpans, kMapPairs};
+    // Words, then items, of the current chunk.
+    std::int16_t itemCount = 0;
+    std::unique_ptr<SentenceItemArray> itemArray;
+    // The chunk's words while the lexical and homograph stages run.
+    std::unique_ptr<ersupport::WordList> wordList;
+
+    ChunkState chunk;
+    LexicalState lexical;
+    WordFormState wordForms;
+    OutputState output;
+
+    unsigned char *SentenceText() { return chunk.sentenceBuffer.get(); }
+    const unsigned char *SentenceText() const { return chunk.sentenceBuffer.get(); }
     SentenceItemArray &Items() { return *itemArray; }
 };
 

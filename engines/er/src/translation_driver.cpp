@@ -32,38 +32,34 @@ void RunLexicalStages(TranslationContext &context) {
 
 } // namespace
 
-int UnknownWordHook(TranslationContext &) {
-    return 0;
-}
-
 void RunTranslation(TranslationContext &context, TranslateRequest *request, HostCallback callback) {
     context.hostCallback = callback;
     context.request = request;
     context.queryFlag = 0;
     QueryHostOptions(context);
-    context.firstChunkFlag = 1;
+    context.chunk.firstChunkFlag = 1;
     context.positionMap.Reset();
-    context.carryLength = 0;
-    context.carrySourcePosition = 0;
+    context.chunk.carryLength = 0;
+    context.chunk.carrySourcePosition = 0;
 
     const auto *text = reinterpret_cast<const unsigned char *>(request->text);
     const std::int32_t length = text == nullptr ? 0 : request->length;
     std::int32_t outputOffset = 0;
     for (;;) {
         context.positionMap.ResetSentence();
-        context.endOfTextFlag = 0;
+        context.chunk.endOfTextFlag = 0;
         NextSentence(context, text, length);
         RunLexicalStages(context);
         AnalyzeSentence(context);
         ChooseInflections(context);
         AssembleOutput(context);
         SendAlignment(context, outputOffset);
-        outputOffset += context.outputLength;
-        SendOutputText(context, context.outputBuffer.get(), context.outputLength);
-        context.outputBuffer.reset();
-        context.outputBlocks = 0;
-        context.outputCapacity = 0;
-        if (context.endOfTextFlag != 0)
+        outputOffset += context.output.outputLength;
+        SendOutputText(context, context.output.outputBuffer.get(), context.output.outputLength);
+        context.output.outputBuffer.reset();
+        context.output.outputBlocks = 0;
+        context.output.outputCapacity = 0;
+        if (context.chunk.endOfTextFlag != 0)
             break;
     }
     context.hostCallback = nullptr;

@@ -13,8 +13,4 @@ void RunTranslation(TranslationContext &context, TranslateRequest *request, Host
 // 1 when the word is known; no callback is made meanwhile.
 int IsInDictWorker(TranslationContext &context, const char *word);
 
-// Called by the lexical stage for a word English morphology did not resolve;
-// this engine does nothing with it.
-int UnknownWordHook(TranslationContext &context);
-
 } // namespace erxlat

@@ -1,6 +1,12 @@
-// The three dictionary-library entries the engine calls, bound by ordinal
-// when the library is initialised: the extended lookup for every token, the
-// plain lookup for base forms and the ending of a Russian word form.
+// The VOCAB32 entries the engine calls: the extended lookup for every token,
+// the plain lookup for base forms, the ending of a Russian word form, and the
+// name query that tells whether a dictionary handle is one of VOCAB32's open
+// sets.
+//
+// The engine links VOCAB32, so these are the very functions of the one
+// VOCAB32 in the process: a handle the host got from its InitDictionary means
+// the same here. The entries sit in a table so that the engine's own tests
+// can put a small dictionary of their own in their place.
 #pragma once
 
 #include "vocab32/vocab32.h"
@@ -9,25 +15,25 @@
 
 namespace erxlat {
 
+using DictNameExProc = decltype(&::GetDictNameEx);
+
 struct VocabFunctions {
-    ::DHReadExtProc readExt = nullptr;
-    ::DHReadFNProc readFn = nullptr;
-    ::DFLEXProc flex = nullptr;
+    ::DHReadExtProc readExt = &::DHReadExt;
+    ::DHReadFNProc readFn = &::DHReadFN;
+    ::DFLEXProc flex = &::DFLEX;
+    DictNameExProc dictNameEx = &::GetDictNameEx;
 };
 
-// The bound entries, shared by every context. An entry that is not bound
-// answers "not found" (lookups) or an empty ending (word forms).
+// The entries every context uses. An entry left null answers "not found"
+// (lookups) or an empty ending (word forms).
 const VocabFunctions &Vocab();
-
-// Binds the entries from the dictionary library: first the file in the data
-// directory, then the one the loader finds by its bare name. Answers 1 when
-// all three were found; otherwise the entries stay unbound.
-int BindVocabulary(const char *directory);
-// Releases the library bound by BindVocabulary.
-void UnbindVocabulary();
 
 // Replaces the entries (tests install a dictionary of their own); answers
 // the previous ones.
 VocabFunctions SetVocabFunctions(const VocabFunctions &functions);
+
+// True when every entry is there and VOCAB32 knows the handle as an open
+// dictionary set: the general dictionary of a live set always has a name.
+bool ServesDictionary(std::intptr_t dictionaryHandle);
 
 } // namespace erxlat

@@ -16,6 +16,17 @@ namespace {
 constexpr int kEndingLength = kEndingSize - 1;
 constexpr std::int16_t kReflexiveFlag = 1000;
 
+// What one word form is generated from, handed down the steps: the stem,
+// the paradigm, the form code (the verb steps move it to a related code when
+// a form is missing) and the buffer the form is written to (kWordFormLength
+// + 1 bytes).
+struct WordFormRequest {
+    const char *stem;
+    std::int16_t paradigm;
+    std::int16_t formCode;
+    char *out;
+};
+
 // Answers of the inflectors: the stem unchanged, stem + ending, or the verb
 // steps wrote the form themselves.
 enum FormResult { kStemOnly = 0, kStemAndEnding = 1, kWritten = 2 };
@@ -47,19 +58,19 @@ constexpr CodeShift kVerbFormClasses[] = {
     {100, 110, 1, -83, 0}, {111, 114, 2, -83, 0}, {137, 162, 3, 32, 136}, {163, 188, 4, 33, 162},
 };
 
-void ClassifyVerbForm(TranslationContext &context) {
-    context.verbFormKind = 0;
-    context.personalFormCode = 0;
-    context.participleFormCode = 0;
-    const std::int16_t c = context.formCode;
+void ClassifyVerbForm(TranslationContext &context, WordFormRequest &form) {
+    context.wordForms.verbFormKind = 0;
+    context.wordForms.personalFormCode = 0;
+    context.wordForms.participleFormCode = 0;
+    const std::int16_t c = form.formCode;
     for (const CodeShift &row : kVerbFormClasses) {
         if (c < row.first || c > row.last)
             continue;
-        context.verbFormKind = row.kind;
-        context.personalFormCode = row.personalBase <= 0
-                                       ? static_cast<std::int16_t>(c + row.personalBase)
-                                       : row.personalBase;
-        context.participleFormCode =
+        context.wordForms.verbFormKind = row.kind;
+        context.wordForms.personalFormCode = row.personalBase <= 0
+                                                 ? static_cast<std::int16_t>(c + row.personalBase)
+                                                 : row.personalBase;
+        context.wordForms.participleFormCode =
             row.participleOffset == 0 ? 0 : static_cast<std::int16_t>(c - row.participleOffset);
         return;
     }
@@ -80,27 +91,27 @@ constexpr CodeRemap kVerbRemaps[] = {
     {47, 98, 90, false},       {137, 162, -90, false}, {163, 188, -142, true},
 };
 
-void RemapVerbForm(TranslationContext &context) {
-    const std::int16_t c = context.formCode;
+void RemapVerbForm(TranslationContext &context, WordFormRequest &form) {
+    const std::int16_t c = form.formCode;
     for (const CodeRemap &row : kVerbRemaps) {
         if (c < row.first || c > row.last)
             continue;
-        context.formCode = row.shift == kToTwo ? 2 : static_cast<std::int16_t>(c + row.shift);
+        form.formCode = row.shift == kToTwo ? 2 : static_cast<std::int16_t>(c + row.shift);
         if (row.reflexive)
-            context.reflexiveFlag = 1;
+            context.wordForms.reflexiveFlag = 1;
         break;
     }
-    context.baseFormCode = context.formCode >= 99 ? 16 : 1;
+    context.wordForms.baseFormCode = form.formCode >= 99 ? 16 : 1;
 }
 
-int InflectNoun(TranslationContext &context) {
-    std::int16_t code = context.formCode;
+int InflectNoun(TranslationContext &context, WordFormRequest &form) {
+    std::int16_t code = form.formCode;
     if (code < 1 || code > 12)
         return kStemOnly;
-    Ask(context, context.ending, context.paradigm, code);
-    if (IsMissing(context.ending.data())) {
+    Ask(context, context.wordForms.ending, form.paradigm, code);
+    if (IsMissing(context.wordForms.ending.data())) {
         code = static_cast<std::int16_t>(code <= 6 ? code + 6 : code - 6);
-        Ask(context, context.ending, context.paradigm, code);
+        Ask(context, context.wordForms.ending, form.paradigm, code);
     }
     return kStemAndEnding;
 }
@@ -111,33 +122,33 @@ struct FormSubstitute {
 };
 constexpr FormSubstitute kAdjectiveSubstitutes[] = {{4, 3}, {28, 1}, {29, 8}, {30, 14}, {31, 20}};
 
-int InflectAdjective(TranslationContext &context) {
-    std::int16_t code = context.formCode;
+int InflectAdjective(TranslationContext &context, WordFormRequest &form) {
+    std::int16_t code = form.formCode;
     if (code < 1 || code > 31)
         return kStemOnly;
-    Ask(context, context.ending, context.paradigm, code);
-    if (IsMissing(context.ending.data())) {
+    Ask(context, context.wordForms.ending, form.paradigm, code);
+    if (IsMissing(context.wordForms.ending.data())) {
         for (const FormSubstitute &row : kAdjectiveSubstitutes)
             if (row.missing == code) {
                 code = row.replacement;
                 break;
             }
-        Ask(context, context.ending, context.paradigm, code);
+        Ask(context, context.wordForms.ending, form.paradigm, code);
     }
     return kStemAndEnding;
 }
 
-void BuildVerbStem(TranslationContext &context) {
-    Ask(context, context.stemEnding, context.paradigm, context.baseFormCode);
-    if (!IsMissing(context.stemEnding.data()) || context.verbFormKind == 2) {
-        context.futureCode = 0;
+void BuildVerbStem(TranslationContext &context, WordFormRequest &form) {
+    Ask(context, context.wordForms.stemEnding, form.paradigm, context.wordForms.baseFormCode);
+    if (!IsMissing(context.wordForms.stemEnding.data()) || context.wordForms.verbFormKind == 2) {
+        context.wordForms.futureCode = 0;
     } else {
-        context.futureCode =
-            context.formCode >= 105 && context.formCode <= 108 ? context.formCode : 0;
-        RemapVerbForm(context);
-        Ask(context, context.stemEnding, context.paradigm, context.baseFormCode);
+        context.wordForms.futureCode =
+            form.formCode >= 105 && form.formCode <= 108 ? form.formCode : 0;
+        RemapVerbForm(context, form);
+        Ask(context, context.wordForms.stemEnding, form.paradigm, context.wordForms.baseFormCode);
     }
-    ersupport::ConcatStrings(context.stem, context.stemEnding.data(), context.formOutput,
+    ersupport::ConcatStrings(form.stem, context.wordForms.stemEnding.data(), form.out,
                              kWordFormLength);
 }
 
@@ -162,90 +173,92 @@ const Auxiliary kFutureAuxiliaries[] = {
 };
 
 // out = auxiliary + (out + personal ending, cut to 40 characters).
-void AddFutureAuxiliary(TranslationContext &context) {
+void AddFutureAuxiliary(TranslationContext &context, WordFormRequest &form) {
     constexpr int kFutureWordLength = 40;
     char word[kWordFormLength + 1];
-    ersupport::ConcatStrings(context.formOutput, context.personalEnding.data(), word,
+    ersupport::ConcatStrings(form.out, context.wordForms.personalEnding.data(), word,
                              kFutureWordLength);
     const char *auxiliary = "";
     for (const Auxiliary &row : kFutureAuxiliaries)
-        if (row.code == context.futureCode)
+        if (row.code == context.wordForms.futureCode)
             auxiliary = row.text;
-    ersupport::ConcatStrings(auxiliary, word, context.formOutput, kWordFormLength);
+    ersupport::ConcatStrings(auxiliary, word, form.out, kWordFormLength);
 }
 
 // Answers true when the verb steps end here with the "&" mark.
-bool AddVerbEnding(TranslationContext &context) {
-    ClassifyVerbForm(context);
-    Ask(context, context.personalEnding, context.paradigm, context.personalFormCode);
-    if (IsMissing(context.personalEnding.data()) && context.verbFormKind != 2) {
-        ersupport::ConcatStrings(context.stem, context.stemEnding.data(), context.formOutput,
+bool AddVerbEnding(TranslationContext &context, WordFormRequest &form) {
+    ClassifyVerbForm(context, form);
+    Ask(context, context.wordForms.personalEnding, form.paradigm,
+        context.wordForms.personalFormCode);
+    if (IsMissing(context.wordForms.personalEnding.data()) && context.wordForms.verbFormKind != 2) {
+        ersupport::ConcatStrings(form.stem, context.wordForms.stemEnding.data(), form.out,
                                  kWordFormLength);
-        Append(context.formOutput, "&");
-        RemapVerbForm(context);
-        ClassifyVerbForm(context);
-        Ask(context, context.stemEnding, context.paradigm, context.baseFormCode);
-        if (IsMissing(context.stemEnding.data()))
+        Append(form.out, "&");
+        RemapVerbForm(context, form);
+        ClassifyVerbForm(context, form);
+        Ask(context, context.wordForms.stemEnding, form.paradigm, context.wordForms.baseFormCode);
+        if (IsMissing(context.wordForms.stemEnding.data()))
             return true;
-        ersupport::ConcatStrings(context.stem, context.stemEnding.data(), context.formOutput,
+        ersupport::ConcatStrings(form.stem, context.wordForms.stemEnding.data(), form.out,
                                  kWordFormLength);
-        Ask(context, context.personalEnding, context.paradigm, context.personalFormCode);
-    } else if (context.futureCode != 0) {
-        AddFutureAuxiliary(context);
+        Ask(context, context.wordForms.personalEnding, form.paradigm,
+            context.wordForms.personalFormCode);
+    } else if (context.wordForms.futureCode != 0) {
+        AddFutureAuxiliary(context, form);
         return true;
     }
-    Append(context.formOutput, context.personalEnding.data());
+    Append(form.out, context.wordForms.personalEnding.data());
     return false;
 }
 
-void AddParticipleOrReflexive(TranslationContext &context) {
+void AddParticipleOrReflexive(TranslationContext &context, WordFormRequest &form) {
     const FlexTables &flex = Tables().flex;
-    if (context.participleFormCode != 0) {
-        const std::int16_t paradigm =
-            static_cast<std::int16_t>(flex.NounLast() + (context.verbFormKind == 3 ? 7 : 1));
-        Ask(context, context.ending, paradigm, context.participleFormCode);
-        Append(context.formOutput, context.ending.data());
-        if (context.reflexiveFlag == 1 && context.verbFormKind == 3)
-            Append(context.formOutput, kReflexive.data());
+    if (context.wordForms.participleFormCode != 0) {
+        const std::int16_t paradigm = static_cast<std::int16_t>(
+            flex.NounLast() + (context.wordForms.verbFormKind == 3 ? 7 : 1));
+        Ask(context, context.wordForms.ending, paradigm, context.wordForms.participleFormCode);
+        Append(form.out, context.wordForms.ending.data());
+        if (context.wordForms.reflexiveFlag == 1 && context.wordForms.verbFormKind == 3)
+            Append(form.out, kReflexive.data());
         return;
     }
-    if (context.reflexiveFlag != 1 || context.verbFormKind != 1)
+    if (context.wordForms.reflexiveFlag != 1 || context.wordForms.verbFormKind != 1)
         return;
-    const char *out = context.formOutput;
+    const char *out = form.out;
     const std::size_t length = std::strlen(out);
     const bool afterVowel =
         length > 0 &&
         ersupport::CharPos(static_cast<unsigned char>(out[length - 1]), kVowels.data()) != 0;
-    if (context.formCode == 26)
-        Append(context.formOutput, kReflexiveGerund.data());
-    else if (context.formCode == 11 || afterVowel)
-        Append(context.formOutput, kReflexiveAfterVowel.data());
+    if (form.formCode == 26)
+        Append(form.out, kReflexiveGerund.data());
+    else if (form.formCode == 11 || afterVowel)
+        Append(form.out, kReflexiveAfterVowel.data());
     else
-        Append(context.formOutput, kReflexive.data());
+        Append(form.out, kReflexive.data());
 }
 
 bool IsVerbCodeWithoutForm(std::int16_t c) {
     return c < 2 || (c >= 13 && c <= 20) || c == 99 || (c >= 115 && c <= 136) || c > 188;
 }
 
-int InflectVerb(TranslationContext &context) {
-    const std::int16_t c = context.formCode;
+int InflectVerb(TranslationContext &context, WordFormRequest &form) {
+    const std::int16_t c = form.formCode;
     if (IsVerbCodeWithoutForm(c))
         return kStemOnly;
-    context.verbFormKind = c >= 111 && c <= 114 ? 2 : 0;
-    context.participleFormCode = 0;
-    context.baseFormCode = c >= 98 ? 16 : 1;
-    BuildVerbStem(context);
-    if (!IsMissing(context.stemEnding.data())) {
-        if (AddVerbEnding(context))
+    context.wordForms.verbFormKind = c >= 111 && c <= 114 ? 2 : 0;
+    context.wordForms.participleFormCode = 0;
+    context.wordForms.baseFormCode = c >= 98 ? 16 : 1;
+    BuildVerbStem(context, form);
+    if (!IsMissing(context.wordForms.stemEnding.data())) {
+        if (AddVerbEnding(context, form))
             return kWritten;
-        AddParticipleOrReflexive(context);
+        AddParticipleOrReflexive(context, form);
     }
     return kWritten;
 }
 
-} // namespace
-
+// The ending (at most 7 characters, NUL-terminated) of the form in the
+// paradigm: empty when either is not positive, "&" when the form does not exist.
 void InflectWordForHandle(char *out, std::int16_t paradigm, std::int16_t form,
                           std::intptr_t dictionaryHandle) {
     out[0] = 0;
@@ -259,50 +272,53 @@ void InflectWordForHandle(char *out, std::int16_t paradigm, std::int16_t form,
     out[length] = 0;
 }
 
+} // namespace
+
 void InflectWord(TranslationContext &context, char *out, std::int16_t paradigm, std::int16_t form) {
     InflectWordForHandle(out, paradigm, form, context.dictionaryHandle);
 }
 
 void GenerateWordForm(TranslationContext &context, const char *stem, std::int16_t paradigm,
-                      std::int16_t form, char *out) {
+                      std::int16_t formCode, char *out) {
     // The stem may share out's buffer: work on a copy.
     char stemCopy[kWordFormLength + 1];
     ersupport::CopyString(stem, stemCopy, kWordFormLength);
     char result[kWordFormLength + 1] = {};
-    context.stem = stemCopy;
-    context.paradigm = paradigm;
-    context.formCode = form < 0 ? 1 : form;
-    context.formOutput = result;
-    context.ending[0] = 0;
+    WordFormRequest form{stemCopy, paradigm, formCode < 0 ? std::int16_t{1} : formCode, result};
+    WordFormState &state = context.wordForms;
+    state.ending[0] = 0;
 
     const FlexTables &flex = Tables().flex;
     int outcome = kStemOnly;
     if (ersupport::IsInOpenRange(paradigm, flex.NounBase(), flex.NounLast() + 1) != 0) {
-        outcome = InflectNoun(context);
+        outcome = InflectNoun(context, form);
     } else if (ersupport::IsInOpenRange(paradigm, flex.NounLast(), flex.AdjectiveLast() + 1) != 0) {
-        outcome = InflectAdjective(context);
+        outcome = InflectAdjective(context, form);
     } else if (ersupport::IsInOpenRange(paradigm, flex.AdjectiveLast(),
                                         flex.AdjectiveLast() + 400) != 0) {
-        context.reflexiveFlag = context.formCode > kReflexiveFlag ? 1 : 0;
-        if (context.reflexiveFlag != 0)
-            context.formCode = static_cast<std::int16_t>(context.formCode - kReflexiveFlag);
-        outcome = InflectVerb(context);
+        state.reflexiveFlag = form.formCode > kReflexiveFlag ? 1 : 0;
+        if (state.reflexiveFlag != 0)
+            form.formCode = static_cast<std::int16_t>(form.formCode - kReflexiveFlag);
+        outcome = InflectVerb(context, form);
     }
     if (outcome == kStemOnly)
         ersupport::CopyString(stemCopy, result, kWordFormLength);
     else if (outcome == kStemAndEnding)
-        ersupport::ConcatStrings(stemCopy, context.ending.data(), result, kWordFormLength);
+        ersupport::ConcatStrings(stemCopy, state.ending.data(), result, kWordFormLength);
     ersupport::CopyString(result, out, kWordFormLength);
-    context.stem = nullptr;
-    context.formOutput = nullptr;
 }
 
+namespace {
+
+// Helpers over the first alternative of a translation text.
 void CountGroupVariants(const char *text, std::int16_t &count) {
     count = 1;
     for (const char *c = text; *c != 0 && *c != '#'; ++c)
         if (*c == '&')
             ++count;
 }
+
+} // namespace
 
 void TrimToFirstGroup(char *text, std::int16_t *paradigms, std::int16_t *forms,
                       std::int16_t &count) {

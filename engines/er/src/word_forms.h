@@ -12,19 +12,13 @@ namespace erxlat {
 
 inline constexpr int kWordFormLength = 86;
 
-// The ending (at most 7 characters, NUL-terminated) of the form in the
-// paradigm: empty when either is not positive, "&" when the form does not exist.
-void InflectWordForHandle(char *out, std::int16_t paradigm, std::int16_t form,
-                          std::intptr_t dictionaryHandle);
 void InflectWord(TranslationContext &context, char *out, std::int16_t paradigm, std::int16_t form);
 
 // Writes the word form (at most 86 characters) into out, which may be the
 // stem's buffer; out holds kWordFormLength + 1 bytes.
 void GenerateWordForm(TranslationContext &context, const char *stem, std::int16_t paradigm,
-                      std::int16_t form, char *out);
+                      std::int16_t formCode, char *out);
 
-// Helpers over the first alternative of a translation text.
-void CountGroupVariants(const char *text, std::int16_t &count);
 void TrimToFirstGroup(char *text, std::int16_t *paradigms, std::int16_t *forms,
                       std::int16_t &count);
 void InflectGroupVariants(TranslationContext &context, char *text, std::int16_t *paradigms,

@@ -1,4 +1,5 @@
 #include "word_nodes.h"
+#include "code_positions.h"
 
 #include "lexical_stage.h"
 #include "word_forms.h"
@@ -81,11 +82,11 @@ void FillBase(ersupport::WordNodeBase &node, UnpackedEntry &entry) {
 }
 
 void MarkCompoundWord(UnpackedEntry &entry, char caseMark) {
-    entry.code[29] = caseMark;
-    if (std::strchr(entry.word, '-') != nullptr && entry.code[27] == ' ')
-        entry.code[27] = '-';
-    if (std::strchr(entry.word, '/') != nullptr && entry.code[27] == ' ')
-        entry.code[27] = '/';
+    entry.code[kCodeCaseMark] = caseMark;
+    if (std::strchr(entry.word, '-') != nullptr && entry.code[kCodeSecondClass] == ' ')
+        entry.code[kCodeSecondClass] = '-';
+    if (std::strchr(entry.word, '/') != nullptr && entry.code[kCodeSecondClass] == ' ')
+        entry.code[kCodeSecondClass] = '/';
 }
 
 void PlaceNode(TranslationContext &context, std::unique_ptr<ersupport::WordNode> node,
@@ -106,13 +107,13 @@ void PlaceNode(TranslationContext &context, std::unique_ptr<ersupport::WordNode>
 
 std::unique_ptr<ersupport::WordNode> MakeNode(TranslationContext &context, UnpackedEntry &entry,
                                               std::int16_t endPosition) {
-    MarkCompoundWord(entry, context.caseMark);
+    MarkCompoundWord(entry, context.lexical.caseMark);
     std::unique_ptr<ersupport::WordNode> node(new (std::nothrow) ersupport::WordNode);
     if (!node)
         return nullptr;
-    FromDictEntry(*node, entry, endPosition, context.tokenClassLetter);
-    node->phraseFlag = context.phraseFlag;
-    node->tokenClassRaw = context.tokenClassLetter;
+    FromDictEntry(*node, entry, endPosition, context.lexical.tokenClassLetter);
+    node->phraseFlag = context.lexical.phraseFlag;
+    node->tokenClassRaw = context.lexical.tokenClassLetter;
     return node;
 }
 
@@ -123,12 +124,17 @@ void FromDictEntry(ersupport::WordNodeBase &node, UnpackedEntry &entry) {
     FillBase(node, entry);
 }
 
+namespace {
+
+// A new node (capacity 1, growth 2) filled the same way; null without memory.
 ersupport::WordNodeBase *FromEntryRecord(UnpackedEntry &entry) {
     auto *node = new (std::nothrow) ersupport::WordNodeBase(kRecordNodeCapacity, kRecordNodeGrowth);
     if (node != nullptr)
         FillBase(*node, entry);
     return node;
 }
+
+} // namespace
 
 void FromDictEntry(ersupport::WordNode &node, UnpackedEntry &entry, std::int16_t endPosition,
                    char tokenClass) {
@@ -143,13 +149,13 @@ void AddWordNodeAt(TranslationContext &context, UnpackedEntry entry, std::int16_
     if (!node)
         return;
     node->tokenText.fill(0);
-    ersupport::CopyString(context.surfaceText.data(), node->tokenText.data(),
+    ersupport::CopyString(context.lexical.surfaceText.data(), node->tokenText.data(),
                           ersupport::kWordTextLength);
     PlaceNode(context, std::move(node), number);
 }
 
 void AddWordNode(TranslationContext &context, UnpackedEntry entry, std::int16_t number) {
-    AddWordNodeAt(context, entry, number, context.scanPosition);
+    AddWordNodeAt(context, entry, number, context.lexical.scanPosition);
 }
 
 void AddMergedWordNode(TranslationContext &context, UnpackedEntry entry, UnpackedPhraseEntry phrase,
@@ -164,7 +170,8 @@ void AddMergedWordNode(TranslationContext &context, UnpackedEntry entry, Unpacke
     std::memcpy(entry.code, phrase.code, kCodeLength);
     std::memcpy(entry.paradigms, phrase.paradigms, sizeof entry.paradigms);
     std::memcpy(entry.forms, phrase.forms, sizeof entry.forms);
-    std::unique_ptr<ersupport::WordNode> node = MakeNode(context, entry, context.scanPosition);
+    std::unique_ptr<ersupport::WordNode> node =
+        MakeNode(context, entry, context.lexical.scanPosition);
     if (!node)
         return;
     node->tokenText = node->englishForm;
@@ -194,6 +201,8 @@ void InflectAllVariants(TranslationContext &context, std::int16_t number) {
     }
 }
 
+namespace {
+
 void BuildReadingText(const ersupport::WordReading &reading, char *out) {
     out[0] = 0;
     for (int v = 0; v < reading.GetCount(); ++v) {
@@ -207,6 +216,8 @@ void BuildReadingText(const ersupport::WordReading &reading, char *out) {
     if (length > 0)
         out[length - 1] = '#';
 }
+
+} // namespace
 
 void JoinReadingTexts(const ersupport::WordNodeBase &node, char *out) {
     out[0] = 0;
@@ -284,7 +295,7 @@ void FillSentenceItems(ersupport::WordList &wordList, std::int16_t &count) {
         std::memcpy(item.forms, entry.forms, sizeof item.forms);
         item.position = node->endPosition;
     }
-    items[std::min(i, kItemCapacity - 1)].code[0] = 0;
+    items[std::min(i, kItemCapacity - 1)].code[kCodeClass] = 0;
 }
 
 ersupport::WordList *ItemsToWordList(TranslationContext &context, std::int16_t count) {

@@ -14,8 +14,6 @@ namespace erxlat {
 // Fills node (readings cleared to capacity 16, growth 4) from entry; the
 // entry's word and text lose their trailing blanks.
 void FromDictEntry(ersupport::WordNodeBase &node, UnpackedEntry &entry);
-// A new node (capacity 1, growth 2) filled the same way; null without memory.
-ersupport::WordNodeBase *FromEntryRecord(UnpackedEntry &entry);
 // The node of the context's current token, with end position, token class
 // (P, R and S folded to W), phrase flag and surface text.
 void FromDictEntry(ersupport::WordNode &node, UnpackedEntry &entry, std::int16_t endPosition,
@@ -33,7 +31,6 @@ void WordNodeToDictEntry(const ersupport::WordNodeBase &node, UnpackedEntry &ent
 void WordNodeToPhraseEntry(const ersupport::WordNodeBase &node, UnpackedPhraseEntry &phrase);
 // The readings' text form, at most 86 characters (out holds 87 bytes).
 void JoinReadingTexts(const ersupport::WordNodeBase &node, char *out);
-void BuildReadingText(const ersupport::WordReading &reading, char *out);
 
 void FillSentenceItems(ersupport::WordList &wordList, std::int16_t &count);
 // A new list of nodes rebuilt from items 1..count; null without memory.

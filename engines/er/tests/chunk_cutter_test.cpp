@@ -14,19 +14,19 @@ protected:
     void SetUp() override {
         context = MakeContext(0);
         ASSERT_TRUE(context);
-        context->firstChunkFlag = 1;
+        context->chunk.firstChunkFlag = 1;
         context->positionMap.Reset();
     }
 
     // Cuts the next chunk of host and answers the sentence buffer's chunk.
     std::string Next(const std::string &host) {
         context->positionMap.ResetSentence();
-        context->endOfTextFlag = 0;
+        context->chunk.endOfTextFlag = 0;
         NextSentence(*context, reinterpret_cast<const unsigned char *>(host.data()),
                      static_cast<std::int32_t>(host.size()));
-        context->firstChunkFlag = 0;
+        context->chunk.firstChunkFlag = 0;
         return std::string(reinterpret_cast<const char *>(context->SentenceText()),
-                           context->chunkLength);
+                           context->chunk.chunkLength);
     }
 
     std::unique_ptr<TranslationContext> context;
@@ -46,7 +46,7 @@ class Normalise : public ChunkCutter, public ::testing::WithParamInterface<Norma
 TEST_P(Normalise, SetsMarksApartFromWords) {
     const NormaliseCase &c = GetParam();
     EXPECT_EQ(Next(c.host), c.chunk);
-    EXPECT_EQ(context->endOfTextFlag, 1);
+    EXPECT_EQ(context->chunk.endOfTextFlag, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,15 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ChunkCutter, LeadingAndTrailingBlanksAreCounted) {
     EXPECT_EQ(Next("   abc  "), "abc");
-    EXPECT_EQ(context->leadingBlanks, 3);
-    EXPECT_EQ(context->trailingBlanks, 2);
+    EXPECT_EQ(context->chunk.leadingBlanks, 3);
+    EXPECT_EQ(context->chunk.trailingBlanks, 2);
     EXPECT_EQ(context->positionMap.CharStart(0), 3);
 }
 
 TEST_F(ChunkCutter, TrailingBlanksNeverCountPositionZero) {
     Next(" ");
-    EXPECT_EQ(context->leadingBlanks, 1);
-    EXPECT_EQ(context->trailingBlanks, 0);
+    EXPECT_EQ(context->chunk.leadingBlanks, 1);
+    EXPECT_EQ(context->chunk.trailingBlanks, 0);
 }
 
 TEST_F(ChunkCutter, EveryCopiedCharacterKeepsItsSourcePosition) {
@@ -117,21 +117,21 @@ TEST_F(ChunkCutter, LongTextIsCutAfterItsLastSentenceMark) {
     const std::string host = Sentences(1500);
     ASSERT_EQ(host.substr(host.size() - 8), " lazy do");
     const std::string first = Next(host);
-    EXPECT_EQ(context->endOfTextFlag, 0);
+    EXPECT_EQ(context->chunk.endOfTextFlag, 0);
     ASSERT_GE(first.size(), 2u);
     EXPECT_LT(first.size(), static_cast<std::size_t>(kChunkLimit));
     EXPECT_EQ(first.substr(first.size() - 2), " .");
     EXPECT_EQ(first.find("The"), 0u);
     // No later sentence mark would have fitted: the carry holds no '.'.
-    const std::string carried(reinterpret_cast<const char *>(context->carryText.data()),
-                              context->carryLength);
+    const std::string carried(reinterpret_cast<const char *>(context->chunk.carryText.data()),
+                              context->chunk.carryLength);
     EXPECT_EQ(carried.find('.'), std::string::npos);
-    EXPECT_GT(context->carryLength, 0);
+    EXPECT_GT(context->chunk.carryLength, 0);
 
     const std::int32_t carriedSource =
         context->positionMap.CharStart(static_cast<std::int32_t>(first.size() + 1));
     const std::string second = Next(host);
-    EXPECT_EQ(context->endOfTextFlag, 1);
+    EXPECT_EQ(context->chunk.endOfTextFlag, 1);
     // The second chunk starts with the carried words and keeps their positions.
     EXPECT_EQ(second.substr(0, carried.size()), carried);
     EXPECT_EQ(context->positionMap.CharStart(1), carriedSource);
@@ -144,12 +144,12 @@ TEST_F(ChunkCutter, RunWithoutBlanksIsSplitAfterItsLimit) {
     host[996] = 'b';
     const std::string first = Next(host);
     EXPECT_EQ(first, std::string(996, 'a'));
-    EXPECT_EQ(context->endOfTextFlag, 0);
-    EXPECT_EQ(context->carryLength, 0);
+    EXPECT_EQ(context->chunk.endOfTextFlag, 0);
+    EXPECT_EQ(context->chunk.carryLength, 0);
     const std::string second = Next(host);
     EXPECT_EQ(second, "b" + std::string(203, 'a'));
     EXPECT_EQ(context->positionMap.CharStart(0), 996);
-    EXPECT_EQ(context->endOfTextFlag, 1);
+    EXPECT_EQ(context->chunk.endOfTextFlag, 1);
 }
 
 TEST_F(ChunkCutter, CutFallsBackToCommaThenWordEnd) {
@@ -160,14 +160,14 @@ TEST_F(ChunkCutter, CutFallsBackToCommaThenWordEnd) {
     std::string chunk = Next(commas);
     EXPECT_EQ(chunk.back(), ',');
     // Words only: the chunk ends at a word end.
-    context->firstChunkFlag = 1;
+    context->chunk.firstChunkFlag = 1;
     context->positionMap.Reset();
     std::string words;
     while (words.size() < 1100)
         words += "alpha ";
     chunk = Next(words);
     EXPECT_EQ(chunk.substr(chunk.size() - 5), "alpha");
-    EXPECT_EQ(context->endOfTextFlag, 0);
+    EXPECT_EQ(context->chunk.endOfTextFlag, 0);
 }
 
 TEST_F(ChunkCutter, OverlongHostTagNeverOverrunsTheBuffer) {
@@ -177,10 +177,10 @@ TEST_F(ChunkCutter, OverlongHostTagNeverOverrunsTheBuffer) {
         const std::string chunk = Next(host);
         ASSERT_LE(chunk.size(), 998u);
         total += chunk.size();
-        if (context->endOfTextFlag == 1)
+        if (context->chunk.endOfTextFlag == 1)
             break;
     }
-    EXPECT_EQ(context->endOfTextFlag, 1);
+    EXPECT_EQ(context->chunk.endOfTextFlag, 1);
     EXPECT_GE(total, host.size() - 1);
 }
 
@@ -189,9 +189,9 @@ TEST_F(ChunkCutter, BufferNeverHoldsMoreThanTheLimitAndThree) {
     std::string host;
     while (host.size() < 4000)
         host += "a;";
-    for (int round = 0; round < 20 && context->endOfTextFlag != 1; ++round)
+    for (int round = 0; round < 20 && context->chunk.endOfTextFlag != 1; ++round)
         ASSERT_LE(Next(host).size(), 998u);
-    EXPECT_EQ(context->endOfTextFlag, 1);
+    EXPECT_EQ(context->chunk.endOfTextFlag, 1);
 }
 
 } // namespace

@@ -222,7 +222,6 @@ TEST_F(Driver, QueryModeKeepsEveryWrapperButAlignmentAwayFromTheHost) {
                                const unsigned char *) { HostLookupUnknown(c, "abc", e); }},
         {CB_UNKNOWN_DONE,
          [](TranslationContext &c, UnpackedEntry &, const unsigned char *) { SendUnknownDone(c); }},
-        {5, [](TranslationContext &c, UnpackedEntry &, const unsigned char *) { SendCode5(c); }},
         {CB_OUTPUT_TEXT, [](TranslationContext &c, UnpackedEntry &,
                             const unsigned char *t) { SendOutputText(c, t, 3); }},
     };

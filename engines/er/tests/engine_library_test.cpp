@@ -2,6 +2,8 @@
 #include "engine_library.h"
 
 #include "er_fixtures.h"
+#include "fake_vocabulary.h"
+#include "vocab_binding.h"
 
 #include "tvdata/er_tables.h"
 
@@ -25,6 +27,7 @@ protected:
     }
 
     FixtureFolder folder;
+    testing::FakeVocabulary vocabulary;
 };
 
 TEST_F(EngineLibrary, RepeatedInitReloadsTablesAndReplacesTheDefaultContext) {
@@ -60,6 +63,44 @@ TEST_F(EngineLibrary, LastDoneFreesContextAndPrefixTable) {
     EXPECT_FALSE(Tables().prefixes);
     LibraryDone();
     EXPECT_EQ(LibraryInitCount(), 0);
+}
+
+// A handle the dictionary library does not know, or a library whose entries
+// are missing, would leave every word untranslated: the library refuses to
+// start and keeps no context to serve with.
+TEST_F(EngineLibrary, RefusesADictionaryTheLibraryDoesNotServe) {
+    struct Refusal {
+        const char *what;
+        VocabFunctions functions;
+    };
+    const VocabFunctions fake = Vocab();
+    VocabFunctions unknownHandle = fake;
+    unknownHandle.dictNameEx = [](DictHandle, std::int16_t, char *) { return 0; };
+    VocabFunctions noFlex = fake;
+    noFlex.flex = nullptr;
+    VocabFunctions noLookup = fake;
+    noLookup.readExt = nullptr;
+    const Refusal kRefusals[] = {
+        {"unknown handle", unknownHandle},
+        {"no word forms", noFlex},
+        {"no lookup", noLookup},
+    };
+    for (const Refusal &refusal : kRefusals) {
+        SCOPED_TRACE(refusal.what);
+        SetVocabFunctions(refusal.functions);
+        EXPECT_EQ(Init(1), kStatusNoDictionary);
+        EXPECT_EQ(LibraryInitCount(), 0);
+        EXPECT_EQ(DefaultContext(), nullptr);
+    }
+    SetVocabFunctions(fake);
+    ASSERT_EQ(Init(1), kLoaded);
+    // A later host with a bad handle leaves the first one served.
+    SetVocabFunctions(unknownHandle);
+    EXPECT_EQ(Init(2), kStatusNoDictionary);
+    EXPECT_EQ(LibraryInitCount(), 1);
+    ASSERT_NE(DefaultContext(), nullptr);
+    EXPECT_EQ(DefaultContext()->dictionaryHandle, 1);
+    SetVocabFunctions(fake);
 }
 
 } // namespace

@@ -172,18 +172,18 @@ void FixtureFolder::WriteAll() {
     Write("PREFIX.");
     Write("GRAMMAR.");
     Write("FLEX.");
+    const tvdata::DictionaryBuildResult dictionary = tvdata::BuildDictionaryFromText(
+        "entry qqqq\n  code n\n  group\n    tr 32000 0 qqqq\n", File("GENDICT."));
+    ASSERT_TRUE(dictionary.status.ok) << dictionary.status.message;
 }
 
-void FixtureFolder::WriteLexicon(const std::string &libraryPath) {
+void FixtureFolder::WriteLexicon() {
     WriteAll();
     tvdata::Status status = tvdata::BuildFlexFromText(LexiconFlexSource(), File("FLEX."));
     ASSERT_TRUE(status.ok) << status.message;
     const tvdata::DictionaryBuildResult dictionary =
         tvdata::BuildDictionaryFromText(kLexiconSource, File("GENDICT."));
     ASSERT_TRUE(dictionary.status.ok) << dictionary.status.message;
-    std::error_code ignored;
-    std::filesystem::create_symlink(libraryPath, path / "VOCAB32.so", ignored);
-    ASSERT_TRUE(std::filesystem::exists(path / "VOCAB32.so")) << libraryPath;
 }
 
 void FixtureFolder::Write(const std::string &stem, std::optional<std::size_t> truncateAt,

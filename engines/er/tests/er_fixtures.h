@@ -49,12 +49,13 @@ public:
         return path / (stem + kDirectionPrefix);
     }
 
-    // Builds the three good files.
+    // Builds the engine's three good files and a general dictionary of one
+    // word no test translates, so that a host can open the direction's
+    // dictionary set with VOCAB32.
     void WriteAll();
     // Builds the three files with the lexicon's inflection table in place of
-    // the plain one, the lexicon as the general dictionary, and links the
-    // dictionary library at libraryPath into the folder as hosts install it.
-    void WriteLexicon(const std::string &libraryPath);
+    // the plain one, and the lexicon as the general dictionary.
+    void WriteLexicon();
     // Builds one file ("PREFIX.", "GRAMMAR." or "FLEX."), optionally cut to
     // truncateAt bytes or followed by extra bytes.
     void Write(const std::string &stem, std::optional<std::size_t> truncateAt = std::nullopt,

@@ -34,7 +34,6 @@ void ReadExt(DictHandle, const char *text, std::uint8_t, DictEntry *entry, DictP
              std::int16_t *phraseLength, std::uint8_t *mode, std::int16_t *dictIndex, WordSlot *,
              std::int16_t *, std::int32_t) {
     FakeVocabulary &fake = CurrentFake();
-    ++fake.lookups;
     *phraseLength = 0;
     const std::string all(text);
     const std::string word = all.substr(0, all.find(' '));
@@ -78,11 +77,17 @@ void Flex(DictHandle, std::uint8_t *out, std::int16_t paradigm, std::int16_t for
     PutText(out[0], out + 1, it == CurrentFake().endings.end() ? std::string() : it->second, 255);
 }
 
+// Every handle names the fake's one dictionary.
+int DictNameEx(DictHandle, std::int16_t, char *out) {
+    std::strcpy(out, "Fake");
+    return 1;
+}
+
 } // namespace
 
 FakeVocabulary::FakeVocabulary() {
     current = this;
-    previous = SetVocabFunctions(VocabFunctions{&ReadExt, &ReadFn, &Flex});
+    previous = SetVocabFunctions(VocabFunctions{&ReadExt, &ReadFn, &Flex, &DictNameEx});
     previousFlex = Tables().flex;
     Tables().flex.header[5] = kVerbCount;
     Tables().flex.header[15] = kNounBase;

@@ -45,7 +45,6 @@ public:
     int forcedAnswer = -1;
     // Every found word answers this phrase length instead, when set (>= 0).
     int forcedPhraseLength = -1;
-    int lookups = 0;
 
 private:
     VocabFunctions previous;

@@ -5,10 +5,9 @@
 #include "er_fixtures.h"
 #include "recording_host.h"
 
-#include "platform/ordinals.h"
-#ifdef ERXLAT32_PLATFORM_LOADER
 #include "platform/library.h"
-#endif
+#include "platform/ordinals.h"
+#include "vocab32/vocab32.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 #include <dlfcn.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -25,7 +25,21 @@ using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
 using erxlat::testing::RecordingHost;
 
-constexpr std::intptr_t kDictionaryHandle = 0x5A5A;
+// The direction's dictionary set, opened with the VOCAB32 this host links,
+// as the translator opens it.
+class Dictionary {
+public:
+    explicit Dictionary(const FixtureFolder &folder)
+        : handle(::InitDictionary(folder.Directory().c_str(), kDirectionPrefix)) {}
+    ~Dictionary() {
+        if (handle != kDictHandleFailed)
+            ::DoneDictionary(handle);
+    }
+    Dictionary(const Dictionary &) = delete;
+    Dictionary &operator=(const Dictionary &) = delete;
+
+    const DictHandle handle;
+};
 
 class Engine : public ::testing::Test {
 protected:
@@ -43,6 +57,9 @@ protected:
         Bind(newContext, "NewContext");
         Bind(deleteContext, "DeleteContext");
         folder.WriteAll();
+        dictionary = std::make_unique<Dictionary>(folder);
+        ASSERT_NE(dictionary->handle, kDictHandleFailed);
+        dictionaryHandle = dictionary->handle;
     }
 
     void TearDown() override {
@@ -60,7 +77,7 @@ protected:
 
     std::int32_t Init() {
         const std::int32_t status =
-            mainInit(kDictionaryHandle, folder.Directory().c_str(), kDirectionPrefix);
+            mainInit(dictionaryHandle, folder.Directory().c_str(), kDirectionPrefix);
         if (status == 0)
             ++initialised;
         return status;
@@ -74,6 +91,8 @@ protected:
     void *library = nullptr;
     int initialised = 0;
     FixtureFolder folder;
+    std::unique_ptr<Dictionary> dictionary;
+    DictHandle dictionaryHandle = kDictHandleFailed;
     TranslateProc translate = nullptr;
     MainInitProc mainInit = nullptr;
     MainDoneProc mainDone = nullptr;
@@ -110,7 +129,7 @@ TEST_F(Engine, RefusesWorkBeforeInitialisation) {
     EXPECT_EQ(isInDict("hello"), kResultRefused);
     char buffer[64];
     EXPECT_EQ(getBases(-1, "hello", buffer, sizeof buffer), kResultRefused);
-    void *context = newContext(kDictionaryHandle);
+    void *context = newContext(dictionaryHandle);
     ASSERT_NE(context, nullptr);
     EXPECT_EQ(xTranslate(context, &host.request, &RecordingHost::Callback), kResultRefused);
     deleteContext(context);
@@ -227,7 +246,7 @@ TEST_F(Engine, TranslatesAMultiChunkTextWithItsPositionMap) {
 
 TEST_F(Engine, MadeContextsTranslateOnTheirOwn) {
     ASSERT_EQ(Init(), 0);
-    void *context = newContext(kDictionaryHandle);
+    void *context = newContext(dictionaryHandle);
     ASSERT_NE(context, nullptr);
     RecordingHost host("Own context");
     EXPECT_EQ(xTranslate(context, &host.request, &RecordingHost::Callback), 0);
@@ -247,7 +266,6 @@ TEST_F(Engine, SmallEntriesAnswerAsDocumented) {
     EXPECT_EQ(buffer[0], 0);
 }
 
-#ifdef ERXLAT32_PLATFORM_LOADER
 TEST(EngineByName, LoadsThroughThePlatformLoaderAndBindsByNameAndOrdinal) {
     platform::HMODULE module = platform::LoadLibrary(std::string_view("ERXLAT32.DLL"));
     ASSERT_NE(module, nullptr) << platform::LastLoadErrorText();
@@ -260,13 +278,13 @@ TEST(EngineByName, LoadsThroughThePlatformLoaderAndBindsByNameAndOrdinal) {
     ASSERT_TRUE(mainInit && mainDone && translate);
     FixtureFolder folder;
     folder.WriteAll();
-    ASSERT_EQ(mainInit(kDictionaryHandle, folder.Directory().c_str(), kDirectionPrefix), 0);
+    const Dictionary dictionary(folder);
+    ASSERT_EQ(mainInit(dictionary.handle, folder.Directory().c_str(), kDirectionPrefix), 0);
     RecordingHost host("By name");
     EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), 0);
     EXPECT_EQ(host.Output(), "By name");
     mainDone();
     EXPECT_TRUE(platform::FreeLibrary(module));
 }
-#endif
 
 } // namespace

@@ -100,7 +100,7 @@ TEST_F(Lookup, UnknownAnswerBytesAreNotFound) {
     }
     fake.forcedAnswer = 3; // a gap phrase and the word
     EXPECT_EQ(Find("dog").found, 1);
-    EXPECT_EQ(context->phraseFlag, 1);
+    EXPECT_EQ(context->lexical.phraseFlag, 1);
 }
 
 TEST_F(Lookup, DefaultEntryIsTheWordAsFixedText) {

@@ -21,7 +21,7 @@ protected:
 
     void Load(const std::string &text) {
         std::memcpy(context->SentenceText(), text.data(), text.size());
-        context->chunkLength = static_cast<std::int16_t>(text.size());
+        context->chunk.chunkLength = static_cast<std::int16_t>(text.size());
     }
 
     struct Cut {
@@ -107,7 +107,7 @@ TEST_F(Tokens, OverLongRunIsSplitAtThirtyNineCharacters) {
     EXPECT_EQ(first.tokenClass, '0');
     EXPECT_EQ(first.position, kMaxTokenChars);
     // A blank went into the buffer; the rest of the run is the next token.
-    EXPECT_EQ(context->chunkLength, static_cast<std::int16_t>(run.size() + 3));
+    EXPECT_EQ(context->chunk.chunkLength, static_cast<std::int16_t>(run.size() + 3));
     EXPECT_EQ(context->SentenceText()[kMaxTokenChars], ' ');
     const Cut second = Next(SkipBlanks(*context, first.position));
     EXPECT_EQ(second.text, std::string(run.size() - kMaxTokenChars, 'a'));
@@ -121,12 +121,12 @@ TEST_F(Tokens, FullBufferStillEndsTheToken) {
     Load(run);
     const Cut first = Next(0);
     EXPECT_EQ(first.text.size(), static_cast<std::size_t>(kMaxTokenChars));
-    EXPECT_LE(context->chunkLength, kSentenceBufferSize - 1);
+    EXPECT_LE(context->chunk.chunkLength, kSentenceBufferSize - 1);
 }
 
 TEST_F(Tokens, SkipBlanksStopsAtTheChunkEnd) {
     Load("a  \r\n  ");
-    EXPECT_EQ(SkipBlanks(*context, 1), context->chunkLength);
+    EXPECT_EQ(SkipBlanks(*context, 1), context->chunk.chunkLength);
     EXPECT_EQ(SkipBlanks(*context, 0), 0);
 }
 

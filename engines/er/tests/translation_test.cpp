@@ -28,10 +28,11 @@ using erxlat::testing::RecordingHost;
 class Translation : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder.WriteLexicon(VOCAB32_LIBRARY_PATH);
-        // The host and the engine share the one dictionary library of the
-        // folder, as on the device.
-        vocab = platform::LoadLibrary(std::string_view(folder.Directory() + "VOCAB32.DLL"));
+        folder.WriteLexicon();
+        // The host loads the dictionary library from the build's folder, not
+        // from the data folder; the engine links the same library, so the
+        // host's handle means the same to it.
+        vocab = platform::LoadLibrary(std::string_view(VOCAB32_LIBRARY_PATH));
         ASSERT_NE(vocab, nullptr) << platform::LastLoadErrorText();
         auto init = platform::ProcAs<InitDictionaryProc>(
             platform::GetProcAddress(vocab, kOrdinalInitDictionary));

@@ -48,6 +48,10 @@ constexpr Command kCommands[] = {
      tvdata::BuildErGrammarFromText, nullptr},
     {"dump-dict", "FILE  print a dictionary as its source", nullptr, tvdata::DumpDictionary},
     {"dump-flex", "FILE  print an inflection table as its source", nullptr, tvdata::DumpFlex},
+    {"dump-er-prefix", "FILE  print an English-Russian prefix table as its source", nullptr,
+     tvdata::DumpErPrefix},
+    {"dump-er-grammar", "FILE  print the English-Russian grammar networks as their source", nullptr,
+     tvdata::DumpErGrammar},
 };
 
 int Usage() {

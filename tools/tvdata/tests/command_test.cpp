@@ -52,6 +52,39 @@ TEST(CommandTest, BuildsDumpsAndDamages) {
     std::filesystem::remove_all(dir);
 }
 
+// Each English-Russian table goes through the command and back to the same source.
+TEST(CommandTest, EnglishRussianTablesBuildAndDumpBack) {
+    const auto dir = Dir();
+    const struct {
+        const char *build;
+        const char *dump;
+        const char *source;
+        const char *expected; // a line of the dump
+    } kTables[] = {
+        {"er-prefix", "dump-er-prefix", "prefix anti ANTI\n", "prefix anti ANTI\n"},
+        {"er-grammar", "dump-er-grammar", "header 7\nverb 1 2 0 1 5 v 0\n", "verb 1 2 0 1 5 v 0\n"},
+    };
+    for (const auto &table : kTables) {
+        SCOPED_TRACE(table.build);
+        { std::ofstream(dir / "t.txt") << table.source; }
+        ASSERT_EQ(RunTvdata(std::string(table.build) + " " + (dir / "t.txt").string() + " " +
+                            (dir / "T").string()),
+                  0)
+            << Read(dir / "err.txt");
+        ASSERT_EQ(RunTvdata(std::string(table.dump) + " " + (dir / "T").string()), 0)
+            << Read(dir / "err.txt");
+        EXPECT_NE(Read(dir / "out.txt").find(table.expected), std::string::npos)
+            << Read(dir / "out.txt");
+        // A file cut short is refused with a message, not dumped.
+        ASSERT_EQ(RunTvdata(std::string(table.build) + " --truncate 5 " + (dir / "t.txt").string() +
+                            " " + (dir / "S").string()),
+                  0);
+        EXPECT_NE(RunTvdata(std::string(table.dump) + " " + (dir / "S").string()), 0);
+        EXPECT_FALSE(Read(dir / "err.txt").empty());
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(CommandTest, TheBuildStepMadeTheSampleTable) {
     std::string text;
     const Status status = DumpFlex(TVDATA_SAMPLE_FLEX, Encoding::Oem866, text);

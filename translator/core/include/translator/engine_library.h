@@ -2,8 +2,8 @@
 // entries.
 #pragma once
 
-#include "erxlat32/erxlat32.h"
 #include "platform/win_types.h"
+#include "tralvex/engine_api.h"
 #include "translator/dictionary_api.h"
 
 #include <string>

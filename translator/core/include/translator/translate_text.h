@@ -4,7 +4,7 @@
 // OnEngineOutput and is collected as UTF-16.
 #pragma once
 
-#include "erxlat32/erxlat32.h"
+#include "tralvex/engine_api.h"
 #include "translator/directions.h"
 
 #include <cstddef>
