@@ -7,6 +7,7 @@
 #include "erxlat32/erxlat32.h"
 #include "position_map.h"
 #include "sentence_item.h"
+#include "wordclass/clause_workspace.h"
 
 #include "ersupport/word_list.h"
 
@@ -102,6 +103,9 @@ struct TranslationContext {
     std::int16_t baseFormState = 0;
     UnpackedEntry currentEntry{};
     UnpackedPhraseEntry currentPhrase{};
+
+    // Working state of the word-class rules and the clause stage.
+    ClauseWorkspace clause;
 
     unsigned char *SentenceText() { return sentenceBuffer.get(); }
     SentenceItemArray &Items() { return *itemArray; }
