@@ -107,11 +107,13 @@ struct Group {
     int parts;
 };
 
-// Walks the groups of a text. partEnd(part, separator) runs at every '&' or
-// '#'; group(g) runs at every '#' and answers how many characters it removed
-// from the text before the '#'. The rest after the last '#' is no group.
-template <class PartEnd, class GroupEnd>
-void ScanGroups(char *text, PartEnd partEnd, GroupEnd group) {
+// Walks the groups of a text. partEnd(part) runs at every '&' or '#' before
+// the group is judged; group(g, parts scanned) runs at every '#' and answers
+// how many characters it removed from the text before the '#'; nextPart(part,
+// separator) runs after that, when the next part begins. The rest after the
+// last '#' is no group.
+template <class PartEnd, class GroupEnd, class NextPart>
+void ScanGroups(char *text, PartEnd partEnd, GroupEnd group, NextPart nextPart) {
     int first = 0;
     int part = 0;
     int firstPart = 0;
@@ -119,14 +121,20 @@ void ScanGroups(char *text, PartEnd partEnd, GroupEnd group) {
         const char c = text[i];
         if (c != '&' && c != '#')
             continue;
-        partEnd(part, i);
+        partEnd(part);
         ++part;
         if (c == '#') {
             i -= group(Group{first, i, firstPart, part - firstPart}, part);
             first = i + 1;
             firstPart = part;
         }
+        nextPart(part - 1, i);
     }
+}
+
+template <class PartEnd, class GroupEnd>
+void ScanGroups(char *text, PartEnd partEnd, GroupEnd group) {
+    ScanGroups(text, partEnd, group, [](int, int) {});
 }
 
 // Where the marker letter of a part starting at start stands: one further
@@ -176,7 +184,7 @@ bool ResolveMarkersOnce(SentenceItem &item, char mode) {
     bool kept = false;
     char *text = item.text;
     ScanGroups(
-        text, [&](int part, int sep) { marker.PartEnded(part, sep); },
+        text, [](int) {},
         [&](const Group &g, int scanned) {
             const int at = marker.position;
             const unsigned char m = static_cast<unsigned char>(text[at]);
@@ -261,7 +269,8 @@ bool ResolveMarkersOnce(SentenceItem &item, char mode) {
                 out.CarrySlot10(scanned, kItemPairs);
             }
             return 0;
-        });
+        },
+        [&](int part, int sep) { marker.PartEnded(part, sep); });
     if (kept) {
         out.DropLeadingBlank();
         if (!out.Empty())
@@ -399,7 +408,7 @@ int SelectVariantsByParadigm(TranslationContext &context, int item, int low, int
     bool marked = false;
     ScanGroups(
         it->text,
-        [&](int part, int) {
+        [&](int part) {
             const int p = ParadigmOf(*it, part);
             if (p > low && p < high)
                 marked = true;
@@ -429,7 +438,7 @@ void SelectGroupsByVerbForm(TranslationContext &context, int item, char mode, in
     bool any = false;
     ScanGroups(
         it->text,
-        [&](int part, int) {
+        [&](int part) {
             if (part >= kItemPairs)
                 return;
             const FormRow *row = FormClassOf(it->forms[part]);
@@ -482,7 +491,7 @@ void SelectMarkedGroup(TranslationContext &context, int item, char marker, int s
     MarkerTracker tracker(*it);
     char *text = it->text;
     ScanGroups(
-        text, [&](int part, int sep) { tracker.PartEnded(part, sep); },
+        text, [](int) {},
         [&](const Group &group, int scanned) {
             Group g = group;
             const int at = tracker.position;
@@ -507,7 +516,8 @@ void SelectMarkedGroup(TranslationContext &context, int item, char marker, int s
             kept.CarrySlot10(scanned, kItemPairs);
             out = 1;
             return removed;
-        });
+        },
+        [&](int part, int sep) { tracker.PartEnded(part, sep); });
     if (out != 0 && !kept.Empty())
         kept.ReplaceInto(*it);
 }
@@ -647,7 +657,7 @@ void PrefixEachGroup(TranslationContext &context, int item, const char *word) {
     Rebuild out(*it);
     int rest = 0;
     ScanGroups(
-        it->text, [](int, int) {},
+        it->text, [](int) {},
         [&](const Group &g, int) {
             out.AppendText(word);
             if (g.hash - g.first == 1 && it->text[g.first] == '@')
@@ -673,7 +683,7 @@ void AppendWordToGroups(TranslationContext &context, int item, const char *word,
     int restPart = 0;
     int newPairs = 0;
     ScanGroups(
-        it->text, [](int, int) {},
+        it->text, [](int) {},
         [&](const Group &g, int scanned) {
             const char *group = it->text + g.first;
             const int length = g.hash - g.first;
