@@ -1,8 +1,12 @@
-// Stand-in for the word-class rules until they exist: the items pass unchanged.
+// The word-class rules and the clause stage over the chunk's items.
 #include "analyze_sentence.h"
+
+#include "wordclass/sentence_walk.h"
 
 namespace erxlat {
 
-void AnalyzeSentence(TranslationContext &) {}
+void AnalyzeSentence(TranslationContext &context) {
+    RunSentenceWalk(context);
+}
 
 } // namespace erxlat

@@ -103,6 +103,8 @@ std::int32_t LoadGrammarTables(EngineTables &tables, const char *fileName) {
     return kLoaded;
 }
 
+} // namespace
+
 std::int32_t LoadFlexTables(EngineTables &tables, const char *fileName) {
     TableFile file(fileName);
     if (!file.IsOpen())
@@ -121,8 +123,6 @@ std::int32_t LoadFlexTables(EngineTables &tables, const char *fileName) {
         return kShortRead;
     return kLoaded;
 }
-
-} // namespace
 
 void FreePrefixTable(EngineTables &tables) {
     tables.prefixes.reset();

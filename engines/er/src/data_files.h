@@ -84,6 +84,8 @@ EngineTables &Tables();
 // prefix) into tables; the first non-zero status, else 0.
 std::int32_t LoadDataFiles(EngineTables &tables, const char *directory, const char *prefix);
 void FreePrefixTable(EngineTables &tables);
+// Loads one "FLEX." file: the base header, the agreement and the second table.
+std::int32_t LoadFlexTables(EngineTables &tables, const char *fileName);
 
 // directory + stem + prefix; false when the name would pass 255 characters.
 bool BuildDataFileName(const char *directory, const char *stem, const char *prefix,

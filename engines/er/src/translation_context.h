@@ -21,6 +21,7 @@
 #include "erxlat32/erxlat32.h"
 #include "position_map.h"
 #include "sentence_item.h"
+#include "wordclass/clause_workspace.h"
 
 #include "ersupport/word_list.h"
 
@@ -162,6 +163,8 @@ struct TranslationContext {
     LexicalState lexical;
     WordFormState wordForms;
     OutputState output;
+    // Working state of the word-class rules and the clause stage.
+    ClauseWorkspace clause;
 
     unsigned char *SentenceText() { return chunk.sentenceBuffer.get(); }
     const unsigned char *SentenceText() const { return chunk.sentenceBuffer.get(); }

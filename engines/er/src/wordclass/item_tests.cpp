@@ -1,0 +1,176 @@
+#include "wordclass/item_tests.h"
+
+#include "translation_context.h"
+#include "wordclass/clause_workspace.h"
+
+#include "ersupport/strings.h"
+
+namespace erxlat {
+
+namespace {
+
+// Membership of a code character in a literal set; the terminator never
+// matches, so the empty item past the last one is in no set.
+bool In(unsigned char c, const char *set) {
+    return ersupport::CharPos(c, set) != 0;
+}
+
+unsigned char C(const TranslationContext &context, int k, int p) {
+    return CodeAt(context, k, p);
+}
+
+bool IsLastItem(const TranslationContext &context, int k) {
+    return k + 1 == context.clause.endBoundary;
+}
+
+// The next item is a verb-like z: a relative reading or class '6'.
+bool NextIsBreakingZ(const TranslationContext &context, int k) {
+    return C(context, k + 1, 0) == 'z' &&
+           (C(context, k + 1, 3) == 'r' || C(context, k + 1, 1) == '6');
+}
+
+} // namespace
+
+int IsNounModifier(const TranslationContext &context, int k) {
+    static constexpr char kSecond[] = {'s', 'q', 'r', 't', static_cast<char>(0xA8), 'l', 0};
+    return In(C(context, k, 0), "tas") || In(C(context, k, 1), kSecond) ||
+           (C(context, k, 0) == 'n' && C(context, k, 4) == 's');
+}
+
+int IsModifierOrPreposition(const TranslationContext &context, int k) {
+    return In(C(context, k, 0), "tasp") || In(C(context, k, 1), "sqrt") ||
+           (C(context, k, 0) == 'n' && C(context, k, 4) == 's');
+}
+
+int IsAdjectiveLike(const TranslationContext &context, int k) {
+    return C(context, k, 0) == 'a' || C(context, k, 1) == '9';
+}
+
+int IsPronounRM(const TranslationContext &context, int k) {
+    return C(context, k, 0) == 'm' && In(C(context, k, 5), "rm") && C(context, k, 12) != 'q';
+}
+
+int IsPronounRMOrNounP(const TranslationContext &context, int k) {
+    return IsPronounRM(context, k) || (C(context, k, 0) == 'n' && C(context, k, 6) == 'p');
+}
+
+int IsClassTOrS(const TranslationContext &context, int k) {
+    return In(C(context, k, 0), "ts");
+}
+
+int IsClassTE(const TranslationContext &context, int k) {
+    return C(context, k, 0) == 't' && C(context, k, 3) == 'e';
+}
+
+int IsDeterminerOrPossessive(const TranslationContext &context, int k) {
+    return C(context, k, 0) == 's' || (k > 1 && C(context, k, 0) == 'n' && C(context, k, 4) == 's');
+}
+
+int IsThirdPluralPronoun(const TranslationContext &context, int k) {
+    return InChunk(context, k) && C(context, k, 0) == 'm' && C(context, k, 3) == 'm' &&
+           C(context, k, 4) == '3' && C(context, k, 6) == 'p';
+}
+
+int IsMarkerHSubject(const TranslationContext &context, int k) {
+    if (!InChunk(context, k))
+        return 0;
+    const unsigned char c0 = C(context, k, 0);
+    return (c0 == 'n' && C(context, k, 6) == 'p') || (c0 == 'j' && C(context, k, 1) == 'r') ||
+           (c0 == 'm' && In(C(context, k, 6), "ip") && C(context, k, 1) != '3' &&
+            C(context, k, 7) != 's');
+}
+
+int IsCodePH(const char *code) {
+    return code != nullptr && code[0] == 'p' && code[1] != 0 && code[2] != 0 && code[3] != 0 &&
+           code[4] == 'h';
+}
+
+int IsClassTFollower(const TranslationContext &context, int k) {
+    if ((C(context, k, 0) == 'a' || C(context, k, 1) == '9') && C(context, k, 8) == 'c')
+        return 1;
+    if (C(context, k, 0) == 'd' && C(context, k, 6) == 'c')
+        return 1;
+    return C(context, k, 1) == 'r' && In(C(context, k, 3), "ml") && C(context, k - 1, 0) == 't' &&
+           C(context, k - 1, 3) == '0';
+}
+
+int AgreesWithNextPreposition(const TranslationContext &context, int k) {
+    const unsigned char next = C(context, k + 1, 0);
+    if (!In(next, "p="))
+        return 0;
+    const unsigned char c7 = C(context, k, 7);
+    if (next == '=')
+        return c7 == 'e' || c7 == 0xE7 || c7 == 'h';
+    if (C(context, k + 1, 4) == 'm')
+        return c7 == 0xA6 || c7 == '4';
+    if (C(context, k + 1, 4) == 't')
+        return c7 == 'a';
+    return 0;
+}
+
+int NextBreaksPrepGroup(const TranslationContext &context, int k) {
+    const unsigned char next = C(context, k + 1, 0);
+    const unsigned char next1 = C(context, k + 1, 1);
+    return In(next, "v.p)d:;?!,=c") ||
+           (next == 'j' && next1 != 0xA1 && next1 != 'h' && next1 != 'r') ||
+           NextIsBreakingZ(context, k) || (next == '0' && In(next1, "lp")) ||
+           IsLastItem(context, k);
+}
+
+int NextBreaksGroup(const TranslationContext &context, int k) {
+    static constexpr char kBreaks[] = {
+        'v', '.', 'p', ')', static_cast<char>(0xAF), 'j', 'd', 'm', ':', ';', '-', '?', '!',
+        ',', '=', 'c', 0};
+    static constexpr char kFunctionKinds[] = {
+        static_cast<char>(0xA8), 'l', 't', 's', 'r', 'p', 'c', 0};
+    const unsigned char next = C(context, k + 1, 0);
+    return In(next, kBreaks) || NextIsBreakingZ(context, k) ||
+           (next == '0' && In(C(context, k + 1, 1), kFunctionKinds)) || IsLastItem(context, k);
+}
+
+int NextBreaksGroupOrDeterminer(const TranslationContext &context, int k) {
+    return NextBreaksGroup(context, k) || In(C(context, k + 1, 0), "ts");
+}
+
+int IsQuestionAhead(const TranslationContext &context, int k) {
+    const int n = ChunkItemCount(context);
+    for (int j = k; j <= n; ++j) {
+        const unsigned char c = C(context, j, 0);
+        if (In(c, ".:;!"))
+            return 0;
+        if (c == '?')
+            return 1;
+    }
+    return 0;
+}
+
+std::int16_t FindNeighbourByFeature(const TranslationContext &context, int start, int near, int far,
+                                    int direction, int position, const char *set) {
+    const int n = ChunkItemCount(context);
+    const int p = position - 1;
+    if (direction == kSearchLeftwards) {
+        for (int k = start - near; k >= start - far; --k) {
+            if (k > n || k < 1 || k <= context.clause.clauseStart)
+                return 0;
+            if (In(C(context, k, p), set))
+                return static_cast<std::int16_t>(k);
+        }
+        return 0;
+    }
+    int stop = n;
+    for (int k = start; k <= start + far - 1; ++k) {
+        if (InChunk(context, k) && In(C(context, k, 0), "!?.:;")) {
+            stop = k;
+            break;
+        }
+    }
+    for (int k = start + near; k <= start + far; ++k) {
+        if (k > n || k >= stop)
+            return 0;
+        if (In(C(context, k, p), set))
+            return static_cast<std::int16_t>(k);
+    }
+    return 0;
+}
+
+} // namespace erxlat

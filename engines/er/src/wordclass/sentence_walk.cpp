@@ -1,0 +1,361 @@
+#include "wordclass/sentence_walk.h"
+
+#include "translation_context.h"
+#include "wordclass/clause_workspace.h"
+#include "wordclass/handlers.h"
+#include "wordclass/item_tests.h"
+#include "wordclass/text_operations.h"
+
+#include "ersupport/strings.h"
+#include "platform/oem_literal.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace erxlat {
+
+namespace {
+
+using ersupport::CharPos;
+
+constexpr auto kIf = platform::oem866("если#");
+constexpr auto kNot = platform::oem866("не ");
+constexpr auto kNo = platform::oem866("нет#");
+constexpr auto kThan = platform::oem866("чем");
+constexpr auto kThe = platform::oem866("тем");
+
+// The code an infinitive-like 'p' reading takes after a verb of kind '5'.
+constexpr char kVerbAfterKind5[] = {
+    'v', '0', '0', static_cast<char>(0xE9), 'm', 'a', '0', '0', 't', '0', '0', 't', '0',
+    '0', '0', 0};
+
+class SentenceWalk {
+public:
+    explicit SentenceWalk(TranslationContext &c) : context(c), ws(c.clause) {}
+
+    void Run() {
+        ResetClauseWorkspace(context);
+        const int n = ChunkItemCount(context);
+        i = 1;
+        while (i <= n) {
+            FixClass();
+            Dispatch();
+            ++i;
+        }
+        FinalClause(std::min<int>(i, n + 1));
+    }
+
+private:
+    unsigned char C(int k, int p) const { return CodeAt(context, k, p); }
+    void Set(int k, int p, unsigned char c) { SetCodeAt(context, k, p, c); }
+    void Commit() { CommitItem(context, ReadItem(context, i).code, i, i); }
+    bool TextIs(int k, const char *text) const {
+        return std::strcmp(TextOf(context, k), text) == 0;
+    }
+    void SetBoundary(int item) {
+        ws.clauseStart = static_cast<std::int16_t>(item);
+        ws.groupStack.last[0] = ws.clauseStart;
+    }
+
+    void FixClass() {
+        const unsigned char c0 = C(i, 0);
+        if (i > 1 && c0 == 'i') {
+            const int latest = LatestVerbItem(context);
+            const bool afterGroupVerb =
+                ws.verbEntries.count > 0 && (C(latest, 16) == 'g' || C(latest, 16) == 'v');
+            if (afterGroupVerb || TextIs(ws.clauseStart + 1, kIf.data())) {
+                Set(i, 0, 'v');
+                Set(i, 5, 'm');
+                Set(i, 6, 'r');
+                Set(i, 7, 'i');
+            }
+        }
+        if (C(i, 0) == 'z' && C(i, 1) == '6')
+            Set(i, 0, 'v');
+        if (C(i, 0) == 'z' && C(i, 12) == 'g' && !(InChunk(context, i + 1) && C(i + 1, 0) == 'p')) {
+            Set(i, 0, 'v');
+            Set(i, 3, '9');
+        }
+    }
+
+    void Dispatch() {
+        switch (C(i, 0)) {
+        case 'i':
+        case 'v':
+            VerbPreSteps();
+            HandleVerbItem(context, i, ws.lastVerbItem, ws.clauseStart);
+            break;
+        case 'x':
+        case 'y':
+        case 'z':
+            HandleClassXYZ(context, ws.lastVerbItem, i, ws.clauseStart);
+            // Recoded as a function word: dispatched once more as one.
+            if (C(i, 0) == '0' && C(i, 1) == '8')
+                --i;
+            break;
+        case 0xAF:
+            HandleClassAF(context, i, ws.clauseStart, ws.lastVerbItem, ws.gResolvedClass,
+                          ws.coordinatedWordItem);
+            break;
+        case 'j':
+            HandleClassJ(context, i, ws.lastVerbItem, ws.gResolvedClass, ws.clauseStart,
+                         ws.coordinatedWordItem);
+            break;
+        case 'g':
+            HandleClassG(context, i, ws.gResolvedClass, ws.clauseStart, ws.lastVerbItem);
+            break;
+        case '0':
+            HandleFunctionWord(context, i, ws.clauseStart, ws.gResolvedClass,
+                               ws.coordinatedWordItem);
+            break;
+        case 'e':
+            HandleClassE(context, i, ws.clauseStart, ws.lastVerbItem);
+            break;
+        case 'p':
+            HandleClassP(context, i, ws.lastVerbItem);
+            break;
+        case 'c':
+            HandleClassC(context, i, ws.lastVerbItem);
+            break;
+        case 'd':
+            HandleClassD(context, i, ws.clauseStart);
+            break;
+        case 'm':
+            if (C(i, 5) == 'r' || C(i, 5) == 'm')
+                HandleClassM(context, i, ws.coordinatedWordItem, ws.gResolvedClass);
+            else if (C(i, 6) == 'r')
+                HandleReflexivePronoun(context, i);
+            else
+                Commit();
+            break;
+        case 'n':
+            if (C(i, 1) == '7')
+                HandleNounClass7(context, i);
+            else
+                HandleNounItem(context, i, ws.clauseStart);
+            break;
+        case '=':
+            if (TextIs(i, "=#") || TextIs(i, "(=#") || TextIs(i, "\"=#"))
+                Commit();
+            else
+                HandleParticleItem(context, i, ws.lastVerbItem);
+            break;
+        case 'f':
+            ClassF();
+            break;
+        case 'h':
+            ClassH();
+            break;
+        case ',':
+            ClassComma();
+            break;
+        case 's':
+            ClassS();
+            break;
+        case 't':
+            ClassT();
+            break;
+        case 'a':
+            if (C(i + 1, 0) == 'h')
+                Set(i, 0, 's');
+            Commit();
+            break;
+        default:
+            AfterItem();
+            break;
+        }
+    }
+
+    void VerbPreSteps() {
+        if (C(i, 0) == 'i' && ws.verbEntries.count > 0) {
+            const int latest = LatestVerbItem(context);
+            for (int k = i - 1; k >= std::max(0, latest - 1); --k) {
+                if (C(k, 0) == 0xAF && C(k - 1, 0) == 'v' &&
+                    (C(k - 1, 16) == 'v' || C(k - 1, 16) == 'g')) {
+                    Set(i, 0, 'v');
+                    Set(i, 4, '3');
+                    Set(i, 5, 'e');
+                    Set(i, 6, 'p');
+                    Set(i, 7, 'i');
+                    if (SentenceItem *item = WritableItem(context, i))
+                        item->forms[0] = 7;
+                    break;
+                }
+            }
+            return;
+        }
+        if (C(i, 1) != '5')
+            return;
+        if (C(i + 1, 1) == 'p')
+            MakeVerbAfterKind5(i + 1);
+        else if (C(i + 1, 0) == 'f' && C(i + 2, 1) == 'p')
+            MakeVerbAfterKind5(i + 2);
+    }
+
+    void MakeVerbAfterKind5(int k) {
+        SentenceItem *item = WritableItem(context, k);
+        if (item == nullptr)
+            return;
+        std::memcpy(item->code, kVerbAfterKind5, 15);
+        SelectVariantsByParadigm(context, k, 400, 900, '1');
+    }
+
+    void ClassF() {
+        char verbStart[4] = {};
+        if (ws.verbEntries.count > 0)
+            ersupport::CopyString(TextOf(context, LatestVerbItem(context)), verbStart, 3);
+        if (IsClauseEnd(context, i + 1) != 0) {
+            if (SentenceItem *item = WritableItem(context, i))
+                ersupport::CopyString(std::strcmp(verbStart, kNot.data()) == 0 ? "@#" : kNo.data(),
+                                      item->text, kItemTextLength);
+        }
+        HandleClassF(context, i);
+        Commit();
+    }
+
+    void ClassH() {
+        const unsigned char prev5 = C(i - 1, 5);
+        if (C(i + 1, 0) != 'n' && C(i - 1, 0) == 'n' &&
+            (C(i - 1, 6) == 0xEF || prev5 == 'c' || prev5 == '1'))
+            Set(i, 0, '0');
+        Commit();
+    }
+
+    void ClassComma() {
+        const int head = ws.clauseStart;
+        if ((C(head + 1, 0) == 'g' && C(head + 1, 1) == '?') ||
+            (C(head + 2, 0) == 'g' && C(head + 2, 1) == '?'))
+            CommaBeforeGRule(context, i, ws.clauseStart, ws.gResolvedClass);
+        const unsigned char next0 = C(i + 1, 0);
+        const unsigned char next1 = C(i + 1, 1);
+        if (C(i - 1, 0) == 'a' && (next0 == 'a' || next0 == 'c' || next1 == '8' || next1 == 'v')) {
+            Set(i, 0, 'c');
+        } else if (next0 == 'c' && C(i + 1, 4) != 'c') {
+            Set(i, 0, 'c');
+            Set(i, 1, ',');
+        }
+        Commit();
+    }
+
+    void ClassS() {
+        if (C(i, 4) == 's') {
+            static constexpr char kAF[] = {static_cast<char>(0xAF), 0};
+            const int k = FindNeighbourByFeature(context, i, 2, 15, kSearchRightwards, 1, kAF);
+            if (k != 0) {
+                const bool prepositionBefore = InChunk(context, k - 1) && C(k - 1, 0) == 'p';
+                const bool verbOrEndAfter =
+                    InChunk(context, k + 1) && CharPos(C(k + 1, 0), "v.?!;") != 0;
+                if (!prepositionBefore && !verbOrEndAfter) {
+                    if (SentenceItem *item = WritableItem(context, k))
+                        std::memcpy(item->code, "jj000", 5);
+                }
+            }
+        }
+        if (C(i, 4) == 'o' && i > 2 && C(i - 1, 0) == 'c' && C(i - 2, 0) == 'a')
+            Set(i, 0, 'a');
+        if (C(i, 1) == '3')
+            HandleClassS(context, i);
+        else
+            Commit();
+    }
+
+    void ClassT() {
+        const int n = ChunkItemCount(context);
+        const unsigned char next0 = C(i + 1, 0);
+        if ((next0 == 'a' || C(i + 1, 1) == '9') && C(i + 1, 8) == 's' &&
+            CharPos(C(i + 2, 0), "nxycage") == 0 && CharPos(C(i + 2, 1), "28") == 0 &&
+            InChunk(context, i + 1)) {
+            // A superlative without its noun: one entry led by the article.
+            ++i;
+            SelectVariantsByParadigm(context, i, 300, 400, '1');
+            Set(i, 0, 'a');
+            Set(i, 1, '0');
+            Set(i, 2, 's');
+            CommitItem(context, ReadItem(context, i).code, i - 1, i);
+            return;
+        }
+        if (next0 == 'h') {
+            if (C(i, 3) == '0')
+                ApplyClassTRule(context, i + 1);
+            Set(i, 0, 's');
+            Commit();
+            return;
+        }
+        if (IsClassTFollower(context, i + 1) != 0) {
+            // The more ..., the better ...: a second article and comparative
+            // after a comma within the next fifteen items.
+            for (int k = i + 3; k <= i + 15 && k <= n; ++k) {
+                if (IsClassTFollower(context, k + 1) != 0 && C(k - 1, 0) == ',') {
+                    SetItemTranslation(context, i, kFixedTextParadigm, 0, kThan.data());
+                    Set(i, 0, 's');
+                    Set(k, 0, 's');
+                    SetItemTranslation(context, k, kFixedTextParadigm, 0, kThe.data());
+                    break;
+                }
+            }
+        }
+        Commit();
+    }
+
+    void AfterItem() {
+        if (IsClauseEnd(context, i) != 0) {
+            ClauseEnd(i);
+            return;
+        }
+        const unsigned char c0 = C(i, 0);
+        if (c0 == 0xE9 || c0 == '[') {
+            // Such an item at the head of a clause joins the boundary before it.
+            if (i == ws.clauseStart + 1)
+                ws.clauseStart = i;
+            ws.groupStack.last[0] = ws.clauseStart;
+        }
+        Commit();
+    }
+
+    void TransferCurrentClause(int end) {
+        if (ws.deferredEntries.count != 0)
+            PrepareClauseGroups(context);
+        BuildClauseGroups(context, end);
+        TransferClause(context, end, ws.clauseStart);
+        FixCaseAfterPreposition(context, ws.clauseStart, end);
+    }
+
+    void ClauseEnd(int e) {
+        if (e == ws.clauseStart + 1 && C(e, 0) == '.') {
+            SetBoundary(e);
+            return;
+        }
+        OpenClause(context, ws.clauseCount, ws.gResolvedClass, ws.coordinatedWordItem);
+        CommitItem(context, ReadItem(context, e).code, e, e);
+        if (e != ws.clauseStart)
+            TransferCurrentClause(e);
+        SetBoundary(e);
+    }
+
+    void FinalClause(int m) {
+        if (m > 2 && IsClauseEnd(context, m - 1) == 0 && C(m - 1, 0) == '"' &&
+            IsClauseEnd(context, m - 2) != 0)
+            return;
+        if (m > 1 && IsClauseEnd(context, m - 1) != 0)
+            return;
+        // A chunk without items has no clause to transfer.
+        if (m - 1 < 1)
+            return;
+        OpenClause(context, ws.clauseCount, ws.gResolvedClass, ws.coordinatedWordItem);
+        TransferCurrentClause(m - 1);
+    }
+
+    TranslationContext &context;
+    ClauseWorkspace &ws;
+    std::int16_t i = 1;
+};
+
+} // namespace
+
+void RunSentenceWalk(TranslationContext &context) {
+    if (!context.itemArray)
+        return;
+    SentenceWalk(context).Run();
+}
+
+} // namespace erxlat
