@@ -447,18 +447,67 @@ DictionaryBuildResult BuildDictionaryFromText(std::string_view text,
     return result;
 }
 
+namespace {
+
+// The entry of a dump that holds a line: the last "entry" line up to it.
+std::string EntryOfLine(std::string_view text, std::size_t position) {
+    const std::size_t entry = text.rfind("\nentry ", position);
+    if (entry == std::string_view::npos) {
+        return "the header";
+    }
+    const std::size_t end = text.find('\n', entry + 1);
+    return "the " + std::string(text.substr(entry + 1, end - entry - 1));
+}
+
+} // namespace
+
+Status DumpDictionaryBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
+                           std::string &text) {
+    DictionarySource source;
+    if (Status s = DecodeDictionary(bytes, source); !s) {
+        return s;
+    }
+    for (const DictEntrySource &entry : source.entries) {
+        // The source names an entry by one word, as the lookups find it.
+        if (entry.own.text.empty() || entry.own.text.find(' ') != std::string::npos) {
+            return Status::Error("the source cannot write the entry \"" + entry.own.text +
+                                 "\": a headword is one word without blanks");
+        }
+    }
+    source.encoding = encoding;
+    std::string dumped = FormatDictionarySource(source);
+    // The masks and fill of a rebuilt file come from its seed, so the read-back
+    // is compared as source: the rebuilt file must dump to the same text.
+    DictionarySource again;
+    std::vector<std::uint8_t> rebuilt;
+    Status status = ParseDictionarySource(dumped, again);
+    if (status) {
+        status = EncodeDictionary(again, rebuilt);
+    }
+    if (status) {
+        status = DecodeDictionary(rebuilt, again);
+    }
+    if (!status) {
+        return Status::Error("the source cannot write the file: " + status.message);
+    }
+    again.encoding = encoding;
+    const std::string redumped = FormatDictionarySource(again);
+    if (redumped != dumped) {
+        const auto differs =
+            std::mismatch(dumped.begin(), dumped.end(), redumped.begin(), redumped.end()).first;
+        return Status::Error(
+            "the source cannot write " +
+            EntryOfLine(dumped, static_cast<std::size_t>(differs - dumped.begin())) +
+            " as it is stored");
+    }
+    text = std::move(dumped);
+    return Status::Ok();
+}
+
 Status DumpDictionary(const std::filesystem::path &in, Encoding encoding, std::string &text) {
     std::vector<std::uint8_t> bytes;
     Status status = ReadFileBytes(in, bytes);
-    DictionarySource source;
-    if (status) {
-        status = DecodeDictionary(bytes, source);
-    }
-    if (status) {
-        source.encoding = encoding;
-        text = FormatDictionarySource(source);
-    }
-    return status;
+    return status ? DumpDictionaryBytes(bytes, encoding, text) : status;
 }
 
 } // namespace tvdata

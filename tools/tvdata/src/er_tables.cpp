@@ -1,6 +1,7 @@
 #include "tvdata/er_tables.h"
 
 #include "tvdata/layout.h"
+#include "tvdata/read_back.h"
 
 #include <algorithm>
 #include <string>
@@ -167,9 +168,9 @@ Status DecodeErPrefix(std::span<const std::uint8_t> bytes, ErPrefixSource &sourc
 std::string FormatErPrefixSource(const ErPrefixSource &source) {
     std::string text = "encoding " + std::string(EncodingName(source.encoding)) + "\n";
     for (const ErPrefixRecord &record : source.records) {
-        text += "prefix " + EncodeValue(record.english, source.encoding);
+        text += "prefix " + EncodeWord(record.english, source.encoding);
         if (!record.russian.empty())
-            text += " " + EncodeValue(record.russian, source.encoding);
+            text += " " + EncodeWord(record.russian, source.encoding);
         text += "\n";
     }
     return text;
@@ -277,17 +278,42 @@ Status BuildErPrefixFromText(std::string_view text, const std::filesystem::path 
     return status;
 }
 
+Status DumpErPrefixBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
+                         std::string &text) {
+    ErPrefixSource source;
+    if (Status s = DecodeErPrefix(bytes, source); !s)
+        return s;
+    for (std::size_t r = 0; r < kErPrefixRecords; ++r) {
+        // A source line starts with its English prefix: a rendering alone has no line.
+        const std::size_t offset = r * kErPrefixRecordSize;
+        if (GetPrefixed(bytes, offset, kPrefixEnglishField).empty() &&
+            !GetPrefixed(bytes, offset + kPrefixEnglishField, kPrefixRussianField).empty())
+            return Status::Error("the source cannot write prefix record " + std::to_string(r + 1) +
+                                 ": it has a rendering but no English prefix");
+    }
+    source.encoding = encoding;
+    std::string dumped = FormatErPrefixSource(source);
+    ErPrefixSource again;
+    std::vector<std::uint8_t> rebuilt;
+    Status status = ParseErPrefixSource(dumped, again);
+    if (status)
+        status = EncodeErPrefix(again, rebuilt);
+    if (!status)
+        return Status::Error("the source cannot write the file: " + status.message);
+    status = CompareReadBack(bytes, rebuilt, [](std::size_t offset) {
+        if (offset >= kErPrefixFileSize)
+            return std::string("the bytes after the prefix records");
+        return "prefix record " + std::to_string(offset / kErPrefixRecordSize + 1);
+    });
+    if (status)
+        text = std::move(dumped);
+    return status;
+}
+
 Status DumpErPrefix(const std::filesystem::path &in, Encoding encoding, std::string &text) {
     std::vector<std::uint8_t> bytes;
-    ErPrefixSource source;
     Status status = ReadFileBytes(in, bytes);
-    if (status)
-        status = DecodeErPrefix(bytes, source);
-    if (status) {
-        source.encoding = encoding;
-        text = FormatErPrefixSource(source);
-    }
-    return status;
+    return status ? DumpErPrefixBytes(bytes, encoding, text) : status;
 }
 
 Status BuildErGrammarFromText(std::string_view text, const std::filesystem::path &out,
@@ -302,16 +328,40 @@ Status BuildErGrammarFromText(std::string_view text, const std::filesystem::path
     return status;
 }
 
-Status DumpErGrammar(const std::filesystem::path &in, Encoding encoding, std::string &text) {
-    std::vector<std::uint8_t> bytes;
+Status DumpErGrammarBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
+                          std::string &text) {
     ErGrammarSource source;
     source.encoding = encoding;
-    Status status = ReadFileBytes(in, bytes);
+    if (Status s = DecodeErGrammar(bytes, source); !s)
+        return s;
+    std::string dumped = FormatErGrammarSource(source);
+    ErGrammarSource again;
+    std::vector<std::uint8_t> rebuilt;
+    Status status = ParseErGrammarSource(dumped, again);
     if (status)
-        status = DecodeErGrammar(bytes, source);
+        status = EncodeErGrammar(again, rebuilt);
+    if (!status)
+        return Status::Error("the source cannot write the file: " + status.message);
+    status = CompareReadBack(bytes, rebuilt, [](std::size_t offset) {
+        if (offset < kErGrammarHeaderSize)
+            return std::string("the header");
+        if (offset >= kErGrammarFileSize)
+            return std::string("the bytes after the networks");
+        for (const NetworkRow &row : kNetworks)
+            if (offset >= row.offset && offset < row.offset + row.nodes * kErGrammarNodeSize)
+                return std::string(row.name) + " node " +
+                       std::to_string((offset - row.offset) / kErGrammarNodeSize + 1);
+        return std::string("the networks");
+    });
     if (status)
-        text = FormatErGrammarSource(source);
+        text = std::move(dumped);
     return status;
+}
+
+Status DumpErGrammar(const std::filesystem::path &in, Encoding encoding, std::string &text) {
+    std::vector<std::uint8_t> bytes;
+    Status status = ReadFileBytes(in, bytes);
+    return status ? DumpErGrammarBytes(bytes, encoding, text) : status;
 }
 
 } // namespace tvdata

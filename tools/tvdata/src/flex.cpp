@@ -2,6 +2,7 @@
 #include "tvdata/flex.h"
 
 #include "tvdata/layout.h"
+#include "tvdata/read_back.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,9 +14,24 @@ namespace {
 constexpr std::string_view kNoEnding = "&";
 constexpr char kNumberMark = '#';
 
+// The list's capacity when the source names none: the paradigms rounded up
+// to a whole growth step (a step below 1 is refused before it gets here).
 std::int16_t DefaultCapacity(const FlexSource &source) {
-    const int g = source.listGrowth;
+    const int g = std::max<int>(source.listGrowth, 1);
     return static_cast<std::int16_t>((static_cast<int>(source.paradigms.size()) / g + 1) * g);
+}
+
+std::int16_t Capacity(const FlexSource &source) {
+    return source.listCapacity ? *source.listCapacity : DefaultCapacity(source);
+}
+
+// The list grows by its step whenever it is full: a step below 1 never makes room.
+Status CheckGrowth(std::int16_t growth) {
+    if (growth >= 1) {
+        return Status::Ok();
+    }
+    return Status::Error("the growth step of the paradigm list is " + std::to_string(growth) +
+                         "; it must be at least 1");
 }
 
 struct FlexParser {
@@ -153,6 +169,9 @@ struct FlexParser {
                 return LineError(line.number, "write \"paradigm-list CAPACITY GROWTH\"");
             }
             source.listCapacity = capacity;
+            if (Status s = CheckGrowth(source.listGrowth); !s) {
+                return LineError(line.number, s.message);
+            }
             return Status::Ok();
         }
         if (line.keyword == "paradigm") {
@@ -174,7 +193,10 @@ Status EncodeFlex(const FlexSource &source, std::vector<std::uint8_t> &bytes) {
     if (source.endings.size() > kMaxFlexEndings) {
         return Status::Error("more than " + std::to_string(kMaxFlexEndings) + " endings");
     }
-    const int growth = source.listGrowth < 1 ? 1 : source.listGrowth;
+    if (Status s = CheckGrowth(source.listGrowth); !s) {
+        return s;
+    }
+    const int growth = source.listGrowth;
     const int count = static_cast<int>(source.paradigms.size());
     if (((count + growth - 1) / growth) * growth >= kFlexListSlots) {
         return Status::Error("too many paradigms for the list's growth step");
@@ -194,8 +216,7 @@ Status EncodeFlex(const FlexSource &source, std::vector<std::uint8_t> &bytes) {
         bytes.insert(bytes.end(), ending.begin(), ending.end());
     }
     PutU16(bytes, static_cast<std::uint16_t>(count));
-    PutU16(bytes,
-           static_cast<std::uint16_t>(source.listCapacity.value_or(DefaultCapacity(source))));
+    PutU16(bytes, static_cast<std::uint16_t>(Capacity(source)));
     PutU16(bytes, static_cast<std::uint16_t>(source.listGrowth));
     for (std::size_t p = 0; p < source.paradigms.size(); ++p) {
         const FlexParadigmSource &paradigm = source.paradigms[p];
@@ -264,6 +285,12 @@ Status DecodeFlex(std::span<const std::uint8_t> bytes, FlexSource &source) {
     const auto count = static_cast<std::int16_t>(u16());
     source.listCapacity = static_cast<std::int16_t>(u16());
     source.listGrowth = static_cast<std::int16_t>(u16());
+    if (count < 0) {
+        return Status::Error("the paradigm list counts " + std::to_string(count) + " paradigms");
+    }
+    if (Status s = CheckGrowth(source.listGrowth); !s) {
+        return s;
+    }
     for (int p = 0; p < count; ++p) {
         if (Status s = need(2, "the paradigms"); !s) {
             return s;
@@ -323,8 +350,8 @@ std::string FormatFlexSource(const FlexSource &s) {
     for (const std::string &ending : s.endings) {
         out += "ending " + EncodeValue(ending, e) + "\n";
     }
-    out += "paradigm-list " + std::to_string(s.listCapacity.value_or(DefaultCapacity(s))) + " " +
-           std::to_string(s.listGrowth) + "\n";
+    out +=
+        "paradigm-list " + std::to_string(Capacity(s)) + " " + std::to_string(s.listGrowth) + "\n";
     for (std::size_t p = 0; p < s.paradigms.size(); ++p) {
         const FlexParadigmSource &paradigm = s.paradigms[p];
         out += "paradigm " + std::to_string(p + 1);
@@ -374,18 +401,97 @@ Status BuildFlexFromText(std::string_view text, const std::filesystem::path &out
     return status;
 }
 
-Status DumpFlex(const std::filesystem::path &in, Encoding encoding, std::string &text) {
-    std::vector<std::uint8_t> bytes;
-    FlexSource source;
-    Status status = ReadFileBytes(in, bytes);
-    if (status) {
-        status = DecodeFlex(bytes, source);
+namespace {
+
+// A paradigm names its endings by number; one beyond the endings has no source form.
+Status CheckEndingNumbers(const FlexSource &source) {
+    for (std::size_t p = 0; p < source.paradigms.size(); ++p) {
+        const std::vector<std::uint16_t> &numbers = source.paradigms[p].endingNumbers;
+        for (std::size_t f = 0; f < numbers.size(); ++f) {
+            if (numbers[f] > source.endings.size()) {
+                return Status::Error("the source cannot write paradigm " + std::to_string(p + 1) +
+                                     ": form " + std::to_string(f + 1) + " names ending " +
+                                     std::to_string(numbers[f]) + " of " +
+                                     std::to_string(source.endings.size()));
+            }
+        }
     }
+    return Status::Ok();
+}
+
+// The part of a table file that holds a byte, walked as the reader walks it.
+std::string FlexRecordAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    constexpr std::size_t kGender = 2 * kFlexBases;
+    constexpr std::size_t kTable = kGender + 2 * kFlexGenderCodes;
+    constexpr std::size_t kEndings = kTable + kFlexTableSize;
+    if (offset < kGender) {
+        return "the bases";
+    }
+    if (offset < kTable) {
+        return "gender code " + std::to_string((offset - kGender) / 2 + 1);
+    }
+    if (offset < kEndings + 2) {
+        return "the table";
+    }
+    std::size_t position = kEndings + 2;
+    const std::uint16_t endingCount = GetU16(bytes, kEndings);
+    for (int e = 0; e < endingCount && position < bytes.size(); ++e) {
+        position += 1 + bytes[position];
+        if (offset < position) {
+            return "ending " + std::to_string(e + 1);
+        }
+    }
+    position += 6;
+    if (offset < position || position > bytes.size()) {
+        return "the paradigm list";
+    }
+    const auto count = static_cast<std::int16_t>(GetU16(bytes, position - 6));
+    for (int p = 0; p < count && position + 2 <= bytes.size(); ++p) {
+        std::size_t end = position + 2;
+        if (GetU16(bytes, position) == kFlexParadigmTag && end + 2 <= bytes.size()) {
+            end += 2 + 2 * std::size_t{GetU16(bytes, end)};
+        }
+        if (offset < end) {
+            return "paradigm " + std::to_string(p + 1);
+        }
+        position = end;
+    }
+    return "the bytes after the paradigms";
+}
+
+} // namespace
+
+Status DumpFlexBytes(std::span<const std::uint8_t> bytes, Encoding encoding, std::string &text) {
+    FlexSource source;
+    if (Status s = DecodeFlex(bytes, source); !s) {
+        return s;
+    }
+    if (Status s = CheckEndingNumbers(source); !s) {
+        return s;
+    }
+    source.encoding = encoding;
+    std::string dumped = FormatFlexSource(source);
+    FlexSource again;
+    std::vector<std::uint8_t> rebuilt;
+    Status status = ParseFlexSource(dumped, again);
     if (status) {
-        source.encoding = encoding;
-        text = FormatFlexSource(source);
+        status = EncodeFlex(again, rebuilt);
+    }
+    if (!status) {
+        return Status::Error("the source cannot write the file: " + status.message);
+    }
+    status = CompareReadBack(bytes, rebuilt,
+                             [bytes](std::size_t offset) { return FlexRecordAt(bytes, offset); });
+    if (status) {
+        text = std::move(dumped);
     }
     return status;
+}
+
+Status DumpFlex(const std::filesystem::path &in, Encoding encoding, std::string &text) {
+    std::vector<std::uint8_t> bytes;
+    Status status = ReadFileBytes(in, bytes);
+    return status ? DumpFlexBytes(bytes, encoding, text) : status;
 }
 
 } // namespace tvdata

@@ -233,15 +233,17 @@ Status DecodeValue(std::string_view value, Encoding encoding, std::string &bytes
     return Status::Ok();
 }
 
-std::string EncodeValue(std::string_view bytes, Encoding encoding) {
+namespace {
+
+std::string Escape(std::string_view bytes, Encoding encoding, bool everyBlank) {
     const EncodingRow &row = RowOf(encoding);
     std::string out;
     const std::size_t firstKept = bytes.find_first_not_of(' ');
     const std::size_t lastKept = bytes.find_last_not_of(' ');
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        const bool edgeBlank =
-            b == ' ' && (firstKept == std::string_view::npos || i < firstKept || i > lastKept);
+        const bool edgeBlank = b == ' ' && (everyBlank || firstKept == std::string_view::npos ||
+                                            i < firstKept || i > lastKept);
         if (b < 0x20 || b == 0x7F || b == '\\' || edgeBlank) {
             AppendHexEscape(out, b);
         } else if (b < 0x80) {
@@ -253,6 +255,16 @@ std::string EncodeValue(std::string_view bytes, Encoding encoding) {
         }
     }
     return out;
+}
+
+} // namespace
+
+std::string EncodeValue(std::string_view bytes, Encoding encoding) {
+    return Escape(bytes, encoding, false);
+}
+
+std::string EncodeWord(std::string_view bytes, Encoding encoding) {
+    return Escape(bytes, encoding, true);
 }
 
 Status ParseNumber(std::string_view text, long long minimum, long long maximum, long long &value) {

@@ -101,6 +101,10 @@ DictionaryBuildResult BuildDictionaryFromText(std::string_view source,
                                               const std::filesystem::path &out,
                                               const BuildOptions &options = {});
 // The source text of a dictionary file, its values written in the encoding.
+// The dump is refused, naming the entry, when its source would not build a
+// file that reads as the same dictionary.
+Status DumpDictionaryBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
+                           std::string &text);
 Status DumpDictionary(const std::filesystem::path &in, Encoding encoding, std::string &text);
 
 } // namespace tvdata

@@ -87,9 +87,14 @@ std::string FormatErGrammarSource(const ErGrammarSource &source);
 
 Status BuildErPrefixFromText(std::string_view source, const std::filesystem::path &out,
                              const BuildOptions &options = {});
+// The dumps are refused, naming the record, when their source would not build
+// the same bytes again.
+Status DumpErPrefixBytes(std::span<const std::uint8_t> bytes, Encoding encoding, std::string &text);
 Status DumpErPrefix(const std::filesystem::path &in, Encoding encoding, std::string &text);
 Status BuildErGrammarFromText(std::string_view source, const std::filesystem::path &out,
                               const BuildOptions &options = {});
+Status DumpErGrammarBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
+                          std::string &text);
 Status DumpErGrammar(const std::filesystem::path &in, Encoding encoding, std::string &text);
 
 } // namespace tvdata

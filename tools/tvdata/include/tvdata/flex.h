@@ -50,6 +50,9 @@ std::string FormatFlexSource(const FlexSource &source);
 
 Status BuildFlexFromText(std::string_view source, const std::filesystem::path &out,
                          const BuildOptions &options = {});
+// The source of a table file; refused, naming the record, when the source
+// would not build the same bytes again.
+Status DumpFlexBytes(std::span<const std::uint8_t> bytes, Encoding encoding, std::string &text);
 Status DumpFlex(const std::filesystem::path &in, Encoding encoding, std::string &text);
 
 } // namespace tvdata

@@ -41,6 +41,10 @@ Status DecodeValue(std::string_view value, Encoding encoding, std::string &bytes
 // and trailing blanks.
 std::string EncodeValue(std::string_view bytes, Encoding encoding);
 
+// The same for a value that stands among other words on its line: every blank
+// is escaped, so that the value stays one word.
+std::string EncodeWord(std::string_view bytes, Encoding encoding);
+
 // A decimal or 0x-hexadecimal number within [minimum, maximum].
 Status ParseNumber(std::string_view text, long long minimum, long long maximum, long long &value);
 
