@@ -264,6 +264,66 @@ BOOL CeCloseHandle(HANDLE handle) {
     return FALSE;
 }
 
+BOOL CeCopyFile(const char16_t *existing, const char16_t *target, BOOL failIfExists) {
+    if (failIfExists && target != nullptr &&
+        CeGetFileAttributes(target) != INVALID_FILE_ATTRIBUTES) {
+        SetRapiError(static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+        return FALSE;
+    }
+    HANDLE from = CeCreateFile(existing, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (from == INVALID_HANDLE_VALUE) {
+        return FALSE;
+    }
+    HANDLE to = CeCreateFile(target, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (to == INVALID_HANDLE_VALUE) {
+        const DWORD error = CeGetLastError();
+        CeCloseHandle(from);
+        SetRapiError(error);
+        return FALSE;
+    }
+    std::vector<unsigned char> buffer(64 * 1024);
+    bool ok = true;
+    for (;;) {
+        DWORD read = 0;
+        if (!CeReadFile(from, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr)) {
+            ok = false;
+            break;
+        }
+        if (read == 0) {
+            break;
+        }
+        DWORD written = 0;
+        if (!CeWriteFile(to, buffer.data(), read, &written, nullptr) || written != read) {
+            ok = false;
+            break;
+        }
+    }
+    CeCloseHandle(from);
+    if (!ok) {
+        // Closing a failed write discards the temporary file and keeps any old target.
+        FileTable &table = Files();
+        std::lock_guard lock(table.mutex);
+        if (OpenFile *file = Find(to)) {
+            file->failed = true;
+        }
+    }
+    const BOOL closed = CeCloseHandle(to);
+    return ok && closed;
+}
+
+BOOL CeMoveFile(const char16_t *existing, const char16_t *target) {
+    fs::path from;
+    fs::path to;
+    if (!MapOnDevice(existing, from) || !MapOnDevice(target, to)) {
+        return FALSE;
+    }
+    const BOOL result =
+        platform::MoveFileReplacing(std::u16string_view(existing), std::u16string_view(target));
+    SetRapiError(result ? 0 : GetLastError());
+    return result;
+}
+
 BOOL CeSHCreateShortcut(const char16_t *shortcut, const char16_t *target) {
     if (target == nullptr) {
         SetRapiError(static_cast<DWORD>(ERROR_INVALID_PARAMETER));

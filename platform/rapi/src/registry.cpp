@@ -81,6 +81,15 @@ LONG CeRegEnumKeyEx(HKEY key, DWORD index, char16_t *name, DWORD *nameChars, DWO
                              lastWriteTime));
 }
 
+LONG CeRegEnumValue(HKEY key, DWORD index, char16_t *name, DWORD *nameChars, DWORD *reserved,
+                    DWORD *type, BYTE *data, DWORD *dataSize) {
+    HKEY base = Resolve(key);
+    if (base == nullptr) {
+        return Done(ERROR_INVALID_HANDLE);
+    }
+    return Done(RegEnumValue(base, index, name, nameChars, reserved, type, data, dataSize));
+}
+
 LONG CeRegCloseKey(HKEY key) {
     if (key == HKEY_CURRENT_USER || key == HKEY_LOCAL_MACHINE) {
         return Done(ERROR_SUCCESS);

@@ -118,6 +118,12 @@ TV_EXPORT BOOL CeReadFile(HANDLE file, void *buffer, DWORD count, DWORD *read, v
 // old file, if any, is then unchanged).
 TV_EXPORT BOOL CeCloseHandle(HANDLE file);
 
+// Copies a device file to another device name (written into place as CeCreateFile does);
+// failIfExists refuses an existing target with ERROR_ALREADY_EXISTS.
+TV_EXPORT BOOL CeCopyFile(const char16_t *existing, const char16_t *target, BOOL failIfExists);
+// Renames a device file; an existing target is replaced in one step.
+TV_EXPORT BOOL CeMoveFile(const char16_t *existing, const char16_t *target);
+
 // Shortcut files: the text "<length>#<target>", where the target is usually a quoted
 // program path.
 TV_EXPORT BOOL CeSHCreateShortcut(const char16_t *shortcut, const char16_t *target);
@@ -139,6 +145,8 @@ TV_EXPORT LONG CeRegDeleteKey(HKEY key, const char16_t *subKey);
 TV_EXPORT LONG CeRegEnumKeyEx(HKEY key, DWORD index, char16_t *name, DWORD *nameChars,
                               DWORD *reserved, char16_t *keyClass, DWORD *keyClassChars,
                               void *lastWriteTime);
+TV_EXPORT LONG CeRegEnumValue(HKEY key, DWORD index, char16_t *name, DWORD *nameChars,
+                              DWORD *reserved, DWORD *type, BYTE *data, DWORD *dataSize);
 TV_EXPORT LONG CeRegCloseKey(HKEY key);
 
 } // namespace platform::rapi
