@@ -184,6 +184,13 @@ void UninstallSelected(const UninstallChoice &choice, const UninstallProgress &p
         EmptyFolder(folders[i].folder, folders[i].stems);
         platform::RemoveDirectory(folders[i].folder);
     }
+    // A folder that held another chosen folder (the core folder holds the modules' folders)
+    // is empty only once that one is gone: try again from the last.
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
+        if (!it->folder.empty() && platform::IsDevicePath(it->folder)) {
+            platform::RemoveDirectory(it->folder);
+        }
+    }
     if (choice.core) {
         for (const std::u16string_view shortcut : kShortcuts) {
             platform::DeleteFile(shortcut);
