@@ -14,33 +14,26 @@ cmake --build "$build" -j4
 data_home=${XDG_DATA_HOME:-"$HOME/.local/share"}
 root=${TRALVEX_DEVICE_ROOT:-"$data_home/tralvex/device"}
 export TRALVEX_DEVICE_ROOT="$root"
-install="$root/Program Files/TRALVEX"
-mkdir -p "$install"
 
-for file in PTRALVEX ALPHAKIT.so VOCAB32.so ERXLAT32.so; do
-    cp -f "$build/bin/$file" "$install/"
-done
-cp -f "$build"/bin/libtvplatform*.so "$install/"
-for file in GENDICT.ER FLEX.ER PREFIX.ER GRAMMAR.ER USERDICT.ER; do
-    cp -f "$build/data/en-ru/$file" "$install/"
-done
+# The programs, libraries and sample data go into the device's "\Program Files\TRALVEX".
+cmake --install "$build" --prefix "$root" >/dev/null
+install_dir=$(sed -n 's/^TRALVEX_INSTALL_DIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+program="$root/${install_dir:-Program Files/TRALVEX}/PTRALVEX"
 
-registry="$root/registry.txt"
-if ! grep -qs 'Vidizi TRALVEX\\Directions\\' "$registry"; then
-    cat >>"$registry" <<'REG'
-[HKEY_CURRENT_USER\Software\Kestrune\Vidizi TRALVEX]
-"Path"=sz:"\\Program Files\\TRALVEX\\"
+# The direction's registry entries, written through the platform registry where missing;
+# entries a user changed are kept.
+tvreg="$build/bin/tvreg"
+app='HKEY_CURRENT_USER\Software\Kestrune\Vidizi TRALVEX'
+direction="$app\\Directions\\English-Russian"
+set_missing() {
+    "$tvreg" set --if-missing "$1" "$2" "$3"
+}
+set_missing "$app" Path 'sz:\Program Files\TRALVEX\'
+set_missing "$direction" DirID dword:00020001
+set_missing "$direction" Prefix sz:ER
+set_missing "$direction" Path 'sz:\Program Files\TRALVEX\'
+set_missing "$direction" Name sz:English-Russian
+set_missing "$direction\\Templates\\General" @ sz:General
+set_missing "$direction\\Templates\\General" 0 'sz:\Program Files\TRALVEX\USERDICT.ER'
 
-[HKEY_CURRENT_USER\Software\Kestrune\Vidizi TRALVEX\Directions\English-Russian]
-"DirID"=dword:00020001
-"Prefix"=sz:"ER"
-"Path"=sz:"\\Program Files\\TRALVEX\\"
-"Name"=sz:"English-Russian"
-
-[HKEY_CURRENT_USER\Software\Kestrune\Vidizi TRALVEX\Directions\English-Russian\Templates\General]
-@=sz:"General"
-"0"=sz:"\\Program Files\\TRALVEX\\USERDICT.ER"
-REG
-fi
-
-exec "$install/PTRALVEX" "$@"
+exec "$program" "$@"
