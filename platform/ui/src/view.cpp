@@ -94,15 +94,15 @@ public:
 
 protected:
     QMimeData *createMimeDataFromSelection() const override {
-        auto *data = new QMimeData;
+        auto *mime = new QMimeData;
         std::u16string text = FromQString(textCursor().selection().toRawText());
         for (char16_t &c : text) {
             if (c == 0x2029 || c == 0x2028) {
                 c = u'\n';
             }
         }
-        data->setText(ToQString(FromControlText(text)));
-        return data;
+        mime->setText(ToQString(FromControlText(text)));
+        return mime;
     }
 
     void insertFromMimeData(const QMimeData *source) override {

@@ -6,7 +6,6 @@
 #include "ptralvex/tralvex_view.h"
 
 #include "platform/device_root.h"
-#include "platform/library.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/window_messages.h"
 #include "translator/dictionary_api.h"
@@ -66,17 +65,10 @@ CTranslatorApp::CTranslatorApp() : CWinApp(std::u16string(translator::kApplicati
     InstallResourceStrings();
 }
 
-CTranslatorApp::~CTranslatorApp() {
-    if (vocabulary_ != nullptr)
-        platform::FreeLibrary(vocabulary_);
-}
+CTranslatorApp::~CTranslatorApp() = default;
 
 void CTranslatorApp::BindDictionaryLibrary() {
-    vocabulary_ = platform::LoadLibrary(std::string_view("VOCAB32.DLL"));
-    if (vocabulary_ != nullptr && !translator::BindDictionaryLibrary(vocabulary_)) {
-        platform::FreeLibrary(vocabulary_);
-        vocabulary_ = nullptr;
-    }
+    translator::SetDictionaryApi(translator::LinkedDictionaryApi());
 }
 
 bool CTranslatorApp::InitInstance() {

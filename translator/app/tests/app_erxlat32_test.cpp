@@ -8,10 +8,8 @@
 #include "ptralvex/tralvex_view.h"
 #include "ptralvex/translator_app.h"
 
-#include "platform/library.h"
 #include "platform/ui/app.h"
 #include "platform/ui/doc_template.h"
-#include "translator/dictionary_api.h"
 #include "translator/messages.h"
 #include "tvdata/dictionary.h"
 #include "tvdata/er_tables.h"
@@ -36,24 +34,9 @@ std::string ReadSource(const char *name) {
     return text.str();
 }
 
-// Binds the real VOCAB32 in place of the fixture's fake.
-class RealVocabularyApp : public CTranslatorApp {
-protected:
-    void BindDictionaryLibrary() override {
-        module_ = platform::LoadLibrary(std::string_view(VOCAB32_PATH));
-        ASSERT_NE(module_, nullptr);
-        ASSERT_TRUE(translator::BindDictionaryLibrary(module_));
-    }
-
-public:
-    ~RealVocabularyApp() override {
-        if (module_ != nullptr)
-            platform::FreeLibrary(module_);
-    }
-
-private:
-    platform::HMODULE module_ = nullptr;
-};
+// The program as it runs: it binds the VOCAB32 it is linked with, in place of the fixture's
+// fake.
+using RealVocabularyApp = CTranslatorApp;
 
 class AppErxlatTest : public translator::testing::TranslatorTest {
 protected:
