@@ -1,5 +1,8 @@
 #include "platform/ui/resources.h"
 
+#include <QIcon>
+#include <QPixmap>
+
 #include <map>
 
 namespace platform::ui {
@@ -11,7 +14,29 @@ std::map<unsigned, std::u16string> &Table() {
     return table;
 }
 
+std::map<unsigned, const char *const *> &Icons() {
+    static std::map<unsigned, const char *const *> icons;
+    return icons;
+}
+
 } // namespace
+
+void SetResourceIcon(unsigned id, const char *const *xpm) {
+    if (xpm == nullptr) {
+        Icons().erase(id);
+    } else {
+        Icons()[id] = xpm;
+    }
+}
+
+QIcon LoadResourceIcon(unsigned id) {
+    const auto it = Icons().find(id);
+    if (it == Icons().end()) {
+        return QIcon();
+    }
+    const QPixmap picture(it->second);
+    return picture.isNull() ? QIcon() : QIcon(picture);
+}
 
 void SetResourceString(unsigned id, const std::u16string &text) {
     Table()[id] = text;
