@@ -328,7 +328,10 @@ bool CWnd::SetIcon(unsigned iconId, int size) {
     }
     // A window keeps one icon in several sizes; the desktop picks the size it draws.
     QIcon icon = widget_->testAttribute(Qt::WA_SetWindowIcon) ? widget_->windowIcon() : QIcon();
-    icon.addPixmap(picture.pixmap(size, size));
+    // The picture is drawn at the size asked, whatever size it was made at.
+    const QList<QSize> made = picture.availableSizes();
+    const QPixmap drawn = picture.pixmap(made.isEmpty() ? QSize(size, size) : made.front());
+    icon.addPixmap(drawn.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     widget_->setWindowIcon(icon);
     return true;
 }
