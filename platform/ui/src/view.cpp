@@ -86,8 +86,9 @@ int FromControlPos(const std::u16string &controlText, int pos) {
 
 } // namespace
 
-// The edit control: a plain-text editor whose clipboard text uses "\r\n"
-// breaks and whose pasted text is normalised the same way as set text.
+// The edit control: a plain-text editor whose clipboard text uses the
+// desktop's "\n" breaks and whose pasted text is normalised the same way as
+// set text.
 class CEditView::Control : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
@@ -101,7 +102,7 @@ protected:
                 c = u'\n';
             }
         }
-        mime->setText(ToQString(FromControlText(text)));
+        mime->setText(ToQString(text));
         return mime;
     }
 
