@@ -1,5 +1,9 @@
 #include "ptralvex/globals.h"
 
+#include "ptralvex/about_dlg.h"
+#include "ptralvex/document_files.h"
+#include "ptralvex/options_dlg.h"
+
 #include "platform/ui/resources.h"
 
 #include <array>
@@ -59,6 +63,9 @@ constexpr std::array kResourceStrings{
 void InstallResourceStrings() {
     for (const ResourceString &entry : kResourceStrings)
         platform::ui::SetResourceString(entry.id, std::u16string(entry.text));
+    InstallDocumentStrings();
+    InstallOptionsStrings();
+    InstallAboutStrings();
 }
 
 } // namespace ptralvex

@@ -1,5 +1,6 @@
 #include "ptralvex/translator_app.h"
 
+#include "ptralvex/about_dlg.h"
 #include "ptralvex/globals.h"
 #include "ptralvex/main_frame.h"
 #include "ptralvex/tralvex_doc.h"
@@ -64,6 +65,12 @@ void InstanceCounter::Release() {
 
 CTranslatorApp::CTranslatorApp() : CWinApp(std::u16string(translator::kApplicationName)) {
     InstallResourceStrings();
+    MapCommand(kIdAppAbout, [this] { OnAppAbout(); });
+}
+
+void CTranslatorApp::OnAppAbout() {
+    CAboutDlg about;
+    about.DoModal();
 }
 
 CTranslatorApp::~CTranslatorApp() {

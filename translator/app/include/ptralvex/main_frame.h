@@ -31,6 +31,9 @@ public:
     bool PreTranslateMessage(platform::ui::Msg &msg) override;
 
     void ApplyFonts();
+    // Options (the fonts and the launcher) and System Information.
+    void OnOptions();
+    void OnSystemInfo();
 
     void ClearTemplateBox();
     void AddTemplateName(const std::u16string &text);

@@ -37,6 +37,7 @@ public:
 
     bool InitInstance() override;
     int ExitInstance() override;
+    void OnAppAbout();
 
 protected:
     // Loads VOCAB32 and binds its entries; a library that is missing leaves the table empty,
