@@ -21,6 +21,8 @@ for file in PTRALVEX ALPHAKIT.so VOCAB32.so ERXLAT32.so; do
     cp -f "$build/bin/$file" "$install/"
 done
 cp -f "$build"/bin/libtvplatform*.so "$install/"
+mkdir -p "$root/Windows"
+cp -f "$build/bin/COREDLL.so" "$root/Windows/"
 for file in GENDICT.ER FLEX.ER PREFIX.ER GRAMMAR.ER USERDICT.ER; do
     cp -f "$build/data/en-ru/$file" "$install/"
 done

@@ -33,15 +33,15 @@ DialogTemplate AboutTemplate() {
                 {ControlKind::Icon, 0, u"", {120, 9, 140, 29}},
                 {ControlKind::Static,
                  0,
-                 u"Vidizi TRALVEX for Vidizi PC\nCopyright \u00A9 Kestrune. All rights reserved.",
-                 {11, 15, 104, 41}},
+                 u"Vidizi TRALVEX for Vidizi PC\n\u00A9 Kestrune",
+                 {8, 6, 105, 46}},
                 {ControlKind::PushButton, kIdAboutHelp, u"&Help", {107, 31, 148, 45}},
                 {ControlKind::Static, 0, std::u16string(75, u'-'), {3, 49, 148, 57}},
                 {ControlKind::Static,
                  0,
                  u"Translation modules:\n"
-                 u"English-Russian\nCopyright \u00A9 Kestrune.\n"
-                 u"Russian-English\nCopyright \u00A9 Kestrune.",
+                 u"English-Russian\n\u00A9 Kestrune\n"
+                 u"Russian-English\n\u00A9 Kestrune",
                  {12, 63, 136, 134}},
             }};
 }

@@ -33,10 +33,10 @@ DialogTemplate FontsTemplate() {
             u"MS Sans Serif",
             8,
             {
-                {ControlKind::Static, 0, u"Choose the font for the editor:", {22, 8, 125, 16}},
-                {ControlKind::Static, 0, u"Font &name:", {7, 30, 49, 38}},
+                {ControlKind::Static, 0, u"Choose the font for the editor:", {8, 8, 130, 18}},
+                {ControlKind::Static, 0, u"Font &name:", {4, 30, 51, 40}},
                 {ControlKind::SortedComboBox, kIdFontName, u"", {52, 28, 124, 40}},
-                {ControlKind::Static, 0, u"Font &size:", {7, 58, 45, 66}},
+                {ControlKind::Static, 0, u"Font &size:", {4, 58, 51, 68}},
                 {ControlKind::SortedComboBox, kIdFontSize, u"", {52, 56, 96, 68}},
             }};
 }
@@ -51,16 +51,16 @@ DialogTemplate LauncherTemplate() {
                 {ControlKind::CheckBox,
                  kIdShowLauncher,
                  u"&Show Vidizi TRALVEX Launcher icon in taskbar",
-                 {23, 4, 132, 26}},
+                 {8, 4, 152, 26}},
                 {ControlKind::GroupBox, 0, u"The Launcher icon", {7, 31, 148, 66}},
                 {ControlKind::RadioButton,
                  kIdLauncherTranslates,
                  u"&Translates Clipboard",
-                 {20, 39, 103, 51}},
+                 {20, 39, 145, 51}},
                 {ControlKind::RadioButton,
                  kIdLauncherOpens,
                  u"&Opens Vidizi TRALVEX",
-                 {20, 52, 133, 64}},
+                 {20, 52, 145, 64}},
             }};
 }
 

@@ -152,6 +152,10 @@ TEST_F(OptionsTest, SwitchingTheLauncherOffTellsItToQuitOnce) {
     QuitListener listener;
     RunOptions([&](COptionsDlg &sheet) {
         sheet.SetActivePage(1);
+        Pump();
+        CWnd *box = sheet.m_pageIcon.GetDlgItem(kIdShowLauncher);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->GetWidget()->isVisible()) << "a page made later shows its controls";
         EXPECT_EQ(sheet.m_pageIcon.IsDlgButtonChecked(kIdShowLauncher), 1) << "default on";
         EXPECT_EQ(sheet.m_pageIcon.GetCheckedRadioButton(kIdLauncherTranslates, kIdLauncherOpens),
                   kIdLauncherTranslates);
@@ -217,6 +221,7 @@ TEST_F(OptionsTest, SwitchingTheLauncherOnStartsItFromThePathFolder) {
 
 TEST_F(OptionsTest, OptionsScreenshots) {
     ASSERT_TRUE(Start());
+    g_strFontName = EnumFontFamilies().front();
     RunOptions([&](COptionsDlg &sheet) {
         Pump();
         EXPECT_TRUE(sheet.GetWidget()->grab().save(OPTIONS_FONTS_PNG));
