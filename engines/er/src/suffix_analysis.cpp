@@ -611,7 +611,10 @@ std::int16_t AnalyzeEnglishSuffix(TranslationContext &context, char *word) {
     char own[kTokenTextSize];
     ersupport::CopyString(word, own, kTokenTextSize - 1);
     context.lexical.dictIndex = 0;
+    const char tokenClass = context.lexical.tokenClassLetter;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
+        // A pass that rejected its entry leaves no plural or possessive mark.
+        context.lexical.tokenClassLetter = tokenClass;
         switch (OnePass(context, own)) {
         case Pass::Resolved:
             return 1;

@@ -333,6 +333,7 @@ int IsWordKnown(TranslationContext &context, const char *word) {
     lex.scanPosition = 0;
     context.chunk.chunkLength = 0;
     const auto attempt = [&] {
+        lex.tokenClassLetter = 'W';
         lex.wordFound = 0;
         lex.dictIndex = 0;
         lex.tokenLength = static_cast<std::int16_t>(std::strlen(lex.tokenText.data()));
