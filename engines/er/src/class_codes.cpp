@@ -13,7 +13,7 @@ namespace erxlat {
 namespace {
 
 // Offset of the second reading's features in a combined homograph code.
-constexpr int kSecondReadingOffset = 12;
+constexpr int kSecondReadingOffset = kCodeSecondReading;
 // Offset of the adjective features of the code "08".
 constexpr int kAdjectiveFeatureOffset = 6;
 
@@ -165,7 +165,7 @@ char GetAdjectiveCode6(TranslationContext &context, std::int16_t index) {
 
 char GetCodeChar4(TranslationContext &context, std::int16_t index) {
     const ersupport::WordNode *node = NodeAt(context, index);
-    return node != nullptr ? node->codeString[4] : 0;
+    return node != nullptr ? node->codeString[kCodePossessive] : 0;
 }
 
 std::int16_t HasMinorClassCode(TranslationContext &context, std::int16_t index) {

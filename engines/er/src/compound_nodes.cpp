@@ -188,7 +188,7 @@ std::int16_t RetryHyphenSuffix(TranslationContext &context) {
     ersupport::WordNode *noun = NodeAt(context, context.itemCount);
     ersupport::WordNode *numeral = NodeAt(context, context.itemCount - 1);
     if (noun == nullptr || numeral == nullptr || noun->codeString[kCodeClass] != 'n' ||
-        noun->codeString[3] != 'e' || noun->codeString[5] != 'y' ||
+        noun->codeString[kCodeNumber] != 'e' || noun->codeString[5] != 'y' ||
         numeral->codeString[kCodeClass] != 'h')
         return 0;
     char key[kTokenTextSize + 1];
@@ -288,7 +288,7 @@ std::int16_t AcceptPhraseMatch(TranslationContext &context, std::int16_t phraseL
     if (s == "'" && openQuote()) {
         kept = 0;
     } else if ((s == "s'" || s == "S'" || s == "es'" || s == "ES'") && openQuote()) {
-        phrase.code[3] = 'm';
+        phrase.code[kCodeNumber] = 'm';
         for (int k = 0; k < kItemPairs; ++k) {
             if (inAdjective(phrase.paradigms[k]))
                 phrase.forms[k] = 20;
@@ -300,14 +300,14 @@ std::int16_t AcceptPhraseMatch(TranslationContext &context, std::int16_t phraseL
         if (phrase.code[kCodeClass] != 'n')
             return 0;
         if (s == "s" || s == "es" || s == "s'" || s == "S" || s == "ES" || s == "S'" || s == "'") {
-            if (phrase.code[3] == 's' || (phrase.code[3] == 'm' && s != "'"))
+            if (phrase.code[kCodeNumber] == 's' || (phrase.code[kCodeNumber] == 'm' && s != "'"))
                 return 0;
-            phrase.code[3] = 'm';
+            phrase.code[kCodeNumber] = 'm';
             const bool possessive = s == "s'" || s == "S'" || s == "'";
             const std::int16_t nounForm = possessive ? 8 : 7;
             const std::int16_t adjectiveForm = possessive ? 21 : 20;
             if (possessive)
-                phrase.code[4] = 's';
+                phrase.code[kCodePossessive] = 's';
             if (std::strchr(phrase.text, '-') == nullptr) {
                 for (int k = 0; k < kItemPairs; ++k) {
                     if (inAdjective(phrase.paradigms[k])) {
@@ -323,7 +323,7 @@ std::int16_t AcceptPhraseMatch(TranslationContext &context, std::int16_t phraseL
                         phrase.forms[k] = nounForm;
             }
         } else if (s == "'s" || s == "'S") {
-            phrase.code[4] = 's';
+            phrase.code[kCodePossessive] = 's';
             for (int k = 0; k < kItemPairs; ++k)
                 if (phrase.forms[k] > 0)
                     ++phrase.forms[k];

@@ -59,8 +59,9 @@ bool IsLatinCapitalAt(const TranslationContext &context, int position) {
 } // namespace
 
 void ApplyAbbreviationDotRule(TranslationContext &context, UnpackedEntry &entry) {
-    const bool candidate = (entry.code[kCodeClass] == 'n' && entry.code[5] == 'm') ||
-                           entry.code[kCodePhraseRule] == '*';
+    const bool candidate =
+        (entry.code[kCodeClass] == 'n' && entry.code[kCodeNounFeature5] == 'm') ||
+        entry.code[kCodePhraseRule] == '*';
     const int e = context.lexical.scanPosition;
     const int length = context.chunk.chunkLength;
     if (!candidate || e + 1 >= length || context.SentenceText()[e + 1] != '.')

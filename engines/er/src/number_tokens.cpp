@@ -138,8 +138,8 @@ std::int16_t DollarAmountToken(TranslationContext &context) {
         return 0;
     std::memcpy(entry.code, "h00m00", 6);
     if (token[n - 1] == '1' && token[n - 2] != '1') {
-        entry.code[3] = 'e';
-        entry.code[4] = '1';
+        entry.code[kCodeNumber] = 'e';
+        entry.code[kCodePossessive] = '1';
     }
     std::strcpy(entry.text, "$#");
     AddWordNode(context, entry, context.itemCount);

@@ -319,7 +319,8 @@ Pass OnePass(TranslationContext &context, char *word) {
             CutLast(bare);
             if (Lookup(context, bare)) {
                 const char *code = context.lexical.currentEntry.code;
-                context.lexical.tokenClassLetter = code[3] == 'm' || code[15] == 'm' ? 'P' : 'R';
+                context.lexical.tokenClassLetter =
+                    code[kCodeNumber] == 'm' || code[kCodeSecondNumber] == 'm' ? 'P' : 'R';
                 return FoundWork(context, ' ');
             }
         }
@@ -469,7 +470,7 @@ void ApplyClassRow(TranslationContext &context, ersupport::WordNode &node, const
 
 std::int16_t VerbStep(ersupport::WordNode &node, char mark, const char *text) {
     if (mark == 'S') {
-        node.codeString[3] = '8';
+        node.codeString[kCodeNumber] = '8';
         SetVerbPluralForms(node, true);
         return 1;
     }
@@ -486,17 +487,17 @@ std::int16_t NounStep(TranslationContext &context, ersupport::WordNode &node, ch
         return 0;
     auto &code = node.codeString;
     if (mark == 'S') {
-        code[3] = 'm';
+        code[kCodeNumber] = 'm';
         SetForms(node, r.nounBase, true, r.adjectiveBase, true, 7, 0);
         SetForms(node, r.adjectiveBase, true, r.verbBase, false, 20, 0);
         if (code[1] == '7')
             SetVerbPluralForms(node, false);
     } else if (mark == 'R') {
-        code[4] = 's';
+        code[kCodePossessive] = 's';
         SetForms(node, r.nounBase, true, r.verbBase, true, 0, 1);
     } else {
-        code[3] = 'm';
-        code[4] = 's';
+        code[kCodeNumber] = 'm';
+        code[kCodePossessive] = 's';
         SetForms(node, r.nounBase, false, r.adjectiveBase, false, 8, 0);
         SetForms(node, r.adjectiveBase, true, r.verbBase, false, 21, 0);
     }
@@ -507,8 +508,8 @@ std::int16_t FinalStep(ersupport::WordNode &node, char mark) {
     const ParadigmRanges r = Paradigms();
     auto &code = node.codeString;
     if (mark == 'S') {
-        code[3] = '8';
-        code[15] = 'm';
+        code[kCodeNumber] = '8';
+        code[kCodeSecondNumber] = 'm';
         SetForms(node, r.nounBase, false, r.adjectiveBase, false, 7, 0);
         SetForms(node, r.adjectiveBase, true, r.verbBase, false, 20, 0);
         SetVerbPluralForms(node, true);
@@ -521,10 +522,10 @@ std::int16_t FinalStep(ersupport::WordNode &node, char mark) {
     for (int k = 9; k <= 27; ++k)
         code[k] = ' ';
     ersupport::DeleteReadingsByParadigm(node, r.verbBase, r.verbEnd, ersupport::kErMarkerSet);
-    code[4] = 's';
+    code[kCodePossessive] = 's';
     SetForms(node, r.nounBase, false, r.verbBase, false, 0, 1);
     if (mark == 'P') {
-        code[3] = 'm';
+        code[kCodeNumber] = 'm';
         SetForms(node, r.nounBase, false, r.adjectiveBase, false, 8, 0);
         SetForms(node, r.adjectiveBase, true, r.verbBase, false, 21, 0);
     }
@@ -599,7 +600,7 @@ std::int16_t AcceptsSuffixReading(TranslationContext &, char mark, const Unpacke
     if (mark == 'S') {
         if (c0 == 'v' && c1 != '0')
             return 0;
-        if (c0 == 'n' && (entry.code[3] == 's' || entry.code[3] == 'm'))
+        if (c0 == 'n' && (entry.code[kCodeNumber] == 's' || entry.code[kCodeNumber] == 'm'))
             return 0;
     }
     if (mark != ' ' && c0 != 0 && std::strchr("admhstcjf", c0) != nullptr)
