@@ -1,13 +1,17 @@
 // The lexical stage's morphology and special tokens over a real dictionary
 // set opened with the dictionary library: the node each token becomes, its
 // class code, paradigm, form code and text.
+#include "class_codes.h"
 #include "code_positions.h"
 #include "data_files.h"
+#include "dict_lookup.h"
 #include "lexical_stage.h"
 #include "morphology_fixtures.h"
 #include "translation_context.h"
+#include "word_nodes.h"
 
 #include "ersupport/readings.h"
+#include "ersupport/strings.h"
 #include "ersupport/word_list.h"
 
 #include "platform/oem_literal.h"
@@ -16,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace erxlat::testing {
 namespace {
@@ -235,6 +241,89 @@ TEST_F(Morphology, IsWordKnownThroughTheStemAndTheFoldedCase) {
         context->itemCount = 1;
         EXPECT_EQ(IsWordKnown(*context, c.word), c.known) << c.word;
     }
+}
+
+// A node at word 1 made from a code and a text with its pairs.
+void PutNode(TranslationContext &context, const char *code, const char *text,
+             std::initializer_list<std::pair<std::int16_t, std::int16_t>> pairs) {
+    UnpackedEntry entry{};
+    MakeDefaultEntry(entry, "word");
+    std::memset(entry.code, ' ', kCodeLength);
+    std::memcpy(entry.code, code, std::strlen(code));
+    ersupport::CopyString(text, entry.text, kItemTextLength);
+    int k = 0;
+    for (const auto &[paradigm, form] : pairs) {
+        entry.paradigms[k] = paradigm;
+        entry.forms[k++] = form;
+    }
+    context.wordList = std::make_unique<ersupport::WordList>();
+    context.itemCount = 1;
+    AddWordNode(context, entry, 1);
+}
+
+TEST_F(Morphology, ClassCodesAnswerFromTheirReadingsLayout) {
+    const struct {
+        const char *code;
+        char noun5;
+        char adjective4;
+        std::int16_t hasNoun;
+    } kCases[] = {
+        {"n0000v", 'v', 0, 1},
+        {"y6               Q", 'Q', 0, 1}, // the second reading twelve positions on
+        {"x6               R", 'R', 0, 1},
+        {"08   k", 'k', 0, 1},
+        {"a000z", 0, 'z', 0},
+        {"v0000v", 0, 0, 0},
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.code);
+        PutNode(*context, c.code, "x#", {{32000, 0}});
+        EXPECT_EQ(GetNounCode5(*context, 1), c.noun5);
+        if (std::strncmp(c.code, "08", 2) != 0) {
+            EXPECT_EQ(GetAdjectiveCode4(*context, 1), c.adjective4);
+        }
+        EXPECT_EQ(HasNounCode(*context, 1), c.hasNoun);
+    }
+    // Outside the list nothing is read.
+    EXPECT_EQ(GetNounCode5(*context, 7), 0);
+}
+
+TEST_F(Morphology, ForcedReadingsKeepTheirParadigmsOrTheNode) {
+    PutNode(*context, "y6", "a#b#", {{850, 2}, {11, 1}});
+    ForceNounReading(*context, 1);
+    const ersupport::WordNode *node = context->wordList->Node(1);
+    ASSERT_EQ(node->GetCount(), 1);
+    EXPECT_EQ(Text(*node), "b");
+    EXPECT_EQ(std::string(node->codeString.data(), 2), "n0");
+    // No noun paradigm: the readings stay, the code still becomes a noun's.
+    PutNode(*context, "v0", "a#b#", {{850, 2}, {32000, 0}});
+    ForceNounReading(*context, 1);
+    EXPECT_EQ(context->wordList->Node(1)->GetCount(), 2);
+    EXPECT_EQ(context->wordList->Node(1)->codeString[kCodeClass], 'n');
+    ForceVerbReading(*context, 1);
+    EXPECT_EQ(context->wordList->Node(1)->GetCount(), 1);
+    EXPECT_EQ(context->wordList->Node(1)->codeString[kCodeClass], 'v');
+}
+
+TEST_F(Morphology, DropVerbReadingRewritesCombinedCodesOnly) {
+    context->wordList = std::make_unique<ersupport::WordList>();
+    context->itemCount = 1;
+    UnpackedEntry entry{};
+    MakeDefaultEntry(entry, "word");
+    char plain[] = "vv";
+    DropVerbReading(*context, plain, entry);
+    EXPECT_EQ(context->wordList->GetCount(), 0);
+    EXPECT_STREQ(plain, "vv");
+    std::memset(entry.code, ' ', kCodeLength);
+    std::memcpy(entry.code, "yv             abc", 18);
+    std::strcpy(entry.text, "a#b#");
+    entry.paradigms[0] = 850;
+    entry.paradigms[1] = 301;
+    char combined[] = "yv";
+    DropVerbReading(*context, combined, entry);
+    EXPECT_STREQ(combined, "a0");
+    EXPECT_EQ(std::string(entry.code, 6), "a0 abc");
+    EXPECT_STREQ(entry.text, "b#");
 }
 
 } // namespace
