@@ -6,10 +6,10 @@
 #include "setup/features.h"
 
 #include "platform/message_sink.h"
+#include "platform/ui/app.h"
 #include "platform/ui/types.h"
 #include "platform/ui/window_messages.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -27,14 +27,6 @@ extern char **environ;
 
 namespace setup::testing {
 namespace {
-
-QApplication &Application() {
-    static int argc = 1;
-    static char name[] = "installer_dialog_test";
-    static char *argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
-}
 
 bool WaitFor(const std::function<bool()> &condition, int timeoutMs = 10000) {
     QElapsedTimer clock;
@@ -60,7 +52,7 @@ QPushButton *Button(QWidget *dialog, const QString &text) {
 class InstallerDialogTest : public SetupTest {
 protected:
     void SetUp() override {
-        Application();
+        platform::ui::EnsureApplication();
         SetupTest::SetUp();
         program = base / "program";
         source = SourceFolder(program, GetDeviceFacts());
@@ -220,6 +212,11 @@ int WaitExit(pid_t pid, int timeoutMs) {
 TEST_F(InstallerDialogTest, ASecondInstallerBringsTheFirstForwardAndEnds) {
     const std::filesystem::path installer = program / "Installer";
     std::filesystem::copy_file(INSTALLER_PATH, installer);
+    // The installers of a sanitizer build check for leaks at their exit; the font library's
+    // caches are not theirs.
+    const std::filesystem::path suppressions = base / "lsan.supp";
+    std::ofstream(suppressions) << "leak:libfontconfig\n";
+    ::setenv("LSAN_OPTIONS", ("suppressions=" + suppressions.string()).c_str(), 1);
     const std::u16string title(kInstallerTitle);
     const pid_t first = Start(installer);
     ASSERT_GT(first, 0);
@@ -238,3 +235,8 @@ TEST_F(InstallerDialogTest, ASecondInstallerBringsTheFirstForwardAndEnds) {
 
 } // namespace
 } // namespace setup::testing
+
+// Qt's font library keeps caches for the life of the process.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
