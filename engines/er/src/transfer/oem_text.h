@@ -14,7 +14,9 @@ using OemText = std::array<char, kOemTextCapacity>;
 
 template <std::size_t N> consteval OemText Ru(const char (&text)[N]) {
     const auto converted = platform::oem866(text);
-    static_assert(N <= kOemTextCapacity);
+    // A text past the capacity stops the compilation here.
+    if (converted.view().size() >= kOemTextCapacity)
+        throw "text longer than an OemText holds";
     OemText out{};
     for (std::size_t i = 0; i < converted.view().size(); ++i)
         out[i] = converted.data()[i];
