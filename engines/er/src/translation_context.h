@@ -22,6 +22,7 @@
 #include "position_map.h"
 #include "sentence_item.h"
 #include "wordclass/clause_workspace.h"
+#include "wordclass/verb_group_state.h"
 
 #include "ersupport/word_list.h"
 
@@ -165,6 +166,8 @@ struct TranslationContext {
     OutputState output;
     // Working state of the word-class rules and the clause stage.
     ClauseWorkspace clause;
+    // The verb groups and infinitives of the word-class rules.
+    VerbGroupState verbGroup;
 
     unsigned char *SentenceText() { return chunk.sentenceBuffer.get(); }
     const unsigned char *SentenceText() const { return chunk.sentenceBuffer.get(); }
