@@ -240,7 +240,9 @@ Flow Participle(VerbWalk &w, int) { // 6
         w.h = c;
         if (w.F() > 90 && w.nMark == 'n')
             w.F() = static_cast<std::int16_t>(w.F() - 94);
-        offset = w.Form(c, 0) <= 1000 ? w.F() + 1000 : w.F();
+        // The flag of 1000 marks a reflexive verb: it is kept for a reflexive
+        // reading and never given to a plain one.
+        offset = w.Form(c, 0) > 1000 ? w.F() + 1000 : w.F();
     } else {
         const char kept = w.VerbGroups(c, '2', 1);
         w.h = c;
