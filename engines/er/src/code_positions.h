@@ -19,8 +19,9 @@ inline constexpr int kCodeFeature = 1;
 // Of a phrase: how it competes with a longer phrase ('r': a longer phrase
 // beginning at a later word wins; ';': only after a comma).
 inline constexpr int kCodePhraseRule = 2;
-// Of a verb: 'p' for a plural subject, which decides its default form; '8'
-// when it took the English -s. Of a noun: 'm' plural (the suffix analysis
+// Of a verb in the dictionary: '9' for a past form, '8' when it took the
+// English -s; the verb rules write 'p' here for a past group, which makes the
+// default form of its verb the past. Of a noun: 'm' plural (the suffix analysis
 // gives a plural noun 'm'), 's' a noun without a plural ending, 'e' a noun
 // or amount whose number agrees with a numeral.
 inline constexpr int kCodeNumber = 3;

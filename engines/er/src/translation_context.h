@@ -23,6 +23,7 @@
 #include "sentence_item.h"
 #include "transfer/transfer_state.h"
 #include "wordclass/clause_workspace.h"
+#include "wordclass/verb_group_state.h"
 
 #include "ersupport/word_list.h"
 
@@ -172,6 +173,8 @@ struct TranslationContext {
     ClauseWorkspace clause;
     // What the clause transfer keeps while it renders one clause.
     ClauseTransferState transfer;
+    // The verb groups and infinitives of the word-class rules.
+    VerbGroupState verbGroup;
 
     unsigned char *SentenceText() { return chunk.sentenceBuffer.get(); }
     const unsigned char *SentenceText() const { return chunk.sentenceBuffer.get(); }
