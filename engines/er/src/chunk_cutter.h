@@ -18,6 +18,9 @@ inline constexpr int kChunkLimit = 996;
 // and endOfTextFlag.
 void NextSentence(TranslationContext &context, const unsigned char *hostText,
                   std::int32_t hostLength);
+// The same on a chunk state and position map of any engine of the pair.
+void NextSentence(ChunkState &chunk, PositionMap &map, const unsigned char *hostText,
+                  std::int32_t hostLength);
 
 // Hands the chunk's text from position on back to the cutter, in front of
 // any text already carried, so that the next chunk begins with it; a chunk

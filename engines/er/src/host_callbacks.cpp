@@ -99,8 +99,8 @@ void SendOutputText(TranslationContext &context, const unsigned char *text, std:
         Call(context, CB_OUTPUT_TEXT, reinterpret_cast<std::intptr_t>(text), length);
 }
 
-void SendAlignment(TranslationContext &context, std::int32_t outputOffset) {
-    const PositionMap &map = context.positionMap;
+void SendAlignment(const PositionMap &map, HostCallback callback, TranslateRequest *request,
+                   std::int32_t outputOffset) {
     const std::int32_t count = map.GetPairCount();
     std::vector<AlignmentRecord> records;
     try {
@@ -114,7 +114,12 @@ void SendAlignment(TranslationContext &context, std::int32_t outputOffset) {
                                      pair.targetStart + outputOffset,
                                      pair.targetStart + pair.targetLength - 1 + outputOffset};
     }
-    Call(context, CB_ALIGNMENT, 4 * count, reinterpret_cast<std::intptr_t>(records.data()));
+    if (callback != nullptr)
+        callback(request, CB_ALIGNMENT, 4 * count, reinterpret_cast<std::intptr_t>(records.data()));
+}
+
+void SendAlignment(TranslationContext &context, std::int32_t outputOffset) {
+    SendAlignment(context.positionMap, context.hostCallback, context.request, outputOffset);
 }
 
 } // namespace erxlat
