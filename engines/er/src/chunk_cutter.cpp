@@ -327,14 +327,15 @@ void NextSentence(TranslationContext &context, const unsigned char *hostText,
     NextSentence(context.chunk, context.positionMap, hostText, hostLength);
 }
 
-void CarryUntakenText(TranslationContext &context, std::int32_t position) {
-    const std::int32_t chunk = context.chunk.chunkLength;
+void CarryUntakenText(ChunkState &chunkState, PositionMap &map, const unsigned char *sentenceText,
+                      std::int32_t requestLength, std::int32_t position) {
+    const std::int32_t chunk = chunkState.chunkLength;
     if (position < 0 || position >= chunk)
         return;
-    const bool last = context.chunk.endOfTextFlag != 0;
+    const bool last = chunkState.endOfTextFlag != 0;
     const std::int32_t oldLength0 =
-        last ? 0 : std::clamp<std::int32_t>(context.chunk.carryLength, 0, kCarryCapacity);
-    const std::int32_t oldStart = last ? chunk : context.positionMap.CarryStart();
+        last ? 0 : std::clamp<std::int32_t>(chunkState.carryLength, 0, kCarryCapacity);
+    const std::int32_t oldStart = last ? chunk : map.CarryStart();
     // The blanks between the chunk's end and the carried text go along, so
     // that the carried characters keep their places in the position map;
     // blanks the tokeniser inserted into the chunk shift the map's start.
@@ -342,16 +343,20 @@ void CarryUntakenText(TranslationContext &context, std::int32_t position) {
     const std::int32_t shift = std::max<std::int32_t>(0, chunk - oldStart);
     const std::int32_t rest = std::min<std::int32_t>(end - position, kCarryCapacity);
     const std::int32_t oldLength = std::min(oldLength0, kCarryCapacity - rest);
-    unsigned char *carry = context.chunk.carryText.data();
+    unsigned char *carry = chunkState.carryText.data();
     std::memmove(carry + rest, carry, oldLength);
-    std::memcpy(carry, context.SentenceText() + position, rest);
-    context.chunk.carryLength = static_cast<std::int16_t>(rest + oldLength);
-    context.positionMap.SetCarry(std::max<std::int32_t>(0, position - shift), rest + oldLength);
+    std::memcpy(carry, sentenceText + position, rest);
+    chunkState.carryLength = static_cast<std::int16_t>(rest + oldLength);
+    map.SetCarry(std::max<std::int32_t>(0, position - shift), rest + oldLength);
     if (last) {
-        context.chunk.carrySourcePosition =
-            context.request != nullptr ? context.request->length : 0;
-        context.chunk.endOfTextFlag = 0;
+        chunkState.carrySourcePosition = requestLength;
+        chunkState.endOfTextFlag = 0;
     }
+}
+
+void CarryUntakenText(TranslationContext &context, std::int32_t position) {
+    CarryUntakenText(context.chunk, context.positionMap, context.SentenceText(),
+                     context.request != nullptr ? context.request->length : 0, position);
 }
 
 } // namespace erxlat

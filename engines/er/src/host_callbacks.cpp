@@ -31,19 +31,7 @@ std::int16_t ReadInt16(const unsigned char *p) {
 int HostLookupWord(TranslationContext &context, int code, const char *word, UnpackedEntry &entry) {
     if (context.queryFlag != 0)
         return 0;
-    unsigned char prefixed[kHostWordLength + 2] = {};
-    const std::size_t n = std::min<std::size_t>(std::strlen(word), kHostWordLength);
-    prefixed[0] = static_cast<unsigned char>(n);
-    std::memcpy(prefixed + 1, word, n);
-    unsigned char record[kHostEntrySize] = {};
-    record[kRecordWord] = kHostWordLength;
-    record[kRecordText] = kItemTextLength;
-    const std::intptr_t answer = Call(context, code, reinterpret_cast<std::intptr_t>(prefixed),
-                                      reinterpret_cast<std::intptr_t>(record));
-    if (answer == 0)
-        return 0;
-    UnpackHostEntry(record, entry);
-    return 1;
+    return HostLookupWord(context.hostCallback, context.request, code, word, entry);
 }
 
 } // namespace
@@ -62,6 +50,25 @@ void UnpackHostEntry(const unsigned char *record, UnpackedEntry &entry) {
     const int textLength = std::min<int>(record[kRecordText], kItemTextLength);
     std::memcpy(entry.text, record + kRecordText + 1, textLength);
     entry.text[textLength] = 0;
+}
+
+int HostLookupWord(HostCallback callback, TranslateRequest *request, int code, const char *word,
+                   UnpackedEntry &entry) {
+    if (callback == nullptr)
+        return 0;
+    unsigned char prefixed[kHostWordLength + 2] = {};
+    const std::size_t n = std::min<std::size_t>(std::strlen(word), kHostWordLength);
+    prefixed[0] = static_cast<unsigned char>(n);
+    std::memcpy(prefixed + 1, word, n);
+    unsigned char record[kHostEntrySize] = {};
+    record[kRecordWord] = kHostWordLength;
+    record[kRecordText] = kItemTextLength;
+    const std::intptr_t answer = callback(request, code, reinterpret_cast<std::intptr_t>(prefixed),
+                                          reinterpret_cast<std::intptr_t>(record));
+    if (answer == 0)
+        return 0;
+    UnpackHostEntry(record, entry);
+    return 1;
 }
 
 void QueryHostOptions(TranslationContext &context) {

@@ -28,6 +28,11 @@ void SendAlignment(TranslationContext &context, std::int32_t outputOffset);
 void SendAlignment(const PositionMap &map, HostCallback callback, TranslateRequest *request,
                    std::int32_t outputOffset);
 
+// Sends the word (cut to 40, length-prefixed) with code 0 or 2 and a blank
+// entry record; 1 with the entry unpacked when the host answered non-zero.
+int HostLookupWord(HostCallback callback, TranslateRequest *request, int code, const char *word,
+                   UnpackedEntry &entry);
+
 // Reads the host's 216-byte entry record into an unpacked entry; lengths
 // beyond the record's capacities are cut to them.
 void UnpackHostEntry(const unsigned char *record, UnpackedEntry &entry);
