@@ -367,8 +367,9 @@ void WriteParts(TranslationContext &context, OutputBuffer &buffer, const char *c
 }
 
 // Blank runs, commas before other punctuation, and the blank after the last item.
-void TidyOutput(OutputBuffer &buffer) {
-    for (std::int32_t k = 0; k + 2 < buffer.Used(); ++k)
+// The host text's leading blanks (from first on) are kept as they are.
+void TidyOutput(OutputBuffer &buffer, std::int32_t first) {
+    for (std::int32_t k = first; k + 2 < buffer.Used(); ++k)
         if (buffer.At(k) == ' ' && buffer.At(k + 1) == ' ')
             buffer.Erase(k + 1, 1), --k;
     for (std::int32_t k = 0; k + 1 < buffer.Used(); ++k) {
@@ -501,7 +502,7 @@ void AssembleOutput(TranslationContext &context) {
             context.positions.AddTargetSpan(first, end, item.paradigms[kHandlePair]);
         }
     }
-    TidyOutput(buffer);
+    TidyOutput(buffer, std::max<std::int32_t>(context.chunk.leadingBlanks, 0));
     if (context.chunk.endOfTextFlag == 1)
         for (std::int32_t k = 0; k < context.chunk.trailingBlanks; ++k)
             buffer.Put(' ');

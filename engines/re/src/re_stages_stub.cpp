@@ -19,6 +19,7 @@ namespace {
 constexpr char kFixedTextCode[] = "000000000                     ";
 constexpr int kClassCopyPos = 27;
 constexpr char kTokenWord = 'W';
+constexpr char kMarks[] = ".,;:!?";
 
 // The fixed-text entry of a token: the text for itself, paradigm 32000.
 erxlat::UnpackedEntry FixedTextEntry(const char *token) {
@@ -59,6 +60,10 @@ void AnalyzeWords(TranslationContext &context) {
         const int n = std::min(pos - start, kTokenTextSize - 1);
         std::memcpy(token, text + start, n);
         erxlat::UnpackedEntry entry = FixedTextEntry(token);
+        // A mark of its own keeps its character as its class, so that the
+        // output sets it against the word before.
+        if (n == 1 && std::strchr(kMarks, token[0]) != nullptr)
+            entry.code[0] = token[0];
         std::unique_ptr<ersupport::WordNode> node(new (std::nothrow) ersupport::WordNode);
         if (!node)
             return;
