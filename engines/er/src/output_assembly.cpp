@@ -428,7 +428,6 @@ int GetClosingQuote(unsigned char c) {
     return '0';
 }
 
-
 void ChooseInflections(TranslationContext &context) {
     const int count = std::clamp<int>(context.itemCount, 0, kItemCapacity - 1);
     for (int i = 1; i <= count; ++i) {

@@ -1,8 +1,8 @@
 #include "english_output.h"
 
 #include "output_assembly.h"
-#include "tokens.h"
 #include "re_tables.h"
+#include "tokens.h"
 #include "word_forms.h"
 
 #include "ersupport/readings.h"
@@ -37,8 +37,8 @@ constexpr char kOpeningBrackets[] = "({[";
 constexpr char kOpeningMarks[] = "' \"([{<";
 constexpr char kDeletedAfterComma[] = ",.;:!?";
 // Opening characters looked for in a first part, in this order.
-constexpr unsigned char kOpeningQuotes[] = {'"',  '\'', '(',  '[',  '{',  '<',  0xB4,
-                                            0xC3, 0xB2, 0xC1, 0xD8, 0xBB, '*',  '+'};
+constexpr unsigned char kOpeningQuotes[] = {'"',  '\'', '(',  '[',  '{',  '<', 0xB4,
+                                            0xC3, 0xB2, 0xC1, 0xD8, 0xBB, '*', '+'};
 
 bool InSet(unsigned char c, const char *set) {
     return c != 0 && std::strchr(set, c) != nullptr;
@@ -174,7 +174,9 @@ bool NeighbourHasCapitals(TranslationContext &context, int i) {
         return !(item.paradigms[0] == kFixedText &&
                  !IsLatinSmall(static_cast<unsigned char>(item.text[0])));
     };
-    const auto capitals = [&](int k) { return InSet(context.Items()[k].code[kCaseMarkPos], "CK2"); };
+    const auto capitals = [&](int k) {
+        return InSet(context.Items()[k].code[kCaseMarkPos], "CK2");
+    };
     for (int k = i - 1; k >= 1; --k)
         if (decides(k))
             return capitals(k);
@@ -220,8 +222,8 @@ public:
 private:
     bool Grow() {
         const std::int32_t blocks = state.blocks + 1;
-        std::unique_ptr<unsigned char[]> grown(new (std::nothrow)
-                                                   unsigned char[blocks * kOutputBlock]);
+        std::unique_ptr<unsigned char[]> grown(
+            new (std::nothrow) unsigned char[blocks * kOutputBlock]);
         if (!grown)
             return false;
         if (state.used > 0)
@@ -444,8 +446,8 @@ void CapitalizeText(TranslationContext &context, char *code) {
     }
     if (mark == 'S')
         code[kCaseMarkPos] = 'L';
-    const bool oneLetter = InSet(static_cast<unsigned char>(code[kCaseMarkPos]), "BL1 0") ||
-                           code[kCaseMarkPos] == ' ';
+    const bool oneLetter =
+        InSet(static_cast<unsigned char>(code[kCaseMarkPos]), "BL1 0") || code[kCaseMarkPos] == ' ';
     while (out.capitalPos < length) {
         const auto c = static_cast<unsigned char>(work[out.capitalPos]);
         ++out.capitalPos;

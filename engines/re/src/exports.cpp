@@ -89,8 +89,8 @@ TV_API void DeleteContext(void *handle) {
 }
 
 TV_ORDINAL_TABLE{
-    TV_ORDINAL(1, Translate),      TV_ORDINAL(2, MainInit),    TV_ORDINAL(3, MainDone),
-    TV_ORDINAL(4, Transliteration), TV_ORDINAL(5, IsInDict),   TV_ORDINAL(6, GetBases),
-    TV_ORDINAL(7, UpdateCallback), TV_ORDINAL(8, XTranslate),  TV_ORDINAL(9, NewContext),
-    TV_ORDINAL(10, DeleteContext), TV_ORDINAL(11, GetBasesEx), TV_ORDINAL_END,
+    TV_ORDINAL(1, Translate),       TV_ORDINAL(2, MainInit),    TV_ORDINAL(3, MainDone),
+    TV_ORDINAL(4, Transliteration), TV_ORDINAL(5, IsInDict),    TV_ORDINAL(6, GetBases),
+    TV_ORDINAL(7, UpdateCallback),  TV_ORDINAL(8, XTranslate),  TV_ORDINAL(9, NewContext),
+    TV_ORDINAL(10, DeleteContext),  TV_ORDINAL(11, GetBasesEx), TV_ORDINAL_END,
 };

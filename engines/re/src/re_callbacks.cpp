@@ -15,8 +15,7 @@ std::intptr_t Call(TranslationContext &context, int code, std::intptr_t data,
     return context.hostCallback(context.hostRequest, code, data, length);
 }
 
-int Lookup(TranslationContext &context, int code, const char *word,
-           erxlat::UnpackedEntry &entry) {
+int Lookup(TranslationContext &context, int code, const char *word, erxlat::UnpackedEntry &entry) {
     if (context.queryMode != 0 || word == nullptr)
         return 0;
     return erxlat::HostLookupWord(context.hostCallback, context.hostRequest, code, word, entry);
@@ -26,13 +25,11 @@ int Lookup(TranslationContext &context, int code, const char *word,
 
 void QueryHostOptions(TranslationContext &context) {
     context.optionWord = 0;
-    if (Call(context, CB_GET_OPTIONS, reinterpret_cast<std::intptr_t>(&context.optionWord), 0) !=
-        1)
+    if (Call(context, CB_GET_OPTIONS, reinterpret_cast<std::intptr_t>(&context.optionWord), 0) != 1)
         context.optionWord = 0;
 }
 
-std::intptr_t HostTokenLength(TranslationContext &context, const char *token,
-                              std::int16_t length) {
+std::intptr_t HostTokenLength(TranslationContext &context, const char *token, std::int16_t length) {
     return Call(context, CB_MATCH_LENGTH, reinterpret_cast<std::intptr_t>(token), length);
 }
 
@@ -40,8 +37,7 @@ int HostLookupPhrase(TranslationContext &context, const char *word, erxlat::Unpa
     return Lookup(context, CB_LOOKUP_PHRASE, word, entry);
 }
 
-int HostLookupUnknown(TranslationContext &context, const char *word,
-                      erxlat::UnpackedEntry &entry) {
+int HostLookupUnknown(TranslationContext &context, const char *word, erxlat::UnpackedEntry &entry) {
     return Lookup(context, CB_LOOKUP_UNKNOWN, word, entry);
 }
 

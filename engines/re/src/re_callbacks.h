@@ -11,8 +11,7 @@ namespace rexlat {
 // Asks for the option word; any answer but 1 leaves every option off.
 void QueryHostOptions(TranslationContext &context);
 // How many characters of the token the host takes itself; the answer as it is.
-std::intptr_t HostTokenLength(TranslationContext &context, const char *token,
-                              std::int16_t length);
+std::intptr_t HostTokenLength(TranslationContext &context, const char *token, std::int16_t length);
 // 1 when the host filled the entry for the word.
 int HostLookupPhrase(TranslationContext &context, const char *word, erxlat::UnpackedEntry &entry);
 int HostLookupUnknown(TranslationContext &context, const char *word, erxlat::UnpackedEntry &entry);

@@ -13,8 +13,8 @@ constexpr std::int16_t kAgreeGroupLength = 10;
 constexpr std::int16_t kAgreeMemberLength = 12;
 
 bool AllocateContextBuffers(TranslationContext &context) {
-    context.chunk.sentenceBuffer.reset(new (std::nothrow)
-                                           unsigned char[erxlat::kSentenceBufferSize]);
+    context.chunk.sentenceBuffer.reset(
+        new (std::nothrow) unsigned char[erxlat::kSentenceBufferSize]);
     context.items.reset(new (std::nothrow) erxlat::SentenceItemArray);
     context.tokenLength = 0;
     context.phraseLength = 0;

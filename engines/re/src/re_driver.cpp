@@ -30,8 +30,7 @@ void RunWordStages(TranslationContext &context) {
     std::int16_t filled = 0;
     erxlat::FillSentenceItems(*context.words, filled);
     context.wordIndex = std::clamp<std::int16_t>(context.wordIndex, 0, kMaxChunkItems);
-    erxlat::StoreItemHandles(context.positions, *context.words, context.Items(),
-                             context.wordIndex);
+    erxlat::StoreItemHandles(context.positions, *context.words, context.Items(), context.wordIndex);
     context.words.reset();
 }
 

@@ -47,10 +47,9 @@ void AnalyzeWords(TranslationContext &context) {
             break;
         if (context.wordIndex == kMaxChunkItems) {
             // The item array is full: the rest goes to the next chunk.
-            erxlat::CarryUntakenText(context.chunk, context.positions, context.SentenceText(),
-                                     context.hostRequest != nullptr ? context.hostRequest->length
-                                                                    : 0,
-                                     pos);
+            erxlat::CarryUntakenText(
+                context.chunk, context.positions, context.SentenceText(),
+                context.hostRequest != nullptr ? context.hostRequest->length : 0, pos);
             break;
         }
         const int start = pos;

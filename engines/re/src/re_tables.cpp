@@ -114,8 +114,8 @@ std::int32_t LoadEngineFiles(EngineTables &tables, const char *directory, const 
         Loader load;
     };
     constexpr Step kSteps[] = {
-        {"PREFIX.", LoadPrefixTable},       {"TREE.", LoadEndingTree},
-        {"FLEX.", LoadRussianFlexTables},   {"LEXADJ.", LoadAdjectiveNetwork},
+        {"PREFIX.", LoadPrefixTable},     {"TREE.", LoadEndingTree},
+        {"FLEX.", LoadRussianFlexTables}, {"LEXADJ.", LoadAdjectiveNetwork},
         {"LEXVERB.", LoadVerbNetwork},
     };
     for (const Step &step : kSteps) {

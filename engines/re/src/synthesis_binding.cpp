@@ -22,8 +22,8 @@ SynthesisModule &Synthesis() {
 
 std::int32_t BindSynthesisModule(const char *directory) {
     SynthesisModule &synthesis = Synthesis();
-    const std::string path = std::string(directory != nullptr ? directory : "") +
-                             regenmod::kModuleFileName;
+    const std::string path =
+        std::string(directory != nullptr ? directory : "") + regenmod::kModuleFileName;
     if (path.size() >= kModulePathCapacity)
         return rexlat32::kStatusNoSynthesisModule;
     platform::HMODULE module = platform::LoadLibrary(path);

@@ -75,10 +75,11 @@ TEST_F(Output, ItemsAreWrittenWithTheirAlternatives) {
         {"doubled comma", {{"so#"}, {",#", ','}, {",#", ','}, {"b#"}}, 0, " so, b"},
         {"quotes around an item", {{"so#"}, {"word#", 'n', ' ', '"'}}, 0, " so \"word\""},
         {"marker before a Latin letter", {{"so#"}, {"$dog#"}}, 0, " so dog"},
-        {"capitals of a C mark",
-         {{"so#"}, {"the\x01usa#", 'n', 'C'}}, 0, " so the USA"},
+        {"capitals of a C mark", {{"so#"}, {"the\x01usa#", 'n', 'C'}}, 0, " so the USA"},
         {"capitals of a C mark after another",
-         {{"so#"}, {"now#", 'n', 'C'}, {"the\x01usa#", 'n', 'C'}}, 0, " so NOW THE USA"},
+         {{"so#"}, {"now#", 'n', 'C'}, {"the\x01usa#", 'n', 'C'}},
+         0,
+         " so NOW THE USA"},
     };
     for (const Case &c : cases) {
         context.optionWord = c.options;

@@ -128,11 +128,12 @@ protected:
 TEST_F(Engine, ExportsElevenEntriesByOrdinal) {
     platform::HMODULE module = platform::LoadLibrary(std::string(REXLAT32_LIBRARY_PATH));
     ASSERT_NE(module, nullptr);
-    const char *names[] = {"Translate",      "MainInit",   "MainDone",   "Transliteration",
-                           "IsInDict",       "GetBases",   "UpdateCallback", "XTranslate",
-                           "NewContext",     "DeleteContext", "GetBasesEx"};
+    const char *names[] = {"Translate",  "MainInit",      "MainDone",       "Transliteration",
+                           "IsInDict",   "GetBases",      "UpdateCallback", "XTranslate",
+                           "NewContext", "DeleteContext", "GetBasesEx"};
     for (unsigned k = 0; k < 11; ++k)
-        EXPECT_EQ(platform::GetProcAddress(module, k + 1), platform::GetProcAddress(module, names[k]))
+        EXPECT_EQ(platform::GetProcAddress(module, k + 1),
+                  platform::GetProcAddress(module, names[k]))
             << names[k];
     EXPECT_EQ(platform::GetProcAddress(module, 12u), nullptr);
     platform::FreeLibrary(module);
@@ -141,10 +142,10 @@ TEST_F(Engine, ExportsElevenEntriesByOrdinal) {
 TEST_F(Engine, MainInitAnswersByTheFirstFailingStep) {
     struct Case {
         const char *what;
-        const char *missing = nullptr;     // file left out
-        const char *cut = nullptr;         // file one byte short
-        const char *longer = nullptr;      // file with bytes after its size
-        const char *module = nullptr;      // module copied in, null none
+        const char *missing = nullptr; // file left out
+        const char *cut = nullptr;     // file one byte short
+        const char *longer = nullptr;  // file with bytes after its size
+        const char *module = nullptr;  // module copied in, null none
         std::int32_t want;
     };
     const Case cases[] = {
@@ -187,8 +188,7 @@ TEST_F(Engine, AModuleWithoutItsPassIsNotLinked) {
     folder.WriteAll();
     folder.InstallModule(NO_PASS_MODULE_PATH);
     // The host holds the stand-in too, to read its counters after MainDone.
-    platform::HMODULE probe =
-        platform::LoadLibrary(folder.Directory() + "regenmod.dll");
+    platform::HMODULE probe = platform::LoadLibrary(folder.Directory() + "regenmod.dll");
     ASSERT_NE(probe, nullptr);
     using Calls = int (*)(int);
     auto calls = platform::ProcAs<Calls>(platform::GetProcAddress(probe, "TestModuleCalls"));

@@ -39,8 +39,8 @@ bool Append(std::array<char, kNameBufferSize> &buffer, const char *text) {
     return length <= room;
 }
 
-void StartName(std::array<char, kNameBufferSize> &buffer, const char *directory,
-               const char *stem, bool &fits) {
+void StartName(std::array<char, kNameBufferSize> &buffer, const char *directory, const char *stem,
+               bool &fits) {
     buffer[0] = 0;
     fits = Append(buffer, directory != nullptr ? directory : "") && Append(buffer, stem);
 }
@@ -62,8 +62,8 @@ int LoadClauseNetwork(const char *extension, ModuleTables &tables) {
         ShowModuleBox(name.data(), Caption("|LOADGRAM|Error opening file").c_str());
         return 0;
     }
-    std::unique_ptr<unsigned char[]> block(new (std::nothrow)
-                                               unsigned char[kClauseNodes * kClauseNodeSize + 10]);
+    std::unique_ptr<unsigned char[]> block(
+        new (std::nothrow) unsigned char[kClauseNodes * kClauseNodeSize + 10]);
     if (!block)
         return 0;
     const std::int32_t want = kClauseNodes * kClauseNodeSize;
@@ -110,8 +110,8 @@ int LoadSynthesisFlexTables(const char *extension, const char *directory, Module
         complete = file.Read(staged.codes[n].data(), 2) == 2;
         staged.codes[n][2] = 0;
     }
-    complete = complete && file.Read(staged.secondTable.data(), kFlexSecondTableSize) ==
-                               kFlexSecondTableSize;
+    complete = complete &&
+               file.Read(staged.secondTable.data(), kFlexSecondTableSize) == kFlexSecondTableSize;
     if (!complete)
         return 0;
     tables.flex = staged;

@@ -9,10 +9,10 @@
 
 namespace regenmod {
 
-inline constexpr int kOrderEntries = 111;   // entries 0..110
-inline constexpr int kOrderCapacity = 108;  // entries held in one sentence
-inline constexpr int kOrderCodeSize = 31;   // byte 0 unused, bytes 1..30 the code
-inline constexpr int kVerbGroupMarks = 13;  // entries 1..12 used
+inline constexpr int kOrderEntries = 111;  // entries 0..110
+inline constexpr int kOrderCapacity = 108; // entries held in one sentence
+inline constexpr int kOrderCodeSize = 31;  // byte 0 unused, bytes 1..30 the code
+inline constexpr int kVerbGroupMarks = 13; // entries 1..12 used
 inline constexpr int kMaxVerbGroupMarks = 12;
 
 struct SynthesisWorkArea;

@@ -120,13 +120,19 @@ TEST_F(Module, LoadingShowsItsFailuresAsBoxes) {
     };
     const std::string label = "REGENMOD";
     const Case cases[] = {
-        {"no grammar", 0, true,
+        {"no grammar",
+         0,
+         true,
          {label + "|LOADGRAM|Error opening file / " + Directory() + "grammar.re",
           label + "|LOAD ERROR / Error LoadGram"}},
-        {"grammar one byte short", 1063, true,
+        {"grammar one byte short",
+         1063,
+         true,
          {label + "|Error LOADGRAM|SHORTF / " + Directory() + "grammar.re",
           label + "|LOAD ERROR / Error LoadGram"}},
-        {"no FLEX", 1064, false,
+        {"no FLEX",
+         1064,
+         false,
          {"LOADILGK|No such file / " + Directory() + "FLEX.re",
           label + "|LOAD ERROR / Error LoadFlex"}},
         {"both files", 1064, true, {}},

@@ -162,7 +162,8 @@ Status DecodeRePrefix(std::span<const std::uint8_t> bytes, RePrefixSource &sourc
                              " bytes, not " + std::to_string(bytes.size()));
     for (int r = 0; r < kRePrefixRecords; ++r) {
         const std::size_t offset = r * kRePrefixRecordSize;
-        RePrefixRecord record{GetPrefixed(bytes, offset), GetPrefixed(bytes, offset + kPrefixField)};
+        RePrefixRecord record{GetPrefixed(bytes, offset),
+                              GetPrefixed(bytes, offset + kPrefixField)};
         if (record.first != PaddingFirst() || !record.second.empty())
             source.records.push_back(std::move(record));
     }
@@ -281,7 +282,8 @@ Status DecodeReTree(std::span<const std::uint8_t> bytes, ReTreeSource &source) {
 std::string FormatReTreeSource(const ReTreeSource &source) {
     std::string text = "encoding " + std::string(EncodingName(source.encoding)) + "\n";
     for (const std::string &ending : source.endings)
-        text += ending.empty() ? "ending\n" : "ending " + EncodeWord(ending, source.encoding) + "\n";
+        text +=
+            ending.empty() ? "ending\n" : "ending " + EncodeWord(ending, source.encoding) + "\n";
     return text;
 }
 
@@ -319,7 +321,8 @@ Status DecodeByte(const SourceLine &line, std::string_view word, Encoding encodi
 Status ParseNetworkNode(const SourceLine &line, ReNetworkSource &source, std::vector<bool> &seen) {
     const std::vector<std::string> words = SplitWords(line.value);
     if (words.size() != 7)
-        return LineError(line.number, "write \"node NODE NEXT SUB POSITION ACTION EXPECTED RETURN\"");
+        return LineError(line.number,
+                         "write \"node NODE NEXT SUB POSITION ACTION EXPECTED RETURN\"");
     const int nodes = static_cast<int>(source.nodes.size());
     long long number = 0;
     if (!ParseNumber(words[0], 1, nodes, number))
@@ -413,13 +416,12 @@ std::string FormatReNetworkSource(const ReNetworkSource &source) {
         const ReNetworkNode &node = source.nodes[i];
         if (node == ReNetworkNode{})
             continue;
-        text += "node " + std::to_string(i + 1) + " " + std::to_string(node.next) + " " +
-                std::to_string(node.subNetwork) + " " + std::to_string(node.position) + " " +
-                std::to_string(node.action) + " " +
-                EncodeValue(std::string(1, static_cast<char>(node.expected)), source.encoding) +
-                " " +
-                EncodeValue(std::string(1, static_cast<char>(node.returnFlag)), source.encoding) +
-                "\n";
+        text +=
+            "node " + std::to_string(i + 1) + " " + std::to_string(node.next) + " " +
+            std::to_string(node.subNetwork) + " " + std::to_string(node.position) + " " +
+            std::to_string(node.action) + " " +
+            EncodeValue(std::string(1, static_cast<char>(node.expected)), source.encoding) + " " +
+            EncodeValue(std::string(1, static_cast<char>(node.returnFlag)), source.encoding) + "\n";
     }
     return text;
 }
@@ -529,8 +531,8 @@ Status DumpReTree(const std::filesystem::path &in, Encoding encoding, std::strin
     return status ? DumpReTreeBytes(bytes, encoding, text) : status;
 }
 
-Status DumpReNetworkBytes(std::span<const std::uint8_t> bytes, ReNetwork network,
-                          Encoding encoding, std::string &text) {
+Status DumpReNetworkBytes(std::span<const std::uint8_t> bytes, ReNetwork network, Encoding encoding,
+                          std::string &text) {
     ReNetworkSource source;
     source.encoding = encoding;
     if (Status s = DecodeReNetwork(bytes, network, source); !s)

@@ -11,7 +11,6 @@ namespace {
 
 using namespace tvdata;
 
-
 std::vector<std::uint8_t> PrefixBytes(const char *text) {
     RePrefixSource source;
     EXPECT_TRUE(ParseRePrefixSource(text, source));
@@ -121,8 +120,8 @@ TEST(ReNetworks, SizesAndReadBack) {
         ReNetwork network;
         std::size_t size;
     };
-    const Case cases[] = {{ReNetwork::Adjective, 814}, {ReNetwork::Verb, 324},
-                          {ReNetwork::Clause, 1064}};
+    const Case cases[] = {
+        {ReNetwork::Adjective, 814}, {ReNetwork::Verb, 324}, {ReNetwork::Clause, 1064}};
     for (const Case &c : cases) {
         ReNetworkSource source;
         ASSERT_TRUE(ParseReNetworkSource("header 9\nnode 2 3 4 300 5 v 1\n", c.network, source));

@@ -179,7 +179,7 @@ void ApplyLoneReadingRule(WordNodeBase &node, const MarkerSet &markers) {
     }
     ReadingVariant *first = FirstVariant(node, 0);
     if (first == nullptr || (markers.spareEnglishForm &&
-                              std::strcmp(first->text.data(), node.englishForm.data()) == 0)) {
+                             std::strcmp(first->text.data(), node.englishForm.data()) == 0)) {
         return;
     }
     if (IsIn(first->text[0], markers.loneReadingMarkers)) {

@@ -68,7 +68,7 @@ struct ReTreeSource {
 
 // The three networks share one layout and differ in their node count.
 enum class ReNetwork { Adjective, Verb, Clause };
-int ReNetworkNodes(ReNetwork network); // 81, 32, 106
+int ReNetworkNodes(ReNetwork network);            // 81, 32, 106
 std::size_t ReNetworkFileSize(ReNetwork network); // 814, 324, 1064
 
 struct ReNetworkNode {
@@ -123,8 +123,8 @@ Status DumpRePrefixBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
 Status DumpRePrefix(const std::filesystem::path &in, Encoding encoding, std::string &text);
 Status DumpReTreeBytes(std::span<const std::uint8_t> bytes, Encoding encoding, std::string &text);
 Status DumpReTree(const std::filesystem::path &in, Encoding encoding, std::string &text);
-Status DumpReNetworkBytes(std::span<const std::uint8_t> bytes, ReNetwork network,
-                          Encoding encoding, std::string &text);
+Status DumpReNetworkBytes(std::span<const std::uint8_t> bytes, ReNetwork network, Encoding encoding,
+                          std::string &text);
 Status DumpReLexAdj(const std::filesystem::path &in, Encoding encoding, std::string &text);
 Status DumpReLexVerb(const std::filesystem::path &in, Encoding encoding, std::string &text);
 Status DumpReGrammar(const std::filesystem::path &in, Encoding encoding, std::string &text);
