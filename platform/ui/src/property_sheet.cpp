@@ -30,6 +30,10 @@ bool CPropertyPage::CreatePage(QWidget *host, CPropertySheet *sheet) {
     if (!BuildControls(host)) {
         return false;
     }
+    // A page made after the sheet is shown needs its controls shown too.
+    for (QWidget *control : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        control->show();
+    }
     host->setMinimumSize(DialogUnitsX(GetTemplate().width), DialogUnitsY(GetTemplate().height));
     OnInitDialog();
     return true;
@@ -109,7 +113,10 @@ int CPropertySheet::DoModal() {
     QObject::connect(tabs_, &QTabWidget::currentChanged, dialog,
                      [this](int index) { ShowPage(index); });
     result_ = static_cast<int>(kIdDialogCancel);
-    dialog->exec();
+    {
+        const ModalLoopScope modal(this);
+        dialog->exec();
+    }
     const int result = result_;
     QObject::disconnect(tabs_, &QTabWidget::currentChanged, dialog, nullptr);
     // The pages' windows go with the sheet; the page objects stay.

@@ -1,6 +1,8 @@
 #include "ptralvex/main_frame.h"
 
+#include "ptralvex/about_dlg.h"
 #include "ptralvex/globals.h"
+#include "ptralvex/options_dlg.h"
 #include "ptralvex/tralvex_doc.h"
 #include "ptralvex/tralvex_view.h"
 
@@ -24,6 +26,7 @@ constexpr int kBandMinWidth = 3;
 constexpr int kBandMinHeight = 25;
 constexpr int kDirectionMenuPopup = 2;
 constexpr int kDirectionMenuPosition = 5;
+constexpr int kSmallIconSize = 16;
 
 std::vector<MenuEntry> MainMenu() {
     using M = MenuEntry;
@@ -107,11 +110,9 @@ CMainFrame::CMainFrame() {
     g_nLogPixelsY = ScreenLogPixelsY();
     g_strFontName = translator::ReadProfileString(translator::kFontName);
     g_nFontSize = static_cast<int>(translator::ReadProfileInt(translator::kFontSize));
-    SetMessageHandler(kWmHelp, [](WParam, LParam) -> LResult {
-        if (CWinApp *app = AfxGetApp())
-            app->WinHelp();
-        return 1;
-    });
+    MapCommand(kIdOptions, [this] { OnOptions(); });
+    MapCommand(kIdSystemInfo, [this] { OnSystemInfo(); });
+    SetMessageHandler(kWmHelp, [this](WParam, LParam) -> LResult { return OnHelpInfo() ? 1 : 0; });
 }
 
 CMainFrame::~CMainFrame() {
@@ -149,6 +150,7 @@ bool CMainFrame::OnCreateClient(CCreateContext *context) {
 int CMainFrame::OnCreate(CCreateContext *context) {
     if (CFrameWnd::OnCreate(context) == -1)
         return -1;
+    SetIcon(kResourceMain, kSmallIconSize);
     if (!m_wndMenuBar.Create(this, BarAlign::Top) || !m_wndMenuBar.InsertMenuBar(MainMenu()))
         return -1;
     if (!m_wndToolBar.Create(this, BarAlign::Bottom))
@@ -164,10 +166,8 @@ int CMainFrame::OnCreate(CCreateContext *context) {
     m_wndReBar.ShowBand(0, true);
     SetAccelerators(kAccelerators);
 
-    if (!SwitchDirection(m_pDocument, -1)) {
-        translator::ShowInitError();
+    if (!StartUpDirection(m_pDocument))
         return -1;
-    }
 
     CMenu menu = m_wndMenuBar.GetMenu();
     CMenu popup = menu.GetSubMenu(kDirectionMenuPopup);
@@ -191,7 +191,7 @@ void CMainFrame::ApplyFonts() {
     const std::uint16_t target = translator::TargetLanguage(dirId);
     LogFont font;
     font.height = PointSizeToHeight(g_nFontSize, g_nLogPixelsY);
-    font.weight = kFwNormal;
+    font.weight = GetStockSystemFont().weight;
     font.faceName = g_strFontName.substr(0, kLfFaceSize - 1);
     font.charSet = PaneCharSet(source, target);
     m_hSourceFont = font;
@@ -203,6 +203,16 @@ void CMainFrame::ApplyFonts() {
         m_pTargetView->SetFont(*m_hTargetFont, false);
     translator::WriteProfileString(translator::kFontName, g_strFontName);
     translator::WriteProfileInt(translator::kFontSize, static_cast<std::uint32_t>(g_nFontSize));
+}
+
+void CMainFrame::OnOptions() {
+    COptionsDlg sheet;
+    if (sheet.DoModal() == static_cast<int>(kIdDialogOk))
+        ApplyFonts();
+}
+
+void CMainFrame::OnSystemInfo() {
+    AfxMessageBox(SystemInformationText(), platform::MB_OK);
 }
 
 bool CMainFrame::OnCommand(WParam wParam, LParam lParam) {
@@ -222,6 +232,12 @@ bool CMainFrame::PreTranslateMessage(Msg &msg) {
             doc->OnClipboardRequest();
     }
     return CFrameWnd::PreTranslateMessage(msg);
+}
+
+bool CMainFrame::OnHelpInfo() {
+    if (CWinApp *app = AfxGetApp())
+        app->WinHelp();
+    return true;
 }
 
 void CMainFrame::ClearTemplateBox() {

@@ -31,6 +31,11 @@ public:
     bool PreTranslateMessage(platform::ui::Msg &msg) override;
 
     void ApplyFonts();
+    // The help message (F1): opens the application's help file.
+    bool OnHelpInfo();
+    // Options (the fonts and the launcher) and System Information.
+    void OnOptions();
+    void OnSystemInfo();
 
     void ClearTemplateBox();
     void AddTemplateName(const std::u16string &text);

@@ -39,9 +39,18 @@ public:
     int IsModified(int pane) const;
     void SetModified(int pane, int value);
     bool PromptSavePane(int pane);
-    // Writing a pane to a file is not available in this build: nothing is written and the
-    // caller is told so, so that the text stays where it is.
-    bool SavePane(int pane, bool forceDialog);
+    // Writes one pane to its file, asking for the name first when ask is set or the pane has
+    // no file of a kind that can be saved.
+    bool SavePane(int pane, bool ask);
+    // Document files: Open, the framework's open (recent files, the command line), the save
+    // commands and their file dialogs.
+    void OnFileOpen();
+    bool OnOpenDocument(const std::u16string &path) override;
+    bool LoadDocument(const std::u16string &name);
+    void OnSaveSource();
+    void OnSaveTarget();
+    bool AskOpenPath(std::u16string &name, std::int32_t &index);
+    bool AskSavePath(int pane, std::u16string &name, std::int32_t &index);
     void SetViews(CTralvexView *source, CTralvexView *target);
 
     // Translation commands.
@@ -80,5 +89,16 @@ public:
 // Makes the direction with the DirID current (-1: the one the profile names, else the
 // first); the new direction is acquired before the old one is released.
 bool SwitchDirection(CTralvexDoc *document, std::int32_t wanted);
+// The index of the first direction with that DirID (0 never matches), -1 when none has it.
+int FindDirection(std::uint32_t dirId);
+// The index start-up takes: the direction the profile names, else the first; -1 when the list
+// is empty.
+int StartupDirectionIndex();
+// Acquires the direction at the index and makes it current: the one current before is released
+// (not at start-up), the DirID stored in the profile and the template list refilled.
+bool MakeDirectionCurrent(CTralvexDoc *document, int index, bool startUp);
+// The first direction at start-up: the stored one; when that fails, the message, then the
+// other directions in list order until one starts. False only when none does.
+bool StartUpDirection(CTralvexDoc *document);
 
 } // namespace ptralvex
