@@ -22,6 +22,7 @@
 #include "erxlat32/erxlat32.h"
 #include "position_map.h"
 #include "sentence_item.h"
+#include "transfer/transfer_state.h"
 #include "wordclass/clause_workspace.h"
 
 #include "ersupport/word_list.h"
@@ -65,6 +66,10 @@ struct LexicalState {
     std::int32_t phraseOverlapFlag = 0;
     UnpackedEntry currentEntry{};
     UnpackedPhraseEntry currentPhrase{};
+    // The two parts of a compound joined into one node: the first part's
+    // entry and the entry of the part written with a leading hyphen.
+    UnpackedEntry firstPartEntry{};
+    UnpackedEntry secondPartEntry{};
     // The token's class letter and its marks.
     char tokenClassLetter = ' ';
     char caseMark = ' ';
@@ -140,6 +145,8 @@ struct TranslationContext {
     OutputState output;
     // Working state of the word-class rules and the clause stage.
     ClauseWorkspace clause;
+    // What the clause transfer keeps while it renders one clause.
+    ClauseTransferState transfer;
 
     unsigned char *SentenceText() { return chunk.sentenceBuffer.get(); }
     const unsigned char *SentenceText() const { return chunk.sentenceBuffer.get(); }
