@@ -10,6 +10,8 @@
 namespace erxlat {
 
 inline constexpr int kSentenceBufferSize = 1025;
+// Positions a chunk can fill; the cutter blanks the whole buffer.
+inline constexpr int kBlankedBufferPositions = 1000;
 inline constexpr int kCarryCapacity = 1000;
 
 // The chunk cutter's state: the chunk's normalised text and the rest of the
