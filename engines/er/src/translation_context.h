@@ -17,6 +17,7 @@
 // but the carry passes from one chunk to the next.
 #pragma once
 
+#include "chunk_state.h"
 #include "dict_entry.h"
 #include "erxlat32/erxlat32.h"
 #include "position_map.h"
@@ -33,38 +34,12 @@
 
 namespace erxlat {
 
-inline constexpr int kSentenceBufferSize = 1025;
-inline constexpr int kBlankedBufferPositions = 1000;
-inline constexpr int kCarryCapacity = 1000;
 inline constexpr int kOutputBlock = 1024;
 inline constexpr int kEndingSize = 8;
 inline constexpr int kTokenTextSize = 41;
 inline constexpr int kLookupTextLength = 255;
 // Nodes one chunk may yield.
 inline constexpr int kMaxChunkWords = 246;
-
-// The chunk cutter's state: the chunk's normalised text and the rest of the
-// host text carried over to the next chunk.
-struct ChunkState {
-    // The chunk's normalised text (kSentenceBufferSize bytes).
-    std::unique_ptr<unsigned char[]> sentenceBuffer;
-    // Characters of the chunk in the buffer, trailing blanks not counted.
-    std::int16_t chunkLength = 0;
-    // 1 when the chunk reaches the end of the host text, 0 when a rest is
-    // carried to the next chunk.
-    std::int16_t endOfTextFlag = 0;
-    // 1 from the start of a call until the first chunk's output has begun.
-    std::int16_t firstChunkFlag = 0;
-    // Blanks before the chunk's output (the host text's own for the first
-    // chunk, 1 for every later one) and after the last chunk's output. They
-    // count host characters, so they are kept 32-bit.
-    std::int32_t leadingBlanks = 0;
-    std::int32_t trailingBlanks = 0;
-    // The rest of a cut chunk and the host position where reading continues.
-    std::int16_t carryLength = 0;
-    std::int32_t carrySourcePosition = 0;
-    std::array<unsigned char, kCarryCapacity> carryText{};
-};
 
 // The lexical loop's state: the token being worked on, the dictionary
 // answers for it and the marks that become its code characters. The chunk
