@@ -286,10 +286,12 @@ TEST_F(Walk, ClassRepairsAndWalkRules) {
          1,
          Code("v009", {{12, 'g'}}),
          "a#"},
+        // Not repaired into a verb: the x/y/z handler reads it as an
+        // adverbial participle at the clause start.
         {"z with g before a preposition",
          {{Code("z", {{12, 'g'}}), "a#"}, {Code("p"), "b#"}},
          1,
-         Code("z", {{12, 'g'}}),
+         Code("e\xE8", {{12, 'g'}}),
          "a#"},
         {"f at the clause end",
          {{Code("v"), RU("видел#")}, {Code("f"), RU("никакой#")}},

@@ -20,9 +20,6 @@ void CommitUnchanged(TranslationContext &context, int i) {
 void HandleVerbItem(TranslationContext &context, std::int16_t &i, std::int16_t &, int) {
     CommitUnchanged(context, i);
 }
-void HandleClassXYZ(TranslationContext &context, std::int16_t &, int i, int) {
-    CommitUnchanged(context, i);
-}
 void HandleClassAF(TranslationContext &context, int i, int, int, char &, std::int16_t &) {
     CommitUnchanged(context, i);
 }
