@@ -51,12 +51,6 @@ void HandleClassM(TranslationContext &context, int i, std::int16_t &, char &) {
 void HandleReflexivePronoun(TranslationContext &context, int i) {
     CommitUnchanged(context, i);
 }
-void HandleNounClass7(TranslationContext &context, std::int16_t &i) {
-    CommitUnchanged(context, i);
-}
-void HandleNounItem(TranslationContext &context, int i, int) {
-    CommitUnchanged(context, i);
-}
 void HandleParticleItem(TranslationContext &context, std::int16_t &i, std::int16_t &) {
     CommitUnchanged(context, i);
 }
@@ -67,7 +61,6 @@ void HandleClassS(TranslationContext &context, int i) {
 }
 void ApplyClassTRule(TranslationContext &, int) {}
 
-void PrepareClauseGroups(TranslationContext &) {}
 void BuildClauseGroups(TranslationContext &, int) {}
 void TransferClause(TranslationContext &context, int, int) {
     ClearClauseCounters(context);
