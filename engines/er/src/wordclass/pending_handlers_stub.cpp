@@ -33,18 +33,6 @@ void HandleClassG(TranslationContext &context, std::int16_t &i, char &, int, std
 void HandleFunctionWord(TranslationContext &context, std::int16_t &i, int, char &, std::int16_t &) {
     CommitUnchanged(context, i);
 }
-void HandleClassE(TranslationContext &context, int i, int, std::int16_t &) {
-    CommitUnchanged(context, i);
-}
-void HandleClassP(TranslationContext &context, int i, std::int16_t &) {
-    CommitUnchanged(context, i);
-}
-void HandleClassC(TranslationContext &context, int i, int) {
-    CommitUnchanged(context, i);
-}
-void HandleClassD(TranslationContext &context, int i, int) {
-    CommitUnchanged(context, i);
-}
 void HandleClassM(TranslationContext &context, int i, std::int16_t &, char &) {
     CommitUnchanged(context, i);
 }
@@ -54,12 +42,10 @@ void HandleReflexivePronoun(TranslationContext &context, int i) {
 void HandleParticleItem(TranslationContext &context, std::int16_t &i, std::int16_t &) {
     CommitUnchanged(context, i);
 }
-void HandleClassF(TranslationContext &, int) {}
 void CommaBeforeGRule(TranslationContext &, int, int, char &) {}
 void HandleClassS(TranslationContext &context, int i) {
     CommitUnchanged(context, i);
 }
-void ApplyClassTRule(TranslationContext &, int) {}
 
 void BuildClauseGroups(TranslationContext &, int) {}
 void TransferClause(TranslationContext &context, int, int) {

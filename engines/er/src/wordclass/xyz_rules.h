@@ -6,7 +6,7 @@
 #include "translation_context.h"
 #include "wordclass/clause_workspace.h"
 
-#include "ersupport/strings.h"
+#include "wordclass/char_sets.h"
 
 #include <array>
 #include <cstdint>
@@ -66,10 +66,6 @@ struct XyzView {
                LastVerbEntryPosition() < FirstEntryPosition();
     }
 };
-
-inline bool In(unsigned char c, const char *set) {
-    return ersupport::CharPos(c, set) != 0;
-}
 
 enum class Outcome : std::uint8_t {
     Finite,
