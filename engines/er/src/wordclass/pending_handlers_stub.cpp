@@ -33,19 +33,10 @@ void HandleClassG(TranslationContext &context, std::int16_t &i, char &, int, std
 void HandleFunctionWord(TranslationContext &context, std::int16_t &i, int, char &, std::int16_t &) {
     CommitUnchanged(context, i);
 }
-void HandleClassM(TranslationContext &context, int i, std::int16_t &, char &) {
-    CommitUnchanged(context, i);
-}
-void HandleReflexivePronoun(TranslationContext &context, int i) {
-    CommitUnchanged(context, i);
-}
 void HandleParticleItem(TranslationContext &context, std::int16_t &i, std::int16_t &) {
     CommitUnchanged(context, i);
 }
 void CommaBeforeGRule(TranslationContext &, int, int, char &) {}
-void HandleClassS(TranslationContext &context, int i) {
-    CommitUnchanged(context, i);
-}
 
 void BuildClauseGroups(TranslationContext &, int) {}
 void TransferClause(TranslationContext &context, int, int) {
