@@ -105,7 +105,8 @@ TEST_F(WordClasses, XAndYWordsAreVerbsOrNotByContext) {
           {Code("d"), "then#"},
           LightWord(Code("xv")),
           {Code("."), ".#"}},
-         {{1, Code("v0mr000000\xE9", {{23, 'e'}})}, {4, Code("a00"), RU("свет#"), {{100, 1}, {0, 0}}}}},
+         {{1, Code("v0mr000000\xE9", {{23, 'e'}})},
+          {4, Code("a00"), RU("свет#"), {{100, 1}, {0, 0}}}}},
     });
 }
 
