@@ -90,6 +90,10 @@ struct LexicalState {
     std::int32_t phraseOverlapFlag = 0;
     UnpackedEntry currentEntry{};
     UnpackedPhraseEntry currentPhrase{};
+    // The two parts of a compound joined into one node: the first part's
+    // entry and the entry of the part written with a leading hyphen.
+    UnpackedEntry firstPartEntry{};
+    UnpackedEntry secondPartEntry{};
     // The token's class letter and its marks.
     char tokenClassLetter = ' ';
     char caseMark = ' ';
