@@ -65,9 +65,9 @@ TEST_F(EnRuTranslation, EverydaySentencesGiveTheCheckedRussianText) {
 TEST_F(EnRuTranslation, TheChildrenReadThreeNewBooks) {
     const std::string russian =
         Translate(*device.Direction(), "The children read three new books yesterday.");
-    for (const char *word : {"Дети", "три", "вчера."})
+    for (const char *word : {"Дети", "три", "книги", "вчера."})
         EXPECT_NE(russian.find(word), std::string::npos) << russian;
-    for (const char *english : {"children", "read", "three", "new", "yesterday"})
+    for (const char *english : {"children", "read", "three", "new", "books", "yesterday"})
         EXPECT_EQ(russian.find(english), std::string::npos) << russian;
 }
 

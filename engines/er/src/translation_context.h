@@ -21,6 +21,7 @@
 #include "erxlat32/erxlat32.h"
 #include "position_map.h"
 #include "sentence_item.h"
+#include "transfer/transfer_state.h"
 #include "wordclass/clause_workspace.h"
 
 #include "ersupport/word_list.h"
@@ -169,6 +170,8 @@ struct TranslationContext {
     OutputState output;
     // Working state of the word-class rules and the clause stage.
     ClauseWorkspace clause;
+    // What the clause transfer keeps while it renders one clause.
+    ClauseTransferState transfer;
 
     unsigned char *SentenceText() { return chunk.sentenceBuffer.get(); }
     const unsigned char *SentenceText() const { return chunk.sentenceBuffer.get(); }
