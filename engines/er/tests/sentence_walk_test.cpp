@@ -289,10 +289,12 @@ TEST_F(Walk, ClassRepairsAndWalkRules) {
          // Kind 9 as the non-finite verb path reads it: plural group, 9 at 10.
          Code("v00p", {{10, '9'}, {19, 'g'}}),
          "a#"},
+        // Not repaired into a verb: the x/y/z handler reads it as an
+        // adverbial participle at the clause start.
         {"z with g before a preposition",
          {{Code("z", {{12, 'g'}}), "a#"}, {Code("p"), "b#"}},
          1,
-         Code("z", {{12, 'g'}}),
+         Code("e\xE8", {{12, 'g'}}),
          "a#"},
         {"f at the clause end",
          {{Code("v"), RU("видел#")}, {Code("f"), RU("никакой#")}},

@@ -22,6 +22,8 @@ void HandleClassG(TranslationContext &context, std::int16_t &i, char &resolvedCl
 void HandleFunctionWord(TranslationContext &context, std::int16_t &i, int clauseStart,
                         char &resolvedClass, std::int16_t &coordinatedWordItem);
 void HandleClassE(TranslationContext &context, int i, int clauseStart, std::int16_t &lastVerbItem);
+// Narrows a participle to its adjective-like readings.
+void NarrowClassEItem(TranslationContext &context, int i);
 void HandleClassP(TranslationContext &context, int i, std::int16_t &lastVerbItem);
 void HandleClassC(TranslationContext &context, int i, int lastVerbItem);
 void HandleClassD(TranslationContext &context, int i, int clauseStart);

@@ -1,0 +1,71 @@
+// Pronouns of kind 'r' or 'm' at position 5: whether the pronoun opens a
+// sub-clause (a relative "who", "which", "that") or is a plain pronoun.
+#include "wordclass/handlers.h"
+#include "wordclass/item_rules.h"
+
+namespace erxlat {
+
+namespace {
+
+struct PronounView : ItemView {
+    std::int16_t *coordinatedWordItem = nullptr;
+    char *resolvedClass = nullptr;
+};
+
+void Open(ItemView &v) {
+    auto &p = static_cast<PronounView &>(v);
+    OpenClause(v.context, v.context.clause.clauseCount, *p.resolvedClass, *p.coordinatedWordItem);
+}
+
+void Plain(ItemView &v) {
+    v.Set(v.i, 5, '0');
+}
+
+constexpr char kOpeners[] = {'j', static_cast<char>(0xAF), '(', ',', 0};
+
+// A pronoun of kind 'm' before a verb, not after a preposition.
+bool BeforeVerb(const ItemView &v) {
+    return v.X(5) == 'm' && (In(v.Next(0), "vyz") || (In(v.At(2, 0), "vy") && v.Next(0) == 'd')) &&
+           v.Prev(0) != 'p';
+}
+
+bool ClauseGoesOn(const ItemView &v) {
+    return v.context.clause.clauseCount != 0 || v.C(v.s + 1, 1) == 'l';
+}
+
+constexpr ItemRule kRules[] = {
+    {RULE_IF(In(v.Prev(0), kOpeners)), RULE_DO(v.Set(v.i, 5, 'r'); Open(v))},
+    {RULE_IF(v.X(5) == 'r'), &Open},
+    {RULE_IF(v.X(5) == 'm' && v.Next(0) == 'v' && v.X(3) == 'm' &&
+             (v.Next(5) == 'e' || v.Next(3) == '8')),
+     &Plain},
+    {RULE_IF(v.X(5) == 'm' && v.At(2, 0) == 'v' && v.X(3) == 'm' && v.Next(0) == 'd' &&
+             (v.At(2, 5) == 'e' || v.At(2, 3) == '8')),
+     &Plain},
+    {RULE_IF(BeforeVerb(v) && v.Prev(0) == 'v' && v.Prev(7) == 'x' && In(v.Next(0), "yv")),
+     RULE_DO()},
+    {RULE_IF(BeforeVerb(v) &&
+             ((In(v.Prev(0), "vi") && (In(v.Prev(16), "tbgcv") || In(v.Prev(11), "wh"))) ||
+              (v.Prev(0) == 'g' && In(v.Prev(4), "whl")))),
+     &Open},
+    {RULE_IF(BeforeVerb(v) && In(v.Prev(0), "vi") &&
+             (v.Prev(18) == 't' || (v.Prev(18) == 'r' && v.Next(0) != 'v'))),
+     &Plain},
+    {RULE_IF(BeforeVerb(v)), &Open},
+    {RULE_IF(v.X(5) == 'm' && v.Prev(0) == 'p'), &Plain},
+    {RULE_IF(v.X(5) == 'm' && ClauseGoesOn(v) && In(v.Prev(0), "vi") && v.Prev(18) == 't' &&
+             In(v.Prev(16), "0c")),
+     &Plain},
+    {RULE_IF(v.X(5) == 'm' && ClauseGoesOn(v)), &Open},
+};
+
+} // namespace
+
+void HandleClassM(TranslationContext &context, int i, std::int16_t &coordinatedWordItem,
+                  char &resolvedClass) {
+    PronounView v{{context, i, context.clause.clauseStart}, &coordinatedWordItem, &resolvedClass};
+    ApplyFirstRule(v, kRules);
+    v.CommitX();
+}
+
+} // namespace erxlat

@@ -1,0 +1,197 @@
+// The word-class handlers through the sentence walk: each table row is a
+// chunk of items and what some of its items hold after the walk (codes,
+// texts, paradigm/form pairs). Verb items and the clause transfer are still
+// the pass-through stand-ins, so the rows show the handlers' own work.
+#include "analyze_sentence.h"
+#include "wordclass/clause_workspace.h"
+
+#include "item_builder.h"
+
+#include "platform/oem_literal.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace erxlat::testing {
+namespace {
+
+#define RU(text) std::string(platform::oem866(text).view())
+
+struct ItemSpec {
+    std::string code;
+    std::string text;
+    std::vector<Pair> pairs{{kFixedTextParadigm, 0}};
+};
+
+struct Expect {
+    int item;
+    std::string code; // compared over its length
+    std::optional<std::string> text = std::nullopt;
+    std::vector<Pair> pairs{}; // the leading pairs; none given: not compared
+};
+
+struct Case {
+    const char *name;
+    std::vector<ItemSpec> items;
+    std::vector<Expect> expect;
+};
+
+// A word that is a noun ("свет", paradigm 100) or a verb ("зажечь", 500).
+ItemSpec LightWord(const std::string &code) {
+    return {code, RU("свет#зажечь#"), {{100, 1}, {500, 1}}};
+}
+
+class WordClasses : public ItemChunk {
+protected:
+    void Run(const std::vector<Case> &cases) {
+        for (const Case &c : cases) {
+            int k = 0;
+            for (const ItemSpec &item : c.items) {
+                ++k;
+                Set(k, item.code, item.text);
+                for (std::size_t s = 0; s < item.pairs.size(); ++s) {
+                    Item(k).paradigms[s] = item.pairs[s].first;
+                    Item(k).forms[s] = item.pairs[s].second;
+                }
+            }
+            Chunk(k);
+            AnalyzeSentence(*context);
+            for (const Expect &e : c.expect) {
+                EXPECT_EQ(CodeOf(e.item).substr(0, e.code.size()), e.code)
+                    << c.name << ", item " << e.item;
+                if (e.text) {
+                    EXPECT_EQ(TextOf(e.item), *e.text) << c.name << ", item " << e.item;
+                }
+                if (!e.pairs.empty()) {
+                    std::vector<Pair> pairs = PairsOf(e.item);
+                    pairs.resize(e.pairs.size());
+                    EXPECT_EQ(pairs, e.pairs) << c.name << ", item " << e.item;
+                }
+            }
+            // Rules that look one item back never write the sentinel.
+            EXPECT_EQ(CodeOf(0), Code("")) << c.name;
+            EXPECT_STREQ(Item(0).text, "") << c.name;
+        }
+    }
+};
+
+TEST_F(WordClasses, XAndYWordsAreVerbsOrNotByContext) {
+    Run({
+        {"x as the chunk's last item after a noun is a noun",
+         {{Code("n"), "a#"}, LightWord(Code("x"))},
+         {{2, Code("n"), RU("свет#"), {{100, 1}, {0, 0}}}}},
+        {"x opening the clause before an article is the finite verb",
+         {LightWord(Code("x")), {Code("t"), "the#"}, {Code("n"), "fire#"}, {Code("."), ".#"}},
+         {{1, Code("v0er"), RU("зажечь#"), {{500, 1}, {0, 0}}}}},
+        {"y after a subject pronoun is finite, its form raised by 4",
+         {{Code("m0000m"), "he#"}, LightWord(Code("y")), {Code("t"), "the#"}, {Code("n"), "f#"}},
+         {{2, Code("v0mr000000\xE9"), RU("зажечь#"), {{500, 5}}}}},
+        {"x after an x verb and a comma, before an article, is coordinated",
+         {LightWord(Code("x")),
+          {Code("t"), "the#"},
+          {Code("n"), "fire#"},
+          {Code(","), ",#"},
+          LightWord(Code("x", {{11, 't'}})),
+          {Code("t"), "the#"},
+          {Code("n"), "lamp#"}},
+         {{1, Code("v0er")}, {5, Code("v3er", {{18, 't'}}), RU("зажечь#")}}},
+        {"x after a preposition and an adverb waits; with no verb it becomes the verb",
+         {{Code("p"), "in#"}, {Code("d"), "then#"}, LightWord(Code("x")), {Code("."), ".#"}},
+         {{3, Code("v0er"), RU("зажечь#"), {{500, 1}, {0, 0}}}}},
+        {"the waiting x after the clause's verb becomes an adjective",
+         {LightWord(Code("y0e")),
+          {Code("p"), "in#"},
+          {Code("d"), "then#"},
+          LightWord(Code("xv")),
+          {Code("."), ".#"}},
+         {{1, Code("v0mr000000\xE9", {{23, 'e'}})},
+          {4, Code("a00"), RU("свет#"), {{100, 1}, {0, 0}}}}},
+    });
+}
+
+TEST_F(WordClasses, ZWordsTakeFixedRewrites) {
+    Run({
+        {"z of kind w opening the clause keeps its fixed texts as a j",
+         {{Code("zw"), RU("который#пока#"), {{kFixedTextParadigm, 0}, {500, 1}}},
+          {Code("n"), "b#"}},
+         {{1, Code("jw"), RU("который#"), {{kFixedTextParadigm, 0}, {0, 0}}}}},
+        {"z marked x between a noun and a capitalised word is a preposition",
+         {{Code("n"), "a#"}, {Code("z00000x"), "named#"}, {Code("n", {{29, 'L'}}), "Bob#"}},
+         {{2, Code("p00000x"), RU("по имени#"), {{kFixedTextParadigm, 0}}}}},
+    });
+}
+
+TEST_F(WordClasses, NounsAndTimePhrases) {
+    Run({
+        {"each time, when: determiner, noun and conjunction",
+         {{Code("s00000t"), RU("каждый#")},
+          {Code("n0000\xEFt"), RU("раз#")},
+          {Code("\xAF"), "when#"},
+          {Code("n"), "b#"}},
+         {{1, Code("s00000t"), RU("кажд#"), {{301, 1}}},
+          {2, Code("n00000t"), RU("раз#"), {{93, 1}}},
+          {3, Code("j0"), RU("когда#")}}},
+        {"half before a g item",
+         {{Code("n0000\xC5"), "half#"}, {Code("g"), "b#"}},
+         {{1, Code("d000000000"), RU("наполовину#"), {{kFixedTextParadigm, 0}}}}},
+        {"a capitalised noun alone inside the clause is marked",
+         {{Code("n"), "a#"}, {Code("n", {{29, 'L'}}), "Bob#"}, {Code("v"), "c#"}},
+         {{2, Code("n", {{8, 'g'}, {29, 'L'}})}}},
+        {"the clause's first noun keeps position 8",
+         {{Code("n", {{29, 'L'}}), "Bob#"}, {Code("v"), "c#"}},
+         {{1, Code("n", {{29, 'L'}})}}},
+        {"a noun-or-verb after a relative pronoun becomes a verb",
+         {{Code("m0000r"), "who#"}, LightWord(Code("n7")), {Code("n"), "b#"}},
+         // The verb rules then give it the group code of a present finite verb.
+         {{2, Code("v0mr000000\xE9"), RU("зажечь#")}}},
+        {"a noun-or-verb as the last item loses its verb readings",
+         {{Code("t"), "the#"}, LightWord(Code("n7", {{9, 'x'}, {10, 'y'}}))},
+         {{2, Code("n0"), RU("свет#")}, {2, Code("n", {{9, '0'}, {10, '0'}})}}},
+    });
+}
+
+TEST_F(WordClasses, AdverbsPrepositionsConjunctionsParticiples) {
+    Run({
+        {"too before an adjective",
+         {{Code("d000c"), "too#"}, {Code("a"), "big#"}},
+         {{1, Code("d000c"), RU("слишком#")}}},
+        {"a stranded preposition with no verb is the empty word",
+         {{Code("v"), "go#"}, {Code("p000o"), "in#"}, {Code("."), ".#"}},
+         {{2, Code("d000o"), "@#", {{kFixedTextParadigm, 0}}}}},
+        {"almost: pronoun of kind b, conjunction, verb",
+         {{Code("m00000b"), "all#"}, {Code("c000c"), "but#"}, {Code("v"), "go#"}},
+         {{1, Code("d0000000"), " #"}, {2, Code("d0000000"), RU("почти#")}}},
+        {"a participle opening the clause before a full stop is narrowed",
+         {{Code("e"), RU("горящий#гореть#"), {{350, 1}, {500, 73}}}, {Code("."), ".#"}},
+         {{1, Code("e"), RU("гореть#"), {{500, 73}, {0, 0}}}}},
+    });
+}
+
+TEST_F(WordClasses, DeterminersAndPronouns) {
+    Run({
+        {"a determiner of kind 3 between a noun and a verb is each",
+         {{Code("n"), "a#"}, {Code("s3"), "each#"}, {Code("v"), "go#"}},
+         {{2, Code("m0000r"), RU("кажд#"), {{253, 1}}}}},
+        {"a pronoun after a comma opens a sub-clause as a relative",
+         {{Code("n"), "a#"}, {Code(","), ",#"}, {Code("m0000m"), "that#"}, {Code("v"), "b#"}},
+         {{3, Code("m0000r")}}},
+        {"reflexive after its antecedent and before a verb: сам on the noun",
+         {{Code("n"), RU("свет#"), {{100, 1}}}, {Code("m00000r"), "itself#"}, {Code("v"), "go#"}},
+         {{1, Code("n", {{29, ' '}}), RU("сам&свет#"), {{371, 1}, {100, 1}, {0, 0}}},
+          {2, Code("d00000000"), "#"}}},
+        {"reflexive opening the chunk has no antecedent",
+         {{Code("m00000r"), "itself#"}, {Code("v"), "go#"}},
+         {{1, Code("d00000000"), RU("самостоятельно#"), {{kFixedTextParadigm, 0}}}}},
+        {"reflexive after two nouns is only emptied",
+         {{Code("n"), "a#"},
+          {Code("n"), "b#"},
+          {Code("n"), "c#"},
+          {Code("m00000r"), "x#"},
+          {Code("v"), "go#"}},
+         {{3, Code("n"), "c#"}, {4, Code("d00000000"), "#"}}},
+    });
+}
+
+} // namespace
+} // namespace erxlat::testing
