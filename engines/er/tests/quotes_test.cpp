@@ -79,10 +79,12 @@ TEST_F(Quotes, MarksOfAWordBetweenQuotesAndBrackets) {
         {"brackets that do not match", "( dog ]", 2, 0, "dog", "( dog ]"},
         {"a quote on one side only", "\" dog", 2, 0, "dog", "\" dog"},
         {"apostrophes stripped from the token", "'dog'", 1, 3, "dog", "'dog'"},
-        {"a quote character and the apostrophe byte stripped", "\xB4"
-                                                               "dog\xC2",
-         1, 3, "dog", "\xB4"
-                      "dog\xC2"},
+        {"a quote character and the apostrophe byte stripped",
+         "\xB4"
+         "dog\xC2",
+         1, 3, "dog",
+         "\xB4"
+         "dog\xC2"},
         {"two characters are no word in apostrophes", "''", 1, 0, "''", "''"},
         {"a closing apostrophe after an opening one", "' dog'", 2, 3, "dog", "' dog'"},
         {"opened by a double quote, closed by two apostrophes", "\" dog ''", 2, 4, "dog",
@@ -110,10 +112,10 @@ TEST_F(Quotes, PunctuationNodesAndTheQuoteToggle) {
     const struct {
         const char *what;
         std::string chunk;
-        int last;           // the token whose node is checked
-        char classLetter;   // its code position 0 (and 27)
-        std::string text;   // its translation text
-        int toggle;         // the toggle after the last token
+        int last;         // the token whose node is checked
+        char classLetter; // its code position 0 (and 27)
+        std::string text; // its translation text
+        int toggle;       // the toggle after the last token
     } kCases[] = {
         {"an opening double quote", "\"", 1, '"', "\"#", 1},
         {"a closed pair", "\" dog \"", 3, '"', "\"#", 0},
