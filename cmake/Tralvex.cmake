@@ -46,3 +46,15 @@ function(tralvex_benchmark target)
   add_executable(${target} ${B_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE ${B_LIBS} benchmark::benchmark)
 endfunction()
+
+# tralvex_require(<what> TARGETS targets...)
+# Stops the configure step with a clear message when a folder this one builds on is not part
+# of TRALVEX_PARTS, instead of failing later at link time.
+function(tralvex_require what)
+  cmake_parse_arguments(R "" "" "TARGETS" ${ARGN})
+  foreach(needed IN LISTS R_TARGETS)
+    if(NOT TARGET ${needed})
+      message(FATAL_ERROR "${what} needs the target ${needed}; add its folder to TRALVEX_PARTS")
+    endif()
+  endforeach()
+endfunction()

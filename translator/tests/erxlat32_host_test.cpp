@@ -79,6 +79,29 @@ TEST_F(ErxlatHostTest, EachLineIsTranslatedOnItsOwn) {
     EXPECT_EQ(TranslateText(direction, u""), u"");
 }
 
+// Words the Russian code page cannot hold come back whole, in their place, from the real engine.
+TEST_F(ErxlatHostTest, WordsOutsideTheCodePageComeBackUnchanged) {
+    ASSERT_TRUE(AcquireDirection(direction));
+    const std::u16string words[] = {u"caf\u00E9",
+                                    u"na\u00EFve",
+                                    u"se\u00F1or.",
+                                    u"Stra\u00DFe",
+                                    u"\u03BA\u03CC\u03C3\u03BC\u03B5",
+                                    u"\u6771\u4EAC",
+                                    u"\U0001F44D"};
+    const std::u16string text = u"The caf\u00E9 is near the na\u00EFve se\u00F1or. Stra\u00DFe "
+                                u"\u03BA\u03CC\u03C3\u03BC\u03B5 \u6771\u4EAC \U0001F44D";
+    const std::u16string result = TranslateText(direction, text);
+    std::size_t at = 0;
+    for (const std::u16string &word : words) {
+        const std::size_t found = result.find(word, at);
+        ASSERT_NE(found, std::u16string::npos) << std::string(word.begin(), word.end());
+        at = found + word.size();
+    }
+    EXPECT_EQ(result.find(u'\u0439'), std::u16string::npos) << "no \u00E9 turned into \u0439";
+    EXPECT_EQ(result.find(u'\x7F'), std::u16string::npos);
+}
+
 TEST_F(ErxlatHostTest, MissingDataFileRefusesTheEngine) {
     std::filesystem::remove(root.Path() / testing::kInstallFolderRelative / "GRAMMAR.ER");
     EXPECT_FALSE(AcquireDirection(direction));

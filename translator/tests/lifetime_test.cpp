@@ -2,6 +2,7 @@
 
 #include "platform/library.h"
 #include "translator/directions.h"
+#include "translator/messages.h"
 
 #include <string>
 #include <vector>
@@ -345,6 +346,114 @@ TEST_F(LifetimeTest, DictionaryLibraryWithoutTheEntriesIsNotBound) {
     EXPECT_FALSE(BindDictionaryLibrary(nullptr));
     EXPECT_NE(Dictionary().InitDictionary, nullptr) << "the table is left as it was";
     platform::FreeLibrary(engine);
+}
+
+// Shows the start-up message and returns what it wrote to standard error.
+std::string InitErrorLine(platform::RecordingMessageSink &sink) {
+    sink.Clear();
+    ::testing::internal::CaptureStderr();
+    ShowInitError();
+    std::string line = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sink.Messages().size(), 1u);
+    if (!sink.Messages().empty()) {
+        EXPECT_EQ(sink.Messages()[0].text, kInitErrorText);
+    }
+    return line;
+}
+
+// The message stays the one fixed text; standard error gets one line that names the cause
+// and the file or key, so that a broken installation can be found.
+TEST_F(LifetimeTest, EveryStartFailureNamesItsCauseOnOneLine) {
+    struct Case {
+        const char *what;
+        const char *prefix; // the direction's engine; installed unless it is "ZZ"
+        void (*arrange)(fakes::FakeState &);
+        std::string expected;
+    };
+    const Case kCases[] = {
+        {"missing engine file", "ZZ", nullptr,
+         "engine library \\Program Files\\TRALVEX\\ZZXLAT32.DLL is missing"},
+        {"engine without MainInit", "NI", nullptr,
+         "engine library \\Program Files\\TRALVEX\\NIXLAT32.DLL has no entry \"MainInit\""},
+        {"MainInit fails", "FK", [](fakes::FakeState &f) { f.mainInitResult = 5; },
+         "engine library \\Program Files\\TRALVEX\\FKXLAT32.DLL: MainInit failed with code 5 (data "
+         "folder \\Program Files\\TRALVEX\\, prefix FK)"},
+        {"missing dictionary", "FK", [](fakes::FakeState &f) { f.initDictionaryResult = -1; },
+         "dictionary \\Program Files\\TRALVEX\\GENDICT.FK is missing"},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.what);
+        fakes::ResetState();
+        root.WriteRegistry(EngineDirection(c.prefix));
+        if (std::string_view(c.prefix) != "ZZ")
+            root.InstallEngine(c.prefix);
+        if (c.arrange != nullptr)
+            c.arrange(Fake());
+        DirectionList directions;
+        ASSERT_TRUE(LoadDirections(directions));
+        EXPECT_FALSE(AcquireDirection(*directions.At(0)));
+        EXPECT_EQ(InitErrorLine(sink), "PTRALVEX: " + c.expected + "\n");
+    }
+
+    // A dictionary file that is there but cannot be read.
+    fakes::ResetState();
+    Fake().initDictionaryResult = -1;
+    root.WriteFile("Program Files/TRALVEX/GENDICT.FK", "x");
+    root.WriteFile("Program Files/TRALVEX/FLEX.FK", "x");
+    DirectionList damaged;
+    ASSERT_TRUE(LoadDirections(damaged));
+    EXPECT_FALSE(AcquireDirection(*damaged.At(0)));
+    EXPECT_NE(InitErrorLine(sink).find("with prefix FK cannot be opened"), std::string::npos);
+
+    SetDictionaryApi(DictionaryApi{});
+    EXPECT_FALSE(AcquireDirection(*damaged.At(0)));
+    EXPECT_EQ(InitErrorLine(sink), "PTRALVEX: the dictionary library VOCAB32.DLL is not loaded\n");
+}
+
+TEST_F(LifetimeTest, AnEmptyDirectionListNamesTheKeyAndTheDamagedLine) {
+    struct Case {
+        const char *what;
+        std::string registry;
+        std::vector<std::string> expected; // parts of the line
+    };
+    const Case kCases[] = {
+        {"no Directions key",
+         "[HKEY_CURRENT_USER\\Software\\Other]\n",
+         {"Vidizi TRALVEX\\Directions is missing", "registry.txt"}},
+        {"empty Directions key",
+         "[HKEY_CURRENT_USER\\Software\\Kestrune\\Vidizi TRALVEX\\Directions]\n",
+         {"Directions holds no direction"}},
+        {"no prefix",
+         DirectionSection("ER", "\"DirID\"=dword:00020001\n\"Path\"=sz:\"\\\\Data\"\n"),
+         {"no usable direction", "Directions\\ER has no \"Prefix\""}},
+        {"damaged DirID line",
+         DirectionSection("ER", "\"DirID\"=dword:zz\n\"Prefix\"=sz:\"FK\"\n"),
+         {"\"DirID\" of registry key", "Directions\\ER", "registry.txt line 2"}},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.what);
+        root.WriteRegistry(c.registry);
+        DirectionList directions;
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(LoadDirections(directions));
+        ::testing::internal::GetCapturedStderr();
+        const std::string line = InitErrorLine(sink);
+        EXPECT_EQ(line.rfind("PTRALVEX: ", 0), 0u) << line;
+        EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line: " << line;
+        for (const std::string &part : c.expected)
+            EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
+    }
+}
+
+TEST_F(LifetimeTest, TemplateThatOpensNoFileNamesItsFirstFile) {
+    Load({"FK"});
+    ASSERT_TRUE(AcquireDirection(First()));
+    Fake().failingUserFiles = {"x.dic", "y.dic"};
+    EXPECT_FALSE(SelectTemplate(First(), 3));
+    EXPECT_EQ(InitErrorLine(sink),
+              "PTRALVEX: none of the user dictionaries of template \"Bad\" opened (first: x.dic in "
+              "\\Program Files\\TRALVEX\\)\n");
+    ReleaseDirection(First());
 }
 
 } // namespace

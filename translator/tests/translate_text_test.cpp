@@ -101,12 +101,10 @@ TEST_F(TranslateTextTest, InputUsesRussianTablesWhenEitherSideIsRussian) {
     const CodePageCase kCases[] = {
         {kEnglishRussian, u"\u041F\u0440\u0438\u0432\u0435\u0442", "\x8F\xE0\xA8\xA2\xA5\xE2"},
         {kRussianEnglish, u"\u043F\u0440\u0438", "\xAF\xE0\xA8"},
-        // é is 0xE9 in the Windows code page; the Russian tables read that byte as й.
-        {kEnglishRussian, u"\u00E9", "\xA9"},
         {kFrenchEnglish, u"\u00E9t\u00E9", "\x82t\x82"},
         {kEnglishFrench, u"caf\u00E9", "caf\x82"},
-        // A character no table maps becomes 127.
-        {kFrenchEnglish, u"\u03B1", "\x7F"},
+        // Curly quotes and dashes reach the engine as the tables' near equivalents.
+        {kEnglishRussian, u"\u201CHi\u201D \u2014 x", "\"Hi\" - x"},
     };
     root.InstallEngine("FK");
     for (const CodePageCase &c : kCases) {
@@ -120,6 +118,91 @@ TEST_F(TranslateTextTest, InputUsesRussianTablesWhenEitherSideIsRussian) {
         TranslateText(one, c.input);
         EXPECT_EQ(Fake().requests, std::vector<std::string>{c.request});
         ReleaseDirection(one);
+    }
+}
+
+// A word holding a character that the direction's code page cannot carry (é read as й by the
+// Russian tables, Greek, CJK and emoji read as 127) is copied whole and unchanged; the pieces
+// of its line around it are still translated.
+TEST_F(TranslateTextTest, WordsTheCodePageCannotHoldAreCopiedWhole) {
+    struct Case {
+        std::uint32_t dirId;
+        std::u16string text;
+        std::u16string expected;
+        std::vector<std::string> requests;
+    };
+    const Case kCases[] = {
+        {kEnglishRussian,
+         u"The caf\u00E9 is near the na\u00EFve se\u00F1or. Stra\u00DFe",
+         u"T(The) caf\u00E9 T(is near the) na\u00EFve se\u00F1or. Stra\u00DFe",
+         {"The", "is near the"}},
+        {kEnglishRussian,
+         u"Hello \u03BA\u03CC\u03C3\u03BC\u03B5 world",
+         u"T(Hello) \u03BA\u03CC\u03C3\u03BC\u03B5 T(world)",
+         {"Hello", "world"}},
+        {kEnglishRussian,
+         u"I like \u6771\u4EAC very much",
+         u"T(I like) \u6771\u4EAC T(very much)",
+         {"I like", "very much"}},
+        {kEnglishRussian,
+         u"Good \U0001F44D job, well done\U0001F600!",
+         u"T(Good) \U0001F44D T(job, well) done\U0001F600!",
+         {"Good", "job, well"}},
+        {kEnglishRussian, u"Stra\u00DFe", u"Stra\u00DFe", {}},
+        {kEnglishRussian, u"caf\u00E9 na\u00EFve", u"caf\u00E9 na\u00EFve", {}},
+        // Blanks next to the word are copied; those at the line's ends go to the engine.
+        {kEnglishRussian, u"  caf\u00E9  bar  ", u"  caf\u00E9  T(bar  )", {"bar  "}},
+        {kEnglishRussian, u"a\tcaf\u00E9\tb", u"T(a)\tcaf\u00E9\tT(b)", {"a", "b"}},
+        {kEnglishRussian,
+         u"caf\u00E9\r\nna\u00EFve bar\r\n",
+         u"caf\u00E9\r\nna\u00EFve T(bar)\r\n",
+         {"bar"}},
+        // Russian letters are the Russian code page's own.
+        {kEnglishRussian,
+         u"\u041F\u0440\u0438 caf\u00E9",
+         u"T(\u041F\u0440\u0438) caf\u00E9",
+         {"\x8F\xE0\xA8"}},
+        // A lone half of a surrogate pair is kept as it is.
+        {kEnglishRussian, u"a \xD800 b", u"T(a) \xD800 T(b)", {"a", "b"}},
+        // The Western code page holds é but neither Russian letters nor Greek.
+        {kFrenchEnglish,
+         u"\u00E9t\u00E9 \u043F\u0440\u0438 \u03B1",
+         u"T(\u00E9t\u00E9) \u043F\u0440\u0438 \u03B1",
+         {"\x82t\x82"}},
+    };
+    root.InstallEngine("FK");
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+        TranslationDirection one;
+        one.path = testing::kInstallFolder;
+        one.prefix = u"FK";
+        one.dirId = c.dirId;
+        ASSERT_TRUE(AcquireDirection(one));
+        Fake().requests.clear();
+        const std::u16string result = TranslateText(one, c.text);
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(Fake().requests, c.requests);
+        ReleaseDirection(one);
+    }
+}
+
+TEST(CodePageCarriage, LettersThatWouldTurnIntoOthersAreNotCarried) {
+    struct Case {
+        char16_t unit;
+        std::uint32_t language;
+        bool carried;
+    };
+    constexpr std::uint32_t kRussian = 2;
+    constexpr std::uint32_t kFrench = 8;
+    const Case kCases[] = {
+        {u'a', kRussian, true},       {u'\u0436', kRussian, true},  {u'\u0401', kRussian, true},
+        {u'\u00E9', kRussian, false}, {u'\u00DF', kRussian, false}, {u'\u00D7', kRussian, false},
+        {u'\u03B1', kRussian, false}, {u'\xD83D', kRussian, false}, {u'\u201C', kRussian, true},
+        {u'\u00E9', kFrench, true},   {u'\u0436', kFrench, false},  {u'\u00A0', kRussian, true},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(static_cast<int>(c.unit));
+        EXPECT_EQ(IsCarriedByCodePage(c.unit, c.language), c.carried);
     }
 }
 
@@ -182,7 +265,6 @@ TEST_F(TranslateTextTest, OverlongRunIsSentInPiecesThatLoseNothing) {
         {"sentence end", sentences, {102, limit + 100 - 102}},
         {"last blank", blanks, {30002, limit + 10 - 30002}},
         {"no blank", std::u16string(2 * limit + 3, u'w'), {limit, limit, 3}},
-        {"surrogate pair kept whole", surrogate, {limit - 1, 6}},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.what);
@@ -199,10 +281,14 @@ TEST_F(TranslateTextTest, OverlongRunIsSentInPiecesThatLoseNothing) {
             expected.append(u")");
         }
         EXPECT_EQ(joined.size(), c.run.size());
-        if (c.run.find(u'\xD83D') == std::u16string::npos) {
-            EXPECT_EQ(result, expected);
-        }
+        EXPECT_EQ(result, expected);
     }
+    // The cut never falls between the halves of a surrogate pair; a word holding one is not
+    // sent at all but copied whole.
+    EXPECT_EQ(RequestCutPosition(surrogate), limit - 1);
+    Fake().requests.clear();
+    EXPECT_EQ(TranslateText(direction, surrogate), surrogate);
+    EXPECT_TRUE(Fake().requests.empty());
 }
 
 TEST(EngineCallback, IgnoresWhatItCannotUse) {

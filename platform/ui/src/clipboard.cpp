@@ -1,6 +1,7 @@
 #include "platform/ui/clipboard.h"
 
 #include "platform/ui/types.h"
+#include "platform/ui/view.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,12 +17,15 @@ bool HasClipboardText() {
 
 std::u16string GetClipboardText() {
     const QClipboard *clipboard = QGuiApplication::clipboard();
-    return clipboard != nullptr ? FromQString(clipboard->text()) : std::u16string();
+    if (clipboard == nullptr) {
+        return std::u16string();
+    }
+    return FromControlText(ToControlText(FromQString(clipboard->text())));
 }
 
 void SetClipboardText(const std::u16string &text) {
     if (QClipboard *clipboard = QGuiApplication::clipboard()) {
-        clipboard->setText(ToQString(text));
+        clipboard->setText(ToQString(ToControlText(text)));
     }
 }
 

@@ -8,6 +8,16 @@ namespace {
 
 constexpr int kDataRole = Qt::UserRole + 1;
 
+// Qt selects the first entry that goes into an empty box by itself; the system's list keeps
+// no selection until the program or the user makes one.
+void InsertKeepingSelection(QComboBox *box, int index, const QString &entry) {
+    const bool hadSelection = box->currentIndex() >= 0;
+    box->insertItem(index, entry);
+    if (!hadSelection && box->currentIndex() >= 0) {
+        box->setCurrentIndex(-1);
+    }
+}
+
 } // namespace
 
 bool CComboBox::Create(QWidget *parentWidget, CWnd *parent, unsigned id, bool sorted, int width) {
@@ -52,7 +62,7 @@ int CComboBox::AddString(const std::u16string &text) {
         }
         index = low;
     }
-    box->insertItem(index, entry);
+    InsertKeepingSelection(box, index, entry);
     return index;
 }
 
@@ -62,7 +72,7 @@ int CComboBox::InsertString(int index, const std::u16string &text) {
         return kCbErr;
     }
     const int at = index < 0 ? box->count() : index;
-    box->insertItem(at, ToQString(text));
+    InsertKeepingSelection(box, at, ToQString(text));
     return at;
 }
 

@@ -200,7 +200,10 @@ int CDialog::DoModal(CWnd *parent) {
     result_ = static_cast<int>(kIdDialogCancel);
     OnInitDialog();
     QDialog *dialog = GetDialogWidget();
-    dialog->exec();
+    {
+        const ModalLoopScope modal(this);
+        dialog->exec();
+    }
     modal_ = false;
     const int result = result_;
     controls_.clear();

@@ -104,7 +104,12 @@ int CFileDialog::DoModal() {
                                             ? request_.fileName
                                             : request_.fileName.substr(slash + 1)));
         }
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        bool accepted = false;
+        {
+            const ModalLoopScope modal;
+            accepted = dialog.exec() == QDialog::Accepted;
+        }
+        if (accepted && !dialog.selectedFiles().isEmpty()) {
             FileDialogAnswer chosen;
             chosen.path = DevicePathOf(dialog.selectedFiles().front());
             chosen.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;

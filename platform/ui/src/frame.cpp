@@ -97,6 +97,7 @@ CFrameWnd::~CFrameWnd() {
         delete shortcut.data();
     }
     shortcuts_.clear();
+    delete helpKey_.data();
     idleTimer_.reset();
     if (CWinApp *app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
@@ -119,6 +120,11 @@ bool CFrameWnd::LoadFrame(unsigned, CCreateContext *context) {
     auto *window = new QMainWindow;
     window->resize(kDefaultFrameWidth, kDefaultFrameHeight);
     Attach(window, nullptr);
+    // The system turns F1 into the help message of the window.
+    helpKey_ = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    helpKey_->setContext(Qt::WindowShortcut);
+    QObject::connect(helpKey_, &QShortcut::activated, helpKey_,
+                     [this] { SendMessage(kWmHelp, 0, 0); });
     if (context != nullptr && context->m_pNewDocTemplate != nullptr) {
         std::u16string title;
         context->m_pNewDocTemplate->GetDocString(title, CSingleDocTemplate::windowTitle);
@@ -183,6 +189,20 @@ void CFrameWnd::InitialUpdateFrame(CDocument *document, bool makeVisible) {
 
 void CFrameWnd::SetActiveView(CView *view) {
     activeView_ = view;
+}
+
+void CFrameWnd::SetFocus() {
+    if (activeView_ != nullptr && activeView_->IsWindow()) {
+        activeView_->SetFocus();
+        return;
+    }
+    CWnd::SetFocus();
+}
+
+void CFrameWnd::OnSetFocus() {
+    if (activeView_ != nullptr && activeView_->IsWindow()) {
+        activeView_->SetFocus();
+    }
 }
 
 CDocument *CFrameWnd::GetActiveDocument() const {

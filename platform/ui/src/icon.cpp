@@ -1,5 +1,7 @@
 #include "platform/ui/icon.h"
 
+#include <QPixmap>
+
 #include <map>
 
 namespace platform::ui {
@@ -14,7 +16,11 @@ std::map<unsigned, const char *const *> &Icons() {
 } // namespace
 
 void SetResourceIcon(unsigned id, const char *const *xpmRows) {
-    Icons()[id] = xpmRows;
+    if (xpmRows == nullptr) {
+        Icons().erase(id);
+    } else {
+        Icons()[id] = xpmRows;
+    }
 }
 
 CIcon LoadIcon(unsigned id, int cx, int cy) {
@@ -30,6 +36,15 @@ CIcon LoadIcon(unsigned id, int cx, int cy) {
         image = image.scaled(cx, cy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return CIcon(image.convertToFormat(QImage::Format_ARGB32));
+}
+
+QIcon LoadResourceIcon(unsigned id) {
+    const auto it = Icons().find(id);
+    if (it == Icons().end()) {
+        return QIcon();
+    }
+    const QPixmap picture(it->second);
+    return picture.isNull() ? QIcon() : QIcon(picture);
 }
 
 } // namespace platform::ui

@@ -2,6 +2,7 @@
 
 #include "platform/ui/app.h"
 #include "platform/ui/types.h"
+#include "platform/ui/wnd.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -80,7 +81,11 @@ int QtMessageSink::ShowMessageBox(const platform::MessageBoxRequest &request) {
     }
     QMessageBox box(icon, ToQString(request.caption), ToQString(request.text), standard);
     box.setDefaultButton(ButtonOf(platform::DefaultAnswer(request.flags)));
-    const int chosen = box.exec();
+    int chosen = 0;
+    {
+        const ModalLoopScope modal;
+        chosen = box.exec();
+    }
     for (const AnswerButton &row : kAnswerButtons) {
         if (row.button == chosen) {
             return row.answer;

@@ -109,7 +109,10 @@ int CPropertySheet::DoModal() {
     QObject::connect(tabs_, &QTabWidget::currentChanged, dialog,
                      [this](int index) { ShowPage(index); });
     result_ = static_cast<int>(kIdDialogCancel);
-    dialog->exec();
+    {
+        const ModalLoopScope modal(this);
+        dialog->exec();
+    }
     const int result = result_;
     QObject::disconnect(tabs_, &QTabWidget::currentChanged, dialog, nullptr);
     // The pages' windows go with the sheet; the page objects stay.

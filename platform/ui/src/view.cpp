@@ -86,23 +86,24 @@ int FromControlPos(const std::u16string &controlText, int pos) {
 
 } // namespace
 
-// The edit control: a plain-text editor whose clipboard text uses "\r\n"
-// breaks and whose pasted text is normalised the same way as set text.
+// The edit control: a plain-text editor whose clipboard text uses the
+// desktop's "\n" breaks and whose pasted text is normalised the same way as
+// set text.
 class CEditView::Control : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
 
 protected:
     QMimeData *createMimeDataFromSelection() const override {
-        auto *data = new QMimeData;
+        auto *mime = new QMimeData;
         std::u16string text = FromQString(textCursor().selection().toRawText());
         for (char16_t &c : text) {
             if (c == 0x2029 || c == 0x2028) {
                 c = u'\n';
             }
         }
-        data->setText(ToQString(FromControlText(text)));
-        return data;
+        mime->setText(ToQString(text));
+        return mime;
     }
 
     void insertFromMimeData(const QMimeData *source) override {

@@ -1,17 +1,23 @@
 #include "platform/ui/wnd.h"
 
 #include "platform/ui/app.h"
+#include "platform/ui/resources.h"
 #include "window_directory.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 namespace platform::ui {
 
@@ -19,7 +25,90 @@ namespace {
 
 constexpr const char *kOwnerProperty = "tvCWnd";
 
+// A posted message on its way: the widget it was posted to, so that a window destroyed
+// meanwhile gets nothing.
+struct PostedMessage {
+    QPointer<QWidget> target;
+    CWnd *window;
+    unsigned message;
+    WParam wParam;
+    LParam lParam;
+};
+
+// The modal loops running now, innermost last (null for a loop without a window of ours), and
+// the posted messages that wait for them to end.
+std::vector<CWnd *> &ModalLoops() {
+    static std::vector<CWnd *> loops;
+    return loops;
+}
+
+std::deque<PostedMessage> &HeldMessages() {
+    static std::deque<PostedMessage> held;
+    return held;
+}
+
+// Whether the innermost modal loop holds back a message for the window: every message under a
+// loop without a window, and those of other windows than the loop's own and its children.
+bool HeldByModalLoop(const CWnd *window) {
+    if (ModalLoops().empty()) {
+        return false;
+    }
+    const CWnd *modal = ModalLoops().back();
+    if (modal == nullptr) {
+        return true;
+    }
+    for (const CWnd *w = window; w != nullptr; w = w->GetParent()) {
+        if (w == modal) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void QueuePosted(PostedMessage posted);
+
+// Runs a posted message as the thread's loop takes it, unless a modal loop holds it back.
+void DeliverPosted(const PostedMessage &posted) {
+    // The window must still own the widget the message was posted to.
+    if (posted.target == nullptr || CWnd::FromWidget(posted.target) != posted.window) {
+        return;
+    }
+    if (HeldByModalLoop(posted.window)) {
+        HeldMessages().push_back(posted);
+        return;
+    }
+    Msg msg{posted.window, posted.message, posted.wParam, posted.lParam};
+    DispatchThreadMessage(msg);
+}
+
+void QueuePosted(PostedMessage posted) {
+    QWidget *context = posted.target.data();
+    if (context == nullptr) {
+        return;
+    }
+    QTimer::singleShot(0, context, [posted] { DeliverPosted(posted); });
+}
+
 } // namespace
+
+ModalLoopScope::ModalLoopScope(CWnd *modalWindow) {
+    ModalLoops().push_back(modalWindow);
+}
+
+ModalLoopScope::~ModalLoopScope() {
+    ModalLoops().pop_back();
+    // What waited goes back into the queue in its order; what the next loop out still holds
+    // back waits again.
+    std::deque<PostedMessage> held;
+    held.swap(HeldMessages());
+    for (PostedMessage &posted : held) {
+        QueuePosted(std::move(posted));
+    }
+}
+
+bool ModalLoopScope::IsActive() {
+    return !ModalLoops().empty();
+}
 
 QString ToQString(std::u16string_view text) {
     return QString(reinterpret_cast<const QChar *>(text.data()),
@@ -34,6 +123,15 @@ std::u16string FromQString(const QString &text) {
 int PointSizeToHeight(int points, int logPixelsY) {
     const long long product = static_cast<long long>(points) * logPixelsY;
     return -static_cast<int>(product / 72);
+}
+
+LogFont GetStockSystemFont() {
+    const QFont font = QApplication::font();
+    LogFont description;
+    description.faceName = FromQString(font.family());
+    description.height = -QFontInfo(font).pixelSize();
+    description.weight = std::clamp(static_cast<int>(font.weight()), 100, 900);
+    return description;
 }
 
 int ScreenLogPixelsY() {
@@ -220,6 +318,24 @@ void CWnd::DestroyWindow() {
     destroying_ = false;
 }
 
+bool CWnd::SetIcon(unsigned iconId, int size) {
+    if (widget_ == nullptr || size <= 0) {
+        return false;
+    }
+    const QIcon picture = LoadResourceIcon(iconId);
+    if (picture.isNull()) {
+        return false;
+    }
+    // A window keeps one icon in several sizes; the desktop picks the size it draws.
+    QIcon icon = widget_->testAttribute(Qt::WA_SetWindowIcon) ? widget_->windowIcon() : QIcon();
+    // The picture is drawn at the size asked, whatever size it was made at.
+    const QList<QSize> made = picture.availableSizes();
+    const QPixmap drawn = picture.pixmap(made.isEmpty() ? QSize(size, size) : made.front());
+    icon.addPixmap(drawn.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    widget_->setWindowIcon(icon);
+    return true;
+}
+
 void CWnd::SetFont(const LogFont &font, bool redraw) {
     font_ = font;
     if (font_.faceName.size() > kLfFaceSize - 1) {
@@ -290,14 +406,7 @@ bool CWnd::PostMessage(unsigned message, WParam wParam, LParam lParam) {
     if (widget_ == nullptr) {
         return false;
     }
-    QPointer<QWidget> target = widget_;
-    QTimer::singleShot(0, widget_, [this, target, message, wParam, lParam] {
-        if (target == nullptr || widget_ != target) {
-            return;
-        }
-        Msg msg{this, message, wParam, lParam};
-        DispatchThreadMessage(msg);
-    });
+    QueuePosted(PostedMessage{widget_, this, message, wParam, lParam});
     return true;
 }
 

@@ -438,5 +438,55 @@ TEST_F(DialogTest, FontFamiliesAreListedAndAnUnknownFamilyHasNoFonts) {
     EXPECT_EQ(EnumFontsOfFamily(u""), 0);
 }
 
+TEST_F(DialogTest, DropDownListStartsWithoutASelectionWhenFilled) {
+    RecordingDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    CComboBox *box = dialog.GetComboBox(kIdFontName);
+    ASSERT_NE(box, nullptr);
+    box->AddString(u"Tahoma");
+    box->AddString(u"Arial");
+    EXPECT_EQ(box->GetCurSel(), -1);
+    EXPECT_EQ(box->GetWindowText(), u"");
+    EXPECT_EQ(box->GetControl()->currentIndex(), -1);
+
+    // A selection the program made stays on its entry as others are added.
+    EXPECT_EQ(box->SetCurSel(1), 1);
+    box->AddString(u"Courier New");
+    EXPECT_EQ(box->GetWindowText(), u"Tahoma");
+
+    box->ResetContent();
+    EXPECT_EQ(box->InsertString(-1, u"General"), 0);
+    EXPECT_EQ(box->GetCurSel(), -1);
+    dialog.DestroyWindow();
+}
+
+// A dialog's own loop dispatches what is posted to the dialog; what is posted to other windows
+// waits until the dialog ends.
+TEST_F(DialogTest, ModalDialogDeliversItsOwnPostedMessagesAndHoldsTheOthers) {
+    constexpr unsigned kMessage = kWmUser + 300;
+    RecordingDialog other;
+    ASSERT_TRUE(other.Create());
+    int toOther = 0;
+    other.SetMessageHandler(kMessage, [&](WParam, LParam) -> LResult { return ++toOther; });
+
+    RecordingDialog modal;
+    int toModal = 0;
+    int otherDuringDialog = -1;
+    modal.SetMessageHandler(kMessage, [&](WParam, LParam) -> LResult { return ++toModal; });
+    QTimer::singleShot(20, [&] {
+        EXPECT_TRUE(ModalLoopScope::IsActive());
+        modal.PostMessage(kMessage);
+        other.PostMessage(kMessage);
+        Pump(50);
+        otherDuringDialog = toOther;
+        modal.EndDialog(kIdDialogOk);
+    });
+    modal.DoModal();
+    EXPECT_EQ(toModal, 1);
+    EXPECT_EQ(otherDuringDialog, 0);
+    ASSERT_TRUE(WaitFor([&] { return toOther == 1; }));
+    other.DestroyWindow();
+}
+
 } // namespace
 } // namespace platform::ui

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -223,6 +224,38 @@ TEST_F(EditViewTest, ModifiedFlagOfTheControlCanBeSetAndCleared) {
     EXPECT_TRUE(view_.GetModify());
     view_.SetModify(false);
     EXPECT_FALSE(view_.GetModify());
+}
+
+// The programs keep "\r\n" breaks; the desktop's clipboard holds "\n" ones.
+TEST_F(EditViewTest, DesktopClipboardHoldsLineFeedBreaks) {
+    struct Case {
+        std::u16string program;  // as a program hands it over
+        QString desktop;         // on the desktop's clipboard
+        std::u16string readBack; // as GetClipboardText gives it
+    };
+    const Case kCases[] = {
+        {u"a\r\nb", QStringLiteral("a\nb"), u"a\r\nb"},
+        {u"a\rb\nc", QStringLiteral("a\nb\nc"), u"a\r\nb\r\nc"},
+        {u"\r\n\r\n", QStringLiteral("\n\n"), u"\r\n\r\n"},
+        {u"one line", QStringLiteral("one line"), u"one line"},
+    };
+    QClipboard *desktop = QGuiApplication::clipboard();
+    for (const Case &c : kCases) {
+        SetClipboardText(c.program);
+        EXPECT_EQ(desktop->text(), c.desktop);
+        EXPECT_EQ(GetClipboardText(), c.readBack);
+    }
+    // Text another program put there, with either kind of break.
+    desktop->setText(QStringLiteral("x\ny\r\nz"));
+    EXPECT_EQ(GetClipboardText(), u"x\r\ny\r\nz");
+    view_.SetWindowText(u"");
+    view_.Paste();
+    EXPECT_EQ(view_.GetWindowText(), u"x\r\ny\r\nz");
+
+    view_.SetWindowText(u"line one\r\nline two");
+    view_.SetSel(0, -1);
+    view_.Copy();
+    EXPECT_EQ(desktop->text(), QStringLiteral("line one\nline two"));
 }
 
 } // namespace

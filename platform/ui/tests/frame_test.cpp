@@ -1,19 +1,26 @@
 // The single-document program as a whole: template, frame, splitter, command
 // bars, accelerators, update handlers, timers, recent files and closing.
+#include "platform/ui/message_box.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/window_messages.h"
 #include "sample_app.h"
 #include "ui_test_support.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 namespace platform::ui {
@@ -312,6 +319,142 @@ TEST_F(FrameCreation, FailedFrameCreationLeavesNoFrameNoDocumentAndNoWindow) {
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     Pump();
     EXPECT_FALSE(FindWindow(kTitle).has_value());
+}
+
+TEST_F(FrameTest, FocusGivenToTheFrameGoesToTheActiveViewAndKeysArriveThere) {
+    frame_->SetForegroundWindow();
+    frame_->SetFocus();
+    ASSERT_TRUE(
+        WaitFor([&] { return QApplication::focusWidget() == frame_->sourceView->GetEditCtrl(); }));
+    QTest::keyClicks(static_cast<QWidget *>(nullptr), QStringLiteral("typed"));
+    EXPECT_EQ(frame_->sourceView->GetWindowText(), u"typed");
+
+    frame_->SetActiveView(frame_->targetView);
+    frame_->SetFocus();
+    ASSERT_TRUE(
+        WaitFor([&] { return QApplication::focusWidget() == frame_->targetView->GetEditCtrl(); }));
+    QTest::keyClicks(static_cast<QWidget *>(nullptr), QStringLiteral("x"));
+    EXPECT_EQ(frame_->targetView->GetWindowText(), u"x");
+    EXPECT_EQ(frame_->sourceView->GetWindowText(), u"typed");
+}
+
+TEST_F(FrameTest, F1SendsTheHelpMessageToTheFrame) {
+    int helpMessages = 0;
+    frame_->SetMessageHandler(kWmHelp, [&](WParam, LParam) -> LResult {
+        ++helpMessages;
+        return 1;
+    });
+    frame_->SetForegroundWindow();
+    frame_->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() != nullptr; }));
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_F1);
+    EXPECT_EQ(helpMessages, 1);
+    EXPECT_EQ(frame_->sourceView->GetWindowText(), u"") << "F1 types nothing";
+}
+
+// A message posted while a message box is open is not dispatched under the box (the box's loop
+// runs no pre-translation of the frame); it arrives once the box has closed.
+TEST_F(FrameTest, MessagePostedDuringAMessageBoxArrivesAfterIt) {
+    QtMessageSink boxes;
+    int duringBox = -1;
+    QTimer::singleShot(20, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        frame_->PostMessage(kMsgFromLauncher, 0, 0);
+        frame_->sourceView->PostMessage(kMsgFromLauncher, 0, 0);
+        Pump(50);
+        duringBox = frame_->launcherRequests;
+        box->button(QMessageBox::No)->click();
+    });
+    platform::MessageBoxRequest request;
+    request.text = u"The source text was modified.\nDo you want to save it?";
+    request.caption = kTitle;
+    request.flags = platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION;
+    EXPECT_EQ(boxes.ShowMessageBox(request), platform::IDNO);
+    EXPECT_EQ(duringBox, 0);
+    EXPECT_FALSE(ModalLoopScope::IsActive());
+    ASSERT_TRUE(WaitFor([&] { return frame_->launcherRequests == 2; }));
+    Pump(50);
+    EXPECT_EQ(frame_->launcherRequests, 2) << "each message arrives once";
+}
+
+// Two boxes one after the other (the save prompts of both panes): a message posted under the
+// first does not slip in between them.
+TEST_F(FrameTest, MessageHeldByOneBoxWaitsThroughTheNextBoxToo) {
+    QtMessageSink boxes;
+    std::vector<int> seen;
+    const auto answerNo = [&](bool post) {
+        QTimer::singleShot(20, [&, post] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            if (post) {
+                frame_->PostMessage(kMsgFromLauncher, 0, 0);
+            }
+            Pump(30);
+            seen.push_back(frame_->launcherRequests);
+            box->button(QMessageBox::No)->click();
+        });
+    };
+    platform::MessageBoxRequest request;
+    request.caption = kTitle;
+    request.flags = platform::MB_YESNOCANCEL;
+    answerNo(true);
+    boxes.ShowMessageBox(request);
+    answerNo(false);
+    boxes.ShowMessageBox(request);
+    EXPECT_EQ(seen, (std::vector<int>{0, 0}));
+    ASSERT_TRUE(WaitFor([&] { return frame_->launcherRequests == 1; }));
+}
+
+TEST_F(FrameTest, RadioItemsShowARadioMarkAndCheckItemsACheckMark) {
+    CMenu translate = frame_->GetMenu().GetSubMenu(2);
+    ASSERT_TRUE(translate.InsertMenu(2, kIdFirstChoice, u"English-Russian"));
+    ASSERT_TRUE(translate.InsertMenu(3, kIdFirstChoice + 1, u"Russian-English"));
+    doc_->choice = 1;
+    frame_->UpdateMenuUI(Popup(2));
+    frame_->UpdateMenuUI(Popup(2)); // again: one group per item, never more
+    for (const unsigned id : {kIdFirstChoice, kIdFirstChoice + 1}) {
+        SCOPED_TRACE(id);
+        QAction *item = frame_->GetMenu().FindAction(id);
+        ASSERT_NE(item, nullptr);
+        // A menu draws a checkable action of an exclusive group with a radio mark.
+        ASSERT_NE(item->actionGroup(), nullptr);
+        EXPECT_TRUE(item->actionGroup()->isExclusive());
+        EXPECT_EQ(item->actionGroup()->actions().size(), 1);
+        EXPECT_EQ(item->isChecked(), id == kIdFirstChoice + 1);
+    }
+    frame_->toolBar.FindButton(kIdOnTheFly)->trigger();
+    frame_->UpdateMenuUI(Popup(2));
+    QAction *check = frame_->GetMenu().FindAction(kIdOnTheFly);
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_EQ(check->actionGroup(), nullptr);
+}
+
+// XPM text of a 2 x 2 picture: red above, blue below.
+const char *const kTinyIcon[] = {"2 2 2 1", "r c #FF0000", "b c #0000FF", "rr", "bb"};
+
+TEST_F(FrameTest, IconResourceBecomesTheWindowsSmallIcon) {
+    EXPECT_FALSE(frame_->SetIcon(4711, 16)) << "no such icon";
+    SetResourceIcon(4711, kTinyIcon);
+    ASSERT_TRUE(frame_->SetIcon(4711, 16));
+    const QIcon icon = frame_->GetWidget()->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QImage picture = icon.pixmap(16, 16).toImage();
+    EXPECT_EQ(picture.size(), QSize(16, 16));
+    EXPECT_EQ(picture.pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(1, 14), QColor(Qt::blue));
+    SetResourceIcon(4711, nullptr);
+}
+
+TEST_F(FrameTest, StockSystemFontIsTheApplicationsFont) {
+    const QFont before = QApplication::font();
+    QFont bold = before;
+    bold.setWeight(QFont::Bold);
+    QApplication::setFont(bold);
+    EXPECT_EQ(GetStockSystemFont().weight, kFwBold);
+    QApplication::setFont(before);
+    EXPECT_EQ(GetStockSystemFont().weight, static_cast<int>(before.weight()));
+    EXPECT_FALSE(GetStockSystemFont().faceName.empty());
 }
 
 } // namespace

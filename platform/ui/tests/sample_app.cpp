@@ -14,6 +14,10 @@ SampleDoc::SampleDoc() {
     });
     MapCommand(kIdOnTheFly, [this] { onTheFly = !onTheFly; });
     MapUpdate(kIdOnTheFly, [this](CCmdUI *ui) { ui->SetCheck(onTheFly ? 1 : 0); });
+    MapUpdateRange(kIdFirstChoice, kIdFirstChoice + 1, [this](CCmdUI *ui) {
+        ui->Enable(true);
+        ui->SetRadio(ui->m_nID == kIdFirstChoice + static_cast<unsigned>(choice));
+    });
 }
 
 void SampleDoc::SetModified(int pane, bool value) {

@@ -20,6 +20,8 @@ inline constexpr unsigned kIdTranslate = 32771;
 inline constexpr unsigned kIdOnTheFly = 32787;
 inline constexpr unsigned kIdFrameOnly = 32788;
 inline constexpr unsigned kIdTemplateBox = 1010;
+// Two items of a choice of one (radio marks), as the directions of the translator.
+inline constexpr unsigned kIdFirstChoice = 32792;
 inline constexpr unsigned kOnTheFlyTimer = 2049;
 inline constexpr unsigned kMsgFromLauncher = 1191;
 inline constexpr char16_t kTitle[] = u"Sample Program";
@@ -50,6 +52,7 @@ public:
     bool allowDiscard = true;
     bool failOpen = false;
     int saveModifiedCalls = 0;
+    int choice = 1; // which of the two choice items is marked
 };
 
 class SampleView : public CEditView {

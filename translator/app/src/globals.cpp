@@ -54,11 +54,21 @@ constexpr std::array kResourceStrings{
     ResourceString{kIdTranslateOnTheFly, u"\nTranslate on-the-fly"},
 };
 
+// Icon 128: a white "T" on a blue field with a dark border.
+const char *const kMainIcon[] = {
+    "16 16 3 1",        ". c #1F3F8F",      "o c #3F6FCF",      "w c #FFFFFF",
+    "................", ".oooooooooooooo.", ".oooooooooooooo.", ".owwwwwwwwwwwwo.",
+    ".owwwwwwwwwwwwo.", ".oooooowwoooooo.", ".oooooowwoooooo.", ".oooooowwoooooo.",
+    ".oooooowwoooooo.", ".oooooowwoooooo.", ".oooooowwoooooo.", ".oooooowwoooooo.",
+    ".oooooowwoooooo.", ".oooooooooooooo.", ".oooooooooooooo.", "................",
+};
+
 } // namespace
 
-void InstallResourceStrings() {
+void InstallResources() {
     for (const ResourceString &entry : kResourceStrings)
         platform::ui::SetResourceString(entry.id, std::u16string(entry.text));
+    platform::ui::SetResourceIcon(kResourceMain, kMainIcon);
 }
 
 } // namespace ptralvex

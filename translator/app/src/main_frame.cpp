@@ -24,6 +24,7 @@ constexpr int kBandMinWidth = 3;
 constexpr int kBandMinHeight = 25;
 constexpr int kDirectionMenuPopup = 2;
 constexpr int kDirectionMenuPosition = 5;
+constexpr int kSmallIconSize = 16;
 
 std::vector<MenuEntry> MainMenu() {
     using M = MenuEntry;
@@ -107,11 +108,7 @@ CMainFrame::CMainFrame() {
     g_nLogPixelsY = ScreenLogPixelsY();
     g_strFontName = translator::ReadProfileString(translator::kFontName);
     g_nFontSize = static_cast<int>(translator::ReadProfileInt(translator::kFontSize));
-    SetMessageHandler(kWmHelp, [](WParam, LParam) -> LResult {
-        if (CWinApp *app = AfxGetApp())
-            app->WinHelp();
-        return 1;
-    });
+    SetMessageHandler(kWmHelp, [this](WParam, LParam) -> LResult { return OnHelpInfo() ? 1 : 0; });
 }
 
 CMainFrame::~CMainFrame() {
@@ -149,6 +146,7 @@ bool CMainFrame::OnCreateClient(CCreateContext *context) {
 int CMainFrame::OnCreate(CCreateContext *context) {
     if (CFrameWnd::OnCreate(context) == -1)
         return -1;
+    SetIcon(kResourceMain, kSmallIconSize);
     if (!m_wndMenuBar.Create(this, BarAlign::Top) || !m_wndMenuBar.InsertMenuBar(MainMenu()))
         return -1;
     if (!m_wndToolBar.Create(this, BarAlign::Bottom))
@@ -164,10 +162,8 @@ int CMainFrame::OnCreate(CCreateContext *context) {
     m_wndReBar.ShowBand(0, true);
     SetAccelerators(kAccelerators);
 
-    if (!SwitchDirection(m_pDocument, -1)) {
-        translator::ShowInitError();
+    if (!StartUpDirection(m_pDocument))
         return -1;
-    }
 
     CMenu menu = m_wndMenuBar.GetMenu();
     CMenu popup = menu.GetSubMenu(kDirectionMenuPopup);
@@ -191,7 +187,7 @@ void CMainFrame::ApplyFonts() {
     const std::uint16_t target = translator::TargetLanguage(dirId);
     LogFont font;
     font.height = PointSizeToHeight(g_nFontSize, g_nLogPixelsY);
-    font.weight = kFwNormal;
+    font.weight = GetStockSystemFont().weight;
     font.faceName = g_strFontName.substr(0, kLfFaceSize - 1);
     font.charSet = PaneCharSet(source, target);
     m_hSourceFont = font;
@@ -222,6 +218,12 @@ bool CMainFrame::PreTranslateMessage(Msg &msg) {
             doc->OnClipboardRequest();
     }
     return CFrameWnd::PreTranslateMessage(msg);
+}
+
+bool CMainFrame::OnHelpInfo() {
+    if (CWinApp *app = AfxGetApp())
+        app->WinHelp();
+    return true;
 }
 
 void CMainFrame::ClearTemplateBox() {

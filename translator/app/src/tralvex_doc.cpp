@@ -261,29 +261,29 @@ void CTralvexDoc::OnUpdateDirectionCommand(CCmdUI *ui) {
     ui->Enable(marked || list.Count() > 1);
 }
 
-bool SwitchDirection(CTralvexDoc *document, std::int32_t wanted) {
-    translator::DirectionList &list = Directions();
+int StartupDirectionIndex() {
+    const translator::DirectionList &list = Directions();
     if (list.Count() == 0)
-        return false;
-    const bool startUp = wanted < 0;
-    if (startUp)
-        wanted =
-            static_cast<std::int32_t>(translator::ReadProfileInt(translator::kCurrentDirection));
-    int found = -1;
+        return -1;
+    const auto wanted = translator::ReadProfileInt(translator::kCurrentDirection);
+    const int found = FindDirection(wanted);
+    return found >= 0 ? found : 0;
+}
+
+int FindDirection(std::uint32_t dirId) {
+    const translator::DirectionList &list = Directions();
     for (int i = 0; i < list.Count(); ++i) {
-        const std::uint32_t dirId = list.DirId(i);
-        if (dirId != 0 && dirId == static_cast<std::uint32_t>(wanted)) {
-            found = i;
-            break;
-        }
+        const std::uint32_t listed = list.DirId(i);
+        if (listed != 0 && listed == dirId)
+            return i;
     }
-    if (found < 0) {
-        if (!startUp)
-            return false;
-        found = 0;
-    }
+    return -1;
+}
+
+bool MakeDirectionCurrent(CTralvexDoc *document, int index, bool startUp) {
+    translator::DirectionList &list = Directions();
     translator::TranslationDirection *previous = list.Current();
-    if (!list.SetCurrent(found))
+    if (!list.SetCurrent(index))
         return false;
     if (!startUp && previous != nullptr)
         translator::ReleaseDirection(*previous);
@@ -296,9 +296,49 @@ bool SwitchDirection(CTralvexDoc *document, std::int32_t wanted) {
     return true;
 }
 
-bool CTralvexDoc::SelectTemplateList(int index) {
-    if (CurrentDirection == nullptr || CurrentDirection->TemplateCount() == 0)
+bool SwitchDirection(CTralvexDoc *document, std::int32_t wanted) {
+    if (Directions().Count() == 0)
         return false;
+    const bool startUp = wanted < 0;
+    const int found =
+        startUp ? StartupDirectionIndex() : FindDirection(static_cast<std::uint32_t>(wanted));
+    if (found < 0)
+        return false;
+    return MakeDirectionCurrent(document, found, startUp);
+}
+
+bool StartUpDirection(CTralvexDoc *document) {
+    const int stored = StartupDirectionIndex();
+    if (stored < 0) {
+        translator::NoteInitFailure("there is no translation direction");
+        translator::ShowInitError();
+        return false;
+    }
+    if (MakeDirectionCurrent(document, stored, true))
+        return true;
+    translator::ShowInitError();
+    // A broken stored direction must not lock the user out: the first other one that starts
+    // becomes current (and is stored).
+    for (int i = 0; i < Directions().Count(); ++i) {
+        if (i == stored)
+            continue;
+        if (MakeDirectionCurrent(document, i, true))
+            return true;
+        translator::ReportInitFailure();
+    }
+    return false;
+}
+
+bool CTralvexDoc::SelectTemplateList(int index) {
+    if (CurrentDirection == nullptr)
+        return false;
+    if (CurrentDirection->TemplateCount() == 0) {
+        translator::NoteInitFailure("direction \"" + translator::Utf8Name(CurrentDirection->name) +
+                                    "\" has no user-dictionary templates (registry key " +
+                                    translator::Utf8Name(CurrentDirection->keyName) +
+                                    "\\Templates below Directions)");
+        return false;
+    }
     if (static_cast<std::int16_t>(index) < 0) {
         if (m_pFrame != nullptr)
             m_pFrame->ClearTemplateBox();

@@ -6,7 +6,6 @@
 #include "ptralvex/tralvex_view.h"
 
 #include "platform/device_root.h"
-#include "platform/library.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/window_messages.h"
 #include "translator/dictionary_api.h"
@@ -29,6 +28,35 @@ namespace {
 constexpr char16_t kHelpFile[] = u"Vidizi TRALVEX Help\\tralvex.htc";
 constexpr char16_t kDocString[] =
     u"Vidizi TRALVEX\n\nPocket TRALVEX\n\n\nTralvex.Document\nTralvex Document";
+
+// The framework's profile store, through the translator's one profile path.
+class TranslatorProfileStore : public ProfileStore {
+public:
+    std::optional<std::int32_t> ReadInt(const std::u16string &keyPath,
+                                        const std::u16string &name) override {
+        const std::optional<std::uint32_t> number = translator::ReadProfileNumberAt(keyPath, name);
+        if (!number)
+            return std::nullopt;
+        return static_cast<std::int32_t>(*number);
+    }
+    std::optional<std::u16string> ReadString(const std::u16string &keyPath,
+                                             const std::u16string &name) override {
+        return translator::ReadProfileTextAt(keyPath, name);
+    }
+    bool WriteInt(const std::u16string &keyPath, const std::u16string &name,
+                  std::int32_t value) override {
+        return translator::WriteProfileNumberAt(keyPath, name, static_cast<std::uint32_t>(value));
+    }
+    bool WriteString(const std::u16string &keyPath, const std::u16string &name,
+                     const std::u16string &value) override {
+        return translator::WriteProfileTextAt(keyPath, name, value);
+    }
+};
+
+ProfileStore &TranslatorProfile() {
+    static TranslatorProfileStore store;
+    return store;
+}
 
 } // namespace
 
@@ -63,20 +91,18 @@ void InstanceCounter::Release() {
 }
 
 CTranslatorApp::CTranslatorApp() : CWinApp(std::u16string(translator::kApplicationName)) {
-    InstallResourceStrings();
+    InstallResources();
+    // The framework's own profile values (the recent files) are read by the same rule as the
+    // program's.
+    SetProfileStore(&TranslatorProfile());
 }
 
 CTranslatorApp::~CTranslatorApp() {
-    if (vocabulary_ != nullptr)
-        platform::FreeLibrary(vocabulary_);
+    SetProfileStore(nullptr);
 }
 
 void CTranslatorApp::BindDictionaryLibrary() {
-    vocabulary_ = platform::LoadLibrary(std::string_view("VOCAB32.DLL"));
-    if (vocabulary_ != nullptr && !translator::BindDictionaryLibrary(vocabulary_)) {
-        platform::FreeLibrary(vocabulary_);
-        vocabulary_ = nullptr;
-    }
+    translator::SetDictionaryApi(translator::LinkedDictionaryApi());
 }
 
 bool CTranslatorApp::InitInstance() {

@@ -8,16 +8,26 @@
 #include "ptralvex/tralvex_view.h"
 #include "ptralvex/translator_app.h"
 
-#include "platform/library.h"
 #include "platform/ui/app.h"
 #include "platform/ui/doc_template.h"
-#include "translator/dictionary_api.h"
 #include "translator/messages.h"
 #include "tvdata/dictionary.h"
 #include "tvdata/er_tables.h"
 #include "tvdata/flex.h"
 
 #include <QString>
+#ifdef TRALVEX_WITH_LAUNCHER
+#include "platform/registry.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/notify_area.h"
+#include "platform/ui/window_messages.h"
+#include "ptlaunch/launcher.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -36,24 +46,9 @@ std::string ReadSource(const char *name) {
     return text.str();
 }
 
-// Binds the real VOCAB32 in place of the fixture's fake.
-class RealVocabularyApp : public CTranslatorApp {
-protected:
-    void BindDictionaryLibrary() override {
-        module_ = platform::LoadLibrary(std::string_view(VOCAB32_PATH));
-        ASSERT_NE(module_, nullptr);
-        ASSERT_TRUE(translator::BindDictionaryLibrary(module_));
-    }
-
-public:
-    ~RealVocabularyApp() override {
-        if (module_ != nullptr)
-            platform::FreeLibrary(module_);
-    }
-
-private:
-    platform::HMODULE module_ = nullptr;
-};
+// The program as it runs: it binds the VOCAB32 it is linked with, in place of the fixture's
+// fake.
+using RealVocabularyApp = CTranslatorApp;
 
 class AppErxlatTest : public translator::testing::TranslatorTest {
 protected:
@@ -112,6 +107,54 @@ TEST_F(AppErxlatTest, TypedTextIsTranslatedIntoTheLowerPane) {
     EXPECT_NE(translation.find(u"собака"), std::u16string::npos);
     std::cout << "translation: " << QString::fromStdU16String(translation).toStdString() << "\n";
 }
+
+#ifdef TRALVEX_WITH_LAUNCHER
+// The launcher's icon tapped while the translator runs: the clipboard's text is pasted into
+// the upper pane and its translation appears in the lower one.
+TEST_F(AppErxlatTest, ATapOnTheLauncherIconTranslatesTheClipboard) {
+    // The launcher runs only where the translator's install folder is known.
+    platform::HKEY product = nullptr;
+    ASSERT_EQ(platform::RegCreateKeyEx(platform::HKEY_CURRENT_USER,
+                                       u"Software\\Kestrune\\Vidizi TRALVEX", 0, nullptr, 0,
+                                       platform::KEY_ALL_ACCESS, nullptr, &product, nullptr),
+              platform::ERROR_SUCCESS);
+    const std::u16string folder = u"\\Program Files\\TRALVEX";
+    ASSERT_EQ(platform::RegSetValueEx(product, u"Path", 0, platform::REG_SZ,
+                                      reinterpret_cast<const unsigned char *>(folder.c_str()),
+                                      static_cast<platform::DWORD>((folder.size() + 1) * 2)),
+              platform::ERROR_SUCCESS);
+    platform::RegCloseKey(product);
+    app = std::make_unique<RealVocabularyApp>();
+    ASSERT_TRUE(app->InitInstance());
+    auto &frame = *static_cast<CMainFrame *>(app->GetDocTemplate()->GetFrame());
+    UseFakeNotifyArea(true);
+    SetClipboardText(u"The cat");
+    std::u16string translation;
+    QTimer script;
+    script.setSingleShot(true);
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        const std::vector<NotifyAreaIcon> icons = FakeNotifyAreaIcons();
+        ASSERT_EQ(icons.size(), 1u);
+        ASSERT_TRUE(TapFakeNotifyIcon(icons.front()));
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000 && translation.find(u"кот") == std::u16string::npos) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            translation = frame.m_pTargetView->GetWindowText();
+        }
+        if (const auto launcher = FindWindow(u"Vidizi TRALVEX Launcher")) {
+            PostMessage(*launcher, kMsgLauncherQuit, 0, 0);
+        }
+    });
+    script.start(0);
+    EXPECT_EQ(ptlaunch::LauncherMain(), 0);
+    UseFakeNotifyArea(std::nullopt);
+    EXPECT_EQ(frame.m_pSourceView->GetWindowText(), u"The cat");
+    EXPECT_NE(translation.find(u"кот"), std::u16string::npos)
+        << QString::fromStdU16String(translation).toStdString();
+    EXPECT_TRUE(FakeNotifyAreaIcons().empty());
+}
+#endif
 
 } // namespace
 } // namespace ptralvex

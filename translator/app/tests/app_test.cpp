@@ -11,12 +11,23 @@
 #include "platform/ui/app.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/doc_template.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/window_messages.h"
 #include "translator/messages.h"
+#include "translator/profile.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
 
 #include <string>
 
@@ -322,6 +333,223 @@ TEST_F(AppTest, MainWindowScreenshot) {
     const QPixmap picture = Frame().GetWidget()->window()->grab();
     EXPECT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(QString::fromUtf8(SCREENSHOT_PATH)));
+}
+
+std::string Kernel(std::string_view values) {
+    return "[HKEY_CURRENT_USER\\Software\\Kestrune\\Vidizi TRALVEX\\Vidizi TRALVEX\\Kernel]\n" +
+           std::string(values) + "\n";
+}
+
+std::string DirectionWithPrefix(std::string_view key, std::string_view dirId,
+                                std::string_view prefix, std::string_view name) {
+    return translator::testing::DirectionSection(
+        key, "\"DirID\"=dword:" + std::string(dirId) + "\n\"Prefix\"=sz:\"" + std::string(prefix) +
+                 "\"\n\"Path\"=sz:\"\\\\Program Files\\\\TRALVEX\"\n\"Name\"=sz:\"" +
+                 std::string(name) + "\"\n");
+}
+
+TEST_F(AppTest, FocusIsInTheSourcePaneAfterStartAndTypedKeysArriveThere) {
+    WriteOneDirection();
+    ASSERT_TRUE(Start());
+    QWidget *source = Source().GetEditCtrl();
+    for (int i = 0; i < 100 && QApplication::focusWidget() != source; ++i)
+        Pump();
+    ASSERT_EQ(QApplication::focusWidget(), source);
+    QTest::keyClicks(static_cast<QWidget *>(nullptr), QStringLiteral("hello"));
+    EXPECT_EQ(Source().GetWindowText(), u"hello");
+    EXPECT_EQ(Doc().m_bSourceModified, 1);
+    EXPECT_EQ(Target().GetWindowText(), u"");
+}
+
+// The launcher's request while a save prompt is open waits for the prompt: the text the user
+// is asked about is not replaced and translated under the prompt.
+TEST_F(AppTest, LauncherRequestDuringASavePromptIsActedOnAfterThePrompt) {
+    WriteOneDirection();
+    ASSERT_TRUE(Start());
+    Source().SetWindowText(u"the user's text");
+    SetClipboardText(u"from clipboard");
+    platform::ui::QtMessageSink boxes;
+    platform::MessageSink *recording = platform::SetMessageSink(&boxes);
+    std::u16string sourceUnderPrompt;
+    std::u16string targetUnderPrompt;
+    bool prompted = false;
+    QTimer::singleShot(30, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        prompted = box->text() == QStringLiteral("The source text was modified.\nDo you want to "
+                                                 "save it?");
+        const std::optional<WindowHandle> window = FindWindow(u"Vidizi TRALVEX");
+        ASSERT_TRUE(window.has_value());
+        ASSERT_TRUE(PostMessage(*window, kMsgTranslateClipboard, 0, 0));
+        for (int i = 0; i < 10; ++i)
+            Pump();
+        sourceUnderPrompt = Source().GetWindowText();
+        targetUnderPrompt = Target().GetWindowText();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_FALSE(Doc().SaveModified());
+    platform::SetMessageSink(recording);
+    EXPECT_TRUE(prompted);
+    EXPECT_EQ(sourceUnderPrompt, u"the user's text");
+    EXPECT_EQ(targetUnderPrompt, u"");
+    for (int i = 0; i < 50 && Target().GetWindowText().empty(); ++i)
+        Pump();
+    EXPECT_EQ(Source().GetWindowText(), u"from clipboard");
+    EXPECT_EQ(Target().GetWindowText(), u"T(from clipboard)");
+}
+
+TEST_F(AppTest, TemplateBoxHasNoSelectionAfterAFailedRefill) {
+    WriteOneDirection(Template("ER", "medicine", "Medicine", "medicine.dic"));
+    Fake().failingUserFiles = {"general.dic", "medicine.dic"};
+    ASSERT_TRUE(Start()) << "the direction starts without its template";
+    ASSERT_EQ(sink.Messages().size(), 1u);
+    EXPECT_EQ(sink.Messages()[0].text, translator::kInitErrorText);
+    EXPECT_EQ(Frame().m_hTemplateBox->GetCount(), 2);
+    EXPECT_EQ(Frame().GetTemplateSelection(), -1);
+    EXPECT_EQ(Frame().m_hTemplateBox->GetWindowText(), u"");
+    EXPECT_EQ(CurrentDirection->currentTemplate, -1);
+}
+
+// A stored direction that no longer starts does not lock the user out: after the message the
+// other directions are tried in list order and the first that starts is stored.
+TEST_F(AppTest, BrokenStoredDirectionStartsTheNextOneThatWorks) {
+    root.InstallEngine("NI"); // an engine without MainInit never starts
+    struct Case {
+        const char *what;
+        const char *prefixes[3];
+        const char *stored;
+        int current; // -1: the program does not start
+    };
+    const Case kCases[] = {
+        {"first stored and broken", {"NI", "FK", "FK"}, "00020001", 1},
+        {"middle stored and broken", {"FK", "NI", "FK"}, "00010002", 0},
+        {"the next is broken too", {"NI", "NI", "FK"}, "00020001", 2},
+        {"none starts", {"NI", "NI", "NI"}, "00010002", -1},
+    };
+    constexpr const char *kDirIds[] = {"00020001", "00010002", "00010008"};
+    constexpr std::uint32_t kDirIdValues[] = {0x00020001, 0x00010002, 0x00010008};
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.what);
+        sink.Clear();
+        fakes::ResetState();
+        std::string registry = Kernel(std::string("\"Current Direction\"=dword:") + c.stored);
+        for (int i = 0; i < 3; ++i) {
+            const std::string key(1, static_cast<char>('A' + i));
+            registry += DirectionWithPrefix(key, kDirIds[i], c.prefixes[i], "Direction " + key) +
+                        Template(key, "general", "General", "general.dic");
+        }
+        root.WriteRegistry(registry);
+        ::testing::internal::CaptureStderr();
+        const bool started = Start();
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(sink.Messages().size(), 1u) << "one message for the stored direction";
+        EXPECT_EQ(sink.Messages()[0].text, translator::kInitErrorText);
+        EXPECT_NE(errors.find("NIXLAT32.DLL has no entry \"MainInit\""), std::string::npos)
+            << errors;
+        if (c.current < 0) {
+            EXPECT_FALSE(started);
+            EXPECT_FALSE(FindWindow(u"Vidizi TRALVEX").has_value());
+        } else {
+            ASSERT_TRUE(started);
+            EXPECT_EQ(CurrentDirection, Directions().At(c.current));
+            EXPECT_EQ(translator::ReadProfileInt(translator::kCurrentDirection),
+                      kDirIdValues[c.current]);
+        }
+        app->ExitInstance();
+        app.reset();
+    }
+}
+
+TEST_F(AppTest, DirectionMenuShowsARadioMarkOnTheCurrentDirection) {
+    root.WriteRegistry(Direction("A", "00020001", "English-Russian") +
+                       Template("A", "general", "General", "a.dic") +
+                       Direction("B", "00010002", "Russian-English") +
+                       Template("B", "general", "General", "b.dic"));
+    ASSERT_TRUE(Start());
+    CMenu popup = Frame().GetMenu().GetSubMenu(2);
+    Frame().UpdateMenuUI(popup.GetWidget());
+    for (unsigned i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        QAction *item = Frame().GetMenu().FindAction(kIdFirstDirection + i);
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->actionGroup(), nullptr) << "a radio item, not a check box";
+        EXPECT_TRUE(item->actionGroup()->isExclusive());
+        EXPECT_EQ(item->isChecked(), i == 0);
+    }
+    Frame().OnCmdMsg(kIdFirstDirection + 1, CmdCode::Command, nullptr);
+    Frame().UpdateMenuUI(popup.GetWidget());
+    EXPECT_FALSE(Frame().GetMenu().FindAction(kIdFirstDirection)->isChecked());
+    EXPECT_TRUE(Frame().GetMenu().FindAction(kIdFirstDirection + 1)->isChecked());
+}
+
+// The panes keep "\r\n"; the desktop's clipboard has "\n" both ways.
+TEST_F(AppTest, ClipboardTextOfTheDesktopHasLineFeeds) {
+    WriteOneDirection();
+    ASSERT_TRUE(Start());
+    QGuiApplication::clipboard()->setText(QStringLiteral("one\ntwo"));
+    Doc().OnTranslateClipboard();
+    EXPECT_EQ(Source().GetWindowText(), u"one\r\ntwo");
+    EXPECT_EQ(Target().GetWindowText(), u"T(one)\r\nT(two)");
+    Doc().OnReturnTranslation();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("T(one)\nT(two)"));
+}
+
+TEST_F(AppTest, F1OpensTheHelpFile) {
+    WriteOneDirection();
+    ASSERT_TRUE(Start());
+    std::vector<std::u16string> opened;
+    app->SetHelpHandler([&](const std::u16string &file) { opened.push_back(file); });
+    for (int i = 0; i < 100 && QApplication::focusWidget() == nullptr; ++i)
+        Pump();
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_F1);
+    EXPECT_EQ(opened, std::vector<std::u16string>{u"Vidizi TRALVEX Help\\tralvex.htc"});
+}
+
+TEST_F(AppTest, FrameTakesItsIconAndTheSystemFontsWeight) {
+    const QFont before = QApplication::font();
+    QFont bold = before;
+    bold.setWeight(QFont::Bold);
+    QApplication::setFont(bold);
+    WriteOneDirection();
+    const bool started = Start();
+    QApplication::setFont(before);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(Source().GetFont().weight, 700);
+    EXPECT_EQ(Target().GetFont().weight, 700);
+    const QIcon icon = Frame().GetWidget()->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixmap(16, 16).size(), QSize(16, 16));
+}
+
+// Every profile value is read by one rule, by the program and by the framework's own profile
+// calls alike: an integer is a four-byte number, a string a text value.
+TEST_F(AppTest, ProfileValuesAreReadByOneRule) {
+    struct Case {
+        const char *stored; // the "Fonts" values as registry.txt lines
+        std::uint32_t size;
+        std::u16string name;
+    };
+    const Case kCases[] = {
+        {"\"FontSize\"=dword:0000001c\n\"FontName\"=sz:\"Courier New\"", 28, u"Courier New"},
+        {"\"FontSize\"=sz:\"7\"\n\"FontName\"=dword:00000041", 12, u"Tahoma"},
+        {"\"FontSize\"=hex:1c,00,00,00\n\"FontName\"=hex:41,00,00,00", 12, u"Tahoma"},
+        {"\"FontSize\"=hex:1c,00", 12, u"Tahoma"},
+        {"\"FontSize\"=hex(4):1c,00,00,00,00,00", 12, u"Tahoma"},
+    };
+    WriteOneDirection();
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.stored);
+        root.WriteRegistry(
+            Direction("ER", "00020001", "English-Russian") +
+            "[HKEY_CURRENT_USER\\Software\\Kestrune\\Vidizi TRALVEX\\Vidizi TRALVEX\\Fonts]\n" +
+            c.stored + "\n");
+        TestApp program;
+        program.SetRegistryKey(std::u16string(translator::kRegistryKeyName));
+        EXPECT_EQ(translator::ReadProfileInt(translator::kFontSize), c.size);
+        EXPECT_EQ(program.GetProfileInt(u"Fonts", u"FontSize", 12), static_cast<int>(c.size));
+        EXPECT_EQ(translator::ReadProfileString(translator::kFontName), c.name);
+        EXPECT_EQ(program.GetProfileString(u"Fonts", u"FontName", u"Tahoma"), c.name);
+    }
 }
 
 } // namespace

@@ -7,11 +7,20 @@ namespace translator {
 namespace {
 
 DictionaryApi &Table() noexcept {
-    static DictionaryApi table;
+    static DictionaryApi table = LinkedDictionaryApi();
     return table;
 }
 
 } // namespace
+
+DictionaryApi LinkedDictionaryApi() noexcept {
+    DictionaryApi api;
+    api.InitDictionary = &::InitDictionary;
+    api.DoneDictionary = &::DoneDictionary;
+    api.DoneUserDictionary = &::DoneUserDictionary;
+    api.SetUserDictionaryOpen = &::SetUserDictionaryOpen;
+    return api;
+}
 
 const DictionaryApi &Dictionary() noexcept {
     return Table();

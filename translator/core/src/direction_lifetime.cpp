@@ -1,17 +1,21 @@
 #include "translator/ansi_buffer.h"
 #include "translator/directions.h"
+#include "translator/messages.h"
 
 namespace translator {
 
 bool AcquireDirection(TranslationDirection &direction) {
     if (!direction.IsAcquired()) {
         const DictionaryApi &api = Dictionary();
-        if (api.InitDictionary == nullptr)
+        if (api.InitDictionary == nullptr) {
+            NoteInitFailure("the dictionary library VOCAB32.DLL is not loaded");
             return false;
+        }
         const AnsiBuffer folder(direction.path);
         const AnsiBuffer prefix(direction.prefix);
         const DictionaryHandle handle = api.InitDictionary(folder.Text(), prefix.Text());
         if (IsFailedDictionaryHandle(handle)) {
+            NoteInitFailure(DictionaryFailureCause(direction));
             direction.dictionary = 0;
             return false;
         }

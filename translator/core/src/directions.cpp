@@ -3,9 +3,11 @@
 #include "platform/device_root.h"
 #include "platform/registry.h"
 #include "translator/ansi_buffer.h"
+#include "translator/messages.h"
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace translator {
@@ -141,44 +143,96 @@ bool IsInsideDeviceRoot(std::u16string_view path) {
     return platform::IsDevicePath(path) && platform::MapDevicePath(path).ok();
 }
 
-bool LoadDirection(TranslationDirection &direction, const RegistryKey &parent,
-                   std::u16string_view keyName, std::u16string_view defaultFolder) {
-    if (parent.Handle() == nullptr || keyName.empty())
+namespace {
+
+std::string KeyName(std::u16string_view path) {
+    return "registry key HKEY_CURRENT_USER\\" + Utf8Name(path);
+}
+
+// Reads one direction; when it is not acceptable, why names the value and the key.
+bool ReadDirection(TranslationDirection &direction, const RegistryKey &parent,
+                   std::u16string_view keyName, std::u16string_view defaultFolder,
+                   std::string &why) {
+    if (parent.Handle() == nullptr || keyName.empty()) {
+        why = "a direction without a registry key";
         return false;
+    }
     direction.keyName = keyName;
+    std::u16string keyPath = parent.Path();
+    AppendPath(keyPath, keyName);
+    const std::string key = KeyName(keyPath);
 
-    RegistryKey key;
-    if (!key.Open(parent.Handle(), keyName))
+    RegistryKey directionKey;
+    if (!directionKey.Open(parent.Handle(), keyName)) {
+        why = key + " cannot be opened";
         return false;
+    }
 
-    const std::uint32_t dirId = key.GetDwordValue(u"DirID", 0);
-    if (!IsAcceptedLanguage(SourceLanguage(dirId)) || !IsAcceptedLanguage(TargetLanguage(dirId)))
+    const std::uint32_t dirId = directionKey.GetDwordValue(u"DirID", 0);
+    if (!IsAcceptedLanguage(SourceLanguage(dirId)) || !IsAcceptedLanguage(TargetLanguage(dirId))) {
+        why = "\"DirID\" of " + key + " is missing or names no known pair of languages";
         return false;
+    }
     direction.dirId = dirId;
 
-    direction.prefix = key.GetStringValue(u"Prefix");
-    if (direction.prefix.empty() || !IsPlainPrefix(direction.prefix))
+    direction.prefix = directionKey.GetStringValue(u"Prefix");
+    if (direction.prefix.empty()) {
+        why = key + " has no \"Prefix\"";
         return false;
+    }
+    if (!IsPlainPrefix(direction.prefix)) {
+        why = "\"Prefix\" of " + key + " names a folder";
+        return false;
+    }
 
-    direction.path = key.GetStringValue(u"Path");
+    direction.path = directionKey.GetStringValue(u"Path");
     if (direction.path.empty()) {
-        if (defaultFolder.empty())
+        if (defaultFolder.empty()) {
+            why = key + " has no \"Path\"";
             return false;
+        }
         direction.path = defaultFolder;
         direction.path += direction.prefix;
     }
     AddTrailingBackslash(direction.path);
     // The data folder and the engine library must lie on the device.
     if (!IsInsideDeviceRoot(direction.path) ||
-        !IsInsideDeviceRoot(EngineFileName(direction.path, direction.prefix)))
+        !IsInsideDeviceRoot(EngineFileName(direction.path, direction.prefix))) {
+        why = "\"Path\" of " + key + " (" + Utf8Name(direction.path) + ") lies outside the device";
         return false;
+    }
 
-    direction.name = key.GetStringValue(u"Name");
+    direction.name = directionKey.GetStringValue(u"Name");
     if (direction.name.empty())
         direction.name = keyName;
 
-    ReadTemplates(direction, key);
+    ReadTemplates(direction, directionKey);
     return true;
+}
+
+// The cause of an empty direction list, with the first damaged line of the registry file.
+std::string EmptyListCause(const DirectionList &list, bool opened, const std::string &firstWhy) {
+    const std::string key = KeyName(kDirectionsKeyPath);
+    std::string cause;
+    if (!opened)
+        cause = key + " is missing";
+    else if (firstWhy.empty())
+        cause = key + " holds no direction";
+    else
+        cause = "no usable direction: " + firstWhy;
+    cause += " (" + (platform::DeviceRoot() / "registry.txt").string();
+    if (!list.registryProblems.empty())
+        cause += "; " + Utf8Name(list.registryProblems.front());
+    cause += ")";
+    return cause;
+}
+
+} // namespace
+
+bool LoadDirection(TranslationDirection &direction, const RegistryKey &parent,
+                   std::u16string_view keyName, std::u16string_view defaultFolder) {
+    std::string why;
+    return ReadDirection(direction, parent, keyName, defaultFolder, why);
 }
 
 bool LoadDirections(DirectionList &list) {
@@ -187,16 +241,39 @@ bool LoadDirections(DirectionList &list) {
     RegistryKey directionsKey;
     const bool opened = directionsKey.Open(platform::HKEY_CURRENT_USER, kDirectionsKeyPath);
     CollectRegistryProblems(list);
-    if (!opened)
-        return false;
-    directionsKey.ResetEnumeration();
-    std::u16string keyName;
-    while (list.directions.size() < kMaxDirections && directionsKey.NextSubkey(keyName)) {
-        auto direction = std::make_unique<TranslationDirection>();
-        if (LoadDirection(*direction, directionsKey, keyName, u""))
-            list.directions.push_back(std::move(direction));
+    std::string firstWhy;
+    if (opened) {
+        directionsKey.ResetEnumeration();
+        std::u16string keyName;
+        while (list.directions.size() < kMaxDirections && directionsKey.NextSubkey(keyName)) {
+            auto direction = std::make_unique<TranslationDirection>();
+            std::string why;
+            if (ReadDirection(*direction, directionsKey, keyName, u"", why))
+                list.directions.push_back(std::move(direction));
+            else if (firstWhy.empty())
+                firstWhy = why;
+        }
     }
-    return !list.directions.empty();
+    if (list.directions.empty()) {
+        NoteInitFailure(EmptyListCause(list, opened, firstWhy));
+        return false;
+    }
+    return true;
+}
+
+std::string DictionaryFailureCause(const TranslationDirection &direction) {
+    const std::u16string_view kDictionaryStems[] = {u"GENDICT.", u"FLEX."};
+    for (const std::u16string_view stem : kDictionaryStems) {
+        std::u16string file = direction.path;
+        file += stem;
+        file += direction.prefix;
+        const platform::MappedPath mapped = platform::ResolvePath(file);
+        std::error_code error;
+        if (!mapped.ok() || !std::filesystem::is_regular_file(mapped.hostPath, error))
+            return "dictionary " + Utf8Name(file) + " is missing";
+    }
+    return "the dictionaries of " + Utf8Name(direction.path) + " with prefix " +
+           Utf8Name(direction.prefix) + " cannot be opened (damaged or unreadable)";
 }
 
 void ReleaseDirections(DirectionList &list) {
@@ -240,8 +317,12 @@ bool SelectTemplate(TranslationDirection &direction, int index) {
                                       &OnUserDictionaryOpen) == kUserDictionaryOpened)
             anyOpened = true;
     }
-    if (!anyOpened && chosen.FileCount() > 0)
+    if (!anyOpened && chosen.FileCount() > 0) {
+        NoteInitFailure("none of the user dictionaries of template \"" + Utf8Name(chosen.Name()) +
+                        "\" opened (first: " + Utf8Name(chosen.FileName(0)) + " in " +
+                        Utf8Name(direction.path) + ")");
         return false;
+    }
     direction.currentTemplate = static_cast<std::int16_t>(index);
     return true;
 }

@@ -1,9 +1,12 @@
 #include "translator/engine_library.h"
 
+#include "platform/last_error.h"
 #include "platform/library.h"
 #include "translator/ansi_buffer.h"
+#include "translator/messages.h"
 
 #include <cstdint>
+#include <string>
 
 namespace translator {
 
@@ -49,15 +52,23 @@ bool EngineLibrary::LoadEngineLibrary(std::u16string_view fileName, DictionaryHa
                                       std::u16string_view dataFolder, std::u16string_view prefix) {
     if (HasEntry())
         return true;
-    if (!Load(fileName))
+    const std::string library = "engine library " + Utf8Name(fileName);
+    if (!Load(fileName)) {
+        if (platform::GetLastError() == static_cast<platform::DWORD>(platform::ERROR_MOD_NOT_FOUND))
+            NoteInitFailure(library + " is missing");
+        else
+            NoteInitFailure(library + " cannot be loaded: " + platform::LastLoadErrorText());
         return false;
+    }
     const auto mainInit = platform::ProcAs<MainInitProc>(GetEntry("MainInit"));
     if (mainInit == nullptr) {
+        NoteInitFailure(library + " has no entry \"MainInit\"");
         Free();
         return false;
     }
     translate_ = platform::ProcAs<TranslateProc>(GetEntry("Translate"));
     if (translate_ == nullptr) {
+        NoteInitFailure(library + " has no entry \"Translate\"");
         Free();
         return false;
     }
@@ -65,6 +76,10 @@ bool EngineLibrary::LoadEngineLibrary(std::u16string_view fileName, DictionaryHa
     const AnsiBuffer prefixText(prefix);
     const std::int32_t status = mainInit(dictionary, folder.Text(), prefixText.Text());
     if ((static_cast<std::uint32_t>(status) & 0xFFFF) != 0) {
+        NoteInitFailure(library + ": MainInit failed with code " +
+                        std::to_string(static_cast<std::uint32_t>(status) & 0xFFFF) +
+                        " (data folder " + Utf8Name(dataFolder) + ", prefix " + Utf8Name(prefix) +
+                        ")");
         translate_ = nullptr;
         Free();
         return false;

@@ -14,6 +14,8 @@ constexpr std::array<char16_t, 3> kSeparators{u'\r', u'\n', u'\f'};
 constexpr std::u16string_view kSeparatorSet{kSeparators.data(), kSeparators.size()};
 constexpr std::u16string_view kBlanks = u" \t";
 constexpr std::u16string_view kSentenceEnds = u".!?";
+// The byte the conversion to the Windows code page gives for a character no table has.
+constexpr unsigned char kNoAnsiCharacter = 127;
 
 bool IsRussianSide(std::uint32_t dirId) noexcept {
     return SourceLanguage(dirId) == kLanguageRussian || TargetLanguage(dirId) == kLanguageRussian;
@@ -100,10 +102,11 @@ std::size_t RequestCutPosition(std::u16string_view run) noexcept {
     return cut;
 }
 
-void TranslateRun(TranslationDirection &direction, const char16_t *run, std::size_t length) {
-    if (run == nullptr)
-        return;
-    std::u16string_view rest(run, length);
+namespace {
+
+// Sends a run that every character of which the engine's code page carries, in requests of at
+// most kMaxRequestChars characters.
+void TranslateCarriedRun(TranslationDirection &direction, std::u16string_view rest) {
     while (!rest.empty()) {
         const std::size_t cut = RequestCutPosition(rest);
         try {
@@ -113,6 +116,101 @@ void TranslateRun(TranslationDirection &direction, const char16_t *run, std::siz
         }
         rest.remove_prefix(cut);
     }
+}
+
+std::size_t LeadingBlanks(std::u16string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && IsBlank(text[n]))
+        ++n;
+    return n;
+}
+
+std::size_t TrailingBlanks(std::u16string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && IsBlank(text[text.size() - 1 - n]))
+        ++n;
+    return n;
+}
+
+// A piece of a run between words that the code page cannot hold: the blanks that touch such
+// a word are copied as they are (as separators are), the rest goes to the engine.
+void TranslatePiece(TranslationDirection &direction, std::u16string_view piece, bool afterWord,
+                    bool beforeWord) {
+    const std::size_t lead = afterWord ? LeadingBlanks(piece) : 0;
+    direction.outputBuffer.append(piece.substr(0, lead));
+    piece.remove_prefix(lead);
+    const std::size_t trail = beforeWord ? TrailingBlanks(piece) : 0;
+    TranslateCarriedRun(direction, piece.substr(0, piece.size() - trail));
+    direction.outputBuffer.append(piece.substr(piece.size() - trail));
+}
+
+} // namespace
+
+bool IsCarriedByCodePage(char16_t unit, std::uint32_t language) noexcept {
+    if (unit < 0x80)
+        return true;
+    const unsigned char ansi = UnicodeToAnsi(unit);
+    if (ansi == kNoAnsiCharacter)
+        return false;
+    char byte = static_cast<char>(ansi);
+    StrAnsiToOemBuff(language, &byte, &byte, 1);
+    StrOemToAnsiBuff(language, &byte, &byte, 1);
+    const char16_t back = AnsiToUnicode(static_cast<unsigned char>(byte), language);
+    if (back == unit)
+        return true;
+    // The tables' near equivalents of signs ('"' for curly quotes, '-' for dashes, a blank for
+    // the no-break space) are kept; a character that would reach the engine as a letter, a
+    // digit or nothing is not carried.
+    const bool asciiSign = back < 0x7F && back >= 0x20 && !(back >= u'0' && back <= u'9') &&
+                           !(back >= u'A' && back <= u'Z') && !(back >= u'a' && back <= u'z');
+    return asciiSign;
+}
+
+std::size_t FindUncarriedWord(std::u16string_view run, std::uint32_t language, std::size_t from,
+                              std::size_t &wordEnd) noexcept {
+    std::size_t start = from;
+    while (start < run.size()) {
+        while (start < run.size() && IsBlank(run[start]))
+            ++start;
+        std::size_t end = start;
+        bool carried = true;
+        while (end < run.size() && !IsBlank(run[end])) {
+            carried = carried && IsCarriedByCodePage(run[end], language);
+            ++end;
+        }
+        if (!carried && end > start) {
+            wordEnd = end;
+            return start;
+        }
+        start = end;
+    }
+    wordEnd = run.size();
+    return std::u16string_view::npos;
+}
+
+void TranslateRun(TranslationDirection &direction, const char16_t *run, std::size_t length) {
+    if (run == nullptr)
+        return;
+    const std::u16string_view text(run, length);
+    const std::uint32_t language = InputLanguage(direction.dirId);
+    std::size_t wordEnd = 0;
+    std::size_t word = FindUncarriedWord(text, language, 0, wordEnd);
+    if (word == std::u16string_view::npos) {
+        TranslateCarriedRun(direction, text);
+        return;
+    }
+    // The run is cut around each word the code page cannot hold, and the word is copied whole,
+    // so that no character of it turns into another and the rest is still translated.
+    std::size_t pieceStart = 0;
+    bool afterWord = false;
+    while (word != std::u16string_view::npos) {
+        TranslatePiece(direction, text.substr(pieceStart, word - pieceStart), afterWord, true);
+        direction.outputBuffer.append(text.substr(word, wordEnd - word));
+        pieceStart = wordEnd;
+        afterWord = true;
+        word = FindUncarriedWord(text, language, pieceStart, wordEnd);
+    }
+    TranslatePiece(direction, text.substr(pieceStart), afterWord, false);
 }
 
 std::intptr_t OnEngineOutput(TranslateRequest *request, int code, std::intptr_t data,

@@ -1,15 +1,11 @@
-// The root of the utility classes: every object that a container releases is
-// deleted through this virtual destructor.
+// The root of the utility classes: every object that a container releases is deleted
+// through its virtual destructor. The class is the one the Russian pair shares.
 #pragma once
+
+#include "tvcommon/base_object.h"
 
 namespace vocab32 {
 
-class CBaseObject {
-public:
-    CBaseObject() = default;
-    CBaseObject(const CBaseObject &) = default;
-    CBaseObject &operator=(const CBaseObject &) = default;
-    virtual ~CBaseObject() = default;
-};
+using CBaseObject = tvcommon::CBaseObject;
 
 } // namespace vocab32

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vocab32/base_object.h"
+#include "vocab32/data_file.h"
 #include "vocab32/pointer_array.h"
 
 #include <array>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace vocab32 {
-
-class CDataFile;
 
 inline constexpr int kFlexBaseCount = 18;
 inline constexpr int kGenderCodeCount = 300;

@@ -32,6 +32,18 @@ void *operator new(std::size_t size) {
 void *operator new[](std::size_t size) {
     return operator new(size);
 }
+// The libraries allocate with the nothrow forms too; they must pair with the frees below.
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept {
+    void *p = std::malloc(size == 0 ? 1 : size);
+    if (p != nullptr) {
+        ++g_allocations;
+        ++g_live;
+    }
+    return p;
+}
+void *operator new[](std::size_t size, const std::nothrow_t &tag) noexcept {
+    return operator new(size, tag);
+}
 void operator delete(void *p) noexcept {
     if (p != nullptr) {
         --g_live;
@@ -45,6 +57,12 @@ void operator delete(void *p, std::size_t) noexcept {
     operator delete(p);
 }
 void operator delete[](void *p, std::size_t) noexcept {
+    operator delete(p);
+}
+void operator delete(void *p, const std::nothrow_t &) noexcept {
+    operator delete(p);
+}
+void operator delete[](void *p, const std::nothrow_t &) noexcept {
     operator delete(p);
 }
 

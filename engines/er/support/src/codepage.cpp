@@ -1,5 +1,7 @@
 #include "ersupport/codepage.h"
 
+#include "platform/system_version.h"
+
 #include <atomic>
 #include <cstddef>
 
@@ -14,14 +16,6 @@ constexpr char16_t kCp1251Offset = 0x350;
 // On a system of this major version file names are not widened.
 constexpr int kNoWideningMajorVersion = 1;
 
-// The system's version as the handheld reports it (Windows CE 3.0). This is
-// the one place that answers for the system; false means the query failed.
-bool QuerySystemVersion(int &major, int &minor) {
-    major = 3;
-    minor = 0;
-    return true;
-}
-
 // 0 until the version was obtained.
 std::atomic<int> storedMajorVersion{0};
 
@@ -30,7 +24,7 @@ std::atomic<int> storedMajorVersion{0};
 int GetOsMajorVersion() {
     int major = 0;
     int minor = 0;
-    if (!QuerySystemVersion(major, minor)) {
+    if (!platform::QuerySystemVersion(major, minor)) {
         return 0;
     }
     storedMajorVersion.store(major, std::memory_order_relaxed);

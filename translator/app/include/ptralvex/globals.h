@@ -51,7 +51,8 @@ extern std::u16string g_strFontName;
 extern int g_nFontSize;
 extern int g_nLogPixelsY;
 
-// Puts the program's texts (messages and command tool tips) into the string table.
-void InstallResourceStrings();
+// Puts the program's texts (messages and command tool tips) into the string table and its
+// icon among the icons.
+void InstallResources();
 
 } // namespace ptralvex

@@ -31,6 +31,8 @@ public:
     bool PreTranslateMessage(platform::ui::Msg &msg) override;
 
     void ApplyFonts();
+    // The help message (F1): opens the application's help file.
+    bool OnHelpInfo();
 
     void ClearTemplateBox();
     void AddTemplateName(const std::u16string &text);

@@ -80,5 +80,16 @@ public:
 // Makes the direction with the DirID current (-1: the one the profile names, else the
 // first); the new direction is acquired before the old one is released.
 bool SwitchDirection(CTralvexDoc *document, std::int32_t wanted);
+// The index of the first direction with that DirID (0 never matches), -1 when none has it.
+int FindDirection(std::uint32_t dirId);
+// The index start-up takes: the direction the profile names, else the first; -1 when the list
+// is empty.
+int StartupDirectionIndex();
+// Acquires the direction at the index and makes it current: the one current before is released
+// (not at start-up), the DirID stored in the profile and the template list refilled.
+bool MakeDirectionCurrent(CTralvexDoc *document, int index, bool startUp);
+// The first direction at start-up: the stored one; when that fails, the message, then the
+// other directions in list order until one starts. False only when none does.
+bool StartUpDirection(CTralvexDoc *document);
 
 } // namespace ptralvex

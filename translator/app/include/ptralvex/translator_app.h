@@ -39,13 +39,12 @@ public:
     int ExitInstance() override;
 
 protected:
-    // Loads VOCAB32 and binds its entries; a library that is missing leaves the table empty,
-    // and then no direction can be made current.
+    // Binds the entries of the VOCAB32 library the program is linked with; tests bind another
+    // library's entries here or none, and then no direction can be made current.
     virtual void BindDictionaryLibrary();
 
 private:
     InstanceCounter instance_;
-    platform::HMODULE vocabulary_ = nullptr;
 };
 
 } // namespace ptralvex

@@ -1,10 +1,10 @@
 // The four VOCAB32 entries the translator calls: opening and closing a direction's
 // dictionary set and its user dictionaries.
 //
-// The translator reaches them through one table of entry addresses, which the program fills
-// from the VOCAB32 library with BindDictionaryLibrary (by ordinal: 1, 2, 4, 30) and tests fill
-// with fakes. Until the table is filled, InitDictionary is missing and no direction can be
-// acquired.
+// The translator is linked with VOCAB32 and reaches these entries through one table of entry
+// addresses, which holds the linked library's entries from the start. Tests put another
+// library's entries in it (BindDictionaryLibrary, by ordinal: 1, 2, 4, 30) or empty it; an
+// empty table has no InitDictionary, and then no direction can be acquired.
 #pragma once
 
 #include "platform/win_types.h"
@@ -39,6 +39,9 @@ inline constexpr unsigned kOrdinalSetUserDictionaryOpen = ::kOrdinalSetUserDicti
 
 // SetUserDictionaryOpen's answer for a file that opened.
 inline constexpr std::int32_t kUserDictionaryOpened = 0;
+
+// The entries of the VOCAB32 library the program is linked with.
+DictionaryApi LinkedDictionaryApi() noexcept;
 
 const DictionaryApi &Dictionary() noexcept;
 void SetDictionaryApi(const DictionaryApi &api) noexcept;

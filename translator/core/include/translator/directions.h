@@ -133,6 +133,10 @@ bool AcquireDirection(TranslationDirection &direction);
 // current template and the dictionaries. A direction not acquired is left alone.
 void ReleaseDirection(TranslationDirection &direction);
 
+// Why the direction's dictionaries did not open: the first of its dictionary files that is
+// missing, else the folder whose files could not be read.
+std::string DictionaryFailureCause(const TranslationDirection &direction);
+
 // Whether an engine file name or data folder stays inside the device root (a device path
 // that maps below it).
 bool IsInsideDeviceRoot(std::u16string_view path);

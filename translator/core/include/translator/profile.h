@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,8 +46,22 @@ inline constexpr std::array kProfileEntries{
 // Number of entries of the recent-file list kept with the profile.
 inline constexpr int kRecentFileCount = 3;
 
+// The one way the profile is read, by the translator's own code and by the framework's profile
+// store alike: an integer is a 32-bit number stored as one (a four-byte REG_DWORD) and a string
+// a text value (REG_SZ); a value of another kind or size reads as absent. keyPath is the key
+// below HKEY_CURRENT_USER; the writes create it when needed.
+std::optional<std::uint32_t> ReadProfileNumberAt(std::u16string_view keyPath,
+                                                 std::u16string_view entry);
+std::optional<std::u16string> ReadProfileTextAt(std::u16string_view keyPath,
+                                                std::u16string_view entry);
+bool WriteProfileNumberAt(std::u16string_view keyPath, std::u16string_view entry,
+                          std::uint32_t number);
+bool WriteProfileTextAt(std::u16string_view keyPath, std::u16string_view entry,
+                        std::u16string_view text);
+
 // The framework's profile calls: a 32-bit number or a string of a section, the default when
-// the entry (or its section) is absent; the writes create the section when needed.
+// the entry (or its section) is absent or of another kind; the writes create the section when
+// needed.
 std::uint32_t GetProfileInt(std::u16string_view section, std::u16string_view entry,
                             std::uint32_t defaultNumber);
 std::u16string GetProfileString(std::u16string_view section, std::u16string_view entry,

@@ -28,8 +28,20 @@ std::uint32_t OutputLanguage(std::uint32_t dirId) noexcept;
 // The translation of the whole text (up to its first zero character, if any); "" for "".
 std::u16string TranslateText(TranslationDirection &direction, std::u16string_view text);
 // Translates one run without separators; its translation is appended to the direction's
-// output buffer. A run longer than kMaxRequestChars is sent as several requests.
+// output buffer. A word (characters between blanks) holding a character that the direction's
+// code page cannot carry is copied to the output unchanged and whole, with the blanks next to
+// it, and the pieces of the run around it go to the engine on their own. A run longer than
+// kMaxRequestChars is sent as several requests.
 void TranslateRun(TranslationDirection &direction, const char16_t *run, std::size_t length);
+// Whether the character reaches the engine as itself through the tables of the language
+// (UTF-16 to the Windows and on to the DOS code page, and back), or as the tables' near
+// equivalent of a sign. A character that no table maps, or that would arrive as another
+// letter, is not carried.
+bool IsCarriedByCodePage(char16_t unit, std::uint32_t language) noexcept;
+// The start of the first word at or after from that holds a character the language's code
+// page does not carry, with its end in wordEnd; npos when there is none.
+std::size_t FindUncarriedWord(std::u16string_view run, std::uint32_t language, std::size_t from,
+                              std::size_t &wordEnd) noexcept;
 // Where a run longer than kMaxRequestChars is cut: after the last blank that follows ".", "!"
 // or "?" within the first kMaxRequestChars characters, else after the last blank there, else
 // at kMaxRequestChars (never between the two halves of a surrogate pair).

@@ -1,4 +1,6 @@
-// The system clipboard, for Unicode text.
+// The system clipboard, for Unicode text. The programs' text breaks its lines
+// with "\r\n"; the desktop's clipboard holds "\n" breaks, so text is stored
+// with "\n" (for "\r\n" and for a lone "\r") and read back with "\r\n".
 #pragma once
 
 #include "platform/export.h"

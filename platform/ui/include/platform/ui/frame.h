@@ -58,7 +58,8 @@ public:
 
     // Creates the window: PreCreateWindow, the title from the template's
     // document string, then OnCreate (which makes the client area). False
-    // when creation failed; the window is then destroyed.
+    // when creation failed; the window is then destroyed. F1 in the window
+    // sends the frame the help message (kWmHelp).
     bool LoadFrame(unsigned resourceId, CCreateContext *context);
     virtual bool PreCreateWindow(CreateStruct &cs);
     // -1 fails the creation. The base makes the client area (OnCreateClient).
@@ -94,6 +95,11 @@ public:
 
     QMainWindow *GetMainWindow() const;
 
+    // The focus of a frame belongs to its active view: giving the frame the focus, or the
+    // frame receiving it, hands it on to that view.
+    void SetFocus() override;
+    void OnSetFocus() override;
+
     bool OnCmdMsg(unsigned id, CmdCode code, CCmdUI *ui) override;
     bool OnCommand(WParam wParam, LParam lParam) override;
     // Asks the active document's SaveModified, then closes the program.
@@ -105,6 +111,7 @@ private:
     CSplitterWnd *splitter_ = nullptr;
     std::vector<CCommandBar *> bars_;
     std::vector<QPointer<QShortcut>> shortcuts_;
+    QPointer<QShortcut> helpKey_;
     std::vector<Accelerator> accelerators_;
     std::unique_ptr<QObject> idleTimer_;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/export.h"
 
+#include <QIcon>
 #include <QImage>
 
 namespace platform::ui {
@@ -23,9 +24,11 @@ private:
 };
 
 // Registers the picture (XPM rows: "<width> <height> <colours> 1", the palette, the pixels)
-// as icon id; the rows must stay alive for the program's life.
+// as icon id; the rows must stay alive for the program's life. Null rows remove the icon.
 TV_EXPORT void SetResourceIcon(unsigned id, const char *const *xpmRows);
 // Icon id scaled to cx x cy pixels; null when there is no such icon or it cannot be read.
 TV_EXPORT CIcon LoadIcon(unsigned id, int cx, int cy);
+// Icon id at its own size, for a window's icon; a null icon when the id has none.
+TV_EXPORT QIcon LoadResourceIcon(unsigned id);
 
 } // namespace platform::ui

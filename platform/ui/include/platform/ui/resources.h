@@ -1,8 +1,9 @@
-// The program's string table: texts by resource number (messages, the
-// prompts and tool tips of commands "prompt\ntip").
+// The program's resources: texts by resource number (messages, the prompts
+// and tool tips of commands "prompt\ntip"); icons are in icon.h.
 #pragma once
 
 #include "platform/export.h"
+#include "platform/ui/icon.h"
 
 #include <string>
 

@@ -44,6 +44,10 @@ struct LogFont {
     std::u16string faceName; // at most kLfFaceSize - 1 characters are used
 };
 
+// The stock system font of the desktop (the application's default font): its face name,
+// height in pixels and weight (100..900, 400 normal, 700 bold).
+TV_EXPORT LogFont GetStockSystemFont();
+
 // Height of a font of the given point size: -(points * logPixelsY / 72),
 // truncated toward zero (28 points at 96 pixels per inch give -37).
 TV_EXPORT int PointSizeToHeight(int points, int logPixelsY);
@@ -89,10 +93,15 @@ public:
     void UpdateWindow();
     // Restores, raises and activates the window's top-level window.
     bool SetForegroundWindow();
-    void SetFocus();
+    // Gives the window the keyboard focus (a frame hands it to its active view).
+    virtual void SetFocus();
     bool IsIconic() const;
     bool IsWindowVisible() const;
     void DestroyWindow();
+
+    // Gives the window icon resource iconId drawn at size x size pixels (16 for the small
+    // icon of the title bar and task bar); false when there is no such icon.
+    bool SetIcon(unsigned iconId, int size);
 
     void SetFont(const LogFont &font, bool redraw = true);
     LogFont GetFont() const { return font_; }
@@ -153,6 +162,21 @@ private:
     std::map<unsigned, std::unique_ptr<QTimer>> timers_;
     std::map<unsigned, MessageHandler> handlers_;
     bool destroying_ = false;
+};
+
+// Marks a modal loop of the thread for its lifetime (a message box, a dialog, a file dialog).
+// A window's loop dispatches only what is its own: messages posted meanwhile to other windows
+// wait, in order, and are delivered after the loop ends. Without a window (a message box) every
+// posted message waits, so the frame's pre-translation never runs under the box.
+class TV_EXPORT ModalLoopScope {
+public:
+    explicit ModalLoopScope(CWnd *modalWindow = nullptr);
+    ~ModalLoopScope();
+    ModalLoopScope(const ModalLoopScope &) = delete;
+    ModalLoopScope &operator=(const ModalLoopScope &) = delete;
+
+    // Whether a modal loop runs now.
+    static bool IsActive();
 };
 
 // Delivers a message as the thread's loop does: PreTranslateMessage on the
