@@ -174,7 +174,7 @@ Action WordEndAction(unsigned char c, bool hasPrev, unsigned char prev) {
 
 // Cuts a full buffer (at least kChunkLimit characters) at its last sentence
 // mark, else comma, else word end, and keeps the rest as the carry.
-void ForceSentenceCut(TranslationContext &context, unsigned char *buffer,
+void ForceSentenceCut(ChunkState &chunk, PositionMap &map, unsigned char *buffer,
                       std::int32_t &bufferLength, std::int32_t sourcePosition) {
     const std::int32_t length = bufferLength;
     if (length < kChunkLimit)
@@ -194,23 +194,23 @@ void ForceSentenceCut(TranslationContext &context, unsigned char *buffer,
         if (buffer[i] != kBlank && buffer[i + 1] == kBlank)
             a = i;
 
-    context.chunk.carrySourcePosition = sourcePosition;
-    context.chunk.endOfTextFlag = 0;
+    chunk.carrySourcePosition = sourcePosition;
+    chunk.endOfTextFlag = 0;
     if (a < 0) {
-        context.chunk.carryLength = 0;
-        context.positionMap.SetCarry(length, 0);
+        chunk.carryLength = 0;
+        map.SetCarry(length, 0);
         return;
     }
     const std::int32_t carry = length - a - 1;
-    std::memcpy(context.chunk.carryText.data(), buffer + a + 1, carry);
-    context.chunk.carryLength = static_cast<std::int16_t>(carry);
-    context.positionMap.SetCarry(a + 1, carry);
+    std::memcpy(chunk.carryText.data(), buffer + a + 1, carry);
+    chunk.carryLength = static_cast<std::int16_t>(carry);
+    map.SetCarry(a + 1, carry);
     bufferLength = a + 1;
 }
 
 // Appends normalised characters from sourcePosition on; sets endOfTextFlag
 // when the host text is used up.
-void SegmentText(TranslationContext &context, const unsigned char *hostText,
+void SegmentText(ChunkState &chunk, PositionMap &map, const unsigned char *hostText,
                  std::int32_t hostLength, unsigned char *buffer, std::int32_t &bufferLength,
                  std::int32_t &sourcePosition) {
     const std::int32_t n = std::max(hostLength, 0);
@@ -221,7 +221,7 @@ void SegmentText(TranslationContext &context, const unsigned char *hostText,
         p.resize(static_cast<std::size_t>(n) + kWorkCopySpare, kBlank);
     } catch (const std::bad_alloc &) {
         // Without a work copy nothing more can be read: the chunk ends here.
-        context.chunk.endOfTextFlag = 1;
+        chunk.endOfTextFlag = 1;
         return;
     }
     if (n > 0)
@@ -242,7 +242,7 @@ void SegmentText(TranslationContext &context, const unsigned char *hostText,
     std::int32_t k = sourcePosition;
     while (k < n) {
         if (bufferLength >= kChunkLimit) {
-            ForceSentenceCut(context, buffer, bufferLength, k);
+            ForceSentenceCut(chunk, map, buffer, bufferLength, k);
             endOfText = 0;
             break;
         }
@@ -274,7 +274,7 @@ void SegmentText(TranslationContext &context, const unsigned char *hostText,
                 std::int32_t last = k + action.consumed - 1;
                 if (p[last] == kBlank)
                     --last;
-                context.positionMap.SetCharSpan(bufferLength, k, last);
+                map.SetCharSpan(bufferLength, k, last);
             }
             buffer[bufferLength++] = c;
         }
@@ -283,76 +283,88 @@ void SegmentText(TranslationContext &context, const unsigned char *hostText,
         k += action.consumed;
     }
     if (endOfText == 1)
-        context.chunk.endOfTextFlag = 1;
+        chunk.endOfTextFlag = 1;
     sourcePosition = k;
 }
 
 } // namespace
 
-void NextSentence(TranslationContext &context, const unsigned char *hostText,
+void NextSentence(ChunkState &chunk, PositionMap &map, const unsigned char *hostText,
                   std::int32_t hostLength) {
     const std::int32_t n = hostLength;
-    unsigned char *buffer = context.SentenceText();
-    context.chunk.chunkLength = 0;
-    context.chunk.insertedBlanks = 0;
-    context.chunk.leadingBlanks = 0;
-    std::memset(buffer, kBlank, kBlankedBufferPositions);
+    unsigned char *buffer = chunk.sentenceBuffer.get();
+    chunk.chunkLength = 0;
+    chunk.insertedBlanks = 0;
+    chunk.leadingBlanks = 0;
+    // The whole buffer, so that a token read up to its end finds blanks and
+    // never what an earlier chunk left there.
+    std::memset(buffer, kBlank, kSentenceBufferSize);
     std::int32_t bufferLength = 0;
     std::int32_t sourcePosition = 0;
-    if (context.chunk.firstChunkFlag == 1) {
+    if (chunk.firstChunkFlag == 1) {
         while (sourcePosition < n && hostText[sourcePosition] == kBlank)
             ++sourcePosition;
-        context.chunk.leadingBlanks = sourcePosition;
+        chunk.leadingBlanks = sourcePosition;
     } else {
-        bufferLength = std::clamp<std::int32_t>(context.chunk.carryLength, 0, kCarryCapacity);
-        sourcePosition = context.chunk.carrySourcePosition;
-        std::memcpy(buffer, context.chunk.carryText.data(), bufferLength);
-        context.positionMap.MoveCarriedSpans();
+        bufferLength = std::clamp<std::int32_t>(chunk.carryLength, 0, kCarryCapacity);
+        sourcePosition = chunk.carrySourcePosition;
+        std::memcpy(buffer, chunk.carryText.data(), bufferLength);
+        map.MoveCarriedSpans();
         while (sourcePosition < n && hostText[sourcePosition] == kBlank)
             ++sourcePosition;
     }
-    SegmentText(context, hostText, n, buffer, bufferLength, sourcePosition);
+    SegmentText(chunk, map, hostText, n, buffer, bufferLength, sourcePosition);
     while (bufferLength > 0 && buffer[bufferLength - 1] == kBlank)
         --bufferLength;
-    context.chunk.chunkLength = static_cast<std::int16_t>(bufferLength);
+    chunk.chunkLength = static_cast<std::int16_t>(bufferLength);
     // Blanks at the end of the host text, down to position 1; a text of
     // blanks only has them counted once, as leading blanks.
-    const std::int32_t lowest = std::max<std::int32_t>(1, context.chunk.leadingBlanks);
+    const std::int32_t lowest = std::max<std::int32_t>(1, chunk.leadingBlanks);
     std::int32_t trailing = 0;
     for (std::int32_t i = n - 1; i >= lowest && hostText[i] == kBlank; --i)
         ++trailing;
-    context.chunk.trailingBlanks = trailing;
+    chunk.trailingBlanks = trailing;
 }
 
-void CarryUntakenText(TranslationContext &context, std::int32_t position) {
-    const std::int32_t chunk = context.chunk.chunkLength;
+void NextSentence(TranslationContext &context, const unsigned char *hostText,
+                  std::int32_t hostLength) {
+    NextSentence(context.chunk, context.positionMap, hostText, hostLength);
+}
+
+void CarryUntakenText(ChunkState &chunkState, PositionMap &map, const unsigned char *sentenceText,
+                      std::int32_t requestLength, std::int32_t position) {
+    const std::int32_t chunk = chunkState.chunkLength;
     if (position < 0 || position >= chunk)
         return;
-    const bool last = context.chunk.endOfTextFlag != 0;
+    const bool last = chunkState.endOfTextFlag != 0;
     const std::int32_t oldLength0 =
-        last ? 0 : std::clamp<std::int32_t>(context.chunk.carryLength, 0, kCarryCapacity);
+        last ? 0 : std::clamp<std::int32_t>(chunkState.carryLength, 0, kCarryCapacity);
     // Blanks the tokeniser inserted lie before position (the loop hands
     // back the text from a token start on): buffer positions from there on
     // are the map's positions shifted by their count.
-    const std::int32_t shift = std::clamp<std::int32_t>(context.chunk.insertedBlanks, 0, chunk);
+    const std::int32_t shift = std::clamp<std::int32_t>(chunkState.insertedBlanks, 0, chunk);
     // Where the carried text starts in the map: the chunk's own end when
     // the chunk ended the host text, else where the cutter's carry starts.
-    const std::int32_t oldStart = last ? chunk - shift : context.positionMap.CarryStart();
+    const std::int32_t oldStart = last ? chunk - shift : map.CarryStart();
     // The blanks between the chunk's end and the carried text go along, so
     // that the carried characters keep their places in the position map.
     const std::int32_t end = std::clamp<std::int32_t>(oldStart + shift, chunk, kSentenceBufferSize);
     const std::int32_t rest = std::min<std::int32_t>(end - position, kCarryCapacity);
     const std::int32_t oldLength = std::min(oldLength0, kCarryCapacity - rest);
-    unsigned char *carry = context.chunk.carryText.data();
+    unsigned char *carry = chunkState.carryText.data();
     std::memmove(carry + rest, carry, oldLength);
-    std::memcpy(carry, context.SentenceText() + position, rest);
-    context.chunk.carryLength = static_cast<std::int16_t>(rest + oldLength);
-    context.positionMap.SetCarry(std::max<std::int32_t>(0, position - shift), rest + oldLength);
+    std::memcpy(carry, sentenceText + position, rest);
+    chunkState.carryLength = static_cast<std::int16_t>(rest + oldLength);
+    map.SetCarry(std::max<std::int32_t>(0, position - shift), rest + oldLength);
     if (last) {
-        context.chunk.carrySourcePosition =
-            context.request != nullptr ? context.request->length : 0;
-        context.chunk.endOfTextFlag = 0;
+        chunkState.carrySourcePosition = requestLength;
+        chunkState.endOfTextFlag = 0;
     }
+}
+
+void CarryUntakenText(TranslationContext &context, std::int32_t position) {
+    CarryUntakenText(context.chunk, context.positionMap, context.SentenceText(),
+                     context.request != nullptr ? context.request->length : 0, position);
 }
 
 } // namespace erxlat

@@ -18,10 +18,17 @@ inline constexpr int kChunkLimit = 996;
 // and endOfTextFlag.
 void NextSentence(TranslationContext &context, const unsigned char *hostText,
                   std::int32_t hostLength);
+// The same on a chunk state and position map of any engine of the pair.
+void NextSentence(ChunkState &chunk, PositionMap &map, const unsigned char *hostText,
+                  std::int32_t hostLength);
 
 // Hands the chunk's text from position on back to the cutter, in front of
 // any text already carried, so that the next chunk begins with it; a chunk
 // that ended the host text is then no longer the last one.
 void CarryUntakenText(TranslationContext &context, std::int32_t position);
+// The same on a chunk state and position map of any engine of the pair; the
+// request's length is where reading resumes after a chunk that ended the text.
+void CarryUntakenText(ChunkState &chunk, PositionMap &map, const unsigned char *sentenceText,
+                      std::int32_t requestLength, std::int32_t position);
 
 } // namespace erxlat

@@ -19,11 +19,28 @@ inline constexpr int kCodeFeature = 1;
 // Of a phrase: how it competes with a longer phrase ('r': a longer phrase
 // beginning at a later word wins; ';': only after a comma).
 inline constexpr int kCodePhraseRule = 2;
-// Of a verb: 'p' for a plural subject, which decides its default form.
+// Of a verb in the dictionary: '9' for a past form, '8' when it took the
+// English -s; the verb rules write 'p' here for a past group, which makes the
+// default form of its verb the past. Of a noun: 'm' plural (the suffix analysis
+// gives a plural noun 'm'), 's' a noun without a plural ending, 'e' a noun
+// or amount whose number agrees with a numeral.
 inline constexpr int kCodeNumber = 3;
 // Of a noun: 's' for the possessive; of a phrase of class 'p':
-// kRefusedPhraseMark when the phrase gives way to an overlapping one.
+// kRefusedPhraseMark when the phrase gives way to an overlapping one. Of a
+// numeral ('h'): its agreement character, the last character of its integer
+// part ('5' for endings 11 to 14, '%' for a percentage).
 inline constexpr int kCodePossessive = 4;
+// Of a noun: 'v' when a following A, I or i belongs to it (a name such as
+// "vitamin A"); 'm' with class 'n' marks an abbreviation whose period may
+// end a sentence. Read through GetNounCode5.
+inline constexpr int kCodeNounFeature5 = 5;
+// Of an adjective: the degree, 'a' positive, 'c' comparative, 's' superlative.
+inline constexpr int kCodeDegree = 8;
+// Combined homograph codes ('y', 'x', 'z', 'g'; '0' with a sub-letter) hold
+// a second reading's features this many positions further on; position 15
+// is that reading's number ('m' plural).
+inline constexpr int kCodeSecondReading = 12;
+inline constexpr int kCodeSecondNumber = kCodeNumber + kCodeSecondReading;
 // The second class letter: '-' or '/' in compounds, 'N' for a word no stage
 // resolved, the class letter again for punctuation.
 inline constexpr int kCodeSecondClass = 27;

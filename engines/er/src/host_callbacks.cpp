@@ -31,19 +31,7 @@ std::int16_t ReadInt16(const unsigned char *p) {
 int HostLookupWord(TranslationContext &context, int code, const char *word, UnpackedEntry &entry) {
     if (context.queryFlag != 0)
         return 0;
-    unsigned char prefixed[kHostWordLength + 2] = {};
-    const std::size_t n = std::min<std::size_t>(std::strlen(word), kHostWordLength);
-    prefixed[0] = static_cast<unsigned char>(n);
-    std::memcpy(prefixed + 1, word, n);
-    unsigned char record[kHostEntrySize] = {};
-    record[kRecordWord] = kHostWordLength;
-    record[kRecordText] = kItemTextLength;
-    const std::intptr_t answer = Call(context, code, reinterpret_cast<std::intptr_t>(prefixed),
-                                      reinterpret_cast<std::intptr_t>(record));
-    if (answer == 0)
-        return 0;
-    UnpackHostEntry(record, entry);
-    return 1;
+    return HostLookupWord(context.hostCallback, context.request, code, word, entry);
 }
 
 } // namespace
@@ -62,6 +50,25 @@ void UnpackHostEntry(const unsigned char *record, UnpackedEntry &entry) {
     const int textLength = std::min<int>(record[kRecordText], kItemTextLength);
     std::memcpy(entry.text, record + kRecordText + 1, textLength);
     entry.text[textLength] = 0;
+}
+
+int HostLookupWord(HostCallback callback, TranslateRequest *request, int code, const char *word,
+                   UnpackedEntry &entry) {
+    if (callback == nullptr)
+        return 0;
+    unsigned char prefixed[kHostWordLength + 2] = {};
+    const std::size_t n = std::min<std::size_t>(std::strlen(word), kHostWordLength);
+    prefixed[0] = static_cast<unsigned char>(n);
+    std::memcpy(prefixed + 1, word, n);
+    unsigned char record[kHostEntrySize] = {};
+    record[kRecordWord] = kHostWordLength;
+    record[kRecordText] = kItemTextLength;
+    const std::intptr_t answer = callback(request, code, reinterpret_cast<std::intptr_t>(prefixed),
+                                          reinterpret_cast<std::intptr_t>(record));
+    if (answer == 0)
+        return 0;
+    UnpackHostEntry(record, entry);
+    return 1;
 }
 
 void QueryHostOptions(TranslationContext &context) {
@@ -99,8 +106,8 @@ void SendOutputText(TranslationContext &context, const unsigned char *text, std:
         Call(context, CB_OUTPUT_TEXT, reinterpret_cast<std::intptr_t>(text), length);
 }
 
-void SendAlignment(TranslationContext &context, std::int32_t outputOffset) {
-    const PositionMap &map = context.positionMap;
+void SendAlignment(const PositionMap &map, HostCallback callback, TranslateRequest *request,
+                   std::int32_t outputOffset) {
     const std::int32_t count = map.GetPairCount();
     std::vector<AlignmentRecord> records;
     try {
@@ -114,7 +121,12 @@ void SendAlignment(TranslationContext &context, std::int32_t outputOffset) {
                                      pair.targetStart + outputOffset,
                                      pair.targetStart + pair.targetLength - 1 + outputOffset};
     }
-    Call(context, CB_ALIGNMENT, 4 * count, reinterpret_cast<std::intptr_t>(records.data()));
+    if (callback != nullptr)
+        callback(request, CB_ALIGNMENT, 4 * count, reinterpret_cast<std::intptr_t>(records.data()));
+}
+
+void SendAlignment(TranslationContext &context, std::int32_t outputOffset) {
+    SendAlignment(context.positionMap, context.hostCallback, context.request, outputOffset);
 }
 
 } // namespace erxlat

@@ -24,6 +24,14 @@ void SendUnknownDone(TranslationContext &context);
 void SendOutputText(TranslationContext &context, const unsigned char *text, std::int32_t length);
 // Sends the chunk's pairs with the target positions shifted by outputOffset.
 void SendAlignment(TranslationContext &context, std::int32_t outputOffset);
+// The same for any engine of the pair: the map's pairs to the callback.
+void SendAlignment(const PositionMap &map, HostCallback callback, TranslateRequest *request,
+                   std::int32_t outputOffset);
+
+// Sends the word (cut to 40, length-prefixed) with code 0 or 2 and a blank
+// entry record; 1 with the entry unpacked when the host answered non-zero.
+int HostLookupWord(HostCallback callback, TranslateRequest *request, int code, const char *word,
+                   UnpackedEntry &entry);
 
 // Reads the host's 216-byte entry record into an unpacked entry; lengths
 // beyond the record's capacities are cut to them.

@@ -49,7 +49,42 @@ std::int16_t MakePhraseNodeAtDepth(TranslationContext &context, UnpackedPhraseEn
     return 1;
 }
 
+bool IsLatinCapitalAt(const TranslationContext &context, int position) {
+    if (position < 0 || position >= context.chunk.chunkLength)
+        return false;
+    const unsigned char c = context.SentenceText()[position];
+    return c >= 'A' && c <= 'Z';
+}
+
 } // namespace
+
+void ApplyAbbreviationDotRule(TranslationContext &context, UnpackedEntry &entry) {
+    const bool candidate =
+        (entry.code[kCodeClass] == 'n' && entry.code[kCodeNounFeature5] == 'm') ||
+        entry.code[kCodePhraseRule] == '*';
+    const int e = context.lexical.scanPosition;
+    const int length = context.chunk.chunkLength;
+    if (!candidate || e + 1 >= length || context.SentenceText()[e + 1] != '.')
+        return;
+    if (e + 5 < length && IsLatinCapitalAt(context, e + 3)) {
+        int blank = e + 4;
+        while (blank < length && context.SentenceText()[blank] != ' ')
+            ++blank;
+        if (IsLatinCapitalAt(context, blank + 1)) {
+            context.lexical.scanPosition = static_cast<std::int16_t>(e + 2);
+            return;
+        }
+    }
+    if ((e + 2 < length && !IsLatinCapitalAt(context, e + 3)) ||
+        (entry.code[6] == 'p' && entry.code[8] == 'p')) {
+        context.lexical.scanPosition = static_cast<std::int16_t>(e + 2);
+        return;
+    }
+    // The point stays the sentence's own: the translation brings none.
+    char *hash = std::strchr(entry.text, '#');
+    if (hash != nullptr && hash > entry.text && hash[-1] == '.')
+        std::memmove(hash - 1, hash, std::strlen(hash) + 1);
+}
 
 void ResetTokenState(TranslationContext &context) {
     context.lexical.scanPosition = 0;
@@ -75,8 +110,10 @@ void ClearPerTokenState(TranslationContext &context) {
 
 std::int16_t MakeWordNode(TranslationContext &context, UnpackedEntry entry,
                           std::int16_t *itemCount) {
+    ApplyAbbreviationDotRule(context, entry);
     AddWordNode(context, entry, *itemCount);
-    const std::int16_t answer = AnalyzeSuffixedWord(context);
+    const std::int16_t answer = AnalyzeSuffixedWord(context, context.lexical.tokenClassLetter,
+                                                    context.lexical.surfaceText.data());
     if (answer != 0)
         return answer;
     MakeDefaultEntry(context, context.lexical.surfaceText.data());
@@ -87,32 +124,6 @@ std::int16_t MakeWordNode(TranslationContext &context, UnpackedEntry entry,
 std::int16_t MakePhraseNode(TranslationContext &context, UnpackedPhraseEntry phrase,
                             std::int16_t *itemCount) {
     return MakePhraseNodeAtDepth(context, phrase, itemCount, 0);
-}
-
-std::int16_t AcceptPhraseMatch(TranslationContext &context, std::int16_t phraseLength,
-                               UnpackedPhraseEntry &phrase) {
-    const unsigned char *text = context.SentenceText();
-    context.lexical.nextTokenPosition = SkipBlanks(context, context.lexical.scanPosition);
-    const int start = context.lexical.nextTokenPosition;
-    const int end = start + phraseLength;
-    // The phrase must lie inside the chunk and end at a word end.
-    if (phraseLength <= 0 || start >= context.chunk.chunkLength || end > context.chunk.chunkLength)
-        return 0;
-    if (end < context.chunk.chunkLength && text[end] != ' ')
-        return 0;
-    if (context.itemCount >= 2 && phrase.code[kCodeClass] == 'v') {
-        const ersupport::WordNode *previous = context.wordList->Node(context.itemCount - 1);
-        if (previous != nullptr && previous->codeString[kCodeClass] == 't')
-            return 0;
-    }
-    const std::int16_t savedScan = context.lexical.scanPosition;
-    context.lexical.scanPosition = static_cast<std::int16_t>(end);
-    AddMergedWordNode(context, context.lexical.currentEntry, phrase, context.itemCount);
-    if (context.wordList == nullptr || context.wordList->GetCount() < context.itemCount) {
-        context.lexical.scanPosition = savedScan;
-        return 0;
-    }
-    return 1;
 }
 
 } // namespace erxlat

@@ -42,14 +42,6 @@ bool IsSentenceEnd(unsigned char c) {
     return InSet(c, kSentenceEnds) || c == kOutsideMark;
 }
 
-// The partner of an opening quote or bracket; '0' when c has none.
-int GetClosingQuote(unsigned char c) {
-    for (int i = 0; kQuotePairs[i] != 0; ++i)
-        if (kQuotePairs[i] == c)
-            return kQuotePairs[i + 1] != 0 ? kQuotePairs[i + 1] : '0';
-    return '0';
-}
-
 // Upper-cases the first letter of capitalBuffer from capitalIndex on, past
 // quotes, blanks and opening brackets.
 void CapitalizeOutputStart(TranslationContext &context) {
@@ -445,6 +437,13 @@ void AssembleItem(TranslationContext &context, int index) {
 }
 
 } // namespace
+
+int GetClosingQuote(unsigned char c) {
+    for (int i = 0; kQuotePairs[i] != 0; ++i)
+        if (kQuotePairs[i] == c)
+            return kQuotePairs[i + 1] != 0 ? kQuotePairs[i + 1] : '0';
+    return '0';
+}
 
 void ChooseInflections(TranslationContext &context) {
     const int count = std::clamp<int>(context.itemCount, 0, kItemCapacity - 1);

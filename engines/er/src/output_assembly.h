@@ -5,6 +5,9 @@
 
 namespace erxlat {
 
+// The partner of an opening quote or bracket; '0' when c has none.
+int GetClosingQuote(unsigned char c);
+
 // Replaces every form code that cannot be formed by the word class's default.
 void ChooseInflections(TranslationContext &context);
 

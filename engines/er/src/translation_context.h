@@ -17,11 +17,14 @@
 // but the carry passes from one chunk to the next.
 #pragma once
 
+#include "chunk_state.h"
 #include "dict_entry.h"
 #include "erxlat32/erxlat32.h"
 #include "position_map.h"
 #include "sentence_item.h"
+#include "transfer/transfer_state.h"
 #include "wordclass/clause_workspace.h"
+#include "wordclass/verb_group_state.h"
 
 #include "ersupport/word_list.h"
 
@@ -31,41 +34,12 @@
 
 namespace erxlat {
 
-inline constexpr int kSentenceBufferSize = 1025;
-inline constexpr int kBlankedBufferPositions = 1000;
-inline constexpr int kCarryCapacity = 1000;
 inline constexpr int kOutputBlock = 1024;
 inline constexpr int kEndingSize = 8;
 inline constexpr int kTokenTextSize = 41;
 inline constexpr int kLookupTextLength = 255;
 // Nodes one chunk may yield.
 inline constexpr int kMaxChunkWords = 246;
-
-// The chunk cutter's state: the chunk's normalised text and the rest of the
-// host text carried over to the next chunk.
-struct ChunkState {
-    // The chunk's normalised text (kSentenceBufferSize bytes).
-    std::unique_ptr<unsigned char[]> sentenceBuffer;
-    // Characters of the chunk in the buffer, trailing blanks not counted.
-    std::int16_t chunkLength = 0;
-    // Blanks the tokeniser inserted into the chunk to split over-long runs;
-    // the position map still counts the chunk's characters without them.
-    std::int16_t insertedBlanks = 0;
-    // 1 when the chunk reaches the end of the host text, 0 when a rest is
-    // carried to the next chunk.
-    std::int16_t endOfTextFlag = 0;
-    // 1 from the start of a call until the first chunk's output has begun.
-    std::int16_t firstChunkFlag = 0;
-    // Blanks before the chunk's output (the host text's own for the first
-    // chunk, 1 for every later one) and after the last chunk's output. They
-    // count host characters, so they are kept 32-bit.
-    std::int32_t leadingBlanks = 0;
-    std::int32_t trailingBlanks = 0;
-    // The rest of a cut chunk and the host position where reading continues.
-    std::int16_t carryLength = 0;
-    std::int32_t carrySourcePosition = 0;
-    std::array<unsigned char, kCarryCapacity> carryText{};
-};
 
 // The lexical loop's state: the token being worked on, the dictionary
 // answers for it and the marks that become its code characters. The chunk
@@ -93,6 +67,10 @@ struct LexicalState {
     std::int32_t phraseOverlapFlag = 0;
     UnpackedEntry currentEntry{};
     UnpackedPhraseEntry currentPhrase{};
+    // The two parts of a compound joined into one node: the first part's
+    // entry and the entry of the part written with a leading hyphen.
+    UnpackedEntry firstPartEntry{};
+    UnpackedEntry secondPartEntry{};
     // The token's class letter and its marks.
     char tokenClassLetter = ' ';
     char caseMark = ' ';
@@ -168,6 +146,10 @@ struct TranslationContext {
     OutputState output;
     // Working state of the word-class rules and the clause stage.
     ClauseWorkspace clause;
+    // What the clause transfer keeps while it renders one clause.
+    ClauseTransferState transfer;
+    // The verb groups and infinitives of the word-class rules.
+    VerbGroupState verbGroup;
 
     unsigned char *SentenceText() { return chunk.sentenceBuffer.get(); }
     const unsigned char *SentenceText() const { return chunk.sentenceBuffer.get(); }

@@ -257,6 +257,8 @@ int InflectVerb(TranslationContext &context, WordFormRequest &form) {
     return kWritten;
 }
 
+} // namespace
+
 // The ending (at most 7 characters, NUL-terminated) of the form in the
 // paradigm: empty when either is not positive, "&" when the form does not exist.
 void InflectWordForHandle(char *out, std::int16_t paradigm, std::int16_t form,
@@ -271,8 +273,6 @@ void InflectWordForHandle(char *out, std::int16_t paradigm, std::int16_t form,
     std::memcpy(out, buffer + 1, length);
     out[length] = 0;
 }
-
-} // namespace
 
 void InflectWord(TranslationContext &context, char *out, std::int16_t paradigm, std::int16_t form) {
     InflectWordForHandle(out, paradigm, form, context.dictionaryHandle);

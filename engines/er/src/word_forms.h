@@ -13,6 +13,11 @@ namespace erxlat {
 inline constexpr int kWordFormLength = 86;
 
 void InflectWord(TranslationContext &context, char *out, std::int16_t paradigm, std::int16_t form);
+// The same on a dictionary handle: the ending (at most 7 characters) of the
+// form, empty when paradigm or form is not positive, "&" when the paradigm
+// lacks the form.
+void InflectWordForHandle(char *out, std::int16_t paradigm, std::int16_t form,
+                          std::intptr_t dictionaryHandle);
 
 // Writes the word form (at most 86 characters) into out, which may be the
 // stem's buffer; out holds kWordFormLength + 1 bytes.

@@ -273,18 +273,21 @@ TEST_F(Walk, ClassRepairsAndWalkRules) {
         {"if-clause infinitive is finite",
          {{Code("c"), RU("если#")}, {Code("m"), RU("он#")}, {Code("i"), RU("идти#")}},
          3,
-         Code("v0000mri"),
+         // The verb handler commits its group code, which carries the
+         // repaired class and features (positions 5-7 of the verb at 12-14).
+         Code("v", {{12, 'm'}, {13, 'r'}, {14, 'i'}}),
          RU("идти#")},
         {"infinitive outside an if-clause",
          {{Code("c"), RU("и#")}, {Code("m"), RU("он#")}, {Code("i"), RU("идти#")}},
          3,
-         Code("i"),
+         Code("v"),
          RU("идти#")},
-        {"z of kind 6", {{Code("n"), "a#"}, {Code("z6"), "b#"}}, 2, Code("v6"), "b#"},
+        {"z of kind 6", {{Code("n"), "a#"}, {Code("z6"), "b#"}}, 2, Code("v"), "b#"},
         {"z with g at 12",
          {{Code("z", {{12, 'g'}}), "a#"}, {Code("n"), "b#"}},
          1,
-         Code("v009", {{12, 'g'}}),
+         // Kind 9 as the non-finite verb path reads it: plural group, 9 at 10.
+         Code("v00p", {{10, '9'}, {19, 'g'}}),
          "a#"},
         {"z with g before a preposition",
          {{Code("z", {{12, 'g'}}), "a#"}, {Code("p"), "b#"}},
@@ -395,7 +398,8 @@ TEST_F(Walk, StaleItemsPastTheChunkAreNotRead) {
     Set(3, Code("."), ".#", {{kFixedTextParadigm, 0}});
     Chunk(3);
     AnalyzeSentence(*context);
-    EXPECT_EQ(CodeOf(2).substr(0, 15), std::string("v00\xE9ma00t00t000"));
+    // The verb handler then commits the recoded item's features in its group code.
+    EXPECT_EQ(CodeOf(2).substr(10, 12), std::string("\xE9ma00t00t000"));
     EXPECT_EQ(TextOf(2), RU("идти#"));
 }
 

@@ -30,6 +30,10 @@ bool CPropertyPage::CreatePage(QWidget *host, CPropertySheet *sheet) {
     if (!BuildControls(host)) {
         return false;
     }
+    // A page made after the sheet is shown needs its controls shown too.
+    for (QWidget *control : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        control->show();
+    }
     host->setMinimumSize(DialogUnitsX(GetTemplate().width), DialogUnitsY(GetTemplate().height));
     OnInitDialog();
     return true;

@@ -4,6 +4,7 @@
 #include "tvdata/dictionary.h"
 #include "tvdata/er_tables.h"
 #include "tvdata/flex.h"
+#include "tvdata/re_tables.h"
 #include "tvdata/source_text.h"
 
 #include <cstdio>
@@ -46,12 +47,32 @@ constexpr Command kCommands[] = {
      tvdata::BuildErPrefixFromText, nullptr},
     {"er-grammar", "SOURCE OUTPUT  build the English-Russian grammar networks",
      tvdata::BuildErGrammarFromText, nullptr},
+    {"re-prefix", "SOURCE OUTPUT  build the Russian-English prefix table",
+     tvdata::BuildRePrefixFromText, nullptr},
+    {"re-tree", "SOURCE OUTPUT  build the Russian-English ending tree", tvdata::BuildReTreeFromText,
+     nullptr},
+    {"re-lexadj", "SOURCE OUTPUT  build the Russian-English adjective network",
+     tvdata::BuildReLexAdjFromText, nullptr},
+    {"re-lexverb", "SOURCE OUTPUT  build the Russian-English verb network",
+     tvdata::BuildReLexVerbFromText, nullptr},
+    {"re-grammar", "SOURCE OUTPUT  build the English clause network (grammar.re)",
+     tvdata::BuildReGrammarFromText, nullptr},
     {"dump-dict", "FILE  print a dictionary as its source", nullptr, tvdata::DumpDictionary},
     {"dump-flex", "FILE  print an inflection table as its source", nullptr, tvdata::DumpFlex},
     {"dump-er-prefix", "FILE  print an English-Russian prefix table as its source", nullptr,
      tvdata::DumpErPrefix},
     {"dump-er-grammar", "FILE  print the English-Russian grammar networks as their source", nullptr,
      tvdata::DumpErGrammar},
+    {"dump-re-prefix", "FILE  print a Russian-English prefix table as its source", nullptr,
+     tvdata::DumpRePrefix},
+    {"dump-re-tree", "FILE  print a Russian-English ending tree as its endings", nullptr,
+     tvdata::DumpReTree},
+    {"dump-re-lexadj", "FILE  print the adjective network as its source", nullptr,
+     tvdata::DumpReLexAdj},
+    {"dump-re-lexverb", "FILE  print the verb network as its source", nullptr,
+     tvdata::DumpReLexVerb},
+    {"dump-re-grammar", "FILE  print the English clause network as its source", nullptr,
+     tvdata::DumpReGrammar},
 };
 
 int Usage() {

@@ -1,5 +1,9 @@
 #include "ptralvex/globals.h"
 
+#include "ptralvex/about_dlg.h"
+#include "ptralvex/document_files.h"
+#include "ptralvex/options_dlg.h"
+
 #include "platform/ui/resources.h"
 
 #include <array>
@@ -69,6 +73,9 @@ void InstallResources() {
     for (const ResourceString &entry : kResourceStrings)
         platform::ui::SetResourceString(entry.id, std::u16string(entry.text));
     platform::ui::SetResourceIcon(kResourceMain, kMainIcon);
+    InstallDocumentStrings();
+    InstallOptionsStrings();
+    InstallAboutStrings();
 }
 
 } // namespace ptralvex

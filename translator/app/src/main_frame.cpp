@@ -1,6 +1,8 @@
 #include "ptralvex/main_frame.h"
 
+#include "ptralvex/about_dlg.h"
 #include "ptralvex/globals.h"
+#include "ptralvex/options_dlg.h"
 #include "ptralvex/tralvex_doc.h"
 #include "ptralvex/tralvex_view.h"
 
@@ -108,6 +110,8 @@ CMainFrame::CMainFrame() {
     g_nLogPixelsY = ScreenLogPixelsY();
     g_strFontName = translator::ReadProfileString(translator::kFontName);
     g_nFontSize = static_cast<int>(translator::ReadProfileInt(translator::kFontSize));
+    MapCommand(kIdOptions, [this] { OnOptions(); });
+    MapCommand(kIdSystemInfo, [this] { OnSystemInfo(); });
     SetMessageHandler(kWmHelp, [this](WParam, LParam) -> LResult { return OnHelpInfo() ? 1 : 0; });
 }
 
@@ -199,6 +203,16 @@ void CMainFrame::ApplyFonts() {
         m_pTargetView->SetFont(*m_hTargetFont, false);
     translator::WriteProfileString(translator::kFontName, g_strFontName);
     translator::WriteProfileInt(translator::kFontSize, static_cast<std::uint32_t>(g_nFontSize));
+}
+
+void CMainFrame::OnOptions() {
+    COptionsDlg sheet;
+    if (sheet.DoModal() == static_cast<int>(kIdDialogOk))
+        ApplyFonts();
+}
+
+void CMainFrame::OnSystemInfo() {
+    AfxMessageBox(SystemInformationText(), platform::MB_OK);
 }
 
 bool CMainFrame::OnCommand(WParam wParam, LParam lParam) {

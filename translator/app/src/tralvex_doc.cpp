@@ -56,14 +56,9 @@ CTralvexDoc::CTralvexDoc() {
     MapUpdateRange(kIdFirstDirection, kIdLastDirection,
                    [this](CCmdUI *ui) { OnUpdateDirectionCommand(ui); });
 
-    // Opening and saving files are not part of this build: the commands stay disabled, and
-    // reached by their accelerators they only beep (the framework's own Open would otherwise
-    // run behind the document).
-    constexpr unsigned kFileCommands[] = {kIdFileOpen, kIdSaveSource, kIdSaveTarget};
-    for (const unsigned id : kFileCommands) {
-        MapCommand(id, [] { ExclamationBeep(); });
-        MapUpdate(id, [](CCmdUI *ui) { ui->Enable(false); });
-    }
+    MapCommand(kIdFileOpen, [this] { OnFileOpen(); });
+    MapCommand(kIdSaveSource, [this] { OnSaveSource(); });
+    MapCommand(kIdSaveTarget, [this] { OnSaveTarget(); });
 }
 
 CTralvexDoc::~CTralvexDoc() {
@@ -126,10 +121,6 @@ bool CTralvexDoc::PromptSavePane(int pane) {
     if (answer == platform::IDYES)
         return SavePane(pane, false);
     return true;
-}
-
-bool CTralvexDoc::SavePane(int, bool) {
-    return false;
 }
 
 bool CTralvexDoc::SaveModified() {

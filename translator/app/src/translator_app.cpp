@@ -1,5 +1,6 @@
 #include "ptralvex/translator_app.h"
 
+#include "ptralvex/about_dlg.h"
 #include "ptralvex/globals.h"
 #include "ptralvex/main_frame.h"
 #include "ptralvex/tralvex_doc.h"
@@ -95,6 +96,12 @@ CTranslatorApp::CTranslatorApp() : CWinApp(std::u16string(translator::kApplicati
     // The framework's own profile values (the recent files) are read by the same rule as the
     // program's.
     SetProfileStore(&TranslatorProfile());
+    MapCommand(kIdAppAbout, [this] { OnAppAbout(); });
+}
+
+void CTranslatorApp::OnAppAbout() {
+    CAboutDlg about;
+    about.DoModal();
 }
 
 CTranslatorApp::~CTranslatorApp() {

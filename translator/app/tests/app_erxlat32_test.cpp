@@ -97,7 +97,7 @@ TEST_F(AppErxlatTest, TypedTextIsTranslatedIntoTheLowerPane) {
     auto &frame = *static_cast<CMainFrame *>(app->GetDocTemplate()->GetFrame());
     EXPECT_TRUE(sink.Messages().empty()) << "the template's user dictionary opened";
     EXPECT_EQ(frame.m_hTemplateBox->GetWindowText(), u"General");
-    frame.m_pSourceView->SetWindowText(u"The cat\r\nThe dog");
+    frame.m_pSourceView->SetWindowText(u"The cat\r\nMy dog");
     frame.m_pDocument->OnTranslate();
     const std::u16string translation = frame.m_pTargetView->GetWindowText();
     EXPECT_FALSE(translation.empty());

@@ -11,6 +11,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/doc_template.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_messages.h"
 #include "translator/messages.h"
@@ -283,10 +284,13 @@ TEST_F(AppTest, ClosingAsksOnlyAboutModifiedPanesAndCancelStops) {
     sink.QueueAnswer(platform::IDCANCEL);
     EXPECT_FALSE(Doc().SaveModified());
     EXPECT_EQ(sink.Messages().size(), 1u) << "the translation pane is not asked";
-    // Yes cannot save in this build; it keeps the text like Cancel does.
+    // Yes opens the save dialog of a pane without a file; cancelling it keeps the text like
+    // Cancel does.
     sink.Clear();
     sink.QueueAnswer(platform::IDYES);
+    CFileDialog::SetChooser([](const FileDialogRequest &) { return std::nullopt; });
     EXPECT_FALSE(Doc().SaveModified());
+    CFileDialog::SetChooser(nullptr);
     EXPECT_EQ(Source().GetWindowText(), u"y");
 
     sink.Clear();

@@ -17,9 +17,6 @@ void CommitUnchanged(TranslationContext &context, int i) {
 
 } // namespace
 
-void HandleVerbItem(TranslationContext &context, std::int16_t &i, std::int16_t &, int) {
-    CommitUnchanged(context, i);
-}
 void HandleClassXYZ(TranslationContext &context, std::int16_t &, int i, int) {
     CommitUnchanged(context, i);
 }
@@ -58,9 +55,6 @@ void HandleNounClass7(TranslationContext &context, std::int16_t &i) {
     CommitUnchanged(context, i);
 }
 void HandleNounItem(TranslationContext &context, int i, int) {
-    CommitUnchanged(context, i);
-}
-void HandleParticleItem(TranslationContext &context, std::int16_t &i, std::int16_t &) {
     CommitUnchanged(context, i);
 }
 void HandleClassF(TranslationContext &, int) {}

@@ -178,7 +178,8 @@ void ApplyLoneReadingRule(WordNodeBase &node, const MarkerSet &markers) {
         return;
     }
     ReadingVariant *first = FirstVariant(node, 0);
-    if (first == nullptr || std::strcmp(first->text.data(), node.englishForm.data()) == 0) {
+    if (first == nullptr || (markers.spareEnglishForm &&
+                             std::strcmp(first->text.data(), node.englishForm.data()) == 0)) {
         return;
     }
     if (IsIn(first->text[0], markers.loneReadingMarkers)) {
@@ -216,7 +217,7 @@ std::int16_t KeepReadingsWithForm(WordNodeBase &node, std::int16_t form, const M
 }
 
 std::int16_t KeepReadingsOfClass(WordNodeBase &node, const char *set, const MarkerSet &markers) {
-    if (node.GetCount() == 1) {
+    if (markers.spareEnglishForm && node.GetCount() == 1) {
         const ReadingVariant *first = FirstVariant(node, 0);
         if (first != nullptr && std::strcmp(first->text.data(), node.englishForm.data()) == 0) {
             return 0;

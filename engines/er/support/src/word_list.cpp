@@ -166,6 +166,7 @@ void WordNode::CopyFrom(const WordNode &other) {
     endPosition = other.endPosition;
     positionHandle = other.positionHandle;
     phraseFlag = other.phraseFlag;
+    wordKind = other.wordKind;
     tokenText.fill('\0');
     tokenClassRaw = ' ';
 }

@@ -33,6 +33,9 @@ public:
     void ApplyFonts();
     // The help message (F1): opens the application's help file.
     bool OnHelpInfo();
+    // Options (the fonts and the launcher) and System Information.
+    void OnOptions();
+    void OnSystemInfo();
 
     void ClearTemplateBox();
     void AddTemplateName(const std::u16string &text);

@@ -39,9 +39,18 @@ public:
     int IsModified(int pane) const;
     void SetModified(int pane, int value);
     bool PromptSavePane(int pane);
-    // Writing a pane to a file is not available in this build: nothing is written and the
-    // caller is told so, so that the text stays where it is.
-    bool SavePane(int pane, bool forceDialog);
+    // Writes one pane to its file, asking for the name first when ask is set or the pane has
+    // no file of a kind that can be saved.
+    bool SavePane(int pane, bool ask);
+    // Document files: Open, the framework's open (recent files, the command line), the save
+    // commands and their file dialogs.
+    void OnFileOpen();
+    bool OnOpenDocument(const std::u16string &path) override;
+    bool LoadDocument(const std::u16string &name);
+    void OnSaveSource();
+    void OnSaveTarget();
+    bool AskOpenPath(std::u16string &name, std::int32_t &index);
+    bool AskSavePath(int pane, std::u16string &name, std::int32_t &index);
     void SetViews(CTralvexView *source, CTralvexView *target);
 
     // Translation commands.

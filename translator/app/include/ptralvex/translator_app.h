@@ -37,6 +37,7 @@ public:
 
     bool InitInstance() override;
     int ExitInstance() override;
+    void OnAppAbout();
 
 protected:
     // Binds the entries of the VOCAB32 library the program is linked with; tests bind another

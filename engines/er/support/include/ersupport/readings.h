@@ -24,10 +24,17 @@ struct MarkerSet {
     // reading whose first variant's text differs from the English form and
     // begins with one of them, that letter is removed.
     const char *loneReadingMarkers;
+    // Whether the lone-reading rule, and a class filter on a node of one
+    // reading, spare a reading whose text is the node's English form.
+    bool spareEnglishForm = true;
 };
 
 // The English-Russian engine's markers.
-inline constexpr MarkerSet kErMarkerSet{"xmhdiwzvrps", "mhdiwzvrps"};
+inline constexpr MarkerSet kErMarkerSet{"xmhdiwzvrps", "mhdiwzvrps", true};
+// The Russian-English engine's markers (code page 866 "$?*!ч~%твпгим=<"); a
+// lone marker goes whatever the reading's text.
+inline constexpr MarkerSet kReMarkerSet{"$?*!\xE7~%\xE2\xA2\xAF\xA3\xA8\xAC=<",
+                                        "$?*!\xE7~%\xE2\xA2\xAF\xA3\xA8\xAC=<", false};
 
 // The lone-reading rule on its own.
 void ApplyLoneReadingRule(WordNodeBase &node, const MarkerSet &markers);

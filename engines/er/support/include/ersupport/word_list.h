@@ -100,6 +100,8 @@ public:
     std::int16_t endPosition = 0;
     std::array<char, kWordTextLength + 1> tokenText{};
     std::int32_t positionHandle = -1;
+    // The word kind the Russian-English base-form service fills; 0 elsewhere.
+    std::int16_t wordKind = 0;
 };
 
 // The word list of one chunk, addressed by 1-based word numbers.

@@ -1,0 +1,69 @@
+#include "transfer/agreement.h"
+
+#include "transfer/group_access.h"
+#include "translation_context.h"
+#include "wordclass/clause_workspace.h"
+
+namespace erxlat {
+
+void SetDefaultSubjectAgreement(TranslationContext &context) {
+    ClauseTransferState &t = context.transfer;
+    t.subjectNumber = 'e';
+    t.subjectPerson = '3';
+    t.subjectGender = 'm';
+    t.subjectGenderCode = '1';
+    t.subjectFormCode = 1;
+    t.subjectKind = 'n';
+}
+
+void GetGroupGenderNumber(TranslationContext &context, int group, char &gender, char &numberLetter,
+                          std::int16_t &index) {
+    const int item = GroupItem(context, group);
+    numberLetter = static_cast<char>(CodeAt(context, item, 9));
+    gender = static_cast<char>(CodeAt(context, item, 10));
+    index = numberLetter == '0' ? 7 : 1;
+}
+
+void FindAgreementNoun(TranslationContext &context, int startGroup, int item, int group,
+                       std::int16_t &foundGroup, char &gender, std::int16_t &index,
+                       char &numberLetter) {
+    gender = '0';
+    if (CodeAt(context, item, 9) != ' ') {
+        GetGroupGenderNumber(context, group, gender, numberLetter, index);
+        return;
+    }
+    gender = '1';
+    numberLetter = 'm';
+    index = 1;
+    SetCodeAt(context, item, 9, 'm');
+    SetCodeAt(context, item, 10, '1');
+    SetCodeAt(context, item, 5, '0');
+    SetCodeAt(context, item, 6, '0');
+    int found = startGroup - 1;
+    foundGroup = static_cast<std::int16_t>(found);
+    if (found < 1)
+        return;
+    if (CodeAt(context, GroupItem(context, found), 0) == ',')
+        found = startGroup - 2;
+    if (CodeAt(context, GroupItem(context, found), 0) == 'd') {
+        --found;
+        if (CodeAt(context, GroupItem(context, found), 0) == 'p')
+            --found;
+    }
+    foundGroup = static_cast<std::int16_t>(found);
+    if (found < 1)
+        return;
+    const int s = GroupItem(context, found);
+    const unsigned char cls = CodeAt(context, s, 0);
+    if (cls != 'n' && cls != 'm')
+        return;
+    GetGroupGenderNumber(context, found, gender, numberLetter, index);
+    for (int p : {9, 10, 5, 6})
+        SetCodeAt(context, item, p, CodeAt(context, s, p));
+    const unsigned char s3 = CodeAt(context, s, 3);
+    const unsigned char s9 = CodeAt(context, s, 9);
+    if ((s3 == 'm' && s9 != '0') || (s3 == 'e' && s9 == '0'))
+        SetCodeAt(context, item, 8, 's');
+}
+
+} // namespace erxlat

@@ -1,0 +1,177 @@
+#include "transfer/pronoun_group.h"
+
+#include "transfer/first_half.h"
+#include "transfer/group_access.h"
+#include "transfer/noun_group.h"
+#include "transfer/oem_text.h"
+#include "translation_context.h"
+#include "wordclass/clause_workspace.h"
+#include "wordclass/text_operations.h"
+
+#include "ersupport/strings.h"
+
+#include <cstring>
+
+namespace erxlat {
+
+namespace {
+
+// Prepositions that take their "о" form before paradigm 257; "о" itself
+// becomes "обо".
+constexpr OemText kOPrepositions[] = {Ru("к"),   Ru("с"),     Ru("в"),  Ru("о"),
+                                      Ru("над"), Ru("перед"), Ru("под")};
+
+bool Is(const TranslationContext &c, int item, unsigned char cls) {
+    return CodeAt(c, item, 0) == cls;
+}
+
+} // namespace
+
+std::int16_t TransferPronounGroup(TranslationContext &context, int group, int caseNo, int endItem,
+                                  int stopGroup, char *verbCode, char *prepText, int noCaseChange) {
+    std::int16_t g = static_cast<std::int16_t>(group);
+    const int h = GroupItem(context, group);
+    SentenceItem *head = group >= 1 ? WritableItem(context, h) : nullptr;
+    if (head == nullptr)
+        return g;
+    TranslationContext &c = context;
+    char cls = head->code[10] == '0' ? '1' : head->code[10];
+    if (noCaseChange == 0 && head->code[5] == 'o' && caseNo == 0)
+        caseNo = 3;
+    const int base = head->code[9] == '0' ? 7 : 1;
+    const int p0 = head->paradigms[0];
+    int b = base + caseNo;
+    if (p0 != kFixedTextParadigm) {
+        head->forms[0] = static_cast<std::int16_t>(head->forms[0] + caseNo);
+        if (p0 >= 300 && caseNo > 3 && (head->code[9] == 'm' || head->code[9] == '0')) {
+            ++b;
+            ++head->forms[0];
+        }
+    }
+    const bool prepositionBefore = h > 1 && Is(c, h - 1, 'p');
+    if ((p0 == 194 || p0 == 196 || p0 == 251) && caseNo > 0 && caseNo != 5 &&
+        (head->text[0] == '#' || head->text[0] == '&' || std::strcmp(head->text, "@#") == 0)) {
+        const char *before = TextOf(c, h - 1);
+        const bool realPreposition =
+            prepositionBefore && std::strcmp(before, "@#") != 0 && std::strcmp(before, "#") != 0;
+        if (realPreposition || (prepText != nullptr && prepText[0] != 0)) {
+            const char *rest = head->text[0] == '@' ? head->text + 1 : head->text;
+            char text[kItemTextLength + 1];
+            ersupport::ConcatStrings(Ru("н").data(), rest, text, kItemTextLength);
+            ersupport::CopyString(text, head->text, kItemTextLength);
+        }
+    }
+    if (p0 == 356 && Is(c, h + 1, 'e')) {
+        SetItemTranslation(c, h, kFixedTextParadigm, 0, "@");
+        SetCodeAt(c, h, 6, 'm');
+    }
+    if (CodeAt(c, h, 6) == 'p') {
+        char prep[kPrepTextLength + 1] = {};
+        if (prepText != nullptr && prepText[0] != 0) {
+            ersupport::CopyString(prepText, prep, kPrepTextLength);
+        } else if (prepositionBefore) {
+            const char *before = TextOf(c, h - 1);
+            const int n = static_cast<int>(std::strlen(before));
+            ersupport::CopySubstring(before, 0, static_cast<std::int16_t>(n - 1), prep,
+                                     kPrepTextLength);
+        }
+        if (p0 == 257 && caseNo != 1 && caseNo != 3) {
+            for (std::size_t k = 0; k < std::size(kOPrepositions); ++k) {
+                if (std::strcmp(prep, kOPrepositions[k].data()) != 0)
+                    continue;
+                if (k == 3)
+                    ersupport::CopyString(Ru("обо").data(), prep, kPrepTextLength);
+                else
+                    ersupport::ConcatStrings(prep, Ru("о").data(), prep, kPrepTextLength);
+                break;
+            }
+        }
+        if (prep[0] != 0) {
+            if (prepositionBefore) {
+                if (SentenceItem *p = WritableItem(c, h - 1))
+                    ersupport::ConcatStrings(prep, "#", p->text, kItemTextLength);
+            } else if (prepText != nullptr) {
+                ersupport::CopyString(prep, prepText, kPrepTextLength);
+            }
+        }
+        const int d = GroupItem(c, group + 1);
+        if (Is(c, d, 'd') && CodeAt(c, d, 1) == 'a') {
+            if (SentenceItem *after = WritableItem(c, h + 1)) {
+                int form = caseNo + 20 + (caseNo > 2 ? 1 : 0);
+                if (CodeAt(c, d, 3) == 'e')
+                    form = caseNo + 1;
+                else if (CodeAt(c, h, 3) == 'e')
+                    form = caseNo + 14;
+                after->forms[0] = static_cast<std::int16_t>(form);
+            }
+            ++g;
+        }
+        return g;
+    }
+    int f = h + 1;
+    if (f <= endItem) {
+        if (CodeAt(c, h + 1, 1) == '1' && Is(c, h + 2, 'e'))
+            f = h + 2;
+        auto heads = [&](int item) { return item == GroupItem(c, g + 1); };
+        if (Is(c, f, 'f') && heads(f)) {
+            ++f;
+            ++g;
+        }
+        if (Is(c, f, ',')) {
+            ++f;
+            ++g;
+        }
+        if (Is(c, f, 'd') && CodeAt(c, f, 3) != 'l' && heads(f)) {
+            ++f;
+            ++g;
+        }
+        if (Is(c, f, '0') && CodeAt(c, f, 1) == RuChar("и") && heads(f)) {
+            SelectVariantsByParadigm(c, f, 31000, 32001, ' ');
+            SetCodeAt(c, f, 0, 'd');
+            ++f;
+            ++g;
+        }
+        const unsigned char fc = CodeAt(c, f, 0);
+        if (fc == 'e' && CodeAt(c, f, 1) != 'o') {
+            if (InSet(CodeAt(c, f, 15), "0rpxu")) {
+                ResolveGroupMarkers(c, f, '1');
+                InflectModifier(c, g, f, cls, b, caseNo);
+                const bool adjectiveAfter = CodeAt(c, f, 17) != '0' && Is(c, f + 1, 'a') &&
+                                            g < GroupCount(c) && !Is(c, GroupItem(c, g + 1), 'n');
+                if (adjectiveAfter || g == GroupCount(c)) {
+                    ++g;
+                    if (SentenceItem *y = WritableItem(c, f + 1))
+                        for (int k = 0; k < kItemPairs && y->paradigms[k] != 0; ++k)
+                            if (y->paradigms[k] != kFixedTextParadigm)
+                                y->forms[k] =
+                                    MapFormCodeByAgreement(c, y->forms[k], cls, base + 4, 4);
+                }
+            } else {
+                ParticipleToRelativeClause(c, g, f, cls, base);
+            }
+        } else if (fc == 'g' && CodeAt(c, f, 1) != 'g') {
+            InflectModifier(c, g, f, cls, b, 4);
+        } else if (fc == 'a') {
+            if (g == stopGroup && static_cast<unsigned char>(verbCode[15]) == 'b')
+                return g;
+            if (Is(c, f + 1, ',') || CodeAt(c, f, 7) != '0' || CodeAt(c, f, 5) == 'v' ||
+                InSet(CodeAt(c, f, 8), "cs")) {
+                if (CodeAt(c, f, 8) == 'c' && Is(c, f + 1, 'p') && CodeAt(c, f + 1, 4) == '8') {
+                    if (SentenceItem *it = WritableItem(c, f))
+                        it->forms[0] = 30;
+                } else if (InSet(CodeAt(c, f + 1, 0), "pi")) {
+                    InflectModifier(c, g, f, cls, b, caseNo);
+                }
+            } else if (g + 1 < GroupCount(c) && Is(c, GroupItem(c, g + 1), 'a') &&
+                       !Is(c, GroupItem(c, g + 2), '0')) {
+                FilterGroupsByMarker(c, 0, 'w', f);
+                InflectModifier(c, g, f, cls, b, caseNo);
+            }
+        }
+    }
+    if (group - 1 > 0)
+        ApplyPrepositionEuphony(c, group - 1);
+    return g;
+}
+
+} // namespace erxlat

@@ -1,0 +1,538 @@
+// The handler of verb items (classes 'i' and 'v'): a chain of fixed rules
+// for verbs that are nouns, question inversion, tag questions and a few set
+// constructions, then the walk of the verb-group network and the commit of
+// the group code on the head item.
+#include "wordclass/handlers.h"
+
+#include "data_files.h"
+#include "wordclass/item_tests.h"
+#include "wordclass/verb_group.h"
+#include "wordclass/verb_rule_items.h"
+
+#include "platform/oem_literal.h"
+
+#include <cstring>
+
+namespace erxlat {
+
+namespace {
+
+using verbrules::Items;
+
+constexpr unsigned char kHaveMark = 0xA8;
+constexpr unsigned char kOutside = 0xE9;
+constexpr unsigned char kHeldQ = 0xED;
+
+constexpr auto kWish = platform::oem866("желани");
+constexpr auto kEnergy = platform::oem866("энерги");
+constexpr auto kMama = platform::oem866("ма");
+constexpr auto kIsntIt = platform::oem866("не так ли");
+constexpr auto kOnOwn = platform::oem866("самостоятельно");
+constexpr auto kWouldLike = platform::oem866("хо&бы");
+constexpr auto kNotWouldLike = platform::oem866("не хо&бы");
+constexpr auto kUsedTo = platform::oem866("привык");
+constexpr auto kIf = platform::oem866("если");
+constexpr auto kSoMuch = platform::oem866("настолько");
+constexpr auto kALittle = platform::oem866("немного");
+constexpr auto kRestrain = platform::oem866("сдерж");
+constexpr auto kNot = platform::oem866("не");
+constexpr auto kPlease = platform::oem866("пожалуйста");
+constexpr auto kAndYet = platform::oem866("и при этом#");
+constexpr auto kNotHash = platform::oem866("не#");
+constexpr auto kNotBlank = platform::oem866("не ");
+constexpr auto kReally = platform::oem866("разве ");
+constexpr auto kIndeed = platform::oem866("действительно ли ");
+constexpr auto kNotOnly = platform::oem866("мало того, что");
+constexpr auto kIfOnly = platform::oem866("если бы ");
+
+constexpr char kNounWish[] = "n00ce010o";
+constexpr char kNounMama[] = {'n', '0', '0', 'c', 'e', static_cast<char>(0xA1), 't', '0', 'o', 0};
+constexpr char kWouldLikeCode[] = {'v', '0', '0', '9', 'm', 'a', static_cast<char>(0xE6),
+                                   '0', 't', '0', '0', 't', '0', '0',
+                                   '0', 0};
+constexpr char kVerbAfterVerb[] = {'v',
+                                   '0',
+                                   '0',
+                                   static_cast<char>(0xE9),
+                                   'm',
+                                   'a',
+                                   static_cast<char>(0xE6),
+                                   '0',
+                                   't',
+                                   '0',
+                                   '0',
+                                   't',
+                                   '0',
+                                   '0',
+                                   '0',
+                                   0};
+constexpr char kUsedToCode[] = "v009g000300t000";
+
+struct SavedVerb {
+    char code[kCodeLength + 1];
+    char text[kItemTextLength + 1];
+    std::int16_t paradigms[kItemPairs];
+    std::int16_t forms[kItemPairs];
+};
+
+class VerbItemRules : Items {
+public:
+    VerbItemRules(TranslationContext &c, int clauseStart)
+        : Items(c), state(c.verbGroup), a(clauseStart), item(state.walkCursor) {}
+
+    void Run() {
+        const int c = item;
+        if (NounRules(c) || Inversion(c) || SetOffByCommas(c))
+            return;
+        if (!AtIn(c, 1, "123456")) {
+            if (At(c, 1) == '0')
+                NonFinite(c);
+            return;
+        }
+        if (TagQuestion(c))
+            return;
+        SetConstructions(c);
+    }
+
+private:
+    char *G() { return state.groupCode.data(); }
+    void CommitOwn(int k) { CommitItem(context, ReadItem(context, k).code, k, k); }
+    void ClearGroupCode() {
+        std::memset(G(), '0', kCodeLength);
+        G()[kCodeLength] = 0;
+        G()[0] = 'v';
+    }
+
+    bool NounRules(int c) {
+        if (((At(c, 1) == '2' && At(c, 3) == '6') || At(c, 8) == 'g') &&
+            (IsDeterminerOrPossessive(context, c - 1) != 0 || At(c - 1, 0) == 't')) {
+            const bool wish = At(c, 3) == '6';
+            Template(c, kNounWish);
+            if (wish)
+                Word(c, kWish.data(), 2, 1);
+            else
+                Word(c, kEnergy.data(), 9, 1);
+            CommitOwn(c);
+            return true;
+        }
+        const bool afterDeterminer =
+            c >= 2 && (AtIn(c - 1, 0, "tp") || At(c - 1, 1) == 'l' ||
+                       (At(c - 1, 0) == 's' && At(c - 1, 3) != 'm') || At(c - 1, 6) == 't');
+        if (At(c, 1) == '3' && At(c, 8) == 'm' && !AtIn(c + 1, 0, "ivyzm") &&
+            (c == 1 || afterDeterminer)) {
+            Template(c, kNounMama);
+            Word(c, kMama.data(), 34, 1);
+            CommitOwn(c);
+            return true;
+        }
+        return false;
+    }
+
+    bool InversionApplies(int c) {
+        if (At(c, 14) == 'x' || !AtIn(c, 1, "234516"))
+            return false;
+        static constexpr char kSubjectStart[] = {'m', 't', 's', 'n', static_cast<char>(0xAF),
+                                                 'a', 0};
+        return (At(c - 1, 0) == 'c' && At(c - 1, 4) == 'n') ||
+               (c > 2 && At(c - 1, 0) == 'd' && At(c - 1, 10) == 'o' && At(c - 2, 0) == 'f' &&
+                (AtIn(c - 3, 0, ",c") || At(c - 3, 1) == 'j' || c - 3 == a)) ||
+               (At(c, 1) == '6' && At(c, 6) == 'p' && c == a + 1) ||
+               (IsQuestionAhead(context, c) != 0 &&
+                (c == a + 1 || AtIn(c + 1, 0, kSubjectStart) || AtIn(c + 1, 1, "t8")));
+    }
+
+    bool VerbFits(int c, int j) {
+        const unsigned char kind = At(c, 1);
+        if ((AtIn(j, 0, "viy") || (At(j, 0) == 'z' && AtIn(j, 1, "iqm5"))) &&
+            ersupport::CharPos(kind, "2345") != 0)
+            return true;
+        if (AtIn(j, 0, "ezg") && (kind == '1' || kind == '6'))
+            return true;
+        return kind == '1' && (At(j, 0) == '=' || IsClassTE(context, j) != 0 ||
+                               (At(j, 0) == 'a' && NextBreaksGroupOrDeterminer(context, j) != 0) ||
+                               (At(j, 1) == '8' && NextBreaksGroupOrDeterminer(context, j) != 0 &&
+                                AtIn(j - 1, 0, "md")));
+    }
+
+    bool Inversion(int c) {
+        if (!InversionApplies(c))
+            return false;
+        int j = 0;
+        for (int k = c + 2; k <= c + 5; ++k) {
+            if (At(k, 0) == '?')
+                break;
+            if (VerbFits(c, k) && !AtIn(k - 1, 0, "tspa=jv") &&
+                (At(k + 1, 0) != 'v' || At(k, 0) == '=')) {
+                j = k;
+                break;
+            }
+        }
+        if (j == 0 || !Valid(j - 1) || !Valid(c))
+            return false;
+        MoveVerbBehindSubject(c, j);
+        return true;
+    }
+
+    void MoveVerbBehindSubject(int c, int j) {
+        SavedVerb saved{};
+        const SentenceItem &verb = ReadItem(context, c);
+        std::memcpy(saved.code, verb.code, sizeof saved.code);
+        std::memcpy(saved.text, verb.text, sizeof saved.text);
+        std::memcpy(saved.paradigms, verb.paradigms, sizeof saved.paradigms);
+        std::memcpy(saved.forms, verb.forms, sizeof saved.forms);
+        if (At(c - 1, 0) == 'c' && At(c - 1, 4) == 'n') {
+            SetText(c - 1, kAndYet.data());
+            if (std::strcmp(saved.text, "#") == 0 || std::strcmp(saved.text, "@#") == 0)
+                ersupport::CopyString(kNotHash.data(), saved.text, kItemTextLength);
+            else
+                ersupport::ConcatStrings(kNotBlank.data(), saved.text, saved.text, kItemTextLength);
+            if (saved.code[7] == 'd' || saved.code[3] == '3')
+                saved.code[3] = '4';
+        }
+        for (int k = c + 1; k <= j - 1; ++k) {
+            SentenceItem *to = WritableItem(context, k - 1);
+            const SentenceItem &from = ReadItem(context, k);
+            std::memcpy(to->code, from.code, kCodeLength + 1);
+            std::memcpy(to->text, from.text, sizeof to->text);
+            std::memcpy(to->paradigms, from.paradigms, sizeof to->paradigms);
+            std::memcpy(to->forms, from.forms, sizeof to->forms);
+        }
+        SentenceItem *moved = WritableItem(context, j - 1);
+        std::memcpy(moved->code, saved.code, kCodeLength + 1);
+        std::memcpy(moved->text, saved.text, sizeof moved->text);
+        std::memcpy(moved->paradigms, saved.paradigms, sizeof moved->paradigms);
+        std::memcpy(moved->forms, saved.forms, sizeof moved->forms);
+
+        const bool question = IsQuestionAhead(context, c) != 0;
+        if (std::strncmp(Text(j - 1), kNot.data(), 2) == 0 && question && At(c - 1, 0) != 'j') {
+            PrefixEachGroup(context, c, kReally.data());
+        } else if ((At(j, 0) == 'a' || IsClassTE(context, j) != 0 || At(j, 1) == '8') && question &&
+                   At(j + 1, 0) != 'c' && At(j + 1, 4) != 'e' && !AtIn(c - 1, 0, "jn") &&
+                   At(j - 2, 0) != 'd') {
+            PrefixEachGroup(context, c, kIndeed.data());
+        } else if (At(c - 1, 10) == 'o') {
+            Fixed(c - 2, "");
+            Put(c - 2, 0, 'd');
+            Fixed(c - 1, kNotOnly.data());
+        } else if (At(j - 1, 1) == '6' && c == a + 1 && !question) {
+            PrefixEachGroup(context, c, kIfOnly.data());
+        }
+        if (At(j - 1, 29) == 'L')
+            Put(j - 1, 29, ' ');
+        Put(j - 1, 14, 'x');
+        state.walkCursor = static_cast<std::int16_t>(c - 1);
+    }
+
+    bool SetOffByCommas(int c) {
+        if (!Valid(c + 1) || At(c + 1, 0) != ',' || (Valid(c + 2) && At(c + 2, 0) == 'd'))
+            return false;
+        const int k = FindNeighbourByFeature(context, c + 1, 3, 10, kSearchRightwards, 1, ",");
+        if (k == 0)
+            return false;
+        const bool verbAfter =
+            (AtIn(k + 1, 0, "viy") || (At(k + 1, 0) == 'z' && AtIn(k + 1, 1, "iqm5"))) &&
+            AtIn(c, 1, "2345");
+        const bool participleAfter = AtIn(k + 1, 0, "ez") && At(c, 1) == '6';
+        SentenceItem *target = WritableItem(context, k);
+        if ((!verbAfter && !participleAfter) || target == nullptr || !Valid(c))
+            return false;
+        *target = ReadItem(context, c);
+        Template(c, "d000000");
+        Fixed(c, "");
+        AppendWord(k - 1, ",");
+        return true;
+    }
+
+    bool TagQuestion(int c) {
+        if (At(c - 1, 0) != ',' || At(c + 1, 0) != 'm' || At(c + 1, 6) != 'p' ||
+            At(c + 2, 0) != '?')
+            return false;
+        Template(c, "d000000");
+        Template(c + 1, "d000000");
+        Fixed(c, kIsntIt.data());
+        Fixed(c + 1, "");
+        CommitOwn(c);
+        return true;
+    }
+
+    int ItemAfterVerb(int c) {
+        if (AtIn(c + 1, 0, "df\"'"))
+            return c + 2;
+        if (At(c + 1, 0) == ',' && At(c + 2, 0) == 'd' && At(c + 3, 0) == ',')
+            return c + 4;
+        return c + 1;
+    }
+
+    // Commits a "хо&бы" group on item k with the subjunctive group code.
+    void CommitWouldLike(int k) {
+        SetParadigm(k, 1, kFixedTextParadigm);
+        SetForm(k, 1, 0);
+        ClearGroupCode();
+        G()[3] = 'p';
+        CopyVerbFeatures(context, G(), k);
+        state.walkCursor = static_cast<std::int16_t>(k);
+        CommitItem(context, G(), k, k);
+        state.headItem = static_cast<std::int16_t>(k);
+        RecordVerbGroup(context);
+    }
+
+    void SetConstructions(int c) {
+        int l = ItemAfterVerb(c);
+        const unsigned char kind = At(c, 1);
+        if (At(l, 0) == 'm' && At(l, 6) == 'r') {
+            Fixed(l, kOnOwn.data());
+            Template(l, "d0000000");
+            ++l;
+        }
+        if ((kind == '4' || (kind == '3' && At(c, 8) == 's')) && At(l, 0) == '0' &&
+            At(l, 1) == 'p') {
+            Word(l, Negated(c) ? kNotWouldLike.data() : kWouldLike.data(), 681, 7);
+            Fixed(c, "@");
+            CommitItem(context, "d0000000000", c, l - 1);
+            Template(l, kWouldLikeCode);
+            CommitWouldLike(l);
+            return;
+        }
+        if (ersupport::CharPos(kind, "234") != 0 && At(l, 0) == 'n' && At(l, 1) == '7' &&
+            At(l, 3) != 'm')
+            MakeVerbItem(context, l);
+        if (kind == '1' && At(l, 12) == 'd' && At(l + 1, 0) == '=' && !AtIn(l + 2, 0, "vyz")) {
+            Template(c, "d0000000");
+            Template(l + 1, "d0000000");
+            Template(l, kUsedToCode);
+            Word(l, kUsedTo.data(), 740, 101);
+            return;
+        }
+        if (kind != '4' && kind == '3' && At(c, 8) == 's' &&
+            (c == a + 1 || (c == a && At(c - 1, 0) == 'd') ||
+             (AtIn(c - 1, 0, "jc") && At(c - 1, 1) == '0')) &&
+            !AtIn(c + 1, 0, "vyifd,") && IsQuestionAhead(context, c) == 0) {
+            Put(c, 0, 'j');
+            Put(c, 1, '0');
+            Fixed(c, kIf.data());
+            CommitOwn(c);
+            return;
+        }
+        if (kind != '4' && At(l, 0) == '0' && At(l, 1) == 'p' &&
+            ersupport::CharPos(kind, "235") != 0) {
+            Template(l, kVerbAfterVerb);
+            Select(l, 400, 800, '1');
+        } else if (kind != '4' && At(c + 1, 1) == kHaveMark && At(c + 1, 4) == 's' &&
+                   At(c + 2, 1) == 'q' && At(c + 2, 4) == kHaveMark && AtIn(c + 3, 0, "zea")) {
+            DegreeWord(c, kSoMuch.data());
+        } else if (kind != '4' && IsClassTE(context, c + 1) != 0 && At(c + 2, 1) == 'q' &&
+                   At(c + 2, 4) == 'l' && AtIn(c + 3, 0, "zeag") &&
+                   NextBreaksGroupOrDeterminer(context, c + 3) != 0) {
+            DegreeWord(c, kALittle.data());
+        } else if (kind == '3' && (At(c + 1, 0) == 'f' || At(c, 3) == '3')) {
+            Restraint(c);
+        } else if (kind == '4' && c == a + 1 && At(c + 1, 0) == 'm' && At(c + 2, 1) == 'p' &&
+                   At(c + 2, 0) == '0') {
+            Template(c + 2, kWouldLikeCode);
+            Put(c, 0, 'd');
+            Put(c, 1, '0');
+            Fixed(c, "@");
+            CommitOwn(c);
+            CommitOwn(c + 1);
+            Word(c + 2, kWouldLike.data(), 681, 7);
+            CommitWouldLike(c + 2);
+            return;
+        } else if (kind == '4' && c == a + 1 && At(c + 1, 0) == 'm' && At(c + 1, 4) == '2') {
+            Put(c, 0, 'd');
+            Put(c, 4, 'p');
+            Fixed(c, kPlease.data());
+            CommitItem(context, ReadItem(context, c).code, c, c + 1);
+            SetText(c + 1, "@#");
+            SetParadigm(c + 1, 0, kFixedTextParadigm);
+            state.walkCursor = static_cast<std::int16_t>(c + 1);
+            if (At(c + 2, 0) == 'i') {
+                Put(c + 2, 0, 'v');
+                Put(c + 2, 3, kOutside);
+            }
+            return;
+        }
+        GroupWalk(c);
+    }
+
+    // "so" or "a little" before a participle: the two words become one adverb.
+    void DegreeWord(int c, const char *word) {
+        Template(c + 1, "d000000");
+        Template(c + 2, "d000000");
+        Fixed(c + 1, "");
+        Fixed(c + 2, word);
+    }
+
+    void Restraint(int c) {
+        const int d = At(c + 1, 0) == 'f' ? c + 1 : c;
+        state.walkCursor = static_cast<std::int16_t>(d);
+        if (At(d + 1, 0) == 'y' && At(d + 1, 6) == 'h' && AtIn(d + 2, 0, "gc")) {
+            if (AtIn(d + 2, 1, "0r3") && At(d + 2, 0) == 'g') {
+                Word(d + 1, kRestrain.data(), 435, 100);
+                Put(d + 1, 8, 't');
+            } else {
+                Fixed(d + 1, kNot.data());
+                if (At(d + 2, 0) == 'g') {
+                    Put(d + 1, 4, 'g');
+                } else {
+                    Template(d + 2, "d000000");
+                    Fixed(d + 2, "");
+                }
+            }
+        }
+        if (At(state.walkCursor, 0) == 'f')
+            --state.walkCursor;
+    }
+
+    bool AfterCoordination(int k) {
+        return AtIn(k - 1, 0, "c,") || (k > a + 2 && At(k - 1, 0) == 'd' && At(k - 2, 0) == 'c');
+    }
+
+    void GroupWalk(int c) {
+        if ((At(c, 1) == '1' || At(c, 1) == '6') && At(c + 1, 0) == '0' && At(c + 1, 1) == 'q' &&
+            At(c + 1, 4) != kHaveMark && At(c + 1, 4) != 'e')
+            Put(c + 1, 1, kHeldQ);
+        WalkVerbGroupNetwork(context, state.walkCursor, state.auxiliaryItem, state.headItem, G());
+        context.clause.gResolvedClass = '0';
+        const int h = state.headItem;
+        if (static_cast<unsigned char>(G()[10]) == kOutside && AfterCoordination(h))
+            MatchPreviousGroupForm(context, h, G()[0], G()[4]);
+        CommitItem(context, G(), state.auxiliaryItem, h);
+        if (G()[0] == 'i') {
+            state.walkCursor = static_cast<std::int16_t>(h);
+            state.lastVerbCopy = static_cast<std::int16_t>(h);
+            if (G()[1] != 'e')
+                Adjust(h, -4);
+        } else {
+            RecordVerbGroup(context);
+        }
+        if (At(state.walkCursor + 1, 1) == kHeldQ)
+            Put(state.walkCursor + 1, 1, 'q');
+    }
+
+    void NonFinite(int c) {
+        if (At(c - 1, 0) == 't' && At(c, 3) == kOutside) {
+            Template(c, "a00000000");
+            ResolveGroupMarkers(context, c, ' ');
+            ChangeForms(
+                c, [](int p) { return p > 400 && p < 800; },
+                [](int f) { return f == 2 ? 1021 : f; });
+            CommitOwn(c);
+            return;
+        }
+        if (At(c - 1, 0) == 's' && At(c, 3) == kOutside) {
+            CopyVerbFeatures(context, G(), c);
+            G()[0] = 'i';
+            CommitItem(context, G(), c, c);
+            return;
+        }
+        ClearGroupCode();
+        state.headItem = static_cast<std::int16_t>(c);
+        const unsigned char t = At(c, 3);
+        G()[10] = static_cast<char>(t);
+        if (At(c, 12) == 'g')
+            GerundComplement(c, t);
+        const int cursor = state.walkCursor;
+        if (t == '8') {
+            G()[2] = 'e';
+            G()[3] = 'r';
+        } else if (t == '9') {
+            G()[3] = 'p';
+            if (At(cursor - 1, 0) == 'd' && At(cursor - 1, 5) == 'n')
+                ChangeForms(
+                    cursor, [](int p) { return p > 400 && p < kFixedTextParadigm; },
+                    [](int f) { return f > 1000 ? 1007 : 7; });
+        } else if (t == kOutside) {
+            CopyVerbFeatures(context, G(), cursor);
+            if (AfterCoordination(cursor) &&
+                MatchPreviousGroupForm(context, cursor, G()[0], G()[4]) == 1) {
+                CommitItem(context, G(), cursor, cursor);
+                if (G()[0] == 'i') {
+                    state.walkCursor = state.headItem;
+                    state.lastVerbCopy = state.headItem;
+                } else {
+                    RecordVerbGroup(context);
+                }
+                return;
+            }
+            Adjust(cursor, 4);
+            G()[2] = 'm';
+            G()[3] = 'r';
+            if (cursor > a + 1 && At(cursor - 1, 1) == kHaveMark && At(cursor - 1, 4) == 's') {
+                Select(cursor - 1, 31000, 32001, ' ');
+                Put(cursor - 1, 0, 'd');
+                Put(cursor - 1, 1, '0');
+            }
+        }
+        CopyVerbFeatures(context, G(), cursor);
+        CommitItem(context, G(), cursor, cursor);
+        RecordVerbGroup(context);
+    }
+
+    void GerundComplement(int c, unsigned char t) {
+        VerbGroups(c, '1', 0);
+        if (TestComplementZE(context, c) != 0) {
+            MergeComplementZE(context, c, G(), state.formClass);
+            return;
+        }
+        const int k = AtIn(c + 1, 0, "df") ? c + 2 : c + 1;
+        if (!AtIn(k, 0, "ze"))
+            return;
+        VerbGroups(k, '1', 1);
+        const int verbBase = Tables().flex.AdjectiveLast();
+        const int form = t == '9' ? 1007 : t == '8' ? 1003 : 1002;
+        ChangeForms(
+            k, [verbBase](int p) { return p > verbBase && p < kFixedTextParadigm; },
+            [form](int) { return form; });
+        Fixed(c, "");
+        Template(c, "d000000");
+        G()[15] = '0';
+        G()[18] = 'i';
+        state.headItem = static_cast<std::int16_t>(k);
+        state.walkCursor = static_cast<std::int16_t>(k);
+    }
+
+    VerbGroupState &state;
+    int a;
+    int item;
+};
+
+} // namespace
+
+void RecordVerbGroup(TranslationContext &context) {
+    ClauseWorkspace &ws = context.clause;
+    AppendEntry(ws.verbEntries, ws.sequenceLength);
+    VerbGroupState &state = context.verbGroup;
+    state.walkCursor = state.headItem;
+    state.lastVerbCopy = state.headItem;
+}
+
+int MatchPreviousGroupForm(TranslationContext &context, int item, char &classSlot, char &kindSlot) {
+    if (context.clause.verbEntries.count == 0)
+        return 0;
+    Items items(context);
+    const int e = LatestVerbItem(context);
+    if (items.At(e, 4) != 'f')
+        return 0;
+    const int form = items.Form(e, 0);
+    if (form == 105 || form == 1105) {
+        if (SentenceItem *it = WritableItem(context, item))
+            for (int s = 0; s < kHandlePair; ++s)
+                it->forms[s] = static_cast<std::int16_t>(it->forms[s] > 1000 ? 1105 : 105);
+        kindSlot = 'f';
+    } else {
+        classSlot = 'i';
+    }
+    return 1;
+}
+
+void HandleVerbItem(TranslationContext &context, std::int16_t &i, std::int16_t &lastVerbItem,
+                    int clauseStart) {
+    VerbGroupState &state = context.verbGroup;
+    state.walkCursor = i;
+    state.lastVerbCopy = lastVerbItem;
+    VerbItemRules(context, clauseStart).Run();
+    i = state.walkCursor;
+    lastVerbItem = state.lastVerbCopy;
+}
+
+} // namespace erxlat

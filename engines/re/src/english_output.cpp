@@ -1,0 +1,514 @@
+#include "english_output.h"
+
+#include "output_assembly.h"
+#include "re_tables.h"
+#include "tokens.h"
+#include "word_forms.h"
+
+#include "ersupport/readings.h"
+#include "ersupport/strings.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace rexlat {
+
+namespace {
+
+constexpr int kMaxParts = erxlat::kItemPairs;
+constexpr int kTextLength = erxlat::kItemTextLength;
+constexpr std::int16_t kFixedText = erxlat::kFixedTextParadigm;
+constexpr int kClassPos = 0;
+constexpr int kSecondPos = 1;
+constexpr int kMarkerPos = 27;
+constexpr int kQuotePos = 28;
+constexpr int kCaseMarkPos = 29;
+constexpr int kHandlePair = erxlat::kHandlePair;
+constexpr unsigned char kSentenceDash = 0xE9; // 'щ'
+constexpr unsigned char kNoCapital = 0xEB;    // 'ы'
+constexpr std::int16_t kReflexiveFlag = 1000;
+constexpr int kMarkedAlternatives = rexlat32::kOptionMarkedAlternatives;
+
+constexpr char kClosingPunctuation[] = "!),:;?]}";
+constexpr char kOpeningBrackets[] = "({[";
+constexpr char kOpeningMarks[] = "' \"([{<";
+constexpr char kDeletedAfterComma[] = ",.;:!?";
+// Opening characters looked for in a first part, in this order.
+constexpr unsigned char kOpeningQuotes[] = {'"',  '\'', '(',  '[',  '{',  '<', 0xB4,
+                                            0xC3, 0xB2, 0xC1, 0xD8, 0xBB, '*', '+'};
+
+bool InSet(unsigned char c, const char *set) {
+    return c != 0 && std::strchr(set, c) != nullptr;
+}
+
+bool IsSentenceEnd(unsigned char c) {
+    return InSet(c, ".?!") || c == kSentenceDash;
+}
+
+bool IsQuoteOrOpening(unsigned char c) {
+    return erxlat::IsCp866QuoteChar(c) != 0 || InSet(c, kOpeningMarks);
+}
+
+bool IsLatinSmall(unsigned char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+struct Part {
+    std::string text;
+    std::int16_t paradigm = 0;
+    std::int16_t form = 0;
+    char separator = 0;       // '&' or '#' as cut
+    char outputSeparator = 0; // what is written after the part
+    std::string wordForm;
+};
+
+// Marker characters at a word start followed by a Latin letter or '&' go.
+void DropMarkers(std::string &text) {
+    const char *markers = ersupport::kReMarkerSet.markers;
+    for (bool again = true; again;) {
+        again = false;
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            const bool atStart = i == 0 || text[i - 1] == '#' || text[i - 1] == ' ';
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            const bool letterNext = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
+            if (atStart && InSet(static_cast<unsigned char>(text[i]), markers) &&
+                (letterNext || next == '&')) {
+                text.erase(i, 1);
+                again = true;
+                break;
+            }
+        }
+    }
+}
+
+std::vector<Part> CutParts(const erxlat::SentenceItem &item, const std::string &text) {
+    std::vector<Part> parts;
+    std::string current;
+    for (char c : text) {
+        if (c != '&' && c != '#') {
+            if (current.size() < static_cast<std::size_t>(kTextLength))
+                current += c;
+            continue;
+        }
+        if (parts.size() == static_cast<std::size_t>(kMaxParts))
+            break;
+        const std::size_t k = parts.size();
+        parts.push_back(Part{current, item.paradigms[k], item.forms[k], c, c, {}});
+        current.clear();
+    }
+    return parts;
+}
+
+// Removes an alternative that repeats an earlier one part by part.
+void DropDuplicateAlternatives(std::vector<Part> &parts) {
+    for (bool again = true; again;) {
+        again = false;
+        std::vector<std::pair<std::size_t, std::size_t>> alternatives; // [first, end)
+        std::size_t first = 0;
+        for (std::size_t k = 0; k < parts.size(); ++k)
+            if (parts[k].separator == '#') {
+                alternatives.emplace_back(first, k + 1);
+                first = k + 1;
+            }
+        for (std::size_t b = 1; b < alternatives.size() && !again; ++b)
+            for (std::size_t a = 0; a < b && !again; ++a) {
+                const auto [af, ae] = alternatives[a];
+                const auto [bf, be] = alternatives[b];
+                if (ae - af != be - bf)
+                    continue;
+                bool same = true;
+                for (std::size_t k = 0; k < ae - af && same; ++k)
+                    same = parts[af + k].text == parts[bf + k].text &&
+                           parts[af + k].paradigm == parts[bf + k].paradigm;
+                if (same) {
+                    parts.erase(parts.begin() + bf, parts.begin() + be);
+                    again = true;
+                }
+            }
+    }
+}
+
+// Separators after counting the alternatives, and the brackets around the
+// second and later ones.
+void SetSeparators(std::vector<Part> &parts) {
+    int counted = 0;
+    for (Part &part : parts) {
+        if (part.separator == '&') {
+            part.outputSeparator = ' ';
+        } else if (part.text.empty() || part.text[0] != '@') {
+            ++counted;
+        } else {
+            part.outputSeparator = part.text == "@" ? '\0' : ' ';
+        }
+    }
+    if (parts.size() == 1) {
+        if (parts[0].text.empty() || parts[0].text[0] != '@')
+            parts[0].outputSeparator = ' ';
+        return;
+    }
+    if (counted == 0)
+        return;
+    if (counted == 1) {
+        for (Part &part : parts)
+            if (part.outputSeparator != '\0')
+                part.outputSeparator = ' ';
+        return;
+    }
+    int seen = 0;
+    for (Part &part : parts) {
+        if (part.outputSeparator != '#')
+            continue;
+        ++seen;
+        part.outputSeparator = seen == 1 ? '(' : seen == counted ? ')' : ',';
+    }
+}
+
+// The case mark of the nearest word neighbour decides whether capitals of
+// a mark 'C', 'K' or '2' begin at the form's start.
+bool NeighbourHasCapitals(TranslationContext &context, int i) {
+    const auto decides = [&](int k) {
+        const erxlat::SentenceItem &item = context.Items()[k];
+        return !(item.paradigms[0] == kFixedText &&
+                 !IsLatinSmall(static_cast<unsigned char>(item.text[0])));
+    };
+    const auto capitals = [&](int k) {
+        return InSet(context.Items()[k].code[kCaseMarkPos], "CK2");
+    };
+    for (int k = i - 1; k >= 1; --k)
+        if (decides(k))
+            return capitals(k);
+    for (int k = i + 1; k <= context.wordIndex; ++k)
+        if (decides(k))
+            return capitals(k);
+    return false;
+}
+
+class OutputBuffer {
+public:
+    explicit OutputBuffer(OutputState &state) : state(state) {}
+
+    bool Start() {
+        state.text.reset(new (std::nothrow) unsigned char[kOutputBlock]);
+        state.blocks = state.text ? 1 : 0;
+        state.capacity = state.blocks * kOutputBlock;
+        state.used = 0;
+        return state.text != nullptr;
+    }
+    // Grows block by block until n more bytes fit; false when memory ends.
+    bool Reserve(std::int32_t n) {
+        while (state.used + n > state.capacity)
+            if (!Grow())
+                return false;
+        return true;
+    }
+    void Put(const char *text, std::int32_t n) {
+        if (n <= 0 || !Reserve(n))
+            return;
+        std::memcpy(state.text.get() + state.used, text, n);
+        state.used += n;
+    }
+    void Put(char c) { Put(&c, 1); }
+    std::int32_t Used() const { return state.used; }
+    unsigned char At(std::int32_t i) const { return state.text[i]; }
+    void DropLast() { --state.used; }
+    void Erase(std::int32_t at, std::int32_t n) {
+        std::memmove(state.text.get() + at, state.text.get() + at + n, state.used - at - n);
+        state.used -= n;
+    }
+
+private:
+    bool Grow() {
+        const std::int32_t blocks = state.blocks + 1;
+        std::unique_ptr<unsigned char[]> grown(
+            new (std::nothrow) unsigned char[blocks * kOutputBlock]);
+        if (!grown)
+            return false;
+        if (state.used > 0)
+            std::memcpy(grown.get(), state.text.get(), state.used);
+        state.text = std::move(grown);
+        state.blocks = blocks;
+        state.capacity = blocks * kOutputBlock;
+        return true;
+    }
+
+    OutputState &state;
+};
+
+void Capitalize(TranslationContext &context, std::string &form, char *code, int start,
+                bool repeat) {
+    OutputState &out = context.output;
+    ersupport::CopyString(form.c_str(), out.capitalWork.data(), kCapitalWorkSize - 1);
+    out.capitalPos = static_cast<std::int16_t>(start);
+    if (repeat) {
+        const int length = static_cast<int>(std::strlen(out.capitalWork.data()));
+        while (out.capitalPos < length) {
+            const std::int16_t before = out.capitalPos;
+            CapitalizeText(context, code);
+            if (out.capitalPos <= before)
+                break;
+        }
+    } else {
+        CapitalizeText(context, code);
+    }
+    form = out.capitalWork.data();
+}
+
+// Word forms, quotes and capitals of one item's parts (steps in order).
+void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
+    erxlat::SentenceItem &item = context.Items()[i];
+    char *code = item.code;
+    const auto quote = static_cast<unsigned char>(code[kQuotePos]);
+    int closing = -1;
+    for (std::size_t j = 0; j < parts.size(); ++j) {
+        Part &part = parts[j];
+        std::string text = part.text == "@" ? std::string() : part.text;
+        if (!text.empty() && text[0] == ' ')
+            text.erase(0, text.size() > 1 && text[1] == ' ' ? 2 : 1);
+        if (part.paradigm == kFixedText) {
+            part.wordForm = text;
+        } else {
+            char formed[kTextLength + 1] = {};
+            GenerateWordForm(context, text.c_str(), part.paradigm, part.form, formed);
+            part.wordForm = formed;
+        }
+        if (part.wordForm.empty())
+            part.outputSeparator = '\0';
+
+        // Quotes around the whole item.
+        if (j == 0 && !part.wordForm.empty() && (quote == '"' || quote == '(')) {
+            closing = '0';
+            for (unsigned char opening : kOpeningQuotes)
+                if (part.wordForm.find(static_cast<char>(opening)) != std::string::npos) {
+                    closing = erxlat::GetClosingQuote(opening);
+                    break;
+                }
+        }
+        const bool last = (part.separator == '#' && j + 1 == parts.size()) ||
+                          j + 1 == static_cast<std::size_t>(kMaxParts) || j + 1 == parts.size();
+        if (last && closing >= 0) {
+            if (closing == '0') {
+                const int partner = erxlat::GetClosingQuote(quote);
+                const char closeChar = partner == '0' ? '"' : static_cast<char>(partner);
+                std::string &firstForm = parts[0].wordForm;
+                firstForm.insert(firstForm.begin(), static_cast<char>(quote));
+                if (firstForm.size() > static_cast<std::size_t>(kTextLength))
+                    firstForm.resize(kTextLength);
+                part.wordForm += closeChar;
+            } else {
+                part.wordForm += static_cast<char>(closing);
+            }
+            closing = -1;
+        }
+
+        if (!part.wordForm.empty() && part.wordForm[0] == ' ')
+            part.wordForm.erase(0, 1);
+
+        OutputState &out = context.output;
+        const auto mark = static_cast<unsigned char>(code[kCaseMarkPos]);
+        if (out.capitalizeNext == 1 && j == 0 && code[kClassPos] != '"' &&
+            static_cast<unsigned char>(code[kClassPos]) != kSentenceDash && mark != kNoCapital)
+            Capitalize(context, part.wordForm, code, 0, false);
+        if (mark == kNoCapital)
+            out.capitalizeNext = 0;
+
+        int capitalStart = 0;
+        for (std::size_t k = 0; k < part.wordForm.size(); ++k) {
+            if (part.wordForm[k] == 1 || part.wordForm[k] == 2) {
+                part.wordForm[k] = part.wordForm[k] == 1 ? ' ' : '\'';
+                capitalStart = static_cast<int>(k) + 1;
+            }
+        }
+        const char caseMark = code[kCaseMarkPos];
+        if (InSet(caseMark, "CK2") && capitalStart > 0 && NeighbourHasCapitals(context, i))
+            capitalStart = 0;
+        bool apply = InSet(caseMark, "CK2") || (j == 0 && InSet(caseMark, "LS"));
+        if (j == 0 && caseMark == '1') {
+            const auto previous =
+                i > 1 ? static_cast<unsigned char>(context.Items()[i - 1].text[0]) : 0;
+            apply = apply || i == 1 || IsSentenceEnd(previous);
+        }
+        if (apply && !part.wordForm.empty()) {
+            const std::int16_t keep = out.capitalizeNext;
+            Capitalize(context, part.wordForm, code, capitalStart, !InSet(caseMark, "L1SK"));
+            out.capitalizeNext = keep;
+        }
+    }
+}
+
+void WriteParts(TranslationContext &context, OutputBuffer &buffer, const char *code,
+                const std::vector<Part> &parts) {
+    const bool marked = (context.optionWord & kMarkedAlternatives) != 0;
+    bool wrote = false;
+    for (const Part &part : parts) {
+        if (part.wordForm.empty())
+            continue;
+        const auto first = static_cast<unsigned char>(part.wordForm[0]);
+        if (buffer.Used() > 0 && buffer.At(buffer.Used() - 1) == ' ' &&
+            (InSet(first, kClosingPunctuation) || (first == '.' && code[kClassPos] == '.')))
+            buffer.DropLast();
+        if (buffer.Used() > 2 && buffer.At(buffer.Used() - 1) == ' ' &&
+            InSet(buffer.At(buffer.Used() - 2), kOpeningBrackets))
+            buffer.DropLast();
+        buffer.Put(part.wordForm.data(), static_cast<std::int32_t>(part.wordForm.size()));
+        const char separator = part.outputSeparator == '\0' ? ' ' : part.outputSeparator;
+        if (marked && separator == '(')
+            buffer.Put("{*", 2);
+        else if (marked && separator == ',')
+            buffer.Put(';');
+        else if (marked && separator == ')')
+            buffer.Put("*}", 2);
+        else
+            buffer.Put(separator);
+        wrote = true;
+    }
+    if (wrote && buffer.At(buffer.Used() - 1) != ' ')
+        buffer.Put(' ');
+}
+
+// Blank runs, commas before other punctuation, and the blank after the last item.
+// The host text's leading blanks (from first on) are kept as they are.
+void TidyOutput(OutputBuffer &buffer, std::int32_t first) {
+    for (std::int32_t k = first; k + 2 < buffer.Used(); ++k)
+        if (buffer.At(k) == ' ' && buffer.At(k + 1) == ' ')
+            buffer.Erase(k + 1, 1), --k;
+    for (std::int32_t k = 0; k + 1 < buffer.Used(); ++k) {
+        if (buffer.At(k) != ',')
+            continue;
+        if (InSet(buffer.At(k + 1), kDeletedAfterComma)) {
+            buffer.Erase(k, 1);
+            --k;
+        } else if (k + 2 < buffer.Used() && buffer.At(k + 1) == ' ' &&
+                   InSet(buffer.At(k + 2), kDeletedAfterComma)) {
+            buffer.Erase(k, 2);
+            --k;
+        }
+    }
+    if (buffer.Used() > 0 && buffer.At(buffer.Used() - 1) == ' ')
+        buffer.DropLast();
+}
+
+} // namespace
+
+void GenerateWordForm(TranslationContext &context, const char *stem, std::int16_t paradigm,
+                      std::int16_t form, char *output) {
+    char result[kTextLength + 1];
+    ersupport::CopyString(stem, result, kTextLength);
+    if (form > kReflexiveFlag)
+        form = static_cast<std::int16_t>(form - kReflexiveFlag);
+    const erxlat::FlexTables &flex = Tables().flex;
+    const std::int16_t nounLow = flex.header[15];
+    const std::int16_t adjectiveLow = flex.header[16];
+    const std::int16_t verbLow = flex.header[17];
+    const int verbHigh = verbLow + flex.header[5];
+    bool inflect = paradigm > nounLow && paradigm <= verbHigh && form >= 1;
+    if (inflect && paradigm <= adjectiveLow)
+        inflect = form <= flex.header[9];
+    else if (inflect && paradigm <= verbLow)
+        inflect = form <= flex.header[10];
+    else if (inflect)
+        inflect = form <= flex.header[11];
+    if (inflect) {
+        char ending[kTextLength + 1] = {};
+        erxlat::InflectWordForHandle(ending, paradigm, form, context.dictionaryHandle);
+        if (std::strcmp(ending, "&") != 0)
+            ersupport::ConcatStrings(result, ending, result, kTextLength);
+    }
+    std::memcpy(output, result, std::strlen(result) + 1);
+}
+
+void CapitalizeText(TranslationContext &context, char *code) {
+    OutputState &out = context.output;
+    char *work = out.capitalWork.data();
+    const int length = static_cast<int>(std::strlen(work));
+    if (code[kClassPos] == '0' && code[kSecondPos] == '0') {
+        out.capitalPos = static_cast<std::int16_t>(length);
+        out.capitalizeNext = 0;
+        return;
+    }
+    const char mark = code[kCaseMarkPos];
+    const char *lastBlank = std::strrchr(work, ' ');
+    if ((mark == 'S' || mark == 'K') && lastBlank != nullptr) {
+        int p = static_cast<int>(lastBlank - work) + 1;
+        if (p < length && IsQuoteOrOpening(static_cast<unsigned char>(work[p])))
+            ++p;
+        for (; p < length; ++p) {
+            work[p] = ersupport::UpperCaseCp866(work[p]);
+            if (mark == 'S') {
+                code[kCaseMarkPos] = 'L';
+                break;
+            }
+        }
+        out.capitalizeNext = 0;
+        return;
+    }
+    if (mark == 'S')
+        code[kCaseMarkPos] = 'L';
+    const bool oneLetter =
+        InSet(static_cast<unsigned char>(code[kCaseMarkPos]), "BL1 0") || code[kCaseMarkPos] == ' ';
+    while (out.capitalPos < length) {
+        const auto c = static_cast<unsigned char>(work[out.capitalPos]);
+        ++out.capitalPos;
+        if (IsQuoteOrOpening(c))
+            continue;
+        work[out.capitalPos - 1] = ersupport::UpperCaseCp866(static_cast<char>(c));
+        if (oneLetter)
+            break;
+    }
+    out.capitalizeNext = 0;
+}
+
+void AssembleOutput(TranslationContext &context) {
+    OutputState &out = context.output;
+    OutputBuffer buffer(out);
+    out.length = 0;
+    if (!buffer.Start())
+        return;
+    if (context.chunk.firstChunkFlag == 0)
+        context.chunk.leadingBlanks = 1;
+    for (std::int32_t k = 0; k < context.chunk.leadingBlanks; ++k)
+        buffer.Put(' ');
+    context.chunk.firstChunkFlag = 0;
+    out.capitalizeNext = 1;
+
+    const int count = std::clamp<int>(context.wordIndex, 0, kMaxChunkItems);
+    for (int i = 1; i <= count; ++i) {
+        erxlat::SentenceItem &item = context.Items()[i];
+        char *code = item.code;
+        if (code[kClassPos] == '0' && code[kSecondPos] == '0')
+            code[kCaseMarkPos] = ' ';
+        std::string text(item.text, strnlen(item.text, kTextLength));
+        if (!(code[kClassPos] == '0' && code[kMarkerPos] == '0'))
+            DropMarkers(text);
+        std::vector<Part> parts = CutParts(item, text);
+        DropDuplicateAlternatives(parts);
+        SetSeparators(parts);
+        FormParts(context, i, parts);
+        if (IsSentenceEnd(static_cast<unsigned char>(code[kClassPos]))) {
+            out.capitalizeNext = 1;
+            if (static_cast<unsigned char>(code[kClassPos]) == kSentenceDash && !parts.empty() &&
+                parts.back().wordForm.find(' ') != std::string::npos)
+                out.capitalizeNext = 0;
+        }
+        const std::int32_t start = buffer.Used();
+        WriteParts(context, buffer, code, parts);
+        std::int32_t end = buffer.Used();
+        while (end > start && buffer.At(end - 1) == ' ')
+            --end;
+        if (end > start) {
+            std::int32_t first = start;
+            if (first > 0 && buffer.At(first - 1) != ' ')
+                --first;
+            context.positions.AddTargetSpan(first, end, item.paradigms[kHandlePair]);
+        }
+    }
+    TidyOutput(buffer, std::max<std::int32_t>(context.chunk.leadingBlanks, 0));
+    if (context.chunk.endOfTextFlag == 1)
+        for (std::int32_t k = 0; k < context.chunk.trailingBlanks; ++k)
+            buffer.Put(' ');
+    out.length = buffer.Used();
+}
+
+} // namespace rexlat

@@ -1,0 +1,63 @@
+#include "re_context.h"
+
+#include "synthesis_binding.h"
+
+#include <new>
+
+namespace rexlat {
+
+namespace {
+
+constexpr std::int16_t kAgreeListLength = 15;
+constexpr std::int16_t kAgreeGroupLength = 10;
+constexpr std::int16_t kAgreeMemberLength = 12;
+
+bool AllocateContextBuffers(TranslationContext &context) {
+    context.chunk.sentenceBuffer.reset(
+        new (std::nothrow) unsigned char[erxlat::kSentenceBufferSize]);
+    context.items.reset(new (std::nothrow) erxlat::SentenceItemArray);
+    context.tokenLength = 0;
+    context.phraseLength = 0;
+    context.phraseDictIndex = 0;
+    context.dictIndex = 0;
+    context.textPos = 0;
+    context.phraseStart = 0;
+    context.pendingArticleWord = 0;
+    context.agreeListLength = kAgreeListLength;
+    context.agreeGroupLength = kAgreeGroupLength;
+    context.agreeMemberLength = kAgreeMemberLength;
+    if (!context.chunk.sentenceBuffer || !context.items)
+        return false;
+    // Item 0 is the sentinel every stage may read.
+    erxlat::SentenceItem &sentinel = (*context.items)[0];
+    sentinel = erxlat::SentenceItem{};
+    std::fill(std::begin(sentinel.code), std::end(sentinel.code), '0');
+    return context.positions.IsValid();
+}
+
+} // namespace
+
+TranslationContext *NewTranslationContext(std::intptr_t dictionaryHandle) {
+    std::unique_ptr<TranslationContext> context(new (std::nothrow) TranslationContext);
+    if (!context || !AllocateContextBuffers(*context))
+        return nullptr;
+    context->dictionaryHandle = dictionaryHandle;
+    const SynthesisModule &synthesis = Synthesis();
+    if (synthesis.newContext == nullptr)
+        return nullptr;
+    context->synthesisContext = synthesis.newContext(dictionaryHandle);
+    if (context->synthesisContext == nullptr)
+        return nullptr;
+    return context.release();
+}
+
+void DeleteTranslationContext(TranslationContext *context) {
+    if (context == nullptr)
+        return;
+    const SynthesisModule &synthesis = Synthesis();
+    if (synthesis.deleteContext != nullptr && context->synthesisContext != nullptr)
+        synthesis.deleteContext(context->synthesisContext);
+    delete context;
+}
+
+} // namespace rexlat

@@ -1,0 +1,89 @@
+// The whole working state of one translator instance of the Russian-English
+// engine. A context is made by NewContext (the library's default one by
+// MainInit) and owns one synthesis context of REGENMOD for its whole life.
+#pragma once
+
+#include "chunk_state.h"
+#include "dict_entry.h"
+#include "rexlat32/rexlat32.h"
+
+#include "ersupport/position_map.h"
+#include "ersupport/sentence_item.h"
+#include "ersupport/word_list.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace rexlat {
+
+inline constexpr int kTokenTextSize = 41;
+inline constexpr int kCapitalWorkSize = 88;
+inline constexpr int kOutputBlock = 1024;
+inline constexpr int kMaxChunkItems = erxlat::kMaxItems; // 249
+
+// The output assembly's state: the chunk's English text while it is built.
+struct OutputState {
+    std::unique_ptr<unsigned char[]> text;
+    std::int32_t blocks = 0;
+    std::int32_t capacity = 0;
+    std::int32_t used = 0;
+    std::int32_t length = 0;
+    std::int16_t capitalPos = 0;
+    std::int16_t capitalizeNext = 0;
+    std::array<char, kCapitalWorkSize> capitalWork{};
+};
+
+struct TranslationContext {
+    // The binding of the current Translate or XTranslate call.
+    HostCallback hostCallback = nullptr;
+    TranslateRequest *hostRequest = nullptr;
+    std::int16_t queryMode = 0;
+    std::int32_t optionWord = 0;
+    std::intptr_t dictionaryHandle = 0;
+    // The context of REGENMOD that synthesises this context's chunks.
+    void *synthesisContext = nullptr;
+
+    erxlat::PositionMap positions{erxlat::kMapChars, erxlat::kMapSpans, erxlat::kMapPairs};
+    // The chunk's text, what is carried to the next chunk, its blanks and
+    // end flag (the cutter shared with the English-Russian engine).
+    erxlat::ChunkState chunk;
+    std::int16_t wordIndex = 0;
+    std::unique_ptr<erxlat::SentenceItemArray> items;
+    std::unique_ptr<ersupport::WordList> words;
+    std::int16_t itemRangeFirst = 0;
+    std::int16_t itemRangeEnd = 0;
+    std::int16_t itemRangeSpare = 0;
+
+    // The lexical stage's current token and its last lookup.
+    std::array<char, kTokenTextSize> tokenText{};
+    std::int16_t tokenLength = 0;
+    std::int16_t textPos = 0;
+    std::int16_t phraseStart = 0;
+    std::int16_t phraseLength = 0;
+    std::int16_t phraseDictIndex = 0;
+    std::int16_t dictIndex = 0;
+    std::int16_t lookupFound = 0;
+    char caseMark = ' ';
+    char tokenClass = ' ';
+    erxlat::UnpackedEntry wordEntry{};
+    erxlat::UnpackedPhraseEntry phraseEntry{};
+    std::int16_t pendingArticleWord = 0;
+    std::int16_t agreeListLength = 0;
+    std::int16_t agreeGroupLength = 0;
+    std::int16_t agreeMemberLength = 0;
+
+    OutputState output;
+
+    unsigned char *SentenceText() { return chunk.sentenceBuffer.get(); }
+    erxlat::SentenceItemArray &Items() { return *items; }
+};
+
+// A ready context keeping the handle and owning a synthesis context of the
+// bound REGENMOD; null when any part is missing (nothing is left behind).
+TranslationContext *NewTranslationContext(std::intptr_t dictionaryHandle);
+// Gives the synthesis context back to REGENMOD, then frees the context; null
+// is accepted.
+void DeleteTranslationContext(TranslationContext *context);
+
+} // namespace rexlat

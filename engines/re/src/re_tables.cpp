@@ -1,0 +1,132 @@
+#include "re_tables.h"
+
+#include "ersupport/data_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <span>
+
+namespace rexlat {
+
+namespace {
+
+// A data file opened for reading; closed when it goes out of scope.
+class TableFile {
+public:
+    explicit TableFile(const char *name) { file.OpenExisting(name, ersupport::kAccessRead); }
+    bool IsOpen() const { return file.IsOpen(); }
+    bool ReadExact(void *out, std::int32_t size) { return file.Read(out, size) == size; }
+
+private:
+    ersupport::CDataFile file;
+};
+
+std::int16_t ReadInt16(const unsigned char *p) {
+    return static_cast<std::int16_t>(p[0] | (p[1] << 8));
+}
+
+// A length byte and its characters become the characters and a NUL within
+// the 8-byte half; a length beyond the half is cut to it.
+void HalfToZeroTerminated(char *half) {
+    const int n = std::min<int>(static_cast<unsigned char>(half[0]), kPrefixHalfSize - 1);
+    std::memmove(half, half + 1, n);
+    half[n] = 0;
+}
+
+std::int32_t LoadNetwork(std::span<NetworkNode> nodes, const char *fileName) {
+    TableFile file(fileName);
+    if (!file.IsOpen())
+        return erxlat::kCannotOpen;
+    unsigned char header[kNetworkHeaderSize];
+    if (!file.ReadExact(header, sizeof header))
+        return erxlat::kShortRead;
+    for (NetworkNode &node : nodes.subspan(1)) {
+        unsigned char raw[kNetworkNodeSize];
+        if (!file.ReadExact(raw, sizeof raw))
+            return erxlat::kShortRead;
+        // Position and action keep their low byte only.
+        node = NetworkNode{ReadInt16(raw), ReadInt16(raw + 2), raw[4], raw[6], raw[8], raw[9]};
+    }
+    return erxlat::kLoaded;
+}
+
+} // namespace
+
+EngineTables &Tables() {
+    static EngineTables tables;
+    return tables;
+}
+
+std::int32_t LoadPrefixTable(EngineTables &tables, const char *fileName) {
+    tables.prefixes.reset(new (std::nothrow) PrefixTable);
+    if (!tables.prefixes)
+        return erxlat::kNoMemory;
+    TableFile file(fileName);
+    if (!file.IsOpen())
+        return erxlat::kCannotOpen;
+    if (!file.ReadExact(tables.prefixes->data(), kPrefixFileSize))
+        return erxlat::kShortRead;
+    for (PrefixRecord &record : *tables.prefixes) {
+        HalfToZeroTerminated(record.first);
+        HalfToZeroTerminated(record.second);
+    }
+    return erxlat::kLoaded;
+}
+
+std::int32_t LoadEndingTree(EngineTables &tables, const char *fileName) {
+    TableFile file(fileName);
+    if (!file.IsOpen())
+        return erxlat::kCannotOpen;
+    for (int k = 1; k <= kTreeNodes; ++k) {
+        unsigned char character = 0;
+        unsigned char child[2] = {};
+        unsigned char sibling[2] = {};
+        file.ReadExact(&character, 1);
+        file.ReadExact(child, 2);
+        // The record's last field decides whether the file came short.
+        if (!file.ReadExact(sibling, 2))
+            return erxlat::kShortRead;
+        tables.endingTree[k] = EndingNode{character, ReadInt16(child), ReadInt16(sibling)};
+    }
+    return erxlat::kLoaded;
+}
+
+std::int32_t LoadRussianFlexTables(EngineTables &tables, const char *fileName) {
+    erxlat::EngineTables staged;
+    const std::int32_t status = erxlat::LoadFlexTables(staged, fileName);
+    tables.flex = staged.flex;
+    return status;
+}
+
+std::int32_t LoadAdjectiveNetwork(EngineTables &tables, const char *fileName) {
+    return LoadNetwork(tables.adjectiveNetwork, fileName);
+}
+
+std::int32_t LoadVerbNetwork(EngineTables &tables, const char *fileName) {
+    return LoadNetwork(tables.verbNetwork, fileName);
+}
+
+std::int32_t LoadEngineFiles(EngineTables &tables, const char *directory, const char *prefix) {
+    using Loader = std::int32_t (*)(EngineTables &, const char *);
+    struct Step {
+        const char *stem;
+        Loader load;
+    };
+    constexpr Step kSteps[] = {
+        {"PREFIX.", LoadPrefixTable},     {"TREE.", LoadEndingTree},
+        {"FLEX.", LoadRussianFlexTables}, {"LEXADJ.", LoadAdjectiveNetwork},
+        {"LEXVERB.", LoadVerbNetwork},
+    };
+    for (const Step &step : kSteps) {
+        std::array<char, kFileNameCapacity + 1> name;
+        if (!erxlat::BuildDataFileName(directory, step.stem, prefix, name))
+            return erxlat::kCannotOpen;
+        const std::int32_t status = step.load(tables, name.data());
+        if (status != erxlat::kLoaded)
+            return status;
+    }
+    return erxlat::kLoaded;
+}
+
+} // namespace rexlat

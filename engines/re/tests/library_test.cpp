@@ -1,0 +1,326 @@
+// A host that loads the built REXLAT32 by its file name and drives it through
+// its exported entries only; REGENMOD (or a stand-in) lies in the data folder.
+#include "rexlat32/rexlat32.h"
+
+#include "re_fixtures.h"
+
+#include "platform/library.h"
+#include "platform/oem_literal.h"
+#include "platform/ordinals.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using rexlat::testing::DataFolder;
+using rexlat::testing::kDirectionPrefix;
+
+struct Event {
+    int code = 0;
+    std::string text;
+    std::vector<AlignmentRecord> alignment;
+};
+
+// Records every callback; answers CB_GET_OPTIONS with its option word.
+struct RecordingHost {
+    explicit RecordingHost(std::string text) : source(std::move(text)) {
+        request.text = source.data();
+        request.length = static_cast<std::uint16_t>(source.size());
+        request.hostData = this;
+    }
+    static std::intptr_t Callback(TranslateRequest *request, int code, std::intptr_t data,
+                                  std::intptr_t length) {
+        auto *host = static_cast<RecordingHost *>(request->hostData);
+        Event event{code, {}, {}};
+        if (code == CB_OUTPUT_TEXT)
+            event.text.assign(reinterpret_cast<const char *>(data), length);
+        if (code == CB_ALIGNMENT) {
+            const auto *records = reinterpret_cast<const AlignmentRecord *>(length);
+            event.alignment.assign(records, records + data / 4);
+        }
+        if (code == CB_GET_OPTIONS) {
+            *reinterpret_cast<std::int32_t *>(data) = host->options;
+            host->events.push_back(event);
+            return 1;
+        }
+        host->events.push_back(event);
+        return 0;
+    }
+    std::vector<int> Codes() const {
+        std::vector<int> codes;
+        for (const Event &e : events)
+            codes.push_back(e.code);
+        return codes;
+    }
+    std::string Output() const {
+        std::string out;
+        for (const Event &e : events)
+            if (e.code == CB_OUTPUT_TEXT)
+                out += e.text;
+        return out;
+    }
+
+    std::string source;
+    TranslateRequest request{};
+    std::vector<Event> events;
+    std::int32_t options = 0;
+};
+
+class Engine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        library = ::dlopen(REXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(library, nullptr) << ::dlerror();
+        Bind(translate, "Translate");
+        Bind(mainInit, "MainInit");
+        Bind(mainDone, "MainDone");
+        Bind(isInDict, "IsInDict");
+        Bind(getBases, "GetBases");
+        Bind(getBasesEx, "GetBasesEx");
+        Bind(updateCallback, "UpdateCallback");
+        Bind(xTranslate, "XTranslate");
+        Bind(newContext, "NewContext");
+        Bind(deleteContext, "DeleteContext");
+    }
+    void TearDown() override {
+        if (library != nullptr) {
+            mainDone();
+            ::dlclose(library);
+        }
+    }
+    template <typename Fn> void Bind(Fn &fn, const char *name) {
+        fn = reinterpret_cast<Fn>(::dlsym(library, name));
+        ASSERT_NE(fn, nullptr) << name;
+    }
+    std::int32_t Init() { return mainInit(0, folder.Directory().c_str(), kDirectionPrefix); }
+    void Ready() {
+        folder.WriteAll();
+        folder.InstallModule(REGENMOD_LIBRARY_PATH);
+        ASSERT_EQ(Init(), 0);
+    }
+    RecordingHost Run(const std::string &text, std::int32_t options = 0) {
+        RecordingHost host(text);
+        host.options = options;
+        EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), 0);
+        return host;
+    }
+
+    void *library = nullptr;
+    DataFolder folder;
+    TranslateProc translate = nullptr;
+    MainInitProc mainInit = nullptr;
+    MainDoneProc mainDone = nullptr;
+    IsInDictProc isInDict = nullptr;
+    GetBasesProc getBases = nullptr;
+    GetBasesExProc getBasesEx = nullptr;
+    UpdateCallbackProc updateCallback = nullptr;
+    XTranslateProc xTranslate = nullptr;
+    NewContextProc newContext = nullptr;
+    DeleteContextProc deleteContext = nullptr;
+};
+
+TEST_F(Engine, ExportsElevenEntriesByOrdinal) {
+    platform::HMODULE module = platform::LoadLibrary(std::string(REXLAT32_LIBRARY_PATH));
+    ASSERT_NE(module, nullptr);
+    const char *names[] = {"Translate",  "MainInit",      "MainDone",       "Transliteration",
+                           "IsInDict",   "GetBases",      "UpdateCallback", "XTranslate",
+                           "NewContext", "DeleteContext", "GetBasesEx"};
+    for (unsigned k = 0; k < 11; ++k)
+        EXPECT_EQ(platform::GetProcAddress(module, k + 1),
+                  platform::GetProcAddress(module, names[k]))
+            << names[k];
+    EXPECT_EQ(platform::GetProcAddress(module, 12u), nullptr);
+    platform::FreeLibrary(module);
+}
+
+TEST_F(Engine, MainInitAnswersByTheFirstFailingStep) {
+    struct Case {
+        const char *what;
+        const char *missing = nullptr; // file left out
+        const char *cut = nullptr;     // file one byte short
+        const char *longer = nullptr;  // file with bytes after its size
+        const char *module = nullptr;  // module copied in, null none
+        std::int32_t want;
+    };
+    const Case cases[] = {
+        {"all good", nullptr, nullptr, nullptr, REGENMOD_LIBRARY_PATH, 0},
+        {"no PREFIX", "PREFIX.", nullptr, nullptr, REGENMOD_LIBRARY_PATH, kStatusCannotOpen},
+        {"no TREE", "TREE.", nullptr, nullptr, REGENMOD_LIBRARY_PATH, kStatusCannotOpen},
+        {"no LEXVERB", "LEXVERB.", nullptr, nullptr, REGENMOD_LIBRARY_PATH, kStatusCannotOpen},
+        {"short PREFIX", nullptr, "PREFIX.", nullptr, REGENMOD_LIBRARY_PATH, kStatusShortFile},
+        {"short TREE", nullptr, "TREE.", nullptr, REGENMOD_LIBRARY_PATH, kStatusShortFile},
+        {"short FLEX", nullptr, "FLEX.", nullptr, REGENMOD_LIBRARY_PATH, kStatusShortFile},
+        {"short LEXADJ", nullptr, "LEXADJ.", nullptr, REGENMOD_LIBRARY_PATH, kStatusShortFile},
+        {"longer TREE", nullptr, nullptr, "TREE.", REGENMOD_LIBRARY_PATH, 0},
+        {"longer LEXVERB", nullptr, nullptr, "LEXVERB.", REGENMOD_LIBRARY_PATH, 0},
+        {"no module", nullptr, nullptr, nullptr, nullptr, rexlat32::kStatusNoSynthesisModule},
+        {"module without XSINT_PAS", nullptr, nullptr, nullptr, NO_PASS_MODULE_PATH,
+         rexlat32::kStatusNoSynthesisModule},
+        {"module NewContext null", nullptr, nullptr, nullptr, NULL_CONTEXT_MODULE_PATH,
+         kStatusNoMemory},
+    };
+    for (const Case &c : cases) {
+        DataFolder data;
+        data.WriteAll();
+        if (c.missing != nullptr)
+            data.Remove(c.missing);
+        if (c.cut != nullptr)
+            data.Write(c.cut, rexlat::testing::FileSize(c.cut) - 1);
+        if (c.longer != nullptr)
+            data.Write(c.longer, std::nullopt, 66);
+        if (c.module != nullptr)
+            data.InstallModule(c.module);
+        EXPECT_EQ(mainInit(0, data.Directory().c_str(), kDirectionPrefix), c.want) << c.what;
+        // Only a library whose MainInit succeeded translates.
+        RecordingHost host("a");
+        EXPECT_EQ(translate(&host.request, &RecordingHost::Callback) == 0, c.want == 0) << c.what;
+        mainDone();
+    }
+}
+
+TEST_F(Engine, AModuleWithoutItsPassIsNotLinked) {
+    folder.WriteAll();
+    folder.InstallModule(NO_PASS_MODULE_PATH);
+    // The host holds the stand-in too, to read its counters after MainDone.
+    platform::HMODULE probe = platform::LoadLibrary(folder.Directory() + "regenmod.dll");
+    ASSERT_NE(probe, nullptr);
+    using Calls = int (*)(int);
+    auto calls = platform::ProcAs<Calls>(platform::GetProcAddress(probe, "TestModuleCalls"));
+    ASSERT_NE(calls, nullptr);
+    EXPECT_EQ(Init(), rexlat32::kStatusNoSynthesisModule);
+    EXPECT_EQ(calls(0), 0);
+    mainDone();
+    platform::FreeLibrary(probe);
+}
+
+TEST_F(Engine, EachContextOwnsASynthesisContextOfTheBoundModule) {
+    folder.WriteAll();
+    folder.InstallModule(COUNTING_MODULE_PATH);
+    platform::HMODULE probe = platform::LoadLibrary(folder.Directory() + "regenmod.dll");
+    ASSERT_NE(probe, nullptr);
+    using Calls = int (*)(int);
+    auto calls = platform::ProcAs<Calls>(platform::GetProcAddress(probe, "TestModuleCalls"));
+    ASSERT_EQ(Init(), 0);
+    EXPECT_EQ(calls(0), 1); // XSINT_LINK once
+    EXPECT_EQ(calls(2), 1); // the default context's
+    void *mine = newContext(0);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(calls(2), 2);
+    RecordingHost host("one two");
+    EXPECT_EQ(xTranslate(mine, &host.request, &RecordingHost::Callback), 0);
+    EXPECT_EQ(calls(1), 1); // one chunk, one pass
+    deleteContext(mine);
+    EXPECT_EQ(calls(2), 1);
+    // A second MainInit releases what the first made.
+    ASSERT_EQ(Init(), 0);
+    EXPECT_EQ(calls(2), 1);
+    mainDone();
+    EXPECT_EQ(calls(2), 0);
+    platform::FreeLibrary(probe);
+}
+
+TEST_F(Engine, CallsOutsideMainInitAndMainDoneAreRefused) {
+    RecordingHost host("text");
+    char buffer[16];
+    EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), rexlat32::kResultRefused);
+    EXPECT_EQ(isInDict("text"), rexlat32::kResultRefused);
+    EXPECT_EQ(getBases(0, "text", buffer, sizeof buffer), rexlat32::kResultRefused);
+    EXPECT_EQ(newContext(0), nullptr);
+    deleteContext(nullptr);
+    EXPECT_EQ(updateCallback(12345), 12345);
+    Ready();
+    EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), 0);
+    EXPECT_EQ(getBasesEx(0, "text", buffer, sizeof buffer, 0),
+              getBases(0, "text", buffer, sizeof buffer));
+    mainDone();
+    EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), rexlat32::kResultRefused);
+    EXPECT_EQ(isInDict("text"), rexlat32::kResultRefused);
+    // Only the one call between MainInit and MainDone reached the host.
+    EXPECT_EQ(host.Codes(), (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT}));
+}
+
+TEST_F(Engine, ChunksComeBackWithTheirBlanksAndCallbacksInOrder) {
+    Ready();
+    struct Case {
+        const char *what;
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"empty text", "", ""},
+        {"leading and trailing blanks", std::string(platform::oem866("   один два  ").view()),
+         std::string(platform::oem866("   один два  ").view())},
+        {"punctuation", std::string(platform::oem866("да, нет.").view()),
+         std::string(platform::oem866("да, нет.").view())},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host = Run(c.text);
+        EXPECT_EQ(host.Codes(), (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT}))
+            << c.what;
+        EXPECT_EQ(host.Output(), c.want) << c.what;
+    }
+}
+
+TEST_F(Engine, ALongTextIsCutAfterAPeriodAndItsMapShifted) {
+    Ready();
+    std::string text;
+    while (text.size() < 890)
+        text += "word ";
+    text += "end. ";
+    const std::size_t cut = text.size() - 1; // the blank after the period
+    while (text.size() < 1500)
+        text += "more ";
+    text.pop_back();
+    RecordingHost host = Run(text);
+    std::vector<const Event *> outputs;
+    std::vector<const Event *> maps;
+    for (const Event &e : host.events) {
+        if (e.code == CB_OUTPUT_TEXT)
+            outputs.push_back(&e);
+        if (e.code == CB_ALIGNMENT)
+            maps.push_back(&e);
+    }
+    ASSERT_EQ(outputs.size(), 2u);
+    ASSERT_EQ(maps.size(), 2u);
+    EXPECT_EQ(outputs[0]->text, text.substr(0, cut));
+    EXPECT_EQ(host.Output(), text);
+    // Every target range of the second chunk lies after the first chunk's text
+    // and names the same characters as its source range.
+    const std::int32_t offset = static_cast<std::int32_t>(outputs[0]->text.size());
+    ASSERT_FALSE(maps[1]->alignment.empty());
+    const std::string all = host.Output();
+    for (const AlignmentRecord &r : maps[1]->alignment) {
+        EXPECT_GE(r.targetFirst, offset);
+        const std::string source = text.substr(r.sourceFirst, r.sourceLast - r.sourceFirst + 1);
+        std::string target = all.substr(r.targetFirst, r.targetLast - r.targetFirst + 1);
+        while (!target.empty() && target.front() == ' ')
+            target.erase(0, 1);
+        EXPECT_EQ(target, source);
+    }
+}
+
+TEST_F(Engine, ATextOfSingleLettersLosesNothingPastTheItemArray) {
+    Ready();
+    std::string text;
+    for (int k = 0; k < 400; ++k)
+        text += "a ";
+    text.pop_back();
+    EXPECT_EQ(Run(text).Output(), text);
+}
+
+TEST_F(Engine, IsInDictCallsNoHost) {
+    Ready();
+    RecordingHost host = Run(std::string(platform::oem866("слово").view()));
+    const std::size_t before = host.events.size();
+    EXPECT_EQ(isInDict(platform::oem866("слово").data()), 0);
+    EXPECT_EQ(isInDict(platform::oem866("Слово").data()), 0);
+    EXPECT_EQ(host.events.size(), before);
+}
+
+} // namespace

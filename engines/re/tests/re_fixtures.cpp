@@ -1,0 +1,93 @@
+#include "re_fixtures.h"
+
+#include "tvdata/flex.h"
+#include "tvdata/re_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <unistd.h>
+
+namespace rexlat::testing {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kPrefixSource[] = "encoding oem866\n"
+                             "prefix пере re\n"
+                             "prefix без un\n"
+                             "prefix анти anti\n";
+const char kTreeSource[] = "encoding oem866\n"
+                           "ending\n"
+                           "ending а\n"
+                           "ending ами\n"
+                           "ending ой\n";
+const char kNetworkSource[] = "header 3\n"
+                              "node 1 2 0 300 257 a 0\n";
+const char kFlexSource[] = "bases 0 0 0 0 0 40 0 0 0 9 9 9 50 60 70 100 200 300\n";
+
+} // namespace
+
+std::size_t FileSize(const std::string &stem) {
+    if (stem == "PREFIX.")
+        return tvdata::kRePrefixFileSize;
+    if (stem == "TREE.")
+        return tvdata::kReTreeFileSize;
+    if (stem == "FLEX.")
+        return 764;
+    if (stem == "LEXADJ.")
+        return tvdata::ReNetworkFileSize(tvdata::ReNetwork::Adjective);
+    return tvdata::ReNetworkFileSize(tvdata::ReNetwork::Verb);
+}
+
+DataFolder::DataFolder() {
+    static std::atomic<int> serial{0};
+    path = fs::temp_directory_path() /
+           ("rexlat32_test_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+    fs::create_directories(path);
+}
+
+DataFolder::~DataFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+void DataFolder::Write(const std::string &stem, std::optional<std::size_t> truncateAt,
+                       std::size_t extra) {
+    const fs::path file = path / (stem + kDirectionPrefix);
+    tvdata::BuildOptions options;
+    options.damage.truncateAt = truncateAt;
+    tvdata::Status status;
+    if (stem == "PREFIX.")
+        status = tvdata::BuildRePrefixFromText(kPrefixSource, file, options);
+    else if (stem == "TREE.")
+        status = tvdata::BuildReTreeFromText(kTreeSource, file, options);
+    else if (stem == "FLEX.")
+        status = tvdata::BuildFlexFromText(kFlexSource, file, options);
+    else if (stem == "LEXADJ.")
+        status = tvdata::BuildReLexAdjFromText(kNetworkSource, file, options);
+    else
+        status = tvdata::BuildReLexVerbFromText(kNetworkSource, file, options);
+    ASSERT_TRUE(status) << stem << ": " << status.message;
+    if (extra > 0) {
+        std::ofstream out(file, std::ios::binary | std::ios::app);
+        out << std::string(extra, 'x');
+    }
+}
+
+void DataFolder::WriteAll() {
+    for (const char *stem : kStems)
+        Write(stem);
+}
+
+void DataFolder::Remove(const std::string &stem) {
+    fs::remove(path / (stem + kDirectionPrefix));
+}
+
+void DataFolder::InstallModule(const char *builtPath) {
+    fs::copy_file(builtPath, path / "REGENMOD.so", fs::copy_options::overwrite_existing);
+}
+
+} // namespace rexlat::testing

@@ -1,0 +1,135 @@
+#include "module_tables.h"
+
+#include "module_messages.h"
+
+#include "ersupport/data_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace regenmod {
+
+namespace {
+
+constexpr char kGrammarStem[] = "grammar";
+constexpr char kFlexStem[] = "FLEX.";
+constexpr char kExtension[] = "re";
+// The tag at the end of the caption of a grammar file that comes short.
+constexpr char kShortTag[] = "SHORTF";
+
+std::int16_t ReadInt16(const unsigned char *p) {
+    return static_cast<std::int16_t>(p[0] | (p[1] << 8));
+}
+
+std::string Caption(const char *tail) {
+    return std::string(kModuleLabel) + tail;
+}
+
+// Appends text to the NUL-terminated name in buffer; false when it would not
+// fit, leaving the name cut at the buffer's end so the box can show it.
+bool Append(std::array<char, kNameBufferSize> &buffer, const char *text) {
+    const std::size_t used = std::strlen(buffer.data());
+    const std::size_t length = std::strlen(text);
+    const std::size_t room = buffer.size() - 1 - used;
+    std::memcpy(buffer.data() + used, text, std::min(room, length));
+    buffer[used + std::min(room, length)] = 0;
+    return length <= room;
+}
+
+void StartName(std::array<char, kNameBufferSize> &buffer, const char *directory, const char *stem,
+               bool &fits) {
+    buffer[0] = 0;
+    fits = Append(buffer, directory != nullptr ? directory : "") && Append(buffer, stem);
+}
+
+} // namespace
+
+ModuleTables &Tables() {
+    static ModuleTables tables;
+    return tables;
+}
+
+int LoadClauseNetwork(const char *extension, ModuleTables &tables) {
+    std::array<char, kNameBufferSize> &name = tables.nameBuffer;
+    // A name that does not fit the buffer cannot be the file meant: it is
+    // reported as a file that does not open.
+    const bool fits = Append(name, ".") && Append(name, extension);
+    ersupport::CDataFile file;
+    if (!fits || file.OpenExisting(name.data(), ersupport::kAccessRead) == 0) {
+        ShowModuleBox(name.data(), Caption("|LOADGRAM|Error opening file").c_str());
+        return 0;
+    }
+    std::unique_ptr<unsigned char[]> block(
+        new (std::nothrow) unsigned char[kClauseNodes * kClauseNodeSize + 10]);
+    if (!block)
+        return 0;
+    const std::int32_t want = kClauseNodes * kClauseNodeSize;
+    if (file.Seek(kClauseHeaderSize, ersupport::kSeekFromStart) != 0 ||
+        file.Read(block.get(), want) != want) {
+        file.Close();
+        ShowModuleBox(name.data(), (Caption("|Error LOADGRAM|") + kShortTag).c_str());
+        return 0;
+    }
+    file.Close();
+    ClauseNetwork &network = tables.clauseNetwork;
+    for (int k = 1; k <= kClauseNodes; ++k) {
+        const unsigned char *record = block.get() + (k - 1) * kClauseNodeSize;
+        network.next[k] = ReadInt16(record);
+        network.subNetwork[k] = ReadInt16(record + 2);
+        network.position[k] = ReadInt16(record + 4);
+        network.action[k] = ReadInt16(record + 6);
+        network.expected[k] = record[8];
+        network.returnFlag[k] = record[9];
+    }
+    return 1;
+}
+
+int LoadSynthesisFlexTables(const char *extension, const char *directory, ModuleTables &tables) {
+    std::array<char, kNameBufferSize> &name = tables.nameBuffer;
+    bool fits = false;
+    StartName(name, directory, kFlexStem, fits);
+    fits = fits && Append(name, extension);
+    ersupport::CDataFile file;
+    if (!fits || file.OpenExisting(name.data(), ersupport::kAccessRead) == 0) {
+        ShowModuleBox(name.data(), "LOADILGK|No such file");
+        return 0;
+    }
+    // Read into a staged copy, so that a short file leaves the tables as
+    // they were rather than half overwritten.
+    SynthesisFlexTables staged;
+    bool complete = file.Seek(kFlexBoundsOffset, ersupport::kSeekFromStart) == 0;
+    for (int k = 0; complete && k < kFlexBounds; ++k) {
+        unsigned char raw[2];
+        complete = file.Read(raw, 2) == 2;
+        staged.bounds[k] = ReadInt16(raw);
+    }
+    for (int n = 1; complete && n <= kFlexCodes; ++n) {
+        complete = file.Read(staged.codes[n].data(), 2) == 2;
+        staged.codes[n][2] = 0;
+    }
+    complete = complete &&
+               file.Read(staged.secondTable.data(), kFlexSecondTableSize) == kFlexSecondTableSize;
+    if (!complete)
+        return 0;
+    tables.flex = staged;
+    return 1;
+}
+
+void LinkModule(const char *directory) {
+    ModuleTables &tables = Tables();
+    // A directory too long for the buffer fills it, so that the extension
+    // no longer fits and the loader shows the open-error box.
+    bool fits = false;
+    StartName(tables.nameBuffer, directory, kGrammarStem, fits);
+    if (LoadClauseNetwork(kExtension, tables) == 0) {
+        ShowModuleBox("Error LoadGram", Caption("|LOAD ERROR").c_str());
+        return;
+    }
+    if (LoadSynthesisFlexTables(kExtension, directory, tables) == 0)
+        ShowModuleBox("Error LoadFlex", Caption("|LOAD ERROR").c_str());
+}
+
+} // namespace regenmod

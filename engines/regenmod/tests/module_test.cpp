@@ -1,0 +1,222 @@
+// The built REGENMOD loaded by path through the platform loader, as REXLAT32
+// loads it: the chunk entry on real item arrays, and the boxes its loading
+// shows through the message sink.
+#include "regenmod/regenmod.h"
+
+#include "ersupport/sentence_item.h"
+#include "platform/library.h"
+#include "platform/message_sink.h"
+#include "tvdata/re_tables.h"
+#include "tvdata/source_text.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ersupport::SentenceItem;
+
+const char kGrammarSource[] = "header 1\n"
+                              "node 1 2 0 7 3 n 0\n"
+                              "node 106 0 1 2 4 \\xA1 1\n";
+const char kFlexSource[] = "bases 0 0 0 0 0 40 0 0 0 9 9 9 0 0 0 10 60 100\n";
+
+std::string Narrow(const std::u16string &text) {
+    std::string out;
+    for (char16_t c : text)
+        out += static_cast<char>(c < 0x80 ? c : '?');
+    return out;
+}
+
+class Module : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> serial{0};
+        folder = fs::temp_directory_path() /
+                 ("regenmod_test_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+        fs::create_directories(folder);
+        module = platform::LoadLibrary(std::string(REGENMOD_LIBRARY_PATH));
+        ASSERT_NE(module, nullptr);
+        link = Bind<XsintLinkProc>(regenmod::kLinkEntry);
+        done = Bind<XsintDoneProc>(regenmod::kDoneEntry);
+        newContext = Bind<SynthesisNewContextProc>(regenmod::kNewContextEntry);
+        deleteContext = Bind<SynthesisDeleteContextProc>(regenmod::kDeleteContextEntry);
+        pass = Bind<XsintPasProc>(regenmod::kPassEntry);
+        setWinFun = Bind<SetWinFunProc>("SetWinFun");
+    }
+    void TearDown() override {
+        if (module != nullptr)
+            platform::FreeLibrary(module);
+        fs::remove_all(folder);
+    }
+    template <typename Fn> Fn Bind(const char *name) {
+        void *proc = platform::GetProcAddress(module, name);
+        EXPECT_NE(proc, nullptr) << name;
+        return platform::ProcAs<Fn>(proc);
+    }
+    std::string Directory() const { return folder.string() + "/"; }
+    void WriteGrammar(std::size_t size) {
+        const fs::path path = folder / "grammar.re";
+        tvdata::BuildOptions options;
+        if (size < tvdata::ReNetworkFileSize(tvdata::ReNetwork::Clause))
+            options.damage.truncateAt = size;
+        ASSERT_TRUE(tvdata::BuildReGrammarFromText(kGrammarSource, path, options));
+    }
+    void WriteFlex();
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> boxes;
+        for (const auto &box : sink.Messages())
+            boxes.push_back(Narrow(box.caption) + " / " + Narrow(box.text));
+        return boxes;
+    }
+
+    fs::path folder;
+    platform::HMODULE module = nullptr;
+    platform::RecordingMessageSink sink;
+    XsintLinkProc link = nullptr;
+    XsintDoneProc done = nullptr;
+    SynthesisNewContextProc newContext = nullptr;
+    SynthesisDeleteContextProc deleteContext = nullptr;
+    XsintPasProc pass = nullptr;
+    SetWinFunProc setWinFun = nullptr;
+};
+
+} // namespace
+
+#include "tvdata/flex.h"
+
+namespace {
+
+void Module::WriteFlex() {
+    ASSERT_TRUE(tvdata::BuildFlexFromText(kFlexSource, folder / "FLEX.re"));
+}
+
+SentenceItem MakeItem(std::int16_t position, const char *code, const char *text) {
+    SentenceItem item{};
+    item.position = position;
+    std::memset(item.code, ' ', sizeof item.code);
+    std::memcpy(item.code, code, std::strlen(code));
+    std::strncpy(item.text, text, sizeof item.text - 1);
+    item.paradigms[0] = 32000;
+    item.forms[0] = 3;
+    return item;
+}
+
+TEST_F(Module, LoadingShowsItsFailuresAsBoxes) {
+    struct Case {
+        const char *what;
+        std::size_t grammarSize; // 0: no grammar file
+        bool flex;
+        std::vector<std::string> boxes;
+    };
+    const std::string label = "REGENMOD";
+    const Case cases[] = {
+        {"no grammar",
+         0,
+         true,
+         {label + "|LOADGRAM|Error opening file / " + Directory() + "grammar.re",
+          label + "|LOAD ERROR / Error LoadGram"}},
+        {"grammar one byte short",
+         1063,
+         true,
+         {label + "|Error LOADGRAM|SHORTF / " + Directory() + "grammar.re",
+          label + "|LOAD ERROR / Error LoadGram"}},
+        {"no FLEX",
+         1064,
+         false,
+         {"LOADILGK|No such file / " + Directory() + "FLEX.re",
+          label + "|LOAD ERROR / Error LoadFlex"}},
+        {"both files", 1064, true, {}},
+    };
+    for (const Case &c : cases) {
+        fs::remove(folder / "grammar.re");
+        fs::remove(folder / "FLEX.re");
+        if (c.grammarSize != 0)
+            WriteGrammar(c.grammarSize);
+        if (c.flex)
+            WriteFlex();
+        platform::ScopedMessageSink scoped(sink);
+        sink.Clear();
+        link(Directory().c_str());
+        EXPECT_EQ(Boxes(), c.boxes) << c.what;
+    }
+}
+
+TEST_F(Module, AnOverLongDirectoryGetsTheOpenErrorBox) {
+    platform::ScopedMessageSink scoped(sink);
+    const std::string directory = Directory() + std::string(300, 'd') + "/";
+    link(directory.c_str());
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].find("|LOADGRAM|Error opening file"), std::string::npos);
+}
+
+TEST_F(Module, PassThroughKeepsItemsAndBlanksTheOneAfter) {
+    WriteGrammar(1064);
+    WriteFlex();
+    link(Directory().c_str());
+    void *context = newContext(5);
+    ASSERT_NE(context, nullptr);
+    std::vector<SentenceItem> items(251);
+    std::memset(items.data(), 0x5A, items.size() * sizeof(SentenceItem));
+    const std::string longText(86, 't');
+    items[1] = MakeItem(4, "n0", "dog#hound#");
+    items[2] = MakeItem(9, "v", longText.c_str());
+    std::int16_t count = 2;
+    pass(context, &count, items.data());
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(items[1].position, 4);
+    EXPECT_STREQ(items[1].text, "dog#hound#");
+    EXPECT_EQ(std::string(items[1].code, 30), "n0" + std::string(28, ' '));
+    EXPECT_EQ(items[1].paradigms[0], 32000);
+    EXPECT_EQ(items[1].forms[0], 3);
+    EXPECT_EQ(std::string(items[2].text), longText);
+    EXPECT_EQ(items[3].code[0], ' ');
+    EXPECT_EQ(items[3].codeEnd, 0);
+    // Nothing past the item after the last is touched.
+    EXPECT_EQ(items[3].position, 0x5A5A);
+    EXPECT_EQ(static_cast<unsigned char>(items[4].code[0]), 0x5A);
+    deleteContext(context);
+}
+
+TEST_F(Module, AnOverLargeCountTouchesNoMoreThan249Items) {
+    void *context = newContext(0);
+    ASSERT_NE(context, nullptr);
+    // The array is exactly the engine's 251 items, so a write past them is
+    // seen by the address sanitizer.
+    auto items = std::make_unique<SentenceItem[]>(251);
+    for (int i = 1; i < 251; ++i)
+        items[i] = MakeItem(static_cast<std::int16_t>(i), "a", "x#");
+    for (std::int16_t bad : {std::int16_t{300}, std::int16_t{-7}, std::int16_t{250}}) {
+        std::int16_t count = bad;
+        pass(context, &count, items.get());
+        EXPECT_GE(count, 0);
+        EXPECT_LE(count, 249);
+    }
+    EXPECT_EQ(items[249].position, 249);
+    deleteContext(context);
+}
+
+TEST_F(Module, ContextsAndTheSmallEntries) {
+    deleteContext(nullptr);
+    EXPECT_EQ(done(1234), 1234);
+    int dummy = 0;
+    EXPECT_EQ(setWinFun(99, &dummy), 99);
+    void *a = newContext(1);
+    void *b = newContext(2);
+    EXPECT_NE(a, nullptr);
+    EXPECT_NE(a, b);
+    deleteContext(a);
+    deleteContext(b);
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+// The installer's dialog driven through its real widgets, and a second start of the built
+// installer meeting the first.
+#include "installer_window.h"
+#include "setup_fixture.h"
+
+#include "setup/features.h"
+
+#include "platform/message_sink.h"
+#include "platform/ui/app.h"
+#include "platform/ui/types.h"
+#include "platform/ui/window_messages.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <csignal>
+#include <functional>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace setup::testing {
+namespace {
+
+bool WaitFor(const std::function<bool()> &condition, int timeoutMs = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+QPushButton *Button(QWidget *dialog, const QString &text) {
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        if (button->text() == text) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+class InstallerDialogTest : public SetupTest {
+protected:
+    void SetUp() override {
+        platform::ui::EnsureApplication();
+        SetupTest::SetUp();
+        program = base / "program";
+        source = SourceFolder(program, GetDeviceFacts());
+        std::filesystem::create_directories(source);
+        for (std::size_t f = 0; f < kFeatureCount; ++f) {
+            List(std::string(kFeatures[f].stem) + ".ini", {});
+            List(std::string(kFeatures[f].stem) + ".reg", {});
+        }
+        StandardSet();
+    }
+
+    std::vector<bool> Ticks(const InstallerDialog &dialog) const {
+        std::vector<bool> ticks;
+        for (QTreeWidgetItemIterator it(dialog.Tree()); *it != nullptr; ++it) {
+            ticks.push_back((*it)->checkState(0) == Qt::Checked);
+        }
+        return ticks;
+    }
+
+    std::filesystem::path program;
+    platform::RecordingMessageSink sink;
+    platform::ScopedMessageSink scoped{sink};
+};
+
+TEST_F(InstallerDialogTest, TicksShowWhatIsInstalled) {
+    struct Case {
+        std::vector<std::size_t> installed;
+        const char *setupText;
+    };
+    const Case cases[] = {{{}, "Setup"}, {{0}, "Modify"}, {{0, 1}, "Modify"}};
+    for (const Case &c : cases) {
+        if (!c.installed.empty()) {
+            FeatureSet features = DefaultFeatures();
+            RecordingUi quiet;
+            DetectInstalledFeatures(features, source, quiet);
+            for (std::size_t f = 0; f < kFeatureCount; ++f) {
+                features[f].ticked = features[f].installed;
+            }
+            for (const std::size_t f : c.installed) {
+                features[f].ticked = true;
+            }
+            // The previous case's dialog took the device link down as it closed.
+            ASSERT_TRUE(ConnectDevice(&BlockingWait));
+            ASSERT_EQ(Run(features, quiet), WorkerResult::Finished);
+        }
+        InstallerWindow window(program);
+        ASSERT_TRUE(window.Initialise());
+        InstallerDialog &dialog = window.Dialog();
+        std::vector<bool> expected(kFeatureCount, false);
+        for (const std::size_t f : c.installed) {
+            expected[f] = true;
+        }
+        EXPECT_EQ(Ticks(dialog), expected) << c.setupText << c.installed.size();
+        EXPECT_EQ(dialog.SetupButton()->text(), QString(c.setupText));
+        EXPECT_EQ(dialog.FolderEdit()->text(), QString("\\Program Files\\TRALVEX"));
+        EXPECT_TRUE(sink.Messages().empty());
+    }
+}
+
+TEST_F(InstallerDialogTest, SetupInstallsTheTickedFeatures) {
+    InstallerWindow window(program);
+    ASSERT_TRUE(window.Initialise());
+    InstallerDialog &dialog = window.Dialog();
+    dialog.show();
+    QTreeWidgetItemIterator it(dialog.Tree());
+    (*it)->setCheckState(0, Qt::Checked); // the core
+    ++it;
+    (*it)->setCheckState(0, Qt::Checked); // the E-R modules
+    dialog.SetupButton()->click();
+    ASSERT_TRUE(WaitFor([&] { return !dialog.isVisible(); }));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Read("Program Files/TRALVEX/PTRALVEX"), "program");
+    EXPECT_EQ(Read("Program Files/TRALVEX/ER/GENDICT.ER"), "dictionary");
+    std::u16string text;
+    ASSERT_TRUE(ReadString("Software\\Kestrune\\Vidizi TRALVEX\\Directions\\ER", "Prefix", text));
+    EXPECT_EQ(text, u"ER");
+    EXPECT_FALSE(Exists("Program Files/TRALVEX/RE"));
+    const auto messages = sink.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, std::u16string(kInstallerTitle));
+}
+
+TEST_F(InstallerDialogTest, CancelBeforeSetupChangesNothing) {
+    struct Case {
+        int answer;
+        bool closes;
+        bool closeBox; // the window's close box instead of the Cancel button
+    };
+    const Case cases[] = {{platform::IDNO, false, false},
+                          {platform::IDYES, true, false},
+                          {platform::IDNO, false, true},
+                          {platform::IDYES, true, true}};
+    for (const Case &c : cases) {
+        sink.Clear();
+        InstallerWindow window(program);
+        ASSERT_TRUE(window.Initialise());
+        InstallerDialog &dialog = window.Dialog();
+        dialog.show();
+        QTreeWidgetItemIterator it(dialog.Tree());
+        (*it)->setCheckState(0, Qt::Checked);
+        sink.QueueAnswer(c.answer);
+        if (c.closeBox) {
+            dialog.close();
+        } else {
+            Button(&dialog, "Cancel")->click();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sink.Messages().size(), 1u) << c.answer << c.closeBox;
+        EXPECT_EQ(dialog.isVisible(), !c.closes) << c.answer << c.closeBox;
+        if (c.closes) {
+            EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        }
+        EXPECT_FALSE(Exists("Program Files/TRALVEX")) << c.answer << c.closeBox;
+        std::u16string text;
+        EXPECT_FALSE(ReadString("Software\\Kestrune\\Vidizi TRALVEX", "Path", text));
+    }
+}
+
+TEST_F(InstallerDialogTest, TheTitledWindowIsFoundAndShownByTitle) {
+    const std::u16string title(kInstallerTitle);
+    InstallerWindow window(program);
+    EXPECT_FALSE(platform::ui::FindWindow(title).has_value());
+    ASSERT_TRUE(window.Initialise());
+    const auto found = platform::ui::FindWindow(title);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_FALSE(window.Dialog().isVisible());
+    EXPECT_TRUE(platform::ui::ShowWindow(*found, platform::ui::kSwShowNormal));
+    EXPECT_TRUE(WaitFor([&] { return window.Dialog().isVisible(); }));
+}
+
+pid_t Start(const std::filesystem::path &program) {
+    const std::string path = program.string();
+    char *argv[] = {const_cast<char *>(path.c_str()), nullptr};
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        return -1;
+    }
+    return pid;
+}
+
+// The exit status of the process once it ends within the time, or -1.
+int WaitExit(pid_t pid, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) {
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        if (clock.elapsed() > timeoutMs) {
+            return -1;
+        }
+        ::usleep(10000);
+    }
+}
+
+TEST_F(InstallerDialogTest, ASecondInstallerBringsTheFirstForwardAndEnds) {
+    const std::filesystem::path installer = program / "Installer";
+    std::filesystem::copy_file(INSTALLER_PATH, installer);
+    // The installers of a sanitizer build check for leaks at their exit; the font library's
+    // caches are not theirs.
+    const std::filesystem::path suppressions = base / "lsan.supp";
+    std::ofstream(suppressions) << "leak:libfontconfig\n";
+    ::setenv("LSAN_OPTIONS", ("suppressions=" + suppressions.string()).c_str(), 1);
+    const std::u16string title(kInstallerTitle);
+    const pid_t first = Start(installer);
+    ASSERT_GT(first, 0);
+    const bool registered = WaitFor([&] { return platform::ui::FindWindow(title).has_value(); });
+    EXPECT_TRUE(registered);
+    if (registered) {
+        const pid_t second = Start(installer);
+        ASSERT_GT(second, 0);
+        EXPECT_EQ(WaitExit(second, 10000), 0);
+        EXPECT_EQ(WaitExit(first, 0), -1); // the first still runs
+        EXPECT_TRUE(platform::ui::FindWindow(title).has_value());
+    }
+    ::kill(first, SIGTERM);
+    EXPECT_NE(WaitExit(first, 10000), -1);
+}
+
+} // namespace
+} // namespace setup::testing
+
+// Qt's font library keeps caches for the life of the process.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}

@@ -1,0 +1,132 @@
+// The fixed-size tables of the Russian-English engine and its synthesis
+// module: the prefix table ("PREFIX."), the ending tree ("TREE."), the two
+// word-group networks ("LEXADJ.", "LEXVERB.") and the English clause network
+// ("grammar.re"): readable sources, writers and dumps.
+//
+// Prefix source:
+//   encoding oem866
+//   prefix пере re          first string and second string (each at most 7)
+// The records are written sorted by their first string (bytes unsigned) and
+// padded to 49 with records whose first string is seven 0xFF bytes, which
+// sort last and begin no word.
+//
+// Ending-tree source:
+//   encoding oem866
+//   ending ами              one ending of a word form; "ending" alone is the
+//                           empty ending
+// The tree is walked from a word's last letter: node 1 stands for the blank
+// after the word, a node's child for the letter before, siblings in rising
+// order of their character; a node that completes an ending stores its child
+// negated (0 when none). Unused nodes are zeros.
+//
+// Network source (all three networks):
+//   header 0                the 32-bit header (0 when absent)
+//   node 1 2 0 1 5 v 0      node, next node, sub-network start, code
+//                           position, action, expected character, return flag
+// Nodes that are not named are written as zeros.
+#pragma once
+
+#include "tvdata/damage.h"
+#include "tvdata/source_text.h"
+#include "tvdata/status.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tvdata {
+
+inline constexpr int kRePrefixRecords = 49;
+inline constexpr int kRePrefixStringLength = 7;
+inline constexpr std::size_t kRePrefixRecordSize = 16;
+inline constexpr std::size_t kRePrefixFileSize = kRePrefixRecords * kRePrefixRecordSize; // 784
+
+inline constexpr int kReTreeNodes = 847;
+inline constexpr std::size_t kReTreeNodeSize = 5;
+inline constexpr std::size_t kReTreeFileSize = kReTreeNodes * kReTreeNodeSize; // 4235
+
+inline constexpr std::size_t kReNetworkHeaderSize = 4;
+inline constexpr std::size_t kReNetworkNodeSize = 10;
+
+struct RePrefixRecord {
+    std::string first; // stored bytes
+    std::string second;
+};
+
+struct RePrefixSource {
+    Encoding encoding = Encoding::Bytes;
+    std::vector<RePrefixRecord> records; // at most 49, in any order
+};
+
+struct ReTreeSource {
+    Encoding encoding = Encoding::Bytes;
+    std::vector<std::string> endings; // stored bytes, in any order, no duplicates
+};
+
+// The three networks share one layout and differ in their node count.
+enum class ReNetwork { Adjective, Verb, Clause };
+int ReNetworkNodes(ReNetwork network);            // 81, 32, 106
+std::size_t ReNetworkFileSize(ReNetwork network); // 814, 324, 1064
+
+struct ReNetworkNode {
+    std::int16_t next = 0;
+    std::int16_t subNetwork = 0;
+    std::int16_t position = 0;
+    std::int16_t action = 0;
+    std::uint8_t expected = 0;
+    std::uint8_t returnFlag = 0;
+
+    bool operator==(const ReNetworkNode &) const = default;
+};
+
+struct ReNetworkSource {
+    Encoding encoding = Encoding::Bytes;
+    std::uint32_t header = 0;
+    std::vector<ReNetworkNode> nodes; // node k at index k - 1
+};
+
+Status ParseRePrefixSource(std::string_view text, RePrefixSource &source);
+Status EncodeRePrefix(const RePrefixSource &source, std::vector<std::uint8_t> &bytes);
+Status DecodeRePrefix(std::span<const std::uint8_t> bytes, RePrefixSource &source);
+std::string FormatRePrefixSource(const RePrefixSource &source);
+
+Status ParseReTreeSource(std::string_view text, ReTreeSource &source);
+Status EncodeReTree(const ReTreeSource &source, std::vector<std::uint8_t> &bytes);
+// The endings a tree file completes, found by walking it from node 1.
+Status DecodeReTree(std::span<const std::uint8_t> bytes, ReTreeSource &source);
+std::string FormatReTreeSource(const ReTreeSource &source);
+
+Status ParseReNetworkSource(std::string_view text, ReNetwork network, ReNetworkSource &source);
+Status EncodeReNetwork(const ReNetworkSource &source, ReNetwork network,
+                       std::vector<std::uint8_t> &bytes);
+Status DecodeReNetwork(std::span<const std::uint8_t> bytes, ReNetwork network,
+                       ReNetworkSource &source);
+std::string FormatReNetworkSource(const ReNetworkSource &source);
+
+Status BuildRePrefixFromText(std::string_view source, const std::filesystem::path &out,
+                             const BuildOptions &options = {});
+Status BuildReTreeFromText(std::string_view source, const std::filesystem::path &out,
+                           const BuildOptions &options = {});
+Status BuildReLexAdjFromText(std::string_view source, const std::filesystem::path &out,
+                             const BuildOptions &options = {});
+Status BuildReLexVerbFromText(std::string_view source, const std::filesystem::path &out,
+                              const BuildOptions &options = {});
+Status BuildReGrammarFromText(std::string_view source, const std::filesystem::path &out,
+                              const BuildOptions &options = {});
+
+// The dumps are refused, naming the record, when their source would not build
+// the same bytes again.
+Status DumpRePrefixBytes(std::span<const std::uint8_t> bytes, Encoding encoding, std::string &text);
+Status DumpRePrefix(const std::filesystem::path &in, Encoding encoding, std::string &text);
+Status DumpReTreeBytes(std::span<const std::uint8_t> bytes, Encoding encoding, std::string &text);
+Status DumpReTree(const std::filesystem::path &in, Encoding encoding, std::string &text);
+Status DumpReNetworkBytes(std::span<const std::uint8_t> bytes, ReNetwork network, Encoding encoding,
+                          std::string &text);
+Status DumpReLexAdj(const std::filesystem::path &in, Encoding encoding, std::string &text);
+Status DumpReLexVerb(const std::filesystem::path &in, Encoding encoding, std::string &text);
+Status DumpReGrammar(const std::filesystem::path &in, Encoding encoding, std::string &text);
+
+} // namespace tvdata

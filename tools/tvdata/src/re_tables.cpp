@@ -1,0 +1,575 @@
+#include "tvdata/re_tables.h"
+
+#include "tvdata/layout.h"
+#include "tvdata/read_back.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace tvdata {
+
+namespace {
+
+constexpr int kPrefixField = kRePrefixStringLength + 1;
+constexpr std::uint8_t kPaddingByte = 0xFF;
+constexpr unsigned char kWordEnd = ' ';
+
+const std::string &PaddingFirst() {
+    static const std::string padding(kRePrefixStringLength, static_cast<char>(kPaddingByte));
+    return padding;
+}
+
+bool LessUnsigned(const std::string &a, const std::string &b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
+}
+
+void PutPrefixed(std::vector<std::uint8_t> &out, const std::string &text) {
+    PutU8(out, static_cast<std::uint8_t>(text.size()));
+    out.insert(out.end(), text.begin(), text.end());
+    out.insert(out.end(), kPrefixField - 1 - text.size(), 0);
+}
+
+std::string GetPrefixed(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    const std::size_t n = std::min<std::size_t>(bytes[offset], kPrefixField - 1);
+    return std::string(reinterpret_cast<const char *>(bytes.data()) + offset + 1, n);
+}
+
+Status BuildBytes(std::vector<std::uint8_t> &bytes, const BuildOptions &options,
+                  const std::filesystem::path &out) {
+    if (Status s = ApplyDamage(bytes, options.damage); !s)
+        return s;
+    return WriteFileBytes(out, bytes);
+}
+
+// A source, its encoder and its decoder give back the file's bytes, or the
+// dump is refused naming the record.
+template <typename Source, typename Parse, typename Encode>
+Status CheckReadBack(std::span<const std::uint8_t> bytes, const std::string &dumped, Parse parse,
+                     Encode encode, const RecordAt &recordAt) {
+    Source again;
+    std::vector<std::uint8_t> rebuilt;
+    Status status = parse(dumped, again);
+    if (status)
+        status = encode(again, rebuilt);
+    if (!status)
+        return Status::Error("the source cannot write the file: " + status.message);
+    return CompareReadBack(bytes, rebuilt, recordAt);
+}
+
+// ---- ending tree ----
+
+struct TrieNode {
+    bool complete = false;
+    std::map<unsigned char, std::unique_ptr<TrieNode>> children;
+};
+
+struct TreeRecord {
+    std::uint8_t character = 0;
+    std::int16_t child = 0;
+    std::int16_t sibling = 0;
+};
+
+// Numbers the trie's nodes depth first (a node, then its children in rising
+// order); a node's siblings follow its whole subtree.
+Status NumberTrie(const TrieNode &node, unsigned char character, std::vector<TreeRecord> &records,
+                  int &index) {
+    if (index >= kReTreeNodes)
+        return Status::Error("the endings need more than " + std::to_string(kReTreeNodes) +
+                             " tree nodes");
+    const int self = index++;
+    records[self].character = character;
+    int firstChild = 0;
+    int previous = -1;
+    for (const auto &[c, child] : node.children) {
+        const int at = index;
+        if (Status s = NumberTrie(*child, c, records, index); !s)
+            return s;
+        if (previous < 0)
+            firstChild = at + 1;
+        else
+            records[previous].sibling = static_cast<std::int16_t>(at + 1);
+        previous = at;
+    }
+    records[self].child = static_cast<std::int16_t>(node.complete ? -firstChild : firstChild);
+    return Status::Ok();
+}
+
+} // namespace
+
+// ---- prefix table ----
+
+Status ParseRePrefixSource(std::string_view text, RePrefixSource &source) {
+    source = RePrefixSource{};
+    const std::vector<SourceLine> lines = SplitSourceLines(text);
+    if (Status s = FindEncoding(lines, source.encoding); !s)
+        return s;
+    for (const SourceLine &line : lines) {
+        if (line.keyword == "encoding")
+            continue;
+        if (line.keyword != "prefix")
+            return LineError(line.number, "unknown keyword \"" + line.keyword + "\"");
+        const std::vector<std::string> words = SplitWords(line.value);
+        if (words.empty() || words.size() > 2)
+            return LineError(line.number, "write \"prefix FIRST SECOND\"");
+        RePrefixRecord record;
+        if (Status s = DecodeValue(words[0], source.encoding, record.first); !s)
+            return LineError(line.number, s.message);
+        if (words.size() == 2)
+            if (Status s = DecodeValue(words[1], source.encoding, record.second); !s)
+                return LineError(line.number, s.message);
+        if (record.first.empty() || record.first.size() > kRePrefixStringLength ||
+            record.second.size() > kRePrefixStringLength)
+            return LineError(line.number, "a prefix string has 1 to 7 characters, its partner "
+                                          "at most 7");
+        if (record.first == PaddingFirst())
+            return LineError(line.number, "seven 0xFF bytes mark the table's padding");
+        if (source.records.size() == kRePrefixRecords)
+            return LineError(line.number, "the table holds at most 49 prefixes");
+        source.records.push_back(std::move(record));
+    }
+    return Status::Ok();
+}
+
+Status EncodeRePrefix(const RePrefixSource &source, std::vector<std::uint8_t> &bytes) {
+    if (source.records.size() > kRePrefixRecords)
+        return Status::Error("the table holds at most 49 prefixes");
+    std::vector<RePrefixRecord> records = source.records;
+    // The engine searches the table by halving: bytes compare unsigned, and
+    // the padding sorts after every prefix.
+    records.resize(kRePrefixRecords, RePrefixRecord{PaddingFirst(), {}});
+    std::stable_sort(records.begin(), records.end(),
+                     [](const auto &a, const auto &b) { return LessUnsigned(a.first, b.first); });
+    bytes.clear();
+    for (const RePrefixRecord &record : records) {
+        if (record.first.size() > kRePrefixStringLength ||
+            record.second.size() > kRePrefixStringLength)
+            return Status::Error("the prefix \"" + record.first + "\" does not fit its record");
+        PutPrefixed(bytes, record.first);
+        PutPrefixed(bytes, record.second);
+    }
+    return Status::Ok();
+}
+
+Status DecodeRePrefix(std::span<const std::uint8_t> bytes, RePrefixSource &source) {
+    source.records.clear();
+    if (bytes.size() < kRePrefixFileSize)
+        return Status::Error("a prefix table has " + std::to_string(kRePrefixFileSize) +
+                             " bytes, not " + std::to_string(bytes.size()));
+    for (int r = 0; r < kRePrefixRecords; ++r) {
+        const std::size_t offset = r * kRePrefixRecordSize;
+        RePrefixRecord record{GetPrefixed(bytes, offset),
+                              GetPrefixed(bytes, offset + kPrefixField)};
+        if (record.first != PaddingFirst() || !record.second.empty())
+            source.records.push_back(std::move(record));
+    }
+    return Status::Ok();
+}
+
+std::string FormatRePrefixSource(const RePrefixSource &source) {
+    std::string text = "encoding " + std::string(EncodingName(source.encoding)) + "\n";
+    for (const RePrefixRecord &record : source.records) {
+        text += "prefix " + EncodeWord(record.first, source.encoding);
+        if (!record.second.empty())
+            text += " " + EncodeWord(record.second, source.encoding);
+        text += "\n";
+    }
+    return text;
+}
+
+// ---- ending tree ----
+
+Status ParseReTreeSource(std::string_view text, ReTreeSource &source) {
+    source = ReTreeSource{};
+    const std::vector<SourceLine> lines = SplitSourceLines(text);
+    if (Status s = FindEncoding(lines, source.encoding); !s)
+        return s;
+    std::set<std::string> seen;
+    for (const SourceLine &line : lines) {
+        if (line.keyword == "encoding")
+            continue;
+        if (line.keyword != "ending")
+            return LineError(line.number, "unknown keyword \"" + line.keyword + "\"");
+        const std::vector<std::string> words = SplitWords(line.value);
+        if (words.size() > 1)
+            return LineError(line.number, "write \"ending LETTERS\"");
+        std::string ending;
+        if (!words.empty())
+            if (Status s = DecodeValue(words[0], source.encoding, ending); !s)
+                return LineError(line.number, s.message);
+        if (ending.find(static_cast<char>(kWordEnd)) != std::string::npos ||
+            ending.find('\0') != std::string::npos)
+            return LineError(line.number, "an ending holds no blank and no zero byte");
+        if (!seen.insert(ending).second)
+            return LineError(line.number, "the ending is given twice");
+        source.endings.push_back(std::move(ending));
+    }
+    return Status::Ok();
+}
+
+Status EncodeReTree(const ReTreeSource &source, std::vector<std::uint8_t> &bytes) {
+    std::vector<TreeRecord> records(kReTreeNodes);
+    if (!source.endings.empty()) {
+        TrieNode root;
+        for (const std::string &ending : source.endings) {
+            TrieNode *node = &root;
+            for (auto c = ending.rbegin(); c != ending.rend(); ++c) {
+                auto &child = node->children[static_cast<unsigned char>(*c)];
+                if (!child)
+                    child = std::make_unique<TrieNode>();
+                node = child.get();
+            }
+            node->complete = true;
+        }
+        int index = 0;
+        if (Status s = NumberTrie(root, kWordEnd, records, index); !s)
+            return s;
+    }
+    bytes.clear();
+    for (const TreeRecord &record : records) {
+        PutU8(bytes, record.character);
+        PutU16(bytes, static_cast<std::uint16_t>(record.child));
+        PutU16(bytes, static_cast<std::uint16_t>(record.sibling));
+    }
+    return Status::Ok();
+}
+
+Status DecodeReTree(std::span<const std::uint8_t> bytes, ReTreeSource &source) {
+    source.endings.clear();
+    if (bytes.size() < kReTreeFileSize)
+        return Status::Error("an ending tree has " + std::to_string(kReTreeFileSize) +
+                             " bytes, not " + std::to_string(bytes.size()));
+    auto character = [&](int node) { return bytes[(node - 1) * kReTreeNodeSize]; };
+    auto field = [&](int node, int at) {
+        return static_cast<std::int16_t>(GetU16(bytes, (node - 1) * kReTreeNodeSize + at));
+    };
+    if (character(1) != kWordEnd)
+        return Status::Ok(); // no endings
+    // Each node is visited once, so a damaged tree with a loop ends too.
+    std::vector<bool> visited(kReTreeNodes + 1);
+    struct Step {
+        int node;
+        std::string reversed; // letters from the word's end, this node's included
+    };
+    std::vector<Step> pending{{1, ""}};
+    while (!pending.empty()) {
+        Step step = pending.back();
+        pending.pop_back();
+        for (int node = step.node; node >= 1 && node <= kReTreeNodes && !visited[node];
+             node = field(node, 3)) {
+            visited[node] = true;
+            std::string reversed = step.reversed;
+            if (node != 1)
+                reversed += static_cast<char>(character(node));
+            const std::int16_t child = field(node, 1);
+            if (child <= 0)
+                source.endings.emplace_back(reversed.rbegin(), reversed.rend());
+            const int next = child < 0 ? -child : child;
+            if (next > 0)
+                pending.push_back({next, reversed});
+            if (node == 1)
+                break; // the word's end has no siblings
+        }
+    }
+    std::sort(source.endings.begin(), source.endings.end(), LessUnsigned);
+    return Status::Ok();
+}
+
+std::string FormatReTreeSource(const ReTreeSource &source) {
+    std::string text = "encoding " + std::string(EncodingName(source.encoding)) + "\n";
+    for (const std::string &ending : source.endings)
+        text +=
+            ending.empty() ? "ending\n" : "ending " + EncodeWord(ending, source.encoding) + "\n";
+    return text;
+}
+
+// ---- networks ----
+
+int ReNetworkNodes(ReNetwork network) {
+    switch (network) {
+    case ReNetwork::Adjective:
+        return 81;
+    case ReNetwork::Verb:
+        return 32;
+    case ReNetwork::Clause:
+        return 106;
+    }
+    return 0;
+}
+
+std::size_t ReNetworkFileSize(ReNetwork network) {
+    return kReNetworkHeaderSize + ReNetworkNodes(network) * kReNetworkNodeSize;
+}
+
+namespace {
+
+Status DecodeByte(const SourceLine &line, std::string_view word, Encoding encoding,
+                  std::uint8_t &value) {
+    std::string bytes;
+    if (Status s = DecodeValue(word, encoding, bytes); !s)
+        return LineError(line.number, s.message);
+    if (bytes.size() != 1)
+        return LineError(line.number, "\"" + std::string(word) + "\" is not one character");
+    value = static_cast<std::uint8_t>(bytes[0]);
+    return Status::Ok();
+}
+
+Status ParseNetworkNode(const SourceLine &line, ReNetworkSource &source, std::vector<bool> &seen) {
+    const std::vector<std::string> words = SplitWords(line.value);
+    if (words.size() != 7)
+        return LineError(line.number,
+                         "write \"node NODE NEXT SUB POSITION ACTION EXPECTED RETURN\"");
+    const int nodes = static_cast<int>(source.nodes.size());
+    long long number = 0;
+    if (!ParseNumber(words[0], 1, nodes, number))
+        return LineError(line.number, "a node is numbered 1 to " + std::to_string(nodes));
+    if (seen[number - 1])
+        return LineError(line.number, "node " + words[0] + " given twice");
+    seen[number - 1] = true;
+    ReNetworkNode &node = source.nodes[number - 1];
+    std::int16_t *fields[] = {&node.next, &node.subNetwork, &node.position, &node.action};
+    for (int k = 0; k < 4; ++k) {
+        long long value = 0;
+        if (!ParseNumber(words[1 + k], -32768, 32767, value))
+            return LineError(line.number, "\"" + words[1 + k] + "\" is not a 16-bit number");
+        *fields[k] = static_cast<std::int16_t>(value);
+    }
+    if (Status s = DecodeByte(line, words[5], source.encoding, node.expected); !s)
+        return s;
+    return DecodeByte(line, words[6], source.encoding, node.returnFlag);
+}
+
+} // namespace
+
+Status ParseReNetworkSource(std::string_view text, ReNetwork network, ReNetworkSource &source) {
+    source = ReNetworkSource{};
+    source.nodes.resize(ReNetworkNodes(network));
+    const std::vector<SourceLine> lines = SplitSourceLines(text);
+    if (Status s = FindEncoding(lines, source.encoding); !s)
+        return s;
+    std::vector<bool> seen(source.nodes.size());
+    for (const SourceLine &line : lines) {
+        if (line.keyword == "encoding")
+            continue;
+        if (line.keyword == "header") {
+            long long value = 0;
+            if (!ParseNumber(line.value, 0, 0xFFFFFFFFLL, value))
+                return LineError(line.number, "the header is a 32-bit number");
+            source.header = static_cast<std::uint32_t>(value);
+            continue;
+        }
+        if (line.keyword != "node")
+            return LineError(line.number, "unknown keyword \"" + line.keyword + "\"");
+        if (Status s = ParseNetworkNode(line, source, seen); !s)
+            return s;
+    }
+    return Status::Ok();
+}
+
+Status EncodeReNetwork(const ReNetworkSource &source, ReNetwork network,
+                       std::vector<std::uint8_t> &bytes) {
+    if (source.nodes.size() != static_cast<std::size_t>(ReNetworkNodes(network)))
+        return Status::Error("the network has " + std::to_string(ReNetworkNodes(network)) +
+                             " nodes");
+    bytes.clear();
+    PutU32(bytes, source.header);
+    for (const ReNetworkNode &node : source.nodes) {
+        PutU16(bytes, static_cast<std::uint16_t>(node.next));
+        PutU16(bytes, static_cast<std::uint16_t>(node.subNetwork));
+        PutU16(bytes, static_cast<std::uint16_t>(node.position));
+        PutU16(bytes, static_cast<std::uint16_t>(node.action));
+        PutU8(bytes, node.expected);
+        PutU8(bytes, node.returnFlag);
+    }
+    return Status::Ok();
+}
+
+Status DecodeReNetwork(std::span<const std::uint8_t> bytes, ReNetwork network,
+                       ReNetworkSource &source) {
+    const Encoding encoding = source.encoding;
+    source = ReNetworkSource{};
+    source.encoding = encoding;
+    const std::size_t size = ReNetworkFileSize(network);
+    if (bytes.size() < size)
+        return Status::Error("the network file has " + std::to_string(size) + " bytes, not " +
+                             std::to_string(bytes.size()));
+    source.header = GetU32(bytes, 0);
+    for (int k = 0; k < ReNetworkNodes(network); ++k) {
+        const std::size_t at = kReNetworkHeaderSize + k * kReNetworkNodeSize;
+        source.nodes.push_back(ReNetworkNode{static_cast<std::int16_t>(GetU16(bytes, at)),
+                                             static_cast<std::int16_t>(GetU16(bytes, at + 2)),
+                                             static_cast<std::int16_t>(GetU16(bytes, at + 4)),
+                                             static_cast<std::int16_t>(GetU16(bytes, at + 6)),
+                                             bytes[at + 8], bytes[at + 9]});
+    }
+    return Status::Ok();
+}
+
+std::string FormatReNetworkSource(const ReNetworkSource &source) {
+    std::string text = "encoding " + std::string(EncodingName(source.encoding)) + "\n";
+    text += "header " + std::to_string(source.header) + "\n";
+    for (std::size_t i = 0; i < source.nodes.size(); ++i) {
+        const ReNetworkNode &node = source.nodes[i];
+        if (node == ReNetworkNode{})
+            continue;
+        text +=
+            "node " + std::to_string(i + 1) + " " + std::to_string(node.next) + " " +
+            std::to_string(node.subNetwork) + " " + std::to_string(node.position) + " " +
+            std::to_string(node.action) + " " +
+            EncodeValue(std::string(1, static_cast<char>(node.expected)), source.encoding) + " " +
+            EncodeValue(std::string(1, static_cast<char>(node.returnFlag)), source.encoding) + "\n";
+    }
+    return text;
+}
+
+// ---- builders and dumps ----
+
+Status BuildRePrefixFromText(std::string_view text, const std::filesystem::path &out,
+                             const BuildOptions &options) {
+    RePrefixSource source;
+    std::vector<std::uint8_t> bytes;
+    Status status = ParseRePrefixSource(text, source);
+    if (status)
+        status = EncodeRePrefix(source, bytes);
+    return status ? BuildBytes(bytes, options, out) : status;
+}
+
+Status BuildReTreeFromText(std::string_view text, const std::filesystem::path &out,
+                           const BuildOptions &options) {
+    ReTreeSource source;
+    std::vector<std::uint8_t> bytes;
+    Status status = ParseReTreeSource(text, source);
+    if (status)
+        status = EncodeReTree(source, bytes);
+    return status ? BuildBytes(bytes, options, out) : status;
+}
+
+namespace {
+
+Status BuildNetwork(std::string_view text, ReNetwork network, const std::filesystem::path &out,
+                    const BuildOptions &options) {
+    ReNetworkSource source;
+    std::vector<std::uint8_t> bytes;
+    Status status = ParseReNetworkSource(text, network, source);
+    if (status)
+        status = EncodeReNetwork(source, network, bytes);
+    return status ? BuildBytes(bytes, options, out) : status;
+}
+
+Status DumpNetworkFile(const std::filesystem::path &in, ReNetwork network, Encoding encoding,
+                       std::string &text) {
+    std::vector<std::uint8_t> bytes;
+    Status status = ReadFileBytes(in, bytes);
+    return status ? DumpReNetworkBytes(bytes, network, encoding, text) : status;
+}
+
+} // namespace
+
+Status BuildReLexAdjFromText(std::string_view text, const std::filesystem::path &out,
+                             const BuildOptions &options) {
+    return BuildNetwork(text, ReNetwork::Adjective, out, options);
+}
+
+Status BuildReLexVerbFromText(std::string_view text, const std::filesystem::path &out,
+                              const BuildOptions &options) {
+    return BuildNetwork(text, ReNetwork::Verb, out, options);
+}
+
+Status BuildReGrammarFromText(std::string_view text, const std::filesystem::path &out,
+                              const BuildOptions &options) {
+    return BuildNetwork(text, ReNetwork::Clause, out, options);
+}
+
+Status DumpRePrefixBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
+                         std::string &text) {
+    RePrefixSource source;
+    if (Status s = DecodeRePrefix(bytes, source); !s)
+        return s;
+    source.encoding = encoding;
+    std::string dumped = FormatRePrefixSource(source);
+    Status status = CheckReadBack<RePrefixSource>(
+        bytes, dumped, ParseRePrefixSource, EncodeRePrefix, [](std::size_t offset) {
+            if (offset >= kRePrefixFileSize)
+                return std::string("the bytes after the prefix records");
+            return "prefix record " + std::to_string(offset / kRePrefixRecordSize + 1);
+        });
+    if (status)
+        text = std::move(dumped);
+    return status;
+}
+
+Status DumpRePrefix(const std::filesystem::path &in, Encoding encoding, std::string &text) {
+    std::vector<std::uint8_t> bytes;
+    Status status = ReadFileBytes(in, bytes);
+    return status ? DumpRePrefixBytes(bytes, encoding, text) : status;
+}
+
+Status DumpReTreeBytes(std::span<const std::uint8_t> bytes, Encoding encoding, std::string &text) {
+    ReTreeSource source;
+    if (Status s = DecodeReTree(bytes, source); !s)
+        return s;
+    source.encoding = encoding;
+    std::string dumped = FormatReTreeSource(source);
+    Status status = CheckReadBack<ReTreeSource>(
+        bytes, dumped, ParseReTreeSource, EncodeReTree, [](std::size_t offset) {
+            if (offset >= kReTreeFileSize)
+                return std::string("the bytes after the tree");
+            return "tree node " + std::to_string(offset / kReTreeNodeSize + 1);
+        });
+    if (status)
+        text = std::move(dumped);
+    return status;
+}
+
+Status DumpReTree(const std::filesystem::path &in, Encoding encoding, std::string &text) {
+    std::vector<std::uint8_t> bytes;
+    Status status = ReadFileBytes(in, bytes);
+    return status ? DumpReTreeBytes(bytes, encoding, text) : status;
+}
+
+Status DumpReNetworkBytes(std::span<const std::uint8_t> bytes, ReNetwork network, Encoding encoding,
+                          std::string &text) {
+    ReNetworkSource source;
+    source.encoding = encoding;
+    if (Status s = DecodeReNetwork(bytes, network, source); !s)
+        return s;
+    std::string dumped = FormatReNetworkSource(source);
+    const std::size_t size = ReNetworkFileSize(network);
+    Status status = CheckReadBack<ReNetworkSource>(
+        bytes, dumped,
+        [network](std::string_view t, ReNetworkSource &s) {
+            return ParseReNetworkSource(t, network, s);
+        },
+        [network](const ReNetworkSource &s, std::vector<std::uint8_t> &b) {
+            return EncodeReNetwork(s, network, b);
+        },
+        [size](std::size_t offset) {
+            if (offset < kReNetworkHeaderSize)
+                return std::string("the header");
+            if (offset >= size)
+                return std::string("the bytes after the nodes");
+            return "node " +
+                   std::to_string((offset - kReNetworkHeaderSize) / kReNetworkNodeSize + 1);
+        });
+    if (status)
+        text = std::move(dumped);
+    return status;
+}
+
+Status DumpReLexAdj(const std::filesystem::path &in, Encoding encoding, std::string &text) {
+    return DumpNetworkFile(in, ReNetwork::Adjective, encoding, text);
+}
+
+Status DumpReLexVerb(const std::filesystem::path &in, Encoding encoding, std::string &text) {
+    return DumpNetworkFile(in, ReNetwork::Verb, encoding, text);
+}
+
+Status DumpReGrammar(const std::filesystem::path &in, Encoding encoding, std::string &text) {
+    return DumpNetworkFile(in, ReNetwork::Clause, encoding, text);
+}
+
+} // namespace tvdata
