@@ -303,9 +303,27 @@ TEST(EngineCallback, IgnoresWhatItCannotUse) {
     EXPECT_EQ(OnEngineOutput(&request, CB_ALIGNMENT, data, 3), 0);
     EXPECT_EQ(OnEngineOutput(&request, CB_GET_OPTIONS, data, 3), 0);
     EXPECT_TRUE(direction.outputBuffer.empty());
-    // Only the low 16 bits of the length count.
-    EXPECT_EQ(OnEngineOutput(&request, CB_OUTPUT_TEXT, data, 0x10002), 0);
+    EXPECT_EQ(OnEngineOutput(&request, CB_OUTPUT_TEXT, data, -1), 0);
+    EXPECT_TRUE(direction.outputBuffer.empty());
+    EXPECT_EQ(OnEngineOutput(&request, CB_OUTPUT_TEXT, data, 2), 0);
     EXPECT_EQ(direction.outputBuffer, u"ab");
+}
+
+TEST(EngineCallback, TakesTheWholeLengthOfALongChunk) {
+    TranslationDirection direction;
+    direction.dirId = kFrenchEnglish;
+    TranslateRequest request{};
+    request.hostData = &direction;
+    // Longer than a 16-bit count: the bits above it are not dropped.
+    for (const std::size_t length : {std::size_t{0x10002}, std::size_t{131069}}) {
+        direction.outputBuffer.clear();
+        const std::string text(length, ' ');
+        EXPECT_EQ(OnEngineOutput(&request, CB_OUTPUT_TEXT,
+                                 reinterpret_cast<std::intptr_t>(text.data()),
+                                 static_cast<std::intptr_t>(length)),
+                  0);
+        EXPECT_EQ(direction.outputBuffer, std::u16string(length, u' ')) << length;
+    }
 }
 
 TEST(AnsiBuffer, ConstructionAndAssignment) {

@@ -294,6 +294,7 @@ void NextSentence(ChunkState &chunk, PositionMap &map, const unsigned char *host
     const std::int32_t n = hostLength;
     unsigned char *buffer = chunk.sentenceBuffer.get();
     chunk.chunkLength = 0;
+    chunk.insertedBlanks = 0;
     chunk.leadingBlanks = 0;
     // The whole buffer, so that a token read up to its end finds blanks and
     // never what an earlier chunk left there.
@@ -316,8 +317,11 @@ void NextSentence(ChunkState &chunk, PositionMap &map, const unsigned char *host
     while (bufferLength > 0 && buffer[bufferLength - 1] == kBlank)
         --bufferLength;
     chunk.chunkLength = static_cast<std::int16_t>(bufferLength);
+    // Blanks at the end of the host text, down to position 1; a text of
+    // blanks only has them counted once, as leading blanks.
+    const std::int32_t lowest = std::max<std::int32_t>(1, chunk.leadingBlanks);
     std::int32_t trailing = 0;
-    for (std::int32_t i = n - 1; i >= 1 && hostText[i] == kBlank; --i)
+    for (std::int32_t i = n - 1; i >= lowest && hostText[i] == kBlank; --i)
         ++trailing;
     chunk.trailingBlanks = trailing;
 }
@@ -335,12 +339,16 @@ void CarryUntakenText(ChunkState &chunkState, PositionMap &map, const unsigned c
     const bool last = chunkState.endOfTextFlag != 0;
     const std::int32_t oldLength0 =
         last ? 0 : std::clamp<std::int32_t>(chunkState.carryLength, 0, kCarryCapacity);
-    const std::int32_t oldStart = last ? chunk : map.CarryStart();
+    // Blanks the tokeniser inserted lie before position (the loop hands
+    // back the text from a token start on): buffer positions from there on
+    // are the map's positions shifted by their count.
+    const std::int32_t shift = std::clamp<std::int32_t>(chunkState.insertedBlanks, 0, chunk);
+    // Where the carried text starts in the map: the chunk's own end when
+    // the chunk ended the host text, else where the cutter's carry starts.
+    const std::int32_t oldStart = last ? chunk - shift : map.CarryStart();
     // The blanks between the chunk's end and the carried text go along, so
-    // that the carried characters keep their places in the position map;
-    // blanks the tokeniser inserted into the chunk shift the map's start.
-    const std::int32_t end = std::max(chunk, oldStart);
-    const std::int32_t shift = std::max<std::int32_t>(0, chunk - oldStart);
+    // that the carried characters keep their places in the position map.
+    const std::int32_t end = std::clamp<std::int32_t>(oldStart + shift, chunk, kSentenceBufferSize);
     const std::int32_t rest = std::min<std::int32_t>(end - position, kCarryCapacity);
     const std::int32_t oldLength = std::min(oldLength0, kCarryCapacity - rest);
     unsigned char *carry = chunkState.carryText.data();

@@ -21,6 +21,9 @@ struct ChunkState {
     std::unique_ptr<unsigned char[]> sentenceBuffer;
     // Characters of the chunk in the buffer, trailing blanks not counted.
     std::int16_t chunkLength = 0;
+    // Blanks the tokeniser inserted into the chunk to split over-long runs;
+    // the position map still counts the chunk's characters without them.
+    std::int16_t insertedBlanks = 0;
     // 1 when the chunk reaches the end of the host text, 0 when a rest is
     // carried to the next chunk.
     std::int16_t endOfTextFlag = 0;

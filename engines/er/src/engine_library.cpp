@@ -29,6 +29,14 @@ std::int32_t LibraryInit(std::intptr_t dictionaryHandle, const char *directory,
     // translation.
     if (!ServesDictionary(dictionaryHandle))
         return kStatusNoDictionary;
+    // The default context serves every host of the library, on the
+    // dictionary of the first one. A second host with a dictionary set of
+    // its own is refused: taking its handle would leave the first host
+    // translating through a set that the second host closes after its
+    // MainDone.
+    if (state.initCount > 0 && state.defaultContext &&
+        state.defaultContext->dictionaryHandle != dictionaryHandle)
+        return kStatusDictionaryInUse;
     // Load into fresh tables, so that a host already served keeps working
     // tables when another host's initialisation fails.
     auto staged = std::make_unique<EngineTables>();
@@ -38,14 +46,17 @@ std::int32_t LibraryInit(std::intptr_t dictionaryHandle, const char *directory,
             Tables() = std::move(*staged);
         return status;
     }
-    std::unique_ptr<TranslationContext> context = MakeContext(dictionaryHandle);
-    if (!context) {
-        if (state.initCount == 0)
-            Tables() = std::move(*staged);
-        return kNoMemory;
+    // A host sharing the first host's dictionary shares its context too.
+    if (state.initCount == 0 || !state.defaultContext) {
+        std::unique_ptr<TranslationContext> context = MakeContext(dictionaryHandle);
+        if (!context) {
+            if (state.initCount == 0)
+                Tables() = std::move(*staged);
+            return kNoMemory;
+        }
+        state.defaultContext = std::move(context);
     }
     Tables() = std::move(*staged);
-    state.defaultContext = std::move(context);
     ++state.initCount;
     return kLoaded;
 }

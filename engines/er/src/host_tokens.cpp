@@ -13,7 +13,9 @@ namespace {
 void MarkHostTokenPossessive(TranslationContext &context, UnpackedEntry &entry) {
     const unsigned char *text = context.SentenceText();
     const int p = context.lexical.scanPosition;
-    if (p + 2 >= context.chunk.chunkLength)
+    // The apostrophe and the 's' lie inside the chunk; the blank after them
+    // may be the first blank past its end.
+    if (p + 1 >= context.chunk.chunkLength)
         return;
     const unsigned char c = text[p];
     const bool apostrophe = c == '\'' || c == 0xC2;

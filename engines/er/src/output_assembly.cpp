@@ -271,6 +271,36 @@ void AssignSeparators(ItemParts &parts, bool marked) {
     (void)marked;
 }
 
+// A word that stood in quotes or brackets gets them back around its first
+// alternative, the one the reader takes as the translation: the opening mark
+// in front of the alternative's first word and its partner after its last
+// word. A translation that begins with an opening mark of its own only gets
+// that mark's partner. Further alternatives (written in brackets after it)
+// stay as they are.
+void EncloseFirstAlternative(ItemParts &parts, unsigned char quote) {
+    if (parts.count == 0 || parts.parts[0].inflected[0] == 0)
+        return;
+    int last = -1; // the last part of the first alternative that writes anything
+    for (int k = 0; k < parts.count; ++k) {
+        if (parts.parts[k].inflected[0] != 0)
+            last = k;
+        if (parts.parts[k].splitBy == '#')
+            break;
+    }
+    Part &first = parts.parts[0];
+    int closing = GetClosingQuote(static_cast<unsigned char>(first.inflected[0]));
+    if (closing == '0') {
+        const char opening[2] = {static_cast<char>(quote), 0};
+        ersupport::ConcatStrings(opening, first.inflected, first.inflected, kItemTextLength);
+        closing = GetClosingQuote(quote);
+        if (closing == '0')
+            closing = '"';
+    }
+    const char tail[2] = {static_cast<char>(closing), 0};
+    Part &end = parts.parts[last];
+    ersupport::ConcatStrings(end.inflected, tail, end.inflected, kItemTextLength);
+}
+
 void CapitalizeInPlace(TranslationContext &context, char *text, int from, bool everyLetter) {
     ersupport::CopyString(text, context.output.capitalBuffer.data(), kItemTextLength);
     context.output.capitalIndex = static_cast<std::int16_t>(from);
@@ -319,7 +349,6 @@ void AssembleItem(TranslationContext &context, int index) {
 
     const unsigned char quote = static_cast<unsigned char>(item.code[kCodeQuote]);
     const unsigned char caseMark = static_cast<unsigned char>(item.code[kCodeCaseMark]);
-    int closing = -1; // none
     for (int k = 0; k < parts.count; ++k) {
         Part &part = parts.parts[k];
         const char *word = part.text;
@@ -333,24 +362,12 @@ void AssembleItem(TranslationContext &context, int index) {
             GenerateWordForm(context, word, part.paradigm, part.form, part.inflected);
         if (part.inflected[0] == 0)
             part.separator = 0;
+    }
+    if (quote == '"' || quote == '(')
+        EncloseFirstAlternative(parts, quote);
 
-        if ((quote == '"' || quote == '(') && parts.parts[0].inflected[0] != 0) {
-            if (closing < 0)
-                closing = GetClosingQuote(static_cast<unsigned char>(parts.parts[0].inflected[0]));
-            if (part.splitBy == '#') {
-                if (closing == '0') {
-                    char quoted[kItemTextLength + 1] = {static_cast<char>(quote), 0};
-                    ersupport::ConcatStrings(quoted, part.inflected, part.inflected,
-                                             kItemTextLength);
-                    closing = GetClosingQuote(quote);
-                    if (closing == '0')
-                        closing = '"';
-                }
-                const char tail[2] = {static_cast<char>(closing), 0};
-                ersupport::ConcatStrings(part.inflected, tail, part.inflected, kItemTextLength);
-                closing = -1;
-            }
-        }
+    for (int k = 0; k < parts.count; ++k) {
+        Part &part = parts.parts[k];
         if (part.inflected[0] == ' ')
             ersupport::DeleteChars(part.inflected, 0, 1);
 
@@ -451,8 +468,11 @@ void AssembleOutput(TranslationContext &context) {
         context.output.outputLength = 0;
         return;
     }
+    // A later chunk's text begins with the blank that separates it from
+    // the one before; a later chunk without items has nothing to separate
+    // and gives back only the host's trailing blanks.
     if (context.chunk.firstChunkFlag == 0)
-        context.chunk.leadingBlanks = 1;
+        context.chunk.leadingBlanks = context.itemCount > 0 ? 1 : 0;
     AppendBlanks(context, context.chunk.leadingBlanks);
     context.chunk.firstChunkFlag = 0;
     context.output.capitalizeNext = 1;

@@ -121,6 +121,7 @@ void ClassifyToken(TranslationContext &context, char *text, char &tokenClass, st
                              context.chunk.chunkLength - position);
                 buffer[position] = ' ';
                 ++context.chunk.chunkLength;
+                ++context.chunk.insertedBlanks;
             }
             tokenClass = '0';
             break;
@@ -178,9 +179,14 @@ void NoteTokenQuotes(TranslationContext &context) {
     const unsigned char *buffer = context.chunk.sentenceBuffer.get();
     const int end = context.lexical.scanPosition; // just after the token
     const int chunk = context.chunk.chunkLength;
+    // The characters after the token. The buffer holds blanks from the
+    // chunk's end on, and the rules test for them there (a closing quote
+    // before the point that ends the chunk is followed by a blank too).
     auto at = [&](int offset) -> unsigned char {
         const int i = end + 1 + offset;
-        return i >= 0 && i < chunk ? buffer[i] : 0;
+        if (i < 0 || i >= kSentenceBufferSize)
+            return 0;
+        return i < chunk ? buffer[i] : ' ';
     };
 
     auto first = [&] { return static_cast<unsigned char>(t[0]); };

@@ -162,7 +162,6 @@ constexpr auto kFuture2Plural = platform::oem866("будете ");
 constexpr auto kFuture3Plural = platform::oem866("будут ");
 constexpr auto kReflexive = platform::oem866("ся");
 constexpr auto kReflexiveAfterVowel = platform::oem866("сь");
-constexpr auto kReflexiveGerund = platform::oem866("шись");
 constexpr auto kVowels = platform::oem866("аеио");
 
 const Auxiliary kFutureAuxiliaries[] = {
@@ -229,9 +228,10 @@ void AddParticipleOrReflexive(TranslationContext &context, WordFormRequest &form
     const bool afterVowel =
         length > 0 &&
         ersupport::CharPos(static_cast<unsigned char>(out[length - 1]), kVowels.data()) != 0;
-    if (form.formCode == 26)
-        Append(form.out, kReflexiveGerund.data());
-    else if (form.formCode == 11 || afterVowel)
+    // A reflexive personal form only ever has a code of 2 to 12 or 100 to
+    // 110 here (the participle codes 21 to 98 went the participle way
+    // above), so no code asks for the gerund's "шись": it has no row.
+    if (form.formCode == 11 || afterVowel)
         Append(form.out, kReflexiveAfterVowel.data());
     else
         Append(form.out, kReflexive.data());

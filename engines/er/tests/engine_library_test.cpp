@@ -30,17 +30,33 @@ protected:
     testing::FakeVocabulary vocabulary;
 };
 
-TEST_F(EngineLibrary, RepeatedInitReloadsTablesAndReplacesTheDefaultContext) {
+TEST_F(EngineLibrary, RepeatedInitOnTheSameHandleReloadsTablesAndKeepsTheContext) {
     ASSERT_EQ(Init(1), kLoaded);
-    ASSERT_NE(DefaultContext(), nullptr);
-    EXPECT_EQ(DefaultContext()->dictionaryHandle, 1);
+    TranslationContext *first = DefaultContext();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->dictionaryHandle, 1);
     EXPECT_STREQ((*Tables().prefixes)[28].english, "re");
 
     ASSERT_TRUE(tvdata::BuildErPrefixFromText("prefix un не\n", folder.File("PREFIX.")).ok);
-    ASSERT_EQ(Init(2), kLoaded);
+    ASSERT_EQ(Init(1), kLoaded);
     EXPECT_EQ(LibraryInitCount(), 2);
-    EXPECT_EQ(DefaultContext()->dictionaryHandle, 2);
+    EXPECT_EQ(DefaultContext(), first);
     EXPECT_STREQ((*Tables().prefixes)[28].english, "un");
+}
+
+TEST_F(EngineLibrary, InitOnAnotherHandleWhileServedChangesNothing) {
+    ASSERT_EQ(Init(1), kLoaded);
+    TranslationContext *first = DefaultContext();
+    ASSERT_TRUE(tvdata::BuildErPrefixFromText("prefix un не\n", folder.File("PREFIX.")).ok);
+    EXPECT_EQ(Init(2), kStatusDictionaryInUse);
+    EXPECT_EQ(LibraryInitCount(), 1);
+    EXPECT_EQ(DefaultContext(), first);
+    EXPECT_EQ(DefaultContext()->dictionaryHandle, 1);
+    EXPECT_STREQ((*Tables().prefixes)[28].english, "re") << "the tables are not reloaded";
+    // Once the first host is done, another handle is served.
+    LibraryDone();
+    ASSERT_EQ(Init(2), kLoaded);
+    EXPECT_EQ(DefaultContext()->dictionaryHandle, 2);
 }
 
 TEST_F(EngineLibrary, FailedFirstInitLeavesWhatWasLoadedButServesNothing) {

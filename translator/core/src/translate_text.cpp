@@ -216,12 +216,13 @@ void TranslateRun(TranslationDirection &direction, const char16_t *run, std::siz
 std::intptr_t OnEngineOutput(TranslateRequest *request, int code, std::intptr_t data,
                              std::intptr_t length) {
     if ((code & 0xFFFF) != CB_OUTPUT_TEXT || request == nullptr || request->hostData == nullptr ||
-        data == 0)
+        data == 0 || length <= 0)
         return 0;
     try {
+        // The whole length counts: a chunk's text may be longer than 16 bits
+        // can count (a request of blanks comes back as long as it went out).
         AppendOutputChunk(*static_cast<TranslationDirection *>(request->hostData),
-                          reinterpret_cast<const char *>(data),
-                          static_cast<std::size_t>(length & 0xFFFF));
+                          reinterpret_cast<const char *>(data), static_cast<std::size_t>(length));
     } catch (...) {
         // Nothing may leave the callback into the engine; the chunk is dropped.
     }

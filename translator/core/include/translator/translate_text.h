@@ -46,7 +46,8 @@ std::size_t FindUncarriedWord(std::u16string_view run, std::uint32_t language, s
 // or "?" within the first kMaxRequestChars characters, else after the last blank there, else
 // at kMaxRequestChars (never between the two halves of a surrogate pair).
 std::size_t RequestCutPosition(std::u16string_view run) noexcept;
-// The engine's callback: collects CB_OUTPUT_TEXT and answers 0 to every code.
+// The engine's callback: collects CB_OUTPUT_TEXT (its whole length; none when the length
+// is not positive) and answers 0 to every code.
 std::intptr_t OnEngineOutput(TranslateRequest *request, int code, std::intptr_t data,
                              std::intptr_t length);
 // Appends length bytes of DOS-code-page text (up to a zero byte) as UTF-16 to the direction's
