@@ -1,5 +1,7 @@
 #include "launcher_test_support.h"
 
+#include "event_wait.h"
+
 #include "ptlaunch/launcher.h"
 
 #include "platform/registry.h"
@@ -10,9 +12,6 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/window_messages.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTest>
 #include <QTimer>
 
 #include <cstdlib>
@@ -85,25 +84,11 @@ void LauncherTest::TearDown() {
 }
 
 bool LauncherTest::WaitFor(const std::function<bool()> &condition, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(5);
-    }
-    return true;
+    return platform::ui::testing::WaitFor(condition, timeoutMs);
 }
 
 void LauncherTest::Pump(int ms) {
-    QCoreApplication::processEvents();
-    if (ms > 0) {
-        QTest::qWait(ms);
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    platform::ui::testing::Pump(ms);
 }
 
 std::string LauncherTest::RootPath() const {

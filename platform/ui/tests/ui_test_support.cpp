@@ -1,10 +1,10 @@
 #include "ui_test_support.h"
 
+#include "event_wait.h"
+
 #include "platform/ui/app.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTest>
 
 #include <cstdlib>
 
@@ -34,25 +34,11 @@ void UiTest::TearDown() {
 }
 
 bool UiTest::WaitFor(const std::function<bool()> &condition, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(5);
-    }
-    return true;
+    return platform::ui::testing::WaitFor(condition, timeoutMs);
 }
 
 void UiTest::Pump(int ms) {
-    QCoreApplication::processEvents();
-    if (ms > 0) {
-        QTest::qWait(ms);
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    platform::ui::testing::Pump(ms);
 }
 
 std::string UiTest::RootPath() const {
