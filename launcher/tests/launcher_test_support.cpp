@@ -14,8 +14,6 @@
 
 #include <QTimer>
 
-#include <cstdlib>
-
 namespace ptlaunch::testing {
 
 namespace {
@@ -48,13 +46,8 @@ void ManualClock::SleepMs(std::int64_t ms) {
 
 void LauncherTest::SetUp() {
     platform::ui::EnsureApplication();
-    root_ = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(root_->isValid());
-    if (const char *previous = std::getenv("TRALVEX_DEVICE_ROOT")) {
-        previousRoot_ = previous;
-        hadPreviousRoot_ = true;
-    }
-    ::setenv("TRALVEX_DEVICE_ROOT", root_->path().toLocal8Bit().constData(), 1);
+    root_ = std::make_unique<platform::ui::testing::ScopedDeviceRoot>();
+    ASSERT_TRUE(root_->IsValid());
     sink_.Clear();
     helpRequests_.clear();
     installed_ = std::make_unique<platform::ScopedMessageSink>(sink_);
@@ -75,11 +68,6 @@ void LauncherTest::TearDown() {
     platform::ui::OverrideScreenSize(std::nullopt);
     platform::ui::UseFakeNotifyArea(std::nullopt);
     installed_.reset();
-    if (hadPreviousRoot_) {
-        ::setenv("TRALVEX_DEVICE_ROOT", previousRoot_.c_str(), 1);
-    } else {
-        ::unsetenv("TRALVEX_DEVICE_ROOT");
-    }
     root_.reset();
 }
 
@@ -92,7 +80,7 @@ void LauncherTest::Pump(int ms) {
 }
 
 std::string LauncherTest::RootPath() const {
-    return root_->path().toStdString();
+    return root_->Path();
 }
 
 void LauncherTest::SetInstallFolder(const std::u16string &folder) {

@@ -6,30 +6,18 @@
 
 #include <QApplication>
 
-#include <cstdlib>
-
 namespace platform::ui::testing {
 
 void UiTest::SetUp() {
     EnsureApplication();
-    root_ = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(root_->isValid());
-    if (const char *previous = std::getenv("TRALVEX_DEVICE_ROOT")) {
-        previousRoot_ = previous;
-        hadPreviousRoot_ = true;
-    }
-    ::setenv("TRALVEX_DEVICE_ROOT", root_->path().toLocal8Bit().constData(), 1);
+    root_ = std::make_unique<platform::ui::testing::ScopedDeviceRoot>();
+    ASSERT_TRUE(root_->IsValid());
     installed_ = std::make_unique<platform::ScopedMessageSink>(sink_);
 }
 
 void UiTest::TearDown() {
     Pump(0);
     installed_.reset();
-    if (hadPreviousRoot_) {
-        ::setenv("TRALVEX_DEVICE_ROOT", previousRoot_.c_str(), 1);
-    } else {
-        ::unsetenv("TRALVEX_DEVICE_ROOT");
-    }
     root_.reset();
 }
 
@@ -42,7 +30,7 @@ void UiTest::Pump(int ms) {
 }
 
 std::string UiTest::RootPath() const {
-    return root_->path().toStdString();
+    return root_->Path();
 }
 
 } // namespace platform::ui::testing
