@@ -1,5 +1,7 @@
 #include "launcher_test_support.h"
 
+#include "event_wait.h"
+
 #include "ptlaunch/launcher.h"
 
 #include "platform/registry.h"
@@ -10,12 +12,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/window_messages.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTest>
 #include <QTimer>
-
-#include <cstdlib>
 
 namespace ptlaunch::testing {
 
@@ -49,13 +46,8 @@ void ManualClock::SleepMs(std::int64_t ms) {
 
 void LauncherTest::SetUp() {
     platform::ui::EnsureApplication();
-    root_ = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(root_->isValid());
-    if (const char *previous = std::getenv("TRALVEX_DEVICE_ROOT")) {
-        previousRoot_ = previous;
-        hadPreviousRoot_ = true;
-    }
-    ::setenv("TRALVEX_DEVICE_ROOT", root_->path().toLocal8Bit().constData(), 1);
+    root_ = std::make_unique<platform::ui::testing::ScopedDeviceRoot>();
+    ASSERT_TRUE(root_->IsValid());
     sink_.Clear();
     helpRequests_.clear();
     installed_ = std::make_unique<platform::ScopedMessageSink>(sink_);
@@ -76,38 +68,19 @@ void LauncherTest::TearDown() {
     platform::ui::OverrideScreenSize(std::nullopt);
     platform::ui::UseFakeNotifyArea(std::nullopt);
     installed_.reset();
-    if (hadPreviousRoot_) {
-        ::setenv("TRALVEX_DEVICE_ROOT", previousRoot_.c_str(), 1);
-    } else {
-        ::unsetenv("TRALVEX_DEVICE_ROOT");
-    }
     root_.reset();
 }
 
 bool LauncherTest::WaitFor(const std::function<bool()> &condition, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(5);
-    }
-    return true;
+    return platform::ui::testing::WaitFor(condition, timeoutMs);
 }
 
 void LauncherTest::Pump(int ms) {
-    QCoreApplication::processEvents();
-    if (ms > 0) {
-        QTest::qWait(ms);
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    platform::ui::testing::Pump(ms);
 }
 
 std::string LauncherTest::RootPath() const {
-    return root_->path().toStdString();
+    return root_->Path();
 }
 
 void LauncherTest::SetInstallFolder(const std::u16string &folder) {

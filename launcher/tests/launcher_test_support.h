@@ -3,13 +3,13 @@
 // recording message sink, and readers for what the launcher did.
 #pragma once
 
+#include "scoped_device_root.h"
+
 #include "platform/clock.h"
 #include "platform/message_sink.h"
 #include "platform/ui/notify_area.h"
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <functional>
@@ -66,10 +66,8 @@ protected:
     std::vector<std::u16string> helpRequests_;
 
 private:
-    std::unique_ptr<QTemporaryDir> root_;
+    std::unique_ptr<platform::ui::testing::ScopedDeviceRoot> root_;
     std::unique_ptr<platform::ScopedMessageSink> installed_;
-    std::string previousRoot_;
-    bool hadPreviousRoot_ = false;
 };
 
 } // namespace ptlaunch::testing

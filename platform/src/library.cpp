@@ -33,11 +33,6 @@ HMODULE Fail(DWORD error, std::string text) {
     return nullptr;
 }
 
-bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() &&
-           NamesEqualNoCase(text.substr(text.size() - suffix.size()), suffix);
-}
-
 // The file names a library name may be built as, in the order they are tried.
 std::vector<std::string> CandidateNames(std::string name) {
     if (name.find('.') == std::string::npos) {
@@ -52,67 +47,25 @@ std::vector<std::string> CandidateNames(std::string name) {
     return names;
 }
 
-struct Lookup {
-    std::vector<fs::path> folders;
-    std::string name;
-    bool insideRoot = false; // the file must stay inside the device root
-};
-
-std::optional<Lookup> PlanLookup(const std::string &path) {
-    Lookup plan;
-    const std::size_t cut = path.find_last_of(IsDevicePath(path) ? "\\/" : "/");
-    if (IsDevicePath(path)) {
-        const MappedPath folder = MapDevicePath(path.substr(0, cut + 1));
-        if (!folder.ok()) {
-            return std::nullopt;
-        }
-        plan.folders.push_back(folder.hostPath);
-        plan.name = path.substr(cut + 1);
-        plan.insideRoot = true;
-    } else if (cut != std::string::npos) {
-        plan.folders.emplace_back(cut == 0 ? std::string("/") : path.substr(0, cut));
-        plan.name = path.substr(cut + 1);
-    } else {
-        plan.folders.push_back(RunningProgramFolder());
-        if (const MappedPath windows = MapDevicePath(std::string_view("\\Windows")); windows.ok()) {
-            plan.folders.push_back(windows.hostPath);
-        }
-        plan.name = path;
-    }
-    if (plan.name.empty() || plan.name == "." || plan.name == "..") {
-        return std::nullopt;
-    }
-    return plan;
-}
-
 HMODULE LoadUtf8(const std::string &path) {
     if (path.empty() || path.find('\0') != std::string::npos) {
         return Fail(ERROR_MOD_NOT_FOUND, "empty library path");
     }
-    const std::optional<Lookup> plan = PlanLookup(path);
+    const std::optional<HostLookup> plan = PlanHostLookup(path, HostFolders::Accept);
     if (!plan) {
         return Fail(ERROR_MOD_NOT_FOUND, "no such library: " + path);
     }
-    for (const fs::path &folder : plan->folders) {
-        if (folder.empty()) {
-            continue;
+    const FoundHostFile found = FindHostFile(*plan, CandidateNames(plan->name));
+    if (found.outsideRoot) {
+        return Fail(ERROR_MOD_NOT_FOUND, "library outside the device root: " + path);
+    }
+    if (found.file) {
+        void *handle = ::dlopen(found.file->c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            const char *text = ::dlerror();
+            return Fail(ERROR_BAD_FORMAT, text != nullptr ? text : "dlopen failed");
         }
-        for (const std::string &candidate : CandidateNames(plan->name)) {
-            const std::optional<fs::path> found = FindFileNoCase(folder, candidate);
-            std::error_code ec;
-            if (!found || !fs::is_regular_file(*found, ec)) {
-                continue;
-            }
-            if (plan->insideRoot && !IsWithinDeviceRoot(*found)) {
-                return Fail(ERROR_MOD_NOT_FOUND, "library outside the device root: " + path);
-            }
-            void *handle = ::dlopen(found->c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (handle == nullptr) {
-                const char *text = ::dlerror();
-                return Fail(ERROR_BAD_FORMAT, text != nullptr ? text : "dlopen failed");
-            }
-            return static_cast<HMODULE>(handle);
-        }
+        return static_cast<HMODULE>(handle);
     }
     return Fail(ERROR_MOD_NOT_FOUND, "no such library: " + path);
 }

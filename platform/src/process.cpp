@@ -29,11 +29,6 @@ BOOL Fail(DWORD error) {
     return FALSE;
 }
 
-bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() &&
-           NamesEqualNoCase(text.substr(text.size() - suffix.size()), suffix);
-}
-
 // The file names a program name may be built as, in the order they are tried.
 std::vector<std::string> CandidateNames(std::string name) {
     if (name.find('.') == std::string::npos) {
@@ -44,39 +39,6 @@ std::vector<std::string> CandidateNames(std::string name) {
         names.push_back(name.substr(0, name.size() - 4));
     }
     return names;
-}
-
-struct Plan {
-    std::vector<fs::path> folders;
-    std::string name;
-    bool insideRoot = false;
-};
-
-std::optional<Plan> PlanLookup(const std::string &path) {
-    Plan plan;
-    if (IsDevicePath(path)) {
-        const std::size_t cut = path.find_last_of("\\/");
-        const MappedPath folder = MapDevicePath(path.substr(0, cut + 1));
-        if (!folder.ok()) {
-            return std::nullopt;
-        }
-        plan.folders.push_back(folder.hostPath);
-        plan.name = path.substr(cut + 1);
-        plan.insideRoot = true;
-    } else if (path.find_first_of("/\\") != std::string::npos) {
-        // A host path, or a relative path with folders: neither names a device program.
-        return std::nullopt;
-    } else {
-        plan.folders.push_back(RunningProgramFolder());
-        if (const MappedPath windows = MapDevicePath(std::string_view("\\Windows")); windows.ok()) {
-            plan.folders.push_back(windows.hostPath);
-        }
-        plan.name = path;
-    }
-    if (plan.name.empty() || plan.name == "." || plan.name == "..") {
-        return std::nullopt;
-    }
-    return plan;
 }
 
 DWORD ErrorOfErrno(int error) {
@@ -204,27 +166,18 @@ std::optional<fs::path> FindUtf8(const std::string &name) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return std::nullopt;
     }
-    const std::optional<Plan> plan = PlanLookup(name);
+    const std::optional<HostLookup> plan = PlanHostLookup(name, HostFolders::Refuse);
     if (!plan) {
         SetLastError(ERROR_PATH_NOT_FOUND);
         return std::nullopt;
     }
-    for (const fs::path &folder : plan->folders) {
-        if (folder.empty()) {
-            continue;
-        }
-        for (const std::string &candidate : CandidateNames(plan->name)) {
-            const std::optional<fs::path> found = FindFileNoCase(folder, candidate);
-            std::error_code ec;
-            if (!found || !fs::is_regular_file(*found, ec)) {
-                continue;
-            }
-            if (plan->insideRoot && !IsWithinDeviceRoot(*found)) {
-                SetLastError(ERROR_PATH_NOT_FOUND);
-                return std::nullopt;
-            }
-            return found;
-        }
+    const FoundHostFile found = FindHostFile(*plan, CandidateNames(plan->name));
+    if (found.outsideRoot) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return std::nullopt;
+    }
+    if (found.file) {
+        return found.file;
     }
     SetLastError(ERROR_FILE_NOT_FOUND);
     return std::nullopt;

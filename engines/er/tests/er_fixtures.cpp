@@ -121,30 +121,30 @@ entry man
     tr 32000 0 человек
 )";
 
-std::string LexiconFlexSource() {
-    struct Row {
-        int paradigm;
-        const char *forms;
-    };
-    static constexpr Row kRows[] = {
-        {11, "а и е у ой е и \\x26 ам и ами ах"},
-        {12, "& а у а ом е ы ов ам ы ами ах"},
-        {61, "ой ого ому \\x26 ым ом ая ой ой ую ой ой"},
-        {101, "& ать лю ишь ит им ите ят & & & & & & & \\x26"},
-        {102, "& ять юсь ёшь ёт ёмся ётесь ются & & & & & & & \\x26"},
-    };
-    std::string text = "encoding oem866\nstamp 0x00C0FFEE\n"
-                       "bases 0 0 0 0 0 40 12 12 12 12 31 60 0 0 0 10 60 100\n"
-                       "gender 1 gm\n";
-    for (int n = 1; n <= 102; ++n) {
+std::string FlexTableSource(const char *bases, int lastParadigm,
+                            std::span<const ParadigmForms> rows) {
+    std::string text =
+        std::string("encoding oem866\nstamp 0x00C0FFEE\nbases ") + bases + "\ngender 1 gm\n";
+    for (int n = 1; n <= lastParadigm; ++n) {
         const char *forms = nullptr;
-        for (const Row &row : kRows)
+        for (const ParadigmForms &row : rows)
             if (row.paradigm == n)
                 forms = row.forms;
         text += "paradigm " + std::to_string(n) + (forms ? std::string(": ") + forms : " missing") +
                 "\n";
     }
     return text;
+}
+
+std::string LexiconFlexSource() {
+    static constexpr ParadigmForms kRows[] = {
+        {11, "а и е у ой е и \\x26 ам и ами ах"},
+        {12, "& а у а ом е ы ов ам ы ами ах"},
+        {61, "ой ого ому \\x26 ым ом ая ой ой ую ой ой"},
+        {101, "& ать лю ишь ит им ите ят & & & & & & & \\x26"},
+        {102, "& ять юсь ёшь ёт ёмся ётесь ются & & & & & & & \\x26"},
+    };
+    return FlexTableSource("0 0 0 0 0 40 12 12 12 12 31 60 0 0 0 10 60 100", 102, kRows);
 }
 
 namespace {
@@ -179,10 +179,18 @@ void FixtureFolder::WriteAll() {
 
 void FixtureFolder::WriteLexicon() {
     WriteAll();
-    tvdata::Status status = tvdata::BuildFlexFromText(LexiconFlexSource(), File("FLEX."));
+    ASSERT_NO_FATAL_FAILURE(WriteFlex(LexiconFlexSource()));
+    WriteDictionary(kLexiconSource);
+}
+
+void FixtureFolder::WriteFlex(const std::string &source) {
+    const tvdata::Status status = tvdata::BuildFlexFromText(source, File("FLEX."));
     ASSERT_TRUE(status.ok) << status.message;
+}
+
+void FixtureFolder::WriteDictionary(const std::string &source) {
     const tvdata::DictionaryBuildResult dictionary =
-        tvdata::BuildDictionaryFromText(kLexiconSource, File("GENDICT."));
+        tvdata::BuildDictionaryFromText(source, File("GENDICT."));
     ASSERT_TRUE(dictionary.status.ok) << dictionary.status.message;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace erxlat::testing {
@@ -30,6 +31,17 @@ extern const char kFlexSource[];
 // Form counts of the classes: 12 below the adjectives, 31 adjectives, 60 verbs.
 extern const char kLexiconSource[];
 std::string LexiconFlexSource();
+
+// The forms of one paradigm in the data builder's text ("&" an empty ending).
+struct ParadigmForms {
+    int paradigm;
+    const char *forms;
+};
+
+// An inflection table's text: the header with the given bases line, then
+// paradigms 1 to lastParadigm, those not among the rows missing.
+std::string FlexTableSource(const char *bases, int lastParadigm,
+                            std::span<const ParadigmForms> rows);
 inline constexpr std::int16_t kDogParadigm = 11;
 inline constexpr std::int16_t kLightParadigm = 12;
 inline constexpr std::int16_t kBigParadigm = 61;
@@ -60,6 +72,9 @@ public:
     // truncateAt bytes or followed by extra bytes.
     void Write(const std::string &stem, std::optional<std::size_t> truncateAt = std::nullopt,
                std::size_t extra = 0);
+    // Builds "FLEX." or the general dictionary from the data builder's text.
+    void WriteFlex(const std::string &source);
+    void WriteDictionary(const std::string &source);
     void Remove(const std::string &stem);
 
 private:

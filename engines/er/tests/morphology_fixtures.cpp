@@ -101,13 +101,9 @@ entry etc.
 )";
 
 std::string MorphFlexSource() {
-    struct Row {
-        int paradigm;
-        const char *forms;
-    };
     // Adjective forms: 1-6 masculine, 7-12 feminine, 13-18 neuter, 20-25
     // plural, 30 the adverb; "\x26" a form that does not exist.
-    static constexpr Row kRows[] = {
+    static constexpr ParadigmForms kRows[] = {
         {11, "а и е у ой е и & ам и ами ах"},
         {12, "ь и и ь ью и и ей ям и ями ях"},
         {14, "& а у & ом е и ов ам и ами ах"},
@@ -123,32 +119,18 @@ std::string MorphFlexSource() {
         {379, "й го му й м м я й й ю й й е го му е м м \\x26 е х м е ми х"},
         {701, "& ать шу шешь шет шем шете шут"},
     };
-    std::string text = "encoding oem866\nstamp 0x00C0FFEE\n"
-                       "bases 0 0 0 0 0 200 12 12 12 12 31 60 0 0 0 0 300 700\n"
-                       "gender 1 gm\n";
-    for (int n = 1; n <= 701; ++n) {
-        const char *forms = nullptr;
-        for (const Row &row : kRows)
-            if (row.paradigm == n)
-                forms = row.forms;
-        text += "paradigm " + std::to_string(n) + (forms ? std::string(": ") + forms : " missing") +
-                "\n";
-    }
-    return text;
+    return FlexTableSource("0 0 0 0 0 200 12 12 12 12 31 60 0 0 0 0 300 700", 701, kRows);
 }
 
 } // namespace
 
 void WriteMorphologyDirection(FixtureFolder &folder) {
     folder.WriteAll();
-    tvdata::Status status =
+    const tvdata::Status status =
         tvdata::BuildErPrefixFromText(kMorphPrefixSource, folder.File("PREFIX."));
     ASSERT_TRUE(status.ok) << status.message;
-    status = tvdata::BuildFlexFromText(MorphFlexSource(), folder.File("FLEX."));
-    ASSERT_TRUE(status.ok) << status.message;
-    const tvdata::DictionaryBuildResult dictionary =
-        tvdata::BuildDictionaryFromText(kMorphLexicon, folder.File("GENDICT."));
-    ASSERT_TRUE(dictionary.status.ok) << dictionary.status.message;
+    ASSERT_NO_FATAL_FAILURE(folder.WriteFlex(MorphFlexSource()));
+    folder.WriteDictionary(kMorphLexicon);
 }
 
 } // namespace erxlat::testing

@@ -3,16 +3,13 @@
 // sentence whose words are found through their stems and endings.
 #include "erxlat32/erxlat32.h"
 
+#include "engine_loader.h"
 #include "morphology_fixtures.h"
 #include "recording_host.h"
 
-#include "platform/library.h"
 #include "platform/oem_literal.h"
-#include "vocab32/vocab32.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <cstring>
 #include <string>
@@ -23,48 +20,23 @@ namespace {
 
 using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
+using erxlat::testing::LoadedEngine;
 using erxlat::testing::RecordingHost;
 
 class MorphologyLibrary : public ::testing::Test {
 protected:
     void SetUp() override {
         erxlat::testing::WriteMorphologyDirection(folder);
-        vocab = platform::LoadLibrary(std::string_view(VOCAB32_LIBRARY_PATH));
-        ASSERT_NE(vocab, nullptr) << platform::LastLoadErrorText();
-        auto init = platform::ProcAs<InitDictionaryProc>(
-            platform::GetProcAddress(vocab, kOrdinalInitDictionary));
-        done = platform::ProcAs<DoneDictionaryProc>(
-            platform::GetProcAddress(vocab, kOrdinalDoneDictionary));
-        ASSERT_TRUE(init && done);
-        handle = init(folder.Directory().c_str(), kDirectionPrefix);
-        ASSERT_NE(handle, kDictHandleFailed);
-        engine = ::dlopen(ERXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(engine, nullptr) << ::dlerror();
-        translate = reinterpret_cast<TranslateProc>(::dlsym(engine, "Translate"));
-        auto mainInit = reinterpret_cast<MainInitProc>(::dlsym(engine, "MainInit"));
-        mainDone = reinterpret_cast<MainDoneProc>(::dlsym(engine, "MainDone"));
-        getBases = reinterpret_cast<GetBasesProc>(::dlsym(engine, "GetBases"));
-        isInDict = reinterpret_cast<IsInDictProc>(::dlsym(engine, "IsInDict"));
-        transliteration = reinterpret_cast<TransliterationProc>(::dlsym(engine, "Transliteration"));
-        ASSERT_TRUE(translate && mainInit && mainDone && getBases && isInDict && transliteration);
-        ASSERT_EQ(mainInit(handle, folder.Directory().c_str(), kDirectionPrefix), 0);
-        initialised = true;
-    }
-
-    void TearDown() override {
-        if (initialised)
-            mainDone();
-        if (engine != nullptr)
-            ::dlclose(engine);
-        if (done != nullptr && handle != kDictHandleFailed)
-            done(handle);
-        if (vocab != nullptr)
-            platform::FreeLibrary(vocab);
+        ASSERT_NO_FATAL_FAILURE(loaded.Load(folder.Directory(), kDirectionPrefix));
+        getBases = reinterpret_cast<GetBasesProc>(loaded.Symbol("GetBases"));
+        isInDict = reinterpret_cast<IsInDictProc>(loaded.Symbol("IsInDict"));
+        transliteration = reinterpret_cast<TransliterationProc>(loaded.Symbol("Transliteration"));
+        ASSERT_TRUE(getBases && isInDict && transliteration);
     }
 
     std::string Translate(const std::string &text) {
         RecordingHost host(text);
-        EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), 0);
+        EXPECT_EQ(loaded.translate(&host.request, &RecordingHost::Callback), 0);
         return host.Output();
     }
 
@@ -81,13 +53,7 @@ protected:
     }
 
     FixtureFolder folder;
-    platform::HMODULE vocab = nullptr;
-    DoneDictionaryProc done = nullptr;
-    DictHandle handle = kDictHandleFailed;
-    void *engine = nullptr;
-    bool initialised = false;
-    TranslateProc translate = nullptr;
-    MainDoneProc mainDone = nullptr;
+    LoadedEngine loaded; // after the folder: unloaded before the folder goes
     GetBasesProc getBases = nullptr;
     IsInDictProc isInDict = nullptr;
     TransliterationProc transliteration = nullptr;
@@ -141,7 +107,7 @@ TEST_F(MorphologyLibrary, GetBasesOfOverLongInputStaysInTheBuffer) {
 
 TEST_F(MorphologyLibrary, IsInDictKnowsStemsAndFoldedWordsWithoutCallingTheHost) {
     RecordingHost host("dog");
-    ASSERT_EQ(translate(&host.request, &RecordingHost::Callback), 0);
+    ASSERT_EQ(loaded.translate(&host.request, &RecordingHost::Callback), 0);
     const std::size_t events = host.events.size();
     const struct {
         const char *word;

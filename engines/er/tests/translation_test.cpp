@@ -3,16 +3,13 @@
 // and the position map of every chunk.
 #include "erxlat32/erxlat32.h"
 
+#include "engine_loader.h"
 #include "er_fixtures.h"
 #include "recording_host.h"
 
-#include "platform/library.h"
 #include "platform/oem_literal.h"
-#include "vocab32/vocab32.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <string>
@@ -23,44 +20,14 @@ namespace {
 
 using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
+using erxlat::testing::LoadedEngine;
 using erxlat::testing::RecordingHost;
 
 class Translation : public ::testing::Test {
 protected:
     void SetUp() override {
         folder.WriteLexicon();
-        // The host loads the dictionary library from the build's folder, not
-        // from the data folder; the engine links the same library, so the
-        // host's handle means the same to it.
-        vocab = platform::LoadLibrary(std::string_view(VOCAB32_LIBRARY_PATH));
-        ASSERT_NE(vocab, nullptr) << platform::LastLoadErrorText();
-        auto init = platform::ProcAs<InitDictionaryProc>(
-            platform::GetProcAddress(vocab, kOrdinalInitDictionary));
-        done = platform::ProcAs<DoneDictionaryProc>(
-            platform::GetProcAddress(vocab, kOrdinalDoneDictionary));
-        ASSERT_TRUE(init && done);
-        handle = init(folder.Directory().c_str(), kDirectionPrefix);
-        ASSERT_NE(handle, kDictHandleFailed);
-
-        engine = ::dlopen(ERXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(engine, nullptr) << ::dlerror();
-        translate = reinterpret_cast<TranslateProc>(::dlsym(engine, "Translate"));
-        mainInit = reinterpret_cast<MainInitProc>(::dlsym(engine, "MainInit"));
-        mainDone = reinterpret_cast<MainDoneProc>(::dlsym(engine, "MainDone"));
-        ASSERT_TRUE(translate && mainInit && mainDone);
-        ASSERT_EQ(mainInit(handle, folder.Directory().c_str(), kDirectionPrefix), 0);
-        initialised = true;
-    }
-
-    void TearDown() override {
-        if (initialised)
-            mainDone();
-        if (engine != nullptr)
-            ::dlclose(engine);
-        if (done != nullptr && handle != kDictHandleFailed)
-            done(handle);
-        if (vocab != nullptr)
-            platform::FreeLibrary(vocab);
+        ASSERT_NO_FATAL_FAILURE(loaded.Load(folder.Directory(), kDirectionPrefix));
     }
 
     // Translates text with the option word and answers the whole output.
@@ -69,19 +36,12 @@ protected:
         RecordingHost local(text);
         RecordingHost &host = keep != nullptr ? *keep : local;
         host.options = options;
-        EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), 0);
+        EXPECT_EQ(loaded.translate(&host.request, &RecordingHost::Callback), 0);
         return host.Output();
     }
 
     FixtureFolder folder;
-    platform::HMODULE vocab = nullptr;
-    DoneDictionaryProc done = nullptr;
-    DictHandle handle = kDictHandleFailed;
-    void *engine = nullptr;
-    bool initialised = false;
-    TranslateProc translate = nullptr;
-    MainInitProc mainInit = nullptr;
-    MainDoneProc mainDone = nullptr;
+    LoadedEngine loaded; // after the folder: unloaded before the folder goes
 };
 
 std::string Oem(std::string_view text) {

@@ -5,19 +5,14 @@
 // network's actions make.
 #include "erxlat32/erxlat32.h"
 
+#include "engine_loader.h"
 #include "er_fixtures.h"
 #include "recording_host.h"
 
-#include "platform/library.h"
 #include "platform/oem_literal.h"
-#include "tvdata/dictionary.h"
 #include "tvdata/er_tables.h"
-#include "tvdata/flex.h"
-#include "vocab32/vocab32.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <string>
 #include <string_view>
@@ -26,6 +21,7 @@ namespace {
 
 using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
+using erxlat::testing::LoadedEngine;
 using erxlat::testing::RecordingHost;
 
 // Auxiliaries of kind 3 ("does") and 2 ("has") with the third person at
@@ -69,18 +65,12 @@ entry reading
 // Verb paradigms: 1 the stem, 2 the infinitive, 3 the plural, 4 to 6 the
 // persons of the singular.
 std::string FlexSource() {
-    std::string text = "encoding oem866\nstamp 0x00C0FFEE\n"
-                       "bases 0 0 0 0 0 40 12 12 12 12 31 60 0 0 0 10 60 100\n"
-                       "gender 1 gm\n";
-    for (int n = 1; n <= 102; ++n) {
-        std::string forms = " missing";
-        if (n == 101)
-            forms = ": & ать ят лю ишь ит";
-        if (n == 102)
-            forms = ": & ть ют ю ешь ет";
-        text += "paradigm " + std::to_string(n) + forms + "\n";
-    }
-    return text;
+    static constexpr erxlat::testing::ParadigmForms kRows[] = {
+        {101, "& ать ят лю ишь ит"},
+        {102, "& ть ют ю ешь ет"},
+    };
+    return erxlat::testing::FlexTableSource("0 0 0 0 0 40 12 12 12 12 31 60 0 0 0 10 60 100", 102,
+                                            kRows);
 }
 
 // The verb network: "does" (kind 3) or "has" (kind 2) at node 1 or 2;
@@ -102,59 +92,23 @@ class VerbTranslation : public ::testing::Test {
 protected:
     void SetUp() override {
         folder.Write("PREFIX.");
-        tvdata::Status status = tvdata::BuildErGrammarFromText(kNetwork, folder.File("GRAMMAR."));
+        const tvdata::Status status =
+            tvdata::BuildErGrammarFromText(kNetwork, folder.File("GRAMMAR."));
         ASSERT_TRUE(status.ok) << status.message;
-        status = tvdata::BuildFlexFromText(FlexSource(), folder.File("FLEX."));
-        ASSERT_TRUE(status.ok) << status.message;
-        const tvdata::DictionaryBuildResult dictionary =
-            tvdata::BuildDictionaryFromText(kDictionary, folder.File("GENDICT."));
-        ASSERT_TRUE(dictionary.status.ok) << dictionary.status.message;
+        ASSERT_NO_FATAL_FAILURE(folder.WriteFlex(FlexSource()));
+        ASSERT_NO_FATAL_FAILURE(folder.WriteDictionary(kDictionary));
 
-        vocab = platform::LoadLibrary(std::string_view(VOCAB32_LIBRARY_PATH));
-        ASSERT_NE(vocab, nullptr) << platform::LastLoadErrorText();
-        auto init = platform::ProcAs<InitDictionaryProc>(
-            platform::GetProcAddress(vocab, kOrdinalInitDictionary));
-        done = platform::ProcAs<DoneDictionaryProc>(
-            platform::GetProcAddress(vocab, kOrdinalDoneDictionary));
-        ASSERT_TRUE(init && done);
-        handle = init(folder.Directory().c_str(), kDirectionPrefix);
-        ASSERT_NE(handle, kDictHandleFailed);
-
-        engine = ::dlopen(ERXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(engine, nullptr) << ::dlerror();
-        translate = reinterpret_cast<TranslateProc>(::dlsym(engine, "Translate"));
-        auto mainInit = reinterpret_cast<MainInitProc>(::dlsym(engine, "MainInit"));
-        mainDone = reinterpret_cast<MainDoneProc>(::dlsym(engine, "MainDone"));
-        ASSERT_TRUE(translate && mainInit && mainDone);
-        ASSERT_EQ(mainInit(handle, folder.Directory().c_str(), kDirectionPrefix), 0);
-        initialised = true;
-    }
-
-    void TearDown() override {
-        if (initialised)
-            mainDone();
-        if (engine != nullptr)
-            ::dlclose(engine);
-        if (done != nullptr && handle != kDictHandleFailed)
-            done(handle);
-        if (vocab != nullptr)
-            platform::FreeLibrary(vocab);
+        ASSERT_NO_FATAL_FAILURE(loaded.Load(folder.Directory(), kDirectionPrefix));
     }
 
     std::string Translate(const std::string &text) {
         RecordingHost host(text);
-        EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), 0);
+        EXPECT_EQ(loaded.translate(&host.request, &RecordingHost::Callback), 0);
         return host.Output();
     }
 
     FixtureFolder folder;
-    platform::HMODULE vocab = nullptr;
-    DoneDictionaryProc done = nullptr;
-    DictHandle handle = kDictHandleFailed;
-    void *engine = nullptr;
-    bool initialised = false;
-    TranslateProc translate = nullptr;
-    MainDoneProc mainDone = nullptr;
+    LoadedEngine loaded; // after the folder: unloaded before the folder goes
 };
 
 TEST_F(VerbTranslation, AVerbGroupBecomesOneRussianVerbForm) {

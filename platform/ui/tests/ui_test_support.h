@@ -3,11 +3,11 @@
 // registry of one test are not seen by another), and a recording message sink.
 #pragma once
 
+#include "scoped_device_root.h"
+
 #include "platform/message_sink.h"
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
@@ -29,10 +29,8 @@ protected:
     platform::RecordingMessageSink sink_;
 
 private:
-    std::unique_ptr<QTemporaryDir> root_;
+    std::unique_ptr<platform::ui::testing::ScopedDeviceRoot> root_;
     std::unique_ptr<platform::ScopedMessageSink> installed_;
-    std::string previousRoot_;
-    bool hadPreviousRoot_ = false;
 };
 
 } // namespace platform::ui::testing

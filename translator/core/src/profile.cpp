@@ -79,15 +79,7 @@ std::optional<std::u16string> ReadProfileTextAt(std::u16string_view keyPath,
                                                &size) != platform::ERROR_SUCCESS ||
                      type != platform::REG_SZ || size > data.size()))
         return std::nullopt;
-    // The text is the value's little-endian UTF-16 up to its first zero.
-    std::u16string text;
-    for (std::size_t i = 0; i + 1 < size; i += 2) {
-        const char16_t unit = static_cast<char16_t>(data[i] | (data[i + 1] << 8));
-        if (unit == u'\0')
-            break;
-        text.push_back(unit);
-    }
-    return text;
+    return TextFromBytes(data.data(), size);
 }
 
 bool WriteProfileNumberAt(std::u16string_view keyPath, std::u16string_view entry,
@@ -105,14 +97,7 @@ bool WriteProfileTextAt(std::u16string_view keyPath, std::u16string_view entry,
                         std::u16string_view text) {
     const ProfileKey key(keyPath, true);
     const std::u16string name(entry);
-    std::vector<BYTE> data;
-    data.reserve((text.size() + 1) * 2);
-    for (const char16_t unit : text) {
-        data.push_back(static_cast<BYTE>(unit));
-        data.push_back(static_cast<BYTE>(unit >> 8));
-    }
-    data.push_back(0);
-    data.push_back(0);
+    const std::vector<BYTE> data = TextToBytes(text);
     return key.get() != nullptr &&
            platform::RegSetValueEx(key.get(), name.c_str(), 0, platform::REG_SZ, data.data(),
                                    static_cast<DWORD>(data.size())) == platform::ERROR_SUCCESS;

@@ -28,19 +28,6 @@ std::u16string Terminated(std::u16string_view text) {
     return std::u16string(text);
 }
 
-// Registry text is the value's bytes read as little-endian UTF-16, up to the first zero.
-std::u16string TextFromBytes(const BYTE *data, std::size_t size) {
-    std::u16string text;
-    text.reserve(size / 2);
-    for (std::size_t i = 0; i + 1 < size; i += 2) {
-        const char16_t unit = static_cast<char16_t>(data[i] | (data[i + 1] << 8));
-        if (unit == u'\0')
-            break;
-        text.push_back(unit);
-    }
-    return text;
-}
-
 } // namespace
 
 void SetProfileLocation(std::u16string_view registryKey, std::u16string_view applicationName) {
@@ -160,14 +147,7 @@ bool RegistryKey::SetStringValue(std::u16string_view name, std::u16string_view t
     if (key_ == nullptr)
         return false;
     const std::u16string valueName = Terminated(name);
-    std::vector<BYTE> data;
-    data.reserve((text.size() + 1) * 2);
-    for (const char16_t unit : text) {
-        data.push_back(static_cast<BYTE>(unit));
-        data.push_back(static_cast<BYTE>(unit >> 8));
-    }
-    data.push_back(0);
-    data.push_back(0);
+    const std::vector<BYTE> data = TextToBytes(text);
     lastError_ = platform::RegSetValueEx(key_, valueName.c_str(), 0, platform::REG_SZ, data.data(),
                                          static_cast<DWORD>(data.size()));
     return lastError_ == platform::ERROR_SUCCESS;
@@ -185,6 +165,30 @@ bool RegistryKey::NextSubkey(std::u16string &name) {
     ++subkeyIndex_;
     name.assign(buffer.data(), chars);
     return true;
+}
+
+std::u16string TextFromBytes(const BYTE *data, std::size_t size) {
+    std::u16string text;
+    text.reserve(size / 2);
+    for (std::size_t i = 0; i + 1 < size; i += 2) {
+        const char16_t unit = static_cast<char16_t>(data[i] | (data[i + 1] << 8));
+        if (unit == u'\0')
+            break;
+        text.push_back(unit);
+    }
+    return text;
+}
+
+std::vector<BYTE> TextToBytes(std::u16string_view text) {
+    std::vector<BYTE> data;
+    data.reserve((text.size() + 1) * 2);
+    for (const char16_t unit : text) {
+        data.push_back(static_cast<BYTE>(unit));
+        data.push_back(static_cast<BYTE>(unit >> 8));
+    }
+    data.push_back(0);
+    data.push_back(0);
+    return data;
 }
 
 } // namespace translator

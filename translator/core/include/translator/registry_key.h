@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace translator {
 
@@ -78,5 +79,10 @@ void AppendPath(std::u16string &path, std::u16string_view name);
 // Each byte becomes one character of the same value, and back to its low byte; no code page.
 std::u16string WidenBytes(std::string_view bytes);
 std::string NarrowChars(std::u16string_view text);
+
+// Registry text: the value's bytes read as little-endian UTF-16 up to the first zero, and the
+// bytes of a text with its terminating zero.
+std::u16string TextFromBytes(const platform::BYTE *data, std::size_t size);
+std::vector<platform::BYTE> TextToBytes(std::u16string_view text);
 
 } // namespace translator
