@@ -23,7 +23,7 @@ struct Oem {
     constexpr const char *data() const { return bytes.data(); }
 };
 template <std::size_t N> consteval Oem Cyr(const char (&utf8)[N]) {
-    const auto converted = platform::oem866(utf8);
+    const auto converted = platform::Oem866Text(utf8);
     Oem out;
     for (std::size_t k = 0; k < converted.size() && k + 1 < out.bytes.size(); ++k)
         out.bytes[k] = converted.data()[k];

@@ -94,7 +94,7 @@ namespace detail {
 inline void OemLiteralError(const char *) {}
 
 template <typename Char, std::size_t N>
-consteval OemString<N> ConvertToOem(const Char (&text)[N], const std::array<char16_t, 128> &high) {
+constexpr OemString<N> ConvertToOem(const Char (&text)[N], const std::array<char16_t, 128> &high) {
     OemString<N> out;
     const std::basic_string_view<Char> view(text, N - 1); // without the terminating zero
     std::size_t i = 0;
@@ -125,6 +125,13 @@ template <std::size_t N> consteval OemString<N> oem850(const char (&text)[N]) {
 }
 template <std::size_t N> consteval OemString<N> oem850(const char8_t (&text)[N]) {
     return detail::ConvertToOem(text, kCp850High);
+}
+
+// The same conversion for consteval helpers of our own that take the literal as a parameter
+// and convert it there (clang 14 refuses an immediate call on such a parameter). Only for use
+// during constant evaluation: a bad literal is a compile error there and nothing at run time.
+template <std::size_t N> constexpr OemString<N> Oem866Text(const char (&text)[N]) {
+    return detail::ConvertToOem(text, kCp866High);
 }
 
 } // namespace platform

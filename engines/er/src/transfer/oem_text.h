@@ -13,7 +13,7 @@ inline constexpr std::size_t kOemTextCapacity = 32;
 using OemText = std::array<char, kOemTextCapacity>;
 
 template <std::size_t N> consteval OemText Ru(const char (&text)[N]) {
-    const auto converted = platform::oem866(text);
+    const auto converted = platform::Oem866Text(text);
     // A text past the capacity stops the compilation here.
     if (converted.view().size() >= kOemTextCapacity)
         throw "text longer than an OemText holds";
@@ -34,7 +34,7 @@ template <std::size_t N> consteval OemText Bytes(const char (&text)[N]) {
 
 // One code page 866 letter as its byte.
 template <std::size_t N> consteval unsigned char RuChar(const char (&text)[N]) {
-    return static_cast<unsigned char>(platform::oem866(text).data()[0]);
+    return static_cast<unsigned char>(platform::Oem866Text(text).data()[0]);
 }
 
 // 1 when c (compared as a byte) is one of the characters of set.
