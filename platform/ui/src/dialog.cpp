@@ -119,6 +119,9 @@ bool CDialog::BuildControls(QWidget *host) {
     baseX_ = std::max(1, metrics.averageCharWidth());
     baseY_ = std::max(1, metrics.height());
     controls_.clear();
+    // A static text's mnemonic ("Font &name:") leads to the control after it, so the label
+    // shows it underlined and Alt with the letter moves the focus there.
+    QLabel *pendingMnemonic = nullptr;
     for (const DialogControl &item : template_.controls) {
         const QRect area(DialogUnitsX(item.rect.left), DialogUnitsY(item.rect.top),
                          DialogUnitsX(item.rect.Width()), DialogUnitsY(item.rect.Height()));
@@ -172,6 +175,12 @@ bool CDialog::BuildControls(QWidget *host) {
             return false;
         }
         widget->setGeometry(area);
+        if (item.kind == ControlKind::Static) {
+            pendingMnemonic = text.contains(u'&') ? static_cast<QLabel *>(widget) : nullptr;
+        } else if (pendingMnemonic != nullptr) {
+            pendingMnemonic->setBuddy(widget);
+            pendingMnemonic = nullptr;
+        }
         if (item.kind == ControlKind::GroupBox) {
             widget->lower();
         }

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +85,34 @@ public:
 };
 
 class DialogTest : public testing::UiTest {};
+
+// "Font &name:" before a list: the label takes the list as the control its mnemonic leads to,
+// so the '&' is an underlined letter and not shown as a character.
+TEST_F(DialogTest, StaticTextMnemonicLeadsToTheNextControl) {
+    CDialog dialog({u"Fonts",
+                    155,
+                    85,
+                    u"MS Sans Serif",
+                    8,
+                    {
+                        {ControlKind::Static, 0, u"Font &name:", {7, 10, 50, 20}},
+                        {ControlKind::SortedComboBox, kIdFontName, {}, {52, 8, 124, 96}},
+                        {ControlKind::Static, 0, u"Plain text", {7, 30, 50, 40}},
+                        {ControlKind::Edit, kIdFontSize, {}, {52, 28, 124, 40}},
+                    }});
+    ASSERT_TRUE(dialog.Create(nullptr));
+    const QList<QLabel *> labels = dialog.GetWidget()->findChildren<QLabel *>();
+    ASSERT_EQ(labels.size(), 2);
+    for (QLabel *label : labels) {
+        if (label->text() == QStringLiteral("Font &name:")) {
+            ASSERT_NE(label->buddy(), nullptr);
+            EXPECT_EQ(label->buddy(), dialog.GetDlgItem(kIdFontName)->GetWidget());
+        } else {
+            EXPECT_EQ(label->buddy(), nullptr);
+        }
+    }
+    dialog.DestroyWindow();
+}
 
 TEST_F(DialogTest, ModalDialogInitialisesItsControlsAndEndsWithOkThroughOnOK) {
     RecordingDialog dialog;
