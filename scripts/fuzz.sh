@@ -23,8 +23,9 @@ if ! clang++ -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" 2>/dev/null;
     $sudo apt-get install -y libclang-rt-14-dev
 fi
 
-cmake --workflow --preset fuzz >build-fuzz.log 2>&1 || { cat build-fuzz.log; exit 1; }
-rm -f build-fuzz.log
+mkdir -p build
+cmake --workflow --preset fuzz >build/fuzz-build.log 2>&1 || { cat build/fuzz-build.log; exit 1; }
+rm -f build/fuzz-build.log
 
 build=build/fuzz
 targets=${FUZZ_TARGETS:-$(ls "$build/fuzz/seeds")}
