@@ -14,8 +14,6 @@ namespace {
 constexpr char kPrefixStem[] = "PREFIX.";
 constexpr char kGrammarStem[] = "GRAMMAR.";
 constexpr char kFlexStem[] = "FLEX.";
-constexpr int kFlexVerbCountValue = 5;
-constexpr int kFlexAdjectiveLastValue = 17;
 
 // A data file opened for reading; closed when it goes out of scope.
 class TableFile {
@@ -47,22 +45,6 @@ void FieldToZeroTerminated(char *field, int fieldSize) {
 EngineTables &Tables() {
     static EngineTables tables;
     return tables;
-}
-
-bool BuildDataFileName(const char *directory, const char *stem, const char *prefix,
-                       std::array<char, kFileNameCapacity + 1> &name) {
-    std::size_t n = 0;
-    for (const char *part : {directory, stem, prefix}) {
-        if (part == nullptr)
-            continue;
-        const std::size_t length = std::strlen(part);
-        if (n + length > kFileNameCapacity)
-            return false;
-        std::memcpy(name.data() + n, part, length);
-        n += length;
-    }
-    name[n] = 0;
-    return true;
 }
 
 namespace {
@@ -106,22 +88,7 @@ std::int32_t LoadGrammarTables(EngineTables &tables, const char *fileName) {
 } // namespace
 
 std::int32_t LoadFlexTables(EngineTables &tables, const char *fileName) {
-    TableFile file(fileName);
-    if (!file.IsOpen())
-        return kCannotOpen;
-    FlexTables &flex = tables.flex;
-    unsigned char header[kFlexHeaderValues * 2];
-    if (!file.ReadExact(header, sizeof header))
-        return kShortRead;
-    for (int i = 0; i < kFlexHeaderValues; ++i)
-        flex.header[i] = ReadInt16(header + 2 * i);
-    flex.verbEnd = static_cast<std::int16_t>(flex.header[kFlexAdjectiveLastValue] +
-                                             flex.header[kFlexVerbCountValue]);
-    if (!file.ReadExact(flex.agreement.data(), flex.agreement.size()))
-        return kShortRead;
-    if (!file.ReadExact(flex.secondTable.data(), flex.secondTable.size()))
-        return kShortRead;
-    return kLoaded;
+    return ersupport::LoadFlexTables(tables.flex, fileName);
 }
 
 void FreePrefixTable(EngineTables &tables) {

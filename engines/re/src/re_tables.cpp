@@ -2,6 +2,8 @@
 
 #include "ersupport/data_file.h"
 
+#include "tralvex/engine_api.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -37,18 +39,18 @@ void HalfToZeroTerminated(char *half) {
 std::int32_t LoadNetwork(std::span<NetworkNode> nodes, const char *fileName) {
     TableFile file(fileName);
     if (!file.IsOpen())
-        return erxlat::kCannotOpen;
+        return kStatusCannotOpen;
     unsigned char header[kNetworkHeaderSize];
     if (!file.ReadExact(header, sizeof header))
-        return erxlat::kShortRead;
+        return kStatusShortFile;
     for (NetworkNode &node : nodes.subspan(1)) {
         unsigned char raw[kNetworkNodeSize];
         if (!file.ReadExact(raw, sizeof raw))
-            return erxlat::kShortRead;
+            return kStatusShortFile;
         // Position and action keep their low byte only.
         node = NetworkNode{ReadInt16(raw), ReadInt16(raw + 2), raw[4], raw[6], raw[8], raw[9]};
     }
-    return erxlat::kLoaded;
+    return kStatusLoaded;
 }
 
 } // namespace
@@ -61,23 +63,23 @@ EngineTables &Tables() {
 std::int32_t LoadPrefixTable(EngineTables &tables, const char *fileName) {
     tables.prefixes.reset(new (std::nothrow) PrefixTable);
     if (!tables.prefixes)
-        return erxlat::kNoMemory;
+        return kStatusNoMemory;
     TableFile file(fileName);
     if (!file.IsOpen())
-        return erxlat::kCannotOpen;
+        return kStatusCannotOpen;
     if (!file.ReadExact(tables.prefixes->data(), kPrefixFileSize))
-        return erxlat::kShortRead;
+        return kStatusShortFile;
     for (PrefixRecord &record : *tables.prefixes) {
         HalfToZeroTerminated(record.first);
         HalfToZeroTerminated(record.second);
     }
-    return erxlat::kLoaded;
+    return kStatusLoaded;
 }
 
 std::int32_t LoadEndingTree(EngineTables &tables, const char *fileName) {
     TableFile file(fileName);
     if (!file.IsOpen())
-        return erxlat::kCannotOpen;
+        return kStatusCannotOpen;
     for (int k = 1; k <= kTreeNodes; ++k) {
         unsigned char character = 0;
         unsigned char child[2] = {};
@@ -86,16 +88,16 @@ std::int32_t LoadEndingTree(EngineTables &tables, const char *fileName) {
         file.ReadExact(child, 2);
         // The record's last field decides whether the file came short.
         if (!file.ReadExact(sibling, 2))
-            return erxlat::kShortRead;
+            return kStatusShortFile;
         tables.endingTree[k] = EndingNode{character, ReadInt16(child), ReadInt16(sibling)};
     }
-    return erxlat::kLoaded;
+    return kStatusLoaded;
 }
 
 std::int32_t LoadRussianFlexTables(EngineTables &tables, const char *fileName) {
-    erxlat::EngineTables staged;
-    const std::int32_t status = erxlat::LoadFlexTables(staged, fileName);
-    tables.flex = staged.flex;
+    ersupport::FlexTables staged;
+    const std::int32_t status = ersupport::LoadFlexTables(staged, fileName);
+    tables.flex = staged;
     return status;
 }
 
@@ -120,13 +122,13 @@ std::int32_t LoadEngineFiles(EngineTables &tables, const char *directory, const 
     };
     for (const Step &step : kSteps) {
         std::array<char, kFileNameCapacity + 1> name;
-        if (!erxlat::BuildDataFileName(directory, step.stem, prefix, name))
-            return erxlat::kCannotOpen;
+        if (!ersupport::BuildDataFileName(directory, step.stem, prefix, name))
+            return kStatusCannotOpen;
         const std::int32_t status = step.load(tables, name.data());
-        if (status != erxlat::kLoaded)
+        if (status != kStatusLoaded)
             return status;
     }
-    return erxlat::kLoaded;
+    return kStatusLoaded;
 }
 
 } // namespace rexlat

@@ -3,6 +3,9 @@
 #include "module_messages.h"
 
 #include "ersupport/data_file.h"
+#include "ersupport/flex_tables.h"
+
+#include "tralvex/engine_api.h"
 
 #include <algorithm>
 #include <cstring>
@@ -92,27 +95,16 @@ int LoadSynthesisFlexTables(const char *extension, const char *directory, Module
     bool fits = false;
     StartName(name, directory, kFlexStem, fits);
     fits = fits && Append(name, extension);
-    ersupport::CDataFile file;
-    if (!fits || file.OpenExisting(name.data(), ersupport::kAccessRead) == 0) {
-        ShowModuleBox(name.data(), "LOADILGK|No such file");
-        return 0;
-    }
     // Read into a staged copy, so that a short file leaves the tables as
     // they were rather than half overwritten.
     SynthesisFlexTables staged;
-    bool complete = file.Seek(kFlexBoundsOffset, ersupport::kSeekFromStart) == 0;
-    for (int k = 0; complete && k < kFlexBounds; ++k) {
-        unsigned char raw[2];
-        complete = file.Read(raw, 2) == 2;
-        staged.bounds[k] = ReadInt16(raw);
+    const std::int32_t status =
+        fits ? ersupport::LoadFlexTables(staged, name.data()) : kStatusCannotOpen;
+    if (status == kStatusCannotOpen) {
+        ShowModuleBox(name.data(), "LOADILGK|No such file");
+        return 0;
     }
-    for (int n = 1; complete && n <= kFlexCodes; ++n) {
-        complete = file.Read(staged.codes[n].data(), 2) == 2;
-        staged.codes[n][2] = 0;
-    }
-    complete = complete &&
-               file.Read(staged.secondTable.data(), kFlexSecondTableSize) == kFlexSecondTableSize;
-    if (!complete)
+    if (status != kStatusLoaded)
         return 0;
     tables.flex = staged;
     return 1;
