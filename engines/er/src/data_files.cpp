@@ -1,6 +1,6 @@
 #include "data_files.h"
 
-#include "ersupport/data_file.h"
+#include "ersupport/table_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,30 +15,9 @@ constexpr char kPrefixStem[] = "PREFIX.";
 constexpr char kGrammarStem[] = "GRAMMAR.";
 constexpr char kFlexStem[] = "FLEX.";
 
-// A data file opened for reading; closed when it goes out of scope.
-class TableFile {
-public:
-    explicit TableFile(const char *name) { file.OpenExisting(name, ersupport::kAccessRead); }
-
-    bool IsOpen() const { return file.IsOpen(); }
-    // True when exactly size bytes were read.
-    bool ReadExact(void *out, std::int32_t size) { return file.Read(out, size) == size; }
-
-private:
-    ersupport::CDataFile file;
-};
-
-std::int16_t ReadInt16(const unsigned char *p) {
-    return static_cast<std::int16_t>(p[0] | (p[1] << 8));
-}
-
-// A length byte and its characters become the characters and a NUL, inside a
-// field of fieldSize bytes; a length byte beyond the field is cut to it.
-void FieldToZeroTerminated(char *field, int fieldSize) {
-    const int n = std::min<int>(static_cast<unsigned char>(field[0]), fieldSize - 1);
-    std::memmove(field, field + 1, n);
-    field[n] = 0;
-}
+using ersupport::FieldToZeroTerminated;
+using ersupport::ReadInt16;
+using ersupport::TableFile;
 
 } // namespace
 

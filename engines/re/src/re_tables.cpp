@@ -1,6 +1,6 @@
 #include "re_tables.h"
 
-#include "ersupport/data_file.h"
+#include "ersupport/table_file.h"
 
 #include "tralvex/engine_api.h"
 
@@ -13,27 +13,13 @@ namespace rexlat {
 
 namespace {
 
-// A data file opened for reading; closed when it goes out of scope.
-class TableFile {
-public:
-    explicit TableFile(const char *name) { file.OpenExisting(name, ersupport::kAccessRead); }
-    bool IsOpen() const { return file.IsOpen(); }
-    bool ReadExact(void *out, std::int32_t size) { return file.Read(out, size) == size; }
-
-private:
-    ersupport::CDataFile file;
-};
-
-std::int16_t ReadInt16(const unsigned char *p) {
-    return static_cast<std::int16_t>(p[0] | (p[1] << 8));
-}
+using ersupport::ReadInt16;
+using ersupport::TableFile;
 
 // A length byte and its characters become the characters and a NUL within
 // the 8-byte half; a length beyond the half is cut to it.
 void HalfToZeroTerminated(char *half) {
-    const int n = std::min<int>(static_cast<unsigned char>(half[0]), kPrefixHalfSize - 1);
-    std::memmove(half, half + 1, n);
-    half[n] = 0;
+    ersupport::FieldToZeroTerminated(half, kPrefixHalfSize);
 }
 
 std::int32_t LoadNetwork(std::span<NetworkNode> nodes, const char *fileName) {

@@ -4,6 +4,7 @@
 
 #include "ersupport/data_file.h"
 #include "ersupport/flex_tables.h"
+#include "ersupport/table_file.h"
 
 #include "tralvex/engine_api.h"
 
@@ -22,10 +23,6 @@ constexpr char kFlexStem[] = "FLEX.";
 constexpr char kExtension[] = "re";
 // The tag at the end of the caption of a grammar file that comes short.
 constexpr char kShortTag[] = "SHORTF";
-
-std::int16_t ReadInt16(const unsigned char *p) {
-    return static_cast<std::int16_t>(p[0] | (p[1] << 8));
-}
 
 std::string Caption(const char *tail) {
     return std::string(kModuleLabel) + tail;
@@ -80,10 +77,10 @@ int LoadClauseNetwork(const char *extension, ModuleTables &tables) {
     ClauseNetwork &network = tables.clauseNetwork;
     for (int k = 1; k <= kClauseNodes; ++k) {
         const unsigned char *record = block.get() + (k - 1) * kClauseNodeSize;
-        network.next[k] = ReadInt16(record);
-        network.subNetwork[k] = ReadInt16(record + 2);
-        network.position[k] = ReadInt16(record + 4);
-        network.action[k] = ReadInt16(record + 6);
+        network.next[k] = ersupport::ReadInt16(record);
+        network.subNetwork[k] = ersupport::ReadInt16(record + 2);
+        network.position[k] = ersupport::ReadInt16(record + 4);
+        network.action[k] = ersupport::ReadInt16(record + 6);
         network.expected[k] = record[8];
         network.returnFlag[k] = record[9];
     }

@@ -1,6 +1,6 @@
 #include "ersupport/flex_tables.h"
 
-#include "ersupport/data_file.h"
+#include "ersupport/table_file.h"
 
 #include "tralvex/engine_api.h"
 
@@ -14,29 +14,22 @@ namespace {
 constexpr int kFlexVerbCountValue = 5;
 constexpr int kFlexAdjectiveLastValue = 17;
 
-std::int16_t ReadInt16(const unsigned char *p) {
-    return static_cast<std::int16_t>(p[0] | (p[1] << 8));
-}
-
 } // namespace
 
 std::int32_t LoadFlexTables(FlexTables &flex, const char *fileName) {
-    CDataFile file;
-    if (!file.OpenExisting(fileName, kAccessRead))
+    TableFile file(fileName);
+    if (!file.IsOpen())
         return kStatusCannotOpen;
-    const auto readExact = [&file](void *out, std::int32_t size) {
-        return file.Read(out, size) == size;
-    };
     unsigned char header[kFlexHeaderValues * 2];
-    if (!readExact(header, sizeof header))
+    if (!file.ReadExact(header, sizeof header))
         return kStatusShortFile;
     for (int i = 0; i < kFlexHeaderValues; ++i)
         flex.header[i] = ReadInt16(header + 2 * i);
     flex.verbEnd = static_cast<std::int16_t>(flex.header[kFlexAdjectiveLastValue] +
                                              flex.header[kFlexVerbCountValue]);
-    if (!readExact(flex.agreement.data(), flex.agreement.size()))
+    if (!file.ReadExact(flex.agreement.data(), flex.agreement.size()))
         return kStatusShortFile;
-    if (!readExact(flex.secondTable.data(), flex.secondTable.size()))
+    if (!file.ReadExact(flex.secondTable.data(), flex.secondTable.size()))
         return kStatusShortFile;
     return kStatusLoaded;
 }

@@ -1,5 +1,7 @@
 #include "ersupport/host_protocol.h"
 
+#include "ersupport/table_file.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -16,10 +18,6 @@ constexpr int kRecordCode = 44;
 constexpr int kRecordPairs = 74;
 constexpr int kRecordText = 114;
 static_assert(kRecordText + 1 + erxlat::kItemTextLength + 1 <= kHostEntrySize);
-
-std::int16_t ReadInt16(const unsigned char *p) {
-    return static_cast<std::int16_t>(p[0] | (p[1] << 8));
-}
 
 } // namespace
 
