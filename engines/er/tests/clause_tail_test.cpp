@@ -396,6 +396,118 @@ TEST_F(ClauseTail, AdjectiveAfterACopulaTakesTheShortFormOfTheSubject) {
     }
 }
 
+TEST_F(ClauseTail, PrepositionAndConjunctionBeforeANounExchangeTheirTranslations) {
+    struct Case {
+        std::string preposition;
+        std::string carried;
+    };
+    // The preposition's text is carried with at most 20 characters.
+    for (const Case &c :
+         {Case{RU("в#"), RU("в#")}, Case{"abcdefghijklmnopqrstuvwxy#", "abcdefghijklmnopqrst"}}) {
+        Items({{Code("i"), RU("дела#"), {{450, 2}}},
+               {DonePreposition('5'), c.preposition, {{kFixedTextParadigm, 7}}},
+               {Code("cc"), RU("и#"), {{kFixedTextParadigm, 9}}},
+               {Code("n"), RU("дом#"), {{5, 1}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3, 4, 5});
+        Level(1, 5);
+        Run(Code("i"), 1, 5, 5);
+        EXPECT_EQ(TextOf(2), RU("и#")) << c.preposition;
+        EXPECT_EQ(TextOf(3), c.carried) << c.preposition;
+        EXPECT_EQ(PairsOf(2), Pairs({{kFixedTextParadigm, 9}})) << c.preposition;
+        EXPECT_EQ(PairsOf(3), Pairs({{kFixedTextParadigm, 7}})) << c.preposition;
+        EXPECT_EQ(Form(4), 6) << c.preposition;
+    }
+}
+
+TEST_F(ClauseTail, RelativeWordBeforeAnInfinitiveAgreesWithTheNoun) {
+    struct Case {
+        char position4;
+        std::int16_t relative;
+        std::int16_t noun;
+    };
+    // The infinitive's code asks the instrumental; with position 4 'q' the
+    // noun goes into the genitive and the relative word keeps its form.
+    for (const Case &c : {Case{'0', 6, 5}, Case{'q', 1, 2}}) {
+        Items({{Code("i"), RU("име#"), {{450, 2}}},
+               {Code("j00q", {{4, c.position4}}), RU("котор#"), {{369, 1}}},
+               {Code("n", {{9, 'm'}, {10, '1'}}), RU("дом#"), {{5, 1}}},
+               {Code("i0000a", {{15, 's'}, {25, 'L'}}), RU("владе#"), {{460, 2}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3, 4, 5});
+        Level(1, 5);
+        Run(Code("i"), 1, 5, 5);
+        EXPECT_EQ(Form(2), c.relative) << c.position4;
+        EXPECT_EQ(Form(3), c.noun) << c.position4;
+        EXPECT_EQ(context->transfer.agreementNumber, 1);
+    }
+}
+
+TEST_F(ClauseTail, ObjectBeforeAnInfinitiveBecomesTheSubjectOfAClause) {
+    struct Case {
+        const char *what;
+        char letter12;
+        char position3;
+        char number;
+        std::string word;
+        std::int16_t form;
+    };
+    const Case cases[] = {
+        {"a", 'a', '0', 'm', RU("чтобы"), 101}, {"c", 'c', '0', 'm', RU("чтобы"), 101},
+        {"b", 'b', '0', 'm', RU("когда"), 3},   {"b plural", 'b', '0', '0', RU("когда"), 6},
+        {"d", 'd', '0', 'm', RU("что"), 3},     {"d passive", 'd', 'p', 'm', RU("что"), 101},
+    };
+    for (const Case &c : cases) {
+        const std::string verb = Code("i0000", {{3, c.position3}, {11, 'k'}, {12, c.letter12}});
+        Items({{verb, RU("хоч#"), {{450, 2}}},
+               {Code("n", {{9, c.number}, {10, '1'}}), RU("он#"), {{5, 1}}},
+               {Code("i"), RU("чита#"), {{460, 2}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3, 4});
+        Level(1, 4);
+        Run(verb, 1, 4, 4);
+        EXPECT_NE(TextOf(2).find(c.word + " " + RU("он#")), std::string::npos)
+            << c.what << ": " << TextOf(2);
+        EXPECT_EQ(Form(3), c.form) << c.what;
+    }
+}
+
+TEST_F(ClauseTail, ShortPredicateTakesItsFormAndTheLevelsNegation) {
+    const std::string verb = Code("i0000", {{11, 'k'}, {12, 's'}});
+    Items({{Code("d"), RU("не#")},
+           {verb, RU("долж#"), {{313, 2}}},
+           {Code("i"), RU("чита#"), {{460, 2}}},
+           {Code("."), ".#"}});
+    Groups({2, 3, 4});
+    Level(1, 3);
+    context->transfer.verbGroup[1] = 1;
+    context->transfer.levels[1].verbGroupNo = 1;
+    Run(verb, 1, 3, 4);
+    EXPECT_EQ(Form(2), 30);
+    EXPECT_EQ(Form(3), 3);
+    EXPECT_EQ(TextOf(1), "#");
+    EXPECT_NE(TextOf(3).find(RU("не чита#")), std::string::npos) << TextOf(3);
+}
+
+TEST_F(ClauseTail, AdjectiveAfterAPrepositionTakesItsCase) {
+    struct Case {
+        const char *what;
+        char position4;
+        std::int16_t form;
+    };
+    // A preposition of code 'h' asks the plural.
+    for (const Case &c : {Case{"plain", '0', 2}, Case{"plural", 'h', 21}}) {
+        Items({{Code("i"), RU("дела#"), {{450, 2}}},
+               {Code("p00", {{3, '1'}, {4, c.position4}, {25, 'L'}}), RU("из#")},
+               {Code("a"), RU("нов#"), {{310, 1}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3, 4});
+        Level(1, 4);
+        Run(Code("i"), 1, 4, 4);
+        EXPECT_EQ(Form(3), c.form) << c.what;
+    }
+}
+
 class Inversion : public ClauseTail {
 protected:
     // "... whether he reads": the opener (item 1), the subject, the verb

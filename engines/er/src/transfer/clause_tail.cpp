@@ -30,9 +30,9 @@ constexpr int kWalkStepCap = 4 * (kGroupStackCapacity + 2);
 constexpr OemText kNikak = Ru("никак#");
 constexpr OemText kKak = Ru("как#");
 
-std::int16_t NumberedVerbGroup(const TranslationContext &c) {
-    const ClauseTransferState &t = c.transfer;
-    const ClauseLevelState &level = const_cast<ClauseTransferState &>(t).Level();
+std::int16_t NumberedVerbGroup(TranslationContext &c) {
+    ClauseTransferState &t = c.transfer;
+    const ClauseLevelState &level = t.Level();
     const int k = level.verbGroupNo;
     return k >= 0 && k <= kVerbGroupCapacity ? t.verbGroup[static_cast<std::size_t>(k)]
                                              : std::int16_t{0};
@@ -136,7 +136,8 @@ void ObjectRules(TranslationContext &c, TailWalk &w, int current) {
         if (Cls(c, current) == 'm' && CodeAt(c, current, 1) == '3' && V(w, 19) != 'x' &&
             InSet(GAt(c, g + 1, 0), "an") && level.endGroup >= g + 2 &&
             InSet(GAt(c, g + 2, 0), Ru("iпj"))) {
-            SetItemTranslation(c, current, kFixedTextParadigm, 0, "@");
+            tail::SetText(c, current, "@#");
+            tail::SetParadigm(c, current, 1, kFixedTextParadigm);
             ResolveGroupMarkers(c, GroupItem(c, w.verbGroup), ' ');
             w.verbCode[11] = 'v';
             w.verbCode[12] = '0';
