@@ -168,6 +168,20 @@ TEST_F(VerbSpan, HandOverInstallsTheNewVerbAndClearsTheSpan) {
     EXPECT_EQ(code, before);
 }
 
+TEST_F(VerbSpan, PersonalObjectChoosesTheVerbsHGroup) {
+    Items({{Code("v"), "hask#question#", {{450, 5}, {460, 5}}},
+           {Code("n", {{6, 'p'}}), RU("друг#"), {{5, 1}}},
+           {Code("."), ".#"}});
+    Groups({1, 2, 3});
+    context->transfer.objectGroup = 2;
+    context->transfer.currentTailItem = 3;
+    std::int16_t group = 1;
+    EndVerbSpan(*context, 'a', group, code.data(), 3);
+    EXPECT_EQ(TextOf(1), "ask#");
+    EXPECT_EQ(Item(1).paradigms[0], 450);
+    EXPECT_EQ(context->transfer.objectGroup, 0);
+}
+
 TEST_F(VerbSpan, DigitValueReadsOnlyDecimalDigits) {
     for (const char c : {'0', '4', '9'}) {
         std::int16_t value = 77;
