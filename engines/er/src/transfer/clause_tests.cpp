@@ -650,7 +650,10 @@ void FindClauseSubject(TranslationContext &context, int from, int downTo, std::i
         return;
     const bool verbAfter = IsVerbOrInfinitive(context, a + 1) ||
                            (Is(context, a + 1, 'd') && IsVerbOrInfinitive(context, a + 2));
-    if (Is(context, x, 'j') && C(context, x, 1) == 'j' && verbAfter) {
+    // A segment that "чтобы" opens keeps it: only another relative word
+    // becomes the subject "ч".
+    if (Is(context, x, 'j') && C(context, x, 1) == 'j' && verbAfter &&
+        static_cast<unsigned char>(slot.kind) != kA1) {
         subject = static_cast<std::int16_t>(a);
         SetItemTranslation(context, GroupHead(context, x), kWhatParadigm, 1, kWhat.data());
         return;
