@@ -410,3 +410,30 @@ TEST_F(ClauseActions, RelativeClauseWithoutRelativeWordGetsWhichAndItsPrepositio
 
 } // namespace
 } // namespace erxlat::testing
+
+namespace erxlat::testing {
+namespace {
+
+TEST_F(ClauseActions, RelativeClauseInsideTheMainClauseIsItsOwnSegment) {
+    // "The man who came left."
+    Clause({{Code("n", {{9, 'm'}, {10, '1'}}), "man#", {{5, 1}}},
+            {Code("j", {{1, 'h'}}), "who#", {{369, 1}}},
+            {Finite(), "came#", {{500, 1}}},
+            {Finite(), "left#", {{500, 1}}},
+            {Code("."), ".#"}},
+           {3, 4});
+    Run(5);
+    // The relative clause (who came) first, then the main clause around it.
+    EXPECT_EQ(calls, (std::vector<Call>{{'v', 2, 2, 5, "", 0, 0},
+                                        {'t', 3, 3, 5, "", 0, 0},
+                                        {'v', 1, 1, 5, "", 0, 0},
+                                        {'t', 4, 5, 5, "", 0, 0}}));
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].slot, 2);
+    EXPECT_EQ(calls[2].slot, 1);
+    // The main clause's verb is set off from the relative clause.
+    EXPECT_EQ(TextOf(4), ", left#");
+}
+
+} // namespace
+} // namespace erxlat::testing

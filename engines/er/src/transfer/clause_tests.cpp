@@ -17,8 +17,6 @@ namespace {
 
 constexpr unsigned char kE9 = 0xE9;
 constexpr unsigned char kA1 = 0xA1;
-constexpr unsigned char kA3 = 0xA3;
-constexpr unsigned char kA8 = 0xA8;
 constexpr unsigned char kAF = 0xAF;
 constexpr OemText kPri = Ru("при ");
 constexpr OemText kSee = Ru("см.");

@@ -287,7 +287,6 @@ ClauseDriver::Next ClauseDriver::OpenerRules() {
         if (Is(cursor + 1, ','))
             return Next::Sequence;
         const unsigned char p1 = C(cursor, 1);
-        bool advanceOn = true;
         if (c == kAF || InSet(p1, "\xA1hrj")) {
             if (p1 != 'j') {
                 const bool nested = InSet(d.preVerbClass, "j\xAF") && cursor + 1 < slot.verbGroup;
@@ -299,10 +298,8 @@ ClauseDriver::Next ClauseDriver::OpenerRules() {
                 return Next::Sequence;
             }
         }
-        if (advanceOn) {
-            advance();
-            ctx.clause.coordinatedWordItem = 0;
-        }
+        advance();
+        ctx.clause.coordinatedWordItem = 0;
     }
     if (c == 'c' && slot.kind != 'j') {
         advance();

@@ -29,7 +29,6 @@ constexpr unsigned char kE6 = 0xE6;
 constexpr std::int16_t kWhatParadigm = 179;
 constexpr std::int16_t kThatParadigm = 355;
 constexpr std::int16_t kWhichParadigm = 369;
-constexpr OemText kInOrderTo = Ru("чтобы");
 constexpr OemText kInOrderToAlone = Ru("чтобы#");
 constexpr OemText kInOrderToBlank = Ru("чтобы ");
 constexpr OemText kWhat = Ru("ч");
