@@ -22,6 +22,7 @@
 #include "erxlat32/erxlat32.h"
 #include "position_map.h"
 #include "sentence_item.h"
+#include "transfer/clause_driver_state.h"
 #include "transfer/transfer_state.h"
 #include "wordclass/clause_workspace.h"
 #include "wordclass/verb_group_state.h"
@@ -148,6 +149,8 @@ struct TranslationContext {
     ClauseWorkspace clause;
     // What the clause transfer keeps while it renders one clause.
     ClauseTransferState transfer;
+    // What the clause transfer driver keeps beside it.
+    ClauseDriverState clauseDriver;
     // The verb groups and infinitives of the word-class rules.
     VerbGroupState verbGroup;
 

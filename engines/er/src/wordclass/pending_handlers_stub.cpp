@@ -1,7 +1,6 @@
 // Stand-ins for the word-class handlers and the clause stage until they
-// exist: every handler commits its item unchanged, and the clause transfer
-// only empties the clause counters, so the words keep their dictionary
-// translations.
+// exist: every handler commits its item unchanged, so the words keep their
+// dictionary translations.
 #include "wordclass/handlers.h"
 
 #include "translation_context.h"
@@ -33,9 +32,6 @@ void HandleFunctionWord(TranslationContext &context, std::int16_t &i, int, char 
 void CommaBeforeGRule(TranslationContext &, int, int, char &) {}
 
 void BuildClauseGroups(TranslationContext &, int) {}
-void TransferClause(TranslationContext &context, int, int) {
-    ClearClauseCounters(context);
-}
 void FixCaseAfterPreposition(TranslationContext &, int, int) {}
 
 } // namespace erxlat
