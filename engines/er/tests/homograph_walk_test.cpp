@@ -1,0 +1,237 @@
+// The homograph walk's closing passes over a real dictionary set opened with
+// the dictionary library: the sentence-end word, phrases with a gap merged
+// through the gap lookup, the host's entries for unknown words, and the
+// hyphenated number tokens of the lexical stage.
+#include "code_positions.h"
+#include "data_files.h"
+#include "dict_phrases.h"
+#include "lexical_stage.h"
+#include "phrase_fixtures.h"
+#include "recording_host.h"
+#include "translation_context.h"
+#include "vocab_binding.h"
+
+#include "ersupport/position_map.h"
+#include "ersupport/readings.h"
+#include "ersupport/word_list.h"
+
+#include "platform/oem_literal.h"
+#include "vocab32/vocab32.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace erxlat::testing {
+namespace {
+
+class HomographWalk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WritePhraseDirection(folder);
+        handle = ::InitDictionary(folder.Directory().c_str(), kDirectionPrefix);
+        ASSERT_NE(handle, kDictHandleFailed);
+        ASSERT_EQ(LoadDataFiles(Tables(), folder.Directory().c_str(), kDirectionPrefix), 0);
+        context = MakeContext(handle);
+        ASSERT_NE(context, nullptr);
+    }
+    void TearDown() override {
+        context.reset();
+        FreePrefixTable(Tables());
+        if (handle != kDictHandleFailed)
+            ::DoneDictionary(handle);
+    }
+
+    // The lexical stage over a chunk as the chunk cutter leaves it.
+    ersupport::WordList &Analyze(const std::string &text) {
+        unsigned char *buffer = context->SentenceText();
+        std::memset(buffer, ' ', kSentenceBufferSize);
+        std::memcpy(buffer, text.data(), text.size());
+        context->chunk.chunkLength = static_cast<std::int16_t>(text.size());
+        context->itemCount = 0;
+        context->wordList = std::make_unique<ersupport::WordList>();
+        context->wordList->sentenceItems = context->itemArray->data();
+        AnalyzeWords(*context);
+        MapWordsToSource(context->positionMap, *context->wordList);
+        return *context->wordList;
+    }
+    // Both lexical stages.
+    ersupport::WordList &Resolve(const std::string &text) {
+        ersupport::WordList &list = Analyze(text);
+        ResolveHomographs(*context);
+        return list;
+    }
+
+    FixtureFolder folder;
+    DictHandle handle = kDictHandleFailed;
+    std::unique_ptr<TranslationContext> context;
+};
+
+std::string Text(const ersupport::WordNode &node, int reading = 0, int variant = 0) {
+    const ersupport::ReadingVariant *v = ersupport::GetReadingVariant(
+        node, static_cast<std::int16_t>(reading), static_cast<std::int16_t>(variant));
+    return v != nullptr ? std::string(v->text.data()) : std::string("<none>");
+}
+
+// Each node as "english form:class letter:first translation".
+std::vector<std::string> Nodes(const ersupport::WordList &list) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= list.GetCount(); ++i) {
+        const ersupport::WordNode *node = list.Node(i);
+        out.push_back(std::string(node->englishForm.data()) + ":" + node->codeString[0] + ":" +
+                      Text(*node));
+    }
+    return out;
+}
+
+// Each reading of a node as its variants joined by '&', the readings by '#'.
+std::string Readings(const ersupport::WordNode &node) {
+    std::string out;
+    for (int r = 0; r < node.GetCount(); ++r) {
+        if (r > 0)
+            out += "#";
+        for (int v = 0; v < node.Reading(r)->GetCount(); ++v)
+            out += (v > 0 ? "&" : "") + Text(node, r, v);
+    }
+    return out;
+}
+
+std::string Join(const std::vector<std::string> &parts) {
+    std::string out;
+    for (const std::string &part : parts)
+        out += "[" + part + "]";
+    return out;
+}
+
+std::string U(std::string_view oem) {
+    return std::string(oem);
+}
+
+struct WalkCase {
+    const char *chunk;
+    std::string nodes; // Join(Nodes(...)) after the walk
+};
+
+TEST_F(HomographWalk, GapPhrasesMergeWhenTheGapHoldsANounGroupAndTheEndFits) {
+    const std::string keepInMind = "keep {23 in mind:v:" + U(platform::oem866("помнить"));
+    const std::string dog = "dog:n:" + U(platform::oem866("собак"));
+    const std::string keep = "keep:v:" + U(platform::oem866("держать"));
+    const std::string in = "in:p:" + U(platform::oem866("в"));
+    const std::string mind = "mind:n:" + U(platform::oem866("ум"));
+    const std::string big = "big:a:" + U(platform::oem866("больш"));
+    const WalkCase kCases[] = {
+        // One, two and three words in the gap: the words after the gap go.
+        {"keep dogs in mind .", Join({keepInMind, dog, ".:.:."})},
+        {"keep the dog in mind .", Join({keepInMind, "the:t:@", dog, ".:.:."})},
+        {"keep the big dog in mind .", Join({keepInMind, "the:t:@", big, dog, ".:.:."})},
+        // A verb is no noun group.
+        {"keep sleeps in mind .",
+         Join({keep, "sleeps:v:" + U(platform::oem866("спит")), in, mind, ".:.:."})},
+        // The phrase must end a group: an adjective after it refuses it.
+        {"keep dogs in mind big dogs .", Join({keep, dog, in, mind, big, dog, ".:.:."})},
+        // The last phrase word may not carry an ending.
+        {"keep dogs in mindxyz .", Join({keep, dog, in, "mindxyz:0:mindxyz", ".:.:."})},
+        // Four words are more than the gap takes.
+        {"keep the big big dog in mind .",
+         Join({keep, "the:t:@", big, big, dog, in, mind, ".:.:."})},
+        // Without the end rule the phrase words after the gap stay.
+        {"take the dog into account .",
+         Join({"take {23 into account:v:" + U(platform::oem866("учитывать")), "the:t:@", dog,
+               "into:p:" + U(platform::oem866("в")), "account:n:" + U(platform::oem866("счёт")),
+               ".:.:."})},
+        // The chunk ends inside the phrase: nothing is read past the last word.
+        {"keep dogs in", Join({keep, dog, in, "@:.:@"})},
+        {"keep dogs", Join({keep, dog, "@:.:@"})},
+    };
+    for (const WalkCase &c : kCases) {
+        SCOPED_TRACE(c.chunk);
+        EXPECT_EQ(Join(Nodes(Resolve(c.chunk))), c.nodes);
+        EXPECT_EQ(context->itemCount, context->wordList->GetCount());
+    }
+}
+
+TEST_F(HomographWalk, MergedPhraseKeepsTheFirstWordsPlaceAndSpan) {
+    ersupport::WordList &list = Analyze("keep the dog in mind .");
+    const std::int16_t end = list.Node(1)->endPosition;
+    const std::int32_t span = list.Node(1)->positionHandle;
+    ResolveHomographs(*context);
+    ASSERT_EQ(list.GetCount(), 4);
+    EXPECT_EQ(list.Node(1)->endPosition, end);
+    EXPECT_EQ(list.Node(1)->positionHandle, span);
+    EXPECT_EQ(list.Node(1)->tokenClass, 'W');
+    EXPECT_EQ(std::string(list.Node(1)->codeString.data(), 15), "v0000000000000a");
+}
+
+TEST_F(HomographWalk, SentenceEndWordFollowsAChunkThatEndsNoSentence) {
+    const struct {
+        const char *chunk;
+        bool added;
+    } kCases[] = {
+        {"dog", true},    {"dog ,", true},  {"dog ?", false}, {"dog .", false},
+        {"dog !", false}, {"dog ;", false}, {"dog :", false}, {"\" dog \"", false},
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.chunk);
+        context->Items()[0].code[kCodeClass] = 'x';
+        ersupport::WordList &list = Resolve(c.chunk);
+        const ersupport::WordNode *last = list.Node(list.GetCount());
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(std::string(last->englishForm.data()) == "@", c.added);
+        if (c.added) {
+            EXPECT_EQ(std::string(last->codeString.data(), kCodeLength),
+                      "." + std::string(kCodeLength - 1, ' '));
+            EXPECT_EQ(last->tokenClass, 'Z');
+            EXPECT_EQ(Text(*last), "@");
+        }
+        EXPECT_EQ(context->Items()[0].code[kCodeClass], '.');
+    }
+    // An empty chunk gets no word at all.
+    Resolve("");
+    EXPECT_EQ(context->wordList->GetCount(), 0);
+    EXPECT_EQ(context->itemCount, 0);
+}
+
+TEST_F(HomographWalk, HyphenatedNumberTokensBecomeTheirNodes) {
+    const WalkCase kCases[] = {
+        // A one-letter name is left to the other rules.
+        {"the F-16", Join({"the:t:@", "F-16:0:F-16", "@:.:@"})},
+        // A name and its type number: two nodes.
+        {"MiG-29", Join({"mig:n:" + U(platform::oem866("МиГ")), "-29:h:-29", "@:.:@"})},
+        // A number joined to a noun, in the instrumental after "с".
+        {"5-room", Join({"room:a:" + U(platform::oem866("с 5 комнатами")), "@:.:@"})},
+        {"1-room", Join({"room:a:" + U(platform::oem866("с 1 комнатой")), "@:.:@"})},
+        // A number joined to another word keeps its hyphen.
+        {"3-dimensional", Join({"dimensional:a:" + U(platform::oem866("3-мерный")), "@:.:@"})},
+        // A word the dictionary does not know: the token stays as written.
+        {"5-qqq", Join({"5-qqq:N:5-qqq", "@:.:@"})},
+    };
+    for (const WalkCase &c : kCases) {
+        SCOPED_TRACE(c.chunk);
+        EXPECT_EQ(Join(Nodes(Resolve(c.chunk))), c.nodes);
+    }
+}
+
+TEST_F(HomographWalk, MeasureWordAddsItsRussianPhrase) {
+    const struct {
+        const char *chunk;
+        std::string readings;
+    } kCases[] = {
+        {"5-foot-wide", U(platform::oem866("с 5 футами&по ширине"))},
+        {"5-foot-long", U(platform::oem866("с 5 футами&по длине"))},
+        {"5-foot-high", U(platform::oem866("с 5 футами&по высоте"))},
+        {"5-foot-diameter", U(platform::oem866("с 5 футами&в диаметре"))},
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.chunk);
+        ersupport::WordList &list = Resolve(c.chunk);
+        ASSERT_EQ(list.GetCount(), 2);
+        EXPECT_EQ(Readings(*list.Node(1)), c.readings);
+        EXPECT_EQ(std::string(list.Node(1)->codeString.data(), 9), "a0p00aq0a");
+        EXPECT_EQ(list.Node(1)->codeString[kCodeSecondClass], '-');
+    }
+}
+
+} // namespace
+} // namespace erxlat::testing
