@@ -233,5 +233,191 @@ TEST_F(HomographWalk, MeasureWordAddsItsRussianPhrase) {
     }
 }
 
+// The gap lookup as a script: each mode-4 call whose first word is "keep"
+// is recorded and answered by the next row; every other lookup goes to the
+// dictionary library.
+struct GapAnswer {
+    std::uint8_t result;
+    std::int16_t slots;     // the span of the match
+    std::int16_t dictIndex; // the dictionary that held it
+    char endMarker;         // code position 14 of the phrase
+};
+struct GapCall {
+    std::int16_t dictIndex;
+    std::int32_t minSlots;
+    std::int16_t offered;
+    std::vector<std::string> words;
+    bool operator==(const GapCall &) const = default;
+};
+struct GapScript {
+    std::vector<GapAnswer> answers;
+    std::vector<GapCall> calls;
+};
+GapScript *activeScript = nullptr;
+
+void ScriptedReadExt(DictHandle set, const char *text, std::uint8_t onlyThis, DictEntry *word,
+                     DictPhraseEntry *phrase, std::int16_t *phraseLength, std::uint8_t *mode,
+                     std::int16_t *dictIndex, WordSlot *slots, std::int16_t *slotCount,
+                     std::int32_t minSlots) {
+    if (*mode != 4 || std::strcmp(text, "keep") != 0) {
+        ::DHReadExt(set, text, onlyThis, word, phrase, phraseLength, mode, dictIndex, slots,
+                    slotCount, minSlots);
+        return;
+    }
+    GapScript &script = *activeScript;
+    GapCall call{*dictIndex, minSlots, *slotCount, {}};
+    for (int k = 0; k < *slotCount; ++k)
+        call.words.emplace_back(slots[k].word);
+    const std::size_t n = script.calls.size();
+    script.calls.push_back(call);
+    if (n >= script.answers.size()) {
+        *mode = 0;
+        *slotCount = 0;
+        return;
+    }
+    const GapAnswer &a = script.answers[n];
+    *mode = a.result;
+    *slotCount = a.slots;
+    *dictIndex = a.dictIndex;
+    // "keep" + one gap word + the phrase's further words.
+    for (int k = 0; k < kPhraseSlots; ++k) {
+        slots[k].segment = static_cast<std::uint8_t>(k == 1 ? 0 : k == 0 ? 1 : 2);
+        slots[k].ending[0] = 0;
+    }
+    std::memset(word, 0, sizeof *word);
+    std::memset(phrase, 0, sizeof *phrase);
+    word->wordLength = 4;
+    std::memcpy(word->word, "keep", 4);
+    const char text2[] = "{23 in mind";
+    phrase->phraseLength = sizeof text2 - 1;
+    std::memcpy(phrase->phrase, text2, sizeof text2 - 1);
+    std::memset(phrase->codeString, '0', kCodeLength);
+    phrase->codeString[0] = 'v';
+    phrase->codeString[14] = static_cast<std::uint8_t>(a.endMarker);
+    phrase->textLength = 1;
+    phrase->text[0] = a.endMarker;
+    *phraseLength = phrase->phraseLength;
+}
+
+class ScriptedGapLookup : public HomographWalk {
+protected:
+    void SetUp() override {
+        HomographWalk::SetUp();
+        VocabFunctions functions = Vocab();
+        functions.readExt = &ScriptedReadExt;
+        previous = SetVocabFunctions(functions);
+        activeScript = &script;
+    }
+    void TearDown() override {
+        SetVocabFunctions(previous);
+        activeScript = nullptr;
+        HomographWalk::TearDown();
+    }
+    VocabFunctions previous;
+    GapScript script;
+};
+
+TEST_F(ScriptedGapLookup, PhrasesAreTriedShortestFirstAndDictionaryByDictionary) {
+    const std::vector<std::string> offered = {"keep", "dog", "in", "mind", "."};
+    const struct {
+        const char *what;
+        std::vector<GapAnswer> answers;
+        std::vector<GapCall> calls;
+        char merged; // the merged node's text, 0 when nothing merged
+    } kCases[] = {
+        {"a user dictionary's phrase is refused, the general one of the same length taken",
+         {{1, 4, 0, 'b'}, {1, 4, -1, 'a'}},
+         {{0, 0, 5, offered}, {1, 4, 5, offered}},
+         'a'},
+        {"a phrase only the general dictionary holds moves on to the next length",
+         {{1, 4, -1, 'b'}, {0, 0, 0, ' '}},
+         {{0, 0, 5, offered}, {0, 5, 5, offered}},
+         0},
+        {"a longer phrase of the next dictionary starts the next length over",
+         {{1, 4, 0, 'b'}, {1, 5, -1, 'a'}, {0, 0, 0, ' '}},
+         {{0, 0, 5, offered}, {1, 4, 5, offered}, {0, 5, 5, offered}},
+         0},
+        {"a match longer than the words offered is never merged",
+         {{1, 9, -1, 'a'}, {0, 0, 0, ' '}},
+         {{0, 0, 5, offered}, {0, 10, 5, offered}},
+         0},
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.what);
+        script = GapScript{c.answers, {}};
+        ersupport::WordList &list = Resolve("keep dogs in mind .");
+        EXPECT_EQ(script.calls, c.calls);
+        if (c.merged != 0) {
+            ASSERT_EQ(list.GetCount(), 3);
+            EXPECT_EQ(Text(*list.Node(1)), std::string(1, c.merged));
+        } else {
+            EXPECT_EQ(list.GetCount(), 5);
+            EXPECT_EQ(std::string(list.Node(1)->englishForm.data()), "keep");
+        }
+    }
+}
+
+TEST_F(ScriptedGapLookup, OfferedWordsStopAtTheirTotalLength) {
+    // The longest word the lexical stage makes from a run of letters.
+    const std::string longest(39, 'q');
+    std::string chunk = "keep";
+    for (int k = 0; k < 8; ++k)
+        chunk += " " + longest;
+    script = GapScript{};
+    // The words after "keep" hold no phrase: the word is marked as one that may begin one.
+    Analyze(chunk).Node(1)->phraseFlag = 1;
+    ResolveHomographs(*context);
+    ASSERT_EQ(script.calls.size(), 1u);
+    // 5 + 6 * 40 = 245 characters; a seventh long word would bring 285.
+    std::vector<std::string> expected(7, longest);
+    expected[0] = "keep";
+    EXPECT_EQ(script.calls[0].offered, 7);
+    EXPECT_EQ(script.calls[0].words, expected);
+}
+
+TEST_F(ScriptedGapLookup, AtMostAHundredWordsAreOffered) {
+    std::string chunk = "keep";
+    for (int k = 0; k < 120; ++k)
+        chunk += " q";
+    script = GapScript{};
+    Analyze(chunk).Node(1)->phraseFlag = 1;
+    ResolveHomographs(*context);
+    ASSERT_EQ(script.calls.size(), 1u);
+    EXPECT_EQ(script.calls[0].offered, kPhraseSlots);
+}
+
+TEST_F(HomographWalk, MergeBeyondTheListLeavesTheNodesAsTheyWere) {
+    ersupport::WordList &list = Analyze("keep dogs in");
+    const std::vector<std::string> before = Nodes(list);
+    std::vector<WordSlot> slots(kPhraseSlots);
+    for (WordSlot &slot : slots)
+        slot.segment = 2;
+    slots[1].segment = 0;
+    std::strcpy(context->lexical.currentPhrase.code, "v0000000000000a               ");
+    for (std::int16_t n : {4, 7, 101, 0, -1}) {
+        SCOPED_TRACE(n);
+        context->itemCount = 1;
+        EXPECT_EQ(MergePhraseNodes(*context, slots.data(), n), 0);
+        EXPECT_EQ(Nodes(list), before);
+    }
+}
+
+TEST_F(HomographWalk, NoHostIsAskedWhileTheEngineAnswersAQuery) {
+    RecordingHost host("zorg");
+    host.separateLookups = false;
+    context->hostCallback = &RecordingHost::Callback;
+    context->request = &host.request;
+    context->queryFlag = 1;
+    Resolve("zorg");
+    EXPECT_TRUE(host.events.empty());
+    context->queryFlag = 0;
+    Resolve("zorg");
+    std::vector<int> asked;
+    for (int code : host.Codes())
+        if (code != CB_MATCH_LENGTH)
+            asked.push_back(code);
+    EXPECT_EQ(asked, (std::vector<int>{CB_LOOKUP_UNKNOWN, CB_UNKNOWN_DONE}));
+}
+
 } // namespace
 } // namespace erxlat::testing
