@@ -233,6 +233,44 @@ TEST_F(HomographWalk, MeasureWordAddsItsRussianPhrase) {
     }
 }
 
+TEST_F(HomographWalk, SlashCompoundsBecomeOneNodeOrAWordAndItsSlash) {
+    const struct {
+        const char *chunk;
+        // english form:first three code characters:readings:end position, per node
+        std::vector<std::string> nodes;
+    } kCases[] = {
+        {"and/or", {"and:c0 :" + U(platform::oem866("и&/ или")) + ":6"}},
+        // The word ends before its slash, the slash node where the token ends.
+        {"and/", {"and:c0 :" + U(platform::oem866("и")) + ":3", "/:000:/:4"}},
+        {"/and", {"and:c0 :" + U(platform::oem866("/ и")) + ":4"}},
+        // Two characters are left to the other rules.
+        {"a/", {"a/:000:a/:2"}},
+        // The first word's class decides the class prefix.
+        {"big/dimensional", {"big:a0l:" + U(platform::oem866("больш&/ мерный")) + ":15"}},
+        {"keep/sleeps", {"keep:v0 :" + U(platform::oem866("держать&/ спит")) + ":11"}},
+        // A word known only without its final s is found through that form.
+        {"rooms/and", {"room:n0l:" + U(platform::oem866("комнат&/ и")) + ":9"}},
+        // A part nobody knows leaves the token to the other rules.
+        {"qq/or", {"qq/or:000:qq/or:5"}},
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.chunk);
+        ersupport::WordList &list = Resolve(c.chunk);
+        std::vector<std::string> nodes;
+        // The last node is the sentence-end word.
+        for (int i = 1; i < list.GetCount(); ++i) {
+            const ersupport::WordNode &node = *list.Node(i);
+            nodes.push_back(std::string(node.englishForm.data()) + ":" +
+                            std::string(node.codeString.data(), 3) + ":" + Readings(node) + ":" +
+                            std::to_string(node.endPosition));
+            if (node.codeString[0] != '0') {
+                EXPECT_EQ(node.codeString[kCodeSecondClass], '/');
+            }
+        }
+        EXPECT_EQ(nodes, c.nodes);
+    }
+}
+
 // The gap lookup as a script: each mode-4 call whose first word is "keep"
 // is recorded and answered by the next row; every other lookup goes to the
 // dictionary library.
