@@ -56,6 +56,8 @@ struct LexicalState {
     std::array<char, kTokenTextSize> surfaceText{};
     std::array<char, kTokenTextSize> auxiliaryText{};
     std::array<char, kTokenTextSize> remainderText{};
+    // A measure word after a compound's second hyphen, or a single blank.
+    std::array<char, kTokenTextSize> measureWordText{};
     // The token followed by the look-ahead window, as given to the dictionary.
     std::array<char, kLookupTextLength + 1> lookupText{};
     // Answers of the last lookup.
