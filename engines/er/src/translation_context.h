@@ -57,6 +57,8 @@ struct LexicalState {
     std::array<char, kTokenTextSize> surfaceText{};
     std::array<char, kTokenTextSize> auxiliaryText{};
     std::array<char, kTokenTextSize> remainderText{};
+    // A measure word after a compound's second hyphen, or a single blank.
+    std::array<char, kTokenTextSize> measureWordText{};
     // The token followed by the look-ahead window, as given to the dictionary.
     std::array<char, kLookupTextLength + 1> lookupText{};
     // Answers of the last lookup.
@@ -79,6 +81,7 @@ struct LexicalState {
     std::int16_t quoteMark = 0;
     // Parity of the quote and bracket tokens seen in the chunk.
     std::int16_t quoteToggle = 0;
+    std::int16_t bracketToggle = 0;
     // State of the base-form lookup of one token.
     std::int16_t baseFormState = 0;
 };
