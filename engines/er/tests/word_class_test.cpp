@@ -124,5 +124,46 @@ TEST_F(WordClasses, DeterminersAndPronouns) {
     });
 }
 
+TEST_F(WordClasses, NegationPartnersArticlesBeforeNumbersAndRanges) {
+    Run({
+        {"after \"not\" and a preposition, \"but\" before another preposition is \"а\"",
+         {{Code("f"), "not#"},
+          {Code("p"), "in#"},
+          {Code("n"), "a#"},
+          {Code("c000c"), "but#"},
+          {Code("p"), "on#"},
+          {Code("n"), "b#"}},
+         {{4, std::string("c000c"), RU("а#")}}},
+        {"after \"neither\" and an adverb of kind 1 the conjunction gets \"и\"",
+         {{Code("f"), "neither#"},
+          {Code("d0001"), "here#"},
+          {Code("c000c"), "nor#"},
+          {Code("n"), "b#"}},
+         {{3, std::string("c000c"), RU("nor и #")}}},
+        {"a negation two items before the chunk's end changes nothing",
+         {{Code("n"), "a#"}, {Code("f"), "not#"}, {Code("c000c"), "but#"}},
+         {{3, std::string("c000c"), "but#"}}},
+        {"an article before a number and a verb is \"эт\"; the number a noun of form 20",
+         {{Code("t"), "the#"}, {Code("h"), "two#"}, {Code("v"), "go#"}},
+         {{1, std::string("s"), RU("эт#"), {{356, 20}}},
+          {2, std::string("n00mc000o"), "two#", {{kFixedTextParadigm, 20}}}}},
+        {"before a noun marked m only the article changes",
+         {{Code("t"), "the#"}, {Code("h"), "two#"}, {Code("n00m"), "of#"}, {Code("."), ".#"}},
+         {{1, std::string("s"), RU("эт#")}, {2, std::string("h"), "two#"}}},
+        {"an article before a number and a plain noun keeps its text",
+         {{Code("t"), "the#"}, {Code("h"), "two#"}, {Code("n"), "men#"}},
+         {{1, std::string("s"), "the#"}, {2, std::string("h"), "two#"}}},
+        {"\"to\" of a range gives the number before it \"от\"",
+         {{Code("n"), "a#"}, {Code("h"), "5#"}, {Code("p000="), RU("до#")}, {Code("h"), "10#"}},
+         {{2, std::string("h"), RU("от&") + "5#"}}},
+        {"not after a noun marked m two items back",
+         {{Code("n000m"), "a#"}, {Code("h"), "5#"}, {Code("p000="), RU("до#")}, {Code("h"), "10#"}},
+         {{2, std::string("h"), "5#"}}},
+        {"as the chunk's first item it reads and writes nothing before it",
+         {{Code("p000="), RU("до#")}, {Code("h"), "10#"}},
+         {{1, std::string("p000="), RU("до#")}}},
+    });
+}
+
 } // namespace
 } // namespace erxlat::testing
