@@ -22,6 +22,7 @@
 #include "erxlat32/erxlat32.h"
 #include "position_map.h"
 #include "sentence_item.h"
+#include "transfer/clause_groups.h"
 #include "transfer/transfer_state.h"
 #include "wordclass/clause_workspace.h"
 #include "wordclass/verb_group_state.h"
@@ -146,6 +147,8 @@ struct TranslationContext {
     OutputState output;
     // Working state of the word-class rules and the clause stage.
     ClauseWorkspace clause;
+    // The working fields of the clause-group builder.
+    GroupWorkspace groups;
     // What the clause transfer keeps while it renders one clause.
     ClauseTransferState transfer;
     // The verb groups and infinitives of the word-class rules.

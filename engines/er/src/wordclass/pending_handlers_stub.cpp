@@ -32,10 +32,8 @@ void HandleFunctionWord(TranslationContext &context, std::int16_t &i, int, char 
 }
 void CommaBeforeGRule(TranslationContext &, int, int, char &) {}
 
-void BuildClauseGroups(TranslationContext &, int) {}
 void TransferClause(TranslationContext &context, int, int) {
     ClearClauseCounters(context);
 }
-void FixCaseAfterPreposition(TranslationContext &, int, int) {}
 
 } // namespace erxlat
