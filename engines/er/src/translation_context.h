@@ -23,6 +23,7 @@
 #include "position_map.h"
 #include "sentence_item.h"
 #include "transfer/clause_driver_state.h"
+#include "transfer/clause_groups.h"
 #include "transfer/transfer_state.h"
 #include "wordclass/clause_workspace.h"
 #include "wordclass/verb_group_state.h"
@@ -150,6 +151,8 @@ struct TranslationContext {
     OutputState output;
     // Working state of the word-class rules and the clause stage.
     ClauseWorkspace clause;
+    // The working fields of the clause-group builder.
+    GroupWorkspace groups;
     // What the clause transfer keeps while it renders one clause.
     ClauseTransferState transfer;
     // What the clause transfer driver keeps beside it.

@@ -1,7 +1,9 @@
 // The word-class handlers through the sentence walk: each table row is a
 // chunk of items and what some of its items hold after the walk (codes,
 // texts, paradigm/form pairs). Verb items and the clause transfer are still
-// the pass-through stand-ins, so the rows show the handlers' own work.
+// the pass-through stand-ins, so the rows show the handlers' own work and the
+// agreement letter and digit (positions 9 and 10) that the clause groups give
+// the last item of a noun or pronoun group.
 #include "word_class_cases.h"
 
 namespace erxlat::testing {
@@ -11,7 +13,7 @@ TEST_F(WordClasses, XAndYWordsAreVerbsOrNotByContext) {
     Run({
         {"x as the chunk's last item after a noun is a noun",
          {{Code("n"), "a#"}, LightWord(Code("x"))},
-         {{2, Code("n"), RU("свет#"), {{100, 1}, {0, 0}}}}},
+         {{2, Code("n", {{9, 'm'}}), RU("свет#"), {{100, 1}, {0, 0}}}}},
         {"x opening the clause before an article is the finite verb",
          {LightWord(Code("x")), {Code("t"), "the#"}, {Code("n"), "fire#"}, {Code("."), ".#"}},
          {{1, Code("v0er"), RU("зажечь#"), {{500, 1}, {0, 0}}}}},
@@ -61,24 +63,24 @@ TEST_F(WordClasses, NounsAndTimePhrases) {
           {Code("\xAF"), "when#"},
           {Code("n"), "b#"}},
          {{1, Code("s00000t"), RU("кажд#"), {{301, 1}}},
-          {2, Code("n00000t"), RU("раз#"), {{93, 1}}},
+          {2, Code("n00000t", {{9, 'm'}}), RU("раз#"), {{93, 1}}},
           {3, Code("j0"), RU("когда#")}}},
         {"half before a g item",
          {{Code("n0000\xC5"), "half#"}, {Code("g"), "b#"}},
          {{1, Code("d000000000"), RU("наполовину#"), {{kFixedTextParadigm, 0}}}}},
         {"a capitalised noun alone inside the clause is marked",
          {{Code("n"), "a#"}, {Code("n", {{29, 'L'}}), "Bob#"}, {Code("v"), "c#"}},
-         {{2, Code("n", {{8, 'g'}, {29, 'L'}})}}},
+         {{2, Code("n", {{8, 'g'}, {9, 'm'}, {29, 'L'}})}}},
         {"the clause's first noun keeps position 8",
          {{Code("n", {{29, 'L'}}), "Bob#"}, {Code("v"), "c#"}},
-         {{1, Code("n", {{29, 'L'}})}}},
+         {{1, Code("n", {{9, 'm'}, {29, 'L'}})}}},
         {"a noun-or-verb after a relative pronoun becomes a verb",
          {{Code("m0000r"), "who#"}, LightWord(Code("n7")), {Code("n"), "b#"}},
          // The verb rules then give it the group code of a present finite verb.
          {{2, Code("v0mr000000\xE9"), RU("зажечь#")}}},
         {"a noun-or-verb as the last item loses its verb readings",
          {{Code("t"), "the#"}, LightWord(Code("n7", {{9, 'x'}, {10, 'y'}}))},
-         {{2, Code("n0"), RU("свет#")}, {2, Code("n", {{9, '0'}, {10, '0'}})}}},
+         {{2, Code("n0", {{9, 'm'}}), RU("свет#")}, {2, Code("n", {{9, 'm'}, {10, '0'}})}}},
     });
 }
 
@@ -103,13 +105,13 @@ TEST_F(WordClasses, DeterminersAndPronouns) {
     Run({
         {"a determiner of kind 3 between a noun and a verb is each",
          {{Code("n"), "a#"}, {Code("s3"), "each#"}, {Code("v"), "go#"}},
-         {{2, Code("m0000r"), RU("кажд#"), {{253, 1}}}}},
+         {{2, Code("m0000r000m1"), RU("кажд#"), {{253, 1}}}}},
         {"a pronoun after a comma opens a sub-clause as a relative",
          {{Code("n"), "a#"}, {Code(","), ",#"}, {Code("m0000m"), "that#"}, {Code("v"), "b#"}},
-         {{3, Code("m0000r")}}},
+         {{3, Code("m0000r000m1")}}},
         {"reflexive after its antecedent and before a verb: сам on the noun",
          {{Code("n"), RU("свет#"), {{100, 1}}}, {Code("m00000r"), "itself#"}, {Code("v"), "go#"}},
-         {{1, Code("n", {{29, ' '}}), RU("сам&свет#"), {{371, 1}, {100, 1}, {0, 0}}},
+         {{1, Code("n", {{9, 'm'}, {29, ' '}}), RU("сам&свет#"), {{371, 1}, {100, 1}, {0, 0}}},
           {2, Code("d00000000"), "#"}}},
         {"reflexive opening the chunk has no antecedent",
          {{Code("m00000r"), "itself#"}, {Code("v"), "go#"}},
@@ -120,7 +122,7 @@ TEST_F(WordClasses, DeterminersAndPronouns) {
           {Code("n"), "c#"},
           {Code("m00000r"), "x#"},
           {Code("v"), "go#"}},
-         {{3, Code("n"), "c#"}, {4, Code("d00000000"), "#"}}},
+         {{3, Code("n", {{9, 'm'}}), "c#"}, {4, Code("d00000000"), "#"}}},
     });
 }
 

@@ -1,0 +1,481 @@
+// The walk of the noun-group network: test nodes that compare one code
+// character of the current item, sub-network calls on a ten-deep stack, and
+// returns that run the action of the calling node or of the node after it.
+// The network is outside input: a node number outside the table, a full
+// call stack or the step cap ends the walk in the state it reached.
+#include "transfer/noun_network.h"
+
+#include "data_files.h"
+#include "transfer/oem_text.h"
+#include "translation_context.h"
+#include "wordclass/clause_workspace.h"
+#include "wordclass/item_tests.h"
+#include "wordclass/text_operations.h"
+
+#include "ersupport/strings.h"
+
+#include <array>
+#include <cstring>
+
+namespace erxlat {
+
+namespace {
+
+constexpr auto kIz = Ru("из#");
+constexpr auto kHis = Ru("его");
+constexpr auto kHer = Ru("ее");
+// Group kinds that a '*' group passes on to its words.
+constexpr auto kStarKinds = Bytes("\xA1\xA3\xE8"
+                                  "aby");
+constexpr auto kNoRelativeKinds = Bytes("\xED"
+                                        "utp");
+
+enum class Flow { kContinue, kFinish };
+
+struct NounWalk {
+    NounWalk(TranslationContext &c, char *code, int end) : context(c), g(code), endItem(end) {}
+
+    TranslationContext &context;
+    char *g;
+    int endItem;
+    int cur = 0;
+    int lead = 0;
+    int groupEnd = 0;
+    int head = 0;
+    int returnOffset = 0;
+    std::array<int, kNounWalkStackDepth> stack{};
+    int depth = 0;
+
+    unsigned char At(int k, int p) const { return CodeAt(context, k, p); }
+    void Put(int k, int p, unsigned char c) { SetCodeAt(context, k, p, c); }
+    void SetG(int p, unsigned char c) { g[p] = static_cast<char>(c); }
+    void SetText(int k, const char *text) {
+        if (SentenceItem *it = WritableItem(context, k))
+            ersupport::CopyString(text, it->text, kItemTextLength);
+    }
+    void Select(int k, int low, int high, char mode) {
+        SelectVariantsByParadigm(context, k, low, high, mode);
+    }
+    // Group code positions from..to := those of item k.
+    void TakeCode(int k, int from, int to) {
+        for (int p = from; p <= to; ++p)
+            g[p] = static_cast<char>(At(k, p));
+    }
+    void TakeWholeCode(int k) { TakeCode(k, 0, kCodeLength - 1); }
+    // The class-1 rule; answers true when it took 'g' or 'n' from position 1.
+    bool ClassOneRule(int k) {
+        const unsigned char p1 = At(k, 1);
+        if (p1 == 'g' || p1 == 'n') {
+            SetG(1, p1);
+            return true;
+        }
+        if (At(k, 2) == 'r')
+            SetG(1, 'g');
+        return false;
+    }
+    void StarRule(int k) {
+        if (g[5] == '*' && InSet(At(k, 5), kStarKinds))
+            Put(k, 5, '*');
+    }
+};
+
+// Blanks, digits and the separators only.
+bool IsNumberText(const char *text) {
+    for (const char *c = text; *c != 0; ++c)
+        if (*c != ' ' && *c != '#' && *c != '&' && (*c < '0' || *c > '9'))
+            return false;
+    return true;
+}
+
+void ResolveHead(NounWalk &w) {
+    w.returnOffset = 0;
+    if (w.head == 0) {
+        if (w.At(w.cur - 1, 0) == 's') {
+            w.groupEnd = w.cur - 1;
+            w.lead = w.cur - 2;
+            w.Put(w.cur - 1, 0, 'm');
+            w.TakeWholeCode(w.cur - 1);
+        } else {
+            w.returnOffset = 1;
+            w.cur = w.groupEnd = w.lead;
+            w.TakeWholeCode(w.cur);
+        }
+        return;
+    }
+    const int h = w.head;
+    if (w.At(h, 1) == 'm') {
+        SetItemTranslation(w.context, h, 251, 1, "");
+        w.SetG(1, '0');
+        w.SetG(0, 'm');
+        w.Put(h, 0, 'm');
+    } else if (w.At(h, 0) == 'h') {
+        w.SetG(1, '0');
+        w.SetG(2, 'h');
+    }
+    if (InSet(w.At(h, 6), kNoRelativeKinds))
+        w.SetG(19, '0');
+    w.cur = h;
+    w.Select(w.cur, 0, 300, '1');
+    w.lead = w.cur - 1;
+    w.groupEnd = w.cur;
+    if (w.g[0] != 'm') {
+        w.SetG(0, 'n');
+        w.Put(w.cur, 0, 'n');
+        w.StarRule(w.cur);
+        w.TakeCode(w.cur, 3, 14);
+        const unsigned char p1 = w.At(w.cur, 1);
+        if (p1 == 'g' || p1 == 'n')
+            w.SetG(1, p1);
+    }
+    ++w.cur;
+}
+
+// Action 21: the two items before the end change texts; the first word of
+// the pair moves behind the second with the next form code.
+void SwapPairTexts(NounWalk &w) {
+    SentenceItem *x = WritableItem(w.context, w.cur - 1);
+    SentenceItem *y = WritableItem(w.context, w.cur);
+    if (x == nullptr || y == nullptr)
+        return;
+    char former[kItemTextLength + 1];
+    ersupport::CopyString(y->text, former, kItemTextLength);
+    ersupport::CopyString(x->text, y->text, kItemTextLength);
+    y->paradigms[0] = x->paradigms[0];
+    y->forms[0] = static_cast<std::int16_t>(x->forms[0] + 1);
+    ersupport::CopyString(former, x->text, kItemTextLength);
+    x->paradigms[0] = kFixedTextParadigm;
+    x->forms[0] = 0;
+}
+
+Flow RunAction(NounWalk &w, int action) {
+    const int n = ChunkItemCount(w.context);
+    switch (action) {
+    case 1:
+        w.SetG(3, w.At(w.cur, 3));
+        w.head = 0;
+        ++w.cur;
+        break;
+    case 2:
+        w.SetG(3, '0');
+        w.head = 0;
+        break;
+    case 3:
+        w.returnOffset = 0;
+        w.lead = w.cur - 1;
+        w.SetG(0, 'n');
+        ++w.cur;
+        break;
+    case 4:
+        w.Select(w.cur, 400, 800, ' ');
+        w.returnOffset = 0;
+        w.lead = w.cur - 1;
+        ++w.cur;
+        break;
+    case 5:
+        if (w.At(w.cur, 2) == 'f')
+            w.SetG(2, 'f');
+        if (w.At(w.cur, 0) == 'a' && w.At(w.cur, 3) == 'x')
+            w.SetG(2, 'x');
+        ++w.cur;
+        break;
+    case 6: {
+        char kept = '4';
+        SelectGroupsByVerbForm(w.context, w.cur, ' ', 0, kept);
+        if (w.At(w.cur, 1) == 'q') {
+            w.Put(w.cur, 1, '8');
+            w.head = w.cur;
+        }
+        ++w.cur;
+        break;
+    }
+    case 7:
+        w.Select(w.cur, 0, 300, ' ');
+        w.SetG(3, w.At(w.cur, 3));
+        ++w.cur;
+        break;
+    case 8: {
+        const bool leadPlural = w.lead >= 1 && w.lead <= n && w.At(w.lead, 4) == 's';
+        const bool weakHead = w.head != 0 && (ReadItem(w.context, w.head).paradigms[0] == 355 ||
+                                              w.At(w.head, 0) == 'h' || w.At(w.head, 1) == 'm');
+        if (w.head == 0 || leadPlural || weakHead)
+            w.head = w.cur;
+        ++w.cur;
+        break;
+    }
+    case 9:
+        ResolveHead(w);
+        break;
+    case 10:
+        w.SetText(w.cur, kIz.data());
+        w.lead = w.cur - 2;
+        w.groupEnd = w.cur - 1;
+        w.SetG(0, 'n');
+        w.SetG(6, '&');
+        if (w.At(w.cur - 1, 4) == '2')
+            w.SetG(2, 's');
+        return Flow::kFinish;
+    case 11:
+        w.groupEnd = w.cur - 1;
+        w.StarRule(w.groupEnd);
+        w.TakeCode(w.groupEnd, 3, 14);
+        w.ClassOneRule(w.groupEnd);
+        break;
+    case 12:
+        w.SetText(w.cur, kIz.data());
+        w.lead = w.cur - 2;
+        w.groupEnd = w.cur - 1;
+        w.SetG(0, 'n');
+        w.SetG(24, 's');
+        w.SetG(1, '0');
+        w.TakeCode(w.groupEnd, 3, 14);
+        w.SetG(6, '0');
+        return Flow::kFinish;
+    case 13:
+        return Flow::kFinish;
+    case 15:
+        w.Select(w.cur, 0, 300, '1');
+        break;
+    case 16: {
+        const int before = w.cur - 1;
+        const unsigned char c = w.At(before, 4);
+        if (c == '2' || c == '3' || c == '4') {
+            w.SetG(1, c);
+        } else if (c == '1') {
+            if (NextBreaksGroup(w.context, before) != 0 &&
+                IsNumberText(TextOf(w.context, before))) {
+                w.SetG(1, 's');
+            } else {
+                w.SetG(1, '0');
+                w.Put(before, 0, 'a');
+            }
+        } else {
+            w.SetG(1, 's');
+        }
+        break;
+    }
+    case 17:
+        if (w.At(w.cur, 1) == 'm')
+            w.head = w.cur;
+        if (w.At(w.cur, 2) == 'y')
+            w.SetG(1, 's');
+        if (w.At(w.cur, 2) == 'f')
+            w.SetG(2, 'f');
+        if (InSet(w.At(w.cur, 4), "eht"))
+            w.SetG(5, '*');
+        if (w.cur >= 1 && w.cur <= n && w.At(w.cur, 3) == 'i')
+            ResolvePossessivePronoun(w.context, w.cur);
+        ++w.cur;
+        break;
+    case 18: {
+        w.lead = w.cur - 1;
+        w.groupEnd = w.cur;
+        w.StarRule(w.cur);
+        w.TakeCode(w.cur, 3, 14);
+        w.SetG(0, 'n');
+        const char old = w.g[1];
+        const unsigned char p1 = w.At(w.cur, 1);
+        if ((p1 == 'g' || p1 == 'n') && old != '0')
+            w.SetG(19, static_cast<unsigned char>(old));
+        w.ClassOneRule(w.cur);
+        ++w.cur;
+        return Flow::kFinish;
+    }
+    case 19:
+        w.groupEnd = w.cur;
+        w.SetG(0, 'n');
+        w.TakeCode(w.cur, 3, 14);
+        w.ClassOneRule(w.cur);
+        ++w.cur;
+        return Flow::kFinish;
+    case 20:
+        --w.cur;
+        w.lead = w.cur - 1;
+        w.groupEnd = w.cur;
+        w.TakeCode(w.cur, 3, 14);
+        w.SetG(0, 'n');
+        w.SetG(1, 't');
+        return Flow::kFinish;
+    case 21:
+        w.SetG(0, 'd');
+        w.SetG(1, '0');
+        if (w.At(w.cur - 2, 0) == 'p') {
+            w.SetText(w.cur - 2, "@#");
+            w.Put(w.cur - 2, 0, 'd');
+        }
+        w.lead = w.cur - 1;
+        w.groupEnd = w.cur;
+        std::memset(w.g + 2, '0', 12);
+        SwapPairTexts(w);
+        return Flow::kFinish;
+    case 22:
+        ++w.cur;
+        break;
+    case 23:
+        w.head = w.cur;
+        ++w.cur;
+        w.SetG(19, 'u');
+        break;
+    case 25:
+        if (w.At(w.cur, 2) == 'f')
+            w.SetG(2, 'f');
+        if (w.head != 0)
+            w.Select(w.head, 0, 300, ' ');
+        w.head = 0;
+        ++w.cur;
+        break;
+    case 26:
+        --w.cur;
+        if (w.At(w.cur, 1) == ',')
+            --w.cur;
+        break;
+    default: // 14, 24 and any number outside 1..26 do nothing
+        break;
+    }
+    return Flow::kContinue;
+}
+
+const GrammarNode *NodeAt(int number) {
+    if (number < 1 || number > kNounGroupNodes)
+        return nullptr;
+    return &Tables().nounGroup[static_cast<std::size_t>(number - 1)];
+}
+
+// The current item passed the end item: the group is what the walk saw.
+void CloseGroup(NounWalk &w) {
+    if (w.At(w.cur - 1, 0) == 'n') {
+        w.groupEnd = w.cur - 1;
+        w.TakeCode(w.groupEnd, 2, 14);
+        w.ClassOneRule(w.groupEnd);
+    } else if (w.head == 0) {
+        w.cur = w.lead;
+        w.TakeWholeCode(w.cur);
+    } else {
+        w.cur = w.head;
+        w.Select(w.cur, 0, 300, '1');
+        w.lead = w.cur - 1;
+        w.SetG(0, 'n');
+        w.Put(w.cur, 0, 'n');
+        w.groupEnd = w.cur;
+        w.TakeCode(w.cur, 2, 14);
+        ++w.cur;
+    }
+}
+
+enum class End { kDone, kDamaged };
+
+// Runs the network from node 1. A node number outside the table or a walk
+// that passes the step cap is a damaged network.
+End RunNodes(NounWalk &w) {
+    int node = 1;
+    for (int steps = 0; steps < kNounWalkStepCap; ++steps) {
+        if (w.cur > w.endItem) {
+            CloseGroup(w);
+            return End::kDone;
+        }
+        const GrammarNode *current = NodeAt(node);
+        if (current == nullptr)
+            return End::kDamaged;
+        if (current->subNetwork >= 1) {
+            if (w.depth >= kNounWalkStackDepth)
+                return End::kDone;
+            w.stack[static_cast<std::size_t>(w.depth++)] = node;
+            node = current->subNetwork;
+            continue;
+        }
+        if (current->position > 0 && w.At(w.cur, current->position - 1) != current->expected) {
+            ++node;
+            continue;
+        }
+        // The action, then the returns it leads to: a return runs the action
+        // of its landing node at once, untested.
+        for (;;) {
+            if (RunAction(w, current->action) == Flow::kFinish)
+                return End::kDone;
+            if (current->returnFlag != '1') {
+                node = current->next;
+                break;
+            }
+            if (w.depth == 0)
+                return End::kDone;
+            node = w.stack[static_cast<std::size_t>(--w.depth)] + w.returnOffset;
+            current = NodeAt(node);
+            if (current == nullptr || ++steps >= kNounWalkStepCap)
+                return End::kDamaged;
+        }
+    }
+    return End::kDamaged;
+}
+
+// The noun of a possessive: to the left from the last recorded group, past
+// nouns that cannot be its antecedent.
+int AntecedentNoun(TranslationContext &context, int item) {
+    const GroupStack &stack = context.clause.groupStack;
+    const int top =
+        stack.top < 0 ? 0 : (stack.top > kGroupStackCapacity ? kGroupStackCapacity : stack.top);
+    int from = stack.last[static_cast<std::size_t>(top)];
+    for (;;) {
+        const int noun = FindNeighbourByFeature(context, from, 1, 10, kSearchLeftwards, 1, "n");
+        if (noun == 0)
+            return 0;
+        char before[kCodeLength + 1];
+        std::memcpy(before, ReadItem(context, item - 1).code, kCodeLength);
+        before[kCodeLength] = 0;
+        const bool skip =
+            CodeAt(context, noun, 3) == 'm' || CodeAt(context, noun, 6) == 'p' ||
+            (noun == item - 2 && IsCodePH(before) != 0) ||
+            (CodeAt(context, noun - 1, 0) == 'p' && InSet(CodeAt(context, noun + 1, 0), "vp"));
+        if (!skip)
+            return noun;
+        from = noun;
+    }
+}
+
+// "ее" for a noun of a feminine paradigm, else "его".
+const char *PossessiveFor(TranslationContext &context, int noun) {
+    const int p = ReadItem(context, noun).paradigms[0];
+    const FlexTables &flex = Tables().flex;
+    if (p >= 1 && p <= 300 && flex.agreement[static_cast<std::size_t>(2 * (p - 1))] == 'g')
+        return kHer.data();
+    return kHis.data();
+}
+
+} // namespace
+
+void WalkNounGroupNetwork(TranslationContext &context, std::int16_t &current, std::int16_t &lead,
+                          std::int16_t &groupEnd, char *groupCode, int endItem) {
+    NounWalk w(context, groupCode, endItem);
+    w.cur = w.lead = w.groupEnd = current;
+    if (RunNodes(w) == End::kDamaged) {
+        // Nothing is recognised on a damaged network: the group is the start
+        // item with its own code, so that recording it loses nothing.
+        w.cur = w.lead = w.groupEnd = current;
+        w.TakeWholeCode(current);
+    }
+    w.SetG(28, w.At(w.groupEnd, 28));
+    w.SetG(29, w.At(w.groupEnd, 29));
+    current = static_cast<std::int16_t>(w.cur);
+    lead = static_cast<std::int16_t>(w.lead);
+    groupEnd = static_cast<std::int16_t>(w.groupEnd);
+}
+
+void ResolvePossessivePronoun(TranslationContext &context, int item) {
+    const char *word = kHis.data();
+    if (const int noun = AntecedentNoun(context, item); noun != 0) {
+        word = PossessiveFor(context, noun);
+    } else {
+        const int comma = FindNeighbourByFeature(context, item, 2, 10, kSearchRightwards, 1, ",");
+        const int after =
+            comma == 0 ? 0
+                       : FindNeighbourByFeature(context, comma, 1, 3, kSearchRightwards, 1, "n");
+        if (after != 0 && CodeAt(context, after + 1, 0) != 'n')
+            word = PossessiveFor(context, after);
+    }
+    SetItemTranslation(context, item, kFixedTextParadigm, 0, word);
+    const int later = FindNeighbourByFeature(context, item, 3, 15, kSearchRightwards, 4, "i");
+    if (later != 0 && CodeAt(context, later, 0) == 's') {
+        SetItemTranslation(context, later, kFixedTextParadigm, 0, word);
+        SetCodeAt(context, later, 3, '0');
+    }
+}
+
+} // namespace erxlat

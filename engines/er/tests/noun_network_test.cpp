@@ -1,0 +1,255 @@
+// The noun-group walk over hand-written networks: how nodes, calls and
+// returns are followed, how a damaged network ends the walk without losing
+// the start item's code, and what some actions do to the group code and the
+// items.
+#include "transfer/noun_network.h"
+
+#include "noun_network_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace erxlat::testing {
+namespace {
+
+struct WalkResult {
+    std::int16_t current;
+    std::int16_t lead;
+    std::int16_t end;
+    bool operator==(const WalkResult &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const WalkResult &r) {
+    return out << "{current " << r.current << ", lead " << r.lead << ", end " << r.end << "}";
+}
+
+class NounWalkTest : public NounNetworkChunk {
+protected:
+    WalkResult Walk(int start, int endItem) {
+        std::memset(code, '0', kCodeLength);
+        code[kCodeLength] = 0;
+        std::int16_t current = static_cast<std::int16_t>(start);
+        std::int16_t lead = -7;
+        std::int16_t end = -7;
+        WalkNounGroupNetwork(*context, current, lead, end, code, endItem);
+        return {current, lead, end};
+    }
+    std::string GroupCode() const { return std::string(code, kCodeLength); }
+
+    char code[kCodeLength + 1] = {};
+};
+
+TEST_F(NounWalkTest, NodesCallsReturnsAndTheClosingStep) {
+    const std::string own = Code("tabc", {{28, 'L'}, {29, 'x'}});
+    const struct {
+        const char *name;
+        std::vector<NounNode> nodes;
+        int start;
+        int end;
+        WalkResult want;
+        std::string code;
+    } kCases[] = {
+        // Past the end at once, no noun before it, no head: the start item's
+        // own code.
+        {"start past the end",
+         {{1, 0, 0, 0, 22, '0', '1'}},
+         3,
+         2,
+         {3, 3, 3},
+         Code("ngb0", {{5, 'y'}, {28, 'M'}, {29, 'y'}})},
+        // A noun before the stop item closes the group there.
+        {"noun before the end",
+         {{1, 0, 0, 0, 22, '0', '1'}},
+         4,
+         3,
+         {4, 4, 3},
+         Code("0gb0", {{5, 'y'}, {28, 'M'}, {29, 'y'}})},
+        // Ten open calls are the limit; the eleventh ends the walk, and
+        // positions 28 and 29 are still taken from the group end.
+        {"eleventh call",
+         {{1, 0, 1, 0, 0, '0', '0'}},
+         2,
+         4,
+         {2, 2, 2},
+         Code("00000", {{28, 'L'}, {29, 'x'}})},
+        // Node 5 (action 9 with no head) sets the return offset to 1: the
+        // action of node 2 runs untested although its test would fail.
+        {"return offset 1",
+         {{1, 0, 5, 0, 0, '0', '0'}, {2, 0, 0, 1, 19, 'Q', '0'}, {5, 0, 0, 0, 9, '0', '1'}},
+         1,
+         4,
+         {2, 1, 1},
+         Code("nnb0", {{5, 'y'}, {28, 'N'}, {29, 'z'}})},
+        // Action 3 sets the offset to 0: the calling node's own action runs.
+        {"return offset 0",
+         {{1, 0, 5, 0, 22, '0', '1'}, {5, 0, 0, 0, 3, '0', '1'}},
+         2,
+         4,
+         {4, 1, 2},
+         Code("n", {{28, 'L'}, {29, 'x'}})},
+        // A modifier before two nouns: the lead is the item before the first
+        // noun, the end the last noun; the verb after them stops the group.
+        {"simple network", {}, 2, 4, {4, 2, 3}, Code("nn000y", {{28, 'M'}, {29, 'y'}})},
+    };
+    for (const auto &c : kCases) {
+        Items({{Code("nnb0", {{5, 'y'}, {28, 'N'}, {29, 'z'}}), "a#"},
+               {own, "b#"},
+               {Code("ngb0", {{5, 'y'}, {28, 'M'}, {29, 'y'}}), "c#"},
+               {Code("v"), "d#"}});
+        if (c.nodes.empty()) {
+            // Item 2 is a modifier, item 3 a noun.
+            Set(2, Code("a"), "b#");
+            Set(3, Code("nnb0", {{5, 'y'}, {28, 'M'}, {29, 'y'}}), "c#");
+            Set(4, Code("v"), "d#");
+            SimpleNounNetwork();
+        } else {
+            Network(c.nodes);
+        }
+        EXPECT_EQ(Walk(c.start, c.end), c.want) << c.name;
+        EXPECT_EQ(GroupCode(), c.code) << c.name;
+    }
+}
+
+TEST_F(NounWalkTest, ADamagedNetworkEndsTheWalkAndKeepsTheStartItem) {
+    const std::string own = Code("n1234", {{28, 'L'}});
+    const struct {
+        const char *name;
+        std::vector<NounNode> nodes;
+    } kCases[] = {
+        {"next node outside the table", {{1, 99, 0, 0, 22, '0', '0'}}},
+        {"next node 0", {{1, 0, 0, 0, 22, '0', '0'}}},
+        {"sub-network outside the table", {{1, 0, 76, 0, 0, '0', '0'}}},
+        {"failed test on the last node", {{75, 0, 0, 1, 22, 'Q', '0'}, {1, 75, 0, 0, 0, '0', '0'}}},
+        {"return landing outside the table",
+         {{1, 75, 0, 0, 0, '0', '0'}, {75, 0, 74, 0, 0, '0', '0'}, {74, 0, 0, 0, 9, '0', '1'}}},
+        {"a loop without end", {{1, 2, 0, 0, 14, '0', '0'}, {2, 1, 0, 0, 24, '0', '0'}}},
+        {"no network at all", {}},
+    };
+    for (const auto &c : kCases) {
+        Items({{own, "a#"}, {Code("n"), "b#"}, {Code("v"), "c#"}});
+        Network(c.nodes);
+        EXPECT_EQ(Walk(1, 3), (WalkResult{1, 1, 1})) << c.name;
+        EXPECT_EQ(GroupCode(), own) << c.name;
+        EXPECT_EQ(CodeOf(1), own) << c.name;
+    }
+}
+
+TEST_F(NounWalkTest, AnActionNumberOutsideTheTableDoesNothing) {
+    Items({{Code("n", {{28, 'L'}}), "a#"}, {Code("v"), "b#"}});
+    Network({{1, 2, 0, 0, 99, '0', '0'}, {2, 0, 0, 0, 0, '0', '1'}});
+    EXPECT_EQ(Walk(1, 2), (WalkResult{1, 1, 1}));
+    EXPECT_EQ(GroupCode(), Code("0", {{28, 'L'}}));
+    EXPECT_EQ(TextOf(1), "a#");
+}
+
+TEST_F(NounWalkTest, ActionsRewriteItems) {
+    // Action 21: the preposition two back is dropped, and the two items
+    // before the stop change texts: the second takes the first's text with
+    // its paradigm and the next form code, the first the second's as fixed
+    // text.
+    Items({{Code("p"), "of#"}, {Code("n"), "x#", {{300, 2}}}, {Code("n"), "y#", {{12, 1}}}});
+    Network({{1, 0, 0, 0, 21, '0', '1'}});
+    EXPECT_EQ(Walk(3, 3), (WalkResult{3, 2, 3}));
+    EXPECT_EQ(GroupCode().substr(0, 14), "d0000000000000");
+    EXPECT_EQ(At(1, 0), 'd');
+    EXPECT_EQ(TextOf(1), "@#");
+    EXPECT_EQ(TextOf(3), "x#");
+    EXPECT_EQ(PairsOf(3)[0], (Pair{300, 3}));
+    EXPECT_EQ(TextOf(2), "y#");
+    EXPECT_EQ(PairsOf(2)[0], (Pair{kFixedTextParadigm, 0}));
+
+    // Action 10: "из" for the item at the stop, the group before it.
+    Items({{Code("n"), "a#"}, {Code("n0002"), "b#"}, {Code("p"), "of#"}});
+    Network({{1, 0, 0, 0, 10, '0', '1'}});
+    EXPECT_EQ(Walk(3, 3), (WalkResult{3, 1, 2}));
+    EXPECT_EQ(TextOf(3), RU("из#"));
+    EXPECT_EQ(GroupCode().substr(0, 7), "n0s000&");
+}
+
+TEST_F(NounWalkTest, PossessivesFollowTheirNoun) {
+    Tables().flex.agreement[2 * (5 - 1)] = 'g';
+    Tables().flex.agreement[2 * (6 - 1)] = 'm';
+    const std::string his = RU("его#");
+    const std::string her = RU("ее#");
+    const struct {
+        const char *name;
+        std::vector<Row> items;
+        int top; // last item of the top group
+        int possessive;
+        std::string want;
+    } kCases[] = {
+        {"no noun anywhere", {{Code("s00i"), "its#"}, {Code("v"), "go#"}}, 0, 1, his},
+        {"a feminine noun to the left",
+         {{Code("n"), "a#", {{5, 1}}}, {Code("v"), "b#"}, {Code("s00i"), "its#"}},
+         2,
+         3,
+         her},
+        {"a masculine noun to the left",
+         {{Code("n"), "a#", {{6, 1}}}, {Code("v"), "b#"}, {Code("s00i"), "its#"}},
+         2,
+         3,
+         his},
+        // A plural noun is no antecedent; the noun after the comma is.
+        {"past a plural noun to the noun after a comma",
+         {{Code("n00m"), "a#", {{6, 1}}},
+          {Code("v"), "b#"},
+          {Code("s00i"), "its#"},
+          {Code("a"), "x#"},
+          {Code(","), ",#"},
+          {Code("n"), "c#", {{5, 1}}},
+          {Code("v"), "d#"}},
+         2,
+         3,
+         her},
+        {"the noun after the comma is followed by another noun",
+         {{Code("s00i"), "its#"},
+          {Code("a"), "x#"},
+          {Code(","), ",#"},
+          {Code("n"), "c#", {{5, 1}}},
+          {Code("n"), "d#", {{5, 1}}},
+          {Code("v"), "e#"}},
+         0,
+         1,
+         his},
+    };
+    for (const auto &c : kCases) {
+        Items(std::initializer_list<Row>{});
+        int k = 0;
+        for (const Row &row : c.items) {
+            ++k;
+            Set(k, row.code, row.text);
+            const std::vector<Pair> pairs =
+                row.pairs.empty() ? std::vector<Pair>{{kFixedTextParadigm, 0}} : row.pairs;
+            for (std::size_t s = 0; s < pairs.size(); ++s) {
+                Item(k).paradigms[s] = pairs[s].first;
+                Item(k).forms[s] = pairs[s].second;
+            }
+        }
+        Chunk(k);
+        std::memset(Item(0).code, '0', kCodeLength); // the sentinel as the walk sets it
+        Stack().top = c.top == 0 ? 0 : 1;
+        Stack().last[0] = 0;
+        Stack().last[1] = static_cast<std::int16_t>(c.top);
+        ResolvePossessivePronoun(*context, c.possessive);
+        EXPECT_EQ(TextOf(c.possessive), c.want) << c.name;
+        EXPECT_EQ(PairsOf(c.possessive)[0], (Pair{kFixedTextParadigm, 0})) << c.name;
+    }
+}
+
+TEST_F(NounWalkTest, APossessiveGivesALaterPossessiveItsText) {
+    Items({{Code("s00i"), "its#"},
+           {Code("n"), "a#"},
+           {Code("c"), "and#"},
+           {Code("s00i"), "its#"},
+           {Code("n"), "b#"},
+           {Code("v"), "go#"}});
+    std::memset(Item(0).code, '0', kCodeLength);
+    Stack().top = 0;
+    ResolvePossessivePronoun(*context, 1);
+    EXPECT_EQ(TextOf(4), RU("его#"));
+    EXPECT_EQ(At(4, 3), '0');
+}
+
+} // namespace
+} // namespace erxlat::testing
