@@ -203,7 +203,7 @@ void InsertSubordinatingWord(TranslationContext &context, unsigned char marker, 
         ersupport::CopyString(Ru("чтобы").data(), word, kItemTextLength);
     } else if (marker == RuChar("п")) {
         ersupport::CopyString(Ru("что").data(), word, kItemTextLength);
-    } else {
+    } else if (h >= 1) {
         const int y = GroupItem(context, h - 1);
         const char *text = TextOf(context, y);
         const int length = static_cast<int>(std::strlen(text));
@@ -211,6 +211,8 @@ void InsertSubordinatingWord(TranslationContext &context, unsigned char marker, 
                                  word, 30);
         ersupport::ConcatStrings(word, Ru(", что").data(), word, kItemTextLength);
         SetItemTranslation(context, y, kFixedTextParadigm, 0, "");
+    } else {
+        ersupport::CopyString(Ru(", что").data(), word, kItemTextLength);
     }
     const int f = GroupItem(context, g - 1) + 1;
     SentenceItem *it = WritableItem(context, f);

@@ -83,8 +83,7 @@ public:
             const int remove = IsThirdPluralPronoun(c, GroupItem(c, sg)) != 0 ? 0 : 1;
             for (int k = 0; k <= t.mergedVerbGroups; ++k) {
                 int found = 0;
-                SelectMarkedGroup(c, GroupItem(c, VerbGroupAt(c, s.E - k)),
-                                  s.V(5) == '0' ? 'm' : 'h', remove, found);
+                SelectMarkedGroup(c, VerbItem(s.E - k), s.V(5) == '0' ? 'm' : 'h', remove, found);
             }
         }
         if (At(c, t.subjectItem, 11) != RuChar("я") && ordinaryCode) {
@@ -104,6 +103,11 @@ private:
     TranslationContext &c;
     ClauseTransferState &t;
 
+    // The head item of verb group k; none for an entry that names no group.
+    int VerbItem(int k) const {
+        const int g = VerbGroupAt(c, k);
+        return g >= 1 ? GroupItem(c, g) : 0;
+    }
     void Agree(int group) {
         AgreeVerbGroup(c, group, t.subjectKind, t.subjectPerson, t.subjectNumber, t.subjectGender);
     }
@@ -114,7 +118,7 @@ private:
     void Ordinary() {
         for (int k = 0; k <= t.mergedVerbGroups; ++k) {
             const int g = VerbGroupAt(c, s.E - k);
-            const int x = GroupItem(c, g);
+            const int x = VerbItem(s.E - k);
             Agree(g);
             if (At(c, x, 5) != '0' && IsMarkerHSubject(c, t.subjectItem) != 0) {
                 int found = 0;
@@ -195,10 +199,10 @@ private:
         const bool infinitiveObject = s.V(11) == 'v' && nc == 'i';
         if (!(s.V(5) != 'p' || personal || mwh || nc == 'n' || nc == 'm' || infinitiveObject)) {
             for (int k = 0; k <= t.mergedVerbGroups; ++k) {
-                const int g = VerbGroupAt(c, s.E - k);
-                Agree(g);
-                if (!In(At(c, GroupItem(c, g), 5), "0axr"))
-                    AddReflexive(GroupItem(c, g));
+                Agree(VerbGroupAt(c, s.E - k));
+                const int x = VerbItem(s.E - k);
+                if (!In(At(c, x, 5), "0axr"))
+                    AddReflexive(x);
             }
             return;
         }
@@ -254,10 +258,10 @@ private:
         t.subjectGender = 'm';
         t.subjectNumber = 'e';
         for (int k = 0; k < t.mergedVerbGroups; ++k) {
-            const int g = VerbGroupAt(c, s.E - k);
-            Agree(g);
-            if (!In(At(c, GroupItem(c, g), 5), "0ax"))
-                AddReflexive(GroupItem(c, g));
+            Agree(VerbGroupAt(c, s.E - k));
+            const int x = VerbItem(s.E - k);
+            if (!In(At(c, x, 5), "0ax"))
+                AddReflexive(x);
         }
     }
 

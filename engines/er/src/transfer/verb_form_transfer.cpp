@@ -134,10 +134,14 @@ public:
         t.lastInfinitiveGroup = 0;
         t.subjectItem = 0;
         s.E = Level(c).verbGroupNo;
-        if (s.E > 0) {
+        if (s.E > 0)
             s.F = static_cast<std::int16_t>(VerbGroupAt(c, s.E - t.mergedVerbGroups));
+        // A level whose verb-group entry names no group of the clause has no
+        // verb to rewrite; group 0 is the previous clause's last item.
+        if (s.F < 1)
+            s.E = 0;
+        if (s.E > 0)
             ClauseKind();
-        }
         if (t.verbGroupCount != 0 && s.E > 0) {
             Subject();
             s.subjectFound = true;

@@ -362,7 +362,9 @@ private:
         if (At(c, x, 6) == '5')
             ApplyCausalPhraseRule(c, v);
         const bool skip = Is(c, before, 't') || (Is(c, before, 'd') && At(c, before, 3) == 'd');
-        const int gov = skip ? v - 2 : v - 1;
+        // Group 1's governor two groups back is the clause start, never the
+        // entry before it.
+        const int gov = skip ? (v >= 2 ? v - 2 : 0) : v - 1;
         if (Is(c, before, 'd') && At(c, before, 4) == 'c')
             SetText(c, before, Ru("слишком#").data());
         const int g = GroupItem(c, gov);
