@@ -229,5 +229,102 @@ TEST_F(VerbAgreement, GenderOffsetPassesOverPlaceholdersAndShortForms) {
     EXPECT_EQ(PairsOf(1), Pairs({{500, 105}, {500, 100}, {313, 31}, {500, 1104}, {32000, 0}}));
 }
 
+TEST_F(VerbAgreement, ParticleOffOrOnTurnsTheVerbIntoVyklyuchOrVklyuch) {
+    struct Case {
+        char particle;
+        std::string verb;
+    };
+    for (const Case &c : {Case{'c', RU("выключ#")}, Case{'l', RU("включ#")}}) {
+        Items({{Code("m", {{3, 'e'}}), RU("он#"), {{190, 1}}},
+               {Code("v0e"), RU("поверну#"), {{500, 3}}},
+               {Code("p", {{4, c.particle}}), "@#"},
+               {Code("n", {{19, CY("ч")}}), RU("свет#"), {{5, 1}}},
+               {Code("v0e"), RU("ушел#"), {{500, 101}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3, 4, 5, 6});
+        Level({.kind = ' ', .subjectGroup = 1, .verbGroupNo = 1, .endGroup = 3}, {2, 5});
+        TransferVerbForm(*context, 1, 3, 6);
+        EXPECT_EQ(TextOf(2), c.verb) << c.particle;
+        EXPECT_EQ(Paradigm(2), 407);
+        EXPECT_EQ(CodeOf(3).substr(0, 12), "d00000000000");
+    }
+}
+
+TEST_F(VerbAgreement, PersonalSubjectSelectsTheMarkedVerbAlternative) {
+    struct Case {
+        Row subject;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{Code("n", {{6, 'p'}}), RU("врач#"), {{5, 1}}}, RU("делал#")},
+        // A third-person plural pronoun keeps every alternative; only the
+        // marker asked for goes.
+        {{Code("m", {{3, 'm'}, {4, '3'}, {6, 'p'}}), RU("они#"), {{190, 7}}},
+         RU("делал#") + "h" + RU("сделал#")},
+    };
+    for (const Case &c : cases) {
+        Items({c.subject,
+               {Code("v0ep"), "m" + RU("делал#") + "h" + RU("сделал#"), {{500, 101}, {500, 101}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3});
+        Level({.kind = ' ', .subjectGroup = 1, .verbGroupNo = 1, .endGroup = 3}, {2});
+        TransferVerbForm(*context, 1, 3, 3);
+        EXPECT_EQ(TextOf(2), c.text) << c.subject.text;
+    }
+}
+
+TEST_F(VerbAgreement, ModalHaveToBecomesDolzhAgreeingInGender) {
+    struct Case {
+        std::string auxiliary;
+        char gender;
+        std::string text;
+        std::int16_t form;
+        std::int16_t verbForm;
+    };
+    const Case cases[] = {
+        {RU("б#"), 'm', RU("долж#"), 28, 3},
+        {RU("б#"), 'g', RU("долж#"), 29, 3},
+        {"@#", 's', RU("долж#"), 30, 2},
+        {RU("мог#"), '0', RU("мог долж#"), 31, 2},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("v"), c.auxiliary, {{729, 3}}}, {Code("v1e0f"), RU("работа#"), {{500, 3}}}});
+        Groups({2});
+        AgreeVerbGroup(*context, 1, 'n', '3', c.gender == '0' ? 'm' : 'e', c.gender);
+        EXPECT_EQ(TextOf(1), c.text) << c.auxiliary << c.gender;
+        EXPECT_EQ(Paradigm(1), 313) << c.auxiliary << c.gender;
+        EXPECT_EQ(Form(1), c.form) << c.auxiliary << c.gender;
+        EXPECT_EQ(Form(2), c.verbForm) << c.auxiliary << c.gender;
+        EXPECT_EQ(At(2, 4), 'm');
+        EXPECT_EQ(At(2, 3), 'p');
+    }
+}
+
+TEST_F(VerbAgreement, NegatedHaveWithAReflexiveFormMakesTheSubjectNeuter) {
+    struct Case {
+        char subject2;
+        std::string verb;
+        char gender;
+    };
+    const Case cases[] = {
+        {'f', RU("име#"), 's'},
+        {'0', RU("не име#"), 's'},
+        {'0', RU("име#"), 'g'},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("n", {{2, c.subject2}}), RU("книга#"), {{6, 1}}},
+               {Code("v0e"), c.verb, {{500, 1003}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3});
+        Level({.kind = ' ', .subjectGroup = 1, .verbGroupNo = 1, .endGroup = 3}, {2});
+        TransferVerbForm(*context, 1, 3, 3);
+        EXPECT_EQ(State().subjectGender, c.gender) << c.subject2 << c.verb;
+        if (c.gender == 's') {
+            EXPECT_EQ(State().subjectGenderCode, '4');
+            EXPECT_EQ(State().subjectFormCode, 1);
+        }
+    }
+}
+
 } // namespace
 } // namespace erxlat::testing

@@ -282,5 +282,122 @@ TEST_F(VerbForm, SpanAtTheFirstGroupLeavesTheSentinelAndThePreviousClauseAlone) 
     EXPECT_EQ(At(3, 25), 'L');
 }
 
+TEST_F(VerbForm, ParticipleOpenerWithoutSubjectTakesTheCopula) {
+    struct Case {
+        char verb2;
+        std::int16_t openerForm;
+        std::string verb;
+        std::int16_t after;
+        std::string verbAfter;
+    };
+    const Case cases[] = {
+        {'e', 1, "-#", 111, "@#"},
+        {'m', 1, "-#", 114, "@#"},
+        {'m', 1001, "-#", 1006, "@#"},
+        {'e', 1, RU("б#"), 111, RU("б#")},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("e"), RU("будучи#"), {{450, c.openerForm}}},
+               {Code("v0", {{2, c.verb2}, {13, 'r'}}), c.verb, {{729, 3}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3});
+        Level({.kind = ' ', .subjectGroup = 0, .verbGroupNo = 1, .endGroup = 3}, {2});
+        TransferVerbForm(*context, 1, 3, 3);
+        EXPECT_EQ(Form(1), c.after) << c.verb2 << c.openerForm;
+        EXPECT_EQ(At(1, 0), 'd');
+        EXPECT_EQ(At(2, 13), '0');
+        EXPECT_EQ(State().levels[1].verbCode[13], '0');
+        EXPECT_EQ(TextOf(2), c.verbAfter);
+    }
+}
+
+TEST_F(VerbForm, CopulaBeforeFollowingAndAColonBecomesSleduyushchie) {
+    Items({{Code("n"), RU("правила#"), {{5, 7}}},
+           {Code("v0m", {{13, 'r'}}), "-#", {{729, 6}}},
+           {Code("d", {{8, 'f'}}), RU("такие#")},
+           {Code(":"), ":#"},
+           {Code("n"), RU("одно#"), {{5, 1}}},
+           {Code("."), ".#"}});
+    Groups({1, 2, 3, 4, 5, 6});
+    Level({.kind = ' ', .subjectGroup = 1, .verbGroupNo = 1, .endGroup = 6}, {2});
+    TransferVerbForm(*context, 1, 6, 6);
+    EXPECT_EQ(TextOf(2), "@#");
+    EXPECT_EQ(TextOf(3), RU("следующие#"));
+}
+
+TEST_F(VerbForm, CopulaBeforeAThatClauseOfAnAbstractSubjectBecomesSostoVTom) {
+    struct Case {
+        char subject5;
+        std::string verb;
+        std::string verbAfter;
+        std::string conjunctionAfter;
+    };
+    const Case cases[] = {
+        {CY("д"), "-#", RU("состо&в том#"), RU("что#")},
+        {CY("ф"), RU("не#"), RU("не состо&в том#"), RU("что#")},
+        {'0', "-#", "-#", RU("то, что#")},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("n", {{5, c.subject5}}), RU("задача#"), {{6, 1}}},
+               {Code("v0e", {{13, 'r'}}), c.verb, {{729, 3}}},
+               {Code(RU("п")), RU("что#")},
+               {Code("m", {{3, 'e'}}), RU("он#"), {{190, 1}}},
+               {Code("v0e"), RU("придет#"), {{500, 3}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3, 4, 5, 6});
+        Level({.kind = ' ', .subjectGroup = 1, .verbGroupNo = 1, .endGroup = 2}, {2});
+        TransferVerbForm(*context, 1, 2, 6);
+        EXPECT_EQ(TextOf(2), c.verbAfter) << c.subject5;
+        if (c.verbAfter != "-#") {
+            EXPECT_EQ(Paradigm(2), 659);
+            EXPECT_EQ(Paradigm(2, 1), 32000);
+        }
+        EXPECT_EQ(TextOf(3), c.conjunctionAfter) << c.subject5;
+    }
+}
+
+TEST_F(VerbForm, BrokenClauseStatesStayWithinTheChunk) {
+    // Level fields and group tables as a damaged clause record could leave
+    // them: verb groups past the stack, a subject group past it, a second
+    // subject before the first, an end group of 0, a span past the stack.
+    struct Case {
+        const char *what;
+        LevelSetup level;
+        std::vector<int> verbGroups;
+        int merged;
+        int start;
+        int end;
+    };
+    const Case cases[] = {
+        {"verb group past the stack", {' ', 1, 1, 4}, {9}, 0, 1, 4},
+        {"subject past the stack", {' ', 7, 1, 4}, {2}, 0, 1, 4},
+        {"merged past the table", {' ', 1, 1, 4}, {2}, 3, 1, 4},
+        {"no verb entry", {' ', 1, 2, 4}, {2}, 0, 1, 4},
+        {"span past the stack", {'j', 1, 1, 0, 9}, {2}, 0, 1, 12},
+        {"span of one group", {CY("б"), 3, 1, 0}, {3}, 0, 3, 3},
+        {"reversed span", {' ', 1, 1, 4}, {2}, 0, 4, 1},
+        {"next verb group missing", {' ', 1, 1, 2}, {2}, 0, 1, 4},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("m1", {{3, 'e'}, {11, CY("я")}}), RU("один#"), {{194, 1}}},
+               {Code("v0e", {{5, 'p'}, {8, '2'}, {13, 'r'}, {17, 'c'}}), "-#", {{729, 3}}},
+               {Code("p", {{4, 'c'}, {6, '0'}}), RU("на#")},
+               {Code("i", {{1, 'j'}}), RU("жить#"), {{500, 2}}}});
+        Groups({1, 2, 3, 4});
+        Level(c.level, {});
+        for (std::size_t k = 0; k < c.verbGroups.size(); ++k)
+            State().verbGroup[k + 1] = static_cast<std::int16_t>(c.verbGroups[k]);
+        State().verbGroupCount = static_cast<std::int16_t>(c.verbGroups.size());
+        State().mergedVerbGroups = static_cast<std::int16_t>(c.merged);
+        const SentenceItem sentinel = Item(0);
+        const SentenceItem past = Item(5);
+        const SentenceItem stale = Item(6);
+        TransferVerbForm(*context, c.start, c.end, 4);
+        EXPECT_EQ(std::memcmp(&Item(0), &sentinel, sizeof sentinel), 0) << c.what;
+        EXPECT_EQ(std::memcmp(&Item(5), &past, sizeof past), 0) << c.what;
+        EXPECT_EQ(std::memcmp(&Item(6), &stale, sizeof stale), 0) << c.what;
+    }
+}
+
 } // namespace
 } // namespace erxlat::testing

@@ -179,5 +179,47 @@ TEST_F(VerbFormWalk, FunctionWordBeforeTheSubjectBecomesAConjunction) {
     EXPECT_EQ(TextOf(1), RU("как#"));
 }
 
+TEST_F(VerbFormWalk, ParticipleOpeningTheSpanTakesTheInstrumental) {
+    struct Case {
+        std::string code;
+        std::int16_t form;
+        std::int16_t after;
+    };
+    const Case cases[] = {
+        {Code("e"), 1, 6},
+        {Code("e"), 1011, 1011},
+        {Code(RU("eш")), 1, 1},
+    };
+    for (const Case &c : cases) {
+        Items({{c.code, RU("будучи#"), {{310, c.form}}},
+               {Code("n"), RU("врач#"), {{5, 1}}},
+               {Code("v0e"), RU("работа#"), {{500, 3}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3, 4});
+        Level({.kind = ' ', .subjectGroup = 2, .verbGroupNo = 1, .endGroup = 4}, {3});
+        TransferVerbForm(*context, 1, 4, 4);
+        EXPECT_EQ(Form(1), c.after) << c.code << c.form;
+    }
+}
+
+TEST_F(VerbFormWalk, RelativeWordAfterAPrepositionAgreesWithItsNoun) {
+    // "о которой": the relative word carries the feminine agreement data.
+    Clause({{Visited(Code("p", {{3, '5'}, {4, 'h'}})), RU("о#")},
+            {Code("j", {{9, 'e'}, {10, '5'}}), RU("котор#"), {{369, 1}}},
+            {Code("."), ".#"}});
+    State().levels[1].kind = 'n';
+    Run();
+    EXPECT_EQ(State().agreementGender, '5');
+    EXPECT_EQ(State().agreementNumber, 1);
+    EXPECT_EQ(Form(4), 9);
+}
+
+TEST_F(VerbFormWalk, ConjunctionAfterAPrepositionGetsACommaBeforeThePreposition) {
+    Clause({{Visited(Code("p")), RU("до#")}, {Code("j"), RU("того как#")}, {Code("."), ".#"}});
+    Run();
+    EXPECT_EQ(TextOf(3), RU(", до#"));
+    EXPECT_EQ(TextOf(4), RU("того как#"));
+}
+
 } // namespace
 } // namespace erxlat::testing
