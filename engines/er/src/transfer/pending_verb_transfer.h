@@ -1,6 +1,7 @@
 // Operations of the clause transfer that the verb-form transfer calls and
 // that are built elsewhere in this round; until then they live in
-// pending_verb_transfer_stub.cpp.
+// pending_verb_transfer_stub.cpp, those it shares with the clause tail in
+// pending_clause_tail_stub.cpp.
 #pragma once
 
 #include <cstdint>
