@@ -2,7 +2,8 @@
 // built to their documented behaviour so that its rules work on real items;
 // their own files replace this one. The government lookups, the word
 // insertions and the particle and infinitive rules it shares with the clause
-// tail have their stand-ins in pending_clause_tail_stub.cpp.
+// tail have their stand-ins in pending_clause_tail_stub.cpp, TakeItemText and
+// InsertGroupWord in pending_clause_driver_stub.cpp.
 #include "transfer/pending_verb_transfer.h"
 
 #include "data_files.h"
@@ -25,11 +26,6 @@ using ersupport::CharPos;
 
 unsigned char At(const TranslationContext &c, int item, int p) {
     return CodeAt(c, item, p);
-}
-
-void WriteText(TranslationContext &c, int item, const char *text) {
-    if (SentenceItem *it = WritableItem(c, item))
-        ersupport::CopyString(text, it->text, kItemTextLength);
 }
 
 } // namespace
@@ -92,37 +88,6 @@ void GetAgreementFeatures(TranslationContext &context, int item, char &person, c
         digit = '1';
         form = 1;
     }
-}
-
-void InsertGroupWord(TranslationContext &context, int g, const char *word) {
-    if (word[0] == 0)
-        return;
-    SentenceItem *it = WritableItem(context, GroupFirstItem(context, g));
-    if (it == nullptr)
-        return;
-    char text[kItemTextLength + 1];
-    if (std::strcmp(it->text, "@#") == 0) {
-        ersupport::ConcatStrings(word, it->paradigms[0] == kFixedTextParadigm ? "#" : " #",
-                                 it->text, kItemTextLength);
-    } else if (it->text[0] == ',') {
-        ersupport::ConcatStrings(", ", word, text, kItemTextLength);
-        ersupport::ConcatStrings(text, " ", text, kItemTextLength);
-        ersupport::ConcatStrings(text, it->text[1] == 0 ? "" : it->text + 2, it->text,
-                                 kItemTextLength);
-    } else {
-        ersupport::ConcatStrings(word, " ", text, kItemTextLength);
-        ersupport::ConcatStrings(text, it->text, it->text, kItemTextLength);
-    }
-}
-
-void TakeItemText(TranslationContext &context, int item, char *word) {
-    const char *text = TextOf(context, item);
-    const int length = static_cast<int>(std::strlen(text));
-    ersupport::CopySubstring(text, 0, static_cast<std::int16_t>(length > 0 ? length - 1 : 0), word,
-                             20);
-    if (std::strcmp(word, "@") == 0)
-        word[0] = 0;
-    WriteText(context, item, "@#");
 }
 
 } // namespace erxlat

@@ -640,10 +640,10 @@ private:
 
 } // namespace
 
-void TransferVerbForm(TranslationContext &context, int startGroup, int endGroup,
-                      int clauseEndItem) {
+int TransferVerbForm(TranslationContext &context, int startGroup, int endGroup, int clauseEndItem) {
     Span span{context, startGroup, endGroup, clauseEndItem};
     VerbFormRules(span).Run();
+    return 0;
 }
 
 int GroupTextContains(TranslationContext &context, const char *text, int group) {

@@ -11,8 +11,8 @@ namespace erxlat {
 struct TranslationContext;
 
 // Finishes the transfer of groups startGroup..endGroup of the current clause
-// level; clauseEndItem is handed on to the group transfers.
-void TransferVerbForm(TranslationContext &context, int startGroup, int endGroup, int clauseEndItem);
+// level; clauseEndItem is handed on to the group transfers. Answers 0.
+int TransferVerbForm(TranslationContext &context, int startGroup, int endGroup, int clauseEndItem);
 
 // Makes the items of verb group g agree with a subject of the given kind
 // ('n', 'm'), person ('1'-'3'), number ('e', 'm') and gender ('m', 'g', 's',
