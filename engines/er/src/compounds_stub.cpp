@@ -1,13 +1,9 @@
-// Stand-in for the hyphen and slash compound rules until they exist: neither
-// claims a token.
+// Stand-in for the hyphen compound rule until it exists: it claims no token.
 #include "recognizers.h"
 
 namespace erxlat {
 
 std::int16_t AnalyzeHyphenCompound(TranslationContext &) {
-    return 0;
-}
-std::int16_t AnalyzeSlashCompound(TranslationContext &) {
     return 0;
 }
 

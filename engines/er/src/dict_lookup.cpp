@@ -16,6 +16,7 @@ namespace {
 constexpr char kDefaultCode[] = "000000000                  0  ";
 static_assert(sizeof(kDefaultCode) == kCodeLength + 1);
 constexpr std::uint8_t kModeWord = 3;
+constexpr std::uint8_t kModeGapPhrase = 4;
 constexpr std::uint8_t kAnswerGapPhrase = 2;
 static_assert(kEntryWordLength == kDictEntryWordSize);
 static_assert(kPhraseWordLength == kDictPhraseTextSize);
@@ -117,6 +118,22 @@ void LookupWord(TranslationContext &context, const char *text, UnpackedEntry &en
     UnpackDictEntry(raw.entry, entry);
     if (phraseLength != 0)
         UnpackDictPhraseEntry(raw.phrase, phrase);
+}
+
+std::uint8_t LookupGapPhrase(TranslationContext &context, WordSlot *slots, std::int16_t &count,
+                             std::int16_t &dictIndex, std::int16_t minSlots) {
+    std::uint8_t answer = kModeGapPhrase;
+    RawRecords raw;
+    if (Vocab().readExt != nullptr && count > 0) {
+        Vocab().readExt(context.dictionaryHandle, slots[0].word, 0, &raw.entry, &raw.phrase,
+                        &context.lexical.phraseLength, &answer, &dictIndex, slots, &count,
+                        minSlots);
+    } else {
+        answer = 0;
+    }
+    UnpackDictEntry(raw.entry, context.lexical.currentEntry);
+    UnpackDictPhraseEntry(raw.phrase, context.lexical.currentPhrase);
+    return answer;
 }
 
 void LookupWordForms(TranslationContext &context, const char *word, UnpackedEntry &entry,

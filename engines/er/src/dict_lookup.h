@@ -25,6 +25,15 @@ void LookupWordForms(TranslationContext &context, const char *word, UnpackedEntr
                      UnpackedPhraseEntry &phrase, std::int16_t &phraseLength, std::int16_t &found,
                      std::int16_t &dictIndex);
 
+// The phrase-with-gaps lookup over words the caller has put into the slots
+// (slot 0 the phrase's first word): count in, the filled slots, out, the
+// slots the match spans; dictIndex in, the first dictionary searched, out,
+// the one that held the match (-1 the general dictionary); minSlots the least
+// span taken. Both records are unpacked into currentEntry and currentPhrase
+// whatever the answer; the answer is 0 when nothing was found.
+std::uint8_t LookupGapPhrase(TranslationContext &context, WordSlot *slots, std::int16_t &count,
+                             std::int16_t &dictIndex, std::int16_t minSlots);
+
 // Fills entry with the fixed-text default of word; extra keeps its value.
 void MakeDefaultEntry(UnpackedEntry &entry, const char *word);
 void MakeDefaultEntry(TranslationContext &context, const char *word);

@@ -36,11 +36,15 @@ public:
             const auto *records = reinterpret_cast<const AlignmentRecord *>(length);
             event.alignment.assign(records, records + data / 4);
         }
-        // The lexical stage asks about host tokens once per token; those
-        // questions are kept apart from the delivery protocol.
-        if (host->separateLookups && (code == CB_MATCH_LENGTH || code == CB_LOOKUP_PHRASE)) {
+        // The lexical stages ask about host tokens once per token and about
+        // each unknown word; those questions are kept apart from the delivery
+        // protocol.
+        if (host->separateLookups && (code == CB_MATCH_LENGTH || code == CB_LOOKUP_PHRASE ||
+                                      code == CB_LOOKUP_UNKNOWN || code == CB_UNKNOWN_DONE)) {
             host->lookups.push_back(event);
-            return code == CB_MATCH_LENGTH ? host->matchLength : host->phraseAnswer;
+            return code == CB_MATCH_LENGTH    ? host->matchLength
+                   : code == CB_LOOKUP_PHRASE ? host->phraseAnswer
+                                              : 0;
         }
         if (code == CB_GET_OPTIONS) {
             *reinterpret_cast<std::int32_t *>(data) = host->options;

@@ -167,9 +167,27 @@ bool CDialog::BuildControls(QWidget *host) {
         case ControlKind::GroupBox:
             widget = new QGroupBox(text, host);
             break;
-        case ControlKind::Edit:
-            widget = new QLineEdit(text, host);
+        case ControlKind::Edit: {
+            auto edit = std::make_unique<CEdit>();
+            edit->Create(host, this, item.id, item.text, item.style);
+            widget = edit->GetWidget();
+            window = std::move(edit);
             break;
+        }
+        case ControlKind::TreeView: {
+            auto tree = std::make_unique<CTreeCtrl>();
+            tree->Create(host, this, item.id, item.style);
+            widget = tree->GetWidget();
+            window = std::move(tree);
+            break;
+        }
+        case ControlKind::ProgressBar: {
+            auto bar = std::make_unique<CProgressCtrl>();
+            bar->Create(host, this, item.id);
+            widget = bar->GetWidget();
+            window = std::move(bar);
+            break;
+        }
         }
         if (widget == nullptr) {
             return false;
@@ -224,8 +242,24 @@ bool CDialog::Create(CWnd *parent) {
     if (!CreateDialogWidget(parent)) {
         return false;
     }
+    result_ = static_cast<int>(kIdDialogCancel);
     OnInitDialog();
     return true;
+}
+
+int CDialog::RunModal() {
+    QDialog *dialog = GetDialogWidget();
+    if (dialog == nullptr || modal_) {
+        return -1;
+    }
+    modal_ = true;
+    result_ = static_cast<int>(kIdDialogCancel);
+    {
+        const ModalLoopScope modal(this);
+        dialog->exec();
+    }
+    modal_ = false;
+    return result_;
 }
 
 void CDialog::EndDialog(int result) {
@@ -277,6 +311,18 @@ CWnd *CDialog::GetDlgItem(unsigned id) const {
 
 CComboBox *CDialog::GetComboBox(unsigned id) const {
     return dynamic_cast<CComboBox *>(GetDlgItem(id));
+}
+
+CEdit *CDialog::GetEdit(unsigned id) const {
+    return dynamic_cast<CEdit *>(GetDlgItem(id));
+}
+
+CTreeCtrl *CDialog::GetTreeCtrl(unsigned id) const {
+    return dynamic_cast<CTreeCtrl *>(GetDlgItem(id));
+}
+
+CProgressCtrl *CDialog::GetProgressCtrl(unsigned id) const {
+    return dynamic_cast<CProgressCtrl *>(GetDlgItem(id));
 }
 
 void CDialog::CheckDlgButton(unsigned id, int check) {

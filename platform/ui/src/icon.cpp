@@ -13,6 +13,11 @@ std::map<unsigned, const char *const *> &Icons() {
     return icons;
 }
 
+std::map<unsigned, const char *const *> &Bitmaps() {
+    static std::map<unsigned, const char *const *> bitmaps;
+    return bitmaps;
+}
+
 } // namespace
 
 void SetResourceIcon(unsigned id, const char *const *xpmRows) {
@@ -45,6 +50,22 @@ QIcon LoadResourceIcon(unsigned id) {
     }
     const QPixmap picture(it->second);
     return picture.isNull() ? QIcon() : QIcon(picture);
+}
+
+void SetResourceBitmap(unsigned id, const char *const *xpmRows) {
+    if (xpmRows == nullptr) {
+        Bitmaps().erase(id);
+    } else {
+        Bitmaps()[id] = xpmRows;
+    }
+}
+
+QImage LoadResourceBitmap(unsigned id) {
+    const auto it = Bitmaps().find(id);
+    if (it == Bitmaps().end() || it->second == nullptr) {
+        return {};
+    }
+    return QImage(it->second);
 }
 
 } // namespace platform::ui

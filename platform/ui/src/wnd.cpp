@@ -11,7 +11,9 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -399,7 +401,18 @@ bool CWnd::FireTimer(unsigned id) {
 }
 
 LResult CWnd::SendMessage(unsigned message, WParam wParam, LParam lParam) {
-    return WindowProc(message, wParam, lParam);
+    QWidget *widget = widget_.data();
+    if (widget == nullptr || QThread::currentThread() == widget->thread()) {
+        return WindowProc(message, wParam, lParam);
+    }
+    // From another thread the message runs on the window's own thread, and the sender waits
+    // for its result; a window gone meanwhile answers 0.
+    LResult result = 0;
+    QMetaObject::invokeMethod(
+        widget,
+        [this, message, wParam, lParam, &result] { result = WindowProc(message, wParam, lParam); },
+        Qt::BlockingQueuedConnection);
+    return result;
 }
 
 bool CWnd::PostMessage(unsigned message, WParam wParam, LParam lParam) {
@@ -447,6 +460,10 @@ bool CWnd::OnCommand(WParam wParam, LParam lParam) {
         return false;
     }
     return OnCmdMsg(LowWord(wParam), CmdCode::Command, nullptr);
+}
+
+CMenu CWnd::GetSystemMenu(bool) const {
+    return {};
 }
 
 void CWnd::OnTimer(unsigned) {}

@@ -1,38 +1,87 @@
-// The installer's dialog on Qt Widgets.
+// The installer's dialog on the UI layer's dialog and common controls.
 #include "installer_dialog.h"
 
 #include "setup/connect.h"
 
 #include "platform/message_sink.h"
 #include "platform/rapi.h"
+#include "platform/ui/app.h"
+#include "platform/ui/resources.h"
 
-#include <QApplication>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMetaObject>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QThread>
-#include <QTimer>
-#include <QTreeWidget>
+#include <QCoreApplication>
 
+#include <chrono>
 #include <thread>
 
 namespace setup {
 
 namespace {
 
-QString Q(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::u16string U(const QString &text) {
-    return std::u16string(reinterpret_cast<const char16_t *>(text.utf16()),
-                          static_cast<std::size_t>(text.size()));
-}
+using platform::ui::ControlKind;
+using platform::ui::DialogControl;
+using platform::ui::DialogTemplate;
+using platform::ui::LParam;
+using platform::ui::LResult;
+using platform::ui::WParam;
 
 constexpr int kMaxFolderChars = 50;
+
+// Messages from the worker's thread to the dialog.
+constexpr unsigned kMsgProgressRange = platform::ui::kWmUser + 1; // wParam low, lParam high
+constexpr unsigned kMsgProgressPos = platform::ui::kWmUser + 2;   // wParam position
+constexpr unsigned kMsgStatus = platform::ui::kWmUser + 3;        // lParam the text
+constexpr unsigned kMsgError = platform::ui::kWmUser + 4;         // lParam the text
+constexpr unsigned kMsgWorkerDone = platform::ui::kWmUser + 5;    // wParam the WorkerResult
+
+DialogTemplate InstallerTemplate() {
+    using enum ControlKind;
+    DialogTemplate dialog;
+    // The title comes once the dialog is filled (see Initialise).
+    dialog.width = 334;
+    dialog.height = 191;
+    dialog.fontName = u"Sans Serif";
+    dialog.fontPoints = 8;
+    dialog.controls = {
+        {Static, 0, u"Processor:", {7, 7, 60, 17}},
+        {Static, kIdProcessor, u"", {62, 7, 120, 17}},
+        {Static, 0, u"Windows CE version:", {124, 7, 200, 17}},
+        {Static, kIdVersion, u"", {202, 7, 250, 17}},
+        {TreeView, kIdTree, u"", {7, 21, 200, 118}, platform::ui::kTvsCheckBoxes},
+        {Static, 0, u"Required in main memory:", {206, 24, 290, 34}},
+        {Static, kIdMainRequired, u" 0 K", {290, 24, 327, 34}},
+        {Static, 0, u"Required on storage card:", {206, 40, 290, 50}},
+        {Static, kIdCardRequired, u"0 K", {290, 40, 327, 50}},
+        {Static, 0, u"Available main memory:", {206, 56, 290, 66}},
+        {Static, kIdMainAvailable, u" 0 K", {290, 56, 327, 66}},
+        {Static, 0, u"Install to:", {7, 125, 50, 135}},
+        {Edit, kIdFolder, u"", {52, 123, 327, 135}},
+        {ProgressBar, kIdProgress, u"", {7, 141, 327, 150}},
+        {Static, 0, u"Status:", {7, 157, 40, 167}},
+        {Edit, kIdStatus, u"", {42, 155, 327, 167}, platform::ui::kEsReadOnly},
+        {DefPushButton, kIdSetup, u"Setup", {162, 172, 212, 186}},
+        {PushButton, platform::ui::kIdDialogCancel, u"Cancel", {217, 172, 267, 186}},
+        {PushButton, kIdAbout, u"About", {272, 172, 322, 186}},
+    };
+    return dialog;
+}
+
+// Dialog 100: the product title and "Setup Program".
+DialogTemplate AboutTemplate() {
+    using enum ControlKind;
+    DialogTemplate dialog;
+    dialog.caption = u"About Setup";
+    dialog.width = 180;
+    dialog.height = 62;
+    dialog.fontName = u"Sans Serif";
+    dialog.fontPoints = 8;
+    dialog.controls = {
+        {Icon, 0, u"", {8, 8, 24, 24}},
+        {Static, 0, std::u16string(kInstallerTitle), {32, 8, 172, 28}},
+        {Static, 0, u"Setup Program", {32, 30, 172, 40}},
+        {DefPushButton, platform::ui::kIdDialogOk, u"OK", {122, 44, 172, 56}},
+    };
+    return dialog;
+}
 
 // Waits for the events while the dialog's window keeps painting.
 int WaitWithMessages(std::initializer_list<platform::Event> events,
@@ -53,65 +102,22 @@ int WaitWithMessages(std::initializer_list<platform::Event> events,
     }
 }
 
-// Runs the function on the dialog's thread: at once there, else queued, waiting for it
-// when asked.
-template <typename Fn> void OnDialogThread(QObject *dialog, Fn fn, bool wait) {
-    if (QThread::currentThread() == dialog->thread()) {
-        fn();
-        return;
-    }
-    QMetaObject::invokeMethod(dialog, fn,
-                              wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+std::u16string Kilobytes(long long bytes, bool lead) {
+    const std::string digits = std::to_string(bytes / 1024);
+    return (lead ? u" " : u"") + std::u16string(digits.begin(), digits.end()) + u" K";
 }
 
-QString Kilobytes(long long bytes, bool lead) {
-    return QString(lead ? " %1 K" : "%1 K").arg(bytes / 1024);
+std::u16string Number(long long value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
 }
 
 } // namespace
 
 InstallerDialog::InstallerDialog(std::filesystem::path programFolder)
-    : programFolder_(std::move(programFolder)), features_(DefaultFeatures()) {
-    setWindowTitle(Q(kInstallerTitle));
-    auto *grid = new QGridLayout(this);
-    processor_ = new QLabel(this);
-    version_ = new QLabel(this);
-    tree_ = new QTreeWidget(this);
-    tree_->setHeaderHidden(true);
-    folder_ = new QLineEdit(this);
-    folder_->setMaxLength(kMaxFolderChars);
-    progress_ = new QProgressBar(this);
-    progress_->setRange(0, 100);
-    status_ = new QLineEdit(this);
-    status_->setReadOnly(true);
-    setup_ = new QPushButton(tr("Setup"), this);
-    auto *cancel = new QPushButton(tr("Cancel"), this);
-    mainRequired_ = new QLabel(" 0 K", this);
-    cardRequired_ = new QLabel("0 K", this);
-    mainAvailable_ = new QLabel(" 0 K", this);
-    grid->addWidget(new QLabel(tr("Processor:"), this), 0, 0);
-    grid->addWidget(processor_, 0, 1);
-    grid->addWidget(new QLabel(tr("Windows CE version:"), this), 0, 2);
-    grid->addWidget(version_, 0, 3);
-    grid->addWidget(tree_, 1, 0, 1, 4);
-    grid->addWidget(new QLabel(tr("Install to:"), this), 2, 0);
-    grid->addWidget(folder_, 2, 1, 1, 3);
-    grid->addWidget(new QLabel(tr("Required in main memory:"), this), 3, 0);
-    grid->addWidget(mainRequired_, 3, 1);
-    grid->addWidget(new QLabel(tr("Required on storage card:"), this), 3, 2);
-    grid->addWidget(cardRequired_, 3, 3);
-    grid->addWidget(new QLabel(tr("Available main memory:"), this), 4, 0);
-    grid->addWidget(mainAvailable_, 4, 1);
-    grid->addWidget(progress_, 5, 0, 1, 4);
-    grid->addWidget(new QLabel(tr("Status:"), this), 6, 0);
-    grid->addWidget(status_, 6, 1, 1, 3);
-    grid->addWidget(setup_, 7, 2);
-    grid->addWidget(cancel, 7, 3);
-    connect(setup_, &QPushButton::clicked, this, &InstallerDialog::OnSetup);
-    connect(cancel, &QPushButton::clicked, this, &InstallerDialog::reject);
-    connect(tree_, &QTreeWidget::itemChanged, this, &InstallerDialog::OnItemChanged);
-    connect(tree_, &QTreeWidget::itemSelectionChanged, this, &InstallerDialog::OnSelectionChanged);
-    connect(folder_, &QLineEdit::textEdited, this, &InstallerDialog::OnFolderEdited);
+    : CDialog(InstallerTemplate()), programFolder_(std::move(programFolder)),
+      features_(DefaultFeatures()) {
+    RegisterInstallerResources();
 }
 
 InstallerDialog::~InstallerDialog() {
@@ -121,18 +127,33 @@ InstallerDialog::~InstallerDialog() {
 }
 
 void InstallerDialog::JoinWorker() {
-    // The worker may wait for the dialog's thread (an error box); serve it while joining.
+    // The worker may wait for the dialog's thread (a progress step, an error box); serve it
+    // while joining.
     while (worker_.joinable()) {
-        if (QThread::currentThread() == thread()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (!workerRunning_.load()) {
             worker_.join();
         }
     }
 }
 
+bool InstallerDialog::OnInitDialog() {
+    splash_.Create(kSplashBitmap, 1000);
+    platform::ui::CMenu menu = GetSystemMenu(false);
+    if (!menu.IsNull()) {
+        const int end = menu.GetMenuItemCount();
+        menu.InsertSeparator(end);
+        menu.InsertMenu(end + 1, kIdmAboutBox, platform::ui::LoadResourceString(kAboutMenuText));
+    }
+    SetIcon(kInstallerIcon, 32);
+    SetIcon(kInstallerIcon, 16);
+    return true;
+}
+
 bool InstallerDialog::Initialise() {
+    if (!IsWindow() && !Create(nullptr)) {
+        return false;
+    }
     if (!ConnectDevice(&WaitWithMessages)) {
         platform::MessageBox(u"Your device was not detected.\n"
                              u"Verify that the connection you are using is available.",
@@ -143,44 +164,55 @@ bool InstallerDialog::Initialise() {
     if (platform::rapi::CeGetStoreInformation(&store)) {
         availableMain_ = store.dwFreeSize;
     }
-    mainAvailable_->setText(Kilobytes(availableMain_, true));
+    SetDlgItemText(kIdMainAvailable, Kilobytes(availableMain_, true));
     const DeviceFacts facts = GetDeviceFacts();
-    processor_->setText(Q(ProcessorText(facts)));
-    version_->setText(Q(VersionText(facts)));
+    SetDlgItemText(kIdProcessor, ProcessorText(facts));
+    SetDlgItemText(kIdVersion, VersionText(facts));
     sourceFolder_ = SourceFolder(programFolder_, facts);
 
+    platform::ui::CTreeCtrl *tree = Tree();
+    platform::ui::CImageList images;
+    if (images.Create(kTreeImages, 16, 0xFFFFFF)) {
+        tree->SetImageList(images);
+    }
     filling_ = true;
     for (std::size_t f = 0; f < kFeatureCount; ++f) {
         const int parent = kFeatures[f].parent;
-        items_[f] = parent < 0 ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(items_[parent]);
-        items_[f]->setText(0, Q(kFeatures[f].label));
-        items_[f]->setFlags(items_[f]->flags() | Qt::ItemIsUserCheckable);
-        items_[f]->setCheckState(0, Qt::Unchecked);
+        items_[f] = tree->InsertItem(std::u16string(kFeatures[f].label), kFeatures[f].image,
+                                     parent < 0 ? nullptr : items_[parent]);
     }
     for (std::size_t f : {0, 1, 2}) {
-        items_[f]->setExpanded(true);
+        tree->Expand(items_[f]);
     }
+    platform::ui::CProgressCtrl *progress = GetProgressCtrl(kIdProgress);
+    progress->SetRange(0, 100);
+    FolderEdit()->LimitText(kMaxFolderChars);
     DetectInstalledFeatures(features_, sourceFolder_, *this);
     bool any = false;
     for (std::size_t f = 0; f < kFeatureCount; ++f) {
         features_[f].ticked = features_[f].installed;
-        items_[f]->setCheckState(0, features_[f].installed ? Qt::Checked : Qt::Unchecked);
+        tree->SetCheck(items_[f], features_[f].installed);
         any = any || features_[f].installed;
     }
     if (any) {
-        setup_->setText(tr("Modify"));
+        SetDlgItemText(kIdSetup, u"Modify");
     }
     ComputeFeatureSizes(features_, sourceFolder_, *this);
     filling_ = false;
-    tree_->setCurrentItem(items_[kCoreFeature]);
-    OnSelectionChanged();
+    tree->SelectItem(items_[kCoreFeature]);
+    UpdateEditState();
     ShowTotals();
+    SetWindowText(std::u16string(kInstallerTitle));
     return true;
 }
 
-int InstallerDialog::FeatureOf(QTreeWidgetItem *item) const {
+bool InstallerDialog::Run() {
+    return RunModal() == static_cast<int>(platform::ui::kIdDialogOk);
+}
+
+int InstallerDialog::FeatureOf(platform::ui::HTreeItem item) const {
     for (std::size_t f = 0; f < kFeatureCount; ++f) {
-        if (items_[f] == item) {
+        if (item != nullptr && items_[f] == item) {
             return static_cast<int>(f);
         }
     }
@@ -188,16 +220,27 @@ int InstallerDialog::FeatureOf(QTreeWidgetItem *item) const {
 }
 
 void InstallerDialog::ShowTotals() {
-    mainRequired_->setText(Kilobytes(requiredMain_, true));
-    cardRequired_->setText(Kilobytes(requiredCard_, false));
+    SetDlgItemText(kIdMainRequired, Kilobytes(requiredMain_, true));
+    SetDlgItemText(kIdCardRequired, Kilobytes(requiredCard_, false));
 }
 
-void InstallerDialog::OnItemChanged(QTreeWidgetItem *item, int) {
-    const int f = FeatureOf(item);
-    if (filling_ || f < 0) {
+void InstallerDialog::OnTreeNotify(const platform::ui::TreeNotify &notify) {
+    if (filling_) {
         return;
     }
-    const bool ticked = item->checkState(0) == Qt::Checked;
+    const int f = FeatureOf(notify.item);
+    if (notify.code == platform::ui::kTvnSelChanged) {
+        FollowParentFolders(features_);
+        if (f >= 0) {
+            FolderEdit()->SetWindowText(features_[f].folder);
+        }
+        UpdateEditState();
+        return;
+    }
+    if (notify.code != platform::ui::kNmClick || !notify.onCheckBox || f < 0) {
+        return;
+    }
+    const bool ticked = Tree()->GetCheck(notify.item);
     if (ticked == features_[f].ticked) {
         return;
     }
@@ -208,25 +251,70 @@ void InstallerDialog::OnItemChanged(QTreeWidgetItem *item, int) {
 }
 
 void InstallerDialog::UpdateEditState() {
-    const int f = FeatureOf(tree_->currentItem());
-    folder_->setReadOnly(f < 0 || f >= 3 || features_[f].installed);
+    const int f = FeatureOf(Tree()->GetSelectedItem());
+    FolderEdit()->SetReadOnly(f < 0 || f >= 3 || features_[f].installed);
 }
 
-void InstallerDialog::OnSelectionChanged() {
-    FollowParentFolders(features_);
-    const int f = FeatureOf(tree_->currentItem());
-    if (f >= 0) {
-        folder_->setText(Q(features_[f].folder));
-    }
-    UpdateEditState();
-}
-
-void InstallerDialog::OnFolderEdited(const QString &text) {
-    const int f = FeatureOf(tree_->currentItem());
+void InstallerDialog::OnFolderEdited() {
+    const int f = FeatureOf(Tree()->GetSelectedItem());
     if (f >= 0 && f <= 2 && !features_[f].installed) {
-        features_[f].folder = U(text);
+        features_[f].folder = FolderEdit()->GetWindowText();
         FollowParentFolders(features_);
     }
+}
+
+bool InstallerDialog::OnCommand(WParam wParam, LParam lParam) {
+    const unsigned id = platform::ui::LowWord(wParam);
+    const unsigned code = platform::ui::HighWord(wParam);
+    if (id == kIdFolder && code == platform::ui::kEnChange) {
+        OnFolderEdited();
+        return true;
+    }
+    if (code == platform::ui::kBnClicked && id == kIdSetup) {
+        OnSetup();
+        return true;
+    }
+    if ((code == platform::ui::kBnClicked && id == kIdAbout) ||
+        (lParam == 0 && id == kIdmAboutBox)) {
+        OnAbout();
+        return true;
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+LResult InstallerDialog::WindowProc(unsigned message, WParam wParam, LParam lParam) {
+    switch (message) {
+    case platform::ui::kWmNotify:
+        if (lParam != 0 && wParam == kIdTree) {
+            OnTreeNotify(*reinterpret_cast<const platform::ui::TreeNotify *>(lParam));
+        }
+        return 0;
+    case kMsgProgressRange:
+        GetProgressCtrl(kIdProgress)->SetRange(static_cast<int>(wParam), static_cast<int>(lParam));
+        return 0;
+    case kMsgProgressPos:
+        GetProgressCtrl(kIdProgress)->SetPos(static_cast<int>(wParam));
+        return 0;
+    case kMsgStatus:
+        SetDlgItemText(kIdStatus, *reinterpret_cast<const std::u16string *>(lParam));
+        return 0;
+    case kMsgError:
+        platform::MessageBox(*reinterpret_cast<const std::u16string *>(lParam), kErrorCaption,
+                             platform::MB_OK | platform::MB_ICONERROR);
+        return 0;
+    case kMsgWorkerDone:
+        OnWorkerDone(static_cast<int>(wParam));
+        return 0;
+    default:
+        return CDialog::WindowProc(message, wParam, lParam);
+    }
+}
+
+void InstallerDialog::OnAbout() {
+    platform::ui::CDialog about(AboutTemplate());
+    about_ = &about;
+    about.DoModal(this);
+    about_ = nullptr;
 }
 
 void InstallerDialog::OnSetup() {
@@ -239,25 +327,24 @@ void InstallerDialog::OnSetup() {
         }
     }
     if (availableMain_ < requiredMain_) {
-        const QString text =
-            QString("There is not enough space on the mobile device.\n    Required: %1 K\n    "
-                    "Available: %2 K\n Do you want continue anyway ?")
-                .arg(requiredMain_ / 1024)
-                .arg(availableMain_ / 1024);
-        if (platform::MessageBox(U(text), u"Not enough space on the mobile device",
+        const std::u16string text = u"There is not enough space on the mobile device.\n"
+                                    u"    Required: " +
+                                    Number(requiredMain_ / 1024) + u" K\n    Available: " +
+                                    Number(availableMain_ / 1024) +
+                                    u" K\n Do you want continue anyway ?";
+        if (platform::MessageBox(text, u"Not enough space on the mobile device",
                                  platform::MB_YESNO | platform::MB_ICONQUESTION) !=
             platform::IDYES) {
             return;
         }
     }
-    setup_->setEnabled(false);
-    tree_->setEnabled(false);
-    folder_->setEnabled(false);
+    GetDlgItem(kIdSetup)->GetWidget()->setEnabled(false);
+    Tree()->GetWidget()->setEnabled(false);
+    FolderEdit()->GetWidget()->setEnabled(false);
     workerRunning_ = true;
     worker_ = std::thread([this] {
         const WorkerResult result = SetupWorker(features_, sourceFolder_, *this, cancel_);
-        QMetaObject::invokeMethod(
-            this, [this, result] { OnWorkerDone(static_cast<int>(result)); }, Qt::QueuedConnection);
+        PostMessage(kMsgWorkerDone, static_cast<WParam>(result));
         workerRunning_ = false;
     });
 }
@@ -271,10 +358,10 @@ void InstallerDialog::OnWorkerDone(int result) {
         platform::MessageBox(kFinishedText, kInstallerTitle,
                              platform::MB_OK | platform::MB_ICONWARNING);
     }
-    accept();
+    EndDialog(static_cast<int>(platform::ui::kIdDialogOk));
 }
 
-void InstallerDialog::reject() {
+void InstallerDialog::OnCancel() {
     if (platform::MessageBox(u"Are you sure you want to cancel Vidizi TRALVEX for\n"
                              u"                           Vidizi PC installation ?",
                              kInstallerTitle, platform::MB_YESNO) != platform::IDYES) {
@@ -282,31 +369,23 @@ void InstallerDialog::reject() {
     }
     cancel_ = true;
     JoinWorker();
-    QDialog::reject();
+    EndDialog(static_cast<int>(platform::ui::kIdDialogCancel));
 }
 
 void InstallerDialog::SetProgressRange(int low, int high) {
-    OnDialogThread(
-        this, [this, low, high] { progress_->setRange(low, high); }, false);
+    SendMessage(kMsgProgressRange, static_cast<WParam>(low), static_cast<LParam>(high));
 }
 
 void InstallerDialog::SetProgressPos(int position) {
-    OnDialogThread(
-        this, [this, position] { progress_->setValue(position); }, false);
+    SendMessage(kMsgProgressPos, static_cast<WParam>(position));
 }
 
 void InstallerDialog::SetStatus(const std::u16string &text) {
-    OnDialogThread(
-        this, [this, text] { status_->setText(Q(text)); }, false);
+    SendMessage(kMsgStatus, 0, reinterpret_cast<LParam>(&text));
 }
 
 void InstallerDialog::ReportError(const std::u16string &text) {
-    OnDialogThread(
-        this,
-        [text] {
-            platform::MessageBox(text, kErrorCaption, platform::MB_OK | platform::MB_ICONERROR);
-        },
-        true);
+    SendMessage(kMsgError, 0, reinterpret_cast<LParam>(&text));
 }
 
 } // namespace setup

@@ -1,5 +1,5 @@
 // Installer: puts the system on the device. "--unattended" installs without the dialog.
-#include "installer_window.h"
+#include "installer_dialog.h"
 #include "setup/unattended.h"
 
 #include "platform/ui/message_box.h"
@@ -30,9 +30,9 @@ int main(int argc, char **argv) {
     }
     platform::ui::QtMessageSink sink;
     platform::ScopedMessageSink scoped(sink);
-    setup::InstallerWindow window(folder);
-    if (!window.Initialise()) {
+    setup::InstallerDialog dialog(folder);
+    if (!dialog.Initialise()) {
         return 1;
     }
-    return window.Run() ? 0 : 1;
+    return dialog.Run() ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 // The installer's dialog driven through its real widgets, and a second start of the built
 // installer meeting the first.
-#include "installer_window.h"
+#include "installer_dialog.h"
 #include "setup_fixture.h"
 
 #include "setup/features.h"
@@ -10,12 +10,11 @@
 #include "platform/ui/types.h"
 #include "platform/ui/window_messages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTreeWidget>
+#include <QTimer>
+#include <QWidget>
 
 #include <csignal>
 #include <functional>
@@ -40,15 +39,6 @@ bool WaitFor(const std::function<bool()> &condition, int timeoutMs = 10000) {
     return true;
 }
 
-QPushButton *Button(QWidget *dialog, const QString &text) {
-    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-        if (button->text() == text) {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
 class InstallerDialogTest : public SetupTest {
 protected:
     void SetUp() override {
@@ -66,8 +56,8 @@ protected:
 
     std::vector<bool> Ticks(const InstallerDialog &dialog) const {
         std::vector<bool> ticks;
-        for (QTreeWidgetItemIterator it(dialog.Tree()); *it != nullptr; ++it) {
-            ticks.push_back((*it)->checkState(0) == Qt::Checked);
+        for (const platform::ui::HTreeItem item : dialog.Tree()->Items()) {
+            ticks.push_back(dialog.Tree()->GetCheck(item));
         }
         return ticks;
     }
@@ -98,32 +88,28 @@ TEST_F(InstallerDialogTest, TicksShowWhatIsInstalled) {
             ASSERT_TRUE(ConnectDevice(&BlockingWait));
             ASSERT_EQ(Run(features, quiet), WorkerResult::Finished);
         }
-        InstallerWindow window(program);
-        ASSERT_TRUE(window.Initialise());
-        InstallerDialog &dialog = window.Dialog();
+        InstallerDialog dialog(program);
+        ASSERT_TRUE(dialog.Initialise());
         std::vector<bool> expected(kFeatureCount, false);
         for (const std::size_t f : c.installed) {
             expected[f] = true;
         }
         EXPECT_EQ(Ticks(dialog), expected) << c.setupText << c.installed.size();
-        EXPECT_EQ(dialog.SetupButton()->text(), QString(c.setupText));
-        EXPECT_EQ(dialog.FolderEdit()->text(), QString("\\Program Files\\TRALVEX"));
+        EXPECT_EQ(dialog.GetDlgItemText(kIdSetup), platform::ui::FromQString(c.setupText));
+        EXPECT_EQ(dialog.FolderEdit()->GetWindowText(), u"\\Program Files\\TRALVEX");
         EXPECT_TRUE(sink.Messages().empty());
     }
 }
 
 TEST_F(InstallerDialogTest, SetupInstallsTheTickedFeatures) {
-    InstallerWindow window(program);
-    ASSERT_TRUE(window.Initialise());
-    InstallerDialog &dialog = window.Dialog();
-    dialog.show();
-    QTreeWidgetItemIterator it(dialog.Tree());
-    (*it)->setCheckState(0, Qt::Checked); // the core
-    ++it;
-    (*it)->setCheckState(0, Qt::Checked); // the E-R modules
-    dialog.SetupButton()->click();
-    ASSERT_TRUE(WaitFor([&] { return !dialog.isVisible(); }));
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    InstallerDialog dialog(program);
+    ASSERT_TRUE(dialog.Initialise());
+    dialog.ShowWindow(platform::ui::kSwShowNormal);
+    ASSERT_TRUE(dialog.Tree()->ClickCheckBox(dialog.ItemOf(0))); // the core
+    ASSERT_TRUE(dialog.Tree()->ClickCheckBox(dialog.ItemOf(1))); // the E-R modules
+    dialog.ClickDlgButton(kIdSetup);
+    ASSERT_TRUE(WaitFor([&] { return !dialog.IsWindowVisible(); }));
+    EXPECT_EQ(dialog.GetResult(), static_cast<int>(platform::ui::kIdDialogOk));
     EXPECT_EQ(Read("Program Files/TRALVEX/PTRALVEX"), "program");
     EXPECT_EQ(Read("Program Files/TRALVEX/ER/GENDICT.ER"), "dictionary");
     std::u16string text;
@@ -147,23 +133,21 @@ TEST_F(InstallerDialogTest, CancelBeforeSetupChangesNothing) {
                           {platform::IDYES, true, true}};
     for (const Case &c : cases) {
         sink.Clear();
-        InstallerWindow window(program);
-        ASSERT_TRUE(window.Initialise());
-        InstallerDialog &dialog = window.Dialog();
-        dialog.show();
-        QTreeWidgetItemIterator it(dialog.Tree());
-        (*it)->setCheckState(0, Qt::Checked);
+        InstallerDialog dialog(program);
+        ASSERT_TRUE(dialog.Initialise());
+        dialog.ShowWindow(platform::ui::kSwShowNormal);
+        ASSERT_TRUE(dialog.Tree()->ClickCheckBox(dialog.ItemOf(0)));
         sink.QueueAnswer(c.answer);
         if (c.closeBox) {
-            dialog.close();
+            dialog.GetWidget()->close();
         } else {
-            Button(&dialog, "Cancel")->click();
+            dialog.ClickDlgButton(platform::ui::kIdDialogCancel);
         }
         QCoreApplication::processEvents();
         EXPECT_EQ(sink.Messages().size(), 1u) << c.answer << c.closeBox;
-        EXPECT_EQ(dialog.isVisible(), !c.closes) << c.answer << c.closeBox;
+        EXPECT_EQ(dialog.IsWindowVisible(), !c.closes) << c.answer << c.closeBox;
         if (c.closes) {
-            EXPECT_EQ(dialog.result(), QDialog::Rejected);
+            EXPECT_EQ(dialog.GetResult(), static_cast<int>(platform::ui::kIdDialogCancel));
         }
         EXPECT_FALSE(Exists("Program Files/TRALVEX")) << c.answer << c.closeBox;
         std::u16string text;
@@ -171,16 +155,76 @@ TEST_F(InstallerDialogTest, CancelBeforeSetupChangesNothing) {
     }
 }
 
+TEST_F(InstallerDialogTest, TicksMoveTheRequiredFiguresAndTheFolderFollowsTheSelection) {
+    SourceFile("PTRALVEX", std::string(3 * 1024, 'p'));
+    SourceFile("GENDICT.ER", std::string(5 * 1024, 'd'));
+    InstallerDialog dialog(program);
+    ASSERT_TRUE(dialog.Initialise());
+    platform::ui::CTreeCtrl *tree = dialog.Tree();
+    platform::ui::CEdit *folder = dialog.FolderEdit();
+    EXPECT_EQ(dialog.GetDlgItemText(kIdMainRequired), u" 0 K");
+
+    ASSERT_TRUE(tree->ClickCheckBox(dialog.ItemOf(0)));
+    EXPECT_EQ(dialog.GetDlgItemText(kIdMainRequired), u" 3 K");
+    ASSERT_TRUE(tree->ClickCheckBox(dialog.ItemOf(1)));
+    EXPECT_EQ(dialog.GetDlgItemText(kIdMainRequired), u" 8 K");
+    ASSERT_TRUE(tree->ClickCheckBox(dialog.ItemOf(0)));
+    EXPECT_EQ(dialog.GetDlgItemText(kIdMainRequired), u" 5 K");
+    EXPECT_EQ(dialog.GetDlgItemText(kIdCardRequired), u"0 K");
+
+    // A folder on the storage card counts there.
+    ASSERT_TRUE(tree->SelectItem(dialog.ItemOf(2)));
+    EXPECT_EQ(folder->GetWindowText(), u"\\Program Files\\TRALVEX\\RE");
+    EXPECT_FALSE(folder->IsReadOnly());
+    folder->TypeText(u"\\Storage Card\\TRALVEX\\RE");
+    EXPECT_EQ(dialog.Features()[2].folder, u"\\Storage Card\\TRALVEX\\RE");
+    // The extra dictionaries follow their modules, and their folder cannot be typed.
+    ASSERT_TRUE(tree->SelectItem(dialog.ItemOf(4)));
+    EXPECT_EQ(folder->GetWindowText(), u"\\Storage Card\\TRALVEX\\RE");
+    EXPECT_TRUE(folder->IsReadOnly());
+    // The folder takes at most 50 characters.
+    ASSERT_TRUE(tree->SelectItem(dialog.ItemOf(0)));
+    folder->TypeText(u"\\" + std::u16string(60, u'x'));
+    EXPECT_EQ(dialog.Features()[0].folder.size(), 50u);
+}
+
+TEST_F(InstallerDialogTest, SplashShowsAtTheStartAndAboutOpensTheAboutBox) {
+    InstallerDialog dialog(program);
+    ASSERT_TRUE(dialog.Initialise());
+    // The splash is the one frameless pop-up; it goes after a second.
+    const auto splashes = [] {
+        int count = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            count += widget->isVisible() && widget->windowFlags().testFlag(Qt::SplashScreen);
+        }
+        return count;
+    };
+    EXPECT_EQ(splashes(), 1);
+    EXPECT_TRUE(WaitFor([&] { return splashes() == 0; }, 5000));
+
+    std::u16string seen;
+    QTimer::singleShot(0, [&] {
+        platform::ui::CDialog *about = dialog.AboutBox();
+        ASSERT_NE(about, nullptr);
+        seen = about->GetWindowText();
+        about->ClickDlgButton(platform::ui::kIdDialogOk);
+    });
+    dialog.ClickDlgButton(kIdAbout);
+    EXPECT_EQ(seen, u"About Setup");
+    EXPECT_EQ(dialog.AboutBox(), nullptr);
+    EXPECT_TRUE(sink.Messages().empty());
+}
+
 TEST_F(InstallerDialogTest, TheTitledWindowIsFoundAndShownByTitle) {
     const std::u16string title(kInstallerTitle);
-    InstallerWindow window(program);
+    InstallerDialog dialog(program);
     EXPECT_FALSE(platform::ui::FindWindow(title).has_value());
-    ASSERT_TRUE(window.Initialise());
+    ASSERT_TRUE(dialog.Initialise());
     const auto found = platform::ui::FindWindow(title);
     ASSERT_TRUE(found.has_value());
-    EXPECT_FALSE(window.Dialog().isVisible());
+    EXPECT_FALSE(dialog.IsWindowVisible());
     EXPECT_TRUE(platform::ui::ShowWindow(*found, platform::ui::kSwShowNormal));
-    EXPECT_TRUE(WaitFor([&] { return window.Dialog().isVisible(); }));
+    EXPECT_TRUE(WaitFor([&] { return dialog.IsWindowVisible(); }));
 }
 
 pid_t Start(const std::filesystem::path &program) {

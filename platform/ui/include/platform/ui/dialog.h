@@ -6,8 +6,10 @@
 
 #include "platform/export.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/wnd.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,14 +33,17 @@ enum class ControlKind {
     ComboBox,
     SortedComboBox,
     Edit,
-    Icon
+    Icon,
+    TreeView,
+    ProgressBar
 };
 
 struct DialogControl {
     ControlKind kind = ControlKind::Static;
     unsigned id = 0; // 0 for controls nobody addresses
     std::u16string text;
-    Rect rect; // left, top, right, bottom in dialog units
+    Rect rect;               // left, top, right, bottom in dialog units
+    std::uint32_t style = 0; // kEsReadOnly for an edit box, kTvsCheckBoxes for a tree view
 };
 
 struct DialogTemplate {
@@ -60,6 +65,11 @@ public:
     int DoModal(CWnd *parent = nullptr);
     // Creates the dialog without running it; it stays hidden until shown.
     bool Create(CWnd *parent = nullptr);
+    // Runs a dialog made by Create modally; returns the code given to EndDialog, -1 when the
+    // dialog does not exist.
+    int RunModal();
+    // The code the dialog last ended with (kIdDialogCancel before it ends).
+    int GetResult() const { return result_; }
     void EndDialog(int result);
 
     virtual bool OnInitDialog() { return true; }
@@ -70,6 +80,9 @@ public:
     // there is none.
     CWnd *GetDlgItem(unsigned id) const;
     CComboBox *GetComboBox(unsigned id) const;
+    CEdit *GetEdit(unsigned id) const;
+    CTreeCtrl *GetTreeCtrl(unsigned id) const;
+    CProgressCtrl *GetProgressCtrl(unsigned id) const;
     void CheckDlgButton(unsigned id, int check);
     int IsDlgButtonChecked(unsigned id) const;
     // Checks the button id and clears the others of first..last.

@@ -31,4 +31,9 @@ TV_EXPORT CIcon LoadIcon(unsigned id, int cx, int cy);
 // Icon id at its own size, for a window's icon; a null icon when the id has none.
 TV_EXPORT QIcon LoadResourceIcon(unsigned id);
 
+// Bitmaps of a program's resources (a splash picture, an image strip), in the same form.
+TV_EXPORT void SetResourceBitmap(unsigned id, const char *const *xpmRows);
+// Bitmap id at its own size; a null image when the id has none or it cannot be read.
+TV_EXPORT QImage LoadResourceBitmap(unsigned id);
+
 } // namespace platform::ui

@@ -6,6 +6,7 @@
 
 #include "platform/export.h"
 #include "platform/ui/cmd_target.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/types.h"
 
 #include <QPointer>
@@ -99,6 +100,11 @@ public:
     bool IsWindowVisible() const;
     void DestroyWindow();
 
+    // The window's system menu, to which a program may add entries. Windows of the desktop
+    // here get theirs from the window manager, which a program cannot extend: the menu is
+    // null.
+    CMenu GetSystemMenu(bool revert) const;
+
     // Gives the window icon resource iconId drawn at size x size pixels (16 for the small
     // icon of the title bar and task bar); false when there is no such icon.
     bool SetIcon(unsigned iconId, int size);
@@ -117,10 +123,11 @@ public:
     // so that tests need not wait; false when the timer does not run.
     bool FireTimer(unsigned id);
 
-    // Sends a message synchronously through WindowProc.
+    // Sends a message synchronously through WindowProc. From another thread it runs on the
+    // window's thread while the caller waits.
     LResult SendMessage(unsigned message, WParam wParam = 0, LParam lParam = 0);
-    // Queues a message; the thread's loop delivers it through
-    // PreTranslateMessage and WindowProc.
+    // Queues a message; the loop of the window's thread delivers it through
+    // PreTranslateMessage and WindowProc. Any thread may post.
     bool PostMessage(unsigned message, WParam wParam = 0, LParam lParam = 0);
 
     using MessageHandler = std::function<LResult(WParam, LParam)>;
