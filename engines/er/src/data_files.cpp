@@ -1,6 +1,6 @@
 #include "data_files.h"
 
-#include "ersupport/data_file.h"
+#include "ersupport/table_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,55 +14,16 @@ namespace {
 constexpr char kPrefixStem[] = "PREFIX.";
 constexpr char kGrammarStem[] = "GRAMMAR.";
 constexpr char kFlexStem[] = "FLEX.";
-constexpr int kFlexVerbCountValue = 5;
-constexpr int kFlexAdjectiveLastValue = 17;
 
-// A data file opened for reading; closed when it goes out of scope.
-class TableFile {
-public:
-    explicit TableFile(const char *name) { file.OpenExisting(name, ersupport::kAccessRead); }
-
-    bool IsOpen() const { return file.IsOpen(); }
-    // True when exactly size bytes were read.
-    bool ReadExact(void *out, std::int32_t size) { return file.Read(out, size) == size; }
-
-private:
-    ersupport::CDataFile file;
-};
-
-std::int16_t ReadInt16(const unsigned char *p) {
-    return static_cast<std::int16_t>(p[0] | (p[1] << 8));
-}
-
-// A length byte and its characters become the characters and a NUL, inside a
-// field of fieldSize bytes; a length byte beyond the field is cut to it.
-void FieldToZeroTerminated(char *field, int fieldSize) {
-    const int n = std::min<int>(static_cast<unsigned char>(field[0]), fieldSize - 1);
-    std::memmove(field, field + 1, n);
-    field[n] = 0;
-}
+using ersupport::FieldToZeroTerminated;
+using ersupport::ReadInt16;
+using ersupport::TableFile;
 
 } // namespace
 
 EngineTables &Tables() {
     static EngineTables tables;
     return tables;
-}
-
-bool BuildDataFileName(const char *directory, const char *stem, const char *prefix,
-                       std::array<char, kFileNameCapacity + 1> &name) {
-    std::size_t n = 0;
-    for (const char *part : {directory, stem, prefix}) {
-        if (part == nullptr)
-            continue;
-        const std::size_t length = std::strlen(part);
-        if (n + length > kFileNameCapacity)
-            return false;
-        std::memcpy(name.data() + n, part, length);
-        n += length;
-    }
-    name[n] = 0;
-    return true;
 }
 
 namespace {
@@ -106,22 +67,7 @@ std::int32_t LoadGrammarTables(EngineTables &tables, const char *fileName) {
 } // namespace
 
 std::int32_t LoadFlexTables(EngineTables &tables, const char *fileName) {
-    TableFile file(fileName);
-    if (!file.IsOpen())
-        return kCannotOpen;
-    FlexTables &flex = tables.flex;
-    unsigned char header[kFlexHeaderValues * 2];
-    if (!file.ReadExact(header, sizeof header))
-        return kShortRead;
-    for (int i = 0; i < kFlexHeaderValues; ++i)
-        flex.header[i] = ReadInt16(header + 2 * i);
-    flex.verbEnd = static_cast<std::int16_t>(flex.header[kFlexAdjectiveLastValue] +
-                                             flex.header[kFlexVerbCountValue]);
-    if (!file.ReadExact(flex.agreement.data(), flex.agreement.size()))
-        return kShortRead;
-    if (!file.ReadExact(flex.secondTable.data(), flex.secondTable.size()))
-        return kShortRead;
-    return kLoaded;
+    return ersupport::LoadFlexTables(tables.flex, fileName);
 }
 
 void FreePrefixTable(EngineTables &tables) {

@@ -6,6 +6,8 @@
 
 #include "tralvex/engine_api.h"
 
+#include "ersupport/flex_tables.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -25,13 +27,13 @@ inline constexpr int kNounGroupNodes = 75;
 inline constexpr int kGrammarFileSize =
     kGrammarHeaderSize + (kVerbGroupNodes + kNounGroupNodes) * kGrammarNodeSize; // 2784
 
-inline constexpr int kFlexHeaderValues = 18;
-inline constexpr int kFlexAgreementSize = 600;
-inline constexpr int kFlexSecondTableSize = 128;
-inline constexpr int kFlexFileSize =
-    kFlexHeaderValues * 2 + kFlexAgreementSize + kFlexSecondTableSize; // 764
-
-inline constexpr int kFileNameCapacity = 255;
+using ersupport::BuildDataFileName;
+using ersupport::FlexTables;
+using ersupport::kFileNameCapacity;
+using ersupport::kFlexAgreementSize;
+using ersupport::kFlexFileSize;
+using ersupport::kFlexHeaderValues;
+using ersupport::kFlexSecondTableSize;
 
 // Loader results, as MainInit hands them on.
 inline constexpr std::int32_t kLoaded = kStatusLoaded;
@@ -58,18 +60,6 @@ struct GrammarNode {
     std::uint8_t returnFlag;
 };
 
-struct FlexTables {
-    std::array<std::int16_t, kFlexHeaderValues> header{};
-    std::array<unsigned char, kFlexAgreementSize> agreement{};
-    std::array<unsigned char, kFlexSecondTableSize> secondTable{};
-    std::int16_t verbEnd = 0; // h17 + h5, exclusive
-
-    std::int16_t NounBase() const { return header[15]; }
-    std::int16_t NounLast() const { return header[16]; }
-    std::int16_t AdjectiveLast() const { return header[17]; }
-    std::int16_t VerbCount() const { return header[5]; }
-};
-
 struct EngineTables {
     std::unique_ptr<PrefixTable> prefixes;
     std::array<GrammarNode, kVerbGroupNodes> verbGroup{};
@@ -86,9 +76,5 @@ std::int32_t LoadDataFiles(EngineTables &tables, const char *directory, const ch
 void FreePrefixTable(EngineTables &tables);
 // Loads one "FLEX." file: the base header, the agreement and the second table.
 std::int32_t LoadFlexTables(EngineTables &tables, const char *fileName);
-
-// directory + stem + prefix; false when the name would pass 255 characters.
-bool BuildDataFileName(const char *directory, const char *stem, const char *prefix,
-                       std::array<char, kFileNameCapacity + 1> &name);
 
 } // namespace erxlat

@@ -18,25 +18,6 @@ static_assert(sizeof(kDefaultCode) == kCodeLength + 1);
 constexpr std::uint8_t kModeWord = 3;
 constexpr std::uint8_t kModeGapPhrase = 4;
 constexpr std::uint8_t kAnswerGapPhrase = 2;
-static_assert(kEntryWordLength == kDictEntryWordSize);
-static_assert(kPhraseWordLength == kDictPhraseTextSize);
-static_assert(kCodeLength == kDictCodeStringSize);
-static_assert(kItemPairs == kDictPairCount);
-static_assert(kItemTextLength == kDictTextSize);
-
-// Copies a length-prefixed text of at most capacity characters.
-void UnpackText(std::uint8_t length, const std::uint8_t *text, int capacity, char *out) {
-    const int n = std::min<int>(length, capacity);
-    std::memcpy(out, text, n);
-    out[n] = 0;
-}
-
-void UnpackPairs(const std::uint8_t *raw, std::int16_t *paradigms, std::int16_t *forms) {
-    for (int k = 0; k < kItemPairs; ++k) {
-        paradigms[k] = static_cast<std::int16_t>(vocab32::PairParadigm(raw, k));
-        forms[k] = static_cast<std::int16_t>(vocab32::PairForm(raw, k));
-    }
-}
 
 // The records as the library expects them before a lookup: the length bytes
 // hold the capacities.
@@ -63,28 +44,10 @@ int FirstWordLength(const char *text) {
     return n;
 }
 
-void UnpackDictEntry(const DictEntry &raw, UnpackedEntry &entry) {
-    UnpackText(raw.wordLength, raw.word, kEntryWordLength, entry.word);
-    // The engine keeps its own word in the bytes the library leaves unwritten.
-    entry.extra = static_cast<std::int16_t>(vocab32::RecordU16(raw.reserved + 1));
-    std::memcpy(entry.code, raw.codeString, kCodeLength);
-    entry.code[kCodeLength] = 0;
-    UnpackPairs(raw.pairs, entry.paradigms, entry.forms);
-    UnpackText(raw.textLength, raw.text, kItemTextLength, entry.text);
-}
-
-void UnpackDictPhraseEntry(const DictPhraseEntry &raw, UnpackedPhraseEntry &phrase) {
-    UnpackText(raw.phraseLength, raw.phrase, kPhraseWordLength, phrase.phrase);
-    phrase.fullLength = vocab32::PhraseFullLength(raw);
-    phrase.reserved[0] = raw.reserved[0];
-    phrase.reserved[1] = raw.reserved[1];
-    std::memcpy(phrase.code, raw.codeString, kCodeLength);
-    phrase.code[kCodeLength] = 0;
-    UnpackPairs(raw.pairs, phrase.paradigms, phrase.forms);
-    UnpackText(raw.textLength, raw.text, kItemTextLength, phrase.text);
-}
-
 } // namespace
+
+using ersupport::UnpackDictEntry;
+using ersupport::UnpackDictPhraseEntry;
 
 void LookupWord(TranslationContext &context, const char *text, UnpackedEntry &entry,
                 UnpackedPhraseEntry &phrase, std::int16_t &phraseLength, std::int16_t &found,

@@ -5,6 +5,8 @@
 
 #include "translation_context.h"
 
+#include "ersupport/word_records.h"
+
 namespace erxlat {
 
 // Tokenises the sentence buffer into word nodes of the context's word list.
@@ -15,7 +17,7 @@ void ResolveHomographs(TranslationContext &context);
 
 // Copies the nodes into items 1.. (at most 249) and marks the item after the
 // last one with class byte 0; count becomes the list's count.
-void FillSentenceItems(ersupport::WordList &wordList, std::int16_t &count);
+using ersupport::FillSentenceItems;
 
 // 1 when the English word is known to the engine (the body of IsInDict).
 int IsWordKnown(TranslationContext &context, const char *word);

@@ -24,10 +24,6 @@ constexpr char kClosingPunctuation[] = "!),:;?]}";
 constexpr char kOpeningBrackets[] = "({[";
 constexpr char kCapitalSkips[] = "' \"([{<";
 
-constexpr unsigned char kQuotePairs[] = {'\'', '\'', '"',  '"',  '*',  '*',  '+',  '+',  '(',  ')',
-                                         '[',  ']',  '{',  '}',  '<',  '>',  0xB4, 0xC4, 0xC3, 0xC4,
-                                         0xB2, 0xC2, 0xC1, 0xC2, 0xDB, 0xFB, 0xBB, 0xCB, 0};
-
 struct ClassDefault {
     char classLetter;
     std::int16_t form;
@@ -437,13 +433,6 @@ void AssembleItem(TranslationContext &context, int index) {
 }
 
 } // namespace
-
-int GetClosingQuote(unsigned char c) {
-    for (int i = 0; kQuotePairs[i] != 0; ++i)
-        if (kQuotePairs[i] == c)
-            return kQuotePairs[i + 1] != 0 ? kQuotePairs[i + 1] : '0';
-    return '0';
-}
 
 void ChooseInflections(TranslationContext &context) {
     const int count = std::clamp<int>(context.itemCount, 0, kItemCapacity - 1);

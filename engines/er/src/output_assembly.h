@@ -3,10 +3,11 @@
 
 #include "translation_context.h"
 
+#include "ersupport/quotes.h"
+
 namespace erxlat {
 
-// The partner of an opening quote or bracket; '0' when c has none.
-int GetClosingQuote(unsigned char c);
+using ersupport::GetClosingQuote;
 
 // Replaces every form code that cannot be formed by the word class's default.
 void ChooseInflections(TranslationContext &context);

@@ -15,8 +15,6 @@ namespace {
 
 using ersupport::HasCharClass;
 
-constexpr unsigned char kQuoteChars[] = {0xB2, 0xB4, 0xC1, 0xC2, 0xC3,
-                                         0xC4, 0xDB, 0xFB, 0xBB, 0xCB};
 constexpr unsigned char kApostropheByte = 0xC2;
 constexpr char kBrackets[] = "()<>[]{}";
 constexpr char kTokenPunctuation[] = ".,?!;:[]()+\"`'_=-{}<>*&%$#@\\/|";
@@ -81,13 +79,6 @@ bool IsOneCharText(const char *p, unsigned char c) {
 }
 
 } // namespace
-
-std::int16_t IsCp866QuoteChar(unsigned char c) {
-    for (unsigned char q : kQuoteChars)
-        if (q == c)
-            return 1;
-    return 0;
-}
 
 std::int16_t IsOpenCloseBracket(unsigned char c) {
     return InSet(c, kBrackets) ? 1 : 0;

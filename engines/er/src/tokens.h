@@ -5,9 +5,13 @@
 
 #include "translation_context.h"
 
+#include "ersupport/quotes.h"
+
 #include <cstdint>
 
 namespace erxlat {
+
+using ersupport::IsCp866QuoteChar;
 
 // A token's text holds at most this many characters; the next one starts a new token.
 inline constexpr int kMaxTokenChars = 39;
@@ -24,7 +28,6 @@ void ReplaceAmpersandToken(char *text, char &tokenClass, std::int16_t &length);
 void MarkPunctuationNode(TranslationContext &context, std::int16_t index, char *text,
                          std::int16_t &length);
 void MarkPseudoGraphicNode(TranslationContext &context);
-std::int16_t IsCp866QuoteChar(unsigned char c);
 std::int16_t IsOpenCloseBracket(unsigned char c);
 
 } // namespace erxlat

@@ -4,6 +4,7 @@
 #include "platform/oem_literal.h"
 #include "vocab_binding.h"
 
+#include "ersupport/flex_tables.h"
 #include "ersupport/strings.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@ namespace erxlat {
 
 namespace {
 
-constexpr int kEndingLength = kEndingSize - 1;
 constexpr std::int16_t kReflexiveFlag = 1000;
 
 // What one word form is generated from, handed down the steps: the stem,
@@ -259,19 +259,9 @@ int InflectVerb(TranslationContext &context, WordFormRequest &form) {
 
 } // namespace
 
-// The ending (at most 7 characters, NUL-terminated) of the form in the
-// paradigm: empty when either is not positive, "&" when the form does not exist.
 void InflectWordForHandle(char *out, std::int16_t paradigm, std::int16_t form,
                           std::intptr_t dictionaryHandle) {
-    out[0] = 0;
-    if (paradigm <= 0 || form <= 0 || Vocab().flex == nullptr)
-        return;
-    std::uint8_t buffer[kEndingOutputSize] = {};
-    buffer[0] = kEndingOutputSize - 1;
-    Vocab().flex(dictionaryHandle, buffer, paradigm, form);
-    const int length = std::min<int>(buffer[0], kEndingLength);
-    std::memcpy(out, buffer + 1, length);
-    out[length] = 0;
+    ersupport::InflectWord(out, kEndingSize, paradigm, form, Vocab().flex, dictionaryHandle);
 }
 
 void InflectWord(TranslationContext &context, char *out, std::int16_t paradigm, std::int16_t form) {

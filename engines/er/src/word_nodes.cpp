@@ -15,71 +15,8 @@ namespace erxlat {
 
 namespace {
 
-constexpr std::int16_t kEntryNodeCapacity = 16;
-constexpr std::int16_t kEntryNodeGrowth = 4;
 constexpr std::int16_t kRecordNodeCapacity = 1;
 constexpr std::int16_t kRecordNodeGrowth = 2;
-
-bool IsSeparator(char c) {
-    return c == '#' || c == '&';
-}
-
-// Parts past the tenth take the last pair, so that every part keeps a
-// paradigm and a form code.
-void PairOf(const UnpackedEntry &entry, int k, std::int16_t &paradigm, std::int16_t &form) {
-    const int index = std::min(k, kItemPairs - 1);
-    paradigm = entry.paradigms[index];
-    form = entry.forms[index];
-}
-
-void SplitReadings(ersupport::WordNodeBase &node, const UnpackedEntry &entry) {
-    const int n = static_cast<int>(std::strlen(entry.text));
-    if (n == 0)
-        return;
-    char part[kItemTextLength + 1];
-    int partLength = 0;
-    int k = 0;
-    auto *open = new (std::nothrow) ersupport::WordReading(1, 1);
-    if (open == nullptr)
-        return;
-    for (int j = 0; j < n; ++j) {
-        const char c = entry.text[j];
-        const bool last = j == n - 1;
-        if (!IsSeparator(c) && !last) {
-            if (partLength < kItemTextLength)
-                part[partLength++] = c;
-            continue;
-        }
-        if (!IsSeparator(c) && partLength < kItemTextLength)
-            part[partLength++] = c;
-        part[partLength] = 0;
-        std::int16_t paradigm = 0;
-        std::int16_t form = 0;
-        PairOf(entry, k, paradigm, form);
-        open->AppendVariant(ersupport::MakeReadingVariant(part, paradigm, form));
-        partLength = 0;
-        ++k;
-        if (c == '#' || last) {
-            node.AppendReading(open);
-            open = nullptr;
-            if (!last) {
-                open = new (std::nothrow) ersupport::WordReading(1, 1);
-                if (open == nullptr)
-                    return;
-            }
-        }
-    }
-    delete open;
-}
-
-void FillBase(ersupport::WordNodeBase &node, UnpackedEntry &entry) {
-    ersupport::TrimTrailingBlanks(entry.word);
-    node.englishForm.fill(0);
-    ersupport::CopyString(entry.word, node.englishForm.data(), ersupport::kWordTextLength);
-    std::memcpy(node.codeString.data(), entry.code, kCodeLength);
-    ersupport::TrimTrailingBlanks(entry.text);
-    SplitReadings(node, entry);
-}
 
 void MarkCompoundWord(UnpackedEntry &entry, char caseMark) {
     entry.code[kCodeCaseMark] = caseMark;
@@ -117,31 +54,15 @@ std::unique_ptr<ersupport::WordNode> MakeNode(TranslationContext &context, Unpac
     return node;
 }
 
-} // namespace
-
-void FromDictEntry(ersupport::WordNodeBase &node, UnpackedEntry &entry) {
-    node.ClearReadings(kEntryNodeCapacity, kEntryNodeGrowth);
-    FillBase(node, entry);
-}
-
-namespace {
-
 // A new node (capacity 1, growth 2) filled the same way; null without memory.
 ersupport::WordNodeBase *FromEntryRecord(UnpackedEntry &entry) {
     auto *node = new (std::nothrow) ersupport::WordNodeBase(kRecordNodeCapacity, kRecordNodeGrowth);
     if (node != nullptr)
-        FillBase(*node, entry);
+        ersupport::FillNodeFromEntry(*node, entry);
     return node;
 }
 
 } // namespace
-
-void FromDictEntry(ersupport::WordNode &node, UnpackedEntry &entry, std::int16_t endPosition,
-                   char tokenClass) {
-    FromDictEntry(static_cast<ersupport::WordNodeBase &>(node), entry);
-    node.endPosition = endPosition;
-    node.tokenClass = ersupport::FoldTokenClass(tokenClass);
-}
 
 void AddWordNodeAt(TranslationContext &context, UnpackedEntry entry, std::int16_t number,
                    std::int16_t endPosition) {
@@ -199,103 +120,6 @@ void InflectAllVariants(TranslationContext &context, std::int16_t number) {
             variant->form = 0;
         }
     }
-}
-
-namespace {
-
-void BuildReadingText(const ersupport::WordReading &reading, char *out) {
-    out[0] = 0;
-    for (int v = 0; v < reading.GetCount(); ++v) {
-        const ersupport::ReadingVariant *variant = reading.Variant(v);
-        if (variant == nullptr)
-            continue;
-        ersupport::ConcatStrings(out, variant->text.data(), out, kItemTextLength);
-        ersupport::ConcatStrings(out, "&", out, kItemTextLength);
-    }
-    const std::size_t length = std::strlen(out);
-    if (length > 0)
-        out[length - 1] = '#';
-}
-
-} // namespace
-
-void JoinReadingTexts(const ersupport::WordNodeBase &node, char *out) {
-    out[0] = 0;
-    int total = 0;
-    for (int r = 0; r < node.GetCount(); ++r) {
-        const ersupport::WordReading *reading = node.Reading(r);
-        if (reading == nullptr)
-            continue;
-        total += reading->GetCount();
-        if (total > kItemPairs)
-            break;
-        char text[kItemTextLength + 1];
-        BuildReadingText(*reading, text);
-        ersupport::ConcatStrings(out, text, out, kItemTextLength);
-    }
-}
-
-namespace {
-
-template <typename Record> void WritePairs(const ersupport::WordNodeBase &node, Record &record) {
-    int k = 0;
-    for (int r = 0; r < node.GetCount() && k < kItemPairs; ++r) {
-        const ersupport::WordReading *reading = node.Reading(r);
-        for (int v = 0; reading != nullptr && v < reading->GetCount() && k < kItemPairs; ++v) {
-            const ersupport::ReadingVariant *variant = reading->Variant(v);
-            record.paradigms[k] = variant != nullptr ? variant->paradigm : 0;
-            record.forms[k] = variant != nullptr ? variant->form : 0;
-            ++k;
-        }
-    }
-}
-
-} // namespace
-
-void WordNodeToDictEntry(const ersupport::WordNodeBase &node, UnpackedEntry &entry) {
-    std::fill(std::begin(entry.paradigms), std::end(entry.paradigms), 0);
-    std::fill(std::begin(entry.forms), std::end(entry.forms), 0);
-    JoinReadingTexts(node, entry.text);
-    ersupport::CopyString(node.englishForm.data(), entry.word, kEntryWordLength);
-    std::memcpy(entry.code, node.codeString.data(), kCodeLength);
-    entry.code[kCodeLength] = 0;
-    WritePairs(node, entry);
-}
-
-void WordNodeToPhraseEntry(const ersupport::WordNodeBase &node, UnpackedPhraseEntry &phrase) {
-    std::fill(std::begin(phrase.paradigms), std::end(phrase.paradigms), 0);
-    std::fill(std::begin(phrase.forms), std::end(phrase.forms), 0);
-    JoinReadingTexts(node, phrase.text);
-    ersupport::CopyString(node.englishForm.data(), phrase.phrase, kPhraseWordLength);
-    phrase.fullLength = static_cast<std::int16_t>(std::strlen(node.englishForm.data()));
-    std::memcpy(phrase.code, node.codeString.data(), kCodeLength);
-    phrase.code[kCodeLength] = 0;
-    WritePairs(node, phrase);
-}
-
-void FillSentenceItems(ersupport::WordList &wordList, std::int16_t &count) {
-    SentenceItem *items = wordList.sentenceItems;
-    const int words = wordList.GetCount();
-    count = static_cast<std::int16_t>(words);
-    if (items == nullptr)
-        return;
-    int i = 1;
-    for (; i <= words && i <= kMaxItems; ++i) {
-        SentenceItem &item = items[i];
-        item = SentenceItem{};
-        const ersupport::WordNode *node = wordList.Node(i);
-        if (node == nullptr)
-            continue;
-        UnpackedEntry entry{};
-        WordNodeToDictEntry(*node, entry);
-        ersupport::CopyCodeChars(entry.code, item.code, kCodeLength);
-        item.codeEnd = 0;
-        ersupport::CopyString(entry.text, item.text, kItemTextLength);
-        std::memcpy(item.paradigms, entry.paradigms, sizeof item.paradigms);
-        std::memcpy(item.forms, entry.forms, sizeof item.forms);
-        item.position = node->endPosition;
-    }
-    items[std::min(i, kItemCapacity - 1)].code[kCodeClass] = 0;
 }
 
 ersupport::WordList *ItemsToWordList(TranslationContext &context, std::int16_t count) {

@@ -1,10 +1,9 @@
 #include "english_output.h"
 
-#include "output_assembly.h"
 #include "re_tables.h"
-#include "tokens.h"
-#include "word_forms.h"
 
+#include "ersupport/flex_tables.h"
+#include "ersupport/quotes.h"
 #include "ersupport/readings.h"
 #include "ersupport/strings.h"
 
@@ -49,7 +48,7 @@ bool IsSentenceEnd(unsigned char c) {
 }
 
 bool IsQuoteOrOpening(unsigned char c) {
-    return erxlat::IsCp866QuoteChar(c) != 0 || InSet(c, kOpeningMarks);
+    return ersupport::IsCp866QuoteChar(c) != 0 || InSet(c, kOpeningMarks);
 }
 
 bool IsLatinSmall(unsigned char c) {
@@ -282,7 +281,7 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
             closing = '0';
             for (unsigned char opening : kOpeningQuotes)
                 if (part.wordForm.find(static_cast<char>(opening)) != std::string::npos) {
-                    closing = erxlat::GetClosingQuote(opening);
+                    closing = ersupport::GetClosingQuote(opening);
                     break;
                 }
         }
@@ -290,7 +289,7 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
                           j + 1 == static_cast<std::size_t>(kMaxParts) || j + 1 == parts.size();
         if (last && closing >= 0) {
             if (closing == '0') {
-                const int partner = erxlat::GetClosingQuote(quote);
+                const int partner = ersupport::GetClosingQuote(quote);
                 const char closeChar = partner == '0' ? '"' : static_cast<char>(partner);
                 std::string &firstForm = parts[0].wordForm;
                 firstForm.insert(firstForm.begin(), static_cast<char>(quote));
@@ -398,7 +397,7 @@ void GenerateWordForm(TranslationContext &context, const char *stem, std::int16_
     ersupport::CopyString(stem, result, kTextLength);
     if (form > kReflexiveFlag)
         form = static_cast<std::int16_t>(form - kReflexiveFlag);
-    const erxlat::FlexTables &flex = Tables().flex;
+    const ersupport::FlexTables &flex = Tables().flex;
     const std::int16_t nounLow = flex.header[15];
     const std::int16_t adjectiveLow = flex.header[16];
     const std::int16_t verbLow = flex.header[17];
@@ -412,7 +411,8 @@ void GenerateWordForm(TranslationContext &context, const char *stem, std::int16_
         inflect = form <= flex.header[11];
     if (inflect) {
         char ending[kTextLength + 1] = {};
-        erxlat::InflectWordForHandle(ending, paradigm, form, context.dictionaryHandle);
+        ersupport::InflectWord(ending, sizeof ending, paradigm, form, &::DFLEX,
+                               context.dictionaryHandle);
         if (std::strcmp(ending, "&") != 0)
             ersupport::ConcatStrings(result, ending, result, kTextLength);
     }

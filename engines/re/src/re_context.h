@@ -3,10 +3,10 @@
 // MainInit) and owns one synthesis context of REGENMOD for its whole life.
 #pragma once
 
-#include "chunk_state.h"
-#include "dict_entry.h"
 #include "rexlat32/rexlat32.h"
 
+#include "ersupport/chunk_state.h"
+#include "ersupport/dict_entry.h"
 #include "ersupport/position_map.h"
 #include "ersupport/sentence_item.h"
 #include "ersupport/word_list.h"
@@ -47,7 +47,7 @@ struct TranslationContext {
     erxlat::PositionMap positions{erxlat::kMapChars, erxlat::kMapSpans, erxlat::kMapPairs};
     // The chunk's text, what is carried to the next chunk, its blanks and
     // end flag (the cutter shared with the English-Russian engine).
-    erxlat::ChunkState chunk;
+    ersupport::ChunkState chunk;
     std::int16_t wordIndex = 0;
     std::unique_ptr<erxlat::SentenceItemArray> items;
     std::unique_ptr<ersupport::WordList> words;
@@ -66,8 +66,8 @@ struct TranslationContext {
     std::int16_t lookupFound = 0;
     char caseMark = ' ';
     char tokenClass = ' ';
-    erxlat::UnpackedEntry wordEntry{};
-    erxlat::UnpackedPhraseEntry phraseEntry{};
+    ersupport::UnpackedEntry wordEntry{};
+    ersupport::UnpackedPhraseEntry phraseEntry{};
     std::int16_t pendingArticleWord = 0;
     std::int16_t agreeListLength = 0;
     std::int16_t agreeGroupLength = 0;

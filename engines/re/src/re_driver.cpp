@@ -5,9 +5,9 @@
 #include "re_stages.h"
 #include "synthesis_binding.h"
 
-#include "chunk_cutter.h"
-#include "host_callbacks.h"
-#include "word_nodes.h"
+#include "ersupport/chunk_cutter.h"
+#include "ersupport/host_protocol.h"
+#include "ersupport/word_records.h"
 
 #include <algorithm>
 #include <new>
@@ -28,7 +28,7 @@ void RunWordStages(TranslationContext &context) {
     erxlat::MapWordsToSource(context.positions, *context.words);
     AnalyzeAndTransfer(context);
     std::int16_t filled = 0;
-    erxlat::FillSentenceItems(*context.words, filled);
+    ersupport::FillSentenceItems(*context.words, filled);
     context.wordIndex = std::clamp<std::int16_t>(context.wordIndex, 0, kMaxChunkItems);
     erxlat::StoreItemHandles(context.positions, *context.words, context.Items(), context.wordIndex);
     context.words.reset();
@@ -52,14 +52,14 @@ void RunTranslation(TranslationContext &context, TranslateRequest *request, Host
     do {
         context.positions.ResetSentence();
         context.chunk.endOfTextFlag = 0;
-        erxlat::NextSentence(context.chunk, context.positions, text, length);
+        ersupport::NextSentence(context.chunk, context.positions, text, length);
         RunWordStages(context);
         const SynthesisModule &synthesis = Synthesis();
         if (synthesis.pass != nullptr && context.synthesisContext != nullptr)
             synthesis.pass(context.synthesisContext, &context.wordIndex, context.items->data());
         AssembleOutput(context);
-        erxlat::SendAlignment(context.positions, context.hostCallback, context.hostRequest,
-                              outputOffset);
+        ersupport::SendAlignment(context.positions, context.hostCallback, context.hostRequest,
+                                 outputOffset);
         outputOffset += context.output.length;
         SendOutputText(context, context.output.text.get(), context.output.length);
         context.output.text.reset();

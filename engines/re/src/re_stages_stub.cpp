@@ -3,10 +3,9 @@
 // stands for itself, and no word is known to the query.
 #include "re_stages.h"
 
-#include "chunk_cutter.h"
-#include "word_nodes.h"
-
+#include "ersupport/chunk_cutter.h"
 #include "ersupport/strings.h"
+#include "ersupport/word_records.h"
 
 #include <cstring>
 #include <memory>
@@ -22,9 +21,9 @@ constexpr char kTokenWord = 'W';
 constexpr char kMarks[] = ".,;:!?";
 
 // The fixed-text entry of a token: the text for itself, paradigm 32000.
-erxlat::UnpackedEntry FixedTextEntry(const char *token) {
-    erxlat::UnpackedEntry entry{};
-    ersupport::CopyString(token, entry.word, erxlat::kEntryWordLength);
+ersupport::UnpackedEntry FixedTextEntry(const char *token) {
+    ersupport::UnpackedEntry entry{};
+    ersupport::CopyString(token, entry.word, ersupport::kEntryWordLength);
     std::memcpy(entry.code, kFixedTextCode, erxlat::kCodeLength);
     entry.code[kClassCopyPos] = '0';
     entry.code[erxlat::kCodeLength] = 0;
@@ -47,7 +46,7 @@ void AnalyzeWords(TranslationContext &context) {
             break;
         if (context.wordIndex == kMaxChunkItems) {
             // The item array is full: the rest goes to the next chunk.
-            erxlat::CarryUntakenText(
+            ersupport::CarryUntakenText(
                 context.chunk, context.positions, context.SentenceText(),
                 context.hostRequest != nullptr ? context.hostRequest->length : 0, pos);
             break;
@@ -58,7 +57,7 @@ void AnalyzeWords(TranslationContext &context) {
         char token[kTokenTextSize] = {};
         const int n = std::min(pos - start, kTokenTextSize - 1);
         std::memcpy(token, text + start, n);
-        erxlat::UnpackedEntry entry = FixedTextEntry(token);
+        ersupport::UnpackedEntry entry = FixedTextEntry(token);
         // A mark of its own keeps its character as its class, so that the
         // output sets it against the word before.
         if (n == 1 && std::strchr(kMarks, token[0]) != nullptr)
@@ -66,7 +65,7 @@ void AnalyzeWords(TranslationContext &context) {
         std::unique_ptr<ersupport::WordNode> node(new (std::nothrow) ersupport::WordNode);
         if (!node)
             return;
-        erxlat::FromDictEntry(*node, entry, static_cast<std::int16_t>(pos), kTokenWord);
+        ersupport::FromDictEntry(*node, entry, static_cast<std::int16_t>(pos), kTokenWord);
         ersupport::CopyString(token, node->tokenText.data(), ersupport::kWordTextLength);
         if (context.words->InsertItem(context.words->GetCount() + 1, node.get()) == 0)
             return;

@@ -1,6 +1,8 @@
 #include "re_tables.h"
 
-#include "ersupport/data_file.h"
+#include "ersupport/table_file.h"
+
+#include "tralvex/engine_api.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,44 +13,30 @@ namespace rexlat {
 
 namespace {
 
-// A data file opened for reading; closed when it goes out of scope.
-class TableFile {
-public:
-    explicit TableFile(const char *name) { file.OpenExisting(name, ersupport::kAccessRead); }
-    bool IsOpen() const { return file.IsOpen(); }
-    bool ReadExact(void *out, std::int32_t size) { return file.Read(out, size) == size; }
-
-private:
-    ersupport::CDataFile file;
-};
-
-std::int16_t ReadInt16(const unsigned char *p) {
-    return static_cast<std::int16_t>(p[0] | (p[1] << 8));
-}
+using ersupport::ReadInt16;
+using ersupport::TableFile;
 
 // A length byte and its characters become the characters and a NUL within
 // the 8-byte half; a length beyond the half is cut to it.
 void HalfToZeroTerminated(char *half) {
-    const int n = std::min<int>(static_cast<unsigned char>(half[0]), kPrefixHalfSize - 1);
-    std::memmove(half, half + 1, n);
-    half[n] = 0;
+    ersupport::FieldToZeroTerminated(half, kPrefixHalfSize);
 }
 
 std::int32_t LoadNetwork(std::span<NetworkNode> nodes, const char *fileName) {
     TableFile file(fileName);
     if (!file.IsOpen())
-        return erxlat::kCannotOpen;
+        return kStatusCannotOpen;
     unsigned char header[kNetworkHeaderSize];
     if (!file.ReadExact(header, sizeof header))
-        return erxlat::kShortRead;
+        return kStatusShortFile;
     for (NetworkNode &node : nodes.subspan(1)) {
         unsigned char raw[kNetworkNodeSize];
         if (!file.ReadExact(raw, sizeof raw))
-            return erxlat::kShortRead;
+            return kStatusShortFile;
         // Position and action keep their low byte only.
         node = NetworkNode{ReadInt16(raw), ReadInt16(raw + 2), raw[4], raw[6], raw[8], raw[9]};
     }
-    return erxlat::kLoaded;
+    return kStatusLoaded;
 }
 
 } // namespace
@@ -61,23 +49,23 @@ EngineTables &Tables() {
 std::int32_t LoadPrefixTable(EngineTables &tables, const char *fileName) {
     tables.prefixes.reset(new (std::nothrow) PrefixTable);
     if (!tables.prefixes)
-        return erxlat::kNoMemory;
+        return kStatusNoMemory;
     TableFile file(fileName);
     if (!file.IsOpen())
-        return erxlat::kCannotOpen;
+        return kStatusCannotOpen;
     if (!file.ReadExact(tables.prefixes->data(), kPrefixFileSize))
-        return erxlat::kShortRead;
+        return kStatusShortFile;
     for (PrefixRecord &record : *tables.prefixes) {
         HalfToZeroTerminated(record.first);
         HalfToZeroTerminated(record.second);
     }
-    return erxlat::kLoaded;
+    return kStatusLoaded;
 }
 
 std::int32_t LoadEndingTree(EngineTables &tables, const char *fileName) {
     TableFile file(fileName);
     if (!file.IsOpen())
-        return erxlat::kCannotOpen;
+        return kStatusCannotOpen;
     for (int k = 1; k <= kTreeNodes; ++k) {
         unsigned char character = 0;
         unsigned char child[2] = {};
@@ -86,16 +74,16 @@ std::int32_t LoadEndingTree(EngineTables &tables, const char *fileName) {
         file.ReadExact(child, 2);
         // The record's last field decides whether the file came short.
         if (!file.ReadExact(sibling, 2))
-            return erxlat::kShortRead;
+            return kStatusShortFile;
         tables.endingTree[k] = EndingNode{character, ReadInt16(child), ReadInt16(sibling)};
     }
-    return erxlat::kLoaded;
+    return kStatusLoaded;
 }
 
 std::int32_t LoadRussianFlexTables(EngineTables &tables, const char *fileName) {
-    erxlat::EngineTables staged;
-    const std::int32_t status = erxlat::LoadFlexTables(staged, fileName);
-    tables.flex = staged.flex;
+    ersupport::FlexTables staged;
+    const std::int32_t status = ersupport::LoadFlexTables(staged, fileName);
+    tables.flex = staged;
     return status;
 }
 
@@ -120,13 +108,13 @@ std::int32_t LoadEngineFiles(EngineTables &tables, const char *directory, const 
     };
     for (const Step &step : kSteps) {
         std::array<char, kFileNameCapacity + 1> name;
-        if (!erxlat::BuildDataFileName(directory, step.stem, prefix, name))
-            return erxlat::kCannotOpen;
+        if (!ersupport::BuildDataFileName(directory, step.stem, prefix, name))
+            return kStatusCannotOpen;
         const std::int32_t status = step.load(tables, name.data());
-        if (status != erxlat::kLoaded)
+        if (status != kStatusLoaded)
             return status;
     }
-    return erxlat::kLoaded;
+    return kStatusLoaded;
 }
 
 } // namespace rexlat

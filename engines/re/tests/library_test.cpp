@@ -323,4 +323,64 @@ TEST_F(Engine, IsInDictCallsNoHost) {
     EXPECT_EQ(host.events.size(), before);
 }
 
+// Latin text of a Russian word (UTF-8 in the table, code page 866 at the
+// entry) through the exported Transliteration.
+std::string Latin(TransliterationProc transliteration, std::string_view word) {
+    std::string source(1, static_cast<char>(word.size()));
+    source += word;
+    const std::string before = source;
+    char output[256] = {};
+    const std::int32_t length = transliteration(source.data(), output);
+    // The caller's word is left as it was.
+    EXPECT_EQ(source, before);
+    EXPECT_EQ(static_cast<unsigned char>(output[0]), length);
+    return std::string(output + 1, static_cast<std::size_t>(length));
+}
+
+TEST_F(Engine, TransliterationWritesRussianWordsInLatinLetters) {
+    TransliterationProc transliteration = nullptr;
+    Bind(transliteration, "Transliteration");
+    char output[256] = {};
+    EXPECT_EQ(transliteration("\x01a", output), rexlat32::kResultRefused);
+    Ready();
+    struct Case {
+        std::string word;
+        const char *latin;
+    };
+    const Case cases[] = {
+        {std::string(platform::oem866("Щука").view()), "SHCHuka"},
+        {std::string(platform::oem866("объезд").view()), "obyezd"},
+        {std::string(platform::oem866("семья").view()), "syemya"},
+        {std::string(platform::oem866("Сергей").view()), "Syergey"},
+        {std::string(platform::oem866("СЕРГЕЙ").view()), "SYERGEY"},
+        {std::string(platform::oem866("Алексеев").view()), "Alyekseev"},
+        {std::string(platform::oem866("новое").view()), "novoe"},
+        {std::string(platform::oem866("НОВОЕ").view()), "NOVOE"},
+        {std::string(platform::oem866("Василий").view()), "Vasilii"},
+        {std::string(platform::oem866("Красный").view()), "Krasny"},
+        {std::string(platform::oem866("Иерусалим").view()), "ierusalim"},
+        {std::string(platform::oem866("Ёлка").view()), "YOlka"},
+        {std::string(platform::oem866("ТУ-154").view()), "TU-154"},
+        {std::string(platform::oem866("е").view()), "ye"}, // a pair's first letter at the end
+        {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Latin(transliteration, c.word), c.latin) << c.latin;
+}
+
+TEST_F(Engine, TransliterationIsCutAt255Characters) {
+    TransliterationProc transliteration = nullptr;
+    Bind(transliteration, "Transliteration");
+    Ready();
+    // 100 letters of four Latin letters each.
+    std::string word;
+    for (int k = 0; k < 100; ++k)
+        word += std::string(platform::oem866("щ").view());
+    std::string latin;
+    for (int k = 0; k < 64; ++k)
+        latin += "shch";
+    latin.resize(255);
+    EXPECT_EQ(Latin(transliteration, word), latin);
+}
+
 } // namespace

@@ -3,6 +3,10 @@
 #include "module_messages.h"
 
 #include "ersupport/data_file.h"
+#include "ersupport/flex_tables.h"
+#include "ersupport/table_file.h"
+
+#include "tralvex/engine_api.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,10 +23,6 @@ constexpr char kFlexStem[] = "FLEX.";
 constexpr char kExtension[] = "re";
 // The tag at the end of the caption of a grammar file that comes short.
 constexpr char kShortTag[] = "SHORTF";
-
-std::int16_t ReadInt16(const unsigned char *p) {
-    return static_cast<std::int16_t>(p[0] | (p[1] << 8));
-}
 
 std::string Caption(const char *tail) {
     return std::string(kModuleLabel) + tail;
@@ -77,10 +77,10 @@ int LoadClauseNetwork(const char *extension, ModuleTables &tables) {
     ClauseNetwork &network = tables.clauseNetwork;
     for (int k = 1; k <= kClauseNodes; ++k) {
         const unsigned char *record = block.get() + (k - 1) * kClauseNodeSize;
-        network.next[k] = ReadInt16(record);
-        network.subNetwork[k] = ReadInt16(record + 2);
-        network.position[k] = ReadInt16(record + 4);
-        network.action[k] = ReadInt16(record + 6);
+        network.next[k] = ersupport::ReadInt16(record);
+        network.subNetwork[k] = ersupport::ReadInt16(record + 2);
+        network.position[k] = ersupport::ReadInt16(record + 4);
+        network.action[k] = ersupport::ReadInt16(record + 6);
         network.expected[k] = record[8];
         network.returnFlag[k] = record[9];
     }
@@ -92,27 +92,16 @@ int LoadSynthesisFlexTables(const char *extension, const char *directory, Module
     bool fits = false;
     StartName(name, directory, kFlexStem, fits);
     fits = fits && Append(name, extension);
-    ersupport::CDataFile file;
-    if (!fits || file.OpenExisting(name.data(), ersupport::kAccessRead) == 0) {
-        ShowModuleBox(name.data(), "LOADILGK|No such file");
-        return 0;
-    }
     // Read into a staged copy, so that a short file leaves the tables as
     // they were rather than half overwritten.
     SynthesisFlexTables staged;
-    bool complete = file.Seek(kFlexBoundsOffset, ersupport::kSeekFromStart) == 0;
-    for (int k = 0; complete && k < kFlexBounds; ++k) {
-        unsigned char raw[2];
-        complete = file.Read(raw, 2) == 2;
-        staged.bounds[k] = ReadInt16(raw);
+    const std::int32_t status =
+        fits ? ersupport::LoadFlexTables(staged, name.data()) : kStatusCannotOpen;
+    if (status == kStatusCannotOpen) {
+        ShowModuleBox(name.data(), "LOADILGK|No such file");
+        return 0;
     }
-    for (int n = 1; complete && n <= kFlexCodes; ++n) {
-        complete = file.Read(staged.codes[n].data(), 2) == 2;
-        staged.codes[n][2] = 0;
-    }
-    complete = complete &&
-               file.Read(staged.secondTable.data(), kFlexSecondTableSize) == kFlexSecondTableSize;
-    if (!complete)
+    if (status != kStatusLoaded)
         return 0;
     tables.flex = staged;
     return 1;

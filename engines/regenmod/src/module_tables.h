@@ -3,6 +3,8 @@
 // They are shared by every context and kept until the module is unloaded.
 #pragma once
 
+#include "ersupport/flex_tables.h"
+
 #include <array>
 #include <cstdint>
 
@@ -12,11 +14,6 @@ inline constexpr int kClauseNodes = 106;
 inline constexpr int kClauseNodeSize = 10;
 inline constexpr int kClauseHeaderSize = 4;
 inline constexpr int kClauseFileSize = kClauseHeaderSize + kClauseNodes * kClauseNodeSize; // 1064
-inline constexpr int kFlexBoundsOffset = 12; // base values 6..17 follow
-inline constexpr int kFlexBounds = 12;
-inline constexpr int kFlexFirstBound = 6;
-inline constexpr int kFlexCodes = 300;
-inline constexpr int kFlexSecondTableSize = 128;
 // The scratch text buffer that holds a file name while loading.
 inline constexpr int kNameBufferSize = 256;
 
@@ -30,14 +27,10 @@ struct ClauseNetwork {
     std::array<unsigned char, kClauseNodes + 1> returnFlag{};
 };
 
-struct SynthesisFlexTables {
-    // Base values 6..17 of the file's eighteen; Bound(15) and the like name them.
-    std::array<std::int16_t, kFlexBounds> bounds{};
-    // Codes 1..300 in three-byte cells (two characters and a zero).
-    std::array<std::array<char, 3>, kFlexCodes + 1> codes{};
-    std::array<unsigned char, kFlexSecondTableSize> secondTable{};
-
-    std::int16_t Bound(int base) const { return bounds[base - kFlexFirstBound]; }
+// The inflection table as the Russian pair's loader reads it; the synthesis
+// uses base values 15, 16 and 17 as paradigm-number bounds.
+struct SynthesisFlexTables : ersupport::FlexTables {
+    std::int16_t Bound(int base) const { return header[base]; }
 };
 
 struct ModuleTables {

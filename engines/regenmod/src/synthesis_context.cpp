@@ -2,6 +2,8 @@
 
 #include "module_messages.h"
 
+#include "ersupport/flex_tables.h"
+
 #include "vocab32/vocab32.h"
 
 #include <algorithm>
@@ -64,13 +66,7 @@ void InflectWithDictionary(const std::intptr_t *dictionaryHandle, std::int16_t p
                            std::int16_t form, char *output) {
     if (paradigm <= 0 || form <= 0 || dictionaryHandle == nullptr || output == nullptr)
         return;
-    std::uint8_t buffer[kEndingBufferSize] = {};
-    buffer[0] = kEndingBufferSize - 1;
-    ::DFLEX(*dictionaryHandle, buffer, paradigm, form);
-    const int length = buffer[0];
-    std::memmove(buffer, buffer + 1, length);
-    buffer[length] = 0;
-    std::memcpy(output, buffer, length + 1);
+    ersupport::InflectWord(output, kEndingBufferSize, paradigm, form, &::DFLEX, *dictionaryHandle);
 }
 
 int ReportNullPointer(const void *pointer, const char *text) {

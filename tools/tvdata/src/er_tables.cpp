@@ -1,7 +1,6 @@
 #include "tvdata/er_tables.h"
 
-#include "tvdata/layout.h"
-#include "tvdata/read_back.h"
+#include "table_io.h"
 
 #include <algorithm>
 #include <string>
@@ -9,6 +8,9 @@
 namespace tvdata {
 
 namespace {
+
+using table::GetPrefixed;
+using table::PutPrefixed;
 
 constexpr int kPrefixEnglishField = kErPrefixEnglishLength + 1;
 constexpr int kPrefixRussianField = kErPrefixRussianLength + 1;
@@ -36,61 +38,10 @@ std::span<const ErGrammarNode> Network(const ErGrammarSource &source, int index)
     return source.nounGroup;
 }
 
-void PutPrefixed(std::vector<std::uint8_t> &out, const std::string &text, int field) {
-    PutU8(out, static_cast<std::uint8_t>(text.size()));
-    out.insert(out.end(), text.begin(), text.end());
-    out.insert(out.end(), field - 1 - text.size(), 0);
-}
-
-// The field's string, its length byte taken as far as the field reaches.
-std::string GetPrefixed(std::span<const std::uint8_t> bytes, std::size_t offset, int field) {
-    const std::size_t n = std::min<std::size_t>(bytes[offset], field - 1);
-    return std::string(reinterpret_cast<const char *>(bytes.data()) + offset + 1, n);
-}
-
-Status DecodeByte(const SourceLine &line, std::string_view word, Encoding encoding,
-                  std::uint8_t &value) {
-    std::string bytes;
-    if (Status s = DecodeValue(word, encoding, bytes); !s)
-        return LineError(line.number, s.message);
-    if (bytes.size() != 1)
-        return LineError(line.number, "\"" + std::string(word) + "\" is not one character");
-    value = static_cast<std::uint8_t>(bytes[0]);
-    return Status::Ok();
-}
-
 Status ParseNode(const SourceLine &line, Encoding encoding, ErGrammarSource &source, int network,
                  std::vector<bool> &seen) {
-    const std::vector<std::string> words = SplitWords(line.value);
-    if (words.size() != 7)
-        return LineError(line.number, "write \"" + line.keyword +
-                                          " NODE NEXT SUB POSITION ACTION EXPECTED RETURN\"");
-    const int nodes = kNetworks[network].nodes;
-    long long number = 0;
-    if (!ParseNumber(words[0], 1, nodes, number))
-        return LineError(line.number,
-                         "a " + line.keyword + " node is numbered 1 to " + std::to_string(nodes));
-    if (seen[number - 1])
-        return LineError(line.number, line.keyword + " node " + words[0] + " given twice");
-    seen[number - 1] = true;
-    ErGrammarNode &node = Network(source, network)[number - 1];
-    std::int16_t *fields[] = {&node.next, &node.subNetwork, &node.position, &node.action};
-    for (int k = 0; k < 4; ++k) {
-        long long value = 0;
-        if (!ParseNumber(words[1 + k], -32768, 32767, value))
-            return LineError(line.number, "\"" + words[1 + k] + "\" is not a 16-bit number");
-        *fields[k] = static_cast<std::int16_t>(value);
-    }
-    if (Status s = DecodeByte(line, words[5], encoding, node.expected); !s)
-        return s;
-    return DecodeByte(line, words[6], encoding, node.returnFlag);
-}
-
-Status BuildBytes(std::vector<std::uint8_t> &bytes, const BuildOptions &options,
-                  const std::filesystem::path &out) {
-    if (Status s = ApplyDamage(bytes, options.damage); !s)
-        return s;
-    return WriteFileBytes(out, bytes);
+    return table::ParseNodeLine(line, encoding, Network(source, network), seen,
+                                line.keyword + " node");
 }
 
 } // namespace
@@ -209,14 +160,8 @@ Status EncodeErGrammar(const ErGrammarSource &source, std::vector<std::uint8_t> 
     bytes.clear();
     PutU32(bytes, source.header);
     for (int n = 0; n < 2; ++n) {
-        for (const ErGrammarNode &node : Network(source, n)) {
-            PutU16(bytes, static_cast<std::uint16_t>(node.next));
-            PutU16(bytes, static_cast<std::uint16_t>(node.subNetwork));
-            PutU16(bytes, static_cast<std::uint16_t>(node.position));
-            PutU16(bytes, static_cast<std::uint16_t>(node.action));
-            PutU8(bytes, node.expected);
-            PutU8(bytes, node.returnFlag);
-        }
+        for (const ErGrammarNode &node : Network(source, n))
+            table::PutNode(bytes, node);
     }
     return Status::Ok();
 }
@@ -233,12 +178,7 @@ Status DecodeErGrammar(std::span<const std::uint8_t> bytes, ErGrammarSource &sou
         std::span<ErGrammarNode> network = Network(source, n);
         for (std::size_t i = 0; i < network.size(); ++i) {
             const std::size_t at = kNetworks[n].offset + i * kErGrammarNodeSize;
-            network[i] = ErGrammarNode{static_cast<std::int16_t>(GetU16(bytes, at)),
-                                       static_cast<std::int16_t>(GetU16(bytes, at + 2)),
-                                       static_cast<std::int16_t>(GetU16(bytes, at + 4)),
-                                       static_cast<std::int16_t>(GetU16(bytes, at + 6)),
-                                       bytes[at + 8],
-                                       bytes[at + 9]};
+            network[i] = table::GetNode<ErGrammarNode>(bytes, at);
         }
     }
     return Status::Ok();
@@ -253,14 +193,7 @@ std::string FormatErGrammarSource(const ErGrammarSource &source) {
             const ErGrammarNode &node = network[i];
             if (node == ErGrammarNode{})
                 continue;
-            text +=
-                std::string(kNetworks[n].name) + " " + std::to_string(i + 1) + " " +
-                std::to_string(node.next) + " " + std::to_string(node.subNetwork) + " " +
-                std::to_string(node.position) + " " + std::to_string(node.action) + " " +
-                EncodeValue(std::string(1, static_cast<char>(node.expected)), source.encoding) +
-                " " +
-                EncodeValue(std::string(1, static_cast<char>(node.returnFlag)), source.encoding) +
-                "\n";
+            text += table::FormatNodeLine(kNetworks[n].name, i + 1, node, source.encoding);
         }
     }
     return text;
@@ -268,14 +201,8 @@ std::string FormatErGrammarSource(const ErGrammarSource &source) {
 
 Status BuildErPrefixFromText(std::string_view text, const std::filesystem::path &out,
                              const BuildOptions &options) {
-    ErPrefixSource source;
-    std::vector<std::uint8_t> bytes;
-    Status status = ParseErPrefixSource(text, source);
-    if (status)
-        status = EncodeErPrefix(source, bytes);
-    if (status)
-        status = BuildBytes(bytes, options, out);
-    return status;
+    return table::BuildFromText<ErPrefixSource>(text, out, options, ParseErPrefixSource,
+                                                EncodeErPrefix);
 }
 
 Status DumpErPrefixBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
@@ -293,39 +220,27 @@ Status DumpErPrefixBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
     }
     source.encoding = encoding;
     std::string dumped = FormatErPrefixSource(source);
-    ErPrefixSource again;
-    std::vector<std::uint8_t> rebuilt;
-    Status status = ParseErPrefixSource(dumped, again);
-    if (status)
-        status = EncodeErPrefix(again, rebuilt);
-    if (!status)
-        return Status::Error("the source cannot write the file: " + status.message);
-    status = CompareReadBack(bytes, rebuilt, [](std::size_t offset) {
-        if (offset >= kErPrefixFileSize)
-            return std::string("the bytes after the prefix records");
-        return "prefix record " + std::to_string(offset / kErPrefixRecordSize + 1);
-    });
+    const Status status = table::CheckReadBack<ErPrefixSource>(
+        bytes, dumped, ParseErPrefixSource, EncodeErPrefix, [](std::size_t offset) {
+            if (offset >= kErPrefixFileSize)
+                return std::string("the bytes after the prefix records");
+            return "prefix record " + std::to_string(offset / kErPrefixRecordSize + 1);
+        });
     if (status)
         text = std::move(dumped);
     return status;
 }
 
 Status DumpErPrefix(const std::filesystem::path &in, Encoding encoding, std::string &text) {
-    std::vector<std::uint8_t> bytes;
-    Status status = ReadFileBytes(in, bytes);
-    return status ? DumpErPrefixBytes(bytes, encoding, text) : status;
+    return table::DumpFile(in, [&](std::span<const std::uint8_t> bytes) {
+        return DumpErPrefixBytes(bytes, encoding, text);
+    });
 }
 
 Status BuildErGrammarFromText(std::string_view text, const std::filesystem::path &out,
                               const BuildOptions &options) {
-    ErGrammarSource source;
-    std::vector<std::uint8_t> bytes;
-    Status status = ParseErGrammarSource(text, source);
-    if (status)
-        status = EncodeErGrammar(source, bytes);
-    if (status)
-        status = BuildBytes(bytes, options, out);
-    return status;
+    return table::BuildFromText<ErGrammarSource>(text, out, options, ParseErGrammarSource,
+                                                 EncodeErGrammar);
 }
 
 Status DumpErGrammarBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
@@ -335,33 +250,27 @@ Status DumpErGrammarBytes(std::span<const std::uint8_t> bytes, Encoding encoding
     if (Status s = DecodeErGrammar(bytes, source); !s)
         return s;
     std::string dumped = FormatErGrammarSource(source);
-    ErGrammarSource again;
-    std::vector<std::uint8_t> rebuilt;
-    Status status = ParseErGrammarSource(dumped, again);
-    if (status)
-        status = EncodeErGrammar(again, rebuilt);
-    if (!status)
-        return Status::Error("the source cannot write the file: " + status.message);
-    status = CompareReadBack(bytes, rebuilt, [](std::size_t offset) {
-        if (offset < kErGrammarHeaderSize)
-            return std::string("the header");
-        if (offset >= kErGrammarFileSize)
-            return std::string("the bytes after the networks");
-        for (const NetworkRow &row : kNetworks)
-            if (offset >= row.offset && offset < row.offset + row.nodes * kErGrammarNodeSize)
-                return std::string(row.name) + " node " +
-                       std::to_string((offset - row.offset) / kErGrammarNodeSize + 1);
-        return std::string("the networks");
-    });
+    const Status status = table::CheckReadBack<ErGrammarSource>(
+        bytes, dumped, ParseErGrammarSource, EncodeErGrammar, [](std::size_t offset) {
+            if (offset < kErGrammarHeaderSize)
+                return std::string("the header");
+            if (offset >= kErGrammarFileSize)
+                return std::string("the bytes after the networks");
+            for (const NetworkRow &row : kNetworks)
+                if (offset >= row.offset && offset < row.offset + row.nodes * kErGrammarNodeSize)
+                    return std::string(row.name) + " node " +
+                           std::to_string((offset - row.offset) / kErGrammarNodeSize + 1);
+            return std::string("the networks");
+        });
     if (status)
         text = std::move(dumped);
     return status;
 }
 
 Status DumpErGrammar(const std::filesystem::path &in, Encoding encoding, std::string &text) {
-    std::vector<std::uint8_t> bytes;
-    Status status = ReadFileBytes(in, bytes);
-    return status ? DumpErGrammarBytes(bytes, encoding, text) : status;
+    return table::DumpFile(in, [&](std::span<const std::uint8_t> bytes) {
+        return DumpErGrammarBytes(bytes, encoding, text);
+    });
 }
 
 } // namespace tvdata

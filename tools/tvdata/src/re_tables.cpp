@@ -1,7 +1,6 @@
 #include "tvdata/re_tables.h"
 
-#include "tvdata/layout.h"
-#include "tvdata/read_back.h"
+#include "table_io.h"
 
 #include <algorithm>
 #include <map>
@@ -29,37 +28,15 @@ bool LessUnsigned(const std::string &a, const std::string &b) {
 }
 
 void PutPrefixed(std::vector<std::uint8_t> &out, const std::string &text) {
-    PutU8(out, static_cast<std::uint8_t>(text.size()));
-    out.insert(out.end(), text.begin(), text.end());
-    out.insert(out.end(), kPrefixField - 1 - text.size(), 0);
+    table::PutPrefixed(out, text, kPrefixField);
 }
 
 std::string GetPrefixed(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    const std::size_t n = std::min<std::size_t>(bytes[offset], kPrefixField - 1);
-    return std::string(reinterpret_cast<const char *>(bytes.data()) + offset + 1, n);
+    return table::GetPrefixed(bytes, offset, kPrefixField);
 }
 
-Status BuildBytes(std::vector<std::uint8_t> &bytes, const BuildOptions &options,
-                  const std::filesystem::path &out) {
-    if (Status s = ApplyDamage(bytes, options.damage); !s)
-        return s;
-    return WriteFileBytes(out, bytes);
-}
-
-// A source, its encoder and its decoder give back the file's bytes, or the
-// dump is refused naming the record.
-template <typename Source, typename Parse, typename Encode>
-Status CheckReadBack(std::span<const std::uint8_t> bytes, const std::string &dumped, Parse parse,
-                     Encode encode, const RecordAt &recordAt) {
-    Source again;
-    std::vector<std::uint8_t> rebuilt;
-    Status status = parse(dumped, again);
-    if (status)
-        status = encode(again, rebuilt);
-    if (!status)
-        return Status::Error("the source cannot write the file: " + status.message);
-    return CompareReadBack(bytes, rebuilt, recordAt);
-}
+using table::BuildBytes;
+using table::CheckReadBack;
 
 // ---- ending tree ----
 
@@ -305,45 +282,7 @@ std::size_t ReNetworkFileSize(ReNetwork network) {
     return kReNetworkHeaderSize + ReNetworkNodes(network) * kReNetworkNodeSize;
 }
 
-namespace {
-
-Status DecodeByte(const SourceLine &line, std::string_view word, Encoding encoding,
-                  std::uint8_t &value) {
-    std::string bytes;
-    if (Status s = DecodeValue(word, encoding, bytes); !s)
-        return LineError(line.number, s.message);
-    if (bytes.size() != 1)
-        return LineError(line.number, "\"" + std::string(word) + "\" is not one character");
-    value = static_cast<std::uint8_t>(bytes[0]);
-    return Status::Ok();
-}
-
-Status ParseNetworkNode(const SourceLine &line, ReNetworkSource &source, std::vector<bool> &seen) {
-    const std::vector<std::string> words = SplitWords(line.value);
-    if (words.size() != 7)
-        return LineError(line.number,
-                         "write \"node NODE NEXT SUB POSITION ACTION EXPECTED RETURN\"");
-    const int nodes = static_cast<int>(source.nodes.size());
-    long long number = 0;
-    if (!ParseNumber(words[0], 1, nodes, number))
-        return LineError(line.number, "a node is numbered 1 to " + std::to_string(nodes));
-    if (seen[number - 1])
-        return LineError(line.number, "node " + words[0] + " given twice");
-    seen[number - 1] = true;
-    ReNetworkNode &node = source.nodes[number - 1];
-    std::int16_t *fields[] = {&node.next, &node.subNetwork, &node.position, &node.action};
-    for (int k = 0; k < 4; ++k) {
-        long long value = 0;
-        if (!ParseNumber(words[1 + k], -32768, 32767, value))
-            return LineError(line.number, "\"" + words[1 + k] + "\" is not a 16-bit number");
-        *fields[k] = static_cast<std::int16_t>(value);
-    }
-    if (Status s = DecodeByte(line, words[5], source.encoding, node.expected); !s)
-        return s;
-    return DecodeByte(line, words[6], source.encoding, node.returnFlag);
-}
-
-} // namespace
+namespace {} // namespace
 
 Status ParseReNetworkSource(std::string_view text, ReNetwork network, ReNetworkSource &source) {
     source = ReNetworkSource{};
@@ -364,7 +303,9 @@ Status ParseReNetworkSource(std::string_view text, ReNetwork network, ReNetworkS
         }
         if (line.keyword != "node")
             return LineError(line.number, "unknown keyword \"" + line.keyword + "\"");
-        if (Status s = ParseNetworkNode(line, source, seen); !s)
+        if (Status s =
+                table::ParseNodeLine(line, source.encoding, std::span(source.nodes), seen, "node");
+            !s)
             return s;
     }
     return Status::Ok();
@@ -377,14 +318,8 @@ Status EncodeReNetwork(const ReNetworkSource &source, ReNetwork network,
                              " nodes");
     bytes.clear();
     PutU32(bytes, source.header);
-    for (const ReNetworkNode &node : source.nodes) {
-        PutU16(bytes, static_cast<std::uint16_t>(node.next));
-        PutU16(bytes, static_cast<std::uint16_t>(node.subNetwork));
-        PutU16(bytes, static_cast<std::uint16_t>(node.position));
-        PutU16(bytes, static_cast<std::uint16_t>(node.action));
-        PutU8(bytes, node.expected);
-        PutU8(bytes, node.returnFlag);
-    }
+    for (const ReNetworkNode &node : source.nodes)
+        table::PutNode(bytes, node);
     return Status::Ok();
 }
 
@@ -400,11 +335,7 @@ Status DecodeReNetwork(std::span<const std::uint8_t> bytes, ReNetwork network,
     source.header = GetU32(bytes, 0);
     for (int k = 0; k < ReNetworkNodes(network); ++k) {
         const std::size_t at = kReNetworkHeaderSize + k * kReNetworkNodeSize;
-        source.nodes.push_back(ReNetworkNode{static_cast<std::int16_t>(GetU16(bytes, at)),
-                                             static_cast<std::int16_t>(GetU16(bytes, at + 2)),
-                                             static_cast<std::int16_t>(GetU16(bytes, at + 4)),
-                                             static_cast<std::int16_t>(GetU16(bytes, at + 6)),
-                                             bytes[at + 8], bytes[at + 9]});
+        source.nodes.push_back(table::GetNode<ReNetworkNode>(bytes, at));
     }
     return Status::Ok();
 }
@@ -416,12 +347,7 @@ std::string FormatReNetworkSource(const ReNetworkSource &source) {
         const ReNetworkNode &node = source.nodes[i];
         if (node == ReNetworkNode{})
             continue;
-        text +=
-            "node " + std::to_string(i + 1) + " " + std::to_string(node.next) + " " +
-            std::to_string(node.subNetwork) + " " + std::to_string(node.position) + " " +
-            std::to_string(node.action) + " " +
-            EncodeValue(std::string(1, static_cast<char>(node.expected)), source.encoding) + " " +
-            EncodeValue(std::string(1, static_cast<char>(node.returnFlag)), source.encoding) + "\n";
+        text += table::FormatNodeLine("node", i + 1, node, source.encoding);
     }
     return text;
 }
@@ -430,22 +356,13 @@ std::string FormatReNetworkSource(const ReNetworkSource &source) {
 
 Status BuildRePrefixFromText(std::string_view text, const std::filesystem::path &out,
                              const BuildOptions &options) {
-    RePrefixSource source;
-    std::vector<std::uint8_t> bytes;
-    Status status = ParseRePrefixSource(text, source);
-    if (status)
-        status = EncodeRePrefix(source, bytes);
-    return status ? BuildBytes(bytes, options, out) : status;
+    return table::BuildFromText<RePrefixSource>(text, out, options, ParseRePrefixSource,
+                                                EncodeRePrefix);
 }
 
 Status BuildReTreeFromText(std::string_view text, const std::filesystem::path &out,
                            const BuildOptions &options) {
-    ReTreeSource source;
-    std::vector<std::uint8_t> bytes;
-    Status status = ParseReTreeSource(text, source);
-    if (status)
-        status = EncodeReTree(source, bytes);
-    return status ? BuildBytes(bytes, options, out) : status;
+    return table::BuildFromText<ReTreeSource>(text, out, options, ParseReTreeSource, EncodeReTree);
 }
 
 namespace {
@@ -462,9 +379,9 @@ Status BuildNetwork(std::string_view text, ReNetwork network, const std::filesys
 
 Status DumpNetworkFile(const std::filesystem::path &in, ReNetwork network, Encoding encoding,
                        std::string &text) {
-    std::vector<std::uint8_t> bytes;
-    Status status = ReadFileBytes(in, bytes);
-    return status ? DumpReNetworkBytes(bytes, network, encoding, text) : status;
+    return table::DumpFile(in, [&](std::span<const std::uint8_t> bytes) {
+        return DumpReNetworkBytes(bytes, network, encoding, text);
+    });
 }
 
 } // namespace
@@ -503,9 +420,9 @@ Status DumpRePrefixBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
 }
 
 Status DumpRePrefix(const std::filesystem::path &in, Encoding encoding, std::string &text) {
-    std::vector<std::uint8_t> bytes;
-    Status status = ReadFileBytes(in, bytes);
-    return status ? DumpRePrefixBytes(bytes, encoding, text) : status;
+    return table::DumpFile(in, [&](std::span<const std::uint8_t> bytes) {
+        return DumpRePrefixBytes(bytes, encoding, text);
+    });
 }
 
 Status DumpReTreeBytes(std::span<const std::uint8_t> bytes, Encoding encoding, std::string &text) {
@@ -526,9 +443,9 @@ Status DumpReTreeBytes(std::span<const std::uint8_t> bytes, Encoding encoding, s
 }
 
 Status DumpReTree(const std::filesystem::path &in, Encoding encoding, std::string &text) {
-    std::vector<std::uint8_t> bytes;
-    Status status = ReadFileBytes(in, bytes);
-    return status ? DumpReTreeBytes(bytes, encoding, text) : status;
+    return table::DumpFile(in, [&](std::span<const std::uint8_t> bytes) {
+        return DumpReTreeBytes(bytes, encoding, text);
+    });
 }
 
 Status DumpReNetworkBytes(std::span<const std::uint8_t> bytes, ReNetwork network, Encoding encoding,

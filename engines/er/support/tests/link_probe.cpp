@@ -1,6 +1,8 @@
 // A shared object built the way the engines are, with the support library
 // linked in, so that the tests see it link and run inside a deliverable.
+#include "ersupport/chunk_cutter.h"
 #include "ersupport/data_file.h"
+#include "ersupport/quotes.h"
 #include "ersupport/readings.h"
 #include "ersupport/strings.h"
 #include "ersupport/word_list.h"
@@ -8,6 +10,7 @@
 #include "platform/export.h"
 
 #include <cstring>
+#include <memory>
 
 using namespace ersupport;
 
@@ -36,4 +39,26 @@ TV_API int ErSupportProbeRead(const char *name, char *buffer, int n) {
         return -1;
     }
     return file.Read(buffer, n);
+}
+
+// Cuts text as the first chunk of a call and writes the chunk (at most size
+// characters) to out; answers the chunk's length, or the closing partner of
+// text's first character when asked for a quote.
+TV_API int ErSupportProbeCut(const char *text, char *out, int size) {
+    ChunkState chunk;
+    chunk.sentenceBuffer = std::make_unique<unsigned char[]>(kSentenceBufferSize);
+    chunk.firstChunkFlag = 1;
+    erxlat::PositionMap map(erxlat::kMapChars, erxlat::kMapSpans, erxlat::kMapPairs);
+    map.Reset();
+    map.ResetSentence();
+    NextSentence(chunk, map, reinterpret_cast<const unsigned char *>(text),
+                 static_cast<std::int32_t>(std::strlen(text)));
+    const int n = std::min<int>(chunk.chunkLength, size);
+    std::memcpy(out, chunk.sentenceBuffer.get(), n);
+    out[n] = 0;
+    return chunk.chunkLength;
+}
+
+TV_API int ErSupportProbeClosingQuote(unsigned char c) {
+    return GetClosingQuote(c);
 }

@@ -8,6 +8,8 @@
 
 extern "C" int ErSupportProbeNarrow(char *out, int size);
 extern "C" int ErSupportProbeRead(const char *name, char *buffer, int n);
+extern "C" int ErSupportProbeCut(const char *text, char *out, int size);
+extern "C" int ErSupportProbeClosingQuote(unsigned char c);
 
 namespace {
 
@@ -26,6 +28,14 @@ TEST(SupportLibraryInADeliverable, RunsLinkedIntoASharedObject) {
     EXPECT_STREQ(buffer, "PREFIX");
     std::filesystem::remove(path);
     EXPECT_EQ(ErSupportProbeRead(path.c_str(), buffer, 15), -1);
+}
+
+TEST(SupportLibraryInADeliverable, CutsChunksAndPairsQuotesInsideASharedObject) {
+    char chunk[32] = {};
+    EXPECT_EQ(ErSupportProbeCut("  Stop,go.", chunk, 31), 11);
+    EXPECT_STREQ(chunk, "Stop , go .");
+    EXPECT_EQ(ErSupportProbeClosingQuote('('), ')');
+    EXPECT_EQ(ErSupportProbeClosingQuote(')'), '0');
 }
 
 TEST(SupportLibraryInADeliverable, ExportsOnlyTheDeliverablesEntryPoints) {

@@ -1,4 +1,4 @@
-#include "position_map.h"
+#include "ersupport/position_map.h"
 
 #include <gtest/gtest.h>
 

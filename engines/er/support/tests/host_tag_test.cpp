@@ -1,4 +1,4 @@
-#include "host_tag.h"
+#include "ersupport/host_tag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,30 @@
-#include "chunk_cutter.h"
+#include "ersupport/chunk_cutter.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
-
 #include <string>
 
 namespace erxlat {
 namespace {
 
+using ersupport::ChunkState;
+using ersupport::kChunkLimit;
+using ersupport::kSentenceBufferSize;
+
+// What the cutter works on in either engine's context.
+struct CutterState {
+    ChunkState chunk;
+    PositionMap positionMap{kMapChars, kMapSpans, kMapPairs};
+    const unsigned char *SentenceText() const { return chunk.sentenceBuffer.get(); }
+};
+
 class ChunkCutter : public ::testing::Test {
 protected:
     void SetUp() override {
-        context = MakeContext(0);
-        ASSERT_TRUE(context);
+        context = std::make_unique<CutterState>();
+        context->chunk.sentenceBuffer = std::make_unique<unsigned char[]>(kSentenceBufferSize);
         context->chunk.firstChunkFlag = 1;
         context->positionMap.Reset();
     }
@@ -22,14 +33,21 @@ protected:
     std::string Next(const std::string &host) {
         context->positionMap.ResetSentence();
         context->chunk.endOfTextFlag = 0;
-        NextSentence(*context, reinterpret_cast<const unsigned char *>(host.data()),
-                     static_cast<std::int32_t>(host.size()));
+        ersupport::NextSentence(context->chunk, context->positionMap,
+                                reinterpret_cast<const unsigned char *>(host.data()),
+                                static_cast<std::int32_t>(host.size()));
         context->chunk.firstChunkFlag = 0;
         return std::string(reinterpret_cast<const char *>(context->SentenceText()),
                            context->chunk.chunkLength);
     }
 
-    std::unique_ptr<TranslationContext> context;
+    // Hands the chunk's text from position on back to the cutter.
+    void Carry(const std::string &host, std::int32_t position) {
+        ersupport::CarryUntakenText(context->chunk, context->positionMap, context->SentenceText(),
+                                    static_cast<std::int32_t>(host.size()), position);
+    }
+
+    std::unique_ptr<CutterState> context;
 };
 
 struct NormaliseCase {
@@ -192,6 +210,48 @@ TEST_F(ChunkCutter, BufferNeverHoldsMoreThanTheLimitAndThree) {
     for (int round = 0; round < 20 && context->chunk.endOfTextFlag != 1; ++round)
         ASSERT_LE(Next(host).size(), 998u);
     EXPECT_EQ(context->chunk.endOfTextFlag, 1);
+}
+
+TEST_F(ChunkCutter, UntakenTextOfTheLastChunkBeginsTheNextOne) {
+    const std::string host = "alpha beta gamma";
+    ASSERT_EQ(Next(host), host);
+    ASSERT_EQ(context->chunk.endOfTextFlag, 1);
+    // The words from "beta" on are handed back: the chunk is no longer the
+    // last, and the next one holds them with their own source positions.
+    Carry(host, 6);
+    EXPECT_EQ(context->chunk.endOfTextFlag, 0);
+    EXPECT_EQ(context->chunk.carrySourcePosition, static_cast<std::int32_t>(host.size()));
+    EXPECT_EQ(Next(host), "beta gamma");
+    EXPECT_EQ(context->chunk.endOfTextFlag, 1);
+    EXPECT_EQ(context->positionMap.CharStart(0), 6);
+    EXPECT_EQ(context->positionMap.CharStart(5), 11);
+}
+
+TEST_F(ChunkCutter, UntakenTextGoesInFrontOfTextAlreadyCarried) {
+    std::string host;
+    while (host.size() < 1100)
+        host += "one two. ";
+    const std::string first = Next(host);
+    ASSERT_EQ(context->chunk.endOfTextFlag, 0);
+    const std::string carried(reinterpret_cast<const char *>(context->chunk.carryText.data()),
+                              context->chunk.carryLength);
+    const auto from = static_cast<std::int32_t>(first.rfind("two"));
+    Carry(host, from);
+    // The handed-back "two ." stands before the rest the cutter carried,
+    // which begins with the blank after the period.
+    const std::string rest = carried.substr(0, carried.find_last_not_of(' ') + 1);
+    const std::string next = Next(host);
+    EXPECT_EQ(next.substr(0, 5 + rest.size()), "two ." + rest);
+}
+
+TEST_F(ChunkCutter, PositionOutsideTheChunkCarriesNothing) {
+    const std::string host = "alpha beta";
+    ASSERT_EQ(Next(host), host);
+    for (const std::int32_t position : {-1, 10, 5000}) {
+        Carry(host, position);
+        EXPECT_EQ(context->chunk.endOfTextFlag, 1);
+        EXPECT_EQ(context->chunk.carryLength, 0);
+    }
 }
 
 } // namespace

@@ -1,0 +1,208 @@
+// First-person singular verb forms for a clause whose subject is "я": each
+// present-tense part is generated as the present active participle and cut
+// back to the first person, a future part becomes "буду" + infinitive, and
+// the past, short-form and other four-form series take their first form.
+#include "transfer/clause_tail.h"
+#include "transfer/tail_text.h"
+#include "word_forms.h"
+
+namespace erxlat {
+
+namespace {
+
+constexpr int kSeparatorAt = kFirstPersonBufferSize - 1;
+// The word, "сь", the separator and the string end stay before the
+// separator's own byte.
+constexpr int kLastCut = kSeparatorAt - 4;
+constexpr int kMaxWord = kLastCut;
+
+constexpr std::int16_t kParticipleForm = 21;
+constexpr std::int16_t kShortFormParadigm = 313;
+
+// Form code series (four codes each) that are set to their first code.
+constexpr std::int16_t kSeriesStarts[] = {7, 28, 101, 111, 1007, 1101, 1111};
+
+enum class Step { Regenerate, Next, Stop };
+
+// Part k (1-based) of text: [start, end) and the separator at end.
+bool FindPart(const char *text, int k, int &start, int &end) {
+    int part = 1;
+    start = 0;
+    for (int i = 0; text[i] != 0; ++i) {
+        if (text[i] != '#' && text[i] != '&')
+            continue;
+        if (part == k) {
+            end = i;
+            return true;
+        }
+        ++part;
+        start = i + 1;
+    }
+    return false;
+}
+
+// The first-person stem of the participle in the buffer; false when the
+// participle has no ending the rewrite knows.
+bool FirstPersonStem(TranslationContext &c, int item) {
+    ClauseTransferState &t = c.transfer;
+    char *buf = t.firstPersonBuffer.data();
+    const char *last = ersupport::FindLastChar(buf, static_cast<char>(RuChar("щ")));
+    if (last == nullptr)
+        return false;
+    const int q = static_cast<int>(last - buf);
+    t.firstPersonCursor = static_cast<std::int16_t>(q + 2);
+    const unsigned char c1 = q >= 1 ? static_cast<unsigned char>(buf[q - 1]) : 0;
+    const unsigned char c2 = q >= 2 ? static_cast<unsigned char>(buf[q - 2]) : 0;
+    const auto put = [&](int at, const char *s) {
+        for (int i = 0; s[i] != 0; ++i)
+            buf[at + i] = s[i];
+    };
+    int back = 1;
+    if (c1 == RuChar("ю") || c1 == RuChar("у")) {
+    } else if (c1 == RuChar("а")) {
+        buf[q - 1] = static_cast<char>(RuChar("у"));
+    } else if (c1 == RuChar("я") && q >= 2 && InSet(c2, Ru("дстрвбнзлмпоа"))) {
+        if (c2 == RuChar("с")) {
+            put(q - 2, Ru("шу").data());
+        } else if (c2 == RuChar("т")) {
+            put(q - 2, Ru("чу").data());
+        } else if (InSet(c2, Ru("пбвм"))) {
+            put(q - 1, Ru("лю").data());
+            back = 0;
+        } else if (InSet(c2, Ru("рноал"))) {
+            put(q - 1, Ru("ю").data());
+        } else if (c2 == RuChar("д")) {
+            const unsigned char ye = RuChar("е");
+            if (q == 3 && static_cast<unsigned char>(buf[0]) == ye) {
+                buf[1] = static_cast<char>(RuChar("м"));
+                --t.firstPersonCursor;
+            } else if (q >= 4 && static_cast<unsigned char>(buf[q - 3]) == ye &&
+                       buf[q - 4] == ' ') {
+                buf[q - 2] = static_cast<char>(RuChar("м"));
+                --t.firstPersonCursor;
+            } else {
+                put(q - 2, Ru("жу").data());
+            }
+        }
+        // After 'з' the stem keeps its "зя".
+    } else {
+        return false;
+    }
+    CutFirstPersonStem(c, back, item);
+    return true;
+}
+
+Step Classify(std::int16_t &form, std::int16_t paradigm, std::int16_t nextParadigm, int k,
+              bool &future) {
+    const int f = form;
+    if ((f >= 3 && f <= 6) || (f >= 1003 && f <= 1006))
+        return Step::Regenerate;
+    for (const std::int16_t s : kSeriesStarts) {
+        if (f >= s && f <= s + 3) {
+            form = s;
+            return k < kItemPairs && nextParadigm == kShortFormParadigm ? Step::Regenerate
+                                                                        : Step::Next;
+        }
+    }
+    if ((f >= 105 && f <= 108) || (f >= 1105 && f <= 1108)) {
+        if (paradigm != 729 && paradigm != 506) {
+            form = f > 1000 ? 1002 : 2;
+            future = true;
+        }
+        return Step::Regenerate;
+    }
+    return Step::Stop;
+}
+
+} // namespace
+
+void CutFirstPersonStem(TranslationContext &context, int back, int item) {
+    ClauseTransferState &t = context.transfer;
+    char *buf = t.firstPersonBuffer.data();
+    int at = t.firstPersonCursor - back - 1;
+    at = at < 0 ? 0 : (at > kLastCut ? kLastCut : at);
+    const int k = t.firstPersonPart;
+    if (tail::Form(context, item, k) > 1000) {
+        const OemText sy = Ru("сь");
+        buf[at++] = sy[0];
+        buf[at++] = sy[1];
+    }
+    buf[at++] = buf[kSeparatorAt];
+    buf[at] = 0;
+}
+
+void RewriteFirstPersonForms(TranslationContext &context, int subjectItem, int item,
+                             char verbPosition3) {
+    TranslationContext &c = context;
+    ClauseTransferState &t = c.transfer;
+    SentenceItem *it = WritableItem(c, item);
+    if (it == nullptr)
+        return;
+    for (int k = 1; k <= kItemPairs && it->paradigms[k - 1] >= 1; ++k) {
+        t.firstPersonPart = static_cast<std::int16_t>(k);
+        const std::int16_t paradigm = it->paradigms[k - 1];
+        bool future = false;
+        const Step step = Classify(it->forms[k - 1], paradigm,
+                                   k < kItemPairs ? it->paradigms[k] : std::int16_t{0}, k, future);
+        if (step == Step::Stop)
+            return;
+        if (step == Step::Next)
+            continue;
+        int start = 0;
+        int end = 0;
+        if (!FindPart(it->text, k, start, end))
+            continue;
+        const char sep = it->text[end];
+        char word[kItemTextLength + 1];
+        ersupport::CopySubstring(it->text, static_cast<std::int16_t>(start),
+                                 static_cast<std::int16_t>(end - start), word, kItemTextLength);
+        char part[kItemTextLength + 1] = {};
+        const char sepText[2] = {sep, 0};
+        if (future) {
+            char form[kWordFormLength + 1];
+            GenerateWordForm(c, word, paradigm, it->forms[k - 1], form);
+            ersupport::ConcatStrings(Ru("буду ").data(), form, part, kItemTextLength);
+            ersupport::ConcatStrings(part, sepText, part, kItemTextLength);
+        } else if (paradigm == 729 && verbPosition3 != 'p') {
+            const int n = static_cast<int>(std::strlen(it->text));
+            const bool afterNe = n >= 5 && std::strncmp(it->text + n - 5, Ru("не ").data(), 3) == 0;
+            if (afterNe) {
+                const int keep = end + 1 - start - 2;
+                ersupport::CopySubstring(it->text, static_cast<std::int16_t>(start),
+                                         static_cast<std::int16_t>(keep > 0 ? keep : 0), part,
+                                         kItemTextLength);
+            }
+            ersupport::ConcatStrings(part, Ru("буду").data(), part, kItemTextLength);
+            ersupport::ConcatStrings(part, sepText, part, kItemTextLength);
+        } else {
+            // The separator stays between stem and ending; it is taken out
+            // and kept in the buffer's last byte.
+            ersupport::ConcatStrings(word, sepText, word, kItemTextLength);
+            char form[kWordFormLength + 1];
+            GenerateWordForm(c, word, paradigm, kParticipleForm, form);
+            if (char *s = std::strchr(form, sep))
+                std::memmove(s, s + 1, std::strlen(s));
+            if (form[0] == 0 || std::strchr(form, static_cast<char>(RuChar("щ"))) == nullptr)
+                continue;
+            char *buf = t.firstPersonBuffer.data();
+            t.firstPersonBuffer.fill(0);
+            ersupport::CopyString(form, buf, kMaxWord);
+            buf[kSeparatorAt] = sep;
+            if (!FirstPersonStem(c, item))
+                return;
+            ersupport::CopyString(buf, part, kItemTextLength);
+        }
+        it->paradigms[k - 1] = kFixedTextParadigm;
+        it->forms[k - 1] = 0;
+        char rebuilt[kItemTextLength + 1];
+        ersupport::CopySubstring(it->text, 0, static_cast<std::int16_t>(start), rebuilt,
+                                 kItemTextLength);
+        ersupport::ConcatStrings(rebuilt, part, rebuilt, kItemTextLength);
+        ersupport::ConcatStrings(rebuilt, it->text + end + 1, rebuilt, kItemTextLength);
+        ersupport::CopyString(rebuilt, it->text, kItemTextLength);
+    }
+    SetCodeAt(c, item, 0, RuChar("г"));
+    SetCodeAt(c, subjectItem, 2, RuChar("я"));
+}
+
+} // namespace erxlat

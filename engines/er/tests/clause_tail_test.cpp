@@ -1,0 +1,607 @@
+// The groups after a governing infinitive or a subordinate clause's verb:
+// small clauses of items with their group stack and level, checked on the
+// texts, pairs and code positions after the clause tail has run.
+#include "transfer/clause_tail.h"
+
+#include "clause_builder.h"
+#include "data_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace erxlat::testing {
+namespace {
+
+class ClauseTail : public ClauseChunk {
+protected:
+    void SetUp() override {
+        ClauseChunk::SetUp();
+        // Noun paradigm 5 is masculine in the agreement table.
+        Tables().flex.agreement[2 * 4] = 'm';
+        Tables().flex.agreement[2 * 4 + 1] = '1';
+        context->transfer.clauseLevel = 1;
+    }
+    // Level 1 spans groups start..end with the given kind.
+    void Level(int start, int end, char kind = ' ', int verbGroup = 0) {
+        ClauseLevelState &level = context->transfer.levels[1];
+        level.startGroup = static_cast<std::int16_t>(start);
+        level.endGroup = static_cast<std::int16_t>(end);
+        level.kind = kind;
+        level.verbGroup = static_cast<std::int16_t>(verbGroup);
+    }
+    // Runs the tail with verb code `code` for the verb of group verbGroup.
+    std::int16_t Run(const std::string &code, int verbGroup, int lastGroup, int endItem) {
+        std::memcpy(verbCode, code.data(), kCodeLength);
+        verbCode[kCodeLength] = 0;
+        std::int16_t g = static_cast<std::int16_t>(verbGroup);
+        TransferClauseTail(*context, verbCode, g, lastGroup, endItem);
+        return g;
+    }
+    std::int16_t Form(int k, int part = 0) { return Item(k).forms[part]; }
+    char verbCode[kCodeLength + 1] = {};
+};
+
+// A preposition already rendered (marked done) before the noun.
+std::string DonePreposition(char caseDigit) {
+    return Code("p", {{3, caseDigit}, {25, 'L'}});
+}
+
+TEST_F(ClauseTail, NounTakesTheCaseOfTheWordBeforeIt) {
+    struct Case {
+        const char *what;
+        std::string governor;
+        std::string governorText;
+        std::int16_t form;
+        std::string nounText;
+    };
+    const Case cases[] = {
+        {"preposition digit", DonePreposition('5'), RU("в#"), 6, RU("дом#")},
+        {"adjective government code", Code("a", {{7, '9'}, {25, 'L'}}), "x#", 2, RU("из дом#")},
+        {"participle government code", Code("e", {{17, '4'}, {25, 'L'}}), "x#", 4, RU("на дом#")},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("i"), RU("дела#"), {{450, 2}}},
+               {c.governor, c.governorText},
+               {Code("n"), RU("дом#"), {{5, 1}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3, 4});
+        Level(1, 4);
+        EXPECT_EQ(Run(Code("i"), 1, 4, 4), 1) << c.what;
+        EXPECT_EQ(Form(3), c.form) << c.what;
+        EXPECT_EQ(TextOf(3), c.nounText) << c.what;
+        EXPECT_EQ(At(3, 25), 'L') << c.what;
+        // The clause-final stop leaves the level's end group.
+        EXPECT_EQ(context->transfer.levels[1].endGroup, 3) << c.what;
+    }
+}
+
+TEST_F(ClauseTail, CoordinatedNounTakesTheCaseOfTheOneBefore) {
+    struct Case {
+        const char *joiner;
+        std::string code;
+        std::string after;
+        std::int16_t form;
+    };
+    // After a comma the case passes on only when the group after is again
+    // a comma, a conjunction or the stop.
+    for (const Case &c : {Case{"conjunction", Code("c"), ".", 6}, Case{"comma", Code(","), ".", 6},
+                          Case{"comma before a verb", Code(","), "v", 1}}) {
+        Items({{Code("i"), RU("дела#"), {{450, 2}}},
+               {DonePreposition('5'), RU("в#")},
+               {Code("n"), RU("дом#"), {{5, 1}}},
+               {c.code, "x#"},
+               {Code("n"), RU("сад#"), {{5, 1}}},
+               {Code(c.after, {{25, 'L'}}), ".#"}});
+        Groups({1, 2, 3, 4, 5, 6});
+        Level(1, 6);
+        Run(Code("i"), 1, 6, 6);
+        EXPECT_EQ(Form(3), 6) << c.joiner;
+        EXPECT_EQ(Form(5), c.form) << c.joiner;
+    }
+}
+
+TEST_F(ClauseTail, VerbAskingAnObjectMakesADativeAndAnAccusative) {
+    // "give the man a book": the first of two nouns is the dative object.
+    Items({{Code("i", {{15, 'f'}}), RU("да#"), {{450, 2}}},
+           {Code("n"), RU("человек#"), {{5, 1}}},
+           {Code("n"), RU("книг#"), {{5, 1}}},
+           {Code("."), ".#"}});
+    Groups({1, 2, 3, 4});
+    Level(1, 4);
+    Run(Code("i", {{15, 'f'}}), 1, 4, 4);
+    EXPECT_EQ(Form(2), 3);
+    EXPECT_EQ(Form(3), 4);
+
+    // A personal noun alone, and a noun in a level of kind 'w', are datives;
+    // another lone noun is the accusative object.
+    struct Case {
+        const char *what;
+        char position6;
+        char kind;
+        std::int16_t form;
+    };
+    for (const Case &c :
+         {Case{"personal", 'p', ' ', 3}, Case{"kind w", '0', 'w', 3}, Case{"plain", '0', ' ', 4}}) {
+        Items({{Code("i", {{15, 'f'}}), RU("да#"), {{450, 2}}},
+               {Code("n", {{6, c.position6}}), RU("книг#"), {{5, 1}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3});
+        Level(1, 3, c.kind);
+        Run(Code("i", {{15, 'f'}}), 1, 3, 3);
+        EXPECT_EQ(Form(2), c.form) << c.what;
+    }
+}
+
+TEST_F(ClauseTail, NegatedObjectOfHaveIsGenitive) {
+    for (const char position2 : {'f', '0'}) {
+        Items({{Code("i"), RU("име#"), {{450, 2}}},
+               {Code("n", {{2, position2}}), RU("деньг#"), {{5, 1}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3});
+        Level(1, 3, ' ', 1);
+        Run(Code("i"), 1, 3, 3);
+        EXPECT_EQ(Form(2), position2 == 'f' ? 2 : 1) << position2;
+        // The negation mark of the noun puts "не" before the verb.
+        EXPECT_EQ(TextOf(1), position2 == 'f' ? RU("не име#") : RU("име#")) << position2;
+    }
+}
+
+TEST_F(ClauseTail, NikakAfterAShortPrepositionSplitsAroundIt) {
+    struct Case {
+        std::string preposition;
+        std::string wantPreposition;
+        std::string wantNoun;
+    };
+    const Case cases[] = {
+        {RU("с#"), RU("ни с#"), RU("как#")},
+        {"@#", "@#", RU("никак#")},
+        {RU("сквозь#"), RU("сквозь#"), RU("никак#")},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("i"), RU("дела#"), {{450, 2}}},
+               {DonePreposition('4'), c.preposition},
+               {Code("n", {{2, 'f'}}), RU("никак#"), {{5, 1}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3, 4});
+        Level(1, 4);
+        Run(Code("i"), 1, 4, 4);
+        EXPECT_EQ(TextOf(2), c.wantPreposition) << c.preposition;
+        EXPECT_EQ(TextOf(3), c.wantNoun) << c.preposition;
+        EXPECT_EQ(TextOf(1), RU("не дела#")) << c.preposition;
+    }
+}
+
+TEST_F(ClauseTail, ReflexivePronounThatIsNoObjectBecomesAnAdverb) {
+    Items({{Code("i"), RU("дела#"), {{450, 2}}},
+           {Code("m", {{6, 'r'}}), RU("себя#"), {{251, 1}}},
+           {Code("."), ".#"}});
+    Groups({1, 2, 3});
+    Level(1, 3, 'w');
+    Run(Code("i"), 1, 3, 3);
+    EXPECT_EQ(At(2, 0), 'd');
+    EXPECT_EQ(TextOf(2), RU("самостоятельно#"));
+    EXPECT_EQ(PairsOf(2), Pairs({{kFixedTextParadigm, 0}}));
+}
+
+TEST_F(ClauseTail, NegationMarkOnAnAdverbNegatesTheVerb) {
+    Items({{Code("i"), RU("дела#"), {{450, 2}}},
+           {Code("d", {{2, 'f'}}), RU("никогда#")},
+           {Code("."), ".#"}});
+    Groups({1, 2, 3});
+    Level(1, 3);
+    Run(Code("i"), 1, 3, 3);
+    EXPECT_EQ(TextOf(1), RU("не дела#"));
+    EXPECT_EQ(context->transfer.negationPending, 0);
+
+    // After a conjunction and before a finite verb the adverb takes "не".
+    Items({{Code("i"), RU("дела#"), {{450, 2}}},
+           {Code("c"), RU("но#")},
+           {Code("d", {{2, 'f'}}), RU("уже#")},
+           {Code("v"), RU("зна#"), {{450, 5}}},
+           {Code("."), ".#"}});
+    Groups({1, 2, 3, 4, 5});
+    Level(1, 5);
+    EXPECT_EQ(Run(Code("i"), 1, 5, 5), 4);
+    EXPECT_EQ(TextOf(3), RU("уже не#"));
+    EXPECT_EQ(TextOf(1), RU("дела#"));
+}
+
+TEST_F(ClauseTail, DoneGroupIsSkippedAndAVerbGroupAtTheEndOnlyEnds) {
+    Items({{Code("i"), RU("дела#"), {{450, 2}}},
+           {Code("n", {{25, 'L'}}), RU("дом#"), {{5, 1}}},
+           {Code("."), ".#"}});
+    Groups({1, 2, 3});
+    Level(1, 3);
+    Run(Code("i"), 1, 3, 3);
+    EXPECT_EQ(Form(2), 1);
+    // The verb group is the last group: nothing is walked.
+    Items({{Code("n"), RU("дом#"), {{5, 1}}}, {Code("i"), RU("дела#"), {{450, 2}}}});
+    Groups({1, 2});
+    Level(1, 2);
+    EXPECT_EQ(Run(Code("i"), 2, 2, 2), 2);
+    EXPECT_EQ(At(1, 25), '0');
+    EXPECT_EQ(Form(1), 1);
+}
+
+TEST_F(ClauseTail, PairJoinedByAConjunctionAtTheEndIsReordered) {
+    Items({{Code("i"), RU("дела#"), {{450, 2}}},
+           {Code("n"), "a#", {{5, 1}}},
+           {Code("c"), RU("и#")},
+           {Code("n"), "b#", {{5, 1}}},
+           {Code("n"), "c#", {{5, 1}}},
+           {Code("."), ".#"}});
+    Groups({1, 2, 3, 5, 6});
+    Level(1, 5);
+    Run(Code("i"), 1, 5, 6);
+    // The noun chain b c is "c b"; the span a, и, c, b then moves its first
+    // two items to the end in reversed order.
+    EXPECT_EQ(TextOf(2), "c#");
+    EXPECT_EQ(TextOf(3), "b#");
+    EXPECT_EQ(TextOf(4), RU("и#"));
+    EXPECT_EQ(TextOf(5), "a#");
+    // The English analysis stays where it was, and the walk ended.
+    EXPECT_EQ(At(3, 0), 'c');
+    EXPECT_EQ(At(6, 25), '0');
+}
+
+TEST_F(ClauseTail, SpanLongerThanTheFiveSlotsKeepsItsOrder) {
+    // A conjunction group of three items: six items to move.
+    Items({{Code("i"), RU("дела#"), {{450, 2}}},
+           {Code("n"), "a#", {{5, 1}}},
+           {Code("d"), "d1#"},
+           {Code("d"), "d2#"},
+           {Code("c"), RU("и#")},
+           {Code("n"), "b#", {{5, 1}}},
+           {Code("n"), "c#", {{5, 1}}},
+           {Code("."), ".#"}});
+    Groups({1, 2, 5, 7, 8});
+    Level(1, 5);
+    Run(Code("i"), 1, 5, 8);
+    EXPECT_EQ(TextOf(2), "a#");
+    EXPECT_EQ(TextOf(3), "d1#");
+    EXPECT_EQ(TextOf(4), "d2#");
+    EXPECT_EQ(TextOf(5), RU("и#"));
+    EXPECT_EQ(TextOf(6), "c#");
+    EXPECT_EQ(TextOf(7), "b#");
+    EXPECT_EQ(At(8, 25), '0');
+}
+
+TEST_F(ClauseTail, GroupsPastTheStackAndItemsPastTheChunkAreNeverWritten) {
+    Items({{Code("n"), RU("дом#"), {{5, 1}}}, {Code("."), ".#"}});
+    // Stale entries past the last group name items past the chunk.
+    Groups({1, 2});
+    GroupStack &stack = context->clause.groupStack;
+    for (int g = 3; g <= kGroupStackCapacity; ++g)
+        stack.last[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(10 + g % 50);
+    Level(1, 60);
+    const SentenceItem sentinel = Item(0);
+    // The walk starts at group 1, so the rules read the groups before it.
+    Run(Code("i"), 0, 90, 2);
+    EXPECT_EQ(At(1, 25), 'L');
+    EXPECT_EQ(std::memcmp(&Item(0), &sentinel, sizeof sentinel), 0);
+    for (int k = 3; k < kItemCapacity; ++k) {
+        ASSERT_EQ(TextOf(k), "stale#") << k;
+        ASSERT_EQ(At(k, 25), '0') << k;
+    }
+}
+
+TEST_F(ClauseTail, InfinitiveLinksBareOrOpensAPurposeClause) {
+    struct Case {
+        const char *what;
+        std::string governor;
+        std::string infinitive;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"linked after e", Code("i"), Code("ie"), RU("чита#")},
+        {"linked after i", Code("i"), Code("ii"), RU("чита#")},
+        {"purpose", Code("i"), Code("i"), RU(", чтобы чита#")},
+        {"verb letter v", Code("i0000a", {{11, 'v'}}), Code("i"), RU("чита#")},
+        {"other verb letter", Code("i0000a", {{11, 'z'}}), Code("i"), RU(", чтобы чита#")},
+    };
+    for (const Case &c : cases) {
+        Items({{c.governor, RU("начина#"), {{450, 2}}},
+               {c.infinitive, RU("чита#"), {{460, 2}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3});
+        Level(1, 3);
+        EXPECT_EQ(Run(c.governor, 1, 3, 3), 2) << c.what;
+        EXPECT_EQ(TextOf(2), c.text) << c.what;
+        EXPECT_EQ(Form(2), 100) << c.what;
+        // The infinitive governs what follows: its code is the verb code now.
+        EXPECT_EQ(std::string(verbCode, kCodeLength), CodeOf(2)) << c.what;
+        EXPECT_EQ(CodeOf(2).substr(0, 2), c.infinitive.substr(0, 2)) << c.what;
+    }
+}
+
+TEST_F(ClauseTail, CoordinatedInfinitivesTakeTheFiniteFormsOfTheFirst) {
+    struct Case {
+        const char *what;
+        std::string joiner;
+        std::int16_t third;
+    };
+    // A conjunction drops the carried forms, a comma keeps them.
+    for (const Case &c : {Case{"comma", Code(","), 101}, Case{"conjunction", Code("c"), 2}}) {
+        const std::string verb = Code("i0000", {{11, 'k'}, {12, 'p'}});
+        Items({{verb, RU("обеща#"), {{450, 2}}},
+               {Code("i"), RU("чита#"), {{460, 2}}},
+               {c.joiner, "x#"},
+               {Code("i"), RU("писа#"), {{470, 2}}},
+               {c.joiner, "x#"},
+               {Code("i"), RU("спа#"), {{480, 2}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3, 4, 5, 6, 7});
+        Level(1, 7);
+        Run(verb, 1, 7, 7);
+        EXPECT_EQ(TextOf(2), RU(", что чита#")) << c.what;
+        EXPECT_EQ(Form(2), 101) << c.what;
+        EXPECT_EQ(Form(4), 101) << c.what;
+        EXPECT_EQ(Form(6), c.third) << c.what;
+        EXPECT_EQ(At(4, 24), 'i') << c.what;
+    }
+}
+
+TEST_F(ClauseTail, HowToKeepsTheVerbsLastItemAndPutsKakFirst) {
+    const std::string verb = Code("i0000a", {{11, 'd'}});
+    Items({{Code("d"), RU("не#")},
+           {verb, RU("зна#"), {{450, 2}}},
+           {Code("i"), RU("дела#"), {{460, 2}}},
+           {Code("."), ".#"}});
+    Groups({2, 3, 4});
+    Level(1, 3);
+    Run(verb, 1, 3, 4);
+    EXPECT_EQ(TextOf(1), RU("как#"));
+    EXPECT_EQ(PairsOf(1), Pairs({{kFixedTextParadigm, 0}}));
+    EXPECT_EQ(TextOf(2), RU("зна#"));
+    EXPECT_EQ(Form(2), 1003);
+    EXPECT_NE(TextOf(3).find(RU("не дела#")), std::string::npos);
+    EXPECT_EQ(Form(3), 3);
+}
+
+TEST_F(ClauseTail, AdjectiveAfterACopulaTakesTheShortFormOfTheSubject) {
+    struct Case {
+        const char *what;
+        char position11;
+        char number;
+        char gender;
+        std::string subjectText;
+        std::int16_t form;
+    };
+    const Case cases[] = {
+        {"first person", RU("я")[0], 'e', 'm', RU("я#"), 28},
+        {"plural", '0', 'm', '0', RU("они#"), 31},
+        {"feminine", '0', 'e', 'g', RU("она#"), 29},
+        {"neuter", '0', 'e', 's', RU("оно#"), 30},
+        {"no subject text", '0', 'e', 'm', "@#", 30},
+    };
+    const std::string verb = Code("v", {{13, 'r'}});
+    for (const Case &c : cases) {
+        Items({{Code("m", {{11, c.position11}}), c.subjectText},
+               {verb, RU("б#")},
+               {Code("a"), RU("рад#"), {{310, 1}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3, 4});
+        Level(1, 4);
+        context->transfer.levels[1].subjectGroup = 1;
+        context->transfer.subjectItem = 1;
+        context->transfer.subjectNumber = c.number;
+        context->transfer.subjectGender = c.gender;
+        Run(verb, 2, 4, 4);
+        EXPECT_EQ(Form(3), c.form) << c.what;
+        if (c.form == 28) {
+            EXPECT_EQ(TextOf(1), RU("я#")) << c.what;
+            EXPECT_EQ(At(1, 2), RU("я")[0]) << c.what;
+        }
+    }
+}
+
+TEST_F(ClauseTail, PrepositionAndConjunctionBeforeANounExchangeTheirTranslations) {
+    struct Case {
+        std::string preposition;
+        std::string carried;
+    };
+    // The preposition's text is carried with at most 20 characters.
+    for (const Case &c :
+         {Case{RU("в#"), RU("в#")}, Case{"abcdefghijklmnopqrstuvwxy#", "abcdefghijklmnopqrst"}}) {
+        Items({{Code("i"), RU("дела#"), {{450, 2}}},
+               {DonePreposition('5'), c.preposition, {{kFixedTextParadigm, 7}}},
+               {Code("cc"), RU("и#"), {{kFixedTextParadigm, 9}}},
+               {Code("n"), RU("дом#"), {{5, 1}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3, 4, 5});
+        Level(1, 5);
+        Run(Code("i"), 1, 5, 5);
+        EXPECT_EQ(TextOf(2), RU("и#")) << c.preposition;
+        EXPECT_EQ(TextOf(3), c.carried) << c.preposition;
+        EXPECT_EQ(PairsOf(2), Pairs({{kFixedTextParadigm, 9}})) << c.preposition;
+        EXPECT_EQ(PairsOf(3), Pairs({{kFixedTextParadigm, 7}})) << c.preposition;
+        EXPECT_EQ(Form(4), 6) << c.preposition;
+    }
+}
+
+TEST_F(ClauseTail, RelativeWordBeforeAnInfinitiveAgreesWithTheNoun) {
+    struct Case {
+        char position4;
+        std::int16_t relative;
+        std::int16_t noun;
+    };
+    // The infinitive's code asks the instrumental; with position 4 'q' the
+    // noun goes into the genitive and the relative word keeps its form.
+    for (const Case &c : {Case{'0', 6, 5}, Case{'q', 1, 2}}) {
+        Items({{Code("i"), RU("име#"), {{450, 2}}},
+               {Code("j00q", {{4, c.position4}}), RU("котор#"), {{369, 1}}},
+               {Code("n", {{9, 'm'}, {10, '1'}}), RU("дом#"), {{5, 1}}},
+               {Code("i0000a", {{15, 's'}, {25, 'L'}}), RU("владе#"), {{460, 2}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3, 4, 5});
+        Level(1, 5);
+        Run(Code("i"), 1, 5, 5);
+        EXPECT_EQ(Form(2), c.relative) << c.position4;
+        EXPECT_EQ(Form(3), c.noun) << c.position4;
+        EXPECT_EQ(context->transfer.agreementNumber, 1);
+    }
+}
+
+TEST_F(ClauseTail, ObjectBeforeAnInfinitiveBecomesTheSubjectOfAClause) {
+    struct Case {
+        const char *what;
+        char letter12;
+        char position3;
+        char number;
+        std::string word;
+        std::int16_t form;
+    };
+    const Case cases[] = {
+        {"a", 'a', '0', 'm', RU("чтобы"), 101}, {"c", 'c', '0', 'm', RU("чтобы"), 101},
+        {"b", 'b', '0', 'm', RU("когда"), 3},   {"b plural", 'b', '0', '0', RU("когда"), 6},
+        {"d", 'd', '0', 'm', RU("что"), 3},     {"d passive", 'd', 'p', 'm', RU("что"), 101},
+    };
+    for (const Case &c : cases) {
+        const std::string verb = Code("i0000", {{3, c.position3}, {11, 'k'}, {12, c.letter12}});
+        Items({{verb, RU("хоч#"), {{450, 2}}},
+               {Code("n", {{9, c.number}, {10, '1'}}), RU("он#"), {{5, 1}}},
+               {Code("i"), RU("чита#"), {{460, 2}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3, 4});
+        Level(1, 4);
+        Run(verb, 1, 4, 4);
+        EXPECT_NE(TextOf(2).find(c.word + " " + RU("он#")), std::string::npos)
+            << c.what << ": " << TextOf(2);
+        EXPECT_EQ(Form(3), c.form) << c.what;
+    }
+}
+
+TEST_F(ClauseTail, ShortPredicateTakesItsFormAndTheLevelsNegation) {
+    const std::string verb = Code("i0000", {{11, 'k'}, {12, 's'}});
+    Items({{Code("d"), RU("не#")},
+           {verb, RU("долж#"), {{313, 2}}},
+           {Code("i"), RU("чита#"), {{460, 2}}},
+           {Code("."), ".#"}});
+    Groups({2, 3, 4});
+    Level(1, 3);
+    context->transfer.verbGroup[1] = 1;
+    context->transfer.levels[1].verbGroupNo = 1;
+    Run(verb, 1, 3, 4);
+    EXPECT_EQ(Form(2), 30);
+    EXPECT_EQ(Form(3), 3);
+    EXPECT_EQ(TextOf(1), "#");
+    EXPECT_NE(TextOf(3).find(RU("не чита#")), std::string::npos) << TextOf(3);
+}
+
+TEST_F(ClauseTail, AdjectiveAfterAPrepositionTakesItsCase) {
+    struct Case {
+        const char *what;
+        char position4;
+        std::int16_t form;
+    };
+    // A preposition of code 'h' asks the plural.
+    for (const Case &c : {Case{"plain", '0', 2}, Case{"plural", 'h', 21}}) {
+        Items({{Code("i"), RU("дела#"), {{450, 2}}},
+               {Code("p00", {{3, '1'}, {4, c.position4}, {25, 'L'}}), RU("из#")},
+               {Code("a"), RU("нов#"), {{310, 1}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3, 4});
+        Level(1, 4);
+        Run(Code("i"), 1, 4, 4);
+        EXPECT_EQ(Form(3), c.form) << c.what;
+    }
+}
+
+class Inversion : public ClauseTail {
+protected:
+    // "... whether he reads": the opener (item 1), the subject, the verb
+    // with the given text and pairs, the stop.
+    void Clause(char opener5, const std::string &verbText, std::vector<Pair> verbPairs) {
+        Items({{Code("j0000", {{4, 'w'}, {5, opener5}}), "@#"},
+               {Code("m"), RU("он#"), {{251, 1}}},
+               {Code("v"), verbText, std::move(verbPairs)},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3, 4});
+        Level(1, 4, 'j');
+        ClauseLevelState &level = context->transfer.levels[1];
+        context->transfer.verbGroup[1] = 3;
+        level.verbGroupNo = 1;
+        Run(Code("v"), 3, 4, 4);
+    }
+};
+
+TEST_F(Inversion, VerbsFirstWordAndTheParticleGoToTheOpener) {
+    struct Case {
+        const char *what;
+        char opener5;
+        std::string verb;
+        std::vector<Pair> pairs;
+        std::string opener;
+        std::vector<Pair> openerPairs;
+        std::string rest;
+        std::vector<Pair> restPairs;
+    };
+    const std::vector<Pair> fixed = Pairs({{kFixedTextParadigm, 0}});
+    const Case cases[] = {
+        {"one word",
+         '0',
+         RU("чита#"),
+         {{450, 5}},
+         RU("чита&ли#"),
+         Pairs({{450, 5}, {kFixedTextParadigm, 0}}),
+         "@#",
+         fixed},
+        {"or not",
+         'f',
+         RU("чита#"),
+         {{450, 5}},
+         RU("чита&или нет#"),
+         Pairs({{450, 5}, {kFixedTextParadigm, 0}}),
+         "@#",
+         fixed},
+        {"conditional",
+         '0',
+         RU("чита&бы#"),
+         {{450, 5}, {kFixedTextParadigm, 0}},
+         RU("чита&ли бы#"),
+         Pairs({{450, 5}, {kFixedTextParadigm, 0}, {kFixedTextParadigm, 0}}),
+         "@#",
+         fixed},
+        {"second word",
+         '0',
+         RU("чита&себе#"),
+         {{450, 5}, {kFixedTextParadigm, 0}},
+         RU("чита&ли#"),
+         Pairs({{450, 5}, {kFixedTextParadigm, 0}}),
+         RU("себе#"),
+         fixed},
+    };
+    for (const Case &c : cases) {
+        Clause(c.opener5, c.verb, c.pairs);
+        EXPECT_EQ(TextOf(1), c.opener) << c.what;
+        EXPECT_EQ(PairsOf(1), c.openerPairs) << c.what;
+        EXPECT_EQ(TextOf(3), c.rest) << c.what;
+        EXPECT_EQ(PairsOf(3), c.restPairs) << c.what;
+        EXPECT_EQ(At(1, 4), '0') << c.what;
+    }
+}
+
+TEST_F(Inversion, SecondWordWithoutAFreePartLeavesThePairsInBounds) {
+    // Ten parts in use: the second word takes the last of them.
+    std::vector<Pair> ten;
+    for (int k = 0; k < kItemPairs; ++k)
+        ten.emplace_back(450, static_cast<std::int16_t>(k + 1));
+    Clause('0', "a&b&c&d&e&f&g&h&i&j#", ten);
+    EXPECT_EQ(TextOf(1), RU("a&ли#"));
+    std::vector<Pair> opener = ten;
+    opener.back() = Pair{kFixedTextParadigm, 0};
+    EXPECT_EQ(PairsOf(1), opener);
+    EXPECT_EQ(TextOf(3), "b&c&d&e&f&g&h&i&j#");
+    EXPECT_EQ(PairsOf(3), Pairs({{450, 10}}));
+
+    // No part at all: the opener has none to give, both keep empty pairs.
+    Clause('0', RU("чита&себе#"), {{0, 0}});
+    EXPECT_EQ(TextOf(1), RU("чита&ли#"));
+    EXPECT_EQ(PairsOf(1), Pairs({}));
+    EXPECT_EQ(TextOf(3), RU("себе#"));
+    EXPECT_EQ(PairsOf(3), Pairs({}));
+}
+
+} // namespace
+} // namespace erxlat::testing
