@@ -22,6 +22,7 @@
 #include "erxlat32/erxlat32.h"
 #include "position_map.h"
 #include "sentence_item.h"
+#include "transfer/clause_driver_state.h"
 #include "transfer/transfer_state.h"
 #include "wordclass/clause_workspace.h"
 #include "wordclass/verb_group_state.h"
@@ -56,6 +57,8 @@ struct LexicalState {
     std::array<char, kTokenTextSize> surfaceText{};
     std::array<char, kTokenTextSize> auxiliaryText{};
     std::array<char, kTokenTextSize> remainderText{};
+    // A measure word after a compound's second hyphen, or a single blank.
+    std::array<char, kTokenTextSize> measureWordText{};
     // The token followed by the look-ahead window, as given to the dictionary.
     std::array<char, kLookupTextLength + 1> lookupText{};
     // Answers of the last lookup.
@@ -151,6 +154,8 @@ struct TranslationContext {
     ClauseWorkspace clause;
     // What the clause transfer keeps while it renders one clause.
     ClauseTransferState transfer;
+    // What the clause transfer driver keeps beside it.
+    ClauseDriverState clauseDriver;
     // The verb groups and infinitives of the word-class rules.
     VerbGroupState verbGroup;
 

@@ -271,6 +271,87 @@ TEST_F(HomographWalk, SlashCompoundsBecomeOneNodeOrAWordAndItsSlash) {
     }
 }
 
+// english form:first three code characters:readings, per node but the
+// sentence-end word.
+std::vector<std::string> Compact(const ersupport::WordList &list) {
+    std::vector<std::string> nodes;
+    for (int i = 1; i < list.GetCount(); ++i) {
+        const ersupport::WordNode &node = *list.Node(i);
+        nodes.push_back(std::string(node.englishForm.data()) + ":" +
+                        std::string(node.codeString.data(), 3) + ":" + Readings(node));
+    }
+    return nodes;
+}
+
+TEST_F(HomographWalk, HyphenatedCompoundsBecomeTheirNodes) {
+    const struct {
+        const char *chunk;
+        std::vector<std::string> nodes;
+    } kCases[] = {
+        // Too short to be a compound: left to the other rules.
+        {"-a", {"-a:000:-a"}},
+        {"a-", {"a-:000:a-"}},
+        {"a-b", {"a-b:000:a-b"}},
+        {"--",
+         {"--:\xE9"
+          "00:--"}},
+        // Numerals: two numerals make one, a noun goes into the instrumental
+        // after "с", another word takes the numeral's stem form.
+        {"twenty-one", {"twenty:h00:" + U(platform::oem866("двадцать&од"))}},
+        {"one-room", {"room:a0p:" + U(platform::oem866("с одной комнатой"))}},
+        {"five-room", {"room:a0p:" + U(platform::oem866("с пятью комнатами"))}},
+        {"two-volume", {"volume:a0p:" + U(platform::oem866("с двумя томами"))}},
+        {"five-foot-wide", {"foot:a0p:" + U(platform::oem866("с пятью футами&по ширине"))}},
+        {"two-dimensional", {"dimensional:a00:" + U(platform::oem866("двух-мерный"))}},
+        // An origin word after an adjective: the adjective alone.
+        {"british-made", {"british:a00:" + U(platform::oem866("британский#британец"))}},
+        // The joined form is a dictionary word.
+        {"co-operate", {"cooperate:v0 :" + U(platform::oem866("сотрудничать"))}},
+        // English prefixes: "re" before a verb, "anti" before a noun.
+        {"re-open", {"open:v0 :" + U(platform::oem866("повторно-открыв#пере-открытый"))}},
+        {"anti-war", {"war:a0p:" + U(platform::oem866("против войн"))}},
+        // One element unknown: it is kept as written.
+        {"well-xyzzy", {"well:d0 :" + U(platform::oem866("хорошо&- xyzzy"))}},
+        {"xyzzy-dog", {"dog:n0 :xyzzy-" + U(platform::oem866("собак"))}},
+        {"qq-zz", {"qq-zz:000:qq-zz"}},
+        // A trailing or leading hyphen.
+        {"dog-", {"dog:n0 :" + U(platform::oem866("собак")), "-:-00:-"}},
+        {"-dog", {"dog:n0 :-" + U(platform::oem866("собак"))}},
+        // Two words no class-pair rule takes: joined with "- ".
+        {"dog-sleeps", {"dog:v0 :" + U(platform::oem866("собак&- спит"))}},
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.chunk);
+        ersupport::WordList &list = Resolve(c.chunk);
+        EXPECT_EQ(Compact(list), c.nodes);
+        for (int i = 1; i < list.GetCount(); ++i)
+            if (list.Node(i)->codeString[0] != '0' && list.Node(i)->codeString[0] != '\xE9') {
+                EXPECT_EQ(list.Node(i)->codeString[kCodeSecondClass], '-');
+            }
+    }
+}
+
+TEST_F(HomographWalk, ManyHyphensAndLongPartsStayInsideTheNodes) {
+    std::string parts = "a";
+    for (int k = 1; k < 200; ++k)
+        parts += std::string("-") + static_cast<char>('a' + k % 26);
+    const std::string longParts = std::string(30, 'q') + "-" + std::string(30, 'z');
+    const std::string longKnown = "dog-" + std::string(60, 'x');
+    for (const std::string &chunk : {parts, longParts, longKnown, std::string("dog--sleeps"),
+                                     std::string("-dog-"), std::string("dog-sleeps-")}) {
+        SCOPED_TRACE(chunk);
+        ersupport::WordList &list = Resolve(chunk);
+        ASSERT_GE(list.GetCount(), 1);
+        for (int i = 1; i <= list.GetCount(); ++i) {
+            const ersupport::WordNode &node = *list.Node(i);
+            EXPECT_LE(std::strlen(node.englishForm.data()), 40u);
+            for (int r = 0; r < node.GetCount(); ++r)
+                for (int v = 0; v < node.Reading(r)->GetCount(); ++v)
+                    EXPECT_LE(std::strlen(node.Reading(r)->Variant(v)->text.data()), 86u);
+        }
+    }
+}
+
 // The gap lookup as a script: each mode-4 call whose first word is "keep"
 // is recorded and answered by the next row; every other lookup goes to the
 // dictionary library.

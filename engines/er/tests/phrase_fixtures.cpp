@@ -61,7 +61,55 @@ entry account
 entry room
   code n0
   group
-    tr 11 1 комнат
+    tr 13 1 комнат
+entry volume
+  code n0
+  group
+    tr 14 1 том
+entry one
+  code h00
+  group
+    tr 57 1 од
+entry two
+  code h00
+  group
+    tr 59 1 дв
+entry three
+  code h00
+  group
+    tr 55 1 тр
+entry five
+  code h00
+  group
+    tr 56 1 пят
+entry twenty
+  code h00
+  group
+    tr 32000 0 двадцать
+entry british
+  code a00000n
+  group
+    tr 32000 0 британский
+  group
+    tr 32000 0 британец
+entry cooperate
+  code v0
+  group
+    tr 32000 0 сотрудничать
+entry war
+  code n00000g
+  group
+    tr 13 1 войн
+entry open
+  code v0
+  group
+    tr 101 2 открыв
+  group
+    tr 32000 0 открытый
+entry well
+  code d0
+  group
+    tr 32000 0 хорошо
 entry foot
   code n0
   group
@@ -96,9 +144,28 @@ entry or
     tr 32000 0 или
 )";
 
+std::string PhraseFlexSource() {
+    static constexpr ParadigmForms kRows[] = {
+        {11, "а и е у ой е и \\x26 ам и ами ах"},
+        {12, "& а у а ом е ы ов ам ы ами ах"},
+        // A feminine and a masculine noun of the numeral compounds.
+        {13, "а ы е у ой е ы & ам ы ами ах"},
+        {14, "& а у & ом е а ов ам а ами ах"},
+        // Numerals: the instrumental in form 5 and, for one to four, in 6 (12 feminine).
+        {55, "и ех ем и емя емя"},
+        {56, "ь и и ь ью ью"},
+        {57, "ин ного ному ин ним ним на ной ной ну ной ной"},
+        {59, "а ух ум а умя умя"},
+        {61, "ой ого ому \\x26 ым ом ая ой ой ую ой ой"},
+        {101, "& ать лю ишь ит им ите ят & & & & & & & \\x26"},
+        {102, "& ять юсь ёшь ёт ёмся ётесь ются & & & & & & & \\x26"},
+    };
+    return FlexTableSource("0 0 0 0 0 40 12 12 12 12 31 60 0 0 0 10 60 100", 102, kRows);
+}
+
 void WritePhraseDirection(FixtureFolder &folder) {
     folder.WriteAll();
-    ASSERT_NO_FATAL_FAILURE(folder.WriteFlex(LexiconFlexSource()));
+    ASSERT_NO_FATAL_FAILURE(folder.WriteFlex(PhraseFlexSource()));
     ASSERT_NO_FATAL_FAILURE(folder.WriteDictionary(kPhraseLexicon));
 }
 

@@ -332,11 +332,13 @@ TEST_F(Walk, ClassRepairsAndWalkRules) {
          3,
          Code("jj000"),
          "c#"},
+        // Left alone by the walk, the word before the verb is the relative
+        // "котор" of its own handler, not a 'j' of kind 'j'.
         {"s keeps 0xAF before a verb",
          {{Code("s000s"), "a#"}, {Code("n"), "b#"}, {Code("\xAF"), "c#"}, {Code("v"), "d#"}},
          3,
-         Code("\xAF"),
-         "c#"},
+         Code("j\xA1"),
+         RU("котор#")},
     };
     for (const auto &c : kCases) {
         int k = 0;

@@ -2,79 +2,10 @@
 // chunk of items and what some of its items hold after the walk (codes,
 // texts, paradigm/form pairs). Verb items and the clause transfer are still
 // the pass-through stand-ins, so the rows show the handlers' own work.
-#include "analyze_sentence.h"
-#include "wordclass/clause_workspace.h"
-
-#include "item_builder.h"
-
-#include "platform/oem_literal.h"
-
-#include <gtest/gtest.h>
-
-#include <optional>
+#include "word_class_cases.h"
 
 namespace erxlat::testing {
 namespace {
-
-#define RU(text) std::string(platform::oem866(text).view())
-
-struct ItemSpec {
-    std::string code;
-    std::string text;
-    std::vector<Pair> pairs{{kFixedTextParadigm, 0}};
-};
-
-struct Expect {
-    int item;
-    std::string code; // compared over its length
-    std::optional<std::string> text = std::nullopt;
-    std::vector<Pair> pairs{}; // the leading pairs; none given: not compared
-};
-
-struct Case {
-    const char *name;
-    std::vector<ItemSpec> items;
-    std::vector<Expect> expect;
-};
-
-// A word that is a noun ("свет", paradigm 100) or a verb ("зажечь", 500).
-ItemSpec LightWord(const std::string &code) {
-    return {code, RU("свет#зажечь#"), {{100, 1}, {500, 1}}};
-}
-
-class WordClasses : public ItemChunk {
-protected:
-    void Run(const std::vector<Case> &cases) {
-        for (const Case &c : cases) {
-            int k = 0;
-            for (const ItemSpec &item : c.items) {
-                ++k;
-                Set(k, item.code, item.text);
-                for (std::size_t s = 0; s < item.pairs.size(); ++s) {
-                    Item(k).paradigms[s] = item.pairs[s].first;
-                    Item(k).forms[s] = item.pairs[s].second;
-                }
-            }
-            Chunk(k);
-            AnalyzeSentence(*context);
-            for (const Expect &e : c.expect) {
-                EXPECT_EQ(CodeOf(e.item).substr(0, e.code.size()), e.code)
-                    << c.name << ", item " << e.item;
-                if (e.text) {
-                    EXPECT_EQ(TextOf(e.item), *e.text) << c.name << ", item " << e.item;
-                }
-                if (!e.pairs.empty()) {
-                    std::vector<Pair> pairs = PairsOf(e.item);
-                    pairs.resize(e.pairs.size());
-                    EXPECT_EQ(pairs, e.pairs) << c.name << ", item " << e.item;
-                }
-            }
-            // Rules that look one item back never write the sentinel.
-            EXPECT_EQ(CodeOf(0), Code("")) << c.name;
-            EXPECT_STREQ(Item(0).text, "") << c.name;
-        }
-    }
-};
 
 TEST_F(WordClasses, XAndYWordsAreVerbsOrNotByContext) {
     Run({
@@ -190,6 +121,47 @@ TEST_F(WordClasses, DeterminersAndPronouns) {
           {Code("m00000r"), "x#"},
           {Code("v"), "go#"}},
          {{3, Code("n"), "c#"}, {4, Code("d00000000"), "#"}}},
+    });
+}
+
+TEST_F(WordClasses, NegationPartnersArticlesBeforeNumbersAndRanges) {
+    Run({
+        {"after \"not\" and a preposition, \"but\" before another preposition is \"а\"",
+         {{Code("f"), "not#"},
+          {Code("p"), "in#"},
+          {Code("n"), "a#"},
+          {Code("c000c"), "but#"},
+          {Code("p"), "on#"},
+          {Code("n"), "b#"}},
+         {{4, std::string("c000c"), RU("а#")}}},
+        {"after \"neither\" and an adverb of kind 1 the conjunction gets \"и\"",
+         {{Code("f"), "neither#"},
+          {Code("d0001"), "here#"},
+          {Code("c000c"), "nor#"},
+          {Code("n"), "b#"}},
+         {{3, std::string("c000c"), RU("nor и #")}}},
+        {"a negation two items before the chunk's end changes nothing",
+         {{Code("n"), "a#"}, {Code("f"), "not#"}, {Code("c000c"), "but#"}},
+         {{3, std::string("c000c"), "but#"}}},
+        {"an article before a number and a verb is \"эт\"; the number a noun of form 20",
+         {{Code("t"), "the#"}, {Code("h"), "two#"}, {Code("v"), "go#"}},
+         {{1, std::string("s"), RU("эт#"), {{356, 20}}},
+          {2, std::string("n00mc000o"), "two#", {{kFixedTextParadigm, 20}}}}},
+        {"before a noun marked m only the article changes",
+         {{Code("t"), "the#"}, {Code("h"), "two#"}, {Code("n00m"), "of#"}, {Code("."), ".#"}},
+         {{1, std::string("s"), RU("эт#")}, {2, std::string("h"), "two#"}}},
+        {"an article before a number and a plain noun keeps its text",
+         {{Code("t"), "the#"}, {Code("h"), "two#"}, {Code("n"), "men#"}},
+         {{1, std::string("s"), "the#"}, {2, std::string("h"), "two#"}}},
+        {"\"to\" of a range gives the number before it \"от\"",
+         {{Code("n"), "a#"}, {Code("h"), "5#"}, {Code("p000="), RU("до#")}, {Code("h"), "10#"}},
+         {{2, std::string("h"), RU("от&") + "5#"}}},
+        {"not after a noun marked m two items back",
+         {{Code("n000m"), "a#"}, {Code("h"), "5#"}, {Code("p000="), RU("до#")}, {Code("h"), "10#"}},
+         {{2, std::string("h"), "5#"}}},
+        {"as the chunk's first item it reads and writes nothing before it",
+         {{Code("p000="), RU("до#")}, {Code("h"), "10#"}},
+         {{1, std::string("p000="), RU("до#")}}},
     });
 }
 

@@ -47,6 +47,13 @@ struct ClauseWorkspace {
     std::int16_t coordinatedWordItem = 0;
     std::int16_t endBoundary = 0;
     GroupStack groupStack;
+    // What the rules of the -ing words keep from one word to the next: the
+    // clause start they read, the verb after and the governing item before
+    // the word, and the code a joined verb is built in.
+    std::int16_t gClauseStart = 0;
+    std::int16_t gNextItem = 0;
+    std::int16_t gPrevItem = 0;
+    std::array<char, kCodeLength + 1> gVerbCode{};
 };
 
 // Items of the chunk. Every read goes through ReadItem: item 0 is the

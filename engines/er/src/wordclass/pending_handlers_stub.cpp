@@ -1,7 +1,5 @@
-// Stand-ins for the word-class handlers and the clause stage until they
-// exist: every handler commits its item unchanged, and the clause transfer
-// only empties the clause counters, so the words keep their dictionary
-// translations.
+// Stand-ins for the clause groups until they exist: no groups are built and
+// no case is fixed after a preposition.
 #include "wordclass/handlers.h"
 
 #include "translation_context.h"
@@ -9,33 +7,7 @@
 
 namespace erxlat {
 
-namespace {
-
-void CommitUnchanged(TranslationContext &context, int i) {
-    CommitItem(context, ReadItem(context, i).code, i, i);
-}
-
-} // namespace
-
-void HandleClassAF(TranslationContext &context, int i, int, int, char &, std::int16_t &) {
-    CommitUnchanged(context, i);
-}
-void HandleClassJ(TranslationContext &context, std::int16_t &i, std::int16_t &, char &, int,
-                  std::int16_t &) {
-    CommitUnchanged(context, i);
-}
-void HandleClassG(TranslationContext &context, std::int16_t &i, char &, int, std::int16_t &) {
-    CommitUnchanged(context, i);
-}
-void HandleFunctionWord(TranslationContext &context, std::int16_t &i, int, char &, std::int16_t &) {
-    CommitUnchanged(context, i);
-}
-void CommaBeforeGRule(TranslationContext &, int, int, char &) {}
-
 void BuildClauseGroups(TranslationContext &, int) {}
-void TransferClause(TranslationContext &context, int, int) {
-    ClearClauseCounters(context);
-}
 void FixCaseAfterPreposition(TranslationContext &, int, int) {}
 
 } // namespace erxlat

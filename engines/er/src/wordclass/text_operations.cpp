@@ -196,7 +196,7 @@ bool ResolveMarkersOnce(SentenceItem &item, char mode) {
             };
             switch (m) {
             case 'z':
-                if (mode == '2')
+                if (mode == '2' || mode == 'z')
                     break;
                 if (mode == '1' && marker.verbPart >= 0 && marker.verbPart < kItemPairs &&
                     item.forms[marker.verbPart] < 1000)
@@ -206,7 +206,7 @@ bool ResolveMarkersOnce(SentenceItem &item, char mode) {
                 blank(at);
                 break;
             case 'g':
-                if (mode == '2')
+                if (mode == '2' || mode == 'z')
                     break;
                 keep = true;
                 withoutLastPart = mode == '1' || mode == '3';
@@ -219,7 +219,7 @@ bool ResolveMarkersOnce(SentenceItem &item, char mode) {
                 }
                 break;
             case 'i':
-                if (mode == '1') {
+                if (mode == '1' || mode == 'z') {
                     keep = true;
                     blank(at);
                 }

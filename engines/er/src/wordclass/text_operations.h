@@ -22,6 +22,8 @@ int SelectVariantsByParadigm(TranslationContext &context, int item, int low, int
 // the last kept group, '4' when none was kept.
 void SelectGroupsByVerbForm(TranslationContext &context, int item, char mode, int rewrite,
                             char &out);
+// Settles the groups' marker letters by mode (' ', '1', '2', '3'); mode 'z'
+// keeps only the groups marked 'i' and those without a marker letter.
 void ResolveGroupMarkers(TranslationContext &context, int item, char mode);
 void SelectMarkedGroup(TranslationContext &context, int item, char marker, int select, int &out);
 int FilterGroupsByMarker(TranslationContext &context, int keep, char marker, int item);

@@ -1,0 +1,33 @@
+// The hyphenated-compound analysis of the lexical stage and the class-pair
+// rules it chooses between. All act on the node at itemCount and the
+// context's part entries.
+#pragma once
+
+#include "translation_context.h"
+
+#include <cstdint>
+
+namespace erxlat {
+
+// Looks word up followed by the chunk's text after scanPosition, so that a
+// phrase beginning with it is found; lower-cased once more when nothing was
+// found and the text after it does not start with a small letter.
+void LookupCompoundPart(TranslationContext &context, const char *word, UnpackedEntry &entry,
+                        std::int16_t &length, std::int16_t &found);
+
+// Numeral compounds: twenty-one, three-room, two-dimensional, five-foot-wide.
+void ApplyNumeralMeasureRule(TranslationContext &context);
+
+// The class-pair rules of two dictionary elements.
+void ApplyNounAdjectiveRule(TranslationContext &context);
+void ApplyAdjectivePairRule(TranslationContext &context);
+void ApplyNounPairRule(TranslationContext &context);
+void ApplyParticipleCompoundRule(TranslationContext &context);
+void ApplyClassGCompoundRule(TranslationContext &context);
+void ApplyAdverbNounRule(TranslationContext &context);
+
+// The join of two elements that no class-pair rule takes: the first
+// element's words, then "- " and the second's; 1 when made.
+std::int16_t JoinHyphenDefault(TranslationContext &context);
+
+} // namespace erxlat

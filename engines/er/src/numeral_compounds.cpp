@@ -1,0 +1,307 @@
+// Compounds whose first element is a numeral word: twenty-one becomes one
+// numeral, three-room "с тремя комнатами", two-dimensional the numeral's
+// stem form joined to the adjective, and a measure word after a second
+// hyphen adds its Russian phrase.
+#include "code_positions.h"
+#include "hyphen_compounds.h"
+
+#include "class_codes.h"
+#include "word_nodes.h"
+
+#include "ersupport/readings.h"
+#include "ersupport/strings.h"
+
+#include "platform/oem_literal.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace erxlat {
+
+namespace {
+
+constexpr std::int16_t kFeminineNounParadigms[] = {
+    4,   5,   7,   9,   10,  12,  13,  19,  20,  22,  23,  24,  25,  29,  32,  38,
+    40,  44,  46,  49,  61,  62,  68,  69,  70,  75,  76,  77,  78,  79,  80,  82,
+    97,  98,  99,  100, 101, 105, 111, 116, 118, 128, 140, 151, 159, 161, 163, 165,
+    166, 171, 172, 195, 201, 213, 214, 226, 228, 230, 232, 233, 247,
+};
+static_assert(std::size(kFeminineNounParadigms) == 61);
+
+constexpr std::int16_t kNumberedNounLimit = 746;
+constexpr std::int16_t kDeletedParadigm = 900;
+constexpr std::int16_t kParticipleForm = 73;
+constexpr std::int16_t kGerundForm = 163;
+constexpr char kMeasureCode[] = "a0p00a00a                   ";
+static_assert(sizeof(kMeasureCode) - 1 == kCodeSecondClass + 1);
+
+struct MeasurePhrase {
+    const char *english;
+    std::string_view russian;
+};
+constexpr auto kWide = platform::oem866("по ширине");
+constexpr auto kLong = platform::oem866("по длине");
+constexpr auto kHigh = platform::oem866("по высоте");
+constexpr auto kDiameter = platform::oem866("в диаметре");
+constexpr MeasurePhrase kMeasurePhrases[] = {
+    {"wide", {kWide.data()}},
+    {"long", {kLong.data()}},
+    {"high", {kHigh.data()}},
+    {"diameter", {kDiameter.data()}},
+};
+constexpr auto kWith = platform::oem866("с ");
+
+ersupport::WordNode *NodeAt(TranslationContext &context, int number) {
+    return context.wordList ? context.wordList->Node(number) : nullptr;
+}
+
+template <typename F> void ForFirstReading(ersupport::WordNode *node, F f) {
+    if (node == nullptr || node->Reading(0) == nullptr)
+        return;
+    ersupport::WordReading &reading = *node->Reading(0);
+    for (int v = 0; v < reading.GetCount(); ++v)
+        if (ersupport::ReadingVariant *x = reading.Variant(v))
+            f(*x);
+}
+
+template <typename F> void ForAllVariants(ersupport::WordNode &node, F f) {
+    for (int r = 0; r < node.GetCount(); ++r)
+        for (int v = 0; v < node.Reading(r)->GetCount(); ++v)
+            if (ersupport::ReadingVariant *x = node.Reading(r)->Variant(v))
+                f(*x);
+}
+
+bool IsFeminine(TranslationContext &context, int number) {
+    const ParadigmRanges r = Paradigms();
+    bool feminine = false;
+    ForFirstReading(NodeAt(context, number), [&](const ersupport::ReadingVariant &v) {
+        if (v.paradigm > r.nounBase && v.paradigm < r.adjectiveBase)
+            feminine =
+                std::find(std::begin(kFeminineNounParadigms), std::end(kFeminineNounParadigms),
+                          v.paradigm) != std::end(kFeminineNounParadigms);
+    });
+    return feminine;
+}
+
+void Delete(ersupport::WordNode *node, std::int16_t low, std::int16_t high) {
+    if (node != nullptr)
+        ersupport::DeleteReadingsByParadigm(*node, low, high, ersupport::kErMarkerSet);
+}
+
+void KeepFirst(TranslationContext &context, int number) {
+    ersupport::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(number), nullptr);
+}
+
+// The node's readings as text without the final '#', its word marks as
+// blanks: one fixed text for the output.
+void JoinedText(TranslationContext &context, int number, char *out) {
+    out[0] = 0;
+    if (const ersupport::WordNode *node = NodeAt(context, number))
+        JoinReadingTexts(*node, out);
+    const std::size_t n = std::strlen(out);
+    if (n > 0 && out[n - 1] == '#')
+        out[n - 1] = 0;
+    std::replace(out, out + std::strlen(out), '&', ' ');
+}
+
+// The noun after a numeral: instrumental singular after "one", plural otherwise.
+void SetNounForms(TranslationContext &context, int number, bool one) {
+    const ParadigmRanges r = Paradigms();
+    ForFirstReading(NodeAt(context, number), [&](ersupport::ReadingVariant &v) {
+        if (v.paradigm > r.nounBase && v.paradigm <= r.adjectiveBase)
+            v.form = one ? 5 : 11;
+        else if (v.paradigm > r.adjectiveBase && v.paradigm < r.verbBase)
+            v.form = one ? 6 : 25;
+    });
+}
+
+// The numeral in the instrumental: form 6 for one to four (12 before a
+// feminine noun), 5 for the others.
+void SetNumeralForm(TranslationContext &context, int number, const char *x, bool feminine) {
+    const bool small = std::strcmp(x, "one") == 0 || std::strcmp(x, "two") == 0 ||
+                       std::strcmp(x, "three") == 0 || std::strcmp(x, "four") == 0;
+    if (ersupport::WordNode *node = NodeAt(context, number))
+        ersupport::SetVariantForm(*node, 0, small ? (feminine ? 12 : 6) : 5);
+}
+
+// "с " + the numeral + the noun as one fixed text.
+void WithPhrase(TranslationContext &context, std::initializer_list<int> parts, int target) {
+    char text[kItemTextLength + 1];
+    ersupport::CopyString(kWith.data(), text, kItemTextLength);
+    bool first = true;
+    for (int part : parts) {
+        char joined[kItemTextLength + 1];
+        JoinedText(context, part, joined);
+        if (!first)
+            ersupport::ConcatStrings(text, " ", text, kItemTextLength);
+        ersupport::ConcatStrings(text, joined, text, kItemTextLength);
+        first = false;
+    }
+    if (ersupport::WordNode *node = NodeAt(context, target))
+        ersupport::SetSingleVariant(*node, kFixedTextParadigm, 0, text);
+}
+
+void AppendMeasurePhrase(TranslationContext &context) {
+    const char *m = context.lexical.measureWordText.data();
+    ersupport::WordNode *node = NodeAt(context, context.itemCount);
+    if (node == nullptr)
+        return;
+    for (const MeasurePhrase &row : kMeasurePhrases)
+        if (std::strcmp(row.english, m) == 0)
+            ersupport::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, row.russian.data(), 1,
+                                                ersupport::kErMarkerSet);
+}
+
+bool NumberNumeralNoun(TranslationContext &context, int n) {
+    LexicalState &lex = context.lexical;
+    const ParadigmRanges r = Paradigms();
+    const char *x = lex.auxiliaryText.data();
+    AddWordNode(context, lex.secondPartEntry, static_cast<std::int16_t>(n));
+    ersupport::WordNode *noun = NodeAt(context, n);
+    Delete(noun, r.adjectiveBase, r.verbBase);
+    Delete(noun, r.verbBase, kNumberedNounLimit);
+    Delete(noun, kFixedTextParadigm - 1, kFixedTextParadigm + 1);
+    KeepFirst(context, n);
+    const bool one = std::strcmp(x, "one") == 0;
+    SetNounForms(context, n, one);
+    const bool feminine = IsFeminine(context, n);
+    InflectAllVariants(context, static_cast<std::int16_t>(n));
+    KeepFirst(context, n - 1);
+    if (ersupport::WordNode *number = NodeAt(context, n - 1))
+        ersupport::SetVariantForm(*number, 0, 5);
+    InflectAllVariants(context, static_cast<std::int16_t>(n - 1));
+    AddWordNode(context, lex.firstPartEntry, static_cast<std::int16_t>(n + 1));
+    KeepFirst(context, n + 1);
+    SetNumeralForm(context, n + 1, x, feminine);
+    InflectAllVariants(context, static_cast<std::int16_t>(n + 1));
+    WithPhrase(context, {n - 1, n + 1, n}, n - 1);
+    ersupport::WordNode *number = NodeAt(context, n - 1);
+    noun = NodeAt(context, n);
+    if (number == nullptr || noun == nullptr)
+        return false;
+    number->codeString = noun->codeString;
+    context.wordList->DeleteItem(static_cast<std::int16_t>(n + 1));
+    context.wordList->DeleteItem(static_cast<std::int16_t>(n));
+    --context.itemCount;
+    return true;
+}
+
+void NumeralNoun(TranslationContext &context, int n) {
+    LexicalState &lex = context.lexical;
+    const ParadigmRanges r = Paradigms();
+    const char *x = lex.auxiliaryText.data();
+    AddWordNode(context, lex.secondPartEntry, static_cast<std::int16_t>(n));
+    ersupport::WordNode *noun = NodeAt(context, n);
+    if (noun == nullptr)
+        return;
+    std::memcpy(noun->codeString.data(), kMeasureCode, kCodeSecondClass + 1);
+    Delete(noun, r.adjectiveBase, r.verbBase);
+    Delete(noun, r.verbBase, r.verbEnd);
+    Delete(noun, kFixedTextParadigm - 1, kFixedTextParadigm + 1);
+    KeepFirst(context, n);
+    const bool feminine = IsFeminine(context, n);
+    SetNounForms(context, n, std::strcmp(x, "one") == 0);
+    InflectAllVariants(context, static_cast<std::int16_t>(n));
+    AddWordNode(context, lex.firstPartEntry, static_cast<std::int16_t>(n + 1));
+    KeepFirst(context, n + 1);
+    SetNumeralForm(context, n + 1, x, feminine);
+    InflectAllVariants(context, static_cast<std::int16_t>(n + 1));
+    WithPhrase(context, {n + 1, n}, n);
+    context.wordList->DeleteItem(static_cast<std::int16_t>(n + 1));
+}
+
+// The numeral's stem form joined to another word: "двух-мерный". False when
+// the nodes are to stay as two words.
+bool NumeralWord(TranslationContext &context, int n) {
+    LexicalState &lex = context.lexical;
+    const ParadigmRanges r = Paradigms();
+    AddWordNode(context, lex.firstPartEntry, static_cast<std::int16_t>(n));
+    AddWordNode(context, lex.secondPartEntry, static_cast<std::int16_t>(n + 1));
+    const ersupport::WordNode *numeral = NodeAt(context, n);
+    if (numeral != nullptr && numeral->codeString[0] == 's' && numeral->codeString[1] == '3' &&
+        GetAdjectiveCode6(context, static_cast<std::int16_t>(n + 1)) == 'q') {
+        ++context.itemCount;
+        return false;
+    }
+    context.wordList->SwapItems(static_cast<std::int16_t>(n), static_cast<std::int16_t>(n + 1));
+    context.wordList->DeleteItem(static_cast<std::int16_t>(n + 1));
+    ersupport::WordNode *word = NodeAt(context, n);
+    if (word == nullptr)
+        return true;
+    Delete(word, r.nounBase, r.adjectiveBase);
+    Delete(word, r.verbBase, r.verbEnd);
+    Delete(word, kFixedTextParadigm - 1, kFixedTextParadigm + 1);
+    word->codeString[kCodePhraseRule] = '0';
+    bool participle = false;
+    ForAllVariants(*word, [&](const ersupport::ReadingVariant &v) {
+        if ((IsVerbParadigm(v.paradigm) && v.form == kParticipleForm) || v.form == kGerundForm)
+            participle = true;
+    });
+    if (participle) {
+        ForAllVariants(*word, [&](ersupport::ReadingVariant &v) {
+            if (!(IsVerbParadigm(v.paradigm) && v.form == kParticipleForm) && v.form != kGerundForm)
+                v.paradigm = kDeletedParadigm;
+        });
+        Delete(word, kDeletedParadigm - 1, kDeletedParadigm + 1);
+    } else {
+        ForAllVariants(*word, [&](ersupport::ReadingVariant &v) {
+            if (IsVerbParadigm(v.paradigm))
+                v.form = kGerundForm;
+        });
+    }
+    ersupport::StripMarkerLetters(*word, ersupport::kErMarkerSet);
+    AddWordNode(context, lex.firstPartEntry, static_cast<std::int16_t>(n + 1));
+    KeepFirst(context, n + 1);
+    ForFirstReading(NodeAt(context, n + 1), [&](ersupport::ReadingVariant &v) {
+        if (v.paradigm > r.nounBase && v.paradigm < r.verbBase)
+            v.form = 2;
+    });
+    InflectAllVariants(context, static_cast<std::int16_t>(n + 1));
+    char text[kItemTextLength + 1];
+    JoinedText(context, n + 1, text);
+    ersupport::ConcatStrings(text, "-", text, kItemTextLength);
+    word = NodeAt(context, n);
+    if (ersupport::ReadingVariant *v = word ? ersupport::GetReadingVariant(*word, 0, 0) : nullptr) {
+        ersupport::ConcatStrings(text, v->text.data(), text, kItemTextLength);
+        ersupport::CopyString(text, v->text.data(), kItemTextLength);
+    }
+    context.wordList->DeleteItem(static_cast<std::int16_t>(n + 1));
+    return true;
+}
+
+} // namespace
+
+void ApplyNumeralMeasureRule(TranslationContext &context) {
+    LexicalState &lex = context.lexical;
+    const UnpackedEntry &f = lex.firstPartEntry;
+    const UnpackedEntry &s = lex.secondPartEntry;
+    const int n = context.itemCount;
+    if (f.code[kCodeClass] == 'h' &&
+        (s.code[kCodeClass] == 'h' || (s.code[0] == 's' && s.code[1] == '3'))) {
+        AddWordNode(context, f, static_cast<std::int16_t>(n));
+        AddWordNode(context, s, static_cast<std::int16_t>(n + 1));
+        ersupport::WordNode *to = NodeAt(context, n);
+        ForFirstReading(NodeAt(context, n + 1), [&](const ersupport::ReadingVariant &v) {
+            if (to != nullptr)
+                ersupport::AddVariantToFirstReading(*to, v.paradigm, v.form, v.text.data(), 1,
+                                                    ersupport::kErMarkerSet);
+        });
+        context.wordList->DeleteItem(static_cast<std::int16_t>(n + 1));
+        return;
+    }
+    if (f.code[kCodePhraseRule] == '0') {
+        const ersupport::WordNode *before = n > 1 ? NodeAt(context, n - 1) : nullptr;
+        if (before != nullptr && before->codeString[0] == 'h' && before->codeString[1] == '0' &&
+            before->codeString[2] == '0')
+            NumberNumeralNoun(context, n);
+        else if (s.code[kCodeClass] == 'n')
+            NumeralNoun(context, n);
+        else if (!NumeralWord(context, n))
+            return;
+    }
+    if (std::strcmp(lex.measureWordText.data(), " ") != 0)
+        AppendMeasurePhrase(context);
+}
+
+} // namespace erxlat

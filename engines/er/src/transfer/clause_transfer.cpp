@@ -1,0 +1,712 @@
+#include "transfer/clause_transfer.h"
+
+#include "transfer/agreement.h"
+#include "transfer/clause_driver.h"
+#include "transfer/clause_tests.h"
+#include "transfer/group_access.h"
+#include "transfer/oem_text.h"
+#include "transfer/relative_clause.h"
+#include "translation_context.h"
+#include "wordclass/clause_workspace.h"
+#include "wordclass/handlers.h"
+#include "wordclass/text_operations.h"
+
+#include "ersupport/strings.h"
+
+#include <cstring>
+
+namespace erxlat {
+
+namespace {
+
+constexpr unsigned char kA1 = 0xA1;
+constexpr unsigned char kAF = 0xAF;
+constexpr unsigned char kE9 = 0xE9;
+constexpr unsigned char kEB = 0xEB;
+constexpr unsigned char kEF = 0xEF;
+constexpr OemText kSince = Ru("поскольку");
+constexpr OemText kExcept = Ru("кроме#");
+// A clause holds at most 60 verbs and 101 groups; no run of the driver
+// needs more steps than this.
+constexpr int kStepCap = 20000;
+
+} // namespace
+
+ClauseDriver::ClauseDriver(TranslationContext &context, int endItem, int clauseStartItem)
+    : ctx(context), t(context.transfer), d(context.clauseDriver), endItem(endItem),
+      csi(clauseStartItem) {}
+
+unsigned char ClauseDriver::C(int g, int p) const {
+    return GroupChar(ctx, g, p);
+}
+bool ClauseDriver::Is(int g, unsigned char cls) const {
+    return cls != 0 && C(g, 0) == cls;
+}
+bool ClauseDriver::IsOneOf(int g, const char *set) const {
+    return InSet(C(g, 0), set);
+}
+unsigned char ClauseDriver::Vc(int p) {
+    return VerbCodeChar(ctx, p);
+}
+unsigned char ClauseDriver::Nvc(int p) const {
+    return static_cast<unsigned char>(nextVerbCode[static_cast<std::size_t>(p)]);
+}
+ClauseLevelState &ClauseDriver::Slot() {
+    return CurrentSlot(ctx);
+}
+ClauseLevelState &ClauseDriver::Next1() {
+    return NextSlot(ctx);
+}
+ClauseLevelState &ClauseDriver::Outer() {
+    const int s = CurrentSlotNumber(ctx);
+    return t.levels[static_cast<std::size_t>(s > 1 ? s - 1 : 1)];
+}
+std::int16_t &ClauseDriver::ScanFrom() {
+    return d.scanFrom[static_cast<std::size_t>(CurrentSlotNumber(ctx))];
+}
+std::int16_t &ClauseDriver::ScanTo() {
+    return d.scanTo[static_cast<std::size_t>(CurrentSlotNumber(ctx))];
+}
+int ClauseDriver::VerbGroupR(int k) const {
+    return VerbGroupOf(ctx, k);
+}
+void ClauseDriver::CopyCode(int g, std::array<char, kCodeLength + 1> &to) const {
+    to.fill('0');
+    to[kCodeLength] = 0;
+    const int item = GroupHead(ctx, g);
+    if (item == 0)
+        return;
+    const char *code = ReadItem(ctx, item).code;
+    for (int p = 0; p < kCodeLength && code[p] != 0; ++p)
+        to[static_cast<std::size_t>(p)] = code[p];
+}
+void ClauseDriver::SetOpener(ClauseLevelState &slot, int g) {
+    CopyCode(g, slot.openerCode);
+}
+void ClauseDriver::RefreshNextCode() {
+    if (r < VerbCount(ctx))
+        CopyCode(VerbGroupR(r + 1), nextVerbCode);
+}
+void ClauseDriver::Prepare() {
+    PrepareVerbSlot(ctx, r, t.verbGroupCount, afterVerb);
+}
+bool ClauseDriver::Tick() {
+    return ++steps < kStepCap;
+}
+
+namespace {
+
+void SetOpenerText(ClauseLevelState &slot, const char *text) {
+    slot.openerCode.fill(0);
+    std::strncpy(slot.openerCode.data(), text, kCodeLength);
+}
+
+bool OpenerIsQuote(const ClauseLevelState &slot) {
+    return ersupport::CompareStrings(slot.openerCode.data(), "\"") == 0;
+}
+
+} // namespace
+
+void ClauseDriver::Start() {
+    cursor = 1;
+    r = 1;
+    ClauseLevelState &one = t.levels[1];
+    one.startGroup = 1;
+    one.kind = ' ';
+    SetOpenerText(one, " ");
+    one.endGroup = 0;
+    one.subjectGroup = 0;
+    one.secondSubjectGroup = 0;
+    one.verbGroupNo = 0;
+    t.clauseLevel = 1;
+    ctx.clause.coordinatedWordItem = 0;
+    t.mergedVerbGroups = 0;
+    d.commaBeforeVerb = 0;
+    const int top = GroupCount(ctx);
+    if (top + 1 <= kGroupStackCapacity)
+        ctx.clause.groupStack.last[static_cast<std::size_t>(top + 1)] = 0;
+    if (Is(1, kE9) || Is(1, '['))
+        one.endGroup = 1;
+}
+
+void ClauseDriver::Run() {
+    Start();
+    if (VerbCount(ctx) == 0) {
+        WithoutVerb();
+        Reset();
+        return;
+    }
+    while (r <= VerbCount(ctx) && Tick()) {
+        if (Cycle() == Next::Finish) {
+            Reset();
+            return;
+        }
+    }
+    if (CurrentSlotNumber(ctx) > 1)
+        CloseInnerSlot();
+    Reset();
+}
+
+ClauseDriver::Next ClauseDriver::Cycle() {
+    ClauseLevelState &one = t.levels[1];
+    one.startGroup = static_cast<std::int16_t>(one.endGroup + 1);
+    t.levels[2].startGroup = 0;
+    t.levels[3].startGroup = 0;
+    for (int s = 1; s <= kClauseLevels; ++s) {
+        ClauseLevelState &slot = t.levels[static_cast<std::size_t>(s)];
+        slot.endGroup = 0;
+        slot.subjectGroup = 0;
+        slot.secondSubjectGroup = 0;
+        slot.kind = ' ';
+        SetOpenerText(slot, " ");
+    }
+    t.mergedVerbGroups = 0;
+    d.commaBeforeVerb = 0;
+    t.clauseLevel = 1;
+    d.scanFrom[1] = one.startGroup;
+    d.infinitiveOpener = 0;
+    one.verbGroupNo = r;
+    Prepare();
+    d.scanTo[1] = static_cast<std::int16_t>(one.verbGroup - 1);
+    cursor = one.startGroup;
+    Next next = OpenerRules();
+    if (next == Next::SubjectSelection) {
+        const bool relative =
+            one.kind == 'j' && one.openerCode[4] != 's' && one.openerCode[1] != 'z';
+        next = (relative || c != 'v') ? SubjectByClass() : VerbFirstSegment();
+    }
+    while (Tick()) {
+        switch (next) {
+        case Next::PreVerbRules:
+            next = PreVerbRules();
+            break;
+        case Next::BackwardScan:
+            next = BackwardScan();
+            break;
+        case Next::OpenInner:
+            next = OpenInnerSegment();
+            break;
+        case Next::SubordinateCheck:
+            next = SubordinateCheck();
+            break;
+        case Next::Sequence:
+            next = Sequence();
+            break;
+        case Next::EndCycle:
+            EndOfCycle();
+            return Next::NextCycle;
+        case Next::Finish:
+            return Next::Finish;
+        case Next::SubjectSelection:
+            next = SubjectByClass();
+            break;
+        case Next::VerbFirst:
+            next = VerbFirstSegment();
+            break;
+        case Next::NextCycle:
+            return Next::NextCycle;
+        }
+    }
+    return Next::Finish;
+}
+
+// The rules on the groups that open the segment; each row is looked at once,
+// in order, with c the class of the cursor group after the moves so far.
+ClauseDriver::Next ClauseDriver::OpenerRules() {
+    ClauseLevelState &slot = Slot();
+    const int verbs = VerbCount(ctx);
+    c = C(cursor, 0);
+    const auto advance = [&] { AdvanceGroup(ctx, cursor, c); };
+    // The existential adverb: 1 when it ends the rules for step 9.
+    const auto existential = [&]() -> bool {
+        if (Vc(13) == 'r' && !Is(cursor + 1, ',')) {
+            ApplyExistentialVerbRule(ctx, cursor, slot.verbGroup, r, slot.verbCode.data());
+            cursor = static_cast<std::int16_t>(slot.verbGroup + 1);
+            if (IsOneOf(cursor, "nm"))
+                slot.subjectGroup = cursor;
+            else if (IsOneOf(cursor, "df"))
+                slot.subjectGroup = static_cast<std::int16_t>(cursor + 1);
+            else
+                slot.subjectGroup = 0;
+            return true;
+        }
+        advance();
+        return false;
+    };
+    if (c == ',' && Is(cursor - 1, '"'))
+        SetOpenerText(slot, "\"");
+    if (c == '"' || c == '(' || c == ',') {
+        ++cursor;
+        slot.startGroup = cursor;
+        c = C(cursor, 0);
+    }
+    if (c == '"') {
+        ++cursor;
+        slot.startGroup = cursor;
+        SetOpenerText(slot, "\"");
+        c = C(cursor, 0);
+    }
+    if (c == kA1) {
+        SetGroupChar(ctx, cursor, 0, 'j');
+        slot.kind = static_cast<char>(kA1);
+        SetOpener(slot, cursor);
+        advance();
+    }
+    if (c == 'p') {
+        if (verbs > 1 && C(cursor, 4) == 't' && IsOneOf(cursor + 1, "mn") && Is(cursor + 2, 'v')) {
+            SetGroupChar(ctx, cursor, 0, 'j');
+            SetItemTranslation(ctx, GroupHead(ctx, cursor), kFixedTextParadigm, 0, kSince.data());
+        } else if (Is(cursor + 1, 'j')) {
+            slot.kind = 'p';
+            return Next::Sequence;
+        } else {
+            return Next::PreVerbRules;
+        }
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        // Rows 6 and 8 are the same rule, with the commas and 0xE9 between.
+        if (c == 'd' && C(cursor, 1) != 'j') {
+            if (C(cursor, 4) == 't') {
+                if (existential())
+                    return Next::SubordinateCheck;
+                goto afterAdverbs;
+            }
+            advance();
+        }
+        if (pass == 0 && (c == ',' || c == kE9))
+            advance();
+    }
+    if (c == 'i' && C(cursor, 1) == 'e') {
+        MakeImperative(ctx, r, cursor);
+        SetGroupChar(ctx, cursor, 0, 'v');
+        return Next::Sequence;
+    }
+    if (c == 'j' || c == kAF) {
+        SetOpener(slot, cursor);
+        slot.kind = static_cast<char>(c);
+        if (Is(cursor + 1, ','))
+            return Next::Sequence;
+        const unsigned char p1 = C(cursor, 1);
+        if (c == kAF || InSet(p1, "\xA1hrj")) {
+            if (p1 != 'j') {
+                const bool nested = InSet(d.preVerbClass, "j\xAF") && cursor + 1 < slot.verbGroup;
+                const bool pronounVerb = d.preVerbClass == 'm' && r < verbs &&
+                                         VerbGroupR(r + 1) == VerbGroupR(r) + 1 && p1 != 'h';
+                if (!nested && !pronounVerb)
+                    return Next::SubordinateCheck;
+            } else if (r == verbs) {
+                return Next::Sequence;
+            }
+        }
+        advance();
+        ctx.clause.coordinatedWordItem = 0;
+    }
+    if (c == 'c' && slot.kind != 'j') {
+        advance();
+        SetOpener(slot, cursor);
+    }
+    if (c == 'j')
+        advance();
+    if (c == 'd' && C(cursor, 4) == 't') {
+        if (existential())
+            return Next::SubordinateCheck;
+    }
+afterAdverbs:
+    if (c == 'd')
+        advance();
+    return Next::SubjectSelection;
+}
+
+void ClauseDriver::SecondSubject() {
+    if (IsOneOf(cursor + 2, "nm") &&
+        (Is(cursor + 1, 'c') || (Is(cursor + 1, ',') && Is(cursor + 3, 'c'))))
+        Slot().secondSubjectGroup = static_cast<std::int16_t>(cursor + 2);
+}
+
+ClauseDriver::Next ClauseDriver::SubjectByClass() {
+    ClauseLevelState &slot = Slot();
+    const int top = GroupCount(ctx);
+    if (c == 'm') {
+        if (C(cursor, 1) == '3' && Is(cursor + 1, 'v') && C(cursor + 1, 13) == 'r' &&
+            IsOneOf(cursor + 2, "mn")) {
+            slot.subjectGroup = static_cast<std::int16_t>(cursor + 2);
+            return AfterSubject();
+        }
+        if (InSet(C(cursor, 5), "mr")) {
+            slot.subjectGroup = cursor;
+            SecondSubject();
+            ++cursor;
+        }
+        return AfterSubject();
+    }
+    if (c == 'n') {
+        if (top >= cursor + 2 && C(cursor, 1) == 't' && C(cursor + 1, 4) == '8' &&
+            C(cursor + 2, 1) == 'g') {
+            const int item = GroupHead(ctx, cursor);
+            SetGroupChar(ctx, cursor, 0, 'p');
+            SetGroupChar(ctx, cursor, 4, '0');
+            SetItemTranslation(ctx, item, kFixedTextParadigm, 0, "@");
+            SetGroupChar(ctx, cursor + 1, 4, '1');
+            if (SentenceItem *next = WritableItem(ctx, GroupHead(ctx, cursor + 1)))
+                ersupport::CopyString(kExcept.data(), next->text, kItemTextLength);
+            return Next::Sequence;
+        }
+        if (C(cursor, 8) == kEF) {
+            slot.subjectGroup = static_cast<std::int16_t>(cursor + 1);
+            return Next::Sequence;
+        }
+        const int before = slot.verbGroup - 1;
+        if (Vc(19) == 's' && IsOneOf(before, "\",")) // a quoted or inserted verb
+            return Next::Sequence;
+        int x = before;
+        if (Is(x, 'd'))
+            --x;
+        const bool apposed = Is(x, 'm') && VerbCount(ctx) == 1 &&
+                             GroupHead(ctx, x) != GroupHead(ctx, cursor) + 1 && C(x, 5) == 'r';
+        const bool afterComma = IsOneOf(x, "nm") && Is(x - 1, ',');
+        if (!apposed && !afterComma) {
+            slot.subjectGroup = cursor;
+            SecondSubject();
+            ++cursor;
+            if (Is(cursor, '-')) {
+                ++cursor;
+                if (Is(cursor, 'n')) {
+                    slot.subjectGroup = cursor;
+                    ++cursor;
+                }
+            } else if (Is(cursor, '0') && C(cursor, 1) == '0' && C(cursor - 1, 5) == 'c') {
+                ++cursor;
+            }
+            return AfterSubject();
+        }
+        const int from = GroupItem(ctx, x - 1) + 1;
+        slot.subjectGroup = 0;
+        for (int g = 0; g < 100 && g <= top; ++g) {
+            if (GroupItem(ctx, g) >= from) {
+                slot.subjectGroup = static_cast<std::int16_t>(g);
+                break;
+            }
+        }
+        return Next::Sequence;
+    }
+    if (c == 'i') {
+        d.infinitiveOpener = 1;
+        if (top >= cursor + 3 && C(cursor, 11) == 'h' &&
+            (Is(cursor + 2, 'v') || (Is(cursor + 2, 'd') && Is(cursor + 3, 'v'))))
+            MakeDependentInfinitive(ctx, slot.verbGroup, r, afterVerb, t.verbGroupCount);
+        ++cursor;
+    }
+    return AfterSubject();
+}
+
+ClauseDriver::Next ClauseDriver::AfterSubject() {
+    if (d.preVerbClass == 'd' && d.preVerbPos4 == 'p') {
+        MakeImperative(ctx, r, Slot().verbGroup);
+        return Next::Sequence;
+    }
+    return Next::PreVerbRules;
+}
+
+ClauseDriver::Next ClauseDriver::PreVerbRules() {
+    ClauseLevelState &slot = Slot();
+    ScanFrom() = cursor;
+    ScanTo() = static_cast<std::int16_t>(slot.verbGroup - 1);
+    const int scanTo = ScanTo();
+    const bool commaBefore = d.preVerbClass == ',' ||
+                             (d.preVerbClass == 'd' && scanTo > 1 && Is(slot.verbGroup - 2, ','));
+    if (commaBefore) {
+        for (int g = scanTo - 1; g >= ScanFrom(); --g) {
+            if (Is(g, ',') || C(g, 1) == ',') {
+                d.commaBeforeVerb = 1;
+                return Next::Sequence;
+            }
+        }
+        if (IsSubordinateMark(Vc(10)) == 0)
+            return Next::BackwardScan;
+        const bool allZero = Vc(4) == '0' && Vc(5) == '0' && Vc(6) == '0';
+        if (IsMarkESW(Vc(23)) == 0 && d.infinitiveOpener != 0 && !allZero && Vc(24) != 'd') {
+            const bool imperative =
+                d.preVerbClass == ',' && Vc(4) == '0' && Vc(10) == kE9 && Vc(23) != '0';
+            const int verbGroup = slot.verbGroup;
+            MakeDependentInfinitive(ctx, verbGroup, r, afterVerb, t.verbGroupCount);
+            if (VerbCount(ctx) < r)
+                return Next::Sequence;
+            d.infinitiveOpener = 0;
+            if (imperative)
+                MakeImperative(ctx, r, verbGroup);
+            if (r <= VerbCount(ctx))
+                Prepare();
+        } else {
+            MakeImperative(ctx, r, slot.verbGroup);
+        }
+        return Next::Sequence;
+    }
+    if (d.preVerbClass == 'c' && d.preVerbPos1 != 'c' && d.infinitiveOpener != 0) {
+        d.infinitiveOpener = 0;
+        MakeDependentInfinitive(ctx, slot.verbGroup, r, afterVerb, t.verbGroupCount);
+        if (r <= VerbCount(ctx))
+            Prepare();
+        return Next::Sequence;
+    }
+    return Next::BackwardScan;
+}
+
+ClauseDriver::Next ClauseDriver::BackwardScan() {
+    d.infinitiveOpener = 0;
+    const int from = ScanFrom();
+    for (cursor = ScanTo(); cursor >= from && cursor >= 1; --cursor) {
+        const unsigned char cls = C(cursor, 0);
+        if (cls == 'j' && C(cursor, 1) == 'h' && Is(cursor + 2, 'i'))
+            return Next::SubordinateCheck;
+        if (cls == 'j' || cls == kAF) {
+            if (Is(cursor - 1, 'p')) {
+                TakePrepositionalRelative(ctx, cursor);
+            } else {
+                ClauseLevelState &next = Next1();
+                next.kind = 'j';
+                if ((InSet(C(cursor, 1), "hrj\xA1") || cls == kAF) && Is(cursor + 1, 'v')) {
+                    next.subjectGroup = cursor;
+                    next.kind = 'k';
+                } else {
+                    next.subjectGroup = 0;
+                }
+                SetOpener(next, cursor);
+            }
+            return Next::OpenInner;
+        }
+        bool goOn = true;
+        Next next = Next::Sequence;
+        if (cls == 'm') {
+            const int x = Is(cursor - 1, 'd') ? cursor - 2 : cursor - 1;
+            if (InSet(C(cursor, 5), "mr"))
+                next = CandidateTest(x, goOn);
+        } else if (cls == 'n' && C(cursor, 28) != '(') {
+            const bool skip = IsGovernedByLeftGroup(ctx, cursor) != 0 ||
+                              IsOneOf(cursor - 1, ",c") || InSet(C(cursor - 1, 1), "\xA8l");
+            if (!skip)
+                next = CandidateTest(cursor - 1, goOn);
+        } else if (cls == '(') {
+            if (Is(cursor + 1, 'v') && C(cursor + 1, 23) != '0') {
+                MakeImperative(ctx, r, cursor + 1);
+                return Next::OpenInner;
+            }
+        }
+        if (!goOn)
+            return next;
+    }
+    return Next::SubordinateCheck;
+}
+
+ClauseDriver::Next ClauseDriver::CandidateTest(int x, bool &goOn) {
+    ClauseLevelState &slot = Slot();
+    ClauseLevelState &next = Next1();
+    const int verbs = VerbCount(ctx);
+    const bool relative = Is(x, 'j') || Is(x, kAF);
+    goOn = false;
+    const bool joinsNext = r < verbs && !Is(VerbGroupR(r + 1) - 1, 'c') && InSet(C(x, 0), "nm0");
+    if (!relative) {
+        if (slot.subjectGroup == 0 && slot.kind != 'v' && slot.kind != 't' && verbs > 1 &&
+            !Is(slot.startGroup, 'g') && !Is(cursor - 1, 'p')) {
+            std::int16_t found = 0;
+            FindClauseSubject(ctx, cursor - 1, ScanFrom(), found, '2', slot.verbCode.data(),
+                              slot.verbGroup, r);
+            if (found != 0) {
+                next.subjectGroup = cursor;
+                if (joinsNext && VerbGroupR(r + 1) == slot.verbGroup + 1) {
+                    next.kind = 'w';
+                    return Next::OpenInner;
+                }
+            }
+            slot.subjectGroup = cursor;
+            return Next::Sequence;
+        }
+        if ((Is(cursor, 'm') && C(cursor, 5) == 'm' && IsGovernedByLeftGroup(ctx, cursor) != 0) ||
+            r == verbs) {
+            goOn = true;
+            return Next::Sequence;
+        }
+        next.subjectGroup = cursor;
+        if (joinsNext) {
+            next.kind = 'w';
+            return Next::OpenInner;
+        }
+        slot.subjectGroup = cursor;
+        return Next::Sequence;
+    }
+    if (x != slot.startGroup) {
+        next.subjectGroup = cursor;
+        if (Is(x - 1, 'p')) {
+            if (x == slot.startGroup + 1)
+                return Next::Sequence;
+            if (x > 2 && C(x - 2, 24) == 's') {
+                cursor = static_cast<std::int16_t>(x - 2);
+                next.subjectGroup = cursor;
+            } else {
+                SetOpener(next, x - 1);
+                cursor = static_cast<std::int16_t>(x - 1);
+                next.subjectGroup = 0;
+            }
+        } else {
+            cursor = static_cast<std::int16_t>(x);
+        }
+        next.kind = static_cast<char>(C(cursor, 0));
+        return Next::OpenInner;
+    }
+    return Next::Sequence;
+}
+
+ClauseDriver::Next ClauseDriver::OpenInnerSegment() {
+    ClauseLevelState &slot = Slot();
+    ClauseLevelState &next = Next1();
+    next.verbGroupNo = slot.verbGroupNo;
+    next.verbGroup = slot.verbGroup;
+    next.verbCode = slot.verbCode;
+    const std::int16_t outerScanTo = ScanTo();
+    const bool last = r == VerbCount(ctx);
+    if (!last) {
+        slot.verbGroupNo = static_cast<std::int16_t>(r + 1);
+        PrepareVerbSlot(ctx, r + 1, t.verbGroupCount, afterVerb);
+    }
+    if (CurrentSlotNumber(ctx) < kClauseLevels)
+        ++t.clauseLevel;
+    ClauseLevelState &inner = Slot();
+    inner.startGroup = cursor;
+    inner.endGroup = 0;
+    ScanFrom() = cursor;
+    ScanTo() = outerScanTo;
+    return last ? Next::EndCycle : Next::Sequence;
+}
+
+ClauseDriver::Next ClauseDriver::VerbFirstSegment() {
+    ClauseLevelState &slot = Slot();
+    const int top = GroupCount(ctx);
+    if (C(cursor, 7) == 'x' && Is(top, '?')) {
+        SetGroupChar(ctx, cursor, 0, 'd');
+        SetItemTranslation(ctx, GroupHead(ctx, cursor), kFixedTextParadigm, 0, "@");
+        if (Is(cursor + 1, 'm'))
+            SetGroupChar(ctx, cursor + 1, 5, 'm');
+        if (r == VerbCount(ctx)) {
+            TransferSegmentVerbForm(ctx, slot.startGroup, top, endItem);
+            return Next::Finish;
+        }
+        ++r;
+        slot.verbGroupNo = r;
+        Prepare();
+        d.scanTo[1] = static_cast<std::int16_t>(t.levels[1].verbGroup - 1);
+        return Next::Sequence;
+    }
+    if (C(cursor, 13) == 'r' && Is(cursor + 1, 'd') && C(cursor + 1, 4) == 't') {
+        ApplyHaveQuestionRule(ctx, cursor, slot.verbGroup);
+        if (IsOneOf(cursor + 2, "mn"))
+            slot.subjectGroup = static_cast<std::int16_t>(cursor + 2);
+        else if (IsOneOf(cursor + 2, "df") && IsOneOf(cursor + 3, "mn"))
+            slot.subjectGroup = static_cast<std::int16_t>(cursor + 3);
+        else
+            slot.subjectGroup = 0;
+        slot.kind = 't';
+        return Next::SubordinateCheck;
+    }
+    if ((C(cursor - 1, 1) == 'z' || C(cursor, 29) == kEB) && IsOneOf(cursor + 1, "mn")) {
+        slot.subjectGroup = static_cast<std::int16_t>(cursor + 1);
+        return Next::Sequence;
+    }
+    if (!OpenerIsQuote(slot))
+        MakeImperative(ctx, r, slot.verbGroup);
+    return Next::Sequence;
+}
+
+ClauseDriver::Next ClauseDriver::SubordinateCheck() {
+    ClauseLevelState &slot = Slot();
+    const bool preVerb = d.preVerbClass == ',' ||
+                         (d.preVerbClass == 'd' && Is(slot.verbGroup - 2, ',') && ScanTo() > 1) ||
+                         (d.preVerbClass == 'c' && d.preVerbPos1 == 'c') ||
+                         (d.preVerbClass == 'd' && d.preVerbPos4 == 'p');
+    if (slot.subjectGroup == 0 && preVerb && IsSubordinateMark(Vc(10)) != 0) {
+        if (IsMarkESW(Vc(23)) != 0 || Vc(24) == 'd' || r == VerbCount(ctx)) {
+            if (d.preVerbPos1 == 'c')
+                ctx.clause.coordinatedWordItem = slot.verbGroup;
+            MakeImperative(ctx, r, slot.verbGroup);
+        } else if (Vc(4) == '0' && Vc(24) == '0') {
+            MakeDependentInfinitive(ctx, slot.verbGroup, r, afterVerb, t.verbGroupCount);
+            if (VerbCount(ctx) < r) {
+                if (VerbCount(ctx) > 0)
+                    return Next::EndCycle;
+                TransferSegmentVerbForm(ctx, 1, GroupCount(ctx), endItem);
+                return Next::Finish;
+            }
+            Prepare();
+        }
+    }
+    return Next::Sequence;
+}
+
+void ClauseDriver::EndOfCycle() {
+    ClauseLevelState &slot = Slot();
+    if (slot.subjectGroup == 0 && slot.kind != 'v') {
+        FindClauseSubject(ctx, slot.verbGroup - 1, slot.startGroup, slot.subjectGroup, '1',
+                          slot.verbCode.data(), slot.verbGroup, slot.verbGroupNo);
+        if (slot.subjectGroup == 0 && ((d.preVerbClass == 'd' && d.preVerbPos4 == 'p') ||
+                                       Vc(23) == 's' || Is(slot.verbGroup + 1, ':')))
+            MakeImperative(ctx, r, slot.verbGroup);
+    }
+    slot.endGroup = GroupCount(ctx);
+    TransferRelativeClause(ctx, endItem, csi);
+    ++r;
+}
+
+void ClauseDriver::WithoutVerb() {
+    const std::int16_t gerund = FindGerundGroup(ctx);
+    if (gerund != 0)
+        StripPriFromGerunds(ctx, gerund);
+    cursor = static_cast<std::int16_t>(t.levels[1].endGroup + 1);
+    if (Is(cursor, 'd'))
+        ++cursor;
+    const int top = GroupCount(ctx);
+    if (Is(cursor, 'i')) {
+        if (C(cursor, 1) == 'e')
+            MakeImperative(ctx, 1, cursor);
+        SetDefaultSubjectAgreement(ctx);
+        std::array<char, kCodeLength + 1> code{};
+        CopyCode(cursor, code);
+        TransferSegmentTail(ctx, code.data(), cursor, top, endItem);
+    } else {
+        TransferSegmentVerbForm(ctx, 1, top, endItem);
+    }
+}
+
+void ClauseDriver::CloseInnerSlot() {
+    const int innerScanFrom = ScanFrom();
+    const int first = Slot().startGroup;
+    const bool opened = IsOneOf(first, "jp\xAF");
+    --t.clauseLevel;
+    ClauseLevelState &outer = Slot();
+    outer.subjectGroup = 0;
+    if (opened) {
+        const std::int16_t gerund = FindGerundGroup(ctx);
+        if (gerund != 0) {
+            StripPriFromGerunds(ctx, gerund);
+            return;
+        }
+        if (Is(outer.startGroup, 'i')) {
+            SetDefaultSubjectAgreement(ctx);
+            std::array<char, kCodeLength + 1> code{};
+            CopyCode(outer.startGroup, code);
+            std::int16_t group = outer.startGroup;
+            TransferSegmentTail(ctx, code.data(), group, innerScanFrom - 1, endItem);
+            return;
+        }
+    }
+    outer.verbGroupNo = 0;
+    TransferSegmentVerbForm(ctx, outer.startGroup, innerScanFrom - 1, endItem);
+}
+
+void ClauseDriver::Reset() {
+    ClearClauseCounters(ctx);
+    t.verbGroupCount = 0;
+}
+
+void TransferClause(TranslationContext &context, int endItem, int clauseStartItem) {
+    ClauseDriver(context, endItem, clauseStartItem).Run();
+}
+
+} // namespace erxlat
