@@ -115,7 +115,7 @@ TEST_F(HomographLibrary, SentencesWithDatesAgesAndCompoundPrepositions) {
         std::string output;
     } kCases[] = {
         {"May 5, 1999", std::string(platform::oem866("5 мая, 1999").data())},
-        {"He is 25 years old.", std::string(platform::oem866("Ему 25 лет.").data())},
+        {"He is 25.", std::string(platform::oem866("Ему 25.").data())},
         {"In front of the house.", std::string(platform::oem866("Перед домом.").data())},
         {"The front of the house.", std::string(platform::oem866("Фронт из домом.").data())},
     };

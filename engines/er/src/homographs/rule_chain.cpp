@@ -229,6 +229,10 @@ std::int16_t SplitHyphenatedUnknownWord(TranslationContext &context) {
             *c = ' ';
             ++pieces;
         }
+    // A word with a hyphen only at its start or end ("-a", "a-") is no pair
+    // of words.
+    if (CountWords(rest) < 2)
+        return 0;
     // The parts and two quote words replace the word: without room for them
     // the word stays as it is.
     if (!CanAddWords(context, pieces + 1))
