@@ -83,6 +83,8 @@ struct LexicalState {
     // Parity of the quote and bracket tokens seen in the chunk.
     std::int16_t quoteToggle = 0;
     std::int16_t bracketToggle = 0;
+    // The mark a label rule leaves for the token it took (4: a label number).
+    std::int16_t tokenMarkCode = 0;
     // State of the base-form lookup of one token.
     std::int16_t baseFormState = 0;
 };

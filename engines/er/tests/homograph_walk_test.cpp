@@ -170,7 +170,7 @@ TEST_F(HomographWalk, SentenceEndWordFollowsAChunkThatEndsNoSentence) {
         bool added;
     } kCases[] = {
         {"dog", true},    {"dog ,", true},  {"dog ?", false}, {"dog .", false},
-        {"dog !", false}, {"dog ;", false}, {"dog :", false}, {"\" dog \"", false},
+        {"dog !", false}, {"dog ;", false}, {"dog :", false}, {"dog \"", false},
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.chunk);

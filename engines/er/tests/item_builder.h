@@ -60,6 +60,16 @@ protected:
     }
     void TearDown() override { Tables().flex = saved; }
 
+    // The clause driver hands its ranges to transfers that change nothing, so a walk shows
+    // the word-class rules' and the clause groups' own work.
+    void KeepTransfersOut() {
+        context->clauseDriver.transfers.verbForm = [](TranslationContext &, int, int, int) {
+            return 0;
+        };
+        context->clauseDriver.transfers.clauseTail = [](TranslationContext &, char *,
+                                                        std::int16_t &, int, int) {};
+    }
+
     // Item k := code, text and pairs (the rest of the pairs (0, 0)).
     void Set(int k, const std::string &code, std::string_view text,
              std::initializer_list<Pair> pairs = {}) {

@@ -48,14 +48,15 @@ TEST_F(LexicalEdges, QuotesPossessivesAndQuotePairsAtAndBeforeTheChunkEnd) {
         std::map<std::string, HostEntry> claims;
         std::string expected;
     } kCases[] = {
-        {"a closing quote before a point inside the text moves in front of it",
+        {"a closing quote before a point inside the text moves in front of it; the quote pair "
+         "encloses the word",
          "He said \"dog.\" ok",
          {},
-         Oem(platform::oem866("He said \" собака \". Ok"))},
+         Oem(platform::oem866("He said \"собака\". Ok"))},
         {"so does one before the point that ends the text",
          "He said \"dog.\"",
          {},
-         Oem(platform::oem866("He said \" собака \"."))},
+         Oem(platform::oem866("He said \"собака\"."))},
         {"a host token's possessive inside the text is swallowed",
          "Tralvex's dog",
          {{"Tralvex", Fixed(tralvex)}},

@@ -337,9 +337,11 @@ TEST_F(Walk, ClassRepairsAndWalkRules) {
         {"s keeps 0xAF before a verb",
          {{Code("s000s"), "a#"}, {Code("n"), "b#"}, {Code("\xAF"), "c#"}, {Code("v"), "d#"}},
          3,
-         Code("j\xA1"),
+         Code("j\xA1"
+              "0000000m1"),
          RU("котор#")},
     };
+    KeepTransfersOut();
     for (const auto &c : kCases) {
         int k = 0;
         for (const auto &[code, text] : c.items)

@@ -143,12 +143,13 @@ TEST_F(Translation, HostMatchLengthPastTheTextStaysInTheChunk) {
             EXPECT_LE(r.sourceLast, 10) << claimed;
         }
     }
-    // A host that claims a length but has no entry for it leaves the words alone.
+    // A host that claims a length but has no entry for it leaves the words alone (the clause
+    // stage takes the second noun group for an apposition and sets it off with a comma).
     RecordingHost declined("dog big dog");
     declined.matchLength = 255;
     declined.phraseAnswer = 0;
     EXPECT_EQ(Translate(declined.source, 0, &declined),
-              Oem(platform::oem866("Собака большой собака")));
+              Oem(platform::oem866("Собака, большой собака")));
 }
 
 TEST_F(Translation, CarriedWordsKeepTheirPlacesAfterASplitToken) {

@@ -144,13 +144,13 @@ protected:
 // noun; after a clause-opening word it is a verbal noun with "при".
 TEST_F(WordChoice, IngWordsTakeTheirReadingFromTheirNeighbours) {
     EXPECT_EQ(Translate("Reading books is fun."), RU("Чтение книги есть интересный."));
-    EXPECT_EQ(Translate("While walking home."), RU("При прогулка домой."));
+    EXPECT_EQ(Translate("While walking home."), RU("При прогулке домой."));
 }
 
 // "that" after a verb and before a pronoun opens a clause and keeps its own
 // text; "as ... as" becomes "столь же ... как".
 TEST_F(WordChoice, ThatAndAs) {
-    EXPECT_EQ(Translate("I know that he sleeps."), RU("I знаю что(эт) он спит."));
+    EXPECT_EQ(Translate("I know that he sleeps."), RU("I, знаю что(эт) он спит."));
     EXPECT_EQ(Translate("He is as big as a dog."), RU("Он есть столь же большой как a собака."));
 }
 

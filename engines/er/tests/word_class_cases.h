@@ -47,6 +47,7 @@ inline ItemSpec LightWord(const std::string &code) {
 class WordClasses : public ItemChunk {
 protected:
     void Run(const std::vector<Case> &cases) {
+        KeepTransfersOut();
         for (const Case &c : cases) {
             int k = 0;
             for (const ItemSpec &item : c.items) {
