@@ -4,13 +4,13 @@
 // at the clause end.
 #include "transfer/clause_tail.h"
 
-#include "transfer/first_half.h"
+#include "transfer/agreement_lookup.h"
 #include "transfer/noun_group.h"
-#include "transfer/pending_clause_tail.h"
 #include "transfer/preposition.h"
 #include "transfer/pronoun_group.h"
 #include "transfer/tail_text.h"
 #include "transfer/tail_walk.h"
+#include "transfer/transfer_operations.h"
 #include "wordclass/text_operations.h"
 
 #include <algorithm>

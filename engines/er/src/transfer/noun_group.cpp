@@ -1,8 +1,9 @@
 #include "transfer/noun_group.h"
 
-#include "transfer/first_half.h"
+#include "transfer/agreement_lookup.h"
 #include "transfer/group_access.h"
 #include "transfer/oem_text.h"
+#include "transfer/transfer_operations.h"
 #include "translation_context.h"
 #include "wordclass/clause_workspace.h"
 #include "wordclass/item_tests.h"

@@ -1,9 +1,10 @@
 #include "transfer/pronoun_group.h"
 
-#include "transfer/first_half.h"
+#include "transfer/agreement_lookup.h"
 #include "transfer/group_access.h"
 #include "transfer/noun_group.h"
 #include "transfer/oem_text.h"
+#include "transfer/transfer_operations.h"
 #include "translation_context.h"
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"

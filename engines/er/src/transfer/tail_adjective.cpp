@@ -2,11 +2,11 @@
 // and in which form), and the clause end: the last governing verb's
 // translation group and completion, and the "ли" inversion of an embedded
 // yes/no question.
+#include "transfer/agreement_lookup.h"
 #include "transfer/clause_tail.h"
-#include "transfer/first_half.h"
-#include "transfer/pending_clause_tail.h"
 #include "transfer/tail_text.h"
 #include "transfer/tail_walk.h"
+#include "transfer/transfer_operations.h"
 #include "wordclass/text_operations.h"
 
 #include <algorithm>

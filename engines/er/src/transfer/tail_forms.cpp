@@ -1,10 +1,10 @@
 // Form codes of an adjective, participle or verb of the clause tail once its
 // case or short form is known, and the opening of a subordinate clause whose
 // subject is the object before an infinitive.
+#include "transfer/agreement_lookup.h"
 #include "transfer/clause_tail.h"
-#include "transfer/first_half.h"
-#include "transfer/pending_clause_tail.h"
 #include "transfer/tail_text.h"
+#include "transfer/transfer_operations.h"
 #include "wordclass/item_tests.h"
 #include "wordclass/text_operations.h"
 

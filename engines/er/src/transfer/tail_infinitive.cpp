@@ -2,11 +2,11 @@
 // as a subordinate clause ("чтобы", "что", "когда") whose subject is the
 // object before them, or rendered as a participle, a predicative form or
 // after "как"; then the infinitive becomes the governing verb.
+#include "transfer/agreement_lookup.h"
 #include "transfer/clause_tail.h"
-#include "transfer/first_half.h"
-#include "transfer/pending_clause_tail.h"
 #include "transfer/tail_text.h"
 #include "transfer/tail_walk.h"
+#include "transfer/transfer_operations.h"
 #include "wordclass/text_operations.h"
 
 namespace erxlat {

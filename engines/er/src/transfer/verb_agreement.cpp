@@ -1,12 +1,12 @@
 // The agreement of a clause level's verb groups with the subject, and the
 // verbs whose English subject becomes an oblique object in Russian.
-#include "transfer/first_half.h"
+#include "transfer/agreement_lookup.h"
 #include "transfer/group_access.h"
 #include "transfer/noun_group.h"
 #include "transfer/oem_text.h"
-#include "transfer/pending_verb_transfer.h"
 #include "transfer/preposition.h"
 #include "transfer/pronoun_group.h"
+#include "transfer/transfer_operations.h"
 #include "transfer/verb_form_span.h"
 #include "transfer/verb_form_transfer.h"
 #include "translation_context.h"

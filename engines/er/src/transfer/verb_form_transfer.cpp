@@ -1,10 +1,10 @@
 #include "transfer/verb_form_transfer.h"
 
 #include "transfer/agreement.h"
-#include "transfer/first_half.h"
+#include "transfer/agreement_lookup.h"
 #include "transfer/group_access.h"
 #include "transfer/oem_text.h"
-#include "transfer/pending_verb_transfer.h"
+#include "transfer/transfer_operations.h"
 #include "transfer/verb_form_span.h"
 #include "translation_context.h"
 #include "wordclass/clause_workspace.h"

@@ -3,13 +3,13 @@
 // and the rules of function words, infinitives, adjectives, adverbs and
 // prepositions.
 #include "transfer/agreement.h"
-#include "transfer/first_half.h"
+#include "transfer/agreement_lookup.h"
 #include "transfer/group_access.h"
 #include "transfer/noun_group.h"
 #include "transfer/oem_text.h"
-#include "transfer/pending_verb_transfer.h"
 #include "transfer/preposition.h"
 #include "transfer/pronoun_group.h"
+#include "transfer/transfer_operations.h"
 #include "transfer/verb_form_span.h"
 #include "transfer/verb_form_transfer.h"
 #include "translation_context.h"

@@ -2,9 +2,10 @@
 // translation group, "не" before it, "люб" made "никак" under negation, the
 // object case letter of its code and its first-person forms; then the next
 // verb takes over.
+#include "transfer/agreement_lookup.h"
 #include "transfer/clause_tail.h"
-#include "transfer/first_half.h"
 #include "transfer/tail_text.h"
+#include "transfer/transfer_operations.h"
 #include "wordclass/item_tests.h"
 #include "wordclass/text_operations.h"
 
