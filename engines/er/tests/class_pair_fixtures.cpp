@@ -106,6 +106,22 @@ entry go
   code v3
   group
     tr 32000 0 идти
+entry kid
+  code n0000б00
+  group
+    tr 14 1 малыш
+entry bob
+  code n0000a00
+  group
+    tr 32000 0 Боб
+entry ann
+  code n0000a00
+  group
+    tr 32000 0 Анна
+entry home
+  code ng000000
+  group
+    tr 14 1 дом
 entry the
   code t0
   group

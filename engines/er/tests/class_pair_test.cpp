@@ -89,6 +89,9 @@ TEST_F(ClassPairs, EachRuleLeavesOneNodeWithItsCodeWordsAndForms) {
         {"water-resistant", "a00k0000", U(platform::oem866("устойчив/63/1&к воде/32000/0"))},
         {"goods-resistant", "a00k0000", U(platform::oem866("устойчив/63/1&к товарам/32000/0"))},
         {"water-friendly", "a00e0000", U(platform::oem866("дружественн/63/1&по воде/32000/0"))},
+        // After a plural noun an adjective without government takes the
+        // noun in the instrumental plural.
+        {"goods-soluble", "a0000000", U(platform::oem866("растворим/63/1&товарами/32000/0"))},
         // An adjective without government: the noun joined to it by "-".
         {"water-soluble", "a0000000", U(platform::oem866("вода-растворим/63/1"))},
         // Two adjectives: the first in its stem form, " -", the second.
@@ -99,12 +102,18 @@ TEST_F(ClassPairs, EachRuleLeavesOneNodeWithItsCodeWordsAndForms) {
         // instrumental, or with "на " and the prepositional.
         {"man-made", "a00r0000s", U(platform::oem866("сделанный/32000/0&человеком/32000/0"))},
         {"man-based", "a00r0000s", U(platform::oem866("основанный/32000/0&на человеке/32000/0"))},
+        {"goods-made", "a00r0000s", U(platform::oem866("сделанный/32000/0&товарами/32000/0"))},
         // An adjective of quality and a place: "в " + the prepositional.
         {"fresh-air", "a0p000e0a", U(platform::oem866("в/32000/0&свежом/32000/0&воздухе/32000/0"))},
         // Another adjective and a noun: "с " + the instrumental, and the
         // plain words as a second reading; a feminine noun gives form 12.
         {"big-room", "08p000t0 000e0a",
          U(platform::oem866("с/100/1&крупной/32000/0&комнатой/32000/0#крупн/63/1&комнат/13/1"))},
+        // A noun of kin and a "v3" word: "ма" after " -"; two names joined
+        // by " -"; a "ng" noun with the other noun in the genitive.
+        {"kid-go", "n0000\xA1", U(platform::oem866("малыш/14/1& -/32000/0&ма/34/1"))},
+        {"bob-ann", "n0000a", U(platform::oem866("Боб/32000/0& -/32000/0&Анна/32000/0"))},
+        {"home-war", "n0000000", U(platform::oem866("дом/14/1&войны/32000/0"))},
         // With more than five words only the phrase.
         {"big-yard", "08p00000 000e0a",
          U(platform::oem866("с/100/1&крупным/32000/0&двором/32000/0&с/32000/0&садом/32000/0&и/"
@@ -114,6 +123,9 @@ TEST_F(ClassPairs, EachRuleLeavesOneNodeWithItsCodeWordsAndForms) {
         {"go-war", "n0", U(platform::oem866("идти/32000/0&- войн/13/1"))},
         // A noun and a class 'g' word: one word with both.
         {"water-tight", "a00000000", U(platform::oem866("плотн/63/1&вод/13/1"))},
+        // An adjective's stem form or an adverb before the class 'g' word.
+        {"dark-tight", "a00000000", U(platform::oem866("тёмно/32000/0&плотн/63/1"))},
+        {"near-tight", "a00000000", U(platform::oem866("почти/32000/0&плотн/63/1"))},
         // An adverb and a noun: one word.
         {"near-war", "n0000000", U(platform::oem866("почти-войн/13/1"))},
     };
