@@ -116,13 +116,17 @@ void SetNounForms(TranslationContext &context, int number, bool one) {
     });
 }
 
-// The numeral in the instrumental: form 6 for one to four (12 before a
-// feminine noun), 5 for the others.
+// The numeral in the instrumental: form 6 for one to four, 5 for the others.
+// Only "one" has a feminine instrumental of its own (одной, form 12); two to
+// four have one instrumental for every gender (двумя, тремя, четырьмя), and
+// their paradigms need no feminine series: asking them for form 12 would
+// leave the bare stem ("с тр комнатами").
 void SetNumeralForm(TranslationContext &context, int number, const char *x, bool feminine) {
-    const bool small = std::strcmp(x, "one") == 0 || std::strcmp(x, "two") == 0 ||
-                       std::strcmp(x, "three") == 0 || std::strcmp(x, "four") == 0;
+    const bool one = std::strcmp(x, "one") == 0;
+    const bool small = one || std::strcmp(x, "two") == 0 || std::strcmp(x, "three") == 0 ||
+                       std::strcmp(x, "four") == 0;
     if (ersupport::WordNode *node = NodeAt(context, number))
-        ersupport::SetVariantForm(*node, 0, small ? (feminine ? 12 : 6) : 5);
+        ersupport::SetVariantForm(*node, 0, small ? (one && feminine ? 12 : 6) : 5);
 }
 
 // "с " + the numeral + the noun as one fixed text.

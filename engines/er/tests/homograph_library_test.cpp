@@ -38,9 +38,17 @@ entry is
   group
     tr 32000 0 @
 entry years
-  code 0t
+  code n0
   group
     tr 32000 0 лет
+  phrase old
+  code d0
+  group
+    tr 32000 0 лет
+entry volume
+  code n0
+  group
+    tr 14 1 том
 entry old
   code 0t
   group
@@ -59,6 +67,34 @@ entry of
   code p000t
   group
     tr 32000 0 из
+entry a
+  code t0
+  group
+    tr 32000 0 @
+entry flat
+  code n0
+  group
+    tr 13 1 квартир
+entry room
+  code n0
+  group
+    tr 13 1 комнат
+entry one
+  code h00
+  group
+    tr 57 1 од
+entry two
+  code h00
+  group
+    tr 59 1 дв
+entry three
+  code h00
+  group
+    tr 55 1 тр
+entry five
+  code h00
+  group
+    tr 56 1 пят
 entry house
   code n0
   group
@@ -69,6 +105,15 @@ std::string FlexSource() {
     static constexpr ParadigmForms kRows[] = {
         {1, "& а у & ом е ы ов ам ы ами ах"},
         {34, "й я ю й ем е я ёв ям я ями ях"},
+        // A feminine and a masculine noun.
+        {13, "а ы е у ой е ы & ам ы ами ах"},
+        {14, "& а у & ом е а ов ам а ами ах"},
+        // Numerals: one to four have their instrumental in form 6, only
+        // "one" a feminine one in form 12; the others have it in form 5.
+        {55, "и ёх ём и ёх емя"},
+        {56, "ь и и ь ью и"},
+        {57, "ин ного ному ин ного ним ном на ной ной ну ной"},
+        {59, "а ух ум а ух умя"},
         {252, "он его ему его им нём они их им их ими них"},
     };
     return erxlat::testing::FlexTableSource("0 0 0 0 0 400 0 0 0 12 31 33 0 0 0 0 300 400", 400,
@@ -116,8 +161,30 @@ TEST_F(HomographLibrary, SentencesWithDatesAgesAndCompoundPrepositions) {
     } kCases[] = {
         {"May 5, 1999", std::string(platform::oem866("5 мая, 1999").data())},
         {"He is 25.", std::string(platform::oem866("Ему 25.").data())},
+        // "years old" is the dictionary's adverbial phrase of age: the number
+        // still ends its group, and the phrase keeps its word.
+        {"He is 25 years old.", std::string(platform::oem866("Ему 25 лет.").data())},
         {"In front of the house.", std::string(platform::oem866("Перед домом.").data())},
         {"The front of the house.", std::string(platform::oem866("Фронт из домом.").data())},
+    };
+    for (const auto &c : kCases)
+        EXPECT_EQ(Translate(c.text), c.output) << c.text;
+}
+
+// A numeral joined to a noun by a hyphen: "с", the numeral and the noun, all
+// in the instrumental, whatever the noun's gender.
+TEST_F(HomographLibrary, NumeralCompoundsTakeTheInstrumental) {
+    const struct {
+        const char *text;
+        std::string output;
+    } kCases[] = {
+        {"one-room", std::string(platform::oem866("С одной комнатой").data())},
+        {"one-volume", std::string(platform::oem866("С одним томом").data())},
+        {"two-room", std::string(platform::oem866("С двумя комнатами").data())},
+        {"three-room", std::string(platform::oem866("С тремя комнатами").data())},
+        {"three-volume", std::string(platform::oem866("С тремя томами").data())},
+        {"five-room", std::string(platform::oem866("С пятью комнатами").data())},
+        {"a three-room flat", std::string(platform::oem866("С тремя комнатами квартира").data())},
     };
     for (const auto &c : kCases)
         EXPECT_EQ(Translate(c.text), c.output) << c.text;

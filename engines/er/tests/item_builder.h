@@ -42,6 +42,12 @@ class ItemChunk : public ::testing::Test {
 protected:
     void SetUp() override {
         saved = Tables().flex;
+        // A walk here meets no network unless the test gives one (an earlier test of this
+        // process may have loaded the engine's data).
+        savedVerbGroup = Tables().verbGroup;
+        savedNounGroup = Tables().nounGroup;
+        Tables().verbGroup = {};
+        Tables().nounGroup = {};
         const auto file = folder.File("FLEX.");
         const tvdata::Status status =
             tvdata::BuildFlexFromText("bases 0 0 0 0 0 400 0 0 0 0 0 0 0 0 0 0 300 400\n", file);
@@ -58,7 +64,11 @@ protected:
         }
         Chunk(0);
     }
-    void TearDown() override { Tables().flex = saved; }
+    void TearDown() override {
+        Tables().flex = saved;
+        Tables().verbGroup = savedVerbGroup;
+        Tables().nounGroup = savedNounGroup;
+    }
 
     // The clause driver hands its ranges to transfers that change nothing, so a walk shows
     // the word-class rules' and the clause groups' own work.
@@ -117,6 +127,8 @@ protected:
 
     FixtureFolder folder;
     FlexTables saved;
+    decltype(Tables().verbGroup) savedVerbGroup{};
+    decltype(Tables().nounGroup) savedNounGroup{};
     std::unique_ptr<TranslationContext> context;
 };
 
