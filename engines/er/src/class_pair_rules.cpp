@@ -37,12 +37,6 @@ constexpr std::int16_t kStemForm = 30;
 constexpr int kPlainJoinLimit = 5;
 
 // The nouns whose paradigm makes them feminine.
-constexpr std::int16_t kFeminineNounParadigms[] = {
-    4,   5,   7,   9,   10,  12,  13,  19,  20,  22,  23,  24,  25,  29,  32,  38,
-    40,  44,  46,  49,  61,  62,  68,  69,  70,  75,  76,  77,  78,  79,  80,  82,
-    97,  98,  99,  100, 101, 105, 111, 116, 118, 128, 140, 151, 159, 161, 163, 165,
-    166, 171, 172, 195, 201, 213, 214, 226, 228, 230, 232, 233, 247,
-};
 
 constexpr auto kHyphenText = platform::oem866(" -");
 constexpr auto kIn = platform::oem866("в ");
@@ -246,18 +240,6 @@ void WithHyphenMark(const char *from, char *code) {
     std::memcpy(code, from, kCodeLength);
     code[kCodeLength] = 0;
     code[kCodeSecondClass] = '-';
-}
-
-bool IsFeminine(TranslationContext &context, int number) {
-    const ParadigmRanges r = Paradigms();
-    bool feminine = false;
-    ForFirstReading(context, number, [&](const ReadingVariant &v) {
-        if (v.paradigm > r.nounBase && v.paradigm < r.adjectiveBase)
-            feminine =
-                std::find(std::begin(kFeminineNounParadigms), std::end(kFeminineNounParadigms),
-                          v.paradigm) != std::end(kFeminineNounParadigms);
-    });
-    return feminine;
 }
 
 // The participle choice of a node: when it has a participle (a verb form
@@ -512,7 +494,7 @@ void ApplyNounPairRule(TranslationContext &context) {
         KeepFirst(context, n + 1);
         SetForms(context, n, r.adjectiveBase, r.verbBase, 7);
         SetForms(context, n + 1, r.nounBase, r.adjectiveBase, 6);
-        if (IsFeminine(context, n + 1))
+        if (IsFeminineNoun(context, n + 1))
             if (WordNode *node = NodeAt(context, n))
                 ersupport::SetVariantForm(*node, 0, 13);
         Inflect(context, n);
@@ -562,7 +544,7 @@ void ApplyNounPairRule(TranslationContext &context) {
     }
     SetForms(context, n, r.adjectiveBase, r.verbBase, 6);
     SetForms(context, n + 1, r.nounBase, r.adjectiveBase, 5);
-    if (IsFeminine(context, n + 1))
+    if (IsFeminineNoun(context, n + 1))
         if (WordNode *node = NodeAt(context, n))
             ersupport::SetVariantForm(*node, 0, 12);
     Inflect(context, n);

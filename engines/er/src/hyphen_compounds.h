@@ -30,4 +30,7 @@ void ApplyAdverbNounRule(TranslationContext &context);
 // element's words, then "- " and the second's; 1 when made.
 std::int16_t JoinHyphenDefault(TranslationContext &context);
 
+// 1 when the first reading of word number is a noun of a feminine paradigm.
+bool IsFeminineNoun(TranslationContext &context, int number);
+
 } // namespace erxlat

@@ -72,18 +72,6 @@ template <typename F> void ForAllVariants(ersupport::WordNode &node, F f) {
                 f(*x);
 }
 
-bool IsFeminine(TranslationContext &context, int number) {
-    const ParadigmRanges r = Paradigms();
-    bool feminine = false;
-    ForFirstReading(NodeAt(context, number), [&](const ersupport::ReadingVariant &v) {
-        if (v.paradigm > r.nounBase && v.paradigm < r.adjectiveBase)
-            feminine =
-                std::find(std::begin(kFeminineNounParadigms), std::end(kFeminineNounParadigms),
-                          v.paradigm) != std::end(kFeminineNounParadigms);
-    });
-    return feminine;
-}
-
 void Delete(ersupport::WordNode *node, std::int16_t low, std::int16_t high) {
     if (node != nullptr)
         ersupport::DeleteReadingsByParadigm(*node, low, high, ersupport::kErMarkerSet);
@@ -169,7 +157,7 @@ bool NumberNumeralNoun(TranslationContext &context, int n) {
     KeepFirst(context, n);
     const bool one = std::strcmp(x, "one") == 0;
     SetNounForms(context, n, one);
-    const bool feminine = IsFeminine(context, n);
+    const bool feminine = IsFeminineNoun(context, n);
     InflectAllVariants(context, static_cast<std::int16_t>(n));
     KeepFirst(context, n - 1);
     if (ersupport::WordNode *number = NodeAt(context, n - 1))
@@ -204,7 +192,7 @@ void NumeralNoun(TranslationContext &context, int n) {
     Delete(noun, r.verbBase, r.verbEnd);
     Delete(noun, kFixedTextParadigm - 1, kFixedTextParadigm + 1);
     KeepFirst(context, n);
-    const bool feminine = IsFeminine(context, n);
+    const bool feminine = IsFeminineNoun(context, n);
     SetNounForms(context, n, std::strcmp(x, "one") == 0);
     InflectAllVariants(context, static_cast<std::int16_t>(n));
     AddWordNode(context, lex.firstPartEntry, static_cast<std::int16_t>(n + 1));
@@ -275,6 +263,18 @@ bool NumeralWord(TranslationContext &context, int n) {
 }
 
 } // namespace
+
+bool IsFeminineNoun(TranslationContext &context, int number) {
+    const ParadigmRanges r = Paradigms();
+    bool feminine = false;
+    ForFirstReading(NodeAt(context, number), [&](const ersupport::ReadingVariant &v) {
+        if (v.paradigm > r.nounBase && v.paradigm < r.adjectiveBase)
+            feminine =
+                std::find(std::begin(kFeminineNounParadigms), std::end(kFeminineNounParadigms),
+                          v.paradigm) != std::end(kFeminineNounParadigms);
+    });
+    return feminine;
+}
 
 void ApplyNumeralMeasureRule(TranslationContext &context) {
     LexicalState &lex = context.lexical;
