@@ -30,8 +30,6 @@ using ersupport::WordNode;
 
 constexpr std::int16_t kFixedLow = kFixedTextParadigm - 1;
 constexpr std::int16_t kFixedHigh = kFixedTextParadigm + 1;
-constexpr std::int16_t kParticipleForm = 73;
-constexpr std::int16_t kGerundForm = 163;
 constexpr std::int16_t kStemForm = 30;
 // Longest reading count pair for which the "с " phrase also keeps the plain join.
 constexpr int kPlainJoinLimit = 5;
@@ -97,10 +95,6 @@ bool IsAny(const char *code, std::initializer_list<const char *> pairs) {
 
 bool At(const char *code, int position, unsigned char c) {
     return static_cast<unsigned char>(code[position]) == c;
-}
-
-WordNode *NodeAt(TranslationContext &context, int number) {
-    return context.wordList ? context.wordList->Node(number) : nullptr;
 }
 
 void Put(TranslationContext &context, const UnpackedEntry &entry, int number) {

@@ -32,7 +32,7 @@ constexpr int kWorkLength = kTokenTextSize - 1;
 constexpr int kPartWindow = 126;
 constexpr int kPrefixTextLength = 15;
 constexpr const char *kOriginWords[] = {"-made", "-owned", "-born"};
-constexpr const char *kMeasureWords[] = {"wide", "long", "high", "diameter"};
+constexpr const char *kMeasurePhrases[] = {"wide", "long", "high", "diameter"};
 constexpr char kExcludedClasses[] = "tpcj=ms";
 constexpr char kExcludedSubClasses[] = "sqrt";
 constexpr char kPrefixMarkers[] = "diwz";
@@ -42,17 +42,13 @@ constexpr auto kPro = platform::oem866("про");
 constexpr auto kAgainst = platform::oem866("против ");
 constexpr auto kInSupport = platform::oem866("в поддержку ");
 
-ersupport::WordNode *NodeAt(TranslationContext &context, int number) {
-    return context.wordList ? context.wordList->Node(number) : nullptr;
-}
-
 bool IsOriginWord(const char *word) {
     return std::any_of(std::begin(kOriginWords), std::end(kOriginWords),
                        [&](const char *w) { return std::strcmp(w, word) == 0; });
 }
 
 bool IsMeasureWord(const char *word) {
-    return std::any_of(std::begin(kMeasureWords), std::end(kMeasureWords),
+    return std::any_of(std::begin(kMeasurePhrases), std::end(kMeasurePhrases),
                        [&](const char *w) { return std::strcmp(w, word) == 0; });
 }
 

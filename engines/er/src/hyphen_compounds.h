@@ -5,9 +5,39 @@
 
 #include "translation_context.h"
 
+#include "platform/oem_literal.h"
+
 #include <cstdint>
+#include <string_view>
 
 namespace erxlat {
+
+// Paradigm of a reading the compound rules have deleted; the verb forms of a
+// participle and a gerund.
+inline constexpr std::int16_t kDeletedParadigm = 900;
+inline constexpr std::int16_t kParticipleForm = 73;
+inline constexpr std::int16_t kGerundForm = 163;
+
+// The measure words after a number ("5-foot-wide") and their Russian phrases.
+struct MeasurePhrase {
+    const char *english;
+    std::string_view russian;
+};
+inline constexpr auto kWide = platform::oem866("по ширине");
+inline constexpr auto kLong = platform::oem866("по длине");
+inline constexpr auto kHigh = platform::oem866("по высоте");
+inline constexpr auto kDiameter = platform::oem866("в диаметре");
+inline constexpr MeasurePhrase kMeasurePhrases[] = {
+    {"wide", {kWide.data()}},
+    {"long", {kLong.data()}},
+    {"high", {kHigh.data()}},
+    {"diameter", {kDiameter.data()}},
+};
+
+// Word number of the context's list; null outside it.
+inline ersupport::WordNode *NodeAt(TranslationContext &context, int number) {
+    return context.wordList ? context.wordList->Node(number) : nullptr;
+}
 
 // Looks word up followed by the chunk's text after scanPosition, so that a
 // phrase beginning with it is found; lower-cased once more when nothing was

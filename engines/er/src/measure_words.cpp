@@ -2,6 +2,7 @@
 // number joined to a word (5-room, 3-dimensional) and a number, a unit and a
 // measure word (5-foot-wide), which gets the Russian measure phrase.
 #include "code_positions.h"
+#include "hyphen_compounds.h"
 
 #include "class_codes.h"
 #include "dict_lookup.h"
@@ -22,37 +23,16 @@ namespace erxlat {
 namespace {
 
 constexpr int kWorkLength = kTokenTextSize - 1;
-constexpr std::int16_t kDeletedParadigm = 900;
-constexpr std::int16_t kParticipleForm = 73;
-constexpr std::int16_t kGerundForm = 163;
 constexpr std::int16_t kInstrumentalSingular = 5;
 constexpr std::int16_t kInstrumentalPlural = 11;
 constexpr std::int16_t kAdjectiveInstrumentalPlural = 25;
 constexpr char kMeasureCode[] = "a0p00aq0a                   ";
 static_assert(sizeof(kMeasureCode) - 1 == kCodeSecondClass + 1);
 
-struct MeasureWord {
-    const char *english;
-    std::string_view russian;
-};
-constexpr auto kWide = platform::oem866("по ширине");
-constexpr auto kLong = platform::oem866("по длине");
-constexpr auto kHigh = platform::oem866("по высоте");
-constexpr auto kDiameter = platform::oem866("в диаметре");
-constexpr MeasureWord kMeasureWords[] = {
-    {"wide", {kWide.data()}},
-    {"long", {kLong.data()}},
-    {"high", {kHigh.data()}},
-    {"diameter", {kDiameter.data()}},
-};
 constexpr auto kWith = platform::oem866("с ");
 
 bool IsDigitOrDollar(char c) {
     return (c >= '0' && c <= '9') || c == '$';
-}
-
-ersupport::WordNode *NodeAt(TranslationContext &context, int number) {
-    return context.wordList ? context.wordList->Node(number) : nullptr;
 }
 
 bool Lookup(TranslationContext &context, const char *text, UnpackedEntry &entry) {
@@ -177,14 +157,14 @@ void AppendMeasurePhrase(TranslationContext &context, const char *m) {
     ersupport::WordNode *node = NodeAt(context, context.itemCount);
     if (node == nullptr)
         return;
-    for (const MeasureWord &row : kMeasureWords)
+    for (const MeasurePhrase &row : kMeasurePhrases)
         if (std::strcmp(row.english, m) == 0)
             ersupport::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, row.russian.data(), 1,
                                                 ersupport::kErMarkerSet);
 }
 
-const MeasureWord *FindMeasureWord(const char *word) {
-    for (const MeasureWord &row : kMeasureWords)
+const MeasurePhrase *FindMeasureWord(const char *word) {
+    for (const MeasurePhrase &row : kMeasurePhrases)
         if (std::strcmp(row.english, word) == 0)
             return &row;
     return nullptr;
@@ -266,7 +246,7 @@ std::int16_t NumberWithPart(TranslationContext &context, char *p, char *s) {
     const char *m = " ";
     ersupport::DeleteChars(s, 0, 1);
     if (const char *hyphen = std::strchr(s, '-')) {
-        if (const MeasureWord *row = FindMeasureWord(hyphen + 1)) {
+        if (const MeasurePhrase *row = FindMeasureWord(hyphen + 1)) {
             m = row->english;
             char unit[kTokenTextSize] = "-";
             ersupport::AppendSubstring(s, 0, static_cast<std::int16_t>(hyphen - s), unit,

@@ -30,31 +30,10 @@ constexpr std::int16_t kFeminineNounParadigms[] = {
 static_assert(std::size(kFeminineNounParadigms) == 61);
 
 constexpr std::int16_t kNumberedNounLimit = 746;
-constexpr std::int16_t kDeletedParadigm = 900;
-constexpr std::int16_t kParticipleForm = 73;
-constexpr std::int16_t kGerundForm = 163;
 constexpr char kMeasureCode[] = "a0p00a00a                   ";
 static_assert(sizeof(kMeasureCode) - 1 == kCodeSecondClass + 1);
 
-struct MeasurePhrase {
-    const char *english;
-    std::string_view russian;
-};
-constexpr auto kWide = platform::oem866("по ширине");
-constexpr auto kLong = platform::oem866("по длине");
-constexpr auto kHigh = platform::oem866("по высоте");
-constexpr auto kDiameter = platform::oem866("в диаметре");
-constexpr MeasurePhrase kMeasurePhrases[] = {
-    {"wide", {kWide.data()}},
-    {"long", {kLong.data()}},
-    {"high", {kHigh.data()}},
-    {"diameter", {kDiameter.data()}},
-};
 constexpr auto kWith = platform::oem866("с ");
-
-ersupport::WordNode *NodeAt(TranslationContext &context, int number) {
-    return context.wordList ? context.wordList->Node(number) : nullptr;
-}
 
 template <typename F> void ForFirstReading(ersupport::WordNode *node, F f) {
     if (node == nullptr || node->Reading(0) == nullptr)
