@@ -14,6 +14,8 @@
 #include "platform/oem_literal.h"
 #include "vocab32/vocab32.h"
 
+#include "lexical_direction.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -23,39 +25,9 @@
 namespace erxlat::testing {
 namespace {
 
-class ClassPairs : public ::testing::Test {
+class ClassPairs : public LexicalDirection {
 protected:
-    void SetUp() override {
-        WriteClassPairDirection(folder);
-        handle = ::InitDictionary(folder.Directory().c_str(), kDirectionPrefix);
-        ASSERT_NE(handle, kDictHandleFailed);
-        ASSERT_EQ(LoadDataFiles(Tables(), folder.Directory().c_str(), kDirectionPrefix), 0);
-        context = MakeContext(handle);
-        ASSERT_NE(context, nullptr);
-    }
-    void TearDown() override {
-        context.reset();
-        FreePrefixTable(Tables());
-        if (handle != kDictHandleFailed)
-            ::DoneDictionary(handle);
-    }
-
-    // The lexical stage over a chunk as the chunk cutter leaves it.
-    ersupport::WordList &Analyze(const std::string &text) {
-        unsigned char *buffer = context->SentenceText();
-        std::memset(buffer, ' ', kSentenceBufferSize);
-        std::memcpy(buffer, text.data(), text.size());
-        context->chunk.chunkLength = static_cast<std::int16_t>(text.size());
-        context->itemCount = 0;
-        context->wordList = std::make_unique<ersupport::WordList>();
-        context->wordList->sentenceItems = context->itemArray->data();
-        AnalyzeWords(*context);
-        return *context->wordList;
-    }
-
-    FixtureFolder folder;
-    DictHandle handle = kDictHandleFailed;
-    std::unique_ptr<TranslationContext> context;
+    void WriteDirection(FixtureFolder &directory) override { WriteClassPairDirection(directory); }
 };
 
 std::string U(std::string_view oem) {

@@ -18,6 +18,8 @@
 #include "platform/oem_literal.h"
 #include "vocab32/vocab32.h"
 
+#include "lexical_direction.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -27,35 +29,13 @@
 namespace erxlat::testing {
 namespace {
 
-class HomographWalk : public ::testing::Test {
+class HomographWalk : public LexicalDirection {
 protected:
-    void SetUp() override {
-        WritePhraseDirection(folder);
-        handle = ::InitDictionary(folder.Directory().c_str(), kDirectionPrefix);
-        ASSERT_NE(handle, kDictHandleFailed);
-        ASSERT_EQ(LoadDataFiles(Tables(), folder.Directory().c_str(), kDirectionPrefix), 0);
-        context = MakeContext(handle);
-        ASSERT_NE(context, nullptr);
-    }
-    void TearDown() override {
-        context.reset();
-        FreePrefixTable(Tables());
-        if (handle != kDictHandleFailed)
-            ::DoneDictionary(handle);
-    }
+    void WriteDirection(FixtureFolder &directory) override { WritePhraseDirection(directory); }
 
-    // The lexical stage over a chunk as the chunk cutter leaves it.
+    // The lexical stage with the words' source spans.
     ersupport::WordList &Analyze(const std::string &text) {
-        unsigned char *buffer = context->SentenceText();
-        std::memset(buffer, ' ', kSentenceBufferSize);
-        std::memcpy(buffer, text.data(), text.size());
-        context->chunk.chunkLength = static_cast<std::int16_t>(text.size());
-        context->itemCount = 0;
-        context->wordList = std::make_unique<ersupport::WordList>();
-        context->wordList->sentenceItems = context->itemArray->data();
-        AnalyzeWords(*context);
-        MapWordsToSource(context->positionMap, *context->wordList);
-        return *context->wordList;
+        return LexicalDirection::Analyze(text, true);
     }
     // Both lexical stages.
     ersupport::WordList &Resolve(const std::string &text) {
@@ -63,10 +43,6 @@ protected:
         ResolveHomographs(*context);
         return list;
     }
-
-    FixtureFolder folder;
-    DictHandle handle = kDictHandleFailed;
-    std::unique_ptr<TranslationContext> context;
 };
 
 std::string Text(const ersupport::WordNode &node, int reading = 0, int variant = 0) {

@@ -17,6 +17,8 @@
 #include "platform/oem_literal.h"
 #include "vocab32/vocab32.h"
 
+#include "lexical_direction.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -27,38 +29,9 @@
 namespace erxlat::testing {
 namespace {
 
-class Morphology : public ::testing::Test {
+class Morphology : public LexicalDirection {
 protected:
-    void SetUp() override {
-        WriteMorphologyDirection(folder);
-        handle = ::InitDictionary(folder.Directory().c_str(), kDirectionPrefix);
-        ASSERT_NE(handle, kDictHandleFailed);
-        ASSERT_EQ(LoadDataFiles(Tables(), folder.Directory().c_str(), kDirectionPrefix), 0);
-        context = MakeContext(handle);
-        ASSERT_NE(context, nullptr);
-    }
-    void TearDown() override {
-        context.reset();
-        FreePrefixTable(Tables());
-        if (handle != kDictHandleFailed)
-            ::DoneDictionary(handle);
-    }
-
-    // Runs the lexical stage over a chunk already cut as the chunk cutter
-    // leaves it (blanks around punctuation).
-    ersupport::WordList &Analyze(const std::string &text) {
-        unsigned char *buffer = context->SentenceText();
-        std::memset(buffer, ' ', kSentenceBufferSize);
-        std::memcpy(buffer, text.data(), text.size());
-        context->chunk.chunkLength = static_cast<std::int16_t>(text.size());
-        context->wordList = std::make_unique<ersupport::WordList>();
-        AnalyzeWords(*context);
-        return *context->wordList;
-    }
-
-    FixtureFolder folder;
-    DictHandle handle = kDictHandleFailed;
-    std::unique_ptr<TranslationContext> context;
+    void WriteDirection(FixtureFolder &directory) override { WriteMorphologyDirection(directory); }
 };
 
 std::string Text(const ersupport::WordNode &node, int reading = 0, int variant = 0) {
