@@ -7,6 +7,7 @@
 #include "er_fixtures.h"
 #include "translation_context.h"
 
+#include "tvdata/er_tables.h"
 #include "tvdata/flex.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,18 @@ inline std::string Code(std::string_view start, std::initializer_list<std::pair<
     return code;
 }
 
+// One node of a hand-written grammar network: "KEYWORD NODE NEXT SUB POSITION ACTION EXPECTED
+// RETURN"; position is 1-based (0: no test).
+struct NetworkNode {
+    int node;
+    int next;
+    int sub;
+    int position;
+    int action;
+    char expected;
+    char returnFlag;
+};
+
 class ItemChunk : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -68,6 +81,28 @@ protected:
         Tables().flex = saved;
         Tables().verbGroup = savedVerbGroup;
         Tables().nounGroup = savedNounGroup;
+    }
+
+    // Builds the network of the keyword ("verb" or "noun") with the data builder and loads it
+    // as the engine loads "GRAMMAR."; the inflection tables stay as the test has them.
+    void LoadNetwork(const char *keyword, const std::vector<NetworkNode> &rows) {
+        std::string source = "encoding oem866\n";
+        for (const NetworkNode &r : rows) {
+            std::string expected(1, r.expected);
+            if (r.expected == ' ')
+                expected = "\\x20";
+            source += std::string(keyword) + " " + std::to_string(r.node) + " " +
+                      std::to_string(r.next) + " " + std::to_string(r.sub) + " " +
+                      std::to_string(r.position) + " " + std::to_string(r.action) + " " + expected +
+                      " " + r.returnFlag + "\n";
+        }
+        const tvdata::Status status =
+            tvdata::BuildErGrammarFromText(source, folder.File("GRAMMAR."));
+        ASSERT_TRUE(status.ok) << status.message;
+        folder.Write("PREFIX.");
+        const FlexTables flex = Tables().flex;
+        ASSERT_EQ(LoadDataFiles(Tables(), folder.Directory().c_str(), kDirectionPrefix), kLoaded);
+        Tables().flex = flex;
     }
 
     // The clause driver hands its ranges to transfers that change nothing, so a walk shows

@@ -12,47 +12,11 @@
 
 namespace erxlat::testing {
 
-// One node: "noun NODE NEXT SUB POSITION ACTION EXPECTED RETURN"; position
-// is 1-based (0: no test).
-struct NounNode {
-    int node;
-    int next;
-    int sub;
-    int position;
-    int action;
-    char expected;
-    char returnFlag;
-};
+using NounNode = NetworkNode;
 
 class NounNetworkChunk : public ClauseChunk {
 protected:
-    void SetUp() override {
-        ClauseChunk::SetUp();
-        savedNetwork = Tables().nounGroup;
-    }
-    void TearDown() override {
-        Tables().nounGroup = savedNetwork;
-        ClauseChunk::TearDown();
-    }
-
-    void Network(const std::vector<NounNode> &rows) {
-        std::string source = "encoding oem866\n";
-        for (const NounNode &r : rows) {
-            std::string expected(1, r.expected);
-            if (r.expected == ' ')
-                expected = "\\x20";
-            source += "noun " + std::to_string(r.node) + " " + std::to_string(r.next) + " " +
-                      std::to_string(r.sub) + " " + std::to_string(r.position) + " " +
-                      std::to_string(r.action) + " " + expected + " " + r.returnFlag + "\n";
-        }
-        const tvdata::Status status =
-            tvdata::BuildErGrammarFromText(source, folder.File("GRAMMAR."));
-        ASSERT_TRUE(status.ok) << status.message;
-        folder.Write("PREFIX.");
-        const FlexTables flex = Tables().flex;
-        ASSERT_EQ(LoadDataFiles(Tables(), folder.Directory().c_str(), kDirectionPrefix), kLoaded);
-        Tables().flex = flex;
-    }
+    void Network(const std::vector<NounNode> &rows) { LoadNetwork("noun", rows); }
 
     // A small noun network: modifiers ('a', 't', 's') before one or more
     // nouns make a noun group whose lead is the item before the first noun;
@@ -85,8 +49,6 @@ protected:
             lasts.push_back(Stack().last[static_cast<std::size_t>(g)]);
         return lasts;
     }
-
-    std::array<GrammarNode, kNounGroupNodes> savedNetwork{};
 };
 
 } // namespace erxlat::testing

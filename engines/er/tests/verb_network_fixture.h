@@ -11,43 +11,12 @@
 
 namespace erxlat::testing {
 
-// One node: "verb NODE NEXT SUB POSITION ACTION EXPECTED RETURN".
-struct NodeRow {
-    int node;
-    int next;
-    int sub;
-    int position;
-    int action;
-    char expected;
-    char returnFlag;
-};
+using NodeRow = NetworkNode;
 
 class NetworkChunk : public ItemChunk {
 protected:
-    void SetUp() override {
-        ItemChunk::SetUp();
-        savedNetwork = Tables().verbGroup;
-    }
-    void TearDown() override {
-        Tables().verbGroup = savedNetwork;
-        ItemChunk::TearDown();
-    }
-
     void Network(const std::vector<NodeRow> &rows) {
-        std::string source = "encoding oem866\n";
-        for (const NodeRow &r : rows) {
-            std::string expected(1, r.expected);
-            if (r.expected == ' ')
-                expected = "\\x20";
-            source += "verb " + std::to_string(r.node) + " " + std::to_string(r.next) + " " +
-                      std::to_string(r.sub) + " " + std::to_string(r.position) + " " +
-                      std::to_string(r.action) + " " + expected + " " + r.returnFlag + "\n";
-        }
-        const tvdata::Status status =
-            tvdata::BuildErGrammarFromText(source, folder.File("GRAMMAR."));
-        ASSERT_TRUE(status.ok) << status.message;
-        folder.Write("PREFIX.");
-        ASSERT_EQ(LoadDataFiles(Tables(), folder.Directory().c_str(), kDirectionPrefix), kLoaded);
+        LoadNetwork("verb", rows);
         ASSERT_EQ(Tables().flex.verbEnd, 800);
     }
     // A straight network: node k runs actions[k-1] untested and goes on to
@@ -61,8 +30,6 @@ protected:
         }
         Network(rows);
     }
-
-    std::array<GrammarNode, kVerbGroupNodes> savedNetwork{};
 };
 
 } // namespace erxlat::testing
