@@ -21,6 +21,10 @@ inline constexpr int kTokenTextSize = 41;
 inline constexpr int kCapitalWorkSize = 88;
 inline constexpr int kOutputBlock = 1024;
 inline constexpr int kMaxChunkItems = erxlat::kMaxItems; // 249
+inline constexpr int kMorphTextSize = 8;
+inline constexpr int kFormMatchRecords = 6;
+inline constexpr int kFormMatchSize = 40;
+inline constexpr int kMatchCodeSize = 31;
 
 // The output assembly's state: the chunk's English text while it is built.
 struct OutputState {
@@ -68,6 +72,36 @@ struct TranslationContext {
     char tokenClass = ' ';
     ersupport::UnpackedEntry wordEntry{};
     ersupport::UnpackedPhraseEntry phraseEntry{};
+    // The token as cut from the text, and its two halves at a first period.
+    std::array<char, kTokenTextSize> tokenSource{};
+    std::array<char, kTokenTextSize> splitHead{};
+    std::array<char, kTokenTextSize> splitTail{};
+    std::array<char, kTokenTextSize> hookToken{};
+    std::int16_t sentenceHookFlag = 0;
+
+    // Quotes and brackets of the chunk.
+    std::int16_t quoteMark = 0;
+    std::int16_t quoteOpen = 0;
+    std::int16_t bracketOpen = 0;
+    std::int16_t unitLookupFound = 0;
+
+    // The last inflection analysis.
+    std::int16_t morphForm = 0;
+    std::int16_t morphKind = 0;
+    std::int16_t morphParadigm = 0;
+    std::int16_t morphNegated = 0;
+    std::array<char, kMorphTextSize> morphEnding{};
+    std::array<char, kMorphTextSize> phraseSuffix{};
+    unsigned char reflexiveKind = 0;
+    unsigned char phraseReflexiveKind = 0;
+    // Form-match records: element 0 the caller mark, 1 the paradigm (0 unused),
+    // 2..39 the matched form numbers ending at 0.
+    std::array<std::array<std::int16_t, kFormMatchSize>, kFormMatchRecords> formMatches{};
+    std::array<char, kMatchCodeSize> matchCode{};
+
+    // The grammar-network walks of the syntax stage.
+    std::int16_t networkFailed = 0;
+
     std::int16_t pendingArticleWord = 0;
     std::int16_t agreeListLength = 0;
     std::int16_t agreeGroupLength = 0;

@@ -1,0 +1,94 @@
+// The recognisers and services of the lexical stage that the stages of a
+// chunk call across files: dictionary lookups, token resets and number codes,
+// quotes and list markers, one-letter words, items from entries, the
+// inflection analysis and the English form transfer of an analysed word.
+// Each group is implemented in its own file; a recogniser answers 1 when it
+// made or replaced the node of the current word, 0 when it leaves the token.
+#pragma once
+
+#include "re_context.h"
+
+#include "ersupport/dict_entry.h"
+
+#include <cstdint>
+
+namespace rexlat {
+
+// Dictionary lookups over the user dictionaries from dictIndex, then the
+// general one.
+void LookupWordAndPhrase(TranslationContext &context, const char *key,
+                         ersupport::UnpackedEntry &word, ersupport::UnpackedPhraseEntry &phrase,
+                         std::int16_t *phraseLength, std::int16_t *found, std::int16_t *dictIndex,
+                         std::int16_t *phraseDictIndex);
+std::int16_t LookupPhraseContinuation(TranslationContext &context, char *lookup);
+void FoldTokenCase(TranslationContext &context, char *word, std::int16_t *length,
+                   std::int16_t *found, char *caseMark);
+char ToLowerCyrillic(TranslationContext &context, char c);
+std::int16_t LookupAbbreviation(TranslationContext &context, char *word,
+                                ersupport::UnpackedEntry &entry);
+std::int16_t NormalizeSpellingVariants(TranslationContext &context, char *word);
+
+// The fixed-text entry of a text into wordEntry.
+void InitFixedTextItem(TranslationContext &context, const char *text);
+// The node at wordIndex from the entry (appended when wordIndex is one past
+// the count, else replacing the node there): it takes tokenSource, tokenClass,
+// textPos and caseMark.
+void AddWordNode(TranslationContext &context, ersupport::UnpackedEntry entry);
+// The same from a word entry joined with the phrase that follows it.
+void AddMergedWordNode(TranslationContext &context, ersupport::UnpackedEntry entry,
+                       ersupport::UnpackedPhraseEntry phrase, std::int16_t *index);
+
+// Token resets and number tokens.
+void ResetWordScan(TranslationContext &context);
+void ResetTokenFields(TranslationContext &context);
+void ResetMorphFields(TranslationContext &context);
+void SetNumberCode(TranslationContext &context, char *token, std::int16_t *length);
+std::int16_t SplitDollarToken(TranslationContext &context, char *token);
+void MarkNumberPunctuation(TranslationContext &context, const char *token);
+void SetAgreementDigit(TranslationContext &context, const char *token);
+void ReplaceSeparatorsWithDollar(TranslationContext &context, char *token);
+std::int16_t RecognizeNumberWithEnding(TranslationContext &context, const char *token);
+std::int16_t RecognizeSizeUnit(TranslationContext &context);
+
+// Quotes, brackets, list markers and Roman numerals.
+std::int16_t RecognizeListMarker(TranslationContext &context);
+void MarkQuotedToken(TranslationContext &context);
+void MakePunctuationNode(TranslationContext &context, std::int16_t wordIndex, char *token,
+                         std::int16_t *length);
+std::int16_t RecognizeRomanNumeral(TranslationContext &context);
+
+// Words with a known prefix.
+std::int16_t LookupPrefixedWord(TranslationContext &context, char *word,
+                                ersupport::UnpackedEntry &entry);
+
+// One-letter words and capital marks.
+std::int16_t RecognizeSingleLetter(TranslationContext &context, std::int16_t length);
+void ClearCapitalMark(TranslationContext &context);
+
+// Items from dictionary and phrase entries: each replaces the node at *index.
+void AddPhraseItem(TranslationContext &context, ersupport::UnpackedPhraseEntry phrase,
+                   std::int16_t *index);
+void AddDictionaryItem(TranslationContext &context, ersupport::UnpackedEntry entry,
+                       std::int16_t *index);
+
+// The inflection analysis of a Russian word and of a phrase's last word.
+std::int16_t AnalyzeInflectedWord(TranslationContext &context, char *word, std::int16_t mode,
+                                  std::int16_t split);
+std::int16_t AnalyzeAbbreviation(TranslationContext &context, char *word);
+std::int16_t RecheckPhraseWord(TranslationContext &context);
+std::int16_t AddInflectedPhraseNode(TranslationContext &context, std::int16_t unused,
+                                    ersupport::UnpackedPhraseEntry &phrase);
+
+// Hyphen and slash compounds.
+std::int16_t AnalyzeHyphenWord(TranslationContext &context);
+std::int16_t AnalyzeSlashWord(TranslationContext &context);
+std::int16_t AnalyzeCompoundWord(TranslationContext &context, char separator);
+
+// The English form transfer of the word at wordIndex after its analysis.
+void TransferFormByParadigm(TranslationContext &context);
+void TransferNounForm(TranslationContext &context);
+void TransferAdjectiveForm(TranslationContext &context, std::int16_t pos);
+void TransferVerbForm(TranslationContext &context, std::int16_t pos);
+std::int16_t FilterReflexiveReadings(TranslationContext &context);
+
+} // namespace rexlat
