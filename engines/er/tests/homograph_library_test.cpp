@@ -82,19 +82,23 @@ entry room
 entry one
   code h00
   group
-    tr 57 1 од
+    tr 357 1 од
 entry two
   code h00
   group
-    tr 59 1 дв
+    tr 359 1 дв
 entry three
-  code h00
+  code s300e
   group
-    tr 55 1 тр
+    tr 355 1 тр
 entry five
   code h00
   group
-    tr 56 1 пят
+    tr 356 1 пят
+entry books
+  code n0000\xA3
+  group
+    tr 12 1 книг
 entry house
   code n0
   group
@@ -105,15 +109,18 @@ std::string FlexSource() {
     static constexpr ParadigmForms kRows[] = {
         {1, "& а у & ом е ы ов ам ы ами ах"},
         {34, "й я ю й ем е я ёв ям я ями ях"},
-        // A feminine and a masculine noun.
+        // Feminine nouns (the first with a velar stem) and a masculine one.
+        {12, "а и е у ой е и & ам и ами ах"},
         {13, "а ы е у ой е ы & ам ы ами ах"},
         {14, "& а у & ом е а ов ам а ами ах"},
-        // Numerals: one to four have their instrumental in form 6, only
-        // "one" a feminine one in form 12; the others have it in form 5.
-        {55, "и ёх ём и ёх емя"},
-        {56, "ь и и ь ью и"},
-        {57, "ин ного ному ин ного ним ном на ной ной ну ной"},
-        {59, "а ух ум а ух умя"},
+        // Numerals, declined like adjectives: one to four have their
+        // instrumental in form 6, only "one" a feminine one in form 12; the
+        // others have it in form 5. "three" has its masculine, feminine and
+        // neuter series (1 to 7, 8 to 13, 14 to 19) for the counted noun.
+        {355, "и ёх ём и ёх емя ёх и ёх ём и емя ёх и ёх ём и емя ёх"},
+        {356, "ь и и ь ью и"},
+        {357, "ин ного ному ин ного ним ном на ной ной ну ной"},
+        {359, "а ух ум а ух умя"},
         {252, "он его ему его им нём они их им их ими них"},
     };
     return erxlat::testing::FlexTableSource("0 0 0 0 0 400 0 0 0 12 31 33 0 0 0 0 300 400", 400,
@@ -166,6 +173,8 @@ TEST_F(HomographLibrary, SentencesWithDatesAgesAndCompoundPrepositions) {
         {"He is 25 years old.", std::string(platform::oem866("Ему 25 лет.").data())},
         {"In front of the house.", std::string(platform::oem866("Перед домом.").data())},
         {"The front of the house.", std::string(platform::oem866("Фронт из домом.").data())},
+        // Three in the accusative with the genitive singular of its noun.
+        {"three books", std::string(platform::oem866("Три книги").data())},
     };
     for (const auto &c : kCases)
         EXPECT_EQ(Translate(c.text), c.output) << c.text;

@@ -226,7 +226,7 @@ TEST_F(HomographRules, NumeralsTakeTheNounTheyCount) {
                {"three s000e " + three + "# 70/1", "books n0000\xA3 " + books + "# 12/1",
                 ". . .# 32000/0 Z"},
                2,
-               {"books:d00t0000___________________d:" + three + "/70/11&" + books + "/12/4",
+               {"books:d00t0000___________________d:" + three + "/70/11&" + books + "/12/2",
                 ".:.:./32000/0"},
                1},
               {"a counted noun after a preposition group is not joined",
@@ -253,8 +253,8 @@ TEST_F(HomographRules, NumeralFormsByModeAndNounParadigm) {
         std::int16_t noun;
         std::int16_t numeral;
     } kCases[] = {
-        {2, '4', 5, 18},  {15, '3', 4, 4}, {12, '5', 6, 13},
-        {21, '3', 4, 17}, {30, '4', 5, 1}, {12, 'x', 1, 1},
+        {2, '4', 11, 18}, {15, '3', 2, 4},  {12, '5', 12, 13},
+        {21, '3', 2, 17}, {30, '4', 11, 1}, {12, 'x', 1, 1},
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(std::to_string(c.paradigm) + c.mode);
@@ -267,7 +267,7 @@ TEST_F(HomographRules, NumeralFormsByModeAndNounParadigm) {
     // A preposition in front: the numeral is the second variant, the noun the third.
     Build({"w d in&x&y# 32000/0,70/1,12/1"});
     SetNumeralForms(*context, 1, '4');
-    EXPECT_EQ(Words(), std::vector<std::string>{"w:d:in/32000/0&x/70/12&y/12/5"});
+    EXPECT_EQ(Words(), std::vector<std::string>{"w:d:in/32000/0&x/70/12&y/12/11"});
     Build({"w d x# 70/1"});
     SetNumeralForms(*context, 1, '4');
     EXPECT_EQ(Words(), std::vector<std::string>{"w:d:x/70/1"});

@@ -301,15 +301,19 @@ constexpr ParadigmGroup kNumeralGroups[] = {
 };
 
 // By mode: the noun's form code and the numeral's form code of groups 1 to 3.
+// The numeral stands in the accusative, instrumental or prepositional; the
+// noun it counts takes the genitive singular after an accusative two to four
+// ("три книги"), else the plural of the numeral's case ("тремя книгами",
+// "в трёх книгах"), never the singular of that case.
 struct NumeralModeRow {
     char mode;
     std::int16_t nounForm;
     std::int16_t numeralForms[3];
 };
 constexpr NumeralModeRow kNumeralModes[] = {
-    {'3', 4, {4, 11, 17}},
-    {'4', 5, {6, 12, 18}},
-    {'5', 6, {7, 13, 19}},
+    {'3', 2, {4, 11, 17}},
+    {'4', 11, {6, 12, 18}},
+    {'5', 12, {7, 13, 19}},
 };
 
 } // namespace
