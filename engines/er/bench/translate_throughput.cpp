@@ -1,6 +1,9 @@
 // Translates a generated English text of at least 100,000 words through the
 // built ERXLAT32's Translate, with the built dictionary library and the test
 // lexicon, and prints words per CPU-second and the peak resident size.
+// With a data folder and a file of sentences as arguments it runs on that
+// folder's built data instead, the words drawn from the sentences' vocabulary:
+//     erxlat32_throughput build/default/data/en-ru data/tests/golden/sentences-en.txt
 #include "erxlat32/erxlat32.h"
 
 #include "er_fixtures.h"
@@ -11,8 +14,11 @@
 #include <dlfcn.h>
 #include <sys/resource.h>
 
+#include <cctype>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +32,26 @@ constexpr const char *kVocabulary[] = {
     "the",   "big",  "dog",  "sleeps", "light", "ice",  "cream", "cat",   "house", "red",
     "green", "and",  "in",   "water",  "small", "tree", "runs",  "old",   "man",   "laughs",
     "slept", "dogs", "zork", "blue",   "sky",   "over", "river", "under", "a",     "bridge"};
+
+// The distinct words (lower case, letters and apostrophes) of a text file.
+std::vector<std::string> WordsOf(const char *path) {
+    std::ifstream in(path, std::ios::binary);
+    std::set<std::string> words;
+    std::string word;
+    char ch = 0;
+    while (in.get(ch)) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (std::isalpha(u) != 0 || (ch == '\'' && !word.empty())) {
+            word += static_cast<char>(std::tolower(u));
+        } else if (!word.empty()) {
+            words.insert(word);
+            word.clear();
+        }
+    }
+    if (!word.empty())
+        words.insert(word);
+    return {words.begin(), words.end()};
+}
 
 struct Sink {
     std::size_t bytes = 0;
@@ -49,9 +75,26 @@ double CpuSeconds() {
 
 } // namespace
 
-int main() {
+int main(int argc, char **argv) {
+    if (argc != 1 && argc != 3) {
+        std::fprintf(stderr, "usage: %s [DATA_FOLDER SENTENCES_FILE]\n", argv[0]);
+        return 2;
+    }
     erxlat::testing::FixtureFolder folder;
-    folder.WriteLexicon();
+    std::string directory = folder.Directory();
+    std::vector<std::string> vocabulary(std::begin(kVocabulary), std::end(kVocabulary));
+    if (argc == 3) {
+        directory = argv[1];
+        if (!directory.empty() && directory.back() != '/')
+            directory += '/';
+        vocabulary = WordsOf(argv[2]);
+        if (vocabulary.empty()) {
+            std::fprintf(stderr, "no words in %s\n", argv[2]);
+            return 1;
+        }
+    } else {
+        folder.WriteLexicon();
+    }
     platform::HMODULE vocab = platform::LoadLibrary(std::string_view(VOCAB32_LIBRARY_PATH));
     if (vocab == nullptr) {
         std::fprintf(stderr, "cannot load the dictionary library\n");
@@ -61,7 +104,7 @@ int main() {
         platform::GetProcAddress(vocab, kOrdinalInitDictionary));
     auto done = platform::ProcAs<DoneDictionaryProc>(
         platform::GetProcAddress(vocab, kOrdinalDoneDictionary));
-    const DictHandle handle = init(folder.Directory().c_str(), erxlat::testing::kDirectionPrefix);
+    const DictHandle handle = init(directory.c_str(), erxlat::testing::kDirectionPrefix);
     void *engine = ::dlopen(ERXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
     if (handle == kDictHandleFailed || engine == nullptr) {
         std::fprintf(stderr, "cannot open the dictionary or the engine\n");
@@ -70,7 +113,7 @@ int main() {
     auto translate = reinterpret_cast<TranslateProc>(::dlsym(engine, "Translate"));
     auto mainInit = reinterpret_cast<MainInitProc>(::dlsym(engine, "MainInit"));
     auto mainDone = reinterpret_cast<MainDoneProc>(::dlsym(engine, "MainDone"));
-    if (mainInit(handle, folder.Directory().c_str(), erxlat::testing::kDirectionPrefix) != 0) {
+    if (mainInit(handle, directory.c_str(), erxlat::testing::kDirectionPrefix) != 0) {
         std::fprintf(stderr, "the engine refused its data\n");
         return 1;
     }
@@ -81,7 +124,7 @@ int main() {
     int sentence = 0;
     for (int w = 0; w < kWords; ++w) {
         state = state * 1103515245u + 12345u;
-        std::string word = kVocabulary[(state >> 16) % std::size(kVocabulary)];
+        std::string word = vocabulary[(state >> 16) % vocabulary.size()];
         if (sentence == 0)
             word[0] = static_cast<char>(word[0] - 'a' + 'A');
         const bool last = ++sentence >= 5 + static_cast<int>((state >> 8) % 12);
