@@ -41,4 +41,12 @@ void NumberLetterOfText(const char *text, const ItemPairs &pairs, char *number, 
 // Moves the items of entries s..f-1 behind those of entries f..l.
 void SwapOrderBlocks(SynthesisContext &context, int s, int f, int l, int firstItem);
 
+// For the predicate of entry k that governs an infinitive: renders the modal
+// or necessity words, and moves the infinitive's features into the 31-byte
+// verb-group code; verbEntry receives the entry the verb group continues with.
+void ResolveModalInfinitive(SynthesisContext &context, char *verbGroupCode, int *verbEntry, int k);
+// Puts the item of entry e1 in front of the item of entry e2 as its first
+// word and empties e1; nothing when the joined text would not fit.
+void MergeItemIntoNext(SynthesisContext &context, int e1, int e2);
+
 } // namespace regenmod
