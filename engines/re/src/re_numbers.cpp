@@ -118,13 +118,14 @@ void SetNumberCode(TranslationContext &context, char *token, std::int16_t *lengt
     SetCode(entry, kNumberCode);
     const unsigned char *sentence = context.SentenceText();
     const int next = context.textPos + 1;
+    // The mark joins the token only while the token has room for it; it
+    // stays a token of its own otherwise.
+    const std::size_t used = std::strlen(token);
     if (sentence != nullptr && next >= 0 && next < ersupport::kSentenceBufferSize &&
-        sentence[next] == '"' && std::strchr(token, '.') != nullptr) {
-        const std::size_t used = std::strlen(token);
-        if (used < static_cast<std::size_t>(kPartLength)) {
-            token[used] = '"';
-            token[used + 1] = 0;
-        }
+        sentence[next] == '"' && std::strchr(token, '.') != nullptr &&
+        used < static_cast<std::size_t>(kPartLength)) {
+        token[used] = '"';
+        token[used + 1] = 0;
         SetTextWithEnd(entry, token);
         context.textPos = static_cast<std::int16_t>(context.textPos + 2);
     }

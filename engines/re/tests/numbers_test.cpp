@@ -92,6 +92,13 @@ TEST_F(NumberTokens, DecimalTakesTheFollowingQuotationMark) {
     DigitToken("525", "525 \"x");
     EXPECT_EQ(Text(), "525#");
     EXPECT_EQ(context.textPos, 3);
+    // A token of 40 characters has no room for the mark, which stays a
+    // token of its own.
+    const std::string full = "1." + std::string(38, '5');
+    DigitToken(full, full + " \"x");
+    EXPECT_EQ(std::string(context.tokenText.data()), full);
+    EXPECT_EQ(Text(), full + "#");
+    EXPECT_EQ(context.textPos, 40);
 }
 
 TEST_F(NumberTokens, DollarAmountsSplitIntoTwoItems) {
