@@ -1,0 +1,525 @@
+// English verb forms from Russian verb forms: the tense of each English verb
+// reading, the auxiliaries an analytic English form needs, the treatment of
+// reflexive forms (an active translation when the dictionary has one, else
+// a passive) and the rewrite of the word's verb block.
+#include "re_form_transfer.h"
+#include "re_recognizers.h"
+#include "re_tables.h"
+#include "reading_filters.h"
+
+#include "ersupport/readings.h"
+#include "ersupport/strings.h"
+
+#include <cstring>
+
+namespace rexlat {
+
+namespace {
+
+using ersupport::kFixedTextParadigm;
+using ersupport::ReadingVariant;
+using ersupport::WordNode;
+using ersupport::WordReading;
+
+constexpr int kClassPos = 27;
+
+// A code position of the node; positions past the code read and write a
+// scratch character so that a block start near the end cannot overrun.
+char &CodeAt(WordNode &node, int position) {
+    static char scratch;
+    if (position < 0 || position >= ersupport::kCodeLength) {
+        scratch = '0';
+        return scratch;
+    }
+    return node.codeString[position];
+}
+
+unsigned char CodeByte(WordNode &node, int position) {
+    return static_cast<unsigned char>(CodeAt(node, position));
+}
+
+std::int16_t VerbBase() {
+    return Tables().flex.header[17];
+}
+
+bool IsBeVariant(const ReadingVariant *variant) {
+    return variant != nullptr && variant->paradigm == BeParadigm();
+}
+
+bool FirstVariantIsBe(const WordNode &node) {
+    return IsBeVariant(ersupport::GetReadingVariant(node, 0, 0));
+}
+
+void PutFixed(TranslationContext &context, const char *text) {
+    AddAuxiliaryToVerbReading(context, context.wordIndex, kFixedTextParadigm, 0, text, 1);
+}
+
+void PutBe(TranslationContext &context, std::int16_t form) {
+    AddAuxiliaryToVerbReading(context, context.wordIndex, BeParadigm(), form, "", 1);
+}
+
+// Future forms read as present and the other way round.
+void RenumberForm(TranslationContext &context) {
+    std::int16_t &form = context.morphForm;
+    if (form >= 6 && form <= 9)
+        form = static_cast<std::int16_t>(form - 4);
+    else if (form >= 2 && form <= 5)
+        form = static_cast<std::int16_t>(form + 4);
+}
+
+bool IsMOrL(unsigned char c) {
+    return c == 'm' || c == 'l';
+}
+
+struct GovernmentRow {
+    unsigned char letter;
+    char caseDigit;
+    unsigned char preposition;
+};
+
+constexpr GovernmentRow kGovernment[] = {
+    {'7', '2', 0xEF},  {'8', '5', 0xA1},  {'9', '4', 0xAF},  {'a', 'a', 0xAB},  {'b', '5', 0xAB},
+    {'d', 'k', 0xE9},  {'f', 'f', 0xE9},  {'i', 'i', 0xA1},  {'k', 'a', 0xA1},  {'q', '5', 0xAF},
+    {'r', 'i', 0xAB},  {'s', '2', 0xAB},  {'v', '5', 0xEF},  {'w', '3', 0xEF},  {0xA1, '2', 'd'},
+    {0xA6, '2', 0xE9}, {0xA7, '2', 0xAF}, {0xAB, '5', 0xE9}, {0xAC, '5', 't'},  {0xAD, '4', 'd'},
+    {0xAF, '5', 'd'},  {0xE2, '2', 't'},  {0xE6, '5', 0xE6}, {0xE7, '4', 0xEF}, {0xE8, '4', 't'},
+    {0xE9, '3', 0xE9}, {0xEE, '3', 0xAF}, {0xEF, '4', 0xE9},
+};
+
+} // namespace
+
+std::int16_t BeParadigm() {
+    return static_cast<std::int16_t>(VerbBase() + kBeOffset);
+}
+
+bool IsEnglishVerbParadigm(std::int16_t paradigm) {
+    const ersupport::FlexTables &flex = Tables().flex;
+    return paradigm > flex.header[17] && paradigm <= flex.header[17] + flex.header[5];
+}
+
+WordNode *CurrentNode(TranslationContext &context) {
+    return context.words ? context.words->Node(context.wordIndex) : nullptr;
+}
+
+std::int16_t FilterReflexiveReadings(TranslationContext &context) {
+    WordNode *node = CurrentNode(context);
+    if (node == nullptr)
+        return 0;
+    if (context.reflexiveKind == 0) {
+        DeleteReadingsByForm(*node, kReflexiveFormLow, kReflexiveFormHigh);
+        return 0;
+    }
+    if (KeepReadingsByForm(*node, kReflexiveFormLow, kReflexiveFormHigh) == 0 &&
+        CodeAt(*node, 4) == '0')
+        return 0;
+    CodeAt(*node, 6) = '0';
+    for (int r = 0; r < node->GetCount(); ++r) {
+        WordReading *reading = node->Reading(r);
+        for (int v = 0; v < reading->GetCount(); ++v) {
+            ReadingVariant *variant = reading->Variant(v);
+            if (variant->form > kReflexiveFormLow)
+                variant->form = static_cast<std::int16_t>(variant->form - kReflexiveFormLow);
+        }
+    }
+    return 1;
+}
+
+void TransferVerbForm(TranslationContext &context, std::int16_t pos) {
+    WordNode *node = CurrentNode(context);
+    if (node == nullptr)
+        return;
+    const std::int16_t active = FilterReflexiveReadings(context);
+    const char person = CodeAt(*node, pos + 1);
+    if ((person == '1' || person == '2') && CodeAt(*node, pos + 3) == 'e') {
+        TransferFirstSecondSingular(context, active, pos);
+        return;
+    }
+    const std::int16_t kind = context.morphKind;
+    if (kind == 0 && CodeAt(*node, kClassPos) == 'v')
+        return;
+    if (context.reflexiveKind != 0) {
+        if (active == 1) {
+            SetVerbBlockCodes(context, context.wordIndex, 2, pos);
+            if (kind == 1)
+                TransferImperfectiveForm(context, pos);
+        } else {
+            SetVerbBlockCodes(context, context.wordIndex, 3, pos);
+            if (kind == 1)
+                TransferImperfectivePassive(context, pos);
+        }
+        if (kind != 2)
+            return;
+        if (IsMOrL(CodeByte(*node, 5))) {
+            RenumberForm(context);
+            TransferImperfectiveForm(context, pos);
+            return;
+        }
+        if (active == 0) {
+            TransferPerfectivePassive(context, pos);
+            return;
+        }
+    } else {
+        SetVerbBlockCodes(context, context.wordIndex, 1, pos);
+        if (kind == 1)
+            TransferImperfectiveForm(context, pos);
+        if (kind != 2)
+            return;
+        if (IsMOrL(CodeByte(*node, pos + 5))) {
+            RenumberForm(context);
+            TransferImperfectiveForm(context, pos);
+            return;
+        }
+    }
+    TransferPerfectiveForm(context, pos);
+}
+
+void TransferFirstSecondSingular(TranslationContext &context, std::int16_t active,
+                                 std::int16_t pos) {
+    WordNode *node = CurrentNode(context);
+    if (node == nullptr)
+        return;
+    const std::int16_t word = context.wordIndex;
+    const bool reflexive = context.reflexiveKind != 0;
+    const bool passive = reflexive && active == 0;
+    const char person = CodeAt(*node, pos + 1);
+    if (CodeAt(*node, pos + 2) != 'r') {
+        if (!reflexive) {
+            SetVerbBlockCodes(context, word, 1, pos);
+        } else if (passive) {
+            SetVerbBlockCodes(context, word, 3, pos);
+            SetVerbForm(context, 4);
+            PutBe(context, 1);
+        } else {
+            SetVerbBlockCodes(context, word, 2, pos);
+        }
+        const char mark = CodeAt(*node, pos + 5);
+        if (mark != 'b' && mark != 'm')
+            PutFixed(context, person == '1' ? "shall" : "will");
+    } else if (!reflexive) {
+        SetVerbBlockCodes(context, word, 1, pos);
+    } else if (passive) {
+        SetVerbBlockCodes(context, word, 3, pos);
+        SetVerbForm(context, 4);
+        if (person == '1')
+            PutFixed(context, "am");
+        else
+            PutBe(context, 3);
+    } else {
+        SetVerbBlockCodes(context, word, 2, pos);
+        ReadingVariant *first = ersupport::GetReadingVariant(*node, 0, 0);
+        if (IsBeVariant(first)) {
+            if (person == '1') {
+                first->paradigm = kFixedTextParadigm;
+                first->form = 0;
+                ersupport::CopyString("am", first->text.data(), ersupport::kVariantTextLength);
+            } else {
+                first->form = 3;
+            }
+        }
+    }
+    if (passive) {
+        if (CodeAt(*node, pos + 4) == '0')
+            CodeAt(*node, pos + 4) = 'e';
+        if (CodeAt(*node, pos + 6) == 'f')
+            CodeAt(*node, pos + 6) = '3';
+    }
+}
+
+void TransferImperfectiveForm(TranslationContext &context, std::int16_t pos) {
+    WordNode *node = CurrentNode(context);
+    if (node == nullptr)
+        return;
+    const bool be = FirstVariantIsBe(*node);
+    switch (context.morphForm) {
+    case 2:
+        SetVerbForm(context, 2);
+        break;
+    case 3:
+    case 5:
+        if (be)
+            SetVerbForm(context, 3);
+        break;
+    case 6:
+    case 7:
+    case 8:
+        SetVerbForm(context, be ? 4 : 3);
+        break;
+    case 9:
+        SetVerbForm(context, be ? 5 : 3);
+        break;
+    case 10:
+        SetVerbForm(context, 5);
+        break;
+    default:
+        break;
+    }
+    if (IsMOrL(CodeByte(*node, pos + 5)) && CodeAt(*node, pos + 2) == 'f')
+        CodeAt(*node, pos + 2) = 'r';
+}
+
+void TransferImperfectivePassive(TranslationContext &context, std::int16_t pos) {
+    (void)pos;
+    SetVerbForm(context, 4);
+    const std::int16_t form = context.morphForm;
+    if (form == 10)
+        PutFixed(context, "being");
+    else if (form == 2)
+        PutBe(context, 2);
+    else if (form >= 3 && form <= 5)
+        PutBe(context, 3);
+    else if (form >= 6 && form <= 8)
+        PutBe(context, 4);
+    else if (form == 9)
+        PutBe(context, 5);
+    else
+        PutBe(context, 1);
+}
+
+void TransferPerfectiveForm(TranslationContext &context, std::int16_t pos) {
+    WordNode *node = CurrentNode(context);
+    if (node == nullptr)
+        return;
+    const std::int16_t be = BeParadigm();
+    const bool hasBe = ersupport::HasParadigmInRange(*node, static_cast<std::int16_t>(be - 1),
+                                                     static_cast<std::int16_t>(be + 1)) != 0;
+    const std::int16_t have = static_cast<std::int16_t>(VerbBase() + kHaveOffset);
+    switch (context.morphForm) {
+    case 2:
+    case 3:
+    case 4:
+        SetVerbForm(context, 4);
+        if (!hasBe)
+            AddAuxiliaryToVerbReading(context, context.wordIndex, have, 2, kHaveStem, 1);
+        break;
+    case 5:
+        if (hasBe) {
+            SetVerbForm(context, 5);
+        } else {
+            SetVerbForm(context, 4);
+            AddAuxiliaryToVerbReading(context, context.wordIndex, have, 1, kHaveStem, 1);
+        }
+        break;
+    case 6:
+    case 8:
+    case 9:
+        PutFixed(context, "will");
+        break;
+    case 7:
+        PutFixed(context, "shall");
+        break;
+    case 10:
+        for (int r = 0; r < node->GetCount(); ++r) {
+            if (!IsBeVariant(ersupport::GetReadingVariant(*node, static_cast<std::int16_t>(r), 0)))
+                continue;
+            ersupport::AddVariantToReading(*node, static_cast<std::int16_t>(r), kFixedTextParadigm,
+                                           0, "been", 0, Markers());
+            node->Reading(r)->DeleteAt(1);
+        }
+        SetVerbForm(context, 4);
+        PutFixed(context, "having");
+        break;
+    case 11:
+        if (CodeAt(*node, pos + 2) == 'f')
+            CodeAt(*node, pos + 2) = 'r';
+        break;
+    default:
+        break;
+    }
+}
+
+void TransferPerfectivePassive(TranslationContext &context, std::int16_t pos) {
+    WordNode *node = CurrentNode(context);
+    if (node == nullptr)
+        return;
+    switch (context.morphForm) {
+    case 1:
+        SetVerbForm(context, 4);
+        PutBe(context, 1);
+        break;
+    case 2:
+    case 3:
+    case 4:
+        SetVerbForm(context, 3);
+        PutBe(context, 4);
+        break;
+    case 5:
+        SetVerbForm(context, 3);
+        PutBe(context, 5);
+        break;
+    case 6:
+    case 8:
+    case 9:
+        SetVerbForm(context, 4);
+        PutBe(context, 1);
+        PutFixed(context, "will");
+        break;
+    case 7:
+        SetVerbForm(context, 4);
+        PutBe(context, 1);
+        PutFixed(context, "shall");
+        break;
+    case 10:
+        SetVerbForm(context, 4);
+        PutFixed(context, "having");
+        break;
+    case 11:
+        SetVerbForm(context, 4);
+        PutBe(context, 1);
+        if (CodeAt(*node, pos + 2) == 'f')
+            CodeAt(*node, pos + 2) = 'r';
+        break;
+    default:
+        break;
+    }
+}
+
+void SetVerbForm(TranslationContext &context, std::int16_t form) {
+    WordNode *node = CurrentNode(context);
+    if (node == nullptr)
+        return;
+    for (int r = 0; r < node->GetCount(); ++r) {
+        WordReading *reading = node->Reading(r);
+        for (int v = 0; v < reading->GetCount(); ++v) {
+            ReadingVariant *variant = reading->Variant(v);
+            if (!IsEnglishVerbParadigm(variant->paradigm))
+                continue;
+            variant->form = variant->form > kReflexiveFormLow
+                                ? static_cast<std::int16_t>(form + kReflexiveFormLow)
+                                : form;
+            break;
+        }
+    }
+}
+
+void AddAuxiliaryToVerbReading(TranslationContext &context, std::int16_t word,
+                               std::int16_t paradigm, std::int16_t form, const char *text,
+                               std::int16_t inFront) {
+    WordNode *current = CurrentNode(context);
+    WordNode *target = context.words ? context.words->Node(word) : nullptr;
+    if (current == nullptr || target == nullptr)
+        return;
+    for (int r = 0; r < current->GetCount(); ++r) {
+        const ReadingVariant *first =
+            ersupport::GetReadingVariant(*current, static_cast<std::int16_t>(r), 0);
+        if (first == nullptr)
+            continue;
+        const bool been =
+            first->paradigm == kFixedTextParadigm && std::strcmp(first->text.data(), "been") == 0;
+        if (!IsEnglishVerbParadigm(first->paradigm) && !been)
+            continue;
+        if (r < target->GetCount())
+            ersupport::AddVariantToReading(*target, static_cast<std::int16_t>(r), paradigm, form,
+                                           text, inFront ? 0 : 1, Markers());
+        return;
+    }
+}
+
+void SetVerbBlockCodes(TranslationContext &context, std::int16_t word, std::int16_t kind,
+                       std::int16_t pos) {
+    WordNode *node = context.words ? context.words->Node(word) : nullptr;
+    if (node == nullptr)
+        return;
+    if (kind == 1) {
+        CodeAt(*node, pos + 4) = '0';
+        CodeAt(*node, pos + 11) = '0';
+        CodeAt(*node, pos + 12) = '0';
+        if (CodeByte(*node, pos + 5) == 0xEF)
+            CodeAt(*node, pos + 5) = 'v';
+    } else if (kind == 2) {
+        CodeAt(*node, pos + 8) = CodeAt(*node, pos + 11);
+        CodeAt(*node, pos + 14) = CodeAt(*node, pos + 12);
+        CodeAt(*node, pos + 11) = '0';
+        CodeAt(*node, pos + 12) = '0';
+        MapGovernmentCode(context, 5, pos);
+        CodeAt(*node, pos + 4) = 'a';
+    } else if (kind == 3) {
+        MapCaseLetter(context, pos);
+        CodeAt(*node, pos + 4) = 'e';
+        CodeAt(*node, pos + 11) = '0';
+        CodeAt(*node, pos + 12) = '0';
+    }
+    const unsigned char government = CodeByte(*node, pos + 7);
+    char expected = 0;
+    switch (government) {
+    case 's':
+    case 'z':
+    case 0xA9:
+        expected = 'a';
+        break;
+    case 0xA4:
+    case 0xA8:
+    case 0xAB:
+    case 0xAC:
+    case 0xAD:
+    case 0xAF:
+    case 0xE2:
+    case 0xE4:
+    case 0xE7:
+    case 0xE8:
+    case 0xEE:
+        expected = '0';
+        break;
+    case 0xEC:
+        expected = 'e';
+        break;
+    case 0xE6:
+        if (CodeAt(*node, pos + 4) == '0')
+            CodeAt(*node, pos + 7) = '0';
+        return;
+    default:
+        return;
+    }
+    if (CodeAt(*node, pos + 4) != expected)
+        CodeAt(*node, pos + 7) = '0';
+}
+
+void MapGovernmentCode(TranslationContext &context, std::int16_t k, std::int16_t pos) {
+    WordNode *node = CurrentNode(context);
+    if (node == nullptr)
+        return;
+    const unsigned char c = CodeByte(*node, pos + k - 1);
+    if (std::strchr("023456", c) != nullptr && c != 0) {
+        CodeAt(*node, pos + 6) = static_cast<char>(c);
+        CodeAt(*node, pos + 9) = '0';
+        return;
+    }
+    if (c == 'a' && k == 5) {
+        CodeAt(*node, pos + 6) = '0';
+        return;
+    }
+    for (const GovernmentRow &row : kGovernment) {
+        if (row.letter != c)
+            continue;
+        CodeAt(*node, pos + 6) = row.caseDigit;
+        CodeAt(*node, pos + 9) = static_cast<char>(row.preposition);
+        return;
+    }
+    CodeAt(*node, pos + 6) = '0';
+    CodeAt(*node, pos + 9) = '0';
+}
+
+void MapCaseLetter(TranslationContext &context, std::int16_t pos) {
+    WordNode *node = CurrentNode(context);
+    if (node == nullptr)
+        return;
+    char &letter = CodeAt(*node, pos + 6);
+    switch (letter) {
+    case 'a':
+        letter = '5';
+        break;
+    case 'd':
+        letter = '2';
+        break;
+    case 'f':
+    case 'i':
+    case 'k':
+    case 'r':
+        letter = '3';
+        break;
+    default:
+        letter = '0';
+        break;
+    }
+}
+
+} // namespace rexlat
