@@ -1,6 +1,6 @@
 #include "case_resolution.h"
 
-#include "clause_links.h"
+#include "agreement_tables.h"
 #include "module_tables.h"
 #include "work_area.h"
 
@@ -213,7 +213,7 @@ char GovernedCaseOf(char x, char classLetter) {
     return x;
 }
 
-void ResolveCaseAndGender(SynthesisContext &context, char g, char c, char n, char &caseLetter,
+void ResolveCaseAndGender(SynthesisContext &, char g, char c, char n, char &caseLetter,
                           char &gender, std::int16_t &failure) {
     failure = 0;
     if (IsCaseDigit(c)) {
@@ -222,7 +222,7 @@ void ResolveCaseAndGender(SynthesisContext &context, char g, char c, char n, cha
         return;
     }
     if (IsCaseDigit(g)) {
-        if (ClauseAgree(context, g, '0', caseLetter, c, 1) == 0) {
+        if (CodeLettersAgree(g, '0', caseLetter, c, 1) == 0) {
             failure = 1;
             return;
         }
@@ -371,8 +371,8 @@ void PrepositionForPhrase(SynthesisContext &context, std::int16_t p, std::int16_
         return;
     const char letter = context.governorLetter;
     auto agrees = [&](char required, int k) {
-        return ClauseAgree(context, required, '0', SlotCodeAt(context, k, 1),
-                           SlotCodeAt(context, k, 3), 2) != 0;
+        return CodeLettersAgree(required, '0', SlotCodeAt(context, k, 1), SlotCodeAt(context, k, 3),
+                                2) != 0;
     };
     if (agrees('3', p)) {
         const int next = p + 1;

@@ -104,6 +104,31 @@ TEST(ResolveCaseAndGender, GoverningLettersAndCurrentCase) {
     }
 }
 
+TEST(ResolveCaseAndGender, DigitGovernorTakesTheCaseWhenTheLettersAgree) {
+    struct Case {
+        char governor, letter, gender;
+        char wantGender;
+    };
+    const Case cases[] = {
+        {'2', 's', 'm', 'f'},     {'2', 'r', 'm', 'p'}, {'2', L(0xAB), 'q', 'f'},
+        {'2', L(0xAB), 'm', 'n'}, {'4', 'b', 'm', 'p'}, {'4', 'd', 'f', 'm'},
+        {'5', L(0xA6), 'f', 'm'}, {'6', 'k', 'q', 'f'}, {'6', 'k', 'n', 'm'},
+        {'3', L(0xA6), 'm', 'p'}, {'1', 'x', 'n', 'n'},
+    };
+    SynthesisContext context;
+    for (const Case &c : cases) {
+        // The current case equal to the governor always agrees.
+        char caseLetter = c.governor;
+        char gender = '*';
+        std::int16_t failure = 7;
+        ResolveCaseAndGender(context, c.governor, c.letter, c.gender, caseLetter, gender, failure);
+        EXPECT_EQ(failure, 0) << c.governor << " " << int(static_cast<unsigned char>(c.letter));
+        EXPECT_EQ(caseLetter, c.governor);
+        EXPECT_EQ(gender, c.wantGender)
+            << c.governor << " " << int(static_cast<unsigned char>(c.letter));
+    }
+}
+
 TEST(ResolveCaseAndGender, DigitGovernorThatDoesNotAgreeLeavesCaseAndGender) {
     SynthesisContext context;
     char caseLetter = 'x';

@@ -1,0 +1,293 @@
+#include "agreement_tables.h"
+
+#include <array>
+#include <cstring>
+
+namespace regenmod {
+
+namespace {
+
+constexpr char kL = '\xAB';   // л
+constexpr char kYu = '\xEE';  // ю
+constexpr char kI = '\xA8';   // и
+constexpr char kF = '\xE4';   // ф
+constexpr char kYa = '\xEF';  // я
+constexpr char kP = '\xAF';   // п
+constexpr char kB = '\xA1';   // б
+constexpr char kG = '\xA3';   // г
+constexpr char kZh = '\xA6';  // ж
+constexpr char kSch = '\xE9'; // щ
+constexpr char kTs = '\xE6';  // ц
+constexpr char kN = '\xAD';   // н
+constexpr char kCh = '\xE7';  // ч
+constexpr char kSh = '\xE8';  // ш
+constexpr char kM = '\xAC';   // м
+
+// A row of letters ends at its first blank or zero byte.
+struct Row {
+    std::array<char, 16> letters;
+};
+
+// Rows 1..6 (index 0 unused): the letters that agree with each case.
+constexpr std::array<Row, 7> kCaseTableA{{
+    {},
+    {{'1', kL, kYu, 'v', kI, 'i', 'b', kF, kYa, 's', 'p', 'n'}},
+    {{'2', kL, kYu, 'g', kP, kI, 'w', kB, kG, 'k', 'r', 'd', kYa, 's', 'n'}},
+    {{'3', kYu, kI, 'w', kZh, kB, kSch, 's', kTs}},
+    {{'4', 'v', kL, kG, kYu, kI, kP, 'g', 'd', 'b', kF}},
+    {{'5', kI, 'w', kZh, 'r'}},
+    {{'6', kYu, kSch, kI, 'w', kB, kP, 'k', 's', 'b', 'p', kF}},
+}};
+
+// The letters that stand for each case.
+constexpr std::array<Row, 7> kCaseTableB{{
+    {},
+    {},
+    {{'r'}},
+    {{'i', 't', 'f', kSch, kYu, 'w', kG}},
+    {{'t', 'f', 'y', 'a', 'z', kN, kCh, kYa, kSh}},
+    {{'r', 'y', 'a', 'i', kL, kM, kP, 'd', kTs, 'q', 'v', kG}},
+    {{'z'}},
+}};
+
+// The rows that CaseLettersCompatible reads.
+constexpr std::array<Row, 7> kCaseTableC{{
+    {},
+    {{kL, kYu, 'v', kI, 'x'}},
+    {{kL, kYu, 'g', kP, kI, 'w', kB, kG, 'k', 'r', 'd'}},
+    {{kYu, kI, 'w', kZh, kB, kSch, 't'}},
+    {{kG, kYu, kL, 'v', 'x', kI, 'z', kP, 'g', 't', 'y', 'd'}},
+    {{kI, 'w', kZh, 'r', 'y'}},
+    {{kYu, kSch, kI, 'w', 'z', kB, kP, 'k', 'g'}},
+}};
+
+// Preposition groups 1..5.
+constexpr std::array<const char *, 6> kPrepositionGroups{"",      "mtkrzb", "ftqb",
+                                                         "nkrdb", "prqdzb", "mn"};
+
+// For groups 1..4 and cases 1..6 the letters that agree with the case.
+constexpr std::array<std::array<Row, 7>, 5> kGroupCaseTableD{{
+    {},
+    {{{},
+      {{'1', 'v', kYa}},
+      {{'2', kG, 'd', 'g', 'n', kL, kYu}},
+      {{'3', kSch, kYu}},
+      {{'4', 'v', kYa, kI, 'g', kG}},
+      {{'5', kZh}},
+      {{'6', 'p', 'b', kSch, kYu}}}},
+    {{{},
+      {{'1', 'v'}},
+      {{'2', kL, 'i', 'w', kYu, kB, 's', kI}},
+      {{'3', 'w', kSch, kYu, kB, 's', kI}},
+      {{'4', 'v'}},
+      {{'5', 'w', 'r', kI}},
+      {{'6', 'i', 'w', kSch, kYu, kB, 's', kI}}}},
+    {{{},
+      {{'1', 'v', kF}},
+      {{'2', kL, 'g', kB}},
+      {{'3', kB}},
+      {{'4', 'v', kF}},
+      {{'5', kZh}},
+      {{'6', kF, kB}}}},
+    {{{},
+      {{'1', 'v', kL, 'i', 'b', 'd', kYu, 's', 'p'}},
+      {{'2', 'k', kYa, 'r', kP, kG}},
+      {{'3', kZh}},
+      {{'4', 'v', kL, kG, 'b', kP, kYu}},
+      {{'5'}},
+      {{'6', 'k', kP}}}},
+}};
+
+// How a preposition letter outside "mpfn" is judged within one of its
+// groups: for a required case among cases (null: any other) the group letter
+// and case to test. A case of 0 stands for the required case itself.
+struct DerivedRow {
+    char preposition;
+    int group; // 0: the groups without rows of their own
+    const char *cases;
+    char groupLetter;
+    char caseLetter;
+};
+
+// 'k' in group 1 chooses its group letter and the case of 'g' from the item.
+constexpr char kByItem = 1;
+
+constexpr DerivedRow kDerivedRows[] = {
+    {'d', 3, "2g\xAB", 'n', '2'},   {'d', 3, nullptr, 'n', '0'},   {'d', 0, "z", 'p', '4'},
+    {'d', 0, "\xAB", 'p', 'v'},     {'d', 0, nullptr, 'p', '0'},   {'k', 1, "2356", kByItem, 0},
+    {'k', 1, "4", 'm', '4'},        {'k', 1, "g", 'm', kByItem},   {'k', 1, "\xA3", 'm', kG},
+    {'k', 0, "2g", 'n', '2'},       {'q', 2, "s\xEE", 'f', kB},    {'q', 2, "6z", 'f', '6'},
+    {'q', 2, "i\xAB", 'f', '2'},    {'q', 2, "r", 'f', '5'},       {'q', 2, nullptr, 'f', '0'},
+    {'q', 0, "z", 'p', '4'},        {'q', 0, "is", 'p', '1'},      {'q', 0, "r", 'p', '2'},
+    {'q', 0, "\xAB\xEE", 'p', 'v'}, {'q', 0, nullptr, 'p', '0'},   {'r', 1, "5\xA6", 'm', '5'},
+    {'r', 3, "5\xA6", 'n', '5'},    {'r', 0, "3\xA6", 'p', '3'},   {'t', 1, "tvyz\xA8", 'm', 'v'},
+    {'t', 0, "w\xA8", 'f', 'w'},    {'t', 0, "6z", 'f', '6'},      {'t', 0, "2", 'f', '2'},
+    {'t', 0, "5y", 'f', '5'},       {'t', 0, "r\xA1\xE9", 'f', 0}, {'t', 0, "t", 'f', '4'},
+    {'t', 0, nullptr, 'f', '0'},    {'z', 1, "d", 'm', kG},        {'z', 1, "6pbz", 'm', '6'},
+    {'z', 1, "2", 'm', '2'},        {'z', 1, "5\xA6", 'm', '5'},   {'z', 1, "\xEF", 'm', 'v'},
+    {'z', 1, nullptr, 'm', '0'},    {'z', 0, "pd", 'p', '1'},      {'z', 0, "3\xA6", 'p', '3'},
+    {'z', 0, "b", 'p', 'v'},        {'z', 0, "z", 'p', '6'},       {'z', 0, "\xEF", 'p', '2'},
+    {'z', 0, nullptr, 'p', '0'},
+};
+
+// Letter membership; the zero byte and the blank belong to no set.
+bool In(char c, const char *set) {
+    return c != 0 && c != ' ' && std::strchr(set, c) != nullptr;
+}
+
+bool InRow(char c, const Row &row) {
+    if (c == 0 || c == ' ')
+        return false;
+    for (char letter : row.letters) {
+        if (letter == 0 || letter == ' ')
+            return false;
+        if (letter == c)
+            return true;
+    }
+    return false;
+}
+
+int CaseDigit(char c) {
+    return c >= '1' && c <= '6' ? c - '0' : 0;
+}
+
+int FirstRow(int startRow) {
+    return startRow < 1 ? 1 : startRow;
+}
+
+bool IsGenitiveForm(char c) {
+    return c == kP || c == 'g' || c == kG;
+}
+
+bool HasOwnRows(char preposition, int group) {
+    for (const DerivedRow &row : kDerivedRows)
+        if (row.preposition == preposition && row.group == group)
+            return true;
+    return false;
+}
+
+// The group letter and case for preposition p in group i; false when no row
+// applies.
+bool Derive(char p, int group, char x, char y, char z, char *groupLetter, char *caseLetter) {
+    const int rowGroup = HasOwnRows(p, group) ? group : 0;
+    for (const DerivedRow &row : kDerivedRows) {
+        if (row.preposition != p || row.group != rowGroup)
+            continue;
+        if (row.cases != nullptr && !In(x, row.cases))
+            continue;
+        *groupLetter = row.groupLetter;
+        if (row.groupLetter == kByItem)
+            *groupLetter = (z == 'z' || y == kSch) ? 'm' : 'k';
+        *caseLetter = row.caseLetter;
+        if (row.caseLetter == 0)
+            *caseLetter = x;
+        else if (row.caseLetter == kByItem)
+            *caseLetter = y == 'v' ? '2' : kG;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int CodeLettersAgree(char x, char p, char y, char z, int startRow) {
+    if (x == 'a' || In(y, "aj"))
+        return 1;
+    if (p == '0') {
+        if (x == y)
+            return 1;
+        if (const int row = CaseDigit(x))
+            return InRow(y, kCaseTableA[row]) ? 1 : 0;
+        if (const int row = CaseDigit(y))
+            return InRow(x, kCaseTableB[row]) ? 1 : 0;
+        for (int r = FirstRow(startRow); r <= 6; ++r)
+            if (InRow(x, kCaseTableB[r]) && InRow(y, kCaseTableA[r]))
+                return 1;
+        return 0;
+    }
+    if (p == 'p' && x == 'z')
+        x = y == '6' ? '6' : '4';
+    if (p == z && x == y)
+        return 1;
+    return PrepositionCaseAgree(x, p, y, z);
+}
+
+int PrepositionCaseAgree(char x, char p, char y, char z) {
+    if (In(p, "mpfn"))
+        return GroupCaseAgree(p, x, y, z);
+    for (int group = 1; group <= 4; ++group) {
+        if (!In(p, kPrepositionGroups[group]))
+            continue;
+        char groupLetter = 0;
+        char caseLetter = 0;
+        if (Derive(p, group, x, y, z, &groupLetter, &caseLetter) &&
+            GroupCaseAgree(groupLetter, caseLetter, y, z))
+            return 1;
+    }
+    return 0;
+}
+
+int GroupCaseAgree(char group, char x, char y, char z) {
+    static constexpr char kGroupLetters[] = "mfnpk";
+    const char *found = group != 0 ? std::strchr(kGroupLetters, group) : nullptr;
+    if (found == nullptr)
+        return 0;
+    int b = static_cast<int>(found - kGroupLetters) + 1;
+    if ((y == 'v' && IsGenitiveForm(x)) || (x == 'v' && IsGenitiveForm(y)))
+        return 0;
+    if (!In(z, kPrepositionGroups[b]))
+        return 0;
+    if (x == y)
+        return 1;
+    if (b == 5)
+        b = z == 'm' ? 1 : 3;
+    for (int j = 1; j <= 6; ++j)
+        if (InRow(y, kGroupCaseTableD[b][j]) && InRow(x, kGroupCaseTableD[b][j]))
+            return 1;
+    return 0;
+}
+
+int CaseLettersCompatible(char a, char b, int startRow) {
+    if (a == b || a == 'a' || b == 'a')
+        return 1;
+    if ((a == 'x' && (b == kP || b == kG)) || (b == 'x' && (a == kP || a == kG)))
+        return 0;
+    if (const int row = CaseDigit(a))
+        return InRow(b, kCaseTableC[row]) ? 1 : 0;
+    if (const int row = CaseDigit(b))
+        return InRow(a, kCaseTableC[row]) ? 1 : 0;
+    for (int r = FirstRow(startRow); r <= 6; ++r)
+        if (InRow(a, kCaseTableC[r]) && (b == '0' + r || InRow(b, kCaseTableC[r])))
+            return 1;
+    return 0;
+}
+
+int PrepositionLettersAgree(char c, char p, char q) {
+    if (p == q)
+        return 1;
+    if (p == 'r' &&
+        ((q == 'm' && c == '5') || (q == 'p' && c == '3') || (In(q, "pmn") && c == kZh)))
+        return 1;
+    if (In(p, "pmn") && q == 'r' && c == kZh)
+        return 1;
+    // Row p of the compatibility of "mnfkp": the letters q that agree with p.
+    static constexpr const char *kCompatible[] = {"mkp", "nkp", "f", "mnkp", "p"};
+    static constexpr char kLetters[] = "mnfkp";
+    if (!In(p, kLetters) || !In(q, kLetters))
+        return 0;
+    const int row = static_cast<int>(std::strchr(kLetters, p) - kLetters);
+    if (In(q, kCompatible[row]))
+        return c == kL || c == kYu ? 0 : 1;
+    return (c == kL || c == kYu || c == '2') && p == 'p' ? 1 : 0;
+}
+
+int ShareCaseRow(char a, char b) {
+    if ((a == 'v' && IsGenitiveForm(b)) || (b == 'v' && IsGenitiveForm(a)))
+        return 0;
+    for (int r = 1; r <= 6; ++r)
+        if (InRow(a, kCaseTableA[r]) && InRow(b, kCaseTableA[r]))
+            return 1;
+    return 0;
+}
+
+} // namespace regenmod

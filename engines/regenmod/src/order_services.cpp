@@ -1,0 +1,588 @@
+#include "order_services.h"
+
+#include "agreement_tables.h"
+#include "module_tables.h"
+#include "work_area.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace regenmod {
+
+namespace {
+
+constexpr char kZh = '\xA6'; // ж
+constexpr char kShch = '\xE9';
+constexpr char kYa = '\xEF';
+constexpr char kG = '\xA3';
+constexpr char kD = '\xA4';
+constexpr char kN = '\xAD';
+constexpr char kTs = '\xE6';
+constexpr char kHourLetter = 'h';
+constexpr char kTemporalLetters[] = "a\xA1\xEA"
+                                    "1\xEE\xA3"
+                                    "d2ry";
+constexpr int kMaxBlock = 60;
+
+// Code position n of a 31-byte code.
+char At(const char *code, int n) {
+    return code != nullptr ? code[n + 1] : ' ';
+}
+
+// Letter membership; the zero byte belongs to no set.
+bool In(char c, const char *set) {
+    return c != 0 && std::strchr(set, c) != nullptr;
+}
+
+bool IsTemporal(char c) {
+    return In(c, kTemporalLetters);
+}
+
+bool HasHour(const char *code) {
+    return At(code, 5) == kHourLetter || At(code, 0) == kHourLetter;
+}
+
+std::string TextOf(std::span<char> text) {
+    return text.empty() ? std::string()
+                        : std::string(text.data(), strnlen(text.data(), text.size()));
+}
+
+// Replaces the NUL-terminated text when the new one fits its buffer.
+bool Assign(std::span<char> text, const std::string &value) {
+    if (value.size() + 1 > text.size())
+        return false;
+    std::memcpy(text.data(), value.c_str(), value.size() + 1);
+    return true;
+}
+
+std::int16_t Base(int n) {
+    return Tables().flex.Bound(n);
+}
+
+void MoveCapitalMark(char *mark) {
+    if (mark == nullptr)
+        return;
+    static constexpr char kFrom[] = "2CL";
+    static constexpr char kTo[] = "CKS";
+    if (const char *p = *mark != 0 ? std::strchr(kFrom, *mark) : nullptr)
+        *mark = kTo[p - kFrom];
+}
+
+struct PrepositionWord {
+    char letter;
+    const char *word;
+};
+
+constexpr PrepositionWord kPrepositionWords[] = {
+    {'0', ""},        {'d', "on"},      {'h', "about"},   {'i', "according"},  {'j', "upon"},
+    {'r', "under"},   {'t', "of"},      {'w', "at"},      {'z', "over"},       {'\xA1', "by"},
+    {'\xA3', "than"}, {'\xA6', "from"}, {'\xAB', "with"}, {'\xAF', "for"},     {'\xE4', "per"},
+    {'\xE6', "as"},   {'\xE9', "to"},   {'\xED', "into"}, {'\xEE', "against"}, {'\xEF', "in"},
+};
+
+// The word a preposition letter and an item letter c give. Rows are read in
+// order; the first whose letters hold c wins.
+enum class When { Letters, Temporal };
+struct TimeRow {
+    char preposition;
+    When when;
+    const char *letters;
+    const char *word;
+    bool hourRule;
+};
+
+constexpr TimeRow kTimeRows[] = {
+    {'t', When::Letters, "r", "for#", false},
+    {'t', When::Letters, "4", "with#", false},
+    {'f', When::Letters,
+     "\xA1"
+     "1dy\xEE",
+     "in#", false},
+    {'f', When::Letters, "f", "at#", false},
+    {'f', When::Letters, "\xA7", "on#", false},
+    {'2', When::Temporal, "", "about#", false},
+    {'6', When::Letters, "x", "from#", false},
+    {'8', When::Temporal, "", "within#", false},
+    {'9', When::Letters, "\xA4", "by#", false},
+    {'9', When::Letters, "a", "on#", false},
+    {'9', When::Letters, "g", "in#", false},
+    {'9', When::Letters, "p", "under#", false},
+    {'9', When::Letters, "\xAC", "at#", false},
+    {'9', When::Letters, "\xAF", "to#", false},
+    {'9', When::Letters, "\xE8", "for#", false},
+    {'i', When::Letters, "\xEA", "from#", true},
+    {'i', When::Temporal, "", "since#", false},
+    {'i', When::Letters, "z", "from#", false},
+    {'k', When::Letters, "q", "by#", false},
+    {'k', When::Letters, "\xEA", "by#", true},
+    {'k', When::Letters,
+     "\xA1"
+     "ay\xA3\xEE"
+     "dw2",
+     "by#", false},
+    {'q', When::Letters,
+     "\xA1"
+     "ay\xEA\xEE\xA3",
+     "after#", false},
+    {'r', When::Letters, "l", "at#", false},
+    {'r', When::Letters, "a", "on#", false},
+    {'r', When::Letters, "8", "into#", false},
+    {'r', When::Letters, "dy\xEE", "per#", false},
+    {'r', When::Letters, "\xEA", "at#", true},
+    {kD, When::Letters, "s", "per#", false},
+    {kD, When::Letters, "8", "into#", false},
+    {kD, When::Letters, "a", "on#", false},
+    {kD, When::Letters, "c", "at#", false},
+    {kD, When::Letters, "\xE2", "for#", false},
+    {kD, When::Letters, "\xEA", "at#", true},
+    {kD, When::Temporal, "", "for#", false},
+    {'z', When::Letters, "4", "out of#", false},
+    {'z', When::Letters, "5", "for#", false},
+    {kZh, When::Letters, "\xA6u", "in#", false},
+    {kZh, When::Letters, "\xA2\xAD", "by#", false},
+    {kZh, When::Letters, "\xE4", "at#", false},
+    {'\xE2', When::Letters, "6", "with#", false},
+    {'\xE2', When::Letters, "\xED", "under#", false},
+    {'\xE2', When::Letters, "\xEF", "by#", false},
+    {'\xE3', When::Letters, "9", "by#", false},
+    {'\xE4', When::Letters, "d1y", "about#", false},
+    {'\xE4', When::Letters,
+     "\xA1"
+     "2aw\xA3",
+     "till#", false},
+    {'\xE4', When::Letters, "\xE6", "before#", false},
+    {'\xE4', When::Letters, "\xA8", "to#", false},
+    {'\xE4', When::Letters, "\xEA", "till#", true},
+    {'\xE7', When::Letters,
+     "ay\xA3\xEE\xA1\xEA"
+     "1d",
+     "in#", false},
+};
+
+// Preposition letters whose words become "#" for a temporal letter with h 't'.
+constexpr char kBareBeforeTime[] = "fr\xA4\xA6";
+
+} // namespace
+
+void PrefixWordToItem(const char *word, std::span<char> text, char *mark) {
+    if (word != nullptr && *word != 0 && !text.empty()) {
+        const std::string old = TextOf(text);
+        const std::string w = word;
+        const std::size_t blank = old.find(' ');
+        const std::string first = blank == std::string::npos ? std::string() : old.substr(0, blank);
+        std::string out = old;
+        if ((w == "a" || w == "the") && blank != std::string::npos &&
+            (first == "as" || first == "by"))
+            out = first + ' ' + w + ' ' + old.substr(blank + 1);
+        else if (old.compare(0, w.size() + 1, w + ' ') == 0)
+            out = old;
+        else if (!old.empty() && old[0] == '@')
+            out = w + '#';
+        else if (!old.empty() && old[0] == '(')
+            out = old;
+        else
+            out = w + ' ' + old;
+        // A text that would not fit keeps its capital mark too.
+        if (!Assign(text, out))
+            return;
+    }
+    MoveCapitalMark(mark);
+}
+
+void ChooseArticle(const char *code, int mode, std::span<char> text, char *mark) {
+    if (code == nullptr || At(code, 28) != ' ' || At(code, 0) != 'n')
+        return;
+    const char p5 = At(code, 5);
+    const char p7 = At(code, 7);
+    const char p10 = At(code, 10);
+    const std::string old = TextOf(text);
+    const char *indefinite = !old.empty() && In(old[0], "aieo") ? "an" : "a";
+    const char *article = nullptr;
+    if (At(code, 11) == 'p') {
+        if (p10 == 'z' || (In(p7, "p1") && p10 != 't'))
+            article = "the";
+    } else if (p10 == 'a') {
+        article = indefinite;
+    } else if (In(p5, "ta\xA1") || In(p7, "gu\xED") || In(p10, "qt")) {
+        article = nullptr;
+    } else if (p10 == 'z') {
+        article = "the";
+    } else if (In(p7, "qa5itxyf\xE6"
+                      "2s\xA3\xAF") ||
+               (mode == 1 && In(At(code, 1), "\xAB\xEE"
+                                             "dsbip"))) {
+        article = nullptr;
+    } else if (In(p7, "p1hd\xE8")) {
+        article = "the";
+    } else if (!(p5 == 'v' || p10 == 'b' || mode == 1)) {
+        article = indefinite;
+    }
+    if (article != nullptr)
+        PrefixWordToItem(article, text, mark);
+}
+
+int PrepositionTextForLetter(char letter, std::span<char> text) {
+    for (const PrepositionWord &row : kPrepositionWords)
+        if (row.letter == letter)
+            return Assign(text, row.word) ? 1 : 0;
+    return 0;
+}
+
+int PrepositionForCode(char *letter, char *caseOut, char *itemCase, char itemLetter, char *result,
+                       char k, std::span<char> text, char m) {
+    if (letter == nullptr || caseOut == nullptr || itemCase == nullptr || result == nullptr)
+        return 0;
+    auto agree = [&](char required, int startRow) {
+        return CodeLettersAgree(required, '0', *itemCase, itemLetter, startRow) != 0;
+    };
+    auto set = [&](char l, char c) {
+        *letter = l;
+        *itemCase = c;
+        *caseOut = c;
+    };
+    char r = '0';
+    const char l = *letter;
+    if (l == 'c') {
+        r = '3';
+        auto from = [&] {
+            Assign(text, "from#");
+            set('i', '2');
+        };
+        if (itemLetter == kTs) {
+            from();
+        } else if (agree('2', 2) && agree('5', 5)) {
+            if (k == '7' || m == 'm')
+                set('7', '5');
+            else
+                from();
+        } else if (agree('2', 2)) {
+            from();
+        } else if (agree('4', 2)) {
+            Assign(text, "about#");
+        } else {
+            set('7', '5');
+        }
+    } else if (l == 'd' || l == '\xA7') {
+        if (agree('4', 4)) {
+            r = '4';
+            set(l == 'd' ? kShch : kN, '4');
+        } else {
+            r = '3';
+            set(l == 'd' ? kYa : 'q', '5');
+            if (l != 'd')
+                Assign(text, "behind#");
+        }
+    } else if (l == 'n' || l == '\xA2') {
+        auto locative = [&] {
+            r = '3';
+            set(l == 'n' ? kZh : 'f', '6');
+            Assign(text, l == 'n' ? "on#" : "in#");
+        };
+        auto accusative = [&] {
+            r = '4';
+            set(l == 'n' ? kD : 'r', '4');
+            if (l == 'n')
+                Assign(text, "on#");
+        };
+        if (!agree('4', 4)) {
+            locative();
+        } else if (!agree('6', 4)) {
+            accusative();
+        } else if (k == kD) {
+            accusative();
+        } else if (k == kZh) {
+            locative();
+        } else {
+            r = '4';
+            set(l == 'n' ? kZh : 'f', '6');
+            if (l == 'n')
+                Assign(text, "on#");
+        }
+    } else if (l == '\xAF') {
+        if (agree('3', 3)) {
+            r = '3';
+            set('9', '3');
+        } else {
+            *letter = kG;
+            if (*itemCase == '6') {
+                Assign(text, "after#");
+                r = '3';
+                *caseOut = '3';
+            } else {
+                Assign(text, "till#");
+                r = '4';
+                *caseOut = '4';
+            }
+        }
+    }
+    if (r == '0')
+        return 0;
+    *result = r;
+    return 1;
+}
+
+int ChoosePreposition(SynthesisContext &context, char c, char m, char *itemCase, char itemLetter,
+                      char *letter, char *caseOut, char *mark, char k, const char *itemCode, char t,
+                      char h, char *groupCode, std::span<char> secondText, int e,
+                      std::span<char> text) {
+    if (letter == nullptr || itemCase == nullptr || caseOut == nullptr || text.empty())
+        return 0;
+    std::vector<char> copy(text.begin(), text.end());
+    copy.back() = 0;
+    text[0] = 0;
+    char local = '0';
+    PrepositionForCode(letter, caseOut, itemCase, itemLetter, &local, k, copy, m);
+    std::string word;
+    bool chosen = false;
+    bool hourRule = false;
+    if (m != 'm') {
+        const char l = *letter;
+        const bool temporal = IsTemporal(c);
+        const bool hour = HasHour(itemCode);
+        auto choose = [&](const char *w) {
+            word = w;
+            chosen = true;
+        };
+        if (l == 'f' && c == '\xEA') {
+            choose(!hour ? "in#" : (t == 't' ? "at#" : "in#"));
+        } else if (l == '7') {
+            if (In(*itemCase, "v4") && In(c, "\xEA\xEE"
+                                             "1y"))
+                choose("for about#");
+        } else if (l == 'r' && c == '1') {
+            choose("#");
+            if (mark != nullptr && *mark != '0')
+                *mark = 'a';
+        } else if (l == kN) {
+            if (!temporal && !In(c, "\xEA"
+                                    "1")) {
+                if (c == kShch)
+                    choose("per#");
+            } else if (groupCode != nullptr && At(groupCode, 0) == 'p' &&
+                       At(groupCode, 3) == '\xE4') {
+                choose("#");
+                Assign(secondText, "prior to#");
+                groupCode[4] = '0';
+            } else if (!In(c, "1\xEA")) {
+                choose("for#");
+            } else {
+                choose(hour ? "for#" : "in#");
+            }
+        } else if (l == kG) {
+            if (In(c, "1\xEA"
+                      "dy\xEE") &&
+                (hour || t == kTs))
+                choose("for#");
+            else if (In(c, "y\xA3\xEE"
+                           "d\xA1"
+                           "a2w"))
+                choose("till#");
+        } else if (l == '\xE4' && c == '\xEE') {
+            choose(!hour && t != kTs ? "about#" : "till#");
+        } else {
+            for (const TimeRow &row : kTimeRows) {
+                if (row.preposition != l)
+                    continue;
+                const bool hit = row.when == When::Temporal ? temporal : In(c, row.letters);
+                if (!hit)
+                    continue;
+                choose(row.word);
+                hourRule = row.hourRule;
+                break;
+            }
+        }
+        if (chosen && temporal && h == 't' && In(l, kBareBeforeTime))
+            word = "#";
+        if (hourRule && !In(t, "t\xE6") && !hour)
+            SetItemTranslation(context, e, kFixedParadigm, 0, "o'clock");
+        if (chosen)
+            Assign(text, word);
+    }
+    if (text[0] == 0)
+        Assign(text, copy.data());
+    return chosen ? 1 : 0;
+}
+
+int DropSpecialParadigmGroups(SynthesisContext &context, int item) {
+    return SelectVariantsByParadigm(context, item, static_cast<std::int16_t>(Base(16) + 22),
+                                    static_cast<std::int16_t>(Base(16) + 24), ' ');
+}
+
+void PreferSpecialParadigmGroups(SynthesisContext &context, int item) {
+    if (!IsEditableItem(context, item))
+        return;
+    if (SelectVariantsByParadigm(context, item, static_cast<std::int16_t>(Base(16) + 22),
+                                 static_cast<std::int16_t>(Base(16) + 24), '1'))
+        return;
+    PairTriple &first = context.workArea->pairs[item][1];
+    const int p = first.paradigm;
+    if (p == Base(16) + 15 || p == Base(16) + 14 || (p > Base(15) && p < Base(16)))
+        first.form = 2;
+    else
+        FilterGroupsByMarker(context, 1, '\xAC', item);
+}
+
+void MarkOrderEntryNoun(SynthesisContext &context, int entry) {
+    if (entry < 1 || entry >= kOrderEntries)
+        return;
+    char letter = 'p';
+    const int b15 = Base(15);
+    const int b16 = Base(16);
+    const int last = std::min<int>(context.orderItems[entry], kLastWorkSlot);
+    for (int item = std::max(context.orderItems[entry - 1] + 1, 1); item <= last; ++item) {
+        if (!IsEditableItem(context, item))
+            break;
+        PairTriple &first = context.workArea->pairs[item][1];
+        const int p = first.paradigm;
+        if (p == b15 + 6 || p == b15 + 7)
+            letter = 'e';
+        if (p >= b15 && p < b16 && p != b15 + 4) {
+            if (p == b15 + 19)
+                letter = 'e';
+            first.form = 2;
+            break;
+        }
+    }
+    auto &code = context.orderCodes[entry];
+    code[4] = 'p';
+    if (code[2] != '1')
+        code[2] = 'v';
+    code[12] = letter;
+}
+
+void SetVerbWithAuxiliary(SynthesisContext &context, int entry, const char *verbGroupCode, char x,
+                          const char *text, std::int16_t offset) {
+    if (entry < 1 || entry >= kOrderEntries || verbGroupCode == nullptr)
+        return;
+    const int item = context.orderItems[entry];
+    if (!IsEditableItem(context, item))
+        return;
+    const std::int16_t verb = static_cast<std::int16_t>(Base(17) + offset);
+    const std::int16_t copula = static_cast<std::int16_t>(Base(17) + 70);
+    const char *word = text != nullptr ? text : "";
+    const bool negated = At(verbGroupCode, 13) == kYa;
+    const char p2 = At(verbGroupCode, 2);
+    auto setVerb = [&] { SetItemTranslation(context, item, verb, 1, word); };
+    if (At(verbGroupCode, 16) == 'm') {
+        setVerb();
+        return;
+    }
+    if (p2 == 'f' || p2 == 'b') {
+        setVerb();
+        const char *auxiliary =
+            p2 == 'f' ? (negated ? "will not" : "will") : (negated ? "would not" : "would");
+        PrependWordAtEntry(context, entry, auxiliary, kFixedParadigm, 0);
+        return;
+    }
+    if (negated) {
+        SetItemTranslation(context, item, static_cast<std::int16_t>(Base(17) + 22), 1,
+                           (std::string("d&not ") + word).c_str());
+        context.workArea->pairs[item][2].paradigm = verb;
+        context.workArea->pairs[item][2].form = 1;
+    } else {
+        setVerb();
+    }
+    PairTriple &first = context.workArea->pairs[item][1];
+    if (p2 == 'p') {
+        first.form = first.paradigm == copula ? (x == 'p' ? 5 : 4) : 3;
+    } else if (x == 'p') {
+        first.form = first.paradigm == copula ? 3 : 1;
+    } else {
+        first.form = In(At(verbGroupCode, 1), "12") ? 1 : 2;
+    }
+}
+
+int FindNounPair(const char *text, const ItemPairs &pairs, std::int16_t *paradigm,
+                 std::int16_t *form) {
+    if (paradigm == nullptr || form == nullptr)
+        return 0;
+    *paradigm = 1;
+    *form = 1;
+    if (text == nullptr)
+        return 0;
+    const std::int16_t b16 = Base(16);
+    int j = 0;
+    for (const char *p = text; *p != 0; ++p) {
+        if (*p != '#' && *p != '&')
+            continue;
+        if (++j >= kSlotTriples)
+            break;
+        const PairTriple &pair = pairs[j];
+        if (pair.paradigm != kFixedParadigm && pair.paradigm != 0 && pair.paradigm < b16) {
+            *paradigm = pair.paradigm;
+            *form = pair.form;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void NumberLetterOfText(const char *text, const ItemPairs &pairs, char *number, char *gender) {
+    if (number == nullptr || gender == nullptr)
+        return;
+    *gender = 'm';
+    *number = 'e';
+    std::int16_t p = 0;
+    std::int16_t f = 0;
+    FindNounPair(text, pairs, &p, &f);
+    if (p == Base(15) + 19)
+        *number = 'e';
+    else if (p == Base(15) + 24 || f == 2)
+        *number = 'p';
+}
+
+void SwapOrderBlocks(SynthesisContext &context, int s, int f, int l, int firstItem) {
+    if (s < 1 || s >= kOrderEntries)
+        return;
+    if (context.orderCodes[s][30] == '1')
+        context.orderCodes[s][30] = '0';
+    if (context.workArea == nullptr || f <= s || f > l || l >= kOrderEntries || f - s > kMaxBlock)
+        return;
+    auto &items = context.orderItems;
+    const int start = s < 2 ? firstItem : items[s - 1] + 1;
+    const int b = items[f - 1] + 1;
+    const int end = items[l];
+    const int count = b - start;
+    if (start < 1 || count < 0 || count > kMaxBlock || end < b - 1 || end > kLastWorkSlot)
+        return;
+    const int shift = s < 2 ? items[f - 1] - firstItem + 1 : items[f - 1] - items[s - 1];
+    const int places = f - s;
+    const int rise = items[l] - items[f - 1];
+
+    std::vector<std::int16_t> savedItems(items.begin() + s, items.begin() + f);
+    std::vector<std::array<char, kOrderCodeSize>> savedCodes(context.orderCodes.begin() + s,
+                                                             context.orderCodes.begin() + f);
+    SynthesisWorkArea &area = *context.workArea;
+    std::vector<std::array<char, kSlotTextSize>> texts(area.texts.begin() + start,
+                                                       area.texts.begin() + b);
+    std::vector<std::array<char, kSlotCodeSize>> codes(area.codes.begin() + start,
+                                                       area.codes.begin() + b);
+    std::vector<std::array<PairTriple, kSlotTriples>> pairs(area.pairs.begin() + start,
+                                                            area.pairs.begin() + b);
+
+    for (int j = f; j <= l; ++j) {
+        items[j - places] = static_cast<std::int16_t>(items[j] - shift);
+        context.orderCodes[j - places] = context.orderCodes[j];
+    }
+    const int moved = end - b + 1;
+    std::move(area.texts.begin() + b, area.texts.begin() + end + 1, area.texts.begin() + start);
+    std::move(area.codes.begin() + b, area.codes.begin() + end + 1, area.codes.begin() + start);
+    std::move(area.pairs.begin() + b, area.pairs.begin() + end + 1, area.pairs.begin() + start);
+
+    for (int j = 0; j < places; ++j) {
+        items[l - places + 1 + j] = static_cast<std::int16_t>(savedItems[j] + rise);
+        context.orderCodes[l - places + 1 + j] = savedCodes[j];
+    }
+    for (int j = 0; j < count; ++j) {
+        const int slot = start + moved + j;
+        area.texts[slot] = texts[j];
+        area.codes[slot] = codes[j];
+        area.pairs[slot] = pairs[j];
+        if (slot > 1 && area.codes[slot][30] == '1')
+            area.codes[slot][30] = '0';
+    }
+}
+
+} // namespace regenmod

@@ -1,0 +1,48 @@
+// A synthesis context over a fresh work area, and small setters for item
+// slots and order entries.
+#pragma once
+
+#include "item_services.h"
+#include "synthesis_context.h"
+#include "work_area.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace regenmod::testing {
+
+struct WorkFixture {
+    std::unique_ptr<SynthesisWorkArea> area = std::make_unique<SynthesisWorkArea>();
+    std::unique_ptr<SynthesisContext> context = std::make_unique<SynthesisContext>();
+
+    WorkFixture() {
+        std::memset(area.get(), 0, sizeof(SynthesisWorkArea));
+        context->workArea = area.get();
+        for (auto &code : area->codes) {
+            code.fill(' ');
+            code[0] = 30;
+        }
+    }
+    // Text and pairs 1.. of a slot; the other pairs are cleared.
+    void SetItem(int item, const std::string &text,
+                 std::initializer_list<std::pair<int, int>> pairs = {}) {
+        std::memset(area->texts[item].data(), 0, kSlotTextSize);
+        text.copy(area->texts[item].data(), kSlotTextSize - 1);
+        area->pairs[item] = {};
+        int j = 1;
+        for (const auto &[paradigm, form] : pairs)
+            area->pairs[item][j++] = {0, static_cast<std::int16_t>(paradigm),
+                                      static_cast<std::int16_t>(form)};
+    }
+    // Code positions from 0 of a slot.
+    void SetCode(int item, const std::string &positions) {
+        std::memcpy(area->codes[item].data() + 1, positions.data(), positions.size());
+    }
+    std::string Text(int item) const { return area->texts[item].data(); }
+    PairTriple Pair(int item, int j) const { return area->pairs[item][j]; }
+};
+
+} // namespace regenmod::testing
