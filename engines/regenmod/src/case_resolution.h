@@ -10,10 +10,6 @@
 
 namespace regenmod {
 
-// A clause text: at most 86 characters and a NUL.
-inline constexpr int kClauseTextSize = 88;
-using ClauseText = std::array<char, kClauseTextSize>;
-
 // The case letter that the context's case governor requires of an item
 // whose own case letter is caseLetter.
 char ResolveGovernedCase(const SynthesisContext &context, char caseLetter);
