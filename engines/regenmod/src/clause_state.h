@@ -26,6 +26,7 @@ struct ClauseStackLevel {
 
 struct ClauseBufferEntry {
     std::int16_t itemNumber = 0;
+    std::int16_t endPosition = 0; // the item's own end position, kept through the write-back
     std::array<char, 87> text{};
     std::array<std::array<std::int16_t, 3>, 11> variants{};
     std::array<char, 3> codeTail{};
