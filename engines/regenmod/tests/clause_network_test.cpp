@@ -5,7 +5,11 @@
 #include "work_area.h"
 #include "work_fixture.h"
 
+#include "tvdata/re_tables.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <cstring>
 #include <memory>
@@ -244,6 +248,31 @@ TEST_F(ClauseWalk, TheRealModuleActionsAreEmptyAndTheWalkStillMovesOn) {
     std::int16_t item = 2;
     RestructureClauses(*work_.context, item);
     EXPECT_EQ(item, 3);
+}
+
+TEST_F(ClauseWalk, ANetworkLoadedFromAGrammarFileWalksItsSubNetwork) {
+    // Node 1 calls the noun sub-network at node 20, which takes one noun and
+    // returns to node 1 + 3, where the group is emitted.
+    const char source[] = "header 0\n"
+                          "node 1 0 20 0 0 0 0\n"
+                          "node 4 0 0 0 11 0 0\n"
+                          "node 20 3 0 1 5 n 1\n";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("clause-walk-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "grammar.re";
+    ASSERT_TRUE(tvdata::BuildReGrammarFromText(source, file));
+    EXPECT_EQ(std::filesystem::file_size(file), 4u + 1060u);
+    const std::string stem = (folder / "grammar").string();
+    ModuleTables &tables = Tables();
+    tables.nameBuffer.fill(0);
+    stem.copy(tables.nameBuffer.data(), tables.nameBuffer.size() - 1);
+    ASSERT_EQ(LoadClauseNetwork("re", tables), 1);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(Walk(2), 4);
+    EXPECT_EQ(Actions(), (std::vector<int>{kConsume, kEmit}));
+    EXPECT_EQ(calls[1].node, 4);
 }
 
 TEST(ClauseWalkState, StartsAfreshWithEachChunkAndIsKeptPerContext) {
