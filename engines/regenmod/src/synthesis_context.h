@@ -2,6 +2,8 @@
 // the module uses: character sets, the verb-group marks and word endings.
 #pragma once
 
+#include "clause_state.h"
+
 #include "ersupport/sentence_item.h"
 
 #include <array>
@@ -33,6 +35,7 @@ struct SynthesisContext {
     std::array<std::int16_t, kVerbGroupMarks> verbGroupMarks{};
     char caseGovernor = 0;
     char governorLetter = 0;
+    ClauseWalkState clause;
 };
 
 // 1 when c occurs in the NUL-terminated set; the terminator counts, so the

@@ -93,6 +93,7 @@ void XsintRe(SynthesisContext &context, std::int16_t *count, ersupport::Sentence
         context.orderCodes[k].fill(0);
     CopyIn(*area, items, n);
     context.clearedEachCall = 0;
+    context.clause = ClauseWalkState{};
     context.firstItem = 1;
     context.afterLastItem = static_cast<std::int16_t>(n + 1);
     RunSynthesis(context);
