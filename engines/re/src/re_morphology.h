@@ -53,4 +53,12 @@ void AnalyzeAdjectiveEnding(TranslationContext &context, char *ending, std::int1
 void AnalyzeVerbEnding(TranslationContext &context, const char *ending, std::int16_t relative,
                        EndingAnalysis &analysis);
 
+// One step of the walk of the ending tree from *node and *position (node 1
+// starts a walk at position length + 1): morphForm 1 when a stem the
+// dictionary holds was found (word is cut to it, morphEnding holds the
+// ending), 0 when the tree is exhausted. A node outside the tree, a position
+// outside the word or a walk of too many steps ends it.
+void WalkEndingTree(TranslationContext &context, std::int16_t *node, char *word,
+                    std::int16_t *position, std::int16_t mode, std::int16_t split);
+
 } // namespace rexlat
