@@ -73,9 +73,4 @@ void AddBaseFormReadings(TranslationContext &context);
 // be variant); the word's negation mark is set.
 void NegateWordTexts(TranslationContext &context, std::int16_t word);
 
-// The degree step of the adjective rules: 1 when it joined the word before
-// *word into it (*word is then one less), else 0.
-std::int16_t ApplyDegree(TranslationContext &context, std::int16_t *word, std::int16_t count,
-                         std::int16_t kind);
-
 } // namespace rexlat

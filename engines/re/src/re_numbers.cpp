@@ -2,7 +2,7 @@
 // digit tokens with their agreement digit, dollar amounts, numbers with a
 // Russian ending (ordinals, plain numbers and years) and sizes in kilobytes
 // or megabytes.
-#include "re_form_match.h"
+#include "re_morphology.h"
 #include "re_recognizers.h"
 
 #include "ersupport/strings.h"
@@ -77,8 +77,8 @@ void MatchList(TranslationContext &context, char *ending, const ParadigmLabel *l
         std::memcpy(workCode, list[i].label, 3);
         std::memcpy(workCode + 3, kWorkCodeTail, kCodeChars - 3);
         workCode[kCodeChars] = 0;
-        MatchParadigmEnding(context, ending, list[i].paradigm, &context.morphKind,
-                            &context.morphForm, workCode, 1);
+        MatchParadigmEnding(context, ending, list[i].paradigm, context.morphKind, context.morphForm,
+                            workCode, 1);
     }
 }
 

@@ -3,6 +3,7 @@
 // participles, the verb transfer for verb paradigms, and "not" for a word
 // found only without its negative prefix.
 #include "english_output.h"
+#include "re_features.h"
 #include "re_form_transfer.h"
 #include "re_recognizers.h"
 #include "re_tables.h"

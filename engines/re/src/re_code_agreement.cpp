@@ -1,0 +1,363 @@
+// Agreement of two Russian words from one code letter of each and the
+// letter that says how it is read: four constant letter tables and a few
+// fixed rules.
+#include "re_morphology.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace rexlat {
+
+namespace {
+
+constexpr int kClasses = 6;
+constexpr int kListRowSize = 15;
+constexpr int kMemberRowSize = 12;
+constexpr int kMapRowSize = 9;
+constexpr int kGroupRowSize = 10;
+
+// Row i: the digit i and the letters that agree with class i.
+constexpr const char *kAgreementList[kClasses] = {
+    "1"
+    "\xAB"
+    "\xEE"
+    "v"
+    "\xA8"
+    "ib"
+    "\xE4"
+    "\xEF"
+    "spn",
+    "2"
+    "\xAB"
+    "\xEE"
+    "g"
+    "\xAF"
+    "\xA8"
+    "w"
+    "\xA1"
+    "\xA3"
+    "krd"
+    "\xEF"
+    "sn",
+    "3"
+    "\xEE"
+    "\xA8"
+    "w"
+    "\xA6"
+    "\xA1"
+    "\xE9"
+    "s"
+    "\xE6",
+    "4v"
+    "\xAB"
+    "\xA3"
+    "\xEE"
+    "\xA8"
+    "\xAF"
+    "gdb"
+    "\xE4",
+    "5"
+    "\xA8"
+    "w"
+    "\xA6"
+    "r",
+    "6"
+    "\xEE"
+    "\xE9"
+    "\xA8"
+    "w"
+    "\xA1"
+    "\xAF"
+    "ksbp"
+    "\xE4",
+};
+
+// Row i: the letters that stand for class i on the other side.
+constexpr const char *kAgreementMembers[kClasses] = {
+    "",
+    "r",
+    "itf"
+    "\xE9"
+    "\xEE"
+    "w"
+    "\xA3",
+    "tfyaz"
+    "\xAD"
+    "\xE7"
+    "\xEF"
+    "\xE8",
+    "ryai"
+    "\xAB"
+    "\xAC"
+    "\xAF"
+    "d"
+    "\xE6"
+    "qv"
+    "\xA3",
+    "z",
+};
+
+constexpr const char kGoverning[] = "mfnp";
+
+// The governing letters that belong to each of m, f, n and p.
+constexpr const char *kGoverningLetterMap[4] = {
+    "mtkrzb3",
+    "ftqb1",
+    "nkrdb2",
+    "prqdzb123",
+};
+
+// Per governing letter m, f, n, p: row i holds the digit i and the letters
+// of group i.
+constexpr const char *kAgreementGroups[4][kClasses] = {
+    {"1v"
+     "\xEF"
+     "j",
+     "2"
+     "\xA3"
+     "dgn"
+     "\xAB"
+     "\xEE"
+     "j",
+     "3"
+     "\xE9"
+     "\xEE"
+     "j",
+     "4v"
+     "\xEF"
+     "\xA8"
+     "g"
+     "\xA3"
+     "j",
+     "5"
+     "\xA6"
+     "j",
+     "6pb"
+     "\xE9"
+     "\xEE"
+     "j"},
+    {"1vj",
+     "2"
+     "\xAB"
+     "iw"
+     "\xEE"
+     "\xA1"
+     "s"
+     "\xA8"
+     "j",
+     "3w"
+     "\xE9"
+     "\xEE"
+     "\xA1"
+     "s"
+     "\xA8"
+     "j",
+     "4vj",
+     "5wr"
+     "\xA8"
+     "j",
+     "6iw"
+     "\xE9"
+     "\xEE"
+     "\xA1"
+     "s"
+     "\xA8"
+     "j"},
+    {"1v"
+     "\xE4"
+     "j",
+     "2"
+     "\xAB"
+     "g"
+     "\xA1"
+     "j",
+     "3"
+     "\xA1"
+     "j",
+     "4v"
+     "\xE4"
+     "j",
+     "5"
+     "\xA6"
+     "j",
+     "6"
+     "\xE4"
+     "\xA1"
+     "j"},
+    {"1v"
+     "\xAB"
+     "ibd"
+     "\xEE"
+     "spj",
+     "2k"
+     "\xEF"
+     "r"
+     "\xAF"
+     "\xA3"
+     "j",
+     "3"
+     "\xA6"
+     "j",
+     "4v"
+     "\xAB"
+     "\xA3"
+     "b"
+     "\xAF"
+     "\xEE"
+     "j",
+     "5j",
+     "6k"
+     "\xAF"
+     "j"},
+};
+
+constexpr char kLetterG = '\xA3'; // г
+constexpr char kLetterP = '\xAF'; // п
+
+// The character at index i of a row stored without its fill: blank beyond
+// the stored letters.
+char RowAt(const char *row, int i) {
+    const int stored = static_cast<int>(std::strlen(row));
+    return i < stored ? row[i] : ' ';
+}
+
+// Whether c stands in the row before its first blank, reading at most limit
+// characters of a row of size characters.
+bool RowHolds(const char *row, int size, std::int16_t limit, char c) {
+    const int end = std::clamp<int>(limit, 0, size);
+    for (int i = 0; i < end; ++i) {
+        const char at = RowAt(row, i);
+        if (at == ' ')
+            return false;
+        if (at == c)
+            return true;
+    }
+    return false;
+}
+
+// Whether c is any of the row's size characters, the fill blanks included.
+bool RowHoldsWithFill(const char *row, int size, std::int16_t limit, char c) {
+    const int end = std::clamp<int>(limit, 0, size);
+    for (int i = 0; i < end; ++i)
+        if (RowAt(row, i) == c)
+            return true;
+    return false;
+}
+
+int GoverningIndex(char g) {
+    const char *at = std::strchr(kGoverning, g);
+    return g != 0 && at != nullptr ? static_cast<int>(at - kGoverning) : -1;
+}
+
+bool IsClassDigit(char c) {
+    return c >= '1' && c <= '6';
+}
+
+struct Substitution {
+    const char *from;
+    const char *to;
+};
+
+char Substitute(char x, const Substitution *rules, int count) {
+    for (int i = 0; i < count; ++i)
+        if (x != 0 && x == rules[i].from[0])
+            return rules[i].to[0];
+    return x;
+}
+
+} // namespace
+
+std::int16_t AgreeInGroupTable(TranslationContext &context, char g, char x, char y, char h) {
+    const int block = GoverningIndex(g);
+    if (block < 0)
+        return 0;
+    const std::int16_t limit = context.agreeGroupLength;
+    if (g == 'p' && h == 'm' && RowHolds(kAgreementGroups[0][1], kGroupRowSize, limit, y) &&
+        RowHolds(kAgreementGroups[3][1], kGroupRowSize, limit, x))
+        return 1;
+    if ((y == 'v' && x == kLetterP) || (y == kLetterP && x == 'v') || (y == kLetterG && x == 'v'))
+        return 0;
+    if (!RowHolds(kGoverningLetterMap[block], kMapRowSize, kMapRowSize, h))
+        return 0;
+    if (x == y)
+        return 1;
+    for (int row = 0; row < kClasses; ++row) {
+        const char *letters = kAgreementGroups[block][row];
+        if (RowHolds(letters, kGroupRowSize, limit, y) &&
+            RowHoldsWithFill(letters, kGroupRowSize, limit, x))
+            return 1;
+    }
+    return 0;
+}
+
+std::int16_t AgreeThroughLetterMap(TranslationContext &context, char g, char x, char y, char h) {
+    if (GoverningIndex(g) >= 0)
+        return AgreeInGroupTable(context, g, x, y, h);
+    struct Attempt {
+        char governing;
+        char mapped;
+        const Substitution *rules;
+        int count;
+    };
+    static constexpr Substitution kR[] = {{"\xAB", "v"}, {"i", "1"}, {"\xEE", "v"},
+                                          {"r", "2"},    {"s", "1"}, {"z", "4"}};
+    static constexpr Substitution kDn[] = {{"\xAB", "2"}, {"2", "2"}, {"g", "2"}};
+    static constexpr Substitution kDp[] = {{"z", "4"}, {"\xAB", "v"}};
+    static constexpr Substitution kZm[] = {{"b", "6"}, {"z", "6"},    {"\xA6", "5"},
+                                           {"5", "5"}, {"d", "\xA3"}, {"\xEF", "v"},
+                                           {"p", "6"}, {"6", "6"},    {"2", "2"}};
+    static constexpr Substitution kZp[] = {{"b", "v"},    {"\xA6", "3"}, {"3", "3"}, {"d", "1"},
+                                           {"\xEF", "2"}, {"p", "1"},    {"z", "6"}};
+    static constexpr Attempt kAttempts[] = {
+        {'r', 'p', kR, 6},  {'d', 'n', kDn, 3}, {'d', 'p', kDp, 2},
+        {'z', 'm', kZm, 9}, {'z', 'p', kZp, 7},
+    };
+    for (const Attempt &attempt : kAttempts) {
+        if (attempt.governing != g)
+            continue;
+        const char mapped = Substitute(x, attempt.rules, attempt.count);
+        if (AgreeInGroupTable(context, attempt.mapped, mapped, y, h) == 1)
+            return 1;
+    }
+    return 0;
+}
+
+std::int16_t CodeLettersAgree(TranslationContext &context, char x, char g, char y, char h,
+                              std::int16_t s) {
+    if (x == 'a' || y == 'a')
+        return 1;
+    if (g == '0') {
+        if (x == y)
+            return 1;
+        if (IsClassDigit(x))
+            return RowHolds(kAgreementList[x - '1'], kListRowSize, context.agreeListLength, y) ? 1
+                                                                                               : 0;
+        if (IsClassDigit(y))
+            return RowHolds(kAgreementMembers[y - '1'], kMemberRowSize, context.agreeMemberLength,
+                            x)
+                       ? 1
+                       : 0;
+        for (int i = std::max<int>(s, 1); i <= kClasses; ++i)
+            if (RowHolds(kAgreementMembers[i - 1], kMemberRowSize, context.agreeMemberLength, x) &&
+                RowHolds(kAgreementList[i - 1], kListRowSize, context.agreeListLength, y))
+                return 1;
+        return 0;
+    }
+    if (g == 'p' && x == 'z')
+        x = y == '6' ? '6' : '4';
+    if (g == h && x == y)
+        return 1;
+    return AgreeThroughLetterMap(context, g, x, y, h);
+}
+
+std::int16_t LettersShareRow(TranslationContext &context, char p, char q) {
+    if ((p == 'v' && (q == kLetterG || q == 'g')) || (q == 'v' && (p == kLetterG || p == 'g')))
+        return 0;
+    for (const char *row : kAgreementList)
+        if (RowHolds(row, kListRowSize, context.agreeListLength, p) &&
+            RowHolds(row, kListRowSize, context.agreeListLength, q))
+            return 1;
+    return 0;
+}
+
+} // namespace rexlat

@@ -1,0 +1,519 @@
+// Feature access and reading conversions of the chunk's words.
+#include "re_features.h"
+
+#include "re_morphology.h"
+#include "re_tables.h"
+#include "reading_filters.h"
+
+#include "ersupport/word_list.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace rexlat {
+
+namespace {
+
+using ersupport::ReadingVariant;
+using ersupport::WordNode;
+using ersupport::WordReading;
+
+constexpr int kClassPos = 27;
+constexpr int kCapitalPos = 29;
+constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
+
+std::int16_t Bound(int k) {
+    return Tables().flex.header[static_cast<std::size_t>(k)];
+}
+std::int16_t NounLow() {
+    return Bound(15);
+}
+std::int16_t AdjectiveLow() {
+    return Bound(16);
+}
+std::int16_t VerbLow() {
+    return Bound(17);
+}
+
+bool InOpen(std::int16_t p, std::int16_t low, std::int16_t high) {
+    return p > low && p < high;
+}
+
+WordNode *Word(TranslationContext &context, std::int16_t word) {
+    return context.words ? context.words->Node(word) : nullptr;
+}
+
+bool In(char c, const char *set) {
+    return c != 0 && std::strchr(set, c) != nullptr;
+}
+
+// The start of the block of a reading in a word of class c, -1 when none.
+int BlockStart(char c, const char *at0, const char *at7, const char *at8, const char *at11,
+               const char *at15) {
+    if (In(c, at0))
+        return 0;
+    if (In(c, at7))
+        return 7;
+    if (In(c, at8))
+        return 8;
+    if (In(c, at11))
+        return 11;
+    if (In(c, at15))
+        return 15;
+    return -1;
+}
+
+char Feature(TranslationContext &context, std::int16_t word, std::int16_t k, int start) {
+    WordNode *node = Word(context, word);
+    if (node == nullptr || start < 0 || k < 0 || start + k >= ersupport::kCodeLength)
+        return 0;
+    return node->codeString[static_cast<std::size_t>(start + k)];
+}
+
+char ClassOf(WordNode &node) {
+    return node.codeString[kClassPos];
+}
+
+void Move(WordNode &node, int from, int to, int count) {
+    std::memmove(node.codeString.data() + to, node.codeString.data() + from,
+                 static_cast<std::size_t>(count));
+}
+void Fill(WordNode &node, int from, int last, char c) {
+    std::fill(node.codeString.begin() + from, node.codeString.begin() + last + 1, c);
+}
+
+void KeepFixed(WordNode &node) {
+    KeepReadingsByParadigm(node, kFixed - 1, kFixed + 1);
+}
+
+void DeleteWord(TranslationContext &context, std::int16_t word) {
+    context.words->DeleteItem(word);
+}
+
+} // namespace
+
+char GetNounFeature(TranslationContext &context, std::int16_t word, std::int16_t k) {
+    WordNode *node = Word(context, word);
+    if (node == nullptr)
+        return 0;
+    return Feature(context, word, k,
+                   BlockStart(ClassOf(*node), "knu\xA1\xA2\xA6\xE9\xEE", "", "", "\xEB", ""));
+}
+
+std::int16_t HasNounReading(TranslationContext &context, std::int16_t word) {
+    return GetNounFeature(context, word, 0) != 0 ? 1 : 0;
+}
+char GetNounFeature5(TranslationContext &context, std::int16_t word) {
+    return GetNounFeature(context, word, 5);
+}
+char GetNounFeature7(TranslationContext &context, std::int16_t word) {
+    return GetNounFeature(context, word, 7);
+}
+
+char GetAdjectiveFeature(TranslationContext &context, std::int16_t word, std::int16_t k) {
+    WordNode *node = Word(context, word);
+    if (node == nullptr)
+        return 0;
+    return Feature(
+        context, word, k,
+        BlockStart(ClassOf(*node), "[aesvy\xA3\xA7\xAB\xEB\xED", "", "x", "k\xA1\xE9", "q\xAF"));
+}
+
+char GetAdverbFeature(TranslationContext &context, std::int16_t word, std::int16_t k) {
+    WordNode *node = Word(context, word);
+    if (node == nullptr)
+        return 0;
+    return Feature(context, word, k, BlockStart(ClassOf(*node), "dl", "", "", "\xA7", "q\xA3\xE9"));
+}
+
+char &GetVerbFeaturePtr(TranslationContext &context, std::int16_t word, std::int16_t k) {
+    static char scratch = 0;
+    WordNode *node = Word(context, word);
+    if (node == nullptr) {
+        scratch = 0;
+        return scratch;
+    }
+    const int start = BlockStart(ClassOf(*node), "fgiqrv\xA3\xA4\xAF\xE4\xED", "\xE6", "x",
+                                 "3456789yz\xE8\xEE", "");
+    if (start < 0 || k < 0 || start + k >= ersupport::kCodeLength)
+        return node->codeString[kCapitalPos];
+    return node->codeString[static_cast<std::size_t>(start + k)];
+}
+
+std::int16_t CanBeVerb(TranslationContext &context, std::int16_t word) {
+    WordNode *node = Word(context, word);
+    return node != nullptr && In(ClassOf(*node), "[qvy\xA6\xAB\xAF\xEE") ? 1 : 0;
+}
+
+std::int16_t CanBeAdjective(TranslationContext &context, std::int16_t word) {
+    WordNode *node = Word(context, word);
+    if (node == nullptr)
+        return 0;
+    const char c = ClassOf(*node);
+    if (In(c, "[aekqsxy\xA1\xA3\xA7\xAB\xAF\xE9\xEB\xED"))
+        return 1;
+    return c == 'v' && (node->codeString[4] == '\xE4' || node->codeString[4] == 'y') ? 1 : 0;
+}
+
+std::int16_t CanBeAdverb(TranslationContext &context, std::int16_t word) {
+    WordNode *node = Word(context, word);
+    return node != nullptr && In(ClassOf(*node), "dlq\xA3\xA7\xE9") ? 1 : 0;
+}
+
+std::int16_t HasClassA3Reading(TranslationContext &context, std::int16_t word) {
+    WordNode *node = Word(context, word);
+    if (node == nullptr)
+        return 0;
+    const char c = ClassOf(*node);
+    if (c == '\xA3')
+        return 1;
+    if (c == 'q')
+        return node->codeString[15] == '\xA3' ? 1 : 0;
+    if (c == '\xE9')
+        return node->codeString[11] == '\xA3' ? 1 : 0;
+    return 0;
+}
+
+std::int16_t TestPosition10Ilwx(TranslationContext &context, std::int16_t word) {
+    WordNode *node = Word(context, word);
+    return node != nullptr && In(node->codeString[10], "ilwx") ? 1 : 0;
+}
+
+void ConvertToNoun(TranslationContext &context, std::int16_t word) {
+    WordNode *node = Word(context, word);
+    if (node == nullptr)
+        return;
+    if (ClassOf(*node) == '\xEB')
+        Move(*node, 11, 0, 11);
+    KeepReadingsByParadigm(*node, NounLow(), AdjectiveLow());
+    Fill(*node, 11, 26, ' ');
+    node->codeString[0] = 'n';
+    node->codeString[kClassPos] = 'n';
+}
+
+void ConvertToAdjective(TranslationContext &context, std::int16_t word) {
+    WordNode *node = Word(context, word);
+    if (node == nullptr)
+        return;
+    auto &code = node->codeString;
+    const char c = ClassOf(*node);
+    if (c == 'e' || c == 's') {
+        KeepReadingsOfClass(*node, "\xAF");
+        KeepReadingsByParadigm(*node, AdjectiveLow(), VerbLow());
+        return;
+    }
+    if (c == 'q' || c == '\xAF') {
+        Move(*node, 15, 0, 12);
+    } else if (In(c, "ku\xA1\xE9")) {
+        Move(*node, 11, 0, 12);
+        if (code[0] == '\xA3' || code[0] == 'v') {
+            code[0] = 'v';
+            Move(*node, 23, 12, 4);
+        }
+    } else if (c == 'x') {
+        Move(*node, 8, 0, 12);
+        DeleteReadingsOfClass(*node, "!");
+    } else if (c == '\xA3') {
+        code[0] = 'v';
+    } else if (c == '\xAB' || c == '\xA7' || c == '\xEB') {
+        // The adjective reading is already in front.
+    } else if (c == 'y' || c == '[') {
+        std::memcpy(code.data(), "v3rm7", 5);
+        if (KeepReadingsByParadigm(*node, AdjectiveLow(), VerbLow()) == 0)
+            KeepReadingsWithForm(*node, 4);
+    } else {
+        return;
+    }
+    code[kClassPos] = code[0];
+    const char now = code[0];
+    Fill(*node, now == 'v' ? 15 : 11, 25, ' ');
+    if (!In(now, "seg"))
+        KeepReadingsByParadigm(*node, AdjectiveLow(), VerbLow());
+    DeleteReadingsByParadigm(*node, NounLow(), AdjectiveLow());
+}
+
+void ConvertToVerb(TranslationContext &context, std::int16_t word) {
+    WordNode *node = Word(context, word);
+    if (node == nullptr)
+        return;
+    auto &code = node->codeString;
+    const char c = ClassOf(*node);
+    if (c == 'q') {
+        Move(*node, 15, 0, 12);
+        Fill(*node, 12, 15, '0');
+        for (const int offset : {27, 150, 106}) {
+            const auto p = static_cast<std::int16_t>(VerbLow() + offset);
+            DeleteReadingsByParadigm(*node, static_cast<std::int16_t>(p - 1),
+                                     static_cast<std::int16_t>(p + 1));
+        }
+    } else if (c == '\xE9') {
+        Move(*node, 11, 0, 16);
+        DeleteReadingsByParadigm(*node, NounLow(), AdjectiveLow());
+    } else {
+        return;
+    }
+    code[kClassPos] = code[0];
+    Fill(*node, 16, 22, '0');
+    Fill(*node, 23, 26, ' ');
+    if (code[4] == 'y' || (code[0] == '\xA3' && code[11] == 'c'))
+        code[22] = 'c';
+    code[21] = code[6];
+}
+
+std::int16_t FormAdverbTexts(TranslationContext &context, std::int16_t *word) {
+    WordNode *node = word != nullptr ? Word(context, *word) : nullptr;
+    if (node == nullptr)
+        return 0;
+    if (ersupport::HasReadingOfClass(*node, "$") != 0) {
+        KeepReadingsOfClass(*node, "$");
+    } else if (WordReading *first = node->Reading(0)) {
+        const std::int16_t form = node->codeString[7] == 'c' ? 2 : 4;
+        for (int v = 0; v < first->GetCount(); ++v) {
+            ReadingVariant *variant = first->Variant(v);
+            if (variant == nullptr || !InOpen(variant->paradigm, AdjectiveLow(), VerbLow()))
+                continue;
+            char ending[ersupport::kVariantTextLength + 1] = {};
+            FormEnding(context, variant->paradigm, form, ending, sizeof ending);
+            if (std::strcmp(ending, "&") != 0) {
+                const std::string joined = (std::string(variant->text.data()) + ending)
+                                               .substr(0, ersupport::kVariantTextLength);
+                std::memcpy(variant->text.data(), joined.c_str(), joined.size() + 1);
+            }
+            variant->paradigm = kFixed;
+            variant->form = 0;
+        }
+    }
+    KeepFixed(*node);
+    return ersupport::HasParadigmInRange(*node, kFixed - 1, kFixed + 1) != 0 ? 1 : 0;
+}
+
+void ConvertToAdverb(TranslationContext &context, std::int16_t *word) {
+    WordNode *node = word != nullptr ? Word(context, *word) : nullptr;
+    if (node == nullptr)
+        return;
+    auto &code = node->codeString;
+    const char c = ClassOf(*node);
+    if (c == 'l') {
+        code[0] = 'd';
+        code[3] = '0';
+        code[6] = '0';
+        DeleteReadingsOfClass(*node, "!");
+    } else if (c == 'q' || c == '\xE9') {
+        code[0] = 'd';
+        Fill(*node, 1, 7, '0');
+        if (ersupport::HasParadigmInRange(*node, kFixed - 1, kFixed + 1) != 0)
+            KeepFixed(*node);
+        else
+            KeepReadingsByParadigm(*node, AdjectiveLow(), VerbLow());
+    } else if (c == '\xA3') {
+        Move(*node, 15, 0, 8);
+    } else if (c == '\xA7') {
+        Move(*node, 11, 0, 8);
+        DeleteReadingsByParadigm(*node, AdjectiveLow(), VerbLow());
+    }
+    FormAdverbTexts(context, word);
+    Fill(*node, 8, 27, ' ');
+    code[kClassPos] = 'd';
+}
+
+void ConvertToPreposition(TranslationContext &context, std::int16_t word) {
+    WordNode *node = Word(context, word);
+    if (node == nullptr)
+        return;
+    const char c = ClassOf(*node);
+    if (!In(c, "\xA2lx\xE6"))
+        return;
+    if (c == '\xA2')
+        Move(*node, 11, 0, 9);
+    Fill(*node, 8, 27, ' ');
+    node->codeString[0] = 'p';
+    node->codeString[kClassPos] = 'p';
+    if (ersupport::HasReadingOfClass(*node, "!") != 0)
+        KeepReadingsOfClass(*node, "!");
+}
+
+void ConvertToPredicateReading(TranslationContext &context, std::int16_t word) {
+    WordNode *node = Word(context, word);
+    if (node == nullptr)
+        return;
+    auto &code = node->codeString;
+    switch (ClassOf(*node)) {
+    case '[':
+    case 'y':
+        if (KeepReadingsByParadigm(*node, AdjectiveLow(), VerbLow()) == 0)
+            KeepReadingsWithForm(*node, 4);
+        Fill(*node, 11, 15, '0');
+        Fill(*node, 15, 27, ' ');
+        code[kClassPos] = code[0];
+        break;
+    case 'k':
+        Move(*node, 11, 0, 15);
+        Fill(*node, 15, 29, ' ');
+        code[kClassPos] = code[0];
+        KeepReadingsByParadigm(*node, AdjectiveLow(), VerbLow());
+        break;
+    case 'q':
+        Move(*node, 15, 0, 12);
+        code[12] = '0';
+        code[13] = '0';
+        code[14] = code[kCapitalPos];
+        Fill(*node, 15, 29, ' ');
+        code[0] = '\xED';
+        code[kClassPos] = '\xED';
+        KeepReadingsByParadigm(*node, AdjectiveLow(), VerbLow());
+        break;
+    case '\xA3':
+        Fill(*node, 15, 27, ' ');
+        code[0] = '\xED';
+        code[kClassPos] = '\xED';
+        DeleteReadingsOfClass(*node, "$?");
+        break;
+    case '\xE9':
+        Move(*node, 11, 0, 15);
+        Fill(*node, 15, 26, ' ');
+        // The new reading's own class letter stands for the word, as for
+        // the other classes.
+        code[kClassPos] = code[0];
+        DeleteReadingsByParadigm(*node, NounLow(), AdjectiveLow());
+        DeleteReadingsOfClass(*node, "$?");
+        break;
+    case '\xEE':
+        Move(*node, 11, 0, 15);
+        Fill(*node, 15, 29, ' ');
+        code[kClassPos] = code[0];
+        DeleteReadingsByParadigm(*node, NounLow(), AdjectiveLow());
+        break;
+    default:
+        break;
+    }
+}
+
+void SetOrdinalSuffix(TranslationContext &context, std::int16_t word) {
+    WordNode *node = Word(context, word);
+    if (node == nullptr)
+        return;
+    ersupport::SetSingleVariant(*node, static_cast<std::int16_t>(NounLow() + 5), 1, "th");
+}
+
+std::int16_t StripDegreeReadings(TranslationContext &context, std::int16_t *word) {
+    WordNode *node = word != nullptr ? Word(context, *word) : nullptr;
+    if (node != nullptr)
+        KeepReadingsOfClass(*node, "*");
+    return 0;
+}
+
+std::int16_t MergeDegreeWord(TranslationContext &context, std::int16_t *word, std::int16_t kind) {
+    WordNode *node = word != nullptr ? Word(context, *word) : nullptr;
+    if (node == nullptr || *word == 1)
+        return 0;
+    WordNode *before = Word(context, static_cast<std::int16_t>(*word - 1));
+    if (before == nullptr)
+        return 0;
+    auto &code = node->codeString;
+    if (In(ClassOf(*node), "aes")) {
+        code[4] = kind == 2 ? 'z' : 't';
+        code[5] = kind == 2 ? 's' : 'y';
+    }
+    if (before->codeString[7] == 'l' || before->codeString[7] == 'd')
+        return 0;
+    if (kind == 1 && ersupport::HasReadingOfClass(*node, "*") != 0) {
+        KeepReadingsOfClass(*node, "*");
+        DeleteWord(context, static_cast<std::int16_t>(*word - 1));
+        --*word;
+        return 1;
+    }
+    char degree[ersupport::kVariantTextLength + 1] = {};
+    if (WordReading *r = before->Reading(0))
+        if (ReadingVariant *v = r->Variant(0))
+            std::memcpy(degree, v->text.data(), sizeof degree);
+    if (ersupport::HasReadingOfClass(*node, "*") != 0)
+        DeleteReadingsOfClass(*node, "*");
+    const std::int16_t form = kind == 1 ? 2 : 3;
+    std::int16_t lastPrefixed = 0;
+    for (int r = 0; r < node->GetCount(); ++r) {
+        WordReading *reading = node->Reading(r);
+        if (reading == nullptr || reading->GetCount() == 0)
+            continue;
+        ReadingVariant *variant = nullptr;
+        for (int v = 0; v < reading->GetCount(); ++v) {
+            variant = reading->Variant(v);
+            if (InOpen(variant->paradigm, AdjectiveLow(), VerbLow()))
+                break;
+        }
+        if (InOpen(variant->paradigm, AdjectiveLow(), VerbLow())) {
+            char ending[ersupport::kVariantTextLength + 1] = {};
+            FormEnding(context, variant->paradigm, form, ending, sizeof ending);
+            if (std::strcmp(ending, "&") != 0) {
+                variant->form = form;
+                continue;
+            }
+        }
+        if (InOpen(lastPrefixed, AdjectiveLow(), VerbLow()) &&
+            InOpen(variant->paradigm, AdjectiveLow(), VerbLow()))
+            continue;
+        std::string old = variant->text.data();
+        std::string marker;
+        if (!old.empty() &&
+            std::strchr("$?*!\xE7~%\xE2\xA2\xAF\xA3\xA8\xAC=<", old[0]) != nullptr) {
+            marker = old.substr(0, 1);
+            old.erase(0, 1);
+        }
+        const std::string joined =
+            (marker + degree + " " + old).substr(0, ersupport::kVariantTextLength);
+        std::memcpy(variant->text.data(), joined.c_str(), joined.size() + 1);
+        lastPrefixed = variant->paradigm;
+    }
+    DeleteWord(context, static_cast<std::int16_t>(*word - 1));
+    --*word;
+    return 1;
+}
+
+std::int16_t ApplyDegree(TranslationContext &context, std::int16_t *word, std::int16_t count,
+                         std::int16_t kind) {
+    WordNode *node = word != nullptr ? Word(context, *word) : nullptr;
+    if (node == nullptr || count > 1 || kind == 3)
+        return 0;
+    if (kind == 4) {
+        WordNode *before = Word(context, static_cast<std::int16_t>(*word - 1));
+        if (before == nullptr ||
+            GetAdverbFeature(context, static_cast<std::int16_t>(*word - 1), 3) != '\xA4')
+            return 0;
+        ReadingVariant copy;
+        if (WordReading *r = before->Reading(0))
+            if (ReadingVariant *v = r->Variant(0))
+                copy = *v;
+        for (int r = 0; r < node->GetCount(); ++r)
+            if (WordReading *reading = node->Reading(r))
+                reading->AppendVariant(
+                    ersupport::MakeReadingVariant(copy.text.data(), copy.paradigm, copy.form));
+        DeleteWord(context, static_cast<std::int16_t>(*word - 1));
+        --*word;
+        return 1;
+    }
+    const char mark = kind == 2 ? 'z' : 'c';
+    if (ClassOf(*node) == 'd')
+        node->codeString[7] = mark;
+    if (ClassOf(*node) == '\xA3')
+        node->codeString[22] = mark;
+    return MergeDegreeWord(context, word, kind);
+}
+
+void StripMoreOrMuch(TranslationContext &context, std::int16_t word, std::int16_t kind) {
+    WordNode *node = Word(context, word);
+    if (node == nullptr)
+        return;
+    const char *target = kind == 1 ? "more" : "much";
+    for (int r = 0; r < node->GetCount(); ++r) {
+        WordReading *reading = node->Reading(r);
+        for (int v = 0; reading != nullptr && v < reading->GetCount(); ++v) {
+            char *text = reading->Variant(v)->text.data();
+            if (char *at = std::strstr(text, target)) {
+                const std::size_t cut = std::min<std::size_t>(5, std::strlen(at));
+                std::memmove(at, at + cut, std::strlen(at + cut) + 1);
+            }
+        }
+    }
+}
+
+} // namespace rexlat

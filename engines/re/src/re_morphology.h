@@ -1,0 +1,64 @@
+// The Russian morphology of the engine: agreement of code letters, the
+// analysis of an ending as a form of a paradigm, and the walk of the ending
+// tree.
+#pragma once
+
+#include "re_context.h"
+
+#include "vocab32/vocab32.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace rexlat {
+
+// Code-letter agreement: x and y the letters of words A and B, g and h the
+// letters that say how each is read, s the first class tried (1 to 6).
+std::int16_t CodeLettersAgree(TranslationContext &context, char x, char g, char y, char h,
+                              std::int16_t s);
+std::int16_t AgreeThroughLetterMap(TranslationContext &context, char g, char x, char y, char h);
+std::int16_t AgreeInGroupTable(TranslationContext &context, char g, char x, char y, char h);
+std::int16_t LettersShareRow(TranslationContext &context, char p, char q);
+
+// The ending of a form of a FLEX paradigm as the dictionary library gives it
+// ("&" for a form the paradigm lacks, empty for a paradigm or form below 1).
+void FormEnding(TranslationContext &context, std::int16_t paradigm, std::int16_t form, char *out,
+                std::size_t outSize);
+// Replaces the function that gives the endings (the dictionary library's
+// DFLEX by default; null restores it).
+void SetEndingFunction(DFLEXProc function);
+
+// Analyses ending as a form of paradigm: kind 3 noun, 4 adjective, 1 verb of
+// relative paradigm below 100, 2 above 100, 0 none; form the first matched
+// form, 0 none; code (30 characters) takes every letter of the result. The
+// ending may be changed in place for some adjective paradigms.
+void MatchParadigmEnding(TranslationContext &context, char *ending, std::int16_t paradigm,
+                         std::int16_t &kind, std::int16_t &form, char *code, std::int16_t mark);
+// The first form above after whose ending is ending, appended to the form
+// record in use; 0 when none.
+std::int16_t NextFormWithEnding(TranslationContext &context, const char *ending,
+                                std::int16_t paradigm, std::int16_t after);
+
+// The analyses behind MatchParadigmEnding: each writes into result (30
+// characters, blank where the caller's code stays) and sets kind and form.
+struct EndingAnalysis {
+    char result[30];
+    std::int16_t kind = 0;
+    std::int16_t form = 0;
+};
+void AnalyzeNounEnding(TranslationContext &context, const char *ending, std::int16_t paradigm,
+                       EndingAnalysis &analysis);
+void AnalyzeAdjectiveEnding(TranslationContext &context, char *ending, std::int16_t relative,
+                            EndingAnalysis &analysis);
+void AnalyzeVerbEnding(TranslationContext &context, const char *ending, std::int16_t relative,
+                       EndingAnalysis &analysis);
+
+// One step of the walk of the ending tree from *node and *position (node 1
+// starts a walk at position length + 1): morphForm 1 when a stem the
+// dictionary holds was found (word is cut to it, morphEnding holds the
+// ending), 0 when the tree is exhausted. A node outside the tree, a position
+// outside the word or a walk of too many steps ends it.
+void WalkEndingTree(TranslationContext &context, std::int16_t *node, char *word,
+                    std::int16_t *position, std::int16_t mode, std::int16_t split);
+
+} // namespace rexlat
