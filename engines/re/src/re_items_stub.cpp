@@ -66,8 +66,10 @@ void MakePunctuationNode(TranslationContext &context, std::int16_t wordIndex, ch
     if (!context.words || token[0] == 0 || token[1] != 0 ||
         std::strchr(".,;:!?", token[0]) == nullptr)
         return;
-    if (ersupport::WordNode *node = context.words->Node(wordIndex))
+    if (ersupport::WordNode *node = context.words->Node(wordIndex)) {
         node->codeString[0] = token[0];
+        node->codeString[27] = token[0];
+    }
 }
 
 std::int16_t RecognizeRomanNumeral(TranslationContext &) {

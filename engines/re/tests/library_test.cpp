@@ -261,18 +261,26 @@ TEST_F(Engine, ChunksComeBackWithTheirBlanksAndCallbacksInOrder) {
         std::string text;
         std::string want;
         int tokens;
+        int unknownWords;
     };
     const Case cases[] = {
-        {"empty text", "", "", 0},
+        {"empty text", "", "", 0, 0},
         {"leading and trailing blanks", std::string(platform::oem866("   один два  ").view()),
-         std::string(platform::oem866("   один два  ").view()), 2},
+         std::string(platform::oem866("   один два  ").view()), 2, 2},
         {"punctuation", std::string(platform::oem866("да, нет.").view()),
-         std::string(platform::oem866("да, нет.").view()), 4},
+         std::string(platform::oem866("да, нет.").view()), 4, 2},
     };
     for (const Case &c : cases) {
         RecordingHost host = Run(c.text);
-        EXPECT_EQ(host.Codes(), (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT}))
-            << c.what;
+        // Every word no dictionary knows is offered to the host, then closed.
+        std::vector<int> want{CB_GET_OPTIONS};
+        for (int k = 0; k < c.unknownWords; ++k) {
+            want.push_back(CB_LOOKUP_UNKNOWN);
+            want.push_back(CB_UNKNOWN_DONE);
+        }
+        want.push_back(CB_ALIGNMENT);
+        want.push_back(CB_OUTPUT_TEXT);
+        EXPECT_EQ(host.Codes(), want) << c.what;
         EXPECT_EQ(host.MatchQueries(), c.tokens) << c.what;
         EXPECT_EQ(host.Output(), c.want) << c.what;
     }
