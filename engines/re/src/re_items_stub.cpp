@@ -60,11 +60,11 @@ std::int16_t RecognizeListMarker(TranslationContext &) {
 void MarkQuotedToken(TranslationContext &) {}
 
 // A mark of its own keeps its character as its class, so that the output sets
-// it against the word before.
+// it against the word before and the driver pairs quotes and brackets.
 void MakePunctuationNode(TranslationContext &context, std::int16_t wordIndex, char *token,
                          std::int16_t *) {
     if (!context.words || token[0] == 0 || token[1] != 0 ||
-        std::strchr(".,;:!?", token[0]) == nullptr)
+        std::strchr(".,;:!?\"'()[]<>{}", token[0]) == nullptr)
         return;
     if (ersupport::WordNode *node = context.words->Node(wordIndex)) {
         node->codeString[0] = token[0];
