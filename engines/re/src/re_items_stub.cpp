@@ -3,6 +3,10 @@
 // files: no token is taken, and an item is the node of its entry.
 #include "re_recognizers.h"
 
+#include "ersupport/word_list.h"
+
+#include <cstring>
+
 namespace rexlat {
 
 std::int16_t RecognizeListMarker(TranslationContext &) {
@@ -11,7 +15,18 @@ std::int16_t RecognizeListMarker(TranslationContext &) {
 
 void MarkQuotedToken(TranslationContext &) {}
 
-void MakePunctuationNode(TranslationContext &, std::int16_t, char *, std::int16_t *) {}
+// A mark of its own keeps its character as its class, so that the output sets
+// it against the word before and the driver pairs quotes and brackets.
+void MakePunctuationNode(TranslationContext &context, std::int16_t wordIndex, char *token,
+                         std::int16_t *) {
+    if (!context.words || token[0] == 0 || token[1] != 0 ||
+        std::strchr(".,;:!?\"'()[]<>{}", token[0]) == nullptr)
+        return;
+    if (ersupport::WordNode *node = context.words->Node(wordIndex)) {
+        node->codeString[0] = token[0];
+        node->codeString[27] = token[0];
+    }
+}
 
 std::int16_t RecognizeRomanNumeral(TranslationContext &) {
     return 0;

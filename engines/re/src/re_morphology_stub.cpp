@@ -12,8 +12,13 @@ std::int16_t AnalyzeAbbreviation(TranslationContext &, char *) {
     return 0;
 }
 
+// A word found whole stands as its own analysis.
 std::int16_t RecheckPhraseWord(TranslationContext &) {
-    return 0;
+    return 1;
+}
+
+std::int16_t AcceptLookupEntry(TranslationContext &, const char *, std::int16_t) {
+    return 1;
 }
 
 std::int16_t AddInflectedPhraseNode(TranslationContext &context, std::int16_t,

@@ -76,6 +76,10 @@ std::int16_t AnalyzeInflectedWord(TranslationContext &context, char *word, std::
                                   std::int16_t split);
 std::int16_t AnalyzeAbbreviation(TranslationContext &context, char *word);
 std::int16_t RecheckPhraseWord(TranslationContext &context);
+// 1 when the last lookup's entry is the analysis of the word; continuation is
+// the part of a split word after its blank (not read when split is 0).
+std::int16_t AcceptLookupEntry(TranslationContext &context, const char *continuation,
+                               std::int16_t split);
 std::int16_t AddInflectedPhraseNode(TranslationContext &context, std::int16_t unused,
                                     ersupport::UnpackedPhraseEntry &phrase);
 

@@ -52,11 +52,20 @@ struct RecordingHost {
         host->events.push_back(event);
         return 0;
     }
+    // The callbacks in order, leaving out the lexical stage's question of
+    // every token whether the host takes it itself (MatchQueries counts them).
     std::vector<int> Codes() const {
         std::vector<int> codes;
         for (const Event &e : events)
-            codes.push_back(e.code);
+            if (e.code != CB_MATCH_LENGTH)
+                codes.push_back(e.code);
         return codes;
+    }
+    int MatchQueries() const {
+        int n = 0;
+        for (const Event &e : events)
+            n += e.code == CB_MATCH_LENGTH ? 1 : 0;
+        return n;
     }
     std::string Output() const {
         std::string out;
@@ -251,18 +260,28 @@ TEST_F(Engine, ChunksComeBackWithTheirBlanksAndCallbacksInOrder) {
         const char *what;
         std::string text;
         std::string want;
+        int tokens;
+        int unknownWords;
     };
     const Case cases[] = {
-        {"empty text", "", ""},
+        {"empty text", "", "", 0, 0},
         {"leading and trailing blanks", std::string(platform::oem866("   один два  ").view()),
-         std::string(platform::oem866("   один два  ").view())},
+         std::string(platform::oem866("   один два  ").view()), 2, 2},
         {"punctuation", std::string(platform::oem866("да, нет.").view()),
-         std::string(platform::oem866("да, нет.").view())},
+         std::string(platform::oem866("да, нет.").view()), 4, 2},
     };
     for (const Case &c : cases) {
         RecordingHost host = Run(c.text);
-        EXPECT_EQ(host.Codes(), (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT}))
-            << c.what;
+        // Every word no dictionary knows is offered to the host, then closed.
+        std::vector<int> want{CB_GET_OPTIONS};
+        for (int k = 0; k < c.unknownWords; ++k) {
+            want.push_back(CB_LOOKUP_UNKNOWN);
+            want.push_back(CB_UNKNOWN_DONE);
+        }
+        want.push_back(CB_ALIGNMENT);
+        want.push_back(CB_OUTPUT_TEXT);
+        EXPECT_EQ(host.Codes(), want) << c.what;
+        EXPECT_EQ(host.MatchQueries(), c.tokens) << c.what;
         EXPECT_EQ(host.Output(), c.want) << c.what;
     }
 }

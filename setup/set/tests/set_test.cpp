@@ -106,7 +106,9 @@ TEST_F(SetTest, InstallTranslateAndUninstallRestoresTheRoot) {
 
     int directions = 0;
     const std::string translation = Translate("The cat and the dog.", &directions);
-    EXPECT_EQ(directions, 1);
+    // English-Russian and Russian-English.
+    EXPECT_EQ(directions, 2);
+    EXPECT_TRUE(fs::exists(root / "Program Files/TRALVEX/RE/REXLAT32.so"));
     EXPECT_NE(translation.find("кот"), std::string::npos) << translation;
 
     UninstallSelected({true, true, true});
@@ -127,7 +129,8 @@ TEST_F(SetTest, ARunOverARootOfTheOldRunScriptListsTheDirectionOnce) {
     ASSERT_EQ(RunInstaller(), 0) << "a second run reinstalls: " << Log();
     int directions = 0;
     EXPECT_NE(Translate("The cat and the dog.", &directions).find("кот"), std::string::npos);
-    EXPECT_EQ(directions, 1);
+    // English-Russian once, and Russian-English.
+    EXPECT_EQ(directions, 2);
 }
 
 TEST_F(SetTest, UninstallRemovesOnlyThePartsTicked) {

@@ -1,0 +1,266 @@
+// The dictionary lookups of the lexical stage: a word with the phrase that
+// begins with it over the user dictionaries and then the general one, the
+// continuation of a matched phrase into the text, case folding with the case
+// mark, words taken with their period, and the spelling variants tried when a
+// word is not found.
+#include "re_recognizers.h"
+
+#include "character_classes.h"
+
+#include "ersupport/strings.h"
+#include "vocab32/vocab32.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace rexlat {
+
+namespace {
+
+constexpr int kLookupSize = 255;
+constexpr int kFollowingChars = 54;
+constexpr int kClassPos = 0;
+constexpr unsigned char kListMarkerClass = 0xE9;
+constexpr unsigned char kSmallHardSign = 0xEA;
+constexpr unsigned char kCapitalHardSign = 0x9A;
+constexpr unsigned char kSmallSoftSign = 0xEC;
+constexpr unsigned char kCapitalSoftSign = 0x9C;
+constexpr unsigned char kCapitalYo = 0xF0;
+constexpr unsigned char kSmallYo = 0xF1;
+constexpr unsigned char kCapitalYe = 0x85;
+constexpr unsigned char kSmallYe = 0xA5;
+
+bool IsCapitalCyrillic(unsigned char c) {
+    return HasClass(c, kCapitalCyrillic);
+}
+
+// True when the word at wordIndex starts a sentence: the chunk's first word,
+// or one after a sentence end or a list marker.
+bool AtSentenceStart(const TranslationContext &context) {
+    if (context.wordIndex == 1)
+        return true;
+    if (context.wordIndex <= 1 || !context.words)
+        return false;
+    const ersupport::WordNode *before = context.words->Node(context.wordIndex - 1);
+    if (before == nullptr)
+        return false;
+    const unsigned char c = static_cast<unsigned char>(before->codeString[kClassPos]);
+    return c == '.' || c == '!' || c == '?' || c == kListMarkerClass;
+}
+
+// The characters of the sentence text from..to (inclusive) appended to out,
+// kept within kLookupSize characters and within the sentence buffer.
+void AppendText(TranslationContext &context, int from, int to, char *out) {
+    if (context.SentenceText() == nullptr)
+        return;
+    from = std::max(from, 0);
+    to = std::min(to, ersupport::kSentenceBufferSize - 1);
+    if (to < from)
+        return;
+    ersupport::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
+                               static_cast<std::int16_t>(from),
+                               static_cast<std::int16_t>(to - from + 1), out, kLookupSize);
+}
+
+unsigned char TextAt(TranslationContext &context, int pos) {
+    if (context.SentenceText() == nullptr || pos < 0 || pos >= ersupport::kSentenceBufferSize)
+        return ' ';
+    return context.SentenceText()[pos];
+}
+
+} // namespace
+
+void LookupWordAndPhrase(TranslationContext &context, const char *key,
+                         ersupport::UnpackedEntry &word, ersupport::UnpackedPhraseEntry &phrase,
+                         std::int16_t *phraseLength, std::int16_t *found, std::int16_t *dictIndex,
+                         std::int16_t *phraseDictIndex) {
+    *phraseLength = 0;
+    *found = 0;
+    std::uint8_t prefixed[kLookupSize + 2] = {};
+    const int length = static_cast<int>(strnlen(key, kLookupSize));
+    prefixed[0] = static_cast<std::uint8_t>(length);
+    std::memcpy(prefixed + 1, key, length);
+    DictEntry rawWord{};
+    DictPhraseEntry rawPhrase{};
+    rawWord.wordLength = ersupport::kEntryWordLength;
+    rawWord.textLength = erxlat::kItemTextLength;
+    rawPhrase.phraseLength = ersupport::kPhraseWordLength;
+    rawPhrase.textLength = erxlat::kItemTextLength;
+    std::uint8_t answer = 0;
+    std::int16_t foundLength = 0;
+    ::DHReadFN(static_cast<DictHandle>(context.dictionaryHandle), prefixed, 0, &rawWord, &rawPhrase,
+               &foundLength, &answer, dictIndex, phraseDictIndex);
+    if (answer != 1)
+        return;
+    *found = 1;
+    // A phrase never reaches past the key it was matched in.
+    *phraseLength = std::clamp<std::int16_t>(foundLength, 0, static_cast<std::int16_t>(length));
+    ersupport::UnpackDictEntry(rawWord, word);
+    if (*phraseLength != 0)
+        ersupport::UnpackDictPhraseEntry(rawPhrase, phrase);
+}
+
+std::int16_t LookupPhraseContinuation(TranslationContext &context, char *lookup) {
+    for (;;) {
+        context.morphEnding.fill(0);
+        if (context.phraseLength < 1)
+            return RecheckPhraseWord(context);
+        const int n = context.phraseLength;
+        if (AcceptLookupEntry(context, nullptr, 0) == 1)
+            return 1;
+        context.dictIndex = 0;
+        char head[ersupport::kEntryWordLength + 2] = {};
+        int k = 0;
+        for (const char *p = context.wordEntry.word; *p != 0 && k < ersupport::kEntryWordLength;
+             ++p)
+            if (*p != ' ')
+                head[k++] = *p;
+        ersupport::CopyString(head, lookup, kLookupSize);
+        AppendText(context, context.textPos, context.textPos + std::min(n, kFollowingChars) - 1,
+                   lookup);
+        std::int16_t found = 0;
+        LookupWordAndPhrase(context, lookup, context.wordEntry, context.phraseEntry,
+                            &context.phraseLength, &found, &context.dictIndex,
+                            &context.phraseDictIndex);
+        if (found == 0) {
+            context.dictIndex = -1;
+            return 0;
+        }
+    }
+}
+
+void FoldTokenCase(TranslationContext &context, char *word, std::int16_t *length,
+                   std::int16_t *found, char *caseMark) {
+    *found = 0;
+    char mark = ' ';
+    const int n = std::clamp<int>(*length, 0, kLookupSize);
+    const char *blank = std::strchr(word, ' ');
+    const int b = blank != nullptr ? static_cast<int>(blank - word) + 1 : 0;
+    char buffer[kLookupSize + 1];
+    std::memset(buffer, ' ', kLookupSize);
+    buffer[kLookupSize] = 0;
+    int count = 0;
+    if (n > 0) {
+        const unsigned char first = static_cast<unsigned char>(word[0]);
+        buffer[0] = first;
+        if (IsCapitalCyrillic(first)) {
+            buffer[0] = ToLowerCyrillic(context, static_cast<char>(first));
+            mark = 'L';
+            count = 1;
+        }
+    }
+    for (int k = 1; k < n; ++k) {
+        const unsigned char c = static_cast<unsigned char>(word[k]);
+        if (IsCapitalCyrillic(c)) {
+            buffer[k] = ToLowerCyrillic(context, static_cast<char>(c));
+            ++count;
+            if (k == 1 && mark == 'L' && (b == 0 || k <= b - 1))
+                mark = 'C';
+        } else {
+            buffer[k] = static_cast<char>(c);
+        }
+    }
+    if (n > 1 && count == 2 && std::strchr(word, '-') != nullptr)
+        mark = 'L';
+    std::memcpy(word, buffer, n);
+    if (AtSentenceStart(context)) {
+        if (mark == 'L')
+            mark = '1';
+        else if (mark == 'C')
+            mark = '2';
+    }
+    *caseMark = mark;
+}
+
+char ToLowerCyrillic(TranslationContext &, char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 0x80 && u <= 0x8F)
+        return static_cast<char>(u + 32);
+    if (u >= 0x90 && u <= 0x9F)
+        return static_cast<char>(u + 80);
+    if (u == kCapitalYo)
+        return static_cast<char>(kSmallYo);
+    return c;
+}
+
+std::int16_t LookupAbbreviation(TranslationContext &context, char *word,
+                                ersupport::UnpackedEntry &entry) {
+    if (TextAt(context, context.textPos + 1) != '.')
+        return 0;
+    const int sentenceLength = context.chunk.chunkLength;
+    char lookup[kLookupSize + 1] = {};
+    ersupport::ConcatStrings(word, ".", lookup, kTokenTextSize - 1);
+    const int end = sentenceLength > context.textPos + kFollowingChars
+                        ? context.textPos + kFollowingChars
+                        : sentenceLength;
+    AppendText(context, context.textPos + 2, end, lookup);
+    bool taken = false;
+    for (int attempt = 0; attempt < 2 && !taken; ++attempt) {
+        std::int16_t found = 0;
+        LookupWordAndPhrase(context, lookup, entry, context.phraseEntry, &context.phraseLength,
+                            &found, &context.dictIndex, &context.phraseDictIndex);
+        context.textPos = static_cast<std::int16_t>(context.textPos + 2);
+        if (found != 0 && LookupPhraseContinuation(context, lookup) == 1) {
+            taken = true;
+            break;
+        }
+        context.textPos = static_cast<std::int16_t>(context.textPos - 2);
+        if (attempt == 0) {
+            std::int16_t n = static_cast<std::int16_t>(std::strlen(lookup));
+            std::int16_t unused = 0;
+            char mark = ' ';
+            FoldTokenCase(context, lookup, &n, &unused, &mark);
+        }
+    }
+    if (!taken)
+        return 0;
+    if (context.phraseLength != 0)
+        return 1;
+    context.textPos = static_cast<std::int16_t>(context.textPos - 2);
+    const int pos = context.textPos;
+    if (pos + 5 < sentenceLength && IsCapitalCyrillic(TextAt(context, pos + 3))) {
+        int j = pos + 4;
+        while (j < sentenceLength && TextAt(context, j) != ' ')
+            ++j;
+        if (IsCapitalCyrillic(TextAt(context, j + 1))) {
+            context.textPos = static_cast<std::int16_t>(pos + 2);
+            context.tokenClass = 'T';
+            return 1;
+        }
+    }
+    if (sentenceLength == pos + 2 ||
+        (sentenceLength >= pos + 3 && IsCapitalCyrillic(TextAt(context, pos + 3)))) {
+        // The period ends the sentence too: it stays a token of its own, and
+        // the translation loses its own closing period.
+        const int t = static_cast<int>(std::strlen(entry.text));
+        if (t >= 2 && entry.text[t - 2] == '.')
+            ersupport::DeleteChars(entry.text, static_cast<std::int16_t>(t - 2), 1);
+    } else {
+        context.textPos = static_cast<std::int16_t>(pos + 2);
+    }
+    context.tokenClass = 'T';
+    return 1;
+}
+
+std::int16_t NormalizeSpellingVariants(TranslationContext &, char *word) {
+    std::int16_t changed = 0;
+    for (char *p = word; *p != 0; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c == '\'') {
+            *p = static_cast<char>(kSmallHardSign);
+            changed = 1;
+        } else if (c == kCapitalYo) {
+            *p = static_cast<char>(kCapitalYe);
+            changed = 1;
+        } else if (c == kSmallYo) {
+            *p = static_cast<char>(kSmallYe);
+            changed = 1;
+        } else if ((c == kSmallSoftSign || c == kCapitalSoftSign) && p[1] != 0) {
+            *p = static_cast<char>(c == kSmallSoftSign ? kSmallHardSign : kCapitalHardSign);
+            return 1;
+        }
+    }
+    return changed;
+}
+
+} // namespace rexlat

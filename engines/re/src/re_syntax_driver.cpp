@@ -1,0 +1,294 @@
+// The driver of the syntax and transfer stage: its fixed order of per-word
+// passes and whole-sentence steps over the chunk's word list, and its own
+// steps for the codes after the sentence walk, quoted and bracketed words,
+// the sentence end and the words no dictionary knew.
+#include "re_stages.h"
+
+#include "re_callbacks.h"
+#include "re_recognizers.h"
+#include "re_syntax_steps.h"
+#include "re_tables.h"
+#include "re_word_services.h"
+
+#include "ersupport/quotes.h"
+#include "ersupport/strings.h"
+#include "ersupport/word_records.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace rexlat {
+
+namespace {
+
+constexpr int kClassPos = 27;
+constexpr int kEnclosurePos = 28;
+constexpr int kCaseMarkPos = 29;
+constexpr unsigned char kListMarkerClass = 0xE9;
+constexpr unsigned char kBeVerbClass = 0xA3;
+constexpr std::int32_t kTransliterateOption = 8;
+constexpr int kBeParadigmOffset = 70;
+
+int Count(const TranslationContext &context) {
+    return context.words ? context.words->GetCount() : 0;
+}
+
+ersupport::WordNode *NodeAt(TranslationContext &context, int number) {
+    return context.words ? context.words->Node(number) : nullptr;
+}
+
+bool Unknown(const ersupport::WordNode &node) {
+    return node.codeString[0] == '0' && node.codeString[1] == '0';
+}
+
+ersupport::ReadingVariant *FirstVariant(ersupport::WordNode &node) {
+    ersupport::WordReading *reading = node.Reading(0);
+    return reading != nullptr ? reading->Variant(0) : nullptr;
+}
+
+// Runs body on every word; steps may delete, insert and merge words, so the
+// count is read again before every repetition.
+template <typename Body> void PerWord(TranslationContext &context, Body body) {
+    for (context.wordIndex = 1; context.wordIndex <= Count(context); ++context.wordIndex)
+        body();
+}
+
+bool IsQuote(unsigned char c) {
+    return c == '"' || c == '\'' || ersupport::IsCp866QuoteChar(c) != 0;
+}
+
+bool IsBracket(unsigned char c) {
+    return std::strchr("()<>[]{}", c) != nullptr && c != 0;
+}
+
+bool QuotePair(unsigned char c, unsigned char d) {
+    return (c == '"' && d == '"') || (c == '\'' && d == '\'') ||
+           (ersupport::IsCp866QuoteChar(c) != 0 && ersupport::IsCp866QuoteChar(d) != 0);
+}
+
+bool BracketPair(unsigned char c, unsigned char d) {
+    return (c == '(' && d == ')') || (c == '[' && d == ']') || (c == '<' && d == '>') ||
+           (c == '{' && d == '}');
+}
+
+// Puts the first variant of the '*' word in front of every reading of the
+// 'v' word after it, then deletes the '*' word.
+void MergeStarIntoVerb(TranslationContext &context, int star) {
+    ersupport::WordNode *first = NodeAt(context, star);
+    ersupport::WordNode *verb = NodeAt(context, star + 1);
+    ersupport::ReadingVariant *part = first != nullptr ? FirstVariant(*first) : nullptr;
+    if (part == nullptr || verb == nullptr)
+        return;
+    for (int r = 0; r < verb->GetCount(); ++r) {
+        ersupport::WordReading *reading = verb->Reading(r);
+        if (reading == nullptr)
+            continue;
+        ersupport::ReadingVariant *copy =
+            ersupport::MakeReadingVariant(part->text.data(), part->paradigm, part->form);
+        if (copy != nullptr)
+            reading->InsertVariant(0, copy);
+    }
+    context.words->DeleteItem(static_cast<std::int16_t>(star));
+}
+
+void PrependChar(char *text, int size, char c) {
+    const int length = static_cast<int>(strnlen(text, size));
+    const int keep = length < size ? length : size - 1;
+    std::memmove(text + 1, text, keep);
+    text[0] = c;
+    text[keep + 1] = 0;
+}
+
+void AppendChar(char *text, int size, char c) {
+    const int length = static_cast<int>(strnlen(text, size));
+    if (length < size) {
+        text[length] = c;
+        text[length + 1] = 0;
+    }
+}
+
+} // namespace
+
+void FixCodesAfterWalk(TranslationContext &context) {
+    const std::int16_t be = static_cast<std::int16_t>(Tables().flex.header[17] + kBeParadigmOffset);
+    for (context.wordIndex = 1; context.wordIndex <= Count(context); ++context.wordIndex) {
+        ersupport::WordNode *node = NodeAt(context, context.wordIndex);
+        if (node == nullptr)
+            continue;
+        char *code = node->codeString.data();
+        if (static_cast<unsigned char>(code[kClassPos]) == kBeVerbClass) {
+            for (int r = 0; r < node->GetCount(); ++r) {
+                ersupport::WordReading *reading = node->Reading(r);
+                if (reading != nullptr && reading->GetCount() >= 2 &&
+                    reading->Variant(0)->paradigm == be)
+                    reading->DeleteItem(0);
+            }
+        }
+        if (code[kClassPos] == 'v' && (code[4] == '7' || code[4] == '8'))
+            code[4] = 'e';
+        if (code[0] == 'N' && node->tokenClass == 'N')
+            code[0] = '0';
+    }
+}
+
+void MergeEnclosedWord(TranslationContext &context) {
+    const int i = context.wordIndex;
+    ersupport::WordNode *open = NodeAt(context, i);
+    if (open == nullptr)
+        return;
+    unsigned char c = static_cast<unsigned char>(open->codeString[0]);
+    if (c == kListMarkerClass) {
+        ersupport::ReadingVariant *v = FirstVariant(*open);
+        c = v != nullptr ? static_cast<unsigned char>(v->text[0]) : 0;
+    }
+    if (IsQuote(c))
+        context.quoteOpen = context.quoteOpen != 0 ? 0 : 1;
+    if (IsBracket(c))
+        context.bracketOpen = context.bracketOpen != 0 ? 0 : 1;
+    if (context.quoteOpen == 0 && context.bracketOpen == 0)
+        return;
+    const int count = Count(context);
+    bool starVerb = false;
+    int closing = 0;
+    if (i + 2 < count && NodeAt(context, i + 1)->codeString[kClassPos] == '*' &&
+        NodeAt(context, i + 2)->codeString[kClassPos] == 'v') {
+        starVerb = true;
+        closing = i + 3;
+    } else if (i + 1 < count) {
+        closing = i + 2;
+    } else {
+        return;
+    }
+    const unsigned char d = static_cast<unsigned char>(NodeAt(context, closing)->codeString[0]);
+    const bool quote = QuotePair(c, d) && context.quoteOpen == 1;
+    const bool bracket = !quote && BracketPair(c, d) && context.bracketOpen == 1;
+    if (!quote && !bracket)
+        return;
+    if (starVerb)
+        MergeStarIntoVerb(context, i + 1);
+    ersupport::WordNode *word = NodeAt(context, i + 1);
+    ersupport::WordNode *close = NodeAt(context, i + 2);
+    ersupport::ReadingVariant *openText = FirstVariant(*NodeAt(context, i));
+    ersupport::ReadingVariant *closeText = close != nullptr ? FirstVariant(*close) : nullptr;
+    if (word == nullptr || close == nullptr || openText == nullptr)
+        return;
+    const char mark = openText->text[0];
+    for (int r = 0; r < word->GetCount(); ++r)
+        if (ersupport::WordReading *reading = word->Reading(r))
+            if (ersupport::ReadingVariant *v = reading->Variant(0))
+                PrependChar(v->text.data(), ersupport::kVariantTextLength, mark);
+    PrependChar(word->tokenText.data(), ersupport::kWordTextLength, mark);
+    if (closeText != nullptr)
+        AppendChar(word->tokenText.data(), ersupport::kWordTextLength, closeText->text[0]);
+    word->codeString[kEnclosurePos] = quote ? '"' : '(';
+    context.words->DeleteItem(static_cast<std::int16_t>(i + 2));
+    context.words->DeleteItem(static_cast<std::int16_t>(i));
+    if (quote) {
+        if (Unknown(*word) && i == 1 && std::strlen(word->tokenText.data()) == 3) {
+            word->codeString[kClassPos] = static_cast<char>(kListMarkerClass);
+            word->codeString[0] = static_cast<char>(kListMarkerClass);
+        }
+        context.quoteOpen = 0;
+    } else {
+        context.bracketOpen = 0;
+    }
+}
+
+void CompleteSentenceEnd(TranslationContext &context) {
+    const int count = Count(context);
+    if (count >= 1) {
+        const char last = NodeAt(context, count)->codeString[kClassPos];
+        if (last == 0 || std::strchr(",.!?;:", last) == nullptr) {
+            InitFixedTextItem(context, "@");
+            const std::int16_t saved = context.wordIndex;
+            context.wordIndex = static_cast<std::int16_t>(count + 1);
+            AddWordNode(context, context.wordEntry);
+            context.wordIndex = saved;
+            if (ersupport::WordNode *end = NodeAt(context, count + 1)) {
+                end->codeString.fill(' ');
+                end->codeString[0] = '.';
+                end->tokenClass = 'Z';
+            }
+        }
+    }
+    if (context.items)
+        context.items->data()[0].code[0] = '.';
+}
+
+void HostOverrideUnknown(TranslationContext &context) {
+    const int i = context.wordIndex;
+    ersupport::WordNode *node = NodeAt(context, i);
+    if (node != nullptr && node->tokenClass == 'W' &&
+        (Unknown(*node) ||
+         (node->codeString[kCaseMarkPos] != 'L' && node->codeString[kClassPos] == 'N')) &&
+        std::strlen(node->englishForm.data()) > 1 &&
+        std::strchr("-*/\\'", node->englishForm[0]) == nullptr) {
+        if ((context.optionWord & kTransliterateOption) != 0) {
+            if (ersupport::ReadingVariant *v = FirstVariant(*node)) {
+                char word[ersupport::kVariantTextLength + 2] = {};
+                const int length = static_cast<int>(strnlen(v->text.data(), v->text.size()));
+                word[0] = static_cast<char>(length);
+                std::memcpy(word + 1, v->text.data(), length);
+                char latin[256 + 1] = {};
+                TransliterateWord(context, word, latin);
+                const int n = static_cast<unsigned char>(latin[0]);
+                latin[1 + n] = 0;
+                ersupport::CopyString(latin + 1, v->text.data(), ersupport::kVariantTextLength);
+            }
+        }
+        ersupport::UnpackedEntry entry{};
+        if (HostLookupUnknown(context, node->englishForm.data(), entry) == 1) {
+            std::unique_ptr<ersupport::WordNode> replacement(new (std::nothrow)
+                                                                 ersupport::WordNode);
+            if (replacement) {
+                ersupport::FromDictEntry(*replacement, entry, node->endPosition, node->tokenClass);
+                ersupport::CopyString(node->tokenText.data(), replacement->tokenText.data(),
+                                      ersupport::kWordTextLength);
+                ersupport::WordNode *raw = replacement.release();
+                if (context.words->ReplaceItem(static_cast<std::int16_t>(i), raw) == 0)
+                    delete raw;
+            }
+        }
+        SendUnknownDone(context);
+    }
+    for (int k = 1; k <= Count(context); ++k)
+        if (ersupport::WordNode *word = NodeAt(context, k); word != nullptr && Unknown(*word))
+            word->codeString[kCaseMarkPos] = ' ';
+}
+
+void AnalyzeAndTransfer(TranslationContext &context) {
+    context.quoteOpen = 0;
+    context.bracketOpen = 0;
+    PerWord(context, [&] {
+        if (MergeCompoundPreposition(context) == 1 || RecognizeInitialsAndSurname(context) == 1)
+            return;
+        JoinAbbreviationTokens(context);
+        ApplyWordRules(context);
+    });
+    LookupNounPairPhrase(context);
+    ResolveClassesBeforeAdjectiveNetwork(context);
+    WalkAdjectiveNetwork(context);
+    ResolveClassesBetweenNetworks(context);
+    WalkVerbNetwork(context);
+    AnalyzeSentenceWords(context);
+    FixCodesAfterWalk(context);
+    PerWord(context, [&] {
+        if (ersupport::WordNode *node = NodeAt(context, context.wordIndex);
+            node != nullptr && node->codeString[kCaseMarkPos] != ' ')
+            AdjustCapitalMark(context);
+        if (ersupport::WordNode *node = NodeAt(context, context.wordIndex);
+            node != nullptr && node->tokenClass == 'Z')
+            MergeEnclosedWord(context);
+        RecognizeDateTime(context);
+    });
+    GroupDigits(context);
+    CompleteSentenceEnd(context);
+    PerWord(context, [&] { HostOverrideUnknown(context); });
+    context.wordIndex = static_cast<std::int16_t>(Count(context));
+    context.itemRangeFirst = 1;
+    context.itemRangeEnd = static_cast<std::int16_t>(context.wordIndex + 1);
+    context.itemRangeSpare = 0;
+}
+
+} // namespace rexlat

@@ -1,0 +1,37 @@
+// The steps of the syntax and transfer stage that its driver runs in a fixed
+// order: the per-word rules before the grammar networks, the networks and the
+// sentence walk, dates and digit groups, and the driver's own steps for the
+// sentence end, enclosed words and unknown words. Each works on the word at
+// wordIndex unless it says otherwise.
+#pragma once
+
+#include "re_context.h"
+
+#include <cstdint>
+
+namespace rexlat {
+
+// Each answers 1 when it took the word (rewrote or merged it).
+std::int16_t MergeCompoundPreposition(TranslationContext &context);
+std::int16_t RecognizeInitialsAndSurname(TranslationContext &context);
+void JoinAbbreviationTokens(TranslationContext &context);
+void ApplyWordRules(TranslationContext &context);
+// Whole sentence.
+void LookupNounPairPhrase(TranslationContext &context);
+void ResolveClassesBeforeAdjectiveNetwork(TranslationContext &context);
+void WalkAdjectiveNetwork(TranslationContext &context);
+void ResolveClassesBetweenNetworks(TranslationContext &context);
+void WalkVerbNetwork(TranslationContext &context);
+void AnalyzeSentenceWords(TranslationContext &context);
+void GroupDigits(TranslationContext &context);
+// Per word.
+void AdjustCapitalMark(TranslationContext &context);
+void RecognizeDateTime(TranslationContext &context);
+
+// The driver's own steps.
+void FixCodesAfterWalk(TranslationContext &context);
+void MergeEnclosedWord(TranslationContext &context);
+void CompleteSentenceEnd(TranslationContext &context);
+void HostOverrideUnknown(TranslationContext &context);
+
+} // namespace rexlat
