@@ -7,6 +7,7 @@
 #include "synthesis_prepass.h"
 #include "work_area.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -355,6 +356,169 @@ int FindContrastPair(SynthesisContext &context, int i, std::int16_t *jOut) {
                    SameCapitalMark(context, after, other)
                ? 1
                : 0;
+}
+
+namespace {
+
+void PushItem(SynthesisContext &context, int item) {
+    if (IsEditableItem(context, item))
+        PushOrderedItem(context, static_cast<std::int16_t>(item),
+                        context.workArea->codes[static_cast<std::size_t>(item)].data());
+}
+
+bool FollowedByInfinitivePair(const SynthesisContext &context, int y) {
+    return CodeAt(context, y + 1, 0) == 'c' && CodeAt(context, y + 2, 0) == 'i';
+}
+
+bool NextIsJoinedJ(const SynthesisContext &context, int y) {
+    return CodeAt(context, y + 1, 0) == 'j' && CodeAt(context, y + 1, 7) == 'b';
+}
+
+bool RelativeMark(char c) {
+    return c == H(0xA9) || c == H(0xA8) || c == 'u';
+}
+
+// The infinitive takes "being": its first word goes; an empty word of "be"
+// becomes the fixed "being", any other verb its present participle.
+void TakeBeing(SynthesisContext &context, int y) {
+    if (!IsEditableItem(context, y))
+        return;
+    RemoveFirstWordOfItem(context, y);
+    PairTriple &first = context.workArea->pairs[static_cast<std::size_t>(y)][1];
+    if (first.paradigm == N17() + kBeOffset) {
+        const PairTriple saved = first;
+        first.paradigm = kFixedParadigm;
+        first.form = 0;
+        if (!StoreText(context, y, "being" + TextOf(context, y)))
+            first = saved;
+    } else {
+        ShiftVerbFormCode(context, y, 4);
+    }
+}
+
+} // namespace
+
+void HandleInfinitive(SynthesisContext &context, std::int16_t *yPointer, std::int16_t *,
+                      std::int16_t *, std::int16_t *pendingHow, std::int16_t *pendingWhat,
+                      std::int32_t *) {
+    if (yPointer == nullptr || !IsEditableItem(context, *yPointer))
+        return;
+    int y = *yPointer;
+    auto finish = [&] { *yPointer = static_cast<std::int16_t>(y); };
+    if (y == 1) {
+        if (NextIsJoinedJ(context, y)) {
+            SwapItemContents(context, y, y + 1);
+            ++y;
+        } else if (FollowedByInfinitivePair(context, y)) {
+            y += 2;
+        }
+        SetCodeAt(context, y, 1, 'j');
+        PushItem(context, y);
+        MarkVerbGroup(context);
+        finish();
+        return;
+    }
+    int j = y - 1;
+    if (OneOf(CodeAt(context, j, 0), "dt"))
+        --j;
+    if (j > 1 && CodeAt(context, j - 1, 0) == 'j' && RelativeMark(CodeAt(context, j - 1, 7)) &&
+        CodeAt(context, j, 0) == 'm' && CodeAt(context, j, 1) == '3') {
+        SetText(context, j, "");
+        SetCodeAt(context, j, 0, 'd');
+        --j;
+        SetCodeAt(context, j, 1, '0');
+    }
+    if (OneOf(CodeAt(context, j, 0), "dt"))
+        --j;
+    const char relative = CodeAt(context, j, 0);
+    bool closeAsClause = false;
+    if (j > 0 && (relative == 'j' || relative == H(0xE7))) {
+        const char mark = CodeAt(context, j, 7);
+        bool being = false;
+        if (relative == 'j' && mark == H(0xAA)) {
+            SetText(context, j, "how");
+            if (pendingHow != nullptr)
+                *pendingHow = 0;
+        } else if (relative == 'j' && RelativeMark(mark)) {
+            SetText(context, j, "");
+            if (j > 3 && mark == H(0xA9) && CodeAt(context, j - 1, 0) == ',' &&
+                CodeAt(context, j - 2, 0) == 'm' && CodeAt(context, j - 2, 8) == 't' &&
+                CodeAt(context, j - 3, 0) == 'p') {
+                SetText(context, j - 1, "");
+                SetCodeAt(context, j, 9, ',');
+                being = true;
+            }
+        } else if (relative == 'j' && mark == 'i') {
+            being = true;
+        } else if (relative == H(0xE7)) {
+            if (!(j > 2 && CodeAt(context, j - 1, 0) == ',' &&
+                  CodeAt(context, j - 2, 0) == H(0xED))) {
+                SetText(context, j, "what");
+                if (pendingWhat != nullptr)
+                    *pendingWhat = 0;
+            }
+        }
+        if (being)
+            TakeBeing(context, y);
+        context.orderLength = static_cast<std::int16_t>(std::max(0, context.orderLength - (y - j)));
+        if (FollowedByInfinitivePair(context, y))
+            y += 2;
+        closeAsClause = true;
+    } else if (NextIsJoinedJ(context, y)) {
+        SwapItemContents(context, y, y + 1);
+        ++y;
+        closeAsClause = true;
+    }
+    if (closeAsClause) {
+        SetCodeAt(context, y, 1, 'j');
+        SetCodeAt(context, y, 2, ',');
+        PushItem(context, y);
+        MarkVerbGroup(context);
+        finish();
+        return;
+    }
+
+    const int last = context.orderLength;
+    bool own = false;
+    const char prev0 = CodeAt(context, y - 1, 0);
+    const int marks = context.verbGroupMarkCount;
+    const int verb = marks > 0 && marks < kVerbGroupMarks
+                         ? context.verbGroupMarks[static_cast<std::size_t>(marks)]
+                         : 0;
+    const char v5 = EntryCodeAt(context, verb, 5);
+    if (prev0 == 'c' || (prev0 == ',' && y > 3 && CodeAt(context, y - 3, 0) != ',')) {
+        own = true;
+    } else if ((EntryCodeAt(context, last, 0) == 'n' &&
+                OneOf(EntryCodeAt(context, last, 4), "ihg")) ||
+               (EntryCodeAt(context, last - 1, 0) == 'n' &&
+                OneOf(EntryCodeAt(context, last - 1, 4), "ihg") &&
+                EntryCodeAt(context, last, 0) == 't' && EntryCodeAt(context, last, 5) == 'u')) {
+        own = true;
+    } else if (marks > 0 && (OneOf(v5, "bm$") || EntryCodeAt(context, verb, 7) == H(0xEF) ||
+                             EntryCodeAt(context, verb, 0) == H(0xED) ||
+                             ((OneOf(v5, "unf") || v5 == H(0xEF) || v5 == H(0xED)) &&
+                              last - verb < 5 && EntryCodeAt(context, verb, 24) != 'i'))) {
+        SetEntryCodeAt(context, verb, 24, 'i');
+    } else if (CodeAt(context, y + 1, 0) == H(0xED)) {
+        SwapItemContents(context, y, y + 1);
+        PushItem(context, y);
+        MarkVerbGroup(context);
+        ++y;
+        const int newMarks = context.verbGroupMarkCount;
+        if (newMarks > 0 && newMarks < kVerbGroupMarks)
+            SetEntryCodeAt(context, context.verbGroupMarks[static_cast<std::size_t>(newMarks)], 24,
+                           'i');
+    } else {
+        own = true;
+    }
+    if (FollowedByInfinitivePair(context, y))
+        y += 2;
+    PushItem(context, y);
+    if (own) {
+        SetEntryCodeAt(context, context.orderLength, 1, 'j');
+        MarkVerbGroup(context);
+    }
+    finish();
 }
 
 void ResolveClauseTailPronoun(SynthesisContext &context, std::int16_t *yPointer) {

@@ -36,6 +36,13 @@ int FindPairedConjunction(SynthesisContext &context, int i, char letter, std::in
 // the words after both are parallel; j its item.
 int FindContrastPair(SynthesisContext &context, int i, std::int16_t *j);
 
+// An infinitive item *y: a relative word before it, a following 'j' with p7
+// 'b', and whether it opens a verb group of its own. pendingWhat points at
+// the walk's record whose first value is the pending "what" item.
+void HandleInfinitive(SynthesisContext &context, std::int16_t *y, std::int16_t *scratch,
+                      std::int16_t *pendingThe, std::int16_t *pendingHow, std::int16_t *pendingWhat,
+                      std::int32_t *newClauseFlag);
+
 void ResolveClauseTailPronoun(SynthesisContext &context, std::int16_t *y);
 
 } // namespace regenmod

@@ -284,4 +284,105 @@ TEST_F(WalkRules, SmallCodeAndTextRules) {
     EXPECT_EQ(g.Pair(2, 1).paradigm, kVerbs + 70);
 }
 
+TEST_F(WalkRules, InfinitiveAtStartChangesPlacesWithJoinedWord) {
+    WorkFixture g;
+    Items(g, {Code({{0, 'i'}}), Code({{0, 'j'}, {7, 'b'}}), Code({{0, '.'}})});
+    g.SetItem(1, "to&go#", {{32000, 0}, {305, 1}});
+    std::int16_t y = 1, scratch = 0, the = 0, how = 0, what = 0;
+    std::int32_t flag = 1;
+    HandleInfinitive(*g.context, &y, &scratch, &the, &how, &what, &flag);
+    EXPECT_EQ(y, 2);
+    EXPECT_EQ(g.Text(2), "to&go#");
+    EXPECT_EQ(CodeAt(*g.context, 2, 0), 'i');
+    EXPECT_EQ(CodeAt(*g.context, 2, 1), 'j');
+    EXPECT_EQ(g.context->orderLength, 1);
+    EXPECT_EQ(g.context->orderItems[1], 2);
+    EXPECT_EQ(g.context->verbGroupMarkCount, 1);
+}
+
+TEST_F(WalkRules, InfinitiveAfterRelativeWord) {
+    struct Case {
+        const char *name;
+        std::string relative;
+        std::string text;
+        std::vector<std::pair<int, int>> pairs;
+        std::string relativeText;
+        std::string infinitive;
+        int form;
+    };
+    const std::vector<Case> cases = {
+        {"how",
+         Code({{0, 'j'}, {7, H(0xAA)}}),
+         "to&go#",
+         {{32000, 0}, {305, 1}},
+         "how#",
+         "to&go#",
+         1},
+        {"being of a verb",
+         Code({{0, 'j'}, {7, 'i'}}),
+         "to&go#",
+         {{32000, 0}, {305, 1}},
+         "w#",
+         "go#",
+         5},
+        {"being of be",
+         Code({{0, 'j'}, {7, 'i'}}),
+         "to&&known#",
+         {{32000, 0}, {kVerbs + 70, 1}, {32000, 0}},
+         "w#",
+         "being&known#",
+         0},
+        {"what", Code({{0, H(0xE7)}}), "to&do#", {{32000, 0}, {306, 1}}, "what#", "to&do#", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkFixture g;
+        Items(g, {Code({{0, 'v'}}), c.relative, Code({{0, 'i'}}), Code({{0, '.'}})});
+        g.area->pairs[3] = {};
+        g.SetItem(3, c.text, {});
+        for (std::size_t k = 0; k < c.pairs.size(); ++k)
+            g.area->pairs[3][k + 1] = {0, static_cast<std::int16_t>(c.pairs[k].first),
+                                       static_cast<std::int16_t>(c.pairs[k].second)};
+        Entry(g, 1, 1, Code({{0, 'v'}}));
+        Entry(g, 2, 2, c.relative);
+        std::int16_t y = 3, scratch = 0, the = 0, how = 3, what = 3;
+        std::int32_t flag = 1;
+        HandleInfinitive(*g.context, &y, &scratch, &the, &how, &what, &flag);
+        EXPECT_EQ(g.Text(2), c.relativeText);
+        EXPECT_EQ(g.Text(3), c.infinitive);
+        EXPECT_EQ(g.Pair(3, 1).form, c.form);
+        // The relative word's entry is taken back; the infinitive closes a
+        // clause of its own.
+        EXPECT_EQ(g.context->orderLength, 2);
+        EXPECT_EQ(g.context->orderItems[2], 3);
+        EXPECT_EQ(CodeAt(*g.context, 3, 2), ',');
+        EXPECT_EQ(g.context->verbGroupMarkCount, 1);
+    }
+}
+
+TEST_F(WalkRules, InfinitiveOwnGroupOrDependent) {
+    // After a conjunction it opens a group; after a modal verb it depends
+    // on that verb, which gets p24 'i'.
+    WorkFixture g;
+    Items(g, {Code({{0, 'c'}}), Code({{0, 'i'}}), Code({{0, '.'}})});
+    Entry(g, 1, 1, Code({{0, 'c'}}));
+    std::int16_t y = 2, scratch = 0, the = 0, how = 0, what = 0;
+    std::int32_t flag = 1;
+    HandleInfinitive(*g.context, &y, &scratch, &the, &how, &what, &flag);
+    EXPECT_EQ(g.context->orderLength, 2);
+    EXPECT_EQ(EntryCodeAt(*g.context, 2, 1), 'j');
+    EXPECT_EQ(g.context->verbGroupMarkCount, 1);
+
+    WorkFixture h;
+    Items(h, {Code({{0, 'v'}, {5, 'm'}}), Code({{0, 'i'}}), Code({{0, '.'}})});
+    Entry(h, 1, 1, Code({{0, 'v'}, {5, 'm'}}));
+    MarkVerbGroup(*h.context);
+    y = 2;
+    HandleInfinitive(*h.context, &y, &scratch, &the, &how, &what, &flag);
+    EXPECT_EQ(h.context->orderLength, 2);
+    EXPECT_EQ(EntryCodeAt(*h.context, 1, 24), 'i');
+    EXPECT_NE(EntryCodeAt(*h.context, 2, 1), 'j');
+    EXPECT_EQ(h.context->verbGroupMarkCount, 1);
+}
+
 } // namespace
