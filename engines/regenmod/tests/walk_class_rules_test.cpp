@@ -317,7 +317,7 @@ TEST_F(WalkRules, InfinitiveAfterRelativeWord) {
          {{32000, 0}, {305, 1}},
          "how#",
          "to&go#",
-         1},
+         0},
         {"being of a verb",
          Code({{0, 'j'}, {7, 'i'}}),
          "to&go#",
