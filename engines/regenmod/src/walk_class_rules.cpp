@@ -521,6 +521,30 @@ void HandleInfinitive(SynthesisContext &context, std::int16_t *yPointer, std::in
     finish();
 }
 
+void PushVerbStep(SynthesisContext &context, std::int16_t *yPointer, std::int32_t *newClauseFlag) {
+    if (yPointer == nullptr || !IsEditableItem(context, *yPointer))
+        return;
+    int y = *yPointer;
+    if (NextIsJoinedJ(context, y)) {
+        if (y > 2 && CodeAt(context, y - 1, 0) == ',' && CodeAt(context, y - 2, 0) == 'a' &&
+            CodeAt(context, y - 2, 8) == 't') {
+            SetText(context, y - 2, "");
+            SetText(context, y - 1, "");
+        }
+        SwapItemContents(context, y, y + 1);
+        PushItem(context, y);
+        ++y;
+    }
+    PushItem(context, y);
+    MarkVerbGroup(context);
+    ++y;
+    if (CodeAt(context, y, 0) == H(0xA3))
+        ResolveGroupMarkers(context, y);
+    if (newClauseFlag != nullptr)
+        *newClauseFlag = 1;
+    *yPointer = static_cast<std::int16_t>(y);
+}
+
 void ResolveClauseTailPronoun(SynthesisContext &context, std::int16_t *yPointer) {
     if (yPointer == nullptr)
         return;

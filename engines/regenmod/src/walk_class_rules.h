@@ -43,6 +43,10 @@ void HandleInfinitive(SynthesisContext &context, std::int16_t *y, std::int16_t *
                       std::int16_t *pendingThe, std::int16_t *pendingHow, std::int16_t *pendingWhat,
                       std::int32_t *newClauseFlag);
 
+// The verb step in the form that pushes a joined 'j' word first; no rule of
+// the walk calls it.
+void PushVerbStep(SynthesisContext &context, std::int16_t *y, std::int32_t *newClauseFlag);
+
 void ResolveClauseTailPronoun(SynthesisContext &context, std::int16_t *y);
 
 } // namespace regenmod

@@ -385,4 +385,20 @@ TEST_F(WalkRules, InfinitiveOwnGroupOrDependent) {
     EXPECT_EQ(h.context->verbGroupMarkCount, 1);
 }
 
+TEST_F(WalkRules, VerbStepPushesJoinedWordFirst) {
+    WorkFixture g;
+    Items(g, {Code({{0, 'v'}}), Code({{0, 'j'}, {7, 'b'}}), Code({{0, H(0xA3)}})});
+    g.SetItem(3, "$glad#*happy#", {{201, 1}, {202, 1}});
+    std::int16_t y = 1;
+    std::int32_t flag = 0;
+    PushVerbStep(*g.context, &y, &flag);
+    EXPECT_EQ(y, 3);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(g.context->orderLength, 2);
+    EXPECT_EQ(CodeAt(*g.context, 1, 0), 'j');
+    EXPECT_EQ(CodeAt(*g.context, 2, 0), 'v');
+    EXPECT_EQ(g.context->verbGroupMarkCount, 1);
+    EXPECT_EQ(g.Text(3), "glad#");
+}
+
 } // namespace
