@@ -524,11 +524,17 @@ void MakePronounItem(SynthesisContext &context, int i) {
         KeepMarked(context, i, '!');
     else
         DropMarked(context, i, '!');
+    SetPronounFormCode(context, i, CodeAt(context, i, 3));
+}
+
+void SetPronounFormCode(SynthesisContext &context, int i, char number) {
+    if (!InChunk(context, i))
+        return;
     PairTriple &first = context.workArea->pairs[i][1];
     const int paradigm = first.paradigm;
     const bool nounLike =
         paradigm == N16() + 14 || paradigm == N16() + 15 || (paradigm > N15() && paradigm < N16());
-    if (nounLike && CodeAt(context, i, 3) == 'p')
+    if (nounLike && number == 'p')
         first.form = 2;
     else if (paradigm >= N16() + 20 && paradigm <= N16() + 29)
         first.form = 4;

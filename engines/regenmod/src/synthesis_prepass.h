@@ -33,6 +33,9 @@ void ConvertToNounDroppingVerbals(SynthesisContext &context, int i);
 void ConvertToAdverbItem(SynthesisContext &context, int i);
 void MarkAsPronoun(SynthesisContext &context, int i);
 void MakePronounItem(SynthesisContext &context, int i);
+// The first form code of a pronoun item by its first paradigm: 2 for a
+// noun-like paradigm when number is 'p', 4 for the adjective paradigms 20-29.
+void SetPronounFormCode(SynthesisContext &context, int i, char number);
 void BlankCodeTail(SynthesisContext &context, int i, int k);
 void CopyCaseLetters(SynthesisContext &context, int a, int b);
 void SwapItemContents(SynthesisContext &context, int a, int b);

@@ -22,12 +22,6 @@ constexpr char H(int value) {
 constexpr int kCodePositions = 30;
 constexpr std::int16_t kBeOffset = 70;
 
-std::int16_t N15() {
-    return Tables().flex.Bound(15);
-}
-std::int16_t N16() {
-    return Tables().flex.Bound(16);
-}
 std::int16_t N17() {
     return Tables().flex.Bound(17);
 }
@@ -72,22 +66,6 @@ int OrderItem(const SynthesisContext &context, int entry) {
     if (entry < 0 || entry >= kOrderEntries)
         return 0;
     return context.orderItems[static_cast<std::size_t>(entry)];
-}
-
-// The first form code of the item by its first paradigm, as for a pronoun:
-// plural for a noun-like paradigm with plural letter p3, 4 for the
-// adjective paradigms 20-29.
-void PronounFormCode(SynthesisContext &context, int item, char p3) {
-    if (!IsEditableItem(context, item))
-        return;
-    PairTriple &first = context.workArea->pairs[item][1];
-    const int paradigm = first.paradigm;
-    const bool nounLike =
-        paradigm == N16() + 14 || paradigm == N16() + 15 || (paradigm > N15() && paradigm < N16());
-    if (nounLike && p3 == 'p')
-        first.form = 2;
-    else if (paradigm >= N16() + 20 && paradigm <= N16() + 29)
-        first.form = 4;
 }
 
 bool SameCapitalMark(const SynthesisContext &context, int a, int b) {
@@ -575,7 +553,7 @@ void ResolveClauseTailPronoun(SynthesisContext &context, std::int16_t *yPointer)
             flag = EntryCodeAt(context, last, 5) == H(0xEF) && p3 != 'n';
         }
         FilterGroupsByMarker(context, flag ? 1 : 0, '!', item);
-        PronounFormCode(context, OrderItem(context, last), p3);
+        SetPronounFormCode(context, OrderItem(context, last), p3);
         return;
     }
     const int self = y - 1;
