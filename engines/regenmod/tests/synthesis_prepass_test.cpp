@@ -291,6 +291,63 @@ TEST_F(PrePass, PredicateAfterPronounGetsBe) {
     EXPECT_EQ(At(2, 1), '1');
 }
 
+TEST_F(PrePass, PronounItemFiltersByNumber) {
+    // Plural: the 0xAC groups stay and a noun paradigm takes the plural form;
+    // singular: they go, and so do the '!' groups.
+    f.SetCode(1, Code({{0, 'a'}, {1, '1'}, {3, 'p'}, {5, 's'}, {7, H(0xA1)}}));
+    f.SetItem(1, std::string("one#") + H(0xAC) + "ones#", {{201, 1}, {101, 1}});
+    MakePronounItem(*f.context, 1);
+    EXPECT_EQ(f.Text(1), "ones#");
+    EXPECT_EQ(f.Pair(1, 1).form, 2);
+    EXPECT_EQ(At(1, 0), 'm');
+    EXPECT_EQ(At(1, 7), '0');
+    EXPECT_EQ(At(1, 5), '0');
+    EXPECT_EQ(At(1, 10), 't');
+
+    f.SetCode(2, Code({{0, 'a'}, {3, 'm'}}));
+    f.SetItem(2, std::string("!self#other#") + H(0xAC) + "others#",
+              {{32000, 0}, {222, 1}, {101, 1}});
+    MakePronounItem(*f.context, 2);
+    EXPECT_EQ(f.Text(2), "other#");
+    EXPECT_EQ(f.Pair(2, 1).form, 4);
+
+    // A p1 of 0xA8 becomes 'v' with the gender 'm', unless after a preposition.
+    for (const auto &[prev0, p1] : std::vector<std::pair<char, char>>{{'v', 'v'}, {'p', H(0xA8)}}) {
+        WorkFixture g;
+        g.SetCode(3, Code({{0, prev0}}));
+        g.SetCode(4, Code({{0, 'a'}, {1, H(0xA8)}, {3, 'p'}}));
+        g.SetItem(4, "one#", {{201, 1}});
+        MakePronounItem(*g.context, 4);
+        EXPECT_EQ(g.area->codes[4][1 + 1], p1);
+    }
+}
+
+TEST_F(PrePass, PredicateJoinThatWouldNotFitLeavesTexts) {
+    // The adverb's text and the predicate's together pass 86 characters:
+    // both stay as they were, and the "be" word still goes in front.
+    Chunk(2);
+    const std::string adverb(60, 'v');
+    const std::string predicate(40, 'p');
+    f.SetCode(1, Code({{0, 'd'}, {3, '0'}, {4, 'x'}}));
+    f.SetItem(1, adverb + "#", {{32000, 0}});
+    f.SetCode(2, Code({{0, 'z'}, {1, '1'}, {27, 'k'}}));
+    f.SetItem(2, predicate + "#", {{201, 1}});
+    SynthesisPrePass(*f.context, nullptr);
+    EXPECT_EQ(f.Text(1), adverb + "#");
+    EXPECT_EQ(f.Text(2), "&" + predicate + "#");
+    EXPECT_EQ(f.Pair(2, 1).paradigm, kVerbs + 70);
+
+    WorkFixture g;
+    g.context->itemCount = 2;
+    g.SetCode(1, Code({{0, 'd'}, {3, '0'}, {4, 'x'}}));
+    g.SetItem(1, "?very#much#", {{32000, 0}, {32000, 0}});
+    g.SetCode(2, Code({{0, 'z'}, {1, '1'}, {27, 'k'}}));
+    g.SetItem(2, "glad#", {{201, 1}});
+    SynthesisPrePass(*g.context, nullptr);
+    EXPECT_EQ(g.Text(1), "#");
+    EXPECT_EQ(g.Text(2), "&very glad#");
+}
+
 TEST(ItemOperations, SwapKeepsCapitalMarks) {
     WorkFixture f;
     f.SetCode(1, Code({{0, 'n'}, {29, '1'}}));
