@@ -348,6 +348,37 @@ TEST_F(PrePass, PredicateJoinThatWouldNotFitLeavesTexts) {
     EXPECT_EQ(g.Text(2), "&very glad#");
 }
 
+TEST_F(PrePass, AgreementScanDecidesAdjectiveOrNoun) {
+    struct Case {
+        const char *name;
+        std::vector<std::string> after;
+        char class27;
+        std::string text;
+    };
+    const std::string word = Code({{0, 'z'}, {1, '1'}, {3, 'm'}, {15, 'k'}, {27, H(0xEB)}});
+    const std::vector<Case> cases = {
+        {"agreeing noun", {Code({{0, 'x'}}), Code({{0, 'n'}, {1, '1'}, {3, 'm'}})}, 'a', "new#"},
+        {"verb first", {Code({{0, 'v'}}), Code({{0, 'n'}, {1, '1'}, {3, 'm'}})}, 'n', "news#"},
+        {"end of chunk", {Code({{0, 'x'}})}, H(0xEB), "news#new#"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkFixture g;
+        g.context->itemCount = static_cast<std::int16_t>(1 + c.after.size());
+        g.SetCode(1, word);
+        g.SetItem(1, "news#new#", {{101, 1}, {201, 1}});
+        for (std::size_t k = 0; k < c.after.size(); ++k)
+            g.SetCode(static_cast<int>(k + 2), c.after[k]);
+        SynthesisPrePass(*g.context, nullptr);
+        EXPECT_EQ(g.area->codes[1][1 + 27], c.class27);
+        EXPECT_EQ(g.Text(1), c.text);
+        if (c.class27 == 'n') {
+            EXPECT_EQ(g.area->codes[1][1 + 0], 'n');
+            EXPECT_EQ(g.area->codes[1][1 + 4], 'k');
+        }
+    }
+}
+
 TEST(ItemOperations, SwapKeepsCapitalMarks) {
     WorkFixture f;
     f.SetCode(1, Code({{0, 'n'}, {29, '1'}}));
