@@ -1,0 +1,590 @@
+// Class rules of the ordered walk.
+#include "walk_class_rules.h"
+
+#include "agreement_tables.h"
+#include "item_services.h"
+#include "module_tables.h"
+#include "synthesis_prepass.h"
+#include "work_area.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace regenmod {
+
+namespace {
+
+constexpr char H(int value) {
+    return static_cast<char>(value);
+}
+
+constexpr int kCodePositions = 30;
+constexpr std::int16_t kBeOffset = 70;
+
+std::int16_t N17() {
+    return Tables().flex.Bound(17);
+}
+
+bool OneOf(char c, const char *set) {
+    return c != 0 && std::strchr(set, c) != nullptr;
+}
+
+void SetText(SynthesisContext &context, int i, const char *text, int paradigm = kFixedParadigm,
+             int form = 0) {
+    SetItemTranslation(context, i, static_cast<std::int16_t>(paradigm),
+                       static_cast<std::int16_t>(form), text);
+}
+
+std::string TextOf(const SynthesisContext &context, int i) {
+    if (!IsEditableItem(context, i))
+        return {};
+    return context.workArea->texts[i].data();
+}
+
+// Replaces the item's text; a text that would not fit leaves it as it was.
+bool StoreText(SynthesisContext &context, int i, const std::string &text) {
+    if (!IsEditableItem(context, i) || text.size() > static_cast<std::size_t>(kMaxTextLength))
+        return false;
+    std::memset(context.workArea->texts[i].data(), 0, kSlotTextSize);
+    text.copy(context.workArea->texts[i].data(), kMaxTextLength);
+    return true;
+}
+
+// prev's text, its last character made a blank, in front of item i's text;
+// prev then renders nothing. Nothing when the join would not fit.
+void AbsorbPreviousText(SynthesisContext &context, int i) {
+    std::string joined = TextOf(context, i - 1);
+    if (!joined.empty())
+        joined.back() = ' ';
+    joined += TextOf(context, i);
+    if (StoreText(context, i, joined))
+        StoreText(context, i - 1, "@#");
+}
+
+int OrderItem(const SynthesisContext &context, int entry) {
+    if (entry < 0 || entry >= kOrderEntries)
+        return 0;
+    return context.orderItems[static_cast<std::size_t>(entry)];
+}
+
+bool SameCapitalMark(const SynthesisContext &context, int a, int b) {
+    return CodeAt(context, a, 29) == CodeAt(context, b, 29);
+}
+
+} // namespace
+
+char EntryCodeAt(const SynthesisContext &context, int entry, int pos) {
+    if (entry < 0 || entry >= kOrderEntries || pos < 0 || pos >= kCodePositions)
+        return ' ';
+    return context.orderCodes[static_cast<std::size_t>(entry)][static_cast<std::size_t>(1 + pos)];
+}
+
+void SetEntryCodeAt(SynthesisContext &context, int entry, int pos, char c) {
+    if (entry < 1 || entry >= kOrderEntries || pos < 0 || pos >= kCodePositions)
+        return;
+    context.orderCodes[static_cast<std::size_t>(entry)][static_cast<std::size_t>(1 + pos)] = c;
+}
+
+void SetAny(SynthesisContext &context, int i) {
+    SetText(context, i, "any");
+}
+
+void SetAnythingOrSomething(SynthesisContext &context, int i) {
+    if (CodeAt(context, i - 2, 0) == 'c') {
+        SetText(context, i, "anything");
+        SetEntryCodeAt(context, context.orderLength, 0, 'd');
+        SetEntryCodeAt(context, context.orderLength, 5, '0');
+    } else {
+        SetText(context, i, "something");
+    }
+}
+
+void SetAnybodyOrSomebody(SynthesisContext &context, int i) {
+    if (CodeAt(context, i - 2, 0) == 'c') {
+        SetText(context, i, "anybody");
+        SetEntryCodeAt(context, context.orderLength, 0, 'd');
+        SetEntryCodeAt(context, context.orderLength, 5, '0');
+    } else {
+        SetText(context, i, "somebody");
+    }
+}
+
+void SetNobodyOrNothing(SynthesisContext &context, int i) {
+    if (!IsEditableItem(context, i))
+        return;
+    const char p4 = CodeAt(context, i, 4);
+    SetText(context, i, "", N17() + kBeOffset, 2);
+    PairTriple &second = context.workArea->pairs[i][2];
+    second.paradigm = kFixedParadigm;
+    second.form = 0;
+    StoreText(context, i, p4 == 'p' ? "&nobody#" : "&nothing#");
+    const std::string code = std::string(1, H(0xED)) + "0r00" + std::string(1, H(0xAC)) + "3" +
+                             std::string(18, '0') + std::string(1, H(0xED));
+    for (int pos = 0; pos < 26; ++pos)
+        SetCodeAt(context, i, pos, code[static_cast<std::size_t>(pos)]);
+
+    const int prev = i - 1;
+    SetCodeAt(context, prev, 0, 'd');
+    SetCodeAt(context, prev, 3, '0');
+    SetCodeAt(context, prev, 5, '0');
+    SetCodeAt(context, prev, 7, '0');
+    SetText(context, prev, "");
+    const int last = context.orderLength;
+    SetEntryCodeAt(context, last, 5, '0');
+    SetText(context, i - 2, "");
+
+    const int verb = last - 1;
+    if (verb >= 1 && EntryCodeAt(context, verb, 0) == 'v' && EntryCodeAt(context, verb, 5) == 'b') {
+        if (EntryCodeAt(context, verb, 2) == 'r') {
+            if (StoreText(context, i, "will " + TextOf(context, i))) {
+                context.workArea->pairs[i][1].form = 1;
+                SetCodeAt(context, i, 2, 'f');
+            }
+        } else {
+            context.workArea->pairs[i][1].form = 4;
+            SetCodeAt(context, i, 2, 'p');
+        }
+        SetEntryCodeAt(context, verb, 0, 'd');
+        SetEntryCodeAt(context, verb, 3, '0');
+        SetEntryCodeAt(context, verb, 6, '0');
+        SetText(context, OrderItem(context, verb), "");
+    }
+}
+
+void SetWhat(SynthesisContext &context, int i) {
+    if (i > 1 && CodeAt(context, i - 1, 0) == 'p' && CodeAt(context, i - 1, 7) == H(0xAB) &&
+        CodeAt(context, i, 0) != 'a')
+        return;
+    SetText(context, i, "what");
+}
+
+void SetTheOneOrThose(SynthesisContext &context, int i) {
+    SetText(context, i + 1, "");
+    const int after = i + 2;
+    if (CodeAt(context, after, 1) == 'v' || CodeAt(context, after, 0) == H(0xE7)) {
+        SetText(context, i, "");
+        if (i > 3 && CodeAt(context, i - 1, 0) == 'p') {
+            SetText(context, i - 1, "");
+            SetEntryCodeAt(context, context.orderLength - 2, 3, '0');
+        }
+    } else if (CodeAt(context, after, 4) == 'p') {
+        SetText(context, i, CodeAt(context, after, 3) == 'p' ? "those" : "the one");
+    } else {
+        SetText(context, i, "");
+    }
+}
+
+void DropItemFirstWord(SynthesisContext &context, int i) {
+    RemoveFirstWordOfItem(context, i);
+}
+
+void MakeBePredicate(SynthesisContext &context, std::int32_t *newClauseFlag, std::int16_t *y) {
+    if (y == nullptr || !IsEditableItem(context, *y))
+        return;
+    const int i = *y;
+    const int prev = i - 1;
+    if (i > 1 && CodeAt(context, prev, 5) == 'u') {
+        if (StoreText(context, i, "no " + TextOf(context, i)))
+            StoreText(context, prev, "@#");
+    }
+    if (FilterGroupsByMarker(context, 0, '$', i) == 0)
+        SelectVariantsByParadigm(context, i, 31000, 32001, ' ');
+    if (CodeAt(context, prev, 0) == 'd' && CodeAt(context, prev, 4) == 'x') {
+        FilterGroupsByMarker(context, 1, '?', prev);
+        AbsorbPreviousText(context, i);
+    }
+    FilterGroupsByMarker(context, 0, '?', i);
+    FilterGroupsByMarker(context, 0, H(0xE7), i);
+    const auto be = static_cast<std::int16_t>(N17() + kBeOffset);
+    if (CodeAt(context, prev, 0) == 'c' && CodeAt(context, prev, 7) == H(0xEC)) {
+        if (CodeAt(context, 1, 22) == 'c') {
+            char empty[] = "";
+            AppendWordToGroups(context, i, empty, be, 2);
+        } else {
+            PrependWord(context, i, "", be, 2);
+        }
+        SetCodeAt(context, i, 7, H(0xED));
+        SetCodeAt(context, i, 10, '0');
+    } else {
+        PrependWord(context, i, "", be, 2);
+    }
+    if (OneOf(CodeAt(context, i, 10), "0z")) {
+        SetCodeAt(context, i, 0, 'v');
+    } else {
+        SetCodeAt(context, i, 0, H(0xED));
+        SetCodeAt(context, i, 5, H(0xA3));
+    }
+    SetCodeAt(context, i, 4, H(0xE4));
+    if (newClauseFlag != nullptr)
+        *newClauseFlag = 1;
+    if (i > 1 && IsMarkedAdverb(context, prev)) {
+        for (int pos = 0; pos < kCodePositions; ++pos)
+            SetEntryCodeAt(context, context.orderLength, pos, CodeAt(context, i, pos));
+        SwapItemContents(context, prev, i);
+    }
+}
+
+void InsertBeBeforePredicativeAdverb(SynthesisContext &context, std::int16_t *y) {
+    if (y == nullptr || !IsEditableItem(context, *y))
+        return;
+    const int i = *y;
+    FilterGroupsByMarker(context, 0, '$', i);
+    FilterGroupsByMarker(context, 1, H(0xE7), i);
+    PrependWord(context, i, "", static_cast<std::int16_t>(N17() + kBeOffset), 2);
+    const char oldP3 = CodeAt(context, i, 3);
+    SetCodeAt(context, i, 0, H(0xED));
+    SetCodeAt(context, i, 5, oldP3);
+    SetCodeAt(context, i, 2, 'r');
+    if (oldP3 == H(0xA4) || oldP3 == H(0xE7) || oldP3 == H(0xAB)) {
+        SetCodeAt(context, i, 6, 'k');
+        SetCodeAt(context, i, 9, H(0xE9));
+        SetCodeAt(context, i, 8, H(0xAB));
+        SetCodeAt(context, i, 14, H(0xAF));
+    }
+    if (CodeAt(context, i, 1) == 'x')
+        SetCodeAt(context, i, 3, '0');
+}
+
+void PushPredicativeAdverb(SynthesisContext &context, std::int16_t *y) {
+    if (y == nullptr || !IsEditableItem(context, *y))
+        return;
+    InsertBeBeforePredicativeAdverb(context, y);
+    PushOrderedItem(context, *y, context.workArea->codes[static_cast<std::size_t>(*y)].data());
+    MarkVerbGroup(context);
+    ++*y;
+}
+
+void FixCaseOfG(SynthesisContext &context, std::int16_t *y) {
+    if (y == nullptr)
+        return;
+    if (CodeAt(context, *y, 13) == H(0xEF) && CodeAt(context, *y, 6) == '4')
+        SetCodeAt(context, *y, 6, '2');
+}
+
+int FindPairedConjunction(SynthesisContext &context, int i, char letter, std::int16_t *jOut) {
+    const int count = context.itemCount;
+    const int reference = i + 1;
+    const char kind =
+        CodeAt(context, reference, 7) == H(0xA1) ? H(0xA1) : CodeAt(context, reference, 0);
+    int j = i + 1;
+    int open = 0;
+    bool found = false;
+    bool ended = false;
+    while (j < count && j < i + 8) {
+        if (CodeAt(context, j, 0) == 'c' && CodeAt(context, j, 3) == letter) {
+            found = true;
+            break;
+        }
+        const char passed = CodeAt(context, j, 0);
+        ++j;
+        if (passed == '(') {
+            ++open;
+        } else if (passed == ')') {
+            if (open == 0) {
+                ended = true;
+                break;
+            }
+            --open;
+        } else if (passed == ',') {
+            if (!(CodeAt(context, j, 0) == 'c' && CodeAt(context, j, 3) == letter)) {
+                ended = true;
+                break;
+            }
+        }
+    }
+    if (jOut != nullptr)
+        *jOut = static_cast<std::int16_t>(j);
+    // A search that a bracket or a comma ended found no second conjunction.
+    if (!found || ended || open > 0 || (j > i + 4 && (letter == 'g' || letter == 'p')))
+        return 0;
+    const int s = j + 1;
+    const char sClass = CodeAt(context, s, 0);
+    const bool sNounLike = sClass == 'n' || CodeAt(context, s, 7) == H(0xA1);
+    const bool shareRow = ShareCaseRow(CodeAt(context, reference, 1), CodeAt(context, s, 1)) != 0;
+    if ((kind == H(0xA1) || kind == 'n') && sNounLike && shareRow)
+        return SameCapitalMark(context, reference, s) ? 1 : 0;
+    if (sClass == kind)
+        return SameCapitalMark(context, reference, s) ? 1 : 0;
+    if (letter == 'n' && (kind == H(0xA1) || kind == 'n' || kind == 'm') &&
+        (sNounLike || sClass == 'm') && shareRow)
+        return SameCapitalMark(context, reference, s) ? 1 : 0;
+    return 0;
+}
+
+int FindContrastPair(SynthesisContext &context, int i, std::int16_t *jOut) {
+    int j = i - 1;
+    while (j > 0 && j > i - 4) {
+        if (CodeAt(context, j, 0) == 't' && CodeAt(context, j, 5) == 'u')
+            break;
+        --j;
+    }
+    if (jOut != nullptr)
+        *jOut = static_cast<std::int16_t>(j);
+    if (j <= 0 || j == i - 4)
+        return 0;
+    const int after = i + 1;
+    const int other = j + 1;
+    const char kind = (CodeAt(context, after, 0) == 'n' || CodeAt(context, after, 7) == H(0xA1))
+                          ? H(0xA1)
+                          : CodeAt(context, after, 0);
+    const bool parallel = (kind == H(0xA1) && CodeAt(context, other, 7) == H(0xA1)) ||
+                          kind == CodeAt(context, other, 0);
+    return parallel && ShareCaseRow(CodeAt(context, after, 1), CodeAt(context, other, 1)) != 0 &&
+                   SameCapitalMark(context, after, other)
+               ? 1
+               : 0;
+}
+
+namespace {
+
+void PushItem(SynthesisContext &context, int item) {
+    if (IsEditableItem(context, item))
+        PushOrderedItem(context, static_cast<std::int16_t>(item),
+                        context.workArea->codes[static_cast<std::size_t>(item)].data());
+}
+
+bool FollowedByInfinitivePair(const SynthesisContext &context, int y) {
+    return CodeAt(context, y + 1, 0) == 'c' && CodeAt(context, y + 2, 0) == 'i';
+}
+
+bool NextIsJoinedJ(const SynthesisContext &context, int y) {
+    return CodeAt(context, y + 1, 0) == 'j' && CodeAt(context, y + 1, 7) == 'b';
+}
+
+bool RelativeMark(char c) {
+    return c == H(0xA9) || c == H(0xA8) || c == 'u';
+}
+
+// The infinitive takes "being": its first word goes; an empty word of "be"
+// becomes the fixed "being", any other verb its present participle.
+void TakeBeing(SynthesisContext &context, int y) {
+    if (!IsEditableItem(context, y))
+        return;
+    RemoveFirstWordOfItem(context, y);
+    PairTriple &first = context.workArea->pairs[static_cast<std::size_t>(y)][1];
+    if (first.paradigm == N17() + kBeOffset) {
+        const PairTriple saved = first;
+        first.paradigm = kFixedParadigm;
+        first.form = 0;
+        if (!StoreText(context, y, "being" + TextOf(context, y)))
+            first = saved;
+    } else {
+        ShiftVerbFormCode(context, y, 4);
+    }
+}
+
+} // namespace
+
+void HandleInfinitive(SynthesisContext &context, std::int16_t *yPointer, std::int16_t *,
+                      std::int16_t *, std::int16_t *pendingHow, std::int16_t *pendingWhat,
+                      std::int32_t *) {
+    if (yPointer == nullptr || !IsEditableItem(context, *yPointer))
+        return;
+    int y = *yPointer;
+    auto finish = [&] { *yPointer = static_cast<std::int16_t>(y); };
+    if (y == 1) {
+        if (NextIsJoinedJ(context, y)) {
+            SwapItemContents(context, y, y + 1);
+            ++y;
+        } else if (FollowedByInfinitivePair(context, y)) {
+            y += 2;
+        }
+        SetCodeAt(context, y, 1, 'j');
+        PushItem(context, y);
+        MarkVerbGroup(context);
+        finish();
+        return;
+    }
+    int j = y - 1;
+    if (OneOf(CodeAt(context, j, 0), "dt"))
+        --j;
+    if (j > 1 && CodeAt(context, j - 1, 0) == 'j' && RelativeMark(CodeAt(context, j - 1, 7)) &&
+        CodeAt(context, j, 0) == 'm' && CodeAt(context, j, 1) == '3') {
+        SetText(context, j, "");
+        SetCodeAt(context, j, 0, 'd');
+        --j;
+        SetCodeAt(context, j, 1, '0');
+    }
+    if (OneOf(CodeAt(context, j, 0), "dt"))
+        --j;
+    const char relative = CodeAt(context, j, 0);
+    bool closeAsClause = false;
+    if (j > 0 && (relative == 'j' || relative == H(0xE7))) {
+        const char mark = CodeAt(context, j, 7);
+        bool being = false;
+        if (relative == 'j' && mark == H(0xAA)) {
+            SetText(context, j, "how");
+            if (pendingHow != nullptr)
+                *pendingHow = 0;
+        } else if (relative == 'j' && RelativeMark(mark)) {
+            SetText(context, j, "");
+            if (j > 3 && mark == H(0xA9) && CodeAt(context, j - 1, 0) == ',' &&
+                CodeAt(context, j - 2, 0) == 'm' && CodeAt(context, j - 2, 8) == 't' &&
+                CodeAt(context, j - 3, 0) == 'p') {
+                SetText(context, j - 1, "");
+                SetCodeAt(context, j, 9, ',');
+                being = true;
+            }
+        } else if (relative == 'j' && mark == 'i') {
+            being = true;
+        } else if (relative == H(0xE7)) {
+            if (!(j > 2 && CodeAt(context, j - 1, 0) == ',' &&
+                  CodeAt(context, j - 2, 0) == H(0xED))) {
+                SetText(context, j, "what");
+                if (pendingWhat != nullptr)
+                    *pendingWhat = 0;
+            }
+        }
+        if (being)
+            TakeBeing(context, y);
+        context.orderLength = static_cast<std::int16_t>(std::max(0, context.orderLength - (y - j)));
+        if (FollowedByInfinitivePair(context, y))
+            y += 2;
+        closeAsClause = true;
+    } else if (NextIsJoinedJ(context, y)) {
+        SwapItemContents(context, y, y + 1);
+        ++y;
+        closeAsClause = true;
+    }
+    if (closeAsClause) {
+        SetCodeAt(context, y, 1, 'j');
+        SetCodeAt(context, y, 2, ',');
+        PushItem(context, y);
+        MarkVerbGroup(context);
+        finish();
+        return;
+    }
+
+    const int last = context.orderLength;
+    bool own = false;
+    const char prev0 = CodeAt(context, y - 1, 0);
+    const int marks = context.verbGroupMarkCount;
+    const int verb = marks > 0 && marks < kVerbGroupMarks
+                         ? context.verbGroupMarks[static_cast<std::size_t>(marks)]
+                         : 0;
+    const char v5 = EntryCodeAt(context, verb, 5);
+    if (prev0 == 'c' || (prev0 == ',' && y > 3 && CodeAt(context, y - 3, 0) != ',')) {
+        own = true;
+    } else if ((EntryCodeAt(context, last, 0) == 'n' &&
+                OneOf(EntryCodeAt(context, last, 4), "ihg")) ||
+               (EntryCodeAt(context, last - 1, 0) == 'n' &&
+                OneOf(EntryCodeAt(context, last - 1, 4), "ihg") &&
+                EntryCodeAt(context, last, 0) == 't' && EntryCodeAt(context, last, 5) == 'u')) {
+        own = true;
+    } else if (marks > 0 && (OneOf(v5, "bm$") || EntryCodeAt(context, verb, 7) == H(0xEF) ||
+                             EntryCodeAt(context, verb, 0) == H(0xED) ||
+                             ((OneOf(v5, "unf") || v5 == H(0xEF) || v5 == H(0xED)) &&
+                              last - verb < 5 && EntryCodeAt(context, verb, 24) != 'i'))) {
+        SetEntryCodeAt(context, verb, 24, 'i');
+    } else if (CodeAt(context, y + 1, 0) == H(0xED)) {
+        SwapItemContents(context, y, y + 1);
+        PushItem(context, y);
+        MarkVerbGroup(context);
+        ++y;
+        const int newMarks = context.verbGroupMarkCount;
+        if (newMarks > 0 && newMarks < kVerbGroupMarks)
+            SetEntryCodeAt(context, context.verbGroupMarks[static_cast<std::size_t>(newMarks)], 24,
+                           'i');
+    } else {
+        own = true;
+    }
+    if (FollowedByInfinitivePair(context, y))
+        y += 2;
+    PushItem(context, y);
+    if (own) {
+        SetEntryCodeAt(context, context.orderLength, 1, 'j');
+        MarkVerbGroup(context);
+    }
+    finish();
+}
+
+void PushVerbStep(SynthesisContext &context, std::int16_t *yPointer, std::int32_t *newClauseFlag) {
+    if (yPointer == nullptr || !IsEditableItem(context, *yPointer))
+        return;
+    int y = *yPointer;
+    if (NextIsJoinedJ(context, y)) {
+        if (y > 2 && CodeAt(context, y - 1, 0) == ',' && CodeAt(context, y - 2, 0) == 'a' &&
+            CodeAt(context, y - 2, 8) == 't') {
+            SetText(context, y - 2, "");
+            SetText(context, y - 1, "");
+        }
+        SwapItemContents(context, y, y + 1);
+        PushItem(context, y);
+        ++y;
+    }
+    PushItem(context, y);
+    MarkVerbGroup(context);
+    ++y;
+    if (CodeAt(context, y, 0) == H(0xA3))
+        ResolveGroupMarkers(context, y);
+    if (newClauseFlag != nullptr)
+        *newClauseFlag = 1;
+    *yPointer = static_cast<std::int16_t>(y);
+}
+
+void ResolveClauseTailPronoun(SynthesisContext &context, std::int16_t *yPointer) {
+    if (yPointer == nullptr)
+        return;
+    const int y = *yPointer;
+    const int last = context.orderLength;
+    const char p5 = EntryCodeAt(context, last, 5);
+    if (last > 0 && EntryCodeAt(context, last, 0) == 'a' && p5 != 'q' &&
+        EntryCodeAt(context, last, 10) != 't' &&
+        (EntryCodeAt(context, last, 8) == 't' || OneOf(p5, "hzsr") || p5 == H(0xAF) ||
+         p5 == H(0xEF) || EntryCodeAt(context, last, 4) == 't')) {
+        SetEntryCodeAt(context, last, 0, 'm');
+        if (!(y > 2 && CodeAt(context, y - 2, 0) == 'p') &&
+            EntryCodeAt(context, last, 1) == H(0xA8)) {
+            SetEntryCodeAt(context, last, 1, 'v');
+            SetEntryCodeAt(context, last, 3, 'm');
+        }
+        SetEntryCodeAt(context, last, 10, 't');
+        if (EntryCodeAt(context, last, 5) == 's')
+            SetEntryCodeAt(context, last, 5, '0');
+        const int item = y - 1;
+        FilterGroupsByMarker(context, 0, H(0xE2), item);
+        const char p3 = EntryCodeAt(context, last, 3);
+        bool flag = false;
+        if (p3 == 'p') {
+            FilterGroupsByMarker(context, 1, H(0xAC), item);
+        } else {
+            FilterGroupsByMarker(context, 0, H(0xAC), item);
+            flag = EntryCodeAt(context, last, 5) == H(0xEF) && p3 != 'n';
+        }
+        FilterGroupsByMarker(context, flag ? 1 : 0, '!', item);
+        SetPronounFormCode(context, OrderItem(context, last), p3);
+        return;
+    }
+    const int self = y - 1;
+    if (last > 0 && CodeAt(context, self, 0) == 'a' && CodeAt(context, self, 10) == 't') {
+        if (y <= context.itemCount) {
+            const int before = last - 1;
+            const char *text = "itself";
+            if ((CodeAt(context, y, 0) == 'p' && CodeAt(context, y + 1, 0) == 'm' &&
+                 CodeAt(context, y + 1, 5) == 's') ||
+                CodeAt(context, y, 0) == 'm' || EntryCodeAt(context, before, 0) == 'm' ||
+                CodeAt(context, self, 3) == 'p') {
+                text = "";
+            } else if (CodeAt(context, self, 3) == 'z') {
+                if (EntryCodeAt(context, before, 3) == 'p')
+                    text = "";
+                else if (EntryCodeAt(context, before, 7) == 'p')
+                    text = "himself";
+            } else if (EntryCodeAt(context, before, 7) == 'p' &&
+                       EntryCodeAt(context, before, 3) == 'f') {
+                text = "herself";
+            } else if (EntryCodeAt(context, before, 7) == 'p' &&
+                       EntryCodeAt(context, before, 3) == 'm') {
+                text = "himself";
+            }
+            SetText(context, self, text);
+        }
+        SetEntryCodeAt(context, last, 0, 'd');
+        SetEntryCodeAt(context, last, 3, '0');
+        SetEntryCodeAt(context, last, 5, '0');
+        SetEntryCodeAt(context, last, 7, '0');
+    }
+}
+
+} // namespace regenmod
