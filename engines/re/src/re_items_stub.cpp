@@ -1,6 +1,6 @@
 // Stand-ins for the quotes, list markers,
-// prefixed and one-letter words and the item makers until they have their own
-// files: no token is taken, and an item is the node of its entry.
+// prefixed and one-letter words until they have their own files: no token is
+// taken.
 #include "re_recognizers.h"
 
 #include "ersupport/word_list.h"
@@ -41,18 +41,5 @@ std::int16_t RecognizeSingleLetter(TranslationContext &, std::int16_t) {
 }
 
 void ClearCapitalMark(TranslationContext &) {}
-
-void AddPhraseItem(TranslationContext &context, ersupport::UnpackedPhraseEntry phrase,
-                   std::int16_t *index) {
-    AddMergedWordNode(context, context.wordEntry, phrase, index);
-}
-
-void AddDictionaryItem(TranslationContext &context, ersupport::UnpackedEntry entry,
-                       std::int16_t *index) {
-    const std::int16_t saved = context.wordIndex;
-    context.wordIndex = *index;
-    AddWordNode(context, entry);
-    context.wordIndex = saved;
-}
 
 } // namespace rexlat

@@ -17,7 +17,22 @@ std::int16_t RecheckPhraseWord(TranslationContext &) {
     return 1;
 }
 
-std::int16_t AcceptLookupEntry(TranslationContext &, const char *, std::int16_t) {
+// A word found whole stands as its analysis; a phrase found with it, whole as
+// well, takes in the words it covers: the text goes on after them.
+std::int16_t AcceptLookupEntry(TranslationContext &context, const char *, std::int16_t split) {
+    if (context.phraseLength <= 0 || split != 0 || context.SentenceText() == nullptr)
+        return 1;
+    const unsigned char *text = context.SentenceText();
+    const int n = context.chunk.chunkLength;
+    int start = context.textPos;
+    while (start < n && text[start] == ' ')
+        ++start;
+    if ((text[start] == '-' || text[start] == '/') && start + 1 < n && text[start + 1] != ' ')
+        ++start;
+    context.phraseStart = static_cast<std::int16_t>(start);
+    const int end = start + context.phraseLength;
+    if (end <= n)
+        context.textPos = static_cast<std::int16_t>(end);
     return 1;
 }
 

@@ -70,6 +70,9 @@ void AddPhraseItem(TranslationContext &context, ersupport::UnpackedPhraseEntry p
                    std::int16_t *index);
 void AddDictionaryItem(TranslationContext &context, ersupport::UnpackedEntry entry,
                        std::int16_t *index);
+// Takes a period after an abbreviation into the word (moves TextPos past it),
+// or leaves it as the sentence end and drops the entry text's own period.
+void TakeAbbreviationPeriod(TranslationContext &context, ersupport::UnpackedEntry &entry);
 
 // The inflection analysis of a Russian word and of a phrase's last word.
 std::int16_t AnalyzeInflectedWord(TranslationContext &context, char *word, std::int16_t mode,
