@@ -2,62 +2,24 @@
 // compared line by line with the Russian text checked in beside the sentences. Setting
 // TRALVEX_GOLDEN_OUT to a file name writes the translation there, so that a changed output
 // can be checked by hand before it replaces the expected text.
-#include "en_ru_device.h"
-
-#include "translator/translate_text.h"
+#include "direction_device.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace enru {
 namespace {
 
-std::vector<std::string> ReadLines(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::string Translate(translator::TranslationDirection &direction, const std::string &english) {
-    return ToUtf8(translator::TranslateText(direction, FromUtf8(english)));
-}
-
 class EnRuTranslation : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(device.Direction(), nullptr) << device.Problem(); }
-    EnRuDevice device;
+    DirectionDevice device{EnRuSetup()};
 };
 
 TEST_F(EnRuTranslation, EverydaySentencesGiveTheCheckedRussianText) {
-    const std::vector<std::string> english =
-        ReadLines(std::string(EN_RU_GOLDEN_DIR) + "/sentences-en.txt");
-    const std::vector<std::string> expected =
-        ReadLines(std::string(EN_RU_GOLDEN_DIR) + "/expected-ru.txt");
-    ASSERT_FALSE(english.empty());
-
-    std::ostringstream actualText;
-    std::vector<std::string> actual;
-    for (const std::string &line : english) {
-        actual.push_back(Translate(*device.Direction(), line));
-        actualText << actual.back() << '\n';
-    }
-    if (const char *out = std::getenv("TRALVEX_GOLDEN_OUT"))
-        std::ofstream(out, std::ios::binary) << actualText.str();
-
-    ASSERT_EQ(actual.size(), expected.size()) << "the expected text has another number of lines";
-    for (std::size_t i = 0; i < actual.size(); ++i)
-        EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1 << ": " << english[i];
+    ExpectGoldenText(*device.Direction(), std::string(EN_RU_GOLDEN_DIR) + "/sentences-en.txt",
+                     std::string(EN_RU_GOLDEN_DIR) + "/expected-ru.txt");
 }
 
 // The example a person tries first: a plural subject, an irregular past, a number, an

@@ -160,6 +160,23 @@ void CopyMatchCode(const TranslationContext &context, char *result) {
     std::memcpy(result, context.matchCode.data(), kCode);
 }
 
+// The code of a participle of a г-row entry: the entry's own code with the participle's
+// letters over it; the caller adds what differs between the forms.
+void GParticipleCode(const TranslationContext &context, char *result, char third, char fourth) {
+    CopyMatchCode(context, result);
+    result[0] = kG;
+    result[1] = 'j';
+    result[2] = 'r';
+    result[3] = third;
+    result[4] = fourth;
+    result[5] = result[10] == '0' ? '0' : kG;
+    result[7] = '0';
+    std::fill(result + 11, result + 23, '0');
+    result[14] = context.matchCode[9];
+    result[15] = 'd';
+    result[20] = kG;
+}
+
 // Form 27 of a participle paradigm; fallback rows leave position 10 alone
 // (б) or write 'ф' at position 4 (г).
 void Participle27(const TranslationContext &context, char *result, bool fallback) {
@@ -189,20 +206,9 @@ void Participle27(const TranslationContext &context, char *result, bool fallback
         result[5] = kG;
         result[7] = 'c';
     } else if (p == kG) {
-        CopyMatchCode(context, result);
-        result[0] = kG;
-        result[1] = 'j';
-        result[2] = 'r';
-        result[3] = '0';
-        result[4] = fallback ? kF : 'y';
-        result[5] = result[10] == '0' ? '0' : kG;
-        result[7] = '0';
-        std::fill(result + 11, result + 23, '0');
-        result[14] = mc[9];
+        GParticipleCode(context, result, '0', fallback ? kF : 'y');
         result[6] = '2';
         result[9] = kG;
-        result[15] = 'd';
-        result[20] = kG;
         result[21] = '2';
         result[22] = 'c';
     } else {
@@ -215,7 +221,6 @@ void Participle27(const TranslationContext &context, char *result, bool fallback
 
 void Participle30(const TranslationContext &context, char *result) {
     const char p = context.matchCode[7];
-    const char *mc = context.matchCode.data();
     if (p == 'd') {
         static constexpr char kShort[] = "d0000  0";
         for (int i = 0; i < 8; ++i)
@@ -223,19 +228,8 @@ void Participle30(const TranslationContext &context, char *result) {
                 result[i] = kShort[i];
         result[5] = kG;
     } else if (p == kG) {
-        CopyMatchCode(context, result);
-        result[0] = kG;
-        result[1] = 'j';
-        result[2] = 'r';
-        result[3] = 'n';
-        result[4] = kF;
-        result[5] = result[10] == '0' ? '0' : kG;
-        result[7] = '0';
-        std::fill(result + 11, result + 23, '0');
-        result[14] = mc[9];
+        GParticipleCode(context, result, 'n', kF);
         result[9] = '0';
-        result[15] = 'd';
-        result[20] = kG;
     } else {
         result[10] = '0';
     }
@@ -419,6 +413,21 @@ void AdjectiveFallback(TranslationContext &context, const char *ending, EndingAn
     }
 }
 
+// The pronoun forms that write the same letters in both pronoun tables but for position 3,
+// which the second table always sets to 'p'; kind 0 leaves position 2 alone.
+struct PronounRow {
+    std::int16_t form;
+    char number;
+    char kind;
+    char own;
+};
+
+constexpr PronounRow kPronounRows[] = {
+    {3, '3', 0, 'k'},    {6, kZh, 0, 'r'},    {7, '6', 0, 'k'},    {8, '1', 0, 'f'},
+    {9, 'w', 0, 'f'},    {11, '4', 0, 'f'},   {14, 'v', 0, 'n'},   {20, 'v', 0, 'p'},
+    {21, kP, 0, 'p'},    {25, '5', 0, 'p'},   {27, '0', '0', 'z'}, {28, '0', 's', 'm'},
+    {29, '0', 's', 'f'}, {30, '0', 's', 'n'}, {31, '0', 's', 'p'}};
+
 void PronounTable(TranslationContext &context, const char *ending, std::int16_t q, std::int16_t r,
                   std::int16_t j, char *result) {
     const bool first = r == 74;
@@ -434,64 +443,16 @@ void PronounTable(TranslationContext &context, const char *ending, std::int16_t 
         result[1] = first ? 'g' : kP;
         third('k');
         break;
-    case 3:
-        result[1] = '3';
-        third('k');
-        break;
-    case 6:
-        result[1] = kZh;
-        third('r');
-        break;
-    case 7:
-        result[1] = '6';
-        third('k');
-        break;
-    case 8:
-        result[1] = '1';
-        third('f');
-        break;
-    case 9:
-        result[1] = 'w';
-        third('f');
-        break;
-    case 11:
-        result[1] = '4';
-        third('f');
-        break;
-    case 14:
-        result[1] = 'v';
-        third('n');
-        break;
-    case 20:
-        result[1] = 'v';
-        result[3] = 'p';
-        break;
-    case 21:
-        result[1] = kP;
-        result[3] = 'p';
-        break;
-    case 25:
-        result[1] = '5';
-        result[3] = 'p';
-        break;
-    case 27:
-        result[1] = '0';
-        result[2] = '0';
-        third('z');
-        break;
-    case 28:
-    case 29:
-    case 30:
-        result[1] = '0';
-        result[2] = 's';
-        third(j == 28 ? 'm' : j == 29 ? 'f' : 'n');
-        break;
-    case 31:
-        result[1] = '0';
-        result[2] = 's';
-        result[3] = 'p';
-        break;
     default:
+        for (const PronounRow &row : kPronounRows) {
+            if (row.form != j)
+                continue;
+            result[1] = row.number;
+            if (row.kind != 0)
+                result[2] = row.kind;
+            third(row.own);
+            break;
+        }
         break;
     }
 }

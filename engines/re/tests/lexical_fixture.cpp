@@ -1,6 +1,8 @@
 #include "lexical_fixture.h"
 
 #include "ersupport/chunk_state.h"
+#include "ersupport/word_list.h"
+#include "ersupport/word_records.h"
 #include "tvdata/dictionary.h"
 #include "tvdata/flex.h"
 
@@ -53,6 +55,15 @@ void LexicalFixture::Load(const std::string &chunk) {
     context->words = std::make_unique<ersupport::WordList>();
     context->wordIndex = 0;
     context->textPos = 0;
+}
+
+std::string LexicalFixture::Translation(int number) {
+    const ersupport::WordNode *node = context->words->Node(number);
+    if (node == nullptr)
+        return "<none>";
+    char text[erxlat::kItemTextLength + 1] = {};
+    ersupport::JoinReadingTexts(*node, text);
+    return text;
 }
 
 } // namespace rexlat::testing

@@ -27,6 +27,9 @@ protected:
     void TearDown() override;
     // The chunk's text, blanks after it, and an empty word list.
     void Load(const std::string &chunk);
+    // Word node number's translation text as the output reads it; "<none>" when there is no
+    // such node.
+    std::string Translation(int number);
 
     DataFolder folder;
     DictHandle handle = kDictHandleFailed;

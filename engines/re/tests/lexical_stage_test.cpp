@@ -30,15 +30,6 @@ protected:
         AnalyzeWords(*context);
         return *context->words;
     }
-    // The node's first translation text as the output reads it.
-    std::string Translation(int number) {
-        const ersupport::WordNode *node = context->words->Node(number);
-        if (node == nullptr)
-            return "<none>";
-        char text[erxlat::kItemTextLength + 1] = {};
-        ersupport::JoinReadingTexts(*node, text);
-        return text;
-    }
     char Code(int number, int pos) { return context->words->Node(number)->codeString[pos]; }
 };
 

@@ -68,14 +68,6 @@ protected:
         AnalyzeAndTransfer(*context);
         return *context->words;
     }
-    std::string Translation(int number) {
-        const ersupport::WordNode *node = context->words->Node(number);
-        if (node == nullptr)
-            return "<none>";
-        char text[erxlat::kItemTextLength + 1] = {};
-        ersupport::JoinReadingTexts(*node, text);
-        return text;
-    }
 
     void TearDown() override {
         UnknownWordHost::current = nullptr;
