@@ -28,18 +28,8 @@ void MarkCompoundWord(UnpackedEntry &entry, char caseMark) {
 
 void PlaceNode(TranslationContext &context, std::unique_ptr<ersupport::WordNode> node,
                std::int16_t number) {
-    ersupport::WordList *list = context.wordList.get();
-    if (list == nullptr)
-        return;
-    const int count = list->GetCount();
-    if (number == count + 1) {
-        if (list->InsertItem(number, node.get()) != 0)
-            node.release();
-    } else if (number >= 1 && number <= count) {
-        ersupport::WordNode *raw = node.release();
-        if (list->ReplaceItem(number, raw) == 0)
-            delete raw;
-    }
+    if (ersupport::WordList *list = context.wordList.get())
+        list->PlaceNode(std::move(node), number);
 }
 
 std::unique_ptr<ersupport::WordNode> MakeNode(TranslationContext &context, UnpackedEntry &entry,

@@ -19,22 +19,10 @@ static_assert(sizeof(kFixedTextCode) == erxlat::kCodeLength + 1);
 constexpr int kClassCopyPos = 27;
 constexpr int kCaseMarkPos = 29;
 
-// Appends the node when number is one past the count, else replaces the node
-// there; a number outside the list drops it.
 void PlaceNode(TranslationContext &context, std::unique_ptr<ersupport::WordNode> node,
                std::int16_t number) {
-    ersupport::WordList *list = context.words.get();
-    if (list == nullptr)
-        return;
-    const int count = list->GetCount();
-    if (number == count + 1) {
-        if (list->InsertItem(number, node.get()) != 0)
-            node.release();
-    } else if (number >= 1 && number <= count) {
-        ersupport::WordNode *raw = node.release();
-        if (list->ReplaceItem(number, raw) == 0)
-            delete raw;
-    }
+    if (ersupport::WordList *list = context.words.get())
+        list->PlaceNode(std::move(node), number);
 }
 
 void PutNode(TranslationContext &context, ersupport::UnpackedEntry &entry, const char *tokenText,

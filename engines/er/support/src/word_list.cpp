@@ -190,4 +190,16 @@ WordNode *WordList::Node(int number) const {
     return static_cast<WordNode *>(GetItem(static_cast<std::int16_t>(number)));
 }
 
+void WordList::PlaceNode(std::unique_ptr<WordNode> node, int number) {
+    const int count = GetCount();
+    if (number == count + 1) {
+        if (InsertItem(number, node.get()) != 0)
+            node.release();
+    } else if (number >= 1 && number <= count) {
+        WordNode *raw = node.release();
+        if (ReplaceItem(number, raw) == 0)
+            delete raw;
+    }
+}
+
 } // namespace ersupport

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace ersupport {
@@ -51,6 +52,26 @@ TEST(WordList, NumbersOutsideTheListChangeNothing) {
     EXPECT_EQ(std::string(list.Node(4)->englishForm.data()), "stray");
     EXPECT_EQ(list.ReplaceItem(1, MakeNode("new", "n").release()), 1);
     EXPECT_EQ(std::string(list.Node(1)->englishForm.data()), "new");
+}
+
+// A node is appended one past the end, replaces the node at a number inside
+// the list, and is dropped (not leaked: the sanitizer build checks) outside it.
+TEST(WordList, PlaceNodeAppendsReplacesOrDrops) {
+    WordList list;
+    auto node = [](std::int16_t end) {
+        auto made = std::make_unique<WordNode>();
+        made->endPosition = end;
+        return made;
+    };
+    list.PlaceNode(node(1), 1);
+    list.PlaceNode(node(2), 2);
+    ASSERT_EQ(list.GetCount(), 2);
+    list.PlaceNode(node(7), 1);
+    list.PlaceNode(node(9), 4);
+    list.PlaceNode(node(9), 0);
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.Node(1)->endPosition, 7);
+    EXPECT_EQ(list.Node(2)->endPosition, 2);
 }
 
 TEST(WordNode, NewNodeDefaults) {

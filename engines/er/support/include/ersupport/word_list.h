@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace ersupport {
 
@@ -113,6 +114,10 @@ public:
 
     // Node of a 1-based word number, null outside 1..count.
     WordNode *Node(int number) const;
+    // Takes the node: appended when number is one past the count, else put in
+    // place of the node there; a number outside the list, or no memory to
+    // append, deletes it.
+    void PlaceNode(std::unique_ptr<WordNode> node, int number);
 
     // The context's item array; not owned, set by the driver.
     SentenceItem *sentenceItems = nullptr;
