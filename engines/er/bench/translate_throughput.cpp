@@ -9,10 +9,10 @@
 #include "er_fixtures.h"
 
 #include "platform/library.h"
+#include "tralvex/throughput_host.h"
 #include "vocab32/vocab32.h"
 
 #include <dlfcn.h>
-#include <sys/resource.h>
 
 #include <cctype>
 #include <cstdio>
@@ -53,27 +53,12 @@ std::vector<std::string> WordsOf(const char *path) {
     return {words.begin(), words.end()};
 }
 
-struct Sink {
-    std::size_t bytes = 0;
-    std::size_t chunks = 0;
-};
-
-std::intptr_t Callback(TranslateRequest *request, int code, std::intptr_t, std::intptr_t length) {
-    auto *sink = static_cast<Sink *>(request->hostData);
-    if (code == CB_OUTPUT_TEXT) {
-        sink->bytes += static_cast<std::size_t>(length);
-        ++sink->chunks;
-    }
-    return code == CB_GET_OPTIONS ? 1 : 0;
-}
-
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 } // namespace
+
+using tralvex_bench::Callback;
+using tralvex_bench::CpuSeconds;
+using tralvex_bench::PeakResidentMb;
+using tralvex_bench::Sink;
 
 int main(int argc, char **argv) {
     if (argc != 1 && argc != 3) {
@@ -147,13 +132,11 @@ int main(int argc, char **argv) {
     }
     const double seconds = CpuSeconds() - start;
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     std::printf("words: %d in %zu requests, %zu chunks, %zu output bytes\n", kWords, pieces.size(),
                 sink.chunks, sink.bytes);
     std::printf("cpu seconds: %.3f\n", seconds);
     std::printf("words per cpu-second: %.0f\n", seconds > 0 ? kWords / seconds : 0.0);
-    std::printf("peak resident: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("peak resident: %.1f MB\n", PeakResidentMb());
     mainDone();
     ::dlclose(engine);
     done(handle);

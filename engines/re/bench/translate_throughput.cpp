@@ -6,10 +6,10 @@
 #include "rexlat32/rexlat32.h"
 
 #include "platform/library.h"
+#include "tralvex/throughput_host.h"
 #include "vocab32/vocab32.h"
 
 #include <dlfcn.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,27 +82,12 @@ char Capital(char c) {
     return c;
 }
 
-struct Sink {
-    std::size_t bytes = 0;
-    std::size_t chunks = 0;
-};
-
-std::intptr_t Callback(TranslateRequest *request, int code, std::intptr_t, std::intptr_t length) {
-    auto *sink = static_cast<Sink *>(request->hostData);
-    if (code == CB_OUTPUT_TEXT) {
-        sink->bytes += static_cast<std::size_t>(length);
-        ++sink->chunks;
-    }
-    return code == CB_GET_OPTIONS ? 1 : 0;
-}
-
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 } // namespace
+
+using tralvex_bench::Callback;
+using tralvex_bench::CpuSeconds;
+using tralvex_bench::PeakResidentMb;
+using tralvex_bench::Sink;
 
 int main(int argc, char **argv) {
     if (argc > 3) {
@@ -194,14 +179,12 @@ int main(int argc, char **argv) {
     }
     const double seconds = CpuSeconds() - start;
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     std::printf("vocabulary: %zu words\n", vocabulary.size());
     std::printf("words: %d in %zu requests (%d failed), %zu chunks, %zu output bytes\n", kWords,
                 pieces.size(), failed, sink.chunks, sink.bytes);
     std::printf("cpu seconds: %.3f\n", seconds);
     std::printf("words per cpu-second: %.0f\n", seconds > 0 ? kWords / seconds : 0.0);
-    std::printf("peak resident: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("peak resident: %.1f MB\n", PeakResidentMb());
     mainDone();
     ::dlclose(engine);
     done(handle);
