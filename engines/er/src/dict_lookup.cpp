@@ -56,10 +56,9 @@ void LookupWord(TranslationContext &context, const char *text, UnpackedEntry &en
     std::uint8_t answer = kModeWord;
     RawRecords raw;
     if (Vocab().readExt != nullptr) {
-        static thread_local std::vector<WordSlot> slots(kLookupSlots);
-        std::int16_t slotCount = kLookupSlots;
+        std::int16_t slotCount = static_cast<std::int16_t>(context.lookupSlots.size());
         Vocab().readExt(context.dictionaryHandle, text, 0, &raw.entry, &raw.phrase, &phraseLength,
-                        &answer, &dictIndex, slots.data(), &slotCount, 1);
+                        &answer, &dictIndex, context.lookupSlots.data(), &slotCount, 1);
     } else {
         answer = 0;
     }

@@ -29,10 +29,12 @@
 #include "wordclass/verb_group_state.h"
 
 #include "ersupport/word_list.h"
+#include "vocab32/vocab32.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace erxlat {
 
@@ -161,6 +163,9 @@ struct TranslationContext {
     ClauseDriverState clauseDriver;
     // The verb groups and infinitives of the word-class rules.
     VerbGroupState verbGroup;
+    // The word slots a word lookup hands to the dictionary library (it fills
+    // them); one set per context, made once.
+    std::vector<WordSlot> lookupSlots = std::vector<WordSlot>(kDefaultSlotCount);
 
     unsigned char *SentenceText() { return chunk.sentenceBuffer.get(); }
     const unsigned char *SentenceText() const { return chunk.sentenceBuffer.get(); }
