@@ -16,36 +16,22 @@
 namespace {
 
 using namespace regenmod;
+using regenmod::testing::Code;
+using regenmod::testing::kAdjectives;
+using regenmod::testing::kNouns;
+using regenmod::testing::kVerbs;
+using regenmod::testing::ParadigmBounds;
 using regenmod::testing::WorkFixture;
 
 constexpr char H(int value) {
     return static_cast<char>(value);
 }
 
-constexpr int kNouns = 100;
-constexpr int kAdjectives = 200;
-constexpr int kVerbs = 300;
-
-// A code of thirty positions: blanks with the given positions set.
-std::string Code(std::initializer_list<std::pair<int, char>> positions, char fill = ' ') {
-    std::string code(30, fill);
-    for (const auto &[pos, c] : positions)
-        code[static_cast<std::size_t>(pos)] = c;
-    return code;
-}
-
 class PrePass : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved = Tables().flex.header;
-        Tables().flex.header[15] = kNouns;
-        Tables().flex.header[16] = kAdjectives;
-        Tables().flex.header[17] = kVerbs;
-    }
-    void TearDown() override { Tables().flex.header = saved; }
     char At(int item, int pos) const { return f.area->codes[item][1 + pos]; }
     void Chunk(int count) { f.context->itemCount = static_cast<std::int16_t>(count); }
-    decltype(Tables().flex.header) saved{};
+    ParadigmBounds bounds;
     WorkFixture f;
 };
 

@@ -16,32 +16,19 @@
 namespace {
 
 using namespace regenmod;
+using regenmod::testing::Code;
+using regenmod::testing::kAdjectives;
+using regenmod::testing::kNouns;
+using regenmod::testing::kVerbs;
+using regenmod::testing::ParadigmBounds;
 using regenmod::testing::WorkFixture;
 
 constexpr char H(int value) {
     return static_cast<char>(value);
 }
 
-constexpr int kNouns = 100;
-constexpr int kAdjectives = 200;
-constexpr int kVerbs = 300;
-
-std::string Code(std::initializer_list<std::pair<int, char>> positions) {
-    std::string code(30, ' ');
-    for (const auto &[pos, c] : positions)
-        code[static_cast<std::size_t>(pos)] = c;
-    return code;
-}
-
 class WalkRules : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved = Tables().flex.header;
-        Tables().flex.header[15] = kNouns;
-        Tables().flex.header[16] = kAdjectives;
-        Tables().flex.header[17] = kVerbs;
-    }
-    void TearDown() override { Tables().flex.header = saved; }
     // A chunk of items given by their codes, each with the text "w#".
     static void Items(WorkFixture &g, const std::vector<std::string> &codes) {
         g.context->itemCount = static_cast<std::int16_t>(codes.size());
@@ -57,7 +44,7 @@ protected:
         if (g.context->orderLength < e)
             g.context->orderLength = static_cast<std::int16_t>(e);
     }
-    decltype(Tables().flex.header) saved{};
+    ParadigmBounds bounds;
 };
 
 TEST_F(WalkRules, AnybodyAfterConjunctionAndPreposition) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "item_services.h"
+#include "module_tables.h"
 #include "synthesis_context.h"
 #include "work_area.h"
 
@@ -13,6 +14,36 @@
 #include <utility>
 
 namespace regenmod::testing {
+
+// The paradigm bounds the rules read (FLEX bounds 15, 16, 17) in tests.
+inline constexpr int kNouns = 100;
+inline constexpr int kAdjectives = 200;
+inline constexpr int kVerbs = 300;
+
+// A code of thirty positions: fill with the given positions set.
+inline std::string Code(std::initializer_list<std::pair<int, char>> positions, char fill = ' ') {
+    std::string code(30, fill);
+    for (const auto &[pos, c] : positions)
+        code[static_cast<std::size_t>(pos)] = c;
+    return code;
+}
+
+// Sets the module's noun, adjective and verb bounds for one test and puts the
+// loaded ones back after it.
+class ParadigmBounds {
+public:
+    ParadigmBounds() : saved(Tables().flex.header) {
+        Tables().flex.header[15] = kNouns;
+        Tables().flex.header[16] = kAdjectives;
+        Tables().flex.header[17] = kVerbs;
+    }
+    ~ParadigmBounds() { Tables().flex.header = saved; }
+    ParadigmBounds(const ParadigmBounds &) = delete;
+    ParadigmBounds &operator=(const ParadigmBounds &) = delete;
+
+private:
+    decltype(Tables().flex.header) saved;
+};
 
 struct WorkFixture {
     std::unique_ptr<SynthesisWorkArea> area = std::make_unique<SynthesisWorkArea>();
