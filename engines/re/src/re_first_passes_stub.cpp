@@ -1,5 +1,6 @@
-// Stand-ins for the rules of the syntax and transfer stage until they have
-// their own files: no rule takes a word, and the words pass as they are.
+// Stand-ins for the first word passes of the syntax stage (compound
+// prepositions, names, abbreviations, word rules, noun pairs, digit groups,
+// dates) until they have their own files: no rule takes a word.
 #include "re_syntax_steps.h"
 
 namespace rexlat {
@@ -15,11 +16,6 @@ std::int16_t RecognizeInitialsAndSurname(TranslationContext &) {
 void JoinAbbreviationTokens(TranslationContext &) {}
 void ApplyWordRules(TranslationContext &) {}
 void LookupNounPairPhrase(TranslationContext &) {}
-void ResolveClassesBeforeAdjectiveNetwork(TranslationContext &) {}
-void WalkAdjectiveNetwork(TranslationContext &) {}
-void ResolveClassesBetweenNetworks(TranslationContext &) {}
-void WalkVerbNetwork(TranslationContext &) {}
-void AnalyzeSentenceWords(TranslationContext &) {}
 void GroupDigits(TranslationContext &) {}
 void AdjustCapitalMark(TranslationContext &) {}
 void RecognizeDateTime(TranslationContext &) {}
