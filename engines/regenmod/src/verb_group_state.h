@@ -15,6 +15,14 @@
 
 namespace regenmod {
 
+// The complement slots of a clause (entries, 0 none).
+struct ComplementSlots {
+    int objectEntry = 0;
+    int indirectEntry = 0;
+    int prepositionalEntry = 0;
+    int secondEntry = 0;
+};
+
 struct VerbGroupState {
     // Byte 0 unused, bytes 1..30 the group's code positions 0..29.
     std::array<char, kOrderCodeSize> code{};
@@ -23,10 +31,7 @@ struct VerbGroupState {
     std::int16_t subjectEntry = 0;
     char subjectNumber = 'e';
     char subjectGender = 'm';
-    std::int16_t objectEntry = 0;
-    std::int16_t indirectEntry = 0;
-    std::int16_t prepositionalEntry = 0;
-    std::int16_t secondEntry = 0;
+    ComplementSlots slots;
     std::int32_t noSubjectPromoted = 1;
     char adverbialMark = ' ';
     std::array<char, kSlotTextSize> savedWord{};
