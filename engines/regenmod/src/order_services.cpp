@@ -533,20 +533,20 @@ void NumberLetterOfText(const char *text, const ItemPairs &pairs, char *number, 
         *number = 'p';
 }
 
-void SwapOrderBlocks(SynthesisContext &context, int s, int f, int l, int firstItem) {
+int SwapOrderBlocks(SynthesisContext &context, int s, int f, int l, int firstItem) {
     if (s < 1 || s >= kOrderEntries)
-        return;
+        return 0;
     if (context.orderCodes[s][30] == '1')
         context.orderCodes[s][30] = '0';
     if (context.workArea == nullptr || f <= s || f > l || l >= kOrderEntries || f - s > kMaxBlock)
-        return;
+        return 0;
     auto &items = context.orderItems;
     const int start = s < 2 ? firstItem : items[s - 1] + 1;
     const int b = items[f - 1] + 1;
     const int end = items[l];
     const int count = b - start;
     if (start < 1 || count < 0 || count > kMaxBlock || end < b - 1 || end > kLastWorkSlot)
-        return;
+        return 0;
     const int shift = s < 2 ? items[f - 1] - firstItem + 1 : items[f - 1] - items[s - 1];
     const int places = f - s;
     const int rise = items[l] - items[f - 1];
@@ -583,6 +583,7 @@ void SwapOrderBlocks(SynthesisContext &context, int s, int f, int l, int firstIt
         if (slot > 1 && area.codes[slot][30] == '1')
             area.codes[slot][30] = '0';
     }
+    return 1;
 }
 
 } // namespace regenmod

@@ -38,8 +38,9 @@ void SetVerbWithAuxiliary(SynthesisContext &context, int entry, const char *verb
 int FindNounPair(const char *text, const ItemPairs &pairs, std::int16_t *paradigm,
                  std::int16_t *form);
 void NumberLetterOfText(const char *text, const ItemPairs &pairs, char *number, char *gender);
-// Moves the items of entries s..f-1 behind those of entries f..l.
-void SwapOrderBlocks(SynthesisContext &context, int s, int f, int l, int firstItem);
+// Moves the items of entries s..f-1 behind those of entries f..l; 1 when
+// they moved, 0 when the run was refused (empty, or over 60 entries or items).
+int SwapOrderBlocks(SynthesisContext &context, int s, int f, int l, int firstItem);
 
 // For the predicate of entry k that governs an infinitive: renders the modal
 // or necessity words, and moves the infinitive's features into the 31-byte
