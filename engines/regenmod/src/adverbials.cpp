@@ -127,11 +127,13 @@ private:
         return v == w.objectEntry || v == w.secondEntry || v == w.indirectEntry;
     }
 
-    void BuildObject(int v) {
+    // The object builders; an adjective asks for the second object before
+    // the indirect one, a noun or pronoun the other way round.
+    void BuildObject(int v, bool secondFirst) {
         if (v == w.objectEntry)
             BuildDirectObject(c, groupCode, v, w.adverbialMark, 'm', 'e', w.firstVerbEntry,
                               w.lastVerbEntry, w.passOn, w.subjectEntry, subjectCode);
-        else if (v == w.secondEntry)
+        else if (v == w.secondEntry && (secondFirst || v != w.indirectEntry))
             BuildSecondObject(c, groupCode, v, w.firstVerbEntry, w.lastVerbEntry, w.subjectEntry,
                               subjectCode);
         else
@@ -142,7 +144,7 @@ private:
     void Adjective(int v) {
         const int last = LastItemOf(c, v);
         if (IsObjectSlot(v)) {
-            BuildObject(v);
+            BuildObject(v, true);
         } else if (P(v, 5) == 'q' && Class(v - 1) != 'p') {
             if (Agrees(v, '5', 5))
                 PrefixRawText(c, last, "with ");
@@ -183,7 +185,7 @@ private:
     void Nominal(int v) {
         SetEntryPos(c, v, 24, '0');
         if (IsObjectSlot(v)) {
-            BuildObject(v);
+            BuildObject(v, false);
         } else if (v == w.subjectEntry) {
             if (!In(P(v, 10), "tab"))
                 SetEntryPos(c, v, 10, 'z');

@@ -2,6 +2,8 @@
 // agent, and the move of the verb group behind its subject.
 #include "experiencer_verbs.h"
 
+#include "adverbials.h"
+
 #include "clause_fixture.h"
 
 #include <gtest/gtest.h>
@@ -396,6 +398,40 @@ TEST(InstrumentalAgent, AnAdjectiveJoinsTheVerb) {
     EXPECT_EQ(f.LastText(1), "sky#");
     EXPECT_EQ(f.LastText(2), "became&blue#");
     EXPECT_EQ(f.Pair(2, 2).paradigm, 210);
+}
+
+// "To me pleases the book." becomes "I like a book.": the experiencer is
+// the subject, the old nominative the object, with its article.
+TEST(WholeSentence, DativeExperiencerOfLik) {
+    C f;
+    const int me = f.Add(C::EntryCode({{0, 'm'}, {1, '3'}, {2, '1'}, {3, 'e'}}), "I#", {{150, 3}});
+    const int verb = f.Add(C::EntryCode({{0, 'v'}}), "please#", {{kVerbs + 50, 2}});
+    const int book = f.Add(C::EntryCode({{0, 'n'}, {1, '1'}, {3, 'e'}}), "book#", {{110, 1}});
+    f.Add(C::EntryCode({{0, '.'}}), ".#");
+    VerbGroupState group = Group({{0, 'v'}, {1, '3'}, {2, 'r'}, {6, '4'}, {7, 's'}, {9, '0'}});
+    group.subjectEntry = static_cast<std::int16_t>(book);
+    ExperiencerClause clause;
+    clause.v1 = clause.v2 = verb;
+    clause.searchFirst = 1;
+    clause.searchLast = 3;
+    clause.clauseFirst = 1;
+    clause.mark2 = '\xAF';
+    ASSERT_EQ(RestructureExperiencerVerb(f.context(), group, clause), 1);
+    ASSERT_EQ(group.subjectEntry, me);
+
+    ClauseComplements complements;
+    complements.first = 1;
+    complements.last = 3;
+    complements.group = &group;
+    complements.subjectEntry = group.subjectEntry;
+    complements.objectEntry = book;
+    CompleteClauseComplements(f.context(), complements);
+    EXPECT_EQ(Order(f, 4), (std::vector<std::string>{"I#", "lik#", "a book#", ".#"}));
+    EXPECT_EQ(f.Pair(1, 1).form, 1) << "the nominative form of the pronoun";
+    EXPECT_EQ(f.Pair(2, 1).paradigm, kVerbs + 2);
+    EXPECT_EQ(f.Pair(2, 1).form, 1) << "first person: like";
+    EXPECT_EQ(f.Pos(me, 0), '0');
+    EXPECT_EQ(f.Pos(book, 0), '0');
 }
 
 } // namespace
