@@ -211,6 +211,41 @@ TEST(ExperiencerVerb, QNominalAtTheSearchStartDeclines) {
     EXPECT_EQ(f.Pos(old, 10), 't');
 }
 
+TEST(QuantityAdverb, WordByTheClassLetter) {
+    struct Case {
+        char letter, modal;
+        bool negated;
+        int v1;
+        char before;
+        const char *verb;
+        char article;
+    };
+    const Case cases[] = {
+        {'?', '0', false, 2, 'n', "ha&no#", 't'},
+        {'\xA4', '\xA8', false, 2, 'n', "ha&enough#", 't'},
+        {'\xA4', '\xA8', true, 2, 'n', "ha&not enough#", 't'},
+        {'\xA4', '0', false, 2, 'n', "ha#", '0'},
+        {'\xAB', '0', false, 2, 'n', "ha&not enough#", 't'},
+        {'\xA6', '0', false, 2, 'n', "sometimes ha#", '0'},
+        {'\xA7', '0', false, 2, 'n', "still ha#", '0'},
+        {'?', '0', false, 2, 'd', "ha#", '0'}, // an adverb already stands before the verb
+        {'\xAB', '0', false, 1, 'n', "ha&not enough#", 't'},
+        {'?', '0', false, 1, 'n', "ha#", '0'},
+    };
+    for (const Case &c : cases) {
+        C f;
+        if (c.v1 == 2)
+            f.Add(C::EntryCode({{0, c.before}}), "we#");
+        const int verb = f.Add(C::EntryCode({{0, 'v'}}), "ha#", {{kHave, 1}});
+        const int noun = f.Add(C::EntryCode({{0, 'n'}}), "time#");
+        const VerbGroupState group =
+            Group({{0, 'v'}, {5, c.modal}, {7, c.letter}, {13, c.negated ? '\xEF' : '0'}});
+        AddQuantityAdverb(f.context(), verb, group, verb, LastItemOf(f.context(), verb));
+        EXPECT_EQ(f.LastText(verb), c.verb) << c.letter << c.negated << c.v1 << c.before;
+        EXPECT_EQ(f.Pos(noun, 10), c.article) << c.letter << c.negated << c.v1;
+    }
+}
+
 TEST(PlaceVerb, TheVerbGoesBehindTheSubject) {
     C f;
     f.Add(C::EntryCode({{0, 'v'}}), "saw#");

@@ -346,4 +346,32 @@ TEST(ComplementsAfter, GenitiveOfNegationBecomesTheObject) {
     }
 }
 
+TEST(SubjectChoice, NumberAndGenderOfASubstantivisedAdjective) {
+    struct Case {
+        bool afterNoun;
+        char number, nounGender;
+        char want11, want12;
+    };
+    const Case cases[] = {
+        {true, 'f', 'f', 'x', 'y'}, // agrees with the noun before the comma
+        {true, 'f', 'm', 'e', 'f'}, // does not agree: its own letters
+        {false, 'p', 'p', 'p', 'm'}, {false, 'n', 'n', 'e', 'n'}, {false, 'z', 'z', 'e', 'm'},
+    };
+    for (const Case &c : cases) {
+        C f;
+        f.Add(C::EntryCode({{0, c.afterNoun ? 'n' : 'v'},
+                            {3, c.nounGender},
+                            {11, 'x'},
+                            {12, 'y'},
+                            {27, c.afterNoun ? 'n' : '0'}}),
+              "girl#");
+        f.Add(C::EntryCode({{0, ','}}), ",#");
+        const int adjective =
+            f.Add(C::EntryCode({{0, 'a'}, {1, '1'}, {3, c.number}, {5, 'q'}}), "sick#");
+        SetSubjectNumberFromCode(f.context(), adjective);
+        EXPECT_EQ(f.Pos(adjective, 11), c.want11) << c.afterNoun << c.number << c.nounGender;
+        EXPECT_EQ(f.Pos(adjective, 12), c.want12) << c.afterNoun << c.number << c.nounGender;
+    }
+}
+
 } // namespace
