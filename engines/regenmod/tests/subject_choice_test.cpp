@@ -52,6 +52,39 @@ TEST(SubjectChoice, TwoCandidatesByTheNumberOfTheVerb) {
     }
 }
 
+TEST(SubjectChoice, OneMarkedCandidateByVoiceAndRequiredCase) {
+    struct Case {
+        char groupClass, voice, government;
+        char mark1, mark2;
+        int searchFirst;
+        int subject; // 1 candidate1, 2 candidate2, 0 none
+    };
+    const Case cases[] = {
+        {'v', '\xE4', '3', ' ', 'o', 3, 2}, // passive-like voice takes the later candidate
+        {'v', '0', '3', 'o', ' ', 3, 1},
+        {'\xED', '0', '4', 'o', ' ', 3, 0}, // the accusative stays the infinitive's object
+        {'v', '0', '4', 'o', ' ', 3, 1},
+        {'v', '0', '4', ' ', 'o', 1, 2}, // an accusative noun is there: the other is subject
+        {'v', '0', '4', ' ', 'o', 3, 0},
+    };
+    for (const Case &c : cases) {
+        C f;
+        const int first = f.Add(C::EntryCode({{0, 'n'}, {1, '4'}, {3, 'e'}}), "letter#");
+        const int infinitive = f.Add(C::EntryCode({{0, 'i'}}), "write#");
+        const int second = f.Add(C::EntryCode({{0, 'n'}, {1, '1'}, {3, 'e'}}), "friend#");
+        f.Add(C::EntryCode({{0, '.'}}), ".#");
+        VerbGroupState group =
+            Group({{0, c.groupClass}, {1, '3'}, {6, c.government}, {15, c.voice}});
+        char mark1 = c.mark1;
+        char mark2 = c.mark2;
+        ChooseSubject(f.context(), group, mark1, mark2, first, second, 1, 3, c.searchFirst, 3, 1,
+                      infinitive, infinitive);
+        const int want = c.subject == 1 ? first : c.subject == 2 ? second : 0;
+        EXPECT_EQ(group.subjectEntry, want)
+            << c.groupClass << c.voice << c.government << c.mark1 << c.mark2 << c.searchFirst;
+    }
+}
+
 TEST(SubjectChoice, FirstOrSecondPersonVerbLeavesTheCandidates) {
     for (const char person : {'1', '2'}) {
         C f;
