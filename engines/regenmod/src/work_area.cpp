@@ -147,6 +147,9 @@ void RunSynthesis(SynthesisContext &context) {
         return;
     SentenceWalk walk;
     context.sentenceStart = 1;
+    // The pre-pass's renderings may mark the last order entry: none of an
+    // earlier chunk is left for them.
+    context.orderLength = 0;
     SynthesisPrePass(context, &walk.questionItem);
     StartSentenceList(context);
     walk.continuation = 1;
