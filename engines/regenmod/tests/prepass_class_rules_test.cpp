@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -219,6 +220,159 @@ TEST_F(ClassRules, MarksForTheWalk) {
         SynthesisPrePass(*g.context, nullptr);
         EXPECT_EQ(CodeAt(*g.context, c.item, c.pos), c.expected);
     }
+}
+
+struct RuleCase {
+    const char *name;
+    std::vector<std::string> codes;
+    std::vector<std::pair<int, std::string>> texts; // items whose text is not "w#"
+    int item;
+    std::vector<std::pair<int, char>> positions; // expected code positions of item
+    std::string text;                            // expected text; empty: not checked
+};
+
+TEST_F(ClassRules, RulesByClassLetter) {
+    const std::string x = Code({{0, 'x'}});
+    const std::vector<RuleCase> cases = {
+        {"short adverb after a preposition",
+         {Code({{0, 'p'}}), Code({{0, 'l'}, {3, 'k'}, {4, 'x'}, {6, '3'}})},
+         {{2, "!a#b#"}},
+         2,
+         {{0, 'd'}, {3, '0'}, {6, '0'}, {7, H(0xA1)}},
+         "b#"},
+        {"short form governing the noun after it",
+         {Code({{0, 'l'}, {6, '2'}}), Code({{0, 'n'}, {1, '2'}})},
+         {{1, "!a#b#"}},
+         1,
+         {{0, 'p'}},
+         "a#"},
+        {"short form before a full stop",
+         {x, Code({{0, 'l'}, {3, 'k'}, {5, 'k'}, {7, 'k'}}), Code({{0, '.'}})},
+         {{2, "!a#?b#c#"}},
+         2,
+         {{0, 'd'}, {3, '0'}, {5, '0'}, {7, '0'}, {27, '0'}},
+         "c#"},
+        {"short form inside a clause",
+         {x, Code({{0, 'l'}, {3, 'k'}, {4, 'x'}, {6, '5'}}), Code({{0, 'v'}})},
+         {},
+         2,
+         {{0, 'd'}, {3, '0'}, {6, '0'}, {7, H(0xA1)}},
+         ""},
+        {"noun takes the case of the verb's object",
+         {Code({{0, 'x'}, {6, '4'}}), Code({{0, 'n'}, {1, 'j'}})},
+         {},
+         2,
+         {{1, '4'}},
+         ""},
+        {"noun first in the chunk", {Code({{0, 'n'}, {1, 'j'}})}, {}, 1, {{1, 'v'}}, ""},
+        {"adjective before a noun takes its case row",
+         {Code({{0, 'a'}, {1, H(0xA6)}}), Code({{0, 'n'}, {1, '5'}})},
+         {},
+         1,
+         {{1, '5'}, {3, 'k'}},
+         ""},
+        {"postposed determiner goes before its noun",
+         {Code({{0, 'n'}, {1, '2'}, {3, 'm'}}), Code({{0, 'a'}, {1, 'g'}, {5, 'q'}})},
+         {{1, "dog#"}, {2, "that#"}},
+         1,
+         {{0, 'a'}, {1, '2'}, {3, 'm'}, {4, 't'}, {5, 'a'}, {11, 'q'}},
+         "that#"},
+        {"adjective marked 0xE4 goes before the noun",
+         {Code({{0, 'n'}, {1, '3'}, {3, 'f'}}), Code({{0, 'a'}, {7, H(0xE4)}})},
+         {{2, "own#"}},
+         1,
+         {{0, 'a'}, {1, '3'}, {3, 'f'}, {7, H(0xA1)}},
+         "own#"},
+        {"demonstrative after an agreeing pronoun goes",
+         {Code({{0, 'm'}, {3, 'f'}}), Code({{0, 'a'}, {3, 'f'}, {5, H(0xA9)}})},
+         {},
+         2,
+         {{5, '0'}},
+         "#"},
+        {"demonstrative before a noun marks the article",
+         {Code({{0, 'a'}, {5, H(0xA9)}}), Code({{0, 'n'}})},
+         {},
+         1,
+         {{4, 'z'}},
+         "#"},
+        {"demonstrative after a preposition takes its place",
+         {Code({{0, 'p'}, {6, '6'}}), Code({{0, 'a'}, {5, H(0xA9)}}), Code({{0, 'm'}})},
+         {{1, "about#"}},
+         2,
+         {{0, 'p'}, {5, '0'}, {6, '6'}},
+         "about#"},
+        {"adverb after an adjective keeps the dollar reading",
+         {Code({{0, 's'}}), Code({{0, 'd'}, {3, H(0xE8)}})},
+         {{2, "$so#thus#"}},
+         2,
+         {},
+         "so#"},
+        {"marked adverb joins the adverb after it",
+         {Code({{0, 's'}}), Code({{0, 'd'}, {3, 'k'}, {4, 'x'}, {6, '4'}}),
+          Code({{0, 'd'}, {3, '0'}})},
+         {{2, "?very#much#"}, {3, "well#"}},
+         3,
+         {},
+         "very well#"},
+        {"pronoun before a noun becomes its adjective",
+         {Code({{0, 'b'}, {1, '0'}, {9, 'z'}}), Code({{0, 'n'}, {1, '3'}, {3, 'f'}})},
+         {{1, "!its#it#"}},
+         1,
+         {{0, 'a'}, {1, '3'}, {3, 'f'}, {9, ' '}},
+         "its#"},
+        {"pronoun standing alone",
+         {Code({{0, 'b'},
+                {1, '9'},
+                {3, 'q'},
+                {12, '1'},
+                {13, '2'},
+                {14, '3'},
+                {15, '4'},
+                {16, '5'},
+                {17, '6'},
+                {18, '7'}}),
+          x},
+         {},
+         1,
+         {{0, 'm'}, {1, '1'}, {2, '2'}, {3, '3'}, {6, '6'}, {7, '0'}, {8, ' '}, {10, 't'}},
+         ""},
+        {"pronoun before a noun phrase is the copula",
+         {x, Code({{0, 'b'}, {1, 'v'}, {3, 'n'}}), Code({{0, 'n'}, {3, 'm'}})},
+         {},
+         2,
+         {{0, H(0xED)}, {1, '0'}, {2, 'r'}, {6, '1'}},
+         "#"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkFixture g;
+        Items(g, c.codes);
+        for (const auto &[item, text] : c.texts)
+            g.SetItem(item, text, {{32000, 0}, {32000, 0}, {32000, 0}});
+        SynthesisPrePass(*g.context, nullptr);
+        for (const auto &[pos, expected] : c.positions)
+            EXPECT_EQ(CodeAt(*g.context, c.item, pos), expected) << "position " << pos;
+        if (!c.text.empty()) {
+            EXPECT_EQ(g.Text(c.item), c.text);
+        }
+    }
+}
+
+TEST_F(ClassRules, DashBeforePronounBecomesBe) {
+    WorkFixture g;
+    Items(g, {Code({{0, 'x'}}), Code({{0, '-'}}), Code({{0, 'b'}, {1, 'v'}, {3, 'n'}}),
+              Code({{0, 'n'}, {1, '3'}, {3, 'p'}, {10, 'z'}})});
+    g.SetItem(2, "-#", {{32000, 0}});
+    SynthesisPrePass(*g.context, nullptr);
+    EXPECT_EQ(SlotCode(g, 2).substr(0, 3), "v3r");
+    EXPECT_EQ(CodeAt(*g.context, 2, 3), 'p');
+    EXPECT_EQ(g.Pair(2, 1).paradigm, kVerbs + 70);
+    EXPECT_EQ(g.Pair(2, 1).form, 3);
+    EXPECT_EQ(g.Text(3), "#");
+    EXPECT_EQ(CodeAt(*g.context, 3, 0), 'a');
+    EXPECT_EQ(CodeAt(*g.context, 3, 1), '3');
+    EXPECT_EQ(CodeAt(*g.context, 3, 4), '0');
+    EXPECT_EQ(CodeAt(*g.context, 3, 7), H(0xA1));
 }
 
 TEST_F(ClassRules, NeighbourTestsAtTheEndOfAFullChunk) {
