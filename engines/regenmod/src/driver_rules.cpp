@@ -532,7 +532,10 @@ void AdverbRule(SynthesisContext &context, SentenceWalk &walk) {
     }
     if (C(context, i, 6) == '2' && Class(context, i - 1) == 'd' &&
         C(context, i - 1, 1) == H(0xE9)) {
-        Drop(context, context.orderItems[static_cast<std::size_t>(last)]);
+        // The comparative adverb pushed last goes; with nothing pushed in
+        // this sentence no item is dropped.
+        if (last >= 1)
+            Drop(context, context.orderItems[static_cast<std::size_t>(last)]);
         FilterGroupsByMarker(context, 0, '$', i);
         FilterGroupsByMarker(context, 0, '?', i);
         FilterGroupsByMarker(context, 0, H(0xE7), i);
