@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -443,6 +444,41 @@ TEST_F(DriverRules, PredicativeRedoOrRecode) {
         } else {
             EXPECT_EQ(CodeAt(*g.context, c.at, 0), H(0xA3));
         }
+    }
+}
+
+TEST_F(DriverRules, AdjectiveOpeningAClause) {
+    // After a comma and a definite pronoun: "what", and the two go.
+    {
+        WorkFixture g;
+        Items(g, {Code({{0, 'm'}, {8, 't'}}), Code({{0, ','}}),
+                  Code({{0, 'a'}, {1, '1'}, {5, 'q'}, {7, H(0xA1)}}), Code({{0, 'x'}})});
+        Entry(g, 1, 1, Code({{0, 'm'}, {8, 't'}}));
+        Entry(g, 2, 2, Code({{0, ','}}));
+        SentenceWalk walk;
+        walk.position = 3;
+        ClauseStartAdjectiveRule(*g.context, walk);
+        EXPECT_EQ(g.Text(3), "what#");
+        EXPECT_EQ(g.Text(2), "#");
+        EXPECT_EQ(g.Text(1), "#");
+        EXPECT_EQ(EntryCodeAt(*g.context, 1, 5), 'w');
+        EXPECT_EQ(CodeAt(*g.context, 3, 5), 'q');
+    }
+    // Before a noun it agrees with it is its determiner; before one it does
+    // not agree with it stays as it is.
+    for (const auto &[nounCase, agrees] :
+         std::vector<std::pair<char, bool>>{{'1', true}, {'4', false}}) {
+        SCOPED_TRACE(nounCase);
+        WorkFixture g;
+        Items(g, {Code({{0, 'a'}, {1, '1'}, {3, 'm'}, {5, 'q'}, {7, H(0xA1)}}),
+                  Code({{0, 'n'}, {1, nounCase}, {3, 'm'}})});
+        SentenceWalk walk;
+        walk.position = 1;
+        ClauseStartAdjectiveRule(*g.context, walk);
+        EXPECT_EQ(CodeAt(*g.context, 1, 5), agrees ? 'a' : 'q');
+        EXPECT_EQ(CodeAt(*g.context, 1, 4), agrees ? 't' : ' ');
+        EXPECT_EQ(CodeAt(*g.context, 1, 11), agrees ? 'q' : ' ');
+        EXPECT_EQ(g.Text(1), "w#");
     }
 }
 
