@@ -482,6 +482,103 @@ TEST_F(DriverRules, AdjectiveOpeningAClause) {
     }
 }
 
+TEST_F(DriverRules, VerbAfterANounTakesBeWithItsAdjectiveReading) {
+    WorkFixture g;
+    std::string code = Code({{0, 'v'}, {6, '5'}, {7, '3'}, {27, '['}});
+    for (int pos = 8; pos <= 25; ++pos)
+        code[pos] = 'k';
+    Items(g, {Code({{0, 'n'}, {1, '1'}, {3, 'm'}}), code, Code({{0, '.'}})});
+    g.SetItem(2, "kind#go#", {{kAdjectives + 5, 1}, {kVerbs + 4, 3}});
+    Entry(g, 1, 1, Code({{0, 'n'}, {1, '1'}, {3, 'm'}}));
+    SentenceWalk walk;
+    walk.position = 2;
+    VerbRule(*g.context, walk);
+    EXPECT_EQ(g.Text(2), "&kind#");
+    EXPECT_EQ(g.Pair(2, 1).paradigm, kVerbs + 70);
+    EXPECT_EQ(g.Pair(2, 1).form, 2);
+    EXPECT_EQ(g.Pair(2, 2).paradigm, kAdjectives + 5);
+    EXPECT_EQ(SlotCode(g, 2).substr(0, 8), "v     00");
+    EXPECT_EQ(SlotCode(g, 2).substr(8, 18), std::string(18, ' '));
+    EXPECT_EQ(CodeAt(*g.context, 2, 27), 'v');
+}
+
+TEST_F(DriverRules, VerbOfWishMakesTheNextVerbAnInfinitive) {
+    const std::string wish = Code({{0, 'v'}, {7, H(0xEF)}});
+    const std::string second = Code({{0, 'v'}, {1, '1'}, {2, 'f'}, {3, 'p'}});
+    struct Case {
+        const char *name;
+        std::vector<std::string> codes;
+        int infinitive;
+    };
+    const std::vector<Case> cases = {
+        {"right after it", {wish, second, Code({{0, '.'}})}, 2},
+        {"one item later", {wish, Code({{0, 'm'}}), second, Code({{0, '.'}})}, 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkFixture g;
+        Items(g, c.codes);
+        g.SetItem(c.infinitive, "you&go#", {{32000, 0}, {kVerbs + 4, 3}});
+        SentenceWalk walk;
+        walk.position = 1;
+        VerbRule(*g.context, walk);
+        EXPECT_EQ(walk.position, 2);
+        EXPECT_EQ(CodeAt(*g.context, c.infinitive, 0), 'i');
+        EXPECT_EQ(g.Text(c.infinitive), "go#");
+        EXPECT_EQ(g.Pair(c.infinitive, 1).paradigm, kVerbs + 4);
+        EXPECT_EQ(g.Pair(c.infinitive, 1).form, 1);
+    }
+}
+
+TEST_F(DriverRules, MarkedAdverbAsThePredicate) {
+    struct Case {
+        const char *name;
+        std::vector<std::string> codes;
+        bool predicate;
+    };
+    const std::string adverb = Code({{0, 'd'}, {3, 'k'}});
+    const std::vector<Case> cases = {
+        {"after a third-person pronoun",
+         {Code({{0, 'm'}, {1, '3'}}), adverb, Code({{0, '.'}})},
+         true},
+        {"after a first-person pronoun",
+         {Code({{0, 'm'}, {1, '1'}}), adverb, Code({{0, '.'}})},
+         false},
+        {"after a verb", {Code({{0, 'v'}}), adverb, Code({{0, '.'}})}, false},
+        {"before a verb", {Code({{0, 'x'}}), adverb, Code({{0, 'v'}})}, false},
+        {"an ordinary adverb",
+         {Code({{0, 'm'}, {1, '3'}}), Code({{0, 'd'}, {3, '0'}}), Code({{0, '.'}})},
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkFixture g;
+        Items(g, c.codes);
+        Entry(g, 1, 1, c.codes[0]);
+        SentenceWalk walk;
+        walk.position = 2;
+        AdverbRule(*g.context, walk);
+        EXPECT_EQ(walk.position, 3);
+        EXPECT_EQ(g.context->orderLength, 2);
+        EXPECT_EQ(g.context->orderItems[2], 2);
+        EXPECT_EQ(CodeAt(*g.context, 2, 0), c.predicate ? H(0xED) : 'd');
+        EXPECT_EQ(g.context->verbGroupMarkCount, c.predicate ? 1 : 0);
+        EXPECT_EQ(g.Pair(2, 1).paradigm, c.predicate ? kVerbs + 70 : 32000);
+    }
+    // First after a conjunction and before a comma, in the genitive: pushed
+    // at once with its clause mark.
+    WorkFixture g;
+    Items(g, {Code({{0, 'c'}}), Code({{0, 'd'}, {3, 'k'}, {6, '2'}}), Code({{0, ','}})});
+    Entry(g, 1, 1, Code({{0, 'c'}, {1, '2'}}));
+    SentenceWalk walk;
+    walk.position = 2;
+    AdverbRule(*g.context, walk);
+    EXPECT_EQ(walk.position, 3);
+    EXPECT_EQ(g.context->orderLength, 2);
+    EXPECT_EQ(g.context->verbGroupMarkCount, 1);
+    EXPECT_EQ(CodeAt(*g.context, 2, 0), H(0xED));
+}
+
 TEST_F(DriverRules, CodeTests) {
     WorkFixture g;
     Items(g, {Code({{0, 'a'}, {4, 'g'}}), Code({{0, 'v'}, {10, 'f'}}), Code({{0, 'n'}, {4, 'x'}}),
