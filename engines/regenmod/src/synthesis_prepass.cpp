@@ -4,6 +4,7 @@
 #include "agreement_tables.h"
 #include "item_services.h"
 #include "module_tables.h"
+#include "prepass_class_rules.h"
 #include "work_area.h"
 
 #include <algorithm>
@@ -430,14 +431,14 @@ int SynthesisPrePass(SynthesisContext &context, std::int16_t *pendingThe) {
     if (pendingThe == nullptr)
         pendingThe = &localPending;
     const int count = std::clamp<int>(context.itemCount, 0, kMaxChunkItems);
+    context.sentenceStart = 1;
     int i = 1;
     while (i <= count) {
         if (CodeAt(context, i, 0) == 'v' && CodeAt(context, i, 7) == H(0xA1))
             SetCodeAt(context, i, 7, '0');
         StageOne(context, i, count, pendingThe);
         StageTwo(context, i, count);
-        // The rules by class letter follow here; until they are in, an item
-        // leaves the pass as the two decisions above left it.
+        PrePassClassRules(context, i, count, pendingThe);
         ++i;
     }
     context.sentenceStart = 1;

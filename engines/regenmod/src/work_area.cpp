@@ -1,6 +1,12 @@
 #include "work_area.h"
 
+#include "clause_network.h"
+#include "driver_rules.h"
+#include "item_services.h"
 #include "module_messages.h"
+#include "synthesis_prepass.h"
+#include "verb_group.h"
+#include "walk_class_rules.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,6 +18,10 @@ namespace regenmod {
 namespace {
 
 constexpr char kBlank = ' ';
+
+constexpr char H(int value) {
+    return static_cast<char>(value);
+}
 
 void BlankCode(std::array<char, kSlotCodeSize> &code) {
     code[0] = static_cast<char>(erxlat::kCodeLength);
@@ -66,13 +76,173 @@ void CopyBack(const SynthesisWorkArea &area, ersupport::SentenceItem *items, int
 
 } // namespace
 
-void RunSynthesis(SynthesisContext &context) {
-    context.sentenceStart = 1;
+namespace {
+
+void StartSentenceList(SynthesisContext &context) {
     context.orderLength = 0;
     context.verbGroupMarkCount = 0;
     context.orderItems[0] = static_cast<std::int16_t>(context.sentenceStart - 1);
-    std::memset(context.orderCodes[0].data(), '0', kOrderCodeSize);
-    context.orderCodes[0][0] = 0;
+    std::memset(context.orderCodes[0].data() + 1, '0', kOrderCodeSize - 1);
+}
+
+// The end entry after the sentence's items, then its verb groups.
+void CloseSentenceList(SynthesisContext &context) {
+    const int end = context.orderLength + 1;
+    context.orderItems[static_cast<std::size_t>(end)] = 0;
+    std::memset(context.orderCodes[static_cast<std::size_t>(end)].data() + 1, '0',
+                kOrderCodeSize - 1);
+    SynthesizeVerbGroup(context);
+}
+
+char ClassOf(const SynthesisContext &context, int item) {
+    return CodeAt(context, item, 0);
+}
+
+void PushAt(SynthesisContext &context, int item) {
+    if (IsEditableItem(context, item))
+        PushOrderedItem(context, static_cast<std::int16_t>(item),
+                        context.workArea->codes[static_cast<std::size_t>(item)].data());
+}
+
+void SetFixedText(SynthesisContext &context, int item, const char *text) {
+    if (IsEditableItem(context, item))
+        SetItemTranslation(context, item, kFixedParadigm, 0, text);
+}
+
+void EndSentence(SynthesisContext &context, SentenceWalk &walk) {
+    const int i = walk.position;
+    const bool question = ClassOf(context, i) == '?';
+    if (question && walk.howItem != 0)
+        SetFixedText(context, walk.howItem, "how");
+    if (question && walk.whatItem != 0)
+        SetFixedText(context, walk.whatItem, "what");
+    if (question && walk.questionItem == context.sentenceStart) {
+        SetFixedText(context, walk.questionItem, "what");
+        for (int pos = 0; pos < 30; ++pos)
+            SetEntryCodeAt(context, 1, pos, kPronounCode[pos]);
+        SetEntryCodeAt(context, 1, 1, '5');
+    }
+    PushAt(context, i);
+    CloseSentenceList(context);
+    ++walk.position;
+    context.sentenceStart = walk.position;
+    walk.continuation = 1;
+    walk.questionItem = 0;
+    walk.howItem = 0;
+    walk.whatItem = 0;
+    StartSentenceList(context);
+}
+
+void StartClauseWalk(SynthesisContext &context, SentenceWalk &walk) {
+    context.caseGovernor = '0';
+    context.governorLetter = '0';
+    RestructureClauses(context, walk.position);
+    ResolveClauseTailPronoun(context, &walk.position);
+}
+
+} // namespace
+
+void RunSynthesis(SynthesisContext &context) {
+    if (context.workArea == nullptr)
+        return;
+    SentenceWalk walk;
+    context.sentenceStart = 1;
+    // The pre-pass's renderings may mark the last order entry: none of an
+    // earlier chunk is left for them.
+    context.orderLength = 0;
+    SynthesisPrePass(context, &walk.questionItem);
+    StartSentenceList(context);
+    walk.continuation = 1;
+    walk.position = 1;
+    const int count = std::clamp<int>(context.itemCount, 0, kMaxChunkItems);
+    // A predicative item is taken again under its second reading once; one
+    // whose second reading is predicative again is pushed as it stands.
+    int redoneItem = 0;
+    while (walk.position <= count) {
+        const int i = walk.position;
+        if (i != redoneItem)
+            redoneItem = 0;
+        const char c = ClassOf(context, i);
+        if (CodeAt(context, i, 7) == H(0xA1) && c != 'j') {
+            if (c == 'a' && CodeAt(context, i, 5) == 'q')
+                ClauseStartAdjectiveRule(context, walk);
+            StartClauseWalk(context, walk);
+            continue;
+        }
+        switch (c) {
+        case '!':
+        case '.':
+        case ':':
+        case ';':
+        case '?':
+            EndSentence(context, walk);
+            break;
+        case 'c':
+            CoordinatorRule(context, walk);
+            PushAt(context, i);
+            ++walk.position;
+            break;
+        case 'd':
+            AdverbRule(context, walk);
+            break;
+        case 'g':
+            FixCaseOfG(context, &walk.position);
+            PushAt(context, walk.position);
+            ++walk.position;
+            break;
+        case 'i':
+            HandleInfinitive(context, &walk.position, &walk.partner, &walk.questionItem,
+                             &walk.howItem, &walk.whatItem, &walk.continuation);
+            ++walk.position;
+            if (ClassOf(context, walk.position) == H(0xA3))
+                ResolveGroupMarkers(context, walk.position);
+            walk.continuation = 1;
+            break;
+        case 'j':
+        case H(0xE7):
+            QuestionWordRule(context, walk);
+            PushAt(context, i);
+            ++walk.position;
+            break;
+        case 'm':
+            PronounRule(context, walk);
+            PushAt(context, i);
+            ++walk.position;
+            break;
+        case 'n':
+            StartClauseWalk(context, walk);
+            break;
+        case 'p':
+            PrepositionRule(context, walk);
+            break;
+        case 'v':
+        case H(0xA8):
+        case H(0xED):
+            VerbRule(context, walk);
+            break;
+        case H(0xA3):
+            if (PredicativeRule(context, walk)) {
+                if (redoneItem == i) {
+                    PushAt(context, i);
+                    ++walk.position;
+                } else {
+                    redoneItem = i;
+                    ResolveGroupMarkers(context, i);
+                }
+            }
+            break;
+        default:
+            PushAt(context, i);
+            ++walk.position;
+            break;
+        }
+        // No rule moves the walk back before the chunk.
+        if (walk.position < 1)
+            walk.position = 1;
+    }
+    const char last = ClassOf(context, walk.position - 1);
+    if (last != '.' && last != ';' && last != ':' && last != '?')
+        CloseSentenceList(context);
 }
 
 void XsintRe(SynthesisContext &context, std::int16_t *count, ersupport::SentenceItem *items) {

@@ -36,8 +36,8 @@ struct SynthesisWorkArea {
 // back unchanged.
 void XsintRe(SynthesisContext &context, std::int16_t *count, ersupport::SentenceItem *items);
 
-// The synthesis of the chunk in the context's work area. For now the items
-// come back as they went in.
+// The synthesis of the chunk in the context's work area: the pre-pass, then
+// one walk over its items by class, sentence by sentence.
 void RunSynthesis(SynthesisContext &context);
 
 } // namespace regenmod

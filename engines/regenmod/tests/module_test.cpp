@@ -188,6 +188,40 @@ TEST_F(Module, PassThroughKeepsItemsAndBlanksTheOneAfter) {
     deleteContext(context);
 }
 
+TEST_F(Module, TheChunkEntryPairsCoordinatorsAndWritesTheQuestionWords) {
+    WriteGrammar(1064);
+    WriteFlex();
+    link(Directory().c_str());
+    void *context = newContext(5);
+    ASSERT_NE(context, nullptr);
+    // "И он, и она здесь. Как?" as the lexical stage hands it over.
+    std::vector<SentenceItem> items(251);
+    items[1] = MakeItem(1, "c00g", "and#");
+    items[1].code[29] = '1';
+    items[2] = MakeItem(4, "m0", "he#");
+    items[3] = MakeItem(5, ",00000000", ",#");
+    items[4] = MakeItem(7, "c00g", "and#");
+    items[5] = MakeItem(11, "m0", "she#");
+    items[6] = MakeItem(17, "d000", "here#");
+    items[7] = MakeItem(18, ".00000000", ".#");
+    items[8] = MakeItem(22, "j000000", "as#");
+    items[8].code[7] = static_cast<char>(0xAA);
+    items[9] = MakeItem(23, "?00000000", "?#");
+    std::int16_t count = 9;
+    pass(context, &count, items.data());
+    EXPECT_EQ(count, 9);
+    const std::vector<std::string> expected = {"both#", "he#", ",#",   "and#", "she#",
+                                               "here#", ".#",  "how#", "?#"};
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(std::string(items[i].text), expected[i - 1]) << "item " << i;
+    EXPECT_EQ(items[1].code[6], '1');
+    EXPECT_EQ(items[4].code[6], '2');
+    EXPECT_EQ(items[1].code[29], '1');
+    EXPECT_EQ(items[1].paradigms[0], 32000);
+    EXPECT_EQ(items[1].forms[0], 0);
+    deleteContext(context);
+}
+
 TEST_F(Module, AnOverLargeCountTouchesNoMoreThan249Items) {
     void *context = newContext(0);
     ASSERT_NE(context, nullptr);

@@ -171,7 +171,9 @@ TEST_F(PrePass, PairedTheAfterComma) {
     f.SetItem(4, "that#", {{101, 1}});
     std::int16_t pending = 1;
     SynthesisPrePass(*f.context, &pending);
-    EXPECT_EQ(pending, 0);
+    // The pair is used up; the second "the", now a comparison half itself,
+    // waits for a pair of its own.
+    EXPECT_EQ(pending, 4);
     EXPECT_EQ(f.Text(1), "the#");
     EXPECT_EQ(f.Text(4), "the#");
     EXPECT_EQ(At(4, 0), 'c');
