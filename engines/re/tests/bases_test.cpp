@@ -1,0 +1,366 @@
+// The base-form service as a host reaches it: the built REXLAT32 loaded by its
+// file name, a dictionary set opened with the dictionary library and handed
+// to MainInit, and GetBases and GetBasesEx called through their exports.
+#include "rexlat32/rexlat32.h"
+
+#include "re_fixtures.h"
+
+#include "platform/oem_literal.h"
+#include "tvdata/dictionary.h"
+#include "tvdata/flex.h"
+#include "vocab32/vocab32.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#define RU(text) std::string(platform::oem866(text).view())
+
+namespace {
+
+using rexlat::testing::DataFolder;
+using rexlat::testing::kDirectionPrefix;
+
+// Codes with the class letter at 27, as the engine keeps it.
+std::string Code(const std::string &head, char cls) {
+    std::string code = head;
+    code.resize(27, ' ');
+    return code + cls;
+}
+
+// English paradigms 6 (noun: "", "s") and 16 (verb: "", "s", "ed", "ed",
+// "ing") inside the ranges the bounds give: nouns above 5, adjectives above
+// 10, verbs above 15 up to 20.
+std::string FlexSource() {
+    std::string text = "encoding oem866\nstamp 0x20150001\n"
+                       "bases 0 0 0 0 0 5 0 0 0 2 3 5 2 3 4 5 10 15\n";
+    for (int p = 1; p <= 16; ++p) {
+        if (p == 6)
+            text += "paradigm 6: & s\n";
+        else if (p == 16)
+            text += "paradigm 16: & s ed ed ing\n";
+        else
+            text += "paradigm " + std::to_string(p) + " missing\n";
+    }
+    return text;
+}
+
+std::string Dictionary() {
+    return "encoding oem866\nstamp 0x20150001\nname General\n"
+           "codes1 оаетсрндилквпму\ncodes2 0nevapdsmh3c1j8\ncodes3 etaornislhudmcg\n"
+           "entry кот\n  code " +
+           Code("n0", 'n') +
+           "\n  group\n    tr 6 0 cat\n  group\n    tr 32000 0 tomcat\nend\n"
+           "entry работать\n  code " +
+           Code("v0", 'v') +
+           "\n  group\n    tr 16 0 work\nend\n"
+           "entry он\n  code " +
+           Code("m0", 'm') +
+           "\n  group\n    tr 32000 0 he\nend\n"
+           "entry может\n  code " +
+           Code("d0", 'd') + "\n  group\n    tr 32000 0 may\n  phrase быть\n    code " +
+           Code("d0", 'd') + "\n    group\n      tr 32000 0 perhaps\nend\n";
+}
+
+class Bases : public ::testing::Test {
+protected:
+    void SetUp() override {
+        library = ::dlopen(REXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(library, nullptr) << ::dlerror();
+        Bind(mainInit, "MainInit");
+        Bind(mainDone, "MainDone");
+        Bind(getBases, "GetBases");
+        Bind(getBasesEx, "GetBasesEx");
+        folder.WriteAll();
+        folder.InstallModule(COUNTING_MODULE_PATH);
+        const std::string dir = folder.Directory();
+        const tvdata::Status flex =
+            tvdata::BuildFlexFromText(FlexSource(), dir + "FLEX." + kDirectionPrefix);
+        ASSERT_TRUE(flex.ok) << flex.message;
+        const auto built =
+            tvdata::BuildDictionaryFromText(Dictionary(), dir + "GENDICT." + kDirectionPrefix);
+        ASSERT_TRUE(built.status.ok) << built.status.message;
+        handle = ::InitDictionary(dir.c_str(), kDirectionPrefix);
+        ASSERT_NE(handle, kDictHandleFailed);
+        ASSERT_EQ(mainInit(static_cast<std::intptr_t>(handle), dir.c_str(), kDirectionPrefix), 0);
+    }
+    void TearDown() override {
+        if (library != nullptr) {
+            mainDone();
+            ::dlclose(library);
+        }
+        if (handle != kDictHandleFailed)
+            ::DoneDictionary(handle);
+    }
+    template <typename Fn> void Bind(Fn &fn, const char *name) {
+        fn = reinterpret_cast<Fn>(::dlsym(library, name));
+        ASSERT_NE(fn, nullptr) << name;
+    }
+    // One text-layout entry.
+    static std::string Entry(const std::string &base, int paradigm, const std::string &code) {
+        std::string padded = code;
+        padded.resize(30, ' ');
+        return base + "\n" + std::to_string(paradigm) + "\n" + padded + std::string(1, '\0');
+    }
+
+    void *library = nullptr;
+    DataFolder folder;
+    DictHandle handle = kDictHandleFailed;
+    MainInitProc mainInit = nullptr;
+    MainDoneProc mainDone = nullptr;
+    GetBasesProc getBases = nullptr;
+    GetBasesExProc getBasesEx = nullptr;
+};
+
+TEST_F(Bases, TheTextLayoutListsEachBaseWithItsParadigmAndCode) {
+    struct Case {
+        std::string query;
+        std::string want;
+    };
+    const Case cases[] = {
+        {RU("кот"), Entry(RU("кот"), 0, Code("n0", 'n'))},
+        {RU("он"), Entry(RU("он"), 0, Code("m0", 'm'))},
+        // A phrase that the query completes is one base with the phrase.
+        {RU("может быть"), Entry(RU("может быть"), 0, Code("d0", 'd'))},
+    };
+    for (const Case &c : cases) {
+        const std::int32_t total = getBases(0, c.query.c_str(), nullptr, 0);
+        ASSERT_EQ(total, static_cast<std::int32_t>(c.want.size())) << c.query;
+        std::vector<char> buffer(total + 1, '\x7F');
+        ASSERT_EQ(getBases(0, c.query.c_str(), buffer.data(), total + 1), total);
+        EXPECT_EQ(std::string(buffer.data(), total), c.want) << c.query;
+        EXPECT_EQ(buffer[total], '\0') << "the closing NUL fits";
+    }
+}
+
+TEST_F(Bases, TheBufferIsNeverWrittenPastItsSize) {
+    const std::string query = RU("кот");
+    const std::string want = Entry(query, 0, Code("n0", 'n'));
+    const std::int32_t total = static_cast<std::int32_t>(want.size());
+    constexpr int kGuard = 8;
+    struct Case {
+        std::int32_t size;
+        std::int32_t result;
+        int textBytes; // bytes of the entries written
+        bool closingNul;
+    };
+    const Case cases[] = {
+        {0, total, 0, false},
+        {total - 1, 0, 0, false},
+        {total, total, total, false},
+        {total + 1, total, total, true},
+    };
+    for (const Case &c : cases) {
+        std::vector<char> buffer(c.size + kGuard, '\x7F');
+        EXPECT_EQ(getBases(0, query.c_str(), c.size == 0 ? nullptr : buffer.data(), c.size),
+                  c.result)
+            << c.size;
+        EXPECT_EQ(std::string(buffer.data(), c.textBytes), want.substr(0, c.textBytes)) << c.size;
+        for (int k = c.textBytes; k < c.size + kGuard; ++k) {
+            const char expected = (c.closingNul && k == c.textBytes) ? '\0' : '\x7F';
+            EXPECT_EQ(buffer[k], expected) << "size " << c.size << " byte " << k;
+        }
+    }
+}
+
+TEST_F(Bases, QueriesWithoutBasesGiveNothing) {
+    char buffer[256];
+    std::memset(buffer, 0x7F, sizeof buffer);
+    const std::string tooLong(41, 'a');
+    const std::string unknown = RU("стол");
+    // The phrase entry does not reach the query's last word.
+    const std::string shortPhrase = RU("может быть он");
+    for (const std::string &query : {tooLong, unknown, shortPhrase, std::string()}) {
+        for (std::int32_t mode : {0, 2, 3}) {
+            EXPECT_EQ(getBasesEx(0, query.c_str(), buffer, sizeof buffer, mode), 0) << query;
+            EXPECT_EQ(getBasesEx(0, query.c_str(), nullptr, 0, mode), 0) << query;
+        }
+    }
+    EXPECT_EQ(buffer[2], '\x7F');
+    EXPECT_EQ(buffer[40], '\x7F');
+    EXPECT_EQ(getBases(0, std::string(40, 'a').c_str(), buffer, sizeof buffer), 0);
+}
+
+TEST_F(Bases, ModeThreeWritesWhatModeZeroWrites) {
+    for (const std::string &query : {RU("кот"), RU("может быть"), RU("он")}) {
+        std::vector<char> zero(200, '\x11');
+        std::vector<char> three(200, '\x22');
+        const std::int32_t a = getBasesEx(0, query.c_str(), zero.data(), 200, 0);
+        const std::int32_t b = getBasesEx(0, query.c_str(), three.data(), 200, 3);
+        ASSERT_GT(a, 0);
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(std::string(zero.data(), a + 1), std::string(three.data(), b + 1)) << query;
+    }
+}
+
+// Reads the little-endian fields of a mode-2 buffer.
+class Reader {
+public:
+    Reader(const std::vector<unsigned char> &bytes, std::size_t at) : data(bytes), pos(at) {}
+    int Byte() { return pos < data.size() ? data[pos++] : -1; }
+    int Int16() {
+        const int low = Byte();
+        const int high = Byte();
+        return static_cast<std::int16_t>(low | (high << 8));
+    }
+    std::string Text() {
+        const int n = Byte();
+        std::string s;
+        for (int k = 0; k < n; ++k)
+            s += static_cast<char>(Byte());
+        return s;
+    }
+    std::size_t Pos() const { return pos; }
+
+private:
+    const std::vector<unsigned char> &data;
+    std::size_t pos;
+};
+
+struct SubRecord {
+    std::string code;
+    std::vector<std::pair<int, int>> pairs;
+    std::string texts;
+    std::string forms;
+};
+
+struct Record {
+    int length = 0;
+    int formListOffset = 0;
+    std::string base;
+    int kind = 0;
+    int form = 0;
+    std::vector<SubRecord> nodes;
+    std::vector<std::string> formList;
+    int formCount = -1;
+};
+
+std::vector<Record> ReadRecords(const std::vector<unsigned char> &bytes, std::int32_t total) {
+    Reader head(bytes, 0);
+    const int count = head.Int16();
+    std::vector<Record> records;
+    std::size_t at = 2;
+    for (int r = 0; r < count && at < static_cast<std::size_t>(total); ++r) {
+        Reader in(bytes, at);
+        Record record;
+        record.length = in.Int16();
+        record.formListOffset = in.Int16();
+        record.base = in.Text();
+        record.kind = in.Int16();
+        record.form = in.Int16();
+        const int nodes = in.Byte();
+        for (int n = 0; n < nodes; ++n) {
+            SubRecord sub;
+            EXPECT_EQ(in.Byte(), 30);
+            for (int k = 0; k < 30; ++k)
+                sub.code += static_cast<char>(in.Byte());
+            const int variants = in.Byte();
+            for (int v = 0; v < variants; ++v) {
+                const int paradigm = in.Int16();
+                sub.pairs.emplace_back(paradigm, in.Int16());
+            }
+            sub.texts = in.Text();
+            sub.forms = in.Text();
+            if (n == nodes - 1) {
+                EXPECT_EQ(in.Pos() - at, static_cast<std::size_t>(record.formListOffset));
+                record.formCount = in.Byte();
+                const int entries = record.formCount == 0 ? 1 : record.formCount;
+                for (int e = 0; e < entries; ++e)
+                    record.formList.push_back(in.Text());
+            }
+            record.nodes.push_back(sub);
+        }
+        EXPECT_EQ(in.Pos() - at, static_cast<std::size_t>(record.length));
+        records.push_back(record);
+        at += static_cast<std::size_t>(record.length);
+    }
+    EXPECT_EQ(at, static_cast<std::size_t>(total));
+    return records;
+}
+
+TEST_F(Bases, ModeTwoRecordsCarryTheEnglishFormsOfEachReading) {
+    struct Case {
+        std::string query;
+        int kind;
+        std::string code;
+        std::vector<std::pair<int, int>> pairs;
+        std::string texts;
+        std::string forms;
+        int formCount;
+        std::vector<std::string> formList;
+    };
+    const Case cases[] = {
+        {RU("кот"),
+         1,
+         Code("n0", 'n') + "  ",
+         {{6, 0}, {32000, 0}},
+         "cat#tomcat#",
+         "cat; tomcat;",
+         2,
+         {"cat; tomcat;", "cats; tomcat;"}},
+        {RU("работать"),
+         3,
+         Code("v0", 'v') + "  ",
+         {{16, 0}},
+         "work#",
+         "work;",
+         5,
+         {"work;", "works;", "worked;", "worked;", "working;"}},
+        // No English paradigm inflects: count 0 and one entry as it stands.
+        {RU("он"), 101, Code("m0", 'm') + "  ", {{32000, 0}}, "he#", "he;", 0, {"he;"}},
+    };
+    for (const Case &c : cases) {
+        const std::int32_t total = getBasesEx(0, c.query.c_str(), nullptr, 0, 2);
+        ASSERT_GT(total, 2) << c.query;
+        std::vector<unsigned char> bytes(total + 4, 0x7F);
+        ASSERT_EQ(getBasesEx(0, c.query.c_str(), reinterpret_cast<char *>(bytes.data()), total, 2),
+                  total);
+        EXPECT_EQ(bytes[total], 0x7F) << "nothing after the records";
+        const std::vector<Record> records = ReadRecords(bytes, total);
+        ASSERT_EQ(records.size(), 1u) << c.query;
+        const Record &r = records[0];
+        EXPECT_EQ(r.base, c.query);
+        EXPECT_EQ(r.kind, c.kind) << c.query;
+        EXPECT_EQ(r.form, 0);
+        ASSERT_EQ(r.nodes.size(), 1u);
+        EXPECT_EQ(r.nodes[0].code, c.code) << c.query;
+        EXPECT_EQ(r.nodes[0].pairs, c.pairs) << c.query;
+        EXPECT_EQ(r.nodes[0].texts, c.texts);
+        EXPECT_EQ(r.nodes[0].forms, c.forms);
+        EXPECT_EQ(r.formCount, c.formCount) << c.query;
+        EXPECT_EQ(r.formList, c.formList) << c.query;
+
+        // One byte short: no record and nothing written past the buffer.
+        std::vector<unsigned char> small(total + 4, 0x7F);
+        EXPECT_EQ(
+            getBasesEx(0, c.query.c_str(), reinterpret_cast<char *>(small.data()), total - 1, 2),
+            0);
+        for (std::int32_t k = 2; k < total + 4; ++k)
+            EXPECT_EQ(small[k], 0x7F) << c.query << " byte " << k;
+    }
+}
+
+TEST_F(Bases, AModeTwoPhraseIsOneRecordOfTheWordAndThePhrase) {
+    const std::string query = RU("может быть");
+    const std::int32_t total = getBasesEx(0, query.c_str(), nullptr, 0, 2);
+    ASSERT_GT(total, 2);
+    std::vector<unsigned char> bytes(total, 0);
+    ASSERT_EQ(getBasesEx(0, query.c_str(), reinterpret_cast<char *>(bytes.data()), total, 2),
+              total);
+    const std::vector<Record> records = ReadRecords(bytes, total);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].base, query);
+    ASSERT_EQ(records[0].nodes.size(), 2u);
+    EXPECT_EQ(records[0].nodes[0].texts, "may#");
+    EXPECT_EQ(records[0].nodes[0].forms, "") << "the second-to-last node has no forms";
+    EXPECT_EQ(records[0].nodes[1].texts, "perhaps#");
+    EXPECT_EQ(records[0].nodes[1].forms, "perhaps;");
+    EXPECT_EQ(records[0].formCount, 0);
+}
+
+} // namespace
