@@ -32,6 +32,7 @@ constexpr int kBaseTextSize = 40;
 constexpr int kFollowingChars = 54;
 constexpr int kLookupSize = 255;
 constexpr int kQueryArea = 1000;
+static_assert(kQueryArea <= ersupport::kSentenceBufferSize);
 constexpr int kCodeLength = erxlat::kCodeLength;
 constexpr int kClassPos = 27;
 constexpr int kFeature4 = 4;
@@ -491,7 +492,7 @@ void NormalizeBaseClass(TranslationContext &context, std::int16_t word, int node
     const char c = ClassLetter(*node);
     const std::int16_t p1 = Match(context, 1)[1];
     if (c == 'n' && StrictlyBetween(p1, Bound(12), Bound(13)))
-        return; // the word keeps its features in the order its class gives them
+        return; // the class conversion of such a noun is the syntax stage's: it keeps its code
     if (c == '1' || c == '2' || (c == 'n' && p1 == 0))
         ConvertToNoun(context, word);
 }
