@@ -16,6 +16,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,8 @@ std::string Dictionary() {
 
 class Bases : public ::testing::Test {
 protected:
+    virtual std::string DictionarySource() { return Dictionary(); }
+    virtual std::string FlexTableSource() { return FlexSource(); }
     void SetUp() override {
         library = ::dlopen(REXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(library, nullptr) << ::dlerror();
@@ -80,10 +84,10 @@ protected:
         folder.InstallModule(COUNTING_MODULE_PATH);
         const std::string dir = folder.Directory();
         const tvdata::Status flex =
-            tvdata::BuildFlexFromText(FlexSource(), dir + "FLEX." + kDirectionPrefix);
+            tvdata::BuildFlexFromText(FlexTableSource(), dir + "FLEX." + kDirectionPrefix);
         ASSERT_TRUE(flex.ok) << flex.message;
-        const auto built =
-            tvdata::BuildDictionaryFromText(Dictionary(), dir + "GENDICT." + kDirectionPrefix);
+        const auto built = tvdata::BuildDictionaryFromText(DictionarySource(),
+                                                           dir + "GENDICT." + kDirectionPrefix);
         ASSERT_TRUE(built.status.ok) << built.status.message;
         handle = ::InitDictionary(dir.c_str(), kDirectionPrefix);
         ASSERT_NE(handle, kDictHandleFailed);
@@ -361,6 +365,44 @@ TEST_F(Bases, AModeTwoPhraseIsOneRecordOfTheWordAndThePhrase) {
     EXPECT_EQ(records[0].nodes[1].texts, "perhaps#");
     EXPECT_EQ(records[0].nodes[1].forms, "perhaps;");
     EXPECT_EQ(records[0].formCount, 0);
+}
+
+// The direction's own sample dictionary and inflection table, as installed.
+std::string SampleFile(const char *name) {
+    std::ifstream in(std::string(TRALVEX_SAMPLE_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SampleBases : public Bases {
+protected:
+    std::string DictionarySource() override { return SampleFile("gendict.txt"); }
+    std::string FlexTableSource() override { return SampleFile("flex.txt"); }
+};
+
+TEST_F(SampleBases, WordsOfTheSampleAreTheirOwnBases) {
+    struct Case {
+        std::string query;
+        std::string want;
+    };
+    const Case cases[] = {
+        {RU("здесь"), Entry(RU("здесь"), 0, "d0")},
+        {RU("более"), Entry(RU("более"), 0, "d0")},
+        {"kb", Entry("kb", 0, "n0")},
+        {RU("может быть"), Entry(RU("может быть"), 0, "d0")},
+        {RU("может"), Entry(RU("может"), 0, "d0")},
+    };
+    for (const Case &c : cases) {
+        char buffer[128];
+        std::memset(buffer, 0x7F, sizeof buffer);
+        const std::int32_t total = getBases(0, c.query.c_str(), buffer, sizeof buffer);
+        ASSERT_EQ(total, static_cast<std::int32_t>(c.want.size())) << c.query;
+        EXPECT_EQ(std::string(buffer, total), c.want) << c.query;
+    }
+    char buffer[128];
+    EXPECT_EQ(getBases(0, RU("домами").c_str(), buffer, sizeof buffer), 0)
+        << "a word form the sample cannot analyse has no base";
 }
 
 } // namespace
