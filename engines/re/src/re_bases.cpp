@@ -119,10 +119,252 @@ void ClearFormMatches(TranslationContext &context) {
         record.fill(0);
 }
 
+constexpr char kNotPrefix[] = "\xAD\xA5";          // "не"
+constexpr char kPoPrefix[] = "\xAF\xAE";           // "по"
+constexpr char kReflexive1[] = "\xE1\xEF";         // "ся"
+constexpr char kReflexive2[] = "\xE1\xEC";         // "сь"
+constexpr char kParticipleTail[] = "\xA2\xE8\xA8"; // "вши"
+constexpr char kWholeRefused[] = "mnaplcdtj";
+constexpr char kNegatable[] = "esyaur\xEB[";
+constexpr char kPoClasses[] = "esa\xA3"
+                              "dv";
+constexpr int kEndingLimit = kMorphTextSize - 1;
+constexpr int kStepCap = 4 * kTreeNodes;
+constexpr std::int16_t kPoForm = 27;
+constexpr int kPhraseRetries = 8;
+
+bool Digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+char EntryClass(const TranslationContext &context) {
+    return context.wordEntry.code[kClassPos];
+}
+
+bool BeginsWith(const char *text, const char *start) {
+    return std::strncmp(text, start, std::strlen(start)) == 0;
+}
+
+// The text after the current token, as much as a lookup takes.
+std::string Tail(TranslationContext &context) {
+    std::string tail;
+    if (const unsigned char *sentence = context.SentenceText()) {
+        const int from = std::clamp<int>(context.textPos, 0, ersupport::kSentenceBufferSize);
+        const int end = std::min<int>(from + kFollowingChars, context.chunk.chunkLength);
+        for (int i = from; i < end; ++i)
+            tail += static_cast<char>(sentence[i]);
+    }
+    return tail;
+}
+
+// A phrase below the minimum length does not reach the query's last word.
+bool PhraseReaches(const TranslationContext &context, std::int16_t minimum) {
+    return minimum == 0 || context.phraseLength >= minimum;
+}
+
+void SetEnding(TranslationContext &context, const char *text, int length, int position) {
+    const int from = std::max(position, 1) - 1;
+    const int count = std::clamp(length - from, 0, kEndingLimit);
+    std::memcpy(context.morphEnding.data(), text + from, static_cast<std::size_t>(count));
+    context.morphEnding[static_cast<std::size_t>(count)] = 0;
+}
+
+// The stem candidate's lookup: an entry of a Russian paradigm, or of class 6
+// or 5 without one, in the dictionary the service asks.
+bool BaseCandidateFound(TranslationContext &context, const std::string &lookup,
+                        std::int16_t minimum) {
+    LookupWordForms(context, lookup.c_str());
+    if (context.lookupFound == 0 || !PhraseReaches(context, minimum))
+        return false;
+    const char *code = context.wordEntry.code;
+    if (Digit(code[0]) && Digit(code[1]) && Digit(code[2])) {
+        context.morphParadigm =
+            static_cast<std::int16_t>((code[0] - '0') * 100 + (code[1] - '0') * 10 + code[2] - '0');
+        return context.morphParadigm >= 1 && context.morphParadigm < Bound(15);
+    }
+    return code[0] == '6' || code[0] == '5';
+}
+
+// One step of the ending walk for the next base: from *node and *position to
+// the next split of the word into a stem the dictionary holds and an ending
+// longer than state. morphForm 1 with the word cut to the stem, else 0.
+void WalkEndingTreeForBase(TranslationContext &context, std::int16_t *node, char *word,
+                           std::int16_t *position, std::int16_t state, std::int16_t minimum) {
+    context.morphForm = 0;
+    const int length = static_cast<int>(strnlen(word, kQueryLimit));
+    char text[kQueryLimit + 2] = {};
+    std::memcpy(text, word, static_cast<std::size_t>(length));
+    text[length] = ' ';
+    if (*node == 1)
+        context.morphEnding[0] = 0;
+    else
+        SetEnding(context, text, length, *position);
+    const auto &tree = Tables().endingTree;
+    for (int step = 0; step < kStepCap; ++step) {
+        if (*node < 1 || *node > kTreeNodes || *position < 1 || *position > length + 1)
+            return;
+        const EndingNode &current = tree[static_cast<std::size_t>(*node)];
+        const auto c = current.character;
+        const auto w = static_cast<unsigned char>(text[*position - 1]);
+        if (c == w && current.child > 0) {
+            *node = current.child;
+            --*position;
+            if (*position == 0)
+                return;
+            SetEnding(context, text, length, *position);
+            continue;
+        }
+        if (c < w && current.sibling > 0) {
+            *node = current.sibling;
+            SetEnding(context, text, length, *position);
+            continue;
+        }
+        if (c != w)
+            return;
+        *node = static_cast<std::int16_t>(-current.child);
+        const int ending = length - (*position - 1);
+        if (ending > state) {
+            const std::string lookup =
+                (std::string(text, static_cast<std::size_t>(*position - 1)) + Tail(context))
+                    .substr(0, kLookupSize);
+            if (BaseCandidateFound(context, lookup, minimum)) {
+                word[*position - 1] = 0;
+                context.morphForm = 1;
+                return;
+            }
+        }
+        if (*node == 0)
+            return;
+        --*position;
+        if (*position < 2)
+            return;
+        SetEnding(context, text, length, *position);
+    }
+}
+
+// The next analysis of the word by its endings, with one retry without "не"
+// or "по": 1 with the stem in word and state the ending's length.
+std::int16_t AnalyzeBaseByEndings(TranslationContext &context, char *word, std::int16_t *state,
+                                  std::int16_t minimum) {
+    context.morphKind = 0;
+    context.morphNegated = 0;
+    bool notTaken = false;
+    bool poTaken = false;
+    char original[kQueryLimit + 1];
+    ersupport::CopyString(word, original, kQueryLimit);
+    char working[kQueryLimit + 1];
+    ersupport::CopyString(original, working, kQueryLimit);
+    const char *from = original; // the word less the prefix taken off
+    for (;;) {
+        std::int16_t position =
+            static_cast<std::int16_t>(static_cast<int>(std::strlen(working)) + 1);
+        std::int16_t node = 1;
+        context.morphForm = 1;
+        bool restart = false;
+        while (!restart) {
+            WalkEndingTreeForBase(context, &node, working, &position, *state, minimum);
+            if (context.morphForm == 0) {
+                if (notTaken || poTaken)
+                    return 0;
+                if (BeginsWith(working, kNotPrefix) || BeginsWith(working, kPoPrefix)) {
+                    (BeginsWith(working, kNotPrefix) ? notTaken : poTaken) = true;
+                    from = original + 2;
+                    ersupport::CopyString(from, working, kQueryLimit);
+                    restart = true;
+                    continue;
+                }
+                return 0;
+            }
+            bool candidate = true;
+            // A phrase record names the next lookup; a few of them end the chain.
+            for (int retry = 0; candidate && retry < kPhraseRetries; ++retry) {
+                candidate = false;
+                if (AcceptLookupEntry(context, nullptr, 0) == 1) {
+                    const char c = EntryClass(context);
+                    bool taken = true;
+                    if (notTaken) {
+                        taken = IsIn(kNegatable, c);
+                        if (taken)
+                            context.morphNegated = 1;
+                    }
+                    if (poTaken && (!IsIn(kPoClasses, c) || context.morphForm != kPoForm))
+                        taken = false;
+                    if (taken) {
+                        ersupport::CopyString(working, word, kQueryLimit);
+                        *state = static_cast<std::int16_t>(
+                            strnlen(context.morphEnding.data(), kEndingLimit));
+                        return 1;
+                    }
+                } else if (context.phraseLength != 0 && PhraseReaches(context, minimum)) {
+                    // The phrase retry with the entry's headword run together.
+                    std::string lookup;
+                    for (const char *p = context.wordEntry.word; *p != 0; ++p)
+                        if (*p != ' ')
+                            lookup += *p;
+                    const int from0 = std::clamp<int>(context.textPos, 0, kQueryArea);
+                    const int end = std::min<int>(from0 + context.phraseLength, kQueryArea);
+                    for (int i = from0; i < end; ++i)
+                        lookup += static_cast<char>(context.SentenceText()[i]);
+                    LookupWordForms(context, lookup.substr(0, kLookupSize).c_str());
+                    candidate = context.lookupFound != 0 && PhraseReaches(context, minimum);
+                }
+            }
+            --position;
+            context.phraseLength = 0;
+            ersupport::CopyString(from, working, kQueryLimit);
+            if (position <= 0 || node == 0) {
+                context.morphForm = 0;
+                return 0;
+            }
+        }
+    }
+}
+
+// Takes "ся" or "сь" off the word (and "ши" of a "вши" before it).
+bool StripReflexive(TranslationContext &context, char *word) {
+    const std::size_t n = std::strlen(word);
+    if (n < 2)
+        return false;
+    if (std::strcmp(word + n - 2, kReflexive1) == 0)
+        context.reflexiveKind = 1;
+    else if (std::strcmp(word + n - 2, kReflexive2) == 0)
+        context.reflexiveKind = 2;
+    else
+        return false;
+    word[n - 2] = 0;
+    context.morphForm = 1;
+    const std::size_t m = n - 2;
+    const char *first = std::strstr(word, kParticipleTail);
+    if (m >= 4 && first != nullptr && first == word + m - 3)
+        word[m - 2] = 0;
+    return true;
+}
+
 // The analyses of a word by its ending, one after the other: the iteration
-// state is the length of the last ending accepted. The word analysis that
-// yields them is not part of this engine yet, so only whole words are bases.
-std::int16_t AnalyzeInflectedBase(TranslationContext &, char *, std::int16_t *, std::int16_t) {
+// state is the length of the last ending accepted, so each call finds only
+// an analysis with a longer ending; a reflexive word also counts whole once.
+std::int16_t AnalyzeInflectedBase(TranslationContext &context, char *word, std::int16_t *state,
+                                  std::int16_t minimum) {
+    context.reflexiveKind = 0;
+    const std::size_t n = std::strlen(word);
+    if (AnalyzeBaseByEndings(context, word, state, minimum) == 1)
+        return 1;
+    if (n > 2 && StripReflexive(context, word)) {
+        const std::string lookup = (std::string(word) + Tail(context)).substr(0, kLookupSize);
+        LookupWordForms(context, lookup.c_str());
+        if (context.lookupFound != 0 && PhraseReaches(context, minimum) &&
+            !IsIn(kWholeRefused, EntryClass(context)) && *state < 2) {
+            context.morphForm = 0;
+            context.morphEnding[0] = 0;
+            if (AcceptLookupEntry(context, nullptr, 0) == 1) {
+                *state = 2;
+                return 1;
+            }
+        }
+        if (AnalyzeBaseByEndings(context, word, state, minimum) == 1)
+            return 1;
+    }
+    context.reflexiveKind = 0;
     return 0;
 }
 

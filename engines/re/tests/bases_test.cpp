@@ -35,17 +35,21 @@ std::string Code(const std::string &head, char cls) {
     return code + cls;
 }
 
-// English paradigms 6 (noun: "", "s") and 16 (verb: "", "s", "ed", "ed",
-// "ing") inside the ranges the bounds give: nouns above 5, adjectives above
-// 10, verbs above 15 up to 20.
+// A Russian noun paradigm (dictionary paradigm 1, whose endings are those of
+// paradigm 1 + bound 12 = 4: the six cases singular, then plural) and the
+// English paradigms 15 (noun: "", "s") and 26 (verb: "", "s", "ed", "ed",
+// "ing") inside the ranges the bounds give: English nouns above 14,
+// adjectives above 20, verbs above 25 up to 30.
 std::string FlexSource() {
     std::string text = "encoding oem866\nstamp 0x20150001\n"
-                       "bases 0 0 0 0 0 5 0 0 0 2 3 5 2 3 4 5 10 15\n";
-    for (int p = 1; p <= 16; ++p) {
-        if (p == 6)
-            text += "paradigm 6: & s\n";
-        else if (p == 16)
-            text += "paradigm 16: & s ed ed ing\n";
+                       "bases 0 0 0 0 0 5 0 0 0 2 3 5 3 10 12 14 20 25\n";
+    for (int p = 1; p <= 26; ++p) {
+        if (p == 4)
+            text += "paradigm 4: & а у а ом е ы ов ам ов ами ах\n";
+        else if (p == 15)
+            text += "paradigm 15: & s\n";
+        else if (p == 26)
+            text += "paradigm 26: & s ed ed ing\n";
         else
             text += "paradigm " + std::to_string(p) + " missing\n";
     }
@@ -57,10 +61,13 @@ std::string Dictionary() {
            "codes1 оаетсрндилквпму\ncodes2 0nevapdsmh3c1j8\ncodes3 etaornislhudmcg\n"
            "entry кот\n  code " +
            Code("n0", 'n') +
-           "\n  group\n    tr 6 0 cat\n  group\n    tr 32000 0 tomcat\nend\n"
+           "\n  group\n    tr 15 0 cat\n  group\n    tr 32000 0 tomcat\nend\n"
            "entry работать\n  code " +
            Code("v0", 'v') +
-           "\n  group\n    tr 16 0 work\nend\n"
+           "\n  group\n    tr 26 0 work\nend\n"
+           "entry собак\n  code " +
+           Code("001", 'n') +
+           "\n  group\n    tr 15 0 dog\nend\n"
            "entry он\n  code " +
            Code("m0", 'm') +
            "\n  group\n    tr 32000 0 he\nend\n"
@@ -140,6 +147,27 @@ TEST_F(Bases, TheTextLayoutListsEachBaseWithItsParadigmAndCode) {
         EXPECT_EQ(std::string(buffer.data(), total), c.want) << c.query;
         EXPECT_EQ(buffer[total], '\0') << "the closing NUL fits";
     }
+}
+
+// A word form the ending tree splits into a stem the dictionary holds: the
+// stem's entry with its paradigm. (Its code is what the form analysis makes
+// of the entry's, so only its length is checked here.)
+TEST_F(Bases, AnInflectedFormGivesItsStemAndParadigm) {
+    for (const std::string &query : {RU("собаками"), RU("собака")}) {
+        char buffer[128];
+        std::memset(buffer, 0x7F, sizeof buffer);
+        const std::int32_t total = getBases(0, query.c_str(), buffer, sizeof buffer);
+        const std::string head = RU("собак") + "\n1\n";
+        ASSERT_EQ(total, static_cast<std::int32_t>(head.size() + 31)) << query;
+        EXPECT_EQ(std::string(buffer, head.size()), head) << query;
+        EXPECT_EQ(buffer[total - 1], '\0');
+        EXPECT_EQ(buffer[total], '\0');
+        EXPECT_EQ(buffer[total + 1], '\x7F');
+    }
+    // No ending of the tree leaves a known stem.
+    char buffer[128];
+    EXPECT_EQ(getBases(0, RU("собаках").c_str(), buffer, sizeof buffer), 0);
+    EXPECT_EQ(getBases(0, RU("кошками").c_str(), buffer, sizeof buffer), 0);
 }
 
 TEST_F(Bases, TheBufferIsNeverWrittenPastItsSize) {
@@ -302,7 +330,7 @@ TEST_F(Bases, ModeTwoRecordsCarryTheEnglishFormsOfEachReading) {
         {RU("кот"),
          1,
          Code("n0", 'n') + "  ",
-         {{6, 0}, {32000, 0}},
+         {{15, 0}, {32000, 0}},
          "cat#tomcat#",
          "cat; tomcat;",
          2,
@@ -310,7 +338,7 @@ TEST_F(Bases, ModeTwoRecordsCarryTheEnglishFormsOfEachReading) {
         {RU("работать"),
          3,
          Code("v0", 'v') + "  ",
-         {{16, 0}},
+         {{26, 0}},
          "work#",
          "work;",
          5,
@@ -401,7 +429,7 @@ TEST_F(SampleBases, WordsOfTheSampleAreTheirOwnBases) {
         EXPECT_EQ(std::string(buffer, total), c.want) << c.query;
     }
     char buffer[128];
-    EXPECT_EQ(getBases(0, RU("домами").c_str(), buffer, sizeof buffer), 0)
+    EXPECT_EQ(getBases(0, RU("кракозябрами").c_str(), buffer, sizeof buffer), 0)
         << "a word form the sample cannot analyse has no base";
 }
 
