@@ -433,4 +433,34 @@ TEST_F(SampleBases, WordsOfTheSampleAreTheirOwnBases) {
         << "a word form the sample cannot analyse has no base";
 }
 
+// The English verb paradigms of the sample that the form transfer names, by
+// their distance from bound 17, with the stems the transfer puts in front.
+TEST_F(SampleBases, TheSampleVerbParadigmsGiveEnglishForms) {
+    struct Case {
+        int offset;
+        std::string stem;
+        std::vector<std::string> forms; // forms 1 to 5
+    };
+    const Case cases[] = {
+        {70, "", {"be", "is", "are", "was", "were"}},
+        {30, "ha", {"have", "has", "had", "had", "having"}},
+        {22, "d", {"do", "does", "did", "done", "doing"}},
+        {12, "beg", {"begin", "begins", "began", "begun", "beginning"}},
+    };
+    std::int16_t bases[18] = {};
+    ::GetFlexBases(handle, bases);
+    EXPECT_GE(bases[5], 151);
+    for (const Case &c : cases) {
+        const auto paradigm = static_cast<std::int16_t>(bases[17] + c.offset);
+        EXPECT_LE(paradigm, bases[17] + bases[5]);
+        for (int f = 1; f <= 5; ++f) {
+            std::uint8_t out[kEndingOutputSize] = {};
+            ::DFLEX(handle, out, paradigm, static_cast<std::int16_t>(f));
+            const std::string form =
+                c.stem + std::string(reinterpret_cast<char *>(out + 1), out[0]);
+            EXPECT_EQ(form, c.forms[static_cast<std::size_t>(f - 1)]) << paradigm << " form " << f;
+        }
+    }
+}
+
 } // namespace
