@@ -8,6 +8,7 @@
 #include "platform/oem_literal.h"
 #include "tvdata/dictionary.h"
 #include "tvdata/flex.h"
+#include "tvdata/re_tables.h"
 #include "vocab32/vocab32.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,8 @@ std::string FlexSource() {
     for (int p = 1; p <= 26; ++p) {
         if (p == 4)
             text += "paradigm 4: & а у а ом е ы ов ам ов ами ах\n";
+        else if (p == 5)
+            text += "paradigm 5: & и и & ю и и ей ям ей ми ях\n";
         else if (p == 15)
             text += "paradigm 15: & s\n";
         else if (p == 26)
@@ -65,6 +68,12 @@ std::string Dictionary() {
            "entry работать\n  code " +
            Code("v0", 'v') +
            "\n  group\n    tr 26 0 work\nend\n"
+           "entry лиса\n  code " +
+           Code("002", 'n') +
+           "\n  group\n    tr 15 0 fox\nend\n"
+           "entry лис\n  code " +
+           Code("001", 'n') +
+           "\n  group\n    tr 15 0 fox\nend\n"
            "entry собак\n  code " +
            Code("001", 'n') +
            "\n  group\n    tr 15 0 dog\nend\n"
@@ -90,6 +99,10 @@ protected:
         folder.WriteAll();
         folder.InstallModule(COUNTING_MODULE_PATH);
         const std::string dir = folder.Directory();
+        const tvdata::Status tree = tvdata::BuildReTreeFromText(
+            "encoding oem866\nending\nending а\nending ами\nending ми\nending ой\n",
+            dir + "TREE." + kDirectionPrefix);
+        ASSERT_TRUE(tree.ok) << tree.message;
         const tvdata::Status flex =
             tvdata::BuildFlexFromText(FlexTableSource(), dir + "FLEX." + kDirectionPrefix);
         ASSERT_TRUE(flex.ok) << flex.message;
@@ -168,6 +181,19 @@ TEST_F(Bases, AnInflectedFormGivesItsStemAndParadigm) {
     char buffer[128];
     EXPECT_EQ(getBases(0, RU("собаках").c_str(), buffer, sizeof buffer), 0);
     EXPECT_EQ(getBases(0, RU("кошками").c_str(), buffer, sizeof buffer), 0);
+}
+
+// Two splits of one word form: the one with the shorter ending comes first.
+TEST_F(Bases, EachAnalysisOfAFormIsOneBaseShorterEndingFirst) {
+    char buffer[256];
+    std::memset(buffer, 0x7F, sizeof buffer);
+    const std::int32_t total = getBases(0, RU("лисами").c_str(), buffer, sizeof buffer);
+    const std::string first = RU("лиса") + "\n2\n";
+    const std::string second = RU("лис") + "\n1\n";
+    ASSERT_EQ(total, static_cast<std::int32_t>(first.size() + 31 + second.size() + 31));
+    EXPECT_EQ(std::string(buffer, first.size()), first);
+    EXPECT_EQ(std::string(buffer + first.size() + 31, second.size()), second);
+    EXPECT_EQ(buffer[total], '\0');
 }
 
 TEST_F(Bases, TheBufferIsNeverWrittenPastItsSize) {
