@@ -60,6 +60,10 @@ std::int16_t RecognizeRomanNumeral(TranslationContext &context);
 // Words with a known prefix.
 std::int16_t LookupPrefixedWord(TranslationContext &context, char *word,
                                 ersupport::UnpackedEntry &entry);
+// 1 when the text is one of the table's prefixes (its entry number into
+// *index); the other replaces such a text by the prefix's English rendering.
+std::int16_t FindPrefix(TranslationContext &context, const char *text, std::int16_t *index);
+std::int16_t ReplaceByPrefixRendering(TranslationContext &context, char *text);
 
 // One-letter words and capital marks.
 std::int16_t RecognizeSingleLetter(TranslationContext &context, std::int16_t length);

@@ -1,0 +1,98 @@
+// One-letter words: a list label such as а) or б>, a letter quoted on its
+// own, or an initial before a word in lower case become fixed-text nodes
+// before the dictionary is asked. And the take-back of capital marks that do
+// not help the translation.
+#include "re_recognizers.h"
+
+#include "character_classes.h"
+
+#include "ersupport/strings.h"
+
+#include <cstring>
+
+namespace rexlat {
+
+namespace {
+
+constexpr int kClassCopyPos = 27;
+constexpr int kCaseMarkPos = 29;
+constexpr int kFeaturePos = 5;
+constexpr unsigned char kSmallE = 0xED;          // 'э'
+constexpr unsigned char kListMarkerClass = 0xE9; // 'щ'
+constexpr char kLabelEnds[] = ">):";
+// Class letters of a word after which a sentence-start capital stays.
+constexpr char kSentenceEnds[] = {'.', '?', '!', static_cast<char>(kListMarkerClass), 0};
+
+unsigned char CharAt(TranslationContext &context, int pos) {
+    if (context.SentenceText() == nullptr || pos < 0 || pos >= ersupport::kSentenceBufferSize)
+        return ' ';
+    return context.SentenceText()[pos];
+}
+
+void AppendToToken(TranslationContext &context, char c) {
+    const char tail[2] = {c, 0};
+    ersupport::ConcatStrings(context.tokenText.data(), tail, context.tokenText.data(),
+                             kTokenTextSize - 1);
+    context.tokenLength = static_cast<std::int16_t>(std::strlen(context.tokenText.data()));
+    ersupport::CopyString(context.tokenText.data(), context.tokenSource.data(), kTokenTextSize - 1);
+}
+
+void AddTokenNode(TranslationContext &context) {
+    InitFixedTextItem(context, context.tokenText.data());
+    AddWordNode(context, context.wordEntry);
+}
+
+} // namespace
+
+std::int16_t RecognizeSingleLetter(TranslationContext &context, std::int16_t length) {
+    if (length != 1 || context.tokenText[0] == 0)
+        return 0;
+    const auto c = static_cast<unsigned char>(context.tokenText[0]);
+    const int t = context.textPos;
+    const unsigned char x = CharAt(context, t + 1);
+    if (x != 0 && std::strchr(kLabelEnds, x) != nullptr) {
+        // A list label takes its bracket or colon, unless a quotation is open,
+        // where the bracket stays a token of its own.
+        if (context.quoteOpen == 0) {
+            AppendToToken(context, static_cast<char>(x));
+            context.textPos = static_cast<std::int16_t>(t + 2);
+        }
+        AddTokenNode(context);
+    } else if (context.quoteOpen != 0 && x == '"' && t >= 3 && CharAt(context, t - 3) == '"') {
+        AddTokenNode(context);
+    } else if (HasClass(c, kCapitalCyrillic) && x == '.' &&
+               !HasClass(CharAt(context, t + 3), kCapitalCyrillic | kDigit)) {
+        // An initial: the period after it does not end the sentence.
+        AppendToToken(context, '.');
+        context.caseMark = 'L';
+        AddTokenNode(context);
+        context.textPos = static_cast<std::int16_t>(t + 2);
+    } else {
+        return 0;
+    }
+    if (context.words)
+        if (ersupport::WordNode *node = context.words->Node(context.wordIndex))
+            node->tokenClass = 'L';
+    return 1;
+}
+
+void ClearCapitalMark(TranslationContext &context) {
+    if (!context.words)
+        return;
+    ersupport::WordNode *node = context.words->Node(context.wordIndex);
+    if (node == nullptr)
+        return;
+    auto &code = node->codeString;
+    if (code[kCaseMarkPos] == 'L') {
+        if (code[0] == 'm' || (code[kClassCopyPos] == 'a' &&
+                               static_cast<unsigned char>(code[kFeaturePos]) == kSmallE))
+            code[kCaseMarkPos] = ' ';
+    } else if (code[kCaseMarkPos] == '1' && context.wordIndex > 1) {
+        const ersupport::WordNode *before = context.words->Node(context.wordIndex - 1);
+        const char c = before != nullptr ? before->codeString[kClassCopyPos] : 0;
+        if (c == 0 || std::strchr(kSentenceEnds, c) == nullptr)
+            code[kCaseMarkPos] = ' ';
+    }
+}
+
+} // namespace rexlat

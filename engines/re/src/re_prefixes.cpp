@@ -1,0 +1,231 @@
+// Words the dictionary does not hold but that are a known word behind a
+// productive prefix: the prefix table gives the prefix and the English text
+// that renders it, the rest of the word is looked up or analysed, and the
+// word's node is made from the rest's entry with the rendering in front of
+// each translation.
+#include "re_recognizers.h"
+
+#include "re_features.h"
+#include "re_tables.h"
+
+#include "ersupport/readings.h"
+#include "ersupport/strings.h"
+#include "ersupport/word_records.h"
+
+#include <cstring>
+
+namespace rexlat {
+
+namespace {
+
+constexpr int kLastPrefix = kPrefixRecords - 1;
+constexpr int kPrefixChars = kPrefixHalfSize - 1;
+constexpr int kRestSize = 40;
+// The phrase check writes a whole lookup text into the buffer it is given.
+constexpr int kLookupSize = 255;
+constexpr int kClassCopyPos = 27;
+constexpr char kPrefixableClasses[] = "nzukae";
+
+const PrefixTable *Prefixes() {
+    return Tables().prefixes.get();
+}
+
+// The prefix of entry k, always terminated inside its half.
+const char *PrefixOf(const PrefixTable &table, int k, char (&out)[kPrefixHalfSize]) {
+    std::memcpy(out, table[k].first, kPrefixHalfSize);
+    out[kPrefixChars] = 0;
+    return out;
+}
+
+int PrefixLength(const PrefixTable &table, int k) {
+    return static_cast<int>(strnlen(table[k].first, kPrefixChars));
+}
+
+// The word's first characters, as many as the prefix of entry k has.
+void HeadOf(const PrefixTable &table, const char *word, int k, char (&out)[kPrefixHalfSize]) {
+    const int n = PrefixLength(table, k);
+    const int w = static_cast<int>(strnlen(word, n));
+    std::memcpy(out, word, w);
+    out[w] = 0;
+}
+
+int CompareHead(const PrefixTable &table, const char *word, int k) {
+    char head[kPrefixHalfSize];
+    char prefix[kPrefixHalfSize];
+    HeadOf(table, word, k, head);
+    return ersupport::CompareStrings(head, PrefixOf(table, k, prefix));
+}
+
+bool FirstCharsDiffer(const PrefixTable &table, const char *word, int k) {
+    char head[kPrefixHalfSize];
+    HeadOf(table, word, k, head);
+    return head[0] != table[k].first[0];
+}
+
+bool BeginsWith(const char *text, const char *start) {
+    return std::strncmp(text, start, std::strlen(start)) == 0;
+}
+
+// The exact search: the entry whose prefix equals the text, or -1.
+int SearchPrefix(const char *text) {
+    const PrefixTable *table = Prefixes();
+    if (table == nullptr || text == nullptr)
+        return -1;
+    int low = 0;
+    int high = kLastPrefix;
+    while (high >= low) {
+        const int index = (low + high) / 2;
+        char prefix[kPrefixHalfSize];
+        const int c = ersupport::CompareStrings(text, PrefixOf(*table, index, prefix));
+        if (c == 0)
+            return index;
+        if (c < 0)
+            high = index - 1;
+        else
+            low = index + 1;
+    }
+    return -1;
+}
+
+// The entry whose prefix begins the word, or -1. The search narrows a window
+// of the table and moves it back over prefixes that share the word's first
+// letter; every index it reads lies inside the table whatever the order of
+// the records, and the window shrinks at every round.
+int SearchWordPrefix(const PrefixTable &table, const char *word) {
+    int low = 0;
+    int high = kLastPrefix;
+    int mid = 0;
+    int c = 1;
+    for (int round = 0; round <= kPrefixRecords; ++round) {
+        mid = (low + high) / 2;
+        c = CompareHead(table, word, mid);
+        if (c > 0) {
+            low = mid + 1;
+            while (1 < low && low < high) {
+                if (CompareHead(table, word, low - 2) < 0 || FirstCharsDiffer(table, word, low - 2))
+                    break;
+                --low;
+                if (CompareHead(table, word, high) != 0)
+                    --high;
+                else
+                    low = high;
+            }
+        } else {
+            high = mid - 1;
+        }
+        if (c == 0 || low > high || (mid == low && low == high))
+            break;
+    }
+    if (c != 0)
+        return -1;
+    // A longer prefix that begins with the one found wins when the word has it.
+    if (mid < kLastPrefix) {
+        char found[kPrefixHalfSize];
+        char longer[kPrefixHalfSize];
+        PrefixOf(table, mid, found);
+        PrefixOf(table, mid + 1, longer);
+        if (BeginsWith(longer, found) && BeginsWith(word, longer))
+            return mid + 1;
+    }
+    return mid;
+}
+
+} // namespace
+
+std::int16_t FindPrefix(TranslationContext &, const char *text, std::int16_t *index) {
+    const int k = SearchPrefix(text);
+    if (k < 0)
+        return 0;
+    if (index != nullptr)
+        *index = static_cast<std::int16_t>(k);
+    return 1;
+}
+
+std::int16_t ReplaceByPrefixRendering(TranslationContext &, char *text) {
+    const int k = SearchPrefix(text);
+    if (k < 0)
+        return 0;
+    const PrefixRecord &record = (*Prefixes())[k];
+    const int n = static_cast<int>(strnlen(record.second, kPrefixChars));
+    std::memcpy(text, record.second, n);
+    text[n] = 0;
+    return 1;
+}
+
+std::int16_t LookupPrefixedWord(TranslationContext &context, char *word,
+                                ersupport::UnpackedEntry &entry) {
+    const PrefixTable *table = Prefixes();
+    if (table == nullptr || word == nullptr || context.tokenLength <= 2)
+        return 0;
+    const int k = SearchWordPrefix(*table, word);
+    if (k < 0)
+        return 0;
+    const int length = PrefixLength(*table, k);
+    const int wordLength = static_cast<int>(std::strlen(word));
+    if (length >= wordLength)
+        return 0;
+    char rest[kLookupSize + 1] = {};
+    ersupport::CopyString(word + length, rest, kRestSize);
+    char restWord[kRestSize + 1];
+    ersupport::CopyString(rest, restWord, kRestSize);
+
+    for (;;) {
+        std::int16_t found = 0;
+        bool analysed = false;
+        LookupWordAndPhrase(context, restWord, entry, context.phraseEntry, &context.phraseLength,
+                            &found, &context.dictIndex, &context.phraseDictIndex);
+        if (found == 0) {
+            context.tokenLength = static_cast<std::int16_t>(std::strlen(restWord));
+            char analysedWord[kRestSize + 1];
+            ersupport::CopyString(restWord, analysedWord, kRestSize);
+            if (AnalyzeInflectedWord(context, analysedWord, 0, 0) == 1) {
+                found = 1;
+                analysed = true;
+                if (&entry != &context.wordEntry)
+                    entry = context.wordEntry;
+            }
+        }
+        if (found == 0)
+            return 0;
+        if (std::strcmp(entry.text, "@#") == 0)
+            return 0;
+        if (analysed)
+            break;
+        ersupport::CopyString(restWord, rest, kLookupSize);
+        if (LookupPhraseContinuation(context, rest) != 0)
+            break;
+        if (context.dictIndex < 0)
+            return 0;
+        ++context.dictIndex;
+    }
+
+    char headword[ersupport::kEntryWordLength + 1];
+    ersupport::CopySubstring(word, 0, static_cast<std::int16_t>(length), headword,
+                             ersupport::kEntryWordLength);
+    char base[ersupport::kEntryWordLength + 2];
+    ersupport::CopyString(entry.word, base, ersupport::kEntryWordLength);
+    ersupport::TrimTrailingBlanks(base);
+    ersupport::ConcatStrings(headword, base, headword, ersupport::kEntryWordLength);
+    ersupport::CopyString(headword, entry.word, ersupport::kEntryWordLength);
+    AddWordNode(context, entry);
+
+    ersupport::WordNode *node = context.words ? context.words->Node(context.wordIndex) : nullptr;
+    if (node == nullptr)
+        return 0;
+    const char c = node->codeString[kClassCopyPos];
+    if (c == 0 || std::strchr(kPrefixableClasses, c) == nullptr)
+        return 0;
+    char rendering[kPrefixHalfSize];
+    std::memcpy(rendering, (*table)[k].second, kPrefixHalfSize);
+    rendering[kPrefixChars] = 0;
+    for (int r = 0; r < node->GetCount(); ++r)
+        ersupport::PrependTextToReading(*node, static_cast<std::int16_t>(r), rendering,
+                                        ersupport::kReMarkerSet);
+    if (HasNounReading(context, context.wordIndex) != 0)
+        ConvertToNoun(context, context.wordIndex);
+    if (ersupport::WordNode *made = context.words->Node(context.wordIndex))
+        ersupport::WordNodeToDictEntry(*made, entry);
+    return 1;
+}
+
+} // namespace rexlat
