@@ -441,11 +441,11 @@ TEST_F(SampleBases, WordsOfTheSampleAreTheirOwnBases) {
         std::string want;
     };
     const Case cases[] = {
-        {RU("здесь"), Entry(RU("здесь"), 0, "d0")},
-        {RU("более"), Entry(RU("более"), 0, "d0")},
+        {RU("здесь"), Entry(RU("здесь"), 0, "d000")},
+        {RU("более"), Entry(RU("более"), 0, "d000")},
         {"kb", Entry("kb", 0, "n0")},
-        {RU("может быть"), Entry(RU("может быть"), 0, "d0")},
-        {RU("может"), Entry(RU("может"), 0, "d0")},
+        {RU("может быть"), Entry(RU("может быть"), 0, "d000")},
+        {RU("может"), Entry(RU("может"), 0, "d000")},
     };
     for (const Case &c : cases) {
         char buffer[128];
