@@ -143,8 +143,8 @@ TEST_F(Morphology, AbbreviationPeriodsBelongToTheWordOrEndTheSentence) {
     const ersupport::WordList &end = Analyze("Mr . Smith bought");
     ASSERT_EQ(end.GetCount(), 4);
     EXPECT_EQ(end.Node(2)->codeString[kCodeClass], '.');
-    // A title keeps its period before the name, and its translation its own
-    // text; at the chunk's end its period still ends the sentence.
+    // A title keeps its period before the capitalised name it belongs to; at
+    // the chunk's end its period still ends the sentence.
     const ersupport::WordList &doctor = Analyze("Dr . Smith bought");
     ASSERT_EQ(doctor.GetCount(), 3);
     EXPECT_EQ(Text(*doctor.Node(1)), Oem(platform::oem866("доктор")));
