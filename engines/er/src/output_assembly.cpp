@@ -316,6 +316,8 @@ void CapitalizeInPlace(TranslationContext &context, char *text, int from, bool e
     context.output.capitalizeNext = keep;
 }
 
+// Writes the separator after a part. A part that already ends in a blank (the
+// ", " put in place of an empty word) gets no second one.
 void WriteSeparator(TranslationContext &context, char separator) {
     const bool marked = (context.optionWord & kOptionMarkedAlternatives) != 0;
     if (marked && separator == '(')
@@ -324,6 +326,9 @@ void WriteSeparator(TranslationContext &context, char separator) {
         Append(context, ";", 1);
     else if (marked && separator == ')')
         Append(context, "*}", 2);
+    else if ((separator == 0 || separator == ' ') && context.output.outputPosition > 0 &&
+             LastOutput(context) == ' ')
+        return;
     else
         Append(context, separator == 0 ? " " : &separator, 1);
 }

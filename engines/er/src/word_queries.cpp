@@ -396,7 +396,11 @@ std::int16_t AbbreviationLookup(TranslationContext &context, char *word, Unpacke
             return 1;
         }
     }
-    if (length == e + 2 || (length >= e + 3 && IsLatinCapital(At(context, e + 3)))) {
+    // A title (positions 6 and 8 'p', as "Mr.", "Dr.") is followed by the
+    // capitalised name it belongs to, so a capital after it does not make
+    // its period end the sentence.
+    const bool title = entry.code[6] == 'p' && entry.code[8] == 'p';
+    if (length == e + 2 || (!title && length >= e + 3 && IsLatinCapital(At(context, e + 3)))) {
         // The period also ends the sentence: it stays a token, and the
         // translation brings no second one.
         char *hash = ersupport::FindLastChar(entry.text, '#');

@@ -94,6 +94,10 @@ entry mr.
   code n
   group
     tr 32000 0 мистер
+entry dr.
+  code n00000p0p
+  group
+    tr 32000 0 доктор
 entry etc.
   code d
   group

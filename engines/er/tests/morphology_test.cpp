@@ -143,6 +143,15 @@ TEST_F(Morphology, AbbreviationPeriodsBelongToTheWordOrEndTheSentence) {
     const ersupport::WordList &end = Analyze("Mr . Smith bought");
     ASSERT_EQ(end.GetCount(), 4);
     EXPECT_EQ(end.Node(2)->codeString[kCodeClass], '.');
+    // A title keeps its period before the capitalised name it belongs to; at
+    // the chunk's end its period still ends the sentence.
+    const ersupport::WordList &doctor = Analyze("Dr . Smith bought");
+    ASSERT_EQ(doctor.GetCount(), 3);
+    EXPECT_EQ(Text(*doctor.Node(1)), Oem(platform::oem866("доктор")));
+    EXPECT_STREQ(doctor.Node(2)->englishForm.data(), "Smith");
+    const ersupport::WordList &last = Analyze("the Dr .");
+    ASSERT_EQ(last.GetCount(), 3);
+    EXPECT_EQ(last.Node(3)->codeString[kCodeClass], '.');
     // At the chunk's end the period stays and the translation loses its own.
     const ersupport::WordList &etc = Analyze("dogs etc .");
     ASSERT_EQ(etc.GetCount(), 3);

@@ -122,6 +122,10 @@ TEST_F(OutputCases, ItemsAreWrittenAsTheReaderExpects) {
          {{Code("n"), cat}, {Code(","), ",#"}, {Code("n"), dog}},
          Oem(platform::oem866("Кот, пёс")),
          3},
+        {"a comma put in place of an empty word is followed by one blank",
+         {{Code("n"), cat}, {Code("v"), ", #"}, {Code("n"), dog}},
+         Oem(platform::oem866("Кот, пёс")),
+         3},
     };
     for (const auto &c : kCases) {
         EXPECT_EQ(Assemble(c.items), c.expected) << c.what;
