@@ -289,6 +289,59 @@ TEST_F(AdjectiveGroups, HeadTakesModifier) {
     }
 }
 
+TEST_F(AdjectiveGroups, ConvertGroupWord) {
+    struct Case {
+        const char *name;
+        std::string code;
+        char wordClass;
+        std::string after; // positions 0-27 afterwards
+        const char *texts;
+    };
+    const Case cases[] = {
+        {"adverb of manner", "l123456", 'l', "d123456" + std::string(20, ' ') + "d",
+         "fast|going|first"},
+        {"participle", "v12345678901234vABCDEFGHIJK", 'q',
+         "vABCDEFGHIJK234" + std::string(12, ' ') + "v", "fast|first|!quick"},
+        {"numeral adjective", "n0123456789ABCDyFGHIJKcMNOP", '\xE9',
+         "ABCDyFGHIJKcMNOd0q0000c    \xA3", "fast|going|!quick"},
+        {"noun", "n0123", 'n', "n0123" + std::string(22, ' ') + "n", "fast|going|first|!quick"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        context.words = std::make_unique<ersupport::WordList>();
+        Add(c.code, c.wordClass,
+            {{{kAdjectiveParadigm, "fast"}},
+             {{kVerbParadigm, "going"}},
+             {{kNounParadigm, "first"}},
+             {{kFixedText, "!quick", 0}}});
+        ConvertGroupWord(context, 1);
+        EXPECT_EQ(Code(1, 0, 28), c.after);
+        EXPECT_EQ(Texts(1), c.texts);
+    }
+}
+
+TEST_F(AdjectiveGroups, RenumberAdjectiveSlots) {
+    RoleSlots &s = context.slots;
+    s.sharedHead = 5;
+    s.modifierA0 = 1;
+    s.superlativeWord2 = 2;
+    s.defaultHead = 4;
+    s.groupHead = 6;
+    s.auxiliaryWord1 = 6; // a verb-group slot stays
+    RenumberAdjectiveSlots(context, &s.superlativeWord2, '-');
+    EXPECT_EQ(s.superlativeWord2, 0);
+    EXPECT_EQ(s.modifierA0, 1);
+    EXPECT_EQ(s.defaultHead, 3);
+    EXPECT_EQ(s.sharedHead, 4);
+    EXPECT_EQ(s.groupHead, 5);
+    EXPECT_EQ(s.auxiliaryWord1, 6);
+    std::int16_t at = 3;
+    RenumberAdjectiveSlots(context, &at, '+');
+    EXPECT_EQ(s.defaultHead, 3);
+    EXPECT_EQ(s.sharedHead, 5);
+    EXPECT_EQ(at, 3);
+}
+
 TEST_F(AdjectiveGroups, WalkRecognisesAndTransfersAGroup) {
     const decltype(EngineTables::adjectiveNetwork) saved = Tables().adjectiveNetwork;
     DataFolder folder;
