@@ -20,7 +20,7 @@ namespace {
 using ersupport::WordNode;
 
 constexpr int kClassPos = 27;
-constexpr std::int16_t kAdjectiveSlotsAction = 9;
+constexpr std::int16_t kEndWalkAction = 9;
 constexpr unsigned char kReturnNode = '1';
 // Steps a walk from one start word may take without reaching a word further
 // on than it reached before, per node of the table: a loop of nodes that
@@ -96,7 +96,7 @@ void WalkFromStart(TranslationContext &context, const Network &network, std::int
             continue;
         }
         network.action(context, current.action, i);
-        if (current.action == kAdjectiveSlotsAction)
+        if (current.action == kEndWalkAction)
             return;
         if (current.returnFlag != kReturnNode) {
             node = current.next;
@@ -113,7 +113,7 @@ void WalkFromStart(TranslationContext &context, const Network &network, std::int
         }
         const NetworkNode &calling = network.nodes[static_cast<std::size_t>(caller.node)];
         network.action(context, calling.action, i);
-        if (calling.action == kAdjectiveSlotsAction)
+        if (calling.action == kEndWalkAction)
             return;
         node = calling.next;
     }

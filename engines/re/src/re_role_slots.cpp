@@ -196,6 +196,24 @@ void RenumberRoleSlots(TranslationContext &context, std::int16_t *slot, char sig
     slots.verbGroupWordCount = static_cast<std::int16_t>(slots.verbGroupWordCount + step);
 }
 
+void ForgetSlotsAfter(TranslationContext &context, std::int16_t x) {
+    RoleSlots &slots = context.slots;
+    for (auto member : kRenumbered)
+        if (slots.*member > x)
+            slots.*member = 0;
+    slots.verbGroupWordCount = x;
+}
+
+void ForgetStaleSlots(TranslationContext &context) {
+    RoleSlots &slots = context.slots;
+    const std::int16_t count = Count(context);
+    for (auto member : kRenumbered)
+        if (slots.*member < 0 || slots.*member > count)
+            slots.*member = 0;
+    if (slots.verbGroupStart < 0 || slots.verbGroupStart > count)
+        slots.verbGroupStart = 0;
+}
+
 void PrependWordVariants(TranslationContext &context, std::int16_t *from, std::int16_t *to) {
     if (from == nullptr || to == nullptr || *from == *to)
         return;

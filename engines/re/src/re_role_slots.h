@@ -77,6 +77,12 @@ std::int16_t NegationReaches(TranslationContext &context, std::int16_t a, std::i
 // is emptied and the group's count falls by one. Any other sign: a word was
 // inserted at *slot: slot words after it move up and the count rises.
 void RenumberRoleSlots(TranslationContext &context, std::int16_t *slot, char sign);
+// Empties every slot the renumbering moves that names a word after x; the
+// group's count becomes x.
+void ForgetSlotsAfter(TranslationContext &context, std::int16_t x);
+// Empties every verb-group slot that names no word of the list (the clause
+// start may stand one past the last word).
+void ForgetStaleSlots(TranslationContext &context);
 // The first reading of word *from goes in front of the first reading of
 // word *to; word *from is deleted.
 void PrependWordVariants(TranslationContext &context, std::int16_t *from, std::int16_t *to);

@@ -1,14 +1,17 @@
 // A context whose word list the test fills word by word, with the English
 // paradigm bounds of a small inflection table and an ending function the
-// test chooses.
+// test chooses; and the same with grammar networks built by the data builder
+// and loaded by the engine's loaders.
 #pragma once
 
 #include "re_context.h"
+#include "re_fixtures.h"
 #include "re_morphology.h"
 #include "re_tables.h"
 
 #include "ersupport/readings.h"
 #include "ersupport/word_list.h"
+#include "tvdata/re_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,45 @@ protected:
 
     std::array<std::int16_t, 18> saved{};
     TranslationContext context;
+};
+
+// Node lines: "node N NEXT SUB POSITION ACTION EXPECTED RETURN"; EXPECTED
+// and RETURN are one byte each ('1' marks a return node).
+class NetworkWords : public ChunkWords {
+protected:
+    void SetUp() override {
+        ChunkWords::SetUp();
+        savedAdjective = Tables().adjectiveNetwork;
+        savedVerb = Tables().verbNetwork;
+    }
+    void TearDown() override {
+        Tables().adjectiveNetwork = savedAdjective;
+        Tables().verbNetwork = savedVerb;
+        ChunkWords::TearDown();
+    }
+    void LoadAdjective(const std::string &nodes) {
+        const std::string file = folder.Directory() + "LEXADJ.RE";
+        const tvdata::Status built = tvdata::BuildReLexAdjFromText("header 3\n" + nodes, file);
+        ASSERT_TRUE(built) << built.message;
+        ASSERT_EQ(LoadAdjectiveNetwork(Tables(), file.c_str()), 0);
+    }
+    void LoadVerb(const std::string &nodes) {
+        const std::string file = folder.Directory() + "LEXVERB.RE";
+        const tvdata::Status built = tvdata::BuildReLexVerbFromText("header 3\n" + nodes, file);
+        ASSERT_TRUE(built) << built.message;
+        ASSERT_EQ(LoadVerbNetwork(Tables(), file.c_str()), 0);
+    }
+    using ChunkWords::Words;
+    // Words of the given classes, each a fixed text of its number.
+    void Words(const std::string &classes) {
+        context.words = std::make_unique<ersupport::WordList>();
+        for (char c : classes)
+            AddFixed(c, std::to_string(Count() + 1).c_str());
+    }
+
+    DataFolder folder;
+    decltype(EngineTables::adjectiveNetwork) savedAdjective{};
+    decltype(EngineTables::verbNetwork) savedVerb{};
 };
 
 } // namespace rexlat::testing

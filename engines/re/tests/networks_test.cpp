@@ -2,11 +2,8 @@
 // builder and loaded by the engine's own loaders; the adjective network's
 // actions show which words the walk reached.
 #include "chunk_words.h"
-#include "re_fixtures.h"
 #include "re_networks.h"
 #include "re_syntax_steps.h"
-
-#include "tvdata/re_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -15,43 +12,7 @@
 namespace rexlat::testing {
 namespace {
 
-// Node lines: "node N NEXT SUB POSITION ACTION EXPECTED RETURN"; EXPECTED
-// and RETURN are one byte each ('1' marks a return node).
-class Networks : public ChunkWords {
-protected:
-    void SetUp() override {
-        ChunkWords::SetUp();
-        savedAdjective = Tables().adjectiveNetwork;
-        savedVerb = Tables().verbNetwork;
-    }
-    void TearDown() override {
-        Tables().adjectiveNetwork = savedAdjective;
-        Tables().verbNetwork = savedVerb;
-        ChunkWords::TearDown();
-    }
-    void LoadAdjective(const std::string &nodes) {
-        const std::string file = folder.Directory() + "LEXADJ.RE";
-        const tvdata::Status built = tvdata::BuildReLexAdjFromText("header 3\n" + nodes, file);
-        ASSERT_TRUE(built) << built.message;
-        ASSERT_EQ(LoadAdjectiveNetwork(Tables(), file.c_str()), 0);
-    }
-    void LoadVerb(const std::string &nodes) {
-        const std::string file = folder.Directory() + "LEXVERB.RE";
-        const tvdata::Status built = tvdata::BuildReLexVerbFromText("header 3\n" + nodes, file);
-        ASSERT_TRUE(built) << built.message;
-        ASSERT_EQ(LoadVerbNetwork(Tables(), file.c_str()), 0);
-    }
-    // Words of the given classes, each a fixed text of its number.
-    void Words(const std::string &classes) {
-        context.words = std::make_unique<ersupport::WordList>();
-        for (char c : classes)
-            AddFixed(c, std::to_string(Count() + 1).c_str());
-    }
-
-    DataFolder folder;
-    decltype(EngineTables::adjectiveNetwork) savedAdjective{};
-    decltype(EngineTables::verbNetwork) savedVerb{};
-};
+using Networks = NetworkWords;
 
 TEST_F(Networks, SuccessfulReturnRunsTheCallingNodesAction) {
     // Node 1 calls the sub-network at 4, which takes an adjective; back at
@@ -202,7 +163,7 @@ TEST_F(Networks, VerbConditions) {
 }
 
 TEST_F(Networks, VerbWalkSetsTheClauseStart) {
-    // The verb network's actions are not built yet: a walk changes no word.
+    // A loop that records auxiliaries and takes no word after them.
     ASSERT_NO_FATAL_FAILURE(LoadVerb("node 1 2 0 28 3 v 0\nnode 2 1 0 0 0 - 0\n"));
     struct Case {
         const char *classes;
