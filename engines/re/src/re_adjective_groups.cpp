@@ -413,6 +413,8 @@ void TransferAdjectiveGroup(TranslationContext &context, std::int16_t *i) {
             ComparativeCase(context, i);
         return;
     }
+    // The first-kind case asks whether the head takes a modifier only for a
+    // modifier of the second split (A1, C1).
     FirstKindModifierCase(context, i, [&] {
         const bool a1 = Valid(context, s.modifierA1) != 0;
         const bool c1 = Valid(context, s.modifierC1) != 0;

@@ -225,6 +225,9 @@ TEST_F(RoleSlotsTest, MakeVerbItem) {
     Add("v" + std::string(18, '0') + "*", 'v',
         {{{kFixedText, "then", 0}, {kVerbParadigm, "go"}},
          {{kFixedText, "will", 0}, {kVerbParadigm, "go"}},
+         // Only the auxiliary's whole text counts, not a word it begins.
+         {{kFixedText, "among", 0}, {kVerbParadigm, "go"}},
+         {{kFixedText, "bygone", 0}, {kVerbParadigm, "go"}},
          {{kVerbParadigm, "go", 4}},
          {{kVerbParadigm, "go", 1}},
          {{kNounParadigm, "going"}}});
