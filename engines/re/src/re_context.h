@@ -5,6 +5,8 @@
 
 #include "rexlat32/rexlat32.h"
 
+#include "re_role_slots.h"
+
 #include "ersupport/chunk_state.h"
 #include "ersupport/dict_entry.h"
 #include "ersupport/position_map.h"
@@ -101,6 +103,8 @@ struct TranslationContext {
 
     // The grammar-network walks of the syntax stage.
     std::int16_t networkFailed = 0;
+    // The words the networks' actions recorded for the open groups.
+    RoleSlots slots;
 
     std::int16_t pendingArticleWord = 0;
     std::int16_t agreeListLength = 0;

@@ -1,0 +1,266 @@
+// The adjective and verb network walks: one recursive transition network
+// interpreter over the chunk's words, with each network's node conditions.
+// The tables come from data files, so every node number is checked before it
+// is used and a walk that makes no headway is cut off.
+#include "re_networks.h"
+
+#include "re_features.h"
+#include "re_role_slots.h"
+#include "re_syntax_steps.h"
+
+#include "ersupport/word_list.h"
+
+#include <array>
+#include <cstring>
+
+namespace rexlat {
+
+namespace {
+
+using ersupport::WordNode;
+
+constexpr int kClassPos = 27;
+constexpr std::int16_t kEndWalkAction = 9;
+constexpr unsigned char kReturnNode = '1';
+// Steps a walk from one start word may take without reaching a word further
+// on than it reached before, per node of the table: a loop of nodes that
+// consumes no word ends there.
+constexpr int kStepsPerNode = kNetworkStackDepth + 1;
+constexpr int kMaxStartWalks = 8 * (ersupport::kWordListCapacity + 1);
+
+using Condition = std::int16_t (*)(TranslationContext &, std::int16_t, std::int16_t, unsigned char);
+using Action = std::int16_t (*)(TranslationContext &, std::int16_t, std::int16_t *);
+
+struct Network {
+    std::span<const NetworkNode> nodes; // node k at index k, index 0 unused
+    Condition condition;
+    Action action;
+};
+
+struct StackEntry {
+    std::int16_t node;
+    std::int16_t word;
+};
+
+WordNode *Word(TranslationContext &context, std::int16_t word) {
+    return context.words ? context.words->Node(word) : nullptr;
+}
+
+std::int16_t Count(const TranslationContext &context) {
+    return context.words ? context.words->GetCount() : 0;
+}
+
+bool In(unsigned char c, const char *set) {
+    return c != 0 && std::strchr(set, static_cast<char>(c)) != nullptr;
+}
+
+unsigned char At(const WordNode &node, int position) {
+    return static_cast<unsigned char>(node.codeString[static_cast<std::size_t>(position)]);
+}
+
+unsigned char ClassOf(const WordNode &node) {
+    return At(node, kClassPos);
+}
+
+// The walk from the start word *i until an action 9, a node past the table or
+// one of the guards ends it.
+void WalkFromStart(TranslationContext &context, const Network &network, std::int16_t *i) {
+    const int last = static_cast<int>(network.nodes.size()) - 1;
+    std::array<StackEntry, kNetworkStackDepth> stack{};
+    int depth = 0;
+    context.networkFailed = 0;
+    int node = 1;
+    std::int16_t furthest = *i;
+    int idleSteps = 0;
+    const int stepCap = kStepsPerNode * last;
+    while (node <= last) {
+        if (node < 1)
+            return; // a next node outside the table
+        if (*i > furthest) {
+            furthest = *i;
+            idleSteps = 0;
+        } else if (++idleSteps > stepCap) {
+            return;
+        }
+        const NetworkNode &current = network.nodes[static_cast<std::size_t>(node)];
+        if (current.subNetwork != 0) {
+            if (current.subNetwork < 1 || current.subNetwork > last || depth == kNetworkStackDepth)
+                return;
+            stack[static_cast<std::size_t>(depth++)] =
+                StackEntry{static_cast<std::int16_t>(node), *i};
+            node = current.subNetwork;
+            continue;
+        }
+        if (network.condition(context, *i, current.position, current.expected) == 0) {
+            ++node;
+            continue;
+        }
+        network.action(context, current.action, i);
+        if (current.action == kEndWalkAction)
+            return;
+        if (current.returnFlag != kReturnNode) {
+            node = current.next;
+            continue;
+        }
+        if (depth == 0)
+            return;
+        const StackEntry caller = stack[static_cast<std::size_t>(--depth)];
+        if (context.networkFailed != 0) {
+            *i = caller.word;
+            node = caller.node + 1;
+            context.networkFailed = 0;
+            continue;
+        }
+        const NetworkNode &calling = network.nodes[static_cast<std::size_t>(caller.node)];
+        network.action(context, calling.action, i);
+        if (calling.action == kEndWalkAction)
+            return;
+        node = calling.next;
+    }
+}
+
+void Walk(TranslationContext &context, const Network &network) {
+    std::int16_t i = 1;
+    // Every walk moves the start on or deleted words; this bound only holds
+    // off a table whose actions keep moving the walk back.
+    for (int walks = 0; i >= 1 && i <= Count(context) && walks < kMaxStartWalks; ++walks) {
+        const std::int16_t start = i;
+        WalkFromStart(context, network, &i);
+        if (i == start || i < 1)
+            i = static_cast<std::int16_t>(start + 1);
+    }
+}
+
+// The letters at position 5 that keep the composite test 'a' from taking a
+// word of class 'a'.
+constexpr char kNonQualityLetters[] = "h\xAF\xA9ys\xEFr\xED"
+                                      "fzxq\xE2\xA2";
+
+} // namespace
+
+std::int16_t TestAdjectiveCondition(TranslationContext &context, std::int16_t i,
+                                    std::int16_t position, unsigned char character) {
+    if (position == 0)
+        return 1;
+    const WordNode *node = Word(context, i);
+    if (node == nullptr)
+        return 0;
+    const unsigned char c = ClassOf(*node);
+    if (position == 30) {
+        if (character == 'a')
+            return c == 'a' && !In(At(*node, 5), kNonQualityLetters) ? 1 : 0;
+        if (character == 'v') {
+            const bool letters = (At(*node, 1) == 'g' && At(*node, 3) == 'k') ||
+                                 (At(*node, 1) == 0xAF && At(*node, 3) == 'p');
+            return c == 'a' && At(*node, 5) == 'r' && letters ? 1 : 0;
+        }
+        return 0;
+    }
+    if (position >= 31)
+        return static_cast<unsigned char>(GetAdverbFeature(
+                   context, i, static_cast<std::int16_t>(position - 31))) == character
+                   ? 1
+                   : 0;
+    if (position == 28) {
+        if (c != character)
+            return 0;
+        return character != 0xE9 || At(*node, 10) != ' ' ? 1 : 0;
+    }
+    if (!In(c, "aesvk\xED\xA3\xE9q"))
+        return 0;
+    return static_cast<unsigned char>(GetAdjectiveFeature(
+               context, i, static_cast<std::int16_t>(position - 1))) == character
+               ? 1
+               : 0;
+}
+
+std::int16_t TestVerbCondition(TranslationContext &context, std::int16_t i, std::int16_t position,
+                               unsigned char character) {
+    const WordNode *node = Word(context, i);
+    if (node == nullptr)
+        return position == 50 ? 1 : 0;
+    if (position == 0 || position == 99)
+        return 1;
+    const unsigned char c = ClassOf(*node);
+    const unsigned char p5 = At(*node, 5);
+    if (position == 30) {
+        switch (character) {
+        case 'b':
+            return c == 't' && p5 == 'c' ? 1 : 0;
+        case 'g':
+            return c == 't' && p5 == 'm' ? 1 : 0;
+        case 'l':
+            return c == 'j' && p5 == 'g' ? 1 : 0;
+        case 'n':
+            return c == 't' && p5 == 'u' ? 1 : 0;
+        case 't':
+            return c == 'i' && (p5 == 'b' || p5 == 'l') ? 1 : 0;
+        case 'v':
+            return c == 0xEE && std::strcmp(node->englishForm.data(), "\xA2\xA5\xE1\xE2\xA8") == 0
+                       ? 1
+                       : 0;
+        default:
+            return 0;
+        }
+    }
+    if (position == 31) {
+        auto v = [&](std::int16_t k) {
+            return static_cast<unsigned char>(GetVerbFeaturePtr(context, i, k));
+        };
+        const unsigned char initial = static_cast<unsigned char>(node->englishForm[0]);
+        const bool beginsAuxiliary = initial == 0xA1 || initial == 0xE1;
+        const bool finite = v(5) == 'b' || v(5) == 'l';
+        switch (character) {
+        case '1':
+            return c == 'v' && finite && v(2) != 'p' && v(1) != 'f' && beginsAuxiliary ? 1 : 0;
+        case '2':
+            return finite && v(2) == 'p' && beginsAuxiliary ? 1 : 0;
+        case '3':
+            return finite && v(1) == 'f' && beginsAuxiliary ? 1 : 0;
+        case '4':
+            return (c == 'v' || c == 'i') && v(5) == 'm' && v(2) != 'p' && v(1) != 'f' ? 1 : 0;
+        case '5':
+            return c == 'v' && v(5) == 'm' && v(2) == 'p' ? 1 : 0;
+        case '6':
+            return (c == 'v' && p5 == 'd' && At(*node, 4) == '0') || c == 0xED ? 1 : 0;
+        default:
+            return 0;
+        }
+    }
+    if (position == 6)
+        return c == 'd' && p5 == character && At(*node, 3) == '0' ? 1 : 0;
+    if (position == 5)
+        return In(c, "v\xED\xA3xy[kq\xE9") &&
+                       static_cast<unsigned char>(GetAdjectiveFeature(context, i, 4)) == character
+                   ? 1
+                   : 0;
+    if (position == 28) {
+        if (character == '.')
+            return In(c, ".,?!;:-") ? 1 : 0;
+        return c == character || (character == 'v' && CanBeVerb(context, i) != 0) ||
+                       (c == 0xEE && At(*node, 11) == character) ||
+                       (c == 'q' && At(*node, 15) == character) || (character == 'd' && c == 'l')
+                   ? 1
+                   : 0;
+    }
+    if ((position >= 1 && position <= 4) || (position >= 7 && position <= 27) || position == 29)
+        return At(*node, position - 1) == character ? 1 : 0;
+    return position == 50 ? 1 : 0;
+}
+
+void WalkAdjectiveNetwork(TranslationContext &context) {
+    ClearAdjectiveSlots(context);
+    Walk(context, Network{Tables().adjectiveNetwork, TestAdjectiveCondition, RunAdjectiveAction});
+}
+
+void WalkVerbNetwork(TranslationContext &context) {
+    const WordNode *first = Word(context, 1);
+    context.slots.clauseStartWord = Count(context) > 1 && first != nullptr &&
+                                            ClassOf(*first) == 0xE9 && first->tokenClass != 'W'
+                                        ? 2
+                                        : 1;
+    ResetVerbGroup(context, 1);
+    Walk(context, Network{Tables().verbNetwork, TestVerbCondition, RunVerbAction});
+}
+
+} // namespace rexlat

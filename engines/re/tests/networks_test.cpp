@@ -1,0 +1,194 @@
+// The grammar-network walks over hand-built networks written with the data
+// builder and loaded by the engine's own loaders; the adjective network's
+// actions show which words the walk reached.
+#include "chunk_words.h"
+#include "re_networks.h"
+#include "re_syntax_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace rexlat::testing {
+namespace {
+
+using Networks = NetworkWords;
+
+TEST_F(Networks, SuccessfulReturnRunsTheCallingNodesAction) {
+    // Node 1 calls the sub-network at 4, which takes an adjective; back at
+    // node 1 its action records the word the sub-network stopped at, and the
+    // walk goes on at node 1's next node, which takes a noun.
+    LoadAdjective("node 1 2 4 0 16 - 0\n"
+                  "node 2 99 0 28 19 n 0\n"
+                  "node 3 99 0 0 0 - 0\n"
+                  "node 4 5 0 28 13 a 0\n"
+                  "node 5 0 0 0 0 - 1\n");
+    Words("ann");
+    WalkAdjectiveNetwork(context);
+    const RoleSlots &s = context.slots;
+    EXPECT_EQ(s.adjectiveHead, 1);
+    EXPECT_EQ(s.sharedHead, 2);
+    EXPECT_EQ(s.defaultHead, 3);
+}
+
+TEST_F(Networks, FailedReturnGoesBackToTheCallAndItsAlternative) {
+    // The sub-network takes an adjective and then fails (action 7): the walk
+    // is back at the word of the call and tries node 2, the alternative of
+    // the calling node; the calling node's action never runs.
+    LoadAdjective("node 1 99 4 0 16 - 0\n"
+                  "node 2 99 0 28 19 a 0\n"
+                  "node 3 99 0 0 0 - 0\n"
+                  "node 4 5 0 28 13 a 0\n"
+                  "node 5 0 0 28 7 n 1\n");
+    Words("an");
+    WalkAdjectiveNetwork(context);
+    const RoleSlots &s = context.slots;
+    EXPECT_EQ(s.adjectiveHead, 1);
+    EXPECT_EQ(s.defaultHead, 1);
+    EXPECT_EQ(s.sharedHead, 0);
+    EXPECT_EQ(context.networkFailed, 0);
+}
+
+TEST_F(Networks, ActionNineEndsTheWalkWhateverTheStackHolds) {
+    // Inside a sub-network, action 9 clears the slots and ends the walk from
+    // this start word: neither node 4's follower nor the caller's action runs.
+    LoadAdjective("node 1 99 3 0 16 - 0\n"
+                  "node 3 4 0 0 13 - 0\n"
+                  "node 4 5 0 0 9 - 0\n"
+                  "node 5 0 0 0 17 - 1\n");
+    Words("a");
+    WalkAdjectiveNetwork(context);
+    const RoleSlots &s = context.slots;
+    EXPECT_EQ(s.adjectiveHead, 0);
+    EXPECT_EQ(s.convertedHead, 0);
+    EXPECT_EQ(s.sharedHead, 0);
+}
+
+TEST_F(Networks, StartWordsFollowWhatTheWalkConsumed) {
+    // An adjective and the word after it are taken; a noun is looked at and
+    // left, so the next start is the word after it.
+    LoadAdjective("node 1 4 0 28 13 a 0\n"
+                  "node 2 99 0 28 16 v 0\n"
+                  "node 3 99 0 0 0 - 0\n"
+                  "node 4 99 0 0 2 - 0\n");
+    Words("nava");
+    WalkAdjectiveNetwork(context);
+    // Word 3 was taken with word 2 and never started a walk of its own.
+    EXPECT_EQ(context.slots.sharedHead, 0);
+    EXPECT_EQ(context.slots.adjectiveHead, 4);
+    Words("nv");
+    WalkAdjectiveNetwork(context);
+    EXPECT_EQ(context.slots.sharedHead, 2);
+}
+
+TEST_F(Networks, DamagedTablesEndTheWalkFromTheStartWord) {
+    struct Case {
+        const char *name;
+        const char *nodes;
+        std::int16_t adjectiveHead; // what the walk over "aa" leaves
+    };
+    const Case cases[] = {
+        {"next node 0", "node 1 0 0 28 13 a 0\n", 2},
+        {"next node negative", "node 1 -7 0 28 13 a 0\n", 2},
+        {"next node past the table", "node 1 32767 0 28 13 a 0\n", 2},
+        {"sub-network negative", "node 1 2 -3 0 16 - 0\nnode 2 99 0 0 13 - 0\n", 0},
+        {"sub-network past the table", "node 1 2 82 0 16 - 0\nnode 2 99 0 0 13 - 0\n", 0},
+        {"a loop that takes no word", "node 1 2 0 28 13 v 0\nnode 2 1 0 0 0 - 0\n", 0},
+        {"a loop through sub-networks",
+         "node 1 2 3 0 0 - 0\nnode 2 1 0 0 0 - 0\nnode 3 0 0 0 0 - 1\n", 0},
+        {"calls past the stack", "node 1 2 1 0 16 - 0\nnode 2 99 0 0 13 - 0\n", 0},
+        {"return with an empty stack", "node 1 2 0 28 13 a 1\nnode 2 99 0 0 17 - 0\n", 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(LoadAdjective(c.nodes));
+        Words("aa");
+        WalkAdjectiveNetwork(context);
+        EXPECT_EQ(context.slots.adjectiveHead, c.adjectiveHead);
+        EXPECT_EQ(context.slots.sharedHead, 0);
+        EXPECT_EQ(context.slots.convertedHead, 0);
+        EXPECT_EQ(Count(), 2);
+    }
+}
+
+TEST_F(Networks, AdjectiveConditions) {
+    Add("a0g0kv", 'a', {{{kAdjectiveParadigm, "new"}}});    // 1 quality adjective
+    Add("agzkkr", 'a', {{{kAdjectiveParadigm, "first"}}});  // 2 relative adjective
+    Add("d0z0", 'd', {{{kFixedText, "very", 0}}});          // 3 adverb
+    Add("n000000000", '\xE9', {{{kNounParadigm, "one"}}});  // 4 position 10 blank
+    Add("n000000000x", '\xE9', {{{kNounParadigm, "one"}}}); // 5
+    struct Case {
+        std::int16_t word, position;
+        unsigned char character;
+        std::int16_t expected;
+    };
+    const Case cases[] = {
+        {1, 0, 'x', 1},  {9, 0, 'x', 1},  {9, 28, 'a', 0}, {1, 30, 'a', 1},  {2, 30, 'a', 0},
+        {2, 30, 'v', 1}, {1, 30, 'v', 0}, {1, 30, 'q', 0}, {3, 33, 'z', 1},  {3, 33, '0', 0},
+        {3, 34, '0', 1}, {1, 28, 'a', 1}, {3, 28, 'a', 0}, {4, 28, 0xE9, 0}, {5, 28, 0xE9, 1},
+        {1, 3, 'g', 1},  {1, 6, 'v', 1},  {3, 4, 'z', 0}, // an adverb has no adjective block
+        {2, 29, ' ', 1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TestAdjectiveCondition(context, c.word, c.position, c.character), c.expected)
+            << "word " << c.word << " position " << c.position << " '" << c.character << "'";
+}
+
+TEST_F(Networks, VerbConditions) {
+    Add("t0000c", 't', {{{kFixedText, "so", 0}}});                                     // 1
+    Add("i0000b", 'i', {{{kFixedText, "to", 0}}});                                     // 2
+    Add("v0000000000c", '\xEE', {{{kVerbParadigm, "lead"}}}, "\xA2\xA5\xE1\xE2\xA8");  // 3
+    Add("v0000000000c", '\xEE', {{{kVerbParadigm, "carry"}}}, "\xAD\xA5\xE1\xE2\xA8"); // 4
+    Add("vf0p0b", 'v', {{{kVerbParadigm, "be"}}}, "\xA1\xEB\xE2\xEC");                 // 5
+    Add("v000gb", 'v', {{{kVerbParadigm, "be"}}}, "\xA1\xEB\xE2\xEC");                 // 6
+    Add("d0000x", 'd', {{{kFixedText, "well", 0}}});                                   // 7
+    Add(",", ',', {{{kFixedText, ",", 0}}});                                           // 8
+    Add("l", 'l', {{{kFixedText, "fast", 0}}});                                        // 9
+    struct Case {
+        std::int16_t word, position;
+        unsigned char character;
+        std::int16_t expected;
+    };
+    const Case cases[] = {
+        {10, 0, 'x', 0}, {10, 50, 'x', 1}, {10, 99, 'x', 0}, {1, 0, 'x', 1},  {1, 99, 'x', 1},
+        {1, 30, 'b', 1}, {1, 30, 'g', 0},  {2, 30, 't', 1},  {3, 30, 'v', 1}, {4, 30, 'v', 0},
+        {6, 31, '1', 1}, {5, 31, '1', 0},  {5, 31, '3', 1},  {6, 31, '3', 0}, {7, 6, 'x', 1},
+        {7, 6, 'y', 0},  {8, 28, '.', 1},  {7, 28, '.', 0},  {9, 28, 'd', 1}, {3, 28, 'c', 1},
+        {1, 5, '0', 0}, // a particle has no adjective block
+        {1, 6, 'c', 0},  {7, 4, '0', 1},   {7, 4, 'd', 0},   {7, 50, 'q', 1}, {7, 40, 'q', 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TestVerbCondition(context, c.word, c.position, c.character), c.expected)
+            << "word " << c.word << " position " << c.position << " '" << c.character << "'";
+}
+
+TEST_F(Networks, VerbWalkSetsTheClauseStart) {
+    // A loop that records auxiliaries and takes no word after them.
+    ASSERT_NO_FATAL_FAILURE(LoadVerb("node 1 2 0 28 3 v 0\nnode 2 1 0 0 0 - 0\n"));
+    struct Case {
+        const char *classes;
+        char firstTokenClass;
+        std::int16_t clauseStart;
+    };
+    const Case cases[] = {
+        {"\xE9", 'Z', 1},
+        {"\xE9v", 'Z', 2},
+        {"\xE9v", 'W', 1},
+        {"vv", 'Z', 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.classes);
+        Words(c.classes);
+        Node(1).tokenClass = c.firstTokenClass;
+        context.slots.governingVerb2 = 1;
+        context.slots.sharedHead = 1;
+        WalkVerbNetwork(context);
+        EXPECT_EQ(context.slots.clauseStartWord, c.clauseStart);
+        EXPECT_EQ(context.slots.governingVerb2, 0);
+        EXPECT_EQ(context.slots.sharedHead, 0);
+        EXPECT_EQ(Count(), static_cast<int>(std::string(c.classes).size()));
+    }
+}
+
+} // namespace
+} // namespace rexlat::testing
