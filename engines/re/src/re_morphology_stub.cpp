@@ -1,38 +1,28 @@
-// Stand-ins for the inflection analysis until it has its own files: no word
-// is analysed by its ending.
+// Stand-ins for the form codes of the special word classes and for the
+// endings of inflected phrases until they have their own files: an entry of
+// a special class is not analysed, and a phrase is taken only when it is
+// found whole.
+#include "re_morphology.h"
 #include "re_recognizers.h"
 
 namespace rexlat {
 
-std::int16_t AnalyzeInflectedWord(TranslationContext &, char *, std::int16_t, std::int16_t) {
-    return 0;
+void AssignSpecialFormCodes(TranslationContext &context) {
+    context.morphForm = 0;
 }
 
-std::int16_t AnalyzeAbbreviation(TranslationContext &, char *) {
-    return 0;
-}
-
-// A word found whole stands as its own analysis.
-std::int16_t RecheckPhraseWord(TranslationContext &) {
-    return 1;
-}
-
-// A word found whole stands as its analysis; a phrase found with it, whole as
-// well, takes in the words it covers: the text goes on after them.
-std::int16_t AcceptLookupEntry(TranslationContext &context, const char *, std::int16_t split) {
-    if (context.phraseLength <= 0 || split != 0 || context.SentenceText() == nullptr)
-        return 1;
+std::int16_t AnalyzePhraseEnding(TranslationContext &context, std::int16_t *phraseLength,
+                                 ersupport::UnpackedPhraseEntry &, const char *,
+                                 std::int16_t split) {
     const unsigned char *text = context.SentenceText();
-    const int n = context.chunk.chunkLength;
-    int start = context.textPos;
-    while (start < n && text[start] == ' ')
-        ++start;
-    if ((text[start] == '-' || text[start] == '/') && start + 1 < n && text[start + 1] != ' ')
-        ++start;
-    context.phraseStart = static_cast<std::int16_t>(start);
-    const int end = start + context.phraseLength;
-    if (end <= n)
+    const int end = context.phraseStart + *phraseLength;
+    if (text == nullptr || end > context.chunk.chunkLength)
+        return 0;
+    if (end < context.chunk.chunkLength && text[end] != ' ' && text[end] != '-' && text[end] != '/')
+        return 0;
+    if (split == 0)
         context.textPos = static_cast<std::int16_t>(end);
+    context.phraseSuffix[0] = 0;
     return 1;
 }
 
