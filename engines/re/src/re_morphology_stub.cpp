@@ -1,15 +1,9 @@
-// Stand-ins for the form codes of the special word classes and for the
-// endings of inflected phrases until they have their own files: an entry of
-// a special class is not analysed, and a phrase is taken only when it is
-// found whole.
+// Stand-ins for the endings of inflected phrases until they have their own
+// file: a phrase is taken only when it is found whole.
 #include "re_morphology.h"
 #include "re_recognizers.h"
 
 namespace rexlat {
-
-void AssignSpecialFormCodes(TranslationContext &context) {
-    context.morphForm = 0;
-}
 
 std::int16_t AnalyzePhraseEnding(TranslationContext &context, std::int16_t *phraseLength,
                                  ersupport::UnpackedPhraseEntry &, const char *,

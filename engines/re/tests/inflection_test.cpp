@@ -394,5 +394,152 @@ TEST_F(Inflection, VerbTranslationsOfTheReflexiveOnlyRejectTheWord) {
     EXPECT_EQ(CheckVerbTranslations(*context), 1);
 }
 
+// Records of the classes with two readings, put straight into the context.
+class SpecialForms : public Inflection {
+protected:
+    // code: positions 0-26 (the rest blank), the class letter at 27; the
+    // translations with their paradigm and form pairs.
+    void Record(const char *headword, const std::string &head, char letter, const char *text,
+                std::vector<std::pair<std::int16_t, std::int16_t>> pairs) {
+        Load("");
+        context->wordIndex = 1;
+        ersupport::UnpackedEntry &entry = context->wordEntry;
+        entry = {};
+        std::strcpy(entry.word, Oem(headword).c_str());
+        std::memset(entry.code, ' ', 30);
+        std::memcpy(entry.code, head.data(), std::min<std::size_t>(head.size(), 27));
+        entry.code[27] = letter;
+        std::strcpy(entry.text, text);
+        for (std::size_t k = 0; k < pairs.size(); ++k) {
+            entry.paradigms[k] = pairs[k].first;
+            entry.forms[k] = pairs[k].second;
+        }
+    }
+    void Assign(const char *ending, unsigned char reflexive = 0) {
+        std::strcpy(context->morphEnding.data(), Oem(ending).c_str());
+        context->reflexiveKind = reflexive;
+        AssignSpecialFormCodes(*context);
+    }
+    std::string Code(int from, int count) const {
+        return std::string(context->wordEntry.code + from, static_cast<std::size_t>(count));
+    }
+};
+
+TEST_F(SpecialForms, OnlyTheReadingWhoseParadigmHasTheEndingStays) {
+    // A noun of paradigm 1 and a verb of paradigm 414 at position 11.
+    const std::string head = "00100000000414000000000000";
+    struct Case {
+        const char *ending;
+        std::int16_t form;
+        std::int16_t paradigm;
+        const char *start; // positions 0-3
+        char letter;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"ла", 7, 414, "v3pf", 'v', "read#"},
+        {"ами", 11, 1, "n5 p", 'n', "dog#"},
+    };
+    for (const Case &c : cases) {
+        Record("собака", head, 'z', "dog#read", {{601, 1}, {801, 0}});
+        Assign(c.ending);
+        EXPECT_EQ(context->morphForm, c.form) << c.ending;
+        EXPECT_EQ(context->morphParadigm, c.paradigm) << c.ending;
+        for (int i = 0; i < 4; ++i) {
+            if (c.start[i] != ' ') {
+                EXPECT_EQ(context->wordEntry.code[i], c.start[i]) << c.ending << " " << i;
+            }
+        }
+        EXPECT_EQ(context->wordEntry.code[27], c.letter) << c.ending;
+        EXPECT_STREQ(context->wordEntry.text, c.text) << c.ending;
+        // The second reading's paradigm is gone: moved to the front or cut.
+        EXPECT_NE(Code(11, 3), "414") << c.ending;
+    }
+    // The ending is a form of neither: the entry is rejected.
+    Record("собака", head, 'z', "dog#read", {{601, 1}, {801, 0}});
+    Assign("ую");
+    EXPECT_EQ(context->morphForm, 0);
+}
+
+TEST_F(SpecialForms, BothReadingsFitClassZ) {
+    // Noun form 5 and adjective form 1 both end in "ой".
+    Record("собака", "00100000000301000000000000", 'z', "dog#big", {{601, 1}, {701, 0}});
+    Assign("ой");
+    EXPECT_EQ(context->morphForm, 1000);
+    EXPECT_EQ(context->morphKind, 0);
+    EXPECT_EQ(context->morphParadigm, 0);
+    EXPECT_EQ(context->wordEntry.code[27], '\xEE'); // ю
+}
+
+TEST_F(SpecialForms, ClassTsReadsItsSecondParadigmAtPosition8) {
+    Record("собака", "00100000414000000000000000", '\xE6', "dog#read", {{601, 1}, {801, 0}});
+    Assign("ами");
+    EXPECT_EQ(context->morphForm, 11);
+    EXPECT_EQ(context->morphParadigm, 1);
+    EXPECT_EQ(Code(8, 3), "   ");
+    EXPECT_STREQ(context->wordEntry.text, "dog#");
+    Record("собака", "00100000414000000000000000", '\xE6', "dog#read", {{601, 1}, {801, 0}});
+    Assign("ла");
+    EXPECT_EQ(context->morphParadigm, 414);
+    EXPECT_EQ(context->morphForm, 7);
+}
+
+TEST_F(SpecialForms, ClassYKeepsTheFirstReadingByItsCaseSet) {
+    struct Case {
+        char caseLetter; // position 14
+        std::int16_t form;
+        const char *text;
+    };
+    const Case cases[] = {
+        {'g', 2, "new#"},        // masculine 'm' is in its set: the '$' reading goes
+        {'f', 2, "$newly#new#"}, // not in its set: the code is cut, the readings stay
+    };
+    for (const Case &c : cases) {
+        std::string head = "31300000000000000000000000";
+        head[14] = c.caseLetter;
+        Record("новый", head, '\xEB', "$newly#new", {{32000, 0}, {32000, 0}});
+        Assign("ого");
+        EXPECT_EQ(context->morphForm, c.form) << c.caseLetter;
+        EXPECT_EQ(context->morphParadigm, 313) << c.caseLetter;
+        EXPECT_STREQ(context->wordEntry.text, c.text) << c.caseLetter;
+    }
+    // No form of the first reading has the ending: rejected at once, the
+    // translations untouched.
+    Record("новый", "31300000000000g00000000000", '\xEB', "$newly#new", {{32000, 0}, {32000, 0}});
+    Assign("ами");
+    EXPECT_EQ(context->morphForm, 0);
+    EXPECT_STREQ(context->wordEntry.text, "$newly#new");
+}
+
+TEST_F(SpecialForms, Class8HeadwordInYetGetsThirdPersonLetters) {
+    struct Case {
+        const char *headword;
+        const char *letters; // positions 12-14
+    };
+    const Case cases[] = {
+        {"умеет", "3fe"},
+        {"умеет себя", "3fe"},
+        {"етка", "jpm"},
+    };
+    for (const Case &c : cases) {
+        Record(c.headword, "00100000000000000000000000", '8', "%can#know", {{801, 0}, {802, 0}});
+        Assign("");
+        EXPECT_EQ(context->morphForm, 1000) << c.headword;
+        EXPECT_EQ(context->wordEntry.code[27], '\xEE') << c.headword;
+        EXPECT_EQ(Code(11, 1), "v") << c.headword;
+        EXPECT_EQ(Code(12, 3), c.letters) << c.headword;
+        // The reading marked '%' stays without its mark; the other goes.
+        EXPECT_STREQ(context->wordEntry.text, "can#") << c.headword;
+    }
+}
+
+TEST_F(SpecialForms, OtherClassesAreLeftAlone) {
+    Record("собака", "00100000000000000000000000", 'n', "dog", {{601, 1}});
+    context->morphForm = 5;
+    Assign("ами");
+    EXPECT_EQ(context->morphForm, 5);
+    EXPECT_EQ(context->words->GetCount(), 0);
+}
+
 } // namespace
 } // namespace rexlat::testing
