@@ -541,5 +541,163 @@ TEST_F(SpecialForms, OtherClassesAreLeftAlone) {
     EXPECT_EQ(context->words->GetCount(), 0);
 }
 
+// A phrase after a first word, with the first word's analysis in the context.
+class PhraseEndings : public Inflection {
+protected:
+    // sentence: the first word, a blank, the phrase text and what follows it.
+    void Phrase(const char *sentence, const char *phraseText, const std::string &phraseCode,
+                char phraseClass, const std::string &wordCode) {
+        Load(Oem(sentence));
+        const std::string text = Oem(sentence);
+        context->textPos = static_cast<std::int16_t>(text.find(' '));
+        context->phraseStart = static_cast<std::int16_t>(context->textPos + 1);
+        context->phraseLength = static_cast<std::int16_t>(Oem(phraseText).size());
+        context->wordIndex = 1;
+        context->reflexiveKind = 0;
+        ersupport::UnpackedPhraseEntry &phrase = context->phraseEntry;
+        phrase = {};
+        std::strcpy(phrase.phrase, Oem(phraseText).c_str());
+        std::memset(phrase.code, ' ', 30);
+        std::memcpy(phrase.code, phraseCode.data(), std::min<std::size_t>(phraseCode.size(), 27));
+        phrase.code[27] = phraseClass;
+        std::strcpy(phrase.text, "new house#run");
+        phrase.paradigms[0] = 601;
+        phrase.paradigms[1] = 801;
+        ersupport::UnpackedEntry &entry = context->wordEntry;
+        entry = {};
+        std::strcpy(entry.word, "w");
+        std::memset(entry.code, ' ', 30);
+        std::memcpy(entry.code, wordCode.data(), std::min<std::size_t>(wordCode.size(), 27));
+        std::strcpy(entry.text, "word");
+        context->morphForm = 5;
+        context->morphKind = 3;
+        context->morphParadigm = 1;
+    }
+    std::int16_t Analyze(std::int16_t split = 0, const char *continuation = nullptr) {
+        const std::string cont = continuation != nullptr ? Oem(continuation) : std::string();
+        return AnalyzePhraseEnding(*context, &context->phraseLength, context->phraseEntry,
+                                   continuation != nullptr ? cont.c_str() : nullptr, split);
+    }
+};
+
+TEST_F(PhraseEndings, AReflexiveSuffixAfterThePhraseIsSteppedOver) {
+    struct Case {
+        const char *sentence;
+        unsigned char kind;
+    };
+    const Case cases[] = {{"дом новся дальше", 1}, {"дом новсь дальше", 2}};
+    for (const Case &c : cases) {
+        // An adjective phrase of paradigm 313, whose form 28 has no ending.
+        Phrase(c.sentence, "нов", "313", 'e', "n1 m");
+        ASSERT_EQ(Analyze(), 1) << c.sentence;
+        EXPECT_EQ(context->reflexiveKind, c.kind) << c.sentence;
+        EXPECT_EQ(context->phraseReflexiveKind, c.kind) << c.sentence;
+        EXPECT_EQ(context->morphForm, 28) << c.sentence;
+        EXPECT_EQ(context->textPos, 7) << c.sentence; // past "нов"
+        AddInflectedPhraseNode(*context, 0, context->phraseEntry);
+        EXPECT_EQ(context->textPos, 9) << c.sentence; // and past the suffix
+        EXPECT_EQ(context->words->GetCount(), 1) << c.sentence;
+    }
+}
+
+TEST_F(PhraseEndings, TheSuffixIsReadUpToABlankOrASeparator) {
+    struct Case {
+        const char *sentence;
+        std::int16_t split;
+        const char *continuation;
+        std::int16_t accepted;
+        std::int16_t textPos; // -1: unchanged
+    };
+    const Case cases[] = {
+        {"дом новабвгдеж дальше", 0, nullptr, 1, 14},
+        {"дом новабвгдеж-дальше", 0, nullptr, 0, -1}, // seven letters and no blank
+        {"дом новабвгдежз", 0, nullptr, 0, -1},
+        {"дом новаб-ще", 0, nullptr, 1, 9},
+        {"дом новабвгдеж-дальше", 1, "нов", 1, -1}, // only the continuation is read
+        {"дом нов", 1, "новабвгдежзи", 1, -1},
+    };
+    for (const Case &c : cases) {
+        // Class v phrases are taken whatever follows them.
+        Phrase(c.sentence, "нов", "v", 'v', "v3pf");
+        const std::int16_t before = context->textPos;
+        EXPECT_EQ(Analyze(c.split, c.continuation), c.accepted) << c.sentence;
+        EXPECT_EQ(context->textPos, c.textPos < 0 ? before : c.textPos) << c.sentence;
+    }
+}
+
+TEST_F(PhraseEndings, FixedPhrasesTakeNoSuffix) {
+    Phrase("дом нова дальше", "нов", "d", ' ', "n1 m");
+    EXPECT_EQ(Analyze(), 0);
+    EXPECT_EQ(context->morphForm, 5); // the first word's analysis stays
+    Phrase("дом нов дальше", "нов", "d", ' ', "n1 m");
+    ASSERT_EQ(Analyze(), 1);
+    EXPECT_EQ(context->phraseEntry.code[27], 'd');
+    EXPECT_EQ(context->textPos, 7);
+}
+
+TEST_F(PhraseEndings, NounAndAdjectivePhrasesTakeTheFirstWordsLetters) {
+    // A noun phrase of paradigm 1 after "ами": its own form letters; the first
+    // word's 'a' agrees with any.
+    Phrase("дом собаками дальше", "собак", "001", 'n', "na p");
+    ASSERT_EQ(Analyze(), 1);
+    EXPECT_EQ(std::string(context->phraseEntry.code, 4), "n5" + std::string(1, '0') + "p");
+    EXPECT_EQ(context->phraseEntry.code[27], 'n');
+    EXPECT_EQ(context->textPos, 12);
+
+    // The first word an adjective form 27 or above: no noun phrase.
+    Phrase("дом собаками дальше", "собак", "001", 'n', "na p");
+    context->morphKind = 4;
+    context->morphForm = 27;
+    EXPECT_EQ(Analyze(), 0);
+    EXPECT_EQ(context->morphForm, 27);
+    EXPECT_EQ(context->morphKind, 4);
+
+    // Class a: the first word's letters when it is adjective-like.
+    Phrase("дом собаками дальше", "собак", "001", 'a', "aa t");
+    ASSERT_EQ(Analyze(), 1);
+    EXPECT_EQ(std::string(context->phraseEntry.code, 4), "aa t");
+    Phrase("дом собаками дальше", "собак", "001", 'a', "na t");
+    EXPECT_EQ(Analyze(), 0);
+}
+
+TEST_F(PhraseEndings, BlankClassNeedsTheWordsOwnAnalysis) {
+    struct Case {
+        const char *what;
+        const char *sentence;
+        std::int16_t form;
+        std::int16_t paradigm;
+        std::int16_t accepted;
+    };
+    const Case cases[] = {
+        {"a suffix", "дом нова дальше", 5, 1, 0},
+        {"no form of its paradigm", "дом нов дальше", 0, 1, 0},
+        {"no analysis at all", "дом нов дальше", 0, 0, 1},
+        {"a noun phrase after a noun", "дом нов дальше", 5, 1, 1},
+    };
+    for (const Case &c : cases) {
+        Phrase(c.sentence, "нов", "n1", ' ', "n1 m");
+        context->morphForm = c.form;
+        context->morphParadigm = c.paradigm;
+        EXPECT_EQ(Analyze(), c.accepted) << c.what;
+    }
+}
+
+TEST_F(PhraseEndings, MergeRuleOfClassZ) {
+    // A noun first word: the phrase loses its English verbs.
+    Phrase("дом нов дальше", "нов", "", 'z', "n1 m");
+    ASSERT_EQ(Analyze(), 1);
+    EXPECT_STREQ(context->phraseEntry.text, "new house#");
+    EXPECT_EQ(std::string(context->phraseEntry.code, 4), "n1 m");
+    EXPECT_EQ(context->words->GetCount(), 0);
+    // Neither a noun nor a verb: rejected, the merged node stays.
+    Phrase("дом нов дальше", "нов", "", 'z', "d0");
+    EXPECT_EQ(Analyze(), 0);
+    EXPECT_EQ(context->words->GetCount(), 1);
+    // A suffix rejects at once.
+    Phrase("дом нова дальше", "нов", "", 'z', "n1 m");
+    EXPECT_EQ(Analyze(), 0);
+    EXPECT_EQ(context->words->GetCount(), 0);
+}
+
 } // namespace
 } // namespace rexlat::testing
