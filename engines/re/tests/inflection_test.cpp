@@ -263,6 +263,21 @@ TEST_F(Inflection, PrefixesNeAndPoAreTriedOnce) {
     EXPECT_EQ(Analyze(Oem("ненебольшой")), 0);
 }
 
+TEST_F(Inflection, ASplitWordIsAnalysedUpToItsBlank) {
+    Load("");
+    char word[kTokenTextSize] = {};
+    const std::string text = Oem("собаками дом");
+    std::memcpy(word, text.data(), text.size());
+    ASSERT_EQ(AnalyzeByEndings(*context, word, 0, 1), 1);
+    EXPECT_EQ(context->morphForm, 11);
+    EXPECT_EQ(Headword(), Oem("собак"));
+    // A blank first is no split: the whole text is the word, and no stem fits.
+    char leading[kTokenTextSize] = {};
+    const std::string blank = Oem(" собаками");
+    std::memcpy(leading, blank.data(), blank.size());
+    EXPECT_EQ(AnalyzeByEndings(*context, leading, 0, 1), 0);
+}
+
 TEST_F(Inflection, ModeOneNeedsAPhrase) {
     EXPECT_EQ(Analyze(Oem("собаками"), 1), 0);
     EXPECT_EQ(Analyze(Oem("собаками"), 0), 1);
