@@ -36,8 +36,10 @@ const std::map<int, std::string> kParadigms = {
           "их ее - - - -"}, // летний
     {313, "ый ого ому ый ого ым ом ая ой ой ую ой ой ое ого ому ое ым ом ые ых ым ые ых ыми "
           "ых ее & а о ы"},                          // новый
+    {402, "ать ит им ите ят ал ала ало али я ите"},  // спать
     {404, "ить ит им ите ат ил ила ило или а ите"},  // учить
     {414, "ть ет ем ете ют л ла ло ли я йте"},       // читать
+    {502, "ать ал ала ало али ит им ите ят ав ите"}, // поспать
     {507, "ить ил ила ило или ит им ите ат ив ите"}, // выучить
     {515, "ть л ла ло ли ет ем ете ют в йте"},       // прочитать
 };
@@ -113,7 +115,8 @@ protected:
             DictionaryHead("General", false) + Stem("собак", 1, 'n', "dog") +
             Stem("кот", 3, 'n', "cat") + Stem("больш", 301, 'a', "big") +
             Stem("нов", 313, 'a', "new") + Stem("уч", 404, 'v', "learn") +
-            Stem("чита", 414, 'v', "read") + Stem("выуч", 507, 'v', "learn") +
+            Stem("чита", 414, 'v', "read") + Stem("сп", 402, 'v', "sleep") +
+            Stem("прочита", 515, 'v', "read") + Stem("выуч", 507, 'v', "learn") +
             Stem("пят", 5, 'q', "five", "h") + Stem("летн", 302, 'a', "summer") +
             Word("дом", "n0                         n", "house") + Word("т.", "d0", "volume.")));
         // The set's inflection table and a tree of exactly its endings.
@@ -196,9 +199,18 @@ TEST_F(Inflection, FormsOfTheStemsAreAnalysed) {
         // No form of 414 but one of its pair 515; 507 likewise through 404.
         {"читав", "чита", 515, 10, 2, "g0p0", "в"},
         {"выуча", "выуч", 404, 10, 1, "g0r0", "а"},
+        {"спав", "сп", 502, 10, 2, "g0p0", "ав"},
+        {"прочитая", "прочита", 414, 10, 1, "g0r0", "я"},
+        {"прочитает", "прочита", 515, 6, 2, "v3fe", "ет"},
+        {"спят", "сп", 402, 5, 1, "v3rp", "ят"},
+        {"нова", "нов", 313, 29, 4, "v3rf", "а"}, // a short form
+        {"нов", "нов", 313, 28, 4, "v3rm", ""},
     };
     for (const Case &c : cases) {
-        ASSERT_EQ(Analyze(Oem(c.word)), 1) << c.word;
+        if (Analyze(Oem(c.word)) != 1) {
+            ADD_FAILURE() << c.word;
+            continue;
+        }
         EXPECT_EQ(Headword(), Oem(c.stem)) << c.word;
         EXPECT_EQ(context->morphParadigm, c.paradigm) << c.word;
         EXPECT_EQ(context->morphForm, c.form) << c.word;
