@@ -290,6 +290,22 @@ TEST_F(Inflection, ASplitWordIsAnalysedUpToItsBlank) {
     EXPECT_EQ(AnalyzeByEndings(*context, leading, 0, 1), 0);
 }
 
+TEST_F(Inflection, WordsOfTheFullTokenLengthEndCleanly) {
+    // Forty letters, the most a token holds: all of them endings, or ending in "ся", or a
+    // known stem's form after a long run of "не".
+    const std::string endings(40, '\xA0');
+    const std::string reflexive = std::string(38, '\xA0') + Oem("ся");
+    std::string negated;
+    while (negated.size() + Oem("собаками").size() + 2 <= 40)
+        negated += Oem("не");
+    negated += Oem("собаками");
+    for (const std::string &word : {endings, reflexive, negated}) {
+        EXPECT_EQ(Analyze(word), 0) << word.size();
+        EXPECT_EQ(context->reflexiveKind, 0);
+    }
+    EXPECT_EQ(Analyze(Oem("несобаками")), 0); // a noun is not negated
+}
+
 TEST_F(Inflection, ModeOneNeedsAPhrase) {
     EXPECT_EQ(Analyze(Oem("собаками"), 1), 0);
     EXPECT_EQ(Analyze(Oem("собаками"), 0), 1);
