@@ -3,8 +3,11 @@
 // in beside them. Setting TRALVEX_GOLDEN_OUT to a file name writes the translation there.
 #include "direction_device.h"
 
+#include "platform/oem_literal.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace enru {
@@ -29,6 +32,36 @@ TEST_F(RuEnTranslation, TheGeneralTemplateAddsTheUserDictionary) {
     ASSERT_TRUE(translator::SelectTemplate(direction, 0));
     // The first word of the text takes a capital.
     EXPECT_EQ(Translate(direction, "переводчик"), "Translator");
+}
+
+// Inflected forms of the sample's stems are words the engine knows, through its IsInDict entry
+// as the translator loaded it; a stem with an ending that is no form of its paradigm is not.
+TEST_F(RuEnTranslation, IsInDictKnowsInflectedForms) {
+    using IsInDictFn = std::int32_t (*)(const char *);
+    const auto isInDict =
+        reinterpret_cast<IsInDictFn>(device.Direction()->engine.GetEntry("IsInDict"));
+    ASSERT_NE(isInDict, nullptr);
+    struct Case {
+        const char *word;
+        std::int32_t known;
+    };
+    static constexpr auto kSobakami = platform::oem866("собаками");
+    static constexpr auto kChitala = platform::oem866("читала");
+    static constexpr auto kUchitsya = platform::oem866("учиться");
+    static constexpr auto kUchilis = platform::oem866("учились");
+    static constexpr auto kBolshie = platform::oem866("Большие");
+    static constexpr auto kKnigu = platform::oem866("книгу");
+    static constexpr auto kProchitav = platform::oem866("прочитав");
+    static constexpr auto kSobakom = platform::oem866("собаком");
+    static constexpr auto kChitaloi = platform::oem866("читалой");
+    static constexpr auto kDomami = platform::oem866("домами");
+    const Case cases[] = {
+        {kSobakami.data(), 1}, {kChitala.data(), 1}, {kUchitsya.data(), 1},  {kUchilis.data(), 1},
+        {kBolshie.data(), 1},  {kKnigu.data(), 1},   {kProchitav.data(), 1}, {kSobakom.data(), 0},
+        {kChitaloi.data(), 0}, {kDomami.data(), 1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(isInDict(c.word), c.known) << c.word;
 }
 
 } // namespace

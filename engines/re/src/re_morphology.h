@@ -5,6 +5,7 @@
 
 #include "re_context.h"
 
+#include "ersupport/dict_entry.h"
 #include "vocab32/vocab32.h"
 
 #include <cstddef>
@@ -60,5 +61,28 @@ void AnalyzeVerbEnding(TranslationContext &context, const char *ending, std::int
 // outside the word or a walk of too many steps ends it.
 void WalkEndingTree(TranslationContext &context, std::int16_t *node, char *word,
                     std::int16_t *position, std::int16_t mode, std::int16_t split);
+
+// The analysis by the ending tree with the "не" and "по" retries; 1 when an
+// entry was accepted (wordEntry, morphForm, morphKind, morphParadigm and
+// morphEnding describe it).
+std::int16_t AnalyzeByEndings(TranslationContext &context, char *word, std::int16_t mode,
+                              std::int16_t split);
+// Takes "ся" (reflexiveKind 1) or "сь" (2) off the word.
+void StripReflexiveSuffix(TranslationContext &context, char *word);
+// 0 when the English verb translations of the entry (or of its phrase) are
+// all translations of the reflexive verb only.
+std::int16_t CheckVerbTranslations(TranslationContext &context);
+
+// The form codes of an entry of a class with two readings of one stem: the
+// ending is matched against both paradigms, the code and the translations
+// are cut to what fits; morphForm 0 rejects the entry.
+void AssignSpecialFormCodes(TranslationContext &context);
+
+// The ending after a phrase's last word, checked against the phrase's
+// paradigm, and the first word's letters merged into the phrase record; 1
+// when the phrase is accepted (textPos then stands past it unless split is 1).
+std::int16_t AnalyzePhraseEnding(TranslationContext &context, std::int16_t *phraseLength,
+                                 ersupport::UnpackedPhraseEntry &phrase, const char *continuation,
+                                 std::int16_t split);
 
 } // namespace rexlat

@@ -1,0 +1,220 @@
+// The lexical stage of the built REXLAT32 on inflected Russian: every form of every inflecting
+// word of the sample data (its stem from gendict.txt, its endings from flex.txt) is asked of
+// the engine's IsInDict, which walks the ending tree and looks the stems up, and the same
+// forms, in sentences, go through Translate. Prints words per CPU-second of both and the peak
+// resident size. Arguments, all optional:
+//     rexlat32_lexical_throughput [BUILT_DATA_FOLDER [DICTIONARY_SOURCE [FLEX_SOURCE]]]
+#include "rexlat32/rexlat32.h"
+
+#include "platform/library.h"
+#include "tralvex/throughput_host.h"
+#include "vocab32/vocab32.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWords = 120000;
+constexpr std::size_t kPieceBytes = 30000;
+constexpr char kPrefix[] = "RE";
+constexpr const char *kDataFiles[] = {"GENDICT.RE", "FLEX.RE",    "PREFIX.RE",  "TREE.RE",
+                                      "LEXADJ.RE",  "LEXVERB.RE", "grammar.re", "USERDICT.RE"};
+
+// UTF-8 Cyrillic text in code page 866; empty when it holds anything else.
+std::string ToCp866(const std::string &utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if ((b == 0xD0 || b == 0xD1) && i + 1 < utf8.size()) {
+            const unsigned cp =
+                ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+            if (cp >= 0x430 && cp <= 0x43F)
+                out += static_cast<char>(0xA0 + (cp - 0x430));
+            else if (cp >= 0x440 && cp <= 0x44F)
+                out += static_cast<char>(0xE0 + (cp - 0x440));
+            else
+                return {};
+            i += 2;
+        } else {
+            return {};
+        }
+    }
+    return out;
+}
+
+// Paradigm number to its endings ("&" the empty one, "#1" a form the paradigm lacks).
+std::map<int, std::vector<std::string>> ParadigmsOf(const char *path) {
+    std::map<int, std::vector<std::string>> out;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("paradigm ", 0) != 0 || line.find(':') == std::string::npos)
+            continue;
+        const int number = std::atoi(line.c_str() + 9);
+        std::istringstream endings(line.substr(line.find(':') + 1));
+        std::string ending;
+        while (endings >> ending)
+            out[number].push_back(ending);
+    }
+    return out;
+}
+
+// Every form of the entries whose code begins with a paradigm number.
+std::vector<std::string> FormsOf(const char *dictionary, const char *flex) {
+    const auto paradigms = ParadigmsOf(flex);
+    std::vector<std::string> forms;
+    std::ifstream in(dictionary, std::ios::binary);
+    std::string line;
+    std::string stem;
+    while (std::getline(in, line)) {
+        if (line.rfind("entry ", 0) == 0) {
+            stem = line.substr(6);
+            continue;
+        }
+        const std::size_t at = line.find("code ");
+        if (stem.empty() || at == std::string::npos || line.size() < at + 8)
+            continue;
+        const std::string digits = line.substr(at + 5, 3);
+        if (digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const auto found = paradigms.find(std::atoi(digits.c_str()));
+        if (found == paradigms.end())
+            continue;
+        for (const std::string &ending : found->second) {
+            if (ending == "#1")
+                continue;
+            const std::string form = ToCp866(stem + (ending == "&" ? "" : ending));
+            if (!form.empty())
+                forms.push_back(form);
+        }
+        stem.clear();
+    }
+    return forms;
+}
+
+} // namespace
+
+using tralvex_bench::Callback;
+using tralvex_bench::CpuSeconds;
+using tralvex_bench::PeakResidentMb;
+using tralvex_bench::Sink;
+
+int main(int argc, char **argv) {
+    if (argc > 4) {
+        std::fprintf(stderr, "usage: %s [BUILT_DATA_FOLDER [DICTIONARY_SOURCE [FLEX_SOURCE]]]\n",
+                     argv[0]);
+        return 2;
+    }
+    const std::filesystem::path built = argc > 1 ? argv[1] : RU_EN_BUILT_DIR;
+    const char *dictionary = argc > 2 ? argv[2] : RU_EN_DICTIONARY_SOURCE;
+    const char *flex = argc > 3 ? argv[3] : RU_EN_FLEX_SOURCE;
+    const std::vector<std::string> forms = FormsOf(dictionary, flex);
+    if (forms.empty()) {
+        std::fprintf(stderr, "no inflecting words in %s\n", dictionary);
+        return 1;
+    }
+
+    std::string pattern = (std::filesystem::temp_directory_path() / "relex-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::fprintf(stderr, "cannot make a temporary folder\n");
+        return 1;
+    }
+    const std::filesystem::path root = pattern;
+    const std::filesystem::path folder = root / "Program Files" / "TRALVEX" / "RE";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    for (const char *file : kDataFiles)
+        if (!error)
+            std::filesystem::copy_file(built / file, folder / file, error);
+    if (!error)
+        std::filesystem::copy_file(REGENMOD_LIBRARY_PATH, folder / "REGENMOD.so", error);
+    if (error) {
+        std::fprintf(stderr, "cannot lay out the data of %s: %s\n", built.c_str(),
+                     error.message().c_str());
+        std::filesystem::remove_all(root, error);
+        return 1;
+    }
+    setenv("TRALVEX_DEVICE_ROOT", root.c_str(), 1);
+    const std::string directory = "\\Program Files\\TRALVEX\\RE\\";
+
+    platform::HMODULE vocab = platform::LoadLibrary(std::string_view(VOCAB32_LIBRARY_PATH));
+    if (vocab == nullptr) {
+        std::fprintf(stderr, "cannot load the dictionary library\n");
+        return 1;
+    }
+    auto init = platform::ProcAs<InitDictionaryProc>(
+        platform::GetProcAddress(vocab, kOrdinalInitDictionary));
+    auto done = platform::ProcAs<DoneDictionaryProc>(
+        platform::GetProcAddress(vocab, kOrdinalDoneDictionary));
+    const DictHandle handle = init(directory.c_str(), kPrefix);
+    void *engine = ::dlopen(REXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+    if (handle == kDictHandleFailed || engine == nullptr) {
+        std::fprintf(stderr, "cannot open the dictionary or the engine\n");
+        return 1;
+    }
+    auto translate = reinterpret_cast<TranslateProc>(::dlsym(engine, "Translate"));
+    auto isInDict = reinterpret_cast<IsInDictProc>(::dlsym(engine, "IsInDict"));
+    auto mainInit = reinterpret_cast<MainInitProc>(::dlsym(engine, "MainInit"));
+    auto mainDone = reinterpret_cast<MainDoneProc>(::dlsym(engine, "MainDone"));
+    if (mainInit(handle, directory.c_str(), kPrefix) != 0) {
+        std::fprintf(stderr, "the engine refused its data\n");
+        return 1;
+    }
+
+    // The word analysis alone, the forms in a fixed pseudo-random order.
+    unsigned state = 12345;
+    std::vector<const std::string *> order;
+    order.reserve(kWords);
+    for (int w = 0; w < kWords; ++w) {
+        state = state * 1103515245u + 12345u;
+        order.push_back(&forms[(state >> 16) % forms.size()]);
+    }
+    long known = 0;
+    const double lexicalStart = CpuSeconds();
+    for (const std::string *form : order)
+        known += isInDict(form->c_str());
+    const double lexicalSeconds = CpuSeconds() - lexicalStart;
+
+    // The same forms in sentences of eight words through the whole engine.
+    std::vector<std::string> pieces(1);
+    for (int w = 0; w < kWords; ++w) {
+        const bool last = w % 8 == 7;
+        pieces.back() += *order[static_cast<std::size_t>(w)] + (last ? ". " : " ");
+        if (last && pieces.back().size() > kPieceBytes)
+            pieces.emplace_back();
+    }
+    Sink sink;
+    int failed = 0;
+    const double translateStart = CpuSeconds();
+    for (std::string &piece : pieces) {
+        TranslateRequest request{piece.data(), static_cast<std::uint16_t>(piece.size()), &sink};
+        if (translate(&request, &Callback) != 0)
+            ++failed;
+    }
+    const double translateSeconds = CpuSeconds() - translateStart;
+
+    std::printf("inflected forms: %zu of the sample's inflecting words\n", forms.size());
+    std::printf("word analysis: %d words, %ld known, %.3f cpu seconds, %.0f words per "
+                "cpu-second\n",
+                kWords, known, lexicalSeconds, lexicalSeconds > 0 ? kWords / lexicalSeconds : 0.0);
+    std::printf("translation: %d words in %zu requests (%d failed), %.3f cpu seconds, %.0f "
+                "words per cpu-second\n",
+                kWords, pieces.size(), failed, translateSeconds,
+                translateSeconds > 0 ? kWords / translateSeconds : 0.0);
+    std::printf("peak resident: %.1f MB\n", PeakResidentMb());
+    mainDone();
+    ::dlclose(engine);
+    done(handle);
+    platform::FreeLibrary(vocab);
+    std::filesystem::remove_all(root, error);
+    return failed == 0 && known == kWords ? 0 : 1;
+}

@@ -1,0 +1,587 @@
+// The inflection analysis of a Russian word: the word is split into a stem
+// the dictionary holds and an ending that is a form of the stem's paradigm,
+// with the reflexive suffixes, the "не" and "по" retries, compounds with
+// "летн" and tokens with an inner period besides.
+#include "re_morphology.h"
+
+#include "re_recognizers.h"
+#include "re_tables.h"
+#include "reading_filters.h"
+
+#include "ersupport/strings.h"
+#include "ersupport/word_list.h"
+#include "ersupport/word_records.h"
+#include "platform/oem_literal.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace rexlat {
+
+namespace {
+
+constexpr int kWordLimit = 40;
+constexpr int kContinuationLimit = 41;
+constexpr int kSentenceTail = 54;
+constexpr int kLookupLimit = 255;
+constexpr int kSuffixLimit = kMorphTextSize - 1;
+constexpr int kClassPos = 27;
+// Dictionaries asked in turn for one text, and candidates tried for one
+// word, at most: the data are outside input and must not loop the analysis.
+constexpr int kDictionaryCap = 64;
+constexpr int kCandidateCap = 4 * kTreeNodes;
+
+constexpr auto kReflexiveSya = platform::oem866("ся");
+constexpr auto kReflexiveSj = platform::oem866("сь");
+constexpr auto kGerundVshi = platform::oem866("вши");
+constexpr auto kPrefixNe = platform::oem866("не");
+constexpr auto kPrefixPo = platform::oem866("по");
+constexpr auto kYearsPart = platform::oem866("летн");
+constexpr auto kLetterO = platform::oem866("о");
+constexpr char kLetterEs = '\xE1'; // с
+constexpr char kLetterZe = '\xA7'; // з
+constexpr char kLetterEf = '\xE4'; // ф
+constexpr char kYearsText[] = "years";
+
+// Class-letter sets of the analysis.
+constexpr auto kNotWholeReflexive = platform::oem866("mnaplcdtj");
+constexpr auto kAfterNe = platform::oem866("esyaurы[");
+constexpr auto kAfterPo = platform::oem866("esaгdv");
+constexpr auto kFixedPhraseFirst = platform::oem866("bpcdltjmэг");
+constexpr auto kFixedPhraseClass = platform::oem866("+з");
+constexpr auto kSpecialClasses = platform::oem866("urzyfдфяшыkюжлц6835497т[вxщ");
+constexpr char kNotReflexive[] = "nad";
+constexpr char kVerbTested[] = "viges";
+
+bool In(std::string_view set, char c) {
+    return c != 0 && set.find(c) != std::string_view::npos;
+}
+
+bool Digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool HasParadigm(const char *code) {
+    return Digit(code[0]) && Digit(code[1]) && Digit(code[2]);
+}
+
+std::int16_t ParadigmOf(const char *code) {
+    return static_cast<std::int16_t>((code[0] - '0') * 100 + (code[1] - '0') * 10 + code[2] - '0');
+}
+
+std::int16_t Bound(int k) {
+    return Tables().flex.header[static_cast<std::size_t>(k)];
+}
+
+bool EndsWith(const char *word, std::string_view suffix) {
+    const std::size_t n = strnlen(word, kWordLimit);
+    return n >= suffix.size() &&
+           std::memcmp(word + n - suffix.size(), suffix.data(), suffix.size()) == 0;
+}
+
+bool StartsWith(const char *word, std::string_view prefix) {
+    return std::strncmp(word, prefix.data(), prefix.size()) == 0;
+}
+
+int ChunkLength(TranslationContext &context) {
+    return std::clamp<int>(context.chunk.chunkLength, 0, ersupport::kSentenceBufferSize);
+}
+
+// Up to count characters of the sentence text from textPos (up to its end).
+std::string SentenceFrom(TranslationContext &context, int from, int count) {
+    std::string out;
+    const unsigned char *text = context.SentenceText();
+    if (text == nullptr)
+        return out;
+    const int end = std::min(from + count, ChunkLength(context));
+    for (int i = std::max(from, 0); i < end; ++i)
+        out += static_cast<char>(text[i]);
+    return out;
+}
+
+void Find(TranslationContext &context, std::string text, std::int16_t &found) {
+    if (text.size() > kLookupLimit)
+        text.resize(kLookupLimit);
+    found = 0;
+    LookupWordAndPhrase(context, text.c_str(), context.wordEntry, context.phraseEntry,
+                        &context.phraseLength, &found, &context.dictIndex,
+                        &context.phraseDictIndex);
+}
+
+// PhraseStart: the first non-blank at or after textPos; a '-' or '/' there
+// followed by a non-blank is passed over.
+void SetPhraseStart(TranslationContext &context) {
+    const unsigned char *text = context.SentenceText();
+    const int n = ChunkLength(context);
+    int start = std::clamp<int>(context.textPos, 0, n);
+    if (text != nullptr) {
+        while (start < n && (text[start] == ' ' || text[start] == '\r' || text[start] == '\n'))
+            ++start;
+        if (start + 1 < n && (text[start] == '-' || text[start] == '/') && text[start + 1] != ' ')
+            ++start;
+    }
+    context.phraseStart = static_cast<std::int16_t>(start);
+}
+
+// The form a paradigm is retried as when the ending is no form of its own.
+std::int16_t PairedParadigm(std::int16_t paradigm) {
+    struct Pair {
+        std::int16_t from;
+        std::int16_t to;
+    };
+    static constexpr Pair kPairs[] = {{414, 515}, {515, 414}, {402, 502}, {507, 404}};
+    for (const Pair &pair : kPairs)
+        if (pair.from == paradigm)
+            return pair.to;
+    return 0;
+}
+
+// A node of the entry that is no node of the chunk's list.
+void LoneNode(ersupport::WordNode &node, ersupport::UnpackedEntry entry) {
+    ersupport::FromDictEntry(node, entry, 0, 'W');
+}
+
+// False when some variant with an English verb paradigm marks a translation
+// of the reflexive verb only (form code above 1000) and none marks one of the
+// plain verb (below 1000).
+bool VerbTranslationsUsable(const ersupport::WordNode &node) {
+    const std::int16_t low = Bound(17);
+    const int high = Bound(17) + Bound(5);
+    bool reflexiveOnly = false;
+    bool plain = false;
+    for (int r = 0; r < node.GetCount(); ++r) {
+        const ersupport::WordReading *reading = node.Reading(r);
+        if (reading == nullptr)
+            continue;
+        for (int v = 0; v < reading->GetCount(); ++v) {
+            const ersupport::ReadingVariant *variant = reading->Variant(v);
+            if (variant == nullptr || variant->paradigm <= low || variant->paradigm > high)
+                continue;
+            if (variant->form > ersupport::kFormFlag)
+                reflexiveOnly = true;
+            else if (variant->form < ersupport::kFormFlag)
+                plain = true;
+        }
+    }
+    return !reflexiveOnly || plain;
+}
+
+// The word record joined with its phrase, as the merged node of the two
+// holds it: the phrase's code, texts and pairs.
+ersupport::UnpackedEntry MergedEntry(const TranslationContext &context) {
+    ersupport::UnpackedEntry merged = context.wordEntry;
+    std::memcpy(merged.code, context.phraseEntry.code, sizeof merged.code);
+    std::memcpy(merged.text, context.phraseEntry.text, sizeof merged.text);
+    std::memcpy(merged.paradigms, context.phraseEntry.paradigms, sizeof merged.paradigms);
+    std::memcpy(merged.forms, context.phraseEntry.forms, sizeof merged.forms);
+    return merged;
+}
+
+// The form analysis of the entry of the last lookup: the special classes, or
+// the paradigm in code positions 0-2 with one retry by the paired paradigm.
+// False rejects the entry.
+bool AnalyzeEntryForm(TranslationContext &context) {
+    char *code = context.wordEntry.code;
+    if (In(kSpecialClasses.view(), code[kClassPos])) {
+        AssignSpecialFormCodes(context);
+        return context.morphForm != 0;
+    }
+    if (!HasParadigm(code)) {
+        if (context.morphEnding[0] != 0)
+            return false;
+        context.morphForm = 0;
+        return true;
+    }
+    context.morphParadigm = ParadigmOf(code);
+    char work[kMatchCodeSize] = {};
+    std::memcpy(work, code, erxlat::kCodeLength);
+    MatchParadigmEnding(context, context.morphEnding.data(), context.morphParadigm,
+                        context.morphKind, context.morphForm, work, 1);
+    if (context.morphForm == 0) {
+        if (const std::int16_t paired = PairedParadigm(context.morphParadigm); paired != 0) {
+            std::memcpy(work, code, erxlat::kCodeLength);
+            work[0] = static_cast<char>('0' + paired / 100);
+            work[1] = static_cast<char>('0' + paired / 10 % 10);
+            work[2] = static_cast<char>('0' + paired % 10);
+            MatchParadigmEnding(context, context.morphEnding.data(), paired, context.morphKind,
+                                context.morphForm, work, 1);
+            if (context.morphForm != 0)
+                context.morphParadigm = paired;
+        }
+    }
+    if (context.morphForm == 0 && context.phraseLength == 0)
+        return false;
+    std::memcpy(code, work, erxlat::kCodeLength);
+    code[kClassPos] = code[0];
+    return true;
+}
+
+// A phrase taken as fixed text: only the letter о may follow it, and only
+// after a phrase ending in the preposition с.
+std::int16_t AcceptFixedPhrase(TranslationContext &context) {
+    SetPhraseStart(context);
+    const unsigned char *text = context.SentenceText();
+    const int n = ChunkLength(context);
+    const int from = context.phraseStart + context.phraseLength;
+    int count = 0;
+    char suffix[kMorphTextSize] = {};
+    if (text != nullptr) {
+        while (count < kSuffixLimit && from + count < n) {
+            const char c = static_cast<char>(text[from + count]);
+            if (c == ' ' || c == '-' || c == '/')
+                break;
+            suffix[count++] = c;
+        }
+        if (count == kSuffixLimit && from + count < n && text[from + count] != ' ')
+            return 0;
+    }
+    ersupport::CopyString(suffix, context.phraseSuffix.data(), kSuffixLimit);
+    if (context.morphEnding[0] != 0)
+        return 0;
+    if (count != 0) {
+        if (std::string_view(suffix) != kLetterO.view())
+            return 0;
+        char phrase[ersupport::kPhraseWordLength + 1] = {};
+        ersupport::CopyString(context.phraseEntry.phrase, phrase, ersupport::kPhraseWordLength);
+        ersupport::TrimTrailingBlanks(phrase);
+        const std::size_t length = std::strlen(phrase);
+        if (length == 0 || phrase[length - 1] != kLetterEs ||
+            (length > 1 && phrase[length - 2] != ' '))
+            return 0;
+    }
+    char *code = context.phraseEntry.code;
+    if (code[kClassPos] != kLetterZe)
+        code[kClassPos] = code[0];
+    context.textPos = static_cast<std::int16_t>(from + count);
+    return 1;
+}
+
+struct ByEndingsState {
+    char original[kWordLimit + 1] = {};
+    char working[kWordLimit + 2] = {};
+    char continuation[kContinuationLimit + 1] = {};
+    int prefix = 0; // letters taken off the front: "не" or "по"
+    bool negated = false;
+};
+
+void RestoreWorking(ByEndingsState &state) {
+    ersupport::CopyString(state.original + state.prefix, state.working, kWordLimit);
+}
+
+} // namespace
+
+void StripReflexiveSuffix(TranslationContext &context, char *word) {
+    if (word == nullptr)
+        return;
+    if (EndsWith(word, kReflexiveSya.view()))
+        context.reflexiveKind = 1;
+    else if (EndsWith(word, kReflexiveSj.view()))
+        context.reflexiveKind = 2;
+    else
+        return;
+    std::size_t n = strnlen(word, kWordLimit) - 2;
+    word[n] = 0;
+    context.morphForm = 1;
+    // Of a reflexive past gerund ("...вшись") only the first letter of "вши" stays.
+    const char *first = std::strstr(word, kGerundVshi.data());
+    if (n >= 4 && first != nullptr && static_cast<std::size_t>(first - word) == n - 3)
+        word[n - 2] = 0;
+}
+
+std::int16_t CheckVerbTranslations(TranslationContext &context) {
+    if (context.reflexiveKind != 0)
+        return 1;
+    bool phraseFailed = false;
+    if (context.phraseLength > 0 && In(kVerbTested, context.phraseEntry.code[0])) {
+        ersupport::WordNode node;
+        LoneNode(node, MergedEntry(context));
+        if (VerbTranslationsUsable(node))
+            return 1;
+        // The phrase is dropped; the word alone is tested.
+        context.phraseLength = 0;
+        context.textPos = static_cast<std::int16_t>(context.phraseStart - 1);
+        phraseFailed = true;
+    }
+    if (context.phraseLength == 0) {
+        if (In(kVerbTested, context.wordEntry.code[0])) {
+            ersupport::WordNode node;
+            LoneNode(node, context.wordEntry);
+            return VerbTranslationsUsable(node) ? 1 : 0;
+        }
+        return phraseFailed ? 0 : 1;
+    }
+    return 1;
+}
+
+std::int16_t AcceptLookupEntry(TranslationContext &context, const char *continuation,
+                               std::int16_t split) {
+    const char *phraseCode = context.phraseEntry.code;
+    if (context.phraseLength >= 1 && (In(kFixedPhraseFirst.view(), phraseCode[0]) ||
+                                      In(kFixedPhraseClass.view(), phraseCode[kClassPos])))
+        return AcceptFixedPhrase(context);
+    if (!AnalyzeEntryForm(context))
+        return 0;
+    if (context.phraseLength > 0) {
+        SetPhraseStart(context);
+        if (AnalyzePhraseEnding(context, &context.phraseLength, context.phraseEntry,
+                                split == 1 ? continuation : nullptr, split) == 0)
+            return 0;
+    }
+    const char *code = context.wordEntry.code;
+    const std::int16_t kind = context.morphKind;
+    if (context.reflexiveKind == 0 && (kind == 1 || kind == 2 || kind == 4) &&
+        CheckVerbTranslations(context) == 0)
+        return 0;
+    if (context.reflexiveKind != 0 &&
+        (In(kNotReflexive, code[kClassPos]) || code[0] == 'e' ||
+         (code[0] == 'v' && (code[4] == 'e' || code[4] == kLetterEf))))
+        return 0;
+    return 1;
+}
+
+std::int16_t AnalyzeByEndings(TranslationContext &context, char *word, std::int16_t mode,
+                              std::int16_t split) {
+    if (word == nullptr)
+        return 0;
+    context.dictIndex = 0;
+    context.morphKind = 0;
+    context.morphNegated = 0;
+    ByEndingsState state;
+    ersupport::CopyString(word, state.original, kWordLimit);
+    RestoreWorking(state);
+    for (int restart = 0; restart < 2; ++restart) {
+        // The analysed length and, with split, the continuation after the blank.
+        std::int16_t useSplit = 0;
+        int length = static_cast<int>(std::strlen(state.working));
+        state.continuation[0] = 0;
+        if (split == 1) {
+            const char *blank = std::strchr(state.working, ' ');
+            if (blank != nullptr && blank > state.working) {
+                length = static_cast<int>(blank - state.working);
+                ersupport::CopyString(blank + 1, state.continuation, kContinuationLimit);
+                useSplit = 1;
+            }
+        }
+        const char *continuation = useSplit == 1 ? state.continuation : nullptr;
+        std::int16_t position = static_cast<std::int16_t>(length + 1);
+        std::int16_t node = 1;
+        context.morphForm = 1;
+        bool exhausted = false;
+        for (int candidate = 0; candidate < kCandidateCap && !exhausted; ++candidate) {
+            WalkEndingTree(context, &node, state.working, &position, mode, useSplit);
+            if (context.morphForm == 0) {
+                exhausted = true;
+                break;
+            }
+            // The candidate, then the same stem in the next dictionaries.
+            bool accepted = false;
+            for (int attempt = 0; attempt < kDictionaryCap; ++attempt) {
+                if (AcceptLookupEntry(context, continuation, useSplit) == 1) {
+                    const char letter = context.wordEntry.code[kClassPos];
+                    if (state.prefix != 0 && state.negated && !In(kAfterNe.view(), letter))
+                        break;
+                    if (state.prefix != 0 && !state.negated &&
+                        (!In(kAfterPo.view(), letter) || context.morphForm != 27))
+                        break;
+                    accepted = true;
+                    break;
+                }
+                std::int16_t found = 0;
+                if (context.phraseLength != 0) {
+                    context.dictIndex = 0;
+                    std::string lookup;
+                    for (const char *p = context.wordEntry.word; *p != 0; ++p)
+                        if (*p != ' ')
+                            lookup += *p;
+                    lookup += SentenceFrom(context, context.textPos, context.phraseLength);
+                    Find(context, lookup, found);
+                } else if (context.dictIndex < 0) {
+                    context.dictIndex = 0;
+                    break;
+                } else {
+                    ++context.dictIndex;
+                    Find(context, state.working, found);
+                }
+                if (found == 0 || (mode == 1 && context.phraseLength == 0))
+                    break;
+            }
+            if (accepted) {
+                if (state.prefix != 0 && state.negated)
+                    context.morphNegated = 1;
+                return 1;
+            }
+            // The next candidate: one letter further left, from the node the
+            // complete ending named.
+            --position;
+            context.phraseLength = 0;
+            RestoreWorking(state);
+            if (position == 0 || node == 0) {
+                context.morphForm = 0;
+                return 0;
+            }
+            context.dictIndex = 0;
+        }
+        if (!exhausted || state.prefix != 0)
+            break;
+        if (StartsWith(state.working, kPrefixNe.view())) {
+            state.negated = true;
+        } else if (!StartsWith(state.working, kPrefixPo.view())) {
+            break;
+        }
+        state.prefix = 2;
+        RestoreWorking(state);
+    }
+    context.morphForm = 0;
+    return 0;
+}
+
+std::int16_t AnalyzeInflectedWord(TranslationContext &context, char *word, std::int16_t mode,
+                                  std::int16_t split) {
+    if (word == nullptr)
+        return 0;
+    const std::size_t n = strnlen(word, kWordLimit);
+    context.reflexiveKind = 0;
+    if (AnalyzeByEndings(context, word, mode, split) == 1)
+        return 1;
+    if (context.reflexiveKind == 0 && n > 2) {
+        StripReflexiveSuffix(context, word);
+        if (context.reflexiveKind != 0) {
+            // The shortened word found whole, in each dictionary in turn.
+            const std::string lookup =
+                std::string(word) + SentenceFrom(context, context.textPos, kSentenceTail);
+            for (int attempt = 0; attempt < kDictionaryCap; ++attempt) {
+                std::int16_t found = 0;
+                Find(context, lookup, found);
+                if (found == 0 || (mode == 1 && context.phraseLength == 0) ||
+                    In(kNotWholeReflexive.view(), context.wordEntry.code[kClassPos]))
+                    break;
+                context.morphForm = 0;
+                context.morphEnding[0] = 0;
+                if (AcceptLookupEntry(context, nullptr, 0) == 1)
+                    return 1;
+                if (context.dictIndex < 0) {
+                    context.dictIndex = 0;
+                    break;
+                }
+                ++context.dictIndex;
+            }
+            if (AnalyzeByEndings(context, word, mode, split) == 1)
+                return 1;
+        }
+    }
+    // A compound whose second part is "летн": "...летний" read as "... years".
+    const char *years = std::strstr(word, kYearsPart.data());
+    const std::size_t d = years != nullptr ? static_cast<std::size_t>(years - word) + 1 : 0;
+    ersupport::WordList *list = context.words.get();
+    if (n > 5 && d > 2 && list != nullptr) {
+        char head[kWordLimit + 1] = {};
+        char rest[kWordLimit + 1] = {};
+        std::memcpy(head, word, d - 1);
+        ersupport::CopyString(years, rest, kWordLimit);
+        if (AnalyzeByEndings(context, head, 2, 1) == 1 && context.wordEntry.code[5] == 'h') {
+            AddWordNode(context, context.wordEntry);
+            ++context.wordIndex;
+            AddWordNode(context, context.wordEntry);
+            if (AnalyzeByEndings(context, rest, 2, 1) == 1) {
+                AddWordNode(context, context.wordEntry);
+                ersupport::WordNode *node = list->Node(context.wordIndex);
+                const ersupport::WordNode *before = list->Node(context.wordIndex - 1);
+                char headword[ersupport::kEntryWordLength + 2] = {};
+                ersupport::CopyString(context.wordEntry.word, headword,
+                                      ersupport::kEntryWordLength);
+                ersupport::TrimTrailingBlanks(headword);
+                const ersupport::ReadingVariant *first =
+                    before != nullptr ? ersupport::GetReadingVariant(*before, 0, 0) : nullptr;
+                if (node != nullptr && first != nullptr &&
+                    std::string_view(headword) == kYearsPart.view()) {
+                    char text[ersupport::kVariantTextLength + 1] = {};
+                    ersupport::CopyString(first->text.data(), text, ersupport::kVariantTextLength);
+                    ersupport::SetSingleVariant(*node, erxlat::kFixedTextParadigm, 0, kYearsText);
+                    ersupport::AddVariantToFirstReading(*node, erxlat::kFixedTextParadigm, 0, text,
+                                                        0, Markers());
+                    node->codeString[14] = 'Y';
+                    ersupport::WordNodeToDictEntry(*node, context.wordEntry);
+                    --context.wordIndex;
+                    list->DeleteItem(context.wordIndex);
+                    return 1;
+                }
+            }
+            list->DeleteItem(context.wordIndex);
+            --context.wordIndex;
+        }
+    }
+    context.reflexiveKind = 0;
+    return 0;
+}
+
+std::int16_t RecheckPhraseWord(TranslationContext &context) {
+    const ersupport::UnpackedEntry savedEntry = context.wordEntry;
+    const auto savedEnding = context.morphEnding;
+    const std::int16_t savedDict = context.dictIndex;
+    const std::int16_t savedKind = context.morphKind;
+    // The token itself stays as it is: the analysis shortens its own copy.
+    char word[kTokenTextSize] = {};
+    ersupport::CopyString(context.tokenText.data(), word, kTokenTextSize - 1);
+    if (AnalyzeInflectedWord(context, word, 1, 0) == 1)
+        return 1;
+    context.wordEntry = savedEntry;
+    context.morphEnding = savedEnding;
+    context.dictIndex = savedDict;
+    context.morphKind = savedKind;
+    context.phraseLength = 0;
+    if (!AnalyzeEntryForm(context))
+        return 0;
+    const char *code = context.wordEntry.code;
+    const std::int16_t kind = context.morphKind;
+    const bool verbLike =
+        kind == 1 || kind == 2 || kind == 4 ||
+        (code[kClassPos] == 'v' && code[3] == 'e' && (code[1] == '1' || code[1] == '2'));
+    if (context.reflexiveKind == 0 && verbLike && CheckVerbTranslations(context) == 0)
+        return 0;
+    if (context.reflexiveKind == 2 &&
+        (code[0] == 'e' || (code[0] == 'v' && (code[4] == 'e' || code[4] == kLetterEf))))
+        return 0;
+    return 1;
+}
+
+std::int16_t AnalyzeAbbreviation(TranslationContext &context, char *word) {
+    if (word == nullptr)
+        return 0;
+    const char *period = std::strchr(word, '.');
+    if (period == nullptr)
+        return 0;
+    const ersupport::UnpackedEntry saved = context.wordEntry;
+    const std::size_t p = static_cast<std::size_t>(period - word) + 1;
+    context.splitHead.fill(0);
+    std::memcpy(context.splitHead.data(), word, std::min<std::size_t>(p, kTokenTextSize - 1));
+    ersupport::CopyString(period + 1, context.splitTail.data(), kTokenTextSize - 1);
+    char lookup[kLookupLimit + 1] = {};
+    ersupport::CopyString(context.splitHead.data(), lookup, kLookupLimit);
+    context.dictIndex = 0;
+    std::int16_t found = 0;
+    Find(context, lookup, found);
+    if (found == 0) {
+        lookup[std::strlen(lookup) - 1] = 0;
+        context.dictIndex = 0;
+        Find(context, lookup, found);
+    }
+    if (found == 0) {
+        context.wordEntry = saved;
+        return 0;
+    }
+    if (LookupPhraseContinuation(context, lookup) == 1) {
+        context.tokenClass = 'W';
+        AddWordNode(context, context.wordEntry);
+        if (context.words)
+            if (ersupport::WordNode *node = context.words->Node(context.wordIndex))
+                ersupport::AddVariantToFirstReading(*node, erxlat::kFixedTextParadigm, 0,
+                                                    context.splitTail.data(), 1, Markers());
+        return 1;
+    }
+    context.wordEntry = saved;
+    return 0;
+}
+
+} // namespace rexlat
