@@ -43,7 +43,7 @@ std::string Code(const std::string &head, char cls) {
 // adjectives above 20, verbs above 25 up to 30.
 std::string FlexSource() {
     std::string text = "encoding oem866\nstamp 0x20150001\n"
-                       "bases 0 0 0 0 0 5 0 0 0 2 3 5 3 10 12 14 20 25\n";
+                       "bases 0 0 0 0 0 5 12 31 11 2 3 5 3 10 12 14 20 25\n";
     for (int p = 1; p <= 26; ++p) {
         if (p == 4)
             text += "paradigm 4: & а у а ом е ы ов ам ов ами ах\n";
@@ -442,9 +442,9 @@ TEST_F(SampleBases, WordsOfTheSampleAreTheirOwnBases) {
     };
     const Case cases[] = {
         {RU("здесь"), Entry(RU("здесь"), 0, "d000")},
-        {RU("более"), Entry(RU("более"), 0, "d000")},
+        {RU("более"), Entry(RU("более"), 0, Code("d0c0", 'd'))},
         {"kb", Entry("kb", 0, "n0")},
-        {RU("может быть"), Entry(RU("может быть"), 0, "d000")},
+        {RU("может быть"), Entry(RU("может быть"), 0, Code("d000", 'd'))},
         {RU("может"), Entry(RU("может"), 0, "d000")},
     };
     for (const Case &c : cases) {
