@@ -17,15 +17,12 @@ namespace {
 
 using namespace regenmod;
 using regenmod::testing::Code;
+using regenmod::testing::H;
 using regenmod::testing::kAdjectives;
 using regenmod::testing::kNouns;
 using regenmod::testing::kVerbs;
 using regenmod::testing::ParadigmBounds;
 using regenmod::testing::WorkFixture;
-
-constexpr char H(int value) {
-    return static_cast<char>(value);
-}
 
 class PrePass : public ::testing::Test {
 protected:
