@@ -12,6 +12,7 @@
 #include "re_features.h"
 #include "re_recognizers.h"
 #include "re_role_slots.h"
+#include "re_word_access.h"
 #include "reading_filters.h"
 
 #include "ersupport/strings.h"
@@ -32,7 +33,9 @@ using ersupport::ReadingVariant;
 using ersupport::WordNode;
 using ersupport::WordReading;
 
-constexpr int kClassPos = 27;
+using wordaccess::Count;
+using wordaccess::kClassPos;
+using wordaccess::Word;
 constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
 // The Russian superlative degree word ("most").
 constexpr char kSuperlativeWord[] = "\xAD\xA0\xA8\xA1\xAE\xAB\xA5\xA5";
@@ -49,14 +52,6 @@ constexpr std::int16_t RoleSlots::*kAdjectiveSlots[] = {
     &RoleSlots::comparisonComplement, &RoleSlots::adjectiveHead,    &RoleSlots::adjectiveHead2,
     &RoleSlots::defaultHead,          &RoleSlots::modifiedWord,     &RoleSlots::convertedHead,
 };
-
-WordNode *Word(TranslationContext &context, std::int16_t word) {
-    return context.words ? context.words->Node(word) : nullptr;
-}
-
-std::int16_t Count(const TranslationContext &context) {
-    return context.words ? context.words->GetCount() : 0;
-}
 
 // The slot's word index, 0 when it names no word of the list.
 std::int16_t Valid(const TranslationContext &context, std::int16_t value) {
