@@ -16,7 +16,6 @@ namespace {
 
 using namespace regenmod;
 using regenmod::testing::Code;
-using regenmod::testing::H;
 using regenmod::testing::kAdjectives;
 using regenmod::testing::kVerbs;
 using regenmod::testing::ParadigmBounds;

@@ -15,7 +15,6 @@ namespace {
 
 using namespace regenmod;
 using regenmod::testing::Code;
-using regenmod::testing::H;
 using regenmod::testing::ParadigmBounds;
 using regenmod::testing::WorkFixture;
 

@@ -17,7 +17,6 @@ namespace {
 
 using namespace regenmod;
 using regenmod::testing::Code;
-using regenmod::testing::H;
 using regenmod::testing::kAdjectives;
 using regenmod::testing::kNouns;
 using regenmod::testing::kVerbs;

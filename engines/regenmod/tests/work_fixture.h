@@ -21,11 +21,6 @@ inline constexpr int kNouns = 100;
 inline constexpr int kAdjectives = 200;
 inline constexpr int kVerbs = 300;
 
-// A code character given by its value (the upper half of code page 866).
-constexpr char H(int value) {
-    return static_cast<char>(value);
-}
-
 // A code of thirty positions: fill with the given positions set.
 inline std::string Code(std::initializer_list<std::pair<int, char>> positions, char fill = ' ') {
     std::string code(30, fill);
