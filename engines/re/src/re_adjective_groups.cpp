@@ -539,22 +539,10 @@ void PrefixWordTexts(TranslationContext &context, std::int16_t modifier, std::in
 void AddSuperlativeWord(TranslationContext &context, std::int16_t *slot) {
     if (slot == nullptr || Valid(context, *slot) == 0 || *slot < 2)
         return;
-    ersupport::UnpackedEntry entry{};
-    ersupport::UnpackedPhraseEntry phrase{};
-    std::int16_t phraseLength = 0;
-    std::int16_t found = 0;
-    std::int16_t dictIndex = 0;
-    std::int16_t phraseDictIndex = 0;
-    LookupWordAndPhrase(context, kSuperlativeWord, entry, phrase, &phraseLength, &found, &dictIndex,
-                        &phraseDictIndex);
-    // Without a dictionary entry the group stays as it was: a node made from
-    // a stale record would put a wrong word into the sentence.
-    if (found == 0)
-        return;
-    std::unique_ptr<WordNode> most(new (std::nothrow) WordNode);
+    // Without a dictionary entry the group stays as it was.
+    std::unique_ptr<WordNode> most = NodeOfDictionaryWord(context, kSuperlativeWord, 0);
     if (!most)
         return;
-    ersupport::FromDictEntry(*most, entry, 0, 'W');
     const std::int16_t c = *slot;
     context.words->DeleteItem(c);
     if (context.words->InsertItem(static_cast<std::int16_t>(c - 1), most.get()) == 0)
