@@ -8,6 +8,7 @@
 #include "character_classes.h"
 
 #include "ersupport/strings.h"
+#include "ersupport/word_records.h"
 #include "vocab32/vocab32.h"
 
 #include <algorithm>
