@@ -546,7 +546,7 @@ void AnalyzeSentenceWords(TranslationContext &context) {
     int i = 1;
     for (; i <= Count(context); ++i) {
         const WordNode *node = Word(context, i);
-        if (node->tokenClass != 'W' && node->tokenClass != 'Z')
+        if (node == nullptr || (node->tokenClass != 'W' && node->tokenClass != 'Z'))
             continue;
         context.wordIndex = static_cast<std::int16_t>(i);
         Step step{context, i, Count(context), state};
