@@ -258,6 +258,133 @@ TEST_F(VerbGroupDriver, AnAuxiliaryAndItsParticipleAreOneGroup) {
     EXPECT_EQ(g[18], 's');
 }
 
+TEST_F(VerbGroupDriver, TheSubjectSearchBeforeTheVerbByTheGroupsGovernment) {
+    // "In the house the cat sleeps." - a noun in a subject case before the
+    // verb: the subject when the verb governs no accusative, else a candidate.
+    struct Case {
+        char case1, government;
+        char mark1, newCase;
+    };
+    const Case cases[] = {
+        {'1', '4', kChosen, '1'}, // a nominative that agrees is always the subject
+        {'0', '4', 'o', 'v'},
+        {'0', '0', kChosen, '1'},
+    };
+    for (const Case &c : cases) {
+        calls.clear();
+        C g;
+        g.Add(C::EntryCode({{0, 'p'}}), "in#");
+        g.Add(C::EntryCode({{0, 'n'}, {1, '6'}, {3, 'e'}}), "house#");
+        g.Add(C::EntryCode({{0, 'n'}, {1, c.case1}, {3, 'e'}}), "cat#");
+        g.Add(C::EntryCode({{0, 'v'}, {1, '3'}, {3, 'e'}, {6, c.government}}), "sleeps#");
+        g.Add(C::EntryCode(kStop), ".#");
+        g.context().verbGroupMarkCount = 1;
+        g.context().verbGroupMarks[1] = 4;
+        SynthesizeVerbGroup(g.context(), kRecorded);
+        ASSERT_EQ(calls.size(), 1U);
+        const ModalTenseCall &k = calls[0].call;
+        EXPECT_EQ(k.clauseFirst, 1);
+        EXPECT_EQ(k.candidate1, 3) << c.case1 << c.government;
+        EXPECT_EQ(k.candidate1End, 3);
+        EXPECT_EQ(k.mark1, c.mark1) << c.case1 << c.government;
+        EXPECT_EQ(g.Pos(3, 1), c.newCase) << c.case1 << c.government;
+    }
+}
+
+TEST_F(VerbGroupDriver, AGenitiveSubjectOfANegatedOrExistentialGroup) {
+    // "Денег нет." - the genitive noun becomes the nominative subject.
+    Add({{0, 'n'}, {1, '2'}, {3, 'p'}}, "money#");
+    Add({{0, 'v'}, {1, '3'}, {3, 'e'}, {5, H(0xA8)}}, "is not#");
+    Add(kStop, ".#");
+    Run({2});
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_EQ(calls[0].call.mark1, kChosen);
+    EXPECT_EQ(calls[0].call.candidate1, 1);
+    EXPECT_EQ(f.Pos(1, 1), '1');
+}
+
+TEST_F(VerbGroupDriver, ARelativeWordRightBeforeItsVerb) {
+    // "..., что случилось." - before a singular or neuter verb the relative
+    // word is the subject candidate and no subject is searched for.
+    struct Case {
+        char number;
+        char mark1;
+    };
+    for (const Case c : {Case{'e', 'o'}, Case{'n', 'o'}, Case{'p', ' '}}) {
+        calls.clear();
+        C g;
+        g.Add(C::EntryCode({{0, H(0xE7)}, {3, '0'}}), "what#");
+        g.Add(C::EntryCode({{0, 'v'}, {1, '3'}, {3, c.number}}), "happened#");
+        g.Add(C::EntryCode(kStop), ".#");
+        g.context().verbGroupMarkCount = 1;
+        g.context().verbGroupMarks[1] = 2;
+        SynthesizeVerbGroup(g.context(), kRecorded);
+        ASSERT_EQ(calls.size(), 1U);
+        EXPECT_EQ(calls[0].call.mark1, c.mark1) << c.number;
+        EXPECT_EQ(calls[0].call.mode, 'j');
+        EXPECT_EQ(calls[0].call.candidate1, 1);
+        EXPECT_EQ(static_cast<unsigned char>(calls[0].introducerCode[0]), 0xE7U);
+    }
+}
+
+TEST_F(VerbGroupDriver, AQNominalAtTheClauseStartIsItsSubject) {
+    // "Что читает?" with a nominative "what".
+    Add({{0, 'a'}, {1, '1'}, {5, 'q'}}, "what#");
+    Add(kVerb, "reads#");
+    Add({{0, '?'}}, "?#");
+    Run({2});
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_EQ(calls[0].call.mode, 'k');
+    EXPECT_EQ(calls[0].call.candidate1, 1);
+    EXPECT_EQ(calls[0].call.candidate1End, 2);
+    EXPECT_EQ(calls[0].call.mark1, kChosen);
+}
+
+TEST_F(VerbGroupDriver, AnIntroducerMarkedForItIsPassedOnToTheNextGroup) {
+    // The first clause's relative word (position 8 0xA5) hands 'i' to the
+    // next group; a plain conjunction then clears it.
+    Add({{0, 'j'}, {8, H(0xA5)}}, "if#");
+    Add(kSubject, "cat#");
+    Add(kVerb, "reads#");
+    Add(kComma, ",#");
+    Add({{0, 'c'}}, "then#");
+    Add(kSubject, "dog#");
+    Add(kVerb, "sleeps#");
+    Add(kComma, ",#");
+    Add({{0, 'c'}}, "and#");
+    Add(kSubject, "bird#");
+    Add(kVerb, "sings#");
+    Add(kStop, ".#");
+    Run({3, 7, 11});
+    ASSERT_EQ(calls.size(), 3U);
+    EXPECT_EQ(calls[0].call.passOn, ' ');
+    EXPECT_EQ(calls[1].call.passOn, 'i');
+    EXPECT_EQ(calls[2].call.passOn, ' ');
+}
+
+TEST_F(VerbGroupDriver, AParticipleAfterACommaLosesItsGroup) {
+    // "The cat reads, having sat down then, a book." - the verb after the
+    // comma, before an entry marked 'b', becomes a participle noun and its
+    // group is passed over.
+    Add(kSubject, "cat#");
+    Add(kVerb, "reads#");
+    Add(kComma, ",#");
+    f.Add(C::EntryCode({{0, 'v'}, {1, '3'}, {3, 'e'}, {6, '4'}}), "sat#", {{300, 3}});
+    Add({{0, 'd'}, {7, 'b'}}, "then#");
+    Add(kObject, "book#");
+    Add(kVerb, "sleeps#");
+    Add(kStop, ".#");
+    Run({2, 4, 7});
+    ASSERT_EQ(calls.size(), 2U);
+    EXPECT_EQ(calls[0].call.firstVerbEntry, 2);
+    EXPECT_EQ(calls[0].call.clauseLast, 2);
+    EXPECT_EQ(calls[1].call.firstVerbEntry, 7);
+    EXPECT_EQ(calls[1].call.clauseFirst, 4);
+    EXPECT_EQ(std::string(f.context().orderCodes[4].data() + 1, 30),
+              "n40000200000000000000000000000");
+    EXPECT_EQ(f.Pair(LastItemOf(f.context(), 4), 1).form, 6);
+}
+
 TEST_F(VerbGroupDriver, AnOpeningEntryIsPassed) {
     Add({{0, H(0xE9)}}, "-#");
     Add(kSubject, "cat#");
