@@ -385,6 +385,22 @@ TEST_F(VerbGroupDriver, AParticipleAfterACommaLosesItsGroup) {
     EXPECT_EQ(f.Pair(LastItemOf(f.context(), 4), 1).form, 6);
 }
 
+TEST_F(VerbGroupDriver, ATimeNounAfterItsAdverbIsNoSubject) {
+    // "Уже утром кот читает." - the time noun after the adverb 0xA6 takes
+    // the adverb into its own rendering and is passed over as a subject.
+    Add({{0, 'd'}, {1, H(0xA6)}}, "already#");
+    Add({{0, 'n'}, {1, 'd'}, {3, 'e'}, {5, 'a'}}, "morning#");
+    Add(kSubject, "cat#");
+    Add(kVerb, "reads#");
+    Add(kStop, ".#");
+    Run({4});
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_EQ(f.LastText(1), "#");
+    EXPECT_EQ(f.Pos(2, 10), 'a');
+    EXPECT_EQ(calls[0].call.candidate1, 3);
+    EXPECT_EQ(calls[0].call.mark1, kChosen);
+}
+
 TEST_F(VerbGroupDriver, AnOpeningEntryIsPassed) {
     Add({{0, H(0xE9)}}, "-#");
     Add(kSubject, "cat#");
