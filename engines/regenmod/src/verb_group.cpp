@@ -128,6 +128,7 @@ private:
     bool IsXwliMarked(int k) const { return In(Pos(k, 10), "xwli"); }
 
     bool AdjustTimeNounNearAdverb(int k);
+    bool MoveEntriesAfter(int start, int first, int last);
     void Load(VerbGroupLevel &level, int m);
     void FreshLevel(VerbGroupLevel &level, int group, int first);
     void TakeLeadingSubject(VerbGroupLevel &level);
@@ -167,6 +168,20 @@ bool Driver::AdjustTimeNounNearAdverb(int k) {
             Set(k, 10, 'a');
     }
     return true;
+}
+
+// Entries start..first-1 go behind entry last; true when they moved. A
+// refused move leaves the order list as it was, the capital mark of entry
+// start too.
+bool Driver::MoveEntriesAfter(int start, int first, int last) {
+    if (start < 1 || start > length)
+        return false;
+    auto &code = c.orderCodes[static_cast<std::size_t>(start)];
+    const char capital = code[30];
+    if (SwapOrderBlocks(c, start, first, last, c.sentenceStart) != 0)
+        return true;
+    code[30] = capital;
+    return false;
 }
 
 void Driver::Load(VerbGroupLevel &level, int m) {
@@ -286,7 +301,7 @@ Stage Driver::ClauseStart() {
             k = P + 3;
         // The verb goes behind what stands before its infinitive; when the
         // move is refused the mark stays where the verb still is.
-        if (k != 0 && Pos(k, 1) != 'j' && SwapOrderBlocks(c, P, P + 1, k - 1, c.sentenceStart) != 0)
+        if (k != 0 && Pos(k, 1) != 'j' && MoveEntriesAfter(P, P + 1, k - 1))
             c.verbGroupMarks[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(k - 1);
     }
     Load(l, Mark(g));
@@ -655,8 +670,7 @@ Stage Driver::CommaAtClauseEnd() {
         }
         // The entry after the comma goes behind the next one; the next
         // group's mark follows its verb only when the move was made.
-        if (SwapOrderBlocks(c, X + 1, X + 2, X + 2, c.sentenceStart) != 0 && g + 1 <= markCount &&
-            Mark(g + 1) < length)
+        if (MoveEntriesAfter(X + 1, X + 2, X + 2) && g + 1 <= markCount && Mark(g + 1) < length)
             ++c.verbGroupMarks[static_cast<std::size_t>(g + 1)];
     }
     return Stage::F;

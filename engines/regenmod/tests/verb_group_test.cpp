@@ -491,7 +491,7 @@ protected:
     void Build(int verbItems) {
         Add({{0, 'j'}, {3, 'b'}}, "as#");
         std::vector<ItemSpec> items(static_cast<std::size_t>(verbItems), ItemSpec{"can#", {}});
-        f.Add(C::EntryCode({{0, 'v'}, {1, '3'}, {3, 'e'}, {5, 'm'}}), items);
+        f.Add(C::EntryCode({{0, 'v'}, {1, '3'}, {3, 'e'}, {5, 'm'}, {29, '1'}}), items);
         Add(kSubject, "he#");
         Add({{0, 'i'}, {1, '0'}}, "swim#");
         Add(kStop, ".#");
@@ -504,6 +504,8 @@ TEST_F(ModalAfterRelative, TheVerbMovesAndItsMarkWithIt) {
     EXPECT_EQ(f.LastText(2), "he#");
     EXPECT_EQ(f.LastText(3), "can#");
     EXPECT_EQ(f.context().verbGroupMarks[1], 3);
+    // A moved entry loses its sentence-start capital.
+    EXPECT_EQ(f.Pos(3, 29), '0');
     ASSERT_EQ(calls.size(), 1U);
     EXPECT_EQ(calls[0].call.firstVerbEntry, 3);
 }
@@ -515,6 +517,7 @@ TEST_F(ModalAfterRelative, ARefusedMoveLeavesTheMark) {
     EXPECT_EQ(f.FirstText(2), "can#");
     EXPECT_EQ(f.LastText(3), "he#");
     EXPECT_EQ(f.context().verbGroupMarks[1], 2);
+    EXPECT_EQ(f.Pos(2, 29), '1');
     ASSERT_EQ(calls.size(), 1U);
     EXPECT_EQ(calls[0].call.firstVerbEntry, 2);
 }
