@@ -10,12 +10,12 @@ namespace regenmod {
 
 namespace {
 
-constexpr char kI = '\xA8';      // и
-constexpr char kIy = '\xA9';     // й
-constexpr char kL = '\xAB';      // л
-constexpr char kZh = '\xA6';     // ж
-constexpr char kVerbal = '\xED'; // э
-constexpr char kYa = '\xEC';     // ь
+constexpr char kI = '\xA8';        // и
+constexpr char kIy = '\xA9';       // й
+constexpr char kL = '\xAB';        // л
+constexpr char kZh = '\xA6';       // ж
+constexpr char kVerbal = '\xED';   // э
+constexpr char kSoftSign = '\xEC'; // ь
 
 // The case letters a subject can stand in.
 constexpr char kSubjectCases[] = "1v\xAB\xEE"
@@ -93,7 +93,7 @@ int SubjectGroupEnd(const SynthesisContext &context, const char *g, int c, int l
         const char next = Cls(context, j + 1);
         const char before = Cls(context, j - 1);
         if ((cj == ',' || cj == '(') &&
-            (next == 'g' || (next == 'c' && SentencePos(context, j + 1, 7) == kYa))) {
+            (next == 'g' || (next == 'c' && SentencePos(context, j + 1, 7) == kSoftSign))) {
             if (j - 1 != 0)
                 return j - 1;
         } else if (cj == 'p' && SentencePos(context, j, 7) == kL) {
@@ -185,7 +185,7 @@ void FindSubjectAfterVerb(SynthesisContext &context, const char *g, int v, int l
             if (c == '(' || c == 'i' ||
                 (c == 'p' && SentencePos(context, k, 7) == kL && !In(before, "seg")) ||
                 (c == 'g' && before == ',') ||
-                (c == 'c' && SentencePos(context, k, 7) == kYa && before == ','))
+                (c == 'c' && SentencePos(context, k, 7) == kSoftSign && before == ','))
                 return;
             continue;
         }

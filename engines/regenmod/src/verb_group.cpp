@@ -82,7 +82,6 @@ private:
         if (k >= 1 && k <= length)
             SetEntryPos(c, k, pos, value);
     }
-    const char *Code(int k) const { return k >= 1 && k <= length ? EntryCode(c, k) : nullptr; }
     int Mark(int group) const {
         return group >= 1 && group <= markCount ? c.verbGroupMarks[static_cast<std::size_t>(group)]
                                                 : 0;
@@ -650,8 +649,8 @@ Stage Driver::CommaAtClauseEnd() {
     l1.clauseLast = static_cast<std::int16_t>(C);
     if (X + 2 < length && Pos(X + 2, 7) == 'b') {
         if (Pos(X + 1, 6) == '4') {
-            // The verb after the comma is a participle of the noun before:
-            // its group is dropped and it becomes a noun.
+            // A verb governing the accusative before an entry marked 'b'
+            // becomes a participle noun, and its group is passed over.
             PairTriple *pair = ItemPair(c, LastItemOf(c, X + 1), 1);
             if (pair != nullptr)
                 pair->form = 6;
