@@ -93,10 +93,13 @@ TEST_F(Walk, QuestionItemOfThePrePassBecomesWhat) {
     WorkFixture g;
     g.SetItems({Code({{0, 'c'}, {7, H(0xEC)}}), Code({{0, 'x'}}), Code({{0, '?'}})});
     RunSynthesis(*g.context);
-    EXPECT_EQ(g.Text(1), "what#");
+    // The sentence has no verb group: the complement steps give the
+    // instrumental "what" its preposition and finish the entry.
+    EXPECT_EQ(g.Text(1), "by what#");
     std::string expected = kPronounCode;
     expected[1] = '5';
-    EXPECT_EQ(EntryCode(g, 1), expected);
+    EXPECT_EQ(EntryCode(g, 1).substr(1, 23), expected.substr(1, 23));
+    EXPECT_EQ(EntryCode(g, 1)[0], '0');
     // In a second sentence it is not the sentence start: no "what".
     WorkFixture h;
     h.SetItems(
