@@ -29,7 +29,7 @@ constexpr char kBarredCases[] = "\xAB\xEE"
 // Groups whose person letter asks for a pronoun subject.
 constexpr char kPronounPersons[] = "f12isyl";
 
-bool In(char c, const char *set) {
+bool InSet(char c, const char *set) {
     return CharInSet(c, set) != 0;
 }
 
@@ -62,7 +62,7 @@ bool AllowsGenitive(const char *g) {
 }
 
 bool NoAccusative(const char *code) {
-    return code != nullptr && !In(CodePos(code, 6), "4fa");
+    return code != nullptr && !InSet(CodePos(code, 6), "4fa");
 }
 
 // The pronoun subject of a group in the first or second person or of a
@@ -112,9 +112,9 @@ int SubjectGroupEnd(const SynthesisContext &context, const char *g, int c, int l
         } else if (mode == 'l' && cj != 'p') {
             const bool bareInfinitive =
                 cj == 'i' && !(before == 'n' && SentencePos(context, j - 1, 4) == 'i');
-            const bool objectAfterNominal = In(CodePos(g, 6), "4fa") && In(before, "mn70") &&
+            const bool objectAfterNominal = InSet(CodePos(g, 6), "4fa") && InSet(before, "mn70") &&
                                             (cj == 'm' || cj == 'n') &&
-                                            In(SentencePos(context, j, 1), "vx4");
+                                            InSet(SentencePos(context, j, 1), "vx4");
             if ((bareInfinitive || objectAfterNominal) && j - 1 != 0)
                 return j - 1;
         }
@@ -133,7 +133,7 @@ char SentencePos(const SynthesisContext &context, int k, int pos) {
 }
 
 int IsSubjectCaseLetter(const SynthesisContext &, char letter) {
-    return In(letter, kSubjectCases) ? 1 : 0;
+    return InSet(letter, kSubjectCases) ? 1 : 0;
 }
 
 int AgreesWithVerbGroup(SynthesisContext &context, const char *g, int k) {
@@ -145,12 +145,12 @@ int AgreesWithVerbGroup(SynthesisContext &context, const char *g, int k) {
     const char g0 = CodePos(g, 0);
     const char p1 = SentencePos(context, k, 1);
     const char p3 = SentencePos(context, k, 3);
-    if (In(g1, kPronounPersons))
+    if (InSet(g1, kPronounPersons))
         return AgreesAsPersonalPronoun(context, g, k) ? 1 : 0;
     const bool plural = g3 == 'p' || (g3 == '0' && CodePos(g, 17) != 'i' && g0 == kVerbal) ||
                         (g2 == 'r' && g3 == '0' && g0 != kVerbal);
     if (plural) {
-        if (p3 == 'p' || In(p1, kPluralCases)) {
+        if (p3 == 'p' || InSet(p1, kPluralCases)) {
             if (k != 1 && Cls(context, k - 1) == '0')
                 return 0;
             MarkOrderEntryNoun(context, k);
@@ -159,10 +159,10 @@ int AgreesWithVerbGroup(SynthesisContext &context, const char *g, int k) {
         return g3 == '0' || IsQPronoun(context, k) ? 1 : 0;
     }
     if ((p3 == 'p' && !IsHMarkedCode(ItemCode(context, FirstItemOf(context, k)))) ||
-        In(p1, kBarredCases))
+        InSet(p1, kBarredCases))
         return 0;
     const bool personal =
-        Cls(context, k) == 'm' && p1 == '1' && In(SentencePos(context, k, 2), "12");
+        Cls(context, k) == 'm' && p1 == '1' && InSet(SentencePos(context, k, 2), "12");
     return g3 == 'e' || g3 == 'n' || (g3 == 'm' && p3 == 'm') || (g3 == 'f' && p3 == 'f') ||
                    ((g3 == 'm' || g3 == 'f') && personal) || p3 == 'e' || IsQPronoun(context, k)
                ? 1
@@ -183,7 +183,7 @@ void FindSubjectAfterVerb(SynthesisContext &context, const char *g, int v, int l
         const char before = Cls(context, k - 1);
         if (!IsNominal(context, k)) {
             if (c == '(' || c == 'i' ||
-                (c == 'p' && SentencePos(context, k, 7) == kL && !In(before, "seg")) ||
+                (c == 'p' && SentencePos(context, k, 7) == kL && !InSet(before, "seg")) ||
                 (c == 'g' && before == ',') ||
                 (c == 'c' && SentencePos(context, k, 7) == kSoftSign && before == ','))
                 return;
@@ -215,7 +215,7 @@ void FindSubjectAfterVerb(SynthesisContext &context, const char *g, int v, int l
             candidate2 = k;
             mark2 = kSubjectMark;
             found = k;
-        } else if (In(before, "pg0cj")) {
+        } else if (InSet(before, "pg0cj")) {
             continue;
         } else if (Agrees(context, k, '2', 1) && AllowsGenitive(g)) {
             SetPos(context, k, 1, '1');
@@ -234,7 +234,7 @@ void FindSubjectAfterVerb(SynthesisContext &context, const char *g, int v, int l
     if (candidateOnly) {
         candidate2 = found;
         mark2 = 'o';
-        if (!In(CodePos(g, 6), "42fa") &&
+        if (!InSet(CodePos(g, 6), "42fa") &&
             (CodePos(g, 0) != kVerbal || SentencePos(context, found, 3) == 'n')) {
             mark2 = kSubjectMark;
             SetPos(context, found, 1, '1');

@@ -44,7 +44,7 @@ constexpr char H(int value) {
     return static_cast<char>(value);
 }
 
-// c is one of the characters of set; the NUL is in no set.
+// c is one of the characters of set; the NUL is in no set (CharInSet counts it).
 inline bool In(char c, const char *set) {
     return c != 0 && std::strchr(set, c) != nullptr;
 }

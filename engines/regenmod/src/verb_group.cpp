@@ -34,7 +34,7 @@ constexpr char kParticipleCode[] = "n40000200000000000000000000000";
 // the next or a clause opened after a comma takes one more round each.
 constexpr int kStagesPerGroup = 24;
 
-bool In(char c, const char *set) {
+bool InSet(char c, const char *set) {
     return CharInSet(c, set) != 0;
 }
 
@@ -116,7 +116,7 @@ private:
     char G(int pos) const {
         return CodePos(levels[static_cast<std::size_t>(n)].groupCode.data(), pos);
     }
-    bool GovernsNoAccusative() const { return !In(G(6), "4fa"); }
+    bool GovernsNoAccusative() const { return !InSet(G(6), "4fa"); }
     bool AllowsGenitiveSubject() const {
         return G(5) == kI || (G(13) == kNegated && (G(5) == 'b' || G(7) == kI || G(7) == kIy));
     }
@@ -124,7 +124,7 @@ private:
     bool HasModalLetterMOrB(int k) const {
         return Pos(k, 5) == 'm' || (Pos(k, 5) == 'b' && Pos(k, 2) != 'p');
     }
-    bool IsXwliMarked(int k) const { return In(Pos(k, 10), "xwli"); }
+    bool IsXwliMarked(int k) const { return InSet(Pos(k, 10), "xwli"); }
 
     bool AdjustTimeNounNearAdverb(int k);
     bool MoveEntriesAfter(int start, int first, int last);
@@ -153,7 +153,7 @@ private:
 bool Driver::AdjustTimeNounNearAdverb(int k) {
     if (!IsTimeNoun(Pos(k, 5)) || k < 1 || k > length)
         return false;
-    const bool after = Cls(k + 1) == 'd' && In(Pos(k + 1, 5), "4b");
+    const bool after = Cls(k + 1) == 'd' && InSet(Pos(k + 1, 5), "4b");
     const bool before =
         k > 1 && Cls(k - 1) == 'd' &&
         (Pos(k - 1, 1) == '\xA6' || Pos(k - 1, 1) == '\xE9' || Pos(k - 1, 5) == '4');
@@ -335,7 +335,7 @@ void Driver::LeadingSubjectTest() {
         TakeLeadingSubject(l);
         return;
     }
-    if (cls != 'n' || (P > 1 && In(Cls(P - 1), "pig")))
+    if (cls != 'n' || (P > 1 && InSet(Cls(P - 1), "pig")))
         return;
     if (Agrees(P, '2', 2) && AllowsGenitiveSubject()) {
         l.mark1 = kSubjectMark;
@@ -346,7 +346,7 @@ void Driver::LeadingSubjectTest() {
         if (!IsSubjectCase(p1) || AdjustTimeNounNearAdverb(P))
             return;
         if (P + 2 < length && Cls(P + 1) == ',' && IsQNominal(P + 2) && p1 == kL &&
-            In(Pos(P + 2, 3), "pr"))
+            InSet(Pos(P + 2, 3), "pr"))
             MarkOrderEntryNoun(c, P);
         else if (AgreesWithGroup(P))
             AgreeingCandidate(P);
@@ -430,7 +430,7 @@ Stage Driver::CandidateSearch() {
                 l.mark1 = kSubjectMark;
                 break;
             }
-            if (x != 1 && In(Cls(x - 1), "pig"))
+            if (x != 1 && InSet(Cls(x - 1), "pig"))
                 continue;
             if (Agrees(x, '2', 2) && AllowsGenitiveSubject()) {
                 Set(x, 1, '1');
@@ -714,7 +714,7 @@ Stage Driver::ClauseEnd() {
     const int mark = Mark(l.group);
     // A subject that stands after an inserted clause, right before its verb.
     if (l.mark1 == ' ' && l.mark2 == ' ' && skipFirst > 0 && skipLast < mark &&
-        IsNominal(mark - 1) && !In(Cls(mark - 2), "pig") && IsSubjectCase(Pos(mark - 1, 1)) &&
+        IsNominal(mark - 1) && !InSet(Cls(mark - 2), "pig") && IsSubjectCase(Pos(mark - 1, 1)) &&
         AgreesWithGroup(mark - 1)) {
         l.mark1 = kSubjectMark;
         l.candidate1 = l.candidate1End = static_cast<std::int16_t>(mark - 1);

@@ -17,10 +17,6 @@ using regenmod::testing::kNouns;
 
 using C = ClauseFixture;
 
-constexpr char H(int value) {
-    return static_cast<char>(value);
-}
-
 std::array<char, kOrderCodeSize> Group(std::initializer_list<std::pair<int, char>> positions) {
     return C::Code31(C::EntryCode(positions));
 }

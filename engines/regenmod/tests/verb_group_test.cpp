@@ -19,10 +19,6 @@ using regenmod::testing::ItemSpec;
 
 using C = ClauseFixture;
 
-constexpr char H(int value) {
-    return static_cast<char>(value);
-}
-
 constexpr char kChosen = '\xAF';
 
 // One hand-over to the modal and tense choice, with its codes copied.
