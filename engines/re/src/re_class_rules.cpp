@@ -167,8 +167,9 @@ void ResolveClassBracket(TranslationContext &context, int flagC, int sentenceSta
     const int i = Current(context);
     if (i == 0)
         return;
-    // The word before the sentence start is tested as well; it is a
-    // sentence end whenever the start is past word 1.
+    // An adverb, particle or 't' word just before the sentence start makes
+    // an adjective too. The passes set the start after a sentence end, so
+    // for them the word there is that end and the test does not hold.
     const bool before = sentenceStart > 1 && In(ClassAt(context, sentenceStart - 1), "djt");
     if (flagC == 2 || i == sentenceStart || before || AdjectiveByNeighbours(context, i))
         ToAdjective(context, i);
@@ -274,7 +275,8 @@ void ResolveClassE6(TranslationContext &context) {
 
 namespace {
 
-// The verdict of the class 0xE8 and 0xEE ladder: 0 none, 1 noun, 2 verb.
+// The verdict of the class 0xE8 and 0xEE ladder: 0 none, 1 noun, 2 verb. A
+// mode other than 2 is taken as mode 1, which may leave the word undecided.
 int E8Verdict(TranslationContext &context, int i, int mode) {
     const int n = WordCount(context);
     const auto c = [&](int k) { return ClassAt(context, k); };
@@ -297,7 +299,7 @@ int E8Verdict(TranslationContext &context, int i, int mode) {
             return 2;
         if (AgreeWords(context, i, i - 1, 1))
             return 1;
-        if (mode == 1)
+        if (mode != 2)
             return 0;
         return c(i + 1) == '\xA3' ? 1 : 2;
     }
@@ -312,7 +314,7 @@ int E8Verdict(TranslationContext &context, int i, int mode) {
     if (IsMarkedAdverb(context, i - 1) != 0) {
         if (In(At(context, i, 1), "1v"))
             return 2;
-        return mode == 1 ? 0 : 1;
+        return mode != 2 ? 0 : 1;
     }
     if (i < n && agreeing != '0' && complementAt(i + 1))
         return 2;
@@ -338,7 +340,7 @@ void ResolveClassE8(TranslationContext &context, int mode) {
     int v = E8Verdict(context, i, mode);
     if (v == 0 && c(i - 1) == 't' && At(context, i - 1, 5) == 'u') {
         v = i + 1 < n && c(i + 1) == ',' && c(i + 2) == 'c' ? 1 : 2;
-    } else if (mode == 1 && c(i + 1) == 't' && At(context, i + 1, 5) == 'c') {
+    } else if (mode != 2 && c(i + 1) == 't' && At(context, i + 1, 5) == 'c') {
         v = 2;
     }
     if (v == 2)
