@@ -4,7 +4,9 @@
 // again in the sentence walk. Each rule works on the context's current word
 // and is called only for a word of its class. Mode 1 (before the verb
 // network) may leave a word undecided; mode 2 (the sentence walk) decides
-// every word it reaches.
+// every word it reaches. A word number outside the chunk's word list is no
+// word: every test of it is false, and a rule whose current word is outside
+// the list changes nothing.
 #pragma once
 
 #include "re_context.h"

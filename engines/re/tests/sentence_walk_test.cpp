@@ -371,12 +371,11 @@ TEST_F(SentenceWalk, EmptyChunk) {
     EXPECT_EQ(context.wordIndex, 1);
 }
 
-// Rows whose rule asks the shared tests of group members and marked adverbs;
-// they run once those tests answer for real.
+// Rows whose rule asks the shared tests of group members and marked adverbs.
 TEST_F(SentenceWalk, RulesThroughTheSharedTests) {
     Build({{'n'}, {'d', {{3, 'm'}}}});
-    if (IsNounOrGroupMember(context, 1) == 0 || IsMarkedAdverb(context, 2) == 0)
-        GTEST_SKIP() << "the shared class tests are stand-ins";
+    ASSERT_EQ(IsNounOrGroupMember(context, 1), 1);
+    ASSERT_EQ(IsMarkedAdverb(context, 2), 1);
     const W u{'u', {{11, 'a'}, {12, '1'}, {14, 'm'}}};
     const W noun{'n', {{1, '1'}, {3, 'm'}}};
     const char af = '\xAF';

@@ -1,0 +1,101 @@
+// The two passes that settle some homonym classes before the grammar
+// networks see a chunk: the first before the adjective network, the second
+// between the adjective and the verb network. A word a pass leaves undecided
+// keeps its class for the networks and for the sentence walk.
+#include "re_class_rules.h"
+#include "re_syntax_steps.h"
+
+#include "ersupport/word_list.h"
+
+#include <cstdint>
+
+namespace rexlat {
+
+namespace {
+
+constexpr int kClassPos = 27;
+// Mode of the rules that may leave a word undecided.
+constexpr int kEarlyMode = 1;
+
+int WordCount(const TranslationContext &context) {
+    return context.words ? context.words->GetCount() : 0;
+}
+
+using ClassRule = void (*)(TranslationContext &, SentenceState &);
+
+struct ClassRow {
+    char wordClass;
+    ClassRule rule;
+};
+
+// The rows of a pass; a class without a row is left alone.
+template <std::size_t N>
+void RunPass(TranslationContext &context, const ClassRow (&rows)[N], SentenceState &state) {
+    for (context.wordIndex = 1; context.wordIndex <= WordCount(context); ++context.wordIndex) {
+        const ersupport::WordNode *node = context.words->Node(context.wordIndex);
+        if (node == nullptr || (node->tokenClass != 'W' && node->tokenClass != 'Z'))
+            continue;
+        const char wordClass = node->codeString[kClassPos];
+        for (const ClassRow &row : rows) {
+            if (row.wordClass == wordClass) {
+                row.rule(context, state);
+                break;
+            }
+        }
+    }
+}
+
+void SentenceEnd(TranslationContext &context, SentenceState &state) {
+    state.sentenceStart = static_cast<std::int16_t>(context.wordIndex + 1);
+}
+
+// A pronoun marked '1', '1' sets flag B; one marked '1', '3', 'm' sets flag C.
+void NotePronoun(TranslationContext &context, SentenceState &state) {
+    const auto &code = context.words->Node(context.wordIndex)->codeString;
+    if (code[1] == '1' && code[2] == '1')
+        state.flagB = 2;
+    if (code[1] == '1' && code[2] == '3' && code[3] == 'm')
+        state.flagC = 2;
+}
+
+constexpr ClassRow kBeforeAdjectiveNetwork[] = {
+    {'!', SentenceEnd},
+    {'.', SentenceEnd},
+    {':', SentenceEnd},
+    {';', SentenceEnd},
+    {'?', SentenceEnd},
+    {'[',
+     [](TranslationContext &context, SentenceState &state) {
+         ResolveClassBracket(context, state.flagC, state.sentenceStart, kEarlyMode);
+     }},
+    {'l', [](TranslationContext &context, SentenceState &) { ResolveClassL(context); }},
+    {'m', NotePronoun},
+    {'y',
+     [](TranslationContext &context, SentenceState &state) {
+         ResolveClassY(context, state.flagC, state.flagB, state.sentenceStart);
+     }},
+};
+
+constexpr ClassRow kBetweenNetworks[] = {
+    {'k', [](TranslationContext &context, SentenceState &) { ResolveClassK(context, kEarlyMode); }},
+    {'\xE6', [](TranslationContext &context, SentenceState &) { ResolveClassE6(context); }},
+    {'\xE8',
+     [](TranslationContext &context, SentenceState &) { ResolveClassE8(context, kEarlyMode); }},
+    {'\xEE',
+     [](TranslationContext &context, SentenceState &) { ResolveClassE8(context, kEarlyMode); }},
+    {'\xE9', [](TranslationContext &context, SentenceState &) { ResolveClassE9(context); }},
+};
+
+} // namespace
+
+void ResolveClassesBeforeAdjectiveNetwork(TranslationContext &context) {
+    SentenceState state;
+    RunPass(context, kBeforeAdjectiveNetwork, state);
+}
+
+void ResolveClassesBetweenNetworks(TranslationContext &context) {
+    SentenceState state;
+    RunPass(context, kBetweenNetworks, state);
+}
+
+} // namespace rexlat
