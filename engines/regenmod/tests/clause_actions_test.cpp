@@ -260,3 +260,57 @@ TEST_F(ClauseActions, AWordBeforeOfBecomesADefiniteNoun) {
 }
 
 } // namespace
+
+namespace {
+
+// Networks and items made of arbitrary values: whatever the data, every walk
+// ends past its first item, slot 0 is never written and every text stays
+// within its 86 characters.
+TEST_F(ClauseActions, ArbitraryNetworksAndItemsStayWithinTheWorkArea) {
+    std::uint32_t seed = 12345;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(n));
+    };
+    constexpr char kLetters[] =
+        "0123456nasehdcpvjm7,.wtzuqkxrgi\xA1\xA3\xA6\xA8\xAB\xAF\xE8\xE9\xEE* ";
+    constexpr int kLetterCount = sizeof kLetters - 1;
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        ClauseNetwork &net = Tables().clauseNetwork;
+        net = ClauseNetwork{};
+        for (int node = 1; node <= kClauseNodes; ++node) {
+            net.next[node] = static_cast<std::int16_t>(next(120) - 5);
+            net.subNetwork[node] = static_cast<std::int16_t>(next(4) == 0 ? next(115) : 0);
+            net.position[node] = static_cast<std::int16_t>(next(33) - 1);
+            net.action[node] = static_cast<std::int16_t>(next(76));
+            net.expected[node] = static_cast<unsigned char>(kLetters[next(kLetterCount)]);
+            net.returnFlag[node] = next(3) == 0 ? '1' : '0';
+        }
+        const int count = 1 + next(12);
+        std::vector<std::pair<std::string, std::string>> items;
+        for (int k = 1; k <= count; ++k) {
+            std::string code(30, '0');
+            for (char &ch : code)
+                ch = kLetters[next(kLetterCount)];
+            const std::string text =
+                next(5) == 0 ? std::string(86, 'w') : std::string(1 + next(6), 'a') + "#";
+            items.push_back({text, code});
+        }
+        Items(items);
+        c().clause = ClauseWalkState{};
+        c().orderLength = 0;
+        c().sentenceStart = 1;
+        const auto slot0 = work_.area->texts[0];
+        for (int start = 1; start <= count; ++start) {
+            c().caseGovernor = c().governorLetter = '0';
+            EXPECT_GT(Walk(start), start);
+        }
+        EXPECT_EQ(work_.area->texts[0], slot0);
+        for (int k = 0; k <= kLastWorkSlot; ++k)
+            ASSERT_NE(std::memchr(work_.area->texts[k].data(), 0, kSlotTextSize), nullptr) << k;
+        EXPECT_LE(c().orderLength, kOrderCapacity);
+    }
+}
+
+} // namespace
