@@ -1,13 +1,706 @@
 #include "clause_actions.h"
 
+#include "agreement_tables.h"
 #include "case_resolution.h"
+#include "clause_buffers.h"
+#include "clause_items.h"
+#include "group_attachment.h"
+#include "item_services.h"
+#include "order_services.h"
 
 #include <cstring>
+#include <string>
 
 namespace regenmod {
 
-ClauseActionResult RunClauseAction(SynthesisContext &, std::int16_t &, int) {
-    return ClauseActionResult::kContinue;
+namespace {
+
+using Result = ClauseActionResult;
+
+constexpr char L(unsigned value) {
+    return static_cast<char>(value);
+}
+
+// Letters of a preceding government code after which a numeral's noun in
+// the accusative stands in the dative, and those after which it stands in
+// the instrumental.
+constexpr char kDativeAfterNumeral[] = "?\xE9\xEE"
+                                       "wi";
+constexpr char kInstrumentalAfterNumeral[] = "b\xAB\xAC\xAF\xE6"
+                                             "qv8r";
+// Case letters of the word after a numeral that leave its own case open.
+constexpr char kOpenNumeralCases[] = "2\xAB\xEE\xA8\xA3\xAF"
+                                     "k\xA1\xEF"
+                                     "rs";
+
+char At(const SynthesisContext &context, int item, int pos) {
+    return SlotCodeAt(context, item, pos);
+}
+
+void Advance(std::int16_t &p, int by = 1) {
+    p = static_cast<std::int16_t>(p + by);
+}
+
+bool TakesE8Inversion(const SynthesisContext &context, int item) {
+    return At(context, item - 1, 7) == L(0xE8) && At(context, item - 1, 3) != 'p';
+}
+
+// Puts the pending prefix in front of the item's text.
+void TakePrefix(SynthesisContext &context, int item) {
+    ClauseWalkState &s = context.clause;
+    if (s.pendingPrefix[0] == 0)
+        return;
+    SetSlotTextCut(context, item, std::string(s.pendingPrefix.data()) + SlotText(context, item));
+    s.pendingPrefix[0] = 0;
+}
+
+void TakeHeadCase(SynthesisContext &context, int item) {
+    context.clause.headCode[1] = At(context, item, 1);
+    context.clause.headCode[3] = At(context, item, 3);
+}
+
+void SetGovernorFromItem(SynthesisContext &context, int item) {
+    if (context.caseGovernor == '0' || context.clause.groupBuffer.count > 0)
+        context.caseGovernor = At(context, item, 1);
+    context.clause.requiredGender = At(context, item, 3);
+}
+
+void ApplyClauseArticle(ClauseWalkState &s) {
+    if (s.clauseArticle != '*' && s.clauseCode[10] != 't')
+        s.clauseCode[10] = s.clauseArticle;
+}
+
+void TakeHeadArticle(SynthesisContext &context, int item) {
+    ClauseWalkState &s = context.clause;
+    if (s.headCode[10] == 't')
+        return;
+    if (At(context, item, 4) == 't')
+        s.pendingArticle = 't';
+    s.headCode[10] = At(context, item, 4);
+}
+
+// The participle-count items from p on go into the group buffer.
+void MovePhraseIntoGroup(SynthesisContext &context, std::int16_t &p) {
+    ClauseWalkState &s = context.clause;
+    for (int k = 0; k < s.participleBuffer.count; ++k) {
+        BufferClauseItem(context, p, s.groupBuffer);
+        Advance(p);
+    }
+}
+
+void EmitGroup(SynthesisContext &context) {
+    ClauseWalkState &s = context.clause;
+    s.emittedGroupEnd = s.lastItem;
+    s.scratchCode = s.clauseCode;
+    if (s.agreementCase != '0' || s.agreementGender != '0') {
+        std::int16_t failure = 0;
+        ResolveCaseAndGender(context, s.scratchCode[1], s.scratchCode[1], s.scratchCode[3],
+                             s.agreementCase, s.agreementGender, failure);
+        if (failure == 0) {
+            s.clauseCode[1] = s.agreementCase;
+            s.clauseCode[3] = s.agreementGender;
+            const int head = s.governedHeadItem;
+            if (s.agreementGender == 'p' && At(context, head, 0) == 'n') {
+                MakeItemPlural(context, static_cast<std::int16_t>(head));
+                s.scratchCode[3] = 'p';
+                if (At(context, head, 11) == 'p')
+                    s.clauseCode[11] = s.scratchCode[11] = 'p';
+            }
+        }
+    }
+    ApplyClauseArticle(s);
+    if (s.participleItem != 0)
+        s.clauseCode[13] = s.participleEndClass;
+    if (s.firstItemMark == 'u')
+        s.clauseCode[5] = 'u';
+    s.clauseCode[26] = s.carriedMark26;
+    s.clauseCode[25] = s.carriedMark25;
+    PushOrderedItem(context, s.writePosition, Code31(s.clauseCode).data());
+    if (s.clauseCode[5] == 'h')
+        s.clauseArticle = 't';
+}
+
+void StartGroup(SynthesisContext &context, std::int16_t p) {
+    ClauseWalkState &s = context.clause;
+    s.groupStartItem = p;
+    ResetClauseGroup(context);
+    s.clauseCode = ZeroCode();
+    s.participleItem = 0;
+    s.participleEndClass = ' ';
+    s.phraseArticle = '*';
+    s.participleGovernedCase = '0';
+    s.phraseArticleCount = 0;
+    s.phraseCase = '0';
+    s.phraseContinues = 0;
+    s.agreementCase = s.agreementGender = '0';
+    s.governedHeadItem = 0;
+    s.numeralSeen = 0;
+    s.carriedMark26 = s.carriedMark25 = '0';
+    const char mark = s.scratchCode[5];
+    s.clauseArticle = mark == 'h' || mark == '~' || mark == '&' ? 't' : TakeArticleMark(context, p);
+    s.pendingArticle = s.clauseArticle;
+    s.writePosition = static_cast<std::int16_t>(p - 1);
+}
+
+// Writes item p straight into the slot after the write position.
+void WriteItemThrough(SynthesisContext &context, std::int16_t p) {
+    ClauseWalkState &s = context.clause;
+    if (s.writePosition >= kLastWorkSlot || s.writePosition < 0)
+        return;
+    ++s.writePosition;
+    const int slot = s.writePosition;
+    if (!IsEditableItem(context, slot) || p < 0 || p > kLastWorkSlot)
+        return;
+    SynthesisWorkArea &area = *context.workArea;
+    area.positions[slot] = area.positions[p];
+    area.texts[slot] = area.texts[p];
+    area.pairs[slot] = area.pairs[p];
+    const auto code = area.codes[p];
+    area.codes[slot][28] = code[1];
+    area.codes[slot][29] = code[2];
+    area.codes[slot][30] = code[3];
+}
+
+void CloseWithItem(SynthesisContext &context, std::int16_t &p) {
+    ClauseWalkState &s = context.clause;
+    if (s.pendingArticle != 't')
+        s.pendingArticle = 'z';
+    if (TakesE8Inversion(context, p) || s.participleBuffer.count > 0) {
+        BufferClauseItem(context, p, s.invertedBuffer);
+        FlushClauseBuffers(context);
+        s.invertedBuffer.count = 0;
+    } else {
+        FlushClauseBuffers(context);
+        WriteItemThrough(context, p);
+    }
+    s.lastItem = p;
+    Advance(p);
+}
+
+void TakeHeadNoun(SynthesisContext &context, std::int16_t &p) {
+    ClauseWalkState &s = context.clause;
+    s.lastHeadItem = p;
+    if (s.headCode[10] == 'u' || s.headCode[10] == 't')
+        SetSlotCodeAt(context, p, 10, s.headCode[10]);
+    if (s.numeralSeen == 1) {
+        const char c = At(context, p, 1);
+        if ((c >= '3' && c <= '6') ||
+            (c == '2' && At(context, p, 3) == 'p' && s.headCode[1] != 'v')) {
+            s.headCode[1] = c;
+        } else {
+            const int start = s.subnetworkStart;
+            char letter = 'v';
+            const bool genitiveBefore = start >= 2 && InSet(At(context, start - 1, 6), "2r");
+            if (genitiveBefore || InSet(At(context, start, 1), "2g"))
+                letter = '2';
+            else if (At(context, start, 1) == L(0xAF) && At(context, start, 3) == 'p')
+                letter = c == L(0xA3) ? c : '2';
+            SetSlotCodeAt(context, p, 1, letter);
+            s.headCode[1] = At(context, p, 1);
+            MakeItemPlural(context, p);
+        }
+    }
+    const ClauseCode30 own = SlotCode30(context, p);
+    if (s.afterNumeral == '0') {
+        char caseLetter = s.headCode[1];
+        char gender = s.headCode[3];
+        std::int16_t failure = 0;
+        ResolveCaseAndGender(context, context.caseGovernor, own[1], own[3], caseLetter, gender,
+                             failure);
+        if (failure != 0) {
+            s.headCode = own;
+        } else if (s.participleItem == 0 || s.groupBuffer.count > 0) {
+            s.headCode = own;
+            s.headCode[1] = caseLetter;
+            s.headCode[3] = gender;
+        } else {
+            s.headCode = own;
+        }
+        if (s.headCode[3] == 'p')
+            MakeItemPlural(context, p);
+    } else {
+        s.afterNumeral = '0';
+        if (CaseLettersCompatible(s.headCode[1], own[1], 1) != 0)
+            s.headCode[1] = own[1];
+        const char c1 = s.headCode[1];
+        const char c3 = s.headCode[3];
+        const bool definite = s.headCode[10] == 't';
+        s.headCode = SlotCode30(context, p);
+        s.headCode[1] = c1;
+        s.headCode[3] = c3;
+        if (definite)
+            s.headCode[10] = 't';
+    }
+    if (s.numeralSeen == 1 && At(context, p, 5) == 'h' && IsEditableItem(context, p))
+        context.workArea->pairs[p][1].form = 1;
+    s.numeralSeen = 0;
+    if (IsEditableItem(context, p)) {
+        char number = '0', gender = '0';
+        NumberLetterOfText(SlotText(context, p), context.workArea->pairs[p], &number, &gender);
+        SetSlotCodeAt(context, p, 11, number);
+        SetSlotCodeAt(context, p, 12, gender);
+        s.headCode[11] = number;
+        s.headCode[12] = gender;
+    }
+}
+
+void TestParticiple(SynthesisContext &context, std::int16_t &p) {
+    ClauseWalkState &s = context.clause;
+    const char c1 = At(context, p, 1);
+    const char c3 = At(context, p, 3);
+    bool agrees;
+    if (s.participleItem == 0) {
+        agrees = CodeLettersAgree(s.clauseCode[1], s.clauseCode[3], c1, c3, 1) != 0 ||
+                 s.scratchCode == ZeroCode() ||
+                 (s.scratchCode[1] != '0' &&
+                  CodeLettersAgree(s.scratchCode[1], s.scratchCode[3], c1, c3, 1) != 0);
+    } else {
+        agrees = CodeLettersAgree(At(context, s.participleItem, 1),
+                                  At(context, s.participleItem, 3), c1, c3, 1) != 0;
+    }
+    if (agrees && CodeLettersAgree(c1, c3, At(context, p + 1, 1), At(context, p + 1, 3), 1) == 0) {
+        const char governed = GovernedCaseOf(At(context, p, 6), At(context, p, 0));
+        context.caseGovernor = context.governorLetter = s.participleGovernedCase = governed;
+        s.requiredGender = '0';
+        s.governedHeadItem = s.lastHeadItem;
+        if (s.agreementCase == '0')
+            s.agreementCase = c1;
+        if (s.agreementGender == '0')
+            s.agreementGender = c3;
+        std::int16_t failure = 0;
+        ResolveCaseAndGender(context, s.clauseCode[1], s.clauseCode[1], s.clauseCode[3],
+                             s.agreementCase, s.agreementGender, failure);
+        if (failure == 0) {
+            s.clauseCode[1] = s.agreementCase;
+            s.clauseCode[3] = s.agreementGender;
+            const int head = s.bookmarkItem - 1;
+            if (s.agreementGender == 'p' && At(context, head, 0) == 'n') {
+                MakeItemPlural(context, static_cast<std::int16_t>(head));
+                SetSlotCodeAt(context, head, 3, 'p');
+            }
+        }
+        s.writePosition = s.participleItem = p;
+        Advance(p);
+        return;
+    }
+    if (At(context, p - 1, 0) == 'c')
+        RunClauseAction(context, p, 44);
+    else
+        p = s.bookmarkItem;
+}
+
+void TakeNumeral(SynthesisContext &context, std::int16_t &p) {
+    ClauseWalkState &s = context.clause;
+    s.pendingArticle = 't';
+    if (s.afterNumeral == '0') {
+        const bool hasNext = p + 1 <= context.itemCount;
+        const bool nextNounLike =
+            hasNext && InSet(At(context, p + 1, 0), "nase") && At(context, p + 1, 0) != 0;
+        if (nextNounLike) {
+            const char next1 = At(context, p + 1, 1);
+            if (At(context, p, 1) == '0') {
+                if (InSet(next1, kOpenNumeralCases)) {
+                    const char letter = InSet(context.caseGovernor, "r2") ? '2' : 'v';
+                    SetSlotCodeAt(context, p, 1, letter);
+                    s.headCode[1] = letter;
+                } else {
+                    SetSlotCodeAt(context, p, 1, next1);
+                    s.headCode[1] = next1;
+                }
+            } else if (At(context, p, 1) == 'v') {
+                s.headCode[1] = 'v';
+            } else {
+                s.headCode[1] = next1;
+            }
+        }
+        const std::string text = SlotText(context, p);
+        const bool one = text.rfind("one", 0) == 0 || text.rfind("1#", 0) == 0 ||
+                         text.rfind("1 (one#", 0) == 0 ||
+                         (At(context, p + 1, 0) == 'n' && At(context, p + 1, 5) == '?');
+        if (one) {
+            if (nextNounLike) {
+                s.headCode[3] = At(context, p + 1, 3);
+                context.caseGovernor = At(context, p + 1, 1);
+                s.requiredGender = s.headCode[3];
+            }
+        } else {
+            s.headCode[3] = 'p';
+            s.requiredGender = 'p';
+            if (InSet(s.headCode[1], "0v142")) {
+                context.caseGovernor = '2';
+                s.requiredGender = '0';
+            } else {
+                context.caseGovernor = s.headCode[1];
+            }
+            s.numeralSeen = 1;
+            context.governorLetter = At(context, p, 6);
+        }
+    }
+    s.lastItem = p;
+    s.afterNumeral = '1';
+    TakePrefix(context, p);
+    BufferClauseItem(context, p, s.groupBuffer);
+    Advance(p);
+}
+
+void CaseAfterNumeral(SynthesisContext &context, std::int16_t p) {
+    ClauseWalkState &s = context.clause;
+    if (At(context, p, 7) != L(0xA1) && At(context, p, 0) != 'n')
+        return;
+    const char before = At(context, p - 1, 6);
+    char next;
+    if (context.caseGovernor == '4') {
+        if (InSet(before, kDativeAfterNumeral))
+            next = '3';
+        else if (InSet(before, kInstrumentalAfterNumeral))
+            next = '5';
+        else
+            next = '3';
+    } else if (context.caseGovernor == '5') {
+        next = '3';
+    } else if (before != '6') {
+        next = '5';
+    } else {
+        return;
+    }
+    context.caseGovernor = context.governorLetter = s.phraseCase = next;
+    s.requiredGender = '0';
+}
+
+void Nominalise(SynthesisContext &context, std::int16_t &p) {
+    ClauseWalkState &s = context.clause;
+    const int before = p - 1;
+    s.numeralSeen = 0;
+    FilterGroupsByMarker(context, 1, '!', before);
+    FilterGroupsByMarker(context, 0, L(0xAC), before);
+    SetSlotCodeAt(context, before, 0, 'n');
+    SetSlotCodeAt(context, before, 10, 't');
+    SetSlotCodeAt(context, before, 24, 's');
+    if (At(context, before, 1) == 'x') {
+        SetSlotCodeAt(context, before, 1, 'v');
+    } else if (At(context, before, 1) == L(0xA8) && (p < 3 || At(context, p - 2, 0) != 'p')) {
+        SetSlotCodeAt(context, before, 1, 'v');
+        SetSlotCodeAt(context, before, 3, 'm');
+    }
+    SetSlotCodeAt(context, p, 4, '2');
+    SetSlotTextCut(context, p, "of#");
+    s.clauseCode = SlotCode30(context, before);
+    Advance(p, -1);
+    if (s.groupBuffer.count > 0)
+        --s.groupBuffer.count;
+}
+
+void RelativePronounHead(SynthesisContext &context, std::int16_t &p) {
+    ClauseWalkState &s = context.clause;
+    if (At(context, p, 1) == L(0xA6)) {
+        if (InSet(context.caseGovernor, "5rya")) {
+            DropSpecialParadigmGroups(context, p);
+            SetSlotCodeAt(context, p, 3, 'k');
+            SetSlotCodeAt(context, p, 1, '5');
+        } else {
+            PreferSpecialParadigmGroups(context, p);
+            SetSlotCodeAt(context, p, 1, '3');
+            SetSlotCodeAt(context, p, 3, 'm');
+        }
+    }
+    s.lastItem = p;
+    s.headCode = s.clauseCode = SlotCode30(context, p);
+    Advance(p);
+    context.governorLetter = '0';
+    if (s.writePosition < kLastWorkSlot)
+        ++s.writePosition;
+    s.pendingPrefix[0] = 0;
+    AttachRelativeObject(context, p);
+    s.pendingArticle = '*';
+    ResetClauseGroup(context);
+}
+
+} // namespace
+
+ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, int action) {
+    if (context.workArea == nullptr)
+        return Result::kContinue;
+    ClauseWalkState &s = context.clause;
+    switch (action) {
+    case 1:
+        EmitGroup(context);
+        break;
+    case 2:
+        StartGroup(context, p);
+        break;
+    case 3:
+        AttachGenitiveGroup(context, p);
+        s.pendingArticle = s.clauseArticle;
+        s.scratchCode = s.clauseCode;
+        break;
+    case 6:
+        if (s.afterNumeral == '0') {
+            TakeHeadCase(context, p);
+            if (s.headCode[10] != 't')
+                s.headCode[10] = At(context, p, 10);
+            context.caseGovernor = ResolveGovernedCase(context, At(context, p, 1));
+        }
+        s.lastItem = p;
+        if (At(context, p, 0) == 'h')
+            SetSlotCodeAt(context, p, 10, 't');
+        Advance(p);
+        break;
+    case 7:
+        TakeHeadNoun(context, p);
+        break;
+    case 8:
+        StartParticiplePhrase(context, p);
+        s.lastItem = p;
+        Advance(p);
+        break;
+    case 9:
+        Advance(p);
+        break;
+    case 11: {
+        const int item = s.emittedGroupEnd + 1;
+        if (item >= 0 && item <= kLastWorkSlot)
+            PushOrderedItem(context, static_cast<std::int16_t>(item),
+                            context.workArea->codes[item].data());
+        p = static_cast<std::int16_t>(s.emittedGroupEnd + 2);
+        return Result::kEndWalk;
+    }
+    case 12:
+        BufferClauseItem(context, p, s.participleBuffer);
+        Advance(p);
+        break;
+    case 14:
+        if (s.clauseCode == ZeroCode())
+            s.clauseCode = s.headCode;
+        if (s.stackDepth >= 0 && s.stackDepth <= kClauseStackLevels)
+            s.returnStack[s.stackDepth].savedClauseCode = s.headCode;
+        s.lastItem = p;
+        break;
+    case 24:
+        CloseWithItem(context, p);
+        break;
+    case 25:
+        BufferClauseItem(context, p, s.invertedBuffer);
+        s.lastItem = p;
+        Advance(p);
+        context.caseGovernor = '2';
+        s.requiredGender = '0';
+        context.governorLetter = '0';
+        break;
+    case 26:
+        if (TakesE8Inversion(context, p) && At(context, p, 28) == '"' &&
+            (At(context, p, 0) == 'n' || At(context, p, 0) == '0')) {
+            BufferClauseItem(context, p, s.invertedBuffer);
+            s.lastItem = p;
+            Advance(p);
+            if (s.pendingArticle != 't')
+                s.pendingArticle = 'z';
+        }
+        FlushClauseBuffers(context);
+        break;
+    case 30:
+        TakePrefix(context, p);
+        if (s.phraseContinues == 0) {
+            Advance(p, -s.participleBuffer.count);
+            if (s.numeralSeen == 0) {
+                TakeHeadCase(context, p);
+                if (s.headCode[10] != 't')
+                    s.headCode[10] = At(context, p, 10);
+                SetGovernorFromItem(context, p);
+                if (At(context, p, 26) == 't')
+                    s.carriedMark26 = 't';
+                s.afterNumeral = '0';
+            }
+            MovePhraseIntoGroup(context, p);
+            s.participleBuffer.count = 0;
+        } else {
+            s.phraseContinues = 0;
+        }
+        break;
+    case 32:
+        BuildRelativeClause(context, p);
+        break;
+    case 33:
+        TestParticiple(context, p);
+        break;
+    case 34:
+        p = s.bookmarkItem;
+        s.writePosition = s.savedWritePosition;
+        s.headCode = s.clauseCode;
+        s.participleItem = 0;
+        s.participleEndClass = ' ';
+        break;
+    case 35:
+        context.caseGovernor = context.governorLetter = At(context, p, 6);
+        s.requiredGender = '0';
+        s.groupBuffer.count = s.invertedBuffer.count = 0;
+        s.writePosition = p;
+        Advance(p);
+        s.clauseStart = p;
+        s.pendingArticle = TakeArticleMark(context, p);
+        break;
+    case 36:
+        s.writePosition = static_cast<std::int16_t>(p - 1);
+        s.clauseStart = p;
+        s.pendingArticle = TakeArticleMark(context, p);
+        break;
+    case 38:
+        Advance(p, -s.participleBuffer.count);
+        if (s.numeralSeen == 0) {
+            if (context.caseGovernor == '0') {
+                context.caseGovernor = s.headCode[1];
+                s.requiredGender = s.headCode[3];
+            }
+            s.afterNumeral = '0';
+        }
+        MovePhraseIntoGroup(context, p);
+        if (s.phraseContinues == 1)
+            s.phraseContinues = 0;
+        else
+            s.participleBuffer.count = 0;
+        BufferClauseItem(context, p, s.groupBuffer);
+        Advance(p);
+        break;
+    case 39:
+        if (At(context, p, 0) == '7' && s.pendingArticle != 't')
+            s.pendingArticle = 'z';
+        s.invertedBuffer.count = 1;
+        FlushClauseBuffers(context);
+        ResetClauseGroup(context);
+        s.invertedBuffer.count = 0;
+        s.lastItem = static_cast<std::int16_t>(p - 1);
+        if (s.bookmarkSet != 1) {
+            s.bookmarkSet = 1;
+            s.bookmarkItem = p;
+            s.savedWritePosition = s.writePosition;
+            Advance(p);
+        }
+        break;
+    case 40:
+        context.caseGovernor = ResolveGovernedCase(context, At(context, p, 1));
+        if (At(context, p, 0) == 'd')
+            FilterGroupsByMarker(context, 1, '?', p);
+        TakePrefix(context, p);
+        if (s.afterNumeral == '0') {
+            TakeHeadCase(context, p);
+            TakeHeadArticle(context, p);
+            SetGovernorFromItem(context, p);
+            if (At(context, p, 26) == 't')
+                s.carriedMark26 = 't';
+            if (At(context, p, 11) == 'q')
+                s.carriedMark25 = 'q';
+        }
+        s.lastItem = p;
+        BufferClauseItem(context, p, s.groupBuffer);
+        Advance(p);
+        break;
+    case 41:
+        Advance(p, -1);
+        break;
+    case 42:
+        s.lastHeadItem = p;
+        s.phraseCase = At(context, p, 6);
+        s.phraseHeadItem = p;
+        BufferClauseItem(context, p, s.participleBuffer);
+        s.phraseCount = s.participleBuffer.count;
+        Advance(p);
+        break;
+    case 43:
+        AddPhraseObject(context, p);
+        s.lastHeadItem = p;
+        context.governorLetter = '2';
+        Advance(p);
+        break;
+    case 44:
+        s.lastHeadItem = s.clauseStart = p;
+        s.writePosition = static_cast<std::int16_t>(p - 1);
+        ResetClauseGroup(context);
+        context.caseGovernor = At(context, p, 1);
+        s.requiredGender = At(context, p, 3);
+        if (s.pendingArticle == '*')
+            s.pendingArticle = TakeArticleMark(context, p);
+        break;
+    case 45:
+        FlushClauseBuffers(context);
+        break;
+    case 49:
+        if (s.participleItem != 0) {
+            s.pendingPrefix[0] = 0;
+            AttachParticipleObject(context, p);
+            s.pendingArticle = '*';
+            s.pendingPrefix[0] = 0;
+            ResetClauseGroup(context);
+            if (s.itemsExhausted == 1)
+                return Result::kRunNode39;
+        }
+        break;
+    case 50:
+        TakeNumeral(context, p);
+        break;
+    case 51:
+        CaseAfterNumeral(context, p);
+        break;
+    case 55: {
+        const char next = At(context, p + 1, 0);
+        const bool quantifier = next == 'a' && At(context, p + 1, 5) == 'q';
+        if (s.bookmarkSet > 0 && s.participleItem != 0 && next != 'j' && !quantifier) {
+            const std::int16_t old = p;
+            Advance(p);
+            if (HasLastEntry(context))
+                context.orderItems[context.orderLength] = old;
+        }
+        break;
+    }
+    case 59:
+        BufferClauseItem(context, p, s.groupBuffer);
+        context.caseGovernor = context.governorLetter = '2';
+        s.requiredGender = '0';
+        s.lastItem = p;
+        Advance(p);
+        break;
+    case 60:
+        if (!(s.participleItem != 0 && At(context, p, 0) == ','))
+            return RunClauseAction(context, p, 34);
+        break;
+    case 61:
+        Nominalise(context, p);
+        break;
+    case 62:
+        p = s.lastItem;
+        if (s.groupBuffer.count > 0)
+            --s.groupBuffer.count;
+        break;
+    case 63:
+        if (s.bookmarkSet != 0)
+            return Result::kEndWalk;
+        s.clauseCode = SlotCode30(context, s.writePosition - 1);
+        s.bookmarkSet = 1;
+        s.bookmarkItem = p;
+        s.savedWritePosition = s.writePosition;
+        Advance(p);
+        break;
+    case 70:
+        RelativePronounHead(context, p);
+        break;
+    case 71:
+        PrepositionForPhrase(context, p, s.phraseHeadItem, s.pendingPreposition);
+        BufferClauseItem(context, p, s.participleBuffer);
+        if (s.phraseArticleCount == 0) {
+            s.phraseArticle = TakeArticleMark(context, p);
+            s.phraseArticleCount = s.participleBuffer.count;
+        }
+        s.lastHeadItem = p;
+        context.governorLetter = '2';
+        Advance(p);
+        break;
+    case 72:
+        s.writePosition = p;
+        Advance(p);
+        s.clauseStart = p;
+        break;
+    default:
+        break;
+    }
+    return Result::kContinue;
 }
 
 char TakeArticleMark(const SynthesisContext &context, int item) {

@@ -243,11 +243,16 @@ TEST_F(ClauseWalk, BadNetworksEndTheWalkPastItsFirstItem) {
     EXPECT_EQ(Walk(2), 3);
 }
 
-TEST_F(ClauseWalk, TheRealModuleActionsAreEmptyAndTheWalkStillMovesOn) {
+TEST_F(ClauseWalk, TheRealModuleActionsEmitAndMoveOnUntilTheItemsRunOut) {
+    // Emit the group entry, then a clause boundary that consumes the item:
+    // one entry per item until the items run out.
     Load({{1, 2, 0, 0, 1, ' ', ' '}, {2, 1, 0, 0, 72, ' ', ' '}});
     std::int16_t item = 2;
     RestructureClauses(*work_.context, item);
-    EXPECT_EQ(item, 3);
+    EXPECT_EQ(item, 5);
+    EXPECT_EQ(work_.context->orderLength, 3);
+    EXPECT_EQ(work_.context->orderItems[1], 1);
+    EXPECT_EQ(work_.context->orderItems[3], 3);
 }
 
 TEST_F(ClauseWalk, ANetworkLoadedFromAGrammarFileWalksItsSubNetwork) {
