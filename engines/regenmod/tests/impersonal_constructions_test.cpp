@@ -223,6 +223,99 @@ TEST(Suffice, ASingularNounAfterTheGroupIsTheSubject) {
     EXPECT_EQ(f.Pos(noun, 1), '1');
 }
 
+// A verb with the impersonal modal letter and a dative before it.
+TEST(DativeExperiencer, ImpersonalVerbWithAnInfinitiveBecomesPersonal) {
+    struct Case {
+        char verbClass;
+        const char *verb;
+        int paradigm;
+    };
+    const Case cases[] = {
+        {'z', "manag#", kVerbs + 2}, {'s', "lik#", kVerbs + 2}, {'f', "need#", kVerbs + 1}};
+    for (const Case &c : cases) {
+        F f;
+        const int pronoun = f.Add(F::EntryCode({{0, 'm'}, {1, '3'}, {2, '1'}, {3, 'e'}}), "me#",
+                                  {{kNouns + 10, 3}});
+        const std::string code =
+            F::EntryCode({{0, 'v'}, {1, '3'}, {2, 'p'}, {5, kYa}, {7, c.verbClass}});
+        const int verb = f.Add(code, "succeeded#", {{kVerbs + 40, 3}});
+        const int infinitive =
+            f.Add(F::EntryCode({{0, 'i'}}), "to&go#", {{32000, 0}, {kVerbs + 5, 1}});
+        f.Add(F::EntryCode({{0, '.'}}), ".#");
+        f.Group(code, verb, infinitive);
+        f.Choose();
+        const int item = LastItemOf(f.context(), verb);
+        EXPECT_EQ(f.Text(item), c.verb) << c.verbClass;
+        EXPECT_EQ(f.Pair(item, 1).paradigm, c.paradigm);
+        EXPECT_EQ(f.Pair(item, 1).form, 3) << "past";
+        EXPECT_EQ(f.Pos(pronoun, 1), '1');
+        EXPECT_EQ(f.LastText(infinitive), "to&go#");
+    }
+}
+
+// Without an infinitive the group says "it", and the dative goes behind
+// the verb.
+TEST(DativeExperiencer, WithoutAnInfinitiveTheDativeFollowsIt) {
+    F f;
+    f.Add(F::EntryCode({{0, 'm'}, {1, '3'}, {2, '1'}, {3, 'e'}}), "me#", {{kNouns + 10, 3}});
+    const std::string code = F::EntryCode({{0, 'v'}, {1, '3'}, {2, 'r'}, {5, kYa}, {7, 'k'}});
+    f.Add(code, "seems#", {{32000, 0}});
+    f.Add(F::EntryCode({{0, '.'}}), ".#");
+    f.Group(code, 2, 2);
+    f.Choose();
+    const std::vector<std::string> texts = f.Texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "it&seems#");
+    EXPECT_EQ(texts[2], ".#");
+    EXPECT_EQ(texts[1], "to me#") << "it seems to me";
+}
+
+// "Здесь много людей." A quantity predicative before a noun: "there" and be.
+TEST(Possession, QuantityBeforeANounIsThereWithBe) {
+    F f;
+    f.Add(F::EntryCode({{0, 'd'}, {1, '0'}}), "here#");
+    const std::string code = Predicative('m', 'r', '0', '0');
+    const int verb = f.Add(code, "much#", {{32000, 0}});
+    const int noun = f.Add(F::EntryCode({{0, 'n'}, {1, '2'}, {3, 'p'}, {10, 'a'}}), "people#");
+    f.Add(F::EntryCode({{0, '.'}}), ".#");
+    f.Group(code, verb, verb);
+    f.Choose();
+    const int item = LastItemOf(f.context(), verb);
+    EXPECT_EQ(f.Text(item), "there&&some#");
+    EXPECT_EQ(f.Pair(item, 2).paradigm, kBe);
+    EXPECT_EQ(f.Pair(item, 2).form, 3) << "are";
+    EXPECT_EQ(f.Pos(noun, 10), 't');
+}
+
+TEST(Existence, NegatedAnythingReadsIt) {
+    F f;
+    const int noun = f.Add(F::EntryCode({{0, 'm'}, {1, '2'}, {3, 'e'}}), "anything#");
+    const std::string code = Predicative('\xA7', 'r', kYa, '0');
+    const int verb = f.Add(code, "known#", {{32000, 0}});
+    f.Add(F::EntryCode({{0, '.'}}), ".#");
+    f.Group(code, verb, verb);
+    f.Choose();
+    EXPECT_EQ(f.LastText(noun), "it#");
+    EXPECT_EQ(f.LastText(verb), "known#") << "no \"it\" in front of the verb";
+}
+
+TEST(ImpersonalIt, ItIsPutInFrontOfTheFirstVerbOnly) {
+    F f;
+    const int verb = f.Add(F::EntryCode({{0, 'v'}}), "rains#", {{kVerbs + 5, 2}});
+    char mode = ' ';
+    std::int16_t subject = 4;
+    char mark1 = '\xAF';
+    char mark2 = 'o';
+    MakeImpersonalIt(f.context(), verb, mode, subject, mark1, mark2);
+    EXPECT_EQ(f.LastText(verb), "it&rains#");
+    EXPECT_EQ(f.Pair(1, 1).paradigm, 32000);
+    EXPECT_EQ(f.Pair(1, 2).paradigm, kVerbs + 5);
+    EXPECT_EQ(mode, 'w');
+    EXPECT_EQ(subject, 0);
+    EXPECT_EQ(mark1, ' ');
+    EXPECT_EQ(mark2, ' ');
+}
+
 TEST(QuantityWord, ChosenByTheModalLetter) {
     struct Case {
         char modal;
