@@ -200,8 +200,6 @@ private:
         AssignComplementsBefore(c, w.sentenceStart, w.clauseFirst, w.v1 - 1, w.skipFirst,
                                 w.skipLast, g.code.data(), w.mark1, g.subjectEntry, g.slots,
                                 g.adverbialMark, w.v1, place);
-        if (place != 0)
-            w.placeAfter = place;
         ComplementsAfter(w.mark2, g.subjectEntry, g.noSubjectPromoted);
     }
 

@@ -178,6 +178,26 @@ TEST(StrandedPreposition, GoesInFrontOfTheClosingPunctuation) {
     EXPECT_EQ(f.LastText(stop), "about.#");
 }
 
+// "Мальчик ему дал книгу." The indirect object before the verb goes behind it.
+TEST(ComplementOrder, AnIndirectObjectBeforeTheVerbGoesBehindIt) {
+    F f;
+    f.Add(F::EntryCode({{0, 'n'}, {1, '1'}, {3, 'e'}, {11, 'e'}}), "boy#", {{kNouns + 1, 1}});
+    f.Add(F::EntryCode({{0, 'm'}, {1, '3'}, {2, '3'}, {3, 'm'}}), "him#", {{kNouns + 10, 3}});
+    const std::string code = VerbCode('3', 'e', 'p', '0', '3');
+    f.Add(code, "gave#", {{kVerbs + 5, 3}});
+    f.Add(F::EntryCode({{0, '.'}}), ".#");
+    f.Group(code, 3, 3);
+    f.call.candidate1 = 1;
+    f.call.candidate1End = 1;
+    f.call.mark1 = 'o';
+    f.Choose();
+    const std::vector<std::string> texts = f.Texts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_NE(texts[0].find("boy"), std::string::npos) << texts[0];
+    EXPECT_EQ(texts[1], "gave#");
+    EXPECT_NE(texts[2].find("him"), std::string::npos) << texts[2];
+}
+
 TEST(PrefixShould, ShouldGoesInFrontWithTheBaseForm) {
     F f;
     const int verb = f.Add(VerbCode('3', 'e', 'r'), "goes#", {{32000, 0}, {kVerbs + 5, 2}});
