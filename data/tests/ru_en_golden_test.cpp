@@ -64,5 +64,25 @@ TEST_F(RuEnTranslation, IsInDictKnowsInflectedForms) {
         EXPECT_EQ(isInDict(c.word), c.known) << c.word;
 }
 
+// The bases of an inflected form, as a spelling tool asks for them through the engine the
+// translator loaded: the stem, its paradigm and the code of the analysed form (a noun in the
+// instrumental plural).
+TEST_F(RuEnTranslation, GetBasesListsTheBaseOfAnInflectedForm) {
+    using GetBasesFn = std::int32_t (*)(std::int32_t, const char *, char *, std::int32_t);
+    const auto getBases =
+        reinterpret_cast<GetBasesFn>(device.Direction()->engine.GetEntry("GetBases"));
+    ASSERT_NE(getBases, nullptr);
+    static constexpr auto kSobakami = platform::oem866("собаками");
+    const std::int32_t total = getBases(0, kSobakami.data(), nullptr, 0);
+    ASSERT_GT(total, 0);
+    std::string buffer(static_cast<std::size_t>(total) + 1, '\x7F');
+    ASSERT_EQ(getBases(0, kSobakami.data(), buffer.data(), total + 1), total);
+    buffer.resize(static_cast<std::size_t>(total));
+    static constexpr auto kSobak = platform::oem866("собак");
+    std::string code = "n50p00000                  n";
+    code.resize(30, ' ');
+    EXPECT_EQ(buffer, std::string(kSobak.data()) + "\n1\n" + code + std::string(1, '\0'));
+}
+
 } // namespace
 } // namespace enru

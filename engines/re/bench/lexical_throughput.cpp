@@ -4,13 +4,9 @@
 // forms, in sentences, go through Translate. Prints words per CPU-second of both and the peak
 // resident size. Arguments, all optional:
 //     rexlat32_lexical_throughput [BUILT_DATA_FOLDER [DICTIONARY_SOURCE [FLEX_SOURCE]]]
-#include "rexlat32/rexlat32.h"
+#include "loaded_direction.h"
 
-#include "platform/library.h"
 #include "tralvex/throughput_host.h"
-#include "vocab32/vocab32.h"
-
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,31 +21,6 @@ namespace {
 
 constexpr int kWords = 120000;
 constexpr std::size_t kPieceBytes = 30000;
-constexpr char kPrefix[] = "RE";
-constexpr const char *kDataFiles[] = {"GENDICT.RE", "FLEX.RE",    "PREFIX.RE",  "TREE.RE",
-                                      "LEXADJ.RE",  "LEXVERB.RE", "grammar.re", "USERDICT.RE"};
-
-// UTF-8 Cyrillic text in code page 866; empty when it holds anything else.
-std::string ToCp866(const std::string &utf8) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        if ((b == 0xD0 || b == 0xD1) && i + 1 < utf8.size()) {
-            const unsigned cp =
-                ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-            if (cp >= 0x430 && cp <= 0x43F)
-                out += static_cast<char>(0xA0 + (cp - 0x430));
-            else if (cp >= 0x440 && cp <= 0x44F)
-                out += static_cast<char>(0xE0 + (cp - 0x440));
-            else
-                return {};
-            i += 2;
-        } else {
-            return {};
-        }
-    }
-    return out;
-}
 
 // Paradigm number to its endings ("&" the empty one, "#1" a form the paradigm lacks).
 std::map<int, std::vector<std::string>> ParadigmsOf(const char *path) {
@@ -92,7 +63,7 @@ std::vector<std::string> FormsOf(const char *dictionary, const char *flex) {
         for (const std::string &ending : found->second) {
             if (ending == "#1")
                 continue;
-            const std::string form = ToCp866(stem + (ending == "&" ? "" : ending));
+            const std::string form = rebench::ToCp866(stem + (ending == "&" ? "" : ending));
             if (!form.empty())
                 forms.push_back(form);
         }
@@ -123,50 +94,15 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    std::string pattern = (std::filesystem::temp_directory_path() / "relex-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::fprintf(stderr, "cannot make a temporary folder\n");
+    const rebench::LoadedDirection direction(built);
+    if (!direction.Problem().empty()) {
+        std::fprintf(stderr, "%s\n", direction.Problem().c_str());
         return 1;
     }
-    const std::filesystem::path root = pattern;
-    const std::filesystem::path folder = root / "Program Files" / "TRALVEX" / "RE";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    for (const char *file : kDataFiles)
-        if (!error)
-            std::filesystem::copy_file(built / file, folder / file, error);
-    if (!error)
-        std::filesystem::copy_file(REGENMOD_LIBRARY_PATH, folder / "REGENMOD.so", error);
-    if (error) {
-        std::fprintf(stderr, "cannot lay out the data of %s: %s\n", built.c_str(),
-                     error.message().c_str());
-        std::filesystem::remove_all(root, error);
-        return 1;
-    }
-    setenv("TRALVEX_DEVICE_ROOT", root.c_str(), 1);
-    const std::string directory = "\\Program Files\\TRALVEX\\RE\\";
-
-    platform::HMODULE vocab = platform::LoadLibrary(std::string_view(VOCAB32_LIBRARY_PATH));
-    if (vocab == nullptr) {
-        std::fprintf(stderr, "cannot load the dictionary library\n");
-        return 1;
-    }
-    auto init = platform::ProcAs<InitDictionaryProc>(
-        platform::GetProcAddress(vocab, kOrdinalInitDictionary));
-    auto done = platform::ProcAs<DoneDictionaryProc>(
-        platform::GetProcAddress(vocab, kOrdinalDoneDictionary));
-    const DictHandle handle = init(directory.c_str(), kPrefix);
-    void *engine = ::dlopen(REXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-    if (handle == kDictHandleFailed || engine == nullptr) {
-        std::fprintf(stderr, "cannot open the dictionary or the engine\n");
-        return 1;
-    }
-    auto translate = reinterpret_cast<TranslateProc>(::dlsym(engine, "Translate"));
-    auto isInDict = reinterpret_cast<IsInDictProc>(::dlsym(engine, "IsInDict"));
-    auto mainInit = reinterpret_cast<MainInitProc>(::dlsym(engine, "MainInit"));
-    auto mainDone = reinterpret_cast<MainDoneProc>(::dlsym(engine, "MainDone"));
-    if (mainInit(handle, directory.c_str(), kPrefix) != 0) {
-        std::fprintf(stderr, "the engine refused its data\n");
+    auto translate = direction.Entry<TranslateProc>("Translate");
+    auto isInDict = direction.Entry<IsInDictProc>("IsInDict");
+    if (translate == nullptr || isInDict == nullptr) {
+        std::fprintf(stderr, "the engine lacks an entry point\n");
         return 1;
     }
 
@@ -211,10 +147,5 @@ int main(int argc, char **argv) {
                 kWords, pieces.size(), failed, translateSeconds,
                 translateSeconds > 0 ? kWords / translateSeconds : 0.0);
     std::printf("peak resident: %.1f MB\n", PeakResidentMb());
-    mainDone();
-    ::dlclose(engine);
-    done(handle);
-    platform::FreeLibrary(vocab);
-    std::filesystem::remove_all(root, error);
     return failed == 0 && known == kWords ? 0 : 1;
 }

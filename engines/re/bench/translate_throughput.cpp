@@ -3,13 +3,9 @@
 // of the direction, and prints words per CPU-second and the peak resident size. The words are
 // the one-word headwords of the sample dictionary's source. Arguments, both optional:
 //     rexlat32_throughput [BUILT_DATA_FOLDER [DICTIONARY_SOURCE]]
-#include "rexlat32/rexlat32.h"
+#include "loaded_direction.h"
 
-#include "platform/library.h"
 #include "tralvex/throughput_host.h"
-#include "vocab32/vocab32.h"
-
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,35 +21,6 @@ namespace {
 constexpr int kWords = 120000;
 // Texts given to one Translate call stay well under the request's 16-bit length.
 constexpr std::size_t kPieceBytes = 30000;
-constexpr char kPrefix[] = "RE";
-constexpr const char *kDataFiles[] = {"GENDICT.RE", "FLEX.RE",    "PREFIX.RE",  "TREE.RE",
-                                      "LEXADJ.RE",  "LEXVERB.RE", "grammar.re", "USERDICT.RE"};
-
-// One UTF-8 Cyrillic word in code page 866; empty when it holds anything else.
-std::string ToCp866(const std::string &utf8) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        if ((b == 0xD0 || b == 0xD1) && i + 1 < utf8.size()) {
-            const unsigned cp =
-                ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-            if (cp >= 0x410 && cp <= 0x42F)
-                out += static_cast<char>(0x80 + (cp - 0x410));
-            else if (cp >= 0x430 && cp <= 0x43F)
-                out += static_cast<char>(0xA0 + (cp - 0x430));
-            else if (cp >= 0x440 && cp <= 0x44F)
-                out += static_cast<char>(0xE0 + (cp - 0x440));
-            else if (cp == 0x451)
-                out += static_cast<char>(0xF1);
-            else
-                return {};
-            i += 2;
-        } else {
-            return {};
-        }
-    }
-    return out;
-}
 
 // The one-word Cyrillic headwords of a dictionary source ("entry WORD" lines).
 std::vector<std::string> HeadwordsOf(const char *path) {
@@ -63,7 +30,7 @@ std::vector<std::string> HeadwordsOf(const char *path) {
     while (std::getline(in, line)) {
         if (line.rfind("entry ", 0) != 0)
             continue;
-        const std::string word = ToCp866(line.substr(6));
+        const std::string word = rebench::ToCp866(line.substr(6));
         if (!word.empty())
             words.insert(word);
     }
@@ -102,52 +69,14 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    // The direction's folder as an installation lays it out on the device, the data and the
-    // synthesis module, under a temporary device root (names are found without regard to case
-    // there, as on the handheld).
-    std::string pattern = (std::filesystem::temp_directory_path() / "rebench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::fprintf(stderr, "cannot make a temporary folder\n");
+    const rebench::LoadedDirection direction(built);
+    if (!direction.Problem().empty()) {
+        std::fprintf(stderr, "%s\n", direction.Problem().c_str());
         return 1;
     }
-    const std::filesystem::path root = pattern;
-    const std::filesystem::path folder = root / "Program Files" / "TRALVEX" / "RE";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    for (const char *file : kDataFiles)
-        if (!error)
-            std::filesystem::copy_file(built / file, folder / file, error);
-    if (!error)
-        std::filesystem::copy_file(REGENMOD_LIBRARY_PATH, folder / "REGENMOD.so", error);
-    if (error) {
-        std::fprintf(stderr, "cannot lay out the data of %s: %s\n", built.c_str(),
-                     error.message().c_str());
-        std::filesystem::remove_all(root, error);
-        return 1;
-    }
-    setenv("TRALVEX_DEVICE_ROOT", root.c_str(), 1);
-    const std::string directory = "\\Program Files\\TRALVEX\\RE\\";
-
-    platform::HMODULE vocab = platform::LoadLibrary(std::string_view(VOCAB32_LIBRARY_PATH));
-    if (vocab == nullptr) {
-        std::fprintf(stderr, "cannot load the dictionary library\n");
-        return 1;
-    }
-    auto init = platform::ProcAs<InitDictionaryProc>(
-        platform::GetProcAddress(vocab, kOrdinalInitDictionary));
-    auto done = platform::ProcAs<DoneDictionaryProc>(
-        platform::GetProcAddress(vocab, kOrdinalDoneDictionary));
-    const DictHandle handle = init(directory.c_str(), kPrefix);
-    void *engine = ::dlopen(REXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-    if (handle == kDictHandleFailed || engine == nullptr) {
-        std::fprintf(stderr, "cannot open the dictionary or the engine\n");
-        return 1;
-    }
-    auto translate = reinterpret_cast<TranslateProc>(::dlsym(engine, "Translate"));
-    auto mainInit = reinterpret_cast<MainInitProc>(::dlsym(engine, "MainInit"));
-    auto mainDone = reinterpret_cast<MainDoneProc>(::dlsym(engine, "MainDone"));
-    if (mainInit(handle, directory.c_str(), kPrefix) != 0) {
-        std::fprintf(stderr, "the engine refused its data\n");
+    auto translate = direction.Entry<TranslateProc>("Translate");
+    if (translate == nullptr) {
+        std::fprintf(stderr, "the engine lacks an entry point\n");
         return 1;
     }
 
@@ -185,10 +114,5 @@ int main(int argc, char **argv) {
     std::printf("cpu seconds: %.3f\n", seconds);
     std::printf("words per cpu-second: %.0f\n", seconds > 0 ? kWords / seconds : 0.0);
     std::printf("peak resident: %.1f MB\n", PeakResidentMb());
-    mainDone();
-    ::dlclose(engine);
-    done(handle);
-    platform::FreeLibrary(vocab);
-    std::filesystem::remove_all(root, error);
     return failed == 0 ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include "re_features.h"
 #include "re_recognizers.h"
 #include "re_role_slots.h"
+#include "re_word_access.h"
 #include "reading_filters.h"
 
 #include "ersupport/strings.h"
@@ -32,7 +33,9 @@ using ersupport::ReadingVariant;
 using ersupport::WordNode;
 using ersupport::WordReading;
 
-constexpr int kClassPos = 27;
+using wordaccess::Count;
+using wordaccess::kClassPos;
+using wordaccess::Word;
 constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
 // The Russian superlative degree word ("most").
 constexpr char kSuperlativeWord[] = "\xAD\xA0\xA8\xA1\xAE\xAB\xA5\xA5";
@@ -49,14 +52,6 @@ constexpr std::int16_t RoleSlots::*kAdjectiveSlots[] = {
     &RoleSlots::comparisonComplement, &RoleSlots::adjectiveHead,    &RoleSlots::adjectiveHead2,
     &RoleSlots::defaultHead,          &RoleSlots::modifiedWord,     &RoleSlots::convertedHead,
 };
-
-WordNode *Word(TranslationContext &context, std::int16_t word) {
-    return context.words ? context.words->Node(word) : nullptr;
-}
-
-std::int16_t Count(const TranslationContext &context) {
-    return context.words ? context.words->GetCount() : 0;
-}
 
 // The slot's word index, 0 when it names no word of the list.
 std::int16_t Valid(const TranslationContext &context, std::int16_t value) {
@@ -544,22 +539,10 @@ void PrefixWordTexts(TranslationContext &context, std::int16_t modifier, std::in
 void AddSuperlativeWord(TranslationContext &context, std::int16_t *slot) {
     if (slot == nullptr || Valid(context, *slot) == 0 || *slot < 2)
         return;
-    ersupport::UnpackedEntry entry{};
-    ersupport::UnpackedPhraseEntry phrase{};
-    std::int16_t phraseLength = 0;
-    std::int16_t found = 0;
-    std::int16_t dictIndex = 0;
-    std::int16_t phraseDictIndex = 0;
-    LookupWordAndPhrase(context, kSuperlativeWord, entry, phrase, &phraseLength, &found, &dictIndex,
-                        &phraseDictIndex);
-    // Without a dictionary entry the group stays as it was: a node made from
-    // a stale record would put a wrong word into the sentence.
-    if (found == 0)
-        return;
-    std::unique_ptr<WordNode> most(new (std::nothrow) WordNode);
+    // Without a dictionary entry the group stays as it was.
+    std::unique_ptr<WordNode> most = NodeOfDictionaryWord(context, kSuperlativeWord, 0);
     if (!most)
         return;
-    ersupport::FromDictEntry(*most, entry, 0, 'W');
     const std::int16_t c = *slot;
     context.words->DeleteItem(c);
     if (context.words->InsertItem(static_cast<std::int16_t>(c - 1), most.get()) == 0)

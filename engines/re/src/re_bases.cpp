@@ -6,6 +6,7 @@
 #include "re_word_services.h"
 
 #include "english_output.h"
+#include "re_ending_walk.h"
 #include "re_features.h"
 #include "re_recognizers.h"
 #include "re_tables.h"
@@ -128,14 +129,9 @@ constexpr char kWholeRefused[] = "mnaplcdtj";
 constexpr char kNegatable[] = "esyaur\xEB[";
 constexpr char kPoClasses[] = "esa\xA3"
                               "dv";
-constexpr int kEndingLimit = kMorphTextSize - 1;
-constexpr int kStepCap = 4 * kTreeNodes;
 constexpr std::int16_t kPoForm = 27;
 constexpr int kPhraseRetries = 8;
-
-bool Digit(char c) {
-    return c >= '0' && c <= '9';
-}
+constexpr int kEndingLimit = kMorphTextSize - 1;
 
 char EntryClass(const TranslationContext &context) {
     return context.wordEntry.code[kClassPos];
@@ -162,13 +158,6 @@ bool PhraseReaches(const TranslationContext &context, std::int16_t minimum) {
     return minimum == 0 || context.phraseLength >= minimum;
 }
 
-void SetEnding(TranslationContext &context, const char *text, int length, int position) {
-    const int from = std::max(position, 1) - 1;
-    const int count = std::clamp(length - from, 0, kEndingLimit);
-    std::memcpy(context.morphEnding.data(), text + from, static_cast<std::size_t>(count));
-    context.morphEnding[static_cast<std::size_t>(count)] = 0;
-}
-
 // The stem candidate's lookup: an entry of a Russian paradigm, or of class 6
 // or 5 without one, in the dictionary the service asks.
 bool BaseCandidateFound(TranslationContext &context, const std::string &lookup,
@@ -177,10 +166,9 @@ bool BaseCandidateFound(TranslationContext &context, const std::string &lookup,
     if (context.lookupFound == 0 || !PhraseReaches(context, minimum))
         return false;
     const char *code = context.wordEntry.code;
-    if (Digit(code[0]) && Digit(code[1]) && Digit(code[2])) {
-        context.morphParadigm =
-            static_cast<std::int16_t>((code[0] - '0') * 100 + (code[1] - '0') * 10 + code[2] - '0');
-        return context.morphParadigm >= 1 && context.morphParadigm < Bound(15);
+    if (const int paradigm = CodeParadigm(code); paradigm >= 0) {
+        context.morphParadigm = static_cast<std::int16_t>(paradigm);
+        return paradigm >= 1 && paradigm < Bound(15);
     }
     return code[0] == '6' || code[0] == '5';
 }
@@ -195,50 +183,17 @@ void WalkEndingTreeForBase(TranslationContext &context, std::int16_t *node, char
     char text[kQueryLimit + 2] = {};
     std::memcpy(text, word, static_cast<std::size_t>(length));
     text[length] = ' ';
-    if (*node == 1)
-        context.morphEnding[0] = 0;
-    else
-        SetEnding(context, text, length, *position);
-    const auto &tree = Tables().endingTree;
-    for (int step = 0; step < kStepCap; ++step) {
-        if (*node < 1 || *node > kTreeNodes || *position < 1 || *position > length + 1)
-            return;
-        const EndingNode &current = tree[static_cast<std::size_t>(*node)];
-        const auto c = current.character;
-        const auto w = static_cast<unsigned char>(text[*position - 1]);
-        if (c == w && current.child > 0) {
-            *node = current.child;
-            --*position;
-            if (*position == 0)
-                return;
-            SetEnding(context, text, length, *position);
-            continue;
-        }
-        if (c < w && current.sibling > 0) {
-            *node = current.sibling;
-            SetEnding(context, text, length, *position);
-            continue;
-        }
-        if (c != w)
-            return;
-        *node = static_cast<std::int16_t>(-current.child);
-        const int ending = length - (*position - 1);
-        if (ending > state) {
-            const std::string lookup =
-                (std::string(text, static_cast<std::size_t>(*position - 1)) + Tail(context))
-                    .substr(0, kLookupSize);
-            if (BaseCandidateFound(context, lookup, minimum)) {
-                word[*position - 1] = 0;
-                context.morphForm = 1;
-                return;
-            }
-        }
-        if (*node == 0)
-            return;
-        --*position;
-        if (*position < 2)
-            return;
-        SetEnding(context, text, length, *position);
+    const auto tryStem = [&] {
+        if (length - (*position - 1) <= state)
+            return false;
+        const std::string lookup =
+            (std::string(text, static_cast<std::size_t>(*position - 1)) + Tail(context))
+                .substr(0, kLookupSize);
+        return BaseCandidateFound(context, lookup, minimum);
+    };
+    if (WalkEndingSplits(context, node, text, length, position, tryStem)) {
+        word[*position - 1] = 0;
+        context.morphForm = 1;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "re_morphology.h"
 #include "re_tables.h"
+#include "re_word_access.h"
 #include "reading_filters.h"
 
 #include "ersupport/word_list.h"
@@ -19,7 +20,8 @@ using ersupport::ReadingVariant;
 using ersupport::WordNode;
 using ersupport::WordReading;
 
-constexpr int kClassPos = 27;
+using wordaccess::kClassPos;
+using wordaccess::Word;
 constexpr int kCapitalPos = 29;
 constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
 
@@ -38,10 +40,6 @@ std::int16_t VerbLow() {
 
 bool InOpen(std::int16_t p, std::int16_t low, std::int16_t high) {
     return p > low && p < high;
-}
-
-WordNode *Word(TranslationContext &context, std::int16_t word) {
-    return context.words ? context.words->Node(word) : nullptr;
 }
 
 bool In(char c, const char *set) {

@@ -8,10 +8,13 @@
 #include "character_classes.h"
 
 #include "ersupport/strings.h"
+#include "ersupport/word_records.h"
 #include "vocab32/vocab32.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace rexlat {
 
@@ -261,6 +264,24 @@ std::int16_t NormalizeSpellingVariants(TranslationContext &, char *word) {
         }
     }
     return changed;
+}
+
+std::unique_ptr<ersupport::WordNode>
+NodeOfDictionaryWord(TranslationContext &context, const char *word, std::int16_t endPosition) {
+    ersupport::UnpackedEntry entry{};
+    ersupport::UnpackedPhraseEntry phrase{};
+    std::int16_t phraseLength = 0;
+    std::int16_t found = 0;
+    std::int16_t dictIndex = 0;
+    std::int16_t phraseDictIndex = 0;
+    LookupWordAndPhrase(context, word, entry, phrase, &phraseLength, &found, &dictIndex,
+                        &phraseDictIndex);
+    if (found == 0)
+        return nullptr;
+    std::unique_ptr<ersupport::WordNode> node(new (std::nothrow) ersupport::WordNode);
+    if (node)
+        ersupport::FromDictEntry(*node, entry, endPosition, 'W');
+    return node;
 }
 
 } // namespace rexlat

@@ -7,6 +7,7 @@
 #include "re_features.h"
 #include "re_role_slots.h"
 #include "re_syntax_steps.h"
+#include "re_word_access.h"
 
 #include "ersupport/word_list.h"
 
@@ -19,7 +20,10 @@ namespace {
 
 using ersupport::WordNode;
 
-constexpr int kClassPos = 27;
+using wordaccess::Count;
+using wordaccess::In;
+using wordaccess::kClassPos;
+using wordaccess::Word;
 constexpr std::int16_t kEndWalkAction = 9;
 constexpr unsigned char kReturnNode = '1';
 // Steps a walk from one start word may take without reaching a word further
@@ -41,18 +45,6 @@ struct StackEntry {
     std::int16_t node;
     std::int16_t word;
 };
-
-WordNode *Word(TranslationContext &context, std::int16_t word) {
-    return context.words ? context.words->Node(word) : nullptr;
-}
-
-std::int16_t Count(const TranslationContext &context) {
-    return context.words ? context.words->GetCount() : 0;
-}
-
-bool In(unsigned char c, const char *set) {
-    return c != 0 && std::strchr(set, static_cast<char>(c)) != nullptr;
-}
 
 unsigned char At(const WordNode &node, int position) {
     return static_cast<unsigned char>(node.codeString[static_cast<std::size_t>(position)]);

@@ -9,8 +9,10 @@
 #include "re_context.h"
 
 #include "ersupport/dict_entry.h"
+#include "ersupport/word_list.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace rexlat {
 
@@ -20,6 +22,11 @@ void LookupWordAndPhrase(TranslationContext &context, const char *key,
                          ersupport::UnpackedEntry &word, ersupport::UnpackedPhraseEntry &phrase,
                          std::int16_t *phraseLength, std::int16_t *found, std::int16_t *dictIndex,
                          std::int16_t *phraseDictIndex);
+// A word node (token class 'W', the given end position) made from the
+// dictionary entry of word; null when no dictionary holds the word, so that
+// no node is made from a stale record.
+std::unique_ptr<ersupport::WordNode>
+NodeOfDictionaryWord(TranslationContext &context, const char *word, std::int16_t endPosition);
 std::int16_t LookupPhraseContinuation(TranslationContext &context, char *lookup);
 void FoldTokenCase(TranslationContext &context, char *word, std::int16_t *length,
                    std::int16_t *found, char *caseMark);

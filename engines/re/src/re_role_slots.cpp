@@ -6,6 +6,7 @@
 #include "re_features.h"
 #include "re_form_transfer.h"
 #include "re_tables.h"
+#include "re_word_access.h"
 #include "reading_filters.h"
 
 #include "ersupport/word_list.h"
@@ -25,7 +26,9 @@ using ersupport::ReadingVariant;
 using ersupport::WordNode;
 using ersupport::WordReading;
 
-constexpr int kClassPos = 27;
+using wordaccess::Count;
+using wordaccess::kClassPos;
+using wordaccess::Word;
 constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
 constexpr std::int16_t kBeginOffset = 12;
 constexpr std::int16_t kModalOffset = 17;
@@ -59,14 +62,6 @@ constexpr std::int16_t RoleSlots::*kGroupSlots[] = {
 constexpr std::int16_t RoleSlots::*kGoverningSlots[] = {
     &RoleSlots::governingVerb1, &RoleSlots::governingVerb2, &RoleSlots::governingVerb3,
     &RoleSlots::governingVerb4};
-
-WordNode *Word(TranslationContext &context, std::int16_t word) {
-    return context.words ? context.words->Node(word) : nullptr;
-}
-
-std::int16_t Count(const TranslationContext &context) {
-    return context.words ? context.words->GetCount() : 0;
-}
 
 bool In(char c, const char *set) {
     return c != 0 && std::strchr(set, c) != nullptr;

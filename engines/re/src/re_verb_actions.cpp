@@ -7,6 +7,8 @@
 #include "re_role_slots.h"
 #include "re_verb_groups.h"
 
+#include "re_word_access.h"
+
 #include "ersupport/word_list.h"
 
 #include <cstring>
@@ -17,26 +19,7 @@ namespace {
 
 using ersupport::WordNode;
 
-constexpr int kClassPos = 27;
-
-WordNode *Word(TranslationContext &context, std::int16_t word) {
-    return context.words ? context.words->Node(word) : nullptr;
-}
-
-std::int16_t Count(const TranslationContext &context) {
-    return context.words ? context.words->GetCount() : 0;
-}
-
-unsigned char At(TranslationContext &context, std::int16_t word, int position) {
-    const WordNode *node = Word(context, word);
-    return node != nullptr
-               ? static_cast<unsigned char>(node->codeString[static_cast<std::size_t>(position)])
-               : 0;
-}
-
-unsigned char ClassOf(TranslationContext &context, std::int16_t word) {
-    return At(context, word, kClassPos);
-}
+using namespace wordaccess;
 
 bool A3(TranslationContext &context, std::int16_t word) {
     return word != 0 && HasClassA3Reading(context, word) != 0;

@@ -246,24 +246,12 @@ void InsertComparativeWord(TranslationContext &context, std::int16_t index) {
     WordNode *adjective = context.words ? context.words->Node(index) : nullptr;
     if (adjective == nullptr)
         return;
-    ersupport::UnpackedEntry entry{};
-    ersupport::UnpackedPhraseEntry phrase{};
-    std::int16_t phraseLength = 0;
-    std::int16_t found = 0;
-    std::int16_t dictIndex = 0;
-    std::int16_t phraseDictIndex = 0;
-    LookupWordAndPhrase(context, kMoreWord, entry, phrase, &phraseLength, &found, &dictIndex,
-                        &phraseDictIndex);
-    // Without an entry for "more" the adjective stays as it was: a node made
-    // from a stale or empty record would put a wrong word into the sentence.
-    if (found == 0)
+    // Without an entry for "more" the adjective stays as it was.
+    std::unique_ptr<WordNode> more =
+        NodeOfDictionaryWord(context, kMoreWord, adjective->GetEndPosition());
+    if (!more || context.words->InsertItem(index, more.get()) == 0)
         return;
-    auto *more = new WordNode();
-    ersupport::FromDictEntry(*more, entry, adjective->GetEndPosition(), 'W');
-    if (context.words->InsertItem(index, more) == 0) {
-        delete more;
-        return;
-    }
+    more.release();
     std::int16_t word = static_cast<std::int16_t>(index + 1);
     ApplyDegree(context, &word, 1, 1);
 }

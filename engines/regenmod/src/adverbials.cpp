@@ -20,10 +20,6 @@ constexpr char kChe = '\xE7';
 constexpr char kEmptyCode[] = "\0"
                               "000000000000000000000000000000";
 
-bool In(char c, const char *set) {
-    return c != 0 && std::strchr(set, c) != nullptr;
-}
-
 bool StartsWith(const char *text, const char *prefix) {
     return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }

@@ -25,10 +25,6 @@ constexpr char kEr = '\xEB';
 constexpr char kNumberLetters[] = "\xEA\xEE"
                                   "1y";
 
-bool In(char c, const char *set) {
-    return c != 0 && std::strchr(set, c) != nullptr;
-}
-
 std::int16_t BeParadigm() {
     return static_cast<std::int16_t>(FlexBound(17) + 70);
 }

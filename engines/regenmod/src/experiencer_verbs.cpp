@@ -18,10 +18,6 @@ constexpr char kYa = '\xEF';
 constexpr char kEr = '\xEB';
 constexpr char kDummy[] = "";
 
-bool In(char c, const char *set) {
-    return c != 0 && std::strchr(set, c) != nullptr;
-}
-
 bool IsQNominal(const SynthesisContext &context, int k) {
     const char c0 = EntryPos(context, k, 0);
     const char c27 = EntryPos(context, k, 27);

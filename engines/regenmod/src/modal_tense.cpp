@@ -7,6 +7,7 @@
 #include "item_services.h"
 #include "order_services.h"
 #include "subject_choice.h"
+#include "verb_group_state.h"
 
 #include <algorithm>
 #include <array>

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "synthesis_context.h"
-#include "verb_group_state.h"
 
 #include <cstdint>
 
 namespace regenmod {
+
+struct VerbGroupState;
 
 // The positions the verb-group driver hands over, in the order the choice
 // takes them. Entries are order-list entries; the choice works on copies.

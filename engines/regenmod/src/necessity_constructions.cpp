@@ -16,10 +16,6 @@ constexpr char kDative = '\xE9';
 constexpr char kWhat = '\xE7';
 constexpr char kAlternativesMarker = '~';
 
-bool In(char c, const char *set) {
-    return c != 0 && std::strchr(set, c) != nullptr;
-}
-
 struct Walk {
     SynthesisContext &context;
     char *v; // the verb-group code: vpos n is v[n + 1]

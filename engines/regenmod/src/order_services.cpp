@@ -32,10 +32,6 @@ char At(const char *code, int n) {
 }
 
 // Letter membership; the zero byte belongs to no set.
-bool In(char c, const char *set) {
-    return c != 0 && std::strchr(set, c) != nullptr;
-}
-
 bool IsTemporal(char c) {
     return In(c, kTemporalLetters);
 }

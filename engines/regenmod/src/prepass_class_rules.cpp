@@ -16,10 +16,6 @@ namespace regenmod {
 
 namespace {
 
-constexpr char H(int value) {
-    return static_cast<char>(value);
-}
-
 constexpr int kCodePositions = 30;
 
 bool OneOf(char c, const char *set) {

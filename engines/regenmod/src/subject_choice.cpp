@@ -19,10 +19,6 @@ constexpr char kYu = '\xEE';
 constexpr char kTse = '\xE6';
 constexpr char kYa = '\xEF';
 
-bool In(char c, const char *set) {
-    return c != 0 && std::strchr(set, c) != nullptr;
-}
-
 char Cls(const SynthesisContext &context, int k) {
     return EntryClass(context, k);
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace regenmod {
 
@@ -37,6 +38,16 @@ struct SynthesisContext {
     char governorLetter = 0;
     ClauseWalkState clause;
 };
+
+// A code character given by its value (the upper half of code page 866).
+constexpr char H(int value) {
+    return static_cast<char>(value);
+}
+
+// c is one of the characters of set; the NUL is in no set (CharInSet counts it).
+inline bool In(char c, const char *set) {
+    return c != 0 && std::strchr(set, c) != nullptr;
+}
 
 // 1 when c occurs in the NUL-terminated set; the terminator counts, so the
 // character 0 is in every set.

@@ -16,10 +16,6 @@ namespace regenmod {
 
 namespace {
 
-constexpr char H(int value) {
-    return static_cast<char>(value);
-}
-
 constexpr int kCodePositions = 30;
 constexpr std::int16_t kNoParadigmLimit = 32000;
 

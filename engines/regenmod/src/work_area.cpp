@@ -19,10 +19,6 @@ namespace {
 
 constexpr char kBlank = ' ';
 
-constexpr char H(int value) {
-    return static_cast<char>(value);
-}
-
 void BlankCode(std::array<char, kSlotCodeSize> &code) {
     code[0] = static_cast<char>(erxlat::kCodeLength);
     std::memset(code.data() + 1, kBlank, erxlat::kCodeLength);

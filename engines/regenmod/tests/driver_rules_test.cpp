@@ -21,29 +21,18 @@ using regenmod::testing::kVerbs;
 using regenmod::testing::ParadigmBounds;
 using regenmod::testing::WorkFixture;
 
-constexpr char H(int value) {
-    return static_cast<char>(value);
-}
-
 class DriverRules : public ::testing::Test {
 protected:
-    // A chunk of items given by their codes, each with the text "w#".
+    // A sentence of items given by their codes, starting at item 1.
     static void Items(WorkFixture &g, const std::vector<std::string> &codes) {
-        g.context->itemCount = static_cast<std::int16_t>(codes.size());
+        g.SetItems(codes);
         g.context->sentenceStart = 1;
-        for (std::size_t k = 0; k < codes.size(); ++k) {
-            g.SetCode(static_cast<int>(k + 1), codes[k]);
-            g.SetItem(static_cast<int>(k + 1), "w#", {{32000, 0}});
-        }
     }
     static void Entry(WorkFixture &g, int e, int item, const std::string &code) {
         g.context->orderItems[e] = static_cast<std::int16_t>(item);
         std::copy(code.begin(), code.end(), g.context->orderCodes[e].begin() + 1);
         g.context->orderLength =
             std::max<std::int16_t>(g.context->orderLength, static_cast<std::int16_t>(e));
-    }
-    static std::string SlotCode(const WorkFixture &g, int item) {
-        return std::string(g.area->codes[item].data() + 1, 30);
     }
     ParadigmBounds bounds;
 };
@@ -100,7 +89,7 @@ TEST_F(DriverRules, AlsoOnlyWhereOneOfItsConditionsHolds) {
         Items(g,
               {Code({{0, c.before}}), Code({{0, 'c'}, {3, 'g'}, {5, 'k'}}), Code({{0, c.after}})});
         g.context->verbGroupMarkCount = static_cast<std::int16_t>(c.depth);
-        const std::string before = SlotCode(g, 2);
+        const std::string before = g.SlotCode(2);
         SentenceWalk walk;
         walk.position = 2;
         CoordinatorRule(*g.context, walk);
@@ -111,7 +100,7 @@ TEST_F(DriverRules, AlsoOnlyWhereOneOfItsConditionsHolds) {
             EXPECT_EQ(CodeAt(*g.context, 2, 5), '0');
         } else {
             EXPECT_EQ(g.Text(2), "w#");
-            EXPECT_EQ(SlotCode(g, 2), before);
+            EXPECT_EQ(g.SlotCode(2), before);
         }
     }
 }
@@ -160,7 +149,7 @@ TEST_F(DriverRules, PrepositionObjectWords) {
     std::string expected = kPronounCode;
     expected[1] = 'v';
     expected[10] = 'w';
-    EXPECT_EQ(SlotCode(g, 3), expected);
+    EXPECT_EQ(g.SlotCode(3), expected);
     EXPECT_EQ(g.Pair(3, 1).paradigm, 32000);
 }
 
@@ -193,13 +182,13 @@ TEST_F(DriverRules, VerbAfterAStarredItemIsPushedUnchanged) {
     Items(g, {Code({{0, 'v'}, {27, '*'}}), Code({{0, H(0xED)}, {5, H(0xEF)}, {7, 'k'}, {27, '['}}),
               Code({{0, '.'}})});
     Entry(g, 1, 1, Code({{0, 'v'}}));
-    const std::string before = SlotCode(g, 2);
+    const std::string before = g.SlotCode(2);
     SentenceWalk walk;
     walk.position = 2;
     VerbRule(*g.context, walk);
     EXPECT_EQ(walk.position, 3);
     EXPECT_EQ(g.context->orderLength, 2);
-    EXPECT_EQ(SlotCode(g, 2), before);
+    EXPECT_EQ(g.SlotCode(2), before);
     EXPECT_EQ(g.context->verbGroupMarkCount, 0);
     // The verb entry before takes the predicative's class and marks.
     EXPECT_EQ(EntryCodeAt(*g.context, 1, 0), H(0xED));
@@ -220,8 +209,8 @@ TEST_F(DriverRules, VerbOpensAClauseAndTakesItsSecondReading) {
     walk.position = 2;
     walk.continuation = 0;
     VerbRule(*g.context, walk);
-    EXPECT_EQ(SlotCode(g, 2).substr(0, 15), "abcdefghijklmno");
-    EXPECT_EQ(SlotCode(g, 2).substr(15, 11), std::string(11, ' '));
+    EXPECT_EQ(g.SlotCode(2).substr(0, 15), "abcdefghijklmno");
+    EXPECT_EQ(g.SlotCode(2).substr(15, 11), std::string(11, ' '));
     EXPECT_EQ(CodeAt(*g.context, 2, 27), 'v');
     EXPECT_EQ(g.Text(2), "go&on#");
     EXPECT_EQ(g.Pair(2, 1).paradigm, kVerbs + 4);
@@ -283,7 +272,7 @@ TEST_F(DriverRules, QuestionWords) {
         walk.position = 1;
         QuestionWordRule(*g.context, walk);
         EXPECT_EQ(g.Text(1), "what#");
-        EXPECT_EQ(SlotCode(g, 2).substr(0, 15), "v3re0l100000000");
+        EXPECT_EQ(g.SlotCode(2).substr(0, 15), "v3re0l100000000");
         EXPECT_EQ(g.Pair(2, 1).paradigm, kVerbs + 70);
         EXPECT_EQ(CodeAt(*g.context, 3, 10), 'a');
     }
@@ -314,7 +303,7 @@ TEST_F(DriverRules, QuestionWords) {
         SentenceWalk walk;
         walk.position = 2;
         QuestionWordRule(*g.context, walk);
-        EXPECT_EQ(SlotCode(g, 2).substr(0, 7), "p  01 0");
+        EXPECT_EQ(g.SlotCode(2).substr(0, 7), "p  01 0");
         EXPECT_EQ(walk.howItem, 0);
     }
 }
@@ -497,8 +486,8 @@ TEST_F(DriverRules, VerbAfterANounTakesBeWithItsAdjectiveReading) {
     EXPECT_EQ(g.Pair(2, 1).paradigm, kVerbs + 70);
     EXPECT_EQ(g.Pair(2, 1).form, 2);
     EXPECT_EQ(g.Pair(2, 2).paradigm, kAdjectives + 5);
-    EXPECT_EQ(SlotCode(g, 2).substr(0, 8), "v     00");
-    EXPECT_EQ(SlotCode(g, 2).substr(8, 18), std::string(18, ' '));
+    EXPECT_EQ(g.SlotCode(2).substr(0, 8), "v     00");
+    EXPECT_EQ(g.SlotCode(2).substr(8, 18), std::string(18, ' '));
     EXPECT_EQ(CodeAt(*g.context, 2, 27), 'v');
 }
 

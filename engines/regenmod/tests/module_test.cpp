@@ -222,6 +222,34 @@ TEST_F(Module, TheChunkEntryPairsCoordinatorsAndWritesTheQuestionWords) {
     deleteContext(context);
 }
 
+TEST_F(Module, AModalVerbAfterARelativeWordGoesBehindItsSubject) {
+    WriteGrammar(1064);
+    WriteFlex();
+    link(Directory().c_str());
+    void *context = newContext(5);
+    ASSERT_NE(context, nullptr);
+    // "Как он может плавать." in Russian order: the modal's verb group
+    // puts it between its subject and its infinitive.
+    std::vector<SentenceItem> items(251);
+    items[1] = MakeItem(1, "j00b00000", "as#");
+    items[2] = MakeItem(4, "v30e0m0000", "can#");
+    items[3] = MakeItem(7, "m10e", "he#");
+    items[4] = MakeItem(13, "i000000000", "swim#");
+    items[5] = MakeItem(21, ".00000000", ".#");
+    std::int16_t count = 5;
+    pass(context, &count, items.data());
+    ASSERT_EQ(count, 5);
+    const std::vector<std::string> expected = {"as#", "he#", "can#", "swim#", ".#"};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(std::string(items[i].text), expected[i - 1]) << "item " << i;
+    // The codes move with the texts; the source positions stay in order.
+    EXPECT_EQ(items[2].code[0], 'm');
+    EXPECT_EQ(items[3].code[0], 'v');
+    EXPECT_EQ(items[2].position, 4);
+    EXPECT_EQ(items[3].position, 7);
+    deleteContext(context);
+}
+
 TEST_F(Module, AnOverLargeCountTouchesNoMoreThan249Items) {
     void *context = newContext(0);
     ASSERT_NE(context, nullptr);

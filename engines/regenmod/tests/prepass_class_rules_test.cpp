@@ -21,22 +21,8 @@ using regenmod::testing::kVerbs;
 using regenmod::testing::ParadigmBounds;
 using regenmod::testing::WorkFixture;
 
-constexpr char H(int value) {
-    return static_cast<char>(value);
-}
-
 class ClassRules : public ::testing::Test {
 protected:
-    static void Items(WorkFixture &g, const std::vector<std::string> &codes) {
-        g.context->itemCount = static_cast<std::int16_t>(codes.size());
-        for (std::size_t k = 0; k < codes.size(); ++k) {
-            g.SetCode(static_cast<int>(k + 1), codes[k]);
-            g.SetItem(static_cast<int>(k + 1), "w#", {{32000, 0}});
-        }
-    }
-    static std::string SlotCode(const WorkFixture &g, int item) {
-        return std::string(g.area->codes[item].data() + 1, 30);
-    }
     ParadigmBounds bounds;
 };
 
@@ -81,7 +67,7 @@ TEST_F(ClassRules, QuantifierRenderings) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         WorkFixture g;
-        Items(g, c.codes);
+        g.SetItems(c.codes);
         std::int16_t pending = 0;
         SynthesisPrePass(*g.context, &pending);
         EXPECT_EQ(g.Text(c.item), c.text);
@@ -94,7 +80,7 @@ TEST_F(ClassRules, ComparativeAdverbRenderings) {
     const std::string more = Code({{0, 'd'}, {1, H(0xE9)}});
     WorkFixture g;
     // "more" before a comparison item changes places with it.
-    Items(g, {more, Code({{0, 'h'}}), Code({{0, 'a'}, {1, '2'}, {3, 'p'}})});
+    g.SetItems({more, Code({{0, 'h'}}), Code({{0, 'a'}, {1, '2'}, {3, 'p'}})});
     g.SetItem(2, "than#", {{32000, 0}});
     SynthesisPrePass(*g.context, nullptr);
     EXPECT_EQ(g.Text(1), "than#");
@@ -104,13 +90,13 @@ TEST_F(ClassRules, ComparativeAdverbRenderings) {
 
     // "else" after an indefinite adjective, appended after a pronoun.
     WorkFixture h;
-    Items(h, {Code({{0, 'a'}, {1, '4'}, {3, 'm'}, {5, 'q'}}), more});
+    h.SetItems({Code({{0, 'a'}, {1, '4'}, {3, 'm'}, {5, 'q'}}), more});
     SynthesisPrePass(*h.context, nullptr);
     EXPECT_EQ(h.Text(2), "else#");
     EXPECT_EQ(CodeAt(*h.context, 2, 0), 'a');
     EXPECT_EQ(CodeAt(*h.context, 2, 1), '4');
     WorkFixture k;
-    Items(k, {Code({{0, 'm'}, {5, 'q'}}), more});
+    k.SetItems({Code({{0, 'm'}, {5, 'q'}}), more});
     k.SetItem(1, "who#what#", {{32000, 0}, {32000, 0}});
     SynthesisPrePass(*k.context, nullptr);
     EXPECT_EQ(k.Text(1), "who&else#what&else#");
@@ -118,7 +104,7 @@ TEST_F(ClassRules, ComparativeAdverbRenderings) {
 
     // "some more" before a noun in the genitive.
     WorkFixture m;
-    Items(m, {more, Code({{0, 'n'}, {1, '2'}, {3, 'n'}})});
+    m.SetItems({more, Code({{0, 'n'}, {1, '2'}, {3, 'n'}})});
     SynthesisPrePass(*m.context, nullptr);
     EXPECT_EQ(m.Text(1), "some more#");
     EXPECT_EQ(CodeAt(*m.context, 1, 6), '2');
@@ -128,30 +114,30 @@ TEST_F(ClassRules, PairedTheAndWhatOfAComparison) {
     const std::string half = Code({{0, 'c'}, {7, H(0xEC)}});
     // At the start it waits for its pair.
     WorkFixture g;
-    Items(g, {half, Code({{0, 'x'}})});
+    g.SetItems({half, Code({{0, 'x'}})});
     std::int16_t pending = 0;
     SynthesisPrePass(*g.context, &pending);
     EXPECT_EQ(pending, 1);
     // After a preposition it is the pronoun "what".
     WorkFixture h;
-    Items(h, {Code({{0, 'x'}}), Code({{0, 'p'}, {6, '3'}}), half, Code({{0, 'x'}})});
+    h.SetItems({Code({{0, 'x'}}), Code({{0, 'p'}, {6, '3'}}), half, Code({{0, 'x'}})});
     pending = 0;
     SynthesisPrePass(*h.context, &pending);
     EXPECT_EQ(h.Text(3), "what#");
     std::string expected = kPronounCode;
     expected[1] = '6';
-    EXPECT_EQ(SlotCode(h, 3), expected);
+    EXPECT_EQ(h.SlotCode(3), expected);
     EXPECT_EQ(pending, 0);
     // After a negating conjunction and a preposition: "anything".
     WorkFixture k;
-    Items(k, {Code({{0, 'c'}, {3, 'n'}}), Code({{0, 'p'}, {6, 'r'}}), half, Code({{0, 'x'}})});
+    k.SetItems({Code({{0, 'c'}, {3, 'n'}}), Code({{0, 'p'}, {6, 'r'}}), half, Code({{0, 'x'}})});
     SynthesisPrePass(*k.context, nullptr);
     EXPECT_EQ(k.Text(3), "anything#");
     EXPECT_EQ(k.Text(1), "#");
     EXPECT_EQ(CodeAt(*k.context, 3, 1), '5');
     // After a comma and a definite pronoun: "what" with case '5'.
     WorkFixture m;
-    Items(m, {Code({{0, 'x'}}), Code({{0, 'm'}, {8, 't'}}), Code({{0, ','}}), half});
+    m.SetItems({Code({{0, 'x'}}), Code({{0, 'm'}, {8, 't'}}), Code({{0, ','}}), half});
     SynthesisPrePass(*m.context, nullptr);
     EXPECT_EQ(m.Text(4), "what#");
     EXPECT_EQ(CodeAt(*m.context, 4, 1), '5');
@@ -159,9 +145,9 @@ TEST_F(ClassRules, PairedTheAndWhatOfAComparison) {
 
 TEST_F(ClassRules, DashAfterPronounBecomesBe) {
     WorkFixture g;
-    Items(g, {Code({{0, 'b'}, {12, '1'}, {14, 'n'}}), Code({{0, '-'}}), Code({{0, 'n'}})});
+    g.SetItems({Code({{0, 'b'}, {12, '1'}, {14, 'n'}}), Code({{0, '-'}}), Code({{0, 'n'}})});
     SynthesisPrePass(*g.context, nullptr);
-    EXPECT_EQ(SlotCode(g, 2).substr(0, 15), "v3re0l100000000");
+    EXPECT_EQ(g.SlotCode(2).substr(0, 15), "v3re0l100000000");
     EXPECT_EQ(g.Pair(2, 1).paradigm, kVerbs + 70);
     EXPECT_EQ(g.Pair(2, 1).form, 2);
     EXPECT_EQ(CodeAt(*g.context, 1, 0), 'm');
@@ -171,8 +157,8 @@ TEST_F(ClassRules, DashAfterPronounBecomesBe) {
 
 TEST_F(ClassRules, SeveralAfterAnAdjectiveAndConjunction) {
     WorkFixture g;
-    Items(g, {Code({{0, 'a'}, {1, '1'}, {3, 'p'}, {5, 'h'}}), Code({{0, 'c'}}),
-              Code({{0, 'd'}, {3, H(0xAD)}}), Code({{0, 'x'}})});
+    g.SetItems({Code({{0, 'a'}, {1, '1'}, {3, 'p'}, {5, 'h'}}), Code({{0, 'c'}}),
+                Code({{0, 'd'}, {3, H(0xAD)}}), Code({{0, 'x'}})});
     SynthesisPrePass(*g.context, nullptr);
     EXPECT_EQ(g.Text(3), "several#");
     EXPECT_EQ(g.Pair(3, 1).paradigm, kVerbs + 1);
@@ -216,7 +202,7 @@ TEST_F(ClassRules, MarksForTheWalk) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         WorkFixture g;
-        Items(g, c.codes);
+        g.SetItems(c.codes);
         SynthesisPrePass(*g.context, nullptr);
         EXPECT_EQ(CodeAt(*g.context, c.item, c.pos), c.expected);
     }
@@ -346,7 +332,7 @@ TEST_F(ClassRules, RulesByClassLetter) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         WorkFixture g;
-        Items(g, c.codes);
+        g.SetItems(c.codes);
         for (const auto &[item, text] : c.texts)
             g.SetItem(item, text, {{32000, 0}, {32000, 0}, {32000, 0}});
         SynthesisPrePass(*g.context, nullptr);
@@ -360,11 +346,11 @@ TEST_F(ClassRules, RulesByClassLetter) {
 
 TEST_F(ClassRules, DashBeforePronounBecomesBe) {
     WorkFixture g;
-    Items(g, {Code({{0, 'x'}}), Code({{0, '-'}}), Code({{0, 'b'}, {1, 'v'}, {3, 'n'}}),
-              Code({{0, 'n'}, {1, '3'}, {3, 'p'}, {10, 'z'}})});
+    g.SetItems({Code({{0, 'x'}}), Code({{0, '-'}}), Code({{0, 'b'}, {1, 'v'}, {3, 'n'}}),
+                Code({{0, 'n'}, {1, '3'}, {3, 'p'}, {10, 'z'}})});
     g.SetItem(2, "-#", {{32000, 0}});
     SynthesisPrePass(*g.context, nullptr);
-    EXPECT_EQ(SlotCode(g, 2).substr(0, 3), "v3r");
+    EXPECT_EQ(g.SlotCode(2).substr(0, 3), "v3r");
     EXPECT_EQ(CodeAt(*g.context, 2, 3), 'p');
     EXPECT_EQ(g.Pair(2, 1).paradigm, kVerbs + 70);
     EXPECT_EQ(g.Pair(2, 1).form, 3);
@@ -383,7 +369,7 @@ TEST_F(ClassRules, NeighbourTestsAtTheEndOfAFullChunk) {
     codes[246] = Code({{0, 'a'}, {5, 'h'}});
     codes[247] = Code({{0, 'c'}});
     codes[248] = Code({{0, 'd'}, {3, '0'}, {5, 'd'}});
-    Items(g, codes);
+    g.SetItems(codes);
     SynthesisPrePass(*g.context, nullptr);
     EXPECT_EQ(std::string(g.area->codes[250].data() + 1, 30), std::string(30, ' '));
     EXPECT_EQ(CodeAt(*g.context, 249, 7), ' ');

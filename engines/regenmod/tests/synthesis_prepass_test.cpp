@@ -23,10 +23,6 @@ using regenmod::testing::kVerbs;
 using regenmod::testing::ParadigmBounds;
 using regenmod::testing::WorkFixture;
 
-constexpr char H(int value) {
-    return static_cast<char>(value);
-}
-
 class PrePass : public ::testing::Test {
 protected:
     char At(int item, int pos) const { return f.area->codes[item][1 + pos]; }

@@ -23,20 +23,8 @@ using regenmod::testing::kVerbs;
 using regenmod::testing::ParadigmBounds;
 using regenmod::testing::WorkFixture;
 
-constexpr char H(int value) {
-    return static_cast<char>(value);
-}
-
 class WalkRules : public ::testing::Test {
 protected:
-    // A chunk of items given by their codes, each with the text "w#".
-    static void Items(WorkFixture &g, const std::vector<std::string> &codes) {
-        g.context->itemCount = static_cast<std::int16_t>(codes.size());
-        for (std::size_t k = 0; k < codes.size(); ++k) {
-            g.SetCode(static_cast<int>(k + 1), codes[k]);
-            g.SetItem(static_cast<int>(k + 1), "w#", {{32000, 0}});
-        }
-    }
     // Order entry e for item with the given code.
     static void Entry(WorkFixture &g, int e, int item, const std::string &code) {
         g.context->orderItems[e] = static_cast<std::int16_t>(item);
@@ -49,7 +37,8 @@ protected:
 
 TEST_F(WalkRules, AnybodyAfterConjunctionAndPreposition) {
     WorkFixture g;
-    Items(g, {Code({{0, 'c'}, {3, 'n'}}), Code({{0, 'p'}}), Code({{0, 'm'}, {4, 'p'}, {5, 'q'}})});
+    g.SetItems(
+        {Code({{0, 'c'}, {3, 'n'}}), Code({{0, 'p'}}), Code({{0, 'm'}, {4, 'p'}, {5, 'q'}})});
     Entry(g, 1, 1, Code({{0, 'c'}, {3, 'n'}, {5, 'x'}}));
     SetAnybodyOrSomebody(*g.context, 3);
     EXPECT_EQ(g.Text(3), "anybody#");
@@ -58,7 +47,8 @@ TEST_F(WalkRules, AnybodyAfterConjunctionAndPreposition) {
     EXPECT_EQ(EntryCodeAt(*g.context, 1, 5), '0');
 
     WorkFixture h;
-    Items(h, {Code({{0, 't'}, {3, 'k'}}), Code({{0, 'p'}}), Code({{0, 'm'}, {4, 'p'}, {5, 'q'}})});
+    h.SetItems(
+        {Code({{0, 't'}, {3, 'k'}}), Code({{0, 'p'}}), Code({{0, 'm'}, {4, 'p'}, {5, 'q'}})});
     Entry(h, 1, 1, Code({{0, 't'}, {3, 'k'}, {5, 'x'}}));
     SetAnybodyOrSomebody(*h.context, 3);
     EXPECT_EQ(h.Text(3), "somebody#");
@@ -86,8 +76,8 @@ TEST_F(WalkRules, NothingAfterNegationWithFutureAndPastVerb) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         WorkFixture g;
-        Items(g, {Code({{0, 'v'}}), Code({{0, 't'}, {5, 'u'}}), Code({{0, 'p'}}),
-                  Code({{0, H(0xE7)}, {4, c.objectNumber}})});
+        g.SetItems({Code({{0, 'v'}}), Code({{0, 't'}, {5, 'u'}}), Code({{0, 'p'}}),
+                    Code({{0, H(0xE7)}, {4, c.objectNumber}})});
         Entry(g, 1, 1, Code({{0, 'v'}, {2, c.verbTense}, {5, 'b'}}));
         Entry(g, 2, 2, Code({{0, 't'}, {5, 'u'}}));
         SetNobodyOrNothing(*g.context, 4);
@@ -132,7 +122,7 @@ TEST_F(WalkRules, ShortAdjectiveAbsorbsMarkedAdverb) {
 
 TEST_F(WalkRules, PredicativeAdverbGetsBeAndClosesItsGroup) {
     WorkFixture g;
-    Items(g, {Code({{0, 'd'}, {1, 'x'}, {3, H(0xE7)}}), Code({{0, '.'}})});
+    g.SetItems({Code({{0, 'd'}, {1, 'x'}, {3, H(0xE7)}}), Code({{0, '.'}})});
     g.SetItem(1, std::string("$must#") + H(0xE7) + "needed#", {{32000, 0}, {32000, 0}});
     std::int16_t y = 1;
     PushPredicativeAdverb(*g.context, &y);
@@ -170,7 +160,7 @@ TEST_F(WalkRules, PairedConjunctionSearch) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         WorkFixture g;
-        Items(g, c.items);
+        g.SetItems(c.items);
         std::int16_t j = 0;
         EXPECT_EQ(FindPairedConjunction(*g.context, 1, 'g', &j), c.result);
         if (c.result == 1) {
@@ -189,7 +179,7 @@ TEST_F(WalkRules, ContrastPairLooksThreeItemsBack) {
              {{negation, marked, other, other, but, marked}, 0},
          }) {
         WorkFixture g;
-        Items(g, items);
+        g.SetItems(items);
         std::int16_t j = 0;
         EXPECT_EQ(FindContrastPair(*g.context, static_cast<int>(items.size()) - 1, &j), expected);
     }
@@ -212,8 +202,8 @@ TEST_F(WalkRules, EmphaticSelfWordAfterClause) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         WorkFixture g;
-        Items(g,
-              {Code({{0, 'n'}}), Code({{0, 'a'}, {3, c.selfNumber}, {10, 't'}}), Code({{0, '.'}})});
+        g.SetItems(
+            {Code({{0, 'n'}}), Code({{0, 'a'}, {3, c.selfNumber}, {10, 't'}}), Code({{0, '.'}})});
         g.SetItem(2, "self#", {{201, 1}});
         Entry(g, 1, 1, c.before);
         Entry(g, 2, 2, Code({{0, 'a'}, {10, 't'}}));
@@ -226,7 +216,7 @@ TEST_F(WalkRules, EmphaticSelfWordAfterClause) {
 
 TEST_F(WalkRules, AdjectiveAtClauseEndStandsForNoun) {
     WorkFixture g;
-    Items(g, {Code({{0, 'v'}}), Code({{0, 'a'}}), Code({{0, '.'}})});
+    g.SetItems({Code({{0, 'v'}}), Code({{0, 'a'}}), Code({{0, '.'}})});
     g.SetItem(2, std::string("!other#") + H(0xAC) + "others#", {{205, 1}, {101, 1}});
     Entry(g, 1, 1, Code({{0, 'v'}}));
     Entry(g, 2, 2, Code({{0, 'a'}, {1, H(0xA8)}, {3, 'p'}, {5, 'h'}}));
@@ -242,7 +232,7 @@ TEST_F(WalkRules, SmallCodeAndTextRules) {
     for (const auto &[p13, p6, expected] : std::vector<std::tuple<char, char, char>>{
              {H(0xEF), '4', '2'}, {'0', '4', '4'}, {H(0xEF), '3', '3'}}) {
         WorkFixture g;
-        Items(g, {Code({{0, 'g'}, {6, p6}, {13, p13}})});
+        g.SetItems({Code({{0, 'g'}, {6, p6}, {13, p13}})});
         std::int16_t y = 1;
         FixCaseOfG(*g.context, &y);
         EXPECT_EQ(CodeAt(*g.context, 1, 6), expected);
@@ -253,13 +243,13 @@ TEST_F(WalkRules, SmallCodeAndTextRules) {
              {Code({{0, 'v'}, {1, 'v'}, {4, 'p'}}), "#"},
              {Code({{0, 'v'}, {4, 's'}}), "#"}}) {
         WorkFixture g;
-        Items(g, {Code({{0, 'm'}}), Code({{0, ','}}), after});
+        g.SetItems({Code({{0, 'm'}}), Code({{0, ','}}), after});
         SetTheOneOrThose(*g.context, 1);
         EXPECT_EQ(g.Text(1), expected);
         EXPECT_EQ(g.Text(2), "#");
     }
     WorkFixture g;
-    Items(g, {Code({{0, 'p'}, {7, H(0xAB)}}), Code({{0, 'm'}})});
+    g.SetItems({Code({{0, 'p'}, {7, H(0xAB)}}), Code({{0, 'm'}})});
     SetWhat(*g.context, 2);
     EXPECT_EQ(g.Text(2), "w#");
     g.SetCode(2, Code({{0, 'a'}}));
@@ -273,7 +263,7 @@ TEST_F(WalkRules, SmallCodeAndTextRules) {
 
 TEST_F(WalkRules, InfinitiveAtStartChangesPlacesWithJoinedWord) {
     WorkFixture g;
-    Items(g, {Code({{0, 'i'}}), Code({{0, 'j'}, {7, 'b'}}), Code({{0, '.'}})});
+    g.SetItems({Code({{0, 'i'}}), Code({{0, 'j'}, {7, 'b'}}), Code({{0, '.'}})});
     g.SetItem(1, "to&go#", {{32000, 0}, {305, 1}});
     std::int16_t y = 1, scratch = 0, the = 0, how = 0, what = 0;
     std::int32_t flag = 1;
@@ -324,7 +314,7 @@ TEST_F(WalkRules, InfinitiveAfterRelativeWord) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         WorkFixture g;
-        Items(g, {Code({{0, 'v'}}), c.relative, Code({{0, 'i'}}), Code({{0, '.'}})});
+        g.SetItems({Code({{0, 'v'}}), c.relative, Code({{0, 'i'}}), Code({{0, '.'}})});
         g.area->pairs[3] = {};
         g.SetItem(3, c.text, {});
         for (std::size_t k = 0; k < c.pairs.size(); ++k)
@@ -351,7 +341,7 @@ TEST_F(WalkRules, InfinitiveOwnGroupOrDependent) {
     // After a conjunction it opens a group; after a modal verb it depends
     // on that verb, which gets p24 'i'.
     WorkFixture g;
-    Items(g, {Code({{0, 'c'}}), Code({{0, 'i'}}), Code({{0, '.'}})});
+    g.SetItems({Code({{0, 'c'}}), Code({{0, 'i'}}), Code({{0, '.'}})});
     Entry(g, 1, 1, Code({{0, 'c'}}));
     std::int16_t y = 2, scratch = 0, the = 0, how = 0, what = 0;
     std::int32_t flag = 1;
@@ -361,7 +351,7 @@ TEST_F(WalkRules, InfinitiveOwnGroupOrDependent) {
     EXPECT_EQ(g.context->verbGroupMarkCount, 1);
 
     WorkFixture h;
-    Items(h, {Code({{0, 'v'}, {5, 'm'}}), Code({{0, 'i'}}), Code({{0, '.'}})});
+    h.SetItems({Code({{0, 'v'}, {5, 'm'}}), Code({{0, 'i'}}), Code({{0, '.'}})});
     Entry(h, 1, 1, Code({{0, 'v'}, {5, 'm'}}));
     MarkVerbGroup(*h.context);
     y = 2;
@@ -374,7 +364,7 @@ TEST_F(WalkRules, InfinitiveOwnGroupOrDependent) {
 
 TEST_F(WalkRules, VerbStepPushesJoinedWordFirst) {
     WorkFixture g;
-    Items(g, {Code({{0, 'v'}}), Code({{0, 'j'}, {7, 'b'}}), Code({{0, H(0xA3)}})});
+    g.SetItems({Code({{0, 'v'}}), Code({{0, 'j'}, {7, 'b'}}), Code({{0, H(0xA3)}})});
     g.SetItem(3, "$glad#*happy#", {{201, 1}, {202, 1}});
     std::int16_t y = 1;
     std::int32_t flag = 0;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace regenmod::testing {
 
@@ -72,6 +73,16 @@ struct WorkFixture {
     void SetCode(int item, const std::string &positions) {
         std::memcpy(area->codes[item].data() + 1, positions.data(), positions.size());
     }
+    // A chunk of items 1.. given by their codes, each with the fixed text "w#".
+    void SetItems(const std::vector<std::string> &codes) {
+        context->itemCount = static_cast<std::int16_t>(codes.size());
+        for (std::size_t k = 0; k < codes.size(); ++k) {
+            SetCode(static_cast<int>(k + 1), codes[k]);
+            SetItem(static_cast<int>(k + 1), "w#", {{32000, 0}});
+        }
+    }
+    // Code positions 0..29 of a slot.
+    std::string SlotCode(int item) const { return std::string(area->codes[item].data() + 1, 30); }
     std::string Text(int item) const { return area->texts[item].data(); }
     PairTriple Pair(int item, int j) const { return area->pairs[item][j]; }
 };
