@@ -1,8 +1,10 @@
 // The modal and tense choice of a verb group: pronoun subjects, the moves of
-// objects and adverbs, the stranded preposition, and bad positions.
+// objects and adverbs, the stranded preposition, bad positions, and whole
+// sentences through the verb-group driver.
 #include "modal_tense.h"
 
 #include "modal_tense_fixture.h"
+#include "verb_group.h"
 
 #include <gtest/gtest.h>
 
@@ -270,6 +272,47 @@ TEST(BadPositions, ClausePositionsPastTheSentenceStayInside) {
     ChooseModalAndTense(f.context(), f.call);
     EXPECT_EQ(f.context().orderLength, 3);
     EXPECT_EQ(f.Texts(), (std::vector<std::string>{"we&go#", "often#", ".#"}));
+}
+
+} // namespace
+
+namespace {
+
+// Whole sentences through the verb-group driver and the choice.
+std::vector<std::string> Synthesize(F &f, std::initializer_list<int> marks) {
+    SynthesisContext &c = f.context();
+    c.verbGroupMarkCount = 0;
+    for (const int m : marks)
+        c.verbGroupMarks[static_cast<std::size_t>(++c.verbGroupMarkCount)] =
+            static_cast<std::int16_t>(m);
+    SynthesizeVerbGroup(c);
+    return f.Texts();
+}
+
+TEST(WholeSentence, FirstPersonPluralGetsWe) {
+    F f;
+    f.Add(VerbCode('1', 'p', 'r', '0', '4'), "read#", {{kVerbs + 5, 1}});
+    f.Add(F::EntryCode({{0, 'n'}, {1, '4'}, {3, 'e'}, {10, 't'}}), "book#", {{kNouns + 1, 1}});
+    f.Add(F::EntryCode({{0, '.'}}), ".#");
+    const std::vector<std::string> texts = Synthesize(f, {1});
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "we&read#");
+}
+
+TEST(WholeSentence, DativeWithNeedAndAnInfinitive) {
+    F f;
+    f.Add(F::EntryCode({{0, 'm'}, {1, '3'}, {2, '1'}, {3, 'e'}}), "me#", {{kNouns + 10, 3}});
+    f.Add(F::EntryCode({{0, '\xED'}, {1, '3'}, {2, 'r'}, {5, 'f'}, {6, '3'}}), "necessary#",
+          {{32000, 0}});
+    f.Add(F::EntryCode({{0, 'i'}}), "to&go#", {{32000, 0}, {kVerbs + 5, 1}});
+    f.Add(F::EntryCode({{0, '.'}}), ".#");
+    // "I need to go.": the dative pronoun takes its nominative form and
+    // "need" the first person.
+    EXPECT_EQ(Synthesize(f, {2}), (std::vector<std::string>{"me#", "need#", "to&go#", ".#"}));
+    EXPECT_EQ(f.Pair(1, 1).form, 1);
+    EXPECT_EQ(f.Pos(1, 1), '1');
+    EXPECT_EQ(f.Pair(2, 1).paradigm, kVerbs + 1);
+    EXPECT_EQ(f.Pair(2, 1).form, 1);
 }
 
 } // namespace
