@@ -417,7 +417,7 @@ private:
 } // namespace
 
 void ChooseModalAndTense(SynthesisContext &context, ModalTenseCall call) {
-    const int length = context.orderLength;
+    const int length = std::clamp<int>(context.orderLength, 0, kOrderCapacity);
     if (context.workArea == nullptr || call.groupCode == nullptr || call.firstVerbEntry < 1 ||
         call.firstVerbEntry > length || call.lastVerbEntry < call.firstVerbEntry ||
         call.lastVerbEntry > length)

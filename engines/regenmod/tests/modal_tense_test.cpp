@@ -252,6 +252,20 @@ TEST(BadPositions, OutsideTheSentenceNothingChanges) {
     }
 }
 
+TEST(BadPositions, AnOrderLengthPastTheListIsTakenAtItsCapacity) {
+    F f;
+    const std::string code = VerbCode('1', 'p', 'r');
+    f.Add(code, "go#", {{kVerbs + 5, 1}});
+    f.Add(F::EntryCode({{0, '.'}}), ".#");
+    f.Group(code, 1, 1);
+    f.context().orderLength = 30000;
+    f.call.clauseLast = 30000;
+    f.call.candidate2 = 30000;
+    f.call.mark2 = 'o';
+    f.Choose();
+    EXPECT_EQ(f.LastText(1), "we&go#");
+}
+
 TEST(BadPositions, ClausePositionsPastTheSentenceStayInside) {
     F f;
     f.Add(F::EntryCode({{0, 'd'}, {3, '1'}}), "often#");
