@@ -113,6 +113,56 @@ TEST(ExperiencerWithInfinitive, NeedIsAVerbWithTenseAuxiliaries) {
     }
 }
 
+// The other modal letters of an experiencer with an infinitive, with the
+// verb class letter and the mood where they decide.
+TEST(ExperiencerWithInfinitive, VerbByModalAndVerbClassLetter) {
+    struct Case {
+        char modal, verbClass, mood;
+        const char *verb;
+        int paradigm, form;
+        const char *infinitive;
+    };
+    const Case cases[] = {
+        {'z', '0', '0', "manag#", kVerbs + 2, 1, "to &go#"},
+        {kEd, '0', '0', "us#", kVerbs + 1, 4, "to &go#"},
+        {'k', 'z', '0', "manag#", kVerbs + 2, 1, "to &go#"},
+        {'k', kEd, '0', "us#", kVerbs + 1, 4, "to &go#"},
+        {'d', '0', '0', "could not#", kModal, 1, "&go#"},
+        {'\xAC', '0', '0', "could not#", kModal, 1, "&go#"},
+        {'k', '0', '0', "need#", kVerbs + 1, 1, "to &go#"},
+        {'k', '0', kYa, "possible#", 32000, 0, "to &go#"},
+        {'$', '0', '0', "possible#", 32000, 0, "to &go#"},
+    };
+    for (const Case &c : cases) {
+        F f;
+        f.Add(F::EntryCode({{0, 'm'}, {1, '3'}, {2, '1'}, {3, 'e'}}), "me#", {{kNouns + 10, 3}});
+        const std::string code = F::EntryCode(
+            {{0, kEd}, {1, '3'}, {2, 'r'}, {5, c.modal}, {6, '3'}, {7, c.verbClass}, {16, c.mood}});
+        const int verb = f.Add(code, "possible#", {{32000, 0}});
+        const int infinitive =
+            f.Add(F::EntryCode({{0, 'i'}}), "to&go#", {{32000, 0}, {kVerbs + 5, 1}});
+        f.Add(F::EntryCode({{0, '.'}}), ".#");
+        f.Group(code, verb, infinitive);
+        f.Choose();
+        const int item = LastItemOf(f.context(), verb);
+        EXPECT_EQ(f.Text(item), c.verb) << c.modal << c.verbClass << c.mood;
+        EXPECT_EQ(f.Pair(item, 1).paradigm, c.paradigm) << c.modal << c.verbClass << c.mood;
+        EXPECT_EQ(f.Pair(item, 1).form, c.form) << c.modal << c.verbClass << c.mood;
+        EXPECT_EQ(f.LastText(infinitive), c.infinitive) << c.modal << c.verbClass << c.mood;
+    }
+}
+
+// 0xA3 makes the infinitive a "for" gerund and leaves it out of the group.
+TEST(ExperiencerWithInfinitive, ForWithTheIngForm) {
+    ModalSentence s('\xA3', 'r', '0');
+    s.f.Choose();
+    const int item = LastItemOf(s.f.context(), s.infinitive);
+    EXPECT_EQ(s.f.Text(item), "for&go#");
+    EXPECT_EQ(s.f.Pair(item, 1).paradigm, 32000);
+    EXPECT_EQ(s.f.Pair(item, 2).form, 5);
+    EXPECT_EQ(s.f.LastText(s.verb), "possible#");
+}
+
 // Without a required case the experiencer is taken as a plain dative.
 TEST(DativeExperiencer, ModalTextsBeforeAPlainInfinitive) {
     struct Case {
