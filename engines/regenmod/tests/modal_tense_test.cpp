@@ -200,6 +200,22 @@ TEST(ComplementOrder, AnIndirectObjectBeforeTheVerbGoesBehindIt) {
     EXPECT_NE(texts[2].find("him"), std::string::npos) << texts[2];
 }
 
+// "..., которому он писал." The "to" that the dative relative word gets
+// goes to the clause end.
+TEST(StrandedPreposition, TheDativeRelativesToGoesToTheClauseEnd) {
+    F f;
+    const int relative =
+        f.Add(F::EntryCode({{0, 'm'}, {1, '3'}, {3, 'e'}, {5, 'q'}, {27, 'm'}}), "whom#");
+    const std::string code = VerbCode('3', 'e', 'p');
+    const int verb = f.Add(code, "wrote#", {{kVerbs + 5, 3}});
+    const int stop = f.Add(F::EntryCode({{0, '.'}}), ".#");
+    f.Group(code, verb, verb);
+    f.call.clauseLast = static_cast<std::int16_t>(verb);
+    f.Choose();
+    EXPECT_EQ(f.FirstText(relative), "whom#");
+    EXPECT_EQ(f.LastText(stop), "to.#");
+}
+
 TEST(PrefixShould, ShouldGoesInFrontWithTheBaseForm) {
     F f;
     const int verb = f.Add(VerbCode('3', 'e', 'r'), "goes#", {{32000, 0}, {kVerbs + 5, 2}});
