@@ -8,6 +8,8 @@
 
 namespace regenmod {
 
+struct VerbGroupState;
+
 // The positions the verb-group driver hands over, in the order the choice
 // takes them. Entries are order-list entries; the choice works on copies.
 struct ModalTenseCall {
@@ -34,5 +36,38 @@ struct ModalTenseCall {
 };
 
 void ChooseModalAndTense(SynthesisContext &context, ModalTenseCall call);
+
+// The working positions of one choice: the call's entries as the steps move
+// them (v1 the first, v2 the last verb entry).
+struct ModalTenseWork {
+    int sentenceStart = 1;
+    char *outCode = nullptr;
+    int v1 = 0;
+    int v2 = 0;
+    int clauseFirst = 0;
+    int clauseLast = 0;
+    int candidate1 = 0;
+    int candidate2 = 0;
+    int candidate1End = 0;
+    int placeAfter = 0;
+    int searchFirst = 0;
+    int searchLast = 0;
+    int skipFirst = 0;
+    int skipLast = 0;
+    char mode = ' ';
+    char mark1 = ' ';
+    char mark2 = ' ';
+    const char *introducerCode = nullptr;
+    char passOn = ' ';
+    // The subject was turned into "no", "nothing" or "nobody".
+    bool negativePronounSubject = false;
+};
+
+// "should " in front of the last item of the entry, whose first verb word
+// takes its base form; the group's mood becomes 'm' (modal built).
+void PrefixShould(SynthesisContext &context, int entry, VerbGroupState &group);
+// "any#", "anything#" and "anybody#" on the entry's first item become "no",
+// "nothing" and "nobody"; 1 when the text was replaced.
+int NegativeForAnyPronoun(SynthesisContext &context, int entry);
 
 } // namespace regenmod

@@ -250,6 +250,56 @@ TEST_F(Module, AModalVerbAfterARelativeWordGoesBehindItsSubject) {
     deleteContext(context);
 }
 
+TEST_F(Module, AFirstPersonVerbWithoutItsPronounGetsOne) {
+    WriteGrammar(1064);
+    WriteFlex();
+    link(Directory().c_str());
+    void *context = newContext(5);
+    ASSERT_NE(context, nullptr);
+    // "Читаем. Иду." with the pronouns left out.
+    std::vector<SentenceItem> items(251);
+    items[1] = MakeItem(1, "v1rp000000", "read#");
+    items[2] = MakeItem(8, ".00000000", ".#");
+    items[3] = MakeItem(10, "v1re000000", "go#");
+    items[4] = MakeItem(13, ".00000000", ".#");
+    std::int16_t count = 4;
+    pass(context, &count, items.data());
+    ASSERT_EQ(count, 4);
+    EXPECT_EQ(std::string(items[1].text), "we&read#");
+    EXPECT_EQ(items[1].paradigms[0], 32000);
+    EXPECT_EQ(std::string(items[3].text), "I&go#");
+    deleteContext(context);
+}
+
+TEST_F(Module, ADativeWithNeedIsTheSubject) {
+    WriteGrammar(1064);
+    WriteFlex();
+    link(Directory().c_str());
+    void *context = newContext(5);
+    ASSERT_NE(context, nullptr);
+    // "Мне нужно идти." as "me necessary to go".
+    std::vector<SentenceItem> items(251);
+    items[1] = MakeItem(1, "m31e", "me#");
+    items[2] = MakeItem(5,
+                        "\xED"
+                        "3r00f03000",
+                        "necessary#");
+    items[3] = MakeItem(11, "i000000000", "to&go#");
+    items[4] = MakeItem(16, ".00000000", ".#");
+    std::int16_t count = 4;
+    pass(context, &count, items.data());
+    ASSERT_EQ(count, 4);
+    // The pronoun takes its nominative form, "need" (verb base + 1) the
+    // first person's.
+    EXPECT_EQ(std::string(items[1].text), "me#");
+    EXPECT_EQ(items[1].forms[0], 1);
+    EXPECT_EQ(std::string(items[2].text), "need#");
+    EXPECT_EQ(items[2].paradigms[0], 101);
+    EXPECT_EQ(items[2].forms[0], 1);
+    EXPECT_EQ(std::string(items[3].text), "to&go#");
+    deleteContext(context);
+}
+
 TEST_F(Module, AnOverLargeCountTouchesNoMoreThan249Items) {
     void *context = newContext(0);
     ASSERT_NE(context, nullptr);
