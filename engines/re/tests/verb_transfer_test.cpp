@@ -2,12 +2,18 @@
 // sets: auxiliaries, the conditional, negation with do-support, "to" before
 // infinitives, and slots that name no word.
 #include "chunk_words.h"
+#include "re_networks.h"
 #include "re_role_slots.h"
+#include "re_syntax_steps.h"
 #include "re_verb_groups.h"
 #include "re_verb_transfer.h"
 
+#include "platform/oem_literal.h"
+
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace rexlat::testing {
@@ -439,6 +445,83 @@ TEST_F(VerbTransfer, SlotsThatNameNoWordAreSkipped) {
     TransferEnglishVerbGroup(context, &i);
     EXPECT_GE(Count(), 0);
     EXPECT_GE(i, 0);
+}
+
+// The sample's verb network (data/ru-en/lexverb.txt) over word lists coded
+// as the sample dictionary codes them.
+class SampleVerbNetwork : public NetworkWords {
+protected:
+    void SetUp() override {
+        NetworkWords::SetUp();
+        std::ifstream in(std::string(TRALVEX_SAMPLE_DIR) + "/lexverb.txt");
+        ASSERT_TRUE(in);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::string file = folder.Directory() + "LEXVERB.RE";
+        const tvdata::Status built = tvdata::BuildReLexVerbFromText(text.str(), file);
+        ASSERT_TRUE(built) << built.message;
+        ASSERT_EQ(LoadVerbNetwork(Tables(), file.c_str()), 0);
+    }
+    void Negation() { Add("d0000n", 'd', {{{kFixedText, "not", 0}}}); }
+    void Future() {
+        Add("v1fe0b", 'v', {{{kFixedText, "will", 0}}},
+            std::string(platform::oem866("буду").view()).c_str());
+    }
+    void Read(std::int16_t form, char wordClass = 'v') {
+        Add(std::string(1, wordClass) + "3pe", wordClass, {{{kVerbParadigm, "rea", form}}},
+            std::string(platform::oem866("чита").view()).c_str());
+    }
+    void Conditional() { Add("j00000u", 'j', {{{kFixedText, "would", 0}}}); }
+    std::string Walk() {
+        WalkVerbNetwork(context);
+        std::string words;
+        for (int w = 1; w <= Count(); ++w)
+            words += (w > 1 ? " " : "") + Shape(w);
+        return words;
+    }
+};
+
+TEST_F(SampleVerbNetwork, NegatedPastGetsDidNot) {
+    AddFixed('m', "he");
+    Negation();
+    Read(3);
+    AddFixed('n', "book");
+    AddFixed('.', ".");
+    EXPECT_EQ(Walk(), "he/32000/0 d/922/3+not/32000/0+rea/950/1 book/32000/0 ./32000/0");
+}
+
+TEST_F(SampleVerbNetwork, FutureAuxiliaryBeforeTheInfinitive) {
+    AddFixed('m', "I");
+    Future();
+    Read(1, 'i');
+    AddFixed('.', ".");
+    EXPECT_EQ(Walk(), "I/32000/0 will/32000/0+rea/950/1 ./32000/0");
+}
+
+TEST_F(SampleVerbNetwork, ConditionalParticleAfterTheVerb) {
+    AddFixed('m', "he");
+    Read(3);
+    Conditional();
+    AddFixed('.', ".");
+    EXPECT_EQ(Walk(), "he/32000/0 would/32000/0+rea/950/1 ./32000/0");
+}
+
+// A second auxiliary closes the group: the first stands alone as "will be",
+// the second goes with the infinitive.
+TEST_F(SampleVerbNetwork, SecondAuxiliaryClosesTheGroup) {
+    Future();
+    Future();
+    Read(1, 'i');
+    EXPECT_EQ(Walk(), "will/32000/0+/970/1 will/32000/0+rea/950/1");
+}
+
+// A repeated negation deletes both particles: the verb stays as it was.
+TEST_F(SampleVerbNetwork, RepeatedNegationDeletesBoth) {
+    Negation();
+    Negation();
+    Read(3);
+    AddFixed('.', ".");
+    EXPECT_EQ(Walk(), "rea/950/3 ./32000/0");
 }
 
 } // namespace
