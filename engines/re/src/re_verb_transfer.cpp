@@ -127,11 +127,11 @@ void AppendBe(WordNode &node) {
         ersupport::AddVariantToReading(node, 0, BeParadigm(), 1, "", 1, Markers());
 }
 
-// Deletes the first variant of the first reading when it is a be variant and
-// another variant stays; a reading is never left empty.
+// Deletes the first variant of the first reading when it is a be variant: the
+// auxiliary merged next carries the tense (and refills the reading).
 void DropLeadingBe(WordNode &node) {
     WordReading *reading = node.Reading(0);
-    if (reading != nullptr && reading->GetCount() > 1 && IsBe(reading->Variant(0)))
+    if (reading != nullptr && IsBe(reading->Variant(0)))
         reading->DeleteItem(1);
 }
 

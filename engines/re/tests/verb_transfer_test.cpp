@@ -35,6 +35,7 @@ protected:
         return Add(code, wordClass, readings);
     }
     ersupport::WordNode &Particle(const char *text) { return AddFixed('j', text); }
+    std::string FirstText(int word) { return Node(word).Reading(0)->Variant(0)->text.data(); }
     std::int16_t Transfer(std::int16_t i) {
         TransferEnglishVerbGroup(context, &i);
         return i;
@@ -263,6 +264,76 @@ TEST_F(VerbTransfer, ConditionalWithAGoverningVerb) {
     EXPECT_EQ(Shape(2), "to/32000/0+go/950/1");
 }
 
+// "would " in front of a governing verb's text keeps the text within its
+// 86 characters.
+TEST_F(VerbTransfer, WouldInFrontOfALongTextIsCut) {
+    const std::string longText(86, 'w');
+    Verb({{{kVerbParadigm, longText.c_str(), 2}}});
+    Particle("if");
+    s.governingVerb4 = 1;
+    s.conditionalParticle = 2;
+    EXPECT_EQ(Transfer(3), 2);
+    ASSERT_EQ(Count(), 1);
+    const std::string text = FirstText(1);
+    EXPECT_EQ(text.size(), 86u);
+    EXPECT_EQ(text, "would " + longText.substr(0, 80));
+}
+
+// A negative adverb goes after a be variant and in front of any other reading.
+TEST_F(VerbTransfer, NegativeAdverbJoinsEveryReadingOfTheHead) {
+    Add("d", 'd', {{{kFixedText, "never", 0}}});
+    Verb({{{kBe, "", 2}}, {{kVerbParadigm, "go", 2}}}, "3re");
+    s.negativeAdverb = 1;
+    s.sharedHead = 2;
+    std::int16_t i = 3;
+    TransferSharedHead(context, &i);
+    EXPECT_EQ(i, 2);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Shape(1, 0), "/970/2+never/32000/0");
+    EXPECT_EQ(Shape(1, 1), "never/32000/0+go/950/2");
+    EXPECT_EQ(Node(1).codeString[13], '\xEF');
+}
+
+// The infinitive auxiliary alone joins the head, which becomes an infinitive
+// with "to" unless a governing verb stands before it.
+TEST_F(VerbTransfer, InfinitiveAuxiliaryJoinsTheHead) {
+    for (const bool governed : {false, true}) {
+        SCOPED_TRACE(governed ? "governed" : "alone");
+        context.words = std::make_unique<ersupport::WordList>();
+        context.slots = RoleSlots{};
+        AddFixed('v', "must");
+        Verb({{{kBe, "", 1}}}, "1re", 'v');
+        Verb({{{kVerbParadigm, "rea", 4}}}, "000", '\xED');
+        Verb({{{kVerbParadigm, "writ", 4}}}, "000", 'a');
+        s.governingVerb1 = governed ? 1 : 0;
+        s.auxiliaryWord4 = 2;
+        s.sharedHead = 4;
+        JoinAuxiliaryWord4(context, &s.sharedHead);
+        ASSERT_EQ(Count(), 3);
+        EXPECT_EQ(s.sharedHead, 3);
+        EXPECT_EQ(Shape(3), governed ? "/970/1+writ/950/4" : "to/32000/0+/970/1+writ/950/4");
+        EXPECT_EQ(Code(3, 0, 3), "v1r");
+        EXPECT_EQ(ClassOf(3), 'i');
+        // A participle head keeps its code.
+        s.auxiliaryWord4 = 1;
+        s.sharedHead = 2;
+        JoinAuxiliaryWord4(context, &s.sharedHead);
+        EXPECT_EQ(ClassOf(1), '\xED');
+    }
+}
+
+// With an auxiliary the head's own be variant goes: the auxiliary carries the
+// tense.
+TEST_F(VerbTransfer, AuxiliaryReplacesTheHeadsBe) {
+    Verb({{{kFixedText, "should", 0}}}, "3re");
+    Verb({{{kBe, "", 2}, {kFixedText, "ready", 0}}}, "000");
+    s.auxiliaryWord3 = 1;
+    s.sharedHead = 2;
+    EXPECT_EQ(Transfer(3), 2);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Shape(1), "should/32000/0+ready/32000/0");
+}
+
 TEST_F(VerbTransfer, NegatedGoverningVerb) {
     struct Case {
         const char *name;
@@ -443,8 +514,9 @@ TEST_F(VerbTransfer, SlotsThatNameNoWordAreSkipped) {
     fill(1);
     std::int16_t i = 1;
     TransferEnglishVerbGroup(context, &i);
-    EXPECT_GE(Count(), 0);
-    EXPECT_GE(i, 0);
+    // Every deletion lowered the walk index once.
+    EXPECT_LE(Count(), 1);
+    EXPECT_EQ(i, Count());
 }
 
 // The sample's verb network (data/ru-en/lexverb.txt) over word lists coded
