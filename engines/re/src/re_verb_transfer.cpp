@@ -709,7 +709,8 @@ void TransferEnglishVerbGroup(TranslationContext &context, std::int16_t *i) {
             v->form = 1;
         ersupport::SetSingleVariant(*Word(context, s.conditionalParticle), kFixed, 0, "would");
         PrependWordVariants(context, &s.conditionalParticle, &s.auxiliaryWord2);
-        Word(context, s.auxiliaryWord2)->codeString[2] = 'b';
+        if (WordNode *auxiliary = Word(context, s.auxiliaryWord2))
+            auxiliary->codeString[2] = 'b';
         --*i;
     }
 
