@@ -578,6 +578,27 @@ TEST_F(SampleVerbNetwork, ConditionalParticleAfterTheVerb) {
     EXPECT_EQ(Walk(), "he/32000/0 would/32000/0+rea/950/1 ./32000/0");
 }
 
+// The question particle goes to the start of the clause; a governing verb
+// keeps "to" from its infinitive; an adverb of manner stays before the verb.
+TEST_F(SampleVerbNetwork, QuestionGoverningVerbAndAdverb) {
+    Read(3);
+    Add("j00000q", 'j', {{{kFixedText, "whether", 0}}});
+    AddFixed('m', "he");
+    EXPECT_EQ(Walk(), "whether/32000/0 rea/950/3 he/32000/0");
+
+    context.words = std::make_unique<ersupport::WordList>();
+    context.slots = RoleSlots{};
+    Add("v1re0m", 'v', {{{kFixedText, "can", 0}}}, "x");
+    Read(1, 'i');
+    EXPECT_EQ(Walk(), "can/32000/0 rea/950/1");
+
+    context.words = std::make_unique<ersupport::WordList>();
+    context.slots = RoleSlots{};
+    Add("d0000d", 'd', {{{kFixedText, "quickly", 0}}});
+    Read(3);
+    EXPECT_EQ(Walk(), "quickly/32000/0 rea/950/3");
+}
+
 // A second auxiliary closes the group: the first stands alone as "will be",
 // the second goes with the infinitive.
 TEST_F(SampleVerbNetwork, SecondAuxiliaryClosesTheGroup) {
