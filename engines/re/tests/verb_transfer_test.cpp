@@ -1,0 +1,621 @@
+// The English verb-group transfer over small word lists whose slots the test
+// sets: auxiliaries, the conditional, negation with do-support, "to" before
+// infinitives, and slots that name no word.
+#include "chunk_words.h"
+#include "re_networks.h"
+#include "re_role_slots.h"
+#include "re_syntax_steps.h"
+#include "re_verb_groups.h"
+#include "re_verb_transfer.h"
+
+#include "platform/oem_literal.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace rexlat::testing {
+namespace {
+
+// With the fixture's bounds: verbs 901..1000, "be" 970, "have" 930, "do" 922,
+// the modal paradigm 917.
+constexpr std::int16_t kBe = 970;
+constexpr std::int16_t kHave = 930;
+constexpr std::int16_t kModal = 917;
+
+class VerbTransfer : public ChunkWords {
+protected:
+    // A verb word: class letter at 0 and 27, person, tense and number.
+    ersupport::WordNode &Verb(std::initializer_list<Reading> readings, const char *marks = "3pe",
+                              char wordClass = 'v') {
+        std::string code = std::string(1, wordClass) + marks;
+        code.resize(14, '0');
+        return Add(code, wordClass, readings);
+    }
+    ersupport::WordNode &Particle(const char *text) { return AddFixed('j', text); }
+    std::string FirstText(int word) { return Node(word).Reading(0)->Variant(0)->text.data(); }
+    std::int16_t Transfer(std::int16_t i) {
+        TransferEnglishVerbGroup(context, &i);
+        return i;
+    }
+    RoleSlots &s = context.slots;
+};
+
+TEST_F(VerbTransfer, DoFormFollowsTheBeFormAndKeepsAnyOtherForm) {
+    struct Case {
+        std::int16_t paradigm;
+        const char *text;
+        std::int16_t form;
+        std::int16_t expected;
+    };
+    const Case cases[] = {
+        {kBe, "", 1, 1},
+        {kBe, "", 2, 2},
+        {kBe, "", 3, 1},
+        {kBe, "", 4, 3},
+        {kBe, "", 5, 3},
+        {kVerbParadigm, "rea", 4, 4},
+        {kVerbParadigm, "rea", 2, 2},
+        {kBe, "been", 4, 4}, // a be paradigm with text is a verb
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.paradigm) + " " + c.text + " " + std::to_string(c.form));
+        ersupport::ReadingVariant variant;
+        variant.paradigm = c.paradigm;
+        variant.form = c.form;
+        std::strcpy(variant.text.data(), c.text);
+        EXPECT_EQ(DoFormOf(context, variant), c.expected);
+    }
+}
+
+// "не читал": do-support in the verb's tense, the verb in its base form, the
+// particle gone and the walk index lowered.
+TEST_F(VerbTransfer, NegatedLexicalVerbGetsDoSupport) {
+    Particle("not");
+    Verb({{{kVerbParadigm, "rea", 3}}});
+    AddFixed('.', ".");
+    s.negationParticle = 1;
+    s.lexicalVerb = 2;
+    s.verbGroupStart = 1;
+    EXPECT_EQ(Transfer(3), 2);
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(Shape(1), "d/922/3+not/32000/0+rea/950/1");
+    EXPECT_EQ(Node(1).codeString[13], '\xEF');
+    EXPECT_EQ(s.negationParticle, 0);
+}
+
+TEST_F(VerbTransfer, NegationOfTheLexicalVerbByItsFirstVariant) {
+    struct Case {
+        const char *name;
+        Reading reading;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"have alone takes no", {{kHave, "ha", 2}}, "ha/930/2+no/32000/0"},
+        {"have before more words takes not",
+         {{kHave, "ha", 2}, {kFixedText, "time", 0}},
+         "ha/930/2+not/32000/0+time/32000/0"},
+        {"be takes not after it", {{kBe, "", 4}}, "/970/4+not/32000/0"},
+        {"an auxiliary word takes not after it",
+         {{kFixedText, "will", 0}, {kVerbParadigm, "rea", 1}},
+         "will/32000/0+not/32000/0+rea/950/1"},
+        {"an auxiliary word is split off its verb",
+         {{kVerbParadigm, "will rea", 1}},
+         "will/32000/0+not/32000/0+rea/950/1"},
+        {"a verb that begins with the letters of by is a verb",
+         {{kVerbParadigm, "bypass", 2}},
+         "d/922/2+not/32000/0+bypass/950/1"},
+        {"a verb that begins with the letters of am is a verb",
+         {{kVerbParadigm, "amend", 4}},
+         "d/922/4+not/32000/0+amend/950/1"},
+        {"a word outside the verbs takes not in front",
+         {{kNounParadigm, "book", 1}},
+         "not/32000/0+book/750/1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        context.words = std::make_unique<ersupport::WordList>();
+        context.slots = RoleSlots{};
+        Particle("not");
+        auto &verb = Verb({});
+        for (const Part &part : c.reading)
+            ersupport::AddVariantToReading(verb, 0, part.paradigm, part.form, part.text, 1,
+                                           ersupport::kReMarkerSet);
+        s.negationParticle = 1;
+        s.lexicalVerb = 2;
+        std::int16_t i = 2;
+        TransferLexicalVerb(context, &i);
+        EXPECT_EQ(i, 1);
+        ASSERT_EQ(Count(), 1);
+        EXPECT_EQ(Shape(1), c.expected);
+    }
+}
+
+// After do-support the other readings only take the base form, unless a
+// variant carries a marker letter: then each reading is negated.
+TEST_F(VerbTransfer, LaterReadingsAfterDoSupport) {
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "marked" : "plain");
+        context.words = std::make_unique<ersupport::WordList>();
+        context.slots = RoleSlots{};
+        Particle("not");
+        Verb({{{kVerbParadigm, "rea", 2}}, {{kVerbParadigm, marked ? "$say" : "say", 2}}});
+        s.negationParticle = 1;
+        s.lexicalVerb = 2;
+        std::int16_t i = 2;
+        TransferLexicalVerb(context, &i);
+        EXPECT_EQ(Shape(1, 0), "d/922/2+not/32000/0+rea/950/1");
+        EXPECT_EQ(Shape(1, 1), marked ? "$d/922/2+not/32000/0+say/950/1" : "say/950/1");
+    }
+}
+
+// "прочитал бы": the particle becomes "would" in front of the verb's base form.
+TEST_F(VerbTransfer, ConditionalParticleBecomesWould) {
+    Verb({{{kHave, "ha", 1}, {kVerbParadigm, "rea", 4}}, {{kBe, "", 4}, {kVerbParadigm, "se", 3}}});
+    Particle("if");
+    s.lexicalVerb = 1;
+    s.conditionalParticle = 2;
+    EXPECT_EQ(Transfer(2), 1);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Shape(1, 0), "would/32000/0+rea/950/1");
+    EXPECT_EQ(Shape(1, 1), "/970/1+se/950/4"); // "would" joins the first reading only
+    EXPECT_EQ(Node(1).codeString[2], 'b');
+}
+
+// "буду читать": the future auxiliary goes in front of the infinitive, which
+// gets no "to".
+TEST_F(VerbTransfer, FutureAuxiliaryJoinsTheInfinitive) {
+    Verb({{{kFixedText, "will", 0}}}, "1fe", 'v').codeString[5] = 'l';
+    Verb({{{kVerbParadigm, "rea", 1}}}, "000", 'i');
+    s.auxiliaryWord1 = 1;
+    s.infinitiveWord = 2;
+    EXPECT_EQ(Transfer(3), 2);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Shape(1), "will/32000/0+rea/950/1");
+    EXPECT_EQ(Code(1, 0, 4), "v1fe");
+    EXPECT_EQ(ClassOf(1), 'v');
+}
+
+TEST_F(VerbTransfer, InfinitiveTakesToOnlyWithoutAGoverningVerb) {
+    struct Case {
+        const char *name;
+        bool governed;
+        Reading first;
+        const char *expected0;
+        const char *expected1;
+    };
+    const Case cases[] = {
+        {"to on the first verb reading",
+         false,
+         {{kNounParadigm, "reading", 1}},
+         "reading/750/1",
+         "to/32000/0+rea/950/1"},
+        {"to before a leading not",
+         false,
+         {{kFixedText, "not", 0}, {kVerbParadigm, "go", 1}},
+         "to/32000/0+not/32000/0+go/950/1",
+         "rea/950/1"},
+        {"no to after a governing verb", true, {{kVerbParadigm, "go", 1}}, "go/950/1", "rea/950/1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        context.words = std::make_unique<ersupport::WordList>();
+        context.slots = RoleSlots{};
+        AddFixed('v', "want");
+        auto &infinitive = Verb({}, "000", 'i');
+        for (const Part &part : c.first)
+            ersupport::AddVariantToReading(infinitive, 0, part.paradigm, part.form, part.text, 1,
+                                           ersupport::kReMarkerSet);
+        ersupport::AddVariantToReading(infinitive, 1, kVerbParadigm, 1, "rea", 1,
+                                       ersupport::kReMarkerSet);
+        s.infinitiveWord = 2;
+        s.governingVerb1 = c.governed ? 1 : 0;
+        std::int16_t i = 3;
+        TransferInfinitiveWord(context, &i);
+        EXPECT_EQ(Shape(2, 0), c.expected0);
+        EXPECT_EQ(Shape(2, 1), c.expected1);
+    }
+}
+
+// "был" + verb: the auxiliary's tense moves into the verb, the auxiliary goes.
+TEST_F(VerbTransfer, BeAuxiliaryGivesItsTenseToTheVerb) {
+    Verb({{{kBe, "", 4}}}, "3pe");
+    Verb({{{kVerbParadigm, "rea", 1}}}, "000");
+    std::int16_t aux = 1;
+    std::int16_t verb = 2;
+    std::int16_t i = 3;
+    MergeAuxiliary(context, &aux, 3, &verb, &i);
+    EXPECT_EQ(i, 2);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Shape(1), "rea/950/3");
+    EXPECT_EQ(Code(1, 0, 4), "v3p0");
+}
+
+TEST_F(VerbTransfer, MergeKeepsANegatedVerbNegated) {
+    Verb({{{kFixedText, "shall", 0}}}, "1fe");
+    auto &verb = Verb({{{kVerbParadigm, "go", 1}}}, "000");
+    verb.codeString[13] = '\xEF';
+    s.auxiliaryWord1 = 1;
+    s.sharedHead = 2;
+    std::int16_t i = 2;
+    MergeAuxiliary(context, &s.auxiliaryWord1, 4, &s.sharedHead, &i);
+    EXPECT_EQ(i, 1);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Shape(1), "shall/32000/0+go/950/1");
+    EXPECT_EQ(Code(1, 0, 4), "v1fe");
+    EXPECT_EQ(Node(1).codeString[13], '\xEF');
+    EXPECT_EQ(s.sharedHead, 1);
+    EXPECT_EQ(s.auxiliaryWord1, 0);
+}
+
+TEST_F(VerbTransfer, ConditionalWithAGoverningVerb) {
+    Verb({{{kVerbParadigm, "wan", 3}}}, "3pe");
+    Particle("if");
+    Verb({{{kVerbParadigm, "go", 1}}}, "000", 'i');
+    s.governingVerb4 = 1;
+    s.conditionalParticle = 2;
+    s.infinitiveWord = 3;
+    EXPECT_EQ(Transfer(4), 3);
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(Shape(1), "would wan/950/1");
+    EXPECT_EQ(Node(1).codeString[2], 'b');
+    EXPECT_EQ(Shape(2), "to/32000/0+go/950/1");
+}
+
+// "would " in front of a governing verb's text keeps the text within its
+// 86 characters.
+TEST_F(VerbTransfer, WouldInFrontOfALongTextIsCut) {
+    const std::string longText(86, 'w');
+    Verb({{{kVerbParadigm, longText.c_str(), 2}}});
+    Particle("if");
+    s.governingVerb4 = 1;
+    s.conditionalParticle = 2;
+    EXPECT_EQ(Transfer(3), 2);
+    ASSERT_EQ(Count(), 1);
+    const std::string text = FirstText(1);
+    EXPECT_EQ(text.size(), 86u);
+    EXPECT_EQ(text, "would " + longText.substr(0, 80));
+}
+
+// A negative adverb goes after a be variant and in front of any other reading.
+TEST_F(VerbTransfer, NegativeAdverbJoinsEveryReadingOfTheHead) {
+    Add("d", 'd', {{{kFixedText, "never", 0}}});
+    Verb({{{kBe, "", 2}}, {{kVerbParadigm, "go", 2}}}, "3re");
+    s.negativeAdverb = 1;
+    s.sharedHead = 2;
+    std::int16_t i = 3;
+    TransferSharedHead(context, &i);
+    EXPECT_EQ(i, 2);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Shape(1, 0), "/970/2+never/32000/0");
+    EXPECT_EQ(Shape(1, 1), "never/32000/0+go/950/2");
+    EXPECT_EQ(Node(1).codeString[13], '\xEF');
+}
+
+// The infinitive auxiliary alone joins the head, which becomes an infinitive
+// with "to" unless a governing verb stands before it.
+TEST_F(VerbTransfer, InfinitiveAuxiliaryJoinsTheHead) {
+    for (const bool governed : {false, true}) {
+        SCOPED_TRACE(governed ? "governed" : "alone");
+        context.words = std::make_unique<ersupport::WordList>();
+        context.slots = RoleSlots{};
+        AddFixed('v', "must");
+        Verb({{{kBe, "", 1}}}, "1re", 'v');
+        Verb({{{kVerbParadigm, "rea", 4}}}, "000", '\xED');
+        Verb({{{kVerbParadigm, "writ", 4}}}, "000", 'a');
+        s.governingVerb1 = governed ? 1 : 0;
+        s.auxiliaryWord4 = 2;
+        s.sharedHead = 4;
+        JoinAuxiliaryWord4(context, &s.sharedHead);
+        ASSERT_EQ(Count(), 3);
+        EXPECT_EQ(s.sharedHead, 3);
+        EXPECT_EQ(Shape(3), governed ? "/970/1+writ/950/4" : "to/32000/0+/970/1+writ/950/4");
+        EXPECT_EQ(Code(3, 0, 3), "v1r");
+        EXPECT_EQ(ClassOf(3), 'i');
+        // A participle head keeps its code.
+        s.auxiliaryWord4 = 1;
+        s.sharedHead = 2;
+        JoinAuxiliaryWord4(context, &s.sharedHead);
+        EXPECT_EQ(ClassOf(1), '\xED');
+    }
+}
+
+// With an auxiliary the head's own be variant goes: the auxiliary carries the
+// tense.
+TEST_F(VerbTransfer, AuxiliaryReplacesTheHeadsBe) {
+    Verb({{{kFixedText, "should", 0}}}, "3re");
+    Verb({{{kBe, "", 2}, {kFixedText, "ready", 0}}}, "000");
+    s.auxiliaryWord3 = 1;
+    s.sharedHead = 2;
+    EXPECT_EQ(Transfer(3), 2);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Shape(1), "should/32000/0+ready/32000/0");
+}
+
+TEST_F(VerbTransfer, NegatedGoverningVerb) {
+    struct Case {
+        const char *name;
+        bool question;
+        Reading governing;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"not after a future word",
+         false,
+         {{kVerbParadigm, "will wan", 1}},
+         "will/32000/0+not/32000/0+wan/950/1"},
+        {"not after be",
+         false,
+         {{kBe, "", 2}, {kVerbParadigm, "abl", 1}},
+         "/970/2+not/32000/0+abl/950/1"},
+        {"not in front of another verb",
+         false,
+         {{kVerbParadigm, "wan", 1}},
+         "not/32000/0+wan/950/1"},
+        {"a question particle takes the negation away",
+         true,
+         {{kVerbParadigm, "wan", 1}},
+         "wan/950/1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        context.words = std::make_unique<ersupport::WordList>();
+        context.slots = RoleSlots{};
+        Particle("not");
+        auto &verb = Verb({});
+        for (const Part &part : c.governing)
+            ersupport::AddVariantToReading(verb, 0, part.paradigm, part.form, part.text, 1,
+                                           ersupport::kReMarkerSet);
+        Particle("whether");
+        s.negationParticle = 1;
+        s.governingVerb4 = 2;
+        s.questionParticle = c.question ? 3 : 0;
+        std::int16_t i = 3;
+        NegateVerbGroup(context, &i);
+        EXPECT_EQ(i, 2);
+        ASSERT_EQ(Count(), 2);
+        EXPECT_EQ(Shape(1), c.expected);
+        EXPECT_EQ(Node(1).codeString[13], c.question ? '0' : '\xEF');
+    }
+}
+
+// A negated word before the governing verb: "not" after the verb, the word's
+// query readings go and the word moves to the end of the group.
+TEST_F(VerbTransfer, NegatedWordMovesToTheEndOfTheGroup) {
+    Add("d", 'd', {{{kFixedText, "?what", 0}}, {{kFixedText, "never", 0}}});
+    Verb({{{kVerbParadigm, "can", 1}}});
+    Verb({{{kVerbParadigm, "go", 1}}}, "000", 'i');
+    AddFixed('.', ".");
+    s.negatedWord = 1;
+    s.governingVerb1 = 2;
+    std::int16_t i = 4;
+    NegateVerbGroup(context, &i);
+    EXPECT_EQ(i, 4);
+    ASSERT_EQ(Count(), 4);
+    EXPECT_EQ(Words(), "can go never .");
+    EXPECT_EQ(Shape(1), "can/950/1+not/32000/0");
+    EXPECT_EQ(s.negatedWord, 0);
+    EXPECT_EQ(s.governingVerb1, 1);
+}
+
+// The head after a "would" auxiliary and a negation: "would not" + head.
+TEST_F(VerbTransfer, NegatedHeadAfterWould) {
+    Particle("not");
+    Verb({{{kFixedText, "would", 0}}}, "3be");
+    Verb({{{kVerbParadigm, "go", 1}}}, "000");
+    s.negationParticle = 1;
+    s.auxiliaryWord2 = 2;
+    s.sharedHead = 3;
+    EXPECT_EQ(Transfer(3), 1);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Shape(1), "would/32000/0+not/32000/0+go/950/1");
+    EXPECT_EQ(Node(1).codeString[13], '\xEF');
+}
+
+TEST_F(VerbTransfer, NegatedHeadByItsFirstVariant) {
+    struct Case {
+        const char *name;
+        Reading reading;
+        const char *marks;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"do-support for a base form",
+         {{kVerbParadigm, "go", 1}},
+         "3re",
+         "d/922/1+not/32000/0+go/950/1"},
+        {"modal paradigm takes not after it", {{kModal, "mus", 1}}, "3re", "mus/917/1+not/32000/0"},
+        {"will be takes not after be",
+         {{kFixedText, "will", 0}, {kBe, "", 1}, {kVerbParadigm, "go", 4}},
+         "3fe",
+         "will/32000/0+/970/1+not/32000/0+go/950/4"},
+        {"a participle in the present plural gets are not",
+         {{kVerbParadigm, "go", 5}},
+         "3rp",
+         "/970/3+not/32000/0+go/950/5"},
+        {"a participle in the past gets be not",
+         {{kVerbParadigm, "go", 5}},
+         "3pe",
+         "/970/1+not/32000/0+go/950/5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        context.words = std::make_unique<ersupport::WordList>();
+        context.slots = RoleSlots{};
+        Particle("not");
+        auto &head = Verb({}, c.marks);
+        for (const Part &part : c.reading)
+            ersupport::AddVariantToReading(head, 0, part.paradigm, part.form, part.text, 1,
+                                           ersupport::kReMarkerSet);
+        s.negationParticle = 1;
+        s.sharedHead = 2;
+        std::int16_t i = 2;
+        TransferSharedHead(context, &i);
+        EXPECT_EQ(i, 1);
+        ASSERT_EQ(Count(), 1);
+        EXPECT_EQ(Shape(1), c.expected);
+    }
+}
+
+TEST_F(VerbTransfer, AnUnusedNegationSendsTheWalkBack) {
+    AddFixed('n', "he");
+    Particle("not");
+    AddFixed('n', "home");
+    AddFixed('.', ".");
+    s.verbGroupStart = 1;
+    s.negationParticle = 2;
+    EXPECT_EQ(Transfer(4), 1);
+    EXPECT_EQ(Count(), 4);
+}
+
+// Slots outside the word list, or naming the same word twice, name no word:
+// the steps that need them do nothing.
+TEST_F(VerbTransfer, SlotsThatNameNoWordAreSkipped) {
+    const auto fill = [this](std::int16_t value) {
+        for (std::int16_t *slot :
+             {&s.auxiliaryWord1, &s.auxiliaryWord2, &s.auxiliaryWord3, &s.auxiliaryWord4,
+              &s.linkedAuxiliary1, &s.governingVerb1, &s.governingVerb2, &s.governingVerb3,
+              &s.governingVerb4, &s.conditionalParticle, &s.questionParticle, &s.infinitiveWord,
+              &s.sharedHead, &s.negationParticle, &s.negatedWord, &s.negativeAdverb, &s.adverbWord,
+              &s.adverbWord2, &s.lexicalVerb})
+            *slot = value;
+    };
+    for (const std::int16_t bad : {std::int16_t{3}, std::int16_t{-1}, std::int16_t{32000}}) {
+        SCOPED_TRACE(bad);
+        context.words = std::make_unique<ersupport::WordList>();
+        Verb({{{kVerbParadigm, "rea", 3}}});
+        AddFixed('.', ".");
+        fill(bad);
+        EXPECT_EQ(Transfer(2), 2);
+        fill(bad);
+        std::int16_t i = 2;
+        NegateVerbGroup(context, &i);
+        fill(bad);
+        TransferSharedHead(context, &i);
+        fill(bad);
+        TransferInfinitiveWord(context, &i);
+        fill(bad);
+        TransferLexicalVerb(context, &i);
+        fill(bad);
+        JoinAuxiliaryWord4(context, &s.sharedHead);
+        std::int16_t aux = bad;
+        std::int16_t verb = 1;
+        MergeAuxiliary(context, &aux, 30, &verb, &i);
+        MergeAuxiliary(context, &verb, 30, &aux, &i);
+        EXPECT_EQ(i, 2);
+        ASSERT_EQ(Count(), 2);
+        EXPECT_EQ(Shape(1), "rea/950/3");
+    }
+    // One word in every slot: nothing merges a word into itself.
+    context.words = std::make_unique<ersupport::WordList>();
+    Verb({{{kVerbParadigm, "rea", 3}}});
+    fill(1);
+    std::int16_t i = 1;
+    TransferEnglishVerbGroup(context, &i);
+    // Every deletion lowered the walk index once.
+    EXPECT_LE(Count(), 1);
+    EXPECT_EQ(i, Count());
+}
+
+// The sample's verb network (data/ru-en/lexverb.txt) over word lists coded
+// as the sample dictionary codes them.
+class SampleVerbNetwork : public NetworkWords {
+protected:
+    void SetUp() override {
+        NetworkWords::SetUp();
+        std::ifstream in(std::string(TRALVEX_SAMPLE_DIR) + "/lexverb.txt");
+        ASSERT_TRUE(in);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::string file = folder.Directory() + "LEXVERB.RE";
+        const tvdata::Status built = tvdata::BuildReLexVerbFromText(text.str(), file);
+        ASSERT_TRUE(built) << built.message;
+        ASSERT_EQ(LoadVerbNetwork(Tables(), file.c_str()), 0);
+    }
+    void Negation() { Add("d0000n", 'd', {{{kFixedText, "not", 0}}}); }
+    void Future() {
+        Add("v1fe0b", 'v', {{{kFixedText, "will", 0}}},
+            std::string(platform::oem866("буду").view()).c_str());
+    }
+    void Read(std::int16_t form, char wordClass = 'v') {
+        Add(std::string(1, wordClass) + "3pe", wordClass, {{{kVerbParadigm, "rea", form}}},
+            std::string(platform::oem866("чита").view()).c_str());
+    }
+    void Conditional() { Add("j00000u", 'j', {{{kFixedText, "would", 0}}}); }
+    std::string Walk() {
+        WalkVerbNetwork(context);
+        std::string words;
+        for (int w = 1; w <= Count(); ++w)
+            words += (w > 1 ? " " : "") + Shape(w);
+        return words;
+    }
+};
+
+TEST_F(SampleVerbNetwork, NegatedPastGetsDidNot) {
+    AddFixed('m', "he");
+    Negation();
+    Read(3);
+    AddFixed('n', "book");
+    AddFixed('.', ".");
+    EXPECT_EQ(Walk(), "he/32000/0 d/922/3+not/32000/0+rea/950/1 book/32000/0 ./32000/0");
+}
+
+TEST_F(SampleVerbNetwork, FutureAuxiliaryBeforeTheInfinitive) {
+    AddFixed('m', "I");
+    Future();
+    Read(1, 'i');
+    AddFixed('.', ".");
+    EXPECT_EQ(Walk(), "I/32000/0 will/32000/0+rea/950/1 ./32000/0");
+}
+
+TEST_F(SampleVerbNetwork, ConditionalParticleAfterTheVerb) {
+    AddFixed('m', "he");
+    Read(3);
+    Conditional();
+    AddFixed('.', ".");
+    EXPECT_EQ(Walk(), "he/32000/0 would/32000/0+rea/950/1 ./32000/0");
+}
+
+// The question particle goes to the start of the clause; a governing verb
+// keeps "to" from its infinitive; an adverb of manner stays before the verb.
+TEST_F(SampleVerbNetwork, QuestionGoverningVerbAndAdverb) {
+    Read(3);
+    Add("j00000q", 'j', {{{kFixedText, "whether", 0}}});
+    AddFixed('m', "he");
+    EXPECT_EQ(Walk(), "whether/32000/0 rea/950/3 he/32000/0");
+
+    context.words = std::make_unique<ersupport::WordList>();
+    context.slots = RoleSlots{};
+    Add("v1re0m", 'v', {{{kFixedText, "can", 0}}}, "x");
+    Read(1, 'i');
+    EXPECT_EQ(Walk(), "can/32000/0 rea/950/1");
+
+    context.words = std::make_unique<ersupport::WordList>();
+    context.slots = RoleSlots{};
+    Add("d0000d", 'd', {{{kFixedText, "quickly", 0}}});
+    Read(3);
+    EXPECT_EQ(Walk(), "quickly/32000/0 rea/950/3");
+}
+
+// A second auxiliary closes the group: the first stands alone as "will be",
+// the second goes with the infinitive.
+TEST_F(SampleVerbNetwork, SecondAuxiliaryClosesTheGroup) {
+    Future();
+    Future();
+    Read(1, 'i');
+    EXPECT_EQ(Walk(), "will/32000/0+/970/1 will/32000/0+rea/950/1");
+}
+
+// A repeated negation deletes both particles: the verb stays as it was.
+TEST_F(SampleVerbNetwork, RepeatedNegationDeletesBoth) {
+    Negation();
+    Negation();
+    Read(3);
+    AddFixed('.', ".");
+    EXPECT_EQ(Walk(), "rea/950/3 ./32000/0");
+}
+
+} // namespace
+} // namespace rexlat::testing
