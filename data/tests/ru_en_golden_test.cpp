@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace enru {
 namespace {
@@ -62,6 +64,40 @@ TEST_F(RuEnTranslation, IsInDictKnowsInflectedForms) {
     };
     for (const Case &c : cases)
         EXPECT_EQ(isInDict(c.word), c.known) << c.word;
+}
+
+// The sentence vocabulary: forms of every paradigm of its nouns, adjectives and verbs are known,
+// the forms that a word lacks or that its paradigm gives another ending are not (an ending on
+// the stem that holds only the nominative of отец, a reflexive-only verb without its suffix,
+// the endings of a neighbouring paradigm, common misspellings).
+TEST_F(RuEnTranslation, IsInDictKnowsTheSentenceVocabulary) {
+    using IsInDictFn = std::int32_t (*)(const char *);
+    const auto isInDict =
+        reinterpret_cast<IsInDictFn>(device.Direction()->engine.GetEntry("IsInDict"));
+    ASSERT_NE(isInDict, nullptr);
+    static constexpr auto kKnown = platform::oem866(
+        "столы годом братьями братьев матерью матерей мать отца отцами отец сестрой сестрам "
+        "сёстры сестёр школу работ комнатами письмо писем учителем учителей окно окон друзья "
+        "другом день дня днями человек человека людьми люди студентов городами хорошая хорошего "
+        "хороши красная интересен интереснее старые этот эту этими лежит лежали живёт жила пишут "
+        "писала напишет написав пришёл пришла придут идёт идут шёл шли нравится нравились любит "
+        "говорили работает знали видел видят сказал скажите");
+    static constexpr auto kUnknown = platform::oem866(
+        "отеца человеки сестёры нравит прийдёт хорошый писает окны друзьев матеря братов "
+        "учители этый сказает лежят видете");
+    struct Case {
+        std::string_view words;
+        std::int32_t known;
+    };
+    const Case cases[] = {{kKnown.data(), 1}, {kUnknown.data(), 0}};
+    for (const Case &c : cases) {
+        for (std::size_t start = 0; start < c.words.size();) {
+            const std::size_t end = std::min(c.words.find(' ', start), c.words.size());
+            const std::string word(c.words.substr(start, end - start));
+            EXPECT_EQ(isInDict(word.c_str()), c.known) << word;
+            start = end + 1;
+        }
+    }
 }
 
 // The bases of an inflected form, as a spelling tool asks for them through the engine the
