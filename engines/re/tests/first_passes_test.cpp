@@ -37,18 +37,20 @@ std::string Entry(const char *word, const std::string &code, const char *text) {
 class Words : public LexicalFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(
-            OpenSet(DictionaryHead("General", false) + Entry("он", "m0", "he") +
-                    Entry("дело", "n0", "affair") + Entry("ход", "n0", "move") +
-                    Entry("новый", "a0", "new") + Entry("интернет", "n0", "internet") +
-                    "entry в\n  code p0 в\n  group\n    tr 32000 0 in\nend\n"
-                    "entry на\n  code p0 n\n  group\n    tr 32000 0 on\nend\n"
-                    "entry с\n  code p0 c\n  group\n    tr 32000 0 with\nend\n"
-                    "entry до\n  code p0 ф\n  group\n    tr 32000 0 before\nend\n"
-                    "entry ток\n  code " +
-                    std::string("n0") + std::string(25, ' ') +
-                    "n\n  group\n    tr 32000 0 current\n  phrase - фаза\n    code n0" +
-                    std::string(25, ' ') + "n\n    group\n      tr 32000 0 phase current\nend\n"));
+        ASSERT_NO_FATAL_FAILURE(OpenSet(
+            DictionaryHead("General", false) + Entry("он", "m0", "he") +
+            Entry("дело", "n0", "affair") + Entry("ход", "n0", "move") + "entry новый\n  code a0" +
+            std::string(25, ' ') + "a\n  group\n    tr 32000 0 new\n  phrase дело\n    code n0" +
+            std::string(25, ' ') + "n\n    group\n      tr 32000 0 brand-new affair\nend\n" +
+            Entry("интернет", "n0", "internet") +
+            "entry в\n  code p0 в\n  group\n    tr 32000 0 in\nend\n"
+            "entry на\n  code p0 n\n  group\n    tr 32000 0 on\nend\n"
+            "entry с\n  code p0 c\n  group\n    tr 32000 0 with\nend\n"
+            "entry до\n  code p0 ф\n  group\n    tr 32000 0 before\nend\n"
+            "entry ток\n  code " +
+            std::string("n0") + std::string(25, ' ') +
+            "n\n  group\n    tr 32000 0 current\n  phrase - фаза\n    code n0" +
+            std::string(25, ' ') + "n\n    group\n      tr 32000 0 phase current\nend\n"));
         context->items = std::make_unique<erxlat::SentenceItemArray>();
         const std::string file = folder.Directory() + "PREFIX." + kDirectionPrefix;
         const tvdata::Status built = tvdata::BuildRePrefixFromText(
@@ -291,6 +293,28 @@ TEST_F(Words, AMarkedNounWithoutItsCompoundLosesTheMarkedReadings) {
         EXPECT_EQ(MergeCompoundPreposition(*context), c.result) << c.what;
         EXPECT_EQ(Texts(), c.texts) << c.what;
         EXPECT_EQ(Code(2, 28), c.markAfter) << c.what;
+    }
+}
+
+TEST_F(Words, ANounAndTheWordAfterItAsOnePhrase) {
+    struct Case {
+        std::string chunk;
+        std::string texts;
+    };
+    const Case cases[] = {
+        // The adjective, a blank and the noun make a phrase of the dictionary.
+        {RU("дело новый"), "brand-new affair#|@#"},
+        // No such phrase: the copy goes again and the words stay.
+        {RU("ход новый"), "move#|new#|@#"},
+        {RU("дело щука"), "affair#|" + RU("щука") + "#|@#"},
+        // The adjective belongs to the noun after it.
+        {RU("дело новый ход"), "affair#|new#|move#|@#"},
+        // The first word is no noun.
+        {RU("новый ход"), "new#|move#|@#"},
+    };
+    for (const Case &c : cases) {
+        Translate(c.chunk);
+        EXPECT_EQ(Texts(), c.texts) << c.chunk;
     }
 }
 
