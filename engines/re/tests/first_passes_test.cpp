@@ -318,6 +318,138 @@ TEST_F(Words, ANounAndTheWordAfterItAsOnePhrase) {
     }
 }
 
+TEST_F(Words, ATitleBeforeTheNameTakesIt) {
+    struct Case {
+        const char *what;
+        char feature5;
+        std::string texts;
+    };
+    const Case cases[] = {
+        {"a title that names", 't', "professor&A.B.Ivanov#"},
+        {"a title after which the name stands apart", '0', "A.B.Ivanov&,&professor#"},
+    };
+    for (const Case &c : cases) {
+        Start();
+        Add("professor", std::string("n0000") + c.feature5 + "0p" + std::string(19, ' ') + "n");
+        std::string name(29, ' ');
+        name[0] = name[1] = '0';
+        Add(RU("а.б.иванов"), name + "L");
+        context->wordIndex = 2;
+        EXPECT_EQ(RecognizeInitialsAndSurname(*context), 1) << c.what;
+        EXPECT_EQ(context->wordIndex, 1) << c.what;
+        EXPECT_EQ(Texts(), c.texts) << c.what;
+        EXPECT_EQ(Code(1, 10), 't') << c.what;
+    }
+}
+
+TEST_F(Words, CommaEnclosedAdverbAndBracketedNoun) {
+    Start();
+    Add(",", "," + std::string(26, ' ') + ",", 'Z');
+    Add("however", "d0000w" + std::string(21, ' ') + "d");
+    Add(",", "," + std::string(26, ' ') + ",", 'Z');
+    Add("he", "m0");
+    context->wordIndex = 2;
+    ApplyWordRules(*context);
+    EXPECT_EQ(Texts(), ", however,#|he#");
+    EXPECT_EQ(context->wordIndex, 1);
+
+    const std::string noun = "n1 p" + std::string(23, ' ') + "n";
+    Start();
+    Add("house", noun);
+    Add("(", "(" + std::string(26, ' ') + "(", 'Z');
+    Add("house", noun);
+    Add(")", ")" + std::string(26, ' ') + ")", 'Z');
+    Add("he", "m0");
+    context->wordIndex = 2;
+    ApplyWordRules(*context);
+    EXPECT_EQ(Texts(), "house&(&house&)#|he#");
+    EXPECT_EQ(context->wordIndex, 1);
+}
+
+TEST_F(Words, SymbolDotAndAgeWords) {
+    // A token of signs opening the chunk, and a period token no word knows.
+    Start();
+    Add("a+b", "00", 'N');
+    Add(".x", "00", 'Z');
+    context->wordIndex = 1;
+    ApplyWordRules(*context);
+    EXPECT_EQ(Code(1, 0), '\xE9');
+    EXPECT_EQ(Code(1, 27), '\xE9');
+    context->wordIndex = 2;
+    ApplyWordRules(*context);
+    EXPECT_EQ(Code(2, 0), '.');
+    EXPECT_EQ(Code(2, 27), '.');
+    // Letters only, or not the first word: no mark.
+    Start();
+    Add("ab", "00", 'N');
+    Add("a+b", "00", 'N');
+    for (context->wordIndex = 1; context->wordIndex <= 2; ++context->wordIndex)
+        ApplyWordRules(*context);
+    EXPECT_EQ(Code(1, 0), '0');
+    EXPECT_EQ(Code(2, 0), '0');
+    // An age word before a noun of years.
+    Start();
+    Add("five", "h" + std::string(13, ' ') + "Y" + std::string(12, ' ') + "h");
+    Add("years", "n000p00p" + std::string(19, ' ') + "n");
+    context->wordIndex = 1;
+    ApplyWordRules(*context);
+    EXPECT_EQ(Texts(), "five&old#|years#");
+}
+
+TEST_F(Words, DigitTokensJoinTheWordsAroundThem) {
+    // A digit token before a number word goes in front of it.
+    Start();
+    Add("5", "h00000", 'H');
+    Add("thousand", "n0000h" + std::string(21, ' ') + "h");
+    context->wordIndex = 1;
+    JoinAbbreviationTokens(*context);
+    EXPECT_EQ(Texts(), "5 thousand#");
+    // A digit token that is a fraction becomes a number.
+    Start();
+    Add("1/2", "n0/", 'H');
+    context->wordIndex = 1;
+    JoinAbbreviationTokens(*context);
+    EXPECT_EQ(Code(1, 0), 'h');
+    EXPECT_EQ(Code(1, 27), 'h');
+    // A digit token right after a number word is added to it.
+    Start();
+    Add("five", "h0000" + std::string(22, ' ') + "h");
+    Add("5", "h00000", 'H');
+    context->wordIndex = 2;
+    RecognizeDateTime(*context);
+    EXPECT_EQ(Texts(), "five&5#");
+    EXPECT_EQ(context->wordIndex, 1);
+}
+
+TEST_F(Words, ANumberRangeAfterItsPreposition) {
+    Start();
+    Add("from", "p00w" + std::string(23, ' ') + "p");
+    Add("3", "h00000");
+    Add("-", "c00001");
+    Add("5", "h00000");
+    Add("he", "m0");
+    context->wordIndex = 3;
+    RecognizeDateTime(*context);
+    EXPECT_EQ(Texts(), "3&-&to&5#|he#");
+    EXPECT_EQ(context->wordIndex, 1);
+    EXPECT_EQ(Code(1, 0), 'd');
+    EXPECT_EQ(Code(1, 5), 't');
+    EXPECT_EQ(Code(1, 27), 'd');
+}
+
+TEST_F(Words, AYearAfterADate) {
+    Start();
+    Add("May 5", "n0\xE6"
+                 "00\xA1" +
+                     std::string(21, ' ') + "n");
+    Add("1990", "h00000");
+    Add("year", "n0000\xEE" + std::string(21, ' ') + "n");
+    context->wordIndex = 3;
+    RecognizeDateTime(*context);
+    EXPECT_EQ(Texts(), "May 5,&1990#");
+    EXPECT_EQ(Count(), 1);
+}
+
 TEST(CaseCodes, AgreeByEqualCodesOrACommonCase) {
     struct Case {
         const char *a;
