@@ -588,6 +588,20 @@ TEST_F(Words, StepsOutsideTheWordListChangeNothing) {
     }
 }
 
+TEST_F(Words, WholeSentencePassesOverAnEmptyOrMissingList) {
+    Start();
+    GroupDigits(*context);
+    LookupNounPairPhrase(*context);
+    EXPECT_EQ(Count(), 0);
+    context->words.reset();
+    GroupDigits(*context);
+    LookupNounPairPhrase(*context);
+    context->wordIndex = 1;
+    RecognizeDateTime(*context);
+    EXPECT_EQ(RecognizeInitialsAndSurname(*context), 0);
+    EXPECT_EQ(context->words, nullptr);
+}
+
 TEST_F(Words, CapitalMarksThatTheWordDoesNotNeed) {
     struct Case {
         std::string before;
