@@ -332,7 +332,8 @@ std::int16_t CaseCodesAgree(TranslationContext &, const char *first, const char 
         !InSet(static_cast<unsigned char>(first[0]), "naes") ||
         !InSet(static_cast<unsigned char>(second[0]), "naes"))
         return 0;
-    if (ersupport::CodeCharsEqual(first, second, 4) != 0)
+    // A code shorter than four characters ends the comparison at its end.
+    if (std::strncmp(first, second, 4) == 0)
         return 1;
     const auto a = static_cast<unsigned char>(first[1]);
     const auto b = static_cast<unsigned char>(second[1]);

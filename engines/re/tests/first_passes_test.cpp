@@ -457,8 +457,17 @@ TEST(CaseCodes, AgreeByEqualCodesOrACommonCase) {
         std::int16_t agree;
     };
     const Case cases[] = {
-        {"n2", "ng", 1}, {"n1m0", "n1m0", 1}, {"n1", "n3", 0}, {"a1", "s\xA8", 1},
-        {"v2", "n2", 0}, {"n2", "v2", 0},     {"e5", "nr", 1}, {"n5", "n4", 0},
+        {"n2  ", "ng  ", 1},
+        {"n1m0", "n1m0", 1},
+        {"n1  ", "n3  ", 0},
+        {"a1  ", "s\xA8  ", 1},
+        {"v2  ", "n2  ", 0},
+        {"n2  ", "v2  ", 0},
+        {"e5  ", "nr  ", 1},
+        {"n5  ", "n4  ", 0},
+        // Codes shorter than four characters are read to their end only.
+        {"n2", "n2", 1},
+        {"n", "n3  ", 0},
     };
     TranslationContext context;
     for (const Case &c : cases)
