@@ -4,7 +4,6 @@
 // later per-word pass.
 #include "re_syntax_steps.h"
 
-#include "english_output.h"
 #include "re_features.h"
 #include "re_morphology.h"
 #include "re_step_words.h"
@@ -15,6 +14,7 @@
 #include "ersupport/readings.h"
 #include "ersupport/strings.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
