@@ -16,6 +16,11 @@ std::int16_t MergeCompoundPreposition(TranslationContext &context);
 std::int16_t RecognizeInitialsAndSurname(TranslationContext &context);
 void JoinAbbreviationTokens(TranslationContext &context);
 void ApplyWordRules(TranslationContext &context);
+// Replaces every reading of word index by its transliterated name.
+void TransliterateName(TranslationContext &context, const char *text, std::int16_t index);
+// 1 when two codes of a noun, adjective or pronoun class agree in case: their
+// first four characters are equal or their case letters share a case.
+std::int16_t CaseCodesAgree(TranslationContext &context, const char *first, const char *second);
 // Whole sentence.
 void LookupNounPairPhrase(TranslationContext &context);
 void ResolveClassesBeforeAdjectiveNetwork(TranslationContext &context);

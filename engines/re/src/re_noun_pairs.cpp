@@ -1,0 +1,167 @@
+// Two whole-sentence passes of the syntax stage: a noun and the agreeing or
+// unknown word after it offered to the dictionary as one phrase, and the
+// groups of three digits in the English text of number words.
+#include "re_syntax_steps.h"
+
+#include "re_features.h"
+#include "re_morphology.h"
+#include "re_recognizers.h"
+#include "re_step_words.h"
+
+#include "ersupport/readings.h"
+#include "ersupport/strings.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace rexlat {
+
+namespace {
+
+constexpr int kClassPos = 27;
+constexpr std::size_t kFirstTextLength = 40;
+constexpr std::size_t kPhraseTextLength = 255;
+
+// The case and gender letters of word a agree with those of word b.
+bool Agree(TranslationContext &context, int a, int b) {
+    return CodeLettersAgree(context, static_cast<char>(CodeOf(context, a, 1)),
+                            static_cast<char>(CodeOf(context, a, 3)),
+                            static_cast<char>(CodeOf(context, b, 1)),
+                            static_cast<char>(CodeOf(context, b, 3)), 2) != 0;
+}
+
+bool AgreeEither(TranslationContext &context, int a, int b) {
+    return Agree(context, a, b) || Agree(context, b, a);
+}
+
+// Noun i and the word after it, offered as one phrase.
+bool IsCandidate(TranslationContext &context, int i) {
+    const auto next = static_cast<std::int16_t>(i + 1);
+    if (HasNounReading(context, static_cast<std::int16_t>(i)) == 0)
+        return false;
+    const bool unknown = CodeOf(context, next, 0) == '0' && CodeOf(context, next, 1) == '0';
+    if (!unknown && !(CanBeAdjective(context, next) != 0 && AgreeEither(context, i, next)))
+        return false;
+    // The word after belongs to the noun after it.
+    return !(next < WordCount(context) &&
+             HasNounReading(context, static_cast<std::int16_t>(next + 1)) != 0 &&
+             AgreeEither(context, next, next + 1));
+}
+
+std::string Folded(TranslationContext &context, const std::string &text, std::size_t size,
+                   char *mark) {
+    std::string buffer(std::max(size, text.size()) + 1, '\0');
+    std::memcpy(buffer.data(), text.data(), std::min(size, text.size()));
+    auto length = static_cast<std::int16_t>(std::strlen(buffer.c_str()));
+    std::int16_t flag = 0;
+    FoldTokenCase(context, buffer.data(), &length, &flag, mark);
+    return buffer.c_str();
+}
+
+// Looks the second word followed by the first up; true when a phrase of the
+// dictionary covers the whole first word. The node of the phrase then
+// stands at i in place of the copy.
+bool LookUpPair(TranslationContext &context, int i) {
+    ersupport::WordNode *noun = WordAt(context, i);
+    ersupport::WordNode *second = WordAt(context, i + 2);
+    char mark = ' ';
+    const std::string first = std::string(noun->tokenText.data()).substr(0, kFirstTextLength);
+    const std::string phrase =
+        (Folded(context, second->tokenText.data(), kPhraseTextLength, &mark) + " " + first)
+            .substr(0, kPhraseTextLength);
+    context.tokenLength = static_cast<std::int16_t>(std::strlen(second->tokenText.data()));
+    context.dictIndex = 0;
+    LookupWordAndPhrase(context, phrase.c_str(), context.wordEntry, context.phraseEntry,
+                        &context.phraseLength, &context.lookupFound, &context.dictIndex,
+                        &context.phraseDictIndex);
+    char firstMark = ' ';
+    const std::string foldedFirst = Folded(context, first, kFirstTextLength, &firstMark);
+    if (context.lookupFound == 0 || context.phraseLength <= 1 ||
+        static_cast<std::size_t>(context.phraseLength) != foldedFirst.size())
+        return false;
+    context.caseMark = firstMark;
+    context.tokenClass = noun->tokenClass;
+    context.textPos = second->endPosition;
+    ersupport::CopyString(phrase.c_str(), context.tokenSource.data(), kTokenTextSize - 1);
+    auto index = static_cast<std::int16_t>(i);
+    AddMergedWordNode(context, context.wordEntry, context.phraseEntry, &index);
+    return true;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A blank between every group of three digits before the decimal separator;
+// a year 19xx standing alone before the separator stays as it is.
+void GroupText(std::string &text) {
+    std::size_t separator = text.find('.');
+    if (separator == std::string::npos)
+        separator = text.find(',');
+    if (separator == std::string::npos)
+        separator = text.size();
+    const long start = static_cast<long>(separator) - 1;
+    for (long p = start; p > 2; --p) {
+        const auto at = [&](long k) { return text[static_cast<std::size_t>(k)]; };
+        if (!(IsDigit(at(p)) && IsDigit(at(p - 1)) && IsDigit(at(p - 2)) && IsDigit(at(p - 3))))
+            continue;
+        const bool loneYear =
+            at(p - 3) == '1' && at(p - 2) == '9' && p == start && (p == 3 || !IsDigit(at(p - 4)));
+        if (loneYear)
+            continue;
+        text.insert(static_cast<std::size_t>(p - 2), 1, ' ');
+        p -= 2;
+    }
+}
+
+} // namespace
+
+void GroupDigits(TranslationContext &context) {
+    for (int k = 1; k <= WordCount(context); ++k) {
+        ersupport::WordNode *node = WordAt(context, k);
+        if (node->codeString[kClassPos] != 'h' || node->codeString[2] == '-' ||
+            node->codeString[2] == '/')
+            continue;
+        const std::string first = FirstTextOf(context, k);
+        if (first.size() == 4 && first.compare(0, 2, "19") == 0)
+            continue;
+        for (int r = 0; r < node->GetCount(); ++r) {
+            ersupport::WordReading *reading = node->Reading(r);
+            for (int v = 0; v < reading->GetCount(); ++v) {
+                ersupport::ReadingVariant *part = reading->Variant(v);
+                std::string text = part->text.data();
+                GroupText(text);
+                ersupport::CopyString(text.c_str(), part->text.data(),
+                                      ersupport::kVariantTextLength);
+            }
+        }
+    }
+}
+
+void LookupNounPairPhrase(TranslationContext &context) {
+    for (int i = 1; i < WordCount(context); ++i) {
+        if (!IsCandidate(context, i))
+            continue;
+        ResetTokenFields(context);
+        std::unique_ptr<ersupport::WordNode> copy(new (std::nothrow) ersupport::WordNode);
+        if (!copy)
+            return;
+        copy->CopyFrom(*WordAt(context, i));
+        ersupport::CopyString(WordAt(context, i)->tokenText.data(), copy->tokenText.data(),
+                              ersupport::kWordTextLength);
+        if (context.words->InsertItem(static_cast<std::int16_t>(i), copy.get()) == 0)
+            return;
+        copy.release();
+        if (LookUpPair(context, i)) {
+            DeleteWord(context, i + 1);
+            DeleteWord(context, i + 1);
+        } else {
+            DeleteWord(context, i);
+        }
+    }
+}
+
+} // namespace rexlat

@@ -1,0 +1,66 @@
+// Small accessors that the per-word steps of the syntax stage share: words by
+// their 1-based number (null outside 1..count), code characters, the first
+// variant's text and the fixing of a word into fixed English texts.
+#pragma once
+
+#include "re_context.h"
+
+#include "ersupport/word_list.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace rexlat {
+
+inline int WordCount(const TranslationContext &context) {
+    return context.words ? context.words->GetCount() : 0;
+}
+
+inline ersupport::WordNode *WordAt(TranslationContext &context, int number) {
+    return context.words ? context.words->Node(number) : nullptr;
+}
+
+// Code position k of word number; 0 for no word or a position outside the code.
+inline unsigned char CodeOf(TranslationContext &context, int number, int k) {
+    ersupport::WordNode *node = WordAt(context, number);
+    if (node == nullptr || k < 0 || k >= ersupport::kCodeLength)
+        return 0;
+    return static_cast<unsigned char>(node->codeString[k]);
+}
+
+inline ersupport::ReadingVariant *FirstVariantOf(TranslationContext &context, int number) {
+    ersupport::WordNode *node = WordAt(context, number);
+    ersupport::WordReading *reading = node != nullptr ? node->Reading(0) : nullptr;
+    return reading != nullptr ? reading->Variant(0) : nullptr;
+}
+
+// The first variant's text of word number; "" when it has none.
+inline const char *FirstTextOf(TranslationContext &context, int number) {
+    ersupport::ReadingVariant *variant = FirstVariantOf(context, number);
+    return variant != nullptr ? variant->text.data() : "";
+}
+
+// Deletes word number when it exists.
+inline void DeleteWord(TranslationContext &context, int number) {
+    if (WordAt(context, number) != nullptr)
+        context.words->DeleteItem(static_cast<std::int16_t>(number));
+}
+
+// 1 when c is a member of set (the terminator is no member).
+inline bool InSet(unsigned char c, const char *set) {
+    return c != 0 && std::strchr(set, c) != nullptr;
+}
+
+inline bool IsCyrillicCapital(unsigned char c) {
+    return (c >= 0x80 && c <= 0x9F) || c == 0xF0;
+}
+
+inline bool IsCyrillicSmall(unsigned char c) {
+    return (c >= 0xA0 && c <= 0xAF) || (c >= 0xE0 && c <= 0xEF) || c == 0xF1;
+}
+
+// Keeps only the word's first reading and turns every part into its
+// generated English form as a fixed text.
+void FixWord(TranslationContext &context, int number);
+
+} // namespace rexlat
