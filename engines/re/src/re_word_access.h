@@ -5,29 +5,27 @@
 #pragma once
 
 #include "re_context.h"
+#include "re_step_words.h"
 
 #include "ersupport/word_list.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace rexlat::wordaccess {
 
 inline constexpr int kClassPos = 27;
 
+// The short names the network and group steps use for the shared accessors.
 inline ersupport::WordNode *Word(TranslationContext &context, std::int16_t word) {
-    return context.words ? context.words->Node(word) : nullptr;
+    return WordAt(context, word);
 }
 
 inline std::int16_t Count(const TranslationContext &context) {
-    return context.words ? context.words->GetCount() : 0;
+    return static_cast<std::int16_t>(WordCount(context));
 }
 
 inline unsigned char At(TranslationContext &context, std::int16_t word, int position) {
-    const ersupport::WordNode *node = Word(context, word);
-    return node != nullptr
-               ? static_cast<unsigned char>(node->codeString[static_cast<std::size_t>(position)])
-               : 0;
+    return CodeOf(context, word, position);
 }
 
 inline void Put(TranslationContext &context, std::int16_t word, int position, char c) {
@@ -39,9 +37,8 @@ inline unsigned char ClassOf(TranslationContext &context, std::int16_t word) {
     return At(context, word, kClassPos);
 }
 
-// c is one of the characters of set (never the NUL).
 inline bool In(unsigned char c, const char *set) {
-    return c != 0 && std::strchr(set, static_cast<char>(c)) != nullptr;
+    return InSet(c, set);
 }
 
 } // namespace rexlat::wordaccess
