@@ -72,6 +72,20 @@ protected:
         ASSERT_TRUE(tvdata::BuildReGrammarFromText(kGrammarSource, path, options));
     }
     void WriteFlex();
+    // Links the module to the folder with the test grammar and inflection table and passes
+    // items 1..count of one chunk through a new context; answers the count it gives back.
+    std::int16_t PassChunk(std::vector<SentenceItem> &items, std::int16_t count) {
+        WriteGrammar(1064);
+        WriteFlex();
+        link(Directory().c_str());
+        void *context = newContext(5);
+        EXPECT_NE(context, nullptr);
+        if (context == nullptr)
+            return -1;
+        pass(context, &count, items.data());
+        deleteContext(context);
+        return count;
+    }
     std::vector<std::string> Boxes() const {
         std::vector<std::string> boxes;
         for (const auto &box : sink.Messages())
@@ -161,18 +175,12 @@ TEST_F(Module, AnOverLongDirectoryGetsTheOpenErrorBox) {
 }
 
 TEST_F(Module, PassThroughKeepsItemsAndBlanksTheOneAfter) {
-    WriteGrammar(1064);
-    WriteFlex();
-    link(Directory().c_str());
-    void *context = newContext(5);
-    ASSERT_NE(context, nullptr);
     std::vector<SentenceItem> items(251);
     std::memset(items.data(), 0x5A, items.size() * sizeof(SentenceItem));
     const std::string longText(86, 't');
     items[1] = MakeItem(4, "n0", "dog#hound#");
     items[2] = MakeItem(9, "v", longText.c_str());
-    std::int16_t count = 2;
-    pass(context, &count, items.data());
+    const std::int16_t count = PassChunk(items, 2);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(items[1].position, 4);
     EXPECT_STREQ(items[1].text, "dog#hound#");
@@ -185,15 +193,9 @@ TEST_F(Module, PassThroughKeepsItemsAndBlanksTheOneAfter) {
     // Nothing past the item after the last is touched.
     EXPECT_EQ(items[3].position, 0x5A5A);
     EXPECT_EQ(static_cast<unsigned char>(items[4].code[0]), 0x5A);
-    deleteContext(context);
 }
 
 TEST_F(Module, TheChunkEntryPairsCoordinatorsAndWritesTheQuestionWords) {
-    WriteGrammar(1064);
-    WriteFlex();
-    link(Directory().c_str());
-    void *context = newContext(5);
-    ASSERT_NE(context, nullptr);
     // "И он, и она здесь. Как?" as the lexical stage hands it over.
     std::vector<SentenceItem> items(251);
     items[1] = MakeItem(1, "c00g", "and#");
@@ -207,8 +209,7 @@ TEST_F(Module, TheChunkEntryPairsCoordinatorsAndWritesTheQuestionWords) {
     items[8] = MakeItem(22, "j000000", "as#");
     items[8].code[7] = static_cast<char>(0xAA);
     items[9] = MakeItem(23, "?00000000", "?#");
-    std::int16_t count = 9;
-    pass(context, &count, items.data());
+    const std::int16_t count = PassChunk(items, 9);
     EXPECT_EQ(count, 9);
     const std::vector<std::string> expected = {"both#", "he#", ",#",   "and#", "she#",
                                                "here#", ".#",  "how#", "?#"};
@@ -219,15 +220,9 @@ TEST_F(Module, TheChunkEntryPairsCoordinatorsAndWritesTheQuestionWords) {
     EXPECT_EQ(items[1].code[29], '1');
     EXPECT_EQ(items[1].paradigms[0], 32000);
     EXPECT_EQ(items[1].forms[0], 0);
-    deleteContext(context);
 }
 
 TEST_F(Module, AModalVerbAfterARelativeWordGoesBehindItsSubject) {
-    WriteGrammar(1064);
-    WriteFlex();
-    link(Directory().c_str());
-    void *context = newContext(5);
-    ASSERT_NE(context, nullptr);
     // "Как он может плавать." in Russian order: the modal's verb group
     // puts it between its subject and its infinitive.
     std::vector<SentenceItem> items(251);
@@ -236,8 +231,7 @@ TEST_F(Module, AModalVerbAfterARelativeWordGoesBehindItsSubject) {
     items[3] = MakeItem(7, "m10e", "he#");
     items[4] = MakeItem(13, "i000000000", "swim#");
     items[5] = MakeItem(21, ".00000000", ".#");
-    std::int16_t count = 5;
-    pass(context, &count, items.data());
+    const std::int16_t count = PassChunk(items, 5);
     ASSERT_EQ(count, 5);
     const std::vector<std::string> expected = {"as#", "he#", "can#", "swim#", ".#"};
     for (int i = 1; i <= 5; ++i)
@@ -247,36 +241,23 @@ TEST_F(Module, AModalVerbAfterARelativeWordGoesBehindItsSubject) {
     EXPECT_EQ(items[3].code[0], 'v');
     EXPECT_EQ(items[2].position, 4);
     EXPECT_EQ(items[3].position, 7);
-    deleteContext(context);
 }
 
 TEST_F(Module, AFirstPersonVerbWithoutItsPronounGetsOne) {
-    WriteGrammar(1064);
-    WriteFlex();
-    link(Directory().c_str());
-    void *context = newContext(5);
-    ASSERT_NE(context, nullptr);
     // "Читаем. Иду." with the pronouns left out.
     std::vector<SentenceItem> items(251);
     items[1] = MakeItem(1, "v1rp000000", "read#");
     items[2] = MakeItem(8, ".00000000", ".#");
     items[3] = MakeItem(10, "v1re000000", "go#");
     items[4] = MakeItem(13, ".00000000", ".#");
-    std::int16_t count = 4;
-    pass(context, &count, items.data());
+    const std::int16_t count = PassChunk(items, 4);
     ASSERT_EQ(count, 4);
     EXPECT_EQ(std::string(items[1].text), "we&read#");
     EXPECT_EQ(items[1].paradigms[0], 32000);
     EXPECT_EQ(std::string(items[3].text), "I&go#");
-    deleteContext(context);
 }
 
 TEST_F(Module, ADativeWithNeedIsTheSubject) {
-    WriteGrammar(1064);
-    WriteFlex();
-    link(Directory().c_str());
-    void *context = newContext(5);
-    ASSERT_NE(context, nullptr);
     // "Мне нужно идти." as "me necessary to go".
     std::vector<SentenceItem> items(251);
     items[1] = MakeItem(1, "m31e", "me#");
@@ -286,8 +267,7 @@ TEST_F(Module, ADativeWithNeedIsTheSubject) {
                         "necessary#");
     items[3] = MakeItem(11, "i000000000", "to&go#");
     items[4] = MakeItem(16, ".00000000", ".#");
-    std::int16_t count = 4;
-    pass(context, &count, items.data());
+    const std::int16_t count = PassChunk(items, 4);
     ASSERT_EQ(count, 4);
     // The pronoun takes its nominative form, "need" (verb base + 1) the
     // first person's.
@@ -297,7 +277,6 @@ TEST_F(Module, ADativeWithNeedIsTheSubject) {
     EXPECT_EQ(items[2].paradigms[0], 101);
     EXPECT_EQ(items[2].forms[0], 1);
     EXPECT_EQ(std::string(items[3].text), "to&go#");
-    deleteContext(context);
 }
 
 TEST_F(Module, AnOverLargeCountTouchesNoMoreThan249Items) {
