@@ -3,7 +3,7 @@
 // to MainInit, and GetBases and GetBasesEx called through their exports.
 #include "rexlat32/rexlat32.h"
 
-#include "re_fixtures.h"
+#include "dictionary_engine.h"
 
 #include "platform/oem_literal.h"
 #include "tvdata/dictionary.h"
@@ -26,7 +26,6 @@
 
 namespace {
 
-using rexlat::testing::DataFolder;
 using rexlat::testing::kDirectionPrefix;
 
 // Codes with the class letter at 27, as the engine keeps it.
@@ -85,45 +84,20 @@ std::string Dictionary() {
            Code("d0", 'd') + "\n    group\n      tr 32000 0 perhaps\nend\n";
 }
 
-class Bases : public ::testing::Test {
+class Bases : public rexlat::testing::DictionaryEngine {
 protected:
-    virtual std::string DictionarySource() { return Dictionary(); }
-    virtual std::string FlexTableSource() { return FlexSource(); }
-    void SetUp() override {
-        library = ::dlopen(REXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(library, nullptr) << ::dlerror();
-        Bind(mainInit, "MainInit");
-        Bind(mainDone, "MainDone");
-        Bind(getBases, "GetBases");
-        Bind(getBasesEx, "GetBasesEx");
-        folder.WriteAll();
-        folder.InstallModule(COUNTING_MODULE_PATH);
-        const std::string dir = folder.Directory();
+    std::string DictionarySource() override { return Dictionary(); }
+    std::string FlexTableSource() override { return FlexSource(); }
+    void WriteMoreData(const std::string &dir) override {
         const tvdata::Status tree = tvdata::BuildReTreeFromText(
             "encoding oem866\nending\nending а\nending ами\nending ми\nending ой\n",
             dir + "TREE." + kDirectionPrefix);
         ASSERT_TRUE(tree.ok) << tree.message;
-        const tvdata::Status flex =
-            tvdata::BuildFlexFromText(FlexTableSource(), dir + "FLEX." + kDirectionPrefix);
-        ASSERT_TRUE(flex.ok) << flex.message;
-        const auto built = tvdata::BuildDictionaryFromText(DictionarySource(),
-                                                           dir + "GENDICT." + kDirectionPrefix);
-        ASSERT_TRUE(built.status.ok) << built.status.message;
-        handle = ::InitDictionary(dir.c_str(), kDirectionPrefix);
-        ASSERT_NE(handle, kDictHandleFailed);
-        ASSERT_EQ(mainInit(static_cast<std::intptr_t>(handle), dir.c_str(), kDirectionPrefix), 0);
     }
-    void TearDown() override {
-        if (library != nullptr) {
-            mainDone();
-            ::dlclose(library);
-        }
-        if (handle != kDictHandleFailed)
-            ::DoneDictionary(handle);
-    }
-    template <typename Fn> void Bind(Fn &fn, const char *name) {
-        fn = reinterpret_cast<Fn>(::dlsym(library, name));
-        ASSERT_NE(fn, nullptr) << name;
+    void SetUp() override {
+        DictionaryEngine::SetUp();
+        Bind(getBases, "GetBases");
+        Bind(getBasesEx, "GetBasesEx");
     }
     // One text-layout entry.
     static std::string Entry(const std::string &base, int paradigm, const std::string &code) {
@@ -132,11 +106,6 @@ protected:
         return base + "\n" + std::to_string(paradigm) + "\n" + padded + std::string(1, '\0');
     }
 
-    void *library = nullptr;
-    DataFolder folder;
-    DictHandle handle = kDictHandleFailed;
-    MainInitProc mainInit = nullptr;
-    MainDoneProc mainDone = nullptr;
     GetBasesProc getBases = nullptr;
     GetBasesExProc getBasesEx = nullptr;
 };

@@ -4,16 +4,11 @@
 // through its export.
 #include "rexlat32/rexlat32.h"
 
-#include "re_fixtures.h"
+#include "dictionary_engine.h"
 
 #include "platform/oem_literal.h"
-#include "tvdata/dictionary.h"
-#include "tvdata/flex.h"
-#include "vocab32/vocab32.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <cstdint>
 #include <string>
@@ -21,9 +16,6 @@
 #define RU(text) std::string(platform::oem866(text).view())
 
 namespace {
-
-using rexlat::testing::DataFolder;
-using rexlat::testing::kDirectionPrefix;
 
 // Keeps the output text of every chunk; asks for no option.
 struct OutputHost {
@@ -52,41 +44,15 @@ std::string Dictionary() {
            "entry он\n  code m0\n  group\n    tr 32000 0 he\nend\n";
 }
 
-class LoadedEngine : public ::testing::Test {
+class LoadedEngine : public rexlat::testing::DictionaryEngine {
 protected:
+    std::string DictionarySource() override { return Dictionary(); }
+    std::string FlexTableSource() override {
+        return "stamp 0x20150001\nbases 0 0 0 0 0 40 0 0 0 9 9 9 50 60 70 100 200 300\n";
+    }
     void SetUp() override {
-        library = ::dlopen(REXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(library, nullptr) << ::dlerror();
-        Bind(mainInit, "MainInit");
-        Bind(mainDone, "MainDone");
+        DictionaryEngine::SetUp();
         Bind(translate, "Translate");
-        folder.WriteAll();
-        folder.InstallModule(COUNTING_MODULE_PATH);
-        const std::string dir = folder.Directory();
-        const tvdata::Status flex = tvdata::BuildFlexFromText(
-            "stamp 0x20150001\nbases 0 0 0 0 0 40 0 0 0 9 9 9 50 60 70 100 200 300\n",
-            dir + "FLEX." + kDirectionPrefix);
-        ASSERT_TRUE(flex.ok) << flex.message;
-        const auto built =
-            tvdata::BuildDictionaryFromText(Dictionary(), dir + "GENDICT." + kDirectionPrefix);
-        ASSERT_TRUE(built.status.ok) << built.status.message;
-        handle = ::InitDictionary(dir.c_str(), kDirectionPrefix);
-        ASSERT_NE(handle, kDictHandleFailed);
-        ASSERT_EQ(mainInit(static_cast<std::intptr_t>(handle), dir.c_str(), kDirectionPrefix), 0);
-        initialised = true;
-    }
-    void TearDown() override {
-        if (library != nullptr) {
-            if (initialised)
-                mainDone();
-            ::dlclose(library);
-        }
-        if (handle != kDictHandleFailed)
-            ::DoneDictionary(handle);
-    }
-    template <typename Fn> void Bind(Fn &fn, const char *name) {
-        fn = reinterpret_cast<Fn>(::dlsym(library, name));
-        ASSERT_NE(fn, nullptr) << name;
     }
     std::string Translate(const std::string &text) {
         OutputHost host(text);
@@ -94,12 +60,6 @@ protected:
         return host.output;
     }
 
-    void *library = nullptr;
-    bool initialised = false;
-    DataFolder folder;
-    DictHandle handle = kDictHandleFailed;
-    MainInitProc mainInit = nullptr;
-    MainDoneProc mainDone = nullptr;
     TranslateProc translate = nullptr;
 };
 
