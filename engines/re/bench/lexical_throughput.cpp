@@ -39,35 +39,67 @@ std::map<int, std::vector<std::string>> ParadigmsOf(const char *path) {
     return out;
 }
 
-// Every form of the entries whose code begins with a paradigm number.
+// The reflexive suffix a form takes: "сь" after a vowel, "ся" after a consonant.
+std::string Reflexive(const std::string &utf8Form) {
+    static const std::string kVowels[] = {"а", "е", "и", "о", "у", "ы", "э", "ю", "я", "ё"};
+    for (const std::string &v : kVowels)
+        if (utf8Form.size() >= v.size() &&
+            utf8Form.compare(utf8Form.size() - v.size(), v.size(), v) == 0)
+            return utf8Form + "сь";
+    return utf8Form + "ся";
+}
+
+// Every form of the entries whose code begins with a paradigm number; a verb whose
+// translations are all the reflexive verb's (form code above 1000) only in its reflexive forms.
 std::vector<std::string> FormsOf(const char *dictionary, const char *flex) {
     const auto paradigms = ParadigmsOf(flex);
     std::vector<std::string> forms;
     std::ifstream in(dictionary, std::ios::binary);
     std::string line;
     std::string stem;
+    const std::vector<std::string> *endings = nullptr;
+    bool reflexiveOnly = true;
+    const auto emit = [&] {
+        if (endings != nullptr)
+            for (const std::string &ending : *endings) {
+                if (ending == "#1")
+                    continue;
+                std::string utf8 = stem + (ending == "&" ? "" : ending);
+                const std::string form = rebench::ToCp866(reflexiveOnly ? Reflexive(utf8) : utf8);
+                if (!form.empty())
+                    forms.push_back(form);
+            }
+        endings = nullptr;
+        stem.clear();
+    };
     while (std::getline(in, line)) {
         if (line.rfind("entry ", 0) == 0) {
             stem = line.substr(6);
+            endings = nullptr;
+            reflexiveOnly = true;
+            continue;
+        }
+        if (line == "end") {
+            emit();
+            continue;
+        }
+        if (const std::size_t tr = line.find("tr "); tr != std::string::npos && endings) {
+            std::istringstream fields(line.substr(tr + 3));
+            int paradigm = 0;
+            int form = 0;
+            fields >> paradigm >> form;
+            reflexiveOnly = reflexiveOnly && form > 1000;
             continue;
         }
         const std::size_t at = line.find("code ");
-        if (stem.empty() || at == std::string::npos || line.size() < at + 8)
+        if (stem.empty() || endings != nullptr || at == std::string::npos || line.size() < at + 8)
             continue;
         const std::string digits = line.substr(at + 5, 3);
         if (digits.find_first_not_of("0123456789") != std::string::npos)
             continue;
         const auto found = paradigms.find(std::atoi(digits.c_str()));
-        if (found == paradigms.end())
-            continue;
-        for (const std::string &ending : found->second) {
-            if (ending == "#1")
-                continue;
-            const std::string form = rebench::ToCp866(stem + (ending == "&" ? "" : ending));
-            if (!form.empty())
-                forms.push_back(form);
-        }
-        stem.clear();
+        if (found != paradigms.end())
+            endings = &found->second;
     }
     return forms;
 }
