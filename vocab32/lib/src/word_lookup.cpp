@@ -28,14 +28,20 @@ DictionaryAnswer LookupInDictionary(const DictionarySet &set, DictionaryFile &fi
         blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
     const std::uint32_t language = CaseFoldLanguage(*set.general);
     // Phrase texts are at most kMaxTextLength characters, so no more of the
-    // rest takes part in a comparison.
+    // rest takes part in a comparison. It is folded once, when the first
+    // phrase of the entry is compared: most words have none.
     std::array<char, kMaxTextLength> lowerRestBuffer{};
-    const std::string_view lowerRest(lowerRestBuffer.data(),
-                                     LowerOemInto(language, rest, lowerRestBuffer));
+    std::string_view lowerRest;
+    bool restFolded = false;
 
     int bestIndex = -1;
     std::size_t bestLength = 0;
     auto onPhrase = [&](int index, std::string_view phrase, const CodeStringBuffer &) {
+        if (!restFolded) {
+            lowerRest = std::string_view(lowerRestBuffer.data(),
+                                         LowerOemInto(language, rest, lowerRestBuffer));
+            restFolded = true;
+        }
         const std::size_t n = phrase.size();
         if (n > rest.size() || n > lowerRest.size()) {
             return;
