@@ -307,8 +307,13 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
 
         OutputState &out = context.output;
         const auto mark = static_cast<unsigned char>(code[kCaseMarkPos]);
+        // A word that writes nothing (a preposition the synthesis emptied) leaves the
+        // sentence capital to the word after it.
+        const bool writesNothing =
+            part.wordForm.empty() && !(code[kClassPos] == '0' && code[kSecondPos] == '0');
         if (out.capitalizeNext == 1 && j == 0 && code[kClassPos] != '"' &&
-            static_cast<unsigned char>(code[kClassPos]) != kSentenceDash && mark != kNoCapital)
+            static_cast<unsigned char>(code[kClassPos]) != kSentenceDash && mark != kNoCapital &&
+            !writesNothing)
             Capitalize(context, part.wordForm, code, 0, false);
         if (mark == kNoCapital)
             out.capitalizeNext = 0;

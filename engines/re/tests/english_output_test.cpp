@@ -101,6 +101,7 @@ TEST_F(Output, SentenceStartsGetCapitals) {
         {"first item of a chunk", {{"dog#"}, {"runs#"}}, " Dog runs"},
         {"after a question mark", {{"why#"}, {"?#", '?'}, {"dog#"}}, " Why? Dog"},
         {"not a quote item", {{"\"#", '"'}, {"dog#"}}, " \" Dog"},
+        {"after a word that writes nothing", {{"#", 'd'}, {"dog#"}}, " Dog"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Assemble(c.items), c.want) << c.what;
