@@ -410,7 +410,7 @@ TEST_F(SampleBases, WordsOfTheSampleAreTheirOwnBases) {
         std::string want;
     };
     const Case cases[] = {
-        {RU("здесь"), Entry(RU("здесь"), 0, "d000")},
+        {RU("здесь"), Entry(RU("здесь"), 0, RU("г0r000000000000d000"))},
         {RU("более"), Entry(RU("более"), 0, Code("d0c0", 'd'))},
         {"kb", Entry("kb", 0, "n0")},
         {RU("может быть"), Entry(RU("может быть"), 0, Code("d000", 'd'))},
