@@ -798,6 +798,18 @@ TEST_F(NounPairs, AnInflectedFirstWordOfAPhraseIsAnalysed) {
         EXPECT_EQ(Pairs(Oem(c.chunk)), c.texts) << c.chunk;
 }
 
+TEST_F(NounPairs, ThePhraseTakesTheCapitalMarkOfTheNoun) {
+    struct Case {
+        const char *chunk;
+        char mark; // position 29 of the phrase's node
+    };
+    const Case cases[] = {{"дело СТАРОЕ", ' '}, {"ДЕЛО старое", 'C'}};
+    for (const Case &c : cases) {
+        ASSERT_EQ(Pairs(Oem(c.chunk)), "old story") << c.chunk;
+        EXPECT_EQ(context->words->Node(1)->codeString[29], c.mark) << c.chunk;
+    }
+}
+
 TEST_F(NounPairs, APairLongerThanAWordIsNotAnalysed) {
     // An unknown word of a token's full length after the noun: the pair
     // text is longer than the analysis reads, and the words stay.
