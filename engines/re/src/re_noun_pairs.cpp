@@ -61,6 +61,35 @@ std::string Folded(TranslationContext &context, const std::string &text, std::si
     return buffer.c_str();
 }
 
+// The phrase through the inflection analysis, its second word analysed and
+// the first word its continuation: true when a phrase of the dictionary
+// covers the first word, the rest of it an ending of the phrase. The
+// analysis reads the sentence after the word it analyses, so it starts after
+// the pair; a node it puts in the list while it works is appended and taken
+// off again, and the analysis reads no more than a token's length of text.
+bool FoundByMorphology(TranslationContext &context, const std::string &phrase,
+                       const std::string &first, std::int16_t pairEnd) {
+    if (phrase.size() > kFirstTextLength || first.empty())
+        return false;
+    const int count = WordCount(context);
+    const std::int16_t savedIndex = context.wordIndex;
+    char word[kTokenTextSize] = {};
+    ersupport::CopyString(phrase.c_str(), word, kTokenTextSize - 1);
+    context.textPos = pairEnd;
+    context.wordIndex = static_cast<std::int16_t>(count + 1);
+    context.phraseLength = 0;
+    context.phraseSuffix[0] = 0;
+    const bool analysed = AnalyzeInflectedWord(context, word, 1, 1) == 1;
+    while (WordCount(context) > count)
+        DeleteWord(context, WordCount(context));
+    context.textPos = pairEnd;
+    context.wordIndex = savedIndex;
+    return analysed && context.phraseLength > 0 &&
+           static_cast<std::size_t>(context.phraseLength) +
+                   strnlen(context.phraseSuffix.data(), context.phraseSuffix.size()) ==
+               first.size();
+}
+
 // Looks the second word followed by the first up; true when a phrase of the
 // dictionary covers the whole first word. The node of the phrase then
 // stands at i in place of the copy.
@@ -69,9 +98,9 @@ bool LookUpPair(TranslationContext &context, int i) {
     ersupport::WordNode *second = WordAt(context, i + 2);
     char mark = ' ';
     const std::string first = std::string(noun->tokenText.data()).substr(0, kFirstTextLength);
-    const std::string phrase =
-        (Folded(context, second->tokenText.data(), kPhraseTextLength, &mark) + " " + first)
-            .substr(0, kPhraseTextLength);
+    const std::string secondText =
+        Folded(context, second->tokenText.data(), kPhraseTextLength, &mark);
+    const std::string phrase = (secondText + " " + first).substr(0, kPhraseTextLength);
     context.tokenLength = static_cast<std::int16_t>(std::strlen(second->tokenText.data()));
     context.dictIndex = 0;
     LookupWordAndPhrase(context, phrase.c_str(), context.wordEntry, context.phraseEntry,
@@ -79,8 +108,10 @@ bool LookUpPair(TranslationContext &context, int i) {
                         &context.phraseDictIndex);
     char firstMark = ' ';
     const std::string foldedFirst = Folded(context, first, kFirstTextLength, &firstMark);
-    if (context.lookupFound == 0 || context.phraseLength <= 1 ||
-        static_cast<std::size_t>(context.phraseLength) != foldedFirst.size())
+    const bool whole = context.lookupFound != 0 && context.phraseLength > 1 &&
+                       static_cast<std::size_t>(context.phraseLength) == foldedFirst.size();
+    if (!whole && !FoundByMorphology(context, secondText + " " + foldedFirst, foldedFirst,
+                                     second->endPosition))
         return false;
     context.caseMark = firstMark;
     context.tokenClass = noun->tokenClass;

@@ -4,8 +4,11 @@
 #include "lexical_fixture.h"
 #include "re_morphology.h"
 #include "re_recognizers.h"
+#include "re_stages.h"
+#include "re_syntax_steps.h"
 #include "re_tables.h"
 
+#include "ersupport/readings.h"
 #include "ersupport/word_list.h"
 #include "ersupport/word_records.h"
 #include "platform/oem_literal.h"
@@ -111,14 +114,15 @@ protected:
     void SetUp() override {
         savedTree = Tables().endingTree;
         savedFlex = Tables().flex;
-        ASSERT_NO_FATAL_FAILURE(OpenSet(
-            DictionaryHead("General", false) + Stem("собак", 1, 'n', "dog") +
-            Stem("кот", 3, 'n', "cat") + Stem("больш", 301, 'a', "big") +
-            Stem("нов", 313, 'a', "new") + Stem("уч", 404, 'v', "learn") +
-            Stem("чита", 414, 'v', "read") + Stem("сп", 402, 'v', "sleep") +
-            Stem("прочита", 515, 'v', "read") + Stem("выуч", 507, 'v', "learn") +
-            Stem("пят", 5, 'q', "five", "h") + Stem("летн", 302, 'a', "summer") +
-            Word("дом", "n0                         n", "house") + Word("т.", "d0", "volume.")));
+        ASSERT_NO_FATAL_FAILURE(
+            OpenSet(DictionaryHead("General", false) + Stem("собак", 1, 'n', "dog") +
+                    Stem("кот", 3, 'n', "cat") + Stem("больш", 301, 'a', "big") +
+                    Stem("нов", 313, 'a', "new") + Stem("уч", 404, 'v', "learn") +
+                    Stem("чита", 414, 'v', "read") + Stem("сп", 402, 'v', "sleep") +
+                    Stem("прочита", 515, 'v', "read") + Stem("выуч", 507, 'v', "learn") +
+                    Stem("пят", 5, 'q', "five", "h") + Stem("летн", 302, 'a', "summer") +
+                    Word("дом", "n0                         n", "house") +
+                    Word("т.", "d0", "volume.") + ExtraEntries()));
         // The set's inflection table and a tree of exactly its endings.
         const std::string flex = folder.Directory() + "FLEX." + kDirectionPrefix;
         ASSERT_TRUE(tvdata::BuildFlexFromText(FlexSource(), flex).ok);
@@ -137,6 +141,8 @@ protected:
                    static_cast<std::streamsize>(bytes.size()));
         ASSERT_EQ(LoadEndingTree(Tables(), treeFile.c_str()), 0);
     }
+    // Entries a derived fixture adds to the set.
+    virtual std::string ExtraEntries() const { return ""; }
     void TearDown() override {
         Tables().endingTree = savedTree;
         Tables().flex = savedFlex;
@@ -740,6 +746,85 @@ TEST_F(PhraseEndings, MergeRuleOfClassZ) {
     Phrase("дом нова дальше", "нов", "", 'z', "n1 m");
     EXPECT_EQ(Analyze(), 0);
     EXPECT_EQ(context->words->GetCount(), 0);
+}
+
+// A noun and the adjective after it, offered to the dictionary as one phrase
+// whose first word stands in the text with an ending.
+class NounPairs : public Inflection {
+protected:
+    std::string ExtraEntries() const override {
+        std::string code(27, ' ');
+        code.replace(0, 4, "nv n");
+        return Word("дело", "nv n                       n", "affair") +
+               Word("ход", "nv m                       n", "move") +
+               "entry стар\n  code 31300000000" + std::string(16, ' ') +
+               "a\n  group\n    tr 32000 0 old\n  phrase дело\n    code " + code +
+               "n\n    group\n      tr 32000 0 old story\nend\n"
+               // A phrase whose class merges it with a noun first word only.
+               "entry молод\n  code 31300000000" +
+               std::string(16, ' ') + "a\n  group\n    tr 32000 0 young\n  phrase дело\n    code " +
+               code + "z\n    group\n      tr 32000 0 young affair\nend\n";
+    }
+    std::string Pairs(const std::string &chunk) {
+        Load(chunk);
+        AnalyzeWords(*context);
+        LookupNounPairPhrase(*context);
+        std::string all;
+        for (int k = 1; k <= context->words->GetCount(); ++k) {
+            const ersupport::ReadingVariant *part =
+                ersupport::GetReadingVariant(*context->words->Node(k), 0, 0);
+            all += (k > 1 ? "|" : "") + std::string(part != nullptr ? part->text.data() : "");
+        }
+        return all;
+    }
+};
+
+TEST_F(NounPairs, AnInflectedFirstWordOfAPhraseIsAnalysed) {
+    struct Case {
+        const char *chunk;
+        std::string texts;
+    };
+    const Case cases[] = {
+        // The adjective's ending agrees with the phrase's case and gender.
+        {"дело старое", "old story"},
+        // Capitals are folded before the analysis.
+        {"Дело СТАРОЕ", "old story"},
+        // The phrase holds no such second word: the words stay.
+        {"ход старый", "move|old"},
+        // An ending of a gender the phrase does not have.
+        {"дело старая", "affair|old"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Pairs(Oem(c.chunk)), c.texts) << c.chunk;
+}
+
+TEST_F(NounPairs, ThePhraseTakesTheCapitalMarkOfTheNoun) {
+    struct Case {
+        const char *chunk;
+        char mark; // position 29 of the phrase's node
+    };
+    const Case cases[] = {{"дело СТАРОЕ", ' '}, {"ДЕЛО старое", 'C'}};
+    for (const Case &c : cases) {
+        ASSERT_EQ(Pairs(Oem(c.chunk)), "old story") << c.chunk;
+        EXPECT_EQ(context->words->Node(1)->codeString[29], c.mark) << c.chunk;
+    }
+}
+
+TEST_F(NounPairs, APairLongerThanAWordIsNotAnalysed) {
+    // An unknown word of a token's full length after the noun: the pair
+    // text is longer than the analysis reads, and the words stay.
+    const std::string unknown(39, 'q');
+    EXPECT_EQ(Pairs(Oem("дело ") + unknown), "affair|" + unknown);
+    EXPECT_EQ(context->words->GetCount(), 2);
+}
+
+TEST_F(NounPairs, ANodeTheAnalysisLeavesIsTakenOffAgain) {
+    // The phrase's class makes the analysis put a merged node in the list
+    // and then refuse it: the list is as before.
+    EXPECT_EQ(Pairs(Oem("дело молодое")), "affair|young");
+    EXPECT_EQ(context->words->GetCount(), 2);
+    // A pair before it in the same sentence keeps its place.
+    EXPECT_EQ(Pairs(Oem("дело старое , дело молодое")), "old story|,|affair|young");
 }
 
 } // namespace
