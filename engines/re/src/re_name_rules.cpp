@@ -6,6 +6,7 @@
 #include "re_name_runs.h"
 #include "re_role_slots.h"
 #include "re_tables.h"
+#include "re_word_access.h"
 #include "reading_filters.h"
 
 #include "ersupport/strings.h"
@@ -19,6 +20,8 @@ namespace rexlat {
 namespace {
 
 using ersupport::WordNode;
+using wordaccess::Count;
+using wordaccess::Word;
 
 constexpr int kClassPos = 27;
 constexpr int kEnclosurePos = 28;
@@ -29,14 +32,6 @@ constexpr char kTitleCode[] = "n00000000";
 constexpr char kNotNameLetters[] = "mpcj=\xAF";
 // Positions 0-1 of a word that is never kept as a name on its own.
 constexpr const char *kNotNamePairs[] = {"0q", "0t", "0l"};
-
-WordNode *Word(TranslationContext &context, int k) {
-    return context.words ? context.words->Node(k) : nullptr;
-}
-
-int Count(const TranslationContext &context) {
-    return context.words ? context.words->GetCount() : 0;
-}
 
 char At(TranslationContext &context, int k, int pos) {
     const WordNode *node = Word(context, k);

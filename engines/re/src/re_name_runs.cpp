@@ -3,6 +3,7 @@
 
 #include "re_features.h"
 #include "re_recognizers.h"
+#include "re_word_access.h"
 #include "reading_filters.h"
 
 #include "ersupport/quotes.h"
@@ -20,19 +21,13 @@ namespace rexlat {
 namespace {
 
 using ersupport::WordNode;
+using wordaccess::Count;
+using wordaccess::Word;
 
 constexpr int kClassPos = 27;
 constexpr int kEnclosurePos = 28;
 constexpr int kCapitalPos = 29;
 constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
-
-WordNode *Word(TranslationContext &context, int k) {
-    return context.words ? context.words->Node(k) : nullptr;
-}
-
-int Count(const TranslationContext &context) {
-    return context.words ? context.words->GetCount() : 0;
-}
 
 char Cls(TranslationContext &context, int k) {
     const WordNode *node = Word(context, k);

@@ -11,6 +11,7 @@
 #include "re_role_slots.h"
 #include "re_syntax_steps.h"
 #include "re_tables.h"
+#include "re_word_access.h"
 #include "reading_filters.h"
 
 #include "ersupport/word_list.h"
@@ -22,18 +23,12 @@ namespace rexlat {
 namespace {
 
 using ersupport::WordNode;
+using wordaccess::Count;
+using wordaccess::Word;
 
 constexpr int kClassPos = 27;
 constexpr char kGroupMark = '\xA1';
 constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
-
-WordNode *Word(TranslationContext &context, int k) {
-    return context.words ? context.words->Node(k) : nullptr;
-}
-
-int Count(const TranslationContext &context) {
-    return context.words ? context.words->GetCount() : 0;
-}
 
 // Position pos of word k's code; 0 for no word.
 char At(TranslationContext &context, int k, int pos) {
