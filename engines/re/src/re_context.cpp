@@ -15,6 +15,7 @@ constexpr std::int16_t kAgreeMemberLength = 12;
 bool AllocateContextBuffers(TranslationContext &context) {
     context.chunk.sentenceBuffer.reset(
         new (std::nothrow) unsigned char[ersupport::kSentenceBufferSize]);
+    context.chunk.yoIsLetter = true;
     context.items.reset(new (std::nothrow) erxlat::SentenceItemArray);
     context.tokenLength = 0;
     context.phraseLength = 0;

@@ -30,7 +30,12 @@ constexpr std::uint8_t kLetterOrDigit =
     kLatinSmall | kLatinCapital | kCyrillicSmall | kCyrillicCapital | kDigitOrDollar;
 constexpr std::uint8_t kTextBits = kLetterOrDigit | kControlOrGraphic;
 
+// Set for the chunk being segmented: its text's Ё and ё are letters.
+thread_local bool tYoIsLetter = false;
+
 std::uint8_t Class(unsigned char c) {
+    if (tYoIsLetter && (c == 0xF0 || c == 0xF1))
+        return c == 0xF0 ? kCyrillicCapital : kCyrillicSmall;
     return CharClass(static_cast<char>(c));
 }
 bool Has(unsigned char c, std::uint8_t bits) {
@@ -213,6 +218,11 @@ void ForceSentenceCut(ChunkState &chunk, PositionMap &map, unsigned char *buffer
 void SegmentText(ChunkState &chunk, PositionMap &map, const unsigned char *hostText,
                  std::int32_t hostLength, unsigned char *buffer, std::int32_t &bufferLength,
                  std::int32_t &sourcePosition) {
+    struct YoScope {
+        explicit YoScope(bool on) : saved(tYoIsLetter) { tYoIsLetter = on; }
+        ~YoScope() { tYoIsLetter = saved; }
+        bool saved;
+    } yoScope(chunk.yoIsLetter);
     const std::int32_t n = std::max(hostLength, 0);
     // The work copy: the text and blanks after it, so that the look-ahead of
     // two characters never leaves it.

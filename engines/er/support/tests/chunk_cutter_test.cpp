@@ -254,5 +254,15 @@ TEST_F(ChunkCutter, PositionOutsideTheChunkCarriesNothing) {
     }
 }
 
+// «всё» and «Ёлка» in code page 866: the English-Russian engine's table has no class for Ё and
+// ё, so a word is cut before an ё inside it; in Russian text they are letters of their words.
+TEST_F(ChunkCutter, YoIsALetterOnlyWhereTheChunkSaysSo) {
+    const std::string host = "\xA2\xE1\xF1 \xF0\xAB\xAA\xA0.";
+    EXPECT_EQ(Next(host), "\xA2\xE1 \xF1 \xF0\xAB\xAA\xA0 .");
+    context->chunk.firstChunkFlag = 1;
+    context->chunk.yoIsLetter = true;
+    EXPECT_EQ(Next(host), "\xA2\xE1\xF1 \xF0\xAB\xAA\xA0 .");
+}
+
 } // namespace
 } // namespace erxlat

@@ -38,6 +38,9 @@ struct ChunkState {
     std::int16_t carryLength = 0;
     std::int32_t carrySourcePosition = 0;
     std::array<unsigned char, kCarryCapacity> carryText{};
+    // Ё and ё (0xF0, 0xF1) are letters of the text's words, as in Russian
+    // text; the English-Russian engine's table gives them no class.
+    bool yoIsLetter = false;
 };
 
 } // namespace ersupport
