@@ -39,8 +39,6 @@ using wordaccess::Word;
 constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
 // The Russian superlative degree word ("most").
 constexpr char kSuperlativeWord[] = "\xAD\xA0\xA8\xA1\xAE\xAB\xA5\xA5";
-// Noun and adjective letters after which a head takes no modifier.
-constexpr char kNoModifierLetters[] = "2\xABgiwkd\xEE\xA1\xEFrs\xAF\xA4\xA8n";
 
 // The slots ClearAdjectiveSlots empties, in their order; the renumbering also
 // takes the group head.

@@ -32,9 +32,6 @@ using wordaccess::Word;
 constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
 constexpr std::int16_t kBeginOffset = 12;
 constexpr std::int16_t kModalOffset = 17;
-// The noun and adjective letters that keep an adverb of degree from standing
-// before a verb.
-constexpr char kDegreeLetters[] = "2\xABgiwkd\xEE\xA1\xEFrs\xAF\xA4\xA8n";
 
 // The slots a deletion or insertion renumbers: all but the group start, the
 // clause start and the word count.
@@ -138,9 +135,9 @@ std::int16_t StandsBeforeVerb(TranslationContext &context, std::int16_t a, std::
                                                    In(adverb->codeString[4], "xyz") &&
                                                    adverb->codeString[3] != '0') {
         const bool degreeAdjective = CanBeAdjective(context, b) != 0 &&
-                                     In(GetAdjectiveFeature(context, b, 1), kDegreeLetters);
-        const bool degreeNoun =
-            HasNounReading(context, b) != 0 && In(GetNounFeature(context, b, 1), kDegreeLetters);
+                                     In(GetAdjectiveFeature(context, b, 1), kNoModifierLetters);
+        const bool degreeNoun = HasNounReading(context, b) != 0 &&
+                                In(GetNounFeature(context, b, 1), kNoModifierLetters);
         if (degreeAdjective || degreeNoun)
             return 0;
     }

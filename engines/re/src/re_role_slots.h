@@ -10,6 +10,11 @@
 
 namespace rexlat {
 
+// The noun and adjective letters (position 1 of a feature block) of words that take no
+// modifier: an adverb of degree does not stand before a verb after one, and an adjective
+// group's head with one takes no modifier.
+inline constexpr char kNoModifierLetters[] = "2\xABgiwkd\xEE\xA1\xEFrs\xAF\xA4\xA8n";
+
 struct TranslationContext;
 
 struct RoleSlots {
