@@ -15,6 +15,17 @@
 namespace enru {
 namespace {
 
+// Asks isInDict for each blank-separated word of words and expects known for every one.
+void ExpectEachWordKnown(std::int32_t (*isInDict)(const char *), std::string_view words,
+                         std::int32_t known) {
+    for (std::size_t start = 0; start < words.size();) {
+        const std::size_t end = std::min(words.find(' ', start), words.size());
+        const std::string word(words.substr(start, end - start));
+        EXPECT_EQ(isInDict(word.c_str()), known) << word;
+        start = end + 1;
+    }
+}
+
 class RuEnTranslation : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(device.Direction(), nullptr) << device.Problem(); }
@@ -90,14 +101,43 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheSentenceVocabulary) {
         std::int32_t known;
     };
     const Case cases[] = {{kKnown.data(), 1}, {kUnknown.data(), 0}};
-    for (const Case &c : cases) {
-        for (std::size_t start = 0; start < c.words.size();) {
-            const std::size_t end = std::min(c.words.find(' ', start), c.words.size());
-            const std::string word(c.words.substr(start, end - start));
-            EXPECT_EQ(isInDict(word.c_str()), c.known) << word;
-            start = end + 1;
-        }
-    }
+    for (const Case &c : cases)
+        ExpectEachWordKnown(isInDict, c.words, c.known);
+}
+
+// The everyday vocabulary: the full forms (the past of быть, the first and second person
+// singular) and the forms of every paradigm its nouns, adjectives and verbs use, the irregular
+// ones among them (девочек, дочерьми, сыновья, семьёй, улицей, чёрен, стоя); the forms those
+// paradigms lack and the endings of a neighbouring paradigm are not known (the regular first
+// persons of stems whose first person changes the stem, a comparative from another stem, the
+// plural -ы after к).
+TEST_F(RuEnTranslation, IsInDictKnowsTheEverydayVocabulary) {
+    using IsInDictFn = std::int32_t (*)(const char *);
+    const auto isInDict =
+        reinterpret_cast<IsInDictFn>(device.Direction()->engine.GetEntry("IsInDict"));
+    ASSERT_NE(isInDict, nullptr);
+    static constexpr auto kKnown = platform::oem866(
+        "был была было были живу люблю вижу пишу хожу сижу жду сплю читаю иду учу учусь живёшь "
+        "видишь ждёшь стоишь напишу придёшь скажу мальчики мальчиков девочек девочкой бабушек "
+        "женщин женщинами сыновья сыновей сыну дочь дочерью дочерьми дочерей семья семьёй семей "
+        "семью врачи врачей журналы магазином ответе телефонов хлеба хлебов дверь дверью дверям "
+        "ночам ночей неделей недель неделю машину воду улицей улиц реку руками утра утр словами "
+        "месте маленький маленькую маленькими молодой молодых молоды плохая плохи белее бела "
+        "чёрный чёрным чёрен красивые красиво добрых добра холоднее холодна длинен длинные делать "
+        "делают делайте понимает понимал думали спрашивает отвечают слушая смотрит смотря "
+        "смотрите сидят сидя стоять стоит стоят стояли стоя стойте ждёт ждут ждали ждите ходит "
+        "ходили ходя");
+    static constexpr auto kUnknown = platform::oem866(
+        "мальчикы девочков бабушков женщинов сыновьев дочерами улицой ночям дверам неделев утров "
+        "маленькый маленькее молодее плохее чёрнее стоют ждят ждает сидю видю живю любю ходю пишю "
+        "спю хожит");
+    struct Case {
+        std::string_view words;
+        std::int32_t known;
+    };
+    const Case cases[] = {{kKnown.data(), 1}, {kUnknown.data(), 0}};
+    for (const Case &c : cases)
+        ExpectEachWordKnown(isInDict, c.words, c.known);
 }
 
 // The bases of an inflected form, as a spelling tool asks for them through the engine the
