@@ -56,18 +56,19 @@ TEST_F(TransferOperations, NegationBeforeAParticiple) {
     EXPECT_EQ(TextOf(3), "x#");
 }
 
-TEST_F(TransferOperations, ModalAndFutureInfinitivesKeepTheirVerbsGovernment) {
-    // "can help the girl", "will help the girl": the infinitive head (18 'i')
-    // of a modal (4 'm') or future (4 'f') group governs as its verb does,
-    // although position 5 is '0'; any other group with 5 '0' asks for nothing.
+TEST_F(TransferOperations, AMainVerbAfterAnAuxiliaryKeepsItsGovernment) {
+    // "can help the girl" (4 'm'), "will help" (4 'f'), "is helping" (4 '0'):
+    // the group's head is the main verb (18 'i'), which governs as its verb
+    // does although position 5 is '0'. A group with 18 '0' and 5 '0' asks for
+    // nothing; without a government letter there is no case.
     const struct {
         char p4;
         char p15;
         char p18;
         int want;
     } kCases[] = {
-        {'m', 'd', 'i', 2}, {'f', 'd', 'i', 2}, {'m', '3', 'i', 2}, {'m', 'c', 'i', 5},
-        {'0', 'd', 'i', 0}, {'m', 'd', '0', 0}, {'f', 'd', '0', 0},
+        {'m', 'd', 'i', 2}, {'f', 'd', 'i', 2}, {'0', 'd', 'i', 2}, {'m', '3', 'i', 2},
+        {'m', 'c', 'i', 5}, {'0', '0', 'i', 0}, {'m', 'd', '0', 0}, {'0', 'd', '0', 0},
     };
     for (const auto &c : kCases) {
         std::int16_t caseNo = -1;

@@ -101,10 +101,9 @@ void GetGovernmentOfVerbCode(TranslationContext &context, const char *code, std:
     const unsigned char p15 = static_cast<unsigned char>(code[15]);
     const unsigned char p18 = static_cast<unsigned char>(code[18]);
     if (p18 == '0' || p18 == 'i') {
-        // The infinitive of a modal or future group ("can help", "will help")
-        // keeps the government of its verb.
-        const bool modalInfinitive = p18 == 'i' && (code[4] == 'm' || code[4] == 'f');
-        if (code[5] == '0' && !modalInfinitive)
+        // A group whose head is the main verb after an auxiliary (18 'i': "can
+        // help", "will help", "is helping") keeps the government of that verb.
+        if (code[5] == '0' && p18 != 'i')
             caseNo = 0;
         else if (p15 == 'f' || p15 == 't')
             caseNo = 3;
