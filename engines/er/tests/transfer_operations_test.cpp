@@ -56,6 +56,29 @@ TEST_F(TransferOperations, NegationBeforeAParticiple) {
     EXPECT_EQ(TextOf(3), "x#");
 }
 
+TEST_F(TransferOperations, AMainVerbAfterAnAuxiliaryKeepsItsGovernment) {
+    // "can help the girl" (4 'm'), "will help" (4 'f'), "is helping" (4 '0'):
+    // the group's head is the main verb (18 'i'), which governs as its verb
+    // does although position 5 is '0'. A group with 18 '0' and 5 '0' asks for
+    // nothing; without a government letter there is no case.
+    const struct {
+        char p4;
+        char p15;
+        char p18;
+        int want;
+    } kCases[] = {
+        {'m', 'd', 'i', 2}, {'f', 'd', 'i', 2}, {'0', 'd', 'i', 2}, {'m', '3', 'i', 2},
+        {'m', 'c', 'i', 5}, {'0', '0', 'i', 0}, {'m', 'd', '0', 0}, {'0', 'd', '0', 0},
+    };
+    for (const auto &c : kCases) {
+        std::int16_t caseNo = -1;
+        char text[16] = "junk";
+        const std::string code = Code("v000", {{4, c.p4}, {15, c.p15}, {18, c.p18}});
+        GetGovernmentOfVerbCode(*context, code.c_str(), caseNo, text, 1);
+        EXPECT_EQ(caseNo, c.want) << c.p4 << " " << c.p15 << " " << c.p18;
+    }
+}
+
 TEST_F(TransferOperations, GovernmentLookups) {
     std::int16_t caseNo = -1;
     char text[16] = "junk";

@@ -28,6 +28,7 @@ TEST_F(VerbSpan, PendingNegationPutsNeBeforeTheVerb) {
     struct Case {
         std::string text;
         std::string want;
+        std::int16_t paradigm = 450;
     };
     const Case cases[] = {
         {"@#", RU("не#")},
@@ -36,13 +37,16 @@ TEST_F(VerbSpan, PendingNegationPutsNeBeforeTheVerb) {
         {RU("чтобы#"), RU("чтобы не#")},
         {", #", RU(", не#")},
         {RU(", дела#"), RU(", не дела#")},
-        {"#", RU("не#")},
+        // An empty word becomes "не"; a verb written after an empty stem
+        // (покупать, paradigm 421) keeps its stem and gets "не" as a word.
+        {"#", RU("не#"), kFixedTextParadigm},
+        {"#", RU("не #"), 421},
         {RU("дела#"), RU("не дела#")},
         // Already negated: not doubled.
         {RU("не дела#"), RU("не дела#")},
     };
     for (const Case &c : cases) {
-        Items({{Code("v"), c.text, {{450, 5}}}, {Code("."), ".#"}});
+        Items({{Code("v"), c.text, {{c.paradigm, 5}}}, {Code("."), ".#"}});
         Groups({1, 2});
         context->transfer.negationPending = 1;
         context->transfer.infinitiveClauseMark = ' ';

@@ -101,7 +101,9 @@ void GetGovernmentOfVerbCode(TranslationContext &context, const char *code, std:
     const unsigned char p15 = static_cast<unsigned char>(code[15]);
     const unsigned char p18 = static_cast<unsigned char>(code[18]);
     if (p18 == '0' || p18 == 'i') {
-        if (code[5] == '0')
+        // A group whose head is the main verb after an auxiliary (18 'i': "can
+        // help", "will help", "is helping") keeps the government of that verb.
+        if (code[5] == '0' && p18 != 'i')
             caseNo = 0;
         else if (p15 == 'f' || p15 == 't')
             caseNo = 3;

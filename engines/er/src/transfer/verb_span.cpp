@@ -95,6 +95,14 @@ void NegateAnyInObject(TranslationContext &c) {
     }
 }
 
+// A verb whose paradigm writes its whole stem in the endings (покупать, 421)
+// has the text "#" too, but it is a word, not an empty item: "не" goes in
+// front of it as a word of its own ("не покупает"), not in place of its stem.
+bool HasEmptyStem(const TranslationContext &c, int f) {
+    const std::int16_t p = tail::Paradigm(c, f);
+    return p > 0 && p != kFixedTextParadigm;
+}
+
 void NegateVerb(TranslationContext &c, int f) {
     const char *text = TextOf(c, f);
     const OemText ne = Ru("не ");
@@ -111,7 +119,7 @@ void NegateVerb(TranslationContext &c, int f) {
     else if (text[0] == ',')
         TextIs(c, f, ", #") ? tail::SetText(c, f, Ru(", не#"))
                             : tail::SetJoined(c, f, Ru(", не ").data(), text + 2);
-    else if (TextIs(c, f, "#"))
+    else if (TextIs(c, f, "#") && !HasEmptyStem(c, f))
         tail::SetText(c, f, Ru("не#"));
     else
         tail::SetJoined(c, f, ne.data(), text);
