@@ -28,7 +28,23 @@ void ExpectEachWordKnown(std::int32_t (*isInDict)(const char *), std::string_vie
 
 class RuEnTranslation : public ::testing::Test {
 protected:
+    using IsInDictFn = std::int32_t (*)(const char *);
+
     void SetUp() override { ASSERT_NE(device.Direction(), nullptr) << device.Problem(); }
+
+    // The engine's IsInDict entry as the translator loaded it.
+    IsInDictFn IsInDict() {
+        return reinterpret_cast<IsInDictFn>(device.Direction()->engine.GetEntry("IsInDict"));
+    }
+
+    // Every word of known is a word the engine knows, no word of unknown is.
+    void ExpectKnownAndUnknown(std::string_view known, std::string_view unknown) {
+        const IsInDictFn isInDict = IsInDict();
+        ASSERT_NE(isInDict, nullptr);
+        ExpectEachWordKnown(isInDict, known, 1);
+        ExpectEachWordKnown(isInDict, unknown, 0);
+    }
+
     DirectionDevice device{RuEnSetup()};
 };
 
@@ -50,9 +66,7 @@ TEST_F(RuEnTranslation, TheGeneralTemplateAddsTheUserDictionary) {
 // Inflected forms of the sample's stems are words the engine knows, through its IsInDict entry
 // as the translator loaded it; a stem with an ending that is no form of its paradigm is not.
 TEST_F(RuEnTranslation, IsInDictKnowsInflectedForms) {
-    using IsInDictFn = std::int32_t (*)(const char *);
-    const auto isInDict =
-        reinterpret_cast<IsInDictFn>(device.Direction()->engine.GetEntry("IsInDict"));
+    const IsInDictFn isInDict = IsInDict();
     ASSERT_NE(isInDict, nullptr);
     struct Case {
         const char *word;
@@ -82,10 +96,6 @@ TEST_F(RuEnTranslation, IsInDictKnowsInflectedForms) {
 // the stem that holds only the nominative of отец, a reflexive-only verb without its suffix,
 // the endings of a neighbouring paradigm, common misspellings).
 TEST_F(RuEnTranslation, IsInDictKnowsTheSentenceVocabulary) {
-    using IsInDictFn = std::int32_t (*)(const char *);
-    const auto isInDict =
-        reinterpret_cast<IsInDictFn>(device.Direction()->engine.GetEntry("IsInDict"));
-    ASSERT_NE(isInDict, nullptr);
     static constexpr auto kKnown = platform::oem866(
         "столы годом братьями братьев матерью матерей мать отца отцами отец сестрой сестрам "
         "сёстры сестёр школу работ комнатами письмо писем учителем учителей окно окон друзья "
@@ -96,13 +106,7 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheSentenceVocabulary) {
     static constexpr auto kUnknown = platform::oem866(
         "отеца человеки сестёры нравит прийдёт хорошый писает окны друзьев матеря братов "
         "учители этый сказает лежят видете");
-    struct Case {
-        std::string_view words;
-        std::int32_t known;
-    };
-    const Case cases[] = {{kKnown.data(), 1}, {kUnknown.data(), 0}};
-    for (const Case &c : cases)
-        ExpectEachWordKnown(isInDict, c.words, c.known);
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
 // The everyday vocabulary: the full forms (the past of быть, the first and second person
@@ -112,10 +116,6 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheSentenceVocabulary) {
 // persons of stems whose first person changes the stem, a comparative from another stem, the
 // plural -ы after к).
 TEST_F(RuEnTranslation, IsInDictKnowsTheEverydayVocabulary) {
-    using IsInDictFn = std::int32_t (*)(const char *);
-    const auto isInDict =
-        reinterpret_cast<IsInDictFn>(device.Direction()->engine.GetEntry("IsInDict"));
-    ASSERT_NE(isInDict, nullptr);
     static constexpr auto kKnown = platform::oem866(
         "был была было были живу люблю вижу пишу хожу сижу жду сплю читаю иду учу учусь живёшь "
         "видишь ждёшь стоишь напишу придёшь скажу мальчики мальчиков девочек девочкой бабушек "
@@ -131,13 +131,7 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheEverydayVocabulary) {
         "мальчикы девочков бабушков женщинов сыновьев дочерами улицой ночям дверам неделев утров "
         "маленькый маленькее молодее плохее чёрнее стоют ждят ждает сидю видю живю любю ходю пишю "
         "спю хожит детями детов детах");
-    struct Case {
-        std::string_view words;
-        std::int32_t known;
-    };
-    const Case cases[] = {{kKnown.data(), 1}, {kUnknown.data(), 0}};
-    for (const Case &c : cases)
-        ExpectEachWordKnown(isInDict, c.words, c.known);
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
 // The bases of an inflected form, as a spelling tool asks for them through the engine the
