@@ -123,6 +123,20 @@ TEST_F(WordClasses, DeterminersAndPronouns) {
           {Code("m00000r"), "x#"},
           {Code("v"), "go#"}},
          {{3, Code("n", {{9, 'm'}}), "c#"}, {4, Code("d00000000"), "#"}}},
+        {"a pronoun named in an oblique form before a noun is the possessive determiner",
+         {{Code("m00e3"), RU("свет#"), {{100, 2}}}, {Code("n"), "b#"}},
+         {{1, Code("s0000"), std::nullopt, {{kFixedTextParadigm, 0}}}}},
+        {"the same pronoun before an adjective is the determiner too",
+         {{Code("m00e3"), RU("свет#"), {{100, 8}}}, {Code("a"), "b#"}, {Code("n"), "c#"}},
+         {{1, Code("s0000"), std::nullopt, {{kFixedTextParadigm, 0}}}}},
+        {"a pronoun named in the nominative before a noun stays a pronoun",
+         {{Code("m00e3"), RU("свет#"), {{100, 1}}}, {Code("n"), "b#"}},
+         {{1, "m00e3", RU("свет#"), {{100, 1}}}}},
+        {"a pronoun named in an oblique form before a verb or alone stays a pronoun",
+         {{Code("m00e3"), RU("свет#"), {{100, 2}}},
+          {Code("v"), "go#"},
+          {Code("m00e3"), RU("свет#"), {{100, 2}}}},
+         {{1, "m00e3", RU("свет#"), {{100, 2}}}, {3, "m00e3", RU("свет#"), {{100, 2}}}}},
     });
 }
 
