@@ -137,6 +137,15 @@ TEST_F(WordClasses, DeterminersAndPronouns) {
           {Code("v"), "go#"},
           {Code("m00e3"), RU("свет#"), {{100, 2}}}},
          {{1, "m00e3", RU("свет#"), {{100, 2}}}, {3, "m00e3", RU("свет#"), {{100, 2}}}}},
+        {"who opening the sentence stays the pronoun кто",
+         {{Code("\xAF"), RU("к#"), {{180, 1}}}, {Code("v"), "lives#"}, {Code("?"), "?#"}},
+         {{1, "m0000", RU("к#"), {{180, 1}}}}},
+        {"who after a noun opens a relative clause",
+         {{Code("n"), "man#"},
+          {Code("\xAF"), RU("к#"), {{180, 1}}},
+          {Code("v"), "lives#"},
+          {Code("."), ".#"}},
+         {{2, "j"}}},
     });
 }
 
