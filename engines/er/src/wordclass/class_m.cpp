@@ -70,7 +70,7 @@ bool MakePossessiveDeterminer(TranslationContext &context, int i) {
     const std::int16_t form = item->forms[0];
     if (paradigm <= 0 || paradigm >= 300 || form < 2 || form > 12 || form == 7)
         return false;
-    if (!In(CodeAt(context, i + 1, 0), "na"))
+    if (!In(CodeAt(context, i + 1, 0), "naxy"))
         return false;
     char word[kWordFormLength + 1] = {};
     const char *end = std::strchr(item->text, '#');
