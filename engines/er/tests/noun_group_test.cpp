@@ -59,6 +59,31 @@ TEST_F(NounGroup, NumeralTwoToFourGivesGenitiveSingularAndGenitivePluralAdjectiv
     EXPECT_EQ(Form(2), 21);
 }
 
+TEST_F(NounGroup, APersonCountedByTwoToFourAsAnObjectTakesTheGenitiveWithItsNumeral) {
+    struct Case {
+        const char *name;
+        char person; // noun code position 8
+        int caseNo;
+        std::int16_t numeralForm;
+        std::int16_t nounForm;
+    };
+    const std::vector<Case> cases = {
+        {"вижу трёх мальчиков", 'p', 3, 2, 8},
+        {"вижу три дома", '0', 3, 4, 2},
+        {"три мальчика спят", 'p', 0, 1, 2},
+        {"с тремя мальчиками", 'p', 4, 5, 11},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("h0003"), RU("тр#"), {{91, 1}}},
+               {Code("n3", {{8, c.person}}), "boy#", {{5, 7}}},
+               {Code("."), ".#"}});
+        Groups({2, 3}, 0, {1, 2});
+        Transfer(1, c.caseNo, 3);
+        EXPECT_EQ(Form(1), c.numeralForm) << c.name;
+        EXPECT_EQ(Form(2), c.nounForm) << c.name;
+    }
+}
+
 TEST_F(NounGroup, AdjectivesAgreeWithAFeminineHead) {
     struct Case {
         int caseNo;

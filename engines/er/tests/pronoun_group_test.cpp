@@ -104,6 +104,28 @@ TEST_F(PronounGroup, NominativeOfAnObjectPronounBecomesAccusativeUnlessKept) {
     }
 }
 
+TEST_F(PronounGroup, APronounNamedInAnObliqueFormCountsItsCaseFromTheNominative) {
+    struct Case {
+        const char *name;
+        std::int16_t form; // the form its entry names
+        int caseNo;
+        std::int16_t want;
+    };
+    const std::vector<Case> cases = {
+        {"her as a direct object: её", 2, 3, 4},
+        {"her as a dative object: ей", 2, 2, 3},
+        {"them named in the plural genitive keeps the plural", 8, 3, 10},
+        {"the nominative case leaves the named form", 2, 0, 2},
+        {"a nominative entry as before", 1, 4, 5},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("v"), "see#"}, {Code("m"), "#", {{251, c.form}}}, {Code("."), ".#"}});
+        Groups({1, 2, 3});
+        Transfer(2, c.caseNo);
+        EXPECT_EQ(Item(2).forms[0], c.want) << c.name;
+    }
+}
+
 TEST_F(PronounGroup, GroupOutsideTheStackIsLeftAlone) {
     Items({{Code("m"), "x#", {{200, 1}}}, {Code("."), ".#"}});
     Groups({1, 2});

@@ -507,6 +507,10 @@ private:
         if (Is(c, m, 'h') && InSet(At(H, 1), "s234") && !numeralMet) {
             numeralMet = true;
             modCase = caseIn;
+            // A person counted by two to four as an object takes the genitive,
+            // the numeral with it: "вижу трёх мальчиков", as the noun chain does.
+            if (caseIn == 3 && InSet(At(H, 1), "234") && At(H, 8) == 'p')
+                modCase = 1;
             index = modCase + 7;
         }
         KeepAdjectiveReadings(c, m);

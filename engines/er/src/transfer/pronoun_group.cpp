@@ -43,6 +43,12 @@ std::int16_t TransferPronounGroup(TranslationContext &context, int group, int ca
     const int p0 = head->paradigms[0];
     int b = base + caseNo;
     if (p0 != kFixedTextParadigm) {
+        // A declined pronoun counts its case from the nominative of its number:
+        // "her" names the genitive "её" for its possessive use, but as an object
+        // it is "её", "ей", "с ней" like "она".
+        const int own = head->forms[0];
+        if (p0 < 300 && caseNo > 0 && own >= 1 && own <= 12)
+            head->forms[0] = static_cast<std::int16_t>(own <= 6 ? 1 : 7);
         head->forms[0] = static_cast<std::int16_t>(head->forms[0] + caseNo);
         if (p0 >= 300 && caseNo > 3 && (head->code[9] == 'm' || head->code[9] == '0')) {
             ++b;

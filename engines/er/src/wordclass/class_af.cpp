@@ -16,6 +16,7 @@ constexpr auto kThis = platform::oem866("эт");
 constexpr auto kThat = platform::oem866("т");
 constexpr auto kWhich = platform::oem866("котор");
 constexpr auto kWho = platform::oem866("к");
+constexpr std::int16_t kWhoParadigm = 180;
 constexpr auto kSo = platform::oem866("так");
 constexpr auto kWhatThat = platform::oem866("то, что#");
 
@@ -154,7 +155,20 @@ bool VerbLike(const ItemView &v, int offset) {
 
 constexpr char kQuoteMarks[] = {'d', static_cast<char>(0xE9), '"', '\'', 0};
 
+// "who" (the word of paradigm 180, "кто") opening the sentence asks a
+// question: it stays the pronoun "кто" ("Кто живёт здесь?"); after a noun
+// the rules below make it "который".
+bool AsksWho(const ItemView &v) {
+    return ReadItem(v.context, v.i).paradigms[0] == kWhoParadigm;
+}
+void KeepWho(ItemView &v) {
+    v.Template(v.i, "m0000");
+    v.CommitX();
+    Af(v).end = End::Return;
+}
+
 constexpr ItemRule kAtStart[] = {
+    {RULE_IF(AsksWho(v)), &KeepWho},
     {RULE_IF(In(v.Next(0), "mt") || (v.Next(0) == 'd' && v.Next(3) == 'l')),
      RULE_DO(v.Text(v.i, kWhatThat.data()); v.Set(v.i, 0, 'j'))},
     {RULE_IF(In(v.Next(0), "na") || v.Next(1) == '8'), &TakeDeterminerReading},

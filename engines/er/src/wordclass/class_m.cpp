@@ -1,5 +1,6 @@
 // Pronouns of kind 'r' or 'm' at position 5: whether the pronoun opens a
 // sub-clause (a relative "who", "which", "that") or is a plain pronoun.
+#include "word_forms.h"
 #include "wordclass/handlers.h"
 #include "wordclass/item_rules.h"
 
@@ -60,6 +61,28 @@ constexpr ItemRule kRules[] = {
 };
 
 } // namespace
+
+bool MakePossessiveDeterminer(TranslationContext &context, int i) {
+    SentenceItem *item = WritableItem(context, i);
+    if (item == nullptr || !InChunk(context, i + 1))
+        return false;
+    const std::int16_t paradigm = item->paradigms[0];
+    const std::int16_t form = item->forms[0];
+    if (paradigm <= 0 || paradigm >= 300 || form < 2 || form > 12 || form == 7)
+        return false;
+    if (!In(CodeAt(context, i + 1, 0), "naxy"))
+        return false;
+    char word[kWordFormLength + 1] = {};
+    const char *end = std::strchr(item->text, '#');
+    const std::size_t stem = end != nullptr ? static_cast<std::size_t>(end - item->text) : 0;
+    if (stem > kWordFormLength)
+        return false;
+    std::memcpy(word, item->text, stem);
+    GenerateWordForm(context, word, paradigm, form, word);
+    SetItemTranslation(context, i, kFixedTextParadigm, 0, word);
+    std::memcpy(item->code, "s0000", 5);
+    return true;
+}
 
 void HandleClassM(TranslationContext &context, int i, std::int16_t &coordinatedWordItem,
                   char &resolvedClass) {

@@ -29,6 +29,12 @@ void HandleClassC(TranslationContext &context, int i, int lastVerbItem);
 void HandleClassD(TranslationContext &context, int i, int clauseStart);
 void HandleClassM(TranslationContext &context, int i, std::int16_t &coordinatedWordItem,
                   char &resolvedClass);
+// A pronoun whose entry names an oblique form of its paradigm is a
+// possessive ("her": "её"); before a noun, an adjective or a word that may
+// be a noun (class x or y: "her work") it becomes the undeclined
+// determiner, as "his" is ("с её матерью"). False when the item stays a
+// pronoun.
+bool MakePossessiveDeterminer(TranslationContext &context, int i);
 void HandleReflexivePronoun(TranslationContext &context, int i);
 void HandleNounClass7(TranslationContext &context, std::int16_t &i);
 void HandleNounItem(TranslationContext &context, int i, int clauseStart);

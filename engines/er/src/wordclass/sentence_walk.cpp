@@ -125,6 +125,8 @@ private:
                 HandleClassM(context, i, ws.coordinatedWordItem, ws.gResolvedClass);
             else if (C(i, 6) == 'r')
                 HandleReflexivePronoun(context, i);
+            else if (MakePossessiveDeterminer(context, i))
+                ClassS();
             else
                 Commit();
             break;
