@@ -389,43 +389,6 @@ TEST_F(VerbWalkTest, ActionsBuildTheGroup) {
     }
 }
 
-TEST_F(VerbWalkTest, PastBeAfterItsSubjectGovernsTheInstrumental) {
-    const std::string was = Code("v1093ep");
-    const struct {
-        const char *name;
-        CaseItem before;
-        std::string verb;
-        char government; // position 15 of the group code
-    } kCases[] = {
-        {"a noun subject: был врачом", {Code("n00e"), RU("от#"), {57, 1}}, was, 's'},
-        {"a pronoun subject: они были друзьями", {Code("m00m3m"), "#", {194, 7}}, was, 's'},
-        {"a question word: где был", {Code("d0"), RU("где#"), {kFixedTextParadigm, 0}}, was, '0'},
-        {"who: кто был", {Code("m0"), RU("к#"), {180, 1}}, was, '0'},
-        {"это: это был хороший фильм", {Code("m00e3mps"), RU("эт#"), {356, 1}}, was, '0'},
-        {"present be: the dash", {Code("n00e"), RU("от#"), {57, 1}}, Code("v1083e"), '0'},
-    };
-    for (const auto &c : kCases) {
-        Straight({11, 2, 19});
-        Set(1, c.before.code, c.before.text, {c.before.pair});
-        Set(2, c.verb, "@#", {{kFixedTextParadigm, 0}});
-        Set(3, Code("n00e"), RU("врач#"), {{57, 1}});
-        Chunk(3);
-        Walk(2);
-        EXPECT_EQ(GroupCode()[15], c.government) << c.name;
-    }
-}
-
-TEST_F(VerbWalkTest, PastBeWithNotKeepsTheNominative) {
-    Straight({11, 2, 45, 19});
-    Set(1, Code("n00e"), RU("от#"), {{57, 1}});
-    Set(2, Code("v1093ep"), "@#", {{kFixedTextParadigm, 0}});
-    Set(3, Code("d"), RU("не#"), {{kFixedTextParadigm, 0}});
-    Set(4, Code("n00e"), RU("врач#"), {{57, 1}});
-    Chunk(4);
-    Walk(2);
-    EXPECT_NE(GroupCode()[15], 's');
-}
-
 TEST_F(VerbWalkTest, PassiveHeadChangesTheSavedFormOnlyWithAStack) {
     // Inside a call, action 27 writes its form code into the stack entry, so
     // it survives the return; at the top level there is no entry to change.

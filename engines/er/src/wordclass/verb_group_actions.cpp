@@ -38,7 +38,6 @@ constexpr auto kNotBeWould = platform::oem866("не б&бы#");
 constexpr auto kWould = platform::oem866("бы");
 constexpr auto kWouldAmp = platform::oem866("бы&");
 constexpr auto kWas = platform::oem866("было");
-constexpr auto kThisStem = platform::oem866("эт#");
 constexpr auto kOnWord = platform::oem866("на");
 constexpr auto kNotOnWord = platform::oem866("не на");
 constexpr auto kHaveWord = platform::oem866("име");
@@ -474,27 +473,10 @@ Flow BeWithParticle(VerbWalk &w, int) { // 18
     return Flow::kEnd;
 }
 
-// Past "be" right after its subject, not negated: the noun after it takes
-// the instrumental ("Он был врачом", "Они были друзьями"). A question word
-// before it ("Где был", "Кто был") and "не был" keep their cases.
-bool PastCopulaAfterSubject(VerbWalk &w) {
-    if (w.G(3) != 'p' || w.G(4) != '0' || w.G(0) == 'i' || w.N() != 0 || w.Negated(w.h))
-        return false;
-    const int subject = w.h - 1;
-    if (subject < 1 || !w.Valid(subject))
-        return false;
-    // "это" ("That was") keeps the nominative: "Это был хороший фильм".
-    if (w.TextIs(subject, kThisStem.data()))
-        return false;
-    return w.At(subject, 0) == 'n' || (w.At(subject, 0) == 'm' && w.AtIn(subject, 3, "em"));
-}
-
 Flow BeEnd(VerbWalk &w, int) { // 19
     ++w.F();
     if (w.G(3) == 'p' || w.G(4) != '0' || w.G(0) == 'i') {
         SetBeAuxiliary(w.context, w.h);
-        if (PastCopulaAfterSubject(w))
-            w.SetG(15, 's');
     } else {
         if (!w.Negated(w.h))
             w.SetText(w.h, w.P() != 0 && w.At(w.P(), 8) == 'c' ? "@#" : "-#");
