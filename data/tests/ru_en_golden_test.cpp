@@ -134,6 +134,15 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheEverydayVocabulary) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// A comparative of another stem than its adjective is a word of its own stem, which has no other
+// form; the singular imperative of a plural in "йте" is its one-letter ending.
+TEST_F(RuEnTranslation, IsInDictKnowsComparativeStemsAndImperatives) {
+    static constexpr auto kKnown =
+        platform::oem866("старше меньше лучше важнее важен читай работай слушай думай");
+    static constexpr auto kUnknown = platform::oem866("старшый меньша лучшим важней читайм");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 // The bases of an inflected form, as a spelling tool asks for them through the engine the
 // translator loaded: the stem, its paradigm and the code of the analysed form (a noun in the
 // instrumental plural).
