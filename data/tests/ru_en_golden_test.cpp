@@ -135,11 +135,14 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheEverydayVocabulary) {
 }
 
 // A comparative of another stem than its adjective is a word of its own stem, which has no other
-// form; the singular imperative of a plural in "йте" is its one-letter ending.
+// form; the singular imperative of a plural in "йте" is its one-letter ending; the perfective
+// посмотреть has the past in "ел" and the future in "ит" (not the "ет" of a first conjugation).
 TEST_F(RuEnTranslation, IsInDictKnowsComparativeStemsAndImperatives) {
     static constexpr auto kKnown =
-        platform::oem866("старше меньше лучше важнее важен читай работай слушай думай");
-    static constexpr auto kUnknown = platform::oem866("старшый меньша лучшим важней читайм");
+        platform::oem866("старше меньше лучше важнее важен читай работай слушай думай посмотрит "
+                         "посмотрели посмотрев посмотри посмотрите посмотрю посмотришь");
+    static constexpr auto kUnknown =
+        platform::oem866("старшый меньша лучшим важней читайм посмотрет посмотрают");
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
