@@ -34,7 +34,10 @@ using ersupport::WordNode;
 using ersupport::WordReading;
 
 using wordaccess::Count;
+using wordaccess::In;
 using wordaccess::kClassPos;
+using wordaccess::Letter;
+using wordaccess::Put;
 using wordaccess::Word;
 constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
 // The Russian superlative degree word ("most").
@@ -54,20 +57,6 @@ constexpr std::int16_t RoleSlots::*kAdjectiveSlots[] = {
 // The slot's word index, 0 when it names no word of the list.
 std::int16_t Valid(const TranslationContext &context, std::int16_t value) {
     return value >= 1 && value <= Count(context) ? value : 0;
-}
-
-bool In(char c, const char *set) {
-    return c != 0 && std::strchr(set, c) != nullptr;
-}
-
-char At(TranslationContext &context, std::int16_t word, int position) {
-    const WordNode *node = Word(context, word);
-    return node != nullptr ? node->codeString[static_cast<std::size_t>(position)] : 0;
-}
-
-void Set(TranslationContext &context, std::int16_t word, int position, char c) {
-    if (WordNode *node = Word(context, word))
-        node->codeString[static_cast<std::size_t>(position)] = c;
 }
 
 std::int16_t Bound(int k) {
@@ -119,7 +108,7 @@ std::int16_t FirstSet(const TranslationContext &context, Values... values) {
 // The degree step of a kind: 1 when the word before the head was joined.
 std::int16_t DegreeStep(TranslationContext &context, std::int16_t kind) {
     std::int16_t &head = context.slots.groupHead;
-    if (At(context, head, kClassPos) == 'a')
+    if (Letter(context, head, kClassPos) == 'a')
         return MergeDegreeWord(context, &head, kind);
     return ApplyDegree(context, &head, 1, kind);
 }
@@ -156,10 +145,10 @@ void ComparativeCase(TranslationContext &context, std::int16_t *i) {
         LimitToAdjectiveRange(context, s.adjectiveHead2);
     ConvertGroupHead(context, head);
     DeleteMarked(context, head, "?");
-    if (static_cast<unsigned char>(At(context, static_cast<std::int16_t>(head - 1), 5)) == 0xEE)
-        Set(context, head, 13, '\xEF');
-    if (static_cast<unsigned char>(At(context, head, 4)) == 0xE4)
-        Set(context, head, 4, 'y');
+    if (static_cast<unsigned char>(Letter(context, static_cast<std::int16_t>(head - 1), 5)) == 0xEE)
+        Put(context, head, 13, '\xEF');
+    if (static_cast<unsigned char>(Letter(context, head, 4)) == 0xE4)
+        Put(context, head, 4, 'y');
     if (DegreeStep(context, 1) != 0) {
         *i = s.groupHead;
         return;
@@ -207,11 +196,11 @@ void FirstKindModifierCase(TranslationContext &context, std::int16_t *i,
         } else if (HasMarked(context, m, "?")) {
             KeepMarked(context, m, "?");
         }
-        if (static_cast<unsigned char>(At(context, m, 5)) == 0xEE)
+        if (static_cast<unsigned char>(Letter(context, m, 5)) == 0xEE)
             return;
     }
     ConvertToAdverb(context, &m);
-    if (At(context, head, 2) == 'f') {
+    if (Letter(context, head, 2) == 'f') {
         if (ApplyDegree(context, &s.groupHead, 1, 4) == 0 && head >= 2)
             *i = static_cast<std::int16_t>(
                 *i - DeleteWord(context, static_cast<std::int16_t>(head - 1)));
@@ -221,8 +210,8 @@ void FirstKindModifierCase(TranslationContext &context, std::int16_t *i,
         --*i;
         return;
     }
-    if (static_cast<unsigned char>(At(context, m, 5)) == 0xEE)
-        Set(context, head, 13, '\xEF');
+    if (static_cast<unsigned char>(Letter(context, m, 5)) == 0xEE)
+        Put(context, head, 13, '\xEF');
     PrefixWordTexts(context, m, head);
     *i = static_cast<std::int16_t>(*i - DeleteWord(context, m));
 }
@@ -245,8 +234,8 @@ void SecondKindModifierCase(TranslationContext &context, std::int16_t *i) {
             DeleteMarked(context, m, "?");
         if (HasMarked(context, m, "?"))
             KeepMarked(context, m, "?");
-        if (static_cast<unsigned char>(At(context, head, 4)) == 0xE4)
-            Set(context, head, 4, 'y');
+        if (static_cast<unsigned char>(Letter(context, head, 4)) == 0xE4)
+            Put(context, head, 4, 'y');
         int deleted = 0;
         if (DegreeStep(context, 1) != 0) {
             deleted = 1;
@@ -563,7 +552,7 @@ std::int16_t HeadTakesModifier(TranslationContext &context, std::int16_t head) {
     if (head == s.sharedHead && HasClassA3Reading(context, head) != 0) {
         for (const std::int16_t modifier : {s.modifierA0, s.modifierB0, s.modifierC0}) {
             const auto letter =
-                static_cast<unsigned char>(At(context, Valid(context, modifier), 3));
+                static_cast<unsigned char>(Letter(context, Valid(context, modifier), 3));
             if (Valid(context, modifier) != 0 && (letter == 0xA4 || letter == 0xE7))
                 return 0;
         }

@@ -20,10 +20,12 @@ namespace rexlat {
 namespace {
 
 using ersupport::WordNode;
+using wordaccess::ClassLetter;
 using wordaccess::Count;
+using wordaccess::In;
+using wordaccess::Letter;
 using wordaccess::Word;
 
-constexpr int kClassPos = 27;
 constexpr int kEnclosurePos = 28;
 constexpr int kCapitalPos = 29;
 constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
@@ -33,21 +35,8 @@ constexpr char kNotNameLetters[] = "mpcj=\xAF";
 // Positions 0-1 of a word that is never kept as a name on its own.
 constexpr const char *kNotNamePairs[] = {"0q", "0t", "0l"};
 
-char At(TranslationContext &context, int k, int pos) {
-    const WordNode *node = Word(context, k);
-    return node != nullptr ? node->codeString[static_cast<std::size_t>(pos)] : 0;
-}
-
-char Cls(TranslationContext &context, int k) {
-    return At(context, k, kClassPos);
-}
-
-bool In(char c, const char *set) {
-    return c != 0 && std::strchr(set, c) != nullptr;
-}
-
 bool Capitalised(TranslationContext &context, int k) {
-    const char m = At(context, k, kCapitalPos);
+    const char m = Letter(context, k, kCapitalPos);
     return m == 'L' || m == 'C';
 }
 
@@ -64,7 +53,7 @@ void DeleteWords(TranslationContext &context, int from, int count) {
 // Word k becomes a name item of its own token text with its capital mark.
 void KeepAsName(TranslationContext &context, int k) {
     const std::string text = Word(context, k)->tokenText.data();
-    PlaceNameItem(context, text.c_str(), k, At(context, k, kCapitalPos));
+    PlaceNameItem(context, text.c_str(), k, Letter(context, k, kCapitalPos));
 }
 
 void KeepVerbReadings(TranslationContext &context, int k) {
@@ -105,16 +94,16 @@ std::int16_t KeepCapitalisedWordAsName(TranslationContext &context) {
 std::int16_t KeepNameAfterNamingVerb(TranslationContext &context) {
     const int i = context.wordIndex;
     const int n = Count(context);
-    if (i < 1 || i > n || !In(Cls(context, i), "vyug") || At(context, i, 2) != 'w')
+    if (i < 1 || i > n || !In(ClassLetter(context, i), "vyug") || Letter(context, i, 2) != 'w')
         return 0;
     if (i + 1 <= n && Capitalised(context, i + 1)) {
         KeepVerbReadings(context, i);
         KeepAsName(context, i + 1);
-    } else if (i + 3 <= n && Cls(context, i + 1) == '"' && Cls(context, i + 3) == '"' &&
-               Capitalised(context, i + 2)) {
+    } else if (i + 3 <= n && ClassLetter(context, i + 1) == '"' &&
+               ClassLetter(context, i + 3) == '"' && Capitalised(context, i + 2)) {
         KeepVerbReadings(context, i);
         const std::string text = std::string("\"") + Word(context, i + 2)->tokenText.data();
-        PlaceNameItem(context, text.c_str(), i + 1, At(context, i + 1, kCapitalPos));
+        PlaceNameItem(context, text.c_str(), i + 1, Letter(context, i + 1, kCapitalPos));
         Word(context, i + 1)->codeString[kEnclosurePos] = '"';
         DeleteWords(context, i + 2, 2);
     } else {
@@ -126,7 +115,7 @@ std::int16_t KeepNameAfterNamingVerb(TranslationContext &context) {
 
 std::int16_t ApplyNameRunRules(TranslationContext &context) {
     const int i = context.wordIndex;
-    if (i < 1 || i > Count(context) || At(context, i, kCapitalPos) != ' ' ||
+    if (i < 1 || i > Count(context) || Letter(context, i, kCapitalPos) != ' ' ||
         !IsNounWithoutFeature5(context, i))
         return 0;
     std::int16_t taken = 0;
@@ -140,23 +129,24 @@ std::int16_t ApplyNameRunRules(TranslationContext &context) {
 std::int16_t KeepTitleAfterNamingVerb(TranslationContext &context) {
     const int i = context.wordIndex;
     const int n = Count(context);
-    if (i < 1 || i >= n || !In(Cls(context, i), "vyg") || At(context, i, 12) != '\xA2')
+    if (i < 1 || i >= n || !In(ClassLetter(context, i), "vyg") || Letter(context, i, 12) != '\xA2')
         return 0;
-    if (Capitalised(context, i) && i != 1 && !In(Cls(context, i - 1), ".!?"))
+    if (Capitalised(context, i) && i != 1 && !In(ClassLetter(context, i - 1), ".!?"))
         return 0;
-    const char open = Cls(context, i + 1);
-    if (i + 2 < n && ((open == '"' && Cls(context, i + 3) == '"') ||
-                      (open == '<' && Cls(context, i + 3) == '>'))) {
+    const char open = ClassLetter(context, i + 1);
+    if (i + 2 < n && ((open == '"' && ClassLetter(context, i + 3) == '"') ||
+                      (open == '<' && ClassLetter(context, i + 3) == '>'))) {
         const std::string text = std::string(1, open) + Word(context, i + 2)->tokenText.data();
         MakeTitle(context, i + 2, text.c_str());
         Word(context, i + 2)->codeString[kEnclosurePos] = open == '<' ? '(' : '"';
         DeleteWords(context, i + 3, 1);
         DeleteWords(context, i + 1, 1);
     } else if (Capitalised(context, i + 1)) {
-        const char mark = At(context, i + 1, kCapitalPos);
+        const char mark = Letter(context, i + 1, kCapitalPos);
         WordNode &title = *Word(context, i + 1);
         MakeTitle(context, i + 1, title.tokenText.data());
-        if (i + 3 <= n && Cls(context, i + 2) == 'c' && At(context, i + 3, kCapitalPos) == mark) {
+        if (i + 3 <= n && ClassLetter(context, i + 2) == 'c' &&
+            Letter(context, i + 3, kCapitalPos) == mark) {
             if (const ersupport::ReadingVariant *v =
                     ersupport::GetReadingVariant(*Word(context, i + 2), 0, 0))
                 ersupport::AddVariantToFirstReading(title, v->paradigm, v->form, v->text.data(), 1,
@@ -184,7 +174,7 @@ std::int16_t KeepTitleAfterNamingVerb(TranslationContext &context) {
     } else {
         return 0;
     }
-    if (Cls(context, i) != 'g')
+    if (ClassLetter(context, i) != 'g')
         MakeVerbItem(context, static_cast<std::int16_t>(i));
     return 1;
 }
@@ -204,7 +194,7 @@ std::int16_t AttachLabelToNoun(TranslationContext &context) {
                        digitPair;
     if (!label || !IsNounWithoutFeature5(context, i - 1))
         return 0;
-    const bool colon = i < n && Cls(context, i + 1) == ':';
+    const bool colon = i < n && ClassLetter(context, i + 1) == ':';
     std::string text = token + (colon ? Word(context, i + 1)->tokenText.data() : "");
     if (text == "a")
         return 0;

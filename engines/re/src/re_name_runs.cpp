@@ -21,18 +21,14 @@ namespace rexlat {
 namespace {
 
 using ersupport::WordNode;
+using wordaccess::ClassLetter;
 using wordaccess::Count;
 using wordaccess::Word;
 
-constexpr int kClassPos = 27;
+using wordaccess::kClassPos;
 constexpr int kEnclosurePos = 28;
 constexpr int kCapitalPos = 29;
 constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
-
-char Cls(TranslationContext &context, int k) {
-    const WordNode *node = Word(context, k);
-    return node != nullptr ? node->codeString[kClassPos] : 0;
-}
 
 char Mark(TranslationContext &context, int k) {
     const WordNode *node = Word(context, k);
@@ -68,8 +64,8 @@ std::string RunText(TranslationContext &context, int from, int to, bool conjunct
                     bool apart) {
     std::string text;
     for (int k = from; k <= to; ++k) {
-        text += conjunctionText && Cls(context, k) == 'c' ? FirstVariantText(context, k)
-                                                          : TokenText(context, k);
+        text += conjunctionText && ClassLetter(context, k) == 'c' ? FirstVariantText(context, k)
+                                                                  : TokenText(context, k);
         text += ' ';
     }
     if (!text.empty())
@@ -115,7 +111,7 @@ void Noun(TranslationContext &context, int k) {
 // Two capitalised names joined by a conjunction before the current word
 // become one word: name, the conjunction's translation, name.
 bool JoinCoordinatedNames(TranslationContext &context, int i) {
-    if (!(i > 3 && Cls(context, i - 2) == 'c' && Mark(context, i - 1) != ' ' &&
+    if (!(i > 3 && ClassLetter(context, i - 2) == 'c' && Mark(context, i - 1) != ' ' &&
           Mark(context, i - 3) != ' '))
         return false;
     std::array<char, ersupport::kWordTextLength + 1> first{};
@@ -192,7 +188,7 @@ void PlaceNameItem(TranslationContext &context, const char *text, int number, ch
 int IsQuoteWord(TranslationContext &context, int k) {
     if (Word(context, k) == nullptr)
         return 0;
-    const auto c = static_cast<unsigned char>(Cls(context, k));
+    const auto c = static_cast<unsigned char>(ClassLetter(context, k));
     return c == '"' || c == '\'' || ersupport::IsCp866QuoteChar(c) != 0 ? 1 : 0;
 }
 
@@ -213,13 +209,13 @@ std::int16_t JoinNameRunBefore(TranslationContext &context) {
     const int n = Count(context);
     if (i < 3 || i > n)
         return 0;
-    if (Cls(context, i - 2) == 'v' && Word(context, i - 2)->codeString[12] == '\xA2')
+    if (ClassLetter(context, i - 2) == 'v' && Word(context, i - 2)->codeString[12] == '\xA2')
         return 0;
     if (JoinCoordinatedNames(context, i))
         return 1;
-    int s = Cls(context, 1) == '\xE9' ? 2 : 1;
+    int s = ClassLetter(context, 1) == '\xE9' ? 2 : 1;
     for (int k = i; k >= s; --k) {
-        if (SentenceEnd(Cls(context, k))) {
+        if (SentenceEnd(ClassLetter(context, k))) {
             s = k + 1;
             break;
         }
@@ -229,11 +225,11 @@ std::int16_t JoinNameRunBefore(TranslationContext &context) {
     const char m = Mark(context, i - 1);
     const WordNode &last = *Word(context, i - 1);
     if (!Capitalised(m) ||
-        (Cls(context, i - 1) == 't' && std::memcmp(last.codeString.data(), "00", 2) != 0) ||
+        (ClassLetter(context, i - 1) == 't' && std::memcmp(last.codeString.data(), "00", 2) != 0) ||
         i - 1 <= s)
         return 0;
     int a = i - 1;
-    while (a - 1 > s && Mark(context, a - 1) == m && Cls(context, a - 1) != 't')
+    while (a - 1 > s && Mark(context, a - 1) == m && ClassLetter(context, a - 1) != 't')
         --a;
     const std::string text = RunText(context, a, i - 1, false, true);
     if (!Fits(text))
@@ -252,11 +248,11 @@ std::int16_t JoinNameRunAfter(TranslationContext &context) {
     const int n = Count(context);
     if (i < 1 || i >= n)
         return 0;
-    if (Cls(context, i + 1) == 'c' || Cls(context, i + 1) == ',')
+    if (ClassLetter(context, i + 1) == 'c' || ClassLetter(context, i + 1) == ',')
         return 0;
     int e = n;
     for (int k = i; k <= n; ++k) {
-        if (SentenceEnd(Cls(context, k))) {
+        if (SentenceEnd(ClassLetter(context, k))) {
             e = k - 1;
             break;
         }
@@ -279,7 +275,7 @@ std::int16_t JoinNameRunAfter(TranslationContext &context) {
         return 0;
     }
     for (int k = i + 1; k <= e; ++k) {
-        if (Cls(context, k) == 'c' || Cls(context, k) == ',')
+        if (ClassLetter(context, k) == 'c' || ClassLetter(context, k) == ',')
             continue;
         if (!Capitalised(Mark(context, k)))
             return 0;

@@ -23,31 +23,16 @@ namespace rexlat {
 namespace {
 
 using ersupport::WordNode;
+using wordaccess::ClassLetter;
 using wordaccess::Count;
+using wordaccess::In;
+using wordaccess::Letter;
+using wordaccess::Put;
 using wordaccess::Word;
 
-constexpr int kClassPos = 27;
+using wordaccess::kClassPos;
 constexpr char kGroupMark = '\xA1';
 constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
-
-// Position pos of word k's code; 0 for no word.
-char At(TranslationContext &context, int k, int pos) {
-    const WordNode *node = Word(context, k);
-    return node != nullptr ? node->codeString[static_cast<std::size_t>(pos)] : 0;
-}
-
-void Set(TranslationContext &context, int k, int pos, char c) {
-    if (WordNode *node = Word(context, k))
-        node->codeString[static_cast<std::size_t>(pos)] = c;
-}
-
-char Cls(TranslationContext &context, int k) {
-    return At(context, k, kClassPos);
-}
-
-bool In(char c, const char *set) {
-    return c != 0 && std::strchr(set, c) != nullptr;
-}
 
 std::int16_t Bound(int k) {
     return Tables().flex.header[static_cast<std::size_t>(k)];
@@ -61,8 +46,8 @@ bool Agree(TranslationContext &context, char a1, char a2, char b1, char b2, int 
 bool AgreeWords(TranslationContext &context, int j, int k, int row) {
     if (Word(context, j) == nullptr || Word(context, k) == nullptr)
         return false;
-    return Agree(context, At(context, j, 1), At(context, j, 3), At(context, k, 1),
-                 At(context, k, 3), row);
+    return Agree(context, Letter(context, j, 1), Letter(context, j, 3), Letter(context, k, 1),
+                 Letter(context, k, 3), row);
 }
 
 // The word's state during one walk: the context, the current word, the
@@ -74,8 +59,8 @@ struct Step {
     SentenceState &state;
 
     bool Has(int k) const { return k >= 1 && k <= n; }
-    char C(int k) const { return Has(k) ? Cls(cx, k) : 0; }
-    char P(int k, int pos) const { return Has(k) ? At(cx, k, pos) : 0; }
+    char C(int k) const { return Has(k) ? ClassLetter(cx, k) : 0; }
+    char P(int k, int pos) const { return Has(k) ? Letter(cx, k, pos) : 0; }
     // agree(a1, a2, b1, b2, row) when the words the letters come from exist.
     bool Agr(char a1, char a2, char b1, char b2, int row) const {
         return Agree(cx, a1, a2, b1, b2, row);
@@ -148,14 +133,14 @@ void RuleJ(Step &s) {
     if ((i < s.n && s.C(i + 1) == ',') ||
         (i > 1 && s.C(i - 1) == 'p' && i < s.n && s.C(i + 1) == 'n' && s.P(i + 1, 3) != 'n')) {
         SetPronounClass(s.cx, i);
-        Set(s.cx, i, 8, 't');
+        Put(s.cx, i, 8, 't');
         SetOrdinalSuffix(s.cx, static_cast<std::int16_t>(i));
     } else if (i > 1 && s.C(i - 1) == ',') {
         if (WordNode *node = Word(s.cx, i))
             ersupport::SetSingleVariant(*node, kFixed, 0, "");
     } else {
-        Set(s.cx, i, 0, 'a');
-        Set(s.cx, i, kClassPos, 'a');
+        Put(s.cx, i, 0, 'a');
+        Put(s.cx, i, kClassPos, 'a');
         SetOrdinalSuffix(s.cx, static_cast<std::int16_t>(i));
     }
 }
@@ -178,15 +163,15 @@ void RuleN(Step &s) {
             letter = '2';
         }
         if (letter != 0)
-            Set(s.cx, i, 1, letter);
+            Put(s.cx, i, 1, letter);
     }
     if (i > 1 && In(s.C(i - 1), "aes") && s.P(i - 1, 1) == '\xA6' && s.P(i, 1) != '\xA6' &&
         (s.P(i, 1) == '5' || s.P(i, 1) == '6')) {
-        Set(s.cx, i - 1, 1, s.P(i, 1));
-        Set(s.cx, i - 1, 3, 'k');
+        Put(s.cx, i - 1, 1, s.P(i, 1));
+        Put(s.cx, i - 1, 3, 'k');
     }
     if ((s.P(i, 5) == 'n' || s.P(i, 5) == 'v') && i < s.n && s.C(i + 1) == 'h')
-        Set(s.cx, i, 10, 't');
+        Put(s.cx, i, 10, 't');
 }
 
 void RuleQ(Step &s) {
@@ -194,8 +179,8 @@ void RuleQ(Step &s) {
     if ((i < s.n && s.C(i + 1) == 'v') || (i > 1 && s.C(i - 1) == 'v') ||
         (i > 2 && s.C(i - 1) == 'd' && s.C(i - 2) == 'v')) {
         s.Adverb();
-        Set(s.cx, i, kClassPos, 'd');
-        Set(s.cx, i, 3, '0');
+        Put(s.cx, i, kClassPos, 'd');
+        Put(s.cx, i, 3, '0');
     } else if ((i == 1 || s.C(i - 1) == ',') && i < s.n &&
                (s.C(i + 1) == ',' || s.C(i + 1) == 'i')) {
         s.Verb();
@@ -272,18 +257,18 @@ void RuleA3(Step &s) {
         s.Adverb();
     } else if (i < s.n && free &&
                (In(s.C(i + 1), "se") || (s.C(i + 1) == 'a' && In(s.P(i + 1, 1), "iv\xA8")))) {
-        Set(s.cx, i, 7, kGroupMark);
+        Put(s.cx, i, 7, kGroupMark);
         CopyAgreementLetters(s.cx, i, i + 1);
         s.Adverb();
     } else if (i + 2 <= s.n && free && s.C(i + 1) == 'd' && In(s.C(i + 2), "se")) {
-        Set(s.cx, i, 7, kGroupMark);
+        Put(s.cx, i, 7, kGroupMark);
         CopyAgreementLetters(s.cx, i, i + 2);
         s.Adverb();
     } else if (i + 3 <= s.n && free && s.C(i + 1) == 'c' &&
                (s.C(i + 2) == 'd' || s.C(i + 2) == '\xA3') &&
                (In(s.C(i + 3), "se") || (s.C(i + 3) == 'a' && s.P(i + 3, 4) != 't'))) {
         CopyAgreementLetters(s.cx, i, i + 3);
-        Set(s.cx, i, 7, kGroupMark);
+        Put(s.cx, i, 7, kGroupMark);
         s.Adverb();
     }
 }
@@ -351,7 +336,7 @@ void RuleAF(Step &s) {
         !s.Agr(s.P(i, 16), s.P(i, 18), s.P(i + 1, 1), s.P(i + 1, 3), 5) &&
         s.Agr(s.P(i, 6), '0', s.P(i + 1, 1), s.P(i + 1, 3), 3);
     if (firstPersonBefore || firstPersonTwoBefore || nounAgreesOnlyByCase) {
-        Set(s.cx, i, kClassPos, 'v');
+        Put(s.cx, i, kClassPos, 'v');
         BlankPositions(s.cx, 16, i);
         if (WordNode *node = Word(s.cx, i))
             DeleteReadingsByParadigm(*node, Bound(16), Bound(17));
@@ -361,10 +346,10 @@ void RuleAF(Step &s) {
     if (i > 1 && IsMarkedAdverb(s.cx, i - 1) != 0) {
         if (WordNode *before = Word(s.cx, i - 1))
             KeepReadingsOfClass(*before, "?");
-        Set(s.cx, i - 1, 6, '0');
+        Put(s.cx, i - 1, 6, '0');
         CopyAgreementLetters(s.cx, i - 1, i);
-        Set(s.cx, i - 1, 4, 'x');
-        Set(s.cx, i - 1, 7, kGroupMark);
+        Put(s.cx, i - 1, 4, 'x');
+        Put(s.cx, i - 1, 7, kGroupMark);
     }
 }
 
@@ -428,9 +413,9 @@ void MakeArticle(TranslationContext &context, int i) {
     if (WordNode *node = Word(context, i))
         ersupport::SetSingleVariant(*node, kFixed, 0, "the");
     BlankPositions(context, 1, i);
-    Set(context, i, 0, 'c');
-    Set(context, i, kClassPos, 'c');
-    Set(context, i, 7, '\xEC');
+    Put(context, i, 0, 'c');
+    Put(context, i, kClassPos, 'c');
+    Put(context, i, 7, '\xEC');
 }
 
 void RuleEF(Step &s) {
@@ -483,19 +468,19 @@ constexpr ClassRule kClassRules[] = {
 } // namespace
 
 void SetPronounClass(TranslationContext &context, int k) {
-    Set(context, k, 0, 'm');
-    Set(context, k, kClassPos, 'm');
-    Set(context, k, 7, '0');
+    Put(context, k, 0, 'm');
+    Put(context, k, kClassPos, 'm');
+    Put(context, k, 7, '0');
 }
 
 void CopyAgreementLetters(TranslationContext &context, int a, int b) {
     if (Word(context, a) == nullptr || Word(context, b) == nullptr)
         return;
-    Set(context, a, 1, At(context, b, 1));
-    Set(context, a, 3, At(context, b, 3));
-    if (Cls(context, a) == '\xA3') {
-        Set(context, a, 0, 'd');
-        Set(context, a, kClassPos, 'd');
+    Put(context, a, 1, Letter(context, b, 1));
+    Put(context, a, 3, Letter(context, b, 3));
+    if (ClassLetter(context, a) == '\xA3') {
+        Put(context, a, 0, 'd');
+        Put(context, a, kClassPos, 'd');
     }
 }
 
@@ -511,16 +496,16 @@ void ConvertToOrdinalAdjective(TranslationContext &context, int k) {
 }
 
 void NormalizeNounGender(TranslationContext &context, int k) {
-    const char gender = At(context, k, 3);
-    const char p14 = At(context, k, 14);
+    const char gender = Letter(context, k, 3);
+    const char p14 = Letter(context, k, 14);
     if (gender == 0 || In(gender, "pmnf"))
         return;
     if (gender == 'k')
-        Set(context, k, 3, p14 == 'z' ? 'm' : 'n');
+        Put(context, k, 3, p14 == 'z' ? 'm' : 'n');
     else if (gender == 'r')
-        Set(context, k, 3, p14 == 'z' ? 'z' : 'n');
+        Put(context, k, 3, p14 == 'z' ? 'z' : 'n');
     else if (In(p14, "pmnf"))
-        Set(context, k, 3, p14);
+        Put(context, k, 3, p14);
 }
 
 void BlankPositions(TranslationContext &context, int from, int k) {
@@ -532,7 +517,7 @@ void BlankPositions(TranslationContext &context, int from, int k) {
 }
 
 int HasPosition5Mark(TranslationContext &context, int k) {
-    const char c = At(context, k, 5);
+    const char c = Letter(context, k, 5);
     return c == 'd' || c == '\xA3' ? 1 : 0;
 }
 

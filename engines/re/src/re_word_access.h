@@ -37,6 +37,16 @@ inline unsigned char ClassOf(TranslationContext &context, std::int16_t word) {
     return At(context, word, kClassPos);
 }
 
+// The same reads as char, for the steps that compare them with character
+// literals ('\xA1'); 0 for a word that does not exist.
+inline char Letter(TranslationContext &context, std::int16_t word, int position) {
+    return static_cast<char>(At(context, word, position));
+}
+
+inline char ClassLetter(TranslationContext &context, std::int16_t word) {
+    return Letter(context, word, kClassPos);
+}
+
 inline bool In(unsigned char c, const char *set) {
     return InSet(c, set);
 }
