@@ -35,6 +35,17 @@ protected:
         return Add(code, wordClass, readings);
     }
     ersupport::WordNode &Particle(const char *text) { return AddFixed('j', text); }
+    // A chunk of no words and empty role slots, for the next case of a table.
+    void Restart() {
+        context.words = std::make_unique<ersupport::WordList>();
+        context.slots = RoleSlots{};
+    }
+    // The parts, in order, as the variants of the word's first reading.
+    template <typename Parts> void AddParts(ersupport::WordNode &word, const Parts &parts) {
+        for (const auto &part : parts)
+            ersupport::AddVariantToReading(word, 0, part.paradigm, part.form, part.text, 1,
+                                           ersupport::kReMarkerSet);
+    }
     std::string FirstText(int word) { return Node(word).Reading(0)->Variant(0)->text.data(); }
     std::int16_t Transfer(std::int16_t i) {
         TransferEnglishVerbGroup(context, &i);
@@ -116,13 +127,10 @@ TEST_F(VerbTransfer, NegationOfTheLexicalVerbByItsFirstVariant) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        context.words = std::make_unique<ersupport::WordList>();
-        context.slots = RoleSlots{};
+        Restart();
         Particle("not");
         auto &verb = Verb({});
-        for (const Part &part : c.reading)
-            ersupport::AddVariantToReading(verb, 0, part.paradigm, part.form, part.text, 1,
-                                           ersupport::kReMarkerSet);
+        AddParts(verb, c.reading);
         s.negationParticle = 1;
         s.lexicalVerb = 2;
         std::int16_t i = 2;
@@ -138,8 +146,7 @@ TEST_F(VerbTransfer, NegationOfTheLexicalVerbByItsFirstVariant) {
 TEST_F(VerbTransfer, LaterReadingsAfterDoSupport) {
     for (const bool marked : {false, true}) {
         SCOPED_TRACE(marked ? "marked" : "plain");
-        context.words = std::make_unique<ersupport::WordList>();
-        context.slots = RoleSlots{};
+        Restart();
         Particle("not");
         Verb({{{kVerbParadigm, "rea", 2}}, {{kVerbParadigm, marked ? "$say" : "say", 2}}});
         s.negationParticle = 1;
@@ -201,13 +208,10 @@ TEST_F(VerbTransfer, InfinitiveTakesToOnlyWithoutAGoverningVerb) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        context.words = std::make_unique<ersupport::WordList>();
-        context.slots = RoleSlots{};
+        Restart();
         AddFixed('v', "want");
         auto &infinitive = Verb({}, "000", 'i');
-        for (const Part &part : c.first)
-            ersupport::AddVariantToReading(infinitive, 0, part.paradigm, part.form, part.text, 1,
-                                           ersupport::kReMarkerSet);
+        AddParts(infinitive, c.first);
         ersupport::AddVariantToReading(infinitive, 1, kVerbParadigm, 1, "rea", 1,
                                        ersupport::kReMarkerSet);
         s.infinitiveWord = 2;
@@ -299,8 +303,7 @@ TEST_F(VerbTransfer, NegativeAdverbJoinsEveryReadingOfTheHead) {
 TEST_F(VerbTransfer, InfinitiveAuxiliaryJoinsTheHead) {
     for (const bool governed : {false, true}) {
         SCOPED_TRACE(governed ? "governed" : "alone");
-        context.words = std::make_unique<ersupport::WordList>();
-        context.slots = RoleSlots{};
+        Restart();
         AddFixed('v', "must");
         Verb({{{kBe, "", 1}}}, "1re", 'v');
         Verb({{{kVerbParadigm, "rea", 4}}}, "000", '\xED');
@@ -361,13 +364,10 @@ TEST_F(VerbTransfer, NegatedGoverningVerb) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        context.words = std::make_unique<ersupport::WordList>();
-        context.slots = RoleSlots{};
+        Restart();
         Particle("not");
         auto &verb = Verb({});
-        for (const Part &part : c.governing)
-            ersupport::AddVariantToReading(verb, 0, part.paradigm, part.form, part.text, 1,
-                                           ersupport::kReMarkerSet);
+        AddParts(verb, c.governing);
         Particle("whether");
         s.negationParticle = 1;
         s.governingVerb4 = 2;
@@ -442,13 +442,10 @@ TEST_F(VerbTransfer, NegatedHeadByItsFirstVariant) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        context.words = std::make_unique<ersupport::WordList>();
-        context.slots = RoleSlots{};
+        Restart();
         Particle("not");
         auto &head = Verb({}, c.marks);
-        for (const Part &part : c.reading)
-            ersupport::AddVariantToReading(head, 0, part.paradigm, part.form, part.text, 1,
-                                           ersupport::kReMarkerSet);
+        AddParts(head, c.reading);
         s.negationParticle = 1;
         s.sharedHead = 2;
         std::int16_t i = 2;
