@@ -26,6 +26,16 @@ struct Tok {
     char tokenClass = 'W';
 };
 
+// A run-joining case: the words, the rule's answer, the words after it (null:
+// unchanged) and the current word it leaves.
+struct RunRow {
+    const char *name;
+    std::vector<Tok> words;
+    std::int16_t answer;
+    const char *result;
+    int index;
+};
+
 class NameRules : public ChunkWords {
 protected:
     void Build(const std::vector<Tok> &tokens) {
@@ -54,6 +64,14 @@ protected:
     std::int16_t At(int word, std::int16_t (*rule)(TranslationContext &)) {
         context.wordIndex = static_cast<std::int16_t>(word);
         return rule(context);
+    }
+    // Builds the row's words and runs the rule at word.
+    void ExpectRun(const RunRow &row, int word, std::int16_t (*rule)(TranslationContext &)) {
+        Build(row.words);
+        const std::string before = All();
+        EXPECT_EQ(At(word, rule), row.answer) << row.name;
+        EXPECT_EQ(All(), row.result ? std::string(row.result) : before) << row.name;
+        EXPECT_EQ(context.wordIndex, row.index) << row.name;
     }
 };
 
@@ -115,14 +133,7 @@ TEST_F(NameRules, QuotedTitleBeforeTheWord) {
 }
 
 TEST_F(NameRules, CapitalisedRunBeforeTheWord) {
-    struct Row {
-        const char *name;
-        std::vector<Tok> words;
-        std::int16_t answer;
-        const char *result;
-        int index;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<RunRow> rows = {
         {"two names",
          {{'v', "v"}, {'n', "Petr", 'L'}, {'n', "Ivanov", 'L'}, {'n', "dom"}},
          1,
@@ -159,25 +170,12 @@ TEST_F(NameRules, CapitalisedRunBeforeTheWord) {
          nullptr,
          4},
     };
-    for (const Row &row : rows) {
-        Build(row.words);
-        const std::string before = All();
-        EXPECT_EQ(At(static_cast<int>(row.words.size()), JoinNameRunBefore), row.answer)
-            << row.name;
-        EXPECT_EQ(All(), row.result ? std::string(row.result) : before) << row.name;
-        EXPECT_EQ(context.wordIndex, row.index) << row.name;
-    }
+    for (const RunRow &row : rows)
+        ExpectRun(row, static_cast<int>(row.words.size()), JoinNameRunBefore);
 }
 
 TEST_F(NameRules, RunsAfterTheWord) {
-    struct Row {
-        const char *name;
-        std::vector<Tok> words;
-        std::int16_t answer;
-        const char *result;
-        int index;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<RunRow> rows = {
         {"quoted name",
          {{'n', "gorod"}, kQuote, {'n', "Rim", 'L'}, kQuote, {'v', "v"}},
          1,
@@ -215,14 +213,9 @@ TEST_F(NameRules, RunsAfterTheWord) {
          1},
         {"last word", {{'n', "Volga", 'L'}, {'n', "reka"}}, 0, "Volga | reka", 2},
     };
-    for (const Row &row : rows) {
-        Build(row.words);
-        const std::string before = All();
-        EXPECT_EQ(At(row.index == 2 && row.answer == 0 ? 2 : 1, JoinNameRunAfter), row.answer)
-            << row.name;
-        EXPECT_EQ(All(), row.result ? std::string(row.result) : before) << row.name;
-        EXPECT_EQ(context.wordIndex, row.index) << row.name;
-    }
+    // The rule runs at the first word; at the second for the last-word case.
+    for (const RunRow &row : rows)
+        ExpectRun(row, row.index == 2 && row.answer == 0 ? 2 : 1, JoinNameRunAfter);
 }
 
 TEST_F(NameRules, QuotedNameAfterTheWordTakesTheClosingQuotesEnd) {
