@@ -2,6 +2,7 @@
 // network, over short word sequences. Each case names the conversion the rule
 // must make; the expected word is that conversion applied to a copy of the
 // same sequence, so a case fails when the rule picks another reading or none.
+#include "chunk_words.h"
 #include "re_class_rules.h"
 #include "re_features.h"
 #include "re_morphology.h"
@@ -142,25 +143,9 @@ struct Case {
     int start = 1;
 };
 
-class ClassRules : public ::testing::Test {
+// The fixture's paradigm bounds and ending function; each case builds its own chunks.
+class ClassRules : public testing::ChunkWords {
 protected:
-    void SetUp() override {
-        saved = Tables().flex.header;
-        Tables().flex.header[5] = 100;
-        Tables().flex.header[15] = 700;
-        Tables().flex.header[16] = 800;
-        Tables().flex.header[17] = 900;
-        SetEndingFunction(&NoForm);
-    }
-    void TearDown() override {
-        SetEndingFunction(nullptr);
-        Tables().flex.header = saved;
-    }
-    static void NoForm(DictHandle, std::uint8_t *out, std::int16_t, std::int16_t) {
-        out[0] = 1;
-        out[1] = '&';
-    }
-
     // Runs the rule on each case and compares the whole chunk with the
     // expected conversion of the current word; the expected word must differ
     // from the untouched one, so that a rule doing nothing cannot pass.
@@ -182,8 +167,6 @@ protected:
             EXPECT_EQ(actual.context.wordIndex, row.current);
         }
     }
-
-    std::array<std::int16_t, 18> saved{};
 };
 
 using O = Outcome;
