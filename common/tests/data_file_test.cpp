@@ -210,11 +210,11 @@ TEST_F(Cp1251NamesTest, NamesAreWidenedFromCp1251) {
     // U+041F U+0420 U+0415; the byte 0xA8 stays U+00A8 and is not the letter Io.
     MakeFile("\xD0\x9F\xD0\xA0\xD0\x95", 3);
     MakeFile("\xC2\xA8", 5);
-    ersupport::CDataFile file;
-    ASSERT_EQ(file.OpenExisting(Name("\xCF\xD0\xC5").c_str(), ersupport::kAccessRead), 1);
+    rupair::CDataFile file;
+    ASSERT_EQ(file.OpenExisting(Name("\xCF\xD0\xC5").c_str(), rupair::kAccessRead), 1);
     unsigned char buffer[8];
     EXPECT_EQ(file.Read(buffer, 8), 3);
-    ASSERT_EQ(file.OpenExisting(Name("\xA8").c_str(), ersupport::kAccessRead), 1);
+    ASSERT_EQ(file.OpenExisting(Name("\xA8").c_str(), rupair::kAccessRead), 1);
     EXPECT_EQ(file.Read(buffer, 8), 5);
 }
 
@@ -222,9 +222,9 @@ TEST_F(Cp1251NamesTest, NameLongerThanTheWideBufferIsRefused) {
     // 259 characters are the longest name; a longer one is refused, not cut.
     const std::string prefix = dir.Path().string() + "/";
     const std::string fits =
-        prefix + std::string(ersupport::kFileNameBufferLength - 1 - prefix.size(), 'n');
+        prefix + std::string(rupair::kFileNameBufferLength - 1 - prefix.size(), 'n');
     const std::string tooLong = fits + "n";
-    ersupport::CDataFile file;
+    rupair::CDataFile file;
     ASSERT_EQ(file.OpenAlways(fits.c_str(), kAccessRead | kAccessWrite), 1);
     file.Close();
     EXPECT_EQ(file.OpenAlways(tooLong.c_str(), kAccessRead | kAccessWrite), 0);

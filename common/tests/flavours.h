@@ -1,8 +1,8 @@
 // The two libraries' forms of the utility classes, as the typed tests take them.
 #pragma once
 
-#include "ersupport/data_file.h"
-#include "ersupport/pointer_array.h"
+#include "rupair/data_file.h"
+#include "rupair/pointer_array.h"
 #include "vocab32/data_file.h"
 #include "vocab32/pointer_array.h"
 
@@ -23,8 +23,8 @@ struct VocabFlavour {
 };
 
 struct RussianFlavour {
-    using Array = ersupport::CPointerArray;
-    using File = ersupport::CDataFile;
+    using Array = rupair::CPointerArray;
+    using File = rupair::CDataFile;
 };
 
 using Flavours = ::testing::Types<VocabFlavour, RussianFlavour>;

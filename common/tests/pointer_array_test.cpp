@@ -310,7 +310,7 @@ TYPED_TEST(PointerArrayTest, LoadReadsCountCapacityGrowthAndElements) {
 class OneBasedItemsTest : public PointerArrayTest<RussianFlavour> {
 protected:
     // The element names in order, read through the 1-based item access.
-    static std::string ItemNames(const ersupport::CPointerArray &array) {
+    static std::string ItemNames(const rupair::CPointerArray &array) {
         std::string names;
         for (int i = 1; i <= array.GetCount(); ++i) {
             names += static_cast<Tracked *>(array.GetItem(static_cast<std::int16_t>(i)))->name;
@@ -320,7 +320,7 @@ protected:
 };
 
 TEST_F(OneBasedItemsTest, ItemOperations) {
-    ersupport::CPointerArray array(250, 250);
+    rupair::CPointerArray array(250, 250);
     Fill(array, "abc");
     EXPECT_EQ(array.GetItem(0), nullptr);
     EXPECT_EQ(array.GetItem(4), nullptr);
@@ -354,7 +354,7 @@ TEST_F(OneBasedItemsTest, ItemOperations) {
 }
 
 TEST_F(OneBasedItemsTest, AccessorsOfTheEngines) {
-    ersupport::CPointerArray array(3, 0);
+    rupair::CPointerArray array(3, 0);
     EXPECT_EQ(array.GetGrowth(), 1);
     EXPECT_EQ(array.GetCapacity(), 3);
     Fill(array, "ab");

@@ -4,12 +4,12 @@ namespace erxlat {
 
 void NextSentence(TranslationContext &context, const unsigned char *hostText,
                   std::int32_t hostLength) {
-    ersupport::NextSentence(context.chunk, context.positionMap, hostText, hostLength);
+    rupair::NextSentence(context.chunk, context.positionMap, hostText, hostLength);
 }
 
 void CarryUntakenText(TranslationContext &context, std::int32_t position) {
-    ersupport::CarryUntakenText(context.chunk, context.positionMap, context.SentenceText(),
-                                context.request != nullptr ? context.request->length : 0, position);
+    rupair::CarryUntakenText(context.chunk, context.positionMap, context.SentenceText(),
+                             context.request != nullptr ? context.request->length : 0, position);
 }
 
 } // namespace erxlat

@@ -3,15 +3,15 @@
 
 #include "translation_context.h"
 
-#include "ersupport/chunk_cutter.h"
+#include "rupair/chunk_cutter.h"
 
 #include <cstdint>
 
 namespace erxlat {
 
-using ersupport::CarryUntakenText;
-using ersupport::kChunkLimit;
-using ersupport::NextSentence;
+using rupair::CarryUntakenText;
+using rupair::kChunkLimit;
+using rupair::NextSentence;
 
 // Fills the sentence buffer with the next chunk of hostText (hostLength
 // bytes) and sets chunkLength, leadingBlanks (first chunk), trailingBlanks

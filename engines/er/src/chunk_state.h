@@ -1,13 +1,13 @@
 // Moved to the support library, which the Russian pair shares.
 #pragma once
 
-#include "ersupport/chunk_state.h"
+#include "rupair/chunk_state.h"
 
 namespace erxlat {
 
-using ersupport::ChunkState;
-using ersupport::kBlankedBufferPositions;
-using ersupport::kCarryCapacity;
-using ersupport::kSentenceBufferSize;
+using rupair::ChunkState;
+using rupair::kBlankedBufferPositions;
+using rupair::kCarryCapacity;
+using rupair::kSentenceBufferSize;
 
 } // namespace erxlat

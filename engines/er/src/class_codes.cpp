@@ -4,7 +4,7 @@
 #include "data_files.h"
 #include "word_nodes.h"
 
-#include "ersupport/readings.h"
+#include "rupair/readings.h"
 
 #include <cstring>
 
@@ -17,7 +17,7 @@ constexpr int kSecondReadingOffset = kCodeSecondReading;
 // Offset of the adjective features of the code "08".
 constexpr int kAdjectiveFeatureOffset = 6;
 
-ersupport::WordNode *NodeAt(TranslationContext &context, std::int16_t index) {
+rupair::WordNode *NodeAt(TranslationContext &context, std::int16_t index) {
     return context.wordList ? context.wordList->Node(index) : nullptr;
 }
 
@@ -81,11 +81,11 @@ bool IsVerbParadigm(std::int16_t p) {
 }
 
 void ForceNounReading(TranslationContext &context, std::int16_t index) {
-    ersupport::WordNode *node = NodeAt(context, index);
+    rupair::WordNode *node = NodeAt(context, index);
     if (node == nullptr)
         return;
     const ParadigmRanges r = Paradigms();
-    ersupport::KeepReadingsByParadigm(*node, r.nounBase, r.adjectiveBase, ersupport::kErMarkerSet);
+    rupair::KeepReadingsByParadigm(*node, r.nounBase, r.adjectiveBase, rupair::kErMarkerSet);
     auto &code = node->codeString;
     if (code[kCodeClass] == 'y' || code[kCodeClass] == 'x')
         for (int k = 0; k <= 8; ++k)
@@ -96,18 +96,18 @@ void ForceNounReading(TranslationContext &context, std::int16_t index) {
 }
 
 void ForceVerbReading(TranslationContext &context, std::int16_t index) {
-    ersupport::WordNode *node = NodeAt(context, index);
+    rupair::WordNode *node = NodeAt(context, index);
     if (node == nullptr)
         return;
     node->codeString[kCodeClass] = 'v';
     node->codeString[kCodeFeature] = '0';
     Blank(node->codeString, 15, 20);
     const ParadigmRanges r = Paradigms();
-    ersupport::KeepReadingsByParadigm(*node, r.verbBase, r.verbEnd, ersupport::kErMarkerSet);
+    rupair::KeepReadingsByParadigm(*node, r.verbBase, r.verbEnd, rupair::kErMarkerSet);
 }
 
 std::int16_t HasNounCode(TranslationContext &context, std::int16_t index) {
-    const ersupport::WordNode *node = NodeAt(context, index);
+    const rupair::WordNode *node = NodeAt(context, index);
     if (node == nullptr)
         return 0;
     const char c0 = node->codeString[kCodeClass];
@@ -118,7 +118,7 @@ std::int16_t HasNounCode(TranslationContext &context, std::int16_t index) {
 }
 
 char GetNounCodeChar(TranslationContext &context, std::int16_t index, int position) {
-    const ersupport::WordNode *node = NodeAt(context, index);
+    const rupair::WordNode *node = NodeAt(context, index);
     if (node == nullptr || position < 0 || position >= kCodeLength)
         return 0;
     const auto &code = node->codeString;
@@ -143,7 +143,7 @@ char GetNounCode8(TranslationContext &context, std::int16_t index) {
 }
 
 char GetAdjectiveCodeChar(TranslationContext &context, std::int16_t index, int position) {
-    const ersupport::WordNode *node = NodeAt(context, index);
+    const rupair::WordNode *node = NodeAt(context, index);
     if (node == nullptr || position < 0 || position >= kCodeLength)
         return 0;
     const auto &code = node->codeString;
@@ -164,12 +164,12 @@ char GetAdjectiveCode6(TranslationContext &context, std::int16_t index) {
 }
 
 char GetCodeChar4(TranslationContext &context, std::int16_t index) {
-    const ersupport::WordNode *node = NodeAt(context, index);
+    const rupair::WordNode *node = NodeAt(context, index);
     return node != nullptr ? node->codeString[kCodePossessive] : 0;
 }
 
 std::int16_t HasMinorClassCode(TranslationContext &context, std::int16_t index) {
-    const ersupport::WordNode *node = NodeAt(context, index);
+    const rupair::WordNode *node = NodeAt(context, index);
     if (node == nullptr)
         return 0;
     constexpr unsigned char kMinorMarkAf = 0xAF;
@@ -192,11 +192,11 @@ void DropVerbReading(TranslationContext &context, char *code, UnpackedEntry &ent
     if (row == nullptr)
         return;
     AddWordNode(context, entry, context.itemCount);
-    ersupport::WordNode *node = NodeAt(context, context.itemCount);
+    rupair::WordNode *node = NodeAt(context, context.itemCount);
     if (node == nullptr)
         return;
     const ParadigmRanges r = Paradigms();
-    ersupport::DeleteReadingsByParadigm(*node, r.verbBase, r.verbEnd, ersupport::kErMarkerSet);
+    rupair::DeleteReadingsByParadigm(*node, r.verbBase, r.verbEnd, rupair::kErMarkerSet);
     auto &c = node->codeString;
     c[kCodeClass] = static_cast<char>(row->n0);
     c[kCodeFeature] = static_cast<char>(row->n1);

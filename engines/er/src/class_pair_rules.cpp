@@ -9,8 +9,8 @@
 #include "class_codes.h"
 #include "word_nodes.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -25,8 +25,8 @@ namespace erxlat {
 
 namespace {
 
-using ersupport::ReadingVariant;
-using ersupport::WordNode;
+using rupair::ReadingVariant;
+using rupair::WordNode;
 
 constexpr std::int16_t kFixedLow = kFixedTextParadigm - 1;
 constexpr std::int16_t kFixedHigh = kFixedTextParadigm + 1;
@@ -103,19 +103,19 @@ void Put(TranslationContext &context, const UnpackedEntry &entry, int number) {
 
 void Delete(TranslationContext &context, int number, std::int16_t low, std::int16_t high) {
     if (WordNode *node = NodeAt(context, number))
-        ersupport::DeleteReadingsByParadigm(*node, low, high, ersupport::kErMarkerSet);
+        rupair::DeleteReadingsByParadigm(*node, low, high, rupair::kErMarkerSet);
 }
 
 void Narrow(TranslationContext &context, int number, std::int16_t low, std::int16_t high) {
     if (WordNode *node = NodeAt(context, number))
-        ersupport::KeepReadingsByParadigm(*node, low, high, ersupport::kErMarkerSet);
+        rupair::KeepReadingsByParadigm(*node, low, high, rupair::kErMarkerSet);
 }
 
 int KeepFirst(TranslationContext &context, int number) {
     if (NodeAt(context, number) == nullptr)
         return 0;
     std::int16_t count = 0;
-    ersupport::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(number), &count);
+    rupair::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(number), &count);
     return count;
 }
 
@@ -132,7 +132,7 @@ template <typename F> void ForFirstReading(TranslationContext &context, int numb
     WordNode *node = NodeAt(context, number);
     if (node == nullptr || node->Reading(0) == nullptr)
         return;
-    ersupport::WordReading &reading = *node->Reading(0);
+    rupair::WordReading &reading = *node->Reading(0);
     for (int v = 0; v < reading.GetCount(); ++v)
         if (ReadingVariant *x = reading.Variant(v))
             f(*x);
@@ -165,7 +165,7 @@ void RaiseForms(TranslationContext &context, int number, std::int16_t low, std::
 
 ReadingVariant *FirstVariant(TranslationContext &context, int number) {
     WordNode *node = NodeAt(context, number);
-    return node != nullptr ? ersupport::GetReadingVariant(*node, 0, 0) : nullptr;
+    return node != nullptr ? rupair::GetReadingVariant(*node, 0, 0) : nullptr;
 }
 
 ReadingVariant *LastVariant(TranslationContext &context, int number) {
@@ -180,13 +180,13 @@ void PrependText(ReadingVariant *v, const char *prefix) {
     if (v == nullptr)
         return;
     char joined[kItemTextLength + 1];
-    ersupport::ConcatStrings(prefix, v->text.data(), joined, kItemTextLength);
-    ersupport::CopyString(joined, v->text.data(), kItemTextLength);
+    rupair::ConcatStrings(prefix, v->text.data(), joined, kItemTextLength);
+    rupair::CopyString(joined, v->text.data(), kItemTextLength);
 }
 
 void AppendText(ReadingVariant *v, const char *suffix) {
     if (v != nullptr)
-        ersupport::ConcatStrings(v->text.data(), suffix, v->text.data(), kItemTextLength);
+        rupair::ConcatStrings(v->text.data(), suffix, v->text.data(), kItemTextLength);
 }
 
 // The node's readings as one text without the final '#'.
@@ -201,8 +201,8 @@ void JoinedText(TranslationContext &context, int number, char *out) {
 
 void AddFixedText(TranslationContext &context, int number, const char *text, std::int16_t atEnd) {
     if (WordNode *node = NodeAt(context, number))
-        ersupport::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, text, atEnd,
-                                            ersupport::kErMarkerSet);
+        rupair::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, text, atEnd,
+                                         rupair::kErMarkerSet);
 }
 
 // Every variant of node from's first reading, in order, at the end of node
@@ -212,8 +212,8 @@ void AppendNode(TranslationContext &context, int from, int to) {
     if (target == nullptr)
         return;
     ForFirstReading(context, from, [&](const ReadingVariant &v) {
-        ersupport::AddVariantToFirstReading(*target, v.paradigm, v.form, v.text.data(), 1,
-                                            ersupport::kErMarkerSet);
+        rupair::AddVariantToFirstReading(*target, v.paradigm, v.form, v.text.data(), 1,
+                                         rupair::kErMarkerSet);
     });
 }
 
@@ -317,8 +317,8 @@ void ApplyNounAdjectiveRule(TranslationContext &context) {
         Inflect(context, n + 1);
         if (const ReadingVariant *v = FirstVariant(context, n + 1))
             if (WordNode *node = NodeAt(context, n))
-                ersupport::AddVariantToFirstReading(*node, v->paradigm, v->form, v->text.data(), 1,
-                                                    ersupport::kErMarkerSet);
+                rupair::AddVariantToFirstReading(*node, v->paradigm, v->form, v->text.data(), 1,
+                                                 rupair::kErMarkerSet);
         Remove(context, n + 1);
         return;
     }
@@ -337,7 +337,7 @@ void ApplyNounAdjectiveRule(TranslationContext &context) {
         JoinedText(context, n + 1, text);
         if (char *mark = std::strchr(text, '&'))
             *mark = ' ';
-        ersupport::ConcatStrings(text, "-", text, kItemTextLength);
+        rupair::ConcatStrings(text, "-", text, kItemTextLength);
         PrependText(FirstVariant(context, n), text);
         Remove(context, n + 1);
         return;
@@ -427,14 +427,14 @@ void ApplyNounPairRule(TranslationContext &context) {
     const char *c2 = s.code;
     constexpr auto kMa = platform::oem866("ма#");
     if (f.code[0] == 'n' && At(f.code, 5, 0xA1) && Is(c2, "v3")) {
-        ersupport::CopyString(kMa.data(), s.text, kItemTextLength);
+        rupair::CopyString(kMa.data(), s.text, kItemTextLength);
         s.paradigms[0] = 34;
         s.forms[0] = 1;
         HyphenJoin(context, f.code);
         return;
     }
     if (s.code[0] == 'n' && At(s.code, 5, 0xA1) && Is(c1, "v3")) {
-        ersupport::CopyString(kMa.data(), f.text, kItemTextLength);
+        rupair::CopyString(kMa.data(), f.text, kItemTextLength);
         f.paradigms[0] = 34;
         f.forms[0] = 1;
         HyphenJoin(context, s.code);
@@ -490,7 +490,7 @@ void ApplyNounPairRule(TranslationContext &context) {
         SetForms(context, n + 1, r.nounBase, r.adjectiveBase, 6);
         if (IsFeminineNoun(context, n + 1))
             if (WordNode *node = NodeAt(context, n))
-                ersupport::SetVariantForm(*node, 0, 13);
+                rupair::SetVariantForm(*node, 0, 13);
         Inflect(context, n);
         Inflect(context, n + 1);
         AddFixedText(context, n, kInWord.data(), 0);
@@ -540,18 +540,18 @@ void ApplyNounPairRule(TranslationContext &context) {
     SetForms(context, n + 1, r.nounBase, r.adjectiveBase, 5);
     if (IsFeminineNoun(context, n + 1))
         if (WordNode *node = NodeAt(context, n))
-            ersupport::SetVariantForm(*node, 0, 12);
+            rupair::SetVariantForm(*node, 0, 12);
     Inflect(context, n);
     Inflect(context, n + 1);
     if (WordNode *node = NodeAt(context, n))
-        ersupport::AddVariantToFirstReading(*node, r.verbBase, 1, kWithWord.data(), 0,
-                                            ersupport::kErMarkerSet);
+        rupair::AddVariantToFirstReading(*node, r.verbBase, 1, kWithWord.data(), 0,
+                                         rupair::kErMarkerSet);
     AppendNode(context, n + 1, n);
     if (plain) {
         WordNode *node = NodeAt(context, n);
         const WordNode *copy = NodeAt(context, n + 2);
         if (node != nullptr && copy != nullptr && copy->Reading(0) != nullptr) {
-            auto reading = std::make_unique<ersupport::WordReading>();
+            auto reading = std::make_unique<rupair::WordReading>();
             reading->CopyFrom(*copy->Reading(0));
             node->AppendReading(reading.release());
         }
@@ -594,8 +594,8 @@ void ApplyParticipleCompoundRule(TranslationContext &context) {
         });
         KeepFirst(context, n + 1);
         PrependText(FirstVariant(context, n + 1), "-");
-        ersupport::MergeNextNodeReadings(*context.wordList, static_cast<std::int16_t>(n),
-                                         static_cast<std::int16_t>(n + 1));
+        rupair::MergeNextNodeReadings(*context.wordList, static_cast<std::int16_t>(n),
+                                      static_cast<std::int16_t>(n + 1));
         SetCode(context, n, code);
         Remove(context, n + 1);
         return;
@@ -644,7 +644,7 @@ void ApplyClassGCompoundRule(TranslationContext &context) {
     Put(context, s, n);
     Delete(context, n, r.nounBase, r.adjectiveBase);
     if (const WordNode *node = NodeAt(context, n);
-        node != nullptr && ersupport::HasParadigmInRange(*node, r.adjectiveBase, r.verbBase) != 0)
+        node != nullptr && rupair::HasParadigmInRange(*node, r.adjectiveBase, r.verbBase) != 0)
         Delete(context, n, r.verbBase, r.verbEnd);
     Put(context, f, n + 1);
     if (IsAny(c1, {"09", "02", "0\xA1", "d0"})) {
@@ -690,8 +690,8 @@ void ApplyAdverbNounRule(TranslationContext &context) {
     KeepFirst(context, n);
     KeepFirst(context, n + 1);
     AppendText(LastVariant(context, n), "-");
-    ersupport::MergeNextNodeReadings(*context.wordList, static_cast<std::int16_t>(n),
-                                     static_cast<std::int16_t>(n + 1));
+    rupair::MergeNextNodeReadings(*context.wordList, static_cast<std::int16_t>(n),
+                                  static_cast<std::int16_t>(n + 1));
     WordNode *node = NodeAt(context, n);
     const WordNode *noun = NodeAt(context, n + 1);
     if (node != nullptr && noun != nullptr)

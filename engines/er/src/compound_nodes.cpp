@@ -10,8 +10,8 @@
 #include "tokens.h"
 #include "word_nodes.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -31,7 +31,7 @@ constexpr char kEmptyTranslation[] = "@#";
 constexpr char kPrefixableClasses[] = "navzegxyd";
 constexpr char kPrefixMarkers[] = "diwz";
 
-ersupport::WordNode *NodeAt(TranslationContext &context, int number) {
+rupair::WordNode *NodeAt(TranslationContext &context, int number) {
     return context.wordList ? context.wordList->Node(number) : nullptr;
 }
 
@@ -45,15 +45,15 @@ bool Lookup(TranslationContext &context, const char *text, UnpackedEntry &entry)
 
 // Raises the form of every variant below fixed text by one; "one" takes the
 // form of the compound's first part instead.
-void RaiseNumeralForms(ersupport::WordNode &node, bool one) {
+void RaiseNumeralForms(rupair::WordNode &node, bool one) {
     for (int r = 0; r < node.GetCount(); ++r) {
-        ersupport::WordReading *reading = node.Reading(r);
+        rupair::WordReading *reading = node.Reading(r);
         for (int k = 0; k < reading->GetCount(); ++k)
             if (reading->Variant(k)->paradigm < kFixedTextParadigm)
                 ++reading->Variant(k)->form;
     }
     if (one)
-        if (ersupport::ReadingVariant *v = ersupport::GetReadingVariant(node, 0, 0))
+        if (rupair::ReadingVariant *v = rupair::GetReadingVariant(node, 0, 0))
             v->form = kOneForm;
 }
 
@@ -81,15 +81,14 @@ void PrefixAlternatives(UnpackedEntry &entry, const char *rendering, bool isRe) 
             int skip = 0;
             if (length > 0 && std::strchr(kPrefixMarkers, start[0]) != nullptr) {
                 const char marker[2] = {start[0], 0};
-                ersupport::ConcatStrings(out, marker, out, kItemTextLength);
+                rupair::ConcatStrings(out, marker, out, kItemTextLength);
                 skip = 1;
             }
-            ersupport::ConcatStrings(out, prefix, out, kItemTextLength);
-            ersupport::AppendSubstring(start, static_cast<std::int16_t>(skip),
-                                       static_cast<std::int16_t>(length - skip), out,
-                                       kItemTextLength);
+            rupair::ConcatStrings(out, prefix, out, kItemTextLength);
+            rupair::AppendSubstring(start, static_cast<std::int16_t>(skip),
+                                    static_cast<std::int16_t>(length - skip), out, kItemTextLength);
             if (*c == '#')
-                ersupport::ConcatStrings(out, "#", out, kItemTextLength);
+                rupair::ConcatStrings(out, "#", out, kItemTextLength);
         }
         if (*c == 0)
             break;
@@ -103,15 +102,15 @@ void PrefixAlternatives(UnpackedEntry &entry, const char *rendering, bool isRe) 
 
 void AddEntryNode(TranslationContext &context, UnpackedEntry entry, char mark) {
     AddWordNode(context, entry, context.itemCount);
-    if (ersupport::WordNode *node = NodeAt(context, context.itemCount)) {
-        ersupport::StripMarkerLetters(*node, ersupport::kErMarkerSet);
+    if (rupair::WordNode *node = NodeAt(context, context.itemCount)) {
+        rupair::StripMarkerLetters(*node, rupair::kErMarkerSet);
         node->codeString[kCodeSecondClass] = mark;
     }
 }
 
 void AddPhraseEntryNode(TranslationContext &context, const UnpackedPhraseEntry &phrase, char mark) {
     UnpackedEntry entry{};
-    ersupport::CopyString(phrase.phrase, entry.word, kEntryWordLength);
+    rupair::CopyString(phrase.phrase, entry.word, kEntryWordLength);
     std::memcpy(entry.code, phrase.code, sizeof entry.code);
     entry.code[kCodeSecondClass] = mark;
     std::memcpy(entry.paradigms, phrase.paradigms, sizeof entry.paradigms);
@@ -135,24 +134,24 @@ std::int16_t AttachHyphenSuffix(TranslationContext &context) {
     UnpackedEntry &second = lex.secondPartEntry;
     if (!Lookup(context, first, lex.firstPartEntry)) {
         if (std::strchr(second.text, '-') == nullptr)
-            ersupport::ConcatStrings(first, "-", first, kTokenTextSize - 1);
-        ersupport::ConcatStrings(first, second.text, second.text, kItemTextLength);
+            rupair::ConcatStrings(first, "-", first, kTokenTextSize - 1);
+        rupair::ConcatStrings(first, second.text, second.text, kItemTextLength);
         AddWordNode(context, second, context.itemCount);
         return 1;
     }
     AddWordNode(context, lex.firstPartEntry, context.itemCount);
     if (!context.wordList || NodeAt(context, context.itemCount) == nullptr)
         return 1;
-    ersupport::KeepFirstReading(*context.wordList, context.itemCount, nullptr);
-    ersupport::WordNode *numeral = NodeAt(context, context.itemCount);
+    rupair::KeepFirstReading(*context.wordList, context.itemCount, nullptr);
+    rupair::WordNode *numeral = NodeAt(context, context.itemCount);
     const char c0 = numeral->codeString[kCodeClass];
     if (c0 == 'h' || (c0 == 's' && numeral->codeString[kCodeFeature] == '3')) {
         const bool one = std::strcmp(first, "one") == 0;
-        ersupport::WordNode *previous =
+        rupair::WordNode *previous =
             context.itemCount > 1 ? NodeAt(context, context.itemCount - 1) : nullptr;
         if (previous != nullptr && previous->codeString[kCodeClass] == 'h') {
-            ersupport::KeepFirstReading(*context.wordList,
-                                        static_cast<std::int16_t>(context.itemCount - 1), nullptr);
+            rupair::KeepFirstReading(*context.wordList,
+                                     static_cast<std::int16_t>(context.itemCount - 1), nullptr);
             previous = NodeAt(context, context.itemCount - 1);
             RaiseNumeralForms(*previous, false);
             InflectAllVariants(context, static_cast<std::int16_t>(context.itemCount - 1));
@@ -162,18 +161,18 @@ std::int16_t AttachHyphenSuffix(TranslationContext &context) {
     InflectAllVariants(context, context.itemCount);
     if (second.text[0] != '-') {
         char text[kItemTextLength + 1];
-        ersupport::ConcatStrings("-", second.text, text, kItemTextLength);
+        rupair::ConcatStrings("-", second.text, text, kItemTextLength);
         std::memcpy(second.text, text, sizeof text);
     }
     const auto next = static_cast<std::int16_t>(context.itemCount + 1);
-    ersupport::WordNode *saved = NodeAt(context, next);
+    rupair::WordNode *saved = NodeAt(context, next);
     if (saved != nullptr)
         context.wordList->DetachItem(next);
-    std::unique_ptr<ersupport::WordNode> keep(saved);
+    std::unique_ptr<rupair::WordNode> keep(saved);
     AddWordNode(context, second, next);
-    if (ersupport::WordNode *added = NodeAt(context, next)) {
-        ersupport::MergeNextNodeReadings(*context.wordList, context.itemCount, next);
-        if (ersupport::WordNode *joined = NodeAt(context, context.itemCount))
+    if (rupair::WordNode *added = NodeAt(context, next)) {
+        rupair::MergeNextNodeReadings(*context.wordList, context.itemCount, next);
+        if (rupair::WordNode *joined = NodeAt(context, context.itemCount))
             joined->codeString = added->codeString;
         context.wordList->DeleteItem(next);
     }
@@ -185,18 +184,18 @@ std::int16_t AttachHyphenSuffix(TranslationContext &context) {
 std::int16_t RetryHyphenSuffix(TranslationContext &context) {
     if (context.itemCount <= 1)
         return 0;
-    ersupport::WordNode *noun = NodeAt(context, context.itemCount);
-    ersupport::WordNode *numeral = NodeAt(context, context.itemCount - 1);
+    rupair::WordNode *noun = NodeAt(context, context.itemCount);
+    rupair::WordNode *numeral = NodeAt(context, context.itemCount - 1);
     if (noun == nullptr || numeral == nullptr || noun->codeString[kCodeClass] != 'n' ||
         noun->codeString[kCodeNumber] != 'e' || noun->codeString[5] != 'y' ||
         numeral->codeString[kCodeClass] != 'h')
         return 0;
     char key[kTokenTextSize + 1];
-    ersupport::ConcatStrings("-", noun->englishForm.data(), key, kTokenTextSize);
+    rupair::ConcatStrings("-", noun->englishForm.data(), key, kTokenTextSize);
     if (!Lookup(context, key, context.lexical.secondPartEntry))
         return 0;
-    ersupport::CopyString(numeral->englishForm.data(), context.lexical.auxiliaryText.data(),
-                          kTokenTextSize - 1);
+    rupair::CopyString(numeral->englishForm.data(), context.lexical.auxiliaryText.data(),
+                       kTokenTextSize - 1);
     context.wordList->DeleteItem(context.itemCount);
     --context.itemCount;
     return AttachHyphenSuffix(context);
@@ -217,13 +216,13 @@ void AnalyzePrefixedPart(TranslationContext &context, const char *word, std::int
         return;
     prefixFound = 1;
     char text[kLookupTextLength + 1];
-    ersupport::CopyString(word + prefixLength, text, kLookupTextLength);
+    rupair::CopyString(word + prefixLength, text, kLookupTextLength);
     const int from = context.lexical.scanPosition;
     const int to = std::min<int>(from + kPhraseWindow, context.chunk.chunkLength);
     if (to > from)
-        ersupport::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
-                                   static_cast<std::int16_t>(from),
-                                   static_cast<std::int16_t>(to - from), text, kLookupTextLength);
+        rupair::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
+                                static_cast<std::int16_t>(from),
+                                static_cast<std::int16_t>(to - from), text, kLookupTextLength);
     found = Lookup(context, text, entry) ? 1 : 0;
     if (found == 0 || std::strchr(kPrefixableClasses, entry.code[kCodeClass]) == nullptr ||
         entry.code[kCodeClass] == 0 || std::strcmp(entry.text, kEmptyTranslation) == 0)
@@ -266,9 +265,9 @@ std::int16_t AcceptPhraseMatch(TranslationContext &context, std::int16_t phraseL
         return 0;
     const std::string_view s(suffix, taken);
     const auto isQuoteNode = [&](int number) {
-        const ersupport::WordNode *node = NodeAt(context, number);
-        const ersupport::ReadingVariant *v =
-            node != nullptr ? ersupport::GetReadingVariant(*node, 0, 0) : nullptr;
+        const rupair::WordNode *node = NodeAt(context, number);
+        const rupair::ReadingVariant *v =
+            node != nullptr ? rupair::GetReadingVariant(*node, 0, 0) : nullptr;
         return node != nullptr && node->codeString[kCodeClass] == '"' && v != nullptr &&
                IsEnglishApostrophe(v->text[0]);
     };
@@ -332,7 +331,7 @@ std::int16_t AcceptPhraseMatch(TranslationContext &context, std::int16_t phraseL
         }
     }
     if (context.itemCount >= 2 && phrase.code[kCodeClass] == 'v') {
-        const ersupport::WordNode *previous = NodeAt(context, context.itemCount - 1);
+        const rupair::WordNode *previous = NodeAt(context, context.itemCount - 1);
         if (previous != nullptr && previous->codeString[kCodeClass] == 't')
             return 0;
     }
@@ -340,7 +339,7 @@ std::int16_t AcceptPhraseMatch(TranslationContext &context, std::int16_t phraseL
     // The node ends where the phrase and the ending it took end.
     lex.scanPosition = static_cast<std::int16_t>(end + kept);
     AddMergedWordNode(context, lex.currentEntry, phrase, context.itemCount);
-    ersupport::WordNode *node = NodeAt(context, context.itemCount);
+    rupair::WordNode *node = NodeAt(context, context.itemCount);
     if (node == nullptr) {
         lex.scanPosition = savedScan;
         return 0;
@@ -364,7 +363,7 @@ void ApplyCaseMark(TranslationContext &, char mark, char *text) {
         return;
     for (char *c = text; *c != 0; ++c)
         if (mark == 'C' || c == text || IsQuoteOrBlank(c[-1]))
-            *c = ersupport::UpperCaseCp866(*c);
+            *c = rupair::UpperCaseCp866(*c);
 }
 
 } // namespace erxlat

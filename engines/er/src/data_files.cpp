@@ -1,6 +1,6 @@
 #include "data_files.h"
 
-#include "ersupport/table_file.h"
+#include "rupair/table_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,9 +15,9 @@ constexpr char kPrefixStem[] = "PREFIX.";
 constexpr char kGrammarStem[] = "GRAMMAR.";
 constexpr char kFlexStem[] = "FLEX.";
 
-using ersupport::FieldToZeroTerminated;
-using ersupport::ReadInt16;
-using ersupport::TableFile;
+using rupair::FieldToZeroTerminated;
+using rupair::ReadInt16;
+using rupair::TableFile;
 
 } // namespace
 
@@ -67,7 +67,7 @@ std::int32_t LoadGrammarTables(EngineTables &tables, const char *fileName) {
 } // namespace
 
 std::int32_t LoadFlexTables(EngineTables &tables, const char *fileName) {
-    return ersupport::LoadFlexTables(tables.flex, fileName);
+    return rupair::LoadFlexTables(tables.flex, fileName);
 }
 
 void FreePrefixTable(EngineTables &tables) {

@@ -6,7 +6,7 @@
 
 #include "tralvex/engine_api.h"
 
-#include "ersupport/flex_tables.h"
+#include "rupair/flex_tables.h"
 
 #include <array>
 #include <cstdint>
@@ -27,13 +27,13 @@ inline constexpr int kNounGroupNodes = 75;
 inline constexpr int kGrammarFileSize =
     kGrammarHeaderSize + (kVerbGroupNodes + kNounGroupNodes) * kGrammarNodeSize; // 2784
 
-using ersupport::BuildDataFileName;
-using ersupport::FlexTables;
-using ersupport::kFileNameCapacity;
-using ersupport::kFlexAgreementSize;
-using ersupport::kFlexFileSize;
-using ersupport::kFlexHeaderValues;
-using ersupport::kFlexSecondTableSize;
+using rupair::BuildDataFileName;
+using rupair::FlexTables;
+using rupair::kFileNameCapacity;
+using rupair::kFlexAgreementSize;
+using rupair::kFlexFileSize;
+using rupair::kFlexHeaderValues;
+using rupair::kFlexSecondTableSize;
 
 // Loader results, as MainInit hands them on.
 inline constexpr std::int32_t kLoaded = kStatusLoaded;

@@ -1,13 +1,13 @@
 // Moved to the support library, which the Russian pair shares.
 #pragma once
 
-#include "ersupport/dict_entry.h"
+#include "rupair/dict_entry.h"
 
 namespace erxlat {
 
-using ersupport::kEntryWordLength;
-using ersupport::kPhraseWordLength;
-using ersupport::UnpackedEntry;
-using ersupport::UnpackedPhraseEntry;
+using rupair::kEntryWordLength;
+using rupair::kPhraseWordLength;
+using rupair::UnpackedEntry;
+using rupair::UnpackedPhraseEntry;
 
 } // namespace erxlat

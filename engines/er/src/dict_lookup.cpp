@@ -3,7 +3,7 @@
 
 #include "vocab_binding.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -46,8 +46,8 @@ int FirstWordLength(const char *text) {
 
 } // namespace
 
-using ersupport::UnpackDictEntry;
-using ersupport::UnpackDictPhraseEntry;
+using rupair::UnpackDictEntry;
+using rupair::UnpackDictPhraseEntry;
 
 void LookupWord(TranslationContext &context, const char *text, UnpackedEntry &entry,
                 UnpackedPhraseEntry &phrase, std::int16_t &phraseLength, std::int16_t &found,
@@ -126,10 +126,10 @@ void LookupWordForms(TranslationContext &context, const char *word, UnpackedEntr
 }
 
 void MakeDefaultEntry(UnpackedEntry &entry, const char *word) {
-    ersupport::CopyString(word, entry.word, kEntryWordLength);
+    rupair::CopyString(word, entry.word, kEntryWordLength);
     std::memcpy(entry.code, kDefaultCode, kCodeLength);
     char text[kItemTextLength + 1];
-    ersupport::ConcatStrings(word, "#", text, kItemTextLength);
+    rupair::ConcatStrings(word, "#", text, kItemTextLength);
     std::memcpy(entry.text, text, sizeof text);
     for (int k = 0; k < kItemPairs; ++k) {
         entry.paradigms[k] = 0;
@@ -155,9 +155,9 @@ std::int16_t CheckPhraseMatch(TranslationContext &context, const char *lookupTex
         char rest[kLookupTextLength + 1];
         const int from = std::min<int>(context.lexical.scanPosition + 1, context.chunk.chunkLength);
         const int count = std::min<int>(context.chunk.chunkLength - from, kLookupTextLength);
-        ersupport::CopySubstring(reinterpret_cast<const char *>(context.SentenceText()),
-                                 static_cast<std::int16_t>(from), static_cast<std::int16_t>(count),
-                                 rest, kLookupTextLength);
+        rupair::CopySubstring(reinterpret_cast<const char *>(context.SentenceText()),
+                              static_cast<std::int16_t>(from), static_cast<std::int16_t>(count),
+                              rest, kLookupTextLength);
         const char *b = rest;
         int remaining = p;
         for (int i = 0; remaining >= 0 && *b != 0; ++i) {
@@ -180,7 +180,7 @@ std::int16_t CheckPhraseMatch(TranslationContext &context, const char *lookupTex
                 char cut[kLookupTextLength + 1];
                 const int k = FirstWordLength(context.lexical.currentEntry.word);
                 const int keep = std::clamp(p - remaining + k, 0, kLookupTextLength);
-                ersupport::CopySubstring(
+                rupair::CopySubstring(
                     lookupText, 0,
                     static_cast<std::int16_t>(std::min<int>(keep, std::strlen(lookupText))), cut,
                     kLookupTextLength);
@@ -202,9 +202,9 @@ std::int16_t CheckPhraseMatch(TranslationContext &context, const char *lookupTex
             overlap = 0;
     }
     if (p > 0 && c[kCodePhraseRule] == ';') {
-        const ersupport::WordNode *previous = context.itemCount > 1 && context.wordList
-                                                  ? context.wordList->Node(context.itemCount - 1)
-                                                  : nullptr;
+        const rupair::WordNode *previous = context.itemCount > 1 && context.wordList
+                                               ? context.wordList->Node(context.itemCount - 1)
+                                               : nullptr;
         if (previous == nullptr || previous->codeString[kCodeClass] != ',')
             p = 0;
     }

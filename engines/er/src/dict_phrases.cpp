@@ -6,7 +6,7 @@
 #include "recognizers.h"
 #include "word_nodes.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <array>
 #include <cstring>
@@ -24,7 +24,7 @@ constexpr int kMaxPhraseLookups = 512;
 constexpr unsigned char kPronounClass = 0xAF;
 constexpr unsigned char kNumberWordSub = 0xA8;
 
-ersupport::WordNode *Word(TranslationContext &context, int index) {
+rupair::WordNode *Word(TranslationContext &context, int index) {
     return context.wordList ? context.wordList->Node(index) : nullptr;
 }
 
@@ -32,7 +32,7 @@ int WordCount(const TranslationContext &context) {
     return context.wordList ? context.wordList->GetCount() : 0;
 }
 
-unsigned char CodeAt(const ersupport::WordNode *node, int position) {
+unsigned char CodeAt(const rupair::WordNode *node, int position) {
     return node != nullptr ? static_cast<unsigned char>(node->codeString[position]) : 0;
 }
 
@@ -40,32 +40,32 @@ bool In(const char *set, unsigned char c) {
     return c != 0 && std::strchr(set, c) != nullptr;
 }
 
-bool ClassIn(const ersupport::WordNode *node, const char *set) {
+bool ClassIn(const rupair::WordNode *node, const char *set) {
     return In(set, CodeAt(node, kCodeClass));
 }
 
-bool SubIn(const ersupport::WordNode *node, const char *set) {
+bool SubIn(const rupair::WordNode *node, const char *set) {
     return In(set, CodeAt(node, kCodeFeature));
 }
 
 // The word that ends a noun group in the gap.
-bool IsGapHead(const ersupport::WordNode *node) {
+bool IsGapHead(const rupair::WordNode *node) {
     return CodeAt(node, kCodeClass) == 'n' || (ClassIn(node, "0yx") && SubIn(node, "86b"));
 }
 
-bool IsGapOfOne(const ersupport::WordNode *w1) {
+bool IsGapOfOne(const rupair::WordNode *w1) {
     return ClassIn(w1, "mxn") || (ClassIn(w1, "0y") && SubIn(w1, "t86b")) ||
            (CodeAt(w1, kCodeClass) == 's' && CodeAt(w1, kCodeFeature) == 'm');
 }
 
-bool IsGapOfTwo(const ersupport::WordNode *w1, const ersupport::WordNode *w2) {
+bool IsGapOfTwo(const rupair::WordNode *w1, const rupair::WordNode *w2) {
     const bool first =
         ClassIn(w1, "tshany") || CodeAt(w1, kCodeClass) == kPronounClass || SubIn(w1, "qtrs8");
     return first && IsGapHead(w2);
 }
 
-bool IsGapOfThree(const ersupport::WordNode *w1, const ersupport::WordNode *w2,
-                  const ersupport::WordNode *w3) {
+bool IsGapOfThree(const rupair::WordNode *w1, const rupair::WordNode *w2,
+                  const rupair::WordNode *w3) {
     if (!IsGapHead(w3))
         return false;
     const bool firstForm =
@@ -96,7 +96,7 @@ std::int16_t OfferWords(TranslationContext &context, int i,
     int total = 0;
     int j = 0;
     for (; j < kPhraseSlots && i + j <= count; ++j) {
-        const ersupport::WordNode *node = Word(context, i + j);
+        const rupair::WordNode *node = Word(context, i + j);
         const char *w = node != nullptr ? node->englishForm.data() : "";
         const int length = static_cast<int>(std::strlen(w));
         if (length == 0)
@@ -104,7 +104,7 @@ std::int16_t OfferWords(TranslationContext &context, int i,
         total += length + 1;
         if (total > kPhraseOfferLength)
             break;
-        ersupport::CopyString(w, slots[j].word, kWordSlotTextSize - 1);
+        rupair::CopyString(w, slots[j].word, kWordSlotTextSize - 1);
     }
     return static_cast<std::int16_t>(j);
 }
@@ -112,7 +112,7 @@ std::int16_t OfferWords(TranslationContext &context, int i,
 // Gives the node now at index the source span and end of the word it replaced.
 void KeepPlace(TranslationContext &context, int index, std::int16_t endPosition,
                std::int32_t handle) {
-    if (ersupport::WordNode *node = Word(context, index)) {
+    if (rupair::WordNode *node = Word(context, index)) {
         node->endPosition = endPosition;
         node->positionHandle = handle;
     }
@@ -125,7 +125,7 @@ void CompleteSentenceEnd(TranslationContext &context) {
     if (count >= 1 && !ClassIn(Word(context, count), ".!?;:\"")) {
         MakeDefaultEntry(context, "@");
         AddWordNode(context, context.lexical.currentEntry, static_cast<std::int16_t>(count + 1));
-        if (ersupport::WordNode *end = Word(context, count + 1)) {
+        if (rupair::WordNode *end = Word(context, count + 1)) {
             end->codeString.fill(' ');
             end->codeString[kCodeClass] = '.';
             end->tokenClass = 'Z';
@@ -137,7 +137,7 @@ void CompleteSentenceEnd(TranslationContext &context) {
 
 std::int16_t RecognizeDictPhrases(TranslationContext &context) {
     const int i = context.itemCount;
-    const ersupport::WordNode *first = Word(context, i);
+    const rupair::WordNode *first = Word(context, i);
     if (first == nullptr || first->phraseFlag == 0)
         return 0;
     std::array<WordSlot, kPhraseSlots> slots{};
@@ -198,15 +198,15 @@ std::int16_t MergePhraseNodes(TranslationContext &context, const WordSlot *slots
         return 0;
     if (phrase.code[kCodeClass] == 'z' && phrase.code[kCodeFeature] == '0')
         phrase.code[kCodeNumber] = 'r';
-    const ersupport::WordNode *word = Word(context, i);
+    const rupair::WordNode *word = Word(context, i);
     const std::int16_t endPosition = word->endPosition;
     const std::int32_t handle = word->positionHandle;
     context.lexical.caseMark = word->codeString[kCodeCaseMark];
     context.lexical.tokenClassLetter = word->tokenClassRaw;
     AddMergedWordNode(context, context.lexical.currentEntry, phrase, static_cast<std::int16_t>(i));
     KeepPlace(context, i, endPosition, handle);
-    ersupport::CopyString(context.lexical.currentEntry.word, context.lexical.tokenText.data(),
-                          kTokenTextSize - 1);
+    rupair::CopyString(context.lexical.currentEntry.word, context.lexical.tokenText.data(),
+                       kTokenTextSize - 1);
     AnalyzeSuffixedWord(context, context.lexical.tokenClassLetter,
                         context.lexical.tokenText.data());
     if (marker == 'a')
@@ -219,7 +219,7 @@ std::int16_t IsPhraseBoundaryAfter(TranslationContext &context, std::int16_t a) 
     const int count = WordCount(context);
     if (a >= count)
         return 1;
-    const ersupport::WordNode *x = Word(context, a + 1);
+    const rupair::WordNode *x = Word(context, a + 1);
     const unsigned char c = CodeAt(x, kCodeClass);
     const unsigned char sub = CodeAt(x, kCodeFeature);
     if (In("v.p)jd:;?!,=", c))
@@ -229,7 +229,7 @@ std::int16_t IsPhraseBoundaryAfter(TranslationContext &context, std::int16_t a) 
     if (c == '0' && (sub == kNumberWordSub || In("lpc", sub)))
         return 1;
     if (a + 1 != count && c == 'c') {
-        const ersupport::WordNode *after = Word(context, a + 2);
+        const rupair::WordNode *after = Word(context, a + 2);
         if (SubIn(after, "8vbe") || CodeAt(after, kCodeClass) != 'a')
             return 1;
     }
@@ -240,7 +240,7 @@ void HostOverrideUnknown(TranslationContext &context) {
     const int i = context.itemCount;
     if (i < 1 || i > WordCount(context))
         return;
-    const ersupport::WordNode *word = Word(context, i);
+    const rupair::WordNode *word = Word(context, i);
     if (word == nullptr || word->tokenClass != 'W')
         return;
     const auto &code = word->codeString;

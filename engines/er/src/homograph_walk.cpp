@@ -14,7 +14,7 @@ int WordCount(const TranslationContext &context) {
     return context.wordList ? context.wordList->GetCount() : 0;
 }
 
-const ersupport::WordNode *CurrentWord(const TranslationContext &context) {
+const rupair::WordNode *CurrentWord(const TranslationContext &context) {
     return context.wordList ? context.wordList->Node(context.itemCount) : nullptr;
 }
 
@@ -28,10 +28,10 @@ constexpr TakingRule kTakingRules[] = {
 constexpr TakingRule kLateRules[] = {ApplyYearNumberRule, ApplyDateRule, ApplyHomographRuleChain};
 
 void OfferWord(TranslationContext &context) {
-    if (const ersupport::WordNode *word = CurrentWord(context);
+    if (const rupair::WordNode *word = CurrentWord(context);
         word != nullptr && word->codeString[kCodeCaseMark] == 'L')
         ApplyCapitalizedWordRule(context);
-    if (const ersupport::WordNode *word = CurrentWord(context);
+    if (const rupair::WordNode *word = CurrentWord(context);
         word != nullptr && word->tokenClass == 'Z')
         ApplyZTokenRule(context);
     for (TakingRule rule : kTakingRules)

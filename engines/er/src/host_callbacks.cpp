@@ -14,7 +14,7 @@ std::intptr_t Call(TranslationContext &context, int code, std::intptr_t data,
 int HostLookupWord(TranslationContext &context, int code, const char *word, UnpackedEntry &entry) {
     if (context.queryFlag != 0)
         return 0;
-    return ersupport::HostLookupWord(context.hostCallback, context.request, code, word, entry);
+    return rupair::HostLookupWord(context.hostCallback, context.request, code, word, entry);
 }
 
 } // namespace

@@ -6,16 +6,16 @@
 #include "dict_entry.h"
 #include "translation_context.h"
 
-#include "ersupport/host_protocol.h"
+#include "rupair/host_protocol.h"
 
 #include <cstdint>
 
 namespace erxlat {
 
-using ersupport::HostLookupWord;
-using ersupport::kHostWordLength;
-using ersupport::SendAlignment;
-using ersupport::UnpackHostEntry;
+using rupair::HostLookupWord;
+using rupair::kHostWordLength;
+using rupair::SendAlignment;
+using rupair::UnpackHostEntry;
 
 // Asks for the option word; any answer but 1 switches every option off.
 void QueryHostOptions(TranslationContext &context);

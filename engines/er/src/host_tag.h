@@ -1,4 +1,9 @@
-// Moved to the support library, which the Russian pair shares.
+// The support library of the Russian pair holds this record; the engine names its
+// declarations as its own.
 #pragma once
 
-#include "ersupport/host_tag.h"
+#include "rupair/host_tag.h"
+
+namespace erxlat {
+using namespace rupair;
+} // namespace erxlat

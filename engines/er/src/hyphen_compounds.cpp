@@ -15,8 +15,8 @@
 #include "tokens.h"
 #include "word_nodes.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -95,8 +95,8 @@ bool PrefixedPart(TranslationContext &context, const char *word, UnpackedEntry &
 
 void Prepend(const char *prefix, char *text, int capacity) {
     char joined[kLookupTextLength + 1];
-    ersupport::ConcatStrings(prefix, text, joined, static_cast<std::int16_t>(capacity));
-    ersupport::CopyString(joined, text, static_cast<std::int16_t>(capacity));
+    rupair::ConcatStrings(prefix, text, joined, static_cast<std::int16_t>(capacity));
+    rupair::CopyString(joined, text, static_cast<std::int16_t>(capacity));
 }
 
 void EntryNode(TranslationContext &context, const UnpackedEntry &entry) {
@@ -120,21 +120,21 @@ bool AcceptPhrase(TranslationContext &context, std::int16_t length) {
 }
 
 void EntryOfNode(TranslationContext &context, int number, UnpackedEntry &entry) {
-    if (const ersupport::WordNode *node = NodeAt(context, number))
+    if (const rupair::WordNode *node = NodeAt(context, number))
         WordNodeToDictEntry(*node, entry);
 }
 
 // Appends the variants of node b's first reading to node a's first reading.
 void AppendVariants(TranslationContext &context, int a, int b) {
-    ersupport::WordNode *to = NodeAt(context, a);
-    const ersupport::WordNode *from = NodeAt(context, b);
+    rupair::WordNode *to = NodeAt(context, a);
+    const rupair::WordNode *from = NodeAt(context, b);
     if (to == nullptr || from == nullptr || from->Reading(0) == nullptr)
         return;
-    const ersupport::WordReading &reading = *from->Reading(0);
+    const rupair::WordReading &reading = *from->Reading(0);
     for (int v = 0; v < reading.GetCount(); ++v)
-        if (const ersupport::ReadingVariant *x = reading.Variant(v))
-            ersupport::AddVariantToFirstReading(*to, x->paradigm, x->form, x->text.data(), 1,
-                                                ersupport::kErMarkerSet);
+        if (const rupair::ReadingVariant *x = reading.Variant(v))
+            rupair::AddVariantToFirstReading(*to, x->paradigm, x->form, x->text.data(), 1,
+                                             rupair::kErMarkerSet);
 }
 
 std::int16_t WithSuffixAnalysis(TranslationContext &context, const char *t) {
@@ -177,11 +177,11 @@ Stage LeadingHyphen(TranslationContext &context, Compound &c) {
     LexicalState &lex = context.lexical;
     const int n = context.itemCount;
     const ParadigmRanges r = Paradigms();
-    ersupport::WordNode *previous = n > 1 ? NodeAt(context, n - 1) : nullptr;
+    rupair::WordNode *previous = n > 1 ? NodeAt(context, n - 1) : nullptr;
     if (IsOriginWord(c.t) && previous != nullptr &&
         GetAdjectiveCode6(context, static_cast<std::int16_t>(n - 1)) == 'n') {
-        ersupport::KeepReadingsByParadigm(*previous, r.adjectiveBase, r.verbBase,
-                                          ersupport::kErMarkerSet);
+        rupair::KeepReadingsByParadigm(*previous, r.adjectiveBase, r.verbBase,
+                                       rupair::kErMarkerSet);
         context.wordList->DeleteItem(static_cast<std::int16_t>(n));
         --context.itemCount;
         return Answer(c, 1);
@@ -189,7 +189,7 @@ Stage LeadingHyphen(TranslationContext &context, Compound &c) {
     if (previous != nullptr && previous->codeString[kCodeSecondClass] == 'O') {
         WordNodeToDictEntry(*previous, lex.firstPartEntry);
         c.fFound = 1;
-        ersupport::CopyString(c.t + 1, Y(context), kWorkLength);
+        rupair::CopyString(c.t + 1, Y(context), kWorkLength);
         LookupCompoundPart(context, Y(context), lex.secondPartEntry, lex.phraseLength, c.sFound);
         if (c.sFound != 0) {
             --context.itemCount;
@@ -197,7 +197,7 @@ Stage LeadingHyphen(TranslationContext &context, Compound &c) {
             return c.sLen != 0 ? Stage::Q2 : Stage::K;
         }
     }
-    ersupport::DeleteChars(c.t, 0, 1);
+    rupair::DeleteChars(c.t, 0, 1);
     --lex.tokenLength;
     LookupCompoundPart(context, c.t, lex.secondPartEntry, lex.phraseLength, c.sFound);
     if (c.sFound == 0) {
@@ -214,7 +214,7 @@ Stage LeadingHyphen(TranslationContext &context, Compound &c) {
     EntryNode(context, lex.secondPartEntry);
     previous = n > 1 ? NodeAt(context, n - 1) : nullptr;
     if (previous != nullptr && previous->codeString[kCodeSecondClass] == 'O') {
-        ersupport::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(n - 1), nullptr);
+        rupair::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(n - 1), nullptr);
         AppendVariants(context, n - 1, n);
         context.wordList->DeleteItem(static_cast<std::int16_t>(n));
         --context.itemCount;
@@ -252,7 +252,7 @@ Stage JoinedForms(TranslationContext &context, Compound &c, int h) {
     LexicalState &lex = context.lexical;
     // D: the token without its hyphen.
     char *xy = X(context);
-    ersupport::DeleteChars(xy, static_cast<std::int16_t>(h - 1), 1);
+    rupair::DeleteChars(xy, static_cast<std::int16_t>(h - 1), 1);
     std::int16_t found = 0;
     LookupCompoundPart(context, xy, lex.currentEntry, lex.phraseLength, found);
     if (found != 0) {
@@ -264,7 +264,7 @@ Stage JoinedForms(TranslationContext &context, Compound &c, int h) {
     }
     // E: the joined form with an English ending.
     char *rest = Y(context);
-    ersupport::CopyString(xy, rest, kWorkLength);
+    rupair::CopyString(xy, rest, kWorkLength);
     int length = static_cast<int>(std::strlen(rest));
     lex.tokenLength = static_cast<std::int16_t>(length);
     bool cut = true;
@@ -293,15 +293,15 @@ Stage CombiningForm(TranslationContext &context, Compound &c, int h) {
     LexicalState &lex = context.lexical;
     const int n = context.itemCount;
     X(context)[0] = 0;
-    ersupport::AppendSubstring(c.t, 0, static_cast<std::int16_t>(h), X(context), kWorkLength);
-    ersupport::CopyString(c.t + h, Y(context), kWorkLength);
+    rupair::AppendSubstring(c.t, 0, static_cast<std::int16_t>(h), X(context), kWorkLength);
+    rupair::CopyString(c.t + h, Y(context), kWorkLength);
     lex.tokenLength = static_cast<std::int16_t>(std::strlen(c.t));
     const auto yLength = static_cast<std::int16_t>(std::strlen(Y(context)));
     // F1: a phrase that begins with the first element and goes on with the second.
     char open[kTokenTextSize];
     open[0] = 0;
-    ersupport::AppendSubstring(c.t, 0, static_cast<std::int16_t>(h - 1), open, kWorkLength);
-    ersupport::ConcatStrings(open, " ", open, kWorkLength);
+    rupair::AppendSubstring(c.t, 0, static_cast<std::int16_t>(h - 1), open, kWorkLength);
+    rupair::ConcatStrings(open, " ", open, kWorkLength);
     lex.scanPosition = static_cast<std::int16_t>(lex.scanPosition - yLength);
     LookupCompoundPart(context, open, lex.firstPartEntry, c.fLen, c.fFound);
     lex.scanPosition = static_cast<std::int16_t>(lex.scanPosition + yLength);
@@ -335,9 +335,9 @@ Stage CombiningForm(TranslationContext &context, Compound &c, int h) {
     if (std::strchr(firstText, '-') != nullptr) {
         if (firstText[0] != 0)
             firstText[std::strlen(firstText) - 1] = 0;
-        if (ersupport::WordNode *second = NodeAt(context, next))
+        if (rupair::WordNode *second = NodeAt(context, next))
             for (int k = 0; k < second->GetCount(); ++k)
-                if (ersupport::ReadingVariant *v = second->Reading(k)->Variant(0))
+                if (rupair::ReadingVariant *v = second->Reading(k)->Variant(0))
                     Prepend(firstText, v->text.data(), kItemTextLength);
         context.wordList->DeleteItem(static_cast<std::int16_t>(n));
     } else {
@@ -357,10 +357,10 @@ Stage OriginWords(TranslationContext &context, Compound &c) {
             AddWordNode(context, lex.firstPartEntry, static_cast<std::int16_t>(n));
             if (GetAdjectiveCode6(context, static_cast<std::int16_t>(n)) == 'n') {
                 EntryNode(context, lex.firstPartEntry);
-                if (ersupport::WordNode *node = NodeAt(context, n)) {
+                if (rupair::WordNode *node = NodeAt(context, n)) {
                     std::memcpy(node->codeString.data(), "a0000an0a", 9);
-                    ersupport::KeepReadingsByParadigm(*node, r.adjectiveBase, r.verbBase,
-                                                      ersupport::kErMarkerSet);
+                    rupair::KeepReadingsByParadigm(*node, r.adjectiveBase, r.verbBase,
+                                                   rupair::kErMarkerSet);
                 }
                 return Answer(c, 1);
             }
@@ -368,7 +368,7 @@ Stage OriginWords(TranslationContext &context, Compound &c) {
         return Stage::H;
     }
     char suffix[kTokenTextSize];
-    ersupport::CopyString(Y(context), suffix, kWorkLength);
+    rupair::CopyString(Y(context), suffix, kWorkLength);
     if (PlainLookup(context, suffix, lex.secondPartEntry))
         return Answer(c, AttachHyphenSuffix(context));
     if (Last(suffix) == 's') {
@@ -386,19 +386,19 @@ Stage OriginWords(TranslationContext &context, Compound &c) {
 
 Stage EnglishPrefix(TranslationContext &context, Compound &c, int h) {
     LexicalState &lex = context.lexical;
-    ersupport::CopyString(c.t + h, Y(context), kWorkLength);
+    rupair::CopyString(c.t + h, Y(context), kWorkLength);
     if (std::strlen(X(context)) < 2 || FindPrefix(context, X(context), c.prefixIndex) == 0)
         return Stage::I;
     c.prefixKnown = true;
     if (const PrefixRecord *record = PrefixAt(c.prefixIndex))
-        ersupport::CopyString(record->russian, c.r, kWorkLength);
+        rupair::CopyString(record->russian, c.r, kWorkLength);
     c.fFound = 1;
     UnpackedEntry &s = lex.secondPartEntry;
     LookupCompoundPart(context, Y(context), s, lex.phraseLength, c.sFound);
     if (c.sFound != 0)
         return Stage::PrefixJoin;
     char stem[kTokenTextSize];
-    ersupport::CopyString(Y(context), stem, kWorkLength);
+    rupair::CopyString(Y(context), stem, kWorkLength);
     if (Last(stem) == 's') {
         stem[std::strlen(stem) - 1] = 0;
         if (PlainLookup(context, stem, s) || PrefixedPart(context, stem, s)) {
@@ -417,7 +417,7 @@ Stage EnglishPrefix(TranslationContext &context, Compound &c, int h) {
     const int dot = lex.scanPosition + 1;
     if (dot < context.chunk.chunkLength && context.SentenceText()[dot] == '.') {
         char abbreviation[kTokenTextSize];
-        ersupport::ConcatStrings(Y(context), ".", abbreviation, kWorkLength);
+        rupair::ConcatStrings(Y(context), ".", abbreviation, kWorkLength);
         if (PlainLookup(context, abbreviation, s)) {
             lex.scanPosition = static_cast<std::int16_t>(lex.scanPosition + 2);
             c.sFound = 1;
@@ -460,27 +460,27 @@ Stage PrefixJoin(TranslationContext &context, Compound &c) {
             continue;
         if (p > start || *p == '#') {
             char alternative[kItemTextLength + 1] = {};
-            ersupport::AppendSubstring(start, 0, static_cast<std::int16_t>(p - start), alternative,
-                                       kItemTextLength);
+            rupair::AppendSubstring(start, 0, static_cast<std::int16_t>(p - start), alternative,
+                                    kItemTextLength);
             const bool verb = IsVerbParadigm(s.paradigms[std::min(part, kItemPairs - 1)]);
             char prefix[kPrefixTextLength + 1] = {};
             if (alternative[0] != 0 && In(kPrefixMarkers, alternative[0])) {
                 prefix[0] = alternative[0];
-                ersupport::DeleteChars(alternative, 0, 1);
+                rupair::DeleteChars(alternative, 0, 1);
             }
-            ersupport::ConcatStrings(prefix, verb && isRe ? kAgain.data() : c.r, prefix,
-                                     kPrefixTextLength);
+            rupair::ConcatStrings(prefix, verb && isRe ? kAgain.data() : c.r, prefix,
+                                  kPrefixTextLength);
             if (against)
-                ersupport::ConcatStrings(out, kAgainst.data(), out, kItemTextLength);
+                rupair::ConcatStrings(out, kAgainst.data(), out, kItemTextLength);
             else if (pro)
-                ersupport::ConcatStrings(out, kInSupport.data(), out, kItemTextLength);
+                rupair::ConcatStrings(out, kInSupport.data(), out, kItemTextLength);
             else {
-                ersupport::ConcatStrings(out, prefix, out, kItemTextLength);
-                ersupport::ConcatStrings(out, "-", out, kItemTextLength);
+                rupair::ConcatStrings(out, prefix, out, kItemTextLength);
+                rupair::ConcatStrings(out, "-", out, kItemTextLength);
             }
-            ersupport::ConcatStrings(out, alternative, out, kItemTextLength);
+            rupair::ConcatStrings(out, alternative, out, kItemTextLength);
             if (*p == '#')
-                ersupport::ConcatStrings(out, "#", out, kItemTextLength);
+                rupair::ConcatStrings(out, "#", out, kItemTextLength);
         }
         if (*p == 0)
             break;
@@ -504,18 +504,18 @@ Stage GeneralLookup(TranslationContext &context, Compound &c) {
     LexicalState &lex = context.lexical;
     char *y = Y(context);
     if (y[0] == '-') {
-        ersupport::DeleteChars(y, 0, 1);
+        rupair::DeleteChars(y, 0, 1);
     } else if (char *hyphen = std::strchr(y, '-')) {
         if (IsMeasureWord(hyphen + 1)) {
-            ersupport::CopyString(hyphen + 1, lex.measureWordText.data(), kWorkLength);
+            rupair::CopyString(hyphen + 1, lex.measureWordText.data(), kWorkLength);
             *hyphen = 0;
         } else {
-            ersupport::CopyString(" ", lex.measureWordText.data(), kWorkLength);
+            rupair::CopyString(" ", lex.measureWordText.data(), kWorkLength);
         }
     }
     const auto yLength = static_cast<std::int16_t>(std::strlen(y));
     char open[kTokenTextSize];
-    ersupport::ConcatStrings(X(context), " ", open, kWorkLength);
+    rupair::ConcatStrings(X(context), " ", open, kWorkLength);
     lex.scanPosition = static_cast<std::int16_t>(lex.scanPosition - yLength);
     LookupCompoundPart(context, open, lex.firstPartEntry, c.fLen, c.fFound);
     lex.scanPosition = static_cast<std::int16_t>(lex.scanPosition + yLength);
@@ -524,9 +524,9 @@ Stage GeneralLookup(TranslationContext &context, Compound &c) {
     if (c.fFound != 0 && c.sFound == 0 && dot < context.chunk.chunkLength &&
         context.SentenceText()[dot] == '.') {
         char abbreviation[kTokenTextSize];
-        ersupport::ConcatStrings(y, ".", abbreviation, kWorkLength);
+        rupair::ConcatStrings(y, ".", abbreviation, kWorkLength);
         if (PlainLookup(context, abbreviation, lex.secondPartEntry)) {
-            ersupport::CopyString(abbreviation, y, kWorkLength);
+            rupair::CopyString(abbreviation, y, kWorkLength);
             lex.scanPosition = static_cast<std::int16_t>(lex.scanPosition + 2);
             c.sFound = 1;
         }
@@ -580,7 +580,7 @@ Stage PhraseOfSecond(TranslationContext &context, Compound &c) {
     ++context.itemCount;
     ++lex.scanPosition;
     HyphenNode(context);
-    if (ersupport::WordNode *hyphen = NodeAt(context, context.itemCount))
+    if (rupair::WordNode *hyphen = NodeAt(context, context.itemCount))
         hyphen->codeString[kCodeClass] = '-';
     ++context.itemCount;
     lex.scanPosition = phraseEnd;
@@ -593,7 +593,7 @@ Stage PhraseOfSecond(TranslationContext &context, Compound &c) {
 bool PluralPart(TranslationContext &context, Compound &c, const char *word, UnpackedEntry &entry,
                 std::int16_t &length) {
     char stem[kTokenTextSize];
-    ersupport::CopyString(word, stem, kWorkLength);
+    rupair::CopyString(word, stem, kWorkLength);
     if (Last(stem) != 's')
         return false;
     stem[std::strlen(stem) - 1] = 0;
@@ -638,7 +638,7 @@ Stage OneElementMissing(TranslationContext &context, Compound &c) {
         return c.prefixKnown ? Stage::PrefixJoin : Stage::BothFound;
     if (c.fFound == 0 && c.sFound != 0 && c.sLen > 0 && AcceptPhrase(context, c.sLen)) {
         char first[kTokenTextSize];
-        ersupport::ConcatStrings(X(context), "-", first, kWorkLength);
+        rupair::ConcatStrings(X(context), "-", first, kWorkLength);
         Prepend(first, lex.currentPhrase.text, kItemTextLength);
         PhraseNode(context);
         return Answer(c, 1);
@@ -651,16 +651,16 @@ Stage OneElementMissing(TranslationContext &context, Compound &c) {
         char code[3] = {f.code[0], f.code[1], 0};
         DropVerbReading(context, code, f);
         EntryNode(context, f);
-        ersupport::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(n), nullptr);
+        rupair::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(n), nullptr);
         const char *written =
             surfaceHyphen != nullptr && std::strlen(surfaceHyphen + 1) == std::strlen(Y(context))
                 ? surfaceHyphen + 1
                 : Y(context);
         char text[kItemTextLength + 1];
-        ersupport::ConcatStrings("- ", written, text, kItemTextLength);
-        if (ersupport::WordNode *node = NodeAt(context, n))
-            ersupport::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, text, 1,
-                                                ersupport::kErMarkerSet);
+        rupair::ConcatStrings("- ", written, text, kItemTextLength);
+        if (rupair::WordNode *node = NodeAt(context, n))
+            rupair::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, text, 1,
+                                             rupair::kErMarkerSet);
         return Answer(c, 1);
     }
     if (c.fFound == 0 && c.sFound == 0)
@@ -670,19 +670,19 @@ Stage OneElementMissing(TranslationContext &context, Compound &c) {
     char code[3] = {s.code[0], s.code[1], 0};
     DropVerbReading(context, code, s);
     EntryNode(context, s);
-    ersupport::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(n), nullptr);
+    rupair::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(n), nullptr);
     char written[kTokenTextSize];
     const int before = surfaceHyphen != nullptr ? static_cast<int>(surfaceHyphen - surface) : -1;
     if (before == static_cast<int>(std::strlen(X(context)))) {
         written[0] = 0;
-        ersupport::AppendSubstring(surface, 0, static_cast<std::int16_t>(before), written,
-                                   kWorkLength);
+        rupair::AppendSubstring(surface, 0, static_cast<std::int16_t>(before), written,
+                                kWorkLength);
     } else {
-        ersupport::CopyString(X(context), written, kWorkLength);
+        rupair::CopyString(X(context), written, kWorkLength);
     }
-    ersupport::ConcatStrings(written, "-", written, kWorkLength);
-    if (ersupport::WordNode *node = NodeAt(context, n))
-        if (ersupport::ReadingVariant *v = ersupport::GetReadingVariant(*node, 0, 0))
+    rupair::ConcatStrings(written, "-", written, kWorkLength);
+    if (rupair::WordNode *node = NodeAt(context, n))
+        if (rupair::ReadingVariant *v = rupair::GetReadingVariant(*node, 0, 0))
             Prepend(written, v->text.data(), kItemTextLength);
     lex.quoteMark = 0;
     return Answer(c, 1);
@@ -709,22 +709,22 @@ void VerbSecondElement(TranslationContext &context) {
         return;
     const int n = context.itemCount;
     AddWordNode(context, s, static_cast<std::int16_t>(n));
-    ersupport::WordNode *node = NodeAt(context, n);
+    rupair::WordNode *node = NodeAt(context, n);
     if (node == nullptr)
         return;
     if (node->codeString[kCodeClass] == 'z' || node->codeString[kCodeClass] == 'e') {
-        ersupport::KeepReadingsByForm(*node, 72, 74, ersupport::kErMarkerSet);
-        ersupport::KeepReadingsByForm(*node, 162, 164, ersupport::kErMarkerSet);
-        ersupport::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(n), nullptr);
+        rupair::KeepReadingsByForm(*node, 72, 74, rupair::kErMarkerSet);
+        rupair::KeepReadingsByForm(*node, 162, 164, rupair::kErMarkerSet);
+        rupair::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(n), nullptr);
     } else {
-        ersupport::KeepReadingsOfClass(*node, "i", ersupport::kErMarkerSet);
-        ersupport::DeleteReadingsOfClass(*node, "wdv", ersupport::kErMarkerSet);
+        rupair::KeepReadingsOfClass(*node, "i", rupair::kErMarkerSet);
+        rupair::DeleteReadingsOfClass(*node, "wdv", rupair::kErMarkerSet);
         for (int r = 0; r < node->GetCount(); ++r)
             for (int v = 0; v < node->Reading(r)->GetCount(); ++v) {
-                ersupport::ReadingVariant *x = node->Reading(r)->Variant(v);
+                rupair::ReadingVariant *x = node->Reading(r)->Variant(v);
                 if (x->text[0] == 'z') {
-                    ersupport::DeleteChars(x->text.data(), 0, 1);
-                    x->form = static_cast<std::int16_t>(x->form + ersupport::kFormFlag);
+                    rupair::DeleteChars(x->text.data(), 0, 1);
+                    x->form = static_cast<std::int16_t>(x->form + rupair::kFormFlag);
                 }
             }
     }
@@ -776,14 +776,14 @@ void LookupCompoundPart(TranslationContext &context, const char *word, UnpackedE
                         std::int16_t &length, std::int16_t &found) {
     LexicalState &lex = context.lexical;
     char text[kLookupTextLength + 1];
-    ersupport::CopyString(word, text, kLookupTextLength);
+    rupair::CopyString(word, text, kLookupTextLength);
     const int from = std::max<int>(lex.scanPosition, 0);
     const int limit = std::min<int>(context.chunk.chunkLength,
                                     from + kPartWindow - static_cast<int>(std::strlen(word)));
     if (limit > from)
-        ersupport::AppendSubstring(
-            reinterpret_cast<const char *>(context.SentenceText()), static_cast<std::int16_t>(from),
-            static_cast<std::int16_t>(limit - from), text, kLookupTextLength);
+        rupair::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
+                                static_cast<std::int16_t>(from),
+                                static_cast<std::int16_t>(limit - from), text, kLookupTextLength);
     lex.dictIndex = 0;
     LookupWord(context, text, entry, lex.currentPhrase, length, found, lex.dictIndex,
                lex.lastDictIndex);
@@ -811,10 +811,10 @@ std::int16_t JoinHyphenDefault(TranslationContext &context) {
     const auto n = context.itemCount;
     const auto next = static_cast<std::int16_t>(n + 1);
     AddWordNode(context, f, n);
-    const int p = ersupport::KeepFirstReading(*context.wordList, n, nullptr);
+    const int p = rupair::KeepFirstReading(*context.wordList, n, nullptr);
     EntryOfNode(context, n, f);
     AddWordNode(context, s, next);
-    const int q = ersupport::KeepFirstReading(*context.wordList, next, nullptr);
+    const int q = rupair::KeepFirstReading(*context.wordList, next, nullptr);
     EntryOfNode(context, next, s);
     context.wordList->DeleteItem(next);
     if (std::strcmp(s.text, "@#") != 0) {
@@ -823,8 +823,8 @@ std::int16_t JoinHyphenDefault(TranslationContext &context) {
             std::memcpy(f.text, s.text, sizeof f.text);
         } else {
             f.text[std::strlen(f.text) - 1] = 0;
-            ersupport::ConcatStrings(f.text, "&- ", f.text, kItemTextLength);
-            ersupport::ConcatStrings(f.text, s.text, f.text, kItemTextLength);
+            rupair::ConcatStrings(f.text, "&- ", f.text, kItemTextLength);
+            rupair::ConcatStrings(f.text, s.text, f.text, kItemTextLength);
         }
         const int offset = std::strcmp(f.text, s.text) == 0 ? 0 : p;
         for (int k = 0; k < q && offset + k < kItemPairs; ++k) {
@@ -840,9 +840,9 @@ std::int16_t JoinHyphenDefault(TranslationContext &context) {
 std::int16_t AnalyzeHyphenCompound(TranslationContext &context) {
     LexicalState &lex = context.lexical;
     Compound c{};
-    ersupport::CopyString(lex.tokenText.data(), c.t, kWorkLength);
-    ersupport::CopyString(c.t, X(context), kWorkLength);
-    ersupport::CopyString(" ", lex.measureWordText.data(), kWorkLength);
+    rupair::CopyString(lex.tokenText.data(), c.t, kWorkLength);
+    rupair::CopyString(c.t, X(context), kWorkLength);
+    rupair::CopyString(" ", lex.measureWordText.data(), kWorkLength);
     c.r[0] = 0;
     const char *hyphen = std::strchr(c.t, '-');
     if (hyphen == nullptr || !context.wordList)

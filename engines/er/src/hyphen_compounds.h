@@ -35,7 +35,7 @@ inline constexpr MeasurePhrase kMeasurePhrases[] = {
 };
 
 // Word number of the context's list; null outside it.
-inline ersupport::WordNode *NodeAt(TranslationContext &context, int number) {
+inline rupair::WordNode *NodeAt(TranslationContext &context, int number) {
     return context.wordList ? context.wordList->Node(number) : nullptr;
 }
 

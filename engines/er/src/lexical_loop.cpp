@@ -15,7 +15,7 @@
 #include "tokens.h"
 #include "word_nodes.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -31,7 +31,7 @@ char *Token(TranslationContext &context) {
 }
 
 void CopyField(const char *from, std::array<char, kTokenTextSize> &to) {
-    ersupport::CopyString(from, to.data(), kTokenTextSize - 1);
+    rupair::CopyString(from, to.data(), kTokenTextSize - 1);
 }
 
 void RestoreSurface(TranslationContext &context) {
@@ -50,8 +50,8 @@ void BuildLookupText(TranslationContext &context) {
                                        0, kLookAheadWindow);
     const int available = std::max(0, context.chunk.chunkLength - context.lexical.scanPosition);
     char *lookup = context.lexical.lookupText.data();
-    ersupport::CopyString(Token(context), lookup, kLookupTextLength);
-    ersupport::AppendSubstring(
+    rupair::CopyString(Token(context), lookup, kLookupTextLength);
+    rupair::AppendSubstring(
         reinterpret_cast<const char *>(context.SentenceText()), context.lexical.scanPosition,
         static_cast<std::int16_t>(std::min(window, available)), lookup, kLookupTextLength);
 }
@@ -71,7 +71,7 @@ void MakeNode(TranslationContext &context) {
         MakeWordNode(context, context.lexical.currentEntry, &context.itemCount);
 }
 
-ersupport::WordNode *CurrentNode(TranslationContext &context) {
+rupair::WordNode *CurrentNode(TranslationContext &context) {
     return context.wordList ? context.wordList->Node(context.itemCount) : nullptr;
 }
 
@@ -126,7 +126,7 @@ bool StartsCapitalised(const char *t) {
 }
 
 void MarkCompound(TranslationContext &context, char mark) {
-    if (ersupport::WordNode *node = CurrentNode(context)) {
+    if (rupair::WordNode *node = CurrentNode(context)) {
         node->codeString[kCodeCaseMark] = context.lexical.caseMark;
         node->codeString[kCodeSecondClass] = mark;
     }

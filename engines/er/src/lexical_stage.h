@@ -5,7 +5,7 @@
 
 #include "translation_context.h"
 
-#include "ersupport/word_records.h"
+#include "rupair/word_records.h"
 
 namespace erxlat {
 
@@ -17,7 +17,7 @@ void ResolveHomographs(TranslationContext &context);
 
 // Copies the nodes into items 1.. (at most 249) and marks the item after the
 // last one with class byte 0; count becomes the list's count.
-using ersupport::FillSentenceItems;
+using rupair::FillSentenceItems;
 
 // 1 when the English word is known to the engine (the body of IsInDict).
 int IsWordKnown(TranslationContext &context, const char *word);

@@ -10,8 +10,8 @@
 #include "tokens.h"
 #include "word_nodes.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -50,10 +50,10 @@ void Fold(TranslationContext &context, char *text) {
 }
 
 // The node of a part entry at number, marked as a part of a hyphenated token.
-ersupport::WordNode *AddPartNode(TranslationContext &context, const UnpackedEntry &entry,
-                                 std::int16_t number) {
+rupair::WordNode *AddPartNode(TranslationContext &context, const UnpackedEntry &entry,
+                              std::int16_t number) {
     AddWordNode(context, entry, number);
-    ersupport::WordNode *node = NodeAt(context, number);
+    rupair::WordNode *node = NodeAt(context, number);
     if (node != nullptr) {
         node->codeString[kCodeSecondClass] = '-';
         node->codeString[kCodeCaseMark] = context.lexical.caseMark;
@@ -62,11 +62,11 @@ ersupport::WordNode *AddPartNode(TranslationContext &context, const UnpackedEntr
 }
 
 // The first variant's text becomes prefix followed by it, cut to 86.
-void PrefixFirstVariant(ersupport::WordNode &node, const char *prefix) {
-    if (ersupport::ReadingVariant *v = ersupport::GetReadingVariant(node, 0, 0)) {
+void PrefixFirstVariant(rupair::WordNode &node, const char *prefix) {
+    if (rupair::ReadingVariant *v = rupair::GetReadingVariant(node, 0, 0)) {
         char text[kItemTextLength + 1];
-        ersupport::ConcatStrings(prefix, v->text.data(), text, kItemTextLength);
-        ersupport::CopyString(text, v->text.data(), kItemTextLength);
+        rupair::ConcatStrings(prefix, v->text.data(), text, kItemTextLength);
+        rupair::CopyString(text, v->text.data(), kItemTextLength);
     }
 }
 
@@ -75,92 +75,91 @@ void PrefixFirstVariant(ersupport::WordNode &node, const char *prefix) {
 std::int16_t AddNumberedPart(TranslationContext &context, const UnpackedEntry &entry,
                              bool keepLeadingHyphen) {
     char *p = context.lexical.auxiliaryText.data();
-    ersupport::WordNode *node = AddPartNode(context, entry, context.itemCount);
+    rupair::WordNode *node = AddPartNode(context, entry, context.itemCount);
     if (node == nullptr)
         return 0;
-    const ersupport::ReadingVariant *v = ersupport::GetReadingVariant(*node, 0, 0);
+    const rupair::ReadingVariant *v = rupair::GetReadingVariant(*node, 0, 0);
     if (!keepLeadingHyphen || v == nullptr || v->text[0] != '-')
-        ersupport::ConcatStrings(p, "-", p, kWorkLength);
+        rupair::ConcatStrings(p, "-", p, kWorkLength);
     PrefixFirstVariant(*node, p);
     return 1;
 }
 
-template <typename F> void ForEachVariant(ersupport::WordNode &node, F f) {
+template <typename F> void ForEachVariant(rupair::WordNode &node, F f) {
     for (int r = 0; r < node.GetCount(); ++r) {
-        ersupport::WordReading *reading = node.Reading(r);
+        rupair::WordReading *reading = node.Reading(r);
         for (int k = 0; reading != nullptr && k < reading->GetCount(); ++k)
-            if (ersupport::ReadingVariant *v = reading->Variant(k))
+            if (rupair::ReadingVariant *v = reading->Variant(k))
                 f(*v);
     }
 }
 
-void DeleteRanges(ersupport::WordNode &node, std::initializer_list<std::pair<int, int>> ranges) {
+void DeleteRanges(rupair::WordNode &node, std::initializer_list<std::pair<int, int>> ranges) {
     for (const auto &[low, high] : ranges)
-        ersupport::DeleteReadingsByParadigm(node, static_cast<std::int16_t>(low),
-                                            static_cast<std::int16_t>(high),
-                                            ersupport::kErMarkerSet);
+        rupair::DeleteReadingsByParadigm(node, static_cast<std::int16_t>(low),
+                                         static_cast<std::int16_t>(high), rupair::kErMarkerSet);
 }
 
 // A number joined to a noun: "с 5 комнатами", the noun in the instrumental.
-void NumberWithNoun(TranslationContext &context, ersupport::WordNode &node, const char *p) {
+void NumberWithNoun(TranslationContext &context, rupair::WordNode &node, const char *p) {
     const ParadigmRanges r = Paradigms();
     DeleteRanges(node, {{r.adjectiveBase, r.verbBase},
                         {r.verbBase, r.verbEnd},
                         {kFixedTextParadigm - 1, kFixedTextParadigm + 1}});
-    ersupport::StripMarkerLetters(node, ersupport::kErMarkerSet);
+    rupair::StripMarkerLetters(node, rupair::kErMarkerSet);
     char prefix[kItemTextLength + 1];
-    ersupport::ConcatStrings(kWith.data(), p, prefix, kItemTextLength);
-    ersupport::ConcatStrings(prefix, " ", prefix, kItemTextLength);
+    rupair::ConcatStrings(kWith.data(), p, prefix, kItemTextLength);
+    rupair::ConcatStrings(prefix, " ", prefix, kItemTextLength);
     PrefixFirstVariant(node, prefix);
     const bool one = std::strcmp(p, "1") == 0;
-    ForEachVariant(node, [&](ersupport::ReadingVariant &v) {
+    ForEachVariant(node, [&](rupair::ReadingVariant &v) {
         if (v.paradigm >= r.nounBase && v.paradigm <= r.adjectiveBase)
             v.form = one ? kInstrumentalSingular : kInstrumentalPlural;
         else if (v.paradigm > r.adjectiveBase && v.paradigm <= r.verbBase)
             v.form = kAdjectiveInstrumentalPlural;
     });
-    ersupport::KeepFirstReading(*context.wordList, context.itemCount, nullptr);
+    rupair::KeepFirstReading(*context.wordList, context.itemCount, nullptr);
     InflectAllVariants(context, context.itemCount);
 }
 
 // A number joined to an adjective, participle or other word: "3-мерный".
-void NumberWithWord(ersupport::WordNode &node, char *p) {
+void NumberWithWord(rupair::WordNode &node, char *p) {
     const ParadigmRanges r = Paradigms();
     DeleteRanges(node, {{r.nounBase, r.adjectiveBase},
                         {r.verbBase, r.verbEnd},
                         {kFixedTextParadigm - 1, kFixedTextParadigm + 1}});
     node.codeString[kCodePhraseRule] = '0';
     bool participle = false;
-    ForEachVariant(node, [&](const ersupport::ReadingVariant &v) {
+    ForEachVariant(node, [&](const rupair::ReadingVariant &v) {
         if ((IsVerbParadigm(v.paradigm) && v.form == kParticipleForm) || v.form == kGerundForm)
             participle = true;
     });
     if (participle) {
-        ForEachVariant(node, [&](ersupport::ReadingVariant &v) {
+        ForEachVariant(node, [&](rupair::ReadingVariant &v) {
             if (!(IsVerbParadigm(v.paradigm) && v.form == kParticipleForm) && v.form != kGerundForm)
                 v.paradigm = kDeletedParadigm;
         });
-        ersupport::DeleteReadingsByParadigm(node, kDeletedParadigm - 1, kDeletedParadigm + 1,
-                                            ersupport::kErMarkerSet);
+        rupair::DeleteReadingsByParadigm(node, kDeletedParadigm - 1, kDeletedParadigm + 1,
+                                         rupair::kErMarkerSet);
     } else {
-        ForEachVariant(node, [&](ersupport::ReadingVariant &v) {
+        ForEachVariant(node, [&](rupair::ReadingVariant &v) {
             if (IsVerbParadigm(v.paradigm))
                 v.form = kGerundForm;
         });
     }
-    ersupport::StripMarkerLetters(node, ersupport::kErMarkerSet);
-    ersupport::ConcatStrings(p, "-", p, kWorkLength);
+    rupair::StripMarkerLetters(node, rupair::kErMarkerSet);
+    rupair::ConcatStrings(p, "-", p, kWorkLength);
     PrefixFirstVariant(node, p);
 }
 
 void AppendMeasurePhrase(TranslationContext &context, const char *m) {
-    ersupport::WordNode *node = NodeAt(context, context.itemCount);
+    rupair::WordNode *node = NodeAt(context, context.itemCount);
     if (node == nullptr)
         return;
     for (const MeasurePhrase &row : kMeasurePhrases)
         if (std::strcmp(row.english, m) == 0)
-            ersupport::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, row.russian.data(), 1,
-                                                ersupport::kErMarkerSet);
+            rupair::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, row.russian.data(), 1,
+                                             rupair::kErMarkerSet);
 }
 
 const MeasurePhrase *FindMeasureWord(const char *word) {
@@ -178,14 +177,14 @@ std::int16_t NameWithTypeNumber(TranslationContext &context, char *p, char *s) {
     Fold(context, p);
     if (!Lookup(context, p, lex.firstPartEntry)) {
         char hyphened[kTokenTextSize];
-        ersupport::ConcatStrings(p, "-", hyphened, kWorkLength);
+        rupair::ConcatStrings(p, "-", hyphened, kWorkLength);
         if (!Lookup(context, hyphened, lex.firstPartEntry))
             return 0;
     }
     AddPartNode(context, lex.firstPartEntry, context.itemCount);
     const int n = static_cast<int>(std::strlen(s));
     if (s[n - 1] == 's' || s[n - 1] == 'S') {
-        ersupport::DeleteChars(s, 0, 1);
+        rupair::DeleteChars(s, 0, 1);
         if (DecadeToken(context, s) != 0) {
             ++context.itemCount;
             AddWordNode(context, lex.currentEntry, context.itemCount);
@@ -193,7 +192,7 @@ std::int16_t NameWithTypeNumber(TranslationContext &context, char *p, char *s) {
         }
     }
     MakeDefaultEntry(context, s);
-    ersupport::CopyString(s, lex.tokenText.data(), kWorkLength);
+    rupair::CopyString(s, lex.tokenText.data(), kWorkLength);
     PrepareNumberEntry(context);
     SetNumberAgreementDigit(context);
     AddWordNode(context, lex.currentEntry, static_cast<std::int16_t>(context.itemCount + 1));
@@ -227,14 +226,14 @@ std::int16_t NumberWithPart(TranslationContext &context, char *p, char *s) {
     int n = static_cast<int>(std::strlen(s));
     char shorter[kTokenTextSize];
     if (n > 0 && s[n - 1] == 's') {
-        ersupport::CopyString(s, shorter, kWorkLength);
+        rupair::CopyString(s, shorter, kWorkLength);
         shorter[n - 1] = 0;
         if (!Lookup(context, shorter, second))
             return 0;
         return AddNumberedPart(context, second, false);
     }
     if (n > 0 && IsApostrophe(s[n - 1])) {
-        ersupport::CopyString(s, shorter, kWorkLength);
+        rupair::CopyString(s, shorter, kWorkLength);
         shorter[--n] = 0;
         bool found = Lookup(context, shorter, second);
         if (!found && n > 0 && shorter[n - 1] == 's') {
@@ -244,26 +243,25 @@ std::int16_t NumberWithPart(TranslationContext &context, char *p, char *s) {
         return found ? AddNumberedPart(context, second, false) : 0;
     }
     const char *m = " ";
-    ersupport::DeleteChars(s, 0, 1);
+    rupair::DeleteChars(s, 0, 1);
     if (const char *hyphen = std::strchr(s, '-')) {
         if (const MeasurePhrase *row = FindMeasureWord(hyphen + 1)) {
             m = row->english;
             char unit[kTokenTextSize] = "-";
-            ersupport::AppendSubstring(s, 0, static_cast<std::int16_t>(hyphen - s), unit,
-                                       kWorkLength);
-            ersupport::CopyString(unit, s, kWorkLength);
+            rupair::AppendSubstring(s, 0, static_cast<std::int16_t>(hyphen - s), unit, kWorkLength);
+            rupair::CopyString(unit, s, kWorkLength);
             if (Lookup(context, s, second)) {
                 AddNumberedPart(context, second, false);
                 AppendMeasurePhrase(context, m);
                 return 1;
             }
-            ersupport::DeleteChars(s, 0, 1);
+            rupair::DeleteChars(s, 0, 1);
         }
     }
     if (!Lookup(context, s, second))
         return 0;
     DropVerbReading(context, second.code, second);
-    ersupport::WordNode *node = AddPartNode(context, second, context.itemCount);
+    rupair::WordNode *node = AddPartNode(context, second, context.itemCount);
     if (node == nullptr)
         return 0;
     std::memcpy(node->codeString.data(), kMeasureCode, kCodeSecondClass + 1);
@@ -271,7 +269,7 @@ std::int16_t NumberWithPart(TranslationContext &context, char *p, char *s) {
         NumberWithNoun(context, *node, p);
     else
         NumberWithWord(*node, p);
-    if (ersupport::WordNode *made = NodeAt(context, context.itemCount)) {
+    if (rupair::WordNode *made = NodeAt(context, context.itemCount)) {
         made->codeString[kCodeSecondClass] = '-';
         made->codeString[kCodeCaseMark] = lex.caseMark;
     }
@@ -291,8 +289,8 @@ std::int16_t ApplyMeasurePhraseRule(TranslationContext &context) {
     char *p = lex.auxiliaryText.data();
     char *s = lex.remainderText.data();
     p[0] = 0;
-    ersupport::AppendSubstring(token, 0, static_cast<std::int16_t>(hyphen - token), p, kWorkLength);
-    ersupport::CopyString(hyphen, s, kWorkLength);
+    rupair::AppendSubstring(token, 0, static_cast<std::int16_t>(hyphen - token), p, kWorkLength);
+    rupair::CopyString(hyphen, s, kWorkLength);
     if (IsTypeNumber(s))
         return NameWithTypeNumber(context, p, s);
     for (const char *c = p; *c != 0; ++c)

@@ -5,7 +5,7 @@
 #include "tokens.h"
 #include "word_nodes.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,9 +33,9 @@ std::int16_t MakePhraseNodeAtDepth(TranslationContext &context, UnpackedPhraseEn
     const int from = context.lexical.scanPosition;
     const int count =
         std::clamp<int>(context.lexical.phraseLength, 0, context.chunk.chunkLength - from);
-    ersupport::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
-                               static_cast<std::int16_t>(from), static_cast<std::int16_t>(count),
-                               key, kLookupTextLength);
+    rupair::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
+                            static_cast<std::int16_t>(from), static_cast<std::int16_t>(count), key,
+                            kLookupTextLength);
     std::int16_t found = 0;
     LookupWord(context, key, context.lexical.currentEntry, context.lexical.currentPhrase,
                context.lexical.phraseLength, found, context.lexical.dictIndex,

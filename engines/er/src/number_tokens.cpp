@@ -10,9 +10,9 @@
 #include "tokens.h"
 #include "word_nodes.h"
 
-#include "ersupport/char_class.h"
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/char_class.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -41,7 +41,7 @@ bool IsLatinCapital(char c) {
 }
 
 bool IsDigitOrDollar(char c) {
-    return ersupport::HasCharClass(c, ersupport::kDigitOrDollar);
+    return rupair::HasCharClass(c, rupair::kDigitOrDollar);
 }
 
 bool AllOf(const char *text, int from, int to, const char *set) {
@@ -57,7 +57,7 @@ void SetCode(char *code, const char *pattern) {
     std::memcpy(code, pattern, std::strlen(pattern));
 }
 
-ersupport::WordNode *NodeAt(TranslationContext &context, int number) {
+rupair::WordNode *NodeAt(TranslationContext &context, int number) {
     return context.wordList ? context.wordList->Node(number) : nullptr;
 }
 
@@ -67,7 +67,7 @@ char *Token(TranslationContext &context) {
 
 // Marks the node at itemCount as a short word's.
 std::int16_t ShortWordDone(TranslationContext &context) {
-    if (ersupport::WordNode *node = NodeAt(context, context.itemCount))
+    if (rupair::WordNode *node = NodeAt(context, context.itemCount))
         node->tokenClass = 'L';
     return 1;
 }
@@ -98,8 +98,8 @@ void PrepareNumberEntry(TranslationContext &context) {
     std::memcpy(entry.code, kNumeralCode, kCodeLength);
     const int e = lex.scanPosition;
     if (At(context, e + 1) == '"' && std::strchr(token, '.') != nullptr) {
-        ersupport::ConcatStrings(token, "\"", token, kTokenTextSize - 1);
-        ersupport::ConcatStrings(token, "#", entry.text, kItemTextLength);
+        rupair::ConcatStrings(token, "\"", token, kTokenTextSize - 1);
+        rupair::ConcatStrings(token, "#", entry.text, kItemTextLength);
         lex.scanPosition = static_cast<std::int16_t>(e + 2);
     }
     lex.tokenLength = static_cast<std::int16_t>(std::strlen(token));
@@ -107,8 +107,8 @@ void PrepareNumberEntry(TranslationContext &context) {
         --lex.tokenLength;
     if ((token[0] == '&' || token[0] == '#') && lex.tokenLength > 1 &&
         AllOf(token, 1, lex.tokenLength, kNumberChars)) {
-        ersupport::DeleteChars(token, 0, 1);
-        ersupport::DeleteChars(entry.text, 0, 1);
+        rupair::DeleteChars(token, 0, 1);
+        rupair::DeleteChars(entry.text, 0, 1);
     }
 }
 
@@ -143,11 +143,11 @@ std::int16_t DollarAmountToken(TranslationContext &context) {
     }
     std::strcpy(entry.text, "$#");
     AddWordNode(context, entry, context.itemCount);
-    if (ersupport::WordNode *sign = NodeAt(context, context.itemCount))
+    if (rupair::WordNode *sign = NodeAt(context, context.itemCount))
         sign->endPosition = static_cast<std::int16_t>(sign->endPosition - (n - 1));
     ++context.itemCount;
     SetCode(entry.code, kAmountCode);
-    ersupport::CopyString(token + 1, entry.text, kEntryWordLength);
+    rupair::CopyString(token + 1, entry.text, kEntryWordLength);
     AddWordNode(context, entry, context.itemCount);
     return 1;
 }
@@ -208,9 +208,9 @@ std::int16_t AnalyzeUnitSuffixToken(TranslationContext &context) {
             return 0;
         }
     }
-    ersupport::CopySubstring(token, 0, static_cast<std::int16_t>(numberLength),
-                             lex.auxiliaryText.data(), kTokenTextSize - 1);
-    ersupport::CopyString(unit, lex.remainderText.data(), kTokenTextSize - 1);
+    rupair::CopySubstring(token, 0, static_cast<std::int16_t>(numberLength),
+                          lex.auxiliaryText.data(), kTokenTextSize - 1);
+    rupair::CopyString(unit, lex.remainderText.data(), kTokenTextSize - 1);
     std::int16_t found = 0;
     LookupWord(context, lex.remainderText.data(), lex.currentEntry, lex.currentPhrase,
                lex.phraseLength, found, lex.dictIndex, lex.lastDictIndex);
@@ -220,8 +220,7 @@ std::int16_t AnalyzeUnitSuffixToken(TranslationContext &context) {
     }
     lex.phraseLength = 0;
     char text[kItemTextLength + 1];
-    ersupport::ConcatStrings(lex.auxiliaryText.data(), lex.currentEntry.text, text,
-                             kItemTextLength);
+    rupair::ConcatStrings(lex.auxiliaryText.data(), lex.currentEntry.text, text, kItemTextLength);
     std::memcpy(lex.currentEntry.text, text, sizeof text);
     return 1;
 }
@@ -237,9 +236,9 @@ std::int16_t AnalyzeSingleLetterWord(TranslationContext &context) {
     if (next == '>' || next == ')') {
         if (lex.quoteToggle == 0) {
             const char mark[2] = {next, 0};
-            ersupport::ConcatStrings(token, mark, token, kTokenTextSize - 1);
-            ersupport::ConcatStrings(lex.surfaceText.data(), mark, lex.surfaceText.data(),
-                                     kTokenTextSize - 1);
+            rupair::ConcatStrings(token, mark, token, kTokenTextSize - 1);
+            rupair::ConcatStrings(lex.surfaceText.data(), mark, lex.surfaceText.data(),
+                                  kTokenTextSize - 1);
             lex.scanPosition = static_cast<std::int16_t>(e + 2);
         }
         AddDefaultNode(context);
@@ -252,14 +251,14 @@ std::int16_t AnalyzeSingleLetterWord(TranslationContext &context) {
     if ((c == 'A' || c == 'I' || c == 'i') && context.itemCount > 1 &&
         GetNounCode5(context, static_cast<std::int16_t>(context.itemCount - 1)) == 'v') {
         const auto previousNumber = static_cast<std::int16_t>(context.itemCount - 1);
-        ersupport::WordNode *previous = NodeAt(context, previousNumber);
+        rupair::WordNode *previous = NodeAt(context, previousNumber);
         const ParadigmRanges r = Paradigms();
-        ersupport::DeleteReadingsByParadigm(*previous, r.adjectiveBase, r.verbEnd,
-                                            ersupport::kErMarkerSet);
-        ersupport::KeepFirstReading(*context.wordList, previousNumber, nullptr);
+        rupair::DeleteReadingsByParadigm(*previous, r.adjectiveBase, r.verbEnd,
+                                         rupair::kErMarkerSet);
+        rupair::KeepFirstReading(*context.wordList, previousNumber, nullptr);
         previous = NodeAt(context, previousNumber);
-        ersupport::AddVariantToFirstReading(*previous, kFixedTextParadigm, 0, token, 1,
-                                            ersupport::kErMarkerSet);
+        rupair::AddVariantToFirstReading(*previous, kFixedTextParadigm, 0, token, 1,
+                                         rupair::kErMarkerSet);
         previous->endPosition = static_cast<std::int16_t>(previous->endPosition + 2);
         // The letter's provisional node goes: the letter lives in the word before it.
         if (NodeAt(context, context.itemCount) != nullptr)
@@ -269,7 +268,7 @@ std::int16_t AnalyzeSingleLetterWord(TranslationContext &context) {
     }
     const char third = At(context, e + 3);
     if (IsLatinCapital(c) && next == '.' && !IsLatinCapital(third) && !IsDigitOrDollar(third)) {
-        ersupport::ConcatStrings(token, ".", token, kTokenTextSize - 1);
+        rupair::ConcatStrings(token, ".", token, kTokenTextSize - 1);
         lex.caseMark = 'L';
         AddDefaultNode(context);
         lex.scanPosition = static_cast<std::int16_t>(e + 2);
@@ -307,7 +306,7 @@ std::int16_t AnalyzeNumberSignNo(TranslationContext &context) {
     if (!negation) {
         const char next = At(context, e + 1);
         if (next == '.' || next == ':') {
-            const ersupport::WordNode *previous = n > 1 ? NodeAt(context, n - 1) : nullptr;
+            const rupair::WordNode *previous = n > 1 ? NodeAt(context, n - 1) : nullptr;
             const bool previousQuote =
                 previous != nullptr && previous->codeString[kCodeClass] == '"';
             if (digit(e + 3) || (std::strcmp(token, "No") == 0 && (first || !previousQuote)) ||
@@ -349,7 +348,7 @@ std::int16_t AnalyzeNumberSignNo(TranslationContext &context) {
         }
         lex.phraseLength = 0;
         AddWordNode(context, lex.currentEntry, n);
-        if (ersupport::WordNode *node = NodeAt(context, n)) {
+        if (rupair::WordNode *node = NodeAt(context, n)) {
             node->codeString[kCodeCaseMark] = 'L';
             node->codeString[kCodeFeature] = 'g';
         }
@@ -358,17 +357,17 @@ std::int16_t AnalyzeNumberSignNo(TranslationContext &context) {
     // Negation.
     MakeDefaultEntry(context, token);
     AddWordNode(context, lex.currentEntry, n);
-    ersupport::WordNode *node = NodeAt(context, n);
+    rupair::WordNode *node = NodeAt(context, n);
     if (node == nullptr)
         return 1;
     std::memcpy(node->codeString.data(), "000000000", 9);
     node->tokenClass = 'L';
     node->codeString[kCodeCaseMark] =
         std::strcmp(token, "No") == 0 ? 'L' : (std::strcmp(token, "NO") == 0 ? 'C' : ' ');
-    ersupport::SetSingleVariant(*node, kFixedTextParadigm, 0, kNo.data());
+    rupair::SetSingleVariant(*node, kFixedTextParadigm, 0, kNo.data());
     if (lex.quoteMark == 1 && n > 1) {
-        if (ersupport::WordNode *quote = NodeAt(context, n - 1)) {
-            ersupport::SetSingleVariant(*quote, kFixedTextParadigm, 0, kQuotedNo.data());
+        if (rupair::WordNode *quote = NodeAt(context, n - 1)) {
+            rupair::SetSingleVariant(*quote, kFixedTextParadigm, 0, kQuotedNo.data());
             quote->codeString = node->codeString;
         }
         lex.scanPosition = static_cast<std::int16_t>(e + 2);

@@ -8,8 +8,8 @@
 #include "class_codes.h"
 #include "word_nodes.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -35,36 +35,36 @@ static_assert(sizeof(kMeasureCode) - 1 == kCodeSecondClass + 1);
 
 constexpr auto kWith = platform::oem866("с ");
 
-template <typename F> void ForFirstReading(ersupport::WordNode *node, F f) {
+template <typename F> void ForFirstReading(rupair::WordNode *node, F f) {
     if (node == nullptr || node->Reading(0) == nullptr)
         return;
-    ersupport::WordReading &reading = *node->Reading(0);
+    rupair::WordReading &reading = *node->Reading(0);
     for (int v = 0; v < reading.GetCount(); ++v)
-        if (ersupport::ReadingVariant *x = reading.Variant(v))
+        if (rupair::ReadingVariant *x = reading.Variant(v))
             f(*x);
 }
 
-template <typename F> void ForAllVariants(ersupport::WordNode &node, F f) {
+template <typename F> void ForAllVariants(rupair::WordNode &node, F f) {
     for (int r = 0; r < node.GetCount(); ++r)
         for (int v = 0; v < node.Reading(r)->GetCount(); ++v)
-            if (ersupport::ReadingVariant *x = node.Reading(r)->Variant(v))
+            if (rupair::ReadingVariant *x = node.Reading(r)->Variant(v))
                 f(*x);
 }
 
-void Delete(ersupport::WordNode *node, std::int16_t low, std::int16_t high) {
+void Delete(rupair::WordNode *node, std::int16_t low, std::int16_t high) {
     if (node != nullptr)
-        ersupport::DeleteReadingsByParadigm(*node, low, high, ersupport::kErMarkerSet);
+        rupair::DeleteReadingsByParadigm(*node, low, high, rupair::kErMarkerSet);
 }
 
 void KeepFirst(TranslationContext &context, int number) {
-    ersupport::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(number), nullptr);
+    rupair::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(number), nullptr);
 }
 
 // The node's readings as text without the final '#', its word marks as
 // blanks: one fixed text for the output.
 void JoinedText(TranslationContext &context, int number, char *out) {
     out[0] = 0;
-    if (const ersupport::WordNode *node = NodeAt(context, number))
+    if (const rupair::WordNode *node = NodeAt(context, number))
         JoinReadingTexts(*node, out);
     const std::size_t n = std::strlen(out);
     if (n > 0 && out[n - 1] == '#')
@@ -75,7 +75,7 @@ void JoinedText(TranslationContext &context, int number, char *out) {
 // The noun after a numeral: instrumental singular after "one", plural otherwise.
 void SetNounForms(TranslationContext &context, int number, bool one) {
     const ParadigmRanges r = Paradigms();
-    ForFirstReading(NodeAt(context, number), [&](ersupport::ReadingVariant &v) {
+    ForFirstReading(NodeAt(context, number), [&](rupair::ReadingVariant &v) {
         if (v.paradigm > r.nounBase && v.paradigm <= r.adjectiveBase)
             v.form = one ? 5 : 11;
         else if (v.paradigm > r.adjectiveBase && v.paradigm < r.verbBase)
@@ -92,36 +92,36 @@ void SetNumeralForm(TranslationContext &context, int number, const char *x, bool
     const bool one = std::strcmp(x, "one") == 0;
     const bool small = one || std::strcmp(x, "two") == 0 || std::strcmp(x, "three") == 0 ||
                        std::strcmp(x, "four") == 0;
-    if (ersupport::WordNode *node = NodeAt(context, number))
-        ersupport::SetVariantForm(*node, 0, small ? (one && feminine ? 12 : 6) : 5);
+    if (rupair::WordNode *node = NodeAt(context, number))
+        rupair::SetVariantForm(*node, 0, small ? (one && feminine ? 12 : 6) : 5);
 }
 
 // "с " + the numeral + the noun as one fixed text.
 void WithPhrase(TranslationContext &context, std::initializer_list<int> parts, int target) {
     char text[kItemTextLength + 1];
-    ersupport::CopyString(kWith.data(), text, kItemTextLength);
+    rupair::CopyString(kWith.data(), text, kItemTextLength);
     bool first = true;
     for (int part : parts) {
         char joined[kItemTextLength + 1];
         JoinedText(context, part, joined);
         if (!first)
-            ersupport::ConcatStrings(text, " ", text, kItemTextLength);
-        ersupport::ConcatStrings(text, joined, text, kItemTextLength);
+            rupair::ConcatStrings(text, " ", text, kItemTextLength);
+        rupair::ConcatStrings(text, joined, text, kItemTextLength);
         first = false;
     }
-    if (ersupport::WordNode *node = NodeAt(context, target))
-        ersupport::SetSingleVariant(*node, kFixedTextParadigm, 0, text);
+    if (rupair::WordNode *node = NodeAt(context, target))
+        rupair::SetSingleVariant(*node, kFixedTextParadigm, 0, text);
 }
 
 void AppendMeasurePhrase(TranslationContext &context) {
     const char *m = context.lexical.measureWordText.data();
-    ersupport::WordNode *node = NodeAt(context, context.itemCount);
+    rupair::WordNode *node = NodeAt(context, context.itemCount);
     if (node == nullptr)
         return;
     for (const MeasurePhrase &row : kMeasurePhrases)
         if (std::strcmp(row.english, m) == 0)
-            ersupport::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, row.russian.data(), 1,
-                                                ersupport::kErMarkerSet);
+            rupair::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, row.russian.data(), 1,
+                                             rupair::kErMarkerSet);
 }
 
 bool NumberNumeralNoun(TranslationContext &context, int n) {
@@ -129,7 +129,7 @@ bool NumberNumeralNoun(TranslationContext &context, int n) {
     const ParadigmRanges r = Paradigms();
     const char *x = lex.auxiliaryText.data();
     AddWordNode(context, lex.secondPartEntry, static_cast<std::int16_t>(n));
-    ersupport::WordNode *noun = NodeAt(context, n);
+    rupair::WordNode *noun = NodeAt(context, n);
     Delete(noun, r.adjectiveBase, r.verbBase);
     Delete(noun, r.verbBase, kNumberedNounLimit);
     Delete(noun, kFixedTextParadigm - 1, kFixedTextParadigm + 1);
@@ -139,15 +139,15 @@ bool NumberNumeralNoun(TranslationContext &context, int n) {
     const bool feminine = IsFeminineNoun(context, n);
     InflectAllVariants(context, static_cast<std::int16_t>(n));
     KeepFirst(context, n - 1);
-    if (ersupport::WordNode *number = NodeAt(context, n - 1))
-        ersupport::SetVariantForm(*number, 0, 5);
+    if (rupair::WordNode *number = NodeAt(context, n - 1))
+        rupair::SetVariantForm(*number, 0, 5);
     InflectAllVariants(context, static_cast<std::int16_t>(n - 1));
     AddWordNode(context, lex.firstPartEntry, static_cast<std::int16_t>(n + 1));
     KeepFirst(context, n + 1);
     SetNumeralForm(context, n + 1, x, feminine);
     InflectAllVariants(context, static_cast<std::int16_t>(n + 1));
     WithPhrase(context, {n - 1, n + 1, n}, n - 1);
-    ersupport::WordNode *number = NodeAt(context, n - 1);
+    rupair::WordNode *number = NodeAt(context, n - 1);
     noun = NodeAt(context, n);
     if (number == nullptr || noun == nullptr)
         return false;
@@ -163,7 +163,7 @@ void NumeralNoun(TranslationContext &context, int n) {
     const ParadigmRanges r = Paradigms();
     const char *x = lex.auxiliaryText.data();
     AddWordNode(context, lex.secondPartEntry, static_cast<std::int16_t>(n));
-    ersupport::WordNode *noun = NodeAt(context, n);
+    rupair::WordNode *noun = NodeAt(context, n);
     if (noun == nullptr)
         return;
     std::memcpy(noun->codeString.data(), kMeasureCode, kCodeSecondClass + 1);
@@ -189,7 +189,7 @@ bool NumeralWord(TranslationContext &context, int n) {
     const ParadigmRanges r = Paradigms();
     AddWordNode(context, lex.firstPartEntry, static_cast<std::int16_t>(n));
     AddWordNode(context, lex.secondPartEntry, static_cast<std::int16_t>(n + 1));
-    const ersupport::WordNode *numeral = NodeAt(context, n);
+    const rupair::WordNode *numeral = NodeAt(context, n);
     if (numeral != nullptr && numeral->codeString[0] == 's' && numeral->codeString[1] == '3' &&
         GetAdjectiveCode6(context, static_cast<std::int16_t>(n + 1)) == 'q') {
         ++context.itemCount;
@@ -197,7 +197,7 @@ bool NumeralWord(TranslationContext &context, int n) {
     }
     context.wordList->SwapItems(static_cast<std::int16_t>(n), static_cast<std::int16_t>(n + 1));
     context.wordList->DeleteItem(static_cast<std::int16_t>(n + 1));
-    ersupport::WordNode *word = NodeAt(context, n);
+    rupair::WordNode *word = NodeAt(context, n);
     if (word == nullptr)
         return true;
     Delete(word, r.nounBase, r.adjectiveBase);
@@ -205,37 +205,37 @@ bool NumeralWord(TranslationContext &context, int n) {
     Delete(word, kFixedTextParadigm - 1, kFixedTextParadigm + 1);
     word->codeString[kCodePhraseRule] = '0';
     bool participle = false;
-    ForAllVariants(*word, [&](const ersupport::ReadingVariant &v) {
+    ForAllVariants(*word, [&](const rupair::ReadingVariant &v) {
         if ((IsVerbParadigm(v.paradigm) && v.form == kParticipleForm) || v.form == kGerundForm)
             participle = true;
     });
     if (participle) {
-        ForAllVariants(*word, [&](ersupport::ReadingVariant &v) {
+        ForAllVariants(*word, [&](rupair::ReadingVariant &v) {
             if (!(IsVerbParadigm(v.paradigm) && v.form == kParticipleForm) && v.form != kGerundForm)
                 v.paradigm = kDeletedParadigm;
         });
         Delete(word, kDeletedParadigm - 1, kDeletedParadigm + 1);
     } else {
-        ForAllVariants(*word, [&](ersupport::ReadingVariant &v) {
+        ForAllVariants(*word, [&](rupair::ReadingVariant &v) {
             if (IsVerbParadigm(v.paradigm))
                 v.form = kGerundForm;
         });
     }
-    ersupport::StripMarkerLetters(*word, ersupport::kErMarkerSet);
+    rupair::StripMarkerLetters(*word, rupair::kErMarkerSet);
     AddWordNode(context, lex.firstPartEntry, static_cast<std::int16_t>(n + 1));
     KeepFirst(context, n + 1);
-    ForFirstReading(NodeAt(context, n + 1), [&](ersupport::ReadingVariant &v) {
+    ForFirstReading(NodeAt(context, n + 1), [&](rupair::ReadingVariant &v) {
         if (v.paradigm > r.nounBase && v.paradigm < r.verbBase)
             v.form = 2;
     });
     InflectAllVariants(context, static_cast<std::int16_t>(n + 1));
     char text[kItemTextLength + 1];
     JoinedText(context, n + 1, text);
-    ersupport::ConcatStrings(text, "-", text, kItemTextLength);
+    rupair::ConcatStrings(text, "-", text, kItemTextLength);
     word = NodeAt(context, n);
-    if (ersupport::ReadingVariant *v = word ? ersupport::GetReadingVariant(*word, 0, 0) : nullptr) {
-        ersupport::ConcatStrings(text, v->text.data(), text, kItemTextLength);
-        ersupport::CopyString(text, v->text.data(), kItemTextLength);
+    if (rupair::ReadingVariant *v = word ? rupair::GetReadingVariant(*word, 0, 0) : nullptr) {
+        rupair::ConcatStrings(text, v->text.data(), text, kItemTextLength);
+        rupair::CopyString(text, v->text.data(), kItemTextLength);
     }
     context.wordList->DeleteItem(static_cast<std::int16_t>(n + 1));
     return true;
@@ -246,7 +246,7 @@ bool NumeralWord(TranslationContext &context, int n) {
 bool IsFeminineNoun(TranslationContext &context, int number) {
     const ParadigmRanges r = Paradigms();
     bool feminine = false;
-    ForFirstReading(NodeAt(context, number), [&](const ersupport::ReadingVariant &v) {
+    ForFirstReading(NodeAt(context, number), [&](const rupair::ReadingVariant &v) {
         if (v.paradigm > r.nounBase && v.paradigm < r.adjectiveBase)
             feminine =
                 std::find(std::begin(kFeminineNounParadigms), std::end(kFeminineNounParadigms),
@@ -264,17 +264,17 @@ void ApplyNumeralMeasureRule(TranslationContext &context) {
         (s.code[kCodeClass] == 'h' || (s.code[0] == 's' && s.code[1] == '3'))) {
         AddWordNode(context, f, static_cast<std::int16_t>(n));
         AddWordNode(context, s, static_cast<std::int16_t>(n + 1));
-        ersupport::WordNode *to = NodeAt(context, n);
-        ForFirstReading(NodeAt(context, n + 1), [&](const ersupport::ReadingVariant &v) {
+        rupair::WordNode *to = NodeAt(context, n);
+        ForFirstReading(NodeAt(context, n + 1), [&](const rupair::ReadingVariant &v) {
             if (to != nullptr)
-                ersupport::AddVariantToFirstReading(*to, v.paradigm, v.form, v.text.data(), 1,
-                                                    ersupport::kErMarkerSet);
+                rupair::AddVariantToFirstReading(*to, v.paradigm, v.form, v.text.data(), 1,
+                                                 rupair::kErMarkerSet);
         });
         context.wordList->DeleteItem(static_cast<std::int16_t>(n + 1));
         return;
     }
     if (f.code[kCodePhraseRule] == '0') {
-        const ersupport::WordNode *before = n > 1 ? NodeAt(context, n - 1) : nullptr;
+        const rupair::WordNode *before = n > 1 ? NodeAt(context, n - 1) : nullptr;
         if (before != nullptr && before->codeString[0] == 'h' && before->codeString[1] == '0' &&
             before->codeString[2] == '0')
             NumberNumeralNoun(context, n);

@@ -5,8 +5,8 @@
 #include "tokens.h"
 #include "word_forms.h"
 
-#include "ersupport/char_class.h"
-#include "ersupport/strings.h"
+#include "rupair/char_class.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -47,7 +47,7 @@ void CapitalizeOutputStart(TranslationContext &context) {
         const unsigned char c = static_cast<unsigned char>(buffer[i]);
         if (IsCp866QuoteChar(c) != 0 || InSet(c, kCapitalSkips))
             continue;
-        buffer[i] = ersupport::UpperCaseCp866(buffer[i]);
+        buffer[i] = rupair::UpperCaseCp866(buffer[i]);
         context.output.capitalizeNext = 0;
         context.output.capitalIndex = static_cast<std::int16_t>(i + 1);
         return;
@@ -151,9 +151,9 @@ void StripMarkers(char *text) {
         for (int i = 0; text[i] != 0; ++i) {
             const bool atStart = i == 0 || text[i - 1] == '#' || text[i - 1] == ' ';
             if (atStart && InSet(static_cast<unsigned char>(text[i]), kMarkerLetters) &&
-                ersupport::HasCharClass(text[i + 1],
-                                        ersupport::kCyrillicSmall | ersupport::kCyrillicCapital)) {
-                ersupport::DeleteChars(text, static_cast<std::int16_t>(i), 1);
+                rupair::HasCharClass(text[i + 1],
+                                     rupair::kCyrillicSmall | rupair::kCyrillicCapital)) {
+                rupair::DeleteChars(text, static_cast<std::int16_t>(i), 1);
                 again = true;
                 break;
             }
@@ -287,18 +287,18 @@ void EncloseFirstAlternative(ItemParts &parts, unsigned char quote) {
     int closing = GetClosingQuote(static_cast<unsigned char>(first.inflected[0]));
     if (closing == '0') {
         const char opening[2] = {static_cast<char>(quote), 0};
-        ersupport::ConcatStrings(opening, first.inflected, first.inflected, kItemTextLength);
+        rupair::ConcatStrings(opening, first.inflected, first.inflected, kItemTextLength);
         closing = GetClosingQuote(quote);
         if (closing == '0')
             closing = '"';
     }
     const char tail[2] = {static_cast<char>(closing), 0};
     Part &end = parts.parts[last];
-    ersupport::ConcatStrings(end.inflected, tail, end.inflected, kItemTextLength);
+    rupair::ConcatStrings(end.inflected, tail, end.inflected, kItemTextLength);
 }
 
 void CapitalizeInPlace(TranslationContext &context, char *text, int from, bool everyLetter) {
-    ersupport::CopyString(text, context.output.capitalBuffer.data(), kItemTextLength);
+    rupair::CopyString(text, context.output.capitalBuffer.data(), kItemTextLength);
     context.output.capitalIndex = static_cast<std::int16_t>(from);
     const std::int16_t keep = context.output.capitalizeNext;
     const int length = static_cast<int>(std::strlen(context.output.capitalBuffer.data()));
@@ -312,7 +312,7 @@ void CapitalizeInPlace(TranslationContext &context, char *text, int from, bool e
     } else {
         CapitalizeOutputStart(context);
     }
-    ersupport::CopyString(context.output.capitalBuffer.data(), text, kItemTextLength);
+    rupair::CopyString(context.output.capitalBuffer.data(), text, kItemTextLength);
     context.output.capitalizeNext = keep;
 }
 
@@ -339,7 +339,7 @@ void AssembleItem(TranslationContext &context, int index) {
     if (item.code[kCodeClass] == '0' && item.code[kCodeFeature] == '0')
         item.code[kCodeCaseMark] = ' ';
     char text[kItemTextLength + 1];
-    ersupport::CopyString(item.text, text, kItemTextLength);
+    rupair::CopyString(item.text, text, kItemTextLength);
     if (!(item.code[kCodeClass] == '0' && item.code[kCodeSecondClass] == '0'))
         StripMarkers(text);
 
@@ -358,7 +358,7 @@ void AssembleItem(TranslationContext &context, int index) {
         else if (word[0] == ' ')
             word += word[1] == ' ' ? 2 : 1;
         if (part.paradigm == kFixedTextParadigm)
-            ersupport::CopyString(word, part.inflected, kItemTextLength);
+            rupair::CopyString(word, part.inflected, kItemTextLength);
         else
             GenerateWordForm(context, word, part.paradigm, part.form, part.inflected);
         if (part.inflected[0] == 0)
@@ -370,19 +370,19 @@ void AssembleItem(TranslationContext &context, int index) {
     for (int k = 0; k < parts.count; ++k) {
         Part &part = parts.parts[k];
         if (part.inflected[0] == ' ')
-            ersupport::DeleteChars(part.inflected, 0, 1);
+            rupair::DeleteChars(part.inflected, 0, 1);
 
         if (context.output.capitalizeNext == 1 && k == 0) {
             if (caseMark == kNoCapitalMark) {
                 context.output.capitalizeNext = 0;
             } else if (item.code[kCodeClass] != '"' &&
                        static_cast<unsigned char>(item.code[kCodeClass]) != kOutsideMark) {
-                ersupport::CopyString(part.inflected, context.output.capitalBuffer.data(),
-                                      kItemTextLength);
+                rupair::CopyString(part.inflected, context.output.capitalBuffer.data(),
+                                   kItemTextLength);
                 context.output.capitalIndex = 0;
                 CapitalizeOutputStart(context);
-                ersupport::CopyString(context.output.capitalBuffer.data(), part.inflected,
-                                      kItemTextLength);
+                rupair::CopyString(context.output.capitalBuffer.data(), part.inflected,
+                                   kItemTextLength);
             }
         }
         int marker = 0;

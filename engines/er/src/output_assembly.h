@@ -3,11 +3,11 @@
 
 #include "translation_context.h"
 
-#include "ersupport/quotes.h"
+#include "rupair/quotes.h"
 
 namespace erxlat {
 
-using ersupport::GetClosingQuote;
+using rupair::GetClosingQuote;
 
 // Replaces every form code that cannot be formed by the word class's default.
 void ChooseInflections(TranslationContext &context);

@@ -1,4 +1,9 @@
-// Moved to the support library, which the Russian pair shares.
+// The support library of the Russian pair holds this record; the engine names its
+// declarations as its own.
 #pragma once
 
-#include "ersupport/position_map.h"
+#include "rupair/position_map.h"
+
+namespace erxlat {
+using namespace rupair;
+} // namespace erxlat

@@ -10,8 +10,8 @@
 #include "recognizers.h"
 #include "word_nodes.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -37,11 +37,11 @@ int CompareKey(const char *word, const PrefixRecord &record, bool byStart) {
     char key[kTokenTextSize];
     if (byStart) {
         const int length = std::min<int>(std::strlen(record.english), kMaxPrefixLength);
-        ersupport::CopyString(word, key, static_cast<std::int16_t>(length));
+        rupair::CopyString(word, key, static_cast<std::int16_t>(length));
     } else {
-        ersupport::CopyString(word, key, kTokenTextSize - 1);
+        rupair::CopyString(word, key, kTokenTextSize - 1);
     }
-    return ersupport::CompareStrings(key, record.english);
+    return rupair::CompareStrings(key, record.english);
 }
 
 bool StartsWith(const char *word, const char *prefix) {
@@ -94,7 +94,7 @@ std::int16_t RenderPrefix(char *word) {
     const PrefixRecord *record = PrefixAt(search.record);
     if (record == nullptr)
         return 0;
-    ersupport::CopyString(record->russian, word, kEntryWordLength);
+    rupair::CopyString(record->russian, word, kEntryWordLength);
     return 1;
 }
 
@@ -115,7 +115,7 @@ std::int16_t AnalyzePrefixedWord(TranslationContext &context, char *word, Unpack
     if (length >= static_cast<int>(std::strlen(word)))
         return 0;
     char stem[kTokenTextSize];
-    ersupport::CopyString(word + length, stem, kTokenTextSize - 1);
+    rupair::CopyString(word + length, stem, kTokenTextSize - 1);
     std::int16_t found = 0;
     LookupWord(context, stem, entry, lex.currentPhrase, lex.phraseLength, found, lex.dictIndex,
                lex.lastDictIndex);
@@ -130,13 +130,11 @@ std::int16_t AnalyzePrefixedWord(TranslationContext &context, char *word, Unpack
     if (found == 0 || std::strcmp(entry.text, kEmptyTranslation) == 0)
         return 0;
     char english[kLookupTextLength + 1];
-    ersupport::CopySubstring(word, 0, static_cast<std::int16_t>(length), english,
-                             kLookupTextLength);
-    ersupport::ConcatStrings(english, entry.word, english, kLookupTextLength);
-    ersupport::CopyString(english, entry.word, kEntryWordLength);
+    rupair::CopySubstring(word, 0, static_cast<std::int16_t>(length), english, kLookupTextLength);
+    rupair::ConcatStrings(english, entry.word, english, kLookupTextLength);
+    rupair::CopyString(english, entry.word, kEntryWordLength);
     AddWordNode(context, entry, context.itemCount);
-    ersupport::WordNode *node =
-        context.wordList ? context.wordList->Node(context.itemCount) : nullptr;
+    rupair::WordNode *node = context.wordList ? context.wordList->Node(context.itemCount) : nullptr;
     if (node == nullptr)
         return 0;
     const char c0 = node->codeString[kCodeClass];
@@ -144,12 +142,12 @@ std::int16_t AnalyzePrefixedWord(TranslationContext &context, char *word, Unpack
         return 0;
     const bool isRe = std::strcmp(prefix.english, "re") == 0;
     for (int r = 0; r < node->GetCount(); ++r) {
-        const ersupport::ReadingVariant *first =
-            ersupport::GetReadingVariant(*node, static_cast<std::int16_t>(r), 0);
+        const rupair::ReadingVariant *first =
+            rupair::GetReadingVariant(*node, static_cast<std::int16_t>(r), 0);
         const bool verb = first != nullptr && IsVerbParadigm(first->paradigm);
-        ersupport::PrependTextToReading(*node, static_cast<std::int16_t>(r),
-                                        isRe && verb ? kAgain.data() : prefix.russian,
-                                        ersupport::kErMarkerSet);
+        rupair::PrependTextToReading(*node, static_cast<std::int16_t>(r),
+                                     isRe && verb ? kAgain.data() : prefix.russian,
+                                     rupair::kErMarkerSet);
     }
     WordNodeToDictEntry(*node, entry);
     return 1;

@@ -11,8 +11,8 @@
 #include "recognizers.h"
 #include "word_nodes.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -30,7 +30,7 @@ constexpr std::int16_t kDroppedVerbParadigm = 801;
 constexpr std::int16_t kMotherParadigm = 34;
 constexpr unsigned char kCyrillicBe = 0xA1; // "б" at code position 5
 
-ersupport::WordNode *NodeAt(TranslationContext &context, int number) {
+rupair::WordNode *NodeAt(TranslationContext &context, int number) {
     return context.wordList ? context.wordList->Node(number) : nullptr;
 }
 
@@ -40,15 +40,14 @@ bool Lookup(TranslationContext &context, const char *word, UnpackedEntry &entry,
             bool withLookAhead) {
     LexicalState &lex = context.lexical;
     char text[kLookupTextLength + 1];
-    ersupport::CopyString(word, text, kLookupTextLength);
+    rupair::CopyString(word, text, kLookupTextLength);
     if (withLookAhead) {
         const int from = lex.scanPosition;
         const int to = std::min<int>(from + kLookAheadWindow, context.chunk.chunkLength);
         if (to > from)
-            ersupport::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
-                                       static_cast<std::int16_t>(from),
-                                       static_cast<std::int16_t>(to - from), text,
-                                       kLookupTextLength);
+            rupair::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
+                                    static_cast<std::int16_t>(from),
+                                    static_cast<std::int16_t>(to - from), text, kLookupTextLength);
     }
     std::int16_t found = 0;
     lex.dictIndex = 0;
@@ -59,13 +58,13 @@ bool Lookup(TranslationContext &context, const char *word, UnpackedEntry &entry,
 
 void PrefixSlash(char *text) {
     char joined[kItemTextLength + 1];
-    ersupport::ConcatStrings("/ ", text, joined, kItemTextLength);
-    ersupport::CopyString(joined, text, kItemTextLength);
+    rupair::ConcatStrings("/ ", text, joined, kItemTextLength);
+    rupair::CopyString(joined, text, kItemTextLength);
 }
 
 // The paradigm ranges a merge deletes, by letter: n nouns, a adjectives, v
 // verbs, f fixed text, A adjectives to the verbs' end, N nouns to the verbs' end.
-void DeleteRanges(ersupport::WordNode &node, const char *ranges) {
+void DeleteRanges(rupair::WordNode &node, const char *ranges) {
     const ParadigmRanges r = Paradigms();
     for (const char *c = ranges; *c != 0; ++c) {
         std::int16_t low = 0;
@@ -92,7 +91,7 @@ void DeleteRanges(ersupport::WordNode &node, const char *ranges) {
         default:
             continue;
         }
-        ersupport::DeleteReadingsByParadigm(node, low, high, ersupport::kErMarkerSet);
+        rupair::DeleteReadingsByParadigm(node, low, high, rupair::kErMarkerSet);
     }
 }
 
@@ -108,7 +107,7 @@ bool IsVerbCoded(const char *code) {
            (code[kCodeClass] != 0 && std::strchr("yxz", code[kCodeClass]) != nullptr);
 }
 
-ersupport::WordNode *AddNode(TranslationContext &context, const UnpackedEntry &entry) {
+rupair::WordNode *AddNode(TranslationContext &context, const UnpackedEntry &entry) {
     AddEntryNode(context, entry, '/');
     return NodeAt(context, context.itemCount);
 }
@@ -118,20 +117,19 @@ ersupport::WordNode *AddNode(TranslationContext &context, const UnpackedEntry &e
 void Merge(TranslationContext &context) {
     LexicalState &lex = context.lexical;
     const std::int16_t i = context.itemCount;
-    ersupport::KeepFirstReading(*context.wordList, i, nullptr);
+    rupair::KeepFirstReading(*context.wordList, i, nullptr);
     PrefixSlash(lex.secondPartEntry.text);
     AddWordNode(context, lex.secondPartEntry, static_cast<std::int16_t>(i + 1));
-    ersupport::WordNode *second = NodeAt(context, i + 1);
-    ersupport::WordNode *first = NodeAt(context, i);
+    rupair::WordNode *second = NodeAt(context, i + 1);
+    rupair::WordNode *first = NodeAt(context, i);
     if (second == nullptr || first == nullptr)
         return;
-    ersupport::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(i + 1), nullptr);
-    if (const ersupport::WordReading *reading = second->Reading(0))
+    rupair::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(i + 1), nullptr);
+    if (const rupair::WordReading *reading = second->Reading(0))
         for (int v = 0; v < reading->GetCount(); ++v)
-            if (const ersupport::ReadingVariant *variant = reading->Variant(v))
-                ersupport::AddVariantToFirstReading(*first, variant->paradigm, variant->form,
-                                                    variant->text.data(), 1,
-                                                    ersupport::kErMarkerSet);
+            if (const rupair::ReadingVariant *variant = reading->Variant(v))
+                rupair::AddVariantToFirstReading(*first, variant->paradigm, variant->form,
+                                                 variant->text.data(), 1, rupair::kErMarkerSet);
     context.wordList->DeleteItem(static_cast<std::int16_t>(i + 1));
 }
 
@@ -190,7 +188,7 @@ void MergeByFirst(TranslationContext &context, char firstClass) {
     if (merge == nullptr)
         return;
     UnpackedEntry &second = lex.secondPartEntry;
-    ersupport::WordNode *node = AddNode(context, second);
+    rupair::WordNode *node = AddNode(context, second);
     if (node == nullptr)
         return;
     std::memcpy(node->codeString.data(), merge->prefix, std::strlen(merge->prefix));
@@ -219,7 +217,7 @@ void MergeByFirst(TranslationContext &context, char firstClass) {
     if (firstClass == 'v' || firstClass == 'd')
         KeepVerbFormTwo(context);
     Merge(context);
-    if (ersupport::WordNode *merged = NodeAt(context, context.itemCount))
+    if (rupair::WordNode *merged = NodeAt(context, context.itemCount))
         merged->codeString = saved;
 }
 
@@ -239,7 +237,7 @@ constexpr SecondClassRow kSecondClassMerges[] = {
 void MergeBySecond(TranslationContext &context, char secondClass) {
     LexicalState &lex = context.lexical;
     if (secondClass == 'v') {
-        ersupport::WordNode *node = AddNode(context, lex.secondPartEntry);
+        rupair::WordNode *node = AddNode(context, lex.secondPartEntry);
         if (node == nullptr)
             return;
         std::memcpy(node->codeString.data(), "v00\xE9", 4);
@@ -248,18 +246,18 @@ void MergeBySecond(TranslationContext &context, char secondClass) {
         node = NodeAt(context, context.itemCount);
         WordNodeToDictEntry(*node, lex.secondPartEntry);
         const auto saved = node->codeString;
-        if (ersupport::WordNode *first = AddNode(context, lex.firstPartEntry))
+        if (rupair::WordNode *first = AddNode(context, lex.firstPartEntry))
             DeleteRanges(*first, "anf");
         KeepVerbFormTwo(context);
         Merge(context);
-        if (ersupport::WordNode *merged = NodeAt(context, context.itemCount))
+        if (rupair::WordNode *merged = NodeAt(context, context.itemCount))
             merged->codeString = saved;
         return;
     }
     for (const SecondClassRow &row : kSecondClassMerges) {
         if (row.secondClass != secondClass)
             continue;
-        ersupport::WordNode *node = AddNode(context, lex.firstPartEntry);
+        rupair::WordNode *node = AddNode(context, lex.firstPartEntry);
         if (node == nullptr)
             return;
         std::memcpy(node->codeString.data(), row.prefix, 3);
@@ -276,14 +274,14 @@ void MergeBySecond(TranslationContext &context, char secondClass) {
 void MergeByDefault(TranslationContext &context) {
     LexicalState &lex = context.lexical;
     const ParadigmRanges r = Paradigms();
-    ersupport::WordNode *node = AddNode(context, lex.secondPartEntry);
+    rupair::WordNode *node = AddNode(context, lex.secondPartEntry);
     if (node == nullptr)
         return;
-    const ersupport::WordNode *previous =
+    const rupair::WordNode *previous =
         context.itemCount > 1 ? NodeAt(context, context.itemCount - 1) : nullptr;
     if (previous != nullptr && previous->codeString[kCodeClass] == '=' &&
         IsVerbCoded(lex.secondPartEntry.code)) {
-        ersupport::KeepReadingsByParadigm(*node, r.verbBase, r.verbEnd, ersupport::kErMarkerSet);
+        rupair::KeepReadingsByParadigm(*node, r.verbBase, r.verbEnd, rupair::kErMarkerSet);
         KeepVerbFormTwo(context);
     } else {
         DeleteRanges(*node, "va");
@@ -293,7 +291,7 @@ void MergeByDefault(TranslationContext &context) {
     if (node == nullptr)
         return;
     if (IsVerbCoded(lex.firstPartEntry.code)) {
-        ersupport::KeepReadingsByParadigm(*node, r.verbBase, r.verbEnd, ersupport::kErMarkerSet);
+        rupair::KeepReadingsByParadigm(*node, r.verbBase, r.verbEnd, rupair::kErMarkerSet);
         auto &c = node->codeString;
         c[kCodeClass] = 'v';
         c[kCodeFeature] = '0';
@@ -316,7 +314,7 @@ bool FindPart(TranslationContext &context, const char *word, UnpackedEntry &entr
     std::int16_t prefixIndex = 0;
     if (n > 1 && word[n - 1] == 's') {
         char stem[kTokenTextSize];
-        ersupport::CopyString(word, stem, kWorkLength);
+        rupair::CopyString(word, stem, kWorkLength);
         stem[n - 1] = 0;
         bool known = Lookup(context, stem, entry, false);
         if (!known) {
@@ -328,7 +326,7 @@ bool FindPart(TranslationContext &context, const char *word, UnpackedEntry &entr
             lex.tokenClassLetter = 'S';
             AddEntryNode(context, entry, '/');
             AnalyzeSuffixedWord(context, 'S', word);
-            if (const ersupport::WordNode *node = NodeAt(context, context.itemCount))
+            if (const rupair::WordNode *node = NodeAt(context, context.itemCount))
                 WordNodeToDictEntry(*node, entry);
             return true;
         }
@@ -390,29 +388,29 @@ std::int16_t LeadingSlash(TranslationContext &context, const char *t) {
 } // namespace
 
 void KeepVerbFormTwo(TranslationContext &context) {
-    ersupport::WordNode *node = NodeAt(context, context.itemCount);
+    rupair::WordNode *node = NodeAt(context, context.itemCount);
     if (node == nullptr)
         return;
     bool formTwo = false;
     for (int r = 0; r < node->GetCount(); ++r)
         for (int v = 0; v < node->Reading(r)->GetCount(); ++v) {
-            const ersupport::ReadingVariant *x = node->Reading(r)->Variant(v);
+            const rupair::ReadingVariant *x = node->Reading(r)->Variant(v);
             if (IsVerbParadigm(x->paradigm) &&
-                (x->form == kVerbFormTwo || x->form == kVerbFormTwo + ersupport::kFormFlag))
+                (x->form == kVerbFormTwo || x->form == kVerbFormTwo + rupair::kFormFlag))
                 formTwo = true;
         }
     for (int r = 0; r < node->GetCount(); ++r)
         for (int v = 0; v < node->Reading(r)->GetCount(); ++v) {
-            ersupport::ReadingVariant *x = node->Reading(r)->Variant(v);
+            rupair::ReadingVariant *x = node->Reading(r)->Variant(v);
             if (!IsVerbParadigm(x->paradigm))
                 continue;
             if (!formTwo)
                 x->form = kVerbFormTwo;
-            else if (x->form != kVerbFormTwo && x->form != kVerbFormTwo + ersupport::kFormFlag)
+            else if (x->form != kVerbFormTwo && x->form != kVerbFormTwo + rupair::kFormFlag)
                 x->paradigm = kDroppedVerbParadigm;
         }
-    ersupport::DeleteReadingsByParadigm(*node, kDroppedVerbParadigm - 1, kDroppedVerbParadigm + 1,
-                                        ersupport::kErMarkerSet);
+    rupair::DeleteReadingsByParadigm(*node, kDroppedVerbParadigm - 1, kDroppedVerbParadigm + 1,
+                                     rupair::kErMarkerSet);
 }
 
 void MergeSlashByFirstA(TranslationContext &context) {
@@ -443,7 +441,7 @@ void MergeSlashBySecondD(TranslationContext &context) {
 std::int16_t AnalyzeSlashCompound(TranslationContext &context) {
     LexicalState &lex = context.lexical;
     char t[kTokenTextSize];
-    ersupport::CopyString(lex.tokenText.data(), t, kWorkLength);
+    rupair::CopyString(lex.tokenText.data(), t, kWorkLength);
     const int length = static_cast<int>(std::strlen(t));
     const char *slash = std::strchr(t, '/');
     if (slash == nullptr)
@@ -458,8 +456,8 @@ std::int16_t AnalyzeSlashCompound(TranslationContext &context) {
     char *w1 = lex.auxiliaryText.data();
     char *w2 = lex.remainderText.data();
     w1[0] = 0;
-    ersupport::AppendSubstring(t, 0, static_cast<std::int16_t>(d - 1), w1, kWorkLength);
-    ersupport::CopyString(t + d, w2, kWorkLength);
+    rupair::AppendSubstring(t, 0, static_cast<std::int16_t>(d - 1), w1, kWorkLength);
+    rupair::CopyString(t + d, w2, kWorkLength);
     UnpackedEntry &first = lex.firstPartEntry;
     UnpackedEntry &second = lex.secondPartEntry;
     bool firstFound = Lookup(context, w1, first, false);
@@ -471,7 +469,7 @@ std::int16_t AnalyzeSlashCompound(TranslationContext &context) {
             AddEntryNode(context, first, '/');
             ++context.itemCount;
             AddFixedTextNode(context, "/", '/');
-            if (ersupport::WordNode *node = NodeAt(context, context.itemCount))
+            if (rupair::WordNode *node = NodeAt(context, context.itemCount))
                 node->codeString[kCodeClass] = '/';
             ++context.itemCount;
             AddPhraseEntryNode(context, lex.currentPhrase, '/');

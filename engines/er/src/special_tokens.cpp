@@ -12,9 +12,9 @@
 #include "tokens.h"
 #include "word_nodes.h"
 
-#include "ersupport/char_class.h"
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/char_class.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -68,7 +68,7 @@ char *Token(TranslationContext &context) {
     return context.lexical.tokenText.data();
 }
 
-ersupport::WordNode *NodeAt(TranslationContext &context, int number) {
+rupair::WordNode *NodeAt(TranslationContext &context, int number) {
     return context.wordList ? context.wordList->Node(number) : nullptr;
 }
 
@@ -80,7 +80,7 @@ bool AllOf(const char *text, int from, int to, const char *set) {
 }
 
 bool IsDigitOrDollar(char c) {
-    return ersupport::HasCharClass(c, ersupport::kDigitOrDollar);
+    return rupair::HasCharClass(c, rupair::kDigitOrDollar);
 }
 
 bool AllDigitsOrDollar(const char *text, int from, int to) {
@@ -91,7 +91,7 @@ bool AllDigitsOrDollar(const char *text, int from, int to) {
 }
 
 void Append(char *token, const char *tail) {
-    ersupport::ConcatStrings(token, tail, token, kTokenTextSize - 1);
+    rupair::ConcatStrings(token, tail, token, kTokenTextSize - 1);
 }
 
 void AppendChar(char *token, char c) {
@@ -112,7 +112,7 @@ bool CyrillicBeforePoint(const char *token, char tokenClass) {
     if (tokenClass != 'N' || point == nullptr)
         return false;
     for (const char *c = token; c < point; ++c)
-        if (!ersupport::HasCharClass(*c, ersupport::kCyrillicSmall | ersupport::kCyrillicCapital))
+        if (!rupair::HasCharClass(*c, rupair::kCyrillicSmall | rupair::kCyrillicCapital))
             return false;
     return true;
 }
@@ -171,7 +171,7 @@ std::int16_t RecognizeListMarker(TranslationContext &context) {
     const char next = At(context, e + 1);
     if (n == 1 && tokenClass == 'W' && length == 1 && next == '.') {
         char text[kTokenTextSize + 1];
-        ersupport::ConcatStrings(token, ".", text, kTokenTextSize);
+        rupair::ConcatStrings(token, ".", text, kTokenTextSize);
         std::int16_t found = 0;
         LookupWord(context, text, lex.currentEntry, lex.currentPhrase, lex.phraseLength, found,
                    lex.dictIndex, lex.lastDictIndex);
@@ -204,7 +204,7 @@ std::int16_t RecognizeListMarker(TranslationContext &context) {
     if (n == 1 && tokenClass == 'H' && std::strchr(token, '.') != nullptr)
         return ClaimLabel(context);
     if (n == 2) {
-        const ersupport::WordNode *bracket = NodeAt(context, 1);
+        const rupair::WordNode *bracket = NodeAt(context, 1);
         if (bracket != nullptr) {
             char text[kItemTextLength + 1];
             JoinReadingTexts(*bracket, text);
@@ -212,10 +212,10 @@ std::int16_t RecognizeListMarker(TranslationContext &context) {
             if (closer != 0 && next == closer) {
                 char enclosed[kTokenTextSize + 2];
                 const char open[2] = {text[0], 0};
-                ersupport::ConcatStrings(open, token, enclosed, kTokenTextSize - 1);
+                rupair::ConcatStrings(open, token, enclosed, kTokenTextSize - 1);
                 const char close[2] = {closer, 0};
-                ersupport::ConcatStrings(enclosed, close, enclosed, kTokenTextSize - 1);
-                ersupport::CopyString(enclosed, token, kTokenTextSize - 1);
+                rupair::ConcatStrings(enclosed, close, enclosed, kTokenTextSize - 1);
+                rupair::CopyString(enclosed, token, kTokenTextSize - 1);
                 context.itemCount = 1;
                 lex.scanPosition = static_cast<std::int16_t>(e + 2);
                 return ClaimLabel(context);
@@ -233,7 +233,7 @@ std::int16_t RecognizeListMarker(TranslationContext &context) {
     }
     if (token[0] == '/' &&
         ((token[1] != 0 && std::strchr("0123456789*", token[1]) != nullptr) ||
-         ersupport::HasCharClass(token[1], ersupport::kLatinSmall | ersupport::kLatinCapital)))
+         rupair::HasCharClass(token[1], rupair::kLatinSmall | rupair::kLatinCapital)))
         return ClaimLabel(context);
     if (length == 1 && first == kSquareBullet)
         return ClaimLabel(context);
@@ -254,16 +254,16 @@ std::int16_t RomanNumeralToken(TranslationContext &context) {
                 return 0;
     const int e = lex.scanPosition;
     const char next = At(context, e + 1);
-    const ersupport::WordNode *previous =
+    const rupair::WordNode *previous =
         context.itemCount >= 2 ? NodeAt(context, context.itemCount - 1) : nullptr;
     if (previous != nullptr && previous->codeString[kCodeClass] == '(' && next == ')') {
         if (NodeAt(context, context.itemCount) != nullptr)
             context.wordList->DeleteItem(context.itemCount);
         --context.itemCount;
         char enclosed[kTokenTextSize + 2];
-        ersupport::ConcatStrings("(", token, enclosed, kTokenTextSize - 1);
-        ersupport::ConcatStrings(enclosed, ")", enclosed, kTokenTextSize - 1);
-        ersupport::CopyString(enclosed, token, kTokenTextSize - 1);
+        rupair::ConcatStrings("(", token, enclosed, kTokenTextSize - 1);
+        rupair::ConcatStrings(enclosed, ")", enclosed, kTokenTextSize - 1);
+        rupair::CopyString(enclosed, token, kTokenTextSize - 1);
     } else if (next == '.') {
         Append(token, ".");
     } else {
@@ -286,7 +286,7 @@ std::int16_t BracketedPluralToken(TranslationContext &context) {
     if (n <= 2 || (std::strcmp(token, "s") != 0 && std::strcmp(token, "es") != 0 &&
                    std::strcmp(token, "ies") != 0))
         return 0;
-    const ersupport::WordNode *bracket = NodeAt(context, n - 1);
+    const rupair::WordNode *bracket = NodeAt(context, n - 1);
     if (bracket == nullptr || bracket->codeString[kCodeClass] != '(' ||
         At(context, lex.scanPosition + 1) != ')' ||
         HasNounCode(context, static_cast<std::int16_t>(n - 2)) == 0)
@@ -296,21 +296,21 @@ std::int16_t BracketedPluralToken(TranslationContext &context) {
         context.wordList->DeleteItem(static_cast<std::int16_t>(n));
     context.wordList->DeleteItem(static_cast<std::int16_t>(n - 1));
     context.itemCount = static_cast<std::int16_t>(n - 2);
-    ersupport::WordNode *noun = NodeAt(context, context.itemCount);
+    rupair::WordNode *noun = NodeAt(context, context.itemCount);
     const ParadigmRanges r = Paradigms();
-    ersupport::KeepReadingsByParadigm(*noun, r.nounBase, r.adjectiveBase, ersupport::kErMarkerSet);
-    ersupport::KeepFirstReading(*context.wordList, context.itemCount, nullptr);
+    rupair::KeepReadingsByParadigm(*noun, r.nounBase, r.adjectiveBase, rupair::kErMarkerSet);
+    rupair::KeepFirstReading(*context.wordList, context.itemCount, nullptr);
     noun = NodeAt(context, context.itemCount);
     noun->endPosition = lex.scanPosition;
-    ersupport::WordReading *reading = noun->Reading(0);
+    rupair::WordReading *reading = noun->Reading(0);
     if (reading == nullptr)
         return 1;
     for (int k = 0; k < reading->GetCount(); ++k) {
-        const ersupport::ReadingVariant *v = reading->Variant(k);
+        const rupair::ReadingVariant *v = reading->Variant(k);
         if (!IsNounParadigm(v->paradigm))
             continue;
-        reading->InsertVariant(k + 1, ersupport::MakeReadingVariant("(", v->paradigm, 7));
-        reading->InsertVariant(k + 2, ersupport::MakeReadingVariant(")", kFixedTextParadigm, 0));
+        reading->InsertVariant(k + 1, rupair::MakeReadingVariant("(", v->paradigm, 7));
+        reading->InsertVariant(k + 2, rupair::MakeReadingVariant(")", kFixedTextParadigm, 0));
         break;
     }
     return 1;
@@ -319,9 +319,9 @@ std::int16_t BracketedPluralToken(TranslationContext &context) {
 std::int16_t OrdinalNumberToken(TranslationContext &context) {
     LexicalState &lex = context.lexical;
     char s[kItemTextLength + 1];
-    ersupport::CopyString(Token(context), s, kItemTextLength);
+    rupair::CopyString(Token(context), s, kItemTextLength);
     if (char *dash = std::strchr(s, '-'))
-        ersupport::DeleteChars(s, static_cast<std::int16_t>(dash - s), 1);
+        rupair::DeleteChars(s, static_cast<std::int16_t>(dash - s), 1);
     const int m = static_cast<int>(std::strlen(s));
     int removed = 0;
     std::int16_t paradigm = -1;
@@ -354,26 +354,26 @@ std::int16_t OrdinalNumberToken(TranslationContext &context) {
     entry.forms[0] = 1;
     entry.paradigms[0] = static_cast<std::int16_t>(paradigm + Paradigms().nounBase);
     SetCode(entry.code, kOrdinalCode, 28);
-    ersupport::ConcatStrings(s, "-#", entry.text, kItemTextLength);
+    rupair::ConcatStrings(s, "-#", entry.text, kItemTextLength);
     return 1;
 }
 
 void NumberPossessiveToken(TranslationContext &context) {
     LexicalState &lex = context.lexical;
     char text[kTokenTextSize];
-    ersupport::CopyString(Token(context), text, kTokenTextSize - 1);
+    rupair::CopyString(Token(context), text, kTokenTextSize - 1);
     int m = static_cast<int>(std::strlen(text));
     if (context.itemCount <= 1 || m < 3 || text[m - 1] != 's' || !IsEnglishApostrophe(text[m - 2]))
         return;
     if (text[0] == '#' && m > 3 && AllOf(text, 1, m - 2, kNumberChars)) {
-        ersupport::DeleteChars(text, 0, 1);
+        rupair::DeleteChars(text, 0, 1);
         --m;
     }
     if (!AllOf(text, 0, m - 2, kNumberChars))
         return;
     lex.suffixMark = 'R';
-    ersupport::CopySubstring(text, 0, static_cast<std::int16_t>(m - 2), lex.auxiliaryText.data(),
-                             kTokenTextSize - 1);
+    rupair::CopySubstring(text, 0, static_cast<std::int16_t>(m - 2), lex.auxiliaryText.data(),
+                          kTokenTextSize - 1);
     lex.tokenClassLetter = 'H';
     lex.currentEntry.code[kCodeNumber] = 'e';
     lex.currentEntry.code[kCodePossessive] = 's';
@@ -387,8 +387,8 @@ std::int16_t DottedWordToken(TranslationContext &context) {
         return 0;
     const UnpackedEntry saved = lex.currentEntry;
     const auto upTo = static_cast<std::int16_t>(point - token + 1);
-    ersupport::CopySubstring(token, 0, upTo, lex.auxiliaryText.data(), kTokenTextSize - 1);
-    ersupport::CopyString(point + 1, lex.remainderText.data(), kTokenTextSize - 1);
+    rupair::CopySubstring(token, 0, upTo, lex.auxiliaryText.data(), kTokenTextSize - 1);
+    rupair::CopyString(point + 1, lex.remainderText.data(), kTokenTextSize - 1);
     const auto lookup = [&] {
         LookupWord(context, lex.auxiliaryText.data(), lex.currentEntry, lex.currentPhrase,
                    lex.phraseLength, lex.wordFound, lex.dictIndex, lex.lastDictIndex);
@@ -403,16 +403,16 @@ std::int16_t DottedWordToken(TranslationContext &context) {
     }
     CheckPhraseMatch(context, lex.auxiliaryText.data());
     AddWordNode(context, lex.currentEntry, context.itemCount);
-    if (ersupport::WordNode *node = NodeAt(context, context.itemCount))
-        ersupport::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, lex.remainderText.data(),
-                                            1, ersupport::kErMarkerSet);
+    if (rupair::WordNode *node = NodeAt(context, context.itemCount))
+        rupair::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, lex.remainderText.data(), 1,
+                                         rupair::kErMarkerSet);
     return 1;
 }
 
 std::int16_t DecadeToken(TranslationContext &context, const char *textIn) {
     LexicalState &lex = context.lexical;
     char text[kTokenTextSize];
-    ersupport::CopyString(textIn, text, kTokenTextSize - 1);
+    rupair::CopyString(textIn, text, kTokenTextSize - 1);
     const int m = static_cast<int>(std::strlen(text));
     const char last = m > 0 ? text[m - 1] : 0;
     const bool endsS = last == 's' || last == 'S';
@@ -424,10 +424,10 @@ std::int16_t DecadeToken(TranslationContext &context, const char *textIn) {
     } else if (endsS && (m == 5 || m == 3)) {
         bool shortForm = false;
         if (m == 3) {
-            const ersupport::WordNode *previous =
+            const rupair::WordNode *previous =
                 context.itemCount > 1 ? NodeAt(context, context.itemCount - 1) : nullptr;
-            const ersupport::ReadingVariant *v =
-                previous != nullptr ? ersupport::GetReadingVariant(*previous, 0, 0) : nullptr;
+            const rupair::ReadingVariant *v =
+                previous != nullptr ? rupair::GetReadingVariant(*previous, 0, 0) : nullptr;
             if (v == nullptr || !IsEnglishApostrophe(v->text[0]))
                 return 0;
             shortForm = true;
@@ -448,7 +448,7 @@ std::int16_t DecadeToken(TranslationContext &context, const char *textIn) {
             lex.caseMark = 'C';
         entry.paradigms[0] = kDecadeParadigm;
         entry.forms[0] = kDecadeForm;
-        ersupport::ConcatStrings(text, kDecadeEnding.data(), entry.text, kItemTextLength);
+        rupair::ConcatStrings(text, kDecadeEnding.data(), entry.text, kItemTextLength);
         return 1;
     }
     const char *slash = std::strchr(text, '/');

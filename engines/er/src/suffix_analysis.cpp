@@ -12,8 +12,8 @@
 #include "word_forms.h"
 #include "word_nodes.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -68,7 +68,7 @@ char *Token(TranslationContext &context) {
     return context.lexical.tokenText.data();
 }
 
-ersupport::WordNode *CurrentNode(TranslationContext &context) {
+rupair::WordNode *CurrentNode(TranslationContext &context) {
     return context.wordList ? context.wordList->Node(context.itemCount) : nullptr;
 }
 
@@ -82,7 +82,7 @@ bool Lookup(TranslationContext &context, const char *text) {
 // Looks the stem up, for the plural with the look-ahead window.
 bool LookupStem(TranslationContext &context, const char *stem, char mark) {
     char text[kLookupTextLength + 1];
-    ersupport::CopyString(stem, text, kLookupTextLength);
+    rupair::CopyString(stem, text, kLookupTextLength);
     if (mark == 'S')
         AppendSuffixWindow(context, text);
     return Lookup(context, text);
@@ -99,7 +99,7 @@ char LastChar(const char *text) {
     return n > 0 ? text[n - 1] : 0;
 }
 
-void SetNodeTemplate(ersupport::WordNode &node, const char *pattern, int width) {
+void SetNodeTemplate(rupair::WordNode &node, const char *pattern, int width) {
     for (int k = 0; k < width; ++k)
         node.codeString[k] = ' ';
     std::memcpy(node.codeString.data(), pattern, std::strlen(pattern));
@@ -116,21 +116,21 @@ Pass Reject(TranslationContext &context, bool defaultEntry) {
     return Pass::NextDictionary;
 }
 
-bool AdjectiveReadings(ersupport::WordNode &node) {
+bool AdjectiveReadings(rupair::WordNode &node) {
     const ParadigmRanges r = Paradigms();
-    return ersupport::KeepReadingsByParadigm(node, r.adjectiveBase, r.verbBase,
-                                             ersupport::kErMarkerSet) != 0;
+    return rupair::KeepReadingsByParadigm(node, r.adjectiveBase, r.verbBase,
+                                          rupair::kErMarkerSet) != 0;
 }
 
-bool OneReadingOneVariant(const ersupport::WordNode &node) {
+bool OneReadingOneVariant(const rupair::WordNode &node) {
     return node.GetCount() == 1 && node.Reading(0)->GetCount() == 1;
 }
 
 // The adverb in -ly of an adjective of one reading with a form 30.
 Pass AdverbWork(TranslationContext &context) {
     AddWordNode(context, context.lexical.currentEntry, context.itemCount);
-    ersupport::WordNode *node = CurrentNode(context);
-    ersupport::ReadingVariant *v = node ? ersupport::GetReadingVariant(*node, 0, 0) : nullptr;
+    rupair::WordNode *node = CurrentNode(context);
+    rupair::ReadingVariant *v = node ? rupair::GetReadingVariant(*node, 0, 0) : nullptr;
     bool accepted = false;
     if (v != nullptr) {
         char form[kWordFormLength + 1];
@@ -151,28 +151,27 @@ Pass AdverbWork(TranslationContext &context) {
 // The noun in -ness of an adjective: its stem with the noun ending of the
 // adjective's paradigm.
 void NessWork(TranslationContext &context) {
-    ersupport::WordNode *node = CurrentNode(context);
+    rupair::WordNode *node = CurrentNode(context);
     if (node == nullptr)
         return;
     const std::int16_t base = Paradigms().adjectiveBase;
     const NessRow *found = nullptr;
     for (const NessRow &row : kNessRows) {
         const auto p = static_cast<std::int16_t>(base + row.offset);
-        if (ersupport::HasParadigmInRange(*node, static_cast<std::int16_t>(p - 1),
-                                          static_cast<std::int16_t>(p + 1)) != 0) {
-            ersupport::KeepReadingsByParadigmAround(*node, p, ersupport::kErMarkerSet);
+        if (rupair::HasParadigmInRange(*node, static_cast<std::int16_t>(p - 1),
+                                       static_cast<std::int16_t>(p + 1)) != 0) {
+            rupair::KeepReadingsByParadigmAround(*node, p, rupair::kErMarkerSet);
             found = &row;
             break;
         }
     }
     if (found == nullptr || !OneReadingOneVariant(*node))
         return;
-    ersupport::ReadingVariant *v = ersupport::GetReadingVariant(*node, 0, 0);
+    rupair::ReadingVariant *v = rupair::GetReadingVariant(*node, 0, 0);
     if (std::strlen(v->text.data()) >= kNessTextLimit)
         return;
-    ersupport::AppendSubstring(found->ending, 0,
-                               static_cast<std::int16_t>(std::strlen(found->ending)),
-                               v->text.data(), ersupport::kVariantTextLength);
+    rupair::AppendSubstring(found->ending, 0, static_cast<std::int16_t>(std::strlen(found->ending)),
+                            v->text.data(), rupair::kVariantTextLength);
     SetNodeTemplate(*node, kNounTemplate, 28);
     v->paradigm = kNessParadigm;
     v->form = 1;
@@ -183,19 +182,19 @@ void NessWork(TranslationContext &context) {
 // the dative.
 Pass LikeWork(TranslationContext &context) {
     AddWordNode(context, context.lexical.currentEntry, context.itemCount);
-    ersupport::WordNode *node = CurrentNode(context);
+    rupair::WordNode *node = CurrentNode(context);
     if (node == nullptr || HasNounCode(context, context.itemCount) == 0)
         return Reject(context, false);
     const ParadigmRanges r = Paradigms();
-    ersupport::KeepReadingsByParadigm(*node, r.nounBase, r.adjectiveBase, ersupport::kErMarkerSet);
+    rupair::KeepReadingsByParadigm(*node, r.nounBase, r.adjectiveBase, rupair::kErMarkerSet);
     for (int i = 0; i < node->GetCount(); ++i) {
-        ersupport::WordReading *reading = node->Reading(i);
+        rupair::WordReading *reading = node->Reading(i);
         for (int k = 0; k < reading->GetCount(); ++k)
             if (IsNounParadigm(reading->Variant(k)->paradigm))
                 reading->Variant(k)->form = kLikeNounForm;
-        ersupport::AddVariantToReading(*node, static_cast<std::int16_t>(i),
-                                       static_cast<std::int16_t>(r.adjectiveBase + kSimilarOffset),
-                                       1, kSimilarStem.data(), 0, ersupport::kErMarkerSet);
+        rupair::AddVariantToReading(*node, static_cast<std::int16_t>(i),
+                                    static_cast<std::int16_t>(r.adjectiveBase + kSimilarOffset), 1,
+                                    kSimilarStem.data(), 0, rupair::kErMarkerSet);
     }
     SetNodeTemplate(*node, kLikeTemplate, kCodeLength);
     WordNodeToDictEntry(*node, context.lexical.currentEntry);
@@ -205,17 +204,17 @@ Pass LikeWork(TranslationContext &context) {
 // Comparative ("более" before the adjective) and superlative ("самый").
 Pass DegreeWork(TranslationContext &context, char mark) {
     AddWordNode(context, context.lexical.currentEntry, context.itemCount);
-    ersupport::WordNode *node = CurrentNode(context);
+    rupair::WordNode *node = CurrentNode(context);
     if (node == nullptr || !AdjectiveReadings(*node))
         return Reject(context, false);
     if (mark == 'A') {
         SetNodeTemplate(*node, kSuperlativeTemplate, kCodeLength);
-        ersupport::AddVariantToFirstReading(*node, kSuperlativeParadigm, 1, kMostStem.data(), 0,
-                                            ersupport::kErMarkerSet);
+        rupair::AddVariantToFirstReading(*node, kSuperlativeParadigm, 1, kMostStem.data(), 0,
+                                         rupair::kErMarkerSet);
     } else {
         SetNodeTemplate(*node, kComparativeTemplate, kCodeLength);
-        ersupport::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, kMoreText.data(), 0,
-                                            ersupport::kErMarkerSet);
+        rupair::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, kMoreText.data(), 0,
+                                         rupair::kErMarkerSet);
     }
     WordNodeToDictEntry(*node, context.lexical.currentEntry);
     return Pass::Resolved;
@@ -275,12 +274,12 @@ bool MarkSetsClass(char mark) {
 // doubled letter made single.
 bool FurtherAttempts(TranslationContext &context, const char *stemIn, char mark) {
     char stem[kTokenTextSize];
-    ersupport::CopyString(stemIn, stem, kTokenTextSize - 1);
+    rupair::CopyString(stemIn, stem, kTokenTextSize - 1);
     if (mark == 'R' && LastChar(stem) == 's') {
         CutLast(stem);
         context.lexical.tokenClassLetter = 'P';
         char text[kLookupTextLength + 1];
-        ersupport::CopyString(stem, text, kLookupTextLength);
+        rupair::CopyString(stem, text, kLookupTextLength);
         AppendSuffixWindow(context, text);
         return Lookup(context, text);
     }
@@ -315,7 +314,7 @@ Pass OnePass(TranslationContext &context, char *word) {
     if (n > 2) {
         if (IsEnglishApostrophe(word[n - 1])) {
             char bare[kTokenTextSize];
-            ersupport::CopyString(word, bare, kTokenTextSize - 1);
+            rupair::CopyString(word, bare, kTokenTextSize - 1);
             CutLast(bare);
             if (Lookup(context, bare)) {
                 const char *code = context.lexical.currentEntry.code;
@@ -331,7 +330,7 @@ Pass OnePass(TranslationContext &context, char *word) {
                 if (MarkSetsClass(mark))
                     context.lexical.tokenClassLetter = mark;
                 AddWordNode(context, context.lexical.currentEntry, context.itemCount);
-                ersupport::WordNode *node = CurrentNode(context);
+                rupair::WordNode *node = CurrentNode(context);
                 found =
                     (mark != 'A' && mark != 'C') || (node != nullptr && AdjectiveReadings(*node));
             }
@@ -350,28 +349,28 @@ Pass OnePass(TranslationContext &context, char *word) {
 }
 
 // The verb readings' forms of a verb that takes the plural ending.
-void SetVerbPluralForms(ersupport::WordNode &node, bool inclusiveEnd) {
+void SetVerbPluralForms(rupair::WordNode &node, bool inclusiveEnd) {
     const ParadigmRanges r = Paradigms();
     for (int i = 0; i < node.GetCount(); ++i) {
-        ersupport::WordReading *reading = node.Reading(i);
+        rupair::WordReading *reading = node.Reading(i);
         for (int k = 0; k < reading->GetCount(); ++k) {
-            ersupport::ReadingVariant *v = reading->Variant(k);
+            rupair::ReadingVariant *v = reading->Variant(k);
             const bool verb = v->paradigm > r.verbBase &&
                               (inclusiveEnd ? v->paradigm <= r.verbEnd : v->paradigm < r.verbEnd);
             if (verb)
-                v->form = v->form >= ersupport::kFormFlag ? 1003 : 3;
+                v->form = v->form >= rupair::kFormFlag ? 1003 : 3;
         }
     }
 }
 
 // Every variant whose paradigm lies in [low, high] (or (low, high] when
 // lowOpen) gets the form, or its own form plus delta when form is 0.
-void SetForms(ersupport::WordNode &node, std::int16_t low, bool lowOpen, std::int16_t high,
+void SetForms(rupair::WordNode &node, std::int16_t low, bool lowOpen, std::int16_t high,
               bool highOpen, std::int16_t form, std::int16_t delta) {
     for (int i = 0; i < node.GetCount(); ++i) {
-        ersupport::WordReading *reading = node.Reading(i);
+        rupair::WordReading *reading = node.Reading(i);
         for (int k = 0; k < reading->GetCount(); ++k) {
-            ersupport::ReadingVariant *v = reading->Variant(k);
+            rupair::ReadingVariant *v = reading->Variant(k);
             const bool above = lowOpen ? v->paradigm > low : v->paradigm >= low;
             const bool below = highOpen ? v->paradigm < high : v->paradigm <= high;
             if (above && below)
@@ -382,16 +381,16 @@ void SetForms(ersupport::WordNode &node, std::int16_t low, bool lowOpen, std::in
 
 // Verb variants with the participle forms 73 and 163 take paradigm 2001 and
 // their readings go.
-void DropParticipleReadings(ersupport::WordNode &node) {
+void DropParticipleReadings(rupair::WordNode &node) {
     for (int i = 0; i < node.GetCount(); ++i) {
-        ersupport::WordReading *reading = node.Reading(i);
+        rupair::WordReading *reading = node.Reading(i);
         for (int k = 0; k < reading->GetCount(); ++k) {
-            ersupport::ReadingVariant *v = reading->Variant(k);
+            rupair::ReadingVariant *v = reading->Variant(k);
             if (IsVerbParadigm(v->paradigm) && (v->form == 73 || v->form == 163))
                 v->paradigm = 2001;
         }
     }
-    ersupport::DeleteReadingsByParadigm(node, 2000, 2002, ersupport::kErMarkerSet);
+    rupair::DeleteReadingsByParadigm(node, 2000, 2002, rupair::kErMarkerSet);
 }
 
 enum class Step { Noun, Verb, Final };
@@ -437,7 +436,7 @@ constexpr ClassRow kClassRows[] = {
     {'z', 'n', "n0", 21, 9, 27, kDeleteVerbs, Step::Noun},
 };
 
-void ApplyClassRow(TranslationContext &context, ersupport::WordNode &node, const ClassRow &row) {
+void ApplyClassRow(TranslationContext &context, rupair::WordNode &node, const ClassRow &row) {
     const ParadigmRanges r = Paradigms();
     if (row.ops & kForceNoun)
         ForceNounReading(context, context.itemCount);
@@ -455,20 +454,19 @@ void ApplyClassRow(TranslationContext &context, ersupport::WordNode &node, const
     for (int k = row.blankFrom; k <= row.blankTo; ++k)
         code[k] = ' ';
     if (row.ops & kDeleteLastAdjective)
-        ersupport::DeleteReadingsByLastParadigm(node, r.adjectiveBase, r.verbBase,
-                                                ersupport::kErMarkerSet);
+        rupair::DeleteReadingsByLastParadigm(node, r.adjectiveBase, r.verbBase,
+                                             rupair::kErMarkerSet);
     if (row.ops & kDeleteFixed)
-        ersupport::DeleteReadingsByParadigm(node, 31999, 32001, ersupport::kErMarkerSet);
+        rupair::DeleteReadingsByParadigm(node, 31999, 32001, rupair::kErMarkerSet);
     if (row.ops & kDropParticiples)
         DropParticipleReadings(node);
     if (row.ops & kKeepNouns)
-        ersupport::KeepReadingsByParadigm(node, r.nounBase, r.adjectiveBase,
-                                          ersupport::kErMarkerSet);
+        rupair::KeepReadingsByParadigm(node, r.nounBase, r.adjectiveBase, rupair::kErMarkerSet);
     if (row.ops & kDeleteVerbs)
-        ersupport::DeleteReadingsByParadigm(node, r.verbBase, r.verbEnd, ersupport::kErMarkerSet);
+        rupair::DeleteReadingsByParadigm(node, r.verbBase, r.verbEnd, rupair::kErMarkerSet);
 }
 
-std::int16_t VerbStep(ersupport::WordNode &node, char mark, const char *text) {
+std::int16_t VerbStep(rupair::WordNode &node, char mark, const char *text) {
     if (mark == 'S') {
         node.codeString[kCodeNumber] = '8';
         SetVerbPluralForms(node, true);
@@ -476,11 +474,11 @@ std::int16_t VerbStep(ersupport::WordNode &node, char mark, const char *text) {
     }
     for (int k = 0; k < 28; ++k)
         node.codeString[k] = ' ';
-    ersupport::SetSingleVariant(node, kFixedTextParadigm, 0, text);
+    rupair::SetSingleVariant(node, kFixedTextParadigm, 0, text);
     return 1;
 }
 
-std::int16_t NounStep(TranslationContext &context, ersupport::WordNode &node, char mark) {
+std::int16_t NounStep(TranslationContext &context, rupair::WordNode &node, char mark) {
     const ParadigmRanges r = Paradigms();
     const char number = GetNounCodeChar(context, context.itemCount, 3);
     if ((number == 's' || number == 'm') && mark == 'S')
@@ -504,7 +502,7 @@ std::int16_t NounStep(TranslationContext &context, ersupport::WordNode &node, ch
     return 1;
 }
 
-std::int16_t FinalStep(ersupport::WordNode &node, char mark) {
+std::int16_t FinalStep(rupair::WordNode &node, char mark) {
     const ParadigmRanges r = Paradigms();
     auto &code = node.codeString;
     if (mark == 'S') {
@@ -521,7 +519,7 @@ std::int16_t FinalStep(ersupport::WordNode &node, char mark) {
         code[3 + k] = code[15 + k];
     for (int k = 9; k <= 27; ++k)
         code[k] = ' ';
-    ersupport::DeleteReadingsByParadigm(node, r.verbBase, r.verbEnd, ersupport::kErMarkerSet);
+    rupair::DeleteReadingsByParadigm(node, r.verbBase, r.verbEnd, rupair::kErMarkerSet);
     code[kCodePossessive] = 's';
     SetForms(node, r.nounBase, false, r.verbBase, false, 0, 1);
     if (mark == 'P') {
@@ -555,12 +553,12 @@ const SuffixRow *MatchSuffix(const char *word, char *stem, bool baseForms) {
         if (!match)
             continue;
         if (row.rule == StemRule::SwapZS) {
-            ersupport::CopyString(word, stem, kTokenTextSize - 1);
+            rupair::CopyString(word, stem, kTokenTextSize - 1);
             char &c = stem[n - m];
             c = c == 'z' ? 's' : 'z';
         } else {
-            ersupport::CopySubstring(word, 0, static_cast<std::int16_t>(n - m), stem,
-                                     kTokenTextSize - 1);
+            rupair::CopySubstring(word, 0, static_cast<std::int16_t>(n - m), stem,
+                                  kTokenTextSize - 1);
             if (row.rule == StemRule::StripNess && n - m > 0 && stem[n - m - 1] == 'i')
                 stem[n - m - 1] = 'y';
         }
@@ -574,9 +572,9 @@ void AppendSuffixWindow(const TranslationContext &context, char *text) {
     const int to = std::min<int>(context.chunk.chunkLength, from + kSuffixWindow);
     if (from < 0 || to <= from || context.SentenceText() == nullptr)
         return;
-    ersupport::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
-                               static_cast<std::int16_t>(from),
-                               static_cast<std::int16_t>(to - from), text, kLookupTextLength);
+    rupair::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
+                            static_cast<std::int16_t>(from), static_cast<std::int16_t>(to - from),
+                            text, kLookupTextLength);
 }
 
 std::int16_t AcceptsSuffixReading(TranslationContext &, char mark, const UnpackedEntry &entry) {
@@ -610,7 +608,7 @@ std::int16_t AcceptsSuffixReading(TranslationContext &, char mark, const Unpacke
 
 std::int16_t AnalyzeEnglishSuffix(TranslationContext &context, char *word) {
     char own[kTokenTextSize];
-    ersupport::CopyString(word, own, kTokenTextSize - 1);
+    rupair::CopyString(word, own, kTokenTextSize - 1);
     context.lexical.dictIndex = 0;
     const char tokenClass = context.lexical.tokenClassLetter;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
@@ -636,7 +634,7 @@ std::int16_t AnalyzeSuffixedWord(TranslationContext &context, char mark, const c
     const char t = context.lexical.tokenClassLetter;
     if (t != 'P' && t != 'R' && t != 'S')
         return 1;
-    ersupport::WordNode *node = CurrentNode(context);
+    rupair::WordNode *node = CurrentNode(context);
     if (node == nullptr)
         return 0;
     auto &code = node->codeString;

@@ -3,9 +3,9 @@
 
 #include "word_nodes.h"
 
-#include "ersupport/char_class.h"
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/char_class.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 
@@ -13,7 +13,7 @@ namespace erxlat {
 
 namespace {
 
-using ersupport::HasCharClass;
+using rupair::HasCharClass;
 
 constexpr unsigned char kApostropheByte = 0xC2;
 constexpr char kBrackets[] = "()<>[]{}";
@@ -35,22 +35,21 @@ bool IsApostropheLike(unsigned char c) {
 }
 
 char Step(char cls, unsigned char c) {
-    if (HasCharClass(static_cast<char>(c), ersupport::kControlOrGraphic))
+    if (HasCharClass(static_cast<char>(c), rupair::kControlOrGraphic))
         cls = 'G';
     if (IsCp866QuoteChar(c) != 0)
         return cls == ' ' || cls == 'G' ? 'Z' : cls;
-    if (HasCharClass(static_cast<char>(c), ersupport::kDigitOrDollar)) {
+    if (HasCharClass(static_cast<char>(c), rupair::kDigitOrDollar)) {
         if (cls == ' ' || cls == 'Z')
             return 'H';
         return cls == 'W' ? 'N' : cls;
     }
-    if (HasCharClass(static_cast<char>(c), ersupport::kLatinSmall | ersupport::kLatinCapital)) {
+    if (HasCharClass(static_cast<char>(c), rupair::kLatinSmall | rupair::kLatinCapital)) {
         if (cls == ' ')
             return 'W';
         return cls == 'H' || cls == 'Z' ? 'N' : cls;
     }
-    if (HasCharClass(static_cast<char>(c),
-                     ersupport::kCyrillicSmall | ersupport::kCyrillicCapital) ||
+    if (HasCharClass(static_cast<char>(c), rupair::kCyrillicSmall | rupair::kCyrillicCapital) ||
         (c >= 0xB0 && c <= 0xDF))
         return 'N';
     if (InSet(c, kTokenPunctuation)) {
@@ -70,7 +69,7 @@ void PreviousText(const TranslationContext &context, char *out) {
     out[0] = 0;
     if (context.itemCount <= 1 || !context.wordList)
         return;
-    if (const ersupport::WordNode *node = context.wordList->Node(context.itemCount - 1))
+    if (const rupair::WordNode *node = context.wordList->Node(context.itemCount - 1))
         JoinReadingTexts(*node, out);
 }
 
@@ -126,7 +125,7 @@ void ClassifyToken(TranslationContext &context, char *text, char &tokenClass, st
         bool letters = true;
         for (int i = 1; i < written && letters; ++i) {
             const unsigned char c = static_cast<unsigned char>(text[i]);
-            letters = HasCharClass(text[i], ersupport::kLatinSmall | ersupport::kLatinCapital) ||
+            letters = HasCharClass(text[i], rupair::kLatinSmall | rupair::kLatinCapital) ||
                       IsApostropheLike(c);
         }
         if (letters)
@@ -141,7 +140,7 @@ void ClassifyToken(TranslationContext &context, char *text, char &tokenClass, st
 void FoldTokenCase(char *text, std::int16_t length, std::int16_t &found, char &mark) {
     found = 0;
     mark = ' ';
-    const std::int16_t blank = ersupport::CharPos(' ', text);
+    const std::int16_t blank = rupair::CharPos(' ', text);
     const int n = std::min<int>(length, std::strlen(text));
     int lowered = 0;
     if (n > 0 && IsLatinCapital(static_cast<unsigned char>(text[0]))) {
@@ -247,22 +246,22 @@ void ReplaceAmpersandToken(char *text, char &tokenClass, std::int16_t &length) {
 
 void MarkPunctuationNode(TranslationContext &context, std::int16_t index, char *text,
                          std::int16_t &length) {
-    ersupport::WordNode *node = context.wordList ? context.wordList->Node(index) : nullptr;
+    rupair::WordNode *node = context.wordList ? context.wordList->Node(index) : nullptr;
     if (node == nullptr)
         return;
-    ersupport::CopyString(node->tokenText.data(), text, kTokenTextSize - 1);
+    rupair::CopyString(node->tokenText.data(), text, kTokenTextSize - 1);
     length = static_cast<std::int16_t>(std::strlen(text));
     if (std::strcmp(text, "''") == 0) {
         std::strcpy(text, "\"");
         length = 1;
         node->codeString[kCodeClass] = '"';
-        ersupport::SetSingleVariant(*node, kFixedTextParadigm, 0, "\"");
+        rupair::SetSingleVariant(*node, kFixedTextParadigm, 0, "\"");
     } else if (length == 1) {
         const unsigned char c = static_cast<unsigned char>(text[0]);
         const bool quote = IsCp866QuoteChar(c) != 0 || c == '"' || c == '\'' || c == '`';
         node->codeString[kCodeClass] = quote ? '"' : text[0];
         if (c == '`')
-            ersupport::SetSingleVariant(*node, kFixedTextParadigm, 0, "\"");
+            rupair::SetSingleVariant(*node, kFixedTextParadigm, 0, "\"");
         if (c == '%') {
             std::memset(node->codeString.data(), ' ', node->codeString.size());
             std::memcpy(node->codeString.data(), kPercentCode, sizeof kPercentCode - 1);
@@ -274,7 +273,7 @@ void MarkPunctuationNode(TranslationContext &context, std::int16_t index, char *
     if (flips) {
         bool keep = false;
         if (context.itemCount >= 2) {
-            const ersupport::WordNode *previous = context.wordList->Node(context.itemCount - 1);
+            const rupair::WordNode *previous = context.wordList->Node(context.itemCount - 1);
             const char prev = previous != nullptr ? previous->codeString[kCodeClass] : 0;
             keep = prev == '"' || IsOpenCloseBracket(static_cast<unsigned char>(prev)) != 0;
         }
@@ -286,8 +285,7 @@ void MarkPunctuationNode(TranslationContext &context, std::int16_t index, char *
 }
 
 void MarkPseudoGraphicNode(TranslationContext &context) {
-    ersupport::WordNode *node =
-        context.wordList ? context.wordList->Node(context.itemCount) : nullptr;
+    rupair::WordNode *node = context.wordList ? context.wordList->Node(context.itemCount) : nullptr;
     if (node == nullptr)
         return;
     node->codeString[kCodeClass] = static_cast<char>(kOutsideMark);

@@ -5,13 +5,13 @@
 
 #include "translation_context.h"
 
-#include "ersupport/quotes.h"
+#include "rupair/quotes.h"
 
 #include <cstdint>
 
 namespace erxlat {
 
-using ersupport::IsCp866QuoteChar;
+using rupair::IsCp866QuoteChar;
 
 // A token's text holds at most this many characters; the next one starts a new token.
 inline constexpr int kMaxTokenChars = 39;

@@ -28,7 +28,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/verb_group_state.h"
 
-#include "ersupport/word_list.h"
+#include "rupair/word_list.h"
 #include "vocab32/vocab32.h"
 
 #include <array>
@@ -147,7 +147,7 @@ struct TranslationContext {
     std::int16_t itemCount = 0;
     std::unique_ptr<SentenceItemArray> itemArray;
     // The chunk's words while the lexical and homograph stages run.
-    std::unique_ptr<ersupport::WordList> wordList;
+    std::unique_ptr<rupair::WordList> wordList;
 
     ChunkState chunk;
     LexicalState lexical;

@@ -17,7 +17,7 @@ namespace {
 // The word list lives only for these steps.
 void RunLexicalStages(TranslationContext &context) {
     context.itemCount = 0;
-    context.wordList.reset(new (std::nothrow) ersupport::WordList);
+    context.wordList.reset(new (std::nothrow) rupair::WordList);
     if (!context.wordList)
         return;
     context.wordList->sentenceItems = context.itemArray->data();
@@ -68,7 +68,7 @@ void RunTranslation(TranslationContext &context, TranslateRequest *request, Host
 
 int IsInDictWorker(TranslationContext &context, const char *word) {
     context.queryFlag = 1;
-    context.wordList.reset(new (std::nothrow) ersupport::WordList);
+    context.wordList.reset(new (std::nothrow) rupair::WordList);
     int known = 0;
     if (context.wordList) {
         context.wordList->sentenceItems = context.itemArray->data();

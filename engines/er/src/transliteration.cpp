@@ -3,7 +3,7 @@
 // approximation for names and words without a translation.
 #include "word_queries.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -135,7 +135,7 @@ public:
     // Appends text; with capital the first letter is a capital.
     void Add(const char *text, bool capital) {
         for (std::size_t k = 0; text[k] != 0 && length < kMaxOutput; ++k)
-            bytes[length++] = k == 0 && capital ? ersupport::UpperCaseCp866(text[k]) : text[k];
+            bytes[length++] = k == 0 && capital ? rupair::UpperCaseCp866(text[k]) : text[k];
     }
     void AddRaw(char c) {
         if (length < kMaxOutput)

@@ -4,8 +4,8 @@
 #include "platform/oem_literal.h"
 #include "vocab_binding.h"
 
-#include "ersupport/flex_tables.h"
-#include "ersupport/strings.h"
+#include "rupair/flex_tables.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -36,7 +36,7 @@ bool IsMissing(const char *ending) {
 }
 
 void Append(char *out, const char *text) {
-    ersupport::ConcatStrings(out, text, out, kWordFormLength);
+    rupair::ConcatStrings(out, text, out, kWordFormLength);
 }
 
 void Ask(TranslationContext &context, std::array<char, kEndingSize> &field, std::int16_t paradigm,
@@ -148,8 +148,8 @@ void BuildVerbStem(TranslationContext &context, WordFormRequest &form) {
         RemapVerbForm(context, form);
         Ask(context, context.wordForms.stemEnding, form.paradigm, context.wordForms.baseFormCode);
     }
-    ersupport::ConcatStrings(form.stem, context.wordForms.stemEnding.data(), form.out,
-                             kWordFormLength);
+    rupair::ConcatStrings(form.stem, context.wordForms.stemEnding.data(), form.out,
+                          kWordFormLength);
 }
 
 struct Auxiliary {
@@ -175,13 +175,13 @@ const Auxiliary kFutureAuxiliaries[] = {
 void AddFutureAuxiliary(TranslationContext &context, WordFormRequest &form) {
     constexpr int kFutureWordLength = 40;
     char word[kWordFormLength + 1];
-    ersupport::ConcatStrings(form.out, context.wordForms.personalEnding.data(), word,
-                             kFutureWordLength);
+    rupair::ConcatStrings(form.out, context.wordForms.personalEnding.data(), word,
+                          kFutureWordLength);
     const char *auxiliary = "";
     for (const Auxiliary &row : kFutureAuxiliaries)
         if (row.code == context.wordForms.futureCode)
             auxiliary = row.text;
-    ersupport::ConcatStrings(auxiliary, word, form.out, kWordFormLength);
+    rupair::ConcatStrings(auxiliary, word, form.out, kWordFormLength);
 }
 
 // Answers true when the verb steps end here with the "&" mark.
@@ -190,16 +190,16 @@ bool AddVerbEnding(TranslationContext &context, WordFormRequest &form) {
     Ask(context, context.wordForms.personalEnding, form.paradigm,
         context.wordForms.personalFormCode);
     if (IsMissing(context.wordForms.personalEnding.data()) && context.wordForms.verbFormKind != 2) {
-        ersupport::ConcatStrings(form.stem, context.wordForms.stemEnding.data(), form.out,
-                                 kWordFormLength);
+        rupair::ConcatStrings(form.stem, context.wordForms.stemEnding.data(), form.out,
+                              kWordFormLength);
         Append(form.out, "&");
         RemapVerbForm(context, form);
         ClassifyVerbForm(context, form);
         Ask(context, context.wordForms.stemEnding, form.paradigm, context.wordForms.baseFormCode);
         if (IsMissing(context.wordForms.stemEnding.data()))
             return true;
-        ersupport::ConcatStrings(form.stem, context.wordForms.stemEnding.data(), form.out,
-                                 kWordFormLength);
+        rupair::ConcatStrings(form.stem, context.wordForms.stemEnding.data(), form.out,
+                              kWordFormLength);
         Ask(context, context.wordForms.personalEnding, form.paradigm,
             context.wordForms.personalFormCode);
     } else if (context.wordForms.futureCode != 0) {
@@ -227,7 +227,7 @@ void AddParticipleOrReflexive(TranslationContext &context, WordFormRequest &form
     const std::size_t length = std::strlen(out);
     const bool afterVowel =
         length > 0 &&
-        ersupport::CharPos(static_cast<unsigned char>(out[length - 1]), kVowels.data()) != 0;
+        rupair::CharPos(static_cast<unsigned char>(out[length - 1]), kVowels.data()) != 0;
     // A reflexive personal form only ever has a code of 2 to 12 or 100 to
     // 110 here (the participle codes 21 to 98 went the participle way
     // above), so no code asks for the gerund's "шись": it has no row.
@@ -261,7 +261,7 @@ int InflectVerb(TranslationContext &context, WordFormRequest &form) {
 
 void InflectWordForHandle(char *out, std::int16_t paradigm, std::int16_t form,
                           std::intptr_t dictionaryHandle) {
-    ersupport::InflectWord(out, kEndingSize, paradigm, form, Vocab().flex, dictionaryHandle);
+    rupair::InflectWord(out, kEndingSize, paradigm, form, Vocab().flex, dictionaryHandle);
 }
 
 void InflectWord(TranslationContext &context, char *out, std::int16_t paradigm, std::int16_t form) {
@@ -272,7 +272,7 @@ void GenerateWordForm(TranslationContext &context, const char *stem, std::int16_
                       std::int16_t formCode, char *out) {
     // The stem may share out's buffer: work on a copy.
     char stemCopy[kWordFormLength + 1];
-    ersupport::CopyString(stem, stemCopy, kWordFormLength);
+    rupair::CopyString(stem, stemCopy, kWordFormLength);
     char result[kWordFormLength + 1] = {};
     WordFormRequest form{stemCopy, paradigm, formCode < 0 ? std::int16_t{1} : formCode, result};
     WordFormState &state = context.wordForms;
@@ -280,22 +280,22 @@ void GenerateWordForm(TranslationContext &context, const char *stem, std::int16_
 
     const FlexTables &flex = Tables().flex;
     int outcome = kStemOnly;
-    if (ersupport::IsInOpenRange(paradigm, flex.NounBase(), flex.NounLast() + 1) != 0) {
+    if (rupair::IsInOpenRange(paradigm, flex.NounBase(), flex.NounLast() + 1) != 0) {
         outcome = InflectNoun(context, form);
-    } else if (ersupport::IsInOpenRange(paradigm, flex.NounLast(), flex.AdjectiveLast() + 1) != 0) {
+    } else if (rupair::IsInOpenRange(paradigm, flex.NounLast(), flex.AdjectiveLast() + 1) != 0) {
         outcome = InflectAdjective(context, form);
-    } else if (ersupport::IsInOpenRange(paradigm, flex.AdjectiveLast(),
-                                        flex.AdjectiveLast() + 400) != 0) {
+    } else if (rupair::IsInOpenRange(paradigm, flex.AdjectiveLast(), flex.AdjectiveLast() + 400) !=
+               0) {
         state.reflexiveFlag = form.formCode > kReflexiveFlag ? 1 : 0;
         if (state.reflexiveFlag != 0)
             form.formCode = static_cast<std::int16_t>(form.formCode - kReflexiveFlag);
         outcome = InflectVerb(context, form);
     }
     if (outcome == kStemOnly)
-        ersupport::CopyString(stemCopy, result, kWordFormLength);
+        rupair::CopyString(stemCopy, result, kWordFormLength);
     else if (outcome == kStemAndEnding)
-        ersupport::ConcatStrings(stemCopy, state.ending.data(), result, kWordFormLength);
-    ersupport::CopyString(result, out, kWordFormLength);
+        rupair::ConcatStrings(stemCopy, state.ending.data(), result, kWordFormLength);
+    rupair::CopyString(result, out, kWordFormLength);
 }
 
 namespace {
@@ -331,18 +331,18 @@ void InflectGroupVariants(TranslationContext &context, char *text, std::int16_t 
         int length = 0;
         while (part[length] != 0 && part[length] != '&' && part[length] != '#')
             ++length;
-        ersupport::CopySubstring(part, 0, static_cast<std::int16_t>(length), word, kWordFormLength);
+        rupair::CopySubstring(part, 0, static_cast<std::int16_t>(length), word, kWordFormLength);
         if (paradigms[k] <= 31999)
             GenerateWordForm(context, word, paradigms[k], forms[k], word);
         if (k > 0)
             Append(result, "&");
-        ersupport::ConcatStrings(result, word, result, kItemTextLength);
+        rupair::ConcatStrings(result, word, result, kItemTextLength);
         part += length;
         if (*part == '&')
             ++part;
     }
-    ersupport::ConcatStrings(result, "#", result, kItemTextLength);
-    ersupport::CopyString(result, text, kItemTextLength);
+    rupair::ConcatStrings(result, "#", result, kItemTextLength);
+    rupair::CopyString(result, text, kItemTextLength);
     for (int k = 0; k < kItemPairs; ++k) {
         paradigms[k] = k < parts ? kFixedTextParadigm : 0;
         forms[k] = 0;

@@ -4,7 +4,7 @@
 #include "lexical_stage.h"
 #include "word_forms.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,16 +26,16 @@ void MarkCompoundWord(UnpackedEntry &entry, char caseMark) {
         entry.code[kCodeSecondClass] = '/';
 }
 
-void PlaceNode(TranslationContext &context, std::unique_ptr<ersupport::WordNode> node,
+void PlaceNode(TranslationContext &context, std::unique_ptr<rupair::WordNode> node,
                std::int16_t number) {
-    if (ersupport::WordList *list = context.wordList.get())
+    if (rupair::WordList *list = context.wordList.get())
         list->PlaceNode(std::move(node), number);
 }
 
-std::unique_ptr<ersupport::WordNode> MakeNode(TranslationContext &context, UnpackedEntry &entry,
-                                              std::int16_t endPosition) {
+std::unique_ptr<rupair::WordNode> MakeNode(TranslationContext &context, UnpackedEntry &entry,
+                                           std::int16_t endPosition) {
     MarkCompoundWord(entry, context.lexical.caseMark);
-    std::unique_ptr<ersupport::WordNode> node(new (std::nothrow) ersupport::WordNode);
+    std::unique_ptr<rupair::WordNode> node(new (std::nothrow) rupair::WordNode);
     if (!node)
         return nullptr;
     FromDictEntry(*node, entry, endPosition, context.lexical.tokenClassLetter);
@@ -45,10 +45,10 @@ std::unique_ptr<ersupport::WordNode> MakeNode(TranslationContext &context, Unpac
 }
 
 // A new node (capacity 1, growth 2) filled the same way; null without memory.
-ersupport::WordNodeBase *FromEntryRecord(UnpackedEntry &entry) {
-    auto *node = new (std::nothrow) ersupport::WordNodeBase(kRecordNodeCapacity, kRecordNodeGrowth);
+rupair::WordNodeBase *FromEntryRecord(UnpackedEntry &entry) {
+    auto *node = new (std::nothrow) rupair::WordNodeBase(kRecordNodeCapacity, kRecordNodeGrowth);
     if (node != nullptr)
-        ersupport::FillNodeFromEntry(*node, entry);
+        rupair::FillNodeFromEntry(*node, entry);
     return node;
 }
 
@@ -56,12 +56,12 @@ ersupport::WordNodeBase *FromEntryRecord(UnpackedEntry &entry) {
 
 void AddWordNodeAt(TranslationContext &context, UnpackedEntry entry, std::int16_t number,
                    std::int16_t endPosition) {
-    std::unique_ptr<ersupport::WordNode> node = MakeNode(context, entry, endPosition);
+    std::unique_ptr<rupair::WordNode> node = MakeNode(context, entry, endPosition);
     if (!node)
         return;
     node->tokenText.fill(0);
-    ersupport::CopyString(context.lexical.surfaceText.data(), node->tokenText.data(),
-                          ersupport::kWordTextLength);
+    rupair::CopyString(context.lexical.surfaceText.data(), node->tokenText.data(),
+                       rupair::kWordTextLength);
     PlaceNode(context, std::move(node), number);
 }
 
@@ -71,18 +71,17 @@ void AddWordNode(TranslationContext &context, UnpackedEntry entry, std::int16_t 
 
 void AddMergedWordNode(TranslationContext &context, UnpackedEntry entry, UnpackedPhraseEntry phrase,
                        std::int16_t number) {
-    ersupport::TrimTrailingBlanks(entry.word);
-    ersupport::TrimTrailingBlanks(phrase.phrase);
+    rupair::TrimTrailingBlanks(entry.word);
+    rupair::TrimTrailingBlanks(phrase.phrase);
     char merged[kLookupTextLength + 1];
-    ersupport::ConcatStrings(entry.word, " ", merged, kLookupTextLength);
-    ersupport::ConcatStrings(merged, phrase.phrase, merged, kLookupTextLength);
-    ersupport::CopyString(merged, entry.word, kEntryWordLength);
+    rupair::ConcatStrings(entry.word, " ", merged, kLookupTextLength);
+    rupair::ConcatStrings(merged, phrase.phrase, merged, kLookupTextLength);
+    rupair::CopyString(merged, entry.word, kEntryWordLength);
     std::memcpy(entry.text, phrase.text, sizeof entry.text);
     std::memcpy(entry.code, phrase.code, kCodeLength);
     std::memcpy(entry.paradigms, phrase.paradigms, sizeof entry.paradigms);
     std::memcpy(entry.forms, phrase.forms, sizeof entry.forms);
-    std::unique_ptr<ersupport::WordNode> node =
-        MakeNode(context, entry, context.lexical.scanPosition);
+    std::unique_ptr<rupair::WordNode> node = MakeNode(context, entry, context.lexical.scanPosition);
     if (!node)
         return;
     node->tokenText = node->englishForm;
@@ -94,26 +93,26 @@ void CopyDictEntry(const UnpackedEntry &source, UnpackedEntry &target) {
 }
 
 void InflectAllVariants(TranslationContext &context, std::int16_t number) {
-    ersupport::WordNode *node = context.wordList ? context.wordList->Node(number) : nullptr;
+    rupair::WordNode *node = context.wordList ? context.wordList->Node(number) : nullptr;
     if (node == nullptr)
         return;
     for (int r = 0; r < node->GetCount(); ++r) {
-        ersupport::WordReading *reading = node->Reading(r);
+        rupair::WordReading *reading = node->Reading(r);
         for (int v = 0; reading != nullptr && v < reading->GetCount(); ++v) {
-            ersupport::ReadingVariant *variant = reading->Variant(v);
+            rupair::ReadingVariant *variant = reading->Variant(v);
             if (variant == nullptr || variant->paradigm == kFixedTextParadigm)
                 continue;
             char form[kWordFormLength + 1];
             GenerateWordForm(context, variant->text.data(), variant->paradigm, variant->form, form);
-            ersupport::CopyString(form, variant->text.data(), kItemTextLength);
+            rupair::CopyString(form, variant->text.data(), kItemTextLength);
             variant->paradigm = kFixedTextParadigm;
             variant->form = 0;
         }
     }
 }
 
-ersupport::WordList *ItemsToWordList(TranslationContext &context, std::int16_t count) {
-    std::unique_ptr<ersupport::WordList> list(new (std::nothrow) ersupport::WordList);
+rupair::WordList *ItemsToWordList(TranslationContext &context, std::int16_t count) {
+    std::unique_ptr<rupair::WordList> list(new (std::nothrow) rupair::WordList);
     if (!list)
         return nullptr;
     list->sentenceItems = context.itemArray ? context.itemArray->data() : nullptr;
@@ -123,14 +122,14 @@ ersupport::WordList *ItemsToWordList(TranslationContext &context, std::int16_t c
         UnpackedEntry entry{};
         std::strcpy(entry.word, "*");
         std::memcpy(entry.code, item.code, kCodeLength);
-        ersupport::CopyString(item.text, entry.text, kItemTextLength);
+        rupair::CopyString(item.text, entry.text, kItemTextLength);
         std::memcpy(entry.paradigms, item.paradigms, sizeof entry.paradigms);
         std::memcpy(entry.forms, item.forms, sizeof entry.forms);
-        std::unique_ptr<ersupport::WordNodeBase> base(FromEntryRecord(entry));
-        std::unique_ptr<ersupport::WordNode> node(new (std::nothrow) ersupport::WordNode);
+        std::unique_ptr<rupair::WordNodeBase> base(FromEntryRecord(entry));
+        std::unique_ptr<rupair::WordNode> node(new (std::nothrow) rupair::WordNode);
         if (!base || !node)
             return nullptr;
-        static_cast<ersupport::WordNodeBase &>(*node).CopyFrom(*base);
+        static_cast<rupair::WordNodeBase &>(*node).CopyFrom(*base);
         if (list->InsertItem(list->GetCount() + 1, node.get()) == 0)
             return nullptr;
         node.release();

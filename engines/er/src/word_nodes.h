@@ -6,18 +6,18 @@
 
 #include "translation_context.h"
 
-#include "ersupport/word_list.h"
-#include "ersupport/word_records.h"
+#include "rupair/word_list.h"
+#include "rupair/word_records.h"
 
 #include <cstdint>
 
 namespace erxlat {
 
-using ersupport::FillSentenceItems;
-using ersupport::FromDictEntry;
-using ersupport::JoinReadingTexts;
-using ersupport::WordNodeToDictEntry;
-using ersupport::WordNodeToPhraseEntry;
+using rupair::FillSentenceItems;
+using rupair::FromDictEntry;
+using rupair::JoinReadingTexts;
+using rupair::WordNodeToDictEntry;
+using rupair::WordNodeToPhraseEntry;
 
 void AddWordNode(TranslationContext &context, UnpackedEntry entry, std::int16_t number);
 void AddWordNodeAt(TranslationContext &context, UnpackedEntry entry, std::int16_t number,
@@ -28,6 +28,6 @@ void CopyDictEntry(const UnpackedEntry &source, UnpackedEntry &target);
 void InflectAllVariants(TranslationContext &context, std::int16_t number);
 
 // A new list of nodes rebuilt from items 1..count; null without memory.
-ersupport::WordList *ItemsToWordList(TranslationContext &context, std::int16_t count);
+rupair::WordList *ItemsToWordList(TranslationContext &context, std::int16_t count);
 
 } // namespace erxlat

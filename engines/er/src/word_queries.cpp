@@ -15,8 +15,8 @@
 #include "tokens.h"
 #include "word_nodes.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -48,14 +48,14 @@ char At(const TranslationContext &context, int position) {
     return static_cast<char>(context.SentenceText()[position]);
 }
 
-ersupport::WordNode *CurrentNode(TranslationContext &context) {
+rupair::WordNode *CurrentNode(TranslationContext &context) {
     return context.wordList ? context.wordList->Node(context.itemCount) : nullptr;
 }
 
 bool LookupForms(TranslationContext &context, const char *stem, char mark) {
     LexicalState &lex = context.lexical;
     char text[kLookupTextLength + 1];
-    ersupport::CopyString(stem, text, kLookupTextLength);
+    rupair::CopyString(stem, text, kLookupTextLength);
     if (mark == 'S')
         AppendSuffixWindow(context, text);
     LookupWordForms(context, text, lex.currentEntry, lex.currentPhrase, lex.phraseLength,
@@ -70,13 +70,13 @@ bool AcceptBaseForm(TranslationContext &context, char mark) {
     switch (mark) {
     case 'D': {
         AddWordNode(context, lex.currentEntry, context.itemCount);
-        ersupport::WordNode *node = CurrentNode(context);
+        rupair::WordNode *node = CurrentNode(context);
         if (node == nullptr)
             return false;
         bool adjective = false;
         for (std::int16_t offset : kAdverbOffsets) {
             const auto p = static_cast<std::int16_t>(r.adjectiveBase + offset);
-            if (ersupport::KeepReadingsByParadigmAround(*node, p, ersupport::kErMarkerSet) != 0) {
+            if (rupair::KeepReadingsByParadigmAround(*node, p, rupair::kErMarkerSet) != 0) {
                 adjective = true;
                 break;
             }
@@ -93,17 +93,16 @@ bool AcceptBaseForm(TranslationContext &context, char mark) {
     case 'A':
     case 'C': {
         AddWordNode(context, lex.currentEntry, context.itemCount);
-        ersupport::WordNode *node = CurrentNode(context);
-        if (node == nullptr || ersupport::KeepReadingsByParadigm(*node, r.adjectiveBase, r.verbBase,
-                                                                 ersupport::kErMarkerSet) == 0)
+        rupair::WordNode *node = CurrentNode(context);
+        if (node == nullptr || rupair::KeepReadingsByParadigm(*node, r.adjectiveBase, r.verbBase,
+                                                              rupair::kErMarkerSet) == 0)
             return false;
         if (mark == 'A')
-            ersupport::AddVariantToFirstReading(*node,
-                                                static_cast<std::int16_t>(r.adjectiveBase + 1), 1,
-                                                kMostStem.data(), 0, ersupport::kErMarkerSet);
+            rupair::AddVariantToFirstReading(*node, static_cast<std::int16_t>(r.adjectiveBase + 1),
+                                             1, kMostStem.data(), 0, rupair::kErMarkerSet);
         else
-            ersupport::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, kMoreText.data(), 0,
-                                                ersupport::kErMarkerSet);
+            rupair::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, kMoreText.data(), 0,
+                                             rupair::kErMarkerSet);
         return true;
     }
     default:
@@ -184,7 +183,7 @@ std::int16_t FindBaseForms(TranslationContext &context, char *word, std::int16_t
         return 0;
     }
     minimum = static_cast<std::int16_t>(removed);
-    ersupport::CopyString(stem, word, kTokenTextSize - 1);
+    rupair::CopyString(stem, word, kTokenTextSize - 1);
     if (lex.wordFound == 0 || (window != 0 && window >= lex.phraseLength)) {
         TruncateWordList(context, entryCount);
         return 0;
@@ -205,20 +204,19 @@ std::int16_t NextBaseForm(TranslationContext &context, const char *word, std::in
     if (state == -1) {
         state = 0;
         char text[kLookupTextLength + 1];
-        ersupport::CopyString(word, text, kLookupTextLength);
+        rupair::CopyString(word, text, kLookupTextLength);
         const int from = lex.scanPosition;
         const int to = std::min<int>(from + kWindow, context.chunk.chunkLength);
         if (to > from)
-            ersupport::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
-                                       static_cast<std::int16_t>(from),
-                                       static_cast<std::int16_t>(to - from), text,
-                                       kLookupTextLength);
+            rupair::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
+                                    static_cast<std::int16_t>(from),
+                                    static_cast<std::int16_t>(to - from), text, kLookupTextLength);
         LookupWordForms(context, text, lex.currentEntry, lex.currentPhrase, lex.phraseLength,
                         lex.wordFound, lex.dictIndex);
         found = lex.wordFound != 0 && (window == 0 || window < lex.phraseLength) &&
                 RecheckPhraseMatch(context, text) != 0;
     }
-    ersupport::CopyString(word, base, kTokenTextSize - 1);
+    rupair::CopyString(word, base, kTokenTextSize - 1);
     if (!found) {
         if (state >= lex.tokenLength)
             return 0;
@@ -230,9 +228,9 @@ std::int16_t NextBaseForm(TranslationContext &context, const char *word, std::in
     } else {
         MakePhraseNode(context, lex.currentPhrase, &context.itemCount);
         char joined[kLookupTextLength + 1];
-        ersupport::ConcatStrings(base, " ", joined, kBaseEntryLength);
-        ersupport::ConcatStrings(joined, lex.currentPhrase.phrase, joined, kBaseEntryLength);
-        ersupport::CopyString(joined, base, kBaseEntryLength);
+        rupair::ConcatStrings(base, " ", joined, kBaseEntryLength);
+        rupair::ConcatStrings(joined, lex.currentPhrase.phrase, joined, kBaseEntryLength);
+        rupair::CopyString(joined, base, kBaseEntryLength);
     }
     number = lex.baseFormState;
     return 1;
@@ -240,7 +238,7 @@ std::int16_t NextBaseForm(TranslationContext &context, const char *word, std::in
 
 void PrepareBaseFormQuery(TranslationContext &context, const char *word) {
     LexicalState &lex = context.lexical;
-    context.wordList.reset(new (std::nothrow) ersupport::WordList);
+    context.wordList.reset(new (std::nothrow) rupair::WordList);
     if (context.wordList && context.itemArray)
         context.wordList->sentenceItems = context.itemArray->data();
     lex.scanPosition = 0;
@@ -267,14 +265,14 @@ std::int32_t GetBasesWorker(TranslationContext &context, std::int32_t dictionary
         return 0;
     // The query word is cut to what the lookup takes; its first word to a token.
     char word[kLookupTextLength + 1];
-    ersupport::CopyString(wordIn, word, kLookupTextLength);
+    rupair::CopyString(wordIn, word, kLookupTextLength);
     PrepareBaseFormQuery(context, word);
     LexicalState &lex = context.lexical;
     const auto index = static_cast<std::int16_t>(dictionaryIndex);
     lex.dictIndex = index;
     char first[kTokenTextSize];
-    ersupport::CopyUntilChar(word, ' ', first, kEntryWordLength);
-    const char *lastBlank = ersupport::FindLastChar(word, ' ');
+    rupair::CopyUntilChar(word, ' ', first, kEntryWordLength);
+    const char *lastBlank = rupair::FindLastChar(word, ' ');
     const int firstLength = static_cast<int>(std::strlen(first));
     const int window =
         lastBlank != nullptr ? static_cast<int>(lastBlank - word) - firstLength + 1 : 0;
@@ -287,14 +285,14 @@ std::int32_t GetBasesWorker(TranslationContext &context, std::int32_t dictionary
     for (int round = 0; round < kMaxBaseForms && context.wordList; ++round) {
         if (NextBaseForm(context, first, state, base, window, number) == 0)
             break;
-        if (ersupport::WordNode *node = context.wordList->Node(context.itemCount)) {
+        if (rupair::WordNode *node = context.wordList->Node(context.itemCount)) {
             char numberText[8];
             FormatParadigmNumber(context, number, numberText);
             char entry[kLookupTextLength + 1];
-            ersupport::ConcatStrings(base, "\n", entry, kBaseEntryLength);
-            ersupport::ConcatStrings(entry, numberText, entry, kBaseEntryLength);
+            rupair::ConcatStrings(base, "\n", entry, kBaseEntryLength);
+            rupair::ConcatStrings(entry, numberText, entry, kBaseEntryLength);
             node->englishForm.fill(0);
-            ersupport::CopyString(entry, node->englishForm.data(), kBaseEntryLength);
+            rupair::CopyString(entry, node->englishForm.data(), kBaseEntryLength);
             // What is counted is what is written: an entry cut at its
             // capacity counts its kept characters.
             total += static_cast<std::int32_t>(std::strlen(node->englishForm.data())) + 1;
@@ -315,7 +313,7 @@ std::int32_t GetBasesWorker(TranslationContext &context, std::int32_t dictionary
     }
     std::int32_t at = 0;
     for (std::int16_t k = 1; k <= last; ++k) {
-        const ersupport::WordNode *node = context.wordList->Node(k);
+        const rupair::WordNode *node = context.wordList->Node(k);
         const std::size_t n = std::strlen(node->englishForm.data());
         if (at + static_cast<std::int32_t>(n) + 1 > total)
             break;
@@ -341,11 +339,11 @@ int IsWordKnown(TranslationContext &context, const char *word) {
                    lex.phraseLength, lex.wordFound, lex.dictIndex, lex.lastDictIndex);
         return lex.wordFound != 0 || AnalyzeEnglishSuffix(context, lex.tokenText.data()) != 0;
     };
-    ersupport::CopyString(word, lex.tokenText.data(), kTokenTextSize - 1);
+    rupair::CopyString(word, lex.tokenText.data(), kTokenTextSize - 1);
     lex.caseMark = ' ';
     if (attempt())
         return 1;
-    ersupport::CopyString(word, lex.tokenText.data(), kTokenTextSize - 1);
+    rupair::CopyString(word, lex.tokenText.data(), kTokenTextSize - 1);
     lex.caseMark = ' ';
     FoldTokenCase(lex.tokenText.data(),
                   static_cast<std::int16_t>(std::strlen(lex.tokenText.data())), lex.wordFound,
@@ -362,12 +360,12 @@ std::int16_t AbbreviationLookup(TranslationContext &context, char *word, Unpacke
     if (At(context, e + 1) != '.')
         return 0;
     char text[kLookupTextLength + 1];
-    ersupport::ConcatStrings(word, ".", text, kLookupTextLength);
+    rupair::ConcatStrings(word, ".", text, kLookupTextLength);
     const int to = std::min(length, e + kWindow);
     if (to > e + 2)
-        ersupport::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
-                                   static_cast<std::int16_t>(e + 2),
-                                   static_cast<std::int16_t>(to - e - 2), text, kLookupTextLength);
+        rupair::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
+                                static_cast<std::int16_t>(e + 2),
+                                static_cast<std::int16_t>(to - e - 2), text, kLookupTextLength);
     std::int16_t found = 0;
     for (int attempt = 0; attempt < 2 && found == 0; ++attempt) {
         if (attempt == 1) {
@@ -403,7 +401,7 @@ std::int16_t AbbreviationLookup(TranslationContext &context, char *word, Unpacke
     if (length == e + 2 || (!title && length >= e + 3 && IsLatinCapital(At(context, e + 3)))) {
         // The period also ends the sentence: it stays a token, and the
         // translation brings no second one.
-        char *hash = ersupport::FindLastChar(entry.text, '#');
+        char *hash = rupair::FindLastChar(entry.text, '#');
         if (hash != nullptr && hash > entry.text && hash[-1] == '.')
             std::memmove(hash - 1, hash, std::strlen(hash) + 1);
         return 1;

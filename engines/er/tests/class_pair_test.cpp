@@ -8,8 +8,8 @@
 #include "translation_context.h"
 #include "vocab_binding.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/word_list.h"
+#include "rupair/readings.h"
+#include "rupair/word_list.h"
 
 #include "platform/oem_literal.h"
 #include "vocab32/vocab32.h"
@@ -36,13 +36,13 @@ std::string U(std::string_view oem) {
 
 // Each reading's variants as "text/paradigm/form" joined by '&', the
 // readings by '#'. An inflected word is fixed text (32000/0).
-std::string Readings(const ersupport::WordNode &node) {
+std::string Readings(const rupair::WordNode &node) {
     std::string out;
     for (int r = 0; r < node.GetCount(); ++r) {
         if (r > 0)
             out += "#";
         for (int v = 0; v < node.Reading(r)->GetCount(); ++v) {
-            const ersupport::ReadingVariant &x = *node.Reading(r)->Variant(v);
+            const rupair::ReadingVariant &x = *node.Reading(r)->Variant(v);
             out += (v > 0 ? "&" : "") + std::string(x.text.data()) + "/" +
                    std::to_string(x.paradigm) + "/" + std::to_string(x.form);
         }
@@ -103,9 +103,9 @@ TEST_F(ClassPairs, EachRuleLeavesOneNodeWithItsCodeWordsAndForms) {
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.chunk);
-        ersupport::WordList &list = Analyze(c.chunk);
+        rupair::WordList &list = Analyze(c.chunk);
         ASSERT_EQ(list.GetCount(), 1);
-        const ersupport::WordNode &node = *list.Node(1);
+        const rupair::WordNode &node = *list.Node(1);
         EXPECT_EQ(std::string(node.codeString.data(), std::strlen(c.code)), c.code);
         EXPECT_EQ(node.codeString[kCodeSecondClass], '-');
         EXPECT_EQ(Readings(node), c.readings);
@@ -118,10 +118,10 @@ TEST_F(ClassPairs, PartsLongerThanTheNodesFieldsAreCutInsideThem) {
     for (const char *chunk : {"long-resistant", "long-soluble", "long-list", "long-made",
                               "big-long", "near-long", "long-tight", "dark-long"}) {
         SCOPED_TRACE(chunk);
-        ersupport::WordList &list = Analyze(chunk);
+        rupair::WordList &list = Analyze(chunk);
         ASSERT_GE(list.GetCount(), 1);
         for (int i = 1; i <= list.GetCount(); ++i) {
-            const ersupport::WordNode &node = *list.Node(i);
+            const rupair::WordNode &node = *list.Node(i);
             EXPECT_LE(std::strlen(node.englishForm.data()), 40u);
             for (int r = 0; r < node.GetCount(); ++r)
                 for (int v = 0; v < node.Reading(r)->GetCount(); ++v)

@@ -255,7 +255,7 @@ TEST_F(Driver, IsInDictMakesNoCallback) {
 }
 
 TEST(HostEntry, LengthBytesAreCutToTheRecordCapacities) {
-    unsigned char record[kHostEntrySize];
+    unsigned char record[rupair::kHostEntrySize];
     std::memset(record, 'w', sizeof record);
     record[0] = 255;   // headword length beyond its 40
     record[42] = 0x34; // extra value 0x1234

@@ -9,8 +9,8 @@
 #include "homographs/rule_support.h"
 #include "word_nodes.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/word_list.h"
+#include "rupair/readings.h"
+#include "rupair/word_list.h"
 
 #include "platform/oem_literal.h"
 
@@ -33,7 +33,7 @@ template <std::size_t N> std::string R(const platform::OemString<N> &oem) {
 // blanks; '_' stands for a blank inside a field, "-" for an empty field.
 // The text holds the readings ('&' between variants, '#' after each
 // reading); pairs are "paradigm/form" joined by ','.
-ersupport::WordNode *MakeWord(const std::string &spec, int position) {
+rupair::WordNode *MakeWord(const std::string &spec, int position) {
     std::istringstream in(spec);
     std::string english, code, text, pairs, tokenClass = "W", caseMark = "_";
     in >> english >> code >> text >> pairs >> tokenClass >> caseMark;
@@ -60,7 +60,7 @@ ersupport::WordNode *MakeWord(const std::string &spec, int position) {
         entry.paradigms[k] = static_cast<std::int16_t>(std::stoi(pair.substr(0, pair.find('/'))));
         entry.forms[k] = static_cast<std::int16_t>(std::stoi(pair.substr(pair.find('/') + 1)));
     }
-    auto *node = new ersupport::WordNode;
+    auto *node = new rupair::WordNode;
     FromDictEntry(*node, entry, static_cast<std::int16_t>(position * 10), tokenClass[0]);
     std::memcpy(node->codeString.data(), entry.code, kCodeLength);
     std::snprintf(node->tokenText.data(), node->tokenText.size(), "%s", english.c_str());
@@ -73,7 +73,7 @@ ersupport::WordNode *MakeWord(const std::string &spec, int position) {
 // A node as "english:code:readings", the code up to its last non-blank of
 // positions 0..28 with '_' for blanks, "^m" after it for a case mark m, the
 // readings as "text/paradigm/form" joined by '&' and '#'.
-std::string Dump(const ersupport::WordNode &node) {
+std::string Dump(const rupair::WordNode &node) {
     std::string code(node.codeString.data(), kCodeLength - 1);
     code.erase(code.find_last_not_of(' ') + 1);
     for (char &c : code)
@@ -85,9 +85,9 @@ std::string Dump(const ersupport::WordNode &node) {
     for (int r = 0; r < node.GetCount(); ++r) {
         if (r > 0)
             out += "#";
-        const ersupport::WordReading *reading = node.Reading(r);
+        const rupair::WordReading *reading = node.Reading(r);
         for (int v = 0; v < reading->GetCount(); ++v) {
-            const ersupport::ReadingVariant *variant = reading->Variant(v);
+            const rupair::ReadingVariant *variant = reading->Variant(v);
             out += (v > 0 ? "&" : "") + std::string(variant->text.data()) + "/" +
                    std::to_string(variant->paradigm) + "/" + std::to_string(variant->form);
         }
@@ -121,7 +121,7 @@ protected:
     }
 
     void Build(const std::vector<std::string> &words) {
-        context->wordList = std::make_unique<ersupport::WordList>();
+        context->wordList = std::make_unique<rupair::WordList>();
         context->wordList->sentenceItems = context->itemArray->data();
         for (std::size_t k = 0; k < words.size(); ++k)
             context->wordList->InsertItem(static_cast<std::int16_t>(k + 1),
@@ -260,9 +260,9 @@ TEST_F(HomographRules, NumeralFormsByModeAndNounParadigm) {
         SCOPED_TRACE(std::to_string(c.paradigm) + c.mode);
         Build({"w d x&y# 70/1," + std::to_string(c.paradigm) + "/1"});
         SetNumeralForms(*context, 1, c.mode);
-        const ersupport::WordNode &node = *context->wordList->Node(1);
-        EXPECT_EQ(ersupport::GetReadingVariant(node, 0, 1)->form, c.noun);
-        EXPECT_EQ(ersupport::GetReadingVariant(node, 0, 0)->form, c.numeral);
+        const rupair::WordNode &node = *context->wordList->Node(1);
+        EXPECT_EQ(rupair::GetReadingVariant(node, 0, 1)->form, c.noun);
+        EXPECT_EQ(rupair::GetReadingVariant(node, 0, 0)->form, c.numeral);
     }
     // A preposition in front: the numeral is the second variant, the noun the third.
     Build({"w d in&x&y# 32000/0,70/1,12/1"});

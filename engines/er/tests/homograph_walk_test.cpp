@@ -11,9 +11,9 @@
 #include "translation_context.h"
 #include "vocab_binding.h"
 
-#include "ersupport/position_map.h"
-#include "ersupport/readings.h"
-#include "ersupport/word_list.h"
+#include "rupair/position_map.h"
+#include "rupair/readings.h"
+#include "rupair/word_list.h"
 
 #include "platform/oem_literal.h"
 #include "vocab32/vocab32.h"
@@ -34,28 +34,28 @@ protected:
     void WriteDirection(FixtureFolder &directory) override { WritePhraseDirection(directory); }
 
     // The lexical stage with the words' source spans.
-    ersupport::WordList &Analyze(const std::string &text) {
+    rupair::WordList &Analyze(const std::string &text) {
         return LexicalDirection::Analyze(text, true);
     }
     // Both lexical stages.
-    ersupport::WordList &Resolve(const std::string &text) {
-        ersupport::WordList &list = Analyze(text);
+    rupair::WordList &Resolve(const std::string &text) {
+        rupair::WordList &list = Analyze(text);
         ResolveHomographs(*context);
         return list;
     }
 };
 
-std::string Text(const ersupport::WordNode &node, int reading = 0, int variant = 0) {
-    const ersupport::ReadingVariant *v = ersupport::GetReadingVariant(
+std::string Text(const rupair::WordNode &node, int reading = 0, int variant = 0) {
+    const rupair::ReadingVariant *v = rupair::GetReadingVariant(
         node, static_cast<std::int16_t>(reading), static_cast<std::int16_t>(variant));
     return v != nullptr ? std::string(v->text.data()) : std::string("<none>");
 }
 
 // Each node as "english form:class letter:first translation".
-std::vector<std::string> Nodes(const ersupport::WordList &list) {
+std::vector<std::string> Nodes(const rupair::WordList &list) {
     std::vector<std::string> out;
     for (int i = 1; i <= list.GetCount(); ++i) {
-        const ersupport::WordNode *node = list.Node(i);
+        const rupair::WordNode *node = list.Node(i);
         out.push_back(std::string(node->englishForm.data()) + ":" + node->codeString[0] + ":" +
                       Text(*node));
     }
@@ -63,7 +63,7 @@ std::vector<std::string> Nodes(const ersupport::WordList &list) {
 }
 
 // Each reading of a node as its variants joined by '&', the readings by '#'.
-std::string Readings(const ersupport::WordNode &node) {
+std::string Readings(const rupair::WordNode &node) {
     std::string out;
     for (int r = 0; r < node.GetCount(); ++r) {
         if (r > 0)
@@ -129,7 +129,7 @@ TEST_F(HomographWalk, GapPhrasesMergeWhenTheGapHoldsANounGroupAndTheEndFits) {
 }
 
 TEST_F(HomographWalk, MergedPhraseKeepsTheFirstWordsPlaceAndSpan) {
-    ersupport::WordList &list = Analyze("keep the dog in mind .");
+    rupair::WordList &list = Analyze("keep the dog in mind .");
     const std::int16_t end = list.Node(1)->endPosition;
     const std::int32_t span = list.Node(1)->positionHandle;
     ResolveHomographs(*context);
@@ -151,8 +151,8 @@ TEST_F(HomographWalk, SentenceEndWordFollowsAChunkThatEndsNoSentence) {
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.chunk);
         context->Items()[0].code[kCodeClass] = 'x';
-        ersupport::WordList &list = Resolve(c.chunk);
-        const ersupport::WordNode *last = list.Node(list.GetCount());
+        rupair::WordList &list = Resolve(c.chunk);
+        const rupair::WordNode *last = list.Node(list.GetCount());
         ASSERT_NE(last, nullptr);
         EXPECT_EQ(std::string(last->englishForm.data()) == "@", c.added);
         if (c.added) {
@@ -201,7 +201,7 @@ TEST_F(HomographWalk, MeasureWordAddsItsRussianPhrase) {
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.chunk);
-        ersupport::WordList &list = Resolve(c.chunk);
+        rupair::WordList &list = Resolve(c.chunk);
         ASSERT_EQ(list.GetCount(), 2);
         EXPECT_EQ(Readings(*list.Node(1)), c.readings);
         EXPECT_EQ(std::string(list.Node(1)->codeString.data(), 9), "a0p00aq0a");
@@ -231,11 +231,11 @@ TEST_F(HomographWalk, SlashCompoundsBecomeOneNodeOrAWordAndItsSlash) {
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.chunk);
-        ersupport::WordList &list = Resolve(c.chunk);
+        rupair::WordList &list = Resolve(c.chunk);
         std::vector<std::string> nodes;
         // The last node is the sentence-end word.
         for (int i = 1; i < list.GetCount(); ++i) {
-            const ersupport::WordNode &node = *list.Node(i);
+            const rupair::WordNode &node = *list.Node(i);
             nodes.push_back(std::string(node.englishForm.data()) + ":" +
                             std::string(node.codeString.data(), 3) + ":" + Readings(node) + ":" +
                             std::to_string(node.endPosition));
@@ -249,10 +249,10 @@ TEST_F(HomographWalk, SlashCompoundsBecomeOneNodeOrAWordAndItsSlash) {
 
 // english form:first three code characters:readings, per node but the
 // sentence-end word.
-std::vector<std::string> Compact(const ersupport::WordList &list) {
+std::vector<std::string> Compact(const rupair::WordList &list) {
     std::vector<std::string> nodes;
     for (int i = 1; i < list.GetCount(); ++i) {
-        const ersupport::WordNode &node = *list.Node(i);
+        const rupair::WordNode &node = *list.Node(i);
         nodes.push_back(std::string(node.englishForm.data()) + ":" +
                         std::string(node.codeString.data(), 3) + ":" + Readings(node));
     }
@@ -298,7 +298,7 @@ TEST_F(HomographWalk, HyphenatedCompoundsBecomeTheirNodes) {
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.chunk);
-        ersupport::WordList &list = Resolve(c.chunk);
+        rupair::WordList &list = Resolve(c.chunk);
         EXPECT_EQ(Compact(list), c.nodes);
         for (int i = 1; i < list.GetCount(); ++i)
             if (list.Node(i)->codeString[0] != '0' && list.Node(i)->codeString[0] != '\xE9') {
@@ -316,10 +316,10 @@ TEST_F(HomographWalk, ManyHyphensAndLongPartsStayInsideTheNodes) {
     for (const std::string &chunk : {parts, longParts, longKnown, std::string("dog--sleeps"),
                                      std::string("-dog-"), std::string("dog-sleeps-")}) {
         SCOPED_TRACE(chunk);
-        ersupport::WordList &list = Resolve(chunk);
+        rupair::WordList &list = Resolve(chunk);
         ASSERT_GE(list.GetCount(), 1);
         for (int i = 1; i <= list.GetCount(); ++i) {
-            const ersupport::WordNode &node = *list.Node(i);
+            const rupair::WordNode &node = *list.Node(i);
             EXPECT_LE(std::strlen(node.englishForm.data()), 40u);
             for (int r = 0; r < node.GetCount(); ++r)
                 for (int v = 0; v < node.Reading(r)->GetCount(); ++v)
@@ -440,7 +440,7 @@ TEST_F(ScriptedGapLookup, PhrasesAreTriedShortestFirstAndDictionaryByDictionary)
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.what);
         script = GapScript{c.answers, {}};
-        ersupport::WordList &list = Resolve("keep dogs in mind .");
+        rupair::WordList &list = Resolve("keep dogs in mind .");
         EXPECT_EQ(script.calls, c.calls);
         if (c.merged != 0) {
             ASSERT_EQ(list.GetCount(), 3);
@@ -482,7 +482,7 @@ TEST_F(ScriptedGapLookup, AtMostAHundredWordsAreOffered) {
 }
 
 TEST_F(HomographWalk, MergeBeyondTheListLeavesTheNodesAsTheyWere) {
-    ersupport::WordList &list = Analyze("keep dogs in");
+    rupair::WordList &list = Analyze("keep dogs in");
     const std::vector<std::string> before = Nodes(list);
     std::vector<WordSlot> slots(kPhraseSlots);
     for (WordSlot &slot : slots)

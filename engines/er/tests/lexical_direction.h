@@ -9,8 +9,8 @@
 #include "translation_context.h"
 #include "vocab_binding.h"
 
-#include "ersupport/position_map.h"
-#include "ersupport/word_list.h"
+#include "rupair/position_map.h"
+#include "rupair/word_list.h"
 
 #include "vocab32/vocab32.h"
 
@@ -44,13 +44,13 @@ protected:
 
     // The lexical stage over the chunk; with mapToSource the words also get their source
     // spans, as the driver gives them before the homograph walk.
-    ersupport::WordList &Analyze(const std::string &text, bool mapToSource = false) {
+    rupair::WordList &Analyze(const std::string &text, bool mapToSource = false) {
         unsigned char *buffer = context->SentenceText();
         std::memset(buffer, ' ', kSentenceBufferSize);
         std::memcpy(buffer, text.data(), text.size());
         context->chunk.chunkLength = static_cast<std::int16_t>(text.size());
         context->itemCount = 0;
-        context->wordList = std::make_unique<ersupport::WordList>();
+        context->wordList = std::make_unique<rupair::WordList>();
         context->wordList->sentenceItems = context->itemArray->data();
         AnalyzeWords(*context);
         if (mapToSource)

@@ -10,9 +10,9 @@
 #include "translation_context.h"
 #include "word_nodes.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
-#include "ersupport/word_list.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
+#include "rupair/word_list.h"
 
 #include "platform/oem_literal.h"
 #include "vocab32/vocab32.h"
@@ -34,8 +34,8 @@ protected:
     void WriteDirection(FixtureFolder &directory) override { WriteMorphologyDirection(directory); }
 };
 
-std::string Text(const ersupport::WordNode &node, int reading = 0, int variant = 0) {
-    const ersupport::ReadingVariant *v = ersupport::GetReadingVariant(
+std::string Text(const rupair::WordNode &node, int reading = 0, int variant = 0) {
+    const rupair::ReadingVariant *v = rupair::GetReadingVariant(
         node, static_cast<std::int16_t>(reading), static_cast<std::int16_t>(variant));
     return v != nullptr ? std::string(v->text.data()) : std::string("<none>");
 }
@@ -105,14 +105,14 @@ TEST_F(Morphology, TokensBecomeNodesWithTheirCodesParadigmsAndForms) {
     };
     for (const TokenCase &c : kCases) {
         SCOPED_TRACE(c.chunk);
-        ersupport::WordList &list = Analyze(c.chunk);
-        const ersupport::WordNode *node = list.Node(c.node);
+        rupair::WordList &list = Analyze(c.chunk);
+        const rupair::WordNode *node = list.Node(c.node);
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->codeString[kCodeClass], c.classLetter);
         if (c.position >= 0) {
             EXPECT_EQ(node->codeString[c.position], c.value) << "position " << c.position;
         }
-        const ersupport::ReadingVariant *v = ersupport::GetReadingVariant(*node, 0, 0);
+        const rupair::ReadingVariant *v = rupair::GetReadingVariant(*node, 0, 0);
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->paradigm, c.paradigm);
         EXPECT_EQ(v->form, c.form);
@@ -121,77 +121,77 @@ TEST_F(Morphology, TokensBecomeNodesWithTheirCodesParadigmsAndForms) {
 }
 
 TEST_F(Morphology, DerivedWordsKeepTheStemsOtherParts) {
-    const ersupport::WordList &like = Analyze("doglike");
+    const rupair::WordList &like = Analyze("doglike");
     // "similar" declined before the noun in the dative.
     EXPECT_EQ(Text(*like.Node(1), 0, 1), Oem(platform::oem866("собак")));
-    EXPECT_EQ(ersupport::GetReadingVariant(*like.Node(1), 0, 1)->form, 3);
-    const ersupport::WordList &most = Analyze("biggest");
+    EXPECT_EQ(rupair::GetReadingVariant(*like.Node(1), 0, 1)->form, 3);
+    const rupair::WordList &most = Analyze("biggest");
     EXPECT_EQ(Text(*most.Node(1), 0, 1), Oem(platform::oem866("больш")));
-    const ersupport::WordList &prefixed = Analyze("rewrite");
+    const rupair::WordList &prefixed = Analyze("rewrite");
     EXPECT_STREQ(prefixed.Node(1)->englishForm.data(), "rewrite");
-    const ersupport::WordList &phrase = Analyze("take off now");
+    const rupair::WordList &phrase = Analyze("take off now");
     EXPECT_STREQ(phrase.Node(1)->englishForm.data(), "take off");
     EXPECT_EQ(phrase.GetCount(), 2);
 }
 
 TEST_F(Morphology, AbbreviationPeriodsBelongToTheWordOrEndTheSentence) {
     // Two capitalised words follow: the period is the abbreviation's.
-    const ersupport::WordList &title = Analyze("Mr . John Smith");
+    const rupair::WordList &title = Analyze("Mr . John Smith");
     ASSERT_EQ(title.GetCount(), 3);
     EXPECT_EQ(Text(*title.Node(1)), Oem(platform::oem866("мистер")));
     // A capitalised word and then a small one: the period ends a sentence too.
-    const ersupport::WordList &end = Analyze("Mr . Smith bought");
+    const rupair::WordList &end = Analyze("Mr . Smith bought");
     ASSERT_EQ(end.GetCount(), 4);
     EXPECT_EQ(end.Node(2)->codeString[kCodeClass], '.');
     // A title keeps its period before the capitalised name it belongs to; at
     // the chunk's end its period still ends the sentence.
-    const ersupport::WordList &doctor = Analyze("Dr . Smith bought");
+    const rupair::WordList &doctor = Analyze("Dr . Smith bought");
     ASSERT_EQ(doctor.GetCount(), 3);
     EXPECT_EQ(Text(*doctor.Node(1)), Oem(platform::oem866("доктор")));
     EXPECT_STREQ(doctor.Node(2)->englishForm.data(), "Smith");
-    const ersupport::WordList &last = Analyze("the Dr .");
+    const rupair::WordList &last = Analyze("the Dr .");
     ASSERT_EQ(last.GetCount(), 3);
     EXPECT_EQ(last.Node(3)->codeString[kCodeClass], '.');
     // At the chunk's end the period stays and the translation loses its own.
-    const ersupport::WordList &etc = Analyze("dogs etc .");
+    const rupair::WordList &etc = Analyze("dogs etc .");
     ASSERT_EQ(etc.GetCount(), 3);
     EXPECT_EQ(Text(*etc.Node(2)), Oem(platform::oem866("и т.д")));
     // Before a small letter the period is the word's.
-    const ersupport::WordList &inside = Analyze("dogs etc . and");
+    const rupair::WordList &inside = Analyze("dogs etc . and");
     ASSERT_EQ(inside.GetCount(), 3);
     EXPECT_EQ(Text(*inside.Node(2)), Oem(platform::oem866("и т.д.")));
 }
 
 TEST_F(Morphology, LabelsAndNumberSignsAtTheChunkStart) {
-    const ersupport::WordList &label = Analyze("1 ) dogs");
+    const rupair::WordList &label = Analyze("1 ) dogs");
     ASSERT_EQ(label.GetCount(), 2);
     EXPECT_EQ(static_cast<unsigned char>(label.Node(1)->codeString[kCodeClass]), kOutsideMark);
     EXPECT_EQ(Text(*label.Node(1)), "1)");
     // The same tokens in the middle of a chunk are no label.
     EXPECT_EQ(Analyze("dogs 1 ) dogs").GetCount(), 4);
-    const ersupport::WordList &sign = Analyze("No . 5");
+    const rupair::WordList &sign = Analyze("No . 5");
     ASSERT_EQ(sign.GetCount(), 2);
     EXPECT_EQ(Text(*sign.Node(1)), Oem(platform::oem866("номер")));
     EXPECT_EQ(sign.Node(1)->codeString[kCodeFeature], 'g');
-    const ersupport::WordList &no = Analyze("dogs , no");
+    const rupair::WordList &no = Analyze("dogs , no");
     EXPECT_EQ(Text(*no.Node(3)), Oem(platform::oem866("нет")));
-    const ersupport::WordList &dollars = Analyze("the $11");
+    const rupair::WordList &dollars = Analyze("the $11");
     ASSERT_EQ(dollars.GetCount(), 3);
     EXPECT_EQ(Text(*dollars.Node(2)), "$");
     EXPECT_EQ(dollars.Node(2)->codeString[kCodeNumber], 'm');
     EXPECT_EQ(Text(*dollars.Node(3)), "11");
-    const ersupport::WordList &one = Analyze("the $21");
+    const rupair::WordList &one = Analyze("the $21");
     EXPECT_EQ(one.Node(2)->codeString[kCodeNumber], 'e');
     EXPECT_EQ(one.Node(2)->codeString[kCodePossessive], '1');
 }
 
 TEST_F(Morphology, LongTokensAreCutWithoutOverrun) {
     const std::string digits(40, '7');
-    const ersupport::WordList &number = Analyze("the " + digits);
+    const rupair::WordList &number = Analyze("the " + digits);
     ASSERT_EQ(number.GetCount(), 3);
     EXPECT_EQ(Text(*number.Node(2)), std::string(39, '7'));
     EXPECT_EQ(Text(*number.Node(3)), "7");
-    const ersupport::WordList &amount = Analyze("the $" + digits);
+    const rupair::WordList &amount = Analyze("the $" + digits);
     // A token cut at its 40th character stays fixed text; the rest is a numeral.
     ASSERT_EQ(amount.GetCount(), 3);
     EXPECT_EQ(amount.Node(2)->codeString[kCodeClass], '0');
@@ -199,14 +199,14 @@ TEST_F(Morphology, LongTokensAreCutWithoutOverrun) {
     EXPECT_EQ(amount.Node(3)->codeString[kCodeClass], 'h');
     EXPECT_EQ(Text(*amount.Node(3)), "77");
     // A dollar amount within the token's length splits into sign and digits.
-    const ersupport::WordList &split = Analyze("the $" + std::string(38, '7'));
+    const rupair::WordList &split = Analyze("the $" + std::string(38, '7'));
     ASSERT_EQ(split.GetCount(), 3);
     EXPECT_EQ(Text(*split.Node(2)), "$");
     EXPECT_EQ(Text(*split.Node(3)), std::string(38, '7'));
     // Words of the table's endings at the token's whole length.
     for (const char *ending : {"ness", "s", "ly", "est", "like", "sing", "'s"}) {
         const std::string word = std::string(39 - std::strlen(ending), 'q') + ending;
-        const ersupport::WordList &list = Analyze("re" + word + " anti" + word + "s");
+        const rupair::WordList &list = Analyze("re" + word + " anti" + word + "s");
         EXPECT_GE(list.GetCount(), 2) << ending;
     }
 }
@@ -219,7 +219,7 @@ TEST_F(Morphology, IsWordKnownThroughTheStemAndTheFoldedCase) {
     } kCases[] = {{"dog", 1},       {"Dog", 1},    {"DOGS", 1},   {"flies", 1}, {"quickly", 1},
                   {"happiness", 1}, {"qwerty", 0}, {"Qwerty", 0}, {"", 0}};
     for (const auto &c : kCases) {
-        context->wordList = std::make_unique<ersupport::WordList>();
+        context->wordList = std::make_unique<rupair::WordList>();
         context->itemCount = 1;
         EXPECT_EQ(IsWordKnown(*context, c.word), c.known) << c.word;
     }
@@ -232,13 +232,13 @@ void PutNode(TranslationContext &context, const char *code, const char *text,
     MakeDefaultEntry(entry, "word");
     std::memset(entry.code, ' ', kCodeLength);
     std::memcpy(entry.code, code, std::strlen(code));
-    ersupport::CopyString(text, entry.text, kItemTextLength);
+    rupair::CopyString(text, entry.text, kItemTextLength);
     int k = 0;
     for (const auto &[paradigm, form] : pairs) {
         entry.paradigms[k] = paradigm;
         entry.forms[k++] = form;
     }
-    context.wordList = std::make_unique<ersupport::WordList>();
+    context.wordList = std::make_unique<rupair::WordList>();
     context.itemCount = 1;
     AddWordNode(context, entry, 1);
 }
@@ -273,7 +273,7 @@ TEST_F(Morphology, ClassCodesAnswerFromTheirReadingsLayout) {
 TEST_F(Morphology, ForcedReadingsKeepTheirParadigmsOrTheNode) {
     PutNode(*context, "y6", "a#b#", {{850, 2}, {11, 1}});
     ForceNounReading(*context, 1);
-    const ersupport::WordNode *node = context->wordList->Node(1);
+    const rupair::WordNode *node = context->wordList->Node(1);
     ASSERT_EQ(node->GetCount(), 1);
     EXPECT_EQ(Text(*node), "b");
     EXPECT_EQ(std::string(node->codeString.data(), 2), "n0");
@@ -288,7 +288,7 @@ TEST_F(Morphology, ForcedReadingsKeepTheirParadigmsOrTheNode) {
 }
 
 TEST_F(Morphology, DropVerbReadingRewritesCombinedCodesOnly) {
-    context->wordList = std::make_unique<ersupport::WordList>();
+    context->wordList = std::make_unique<rupair::WordList>();
     context->itemCount = 1;
     UnpackedEntry entry{};
     MakeDefaultEntry(entry, "word");

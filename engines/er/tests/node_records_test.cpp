@@ -24,7 +24,7 @@ protected:
     }
 
     void NewList() {
-        context->wordList = std::make_unique<ersupport::WordList>();
+        context->wordList = std::make_unique<rupair::WordList>();
         context->wordList->sentenceItems = context->itemArray->data();
         context->itemCount = 0;
     }
@@ -45,7 +45,7 @@ protected:
         return entry;
     }
 
-    static std::vector<int> VariantCounts(const ersupport::WordNode &node) {
+    static std::vector<int> VariantCounts(const rupair::WordNode &node) {
         std::vector<int> counts;
         for (int r = 0; r < node.GetCount(); ++r)
             counts.push_back(node.Reading(r)->GetCount());
@@ -109,7 +109,7 @@ TEST_F(NodeRecords, EntryToNodeToItem) {
         NewList();
         AddWordNode(*context, Entry(c.word, c.text, c.second), 1);
         ASSERT_EQ(context->wordList->GetCount(), 1) << c.what;
-        const ersupport::WordNode &node = *context->wordList->Node(1);
+        const rupair::WordNode &node = *context->wordList->Node(1);
         EXPECT_EQ(VariantCounts(node), c.variants) << c.what;
 
         std::int16_t count = 0;
@@ -151,7 +151,7 @@ TEST_F(NodeRecords, MergedNodeTakesThePhrase) {
     phrase.paradigms[0] = 32000;
     context->lexical.surfaceText = {'i', 'c', 'e'};
     AddMergedWordNode(*context, Entry("ice ", "ice#"), phrase, 1);
-    const ersupport::WordNode &node = *context->wordList->Node(1);
+    const rupair::WordNode &node = *context->wordList->Node(1);
     EXPECT_STREQ(node.englishForm.data(), "ice cream");
     EXPECT_STREQ(node.tokenText.data(), "ice cream");
     EXPECT_EQ(node.codeString[0], 'x');

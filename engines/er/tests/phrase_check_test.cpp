@@ -34,7 +34,7 @@ protected:
         std::memset(context->SentenceText(), ' ', kBlankedBufferPositions);
         std::memcpy(context->SentenceText(), text.data(), text.size());
         context->chunk.chunkLength = static_cast<std::int16_t>(text.size());
-        context->wordList = std::make_unique<ersupport::WordList>();
+        context->wordList = std::make_unique<rupair::WordList>();
         context->itemCount = 1;
         if (previous != 0) {
             UnpackedEntry entry{};

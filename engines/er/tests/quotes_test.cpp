@@ -28,7 +28,7 @@ protected:
         std::memset(context->SentenceText(), ' ', kBlankedBufferPositions);
         std::memcpy(context->SentenceText(), chunk.data(), chunk.size());
         context->chunk.chunkLength = static_cast<std::int16_t>(chunk.size());
-        context->wordList = std::make_unique<ersupport::WordList>();
+        context->wordList = std::make_unique<rupair::WordList>();
         ResetTokenState(*context);
         LexicalState &lexical = context->lexical;
         for (int i = 1; i <= upTo; ++i) {
@@ -55,7 +55,7 @@ protected:
         return std::string(reinterpret_cast<const char *>(context->SentenceText()),
                            context->chunk.chunkLength);
     }
-    const ersupport::WordNode &Node(int i) const { return *context->wordList->Node(i); }
+    const rupair::WordNode &Node(int i) const { return *context->wordList->Node(i); }
 
     std::unique_ptr<TranslationContext> context;
     std::string noted;
@@ -131,7 +131,7 @@ TEST_F(Quotes, PunctuationNodesAndTheQuoteToggle) {
     };
     for (const auto &c : kCases) {
         Cut(c.chunk, c.last);
-        const ersupport::WordNode &node = Node(c.last);
+        const rupair::WordNode &node = Node(c.last);
         EXPECT_EQ(node.codeString[0], c.classLetter) << c.what;
         EXPECT_EQ(node.codeString[27], c.classLetter) << c.what;
         char text[kItemTextLength + 1];

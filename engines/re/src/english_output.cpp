@@ -2,10 +2,10 @@
 
 #include "re_tables.h"
 
-#include "ersupport/flex_tables.h"
-#include "ersupport/quotes.h"
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/flex_tables.h"
+#include "rupair/quotes.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,15 +17,15 @@ namespace rexlat {
 
 namespace {
 
-constexpr int kMaxParts = erxlat::kItemPairs;
-constexpr int kTextLength = erxlat::kItemTextLength;
-constexpr std::int16_t kFixedText = erxlat::kFixedTextParadigm;
+constexpr int kMaxParts = rupair::kItemPairs;
+constexpr int kTextLength = rupair::kItemTextLength;
+constexpr std::int16_t kFixedText = rupair::kFixedTextParadigm;
 constexpr int kClassPos = 0;
 constexpr int kSecondPos = 1;
 constexpr int kMarkerPos = 27;
 constexpr int kQuotePos = 28;
 constexpr int kCaseMarkPos = 29;
-constexpr int kHandlePair = erxlat::kHandlePair;
+constexpr int kHandlePair = rupair::kHandlePair;
 constexpr unsigned char kSentenceDash = 0xE9; // 'щ'
 constexpr unsigned char kNoCapital = 0xEB;    // 'ы'
 constexpr std::int16_t kReflexiveFlag = 1000;
@@ -48,7 +48,7 @@ bool IsSentenceEnd(unsigned char c) {
 }
 
 bool IsQuoteOrOpening(unsigned char c) {
-    return ersupport::IsCp866QuoteChar(c) != 0 || InSet(c, kOpeningMarks);
+    return rupair::IsCp866QuoteChar(c) != 0 || InSet(c, kOpeningMarks);
 }
 
 bool IsLatinSmall(unsigned char c) {
@@ -66,7 +66,7 @@ struct Part {
 
 // Marker characters at a word start followed by a Latin letter or '&' go.
 void DropMarkers(std::string &text) {
-    const char *markers = ersupport::kReMarkerSet.markers;
+    const char *markers = rupair::kReMarkerSet.markers;
     for (bool again = true; again;) {
         again = false;
         for (std::size_t i = 0; i + 1 < text.size(); ++i) {
@@ -83,7 +83,7 @@ void DropMarkers(std::string &text) {
     }
 }
 
-std::vector<Part> CutParts(const erxlat::SentenceItem &item, const std::string &text) {
+std::vector<Part> CutParts(const rupair::SentenceItem &item, const std::string &text) {
     std::vector<Part> parts;
     std::string current;
     for (char c : text) {
@@ -169,7 +169,7 @@ void SetSeparators(std::vector<Part> &parts) {
 // a mark 'C', 'K' or '2' begin at the form's start.
 bool NeighbourHasCapitals(TranslationContext &context, int i) {
     const auto decides = [&](int k) {
-        const erxlat::SentenceItem &item = context.Items()[k];
+        const rupair::SentenceItem &item = context.Items()[k];
         return !(item.paradigms[0] == kFixedText &&
                  !IsLatinSmall(static_cast<unsigned char>(item.text[0])));
     };
@@ -239,7 +239,7 @@ private:
 void Capitalize(TranslationContext &context, std::string &form, char *code, int start,
                 bool repeat) {
     OutputState &out = context.output;
-    ersupport::CopyString(form.c_str(), out.capitalWork.data(), kCapitalWorkSize - 1);
+    rupair::CopyString(form.c_str(), out.capitalWork.data(), kCapitalWorkSize - 1);
     out.capitalPos = static_cast<std::int16_t>(start);
     if (repeat) {
         const int length = static_cast<int>(std::strlen(out.capitalWork.data()));
@@ -257,7 +257,7 @@ void Capitalize(TranslationContext &context, std::string &form, char *code, int 
 
 // Word forms, quotes and capitals of one item's parts (steps in order).
 void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
-    erxlat::SentenceItem &item = context.Items()[i];
+    rupair::SentenceItem &item = context.Items()[i];
     char *code = item.code;
     const auto quote = static_cast<unsigned char>(code[kQuotePos]);
     int closing = -1;
@@ -281,7 +281,7 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
             closing = '0';
             for (unsigned char opening : kOpeningQuotes)
                 if (part.wordForm.find(static_cast<char>(opening)) != std::string::npos) {
-                    closing = ersupport::GetClosingQuote(opening);
+                    closing = rupair::GetClosingQuote(opening);
                     break;
                 }
         }
@@ -289,7 +289,7 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
                           j + 1 == static_cast<std::size_t>(kMaxParts) || j + 1 == parts.size();
         if (last && closing >= 0) {
             if (closing == '0') {
-                const int partner = ersupport::GetClosingQuote(quote);
+                const int partner = rupair::GetClosingQuote(quote);
                 const char closeChar = partner == '0' ? '"' : static_cast<char>(partner);
                 std::string &firstForm = parts[0].wordForm;
                 firstForm.insert(firstForm.begin(), static_cast<char>(quote));
@@ -399,10 +399,10 @@ void TidyOutput(OutputBuffer &buffer, std::int32_t first) {
 void GenerateWordForm(TranslationContext &context, const char *stem, std::int16_t paradigm,
                       std::int16_t form, char *output) {
     char result[kTextLength + 1];
-    ersupport::CopyString(stem, result, kTextLength);
+    rupair::CopyString(stem, result, kTextLength);
     if (form > kReflexiveFlag)
         form = static_cast<std::int16_t>(form - kReflexiveFlag);
-    const ersupport::FlexTables &flex = Tables().flex;
+    const rupair::FlexTables &flex = Tables().flex;
     const std::int16_t nounLow = flex.header[15];
     const std::int16_t adjectiveLow = flex.header[16];
     const std::int16_t verbLow = flex.header[17];
@@ -416,10 +416,10 @@ void GenerateWordForm(TranslationContext &context, const char *stem, std::int16_
         inflect = form <= flex.header[11];
     if (inflect) {
         char ending[kTextLength + 1] = {};
-        ersupport::InflectWord(ending, sizeof ending, paradigm, form, &::DFLEX,
-                               context.dictionaryHandle);
+        rupair::InflectWord(ending, sizeof ending, paradigm, form, &::DFLEX,
+                            context.dictionaryHandle);
         if (std::strcmp(ending, "&") != 0)
-            ersupport::ConcatStrings(result, ending, result, kTextLength);
+            rupair::ConcatStrings(result, ending, result, kTextLength);
     }
     std::memcpy(output, result, std::strlen(result) + 1);
 }
@@ -440,7 +440,7 @@ void CapitalizeText(TranslationContext &context, char *code) {
         if (p < length && IsQuoteOrOpening(static_cast<unsigned char>(work[p])))
             ++p;
         for (; p < length; ++p) {
-            work[p] = ersupport::UpperCaseCp866(work[p]);
+            work[p] = rupair::UpperCaseCp866(work[p]);
             if (mark == 'S') {
                 code[kCaseMarkPos] = 'L';
                 break;
@@ -458,7 +458,7 @@ void CapitalizeText(TranslationContext &context, char *code) {
         ++out.capitalPos;
         if (IsQuoteOrOpening(c))
             continue;
-        work[out.capitalPos - 1] = ersupport::UpperCaseCp866(static_cast<char>(c));
+        work[out.capitalPos - 1] = rupair::UpperCaseCp866(static_cast<char>(c));
         if (oneLetter)
             break;
     }
@@ -480,7 +480,7 @@ void AssembleOutput(TranslationContext &context) {
 
     const int count = std::clamp<int>(context.wordIndex, 0, kMaxChunkItems);
     for (int i = 1; i <= count; ++i) {
-        erxlat::SentenceItem &item = context.Items()[i];
+        rupair::SentenceItem &item = context.Items()[i];
         char *code = item.code;
         if (code[kClassPos] == '0' && code[kSecondPos] == '0')
             code[kCaseMarkPos] = ' ';

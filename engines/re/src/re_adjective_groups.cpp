@@ -15,9 +15,9 @@
 #include "re_word_access.h"
 #include "reading_filters.h"
 
-#include "ersupport/strings.h"
-#include "ersupport/word_list.h"
-#include "ersupport/word_records.h"
+#include "rupair/strings.h"
+#include "rupair/word_list.h"
+#include "rupair/word_records.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,9 +29,9 @@ namespace rexlat {
 
 namespace {
 
-using ersupport::ReadingVariant;
-using ersupport::WordNode;
-using ersupport::WordReading;
+using rupair::ReadingVariant;
+using rupair::WordNode;
+using rupair::WordReading;
 
 using wordaccess::Count;
 using wordaccess::In;
@@ -39,7 +39,7 @@ using wordaccess::kClassPos;
 using wordaccess::Letter;
 using wordaccess::Put;
 using wordaccess::Word;
-constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
+constexpr std::int16_t kFixed = rupair::kFixedTextParadigm;
 // The Russian superlative degree word ("most").
 constexpr char kSuperlativeWord[] = "\xAD\xA0\xA8\xA1\xAE\xAB\xA5\xA5";
 
@@ -83,7 +83,7 @@ void KeepMarked(TranslationContext &context, std::int16_t word, const char *set)
 
 bool HasMarked(TranslationContext &context, std::int16_t word, const char *set) {
     const WordNode *node = Word(context, word);
-    return node != nullptr && ersupport::HasReadingOfClass(*node, set) != 0;
+    return node != nullptr && rupair::HasReadingOfClass(*node, set) != 0;
 }
 
 // Deletes the word; 1 when it was there.
@@ -477,9 +477,9 @@ void PrefixWordTexts(TranslationContext &context, std::int16_t modifier, std::in
             ReadingVariant *variant = reading->Variant(v);
             if (variant->paradigm == kFixed)
                 continue;
-            char form[ersupport::kVariantTextLength + 1] = {};
+            char form[rupair::kVariantTextLength + 1] = {};
             GenerateWordForm(context, variant->text.data(), variant->paradigm, variant->form, form);
-            ersupport::CopyString(form, variant->text.data(), ersupport::kVariantTextLength);
+            rupair::CopyString(form, variant->text.data(), rupair::kVariantTextLength);
             variant->paradigm = kFixed;
             variant->form = 0;
         }
@@ -488,7 +488,7 @@ void PrefixWordTexts(TranslationContext &context, std::int16_t modifier, std::in
     if (const WordReading *reading = m->Reading(0))
         for (int v = 0; v < reading->GetCount(); ++v)
             prefix += std::string(reading->Variant(v)->text.data()) + " ";
-    prefix.resize(std::min<std::size_t>(prefix.size(), ersupport::kVariantTextLength));
+    prefix.resize(std::min<std::size_t>(prefix.size(), rupair::kVariantTextLength));
 
     const bool firstOnly = In(w->codeString[kClassPos], "es");
     bool adjectivePrefixed = false;
@@ -517,7 +517,7 @@ void PrefixWordTexts(TranslationContext &context, std::int16_t modifier, std::in
             marker = text.substr(0, 1);
             text.erase(0, 1);
         }
-        text = (marker + prefix + text).substr(0, ersupport::kVariantTextLength);
+        text = (marker + prefix + text).substr(0, rupair::kVariantTextLength);
         std::memcpy(chosen->text.data(), text.c_str(), text.size() + 1);
         adjectivePrefixed = adjectivePrefixed || adjective;
     }

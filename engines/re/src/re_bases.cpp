@@ -11,8 +11,8 @@
 #include "re_recognizers.h"
 #include "re_tables.h"
 
-#include "ersupport/strings.h"
-#include "ersupport/word_records.h"
+#include "rupair/strings.h"
+#include "rupair/word_records.h"
 #include "vocab32/vocab32.h"
 
 #include <algorithm>
@@ -33,18 +33,18 @@ constexpr int kBaseTextSize = 40;
 constexpr int kFollowingChars = 54;
 constexpr int kLookupSize = 255;
 constexpr int kQueryArea = 1000;
-static_assert(kQueryArea <= ersupport::kSentenceBufferSize);
-constexpr int kCodeLength = erxlat::kCodeLength;
+static_assert(kQueryArea <= rupair::kSentenceBufferSize);
+constexpr int kCodeLength = rupair::kCodeLength;
 constexpr int kClassPos = 27;
 constexpr int kFeature4 = 4;
 constexpr int kFormsSize = 86;
-constexpr int kTextSize = erxlat::kItemTextLength;
+constexpr int kTextSize = rupair::kItemTextLength;
 constexpr int kCountOffset = 2;
 // One word form has few analyses; the cap keeps a damaged analysis that
 // never advances from looping.
 constexpr int kMaxBases = 64;
 constexpr int kMaxFormEntries = 255;
-constexpr std::int16_t kFixedText = ersupport::kFixedTextParadigm;
+constexpr std::int16_t kFixedText = rupair::kFixedTextParadigm;
 constexpr std::int16_t kParadigmTextLimit = 1000;
 constexpr char kLineFeed = 10;
 
@@ -72,14 +72,14 @@ struct NodeMarks {
 };
 
 struct BaseWork {
-    std::unordered_map<const ersupport::WordNode *, NodeMarks> marks;
+    std::unordered_map<const rupair::WordNode *, NodeMarks> marks;
 
-    NodeMarks &Of(const ersupport::WordNode *node) { return marks[node]; }
-    void Forget(const ersupport::WordNode *node) { marks.erase(node); }
+    NodeMarks &Of(const rupair::WordNode *node) { return marks[node]; }
+    void Forget(const rupair::WordNode *node) { marks.erase(node); }
 };
 
-std::unique_ptr<ersupport::WordNode> CopyNode(const ersupport::WordNode &source) {
-    std::unique_ptr<ersupport::WordNode> copy(new (std::nothrow) ersupport::WordNode);
+std::unique_ptr<rupair::WordNode> CopyNode(const rupair::WordNode &source) {
+    std::unique_ptr<rupair::WordNode> copy(new (std::nothrow) rupair::WordNode);
     if (copy)
         copy->CopyFrom(source);
     return copy;
@@ -96,10 +96,10 @@ void LookupWordForms(TranslationContext &context, const char *text) {
     std::memcpy(prefixed + 1, text, static_cast<std::size_t>(length));
     DictEntry rawWord{};
     DictPhraseEntry rawPhrase{};
-    rawWord.wordLength = ersupport::kEntryWordLength;
-    rawWord.textLength = erxlat::kItemTextLength;
-    rawPhrase.phraseLength = ersupport::kPhraseWordLength;
-    rawPhrase.textLength = erxlat::kItemTextLength;
+    rawWord.wordLength = rupair::kEntryWordLength;
+    rawWord.textLength = rupair::kItemTextLength;
+    rawPhrase.phraseLength = rupair::kPhraseWordLength;
+    rawPhrase.textLength = rupair::kItemTextLength;
     std::uint8_t found = 0;
     std::int16_t phraseLength = 0;
     std::int16_t phraseDictIndex = context.dictIndex;
@@ -110,9 +110,9 @@ void LookupWordForms(TranslationContext &context, const char *text) {
     context.lookupFound = 1;
     context.phraseLength =
         std::clamp<std::int16_t>(phraseLength, 0, static_cast<std::int16_t>(length));
-    ersupport::UnpackDictEntry(rawWord, context.wordEntry);
+    rupair::UnpackDictEntry(rawWord, context.wordEntry);
     if (context.phraseLength != 0)
-        ersupport::UnpackDictPhraseEntry(rawPhrase, context.phraseEntry);
+        rupair::UnpackDictPhraseEntry(rawPhrase, context.phraseEntry);
 }
 
 void ClearFormMatches(TranslationContext &context) {
@@ -145,7 +145,7 @@ bool BeginsWith(const char *text, const char *start) {
 std::string Tail(TranslationContext &context) {
     std::string tail;
     if (const unsigned char *sentence = context.SentenceText()) {
-        const int from = std::clamp<int>(context.textPos, 0, ersupport::kSentenceBufferSize);
+        const int from = std::clamp<int>(context.textPos, 0, rupair::kSentenceBufferSize);
         const int end = std::min<int>(from + kFollowingChars, context.chunk.chunkLength);
         for (int i = from; i < end; ++i)
             tail += static_cast<char>(sentence[i]);
@@ -206,9 +206,9 @@ std::int16_t AnalyzeBaseByEndings(TranslationContext &context, char *word, std::
     bool notTaken = false;
     bool poTaken = false;
     char original[kQueryLimit + 1];
-    ersupport::CopyString(word, original, kQueryLimit);
+    rupair::CopyString(word, original, kQueryLimit);
     char working[kQueryLimit + 1];
-    ersupport::CopyString(original, working, kQueryLimit);
+    rupair::CopyString(original, working, kQueryLimit);
     const char *from = original; // the word less the prefix taken off
     for (;;) {
         std::int16_t position =
@@ -224,7 +224,7 @@ std::int16_t AnalyzeBaseByEndings(TranslationContext &context, char *word, std::
                 if (BeginsWith(working, kNotPrefix) || BeginsWith(working, kPoPrefix)) {
                     (BeginsWith(working, kNotPrefix) ? notTaken : poTaken) = true;
                     from = original + 2;
-                    ersupport::CopyString(from, working, kQueryLimit);
+                    rupair::CopyString(from, working, kQueryLimit);
                     restart = true;
                     continue;
                 }
@@ -245,7 +245,7 @@ std::int16_t AnalyzeBaseByEndings(TranslationContext &context, char *word, std::
                     if (poTaken && (!IsIn(kPoClasses, c) || context.morphForm != kPoForm))
                         taken = false;
                     if (taken) {
-                        ersupport::CopyString(working, word, kQueryLimit);
+                        rupair::CopyString(working, word, kQueryLimit);
                         *state = static_cast<std::int16_t>(
                             strnlen(context.morphEnding.data(), kEndingLimit));
                         return 1;
@@ -266,7 +266,7 @@ std::int16_t AnalyzeBaseByEndings(TranslationContext &context, char *word, std::
             }
             --position;
             context.phraseLength = 0;
-            ersupport::CopyString(from, working, kQueryLimit);
+            rupair::CopyString(from, working, kQueryLimit);
             if (position <= 0 || node == 0) {
                 context.morphForm = 0;
                 return 0;
@@ -324,7 +324,7 @@ std::int16_t AnalyzeInflectedBase(TranslationContext &context, char *word, std::
 }
 
 void SetBaseQuery(TranslationContext &context, const char *query) {
-    context.words = std::make_unique<ersupport::WordList>();
+    context.words = std::make_unique<rupair::WordList>();
     context.textPos = 0;
     context.phraseStart = 0;
     context.chunk.leadingBlanks = 0;
@@ -358,22 +358,22 @@ std::int16_t NextBaseForm(TranslationContext &context, const char *word, std::in
     if (*state == -1) {
         *state = 0;
         char lookup[kLookupSize + 1] = {};
-        ersupport::CopyString(word, lookup, kQueryLimit);
+        rupair::CopyString(word, lookup, kQueryLimit);
         const int from = std::clamp<int>(context.textPos, 0, kQueryArea);
-        ersupport::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
-                                   static_cast<std::int16_t>(from), kFollowingChars, lookup,
-                                   kLookupSize);
+        rupair::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
+                                static_cast<std::int16_t>(from), kFollowingChars, lookup,
+                                kLookupSize);
         LookupWordForms(context, lookup);
         if (context.lookupFound != 0 && (minimum == 0 || context.phraseLength > minimum) &&
             LookupPhraseContinuation(context, lookup) == 1) {
-            ersupport::CopyString(word, base, kBaseTextSize);
+            rupair::CopyString(word, base, kBaseTextSize);
             whole = true;
         }
     }
     if (!whole) {
         if (*state >= context.tokenLength)
             return 0;
-        ersupport::CopyString(word, base, kBaseTextSize);
+        rupair::CopyString(word, base, kBaseTextSize);
         if (AnalyzeInflectedBase(context, base, state, minimum) != 1) {
             DeleteNodesFrom(context, context.wordIndex);
             return 0;
@@ -382,16 +382,16 @@ std::int16_t NextBaseForm(TranslationContext &context, const char *word, std::in
     if (context.phraseLength > 0) {
         AddPhraseItem(context, context.phraseEntry, &context.wordIndex);
         if (mode == 2 && context.words) {
-            std::unique_ptr<ersupport::WordNode> empty(new (std::nothrow) ersupport::WordNode);
+            std::unique_ptr<rupair::WordNode> empty(new (std::nothrow) rupair::WordNode);
             if (empty && context.words->InsertItem(context.wordIndex, empty.get()) != 0)
                 empty.release();
             AddDictionaryItem(context, context.wordEntry, &context.wordIndex);
         }
-        char phrase[ersupport::kPhraseWordLength + 1];
-        ersupport::CopyString(context.phraseEntry.phrase, phrase, ersupport::kPhraseWordLength);
-        ersupport::TrimTrailingBlanks(phrase);
-        ersupport::ConcatStrings(base, " ", base, kBaseTextSize);
-        ersupport::ConcatStrings(base, phrase, base, kBaseTextSize);
+        char phrase[rupair::kPhraseWordLength + 1];
+        rupair::CopyString(context.phraseEntry.phrase, phrase, rupair::kPhraseWordLength);
+        rupair::TrimTrailingBlanks(phrase);
+        rupair::ConcatStrings(base, " ", base, kBaseTextSize);
+        rupair::ConcatStrings(base, phrase, base, kBaseTextSize);
     } else {
         AddDictionaryItem(context, context.wordEntry, &context.wordIndex);
     }
@@ -421,23 +421,23 @@ int ParadigmNumberText(std::int16_t paradigm, char *out, std::int32_t mode) {
     return n;
 }
 
-char ClassLetter(const ersupport::WordNode &node) {
+char ClassLetter(const rupair::WordNode &node) {
     return node.codeString[kClassPos];
 }
 
 // The class groups the kind codes name.
-bool IsAdjectiveGroup(const ersupport::WordNode &node) {
+bool IsAdjectiveGroup(const rupair::WordNode &node) {
     const char c = ClassLetter(node);
     if (IsIn("[aekqsxy\xA1\xA3\xA7\xAB\xAF\xE9\xEB\xED", c))
         return true;
     return c == 'v' && (node.codeString[kFeature4] == '\xE4' || node.codeString[kFeature4] == 'y');
 }
 
-bool IsVerbGroup(const ersupport::WordNode &node) {
+bool IsVerbGroup(const rupair::WordNode &node) {
     return IsIn("[qvy\xA6\xAB\xAF\xEE", ClassLetter(node));
 }
 
-bool IsAdverbGroup(const ersupport::WordNode &node) {
+bool IsAdverbGroup(const rupair::WordNode &node) {
     return IsIn("dlq\xA3\xA7\xE9", ClassLetter(node));
 }
 
@@ -452,7 +452,7 @@ constexpr KindRow kClassKinds[] = {
 };
 
 std::int16_t BaseKindCode(TranslationContext &context, std::int16_t paradigm,
-                          const ersupport::WordNode &node, std::int16_t word) {
+                          const rupair::WordNode &node, std::int16_t word) {
     const int t = Bound(13);
     const int p = paradigm;
     const char c = ClassLetter(node);
@@ -475,7 +475,7 @@ std::int16_t BaseKindCode(TranslationContext &context, std::int16_t paradigm,
     return 1000;
 }
 
-void SetNodeParadigmCode(ersupport::WordNode &node, std::int16_t paradigm) {
+void SetNodeParadigmCode(rupair::WordNode &node, std::int16_t paradigm) {
     char digits[4];
     ParadigmNumberText(paradigm, digits, 2);
     if (std::strcmp(digits, "000") != 0)
@@ -488,19 +488,19 @@ void SetNodeParadigmCode(ersupport::WordNode &node, std::int16_t paradigm) {
 
 // The English form of every variant, reading by reading, each reading closed
 // by "; " and the whole ending in ';'.
-void JoinEnglishForms(TranslationContext &context, const ersupport::WordNode &node, char *out) {
+void JoinEnglishForms(TranslationContext &context, const rupair::WordNode &node, char *out) {
     out[0] = 0;
     for (int r = 0; r < node.GetCount(); ++r) {
-        const ersupport::WordReading *reading = node.Reading(r);
+        const rupair::WordReading *reading = node.Reading(r);
         if (reading == nullptr)
             continue;
         for (int v = 0; v < reading->GetCount(); ++v) {
-            const ersupport::ReadingVariant *variant = reading->Variant(v);
+            const rupair::ReadingVariant *variant = reading->Variant(v);
             if (variant == nullptr)
                 continue;
             char form[kTextSize + 1];
             if (variant->paradigm == kFixedText) {
-                ersupport::CopyString(variant->text.data(), form, kTextSize);
+                rupair::CopyString(variant->text.data(), form, kTextSize);
             } else {
                 GenerateWordForm(context, variant->text.data(), variant->paradigm, variant->form,
                                  form);
@@ -508,13 +508,13 @@ void JoinEnglishForms(TranslationContext &context, const ersupport::WordNode &no
                 if (n > 0 && form[n - 1] == '&')
                     std::strcpy(form, "&");
             }
-            ersupport::ConcatStrings(out, form, out, kFormsSize);
-            ersupport::ConcatStrings(out, " ", out, kFormsSize);
+            rupair::ConcatStrings(out, form, out, kFormsSize);
+            rupair::ConcatStrings(out, " ", out, kFormsSize);
         }
         const std::size_t n = std::strlen(out);
         if (n > 0 && out[n - 1] == ' ')
             out[n - 1] = 0;
-        ersupport::ConcatStrings(out, "; ", out, kFormsSize);
+        rupair::ConcatStrings(out, "; ", out, kFormsSize);
     }
     const std::size_t n = std::strlen(out);
     if (n > 0)
@@ -523,14 +523,14 @@ void JoinEnglishForms(TranslationContext &context, const ersupport::WordNode &no
 
 // Sets form f on the first variant of each reading whose English paradigm
 // has such a form: 1 while forms remain.
-std::int16_t NextFormOfParadigm(ersupport::WordNode &node, int &f) {
+std::int16_t NextFormOfParadigm(rupair::WordNode &node, int &f) {
     bool set = false;
     for (int r = 0; r < node.GetCount(); ++r) {
-        ersupport::WordReading *reading = node.Reading(r);
+        rupair::WordReading *reading = node.Reading(r);
         if (reading == nullptr)
             continue;
         for (int v = 0; v < reading->GetCount(); ++v) {
-            ersupport::ReadingVariant *variant = reading->Variant(v);
+            rupair::ReadingVariant *variant = reading->Variant(v);
             if (variant == nullptr)
                 continue;
             const int p = variant->paradigm;
@@ -586,26 +586,26 @@ private:
     std::vector<unsigned char> bytes;
 };
 
-void SubRecord(TranslationContext &context, RecordBytes &out, ersupport::WordNode &node,
+void SubRecord(TranslationContext &context, RecordBytes &out, rupair::WordNode &node,
                bool formsLeftOut, bool last, std::size_t &formListAt) {
     out.Code(node.codeString);
     int variants = 0;
     for (int r = 0; r < node.GetCount(); ++r)
-        if (const ersupport::WordReading *reading = node.Reading(r))
+        if (const rupair::WordReading *reading = node.Reading(r))
             variants += reading->GetCount();
     out.Byte(std::min(variants, 255));
     int written = 0;
     for (int r = 0; r < node.GetCount(); ++r) {
-        const ersupport::WordReading *reading = node.Reading(r);
+        const rupair::WordReading *reading = node.Reading(r);
         for (int v = 0; reading != nullptr && v < reading->GetCount() && written < 255; ++v) {
-            const ersupport::ReadingVariant *variant = reading->Variant(v);
+            const rupair::ReadingVariant *variant = reading->Variant(v);
             out.Int16(variant != nullptr ? variant->paradigm : 0);
             out.Int16(variant != nullptr ? variant->form : 0);
             ++written;
         }
     }
     char text[kTextSize + 1];
-    ersupport::JoinReadingTexts(node, text);
+    rupair::JoinReadingTexts(node, text);
     out.Text(text);
     char forms[kFormsSize + 1];
     forms[0] = 0;
@@ -638,20 +638,20 @@ int NodeCount(TranslationContext &context) {
     return context.words ? context.words->GetCount() : 0;
 }
 
-ersupport::WordNode *NodeAt(TranslationContext &context, int number) {
+rupair::WordNode *NodeAt(TranslationContext &context, int number) {
     return context.words ? context.words->Node(number) : nullptr;
 }
 
 // Appends a copy of node number to the list, with its marks; the copy's
 // number, 0 when it could not be made.
 int AppendCopy(TranslationContext &context, BaseWork &work, int number) {
-    ersupport::WordNode *source = NodeAt(context, number);
+    rupair::WordNode *source = NodeAt(context, number);
     if (source == nullptr)
         return 0;
-    std::unique_ptr<ersupport::WordNode> copy = CopyNode(*source);
+    std::unique_ptr<rupair::WordNode> copy = CopyNode(*source);
     if (!copy)
         return 0;
-    ersupport::WordNode *made = copy.get();
+    rupair::WordNode *made = copy.get();
     const NodeMarks marks = work.Of(source);
     const int at = NodeCount(context) + 1;
     context.words->PlaceNode(std::move(copy), at);
@@ -662,7 +662,7 @@ int AppendCopy(TranslationContext &context, BaseWork &work, int number) {
 }
 
 void DeleteNode(TranslationContext &context, BaseWork &work, int number) {
-    if (ersupport::WordNode *node = NodeAt(context, number)) {
+    if (rupair::WordNode *node = NodeAt(context, number)) {
         work.Forget(node);
         context.words->DeleteItem(static_cast<std::int16_t>(number));
     }
@@ -674,8 +674,8 @@ const std::array<std::int16_t, kFormMatchSize> &Match(TranslationContext &contex
 
 void SetKind(TranslationContext &context, BaseWork &work, int number, std::int16_t paradigm,
              int kindNode, std::int16_t form) {
-    ersupport::WordNode *node = NodeAt(context, number);
-    const ersupport::WordNode *kindOf = NodeAt(context, kindNode);
+    rupair::WordNode *node = NodeAt(context, number);
+    const rupair::WordNode *kindOf = NodeAt(context, kindNode);
     if (node == nullptr || kindOf == nullptr)
         return;
     node->wordKind = BaseKindCode(context, paradigm, *kindOf, static_cast<std::int16_t>(kindNode));
@@ -683,7 +683,7 @@ void SetKind(TranslationContext &context, BaseWork &work, int number, std::int16
 }
 
 void NormalizeBaseClass(TranslationContext &context, std::int16_t word, int nodeNumber) {
-    const ersupport::WordNode *node = NodeAt(context, nodeNumber);
+    const rupair::WordNode *node = NodeAt(context, nodeNumber);
     if (node == nullptr)
         return;
     const char c = ClassLetter(*node);
@@ -735,7 +735,7 @@ int ExpandBaseReadings(TranslationContext &context, BaseWork &work) {
     if (record1[0] == 0)
         SetNodeParadigmCode(*NodeAt(context, 2), record1[1]);
     if (wordOnly) {
-        ersupport::WordNode *phrase = NodeAt(context, 2);
+        rupair::WordNode *phrase = NodeAt(context, 2);
         phrase->codeString[0] = ClassLetter(*NodeAt(context, 1));
         phrase->codeString[kClassPos] = ' ';
     }
@@ -771,7 +771,7 @@ std::int32_t WriteBaseRecords(TranslationContext &context, BaseWork &work, char 
     int written = 0;
     ExpandBaseReadings(context, work);
     while (NodeCount(context) > 0) {
-        ersupport::WordNode *first = NodeAt(context, 1);
+        rupair::WordNode *first = NodeAt(context, 1);
         const NodeMarks head = work.Of(first);
         RecordBytes out;
         out.Int16(0);
@@ -818,7 +818,7 @@ std::int32_t CollectBaseReadings(TranslationContext &context, std::int32_t dicti
     context.dictIndex = static_cast<std::int16_t>(dictionaryIndex);
 
     char word[kQueryLimit + 1];
-    ersupport::CopyUntilChar(query, ' ', word, kQueryLimit);
+    rupair::CopyUntilChar(query, ' ', word, kQueryLimit);
     const int wordLength = static_cast<int>(std::strlen(word));
     const char *lastBlank = std::strrchr(query, ' ');
     const std::int16_t minimum =
@@ -836,12 +836,12 @@ std::int32_t CollectBaseReadings(TranslationContext &context, std::int32_t dicti
         char base[kBaseTextSize + 1];
         std::int16_t paradigm = 0;
         char analysed[kQueryLimit + 1];
-        ersupport::CopyString(word, analysed, kQueryLimit);
+        rupair::CopyString(word, analysed, kQueryLimit);
         if (NextBaseForm(context, analysed, &state, base, minimum, &paradigm, mode) != 1)
             break;
-        ersupport::WordNode *node = NodeAt(context, context.wordIndex);
+        rupair::WordNode *node = NodeAt(context, context.wordIndex);
         if (node != nullptr && context.phraseLength != 0)
-            ersupport::CopyString(base, node->englishForm.data(), ersupport::kWordTextLength);
+            rupair::CopyString(base, node->englishForm.data(), rupair::kWordTextLength);
         if (mode != 2) {
             if (node != nullptr) {
                 char number[8];

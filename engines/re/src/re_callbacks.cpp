@@ -1,6 +1,6 @@
 #include "re_callbacks.h"
 
-#include "ersupport/host_protocol.h"
+#include "rupair/host_protocol.h"
 
 namespace rexlat {
 
@@ -15,11 +15,10 @@ std::intptr_t Call(TranslationContext &context, int code, std::intptr_t data,
     return context.hostCallback(context.hostRequest, code, data, length);
 }
 
-int Lookup(TranslationContext &context, int code, const char *word,
-           ersupport::UnpackedEntry &entry) {
+int Lookup(TranslationContext &context, int code, const char *word, rupair::UnpackedEntry &entry) {
     if (context.queryMode != 0 || word == nullptr)
         return 0;
-    return ersupport::HostLookupWord(context.hostCallback, context.hostRequest, code, word, entry);
+    return rupair::HostLookupWord(context.hostCallback, context.hostRequest, code, word, entry);
 }
 
 } // namespace
@@ -34,13 +33,11 @@ std::intptr_t HostTokenLength(TranslationContext &context, const char *token, st
     return Call(context, CB_MATCH_LENGTH, reinterpret_cast<std::intptr_t>(token), length);
 }
 
-int HostLookupPhrase(TranslationContext &context, const char *word,
-                     ersupport::UnpackedEntry &entry) {
+int HostLookupPhrase(TranslationContext &context, const char *word, rupair::UnpackedEntry &entry) {
     return Lookup(context, CB_LOOKUP_PHRASE, word, entry);
 }
 
-int HostLookupUnknown(TranslationContext &context, const char *word,
-                      ersupport::UnpackedEntry &entry) {
+int HostLookupUnknown(TranslationContext &context, const char *word, rupair::UnpackedEntry &entry) {
     return Lookup(context, CB_LOOKUP_UNKNOWN, word, entry);
 }
 

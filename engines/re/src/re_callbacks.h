@@ -13,10 +13,8 @@ void QueryHostOptions(TranslationContext &context);
 // How many characters of the token the host takes itself; the answer as it is.
 std::intptr_t HostTokenLength(TranslationContext &context, const char *token, std::int16_t length);
 // 1 when the host filled the entry for the word.
-int HostLookupPhrase(TranslationContext &context, const char *word,
-                     ersupport::UnpackedEntry &entry);
-int HostLookupUnknown(TranslationContext &context, const char *word,
-                      ersupport::UnpackedEntry &entry);
+int HostLookupPhrase(TranslationContext &context, const char *word, rupair::UnpackedEntry &entry);
+int HostLookupUnknown(TranslationContext &context, const char *word, rupair::UnpackedEntry &entry);
 int SendUnknownDone(TranslationContext &context);
 int SendOutputText(TranslationContext &context, const unsigned char *text, std::int32_t length);
 int SendCode5(TranslationContext &context);

@@ -5,7 +5,7 @@
 #include "re_class_rules.h"
 #include "re_syntax_steps.h"
 
-#include "ersupport/word_list.h"
+#include "rupair/word_list.h"
 
 #include <cstdint>
 
@@ -32,7 +32,7 @@ struct ClassRow {
 template <std::size_t N>
 void RunPass(TranslationContext &context, const ClassRow (&rows)[N], SentenceState &state) {
     for (context.wordIndex = 1; context.wordIndex <= WordCount(context); ++context.wordIndex) {
-        const ersupport::WordNode *node = context.words->Node(context.wordIndex);
+        const rupair::WordNode *node = context.words->Node(context.wordIndex);
         if (node == nullptr || (node->tokenClass != 'W' && node->tokenClass != 'Z'))
             continue;
         const char wordClass = node->codeString[kClassPos];

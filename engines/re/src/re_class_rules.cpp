@@ -9,7 +9,7 @@
 #include "re_role_slots.h"
 #include "reading_filters.h"
 
-#include "ersupport/word_list.h"
+#include "rupair/word_list.h"
 
 #include <cstdint>
 #include <cstring>

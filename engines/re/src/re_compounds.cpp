@@ -9,8 +9,8 @@
 #include "re_tables.h"
 #include "reading_filters.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -25,11 +25,11 @@ namespace rexlat {
 
 namespace {
 
-using ersupport::kFixedTextParadigm;
-using ersupport::kVariantTextLength;
-using ersupport::UnpackedEntry;
-using ersupport::UnpackedPhraseEntry;
-using ersupport::WordNode;
+using rupair::kFixedTextParadigm;
+using rupair::kVariantTextLength;
+using rupair::UnpackedEntry;
+using rupair::UnpackedPhraseEntry;
+using rupair::WordNode;
 
 constexpr std::size_t kPartLength = 40;
 constexpr std::size_t kLookupLength = 255;
@@ -76,7 +76,7 @@ std::string FollowingText(TranslationContext &context, int from, int count) {
     const unsigned char *text = context.SentenceText();
     if (text == nullptr)
         return out;
-    for (int p = std::max(from, 0); p < ersupport::kSentenceBufferSize - 1 &&
+    for (int p = std::max(from, 0); p < rupair::kSentenceBufferSize - 1 &&
                                     static_cast<int>(out.size()) < count && text[p] != 0;
          ++p)
         out.push_back(static_cast<char>(text[p]));
@@ -132,11 +132,11 @@ bool SearchEntries(TranslationContext &context, std::string key, Accept accept) 
 std::int16_t LookupCompoundPart(TranslationContext &context, const std::string &part,
                                 std::int16_t *found, std::int16_t split) {
     char text[kPartLength + 1] = {};
-    ersupport::CopyString(part.c_str(), text, kPartLength);
+    rupair::CopyString(part.c_str(), text, kPartLength);
     *found = 0;
     if (split == 0) {
         char word[kPartLength + 1] = {};
-        ersupport::CopyString(text, word, kPartLength);
+        rupair::CopyString(text, word, kPartLength);
         if (LookupAbbreviation(context, word, context.wordEntry) == 1) {
             *found = 1;
             return 1;
@@ -220,9 +220,9 @@ void FilterByClass(WordNode *node, char letter) {
 }
 
 void DropLeadingMarker(TranslationContext &context, int number) {
-    ersupport::ReadingVariant *part = FirstVariantOf(context, number);
+    rupair::ReadingVariant *part = FirstVariantOf(context, number);
     if (part != nullptr && InSet(static_cast<unsigned char>(part->text[0]), kMarkerLetters))
-        ersupport::DeleteChars(part->text.data(), 0, 1);
+        rupair::DeleteChars(part->text.data(), 0, 1);
 }
 
 // N2 joins N1's first reading behind the separator and a blank.
@@ -232,15 +232,15 @@ void MergeSecondIntoFirst(TranslationContext &context, char separator) {
     WordNode *n2 = WordAt(context, first + 1);
     if (n1 == nullptr || n2 == nullptr)
         return;
-    if (ersupport::ReadingVariant *part = FirstVariantOf(context, first + 1)) {
+    if (rupair::ReadingVariant *part = FirstVariantOf(context, first + 1)) {
         const std::string text = std::string(1, separator) + " " + part->text.data();
-        ersupport::CopyString(text.c_str(), part->text.data(), kVariantTextLength);
+        rupair::CopyString(text.c_str(), part->text.data(), kVariantTextLength);
     }
-    if (ersupport::WordReading *reading = n2->Reading(0))
+    if (rupair::WordReading *reading = n2->Reading(0))
         for (int v = 0; v < reading->GetCount(); ++v) {
-            const ersupport::ReadingVariant *part = reading->Variant(v);
-            ersupport::AddVariantToFirstReading(*n1, part->paradigm, part->form, part->text.data(),
-                                                1, Markers());
+            const rupair::ReadingVariant *part = reading->Variant(v);
+            rupair::AddVariantToFirstReading(*n1, part->paradigm, part->form, part->text.data(), 1,
+                                             Markers());
         }
 }
 
@@ -262,7 +262,7 @@ template <typename Make> bool MakeSecondNode(TranslationContext &context, Make m
 
 void KeepFirst(TranslationContext &context, int number) {
     if (WordAt(context, number) != nullptr)
-        ersupport::KeepFirstReading(*context.words, static_cast<std::int16_t>(number), nullptr);
+        rupair::KeepFirstReading(*context.words, static_cast<std::int16_t>(number), nullptr);
 }
 
 std::int16_t WordAndPhrase(TranslationContext &context, const PartSnapshot &s1,
@@ -277,7 +277,7 @@ std::int16_t WordAndPhrase(TranslationContext &context, const PartSnapshot &s1,
     MergeSecondIntoFirst(context, separator);
     WordNode *n1 = WordAt(context, context.wordIndex);
     std::memcpy(n1->codeString.data(), WordAt(context, context.wordIndex + 1)->codeString.data(),
-                ersupport::kCodeLength);
+                rupair::kCodeLength);
     DeleteWord(context, context.wordIndex + 1);
     context.morphEnding = s2.phraseSuffix;
     context.textPos = static_cast<std::int16_t>(context.phraseStart + s2.phraseLength +
@@ -297,8 +297,8 @@ std::int16_t TwoWords(TranslationContext &context, const PartSnapshot &s1, const
         governing = &s2;
     else if (InSet(static_cast<unsigned char>(s1.word.code[0]), "navdcp"))
         governing = &s1;
-    char code[ersupport::kCodeLength + 1] = {};
-    std::memcpy(code, (governing != nullptr ? governing : &s1)->word.code, ersupport::kCodeLength);
+    char code[rupair::kCodeLength + 1] = {};
+    std::memcpy(code, (governing != nullptr ? governing : &s1)->word.code, rupair::kCodeLength);
     if (governing != nullptr) {
         const char g = governing->word.code[0];
         for (int k = first; k <= first + 1; ++k) {
@@ -315,7 +315,7 @@ std::int16_t TwoWords(TranslationContext &context, const PartSnapshot &s1, const
     }
     KeepFirst(context, first);
     KeepFirst(context, first + 1);
-    std::memcpy(WordAt(context, first)->codeString.data(), code, ersupport::kCodeLength);
+    std::memcpy(WordAt(context, first)->codeString.data(), code, rupair::kCodeLength);
     TransferFormByParadigm(context);
     ++context.wordIndex;
     TransferFormByParadigm(context);
@@ -334,7 +334,7 @@ std::int16_t WordAndUntranslated(TranslationContext &context, const PartSnapshot
     FilterByClass(node, 'n');
     KeepFirst(context, context.wordIndex);
     const std::string text = Cut(std::string(1, separator) + " " + second, kPartLength);
-    ersupport::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, text.c_str(), 1, Markers());
+    rupair::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, text.c_str(), 1, Markers());
     context.morphEnding = s1.morphEnding;
     context.morphForm = s1.morphForm;
     return 1;
@@ -358,8 +358,7 @@ std::int16_t UntranslatedAndWord(TranslationContext &context, const PartSnapshot
     const std::string text = Cut(first + separator, kPartLength);
     const int readings = std::max<int>(node->GetCount(), 1);
     for (int r = 0; r < readings; ++r)
-        ersupport::PrependTextToReading(*node, static_cast<std::int16_t>(r), text.c_str(),
-                                        Markers());
+        rupair::PrependTextToReading(*node, static_cast<std::int16_t>(r), text.c_str(), Markers());
     return 1;
 }
 
@@ -367,7 +366,7 @@ std::int16_t UntranslatedAndWord(TranslationContext &context, const PartSnapshot
 // pronoun. 1 made, 0 give up and go on, -1 the whole analysis ends with 0.
 int PrefixShape(TranslationContext &context, const std::string &first, const std::string &second) {
     char prefix[kPartLength + 1] = {};
-    ersupport::CopyString(first.c_str(), prefix, kPartLength);
+    rupair::CopyString(first.c_str(), prefix, kPartLength);
     std::int16_t entry = 0;
     if (first.size() < 2 || FindPrefix(context, prefix, &entry) == 0)
         return 0;
@@ -381,7 +380,7 @@ int PrefixShape(TranslationContext &context, const std::string &first, const std
         });
     if (!accepted) {
         char word[kPartLength + 1] = {};
-        ersupport::CopyString(second.c_str(), word, kPartLength);
+        rupair::CopyString(second.c_str(), word, kPartLength);
         AnalyzeInflectedWord(context, word, 0, 0);
         if (context.morphForm == 0)
             return 0;
@@ -396,11 +395,11 @@ int PrefixShape(TranslationContext &context, const std::string &first, const std
     rendering = Cut(rendering, kPartLength);
     WordNode *node = WordAt(context, context.wordIndex);
     for (int r = 0; node != nullptr && r < node->GetCount(); ++r) {
-        ersupport::WordReading *reading = node->Reading(r);
+        rupair::WordReading *reading = node->Reading(r);
         for (int v = 0; v < reading->GetCount(); ++v) {
-            ersupport::ReadingVariant *part = reading->Variant(v);
+            rupair::ReadingVariant *part = reading->Variant(v);
             const std::string text = rendering + part->text.data();
-            ersupport::CopyString(text.c_str(), part->text.data(), kVariantTextLength);
+            rupair::CopyString(text.c_str(), part->text.data(), kVariantTextLength);
         }
     }
     return 1;
@@ -408,7 +407,7 @@ int PrefixShape(TranslationContext &context, const std::string &first, const std
 
 void DropLeadingHyphen(char *text) {
     if (text[0] == '-')
-        ersupport::DeleteChars(text, 0, 1);
+        rupair::DeleteChars(text, 0, 1);
 }
 
 // The two parts looked up one by one and combined.
@@ -418,8 +417,7 @@ std::int16_t TwoParts(TranslationContext &context, char separator, std::size_t a
     const int sepPos = context.textPos - context.tokenLength + static_cast<int>(at) - 1;
     // The separator becomes a blank for the first part's lookup only when it
     // stands where the token says; otherwise the text is left alone.
-    const bool blanked = text != nullptr && sepPos >= 0 &&
-                         sepPos < ersupport::kSentenceBufferSize &&
+    const bool blanked = text != nullptr && sepPos >= 0 && sepPos < rupair::kSentenceBufferSize &&
                          text[sepPos] == static_cast<unsigned char>(separator);
     const std::int16_t saved = context.textPos;
     if (blanked) {
@@ -511,7 +509,7 @@ std::int16_t AnalyzeCompoundWord(TranslationContext &context, char separator) {
     };
 
     char whole[kPartLength + 1] = {};
-    ersupport::CopyString(token.c_str(), whole, kPartLength);
+    rupair::CopyString(token.c_str(), whole, kPartLength);
     if (AnalyzeInflectedWord(context, whole, 0, 0) == 1) {
         NodeFromLastLookup(context);
         return 1;

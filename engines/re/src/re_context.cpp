@@ -14,9 +14,9 @@ constexpr std::int16_t kAgreeMemberLength = 12;
 
 bool AllocateContextBuffers(TranslationContext &context) {
     context.chunk.sentenceBuffer.reset(
-        new (std::nothrow) unsigned char[ersupport::kSentenceBufferSize]);
+        new (std::nothrow) unsigned char[rupair::kSentenceBufferSize]);
     context.chunk.yoIsLetter = true;
-    context.items.reset(new (std::nothrow) erxlat::SentenceItemArray);
+    context.items.reset(new (std::nothrow) rupair::SentenceItemArray);
     context.tokenLength = 0;
     context.phraseLength = 0;
     context.phraseDictIndex = 0;
@@ -30,8 +30,8 @@ bool AllocateContextBuffers(TranslationContext &context) {
     if (!context.chunk.sentenceBuffer || !context.items)
         return false;
     // Item 0 is the sentinel every stage may read.
-    erxlat::SentenceItem &sentinel = (*context.items)[0];
-    sentinel = erxlat::SentenceItem{};
+    rupair::SentenceItem &sentinel = (*context.items)[0];
+    sentinel = rupair::SentenceItem{};
     std::fill(std::begin(sentinel.code), std::end(sentinel.code), '0');
     return context.positions.IsValid();
 }

@@ -7,11 +7,11 @@
 
 #include "re_role_slots.h"
 
-#include "ersupport/chunk_state.h"
-#include "ersupport/dict_entry.h"
-#include "ersupport/position_map.h"
-#include "ersupport/sentence_item.h"
-#include "ersupport/word_list.h"
+#include "rupair/chunk_state.h"
+#include "rupair/dict_entry.h"
+#include "rupair/position_map.h"
+#include "rupair/sentence_item.h"
+#include "rupair/word_list.h"
 
 #include <array>
 #include <cstdint>
@@ -22,7 +22,7 @@ namespace rexlat {
 inline constexpr int kTokenTextSize = 41;
 inline constexpr int kCapitalWorkSize = 88;
 inline constexpr int kOutputBlock = 1024;
-inline constexpr int kMaxChunkItems = erxlat::kMaxItems; // 249
+inline constexpr int kMaxChunkItems = rupair::kMaxItems; // 249
 inline constexpr int kMorphTextSize = 8;
 inline constexpr int kFormMatchRecords = 6;
 inline constexpr int kFormMatchSize = 40;
@@ -50,13 +50,13 @@ struct TranslationContext {
     // The context of REGENMOD that synthesises this context's chunks.
     void *synthesisContext = nullptr;
 
-    erxlat::PositionMap positions{erxlat::kMapChars, erxlat::kMapSpans, erxlat::kMapPairs};
+    rupair::PositionMap positions{rupair::kMapChars, rupair::kMapSpans, rupair::kMapPairs};
     // The chunk's text, what is carried to the next chunk, its blanks and
     // end flag (the cutter shared with the English-Russian engine).
-    ersupport::ChunkState chunk;
+    rupair::ChunkState chunk;
     std::int16_t wordIndex = 0;
-    std::unique_ptr<erxlat::SentenceItemArray> items;
-    std::unique_ptr<ersupport::WordList> words;
+    std::unique_ptr<rupair::SentenceItemArray> items;
+    std::unique_ptr<rupair::WordList> words;
     std::int16_t itemRangeFirst = 0;
     std::int16_t itemRangeEnd = 0;
     std::int16_t itemRangeSpare = 0;
@@ -72,8 +72,8 @@ struct TranslationContext {
     std::int16_t lookupFound = 0;
     char caseMark = ' ';
     char tokenClass = ' ';
-    ersupport::UnpackedEntry wordEntry{};
-    ersupport::UnpackedPhraseEntry phraseEntry{};
+    rupair::UnpackedEntry wordEntry{};
+    rupair::UnpackedPhraseEntry phraseEntry{};
     // The token as cut from the text, and its two halves at a first period.
     std::array<char, kTokenTextSize> tokenSource{};
     std::array<char, kTokenTextSize> splitHead{};
@@ -114,7 +114,7 @@ struct TranslationContext {
     OutputState output;
 
     unsigned char *SentenceText() { return chunk.sentenceBuffer.get(); }
-    erxlat::SentenceItemArray &Items() { return *items; }
+    rupair::SentenceItemArray &Items() { return *items; }
 };
 
 // A ready context keeping the handle and owning a synthesis context of the

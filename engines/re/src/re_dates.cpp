@@ -7,8 +7,8 @@
 #include "re_syntax_steps.h"
 #include "reading_filters.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 #include <string>
@@ -17,9 +17,9 @@ namespace rexlat {
 
 namespace {
 
-using ersupport::kFixedTextParadigm;
-using ersupport::kVariantTextLength;
-using ersupport::WordNode;
+using rupair::kFixedTextParadigm;
+using rupair::kVariantTextLength;
+using rupair::WordNode;
 
 constexpr int kClassPos = 27;
 constexpr unsigned char kDayMark = 0xAF;
@@ -29,7 +29,7 @@ constexpr unsigned char kYearMark = 0xEE;
 constexpr unsigned char kMergedNumeral = 0xE6;
 constexpr std::size_t kMaxNumeralText = 80;
 
-static_assert(sizeof kTimeAdverbCode - 1 == ersupport::kCodeLength);
+static_assert(sizeof kTimeAdverbCode - 1 == rupair::kCodeLength);
 
 bool IsPreposition(TranslationContext &context, int k) {
     return CodeOf(context, k, 0) == 'p';
@@ -69,13 +69,13 @@ std::string TextOf(TranslationContext &context, int k) {
 }
 
 void SetText(TranslationContext &context, int k, const std::string &text) {
-    if (ersupport::ReadingVariant *part = FirstVariantOf(context, k))
-        ersupport::CopyString(text.c_str(), part->text.data(), kVariantTextLength);
+    if (rupair::ReadingVariant *part = FirstVariantOf(context, k))
+        rupair::CopyString(text.c_str(), part->text.data(), kVariantTextLength);
 }
 
 void SetCode(TranslationContext &context, int k, const char *code) {
     if (WordNode *node = WordAt(context, k))
-        std::memcpy(node->codeString.data(), code, ersupport::kCodeLength);
+        std::memcpy(node->codeString.data(), code, rupair::kCodeLength);
 }
 
 // Word first becomes a time adverbial with the one fixed text; the words
@@ -84,8 +84,8 @@ void MergeIntoTimeWord(TranslationContext &context, int first, int last, const s
     WordNode *node = WordAt(context, first);
     if (node == nullptr)
         return;
-    ersupport::SetSingleVariant(*node, kFixedTextParadigm, 0,
-                                text.substr(0, kVariantTextLength).c_str());
+    rupair::SetSingleVariant(*node, kFixedTextParadigm, 0,
+                             text.substr(0, kVariantTextLength).c_str());
     SetCode(context, first, kTimeAdverbCode);
     for (int k = first + 1; k <= last; ++k)
         DeleteWord(context, first + 1);
@@ -94,12 +94,12 @@ void MergeIntoTimeWord(TranslationContext &context, int first, int last, const s
 
 void AppendFirstVariant(TranslationContext &context, int from, int to) {
     WordNode *target = WordAt(context, to);
-    ersupport::ReadingVariant *part = FirstVariantOf(context, from);
+    rupair::ReadingVariant *part = FirstVariantOf(context, from);
     if (target == nullptr || part == nullptr)
         return;
-    const ersupport::ReadingVariant copy = *part;
-    ersupport::AddVariantToFirstReading(*target, copy.paradigm, copy.form, copy.text.data(), 1,
-                                        Markers());
+    const rupair::ReadingVariant copy = *part;
+    rupair::AddVariantToFirstReading(*target, copy.paradigm, copy.form, copy.text.data(), 1,
+                                     Markers());
 }
 
 // The English preposition of a time expression by the identifier letter of
@@ -130,15 +130,15 @@ void FixWord(TranslationContext &context, int number) {
     WordNode *node = WordAt(context, number);
     if (node == nullptr)
         return;
-    ersupport::KeepFirstReading(*context.words, static_cast<std::int16_t>(number), nullptr);
-    ersupport::WordReading *reading = node->Reading(0);
+    rupair::KeepFirstReading(*context.words, static_cast<std::int16_t>(number), nullptr);
+    rupair::WordReading *reading = node->Reading(0);
     for (int v = 0; reading != nullptr && v < reading->GetCount(); ++v) {
-        ersupport::ReadingVariant *variant = reading->Variant(v);
+        rupair::ReadingVariant *variant = reading->Variant(v);
         if (variant->paradigm == kFixedTextParadigm)
             continue;
         char formed[kVariantTextLength + 1] = {};
         GenerateWordForm(context, variant->text.data(), variant->paradigm, variant->form, formed);
-        ersupport::CopyString(formed, variant->text.data(), kVariantTextLength);
+        rupair::CopyString(formed, variant->text.data(), kVariantTextLength);
         variant->paradigm = kFixedTextParadigm;
         variant->form = 0;
     }
@@ -197,7 +197,7 @@ std::int16_t RecognizeDigitToken(TranslationContext &context) {
         WordNode *word = WordAt(context, current);
         if (word == nullptr)
             break;
-        const std::int16_t at = ersupport::CharPos(separator, word->tokenText.data());
+        const std::int16_t at = rupair::CharPos(separator, word->tokenText.data());
         const bool shaped = (at == 2 && (n == 4 || n == 7)) || (at == 3 && (n == 5 || n == 8));
         if (shaped && current > 1 && IsPreposition(context, current - 1)) {
             std::int16_t till = 0;
@@ -333,11 +333,11 @@ void AppendYearToDate(TranslationContext &context) {
     SetText(context, i - 1, TextOf(context, i - 1) + ",");
     WordNode *date = WordAt(context, i - 1);
     for (int r = 0; r < year->GetCount(); ++r) {
-        ersupport::WordReading *reading = year->Reading(r);
+        rupair::WordReading *reading = year->Reading(r);
         for (int v = 0; v < reading->GetCount(); ++v) {
-            const ersupport::ReadingVariant *part = reading->Variant(v);
-            ersupport::AddVariantToFirstReading(*date, part->paradigm, part->form,
-                                                part->text.data(), 1, Markers());
+            const rupair::ReadingVariant *part = reading->Variant(v);
+            rupair::AddVariantToFirstReading(*date, part->paradigm, part->form, part->text.data(),
+                                             1, Markers());
         }
     }
     DeleteWord(context, i);
@@ -389,9 +389,9 @@ void MergeNumberRange(TranslationContext &context) {
     WordNode *node = WordAt(context, i);
     const std::string low = TextOf(context, i - 1);
     const std::string high = TextOf(context, i + 1);
-    ersupport::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, low.c_str(), 0, Markers());
-    ersupport::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, "to", 1, Markers());
-    ersupport::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, high.c_str(), 1, Markers());
+    rupair::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, low.c_str(), 0, Markers());
+    rupair::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, "to", 1, Markers());
+    rupair::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, high.c_str(), 1, Markers());
     std::memcpy(node->codeString.data(), kTimeAdverbCode, 25);
     node->codeString[kClassPos] = 'd';
     DeleteWord(context, i - 2);

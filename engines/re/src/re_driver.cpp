@@ -5,9 +5,9 @@
 #include "re_stages.h"
 #include "synthesis_binding.h"
 
-#include "ersupport/chunk_cutter.h"
-#include "ersupport/host_protocol.h"
-#include "ersupport/word_records.h"
+#include "rupair/chunk_cutter.h"
+#include "rupair/host_protocol.h"
+#include "rupair/word_records.h"
 
 #include <algorithm>
 #include <new>
@@ -20,17 +20,17 @@ namespace {
 // chunk whose word list cannot be made has no items and gives an empty text.
 void RunWordStages(TranslationContext &context) {
     context.wordIndex = 0;
-    context.words.reset(new (std::nothrow) ersupport::WordList);
+    context.words.reset(new (std::nothrow) rupair::WordList);
     if (!context.words)
         return;
     context.words->sentenceItems = context.items->data();
     AnalyzeWords(context);
-    erxlat::MapWordsToSource(context.positions, *context.words);
+    rupair::MapWordsToSource(context.positions, *context.words);
     AnalyzeAndTransfer(context);
     std::int16_t filled = 0;
-    ersupport::FillSentenceItems(*context.words, filled);
+    rupair::FillSentenceItems(*context.words, filled);
     context.wordIndex = std::clamp<std::int16_t>(context.wordIndex, 0, kMaxChunkItems);
-    erxlat::StoreItemHandles(context.positions, *context.words, context.Items(), context.wordIndex);
+    rupair::StoreItemHandles(context.positions, *context.words, context.Items(), context.wordIndex);
     context.words.reset();
 }
 
@@ -52,14 +52,14 @@ void RunTranslation(TranslationContext &context, TranslateRequest *request, Host
     do {
         context.positions.ResetSentence();
         context.chunk.endOfTextFlag = 0;
-        ersupport::NextSentence(context.chunk, context.positions, text, length);
+        rupair::NextSentence(context.chunk, context.positions, text, length);
         RunWordStages(context);
         const SynthesisModule &synthesis = Synthesis();
         if (synthesis.pass != nullptr && context.synthesisContext != nullptr)
             synthesis.pass(context.synthesisContext, &context.wordIndex, context.items->data());
         AssembleOutput(context);
-        ersupport::SendAlignment(context.positions, context.hostCallback, context.hostRequest,
-                                 outputOffset);
+        rupair::SendAlignment(context.positions, context.hostCallback, context.hostRequest,
+                              outputOffset);
         outputOffset += context.output.length;
         SendOutputText(context, context.output.text.get(), context.output.length);
         context.output.text.reset();
@@ -70,7 +70,7 @@ void RunTranslation(TranslationContext &context, TranslateRequest *request, Host
 
 int IsInDictWorker(TranslationContext &context, const char *word) {
     context.queryMode = 1;
-    context.words.reset(new (std::nothrow) ersupport::WordList);
+    context.words.reset(new (std::nothrow) rupair::WordList);
     int known = 0;
     if (context.words) {
         context.words->sentenceItems = context.items->data();

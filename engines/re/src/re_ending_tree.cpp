@@ -73,7 +73,7 @@ void WalkEndingTree(TranslationContext &context, std::int16_t *node, char *word,
         if (split == 1) {
             lookup += tail;
         } else if (const unsigned char *sentence = context.SentenceText()) {
-            const int from = std::clamp<int>(context.textPos, 0, ersupport::kSentenceBufferSize);
+            const int from = std::clamp<int>(context.textPos, 0, rupair::kSentenceBufferSize);
             const int end = std::min<int>(from + kSentenceTail, context.chunk.chunkLength);
             for (int i = from; i < end; ++i)
                 lookup += static_cast<char>(sentence[i]);

@@ -6,9 +6,9 @@
 #include "re_tables.h"
 #include "reading_filters.h"
 
-#include "ersupport/flex_tables.h"
-#include "ersupport/word_list.h"
-#include "ersupport/word_records.h"
+#include "rupair/flex_tables.h"
+#include "rupair/word_list.h"
+#include "rupair/word_records.h"
 
 #include <algorithm>
 #include <array>
@@ -140,11 +140,11 @@ void Set(char *result, char p1, char p3 = 0) {
 // variant paradigm lies strictly between low and high.
 void RestrictEntryReadings(TranslationContext &context, const char *marker, std::int16_t low,
                            std::int16_t high) {
-    ersupport::WordNode node;
-    ersupport::FromDictEntry(node, context.wordEntry, 0, 'W');
+    rupair::WordNode node;
+    rupair::FromDictEntry(node, context.wordEntry, 0, 'W');
     KeepReadingsOfClass(node, marker);
-    ersupport::KeepReadingsByParadigm(node, low, high, Markers());
-    ersupport::WordNodeToDictEntry(node, context.wordEntry);
+    rupair::KeepReadingsByParadigm(node, low, high, Markers());
+    rupair::WordNodeToDictEntry(node, context.wordEntry);
 }
 
 void RestrictToEnglishVerbs(TranslationContext &context) {
@@ -474,7 +474,7 @@ void SetEndingFunction(DFLEXProc function) {
 
 void FormEnding(TranslationContext &context, std::int16_t paradigm, std::int16_t form, char *out,
                 std::size_t outSize) {
-    ersupport::InflectWord(out, outSize, paradigm, form, gEndingFunction, context.dictionaryHandle);
+    rupair::InflectWord(out, outSize, paradigm, form, gEndingFunction, context.dictionaryHandle);
 }
 
 std::int16_t NextFormWithEnding(TranslationContext &context, const char *ending,

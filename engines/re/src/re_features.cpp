@@ -6,7 +6,7 @@
 #include "re_word_access.h"
 #include "reading_filters.h"
 
-#include "ersupport/word_list.h"
+#include "rupair/word_list.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,14 +16,14 @@ namespace rexlat {
 
 namespace {
 
-using ersupport::ReadingVariant;
-using ersupport::WordNode;
-using ersupport::WordReading;
+using rupair::ReadingVariant;
+using rupair::WordNode;
+using rupair::WordReading;
 
 using wordaccess::kClassPos;
 using wordaccess::Word;
 constexpr int kCapitalPos = 29;
-constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
+constexpr std::int16_t kFixed = rupair::kFixedTextParadigm;
 
 std::int16_t Bound(int k) {
     return Tables().flex.header[static_cast<std::size_t>(k)];
@@ -64,7 +64,7 @@ int BlockStart(char c, const char *at0, const char *at7, const char *at8, const 
 
 char Feature(TranslationContext &context, std::int16_t word, std::int16_t k, int start) {
     WordNode *node = Word(context, word);
-    if (node == nullptr || start < 0 || k < 0 || start + k >= ersupport::kCodeLength)
+    if (node == nullptr || start < 0 || k < 0 || start + k >= rupair::kCodeLength)
         return 0;
     return node->codeString[static_cast<std::size_t>(start + k)];
 }
@@ -134,7 +134,7 @@ char &GetVerbFeaturePtr(TranslationContext &context, std::int16_t word, std::int
     }
     const int start = BlockStart(ClassOf(*node), "fgiqrv\xA3\xA4\xAF\xE4\xED", "\xE6", "x",
                                  "3456789yz\xE8\xEE", "");
-    if (start < 0 || k < 0 || start + k >= ersupport::kCodeLength)
+    if (start < 0 || k < 0 || start + k >= rupair::kCodeLength)
         return node->codeString[kCapitalPos];
     return node->codeString[static_cast<std::size_t>(start + k)];
 }
@@ -263,7 +263,7 @@ std::int16_t FormAdverbTexts(TranslationContext &context, std::int16_t *word) {
     WordNode *node = word != nullptr ? Word(context, *word) : nullptr;
     if (node == nullptr)
         return 0;
-    if (ersupport::HasReadingOfClass(*node, "$") != 0) {
+    if (rupair::HasReadingOfClass(*node, "$") != 0) {
         KeepReadingsOfClass(*node, "$");
     } else if (WordReading *first = node->Reading(0)) {
         const std::int16_t form = node->codeString[7] == 'c' ? 2 : 4;
@@ -271,11 +271,11 @@ std::int16_t FormAdverbTexts(TranslationContext &context, std::int16_t *word) {
             ReadingVariant *variant = first->Variant(v);
             if (variant == nullptr || !InOpen(variant->paradigm, AdjectiveLow(), VerbLow()))
                 continue;
-            char ending[ersupport::kVariantTextLength + 1] = {};
+            char ending[rupair::kVariantTextLength + 1] = {};
             FormEnding(context, variant->paradigm, form, ending, sizeof ending);
             if (std::strcmp(ending, "&") != 0) {
                 const std::string joined = (std::string(variant->text.data()) + ending)
-                                               .substr(0, ersupport::kVariantTextLength);
+                                               .substr(0, rupair::kVariantTextLength);
                 std::memcpy(variant->text.data(), joined.c_str(), joined.size() + 1);
             }
             variant->paradigm = kFixed;
@@ -283,7 +283,7 @@ std::int16_t FormAdverbTexts(TranslationContext &context, std::int16_t *word) {
         }
     }
     KeepFixed(*node);
-    return ersupport::HasParadigmInRange(*node, kFixed - 1, kFixed + 1) != 0 ? 1 : 0;
+    return rupair::HasParadigmInRange(*node, kFixed - 1, kFixed + 1) != 0 ? 1 : 0;
 }
 
 void ConvertToAdverb(TranslationContext &context, std::int16_t *word) {
@@ -300,7 +300,7 @@ void ConvertToAdverb(TranslationContext &context, std::int16_t *word) {
     } else if (c == 'q' || c == '\xE9') {
         code[0] = 'd';
         Fill(*node, 1, 7, '0');
-        if (ersupport::HasParadigmInRange(*node, kFixed - 1, kFixed + 1) != 0)
+        if (rupair::HasParadigmInRange(*node, kFixed - 1, kFixed + 1) != 0)
             KeepFixed(*node);
         else
             KeepReadingsByParadigm(*node, AdjectiveLow(), VerbLow());
@@ -327,7 +327,7 @@ void ConvertToPreposition(TranslationContext &context, std::int16_t word) {
     Fill(*node, 8, 27, ' ');
     node->codeString[0] = 'p';
     node->codeString[kClassPos] = 'p';
-    if (ersupport::HasReadingOfClass(*node, "!") != 0)
+    if (rupair::HasReadingOfClass(*node, "!") != 0)
         KeepReadingsOfClass(*node, "!");
 }
 
@@ -391,7 +391,7 @@ void SetOrdinalSuffix(TranslationContext &context, std::int16_t word) {
     WordNode *node = Word(context, word);
     if (node == nullptr)
         return;
-    ersupport::SetSingleVariant(*node, static_cast<std::int16_t>(NounLow() + 5), 1, "th");
+    rupair::SetSingleVariant(*node, static_cast<std::int16_t>(NounLow() + 5), 1, "th");
 }
 
 std::int16_t StripDegreeReadings(TranslationContext &context, std::int16_t *word) {
@@ -415,17 +415,17 @@ std::int16_t MergeDegreeWord(TranslationContext &context, std::int16_t *word, st
     }
     if (before->codeString[7] == 'l' || before->codeString[7] == 'd')
         return 0;
-    if (kind == 1 && ersupport::HasReadingOfClass(*node, "*") != 0) {
+    if (kind == 1 && rupair::HasReadingOfClass(*node, "*") != 0) {
         KeepReadingsOfClass(*node, "*");
         DeleteWord(context, static_cast<std::int16_t>(*word - 1));
         --*word;
         return 1;
     }
-    char degree[ersupport::kVariantTextLength + 1] = {};
+    char degree[rupair::kVariantTextLength + 1] = {};
     if (WordReading *r = before->Reading(0))
         if (ReadingVariant *v = r->Variant(0))
             std::memcpy(degree, v->text.data(), sizeof degree);
-    if (ersupport::HasReadingOfClass(*node, "*") != 0)
+    if (rupair::HasReadingOfClass(*node, "*") != 0)
         DeleteReadingsOfClass(*node, "*");
     const std::int16_t form = kind == 1 ? 2 : 3;
     std::int16_t lastPrefixed = 0;
@@ -440,7 +440,7 @@ std::int16_t MergeDegreeWord(TranslationContext &context, std::int16_t *word, st
                 break;
         }
         if (InOpen(variant->paradigm, AdjectiveLow(), VerbLow())) {
-            char ending[ersupport::kVariantTextLength + 1] = {};
+            char ending[rupair::kVariantTextLength + 1] = {};
             FormEnding(context, variant->paradigm, form, ending, sizeof ending);
             if (std::strcmp(ending, "&") != 0) {
                 variant->form = form;
@@ -458,7 +458,7 @@ std::int16_t MergeDegreeWord(TranslationContext &context, std::int16_t *word, st
             old.erase(0, 1);
         }
         const std::string joined =
-            (marker + degree + " " + old).substr(0, ersupport::kVariantTextLength);
+            (marker + degree + " " + old).substr(0, rupair::kVariantTextLength);
         std::memcpy(variant->text.data(), joined.c_str(), joined.size() + 1);
         lastPrefixed = variant->paradigm;
     }
@@ -484,7 +484,7 @@ std::int16_t ApplyDegree(TranslationContext &context, std::int16_t *word, std::i
         for (int r = 0; r < node->GetCount(); ++r)
             if (WordReading *reading = node->Reading(r))
                 reading->AppendVariant(
-                    ersupport::MakeReadingVariant(copy.text.data(), copy.paradigm, copy.form));
+                    rupair::MakeReadingVariant(copy.text.data(), copy.paradigm, copy.form));
         DeleteWord(context, static_cast<std::int16_t>(*word - 1));
         --*word;
         return 1;

@@ -11,8 +11,8 @@
 #include "re_word_services.h"
 #include "reading_filters.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <array>
@@ -23,10 +23,10 @@ namespace rexlat {
 
 namespace {
 
-using ersupport::kFixedTextParadigm;
-using ersupport::kVariantTextLength;
-using ersupport::kWordTextLength;
-using ersupport::WordNode;
+using rupair::kFixedTextParadigm;
+using rupair::kVariantTextLength;
+using rupair::kWordTextLength;
+using rupair::WordNode;
 
 constexpr int kClassPos = 27;
 constexpr int kMarkPos = 28;
@@ -140,7 +140,7 @@ std::string WrittenText(TranslationContext &context, int number, bool token) {
         const bool initial =
             p == 0 || text[p - 1] == '.' || (p + 1 < text.size() && text[p + 1] == '.');
         if (initial)
-            text[p] = ersupport::UpperCaseCp866(text[p]);
+            text[p] = rupair::UpperCaseCp866(text[p]);
     }
     return text;
 }
@@ -169,10 +169,10 @@ int FindInitialBefore(TranslationContext &context, int number) {
 
 // The fixed name code of a transliterated name.
 constexpr char kNameCode[] = "nj0mp00p00t        N          ";
-static_assert(sizeof kNameCode - 1 == ersupport::kCodeLength);
+static_assert(sizeof kNameCode - 1 == rupair::kCodeLength);
 
 void AppendFixed(WordNode &node, const char *text) {
-    ersupport::AddVariantToFirstReading(node, kFixedTextParadigm, 0, text, 1, Markers());
+    rupair::AddVariantToFirstReading(node, kFixedTextParadigm, 0, text, 1, Markers());
 }
 
 // The name at CurrentWord absorbed by a title noun before it.
@@ -181,21 +181,21 @@ void AttachNameToTitle(TranslationContext &context) {
     const int title = name - 1;
     ConvertToNoun(context, static_cast<std::int16_t>(title));
     WordNode *titleNode = WordAt(context, title);
-    ersupport::ReadingVariant *part = FirstVariantOf(context, name);
+    rupair::ReadingVariant *part = FirstVariantOf(context, name);
     if (titleNode == nullptr || part == nullptr)
         return;
-    const ersupport::ReadingVariant namePart = *part;
+    const rupair::ReadingVariant namePart = *part;
     if (GetNounFeature5(context, static_cast<std::int16_t>(title)) == 't') {
-        ersupport::AddVariantToFirstReading(*titleNode, namePart.paradigm, namePart.form,
-                                            namePart.text.data(), 1, Markers());
+        rupair::AddVariantToFirstReading(*titleNode, namePart.paradigm, namePart.form,
+                                         namePart.text.data(), 1, Markers());
     } else if (title > 1 && CodeOf(context, title - 1, 7) == 0xA1) {
         AppendFixed(*titleNode, ",");
-        ersupport::AddVariantToFirstReading(*titleNode, namePart.paradigm, namePart.form,
-                                            namePart.text.data(), 1, Markers());
+        rupair::AddVariantToFirstReading(*titleNode, namePart.paradigm, namePart.form,
+                                         namePart.text.data(), 1, Markers());
     } else {
-        ersupport::AddVariantToFirstReading(*titleNode, kFixedTextParadigm, 0, ",", 0, Markers());
-        ersupport::AddVariantToFirstReading(*titleNode, namePart.paradigm, namePart.form,
-                                            namePart.text.data(), 0, Markers());
+        rupair::AddVariantToFirstReading(*titleNode, kFixedTextParadigm, 0, ",", 0, Markers());
+        rupair::AddVariantToFirstReading(*titleNode, namePart.paradigm, namePart.form,
+                                         namePart.text.data(), 0, Markers());
     }
     DeleteWord(context, name);
     context.wordIndex = static_cast<std::int16_t>(title);
@@ -205,7 +205,7 @@ void AttachNameToTitle(TranslationContext &context) {
 std::int16_t MakeName(TranslationContext &context, const char *text) {
     TransliterateName(context, text, context.wordIndex);
     if (WordNode *node = WordAt(context, context.wordIndex))
-        std::memcpy(node->codeString.data(), kNameCode, ersupport::kCodeLength);
+        std::memcpy(node->codeString.data(), kNameCode, rupair::kCodeLength);
     if (context.wordIndex > 1 &&
         GetNounFeature7(context, static_cast<std::int16_t>(context.wordIndex - 1)) == 'p')
         AttachNameToTitle(context);
@@ -224,12 +224,12 @@ std::int16_t MergeCommaAdverb(TranslationContext &context) {
         GetAdverbFeature(context, static_cast<std::int16_t>(i), 5) != 'w')
         return 0;
     WordNode *node = WordAt(context, i);
-    ersupport::KeepReadingsByParadigmAround(*node, kFixedTextParadigm, Markers());
-    if (ersupport::ReadingVariant *part = FirstVariantOf(context, i)) {
+    rupair::KeepReadingsByParadigmAround(*node, kFixedTextParadigm, Markers());
+    if (rupair::ReadingVariant *part = FirstVariantOf(context, i)) {
         char text[kVariantTextLength + 1] = {};
-        ersupport::ConcatStrings(", ", part->text.data(), text, kVariantTextLength);
-        ersupport::ConcatStrings(text, ",", text, kVariantTextLength);
-        ersupport::CopyString(text, part->text.data(), kVariantTextLength);
+        rupair::ConcatStrings(", ", part->text.data(), text, kVariantTextLength);
+        rupair::ConcatStrings(text, ",", text, kVariantTextLength);
+        rupair::CopyString(text, part->text.data(), kVariantTextLength);
     }
     DeleteWord(context, i + 1);
     DeleteWord(context, i - 1);
@@ -238,8 +238,7 @@ std::int16_t MergeCommaAdverb(TranslationContext &context) {
 }
 
 bool InNounRange(std::int16_t paradigm) {
-    return ersupport::IsInOpenRange(paradigm, Tables().flex.header[15], Tables().flex.header[16]) !=
-           0;
+    return rupair::IsInOpenRange(paradigm, Tables().flex.header[15], Tables().flex.header[16]) != 0;
 }
 
 // A noun followed by the same noun in brackets becomes one word.
@@ -261,20 +260,20 @@ std::int16_t MergeParenthesisedNoun(TranslationContext &context) {
         return 0;
     ConvertToNoun(context, before);
     ConvertToNoun(context, inside);
-    ersupport::KeepFirstReading(*context.words, before, nullptr);
-    ersupport::KeepFirstReading(*context.words, inside, nullptr);
+    rupair::KeepFirstReading(*context.words, before, nullptr);
+    rupair::KeepFirstReading(*context.words, inside, nullptr);
     std::int16_t form = 0;
-    if (ersupport::ReadingVariant *part = FirstVariantOf(context, before);
+    if (rupair::ReadingVariant *part = FirstVariantOf(context, before);
         part != nullptr && InNounRange(part->paradigm))
         form = part->form;
     AppendFixed(*first, "(");
-    if (ersupport::WordReading *reading = second->Reading(0)) {
+    if (rupair::WordReading *reading = second->Reading(0)) {
         for (int v = 0; v < reading->GetCount(); ++v) {
-            ersupport::ReadingVariant *part = reading->Variant(v);
+            rupair::ReadingVariant *part = reading->Variant(v);
             if (InNounRange(part->paradigm))
                 part->form = static_cast<std::int16_t>(form + 1);
-            ersupport::AddVariantToFirstReading(*first, part->paradigm, part->form,
-                                                part->text.data(), 1, Markers());
+            rupair::AddVariantToFirstReading(*first, part->paradigm, part->form, part->text.data(),
+                                             1, Markers());
         }
     }
     AppendFixed(*first, ")");
@@ -372,12 +371,11 @@ std::int16_t MergeCompoundPreposition(TranslationContext &context) {
     }
     KeepReadingsOfClass(*node, "!");
     const WordNode *preposition = WordAt(context, i - 1);
-    std::memcpy(node->codeString.data(), preposition->codeString.data(), ersupport::kCodeLength);
+    std::memcpy(node->codeString.data(), preposition->codeString.data(), rupair::kCodeLength);
     node->codeString[6] = caseDigit;
     node->codeString[7] = '\xAB';
     node->codeString[3] = '0';
-    ersupport::CopyString(preposition->englishForm.data(), node->englishForm.data(),
-                          kWordTextLength);
+    rupair::CopyString(preposition->englishForm.data(), node->englishForm.data(), kWordTextLength);
     DeleteWord(context, i - 1);
     context.wordIndex = static_cast<std::int16_t>(i - 1);
     if (key[2] != ' ')
@@ -405,12 +403,12 @@ void TransliterateName(TranslationContext &context, const char *text, std::int16
         if (!isCapital(name[p]) || !isCapital(name[p + 1]))
             continue;
         if (p + 2 == n || (p >= 2 && name[p - 1] == '.') || (p + 2 < n && name[p + 2] == '.'))
-            ersupport::DeleteChars(name, static_cast<std::int16_t>(p + 1), 1);
+            rupair::DeleteChars(name, static_cast<std::int16_t>(p + 1), 1);
         else
             name[p + 1] = static_cast<char>(name[p + 1] - 'A' + 'a');
     }
-    ersupport::SetSingleVariant(*node, static_cast<std::int16_t>(Tables().flex.header[15] + 1), 1,
-                                name);
+    rupair::SetSingleVariant(*node, static_cast<std::int16_t>(Tables().flex.header[15] + 1), 1,
+                             name);
 }
 
 std::int16_t RecognizeInitialsAndSurname(TranslationContext &context) {
@@ -444,7 +442,7 @@ std::int16_t RecognizeInitialsAndSurname(TranslationContext &context) {
         initials[2] = WrittenText(context, j, true)[0];
     }
     if (first != 0) {
-        ersupport::PrependTextToReading(*WordAt(context, i), 0, initials.c_str(), Markers());
+        rupair::PrependTextToReading(*WordAt(context, i), 0, initials.c_str(), Markers());
         surname = initials + surname;
         for (int k = first; k < i; ++k)
             DeleteWord(context, first);
@@ -493,17 +491,17 @@ void JoinAbbreviationTokens(TranslationContext &context) {
     if ((digits || node->tokenClass == 'N') && i + 1 < WordCount(context) &&
         CodeOf(context, i + 1, kClassPos) == '.' && CodeOf(context, i + 2, kCaseMarkPos) == ' ' &&
         CodeOf(context, i + 2, kClassPos) != '"') {
-        if (ersupport::ReadingVariant *part = FirstVariantOf(context, i))
-            ersupport::ConcatStrings(part->text.data(), ".", part->text.data(), kVariantTextLength);
+        if (rupair::ReadingVariant *part = FirstVariantOf(context, i))
+            rupair::ConcatStrings(part->text.data(), ".", part->text.data(), kVariantTextLength);
         DeleteWord(context, i + 1);
     }
     if (digits && i > 1 && GetNounFeature5(context, static_cast<std::int16_t>(i - 1)) == 'v') {
         char text[kVariantTextLength + 1] = {};
-        ersupport::CopyString(FirstTextOf(context, i), text, kVariantTextLength);
+        rupair::CopyString(FirstTextOf(context, i), text, kVariantTextLength);
         WordNode *before = WordAt(context, i - 1);
         for (int r = 0; r < before->GetCount(); ++r)
-            ersupport::AddVariantToReading(*before, static_cast<std::int16_t>(r),
-                                           kFixedTextParadigm, 0, text, 1, Markers());
+            rupair::AddVariantToReading(*before, static_cast<std::int16_t>(r), kFixedTextParadigm,
+                                        0, text, 1, Markers());
         DeleteWord(context, i);
         context.wordIndex = static_cast<std::int16_t>(i - 1);
     }
@@ -513,10 +511,10 @@ void JoinAbbreviationTokens(TranslationContext &context) {
         (GetNounFeature5(context, static_cast<std::int16_t>(i + 1)) == 'h' ||
          CodeOf(context, i + 1, kClassPos) == 'h')) {
         char text[kVariantTextLength + 1] = {};
-        ersupport::ConcatStrings(FirstTextOf(context, i), " ", text, kVariantTextLength);
+        rupair::ConcatStrings(FirstTextOf(context, i), " ", text, kVariantTextLength);
         WordNode *next = WordAt(context, i + 1);
         for (int r = 0; r < next->GetCount(); ++r)
-            ersupport::PrependTextToReading(*next, static_cast<std::int16_t>(r), text, Markers());
+            rupair::PrependTextToReading(*next, static_cast<std::int16_t>(r), text, Markers());
         DeleteWord(context, i);
     }
     node = WordAt(context, context.wordIndex);

@@ -6,7 +6,7 @@
 
 #include "re_context.h"
 
-#include "ersupport/word_list.h"
+#include "rupair/word_list.h"
 
 #include <cstdint>
 
@@ -32,7 +32,7 @@ std::int16_t BeParadigm();
 // bound 17 < p <= bound 17 + bound 5.
 bool IsEnglishVerbParadigm(std::int16_t paradigm);
 // The node of the current word (wordIndex); null outside the list.
-ersupport::WordNode *CurrentNode(TranslationContext &context);
+rupair::WordNode *CurrentNode(TranslationContext &context);
 
 // Tense steps of the verb transfer for the current word; pos is the start of
 // its verb block.

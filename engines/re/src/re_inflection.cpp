@@ -8,10 +8,10 @@
 #include "re_tables.h"
 #include "reading_filters.h"
 
-#include "ersupport/strings.h"
-#include "ersupport/word_list.h"
-#include "ersupport/word_records.h"
 #include "platform/oem_literal.h"
+#include "rupair/strings.h"
+#include "rupair/word_list.h"
+#include "rupair/word_records.h"
 
 #include <algorithm>
 #include <cstring>
@@ -86,7 +86,7 @@ bool StartsWith(const char *word, std::string_view prefix) {
 }
 
 int ChunkLength(TranslationContext &context) {
-    return std::clamp<int>(context.chunk.chunkLength, 0, ersupport::kSentenceBufferSize);
+    return std::clamp<int>(context.chunk.chunkLength, 0, rupair::kSentenceBufferSize);
 }
 
 // Up to count characters of the sentence text from textPos (up to its end).
@@ -139,29 +139,29 @@ std::int16_t PairedParadigm(std::int16_t paradigm) {
 }
 
 // A node of the entry that is no node of the chunk's list.
-void LoneNode(ersupport::WordNode &node, ersupport::UnpackedEntry entry) {
-    ersupport::FromDictEntry(node, entry, 0, 'W');
+void LoneNode(rupair::WordNode &node, rupair::UnpackedEntry entry) {
+    rupair::FromDictEntry(node, entry, 0, 'W');
 }
 
 // False when some variant with an English verb paradigm marks a translation
 // of the reflexive verb only (form code above 1000) and none marks one of the
 // plain verb (below 1000).
-bool VerbTranslationsUsable(const ersupport::WordNode &node) {
+bool VerbTranslationsUsable(const rupair::WordNode &node) {
     const std::int16_t low = Bound(17);
     const int high = Bound(17) + Bound(5);
     bool reflexiveOnly = false;
     bool plain = false;
     for (int r = 0; r < node.GetCount(); ++r) {
-        const ersupport::WordReading *reading = node.Reading(r);
+        const rupair::WordReading *reading = node.Reading(r);
         if (reading == nullptr)
             continue;
         for (int v = 0; v < reading->GetCount(); ++v) {
-            const ersupport::ReadingVariant *variant = reading->Variant(v);
+            const rupair::ReadingVariant *variant = reading->Variant(v);
             if (variant == nullptr || variant->paradigm <= low || variant->paradigm > high)
                 continue;
-            if (variant->form > ersupport::kFormFlag)
+            if (variant->form > rupair::kFormFlag)
                 reflexiveOnly = true;
-            else if (variant->form < ersupport::kFormFlag)
+            else if (variant->form < rupair::kFormFlag)
                 plain = true;
         }
     }
@@ -170,8 +170,8 @@ bool VerbTranslationsUsable(const ersupport::WordNode &node) {
 
 // The word record joined with its phrase, as the merged node of the two
 // holds it: the phrase's code, texts and pairs.
-ersupport::UnpackedEntry MergedEntry(const TranslationContext &context) {
-    ersupport::UnpackedEntry merged = context.wordEntry;
+rupair::UnpackedEntry MergedEntry(const TranslationContext &context) {
+    rupair::UnpackedEntry merged = context.wordEntry;
     std::memcpy(merged.code, context.phraseEntry.code, sizeof merged.code);
     std::memcpy(merged.text, context.phraseEntry.text, sizeof merged.text);
     std::memcpy(merged.paradigms, context.phraseEntry.paradigms, sizeof merged.paradigms);
@@ -196,12 +196,12 @@ bool AnalyzeEntryForm(TranslationContext &context) {
     }
     context.morphParadigm = ParadigmOf(code);
     char work[kMatchCodeSize] = {};
-    std::memcpy(work, code, erxlat::kCodeLength);
+    std::memcpy(work, code, rupair::kCodeLength);
     MatchParadigmEnding(context, context.morphEnding.data(), context.morphParadigm,
                         context.morphKind, context.morphForm, work, 1);
     if (context.morphForm == 0) {
         if (const std::int16_t paired = PairedParadigm(context.morphParadigm); paired != 0) {
-            std::memcpy(work, code, erxlat::kCodeLength);
+            std::memcpy(work, code, rupair::kCodeLength);
             work[0] = static_cast<char>('0' + paired / 100);
             work[1] = static_cast<char>('0' + paired / 10 % 10);
             work[2] = static_cast<char>('0' + paired % 10);
@@ -213,7 +213,7 @@ bool AnalyzeEntryForm(TranslationContext &context) {
     }
     if (context.morphForm == 0 && context.phraseLength == 0)
         return false;
-    std::memcpy(code, work, erxlat::kCodeLength);
+    std::memcpy(code, work, rupair::kCodeLength);
     code[kClassPos] = code[0];
     return true;
 }
@@ -237,15 +237,15 @@ std::int16_t AcceptFixedPhrase(TranslationContext &context) {
         if (count == kSuffixLimit && from + count < n && text[from + count] != ' ')
             return 0;
     }
-    ersupport::CopyString(suffix, context.phraseSuffix.data(), kSuffixLimit);
+    rupair::CopyString(suffix, context.phraseSuffix.data(), kSuffixLimit);
     if (context.morphEnding[0] != 0)
         return 0;
     if (count != 0) {
         if (std::string_view(suffix) != kLetterO.view())
             return 0;
-        char phrase[ersupport::kPhraseWordLength + 1] = {};
-        ersupport::CopyString(context.phraseEntry.phrase, phrase, ersupport::kPhraseWordLength);
-        ersupport::TrimTrailingBlanks(phrase);
+        char phrase[rupair::kPhraseWordLength + 1] = {};
+        rupair::CopyString(context.phraseEntry.phrase, phrase, rupair::kPhraseWordLength);
+        rupair::TrimTrailingBlanks(phrase);
         const std::size_t length = std::strlen(phrase);
         if (length == 0 || phrase[length - 1] != kLetterEs ||
             (length > 1 && phrase[length - 2] != ' '))
@@ -267,7 +267,7 @@ struct ByEndingsState {
 };
 
 void RestoreWorking(ByEndingsState &state) {
-    ersupport::CopyString(state.original + state.prefix, state.working, kWordLimit);
+    rupair::CopyString(state.original + state.prefix, state.working, kWordLimit);
 }
 
 } // namespace
@@ -295,7 +295,7 @@ std::int16_t CheckVerbTranslations(TranslationContext &context) {
         return 1;
     bool phraseFailed = false;
     if (context.phraseLength > 0 && In(kVerbTested, context.phraseEntry.code[0])) {
-        ersupport::WordNode node;
+        rupair::WordNode node;
         LoneNode(node, MergedEntry(context));
         if (VerbTranslationsUsable(node))
             return 1;
@@ -306,7 +306,7 @@ std::int16_t CheckVerbTranslations(TranslationContext &context) {
     }
     if (context.phraseLength == 0) {
         if (In(kVerbTested, context.wordEntry.code[0])) {
-            ersupport::WordNode node;
+            rupair::WordNode node;
             LoneNode(node, context.wordEntry);
             return VerbTranslationsUsable(node) ? 1 : 0;
         }
@@ -349,7 +349,7 @@ std::int16_t AnalyzeByEndings(TranslationContext &context, char *word, std::int1
     context.morphKind = 0;
     context.morphNegated = 0;
     ByEndingsState state;
-    ersupport::CopyString(word, state.original, kWordLimit);
+    rupair::CopyString(word, state.original, kWordLimit);
     RestoreWorking(state);
     for (int restart = 0; restart < 2; ++restart) {
         // The analysed length and, with split, the continuation after the blank.
@@ -360,7 +360,7 @@ std::int16_t AnalyzeByEndings(TranslationContext &context, char *word, std::int1
             const char *blank = std::strchr(state.working, ' ');
             if (blank != nullptr && blank > state.working) {
                 length = static_cast<int>(blank - state.working);
-                ersupport::CopyString(blank + 1, state.continuation, kContinuationLimit);
+                rupair::CopyString(blank + 1, state.continuation, kContinuationLimit);
                 useSplit = 1;
             }
         }
@@ -474,35 +474,34 @@ std::int16_t AnalyzeInflectedWord(TranslationContext &context, char *word, std::
     // A compound whose second part is "летн": "...летний" read as "... years".
     const char *years = std::strstr(word, kYearsPart.data());
     const std::size_t d = years != nullptr ? static_cast<std::size_t>(years - word) + 1 : 0;
-    ersupport::WordList *list = context.words.get();
+    rupair::WordList *list = context.words.get();
     if (n > 5 && d > 2 && list != nullptr) {
         char head[kWordLimit + 1] = {};
         char rest[kWordLimit + 1] = {};
         std::memcpy(head, word, d - 1);
-        ersupport::CopyString(years, rest, kWordLimit);
+        rupair::CopyString(years, rest, kWordLimit);
         if (AnalyzeByEndings(context, head, 2, 1) == 1 && context.wordEntry.code[5] == 'h') {
             AddWordNode(context, context.wordEntry);
             ++context.wordIndex;
             AddWordNode(context, context.wordEntry);
             if (AnalyzeByEndings(context, rest, 2, 1) == 1) {
                 AddWordNode(context, context.wordEntry);
-                ersupport::WordNode *node = list->Node(context.wordIndex);
-                const ersupport::WordNode *before = list->Node(context.wordIndex - 1);
-                char headword[ersupport::kEntryWordLength + 2] = {};
-                ersupport::CopyString(context.wordEntry.word, headword,
-                                      ersupport::kEntryWordLength);
-                ersupport::TrimTrailingBlanks(headword);
-                const ersupport::ReadingVariant *first =
-                    before != nullptr ? ersupport::GetReadingVariant(*before, 0, 0) : nullptr;
+                rupair::WordNode *node = list->Node(context.wordIndex);
+                const rupair::WordNode *before = list->Node(context.wordIndex - 1);
+                char headword[rupair::kEntryWordLength + 2] = {};
+                rupair::CopyString(context.wordEntry.word, headword, rupair::kEntryWordLength);
+                rupair::TrimTrailingBlanks(headword);
+                const rupair::ReadingVariant *first =
+                    before != nullptr ? rupair::GetReadingVariant(*before, 0, 0) : nullptr;
                 if (node != nullptr && first != nullptr &&
                     std::string_view(headword) == kYearsPart.view()) {
-                    char text[ersupport::kVariantTextLength + 1] = {};
-                    ersupport::CopyString(first->text.data(), text, ersupport::kVariantTextLength);
-                    ersupport::SetSingleVariant(*node, erxlat::kFixedTextParadigm, 0, kYearsText);
-                    ersupport::AddVariantToFirstReading(*node, erxlat::kFixedTextParadigm, 0, text,
-                                                        0, Markers());
+                    char text[rupair::kVariantTextLength + 1] = {};
+                    rupair::CopyString(first->text.data(), text, rupair::kVariantTextLength);
+                    rupair::SetSingleVariant(*node, rupair::kFixedTextParadigm, 0, kYearsText);
+                    rupair::AddVariantToFirstReading(*node, rupair::kFixedTextParadigm, 0, text, 0,
+                                                     Markers());
                     node->codeString[14] = 'Y';
-                    ersupport::WordNodeToDictEntry(*node, context.wordEntry);
+                    rupair::WordNodeToDictEntry(*node, context.wordEntry);
                     --context.wordIndex;
                     list->DeleteItem(context.wordIndex);
                     return 1;
@@ -517,13 +516,13 @@ std::int16_t AnalyzeInflectedWord(TranslationContext &context, char *word, std::
 }
 
 std::int16_t RecheckPhraseWord(TranslationContext &context) {
-    const ersupport::UnpackedEntry savedEntry = context.wordEntry;
+    const rupair::UnpackedEntry savedEntry = context.wordEntry;
     const auto savedEnding = context.morphEnding;
     const std::int16_t savedDict = context.dictIndex;
     const std::int16_t savedKind = context.morphKind;
     // The token itself stays as it is: the analysis shortens its own copy.
     char word[kTokenTextSize] = {};
-    ersupport::CopyString(context.tokenText.data(), word, kTokenTextSize - 1);
+    rupair::CopyString(context.tokenText.data(), word, kTokenTextSize - 1);
     if (AnalyzeInflectedWord(context, word, 1, 0) == 1)
         return 1;
     context.wordEntry = savedEntry;
@@ -552,13 +551,13 @@ std::int16_t AnalyzeAbbreviation(TranslationContext &context, char *word) {
     const char *period = std::strchr(word, '.');
     if (period == nullptr)
         return 0;
-    const ersupport::UnpackedEntry saved = context.wordEntry;
+    const rupair::UnpackedEntry saved = context.wordEntry;
     const std::size_t p = static_cast<std::size_t>(period - word) + 1;
     context.splitHead.fill(0);
     std::memcpy(context.splitHead.data(), word, std::min<std::size_t>(p, kTokenTextSize - 1));
-    ersupport::CopyString(period + 1, context.splitTail.data(), kTokenTextSize - 1);
+    rupair::CopyString(period + 1, context.splitTail.data(), kTokenTextSize - 1);
     char lookup[kLookupLimit + 1] = {};
-    ersupport::CopyString(context.splitHead.data(), lookup, kLookupLimit);
+    rupair::CopyString(context.splitHead.data(), lookup, kLookupLimit);
     context.dictIndex = 0;
     std::int16_t found = 0;
     Find(context, lookup, found);
@@ -575,9 +574,9 @@ std::int16_t AnalyzeAbbreviation(TranslationContext &context, char *word) {
         context.tokenClass = 'W';
         AddWordNode(context, context.wordEntry);
         if (context.words)
-            if (ersupport::WordNode *node = context.words->Node(context.wordIndex))
-                ersupport::AddVariantToFirstReading(*node, erxlat::kFixedTextParadigm, 0,
-                                                    context.splitTail.data(), 1, Markers());
+            if (rupair::WordNode *node = context.words->Node(context.wordIndex))
+                rupair::AddVariantToFirstReading(*node, rupair::kFixedTextParadigm, 0,
+                                                 context.splitTail.data(), 1, Markers());
         return 1;
     }
     context.wordEntry = saved;

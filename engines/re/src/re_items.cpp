@@ -12,7 +12,7 @@ namespace rexlat {
 namespace {
 
 unsigned char CharAt(TranslationContext &context, int pos) {
-    if (context.SentenceText() == nullptr || pos < 0 || pos >= ersupport::kSentenceBufferSize)
+    if (context.SentenceText() == nullptr || pos < 0 || pos >= rupair::kSentenceBufferSize)
         return ' ';
     return context.SentenceText()[pos];
 }
@@ -33,7 +33,7 @@ void DropPeriodBeforeMark(char *text) {
 
 } // namespace
 
-void TakeAbbreviationPeriod(TranslationContext &context, ersupport::UnpackedEntry &entry) {
+void TakeAbbreviationPeriod(TranslationContext &context, rupair::UnpackedEntry &entry) {
     const char *code = entry.code;
     if (!((code[0] == 'n' && code[5] == 'm') || code[2] == '*'))
         return;
@@ -57,13 +57,13 @@ void TakeAbbreviationPeriod(TranslationContext &context, ersupport::UnpackedEntr
     DropPeriodBeforeMark(entry.text);
 }
 
-void AddPhraseItem(TranslationContext &context, ersupport::UnpackedPhraseEntry phrase,
+void AddPhraseItem(TranslationContext &context, rupair::UnpackedPhraseEntry phrase,
                    std::int16_t *index) {
     AddInflectedPhraseNode(context, 0, phrase);
     AddMergedWordNode(context, context.wordEntry, phrase, index);
 }
 
-void AddDictionaryItem(TranslationContext &context, ersupport::UnpackedEntry entry,
+void AddDictionaryItem(TranslationContext &context, rupair::UnpackedEntry entry,
                        std::int16_t *index) {
     TakeAbbreviationPeriod(context, entry);
     const std::int16_t saved = context.wordIndex;

@@ -6,7 +6,7 @@
 
 #include "character_classes.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 
@@ -24,17 +24,17 @@ constexpr char kLabelEnds[] = ">):";
 constexpr char kSentenceEnds[] = {'.', '?', '!', static_cast<char>(kListMarkerClass), 0};
 
 unsigned char CharAt(TranslationContext &context, int pos) {
-    if (context.SentenceText() == nullptr || pos < 0 || pos >= ersupport::kSentenceBufferSize)
+    if (context.SentenceText() == nullptr || pos < 0 || pos >= rupair::kSentenceBufferSize)
         return ' ';
     return context.SentenceText()[pos];
 }
 
 void AppendToToken(TranslationContext &context, char c) {
     const char tail[2] = {c, 0};
-    ersupport::ConcatStrings(context.tokenText.data(), tail, context.tokenText.data(),
-                             kTokenTextSize - 1);
+    rupair::ConcatStrings(context.tokenText.data(), tail, context.tokenText.data(),
+                          kTokenTextSize - 1);
     context.tokenLength = static_cast<std::int16_t>(std::strlen(context.tokenText.data()));
-    ersupport::CopyString(context.tokenText.data(), context.tokenSource.data(), kTokenTextSize - 1);
+    rupair::CopyString(context.tokenText.data(), context.tokenSource.data(), kTokenTextSize - 1);
 }
 
 void AddTokenNode(TranslationContext &context) {
@@ -71,7 +71,7 @@ std::int16_t RecognizeSingleLetter(TranslationContext &context, std::int16_t len
         return 0;
     }
     if (context.words)
-        if (ersupport::WordNode *node = context.words->Node(context.wordIndex))
+        if (rupair::WordNode *node = context.words->Node(context.wordIndex))
             node->tokenClass = 'L';
     return 1;
 }
@@ -79,7 +79,7 @@ std::int16_t RecognizeSingleLetter(TranslationContext &context, std::int16_t len
 void ClearCapitalMark(TranslationContext &context) {
     if (!context.words)
         return;
-    ersupport::WordNode *node = context.words->Node(context.wordIndex);
+    rupair::WordNode *node = context.words->Node(context.wordIndex);
     if (node == nullptr)
         return;
     auto &code = node->codeString;
@@ -88,7 +88,7 @@ void ClearCapitalMark(TranslationContext &context) {
                                static_cast<unsigned char>(code[kFeaturePos]) == kSmallE))
             code[kCaseMarkPos] = ' ';
     } else if (code[kCaseMarkPos] == '1' && context.wordIndex > 1) {
-        const ersupport::WordNode *before = context.words->Node(context.wordIndex - 1);
+        const rupair::WordNode *before = context.words->Node(context.wordIndex - 1);
         const char c = before != nullptr ? before->codeString[kClassCopyPos] : 0;
         if (c == 0 || std::strchr(kSentenceEnds, c) == nullptr)
             code[kCaseMarkPos] = ' ';

@@ -9,11 +9,11 @@
 #include "re_recognizers.h"
 #include "re_tokens.h"
 
-#include "ersupport/chunk_cutter.h"
-#include "ersupport/host_tag.h"
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
-#include "ersupport/word_records.h"
+#include "rupair/chunk_cutter.h"
+#include "rupair/host_tag.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
+#include "rupair/word_records.h"
 
 #include <algorithm>
 #include <cstring>
@@ -59,12 +59,12 @@ void BuildLookup(TranslationContext &context, const char *token, Lookup &out) {
     const int pos = context.textPos;
     const int count = length > pos + kFollowingChars ? kFollowingChars : length - pos + 1;
     out.following[0] = 0;
-    if (count > 0 && pos >= 0 && pos < ersupport::kSentenceBufferSize)
-        ersupport::CopySubstring(
+    if (count > 0 && pos >= 0 && pos < rupair::kSentenceBufferSize)
+        rupair::CopySubstring(
             reinterpret_cast<const char *>(context.SentenceText()), static_cast<std::int16_t>(pos),
-            static_cast<std::int16_t>(std::min(count, ersupport::kSentenceBufferSize - pos)),
+            static_cast<std::int16_t>(std::min(count, rupair::kSentenceBufferSize - pos)),
             out.following, kFollowingChars);
-    ersupport::ConcatStrings(token, out.following, out.text, kLookupSize);
+    rupair::ConcatStrings(token, out.following, out.text, kLookupSize);
 }
 
 void Find(TranslationContext &context, const char *key) {
@@ -73,7 +73,7 @@ void Find(TranslationContext &context, const char *key) {
 }
 
 void SetTokenText(TranslationContext &context, const char *text) {
-    ersupport::CopyString(text, context.tokenText.data(), kTokenTextSize - 1);
+    rupair::CopyString(text, context.tokenText.data(), kTokenTextSize - 1);
     context.tokenLength = static_cast<std::int16_t>(std::strlen(context.tokenText.data()));
 }
 
@@ -82,15 +82,15 @@ void FoldToken(TranslationContext &context, char *mark) {
                   mark);
 }
 
-void MakeHostTokenNode(TranslationContext &context, int n, const ersupport::UnpackedEntry &record) {
+void MakeHostTokenNode(TranslationContext &context, int n, const rupair::UnpackedEntry &record) {
     context.textPos = static_cast<std::int16_t>(context.textPos + n);
-    ersupport::UnpackedEntry entry{};
-    ersupport::CopyString(record.word, entry.word, ersupport::kEntryWordLength);
-    std::memcpy(entry.code, record.code, erxlat::kCodeLength);
-    entry.code[erxlat::kCodeLength] = 0;
+    rupair::UnpackedEntry entry{};
+    rupair::CopyString(record.word, entry.word, rupair::kEntryWordLength);
+    std::memcpy(entry.code, record.code, rupair::kCodeLength);
+    entry.code[rupair::kCodeLength] = 0;
     std::copy(std::begin(record.paradigms), std::end(record.paradigms), entry.paradigms);
     std::copy(std::begin(record.forms), std::end(record.forms), entry.forms);
-    ersupport::CopyString(record.text, entry.text, erxlat::kItemTextLength);
+    rupair::CopyString(record.text, entry.text, rupair::kItemTextLength);
     AddWordNode(context, entry);
 }
 
@@ -114,15 +114,15 @@ bool TakeHostTag(TranslationContext &context) {
     const int pos = context.textPos;
     const int length = SentenceLength(context);
     char code[kHostCodeChars + 1] = {};
-    if (erxlat::ParseHostTag(std::span<const unsigned char>(text + pos, length - pos),
+    if (rupair::ParseHostTag(std::span<const unsigned char>(text + pos, length - pos),
                              std::span<char>(code, sizeof code)) < 0)
         return false;
     int n = 0;
     while (pos + n < length && text[pos + n] != ' ')
         ++n;
-    ersupport::CopySubstring(reinterpret_cast<const char *>(text), static_cast<std::int16_t>(pos),
-                             static_cast<std::int16_t>(std::min(n, kTokenTextSize - 1)),
-                             context.tokenText.data(), kTokenTextSize - 1);
+    rupair::CopySubstring(reinterpret_cast<const char *>(text), static_cast<std::int16_t>(pos),
+                          static_cast<std::int16_t>(std::min(n, kTokenTextSize - 1)),
+                          context.tokenText.data(), kTokenTextSize - 1);
     InitFixedTextItem(context, context.tokenText.data());
     const int codeLength = static_cast<int>(strnlen(code, kHostCodeChars));
     std::memcpy(context.wordEntry.code, code, codeLength);
@@ -140,11 +140,10 @@ bool TakeHostToken(TranslationContext &context) {
     const int n = static_cast<int>(std::clamp<std::intptr_t>(answer, 0, std::max(left - 1, 0)));
     if (n == 0)
         return false;
-    ersupport::CopySubstring(reinterpret_cast<const char *>(context.SentenceText()),
-                             context.textPos,
-                             static_cast<std::int16_t>(std::min(n, kTokenTextSize - 1)),
-                             context.tokenText.data(), kTokenTextSize - 1);
-    ersupport::UnpackedEntry record{};
+    rupair::CopySubstring(reinterpret_cast<const char *>(context.SentenceText()), context.textPos,
+                          static_cast<std::int16_t>(std::min(n, kTokenTextSize - 1)),
+                          context.tokenText.data(), kTokenTextSize - 1);
+    rupair::UnpackedEntry record{};
     if (HostLookupPhrase(context, context.tokenText.data(), record) != 1)
         return false;
     MakeHostTokenNode(context, n, record);
@@ -181,7 +180,7 @@ std::int16_t AnalyzeMixedCompound(TranslationContext &context) {
         if (AnalyzeCompoundWord(context, '-') == 1) {
             std::int16_t count = 0;
             if (context.words)
-                ersupport::KeepFirstReading(*context.words, context.wordIndex, &count);
+                rupair::KeepFirstReading(*context.words, context.wordIndex, &count);
             return 1;
         }
         FoldToken(context, &mark);
@@ -198,7 +197,7 @@ std::int16_t AnalyzeMixedCompound(TranslationContext &context) {
 
 Outcome Mixed(TranslationContext &context) {
     ReplaceSeparatorsWithDollar(context, context.tokenText.data());
-    ersupport::CopyString(context.tokenText.data(), context.tokenSource.data(), kTokenTextSize - 1);
+    rupair::CopyString(context.tokenText.data(), context.tokenSource.data(), kTokenTextSize - 1);
     Find(context, context.tokenText.data());
     if (context.lookupFound != 0)
         return Outcome::ItemStep;
@@ -231,13 +230,13 @@ bool StartsCapitalised(const TranslationContext &context) {
 void SetNodeCaseMark(TranslationContext &context) {
     if (!context.words)
         return;
-    if (ersupport::WordNode *node = context.words->Node(context.wordIndex))
+    if (rupair::WordNode *node = context.words->Node(context.wordIndex))
         node->codeString[kCaseMarkPos] = context.caseMark;
 }
 
 Outcome Word(TranslationContext &context) {
     context.caseMark = ' ';
-    ersupport::CopyString(context.tokenText.data(), context.tokenSource.data(), kTokenTextSize - 1);
+    rupair::CopyString(context.tokenText.data(), context.tokenSource.data(), kTokenTextSize - 1);
     int r = 0;
     if (RecognizeRomanNumeral(context) == 1)
         return Outcome::NextToken;
@@ -295,8 +294,8 @@ Outcome Word(TranslationContext &context) {
         }
         if (context.caseMark != ' ' && r == 0 &&
             std::strcmp(context.tokenText.data(), context.tokenSource.data()) != 0) {
-            ersupport::CopyString(context.tokenText.data(), context.tokenSource.data(),
-                                  kTokenTextSize - 1);
+            rupair::CopyString(context.tokenText.data(), context.tokenSource.data(),
+                               kTokenTextSize - 1);
             context.tokenLength = static_cast<std::int16_t>(std::strlen(context.tokenText.data()));
             BuildLookup(context, context.tokenText.data(), l);
             r = 1;
@@ -313,7 +312,7 @@ Outcome Word(TranslationContext &context) {
             context.tokenLength = static_cast<std::int16_t>(std::strlen(context.tokenText.data()));
             BuildLookup(context, context.tokenText.data(), l);
             NormalizeSpellingVariants(context, l.following);
-            ersupport::ConcatStrings(context.tokenText.data(), l.following, l.text, kLookupSize);
+            rupair::ConcatStrings(context.tokenText.data(), l.following, l.text, kLookupSize);
             continue;
         }
         break;
@@ -343,7 +342,7 @@ void AnalyzeWords(TranslationContext &context) {
             context.wordIndex = kMaxChunkWords;
             // The list is full: the tokens left start the next chunk.
             if (context.textPos < SentenceLength(context))
-                ersupport::CarryUntakenText(
+                rupair::CarryUntakenText(
                     context.chunk, context.positions, context.SentenceText(),
                     context.hostRequest != nullptr ? context.hostRequest->length : 0,
                     context.textPos);
@@ -354,8 +353,8 @@ void AnalyzeWords(TranslationContext &context) {
             continue;
         ClassifyToken(context, context.tokenText.data(), context.tokenClass, context.tokenLength,
                       context.textPos);
-        ersupport::CopyString(context.tokenText.data(), context.tokenSource.data(),
-                              kTokenTextSize - 1);
+        rupair::CopyString(context.tokenText.data(), context.tokenSource.data(),
+                           kTokenTextSize - 1);
         if (RecognizeListMarker(context) == 1)
             continue;
         MarkQuotedToken(context);
@@ -365,7 +364,7 @@ void AnalyzeWords(TranslationContext &context) {
         Outcome outcome = Outcome::NextToken;
         switch (context.tokenClass) {
         case 'G':
-            if (ersupport::WordNode *node = context.words->Node(context.wordIndex)) {
+            if (rupair::WordNode *node = context.words->Node(context.wordIndex)) {
                 node->codeString[0] = static_cast<char>(kListMarkerClass);
                 node->codeString[27] = static_cast<char>(kListMarkerClass);
             }

@@ -7,8 +7,8 @@
 
 #include "character_classes.h"
 
-#include "ersupport/strings.h"
-#include "ersupport/word_records.h"
+#include "rupair/strings.h"
+#include "rupair/word_records.h"
 #include "vocab32/vocab32.h"
 
 #include <algorithm>
@@ -44,7 +44,7 @@ bool AtSentenceStart(const TranslationContext &context) {
         return true;
     if (context.wordIndex <= 1 || !context.words)
         return false;
-    const ersupport::WordNode *before = context.words->Node(context.wordIndex - 1);
+    const rupair::WordNode *before = context.words->Node(context.wordIndex - 1);
     if (before == nullptr)
         return false;
     const unsigned char c = static_cast<unsigned char>(before->codeString[kClassPos]);
@@ -57,25 +57,25 @@ void AppendText(TranslationContext &context, int from, int to, char *out) {
     if (context.SentenceText() == nullptr)
         return;
     from = std::max(from, 0);
-    to = std::min(to, ersupport::kSentenceBufferSize - 1);
+    to = std::min(to, rupair::kSentenceBufferSize - 1);
     if (to < from)
         return;
-    ersupport::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
-                               static_cast<std::int16_t>(from),
-                               static_cast<std::int16_t>(to - from + 1), out, kLookupSize);
+    rupair::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
+                            static_cast<std::int16_t>(from),
+                            static_cast<std::int16_t>(to - from + 1), out, kLookupSize);
 }
 
 unsigned char TextAt(TranslationContext &context, int pos) {
-    if (context.SentenceText() == nullptr || pos < 0 || pos >= ersupport::kSentenceBufferSize)
+    if (context.SentenceText() == nullptr || pos < 0 || pos >= rupair::kSentenceBufferSize)
         return ' ';
     return context.SentenceText()[pos];
 }
 
 } // namespace
 
-void LookupWordAndPhrase(TranslationContext &context, const char *key,
-                         ersupport::UnpackedEntry &word, ersupport::UnpackedPhraseEntry &phrase,
-                         std::int16_t *phraseLength, std::int16_t *found, std::int16_t *dictIndex,
+void LookupWordAndPhrase(TranslationContext &context, const char *key, rupair::UnpackedEntry &word,
+                         rupair::UnpackedPhraseEntry &phrase, std::int16_t *phraseLength,
+                         std::int16_t *found, std::int16_t *dictIndex,
                          std::int16_t *phraseDictIndex) {
     *phraseLength = 0;
     *found = 0;
@@ -85,10 +85,10 @@ void LookupWordAndPhrase(TranslationContext &context, const char *key,
     std::memcpy(prefixed + 1, key, length);
     DictEntry rawWord{};
     DictPhraseEntry rawPhrase{};
-    rawWord.wordLength = ersupport::kEntryWordLength;
-    rawWord.textLength = erxlat::kItemTextLength;
-    rawPhrase.phraseLength = ersupport::kPhraseWordLength;
-    rawPhrase.textLength = erxlat::kItemTextLength;
+    rawWord.wordLength = rupair::kEntryWordLength;
+    rawWord.textLength = rupair::kItemTextLength;
+    rawPhrase.phraseLength = rupair::kPhraseWordLength;
+    rawPhrase.textLength = rupair::kItemTextLength;
     std::uint8_t answer = 0;
     std::int16_t foundLength = 0;
     ::DHReadFN(static_cast<DictHandle>(context.dictionaryHandle), prefixed, 0, &rawWord, &rawPhrase,
@@ -98,9 +98,9 @@ void LookupWordAndPhrase(TranslationContext &context, const char *key,
     *found = 1;
     // A phrase never reaches past the key it was matched in.
     *phraseLength = std::clamp<std::int16_t>(foundLength, 0, static_cast<std::int16_t>(length));
-    ersupport::UnpackDictEntry(rawWord, word);
+    rupair::UnpackDictEntry(rawWord, word);
     if (*phraseLength != 0)
-        ersupport::UnpackDictPhraseEntry(rawPhrase, phrase);
+        rupair::UnpackDictPhraseEntry(rawPhrase, phrase);
 }
 
 std::int16_t LookupPhraseContinuation(TranslationContext &context, char *lookup) {
@@ -112,13 +112,12 @@ std::int16_t LookupPhraseContinuation(TranslationContext &context, char *lookup)
         if (AcceptLookupEntry(context, nullptr, 0) == 1)
             return 1;
         context.dictIndex = 0;
-        char head[ersupport::kEntryWordLength + 2] = {};
+        char head[rupair::kEntryWordLength + 2] = {};
         int k = 0;
-        for (const char *p = context.wordEntry.word; *p != 0 && k < ersupport::kEntryWordLength;
-             ++p)
+        for (const char *p = context.wordEntry.word; *p != 0 && k < rupair::kEntryWordLength; ++p)
             if (*p != ' ')
                 head[k++] = *p;
-        ersupport::CopyString(head, lookup, kLookupSize);
+        rupair::CopyString(head, lookup, kLookupSize);
         AppendText(context, context.textPos, context.textPos + std::min(n, kFollowingChars) - 1,
                    lookup);
         std::int16_t found = 0;
@@ -187,12 +186,12 @@ char ToLowerCyrillic(TranslationContext &, char c) {
 }
 
 std::int16_t LookupAbbreviation(TranslationContext &context, char *word,
-                                ersupport::UnpackedEntry &entry) {
+                                rupair::UnpackedEntry &entry) {
     if (TextAt(context, context.textPos + 1) != '.')
         return 0;
     const int sentenceLength = context.chunk.chunkLength;
     char lookup[kLookupSize + 1] = {};
-    ersupport::ConcatStrings(word, ".", lookup, kTokenTextSize - 1);
+    rupair::ConcatStrings(word, ".", lookup, kTokenTextSize - 1);
     const int end = sentenceLength > context.textPos + kFollowingChars
                         ? context.textPos + kFollowingChars
                         : sentenceLength;
@@ -237,7 +236,7 @@ std::int16_t LookupAbbreviation(TranslationContext &context, char *word,
         // the translation loses its own closing period.
         const int t = static_cast<int>(std::strlen(entry.text));
         if (t >= 2 && entry.text[t - 2] == '.')
-            ersupport::DeleteChars(entry.text, static_cast<std::int16_t>(t - 2), 1);
+            rupair::DeleteChars(entry.text, static_cast<std::int16_t>(t - 2), 1);
     } else {
         context.textPos = static_cast<std::int16_t>(pos + 2);
     }
@@ -266,10 +265,10 @@ std::int16_t NormalizeSpellingVariants(TranslationContext &, char *word) {
     return changed;
 }
 
-std::unique_ptr<ersupport::WordNode>
-NodeOfDictionaryWord(TranslationContext &context, const char *word, std::int16_t endPosition) {
-    ersupport::UnpackedEntry entry{};
-    ersupport::UnpackedPhraseEntry phrase{};
+std::unique_ptr<rupair::WordNode> NodeOfDictionaryWord(TranslationContext &context,
+                                                       const char *word, std::int16_t endPosition) {
+    rupair::UnpackedEntry entry{};
+    rupair::UnpackedPhraseEntry phrase{};
     std::int16_t phraseLength = 0;
     std::int16_t found = 0;
     std::int16_t dictIndex = 0;
@@ -278,9 +277,9 @@ NodeOfDictionaryWord(TranslationContext &context, const char *word, std::int16_t
                         &phraseDictIndex);
     if (found == 0)
         return nullptr;
-    std::unique_ptr<ersupport::WordNode> node(new (std::nothrow) ersupport::WordNode);
+    std::unique_ptr<rupair::WordNode> node(new (std::nothrow) rupair::WordNode);
     if (node)
-        ersupport::FromDictEntry(*node, entry, endPosition, 'W');
+        rupair::FromDictEntry(*node, entry, endPosition, 'W');
     return node;
 }
 

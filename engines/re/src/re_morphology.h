@@ -5,7 +5,7 @@
 
 #include "re_context.h"
 
-#include "ersupport/dict_entry.h"
+#include "rupair/dict_entry.h"
 #include "vocab32/vocab32.h"
 
 #include <cstddef>
@@ -82,7 +82,7 @@ void AssignSpecialFormCodes(TranslationContext &context);
 // paradigm, and the first word's letters merged into the phrase record; 1
 // when the phrase is accepted (textPos then stands past it unless split is 1).
 std::int16_t AnalyzePhraseEnding(TranslationContext &context, std::int16_t *phraseLength,
-                                 ersupport::UnpackedPhraseEntry &phrase, const char *continuation,
+                                 rupair::UnpackedPhraseEntry &phrase, const char *continuation,
                                  std::int16_t split);
 
 } // namespace rexlat

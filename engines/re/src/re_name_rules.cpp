@@ -9,8 +9,8 @@
 #include "re_word_access.h"
 #include "reading_filters.h"
 
-#include "ersupport/strings.h"
-#include "ersupport/word_list.h"
+#include "rupair/strings.h"
+#include "rupair/word_list.h"
 
 #include <cstring>
 #include <string>
@@ -19,7 +19,7 @@ namespace rexlat {
 
 namespace {
 
-using ersupport::WordNode;
+using rupair::WordNode;
 using wordaccess::ClassLetter;
 using wordaccess::Count;
 using wordaccess::In;
@@ -28,7 +28,7 @@ using wordaccess::Word;
 
 constexpr int kEnclosurePos = 28;
 constexpr int kCapitalPos = 29;
-constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
+constexpr std::int16_t kFixed = rupair::kFixedTextParadigm;
 constexpr char kTitleCode[] = "n00000000";
 // Letters at position 0 of a word that is never kept as a name on its own.
 constexpr char kNotNameLetters[] = "mpcj=\xAF";
@@ -64,7 +64,7 @@ void KeepVerbReadings(TranslationContext &context, int k) {
 // Word k gets the single fixed-text part and the code of a title.
 void MakeTitle(TranslationContext &context, int k, const char *text) {
     WordNode &node = *Word(context, k);
-    ersupport::SetSingleVariant(node, kFixed, 0, text);
+    rupair::SetSingleVariant(node, kFixed, 0, text);
     std::memcpy(node.codeString.data(), kTitleCode, 9);
 }
 
@@ -147,12 +147,12 @@ std::int16_t KeepTitleAfterNamingVerb(TranslationContext &context) {
         MakeTitle(context, i + 1, title.tokenText.data());
         if (i + 3 <= n && ClassLetter(context, i + 2) == 'c' &&
             Letter(context, i + 3, kCapitalPos) == mark) {
-            if (const ersupport::ReadingVariant *v =
-                    ersupport::GetReadingVariant(*Word(context, i + 2), 0, 0))
-                ersupport::AddVariantToFirstReading(title, v->paradigm, v->form, v->text.data(), 1,
-                                                    Markers());
-            ersupport::AddVariantToFirstReading(
-                title, kFixed, 0, Word(context, i + 3)->tokenText.data(), 1, Markers());
+            if (const rupair::ReadingVariant *v =
+                    rupair::GetReadingVariant(*Word(context, i + 2), 0, 0))
+                rupair::AddVariantToFirstReading(title, v->paradigm, v->form, v->text.data(), 1,
+                                                 Markers());
+            rupair::AddVariantToFirstReading(title, kFixed, 0,
+                                             Word(context, i + 3)->tokenText.data(), 1, Markers());
             DeleteWords(context, i + 2, 2);
         } else {
             // Up to two following words of the same capital mark join the
@@ -163,11 +163,10 @@ std::int16_t KeepTitleAfterNamingVerb(TranslationContext &context) {
                     break;
                 const std::string text =
                     std::string(title.tokenText.data()) + " " + next.tokenText.data();
-                if (static_cast<int>(text.size()) > ersupport::kWordTextLength)
+                if (static_cast<int>(text.size()) > rupair::kWordTextLength)
                     break;
-                ersupport::CopyString(text.c_str(), title.tokenText.data(),
-                                      ersupport::kWordTextLength);
-                ersupport::SetSingleVariant(title, kFixed, 0, text.c_str());
+                rupair::CopyString(text.c_str(), title.tokenText.data(), rupair::kWordTextLength);
+                rupair::SetSingleVariant(title, kFixed, 0, text.c_str());
                 DeleteWords(context, i + 2, 1);
             }
         }
@@ -203,8 +202,7 @@ std::int16_t AttachLabelToNoun(TranslationContext &context) {
     if (!text.empty() && (text[0] == '&' || text[0] == '#'))
         text.erase(0, 1);
     ConvertToNoun(context, static_cast<std::int16_t>(i - 1));
-    ersupport::AddVariantToFirstReading(*Word(context, i - 1), kFixed, 0, text.c_str(), 1,
-                                        Markers());
+    rupair::AddVariantToFirstReading(*Word(context, i - 1), kFixed, 0, text.c_str(), 1, Markers());
     DeleteWords(context, i, 1);
     context.wordIndex = static_cast<std::int16_t>(i - 1);
     return 1;

@@ -6,10 +6,10 @@
 #include "re_word_access.h"
 #include "reading_filters.h"
 
-#include "ersupport/quotes.h"
-#include "ersupport/strings.h"
-#include "ersupport/word_list.h"
-#include "ersupport/word_records.h"
+#include "rupair/quotes.h"
+#include "rupair/strings.h"
+#include "rupair/word_list.h"
+#include "rupair/word_records.h"
 
 #include <cstring>
 #include <memory>
@@ -20,7 +20,7 @@ namespace rexlat {
 
 namespace {
 
-using ersupport::WordNode;
+using rupair::WordNode;
 using wordaccess::ClassLetter;
 using wordaccess::Count;
 using wordaccess::Word;
@@ -28,7 +28,7 @@ using wordaccess::Word;
 using wordaccess::kClassPos;
 constexpr int kEnclosurePos = 28;
 constexpr int kCapitalPos = 29;
-constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
+constexpr std::int16_t kFixed = rupair::kFixedTextParadigm;
 
 char Mark(TranslationContext &context, int k) {
     const WordNode *node = Word(context, k);
@@ -51,8 +51,8 @@ std::string TokenText(TranslationContext &context, int k) {
 // The text of the first variant of word k's first reading.
 std::string FirstVariantText(TranslationContext &context, int k) {
     const WordNode *node = Word(context, k);
-    const ersupport::ReadingVariant *v =
-        node != nullptr ? ersupport::GetReadingVariant(*node, 0, 0) : nullptr;
+    const rupair::ReadingVariant *v =
+        node != nullptr ? rupair::GetReadingVariant(*node, 0, 0) : nullptr;
     return v != nullptr ? std::string(v->text.data()) : std::string();
 }
 
@@ -114,29 +114,29 @@ bool JoinCoordinatedNames(TranslationContext &context, int i) {
     if (!(i > 3 && ClassLetter(context, i - 2) == 'c' && Mark(context, i - 1) != ' ' &&
           Mark(context, i - 3) != ' '))
         return false;
-    std::array<char, ersupport::kWordTextLength + 1> first{};
-    std::array<char, ersupport::kWordTextLength + 1> second{};
-    ersupport::CopyString(Word(context, i - 3)->tokenText.data(), first.data(),
-                          ersupport::kWordTextLength);
-    ersupport::CopyString(Word(context, i - 1)->tokenText.data(), second.data(),
-                          ersupport::kWordTextLength);
+    std::array<char, rupair::kWordTextLength + 1> first{};
+    std::array<char, rupair::kWordTextLength + 1> second{};
+    rupair::CopyString(Word(context, i - 3)->tokenText.data(), first.data(),
+                       rupair::kWordTextLength);
+    rupair::CopyString(Word(context, i - 1)->tokenText.data(), second.data(),
+                       rupair::kWordTextLength);
     ApplyCapitalMark(Mark(context, i - 3), first.data());
     ApplyCapitalMark(Mark(context, i - 1), second.data());
-    const ersupport::ReadingVariant *conjunction =
-        ersupport::GetReadingVariant(*Word(context, i - 2), 0, 0);
+    const rupair::ReadingVariant *conjunction =
+        rupair::GetReadingVariant(*Word(context, i - 2), 0, 0);
     const std::string joined = std::string(first.data()) + " " +
                                (conjunction != nullptr ? conjunction->text.data() : "") + " " +
                                second.data();
     if (!Fits(joined))
         return false;
     WordNode &name = *Word(context, i - 3);
-    ersupport::SetSingleVariant(name, kFixed, 0, first.data());
+    rupair::SetSingleVariant(name, kFixed, 0, first.data());
     std::memcpy(name.codeString.data(), "n00000000", 9);
     Noun(context, i);
     if (conjunction != nullptr)
-        ersupport::AddVariantToFirstReading(name, conjunction->paradigm, conjunction->form,
-                                            conjunction->text.data(), 1, Markers());
-    ersupport::AddVariantToFirstReading(name, kFixed, 0, second.data(), 1, Markers());
+        rupair::AddVariantToFirstReading(name, conjunction->paradigm, conjunction->form,
+                                         conjunction->text.data(), 1, Markers());
+    rupair::AddVariantToFirstReading(name, kFixed, 0, second.data(), 1, Markers());
     name.codeString[kEnclosurePos] = ' ';
     DeleteWords(context, i - 2, 2);
     context.wordIndex = static_cast<std::int16_t>(i - 2);
@@ -173,15 +173,15 @@ void PlaceNameItem(TranslationContext &context, const char *text, int number, ch
     if (old == nullptr)
         return;
     InitFixedTextItem(context, text);
-    ersupport::UnpackedEntry entry = context.wordEntry;
+    rupair::UnpackedEntry entry = context.wordEntry;
     entry.code[kCapitalPos] = capitalMark;
     std::unique_ptr<WordNode> node(new (std::nothrow) WordNode);
     if (!node)
         return;
     const auto end = static_cast<std::int16_t>(endPosition >= 0 ? endPosition : old->endPosition);
-    ersupport::FromDictEntry(*node, entry, end, 'W');
+    rupair::FromDictEntry(*node, entry, end, 'W');
     node->positionHandle = old->positionHandle;
-    ersupport::CopyString(text, node->tokenText.data(), ersupport::kWordTextLength);
+    rupair::CopyString(text, node->tokenText.data(), rupair::kWordTextLength);
     context.words->PlaceNode(std::move(node), number);
 }
 
@@ -189,7 +189,7 @@ int IsQuoteWord(TranslationContext &context, int k) {
     if (Word(context, k) == nullptr)
         return 0;
     const auto c = static_cast<unsigned char>(ClassLetter(context, k));
-    return c == '"' || c == '\'' || ersupport::IsCp866QuoteChar(c) != 0 ? 1 : 0;
+    return c == '"' || c == '\'' || rupair::IsCp866QuoteChar(c) != 0 ? 1 : 0;
 }
 
 void ApplyCapitalMark(char mark, char *text) {
@@ -199,8 +199,8 @@ void ApplyCapitalMark(char mark, char *text) {
     for (char *p = text; *p != 0; ++p) {
         const auto c = static_cast<unsigned char>(*p);
         if (mark == 'C' || start)
-            *p = ersupport::UpperCaseCp866(*p);
-        start = c == ' ' || c == '"' || ersupport::IsCp866QuoteChar(c) != 0;
+            *p = rupair::UpperCaseCp866(*p);
+        start = c == ' ' || c == '"' || rupair::IsCp866QuoteChar(c) != 0;
     }
 }
 
@@ -283,8 +283,7 @@ std::int16_t JoinNameRunAfter(TranslationContext &context) {
         const std::string text = RunText(context, i + 1, k, true, false);
         if (!Fits(text))
             continue;
-        ersupport::AddVariantToFirstReading(*Word(context, i), kFixed, 0, text.c_str(), 1,
-                                            Markers());
+        rupair::AddVariantToFirstReading(*Word(context, i), kFixed, 0, text.c_str(), 1, Markers());
         DeleteWords(context, i + 1, k - i);
         return 1;
     }

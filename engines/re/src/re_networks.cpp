@@ -9,7 +9,7 @@
 #include "re_syntax_steps.h"
 #include "re_word_access.h"
 
-#include "ersupport/word_list.h"
+#include "rupair/word_list.h"
 
 #include <array>
 #include <cstring>
@@ -18,7 +18,7 @@ namespace rexlat {
 
 namespace {
 
-using ersupport::WordNode;
+using rupair::WordNode;
 
 using wordaccess::Count;
 using wordaccess::In;
@@ -30,7 +30,7 @@ constexpr unsigned char kReturnNode = '1';
 // on than it reached before, per node of the table: a loop of nodes that
 // consumes no word ends there.
 constexpr int kStepsPerNode = kNetworkStackDepth + 1;
-constexpr int kMaxStartWalks = 8 * (ersupport::kWordListCapacity + 1);
+constexpr int kMaxStartWalks = 8 * (rupair::kWordListCapacity + 1);
 
 using Condition = std::int16_t (*)(TranslationContext &, std::int16_t, std::int16_t, unsigned char);
 using Action = std::int16_t (*)(TranslationContext &, std::int16_t, std::int16_t *);

@@ -8,8 +8,8 @@
 #include "re_recognizers.h"
 #include "re_step_words.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -74,7 +74,7 @@ bool FoundByMorphology(TranslationContext &context, const std::string &phrase,
     const int count = WordCount(context);
     const std::int16_t savedIndex = context.wordIndex;
     char word[kTokenTextSize] = {};
-    ersupport::CopyString(phrase.c_str(), word, kTokenTextSize - 1);
+    rupair::CopyString(phrase.c_str(), word, kTokenTextSize - 1);
     context.textPos = pairEnd;
     context.wordIndex = static_cast<std::int16_t>(count + 1);
     context.phraseLength = 0;
@@ -94,8 +94,8 @@ bool FoundByMorphology(TranslationContext &context, const std::string &phrase,
 // dictionary covers the whole first word. The node of the phrase then
 // stands at i in place of the copy.
 bool LookUpPair(TranslationContext &context, int i) {
-    ersupport::WordNode *noun = WordAt(context, i);
-    ersupport::WordNode *second = WordAt(context, i + 2);
+    rupair::WordNode *noun = WordAt(context, i);
+    rupair::WordNode *second = WordAt(context, i + 2);
     char mark = ' ';
     const std::string first = std::string(noun->tokenText.data()).substr(0, kFirstTextLength);
     const std::string secondText =
@@ -116,7 +116,7 @@ bool LookUpPair(TranslationContext &context, int i) {
     context.caseMark = firstMark;
     context.tokenClass = noun->tokenClass;
     context.textPos = second->endPosition;
-    ersupport::CopyString(phrase.c_str(), context.tokenSource.data(), kTokenTextSize - 1);
+    rupair::CopyString(phrase.c_str(), context.tokenSource.data(), kTokenTextSize - 1);
     auto index = static_cast<std::int16_t>(i);
     AddMergedWordNode(context, context.wordEntry, context.phraseEntry, &index);
     return true;
@@ -152,7 +152,7 @@ void GroupText(std::string &text) {
 
 void GroupDigits(TranslationContext &context) {
     for (int k = 1; k <= WordCount(context); ++k) {
-        ersupport::WordNode *node = WordAt(context, k);
+        rupair::WordNode *node = WordAt(context, k);
         if (node->codeString[kClassPos] != 'h' || node->codeString[2] == '-' ||
             node->codeString[2] == '/')
             continue;
@@ -160,13 +160,12 @@ void GroupDigits(TranslationContext &context) {
         if (first.size() == 4 && first.compare(0, 2, "19") == 0)
             continue;
         for (int r = 0; r < node->GetCount(); ++r) {
-            ersupport::WordReading *reading = node->Reading(r);
+            rupair::WordReading *reading = node->Reading(r);
             for (int v = 0; v < reading->GetCount(); ++v) {
-                ersupport::ReadingVariant *part = reading->Variant(v);
+                rupair::ReadingVariant *part = reading->Variant(v);
                 std::string text = part->text.data();
                 GroupText(text);
-                ersupport::CopyString(text.c_str(), part->text.data(),
-                                      ersupport::kVariantTextLength);
+                rupair::CopyString(text.c_str(), part->text.data(), rupair::kVariantTextLength);
             }
         }
     }
@@ -177,12 +176,12 @@ void LookupNounPairPhrase(TranslationContext &context) {
         if (!IsCandidate(context, i))
             continue;
         ResetTokenFields(context);
-        std::unique_ptr<ersupport::WordNode> copy(new (std::nothrow) ersupport::WordNode);
+        std::unique_ptr<rupair::WordNode> copy(new (std::nothrow) rupair::WordNode);
         if (!copy)
             return;
         copy->CopyFrom(*WordAt(context, i));
-        ersupport::CopyString(WordAt(context, i)->tokenText.data(), copy->tokenText.data(),
-                              ersupport::kWordTextLength);
+        rupair::CopyString(WordAt(context, i)->tokenText.data(), copy->tokenText.data(),
+                           rupair::kWordTextLength);
         if (context.words->InsertItem(static_cast<std::int16_t>(i), copy.get()) == 0)
             return;
         copy.release();

@@ -5,7 +5,7 @@
 #include "re_morphology.h"
 #include "re_recognizers.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,10 +15,10 @@ namespace rexlat {
 
 namespace {
 
-constexpr int kCodeChars = erxlat::kCodeLength; // 30
+constexpr int kCodeChars = rupair::kCodeLength; // 30
 constexpr int kPartLength = 40;
 constexpr int kEndingLength = 7;
-constexpr int kTextLength = erxlat::kItemTextLength; // 86
+constexpr int kTextLength = rupair::kItemTextLength; // 86
 
 // Codes of the number items (code page 866: 0xA1 б, 0xED э).
 constexpr char kNumberCode[] = "h000000\xA1"
@@ -45,7 +45,7 @@ constexpr ParadigmLabel kCardinalParadigms[] = {
     {"375", 375}, {"387", 387}, {"389", 389}, {"001", 1},
 };
 
-void SetCode(ersupport::UnpackedEntry &entry, const char *code) {
+void SetCode(rupair::UnpackedEntry &entry, const char *code) {
     std::memcpy(entry.code, code, kCodeChars);
     entry.code[kCodeChars] = 0;
 }
@@ -82,8 +82,8 @@ void MatchList(TranslationContext &context, char *ending, const ParadigmLabel *l
     }
 }
 
-void SetTextWithEnd(ersupport::UnpackedEntry &entry, const char *text) {
-    ersupport::ConcatStrings(text, "#", entry.text, kTextLength);
+void SetTextWithEnd(rupair::UnpackedEntry &entry, const char *text) {
+    rupair::ConcatStrings(text, "#", entry.text, kTextLength);
 }
 
 } // namespace
@@ -114,14 +114,14 @@ void ResetTokenFields(TranslationContext &context) {
 }
 
 void SetNumberCode(TranslationContext &context, char *token, std::int16_t *length) {
-    ersupport::UnpackedEntry &entry = context.wordEntry;
+    rupair::UnpackedEntry &entry = context.wordEntry;
     SetCode(entry, kNumberCode);
     const unsigned char *sentence = context.SentenceText();
     const int next = context.textPos + 1;
     // The mark joins the token only while the token has room for it; it
     // stays a token of its own otherwise.
     const std::size_t used = std::strlen(token);
-    if (sentence != nullptr && next >= 0 && next < ersupport::kSentenceBufferSize &&
+    if (sentence != nullptr && next >= 0 && next < rupair::kSentenceBufferSize &&
         sentence[next] == '"' && std::strchr(token, '.') != nullptr &&
         used < static_cast<std::size_t>(kPartLength)) {
         token[used] = '"';
@@ -140,21 +140,21 @@ std::int16_t SplitDollarToken(TranslationContext &context, char *token) {
     for (int i = 1; i < n; ++i)
         if (std::strchr("0123456789.,", token[i]) == nullptr)
             return 0;
-    ersupport::UnpackedEntry &entry = context.wordEntry;
+    rupair::UnpackedEntry &entry = context.wordEntry;
     std::memcpy(entry.code, "h00m00", 6);
     if (token[n - 1] == '1' && token[n - 2] != '1') {
         entry.code[3] = 'e';
         entry.code[4] = '1';
     }
-    ersupport::CopyString("$#", entry.text, kTextLength);
+    rupair::CopyString("$#", entry.text, kTextLength);
     AddWordNode(context, entry);
     if (context.words) {
-        if (ersupport::WordNode *node = context.words->Node(context.wordIndex))
+        if (rupair::WordNode *node = context.words->Node(context.wordIndex))
             node->endPosition = static_cast<std::int16_t>(node->endPosition - (n - 1));
     }
     ++context.wordIndex;
     SetCode(entry, kCountedNounCode);
-    ersupport::CopyString(token + 1, entry.text, kPartLength);
+    rupair::CopyString(token + 1, entry.text, kPartLength);
     AddWordNode(context, entry);
     return 1;
 }
@@ -206,18 +206,18 @@ std::int16_t RecognizeNumberWithEnding(TranslationContext &context, const char *
         return 0;
     char number[kPartLength + 1];
     char endingPart[kPartLength + 1];
-    ersupport::CopySubstring(
+    rupair::CopySubstring(
         token, 0, static_cast<std::int16_t>(std::min<std::ptrdiff_t>(dash - token, kPartLength)),
         number, kPartLength);
-    ersupport::CopyString(dash + 1, endingPart, kPartLength);
+    rupair::CopyString(dash + 1, endingPart, kPartLength);
     if (!AllOf(number, IsNumberPartChar) || !AllOf(endingPart, IsCyrillicLetter))
         return 0;
     char ending[kEndingLength + 1];
-    ersupport::CopyString(endingPart, ending, kEndingLength);
+    rupair::CopyString(endingPart, ending, kEndingLength);
 
     char workCode[kCodeChars + 1] = {};
     MatchList(context, ending, kOrdinalParadigms, std::size(kOrdinalParadigms), workCode);
-    ersupport::UnpackedEntry &entry = context.wordEntry;
+    rupair::UnpackedEntry &entry = context.wordEntry;
     const int n = static_cast<int>(std::strlen(number));
     if (context.morphForm > 0 || std::strcmp(ending, "\xA9") == 0 ||
         std::strcmp(ending, "\xAC") == 0 || std::strcmp(ending, "\xA3\xAE") == 0) {
@@ -240,7 +240,7 @@ std::int16_t RecognizeNumberWithEnding(TranslationContext &context, const char *
             if (last == '2')
                 workCode[1] = 'v';
         }
-        ersupport::ConcatStrings(number, suffix, english, kPartLength);
+        rupair::ConcatStrings(number, suffix, english, kPartLength);
         const bool year = n == 4 && std::memcmp(number, kYearLow, 4) >= 0 &&
                           std::memcmp(number, kYearHigh, 4) < 0;
         SetTextWithEnd(entry, year ? number : english);
@@ -295,9 +295,9 @@ std::int16_t RecognizeSizeUnit(TranslationContext &context) {
         context.wordEntry.code[0] = 'N';
         return 0;
     }
-    ersupport::CopySubstring(token, 0, static_cast<std::int16_t>(digits), context.splitHead.data(),
-                             kPartLength);
-    ersupport::CopyString(key, context.splitTail.data(), kPartLength);
+    rupair::CopySubstring(token, 0, static_cast<std::int16_t>(digits), context.splitHead.data(),
+                          kPartLength);
+    rupair::CopyString(key, context.splitTail.data(), kPartLength);
     std::int16_t found = 0;
     LookupWordAndPhrase(context, context.splitTail.data(), context.wordEntry, context.phraseEntry,
                         &context.phraseLength, &found, &context.dictIndex,
@@ -307,8 +307,8 @@ std::int16_t RecognizeSizeUnit(TranslationContext &context) {
         InitFixedTextItem(context, token);
         return 0;
     }
-    ersupport::ConcatStrings(context.splitHead.data(), context.wordEntry.text,
-                             context.wordEntry.text, kTextLength);
+    rupair::ConcatStrings(context.splitHead.data(), context.wordEntry.text, context.wordEntry.text,
+                          kTextLength);
     return 1;
 }
 

@@ -9,9 +9,9 @@
 #include "re_tables.h"
 #include "reading_filters.h"
 
-#include "ersupport/word_list.h"
-#include "ersupport/word_records.h"
 #include "platform/oem_literal.h"
+#include "rupair/word_list.h"
+#include "rupair/word_records.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,8 +64,7 @@ bool EndsWith(const char *text, std::string_view suffix) {
 class PhraseEnding {
 public:
     PhraseEnding(TranslationContext &context, std::int16_t phraseLength,
-                 ersupport::UnpackedPhraseEntry &phrase, const char *continuation,
-                 std::int16_t split)
+                 rupair::UnpackedPhraseEntry &phrase, const char *continuation, std::int16_t split)
         : context(context), length(phraseLength), phrase(phrase), pc(phrase.code),
           continuation(continuation), split(split) {
         std::memcpy(w, context.wordEntry.code, kCode);
@@ -89,7 +88,7 @@ private:
 
     TranslationContext &context;
     std::int16_t length;
-    ersupport::UnpackedPhraseEntry &phrase;
+    rupair::UnpackedPhraseEntry &phrase;
     char *pc;
     const char *continuation;
     std::int16_t split;
@@ -117,7 +116,7 @@ bool PhraseEnding::ReadSuffix() {
         }
     } else {
         const unsigned char *text = context.SentenceText();
-        const int n = std::clamp<int>(context.chunk.chunkLength, 0, ersupport::kSentenceBufferSize);
+        const int n = std::clamp<int>(context.chunk.chunkLength, 0, rupair::kSentenceBufferSize);
         const int from = context.phraseStart + length;
         for (int i = 0; text != nullptr && i < kSuffixLimit; ++i) {
             if (from + i < 0 || from + i >= n)
@@ -285,7 +284,7 @@ bool PhraseEnding::RuleBlank() {
 
 bool PhraseEnding::RuleMerge() {
     AddMergedWordNode(context, context.wordEntry, phrase, &context.wordIndex);
-    ersupport::WordNode *node = CurrentNode(context);
+    rupair::WordNode *node = CurrentNode(context);
     if (node == nullptr)
         return false;
     char *code = node->codeString.data();
@@ -308,7 +307,7 @@ bool PhraseEnding::RuleMerge() {
         return false;
     }
     std::memcpy(code, w, 4);
-    ersupport::WordNodeToPhraseEntry(*node, phrase);
+    rupair::WordNodeToPhraseEntry(*node, phrase);
     if (context.words)
         context.words->DeleteItem(context.wordIndex);
     return true;
@@ -333,7 +332,7 @@ std::int16_t PhraseEnding::Reject() {
 } // namespace
 
 std::int16_t AnalyzePhraseEnding(TranslationContext &context, std::int16_t *phraseLength,
-                                 ersupport::UnpackedPhraseEntry &phrase, const char *continuation,
+                                 rupair::UnpackedPhraseEntry &phrase, const char *continuation,
                                  std::int16_t split) {
     if (phraseLength == nullptr)
         return 0;
@@ -341,11 +340,11 @@ std::int16_t AnalyzePhraseEnding(TranslationContext &context, std::int16_t *phra
 }
 
 std::int16_t AddInflectedPhraseNode(TranslationContext &context, std::int16_t,
-                                    ersupport::UnpackedPhraseEntry &phrase) {
+                                    rupair::UnpackedPhraseEntry &phrase) {
     AddMergedWordNode(context, context.wordEntry, phrase, &context.wordIndex);
     TransferFormByParadigm(context);
-    if (ersupport::WordNode *node = CurrentNode(context)) {
-        ersupport::WordNodeToPhraseEntry(*node, phrase);
+    if (rupair::WordNode *node = CurrentNode(context)) {
+        rupair::WordNodeToPhraseEntry(*node, phrase);
         if (node->codeString[kCaseMarkPos] == 'B')
             context.caseMark = 'B';
     }

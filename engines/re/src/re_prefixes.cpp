@@ -8,9 +8,9 @@
 #include "re_features.h"
 #include "re_tables.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
-#include "ersupport/word_records.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
+#include "rupair/word_records.h"
 
 #include <cstring>
 
@@ -53,7 +53,7 @@ int CompareHead(const PrefixTable &table, const char *word, int k) {
     char head[kPrefixHalfSize];
     char prefix[kPrefixHalfSize];
     HeadOf(table, word, k, head);
-    return ersupport::CompareStrings(head, PrefixOf(table, k, prefix));
+    return rupair::CompareStrings(head, PrefixOf(table, k, prefix));
 }
 
 bool FirstCharsDiffer(const PrefixTable &table, const char *word, int k) {
@@ -76,7 +76,7 @@ int SearchPrefix(const char *text) {
     while (high >= low) {
         const int index = (low + high) / 2;
         char prefix[kPrefixHalfSize];
-        const int c = ersupport::CompareStrings(text, PrefixOf(*table, index, prefix));
+        const int c = rupair::CompareStrings(text, PrefixOf(*table, index, prefix));
         if (c == 0)
             return index;
         if (c < 0)
@@ -153,7 +153,7 @@ std::int16_t ReplaceByPrefixRendering(TranslationContext &, char *text) {
 }
 
 std::int16_t LookupPrefixedWord(TranslationContext &context, char *word,
-                                ersupport::UnpackedEntry &entry) {
+                                rupair::UnpackedEntry &entry) {
     const PrefixTable *table = Prefixes();
     if (table == nullptr || word == nullptr || context.tokenLength <= 2)
         return 0;
@@ -165,9 +165,9 @@ std::int16_t LookupPrefixedWord(TranslationContext &context, char *word,
     if (length >= wordLength)
         return 0;
     char rest[kLookupSize + 1] = {};
-    ersupport::CopyString(word + length, rest, kRestSize);
+    rupair::CopyString(word + length, rest, kRestSize);
     char restWord[kRestSize + 1];
-    ersupport::CopyString(rest, restWord, kRestSize);
+    rupair::CopyString(rest, restWord, kRestSize);
 
     for (;;) {
         std::int16_t found = 0;
@@ -177,7 +177,7 @@ std::int16_t LookupPrefixedWord(TranslationContext &context, char *word,
         if (found == 0) {
             context.tokenLength = static_cast<std::int16_t>(std::strlen(restWord));
             char analysedWord[kRestSize + 1];
-            ersupport::CopyString(restWord, analysedWord, kRestSize);
+            rupair::CopyString(restWord, analysedWord, kRestSize);
             if (AnalyzeInflectedWord(context, analysedWord, 0, 0) == 1) {
                 found = 1;
                 analysed = true;
@@ -191,7 +191,7 @@ std::int16_t LookupPrefixedWord(TranslationContext &context, char *word,
             return 0;
         if (analysed)
             break;
-        ersupport::CopyString(restWord, rest, kLookupSize);
+        rupair::CopyString(restWord, rest, kLookupSize);
         if (LookupPhraseContinuation(context, rest) != 0)
             break;
         if (context.dictIndex < 0)
@@ -199,17 +199,17 @@ std::int16_t LookupPrefixedWord(TranslationContext &context, char *word,
         ++context.dictIndex;
     }
 
-    char headword[ersupport::kEntryWordLength + 1];
-    ersupport::CopySubstring(word, 0, static_cast<std::int16_t>(length), headword,
-                             ersupport::kEntryWordLength);
-    char base[ersupport::kEntryWordLength + 2];
-    ersupport::CopyString(entry.word, base, ersupport::kEntryWordLength);
-    ersupport::TrimTrailingBlanks(base);
-    ersupport::ConcatStrings(headword, base, headword, ersupport::kEntryWordLength);
-    ersupport::CopyString(headword, entry.word, ersupport::kEntryWordLength);
+    char headword[rupair::kEntryWordLength + 1];
+    rupair::CopySubstring(word, 0, static_cast<std::int16_t>(length), headword,
+                          rupair::kEntryWordLength);
+    char base[rupair::kEntryWordLength + 2];
+    rupair::CopyString(entry.word, base, rupair::kEntryWordLength);
+    rupair::TrimTrailingBlanks(base);
+    rupair::ConcatStrings(headword, base, headword, rupair::kEntryWordLength);
+    rupair::CopyString(headword, entry.word, rupair::kEntryWordLength);
     AddWordNode(context, entry);
 
-    ersupport::WordNode *node = context.words ? context.words->Node(context.wordIndex) : nullptr;
+    rupair::WordNode *node = context.words ? context.words->Node(context.wordIndex) : nullptr;
     if (node == nullptr)
         return 0;
     const char c = node->codeString[kClassCopyPos];
@@ -219,12 +219,12 @@ std::int16_t LookupPrefixedWord(TranslationContext &context, char *word,
     std::memcpy(rendering, (*table)[k].second, kPrefixHalfSize);
     rendering[kPrefixChars] = 0;
     for (int r = 0; r < node->GetCount(); ++r)
-        ersupport::PrependTextToReading(*node, static_cast<std::int16_t>(r), rendering,
-                                        ersupport::kReMarkerSet);
+        rupair::PrependTextToReading(*node, static_cast<std::int16_t>(r), rendering,
+                                     rupair::kReMarkerSet);
     if (HasNounReading(context, context.wordIndex) != 0)
         ConvertToNoun(context, context.wordIndex);
-    if (ersupport::WordNode *made = context.words->Node(context.wordIndex))
-        ersupport::WordNodeToDictEntry(*made, entry);
+    if (rupair::WordNode *made = context.words->Node(context.wordIndex))
+        rupair::WordNodeToDictEntry(*made, entry);
     return 1;
 }
 

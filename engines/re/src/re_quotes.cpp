@@ -6,10 +6,10 @@
 
 #include "character_classes.h"
 
-#include "ersupport/quotes.h"
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
-#include "ersupport/word_records.h"
+#include "rupair/quotes.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
+#include "rupair/word_records.h"
 
 #include <cstring>
 
@@ -25,19 +25,19 @@ constexpr unsigned char kRomanTen = 0x95; // 'Х'
 constexpr char kTab = '\t';
 constexpr char kPercentCode[] = "n21pd00\xAF"
                                 "4                  n  ";
-static_assert(sizeof(kPercentCode) == erxlat::kCodeLength + 1);
+static_assert(sizeof(kPercentCode) == rupair::kCodeLength + 1);
 constexpr char kLabelEnds[] = {'>', ')', '.', ':', kTab, 0};
 constexpr char kDashes[] = "-=";
 constexpr char kBrackets[] = "()<>[]{}";
 
 unsigned char CharAt(TranslationContext &context, int pos) {
-    if (context.SentenceText() == nullptr || pos < 0 || pos >= ersupport::kSentenceBufferSize)
+    if (context.SentenceText() == nullptr || pos < 0 || pos >= rupair::kSentenceBufferSize)
         return ' ';
     return context.SentenceText()[pos];
 }
 
 void SetCharAt(TranslationContext &context, int pos, unsigned char c) {
-    if (context.SentenceText() != nullptr && pos >= 0 && pos < ersupport::kSentenceBufferSize)
+    if (context.SentenceText() != nullptr && pos >= 0 && pos < rupair::kSentenceBufferSize)
         context.SentenceText()[pos] = c;
 }
 
@@ -50,7 +50,7 @@ bool IsIn(const char *set, unsigned char c) {
 }
 
 bool IsQuote(unsigned char c) {
-    return ersupport::IsCp866QuoteChar(c) != 0;
+    return rupair::IsCp866QuoteChar(c) != 0;
 }
 
 bool IsBracket(unsigned char c) {
@@ -62,7 +62,7 @@ char *Token(TranslationContext &context) {
 }
 
 void AppendToToken(TranslationContext &context, const char *tail) {
-    ersupport::ConcatStrings(Token(context), tail, Token(context), kTokenTextSize - 1);
+    rupair::ConcatStrings(Token(context), tail, Token(context), kTokenTextSize - 1);
     context.tokenLength = static_cast<std::int16_t>(std::strlen(Token(context)));
 }
 
@@ -75,7 +75,7 @@ void Advance(TranslationContext &context, int n) {
     context.textPos = static_cast<std::int16_t>(context.textPos + n);
 }
 
-ersupport::WordNode *NodeAt(TranslationContext &context, int number) {
+rupair::WordNode *NodeAt(TranslationContext &context, int number) {
     return context.words ? context.words->Node(number) : nullptr;
 }
 
@@ -110,8 +110,8 @@ bool IsDottedLatin(TranslationContext &context) {
 void PreviousText(TranslationContext &context, char *out) {
     out[0] = 0;
     if (context.wordIndex > 1)
-        if (const ersupport::WordNode *node = NodeAt(context, context.wordIndex - 1))
-            ersupport::JoinReadingTexts(*node, out);
+        if (const rupair::WordNode *node = NodeAt(context, context.wordIndex - 1))
+            rupair::JoinReadingTexts(*node, out);
 }
 
 // One character followed by the fixed-text mark.
@@ -127,8 +127,8 @@ bool IsClosingPair(unsigned char open, unsigned char close) {
 }
 
 void CutToken(TranslationContext &context, int from, int count) {
-    ersupport::DeleteChars(Token(context), static_cast<std::int16_t>(from),
-                           static_cast<std::int16_t>(count));
+    rupair::DeleteChars(Token(context), static_cast<std::int16_t>(from),
+                        static_cast<std::int16_t>(count));
     context.tokenLength = static_cast<std::int16_t>(context.tokenLength - count);
     context.quoteMark = 3;
 }
@@ -145,7 +145,7 @@ std::int16_t RecognizeListMarker(TranslationContext &context) {
     if (context.tokenClass == 'W' && context.tokenLength == 1 && Next(context, 1) == '.') {
         // An initial or a letter label the dictionary knows with its period.
         char key[kTokenTextSize + 1] = {};
-        ersupport::ConcatStrings(token, ".", key, kTokenTextSize);
+        rupair::ConcatStrings(token, ".", key, kTokenTextSize);
         LookupWordAndPhrase(context, key, context.wordEntry, context.phraseEntry,
                             &context.phraseLength, &context.lookupFound, &context.dictIndex,
                             &context.phraseDictIndex);
@@ -197,7 +197,7 @@ std::int16_t RecognizeListMarker(TranslationContext &context) {
 }
 
 void MarkQuotedToken(TranslationContext &context) {
-    char p[erxlat::kItemTextLength + 1];
+    char p[rupair::kItemTextLength + 1];
     PreviousText(context, p);
     char *token = Token(context);
     const auto last = [&]() -> unsigned char {
@@ -225,7 +225,7 @@ void MarkQuotedToken(TranslationContext &context) {
     if ((pDouble && next1 == '"') || (pApostrophe && next1 == '\'') ||
         (pMarked && IsQuote(p0) && IsQuote(next1)))
         context.quoteMark = 1;
-    if (pMarked && IsIn("([<{", p0) && next1 == ersupport::GetClosingQuote(p0))
+    if (pMarked && IsIn("([<{", p0) && next1 == rupair::GetClosingQuote(p0))
         context.quoteMark = 2;
     if (pDouble && next1 == '\'' && Next(context, 2) == '\'')
         context.quoteMark = 4;
@@ -252,11 +252,11 @@ void MarkQuotedToken(TranslationContext &context) {
 
 void MakePunctuationNode(TranslationContext &context, std::int16_t wordIndex, char *token,
                          std::int16_t *length) {
-    ersupport::WordNode *node = NodeAt(context, wordIndex);
+    rupair::WordNode *node = NodeAt(context, wordIndex);
     if (node == nullptr || token == nullptr)
         return;
-    ersupport::CopyString(token, node->englishForm.data(), ersupport::kWordTextLength);
-    ersupport::CopyString(token, node->tokenText.data(), ersupport::kWordTextLength);
+    rupair::CopyString(token, node->englishForm.data(), rupair::kWordTextLength);
+    rupair::CopyString(token, node->tokenText.data(), rupair::kWordTextLength);
     auto &code = node->codeString;
     if (std::strcmp(token, "''") == 0) {
         // Two apostrophes are one double quote.
@@ -265,20 +265,20 @@ void MakePunctuationNode(TranslationContext &context, std::int16_t wordIndex, ch
         if (length != nullptr)
             *length = 1;
         code[0] = '"';
-        ersupport::SetSingleVariant(*node, ersupport::kFixedTextParadigm, 0, "\"");
+        rupair::SetSingleVariant(*node, rupair::kFixedTextParadigm, 0, "\"");
     }
     const auto c = static_cast<unsigned char>(token[0]);
     if (c != 0 && token[1] == 0) {
         const bool quote = IsQuote(c) || c == '"' || c == '\'' || c == '`';
         code[0] = quote ? '"' : static_cast<char>(c);
         if (c == '`')
-            ersupport::SetSingleVariant(*node, ersupport::kFixedTextParadigm, 0, "\"");
+            rupair::SetSingleVariant(*node, rupair::kFixedTextParadigm, 0, "\"");
         if (c == '%')
-            std::memcpy(code.data(), kPercentCode, erxlat::kCodeLength);
+            std::memcpy(code.data(), kPercentCode, rupair::kCodeLength);
     }
     const bool lone = token[1] == 0 && (c == '`' || c == '"' || c == '\'');
     if (lone || IsQuote(c) || IsBracket(c)) {
-        const ersupport::WordNode *before = NodeAt(context, wordIndex - 1);
+        const rupair::WordNode *before = NodeAt(context, wordIndex - 1);
         const auto b =
             before != nullptr ? static_cast<unsigned char>(before->codeString[kClassCopyPos]) : 0;
         if (wordIndex == 1 || before == nullptr || (b != '"' && !IsBracket(b)))
@@ -294,7 +294,7 @@ std::int16_t RecognizeRomanNumeral(TranslationContext &context) {
     for (const char *p = token; *p != 0; ++p)
         if (static_cast<unsigned char>(*p) != kRomanTen)
             return 0;
-    const ersupport::WordNode *before = NodeAt(context, context.wordIndex - 1);
+    const rupair::WordNode *before = NodeAt(context, context.wordIndex - 1);
     if (context.wordIndex > 1 && before != nullptr && before->codeString[kClassCopyPos] == '(' &&
         Next(context, 1) == ')') {
         // (ХХ): the bracket's node becomes the numeral's.
@@ -302,9 +302,9 @@ std::int16_t RecognizeRomanNumeral(TranslationContext &context) {
             context.words->DeleteItem(context.wordIndex);
         --context.wordIndex;
         char bracketed[kTokenTextSize] = "(";
-        ersupport::ConcatStrings(bracketed, token, bracketed, kTokenTextSize - 1);
-        ersupport::ConcatStrings(bracketed, ")", bracketed, kTokenTextSize - 1);
-        ersupport::CopyString(bracketed, token, kTokenTextSize - 1);
+        rupair::ConcatStrings(bracketed, token, bracketed, kTokenTextSize - 1);
+        rupair::ConcatStrings(bracketed, ")", bracketed, kTokenTextSize - 1);
+        rupair::CopyString(bracketed, token, kTokenTextSize - 1);
         context.tokenLength = static_cast<std::int16_t>(std::strlen(token));
         Advance(context, 2);
     } else if (Next(context, 1) == '.') {
@@ -313,13 +313,13 @@ std::int16_t RecognizeRomanNumeral(TranslationContext &context) {
     } else {
         return 0;
     }
-    ersupport::WordNode *node = NodeAt(context, context.wordIndex);
+    rupair::WordNode *node = NodeAt(context, context.wordIndex);
     if (node == nullptr)
         return 1;
     auto &code = node->codeString;
     std::memcpy(code.data(), "000000000", 9);
     code[0] = context.wordIndex == 1 ? static_cast<char>(kListMarkerClass) : 'h';
-    ersupport::SetSingleVariant(*node, ersupport::kFixedTextParadigm, 0, token);
+    rupair::SetSingleVariant(*node, rupair::kFixedTextParadigm, 0, token);
     code[kClassCopyPos] = code[0];
     node->endPosition = context.textPos;
     return 1;

@@ -8,8 +8,8 @@
 
 #include "re_context.h"
 
-#include "ersupport/dict_entry.h"
-#include "ersupport/word_list.h"
+#include "rupair/dict_entry.h"
+#include "rupair/word_list.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,21 +18,21 @@ namespace rexlat {
 
 // Dictionary lookups over the user dictionaries from dictIndex, then the
 // general one.
-void LookupWordAndPhrase(TranslationContext &context, const char *key,
-                         ersupport::UnpackedEntry &word, ersupport::UnpackedPhraseEntry &phrase,
-                         std::int16_t *phraseLength, std::int16_t *found, std::int16_t *dictIndex,
+void LookupWordAndPhrase(TranslationContext &context, const char *key, rupair::UnpackedEntry &word,
+                         rupair::UnpackedPhraseEntry &phrase, std::int16_t *phraseLength,
+                         std::int16_t *found, std::int16_t *dictIndex,
                          std::int16_t *phraseDictIndex);
 // A word node (token class 'W', the given end position) made from the
 // dictionary entry of word; null when no dictionary holds the word, so that
 // no node is made from a stale record.
-std::unique_ptr<ersupport::WordNode>
-NodeOfDictionaryWord(TranslationContext &context, const char *word, std::int16_t endPosition);
+std::unique_ptr<rupair::WordNode> NodeOfDictionaryWord(TranslationContext &context,
+                                                       const char *word, std::int16_t endPosition);
 std::int16_t LookupPhraseContinuation(TranslationContext &context, char *lookup);
 void FoldTokenCase(TranslationContext &context, char *word, std::int16_t *length,
                    std::int16_t *found, char *caseMark);
 char ToLowerCyrillic(TranslationContext &context, char c);
 std::int16_t LookupAbbreviation(TranslationContext &context, char *word,
-                                ersupport::UnpackedEntry &entry);
+                                rupair::UnpackedEntry &entry);
 std::int16_t NormalizeSpellingVariants(TranslationContext &context, char *word);
 
 // The fixed-text entry of a text into wordEntry.
@@ -40,10 +40,10 @@ void InitFixedTextItem(TranslationContext &context, const char *text);
 // The node at wordIndex from the entry (appended when wordIndex is one past
 // the count, else replacing the node there): it takes tokenSource, tokenClass,
 // textPos and caseMark.
-void AddWordNode(TranslationContext &context, ersupport::UnpackedEntry entry);
+void AddWordNode(TranslationContext &context, rupair::UnpackedEntry entry);
 // The same from a word entry joined with the phrase that follows it.
-void AddMergedWordNode(TranslationContext &context, ersupport::UnpackedEntry entry,
-                       ersupport::UnpackedPhraseEntry phrase, std::int16_t *index);
+void AddMergedWordNode(TranslationContext &context, rupair::UnpackedEntry entry,
+                       rupair::UnpackedPhraseEntry phrase, std::int16_t *index);
 
 // Token resets and number tokens.
 void ResetWordScan(TranslationContext &context);
@@ -66,7 +66,7 @@ std::int16_t RecognizeRomanNumeral(TranslationContext &context);
 
 // Words with a known prefix.
 std::int16_t LookupPrefixedWord(TranslationContext &context, char *word,
-                                ersupport::UnpackedEntry &entry);
+                                rupair::UnpackedEntry &entry);
 // 1 when the text is one of the table's prefixes (its entry number into
 // *index); the other replaces such a text by the prefix's English rendering.
 std::int16_t FindPrefix(TranslationContext &context, const char *text, std::int16_t *index);
@@ -77,13 +77,13 @@ std::int16_t RecognizeSingleLetter(TranslationContext &context, std::int16_t len
 void ClearCapitalMark(TranslationContext &context);
 
 // Items from dictionary and phrase entries: each replaces the node at *index.
-void AddPhraseItem(TranslationContext &context, ersupport::UnpackedPhraseEntry phrase,
+void AddPhraseItem(TranslationContext &context, rupair::UnpackedPhraseEntry phrase,
                    std::int16_t *index);
-void AddDictionaryItem(TranslationContext &context, ersupport::UnpackedEntry entry,
+void AddDictionaryItem(TranslationContext &context, rupair::UnpackedEntry entry,
                        std::int16_t *index);
 // Takes a period after an abbreviation into the word (moves TextPos past it),
 // or leaves it as the sentence end and drops the entry text's own period.
-void TakeAbbreviationPeriod(TranslationContext &context, ersupport::UnpackedEntry &entry);
+void TakeAbbreviationPeriod(TranslationContext &context, rupair::UnpackedEntry &entry);
 
 // The inflection analysis of a Russian word and of a phrase's last word.
 std::int16_t AnalyzeInflectedWord(TranslationContext &context, char *word, std::int16_t mode,
@@ -95,7 +95,7 @@ std::int16_t RecheckPhraseWord(TranslationContext &context);
 std::int16_t AcceptLookupEntry(TranslationContext &context, const char *continuation,
                                std::int16_t split);
 std::int16_t AddInflectedPhraseNode(TranslationContext &context, std::int16_t unused,
-                                    ersupport::UnpackedPhraseEntry &phrase);
+                                    rupair::UnpackedPhraseEntry &phrase);
 
 // Hyphen and slash compounds.
 std::int16_t AnalyzeHyphenWord(TranslationContext &context);

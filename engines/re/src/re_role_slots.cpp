@@ -9,7 +9,7 @@
 #include "re_word_access.h"
 #include "reading_filters.h"
 
-#include "ersupport/word_list.h"
+#include "rupair/word_list.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,14 +22,14 @@ namespace rexlat {
 
 namespace {
 
-using ersupport::ReadingVariant;
-using ersupport::WordNode;
-using ersupport::WordReading;
+using rupair::ReadingVariant;
+using rupair::WordNode;
+using rupair::WordReading;
 
 using wordaccess::Count;
 using wordaccess::kClassPos;
 using wordaccess::Word;
-constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
+constexpr std::int16_t kFixed = rupair::kFixedTextParadigm;
 constexpr std::int16_t kBeginOffset = 12;
 constexpr std::int16_t kModalOffset = 17;
 
@@ -216,8 +216,8 @@ void PrependWordVariants(TranslationContext &context, std::int16_t *from, std::i
     if (WordReading *reading = source->Reading(0))
         for (int v = reading->GetCount() - 1; v >= 0; --v) {
             const ReadingVariant *variant = reading->Variant(v);
-            ersupport::AddVariantToFirstReading(*target, variant->paradigm, variant->form,
-                                                variant->text.data(), 0, Markers());
+            rupair::AddVariantToFirstReading(*target, variant->paradigm, variant->form,
+                                             variant->text.data(), 0, Markers());
         }
     context.words->DeleteItem(*from);
     RenumberRoleSlots(context, from, '-');
@@ -259,12 +259,12 @@ void JoinAdverbToVerb(TranslationContext &context, std::int16_t *adverb, std::in
             const ReadingVariant *part = words->Variant(v);
             reading->InsertVariant(
                 afterFirst ? 1 : 0,
-                ersupport::MakeReadingVariant(part->text.data(), part->paradigm, part->form));
+                rupair::MakeReadingVariant(part->text.data(), part->paradigm, part->form));
         }
         if (marker != 0) {
             ReadingVariant *front = reading->Variant(0);
             std::string marked = std::string(1, marker) + front->text.data();
-            marked.resize(std::min<std::size_t>(marked.size(), ersupport::kVariantTextLength));
+            marked.resize(std::min<std::size_t>(marked.size(), rupair::kVariantTextLength));
             std::memcpy(front->text.data(), marked.c_str(), marked.size() + 1);
         }
     }

@@ -14,7 +14,7 @@
 #include "re_word_access.h"
 #include "reading_filters.h"
 
-#include "ersupport/word_list.h"
+#include "rupair/word_list.h"
 
 #include <cstring>
 
@@ -22,7 +22,7 @@ namespace rexlat {
 
 namespace {
 
-using ersupport::WordNode;
+using rupair::WordNode;
 using wordaccess::ClassLetter;
 using wordaccess::Count;
 using wordaccess::In;
@@ -32,7 +32,7 @@ using wordaccess::Word;
 
 using wordaccess::kClassPos;
 constexpr char kGroupMark = '\xA1';
-constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
+constexpr std::int16_t kFixed = rupair::kFixedTextParadigm;
 
 std::int16_t Bound(int k) {
     return Tables().flex.header[static_cast<std::size_t>(k)];
@@ -137,7 +137,7 @@ void RuleJ(Step &s) {
         SetOrdinalSuffix(s.cx, static_cast<std::int16_t>(i));
     } else if (i > 1 && s.C(i - 1) == ',') {
         if (WordNode *node = Word(s.cx, i))
-            ersupport::SetSingleVariant(*node, kFixed, 0, "");
+            rupair::SetSingleVariant(*node, kFixed, 0, "");
     } else {
         Put(s.cx, i, 0, 'a');
         Put(s.cx, i, kClassPos, 'a');
@@ -411,7 +411,7 @@ void RuleEB(Step &s) {
 
 void MakeArticle(TranslationContext &context, int i) {
     if (WordNode *node = Word(context, i))
-        ersupport::SetSingleVariant(*node, kFixed, 0, "the");
+        rupair::SetSingleVariant(*node, kFixed, 0, "the");
     BlankPositions(context, 1, i);
     Put(context, i, 0, 'c');
     Put(context, i, kClassPos, 'c');

@@ -10,9 +10,9 @@
 #include "re_tables.h"
 #include "reading_filters.h"
 
-#include "ersupport/word_list.h"
-#include "ersupport/word_records.h"
 #include "platform/oem_literal.h"
+#include "rupair/word_list.h"
+#include "rupair/word_records.h"
 
 #include <algorithm>
 #include <cstring>
@@ -206,9 +206,9 @@ private:
             return;
         const int high = Bound(17) + Bound(5);
         for (int r = 0; r < node->GetCount(); ++r) {
-            ersupport::WordReading *reading = node->Reading(r);
+            rupair::WordReading *reading = node->Reading(r);
             for (int v = 0; reading != nullptr && v < reading->GetCount(); ++v) {
-                ersupport::ReadingVariant *variant = reading->Variant(v);
+                rupair::ReadingVariant *variant = reading->Variant(v);
                 if (variant != nullptr && variant->paradigm >= low && variant->paradigm <= high &&
                     test(variant->form))
                     variant->form = change(variant->form);
@@ -246,8 +246,8 @@ private:
 
     TranslationContext &context;
     char *code;
-    ersupport::WordNode *node = nullptr;
-    ersupport::WordNode local;
+    rupair::WordNode *node = nullptr;
+    rupair::WordNode local;
     char c = ' ';
     int P = 11;
     Reading first;
@@ -264,7 +264,7 @@ void SpecialForms::Run() {
     node = CurrentNode(context);
     if (node == nullptr) {
         // No list to hold it: the filters work on a node of our own.
-        ersupport::FromDictEntry(local, context.wordEntry, context.textPos, context.tokenClass);
+        rupair::FromDictEntry(local, context.wordEntry, context.textPos, context.tokenClass);
         node = &local;
     }
     P = c == kLetterTs ? 8 : c == 'x' ? 9 : In(kSecondAt15.view(), c) ? 15 : 11;
@@ -495,9 +495,9 @@ bool SpecialForms::Rule683() {
             const std::int16_t low = Bound(17);
             const int high = Bound(17) + Bound(5);
             for (int r = node->GetCount() - 1; r >= 0; --r) {
-                ersupport::WordReading *reading = node->Reading(r);
+                rupair::WordReading *reading = node->Reading(r);
                 for (int v = 0; reading != nullptr && v < reading->GetCount(); ++v) {
-                    ersupport::ReadingVariant *variant = reading->Variant(v);
+                    rupair::ReadingVariant *variant = reading->Variant(v);
                     if (variant == nullptr || variant->paradigm < low || variant->paradigm > high)
                         continue;
                     if (variant->text[0] == '%') {
@@ -691,7 +691,7 @@ bool SpecialForms::OtherClasses() {
         if (node != nullptr)
             for (int r = 0; r < node->GetCount(); ++r)
                 for (int v = 0; v < node->Reading(r)->GetCount(); ++v) {
-                    const ersupport::ReadingVariant *variant = node->Reading(r)->Variant(v);
+                    const rupair::ReadingVariant *variant = node->Reading(r)->Variant(v);
                     if (IsEnglishVerbParadigm(variant->paradigm) && variant->form < kNoParadigm)
                         plainVerb = true;
                 }
@@ -726,7 +726,7 @@ void SpecialForms::Final() {
         return;
     char kept[kCode];
     std::memcpy(kept, code, kCode);
-    ersupport::WordNodeToDictEntry(*node, context.wordEntry);
+    rupair::WordNodeToDictEntry(*node, context.wordEntry);
     std::memcpy(context.wordEntry.code, kept, kCode);
 }
 

@@ -5,7 +5,7 @@
 
 #include "re_context.h"
 
-#include "ersupport/word_list.h"
+#include "rupair/word_list.h"
 
 #include <cstdint>
 #include <cstring>
@@ -16,27 +16,27 @@ inline int WordCount(const TranslationContext &context) {
     return context.words ? context.words->GetCount() : 0;
 }
 
-inline ersupport::WordNode *WordAt(TranslationContext &context, int number) {
+inline rupair::WordNode *WordAt(TranslationContext &context, int number) {
     return context.words ? context.words->Node(number) : nullptr;
 }
 
 // Code position k of word number; 0 for no word or a position outside the code.
 inline unsigned char CodeOf(TranslationContext &context, int number, int k) {
-    ersupport::WordNode *node = WordAt(context, number);
-    if (node == nullptr || k < 0 || k >= ersupport::kCodeLength)
+    rupair::WordNode *node = WordAt(context, number);
+    if (node == nullptr || k < 0 || k >= rupair::kCodeLength)
         return 0;
     return static_cast<unsigned char>(node->codeString[k]);
 }
 
-inline ersupport::ReadingVariant *FirstVariantOf(TranslationContext &context, int number) {
-    ersupport::WordNode *node = WordAt(context, number);
-    ersupport::WordReading *reading = node != nullptr ? node->Reading(0) : nullptr;
+inline rupair::ReadingVariant *FirstVariantOf(TranslationContext &context, int number) {
+    rupair::WordNode *node = WordAt(context, number);
+    rupair::WordReading *reading = node != nullptr ? node->Reading(0) : nullptr;
     return reading != nullptr ? reading->Variant(0) : nullptr;
 }
 
 // The first variant's text of word number; "" when it has none.
 inline const char *FirstTextOf(TranslationContext &context, int number) {
-    ersupport::ReadingVariant *variant = FirstVariantOf(context, number);
+    rupair::ReadingVariant *variant = FirstVariantOf(context, number);
     return variant != nullptr ? variant->text.data() : "";
 }
 

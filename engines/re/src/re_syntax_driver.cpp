@@ -10,9 +10,9 @@
 #include "re_tables.h"
 #include "re_word_services.h"
 
-#include "ersupport/quotes.h"
-#include "ersupport/strings.h"
-#include "ersupport/word_records.h"
+#include "rupair/quotes.h"
+#include "rupair/strings.h"
+#include "rupair/word_records.h"
 
 #include <cstring>
 #include <memory>
@@ -34,16 +34,16 @@ int Count(const TranslationContext &context) {
     return context.words ? context.words->GetCount() : 0;
 }
 
-ersupport::WordNode *NodeAt(TranslationContext &context, int number) {
+rupair::WordNode *NodeAt(TranslationContext &context, int number) {
     return context.words ? context.words->Node(number) : nullptr;
 }
 
-bool Unknown(const ersupport::WordNode &node) {
+bool Unknown(const rupair::WordNode &node) {
     return node.codeString[0] == '0' && node.codeString[1] == '0';
 }
 
-ersupport::ReadingVariant *FirstVariant(ersupport::WordNode &node) {
-    ersupport::WordReading *reading = node.Reading(0);
+rupair::ReadingVariant *FirstVariant(rupair::WordNode &node) {
+    rupair::WordReading *reading = node.Reading(0);
     return reading != nullptr ? reading->Variant(0) : nullptr;
 }
 
@@ -55,7 +55,7 @@ template <typename Body> void PerWord(TranslationContext &context, Body body) {
 }
 
 bool IsQuote(unsigned char c) {
-    return c == '"' || c == '\'' || ersupport::IsCp866QuoteChar(c) != 0;
+    return c == '"' || c == '\'' || rupair::IsCp866QuoteChar(c) != 0;
 }
 
 bool IsBracket(unsigned char c) {
@@ -64,7 +64,7 @@ bool IsBracket(unsigned char c) {
 
 bool QuotePair(unsigned char c, unsigned char d) {
     return (c == '"' && d == '"') || (c == '\'' && d == '\'') ||
-           (ersupport::IsCp866QuoteChar(c) != 0 && ersupport::IsCp866QuoteChar(d) != 0);
+           (rupair::IsCp866QuoteChar(c) != 0 && rupair::IsCp866QuoteChar(d) != 0);
 }
 
 bool BracketPair(unsigned char c, unsigned char d) {
@@ -75,17 +75,17 @@ bool BracketPair(unsigned char c, unsigned char d) {
 // Puts the first variant of the '*' word in front of every reading of the
 // 'v' word after it, then deletes the '*' word.
 void MergeStarIntoVerb(TranslationContext &context, int star) {
-    ersupport::WordNode *first = NodeAt(context, star);
-    ersupport::WordNode *verb = NodeAt(context, star + 1);
-    ersupport::ReadingVariant *part = first != nullptr ? FirstVariant(*first) : nullptr;
+    rupair::WordNode *first = NodeAt(context, star);
+    rupair::WordNode *verb = NodeAt(context, star + 1);
+    rupair::ReadingVariant *part = first != nullptr ? FirstVariant(*first) : nullptr;
     if (part == nullptr || verb == nullptr)
         return;
     for (int r = 0; r < verb->GetCount(); ++r) {
-        ersupport::WordReading *reading = verb->Reading(r);
+        rupair::WordReading *reading = verb->Reading(r);
         if (reading == nullptr)
             continue;
-        ersupport::ReadingVariant *copy =
-            ersupport::MakeReadingVariant(part->text.data(), part->paradigm, part->form);
+        rupair::ReadingVariant *copy =
+            rupair::MakeReadingVariant(part->text.data(), part->paradigm, part->form);
         if (copy != nullptr)
             reading->InsertVariant(0, copy);
     }
@@ -113,13 +113,13 @@ void AppendChar(char *text, int size, char c) {
 void FixCodesAfterWalk(TranslationContext &context) {
     const std::int16_t be = static_cast<std::int16_t>(Tables().flex.header[17] + kBeParadigmOffset);
     for (context.wordIndex = 1; context.wordIndex <= Count(context); ++context.wordIndex) {
-        ersupport::WordNode *node = NodeAt(context, context.wordIndex);
+        rupair::WordNode *node = NodeAt(context, context.wordIndex);
         if (node == nullptr)
             continue;
         char *code = node->codeString.data();
         if (static_cast<unsigned char>(code[kClassPos]) == kBeVerbClass) {
             for (int r = 0; r < node->GetCount(); ++r) {
-                ersupport::WordReading *reading = node->Reading(r);
+                rupair::WordReading *reading = node->Reading(r);
                 if (reading != nullptr && reading->GetCount() >= 2 &&
                     reading->Variant(0)->paradigm == be)
                     reading->DeleteItem(0);
@@ -134,12 +134,12 @@ void FixCodesAfterWalk(TranslationContext &context) {
 
 void MergeEnclosedWord(TranslationContext &context) {
     const int i = context.wordIndex;
-    ersupport::WordNode *open = NodeAt(context, i);
+    rupair::WordNode *open = NodeAt(context, i);
     if (open == nullptr)
         return;
     unsigned char c = static_cast<unsigned char>(open->codeString[0]);
     if (c == kListMarkerClass) {
-        ersupport::ReadingVariant *v = FirstVariant(*open);
+        rupair::ReadingVariant *v = FirstVariant(*open);
         c = v != nullptr ? static_cast<unsigned char>(v->text[0]) : 0;
     }
     if (IsQuote(c))
@@ -167,20 +167,20 @@ void MergeEnclosedWord(TranslationContext &context) {
         return;
     if (starVerb)
         MergeStarIntoVerb(context, i + 1);
-    ersupport::WordNode *word = NodeAt(context, i + 1);
-    ersupport::WordNode *close = NodeAt(context, i + 2);
-    ersupport::ReadingVariant *openText = FirstVariant(*NodeAt(context, i));
-    ersupport::ReadingVariant *closeText = close != nullptr ? FirstVariant(*close) : nullptr;
+    rupair::WordNode *word = NodeAt(context, i + 1);
+    rupair::WordNode *close = NodeAt(context, i + 2);
+    rupair::ReadingVariant *openText = FirstVariant(*NodeAt(context, i));
+    rupair::ReadingVariant *closeText = close != nullptr ? FirstVariant(*close) : nullptr;
     if (word == nullptr || close == nullptr || openText == nullptr)
         return;
     const char mark = openText->text[0];
     for (int r = 0; r < word->GetCount(); ++r)
-        if (ersupport::WordReading *reading = word->Reading(r))
-            if (ersupport::ReadingVariant *v = reading->Variant(0))
-                PrependChar(v->text.data(), ersupport::kVariantTextLength, mark);
-    PrependChar(word->tokenText.data(), ersupport::kWordTextLength, mark);
+        if (rupair::WordReading *reading = word->Reading(r))
+            if (rupair::ReadingVariant *v = reading->Variant(0))
+                PrependChar(v->text.data(), rupair::kVariantTextLength, mark);
+    PrependChar(word->tokenText.data(), rupair::kWordTextLength, mark);
     if (closeText != nullptr)
-        AppendChar(word->tokenText.data(), ersupport::kWordTextLength, closeText->text[0]);
+        AppendChar(word->tokenText.data(), rupair::kWordTextLength, closeText->text[0]);
     word->codeString[kEnclosurePos] = quote ? '"' : '(';
     context.words->DeleteItem(static_cast<std::int16_t>(i + 2));
     context.words->DeleteItem(static_cast<std::int16_t>(i));
@@ -205,7 +205,7 @@ void CompleteSentenceEnd(TranslationContext &context) {
             context.wordIndex = static_cast<std::int16_t>(count + 1);
             AddWordNode(context, context.wordEntry);
             context.wordIndex = saved;
-            if (ersupport::WordNode *end = NodeAt(context, count + 1)) {
+            if (rupair::WordNode *end = NodeAt(context, count + 1)) {
                 end->codeString.fill(' ');
                 end->codeString[0] = '.';
                 end->tokenClass = 'Z';
@@ -218,15 +218,15 @@ void CompleteSentenceEnd(TranslationContext &context) {
 
 void HostOverrideUnknown(TranslationContext &context) {
     const int i = context.wordIndex;
-    ersupport::WordNode *node = NodeAt(context, i);
+    rupair::WordNode *node = NodeAt(context, i);
     if (node != nullptr && node->tokenClass == 'W' &&
         (Unknown(*node) ||
          (node->codeString[kCaseMarkPos] != 'L' && node->codeString[kClassPos] == 'N')) &&
         std::strlen(node->englishForm.data()) > 1 &&
         std::strchr("-*/\\'", node->englishForm[0]) == nullptr) {
         if ((context.optionWord & kTransliterateOption) != 0) {
-            if (ersupport::ReadingVariant *v = FirstVariant(*node)) {
-                char word[ersupport::kVariantTextLength + 2] = {};
+            if (rupair::ReadingVariant *v = FirstVariant(*node)) {
+                char word[rupair::kVariantTextLength + 2] = {};
                 const int length = static_cast<int>(strnlen(v->text.data(), v->text.size()));
                 word[0] = static_cast<char>(length);
                 std::memcpy(word + 1, v->text.data(), length);
@@ -234,18 +234,17 @@ void HostOverrideUnknown(TranslationContext &context) {
                 TransliterateWord(context, word, latin);
                 const int n = static_cast<unsigned char>(latin[0]);
                 latin[1 + n] = 0;
-                ersupport::CopyString(latin + 1, v->text.data(), ersupport::kVariantTextLength);
+                rupair::CopyString(latin + 1, v->text.data(), rupair::kVariantTextLength);
             }
         }
-        ersupport::UnpackedEntry entry{};
+        rupair::UnpackedEntry entry{};
         if (HostLookupUnknown(context, node->englishForm.data(), entry) == 1) {
-            std::unique_ptr<ersupport::WordNode> replacement(new (std::nothrow)
-                                                                 ersupport::WordNode);
+            std::unique_ptr<rupair::WordNode> replacement(new (std::nothrow) rupair::WordNode);
             if (replacement) {
-                ersupport::FromDictEntry(*replacement, entry, node->endPosition, node->tokenClass);
-                ersupport::CopyString(node->tokenText.data(), replacement->tokenText.data(),
-                                      ersupport::kWordTextLength);
-                ersupport::WordNode *raw = replacement.release();
+                rupair::FromDictEntry(*replacement, entry, node->endPosition, node->tokenClass);
+                rupair::CopyString(node->tokenText.data(), replacement->tokenText.data(),
+                                   rupair::kWordTextLength);
+                rupair::WordNode *raw = replacement.release();
                 if (context.words->ReplaceItem(static_cast<std::int16_t>(i), raw) == 0)
                     delete raw;
             }
@@ -253,7 +252,7 @@ void HostOverrideUnknown(TranslationContext &context) {
         SendUnknownDone(context);
     }
     for (int k = 1; k <= Count(context); ++k)
-        if (ersupport::WordNode *word = NodeAt(context, k); word != nullptr && Unknown(*word))
+        if (rupair::WordNode *word = NodeAt(context, k); word != nullptr && Unknown(*word))
             word->codeString[kCaseMarkPos] = ' ';
 }
 
@@ -274,10 +273,10 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     AnalyzeSentenceWords(context);
     FixCodesAfterWalk(context);
     PerWord(context, [&] {
-        if (ersupport::WordNode *node = NodeAt(context, context.wordIndex);
+        if (rupair::WordNode *node = NodeAt(context, context.wordIndex);
             node != nullptr && node->codeString[kCaseMarkPos] != ' ')
             AdjustCapitalMark(context);
-        if (ersupport::WordNode *node = NodeAt(context, context.wordIndex);
+        if (rupair::WordNode *node = NodeAt(context, context.wordIndex);
             node != nullptr && node->tokenClass == 'Z')
             MergeEnclosedWord(context);
         RecognizeDateTime(context);

@@ -1,6 +1,6 @@
 #include "re_tables.h"
 
-#include "ersupport/table_file.h"
+#include "rupair/table_file.h"
 
 #include "tralvex/engine_api.h"
 
@@ -13,13 +13,13 @@ namespace rexlat {
 
 namespace {
 
-using ersupport::ReadInt16;
-using ersupport::TableFile;
+using rupair::ReadInt16;
+using rupair::TableFile;
 
 // A length byte and its characters become the characters and a NUL within
 // the 8-byte half; a length beyond the half is cut to it.
 void HalfToZeroTerminated(char *half) {
-    ersupport::FieldToZeroTerminated(half, kPrefixHalfSize);
+    rupair::FieldToZeroTerminated(half, kPrefixHalfSize);
 }
 
 std::int32_t LoadNetwork(std::span<NetworkNode> nodes, const char *fileName) {
@@ -81,8 +81,8 @@ std::int32_t LoadEndingTree(EngineTables &tables, const char *fileName) {
 }
 
 std::int32_t LoadRussianFlexTables(EngineTables &tables, const char *fileName) {
-    ersupport::FlexTables staged;
-    const std::int32_t status = ersupport::LoadFlexTables(staged, fileName);
+    rupair::FlexTables staged;
+    const std::int32_t status = rupair::LoadFlexTables(staged, fileName);
     tables.flex = staged;
     return status;
 }
@@ -108,7 +108,7 @@ std::int32_t LoadEngineFiles(EngineTables &tables, const char *directory, const 
     };
     for (const Step &step : kSteps) {
         std::array<char, kFileNameCapacity + 1> name;
-        if (!ersupport::BuildDataFileName(directory, step.stem, prefix, name))
+        if (!rupair::BuildDataFileName(directory, step.stem, prefix, name))
             return kStatusCannotOpen;
         const std::int32_t status = step.load(tables, name.data());
         if (status != kStatusLoaded)

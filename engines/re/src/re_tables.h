@@ -3,7 +3,7 @@
 // the adjective and verb networks.
 #pragma once
 
-#include "ersupport/flex_tables.h"
+#include "rupair/flex_tables.h"
 
 #include <array>
 #include <cstdint>
@@ -49,7 +49,7 @@ struct EngineTables {
     std::unique_ptr<PrefixTable> prefixes;
     // Nodes 1..847 (index 0 unused), and the networks' nodes 1..n the same way.
     std::array<EndingNode, kTreeNodes + 1> endingTree{};
-    ersupport::FlexTables flex;
+    rupair::FlexTables flex;
     std::array<NetworkNode, kAdjectiveNodes + 1> adjectiveNetwork{};
     std::array<NetworkNode, kVerbNodes + 1> verbNetwork{};
 };

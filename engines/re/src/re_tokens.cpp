@@ -2,7 +2,7 @@
 
 #include "character_classes.h"
 
-#include "ersupport/quotes.h"
+#include "rupair/quotes.h"
 
 #include <cstring>
 
@@ -32,7 +32,7 @@ bool IsApostrophe(unsigned char c) {
 char NextClass(char tokenClass, unsigned char c) {
     if (HasClass(c, kControlOrGraphic))
         tokenClass = 'G';
-    if (ersupport::IsCp866QuoteChar(c) != 0)
+    if (rupair::IsCp866QuoteChar(c) != 0)
         return tokenClass == ' ' || tokenClass == 'G' ? 'Z' : tokenClass;
     if (HasClass(c, kDigit)) {
         if (tokenClass == ' ' || tokenClass == 'Z')
@@ -62,7 +62,7 @@ char NextClass(char tokenClass, unsigned char c) {
 bool InsertBlank(TranslationContext &context, int position) {
     unsigned char *text = context.SentenceText();
     const int length = context.chunk.chunkLength;
-    if (length + 1 >= ersupport::kSentenceBufferSize || position > length)
+    if (length + 1 >= rupair::kSentenceBufferSize || position > length)
         return false;
     std::memmove(text + position + 1, text + position, length - position);
     text[position] = kBlank;
@@ -81,12 +81,12 @@ void ClassifyToken(TranslationContext &context, char *token, char &tokenClass, s
     unsigned char *text = context.SentenceText();
     if (text == nullptr || position < 0)
         return;
-    while (position <= context.chunk.chunkLength && position < ersupport::kSentenceBufferSize) {
+    while (position <= context.chunk.chunkLength && position < rupair::kSentenceBufferSize) {
         const unsigned char c = text[position];
         if (c == kBlank)
             break;
         tokenClass = NextClass(tokenClass, c);
-        if (ersupport::IsCp866QuoteChar(c) != 0 && tokenClass == 'W' && c == kAltApostrophe)
+        if (rupair::IsCp866QuoteChar(c) != 0 && tokenClass == 'W' && c == kAltApostrophe)
             text[position] = '\'';
         if (length >= kMaxTokenChars) {
             // The character that does not fit begins the next token, behind

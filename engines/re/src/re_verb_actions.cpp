@@ -9,7 +9,7 @@
 
 #include "re_word_access.h"
 
-#include "ersupport/word_list.h"
+#include "rupair/word_list.h"
 
 #include <cstring>
 
@@ -17,7 +17,7 @@ namespace rexlat {
 
 namespace {
 
-using ersupport::WordNode;
+using rupair::WordNode;
 
 using namespace wordaccess;
 

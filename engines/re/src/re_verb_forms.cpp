@@ -7,8 +7,8 @@
 #include "re_tables.h"
 #include "reading_filters.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 
@@ -16,10 +16,10 @@ namespace rexlat {
 
 namespace {
 
-using ersupport::kFixedTextParadigm;
-using ersupport::ReadingVariant;
-using ersupport::WordNode;
-using ersupport::WordReading;
+using rupair::kFixedTextParadigm;
+using rupair::ReadingVariant;
+using rupair::WordNode;
+using rupair::WordReading;
 
 constexpr int kClassPos = 27;
 
@@ -27,7 +27,7 @@ constexpr int kClassPos = 27;
 // scratch character so that a block start near the end cannot overrun.
 char &CodeAt(WordNode &node, int position) {
     static char scratch;
-    if (position < 0 || position >= ersupport::kCodeLength) {
+    if (position < 0 || position >= rupair::kCodeLength) {
         scratch = '0';
         return scratch;
     }
@@ -47,7 +47,7 @@ bool IsBeVariant(const ReadingVariant *variant) {
 }
 
 bool FirstVariantIsBe(const WordNode &node) {
-    return IsBeVariant(ersupport::GetReadingVariant(node, 0, 0));
+    return IsBeVariant(rupair::GetReadingVariant(node, 0, 0));
 }
 
 void PutFixed(TranslationContext &context, const char *text) {
@@ -93,7 +93,7 @@ std::int16_t BeParadigm() {
 }
 
 bool IsEnglishVerbParadigm(std::int16_t paradigm) {
-    const ersupport::FlexTables &flex = Tables().flex;
+    const rupair::FlexTables &flex = Tables().flex;
     return paradigm > flex.header[17] && paradigm <= flex.header[17] + flex.header[5];
 }
 
@@ -206,12 +206,12 @@ void TransferFirstSecondSingular(TranslationContext &context, std::int16_t activ
             PutBe(context, 3);
     } else {
         SetVerbBlockCodes(context, word, 2, pos);
-        ReadingVariant *first = ersupport::GetReadingVariant(*node, 0, 0);
+        ReadingVariant *first = rupair::GetReadingVariant(*node, 0, 0);
         if (IsBeVariant(first)) {
             if (person == '1') {
                 first->paradigm = kFixedTextParadigm;
                 first->form = 0;
-                ersupport::CopyString("am", first->text.data(), ersupport::kVariantTextLength);
+                rupair::CopyString("am", first->text.data(), rupair::kVariantTextLength);
             } else {
                 first->form = 3;
             }
@@ -280,8 +280,8 @@ void TransferPerfectiveForm(TranslationContext &context, std::int16_t pos) {
     if (node == nullptr)
         return;
     const std::int16_t be = BeParadigm();
-    const bool hasBe = ersupport::HasParadigmInRange(*node, static_cast<std::int16_t>(be - 1),
-                                                     static_cast<std::int16_t>(be + 1)) != 0;
+    const bool hasBe = rupair::HasParadigmInRange(*node, static_cast<std::int16_t>(be - 1),
+                                                  static_cast<std::int16_t>(be + 1)) != 0;
     const std::int16_t have = static_cast<std::int16_t>(VerbBase() + kHaveOffset);
     switch (context.morphForm) {
     case 2:
@@ -309,10 +309,10 @@ void TransferPerfectiveForm(TranslationContext &context, std::int16_t pos) {
         break;
     case 10:
         for (int r = 0; r < node->GetCount(); ++r) {
-            if (!IsBeVariant(ersupport::GetReadingVariant(*node, static_cast<std::int16_t>(r), 0)))
+            if (!IsBeVariant(rupair::GetReadingVariant(*node, static_cast<std::int16_t>(r), 0)))
                 continue;
-            ersupport::AddVariantToReading(*node, static_cast<std::int16_t>(r), kFixedTextParadigm,
-                                           0, "been", 0, Markers());
+            rupair::AddVariantToReading(*node, static_cast<std::int16_t>(r), kFixedTextParadigm, 0,
+                                        "been", 0, Markers());
             node->Reading(r)->DeleteAt(1);
         }
         SetVerbForm(context, 4);
@@ -400,7 +400,7 @@ void AddAuxiliaryToVerbReading(TranslationContext &context, std::int16_t word,
         return;
     for (int r = 0; r < current->GetCount(); ++r) {
         const ReadingVariant *first =
-            ersupport::GetReadingVariant(*current, static_cast<std::int16_t>(r), 0);
+            rupair::GetReadingVariant(*current, static_cast<std::int16_t>(r), 0);
         if (first == nullptr)
             continue;
         const bool been =
@@ -408,8 +408,8 @@ void AddAuxiliaryToVerbReading(TranslationContext &context, std::int16_t word,
         if (!IsEnglishVerbParadigm(first->paradigm) && !been)
             continue;
         if (r < target->GetCount())
-            ersupport::AddVariantToReading(*target, static_cast<std::int16_t>(r), paradigm, form,
-                                           text, inFront ? 0 : 1, Markers());
+            rupair::AddVariantToReading(*target, static_cast<std::int16_t>(r), paradigm, form, text,
+                                        inFront ? 0 : 1, Markers());
         return;
     }
 }

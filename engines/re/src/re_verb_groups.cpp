@@ -11,7 +11,7 @@
 
 #include "re_word_access.h"
 
-#include "ersupport/word_list.h"
+#include "rupair/word_list.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,7 +20,7 @@ namespace rexlat {
 
 namespace {
 
-using ersupport::WordNode;
+using rupair::WordNode;
 
 using namespace wordaccess;
 

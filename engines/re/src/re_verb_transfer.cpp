@@ -12,8 +12,8 @@
 #include "re_verb_groups.h"
 #include "reading_filters.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/word_list.h"
+#include "rupair/readings.h"
+#include "rupair/word_list.h"
 
 #include <algorithm>
 #include <cstring>
@@ -25,14 +25,14 @@ namespace rexlat {
 
 namespace {
 
-using ersupport::ReadingVariant;
-using ersupport::WordNode;
-using ersupport::WordReading;
+using rupair::ReadingVariant;
+using rupair::WordNode;
+using rupair::WordReading;
 
 constexpr int kClassPos = 27;
 constexpr char kNegatedMark = '\xEF';
 constexpr char kParticipleClass = '\xED';
-constexpr std::int16_t kFixed = ersupport::kFixedTextParadigm;
+constexpr std::int16_t kFixed = rupair::kFixedTextParadigm;
 constexpr std::int16_t kModalOffset = 17;
 constexpr std::int16_t kDoOffset = 22;
 constexpr char kDoStem[] = "d";
@@ -97,7 +97,7 @@ void InsertVariantAt(WordNode &node, int r, int k, std::int16_t paradigm, std::i
     WordReading *reading = node.Reading(r);
     if (reading == nullptr)
         return;
-    if (ReadingVariant *variant = ersupport::MakeReadingVariant(text, paradigm, form))
+    if (ReadingVariant *variant = rupair::MakeReadingVariant(text, paradigm, form))
         reading->InsertVariant(std::clamp(k, 0, static_cast<int>(reading->GetCount())), variant);
 }
 
@@ -108,8 +108,8 @@ void InsertNot(WordNode &node, int r, int k) {
 // X becomes the reading's first variant and takes over its marker letter.
 void PutInFront(WordNode &node, int r, std::int16_t paradigm, std::int16_t form, const char *text) {
     if (r >= 0 && r < node.GetCount())
-        ersupport::AddVariantToReading(node, static_cast<std::int16_t>(r), paradigm, form, text, 0,
-                                       Markers());
+        rupair::AddVariantToReading(node, static_cast<std::int16_t>(r), paradigm, form, text, 0,
+                                    Markers());
 }
 
 void PutFixedInFront(WordNode &node, int r, const char *text) {
@@ -118,13 +118,13 @@ void PutFixedInFront(WordNode &node, int r, const char *text) {
 
 void AppendFixed(WordNode &node, int r, const char *text) {
     if (r >= 0 && r < node.GetCount())
-        ersupport::AddVariantToReading(node, static_cast<std::int16_t>(r), kFixed, 0, text, 1,
-                                       Markers());
+        rupair::AddVariantToReading(node, static_cast<std::int16_t>(r), kFixed, 0, text, 1,
+                                    Markers());
 }
 
 void AppendBe(WordNode &node) {
     if (node.GetCount() > 0)
-        ersupport::AddVariantToReading(node, 0, BeParadigm(), 1, "", 1, Markers());
+        rupair::AddVariantToReading(node, 0, BeParadigm(), 1, "", 1, Markers());
 }
 
 // Deletes the first variant of the first reading when it is a be variant: the
@@ -268,7 +268,7 @@ void MergeAuxiliary(TranslationContext &context, std::int16_t *aux, std::int16_t
     if (ClassOf(*target) == kParticipleClass)
         to[2] = from[2];
     else
-        std::copy_n(from.begin(), std::clamp<int>(n, 0, ersupport::kCodeLength), to.begin());
+        std::copy_n(from.begin(), std::clamp<int>(n, 0, rupair::kCodeLength), to.begin());
     if (!(from[13] == '0' && to[13] == kNegatedMark))
         to[13] = from[13];
 
@@ -532,7 +532,7 @@ void TransferLexicalVerb(TranslationContext &context, std::int16_t *i) {
     const auto predicative = [&]() { return In(ClassOf(verb()), "ges"); };
 
     if (WordNode *particle = Word(context, s.conditionalParticle); particle && !predicative()) {
-        ersupport::SetSingleVariant(*particle, kFixed, 0, "would");
+        rupair::SetSingleVariant(*particle, kFixed, 0, "would");
         WordNode &l = verb();
         if (WordReading *first = l.Reading(0);
             first != nullptr && first->GetCount() > 1 &&
@@ -692,7 +692,7 @@ void TransferEnglishVerbGroup(TranslationContext &context, std::int16_t *i) {
                 if (ReadingVariant *v = FirstVariant(fourth)) {
                     v->form = 1;
                     std::string text = std::string("would ") + v->text.data();
-                    text.resize(std::min<std::size_t>(text.size(), ersupport::kVariantTextLength));
+                    text.resize(std::min<std::size_t>(text.size(), rupair::kVariantTextLength));
                     std::memcpy(v->text.data(), text.c_str(), text.size() + 1);
                 }
             }
@@ -707,7 +707,7 @@ void TransferEnglishVerbGroup(TranslationContext &context, std::int16_t *i) {
         MakeVerbItem(context, s.auxiliaryWord2);
         if (ReadingVariant *v = FirstVariant(Word(context, s.auxiliaryWord2)))
             v->form = 1;
-        ersupport::SetSingleVariant(*Word(context, s.conditionalParticle), kFixed, 0, "would");
+        rupair::SetSingleVariant(*Word(context, s.conditionalParticle), kFixed, 0, "would");
         PrependWordVariants(context, &s.conditionalParticle, &s.auxiliaryWord2);
         if (WordNode *auxiliary = Word(context, s.auxiliaryWord2))
             auxiliary->codeString[2] = 'b';

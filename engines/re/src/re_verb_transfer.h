@@ -6,7 +6,7 @@
 
 #include "re_context.h"
 
-#include "ersupport/word_list.h"
+#include "rupair/word_list.h"
 
 #include <cstdint>
 
@@ -29,6 +29,6 @@ void JoinAuxiliaryWord4(TranslationContext &context, std::int16_t *head);
 void MergeAuxiliary(TranslationContext &context, std::int16_t *aux, std::int16_t n,
                     std::int16_t *verb, std::int16_t *i);
 // The form code of "do" that stands for the variant's tense.
-std::int16_t DoFormOf(TranslationContext &context, const ersupport::ReadingVariant &variant);
+std::int16_t DoFormOf(TranslationContext &context, const rupair::ReadingVariant &variant);
 
 } // namespace rexlat

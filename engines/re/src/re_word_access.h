@@ -7,7 +7,7 @@
 #include "re_context.h"
 #include "re_step_words.h"
 
-#include "ersupport/word_list.h"
+#include "rupair/word_list.h"
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ namespace rexlat::wordaccess {
 inline constexpr int kClassPos = 27;
 
 // The short names the network and group steps use for the shared accessors.
-inline ersupport::WordNode *Word(TranslationContext &context, std::int16_t word) {
+inline rupair::WordNode *Word(TranslationContext &context, std::int16_t word) {
     return WordAt(context, word);
 }
 
@@ -29,7 +29,7 @@ inline unsigned char At(TranslationContext &context, std::int16_t word, int posi
 }
 
 inline void Put(TranslationContext &context, std::int16_t word, int position, char c) {
-    if (ersupport::WordNode *node = Word(context, word))
+    if (rupair::WordNode *node = Word(context, word))
         node->codeString[static_cast<std::size_t>(position)] = c;
 }
 

@@ -9,10 +9,10 @@
 #include "re_tables.h"
 #include "reading_filters.h"
 
-#include "ersupport/flex_tables.h"
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
-#include "ersupport/word_records.h"
+#include "rupair/flex_tables.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
+#include "rupair/word_records.h"
 
 #include <cstring>
 
@@ -20,11 +20,11 @@ namespace rexlat {
 
 namespace {
 
-using ersupport::kFixedTextParadigm;
-using ersupport::kVariantTextLength;
-using ersupport::ReadingVariant;
-using ersupport::WordNode;
-using ersupport::WordReading;
+using rupair::kFixedTextParadigm;
+using rupair::kVariantTextLength;
+using rupair::ReadingVariant;
+using rupair::WordNode;
+using rupair::WordReading;
 
 constexpr int kClassPos = 27;
 constexpr unsigned char kNegationMark = 0xEF;
@@ -33,7 +33,7 @@ constexpr char kAbsentEnding[] = "&";
 
 char &CodeAt(WordNode &node, int position) {
     static char scratch;
-    if (position < 0 || position >= ersupport::kCodeLength) {
+    if (position < 0 || position >= rupair::kCodeLength) {
         scratch = '0';
         return scratch;
     }
@@ -68,7 +68,7 @@ void ZeroBlanks(WordNode &node, int first, int last) {
 }
 
 void PrependToText(ReadingVariant &variant, const char *prefix) {
-    ersupport::ConcatStrings(prefix, variant.text.data(), variant.text.data(), kVariantTextLength);
+    rupair::ConcatStrings(prefix, variant.text.data(), variant.text.data(), kVariantTextLength);
 }
 
 // Every variant becomes its generated English word form as a fixed text.
@@ -82,7 +82,7 @@ void InflectAllVariants(TranslationContext &context, WordNode &node) {
             char formed[kVariantTextLength + 1] = {};
             GenerateWordForm(context, variant->text.data(), variant->paradigm, variant->form,
                              formed);
-            ersupport::CopyString(formed, variant->text.data(), kVariantTextLength);
+            rupair::CopyString(formed, variant->text.data(), kVariantTextLength);
             variant->paradigm = kFixedTextParadigm;
             variant->form = 0;
         }
@@ -175,7 +175,7 @@ void CompleteAdjectiveForm(TranslationContext &context) {
     if (form != 27 && form != 30)
         DeleteReadingsOfClass(*node, "*$");
     if (ClassOf(*node) == 'd') {
-        if (ersupport::HasReadingOfClass(*node, "$") == 0) {
+        if (rupair::HasReadingOfClass(*node, "$") == 0) {
             for (int r = 0; r < node->GetCount(); ++r) {
                 WordReading *reading = node->Reading(r);
                 for (int v = 0; v < reading->GetCount(); ++v) {
@@ -192,7 +192,7 @@ void CompleteAdjectiveForm(TranslationContext &context) {
     }
     if (ClassOf(*node) != 0xA3 || (form != 30 && form != 27)) {
         DeleteReadingsOfClass(*node, "$");
-    } else if (ersupport::HasReadingOfClass(*node, "$") == 0) {
+    } else if (rupair::HasReadingOfClass(*node, "$") == 0) {
         const int count = node->GetCount();
         for (int r = 0; r < count; ++r) {
             const WordReading *reading = node->Reading(r);
@@ -201,15 +201,15 @@ void CompleteAdjectiveForm(TranslationContext &context) {
                 if (!IsAdjectiveParadigm(variant->paradigm))
                     continue;
                 char ending[kVariantTextLength + 1] = {};
-                ersupport::InflectWord(ending, sizeof ending, variant->paradigm, 4, &::DFLEX,
-                                       context.dictionaryHandle);
+                rupair::InflectWord(ending, sizeof ending, variant->paradigm, 4, &::DFLEX,
+                                    context.dictionaryHandle);
                 if (std::strcmp(ending, kAbsentEnding) == 0)
                     continue;
                 auto *copy = new WordReading(1, 1);
                 copy->CopyFrom(*reading);
                 ReadingVariant *formed = copy->Variant(v);
-                ersupport::ConcatStrings(formed->text.data(), ending, formed->text.data(),
-                                         kVariantTextLength);
+                rupair::ConcatStrings(formed->text.data(), ending, formed->text.data(),
+                                      kVariantTextLength);
                 formed->paradigm = kFixedTextParadigm;
                 formed->form = 0;
                 PrependToText(*copy->Variant(0), "$");
@@ -227,7 +227,7 @@ void CompleteAdjectiveForm(TranslationContext &context) {
     const std::int16_t be = BeParadigm();
     for (int r = 0; r < node->GetCount(); ++r) {
         const ReadingVariant *first =
-            ersupport::GetReadingVariant(*node, static_cast<std::int16_t>(r), 0);
+            rupair::GetReadingVariant(*node, static_cast<std::int16_t>(r), 0);
         if (first == nullptr || first->paradigm == be || BeginsWithMarker(*first) ||
             IsNounParadigm(first->paradigm))
             continue;
@@ -236,8 +236,8 @@ void CompleteAdjectiveForm(TranslationContext &context) {
         std::int16_t beForm = 1;
         if (CodeAt(*node, b + 2) == 'r')
             beForm = CodeAt(*node, b + 3) == 'p' ? 3 : 2;
-        ersupport::AddVariantToReading(*node, static_cast<std::int16_t>(r), be, beForm, "", 0,
-                                       Markers());
+        rupair::AddVariantToReading(*node, static_cast<std::int16_t>(r), be, beForm, "", 0,
+                                    Markers());
         return;
     }
 }
@@ -305,7 +305,7 @@ void TransferSParticiple(TranslationContext &context) {
     } else {
         for (int r = 0; r < node->GetCount(); ++r) {
             ReadingVariant *first =
-                ersupport::GetReadingVariant(*node, static_cast<std::int16_t>(r), 0);
+                rupair::GetReadingVariant(*node, static_cast<std::int16_t>(r), 0);
             if (first != nullptr && IsEnglishVerbParadigm(first->paradigm))
                 first->form = 4;
         }

@@ -3,8 +3,8 @@
 // a word number of the chunk's list.
 #include "re_recognizers.h"
 
-#include "ersupport/strings.h"
-#include "ersupport/word_records.h"
+#include "rupair/strings.h"
+#include "rupair/word_records.h"
 
 #include <cstring>
 #include <memory>
@@ -15,62 +15,62 @@ namespace rexlat {
 namespace {
 
 constexpr char kFixedTextCode[] = "000000000                     ";
-static_assert(sizeof(kFixedTextCode) == erxlat::kCodeLength + 1);
+static_assert(sizeof(kFixedTextCode) == rupair::kCodeLength + 1);
 constexpr int kClassCopyPos = 27;
 constexpr int kCaseMarkPos = 29;
 
-void PlaceNode(TranslationContext &context, std::unique_ptr<ersupport::WordNode> node,
+void PlaceNode(TranslationContext &context, std::unique_ptr<rupair::WordNode> node,
                std::int16_t number) {
-    if (ersupport::WordList *list = context.words.get())
+    if (rupair::WordList *list = context.words.get())
         list->PlaceNode(std::move(node), number);
 }
 
-void PutNode(TranslationContext &context, ersupport::UnpackedEntry &entry, const char *tokenText,
+void PutNode(TranslationContext &context, rupair::UnpackedEntry &entry, const char *tokenText,
              std::int16_t number) {
     entry.code[kCaseMarkPos] = context.caseMark;
-    std::unique_ptr<ersupport::WordNode> node(new (std::nothrow) ersupport::WordNode);
+    std::unique_ptr<rupair::WordNode> node(new (std::nothrow) rupair::WordNode);
     if (!node)
         return;
-    ersupport::FromDictEntry(*node, entry, context.textPos, context.tokenClass);
-    ersupport::CopyString(tokenText, node->tokenText.data(), ersupport::kWordTextLength);
+    rupair::FromDictEntry(*node, entry, context.textPos, context.tokenClass);
+    rupair::CopyString(tokenText, node->tokenText.data(), rupair::kWordTextLength);
     PlaceNode(context, std::move(node), number);
 }
 
 } // namespace
 
 void InitFixedTextItem(TranslationContext &context, const char *text) {
-    ersupport::UnpackedEntry &entry = context.wordEntry;
-    ersupport::CopyString(text, entry.word, ersupport::kEntryWordLength);
-    std::memcpy(entry.code, kFixedTextCode, erxlat::kCodeLength);
+    rupair::UnpackedEntry &entry = context.wordEntry;
+    rupair::CopyString(text, entry.word, rupair::kEntryWordLength);
+    std::memcpy(entry.code, kFixedTextCode, rupair::kCodeLength);
     entry.code[kClassCopyPos] = '0';
-    ersupport::ConcatStrings(text, "#", entry.text, erxlat::kItemTextLength);
-    for (int k = 0; k < erxlat::kItemPairs; ++k) {
+    rupair::ConcatStrings(text, "#", entry.text, rupair::kItemTextLength);
+    for (int k = 0; k < rupair::kItemPairs; ++k) {
         entry.paradigms[k] = 0;
         entry.forms[k] = 0;
     }
-    entry.paradigms[0] = erxlat::kFixedTextParadigm;
+    entry.paradigms[0] = rupair::kFixedTextParadigm;
 }
 
-void AddWordNode(TranslationContext &context, ersupport::UnpackedEntry entry) {
+void AddWordNode(TranslationContext &context, rupair::UnpackedEntry entry) {
     PutNode(context, entry, context.tokenSource.data(), context.wordIndex);
 }
 
-void AddMergedWordNode(TranslationContext &context, ersupport::UnpackedEntry entry,
-                       ersupport::UnpackedPhraseEntry phrase, std::int16_t *index) {
-    char head[ersupport::kEntryWordLength + 2];
-    char tail[ersupport::kPhraseWordLength + 1];
-    ersupport::CopyString(entry.word, head, ersupport::kEntryWordLength);
-    ersupport::CopyString(phrase.phrase, tail, ersupport::kPhraseWordLength);
-    ersupport::TrimTrailingBlanks(head);
-    ersupport::TrimTrailingBlanks(tail);
-    char joined[ersupport::kEntryWordLength + 2];
-    ersupport::ConcatStrings(head, " ", joined, ersupport::kEntryWordLength);
-    ersupport::ConcatStrings(joined, tail, joined, ersupport::kEntryWordLength);
-    ersupport::UnpackedEntry merged = entry;
-    ersupport::CopyString(joined, merged.word, ersupport::kEntryWordLength);
-    std::memcpy(merged.code, phrase.code, erxlat::kCodeLength);
-    ersupport::CopyString(phrase.text, merged.text, erxlat::kItemTextLength);
-    for (int k = 0; k < erxlat::kItemPairs; ++k) {
+void AddMergedWordNode(TranslationContext &context, rupair::UnpackedEntry entry,
+                       rupair::UnpackedPhraseEntry phrase, std::int16_t *index) {
+    char head[rupair::kEntryWordLength + 2];
+    char tail[rupair::kPhraseWordLength + 1];
+    rupair::CopyString(entry.word, head, rupair::kEntryWordLength);
+    rupair::CopyString(phrase.phrase, tail, rupair::kPhraseWordLength);
+    rupair::TrimTrailingBlanks(head);
+    rupair::TrimTrailingBlanks(tail);
+    char joined[rupair::kEntryWordLength + 2];
+    rupair::ConcatStrings(head, " ", joined, rupair::kEntryWordLength);
+    rupair::ConcatStrings(joined, tail, joined, rupair::kEntryWordLength);
+    rupair::UnpackedEntry merged = entry;
+    rupair::CopyString(joined, merged.word, rupair::kEntryWordLength);
+    std::memcpy(merged.code, phrase.code, rupair::kCodeLength);
+    rupair::CopyString(phrase.text, merged.text, rupair::kItemTextLength);
+    for (int k = 0; k < rupair::kItemPairs; ++k) {
         merged.paradigms[k] = phrase.paradigms[k];
         merged.forms[k] = phrase.forms[k];
     }

@@ -3,55 +3,55 @@
 // the reading's text.
 #pragma once
 
-#include "ersupport/readings.h"
+#include "rupair/readings.h"
 
 #include <cstdint>
 
 namespace rexlat {
 
-using ersupport::WordNodeBase;
+using rupair::WordNodeBase;
 
-inline const ersupport::MarkerSet &Markers() {
-    return ersupport::kReMarkerSet;
+inline const rupair::MarkerSet &Markers() {
+    return rupair::kReMarkerSet;
 }
 
 inline std::int16_t KeepReadingsByForm(WordNodeBase &node, std::int16_t low, std::int16_t high) {
-    return ersupport::KeepReadingsByForm(node, low, high, Markers());
+    return rupair::KeepReadingsByForm(node, low, high, Markers());
 }
 inline std::int16_t KeepReadingsWithForm36(WordNodeBase &node) {
-    return ersupport::KeepReadingsWithForm36(node, Markers());
+    return rupair::KeepReadingsWithForm36(node, Markers());
 }
 inline std::int16_t KeepReadingsWithForm(WordNodeBase &node, std::int16_t code) {
-    return ersupport::KeepReadingsWithForm(node, code, Markers());
+    return rupair::KeepReadingsWithForm(node, code, Markers());
 }
 inline std::int16_t KeepReadingsOfClass(WordNodeBase &node, const char *set) {
-    return ersupport::KeepReadingsOfClass(node, set, Markers());
+    return rupair::KeepReadingsOfClass(node, set, Markers());
 }
 inline std::int16_t KeepReadingsOfClassInRange(WordNodeBase &node, const char *set,
                                                std::int16_t low, std::int16_t high) {
-    return ersupport::KeepReadingsOfClassInRange(node, set, low, high, Markers());
+    return rupair::KeepReadingsOfClassInRange(node, set, low, high, Markers());
 }
 inline std::int16_t DeleteReadingsOfClass(WordNodeBase &node, const char *set) {
-    return ersupport::DeleteReadingsOfClass(node, set, Markers());
+    return rupair::DeleteReadingsOfClass(node, set, Markers());
 }
 inline std::int16_t DeleteReadingsByForm(WordNodeBase &node, std::int16_t low, std::int16_t high) {
-    return ersupport::DeleteReadingsByForm(node, low, high, Markers());
+    return rupair::DeleteReadingsByForm(node, low, high, Markers());
 }
 inline std::int16_t DeleteReadingsByParadigmAndForm(WordNodeBase &node, std::int16_t low,
                                                     std::int16_t high, std::int16_t code) {
-    return ersupport::DeleteReadingsByParadigmAndForm(node, low, high, code, Markers());
+    return rupair::DeleteReadingsByParadigmAndForm(node, low, high, code, Markers());
 }
 inline std::int16_t DeleteReadingsByParadigm(WordNodeBase &node, std::int16_t low,
                                              std::int16_t high) {
-    return ersupport::DeleteReadingsByParadigm(node, low, high, Markers());
+    return rupair::DeleteReadingsByParadigm(node, low, high, Markers());
 }
 inline std::int16_t DeleteReadingsByLastParadigm(WordNodeBase &node, std::int16_t low,
                                                  std::int16_t high) {
-    return ersupport::DeleteReadingsByLastParadigm(node, low, high, Markers());
+    return rupair::DeleteReadingsByLastParadigm(node, low, high, Markers());
 }
 inline std::int16_t KeepReadingsByParadigm(WordNodeBase &node, std::int16_t low,
                                            std::int16_t high) {
-    return ersupport::KeepReadingsByParadigm(node, low, high, Markers());
+    return rupair::KeepReadingsByParadigm(node, low, high, Markers());
 }
 
 } // namespace rexlat

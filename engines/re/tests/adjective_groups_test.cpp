@@ -47,7 +47,7 @@ TEST_F(AdjectiveGroups, Superlative) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         SetEndingFunction(c.synthetic ? &EveryForm : &NoForm);
         DegreeGroup("most", c.degreeCode);
         ClearAdjectiveSlots(context);
@@ -82,7 +82,7 @@ TEST_F(AdjectiveGroups, Comparative) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         SetEndingFunction(c.synthetic ? &EveryForm : &NoForm);
         Add(c.degreeCode, 'd', {{{kFixedText, "more", 0}}});
         if (c.irregular)
@@ -149,7 +149,7 @@ TEST_F(AdjectiveGroups, FirstKindModifier) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         Add(std::string("d00") + c.kind, 'd', {{{kFixedText, "very", 0}}});
         Add("ab", 'a', {{{kAdjectiveParadigm, "*old"}}, {{kAdjectiveParadigm, "ancient"}}});
         AddFixed('n', "house");
@@ -201,7 +201,7 @@ TEST_F(AdjectiveGroups, SlotsThatNameNoWordReadAsEmpty) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         Add("d000000d", 'd', {{{kFixedText, "most", 0}}});
         Add("a", 'a', {{{kAdjectiveParadigm, "new"}}});
         context.slots = c.slots;
@@ -308,7 +308,7 @@ TEST_F(AdjectiveGroups, ConvertGroupWord) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         Add(c.code, c.wordClass,
             {{{kAdjectiveParadigm, "fast"}},
              {{kVerbParadigm, "going"}},
@@ -374,11 +374,11 @@ TEST_F(AdjectiveGroups, WalkRecognisesAndTransfersAGroup) {
 class ComparisonComplement : public LexicalFixture {
 protected:
     void AddWord(char wordClass, const char *text) {
-        auto node = std::make_unique<ersupport::WordNode>();
+        auto node = std::make_unique<rupair::WordNode>();
         node->codeString.fill(' ');
         node->codeString[0] = wordClass;
         node->codeString[27] = wordClass;
-        ersupport::AddReadingWithVariant(*node, kFixedText, 0, text, 1);
+        rupair::AddReadingWithVariant(*node, kFixedText, 0, text, 1);
         context->words->InsertItem(static_cast<std::int16_t>(context->words->GetCount() + 1),
                                    node.release());
     }

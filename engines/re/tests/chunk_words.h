@@ -9,8 +9,8 @@
 #include "re_morphology.h"
 #include "re_tables.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/word_list.h"
+#include "rupair/readings.h"
+#include "rupair/word_list.h"
 #include "tvdata/re_tables.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ protected:
         Tables().flex.header[15] = 700;
         Tables().flex.header[16] = 800;
         Tables().flex.header[17] = 900;
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         SetEndingFunction(&NoForm);
     }
     void TearDown() override {
@@ -68,32 +68,32 @@ protected:
 
     // Appends a word: its code (blank-filled to 30), the class character at
     // position 27, and its readings.
-    ersupport::WordNode &Add(const std::string &code, char wordClass,
-                             std::initializer_list<Reading> readings, const char *headword = "") {
-        auto node = std::make_unique<ersupport::WordNode>();
+    rupair::WordNode &Add(const std::string &code, char wordClass,
+                          std::initializer_list<Reading> readings, const char *headword = "") {
+        auto node = std::make_unique<rupair::WordNode>();
         node->codeString.fill(' ');
         std::memcpy(node->codeString.data(), code.data(), std::min<std::size_t>(code.size(), 30));
         node->codeString[27] = wordClass;
         node->tokenClass = 'W';
-        std::strncpy(node->englishForm.data(), headword, ersupport::kWordTextLength);
+        std::strncpy(node->englishForm.data(), headword, rupair::kWordTextLength);
         for (const Reading &reading : readings) {
             const int r = node->GetCount();
             for (const Part &part : reading)
-                ersupport::AddVariantToReading(*node, static_cast<std::int16_t>(r), part.paradigm,
-                                               part.form, part.text, 1, ersupport::kReMarkerSet);
+                rupair::AddVariantToReading(*node, static_cast<std::int16_t>(r), part.paradigm,
+                                            part.form, part.text, 1, rupair::kReMarkerSet);
         }
-        ersupport::WordNode &added = *node;
+        rupair::WordNode &added = *node;
         context.words->InsertItem(static_cast<std::int16_t>(context.words->GetCount() + 1),
                                   node.release());
         return added;
     }
     // A word of one fixed-text reading.
-    ersupport::WordNode &AddFixed(char wordClass, const char *text, const std::string &code = "") {
+    rupair::WordNode &AddFixed(char wordClass, const char *text, const std::string &code = "") {
         return Add(code.empty() ? std::string(1, wordClass) : code, wordClass,
                    {{{kFixedText, text, 0}}});
     }
 
-    ersupport::WordNode &Node(int word) { return *context.words->Node(word); }
+    rupair::WordNode &Node(int word) { return *context.words->Node(word); }
     int Count() const { return context.words->GetCount(); }
     char ClassOf(int word) { return Node(word).codeString[27]; }
     std::string Code(int word, int from, int count) {
@@ -101,10 +101,10 @@ protected:
     }
     // Reading r of the word as "text/paradigm/form" parts joined by "+".
     std::string Shape(int word, int r = 0) {
-        const ersupport::WordReading *reading = Node(word).Reading(r);
+        const rupair::WordReading *reading = Node(word).Reading(r);
         std::string shape;
         for (int v = 0; reading != nullptr && v < reading->GetCount(); ++v) {
-            const ersupport::ReadingVariant *variant = reading->Variant(v);
+            const rupair::ReadingVariant *variant = reading->Variant(v);
             shape += (v ? "+" : "") + std::string(variant->text.data()) + "/" +
                      std::to_string(variant->paradigm) + "/" + std::to_string(variant->form);
         }
@@ -114,7 +114,7 @@ protected:
     std::string Texts(int word) {
         std::string texts;
         for (int r = 0; r < Node(word).GetCount(); ++r) {
-            const ersupport::WordReading *reading = Node(word).Reading(r);
+            const rupair::WordReading *reading = Node(word).Reading(r);
             texts += (r ? "|" : "") + std::string(reading->Variant(0)->text.data());
         }
         return texts;
@@ -160,7 +160,7 @@ protected:
     using ChunkWords::Words;
     // Words of the given classes, each a fixed text of its number.
     void Words(const std::string &classes) {
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         for (char c : classes)
             AddFixed(c, std::to_string(Count() + 1).c_str());
     }

@@ -4,8 +4,8 @@
 #include "lexical_fixture.h"
 #include "re_stages.h"
 
-#include "ersupport/word_list.h"
 #include "platform/oem_literal.h"
+#include "rupair/word_list.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +29,13 @@ protected:
                                         "entry благодаря\n  code ц000003                    ц\n"
                                         "  group\n    tr 32000 0 !thanks to\n"
                                         "  group\n    tr 32000 0 thanking\nend\n"));
-        context->items = std::make_unique<erxlat::SentenceItemArray>();
+        context->items = std::make_unique<rupair::SentenceItemArray>();
         // The agreement tables' row lengths, as every context the engine makes has them.
         context->agreeListLength = 15;
         context->agreeGroupLength = 10;
         context->agreeMemberLength = 12;
     }
-    ersupport::WordList &Run(const char *chunk) {
+    rupair::WordList &Run(const char *chunk) {
         Load(chunk);
         AnalyzeWords(*context);
         AnalyzeAndTransfer(*context);

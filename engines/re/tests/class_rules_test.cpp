@@ -11,8 +11,8 @@
 #include "re_tables.h"
 #include "reading_filters.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/word_list.h"
+#include "rupair/readings.h"
+#include "rupair/word_list.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@
 namespace rexlat {
 namespace {
 
-using ersupport::WordNode;
+using rupair::WordNode;
 
 constexpr std::int16_t kNoun = 750;
 constexpr std::int16_t kAdjective = 850;
@@ -47,7 +47,7 @@ struct Chunk {
     TranslationContext context;
 
     explicit Chunk(const std::vector<std::string> &specs) {
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         context.agreeListLength = 15;
         context.agreeGroupLength = 10;
         context.agreeMemberLength = 12;
@@ -72,11 +72,11 @@ struct Chunk {
             node->codeString[static_cast<std::size_t>(std::stoi(pair.substr(0, eq)))] =
                 pair[eq + 1];
         }
-        ersupport::AddReadingWithVariant(*node, kNoun, 1, "house", 1);
-        ersupport::AddReadingWithVariant(*node, kAdjective, 1, "new", 1);
-        ersupport::AddReadingWithVariant(*node, kVerb, 1, "go", 1);
-        ersupport::AddReadingWithVariant(*node, kFixed, 0, "!near", 1);
-        ersupport::AddReadingWithVariant(*node, kFixed, 0, "?nearly", 1);
+        rupair::AddReadingWithVariant(*node, kNoun, 1, "house", 1);
+        rupair::AddReadingWithVariant(*node, kAdjective, 1, "new", 1);
+        rupair::AddReadingWithVariant(*node, kVerb, 1, "go", 1);
+        rupair::AddReadingWithVariant(*node, kFixed, 0, "!near", 1);
+        rupair::AddReadingWithVariant(*node, kFixed, 0, "?nearly", 1);
         context.words->InsertItem(static_cast<std::int16_t>(context.words->GetCount() + 1), node);
     }
 

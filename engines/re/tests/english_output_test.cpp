@@ -24,7 +24,7 @@ struct ItemSpec {
 class Output : public ::testing::Test {
 protected:
     void SetUp() override {
-        context.items = std::make_unique<erxlat::SentenceItemArray>();
+        context.items = std::make_unique<rupair::SentenceItemArray>();
         context.chunk.sentenceBuffer = std::make_unique<unsigned char[]>(1025);
         context.positions.Reset();
     }
@@ -32,8 +32,8 @@ protected:
                          bool lastChunk = false) {
         context.wordIndex = static_cast<std::int16_t>(specs.size());
         for (std::size_t k = 0; k < specs.size(); ++k) {
-            erxlat::SentenceItem &item = context.Items()[k + 1];
-            item = erxlat::SentenceItem{};
+            rupair::SentenceItem &item = context.Items()[k + 1];
+            item = rupair::SentenceItem{};
             std::memset(item.code, ' ', sizeof item.code);
             item.code[0] = specs[k].classLetter;
             item.code[29] = specs[k].caseMark;

@@ -3,8 +3,8 @@
 #include "re_morphology.h"
 #include "re_tables.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/word_list.h"
+#include "rupair/readings.h"
+#include "rupair/word_list.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 namespace rexlat {
 namespace {
 
-using ersupport::WordNode;
+using rupair::WordNode;
 
 constexpr std::int16_t kNoun = 750;
 constexpr std::int16_t kAdjective = 850;
@@ -28,7 +28,7 @@ protected:
         Tables().flex.header[15] = 700;
         Tables().flex.header[16] = 800;
         Tables().flex.header[17] = 900;
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         SetEndingFunction(&NoForm);
     }
     void TearDown() override {
@@ -50,7 +50,7 @@ protected:
         std::memcpy(node->codeString.data(), code.data(), std::min<std::size_t>(code.size(), 30));
         node->codeString[27] = wordClass;
         for (const auto &[paradigm, text] : readings)
-            ersupport::AddReadingWithVariant(*node, paradigm, 1, text, 1);
+            rupair::AddReadingWithVariant(*node, paradigm, 1, text, 1);
         context.words->InsertItem(static_cast<std::int16_t>(context.words->GetCount() + 1), node);
         return *node;
     }

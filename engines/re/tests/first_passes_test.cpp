@@ -10,10 +10,10 @@
 #include "re_syntax_steps.h"
 #include "re_tables.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/strings.h"
-#include "ersupport/word_list.h"
 #include "platform/oem_literal.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
+#include "rupair/word_list.h"
 #include "tvdata/re_tables.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ protected:
             std::string("n0") + std::string(25, ' ') +
             "n\n  group\n    tr 32000 0 current\n  phrase - фаза\n    code n0" +
             std::string(25, ' ') + "n\n    group\n      tr 32000 0 phase current\nend\n"));
-        context->items = std::make_unique<erxlat::SentenceItemArray>();
+        context->items = std::make_unique<rupair::SentenceItemArray>();
         const std::string file = folder.Directory() + "PREFIX." + kDirectionPrefix;
         const tvdata::Status built = tvdata::BuildRePrefixFromText(
             "encoding oem866\nprefix анти anti\nprefix вице vice-\n", file);
@@ -64,12 +64,12 @@ protected:
         LexicalFixture::TearDown();
     }
     // The lexical stage alone, or followed by the syntax stage.
-    ersupport::WordList &Lex(const std::string &chunk) {
+    rupair::WordList &Lex(const std::string &chunk) {
         Load(chunk);
         AnalyzeWords(*context);
         return *context->words;
     }
-    ersupport::WordList &Translate(const std::string &chunk) {
+    rupair::WordList &Translate(const std::string &chunk) {
         Lex(chunk);
         AnalyzeAndTransfer(*context);
         return *context->words;
@@ -81,23 +81,23 @@ protected:
         return all;
     }
     // A word list laid out by the test: each word one fixed text.
-    void Start() { context->words = std::make_unique<ersupport::WordList>(); }
-    ersupport::WordNode &Add(const std::string &text, std::string code, char tokenClass = 'W',
-                             const std::string &token = "") {
-        auto node = std::make_unique<ersupport::WordNode>();
-        code.resize(ersupport::kCodeLength, ' ');
-        std::memcpy(node->codeString.data(), code.data(), ersupport::kCodeLength);
+    void Start() { context->words = std::make_unique<rupair::WordList>(); }
+    rupair::WordNode &Add(const std::string &text, std::string code, char tokenClass = 'W',
+                          const std::string &token = "") {
+        auto node = std::make_unique<rupair::WordNode>();
+        code.resize(rupair::kCodeLength, ' ');
+        std::memcpy(node->codeString.data(), code.data(), rupair::kCodeLength);
         node->tokenClass = tokenClass;
-        ersupport::CopyString((token.empty() ? text : token).c_str(), node->tokenText.data(),
-                              ersupport::kWordTextLength);
-        ersupport::AddReadingWithVariant(*node, ersupport::kFixedTextParadigm, 0, text.c_str(), 1);
-        ersupport::WordNode &added = *node;
+        rupair::CopyString((token.empty() ? text : token).c_str(), node->tokenText.data(),
+                           rupair::kWordTextLength);
+        rupair::AddReadingWithVariant(*node, rupair::kFixedTextParadigm, 0, text.c_str(), 1);
+        rupair::WordNode &added = *node;
         context->words->PlaceNode(std::move(node), context->words->GetCount() + 1);
         return added;
     }
     std::string FirstTextOfWord(int number) {
-        const ersupport::ReadingVariant *part =
-            ersupport::GetReadingVariant(*context->words->Node(number), 0, 0);
+        const rupair::ReadingVariant *part =
+            rupair::GetReadingVariant(*context->words->Node(number), 0, 0);
         return part != nullptr ? part->text.data() : "";
     }
     char Code(int number, int pos) { return context->words->Node(number)->codeString[pos]; }
@@ -209,11 +209,11 @@ TEST_F(Words, InitialsAndSurnameBecomeOneTransliteratedName) {
         EXPECT_EQ(Texts(), c.texts) << c.chunk;
     }
     Translate(RU("он А.Б. Иванов"));
-    const ersupport::WordNode *name = context->words->Node(2);
+    const rupair::WordNode *name = context->words->Node(2);
     EXPECT_EQ(std::string(name->codeString.data(), 30), "nj0mp00p00t        N          ");
     ASSERT_EQ(name->GetCount(), 1);
-    EXPECT_EQ(ersupport::GetReadingVariant(*name, 0, 0)->paradigm, Tables().flex.header[15] + 1);
-    EXPECT_EQ(ersupport::GetReadingVariant(*name, 0, 0)->form, 1);
+    EXPECT_EQ(rupair::GetReadingVariant(*name, 0, 0)->paradigm, Tables().flex.header[15] + 1);
+    EXPECT_EQ(rupair::GetReadingVariant(*name, 0, 0)->form, 1);
 }
 
 TEST_F(Words, TransliteratedNamesKeepOneCapitalPerInitial) {
@@ -242,8 +242,8 @@ TEST_F(Words, CompoundPrepositionsByTheirKey) {
     // Preposition, marked noun and a genitive word: one word taking the case 2.
     Start();
     Add("in", "p00\xA2");
-    ersupport::WordNode &core = Add("view", noun);
-    ersupport::AddReadingWithVariant(core, 32000, 0, "!in view of", 1);
+    rupair::WordNode &core = Add("view", noun);
+    rupair::AddReadingWithVariant(core, 32000, 0, "!in view of", 1);
     Add("house", "n2");
     context->wordIndex = 2;
     EXPECT_EQ(MergeCompoundPreposition(*context), 1);
@@ -256,8 +256,8 @@ TEST_F(Words, CompoundPrepositionsByTheirKey) {
     // Preposition, marked noun, preposition: both prepositions go.
     Start();
     Add("in", "p00\xA2");
-    ersupport::WordNode &second = Add("relation", "n4" + std::string(26, ' ') + "h");
-    ersupport::AddReadingWithVariant(second, 32000, 0, "!with regard", 1);
+    rupair::WordNode &second = Add("relation", "n4" + std::string(26, ' ') + "h");
+    rupair::AddReadingWithVariant(second, 32000, 0, "!with regard", 1);
     Add("to", "p00k");
     Add("house", "n3");
     context->wordIndex = 2;
@@ -285,8 +285,8 @@ TEST_F(Words, AMarkedNounWithoutItsCompoundLosesTheMarkedReadings) {
     for (const Case &c : cases) {
         Start();
         Add("in", "p00\xA2");
-        ersupport::WordNode &core = Add("view", noun + std::string(26, ' ') + c.mark);
-        ersupport::AddReadingWithVariant(core, 32000, 0, "!in view of", 1);
+        rupair::WordNode &core = Add("view", noun + std::string(26, ' ') + c.mark);
+        rupair::AddReadingWithVariant(core, 32000, 0, "!in view of", 1);
         if (!c.next.empty())
             Add("house", c.next);
         context->wordIndex = 2;

@@ -19,10 +19,10 @@
 
 namespace {
 
-using ersupport::ReadingVariant;
-using ersupport::WordNode;
-using ersupport::WordReading;
 using rexlat::TranslationContext;
+using rupair::ReadingVariant;
+using rupair::WordNode;
+using rupair::WordReading;
 
 // Russian nouns (100, 200), adjectives (200, 300), verbs (300, 400); English
 // nouns (400, 500), adjectives (500, 600), verbs (600, 751].
@@ -80,7 +80,7 @@ protected:
 
     // A one-word list holding the node; the word becomes the current word.
     WordNode &Word(const std::string &code, const Readings &readings) {
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         auto *node = new WordNode();
         node->ClearReadings(4, 4);
         for (int i = 0; i < 30; ++i)
@@ -88,7 +88,7 @@ protected:
         for (const auto &reading : readings) {
             auto *r = new WordReading(1, 1);
             for (const V &v : reading)
-                r->AppendVariant(ersupport::MakeReadingVariant(v.text.c_str(), v.paradigm, v.form));
+                r->AppendVariant(rupair::MakeReadingVariant(v.text.c_str(), v.paradigm, v.form));
             node->AppendReading(r);
         }
         context.words->InsertItem(1, node);

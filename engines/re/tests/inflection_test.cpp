@@ -8,10 +8,10 @@
 #include "re_syntax_steps.h"
 #include "re_tables.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/word_list.h"
-#include "ersupport/word_records.h"
 #include "platform/oem_literal.h"
+#include "rupair/readings.h"
+#include "rupair/word_list.h"
+#include "rupair/word_records.h"
 #include "tvdata/dictionary.h"
 #include "tvdata/flex.h"
 #include "tvdata/re_tables.h"
@@ -167,7 +167,7 @@ protected:
 
     char buffer[kTokenTextSize] = {};
     std::array<EndingNode, kTreeNodes + 1> savedTree{};
-    ersupport::FlexTables savedFlex;
+    rupair::FlexTables savedFlex;
 };
 
 std::string Oem(std::string_view utf8) {
@@ -343,10 +343,10 @@ TEST_F(Inflection, YearsCompoundBecomesOneNode) {
     ASSERT_EQ(Analyze(Oem("пятилетний")), 1);
     ASSERT_EQ(context->words->GetCount(), 1);
     EXPECT_EQ(context->wordIndex, 1);
-    const ersupport::WordNode *node = context->words->Node(1);
+    const rupair::WordNode *node = context->words->Node(1);
     ASSERT_NE(node, nullptr);
     ASSERT_EQ(node->GetCount(), 1);
-    const ersupport::WordReading *reading = node->Reading(0);
+    const rupair::WordReading *reading = node->Reading(0);
     ASSERT_EQ(reading->GetCount(), 2);
     EXPECT_STREQ(reading->Variant(0)->text.data(), "five");
     EXPECT_STREQ(reading->Variant(1)->text.data(), "years");
@@ -426,7 +426,7 @@ TEST_F(Inflection, VerbTranslationsOfTheReflexiveOnlyRejectTheWord) {
     for (const Case &c : cases) {
         context->phraseLength = 0;
         context->reflexiveKind = c.reflexive;
-        ersupport::UnpackedEntry &entry = context->wordEntry;
+        rupair::UnpackedEntry &entry = context->wordEntry;
         entry = {};
         std::memset(entry.code, ' ', 30);
         entry.code[0] = 'v';
@@ -452,7 +452,7 @@ protected:
                 std::vector<std::pair<std::int16_t, std::int16_t>> pairs) {
         Load("");
         context->wordIndex = 1;
-        ersupport::UnpackedEntry &entry = context->wordEntry;
+        rupair::UnpackedEntry &entry = context->wordEntry;
         entry = {};
         std::strcpy(entry.word, Oem(headword).c_str());
         std::memset(entry.code, ' ', 30);
@@ -603,7 +603,7 @@ protected:
         context->phraseLength = static_cast<std::int16_t>(Oem(phraseText).size());
         context->wordIndex = 1;
         context->reflexiveKind = 0;
-        ersupport::UnpackedPhraseEntry &phrase = context->phraseEntry;
+        rupair::UnpackedPhraseEntry &phrase = context->phraseEntry;
         phrase = {};
         std::strcpy(phrase.phrase, Oem(phraseText).c_str());
         std::memset(phrase.code, ' ', 30);
@@ -612,7 +612,7 @@ protected:
         std::strcpy(phrase.text, "new house#run");
         phrase.paradigms[0] = 601;
         phrase.paradigms[1] = 801;
-        ersupport::UnpackedEntry &entry = context->wordEntry;
+        rupair::UnpackedEntry &entry = context->wordEntry;
         entry = {};
         std::strcpy(entry.word, "w");
         std::memset(entry.code, ' ', 30);
@@ -771,8 +771,8 @@ protected:
         LookupNounPairPhrase(*context);
         std::string all;
         for (int k = 1; k <= context->words->GetCount(); ++k) {
-            const ersupport::ReadingVariant *part =
-                ersupport::GetReadingVariant(*context->words->Node(k), 0, 0);
+            const rupair::ReadingVariant *part =
+                rupair::GetReadingVariant(*context->words->Node(k), 0, 0);
             all += (k > 1 ? "|" : "") + std::string(part != nullptr ? part->text.data() : "");
         }
         return all;

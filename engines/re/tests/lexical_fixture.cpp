@@ -1,8 +1,8 @@
 #include "lexical_fixture.h"
 
-#include "ersupport/chunk_state.h"
-#include "ersupport/word_list.h"
-#include "ersupport/word_records.h"
+#include "rupair/chunk_state.h"
+#include "rupair/word_list.h"
+#include "rupair/word_records.h"
 #include "tvdata/dictionary.h"
 #include "tvdata/flex.h"
 
@@ -47,22 +47,21 @@ void LexicalFixture::TearDown() {
 }
 
 void LexicalFixture::Load(const std::string &chunk) {
-    context->chunk.sentenceBuffer =
-        std::make_unique<unsigned char[]>(ersupport::kSentenceBufferSize);
-    std::memset(context->SentenceText(), ' ', ersupport::kSentenceBufferSize);
+    context->chunk.sentenceBuffer = std::make_unique<unsigned char[]>(rupair::kSentenceBufferSize);
+    std::memset(context->SentenceText(), ' ', rupair::kSentenceBufferSize);
     std::memcpy(context->SentenceText(), chunk.data(), chunk.size());
     context->chunk.chunkLength = static_cast<std::int16_t>(chunk.size());
-    context->words = std::make_unique<ersupport::WordList>();
+    context->words = std::make_unique<rupair::WordList>();
     context->wordIndex = 0;
     context->textPos = 0;
 }
 
 std::string LexicalFixture::Translation(int number) {
-    const ersupport::WordNode *node = context->words->Node(number);
+    const rupair::WordNode *node = context->words->Node(number);
     if (node == nullptr)
         return "<none>";
-    char text[erxlat::kItemTextLength + 1] = {};
-    ersupport::JoinReadingTexts(*node, text);
+    char text[rupair::kItemTextLength + 1] = {};
+    rupair::JoinReadingTexts(*node, text);
     return text;
 }
 

@@ -1,9 +1,9 @@
 #include "lexical_fixture.h"
 #include "re_stages.h"
 
-#include "ersupport/word_list.h"
-#include "ersupport/word_records.h"
 #include "platform/oem_literal.h"
+#include "rupair/word_list.h"
+#include "rupair/word_records.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ protected:
                     "entry он\n  code m0\n  group\n    tr 32000 0 he\nend\n"
                     "entry дело\n  code n0\n  group\n    tr 32000 0 affair\nend\n"));
     }
-    ersupport::WordList &Run(const std::string &chunk) {
+    rupair::WordList &Run(const std::string &chunk) {
         Load(chunk);
         AnalyzeWords(*context);
         return *context->words;

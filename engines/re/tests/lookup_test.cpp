@@ -1,8 +1,8 @@
 #include "lexical_fixture.h"
 #include "re_recognizers.h"
 
-#include "ersupport/word_records.h"
 #include "platform/oem_literal.h"
+#include "rupair/word_records.h"
 
 #include <gtest/gtest.h>
 

@@ -39,11 +39,11 @@ struct RunRow {
 class NameRules : public ChunkWords {
 protected:
     void Build(const std::vector<Tok> &tokens) {
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         for (const Tok &t : tokens) {
-            ersupport::WordNode &node = Add(t.code.empty() ? std::string(1, t.cls) : t.code, t.cls,
-                                            {{{kFixedText, t.text.c_str(), 0}}});
-            std::strncpy(node.tokenText.data(), t.text.c_str(), ersupport::kWordTextLength);
+            rupair::WordNode &node = Add(t.code.empty() ? std::string(1, t.cls) : t.code, t.cls,
+                                         {{{kFixedText, t.text.c_str(), 0}}});
+            std::strncpy(node.tokenText.data(), t.text.c_str(), rupair::kWordTextLength);
             node.codeString[29] = t.mark;
             node.tokenClass = t.tokenClass;
             node.endPosition = static_cast<std::int16_t>(10 * Count());
@@ -54,7 +54,7 @@ protected:
     std::string All() {
         std::string all;
         for (int w = 1; w <= Count(); ++w) {
-            const ersupport::WordReading *reading = Node(w).Reading(0);
+            const rupair::WordReading *reading = Node(w).Reading(0);
             all += w > 1 ? " | " : "";
             for (int v = 0; reading != nullptr && v < reading->GetCount(); ++v)
                 all += (v ? "+" : "") + std::string(reading->Variant(v)->text.data());
@@ -292,7 +292,7 @@ TEST_F(NameRules, CapitalisedWordAsName) {
 TEST_F(NameRules, NameAfterNamingVerb) {
     const std::string verbCode = "v w";
     Build({{'v', "zovut", ' ', verbCode}, {'n', "Sharik", 'L'}});
-    ersupport::AddReadingWithVariant(Node(1), kVerbParadigm, 1, "call", 1);
+    rupair::AddReadingWithVariant(Node(1), kVerbParadigm, 1, "call", 1);
     EXPECT_EQ(At(1, KeepNameAfterNamingVerb), 1);
     EXPECT_EQ(Texts(1), "call");
     EXPECT_EQ(All(), "call | Sharik");

@@ -17,14 +17,14 @@ class NumberTokens : public ::testing::Test {
 protected:
     NumberTokens() {
         context.chunk.sentenceBuffer =
-            std::make_unique<unsigned char[]>(ersupport::kSentenceBufferSize);
-        context.words = std::make_unique<ersupport::WordList>();
+            std::make_unique<unsigned char[]>(rupair::kSentenceBufferSize);
+        context.words = std::make_unique<rupair::WordList>();
     }
 
     // The token as the lexical stage has it before the number steps, with
     // the sentence text around it.
     void Token(const std::string &token, const std::string &sentence = "") {
-        std::memset(context.SentenceText(), ' ', ersupport::kSentenceBufferSize - 1);
+        std::memset(context.SentenceText(), ' ', rupair::kSentenceBufferSize - 1);
         std::memcpy(context.SentenceText(), sentence.data(), sentence.size());
         std::snprintf(context.tokenText.data(), context.tokenText.size(), "%s", token.c_str());
         std::snprintf(context.tokenSource.data(), context.tokenSource.size(), "%s", token.c_str());
@@ -108,12 +108,12 @@ TEST_F(NumberTokens, DollarAmountsSplitIntoTwoItems) {
         char agreement;
     };
     for (const Case &c : {Case{"$21", 'e', '1'}, Case{"$11", 'm', '0'}, Case{"$5", 'm', '0'}}) {
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         context.wordIndex = 1;
         ASSERT_EQ(DigitToken(c.token), 1) << c.token;
         ASSERT_EQ(context.words->GetCount(), 2) << c.token;
-        const ersupport::WordNode *dollar = context.words->Node(1);
-        const ersupport::WordNode *amount = context.words->Node(2);
+        const rupair::WordNode *dollar = context.words->Node(1);
+        const rupair::WordNode *amount = context.words->Node(2);
         EXPECT_EQ(std::string(dollar->codeString.data(), 6),
                   std::string("h00") + c.number + c.agreement + "0")
             << c.token;
@@ -125,7 +125,7 @@ TEST_F(NumberTokens, DollarAmountsSplitIntoTwoItems) {
         EXPECT_STREQ(amount->Reading(0)->Variant(0)->text.data(), c.token + 1) << c.token;
         EXPECT_EQ(context.wordIndex, 2) << c.token;
     }
-    context.words = std::make_unique<ersupport::WordList>();
+    context.words = std::make_unique<rupair::WordList>();
     context.wordIndex = 1;
     EXPECT_EQ(DigitToken("$1-2"), 0);
     EXPECT_EQ(context.words->GetCount(), 0);

@@ -8,9 +8,9 @@
 
 namespace {
 
-using ersupport::ReadingVariant;
-using ersupport::WordNodeBase;
-using ersupport::WordReading;
+using rupair::ReadingVariant;
+using rupair::WordNodeBase;
+using rupair::WordReading;
 
 struct VariantSpec {
     std::int16_t paradigm;
@@ -26,7 +26,7 @@ void Fill(WordNodeBase &node, const std::vector<std::vector<VariantSpec>> &readi
     for (const auto &reading : readings) {
         auto *r = new WordReading(1, 1);
         for (const VariantSpec &v : reading)
-            r->AppendVariant(ersupport::MakeReadingVariant(v.text.c_str(), v.paradigm, v.form));
+            r->AppendVariant(rupair::MakeReadingVariant(v.text.c_str(), v.paradigm, v.form));
         node.AppendReading(r);
     }
 }
@@ -99,17 +99,17 @@ TEST(ReadingFilters, ALoneMarkerGoesEvenWhenTheTextIsTheEnglishForm) {
     EXPECT_EQ(FirstTexts(node), std::vector<std::string>{"dog"});
     // The English-Russian set spares it.
     Fill(node, {{{1, 5, "mdog"}}}, "mdog");
-    ersupport::KeepReadingsByForm(node, 0, 10, ersupport::kErMarkerSet);
+    rupair::KeepReadingsByForm(node, 0, 10, rupair::kErMarkerSet);
     EXPECT_EQ(FirstTexts(node), std::vector<std::string>{"mdog"});
 }
 
 TEST(ReadingFilters, TheCopyCarriesTheWordKindButNoTokenText) {
-    ersupport::WordNode source;
+    rupair::WordNode source;
     Fill(source, {{{1, 1, "a"}}});
     source.wordKind = 7;
     source.endPosition = 12;
     source.tokenText[0] = 'q';
-    ersupport::WordNode copy;
+    rupair::WordNode copy;
     copy.CopyFrom(source);
     EXPECT_EQ(copy.wordKind, 7);
     EXPECT_EQ(copy.endPosition, 12);

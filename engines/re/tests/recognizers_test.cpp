@@ -6,8 +6,8 @@
 #include "re_stages.h"
 #include "re_tables.h"
 
-#include "ersupport/word_list.h"
 #include "platform/oem_literal.h"
+#include "rupair/word_list.h"
 #include "tvdata/re_tables.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ protected:
             "entry мир\n  code n0                         n\n  group\n    tr 32000 0 @\nend\n"
             "entry б.\n  code n0\n  group\n    tr 32000 0 b.\nend\n"));
     }
-    ersupport::WordList &Run(const std::string &chunk) {
+    rupair::WordList &Run(const std::string &chunk) {
         Load(chunk);
         AnalyzeWords(*context);
         return *context->words;

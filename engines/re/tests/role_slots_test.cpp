@@ -64,7 +64,7 @@ TEST_F(RoleSlotsTest, ResetKeepsGoverningVerbsInsideAClause) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         AddFixed('v', "go");
         AddFixed(c.wordClass, "x");
         if (c.nextClass != '\0')
@@ -213,7 +213,7 @@ TEST_F(RoleSlotsTest, MakeVerbItem) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         Add(c.code, c.wordClass, {{{kVerbParadigm, "go"}}});
         MakeVerbItem(context, 1);
         EXPECT_EQ(Code(1, 0, 16), c.head);
@@ -221,7 +221,7 @@ TEST_F(RoleSlotsTest, MakeVerbItem) {
         EXPECT_EQ(Code(1, 16, 11), std::string(11, ' '));
     }
 
-    context.words = std::make_unique<ersupport::WordList>();
+    context.words = std::make_unique<rupair::WordList>();
     Add("v" + std::string(18, '0') + "*", 'v',
         {{{kFixedText, "then", 0}, {kVerbParadigm, "go"}},
          {{kFixedText, "will", 0}, {kVerbParadigm, "go"}},

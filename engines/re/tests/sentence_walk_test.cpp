@@ -38,7 +38,7 @@ struct WalkCase {
 class SentenceWalk : public ChunkWords {
 protected:
     void Build(const std::vector<W> &words) {
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         for (const W &w : words) {
             std::string code(27, ' ');
             code[0] = w.cls;
@@ -407,8 +407,8 @@ TEST(SentenceWalkOperations, NormalizeNounGender) {
         {'r', 'm', 'n'}, {'x', 'f', 'f'}, {'x', 'z', 'x'},
     };
     TranslationContext context;
-    context.words = std::make_unique<ersupport::WordList>();
-    auto *node = new ersupport::WordNode;
+    context.words = std::make_unique<rupair::WordList>();
+    auto *node = new rupair::WordNode;
     context.words->InsertItem(1, node);
     for (const Row &row : kRows) {
         node->codeString.fill(' ');
@@ -421,8 +421,8 @@ TEST(SentenceWalkOperations, NormalizeNounGender) {
 
 TEST(SentenceWalkOperations, EditsOfNoWordOrOutsideTheCode) {
     TranslationContext context;
-    context.words = std::make_unique<ersupport::WordList>();
-    auto *node = new ersupport::WordNode;
+    context.words = std::make_unique<rupair::WordList>();
+    auto *node = new rupair::WordNode;
     node->codeString.fill('x');
     node->codeString[5] = '\xA3';
     context.words->InsertItem(1, node);

@@ -1,9 +1,9 @@
 #include "lexical_fixture.h"
 #include "re_stages.h"
 
-#include "ersupport/word_list.h"
-#include "ersupport/word_records.h"
 #include "platform/oem_literal.h"
+#include "rupair/word_list.h"
+#include "rupair/word_records.h"
 
 #include <gtest/gtest.h>
 
@@ -55,10 +55,10 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(OpenSet(DictionaryHead("General", false) +
                                         "entry он\n  code m0\n  group\n    tr 32000 0 he\nend\n"));
-        context->items = std::make_unique<erxlat::SentenceItemArray>();
+        context->items = std::make_unique<rupair::SentenceItemArray>();
         UnknownWordHost::current = &host;
     }
-    ersupport::WordList &Run(const std::string &chunk, std::int32_t options = 0) {
+    rupair::WordList &Run(const std::string &chunk, std::int32_t options = 0) {
         Load(chunk);
         context->optionWord = options;
         context->hostCallback = &UnknownWordHost::Callback;
@@ -100,7 +100,7 @@ TEST_F(SyntaxDriver, AChunkWithoutAnEndMarkGetsTheSentenceEndWord) {
         ASSERT_EQ(Run(c.chunk).GetCount(), c.count) << c.chunk;
         EXPECT_EQ(context->wordIndex, c.count);
         EXPECT_EQ(context->itemRangeEnd, c.count + 1);
-        const ersupport::WordNode *last = context->words->Node(c.count);
+        const rupair::WordNode *last = context->words->Node(c.count);
         if (c.chunk.back() != '.' && c.chunk.back() != '?' && c.chunk.back() != ',') {
             EXPECT_EQ(Translation(c.count), "@#") << c.chunk;
             EXPECT_EQ(std::string(last->codeString.data(), 30), "." + std::string(29, ' '));
@@ -153,7 +153,7 @@ TEST_F(SyntaxDriver, AWordInQuotesBecomesOneEnclosedWord) {
     const std::string he(platform::oem866("он").view());
     ASSERT_EQ(Run("\" " + he + " \" .").GetCount(), 2);
     EXPECT_EQ(Translation(1), "\"he#");
-    const ersupport::WordNode *word = context->words->Node(1);
+    const rupair::WordNode *word = context->words->Node(1);
     EXPECT_EQ(std::string(word->tokenText.data()), "\"" + he + "\"");
     EXPECT_EQ(word->codeString[28], '"');
     EXPECT_EQ(context->quoteOpen, 0);

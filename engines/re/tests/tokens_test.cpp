@@ -1,8 +1,8 @@
 #include "character_classes.h"
 #include "re_tokens.h"
 
-#include "ersupport/chunk_state.h"
 #include "platform/oem_literal.h"
+#include "rupair/chunk_state.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@ protected:
     void Load(std::string_view chunk) {
         context = std::make_unique<TranslationContext>();
         context->chunk.sentenceBuffer =
-            std::make_unique<unsigned char[]>(ersupport::kSentenceBufferSize);
-        std::memset(context->SentenceText(), ' ', ersupport::kSentenceBufferSize);
+            std::make_unique<unsigned char[]>(rupair::kSentenceBufferSize);
+        std::memset(context->SentenceText(), ' ', rupair::kSentenceBufferSize);
         std::memcpy(context->SentenceText(), chunk.data(), chunk.size());
         context->chunk.chunkLength = static_cast<std::int16_t>(chunk.size());
     }
@@ -117,7 +117,7 @@ TEST_F(Tokens, ARunPastThirtyNineCharactersIsCutWithABlank) {
 }
 
 TEST_F(Tokens, AFullBufferIsCutWithoutWritingPastIt) {
-    std::string text(ersupport::kSentenceBufferSize - 1, 'a');
+    std::string text(rupair::kSentenceBufferSize - 1, 'a');
     Load(text);
     const std::int16_t start = static_cast<std::int16_t>(text.size() - 45);
     EXPECT_EQ(Cut(start), std::string(39, 'a'));

@@ -74,7 +74,7 @@ TEST_F(VerbGroups, ActionsOfTheVerbWalk) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(LoadVerb(c.network));
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         context.slots = RoleSlots{};
         for (const std::string &code : c.codes)
             AddFixed(code[0], std::to_string(Count() + 1).c_str(), code);
@@ -109,7 +109,7 @@ TEST_F(VerbGroups, RecordingActions) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.action);
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         AddFixed('n', "he");
         AddFixed(c.code[0], "x", c.code);
         context.slots = RoleSlots{};
@@ -123,14 +123,14 @@ TEST_F(VerbGroups, RecordingActions) {
     }
     // Linked auxiliaries: an auxiliary whose verb block has 'l' at 5.
     EXPECT_EQ(context.slots.linkedAuxiliary1, 0);
-    context.words = std::make_unique<ersupport::WordList>();
+    context.words = std::make_unique<rupair::WordList>();
     AddFixed('v', "x", "v0000l");
     context.slots = RoleSlots{};
     std::int16_t i = 1;
     RunVerbAction(context, 20, &i);
     EXPECT_EQ(context.slots.linkedAuxiliary1, 1);
     // A word of another class that may govern gets the letter 'm' at 5.
-    context.words = std::make_unique<ersupport::WordList>();
+    context.words = std::make_unique<rupair::WordList>();
     AddFixed('v', "x", "v0000b");
     context.slots = RoleSlots{};
     i = 1;
@@ -143,7 +143,7 @@ protected:
     using ChunkWords::Words;
     // Words of the given codes (class first, and again at 27).
     void Words(std::initializer_list<std::string> codes) {
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         for (const std::string &code : codes)
             AddFixed(code[0], std::to_string(Count() + 1).c_str(), code);
         context.slots = RoleSlots{};

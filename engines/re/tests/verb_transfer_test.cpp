@@ -28,23 +28,23 @@ constexpr std::int16_t kModal = 917;
 class VerbTransfer : public ChunkWords {
 protected:
     // A verb word: class letter at 0 and 27, person, tense and number.
-    ersupport::WordNode &Verb(std::initializer_list<Reading> readings, const char *marks = "3pe",
-                              char wordClass = 'v') {
+    rupair::WordNode &Verb(std::initializer_list<Reading> readings, const char *marks = "3pe",
+                           char wordClass = 'v') {
         std::string code = std::string(1, wordClass) + marks;
         code.resize(14, '0');
         return Add(code, wordClass, readings);
     }
-    ersupport::WordNode &Particle(const char *text) { return AddFixed('j', text); }
+    rupair::WordNode &Particle(const char *text) { return AddFixed('j', text); }
     // A chunk of no words and empty role slots, for the next case of a table.
     void Restart() {
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         context.slots = RoleSlots{};
     }
     // The parts, in order, as the variants of the word's first reading.
-    template <typename Parts> void AddParts(ersupport::WordNode &word, const Parts &parts) {
+    template <typename Parts> void AddParts(rupair::WordNode &word, const Parts &parts) {
         for (const auto &part : parts)
-            ersupport::AddVariantToReading(word, 0, part.paradigm, part.form, part.text, 1,
-                                           ersupport::kReMarkerSet);
+            rupair::AddVariantToReading(word, 0, part.paradigm, part.form, part.text, 1,
+                                        rupair::kReMarkerSet);
     }
     std::string FirstText(int word) { return Node(word).Reading(0)->Variant(0)->text.data(); }
     std::int16_t Transfer(std::int16_t i) {
@@ -73,7 +73,7 @@ TEST_F(VerbTransfer, DoFormFollowsTheBeFormAndKeepsAnyOtherForm) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.paradigm) + " " + c.text + " " + std::to_string(c.form));
-        ersupport::ReadingVariant variant;
+        rupair::ReadingVariant variant;
         variant.paradigm = c.paradigm;
         variant.form = c.form;
         std::strcpy(variant.text.data(), c.text);
@@ -212,8 +212,8 @@ TEST_F(VerbTransfer, InfinitiveTakesToOnlyWithoutAGoverningVerb) {
         AddFixed('v', "want");
         auto &infinitive = Verb({}, "000", 'i');
         AddParts(infinitive, c.first);
-        ersupport::AddVariantToReading(infinitive, 1, kVerbParadigm, 1, "rea", 1,
-                                       ersupport::kReMarkerSet);
+        rupair::AddVariantToReading(infinitive, 1, kVerbParadigm, 1, "rea", 1,
+                                    rupair::kReMarkerSet);
         s.infinitiveWord = 2;
         s.governingVerb1 = c.governed ? 1 : 0;
         std::int16_t i = 3;
@@ -481,7 +481,7 @@ TEST_F(VerbTransfer, SlotsThatNameNoWordAreSkipped) {
     };
     for (const std::int16_t bad : {std::int16_t{3}, std::int16_t{-1}, std::int16_t{32000}}) {
         SCOPED_TRACE(bad);
-        context.words = std::make_unique<ersupport::WordList>();
+        context.words = std::make_unique<rupair::WordList>();
         Verb({{{kVerbParadigm, "rea", 3}}});
         AddFixed('.', ".");
         fill(bad);
@@ -506,7 +506,7 @@ TEST_F(VerbTransfer, SlotsThatNameNoWordAreSkipped) {
         EXPECT_EQ(Shape(1), "rea/950/3");
     }
     // One word in every slot: nothing merges a word into itself.
-    context.words = std::make_unique<ersupport::WordList>();
+    context.words = std::make_unique<rupair::WordList>();
     Verb({{{kVerbParadigm, "rea", 3}}});
     fill(1);
     std::int16_t i = 1;
@@ -583,13 +583,13 @@ TEST_F(SampleVerbNetwork, QuestionGoverningVerbAndAdverb) {
     AddFixed('m', "he");
     EXPECT_EQ(Walk(), "whether/32000/0 rea/950/3 he/32000/0");
 
-    context.words = std::make_unique<ersupport::WordList>();
+    context.words = std::make_unique<rupair::WordList>();
     context.slots = RoleSlots{};
     Add("v1re0m", 'v', {{{kFixedText, "can", 0}}}, "x");
     Read(1, 'i');
     EXPECT_EQ(Walk(), "can/32000/0 rea/950/1");
 
-    context.words = std::make_unique<ersupport::WordList>();
+    context.words = std::make_unique<rupair::WordList>();
     context.slots = RoleSlots{};
     Add("d0000d", 'd', {{{kFixedText, "quickly", 0}}});
     Read(3);

@@ -51,7 +51,7 @@ TV_API void XSINT_LINK(const char *directory) {
 TV_API std::int32_t XSINTRE(void *handle, std::int16_t *count, void *items) {
     if (handle != nullptr)
         XsintRe(*static_cast<SynthesisContext *>(handle), count,
-                static_cast<ersupport::SentenceItem *>(items));
+                static_cast<rupair::SentenceItem *>(items));
     return 0;
 }
 

@@ -2,9 +2,9 @@
 
 #include "module_messages.h"
 
-#include "ersupport/data_file.h"
-#include "ersupport/flex_tables.h"
-#include "ersupport/table_file.h"
+#include "rupair/data_file.h"
+#include "rupair/flex_tables.h"
+#include "rupair/table_file.h"
 
 #include "tralvex/engine_api.h"
 
@@ -57,8 +57,8 @@ int LoadClauseNetwork(const char *extension, ModuleTables &tables) {
     // A name that does not fit the buffer cannot be the file meant: it is
     // reported as a file that does not open.
     const bool fits = Append(name, ".") && Append(name, extension);
-    ersupport::CDataFile file;
-    if (!fits || file.OpenExisting(name.data(), ersupport::kAccessRead) == 0) {
+    rupair::CDataFile file;
+    if (!fits || file.OpenExisting(name.data(), rupair::kAccessRead) == 0) {
         ShowModuleBox(name.data(), Caption("|LOADGRAM|Error opening file").c_str());
         return 0;
     }
@@ -67,7 +67,7 @@ int LoadClauseNetwork(const char *extension, ModuleTables &tables) {
     if (!block)
         return 0;
     const std::int32_t want = kClauseNodes * kClauseNodeSize;
-    if (file.Seek(kClauseHeaderSize, ersupport::kSeekFromStart) != 0 ||
+    if (file.Seek(kClauseHeaderSize, rupair::kSeekFromStart) != 0 ||
         file.Read(block.get(), want) != want) {
         file.Close();
         ShowModuleBox(name.data(), (Caption("|Error LOADGRAM|") + kShortTag).c_str());
@@ -77,10 +77,10 @@ int LoadClauseNetwork(const char *extension, ModuleTables &tables) {
     ClauseNetwork &network = tables.clauseNetwork;
     for (int k = 1; k <= kClauseNodes; ++k) {
         const unsigned char *record = block.get() + (k - 1) * kClauseNodeSize;
-        network.next[k] = ersupport::ReadInt16(record);
-        network.subNetwork[k] = ersupport::ReadInt16(record + 2);
-        network.position[k] = ersupport::ReadInt16(record + 4);
-        network.action[k] = ersupport::ReadInt16(record + 6);
+        network.next[k] = rupair::ReadInt16(record);
+        network.subNetwork[k] = rupair::ReadInt16(record + 2);
+        network.position[k] = rupair::ReadInt16(record + 4);
+        network.action[k] = rupair::ReadInt16(record + 6);
         network.expected[k] = record[8];
         network.returnFlag[k] = record[9];
     }
@@ -96,7 +96,7 @@ int LoadSynthesisFlexTables(const char *extension, const char *directory, Module
     // they were rather than half overwritten.
     SynthesisFlexTables staged;
     const std::int32_t status =
-        fits ? ersupport::LoadFlexTables(staged, name.data()) : kStatusCannotOpen;
+        fits ? rupair::LoadFlexTables(staged, name.data()) : kStatusCannotOpen;
     if (status == kStatusCannotOpen) {
         ShowModuleBox(name.data(), "LOADILGK|No such file");
         return 0;

@@ -3,7 +3,7 @@
 // They are shared by every context and kept until the module is unloaded.
 #pragma once
 
-#include "ersupport/flex_tables.h"
+#include "rupair/flex_tables.h"
 
 #include <array>
 #include <cstdint>
@@ -29,7 +29,7 @@ struct ClauseNetwork {
 
 // The inflection table as the Russian pair's loader reads it; the synthesis
 // uses base values 15, 16 and 17 as paradigm-number bounds.
-struct SynthesisFlexTables : ersupport::FlexTables {
+struct SynthesisFlexTables : rupair::FlexTables {
     std::int16_t Bound(int base) const { return header[base]; }
 };
 

@@ -2,7 +2,7 @@
 
 #include "module_messages.h"
 
-#include "ersupport/flex_tables.h"
+#include "rupair/flex_tables.h"
 
 #include "vocab32/vocab32.h"
 
@@ -66,7 +66,7 @@ void InflectWithDictionary(const std::intptr_t *dictionaryHandle, std::int16_t p
                            std::int16_t form, char *output) {
     if (paradigm <= 0 || form <= 0 || dictionaryHandle == nullptr || output == nullptr)
         return;
-    ersupport::InflectWord(output, kEndingBufferSize, paradigm, form, &::DFLEX, *dictionaryHandle);
+    rupair::InflectWord(output, kEndingBufferSize, paradigm, form, &::DFLEX, *dictionaryHandle);
 }
 
 int ReportNullPointer(const void *pointer, const char *text) {

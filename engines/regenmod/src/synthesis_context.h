@@ -4,7 +4,7 @@
 
 #include "clause_state.h"
 
-#include "ersupport/sentence_item.h"
+#include "rupair/sentence_item.h"
 
 #include <array>
 #include <cstdint>
@@ -23,7 +23,7 @@ struct SynthesisWorkArea;
 struct SynthesisContext {
     std::intptr_t dictionaryHandle = 0;
     SynthesisWorkArea *workArea = nullptr;
-    ersupport::SentenceItem *items = nullptr;
+    rupair::SentenceItem *items = nullptr;
     std::int16_t itemCount = 0;
     std::int16_t firstItem = 0;
     std::int16_t afterLastItem = 0;

@@ -20,23 +20,23 @@ namespace {
 constexpr char kBlank = ' ';
 
 void BlankCode(std::array<char, kSlotCodeSize> &code) {
-    code[0] = static_cast<char>(erxlat::kCodeLength);
-    std::memset(code.data() + 1, kBlank, erxlat::kCodeLength);
+    code[0] = static_cast<char>(rupair::kCodeLength);
+    std::memset(code.data() + 1, kBlank, rupair::kCodeLength);
 }
 
-void CopyIn(SynthesisWorkArea &area, const ersupport::SentenceItem *items, int count) {
+void CopyIn(SynthesisWorkArea &area, const rupair::SentenceItem *items, int count) {
     std::memset(area.codes[0].data(), 0, kSlotCodeSize);
     std::memset(area.texts[0].data(), 0, kSlotTextSize - 1);
     for (int i = 1; i <= count; ++i) {
-        const ersupport::SentenceItem &item = items[i];
+        const rupair::SentenceItem &item = items[i];
         area.positions[i] = item.position;
-        area.codes[i][0] = static_cast<char>(erxlat::kCodeLength);
-        std::memcpy(area.codes[i].data() + 1, item.code, erxlat::kCodeLength);
+        area.codes[i][0] = static_cast<char>(rupair::kCodeLength);
+        std::memcpy(area.codes[i].data() + 1, item.code, rupair::kCodeLength);
         // The item's text ends at its NUL or at its field's end.
-        const std::size_t length = strnlen(item.text, erxlat::kItemTextLength);
+        const std::size_t length = strnlen(item.text, rupair::kItemTextLength);
         std::memcpy(area.texts[i].data(), item.text, length);
         area.texts[i][length] = 0;
-        for (int j = 1; j <= erxlat::kItemPairs; ++j) {
+        for (int j = 1; j <= rupair::kItemPairs; ++j) {
             area.pairs[i][j].paradigm = item.paradigms[j - 1];
             area.pairs[i][j].form = item.forms[j - 1];
         }
@@ -53,17 +53,17 @@ void CopyIn(SynthesisWorkArea &area, const ersupport::SentenceItem *items, int c
     BlankCode(area.codes[0]);
 }
 
-void CopyBack(const SynthesisWorkArea &area, ersupport::SentenceItem *items, int count) {
+void CopyBack(const SynthesisWorkArea &area, rupair::SentenceItem *items, int count) {
     for (int i = 1; i <= count; ++i) {
-        ersupport::SentenceItem &item = items[i];
+        rupair::SentenceItem &item = items[i];
         item.position = area.positions[i];
-        std::memcpy(item.code, area.codes[i].data() + 1, erxlat::kCodeLength);
+        std::memcpy(item.code, area.codes[i].data() + 1, rupair::kCodeLength);
         item.codeEnd = 0;
-        std::memset(item.text, 0, erxlat::kItemTextLength);
-        const std::size_t length = strnlen(area.texts[i].data(), erxlat::kItemTextLength);
+        std::memset(item.text, 0, rupair::kItemTextLength);
+        const std::size_t length = strnlen(area.texts[i].data(), rupair::kItemTextLength);
         std::memcpy(item.text, area.texts[i].data(), length);
         item.text[length] = 0;
-        for (int j = 1; j <= erxlat::kItemPairs; ++j) {
+        for (int j = 1; j <= rupair::kItemPairs; ++j) {
             item.paradigms[j - 1] = area.pairs[i][j].paradigm;
             item.forms[j - 1] = area.pairs[i][j].form;
         }
@@ -241,7 +241,7 @@ void RunSynthesis(SynthesisContext &context) {
         CloseSentenceList(context);
 }
 
-void XsintRe(SynthesisContext &context, std::int16_t *count, ersupport::SentenceItem *items) {
+void XsintRe(SynthesisContext &context, std::int16_t *count, rupair::SentenceItem *items) {
     if (count == nullptr || items == nullptr)
         return;
     // The work area has 250 item slots and the caller's array room for the

@@ -4,7 +4,7 @@
 
 #include "synthesis_context.h"
 
-#include "ersupport/sentence_item.h"
+#include "rupair/sentence_item.h"
 
 #include <array>
 #include <cstdint>
@@ -34,7 +34,7 @@ struct SynthesisWorkArea {
 // Synthesises items 1..*count in place. The count is taken as at most 249,
 // so that neither the work area nor the caller's array is passed; it comes
 // back unchanged.
-void XsintRe(SynthesisContext &context, std::int16_t *count, ersupport::SentenceItem *items);
+void XsintRe(SynthesisContext &context, std::int16_t *count, rupair::SentenceItem *items);
 
 // The synthesis of the chunk in the context's work area: the pre-pass, then
 // one walk over its items by class, sentence by sentence.

@@ -3,8 +3,8 @@
 // and every item keeps its own end position.
 #include "regenmod/regenmod.h"
 
-#include "ersupport/sentence_item.h"
 #include "platform/library.h"
+#include "rupair/sentence_item.h"
 #include "tvdata/flex.h"
 #include "tvdata/re_tables.h"
 
@@ -21,7 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ersupport::SentenceItem;
+using rupair::SentenceItem;
 
 // A group of one noun, then one genitive noun attached to it.
 const char kGrammarSource[] = "header 1\n"

@@ -289,8 +289,8 @@ TEST(ClauseWalkState, StartsAfreshWithEachChunkAndIsKeptPerContext) {
     first->clause.groupStartItem = 3;
     first->clause.phraseHeadItem = 4;
     EXPECT_EQ(second->clause.bookmarkItem, 0);
-    auto items = std::make_unique<ersupport::SentenceItem[]>(251);
-    std::memset(items.get(), 0, 251 * sizeof(ersupport::SentenceItem));
+    auto items = std::make_unique<rupair::SentenceItem[]>(251);
+    std::memset(items.get(), 0, 251 * sizeof(rupair::SentenceItem));
     std::memcpy(items[1].code, "n4 m                          ", 30);
     std::strcpy(items[1].text, "book#");
     std::int16_t count = 1;

@@ -3,9 +3,9 @@
 // shows through the message sink.
 #include "regenmod/regenmod.h"
 
-#include "ersupport/sentence_item.h"
 #include "platform/library.h"
 #include "platform/message_sink.h"
+#include "rupair/sentence_item.h"
 #include "tvdata/re_tables.h"
 #include "tvdata/source_text.h"
 
@@ -23,7 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ersupport::SentenceItem;
+using rupair::SentenceItem;
 
 const char kGrammarSource[] = "header 1\n"
                               "node 1 2 0 7 3 n 0\n"

@@ -7,7 +7,7 @@
 #include "dict_lookup.h"
 #include "word_nodes.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -27,7 +27,7 @@ constexpr std::int16_t kWouldParadigm = 729;
 // The empty verb word that follows the first part, with the contraction's
 // end position.
 bool InsertVerbWord(TranslationContext &context, int i) {
-    const ersupport::WordNode *word = Word(context, i);
+    const rupair::WordNode *word = Word(context, i);
     auto node = NodeOfText("", word->endPosition, 'W');
     if (node)
         SetCode(*node, "v00000r0");
@@ -49,13 +49,12 @@ bool SplitReadingText(const char *joined, char *first, char *second) {
     if (cut == nullptr)
         return false;
     const int length = static_cast<int>(cut - joined);
-    ersupport::CopySubstring(joined, 0,
-                             static_cast<std::int16_t>(std::min(length, kWordTextLength)), first,
-                             kWordTextLength);
+    rupair::CopySubstring(joined, 0, static_cast<std::int16_t>(std::min(length, kWordTextLength)),
+                          first, kWordTextLength);
     if (emptySecond) {
         std::strcpy(second, "@");
     } else {
-        ersupport::CopyUntilChar(cut + 1, '#', second, kWordTextLength);
+        rupair::CopyUntilChar(cut + 1, '#', second, kWordTextLength);
     }
     return true;
 }
@@ -64,7 +63,7 @@ bool SplitReadingText(const char *joined, char *first, char *second) {
 
 std::int16_t SplitContractionA(TranslationContext &context) {
     const int i = context.itemCount;
-    ersupport::WordNode *word = Word(context, i);
+    rupair::WordNode *word = Word(context, i);
     // Without room for the verb word the contraction stays one word.
     if (word == nullptr || !CanAddWords(context, 1))
         return 0;
@@ -87,14 +86,14 @@ std::int16_t SplitContractionA(TranslationContext &context) {
         word->codeString[11] = c[11];
         word->codeString[5] = 'r';
     }
-    const ersupport::ReadingVariant *old = FirstVariant(context, i);
+    const rupair::ReadingVariant *old = FirstVariant(context, i);
     const std::int16_t paradigm = old != nullptr ? old->paradigm : kFixedTextParadigm;
     const std::int16_t form = old != nullptr ? old->form : 0;
-    ersupport::SetSingleVariant(*word, paradigm, form, first);
+    rupair::SetSingleVariant(*word, paradigm, form, first);
     word->codeString[kCodeLength - 1] = c[kCodeLength - 1];
     if (!InsertVerbWord(context, i))
         return 0;
-    ersupport::WordNode *verb = Word(context, i + 1);
+    rupair::WordNode *verb = Word(context, i + 1);
     verb->codeString[1] = c[0];
     if (c[0] == '1') {
         verb->codeString[4] = '0';
@@ -107,16 +106,16 @@ std::int16_t SplitContractionA(TranslationContext &context) {
         verb->codeString[5] = '0';
     }
     if (c[0] == '2')
-        ersupport::SetSingleVariant(*verb, entry.paradigms[1], 3, second);
+        rupair::SetSingleVariant(*verb, entry.paradigms[1], 3, second);
     else
-        ersupport::SetSingleVariant(*verb, kFixedTextParadigm, 0, second);
+        rupair::SetSingleVariant(*verb, kFixedTextParadigm, 0, second);
     ++context.itemCount;
     return 1;
 }
 
 std::int16_t SplitContractionB(TranslationContext &context) {
     const int i = context.itemCount;
-    ersupport::WordNode *word = Word(context, i);
+    rupair::WordNode *word = Word(context, i);
     if (word == nullptr || !CanAddWords(context, 1))
         return 0;
     const std::array<char, kCodeLength> c = word->codeString;
@@ -140,8 +139,8 @@ std::int16_t SplitContractionB(TranslationContext &context) {
     code[kCodeLength - 1] = c[kCodeLength - 1];
     if (!InsertVerbWord(context, i))
         return 0;
-    ersupport::WordNode *verb = Word(context, i + 1);
-    ersupport::SetSingleVariant(*verb, kFixedTextParadigm, 0, "@");
+    rupair::WordNode *verb = Word(context, i + 1);
+    rupair::SetSingleVariant(*verb, kFixedTextParadigm, 0, "@");
     const int count = WordCount(context);
     const auto zOrE = [&](int j) { return ClassIn(context, j, "ze"); };
     if (c[0] == '7') {
@@ -174,7 +173,7 @@ std::int16_t SplitContractionB(TranslationContext &context) {
             verb->codeString[1] = '6';
         } else {
             verb->codeString[1] = '4';
-            ersupport::SetSingleVariant(*verb, kWouldParadigm, 3, kWouldStem.data());
+            rupair::SetSingleVariant(*verb, kWouldParadigm, 3, kWouldStem.data());
         }
     }
     ++context.itemCount;

@@ -8,8 +8,8 @@
 #include "class_codes.h"
 #include "word_nodes.h"
 
-#include "ersupport/char_class.h"
-#include "ersupport/strings.h"
+#include "rupair/char_class.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -18,7 +18,7 @@
 namespace erxlat {
 
 using namespace homographs;
-using ersupport::kErMarkerSet;
+using rupair::kErMarkerSet;
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr auto kBefore = platform::oem866("перед#");
 constexpr std::int16_t kMayParadigm = 34;
 constexpr std::int16_t kBeforeParadigm = 203;
 // Character class of digits and '$'.
-constexpr std::uint8_t kDigitClass = ersupport::kDigitOrDollar;
+constexpr std::uint8_t kDigitClass = rupair::kDigitOrDollar;
 
 constexpr auto kOnDate = platform::oem866("на");
 constexpr auto kToDate = platform::oem866("к");
@@ -70,8 +70,7 @@ bool IsMay(TranslationContext &context, int j) {
            CodeAt(context, j, 8) == 'm';
 }
 bool IsDay(TranslationContext &context, int j) {
-    return ClassIn(context, j, "ah") &&
-           ersupport::HasCharClass(FirstText(context, j)[0], kDigitClass);
+    return ClassIn(context, j, "ah") && rupair::HasCharClass(FirstText(context, j)[0], kDigitClass);
 }
 bool IsOrdinal(TranslationContext &context, int j) {
     return ClassOf(context, j) == 'a' &&
@@ -85,12 +84,12 @@ bool IsLead(TranslationContext &context, int j) {
 }
 
 void SetDateCode(TranslationContext &context, int d, const char *code) {
-    if (ersupport::WordNode *word = Word(context, d))
+    if (rupair::WordNode *word = Word(context, d))
         SetCode(*word, code);
 }
 
 void SetDayForm(TranslationContext &context, int d) {
-    if (ersupport::ReadingVariant *v = FirstVariant(context, d);
+    if (rupair::ReadingVariant *v = FirstVariant(context, d);
         v && v->paradigm != kFixedTextParadigm)
         v->form = 15;
 }
@@ -114,9 +113,8 @@ void FinishDate(TranslationContext &context, int d, int last) {
 
 // The preposition "перед" keeps its own reading and gives the ordinal form 18.
 bool NarrowBefore(TranslationContext &context, int c) {
-    ersupport::WordNode *word = Word(context, c);
-    ersupport::KeepReadingsByParadigm(*word, kBeforeParadigm - 1, kBeforeParadigm + 1,
-                                      kErMarkerSet);
+    rupair::WordNode *word = Word(context, c);
+    rupair::KeepReadingsByParadigm(*word, kBeforeParadigm - 1, kBeforeParadigm + 1, kErMarkerSet);
     char joined[kItemTextLength + 1];
     JoinedTexts(context, c, joined);
     const bool before = std::strcmp(joined, kBefore.data()) == 0;
@@ -128,10 +126,10 @@ bool NarrowBefore(TranslationContext &context, int c) {
 } // namespace
 
 void AdjustDatePreposition(TranslationContext &context, std::int16_t c, std::int16_t b) {
-    ersupport::WordNode *word = Word(context, c);
+    rupair::WordNode *word = Word(context, c);
     if (word == nullptr)
         return;
-    ersupport::ReadingVariant *v = FirstVariant(context, b);
+    rupair::ReadingVariant *v = FirstVariant(context, b);
     const char cls = ClassOf(context, c);
     if (cls == 'p') {
         for (const DatePreposition &row : kDatePrepositions) {
@@ -183,25 +181,25 @@ std::int16_t ApplyDateRule(TranslationContext &context) {
     } else {
         if (!IsOrdinal(context, i))
             return 0;
-        ersupport::ReadingVariant *ordinal = FirstVariant(context, i);
+        rupair::ReadingVariant *ordinal = FirstVariant(context, i);
         if (i > 1 && IsMonth(context, i - 1)) {
             SetDateCode(context, i - 1,
                         "d\xA1"
                         "000");
             KeepFirst(context, i - 1);
             if (ordinal != nullptr) {
-                const ersupport::ReadingVariant copy = *ordinal;
+                const rupair::ReadingVariant copy = *ordinal;
                 PrependVariant(context, i - 1, copy.paradigm,
                                static_cast<std::int16_t>(copy.form + 1), copy.text.data());
             }
-            ersupport::AddToVariantForm(*Word(context, i - 1), 1, 1);
+            rupair::AddToVariantForm(*Word(context, i - 1), 1, 1);
         } else if (i >= 2 && IsMay(context, i - 1)) {
             SetDateCode(context, i - 1,
                         "d\xA1"
                         "000");
-            ersupport::SetSingleVariant(*Word(context, i - 1), kMayParadigm, 2, kMayStem.data());
+            rupair::SetSingleVariant(*Word(context, i - 1), kMayParadigm, 2, kMayStem.data());
             if (ordinal != nullptr) {
-                const ersupport::ReadingVariant copy = *ordinal;
+                const rupair::ReadingVariant copy = *ordinal;
                 PrependVariant(context, i - 1, copy.paradigm,
                                static_cast<std::int16_t>(copy.form + 1), copy.text.data());
             }
@@ -228,8 +226,8 @@ std::int16_t ApplyDateRule(TranslationContext &context) {
         AppendVariant(context, d, kMayParadigm, 2, kMayStem.data());
     } else {
         KeepFirst(context, i);
-        if (ersupport::ReadingVariant *month = FirstVariant(context, i)) {
-            const ersupport::ReadingVariant copy = *month;
+        if (rupair::ReadingVariant *month = FirstVariant(context, i)) {
+            const rupair::ReadingVariant copy = *month;
             AppendVariant(context, d, copy.paradigm, static_cast<std::int16_t>(copy.form + 1),
                           copy.text.data());
         }

@@ -8,7 +8,7 @@
 #include "compound_nodes.h"
 #include "word_nodes.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -17,7 +17,7 @@
 namespace erxlat {
 
 using namespace homographs;
-using ersupport::kErMarkerSet;
+using rupair::kErMarkerSet;
 
 namespace {
 
@@ -47,12 +47,12 @@ bool AdjectivePart(const UnpackedEntry &e) {
 
 void Hyphenate(char *text, int size) {
     char out[kItemTextLength + 2];
-    ersupport::ConcatStrings("-", text, out, static_cast<std::int16_t>(size));
+    rupair::ConcatStrings("-", text, out, static_cast<std::int16_t>(size));
     std::strcpy(text, out);
 }
 
 void HyphenateFirstVariant(TranslationContext &context, int j) {
-    if (ersupport::ReadingVariant *v = FirstVariant(context, j))
+    if (rupair::ReadingVariant *v = FirstVariant(context, j))
         Hyphenate(v->text.data(), kItemTextLength);
 }
 
@@ -60,22 +60,22 @@ void HyphenateFirstVariant(TranslationContext &context, int j) {
 // word j whose paradigm lies in (low, high).
 void ShiftForms(TranslationContext &context, int j, std::int16_t low, std::int16_t high,
                 std::int16_t delta, bool set = false) {
-    ersupport::WordNode *word = Word(context, j);
-    ersupport::WordReading *reading = word != nullptr ? word->Reading(0) : nullptr;
+    rupair::WordNode *word = Word(context, j);
+    rupair::WordReading *reading = word != nullptr ? word->Reading(0) : nullptr;
     for (int v = 0; reading != nullptr && v < reading->GetCount(); ++v) {
-        ersupport::ReadingVariant *variant = reading->Variant(v);
+        rupair::ReadingVariant *variant = reading->Variant(v);
         if (variant != nullptr && variant->paradigm > low && variant->paradigm < high)
             variant->form = set ? delta : static_cast<std::int16_t>(variant->form + delta);
     }
 }
 
 void DeleteByParadigm(TranslationContext &context, int j, std::int16_t low, std::int16_t high) {
-    if (ersupport::WordNode *word = Word(context, j))
-        ersupport::DeleteReadingsByParadigm(*word, low, high, kErMarkerSet);
+    if (rupair::WordNode *word = Word(context, j))
+        rupair::DeleteReadingsByParadigm(*word, low, high, kErMarkerSet);
 }
 
 void CopySecondCode(TranslationContext &context, int c, const UnpackedEntry &s) {
-    if (ersupport::WordNode *word = Word(context, c))
+    if (rupair::WordNode *word = Word(context, c))
         std::memcpy(word->codeString.data(), s.code, 27);
 }
 
@@ -100,7 +100,7 @@ std::int16_t JoinHyphenPair(TranslationContext &context) {
     const auto nounHigh = NounHigh();
     const auto adjectiveHigh = AdjectiveHigh();
     AddEntryNode(context, f, '-');
-    ersupport::WordList &list = *context.wordList;
+    rupair::WordList &list = *context.wordList;
     const auto addSecond = [&] { AddWordNode(context, s, static_cast<std::int16_t>(c + 1)); };
     const auto next = static_cast<std::int16_t>(c + 1);
     bool clearSix = true;
@@ -121,9 +121,9 @@ std::int16_t JoinHyphenPair(TranslationContext &context) {
         addSecond();
         DeleteByParadigm(context, next, nounLow, nounHigh);
         HyphenateFirstVariant(context, next);
-        ersupport::MergeNextNodeReadings(list, static_cast<std::int16_t>(c), next);
+        rupair::MergeNextNodeReadings(list, static_cast<std::int16_t>(c), next);
         if (Begins(s, "08")) {
-            ersupport::WordNode *word = Word(context, c);
+            rupair::WordNode *word = Word(context, c);
             word->codeString[0] = 'a';
             word->codeString[1] = '0';
             for (int k = 3; k <= 8; ++k)
@@ -140,7 +140,7 @@ std::int16_t JoinHyphenPair(TranslationContext &context) {
         addSecond();
         KeepFirst(context, next);
         InflectAllVariants(context, next);
-        ersupport::MergeNextNodeReadings(list, static_cast<std::int16_t>(c), next);
+        rupair::MergeNextNodeReadings(list, static_cast<std::int16_t>(c), next);
         break;
     case 4:
         KeepFirst(context, c);
@@ -209,7 +209,7 @@ std::int16_t ApplyHyphenPairRule(TranslationContext &context) {
         return 0;
     WordNodeToDictEntry(*Word(context, i - 2), context.lexical.firstPartEntry);
     WordNodeToDictEntry(*Word(context, i), context.lexical.secondPartEntry);
-    std::unique_ptr<ersupport::WordNode> after;
+    std::unique_ptr<rupair::WordNode> after;
     if (i < WordCount(context))
         after = CopyOfWord(context, i + 1);
     if (JoinHyphenPair(context) == 0)

@@ -11,8 +11,8 @@
 #include "tokens.h"
 #include "word_nodes.h"
 
-#include "ersupport/char_class.h"
-#include "ersupport/strings.h"
+#include "rupair/char_class.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 #include <string>
@@ -20,7 +20,7 @@
 namespace erxlat {
 
 using namespace homographs;
-using ersupport::kErMarkerSet;
+using rupair::kErMarkerSet;
 
 namespace {
 
@@ -35,7 +35,7 @@ void AppendCut(std::string &text, const char *more) {
 }
 
 const char *TokenOf(TranslationContext &context, int j) {
-    const ersupport::WordNode *word = Word(context, j);
+    const rupair::WordNode *word = Word(context, j);
     return word != nullptr ? word->tokenText.data() : "";
 }
 
@@ -49,7 +49,7 @@ bool IsQuote(TranslationContext &context, int j) {
 // Word j becomes the fixed name text (class 'n'), ending at endPosition.
 void MakeFixedName(TranslationContext &context, int j, const std::string &text,
                    std::int16_t endPosition) {
-    const ersupport::WordNode *old = Word(context, j);
+    const rupair::WordNode *old = Word(context, j);
     if (old == nullptr)
         return;
     const std::int32_t handle = old->positionHandle;
@@ -57,9 +57,9 @@ void MakeFixedName(TranslationContext &context, int j, const std::string &text,
     context.lexical.currentEntry.code[0] = 'n';
     AddWordNodeAt(context, context.lexical.currentEntry, static_cast<std::int16_t>(j), endPosition);
     SetCodeChar(context, j, 0, 'n');
-    if (ersupport::WordNode *made = Word(context, j)) {
+    if (rupair::WordNode *made = Word(context, j)) {
         made->positionHandle = handle;
-        ersupport::CopyString(text.c_str(), made->tokenText.data(), kWordTextLength);
+        rupair::CopyString(text.c_str(), made->tokenText.data(), kWordTextLength);
     }
 }
 
@@ -82,14 +82,14 @@ std::string JoinTokens(TranslationContext &context, int from, int to) {
     return name;
 }
 
-void SetLeadingCode(ersupport::WordNode &word, const char *code) {
+void SetLeadingCode(rupair::WordNode &word, const char *code) {
     for (std::size_t k = 0; code[k] != 0 && k < kCodeLength; ++k)
         word.codeString[k] = code[k];
 }
 
 std::string CasedToken(TranslationContext &context, int j) {
     char text[kWordTextLength + 1];
-    ersupport::CopyString(TokenOf(context, j), text, kWordTextLength);
+    rupair::CopyString(TokenOf(context, j), text, kWordTextLength);
     ApplyCaseMark(context, CaseMark(context, j), text);
     return text;
 }
@@ -102,23 +102,23 @@ bool Capitalised(char mark) {
 
 void ApplyCapitalizedWordRule(TranslationContext &context) {
     const int i = context.itemCount;
-    ersupport::WordNode *word = Word(context, i);
+    rupair::WordNode *word = Word(context, i);
     if (word == nullptr)
         return;
     const auto at = static_cast<std::int16_t>(i);
     const char f5 = GetNounCodeChar(context, at, 5);
     if ((f5 == kMonthMark || f5 == 'a') && GetNounCodeChar(context, at, 6) == 't')
         word->codeString[kCodeLength - 1] = ' ';
-    if (const ersupport::ReadingVariant *v = FirstVariant(context, i)) {
+    if (const rupair::ReadingVariant *v = FirstVariant(context, i)) {
         if (v->paradigm == kMonthParadigmMark && v->form == 1)
             word->codeString[kCodeLength - 1] = ' ';
     } else {
         // A word left without readings shows as written.
         char text[kWordTextLength + 1];
-        ersupport::CopyString(word->tokenText[0] != 0 ? word->tokenText.data()
-                                                      : word->englishForm.data(),
-                              text, kWordTextLength);
-        ersupport::SetSingleVariant(*word, kFixedTextParadigm, 0, text);
+        rupair::CopyString(word->tokenText[0] != 0 ? word->tokenText.data()
+                                                   : word->englishForm.data(),
+                           text, kWordTextLength);
+        rupair::SetSingleVariant(*word, kFixedTextParadigm, 0, text);
     }
 }
 
@@ -146,22 +146,22 @@ bool IsBracketPair(char c, char d) {
 void EncloseWord(TranslationContext &context, int i, char quoteMark) {
     const char open[2] = {FirstText(context, i)[0], 0};
     if (ClassOf(context, i + 1) == '*' && ClassOf(context, i + 2) == 'v') {
-        if (const ersupport::ReadingVariant *v = FirstVariant(context, i + 1)) {
-            const ersupport::ReadingVariant copy = *v;
-            ersupport::WordNode *verb = Word(context, i + 2);
+        if (const rupair::ReadingVariant *v = FirstVariant(context, i + 1)) {
+            const rupair::ReadingVariant copy = *v;
+            rupair::WordNode *verb = Word(context, i + 2);
             for (int r = 0; r < verb->GetCount(); ++r)
-                ersupport::AddVariantToReading(*verb, static_cast<std::int16_t>(r), copy.paradigm,
-                                               copy.form, copy.text.data(), 0, kErMarkerSet);
+                rupair::AddVariantToReading(*verb, static_cast<std::int16_t>(r), copy.paradigm,
+                                            copy.form, copy.text.data(), 0, kErMarkerSet);
         }
         DeleteWord(context, i + 1);
     }
-    ersupport::WordNode *inner = Word(context, i + 1);
+    rupair::WordNode *inner = Word(context, i + 1);
     for (int r = 0; r < inner->GetCount(); ++r)
-        ersupport::PrependTextToReading(*inner, static_cast<std::int16_t>(r), open, kErMarkerSet);
+        rupair::PrependTextToReading(*inner, static_cast<std::int16_t>(r), open, kErMarkerSet);
     std::string token = open;
     token += inner->tokenText.data();
     token += FirstText(context, i + 2)[0];
-    ersupport::CopyString(token.c_str(), inner->tokenText.data(), kWordTextLength);
+    rupair::CopyString(token.c_str(), inner->tokenText.data(), kWordTextLength);
     inner->codeString[kCodeLength - 2] = quoteMark;
     DeleteWord(context, i + 2);
     DeleteWord(context, i);
@@ -194,7 +194,7 @@ void ApplyZTokenRule(TranslationContext &context) {
     const char d = ClassOf(context, i + a);
     if (IsQuotePair(c, d) && lex.quoteToggle == 1) {
         EncloseWord(context, i, '"');
-        ersupport::WordNode *inner = Word(context, i);
+        rupair::WordNode *inner = Word(context, i);
         if (inner != nullptr && IsUncoded(context, i) && i == 1 &&
             std::strlen(inner->tokenText.data()) == 3)
             inner->codeString[0] = kMarkE9;
@@ -207,19 +207,19 @@ void ApplyZTokenRule(TranslationContext &context) {
 
 std::int16_t ApplyVerbWRule(TranslationContext &context) {
     const int i = context.itemCount;
-    ersupport::WordNode *verb = Word(context, i);
+    rupair::WordNode *verb = Word(context, i);
     if (verb == nullptr || !ClassIn(context, i, "vyug") || verb->codeString[2] != 'w')
         return 0;
     if (Word(context, i + 1) != nullptr && Capitalised(CaseMark(context, i + 1))) {
-        ersupport::KeepReadingsByParadigm(*verb, AdjectiveHigh(), VerbHigh(), kErMarkerSet);
-        const ersupport::WordNode *name = Word(context, i + 1);
+        rupair::KeepReadingsByParadigm(*verb, AdjectiveHigh(), VerbHigh(), kErMarkerSet);
+        const rupair::WordNode *name = Word(context, i + 1);
         MakeDefaultEntry(context, name->tokenText.data());
         AddWordNodeAt(context, context.lexical.currentEntry, static_cast<std::int16_t>(i + 1),
                       name->endPosition);
     } else if (i + 3 <= WordCount(context) && ClassOf(context, i + 1) == '"' &&
                ClassOf(context, i + 3) == '"' && Capitalised(CaseMark(context, i + 2))) {
-        ersupport::KeepReadingsByParadigm(*verb, AdjectiveHigh(), VerbHigh(), kErMarkerSet);
-        const ersupport::WordNode *name = Word(context, i + 2);
+        rupair::KeepReadingsByParadigm(*verb, AdjectiveHigh(), VerbHigh(), kErMarkerSet);
+        const rupair::WordNode *name = Word(context, i + 2);
         std::string text = "\"";
         AppendCut(text, name->tokenText.data());
         MakeDefaultEntry(context, text.c_str());
@@ -258,8 +258,8 @@ std::int16_t ApplyNameBeforeNounRule(TranslationContext &context) {
         SetSingleFixed(context, i - 3, first.c_str());
         SetLeadingCode(*Word(context, i - 3), "n00000000");
         ForceNounReading(context, static_cast<std::int16_t>(i));
-        if (const ersupport::ReadingVariant *v = FirstVariant(context, i - 2)) {
-            const ersupport::ReadingVariant copy = *v;
+        if (const rupair::ReadingVariant *v = FirstVariant(context, i - 2)) {
+            const rupair::ReadingVariant copy = *v;
             AppendVariant(context, i - 3, copy.paradigm, copy.form, copy.text.data());
         }
         AppendFixed(context, i - 3, CasedToken(context, i - 1).c_str());
@@ -374,7 +374,7 @@ std::int16_t ApplyQuotedAfterVerbRule(TranslationContext &context) {
         std::string text(1, open);
         AppendCut(text, TokenOf(context, i + 2));
         SetSingleFixed(context, i + 2, text.c_str());
-        ersupport::WordNode *inner = Word(context, i + 2);
+        rupair::WordNode *inner = Word(context, i + 2);
         SetLeadingCode(*inner, "n00000000");
         inner->codeString[kCodeLength - 2] = open == '<' ? '(' : '"';
         if (!isG)
@@ -392,8 +392,8 @@ std::int16_t ApplyQuotedAfterVerbRule(TranslationContext &context) {
         ForceVerbReading(context, static_cast<std::int16_t>(i));
     if (i + 2 < WordCount(context) && ClassOf(context, i + 2) == 'c' &&
         CaseMark(context, i + 3) == m) {
-        if (const ersupport::ReadingVariant *v = FirstVariant(context, i + 2)) {
-            const ersupport::ReadingVariant copy = *v;
+        if (const rupair::ReadingVariant *v = FirstVariant(context, i + 2)) {
+            const rupair::ReadingVariant copy = *v;
             AppendVariant(context, i + 1, copy.paradigm, copy.form, copy.text.data());
         }
         AppendFixed(context, i + 1, TokenOf(context, i + 3));
@@ -405,11 +405,11 @@ std::int16_t ApplyQuotedAfterVerbRule(TranslationContext &context) {
                 break;
             const std::string more = TokenOf(context, i + 2);
             AppendFixed(context, i + 1, more.c_str());
-            ersupport::WordNode *name = Word(context, i + 1);
+            rupair::WordNode *name = Word(context, i + 1);
             std::string token = name->tokenText.data();
             token += ' ';
             token += more;
-            ersupport::CopyString(token.c_str(), name->tokenText.data(), kWordTextLength);
+            rupair::CopyString(token.c_str(), name->tokenText.data(), kWordTextLength);
             DeleteWord(context, i + 2);
         }
     }
@@ -418,7 +418,7 @@ std::int16_t ApplyQuotedAfterVerbRule(TranslationContext &context) {
 
 std::int16_t ApplyLabelNumberRule(TranslationContext &context) {
     const int i = context.itemCount;
-    const ersupport::WordNode *word = Word(context, i);
+    const rupair::WordNode *word = Word(context, i);
     if (i < 2 || word == nullptr)
         return 0;
     std::string t = word->tokenText.data();
@@ -427,7 +427,7 @@ std::int16_t ApplyLabelNumberRule(TranslationContext &context) {
         word->tokenClass == 'H' ||
         (word->tokenClass == 'W' && (length == 1 || (length == 2 && IsUncoded(context, i)))) ||
         (length == 2 && OneOf(t[0], "&#") && t[1] != '0' &&
-         ersupport::HasCharClass(t[1], ersupport::kDigitOrDollar));
+         rupair::HasCharClass(t[1], rupair::kDigitOrDollar));
     if (!qualifies || GetNounCodeChar(context, static_cast<std::int16_t>(i - 1), 5) != 'd')
         return 0;
     if (Word(context, i + 1) != nullptr && ClassOf(context, i + 1) == ':') {

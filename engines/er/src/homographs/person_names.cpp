@@ -11,8 +11,8 @@
 #include "word_nodes.h"
 #include "word_queries.h"
 
-#include "ersupport/char_class.h"
-#include "ersupport/strings.h"
+#include "rupair/char_class.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -23,7 +23,7 @@
 namespace erxlat {
 
 using namespace homographs;
-using ersupport::kErMarkerSet;
+using rupair::kErMarkerSet;
 
 namespace {
 
@@ -62,20 +62,20 @@ char Noun(TranslationContext &context, int j, int k) {
 }
 
 const char *TokenOf(TranslationContext &context, int j) {
-    const ersupport::WordNode *word = Word(context, j);
+    const rupair::WordNode *word = Word(context, j);
     return word != nullptr ? word->tokenText.data() : "";
 }
 
 void MakePersonNameWord(TranslationContext &context, int j) {
-    if (ersupport::WordNode *word = Word(context, j)) {
+    if (rupair::WordNode *word = Word(context, j)) {
         SetCode(*word, "n00ec0p0g");
         word->codeString[5] = kNameMark;
     }
 }
 
 void SetNameVariant(TranslationContext &context, int j, const NameVariant &name) {
-    if (ersupport::WordNode *word = Word(context, j))
-        ersupport::SetSingleVariant(*word, name.paradigm, name.form, name.text);
+    if (rupair::WordNode *word = Word(context, j))
+        rupair::SetSingleVariant(*word, name.paradigm, name.form, name.text);
 }
 void AppendName(TranslationContext &context, int j, const NameVariant &name) {
     AppendVariant(context, j, name.paradigm, name.form, name.text);
@@ -100,7 +100,7 @@ void CutPossessive(std::string &text, NameVariant &name) {
 
 void Transliterate(TranslationContext &context, std::string text, int k, NameVariant &name) {
     char buffer[kWordTextLength + 1];
-    ersupport::CopyString(text.c_str(), buffer, kWordTextLength);
+    rupair::CopyString(text.c_str(), buffer, kWordTextLength);
     TransliterateName(context, buffer, static_cast<std::int16_t>(k), name);
 }
 
@@ -114,7 +114,7 @@ void TransliterateName(TranslationContext &context, char *text, std::int16_t k, 
     const std::size_t n = std::strlen(text);
     if (n == 0)
         return;
-    text[0] = ersupport::UpperCaseCp866(text[0]);
+    text[0] = rupair::UpperCaseCp866(text[0]);
     char input[kVariantTextLength + 2];
     const std::size_t cut = std::min<std::size_t>(n, kWordTextLength);
     input[0] = static_cast<char>(cut);
@@ -132,7 +132,7 @@ void TransliterateName(TranslationContext &context, char *text, std::int16_t k, 
             name.text[m - 1] = 0;
     };
     if (std::strchr("auoweyi", last) == nullptr && k > 1) {
-        const ersupport::ReadingVariant *v = FirstVariant(context, k - 1);
+        const rupair::ReadingVariant *v = FirstVariant(context, k - 1);
         bool keeps = false;
         const char f5 = Noun(context, k - 1, 5);
         if (v != nullptr && (f5 == kNameMark || f5 == 'm'))
@@ -190,7 +190,7 @@ std::int16_t ApplyPersonNameRule(TranslationContext &context) {
             std::string text = TokenOf(context, i + 1);
             if (possessive(i + 1, text)) {
                 SetCodeChar(context, i, 4, 's');
-                if (ersupport::ReadingVariant *v = FirstVariant(context, i))
+                if (rupair::ReadingVariant *v = FirstVariant(context, i))
                     v->form = 2;
                 CutPossessive(text, name);
             }
@@ -286,7 +286,7 @@ std::int16_t ApplyPersonNameRule(TranslationContext &context) {
             SetCodeChar(context, i, 4, 's');
             if (EndsPossessive(text))
                 text.resize(text.size() - 2);
-            if (ersupport::ReadingVariant *v = FirstVariant(context, i))
+            if (rupair::ReadingVariant *v = FirstVariant(context, i))
                 v->form = 2;
             if (!LastIn(text, "eiouwy")) {
                 name.paradigm = 1;
@@ -308,11 +308,11 @@ std::int16_t ApplyPersonNameRule(TranslationContext &context) {
         }
         if (i > 1 && Noun(context, i - 1, 6) == 'p' && Noun(context, i - 1, 8) == 'p' &&
             (i == 2 || ClassOf(context, i - 2) != 'n')) {
-            const ersupport::WordNode *titleWord = Word(context, i - 1);
-            if (const ersupport::WordReading *reading = titleWord->Reading(0))
+            const rupair::WordNode *titleWord = Word(context, i - 1);
+            if (const rupair::WordReading *reading = titleWord->Reading(0))
                 for (int v = reading->GetCount() - 1; v >= 0; --v)
-                    if (const ersupport::ReadingVariant *variant = reading->Variant(v)) {
-                        const ersupport::ReadingVariant copy = *variant;
+                    if (const rupair::ReadingVariant *variant = reading->Variant(v)) {
+                        const rupair::ReadingVariant copy = *variant;
                         PrependVariant(context, i, copy.paradigm, copy.form, copy.text.data());
                     }
             DeleteWord(context, i - 1);
@@ -323,7 +323,7 @@ std::int16_t ApplyPersonNameRule(TranslationContext &context) {
             --context.itemCount;
         return 1;
     }
-    ersupport::WordNode *word = Word(context, i);
+    rupair::WordNode *word = Word(context, i);
     if (word != nullptr && word->codeString[27] == 'N' && CaseMark(context, i) == 'L' &&
         Noun(context, i, 4) == 's') {
         char joined[kItemTextLength + 1];
@@ -355,7 +355,7 @@ std::int16_t ApplyPersonNameRule(TranslationContext &context) {
                 --context.itemCount;
                 --i;
             }
-            if (ersupport::WordNode *made = Word(context, i)) {
+            if (rupair::WordNode *made = Word(context, i)) {
                 SetCode(*made, "n00ec0p0g");
                 made->codeString[4] = 's';
             }
@@ -367,7 +367,7 @@ std::int16_t ApplyPersonNameRule(TranslationContext &context) {
 
 std::int16_t ApplyYearNumberRule(TranslationContext &context) {
     const int i = context.itemCount;
-    ersupport::WordNode *word = Word(context, i);
+    rupair::WordNode *word = Word(context, i);
     if (word == nullptr || (word->tokenClass != 'N' && word->tokenClass != 'H'))
         return 0;
     const int n = WordCount(context);
@@ -388,7 +388,7 @@ std::int16_t ApplyYearNumberRule(TranslationContext &context) {
         if (before == 't') {
             word->codeString[0] = 'a';
         } else if (before == 'v' && CodeAt(context, i - 1, 1) == '3') {
-            ersupport::SetSingleVariant(*Word(context, i - 1), 34, 1, kMayStem.data());
+            rupair::SetSingleVariant(*Word(context, i - 1), 34, 1, kMayStem.data());
             word->codeString[0] = '0';
         } else if ((before == 'n' && Noun(context, i - 1, 5) == kYearMark &&
                     Noun(context, i - 1, 6) == 't') ||
@@ -401,10 +401,10 @@ std::int16_t ApplyYearNumberRule(TranslationContext &context) {
         }
     }
     if (i > 1 && t.size() >= 2 && (t.back() == 's' || t.back() == 'S') &&
-        ersupport::IsApostrophe(nullptr, t[t.size() - 2]) != 0 && ClassOf(context, i - 1) == 'n') {
+        rupair::IsApostrophe(nullptr, t[t.size() - 2]) != 0 && ClassOf(context, i - 1) == 'n') {
         t.resize(t.size() - 2);
-        if (ersupport::ReadingVariant *v = FirstVariant(context, i)) {
-            ersupport::CopyString(t.c_str(), v->text.data(), kItemTextLength);
+        if (rupair::ReadingVariant *v = FirstVariant(context, i)) {
+            rupair::CopyString(t.c_str(), v->text.data(), kItemTextLength);
             ++v->form;
         }
         InflectAllVariants(context, static_cast<std::int16_t>(i - 1));
@@ -418,7 +418,7 @@ std::int16_t ApplyYearNumberRule(TranslationContext &context) {
         context.itemCount = static_cast<std::int16_t>(context.itemCount + 2);
     }
     const int c = context.itemCount;
-    if (const ersupport::WordNode *number = Word(context, c);
+    if (const rupair::WordNode *number = Word(context, c);
         number != nullptr && (number->tokenClass == 'H' || number->tokenClass == 'N') && c > 1 &&
         (OneOf(Noun(context, c - 1, 5), "nvc") || OneOf(Noun(context, c - 1, 6), "1u"))) {
         AppendFirstReading(context, c - 1, c);
@@ -461,10 +461,10 @@ void ApplyAgeNumberRule(TranslationContext &context) {
                 return;
             const int place = endsAtNumber ? i + 1 : i + 2;
             if (place == i + 2 && ClassOf(context, i + 1) == 's') {
-                ersupport::SetSingleVariant(*node, kAgeNounParadigm, 1, "");
+                rupair::SetSingleVariant(*node, kAgeNounParadigm, 1, "");
                 SetCode(*node, "n00ec0t0o");
             } else {
-                ersupport::SetSingleVariant(*node, kAgeNounParadigm, 7, "");
+                rupair::SetSingleVariant(*node, kAgeNounParadigm, 7, "");
                 SetCode(*node, "n00mc0t0o");
             }
             node->codeString[kCodeLength - 1] = ' ';
@@ -478,8 +478,8 @@ void ApplyAgeNumberRule(TranslationContext &context) {
             if (!node)
                 return;
             char variant[kVariantTextLength + 1];
-            ersupport::CopyString(text.c_str(), variant, kVariantTextLength);
-            ersupport::SetSingleVariant(*node, kAgeAdjectiveParadigm, 7, variant);
+            rupair::CopyString(text.c_str(), variant, kVariantTextLength);
+            rupair::SetSingleVariant(*node, kAgeAdjectiveParadigm, 7, variant);
             SetCode(*node, "a000000o");
             node->codeString[kCodeLength - 1] = ' ';
             // The three words go first, so that the adjective always finds room.
@@ -493,9 +493,9 @@ void ApplyAgeNumberRule(TranslationContext &context) {
     if (endsAtNumber && ClassOf(context, e) == 'v' && CodeAt(context, e, 1) == '1' &&
         ClassOf(context, d) == 'm' && OneOf(CodeAt(context, d, 5), "mr") &&
         CodeAt(context, d, 1) != '3') {
-        if (ersupport::WordReading *reading = Word(context, d)->Reading(0))
+        if (rupair::WordReading *reading = Word(context, d)->Reading(0))
             for (int v = 0; v < reading->GetCount(); ++v)
-                if (ersupport::ReadingVariant *variant = reading->Variant(v))
+                if (rupair::ReadingVariant *variant = reading->Variant(v))
                     variant->form = 3;
         InflectAllVariants(context, at(d));
         SetCodeChar(context, e, 1, '0');

@@ -14,7 +14,7 @@
 namespace erxlat {
 
 using namespace homographs;
-using ersupport::kErMarkerSet;
+using rupair::kErMarkerSet;
 
 namespace {
 
@@ -51,8 +51,8 @@ constexpr MeasureRow kMeasureWords[] = {
 
 // The word keeps only its inflecting readings (when it has any).
 std::int16_t KeepInflecting(TranslationContext &context, int i) {
-    if (ersupport::WordNode *word = Word(context, i))
-        ersupport::KeepReadingsByParadigm(*word, NounLow(), VerbHigh(), kErMarkerSet);
+    if (rupair::WordNode *word = Word(context, i))
+        rupair::KeepReadingsByParadigm(*word, NounLow(), VerbHigh(), kErMarkerSet);
     return 0;
 }
 
@@ -64,7 +64,7 @@ char PrepositionKey(TranslationContext &context, int j) {
 
 std::int16_t ApplyCompoundPrepositionRule(TranslationContext &context) {
     const int i = context.itemCount;
-    ersupport::WordNode *noun = Word(context, i);
+    rupair::WordNode *noun = Word(context, i);
     if (noun == nullptr)
         return 0;
     if (noun->tokenClass != 'W')
@@ -102,13 +102,13 @@ std::int16_t ApplyCompoundPrepositionRule(TranslationContext &context) {
     const std::int16_t endPosition = Word(context, i + 1)->endPosition;
     noun->codeString[3] = match->digit;
     context.wordList->SwapItems(static_cast<std::int16_t>(t), static_cast<std::int16_t>(i));
-    ersupport::WordNode *merged = Word(context, t);
+    rupair::WordNode *merged = Word(context, t);
     merged->codeString[0] = 'p';
     merged->codeString[1] = '0';
     merged->codeString[2] = '0';
     for (int k = 4; k <= 27; ++k)
         merged->codeString[static_cast<std::size_t>(k)] = ' ';
-    ersupport::DeleteReadingsByParadigm(*merged, NounLow(), VerbHigh(), kErMarkerSet);
+    rupair::DeleteReadingsByParadigm(*merged, NounLow(), VerbHigh(), kErMarkerSet);
     for (int k = i + 1; k > t; --k)
         DeleteWord(context, k);
     merged->endPosition = endPosition;
@@ -118,7 +118,7 @@ std::int16_t ApplyCompoundPrepositionRule(TranslationContext &context) {
 
 std::int16_t ApplyMeasureAdjectiveRule(TranslationContext &context) {
     const int i = context.itemCount;
-    ersupport::WordNode *word = Word(context, i);
+    rupair::WordNode *word = Word(context, i);
     if (i < 3 || word == nullptr)
         return 0;
     const std::string_view form(word->englishForm.data());

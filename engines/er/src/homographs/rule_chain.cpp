@@ -12,7 +12,7 @@
 #include "tokens.h"
 #include "word_nodes.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 
@@ -54,8 +54,8 @@ void TakeFirstWord(char *text, char *word) {
     const char *blank = std::strchr(text, ' ');
     const int length =
         blank != nullptr ? static_cast<int>(blank - text) : static_cast<int>(std::strlen(text));
-    ersupport::CopySubstring(text, 0, static_cast<std::int16_t>(std::min(length, kWordTextLength)),
-                             word, kWordTextLength);
+    rupair::CopySubstring(text, 0, static_cast<std::int16_t>(std::min(length, kWordTextLength)),
+                          word, kWordTextLength);
     const int drop = blank != nullptr ? length + 1 : length;
     std::memmove(text, text + drop, std::strlen(text + drop) + 1);
 }
@@ -100,7 +100,7 @@ std::int16_t ApplyHomographRuleChain(TranslationContext &context) {
 
 std::int16_t IsPhraseSplitContext(TranslationContext &context) {
     const int i = context.itemCount;
-    const ersupport::WordNode *node = Word(context, i);
+    const rupair::WordNode *node = Word(context, i);
     if (node == nullptr)
         return 0;
     const char c = ClassOf(context, i);
@@ -137,7 +137,7 @@ std::int16_t ApplyPhraseSplitRuleB(TranslationContext &context) {
 }
 
 std::int16_t SplitPhraseNode(TranslationContext &context, std::int16_t a, std::int16_t joinFlag) {
-    ersupport::WordNode *phrase = Word(context, a);
+    rupair::WordNode *phrase = Word(context, a);
     if (phrase == nullptr)
         return 0;
     LexicalState &lex = context.lexical;
@@ -146,7 +146,7 @@ std::int16_t SplitPhraseNode(TranslationContext &context, std::int16_t a, std::i
     if (std::strchr(phrase->englishForm.data(), ' ') == nullptr)
         return 0;
     char rest[kLookupTextLength + 1];
-    ersupport::ConcatStrings(phrase->englishForm.data(), " ", rest, kLookupTextLength);
+    rupair::ConcatStrings(phrase->englishForm.data(), " ", rest, kLookupTextLength);
     // Every word of the phrase but one becomes a word of its own: a list
     // without room for them keeps the phrase whole.
     if (!CanAddWords(context, CountWords(rest) - 1))
@@ -164,11 +164,11 @@ std::int16_t SplitPhraseNode(TranslationContext &context, std::int16_t a, std::i
         deleted = true;
         n = a - 1;
         if (joinFlag == 1 && a > 1 && n >= 1) {
-            const ersupport::WordNode *previous = Word(context, n);
-            ersupport::ConcatStrings(previous->englishForm.data(), " ", lex.lookupText.data(),
-                                     kLookupTextLength);
-            ersupport::ConcatStrings(lex.lookupText.data(), rest, lex.lookupText.data(),
-                                     kLookupTextLength);
+            const rupair::WordNode *previous = Word(context, n);
+            rupair::ConcatStrings(previous->englishForm.data(), " ", lex.lookupText.data(),
+                                  kLookupTextLength);
+            rupair::ConcatStrings(lex.lookupText.data(), rest, lex.lookupText.data(),
+                                  kLookupTextLength);
             const int m = static_cast<int>(std::strlen(previous->englishForm.data()));
             const char *blank = std::strchr(previous->englishForm.data(), ' ');
             const int o =
@@ -192,7 +192,7 @@ std::int16_t SplitPhraseNode(TranslationContext &context, std::int16_t a, std::i
         Lookup(context, word);
         if (lex.wordFound == 0)
             MakeDefaultEntry(context, word);
-        std::unique_ptr<ersupport::WordNode> node = NodeOfEntry(lex.currentEntry, endPosition, 'W');
+        std::unique_ptr<rupair::WordNode> node = NodeOfEntry(lex.currentEntry, endPosition, 'W');
         if (node && first)
             node->positionHandle = handle;
         if (!InsertWord(context, n + 1, std::move(node)))
@@ -202,9 +202,9 @@ std::int16_t SplitPhraseNode(TranslationContext &context, std::int16_t a, std::i
             first = false;
             context.itemCount = static_cast<std::int16_t>(n);
             AddWordNodeAt(context, lex.currentEntry, static_cast<std::int16_t>(n), endPosition);
-            if (ersupport::WordNode *made = Word(context, n))
+            if (rupair::WordNode *made = Word(context, n))
                 made->positionHandle = handle;
-            ersupport::CopyString(lex.currentEntry.word, lex.tokenText.data(), kTokenTextSize - 1);
+            rupair::CopyString(lex.currentEntry.word, lex.tokenText.data(), kTokenTextSize - 1);
             AnalyzeSuffixedWord(context, lex.tokenClassLetter, lex.tokenText.data());
             context.itemCount = static_cast<std::int16_t>(before > 1 ? before - 1 : before);
         }
@@ -214,13 +214,13 @@ std::int16_t SplitPhraseNode(TranslationContext &context, std::int16_t a, std::i
 
 std::int16_t SplitHyphenatedUnknownWord(TranslationContext &context) {
     int i = context.itemCount;
-    ersupport::WordNode *word = Word(context, i);
+    rupair::WordNode *word = Word(context, i);
     if (word == nullptr || !IsUncoded(context, i) || word->tokenClass != 'W' ||
         std::strchr(word->englishForm.data(), '-') == nullptr)
         return 0;
     LexicalState &lex = context.lexical;
     char rest[kWordTextLength + 1];
-    ersupport::CopyString(word->englishForm.data(), rest, kWordTextLength);
+    rupair::CopyString(word->englishForm.data(), rest, kWordTextLength);
     std::int16_t found = 0;
     FoldTokenCase(rest, static_cast<std::int16_t>(std::strlen(rest)), found, lex.caseMark);
     int pieces = 1;
@@ -248,8 +248,8 @@ std::int16_t SplitHyphenatedUnknownWord(TranslationContext &context) {
         const char *blank = std::strchr(rest, ' ');
         const int p = blank != nullptr ? static_cast<int>(blank - rest) + 1
                                        : static_cast<int>(std::strlen(rest));
-        ersupport::CopySubstring(rest, 0, static_cast<std::int16_t>(blank ? p - 1 : p), part,
-                                 kWordTextLength);
+        rupair::CopySubstring(rest, 0, static_cast<std::int16_t>(blank ? p - 1 : p), part,
+                              kWordTextLength);
         Lookup(context, rest);
         if (lex.wordFound != 0) {
             lex.tokenClassLetter = 'W';
@@ -271,7 +271,7 @@ std::int16_t SplitHyphenatedUnknownWord(TranslationContext &context) {
         } else {
             AddMergedWordNode(context, lex.currentEntry, lex.currentPhrase,
                               static_cast<std::int16_t>(i + k));
-            if (const ersupport::WordNode *made = Word(context, i + k))
+            if (const rupair::WordNode *made = Word(context, i + k))
                 drop = static_cast<int>(std::strlen(made->englishForm.data())) + 1;
         }
         drop = std::min<int>(drop, static_cast<int>(std::strlen(rest)));
@@ -293,7 +293,7 @@ std::int16_t SplitHyphenatedUnknownWord(TranslationContext &context) {
                         break;
                     char text[kTokenTextSize] = "\"";
                     std::int16_t length = 1;
-                    if (ersupport::WordNode *quote = Word(context, at))
+                    if (rupair::WordNode *quote = Word(context, at))
                         std::strcpy(quote->tokenText.data(), "\"");
                     MarkPunctuationNode(context, static_cast<std::int16_t>(at), text, length);
                 }

@@ -4,15 +4,15 @@
 #include "dict_lookup.h"
 #include "word_nodes.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 #include <new>
 
 namespace erxlat::homographs {
 
-using ersupport::kErMarkerSet;
-using ersupport::WordNode;
+using rupair::kErMarkerSet;
+using rupair::WordNode;
 
 WordNode *Word(TranslationContext &context, int i) {
     if (!context.wordList || i < 1 || i > context.wordList->GetCount())
@@ -57,7 +57,7 @@ bool CodeBegins(TranslationContext &context, int i, std::string_view start) {
     return true;
 }
 
-void SetCode(ersupport::WordNodeBase &node, std::string_view text, int last) {
+void SetCode(rupair::WordNodeBase &node, std::string_view text, int last) {
     for (int k = 0; k <= last && k < kCodeLength; ++k)
         node.codeString[static_cast<std::size_t>(k)] =
             static_cast<std::size_t>(k) < text.size() ? text[static_cast<std::size_t>(k)] : ' ';
@@ -113,32 +113,32 @@ std::unique_ptr<WordNode> CopyOfWord(TranslationContext &context, int i) {
     return node;
 }
 
-ersupport::ReadingVariant *FirstVariant(TranslationContext &context, int i) {
+rupair::ReadingVariant *FirstVariant(TranslationContext &context, int i) {
     const WordNode *node = Word(context, i);
-    return node != nullptr ? ersupport::GetReadingVariant(*node, 0, 0) : nullptr;
+    return node != nullptr ? rupair::GetReadingVariant(*node, 0, 0) : nullptr;
 }
 
 const char *FirstText(TranslationContext &context, int i) {
-    const ersupport::ReadingVariant *variant = FirstVariant(context, i);
+    const rupair::ReadingVariant *variant = FirstVariant(context, i);
     return variant != nullptr ? variant->text.data() : "";
 }
 
 std::int16_t FirstReadingSize(TranslationContext &context, int i) {
     const WordNode *node = Word(context, i);
-    const ersupport::WordReading *reading = node != nullptr ? node->Reading(0) : nullptr;
+    const rupair::WordReading *reading = node != nullptr ? node->Reading(0) : nullptr;
     return reading != nullptr ? reading->GetCount() : 0;
 }
 
 void AppendVariant(TranslationContext &context, int i, std::int16_t paradigm, std::int16_t form,
                    const char *text) {
     if (WordNode *node = Word(context, i))
-        ersupport::AddVariantToFirstReading(*node, paradigm, form, text, 1, kErMarkerSet);
+        rupair::AddVariantToFirstReading(*node, paradigm, form, text, 1, kErMarkerSet);
 }
 
 void PrependVariant(TranslationContext &context, int i, std::int16_t paradigm, std::int16_t form,
                     const char *text) {
     if (WordNode *node = Word(context, i))
-        ersupport::AddVariantToFirstReading(*node, paradigm, form, text, 0, kErMarkerSet);
+        rupair::AddVariantToFirstReading(*node, paradigm, form, text, 0, kErMarkerSet);
 }
 
 void AppendFirstReading(TranslationContext &context, int to, int from) {
@@ -146,21 +146,21 @@ void AppendFirstReading(TranslationContext &context, int to, int from) {
     WordNode *target = Word(context, to);
     if (source == nullptr || target == nullptr || source == target)
         return;
-    const ersupport::WordReading *reading = source->Reading(0);
+    const rupair::WordReading *reading = source->Reading(0);
     for (int v = 0; reading != nullptr && v < reading->GetCount(); ++v)
-        if (const ersupport::ReadingVariant *variant = reading->Variant(v))
-            ersupport::AddVariantToFirstReading(*target, variant->paradigm, variant->form,
-                                                variant->text.data(), 1, kErMarkerSet);
+        if (const rupair::ReadingVariant *variant = reading->Variant(v))
+            rupair::AddVariantToFirstReading(*target, variant->paradigm, variant->form,
+                                             variant->text.data(), 1, kErMarkerSet);
 }
 
 void SetSingleFixed(TranslationContext &context, int i, const char *text) {
     if (WordNode *node = Word(context, i))
-        ersupport::SetSingleVariant(*node, kFixedTextParadigm, 0, text);
+        rupair::SetSingleVariant(*node, kFixedTextParadigm, 0, text);
 }
 
 void KeepFirst(TranslationContext &context, int i) {
     if (Word(context, i) != nullptr)
-        ersupport::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(i), nullptr);
+        rupair::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(i), nullptr);
 }
 
 void JoinedTexts(TranslationContext &context, int i, char *out) {

@@ -6,9 +6,9 @@
 
 #include "translation_context.h"
 
-#include "ersupport/readings.h"
-#include "ersupport/sentence_item.h"
-#include "ersupport/word_list.h"
+#include "rupair/readings.h"
+#include "rupair/sentence_item.h"
+#include "rupair/word_list.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,8 +16,8 @@
 
 namespace erxlat::homographs {
 
-using ersupport::kVariantTextLength;
-using ersupport::kWordTextLength;
+using rupair::kVariantTextLength;
+using rupair::kWordTextLength;
 
 // A rule never lets the list grow past this many words, so that every word
 // and the sentence end the walk may add still find an item.
@@ -39,7 +39,7 @@ inline constexpr char kMarkEF = '\xEF';
 inline constexpr char kMark1D = '\x1D';
 inline constexpr char kNameMark = '\x1C'; // noun feature 5 of a person-name word
 
-ersupport::WordNode *Word(TranslationContext &context, int i);
+rupair::WordNode *Word(TranslationContext &context, int i);
 int WordCount(const TranslationContext &context);
 // The code character of word i at position k; 0 for a word outside the list.
 char CodeAt(TranslationContext &context, int i, int k);
@@ -57,24 +57,24 @@ bool CodeBegins(TranslationContext &context, int i, std::string_view start);
 // Copies text over the code from position 0 and blanks the rest of the
 // positions up to `last`; positions after `last` (the quote and case marks)
 // stay.
-void SetCode(ersupport::WordNodeBase &node, std::string_view text, int last = 27);
+void SetCode(rupair::WordNodeBase &node, std::string_view text, int last = 27);
 void SetCodeChar(TranslationContext &context, int i, int k, char c);
 
 // 1 when n more words still fit the list.
 bool CanAddWords(const TranslationContext &context, int n);
 // Takes the node and inserts it at the 1-based position; false (the node
 // released) when the list is full or the position is outside 1..count + 1.
-bool InsertWord(TranslationContext &context, int at, std::unique_ptr<ersupport::WordNode> node);
+bool InsertWord(TranslationContext &context, int at, std::unique_ptr<rupair::WordNode> node);
 void DeleteWord(TranslationContext &context, int i);
 // A node of the context's current entry, with the end position and token class.
-std::unique_ptr<ersupport::WordNode> NodeOfEntry(UnpackedEntry &entry, std::int16_t endPosition,
-                                                 char tokenClass);
+std::unique_ptr<rupair::WordNode> NodeOfEntry(UnpackedEntry &entry, std::int16_t endPosition,
+                                              char tokenClass);
 // A node of the default entry of text (fixed text, paradigm 32000).
-std::unique_ptr<ersupport::WordNode> NodeOfText(const char *text, std::int16_t endPosition,
-                                                char tokenClass);
-std::unique_ptr<ersupport::WordNode> CopyOfWord(TranslationContext &context, int i);
+std::unique_ptr<rupair::WordNode> NodeOfText(const char *text, std::int16_t endPosition,
+                                             char tokenClass);
+std::unique_ptr<rupair::WordNode> CopyOfWord(TranslationContext &context, int i);
 
-ersupport::ReadingVariant *FirstVariant(TranslationContext &context, int i);
+rupair::ReadingVariant *FirstVariant(TranslationContext &context, int i);
 // The text of word i's first variant; "" when it has none.
 const char *FirstText(TranslationContext &context, int i);
 std::int16_t FirstReadingSize(TranslationContext &context, int i);

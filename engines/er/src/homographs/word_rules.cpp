@@ -8,7 +8,7 @@
 #include "dict_lookup.h"
 #include "word_nodes.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
 
@@ -17,7 +17,7 @@
 namespace erxlat {
 
 using namespace homographs;
-using ersupport::kErMarkerSet;
+using rupair::kErMarkerSet;
 
 namespace {
 
@@ -50,7 +50,7 @@ bool IsDateLead(TranslationContext &context, int j) {
 // The day test: a number (or adjective) of one or two characters, or a
 // short form with a hyphen ("5-th"); two digits begin with 0 to 3.
 bool IsDayNumber(TranslationContext &context, int i) {
-    const ersupport::WordNode *word = Word(context, i);
+    const rupair::WordNode *word = Word(context, i);
     if (word == nullptr || !ClassIn(context, i, "ha"))
         return false;
     const char *form = word->englishForm.data();
@@ -69,19 +69,19 @@ bool IsDayNumber(TranslationContext &context, int i) {
 // '=' becomes "к", the preposition "перед" keeps its own paradigm and takes
 // the ordinal's form code 18.
 void AdjustWordBeforeMonth(TranslationContext &context, int before, int numeral) {
-    ersupport::WordNode *word = Word(context, before);
+    rupair::WordNode *word = Word(context, before);
     if (word == nullptr)
         return;
     if (ClassOf(context, before) == '=') {
         SetSingleFixed(context, before, kTo.data());
         SetCode(*word, "0l01s00");
     } else if (CodeBegins(context, before, "0l") && CodeAt(context, before, 4) == 's') {
-        ersupport::KeepReadingsByParadigm(*word, kBeforeParadigm - 1, kBeforeParadigm + 1,
-                                          kErMarkerSet);
+        rupair::KeepReadingsByParadigm(*word, kBeforeParadigm - 1, kBeforeParadigm + 1,
+                                       kErMarkerSet);
         char joined[kItemTextLength + 1];
         JoinedTexts(context, before, joined);
         if (std::strcmp(joined, kBefore.data()) == 0)
-            if (ersupport::ReadingVariant *v = FirstVariant(context, numeral))
+            if (rupair::ReadingVariant *v = FirstVariant(context, numeral))
                 v->form = 18;
         if (word->codeString[2] == 'f')
             word->codeString[2] = '0';
@@ -102,11 +102,11 @@ std::int16_t ApplyMonthDayRule(TranslationContext &context) {
         const char *day = Word(context, i)->englishForm.data();
         bool made = false;
         if (i > 1 && IsMonth(context, i - 1)) {
-            ersupport::WordNode *month = Word(context, i - 1);
+            rupair::WordNode *month = Word(context, i - 1);
             SetCode(*month, "d\xA1"
                             "000");
             KeepFirst(context, i - 1);
-            ersupport::AddToVariantForm(*month, 0, 1);
+            rupair::AddToVariantForm(*month, 0, 1);
             PrependVariant(context, i - 1, kFixedTextParadigm, 0, day);
             made = true;
         } else if (i > 2 && ClassOf(context, i - 1) == ',' && IsMonth(context, i - 2)) {
@@ -114,17 +114,17 @@ std::int16_t ApplyMonthDayRule(TranslationContext &context) {
             KeepFirst(context, i - 2);
             return 1;
         } else if (i > 2 && ClassOf(context, i - 1) == ',' && IsModalMay(context, i - 2)) {
-            ersupport::WordNode *may = Word(context, i - 2);
+            rupair::WordNode *may = Word(context, i - 2);
             SetCode(*may, kMonthNounCode);
-            ersupport::SetSingleVariant(*may, kMayParadigm, 1, kMayStem.data());
+            rupair::SetSingleVariant(*may, kMayParadigm, 1, kMayStem.data());
             return 1;
         } else if (i >= 2 && IsModalMay(context, i - 1)) {
-            ersupport::WordNode *may = Word(context, i - 1);
+            rupair::WordNode *may = Word(context, i - 1);
             SetCode(*may, "d\xA1"
                           "000");
             char text[kWordTextLength + 1];
-            ersupport::CopyString(day, text, kWordTextLength);
-            ersupport::SetSingleVariant(*may, kFixedTextParadigm, 0, text);
+            rupair::CopyString(day, text, kWordTextLength);
+            rupair::SetSingleVariant(*may, kFixedTextParadigm, 0, text);
             AppendVariant(context, i - 1, kMayParadigm, 2, kMayStem.data());
             made = true;
         }
@@ -176,7 +176,7 @@ constexpr CountedRow kCountedRows[] = {
 };
 
 void SetCountedCode(TranslationContext &context, int w) {
-    if (ersupport::WordNode *word = Word(context, w)) {
+    if (rupair::WordNode *word = Word(context, w)) {
         SetCode(*word, "d00t0000");
         word->codeString[27] = 'd';
     }
@@ -200,11 +200,11 @@ bool CountsWordBefore(TranslationContext &context, int i) {
 
 // The next word's noun reading joins the group with form code 5.
 void AbsorbNextNoun(TranslationContext &context, int w) {
-    ersupport::WordNode *next = Word(context, w + 1);
+    rupair::WordNode *next = Word(context, w + 1);
     if (next == nullptr)
         return;
-    ersupport::KeepReadingsByParadigm(*next, NounLow(), NounHigh(), kErMarkerSet);
-    if (const ersupport::ReadingVariant *v = FirstVariant(context, w + 1))
+    rupair::KeepReadingsByParadigm(*next, NounLow(), NounHigh(), kErMarkerSet);
+    if (const rupair::ReadingVariant *v = FirstVariant(context, w + 1))
         AppendVariant(context, w, v->paradigm, 5, v->text.data());
     DeleteWord(context, w + 1);
 }
@@ -213,7 +213,7 @@ void AbsorbNextNoun(TranslationContext &context, int w) {
 
 std::int16_t ApplyNumeralRule(TranslationContext &context) {
     const int i = context.itemCount;
-    ersupport::WordNode *word = Word(context, i);
+    rupair::WordNode *word = Word(context, i);
     if (word == nullptr ||
         !OneOf(GetNounCodeChar(context, static_cast<std::int16_t>(i), 5), kCountedMarks) ||
         CodeAt(context, i, 3) == 'm')
@@ -224,7 +224,7 @@ std::int16_t ApplyNumeralRule(TranslationContext &context) {
             (ClassIn(context, i - 1, "nyzgxveda") ||
              (CodeAt(context, i - 1, 1) == '8' && CodeAt(context, i - 1, 12) != kMarkA4)) &&
             CodeAt(context, i - 1, 6) != '7' && ClassOf(context, i + 1) != 'h') {
-            ersupport::SetVariantForm(*word, 0, 4);
+            rupair::SetVariantForm(*word, 0, 4);
             PrependVariant(context, i, kFixedTextParadigm, 0, kIn.data());
             SetCountedCode(context, i);
             if (CodeAt(context, i + 1, 1) == '8' && CodeAt(context, i + 1, 5) == kMarkA3)
@@ -233,8 +233,8 @@ std::int16_t ApplyNumeralRule(TranslationContext &context) {
         }
         if (i > 2 && ClassOf(context, i - 2) == 'p' && CodeAt(context, i - 1, 5) == 'a' &&
             CodeAt(context, i, 5) == kMarkA3) {
-            ersupport::KeepReadingsByParadigm(*word, NounLow(), NounHigh(), kErMarkerSet);
-            ersupport::SetVariantForm(*word, 0, 5);
+            rupair::KeepReadingsByParadigm(*word, NounLow(), NounHigh(), kErMarkerSet);
+            rupair::SetVariantForm(*word, 0, 5);
             SetCountedCode(context, i);
         }
         return 1;
@@ -248,23 +248,23 @@ std::int16_t ApplyNumeralRule(TranslationContext &context) {
         i == 2 || ClassIn(context, j, ".?!;") || (i == 3 && ClassOf(context, 1) == 't');
     if (sentenceStart && i < count && ClassIn(context, i + 1, "vz"))
         return 1;
-    ersupport::WordNode *numeral = Word(context, i - 1);
-    ersupport::DeleteReadingsByParadigm(*word, NounHigh(), AdjectiveHigh(), kErMarkerSet);
-    ersupport::KeepReadingsByParadigm(*numeral, NounHigh(), AdjectiveHigh(), kErMarkerSet);
+    rupair::WordNode *numeral = Word(context, i - 1);
+    rupair::DeleteReadingsByParadigm(*word, NounHigh(), AdjectiveHigh(), kErMarkerSet);
+    rupair::KeepReadingsByParadigm(*numeral, NounHigh(), AdjectiveHigh(), kErMarkerSet);
     if (ClassOf(context, i - 1) == kMarkAF)
-        ersupport::SetSingleVariant(*numeral, static_cast<std::int16_t>(NounHigh() + 55), 1,
-                                    kCountStem.data());
+        rupair::SetSingleVariant(*numeral, static_cast<std::int16_t>(NounHigh() + 55), 1,
+                                 kCountStem.data());
     if (CodeAt(context, i - 1, 18) == 't')
-        ersupport::KeepReadingsByParadigmAround(
-            *numeral, static_cast<std::int16_t>(NounHigh() + 69), kErMarkerSet);
+        rupair::KeepReadingsByParadigmAround(*numeral, static_cast<std::int16_t>(NounHigh() + 69),
+                                             kErMarkerSet);
     if (CodeAt(context, i, 17) == kMark1D) {
-        ersupport::KeepReadingsByParadigmAround(*word, static_cast<std::int16_t>(NounLow() + 13),
-                                                kErMarkerSet);
+        rupair::KeepReadingsByParadigmAround(*word, static_cast<std::int16_t>(NounLow() + 13),
+                                             kErMarkerSet);
         word->codeString[5] = kMarkA3;
     }
     char mode = OneOf(CodeAt(context, i - 1, 4), "eth") ? '3' : 0;
-    if (const ersupport::ReadingVariant *v = FirstVariant(context, i - 1)) {
-        const ersupport::ReadingVariant copy = *v;
+    if (const rupair::ReadingVariant *v = FirstVariant(context, i - 1)) {
+        const rupair::ReadingVariant copy = *v;
         PrependVariant(context, i, copy.paradigm, copy.form, copy.text.data());
     }
     DeleteWord(context, i - 1);
@@ -319,13 +319,13 @@ constexpr NumeralModeRow kNumeralModes[] = {
 } // namespace
 
 void SetNumeralForms(TranslationContext &context, std::int16_t a, char mode) {
-    ersupport::WordNode *word = Word(context, a);
-    const ersupport::WordReading *reading = word != nullptr ? word->Reading(0) : nullptr;
+    rupair::WordNode *word = Word(context, a);
+    const rupair::WordReading *reading = word != nullptr ? word->Reading(0) : nullptr;
     if (reading == nullptr || reading->GetCount() < 2)
         return;
-    ersupport::ReadingVariant *noun = reading->Variant(1);
-    ersupport::ReadingVariant *numeral = reading->Variant(0);
-    if (!ersupport::IsInOpenRange(noun->paradigm, NounLow(), NounHigh())) {
+    rupair::ReadingVariant *noun = reading->Variant(1);
+    rupair::ReadingVariant *numeral = reading->Variant(0);
+    if (!rupair::IsInOpenRange(noun->paradigm, NounLow(), NounHigh())) {
         noun = reading->Variant(2);
         numeral = reading->Variant(1);
         if (noun == nullptr)
@@ -346,32 +346,32 @@ void SetNumeralForms(TranslationContext &context, std::int16_t a, char mode) {
 
 std::int16_t ApplySMarkerRule(TranslationContext &context) {
     const int i = context.itemCount;
-    ersupport::WordNode *word = Word(context, i);
+    rupair::WordNode *word = Word(context, i);
     if (word == nullptr || GetAdjectiveCode4(context, static_cast<std::int16_t>(i)) != 'g')
         return 0;
     const bool nounGroup = (ClassOf(context, i - 1) == 't' && CodeAt(context, i - 1, 3) == '0') ||
                            (ClassOf(context, i - 1) == 'c' && i > 2 &&
                             ClassOf(context, i - 2) == 'n' && CodeAt(context, i - 2, 1) == 'c');
     if (IsGroupBoundaryAfter(context, static_cast<std::int16_t>(i)) == 1 && i > 1 && nounGroup) {
-        ersupport::KeepReadingsOfClass(*word, "s", kErMarkerSet);
+        rupair::KeepReadingsOfClass(*word, "s", kErMarkerSet);
         SetCode(*word, "nc0ec0p0p", 26);
         return 1;
     }
-    ersupport::DeleteReadingsOfClass(*word, "s", kErMarkerSet);
+    rupair::DeleteReadingsOfClass(*word, "s", kErMarkerSet);
     return 0;
 }
 
 std::int16_t ApplyPMarkerRule(TranslationContext &context) {
     const int i = context.itemCount;
-    ersupport::WordNode *word = Word(context, i);
-    if (word == nullptr || IsUncoded(context, i) || ersupport::HasReadingOfClass(*word, "p") == 0)
+    rupair::WordNode *word = Word(context, i);
+    if (word == nullptr || IsUncoded(context, i) || rupair::HasReadingOfClass(*word, "p") == 0)
         return 0;
     if (i > 1 && ((ClassOf(context, i - 1) == 's' && CodeAt(context, i - 1, 4) == 'p') ||
                   (ClassOf(context, i - 1) == 'n' && CodeAt(context, i - 1, 4) == 's'))) {
-        ersupport::KeepReadingsOfClass(*word, "p", kErMarkerSet);
+        rupair::KeepReadingsOfClass(*word, "p", kErMarkerSet);
         return 1;
     }
-    ersupport::DeleteReadingsOfClass(*word, "p", kErMarkerSet);
+    rupair::DeleteReadingsOfClass(*word, "p", kErMarkerSet);
     return 0;
 }
 
@@ -392,9 +392,9 @@ std::int16_t ApplyParticipleRule(TranslationContext &context) {
         }
         return 1;
     }
-    const ersupport::WordNode *next = Word(context, i + 1);
+    const rupair::WordNode *next = Word(context, i + 1);
     char g[kLookupTextLength + 1];
-    ersupport::CopyString(next->englishForm.data(), g, kWordTextLength);
+    rupair::CopyString(next->englishForm.data(), g, kWordTextLength);
     std::size_t n = std::strlen(g);
     if (n <= 3)
         return 0;
@@ -407,7 +407,7 @@ std::int16_t ApplyParticipleRule(TranslationContext &context) {
     if (n > 0 && g[n - 1] == 'i')
         g[n - 1] = 'y';
     char withIng[kLookupTextLength + 1];
-    ersupport::ConcatStrings(g, "ing", withIng, kWordTextLength);
+    rupair::ConcatStrings(g, "ing", withIng, kWordTextLength);
     UnpackedEntry entry{};
     UnpackedPhraseEntry phrase{};
     std::int16_t phraseLength = 0;
@@ -418,8 +418,8 @@ std::int16_t ApplyParticipleRule(TranslationContext &context) {
     if (found == 0 && n > 0) {
         char doubled[kLookupTextLength + 1];
         const char last[2] = {g[n - 1], 0};
-        ersupport::ConcatStrings(g, last, doubled, kWordTextLength);
-        ersupport::ConcatStrings(doubled, "ing", doubled, kWordTextLength);
+        rupair::ConcatStrings(g, last, doubled, kWordTextLength);
+        rupair::ConcatStrings(doubled, "ing", doubled, kWordTextLength);
         dictIndex = 0;
         LookupWord(context, doubled, entry, phrase, phraseLength, found, dictIndex, lastDictIndex);
     }
@@ -427,7 +427,7 @@ std::int16_t ApplyParticipleRule(TranslationContext &context) {
         return 0;
     bool noun = false;
     for (std::int16_t p : entry.paradigms)
-        noun = noun || ersupport::IsInOpenRange(p, NounLow(), NounHigh()) != 0;
+        noun = noun || rupair::IsInOpenRange(p, NounLow(), NounHigh()) != 0;
     if (!noun)
         return 0;
     auto node = NodeOfEntry(entry, next->endPosition, 'W');
@@ -444,7 +444,7 @@ std::int16_t ApplyParticipleRule(TranslationContext &context) {
 
 std::int16_t ApplyFinalWordRules(TranslationContext &context) {
     const int i = context.itemCount;
-    ersupport::WordNode *word = Word(context, i);
+    rupair::WordNode *word = Word(context, i);
     if (word == nullptr)
         return 0;
     const int count = WordCount(context);
@@ -456,13 +456,13 @@ std::int16_t ApplyFinalWordRules(TranslationContext &context) {
     // A country or city adjective before a noun: the adjective form in -ск.
     if (i >= 2 && CodeAt(context, i, kCodeLength - 2) != '(' && nounChar(i - 1, 6) == 'g' &&
         nounChar(i - 1, 8) == 'g' && (ClassOf(context, i) == 'n' || CodeAt(context, i, 1) == '8')) {
-        ersupport::WordNode *before = Word(context, i - 1);
-        ersupport::ReadingVariant *v = FirstVariant(context, i - 1);
+        rupair::WordNode *before = Word(context, i - 1);
+        rupair::ReadingVariant *v = FirstVariant(context, i - 1);
         if (before->GetCount() == 1 && FirstReadingSize(context, i - 1) == 1 && v->paradigm == 6) {
             SetCode(*before, "s000");
             before->codeString[27] = 's';
-            ersupport::ConcatStrings(v->text.data(), kSkSuffix.data(), v->text.data(),
-                                     kItemTextLength);
+            rupair::ConcatStrings(v->text.data(), kSkSuffix.data(), v->text.data(),
+                                  kItemTextLength);
             v->paradigm = 303;
         } else {
             before->codeString[6] = '0';
@@ -485,16 +485,16 @@ std::int16_t ApplyFinalWordRules(TranslationContext &context) {
                             nounChar(i, 5) == kMarkA3);
         if (!joins)
             return 0;
-        ersupport::KeepReadingsByParadigm(*word, NounLow(), NounHigh(), kErMarkerSet);
+        rupair::KeepReadingsByParadigm(*word, NounLow(), NounHigh(), kErMarkerSet);
         KeepFirst(context, i);
-        if (ersupport::WordReading *reading = word->Reading(0))
+        if (rupair::WordReading *reading = word->Reading(0))
             for (int v = 0; v < reading->GetCount(); ++v)
-                if (ersupport::ReadingVariant *variant = reading->Variant(v);
+                if (rupair::ReadingVariant *variant = reading->Variant(v);
                     variant != nullptr && variant->paradigm < NounHigh())
                     ++variant->form;
         InflectAllVariants(context, static_cast<std::int16_t>(i));
         AppendFirstReading(context, i - 1, i);
-        ersupport::WordNode *before = Word(context, i - 1);
+        rupair::WordNode *before = Word(context, i - 1);
         before->codeString[1] = '0';
         for (int k = 3; k <= 8; ++k)
             before->codeString[static_cast<std::size_t>(k)] =
@@ -508,7 +508,7 @@ std::int16_t ApplyFinalWordRules(TranslationContext &context) {
          (ClassOf(context, i - 1) == 't' && CodeAt(context, i - 1, 3) == 'e' &&
           IsGroupBoundaryAfter(context, static_cast<std::int16_t>(i)) == 1))) {
         if (CodeAt(context, i, 5) == 'p')
-            ersupport::SetVariantPair(*word, 0, 12, 1);
+            rupair::SetVariantPair(*word, 0, 12, 1);
         else
             AppendVariant(context, i, 12, 1, kPart.data());
         if (ClassOf(context, i - 1) == 's' && CodeAt(context, i - 1, 1) == '3')
@@ -517,8 +517,8 @@ std::int16_t ApplyFinalWordRules(TranslationContext &context) {
     }
     if (i + 1 < WordCount(context) && ClassOf(context, i) == 'h' &&
         CodeBegins(context, i + 1, "n00ec&&go") && nounChar(i + 2, 5) == '&') {
-        if (const ersupport::ReadingVariant *v = FirstVariant(context, i + 1)) {
-            const ersupport::ReadingVariant copy = *v;
+        if (const rupair::ReadingVariant *v = FirstVariant(context, i + 1)) {
+            const rupair::ReadingVariant copy = *v;
             AppendVariant(context, i, copy.paradigm, copy.form, copy.text.data());
         }
         DeleteWord(context, i + 1);
@@ -535,12 +535,11 @@ std::int16_t ApplyFinalWordRules(TranslationContext &context) {
         HasNounCode(context, static_cast<std::int16_t>(i + 2)) != 0 &&
         CodeAt(context, i + 2, 6) == 'g' && CodeAt(context, i + 2, 8) == 'g') {
         DeleteWord(context, i + 1);
-        ersupport::KeepReadingsByParadigm(*Word(context, i + 1), NounLow(), NounHigh(),
-                                          kErMarkerSet);
-        ersupport::KeepReadingsByParadigm(*word, NounLow(), NounHigh(), kErMarkerSet);
+        rupair::KeepReadingsByParadigm(*Word(context, i + 1), NounLow(), NounHigh(), kErMarkerSet);
+        rupair::KeepReadingsByParadigm(*word, NounLow(), NounHigh(), kErMarkerSet);
         word->codeString[0] = 'n';
-        if (const ersupport::ReadingVariant *v = FirstVariant(context, i + 1)) {
-            const ersupport::ReadingVariant copy = *v;
+        if (const rupair::ReadingVariant *v = FirstVariant(context, i + 1)) {
+            const rupair::ReadingVariant copy = *v;
             AppendVariant(context, i, copy.paradigm, copy.form, copy.text.data());
         }
         DeleteWord(context, i + 1);

@@ -13,7 +13,7 @@
 #include "wordclass/handlers.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 
@@ -80,7 +80,7 @@ private:
     bool GIn(int p, const OemText &set) const { return InSet(G(p), set); }
     void SetText(int k, const char *text) {
         if (SentenceItem *it = WritableItem(context, k))
-            ersupport::CopyString(text, it->text, kItemTextLength);
+            rupair::CopyString(text, it->text, kItemTextLength);
     }
     void SetForm1(int k, int form) {
         if (SentenceItem *it = WritableItem(context, k))
@@ -447,14 +447,14 @@ void MarkAdverbialGroup(TranslationContext &context, int endItem) {
     if (std::strcmp(first->text, "@#") == 0) {
         if (prefix[0] != 0) {
             char word[kItemTextLength + 1];
-            ersupport::CopyString(prefix, word, kItemTextLength);
+            rupair::CopyString(prefix, word, kItemTextLength);
             const std::size_t length = std::strlen(word);
             if (length > 0 && word[length - 1] == ' ')
                 word[length - 1] = 0;
-            ersupport::ConcatStrings(word, "#", first->text, kItemTextLength);
+            rupair::ConcatStrings(word, "#", first->text, kItemTextLength);
         }
     } else {
-        ersupport::ConcatStrings(prefix, first->text, first->text, kItemTextLength);
+        rupair::ConcatStrings(prefix, first->text, first->text, kItemTextLength);
     }
 }
 

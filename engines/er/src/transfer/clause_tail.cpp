@@ -228,14 +228,14 @@ void ReorderPair(TranslationContext &c, TailWalk &w) {
         WordOrderSlot &slot = t.wordOrderSlots[static_cast<std::size_t>(i)];
         std::copy(std::begin(from.paradigms), std::end(from.paradigms), slot.paradigms.begin());
         std::copy(std::begin(from.forms), std::end(from.forms), slot.forms.begin());
-        ersupport::CopyString(from.text, slot.text.data(), kItemTextLength);
+        rupair::CopyString(from.text, slot.text.data(), kItemTextLength);
     }
     const auto place = [&](int item, int slotNo) {
         SentenceItem *to = WritableItem(c, item);
         const WordOrderSlot &slot = t.wordOrderSlots[static_cast<std::size_t>(slotNo - 1)];
         std::copy(slot.paradigms.begin(), slot.paradigms.end(), std::begin(to->paradigms));
         std::copy(slot.forms.begin(), slot.forms.end(), std::begin(to->forms));
-        ersupport::CopyString(slot.text.data(), to->text, kItemTextLength);
+        rupair::CopyString(slot.text.data(), to->text, kItemTextLength);
     };
     for (int i = 0; i + 2 < n; ++i)
         place(x0 + i, i + 3);
@@ -266,9 +266,9 @@ bool ConjunctionCase(TranslationContext &c, TailWalk &w, int current) {
         SentenceItem *b = WritableItem(c, p1);
         if (a != nullptr && b != nullptr) {
             char carried[kPrepTextLength + 1];
-            ersupport::CopyString(a->text, carried, kPrepTextLength);
-            ersupport::CopyString(b->text, a->text, kItemTextLength);
-            ersupport::CopyString(carried, b->text, kItemTextLength);
+            rupair::CopyString(a->text, carried, kPrepTextLength);
+            rupair::CopyString(b->text, a->text, kItemTextLength);
+            rupair::CopyString(carried, b->text, kItemTextLength);
             std::copy(std::begin(a->paradigms), std::end(a->paradigms), t.swapParadigms.begin());
             std::copy(std::begin(a->forms), std::end(a->forms), t.swapForms.begin());
             std::copy(std::begin(b->paradigms), std::end(b->paradigms), std::begin(a->paradigms));
@@ -337,7 +337,7 @@ void RecordNounOrPronoun(TranslationContext &c, TailWalk &w, int current) {
     ClauseTransferState &t = c.transfer;
     const int first = GroupFirstItem(c, w.g);
     char verbText[kItemTextLength + 1];
-    ersupport::CopyString(TextOf(c, GroupItem(c, t.Level().verbGroup)), verbText, kItemTextLength);
+    rupair::CopyString(TextOf(c, GroupItem(c, t.Level().verbGroup)), verbText, kItemTextLength);
     if (t.objectGroup == w.g)
         GenitiveOfNegatedObject(c, w, current, verbText);
     if (Cls(c, current) == 'n') {

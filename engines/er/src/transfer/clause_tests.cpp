@@ -7,7 +7,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 
@@ -71,11 +71,11 @@ bool TextStarts(const TranslationContext &context, int item, const char *start) 
 }
 void SetText(TranslationContext &context, int item, const char *text) {
     if (SentenceItem *it = WritableItem(context, item))
-        ersupport::CopyString(text, it->text, kItemTextLength);
+        rupair::CopyString(text, it->text, kItemTextLength);
 }
 void PrependText(TranslationContext &context, int item, const char *word) {
     if (SentenceItem *it = WritableItem(context, item))
-        ersupport::ConcatStrings(word, it->text, it->text, kItemTextLength);
+        rupair::ConcatStrings(word, it->text, it->text, kItemTextLength);
 }
 // Every pair of the item with a paradigm in (low, high) up to the first
 // zero paradigm gets form code (flagged + 1000 when it carried the flag).
@@ -264,7 +264,7 @@ void TakePrepositionalRelative(TranslationContext &context, std::int16_t &cursor
     } else {
         const int item = GroupHead(context, c);
         const char *code = item != 0 ? ReadItem(context, item).code : "0";
-        ersupport::CopyString(code, next.openerCode.data(), kCodeLength);
+        rupair::CopyString(code, next.openerCode.data(), kCodeLength);
         next.kind = 'p';
         next.subjectGroup = 0;
         cursor = static_cast<std::int16_t>(c - 1);
@@ -327,7 +327,7 @@ void PrepareVerbSlot(TranslationContext &context, int r, std::int16_t &count,
     const int g0 = VerbGroupOf(context, slot.verbGroupNo);
     const int top = GroupCount(context);
     const int g0Item = GroupHead(context, g0);
-    ersupport::CopyString(g0Item != 0 ? ReadItem(context, g0Item).code : "", vc, kCodeLength);
+    rupair::CopyString(g0Item != 0 ? ReadItem(context, g0Item).code : "", vc, kCodeLength);
     for (std::size_t p = std::strlen(vc); p < kCodeLength; ++p)
         vc[p] = '0';
     vc[kCodeLength] = 0;
@@ -392,20 +392,19 @@ void PrepareVerbSlot(TranslationContext &context, int r, std::int16_t &count,
                 }
                 int slotNo = 0;
                 if (V(2) != 'm' && V(2) != 'e' && codePos4 != 'f' && codePos4 != 'w') {
-                    ersupport::ConcatStrings(verb->text, kBeMark.data(), verb->text,
-                                             kItemTextLength);
+                    rupair::ConcatStrings(verb->text, kBeMark.data(), verb->text, kItemTextLength);
                     verb->paradigms[slotNo] = kBeParadigm;
                     verb->forms[slotNo] = 7;
                     ++slotNo;
                     if (V(3) == 'p' && V(10) != 'z') {
-                        ersupport::ConcatStrings(verb->text, kWouldMark.data(), verb->text,
-                                                 kItemTextLength);
+                        rupair::ConcatStrings(verb->text, kWouldMark.data(), verb->text,
+                                              kItemTextLength);
                         verb->paradigms[slotNo] = kFixedTextParadigm;
                         verb->forms[slotNo] = 0;
                         ++slotNo;
                     }
                 }
-                ersupport::ConcatStrings(verb->text, kMust.data(), verb->text, kItemTextLength);
+                rupair::ConcatStrings(verb->text, kMust.data(), verb->text, kItemTextLength);
                 verb->paradigms[slotNo] = kMustParadigm;
                 verb->forms[slotNo] = mustForm;
             }
@@ -583,8 +582,8 @@ void FindClauseSubject(TranslationContext &context, int from, int downTo, std::i
             if (pc == 'p') {
                 if (C(context, p, 4) != 'h') {
                     const int item = GroupHead(context, c);
-                    ersupport::CopyString(ReadItem(context, item).code, slot.openerCode.data(),
-                                          kCodeLength);
+                    rupair::CopyString(ReadItem(context, item).code, slot.openerCode.data(),
+                                       kCodeLength);
                     slot.kind = 'p';
                     if (C(context, c, 1) == 'h' && Is(context, c + 1, 'v')) {
                         subject = static_cast<std::int16_t>(c);
@@ -691,7 +690,7 @@ void StripPriFromGerunds(TranslationContext &context, int a) {
         SentenceItem *it = WritableItem(context, item);
         if (it == nullptr)
             return;
-        ersupport::DeleteChars(it->text, 0, 4);
+        rupair::DeleteChars(it->text, 0, 4);
         it->forms[0] = static_cast<std::int16_t>(it->forms[0] - 5);
         AdoptSecondaryCode(context, item);
         GroupStack &stack = context.clause.groupStack;
@@ -765,7 +764,7 @@ void ApplyHaveQuestionRule(TranslationContext &context, int q, int v) {
         return;
     question->paradigms[0] = kHaveParadigm;
     SetText(context, GroupHead(context, q + 1), "@#");
-    ersupport::CopyString(kHaveQuestion.data(), question->text, kItemTextLength);
+    rupair::CopyString(kHaveQuestion.data(), question->text, kItemTextLength);
     const std::int16_t verbForm = verb != nullptr ? verb->forms[0] : 0;
     question->forms[0] = static_cast<std::int16_t>(verbForm + 1000);
     question->paradigms[1] = kFixedTextParadigm;
@@ -804,7 +803,7 @@ void RenderAsRegret(TranslationContext &context, int a, int k) {
     } else if (TextIs(context, t, kNotBe.data()) || TextIs(context, t, kNotAlone.data())) {
         SetItemTranslation(context, t, kFixedTextParadigm, 0, "@");
     } else if (TextStarts(context, t, kNot.data())) {
-        ersupport::DeleteChars(ti->text, 0, 3);
+        rupair::DeleteChars(ti->text, 0, 3);
     } else if (TextIs(context, t, "@#")) {
         SetText(context, t, kNotAlone.data());
     } else {

@@ -11,7 +11,7 @@
 #include "wordclass/handlers.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 
@@ -102,7 +102,7 @@ void SetOpenerText(ClauseLevelState &slot, const char *text) {
 }
 
 bool OpenerIsQuote(const ClauseLevelState &slot) {
-    return ersupport::CompareStrings(slot.openerCode.data(), "\"") == 0;
+    return rupair::CompareStrings(slot.openerCode.data(), "\"") == 0;
 }
 
 } // namespace
@@ -348,7 +348,7 @@ ClauseDriver::Next ClauseDriver::SubjectByClass() {
             SetItemTranslation(ctx, item, kFixedTextParadigm, 0, "@");
             SetGroupChar(ctx, cursor + 1, 4, '1');
             if (SentenceItem *next = WritableItem(ctx, GroupHead(ctx, cursor + 1)))
-                ersupport::CopyString(kExcept.data(), next->text, kItemTextLength);
+                rupair::CopyString(kExcept.data(), next->text, kItemTextLength);
             return Next::Sequence;
         }
         if (C(cursor, 8) == kEF) {

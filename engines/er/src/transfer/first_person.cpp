@@ -46,7 +46,7 @@ bool FindPart(const char *text, int k, int &start, int &end) {
 bool FirstPersonStem(TranslationContext &c, int item) {
     ClauseTransferState &t = c.transfer;
     char *buf = t.firstPersonBuffer.data();
-    const char *last = ersupport::FindLastChar(buf, static_cast<char>(RuChar("щ")));
+    const char *last = rupair::FindLastChar(buf, static_cast<char>(RuChar("щ")));
     if (last == nullptr)
         return false;
     const int q = static_cast<int>(last - buf);
@@ -154,30 +154,30 @@ void RewriteFirstPersonForms(TranslationContext &context, int subjectItem, int i
             continue;
         const char sep = it->text[end];
         char word[kItemTextLength + 1];
-        ersupport::CopySubstring(it->text, static_cast<std::int16_t>(start),
-                                 static_cast<std::int16_t>(end - start), word, kItemTextLength);
+        rupair::CopySubstring(it->text, static_cast<std::int16_t>(start),
+                              static_cast<std::int16_t>(end - start), word, kItemTextLength);
         char part[kItemTextLength + 1] = {};
         const char sepText[2] = {sep, 0};
         if (future) {
             char form[kWordFormLength + 1];
             GenerateWordForm(c, word, paradigm, it->forms[k - 1], form);
-            ersupport::ConcatStrings(Ru("буду ").data(), form, part, kItemTextLength);
-            ersupport::ConcatStrings(part, sepText, part, kItemTextLength);
+            rupair::ConcatStrings(Ru("буду ").data(), form, part, kItemTextLength);
+            rupair::ConcatStrings(part, sepText, part, kItemTextLength);
         } else if (paradigm == 729 && verbPosition3 != 'p') {
             const int n = static_cast<int>(std::strlen(it->text));
             const bool afterNe = n >= 5 && std::strncmp(it->text + n - 5, Ru("не ").data(), 3) == 0;
             if (afterNe) {
                 const int keep = end + 1 - start - 2;
-                ersupport::CopySubstring(it->text, static_cast<std::int16_t>(start),
-                                         static_cast<std::int16_t>(keep > 0 ? keep : 0), part,
-                                         kItemTextLength);
+                rupair::CopySubstring(it->text, static_cast<std::int16_t>(start),
+                                      static_cast<std::int16_t>(keep > 0 ? keep : 0), part,
+                                      kItemTextLength);
             }
-            ersupport::ConcatStrings(part, Ru("буду").data(), part, kItemTextLength);
-            ersupport::ConcatStrings(part, sepText, part, kItemTextLength);
+            rupair::ConcatStrings(part, Ru("буду").data(), part, kItemTextLength);
+            rupair::ConcatStrings(part, sepText, part, kItemTextLength);
         } else {
             // The separator stays between stem and ending; it is taken out
             // and kept in the buffer's last byte.
-            ersupport::ConcatStrings(word, sepText, word, kItemTextLength);
+            rupair::ConcatStrings(word, sepText, word, kItemTextLength);
             char form[kWordFormLength + 1];
             GenerateWordForm(c, word, paradigm, kParticipleForm, form);
             if (char *s = std::strchr(form, sep))
@@ -186,20 +186,20 @@ void RewriteFirstPersonForms(TranslationContext &context, int subjectItem, int i
                 continue;
             char *buf = t.firstPersonBuffer.data();
             t.firstPersonBuffer.fill(0);
-            ersupport::CopyString(form, buf, kMaxWord);
+            rupair::CopyString(form, buf, kMaxWord);
             buf[kSeparatorAt] = sep;
             if (!FirstPersonStem(c, item))
                 return;
-            ersupport::CopyString(buf, part, kItemTextLength);
+            rupair::CopyString(buf, part, kItemTextLength);
         }
         it->paradigms[k - 1] = kFixedTextParadigm;
         it->forms[k - 1] = 0;
         char rebuilt[kItemTextLength + 1];
-        ersupport::CopySubstring(it->text, 0, static_cast<std::int16_t>(start), rebuilt,
-                                 kItemTextLength);
-        ersupport::ConcatStrings(rebuilt, part, rebuilt, kItemTextLength);
-        ersupport::ConcatStrings(rebuilt, it->text + end + 1, rebuilt, kItemTextLength);
-        ersupport::CopyString(rebuilt, it->text, kItemTextLength);
+        rupair::CopySubstring(it->text, 0, static_cast<std::int16_t>(start), rebuilt,
+                              kItemTextLength);
+        rupair::ConcatStrings(rebuilt, part, rebuilt, kItemTextLength);
+        rupair::ConcatStrings(rebuilt, it->text + end + 1, rebuilt, kItemTextLength);
+        rupair::CopyString(rebuilt, it->text, kItemTextLength);
     }
     SetCodeAt(c, item, 0, RuChar("г"));
     SetCodeAt(c, subjectItem, 2, RuChar("я"));

@@ -8,7 +8,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 
@@ -94,10 +94,9 @@ void ApplyImpersonalModal(TranslationContext &context, int verbGroup, const char
             const char *text = Text(c, x);
             const std::size_t length = std::strlen(text);
             char out[kItemTextLength + 1];
-            ersupport::CopySubstring(text, 0,
-                                     static_cast<std::int16_t>(length > 0 ? length - 1 : 0), out,
-                                     kItemTextLength);
-            ersupport::ConcatStrings(out, Ru(" было#").data(), out, kItemTextLength);
+            rupair::CopySubstring(text, 0, static_cast<std::int16_t>(length > 0 ? length - 1 : 0),
+                                  out, kItemTextLength);
+            rupair::ConcatStrings(out, Ru(" было#").data(), out, kItemTextLength);
             SetText(c, x, out);
         }
     }

@@ -9,7 +9,7 @@
 #include "wordclass/item_tests.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 
@@ -111,7 +111,7 @@ void SaveItemTranslation(TranslationContext &context, int slot, int item) {
     s.code29 = it.code[29];
     std::memcpy(s.paradigms.data(), it.paradigms, sizeof it.paradigms);
     std::memcpy(s.forms.data(), it.forms, sizeof it.forms);
-    ersupport::CopyString(it.text, s.text.data(), kItemTextLength);
+    rupair::CopyString(it.text, s.text.data(), kItemTextLength);
 }
 
 void RestoreItemTranslation(TranslationContext &context, int slot, int item) {
@@ -123,7 +123,7 @@ void RestoreItemTranslation(TranslationContext &context, int slot, int item) {
     it->code[29] = s.code29;
     std::memcpy(it->paradigms, s.paradigms.data(), sizeof it->paradigms);
     std::memcpy(it->forms, s.forms.data(), sizeof it->forms);
-    ersupport::CopyString(s.text.data(), it->text, kItemTextLength);
+    rupair::CopyString(s.text.data(), it->text, kItemTextLength);
 }
 
 void CopyItemTranslation(TranslationContext &context, int target, int source) {
@@ -135,7 +135,7 @@ void CopyItemTranslation(TranslationContext &context, int target, int source) {
     to->code[29] = from.code[29];
     std::memcpy(to->paradigms, from.paradigms, sizeof to->paradigms);
     std::memcpy(to->forms, from.forms, sizeof to->forms);
-    ersupport::CopyString(from.text, to->text, kItemTextLength);
+    rupair::CopyString(from.text, to->text, kItemTextLength);
 }
 
 void InflectChainNoun(TranslationContext &context, int head, int item, int caseNo,
@@ -249,28 +249,28 @@ void ParticipleToRelativeClause(TranslationContext &context, std::int16_t &group
     e->forms[0] =
         MapFormCodeByAgreement(context, 1, classDigit, (base < 7 ? 1 : 7) + caseNo, caseNo);
     char relative[kItemTextLength + 1];
-    ersupport::ConcatStrings(Ru("котор&").data(), e->text, relative, kItemTextLength);
+    rupair::ConcatStrings(Ru("котор&").data(), e->text, relative, kItemTextLength);
     if (!InSet(e15, "cgmkp1")) {
         std::int16_t prepCase = 0;
         char prep[kPrepositionTextLength + 1] = {};
         PrepositionForCode(context, CodeAt(context, item, 17), item, prepCase, prep);
         if (prep[0] != 0) {
-            ersupport::ConcatStrings(prep, " ", e->text, kItemTextLength);
-            ersupport::ConcatStrings(e->text, relative, e->text, kItemTextLength);
+            rupair::ConcatStrings(prep, " ", e->text, kItemTextLength);
+            rupair::ConcatStrings(e->text, relative, e->text, kItemTextLength);
         } else {
-            ersupport::CopyString(relative, e->text, kItemTextLength);
+            rupair::CopyString(relative, e->text, kItemTextLength);
         }
     } else if (Is(context, next, 'p') && InSet(CodeAt(context, item + 2, 0), "d.,?")) {
         char prep[kItemTextLength + 1];
-        ersupport::CopyString(TextOf(context, next), prep, kItemTextLength);
+        rupair::CopyString(TextOf(context, next), prep, kItemTextLength);
         const std::size_t n = std::strlen(prep);
         if (n > 0 && prep[n - 1] == '#')
             prep[n - 1] = ' ';
-        ersupport::ConcatStrings(prep, relative, e->text, kItemTextLength);
+        rupair::ConcatStrings(prep, relative, e->text, kItemTextLength);
         if (SentenceItem *p = WritableItem(context, next))
             std::strcpy(p->text, "@#");
     } else {
-        ersupport::CopyString(relative, e->text, kItemTextLength);
+        rupair::CopyString(relative, e->text, kItemTextLength);
     }
     AddCommaBeforeItem(context, item, ClauseStartItem(context));
     ++group;
@@ -556,7 +556,7 @@ private:
             if (Is(c, f, 'd') && At(f, 3) != 'l' && At(f, 2) != ',') {
                 if (At(f, 4) == 'c' && Is(c, f + 1, 'a'))
                     if (SentenceItem *it = WritableItem(c, f))
-                        ersupport::CopyString(Ru("слишком#").data(), it->text, kItemTextLength);
+                        rupair::CopyString(Ru("слишком#").data(), it->text, kItemTextLength);
                 if (heads(f))
                     ++gg;
                 ++f;
@@ -636,7 +636,7 @@ private:
             stays = true;
             if (At(f, 6) == 'x')
                 if (SentenceItem *it = WritableItem(c, f))
-                    ersupport::CopyString(Ru("наз#").data(), it->text, kItemTextLength);
+                    rupair::CopyString(Ru("наз#").data(), it->text, kItemTextLength);
             if (yc == 'a') {
                 ++gg;
                 if (SentenceItem *it = WritableItem(c, y))

@@ -12,7 +12,7 @@
 #include "wordclass/item_tests.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <array>
 #include <cstring>
@@ -51,7 +51,7 @@ struct NounWalk {
     void SetG(int p, unsigned char c) { g[p] = static_cast<char>(c); }
     void SetText(int k, const char *text) {
         if (SentenceItem *it = WritableItem(context, k))
-            ersupport::CopyString(text, it->text, kItemTextLength);
+            rupair::CopyString(text, it->text, kItemTextLength);
     }
     void Select(int k, int low, int high, char mode) {
         SelectVariantsByParadigm(context, k, low, high, mode);
@@ -138,11 +138,11 @@ void SwapPairTexts(NounWalk &w) {
     if (x == nullptr || y == nullptr)
         return;
     char former[kItemTextLength + 1];
-    ersupport::CopyString(y->text, former, kItemTextLength);
-    ersupport::CopyString(x->text, y->text, kItemTextLength);
+    rupair::CopyString(y->text, former, kItemTextLength);
+    rupair::CopyString(x->text, y->text, kItemTextLength);
     y->paradigms[0] = x->paradigms[0];
     y->forms[0] = static_cast<std::int16_t>(x->forms[0] + 1);
-    ersupport::CopyString(former, x->text, kItemTextLength);
+    rupair::CopyString(former, x->text, kItemTextLength);
     x->paradigms[0] = kFixedTextParadigm;
     x->forms[0] = 0;
 }

@@ -8,7 +8,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 #include <span>
@@ -140,7 +140,7 @@ private:
     }
     void Text(int item, const OemText &text) {
         if (SentenceItem *it = WritableItem(c, item))
-            ersupport::CopyString(text.data(), it->text, kItemTextLength);
+            rupair::CopyString(text.data(), it->text, kItemTextLength);
     }
     void Text(const OemText &text) { Text(P, text); }
     bool RenderByGovernment(std::span<const GovernedRendering> rows) {
@@ -155,7 +155,7 @@ private:
     void RewriteParticleVerb(const OemText &stem) {
         if (verbGroup >= 1)
             if (SentenceItem *verb = WritableItem(c, GroupItem(c, verbGroup))) {
-                ersupport::CopyString(stem.data(), verb->text, kItemTextLength);
+                rupair::CopyString(stem.data(), verb->text, kItemTextLength);
                 verb->paradigms[0] = 407;
                 if (verb->forms[0] > 1000 && V(5) == '0')
                     verb->forms[0] = static_cast<std::int16_t>(verb->forms[0] - 1000);
@@ -358,11 +358,11 @@ private:
                     --start;
                 const int from = end - start >= 2 ? end - 2 : start;
                 char rest[kItemTextLength + 1];
-                ersupport::CopyString(it->text + end, rest, kItemTextLength);
+                rupair::CopyString(it->text + end, rest, kItemTextLength);
                 it->text[from] = 0;
-                ersupport::ConcatStrings(it->text, Ru("по").data(), it->text, kItemTextLength);
-                ersupport::ConcatStrings(it->text, hash != nullptr ? rest : "#", it->text,
-                                         kItemTextLength);
+                rupair::ConcatStrings(it->text, Ru("по").data(), it->text, kItemTextLength);
+                rupair::ConcatStrings(it->text, hash != nullptr ? rest : "#", it->text,
+                                      kItemTextLength);
             }
         }
         return Outcome::Close;

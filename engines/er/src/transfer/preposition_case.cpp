@@ -5,7 +5,7 @@
 #include "word_forms.h"
 #include "wordclass/clause_workspace.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,7 +64,7 @@ void RebuildMarkedParts(TranslationContext &context, SentenceItem &noun) {
         at = end + 1;
     }
     out += text.substr(std::min(at, text.size()));
-    ersupport::CopyString(out.c_str(), noun.text, kItemTextLength);
+    rupair::CopyString(out.c_str(), noun.text, kItemTextLength);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 
@@ -64,8 +64,8 @@ std::int16_t TransferPronounGroup(TranslationContext &context, int group, int ca
         if (realPreposition || (prepText != nullptr && prepText[0] != 0)) {
             const char *rest = head->text[0] == '@' ? head->text + 1 : head->text;
             char text[kItemTextLength + 1];
-            ersupport::ConcatStrings(Ru("н").data(), rest, text, kItemTextLength);
-            ersupport::CopyString(text, head->text, kItemTextLength);
+            rupair::ConcatStrings(Ru("н").data(), rest, text, kItemTextLength);
+            rupair::CopyString(text, head->text, kItemTextLength);
         }
     }
     if (p0 == 356 && Is(c, h + 1, 'e')) {
@@ -75,30 +75,30 @@ std::int16_t TransferPronounGroup(TranslationContext &context, int group, int ca
     if (CodeAt(c, h, 6) == 'p') {
         char prep[kPrepTextLength + 1] = {};
         if (prepText != nullptr && prepText[0] != 0) {
-            ersupport::CopyString(prepText, prep, kPrepTextLength);
+            rupair::CopyString(prepText, prep, kPrepTextLength);
         } else if (prepositionBefore) {
             const char *before = TextOf(c, h - 1);
             const int n = static_cast<int>(std::strlen(before));
-            ersupport::CopySubstring(before, 0, static_cast<std::int16_t>(n - 1), prep,
-                                     kPrepTextLength);
+            rupair::CopySubstring(before, 0, static_cast<std::int16_t>(n - 1), prep,
+                                  kPrepTextLength);
         }
         if (p0 == 257 && caseNo != 1 && caseNo != 3) {
             for (std::size_t k = 0; k < std::size(kOPrepositions); ++k) {
                 if (std::strcmp(prep, kOPrepositions[k].data()) != 0)
                     continue;
                 if (k == 3)
-                    ersupport::CopyString(Ru("обо").data(), prep, kPrepTextLength);
+                    rupair::CopyString(Ru("обо").data(), prep, kPrepTextLength);
                 else
-                    ersupport::ConcatStrings(prep, Ru("о").data(), prep, kPrepTextLength);
+                    rupair::ConcatStrings(prep, Ru("о").data(), prep, kPrepTextLength);
                 break;
             }
         }
         if (prep[0] != 0) {
             if (prepositionBefore) {
                 if (SentenceItem *p = WritableItem(c, h - 1))
-                    ersupport::ConcatStrings(prep, "#", p->text, kItemTextLength);
+                    rupair::ConcatStrings(prep, "#", p->text, kItemTextLength);
             } else if (prepText != nullptr) {
-                ersupport::CopyString(prep, prepText, kPrepTextLength);
+                rupair::CopyString(prep, prepText, kPrepTextLength);
             }
         }
         const int d = GroupItem(c, group + 1);

@@ -14,7 +14,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <array>
 #include <cstring>
@@ -99,7 +99,7 @@ private:
     std::int16_t Paradigm1(int item) const { return ReadItem(ctx, item).paradigms[0]; }
     void SetText(int item, const char *text) {
         if (SentenceItem *it = W(item))
-            ersupport::CopyString(text, it->text, kItemTextLength);
+            rupair::CopyString(text, it->text, kItemTextLength);
     }
     void Comma(int item) { AddCommaBeforeItem(ctx, item, csi); }
     static int DigitOf(unsigned char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
@@ -150,10 +150,10 @@ private:
         if (P(s, 1) != 'j') {
             if (SentenceItem *it = W(first)) {
                 if (it->text[0] == '@')
-                    ersupport::CopyString(kInOrderToAlone.data(), it->text, kItemTextLength);
+                    rupair::CopyString(kInOrderToAlone.data(), it->text, kItemTextLength);
                 else
-                    ersupport::ConcatStrings(kInOrderToBlank.data(), it->text, it->text,
-                                             kItemTextLength);
+                    rupair::ConcatStrings(kInOrderToBlank.data(), it->text, it->text,
+                                          kItemTextLength);
             }
             Comma(first);
         }
@@ -289,7 +289,7 @@ private:
         const int first = bf + 1;
         if (SentenceItem *it = W(first)) {
             if (it->text[0] == ',')
-                ersupport::DeleteChars(it->text, 0, 2);
+                rupair::DeleteChars(it->text, 0, 2);
             const bool what = Cls(bf) == 'm' && P(bf, 6) == 'b';
             PrependItemVariant(ctx, first, what ? kWhatPart.data() : kWhich.data(),
                                what ? kWhatParadigm : kWhichParadigm, 1);
@@ -398,14 +398,14 @@ private:
         caseNo = DigitOf(P(s, 3));
         if (SentenceItem *it = W(s)) {
             if (std::strcmp(it->text, "@#") == 0 || std::strcmp(it->text, ",#") == 0) {
-                ersupport::CopyString(kThatAlone.data(), it->text, kItemTextLength);
+                rupair::CopyString(kThatAlone.data(), it->text, kItemTextLength);
             } else {
                 if (std::strncmp(it->text, ", ", 2) == 0)
-                    ersupport::DeleteChars(it->text, 0, 2);
+                    rupair::DeleteChars(it->text, 0, 2);
                 const std::size_t length = std::strlen(it->text);
                 if (length > 0)
                     it->text[length - 1] = ' ';
-                ersupport::ConcatStrings(it->text, kThatAlone.data(), it->text, kItemTextLength);
+                rupair::ConcatStrings(it->text, kThatAlone.data(), it->text, kItemTextLength);
             }
             it->forms[0] = static_cast<std::int16_t>(caseNo + 14);
             it->paradigms[0] = kThatParadigm;
@@ -478,7 +478,7 @@ void FrontStrandedPreposition(TranslationContext &context, char *prep, int verbG
     if (p != 0 && InChunk(context, p)) {
         if (CodeAt(context, p, 4) == 'h')
             if (SentenceItem *it = WritableItem(context, p))
-                ersupport::CopyString(kFrom.data(), it->text, kItemTextLength);
+                rupair::CopyString(kFrom.data(), it->text, kItemTextLength);
         TakeItemText(context, p, prep);
         const unsigned char digit = CodeAt(context, p, 3);
         d = digit >= '0' && digit <= '9' ? digit - '0' : 0;

@@ -114,8 +114,8 @@ void BuildInversion(TranslationContext &c, TailWalk &w) {
     if (op == nullptr)
         return;
     char particle[kItemTextLength + 1];
-    ersupport::CopyString(CodeAt(c, o, 5) == 'f' ? Ru("или нет#").data() : Ru("ли#").data(),
-                          particle, kItemTextLength);
+    rupair::CopyString(CodeAt(c, o, 5) == 'f' ? Ru("или нет#").data() : Ru("ли#").data(), particle,
+                       kItemTextLength);
     op->code[4] = '0';
 
     const int firstVerb = GroupItem(c, VerbGroupAt(t, level.verbGroupNo - t.mergedVerbGroups));
@@ -145,39 +145,39 @@ void BuildInversion(TranslationContext &c, TailWalk &w) {
 
     char text[kItemTextLength + 1];
     if (TextOf(c, s0)[0] == ',')
-        ersupport::ConcatStrings(", ", TextOf(c, x), text, kItemTextLength);
+        rupair::ConcatStrings(", ", TextOf(c, x), text, kItemTextLength);
     else
-        ersupport::CopyString(TextOf(c, x), text, kItemTextLength);
+        rupair::CopyString(TextOf(c, x), text, kItemTextLength);
     tail::SetText(c, x, text);
     int n = static_cast<int>(std::strlen(text));
     char second[kPrepTextLength + 1] = {};
     bool hasSecond = false;
     if (const char *amp = std::strchr(text, '&')) {
         const int j = static_cast<int>(amp - text) + 1;
-        ersupport::CopyString(amp + 1, second, kPrepTextLength);
+        rupair::CopyString(amp + 1, second, kPrepTextLength);
         hasSecond = true;
         if (std::strcmp(second, Ru("бы#").data()) == 0) {
             particle[std::strlen(particle) - 1] = 0;
-            ersupport::ConcatStrings(particle, Ru(" бы#").data(), particle, kItemTextLength);
+            rupair::ConcatStrings(particle, Ru(" бы#").data(), particle, kItemTextLength);
             hasSecond = false;
         }
         text[j] = 0;
         n = j;
     }
     if (std::strcmp(text, ", -#") == 0) {
-        ersupport::CopyString(Ru(",яв&").data(), text, kItemTextLength);
+        rupair::CopyString(Ru(",яв&").data(), text, kItemTextLength);
         reflexiveBe(x);
     } else if (!TextIs(c, s0, Ru("не#"))) {
         if (n >= 1)
             text[n - 1] = '&';
     } else if (CodeAt(c, firstVerb, 13) != 'r') {
         tail::SetText(c, x, "@#");
-        ersupport::ConcatStrings(Ru("не ").data(), TextOf(c, firstVerb), text, kItemTextLength);
+        rupair::ConcatStrings(Ru("не ").data(), TextOf(c, firstVerb), text, kItemTextLength);
         if (const std::size_t m = std::strlen(text); m > 0)
             text[m - 1] = '&';
         x = firstVerb;
     } else {
-        ersupport::CopyString(Ru("не яв&").data(), text, kItemTextLength);
+        rupair::CopyString(Ru("не яв&").data(), text, kItemTextLength);
         reflexiveBe(x);
     }
     // The particle always follows: a text that would not leave it room is
@@ -185,7 +185,7 @@ void BuildInversion(TranslationContext &c, TailWalk &w) {
     const int room = kItemTextLength - static_cast<int>(std::strlen(particle));
     if (static_cast<int>(std::strlen(text)) > room)
         text[room] = 0;
-    ersupport::ConcatStrings(text, particle, op->text, kItemTextLength);
+    rupair::ConcatStrings(text, particle, op->text, kItemTextLength);
 
     SentenceItem *xi = WritableItem(c, x);
     if (xi == nullptr || xi == op)
@@ -198,7 +198,7 @@ void BuildInversion(TranslationContext &c, TailWalk &w) {
     while (i <= kItemPairs && op->paradigms[i - 1] != 0)
         ++i;
     if (hasSecond) {
-        ersupport::CopyString(second, xi->text, kItemTextLength);
+        rupair::CopyString(second, xi->text, kItemTextLength);
         // Without a part of its own the opener keeps its pairs.
         if (i >= 2) {
             xi->paradigms[0] = op->paradigms[i - 2];
@@ -207,7 +207,7 @@ void BuildInversion(TranslationContext &c, TailWalk &w) {
             op->forms[i - 2] = 0;
         }
     } else {
-        ersupport::CopyString("@#", xi->text, kItemTextLength);
+        rupair::CopyString("@#", xi->text, kItemTextLength);
         xi->paradigms[0] = kFixedTextParadigm;
         // With all ten parts in use there is no part left for the particle.
         if (i <= kItemPairs) {

@@ -9,7 +9,7 @@
 #include "translation_context.h"
 #include "wordclass/clause_workspace.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 
@@ -31,7 +31,7 @@ inline bool TextIs(const TranslationContext &c, int item, const OemText &text) {
 // The item's text := text, cut to the 86 characters of the field.
 inline void SetText(TranslationContext &c, int item, const char *text) {
     if (SentenceItem *it = WritableItem(c, item))
-        ersupport::CopyString(text, it->text, kItemTextLength);
+        rupair::CopyString(text, it->text, kItemTextLength);
 }
 inline void SetText(TranslationContext &c, int item, const OemText &text) {
     SetText(c, item, text.data());
@@ -43,9 +43,9 @@ inline void SetJoined(TranslationContext &c, int item, const char *first, const 
     if (it == nullptr)
         return;
     char out[kItemTextLength + 1];
-    ersupport::ConcatStrings(first, second, out, kItemTextLength);
-    ersupport::ConcatStrings(out, third, out, kItemTextLength);
-    ersupport::CopyString(out, it->text, kItemTextLength);
+    rupair::ConcatStrings(first, second, out, kItemTextLength);
+    rupair::ConcatStrings(out, third, out, kItemTextLength);
+    rupair::CopyString(out, it->text, kItemTextLength);
 }
 // Paradigm and form code k (1-based) of an item, 0 outside 1..10.
 inline std::int16_t Paradigm(const TranslationContext &c, int item, int k = 1) {

@@ -8,7 +8,7 @@
 #include "wordclass/item_tests.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,7 +17,7 @@ namespace erxlat {
 
 namespace {
 
-using ersupport::CharPos;
+using rupair::CharPos;
 
 constexpr auto kNe = Ru("не ");
 constexpr auto kPri = Ru("при ");
@@ -64,13 +64,13 @@ bool AtIn(const TranslationContext &context, int k, int p, const char *set) {
 
 void SetText(TranslationContext &context, int k, const char *text) {
     if (SentenceItem *it = WritableItem(context, k))
-        ersupport::CopyString(text, it->text, kItemTextLength);
+        rupair::CopyString(text, it->text, kItemTextLength);
 }
 
 // text(k) := first + text(k), cut at the text capacity.
 void PrependText(TranslationContext &context, int k, const char *first) {
     if (SentenceItem *it = WritableItem(context, k))
-        ersupport::ConcatStrings(first, it->text, it->text, kItemTextLength);
+        rupair::ConcatStrings(first, it->text, it->text, kItemTextLength);
 }
 
 // The item's text with "не " in front, and the pending negation spent.
@@ -174,19 +174,19 @@ void PrependClauseWord(TranslationContext &context, int g, const char *word, std
     const int x = GroupItem(context, g - 1);
     if (At(context, GroupItem(context, g), 0) == 'i' && At(context, x, 0) == 'f') {
         char joined[kItemTextLength + 1];
-        ersupport::ConcatStrings(word, " ", joined, kItemTextLength);
+        rupair::ConcatStrings(word, " ", joined, kItemTextLength);
         PrependText(context, x, joined);
         flag = 0;
         --g;
     } else if (SentenceItem *f = WritableItem(context, x + 1)) {
         if (f->text[0] == '@') {
-            ersupport::ConcatStrings(word, "#", f->text, kItemTextLength);
+            rupair::ConcatStrings(word, "#", f->text, kItemTextLength);
         } else {
             const bool blank = std::strcmp(word, kChtoby.data()) == 0 ||
                                std::strcmp(word, kChto.data()) == 0 ||
                                std::strcmp(word, kKogda.data()) == 0;
             char joined[kItemTextLength + 1];
-            ersupport::ConcatStrings(word, blank ? " " : "&", joined, kItemTextLength);
+            rupair::ConcatStrings(word, blank ? " " : "&", joined, kItemTextLength);
             PrependText(context, x + 1, joined);
         }
     }
@@ -201,49 +201,49 @@ void InsertGroupWord(TranslationContext &context, int g, const char *word) {
         return;
     char out[kItemTextLength + 1];
     if (std::strcmp(f->text, "@#") == 0) {
-        ersupport::ConcatStrings(word, f->paradigms[0] == kFixedTextParadigm ? "" : " ", out,
-                                 kItemTextLength);
-        ersupport::ConcatStrings(out, "#", out, kItemTextLength);
+        rupair::ConcatStrings(word, f->paradigms[0] == kFixedTextParadigm ? "" : " ", out,
+                              kItemTextLength);
+        rupair::ConcatStrings(out, "#", out, kItemTextLength);
     } else if (f->text[0] == ',') {
-        ersupport::ConcatStrings(", ", word, out, kItemTextLength);
-        ersupport::ConcatStrings(out, " ", out, kItemTextLength);
+        rupair::ConcatStrings(", ", word, out, kItemTextLength);
+        rupair::ConcatStrings(out, " ", out, kItemTextLength);
         const char *rest = std::strlen(f->text) > 2 ? f->text + 2 : "";
-        ersupport::ConcatStrings(out, rest, out, kItemTextLength);
+        rupair::ConcatStrings(out, rest, out, kItemTextLength);
     } else {
-        ersupport::ConcatStrings(word, " ", out, kItemTextLength);
-        ersupport::ConcatStrings(out, f->text, out, kItemTextLength);
+        rupair::ConcatStrings(word, " ", out, kItemTextLength);
+        rupair::ConcatStrings(out, f->text, out, kItemTextLength);
     }
-    ersupport::CopyString(out, f->text, kItemTextLength);
+    rupair::CopyString(out, f->text, kItemTextLength);
 }
 
 void InsertSubordinatingWord(TranslationContext &context, unsigned char marker, int g, int h) {
     char word[kSubordinatingWordLength + 1];
     if (marker == 0xA1) {
-        ersupport::CopyString(kChtoby.data(), word, kSubordinatingWordLength);
+        rupair::CopyString(kChtoby.data(), word, kSubordinatingWordLength);
     } else if (marker == 0xAF) {
-        ersupport::CopyString(kChto.data(), word, kSubordinatingWordLength);
+        rupair::CopyString(kChto.data(), word, kSubordinatingWordLength);
     } else {
         const int before = GroupItem(context, h - 1);
         const char *text = TextOf(context, before);
         const int length = static_cast<int>(std::strlen(text));
-        ersupport::CopySubstring(text, 0, std::min(length - 1, kSubordinatingWordLength), word,
-                                 kSubordinatingWordLength);
-        ersupport::ConcatStrings(word, kCommaChto.data(), word, kSubordinatingWordLength);
+        rupair::CopySubstring(text, 0, std::min(length - 1, kSubordinatingWordLength), word,
+                              kSubordinatingWordLength);
+        rupair::ConcatStrings(word, kCommaChto.data(), word, kSubordinatingWordLength);
         SetItemTranslation(context, before, kFixedTextParadigm, 0, "");
     }
     const int first = GroupItem(context, g - 1) + 1;
     if (SentenceItem *f = WritableItem(context, first)) {
         char out[kItemTextLength + 1];
         if (std::strcmp(f->text, "@#") == 0) {
-            ersupport::ConcatStrings(word, "#", out, kItemTextLength);
+            rupair::ConcatStrings(word, "#", out, kItemTextLength);
         } else if (std::strcmp(f->text, ",#") == 0 || std::strcmp(f->text, ", #") == 0) {
-            ersupport::ConcatStrings(", ", word, out, kItemTextLength);
-            ersupport::ConcatStrings(out, " #", out, kItemTextLength);
+            rupair::ConcatStrings(", ", word, out, kItemTextLength);
+            rupair::ConcatStrings(out, " #", out, kItemTextLength);
         } else {
-            ersupport::ConcatStrings(word, " ", out, kItemTextLength);
-            ersupport::ConcatStrings(out, f->text, out, kItemTextLength);
+            rupair::ConcatStrings(word, " ", out, kItemTextLength);
+            rupair::ConcatStrings(out, f->text, out, kItemTextLength);
         }
-        ersupport::CopyString(out, f->text, kItemTextLength);
+        rupair::CopyString(out, f->text, kItemTextLength);
     }
     AddCommaBeforeItem(context, first, ClauseStartItem(context));
 }
@@ -311,8 +311,7 @@ void InsertRelativePronoun(TranslationContext &context, int g, int h, int bound)
 void TakeItemText(TranslationContext &context, int item, char *word) {
     const char *text = TextOf(context, item);
     const int length = static_cast<int>(std::strlen(text));
-    ersupport::CopySubstring(text, 0, std::min(length - 1, kTakenWordLength), word,
-                             kTakenWordLength);
+    rupair::CopySubstring(text, 0, std::min(length - 1, kTakenWordLength), word, kTakenWordLength);
     if (std::strcmp(word, "@") == 0)
         word[0] = 0;
     SetText(context, item, "@#");
@@ -325,9 +324,9 @@ char SetPrepositionText(TranslationContext &context, int g, char *code, char let
     if (it == nullptr)
         return '0';
     if (it->text[0] == ',')
-        ersupport::ConcatStrings(", ", word, it->text, kItemTextLength);
+        rupair::ConcatStrings(", ", word, it->text, kItemTextLength);
     else
-        ersupport::CopyString(word, it->text, kItemTextLength);
+        rupair::CopyString(word, it->text, kItemTextLength);
     it->code[3] = letter;
     const int k = FindNeighbourByFeature(context, q, 3, 10, kSearchRightwards, 1, "p");
     if (k != 0 && At(context, k, 4) != '0' && At(context, k, 4) == At(context, q, 4)) {
@@ -336,7 +335,7 @@ char SetPrepositionText(TranslationContext &context, int g, char *code, char let
         if (b == ',' || b == 'c' || ((b == 'd' || b == 'f') && (b2 == ',' || b2 == 'c'))) {
             if (SentenceItem *rep = WritableItem(context, k)) {
                 rep->code[3] = letter;
-                ersupport::CopyString(it->text, rep->text, kItemTextLength);
+                rupair::CopyString(it->text, rep->text, kItemTextLength);
             }
         }
     }
@@ -423,7 +422,7 @@ void ApplyAdverbParticleRules(TranslationContext &context, int i, int j) {
         break;
     case 0xEE:
         if (SentenceItem *verb = WritableItem(context, j)) {
-            ersupport::CopyString(kPereklyuch.data(), verb->text, kItemTextLength);
+            rupair::CopyString(kPereklyuch.data(), verb->text, kItemTextLength);
             verb->paradigms[0] = 407;
         }
         break;
@@ -468,7 +467,7 @@ void LinkInfinitiveToGovernor(TranslationContext &context, int g, int bound, std
             stop = 1;
             if (x5 == 0xE4)
                 if (SentenceItem *it = WritableItem(context, x)) {
-                    ersupport::CopyString(kSposob.data(), it->text, kItemTextLength);
+                    rupair::CopyString(kSposob.data(), it->text, kItemTextLength);
                     it->paradigms[0] = 1;
                 }
             return;

@@ -14,7 +14,7 @@
 #include "wordclass/item_tests.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 
@@ -278,12 +278,12 @@ private:
                 ++rest;
             if (*rest == '@')
                 ++rest;
-            ersupport::ConcatStrings(Ru(", н").data(), rest, out, kItemTextLength);
+            rupair::ConcatStrings(Ru(", н").data(), rest, out, kItemTextLength);
         } else {
-            ersupport::ConcatStrings(Ru("н").data(), it->text[0] == '@' ? it->text + 1 : it->text,
-                                     out, kItemTextLength);
+            rupair::ConcatStrings(Ru("н").data(), it->text[0] == '@' ? it->text + 1 : it->text, out,
+                                  kItemTextLength);
         }
-        ersupport::CopyString(out, it->text, kItemTextLength);
+        rupair::CopyString(out, it->text, kItemTextLength);
     }
 };
 
@@ -370,22 +370,22 @@ void AgreeVerbGroup(TranslationContext &context, int group, char kind, char pers
         char out[kItemTextLength + 1];
         if (length >= 2 && static_cast<unsigned char>(text[length - 2]) == RuChar("б") &&
             text[length - 1] == '#') {
-            ersupport::CopySubstring(text, 0, static_cast<std::int16_t>(length - 2), out,
-                                     kItemTextLength);
-            ersupport::ConcatStrings(out, Ru("долж#").data(), out, kItemTextLength);
+            rupair::CopySubstring(text, 0, static_cast<std::int16_t>(length - 2), out,
+                                  kItemTextLength);
+            rupair::ConcatStrings(out, Ru("долж#").data(), out, kItemTextLength);
             SetText(c, first, out);
             SetParadigm(c, first, 313);
             SetForm(c, first, 28);
         } else {
             if (text[0] == '@') {
-                ersupport::CopyString(Ru("долж#").data(), out, kItemTextLength);
+                rupair::CopyString(Ru("долж#").data(), out, kItemTextLength);
             } else {
-                ersupport::CopySubstring(
+                rupair::CopySubstring(
                     text, 0,
                     static_cast<std::int16_t>(length > 0 && text[length - 1] == '#' ? length - 1
                                                                                     : length),
                     out, kItemTextLength);
-                ersupport::ConcatStrings(out, Ru(" долж#").data(), out, kItemTextLength);
+                rupair::ConcatStrings(out, Ru(" долж#").data(), out, kItemTextLength);
             }
             SetText(c, first, out);
             SetParadigm(c, first, 313);

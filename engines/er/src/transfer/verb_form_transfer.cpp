@@ -10,7 +10,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 
@@ -54,7 +54,7 @@ bool TextIs(const TranslationContext &context, int item, const char *text) {
 
 void SetText(TranslationContext &context, int item, const char *text) {
     if (SentenceItem *it = WritableItem(context, item))
-        ersupport::CopyString(text, it->text, kItemTextLength);
+        rupair::CopyString(text, it->text, kItemTextLength);
 }
 
 std::int16_t Paradigm(const TranslationContext &context, int item, int part) {
@@ -81,7 +81,7 @@ void SetFixed(TranslationContext &context, int item, const char *text) {
 
 void PrefixText(TranslationContext &context, int item, const char *text) {
     if (SentenceItem *it = WritableItem(context, item))
-        ersupport::ConcatStrings(text, it->text, it->text, kItemTextLength);
+        rupair::ConcatStrings(text, it->text, it->text, kItemTextLength);
 }
 
 } // namespace verbform
@@ -90,7 +90,7 @@ using namespace verbform;
 
 namespace {
 
-using ersupport::CharPos;
+using rupair::CharPos;
 
 bool In(unsigned char c, const char *set) {
     return InSet(c, set);
@@ -232,15 +232,15 @@ private:
         }
         if (At(c, verb, 4) == 'f') {
             char head[21];
-            ersupport::CopySubstring(Text(c, first), 0, 20, head, 20);
-            int k1 = ersupport::SubstringPos(Ru("б#").data(), head);
+            rupair::CopySubstring(Text(c, first), 0, 20, head, 20);
+            int k1 = rupair::SubstringPos(Ru("б#").data(), head);
             if (k1 == 0)
-                k1 = ersupport::SubstringPos(Ru("долж#").data(), head);
+                k1 = rupair::SubstringPos(Ru("долж#").data(), head);
             if (k1 != 0) {
                 char cut[kItemTextLength + 1];
-                ersupport::CopySubstring(head, 0, static_cast<std::int16_t>(k1 - 2), cut,
-                                         kItemTextLength);
-                ersupport::ConcatStrings(cut, "#", cut, kItemTextLength);
+                rupair::CopySubstring(head, 0, static_cast<std::int16_t>(k1 - 2), cut,
+                                      kItemTextLength);
+                rupair::ConcatStrings(cut, "#", cut, kItemTextLength);
                 SetText(c, first, std::strcmp(cut, "#") == 0 ? "@#" : cut);
                 SetParadigm(c, first, kFixedTextParadigm);
                 SetForm(c, first, 0);
@@ -365,11 +365,11 @@ private:
         const std::size_t length = std::strlen(text);
         char out[kItemTextLength + 1];
         if (length > 0 && text[length - 1] == '#') {
-            ersupport::CopySubstring(text, 0, static_cast<std::int16_t>(length - 1), out,
-                                     kItemTextLength);
-            ersupport::ConcatStrings(out, Ru("&ли#").data(), out, kItemTextLength);
+            rupair::CopySubstring(text, 0, static_cast<std::int16_t>(length - 1), out,
+                                  kItemTextLength);
+            rupair::ConcatStrings(out, Ru("&ли#").data(), out, kItemTextLength);
         } else {
-            ersupport::ConcatStrings(text, Ru("&ли").data(), out, kItemTextLength);
+            rupair::ConcatStrings(text, Ru("&ли").data(), out, kItemTextLength);
         }
         SetText(c, verb, out);
     }
@@ -463,7 +463,7 @@ private:
                     const std::size_t length = std::strlen(text);
                     if (length == 0 || text[length - 1] != '#') {
                         char out[kItemTextLength + 1];
-                        ersupport::ConcatStrings(text, "#", out, kItemTextLength);
+                        rupair::ConcatStrings(text, "#", out, kItemTextLength);
                         SetText(c, verb, out);
                     }
                 }
@@ -471,12 +471,12 @@ private:
                 const int head = GroupItem(c, sg);
                 if (sg != 0 && (In(At(c, head, 5), Ru("дф+")) || At(c, head, 8) == 'a')) {
                     char out[kItemTextLength + 1];
-                    ersupport::CopyString(TextIs(c, verb, Ru("не#").data())
-                                              ? Ru("не состо&в том#").data()
-                                              : Ru("состо&в том#").data(),
-                                          out, kItemTextLength);
+                    rupair::CopyString(TextIs(c, verb, Ru("не#").data())
+                                           ? Ru("не состо&в том#").data()
+                                           : Ru("состо&в том#").data(),
+                                       out, kItemTextLength);
                     if (At(c, verb, 19) == 'r')
-                        ersupport::ConcatStrings(", ", out, out, kItemTextLength);
+                        rupair::ConcatStrings(", ", out, out, kItemTextLength);
                     SetText(c, verb, out);
                     SetParadigm(c, verb, 659);
                     SetParadigm(c, verb, kFixedTextParadigm, 1);
@@ -648,7 +648,7 @@ int TransferVerbForm(TranslationContext &context, int startGroup, int endGroup, 
 
 int GroupTextContains(TranslationContext &context, const char *text, int group) {
     for (int k = GroupFirstItem(context, group); k <= GroupItem(context, group); ++k)
-        if (ersupport::SubstringPos(text, TextOf(context, k)) != 0)
+        if (rupair::SubstringPos(text, TextOf(context, k)) != 0)
             return 1;
     return 0;
 }

@@ -16,7 +16,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 
@@ -236,14 +236,13 @@ private:
         if (Prep()[0] != 0) {
             char out[kItemTextLength + 1];
             if (TextIs(c, first, "#")) {
-                ersupport::ConcatStrings(Prep(),
-                                         Paradigm(c, first) == kFixedTextParadigm ? "#" : " #", out,
-                                         kItemTextLength);
+                rupair::ConcatStrings(Prep(), Paradigm(c, first) == kFixedTextParadigm ? "#" : " #",
+                                      out, kItemTextLength);
             } else if (TextIs(c, first, "@#")) {
-                ersupport::ConcatStrings(Prep(), "#", out, kItemTextLength);
+                rupair::ConcatStrings(Prep(), "#", out, kItemTextLength);
             } else {
-                ersupport::ConcatStrings(Prep(), " ", out, kItemTextLength);
-                ersupport::ConcatStrings(out, Text(c, first), out, kItemTextLength);
+                rupair::ConcatStrings(Prep(), " ", out, kItemTextLength);
+                rupair::ConcatStrings(out, Text(c, first), out, kItemTextLength);
             }
             SetText(c, first, out);
         }

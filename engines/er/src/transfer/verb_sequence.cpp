@@ -12,7 +12,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 
@@ -84,10 +84,10 @@ void ClauseDriver::TableA(int rel, int prev, bool inPass) {
                                   : (Nvc(2) == 'm' && Nvc(10) == kE9);
     if (v16 == 'g' || v16 == 'd' ||
         (v16 == 'v' && (pastModal || Nvc(4) == 'h' || (naThere && CodeAt(ctx, na, 7) == 'i')))) {
-        if (inPass && naThere && ersupport::StringsEqual(TextOf(ctx, na), kMustBe.data()) != 0)
+        if (inPass && naThere && rupair::StringsEqual(TextOf(ctx, na), kMustBe.data()) != 0)
             SetItemTranslation(ctx, na, kFixedTextParadigm, 0, "");
         if (SentenceItem *it = WritableItem(ctx, GroupHead(ctx, rel)))
-            ersupport::CopyString(kInOrderTo.data(), it->text, kItemTextLength);
+            rupair::CopyString(kInOrderTo.data(), it->text, kItemTextLength);
         SetGroupChar(ctx, rel, 0, kA1);
         if (!inPass)
             SetGroupChar(ctx, rel, 1, 'j');

@@ -1,12 +1,12 @@
 // Membership of a code character in a literal set of code characters.
 #pragma once
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 namespace erxlat {
 
 inline bool In(unsigned char c, const char *set) {
-    return ersupport::CharPos(c, set) != 0;
+    return rupair::CharPos(c, set) != 0;
 }
 
 } // namespace erxlat

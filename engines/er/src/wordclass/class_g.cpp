@@ -5,8 +5,8 @@
 #include "wordclass/handlers.h"
 #include "wordclass/item_tests.h"
 
-#include "ersupport/strings.h"
 #include "platform/oem_literal.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -139,8 +139,8 @@ void TakePrepositionalGerundReading(GView &v) {
     v.Keep(v.i, 0, 300);
     if (SentenceItem *it = Item(v, v.i)) {
         char joined[kItemTextLength + 1];
-        ersupport::ConcatStrings(kAt.data(), it->text, joined, kItemTextLength);
-        ersupport::CopyString(joined, it->text, kItemTextLength);
+        rupair::ConcatStrings(kAt.data(), it->text, joined, kItemTextLength);
+        rupair::CopyString(joined, it->text, kItemTextLength);
         it->forms[0] = static_cast<std::int16_t>(it->forms[0] + 5);
     }
     SetNounMarks(v);
@@ -249,9 +249,9 @@ void JoinIntoVerb(GView &v, int p) {
     const int v0 = v.V();
     char join[kItemTextLength + 1] = {};
     if (v.C(p + 1, 0) == 'd')
-        ersupport::CopyString(TextOf(v.context, p + 1), join, kItemTextLength);
+        rupair::CopyString(TextOf(v.context, p + 1), join, kItemTextLength);
     else if (v.C(p + 1, 0) == 'f')
-        ersupport::CopyString(kNotText.data(), join, kItemTextLength);
+        rupair::CopyString(kNotText.data(), join, kItemTextLength);
     else
         return;
     SentenceItem *verb = Item(v, v0);
@@ -261,8 +261,8 @@ void JoinIntoVerb(GView &v, int p) {
     if (length > 0)
         join[length - 1] = ' ';
     char joined[kItemTextLength + 1];
-    ersupport::ConcatStrings(join, verb->text, joined, kItemTextLength);
-    ersupport::CopyString(joined, verb->text, kItemTextLength);
+    rupair::ConcatStrings(join, verb->text, joined, kItemTextLength);
+    rupair::CopyString(joined, verb->text, kItemTextLength);
     v.Text(p + 1, "#");
 }
 
@@ -273,10 +273,10 @@ void AddNegation(GView &v, int k) {
         return;
     const std::int16_t length = static_cast<std::int16_t>(std::strlen(it->text));
     if (length > 0)
-        ersupport::DeleteChars(it->text, static_cast<std::int16_t>(length - 1), 1);
+        rupair::DeleteChars(it->text, static_cast<std::int16_t>(length - 1), 1);
     char joined[kItemTextLength + 1];
-    ersupport::ConcatStrings(it->text, kNotSuffix.data(), joined, kItemTextLength);
-    ersupport::CopyString(joined, it->text, kItemTextLength);
+    rupair::ConcatStrings(it->text, kNotSuffix.data(), joined, kItemTextLength);
+    rupair::CopyString(joined, it->text, kItemTextLength);
 }
 
 // W and V as one group: the entries of the items between P and W go, W is
@@ -541,8 +541,8 @@ bool KindHaving(GView &v) {
                 v.Set(p, 2, '0');
                 if (SentenceItem *it = Item(v, verb)) {
                     char joined[kItemTextLength + 1];
-                    ersupport::ConcatStrings(kNotPrefix.data(), it->text, joined, kItemTextLength);
-                    ersupport::CopyString(joined, it->text, kItemTextLength);
+                    rupair::ConcatStrings(kNotPrefix.data(), it->text, joined, kItemTextLength);
+                    rupair::CopyString(joined, it->text, kItemTextLength);
                 }
             }
         } else {

@@ -7,8 +7,8 @@
 #include "wordclass/item_rules.h"
 #include "wordclass/item_tests.h"
 
-#include "ersupport/strings.h"
 #include "platform/oem_literal.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ struct JView : ItemView {
 void SetTextAndPair(TranslationContext &context, int k, const char *text, std::int16_t paradigm,
                     std::int16_t form) {
     if (SentenceItem *it = WritableItem(context, k)) {
-        ersupport::CopyString(text, it->text, kItemTextLength);
+        rupair::CopyString(text, it->text, kItemTextLength);
         it->paradigms[0] = paradigm;
         it->forms[0] = form;
     }

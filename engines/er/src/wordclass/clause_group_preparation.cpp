@@ -7,7 +7,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -90,7 +90,7 @@ private:
         }
     }
 
-    static bool In(unsigned char c, const char *set) { return ersupport::CharPos(c, set) != 0; }
+    static bool In(unsigned char c, const char *set) { return rupair::CharPos(c, set) != 0; }
 
     void SettleAsVerbAt(int j, int k) {
         PrepareVerbVariants(j);

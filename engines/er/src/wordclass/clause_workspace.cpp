@@ -2,7 +2,7 @@
 
 #include "translation_context.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -86,7 +86,7 @@ void OpenClause(TranslationContext &context, std::int16_t &clauseCount, char &re
 int IsClauseEnd(const TranslationContext &context, int item) {
     if (item == context.clause.endBoundary)
         return 1;
-    return ersupport::CharPos(CodeAt(context, item, 0), kClauseEndClasses) != 0 ? 1 : 0;
+    return rupair::CharPos(CodeAt(context, item, 0), kClauseEndClasses) != 0 ? 1 : 0;
 }
 
 void AppendEntry(EntryList &list, int sequencePosition) {

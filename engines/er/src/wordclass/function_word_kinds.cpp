@@ -6,8 +6,8 @@
 #include "wordclass/function_word_ops.h"
 #include "wordclass/item_tests.h"
 
-#include "ersupport/strings.h"
 #include "platform/oem_literal.h"
+#include "rupair/strings.h"
 #include "word_forms.h"
 
 #include <algorithm>
@@ -579,12 +579,12 @@ void ToRangeEnd(TranslationContext &context, int k) {
     SelectVariantsByParadigm(context, k, 0, 300, '1');
     const std::int16_t length = static_cast<std::int16_t>(std::strlen(item->text));
     if (length > 0)
-        ersupport::DeleteChars(item->text, static_cast<std::int16_t>(length - 1), 1);
+        rupair::DeleteChars(item->text, static_cast<std::int16_t>(length - 1), 1);
     char form[kWordFormLength + 1] = {};
     GenerateWordForm(context, item->text, item->paradigms[0], 3, form);
     char joined[kItemTextLength + 1];
-    ersupport::ConcatStrings(kTo.data(), form, joined, kItemTextLength);
-    ersupport::ConcatStrings(joined, "#", item->text, kItemTextLength);
+    rupair::ConcatStrings(kTo.data(), form, joined, kItemTextLength);
+    rupair::ConcatStrings(joined, "#", item->text, kItemTextLength);
     item->paradigms[0] = kFixedTextParadigm;
     item->forms[0] = 0;
     std::memcpy(item->code, "d0000000", 8);

@@ -5,8 +5,8 @@
 #include "wordclass/item_tests.h"
 #include "wordclass/xyz_readings.h"
 
-#include "ersupport/strings.h"
 #include "platform/oem_literal.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 
@@ -268,13 +268,13 @@ constexpr ItemRule kRRules[] = {
              SetClassCodes(v.context, v.i + 1, 'p', '0'); v.Set(v.i + 1, 3, '3');
              v.Set(v.i + 1, 4, '0'); v.Set(v.i + 1, 5, '0');
              Fw(v).Word(v.i, kMoreLike.data(), 318, 1))},
-    {RULE_IF(v.Prev(0) == 'h'),
-     RULE_DO(SetClassCodes(v.context, v.i, 'a', '0'); v.Fixed(v.i, "@");
-             if (SentenceItem *prev = WritableItem(v.context, v.i - 1)) {
-                 char joined[kItemTextLength + 1];
-                 ersupport::ConcatStrings(kStill.data(), prev->text, joined, kItemTextLength);
-                 ersupport::CopyString(joined, prev->text, kItemTextLength);
-             })},
+    {RULE_IF(v.Prev(0) == 'h'), RULE_DO(SetClassCodes(v.context, v.i, 'a', '0'); v.Fixed(v.i, "@");
+                                        if (SentenceItem *prev = WritableItem(v.context, v.i - 1)) {
+                                            char joined[kItemTextLength + 1];
+                                            rupair::ConcatStrings(kStill.data(), prev->text, joined,
+                                                                  kItemTextLength);
+                                            rupair::CopyString(joined, prev->text, kItemTextLength);
+                                        })},
     {RULE_IF(IsCodePH(ReadItem(v.context, v.i + 1).code) != 0),
      RULE_DO(AsNounGroup(v); Fw(v).Keep(v.i, 20, 22); Fw(v).Keep(v.i, 0, 300))},
     {RULE_IF(NextBreaksGroup(v.context, v.i) != 0 || v.Next(0) == 't' || v.Prev(0) == 'f'),

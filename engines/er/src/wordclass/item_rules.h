@@ -8,7 +8,7 @@
 
 #include "wordclass/char_sets.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <cstdint>
 #include <cstring>
@@ -41,7 +41,7 @@ struct ItemView {
     // The literal replaces the text; the pairs stay.
     void Text(int k, const char *text) const {
         if (SentenceItem *item = WritableItem(context, k))
-            ersupport::CopyString(text, item->text, kItemTextLength);
+            rupair::CopyString(text, item->text, kItemTextLength);
     }
     bool TextIs(int k, const char *text) const {
         return std::strcmp(TextOf(context, k), text) == 0;

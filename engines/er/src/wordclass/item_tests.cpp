@@ -3,7 +3,7 @@
 #include "translation_context.h"
 #include "wordclass/clause_workspace.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 namespace erxlat {
 
@@ -12,7 +12,7 @@ namespace {
 // Membership of a code character in a literal set; the terminator never
 // matches, so the empty item past the last one is in no set.
 bool In(unsigned char c, const char *set) {
-    return ersupport::CharPos(c, set) != 0;
+    return rupair::CharPos(c, set) != 0;
 }
 
 unsigned char C(const TranslationContext &context, int k, int p) {

@@ -6,14 +6,14 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 namespace erxlat {
 
 namespace {
 
 bool In(unsigned char c, const char *set) {
-    return ersupport::CharPos(c, set) != 0;
+    return rupair::CharPos(c, set) != 0;
 }
 
 struct VerbContext {

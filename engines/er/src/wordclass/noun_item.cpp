@@ -8,8 +8,8 @@
 #include "wordclass/item_tests.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
 #include "platform/oem_literal.h"
+#include "rupair/strings.h"
 
 #include <cstring>
 
@@ -27,7 +27,7 @@ constexpr auto kThisTime = platform::oem866("на сей раз");
 constexpr auto kAgo = platform::oem866("назад#");
 
 bool In(unsigned char c, const char *set) {
-    return ersupport::CharPos(c, set) != 0;
+    return rupair::CharPos(c, set) != 0;
 }
 
 // Time-noun features that move between positions 5 and 12.
@@ -43,7 +43,7 @@ struct Noun {
     void Set(int offset, int p, unsigned char c) const { SetCodeAt(context, n + offset, p, c); }
     void SetText(int offset, const char *text) const {
         if (SentenceItem *item = WritableItem(context, n + offset))
-            ersupport::CopyString(text, item->text, kItemTextLength);
+            rupair::CopyString(text, item->text, kItemTextLength);
     }
     void Prefix(const char *code, int length) const {
         if (SentenceItem *item = WritableItem(context, n))

@@ -474,7 +474,7 @@ void BuildInfinitiveGroup(TranslationContext &context, int particle, std::int16_
     }
     const bool verbFollows =
         items.At(c + 1, 0) == 'y' || (items.At(c + 1, 0) == 'v' && items.At(c + 1, 3) == kOutside);
-    if (ersupport::CharPos(static_cast<unsigned char>(code[11]), "hwl") != 0 && verbFollows) {
+    if (rupair::CharPos(static_cast<unsigned char>(code[11]), "hwl") != 0 && verbFollows) {
         items.Select(c + 1, 400, 800, '1');
         ++c;
         CopyVerbFeatures(context, code, c);

@@ -6,8 +6,8 @@
 #include "wordclass/item_tests.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
 #include "platform/oem_literal.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,7 +16,7 @@ namespace erxlat {
 
 namespace {
 
-using ersupport::CharPos;
+using rupair::CharPos;
 
 constexpr auto kIf = platform::oem866("если#");
 constexpr auto kNot = platform::oem866("не ");
@@ -205,11 +205,11 @@ private:
     void ClassF() {
         char verbStart[4] = {};
         if (ws.verbEntries.count > 0)
-            ersupport::CopyString(TextOf(context, LatestVerbItem(context)), verbStart, 3);
+            rupair::CopyString(TextOf(context, LatestVerbItem(context)), verbStart, 3);
         if (IsClauseEnd(context, i + 1) != 0) {
             if (SentenceItem *item = WritableItem(context, i))
-                ersupport::CopyString(std::strcmp(verbStart, kNot.data()) == 0 ? "@#" : kNo.data(),
-                                      item->text, kItemTextLength);
+                rupair::CopyString(std::strcmp(verbStart, kNot.data()) == 0 ? "@#" : kNo.data(),
+                                   item->text, kItemTextLength);
         }
         HandleClassF(context, i);
         Commit();

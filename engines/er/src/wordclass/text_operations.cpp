@@ -4,8 +4,8 @@
 #include "translation_context.h"
 #include "wordclass/clause_workspace.h"
 
-#include "ersupport/strings.h"
 #include "platform/oem_literal.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +15,7 @@ namespace erxlat {
 
 namespace {
 
-using ersupport::CharPos;
+using rupair::CharPos;
 
 constexpr int kTextSize = kItemTextLength;
 constexpr int kSlot10 = kHandlePair;
@@ -390,7 +390,7 @@ int SetItemTranslation(TranslationContext &context, int item, std::int16_t parad
     SentenceItem *it = WritableItem(context, item);
     if (it == nullptr)
         return 0;
-    ersupport::ConcatStrings(word, "#", it->text, kTextSize);
+    rupair::ConcatStrings(word, "#", it->text, kTextSize);
     it->paradigms[0] = paradigm;
     it->forms[0] = form;
     for (int k = 1; k <= 2; ++k) {
@@ -499,7 +499,7 @@ void SelectMarkedGroup(TranslationContext &context, int item, char marker, int s
             int removed = 0;
             int copyFrom = g.first;
             if (same && select != 0) {
-                ersupport::DeleteChars(text, static_cast<std::int16_t>(at), 1);
+                rupair::DeleteChars(text, static_cast<std::int16_t>(at), 1);
                 removed = 1;
                 if (at < g.first)
                     --g.first;
@@ -527,7 +527,7 @@ int FilterGroupsByMarker(TranslationContext &context, int keep, char marker, int
     if (it == nullptr)
         return 0;
     char work[kTextSize + 1];
-    ersupport::CopyString(it->text, work, kTextSize);
+    rupair::CopyString(it->text, work, kTextSize);
     Rebuild kept(*it);
     int pairsTaken = 0;
     int partsPassed = 0;
@@ -543,7 +543,7 @@ int FilterGroupsByMarker(TranslationContext &context, int keep, char marker, int
         bool held = false;
         for (int c = first; c < end; ++c) {
             if (marker != 0 && work[c] == marker) {
-                ersupport::DeleteChars(work, static_cast<std::int16_t>(c), 1);
+                rupair::DeleteChars(work, static_cast<std::int16_t>(c), 1);
                 --end;
                 held = true;
                 break;
@@ -636,8 +636,8 @@ void PrependItemVariant(TranslationContext &context, int item, const char *word,
     if (it == nullptr)
         return;
     char joined[kTextSize + 1];
-    ersupport::ConcatStrings(word, "&", joined, kTextSize);
-    ersupport::ConcatStrings(joined, it->text, it->text, kTextSize);
+    rupair::ConcatStrings(word, "&", joined, kTextSize);
+    rupair::ConcatStrings(joined, it->text, it->text, kTextSize);
     if (it->paradigms[8] != 0 || it->forms[8] != 0) {
         it->paradigms[9] = it->paradigms[8];
         it->forms[9] = it->forms[8];
@@ -755,15 +755,15 @@ void AddCommaBeforeItem(TranslationContext &context, int item, int clauseStart) 
     if (TextIs(prevText, "@#")) {
         if (item > clauseStart + 2) {
             if (SentenceItem *p = WritableItem(context, prev))
-                ersupport::CopyString(", #", p->text, kTextSize);
+                rupair::CopyString(", #", p->text, kTextSize);
         }
         return;
     }
     if (first == '@') {
-        ersupport::CopyString(", #", it->text, kTextSize);
+        rupair::CopyString(", #", it->text, kTextSize);
         return;
     }
-    ersupport::ConcatStrings(", ", it->text, it->text, kTextSize);
+    rupair::ConcatStrings(", ", it->text, it->text, kTextSize);
 }
 
 void SwapItems(TranslationContext &context, int a, int b) {
@@ -811,7 +811,7 @@ void PrepositionForCode(TranslationContext &context, unsigned char code, int ite
     }
     for (const PrepositionRow &row : kPrepositions) {
         if (row.code == code) {
-            ersupport::CopyString(row.text, text, kPrepositionTextLength);
+            rupair::CopyString(row.text, text, kPrepositionTextLength);
             caseNumber = row.caseNumber;
             return;
         }
@@ -940,7 +940,7 @@ void CommitParticipialPhrase(TranslationContext &context, std::int16_t &particip
         const std::size_t length = StrLen(p->text);
         if (length > 0)
             p->text[length - 1] = 0;
-        ersupport::ConcatStrings(p->text, kLi.data(), p->text, kTextSize);
+        rupair::ConcatStrings(p->text, kLi.data(), p->text, kTextSize);
         for (int k = 0; k < kItemPairs; ++k) {
             if (p->paradigms[k] == 0) {
                 p->paradigms[k] = kFixedTextParadigm;
@@ -953,7 +953,7 @@ void CommitParticipialPhrase(TranslationContext &context, std::int16_t &particip
     if (p != nullptr &&
         (CodeAt(context, introducing, 2) == 'f' ||
          (CodeAt(context, participle - 1, 0) == 'd' && CodeAt(context, participle - 1, 2) == 'f')))
-        ersupport::ConcatStrings(kNe.data(), p->text, p->text, kTextSize);
+        rupair::ConcatStrings(kNe.data(), p->text, p->text, kTextSize);
     const unsigned char after2 = CodeAt(context, participle + 2, 0);
     if (CodeAt(context, participle + 1, 0) == 'c' && (after2 == 'z' || after2 == 'e')) {
         participle = static_cast<std::int16_t>(participle + 2);

@@ -446,7 +446,7 @@ Flow BeWithParticle(VerbWalk &w, int) { // 18
         w.SetG(18, 'i');
         w.Put(c, 4, '0');
         w.Put(c, 3, '3');
-    } else if (w.h == c - 1 && w.G(3) != 'p' && ersupport::CharPos(kind, kOnKinds) != 0) {
+    } else if (w.h == c - 1 && w.G(3) != 'p' && rupair::CharPos(kind, kOnKinds) != 0) {
         w.F() = static_cast<std::int16_t>(w.F() + 1001);
         if (w.TextIs(w.a, kNotHash.data())) {
             w.Word(w.h, kNotOnWord.data(), kNotOn, w.F());
@@ -989,9 +989,9 @@ void InsertWouldBeforeLastWord(VerbWalk &w) {
     const char *lastAmp = std::strrchr(text, '&');
     char joined[kItemTextLength + 1] = {};
     const std::size_t head = lastAmp != nullptr ? static_cast<std::size_t>(lastAmp - text) + 1 : 0;
-    ersupport::CopySubstring(text, 0, static_cast<int>(head), joined, kItemTextLength);
-    ersupport::ConcatStrings(joined, kWouldAmp.data(), joined, kItemTextLength);
-    ersupport::ConcatStrings(joined, text + head, joined, kItemTextLength);
+    rupair::CopySubstring(text, 0, static_cast<int>(head), joined, kItemTextLength);
+    rupair::ConcatStrings(joined, kWouldAmp.data(), joined, kItemTextLength);
+    rupair::ConcatStrings(joined, text + head, joined, kItemTextLength);
     w.SetText(w.h, joined);
     w.SetForm(w.h, 0, w.Form(w.h, 0) > 1000 ? 1101 : 101);
     for (int s = 1; s <= 2; ++s) {

@@ -59,10 +59,10 @@ void MoveNegation(TranslationContext &context, int target) {
         }
     } else if (fromParticle) {
         char words[kItemTextLength + 1];
-        ersupport::CopyString(items.Text(n), words, kItemTextLength);
+        rupair::CopyString(items.Text(n), words, kItemTextLength);
         if (char *hash = std::strchr(words, '#'))
             *hash = 0;
-        ersupport::ConcatStrings(words, kBlankNotBlank.data(), words, kItemTextLength);
+        rupair::ConcatStrings(words, kBlankNotBlank.data(), words, kItemTextLength);
         items.SetJoined(target, words, items.Text(target));
         items.SetText(n, "@#");
     } else if (n != target) {

@@ -144,7 +144,7 @@ private:
     bool VerbFits(int c, int j) {
         const unsigned char kind = At(c, 1);
         if ((AtIn(j, 0, "viy") || (At(j, 0) == 'z' && AtIn(j, 1, "iqm5"))) &&
-            ersupport::CharPos(kind, "2345") != 0)
+            rupair::CharPos(kind, "2345") != 0)
             return true;
         if (AtIn(j, 0, "ezg") && (kind == '1' || kind == '6'))
             return true;
@@ -183,9 +183,9 @@ private:
         if (At(c - 1, 0) == 'c' && At(c - 1, 4) == 'n') {
             SetText(c - 1, kAndYet.data());
             if (std::strcmp(saved.text, "#") == 0 || std::strcmp(saved.text, "@#") == 0)
-                ersupport::CopyString(kNotHash.data(), saved.text, kItemTextLength);
+                rupair::CopyString(kNotHash.data(), saved.text, kItemTextLength);
             else
-                ersupport::ConcatStrings(kNotBlank.data(), saved.text, saved.text, kItemTextLength);
+                rupair::ConcatStrings(kNotBlank.data(), saved.text, saved.text, kItemTextLength);
             if (saved.code[7] == 'd' || saved.code[3] == '3')
                 saved.code[3] = '4';
         }
@@ -293,7 +293,7 @@ private:
             CommitWouldLike(l);
             return;
         }
-        if (ersupport::CharPos(kind, "234") != 0 && At(l, 0) == 'n' && At(l, 1) == '7' &&
+        if (rupair::CharPos(kind, "234") != 0 && At(l, 0) == 'n' && At(l, 1) == '7' &&
             At(l, 3) != 'm')
             MakeVerbItem(context, l);
         if (kind == '1' && At(l, 12) == 'd' && At(l + 1, 0) == '=' && !AtIn(l + 2, 0, "vyz")) {
@@ -314,7 +314,7 @@ private:
             return;
         }
         if (kind != '4' && At(l, 0) == '0' && At(l, 1) == 'p' &&
-            ersupport::CharPos(kind, "235") != 0) {
+            rupair::CharPos(kind, "235") != 0) {
             Template(l, kVerbAfterVerb);
             Select(l, 400, 800, '1');
         } else if (kind != '4' && At(c + 1, 1) == kHaveMark && At(c + 1, 4) == 's' &&

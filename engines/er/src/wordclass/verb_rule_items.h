@@ -8,7 +8,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,9 +24,7 @@ public:
 
     unsigned char At(int k, int p) const { return CodeAt(context, k, p); }
     void Put(int k, int p, unsigned char c) { SetCodeAt(context, k, p, c); }
-    bool AtIn(int k, int p, const char *set) const {
-        return ersupport::CharPos(At(k, p), set) != 0;
-    }
+    bool AtIn(int k, int p, const char *set) const { return rupair::CharPos(At(k, p), set) != 0; }
     bool Valid(int k) const { return InChunk(context, k); }
     int Count() const { return ChunkItemCount(context); }
 
@@ -35,12 +33,12 @@ public:
     bool Negated(int k) const { return static_cast<unsigned char>(Text(k)[0]) == kNegatedMark; }
     void SetText(int k, const char *text) {
         if (SentenceItem *item = WritableItem(context, k))
-            ersupport::CopyString(text, item->text, kItemTextLength);
+            rupair::CopyString(text, item->text, kItemTextLength);
     }
     // text := first + second, cut at the text capacity.
     void SetJoined(int k, const char *first, const char *second) {
         char joined[kItemTextLength + 1];
-        ersupport::ConcatStrings(first, second, joined, kItemTextLength);
+        rupair::ConcatStrings(first, second, joined, kItemTextLength);
         SetText(k, joined);
     }
     // The text's last character becomes a blank (a '#' closing the text).

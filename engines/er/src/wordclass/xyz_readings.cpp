@@ -4,7 +4,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
-#include "ersupport/strings.h"
+#include "rupair/strings.h"
 
 #include <array>
 #include <cstring>
@@ -16,7 +16,7 @@ namespace {
 using VerbCode = std::array<char, kCodeLength + 1>;
 
 bool In(unsigned char c, const char *set) {
-    return ersupport::CharPos(c, set) != 0;
+    return rupair::CharPos(c, set) != 0;
 }
 
 // Positions first..first+count-1 of item take positions from..from+count-1.

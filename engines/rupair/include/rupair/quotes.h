@@ -1,0 +1,17 @@
+// The quote and bracket characters of code page 866 that both engines of the
+// Russian pair treat as quotes, and the closing partner of an opening one.
+#pragma once
+
+#include <cstdint>
+
+namespace rupair {
+
+// 1 for 0xB2, 0xB4, 0xC1, 0xC2, 0xC3, 0xC4, 0xDB, 0xFB, 0xBB and 0xCB, else 0.
+std::int16_t IsCp866QuoteChar(unsigned char c);
+
+// The closing partner of an opening quote or bracket by the pairs '' "" ** ++
+// () [] {} <> and the code page 866 pairs 0xB4/0xC4, 0xC3/0xC4, 0xB2/0xC2,
+// 0xC1/0xC2, 0xDB/0xFB, 0xBB/0xCB; '0' when the character has none.
+int GetClosingQuote(unsigned char c);
+
+} // namespace rupair

@@ -1,0 +1,39 @@
+// Reading the pair's fixed-size data files: a file opened for reading that
+// reads exact record sizes, little-endian 16-bit values and length-prefixed
+// text fields.
+#pragma once
+
+#include "rupair/data_file.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace rupair {
+
+// A data file opened for reading; closed when it goes out of scope.
+class TableFile {
+public:
+    explicit TableFile(const char *name) { file.OpenExisting(name, kAccessRead); }
+
+    bool IsOpen() const { return file.IsOpen(); }
+    // True when exactly size bytes were read.
+    bool ReadExact(void *out, std::int32_t size) { return file.Read(out, size) == size; }
+
+private:
+    CDataFile file;
+};
+
+inline std::int16_t ReadInt16(const unsigned char *p) {
+    return static_cast<std::int16_t>(p[0] | (p[1] << 8));
+}
+
+// A length byte and its characters become the characters and a NUL, inside a
+// field of fieldSize bytes; a length byte beyond the field is cut to it.
+inline void FieldToZeroTerminated(char *field, int fieldSize) {
+    const int n = std::min<int>(static_cast<unsigned char>(field[0]), fieldSize - 1);
+    std::memmove(field, field + 1, n);
+    field[n] = 0;
+}
+
+} // namespace rupair

@@ -1,0 +1,36 @@
+#include "rupair/quotes.h"
+
+namespace rupair {
+
+namespace {
+
+constexpr unsigned char kQuoteChars[] = {0xB2, 0xB4, 0xC1, 0xC2, 0xC3,
+                                         0xC4, 0xDB, 0xFB, 0xBB, 0xCB};
+
+struct QuotePair {
+    unsigned char opening;
+    unsigned char closing;
+};
+constexpr QuotePair kQuotePairs[] = {
+    {'\'', '\''}, {'"', '"'},   {'*', '*'},   {'+', '+'},   {'(', ')'},
+    {'[', ']'},   {'{', '}'},   {'<', '>'},   {0xB4, 0xC4}, {0xC3, 0xC4},
+    {0xB2, 0xC2}, {0xC1, 0xC2}, {0xDB, 0xFB}, {0xBB, 0xCB},
+};
+
+} // namespace
+
+std::int16_t IsCp866QuoteChar(unsigned char c) {
+    for (unsigned char q : kQuoteChars)
+        if (q == c)
+            return 1;
+    return 0;
+}
+
+int GetClosingQuote(unsigned char c) {
+    for (const QuotePair &pair : kQuotePairs)
+        if (pair.opening == c)
+            return pair.closing;
+    return '0';
+}
+
+} // namespace rupair
