@@ -44,7 +44,9 @@ launcher_link="$root/Windows/StartUp/Launcher.lnk"
 if [ -f "$launcher_link" ]; then
     launcher=$(program_of "$launcher_link")
     if [ -n "$launcher" ]; then
-        "$launcher" &
+        # Started from a subshell that ends at once, so that the launcher is no child of this
+        # shell, which becomes the translator below: the translator would never reap it.
+        ("$launcher" &)
     else
         echo "run-translator: the launcher is not installed; starting the translator alone" >&2
     fi

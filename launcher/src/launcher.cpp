@@ -162,6 +162,12 @@ int LauncherMain() {
     state.window = std::move(window);
     int code = 0;
     if (!AddNotifyIcon(state.window.get())) {
+        // Without a notification area the launcher could never be reached: say so rather than
+        // end unseen, and end with a failure.
+        if (!ui::CNotifyIcon::IsAvailable()) {
+            ShowLauncherMessage(kIdsNoNotifyArea, platform::MB_ICONERROR);
+        }
+        code = 1;
         state.window->DestroyWindow();
         // The destroyed window posted its quit; no loop is left to take it.
         ui::PeekQuitMessage(nullptr);

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/message_sink.h"
 #include "platform/process.h"
+#include "platform/ui/help_pages.h"
 #include "platform/ui/help_viewer.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/window_messages.h"
@@ -32,9 +33,9 @@ int ShowLauncherMessage(unsigned stringId, platform::UINT flags) {
 }
 
 void ShowLauncherHelp(std::u16string_view file) {
-    std::u16string commandLine = u"file:Vidizi TRALVEX Help\\";
-    commandLine += file;
-    StartProgram(platform::ui::kHelpViewerProgram, commandLine);
+    std::u16string helpFile = u"Vidizi TRALVEX Help\\";
+    helpFile += file;
+    platform::ui::OpenHelpPage(helpFile, State().title);
 }
 
 void ActivateOrStartMain(platform::ui::CWnd *, bool translate) {

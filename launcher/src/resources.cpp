@@ -20,6 +20,10 @@ constexpr std::array kStrings = {
     StringResource{kIdsCannotRun, u"Cannot run Vidizi TRALVEX."},
     StringResource{kIdsCannotFind, u"Cannot find Vidizi TRALVEX."},
     StringResource{kIdsTitle, u"Vidizi TRALVEX Launcher"},
+    StringResource{kIdsNoNotifyArea,
+                   u"This desktop has no notification area (system tray), so the launcher "
+                   u"cannot show its icon and ends.\nVidizi TRALVEX itself works without it: "
+                   u"start it from the menu of programs."},
 };
 
 // The taskbar icon: a blue page with a white T and an amber arrow, 16 x 16.

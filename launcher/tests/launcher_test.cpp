@@ -6,6 +6,7 @@
 
 #include "platform/registry.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/notify_icon.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/window_messages.h"
 
@@ -258,8 +259,8 @@ TEST_F(LauncherInProcess, MenuCommandsOpenHelpTranslateOrExit) {
         bool exits;
     };
     const Case cases[] = {
-        {"customize", kCmdCustomize, {u"\\Windows\\Vidizi TRALVEX Help\\howto6.htp"}, 0, false},
-        {"help", kCmdHelp, {u"\\Windows\\Vidizi TRALVEX Help\\ptlaunch.htc"}, 0, false},
+        {"customize", kCmdCustomize, {u"Windows/Vidizi TRALVEX Help/howto6.htm"}, 0, false},
+        {"help", kCmdHelp, {u"Windows/Vidizi TRALVEX Help/ptlaunch.htm"}, 0, false},
         {"translate clipboard", kCmdTranslateClipboard, {}, 1, false},
         {"run translator", kCmdRunTranslator, {}, 0, false},
         {"exit", kCmdExit, {}, 0, true},
@@ -296,7 +297,59 @@ TEST_F(LauncherInProcess, TheHelpKeyOpensTheLaunchersHelp) {
         WaitFor([&] { return !helpRequests_.empty(); });
     });
     EXPECT_EQ(helpRequests_,
-              std::vector<std::u16string>{u"\\Windows\\Vidizi TRALVEX Help\\ptlaunch.htc"});
+              std::vector<std::u16string>{u"Windows/Vidizi TRALVEX Help/ptlaunch.htm"});
+}
+
+TEST_F(LauncherInProcess, HelpThatCannotBeShownIsReported) {
+    struct Case {
+        const char *name;
+        bool installed;
+        bool desktopOpens;
+        const char16_t *says;
+    };
+    const Case cases[] = {
+        {"page missing", false, true,
+         u"The help page is not installed:\n"
+         u"\\Windows\\Vidizi TRALVEX Help\\ptlaunch.htm"},
+        {"no browser", true, false, u"The desktop has no program that shows the help page"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        StandardInstall();
+        helpOpens_ = c.desktopOpens;
+        if (!c.installed) {
+            fs::remove(fs::path(RootPath()) / kHelpFolder / "ptlaunch.htm");
+        }
+        RunLauncher([&] {
+            const std::optional<ui::WindowHandle> launcher = ui::FindWindow(kTitle);
+            ASSERT_TRUE(launcher.has_value());
+            ui::PostMessage(*launcher, ui::kWmHelp, 0, 0);
+            WaitFor([&] { return !Messages().empty(); });
+        });
+        const std::vector<platform::MessageBoxRequest> messages = Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].text.find(c.says), std::u16string::npos);
+        EXPECT_EQ(messages[0].caption, kTitle);
+    }
+}
+
+TEST_F(LauncherInProcess, WithoutANotificationAreaItSaysSoAndEndsWithAFailure) {
+    StandardInstall();
+    ui::UseFakeNotifyArea(false);
+    ui::CNotifyIcon::OverrideAvailability(false);
+    bool looped = false;
+    const int code = RunLauncher([&] { looped = true; });
+    ui::CNotifyIcon::ClearAvailabilityOverride();
+    EXPECT_EQ(code, 1);
+    EXPECT_FALSE(looped) << "no message loop runs without the icon";
+    EXPECT_FALSE(ui::FindWindow(kTitle).has_value());
+    const std::vector<platform::MessageBoxRequest> messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.find(u"no notification area"), std::u16string::npos);
+    EXPECT_EQ(messages[0].caption, kTitle);
+    EXPECT_EQ(messages[0].flags & platform::MB_ICONMASK, platform::MB_ICONERROR);
 }
 
 TEST_F(LauncherInProcess, TheQuitBroadcastRemovesTheIconAndEndsWithZero) {

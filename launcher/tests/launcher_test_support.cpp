@@ -7,12 +7,15 @@
 #include "platform/registry.h"
 #include "platform/ui/app.h"
 #include "platform/ui/clipboard.h"
-#include "platform/ui/help_viewer.h"
+#include "platform/ui/help_pages.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/window_messages.h"
 
 #include <QTimer>
+
+#include <filesystem>
+#include <fstream>
 
 namespace ptlaunch::testing {
 
@@ -53,18 +56,26 @@ void LauncherTest::SetUp() {
     installed_ = std::make_unique<platform::ScopedMessageSink>(sink_);
     platform::ui::UseFakeNotifyArea(true);
     platform::ui::OverrideScreenSize(platform::ui::Size{640, 240});
-    platform::ui::SetHelpFileOpener(
-        [this](const std::u16string &devicePath, const std::filesystem::path &) {
-            helpRequests_.push_back(devicePath);
-            return true;
-        });
+    // The launcher's help pages as the installation set puts them on the device.
+    const std::filesystem::path help = std::filesystem::path(RootPath()) / kHelpFolder;
+    std::filesystem::create_directories(help);
+    for (const char *page : {"ptlaunch.htm", "howto6.htm"}) {
+        std::ofstream(help / page) << "<html></html>\n";
+    }
+    platform::ui::SetHelpPageOpener([this](const std::filesystem::path &hostPath) {
+        const std::string relative =
+            std::filesystem::relative(hostPath, RootPath()).generic_string();
+        helpRequests_.emplace_back(relative.begin(), relative.end());
+        return helpOpens_;
+    });
+    helpOpens_ = true;
     platform::ui::EmptyClipboard();
 }
 
 void LauncherTest::TearDown() {
     Pump(0);
     platform::ui::SetPopupMenuChooser({});
-    platform::ui::SetHelpFileOpener({});
+    platform::ui::SetHelpPageOpener({});
     platform::ui::OverrideScreenSize(std::nullopt);
     platform::ui::UseFakeNotifyArea(std::nullopt);
     installed_.reset();

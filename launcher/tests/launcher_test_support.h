@@ -62,8 +62,13 @@ protected:
     std::vector<platform::MessageBoxRequest> Messages() const { return sink_.Messages(); }
     std::vector<platform::UINT> Beeps() const { return sink_.Beeps(); }
 
+    // The folder of the help pages below the device root.
+    static constexpr char kHelpFolder[] = "Windows/Vidizi TRALVEX Help";
+
     platform::RecordingMessageSink sink_;
+    // The pages shown, relative to the device root; helpOpens_ is the desktop's answer.
     std::vector<std::u16string> helpRequests_;
+    bool helpOpens_ = true;
 
 private:
     std::unique_ptr<platform::ui::testing::ScopedDeviceRoot> root_;

@@ -70,7 +70,9 @@ HandleTable &Handles() {
     return table;
 }
 
+// Every call ends here, with no store locked: the place to tell the user of a damaged file.
 LONG Result(LONG code) {
+    registry::ShowQueuedNotices();
     SetLastError(static_cast<DWORD>(code));
     return code;
 }
@@ -227,7 +229,7 @@ LONG OpenOrCreate(HKEY key, const char16_t *subKey, bool create, HKEY *result, D
             for (const std::u16string &name : names) {
                 Key *next = parent->FindSubkey(name);
                 if (next == nullptr) {
-                    parent->subkeys.push_back(Key{name, {}, {}});
+                    parent->subkeys.push_back(Key{name, {}, {}, {}, {}});
                     next = &parent->subkeys.back();
                     created = modified = true;
                 }
@@ -370,6 +372,8 @@ LONG RegDeleteKey(HKEY key, const char16_t *subKey) {
         if (it == parent->subkeys.end()) {
             return ERROR_FILE_NOT_FOUND;
         }
+        // Lines of the file that could not be read stay in it, whatever key held them.
+        registry::AdoptKeptLines(*parent, *it);
         parent->subkeys.erase(it);
         modified = true;
         return ERROR_SUCCESS;

@@ -3,6 +3,7 @@
 #include "registry_internal.h"
 #include "text_internal.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -327,12 +328,28 @@ void AppendValue(std::string &out, const Value &value) {
     out += "\n";
 }
 
-void AppendKey(std::string &out, const Key &key, const std::string &path, bool isRoot) {
-    if (!isRoot || !key.values.empty()) {
-        out += "\n[" + path + "]\n";
-        for (const Value &value : key.values) {
-            AppendValue(out, value);
+void AppendKeptLines(std::string &out, const Key &key, std::size_t afterValues, bool last) {
+    for (const KeptLine &line : key.keptLines) {
+        const std::size_t at = std::min(line.afterValues, key.values.size());
+        if (at == afterValues || (last && at > afterValues)) {
+            out += line.text;
+            out += "\n";
         }
+    }
+}
+
+void AppendKey(std::string &out, const Key &key, const std::string &path, bool isRoot) {
+    if (!isRoot || !key.values.empty() || !key.keptLines.empty()) {
+        out += "\n[" + path + "]\n";
+        for (std::size_t i = 0; i < key.values.size(); ++i) {
+            AppendKeptLines(out, key, i, false);
+            AppendValue(out, key.values[i]);
+        }
+        AppendKeptLines(out, key, key.values.size(), true);
+    }
+    for (const std::string &line : key.trailingLines) {
+        out += line;
+        out += "\n";
     }
     for (const Key &subkey : key.subkeys) {
         AppendKey(out, subkey, path + "\\" + Utf8Of(subkey.name), false);
@@ -345,15 +362,29 @@ public:
     Parser(Tree &tree, std::vector<RegistryDiagnostic> &diagnostics)
         : tree_(tree), diagnostics_(diagnostics) {}
 
-    void Line(std::size_t number, std::string_view line) {
+    void Line(std::size_t number, std::string_view raw) {
         number_ = number;
-        line = Trim(line);
-        if (line.empty() || line.front() == ';' || line.front() == '#') {
+        raw_ = raw;
+        std::string_view line = Trim(raw);
+        if (line.empty()) {
             return;
         }
         if (line.front() == '[') {
             Section(line);
-        } else if (line.front() == '"' || line.front() == '@') {
+            if (sectionBroken_) {
+                Keep();
+            }
+            return;
+        }
+        if (sectionBroken_) {
+            // Everything up to the next readable section stays with the damaged header.
+            Keep();
+            return;
+        }
+        if (line.front() == ';' || line.front() == '#') {
+            return;
+        }
+        if (line.front() == '"' || line.front() == '@') {
             ValueLine(line);
         } else {
             Report("unrecognised line");
@@ -361,21 +392,43 @@ public:
     }
 
 private:
-    void Report(std::string message) {
+    void Note(std::string message) {
         diagnostics_.push_back(RegistryDiagnostic{number_, sectionName_, std::move(message)});
     }
 
+    // Records the problem of the current line and keeps the line for the next rewrite.
+    void Report(std::string message) {
+        Note(std::move(message));
+        Keep();
+    }
+
+    // Keeps the current line: inside the section being read, after the last readable section
+    // when a damaged header began a block, or before every section.
+    void Keep() {
+        std::string text(raw_);
+        if (current_ != nullptr) {
+            current_->keptLines.push_back(KeptLine{current_->values.size(), std::move(text)});
+        } else if (lastGood_ != nullptr) {
+            lastGood_->trailingLines.push_back(std::move(text));
+        } else {
+            tree_.leadingLines.push_back(std::move(text));
+        }
+    }
+
     void Section(std::string_view line) {
+        if (current_ != nullptr) {
+            lastGood_ = current_;
+        }
         current_ = nullptr;
         sectionBroken_ = true;
         sectionName_.clear();
         if (line.back() != ']') {
-            Report("a section has no closing bracket");
+            Note("a section has no closing bracket");
             return;
         }
         std::u16string full;
         if (!Utf8ToUtf16(line.substr(1, line.size() - 2), full)) {
-            Report("a section name is not valid UTF-8");
+            Note("a section name is not valid UTF-8");
             return;
         }
         sectionName_ = full;
@@ -396,23 +449,23 @@ private:
             }
         }
         if (key == nullptr) {
-            Report("a section names an unknown root; its values are skipped");
+            Note("a section names an unknown root; its values are skipped");
             return;
         }
         if (names.size() - 1 > kMaxKeyDepth) {
-            Report("a section nests keys too deep; its values are skipped");
+            Note("a section nests keys too deep; its values are skipped");
             return;
         }
         for (std::size_t i = 1; i < names.size(); ++i) {
             if (!IsValidKeyName(names[i])) {
-                Report("a section holds an empty or invalid key name; its values are skipped");
+                Note("a section holds an empty or invalid key name; its values are skipped");
                 return;
             }
         }
         for (std::size_t i = 1; i < names.size(); ++i) {
             Key *next = key->FindSubkey(names[i]);
             if (next == nullptr) {
-                key->subkeys.push_back(Key{names[i], {}, {}});
+                key->subkeys.push_back(Key{names[i], {}, {}, {}, {}});
                 next = &key->subkeys.back();
             }
             key = next;
@@ -423,9 +476,7 @@ private:
 
     void ValueLine(std::string_view line) {
         if (current_ == nullptr) {
-            if (!sectionBroken_) {
-                Report("a value line comes before any section");
-            }
+            Report("a value line comes before any section");
             return;
         }
         Value value;
@@ -449,7 +500,7 @@ private:
             return;
         }
         if (Value *existing = current_->FindValue(value.name)) {
-            Report("a value appears twice in its key; the later line is kept");
+            Note("a value appears twice in its key; the later line is kept");
             existing->type = value.type;
             existing->data = std::move(value.data);
             return;
@@ -461,7 +512,9 @@ private:
     std::vector<RegistryDiagnostic> &diagnostics_;
     std::size_t number_ = 0;
     std::u16string sectionName_;
-    Key *current_ = nullptr; // set by each section; value lines add no keys, so it stays valid
+    std::string_view raw_;    // the current line as it stands in the file
+    Key *current_ = nullptr;  // set by each section; value lines add no keys, so it stays valid
+    Key *lastGood_ = nullptr; // the last key whose section could be read
     bool sectionBroken_ = false;
 };
 
@@ -550,10 +603,43 @@ void ParseStore(std::string_view text, Tree &tree, std::vector<RegistryDiagnosti
 
 std::string FormatStore(const Tree &tree) {
     std::string out(kHeader);
+    for (const std::string &line : tree.leadingLines) {
+        out += line;
+        out += "\n";
+    }
     for (std::size_t root = 0; root < kRootCount; ++root) {
         AppendKey(out, tree.roots[root], Utf8Of(kRootNames[root]), true);
     }
     return out;
+}
+
+namespace {
+
+void CollectKeptLines(const Key &key, std::vector<std::string> &lines) {
+    for (const KeptLine &line : key.keptLines) {
+        lines.push_back(line.text);
+    }
+    lines.insert(lines.end(), key.trailingLines.begin(), key.trailingLines.end());
+    for (const Key &subkey : key.subkeys) {
+        CollectKeptLines(subkey, lines);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> KeptLinesOf(const Tree &tree) {
+    std::vector<std::string> lines = tree.leadingLines;
+    for (const Key &root : tree.roots) {
+        CollectKeptLines(root, lines);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+void AdoptKeptLines(Key &parent, const Key &key) {
+    std::vector<std::string> lines;
+    CollectKeptLines(key, lines);
+    parent.trailingLines.insert(parent.trailingLines.end(), lines.begin(), lines.end());
 }
 
 } // namespace platform::registry

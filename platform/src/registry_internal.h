@@ -20,10 +20,21 @@ struct Value {
     std::vector<BYTE> data;
 };
 
+// A line of the file that could not be read, kept as it was so that a person can repair it.
+struct KeptLine {
+    std::size_t afterValues = 0; // written after this many of its key's values
+    std::string text;
+};
+
 struct Key {
     std::u16string name;
     std::vector<Value> values; // in creation order
     std::vector<Key> subkeys;  // in creation order
+    // Unreadable lines inside the key's section, at their place among its values.
+    std::vector<KeptLine> keptLines;
+    // The lines that followed the key's section from a damaged section header on: written
+    // after all of its values, so that no value written later falls under that header.
+    std::vector<std::string> trailingLines;
 
     Key *FindSubkey(std::u16string_view subkeyName) noexcept;
     const Key *FindSubkey(std::u16string_view subkeyName) const noexcept;
@@ -38,7 +49,14 @@ inline constexpr std::array<std::u16string_view, kRootCount> kRootNames = {u"HKE
 
 struct Tree {
     std::array<Key, kRootCount> roots;
+    std::vector<std::string> leadingLines; // unreadable lines before the first readable section
 };
+
+// Every kept line of a tree, sorted: two readings with the same damage give the same list.
+std::vector<std::string> KeptLinesOf(const Tree &tree);
+// Moves the kept lines of key and everything below it to the end of parent's section, for a
+// key that is about to be deleted.
+void AdoptKeptLines(Key &parent, const Key &key);
 
 using KeyPath = std::vector<std::u16string>;
 
@@ -124,9 +142,26 @@ private:
     FileStamp stamp_;
     bool loaded_ = false;
     bool unreadable_ = false;
-    std::string damagedText_; // the text of a file read with errors, until it is kept aside
+    bool toldWithoutCopy_ = false; // a damage told while no copy could be kept
     std::vector<RegistryDiagnostic> diagnostics_;
 };
+
+// A file read with errors is copied beside it under a name no copy has yet (once for each
+// damage: a copy with the same unreadable lines counts as made), and the user is told.
+// Returns the copy's path, empty when none could be made; madeNew says whether this reading
+// made it.
+std::filesystem::path KeepDamagedCopy(const std::filesystem::path &root, std::string_view text,
+                                      const Tree &tree, bool &madeNew);
+
+// The notice for a damaged file: which file, its unreadable lines, and where the copy is.
+std::u16string DamageNotice(const std::filesystem::path &file,
+                            const std::vector<RegistryDiagnostic> &problems,
+                            const std::filesystem::path &copy);
+
+// Notices for the user (a damaged registry file); queued while a store is locked and shown
+// by the next registry call that returns on the main thread.
+void QueueNotice(std::u16string text);
+void ShowQueuedNotices();
 
 // The store of a device root, one per root for the whole process.
 std::shared_ptr<Store> StoreFor(const std::filesystem::path &root);

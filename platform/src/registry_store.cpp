@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char *kStoreFileName = "registry.txt";
 constexpr const char *kLockFileName = "registry.lock";
-constexpr const char *kDamagedFileName = "registry.damaged.txt";
 
 FileStamp StampOf(const struct stat &info) {
     FileStamp stamp;
@@ -82,7 +81,6 @@ void Store::Refresh() {
     }
     loaded_ = true;
     unreadable_ = false;
-    damagedText_.clear();
     diagnostics_.clear();
     if (!now.exists) {
         stamp_ = now;
@@ -126,19 +124,18 @@ void Store::Refresh() {
     stamp_ = StampOf(info);
     ParseStore(text, tree_, diagnostics_);
     if (!diagnostics_.empty()) {
-        damagedText_ = std::move(text);
+        // The damaged text is kept aside before anything rewrites the file, and the user
+        // hears of it once for each damage.
+        bool madeNew = false;
+        const fs::path copy = KeepDamagedCopy(root_, text, tree_, madeNew);
+        if (madeNew || (copy.empty() && !toldWithoutCopy_)) {
+            toldWithoutCopy_ = toldWithoutCopy_ || copy.empty();
+            QueueNotice(DamageNotice(file_, diagnostics_, copy));
+        }
     }
 }
 
 LONG Store::Save(Tree &&tree) {
-    if (!damagedText_.empty()) {
-        // The first rewrite drops the lines that could not be read; keep them aside first.
-        if (SaveHostFileAtomically(root_ / kDamagedFileName, BytesOf(damagedText_)) !=
-            FileStatus::Ok) {
-            return ERROR_CANTWRITE;
-        }
-        damagedText_.clear();
-    }
     const std::string text = FormatStore(tree);
     if (SaveHostFileAtomically(file_, BytesOf(text)) != FileStatus::Ok) {
         return ERROR_CANTWRITE;

@@ -227,20 +227,20 @@ TEST_F(RegistryFile, ReportsEachBadLineWithItsKeyAndReadsTheRest) {
     }
 }
 
-TEST_F(RegistryFile, KeepsADamagedFileAsideBeforeRewritingIt) {
+TEST_F(RegistryFile, KeepsADamagedFileAsideAndItsBadLineInPlace) {
     const std::string damaged = "[HKEY_CURRENT_USER\\K]\n"
                                 "\"Kept\"=dword:00000001\n"
                                 "\"Typo\"=dwrod:00000002\n";
     WriteStore(damaged);
     KeyCloser key(OpenKey(HKEY_CURRENT_USER, u"K"));
     ASSERT_NE(key.get(), nullptr);
-    EXPECT_FALSE(fs::exists(root.Path() / "registry.damaged.txt")) << "reading changes nothing";
+    EXPECT_EQ(root.ReadFile("registry.damaged.txt"), damaged) << "kept when first read";
     ASSERT_EQ(SetNumber(key, u"New", 3), ERROR_SUCCESS);
-    EXPECT_EQ(root.ReadFile("registry.damaged.txt"), damaged);
     EXPECT_EQ(Body(StoreText()), "[HKEY_CURRENT_USER\\K]\n"
                                  "\"Kept\"=dword:00000001\n"
+                                 "\"Typo\"=dwrod:00000002\n"
                                  "\"New\"=dword:00000003\n");
-    // The rewritten file is clean; a later change does not touch the kept copy.
+    // A later change does not touch the kept copy.
     ASSERT_EQ(SetNumber(key, u"Newer", 4), ERROR_SUCCESS);
     EXPECT_EQ(root.ReadFile("registry.damaged.txt"), damaged);
 }

@@ -30,7 +30,9 @@ inline constexpr std::int64_t kWaitStepMs = 50;
 // The menu opens this far from the bottom right corner of the screen.
 inline constexpr int kMenuInset = 30;
 
-// The program: returns the exit code of the message loop, 0 when the launcher does not start.
+// The program: returns the exit code of the message loop, 0 when the launcher does not start
+// (switched off, or another one runs), and 1 when its icon cannot be shown (a desktop without
+// a notification area, which a message box reports).
 int LauncherMain();
 
 // "Show Launcher" is not 0 and the translator's path can be read.

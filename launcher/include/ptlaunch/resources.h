@@ -7,9 +7,10 @@
 
 namespace ptlaunch {
 
-inline constexpr unsigned kIdsCannotRun = 1024;  // "Cannot run Vidizi TRALVEX."
-inline constexpr unsigned kIdsCannotFind = 1025; // "Cannot find Vidizi TRALVEX."
-inline constexpr unsigned kIdsTitle = 1026;      // "Vidizi TRALVEX Launcher"
+inline constexpr unsigned kIdsCannotRun = 1024;    // "Cannot run Vidizi TRALVEX."
+inline constexpr unsigned kIdsCannotFind = 1025;   // "Cannot find Vidizi TRALVEX."
+inline constexpr unsigned kIdsTitle = 1026;        // "Vidizi TRALVEX Launcher"
+inline constexpr unsigned kIdsNoNotifyArea = 1027; // the desktop has no notification area
 
 inline constexpr unsigned kIdDialog = 100;
 inline constexpr unsigned kIdMenu = 100;

@@ -36,8 +36,16 @@
 //
 // A file with errors (an edit gone wrong, a truncated write by another tool) is read as far
 // as it can be: each bad line is skipped and recorded, with its line number and key, in the
-// diagnostics; everything else stays readable. Before such a file is first rewritten its
-// damaged text is kept as "<root>/registry.damaged.txt", so a hand edit is never lost.
+// diagnostics; everything else stays readable. A rewrite keeps every line it could not read
+// exactly as it was, at its place in its key's section, so that a person can repair it; a
+// section header that cannot be read keeps itself and every line below it up to the next
+// readable header (their values are not used until the header is repaired, and values written
+// meanwhile go before it). When such a file is first read, a copy of it is kept as
+// "<root>/registry.damaged.txt", or "registry.damaged.2.txt" and so on when that name is taken
+// (no copy is ever overwritten), and the user is told once, in a message box, which file and
+// lines are damaged and where the copy is. A copy that holds the same unreadable lines counts
+// as made, so every program that meets the same damage afterwards stays quiet. The box is
+// shown by the registry call that met the damage, once it has returned on the main thread.
 #pragma once
 
 #include "platform/export.h"

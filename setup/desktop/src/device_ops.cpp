@@ -182,6 +182,13 @@ bool CopyFileToDevice(const fs::path &source, const std::u16string &folder, cons
         return false;
     }
     CreateFolder(folder, journal);
+    // A listed file in a subfolder of the feature's folder gets its folders made too.
+    for (const std::string &sub : ListNameFolders(name)) {
+        const std::u16string path = JoinDevicePath(folder, WidenListText(sub));
+        if (rapi::CeCreateDirectory(path.c_str(), nullptr)) {
+            journal.folders.push_back(path);
+        }
+    }
     const std::u16string target = JoinDevicePath(folder, WidenListText(name));
     Journal::File change{target, {}};
     const DWORD attributes = rapi::CeGetFileAttributes(target.c_str());
@@ -218,6 +225,11 @@ bool DeleteDeviceFile(const std::u16string &folder, const std::string &name, Set
         if (!rapi::CeDeleteFile(path.c_str())) {
             Report(ui, kNotFoundText, path);
             ok = false;
+        }
+        // Its folders inside the feature's folder go once they are empty, the deepest first.
+        const std::vector<std::string> subs = ListNameFolders(name);
+        for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
+            rapi::CeRemoveDirectory(JoinDevicePath(folder, WidenListText(*it)).c_str());
         }
     } else {
         Report(ui, u"The file name leaves the install folder:",

@@ -9,6 +9,8 @@
 #include "platform/ui/resources.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
 
 #include <chrono>
 #include <thread>
@@ -47,12 +49,14 @@ DialogTemplate InstallerTemplate() {
         {Static, 0, u"Windows CE version:", {124, 7, 200, 17}},
         {Static, kIdVersion, u"", {202, 7, 250, 17}},
         {TreeView, kIdTree, u"", {7, 21, 200, 118}, platform::ui::kTvsCheckBoxes},
-        {Static, 0, u"Required in main memory:", {206, 24, 290, 34}},
-        {Static, kIdMainRequired, u" 0 K", {290, 24, 327, 34}},
-        {Static, 0, u"Required on storage card:", {206, 40, 290, 50}},
-        {Static, kIdCardRequired, u"0 K", {290, 40, 327, 50}},
-        {Static, 0, u"Available main memory:", {206, 56, 290, 66}},
-        {Static, kIdMainAvailable, u" 0 K", {290, 56, 327, 66}},
+        // Each figure on a line of its own below its label, so that the largest figure
+        // (4194303 K) shows whole with its unit.
+        {Static, 0, u"Required in main memory:", {206, 22, 327, 32}},
+        {Static, kIdMainRequired, u" 0 K", {214, 32, 327, 42}},
+        {Static, 0, u"Required on storage card:", {206, 46, 327, 56}},
+        {Static, kIdCardRequired, u"0 K", {214, 56, 327, 66}},
+        {Static, 0, u"Available main memory:", {206, 70, 327, 80}},
+        {Static, kIdMainAvailable, u" 0 K", {214, 80, 327, 90}},
         {Static, 0, u"Install to:", {7, 125, 50, 135}},
         {Edit, kIdFolder, u"", {52, 123, 327, 135}},
         {ProgressBar, kIdProgress, u"", {7, 141, 327, 150}},
@@ -131,14 +135,20 @@ void InstallerDialog::JoinWorker() {
     // while joining.
     while (worker_.joinable()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (!workerRunning_.load()) {
+        // The events served may have joined it already (the worker's closing message).
+        if (!workerRunning_.load() && worker_.joinable()) {
             worker_.join();
         }
     }
 }
 
 bool InstallerDialog::OnInitDialog() {
-    splash_.Create(kSplashBitmap, 1000);
+    // The picture stays above the dialog, which is shown after it.
+    if (splash_.Create(kSplashBitmap, 1000)) {
+        QWidget *picture = splash_.GetWidget();
+        picture->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        picture->show();
+    }
     platform::ui::CMenu menu = GetSystemMenu(false);
     if (!menu.IsNull()) {
         const int end = menu.GetMenuItemCount();
@@ -207,7 +217,15 @@ bool InstallerDialog::Initialise() {
 }
 
 bool InstallerDialog::Run() {
+    // Once the dialog shows, the picture is raised over it for the rest of its second.
+    QTimer::singleShot(0, GetWidget(), [this] { RaiseSplash(); });
     return RunModal() == static_cast<int>(platform::ui::kIdDialogOk);
+}
+
+void InstallerDialog::RaiseSplash() {
+    if (splash_.IsWindow()) {
+        splash_.GetWidget()->raise();
+    }
 }
 
 int InstallerDialog::FeatureOf(platform::ui::HTreeItem item) const {
@@ -220,6 +238,16 @@ int InstallerDialog::FeatureOf(platform::ui::HTreeItem item) const {
 }
 
 void InstallerDialog::ShowTotals() {
+    // Each feature whose tick differs from what is installed counts where its folder is now,
+    // so that a folder moved to the storage card takes its figure along.
+    requiredMain_ = 0;
+    requiredCard_ = 0;
+    FollowParentFolders(features_);
+    for (const SetupFeature &feature : features_) {
+        const long long size = static_cast<long long>(feature.size);
+        const long long change = (feature.ticked ? size : 0) - (feature.installed ? size : 0);
+        (IsStorageCardFolder(feature.folder) ? requiredCard_ : requiredMain_) += change;
+    }
     SetDlgItemText(kIdMainRequired, Kilobytes(requiredMain_, true));
     SetDlgItemText(kIdCardRequired, Kilobytes(requiredCard_, false));
 }
@@ -245,8 +273,6 @@ void InstallerDialog::OnTreeNotify(const platform::ui::TreeNotify &notify) {
         return;
     }
     features_[f].ticked = ticked;
-    const long long size = static_cast<long long>(features_[f].size) * (ticked ? 1 : -1);
-    (IsStorageCardFolder(features_[f].folder) ? requiredCard_ : requiredMain_) += size;
     ShowTotals();
 }
 
@@ -259,7 +285,7 @@ void InstallerDialog::OnFolderEdited() {
     const int f = FeatureOf(Tree()->GetSelectedItem());
     if (f >= 0 && f <= 2 && !features_[f].installed) {
         features_[f].folder = FolderEdit()->GetWindowText();
-        FollowParentFolders(features_);
+        ShowTotals();
     }
 }
 
@@ -343,7 +369,8 @@ void InstallerDialog::OnSetup() {
     FolderEdit()->GetWidget()->setEnabled(false);
     workerRunning_ = true;
     worker_ = std::thread([this] {
-        const WorkerResult result = SetupWorker(features_, sourceFolder_, *this, cancel_);
+        const WorkerResult result =
+            SetupWorker(features_, sourceFolder_, *this, cancel_, {}, &report_);
         PostMessage(kMsgWorkerDone, static_cast<WParam>(result));
         workerRunning_ = false;
     });
@@ -351,25 +378,36 @@ void InstallerDialog::OnSetup() {
 
 void InstallerDialog::OnWorkerDone(int result) {
     JoinWorker();
-    if (result == static_cast<int>(WorkerResult::Cancelled)) {
+    if (finished_) {
         return;
     }
-    if (result == static_cast<int>(WorkerResult::Finished)) {
-        platform::MessageBox(kFinishedText, kInstallerTitle,
-                             platform::MB_OK | platform::MB_ICONWARNING);
-    }
-    EndDialog(static_cast<int>(platform::ui::kIdDialogOk));
+    finished_ = true;
+    // Says what was done, also after a cancel: what the worker had finished stays, what it
+    // was installing is undone, and a cancel that came after its last step changed nothing.
+    const auto outcome = static_cast<WorkerResult>(result);
+    platform::MessageBox(FinalMessage(outcome, report_, cancel_.load()), kInstallerTitle,
+                         platform::MB_OK | platform::MB_ICONWARNING);
+    EndDialog(static_cast<int>(outcome == WorkerResult::Cancelled ? platform::ui::kIdDialogCancel
+                                                                  : platform::ui::kIdDialogOk));
 }
 
 void InstallerDialog::OnCancel() {
-    if (platform::MessageBox(u"Are you sure you want to cancel Vidizi TRALVEX for\n"
-                             u"                           Vidizi PC installation ?",
-                             kInstallerTitle, platform::MB_YESNO) != platform::IDYES) {
+    if (finished_ || platform::MessageBox(u"Are you sure you want to cancel Vidizi TRALVEX for\n"
+                                          u"                           Vidizi PC installation ?",
+                                          kInstallerTitle, platform::MB_YESNO) != platform::IDYES) {
         return;
     }
     cancel_ = true;
+    if (!worker_.joinable()) {
+        EndDialog(static_cast<int>(platform::ui::kIdDialogCancel));
+        return;
+    }
+    // The worker stops before its next file or registry line (or has just finished); its
+    // closing message tells the user which, and ends the dialog.
     JoinWorker();
-    EndDialog(static_cast<int>(platform::ui::kIdDialogCancel));
+    for (int i = 0; i < 500 && !finished_; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
 }
 
 void InstallerDialog::SetProgressRange(int low, int high) {

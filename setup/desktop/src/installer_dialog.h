@@ -68,6 +68,8 @@ public:
     // The feature of a tree item, -1 for none.
     int FeatureOf(platform::ui::HTreeItem item) const;
     platform::ui::HTreeItem ItemOf(std::size_t feature) const { return items_[feature]; }
+    // Brings the start-up picture, while it shows, above the dialog.
+    void RaiseSplash();
     // The About box (dialog 100) while it is open, else null.
     platform::ui::CDialog *AboutBox() const { return about_; }
     // Waits for a running worker to end.
@@ -90,6 +92,8 @@ private:
     long long requiredMain_ = 0;
     long long requiredCard_ = 0;
     std::atomic<bool> cancel_{false};
+    WorkerReport report_{}; // written by the worker, read once it has ended
+    bool finished_ = false; // the worker's closing message has been shown
     std::thread worker_;
     std::atomic<bool> workerRunning_{false};
     bool filling_ = false;

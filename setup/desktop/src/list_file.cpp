@@ -85,6 +85,20 @@ bool IsSafeListName(std::string_view name) {
     return true;
 }
 
+std::vector<std::string> ListNameFolders(std::string_view name) {
+    std::vector<std::string> folders;
+    std::string path;
+    for (const char c : name) {
+        if (IsSeparator(c)) {
+            folders.push_back(path);
+            path.push_back('\\');
+        } else {
+            path.push_back(c);
+        }
+    }
+    return folders;
+}
+
 bool SourceFileInFolder(const fs::path &folder, std::string_view name, fs::path &file) {
     if (!IsSafeListName(name)) {
         return false;

@@ -72,6 +72,7 @@ public:
     }
 
     WorkerResult Run() {
+        report_.fill(FeatureOutcome::Untouched);
         if (!Files() || !Registry()) {
             StopOnCancel();
             return WorkerResult::Cancelled;
@@ -81,12 +82,18 @@ public:
             if (runs_[f].action == Action::Install && !runs_[f].failed) {
                 Commit(runs_[f].journal);
                 features_[f].installed = true;
+                report_[f] = FeatureOutcome::Installed;
+            } else if (runs_[f].action == Action::Install) {
+                report_[f] = FeatureOutcome::Failed;
             } else if (runs_[f].action == Action::Remove) {
                 features_[f].installed = false;
+                report_[f] = FeatureOutcome::Removed;
             }
         }
         return errors_ ? WorkerResult::FinishedWithErrors : WorkerResult::Finished;
     }
+
+    const WorkerReport &Report() const { return report_; }
 
 private:
     void Error(const std::u16string &text) {
@@ -259,13 +266,17 @@ private:
     void StopOnCancel() {
         for (std::size_t f = 0; f < kFeatureCount; ++f) {
             FeatureRun &run = runs_[f];
-            if (run.action == Action::Install && !run.failed) {
+            if (run.action == Action::Install && run.failed) {
+                report_[f] = FeatureOutcome::Failed;
+            } else if (run.action == Action::Install) {
                 if (run.complete) {
                     Commit(run.journal);
                     features_[f].installed = true;
+                    report_[f] = FeatureOutcome::Installed;
                 } else {
                     // A reinstall gets its earlier files and values back.
                     RollBack(run.journal);
+                    report_[f] = FeatureOutcome::Undone;
                 }
             } else if (run.action == Action::Remove && run.removalStarted && !run.valuesRemoved) {
                 std::vector<RegistryLine> lines;
@@ -277,6 +288,9 @@ private:
                     DeleteShortcuts();
                 }
                 features_[f].installed = false;
+                report_[f] = FeatureOutcome::Removed;
+            } else if (run.action == Action::Remove && run.valuesRemoved) {
+                report_[f] = FeatureOutcome::Removed;
             }
         }
     }
@@ -286,8 +300,20 @@ private:
     SetupUi &ui_;
     const std::atomic<bool> &cancel_;
     std::array<FeatureRun, kFeatureCount> runs_;
+    WorkerReport report_{};
     bool errors_ = false;
 };
+
+// The labels of the features with this outcome, one per line.
+std::u16string Labels(const WorkerReport &report, FeatureOutcome outcome) {
+    std::u16string text;
+    for (std::size_t f = 0; f < kFeatureCount; ++f) {
+        if (report[f] == outcome) {
+            text += u"\n    " + std::u16string(kFeatures[f].label);
+        }
+    }
+    return text;
+}
 
 } // namespace
 
@@ -391,10 +417,61 @@ bool ListNamesFiles(const fs::path &sourceFolder, std::size_t feature) {
 }
 
 WorkerResult SetupWorker(FeatureSet &features, const fs::path &sourceFolder, SetupUi &ui,
-                         const std::atomic<bool> &cancel, const WorkerOptions &options) {
+                         const std::atomic<bool> &cancel, const WorkerOptions &options,
+                         WorkerReport *report) {
     FollowParentFolders(features);
     Worker worker(features, sourceFolder, ui, cancel, options);
-    return worker.Run();
+    const WorkerResult result = worker.Run();
+    if (report != nullptr) {
+        *report = worker.Report();
+    }
+    return result;
+}
+
+std::u16string FinalMessage(WorkerResult result, const WorkerReport &report, bool cancelRequested) {
+    struct Part {
+        FeatureOutcome outcome;
+        std::u16string_view heading;
+    };
+    static constexpr Part kParts[] = {
+        {FeatureOutcome::Installed, u"Installed:"},
+        {FeatureOutcome::Removed, u"Removed:"},
+        {FeatureOutcome::Failed, u"Not installed, undone after an error:"},
+        {FeatureOutcome::Undone, u"Not installed, undone after the cancel:"},
+    };
+    const bool onlyInstalled = result == WorkerResult::Finished && !cancelRequested &&
+                               Labels(report, FeatureOutcome::Removed).empty();
+    if (onlyInstalled && !Labels(report, FeatureOutcome::Installed).empty()) {
+        return std::u16string(kFinishedText);
+    }
+    std::u16string text;
+    if (cancelRequested && result != WorkerResult::Cancelled) {
+        text = u"Setup had already done its last step when it was cancelled, so nothing was "
+               u"undone.\n";
+    }
+    switch (result) {
+    case WorkerResult::Finished:
+        text += u"Setup has finished on the mobile computer.";
+        break;
+    case WorkerResult::FinishedWithErrors:
+        text += u"Setup has finished on the mobile computer, with errors.";
+        break;
+    case WorkerResult::Cancelled:
+        text += u"Setup was cancelled.";
+        break;
+    }
+    bool any = false;
+    for (const Part &part : kParts) {
+        const std::u16string labels = Labels(report, part.outcome);
+        if (!labels.empty()) {
+            text += u"\n" + std::u16string(part.heading) + labels;
+            any = true;
+        }
+    }
+    if (!any) {
+        text += u"\nNothing was changed on the mobile computer.";
+    }
+    return text;
 }
 
 } // namespace setup

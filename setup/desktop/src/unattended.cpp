@@ -61,13 +61,12 @@ int RunUnattended(const std::filesystem::path &programFolder) {
         ui.ReportError(u"The installation set holds no files for this device.");
     }
     const std::atomic<bool> cancel{false};
-    const WorkerResult result = SetupWorker(features, source, ui, cancel, {.reinstall = true});
+    WorkerReport report{};
+    const WorkerResult result =
+        SetupWorker(features, source, ui, cancel, {.reinstall = true}, &report);
     platform::rapi::CeRapiUninit();
-    if (result != WorkerResult::Finished || ui.errors) {
-        return 1;
-    }
-    std::cerr << "Installer: " << Utf8(std::u16string(kFinishedText)) << '\n';
-    return 0;
+    std::cerr << "Installer: " << Utf8(FinalMessage(result, report)) << '\n';
+    return result != WorkerResult::Finished || ui.errors ? 1 : 0;
 }
 
 } // namespace setup

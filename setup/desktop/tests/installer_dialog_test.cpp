@@ -16,10 +16,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char **environ;
@@ -186,6 +188,118 @@ TEST_F(InstallerDialogTest, TicksMoveTheRequiredFiguresAndTheFolderFollowsTheSel
     ASSERT_TRUE(tree->SelectItem(dialog.ItemOf(0)));
     folder->TypeText(u"\\" + std::u16string(60, u'x'));
     EXPECT_EQ(dialog.Features()[0].folder.size(), 50u);
+}
+
+TEST_F(InstallerDialogTest, TheClosingMessageSaysWhatWasDone) {
+    const std::u16string core(kFeatures[kCoreFeature].label);
+    struct Case {
+        const char *name;
+        bool coreInstalled; // before the dialog opens; the dialog then clears it, else ticks it
+        int cancel;         // 0 none, 1 at once, 2 once the worker has done its last step
+        std::vector<std::u16string> says;
+        bool coreAfter;
+    };
+    const Case cases[] = {
+        {"install", false, 0, {std::u16string(kFinishedText)}, true},
+        {"removal", true, 0, {u"Removed:\n    " + core}, false},
+        {"cancelled",
+         false,
+         1,
+         {u"Setup was cancelled.", u"Not installed, undone after the cancel:\n    " + core},
+         false},
+        {"cancelled too late",
+         false,
+         2,
+         {u"already done its last step", u"nothing was undone", u"Installed:\n    " + core},
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.coreInstalled) {
+            FeatureSet features = DefaultFeatures();
+            features[kCoreFeature].ticked = true;
+            RecordingUi quiet;
+            ASSERT_TRUE(ConnectDevice(&BlockingWait));
+            ASSERT_EQ(Run(features, quiet), WorkerResult::Finished);
+        }
+        sink.Clear();
+        InstallerDialog dialog(program);
+        ASSERT_TRUE(dialog.Initialise());
+        dialog.ShowWindow(platform::ui::kSwShowNormal);
+        ASSERT_TRUE(dialog.Tree()->ClickCheckBox(dialog.ItemOf(kCoreFeature)));
+        dialog.ClickDlgButton(kIdSetup);
+        if (c.cancel == 2) {
+            // The last registry line shows its status; the worker then only writes it.
+            ASSERT_TRUE(WaitFor([&] {
+                return dialog.GetDlgItemText(kIdStatus).rfind(u"Registration key: ", 0) == 0;
+            }));
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        if (c.cancel != 0) {
+            sink.QueueAnswer(platform::IDYES);
+            dialog.ClickDlgButton(platform::ui::kIdDialogCancel);
+        }
+        ASSERT_TRUE(WaitFor([&] { return !dialog.IsWindowVisible(); }));
+        const std::vector<platform::MessageBoxRequest> messages = sink.Messages();
+        ASSERT_FALSE(messages.empty());
+        const std::u16string &closing = messages.back().text;
+        for (const std::u16string &part : c.says) {
+            EXPECT_NE(closing.find(part), std::u16string::npos)
+                << std::string(closing.begin(), closing.end());
+        }
+        if (!c.coreAfter || c.cancel != 0) {
+            EXPECT_EQ(closing.find(u"finished installing"), std::u16string::npos);
+        }
+        EXPECT_EQ(Exists("Program Files/TRALVEX/PTRALVEX"), c.coreAfter);
+        if (c.coreAfter) {
+            FeatureSet clear = DefaultFeatures();
+            RecordingUi quiet;
+            ASSERT_TRUE(ConnectDevice(&BlockingWait));
+            DetectInstalledFeatures(clear, source, quiet);
+            ASSERT_EQ(Run(clear, quiet), WorkerResult::Finished);
+        }
+    }
+}
+
+TEST_F(InstallerDialogTest, TheFiguresFollowTheFolderAndShowWithTheirUnit) {
+    SourceFile("GENDICT.ER", std::string(5 * 1024, 'd'));
+    InstallerDialog dialog(program);
+    ASSERT_TRUE(dialog.Initialise());
+    dialog.ShowWindow(platform::ui::kSwShowNormal);
+    platform::ui::CTreeCtrl *tree = dialog.Tree();
+    ASSERT_TRUE(tree->ClickCheckBox(dialog.ItemOf(1)));
+    EXPECT_EQ(dialog.GetDlgItemText(kIdMainRequired), u" 5 K");
+    ASSERT_TRUE(tree->SelectItem(dialog.ItemOf(1)));
+    dialog.FolderEdit()->TypeText(u"\\Storage Card\\ER");
+    EXPECT_EQ(dialog.GetDlgItemText(kIdMainRequired), u" 0 K");
+    EXPECT_EQ(dialog.GetDlgItemText(kIdCardRequired), u"5 K");
+    dialog.FolderEdit()->TypeText(u"\\Program Files\\ER");
+    EXPECT_EQ(dialog.GetDlgItemText(kIdMainRequired), u" 5 K");
+    EXPECT_EQ(dialog.GetDlgItemText(kIdCardRequired), u"0 K");
+
+    // The largest figure the device reports (4 GB less one K) shows whole, unit and all.
+    for (const unsigned id : {kIdMainRequired, kIdCardRequired, kIdMainAvailable}) {
+        dialog.SetDlgItemText(id, u" 4194303 K");
+        QWidget *figure = dialog.GetDlgItem(id)->GetWidget();
+        EXPECT_LE(figure->fontMetrics().horizontalAdvance(QStringLiteral(" 4194303 K")),
+                  figure->width())
+            << id;
+    }
+}
+
+TEST_F(InstallerDialogTest, ThePictureStaysAboveTheDialog) {
+    InstallerDialog dialog(program);
+    ASSERT_TRUE(dialog.Initialise());
+    dialog.ShowWindow(platform::ui::kSwShowNormal);
+    dialog.RaiseSplash();
+    QWidget *picture = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowFlags().testFlag(Qt::SplashScreen)) {
+            picture = widget;
+        }
+    }
+    ASSERT_NE(picture, nullptr) << "the picture shows while the dialog does";
+    EXPECT_TRUE(picture->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(InstallerDialogTest, SplashShowsAtTheStartAndAboutOpensTheAboutBox) {

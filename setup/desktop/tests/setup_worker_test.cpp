@@ -4,6 +4,7 @@
 #include "setup_fixture.h"
 
 #include "setup/list_file.h"
+#include "setup/uninstall.h"
 
 #include "platform/rapi.h"
 
@@ -87,6 +88,57 @@ TEST_F(SetupTest, RemovalDeletesOnlyWhatTheListsNameAndTheShortcuts) {
     EXPECT_FALSE(Exists("Windows/Desktop/Vidizi TRALVEX.lnk"));
     EXPECT_TRUE(Exists("Windows/system.dll"));
     EXPECT_TRUE(Exists("Windows/StartUp"));
+}
+
+TEST_F(SetupTest, ListedFilesInSubfoldersAreInstalledAndTheirFoldersGoWithThem) {
+    StandardSet();
+    std::filesystem::create_directories(source / "sub/deeper");
+    SourceFile("sub/b.txt", "b");
+    SourceFile("sub/deeper/c.txt", "c");
+    SourceFile("sub/d.txt", "d");
+    List("install.ini", {"PTRALVEX", "sub/b.txt", "sub\\deeper\\c.txt", "sub/d.txt"});
+    struct Case {
+        const char *name;
+        bool byUninstall; // the device's UnInstall, else the Installer with the box cleared
+    };
+    for (const Case c : {Case{"installer", false}, Case{"uninstall", true}}) {
+        SCOPED_TRACE(c.name);
+        FeatureSet features = Ticked({0});
+        RecordingUi ui;
+        ASSERT_EQ(Run(features, ui), WorkerResult::Finished);
+        EXPECT_TRUE(ui.errors.empty());
+        EXPECT_EQ(Read("Program Files/TRALVEX/sub/b.txt"), "b");
+        EXPECT_EQ(Read("Program Files/TRALVEX/sub/deeper/c.txt"), "c");
+        EXPECT_EQ(Installed()[kCoreFeature], true);
+        if (c.byUninstall) {
+            UninstallSelected({true, false, false});
+        } else {
+            FeatureSet clear = Ticked({});
+            ASSERT_EQ(Run(clear, ui), WorkerResult::Finished);
+        }
+        EXPECT_FALSE(Exists("Program Files/TRALVEX/sub")) << "its folders go when empty";
+        EXPECT_FALSE(Exists("Program Files/TRALVEX"));
+    }
+    // A folder that holds a file of someone else's stays, with that file.
+    FeatureSet features = Ticked({0});
+    RecordingUi ui;
+    ASSERT_EQ(Run(features, ui), WorkerResult::Finished);
+    std::ofstream(root / "Program Files/TRALVEX/sub/deeper/mine.txt") << "mine";
+    UninstallSelected({true, false, false});
+    EXPECT_TRUE(Exists("Program Files/TRALVEX/sub/deeper/mine.txt"));
+    EXPECT_FALSE(Exists("Program Files/TRALVEX/sub/b.txt"));
+}
+
+TEST_F(SetupTest, ASubfolderFileThatCannotBeWrittenRollsItsFoldersBack) {
+    StandardSet();
+    std::filesystem::create_directories(source / "sub/deeper");
+    SourceFile("sub/deeper/c.txt", "c");
+    List("install.ini", {"PTRALVEX", "sub/deeper/c.txt", "missing.txt"});
+    FeatureSet features = Ticked({0});
+    RecordingUi ui;
+    EXPECT_EQ(Run(features, ui), WorkerResult::FinishedWithErrors);
+    EXPECT_FALSE(Exists("Program Files/TRALVEX/sub"));
+    EXPECT_EQ(Installed()[kCoreFeature], false);
 }
 
 TEST_F(SetupTest, RegistryDataReadsBackUnchanged) {

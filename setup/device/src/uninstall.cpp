@@ -133,6 +133,12 @@ void EmptyFolder(const std::u16string &folder, const std::vector<std::string> &s
                 const std::string name = IniFileName(line);
                 if (!name.empty() && InsideFolder(folder, name)) {
                     platform::DeleteFile(Join(folder, WidenListText(name)));
+                    // The installer made the file's folders inside this one: they go when
+                    // nothing else is left in them, the deepest first.
+                    const std::vector<std::string> subs = ListNameFolders(name);
+                    for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
+                        platform::RemoveDirectory(Join(folder, WidenListText(*it)));
+                    }
                 }
             }
         }

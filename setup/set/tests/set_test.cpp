@@ -1,5 +1,6 @@
 // The installation set at work on fresh device roots: the unattended Installer, the
-// translator reading what it installed, and UnInstall restoring the root.
+// translator reading what it installed, the help commands of the installed programs reaching
+// installed pages, and UnInstall restoring the root.
 #include "setup/connect.h"
 #include "setup/setup_worker.h"
 #include "setup/uninstall.h"
@@ -7,9 +8,17 @@
 
 #include "platform/rapi.h"
 #include "platform/registry.h"
+#include "platform/ui/help_pages.h"
+#include "platform/ui/notify_area.h"
+#include "platform/ui/types.h"
+#include "platform/ui/window_messages.h"
+
+#include "event_wait.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -18,6 +27,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -25,6 +37,10 @@ namespace setup {
 namespace {
 
 namespace fs = std::filesystem;
+namespace ui = platform::ui;
+
+// Commands of the translator's menu.
+constexpr unsigned kIdAbout = 57664;
 
 class SetTest : public ::testing::Test {
 protected:
@@ -39,7 +55,16 @@ protected:
         platform::rapi::CeRapiUninit();
         baseline = Snapshot();
     }
-    void TearDown() override { fs::remove_all(base); }
+    void TearDown() override {
+        for (auto &process : processes) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+        }
+        processes.clear();
+        fs::remove_all(base);
+    }
 
     int RunInstaller() const {
         const std::string command = "TRALVEX_DEVICE_ROOT='" + root.string() +
@@ -93,9 +118,41 @@ protected:
         return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? translation : std::string();
     }
 
+    // Starts an installed program of the core folder, its help pages logged to help.log.
+    void Start(const char *program) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TRALVEX_DEVICE_ROOT"), QString::fromStdString(root.string()));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QString::fromLatin1(ui::kFakeNotifyAreaVariable), QStringLiteral("fake"));
+        env.insert(QString::fromLatin1(ui::kHelpLogVariable),
+                   QString::fromStdString((base / "help.log").string()));
+        process->setProcessEnvironment(env);
+        process->setProgram(
+            QString::fromStdString((root / "Program Files/TRALVEX" / program).string()));
+        process->start();
+        ASSERT_TRUE(process->waitForStarted(10000));
+        processes.push_back(std::move(process));
+    }
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> lines;
+        std::ifstream in(base / "help.log");
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    static bool WaitFor(const std::function<bool()> &condition) {
+        return ui::testing::WaitFor(condition, 15000);
+    }
+    bool WaitForPages(std::size_t count) {
+        return WaitFor([&] { return Shown().size() >= count; });
+    }
+
     fs::path base;
     fs::path root;
     std::set<std::string> baseline;
+    std::vector<std::unique_ptr<QProcess>> processes;
 };
 
 TEST_F(SetTest, InstallTranslateAndUninstallRestoresTheRoot) {
@@ -216,6 +273,50 @@ TEST_F(SetTest, TheUninstallDialogRemovesTheTickedParts) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(fs::exists(root / "Program Files/TRALVEX/ER"));
     EXPECT_TRUE(fs::exists(root / "Program Files/TRALVEX/PTRALVEX"));
+}
+
+TEST_F(SetTest, EveryHelpCommandOfBothProgramsShowsAnInstalledPage) {
+    ASSERT_EQ(RunInstaller(), 0) << Log();
+    std::optional<ui::WindowHandle> translator;
+    Start("PTRALVEX");
+    ASSERT_TRUE(
+        WaitFor([&] { return (translator = ui::FindWindow(u"Vidizi TRALVEX")).has_value(); }));
+    // Alt+H (the Help command), the help key, and About's Help button.
+    ui::PostMessage(*translator, ui::kWmCommand, ui::kIdHelp, 0);
+    ASSERT_TRUE(WaitForPages(1));
+    ui::PostMessage(*translator, ui::kWmHelp, 0, 0);
+    ASSERT_TRUE(WaitForPages(2));
+    ui::PostMessage(*translator, ui::kWmCommand, kIdAbout, 0);
+    std::optional<ui::WindowHandle> about;
+    ASSERT_TRUE(WaitFor([&] { return (about = ui::FindWindow(u"About")).has_value(); }));
+    ui::PostMessage(*about, ui::kWmCommand, ui::kIdHelp, 0);
+    ASSERT_TRUE(WaitForPages(3));
+
+    std::optional<ui::WindowHandle> launcher;
+    Start("ptlaunch");
+    ASSERT_TRUE(WaitFor(
+        [&] { return (launcher = ui::FindWindow(u"Vidizi TRALVEX Launcher")).has_value(); }));
+    // The menu's Help and Customize, then the help key.
+    for (const unsigned command : {112u, 106u}) {
+        ui::PostMessage(*launcher, ui::kWmCommand, command, 0);
+    }
+    ui::PostMessage(*launcher, ui::kWmHelp, 0, 0);
+    ASSERT_TRUE(WaitForPages(6));
+
+    const fs::path folder = root / "Windows/Vidizi TRALVEX Help";
+    const std::vector<std::string> expected = {"tralvex.htm",  "tralvex.htm", "tralvex.htm",
+                                               "ptlaunch.htm", "howto6.htm",  "ptlaunch.htm"};
+    const std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const fs::path page = shown[i];
+        EXPECT_EQ(page.parent_path(), folder) << shown[i];
+        EXPECT_EQ(page.filename(), expected[i]);
+        std::ifstream in(page);
+        std::string first;
+        std::getline(in, first);
+        EXPECT_EQ(first.rfind("<html>", 0), 0u) << shown[i] << " is an installed page";
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/device_root.h"
 #include "platform/ui/doc_template.h"
+#include "platform/ui/help_pages.h"
 #include "platform/ui/window_messages.h"
 #include "translator/dictionary_api.h"
 #include "translator/messages.h"
@@ -126,6 +127,7 @@ bool CTranslatorApp::InitInstance() {
     translator::SetProfileLocation(translator::kRegistryKeyName, translator::kApplicationName);
     LoadStdProfileSettings(translator::kRecentFileCount);
     m_pszHelpFilePath = kHelpFile;
+    SetHelpHandler([this](const std::u16string &file) { OpenHelpPage(file, m_pszAppName); });
 
     BindDictionaryLibrary();
     if (!translator::LoadDirections(Directions())) {

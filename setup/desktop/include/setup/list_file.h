@@ -33,6 +33,10 @@ std::string IniFileName(std::string_view line);
 // (no leading separator, no drive), no "." or ".." component.
 bool IsSafeListName(std::string_view name);
 
+// The folders a safe listed name lies in below the folder it is relative to, outermost first,
+// with backslashes: "a/b\\c.txt" lies in "a" and "a\\b"; a plain file name lies in none.
+std::vector<std::string> ListNameFolders(std::string_view name);
+
 // The host file of a listed name in the source folder, when it lies inside that folder also
 // after following links; false otherwise.
 bool SourceFileInFolder(const std::filesystem::path &folder, std::string_view name,

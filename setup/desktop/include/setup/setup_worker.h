@@ -5,6 +5,7 @@
 
 #include "setup/features.h"
 
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -45,6 +46,23 @@ bool ListNamesFiles(const std::filesystem::path &sourceFolder, std::size_t featu
 
 enum class WorkerResult { Finished, FinishedWithErrors, Cancelled };
 
+// What a run of the worker did to each feature.
+enum class FeatureOutcome {
+    Untouched, // nothing to do, or a removal that a cancel stopped before it began
+    Installed,
+    Removed,
+    Failed, // its installation failed and was undone
+    Undone, // its installation was cancelled and undone
+};
+using WorkerReport = std::array<FeatureOutcome, kFeatureCount>;
+
+// The installer's closing message: what was installed, removed, and undone after an error
+// or a cancel; cancelRequested says the user asked to cancel, which a run that had already
+// done its last step could no longer do. A run that only installed, without errors and
+// without a cancel, keeps the classic text kFinishedText.
+std::u16string FinalMessage(WorkerResult result, const WorkerReport &report,
+                            bool cancelRequested = false);
+
 struct WorkerOptions {
     // Features installed and ticked are installed again (the device gets the new build).
     bool reinstall = false;
@@ -57,9 +75,10 @@ struct WorkerOptions {
 // read before each file and each registry line: then every feature whose installation is not
 // complete is rolled back, and a feature whose removal has begun loses its remaining registry
 // values, so that what the device reports as installed matches its files.
+// report, when given, receives what was done to each feature.
 WorkerResult SetupWorker(FeatureSet &features, const std::filesystem::path &sourceFolder,
                          SetupUi &ui, const std::atomic<bool> &cancel,
-                         const WorkerOptions &options = {});
+                         const WorkerOptions &options = {}, WorkerReport *report = nullptr);
 
 // The shortcut files of the core feature.
 inline constexpr std::u16string_view kShortcutFiles[] = {
