@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QSysInfo>
 
+#include <sys/utsname.h>
+
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -88,10 +90,15 @@ std::u16string SystemLine() {
     // The program runs on a desktop system, not on the handheld whose version the device
     // layer reports: the line names that system.
     QString name = QSysInfo::prettyProductName();
-    const QString kernel = QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion();
-    if (!name.contains(QSysInfo::kernelVersion()))
-        name += QStringLiteral(", ") + kernel;
-    name += QStringLiteral(" (") + QSysInfo::currentCpuArchitecture() + QLatin1Char(')');
+    utsname host{};
+    if (uname(&host) == 0) {
+        const QString kernel = QString::fromLocal8Bit(host.sysname) + QLatin1Char(' ') +
+                               QString::fromLocal8Bit(host.release);
+        name = name.contains(QString::fromLocal8Bit(host.release))
+                   ? name
+                   : name + QStringLiteral(", ") + kernel;
+        name += QStringLiteral(" (") + QString::fromLocal8Bit(host.machine) + QLatin1Char(')');
+    }
     std::u16string format = LoadResourceString(kStrVersionLine);
     if (format.find(u"%s") == std::u16string::npos)
         format = u"System: %s\n";

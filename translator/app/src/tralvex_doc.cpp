@@ -285,8 +285,13 @@ bool MakeDirectionCurrent(CTralvexDoc *document, int index, bool startUp, bool s
         return false;
     if (store)
         translator::WriteProfileInt(translator::kCurrentDirection, CurrentDirection->dirId);
+    const std::u16string storedTemplate =
+        translator::ReadProfileString(translator::kCurrentTemplate);
     if (document == nullptr || !document->SelectTemplateList(-1))
         translator::ShowInitError();
+    // A direction made current for this run only leaves the stored template too.
+    if (!store)
+        translator::WriteProfileString(translator::kCurrentTemplate, storedTemplate);
     return true;
 }
 

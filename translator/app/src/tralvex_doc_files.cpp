@@ -215,8 +215,13 @@ bool CTralvexDoc::LoadDocument(const std::u16string &name) {
         text = std::move(decoded.text);
         if (text.size() > kMaxLoadedChars) {
             AfxMessageBox(LoadResourceString(kStrFileTruncated), platform::MB_OK);
-            cutChars = text.size() - kMaxLoadedChars;
-            text.resize(kMaxLoadedChars);
+            // The cut never splits a line break or the two halves of a character.
+            std::size_t kept = kMaxLoadedChars;
+            if ((text[kept - 1] == u'\r' && text[kept] == u'\n') ||
+                (text[kept - 1] >= 0xD800 && text[kept - 1] <= 0xDBFF))
+                --kept;
+            cutChars = text.size() - kept;
+            text.resize(kept);
         }
         if (text.empty()) {
             file.Close();
@@ -300,8 +305,8 @@ bool CTralvexDoc::ConfirmSaveOverCutFile(int pane, std::u16string &name, std::in
            SameFile(name, m_strCutPath)) {
         const std::u16string text =
             u"\"" + FileNamePart(m_strCutPath) + u"\" was cut when it was opened: the pane holds " +
-            u"only its first " + Decimal(kMaxLoadedChars) + u" characters. Saving over it " +
-            u"would lose the last " + Decimal(m_nCutChars) + u" characters of the file." +
+            u"only its beginning. Saving over it would lose the last " + Decimal(m_nCutChars) +
+            u" characters of the file." +
             u"\n\nSave the text under another name instead?\n\nYes: choose another name.\nNo: " +
             u"save over the file; those characters are lost.\nCancel: save nothing.";
         const std::u16string caption(translator::kMessageCaption);

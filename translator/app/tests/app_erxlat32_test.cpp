@@ -56,10 +56,15 @@ protected:
     void SetUp() override {
         TranslatorTest::SetUp();
         EnsureApplication();
+        InstallDirection();
+    }
+    // The engine and the data files of the direction, and its registry keys.
+    void InstallDirection() {
         const std::filesystem::path folder =
             root.Path() / translator::testing::kInstallFolderRelative;
         std::filesystem::create_directories(folder);
-        std::filesystem::copy_file(ERXLAT32_PATH, folder / "ERXLAT32.so");
+        std::filesystem::copy_file(ERXLAT32_PATH, folder / "ERXLAT32.so",
+                                   std::filesystem::copy_options::overwrite_existing);
         ASSERT_TRUE(
             tvdata::BuildDictionaryFromText(ReadSource("gendict.txt"), folder / "GENDICT.ER")
                 .status.ok);
@@ -107,6 +112,46 @@ TEST_F(AppErxlatTest, TypedTextIsTranslatedIntoTheLowerPane) {
     EXPECT_NE(translation.find(u"кот"), std::u16string::npos) << "the sample dictionary is used";
     EXPECT_NE(translation.find(u"собака"), std::u16string::npos);
     std::cout << "translation: " << QString::fromStdU16String(translation).toStdString() << "\n";
+}
+
+// A direction that cannot start says why in its message, naming the file and what is wrong
+// with it; the program then does not start.
+TEST_F(AppErxlatTest, AStartFailureNamesTheDamagedFile) {
+    struct Case {
+        const char *file;
+        std::string bytes; // empty with remove: the file is deleted
+        bool remove;
+        std::u16string cause;
+    };
+    const Case kCases[] = {
+        {"GRAMMAR.ER", "", false, u"GRAMMAR.ER is empty"},
+        {"GENDICT.ER", "", true, u"GENDICT.ER is missing"},
+        {"ERXLAT32.so", "random bytes, not a library", false, u"ERXLAT32.DLL cannot be loaded"},
+        {"ERXLAT32.so", "", false, u"ERXLAT32.DLL cannot be loaded"},
+    };
+    const std::filesystem::path folder = root.Path() / translator::testing::kInstallFolderRelative;
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.file);
+        InstallDirection();
+        if (c.remove)
+            std::filesystem::remove(folder / c.file);
+        else
+            root.WriteFile(std::filesystem::path(translator::testing::kInstallFolderRelative) /
+                               c.file,
+                           c.bytes);
+        sink.Clear();
+        app = std::make_unique<RealVocabularyApp>();
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(app->InitInstance());
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(sink.Messages().empty());
+        const std::u16string text = sink.Messages()[0].text;
+        EXPECT_TRUE(text.starts_with(std::u16string(translator::kInitErrorText) + u"\n\n"));
+        EXPECT_NE(text.find(c.cause), std::u16string::npos)
+            << QString::fromStdU16String(text).toStdString();
+        app->ExitInstance();
+        app.reset();
+    }
 }
 
 // A word with a letter the engine's code page lacks keeps its place in the sentence: the
