@@ -1,6 +1,7 @@
 #include "ptralvex/document_text.h"
 
 #include "platform/code_page.h"
+#include "platform/device_root.h"
 #include "platform/utf8.h"
 
 namespace ptralvex {
@@ -73,24 +74,6 @@ bool IsLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-void AppendUtf8(std::string &out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 } // namespace
 
 DecodedText DecodeDocumentText(std::string_view bytes, platform::UINT codePage) {
@@ -121,21 +104,17 @@ bool FitsCodePage(std::u16string_view text, platform::UINT codePage) {
 }
 
 std::string Utf8WithMark(std::u16string_view text) {
-    std::string out(kUtf8Mark);
-    out.reserve(kUtf8Mark.size() + text.size() * 3);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
-        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) +
-                                (static_cast<char32_t>(text[i + 1]) - 0xDC00));
+    std::u16string wellFormed(text);
+    for (std::size_t i = 0; i < wellFormed.size(); ++i) {
+        if (IsHighSurrogate(wellFormed[i]) && i + 1 < wellFormed.size() &&
+            IsLowSurrogate(wellFormed[i + 1]))
             ++i;
-        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-            AppendUtf8(out, kReplacement);
-        } else {
-            AppendUtf8(out, unit);
-        }
+        else if (IsHighSurrogate(wellFormed[i]) || IsLowSurrogate(wellFormed[i]))
+            wellFormed[i] = kReplacement;
     }
-    return out;
+    std::string out;
+    platform::Utf16ToUtf8(wellFormed, out);
+    return std::string(kUtf8Mark) + out;
 }
 
 EncodedText EncodeDocumentText(std::u16string_view text, platform::UINT codePage) {
