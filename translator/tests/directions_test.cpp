@@ -212,12 +212,21 @@ TEST_F(DirectionsTest, DamagedRegistryIsReportedAndTheRestStillLoads) {
     EXPECT_EQ(list.registryProblems[1].rfind(u"registry.txt line 5 [", 0), 0u);
 }
 
+// The box keeps the fixed sentence; a noted cause follows it after an empty line, so that the
+// user learns what is wrong without standard error.
 TEST_F(DirectionsTest, InitErrorMessageGoesThroughTheSink) {
+    ::testing::internal::CaptureStderr();
+    NoteInitFailure("");
     ShowInitError();
+    NoteInitFailure("dictionary \\GENDICT.ER is missing");
+    ShowInitError();
+    ::testing::internal::GetCapturedStderr();
     const std::vector<platform::MessageBoxRequest> messages = sink.Messages();
-    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].text,
               u"Error initializing translation module.\nMay be program memory is low.");
+    EXPECT_EQ(messages[1].text, u"Error initializing translation module.\nMay be program memory "
+                                u"is low.\n\ndictionary \\GENDICT.ER is missing");
     EXPECT_EQ(messages[0].caption, u"Vidizi TRALVEX");
     EXPECT_EQ(messages[0].flags, platform::MB_OK);
     EXPECT_EQ(messages[0].owner, nullptr);

@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include "platform/device_root.h"
 #include "platform/library.h"
 #include "translator/directions.h"
 #include "translator/messages.h"
@@ -348,21 +349,25 @@ TEST_F(LifetimeTest, DictionaryLibraryWithoutTheEntriesIsNotBound) {
     platform::FreeLibrary(engine);
 }
 
-// Shows the start-up message and returns what it wrote to standard error.
+// Shows the start-up message and returns what it wrote to standard error. The message box
+// holds the fixed text and, after an empty line, the same cause.
 std::string InitErrorLine(platform::RecordingMessageSink &sink) {
     sink.Clear();
     ::testing::internal::CaptureStderr();
     ShowInitError();
     std::string line = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(sink.Messages().size(), 1u);
-    if (!sink.Messages().empty()) {
-        EXPECT_EQ(sink.Messages()[0].text, kInitErrorText);
+    if (!sink.Messages().empty() && line.starts_with("PTRALVEX: ") && line.ends_with("\n")) {
+        const std::string cause = line.substr(10, line.size() - 11);
+        std::u16string wide;
+        EXPECT_TRUE(platform::Utf8ToUtf16(cause, wide));
+        EXPECT_EQ(sink.Messages()[0].text, std::u16string(kInitErrorText) + u"\n\n" + wide);
     }
     return line;
 }
 
-// The message stays the one fixed text; standard error gets one line that names the cause
-// and the file or key, so that a broken installation can be found.
+// The message box keeps the fixed text and adds the cause; standard error gets the same cause
+// on one line. Both name the file or key, so that a broken installation can be found.
 TEST_F(LifetimeTest, EveryStartFailureNamesItsCauseOnOneLine) {
     struct Case {
         const char *what;
@@ -380,6 +385,14 @@ TEST_F(LifetimeTest, EveryStartFailureNamesItsCauseOnOneLine) {
          "folder \\Program Files\\TRALVEX\\, prefix FK)"},
         {"missing dictionary", "FK", [](fakes::FakeState &f) { f.initDictionaryResult = -1; },
          "dictionary \\Program Files\\TRALVEX\\GENDICT.FK is missing"},
+        {"a data file too short", "FK", [](fakes::FakeState &f) { f.mainInitResult = -22; },
+         "engine library \\Program Files\\TRALVEX\\FKXLAT32.DLL: MainInit failed with code "
+         "65514: a data file is shorter than its fixed size (data folder \\Program "
+         "Files\\TRALVEX\\, prefix FK); GRAMMAR.FK is empty"},
+        {"a data file missing", "FK", [](fakes::FakeState &f) { f.mainInitResult = -21; },
+         "engine library \\Program Files\\TRALVEX\\FKXLAT32.DLL: MainInit failed with code "
+         "65515: a data file cannot be opened (data folder \\Program Files\\TRALVEX\\, prefix "
+         "FK)"},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.what);
@@ -389,6 +402,11 @@ TEST_F(LifetimeTest, EveryStartFailureNamesItsCauseOnOneLine) {
             root.InstallEngine(c.prefix);
         if (c.arrange != nullptr)
             c.arrange(Fake());
+        // An empty file of the direction is named when a file is too short; other empty files
+        // and those of other directions are not.
+        root.WriteFile("Program Files/TRALVEX/GRAMMAR.FK", "");
+        root.WriteFile("Program Files/TRALVEX/GRAMMAR.ER", "");
+        root.WriteFile("Program Files/TRALVEX/PREFIX.FK", "table");
         DirectionList directions;
         ASSERT_TRUE(LoadDirections(directions));
         EXPECT_FALSE(AcquireDirection(*directions.At(0)));

@@ -122,9 +122,11 @@ TEST_F(TranslateTextTest, InputUsesRussianTablesWhenEitherSideIsRussian) {
 }
 
 // A word holding a character that the direction's code page cannot carry (é read as й by the
-// Russian tables, Greek, CJK and emoji read as 127) is copied whole and unchanged; the pieces
-// of its line around it are still translated.
-TEST_F(TranslateTextTest, WordsTheCodePageCannotHoldAreCopiedWhole) {
+// Russian tables, Greek, CJK and emoji read as 127, the euro read as '_') reaches the engine as
+// a host tag in its place, with the punctuation at its ends kept outside the tag; the word
+// comes back whole and unchanged where the engine writes the tag, and the line goes to the
+// engine as one request.
+TEST_F(TranslateTextTest, WordsTheCodePageCannotHoldGoAsTagsAndComeBackWhole) {
     struct Case {
         std::uint32_t dirId;
         std::u16string text;
@@ -134,41 +136,50 @@ TEST_F(TranslateTextTest, WordsTheCodePageCannotHoldAreCopiedWhole) {
     const Case kCases[] = {
         {kEnglishRussian,
          u"The caf\u00E9 is near the na\u00EFve se\u00F1or. Stra\u00DFe",
-         u"T(The) caf\u00E9 T(is near the) na\u00EFve se\u00F1or. Stra\u00DFe",
-         {"The", "is near the"}},
+         u"T(The caf\u00E9 is near the na\u00EFve se\u00F1or . Stra\u00DFe)",
+         {"The ZQYW1Pn is near the ZQYW2Pn ZQYW3Pn . ZQYW4Pn"}},
         {kEnglishRussian,
          u"Hello \u03BA\u03CC\u03C3\u03BC\u03B5 world",
-         u"T(Hello) \u03BA\u03CC\u03C3\u03BC\u03B5 T(world)",
-         {"Hello", "world"}},
+         u"T(Hello \u03BA\u03CC\u03C3\u03BC\u03B5 world)",
+         {"Hello ZQYW1Pn world"}},
         {kEnglishRussian,
          u"I like \u6771\u4EAC very much",
-         u"T(I like) \u6771\u4EAC T(very much)",
-         {"I like", "very much"}},
+         u"T(I like \u6771\u4EAC very much)",
+         {"I like ZQYW1Pn very much"}},
         {kEnglishRussian,
          u"Good \U0001F44D job, well done\U0001F600!",
-         u"T(Good) \U0001F44D T(job, well) done\U0001F600!",
-         {"Good", "job, well"}},
-        {kEnglishRussian, u"Stra\u00DFe", u"Stra\u00DFe", {}},
-        {kEnglishRussian, u"caf\u00E9 na\u00EFve", u"caf\u00E9 na\u00EFve", {}},
-        // Blanks next to the word are copied; those at the line's ends go to the engine.
-        {kEnglishRussian, u"  caf\u00E9  bar  ", u"  caf\u00E9  T(bar  )", {"bar  "}},
-        {kEnglishRussian, u"a\tcaf\u00E9\tb", u"T(a)\tcaf\u00E9\tT(b)", {"a", "b"}},
+         u"T(Good \U0001F44D job, well done\U0001F600 !)",
+         {"Good ZQYW1Pn job, well ZQYW2Pn !"}},
+        {kEnglishRussian, u"Stra\u00DFe", u"T(Stra\u00DFe)", {"ZQYW1Pn"}},
+        {kEnglishRussian,
+         u"(Z\u00FCrich), \"na\u00EFve\"",
+         u"T(( Z\u00FCrich ), \" na\u00EFve \")",
+         {"( ZQYW1Pn ), \" ZQYW2Pn \""}},
+        {kEnglishRussian,
+         u"5 \u20AC and 3 \u00A3",
+         u"T(5 \u20AC and 3 \u00A3)",
+         {"5 ZQYW1Pn and 3 ZQYW2Pn"}},
+        // Blanks stay as they are.
+        {kEnglishRussian, u"  caf\u00E9  bar  ", u"T(  caf\u00E9  bar  )", {"  ZQYW1Pn  bar  "}},
+        {kEnglishRussian, u"a\tcaf\u00E9\tb", u"T(a\tcaf\u00E9\tb)", {"a\tZQYW1Pn\tb"}},
         {kEnglishRussian,
          u"caf\u00E9\r\nna\u00EFve bar\r\n",
-         u"caf\u00E9\r\nna\u00EFve T(bar)\r\n",
-         {"bar"}},
+         u"T(caf\u00E9)\r\nT(na\u00EFve bar)\r\n",
+         {"ZQYW1Pn", "ZQYW1Pn bar"}},
         // Russian letters are the Russian code page's own.
         {kEnglishRussian,
          u"\u041F\u0440\u0438 caf\u00E9",
-         u"T(\u041F\u0440\u0438) caf\u00E9",
-         {"\x8F\xE0\xA8"}},
+         u"T(\u041F\u0440\u0438 caf\u00E9)",
+         {"\x8F\xE0\xA8 ZQYW1Pn"}},
         // A lone half of a surrogate pair is kept as it is.
-        {kEnglishRussian, u"a \xD800 b", u"T(a) \xD800 T(b)", {"a", "b"}},
+        {kEnglishRussian, u"a \xD800 b", u"T(a \xD800 b)", {"a ZQYW1Pn b"}},
+        // A tag the user typed is no word of the line: it is left as the engine gives it.
+        {kEnglishRussian, u"ZQYW7Pn caf\u00E9", u"T(ZQYW7Pn caf\u00E9)", {"ZQYW7Pn ZQYW1Pn"}},
         // The Western code page holds é but neither Russian letters nor Greek.
         {kFrenchEnglish,
          u"\u00E9t\u00E9 \u043F\u0440\u0438 \u03B1",
-         u"T(\u00E9t\u00E9) \u043F\u0440\u0438 \u03B1",
-         {"\x82t\x82"}},
+         u"T(\u00E9t\u00E9 \u043F\u0440\u0438 \u03B1)",
+         {"\x82t\x82 ZQYW1Pn ZQYW2Pn"}},
     };
     root.InstallEngine("FK");
     for (const Case &c : kCases) {
@@ -186,6 +197,27 @@ TEST_F(TranslateTextTest, WordsTheCodePageCannotHoldAreCopiedWhole) {
     }
 }
 
+// The engine may write a tag in other letter case; a number no word has is left alone.
+TEST(HostTagWords, AreRestoredWhereverTheEngineWritesTheirTags) {
+    const std::vector<std::u16string> words = {u"caf\u00E9", u"Z\u00FCrich"};
+    struct Case {
+        std::u16string output;
+        std::u16string restored;
+    };
+    const Case kCases[] = {
+        {u"ZQYW2Pn \u0432 ZQYW1Pn.", u"Z\u00FCrich \u0432 caf\u00E9."},
+        {u"zqyw1pN, ZQYW2PN", u"caf\u00E9, Z\u00FCrich"},
+        {u"ZQYW3Pn ZQYW0Pn ZQYW1P ZQYWPn ZQYW1Pn", u"ZQYW3Pn ZQYW0Pn ZQYW1P ZQYWPn caf\u00E9"},
+        {u"ZQYW99999999999999999999Pn", u"ZQYW99999999999999999999Pn"},
+        {u"no tags", u"no tags"},
+    };
+    for (const Case &c : kCases) {
+        std::u16string text = u"kept " + c.output;
+        RestoreTaggedWords(text, 5, words);
+        EXPECT_EQ(text, u"kept " + c.restored);
+    }
+}
+
 TEST(CodePageCarriage, LettersThatWouldTurnIntoOthersAreNotCarried) {
     struct Case {
         char16_t unit;
@@ -199,6 +231,7 @@ TEST(CodePageCarriage, LettersThatWouldTurnIntoOthersAreNotCarried) {
         {u'\u00E9', kRussian, false}, {u'\u00DF', kRussian, false}, {u'\u00D7', kRussian, false},
         {u'\u03B1', kRussian, false}, {u'\xD83D', kRussian, false}, {u'\u201C', kRussian, true},
         {u'\u00E9', kFrench, true},   {u'\u0436', kFrench, false},  {u'\u00A0', kRussian, true},
+        {u'\u20AC', kRussian, false}, {u'\u00A3', kRussian, false}, {u'\u2014', kRussian, true},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(static_cast<int>(c.unit));
@@ -283,12 +316,12 @@ TEST_F(TranslateTextTest, OverlongRunIsSentInPiecesThatLoseNothing) {
         EXPECT_EQ(joined.size(), c.run.size());
         EXPECT_EQ(result, expected);
     }
-    // The cut never falls between the halves of a surrogate pair; a word holding one is not
-    // sent at all but copied whole.
+    // The cut never falls between the halves of a surrogate pair; a word holding one goes to
+    // the engine as its tag and comes back whole, however long it is.
     EXPECT_EQ(RequestCutPosition(surrogate), limit - 1);
     Fake().requests.clear();
-    EXPECT_EQ(TranslateText(direction, surrogate), surrogate);
-    EXPECT_TRUE(Fake().requests.empty());
+    EXPECT_EQ(TranslateText(direction, surrogate), u"T(" + surrogate + u")");
+    EXPECT_EQ(Fake().requests, std::vector<std::string>{"ZQYW1Pn"});
 }
 
 TEST(EngineCallback, IgnoresWhatItCannotUse) {

@@ -218,34 +218,56 @@ CWnd *AfxGetMainWnd() {
     return g_app != nullptr ? g_app->m_pMainWnd : nullptr;
 }
 
+namespace {
+
+// The application EnsureApplication made; null before and after EndApplication.
+QApplication *g_qtApp = nullptr;
+
+} // namespace
+
 QApplication &EnsureApplication(int argc, char **argv) {
     if (auto *existing = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         return *existing;
     }
-    // QApplication keeps references to argc and argv for its whole life. It
-    // is never destroyed: at exit Qt's own globals may already be gone.
+    // QApplication keeps references to argc and argv for its whole life. Unless the program
+    // ends it with EndApplication, it is never destroyed: from a static destructor at exit
+    // Qt's own globals may already be gone.
     static int storedArgc = 0;
     static char *fallbackArgv[] = {const_cast<char *>("tralvex"), nullptr};
     storedArgc = argc > 0 && argv != nullptr ? argc : 1;
-    static QApplication *app =
-        new QApplication(storedArgc, argc > 0 && argv != nullptr ? argv : fallbackArgv);
-    return *app;
+    g_qtApp = new QApplication(storedArgc, argc > 0 && argv != nullptr ? argv : fallbackArgv);
+    return *g_qtApp;
+}
+
+void EndApplication() {
+    if (g_qtApp == nullptr) {
+        return;
+    }
+    // Windows whose deletion was asked for go first; the clipboard and the platform's
+    // connection end with the application.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete g_qtApp;
+    g_qtApp = nullptr;
 }
 
 int AfxWinMain(CWinApp &app, int argc, char **argv) {
     EnsureApplication(argc, argv);
-    QtMessageSink sink;
-    platform::ScopedMessageSink installed(sink);
-    std::vector<std::u16string> arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments.push_back(FromQString(QString::fromLocal8Bit(argv[i])));
+    int result = 0;
+    {
+        QtMessageSink sink;
+        platform::ScopedMessageSink installed(sink);
+        std::vector<std::u16string> arguments;
+        for (int i = 1; i < argc; ++i) {
+            arguments.push_back(FromQString(QString::fromLocal8Bit(argv[i])));
+        }
+        app.SetArguments(std::move(arguments));
+        if (app.InitInstance()) {
+            app.Run();
+        }
+        result = app.ExitInstance();
     }
-    app.SetArguments(std::move(arguments));
-    if (!app.InitInstance()) {
-        return app.ExitInstance();
-    }
-    app.Run();
-    return app.ExitInstance();
+    EndApplication();
+    return result;
 }
 
 } // namespace platform::ui

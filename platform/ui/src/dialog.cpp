@@ -1,6 +1,7 @@
 #include "platform/ui/dialog.h"
 
 #include "platform/ui/app.h"
+#include "platform/ui/icon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -146,7 +147,13 @@ bool CDialog::BuildControls(QWidget *host) {
         }
         case ControlKind::Icon: {
             auto *label = new QLabel(host);
-            label->setPixmap(QApplication::windowIcon().pixmap(area.size()));
+            bool numbered = false;
+            const unsigned iconId = text.toUInt(&numbered);
+            QIcon icon = numbered ? LoadResourceIcon(iconId) : QIcon();
+            if (icon.isNull()) {
+                icon = QApplication::windowIcon();
+            }
+            label->setPixmap(icon.pixmap(area.size()));
             widget = label;
             break;
         }

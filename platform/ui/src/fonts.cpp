@@ -2,7 +2,9 @@
 
 #include "platform/ui/types.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -28,6 +30,10 @@ int EnumFontsOfFamily(const std::u16string &faceName) {
         }
     }
     return 0;
+}
+
+std::u16string ResolvedFontFamily(const std::u16string &faceName) {
+    return FromQString(QFontInfo(QFont(ToQString(faceName))).family());
 }
 
 } // namespace platform::ui

@@ -7,12 +7,13 @@
 #include "platform/ui/document.h"
 #include "platform/ui/splitter.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QShortcut>
-#include <QTimer>
 
 namespace platform::ui {
 
@@ -98,7 +99,7 @@ CFrameWnd::~CFrameWnd() {
     }
     shortcuts_.clear();
     delete helpKey_.data();
-    idleTimer_.reset();
+    changeWatcher_.reset();
     if (CWinApp *app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
     }
@@ -134,15 +135,34 @@ bool CFrameWnd::LoadFrame(unsigned, CCreateContext *context) {
         DestroyWindow();
         return false;
     }
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [this] {
-        if (IsWindowVisible()) {
-            UpdateCommandUI();
-        }
-    });
-    timer->start(kIdleUpdateMs);
-    idleTimer_.reset(timer);
+    // The command states follow what changes them, not a clock.
+    auto *watcher = new QObject;
+    QObject::connect(qApp, &QApplication::focusChanged, watcher,
+                     [this] { RequestCommandUIUpdate(); });
+    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
+        QObject::connect(clipboard, &QClipboard::dataChanged, watcher,
+                         [this] { RequestCommandUIUpdate(); });
+    }
+    changeWatcher_.reset(watcher);
     return true;
+}
+
+void CFrameWnd::RequestCommandUIUpdate() {
+    QWidget *window = GetWidget();
+    if (updatePending_ || window == nullptr) {
+        return;
+    }
+    updatePending_ = true;
+    // Queued on the window, so that a frame destroyed before then is not updated.
+    QMetaObject::invokeMethod(
+        window,
+        [this] {
+            updatePending_ = false;
+            if (IsWindowVisible()) {
+                UpdateCommandUI();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 int CFrameWnd::OnCreate(CCreateContext *context) {
@@ -257,6 +277,7 @@ CMenu CFrameWnd::GetMenu() const {
 }
 
 void CFrameWnd::UpdateCommandUI() {
+    ++updateCount_;
     for (CCommandBar *bar : bars_) {
         for (QAction *action : bar->Buttons()) {
             const unsigned id = ActionCommandId(action);

@@ -203,6 +203,15 @@ QWidget *CEditView::CreateViewWidget(const CreateStruct &cs, QWidget *parentWidg
             OnChange();
         }
     });
+    // Cut, Copy, Undo and the commands that need text follow the pane's text and selection.
+    const auto requestUpdate = [this] {
+        if (CFrameWnd *frame = GetParentFrame()) {
+            frame->RequestCommandUIUpdate();
+        }
+    };
+    QObject::connect(control_, &QPlainTextEdit::textChanged, control_, requestUpdate);
+    QObject::connect(control_, &QPlainTextEdit::selectionChanged, control_, requestUpdate);
+    QObject::connect(control_, &QPlainTextEdit::undoAvailable, control_, requestUpdate);
     return control_;
 }
 

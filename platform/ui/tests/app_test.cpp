@@ -5,6 +5,7 @@
 #include "ui_test_support.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <fstream>
 #include <sstream>
@@ -51,6 +52,19 @@ TEST_F(AppTest, ProfileValuesLieBelowTheRegistryKeyAndSurviveTheApplication) {
     // A value of the other type reads as missing.
     EXPECT_EQ(again.GetProfileInt(u"Fonts", u"FontName", 7), 7);
     EXPECT_EQ(again.GetProfileString(u"Fonts", u"FontSize", u"none"), u"none");
+}
+
+// A program's end shuts its Qt application down, clipboard and all, while it still can: that
+// is when the desktop's platform layer hands the program's clipboard text to a clipboard
+// manager, so that a translation copied just before closing stays pasteable.
+TEST_F(AppTest, ProgramEndShutsDownTheApplicationAndItsClipboard) {
+    QProcess probe;
+    probe.start(QStringLiteral(EXIT_PROBE_PATH), QStringList());
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_EQ(probe.readAllStandardOutput().trimmed(),
+              QByteArray("application ended, clipboard ended"));
 }
 
 struct RecentCase {

@@ -1,5 +1,6 @@
 // The single-document program as a whole: template, frame, splitter, command
 // bars, accelerators, update handlers, timers, recent files and closing.
+#include "platform/ui/clipboard.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/window_messages.h"
@@ -136,13 +137,38 @@ TEST_F(FrameTest, UpdateHandlerDisablesMenuItemAndToolButton) {
     EXPECT_TRUE(frame_->toolBar.FindButton(kIdOnTheFly)->isChecked());
 }
 
-TEST_F(FrameTest, ToolButtonsFollowTheirUpdateHandlersWhileTheProgramIdles) {
+// The tool buttons follow the changes that can change their state: the text and the
+// selection of a pane, the clipboard and the focus. While nothing changes, no state is asked
+// for: an idle window does no work.
+TEST_F(FrameTest, ToolButtonsFollowChangesAndAnIdleFrameAsksForNothing) {
     frame_->sourceView->SetWindowText(u"");
     frame_->UpdateCommandUI();
-    QAction *button = frame_->toolBar.FindButton(kIdTranslate);
-    ASSERT_FALSE(button->isEnabled());
+    QAction *translate = frame_->toolBar.FindButton(kIdTranslate);
+    QAction *copy = frame_->toolBar.FindButton(kIdEditCopy);
+    ASSERT_FALSE(translate->isEnabled());
     frame_->sourceView->SetWindowText(u"now there is text");
-    EXPECT_TRUE(WaitFor([&] { return button->isEnabled(); }, 5 * kIdleUpdateMs));
+    EXPECT_TRUE(WaitFor([&] { return translate->isEnabled(); }));
+    frame_->sourceView->SetSel(0, 3);
+    EXPECT_TRUE(WaitFor([&] { return copy->isEnabled(); }));
+    frame_->sourceView->SetSel(-1, 0);
+    EXPECT_TRUE(WaitFor([&] { return !copy->isEnabled(); }));
+
+    Pump(100);
+    const int asked = doc_->translateUpdates;
+    const std::uint64_t updates = frame_->CommandUIUpdateCount();
+    Pump(1000);
+    EXPECT_EQ(doc_->translateUpdates, asked) << "an idle frame asks no command for its state";
+    EXPECT_EQ(frame_->CommandUIUpdateCount(), updates);
+
+    // Many changes before the events are handled give one update.
+    for (int i = 0; i < 20; ++i) {
+        frame_->sourceView->SetWindowText(u"text " +
+                                          std::u16string(1, static_cast<char16_t>(u'a' + i)));
+    }
+    Pump(50);
+    EXPECT_EQ(frame_->CommandUIUpdateCount(), updates + 1);
+    SetClipboardText(u"from elsewhere");
+    EXPECT_TRUE(WaitFor([&] { return frame_->CommandUIUpdateCount() > updates + 1; }));
 }
 
 TEST_F(FrameTest, ToolButtonsCarryTheCommandsToolTip) {

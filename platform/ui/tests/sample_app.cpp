@@ -10,6 +10,7 @@ SampleDoc::SampleDoc() {
         }
     });
     MapUpdate(kIdTranslate, [this](CCmdUI *ui) {
+        ++translateUpdates;
         ui->Enable(source_ != nullptr && source_->GetWindowTextLength() > 0);
     });
     MapCommand(kIdOnTheFly, [this] { onTheFly = !onTheFly; });

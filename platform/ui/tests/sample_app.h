@@ -52,7 +52,8 @@ public:
     bool allowDiscard = true;
     bool failOpen = false;
     int saveModifiedCalls = 0;
-    int choice = 1; // which of the two choice items is marked
+    int translateUpdates = 0; // how often the Translate command's state was asked for
+    int choice = 1;           // which of the two choice items is marked
 };
 
 class SampleView : public CEditView {

@@ -4,10 +4,14 @@
 #include "platform/system_info.h"
 #include "platform/ui/app.h"
 #include "platform/ui/resources.h"
+#include "platform/ui/types.h"
 
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSysInfo>
+
+#include <sys/utsname.h>
 
 #include <array>
 #include <cstdint>
@@ -30,7 +34,7 @@ DialogTemplate AboutTemplate() {
             u"MS Sans Serif",
             8,
             {
-                {ControlKind::Icon, 0, u"", {120, 9, 140, 29}},
+                {ControlKind::Icon, 0, u"128", {120, 9, 140, 29}},
                 {ControlKind::Static,
                  0,
                  u"Vidizi TRALVEX for Vidizi PC\n\u00A9 Kestrune",
@@ -52,7 +56,7 @@ struct AboutString {
 };
 
 constexpr std::array kAboutStrings{
-    AboutString{kStrVersionLine, u"Windows CE version %u.%u.%u\n"},
+    AboutString{kStrVersionLine, u"System: %s\n"},
     AboutString{kStrStorageLine, u"Storage memory: total %u KB, %u KB free\n"},
     AboutString{kStrProgramMemoryLine, u"Program memory: total %u KB, %u KB free\n"},
     AboutString{kStrCardLine, u"PC Card: total %u KB, %u KB free\n"},
@@ -81,6 +85,26 @@ std::u16string FormatLine(unsigned id, std::initializer_list<std::uint64_t> numb
 }
 
 } // namespace
+
+std::u16string SystemLine() {
+    // The program runs on a desktop system, not on the handheld whose version the device
+    // layer reports: the line names that system.
+    QString name = QSysInfo::prettyProductName();
+    utsname host{};
+    if (uname(&host) == 0) {
+        const QString kernel = QString::fromLocal8Bit(host.sysname) + QLatin1Char(' ') +
+                               QString::fromLocal8Bit(host.release);
+        name = name.contains(QString::fromLocal8Bit(host.release))
+                   ? name
+                   : name + QStringLiteral(", ") + kernel;
+        name += QStringLiteral(" (") + QString::fromLocal8Bit(host.machine) + QLatin1Char(')');
+    }
+    std::u16string format = LoadResourceString(kStrVersionLine);
+    if (format.find(u"%s") == std::u16string::npos)
+        format = u"System: %s\n";
+    const std::size_t at = format.find(u"%s");
+    return format.replace(at, 2, FromQString(name));
+}
 
 void InstallAboutStrings() {
     for (const AboutString &entry : kAboutStrings)
@@ -117,9 +141,7 @@ std::u16string SystemInformationText() {
     platform::OSVERSIONINFO version;
     version.dwOSVersionInfoSize = platform::kOsVersionInfoSize;
     const bool haveVersion = platform::GetVersionEx(&version) != 0;
-    if (haveVersion)
-        text += FormatLine(kStrVersionLine,
-                           {version.dwMajorVersion, version.dwMinorVersion, version.dwBuildNumber});
+    text += SystemLine();
     platform::MEMORYSTATUS memory;
     memory.dwLength = 32;
     platform::GlobalMemoryStatus(&memory);

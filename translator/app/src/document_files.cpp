@@ -1,13 +1,13 @@
 #include "ptralvex/document_files.h"
 
+#include "ptralvex/document_text.h"
+
 #include "platform/code_page.h"
 #include "platform/device_root.h"
 #include "platform/message_sink.h"
 #include "platform/ui/app.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/rich_ink.h"
-
-#include "alphakit/alphakit.h"
 
 #include <array>
 #include <cstring>
@@ -71,7 +71,7 @@ LResult SendStream(CWnd &window, unsigned message, unsigned format, StreamBuffer
 
 struct DocumentString {
     unsigned id;
-    std::u16string_view text;
+    std::u16string text;
 };
 
 constexpr std::u16string_view kHtmlHeaderStart =
@@ -80,12 +80,27 @@ constexpr std::u16string_view kHtmlHeaderStart =
 constexpr std::u16string_view kHtmlHeaderEnd =
     u"\">\r\n<TITLE></TITLE>\r\n</HEAD>\r\n<BODY>\r\n\r\n";
 
-const std::u16string &HtmlHeader(bool cyrillic) {
-    static const std::u16string western =
-        std::u16string(kHtmlHeaderStart) + u"Windows-1252" + std::u16string(kHtmlHeaderEnd);
-    static const std::u16string russian =
-        std::u16string(kHtmlHeaderStart) + u"Windows-1251" + std::u16string(kHtmlHeaderEnd);
-    return cyrillic ? russian : western;
+std::u16string HtmlHeaderOfCharset(std::u16string_view charset) {
+    return std::u16string(kHtmlHeaderStart) + std::u16string(charset) +
+           std::u16string(kHtmlHeaderEnd);
+}
+
+std::u16string HtmlHeader(bool cyrillic) {
+    return HtmlHeaderOfCharset(cyrillic ? u"Windows-1251" : u"Windows-1252");
+}
+
+struct KindRow {
+    std::u16string_view extension;
+    DocumentKind kind;
+};
+constexpr std::array kKindRows{
+    KindRow{u".txt", DocumentKind::Text},       KindRow{u".rtf", DocumentKind::Rtf},
+    KindRow{u".psw", DocumentKind::VidiziWord}, KindRow{u".pwi", DocumentKind::VidiziWord},
+    KindRow{u".pwd", DocumentKind::VidiziWord}, KindRow{u".htm", DocumentKind::Html},
+};
+
+char16_t LowerAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
 }
 
 struct HtmlEscape {
@@ -145,14 +160,9 @@ void TextFile::Write(std::string_view bytes) {
         pending_ += bytes;
 }
 
-void TextFile::WriteText(std::u16string_view text) {
-    if (text.empty())
-        return;
-    std::string bytes(text.size() + 1, '\0');
-    const std::u16string copy(text);
-    StrUnicodeToAnsiBuff2(copy.c_str(), bytes.data(), static_cast<std::uint32_t>(copy.size()));
-    bytes.resize(text.size());
-    Write(bytes);
+void TextFile::WriteText(std::u16string_view text, platform::UINT codePage) {
+    if (!text.empty())
+        Write(EncodeDocumentText(text, codePage).bytes);
 }
 
 bool TextFile::Close() {
@@ -196,11 +206,46 @@ std::u16string WithExtension(std::u16string_view name, std::u16string_view exten
     return std::u16string(name.substr(0, name.size() - own.size())) + std::u16string(extension);
 }
 
-std::u16string HtmlDocument(std::u16string_view text, bool cyrillic) {
-    std::u16string html =
-        LoadResourceString(cyrillic ? kStrHtmlHeaderCyrillic : kStrHtmlHeaderWestern);
-    if (html.empty())
-        html = HtmlHeader(cyrillic);
+DocumentKind KindOfDocument(std::u16string_view name) {
+    const std::u16string_view extension = ExtensionOf(name);
+    for (const KindRow &row : kKindRows) {
+        bool same = row.extension.size() == extension.size();
+        for (std::size_t i = 0; same && i < extension.size(); ++i)
+            same = LowerAscii(extension[i]) == row.extension[i];
+        if (same)
+            return row.kind;
+    }
+    return DocumentKind::Unknown;
+}
+
+bool IsOpenedKind(DocumentKind kind) {
+    return kind == DocumentKind::Text || kind == DocumentKind::Rtf ||
+           kind == DocumentKind::VidiziWord;
+}
+
+bool IsSavedKind(DocumentKind kind) {
+    return kind == DocumentKind::Text || kind == DocumentKind::Rtf || kind == DocumentKind::Html;
+}
+
+std::u16string NotOpenedMessage(DocumentKind kind) {
+    std::u16string message(kNotSupportedText);
+    message += u"\n\n";
+    if (kind == DocumentKind::Html)
+        message += u"Web pages (.htm) are written by Vidizi TRALVEX but cannot be opened.\n";
+    message += u"Vidizi TRALVEX opens plain text (.txt), Rich Text Format (.rtf) and Vidizi Word "
+               u"(.psw, .pwi, .pwd) files.";
+    return message;
+}
+
+std::u16string HtmlDocument(std::u16string_view text, bool cyrillic, bool utf8) {
+    std::u16string html;
+    if (utf8) {
+        html = HtmlHeaderOfCharset(u"UTF-8");
+    } else {
+        html = LoadResourceString(cyrillic ? kStrHtmlHeaderCyrillic : kStrHtmlHeaderWestern);
+        if (html.empty())
+            html = HtmlHeader(cyrillic);
+    }
     // At least one paragraph, also for an empty text.
     do {
         const std::size_t end = std::min(text.find_first_of(u"\r\n"), text.size());
@@ -222,6 +267,14 @@ std::u16string HtmlDocument(std::u16string_view text, bool cyrillic) {
     const std::u16string footer = LoadResourceString(kStrHtmlFooter);
     html += footer.empty() ? std::u16string(u"\r\n\r\n</BODY>\r\n</HTML>\r\n") : footer;
     return html;
+}
+
+std::string HtmlDocumentBytes(std::u16string_view text, bool cyrillic) {
+    const platform::UINT codePage =
+        cyrillic ? platform::kCodePageCyrillic : platform::kCodePageWestern;
+    if (FitsCodePage(text, codePage))
+        return platform::WideCharToMultiByte(codePage, HtmlDocument(text, cyrillic));
+    return Utf8WithMark(HtmlDocument(text, cyrillic, true));
 }
 
 void StreamIn(CWnd &window, const void *input, unsigned format, std::size_t length) {

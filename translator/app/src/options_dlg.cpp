@@ -113,12 +113,16 @@ bool COptionsFontsDlg::OnInitDialog() {
         return true;
     for (const std::u16string &face : EnumFontFamilies())
         m_cbFontName->AddString(face);
-    const QString wanted = ToQString(g_strFontName);
+    // A stored face that is not installed is shown as the face the panes are really drawn
+    // with, so that the box names what the user sees.
     int selected = -1;
-    for (int i = 0; i < m_cbFontName->GetCount() && selected < 0; ++i) {
-        if (QString::compare(ToQString(m_cbFontName->GetLBText(i)), wanted, Qt::CaseInsensitive) ==
-            0)
-            selected = i;
+    for (const std::u16string &face : {g_strFontName, ResolvedFontFamily(g_strFontName)}) {
+        const QString wanted = ToQString(face);
+        for (int i = 0; i < m_cbFontName->GetCount() && selected < 0; ++i) {
+            if (QString::compare(ToQString(m_cbFontName->GetLBText(i)), wanted,
+                                 Qt::CaseInsensitive) == 0)
+                selected = i;
+        }
     }
     m_cbFontName->SetCurSel(selected);
     OnSelChangeFontName();
@@ -151,8 +155,10 @@ void COptionsFontsDlg::OnSelChangeFontName() {
 }
 
 void COptionsFontsDlg::OnOK() {
-    if (m_cbFontName != nullptr)
-        g_strFontName = m_cbFontName->GetCurSel() >= 0 ? m_cbFontName->GetWindowText() : u"";
+    // Without a chosen face the stored one stays: an empty name would leave the panes to
+    // whatever the system picks.
+    if (m_cbFontName != nullptr && m_cbFontName->GetCurSel() >= 0)
+        g_strFontName = m_cbFontName->GetWindowText();
     g_nFontSize = kDefaultSize;
     if (m_cbFontSize != nullptr && m_cbFontSize->GetCurSel() >= 0)
         g_nFontSize = static_cast<int>(m_cbFontSize->GetItemData(m_cbFontSize->GetCurSel()));

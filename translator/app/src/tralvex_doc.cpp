@@ -104,6 +104,8 @@ bool CTralvexDoc::OnNewDocument() {
         m_pTargetEdit->SetWindowText(u"");
     SetModified(PANE_TARGET, 0);
     m_strTargetPath.clear();
+    m_strCutPath.clear();
+    m_nCutChars = 0;
     return true;
 }
 
@@ -271,7 +273,7 @@ int FindDirection(std::uint32_t dirId) {
     return -1;
 }
 
-bool MakeDirectionCurrent(CTralvexDoc *document, int index, bool startUp) {
+bool MakeDirectionCurrent(CTralvexDoc *document, int index, bool startUp, bool store) {
     translator::DirectionList &list = Directions();
     translator::TranslationDirection *previous = list.Current();
     if (!list.SetCurrent(index))
@@ -281,9 +283,15 @@ bool MakeDirectionCurrent(CTralvexDoc *document, int index, bool startUp) {
     CurrentDirection = list.Current();
     if (CurrentDirection == nullptr)
         return false;
-    translator::WriteProfileInt(translator::kCurrentDirection, CurrentDirection->dirId);
+    if (store)
+        translator::WriteProfileInt(translator::kCurrentDirection, CurrentDirection->dirId);
+    const std::u16string storedTemplate =
+        translator::ReadProfileString(translator::kCurrentTemplate);
     if (document == nullptr || !document->SelectTemplateList(-1))
         translator::ShowInitError();
+    // A direction made current for this run only leaves the stored template too.
+    if (!store)
+        translator::WriteProfileString(translator::kCurrentTemplate, storedTemplate);
     return true;
 }
 
@@ -309,11 +317,12 @@ bool StartUpDirection(CTralvexDoc *document) {
         return true;
     translator::ShowInitError();
     // A broken stored direction must not lock the user out: the first other one that starts
-    // becomes current (and is stored).
+    // becomes current for this run. The stored choice stays, so that once its files are
+    // repaired the program starts in it again.
     for (int i = 0; i < Directions().Count(); ++i) {
         if (i == stored)
             continue;
-        if (MakeDirectionCurrent(document, i, true))
+        if (MakeDirectionCurrent(document, i, true, false))
             return true;
         translator::ReportInitFailure();
     }

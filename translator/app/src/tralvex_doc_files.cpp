@@ -1,11 +1,13 @@
 // The document's file commands: Open (also a recent file or a file named on the command
 // line), Save Source, Save Target and the save prompts' Yes.
 #include "ptralvex/document_files.h"
+#include "ptralvex/document_text.h"
 #include "ptralvex/globals.h"
 #include "ptralvex/tralvex_doc.h"
 #include "ptralvex/tralvex_view.h"
 
 #include "platform/code_page.h"
+#include "platform/device_root.h"
 #include "platform/message_sink.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialog.h"
@@ -17,7 +19,9 @@
 #include "translator/profile.h"
 
 #include <array>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ptralvex {
@@ -26,9 +30,9 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr std::array<std::u16string_view, 5> kOpenedExtensions = {u".psw", u".pwi", u".pwd",
-                                                                  u".txt", u".rtf"};
-// The save dialog's filters give these extensions, in filter order.
+// The save dialog's filters give these kinds, in filter order.
+constexpr std::array<DocumentKind, 3> kSavedKinds = {DocumentKind::Text, DocumentKind::Html,
+                                                     DocumentKind::Rtf};
 constexpr std::array<std::u16string_view, 3> kSavedExtensions = {u".txt", u".htm", u".rtf"};
 
 std::vector<FileFilter> OpenFilters() {
@@ -45,34 +49,49 @@ std::vector<FileFilter> SaveFilters() {
             {u"Rich Text Format(*.rtf)", u"  *.rtf"}};
 }
 
-template <std::size_t N>
-bool IsOneOf(std::u16string_view extension, const std::array<std::u16string_view, N> &list) {
-    for (const std::u16string_view entry : list) {
-        if (extension == entry)
-            return true;
-    }
-    return false;
-}
-
 void ShowError(std::u16string_view text) {
     const std::u16string message(text);
     const std::u16string caption(translator::kMessageCaption);
     platform::MessageBox(nullptr, message.c_str(), caption.c_str(), platform::MB_OK);
 }
 
-// The text of a file's bytes by its extension; empty for an extension that is not read.
-std::u16string TextOfFile(std::u16string_view extension, const std::vector<unsigned char> &bytes,
-                          std::size_t length) {
-    std::u16string text;
-    if (extension == u".pwd" || extension == u".psw" || extension == u".pwi") {
-        Convert(bytes.data(), text, kFormatVidiziWord, kFormatText, length);
-    } else if (extension == u".rtf") {
-        Convert(bytes.data(), text, kFormatRtf, kFormatText, length);
-    } else if (extension == u".txt") {
-        const std::string_view view(reinterpret_cast<const char *>(bytes.data()), length);
-        text = platform::MultiByteToWideChar(platform::GetACP(), view.substr(0, view.find('\0')));
+// The text of a file's bytes by its kind; empty for a kind that is not read.
+DecodedText TextOfFile(DocumentKind kind, const std::vector<unsigned char> &bytes,
+                       std::size_t length) {
+    DecodedText decoded;
+    if (kind == DocumentKind::VidiziWord) {
+        Convert(bytes.data(), decoded.text, kFormatVidiziWord, kFormatUnicode, length);
+    } else if (kind == DocumentKind::Rtf) {
+        // The control hands the text out as UTF-16, so that no character is lost to the
+        // device's code page on the way.
+        Convert(bytes.data(), decoded.text, kFormatRtf, kFormatUnicode, length);
+    } else if (kind == DocumentKind::Text) {
+        decoded = DecodeDocumentText(
+            std::string_view(reinterpret_cast<const char *>(bytes.data()), length),
+            platform::GetACP());
     }
-    return text;
+    return decoded;
+}
+
+// Whether two names reach the same file of the device.
+bool SameFile(const std::u16string &a, const std::u16string &b) {
+    if (a == b)
+        return true;
+    const platform::MappedPath first = platform::ResolvePath(a);
+    const platform::MappedPath second = platform::ResolvePath(b);
+    std::error_code error;
+    return first.ok() && second.ok() &&
+           std::filesystem::equivalent(first.hostPath, second.hostPath, error) && !error;
+}
+
+std::u16string Decimal(std::size_t n) {
+    const std::string digits = std::to_string(n);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+std::u16string FileNamePart(std::u16string_view name) {
+    const std::size_t slash = name.find_last_of(u"\\/");
+    return std::u16string(slash == std::u16string_view::npos ? name : name.substr(slash + 1));
 }
 
 } // namespace
@@ -108,7 +127,17 @@ bool CTralvexDoc::AskSavePath(int pane, std::u16string &name, std::int32_t &inde
         return false;
     name = dialog.GetPathName();
     index = dialog.m_nFilterIndex;
-    if (index >= 1 && index <= static_cast<std::int32_t>(kSavedExtensions.size()))
+    // An extension the user typed that names a kind the program writes is kept (and the kind
+    // is written); any other name gets the extension of the chosen filter.
+    const DocumentKind typed = KindOfDocument(name);
+    bool kept = false;
+    for (std::size_t i = 0; i < kSavedKinds.size(); ++i) {
+        if (IsSavedKind(typed) && kSavedKinds[i] == typed) {
+            index = static_cast<std::int32_t>(i + 1);
+            kept = true;
+        }
+    }
+    if (!kept && index >= 1 && index <= static_cast<std::int32_t>(kSavedExtensions.size()))
         name = WithExtension(name, kSavedExtensions[static_cast<std::size_t>(index - 1)]);
     translator::WriteProfileInt(source ? translator::kSourceFormat : translator::kTargetFormat,
                                 static_cast<std::uint32_t>(index));
@@ -125,13 +154,12 @@ void CTralvexDoc::OnFileOpen() {
     if (!AskOpenPath(name, index))
         return;
     m_nSourceFormat = index;
-    const std::u16string_view extension = ExtensionOf(name);
-    if (extension.empty()) {
-        ShowError(kNotSupportedText);
+    const DocumentKind kind = KindOfDocument(name);
+    if (!IsOpenedKind(kind)) {
+        ShowError(NotOpenedMessage(kind));
         return;
     }
-    if (IsOneOf(extension, kOpenedExtensions))
-        OnOpenDocument(name);
+    OnOpenDocument(name);
 }
 
 bool CTralvexDoc::OnOpenDocument(const std::u16string &path) {
@@ -139,7 +167,13 @@ bool CTralvexDoc::OnOpenDocument(const std::u16string &path) {
 }
 
 bool CTralvexDoc::LoadDocument(const std::u16string &name) {
+    const DocumentKind kind = KindOfDocument(name);
+    if (!IsOpenedKind(kind)) {
+        ShowError(NotOpenedMessage(kind));
+        return false;
+    }
     std::u16string text;
+    std::size_t cutChars = 0;
     {
         CWaitCursor wait;
         TextFile file;
@@ -177,10 +211,17 @@ bool CTralvexDoc::LoadDocument(const std::u16string &name) {
             ShowError(kLoadErrorText);
             return false;
         }
-        text = TextOfFile(ExtensionOf(name), bytes, wanted);
+        DecodedText decoded = TextOfFile(kind, bytes, wanted);
+        text = std::move(decoded.text);
         if (text.size() > kMaxLoadedChars) {
             AfxMessageBox(LoadResourceString(kStrFileTruncated), platform::MB_OK);
-            text.resize(kMaxLoadedChars);
+            // The cut never splits a line break or the two halves of a character.
+            std::size_t kept = kMaxLoadedChars;
+            if ((text[kept - 1] == u'\r' && text[kept] == u'\n') ||
+                (text[kept - 1] >= 0xD800 && text[kept - 1] <= 0xDBFF))
+                --kept;
+            cutChars = text.size() - kept;
+            text.resize(kept);
         }
         if (text.empty()) {
             file.Close();
@@ -188,6 +229,8 @@ bool CTralvexDoc::LoadDocument(const std::u16string &name) {
             return false;
         }
         file.Close();
+        if (decoded.heldZero)
+            ShowError(kZeroCharactersText);
     }
     if (m_pSourceEdit != nullptr)
         m_pSourceEdit->SetWindowText(text);
@@ -197,6 +240,8 @@ bool CTralvexDoc::LoadDocument(const std::u16string &name) {
     SetModified(PANE_TARGET, 0);
     m_strTargetPath.clear();
     m_strSourcePath = name;
+    m_strCutPath = cutChars > 0 ? name : std::u16string();
+    m_nCutChars = cutChars;
     if (CWinApp *app = AfxGetApp())
         app->AddToRecentFileList(m_strSourcePath);
     return true;
@@ -206,10 +251,12 @@ bool CTralvexDoc::SavePane(int pane, bool ask) {
     const bool source = pane != PANE_TARGET;
     std::u16string name = source ? m_strSourcePath : m_strTargetPath;
     std::int32_t index = source ? m_nSourceFormat : m_nTargetFormat;
-    if (ask || name.empty() || !IsOneOf(ExtensionOf(name), kSavedExtensions)) {
+    if (ask || name.empty() || !IsSavedKind(KindOfDocument(name))) {
         if (!AskSavePath(pane, name, index))
             return false;
     }
+    if (!ConfirmSaveOverCutFile(pane, name, index))
+        return false;
     (source ? m_strSourcePath : m_strTargetPath) = name;
     (source ? m_nSourceFormat : m_nTargetFormat) = index;
 
@@ -220,19 +267,19 @@ bool CTralvexDoc::SavePane(int pane, bool ask) {
         CWaitCursor wait;
         TextFile file;
         if (file.Open(name, TextFile::Mode::Save)) {
-            const std::u16string_view extension = ExtensionOf(name);
-            if (extension == u".rtf") {
+            const DocumentKind kind = KindOfDocument(name);
+            if (kind == DocumentKind::Rtf) {
                 std::u16string rtf;
                 ConvertString(text, rtf, kFormatUnicode, kFormatRtf);
-                file.WriteText(rtf);
-            } else if (extension == u".htm") {
+                file.WriteText(rtf, platform::GetACP());
+            } else if (kind == DocumentKind::Html) {
                 const std::uint32_t dirId =
                     CurrentDirection != nullptr ? CurrentDirection->dirId : 0;
                 const std::uint16_t language =
                     source ? translator::SourceLanguage(dirId) : translator::TargetLanguage(dirId);
-                file.WriteText(HtmlDocument(text, language == translator::kLanguageRussian));
+                file.Write(HtmlDocumentBytes(text, language == translator::kLanguageRussian));
             } else {
-                file.WriteText(text);
+                file.WriteText(text, platform::GetACP());
             }
             saved = file.Close();
         }
@@ -244,7 +291,33 @@ bool CTralvexDoc::SavePane(int pane, bool ask) {
         ShowError(kSaveErrorText);
         return false;
     }
+    // The file now holds what the pane holds.
+    if (SameFile(name, m_strCutPath)) {
+        m_strCutPath.clear();
+        m_nCutChars = 0;
+    }
     SetModified(pane, 0);
+    return true;
+}
+
+bool CTralvexDoc::ConfirmSaveOverCutFile(int pane, std::u16string &name, std::int32_t &index) {
+    while (pane != PANE_TARGET && m_nCutChars > 0 && !m_strCutPath.empty() &&
+           SameFile(name, m_strCutPath)) {
+        const std::u16string text =
+            u"\"" + FileNamePart(m_strCutPath) + u"\" was cut when it was opened: the pane holds " +
+            u"only its beginning. Saving over it would lose the last " + Decimal(m_nCutChars) +
+            u" characters of the file." +
+            u"\n\nSave the text under another name instead?\n\nYes: choose another name.\nNo: " +
+            u"save over the file; those characters are lost.\nCancel: save nothing.";
+        const std::u16string caption(translator::kMessageCaption);
+        const int answer = platform::MessageBox(
+            nullptr, text.c_str(), caption.c_str(),
+            platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION | platform::MB_DEFBUTTON1);
+        if (answer == platform::IDNO)
+            return true;
+        if (answer != platform::IDYES || !AskSavePath(pane, name, index))
+            return false;
+    }
     return true;
 }
 

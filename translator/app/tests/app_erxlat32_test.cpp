@@ -33,6 +33,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 namespace ptralvex {
 namespace {
@@ -55,10 +56,15 @@ protected:
     void SetUp() override {
         TranslatorTest::SetUp();
         EnsureApplication();
+        InstallDirection();
+    }
+    // The engine and the data files of the direction, and its registry keys.
+    void InstallDirection() {
         const std::filesystem::path folder =
             root.Path() / translator::testing::kInstallFolderRelative;
         std::filesystem::create_directories(folder);
-        std::filesystem::copy_file(ERXLAT32_PATH, folder / "ERXLAT32.so");
+        std::filesystem::copy_file(ERXLAT32_PATH, folder / "ERXLAT32.so",
+                                   std::filesystem::copy_options::overwrite_existing);
         ASSERT_TRUE(
             tvdata::BuildDictionaryFromText(ReadSource("gendict.txt"), folder / "GENDICT.ER")
                 .status.ok);
@@ -106,6 +112,93 @@ TEST_F(AppErxlatTest, TypedTextIsTranslatedIntoTheLowerPane) {
     EXPECT_NE(translation.find(u"кот"), std::u16string::npos) << "the sample dictionary is used";
     EXPECT_NE(translation.find(u"собака"), std::u16string::npos);
     std::cout << "translation: " << QString::fromStdU16String(translation).toStdString() << "\n";
+}
+
+// A direction that cannot start says why in its message, naming the file and what is wrong
+// with it; the program then does not start.
+TEST_F(AppErxlatTest, AStartFailureNamesTheDamagedFile) {
+    struct Case {
+        const char *file;
+        std::string bytes; // empty with remove: the file is deleted
+        bool remove;
+        std::u16string cause;
+    };
+    const Case kCases[] = {
+        {"GRAMMAR.ER", "", false, u"GRAMMAR.ER is empty"},
+        {"GENDICT.ER", "", true, u"GENDICT.ER is missing"},
+        {"ERXLAT32.so", "random bytes, not a library", false, u"ERXLAT32.DLL cannot be loaded"},
+        {"ERXLAT32.so", "", false, u"ERXLAT32.DLL cannot be loaded"},
+    };
+    const std::filesystem::path folder = root.Path() / translator::testing::kInstallFolderRelative;
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.file);
+        InstallDirection();
+        if (c.remove)
+            std::filesystem::remove(folder / c.file);
+        else
+            root.WriteFile(std::filesystem::path(translator::testing::kInstallFolderRelative) /
+                               c.file,
+                           c.bytes);
+        sink.Clear();
+        app = std::make_unique<RealVocabularyApp>();
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(app->InitInstance());
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(sink.Messages().empty());
+        const std::u16string text = sink.Messages()[0].text;
+        EXPECT_TRUE(text.starts_with(std::u16string(translator::kInitErrorText) + u"\n\n"));
+        EXPECT_NE(text.find(c.cause), std::u16string::npos)
+            << QString::fromStdU16String(text).toStdString();
+        app->ExitInstance();
+        app.reset();
+    }
+}
+
+// A word with a letter the engine's code page lacks keeps its place in the sentence: the
+// engine gets a host tag in its stead, translates the sentence around it as one, and the
+// word comes back where the tag stands; so do signs such as the euro and the pound.
+TEST_F(AppErxlatTest, WordsOutsideTheCodePageKeepTheirPlaceInTheSentence) {
+    app = std::make_unique<RealVocabularyApp>();
+    ASSERT_TRUE(app->InitInstance());
+    auto &frame = *static_cast<CMainFrame *>(app->GetDocTemplate()->GetFrame());
+    struct Case {
+        std::u16string text;
+        std::vector<std::u16string> kept; // in this order
+        std::u16string translated;        // a word the engine gives the sentence around them
+    };
+    const Case kCases[] = {
+        {u"The caf\u00E9 in Z\u00FCrich is na\u00EFve.",
+         {u"caf\u00E9", u" \u0432 ", u"Z\u00FCrich", u"na\u00EFve."},
+         u" \u0432 "},
+        {u"It costs 5 \u20AC and 3 \u00A3, my friend.",
+         {u"5 \u20AC", u"3 \u00A3,"},
+         u"\u0434\u0440\u0443\u0433"},
+        {u"My cat (Str\u00E4\u00DFle) sleeps.",
+         {u"(Str\u00E4\u00DFle)"},
+         u"\u0441\u043F\u0438\u0442"},
+    };
+    for (const Case &c : kCases) {
+        const std::string shown = QString::fromStdU16String(c.text).toStdString();
+        SCOPED_TRACE(shown);
+        frame.m_pSourceView->SetWindowText(c.text);
+        frame.OnCmdMsg(kIdTranslate, CmdCode::Command, nullptr);
+        const std::u16string result = frame.m_pTargetView->GetWindowText();
+        const std::string got = QString::fromStdU16String(result).toStdString();
+        ASSERT_FALSE(result.empty());
+        EXPECT_NE(result.front(), u' ') << got;
+        std::size_t at = 0;
+        for (const std::u16string &part : c.kept) {
+            const std::size_t found = result.find(part, at);
+            ASSERT_NE(found, std::u16string::npos)
+                << QString::fromStdU16String(part).toStdString() << " in " << got;
+            at = found + part.size();
+        }
+        EXPECT_NE(result.find(c.translated), std::u16string::npos) << got;
+        // No new sentence starts inside: one capital at most, at the start.
+        EXPECT_EQ(result.find(u'\u0412'), std::u16string::npos) << got;
+        EXPECT_EQ(result.find(u'_'), std::u16string::npos) << got;
+        EXPECT_EQ(result.find(u"ZQYW"), std::u16string::npos) << got;
+    }
 }
 
 #ifdef TRALVEX_WITH_LAUNCHER

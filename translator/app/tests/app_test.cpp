@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 
 namespace ptralvex {
@@ -209,18 +210,19 @@ TEST_F(AppTest, StartFailuresShowTheInitErrorAndEnd) {
         const char *name;
         std::string registry;
         const char *failure; // fake state to set
+        const char *cause;   // what the message says after the fixed sentence
     };
     const Case cases[] = {
         {"no directions", "[HKEY_CURRENT_USER\\Software\\Kestrune\\Vidizi TRALVEX\\Directions]\n",
-         nullptr},
+         nullptr, "Directions holds no direction"},
         {"no prefix",
          translator::testing::DirectionSection(
              "ER", "\"DirID\"=dword:00020001\n\"Path\"=sz:\"\\\\Program Files\\\\TRALVEX\"\n"),
-         nullptr},
+         nullptr, "has no \"Prefix\""},
         {"MainInit fails",
          Direction("ER", "00020001", "English-Russian") +
              Template("ER", "general", "General", "general.dic"),
-         "maininit"},
+         "maininit", "FKXLAT32.DLL: MainInit failed with code 1"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,9 +231,15 @@ TEST_F(AppTest, StartFailuresShowTheInitErrorAndEnd) {
         if (c.failure != nullptr)
             Fake().mainInitResult = 1;
         root.WriteRegistry(c.registry);
+        ::testing::internal::CaptureStderr();
         EXPECT_FALSE(Start());
+        ::testing::internal::GetCapturedStderr();
         ASSERT_GE(sink.Messages().size(), 1u);
-        EXPECT_EQ(sink.Messages()[0].text, translator::kInitErrorText);
+        const std::u16string text = sink.Messages()[0].text;
+        EXPECT_TRUE(text.starts_with(std::u16string(translator::kInitErrorText) + u"\n\n"));
+        const std::string cause(c.cause);
+        EXPECT_NE(text.find(std::u16string(cause.begin(), cause.end())), std::u16string::npos)
+            << QString::fromStdU16String(text).toStdString();
         EXPECT_EQ(sink.Messages()[0].caption, u"Vidizi TRALVEX");
         app->ExitInstance();
         app.reset();
@@ -407,15 +415,20 @@ TEST_F(AppTest, TemplateBoxHasNoSelectionAfterAFailedRefill) {
     Fake().failingUserFiles = {"general.dic", "medicine.dic"};
     ASSERT_TRUE(Start()) << "the direction starts without its template";
     ASSERT_EQ(sink.Messages().size(), 1u);
-    EXPECT_EQ(sink.Messages()[0].text, translator::kInitErrorText);
+    EXPECT_EQ(sink.Messages()[0].text,
+              std::u16string(translator::kInitErrorText) +
+                  u"\n\nnone of the user dictionaries of template \"General\" opened (first: "
+                  u"general.dic in \\Program Files\\TRALVEX\\)");
     EXPECT_EQ(Frame().m_hTemplateBox->GetCount(), 2);
     EXPECT_EQ(Frame().GetTemplateSelection(), -1);
     EXPECT_EQ(Frame().m_hTemplateBox->GetWindowText(), u"");
     EXPECT_EQ(CurrentDirection->currentTemplate, -1);
 }
 
-// A stored direction that no longer starts does not lock the user out: after the message the
-// other directions are tried in list order and the first that starts is stored.
+// A stored direction that no longer starts does not lock the user out: after the message,
+// which names the cause, the other directions are tried in list order and the first that
+// starts is used for this run. The stored choice stays, so that the repaired direction is the
+// one the next start opens.
 TEST_F(AppTest, BrokenStoredDirectionStartsTheNextOneThatWorks) {
     root.InstallEngine("NI"); // an engine without MainInit never starts
     struct Case {
@@ -447,7 +460,10 @@ TEST_F(AppTest, BrokenStoredDirectionStartsTheNextOneThatWorks) {
         const bool started = Start();
         const std::string errors = ::testing::internal::GetCapturedStderr();
         ASSERT_EQ(sink.Messages().size(), 1u) << "one message for the stored direction";
-        EXPECT_EQ(sink.Messages()[0].text, translator::kInitErrorText);
+        const std::u16string stored = std::u16string(translator::kInitErrorText) +
+                                      u"\n\nengine library \\Program Files\\TRALVEX\\NIXLAT32."
+                                      u"DLL has no entry \"MainInit\"";
+        EXPECT_EQ(sink.Messages()[0].text, stored);
         EXPECT_NE(errors.find("NIXLAT32.DLL has no entry \"MainInit\""), std::string::npos)
             << errors;
         if (c.current < 0) {
@@ -456,8 +472,10 @@ TEST_F(AppTest, BrokenStoredDirectionStartsTheNextOneThatWorks) {
         } else {
             ASSERT_TRUE(started);
             EXPECT_EQ(CurrentDirection, Directions().At(c.current));
+            EXPECT_NE(kDirIdValues[c.current], std::stoul(c.stored, nullptr, 16));
             EXPECT_EQ(translator::ReadProfileInt(translator::kCurrentDirection),
-                      kDirIdValues[c.current]);
+                      std::stoul(c.stored, nullptr, 16))
+                << "the stored choice stays";
         }
         app->ExitInstance();
         app.reset();
@@ -523,6 +541,39 @@ TEST_F(AppTest, FrameTakesItsIconAndTheSystemFontsWeight) {
     const QIcon icon = Frame().GetWidget()->windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.pixmap(16, 16).size(), QSize(16, 16));
+}
+
+// The tool buttons follow what changes their commands' states (the panes' text, the clipboard);
+// while nothing changes the translator asks for no state at all, so an idle window takes no
+// processor time.
+TEST_F(AppTest, CommandStatesFollowChangesAndAnIdleWindowDoesNothing) {
+    WriteOneDirection();
+    ASSERT_TRUE(Start());
+    const auto waitFor = [](const std::function<bool()> &condition) {
+        for (int i = 0; i < 100 && !condition(); ++i)
+            QTest::qWait(10);
+        return condition();
+    };
+    QAction *translate = Frame().m_wndToolBar.FindButton(kIdTranslate);
+    QAction *clipboard = Frame().m_wndToolBar.FindButton(kIdTranslateClipboard);
+    QAction *back = Frame().m_wndToolBar.FindButton(kIdReturnTranslation);
+    ASSERT_NE(translate, nullptr);
+    ASSERT_NE(clipboard, nullptr);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(waitFor([&] { return !translate->isEnabled() && !back->isEnabled(); }));
+    QTest::keyClicks(Source().GetEditCtrl(), QStringLiteral("dog"));
+    EXPECT_TRUE(waitFor([&] { return translate->isEnabled(); }));
+    Frame().OnCmdMsg(kIdTranslate, CmdCode::Command, nullptr);
+    EXPECT_TRUE(waitFor([&] { return back->isEnabled(); }));
+    EmptyClipboard();
+    EXPECT_TRUE(waitFor([&] { return !clipboard->isEnabled(); }));
+    SetClipboardText(u"from elsewhere");
+    EXPECT_TRUE(waitFor([&] { return clipboard->isEnabled(); }));
+
+    QTest::qWait(100);
+    const std::uint64_t updates = Frame().CommandUIUpdateCount();
+    QTest::qWait(1500);
+    EXPECT_EQ(Frame().CommandUIUpdateCount(), updates) << "no update while nothing changes";
 }
 
 // Every profile value is read by one rule, by the program and by the framework's own profile

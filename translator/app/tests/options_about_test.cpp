@@ -7,13 +7,19 @@
 #include "platform/system_info.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/types.h"
 #include "platform/ui/window_messages.h"
 #include "translator/profile.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QWidget>
+
+#include <sys/utsname.h>
 
 #include <chrono>
 #include <filesystem>
@@ -101,16 +107,34 @@ TEST_F(OptionsTest, FontSizeOutsideTheListPicksTheFirstAndOkStoresIt) {
     EXPECT_EQ(Stored(u"Launcher", u"Launcher Mode"), kUnset);
 }
 
-TEST_F(OptionsTest, UnknownFaceStartsWithoutSelectionAndStoresNoFace) {
+// A stored face that is not installed: the page shows the face the panes are really drawn
+// with, and OK stores that face instead of an empty name.
+TEST_F(OptionsTest, UnknownFaceShowsTheFaceThePanesUse) {
     ASSERT_TRUE(Start());
     g_strFontName = u"No Such Face Anywhere";
+    Frame().ApplyFonts();
+    ASSERT_EQ(Source().GetFont().faceName, u"No Such Face Anywhere");
+    const std::u16string used = FromQString(QFontInfo(Source().GetEditCtrl()->font()).family());
+    ASSERT_FALSE(used.empty());
     g_nFontSize = 20;
+    std::u16string shown;
     RunOptions([&](COptionsDlg &sheet) {
-        EXPECT_EQ(sheet.m_pageFonts.m_cbFontName->GetCurSel(), -1);
-        EXPECT_EQ(sheet.m_pageFonts.m_cbFontSize->GetCount(), 0);
+        shown = sheet.m_pageFonts.m_cbFontName->GetWindowText();
+        EXPECT_GE(sheet.m_pageFonts.m_cbFontName->GetCurSel(), 0);
+        EXPECT_EQ(sheet.m_pageFonts.m_cbFontSize->GetCount(), 11);
     });
-    EXPECT_EQ(g_strFontName, u"");
-    EXPECT_EQ(g_nFontSize, 12);
+    EXPECT_EQ(shown, used);
+    EXPECT_EQ(g_strFontName, used);
+    EXPECT_EQ(translator::ReadProfileString(translator::kFontName), used);
+    EXPECT_EQ(g_nFontSize, 20);
+}
+
+// With no face to choose, OK keeps the stored one rather than an empty name.
+TEST_F(OptionsTest, OkWithoutAChosenFaceKeepsTheStoredOne) {
+    ASSERT_TRUE(Start());
+    g_strFontName = u"Kept Face";
+    RunOptions([&](COptionsDlg &sheet) { sheet.m_pageFonts.m_cbFontName->SetCurSel(-1); });
+    EXPECT_EQ(g_strFontName, u"Kept Face");
 }
 
 TEST_F(OptionsTest, ChosenFaceAndSizeReachThePanes) {
@@ -262,35 +286,41 @@ TEST_F(DocsTest, SystemInformationLines) {
     struct Case {
         bool version;
         bool card;
-        std::u16string text;
+        std::u16string cardLine;
     };
     const std::u16string memory = u"Program memory: total 1 KB, 0 KB free\n"
                                   u"Storage memory: total 2048 KB, 1024 KB free\n";
     const Case cases[] = {
-        {true, true,
-         u"Windows CE version 3.0.126\n" + memory + u"PC Card: total 10 KB, 4 KB free\n"},
-        {true, false, u"Windows CE version 3.0.126\n" + memory + u"PC Card: not available\n"},
-        {false, false, memory + u"PC Card: not available\n"},
+        {true, true, u"PC Card: total 10 KB, 4 KB free\n"},
+        {true, false, u"PC Card: not available\n"},
+        {false, false, u"PC Card: not available\n"},
     };
     FakeFigures fake;
     platform::SetSystemInfoProvider(&fake);
     for (const Case &c : cases) {
         fake.haveVersion = c.version;
         fake.haveCard = c.card;
-        EXPECT_EQ(SystemInformationText(), c.text);
+        EXPECT_EQ(SystemInformationText(), SystemLine() + memory + c.cardLine);
     }
     ASSERT_TRUE(Start());
     sink.Clear();
     Frame().OnCmdMsg(kIdSystemInfo, CmdCode::Command, nullptr);
     ASSERT_EQ(sink.Messages().size(), 1u);
     EXPECT_EQ(sink.Messages()[0].caption, u"Vidizi TRALVEX");
-    EXPECT_EQ(sink.Messages()[0].text, cases[2].text);
+    EXPECT_EQ(sink.Messages()[0].text, SystemLine() + memory + cases[2].cardLine);
     platform::SetSystemInfoProvider(nullptr);
 }
 
+// Ctrl+I names the system the program really runs on, not the handheld's version.
 TEST_F(DocsTest, SystemInformationOfThisMachine) {
     std::u16string text = SystemInformationText();
-    EXPECT_TRUE(text.starts_with(u"Windows CE version 3.0."));
+    utsname host{};
+    ASSERT_EQ(uname(&host), 0);
+    const QString first = QString::fromStdU16String(text.substr(0, text.find(u'\n')));
+    EXPECT_TRUE(first.startsWith(QStringLiteral("System: "))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QString::fromLocal8Bit(host.sysname))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QString::fromLocal8Bit(host.release))) << first.toStdString();
+    EXPECT_FALSE(first.contains(QStringLiteral("Windows CE")));
     EXPECT_NE(text.find(u"Program memory: total "), std::u16string::npos);
     EXPECT_TRUE(text.ends_with(u"PC Card: not available\n"));
     std::filesystem::create_directories(root.Path() / "Storage Card");
@@ -304,11 +334,14 @@ TEST_F(DocsTest, AboutShowsItsTextsAndHelpKeepsItOpen) {
     std::vector<std::u16string> helped;
     app->SetHelpHandler([&](const std::u16string &file) { helped.push_back(file); });
     bool stillOpen = false;
+    bool iconShown = false;
     QTimer::singleShot(0, [&] {
         auto *about =
             dynamic_cast<CAboutDlg *>(CWnd::FromWidget(QApplication::activeModalWidget()));
         ASSERT_NE(about, nullptr);
         EXPECT_EQ(about->GetWindowText(), u"About");
+        for (const QLabel *label : about->GetWidget()->findChildren<QLabel *>())
+            iconShown = iconShown || !label->pixmap().isNull();
         about->ClickDlgButton(kIdHelp);
         stillOpen = about->IsWindowVisible();
         Pump();
@@ -317,6 +350,7 @@ TEST_F(DocsTest, AboutShowsItsTextsAndHelpKeepsItOpen) {
     });
     app->OnCmdMsg(kIdAppAbout, CmdCode::Command, nullptr);
     EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(iconShown) << "the About box shows the program's icon";
     ASSERT_EQ(helped.size(), 1u);
     EXPECT_EQ(helped[0], u"Vidizi TRALVEX Help\\tralvex.htc");
 }

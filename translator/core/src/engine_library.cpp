@@ -5,10 +5,78 @@
 #include "translator/ansi_buffer.h"
 #include "translator/messages.h"
 
+#include "platform/device_root.h"
+
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace translator {
+
+namespace {
+
+struct MainInitMeaning {
+    std::uint32_t code; // the low 16 bits of the result
+    const char *text;
+};
+
+constexpr std::array kMainInitMeanings{
+    MainInitMeaning{0xFFEB, "a data file cannot be opened"},
+    MainInitMeaning{0xFFEA, "a data file is shorter than its fixed size"},
+    MainInitMeaning{0xFFE9, "the dictionaries are not open in this program"},
+    MainInitMeaning{0xFFE2, "the PREFIX table is not sorted"},
+    MainInitMeaning{40, "out of memory"},
+};
+constexpr std::uint32_t kShortFileCode = 0xFFEA;
+
+// The names of the empty files of the direction (any stem, then "." and the prefix) in its
+// data folder, in name order.
+std::vector<std::string> EmptyDataFiles(std::u16string_view dataFolder,
+                                        std::u16string_view prefix) {
+    std::vector<std::string> names;
+    const platform::MappedPath folder = platform::ResolvePath(dataFolder);
+    std::error_code error;
+    if (!folder.ok() || !std::filesystem::is_directory(folder.hostPath, error))
+        return names;
+    std::string suffix;
+    if (!platform::Utf16ToUtf8(prefix, suffix) || suffix.empty())
+        return names;
+    suffix.insert(suffix.begin(), '.');
+    for (std::filesystem::directory_iterator it(folder.hostPath, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code sizeError;
+        if (name.size() > suffix.size() &&
+            platform::NamesEqualNoCase(std::string_view(name).substr(name.size() - suffix.size()),
+                                       suffix) &&
+            it->is_regular_file(sizeError) && it->file_size(sizeError) == 0 && !sizeError)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Why MainInit refused, in words: its code, what the code means and, for a file that is too
+// short, the data files of the direction that are empty.
+std::string MainInitCause(std::uint32_t code, std::u16string_view dataFolder,
+                          std::u16string_view prefix) {
+    std::string cause = "MainInit failed with code " + std::to_string(code);
+    for (const MainInitMeaning &meaning : kMainInitMeanings) {
+        if (meaning.code == code)
+            cause += std::string(": ") + meaning.text;
+    }
+    cause += " (data folder " + Utf8Name(dataFolder) + ", prefix " + Utf8Name(prefix) + ")";
+    if (code == kShortFileCode) {
+        for (const std::string &name : EmptyDataFiles(dataFolder, prefix))
+            cause += "; " + name + " is empty";
+    }
+    return cause;
+}
+
+} // namespace
 
 LibraryModule::~LibraryModule() {
     Free();
@@ -76,10 +144,9 @@ bool EngineLibrary::LoadEngineLibrary(std::u16string_view fileName, DictionaryHa
     const AnsiBuffer prefixText(prefix);
     const std::int32_t status = mainInit(dictionary, folder.Text(), prefixText.Text());
     if ((static_cast<std::uint32_t>(status) & 0xFFFF) != 0) {
-        NoteInitFailure(library + ": MainInit failed with code " +
-                        std::to_string(static_cast<std::uint32_t>(status) & 0xFFFF) +
-                        " (data folder " + Utf8Name(dataFolder) + ", prefix " + Utf8Name(prefix) +
-                        ")");
+        NoteInitFailure(
+            library + ": " +
+            MainInitCause(static_cast<std::uint32_t>(status) & 0xFFFF, dataFolder, prefix));
         translate_ = nullptr;
         Free();
         return false;

@@ -39,8 +39,24 @@ void ReportInitFailure() {
     std::fflush(stderr);
 }
 
+std::u16string InitErrorText() {
+    std::u16string text(kInitErrorText);
+    const std::string &cause = Pending();
+    if (cause.empty())
+        return text;
+    std::u16string wide;
+    if (!platform::Utf8ToUtf16(cause, wide)) {
+        for (const char c : cause)
+            wide.push_back(static_cast<unsigned char>(c) < 0x80 ? static_cast<char16_t>(c) : u'?');
+    }
+    // The user sees why, not only the program's standard error.
+    text += u"\n\n";
+    text += wide;
+    return text;
+}
+
 void ShowInitError(platform::HWND owner) {
-    const std::u16string text(kInitErrorText);
+    const std::u16string text = InitErrorText();
     const std::u16string caption(kMessageCaption);
     platform::MessageBox(owner, text.c_str(), caption.c_str(), platform::MB_OK);
     ReportInitFailure();

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <new>
+#include <string>
+#include <vector>
 
 namespace translator {
 
@@ -14,6 +16,12 @@ constexpr std::array<char16_t, 3> kSeparators{u'\r', u'\n', u'\f'};
 constexpr std::u16string_view kSeparatorSet{kSeparators.data(), kSeparators.size()};
 constexpr std::u16string_view kBlanks = u" \t";
 constexpr std::u16string_view kSentenceEnds = u".!?";
+// A host tag: the marker, the word's number, "P" and the code text the engine gives the word.
+constexpr std::u16string_view kTagMarker = u"ZQYW";
+constexpr std::u16string_view kTagCode = u"n";
+constexpr std::size_t kMaxTagDigits = 9;
+// Punctuation that stays outside a copied word's tag.
+constexpr std::u16string_view kTagPunctuation = u".,;:!?\"'()[]{}<>";
 // The byte the conversion to the Windows code page gives for a character no table has.
 constexpr unsigned char kNoAnsiCharacter = 127;
 
@@ -118,33 +126,107 @@ void TranslateCarriedRun(TranslationDirection &direction, std::u16string_view re
     }
 }
 
-std::size_t LeadingBlanks(std::u16string_view text) {
-    std::size_t n = 0;
-    while (n < text.size() && IsBlank(text[n]))
-        ++n;
-    return n;
+bool IsTagPunctuation(char16_t unit) {
+    return unit < 0x80 && kTagPunctuation.find(unit) != std::u16string_view::npos;
 }
 
-std::size_t TrailingBlanks(std::u16string_view text) {
-    std::size_t n = 0;
-    while (n < text.size() && IsBlank(text[text.size() - 1 - n]))
-        ++n;
-    return n;
+char16_t UpperAscii(char16_t unit) {
+    return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - u'a' + u'A') : unit;
 }
 
-// A piece of a run between words that the code page cannot hold: the blanks that touch such
-// a word are copied as they are (as separators are), the rest goes to the engine.
-void TranslatePiece(TranslationDirection &direction, std::u16string_view piece, bool afterWord,
-                    bool beforeWord) {
-    const std::size_t lead = afterWord ? LeadingBlanks(piece) : 0;
-    direction.outputBuffer.append(piece.substr(0, lead));
-    piece.remove_prefix(lead);
-    const std::size_t trail = beforeWord ? TrailingBlanks(piece) : 0;
-    TranslateCarriedRun(direction, piece.substr(0, piece.size() - trail));
-    direction.outputBuffer.append(piece.substr(piece.size() - trail));
+bool IsDigit(char16_t unit) {
+    return unit >= u'0' && unit <= u'9';
+}
+
+std::u16string TagText(std::size_t number) {
+    const std::string digits = std::to_string(number);
+    std::u16string tag(kTagMarker);
+    tag.append(digits.begin(), digits.end());
+    tag += u'P';
+    tag += kTagCode;
+    return tag;
+}
+
+// The length of the tag of a copied word at pos in text and its number there (0 when no tag
+// of ours starts at pos). The engine writes a tag out as it got it; its letters are compared
+// ignoring case all the same.
+std::size_t TagAt(std::u16string_view text, std::size_t pos, std::size_t &number) {
+    std::size_t k = pos;
+    for (const char16_t letter : kTagMarker) {
+        if (k >= text.size() || UpperAscii(text[k]) != letter)
+            return 0;
+        ++k;
+    }
+    number = 0;
+    const std::size_t digits = k;
+    while (k < text.size() && IsDigit(text[k]) && k - digits < kMaxTagDigits)
+        number = number * 10 + static_cast<std::size_t>(text[k++] - u'0');
+    if (k == digits || k >= text.size() || UpperAscii(text[k]) != u'P')
+        return 0;
+    ++k;
+    for (const char16_t letter : kTagCode) {
+        if (k >= text.size() || UpperAscii(text[k]) != UpperAscii(letter))
+            return 0;
+        ++k;
+    }
+    return k - pos;
 }
 
 } // namespace
+
+std::u16string TagUncarriedWords(std::u16string_view run, std::uint32_t language,
+                                 std::vector<std::u16string> &words) {
+    std::u16string tagged;
+    std::size_t done = 0;
+    std::size_t wordEnd = 0;
+    for (std::size_t word = FindUncarriedWord(run, language, 0, wordEnd);
+         word != std::u16string_view::npos;
+         word = FindUncarriedWord(run, language, wordEnd, wordEnd)) {
+        // Punctuation at either end of the word stays outside the tag, so that the engine
+        // still sees a comma or the end of a sentence there.
+        std::size_t first = word;
+        while (first < wordEnd && IsTagPunctuation(run[first]))
+            ++first;
+        std::size_t last = wordEnd;
+        while (last > first && IsTagPunctuation(run[last - 1]))
+            --last;
+        tagged.append(run.substr(done, first - done));
+        // A tag runs to the next blank: blanks keep it apart from the punctuation.
+        if (first > word)
+            tagged += u' ';
+        words.emplace_back(run.substr(first, last - first));
+        tagged += TagText(words.size());
+        if (last < wordEnd)
+            tagged += u' ';
+        done = last;
+    }
+    if (words.empty())
+        return std::u16string(run);
+    tagged.append(run.substr(done));
+    return tagged;
+}
+
+void RestoreTaggedWords(std::u16string &text, std::size_t from,
+                        const std::vector<std::u16string> &words) {
+    std::u16string restored;
+    std::size_t done = from;
+    for (std::size_t pos = text.find_first_of(u"Zz", from); pos < text.size();) {
+        std::size_t number = 0;
+        const std::size_t length = TagAt(text, pos, number);
+        if (length == 0 || number == 0 || number > words.size()) {
+            pos = text.find_first_of(u"Zz", pos + 1);
+            continue;
+        }
+        restored.append(text, done, pos - done);
+        restored += words[number - 1];
+        done = pos + length;
+        pos = text.find_first_of(u"Zz", done);
+    }
+    if (done == from)
+        return;
+    restored.append(text, done);
+    text.replace(from, std::u16string::npos, restored);
+}
 
 bool IsCarriedByCodePage(char16_t unit, std::uint32_t language) noexcept {
     if (unit < 0x80)
@@ -160,9 +242,11 @@ bool IsCarriedByCodePage(char16_t unit, std::uint32_t language) noexcept {
         return true;
     // The tables' near equivalents of signs ('"' for curly quotes, '-' for dashes, a blank for
     // the no-break space) are kept; a character that would reach the engine as a letter, a
-    // digit or nothing is not carried.
+    // digit, nothing, or the tables' '_' for a sign they lack (the euro, the pound) is not
+    // carried.
     const bool asciiSign = back < 0x7F && back >= 0x20 && !(back >= u'0' && back <= u'9') &&
-                           !(back >= u'A' && back <= u'Z') && !(back >= u'a' && back <= u'z');
+                           !(back >= u'A' && back <= u'Z') && !(back >= u'a' && back <= u'z') &&
+                           back != u'_';
     return asciiSign;
 }
 
@@ -192,25 +276,17 @@ void TranslateRun(TranslationDirection &direction, const char16_t *run, std::siz
     if (run == nullptr)
         return;
     const std::u16string_view text(run, length);
-    const std::uint32_t language = InputLanguage(direction.dirId);
-    std::size_t wordEnd = 0;
-    std::size_t word = FindUncarriedWord(text, language, 0, wordEnd);
-    if (word == std::u16string_view::npos) {
+    std::vector<std::u16string> words;
+    const std::u16string tagged = TagUncarriedWords(text, InputLanguage(direction.dirId), words);
+    if (words.empty()) {
         TranslateCarriedRun(direction, text);
         return;
     }
-    // The run is cut around each word the code page cannot hold, and the word is copied whole,
-    // so that no character of it turns into another and the rest is still translated.
-    std::size_t pieceStart = 0;
-    bool afterWord = false;
-    while (word != std::u16string_view::npos) {
-        TranslatePiece(direction, text.substr(pieceStart, word - pieceStart), afterWord, true);
-        direction.outputBuffer.append(text.substr(word, wordEnd - word));
-        pieceStart = wordEnd;
-        afterWord = true;
-        word = FindUncarriedWord(text, language, pieceStart, wordEnd);
-    }
-    TranslatePiece(direction, text.substr(pieceStart), afterWord, false);
+    // Each word the code page cannot hold reaches the engine as a host tag, which it keeps
+    // in its place as one word; the word itself takes the tag's place in the translation.
+    const std::size_t start = direction.outputBuffer.size();
+    TranslateCarriedRun(direction, tagged);
+    RestoreTaggedWords(direction.outputBuffer, start, words);
 }
 
 std::intptr_t OnEngineOutput(TranslateRequest *request, int code, std::intptr_t data,

@@ -24,6 +24,8 @@ public:
 
 // The lines of System Information, each ending in a line break.
 std::u16string SystemInformationText();
+// Its first line: the system the program runs on (product, kernel and processor).
+std::u16string SystemLine();
 
 // Puts the About and System Information texts into the string table.
 void InstallAboutStrings();

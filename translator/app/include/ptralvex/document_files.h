@@ -4,6 +4,7 @@
 
 #include "platform/file.h"
 #include "platform/ui/wnd.h"
+#include "platform/win_types.h"
 
 #include <cstddef>
 #include <string>
@@ -27,6 +28,8 @@ inline constexpr std::u16string_view kTooLargeText = u"Error: File is too large!
 inline constexpr std::u16string_view kNotSupportedText = u"Not supported file format.";
 inline constexpr std::u16string_view kNothingToConvertText = u"Nothing in the input string";
 inline constexpr std::u16string_view kSaveErrorText = u"Error: Can't save file";
+inline constexpr std::u16string_view kZeroCharactersText =
+    u"The file holds zero characters, which are not text; each was read as a blank.";
 
 // The most characters a loaded text keeps, and the largest file a load reads.
 inline constexpr std::size_t kMaxLoadedChars = 65516;
@@ -50,8 +53,9 @@ public:
     // Reads up to count bytes; the number read.
     std::size_t Read(void *buffer, std::size_t count);
     void Write(std::string_view bytes);
-    // Writes the UTF-16 text as one byte per character (ALPHAKIT's mapping).
-    void WriteText(std::u16string_view text);
+    // Writes the text in the code page, or as UTF-8 behind a byte-order mark when the code
+    // page cannot hold it (EncodeDocumentText).
+    void WriteText(std::u16string_view text, platform::UINT codePage);
     // False when the file could not be read or put in place.
     bool Close();
     // Drops what was written; the old file stays.
@@ -74,9 +78,24 @@ std::u16string_view ExtensionOf(std::u16string_view name);
 // The name with its extension replaced by extension (or extension appended).
 std::u16string WithExtension(std::u16string_view name, std::u16string_view extension);
 
-// The HTML document of a pane's text, as UTF-16 to be written with WriteText. Every line
-// break ("\r\n", a lone '\r' or a lone '\n') ends a paragraph; '<', '>' and '&' are escaped.
-std::u16string HtmlDocument(std::u16string_view text, bool cyrillic);
+// The kinds of document the program knows, by the extension of a file name (compared
+// ignoring case, as the device's file system compares names).
+enum class DocumentKind { Unknown, Text, Rtf, VidiziWord, Html };
+DocumentKind KindOfDocument(std::u16string_view name);
+// Whether Open reads the kind, and whether a save writes it.
+bool IsOpenedKind(DocumentKind kind);
+bool IsSavedKind(DocumentKind kind);
+// The message for a file that Open cannot read: the kinds it reads, and for a web page that
+// the program only writes them.
+std::u16string NotOpenedMessage(DocumentKind kind);
+
+// The HTML document of a pane's text, as UTF-16. Every line break ("\r\n", a lone '\r' or a
+// lone '\n') ends a paragraph; '<', '>' and '&' are escaped. Its header names the character
+// set the document is written in: Windows-1251 or Windows-1252 (cyrillic), or UTF-8.
+std::u16string HtmlDocument(std::u16string_view text, bool cyrillic, bool utf8 = false);
+// The bytes of a pane's text as a web page: in Windows-1251 (cyrillic) or Windows-1252 when
+// every character fits that page, else UTF-8; the header says which.
+std::string HtmlDocumentBytes(std::u16string_view text, bool cyrillic);
 
 // Conversions through a new rich-ink window; the output keeps its value when the window
 // cannot be made or the result cannot be stored.

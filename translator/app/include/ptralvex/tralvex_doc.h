@@ -7,6 +7,7 @@
 #include "platform/ui/cmd_target.h"
 #include "platform/ui/document.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -84,6 +85,15 @@ public:
     std::u16string m_strTargetPath;
     std::int32_t m_nSourceFormat = 1;
     std::int32_t m_nTargetFormat = 1;
+    // The file last loaded into the source pane when its text had to be cut, and how many of
+    // its characters were left out; 0 when the pane holds the whole of its file.
+    std::u16string m_strCutPath;
+    std::size_t m_nCutChars = 0;
+
+private:
+    // Before a save over the file that the source pane holds only the beginning of: asks
+    // whether to choose another name. False when nothing is to be saved.
+    bool ConfirmSaveOverCutFile(int pane, std::u16string &name, std::int32_t &index);
 };
 
 // Makes the direction with the DirID current (-1: the one the profile names, else the
@@ -95,10 +105,12 @@ int FindDirection(std::uint32_t dirId);
 // is empty.
 int StartupDirectionIndex();
 // Acquires the direction at the index and makes it current: the one current before is released
-// (not at start-up), the DirID stored in the profile and the template list refilled.
-bool MakeDirectionCurrent(CTralvexDoc *document, int index, bool startUp);
+// (not at start-up), the DirID stored in the profile (when store is set) and the template list
+// refilled.
+bool MakeDirectionCurrent(CTralvexDoc *document, int index, bool startUp, bool store = true);
 // The first direction at start-up: the stored one; when that fails, the message, then the
-// other directions in list order until one starts. False only when none does.
+// other directions in list order until one starts, for this run only (the stored choice is
+// kept). False only when none does.
 bool StartUpDirection(CTralvexDoc *document);
 
 } // namespace ptralvex

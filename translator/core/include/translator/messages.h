@@ -21,7 +21,9 @@ void NoteInitFailure(std::string cause);
 const std::string &PendingInitFailure();
 // Writes the noted cause as one line "PTRALVEX: <cause>" to standard error and forgets it.
 void ReportInitFailure();
-// Shows kInitErrorText with one OK button (a direction or template that could not be started,
+// kInitErrorText, followed after an empty line by the cause noted last (when one is waiting).
+std::u16string InitErrorText();
+// Shows InitErrorText with one OK button (a direction or template that could not be started,
 // or no direction at all), then reports the cause on standard error.
 void ShowInitError(platform::HWND owner = nullptr);
 

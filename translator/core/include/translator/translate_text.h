@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace translator {
 
@@ -28,11 +29,20 @@ std::uint32_t OutputLanguage(std::uint32_t dirId) noexcept;
 // The translation of the whole text (up to its first zero character, if any); "" for "".
 std::u16string TranslateText(TranslationDirection &direction, std::u16string_view text);
 // Translates one run without separators; its translation is appended to the direction's
-// output buffer. A word (characters between blanks) holding a character that the direction's
-// code page cannot carry is copied to the output unchanged and whole, with the blanks next to
-// it, and the pieces of the run around it go to the engine on their own. A run longer than
+// output buffer. A word (characters between blanks, without the punctuation at its ends)
+// holding a character that the direction's code page cannot carry reaches the engine as a
+// host tag, which the engine keeps in place as one word, and comes back unchanged and whole
+// in the tag's place; the sentence around it is translated as one. A run longer than
 // kMaxRequestChars is sent as several requests.
 void TranslateRun(TranslationDirection &direction, const char16_t *run, std::size_t length);
+// The run with each such word replaced by a host tag ("ZQYW", its number from 1, "P" and a
+// code text), a blank kept between a tag and the punctuation next to it; the words in words,
+// in order. The run unchanged when it has none.
+std::u16string TagUncarriedWords(std::u16string_view run, std::uint32_t language,
+                                 std::vector<std::u16string> &words);
+// Puts each word in place of its tag in text, from position from on.
+void RestoreTaggedWords(std::u16string &text, std::size_t from,
+                        const std::vector<std::u16string> &words);
 // Whether the character reaches the engine as itself through the tables of the language
 // (UTF-16 to the Windows and on to the DOS code page, and back), or as the tables' near
 // equivalent of a sign. A character that no table maps, or that would arrive as another

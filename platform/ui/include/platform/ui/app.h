@@ -113,9 +113,15 @@ TV_EXPORT CWnd *AfxGetMainWnd();
 // The Qt application of the process, made with these arguments when there is
 // none yet.
 TV_EXPORT QApplication &EnsureApplication(int argc = 0, char **argv = nullptr);
+// Ends the Qt application that EnsureApplication made, while the program's own objects and
+// Qt's are still whole: the windows left are closed, and the desktop connection shuts down
+// in order, so that text the program put on the clipboard is handed to the desktop's
+// clipboard manager where one runs. A later EnsureApplication makes a new one.
+TV_EXPORT void EndApplication();
 
 // The program's main: installs the message sink that shows real boxes, runs
-// InitInstance, the message loop and ExitInstance; returns the exit code.
+// InitInstance, the message loop and ExitInstance, then EndApplication; returns the
+// exit code.
 TV_EXPORT int AfxWinMain(CWinApp &app, int argc, char **argv);
 
 } // namespace platform::ui

@@ -41,6 +41,8 @@ enum class ControlKind {
 struct DialogControl {
     ControlKind kind = ControlKind::Static;
     unsigned id = 0; // 0 for controls nobody addresses
+    // The label; for an icon, the number of its resource icon (the program's window icon when
+    // it names none).
     std::u16string text;
     Rect rect;               // left, top, right, bottom in dialog units
     std::uint32_t style = 0; // kEsReadOnly for an edit box, kTvsCheckBoxes for a tree view

@@ -48,8 +48,6 @@ struct Accelerator {
 // Size a frame is given when it is created.
 inline constexpr int kDefaultFrameWidth = 640;
 inline constexpr int kDefaultFrameHeight = 480;
-// How often the tool buttons are brought up to date while the frame shows.
-inline constexpr int kIdleUpdateMs = 200;
 
 class TV_EXPORT CFrameWnd : public CWnd {
 public:
@@ -90,6 +88,13 @@ public:
     CMenu GetMenu() const;
     // Brings the tool buttons' enable and check state up to date.
     void UpdateCommandUI();
+    // Asks for one UpdateCommandUI once the events now waiting are handled; several requests
+    // before then give one update. The frame asks after every command, when the focus moves,
+    // when the clipboard changes, and its edit views ask when their text or selection
+    // changes; nothing runs while nothing changes.
+    void RequestCommandUIUpdate();
+    // How many times UpdateCommandUI has run.
+    std::uint64_t CommandUIUpdateCount() const { return updateCount_; }
     // Brings the items of one menu up to date (as before it opens).
     void UpdateMenuUI(QWidget *menu);
 
@@ -113,7 +118,10 @@ private:
     std::vector<QPointer<QShortcut>> shortcuts_;
     QPointer<QShortcut> helpKey_;
     std::vector<Accelerator> accelerators_;
-    std::unique_ptr<QObject> idleTimer_;
+    // Owns the connections to the application's focus and clipboard signals.
+    std::unique_ptr<QObject> changeWatcher_;
+    bool updatePending_ = false;
+    std::uint64_t updateCount_ = 0;
 };
 
 } // namespace platform::ui
