@@ -15,6 +15,8 @@
 
 #include "vocab32/packed_text.h"
 
+#include "file_call_counter.h"
+
 #include "tvdata/dictionary.h"
 #include "tvdata/flex.h"
 
@@ -23,7 +25,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -43,9 +44,6 @@ constexpr int kHeadwords = 50000;
 constexpr int kWarmWords = 4096;  // the words of a few pages of text
 constexpr int kColdStride = 7919; // a prime: walks every cold word once per pass
 constexpr int kSlots = 100;
-
-// Calls of the stdio functions through which the data file class reads.
-long g_fileCalls = 0;
 
 // English-like words: one to four syllables of an onset, a vowel group and a
 // coda, some with a common ending, drawn from a fixed pseudo-random sequence.
@@ -301,7 +299,7 @@ template <bool (*LookupOne)(const Direction &, int), int first> void Warm(benchm
         LookupOne(d, first + i);
     }
     long lookups = 0, misses = 0;
-    const long callsBefore = g_fileCalls;
+    const long callsBefore = vocab32::testing::FileCalls();
     const SyscallMeter meter;
     int i = 0;
     for (auto _ : state) {
@@ -309,7 +307,7 @@ template <bool (*LookupOne)(const Direction &, int), int first> void Warm(benchm
         i = i + 1 == kWarmWords ? 0 : i + 1;
         ++lookups;
     }
-    Report(state, lookups, misses, meter.Count(), g_fileCalls - callsBefore);
+    Report(state, lookups, misses, meter.Count(), vocab32::testing::FileCalls() - callsBefore);
 }
 
 template <bool (*LookupOne)(const Direction &, int)> void Cold(benchmark::State &state) {
@@ -320,7 +318,7 @@ template <bool (*LookupOne)(const Direction &, int)> void Cold(benchmark::State 
     }
     d.Reopen();
     long lookups = 0, misses = 0, excludedCalls = 0;
-    const long callsBefore = g_fileCalls;
+    const long callsBefore = vocab32::testing::FileCalls();
     SyscallMeter meter;
     const int passLength = static_cast<int>(d.coldWords.size());
     int i = 0, inPass = 0;
@@ -332,15 +330,16 @@ template <bool (*LookupOne)(const Direction &, int)> void Cold(benchmark::State 
             // Every bucket has been read: start again with nothing cached.
             state.PauseTiming();
             const long from = ReadSyscalls();
-            const long calls = g_fileCalls;
+            const long calls = vocab32::testing::FileCalls();
             d.Reopen();
-            excludedCalls += g_fileCalls - calls;
+            excludedCalls += vocab32::testing::FileCalls() - calls;
             meter.Exclude(from, ReadSyscalls());
             inPass = 0;
             state.ResumeTiming();
         }
     }
-    Report(state, lookups, misses, meter.Count(), g_fileCalls - callsBefore - excludedCalls);
+    Report(state, lookups, misses, meter.Count(),
+           vocab32::testing::FileCalls() - callsBefore - excludedCalls);
     d.Reopen();
 }
 
@@ -429,22 +428,5 @@ BENCHMARK(BM_UnorderedMap<kAbsent>)->Name("unordered_map/warm_absent");
 BENCHMARK(BM_MappedBlockFetchWithSizeCheck)->Name("mapped_fetch_fstat/warm");
 
 } // namespace
-
-// The data file class reads through stdio; counting these calls counts its
-// file accesses.
-extern "C" __attribute__((visibility("default"))) std::size_t
-fread(void *buffer, std::size_t size, std::size_t count, std::FILE *f) {
-    using Fread = std::size_t (*)(void *, std::size_t, std::size_t, std::FILE *);
-    static const auto real = reinterpret_cast<Fread>(dlsym(RTLD_NEXT, "fread"));
-    ++g_fileCalls;
-    return real(buffer, size, count, f);
-}
-
-extern "C" __attribute__((visibility("default"))) int fseek(std::FILE *f, long offset, int origin) {
-    using Fseek = int (*)(std::FILE *, long, int);
-    static const auto real = reinterpret_cast<Fseek>(dlsym(RTLD_NEXT, "fseek"));
-    ++g_fileCalls;
-    return real(f, offset, origin);
-}
 
 BENCHMARK_MAIN();
