@@ -30,7 +30,7 @@ DictionaryAnswer LookupInDictionary(const DictionarySet &set, DictionaryFile &fi
     // Phrase texts are at most kMaxTextLength characters, so no more of the
     // rest takes part in a comparison. It is folded once, when the first
     // phrase of the entry is compared: most words have none.
-    std::array<char, kMaxTextLength> lowerRestBuffer{};
+    std::array<char, kMaxTextLength> lowerRestBuffer;
     std::string_view lowerRest;
     bool restFolded = false;
 
@@ -51,7 +51,7 @@ DictionaryAnswer LookupInDictionary(const DictionarySet &set, DictionaryFile &fi
         // one written all in capitals only the text's own case.
         bool matches = exact;
         if (HasSmallLetter(language, phrase)) {
-            std::array<char, kMaxTextLength> lowerPhrase{};
+            std::array<char, kMaxTextLength> lowerPhrase;
             const std::size_t m = LowerOemInto(language, phrase, lowerPhrase);
             matches = std::string_view(lowerPhrase.data(), m) == lowerRest.substr(0, n);
         }
