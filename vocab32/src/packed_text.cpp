@@ -38,6 +38,23 @@ std::size_t ForEachUnpacked(const CodeTable &table, std::span<const std::uint8_t
     std::size_t written = 0;
     std::size_t i = 0;
     while (i < nibbleCount && written < limit) {
+        // Most bytes hold two characters of the table: both go at once.
+        if (i % 2 == 0 && limit - written >= 2) {
+            const std::uint8_t byte = bytes[i / 2];
+            const std::uint8_t low = byte & 0x0F;
+            const std::uint8_t high = byte >> 4;
+            if (low != kEscapeNibble && high != kEscapeNibble) {
+                i += 2;
+                written += 2;
+                if (!emit(written - 2, table[low])) {
+                    return written - 1;
+                }
+                if (!emit(written - 1, table[high])) {
+                    return written;
+                }
+                continue;
+            }
+        }
         const std::uint8_t n = nibble(i++);
         std::uint8_t c = 0;
         if (n != kEscapeNibble) {
