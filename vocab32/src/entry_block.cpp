@@ -49,15 +49,23 @@ bool SkipGroups(BlockCursor &cursor) {
         cursor, [] {}, [](std::uint16_t, std::uint16_t, std::span<const std::uint8_t>) {});
 }
 
+// Decodes the headword, or takes the known one (a headword that was compared
+// equal to it, so that decoding would give the same characters).
 bool ReadHeadAndCode(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
                      std::array<std::uint8_t, kMaxTextLength> &headword,
-                     std::size_t &headwordLength, CodeStringBuffer &code) {
+                     std::size_t &headwordLength, CodeStringBuffer &code,
+                     const std::span<const std::uint8_t> *knownHeadword = nullptr) {
     std::span<const std::uint8_t> packedHead;
     std::span<const std::uint8_t> packedCode;
     if (!cursor.ReadCounted(packedHead) || !cursor.ReadCounted(packedCode)) {
         return false;
     }
-    headwordLength = UnpackText(tables[0], packedHead, headword);
+    if (knownHeadword != nullptr && knownHeadword->size() <= headword.size()) {
+        headwordLength = knownHeadword->size();
+        std::copy(knownHeadword->begin(), knownHeadword->end(), headword.begin());
+    } else {
+        headwordLength = UnpackText(tables[0], packedHead, headword);
+    }
     code.fill(' ');
     UnpackText(tables[1], packedCode, code);
     return true;
@@ -176,7 +184,7 @@ static_assert(kFoundTextMax <= 250, "a group's text is cut at 250 characters");
 } // namespace
 
 bool ReadFoundArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
-                      FoundArticle &article) {
+                      FoundArticle &article, const std::span<const std::uint8_t> *knownHeadword) {
     article.Clear();
     TextJoiner joiner(article);
     const bool groupsRead = WalkGroups(
@@ -186,7 +194,8 @@ bool ReadFoundArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &table
         });
     joiner.Finish();
     if (!groupsRead ||
-        !ReadHeadAndCode(cursor, tables, article.headword, article.headwordLength, article.code) ||
+        !ReadHeadAndCode(cursor, tables, article.headword, article.headwordLength, article.code,
+                         knownHeadword) ||
         !cursor.ReadU16(article.value)) {
         article.Clear();
         return false;

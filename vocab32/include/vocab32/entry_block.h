@@ -157,9 +157,12 @@ bool SkipArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
 bool ReadArticleData(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
                      ArticleData &article);
 // Reads one article into fixed storage, without allocating; false (and an
-// empty article) when it runs past the block.
+// empty article) when it runs past the block. A caller that has compared the
+// article's headword with a word (SkipArticleMatching) may pass that word, so
+// that it is not decoded again.
 bool ReadFoundArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
-                      FoundArticle &article);
+                      FoundArticle &article,
+                      const std::span<const std::uint8_t> *knownHeadword = nullptr);
 // True when the block is one bucket's block as written: its entries fill it
 // exactly, each has an article, and each headword hashes to the bucket.
 bool IsWholeEntryBlock(std::span<const std::uint8_t> block, const std::array<CodeTable, 3> &tables,

@@ -50,6 +50,7 @@ MatchedEntry ScanEntryBlock(std::span<const std::uint8_t> block,
             }
         }
         entry.matched = true;
+        entry.headword = wordBytes;
         return entry;
     }
     return {};
@@ -64,7 +65,8 @@ bool BuildArticles(std::span<const std::uint8_t> block, const std::array<CodeTab
     BlockCursor cursor(block.subspan(entry.offset));
     std::uint16_t articleCount = 0;
     std::uint8_t flag = 0;
-    if (!ReadEntryStart(cursor, articleCount, flag) || !ReadFoundArticle(cursor, tables, word)) {
+    if (!ReadEntryStart(cursor, articleCount, flag) ||
+        !ReadFoundArticle(cursor, tables, word, entry.matched ? &entry.headword : nullptr)) {
         return false;
     }
     if (phraseIndex <= 0 || phrase == nullptr) {
