@@ -21,11 +21,15 @@ void BlockCache::Flush() {
     }
 }
 
-std::uint8_t *BlockCache::Reserve(std::size_t length) {
+void BlockCache::Allocate() {
     if (arena_ == nullptr) {
         arena_ = std::make_unique_for_overwrite<std::uint8_t[]>(arenaBytes_);
         index_ = std::make_unique<Slot[]>(kIndexSlots);
     }
+}
+
+std::uint8_t *BlockCache::Reserve(std::size_t length) {
+    Allocate();
     if (length > arenaBytes_) {
         return nullptr;
     }
@@ -43,6 +47,11 @@ std::span<const std::uint8_t> BlockCache::Commit(std::uint64_t tag, std::uint16_
     const std::span<const std::uint8_t> block(arena_.get() + head_, length);
     head_ += length;
     return block;
+}
+
+void BlockCache::CommitEmpty(std::uint64_t tag, std::uint16_t bucket) {
+    Allocate();
+    index_[SlotOf(tag, bucket)] = Slot{tag, generation_, 0, bucket, 0};
 }
 
 } // namespace vocab32

@@ -216,22 +216,29 @@ int DictionaryFile::ReadInfoBlock() {
     return 0;
 }
 
-std::int32_t DictionaryFile::ReadBucketOffset(std::uint16_t bucket) {
+bool DictionaryFile::BucketOffset(std::uint16_t bucket, std::int32_t &offset) {
     if (file_ == nullptr || bucket >= kBucketCount) {
-        return -1;
+        return false;
     }
     CacheSlot &slot = cache_[bucket % kBucketCacheSlots];
     if (slot.bucket == bucket) {
-        return slot.offset;
+        offset = slot.offset;
+        return true;
     }
     std::uint8_t bytes[4] = {};
     if (file_->Seek(kBucketTableOffset + 4 * bucket, kSeekBegin) != 0 ||
         !ReadExactly(*file_, bytes, 4)) {
-        return -1;
+        return false;
     }
     slot.bucket = bucket;
     slot.offset = static_cast<std::int32_t>(LoadU32(bytes));
-    return slot.offset;
+    offset = slot.offset;
+    return true;
+}
+
+std::int32_t DictionaryFile::ReadBucketOffset(std::uint16_t bucket) {
+    std::int32_t offset = -1;
+    return BucketOffset(bucket, offset) ? offset : -1;
 }
 
 std::span<const std::uint8_t> DictionaryFile::ReadEntryBlock(std::uint16_t bucket,
@@ -256,12 +263,20 @@ std::span<const std::uint8_t> DictionaryFile::EntryBlock(std::uint16_t bucket) {
         return {};
     }
     BlockCache &cache = set_->blockCache;
-    if (const std::span<const std::uint8_t> cached = cache.Find(blockTag_, bucket);
-        !cached.empty()) {
-        return cached;
+    if (const BlockCache::Entry cached = cache.Lookup(blockTag_, bucket); cached.known) {
+        return cached.block;
     }
-    const std::int32_t offset = ReadBucketOffset(bucket);
-    if (offset <= 0 || file_->Seek(offset, kSeekBegin) != 0) {
+    std::int32_t offset = 0;
+    if (!BucketOffset(bucket, offset)) {
+        return {};
+    }
+    // An empty bucket is kept as such, so that the words that hash to it are
+    // answered without the file from now on.
+    if (offset <= 0) {
+        cache.CommitEmpty(blockTag_, bucket);
+        return {};
+    }
+    if (file_->Seek(offset, kSeekBegin) != 0) {
         return {};
     }
     std::uint8_t lengthBytes[2] = {};

@@ -6,44 +6,6 @@
 
 namespace vocab32 {
 
-bool BlockCursor::Take(std::size_t n, const std::uint8_t *&p) {
-    if (!ok_ || n > block_.size() - position_) {
-        ok_ = false;
-        return false;
-    }
-    p = block_.data() + position_;
-    position_ += n;
-    return true;
-}
-
-bool BlockCursor::ReadU8(std::uint8_t &value) {
-    const std::uint8_t *p = nullptr;
-    if (!Take(1, p)) {
-        return false;
-    }
-    value = *p;
-    return true;
-}
-
-bool BlockCursor::ReadU16(std::uint16_t &value) {
-    const std::uint8_t *p = nullptr;
-    if (!Take(2, p)) {
-        return false;
-    }
-    value = LoadU16(p);
-    return true;
-}
-
-bool BlockCursor::ReadCounted(std::span<const std::uint8_t> &bytes) {
-    std::uint8_t n = 0;
-    const std::uint8_t *p = nullptr;
-    if (!ReadU8(n) || !Take(n, p)) {
-        return false;
-    }
-    bytes = std::span<const std::uint8_t>(p, n);
-    return true;
-}
-
 bool ReadBlockEntryCount(BlockCursor &cursor, std::uint8_t &entryCount) {
     return cursor.ReadU8(entryCount);
 }
@@ -81,15 +43,29 @@ bool WalkGroups(BlockCursor &cursor, OnGroup onGroup, OnTranslation onTranslatio
     return true;
 }
 
+// Steps over the translation groups of an article without decoding them.
+bool SkipGroups(BlockCursor &cursor) {
+    return WalkGroups(
+        cursor, [] {}, [](std::uint16_t, std::uint16_t, std::span<const std::uint8_t>) {});
+}
+
+// Decodes the headword, or takes the known one (a headword that was compared
+// equal to it, so that decoding would give the same characters).
 bool ReadHeadAndCode(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
                      std::array<std::uint8_t, kMaxTextLength> &headword,
-                     std::size_t &headwordLength, CodeStringBuffer &code) {
+                     std::size_t &headwordLength, CodeStringBuffer &code,
+                     const std::span<const std::uint8_t> *knownHeadword = nullptr) {
     std::span<const std::uint8_t> packedHead;
     std::span<const std::uint8_t> packedCode;
     if (!cursor.ReadCounted(packedHead) || !cursor.ReadCounted(packedCode)) {
         return false;
     }
-    headwordLength = UnpackText(tables[0], packedHead, headword);
+    if (knownHeadword != nullptr && knownHeadword->size() <= headword.size()) {
+        headwordLength = knownHeadword->size();
+        std::copy(knownHeadword->begin(), knownHeadword->end(), headword.begin());
+    } else {
+        headwordLength = UnpackText(tables[0], packedHead, headword);
+    }
     code.fill(' ');
     UnpackText(tables[1], packedCode, code);
     return true;
@@ -97,22 +73,30 @@ bool ReadHeadAndCode(BlockCursor &cursor, const std::array<CodeTable, 3> &tables
 
 } // namespace
 
+bool SkipArticleMatching(BlockCursor &cursor, const CodeTable &headwordTable,
+                         std::span<const std::uint8_t> word, bool &equal) {
+    // The groups, the headword, the CodeString and the value.
+    std::span<const std::uint8_t> packedHead;
+    if (!SkipGroups(cursor) || !cursor.ReadCounted(packedHead) || !cursor.SkipCounted() ||
+        !cursor.Skip(2)) {
+        return false;
+    }
+    equal = UnpackedEquals(headwordTable, packedHead, kMaxTextLength, word);
+    return true;
+}
+
 bool SkipArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
                  std::array<std::uint8_t, kMaxTextLength> &headword, std::size_t &headwordLength,
                  CodeStringBuffer &code) {
-    std::uint16_t value = 0;
-    return WalkGroups(
-               cursor, [] {}, [](std::uint16_t, std::uint16_t, std::span<const std::uint8_t>) {}) &&
-           ReadHeadAndCode(cursor, tables, headword, headwordLength, code) && cursor.ReadU16(value);
+    return SkipGroups(cursor) && ReadHeadAndCode(cursor, tables, headword, headwordLength, code) &&
+           cursor.Skip(2);
 }
 
 bool SkipArticles(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
                   std::uint32_t count) {
-    std::array<std::uint8_t, kMaxTextLength> headword{};
-    std::size_t length = 0;
-    CodeStringBuffer code{};
+    bool unused = false;
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (!SkipArticle(cursor, tables, headword, length, code)) {
+        if (!SkipArticleMatching(cursor, tables[0], {}, unused)) {
             return false;
         }
     }
@@ -163,11 +147,9 @@ public:
         }
         std::size_t &length = article_.textLength;
         if (length < kFoundTextMax) {
-            std::array<std::uint8_t, kMaxTextLength> decoded{};
-            const std::size_t n = UnpackText(table, packed, decoded);
-            const std::size_t take = std::min(n, kFoundTextMax - length);
-            std::copy_n(decoded.begin(), take, article_.text.begin() + length);
-            length += take;
+            // As much of the text as the buffer still holds, decoded in place.
+            length += UnpackText(table, packed,
+                                 std::span(article_.text.data() + length, kFoundTextMax - length));
         }
         lastAmpersand_ = length < kFoundTextMax ? length : kNone;
         if (length < kFoundTextMax) {
@@ -202,8 +184,8 @@ static_assert(kFoundTextMax <= 250, "a group's text is cut at 250 characters");
 } // namespace
 
 bool ReadFoundArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
-                      FoundArticle &article) {
-    article = FoundArticle{};
+                      FoundArticle &article, const std::span<const std::uint8_t> *knownHeadword) {
+    article.Clear();
     TextJoiner joiner(article);
     const bool groupsRead = WalkGroups(
         cursor, [&] { joiner.StartGroup(); },
@@ -212,9 +194,10 @@ bool ReadFoundArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &table
         });
     joiner.Finish();
     if (!groupsRead ||
-        !ReadHeadAndCode(cursor, tables, article.headword, article.headwordLength, article.code) ||
+        !ReadHeadAndCode(cursor, tables, article.headword, article.headwordLength, article.code,
+                         knownHeadword) ||
         !cursor.ReadU16(article.value)) {
-        article = FoundArticle{};
+        article.Clear();
         return false;
     }
     return true;

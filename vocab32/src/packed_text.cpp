@@ -1,5 +1,6 @@
 #include "vocab32/packed_text.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vocab32 {
@@ -20,30 +21,88 @@ std::uint16_t WordBucket(const char *word) {
     return WordBucket(std::span(reinterpret_cast<const std::uint8_t *>(word), std::strlen(word)));
 }
 
-std::size_t UnpackText(const CodeTable &table, std::span<const std::uint8_t> packed,
-                       std::span<std::uint8_t> output) {
+namespace {
+
+// Hands the characters of a packed text to emit, one by one, until the text
+// ends, limit characters have been handed, or emit answers false. The result
+// is the number of characters handed (the refused one included).
+template <class Emit>
+std::size_t ForEachUnpacked(const CodeTable &table, std::span<const std::uint8_t> packed,
+                            std::size_t limit, Emit emit) {
+    const std::uint8_t *bytes = packed.data();
     const std::size_t nibbleCount = packed.size() * 2;
-    auto nibble = [&](std::size_t i) -> std::uint8_t {
-        const std::uint8_t byte = packed[i / 2];
+    auto nibble = [bytes](std::size_t i) -> std::uint8_t {
+        const std::uint8_t byte = bytes[i / 2];
         return (i % 2 == 0) ? (byte & 0x0F) : (byte >> 4);
     };
     std::size_t written = 0;
     std::size_t i = 0;
-    while (i < nibbleCount && written < output.size()) {
-        const std::uint8_t n = nibble(i++);
-        if (n != kEscapeNibble) {
-            output[written++] = table[n];
-            continue;
+    while (i < nibbleCount && written < limit) {
+        // Most bytes hold two characters of the table: both go at once.
+        if (i % 2 == 0 && limit - written >= 2) {
+            const std::uint8_t byte = bytes[i / 2];
+            const std::uint8_t low = byte & 0x0F;
+            const std::uint8_t high = byte >> 4;
+            if (low != kEscapeNibble && high != kEscapeNibble) {
+                i += 2;
+                written += 2;
+                if (!emit(written - 2, table[low])) {
+                    return written - 1;
+                }
+                if (!emit(written - 1, table[high])) {
+                    return written;
+                }
+                continue;
+            }
         }
-        // An escape without two nibbles after it is the padding of an odd stream.
-        if (i + 2 > nibbleCount) {
+        const std::uint8_t n = nibble(i++);
+        std::uint8_t c = 0;
+        if (n != kEscapeNibble) {
+            c = table[n];
+        } else {
+            // An escape without two nibbles after it is the padding of an odd stream.
+            if (i + 2 > nibbleCount) {
+                break;
+            }
+            const std::uint8_t low = nibble(i++);
+            const std::uint8_t high = nibble(i++);
+            c = static_cast<std::uint8_t>(low | (high << 4));
+        }
+        ++written;
+        if (!emit(written - 1, c)) {
             break;
         }
-        const std::uint8_t low = nibble(i++);
-        const std::uint8_t high = nibble(i++);
-        output[written++] = static_cast<std::uint8_t>(low | (high << 4));
     }
     return written;
+}
+
+} // namespace
+
+std::size_t UnpackText(const CodeTable &table, std::span<const std::uint8_t> packed,
+                       std::span<std::uint8_t> output) {
+    std::uint8_t *out = output.data();
+    return ForEachUnpacked(table, packed, output.size(), [out](std::size_t at, std::uint8_t c) {
+        out[at] = c;
+        return true;
+    });
+}
+
+bool UnpackedEquals(const CodeTable &table, std::span<const std::uint8_t> packed, std::size_t limit,
+                    std::span<const std::uint8_t> text) {
+    // Each packed byte holds at most two characters: a longer text cannot match.
+    if (text.size() > limit || text.size() > packed.size() * 2) {
+        return false;
+    }
+    const std::uint8_t *want = text.data();
+    const std::size_t size = text.size();
+    bool same = true;
+    // One character more than the text shows whether the packed text goes on.
+    const std::size_t n = ForEachUnpacked(table, packed, std::min(limit, size + 1),
+                                          [&](std::size_t at, std::uint8_t c) {
+                                              same = at < size && want[at] == c;
+                                              return same;
+                                          });
+    return same ? n == size : false;
 }
 
 std::size_t PackText(const CodeTable &table, std::span<const std::uint8_t> text,

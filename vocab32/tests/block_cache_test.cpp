@@ -100,6 +100,35 @@ TEST(BlockCacheTest, FilesOfOneSetNeverSeeEachOthersBlocks) {
     EXPECT_EQ(Bytes(again->EntryBlock(bucket)), fromUser);
 }
 
+// A bucket whose offset cannot be read is not taken for an empty one: once
+// the file can be read again, the bucket gives its block.
+TEST(BlockCacheTest, ABucketThatCannotBeReadIsNotKeptAsEmpty) {
+    TempDir dir;
+    const std::string general = dir.File("GENDICT.ER");
+    BuildDictionary(general, ManyWords("t", 3000));
+    BuildFlex(dir.File("FLEX.ER"), kSmallFlex);
+    std::vector<std::uint8_t> whole;
+    ASSERT_TRUE(tvdata::ReadFileBytes(general, whole).ok);
+    DictionarySetState set;
+    auto file = OpenDictionaryFile(general, true, &set);
+    ASSERT_NE(file, nullptr);
+    const Blocks blocks = ReadAllBlocks(*file);
+    // A bucket far into the table whose offset-cache slot went to a later
+    // bucket while all blocks were read.
+    const auto it = blocks.lower_bound(1000);
+    ASSERT_NE(it, blocks.end());
+    ASSERT_LT(it->first, kBucketCount - kBucketCacheSlots);
+    std::filesystem::resize_file(general, kBucketTableOffset + 4 * 100);
+    EXPECT_TRUE(file->EntryBlock(it->first).empty());
+    {
+        std::FILE *out = std::fopen(general.c_str(), "r+b");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(whole.data(), 1, whole.size(), out);
+        std::fclose(out);
+    }
+    EXPECT_EQ(Bytes(file->EntryBlock(it->first)), it->second);
+}
+
 // A file cut or rewritten while it is open: whatever the cache still holds or
 // reads anew, a bucket's block is that bucket's block of the old file or of
 // the new one, or nothing.

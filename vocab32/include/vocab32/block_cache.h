@@ -1,7 +1,8 @@
 // The entry-block cache that the files of one dictionary set share: copies of
-// blocks read once, so that a lookup of a word whose block was read before
-// touches no file. Its memory is fixed when it is first used, whatever the
-// size or number of the dictionaries.
+// blocks read once, and the buckets found empty, so that a lookup of a word
+// whose bucket was read before touches no file, whether the word is there or
+// not. Its memory is fixed when it is first used, whatever the size or number
+// of the dictionaries.
 #pragma once
 
 #include <cstddef>
@@ -24,8 +25,13 @@ public:
     // A number that no other file of this cache had or will have.
     std::uint64_t NewFileTag() { return ++lastTag_; }
 
-    // The cached block of a file's bucket; empty when it is not cached.
-    std::span<const std::uint8_t> Find(std::uint64_t tag, std::uint16_t bucket) const {
+    // What the cache holds of a file's bucket: nothing (known false), the
+    // fact that the bucket is empty (known, no block), or its block.
+    struct Entry {
+        bool known = false;
+        std::span<const std::uint8_t> block;
+    };
+    Entry Lookup(std::uint64_t tag, std::uint16_t bucket) const {
         if (index_ == nullptr) {
             return {};
         }
@@ -33,7 +39,12 @@ public:
         if (slot.generation != generation_ || slot.tag != tag || slot.bucket != bucket) {
             return {};
         }
-        return {arena_.get() + slot.offset, slot.length};
+        return {true, {arena_.get() + slot.offset, slot.length}};
+    }
+    // The cached block of a file's bucket; empty when it is not cached or the
+    // bucket is empty.
+    std::span<const std::uint8_t> Find(std::uint64_t tag, std::uint16_t bucket) const {
+        return Lookup(tag, bucket).block;
     }
 
     // Space for a block of length bytes (at most 65535), which the caller
@@ -43,6 +54,9 @@ public:
     // Records the block just written at the reserved space.
     std::span<const std::uint8_t> Commit(std::uint64_t tag, std::uint16_t bucket,
                                          std::size_t length);
+    // Records that a file's bucket is empty; it takes an index slot and no
+    // room in the arena.
+    void CommitEmpty(std::uint64_t tag, std::uint16_t bucket);
 
     std::size_t ArenaBytes() const { return arenaBytes_; }
     // Bytes held now: the arena and the index once the first block came in.
@@ -61,6 +75,7 @@ private:
         const std::uint64_t mixed = (tag * 0x9E3779B97F4A7C15ull) >> 40;
         return (static_cast<std::size_t>(mixed) ^ bucket) & (kIndexSlots - 1);
     }
+    void Allocate();
     void Flush();
 
     std::size_t arenaBytes_;

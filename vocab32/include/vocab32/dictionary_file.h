@@ -76,7 +76,8 @@ public:
     std::span<const std::uint8_t> ReadEntryBlock(std::uint16_t bucket, EntryBlockBuffer &buffer);
     // The bucket's entry block as the lookups read it: from the set's block
     // cache when it was read before (no file access), else read once through
-    // the bucket offset and kept. A block whose entries do not fill it exactly
+    // the bucket offset and kept; an empty bucket is kept as empty, an
+    // unreadable offset is not kept. A block whose entries do not fill it exactly
     // or whose headwords belong to other buckets (a file changed under us) is
     // refused. The view lives until the next block is read into the cache.
     std::span<const std::uint8_t> EntryBlock(std::uint16_t bucket);
@@ -113,6 +114,9 @@ private:
         std::int32_t offset = 0;
     };
 
+    // The bucket's offset through the 512-slot cache; false when it cannot be
+    // read (nothing is cached then).
+    bool BucketOffset(std::uint16_t bucket, std::int32_t &offset);
     bool Open(bool general);
     bool CheckFlexStamp();
 

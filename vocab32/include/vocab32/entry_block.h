@@ -3,6 +3,7 @@
 // a read that would run past it fails and yields nothing.
 #pragma once
 
+#include "vocab32/byte_order.h"
 #include "vocab32/packed_text.h"
 
 #include <array>
@@ -25,16 +26,56 @@ class BlockCursor {
 public:
     explicit BlockCursor(std::span<const std::uint8_t> block) : block_(block) {}
 
-    bool ReadU8(std::uint8_t &value);
-    bool ReadU16(std::uint16_t &value);
+    bool ReadU8(std::uint8_t &value) {
+        const std::uint8_t *p = nullptr;
+        if (!Take(1, p)) {
+            return false;
+        }
+        value = *p;
+        return true;
+    }
+    bool ReadU16(std::uint16_t &value) {
+        const std::uint8_t *p = nullptr;
+        if (!Take(2, p)) {
+            return false;
+        }
+        value = LoadU16(p);
+        return true;
+    }
     // A length byte and that many bytes, returned as a view into the block.
-    bool ReadCounted(std::span<const std::uint8_t> &bytes);
+    bool ReadCounted(std::span<const std::uint8_t> &bytes) {
+        std::uint8_t n = 0;
+        const std::uint8_t *p = nullptr;
+        if (!ReadU8(n) || !Take(n, p)) {
+            return false;
+        }
+        bytes = std::span<const std::uint8_t>(p, n);
+        return true;
+    }
+    // Steps over n bytes.
+    bool Skip(std::size_t n) {
+        const std::uint8_t *p = nullptr;
+        return Take(n, p);
+    }
+    // Steps over a length byte and that many bytes.
+    bool SkipCounted() {
+        std::uint8_t n = 0;
+        return ReadU8(n) && Skip(n);
+    }
     bool Ok() const { return ok_; }
     std::size_t Position() const { return position_; }
     std::size_t Remaining() const { return ok_ ? block_.size() - position_ : 0; }
 
 private:
-    bool Take(std::size_t n, const std::uint8_t *&p);
+    bool Take(std::size_t n, const std::uint8_t *&p) {
+        if (!ok_ || n > block_.size() - position_) {
+            ok_ = false;
+            return false;
+        }
+        p = block_.data() + position_;
+        position_ += n;
+        return true;
+    }
 
     std::span<const std::uint8_t> block_;
     std::size_t position_ = 0;
@@ -68,15 +109,30 @@ struct FoundPair {
 };
 
 struct FoundArticle {
-    std::array<std::uint8_t, kMaxTextLength> headword{};
+    // The headword and text arrays are read only as far as their lengths say,
+    // and every lookup sets up several articles: they are not cleared.
+    FoundArticle() {}
+    // Empty again, as a new article is.
+    void Clear() {
+        headwordLength = 0;
+        code = {};
+        value = 0;
+        pairCount = 0;
+        pairCountTenGroups = 0;
+        textLength = 0;
+        textLengthTenGroups = 0;
+    }
+
+    std::array<std::uint8_t, kMaxTextLength> headword;
     std::size_t headwordLength = 0;
     CodeStringBuffer code{};
     std::uint16_t value = 0;
-    std::array<FoundPair, kFoundPairMax> pairs{};
+    // Read only below pairCount.
+    std::array<FoundPair, kFoundPairMax> pairs;
     std::size_t pairCount = 0;
     std::size_t pairCountTenGroups = 0;
     // Each group's translations joined by '&', the group's last '&' made '#'.
-    std::array<std::uint8_t, kFoundTextMax> text{};
+    std::array<std::uint8_t, kFoundTextMax> text;
     std::size_t textLength = 0;
     std::size_t textLengthTenGroups = 0;
 
@@ -101,14 +157,21 @@ bool SkipArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
 bool ReadArticleData(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
                      ArticleData &article);
 // Reads one article into fixed storage, without allocating; false (and an
-// empty article) when it runs past the block.
+// empty article) when it runs past the block. A caller that has compared the
+// article's headword with a word (SkipArticleMatching) may pass that word, so
+// that it is not decoded again.
 bool ReadFoundArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
-                      FoundArticle &article);
+                      FoundArticle &article,
+                      const std::span<const std::uint8_t> *knownHeadword = nullptr);
 // True when the block is one bucket's block as written: its entries fill it
 // exactly, each has an article, and each headword hashes to the bucket.
 bool IsWholeEntryBlock(std::span<const std::uint8_t> block, const std::array<CodeTable, 3> &tables,
                        std::uint16_t bucket);
-// Steps over the remaining articles of an entry.
+// Steps over the remaining articles of an entry, decoding nothing.
 bool SkipArticles(BlockCursor &cursor, const std::array<CodeTable, 3> &tables, std::uint32_t count);
+// Steps over one article and tells whether its headword, decoded as
+// SkipArticle decodes it, is the word; decodes no more than it compares.
+bool SkipArticleMatching(BlockCursor &cursor, const CodeTable &headwordTable,
+                         std::span<const std::uint8_t> word, bool &equal);
 
 } // namespace vocab32

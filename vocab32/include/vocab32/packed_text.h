@@ -23,6 +23,12 @@ std::uint16_t WordBucket(const char *word);
 std::size_t UnpackText(const CodeTable &table, std::span<const std::uint8_t> packed,
                        std::span<std::uint8_t> output);
 
+// True when the packed text, decoded as UnpackText does into an output of
+// limit characters, gives exactly the text. Decoding stops at the first
+// character that differs.
+bool UnpackedEquals(const CodeTable &table, std::span<const std::uint8_t> packed, std::size_t limit,
+                    std::span<const std::uint8_t> text);
+
 // Packs the characters into nibbles (low half first); writes at most
 // output.size() bytes and gives the number written, 0 when the packed form
 // does not fit.

@@ -1,17 +1,21 @@
-// Word lookups over a generated general dictionary of 100,000 headwords:
-// DHReadFN and DHReadExt (mode 3) warm (blocks read before) and cold (each
-// lookup the first of its bucket since the set was opened), the cost of a
-// std::unordered_map lookup of the same words for comparison from one machine
-// to the next, and the block fetch of a read-only mapping that checks the
-// file's size before each use (the alternative to the block cache).
+// Word lookups over a generated general dictionary of 50,000 English-like
+// headwords: DHReadFN and DHReadExt (mode 3) warm (blocks read before) for
+// words that the dictionary holds and for words that it does not, and cold
+// (each lookup the first of its bucket since the set was opened), the cost of
+// a std::unordered_map lookup of the same words for comparison from one
+// machine to the next, and the block fetch of a read-only mapping that checks
+// the file's size before each use (the alternative to the block cache).
 //
 // Each run reports lookups per second, read system calls per lookup (the
 // process's syscr count in /proc/self/io), calls of the data file's stdio
-// functions per lookup, and the process's peak resident size. The dictionary
-// is built in a child process, so that the builder's memory is not counted.
+// functions per lookup, the words not found, and the process's peak resident
+// size. The dictionary is built in a child process, so that the builder's
+// memory is not counted.
 #include "vocab32/vocab32.h"
 
 #include "vocab32/packed_text.h"
+
+#include "file_call_counter.h"
 
 #include "tvdata/dictionary.h"
 #include "tvdata/flex.h"
@@ -21,7 +25,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -32,26 +35,86 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
 
-constexpr int kHeadwords = 100000;
+constexpr int kHeadwords = 50000;
 constexpr int kWarmWords = 4096;  // the words of a few pages of text
 constexpr int kColdStride = 7919; // a prime: walks every cold word once per pass
 constexpr int kSlots = 100;
 
-// Calls of the stdio functions through which the data file class reads.
-long g_fileCalls = 0;
-
-// Distinct words of up to eight letters that spread well over the buckets.
-std::string Word(int i) {
-    std::string w;
-    for (std::uint32_t n = static_cast<std::uint32_t>(i) * 2654435761u; n > 0 && w.size() < 7;
-         n /= 26) {
-        w += static_cast<char>('a' + n % 26);
+// English-like words: one to four syllables of an onset, a vowel group and a
+// coda, some with a common ending, drawn from a fixed pseudo-random sequence.
+class WordMaker {
+public:
+    std::string Next() {
+        static constexpr std::string_view kOnsets[] = {
+            "",   "",   "b",  "c",   "d",  "f",  "g",  "h",  "j",  "k",  "l",  "m",
+            "n",  "p",  "r",  "s",   "t",  "v",  "w",  "y",  "bl", "br", "ch", "cl",
+            "cr", "dr", "fl", "fr",  "gl", "gr", "pl", "pr", "sc", "sh", "sl", "sm",
+            "sn", "sp", "st", "str", "sw", "th", "tr", "wh", "qu", "wr"};
+        static constexpr std::string_view kVowels[] = {"a",  "e",  "i",  "o",  "u",  "a",
+                                                       "e",  "i",  "o",  "ea", "ee", "ai",
+                                                       "ou", "oo", "ie", "oa", "y",  "au"};
+        static constexpr std::string_view kCodas[] = {
+            "",   "",   "",   "n",  "r",  "s",  "t",  "l",  "m",  "d",  "ck", "ng",
+            "nd", "nt", "st", "rt", "ll", "ss", "sh", "ch", "th", "rd", "rn", "mp"};
+        static constexpr std::string_view kEndings[] = {
+            "", "", "", "", "", "s", "ed", "ing", "er", "ly", "tion", "ness", "ful", "able"};
+        std::string w;
+        const int syllables = 1 + static_cast<int>(Take(4) + Take(4)) / 3;
+        for (int s = 0; s < syllables; ++s) {
+            w += Pick(kOnsets);
+            w += Pick(kVowels);
+            w += Pick(kCodas);
+        }
+        w += Pick(kEndings);
+        return w.substr(0, 20);
     }
-    return w + static_cast<char>('a' + i % 26);
+
+private:
+    std::uint32_t Take(std::uint32_t n) {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return static_cast<std::uint32_t>((state_ >> 32) % n);
+    }
+    template <std::size_t N> std::string_view Pick(const std::string_view (&items)[N]) {
+        return items[Take(N)];
+    }
+
+    std::uint64_t state_ = 0x9E3779B97F4A7C15ull;
+};
+
+// The dictionary's headwords, then as many other words that it lacks; both
+// distinct and in the order drawn.
+struct WordLists {
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+};
+
+const WordLists &Words() {
+    static const WordLists lists = [] {
+        WordLists l;
+        WordMaker maker;
+        std::unordered_set<std::string> seen;
+        while (l.present.size() < static_cast<std::size_t>(kHeadwords)) {
+            std::string w = maker.Next();
+            if (seen.insert(w).second) {
+                l.present.push_back(std::move(w));
+            }
+        }
+        while (l.absent.size() < static_cast<std::size_t>(kWarmWords)) {
+            std::string w = maker.Next();
+            if (seen.insert(w).second) {
+                l.absent.push_back(std::move(w));
+            }
+        }
+        return l;
+    }();
+    return lists;
 }
 
 // Read system calls of this process so far.
@@ -102,11 +165,14 @@ bool BuildDirection(const std::filesystem::path &dir) {
     if (child == 0) {
         std::string source = "magic KFGD\nstamp 0x00005A5A\n";
         source.reserve(static_cast<std::size_t>(kHeadwords) * 64);
+        const std::vector<std::string> &words = Words().present;
         for (int i = 0; i < kHeadwords; ++i) {
-            source += "entry " + Word(i) + "\n  code N\n  group\n    tr 1 1 slovo" +
+            const std::size_t at = static_cast<std::size_t>(i);
+            source += "entry " + words[at] + "\n  code N\n  group\n    tr 1 1 slovo" +
                       std::to_string(i % 97) + "\n";
             if (i % 10 == 0) {
-                source += "  phrase of the " + Word(i + 1) + "\n  group\n    tr 0 0 fraza\n";
+                source += "  phrase of the " + words[(at + 1) % words.size()] +
+                          "\n  group\n    tr 0 0 fraza\n";
             }
         }
         const auto built = tvdata::BuildDictionaryFromText(source, dir / "GENDICT.BN");
@@ -128,7 +194,8 @@ struct Direction {
     std::string dirText;
     DictHandle set = kDictHandleFailed;
     // The words one after the other, each as a length byte, its characters
-    // and a zero, so that both exports take them in place.
+    // and a zero, so that both exports take them in place: the headwords
+    // from 0, the absent words from kHeadwords.
     std::string texts;
     std::vector<std::size_t> offsets;
     // One word of each bucket that has any: each is the first lookup of its
@@ -143,12 +210,13 @@ struct Direction {
         if (!BuildDirection(dir)) {
             return;
         }
-        for (int i = 0; i < kHeadwords; ++i) {
-            const std::string w = Word(i);
-            offsets.push_back(texts.size());
-            texts += static_cast<char>(w.size());
-            texts += w;
-            texts += '\0';
+        for (const std::vector<std::string> *list : {&Words().present, &Words().absent}) {
+            for (const std::string &w : *list) {
+                offsets.push_back(texts.size());
+                texts += static_cast<char>(w.size());
+                texts += w;
+                texts += '\0';
+            }
         }
         std::vector<bool> seen(vocab32::kBucketCount);
         for (int i = 0; i < kHeadwords; ++i) {
@@ -216,25 +284,30 @@ void Report(benchmark::State &state, long lookups, long misses, long syscalls, l
     state.counters["maxrss_MB"] = PeakResidentMegabytes();
 }
 
-template <bool (*LookupOne)(const Direction &, int)> void Warm(benchmark::State &state) {
+// The words of the warm rows: headwords from 0, absent words from kHeadwords.
+constexpr int kPresent = 0;
+constexpr int kAbsent = kHeadwords;
+
+// kWarmWords words from first, each looked up once before the timing.
+template <bool (*LookupOne)(const Direction &, int), int first> void Warm(benchmark::State &state) {
     Direction &d = Shared();
     if (d.set == kDictHandleFailed) {
         state.SkipWithError("no dictionary");
         return;
     }
     for (int i = 0; i < kWarmWords; ++i) {
-        LookupOne(d, i);
+        LookupOne(d, first + i);
     }
     long lookups = 0, misses = 0;
-    const long callsBefore = g_fileCalls;
+    const long callsBefore = vocab32::testing::FileCalls();
     const SyscallMeter meter;
     int i = 0;
     for (auto _ : state) {
-        misses += LookupOne(d, i) ? 0 : 1;
+        misses += LookupOne(d, first + i) ? 0 : 1;
         i = i + 1 == kWarmWords ? 0 : i + 1;
         ++lookups;
     }
-    Report(state, lookups, misses, meter.Count(), g_fileCalls - callsBefore);
+    Report(state, lookups, misses, meter.Count(), vocab32::testing::FileCalls() - callsBefore);
 }
 
 template <bool (*LookupOne)(const Direction &, int)> void Cold(benchmark::State &state) {
@@ -245,7 +318,7 @@ template <bool (*LookupOne)(const Direction &, int)> void Cold(benchmark::State 
     }
     d.Reopen();
     long lookups = 0, misses = 0, excludedCalls = 0;
-    const long callsBefore = g_fileCalls;
+    const long callsBefore = vocab32::testing::FileCalls();
     SyscallMeter meter;
     const int passLength = static_cast<int>(d.coldWords.size());
     int i = 0, inPass = 0;
@@ -257,26 +330,27 @@ template <bool (*LookupOne)(const Direction &, int)> void Cold(benchmark::State 
             // Every bucket has been read: start again with nothing cached.
             state.PauseTiming();
             const long from = ReadSyscalls();
-            const long calls = g_fileCalls;
+            const long calls = vocab32::testing::FileCalls();
             d.Reopen();
-            excludedCalls += g_fileCalls - calls;
+            excludedCalls += vocab32::testing::FileCalls() - calls;
             meter.Exclude(from, ReadSyscalls());
             inPass = 0;
             state.ResumeTiming();
         }
     }
-    Report(state, lookups, misses, meter.Count(), g_fileCalls - callsBefore - excludedCalls);
+    Report(state, lookups, misses, meter.Count(),
+           vocab32::testing::FileCalls() - callsBefore - excludedCalls);
     d.Reopen();
 }
 
 // The same words in a hash map: the yardstick for the ratio.
-void BM_UnorderedMap(benchmark::State &state) {
+template <int first> void BM_UnorderedMap(benchmark::State &state) {
     std::unordered_map<std::string, int> map;
-    std::vector<std::string> keys;
+    const WordLists &words = Words();
     for (int i = 0; i < kHeadwords; ++i) {
-        keys.push_back(Word(i));
-        map.emplace(keys.back(), i);
+        map.emplace(words.present[static_cast<std::size_t>(i)], i);
     }
+    const std::vector<std::string> &keys = first == kAbsent ? words.absent : words.present;
     long lookups = 0, misses = 0;
     int i = 0;
     for (auto _ : state) {
@@ -343,30 +417,16 @@ void BM_MappedBlockFetchWithSizeCheck(benchmark::State &state) {
         1.0 + static_cast<double>(meter.Count()) / static_cast<double>(std::max(lookups, 1L));
 }
 
-BENCHMARK(Warm<LookupFN>)->Name("DHReadFN/warm");
+BENCHMARK(Warm<LookupFN, kPresent>)->Name("DHReadFN/warm_present");
+BENCHMARK(Warm<LookupFN, kAbsent>)->Name("DHReadFN/warm_absent");
 BENCHMARK(Cold<LookupFN>)->Name("DHReadFN/cold");
-BENCHMARK(Warm<LookupExt>)->Name("DHReadExt_mode3/warm");
+BENCHMARK(Warm<LookupExt, kPresent>)->Name("DHReadExt_mode3/warm_present");
+BENCHMARK(Warm<LookupExt, kAbsent>)->Name("DHReadExt_mode3/warm_absent");
 BENCHMARK(Cold<LookupExt>)->Name("DHReadExt_mode3/cold");
-BENCHMARK(BM_UnorderedMap)->Name("unordered_map/warm");
+BENCHMARK(BM_UnorderedMap<kPresent>)->Name("unordered_map/warm_present");
+BENCHMARK(BM_UnorderedMap<kAbsent>)->Name("unordered_map/warm_absent");
 BENCHMARK(BM_MappedBlockFetchWithSizeCheck)->Name("mapped_fetch_fstat/warm");
 
 } // namespace
-
-// The data file class reads through stdio; counting these calls counts its
-// file accesses.
-extern "C" __attribute__((visibility("default"))) std::size_t
-fread(void *buffer, std::size_t size, std::size_t count, std::FILE *f) {
-    using Fread = std::size_t (*)(void *, std::size_t, std::size_t, std::FILE *);
-    static const auto real = reinterpret_cast<Fread>(dlsym(RTLD_NEXT, "fread"));
-    ++g_fileCalls;
-    return real(buffer, size, count, f);
-}
-
-extern "C" __attribute__((visibility("default"))) int fseek(std::FILE *f, long offset, int origin) {
-    using Fseek = int (*)(std::FILE *, long, int);
-    static const auto real = reinterpret_cast<Fseek>(dlsym(RTLD_NEXT, "fseek"));
-    ++g_fileCalls;
-    return real(f, offset, origin);
-}
 
 BENCHMARK_MAIN();

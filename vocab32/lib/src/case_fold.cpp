@@ -59,8 +59,8 @@ bool EqualInCapitals(std::uint32_t language, std::string_view a, std::string_vie
     if (a.size() != b.size() || a.size() >= kLimit) {
         return false;
     }
-    std::array<char, kLimit> upperA{};
-    std::array<char, kLimit> upperB{};
+    std::array<char, kLimit> upperA;
+    std::array<char, kLimit> upperB;
     std::copy(a.begin(), a.end(), upperA.begin());
     std::copy(b.begin(), b.end(), upperB.begin());
     if (!a.empty()) {

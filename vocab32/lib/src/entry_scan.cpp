@@ -18,25 +18,29 @@ MatchedEntry ScanEntryBlock(std::span<const std::uint8_t> block,
     if (!ReadBlockEntryCount(cursor, entryCount)) {
         return {};
     }
-    std::array<std::uint8_t, kMaxTextLength> text{};
-    CodeStringBuffer code{};
+    const std::span<const std::uint8_t> wordBytes(
+        reinterpret_cast<const std::uint8_t *>(word.data()), word.size());
     for (int e = 0; e < entryCount; ++e) {
         MatchedEntry entry;
         entry.offset = cursor.Position();
         std::uint16_t articleCount = 0;
-        std::size_t length = 0;
+        bool equal = false;
+        // Headwords are compared as they are decoded: most differ at their
+        // first letter.
         if (!ReadEntryStart(cursor, articleCount, entry.wordFlag) || articleCount == 0 ||
-            !SkipArticle(cursor, tables, text, length, code)) {
+            !SkipArticleMatching(cursor, tables[0], wordBytes, equal)) {
             return {};
         }
-        const std::string_view headword(reinterpret_cast<const char *>(text.data()), length);
-        if (headword != word) {
+        if (!equal) {
             if (!SkipArticles(cursor, tables, articleCount - 1u)) {
                 return {};
             }
             continue;
         }
         if (visitPhrases != nullptr) {
+            std::array<std::uint8_t, kMaxTextLength> text;
+            CodeStringBuffer code;
+            std::size_t length = 0;
             for (int a = 1; a < articleCount; ++a) {
                 if (!SkipArticle(cursor, tables, text, length, code)) {
                     return {};
@@ -46,6 +50,7 @@ MatchedEntry ScanEntryBlock(std::span<const std::uint8_t> block,
             }
         }
         entry.matched = true;
+        entry.headword = wordBytes;
         return entry;
     }
     return {};
@@ -60,7 +65,8 @@ bool BuildArticles(std::span<const std::uint8_t> block, const std::array<CodeTab
     BlockCursor cursor(block.subspan(entry.offset));
     std::uint16_t articleCount = 0;
     std::uint8_t flag = 0;
-    if (!ReadEntryStart(cursor, articleCount, flag) || !ReadFoundArticle(cursor, tables, word)) {
+    if (!ReadEntryStart(cursor, articleCount, flag) ||
+        !ReadFoundArticle(cursor, tables, word, entry.matched ? &entry.headword : nullptr)) {
         return false;
     }
     if (phraseIndex <= 0 || phrase == nullptr) {

@@ -18,6 +18,8 @@ struct MatchedEntry {
     bool matched = false;
     std::uint8_t wordFlag = 0;
     std::size_t offset = 0; // of the entry inside the block
+    // The word that the headword of article 0 equals.
+    std::span<const std::uint8_t> headword;
 };
 
 // A call of a callable that the caller keeps alive; it never allocates, which

@@ -373,11 +373,14 @@ struct ExtAnswer {
 };
 
 // The working state of one extended lookup, kept between calls so that its
-// storage is reused: the working slots, their words and one phrase's results.
+// storage is reused: the working slots, their words, one phrase's results,
+// and two answers: the one kept so far and the one of the dictionary asked
+// now, which trade places when the new one is taken.
 struct ExtScratch {
     std::vector<WordSlot> working;
     std::vector<std::string_view> words;
     std::vector<SlotResult> results;
+    std::array<ExtAnswer, 2> answers;
 };
 
 ExtScratch &Scratch() {
@@ -386,9 +389,13 @@ ExtScratch &Scratch() {
 }
 
 // One dictionary in scan mode base + 1, over the working slots.
-ExtAnswer LookupInDictionaryExt(const DictionarySet &set, DictionaryFile &file,
-                                std::span<WordSlot> slots, const ExtQuery &query) {
-    ExtAnswer answer;
+void LookupInDictionaryExt(const DictionarySet &set, DictionaryFile &file,
+                           std::span<WordSlot> slots, const ExtQuery &query, ExtAnswer &answer) {
+    answer.hasWord = false;
+    answer.hasPhrase = false;
+    answer.wordFlag = 0;
+    answer.gapSignal = false;
+    answer.used = 1;
     const int count = static_cast<int>(slots.size());
     const std::string_view first = SlotText(slots[0].word);
     ExtScratch &scratch = Scratch();
@@ -456,17 +463,16 @@ ExtAnswer LookupInDictionaryExt(const DictionarySet &set, DictionaryFile &file,
         ScanEntryBlock(block, set.state.codeTables, first, examinePhrases ? &visit : nullptr);
     if (!entry.matched) {
         answer.gapSignal = false;
-        return answer;
+        return;
     }
     answer.wordFlag = entry.wordFlag;
     if (!BuildArticles(block, set.state.codeTables, entry, bestIndex, answer.word,
                        bestIndex > 0 ? &answer.phrase : nullptr)) {
-        return answer;
+        return;
     }
     answer.hasWord = true;
     answer.hasPhrase = bestIndex > 0;
     answer.used = answer.hasPhrase ? bestUsed : 1;
-    return answer;
 }
 
 struct ExtCall {
@@ -481,11 +487,11 @@ struct ExtCall {
     std::int32_t minSlots;
 };
 
+// What the search keeps: the answer of the dictionary taken (null for none)
+// and whether its phrase counts.
 struct ExtResult {
-    bool hasWord = false;
+    const ExtAnswer *answer = nullptr;
     bool hasPhrase = false;
-    FoundArticle word;
-    FoundArticle phrase;
 };
 
 ExtResult LookupChainExt(const ExtCall &call) {
@@ -576,8 +582,11 @@ ExtResult LookupChainExt(const ExtCall &call) {
         return kept;
     }
     ExtQuery query{mode, call.minSlots, phraseLengthArg, CaseFoldLanguage(*set->general)};
-    std::vector<WordSlot> &working = Scratch().working;
+    ExtScratch &scratch = Scratch();
+    std::vector<WordSlot> &working = scratch.working;
     working.assign(call.slots, call.slots + count);
+    ExtAnswer *asked = &scratch.answers[0];
+    ExtAnswer *best = &scratch.answers[1];
     for (int step = 0; step < steps; ++step) {
         const auto index =
             static_cast<std::int16_t>(step < userSteps ? firstUser + step : generalIndex);
@@ -585,7 +594,8 @@ ExtResult LookupChainExt(const ExtCall &call) {
         if (file == nullptr) {
             continue;
         }
-        ExtAnswer answer = LookupInDictionaryExt(*set, *file, working, query);
+        ExtAnswer &answer = *asked;
+        LookupInDictionaryExt(*set, *file, working, query, answer);
         gapSignal = gapSignal || answer.gapSignal;
         if (!answer.hasWord) {
             continue;
@@ -594,7 +604,7 @@ ExtResult LookupChainExt(const ExtCall &call) {
             result = kExtResultFound;
             resultIndex = index;
             keptSlots = 1;
-            kept = ExtResult{true, false, answer.word, {}};
+            kept = ExtResult{&answer, false};
             std::copy(working.begin(), working.end(), call.slots);
             break;
         }
@@ -628,7 +638,9 @@ ExtResult LookupChainExt(const ExtCall &call) {
         keptIndex = index;
         result = kExtResultFound;
         resultIndex = index;
-        kept = ExtResult{true, answer.hasPhrase, answer.word, answer.phrase};
+        kept = ExtResult{&answer, answer.hasPhrase};
+        // The answer taken stays; the next dictionary answers into the other.
+        std::swap(asked, best);
     }
     if (resultIndex == generalIndex) {
         resultIndex = kGeneralDictionaryIndex;
@@ -645,8 +657,9 @@ ExtResult LookupChainExt(const ExtCall &call) {
     *call.mode = result;
     *call.dictIndex = resultIndex;
     *call.slotCount = static_cast<std::int16_t>(keptSlots);
-    *call.phraseLength =
-        !mode.ranked && kept.hasPhrase ? static_cast<std::int16_t>(kept.phrase.headwordLength) : 0;
+    *call.phraseLength = !mode.ranked && kept.hasPhrase
+                             ? static_cast<std::int16_t>(kept.answer->phrase.headwordLength)
+                             : 0;
     return kept;
 }
 
@@ -664,15 +677,15 @@ void ReadExt(const ExtCall &call, WordRecord *word, PhraseRecord *phrase, Fill f
         }
         return;
     }
-    ExtResult result = LookupChainExt(call);
+    const ExtResult result = LookupChainExt(call);
     if (call.mode == nullptr || (*call.mode & kExtResultFound) == 0) {
         return;
     }
-    if (result.hasWord) {
-        fill(result.word, *word);
+    if (result.answer != nullptr) {
+        fill(result.answer->word, *word);
     }
     if (result.hasPhrase) {
-        fill(result.phrase, *phrase);
+        fill(result.answer->phrase, *phrase);
     }
 }
 

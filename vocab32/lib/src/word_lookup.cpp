@@ -18,9 +18,11 @@ std::string_view TrimTrailingBlanks(std::string_view text) {
     return text;
 }
 
-DictionaryAnswer LookupInDictionary(const DictionarySet &set, DictionaryFile &file,
-                                    std::string_view text) {
-    DictionaryAnswer answer;
+void LookupInDictionary(const DictionarySet &set, DictionaryFile &file, std::string_view text,
+                        DictionaryAnswer &answer) {
+    answer.hasWord = false;
+    answer.hasPhrase = false;
+    answer.wordFlag = 0;
     text = TrimTrailingBlanks(text);
     const std::size_t blank = text.find(' ');
     const std::string_view first = text.substr(0, blank);
@@ -30,7 +32,7 @@ DictionaryAnswer LookupInDictionary(const DictionarySet &set, DictionaryFile &fi
     // Phrase texts are at most kMaxTextLength characters, so no more of the
     // rest takes part in a comparison. It is folded once, when the first
     // phrase of the entry is compared: most words have none.
-    std::array<char, kMaxTextLength> lowerRestBuffer{};
+    std::array<char, kMaxTextLength> lowerRestBuffer;
     std::string_view lowerRest;
     bool restFolded = false;
 
@@ -51,7 +53,7 @@ DictionaryAnswer LookupInDictionary(const DictionarySet &set, DictionaryFile &fi
         // one written all in capitals only the text's own case.
         bool matches = exact;
         if (HasSmallLetter(language, phrase)) {
-            std::array<char, kMaxTextLength> lowerPhrase{};
+            std::array<char, kMaxTextLength> lowerPhrase;
             const std::size_t m = LowerOemInto(language, phrase, lowerPhrase);
             matches = std::string_view(lowerPhrase.data(), m) == lowerRest.substr(0, n);
         }
@@ -65,16 +67,15 @@ DictionaryAnswer LookupInDictionary(const DictionarySet &set, DictionaryFile &fi
     const MatchedEntry entry =
         ScanEntryBlock(block, set.state.codeTables, first, rest.empty() ? nullptr : &visit);
     if (!entry.matched) {
-        return answer;
+        return;
     }
     answer.wordFlag = entry.wordFlag;
     if (!BuildArticles(block, set.state.codeTables, entry, bestIndex, answer.word,
                        bestIndex > 0 ? &answer.phrase : nullptr)) {
-        return answer;
+        return;
     }
     answer.hasWord = true;
     answer.hasPhrase = bestIndex > 0;
-    return answer;
 }
 
 ChainResult LookupChain(const DictionarySet &set, std::string_view text, bool onlyThis,
@@ -83,6 +84,15 @@ ChainResult LookupChain(const DictionarySet &set, std::string_view text, bool on
     text = TrimTrailingBlanks(text);
     const bool isPhrase = text.find(' ') != std::string_view::npos;
 
+    // The answer kept so far and the one of the dictionary asked now; they
+    // trade places when the new one is kept. Module-wide, as the scan state.
+    static std::array<DictionaryAnswer, 2> answers;
+    DictionaryAnswer *asked = &answers[0];
+    DictionaryAnswer *kept = &answers[1];
+    auto keep = [&] {
+        result.answer = asked;
+        std::swap(asked, kept);
+    };
     std::size_t bestPhraseLength = 0;
     // One dictionary of the search; true when the search ends with it.
     auto ask = [&](std::int16_t index) {
@@ -90,13 +100,14 @@ ChainResult LookupChain(const DictionarySet &set, std::string_view text, bool on
         if (file == nullptr) {
             return false;
         }
-        const DictionaryAnswer answer = LookupInDictionary(set, *file, text);
+        const DictionaryAnswer &answer = *asked;
+        LookupInDictionary(set, *file, text, *asked);
         if (!isPhrase) {
             if (answer.hasWord && answer.wordFlag == 1) {
                 result.found = true;
                 result.hasWord = true;
                 result.dictIndex = index;
-                result.word = answer.word;
+                keep();
                 return true;
             }
             return false;
@@ -106,16 +117,15 @@ ChainResult LookupChain(const DictionarySet &set, std::string_view text, bool on
             if (answer.phrase.headwordLength > bestPhraseLength) {
                 bestPhraseLength = answer.phrase.headwordLength;
                 result.hasPhrase = true;
-                result.phrase = answer.phrase;
                 result.hasWord = true;
-                result.word = answer.word;
                 result.dictIndex = index;
                 result.phraseDictIndex = index;
+                keep();
             }
         } else if (answer.hasWord && answer.wordFlag == 1 && !result.hasWord) {
             result.hasWord = true;
-            result.word = answer.word;
             result.dictIndex = index;
+            keep();
         }
         return false;
     };
@@ -164,23 +174,23 @@ void ReadFN(DictHandle handle, const std::uint8_t *text, std::uint8_t onlyThis, 
         found == nullptr || dictIndex == nullptr) {
         return;
     }
-    ChainResult result = LookupChain(*set, PrefixedText(text), onlyThis != 0, *dictIndex);
+    const ChainResult result = LookupChain(*set, PrefixedText(text), onlyThis != 0, *dictIndex);
     if (!result.found) {
         return;
     }
     *found = 1;
     *dictIndex = result.dictIndex;
     if (result.hasWord) {
-        fill(result.word, *word);
+        fill(result.answer->word, *word);
     }
     if (result.hasPhrase) {
-        fill(result.phrase, *phrase);
+        fill(result.answer->phrase, *phrase);
         if (phraseDictIndex != nullptr) {
             *phraseDictIndex = result.phraseDictIndex;
         }
     }
     if (phraseLength != nullptr && result.hasPhrase) {
-        *phraseLength = static_cast<std::int16_t>(result.phrase.headwordLength);
+        *phraseLength = static_cast<std::int16_t>(result.answer->phrase.headwordLength);
     }
 }
 

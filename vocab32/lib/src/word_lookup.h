@@ -18,9 +18,9 @@ struct DictionaryAnswer {
 };
 
 // One dictionary: the entry of the text's first word and the best phrase
-// that begins the rest of the text.
-DictionaryAnswer LookupInDictionary(const DictionarySet &set, DictionaryFile &file,
-                                    std::string_view text);
+// that begins the rest of the text, written over answer.
+void LookupInDictionary(const DictionarySet &set, DictionaryFile &file, std::string_view text,
+                        DictionaryAnswer &answer);
 
 struct ChainResult {
     bool found = false;
@@ -28,8 +28,9 @@ struct ChainResult {
     bool hasPhrase = false;
     std::int16_t dictIndex = 0;
     std::int16_t phraseDictIndex = 0;
-    FoundArticle word;
-    FoundArticle phrase;
+    // The answer of the dictionary whose articles were kept (its word and,
+    // with hasPhrase, its phrase); it lives until the next lookup.
+    const DictionaryAnswer *answer = nullptr;
 };
 
 // The search over the user dictionaries from dictIndex (only that one with

@@ -2,7 +2,10 @@
 // again touches no file and allocates nothing; a user dictionary opened and
 // closed over and over holds on to nothing; a dictionary cut or rewritten
 // while open never crashes the process nor answers with another entry.
+#include "file_call_counter.h"
 #include "lib_fixture.h"
+
+#include "tvdata/layout.h"
 
 #include <atomic>
 #include <cstdio>
@@ -175,6 +178,81 @@ TEST_F(WarmLookupTest, ALookupMadeBeforeReadsNoFileAndAllocatesNothing) {
     if (readsBefore >= 0) {
         EXPECT_EQ(reads, 0);
     }
+}
+
+// Words that no dictionary of the set holds, looked up again and again, read
+// no file: the cache keeps the blocks of their buckets and the fact that a
+// bucket is empty, also for buckets that share a slot of the bucket-offset
+// cache and stand far apart in the bucket table.
+TEST_F(WarmLookupTest, AbsentWordsLookedUpAgainReadNoFile) {
+    Open();
+    ASSERT_EQ(SetUserDictionaryOpen(set_, User(0).c_str(), nullptr), 0);
+    // The word of length letters that stands for the number n.
+    const auto lettersOf = [](long n, std::size_t length) {
+        std::string w(length, 'a');
+        for (char &c : w) {
+            c = static_cast<char>('a' + n % 26);
+            n /= 26;
+        }
+        return w;
+    };
+    std::vector<std::string> words;
+    // Words in the buckets of headwords, as long as the headword or one
+    // letter longer: their blocks are read and scanned.
+    for (const std::string headword : {"cat", "dog", "red", "give", "visit"}) {
+        const std::uint16_t bucket = tvdata::BucketOf(headword);
+        bool found = false;
+        for (std::size_t length = headword.size(); !found && length <= headword.size() + 1;
+             ++length) {
+            long count = 1;
+            for (std::size_t k = 0; k < length; ++k) {
+                count *= 26;
+            }
+            for (long n = 0; !found && n < count; ++n) {
+                const std::string w = lettersOf(n, length);
+                if (w != headword && tvdata::BucketOf(w) == bucket) {
+                    words.push_back(w);
+                    found = true;
+                }
+            }
+        }
+    }
+    ASSERT_EQ(words.size(), 5u);
+    // Words in empty buckets, 800 of them (in some 400 buckets, two or more
+    // to many slots of the offset cache).
+    for (long i = 0; i < 800; ++i) {
+        words.push_back("z" + lettersOf(i * 2654435761 % (26L * 26 * 26 * 26 * 26), 5));
+    }
+    std::vector<Call> calls;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        // Some texts go on with words that begin phrases of the dictionaries.
+        const std::string text = words[i] + (i % 7 == 0 ? " in the hat" : "");
+        calls.emplace_back(Call::kFN, text, i % 2 == 0 ? 0 : -1);
+        calls.emplace_back(Call::kExt, text, i % 2 == 0 ? -1 : 0);
+    }
+    std::vector<Answer> first(calls.size(), EmptyAnswer());
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        calls[i].Run(set_, first[i]);
+        ASSERT_EQ(first[i].found, 0) << calls[i].text;
+    }
+    Answer again = EmptyAnswer();
+    const long quiet = ReadSyscalls();
+    const long sampling = ReadSyscalls() - quiet;
+    const long readsBefore = ReadSyscalls();
+    const long fileCallsBefore = FileCalls();
+    bool same = true;
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            calls[i].Run(set_, again);
+            same = same && again == first[i];
+        }
+    }
+    const long fileCalls = FileCalls() - fileCallsBefore;
+    const long reads = ReadSyscalls() - readsBefore - sampling;
+    EXPECT_TRUE(same);
+    EXPECT_EQ(fileCalls, 0);
+    ASSERT_GE(readsBefore, 0) << "no read count in /proc/self/io";
+    EXPECT_EQ(reads, 0);
 }
 
 TEST_F(WarmLookupTest, AUserDictionaryOpenedAndClosedOverAndOverHoldsNothing) {
