@@ -48,9 +48,9 @@ struct Chunk {
 
     explicit Chunk(const std::vector<std::string> &specs) {
         context.words = std::make_unique<rupair::WordList>();
-        context.agreeListLength = 15;
-        context.agreeGroupLength = 10;
-        context.agreeMemberLength = 12;
+        context.agreement.agreeListLength = 15;
+        context.agreement.agreeGroupLength = 10;
+        context.agreement.agreeMemberLength = 12;
         for (const std::string &spec : specs)
             Add(spec);
     }
