@@ -99,8 +99,8 @@ void NewRecord(TranslationContext &context, std::int16_t q, std::int16_t form) {
 // gets each matched form once.
 class NextForms {
 public:
-    NextForms(TranslationContext &context, const char *ending, std::int16_t q)
-        : context(context), ending(ending), q(q) {
+    NextForms(TranslationContext &ctx, const char *text, std::int16_t record)
+        : context(ctx), ending(text), q(record) {
         known.fill(-1);
     }
     std::int16_t operator()(int after) {

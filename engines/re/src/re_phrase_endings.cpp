@@ -63,14 +63,14 @@ bool EndsWith(const char *text, std::string_view suffix) {
 
 class PhraseEnding {
 public:
-    PhraseEnding(TranslationContext &context, std::int16_t phraseLength,
-                 rupair::UnpackedPhraseEntry &phrase, const char *continuation, std::int16_t split)
-        : context(context), length(phraseLength), phrase(phrase), pc(phrase.code),
-          continuation(continuation), split(split) {
-        std::memcpy(w, context.lexical.wordEntry.code, kCode);
-        savedForm = context.morphology.morphForm;
-        savedKind = context.morphology.morphKind;
-        savedParadigm = context.morphology.morphParadigm;
+    PhraseEnding(TranslationContext &ctx, std::int16_t phraseLength,
+                 rupair::UnpackedPhraseEntry &entry, const char *rest, std::int16_t splitAt)
+        : context(ctx), length(phraseLength), phrase(entry), pc(entry.code), continuation(rest),
+          split(splitAt) {
+        std::memcpy(w, ctx.lexical.wordEntry.code, kCode);
+        savedForm = ctx.morphology.morphForm;
+        savedKind = ctx.morphology.morphKind;
+        savedParadigm = ctx.morphology.morphParadigm;
     }
 
     std::int16_t Run();

@@ -105,8 +105,8 @@ struct Reading {
 
 class SpecialForms {
 public:
-    explicit SpecialForms(TranslationContext &context)
-        : context(context), code(context.lexical.wordEntry.code) {}
+    explicit SpecialForms(TranslationContext &ctx)
+        : context(ctx), code(ctx.lexical.wordEntry.code) {}
 
     void Run();
 

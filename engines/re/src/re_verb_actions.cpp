@@ -41,8 +41,8 @@ void DeleteWord(TranslationContext &context, std::int16_t word) {
 
 class Actions {
 public:
-    Actions(TranslationContext &context, std::int16_t *i)
-        : context(context), s(context.syntax.slots), i(*i) {}
+    Actions(TranslationContext &ctx, std::int16_t *index)
+        : context(ctx), s(ctx.syntax.slots), i(*index) {}
 
     void Run(std::int16_t action);
 

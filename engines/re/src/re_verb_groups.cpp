@@ -63,8 +63,8 @@ void CompleteGender(unsigned char p, GroupAgreement &agreement) {
 
 class Closing {
 public:
-    Closing(TranslationContext &context, std::int16_t *i)
-        : context(context), s(context.syntax.slots), i(*i) {}
+    Closing(TranslationContext &ctx, std::int16_t *index)
+        : context(ctx), s(ctx.syntax.slots), i(*index) {}
 
     std::int16_t Run();
 

@@ -343,7 +343,7 @@ TEST_F(AdjectiveGroups, RenumberAdjectiveSlots) {
 }
 
 TEST_F(AdjectiveGroups, WalkRecognisesAndTransfersAGroup) {
-    const decltype(EngineTables::adjectiveNetwork) saved = Tables().adjectiveNetwork;
+    const decltype(EngineTables::adjectiveNetwork) savedNetwork = Tables().adjectiveNetwork;
     DataFolder folder;
     const std::string file = folder.Directory() + "LEXADJ.RE";
     // A degree adverb, an adjective, then the transfer; each failed
@@ -364,7 +364,7 @@ TEST_F(AdjectiveGroups, WalkRecognisesAndTransfersAGroup) {
     Add("a", 'a', {{{kAdjectiveParadigm, "new"}}});
     AddFixed('n', "house");
     WalkAdjectiveNetwork(context);
-    Tables().adjectiveNetwork = saved;
+    Tables().adjectiveNetwork = savedNetwork;
     ASSERT_EQ(Count(), 3);
     EXPECT_EQ(Shape(2), "new/850/2");
     EXPECT_EQ(Words(), "the new house");
