@@ -47,14 +47,19 @@ function(tralvex_benchmark target)
   target_link_libraries(${target} PRIVATE ${B_LIBS} benchmark::benchmark)
 endfunction()
 
-# tralvex_require(<what> TARGETS targets...)
+# tralvex_require(<what> TARGETS targets... [HINT text])
 # Stops the configure step with a clear message when a folder this one builds on is not part
-# of TRALVEX_PARTS, instead of failing later at link time.
+# of TRALVEX_PARTS, instead of failing later at link time. HINT adds another way out to the
+# message.
 function(tralvex_require what)
-  cmake_parse_arguments(R "" "" "TARGETS" ${ARGN})
+  cmake_parse_arguments(R "" "HINT" "TARGETS" ${ARGN})
+  set(hint "")
+  if(R_HINT)
+    set(hint " ${R_HINT}")
+  endif()
   foreach(needed IN LISTS R_TARGETS)
     if(NOT TARGET ${needed})
-      message(FATAL_ERROR "${what} needs the target ${needed}; add its folder to TRALVEX_PARTS")
+      message(FATAL_ERROR "${what} needs the target ${needed}; add its folder to TRALVEX_PARTS${hint}")
     endif()
   endforeach()
 endfunction()

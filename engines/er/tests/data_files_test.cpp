@@ -102,11 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"GRAMMAR.", 2784, 100, kLoaded}, SizeCase{"FLEX.", 764, 0, kLoaded},
                       SizeCase{"FLEX.", 763, 0, kShortRead}, SizeCase{"FLEX.", 36, 0, kShortRead},
                       SizeCase{"FLEX.", 35, 0, kShortRead}),
-    [](const ::testing::TestParamInfo<SizeCase> &info) {
-        std::string name = info.param.stem;
+    [](const ::testing::TestParamInfo<SizeCase> &param) {
+        std::string name = param.param.stem;
         name.pop_back();
-        return name + "_" + std::to_string(info.param.size) + "_plus_" +
-               std::to_string(info.param.extra);
+        return name + "_" + std::to_string(param.param.size) + "_plus_" +
+               std::to_string(param.param.extra);
     });
 
 TEST(DataFiles, LongerPrefixFileIgnoresTheRest) {

@@ -91,10 +91,10 @@ TEST_F(Walk, ItemsOutsideTheChunkReadAsEmpty) {
 }
 
 TEST_F(Walk, ItemTestsOnOneItem) {
-    using Test = int (*)(const TranslationContext &, int);
+    using ItemTest = int (*)(const TranslationContext &, int);
     const struct {
         const char *name;
-        Test test;
+        ItemTest test;
         std::string code;
         int want;
     } kCases[] = {
@@ -131,10 +131,10 @@ TEST_F(Walk, ItemTestsOnOneItem) {
 }
 
 TEST_F(Walk, ItemTestsOnNeighbours) {
-    using Test = int (*)(const TranslationContext &, int);
+    using ItemTest = int (*)(const TranslationContext &, int);
     const struct {
         const char *name;
-        Test test;
+        ItemTest test;
         std::string before, code, after;
         int want;
     } kCases[] = {

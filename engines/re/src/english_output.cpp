@@ -187,7 +187,7 @@ bool NeighbourHasCapitals(TranslationContext &context, int i) {
 
 class OutputBuffer {
 public:
-    explicit OutputBuffer(OutputState &state) : state(state) {}
+    explicit OutputBuffer(OutputState &output) : state(output) {}
 
     bool Start() {
         state.text.reset(new (std::nothrow) unsigned char[kOutputBlock]);

@@ -107,7 +107,7 @@ std::int16_t FirstSet(const TranslationContext &context, Values... values) {
 
 // The degree step of a kind: 1 when the word before the head was joined.
 std::int16_t DegreeStep(TranslationContext &context, std::int16_t kind) {
-    std::int16_t &head = context.slots.groupHead;
+    std::int16_t &head = context.syntax.slots.groupHead;
     if (Letter(context, head, kClassPos) == 'a')
         return MergeDegreeWord(context, &head, kind);
     return ApplyDegree(context, &head, 1, kind);
@@ -124,7 +124,7 @@ int AnalyticJoin(TranslationContext &context, std::int16_t head) {
 }
 
 void SuperlativeCase(TranslationContext &context, std::int16_t *i) {
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     if (Valid(context, s.adjectiveHead2) != 0)
         LimitToAdjectiveRange(context, s.adjectiveHead2);
     ConvertGroupHead(context, s.groupHead);
@@ -139,7 +139,7 @@ void SuperlativeCase(TranslationContext &context, std::int16_t *i) {
 }
 
 void ComparativeCase(TranslationContext &context, std::int16_t *i) {
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     const std::int16_t head = s.groupHead;
     if (Valid(context, s.adjectiveHead2) != 0)
         LimitToAdjectiveRange(context, s.adjectiveHead2);
@@ -158,7 +158,7 @@ void ComparativeCase(TranslationContext &context, std::int16_t *i) {
 
 void FirstKindModifierCase(TranslationContext &context, std::int16_t *i,
                            std::int16_t takesModifier) {
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     const std::int16_t head = s.groupHead;
     const bool first = Valid(context, s.modifierA0) != 0 ||
                        (Valid(context, s.modifierA1) != 0 && takesModifier != 0);
@@ -217,7 +217,7 @@ void FirstKindModifierCase(TranslationContext &context, std::int16_t *i,
 }
 
 void SecondKindModifierCase(TranslationContext &context, std::int16_t *i) {
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     s.modifierB0 = FirstSet(context, s.modifierB0, s.modifierB1, s.modifierC0, s.modifierC1);
     std::int16_t &m = s.modifierB0;
     if (m == 0)
@@ -273,20 +273,20 @@ void SecondKindModifierCase(TranslationContext &context, std::int16_t *i) {
 
 void ClearAdjectiveSlots(TranslationContext &context) {
     for (auto slot : kAdjectiveSlots)
-        context.slots.*slot = 0;
+        context.syntax.slots.*slot = 0;
 }
 
 void RecordGroupHead(TranslationContext &context) {
-    const RoleSlots &s = context.slots;
-    context.slots.groupHead = FirstSet(context, s.sharedHead, s.adjectiveHead, s.adjectiveHead2,
-                                       s.convertedHead, s.modifierA0, s.modifierA1, s.modifierB0,
-                                       s.modifierB1, s.modifierC0, s.modifierC1);
+    const RoleSlots &s = context.syntax.slots;
+    context.syntax.slots.groupHead = FirstSet(
+        context, s.sharedHead, s.adjectiveHead, s.adjectiveHead2, s.convertedHead, s.modifierA0,
+        s.modifierA1, s.modifierB0, s.modifierB1, s.modifierC0, s.modifierC1);
 }
 
 std::int16_t RunAdjectiveAction(TranslationContext &context, std::int16_t action, std::int16_t *i) {
     if (i == nullptr)
         return 0;
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     const bool plain = GetAdverbFeature(context, *i, 3) == '0';
     switch (action) {
     case 2:
@@ -308,7 +308,7 @@ std::int16_t RunAdjectiveAction(TranslationContext &context, std::int16_t action
         Record(s.comparativeWord1, i);
         break;
     case 7:
-        context.networkFailed = 1;
+        context.syntax.networkFailed = 1;
         break;
     case 9:
         ClearAdjectiveSlots(context);
@@ -359,7 +359,7 @@ std::int16_t RunAdjectiveAction(TranslationContext &context, std::int16_t action
 void TransferAdjectiveGroup(TranslationContext &context, std::int16_t *i) {
     if (i == nullptr)
         return;
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     s.groupHead = FirstSet(context, s.sharedHead, s.adjectiveHead, s.adjectiveHead2, s.defaultHead,
                            s.convertedHead);
     if (Valid(context, s.sharedHead) == 0)
@@ -405,7 +405,7 @@ void TransferAdjectiveGroup(TranslationContext &context, std::int16_t *i) {
 }
 
 void ConvertGroupHead(TranslationContext &context, std::int16_t head) {
-    const RoleSlots &s = context.slots;
+    const RoleSlots &s = context.syntax.slots;
     if (Valid(context, head) == 0)
         return;
     if (head == s.adjectiveHead)
@@ -540,7 +540,7 @@ void AddSuperlativeWord(TranslationContext &context, std::int16_t *slot) {
 }
 
 std::int16_t HeadTakesModifier(TranslationContext &context, std::int16_t head) {
-    const RoleSlots &s = context.slots;
+    const RoleSlots &s = context.syntax.slots;
     if (Valid(context, head) == 0)
         return 0;
     if (head == s.convertedHead)
@@ -572,8 +572,8 @@ void RenumberAdjectiveSlots(TranslationContext &context, std::int16_t *slot, cha
             value = static_cast<std::int16_t>(value + step);
     };
     for (auto member : kAdjectiveSlots)
-        move(context.slots.*member);
-    move(context.slots.groupHead);
+        move(context.syntax.slots.*member);
+    move(context.syntax.slots.groupHead);
     if (sign == '-')
         *slot = 0;
 }

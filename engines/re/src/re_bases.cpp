@@ -88,8 +88,8 @@ std::unique_ptr<rupair::WordNode> CopyNode(const rupair::WordNode &source) {
 // The mode-1 lookup: one dictionary index is the start and the answer for
 // both the word and its phrase.
 void LookupWordForms(TranslationContext &context, const char *text) {
-    context.phraseLength = 0;
-    context.lookupFound = 0;
+    context.lexical.phraseLength = 0;
+    context.lexical.lookupFound = 0;
     std::uint8_t prefixed[kLookupSize + 2] = {};
     const int length = static_cast<int>(strnlen(text, kLookupSize));
     prefixed[0] = static_cast<std::uint8_t>(length);
@@ -102,21 +102,21 @@ void LookupWordForms(TranslationContext &context, const char *text) {
     rawPhrase.textLength = rupair::kItemTextLength;
     std::uint8_t found = 0;
     std::int16_t phraseLength = 0;
-    std::int16_t phraseDictIndex = context.dictIndex;
+    std::int16_t phraseDictIndex = context.lexical.dictIndex;
     ::DHReadFN(static_cast<DictHandle>(context.dictionaryHandle), prefixed, 1, &rawWord, &rawPhrase,
-               &phraseLength, &found, &context.dictIndex, &phraseDictIndex);
+               &phraseLength, &found, &context.lexical.dictIndex, &phraseDictIndex);
     if (found != 1)
         return;
-    context.lookupFound = 1;
-    context.phraseLength =
+    context.lexical.lookupFound = 1;
+    context.lexical.phraseLength =
         std::clamp<std::int16_t>(phraseLength, 0, static_cast<std::int16_t>(length));
-    rupair::UnpackDictEntry(rawWord, context.wordEntry);
-    if (context.phraseLength != 0)
-        rupair::UnpackDictPhraseEntry(rawPhrase, context.phraseEntry);
+    rupair::UnpackDictEntry(rawWord, context.lexical.wordEntry);
+    if (context.lexical.phraseLength != 0)
+        rupair::UnpackDictPhraseEntry(rawPhrase, context.lexical.phraseEntry);
 }
 
 void ClearFormMatches(TranslationContext &context) {
-    for (auto &record : context.formMatches)
+    for (auto &record : context.morphology.formMatches)
         record.fill(0);
 }
 
@@ -134,7 +134,7 @@ constexpr int kPhraseRetries = 8;
 constexpr int kEndingLimit = kMorphTextSize - 1;
 
 char EntryClass(const TranslationContext &context) {
-    return context.wordEntry.code[kClassPos];
+    return context.lexical.wordEntry.code[kClassPos];
 }
 
 bool BeginsWith(const char *text, const char *start) {
@@ -145,7 +145,7 @@ bool BeginsWith(const char *text, const char *start) {
 std::string Tail(TranslationContext &context) {
     std::string tail;
     if (const unsigned char *sentence = context.SentenceText()) {
-        const int from = std::clamp<int>(context.textPos, 0, rupair::kSentenceBufferSize);
+        const int from = std::clamp<int>(context.lexical.textPos, 0, rupair::kSentenceBufferSize);
         const int end = std::min<int>(from + kFollowingChars, context.chunk.chunkLength);
         for (int i = from; i < end; ++i)
             tail += static_cast<char>(sentence[i]);
@@ -155,7 +155,7 @@ std::string Tail(TranslationContext &context) {
 
 // A phrase below the minimum length does not reach the query's last word.
 bool PhraseReaches(const TranslationContext &context, std::int16_t minimum) {
-    return minimum == 0 || context.phraseLength >= minimum;
+    return minimum == 0 || context.lexical.phraseLength >= minimum;
 }
 
 // The stem candidate's lookup: an entry of a Russian paradigm, or of class 6
@@ -163,11 +163,11 @@ bool PhraseReaches(const TranslationContext &context, std::int16_t minimum) {
 bool BaseCandidateFound(TranslationContext &context, const std::string &lookup,
                         std::int16_t minimum) {
     LookupWordForms(context, lookup.c_str());
-    if (context.lookupFound == 0 || !PhraseReaches(context, minimum))
+    if (context.lexical.lookupFound == 0 || !PhraseReaches(context, minimum))
         return false;
-    const char *code = context.wordEntry.code;
+    const char *code = context.lexical.wordEntry.code;
     if (const int paradigm = CodeParadigm(code); paradigm >= 0) {
-        context.morphParadigm = static_cast<std::int16_t>(paradigm);
+        context.morphology.morphParadigm = static_cast<std::int16_t>(paradigm);
         return paradigm >= 1 && paradigm < Bound(15);
     }
     return code[0] == '6' || code[0] == '5';
@@ -178,7 +178,7 @@ bool BaseCandidateFound(TranslationContext &context, const std::string &lookup,
 // longer than state. morphForm 1 with the word cut to the stem, else 0.
 void WalkEndingTreeForBase(TranslationContext &context, std::int16_t *node, char *word,
                            std::int16_t *position, std::int16_t state, std::int16_t minimum) {
-    context.morphForm = 0;
+    context.morphology.morphForm = 0;
     const int length = static_cast<int>(strnlen(word, kQueryLimit));
     char text[kQueryLimit + 2] = {};
     std::memcpy(text, word, static_cast<std::size_t>(length));
@@ -193,7 +193,7 @@ void WalkEndingTreeForBase(TranslationContext &context, std::int16_t *node, char
     };
     if (WalkEndingSplits(context, node, text, length, position, tryStem)) {
         word[*position - 1] = 0;
-        context.morphForm = 1;
+        context.morphology.morphForm = 1;
     }
 }
 
@@ -201,8 +201,8 @@ void WalkEndingTreeForBase(TranslationContext &context, std::int16_t *node, char
 // or "по": 1 with the stem in word and state the ending's length.
 std::int16_t AnalyzeBaseByEndings(TranslationContext &context, char *word, std::int16_t *state,
                                   std::int16_t minimum) {
-    context.morphKind = 0;
-    context.morphNegated = 0;
+    context.morphology.morphKind = 0;
+    context.morphology.morphNegated = 0;
     bool notTaken = false;
     bool poTaken = false;
     char original[kQueryLimit + 1];
@@ -214,11 +214,11 @@ std::int16_t AnalyzeBaseByEndings(TranslationContext &context, char *word, std::
         std::int16_t position =
             static_cast<std::int16_t>(static_cast<int>(std::strlen(working)) + 1);
         std::int16_t node = 1;
-        context.morphForm = 1;
+        context.morphology.morphForm = 1;
         bool restart = false;
         while (!restart) {
             WalkEndingTreeForBase(context, &node, working, &position, *state, minimum);
-            if (context.morphForm == 0) {
+            if (context.morphology.morphForm == 0) {
                 if (notTaken || poTaken)
                     return 0;
                 if (BeginsWith(working, kNotPrefix) || BeginsWith(working, kPoPrefix)) {
@@ -240,35 +240,36 @@ std::int16_t AnalyzeBaseByEndings(TranslationContext &context, char *word, std::
                     if (notTaken) {
                         taken = IsIn(kNegatable, c);
                         if (taken)
-                            context.morphNegated = 1;
+                            context.morphology.morphNegated = 1;
                     }
-                    if (poTaken && (!IsIn(kPoClasses, c) || context.morphForm != kPoForm))
+                    if (poTaken &&
+                        (!IsIn(kPoClasses, c) || context.morphology.morphForm != kPoForm))
                         taken = false;
                     if (taken) {
                         rupair::CopyString(working, word, kQueryLimit);
                         *state = static_cast<std::int16_t>(
-                            strnlen(context.morphEnding.data(), kEndingLimit));
+                            strnlen(context.morphology.morphEnding.data(), kEndingLimit));
                         return 1;
                     }
-                } else if (context.phraseLength != 0 && PhraseReaches(context, minimum)) {
+                } else if (context.lexical.phraseLength != 0 && PhraseReaches(context, minimum)) {
                     // The phrase retry with the entry's headword run together.
                     std::string lookup;
-                    for (const char *p = context.wordEntry.word; *p != 0; ++p)
+                    for (const char *p = context.lexical.wordEntry.word; *p != 0; ++p)
                         if (*p != ' ')
                             lookup += *p;
-                    const int from0 = std::clamp<int>(context.textPos, 0, kQueryArea);
-                    const int end = std::min<int>(from0 + context.phraseLength, kQueryArea);
+                    const int from0 = std::clamp<int>(context.lexical.textPos, 0, kQueryArea);
+                    const int end = std::min<int>(from0 + context.lexical.phraseLength, kQueryArea);
                     for (int i = from0; i < end; ++i)
                         lookup += static_cast<char>(context.SentenceText()[i]);
                     LookupWordForms(context, lookup.substr(0, kLookupSize).c_str());
-                    candidate = context.lookupFound != 0 && PhraseReaches(context, minimum);
+                    candidate = context.lexical.lookupFound != 0 && PhraseReaches(context, minimum);
                 }
             }
             --position;
-            context.phraseLength = 0;
+            context.lexical.phraseLength = 0;
             rupair::CopyString(from, working, kQueryLimit);
             if (position <= 0 || node == 0) {
-                context.morphForm = 0;
+                context.morphology.morphForm = 0;
                 return 0;
             }
         }
@@ -281,13 +282,13 @@ bool StripReflexive(TranslationContext &context, char *word) {
     if (n < 2)
         return false;
     if (std::strcmp(word + n - 2, kReflexive1) == 0)
-        context.reflexiveKind = 1;
+        context.morphology.reflexiveKind = 1;
     else if (std::strcmp(word + n - 2, kReflexive2) == 0)
-        context.reflexiveKind = 2;
+        context.morphology.reflexiveKind = 2;
     else
         return false;
     word[n - 2] = 0;
-    context.morphForm = 1;
+    context.morphology.morphForm = 1;
     const std::size_t m = n - 2;
     const char *first = std::strstr(word, kParticipleTail);
     if (m >= 4 && first != nullptr && first == word + m - 3)
@@ -300,17 +301,17 @@ bool StripReflexive(TranslationContext &context, char *word) {
 // an analysis with a longer ending; a reflexive word also counts whole once.
 std::int16_t AnalyzeInflectedBase(TranslationContext &context, char *word, std::int16_t *state,
                                   std::int16_t minimum) {
-    context.reflexiveKind = 0;
+    context.morphology.reflexiveKind = 0;
     const std::size_t n = std::strlen(word);
     if (AnalyzeBaseByEndings(context, word, state, minimum) == 1)
         return 1;
     if (n > 2 && StripReflexive(context, word)) {
         const std::string lookup = (std::string(word) + Tail(context)).substr(0, kLookupSize);
         LookupWordForms(context, lookup.c_str());
-        if (context.lookupFound != 0 && PhraseReaches(context, minimum) &&
+        if (context.lexical.lookupFound != 0 && PhraseReaches(context, minimum) &&
             !IsIn(kWholeRefused, EntryClass(context)) && *state < 2) {
-            context.morphForm = 0;
-            context.morphEnding[0] = 0;
+            context.morphology.morphForm = 0;
+            context.morphology.morphEnding[0] = 0;
             if (AcceptLookupEntry(context, nullptr, 0) == 1) {
                 *state = 2;
                 return 1;
@@ -319,24 +320,24 @@ std::int16_t AnalyzeInflectedBase(TranslationContext &context, char *word, std::
         if (AnalyzeBaseByEndings(context, word, state, minimum) == 1)
             return 1;
     }
-    context.reflexiveKind = 0;
+    context.morphology.reflexiveKind = 0;
     return 0;
 }
 
 void SetBaseQuery(TranslationContext &context, const char *query) {
     context.words = std::make_unique<rupair::WordList>();
-    context.textPos = 0;
-    context.phraseStart = 0;
+    context.lexical.textPos = 0;
+    context.lexical.phraseStart = 0;
     context.chunk.leadingBlanks = 0;
-    context.quoteOpen = 0;
+    context.lexical.quoteOpen = 0;
     context.wordIndex = 1;
-    context.tokenLength = static_cast<std::int16_t>(strnlen(query, kQueryLimit + 1));
+    context.lexical.tokenLength = static_cast<std::int16_t>(strnlen(query, kQueryLimit + 1));
     unsigned char *text = context.SentenceText();
     std::memset(text, ' ', kQueryArea);
-    std::memcpy(text, query, static_cast<std::size_t>(context.tokenLength));
-    context.chunk.chunkLength = static_cast<std::int16_t>(context.tokenLength + 1);
+    std::memcpy(text, query, static_cast<std::size_t>(context.lexical.tokenLength));
+    context.chunk.chunkLength = static_cast<std::int16_t>(context.lexical.tokenLength + 1);
     ResetTokenFields(context);
-    context.sentenceHookFlag = 0;
+    context.lexical.sentenceHookFlag = 0;
 }
 
 void DeleteNodesFrom(TranslationContext &context, int number) {
@@ -353,25 +354,26 @@ std::int16_t NextBaseForm(TranslationContext &context, const char *word, std::in
                           std::int32_t mode) {
     base[0] = 0;
     *paradigm = 0;
-    context.morphParadigm = 0;
+    context.morphology.morphParadigm = 0;
     bool whole = false;
     if (*state == -1) {
         *state = 0;
         char lookup[kLookupSize + 1] = {};
         rupair::CopyString(word, lookup, kQueryLimit);
-        const int from = std::clamp<int>(context.textPos, 0, kQueryArea);
+        const int from = std::clamp<int>(context.lexical.textPos, 0, kQueryArea);
         rupair::AppendSubstring(reinterpret_cast<const char *>(context.SentenceText()),
                                 static_cast<std::int16_t>(from), kFollowingChars, lookup,
                                 kLookupSize);
         LookupWordForms(context, lookup);
-        if (context.lookupFound != 0 && (minimum == 0 || context.phraseLength > minimum) &&
+        if (context.lexical.lookupFound != 0 &&
+            (minimum == 0 || context.lexical.phraseLength > minimum) &&
             LookupPhraseContinuation(context, lookup) == 1) {
             rupair::CopyString(word, base, kBaseTextSize);
             whole = true;
         }
     }
     if (!whole) {
-        if (*state >= context.tokenLength)
+        if (*state >= context.lexical.tokenLength)
             return 0;
         rupair::CopyString(word, base, kBaseTextSize);
         if (AnalyzeInflectedBase(context, base, state, minimum) != 1) {
@@ -379,23 +381,23 @@ std::int16_t NextBaseForm(TranslationContext &context, const char *word, std::in
             return 0;
         }
     }
-    if (context.phraseLength > 0) {
-        AddPhraseItem(context, context.phraseEntry, &context.wordIndex);
+    if (context.lexical.phraseLength > 0) {
+        AddPhraseItem(context, context.lexical.phraseEntry, &context.wordIndex);
         if (mode == 2 && context.words) {
             std::unique_ptr<rupair::WordNode> empty(new (std::nothrow) rupair::WordNode);
             if (empty && context.words->InsertItem(context.wordIndex, empty.get()) != 0)
                 empty.release();
-            AddDictionaryItem(context, context.wordEntry, &context.wordIndex);
+            AddDictionaryItem(context, context.lexical.wordEntry, &context.wordIndex);
         }
         char phrase[rupair::kPhraseWordLength + 1];
-        rupair::CopyString(context.phraseEntry.phrase, phrase, rupair::kPhraseWordLength);
+        rupair::CopyString(context.lexical.phraseEntry.phrase, phrase, rupair::kPhraseWordLength);
         rupair::TrimTrailingBlanks(phrase);
         rupair::ConcatStrings(base, " ", base, kBaseTextSize);
         rupair::ConcatStrings(base, phrase, base, kBaseTextSize);
     } else {
-        AddDictionaryItem(context, context.wordEntry, &context.wordIndex);
+        AddDictionaryItem(context, context.lexical.wordEntry, &context.wordIndex);
     }
-    *paradigm = context.morphParadigm;
+    *paradigm = context.morphology.morphParadigm;
     return 1;
 }
 
@@ -669,7 +671,7 @@ void DeleteNode(TranslationContext &context, BaseWork &work, int number) {
 }
 
 const std::array<std::int16_t, kFormMatchSize> &Match(TranslationContext &context, int r) {
-    return context.formMatches[static_cast<std::size_t>(r)];
+    return context.morphology.formMatches[static_cast<std::size_t>(r)];
 }
 
 void SetKind(TranslationContext &context, BaseWork &work, int number, std::int16_t paradigm,
@@ -815,7 +817,7 @@ std::int32_t CollectBaseReadings(TranslationContext &context, std::int32_t dicti
         context.SentenceText() == nullptr || size < 0)
         return 0;
     SetBaseQuery(context, query);
-    context.dictIndex = static_cast<std::int16_t>(dictionaryIndex);
+    context.lexical.dictIndex = static_cast<std::int16_t>(dictionaryIndex);
 
     char word[kQueryLimit + 1];
     rupair::CopyUntilChar(query, ' ', word, kQueryLimit);
@@ -823,7 +825,7 @@ std::int32_t CollectBaseReadings(TranslationContext &context, std::int32_t dicti
     const char *lastBlank = std::strrchr(query, ' ');
     const std::int16_t minimum =
         lastBlank == nullptr ? 0 : static_cast<std::int16_t>(lastBlank - query + 1 - wordLength);
-    context.textPos = static_cast<std::int16_t>(wordLength);
+    context.lexical.textPos = static_cast<std::int16_t>(wordLength);
     ClearFormMatches(context);
 
     BaseWork work;
@@ -840,7 +842,7 @@ std::int32_t CollectBaseReadings(TranslationContext &context, std::int32_t dicti
         if (NextBaseForm(context, analysed, &state, base, minimum, &paradigm, mode) != 1)
             break;
         rupair::WordNode *node = NodeAt(context, context.wordIndex);
-        if (node != nullptr && context.phraseLength != 0)
+        if (node != nullptr && context.lexical.phraseLength != 0)
             rupair::CopyString(base, node->englishForm.data(), rupair::kWordTextLength);
         if (mode != 2) {
             if (node != nullptr) {
@@ -860,9 +862,9 @@ std::int32_t CollectBaseReadings(TranslationContext &context, std::int32_t dicti
             ClearFormMatches(context);
         }
         ResetTokenFields(context);
-        context.dictIndex = static_cast<std::int16_t>(dictionaryIndex);
-        context.quoteOpen = 0;
-        context.phraseLength = 0;
+        context.lexical.dictIndex = static_cast<std::int16_t>(dictionaryIndex);
+        context.lexical.quoteOpen = 0;
+        context.lexical.phraseLength = 0;
         ++context.wordIndex;
     }
     context.words.reset();

@@ -271,7 +271,7 @@ std::int16_t AgreeInGroupTable(TranslationContext &context, char g, char x, char
     const int block = GoverningIndex(g);
     if (block < 0)
         return 0;
-    const std::int16_t limit = context.agreeGroupLength;
+    const std::int16_t limit = context.agreement.agreeGroupLength;
     if (g == 'p' && h == 'm' && RowHolds(kAgreementGroups[0][1], kGroupRowSize, limit, y) &&
         RowHolds(kAgreementGroups[3][1], kGroupRowSize, limit, x))
         return 1;
@@ -330,16 +330,19 @@ std::int16_t CodeLettersAgree(TranslationContext &context, char x, char g, char 
         if (x == y)
             return 1;
         if (IsClassDigit(x))
-            return RowHolds(kAgreementList[x - '1'], kListRowSize, context.agreeListLength, y) ? 1
-                                                                                               : 0;
+            return RowHolds(kAgreementList[x - '1'], kListRowSize,
+                            context.agreement.agreeListLength, y)
+                       ? 1
+                       : 0;
         if (IsClassDigit(y))
-            return RowHolds(kAgreementMembers[y - '1'], kMemberRowSize, context.agreeMemberLength,
-                            x)
+            return RowHolds(kAgreementMembers[y - '1'], kMemberRowSize,
+                            context.agreement.agreeMemberLength, x)
                        ? 1
                        : 0;
         for (int i = std::max<int>(s, 1); i <= kClasses; ++i)
-            if (RowHolds(kAgreementMembers[i - 1], kMemberRowSize, context.agreeMemberLength, x) &&
-                RowHolds(kAgreementList[i - 1], kListRowSize, context.agreeListLength, y))
+            if (RowHolds(kAgreementMembers[i - 1], kMemberRowSize,
+                         context.agreement.agreeMemberLength, x) &&
+                RowHolds(kAgreementList[i - 1], kListRowSize, context.agreement.agreeListLength, y))
                 return 1;
         return 0;
     }
@@ -354,8 +357,8 @@ std::int16_t LettersShareRow(TranslationContext &context, char p, char q) {
     if ((p == 'v' && (q == kLetterG || q == 'g')) || (q == 'v' && (p == kLetterG || p == 'g')))
         return 0;
     for (const char *row : kAgreementList)
-        if (RowHolds(row, kListRowSize, context.agreeListLength, p) &&
-            RowHolds(row, kListRowSize, context.agreeListLength, q))
+        if (RowHolds(row, kListRowSize, context.agreement.agreeListLength, p) &&
+            RowHolds(row, kListRowSize, context.agreement.agreeListLength, q))
             return 1;
     return 0;
 }

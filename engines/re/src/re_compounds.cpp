@@ -55,12 +55,12 @@ struct PartSnapshot {
 
 PartSnapshot TakeSnapshot(const TranslationContext &context) {
     PartSnapshot s;
-    s.word = context.wordEntry;
-    s.phrase = context.phraseEntry;
-    s.phraseLength = context.phraseLength;
-    s.morphEnding = context.morphEnding;
-    s.phraseSuffix = context.phraseSuffix;
-    s.morphForm = context.morphForm;
+    s.word = context.lexical.wordEntry;
+    s.phrase = context.lexical.phraseEntry;
+    s.phraseLength = context.lexical.phraseLength;
+    s.morphEnding = context.morphology.morphEnding;
+    s.phraseSuffix = context.morphology.phraseSuffix;
+    s.morphForm = context.morphology.morphForm;
     return s;
 }
 
@@ -84,15 +84,15 @@ std::string FollowingText(TranslationContext &context, int from, int count) {
 }
 
 void Lookup(TranslationContext &context, const std::string &key, std::int16_t *found) {
-    LookupWordAndPhrase(context, Cut(key, kLookupLength).c_str(), context.wordEntry,
-                        context.phraseEntry, &context.phraseLength, found, &context.dictIndex,
-                        &context.phraseDictIndex);
+    LookupWordAndPhrase(context, Cut(key, kLookupLength).c_str(), context.lexical.wordEntry,
+                        context.lexical.phraseEntry, &context.lexical.phraseLength, found,
+                        &context.lexical.dictIndex, &context.lexical.phraseDictIndex);
 }
 
 void ClearMorphTexts(TranslationContext &context) {
-    context.morphEnding.fill(0);
-    context.phraseSuffix.fill(0);
-    context.morphParadigm = 0;
+    context.morphology.morphEnding.fill(0);
+    context.morphology.phraseSuffix.fill(0);
+    context.morphology.morphParadigm = 0;
 }
 
 // Looks key up and goes through the entries found until accept takes one:
@@ -107,19 +107,20 @@ bool SearchEntries(TranslationContext &context, std::string key, Accept accept) 
         ClearMorphTexts(context);
         if (accept())
             return true;
-        if (context.phraseLength == 0) {
-            if (context.dictIndex < 0) {
-                context.dictIndex = 0;
+        if (context.lexical.phraseLength == 0) {
+            if (context.lexical.dictIndex < 0) {
+                context.lexical.dictIndex = 0;
                 return false;
             }
-            ++context.dictIndex;
+            ++context.lexical.dictIndex;
         } else {
-            context.dictIndex = 0;
+            context.lexical.dictIndex = 0;
             std::string head;
-            for (const char *p = context.wordEntry.word; *p != 0; ++p)
+            for (const char *p = context.lexical.wordEntry.word; *p != 0; ++p)
                 if (*p != ' ')
                     head.push_back(*p);
-            key = head + FollowingText(context, context.textPos, context.phraseLength - 1);
+            key = head +
+                  FollowingText(context, context.lexical.textPos, context.lexical.phraseLength - 1);
         }
         Lookup(context, key, &found);
     }
@@ -137,16 +138,17 @@ std::int16_t LookupCompoundPart(TranslationContext &context, const std::string &
     if (split == 0) {
         char word[kPartLength + 1] = {};
         rupair::CopyString(text, word, kPartLength);
-        if (LookupAbbreviation(context, word, context.wordEntry) == 1) {
+        if (LookupAbbreviation(context, word, context.lexical.wordEntry) == 1) {
             *found = 1;
             return 1;
         }
     }
-    context.phraseSuffix.fill(0);
+    context.morphology.phraseSuffix.fill(0);
     const bool accepted = SearchEntries(
-        context, std::string(text) + FollowingText(context, context.textPos, kFollowingChars), [&] {
+        context,
+        std::string(text) + FollowingText(context, context.lexical.textPos, kFollowingChars), [&] {
             std::string rest;
-            if (split == 1 && context.phraseLength != 0) {
+            if (split == 1 && context.lexical.phraseLength != 0) {
                 const char *blank = std::strchr(text, ' ');
                 rest = Cut(blank != nullptr ? blank + 1 : text, kPartLength);
             }
@@ -157,7 +159,7 @@ std::int16_t LookupCompoundPart(TranslationContext &context, const std::string &
         return 1;
     }
     AnalyzeInflectedWord(context, text, 0, split);
-    *found = context.morphForm != 0 ? 1 : 0;
+    *found = context.morphology.morphForm != 0 ? 1 : 0;
     return *found;
 }
 
@@ -173,13 +175,14 @@ void AddPhraseEntryNode(TranslationContext &context, const UnpackedEntry &entry,
 
 // The node of the last lookup; a phrase's words are consumed.
 void NodeFromLastLookup(TranslationContext &context) {
-    if (context.phraseLength == 0) {
-        AddEntryNode(context, context.wordEntry);
+    if (context.lexical.phraseLength == 0) {
+        AddEntryNode(context, context.lexical.wordEntry);
         return;
     }
-    AddPhraseEntryNode(context, context.wordEntry, context.phraseEntry);
-    context.textPos = static_cast<std::int16_t>(context.phraseStart + context.phraseLength +
-                                                std::strlen(context.phraseSuffix.data()));
+    AddPhraseEntryNode(context, context.lexical.wordEntry, context.lexical.phraseEntry);
+    context.lexical.textPos =
+        static_cast<std::int16_t>(context.lexical.phraseStart + context.lexical.phraseLength +
+                                  std::strlen(context.morphology.phraseSuffix.data()));
 }
 
 // The paradigm range kept for a class letter and the code position from
@@ -279,10 +282,10 @@ std::int16_t WordAndPhrase(TranslationContext &context, const PartSnapshot &s1,
     std::memcpy(n1->codeString.data(), WordAt(context, context.wordIndex + 1)->codeString.data(),
                 rupair::kCodeLength);
     DeleteWord(context, context.wordIndex + 1);
-    context.morphEnding = s2.phraseSuffix;
-    context.textPos = static_cast<std::int16_t>(context.phraseStart + s2.phraseLength +
-                                                std::strlen(s2.phraseSuffix.data()));
-    context.morphForm = s2.morphForm;
+    context.morphology.morphEnding = s2.phraseSuffix;
+    context.lexical.textPos = static_cast<std::int16_t>(
+        context.lexical.phraseStart + s2.phraseLength + std::strlen(s2.phraseSuffix.data()));
+    context.morphology.morphForm = s2.morphForm;
     return 1;
 }
 
@@ -310,8 +313,8 @@ std::int16_t TwoWords(TranslationContext &context, const PartSnapshot &s1, const
             for (int p = range->blankFrom; p <= 25; ++p)
                 code[p] = ' ';
         code[kClassPos] = code[0];
-        context.morphForm = governing->morphForm;
-        context.morphEnding = governing->morphEnding;
+        context.morphology.morphForm = governing->morphForm;
+        context.morphology.morphEnding = governing->morphEnding;
     }
     KeepFirst(context, first);
     KeepFirst(context, first + 1);
@@ -335,8 +338,8 @@ std::int16_t WordAndUntranslated(TranslationContext &context, const PartSnapshot
     KeepFirst(context, context.wordIndex);
     const std::string text = Cut(std::string(1, separator) + " " + second, kPartLength);
     rupair::AddVariantToFirstReading(*node, kFixedTextParadigm, 0, text.c_str(), 1, Markers());
-    context.morphEnding = s1.morphEnding;
-    context.morphForm = s1.morphForm;
+    context.morphology.morphEnding = s1.morphEnding;
+    context.morphology.morphForm = s1.morphForm;
     return 1;
 }
 
@@ -344,14 +347,14 @@ std::int16_t UntranslatedAndWord(TranslationContext &context, const PartSnapshot
                                  char separator, const std::string &first) {
     if (s2.phraseLength >= 1) {
         AddPhraseEntryNode(context, s2.word, s2.phrase);
-        context.morphEnding = s2.phraseSuffix;
-        context.textPos = static_cast<std::int16_t>(context.phraseStart + s2.phraseLength +
-                                                    std::strlen(s2.phraseSuffix.data()));
+        context.morphology.morphEnding = s2.phraseSuffix;
+        context.lexical.textPos = static_cast<std::int16_t>(
+            context.lexical.phraseStart + s2.phraseLength + std::strlen(s2.phraseSuffix.data()));
     } else {
         AddEntryNode(context, s2.word);
-        context.morphEnding = s2.morphEnding;
+        context.morphology.morphEnding = s2.morphEnding;
     }
-    context.morphForm = s2.morphForm;
+    context.morphology.morphForm = s2.morphForm;
     WordNode *node = WordAt(context, context.wordIndex);
     if (node == nullptr)
         return 0;
@@ -371,20 +374,21 @@ int PrefixShape(TranslationContext &context, const std::string &first, const std
     if (first.size() < 2 || FindPrefix(context, prefix, &entry) == 0)
         return 0;
     bool accepted = SearchEntries(
-        context, second + FollowingText(context, context.textPos, kFollowingChars), [&] {
+        context, second + FollowingText(context, context.lexical.textPos, kFollowingChars), [&] {
             if (AcceptLookupEntry(context, "", 0) != 1)
                 return false;
-            const char letter =
-                context.phraseLength > 0 ? context.phraseEntry.code[0] : context.wordEntry.code[0];
+            const char letter = context.lexical.phraseLength > 0
+                                    ? context.lexical.phraseEntry.code[0]
+                                    : context.lexical.wordEntry.code[0];
             return InSet(static_cast<unsigned char>(letter), "naes");
         });
     if (!accepted) {
         char word[kPartLength + 1] = {};
         rupair::CopyString(second.c_str(), word, kPartLength);
         AnalyzeInflectedWord(context, word, 0, 0);
-        if (context.morphForm == 0)
+        if (context.morphology.morphForm == 0)
             return 0;
-        if (!InSet(static_cast<unsigned char>(context.wordEntry.code[kClassPos]), "nzukae"))
+        if (!InSet(static_cast<unsigned char>(context.lexical.wordEntry.code[kClassPos]), "nzukae"))
             return -1;
     }
     NodeFromLastLookup(context);
@@ -414,24 +418,26 @@ void DropLeadingHyphen(char *text) {
 std::int16_t TwoParts(TranslationContext &context, char separator, std::size_t at,
                       const std::string &first, const std::string &second) {
     unsigned char *text = context.SentenceText();
-    const int sepPos = context.textPos - context.tokenLength + static_cast<int>(at) - 1;
+    const int sepPos =
+        context.lexical.textPos - context.lexical.tokenLength + static_cast<int>(at) - 1;
     // The separator becomes a blank for the first part's lookup only when it
     // stands where the token says; otherwise the text is left alone.
     const bool blanked = text != nullptr && sepPos >= 0 && sepPos < rupair::kSentenceBufferSize &&
                          text[sepPos] == static_cast<unsigned char>(separator);
-    const std::int16_t saved = context.textPos;
+    const std::int16_t saved = context.lexical.textPos;
     if (blanked) {
         text[sepPos] = ' ';
-        context.textPos = static_cast<std::int16_t>(context.textPos - second.size() - 1);
+        context.lexical.textPos =
+            static_cast<std::int16_t>(context.lexical.textPos - second.size() - 1);
     }
     std::int16_t found1 = 0;
-    if (LookupCompoundPart(context, first, &found1, 0) == 1 && context.phraseLength > 0 &&
+    if (LookupCompoundPart(context, first, &found1, 0) == 1 && context.lexical.phraseLength > 0 &&
         blanked) {
-        AddPhraseEntryNode(context, context.wordEntry, context.phraseEntry);
-        context.textPos = saved;
+        AddPhraseEntryNode(context, context.lexical.wordEntry, context.lexical.phraseEntry);
+        context.lexical.textPos = saved;
         return 1;
     }
-    context.textPos = saved;
+    context.lexical.textPos = saved;
     if (blanked)
         text[sepPos] = static_cast<unsigned char>(separator);
     PartSnapshot s1;
@@ -439,10 +445,10 @@ std::int16_t TwoParts(TranslationContext &context, char separator, std::size_t a
         s1 = TakeSnapshot(context);
     std::int16_t found2 = 0;
     if (separator == '-' && LookupCompoundPart(context, "-" + second, &found2, 0) == 1) {
-        if (context.phraseLength == 0)
-            DropLeadingHyphen(context.wordEntry.text);
+        if (context.lexical.phraseLength == 0)
+            DropLeadingHyphen(context.lexical.wordEntry.text);
         else
-            DropLeadingHyphen(context.phraseEntry.text);
+            DropLeadingHyphen(context.lexical.phraseEntry.text);
     }
     if (separator == '/' || found2 == 0)
         LookupCompoundPart(context, second, &found2, 0);
@@ -460,19 +466,19 @@ std::int16_t TwoParts(TranslationContext &context, char separator, std::size_t a
 }
 
 std::int16_t AnalyzeParticleWord(TranslationContext &context) {
-    const std::string token = context.tokenText.data();
+    const std::string token = context.lexical.tokenText.data();
     for (const std::string_view particle :
          {kParticleTo.view(), kParticleTako.view(), kParticleKa.view()}) {
         const std::size_t at = token.find(particle);
         // A token of the particle alone is left whole.
         if (at == std::string::npos || at == 0 || at + particle.size() != token.size())
             continue;
-        context.tokenText[at] = 0;
-        context.tokenLength = static_cast<std::int16_t>(at);
-        if (at < context.tokenSource.size())
-            context.tokenSource[at] = 0;
+        context.lexical.tokenText[at] = 0;
+        context.lexical.tokenLength = static_cast<std::int16_t>(at);
+        if (at < context.lexical.tokenSource.size())
+            context.lexical.tokenSource[at] = 0;
         std::int16_t found = 0;
-        if (LookupCompoundPart(context, context.tokenText.data(), &found, 0) == 0)
+        if (LookupCompoundPart(context, context.lexical.tokenText.data(), &found, 0) == 0)
             return 0;
         NodeFromLastLookup(context);
         return 1;
@@ -493,10 +499,10 @@ std::int16_t AnalyzeSlashWord(TranslationContext &context) {
 }
 
 std::int16_t AnalyzeCompoundWord(TranslationContext &context, char separator) {
-    const UnpackedEntry entrySnapshot = context.wordEntry;
-    context.tokenText.back() = 0;
-    const std::string token = context.tokenText.data();
-    context.tokenLength = static_cast<std::int16_t>(token.size());
+    const UnpackedEntry entrySnapshot = context.lexical.wordEntry;
+    context.lexical.tokenText.back() = 0;
+    const std::string token = context.lexical.tokenText.data();
+    context.lexical.tokenLength = static_cast<std::int16_t>(token.size());
     const std::size_t found = token.find(separator);
     if (found == std::string::npos || (token.size() == 3 && found == 1))
         return 0;
@@ -504,7 +510,7 @@ std::int16_t AnalyzeCompoundWord(TranslationContext &context, char separator) {
     const std::string first = token.substr(0, found);
     const std::string second = Cut(token.substr(at), kPartLength);
     auto fail = [&] {
-        context.wordEntry = entrySnapshot;
+        context.lexical.wordEntry = entrySnapshot;
         return static_cast<std::int16_t>(0);
     };
 
@@ -517,8 +523,8 @@ std::int16_t AnalyzeCompoundWord(TranslationContext &context, char separator) {
     std::int16_t hit = 0;
     const std::string spaced = first + " " + separator + " " + second;
     if (LookupCompoundPart(context, Cut(spaced, kPartLength), &hit, 1) == 1 &&
-        context.phraseLength != 0) {
-        AddPhraseEntryNode(context, context.wordEntry, context.phraseEntry);
+        context.lexical.phraseLength != 0) {
+        AddPhraseEntryNode(context, context.lexical.wordEntry, context.lexical.phraseEntry);
         return 1;
     }
     if (separator == '-') {

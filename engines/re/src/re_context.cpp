@@ -17,16 +17,16 @@ bool AllocateContextBuffers(TranslationContext &context) {
         new (std::nothrow) unsigned char[rupair::kSentenceBufferSize]);
     context.chunk.yoIsLetter = true;
     context.items.reset(new (std::nothrow) rupair::SentenceItemArray);
-    context.tokenLength = 0;
-    context.phraseLength = 0;
-    context.phraseDictIndex = 0;
-    context.dictIndex = 0;
-    context.textPos = 0;
-    context.phraseStart = 0;
-    context.pendingArticleWord = 0;
-    context.agreeListLength = kAgreeListLength;
-    context.agreeGroupLength = kAgreeGroupLength;
-    context.agreeMemberLength = kAgreeMemberLength;
+    context.lexical.tokenLength = 0;
+    context.lexical.phraseLength = 0;
+    context.lexical.phraseDictIndex = 0;
+    context.lexical.dictIndex = 0;
+    context.lexical.textPos = 0;
+    context.lexical.phraseStart = 0;
+    context.syntax.pendingArticleWord = 0;
+    context.agreement.agreeListLength = kAgreeListLength;
+    context.agreement.agreeGroupLength = kAgreeGroupLength;
+    context.agreement.agreeMemberLength = kAgreeMemberLength;
     if (!context.chunk.sentenceBuffer || !context.items)
         return false;
     // Item 0 is the sentinel every stage may read.

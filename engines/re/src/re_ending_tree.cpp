@@ -26,21 +26,21 @@ constexpr int kDictionaryCap = 64;
 bool CandidateFound(TranslationContext &context, const std::string &lookup, std::int16_t mode) {
     for (int attempt = 0; attempt < kDictionaryCap; ++attempt) {
         std::int16_t found = 0;
-        LookupWordAndPhrase(context, lookup.c_str(), context.wordEntry, context.phraseEntry,
-                            &context.phraseLength, &found, &context.dictIndex,
-                            &context.phraseDictIndex);
-        if (found == 0 || (mode == 1 && context.phraseLength == 0))
+        LookupWordAndPhrase(context, lookup.c_str(), context.lexical.wordEntry,
+                            context.lexical.phraseEntry, &context.lexical.phraseLength, &found,
+                            &context.lexical.dictIndex, &context.lexical.phraseDictIndex);
+        if (found == 0 || (mode == 1 && context.lexical.phraseLength == 0))
             return false;
-        const char *code = context.wordEntry.code;
+        const char *code = context.lexical.wordEntry.code;
         if (const int paradigm = CodeParadigm(code); paradigm >= 0) {
-            context.morphParadigm = static_cast<std::int16_t>(paradigm);
+            context.morphology.morphParadigm = static_cast<std::int16_t>(paradigm);
             return paradigm >= 1 && paradigm < Tables().flex.header[15];
         }
         if (code[0] == '6' || code[0] == '5')
             return true;
-        if (context.dictIndex < 0)
+        if (context.lexical.dictIndex < 0)
             return false;
-        ++context.dictIndex;
+        ++context.lexical.dictIndex;
     }
     return false;
 }
@@ -49,7 +49,7 @@ bool CandidateFound(TranslationContext &context, const std::string &lookup, std:
 
 void WalkEndingTree(TranslationContext &context, std::int16_t *node, char *word,
                     std::int16_t *position, std::int16_t mode, std::int16_t split) {
-    context.morphForm = 0;
+    context.morphology.morphForm = 0;
     if (node == nullptr || word == nullptr || position == nullptr)
         return;
     int length = static_cast<int>(strnlen(word, kWordLimit));
@@ -73,7 +73,8 @@ void WalkEndingTree(TranslationContext &context, std::int16_t *node, char *word,
         if (split == 1) {
             lookup += tail;
         } else if (const unsigned char *sentence = context.SentenceText()) {
-            const int from = std::clamp<int>(context.textPos, 0, rupair::kSentenceBufferSize);
+            const int from =
+                std::clamp<int>(context.lexical.textPos, 0, rupair::kSentenceBufferSize);
             const int end = std::min<int>(from + kSentenceTail, context.chunk.chunkLength);
             for (int i = from; i < end; ++i)
                 lookup += static_cast<char>(sentence[i]);
@@ -82,12 +83,12 @@ void WalkEndingTree(TranslationContext &context, std::int16_t *node, char *word,
             lookup.resize(kLookupLimit);
         if (CandidateFound(context, lookup, mode))
             return true;
-        context.dictIndex = 0;
+        context.lexical.dictIndex = 0;
         return false;
     };
     if (WalkEndingSplits(context, node, text, length, position, tryStem)) {
         word[*position - 1] = 0;
-        context.morphForm = 1;
+        context.morphology.morphForm = 1;
     }
 }
 

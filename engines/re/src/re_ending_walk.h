@@ -20,8 +20,9 @@ inline void SetMorphEnding(TranslationContext &context, const char *text, int le
     constexpr int kEndingLimit = kMorphTextSize - 1;
     const int from = std::max(position, 1) - 1;
     const int count = std::clamp(length - from, 0, kEndingLimit);
-    std::memcpy(context.morphEnding.data(), text + from, static_cast<std::size_t>(count));
-    context.morphEnding[static_cast<std::size_t>(count)] = 0;
+    std::memcpy(context.morphology.morphEnding.data(), text + from,
+                static_cast<std::size_t>(count));
+    context.morphology.morphEnding[static_cast<std::size_t>(count)] = 0;
 }
 
 // The paradigm number in the first three places of a code, or -1 when they
@@ -44,7 +45,7 @@ bool WalkEndingSplits(TranslationContext &context, std::int16_t *node, const cha
                       std::int16_t *position, TryStem tryStem) {
     constexpr int kStepCap = 4 * kTreeNodes;
     if (*node == 1)
-        context.morphEnding[0] = 0;
+        context.morphology.morphEnding[0] = 0;
     else
         SetMorphEnding(context, text, length, *position);
     const auto &tree = Tables().endingTree;

@@ -77,7 +77,7 @@ bool IsFree(const std::array<std::int16_t, kFormMatchSize> &record) {
 
 int RecordInUse(const TranslationContext &context) {
     for (int i = 1; i < kFormMatchRecords; ++i)
-        if (IsFree(context.formMatches[static_cast<std::size_t>(i)]))
+        if (IsFree(context.morphology.formMatches[static_cast<std::size_t>(i)]))
             return i - 1;
     return kFormMatchRecords - 1;
 }
@@ -85,11 +85,11 @@ int RecordInUse(const TranslationContext &context) {
 void NewRecord(TranslationContext &context, std::int16_t q, std::int16_t form) {
     int index = kFormMatchRecords - 1;
     for (int i = 0; i < kFormMatchRecords; ++i)
-        if (IsFree(context.formMatches[static_cast<std::size_t>(i)])) {
+        if (IsFree(context.morphology.formMatches[static_cast<std::size_t>(i)])) {
             index = i;
             break;
         }
-    auto &record = context.formMatches[static_cast<std::size_t>(index)];
+    auto &record = context.morphology.formMatches[static_cast<std::size_t>(index)];
     std::fill(record.begin() + 1, record.end(), std::int16_t{0});
     record[1] = q;
     record[2] = form;
@@ -99,8 +99,8 @@ void NewRecord(TranslationContext &context, std::int16_t q, std::int16_t form) {
 // gets each matched form once.
 class NextForms {
 public:
-    NextForms(TranslationContext &context, const char *ending, std::int16_t q)
-        : context(context), ending(ending), q(q) {
+    NextForms(TranslationContext &ctx, const char *text, std::int16_t record)
+        : context(ctx), ending(text), q(record) {
         known.fill(-1);
     }
     std::int16_t operator()(int after) {
@@ -141,10 +141,10 @@ void Set(char *result, char p1, char p3 = 0) {
 void RestrictEntryReadings(TranslationContext &context, const char *marker, std::int16_t low,
                            std::int16_t high) {
     rupair::WordNode node;
-    rupair::FromDictEntry(node, context.wordEntry, 0, 'W');
+    rupair::FromDictEntry(node, context.lexical.wordEntry, 0, 'W');
     KeepReadingsOfClass(node, marker);
     rupair::KeepReadingsByParadigm(node, low, high, Markers());
-    rupair::WordNodeToDictEntry(node, context.wordEntry);
+    rupair::WordNodeToDictEntry(node, context.lexical.wordEntry);
 }
 
 void RestrictToEnglishVerbs(TranslationContext &context) {
@@ -157,7 +157,7 @@ void RestrictToEnglishAdjectives(TranslationContext &context) {
 }
 
 void CopyMatchCode(const TranslationContext &context, char *result) {
-    std::memcpy(result, context.matchCode.data(), kCode);
+    std::memcpy(result, context.morphology.matchCode.data(), kCode);
 }
 
 // The code of a participle of a г-row entry: the entry's own code with the participle's
@@ -172,7 +172,7 @@ void GParticipleCode(const TranslationContext &context, char *result, char third
     result[5] = result[10] == '0' ? '0' : kG;
     result[7] = '0';
     std::fill(result + 11, result + 23, '0');
-    result[14] = context.matchCode[9];
+    result[14] = context.morphology.matchCode[9];
     result[15] = 'd';
     result[20] = kG;
 }
@@ -180,8 +180,8 @@ void GParticipleCode(const TranslationContext &context, char *result, char third
 // Form 27 of a participle paradigm; fallback rows leave position 10 alone
 // (б) or write 'ф' at position 4 (г).
 void Participle27(const TranslationContext &context, char *result, bool fallback) {
-    const char p = context.matchCode[7];
-    const char *mc = context.matchCode.data();
+    const char p = context.morphology.matchCode[7];
+    const char *mc = context.morphology.matchCode.data();
     if (p == kB) {
         CopyMatchCode(context, result);
         result[0] = 'v';
@@ -220,7 +220,7 @@ void Participle27(const TranslationContext &context, char *result, bool fallback
 }
 
 void Participle30(const TranslationContext &context, char *result) {
-    const char p = context.matchCode[7];
+    const char p = context.morphology.matchCode[7];
     if (p == 'd') {
         static constexpr char kShort[] = "d0000  0";
         for (int i = 0; i < 8; ++i)
@@ -388,9 +388,9 @@ void AdjectiveFallback(TranslationContext &context, const char *ending, EndingAn
         result[8] = '0';
         result[9] = '0';
         analysis.form = j;
-        context.morphParadigm = kDutyParadigm;
+        context.morphology.morphParadigm = kDutyParadigm;
         RestrictToEnglishAdjectives(context);
-        const char p = context.matchCode[7];
+        const char p = context.morphology.matchCode[7];
         switch (j) {
         case 27:
             Participle27(context, result, true);
@@ -483,7 +483,8 @@ std::int16_t NextFormWithEnding(TranslationContext &context, const char *ending,
     for (int f = std::max<int>(after, 0) + 1; f <= count; ++f) {
         if (!EndsAs(context, paradigm, static_cast<std::int16_t>(f), ending))
             continue;
-        auto &record = context.formMatches[static_cast<std::size_t>(RecordInUse(context))];
+        auto &record =
+            context.morphology.formMatches[static_cast<std::size_t>(RecordInUse(context))];
         for (int slot = 2; slot < kFormMatchSize; ++slot)
             if (record[static_cast<std::size_t>(slot)] == 0) {
                 record[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(f);
@@ -581,7 +582,7 @@ void AnalyzeNounEnding(TranslationContext &context, const char *ending, std::int
             Set(result, kShch, 'f');
         else
             Set(result, '3');
-        if (context.matchCode[29] == kT)
+        if (context.morphology.matchCode[29] == kT)
             Set(result, kShch, 'm');
         break;
     case 4:
@@ -728,14 +729,14 @@ void AnalyzeAdjectiveEnding(TranslationContext &context, char *ending, std::int1
     NextForms next(context, ending, q);
     AdjectiveTable(context, ending, r, j, next, result);
     if ((result[0] == 'a' || result[0] == 'e' || result[0] == 's') &&
-        (context.matchCode[7] == kG || context.matchCode[7] == 'd'))
+        (context.morphology.matchCode[7] == kG || context.morphology.matchCode[7] == 'd'))
         result[7] = kB;
 }
 
 void MatchParadigmEnding(TranslationContext &context, char *ending, std::int16_t paradigm,
                          std::int16_t &kind, std::int16_t &form, char *code, std::int16_t mark) {
-    std::memcpy(context.matchCode.data(), code, kCode);
-    context.matchCode[kCode] = 0;
+    std::memcpy(context.morphology.matchCode.data(), code, kCode);
+    context.morphology.matchCode[kCode] = 0;
     kind = 0;
     form = 0;
     EndingAnalysis analysis;
@@ -752,7 +753,7 @@ void MatchParadigmEnding(TranslationContext &context, char *ending, std::int16_t
         return;
     kind = analysis.kind;
     form = analysis.form;
-    context.formMatches[static_cast<std::size_t>(RecordInUse(context))][0] = mark;
+    context.morphology.formMatches[static_cast<std::size_t>(RecordInUse(context))][0] = mark;
     for (int i = 0; i < kCode; ++i)
         if (analysis.result[i] != ' ')
             code[i] = analysis.result[i];

@@ -105,9 +105,9 @@ void Find(TranslationContext &context, std::string text, std::int16_t &found) {
     if (text.size() > kLookupLimit)
         text.resize(kLookupLimit);
     found = 0;
-    LookupWordAndPhrase(context, text.c_str(), context.wordEntry, context.phraseEntry,
-                        &context.phraseLength, &found, &context.dictIndex,
-                        &context.phraseDictIndex);
+    LookupWordAndPhrase(context, text.c_str(), context.lexical.wordEntry,
+                        context.lexical.phraseEntry, &context.lexical.phraseLength, &found,
+                        &context.lexical.dictIndex, &context.lexical.phraseDictIndex);
 }
 
 // PhraseStart: the first non-blank at or after textPos; a '-' or '/' there
@@ -115,14 +115,14 @@ void Find(TranslationContext &context, std::string text, std::int16_t &found) {
 void SetPhraseStart(TranslationContext &context) {
     const unsigned char *text = context.SentenceText();
     const int n = ChunkLength(context);
-    int start = std::clamp<int>(context.textPos, 0, n);
+    int start = std::clamp<int>(context.lexical.textPos, 0, n);
     if (text != nullptr) {
         while (start < n && (text[start] == ' ' || text[start] == '\r' || text[start] == '\n'))
             ++start;
         if (start + 1 < n && (text[start] == '-' || text[start] == '/') && text[start + 1] != ' ')
             ++start;
     }
-    context.phraseStart = static_cast<std::int16_t>(start);
+    context.lexical.phraseStart = static_cast<std::int16_t>(start);
 }
 
 // The form a paradigm is retried as when the ending is no form of its own.
@@ -171,11 +171,11 @@ bool VerbTranslationsUsable(const rupair::WordNode &node) {
 // The word record joined with its phrase, as the merged node of the two
 // holds it: the phrase's code, texts and pairs.
 rupair::UnpackedEntry MergedEntry(const TranslationContext &context) {
-    rupair::UnpackedEntry merged = context.wordEntry;
-    std::memcpy(merged.code, context.phraseEntry.code, sizeof merged.code);
-    std::memcpy(merged.text, context.phraseEntry.text, sizeof merged.text);
-    std::memcpy(merged.paradigms, context.phraseEntry.paradigms, sizeof merged.paradigms);
-    std::memcpy(merged.forms, context.phraseEntry.forms, sizeof merged.forms);
+    rupair::UnpackedEntry merged = context.lexical.wordEntry;
+    std::memcpy(merged.code, context.lexical.phraseEntry.code, sizeof merged.code);
+    std::memcpy(merged.text, context.lexical.phraseEntry.text, sizeof merged.text);
+    std::memcpy(merged.paradigms, context.lexical.phraseEntry.paradigms, sizeof merged.paradigms);
+    std::memcpy(merged.forms, context.lexical.phraseEntry.forms, sizeof merged.forms);
     return merged;
 }
 
@@ -183,35 +183,38 @@ rupair::UnpackedEntry MergedEntry(const TranslationContext &context) {
 // the paradigm in code positions 0-2 with one retry by the paired paradigm.
 // False rejects the entry.
 bool AnalyzeEntryForm(TranslationContext &context) {
-    char *code = context.wordEntry.code;
+    char *code = context.lexical.wordEntry.code;
     if (In(kSpecialClasses.view(), code[kClassPos])) {
         AssignSpecialFormCodes(context);
-        return context.morphForm != 0;
+        return context.morphology.morphForm != 0;
     }
     if (!HasParadigm(code)) {
-        if (context.morphEnding[0] != 0)
+        if (context.morphology.morphEnding[0] != 0)
             return false;
-        context.morphForm = 0;
+        context.morphology.morphForm = 0;
         return true;
     }
-    context.morphParadigm = ParadigmOf(code);
+    context.morphology.morphParadigm = ParadigmOf(code);
     char work[kMatchCodeSize] = {};
     std::memcpy(work, code, rupair::kCodeLength);
-    MatchParadigmEnding(context, context.morphEnding.data(), context.morphParadigm,
-                        context.morphKind, context.morphForm, work, 1);
-    if (context.morphForm == 0) {
-        if (const std::int16_t paired = PairedParadigm(context.morphParadigm); paired != 0) {
+    MatchParadigmEnding(context, context.morphology.morphEnding.data(),
+                        context.morphology.morphParadigm, context.morphology.morphKind,
+                        context.morphology.morphForm, work, 1);
+    if (context.morphology.morphForm == 0) {
+        if (const std::int16_t paired = PairedParadigm(context.morphology.morphParadigm);
+            paired != 0) {
             std::memcpy(work, code, rupair::kCodeLength);
             work[0] = static_cast<char>('0' + paired / 100);
             work[1] = static_cast<char>('0' + paired / 10 % 10);
             work[2] = static_cast<char>('0' + paired % 10);
-            MatchParadigmEnding(context, context.morphEnding.data(), paired, context.morphKind,
-                                context.morphForm, work, 1);
-            if (context.morphForm != 0)
-                context.morphParadigm = paired;
+            MatchParadigmEnding(context, context.morphology.morphEnding.data(), paired,
+                                context.morphology.morphKind, context.morphology.morphForm, work,
+                                1);
+            if (context.morphology.morphForm != 0)
+                context.morphology.morphParadigm = paired;
         }
     }
-    if (context.morphForm == 0 && context.phraseLength == 0)
+    if (context.morphology.morphForm == 0 && context.lexical.phraseLength == 0)
         return false;
     std::memcpy(code, work, rupair::kCodeLength);
     code[kClassPos] = code[0];
@@ -224,7 +227,7 @@ std::int16_t AcceptFixedPhrase(TranslationContext &context) {
     SetPhraseStart(context);
     const unsigned char *text = context.SentenceText();
     const int n = ChunkLength(context);
-    const int from = context.phraseStart + context.phraseLength;
+    const int from = context.lexical.phraseStart + context.lexical.phraseLength;
     int count = 0;
     char suffix[kMorphTextSize] = {};
     if (text != nullptr) {
@@ -237,24 +240,24 @@ std::int16_t AcceptFixedPhrase(TranslationContext &context) {
         if (count == kSuffixLimit && from + count < n && text[from + count] != ' ')
             return 0;
     }
-    rupair::CopyString(suffix, context.phraseSuffix.data(), kSuffixLimit);
-    if (context.morphEnding[0] != 0)
+    rupair::CopyString(suffix, context.morphology.phraseSuffix.data(), kSuffixLimit);
+    if (context.morphology.morphEnding[0] != 0)
         return 0;
     if (count != 0) {
         if (std::string_view(suffix) != kLetterO.view())
             return 0;
         char phrase[rupair::kPhraseWordLength + 1] = {};
-        rupair::CopyString(context.phraseEntry.phrase, phrase, rupair::kPhraseWordLength);
+        rupair::CopyString(context.lexical.phraseEntry.phrase, phrase, rupair::kPhraseWordLength);
         rupair::TrimTrailingBlanks(phrase);
         const std::size_t length = std::strlen(phrase);
         if (length == 0 || phrase[length - 1] != kLetterEs ||
             (length > 1 && phrase[length - 2] != ' '))
             return 0;
     }
-    char *code = context.phraseEntry.code;
+    char *code = context.lexical.phraseEntry.code;
     if (code[kClassPos] != kLetterZe)
         code[kClassPos] = code[0];
-    context.textPos = static_cast<std::int16_t>(from + count);
+    context.lexical.textPos = static_cast<std::int16_t>(from + count);
     return 1;
 }
 
@@ -276,14 +279,14 @@ void StripReflexiveSuffix(TranslationContext &context, char *word) {
     if (word == nullptr)
         return;
     if (EndsWith(word, kReflexiveSya.view()))
-        context.reflexiveKind = 1;
+        context.morphology.reflexiveKind = 1;
     else if (EndsWith(word, kReflexiveSj.view()))
-        context.reflexiveKind = 2;
+        context.morphology.reflexiveKind = 2;
     else
         return;
     std::size_t n = strnlen(word, kWordLimit) - 2;
     word[n] = 0;
-    context.morphForm = 1;
+    context.morphology.morphForm = 1;
     // Of a reflexive past gerund ("...вшись") only the first letter of "вши" stays.
     const char *first = std::strstr(word, kGerundVshi.data());
     if (n >= 4 && first != nullptr && static_cast<std::size_t>(first - word) == n - 3)
@@ -291,23 +294,23 @@ void StripReflexiveSuffix(TranslationContext &context, char *word) {
 }
 
 std::int16_t CheckVerbTranslations(TranslationContext &context) {
-    if (context.reflexiveKind != 0)
+    if (context.morphology.reflexiveKind != 0)
         return 1;
     bool phraseFailed = false;
-    if (context.phraseLength > 0 && In(kVerbTested, context.phraseEntry.code[0])) {
+    if (context.lexical.phraseLength > 0 && In(kVerbTested, context.lexical.phraseEntry.code[0])) {
         rupair::WordNode node;
         LoneNode(node, MergedEntry(context));
         if (VerbTranslationsUsable(node))
             return 1;
         // The phrase is dropped; the word alone is tested.
-        context.phraseLength = 0;
-        context.textPos = static_cast<std::int16_t>(context.phraseStart - 1);
+        context.lexical.phraseLength = 0;
+        context.lexical.textPos = static_cast<std::int16_t>(context.lexical.phraseStart - 1);
         phraseFailed = true;
     }
-    if (context.phraseLength == 0) {
-        if (In(kVerbTested, context.wordEntry.code[0])) {
+    if (context.lexical.phraseLength == 0) {
+        if (In(kVerbTested, context.lexical.wordEntry.code[0])) {
             rupair::WordNode node;
-            LoneNode(node, context.wordEntry);
+            LoneNode(node, context.lexical.wordEntry);
             return VerbTranslationsUsable(node) ? 1 : 0;
         }
         return phraseFailed ? 0 : 1;
@@ -317,24 +320,24 @@ std::int16_t CheckVerbTranslations(TranslationContext &context) {
 
 std::int16_t AcceptLookupEntry(TranslationContext &context, const char *continuation,
                                std::int16_t split) {
-    const char *phraseCode = context.phraseEntry.code;
-    if (context.phraseLength >= 1 && (In(kFixedPhraseFirst.view(), phraseCode[0]) ||
-                                      In(kFixedPhraseClass.view(), phraseCode[kClassPos])))
+    const char *phraseCode = context.lexical.phraseEntry.code;
+    if (context.lexical.phraseLength >= 1 && (In(kFixedPhraseFirst.view(), phraseCode[0]) ||
+                                              In(kFixedPhraseClass.view(), phraseCode[kClassPos])))
         return AcceptFixedPhrase(context);
     if (!AnalyzeEntryForm(context))
         return 0;
-    if (context.phraseLength > 0) {
+    if (context.lexical.phraseLength > 0) {
         SetPhraseStart(context);
-        if (AnalyzePhraseEnding(context, &context.phraseLength, context.phraseEntry,
+        if (AnalyzePhraseEnding(context, &context.lexical.phraseLength, context.lexical.phraseEntry,
                                 split == 1 ? continuation : nullptr, split) == 0)
             return 0;
     }
-    const char *code = context.wordEntry.code;
-    const std::int16_t kind = context.morphKind;
-    if (context.reflexiveKind == 0 && (kind == 1 || kind == 2 || kind == 4) &&
+    const char *code = context.lexical.wordEntry.code;
+    const std::int16_t kind = context.morphology.morphKind;
+    if (context.morphology.reflexiveKind == 0 && (kind == 1 || kind == 2 || kind == 4) &&
         CheckVerbTranslations(context) == 0)
         return 0;
-    if (context.reflexiveKind != 0 &&
+    if (context.morphology.reflexiveKind != 0 &&
         (In(kNotReflexive, code[kClassPos]) || code[0] == 'e' ||
          (code[0] == 'v' && (code[4] == 'e' || code[4] == kLetterEf))))
         return 0;
@@ -345,9 +348,9 @@ std::int16_t AnalyzeByEndings(TranslationContext &context, char *word, std::int1
                               std::int16_t split) {
     if (word == nullptr)
         return 0;
-    context.dictIndex = 0;
-    context.morphKind = 0;
-    context.morphNegated = 0;
+    context.lexical.dictIndex = 0;
+    context.morphology.morphKind = 0;
+    context.morphology.morphNegated = 0;
     ByEndingsState state;
     rupair::CopyString(word, state.original, kWordLimit);
     RestoreWorking(state);
@@ -367,11 +370,11 @@ std::int16_t AnalyzeByEndings(TranslationContext &context, char *word, std::int1
         const char *continuation = useSplit == 1 ? state.continuation : nullptr;
         std::int16_t position = static_cast<std::int16_t>(length + 1);
         std::int16_t node = 1;
-        context.morphForm = 1;
+        context.morphology.morphForm = 1;
         bool exhausted = false;
         for (int candidate = 0; candidate < kCandidateCap && !exhausted; ++candidate) {
             WalkEndingTree(context, &node, state.working, &position, mode, useSplit);
-            if (context.morphForm == 0) {
+            if (context.morphology.morphForm == 0) {
                 exhausted = true;
                 break;
             }
@@ -379,49 +382,50 @@ std::int16_t AnalyzeByEndings(TranslationContext &context, char *word, std::int1
             bool accepted = false;
             for (int attempt = 0; attempt < kDictionaryCap; ++attempt) {
                 if (AcceptLookupEntry(context, continuation, useSplit) == 1) {
-                    const char letter = context.wordEntry.code[kClassPos];
+                    const char letter = context.lexical.wordEntry.code[kClassPos];
                     if (state.prefix != 0 && state.negated && !In(kAfterNe.view(), letter))
                         break;
                     if (state.prefix != 0 && !state.negated &&
-                        (!In(kAfterPo.view(), letter) || context.morphForm != 27))
+                        (!In(kAfterPo.view(), letter) || context.morphology.morphForm != 27))
                         break;
                     accepted = true;
                     break;
                 }
                 std::int16_t found = 0;
-                if (context.phraseLength != 0) {
-                    context.dictIndex = 0;
+                if (context.lexical.phraseLength != 0) {
+                    context.lexical.dictIndex = 0;
                     std::string lookup;
-                    for (const char *p = context.wordEntry.word; *p != 0; ++p)
+                    for (const char *p = context.lexical.wordEntry.word; *p != 0; ++p)
                         if (*p != ' ')
                             lookup += *p;
-                    lookup += SentenceFrom(context, context.textPos, context.phraseLength);
+                    lookup += SentenceFrom(context, context.lexical.textPos,
+                                           context.lexical.phraseLength);
                     Find(context, lookup, found);
-                } else if (context.dictIndex < 0) {
-                    context.dictIndex = 0;
+                } else if (context.lexical.dictIndex < 0) {
+                    context.lexical.dictIndex = 0;
                     break;
                 } else {
-                    ++context.dictIndex;
+                    ++context.lexical.dictIndex;
                     Find(context, state.working, found);
                 }
-                if (found == 0 || (mode == 1 && context.phraseLength == 0))
+                if (found == 0 || (mode == 1 && context.lexical.phraseLength == 0))
                     break;
             }
             if (accepted) {
                 if (state.prefix != 0 && state.negated)
-                    context.morphNegated = 1;
+                    context.morphology.morphNegated = 1;
                 return 1;
             }
             // The next candidate: one letter further left, from the node the
             // complete ending named.
             --position;
-            context.phraseLength = 0;
+            context.lexical.phraseLength = 0;
             RestoreWorking(state);
             if (position == 0 || node == 0) {
-                context.morphForm = 0;
+                context.morphology.morphForm = 0;
                 return 0;
             }
-            context.dictIndex = 0;
+            context.lexical.dictIndex = 0;
         }
         if (!exhausted || state.prefix != 0)
             break;
@@ -433,7 +437,7 @@ std::int16_t AnalyzeByEndings(TranslationContext &context, char *word, std::int1
         state.prefix = 2;
         RestoreWorking(state);
     }
-    context.morphForm = 0;
+    context.morphology.morphForm = 0;
     return 0;
 }
 
@@ -442,30 +446,30 @@ std::int16_t AnalyzeInflectedWord(TranslationContext &context, char *word, std::
     if (word == nullptr)
         return 0;
     const std::size_t n = strnlen(word, kWordLimit);
-    context.reflexiveKind = 0;
+    context.morphology.reflexiveKind = 0;
     if (AnalyzeByEndings(context, word, mode, split) == 1)
         return 1;
-    if (context.reflexiveKind == 0 && n > 2) {
+    if (context.morphology.reflexiveKind == 0 && n > 2) {
         StripReflexiveSuffix(context, word);
-        if (context.reflexiveKind != 0) {
+        if (context.morphology.reflexiveKind != 0) {
             // The shortened word found whole, in each dictionary in turn.
             const std::string lookup =
-                std::string(word) + SentenceFrom(context, context.textPos, kSentenceTail);
+                std::string(word) + SentenceFrom(context, context.lexical.textPos, kSentenceTail);
             for (int attempt = 0; attempt < kDictionaryCap; ++attempt) {
                 std::int16_t found = 0;
                 Find(context, lookup, found);
-                if (found == 0 || (mode == 1 && context.phraseLength == 0) ||
-                    In(kNotWholeReflexive.view(), context.wordEntry.code[kClassPos]))
+                if (found == 0 || (mode == 1 && context.lexical.phraseLength == 0) ||
+                    In(kNotWholeReflexive.view(), context.lexical.wordEntry.code[kClassPos]))
                     break;
-                context.morphForm = 0;
-                context.morphEnding[0] = 0;
+                context.morphology.morphForm = 0;
+                context.morphology.morphEnding[0] = 0;
                 if (AcceptLookupEntry(context, nullptr, 0) == 1)
                     return 1;
-                if (context.dictIndex < 0) {
-                    context.dictIndex = 0;
+                if (context.lexical.dictIndex < 0) {
+                    context.lexical.dictIndex = 0;
                     break;
                 }
-                ++context.dictIndex;
+                ++context.lexical.dictIndex;
             }
             if (AnalyzeByEndings(context, word, mode, split) == 1)
                 return 1;
@@ -480,16 +484,18 @@ std::int16_t AnalyzeInflectedWord(TranslationContext &context, char *word, std::
         char rest[kWordLimit + 1] = {};
         std::memcpy(head, word, d - 1);
         rupair::CopyString(years, rest, kWordLimit);
-        if (AnalyzeByEndings(context, head, 2, 1) == 1 && context.wordEntry.code[5] == 'h') {
-            AddWordNode(context, context.wordEntry);
+        if (AnalyzeByEndings(context, head, 2, 1) == 1 &&
+            context.lexical.wordEntry.code[5] == 'h') {
+            AddWordNode(context, context.lexical.wordEntry);
             ++context.wordIndex;
-            AddWordNode(context, context.wordEntry);
+            AddWordNode(context, context.lexical.wordEntry);
             if (AnalyzeByEndings(context, rest, 2, 1) == 1) {
-                AddWordNode(context, context.wordEntry);
+                AddWordNode(context, context.lexical.wordEntry);
                 rupair::WordNode *node = list->Node(context.wordIndex);
                 const rupair::WordNode *before = list->Node(context.wordIndex - 1);
                 char headword[rupair::kEntryWordLength + 2] = {};
-                rupair::CopyString(context.wordEntry.word, headword, rupair::kEntryWordLength);
+                rupair::CopyString(context.lexical.wordEntry.word, headword,
+                                   rupair::kEntryWordLength);
                 rupair::TrimTrailingBlanks(headword);
                 const rupair::ReadingVariant *first =
                     before != nullptr ? rupair::GetReadingVariant(*before, 0, 0) : nullptr;
@@ -501,7 +507,7 @@ std::int16_t AnalyzeInflectedWord(TranslationContext &context, char *word, std::
                     rupair::AddVariantToFirstReading(*node, rupair::kFixedTextParadigm, 0, text, 0,
                                                      Markers());
                     node->codeString[14] = 'Y';
-                    rupair::WordNodeToDictEntry(*node, context.wordEntry);
+                    rupair::WordNodeToDictEntry(*node, context.lexical.wordEntry);
                     --context.wordIndex;
                     list->DeleteItem(context.wordIndex);
                     return 1;
@@ -511,35 +517,35 @@ std::int16_t AnalyzeInflectedWord(TranslationContext &context, char *word, std::
             --context.wordIndex;
         }
     }
-    context.reflexiveKind = 0;
+    context.morphology.reflexiveKind = 0;
     return 0;
 }
 
 std::int16_t RecheckPhraseWord(TranslationContext &context) {
-    const rupair::UnpackedEntry savedEntry = context.wordEntry;
-    const auto savedEnding = context.morphEnding;
-    const std::int16_t savedDict = context.dictIndex;
-    const std::int16_t savedKind = context.morphKind;
+    const rupair::UnpackedEntry savedEntry = context.lexical.wordEntry;
+    const auto savedEnding = context.morphology.morphEnding;
+    const std::int16_t savedDict = context.lexical.dictIndex;
+    const std::int16_t savedKind = context.morphology.morphKind;
     // The token itself stays as it is: the analysis shortens its own copy.
     char word[kTokenTextSize] = {};
-    rupair::CopyString(context.tokenText.data(), word, kTokenTextSize - 1);
+    rupair::CopyString(context.lexical.tokenText.data(), word, kTokenTextSize - 1);
     if (AnalyzeInflectedWord(context, word, 1, 0) == 1)
         return 1;
-    context.wordEntry = savedEntry;
-    context.morphEnding = savedEnding;
-    context.dictIndex = savedDict;
-    context.morphKind = savedKind;
-    context.phraseLength = 0;
+    context.lexical.wordEntry = savedEntry;
+    context.morphology.morphEnding = savedEnding;
+    context.lexical.dictIndex = savedDict;
+    context.morphology.morphKind = savedKind;
+    context.lexical.phraseLength = 0;
     if (!AnalyzeEntryForm(context))
         return 0;
-    const char *code = context.wordEntry.code;
-    const std::int16_t kind = context.morphKind;
+    const char *code = context.lexical.wordEntry.code;
+    const std::int16_t kind = context.morphology.morphKind;
     const bool verbLike =
         kind == 1 || kind == 2 || kind == 4 ||
         (code[kClassPos] == 'v' && code[3] == 'e' && (code[1] == '1' || code[1] == '2'));
-    if (context.reflexiveKind == 0 && verbLike && CheckVerbTranslations(context) == 0)
+    if (context.morphology.reflexiveKind == 0 && verbLike && CheckVerbTranslations(context) == 0)
         return 0;
-    if (context.reflexiveKind == 2 &&
+    if (context.morphology.reflexiveKind == 2 &&
         (code[0] == 'e' || (code[0] == 'v' && (code[4] == 'e' || code[4] == kLetterEf))))
         return 0;
     return 1;
@@ -551,35 +557,36 @@ std::int16_t AnalyzeAbbreviation(TranslationContext &context, char *word) {
     const char *period = std::strchr(word, '.');
     if (period == nullptr)
         return 0;
-    const rupair::UnpackedEntry saved = context.wordEntry;
+    const rupair::UnpackedEntry saved = context.lexical.wordEntry;
     const std::size_t p = static_cast<std::size_t>(period - word) + 1;
-    context.splitHead.fill(0);
-    std::memcpy(context.splitHead.data(), word, std::min<std::size_t>(p, kTokenTextSize - 1));
-    rupair::CopyString(period + 1, context.splitTail.data(), kTokenTextSize - 1);
+    context.morphology.splitHead.fill(0);
+    std::memcpy(context.morphology.splitHead.data(), word,
+                std::min<std::size_t>(p, kTokenTextSize - 1));
+    rupair::CopyString(period + 1, context.morphology.splitTail.data(), kTokenTextSize - 1);
     char lookup[kLookupLimit + 1] = {};
-    rupair::CopyString(context.splitHead.data(), lookup, kLookupLimit);
-    context.dictIndex = 0;
+    rupair::CopyString(context.morphology.splitHead.data(), lookup, kLookupLimit);
+    context.lexical.dictIndex = 0;
     std::int16_t found = 0;
     Find(context, lookup, found);
     if (found == 0) {
         lookup[std::strlen(lookup) - 1] = 0;
-        context.dictIndex = 0;
+        context.lexical.dictIndex = 0;
         Find(context, lookup, found);
     }
     if (found == 0) {
-        context.wordEntry = saved;
+        context.lexical.wordEntry = saved;
         return 0;
     }
     if (LookupPhraseContinuation(context, lookup) == 1) {
-        context.tokenClass = 'W';
-        AddWordNode(context, context.wordEntry);
+        context.lexical.tokenClass = 'W';
+        AddWordNode(context, context.lexical.wordEntry);
         if (context.words)
             if (rupair::WordNode *node = context.words->Node(context.wordIndex))
                 rupair::AddVariantToFirstReading(*node, rupair::kFixedTextParadigm, 0,
-                                                 context.splitTail.data(), 1, Markers());
+                                                 context.morphology.splitTail.data(), 1, Markers());
         return 1;
     }
-    context.wordEntry = saved;
+    context.lexical.wordEntry = saved;
     return 0;
 }
 

@@ -37,7 +37,7 @@ void TakeAbbreviationPeriod(TranslationContext &context, rupair::UnpackedEntry &
     const char *code = entry.code;
     if (!((code[0] == 'n' && code[5] == 'm') || code[2] == '*'))
         return;
-    const int t = context.textPos;
+    const int t = context.lexical.textPos;
     const int n = context.chunk.chunkLength;
     if (t + 1 > n || CharAt(context, t + 1) != '.')
         return;
@@ -46,12 +46,12 @@ void TakeAbbreviationPeriod(TranslationContext &context, rupair::UnpackedEntry &
         while (j < n && CharAt(context, j) != ' ')
             ++j;
         if (j < n && IsCapital(CharAt(context, j + 1))) {
-            context.textPos = static_cast<std::int16_t>(t + 2);
+            context.lexical.textPos = static_cast<std::int16_t>(t + 2);
             return;
         }
     }
     if (t + 2 < n && (!IsCapital(CharAt(context, t + 3)) || (code[6] == 'p' && code[8] == ' '))) {
-        context.textPos = static_cast<std::int16_t>(t + 2);
+        context.lexical.textPos = static_cast<std::int16_t>(t + 2);
         return;
     }
     DropPeriodBeforeMark(entry.text);
@@ -60,7 +60,7 @@ void TakeAbbreviationPeriod(TranslationContext &context, rupair::UnpackedEntry &
 void AddPhraseItem(TranslationContext &context, rupair::UnpackedPhraseEntry phrase,
                    std::int16_t *index) {
     AddInflectedPhraseNode(context, 0, phrase);
-    AddMergedWordNode(context, context.wordEntry, phrase, index);
+    AddMergedWordNode(context, context.lexical.wordEntry, phrase, index);
 }
 
 void AddDictionaryItem(TranslationContext &context, rupair::UnpackedEntry entry,

@@ -31,42 +31,45 @@ unsigned char CharAt(TranslationContext &context, int pos) {
 
 void AppendToToken(TranslationContext &context, char c) {
     const char tail[2] = {c, 0};
-    rupair::ConcatStrings(context.tokenText.data(), tail, context.tokenText.data(),
+    rupair::ConcatStrings(context.lexical.tokenText.data(), tail, context.lexical.tokenText.data(),
                           kTokenTextSize - 1);
-    context.tokenLength = static_cast<std::int16_t>(std::strlen(context.tokenText.data()));
-    rupair::CopyString(context.tokenText.data(), context.tokenSource.data(), kTokenTextSize - 1);
+    context.lexical.tokenLength =
+        static_cast<std::int16_t>(std::strlen(context.lexical.tokenText.data()));
+    rupair::CopyString(context.lexical.tokenText.data(), context.lexical.tokenSource.data(),
+                       kTokenTextSize - 1);
 }
 
 void AddTokenNode(TranslationContext &context) {
-    InitFixedTextItem(context, context.tokenText.data());
-    AddWordNode(context, context.wordEntry);
+    InitFixedTextItem(context, context.lexical.tokenText.data());
+    AddWordNode(context, context.lexical.wordEntry);
 }
 
 } // namespace
 
 std::int16_t RecognizeSingleLetter(TranslationContext &context, std::int16_t length) {
-    if (length != 1 || context.tokenText[0] == 0)
+    if (length != 1 || context.lexical.tokenText[0] == 0)
         return 0;
-    const auto c = static_cast<unsigned char>(context.tokenText[0]);
-    const int t = context.textPos;
+    const auto c = static_cast<unsigned char>(context.lexical.tokenText[0]);
+    const int t = context.lexical.textPos;
     const unsigned char x = CharAt(context, t + 1);
     if (x != 0 && std::strchr(kLabelEnds, x) != nullptr) {
         // A list label takes its bracket or colon, unless a quotation is open,
         // where the bracket stays a token of its own.
-        if (context.quoteOpen == 0) {
+        if (context.lexical.quoteOpen == 0) {
             AppendToToken(context, static_cast<char>(x));
-            context.textPos = static_cast<std::int16_t>(t + 2);
+            context.lexical.textPos = static_cast<std::int16_t>(t + 2);
         }
         AddTokenNode(context);
-    } else if (context.quoteOpen != 0 && x == '"' && t >= 3 && CharAt(context, t - 3) == '"') {
+    } else if (context.lexical.quoteOpen != 0 && x == '"' && t >= 3 &&
+               CharAt(context, t - 3) == '"') {
         AddTokenNode(context);
     } else if (HasClass(c, kCapitalCyrillic) && x == '.' &&
                !HasClass(CharAt(context, t + 3), kCapitalCyrillic | kDigit)) {
         // An initial: the period after it does not end the sentence.
         AppendToToken(context, '.');
-        context.caseMark = 'L';
+        context.lexical.caseMark = 'L';
         AddTokenNode(context);
-        context.textPos = static_cast<std::int16_t>(t + 2);
+        context.lexical.textPos = static_cast<std::int16_t>(t + 2);
     } else {
         return 0;
     }

@@ -56,7 +56,7 @@ std::int16_t SkipBlanks(TranslationContext &context, int pos) {
 // L: the token followed by F.
 void BuildLookup(TranslationContext &context, const char *token, Lookup &out) {
     const int length = SentenceLength(context);
-    const int pos = context.textPos;
+    const int pos = context.lexical.textPos;
     const int count = length > pos + kFollowingChars ? kFollowingChars : length - pos + 1;
     out.following[0] = 0;
     if (count > 0 && pos >= 0 && pos < rupair::kSentenceBufferSize)
@@ -68,22 +68,24 @@ void BuildLookup(TranslationContext &context, const char *token, Lookup &out) {
 }
 
 void Find(TranslationContext &context, const char *key) {
-    LookupWordAndPhrase(context, key, context.wordEntry, context.phraseEntry, &context.phraseLength,
-                        &context.lookupFound, &context.dictIndex, &context.phraseDictIndex);
+    LookupWordAndPhrase(context, key, context.lexical.wordEntry, context.lexical.phraseEntry,
+                        &context.lexical.phraseLength, &context.lexical.lookupFound,
+                        &context.lexical.dictIndex, &context.lexical.phraseDictIndex);
 }
 
 void SetTokenText(TranslationContext &context, const char *text) {
-    rupair::CopyString(text, context.tokenText.data(), kTokenTextSize - 1);
-    context.tokenLength = static_cast<std::int16_t>(std::strlen(context.tokenText.data()));
+    rupair::CopyString(text, context.lexical.tokenText.data(), kTokenTextSize - 1);
+    context.lexical.tokenLength =
+        static_cast<std::int16_t>(std::strlen(context.lexical.tokenText.data()));
 }
 
 void FoldToken(TranslationContext &context, char *mark) {
-    FoldTokenCase(context, context.tokenText.data(), &context.tokenLength, &context.lookupFound,
-                  mark);
+    FoldTokenCase(context, context.lexical.tokenText.data(), &context.lexical.tokenLength,
+                  &context.lexical.lookupFound, mark);
 }
 
 void MakeHostTokenNode(TranslationContext &context, int n, const rupair::UnpackedEntry &record) {
-    context.textPos = static_cast<std::int16_t>(context.textPos + n);
+    context.lexical.textPos = static_cast<std::int16_t>(context.lexical.textPos + n);
     rupair::UnpackedEntry entry{};
     rupair::CopyString(record.word, entry.word, rupair::kEntryWordLength);
     std::memcpy(entry.code, record.code, rupair::kCodeLength);
@@ -96,7 +98,7 @@ void MakeHostTokenNode(TranslationContext &context, int n, const rupair::Unpacke
 
 void AddUnknownWordNode(TranslationContext &context, const char *text) {
     InitFixedTextItem(context, text);
-    AddWordNode(context, context.wordEntry);
+    AddWordNode(context, context.lexical.wordEntry);
 }
 
 void ReadAmpersand(char *token, char &tokenClass, std::int16_t &length) {
@@ -111,7 +113,7 @@ void ReadAmpersand(char *token, char &tokenClass, std::int16_t &length) {
 // tag's code at the start of its CodeString.
 bool TakeHostTag(TranslationContext &context) {
     const unsigned char *text = context.SentenceText();
-    const int pos = context.textPos;
+    const int pos = context.lexical.textPos;
     const int length = SentenceLength(context);
     char code[kHostCodeChars + 1] = {};
     if (rupair::ParseHostTag(std::span<const unsigned char>(text + pos, length - pos),
@@ -122,42 +124,45 @@ bool TakeHostTag(TranslationContext &context) {
         ++n;
     rupair::CopySubstring(reinterpret_cast<const char *>(text), static_cast<std::int16_t>(pos),
                           static_cast<std::int16_t>(std::min(n, kTokenTextSize - 1)),
-                          context.tokenText.data(), kTokenTextSize - 1);
-    InitFixedTextItem(context, context.tokenText.data());
+                          context.lexical.tokenText.data(), kTokenTextSize - 1);
+    InitFixedTextItem(context, context.lexical.tokenText.data());
     const int codeLength = static_cast<int>(strnlen(code, kHostCodeChars));
-    std::memcpy(context.wordEntry.code, code, codeLength);
-    MakeHostTokenNode(context, n, context.wordEntry);
+    std::memcpy(context.lexical.wordEntry.code, code, codeLength);
+    MakeHostTokenNode(context, n, context.lexical.wordEntry);
     return true;
 }
 
 // A token the host takes itself, with the entry it gives.
 bool TakeHostToken(TranslationContext &context) {
-    const int left = SentenceLength(context) - context.textPos + 1;
+    const int left = SentenceLength(context) - context.lexical.textPos + 1;
     const std::intptr_t answer = HostTokenLength(
-        context, reinterpret_cast<const char *>(context.SentenceText() + context.textPos),
+        context, reinterpret_cast<const char *>(context.SentenceText() + context.lexical.textPos),
         static_cast<std::int16_t>(left));
     // A host cannot take more than the characters left.
     const int n = static_cast<int>(std::clamp<std::intptr_t>(answer, 0, std::max(left - 1, 0)));
     if (n == 0)
         return false;
-    rupair::CopySubstring(reinterpret_cast<const char *>(context.SentenceText()), context.textPos,
+    rupair::CopySubstring(reinterpret_cast<const char *>(context.SentenceText()),
+                          context.lexical.textPos,
                           static_cast<std::int16_t>(std::min(n, kTokenTextSize - 1)),
-                          context.tokenText.data(), kTokenTextSize - 1);
+                          context.lexical.tokenText.data(), kTokenTextSize - 1);
     rupair::UnpackedEntry record{};
-    if (HostLookupPhrase(context, context.tokenText.data(), record) != 1)
+    if (HostLookupPhrase(context, context.lexical.tokenText.data(), record) != 1)
         return false;
     MakeHostTokenNode(context, n, record);
     return true;
 }
 
 Outcome Punctuation(TranslationContext &context) {
-    MakePunctuationNode(context, context.wordIndex, context.tokenText.data(), &context.tokenLength);
-    context.tokenLength = static_cast<std::int16_t>(std::strlen(context.tokenText.data()));
+    MakePunctuationNode(context, context.wordIndex, context.lexical.tokenText.data(),
+                        &context.lexical.tokenLength);
+    context.lexical.tokenLength =
+        static_cast<std::int16_t>(std::strlen(context.lexical.tokenText.data()));
     Lookup l;
-    BuildLookup(context, context.tokenText.data(), l);
+    BuildLookup(context, context.lexical.tokenText.data(), l);
     Find(context, l.text);
-    if (context.lookupFound != 0) {
-        FoldToken(context, &context.caseMark);
+    if (context.lexical.lookupFound != 0) {
+        FoldToken(context, &context.lexical.caseMark);
         if (LookupPhraseContinuation(context, l.text) == 1)
             return Outcome::ItemStep;
     }
@@ -165,18 +170,18 @@ Outcome Punctuation(TranslationContext &context) {
 }
 
 Outcome Number(TranslationContext &context) {
-    SetNumberCode(context, context.tokenText.data(), &context.tokenLength);
-    if (SplitDollarToken(context, context.tokenText.data()) == 1)
+    SetNumberCode(context, context.lexical.tokenText.data(), &context.lexical.tokenLength);
+    if (SplitDollarToken(context, context.lexical.tokenText.data()) == 1)
         return Outcome::NextToken;
-    MarkNumberPunctuation(context, context.tokenText.data());
-    SetAgreementDigit(context, context.tokenText.data());
-    AddWordNode(context, context.wordEntry);
+    MarkNumberPunctuation(context, context.lexical.tokenText.data());
+    SetAgreementDigit(context, context.lexical.tokenText.data());
+    AddWordNode(context, context.lexical.wordEntry);
     return Outcome::NextToken;
 }
 
 std::int16_t AnalyzeMixedCompound(TranslationContext &context) {
     char mark = ' ';
-    if (std::strchr(context.tokenText.data(), '-') != nullptr) {
+    if (std::strchr(context.lexical.tokenText.data(), '-') != nullptr) {
         if (AnalyzeCompoundWord(context, '-') == 1) {
             std::int16_t count = 0;
             if (context.words)
@@ -186,7 +191,7 @@ std::int16_t AnalyzeMixedCompound(TranslationContext &context) {
         FoldToken(context, &mark);
         return AnalyzeCompoundWord(context, '-') == 1 ? 1 : 0;
     }
-    if (std::strchr(context.tokenText.data(), '/') != nullptr) {
+    if (std::strchr(context.lexical.tokenText.data(), '/') != nullptr) {
         if (AnalyzeCompoundWord(context, '/') == 1)
             return 1;
         FoldToken(context, &mark);
@@ -196,137 +201,147 @@ std::int16_t AnalyzeMixedCompound(TranslationContext &context) {
 }
 
 Outcome Mixed(TranslationContext &context) {
-    ReplaceSeparatorsWithDollar(context, context.tokenText.data());
-    rupair::CopyString(context.tokenText.data(), context.tokenSource.data(), kTokenTextSize - 1);
-    Find(context, context.tokenText.data());
-    if (context.lookupFound != 0)
+    ReplaceSeparatorsWithDollar(context, context.lexical.tokenText.data());
+    rupair::CopyString(context.lexical.tokenText.data(), context.lexical.tokenSource.data(),
+                       kTokenTextSize - 1);
+    Find(context, context.lexical.tokenText.data());
+    if (context.lexical.lookupFound != 0)
         return Outcome::ItemStep;
-    FoldToken(context, &context.caseMark);
-    if (RecognizeNumberWithEnding(context, context.tokenText.data()) == 1) {
-        AddWordNode(context, context.wordEntry);
+    FoldToken(context, &context.lexical.caseMark);
+    if (RecognizeNumberWithEnding(context, context.lexical.tokenText.data()) == 1) {
+        AddWordNode(context, context.lexical.wordEntry);
         return Outcome::NextToken;
     }
-    SetTokenText(context, context.tokenSource.data());
+    SetTokenText(context, context.lexical.tokenSource.data());
     if (AnalyzeMixedCompound(context) == 1)
         return Outcome::NextToken;
     if (RecognizeSizeUnit(context) == 1) {
-        AddWordNode(context, context.wordEntry);
+        AddWordNode(context, context.lexical.wordEntry);
         return Outcome::NextToken;
     }
-    FoldToken(context, &context.caseMark);
-    if (AnalyzeAbbreviation(context, context.tokenText.data()) == 1)
+    FoldToken(context, &context.lexical.caseMark);
+    if (AnalyzeAbbreviation(context, context.lexical.tokenText.data()) == 1)
         return Outcome::NextToken;
-    AddWordNode(context, context.wordEntry);
+    AddWordNode(context, context.lexical.wordEntry);
     return Outcome::NextToken;
 }
 
 bool StartsCapitalised(const TranslationContext &context) {
-    const auto *t = reinterpret_cast<const unsigned char *>(context.tokenText.data());
+    const auto *t = reinterpret_cast<const unsigned char *>(context.lexical.tokenText.data());
     if (HasClass(t[0], kCapitalCyrillic))
         return true;
-    return context.tokenLength > 1 && t[0] == '-' && HasClass(t[1], kCapitalCyrillic);
+    return context.lexical.tokenLength > 1 && t[0] == '-' && HasClass(t[1], kCapitalCyrillic);
 }
 
 void SetNodeCaseMark(TranslationContext &context) {
     if (!context.words)
         return;
     if (rupair::WordNode *node = context.words->Node(context.wordIndex))
-        node->codeString[kCaseMarkPos] = context.caseMark;
+        node->codeString[kCaseMarkPos] = context.lexical.caseMark;
 }
 
 Outcome Word(TranslationContext &context) {
-    context.caseMark = ' ';
-    rupair::CopyString(context.tokenText.data(), context.tokenSource.data(), kTokenTextSize - 1);
+    context.lexical.caseMark = ' ';
+    rupair::CopyString(context.lexical.tokenText.data(), context.lexical.tokenSource.data(),
+                       kTokenTextSize - 1);
     int r = 0;
     if (RecognizeRomanNumeral(context) == 1)
         return Outcome::NextToken;
-    if (RecognizeSingleLetter(context, context.tokenLength) == 1)
+    if (RecognizeSingleLetter(context, context.lexical.tokenLength) == 1)
         return Outcome::NextToken;
-    if (LookupAbbreviation(context, context.tokenText.data(), context.wordEntry) == 1)
+    if (LookupAbbreviation(context, context.lexical.tokenText.data(), context.lexical.wordEntry) ==
+        1)
         return Outcome::ItemStep;
-    SetTokenText(context, context.tokenSource.data());
+    SetTokenText(context, context.lexical.tokenSource.data());
     Lookup l;
-    BuildLookup(context, context.tokenText.data(), l);
+    BuildLookup(context, context.lexical.tokenText.data(), l);
     bool lookupLoop = false;
     if (StartsCapitalised(context)) {
         Find(context, l.text);
-        if (context.lookupFound != 0 && LookupPhraseContinuation(context, l.text) == 1)
+        if (context.lexical.lookupFound != 0 && LookupPhraseContinuation(context, l.text) == 1)
             return Outcome::ItemStep;
-        if (AnalyzeInflectedWord(context, context.tokenText.data(), 0, 0) == 1) {
+        if (AnalyzeInflectedWord(context, context.lexical.tokenText.data(), 0, 0) == 1) {
             if (LookupPhraseContinuation(context, l.text) == 1)
                 return Outcome::ItemStep;
-            if (context.dictIndex >= 0) {
-                ++context.dictIndex;
+            if (context.lexical.dictIndex >= 0) {
+                ++context.lexical.dictIndex;
                 lookupLoop = true;
             }
         }
     }
     if (!lookupLoop) {
         // W7: the folded token.
-        SetTokenText(context, context.tokenSource.data());
-        FoldToken(context, &context.caseMark);
-        BuildLookup(context, context.tokenText.data(), l);
+        SetTokenText(context, context.lexical.tokenSource.data());
+        FoldToken(context, &context.lexical.caseMark);
+        BuildLookup(context, context.lexical.tokenText.data(), l);
         r = 0;
     }
     for (;;) {
         // W8: every dictionary in turn until one's entry is accepted.
         for (;;) {
             Find(context, l.text);
-            if (context.lookupFound == 0)
+            if (context.lexical.lookupFound == 0)
                 break;
             if (LookupPhraseContinuation(context, l.text) == 1)
                 return Outcome::ItemStep;
-            if (context.dictIndex < 0)
+            if (context.lexical.dictIndex < 0)
                 break;
-            ++context.dictIndex;
+            ++context.lexical.dictIndex;
         }
-        if (AnalyzeInflectedWord(context, context.tokenText.data(), 0, 0) == 1)
+        if (AnalyzeInflectedWord(context, context.lexical.tokenText.data(), 0, 0) == 1)
             return Outcome::ItemStep;
-        if (std::strchr(context.tokenText.data(), '-') != nullptr &&
+        if (std::strchr(context.lexical.tokenText.data(), '-') != nullptr &&
             AnalyzeHyphenWord(context) == 1) {
             SetNodeCaseMark(context);
             return Outcome::NextToken;
         }
-        if (std::strchr(context.tokenText.data(), '/') != nullptr &&
+        if (std::strchr(context.lexical.tokenText.data(), '/') != nullptr &&
             AnalyzeSlashWord(context) == 1) {
             SetNodeCaseMark(context);
             return Outcome::NextToken;
         }
-        if (context.caseMark != ' ' && r == 0 &&
-            std::strcmp(context.tokenText.data(), context.tokenSource.data()) != 0) {
-            rupair::CopyString(context.tokenText.data(), context.tokenSource.data(),
+        if (context.lexical.caseMark != ' ' && r == 0 &&
+            std::strcmp(context.lexical.tokenText.data(), context.lexical.tokenSource.data()) !=
+                0) {
+            rupair::CopyString(context.lexical.tokenText.data(), context.lexical.tokenSource.data(),
                                kTokenTextSize - 1);
-            context.tokenLength = static_cast<std::int16_t>(std::strlen(context.tokenText.data()));
-            BuildLookup(context, context.tokenText.data(), l);
+            context.lexical.tokenLength =
+                static_cast<std::int16_t>(std::strlen(context.lexical.tokenText.data()));
+            BuildLookup(context, context.lexical.tokenText.data(), l);
             r = 1;
             continue;
         }
-        if (LookupPrefixedWord(context, context.tokenText.data(), context.wordEntry) == 1)
+        if (LookupPrefixedWord(context, context.lexical.tokenText.data(),
+                               context.lexical.wordEntry) == 1)
             return Outcome::ItemStep;
-        context.tokenLength = static_cast<std::int16_t>(std::strlen(context.tokenText.data()));
+        context.lexical.tokenLength =
+            static_cast<std::int16_t>(std::strlen(context.lexical.tokenText.data()));
         char thrownAway = ' ';
         FoldToken(context, &thrownAway);
-        if (LookupPrefixedWord(context, context.tokenText.data(), context.wordEntry) == 1)
+        if (LookupPrefixedWord(context, context.lexical.tokenText.data(),
+                               context.lexical.wordEntry) == 1)
             return Outcome::ItemStep;
-        if (NormalizeSpellingVariants(context, context.tokenText.data()) == 1) {
-            context.tokenLength = static_cast<std::int16_t>(std::strlen(context.tokenText.data()));
-            BuildLookup(context, context.tokenText.data(), l);
+        if (NormalizeSpellingVariants(context, context.lexical.tokenText.data()) == 1) {
+            context.lexical.tokenLength =
+                static_cast<std::int16_t>(std::strlen(context.lexical.tokenText.data()));
+            BuildLookup(context, context.lexical.tokenText.data(), l);
             NormalizeSpellingVariants(context, l.following);
-            rupair::ConcatStrings(context.tokenText.data(), l.following, l.text, kLookupSize);
+            rupair::ConcatStrings(context.lexical.tokenText.data(), l.following, l.text,
+                                  kLookupSize);
             continue;
         }
         break;
     }
-    SetTokenText(context, context.tokenSource.data());
-    AddUnknownWordNode(context, context.tokenText.data());
+    SetTokenText(context, context.lexical.tokenSource.data());
+    AddUnknownWordNode(context, context.lexical.tokenText.data());
     return Outcome::NextToken;
 }
 
 void ItemStep(TranslationContext &context) {
-    if (context.phraseLength > 0 && context.phraseStart <= SentenceLength(context))
-        AddPhraseItem(context, context.phraseEntry, &context.wordIndex);
+    if (context.lexical.phraseLength > 0 && context.lexical.phraseStart <= SentenceLength(context))
+        AddPhraseItem(context, context.lexical.phraseEntry, &context.wordIndex);
     else
-        AddDictionaryItem(context, context.wordEntry, &context.wordIndex);
+        AddDictionaryItem(context, context.lexical.wordEntry, &context.wordIndex);
 }
 
 } // namespace
@@ -335,34 +350,35 @@ void AnalyzeWords(TranslationContext &context) {
     ResetWordScan(context);
     if (SentenceLength(context) == 0 || context.SentenceText() == nullptr || !context.words)
         return;
-    while (context.textPos < SentenceLength(context)) {
+    while (context.lexical.textPos < SentenceLength(context)) {
         ++context.wordIndex;
-        context.textPos = SkipBlanks(context, context.textPos);
+        context.lexical.textPos = SkipBlanks(context, context.lexical.textPos);
         if (context.wordIndex > kMaxChunkWords) {
             context.wordIndex = kMaxChunkWords;
             // The list is full: the tokens left start the next chunk.
-            if (context.textPos < SentenceLength(context))
+            if (context.lexical.textPos < SentenceLength(context))
                 rupair::CarryUntakenText(
                     context.chunk, context.positions, context.SentenceText(),
                     context.hostRequest != nullptr ? context.hostRequest->length : 0,
-                    context.textPos);
+                    context.lexical.textPos);
             break;
         }
         ResetTokenFields(context);
         if (TakeHostTag(context) || TakeHostToken(context))
             continue;
-        ClassifyToken(context, context.tokenText.data(), context.tokenClass, context.tokenLength,
-                      context.textPos);
-        rupair::CopyString(context.tokenText.data(), context.tokenSource.data(),
+        ClassifyToken(context, context.lexical.tokenText.data(), context.lexical.tokenClass,
+                      context.lexical.tokenLength, context.lexical.textPos);
+        rupair::CopyString(context.lexical.tokenText.data(), context.lexical.tokenSource.data(),
                            kTokenTextSize - 1);
         if (RecognizeListMarker(context) == 1)
             continue;
         MarkQuotedToken(context);
-        ReadAmpersand(context.tokenText.data(), context.tokenClass, context.tokenLength);
-        InitFixedTextItem(context, context.tokenText.data());
-        AddWordNode(context, context.wordEntry);
+        ReadAmpersand(context.lexical.tokenText.data(), context.lexical.tokenClass,
+                      context.lexical.tokenLength);
+        InitFixedTextItem(context, context.lexical.tokenText.data());
+        AddWordNode(context, context.lexical.wordEntry);
         Outcome outcome = Outcome::NextToken;
-        switch (context.tokenClass) {
+        switch (context.lexical.tokenClass) {
         case 'G':
             if (rupair::WordNode *node = context.words->Node(context.wordIndex)) {
                 node->codeString[0] = static_cast<char>(kListMarkerClass);
@@ -393,10 +409,10 @@ void AnalyzeWords(TranslationContext &context) {
 namespace {
 
 int FindKnown(TranslationContext &context) {
-    Find(context, context.tokenText.data());
-    if (context.lookupFound != 0)
+    Find(context, context.lexical.tokenText.data());
+    if (context.lexical.lookupFound != 0)
         return 1;
-    return AnalyzeInflectedWord(context, context.tokenText.data(), 0, 0) == 1 ? 1 : 0;
+    return AnalyzeInflectedWord(context, context.lexical.tokenText.data(), 0, 0) == 1 ? 1 : 0;
 }
 
 } // namespace
@@ -404,19 +420,19 @@ int FindKnown(TranslationContext &context) {
 int IsWordKnown(TranslationContext &context, const char *word) {
     if (word == nullptr)
         return 0;
-    context.dictIndex = 0;
+    context.lexical.dictIndex = 0;
     SetTokenText(context, word);
-    context.caseMark = ' ';
-    context.lookupFound = 0;
+    context.lexical.caseMark = ' ';
+    context.lexical.lookupFound = 0;
     if (FindKnown(context) == 1)
         return 1;
     SetTokenText(context, word);
-    context.caseMark = ' ';
-    FoldToken(context, &context.caseMark);
-    if (context.caseMark == ' ')
+    context.lexical.caseMark = ' ';
+    FoldToken(context, &context.lexical.caseMark);
+    if (context.lexical.caseMark == ' ')
         return 0;
-    context.lookupFound = 0;
-    context.dictIndex = 0;
+    context.lexical.lookupFound = 0;
+    context.lexical.dictIndex = 0;
     return FindKnown(context);
 }
 

@@ -105,27 +105,28 @@ void LookupWordAndPhrase(TranslationContext &context, const char *key, rupair::U
 
 std::int16_t LookupPhraseContinuation(TranslationContext &context, char *lookup) {
     for (;;) {
-        context.morphEnding.fill(0);
-        if (context.phraseLength < 1)
+        context.morphology.morphEnding.fill(0);
+        if (context.lexical.phraseLength < 1)
             return RecheckPhraseWord(context);
-        const int n = context.phraseLength;
+        const int n = context.lexical.phraseLength;
         if (AcceptLookupEntry(context, nullptr, 0) == 1)
             return 1;
-        context.dictIndex = 0;
+        context.lexical.dictIndex = 0;
         char head[rupair::kEntryWordLength + 2] = {};
         int k = 0;
-        for (const char *p = context.wordEntry.word; *p != 0 && k < rupair::kEntryWordLength; ++p)
+        for (const char *p = context.lexical.wordEntry.word;
+             *p != 0 && k < rupair::kEntryWordLength; ++p)
             if (*p != ' ')
                 head[k++] = *p;
         rupair::CopyString(head, lookup, kLookupSize);
-        AppendText(context, context.textPos, context.textPos + std::min(n, kFollowingChars) - 1,
-                   lookup);
+        AppendText(context, context.lexical.textPos,
+                   context.lexical.textPos + std::min(n, kFollowingChars) - 1, lookup);
         std::int16_t found = 0;
-        LookupWordAndPhrase(context, lookup, context.wordEntry, context.phraseEntry,
-                            &context.phraseLength, &found, &context.dictIndex,
-                            &context.phraseDictIndex);
+        LookupWordAndPhrase(context, lookup, context.lexical.wordEntry, context.lexical.phraseEntry,
+                            &context.lexical.phraseLength, &found, &context.lexical.dictIndex,
+                            &context.lexical.phraseDictIndex);
         if (found == 0) {
-            context.dictIndex = -1;
+            context.lexical.dictIndex = -1;
             return 0;
         }
     }
@@ -187,26 +188,27 @@ char ToLowerCyrillic(TranslationContext &, char c) {
 
 std::int16_t LookupAbbreviation(TranslationContext &context, char *word,
                                 rupair::UnpackedEntry &entry) {
-    if (TextAt(context, context.textPos + 1) != '.')
+    if (TextAt(context, context.lexical.textPos + 1) != '.')
         return 0;
     const int sentenceLength = context.chunk.chunkLength;
     char lookup[kLookupSize + 1] = {};
     rupair::ConcatStrings(word, ".", lookup, kTokenTextSize - 1);
-    const int end = sentenceLength > context.textPos + kFollowingChars
-                        ? context.textPos + kFollowingChars
+    const int end = sentenceLength > context.lexical.textPos + kFollowingChars
+                        ? context.lexical.textPos + kFollowingChars
                         : sentenceLength;
-    AppendText(context, context.textPos + 2, end, lookup);
+    AppendText(context, context.lexical.textPos + 2, end, lookup);
     bool taken = false;
     for (int attempt = 0; attempt < 2 && !taken; ++attempt) {
         std::int16_t found = 0;
-        LookupWordAndPhrase(context, lookup, entry, context.phraseEntry, &context.phraseLength,
-                            &found, &context.dictIndex, &context.phraseDictIndex);
-        context.textPos = static_cast<std::int16_t>(context.textPos + 2);
+        LookupWordAndPhrase(context, lookup, entry, context.lexical.phraseEntry,
+                            &context.lexical.phraseLength, &found, &context.lexical.dictIndex,
+                            &context.lexical.phraseDictIndex);
+        context.lexical.textPos = static_cast<std::int16_t>(context.lexical.textPos + 2);
         if (found != 0 && LookupPhraseContinuation(context, lookup) == 1) {
             taken = true;
             break;
         }
-        context.textPos = static_cast<std::int16_t>(context.textPos - 2);
+        context.lexical.textPos = static_cast<std::int16_t>(context.lexical.textPos - 2);
         if (attempt == 0) {
             std::int16_t n = static_cast<std::int16_t>(std::strlen(lookup));
             std::int16_t unused = 0;
@@ -216,17 +218,17 @@ std::int16_t LookupAbbreviation(TranslationContext &context, char *word,
     }
     if (!taken)
         return 0;
-    if (context.phraseLength != 0)
+    if (context.lexical.phraseLength != 0)
         return 1;
-    context.textPos = static_cast<std::int16_t>(context.textPos - 2);
-    const int pos = context.textPos;
+    context.lexical.textPos = static_cast<std::int16_t>(context.lexical.textPos - 2);
+    const int pos = context.lexical.textPos;
     if (pos + 5 < sentenceLength && IsCapitalCyrillic(TextAt(context, pos + 3))) {
         int j = pos + 4;
         while (j < sentenceLength && TextAt(context, j) != ' ')
             ++j;
         if (IsCapitalCyrillic(TextAt(context, j + 1))) {
-            context.textPos = static_cast<std::int16_t>(pos + 2);
-            context.tokenClass = 'T';
+            context.lexical.textPos = static_cast<std::int16_t>(pos + 2);
+            context.lexical.tokenClass = 'T';
             return 1;
         }
     }
@@ -238,9 +240,9 @@ std::int16_t LookupAbbreviation(TranslationContext &context, char *word,
         if (t >= 2 && entry.text[t - 2] == '.')
             rupair::DeleteChars(entry.text, static_cast<std::int16_t>(t - 2), 1);
     } else {
-        context.textPos = static_cast<std::int16_t>(pos + 2);
+        context.lexical.textPos = static_cast<std::int16_t>(pos + 2);
     }
-    context.tokenClass = 'T';
+    context.lexical.tokenClass = 'T';
     return 1;
 }
 

@@ -173,7 +173,7 @@ void PlaceNameItem(TranslationContext &context, const char *text, int number, ch
     if (old == nullptr)
         return;
     InitFixedTextItem(context, text);
-    rupair::UnpackedEntry entry = context.wordEntry;
+    rupair::UnpackedEntry entry = context.lexical.wordEntry;
     entry.code[kCapitalPos] = capitalMark;
     std::unique_ptr<WordNode> node(new (std::nothrow) WordNode);
     if (!node)

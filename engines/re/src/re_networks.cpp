@@ -60,7 +60,7 @@ void WalkFromStart(TranslationContext &context, const Network &network, std::int
     const int last = static_cast<int>(network.nodes.size()) - 1;
     std::array<StackEntry, kNetworkStackDepth> stack{};
     int depth = 0;
-    context.networkFailed = 0;
+    context.syntax.networkFailed = 0;
     int node = 1;
     std::int16_t furthest = *i;
     int idleSteps = 0;
@@ -97,10 +97,10 @@ void WalkFromStart(TranslationContext &context, const Network &network, std::int
         if (depth == 0)
             return;
         const StackEntry caller = stack[static_cast<std::size_t>(--depth)];
-        if (context.networkFailed != 0) {
+        if (context.syntax.networkFailed != 0) {
             *i = caller.word;
             node = caller.node + 1;
-            context.networkFailed = 0;
+            context.syntax.networkFailed = 0;
             continue;
         }
         const NetworkNode &calling = network.nodes[static_cast<std::size_t>(caller.node)];
@@ -247,10 +247,11 @@ void WalkAdjectiveNetwork(TranslationContext &context) {
 
 void WalkVerbNetwork(TranslationContext &context) {
     const WordNode *first = Word(context, 1);
-    context.slots.clauseStartWord = Count(context) > 1 && first != nullptr &&
-                                            ClassOf(*first) == 0xE9 && first->tokenClass != 'W'
-                                        ? 2
-                                        : 1;
+    context.syntax.slots.clauseStartWord = Count(context) > 1 && first != nullptr &&
+                                                   ClassOf(*first) == 0xE9 &&
+                                                   first->tokenClass != 'W'
+                                               ? 2
+                                               : 1;
     ResetVerbGroup(context, 1);
     Walk(context, Network{Tables().verbNetwork, TestVerbCondition, RunVerbAction});
 }

@@ -75,18 +75,19 @@ bool FoundByMorphology(TranslationContext &context, const std::string &phrase,
     const std::int16_t savedIndex = context.wordIndex;
     char word[kTokenTextSize] = {};
     rupair::CopyString(phrase.c_str(), word, kTokenTextSize - 1);
-    context.textPos = pairEnd;
+    context.lexical.textPos = pairEnd;
     context.wordIndex = static_cast<std::int16_t>(count + 1);
-    context.phraseLength = 0;
-    context.phraseSuffix[0] = 0;
+    context.lexical.phraseLength = 0;
+    context.morphology.phraseSuffix[0] = 0;
     const bool analysed = AnalyzeInflectedWord(context, word, 1, 1) == 1;
     while (WordCount(context) > count)
         DeleteWord(context, WordCount(context));
-    context.textPos = pairEnd;
+    context.lexical.textPos = pairEnd;
     context.wordIndex = savedIndex;
-    return analysed && context.phraseLength > 0 &&
-           static_cast<std::size_t>(context.phraseLength) +
-                   strnlen(context.phraseSuffix.data(), context.phraseSuffix.size()) ==
+    return analysed && context.lexical.phraseLength > 0 &&
+           static_cast<std::size_t>(context.lexical.phraseLength) +
+                   strnlen(context.morphology.phraseSuffix.data(),
+                           context.morphology.phraseSuffix.size()) ==
                first.size();
 }
 
@@ -101,24 +102,25 @@ bool LookUpPair(TranslationContext &context, int i) {
     const std::string secondText =
         Folded(context, second->tokenText.data(), kPhraseTextLength, &mark);
     const std::string phrase = (secondText + " " + first).substr(0, kPhraseTextLength);
-    context.tokenLength = static_cast<std::int16_t>(std::strlen(second->tokenText.data()));
-    context.dictIndex = 0;
-    LookupWordAndPhrase(context, phrase.c_str(), context.wordEntry, context.phraseEntry,
-                        &context.phraseLength, &context.lookupFound, &context.dictIndex,
-                        &context.phraseDictIndex);
+    context.lexical.tokenLength = static_cast<std::int16_t>(std::strlen(second->tokenText.data()));
+    context.lexical.dictIndex = 0;
+    LookupWordAndPhrase(context, phrase.c_str(), context.lexical.wordEntry,
+                        context.lexical.phraseEntry, &context.lexical.phraseLength,
+                        &context.lexical.lookupFound, &context.lexical.dictIndex,
+                        &context.lexical.phraseDictIndex);
     char firstMark = ' ';
     const std::string foldedFirst = Folded(context, first, kFirstTextLength, &firstMark);
-    const bool whole = context.lookupFound != 0 && context.phraseLength > 1 &&
-                       static_cast<std::size_t>(context.phraseLength) == foldedFirst.size();
+    const bool whole = context.lexical.lookupFound != 0 && context.lexical.phraseLength > 1 &&
+                       static_cast<std::size_t>(context.lexical.phraseLength) == foldedFirst.size();
     if (!whole && !FoundByMorphology(context, secondText + " " + foldedFirst, foldedFirst,
                                      second->endPosition))
         return false;
-    context.caseMark = firstMark;
-    context.tokenClass = noun->tokenClass;
-    context.textPos = second->endPosition;
-    rupair::CopyString(phrase.c_str(), context.tokenSource.data(), kTokenTextSize - 1);
+    context.lexical.caseMark = firstMark;
+    context.lexical.tokenClass = noun->tokenClass;
+    context.lexical.textPos = second->endPosition;
+    rupair::CopyString(phrase.c_str(), context.lexical.tokenSource.data(), kTokenTextSize - 1);
     auto index = static_cast<std::int16_t>(i);
-    AddMergedWordNode(context, context.wordEntry, context.phraseEntry, &index);
+    AddMergedWordNode(context, context.lexical.wordEntry, context.lexical.phraseEntry, &index);
     return true;
 }
 

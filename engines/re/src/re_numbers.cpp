@@ -73,12 +73,12 @@ bool IsNumberPartChar(unsigned char c) {
 // The paradigms of the list tried in order while no form matched.
 void MatchList(TranslationContext &context, char *ending, const ParadigmLabel *list, int count,
                char *workCode) {
-    for (int i = 0; i < count && context.morphForm == 0; ++i) {
+    for (int i = 0; i < count && context.morphology.morphForm == 0; ++i) {
         std::memcpy(workCode, list[i].label, 3);
         std::memcpy(workCode + 3, kWorkCodeTail, kCodeChars - 3);
         workCode[kCodeChars] = 0;
-        MatchParadigmEnding(context, ending, list[i].paradigm, context.morphKind, context.morphForm,
-                            workCode, 1);
+        MatchParadigmEnding(context, ending, list[i].paradigm, context.morphology.morphKind,
+                            context.morphology.morphForm, workCode, 1);
     }
 }
 
@@ -89,35 +89,35 @@ void SetTextWithEnd(rupair::UnpackedEntry &entry, const char *text) {
 } // namespace
 
 void ResetWordScan(TranslationContext &context) {
-    context.textPos = 0;
-    context.phraseStart = 0;
+    context.lexical.textPos = 0;
+    context.lexical.phraseStart = 0;
     context.wordIndex = 0;
-    context.quoteOpen = 0;
+    context.lexical.quoteOpen = 0;
 }
 
 void ResetMorphFields(TranslationContext &context) {
-    context.morphNegated = 0;
-    context.morphEnding.fill(0);
-    context.reflexiveKind = 0;
-    context.phraseReflexiveKind = 0;
-    context.morphForm = 0;
-    context.morphKind = 0;
+    context.morphology.morphNegated = 0;
+    context.morphology.morphEnding.fill(0);
+    context.morphology.reflexiveKind = 0;
+    context.morphology.phraseReflexiveKind = 0;
+    context.morphology.morphForm = 0;
+    context.morphology.morphKind = 0;
 }
 
 void ResetTokenFields(TranslationContext &context) {
-    context.caseMark = ' ';
-    context.quoteMark = 0;
-    context.dictIndex = 0;
-    context.lookupFound = 0;
-    context.morphParadigm = 0;
+    context.lexical.caseMark = ' ';
+    context.lexical.quoteMark = 0;
+    context.lexical.dictIndex = 0;
+    context.lexical.lookupFound = 0;
+    context.morphology.morphParadigm = 0;
     ResetMorphFields(context);
 }
 
 void SetNumberCode(TranslationContext &context, char *token, std::int16_t *length) {
-    rupair::UnpackedEntry &entry = context.wordEntry;
+    rupair::UnpackedEntry &entry = context.lexical.wordEntry;
     SetCode(entry, kNumberCode);
     const unsigned char *sentence = context.SentenceText();
-    const int next = context.textPos + 1;
+    const int next = context.lexical.textPos + 1;
     // The mark joins the token only while the token has room for it; it
     // stays a token of its own otherwise.
     const std::size_t used = std::strlen(token);
@@ -127,7 +127,7 @@ void SetNumberCode(TranslationContext &context, char *token, std::int16_t *lengt
         token[used] = '"';
         token[used + 1] = 0;
         SetTextWithEnd(entry, token);
-        context.textPos = static_cast<std::int16_t>(context.textPos + 2);
+        context.lexical.textPos = static_cast<std::int16_t>(context.lexical.textPos + 2);
     }
     if (*length > 0 && token[*length - 1] == '%')
         --*length;
@@ -140,7 +140,7 @@ std::int16_t SplitDollarToken(TranslationContext &context, char *token) {
     for (int i = 1; i < n; ++i)
         if (std::strchr("0123456789.,", token[i]) == nullptr)
             return 0;
-    rupair::UnpackedEntry &entry = context.wordEntry;
+    rupair::UnpackedEntry &entry = context.lexical.wordEntry;
     std::memcpy(entry.code, "h00m00", 6);
     if (token[n - 1] == '1' && token[n - 2] != '1') {
         entry.code[3] = 'e';
@@ -160,7 +160,7 @@ std::int16_t SplitDollarToken(TranslationContext &context, char *token) {
 }
 
 void MarkNumberPunctuation(TranslationContext &context, const char *token) {
-    char *code = context.wordEntry.code;
+    char *code = context.lexical.wordEntry.code;
     if (std::strchr(token, '-') != nullptr)
         code[2] = '-';
     if (std::strchr(token, '/') != nullptr) {
@@ -176,7 +176,7 @@ void SetAgreementDigit(TranslationContext &context, const char *token) {
     if (stop == nullptr)
         stop = std::strchr(token, ',');
     const int integer = stop != nullptr ? static_cast<int>(stop - token) : n;
-    char *code = context.wordEntry.code;
+    char *code = context.lexical.wordEntry.code;
     // A token without integer digits (".5") agrees like zero.
     if (integer <= 0) {
         code[4] = '0';
@@ -189,7 +189,7 @@ void SetAgreementDigit(TranslationContext &context, const char *token) {
 }
 
 void ReplaceSeparatorsWithDollar(TranslationContext &context, char *token) {
-    char *text = context.wordEntry.text;
+    char *text = context.lexical.wordEntry.text;
     const std::size_t textLength = std::strlen(text);
     for (std::size_t i = 0; token[i] != 0; ++i) {
         if (token[i] != '&' && token[i] != '#')
@@ -217,16 +217,16 @@ std::int16_t RecognizeNumberWithEnding(TranslationContext &context, const char *
 
     char workCode[kCodeChars + 1] = {};
     MatchList(context, ending, kOrdinalParadigms, std::size(kOrdinalParadigms), workCode);
-    rupair::UnpackedEntry &entry = context.wordEntry;
+    rupair::UnpackedEntry &entry = context.lexical.wordEntry;
     const int n = static_cast<int>(std::strlen(number));
-    if (context.morphForm > 0 || std::strcmp(ending, "\xA9") == 0 ||
+    if (context.morphology.morphForm > 0 || std::strcmp(ending, "\xA9") == 0 ||
         std::strcmp(ending, "\xAC") == 0 || std::strcmp(ending, "\xA3\xAE") == 0) {
         char english[kPartLength + 1];
         const char last = n > 0 ? number[n - 1] : 0;
         const char *suffix = "-th";
         if (last == '%') {
             suffix = n == 2 && number[0] == '1' ? "-'s" : "-s'";
-        } else if (context.morphForm > 19 && n > 1) {
+        } else if (context.morphology.morphForm > 19 && n > 1) {
             suffix = "-s'";
         } else {
             if (n == 1 || number[n - 2] != '1') {
@@ -249,20 +249,20 @@ std::int16_t RecognizeNumberWithEnding(TranslationContext &context, const char *
         entry.code[5] = '\xAF';
         entry.code[7] = '\xA1';
         entry.code[27] = 'h';
-        if (context.morphForm > 0) {
+        if (context.morphology.morphForm > 0) {
             entry.code[1] = workCode[1];
             entry.code[3] = workCode[3];
         }
         return 1;
     }
     MatchList(context, ending, kCardinalParadigms, std::size(kCardinalParadigms), workCode);
-    if (context.morphForm > 0 || std::strcmp(ending, "\xE5") == 0) {
+    if (context.morphology.morphForm > 0 || std::strcmp(ending, "\xE5") == 0) {
         SetTextWithEnd(entry, number);
         entry.code[0] = 'h';
         entry.code[5] = 'h';
         entry.code[7] = '\xA1';
         entry.code[27] = 'h';
-        if (context.morphForm > 0)
+        if (context.morphology.morphForm > 0)
             entry.code[1] = workCode[1];
         return 1;
     }
@@ -270,8 +270,8 @@ std::int16_t RecognizeNumberWithEnding(TranslationContext &context, const char *
 }
 
 std::int16_t RecognizeSizeUnit(TranslationContext &context) {
-    const char *token = context.tokenText.data();
-    const int length = context.tokenLength;
+    const char *token = context.lexical.tokenText.data();
+    const int length = context.lexical.tokenLength;
     if (length < 1 || !IsDigit(static_cast<unsigned char>(token[0])) || token[0] == '0')
         return 0;
     int digits = -1;
@@ -292,23 +292,23 @@ std::int16_t RecognizeSizeUnit(TranslationContext &context) {
     for (int i = 0; head && i < digits; ++i)
         head = IsDigit(static_cast<unsigned char>(token[i]));
     if (!head) {
-        context.wordEntry.code[0] = 'N';
+        context.lexical.wordEntry.code[0] = 'N';
         return 0;
     }
-    rupair::CopySubstring(token, 0, static_cast<std::int16_t>(digits), context.splitHead.data(),
-                          kPartLength);
-    rupair::CopyString(key, context.splitTail.data(), kPartLength);
+    rupair::CopySubstring(token, 0, static_cast<std::int16_t>(digits),
+                          context.morphology.splitHead.data(), kPartLength);
+    rupair::CopyString(key, context.morphology.splitTail.data(), kPartLength);
     std::int16_t found = 0;
-    LookupWordAndPhrase(context, context.splitTail.data(), context.wordEntry, context.phraseEntry,
-                        &context.phraseLength, &found, &context.dictIndex,
-                        &context.phraseDictIndex);
-    context.unitLookupFound = found;
+    LookupWordAndPhrase(context, context.morphology.splitTail.data(), context.lexical.wordEntry,
+                        context.lexical.phraseEntry, &context.lexical.phraseLength, &found,
+                        &context.lexical.dictIndex, &context.lexical.phraseDictIndex);
+    context.lexical.unitLookupFound = found;
     if (found == 0) {
         InitFixedTextItem(context, token);
         return 0;
     }
-    rupair::ConcatStrings(context.splitHead.data(), context.wordEntry.text, context.wordEntry.text,
-                          kTextLength);
+    rupair::ConcatStrings(context.morphology.splitHead.data(), context.lexical.wordEntry.text,
+                          context.lexical.wordEntry.text, kTextLength);
     return 1;
 }
 

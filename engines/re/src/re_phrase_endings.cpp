@@ -63,14 +63,14 @@ bool EndsWith(const char *text, std::string_view suffix) {
 
 class PhraseEnding {
 public:
-    PhraseEnding(TranslationContext &context, std::int16_t phraseLength,
-                 rupair::UnpackedPhraseEntry &phrase, const char *continuation, std::int16_t split)
-        : context(context), length(phraseLength), phrase(phrase), pc(phrase.code),
-          continuation(continuation), split(split) {
-        std::memcpy(w, context.wordEntry.code, kCode);
-        savedForm = context.morphForm;
-        savedKind = context.morphKind;
-        savedParadigm = context.morphParadigm;
+    PhraseEnding(TranslationContext &ctx, std::int16_t phraseLength,
+                 rupair::UnpackedPhraseEntry &entry, const char *rest, std::int16_t splitAt)
+        : context(ctx), length(phraseLength), phrase(entry), pc(entry.code), continuation(rest),
+          split(splitAt) {
+        std::memcpy(w, ctx.lexical.wordEntry.code, kCode);
+        savedForm = ctx.morphology.morphForm;
+        savedKind = ctx.morphology.morphKind;
+        savedParadigm = ctx.morphology.morphParadigm;
     }
 
     std::int16_t Run();
@@ -117,7 +117,7 @@ bool PhraseEnding::ReadSuffix() {
     } else {
         const unsigned char *text = context.SentenceText();
         const int n = std::clamp<int>(context.chunk.chunkLength, 0, rupair::kSentenceBufferSize);
-        const int from = context.phraseStart + length;
+        const int from = context.lexical.phraseStart + length;
         for (int i = 0; text != nullptr && i < kSuffixLimit; ++i) {
             if (from + i < 0 || from + i >= n)
                 break;
@@ -140,7 +140,7 @@ bool PhraseEnding::ReadSuffix() {
 }
 
 std::int16_t PhraseEnding::Run() {
-    context.phraseReflexiveKind = 0;
+    context.morphology.phraseReflexiveKind = 0;
     if (!ReadSuffix())
         return Reject();
     if (In(kFixedPhraseFirst.view(), pc[0]) || In(kFixedPhraseClass.view(), pc[kClassPos])) {
@@ -154,14 +154,16 @@ std::int16_t PhraseEnding::Run() {
         return Accept();
     std::memcpy(work, pc, kCode);
     if (Digits(pc)) {
-        context.morphParadigm =
+        context.morphology.morphParadigm =
             static_cast<std::int16_t>((pc[0] - '0') * 100 + (pc[1] - '0') * 10 + pc[2] - '0');
-        if (context.morphParadigm < 1 || context.morphParadigm >= Bound(17) + Bound(5))
+        if (context.morphology.morphParadigm < 1 ||
+            context.morphology.morphParadigm >= Bound(17) + Bound(5))
             return Reject();
         for (;;) {
-            MatchParadigmEnding(context, suffix, context.morphParadigm, context.morphKind,
-                                context.morphForm, work, 0);
-            if (context.morphForm != 0)
+            MatchParadigmEnding(context, suffix, context.morphology.morphParadigm,
+                                context.morphology.morphKind, context.morphology.morphForm, work,
+                                0);
+            if (context.morphology.morphForm != 0)
                 break;
             unsigned char kind = 0;
             if (EndsWith(suffix, kReflexiveSya.view()))
@@ -171,19 +173,19 @@ std::int16_t PhraseEnding::Run() {
             if (kind == 0)
                 return Reject();
             suffix[std::strlen(suffix) - 2] = 0;
-            context.reflexiveKind = kind;
-            context.phraseReflexiveKind = kind;
+            context.morphology.reflexiveKind = kind;
+            context.morphology.phraseReflexiveKind = kind;
         }
     }
     if (!ByClass())
         return Reject();
     // A noun phrase whose first word is coded 'x' and whose own case letter is
     // л or ю is read as plural, form 7.
-    if (pc[0] == 'n' && context.morphKind == 3 && w[1] == 'x' &&
+    if (pc[0] == 'n' && context.morphology.morphKind == 3 && w[1] == 'x' &&
         (work[1] == kLetterL || work[1] == kLetterYu)) {
         pc[1] = 'v';
         pc[3] = 'p';
-        context.morphForm = 7;
+        context.morphology.morphForm = 7;
     }
     pc[kClassPos] = pc[0];
     return Accept();
@@ -195,8 +197,8 @@ bool PhraseEnding::ByClass() {
     case ' ':
         return RuleBlank();
     case '1':
-        context.morphKind = savedKind;
-        context.morphForm = savedForm;
+        context.morphology.morphKind = savedKind;
+        context.morphology.morphForm = savedForm;
         if (w[0] != 'n')
             return false;
         CopyFromW(4);
@@ -209,8 +211,8 @@ bool PhraseEnding::ByClass() {
     case 'a':
         if (!Agree())
             return false;
-        context.morphKind = savedKind;
-        context.morphForm = savedForm;
+        context.morphology.morphKind = savedKind;
+        context.morphology.morphForm = savedForm;
         if (!In("aes", w[0]))
             return false;
         CopyFromW(4);
@@ -247,20 +249,20 @@ bool PhraseEnding::RuleBlank() {
         return false;
     if (savedForm > 0) {
         const char p0 = pc[0];
-        const bool goesOn =
-            (p0 == 'a' && (In(kAdjectiveWord.view(), w[0]) || context.morphForm == kNoParadigm)) ||
-            (p0 == 'n' && (w[0] == 'n' || w[kClassPos] == kLetterY)) ||
-            (p0 == 'v' && In("vig", w[0]));
+        const bool goesOn = (p0 == 'a' && (In(kAdjectiveWord.view(), w[0]) ||
+                                           context.morphology.morphForm == kNoParadigm)) ||
+                            (p0 == 'n' && (w[0] == 'n' || w[kClassPos] == kLetterY)) ||
+                            (p0 == 'v' && In("vig", w[0]));
         if (!goesOn)
             return false;
         if (pc[1] != '0') {
             pc[kClassPos] = pc[0];
             return true;
         }
-        if (p0 == 'a' && context.morphForm >= 27 && context.morphForm <= 31) {
+        if (p0 == 'a' && context.morphology.morphForm >= 27 && context.morphology.morphForm <= 31) {
             std::memcpy(work, pc, kCode);
-            MatchParadigmEnding(context, context.morphEnding.data(), savedParadigm, savedKind,
-                                context.morphForm, work, 0);
+            MatchParadigmEnding(context, context.morphology.morphEnding.data(), savedParadigm,
+                                savedKind, context.morphology.morphForm, work, 0);
             std::memcpy(pc, work, kCode);
             pc[kClassPos] = pc[0];
         } else {
@@ -274,16 +276,16 @@ bool PhraseEnding::RuleBlank() {
             if (pc[0] == 'a')
                 pc[7] = w[7];
         }
-        context.morphForm = savedForm;
-        context.morphKind = savedKind;
-        context.morphParadigm = savedParadigm;
+        context.morphology.morphForm = savedForm;
+        context.morphology.morphKind = savedKind;
+        context.morphology.morphParadigm = savedParadigm;
         return true;
     }
     return savedForm < 0 || savedParadigm < 1;
 }
 
 bool PhraseEnding::RuleMerge() {
-    AddMergedWordNode(context, context.wordEntry, phrase, &context.wordIndex);
+    AddMergedWordNode(context, context.lexical.wordEntry, phrase, &context.wordIndex);
     rupair::WordNode *node = CurrentNode(context);
     if (node == nullptr)
         return false;
@@ -315,17 +317,17 @@ bool PhraseEnding::RuleMerge() {
 
 std::int16_t PhraseEnding::Accept() {
     if (split != 1)
-        context.textPos = static_cast<std::int16_t>(context.phraseStart + length +
-                                                    static_cast<int>(std::strlen(suffix)));
-    std::memcpy(context.phraseSuffix.data(), suffix, sizeof suffix);
+        context.lexical.textPos = static_cast<std::int16_t>(context.lexical.phraseStart + length +
+                                                            static_cast<int>(std::strlen(suffix)));
+    std::memcpy(context.morphology.phraseSuffix.data(), suffix, sizeof suffix);
     return 1;
 }
 
 std::int16_t PhraseEnding::Reject() {
-    context.morphForm = savedForm;
-    context.morphKind = savedKind;
-    if (context.reflexiveKind == context.phraseReflexiveKind)
-        context.reflexiveKind = 0;
+    context.morphology.morphForm = savedForm;
+    context.morphology.morphKind = savedKind;
+    if (context.morphology.reflexiveKind == context.morphology.phraseReflexiveKind)
+        context.morphology.reflexiveKind = 0;
     return 0;
 }
 
@@ -341,15 +343,15 @@ std::int16_t AnalyzePhraseEnding(TranslationContext &context, std::int16_t *phra
 
 std::int16_t AddInflectedPhraseNode(TranslationContext &context, std::int16_t,
                                     rupair::UnpackedPhraseEntry &phrase) {
-    AddMergedWordNode(context, context.wordEntry, phrase, &context.wordIndex);
+    AddMergedWordNode(context, context.lexical.wordEntry, phrase, &context.wordIndex);
     TransferFormByParadigm(context);
     if (rupair::WordNode *node = CurrentNode(context)) {
         rupair::WordNodeToPhraseEntry(*node, phrase);
         if (node->codeString[kCaseMarkPos] == 'B')
-            context.caseMark = 'B';
+            context.lexical.caseMark = 'B';
     }
-    if (context.phraseReflexiveKind != 0)
-        context.textPos = static_cast<std::int16_t>(context.textPos + 2);
+    if (context.morphology.phraseReflexiveKind != 0)
+        context.lexical.textPos = static_cast<std::int16_t>(context.lexical.textPos + 2);
     return 1;
 }
 

@@ -155,7 +155,7 @@ std::int16_t ReplaceByPrefixRendering(TranslationContext &, char *text) {
 std::int16_t LookupPrefixedWord(TranslationContext &context, char *word,
                                 rupair::UnpackedEntry &entry) {
     const PrefixTable *table = Prefixes();
-    if (table == nullptr || word == nullptr || context.tokenLength <= 2)
+    if (table == nullptr || word == nullptr || context.lexical.tokenLength <= 2)
         return 0;
     const int k = SearchWordPrefix(*table, word);
     if (k < 0)
@@ -172,17 +172,18 @@ std::int16_t LookupPrefixedWord(TranslationContext &context, char *word,
     for (;;) {
         std::int16_t found = 0;
         bool analysed = false;
-        LookupWordAndPhrase(context, restWord, entry, context.phraseEntry, &context.phraseLength,
-                            &found, &context.dictIndex, &context.phraseDictIndex);
+        LookupWordAndPhrase(context, restWord, entry, context.lexical.phraseEntry,
+                            &context.lexical.phraseLength, &found, &context.lexical.dictIndex,
+                            &context.lexical.phraseDictIndex);
         if (found == 0) {
-            context.tokenLength = static_cast<std::int16_t>(std::strlen(restWord));
+            context.lexical.tokenLength = static_cast<std::int16_t>(std::strlen(restWord));
             char analysedWord[kRestSize + 1];
             rupair::CopyString(restWord, analysedWord, kRestSize);
             if (AnalyzeInflectedWord(context, analysedWord, 0, 0) == 1) {
                 found = 1;
                 analysed = true;
-                if (&entry != &context.wordEntry)
-                    entry = context.wordEntry;
+                if (&entry != &context.lexical.wordEntry)
+                    entry = context.lexical.wordEntry;
             }
         }
         if (found == 0)
@@ -194,9 +195,9 @@ std::int16_t LookupPrefixedWord(TranslationContext &context, char *word,
         rupair::CopyString(restWord, rest, kLookupSize);
         if (LookupPhraseContinuation(context, rest) != 0)
             break;
-        if (context.dictIndex < 0)
+        if (context.lexical.dictIndex < 0)
             return 0;
-        ++context.dictIndex;
+        ++context.lexical.dictIndex;
     }
 
     char headword[rupair::kEntryWordLength + 1];

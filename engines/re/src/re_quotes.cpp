@@ -42,7 +42,7 @@ void SetCharAt(TranslationContext &context, int pos, unsigned char c) {
 }
 
 unsigned char Next(TranslationContext &context, int k) {
-    return CharAt(context, context.textPos + k);
+    return CharAt(context, context.lexical.textPos + k);
 }
 
 bool IsIn(const char *set, unsigned char c) {
@@ -58,12 +58,12 @@ bool IsBracket(unsigned char c) {
 }
 
 char *Token(TranslationContext &context) {
-    return context.tokenText.data();
+    return context.lexical.tokenText.data();
 }
 
 void AppendToToken(TranslationContext &context, const char *tail) {
     rupair::ConcatStrings(Token(context), tail, Token(context), kTokenTextSize - 1);
-    context.tokenLength = static_cast<std::int16_t>(std::strlen(Token(context)));
+    context.lexical.tokenLength = static_cast<std::int16_t>(std::strlen(Token(context)));
 }
 
 void AppendChar(TranslationContext &context, unsigned char c) {
@@ -72,7 +72,7 @@ void AppendChar(TranslationContext &context, unsigned char c) {
 }
 
 void Advance(TranslationContext &context, int n) {
-    context.textPos = static_cast<std::int16_t>(context.textPos + n);
+    context.lexical.textPos = static_cast<std::int16_t>(context.lexical.textPos + n);
 }
 
 rupair::WordNode *NodeAt(TranslationContext &context, int number) {
@@ -83,8 +83,8 @@ rupair::WordNode *NodeAt(TranslationContext &context, int number) {
 // function-key name such as F1.
 bool IsLabelToken(TranslationContext &context) {
     const char *t = Token(context);
-    const char k = context.tokenClass;
-    if (k == 'H' || ((k == 'W' || k == 'N') && context.tokenLength == 1))
+    const char k = context.lexical.tokenClass;
+    if (k == 'H' || ((k == 'W' || k == 'N') && context.lexical.tokenLength == 1))
         return true;
     if (std::strcmp(t, "*") == 0)
         return true;
@@ -94,7 +94,7 @@ bool IsLabelToken(TranslationContext &context) {
 // A mixed token whose first period has only Latin letters (or nothing) before
 // it is an abbreviation or a file name, never a label.
 bool IsDottedLatin(TranslationContext &context) {
-    if (context.tokenClass != 'N')
+    if (context.lexical.tokenClass != 'N')
         return false;
     const char *t = Token(context);
     const char *period = std::strchr(t, '.');
@@ -129,8 +129,8 @@ bool IsClosingPair(unsigned char open, unsigned char close) {
 void CutToken(TranslationContext &context, int from, int count) {
     rupair::DeleteChars(Token(context), static_cast<std::int16_t>(from),
                         static_cast<std::int16_t>(count));
-    context.tokenLength = static_cast<std::int16_t>(context.tokenLength - count);
-    context.quoteMark = 3;
+    context.lexical.tokenLength = static_cast<std::int16_t>(context.lexical.tokenLength - count);
+    context.lexical.quoteMark = 3;
 }
 
 } // namespace
@@ -140,18 +140,19 @@ std::int16_t RecognizeListMarker(TranslationContext &context) {
         return 0;
     char *token = Token(context);
     const auto first = static_cast<unsigned char>(token[0]);
-    if (context.tokenClass == 'W' && context.tokenLength > 3)
+    if (context.lexical.tokenClass == 'W' && context.lexical.tokenLength > 3)
         return 0;
-    if (context.tokenClass == 'W' && context.tokenLength == 1 && Next(context, 1) == '.') {
+    if (context.lexical.tokenClass == 'W' && context.lexical.tokenLength == 1 &&
+        Next(context, 1) == '.') {
         // An initial or a letter label the dictionary knows with its period.
         char key[kTokenTextSize + 1] = {};
         rupair::ConcatStrings(token, ".", key, kTokenTextSize);
-        LookupWordAndPhrase(context, key, context.wordEntry, context.phraseEntry,
-                            &context.phraseLength, &context.lookupFound, &context.dictIndex,
-                            &context.phraseDictIndex);
-        if (context.lookupFound != 0) {
+        LookupWordAndPhrase(context, key, context.lexical.wordEntry, context.lexical.phraseEntry,
+                            &context.lexical.phraseLength, &context.lexical.lookupFound,
+                            &context.lexical.dictIndex, &context.lexical.phraseDictIndex);
+        if (context.lexical.lookupFound != 0) {
             Advance(context, 2);
-            AddWordNode(context, context.wordEntry);
+            AddWordNode(context, context.lexical.wordEntry);
             return 1;
         }
     }
@@ -172,9 +173,9 @@ std::int16_t RecognizeListMarker(TranslationContext &context) {
             AppendChar(context, next1);
             Advance(context, 2);
         }
-    } else if (context.tokenClass == 'H' && std::strchr(token, '.') != nullptr) {
-    } else if ((context.tokenClass == 'Z' || std::strcmp(token, "o") == 0) && first != '\'' &&
-               first != '"' && first != '`' && !IsQuote(first)) {
+    } else if (context.lexical.tokenClass == 'H' && std::strchr(token, '.') != nullptr) {
+    } else if ((context.lexical.tokenClass == 'Z' || std::strcmp(token, "o") == 0) &&
+               first != '\'' && first != '"' && first != '`' && !IsQuote(first)) {
         if (std::strcmp(token, "o") == 0)
             token[0] = '*';
     } else if (first == '/' &&
@@ -189,10 +190,10 @@ std::int16_t RecognizeListMarker(TranslationContext &context) {
         Advance(context, 2);
     }
     InitFixedTextItem(context, token);
-    context.wordEntry.code[0] = static_cast<char>(kListMarkerClass);
-    context.wordEntry.code[kClassCopyPos] = static_cast<char>(kListMarkerClass);
-    AddWordNode(context, context.wordEntry);
-    context.quoteOpen = 0;
+    context.lexical.wordEntry.code[0] = static_cast<char>(kListMarkerClass);
+    context.lexical.wordEntry.code[kClassCopyPos] = static_cast<char>(kListMarkerClass);
+    AddWordNode(context, context.lexical.wordEntry);
+    context.lexical.quoteOpen = 0;
     return 1;
 }
 
@@ -215,25 +216,25 @@ void MarkQuotedToken(TranslationContext &context) {
          (IsQuote(static_cast<unsigned char>(token[0])) && last() == kClosingApostrophe))) {
         CutToken(context, static_cast<int>(n) - 1, 1);
         CutToken(context, 0, 1);
-        context.tokenLength = static_cast<std::int16_t>(std::strlen(token));
+        context.lexical.tokenLength = static_cast<std::int16_t>(std::strlen(token));
     }
     if (pApostrophe && token[0] != 0 && (last() == '\'' || last() == kClosingApostrophe)) {
         CutToken(context, static_cast<int>(std::strlen(token)) - 1, 1);
-        context.tokenLength = static_cast<std::int16_t>(std::strlen(token));
+        context.lexical.tokenLength = static_cast<std::int16_t>(std::strlen(token));
     }
     const unsigned char next1 = Next(context, 1);
     if ((pDouble && next1 == '"') || (pApostrophe && next1 == '\'') ||
         (pMarked && IsQuote(p0) && IsQuote(next1)))
-        context.quoteMark = 1;
+        context.lexical.quoteMark = 1;
     if (pMarked && IsIn("([<{", p0) && next1 == rupair::GetClosingQuote(p0))
-        context.quoteMark = 2;
+        context.lexical.quoteMark = 2;
     if (pDouble && next1 == '\'' && Next(context, 2) == '\'')
-        context.quoteMark = 4;
+        context.lexical.quoteMark = 4;
     if (pDouble && IsIn(",.!?", next1) && Next(context, 3) == '\'' && Next(context, 4) == '\'' &&
-        context.quoteOpen == 1) {
+        context.lexical.quoteOpen == 1) {
         // The closing double apostrophe comes before the punctuation.
-        context.quoteMark = 4;
-        const int t = context.textPos;
+        context.lexical.quoteMark = 4;
+        const int t = context.lexical.textPos;
         SetCharAt(context, t + 1, '\'');
         SetCharAt(context, t + 2, '\'');
         SetCharAt(context, t + 3, ' ');
@@ -242,11 +243,11 @@ void MarkQuotedToken(TranslationContext &context) {
     const unsigned char now1 = Next(context, 1);
     const unsigned char now3 = Next(context, 3);
     if (context.wordIndex > 2 && pMarked && (now1 == ',' || now1 == '.') &&
-        Next(context, 4) == ' ' && context.quoteOpen == 1 && IsClosingPair(p0, now3)) {
+        Next(context, 4) == ' ' && context.lexical.quoteOpen == 1 && IsClosingPair(p0, now3)) {
         // The closing quote or bracket comes before the comma or period.
-        context.quoteMark = 1;
-        SetCharAt(context, context.textPos + 1, now3);
-        SetCharAt(context, context.textPos + 3, now1);
+        context.lexical.quoteMark = 1;
+        SetCharAt(context, context.lexical.textPos + 1, now3);
+        SetCharAt(context, context.lexical.textPos + 3, now1);
     }
 }
 
@@ -282,7 +283,7 @@ void MakePunctuationNode(TranslationContext &context, std::int16_t wordIndex, ch
         const auto b =
             before != nullptr ? static_cast<unsigned char>(before->codeString[kClassCopyPos]) : 0;
         if (wordIndex == 1 || before == nullptr || (b != '"' && !IsBracket(b)))
-            context.quoteOpen = static_cast<std::int16_t>(1 - context.quoteOpen);
+            context.lexical.quoteOpen = static_cast<std::int16_t>(1 - context.lexical.quoteOpen);
     }
     code[kClassCopyPos] = code[0];
 }
@@ -305,7 +306,7 @@ std::int16_t RecognizeRomanNumeral(TranslationContext &context) {
         rupair::ConcatStrings(bracketed, token, bracketed, kTokenTextSize - 1);
         rupair::ConcatStrings(bracketed, ")", bracketed, kTokenTextSize - 1);
         rupair::CopyString(bracketed, token, kTokenTextSize - 1);
-        context.tokenLength = static_cast<std::int16_t>(std::strlen(token));
+        context.lexical.tokenLength = static_cast<std::int16_t>(std::strlen(token));
         Advance(context, 2);
     } else if (Next(context, 1) == '.') {
         AppendToToken(context, ".");
@@ -321,7 +322,7 @@ std::int16_t RecognizeRomanNumeral(TranslationContext &context) {
     code[0] = context.wordIndex == 1 ? static_cast<char>(kListMarkerClass) : 'h';
     rupair::SetSingleVariant(*node, rupair::kFixedTextParadigm, 0, token);
     code[kClassCopyPos] = code[0];
-    node->endPosition = context.textPos;
+    node->endPosition = context.lexical.textPos;
     return 1;
 }
 

@@ -113,7 +113,7 @@ bool InsertCopy(TranslationContext &context, std::int16_t source, std::int16_t t
 } // namespace
 
 void ResetVerbGroup(TranslationContext &context, std::int16_t i) {
-    RoleSlots &slots = context.slots;
+    RoleSlots &slots = context.syntax.slots;
     for (auto slot : kGroupSlots)
         slots.*slot = 0;
     bool clauseEnds = i == 1;
@@ -143,7 +143,7 @@ std::int16_t StandsBeforeVerb(TranslationContext &context, std::int16_t a, std::
     }
     if (a == 0)
         return 0;
-    const RoleSlots &s = context.slots;
+    const RoleSlots &s = context.syntax.slots;
     const std::int16_t between = static_cast<std::int16_t>(a + 1);
     const std::int16_t governing = FirstGoverningVerb(s);
     if (b == a + 1)
@@ -168,14 +168,14 @@ std::int16_t NegationReaches(TranslationContext &context, std::int16_t a, std::i
     const std::int16_t after = static_cast<std::int16_t>(c + 1);
     if (after == a || after == b)
         return 1;
-    const std::int16_t adverb = context.slots.adverbWord;
+    const std::int16_t adverb = context.syntax.slots.adverbWord;
     return adverb != 0 && after == adverb && (adverb + 1 == a || adverb + 1 == b) ? 1 : 0;
 }
 
 void RenumberRoleSlots(TranslationContext &context, std::int16_t *slot, char sign) {
     if (slot == nullptr)
         return;
-    RoleSlots &slots = context.slots;
+    RoleSlots &slots = context.syntax.slots;
     const std::int16_t at = *slot;
     const int step = sign == '-' ? -1 : 1;
     for (auto member : kRenumbered) {
@@ -189,7 +189,7 @@ void RenumberRoleSlots(TranslationContext &context, std::int16_t *slot, char sig
 }
 
 void ForgetSlotsAfter(TranslationContext &context, std::int16_t x) {
-    RoleSlots &slots = context.slots;
+    RoleSlots &slots = context.syntax.slots;
     for (auto member : kRenumbered)
         if (slots.*member > x)
             slots.*member = 0;
@@ -197,7 +197,7 @@ void ForgetSlotsAfter(TranslationContext &context, std::int16_t x) {
 }
 
 void ForgetStaleSlots(TranslationContext &context) {
-    RoleSlots &slots = context.slots;
+    RoleSlots &slots = context.syntax.slots;
     const std::int16_t count = Count(context);
     for (auto member : kRenumbered)
         if (slots.*member < 0 || slots.*member > count)

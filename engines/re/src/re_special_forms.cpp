@@ -105,8 +105,8 @@ struct Reading {
 
 class SpecialForms {
 public:
-    explicit SpecialForms(TranslationContext &context)
-        : context(context), code(context.wordEntry.code) {}
+    explicit SpecialForms(TranslationContext &ctx)
+        : context(ctx), code(ctx.lexical.wordEntry.code) {}
 
     void Run();
 
@@ -121,15 +121,15 @@ private:
             return 'v';
         return 'd';
     }
-    bool Ending() const { return context.morphEnding[0] != 0; }
+    bool Ending() const { return context.morphology.morphEnding[0] != 0; }
 
     // The ending against the paradigm on the work code, with one retry by
     // the paired paradigm (which then replaces the reading's number).
     void Match(Reading &reading, char *work) {
         char base[kCode + 1];
         std::memcpy(base, work, kCode);
-        MatchParadigmEnding(context, context.morphEnding.data(), reading.paradigm, reading.kind,
-                            reading.form, work, 1);
+        MatchParadigmEnding(context, context.morphology.morphEnding.data(), reading.paradigm,
+                            reading.kind, reading.form, work, 1);
         if (reading.form != 0)
             return;
         const std::int16_t paired = PairedParadigm(reading.paradigm);
@@ -139,27 +139,27 @@ private:
         work[0] = static_cast<char>('0' + paired / 100);
         work[1] = static_cast<char>('0' + paired / 10 % 10);
         work[2] = static_cast<char>('0' + paired % 10);
-        MatchParadigmEnding(context, context.morphEnding.data(), paired, reading.kind, reading.form,
-                            work, 1);
+        MatchParadigmEnding(context, context.morphology.morphEnding.data(), paired, reading.kind,
+                            reading.form, work, 1);
         if (reading.form != 0)
             reading.paradigm = paired;
     }
 
     void Take(const Reading &reading) {
-        context.morphForm = reading.form;
-        context.morphKind = reading.kind;
-        context.morphParadigm = reading.paradigm;
+        context.morphology.morphForm = reading.form;
+        context.morphology.morphKind = reading.kind;
+        context.morphology.morphParadigm = reading.paradigm;
     }
     void Clear() {
-        context.morphForm = 0;
-        context.morphKind = 0;
-        context.morphParadigm = 0;
+        context.morphology.morphForm = 0;
+        context.morphology.morphKind = 0;
+        context.morphology.morphParadigm = 0;
     }
     // Several forms, none chosen.
     void Open() {
-        context.morphForm = kNoParadigm;
-        context.morphKind = 0;
-        context.morphParadigm = 0;
+        context.morphology.morphForm = kNoParadigm;
+        context.morphology.morphKind = 0;
+        context.morphology.morphParadigm = 0;
     }
     void Cut(int k) {
         std::fill(code + k, code + 26, ' ');
@@ -227,7 +227,7 @@ private:
 
     // Whether the first "ет" of the headword ends its first word.
     bool FirstWordEndsInYet() const {
-        const char *word = context.wordEntry.word;
+        const char *word = context.lexical.wordEntry.word;
         const char *found = std::strstr(word, kYet.data());
         if (found == nullptr)
             return false;
@@ -258,13 +258,14 @@ void SpecialForms::Run() {
     c = code[kClassPos];
     if (!In(kSpecialClasses.view(), c))
         return;
-    context.morphKind = 0;
-    context.morphParadigm = 0;
-    AddWordNode(context, context.wordEntry);
+    context.morphology.morphKind = 0;
+    context.morphology.morphParadigm = 0;
+    AddWordNode(context, context.lexical.wordEntry);
     node = CurrentNode(context);
     if (node == nullptr) {
         // No list to hold it: the filters work on a node of our own.
-        rupair::FromDictEntry(local, context.wordEntry, context.textPos, context.tokenClass);
+        rupair::FromDictEntry(local, context.lexical.wordEntry, context.lexical.textPos,
+                              context.lexical.tokenClass);
         node = &local;
     }
     P = c == kLetterTs ? 8 : c == 'x' ? 9 : In(kSecondAt15.view(), c) ? 15 : 11;
@@ -363,7 +364,7 @@ bool SpecialForms::ClassY() {
         Take(first);
         return true;
     }
-    if (context.reflexiveKind == 2)
+    if (context.morphology.reflexiveKind == 2)
         EachVerbVariant(
             Bound(16), [](std::int16_t form) { return form > kNoParadigm; },
             [](std::int16_t form) { return static_cast<std::int16_t>(form - kNoParadigm); });
@@ -404,7 +405,7 @@ bool SpecialForms::SecondReading() {
 }
 
 void SpecialForms::Unfit() {
-    if (context.reflexiveKind != 0) {
+    if (context.morphology.reflexiveKind != 0) {
         if (first.letter == 'n')
             first.form = 0;
         if (second.letter == 'n')
@@ -451,13 +452,13 @@ void SpecialForms::Unfit() {
 
 void SpecialForms::Decide() {
     if (first.form >= kNoParadigm || second.form >= kNoParadigm) {
-        context.morphForm = kNoParadigm;
+        context.morphology.morphForm = kNoParadigm;
         return;
     }
     if (first.form == 0)
         Take(second);
     else if (second.form != 0)
-        context.morphForm = kNoParadigm;
+        context.morphology.morphForm = kNoParadigm;
     else
         Take(first);
     if (c == 'u' || c == 'r')
@@ -467,12 +468,12 @@ void SpecialForms::Decide() {
 // Classes ш, 6, 8 and 3 without an ending. False when the rule stops.
 bool SpecialForms::Rule683() {
     const bool yet = c == '8' && FirstWordEndsInYet();
-    if (c == kLetterSh && context.reflexiveKind != 0) {
+    if (c == kLetterSh && context.morphology.reflexiveKind != 0) {
         code[kClassPos] = 'v';
         Take(second);
         return true;
     }
-    if (c != kLetterSh && context.reflexiveKind != 0) {
+    if (c != kLetterSh && context.morphology.reflexiveKind != 0) {
         DeleteNouns();
         KeepMarked("%");
         Reflexive();
@@ -520,7 +521,7 @@ bool SpecialForms::Rule683() {
         }
     }
     code[kClassPos] = kLetterYu;
-    context.morphForm = first.form;
+    context.morphology.morphForm = first.form;
     OnNodeCode([&] { TransferNounForm(context); });
     Open();
     OnNodeCode([&] { TransferVerbForm(context, 11); });
@@ -530,7 +531,8 @@ bool SpecialForms::Rule683() {
 // The rules of the remaining classes. False when the rule stops.
 bool SpecialForms::OtherClasses() {
     const bool ending = Ending();
-    if (c == 'z' && context.morphForm == kNoParadigm && first.form != 0 && second.form != 0) {
+    if (c == 'z' && context.morphology.morphForm == kNoParadigm && first.form != 0 &&
+        second.form != 0) {
         code[kClassPos] = kLetterYu;
         Open();
         return true;
@@ -547,7 +549,7 @@ bool SpecialForms::OtherClasses() {
     }
     if (c == '7') {
         if (!ending) {
-            context.morphForm = 1;
+            context.morphology.morphForm = 1;
             OnNodeCode([&] { TransferNounForm(context); });
             code[kClassPos] = kLetterZh;
             Open();
@@ -562,7 +564,7 @@ bool SpecialForms::OtherClasses() {
         if (ending) {
             if (c == '4') {
                 if (first.form < 1) {
-                    context.morphForm = 0;
+                    context.morphology.morphForm = 0;
                 } else {
                     DeleteAdjectives();
                     Take(first);
@@ -577,11 +579,11 @@ bool SpecialForms::OtherClasses() {
         }
         code[kClassPos] = 'k';
         if (first.form < kNoParadigm) {
-            context.morphForm = first.form;
+            context.morphology.morphForm = first.form;
             OnNodeCode([&] { TransferNounForm(context); });
         }
         if (second.form < kNoParadigm) {
-            context.morphForm = second.form;
+            context.morphology.morphForm = second.form;
             OnNodeCode([&] { TransferAdjectiveForm(context, 11); });
         }
         Open();
@@ -602,21 +604,21 @@ bool SpecialForms::OtherClasses() {
             if (node != nullptr)
                 DeleteReadingsByParadigmAndForm(*node, Bound(17), Sum(Bound(17), Bound(5)), 1);
             Cut(P);
-        } else if (ending && context.reflexiveKind != 0) {
+        } else if (ending && context.morphology.reflexiveKind != 0) {
             Clear();
-        } else if (context.reflexiveKind != 0) {
+        } else if (context.morphology.reflexiveKind != 0) {
             DeleteAdjectives();
             Move(11, 15);
             EachVerbVariant(
                 Bound(17), [](std::int16_t form) { return form < kNoParadigm; },
                 [](std::int16_t) { return std::int16_t{1}; });
-            context.morphParadigm = second.paradigm;
+            context.morphology.morphParadigm = second.paradigm;
             if (code[2] == 'r') {
-                context.morphForm = 3;
-                context.morphKind = 1;
+                context.morphology.morphForm = 3;
+                context.morphology.morphKind = 1;
             } else if (code[2] == 'f') {
-                context.morphForm = 9;
-                context.morphKind = 2;
+                context.morphology.morphForm = 9;
+                context.morphology.morphKind = 2;
             }
         } else {
             Reflexive();
@@ -631,10 +633,10 @@ bool SpecialForms::OtherClasses() {
             DeleteAllVerbs();
         } else if (!ending) {
             code[kClassPos] = 'q';
-            context.morphForm = 2;
-            context.morphKind = 1;
+            context.morphology.morphForm = 2;
+            context.morphology.morphKind = 1;
             OnNodeCode([&] { TransferVerbForm(context, 0); });
-            context.morphForm = 28;
+            context.morphology.morphForm = 28;
             OnNodeCode([&] { TransferAdjectiveForm(context, 15); });
             Open();
         }
@@ -658,12 +660,12 @@ bool SpecialForms::OtherClasses() {
         Open();
         return true;
     }
-    if (c == kLetterEf && ending && context.morphForm == kNoParadigm) {
-        context.morphForm = 0;
-        context.morphParadigm = 0;
+    if (c == kLetterEf && ending && context.morphology.morphForm == kNoParadigm) {
+        context.morphology.morphForm = 0;
+        context.morphology.morphParadigm = 0;
         return true;
     }
-    if (context.reflexiveKind == 0) {
+    if (context.morphology.reflexiveKind == 0) {
         if (c == kLetterYu) {
             Open();
             OnNodeCode([&] { TransferVerbForm(context, 11); });
@@ -686,7 +688,7 @@ bool SpecialForms::OtherClasses() {
             Take(second);
         }
     }
-    if (c == 'z' && context.reflexiveKind == 0) {
+    if (c == 'z' && context.morphology.reflexiveKind == 0) {
         bool plainVerb = false;
         if (node != nullptr)
             for (int r = 0; r < node->GetCount(); ++r)
@@ -713,7 +715,7 @@ bool SpecialForms::OtherClasses() {
 void SpecialForms::Final() {
     if (Ending() && ((first.form == 0 && second.form == kNoParadigm) ||
                      (first.form == kNoParadigm && second.form == 0)))
-        context.morphForm = 0;
+        context.morphology.morphForm = 0;
     if (In("vig", code[kClassPos]) && code[kMarkPos] != ' ' && code[kMarkPos] != '0') {
         DeleteMarked("!");
         code[kMarkPos] = ' ';
@@ -726,8 +728,8 @@ void SpecialForms::Final() {
         return;
     char kept[kCode];
     std::memcpy(kept, code, kCode);
-    rupair::WordNodeToDictEntry(*node, context.wordEntry);
-    std::memcpy(context.wordEntry.code, kept, kCode);
+    rupair::WordNodeToDictEntry(*node, context.lexical.wordEntry);
+    std::memcpy(context.lexical.wordEntry.code, kept, kCode);
 }
 
 } // namespace

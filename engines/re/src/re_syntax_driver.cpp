@@ -143,10 +143,10 @@ void MergeEnclosedWord(TranslationContext &context) {
         c = v != nullptr ? static_cast<unsigned char>(v->text[0]) : 0;
     }
     if (IsQuote(c))
-        context.quoteOpen = context.quoteOpen != 0 ? 0 : 1;
+        context.lexical.quoteOpen = context.lexical.quoteOpen != 0 ? 0 : 1;
     if (IsBracket(c))
-        context.bracketOpen = context.bracketOpen != 0 ? 0 : 1;
-    if (context.quoteOpen == 0 && context.bracketOpen == 0)
+        context.lexical.bracketOpen = context.lexical.bracketOpen != 0 ? 0 : 1;
+    if (context.lexical.quoteOpen == 0 && context.lexical.bracketOpen == 0)
         return;
     const int count = Count(context);
     bool starVerb = false;
@@ -161,8 +161,8 @@ void MergeEnclosedWord(TranslationContext &context) {
         return;
     }
     const unsigned char d = static_cast<unsigned char>(NodeAt(context, closing)->codeString[0]);
-    const bool quote = QuotePair(c, d) && context.quoteOpen == 1;
-    const bool bracket = !quote && BracketPair(c, d) && context.bracketOpen == 1;
+    const bool quote = QuotePair(c, d) && context.lexical.quoteOpen == 1;
+    const bool bracket = !quote && BracketPair(c, d) && context.lexical.bracketOpen == 1;
     if (!quote && !bracket)
         return;
     if (starVerb)
@@ -189,9 +189,9 @@ void MergeEnclosedWord(TranslationContext &context) {
             word->codeString[kClassPos] = static_cast<char>(kListMarkerClass);
             word->codeString[0] = static_cast<char>(kListMarkerClass);
         }
-        context.quoteOpen = 0;
+        context.lexical.quoteOpen = 0;
     } else {
-        context.bracketOpen = 0;
+        context.lexical.bracketOpen = 0;
     }
 }
 
@@ -203,7 +203,7 @@ void CompleteSentenceEnd(TranslationContext &context) {
             InitFixedTextItem(context, "@");
             const std::int16_t saved = context.wordIndex;
             context.wordIndex = static_cast<std::int16_t>(count + 1);
-            AddWordNode(context, context.wordEntry);
+            AddWordNode(context, context.lexical.wordEntry);
             context.wordIndex = saved;
             if (rupair::WordNode *end = NodeAt(context, count + 1)) {
                 end->codeString.fill(' ');
@@ -257,8 +257,8 @@ void HostOverrideUnknown(TranslationContext &context) {
 }
 
 void AnalyzeAndTransfer(TranslationContext &context) {
-    context.quoteOpen = 0;
-    context.bracketOpen = 0;
+    context.lexical.quoteOpen = 0;
+    context.lexical.bracketOpen = 0;
     PerWord(context, [&] {
         if (MergeCompoundPreposition(context) == 1 || RecognizeInitialsAndSurname(context) == 1)
             return;
@@ -285,9 +285,9 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     CompleteSentenceEnd(context);
     PerWord(context, [&] { HostOverrideUnknown(context); });
     context.wordIndex = static_cast<std::int16_t>(Count(context));
-    context.itemRangeFirst = 1;
-    context.itemRangeEnd = static_cast<std::int16_t>(context.wordIndex + 1);
-    context.itemRangeSpare = 0;
+    context.syntax.itemRangeFirst = 1;
+    context.syntax.itemRangeEnd = static_cast<std::int16_t>(context.wordIndex + 1);
+    context.syntax.itemRangeSpare = 0;
 }
 
 } // namespace rexlat

@@ -41,8 +41,8 @@ void DeleteWord(TranslationContext &context, std::int16_t word) {
 
 class Actions {
 public:
-    Actions(TranslationContext &context, std::int16_t *i)
-        : context(context), s(context.slots), i(*i) {}
+    Actions(TranslationContext &ctx, std::int16_t *index)
+        : context(ctx), s(ctx.syntax.slots), i(*index) {}
 
     void Run(std::int16_t action);
 
@@ -223,7 +223,7 @@ void Actions::Run(std::int16_t action) {
         GoverningVerb(s.governingVerb2);
         break;
     case 7:
-        context.networkFailed = 1;
+        context.syntax.networkFailed = 1;
         break;
     case 9:
         ResetVerbGroup(context, i);

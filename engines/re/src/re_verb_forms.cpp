@@ -60,7 +60,7 @@ void PutBe(TranslationContext &context, std::int16_t form) {
 
 // Future forms read as present and the other way round.
 void RenumberForm(TranslationContext &context) {
-    std::int16_t &form = context.morphForm;
+    std::int16_t &form = context.morphology.morphForm;
     if (form >= 6 && form <= 9)
         form = static_cast<std::int16_t>(form - 4);
     else if (form >= 2 && form <= 5)
@@ -105,7 +105,7 @@ std::int16_t FilterReflexiveReadings(TranslationContext &context) {
     WordNode *node = CurrentNode(context);
     if (node == nullptr)
         return 0;
-    if (context.reflexiveKind == 0) {
+    if (context.morphology.reflexiveKind == 0) {
         DeleteReadingsByForm(*node, kReflexiveFormLow, kReflexiveFormHigh);
         return 0;
     }
@@ -134,10 +134,10 @@ void TransferVerbForm(TranslationContext &context, std::int16_t pos) {
         TransferFirstSecondSingular(context, active, pos);
         return;
     }
-    const std::int16_t kind = context.morphKind;
+    const std::int16_t kind = context.morphology.morphKind;
     if (kind == 0 && CodeAt(*node, kClassPos) == 'v')
         return;
-    if (context.reflexiveKind != 0) {
+    if (context.morphology.reflexiveKind != 0) {
         if (active == 1) {
             SetVerbBlockCodes(context, context.wordIndex, 2, pos);
             if (kind == 1)
@@ -179,7 +179,7 @@ void TransferFirstSecondSingular(TranslationContext &context, std::int16_t activ
     if (node == nullptr)
         return;
     const std::int16_t word = context.wordIndex;
-    const bool reflexive = context.reflexiveKind != 0;
+    const bool reflexive = context.morphology.reflexiveKind != 0;
     const bool passive = reflexive && active == 0;
     const char person = CodeAt(*node, pos + 1);
     if (CodeAt(*node, pos + 2) != 'r') {
@@ -230,7 +230,7 @@ void TransferImperfectiveForm(TranslationContext &context, std::int16_t pos) {
     if (node == nullptr)
         return;
     const bool be = FirstVariantIsBe(*node);
-    switch (context.morphForm) {
+    switch (context.morphology.morphForm) {
     case 2:
         SetVerbForm(context, 2);
         break;
@@ -260,7 +260,7 @@ void TransferImperfectiveForm(TranslationContext &context, std::int16_t pos) {
 void TransferImperfectivePassive(TranslationContext &context, std::int16_t pos) {
     (void)pos;
     SetVerbForm(context, 4);
-    const std::int16_t form = context.morphForm;
+    const std::int16_t form = context.morphology.morphForm;
     if (form == 10)
         PutFixed(context, "being");
     else if (form == 2)
@@ -283,7 +283,7 @@ void TransferPerfectiveForm(TranslationContext &context, std::int16_t pos) {
     const bool hasBe = rupair::HasParadigmInRange(*node, static_cast<std::int16_t>(be - 1),
                                                   static_cast<std::int16_t>(be + 1)) != 0;
     const std::int16_t have = static_cast<std::int16_t>(VerbBase() + kHaveOffset);
-    switch (context.morphForm) {
+    switch (context.morphology.morphForm) {
     case 2:
     case 3:
     case 4:
@@ -331,7 +331,7 @@ void TransferPerfectivePassive(TranslationContext &context, std::int16_t pos) {
     WordNode *node = CurrentNode(context);
     if (node == nullptr)
         return;
-    switch (context.morphForm) {
+    switch (context.morphology.morphForm) {
     case 1:
         SetVerbForm(context, 4);
         PutBe(context, 1);

@@ -63,8 +63,8 @@ void CompleteGender(unsigned char p, GroupAgreement &agreement) {
 
 class Closing {
 public:
-    Closing(TranslationContext &context, std::int16_t *i)
-        : context(context), s(context.slots), i(*i) {}
+    Closing(TranslationContext &ctx, std::int16_t *index)
+        : context(ctx), s(ctx.syntax.slots), i(*index) {}
 
     std::int16_t Run();
 
@@ -521,7 +521,7 @@ std::int16_t AgreeBlockFeatures(TranslationContext &context, std::int16_t word,
 std::int16_t StandsBeforeWord(TranslationContext &context, std::int16_t a, std::int16_t b) {
     if (a == 0)
         return 0;
-    return b == a + 1 || (context.slots.conditionalParticle == a + 1 && b == a + 2) ? 1 : 0;
+    return b == a + 1 || (context.syntax.slots.conditionalParticle == a + 1 && b == a + 2) ? 1 : 0;
 }
 
 std::int16_t CloseVerbGroup(TranslationContext &context, std::int16_t *i) {

@@ -225,7 +225,7 @@ void NegateHeadReadings(TranslationContext &context, WordNode &head) {
 // marked negated, the particle goes, and a negated word changes place with
 // the head, which the head slot follows.
 void NegateBeforeAuxiliary(TranslationContext &context, std::int16_t *i) {
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     if (WordNode *head = Word(context, s.sharedHead))
         head->codeString[13] = kNegatedMark;
     if (s.negationParticle != 0)
@@ -288,7 +288,7 @@ void MergeAuxiliary(TranslationContext &context, std::int16_t *aux, std::int16_t
 }
 
 void JoinAuxiliaryWord4(TranslationContext &context, std::int16_t *head) {
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     ForgetStaleSlots(context);
     if (head == nullptr)
         return;
@@ -307,7 +307,7 @@ void JoinAuxiliaryWord4(TranslationContext &context, std::int16_t *head) {
 }
 
 void NegateVerbGroup(TranslationContext &context, std::int16_t *i) {
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     ForgetStaleSlots(context);
     if (s.negationParticle != 0 && s.questionParticle != 0)
         DeleteSlot(context, s.negationParticle, i);
@@ -353,7 +353,7 @@ void NegateVerbGroup(TranslationContext &context, std::int16_t *i) {
 }
 
 void TransferSharedHead(TranslationContext &context, std::int16_t *i) {
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     ForgetStaleSlots(context);
     if (!Names(context, s.sharedHead))
         return;
@@ -464,7 +464,7 @@ void TransferSharedHead(TranslationContext &context, std::int16_t *i) {
 }
 
 void TransferInfinitiveWord(TranslationContext &context, std::int16_t *i) {
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     ForgetStaleSlots(context);
     if (!Names(context, s.infinitiveWord))
         return;
@@ -524,7 +524,7 @@ void TransferInfinitiveWord(TranslationContext &context, std::int16_t *i) {
 }
 
 void TransferLexicalVerb(TranslationContext &context, std::int16_t *i) {
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     ForgetStaleSlots(context);
     if (!Names(context, s.lexicalVerb))
         return;
@@ -652,7 +652,7 @@ void TransferLexicalVerb(TranslationContext &context, std::int16_t *i) {
 void TransferEnglishVerbGroup(TranslationContext &context, std::int16_t *i) {
     if (i == nullptr || !context.words)
         return;
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     ForgetStaleSlots(context);
     if (s.adverbWord == 0)
         s.adverbWord = s.adverbWord2;

@@ -100,18 +100,18 @@ void TransferFormByParadigm(TranslationContext &context) {
     WordNode *node = CurrentNode(context);
     if (node == nullptr)
         return;
-    const std::int16_t paradigm = context.morphParadigm;
+    const std::int16_t paradigm = context.morphology.morphParadigm;
     const unsigned char wordClass = ClassOf(*node);
     const std::int16_t adjectiveBase = Bound(13);
     if (paradigm == adjectiveBase + kSParticipleOffset ||
         paradigm == adjectiveBase + kEParticipleOffset1 ||
         paradigm == adjectiveBase + kEParticipleOffset2) {
-        if (wordClass == 'v' && context.morphForm < 27)
+        if (wordClass == 'v' && context.morphology.morphForm < 27)
             TransferVerbForm(context, 0);
         else
             TransferParticipleForm(context, 0);
     } else if (wordClass == 'y' || wordClass == '[') {
-        context.morphForm = 28;
+        context.morphology.morphForm = 28;
         TransferParticipleForm(context, 0);
         AddBaseFormReadings(context);
     } else if (InOpen(paradigm, Bound(12), Bound(13)) || wordClass == 'n') {
@@ -122,13 +122,13 @@ void TransferFormByParadigm(TranslationContext &context) {
                (wordClass == 'v' && static_cast<unsigned char>(node->codeString[4]) != 0xE4)) {
         TransferVerbForm(context, 0);
     }
-    if (context.morphNegated != 0)
+    if (context.morphology.morphNegated != 0)
         NegateWordTexts(context, context.wordIndex);
 }
 
 void TransferNounForm(TranslationContext &context) {
     WordNode *node = CurrentNode(context);
-    if (node == nullptr || context.morphForm <= 6 || context.morphForm >= 13)
+    if (node == nullptr || context.morphology.morphForm <= 6 || context.morphology.morphForm >= 13)
         return;
     for (int r = 0; r < node->GetCount(); ++r) {
         WordReading *reading = node->Reading(r);
@@ -142,7 +142,7 @@ void TransferAdjectiveForm(TranslationContext &context, std::int16_t pos) {
     WordNode *node = CurrentNode(context);
     if (node == nullptr)
         return;
-    const std::int16_t form = context.morphForm;
+    const std::int16_t form = context.morphology.morphForm;
     if (form > 26 && form < 32 && ClassOf(*node) != 'd') {
         DeleteReadingsOfClass(*node, "\xA2");
         const unsigned char wordClass = ClassOf(*node);
@@ -171,7 +171,7 @@ void CompleteAdjectiveForm(TranslationContext &context) {
     WordNode *node = CurrentNode(context);
     if (node == nullptr)
         return;
-    const std::int16_t form = context.morphForm;
+    const std::int16_t form = context.morphology.morphForm;
     if (form != 27 && form != 30)
         DeleteReadingsOfClass(*node, "*$");
     if (ClassOf(*node) == 'd') {
@@ -265,7 +265,7 @@ void TransferParticipleForm(TranslationContext &context, std::int16_t pos) {
         return;
     }
     FilterReflexiveReadings(context);
-    if (context.morphForm > 27) {
+    if (context.morphology.morphForm > 27) {
         const unsigned char wordClass = ClassOf(*node);
         if (wordClass != 'y' && wordClass != '[') {
             ZeroBlanks(*node, pos + 11, pos + 13);
@@ -289,7 +289,7 @@ void TransferSParticiple(TranslationContext &context) {
     if (node == nullptr)
         return;
     char *code = node->codeString.data();
-    if (context.reflexiveKind == 0) {
+    if (context.morphology.reflexiveKind == 0) {
         DeleteReadingsByForm(*node, kReflexiveFormLow, kReflexiveFormHigh);
     } else if (KeepReadingsByForm(*node, kReflexiveFormLow, kReflexiveFormHigh) != 0 ||
                code[10] != '0') {

@@ -27,11 +27,11 @@ void PlaceNode(TranslationContext &context, std::unique_ptr<rupair::WordNode> no
 
 void PutNode(TranslationContext &context, rupair::UnpackedEntry &entry, const char *tokenText,
              std::int16_t number) {
-    entry.code[kCaseMarkPos] = context.caseMark;
+    entry.code[kCaseMarkPos] = context.lexical.caseMark;
     std::unique_ptr<rupair::WordNode> node(new (std::nothrow) rupair::WordNode);
     if (!node)
         return;
-    rupair::FromDictEntry(*node, entry, context.textPos, context.tokenClass);
+    rupair::FromDictEntry(*node, entry, context.lexical.textPos, context.lexical.tokenClass);
     rupair::CopyString(tokenText, node->tokenText.data(), rupair::kWordTextLength);
     PlaceNode(context, std::move(node), number);
 }
@@ -39,7 +39,7 @@ void PutNode(TranslationContext &context, rupair::UnpackedEntry &entry, const ch
 } // namespace
 
 void InitFixedTextItem(TranslationContext &context, const char *text) {
-    rupair::UnpackedEntry &entry = context.wordEntry;
+    rupair::UnpackedEntry &entry = context.lexical.wordEntry;
     rupair::CopyString(text, entry.word, rupair::kEntryWordLength);
     std::memcpy(entry.code, kFixedTextCode, rupair::kCodeLength);
     entry.code[kClassCopyPos] = '0';
@@ -52,7 +52,7 @@ void InitFixedTextItem(TranslationContext &context, const char *text) {
 }
 
 void AddWordNode(TranslationContext &context, rupair::UnpackedEntry entry) {
-    PutNode(context, entry, context.tokenSource.data(), context.wordIndex);
+    PutNode(context, entry, context.lexical.tokenSource.data(), context.wordIndex);
 }
 
 void AddMergedWordNode(TranslationContext &context, rupair::UnpackedEntry entry,

@@ -51,8 +51,8 @@ TEST_F(AdjectiveGroups, Superlative) {
         SetEndingFunction(c.synthetic ? &EveryForm : &NoForm);
         DegreeGroup("most", c.degreeCode);
         ClearAdjectiveSlots(context);
-        context.slots.superlativeWord1 = 1;
-        context.slots.adjectiveHead = 2;
+        context.syntax.slots.superlativeWord1 = 1;
+        context.syntax.slots.adjectiveHead = 2;
         // The walk stands after the head; the degree word before it is gone.
         EXPECT_EQ(Transfer(3), 2);
         ASSERT_EQ(Count(), 2);
@@ -91,13 +91,13 @@ TEST_F(AdjectiveGroups, Comparative) {
             Add("a", 'a', {{{kAdjectiveParadigm, "new"}}});
         AddFixed('n', "house");
         ClearAdjectiveSlots(context);
-        context.slots.comparativeWord1 = 1;
-        context.slots.adjectiveHead = 2;
+        context.syntax.slots.comparativeWord1 = 1;
+        context.syntax.slots.adjectiveHead = 2;
         EXPECT_EQ(Transfer(4), c.i);
         ASSERT_EQ(Count(), 2);
         EXPECT_EQ(Shape(1), c.texts);
         EXPECT_EQ(Node(1).GetCount(), 1);
-        EXPECT_EQ(context.slots.groupHead, c.groupHead);
+        EXPECT_EQ(context.syntax.slots.groupHead, c.groupHead);
     }
 }
 
@@ -111,9 +111,9 @@ TEST_F(AdjectiveGroups, SecondKindModifierWithoutModifiedWordDeletesTwoWords) {
     RunAdjectiveAction(context, 10, &(i = 1)); // modifier
     RunAdjectiveAction(context, 8, &i);        // comparative
     RunAdjectiveAction(context, 13, &i);       // head
-    EXPECT_EQ(context.slots.modifierB0, 1);
-    EXPECT_EQ(context.slots.comparativeWord1, 2);
-    EXPECT_EQ(context.slots.adjectiveHead, 3);
+    EXPECT_EQ(context.syntax.slots.modifierB0, 1);
+    EXPECT_EQ(context.syntax.slots.comparativeWord1, 2);
+    EXPECT_EQ(context.syntax.slots.adjectiveHead, 3);
     ASSERT_EQ(i, 4);
     RunAdjectiveAction(context, 21, &i);
     EXPECT_EQ(i, 2);
@@ -127,8 +127,8 @@ TEST_F(AdjectiveGroups, SecondKindModifierOfAModifiedWord) {
     Add("d0", 'd', {{{kFixedText, "*better", 0}}, {{kFixedText, "well", 0}}});
     AddFixed('n', "house");
     ClearAdjectiveSlots(context);
-    context.slots.modifierB0 = 1;
-    context.slots.modifiedWord = 2;
+    context.syntax.slots.modifierB0 = 1;
+    context.syntax.slots.modifiedWord = 2;
     EXPECT_EQ(Transfer(3), 2);
     ASSERT_EQ(Count(), 2);
     EXPECT_EQ(Texts(1), "far better");
@@ -157,7 +157,7 @@ TEST_F(AdjectiveGroups, FirstKindModifier) {
         std::int16_t i = 1;
         RunAdjectiveAction(context, 11, &i);
         RunAdjectiveAction(context, 13, &i);
-        EXPECT_EQ(context.slots.modifierA1, 1);
+        EXPECT_EQ(context.syntax.slots.modifierA1, 1);
         // The head takes the modifier (its letter 'b' is not one that refuses it).
         RunAdjectiveAction(context, 21, &i);
         EXPECT_EQ(i, 2);
@@ -204,7 +204,7 @@ TEST_F(AdjectiveGroups, SlotsThatNameNoWordReadAsEmpty) {
         context.words = std::make_unique<rupair::WordList>();
         Add("d000000d", 'd', {{{kFixedText, "most", 0}}});
         Add("a", 'a', {{{kAdjectiveParadigm, "new"}}});
-        context.slots = c.slots;
+        context.syntax.slots = c.slots;
         EXPECT_EQ(Transfer(3), 3);
         ASSERT_EQ(Count(), 2);
         EXPECT_EQ(Words(), "most new");
@@ -231,32 +231,32 @@ TEST_F(AdjectiveGroups, RecordActions) {
         ClearAdjectiveSlots(context);
         std::int16_t i = 2;
         RunAdjectiveAction(context, c.action, &i);
-        EXPECT_EQ(context.slots.*c.slot, 2);
+        EXPECT_EQ(context.syntax.slots.*c.slot, 2);
         EXPECT_EQ(i, 3);
     }
     std::int16_t i = 2;
     RunAdjectiveAction(context, 2, &i);
     EXPECT_EQ(i, 3);
     RunAdjectiveAction(context, 7, &i);
-    EXPECT_EQ(context.networkFailed, 1);
+    EXPECT_EQ(context.syntax.networkFailed, 1);
     RunAdjectiveAction(context, 44, &i);
     EXPECT_EQ(i, 3);
 
     // Action 20 chooses the head and changes no word.
     ClearAdjectiveSlots(context);
-    context.slots.modifierB1 = 1;
-    context.slots.convertedHead = 2;
+    context.syntax.slots.modifierB1 = 1;
+    context.syntax.slots.convertedHead = 2;
     RunAdjectiveAction(context, 20, &i);
-    EXPECT_EQ(context.slots.groupHead, 2);
-    context.slots.convertedHead = 0;
+    EXPECT_EQ(context.syntax.slots.groupHead, 2);
+    context.syntax.slots.convertedHead = 0;
     RunAdjectiveAction(context, 20, &i);
-    EXPECT_EQ(context.slots.groupHead, 1);
+    EXPECT_EQ(context.syntax.slots.groupHead, 1);
     EXPECT_EQ(i, 3);
     EXPECT_EQ(Words(), "very very");
     // Action 9 empties every slot but the group head.
     RunAdjectiveAction(context, 9, &i);
-    EXPECT_EQ(context.slots.modifierB1, 0);
-    EXPECT_EQ(context.slots.groupHead, 1);
+    EXPECT_EQ(context.syntax.slots.modifierB1, 0);
+    EXPECT_EQ(context.syntax.slots.groupHead, 1);
 }
 
 TEST_F(AdjectiveGroups, HeadTakesModifier) {
@@ -283,8 +283,8 @@ TEST_F(AdjectiveGroups, HeadTakesModifier) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ClearAdjectiveSlots(context);
-        context.slots.modifierA0 = 4;
-        context.slots.*c.slot = c.head;
+        context.syntax.slots.modifierA0 = 4;
+        context.syntax.slots.*c.slot = c.head;
         EXPECT_EQ(HeadTakesModifier(context, c.head), c.expected);
     }
 }
@@ -321,7 +321,7 @@ TEST_F(AdjectiveGroups, ConvertGroupWord) {
 }
 
 TEST_F(AdjectiveGroups, RenumberAdjectiveSlots) {
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     s.sharedHead = 5;
     s.modifierA0 = 1;
     s.superlativeWord2 = 2;
@@ -343,7 +343,7 @@ TEST_F(AdjectiveGroups, RenumberAdjectiveSlots) {
 }
 
 TEST_F(AdjectiveGroups, WalkRecognisesAndTransfersAGroup) {
-    const decltype(EngineTables::adjectiveNetwork) saved = Tables().adjectiveNetwork;
+    const decltype(EngineTables::adjectiveNetwork) savedNetwork = Tables().adjectiveNetwork;
     DataFolder folder;
     const std::string file = folder.Directory() + "LEXADJ.RE";
     // A degree adverb, an adjective, then the transfer; each failed
@@ -364,7 +364,7 @@ TEST_F(AdjectiveGroups, WalkRecognisesAndTransfersAGroup) {
     Add("a", 'a', {{{kAdjectiveParadigm, "new"}}});
     AddFixed('n', "house");
     WalkAdjectiveNetwork(context);
-    Tables().adjectiveNetwork = saved;
+    Tables().adjectiveNetwork = savedNetwork;
     ASSERT_EQ(Count(), 3);
     EXPECT_EQ(Shape(2), "new/850/2");
     EXPECT_EQ(Words(), "the new house");
@@ -396,7 +396,7 @@ protected:
         AddWord('d', "of all");
         AddWord('n', "house");
         ClearAdjectiveSlots(*context);
-        context->slots.modifiedWord = 1;
+        context->syntax.slots.modifiedWord = 1;
         i = 2;
         RunAdjectiveAction(*context, 18, &i);
     }
@@ -410,7 +410,7 @@ TEST_F(ComparisonComplement, TurnsTheComparativeSuperlative) {
                 "entry наиболее\n  code d0\n  group\n    tr 32000 0 most\nend\n"));
     ASSERT_NO_FATAL_FAILURE(Run());
     // The complement's place holds the degree word, joined into the comparative.
-    EXPECT_EQ(context->slots.comparisonComplement, 1);
+    EXPECT_EQ(context->syntax.slots.comparisonComplement, 1);
     EXPECT_EQ(i, 4);
     EXPECT_EQ(Words(), "most beautiful house");
 }
@@ -419,7 +419,7 @@ TEST_F(ComparisonComplement, WithoutTheDegreeWordTheGroupStays) {
     ASSERT_NO_FATAL_FAILURE(OpenSet(DictionaryHead("General", false) +
                                     "entry дом\n  code n0\n  group\n    tr 32000 0 house\nend\n"));
     ASSERT_NO_FATAL_FAILURE(Run());
-    EXPECT_EQ(context->slots.comparisonComplement, 2);
+    EXPECT_EQ(context->syntax.slots.comparisonComplement, 2);
     EXPECT_EQ(Words(), "more beautiful of all house");
 }
 

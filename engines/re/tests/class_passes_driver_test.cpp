@@ -31,9 +31,9 @@ protected:
                                         "  group\n    tr 32000 0 thanking\nend\n"));
         context->items = std::make_unique<rupair::SentenceItemArray>();
         // The agreement tables' row lengths, as every context the engine makes has them.
-        context->agreeListLength = 15;
-        context->agreeGroupLength = 10;
-        context->agreeMemberLength = 12;
+        context->agreement.agreeListLength = 15;
+        context->agreement.agreeGroupLength = 10;
+        context->agreement.agreeMemberLength = 12;
     }
     rupair::WordList &Run(const char *chunk) {
         Load(chunk);

@@ -48,9 +48,9 @@ struct Chunk {
 
     explicit Chunk(const std::vector<std::string> &specs) {
         context.words = std::make_unique<rupair::WordList>();
-        context.agreeListLength = 15;
-        context.agreeGroupLength = 10;
-        context.agreeMemberLength = 12;
+        context.agreement.agreeListLength = 15;
+        context.agreement.agreeGroupLength = 10;
+        context.agreement.agreeMemberLength = 12;
         for (const std::string &spec : specs)
             Add(spec);
     }
@@ -185,24 +185,24 @@ TEST(GendersAgree, EqualLettersAndTheCommonGenderAgree) {
 
 TEST_F(ClassRules, SmallTestsReadOnlyWordsOfTheChunk) {
     Chunk chunk({"d 3=x 5=e", "d 3=0 5=\xEE", "n", "o 7=\xA1", "o"});
-    auto &context = chunk.context;
-    EXPECT_EQ(IsMarkedAdverb(context, 1), 1);
-    EXPECT_EQ(IsMarkedAdverb(context, 2), 0);
-    EXPECT_EQ(IsAdverbOfKindE(context, 1), 1);
-    EXPECT_EQ(IsAdverbOfKindE(context, 2), 1);
-    EXPECT_EQ(IsAdverbOfKindE(context, 3), 0);
-    EXPECT_EQ(IsNounOrGroupMember(context, 3), 1);
-    EXPECT_EQ(IsNounOrGroupMember(context, 4), 1);
-    EXPECT_EQ(IsNounOrGroupMember(context, 5), 0);
+    auto &ctx = chunk.context;
+    EXPECT_EQ(IsMarkedAdverb(ctx, 1), 1);
+    EXPECT_EQ(IsMarkedAdverb(ctx, 2), 0);
+    EXPECT_EQ(IsAdverbOfKindE(ctx, 1), 1);
+    EXPECT_EQ(IsAdverbOfKindE(ctx, 2), 1);
+    EXPECT_EQ(IsAdverbOfKindE(ctx, 3), 0);
+    EXPECT_EQ(IsNounOrGroupMember(ctx, 3), 1);
+    EXPECT_EQ(IsNounOrGroupMember(ctx, 4), 1);
+    EXPECT_EQ(IsNounOrGroupMember(ctx, 5), 0);
     for (int k : {0, -1, 6, 300, -40000}) {
-        EXPECT_EQ(IsMarkedAdverb(context, k), 0) << k;
-        EXPECT_EQ(IsAdverbOfKindE(context, k), 0) << k;
-        EXPECT_EQ(IsNounOrGroupMember(context, k), 0) << k;
-        EXPECT_EQ(FindGovernedNoun(context, k), 0) << k;
+        EXPECT_EQ(IsMarkedAdverb(ctx, k), 0) << k;
+        EXPECT_EQ(IsAdverbOfKindE(ctx, k), 0) << k;
+        EXPECT_EQ(IsNounOrGroupMember(ctx, k), 0) << k;
+        EXPECT_EQ(FindGovernedNoun(ctx, k), 0) << k;
     }
     const std::string before = chunk.All();
     for (int k : {0, 6, -3})
-        ConvertToPlainAdverb(context, k);
+        ConvertToPlainAdverb(ctx, k);
     EXPECT_EQ(chunk.All(), before);
 
     TranslationContext empty;
@@ -262,8 +262,8 @@ TEST_F(ClassRules, BracketClass) {
         {{"o", w}, 2, 2, O::VerbReading, 0, 0, 400},
         {{"o", w}, 2, 2, O::VerbReading, 0, 0, -7},
     };
-    Check(cases, [](TranslationContext &context, const Case &row) {
-        ResolveClassBracket(context, row.flagC, row.start, row.mode);
+    Check(cases, [](TranslationContext &ctx, const Case &row) {
+        ResolveClassBracket(ctx, row.flagC, row.start, row.mode);
     });
 }
 
@@ -293,8 +293,7 @@ TEST_F(ClassRules, ClassK) {
         {{w}, 1, 1, O::None},
         {{w}, 1, 2, O::Noun},
     };
-    Check(cases,
-          [](TranslationContext &context, const Case &row) { ResolveClassK(context, row.mode); });
+    Check(cases, [](TranslationContext &ctx, const Case &row) { ResolveClassK(ctx, row.mode); });
 }
 
 TEST_F(ClassRules, ClassYWithPosition12Three) {
@@ -310,8 +309,8 @@ TEST_F(ClassRules, ClassYWithPosition12Three) {
         {{"o", "d 7=r", w}, 3, 2, O::Adjective},
         {{"o", "o", w}, 3, 2, O::VerbReading},
     };
-    Check(cases, [](TranslationContext &context, const Case &row) {
-        ResolveClassY(context, row.flagC, row.flagB, row.start);
+    Check(cases, [](TranslationContext &ctx, const Case &row) {
+        ResolveClassY(ctx, row.flagC, row.flagB, row.start);
     });
 }
 
@@ -343,8 +342,8 @@ TEST_F(ClassRules, ClassYWithOtherPosition12) {
         {{"o", "o", w, "n 1=5"}, 3, 2, O::Adjective},
         {{"o", "o", w}, 3, 2, O::Adjective, 0, 0, 900},
     };
-    Check(cases, [](TranslationContext &context, const Case &row) {
-        ResolveClassY(context, row.flagC, row.flagB, row.start);
+    Check(cases, [](TranslationContext &ctx, const Case &row) {
+        ResolveClassY(ctx, row.flagC, row.flagB, row.start);
     });
 }
 
@@ -360,7 +359,7 @@ TEST_F(ClassRules, ClassE6) {
         {{"o", w, "n 1=5"}, 2, 2, O::VerbReading},
         {{"o", w}, 2, 2, O::VerbReading},
     };
-    Check(cases, [](TranslationContext &context, const Case &) { ResolveClassE6(context); });
+    Check(cases, [](TranslationContext &ctx, const Case &) { ResolveClassE6(ctx); });
 }
 
 TEST_F(ClassRules, ClassE8) {
@@ -409,8 +408,7 @@ TEST_F(ClassRules, ClassE8) {
         {{w}, 1, 1, O::None},
         {{w}, 1, 2, O::Noun},
     };
-    Check(cases,
-          [](TranslationContext &context, const Case &row) { ResolveClassE8(context, row.mode); });
+    Check(cases, [](TranslationContext &ctx, const Case &row) { ResolveClassE8(ctx, row.mode); });
 }
 
 TEST_F(ClassRules, ClassEEFollowsTheE8Ladder) {
@@ -420,8 +418,7 @@ TEST_F(ClassRules, ClassEEFollowsTheE8Ladder) {
         {{"n 3=f", w}, 2, 1, O::VerbReading},
         {{"o", w}, 2, 1, O::None},
     };
-    Check(cases,
-          [](TranslationContext &context, const Case &row) { ResolveClassE8(context, row.mode); });
+    Check(cases, [](TranslationContext &ctx, const Case &row) { ResolveClassE8(ctx, row.mode); });
 }
 
 TEST_F(ClassRules, ClassL) {
@@ -442,7 +439,7 @@ TEST_F(ClassRules, ClassL) {
         {{"v 6=2", w, "b 1=0 12=2"}, 2, 2, O::Adverb},
         {{"o", w, "b 1=0 12=2"}, 2, 2, O::Preposition},
     };
-    Check(cases, [](TranslationContext &context, const Case &) { ResolveClassL(context); });
+    Check(cases, [](TranslationContext &ctx, const Case &) { ResolveClassL(ctx); });
 }
 
 TEST_F(ClassRules, ClassE9) {
@@ -460,7 +457,7 @@ TEST_F(ClassRules, ClassE9) {
         {{"i 6=5", w}, 2, 2, O::Verb},
         {{"o", w}, 2, 2, O::Verb},
     };
-    Check(cases, [](TranslationContext &context, const Case &) { ResolveClassE9(context); });
+    Check(cases, [](TranslationContext &ctx, const Case &) { ResolveClassE9(ctx); });
 }
 
 // A current word outside the chunk is no word: every rule leaves the chunk
@@ -469,19 +466,19 @@ TEST_F(ClassRules, CurrentWordOutsideTheChunkChangesNothing) {
     for (int index : {0, -1, 3, 250, 32767}) {
         Chunk chunk({"[", "k 11=a"});
         const std::string before = chunk.All();
-        auto &context = chunk.context;
-        context.wordIndex = static_cast<std::int16_t>(index);
+        auto &ctx = chunk.context;
+        ctx.wordIndex = static_cast<std::int16_t>(index);
         for (int mode : {1, 2}) {
-            ResolveClassBracket(context, 0, 1, mode);
-            ResolveClassK(context, mode);
-            ResolveClassE8(context, mode);
+            ResolveClassBracket(ctx, 0, 1, mode);
+            ResolveClassK(ctx, mode);
+            ResolveClassE8(ctx, mode);
         }
-        ResolveClassY(context, 0, 0, 1);
-        ResolveClassE6(context);
-        ResolveClassL(context);
-        ResolveClassE9(context);
+        ResolveClassY(ctx, 0, 0, 1);
+        ResolveClassE6(ctx);
+        ResolveClassL(ctx);
+        ResolveClassE9(ctx);
         EXPECT_EQ(chunk.All(), before) << index;
-        EXPECT_EQ(context.wordIndex, index);
+        EXPECT_EQ(ctx.wordIndex, index);
     }
     TranslationContext empty;
     empty.wordIndex = 1;
@@ -535,8 +532,7 @@ TEST_F(ClassPasses, BeforeTheAdjectiveNetwork) {
         // The classes of the second pass are left alone.
         {{"o", "k", "\xE6", "\xE8", "\xEE", "\xE9 0=o"}, {}},
     };
-    CheckPass(cases,
-              [](TranslationContext &context) { ResolveClassesBeforeAdjectiveNetwork(context); });
+    CheckPass(cases, [](TranslationContext &ctx) { ResolveClassesBeforeAdjectiveNetwork(ctx); });
 }
 
 TEST_F(ClassPasses, BetweenTheNetworks) {
@@ -551,7 +547,7 @@ TEST_F(ClassPasses, BetweenTheNetworks) {
         {{"\xE9 0=o 1=4", "o"}, {{1, O::Noun}}},
         {{"o", "H:\xE9 0=o 1=4"}, {}},
     };
-    CheckPass(cases, [](TranslationContext &context) { ResolveClassesBetweenNetworks(context); });
+    CheckPass(cases, [](TranslationContext &ctx) { ResolveClassesBetweenNetworks(ctx); });
 }
 
 } // namespace

@@ -44,7 +44,7 @@ protected:
         do {
             WalkEndingTree(context, &node, word, &position, 0, 0);
             ++steps;
-        } while (context.morphForm == 1 && steps < 100);
+        } while (context.morphology.morphForm == 1 && steps < 100);
         return steps;
     }
 
@@ -61,11 +61,11 @@ TEST_F(EndingTree, WalkWithoutDictionaryEndsExhaustedAndLeavesTheWord) {
     for (const char *w : words) {
         char word[kTokenTextSize] = {};
         std::strcpy(word, w);
-        context.morphForm = 7;
+        context.morphology.morphForm = 7;
         Walk(word);
-        EXPECT_EQ(context.morphForm, 0) << w;
+        EXPECT_EQ(context.morphology.morphForm, 0) << w;
         EXPECT_STREQ(word, w);
-        EXPECT_LT(std::strlen(context.morphEnding.data()), std::size_t{kMorphTextSize});
+        EXPECT_LT(std::strlen(context.morphology.morphEnding.data()), std::size_t{kMorphTextSize});
     }
 }
 
@@ -83,9 +83,9 @@ TEST_F(EndingTree, DamagedTreeEndsTheWalk) {
     for (const Case &c : cases) {
         Tables().endingTree[1] = c.root;
         char word[kTokenTextSize] = "abc";
-        context.morphForm = 7;
+        context.morphology.morphForm = 7;
         Walk(word);
-        EXPECT_EQ(context.morphForm, 0) << c.what;
+        EXPECT_EQ(context.morphology.morphForm, 0) << c.what;
         EXPECT_STREQ(word, "abc") << c.what;
     }
 }
@@ -95,9 +95,9 @@ TEST_F(EndingTree, PositionOutsideTheWordEndsTheWalk) {
     for (const std::int16_t at : {0, -3, 4, 40}) {
         std::int16_t node = 2;
         std::int16_t position = at;
-        context.morphForm = 7;
+        context.morphology.morphForm = 7;
         WalkEndingTree(context, &node, word, &position, 0, 0);
-        EXPECT_EQ(context.morphForm, 0) << at;
+        EXPECT_EQ(context.morphology.morphForm, 0) << at;
     }
     EXPECT_STREQ(word, "ab");
 }

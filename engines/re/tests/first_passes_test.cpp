@@ -156,15 +156,15 @@ TEST_F(Words, AParticleAloneIsNotCutToNothing) {
     Lex(RU("-то"));
     ASSERT_EQ(Count(), 1);
     EXPECT_EQ(Texts(), RU("-то") + "#");
-    EXPECT_EQ(std::string(context->tokenText.data()), RU("-то"));
+    EXPECT_EQ(std::string(context->lexical.tokenText.data()), RU("-то"));
 }
 
 TEST_F(Words, ATokenWithoutTheSeparatorIsNoCompound) {
     Load(RU("дело"));
-    std::strcpy(context->tokenText.data(), RU("дело").c_str());
-    context->wordEntry.word[0] = 'x';
+    std::strcpy(context->lexical.tokenText.data(), RU("дело").c_str());
+    context->lexical.wordEntry.word[0] = 'x';
     EXPECT_EQ(AnalyzeSlashWord(*context), 0);
-    EXPECT_EQ(context->wordEntry.word[0], 'x');
+    EXPECT_EQ(context->lexical.wordEntry.word[0], 'x');
     EXPECT_EQ(context->words->GetCount(), 0);
 }
 

@@ -98,11 +98,11 @@ protected:
 
     void Analysis(std::int16_t paradigm, std::int16_t form, std::int16_t kind,
                   unsigned char reflexive = 0, std::int16_t negated = 0) {
-        context.morphParadigm = paradigm;
-        context.morphForm = form;
-        context.morphKind = kind;
-        context.reflexiveKind = reflexive;
-        context.morphNegated = negated;
+        context.morphology.morphParadigm = paradigm;
+        context.morphology.morphForm = form;
+        context.morphology.morphKind = kind;
+        context.morphology.reflexiveKind = reflexive;
+        context.morphology.morphNegated = negated;
     }
 
     TranslationContext context;
@@ -243,7 +243,7 @@ TEST_F(FormTransfer, FutureSetMarkedMTakesPresentTenses) {
         WordNode &node = Word(Code("v1fp0m"), readings);
         Analysis(350, 7, 2);
         rexlat::TransferVerbForm(context, 0);
-        EXPECT_EQ(context.morphForm, 3);
+        EXPECT_EQ(context.morphology.morphForm, 3);
         EXPECT_EQ(Render(node), expected);
         EXPECT_EQ(node.codeString[2], 'r');
     }
@@ -432,7 +432,7 @@ TEST_F(FormTransfer, ParticipleClassGetsBeAndBaseForm) {
     WordNode &node = Word(code, {{{kVerb, 4, "taken"}}});
     Analysis(0, 1, 0);
     rexlat::TransferFormByParadigm(context);
-    EXPECT_EQ(context.morphForm, 28);
+    EXPECT_EQ(context.morphology.morphForm, 28);
     EXPECT_EQ(Render(node), "670/2/ 605/4/taken | 605/1/taken");
 }
 

@@ -152,14 +152,14 @@ protected:
     // Analyses the word as the only token of the chunk.
     std::int16_t Analyze(const std::string &word, std::int16_t mode = 0) {
         Load(word);
-        context->textPos = static_cast<std::int16_t>(word.size());
+        context->lexical.textPos = static_cast<std::int16_t>(word.size());
         context->wordIndex = 1;
         std::memset(buffer, 0, sizeof buffer);
         std::memcpy(buffer, word.data(), std::min<std::size_t>(word.size(), kTokenTextSize - 1));
         return AnalyzeInflectedWord(*context, buffer, mode, 0);
     }
     std::string Headword() const {
-        std::string w = context->wordEntry.word;
+        std::string w = context->lexical.wordEntry.word;
         while (!w.empty() && w.back() == ' ')
             w.pop_back();
         return w;
@@ -218,18 +218,19 @@ TEST_F(Inflection, FormsOfTheStemsAreAnalysed) {
             continue;
         }
         EXPECT_EQ(Headword(), Oem(c.stem)) << c.word;
-        EXPECT_EQ(context->morphParadigm, c.paradigm) << c.word;
-        EXPECT_EQ(context->morphForm, c.form) << c.word;
-        EXPECT_EQ(context->morphKind, c.kind) << c.word;
-        EXPECT_STREQ(context->morphEnding.data(), Oem(c.ending).c_str()) << c.word;
-        const std::string code(context->wordEntry.code, 4);
+        EXPECT_EQ(context->morphology.morphParadigm, c.paradigm) << c.word;
+        EXPECT_EQ(context->morphology.morphForm, c.form) << c.word;
+        EXPECT_EQ(context->morphology.morphKind, c.kind) << c.word;
+        EXPECT_STREQ(context->morphology.morphEnding.data(), Oem(c.ending).c_str()) << c.word;
+        const std::string code(context->lexical.wordEntry.code, 4);
         for (int i = 0; i < 4; ++i)
             if (c.code[i] != ' ') {
                 EXPECT_EQ(code[i], c.code[i]) << c.word << " position " << i;
             }
-        EXPECT_EQ(context->wordEntry.code[27], context->wordEntry.code[0]) << c.word;
-        EXPECT_EQ(context->reflexiveKind, 0) << c.word;
-        EXPECT_EQ(context->morphNegated, 0) << c.word;
+        EXPECT_EQ(context->lexical.wordEntry.code[27], context->lexical.wordEntry.code[0])
+            << c.word;
+        EXPECT_EQ(context->morphology.reflexiveKind, 0) << c.word;
+        EXPECT_EQ(context->morphology.morphNegated, 0) << c.word;
     }
 }
 
@@ -246,7 +247,7 @@ TEST_F(Inflection, WordsWithoutAnAnalysisFail) {
     };
     for (const char *w : words) {
         EXPECT_EQ(Analyze(Oem(w)), 0) << w;
-        EXPECT_EQ(context->reflexiveKind, 0) << w;
+        EXPECT_EQ(context->morphology.reflexiveKind, 0) << w;
         EXPECT_EQ(context->words->GetCount(), 0) << w;
     }
 }
@@ -265,19 +266,19 @@ TEST_F(Inflection, ReflexiveSuffixesAreTakenOff) {
     };
     for (const Case &c : cases) {
         ASSERT_EQ(Analyze(Oem(c.word)), 1) << c.word;
-        EXPECT_EQ(context->reflexiveKind, c.kind) << c.word;
-        EXPECT_EQ(context->morphForm, c.form) << c.word;
+        EXPECT_EQ(context->morphology.reflexiveKind, c.kind) << c.word;
+        EXPECT_EQ(context->morphology.morphForm, c.form) << c.word;
         EXPECT_STREQ(buffer, Oem(c.left).c_str()) << c.word;
     }
 }
 
 TEST_F(Inflection, PrefixesNeAndPoAreTriedOnce) {
     ASSERT_EQ(Analyze(Oem("небольшой")), 1);
-    EXPECT_EQ(context->morphNegated, 1);
+    EXPECT_EQ(context->morphology.morphNegated, 1);
     EXPECT_EQ(Headword(), Oem("больш"));
     ASSERT_EQ(Analyze(Oem("поновее")), 1);
-    EXPECT_EQ(context->morphNegated, 0);
-    EXPECT_EQ(context->morphForm, 27);
+    EXPECT_EQ(context->morphology.morphNegated, 0);
+    EXPECT_EQ(context->morphology.morphForm, 27);
     EXPECT_EQ(Analyze(Oem("ненебольшой")), 0);
 }
 
@@ -287,7 +288,7 @@ TEST_F(Inflection, ASplitWordIsAnalysedUpToItsBlank) {
     const std::string text = Oem("собаками дом");
     std::memcpy(word, text.data(), text.size());
     ASSERT_EQ(AnalyzeByEndings(*context, word, 0, 1), 1);
-    EXPECT_EQ(context->morphForm, 11);
+    EXPECT_EQ(context->morphology.morphForm, 11);
     EXPECT_EQ(Headword(), Oem("собак"));
     // A blank first is no split: the whole text is the word, and no stem fits.
     char leading[kTokenTextSize] = {};
@@ -307,7 +308,7 @@ TEST_F(Inflection, WordsOfTheFullTokenLengthEndCleanly) {
     negated += Oem("собаками");
     for (const std::string &word : {endings, reflexive, negated}) {
         EXPECT_EQ(Analyze(word), 0) << word.size();
-        EXPECT_EQ(context->reflexiveKind, 0);
+        EXPECT_EQ(context->morphology.reflexiveKind, 0);
     }
     EXPECT_EQ(Analyze(Oem("несобаками")), 0); // a noun is not negated
 }
@@ -335,7 +336,7 @@ TEST_F(Inflection, StripReflexiveSuffixCutsOnlyTheSuffix) {
         std::memcpy(word, text.data(), text.size());
         StripReflexiveSuffix(local, word);
         EXPECT_STREQ(word, Oem(c.left).c_str()) << c.word;
-        EXPECT_EQ(local.reflexiveKind, c.kind) << c.word;
+        EXPECT_EQ(local.morphology.reflexiveKind, c.kind) << c.word;
     }
 }
 
@@ -352,26 +353,26 @@ TEST_F(Inflection, YearsCompoundBecomesOneNode) {
     EXPECT_STREQ(reading->Variant(1)->text.data(), "years");
     EXPECT_EQ(reading->Variant(1)->paradigm, 32000);
     EXPECT_EQ(node->codeString[14], 'Y');
-    EXPECT_EQ(context->wordEntry.code[14], 'Y');
+    EXPECT_EQ(context->lexical.wordEntry.code[14], 'Y');
 }
 
 TEST_F(Inflection, AbbreviationWithATail) {
     const std::string token = Oem("т.2");
     Load(token);
-    context->textPos = static_cast<std::int16_t>(token.size());
+    context->lexical.textPos = static_cast<std::int16_t>(token.size());
     context->wordIndex = 1;
     char word[kTokenTextSize] = {};
     std::memcpy(word, token.data(), token.size());
     ASSERT_EQ(AnalyzeAbbreviation(*context, word), 1);
     // The tail is a second variant of the first reading.
     EXPECT_EQ(Translation(1), "volume.&2#");
-    EXPECT_STREQ(context->splitTail.data(), "2");
+    EXPECT_STREQ(context->morphology.splitTail.data(), "2");
 
     // No entry with or without the period: the record stays as it was.
-    std::strcpy(context->wordEntry.word, "keep");
+    std::strcpy(context->lexical.wordEntry.word, "keep");
     char other[kTokenTextSize] = "q.2";
     EXPECT_EQ(AnalyzeAbbreviation(*context, other), 0);
-    EXPECT_STREQ(context->wordEntry.word, "keep");
+    EXPECT_STREQ(context->lexical.wordEntry.word, "keep");
     EXPECT_EQ(context->words->GetCount(), 1);
 }
 
@@ -390,23 +391,23 @@ TEST_F(Inflection, FixedPhraseTakesOnlyOAfterAPrepositionS) {
     };
     for (const Case &c : cases) {
         Load(Oem(c.sentence));
-        context->textPos = 6;
-        context->phraseLength = 1;
-        std::memset(context->phraseEntry.code, ' ', 30);
-        context->phraseEntry.code[0] = 'p';
-        std::strcpy(context->phraseEntry.phrase, Oem(c.phrase).c_str());
-        context->morphEnding[0] = 0;
+        context->lexical.textPos = 6;
+        context->lexical.phraseLength = 1;
+        std::memset(context->lexical.phraseEntry.code, ' ', 30);
+        context->lexical.phraseEntry.code[0] = 'p';
+        std::strcpy(context->lexical.phraseEntry.phrase, Oem(c.phrase).c_str());
+        context->morphology.morphEnding[0] = 0;
         EXPECT_EQ(AcceptLookupEntry(*context, nullptr, 0), c.accepted) << c.sentence;
         if (c.accepted == 1) {
-            EXPECT_EQ(context->textPos, c.textPos) << c.sentence;
-            EXPECT_EQ(context->phraseEntry.code[27], 'p') << c.sentence;
+            EXPECT_EQ(context->lexical.textPos, c.textPos) << c.sentence;
+            EXPECT_EQ(context->lexical.phraseEntry.code[27], 'p') << c.sentence;
         }
     }
     // An ending on the word itself rejects a fixed phrase.
     Load(Oem("вместе с тобой"));
-    context->textPos = 6;
-    context->phraseLength = 1;
-    std::strcpy(context->morphEnding.data(), "x");
+    context->lexical.textPos = 6;
+    context->lexical.phraseLength = 1;
+    std::strcpy(context->morphology.morphEnding.data(), "x");
     EXPECT_EQ(AcceptLookupEntry(*context, nullptr, 0), 0);
 }
 
@@ -424,9 +425,9 @@ TEST_F(Inflection, VerbTranslationsOfTheReflexiveOnlyRejectTheWord) {
         {"a reflexive word", {1001, 1001}, 1, 1},
     };
     for (const Case &c : cases) {
-        context->phraseLength = 0;
-        context->reflexiveKind = c.reflexive;
-        rupair::UnpackedEntry &entry = context->wordEntry;
+        context->lexical.phraseLength = 0;
+        context->morphology.reflexiveKind = c.reflexive;
+        rupair::UnpackedEntry &entry = context->lexical.wordEntry;
         entry = {};
         std::memset(entry.code, ' ', 30);
         entry.code[0] = 'v';
@@ -438,8 +439,8 @@ TEST_F(Inflection, VerbTranslationsOfTheReflexiveOnlyRejectTheWord) {
         EXPECT_EQ(CheckVerbTranslations(*context), c.expected) << c.what;
     }
     // A class that is not tested passes.
-    context->reflexiveKind = 0;
-    context->wordEntry.code[0] = 'n';
+    context->morphology.reflexiveKind = 0;
+    context->lexical.wordEntry.code[0] = 'n';
     EXPECT_EQ(CheckVerbTranslations(*context), 1);
 }
 
@@ -452,7 +453,7 @@ protected:
                 std::vector<std::pair<std::int16_t, std::int16_t>> pairs) {
         Load("");
         context->wordIndex = 1;
-        rupair::UnpackedEntry &entry = context->wordEntry;
+        rupair::UnpackedEntry &entry = context->lexical.wordEntry;
         entry = {};
         std::strcpy(entry.word, Oem(headword).c_str());
         std::memset(entry.code, ' ', 30);
@@ -465,12 +466,12 @@ protected:
         }
     }
     void Assign(const char *ending, unsigned char reflexive = 0) {
-        std::strcpy(context->morphEnding.data(), Oem(ending).c_str());
-        context->reflexiveKind = reflexive;
+        std::strcpy(context->morphology.morphEnding.data(), Oem(ending).c_str());
+        context->morphology.reflexiveKind = reflexive;
         AssignSpecialFormCodes(*context);
     }
     std::string Code(int from, int count) const {
-        return std::string(context->wordEntry.code + from, static_cast<std::size_t>(count));
+        return std::string(context->lexical.wordEntry.code + from, static_cast<std::size_t>(count));
     }
 };
 
@@ -492,45 +493,45 @@ TEST_F(SpecialForms, OnlyTheReadingWhoseParadigmHasTheEndingStays) {
     for (const Case &c : cases) {
         Record("собака", head, 'z', "dog#read", {{601, 1}, {801, 0}});
         Assign(c.ending);
-        EXPECT_EQ(context->morphForm, c.form) << c.ending;
-        EXPECT_EQ(context->morphParadigm, c.paradigm) << c.ending;
+        EXPECT_EQ(context->morphology.morphForm, c.form) << c.ending;
+        EXPECT_EQ(context->morphology.morphParadigm, c.paradigm) << c.ending;
         for (int i = 0; i < 4; ++i) {
             if (c.start[i] != ' ') {
-                EXPECT_EQ(context->wordEntry.code[i], c.start[i]) << c.ending << " " << i;
+                EXPECT_EQ(context->lexical.wordEntry.code[i], c.start[i]) << c.ending << " " << i;
             }
         }
-        EXPECT_EQ(context->wordEntry.code[27], c.letter) << c.ending;
-        EXPECT_STREQ(context->wordEntry.text, c.text) << c.ending;
+        EXPECT_EQ(context->lexical.wordEntry.code[27], c.letter) << c.ending;
+        EXPECT_STREQ(context->lexical.wordEntry.text, c.text) << c.ending;
         // The second reading's paradigm is gone: moved to the front or cut.
         EXPECT_NE(Code(11, 3), "414") << c.ending;
     }
     // The ending is a form of neither: the entry is rejected.
     Record("собака", head, 'z', "dog#read", {{601, 1}, {801, 0}});
     Assign("ую");
-    EXPECT_EQ(context->morphForm, 0);
+    EXPECT_EQ(context->morphology.morphForm, 0);
 }
 
 TEST_F(SpecialForms, BothReadingsFitClassZ) {
     // Noun form 5 and adjective form 1 both end in "ой".
     Record("собака", "00100000000301000000000000", 'z', "dog#big", {{601, 1}, {701, 0}});
     Assign("ой");
-    EXPECT_EQ(context->morphForm, 1000);
-    EXPECT_EQ(context->morphKind, 0);
-    EXPECT_EQ(context->morphParadigm, 0);
-    EXPECT_EQ(context->wordEntry.code[27], '\xEE'); // ю
+    EXPECT_EQ(context->morphology.morphForm, 1000);
+    EXPECT_EQ(context->morphology.morphKind, 0);
+    EXPECT_EQ(context->morphology.morphParadigm, 0);
+    EXPECT_EQ(context->lexical.wordEntry.code[27], '\xEE'); // ю
 }
 
 TEST_F(SpecialForms, ClassTsReadsItsSecondParadigmAtPosition8) {
     Record("собака", "00100000414000000000000000", '\xE6', "dog#read", {{601, 1}, {801, 0}});
     Assign("ами");
-    EXPECT_EQ(context->morphForm, 11);
-    EXPECT_EQ(context->morphParadigm, 1);
+    EXPECT_EQ(context->morphology.morphForm, 11);
+    EXPECT_EQ(context->morphology.morphParadigm, 1);
     EXPECT_EQ(Code(8, 3), "   ");
-    EXPECT_STREQ(context->wordEntry.text, "dog#");
+    EXPECT_STREQ(context->lexical.wordEntry.text, "dog#");
     Record("собака", "00100000414000000000000000", '\xE6', "dog#read", {{601, 1}, {801, 0}});
     Assign("ла");
-    EXPECT_EQ(context->morphParadigm, 414);
-    EXPECT_EQ(context->morphForm, 7);
+    EXPECT_EQ(context->morphology.morphParadigm, 414);
+    EXPECT_EQ(context->morphology.morphForm, 7);
 }
 
 TEST_F(SpecialForms, ClassYKeepsTheFirstReadingByItsCaseSet) {
@@ -548,16 +549,16 @@ TEST_F(SpecialForms, ClassYKeepsTheFirstReadingByItsCaseSet) {
         head[14] = c.caseLetter;
         Record("новый", head, '\xEB', "$newly#new", {{32000, 0}, {32000, 0}});
         Assign("ого");
-        EXPECT_EQ(context->morphForm, c.form) << c.caseLetter;
-        EXPECT_EQ(context->morphParadigm, 313) << c.caseLetter;
-        EXPECT_STREQ(context->wordEntry.text, c.text) << c.caseLetter;
+        EXPECT_EQ(context->morphology.morphForm, c.form) << c.caseLetter;
+        EXPECT_EQ(context->morphology.morphParadigm, 313) << c.caseLetter;
+        EXPECT_STREQ(context->lexical.wordEntry.text, c.text) << c.caseLetter;
     }
     // No form of the first reading has the ending: rejected at once, the
     // translations untouched.
     Record("новый", "31300000000000g00000000000", '\xEB', "$newly#new", {{32000, 0}, {32000, 0}});
     Assign("ами");
-    EXPECT_EQ(context->morphForm, 0);
-    EXPECT_STREQ(context->wordEntry.text, "$newly#new");
+    EXPECT_EQ(context->morphology.morphForm, 0);
+    EXPECT_STREQ(context->lexical.wordEntry.text, "$newly#new");
 }
 
 TEST_F(SpecialForms, Class8HeadwordInYetGetsThirdPersonLetters) {
@@ -573,20 +574,20 @@ TEST_F(SpecialForms, Class8HeadwordInYetGetsThirdPersonLetters) {
     for (const Case &c : cases) {
         Record(c.headword, "00100000000000000000000000", '8', "%can#know", {{801, 0}, {802, 0}});
         Assign("");
-        EXPECT_EQ(context->morphForm, 1000) << c.headword;
-        EXPECT_EQ(context->wordEntry.code[27], '\xEE') << c.headword;
+        EXPECT_EQ(context->morphology.morphForm, 1000) << c.headword;
+        EXPECT_EQ(context->lexical.wordEntry.code[27], '\xEE') << c.headword;
         EXPECT_EQ(Code(11, 1), "v") << c.headword;
         EXPECT_EQ(Code(12, 3), c.letters) << c.headword;
         // The reading marked '%' stays without its mark; the other goes.
-        EXPECT_STREQ(context->wordEntry.text, "can#") << c.headword;
+        EXPECT_STREQ(context->lexical.wordEntry.text, "can#") << c.headword;
     }
 }
 
 TEST_F(SpecialForms, OtherClassesAreLeftAlone) {
     Record("собака", "00100000000000000000000000", 'n', "dog", {{601, 1}});
-    context->morphForm = 5;
+    context->morphology.morphForm = 5;
     Assign("ами");
-    EXPECT_EQ(context->morphForm, 5);
+    EXPECT_EQ(context->morphology.morphForm, 5);
     EXPECT_EQ(context->words->GetCount(), 0);
 }
 
@@ -598,12 +599,12 @@ protected:
                 char phraseClass, const std::string &wordCode) {
         Load(Oem(sentence));
         const std::string text = Oem(sentence);
-        context->textPos = static_cast<std::int16_t>(text.find(' '));
-        context->phraseStart = static_cast<std::int16_t>(context->textPos + 1);
-        context->phraseLength = static_cast<std::int16_t>(Oem(phraseText).size());
+        context->lexical.textPos = static_cast<std::int16_t>(text.find(' '));
+        context->lexical.phraseStart = static_cast<std::int16_t>(context->lexical.textPos + 1);
+        context->lexical.phraseLength = static_cast<std::int16_t>(Oem(phraseText).size());
         context->wordIndex = 1;
-        context->reflexiveKind = 0;
-        rupair::UnpackedPhraseEntry &phrase = context->phraseEntry;
+        context->morphology.reflexiveKind = 0;
+        rupair::UnpackedPhraseEntry &phrase = context->lexical.phraseEntry;
         phrase = {};
         std::strcpy(phrase.phrase, Oem(phraseText).c_str());
         std::memset(phrase.code, ' ', 30);
@@ -612,19 +613,20 @@ protected:
         std::strcpy(phrase.text, "new house#run");
         phrase.paradigms[0] = 601;
         phrase.paradigms[1] = 801;
-        rupair::UnpackedEntry &entry = context->wordEntry;
+        rupair::UnpackedEntry &entry = context->lexical.wordEntry;
         entry = {};
         std::strcpy(entry.word, "w");
         std::memset(entry.code, ' ', 30);
         std::memcpy(entry.code, wordCode.data(), std::min<std::size_t>(wordCode.size(), 27));
         std::strcpy(entry.text, "word");
-        context->morphForm = 5;
-        context->morphKind = 3;
-        context->morphParadigm = 1;
+        context->morphology.morphForm = 5;
+        context->morphology.morphKind = 3;
+        context->morphology.morphParadigm = 1;
     }
     std::int16_t Analyze(std::int16_t split = 0, const char *continuation = nullptr) {
         const std::string cont = continuation != nullptr ? Oem(continuation) : std::string();
-        return AnalyzePhraseEnding(*context, &context->phraseLength, context->phraseEntry,
+        return AnalyzePhraseEnding(*context, &context->lexical.phraseLength,
+                                   context->lexical.phraseEntry,
                                    continuation != nullptr ? cont.c_str() : nullptr, split);
     }
 };
@@ -639,12 +641,12 @@ TEST_F(PhraseEndings, AReflexiveSuffixAfterThePhraseIsSteppedOver) {
         // An adjective phrase of paradigm 313, whose form 28 has no ending.
         Phrase(c.sentence, "нов", "313", 'e', "n1 m");
         ASSERT_EQ(Analyze(), 1) << c.sentence;
-        EXPECT_EQ(context->reflexiveKind, c.kind) << c.sentence;
-        EXPECT_EQ(context->phraseReflexiveKind, c.kind) << c.sentence;
-        EXPECT_EQ(context->morphForm, 28) << c.sentence;
-        EXPECT_EQ(context->textPos, 7) << c.sentence; // past "нов"
-        AddInflectedPhraseNode(*context, 0, context->phraseEntry);
-        EXPECT_EQ(context->textPos, 9) << c.sentence; // and past the suffix
+        EXPECT_EQ(context->morphology.reflexiveKind, c.kind) << c.sentence;
+        EXPECT_EQ(context->morphology.phraseReflexiveKind, c.kind) << c.sentence;
+        EXPECT_EQ(context->morphology.morphForm, 28) << c.sentence;
+        EXPECT_EQ(context->lexical.textPos, 7) << c.sentence; // past "нов"
+        AddInflectedPhraseNode(*context, 0, context->lexical.phraseEntry);
+        EXPECT_EQ(context->lexical.textPos, 9) << c.sentence; // and past the suffix
         EXPECT_EQ(context->words->GetCount(), 1) << c.sentence;
     }
 }
@@ -668,20 +670,20 @@ TEST_F(PhraseEndings, TheSuffixIsReadUpToABlankOrASeparator) {
     for (const Case &c : cases) {
         // Class v phrases are taken whatever follows them.
         Phrase(c.sentence, "нов", "v", 'v', "v3pf");
-        const std::int16_t before = context->textPos;
+        const std::int16_t before = context->lexical.textPos;
         EXPECT_EQ(Analyze(c.split, c.continuation), c.accepted) << c.sentence;
-        EXPECT_EQ(context->textPos, c.textPos < 0 ? before : c.textPos) << c.sentence;
+        EXPECT_EQ(context->lexical.textPos, c.textPos < 0 ? before : c.textPos) << c.sentence;
     }
 }
 
 TEST_F(PhraseEndings, FixedPhrasesTakeNoSuffix) {
     Phrase("дом нова дальше", "нов", "d", ' ', "n1 m");
     EXPECT_EQ(Analyze(), 0);
-    EXPECT_EQ(context->morphForm, 5); // the first word's analysis stays
+    EXPECT_EQ(context->morphology.morphForm, 5); // the first word's analysis stays
     Phrase("дом нов дальше", "нов", "d", ' ', "n1 m");
     ASSERT_EQ(Analyze(), 1);
-    EXPECT_EQ(context->phraseEntry.code[27], 'd');
-    EXPECT_EQ(context->textPos, 7);
+    EXPECT_EQ(context->lexical.phraseEntry.code[27], 'd');
+    EXPECT_EQ(context->lexical.textPos, 7);
 }
 
 TEST_F(PhraseEndings, NounAndAdjectivePhrasesTakeTheFirstWordsLetters) {
@@ -689,22 +691,22 @@ TEST_F(PhraseEndings, NounAndAdjectivePhrasesTakeTheFirstWordsLetters) {
     // word's 'a' agrees with any.
     Phrase("дом собаками дальше", "собак", "001", 'n', "na p");
     ASSERT_EQ(Analyze(), 1);
-    EXPECT_EQ(std::string(context->phraseEntry.code, 4), "n5" + std::string(1, '0') + "p");
-    EXPECT_EQ(context->phraseEntry.code[27], 'n');
-    EXPECT_EQ(context->textPos, 12);
+    EXPECT_EQ(std::string(context->lexical.phraseEntry.code, 4), "n5" + std::string(1, '0') + "p");
+    EXPECT_EQ(context->lexical.phraseEntry.code[27], 'n');
+    EXPECT_EQ(context->lexical.textPos, 12);
 
     // The first word an adjective form 27 or above: no noun phrase.
     Phrase("дом собаками дальше", "собак", "001", 'n', "na p");
-    context->morphKind = 4;
-    context->morphForm = 27;
+    context->morphology.morphKind = 4;
+    context->morphology.morphForm = 27;
     EXPECT_EQ(Analyze(), 0);
-    EXPECT_EQ(context->morphForm, 27);
-    EXPECT_EQ(context->morphKind, 4);
+    EXPECT_EQ(context->morphology.morphForm, 27);
+    EXPECT_EQ(context->morphology.morphKind, 4);
 
     // Class a: the first word's letters when it is adjective-like.
     Phrase("дом собаками дальше", "собак", "001", 'a', "aa t");
     ASSERT_EQ(Analyze(), 1);
-    EXPECT_EQ(std::string(context->phraseEntry.code, 4), "aa t");
+    EXPECT_EQ(std::string(context->lexical.phraseEntry.code, 4), "aa t");
     Phrase("дом собаками дальше", "собак", "001", 'a', "na t");
     EXPECT_EQ(Analyze(), 0);
 }
@@ -725,8 +727,8 @@ TEST_F(PhraseEndings, BlankClassNeedsTheWordsOwnAnalysis) {
     };
     for (const Case &c : cases) {
         Phrase(c.sentence, "нов", "n1", ' ', "n1 m");
-        context->morphForm = c.form;
-        context->morphParadigm = c.paradigm;
+        context->morphology.morphForm = c.form;
+        context->morphology.morphParadigm = c.paradigm;
         EXPECT_EQ(Analyze(), c.accepted) << c.what;
     }
 }
@@ -735,8 +737,8 @@ TEST_F(PhraseEndings, MergeRuleOfClassZ) {
     // A noun first word: the phrase loses its English verbs.
     Phrase("дом нов дальше", "нов", "", 'z', "n1 m");
     ASSERT_EQ(Analyze(), 1);
-    EXPECT_STREQ(context->phraseEntry.text, "new house#");
-    EXPECT_EQ(std::string(context->phraseEntry.code, 4), "n1 m");
+    EXPECT_STREQ(context->lexical.phraseEntry.text, "new house#");
+    EXPECT_EQ(std::string(context->lexical.phraseEntry.code, 4), "n1 m");
     EXPECT_EQ(context->words->GetCount(), 0);
     // Neither a noun nor a verb: rejected, the merged node stays.
     Phrase("дом нов дальше", "нов", "", 'z', "d0");

@@ -53,7 +53,7 @@ void LexicalFixture::Load(const std::string &chunk) {
     context->chunk.chunkLength = static_cast<std::int16_t>(chunk.size());
     context->words = std::make_unique<rupair::WordList>();
     context->wordIndex = 0;
-    context->textPos = 0;
+    context->lexical.textPos = 0;
 }
 
 std::string LexicalFixture::Translation(int number) {

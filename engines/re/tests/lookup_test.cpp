@@ -29,38 +29,38 @@ protected:
     // Looks key up from the given dictionary; answers found and leaves the
     // records and indexes in the context.
     std::int16_t Find(std::string_view key, std::int16_t from) {
-        context->dictIndex = from;
+        context->lexical.dictIndex = from;
         std::int16_t found = -1;
         const std::string text(key);
-        LookupWordAndPhrase(*context, text.c_str(), context->wordEntry, context->phraseEntry,
-                            &context->phraseLength, &found, &context->dictIndex,
-                            &context->phraseDictIndex);
+        LookupWordAndPhrase(*context, text.c_str(), context->lexical.wordEntry,
+                            context->lexical.phraseEntry, &context->lexical.phraseLength, &found,
+                            &context->lexical.dictIndex, &context->lexical.phraseDictIndex);
         return found;
     }
-    std::string Text() const { return context->wordEntry.text; }
+    std::string Text() const { return context->lexical.wordEntry.text; }
 };
 
 TEST_F(Lookup, UserDictionariesComeFirstThenTheGeneralOne) {
     ASSERT_EQ(Find(platform::oem866("дом").view(), 0), 1);
     EXPECT_EQ(Text(), "home#");
-    EXPECT_EQ(context->dictIndex, 1);
+    EXPECT_EQ(context->lexical.dictIndex, 1);
     // The caller that rejects the entry asks again from the next dictionary.
     ASSERT_EQ(Find(platform::oem866("дом").view(), 2), 1);
     EXPECT_EQ(Text(), "house#");
-    EXPECT_EQ(context->dictIndex, -1);
+    EXPECT_EQ(context->lexical.dictIndex, -1);
     ASSERT_EQ(Find(platform::oem866("здесь").view(), 0), 1);
     EXPECT_EQ(Text(), "here#");
-    EXPECT_EQ(context->dictIndex, 0);
+    EXPECT_EQ(context->lexical.dictIndex, 0);
     // The general dictionary alone does not hold the user's word.
     EXPECT_EQ(Find(platform::oem866("здесь").view(), -1), 0);
 }
 
 TEST_F(Lookup, AnUnknownKeyLeavesTheRecordsAsTheyWere) {
     ASSERT_EQ(Find(platform::oem866("там").view(), 0), 1);
-    context->phraseLength = 7;
+    context->lexical.phraseLength = 7;
     EXPECT_EQ(Find(platform::oem866("никогда").view(), 0), 0);
     EXPECT_EQ(Text(), "there#");
-    EXPECT_EQ(context->phraseLength, 0);
+    EXPECT_EQ(context->lexical.phraseLength, 0);
     // A word followed by text is still found as that word.
     EXPECT_EQ(Find(std::string(platform::oem866("там").view()) + " and more", 0), 1);
     EXPECT_EQ(Text(), "there#");
@@ -95,7 +95,7 @@ TEST_F(Lookup, FoldingGivesTheSmallFormAndTheCaseMark) {
         // The word before is an ordinary word, not a sentence end.
         context->wordIndex = 1;
         InitFixedTextItem(*context, "x");
-        AddWordNode(*context, context->wordEntry);
+        AddWordNode(*context, context->lexical.wordEntry);
         context->wordIndex = c.wordIndex;
         char word[kTokenTextSize] = {};
         std::memcpy(word, c.word.data(), c.word.size());
@@ -113,8 +113,8 @@ TEST_F(Lookup, AWordAfterASentenceEndGetsTheSentenceStartMark) {
     Load(". x");
     context->wordIndex = 1;
     InitFixedTextItem(*context, ".");
-    context->wordEntry.code[0] = '.';
-    AddWordNode(*context, context->wordEntry);
+    context->lexical.wordEntry.code[0] = '.';
+    AddWordNode(*context, context->lexical.wordEntry);
     context->wordIndex = 2;
     char word[kTokenTextSize] = {};
     std::strcpy(word, std::string(platform::oem866("Там").view()).c_str());
@@ -159,28 +159,28 @@ TEST_F(Lookup, SpellingVariantsReachTheDictionaryForm) {
 TEST_F(Lookup, AnAbbreviationAtTheChunkEndKeepsItsPeriodAsAToken) {
     const std::string t(platform::oem866("т").view());
     Load(t + " .");
-    context->textPos = 1;
+    context->lexical.textPos = 1;
     char word[kTokenTextSize] = {};
     std::strcpy(word, t.c_str());
-    ASSERT_EQ(LookupAbbreviation(*context, word, context->wordEntry), 1);
-    EXPECT_EQ(context->tokenClass, 'T');
-    EXPECT_EQ(context->textPos, 1) << "the period stays in the text";
+    ASSERT_EQ(LookupAbbreviation(*context, word, context->lexical.wordEntry), 1);
+    EXPECT_EQ(context->lexical.tokenClass, 'T');
+    EXPECT_EQ(context->lexical.textPos, 1) << "the period stays in the text";
     EXPECT_EQ(Text(), "volume#");
 }
 
 TEST_F(Lookup, AnAbbreviationInsideTheTextTakesItsPeriod) {
     const std::string t(platform::oem866("т").view());
     Load(t + " . 5");
-    context->textPos = 1;
+    context->lexical.textPos = 1;
     char word[kTokenTextSize] = {};
     std::strcpy(word, t.c_str());
-    ASSERT_EQ(LookupAbbreviation(*context, word, context->wordEntry), 1);
-    EXPECT_EQ(context->textPos, 3);
+    ASSERT_EQ(LookupAbbreviation(*context, word, context->lexical.wordEntry), 1);
+    EXPECT_EQ(context->lexical.textPos, 3);
     EXPECT_EQ(Text(), "volume.#");
     // No period after the word: not an abbreviation.
     Load(t + " 5");
-    context->textPos = 1;
-    EXPECT_EQ(LookupAbbreviation(*context, word, context->wordEntry), 0);
+    context->lexical.textPos = 1;
+    EXPECT_EQ(LookupAbbreviation(*context, word, context->lexical.wordEntry), 0);
 }
 
 } // namespace

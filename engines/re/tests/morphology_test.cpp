@@ -62,9 +62,9 @@ struct AgreeCase {
 
 TEST(CodeLettersAgree, FollowsTheLetterTables) {
     TranslationContext context;
-    context.agreeListLength = 15;
-    context.agreeMemberLength = 12;
-    context.agreeGroupLength = 10;
+    context.agreement.agreeListLength = 15;
+    context.agreement.agreeMemberLength = 12;
+    context.agreement.agreeGroupLength = 10;
     const AgreeCase cases[] = {
         {"a", "m", "q", "t", 1, 1}, // 'a' agrees with anything
         {"q", "0", "a", "f", 1, 1},
@@ -98,20 +98,20 @@ TEST(CodeLettersAgree, FollowsTheLetterTables) {
 
 TEST(CodeLettersAgree, RowLengthsComeFromTheContext) {
     TranslationContext context;
-    context.agreeListLength = 15;
-    context.agreeMemberLength = 12;
-    context.agreeGroupLength = 10;
+    context.agreement.agreeListLength = 15;
+    context.agreement.agreeMemberLength = 12;
+    context.agreement.agreeGroupLength = 10;
     // 'n' is the fifteenth character of row 2.
     EXPECT_EQ(CodeLettersAgree(context, '2', '0', 'n', '0', 1), 1);
-    context.agreeListLength = 14;
+    context.agreement.agreeListLength = 14;
     EXPECT_EQ(CodeLettersAgree(context, '2', '0', 'n', '0', 1), 0);
-    context.agreeListLength = 0;
+    context.agreement.agreeListLength = 0;
     EXPECT_EQ(CodeLettersAgree(context, '2', '0', C("л"), '0', 1), 0);
 }
 
 TEST(LettersShareRow, AnswersForOneRowOfTheList) {
     TranslationContext context;
-    context.agreeListLength = 15;
+    context.agreement.agreeListLength = 15;
     EXPECT_EQ(LettersShareRow(context, C("ж"), C("щ")), 1); // row 3
     EXPECT_EQ(LettersShareRow(context, '1', 'n'), 1);       // the digit counts
     EXPECT_EQ(LettersShareRow(context, C("ж"), 'v'), 0);
@@ -221,7 +221,7 @@ protected:
         std::memcpy(out + 1, text.data(), text.size());
     }
 
-    void SetUp() override { context.formMatches = {}; }
+    void SetUp() override { context.morphology.formMatches = {}; }
 
     struct Result {
         std::int16_t kind = -1;
@@ -296,7 +296,7 @@ TEST_F(Endings, NounsAdjectivesAndVerbs) {
         {"ла", 750, 0, 0, "........"},
     };
     for (const EndingCase &c : cases) {
-        context.formMatches = {};
+        context.morphology.formMatches = {};
         const Result r = Match(Cp(c.ending), c.paradigm);
         EXPECT_EQ(r.kind, c.kind) << c.ending << " " << c.paradigm;
         EXPECT_EQ(r.form, c.form) << c.ending << " " << c.paradigm;
@@ -306,37 +306,37 @@ TEST_F(Endings, NounsAdjectivesAndVerbs) {
 
 TEST_F(Endings, RecordsKeepTheMatchedForms) {
     Match(Cp("и"), 1, "", 1);
-    EXPECT_EQ(context.formMatches[0][0], 1);
-    EXPECT_EQ(context.formMatches[0][1], 1);
-    EXPECT_EQ(context.formMatches[0][2], 2);
-    EXPECT_EQ(context.formMatches[0][3], 7);
-    EXPECT_EQ(context.formMatches[0][4], 0);
+    EXPECT_EQ(context.morphology.formMatches[0][0], 1);
+    EXPECT_EQ(context.morphology.formMatches[0][1], 1);
+    EXPECT_EQ(context.morphology.formMatches[0][2], 2);
+    EXPECT_EQ(context.morphology.formMatches[0][3], 7);
+    EXPECT_EQ(context.morphology.formMatches[0][4], 0);
     // The next analysis takes the next record; the phrase check marks 0.
     Match(Cp("ите"), 501, "", 0);
-    EXPECT_EQ(context.formMatches[1][0], 0);
-    EXPECT_EQ(context.formMatches[1][1], 501);
-    EXPECT_EQ(context.formMatches[1][2], 8); // the record keeps form 8
-    EXPECT_EQ(context.formMatches[0][0], 1);
+    EXPECT_EQ(context.morphology.formMatches[1][0], 0);
+    EXPECT_EQ(context.morphology.formMatches[1][1], 501);
+    EXPECT_EQ(context.morphology.formMatches[1][2], 8); // the record keeps form 8
+    EXPECT_EQ(context.morphology.formMatches[0][0], 1);
 }
 
 TEST_F(Endings, SeventhAnalysisReusesTheLastRecord) {
     for (int i = 0; i < 6; ++i)
         Match(Cp("а"), 1);
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(context.formMatches[static_cast<std::size_t>(i)][1], 1) << i;
+        EXPECT_EQ(context.morphology.formMatches[static_cast<std::size_t>(i)][1], 1) << i;
     Match(Cp("ла"), 401);
-    EXPECT_EQ(context.formMatches[5][1], 401);
-    EXPECT_EQ(context.formMatches[5][2], 7);
-    EXPECT_EQ(context.formMatches[5][3], 0);
-    EXPECT_EQ(context.formMatches[4][1], 1);
+    EXPECT_EQ(context.morphology.formMatches[5][1], 401);
+    EXPECT_EQ(context.morphology.formMatches[5][2], 7);
+    EXPECT_EQ(context.morphology.formMatches[5][3], 0);
+    EXPECT_EQ(context.morphology.formMatches[4][1], 1);
 }
 
 TEST_F(Endings, NonRussianParadigmLeavesEverythingButTheMatchCode) {
-    context.formMatches[0] = {7, 2, 1};
+    context.morphology.formMatches[0] = {7, 2, 1};
     const Result r = Match(Cp("ла"), 750, "abcdefgh", 0);
     EXPECT_EQ(r.code, "abcdefgh");
-    EXPECT_EQ(context.formMatches[0][0], 7);
-    EXPECT_EQ(std::string(context.matchCode.data(), 8), "abcdefgh");
+    EXPECT_EQ(context.morphology.formMatches[0][0], 7);
+    EXPECT_EQ(std::string(context.morphology.matchCode.data(), 8), "abcdefgh");
 }
 
 TEST_F(Endings, SoftAdjectiveEndingIsChangedInPlace) {
@@ -355,14 +355,14 @@ TEST_F(Endings, ParticipleMarkInTheCallerCode) {
 }
 
 TEST_F(Endings, ShortFormsOfDutyForParadigm97) {
-    context.morphParadigm = 397;
+    context.morphology.morphParadigm = 397;
     const Result r = Match(Cp("на"), 397);
     EXPECT_EQ(r.kind, 4);
     EXPECT_EQ(r.form, 29);
     EXPECT_EQ(r.code, Cp("a3.fф.0."));
-    EXPECT_EQ(context.morphParadigm, 313);
+    EXPECT_EQ(context.morphology.morphParadigm, 313);
     // No record is made for these forms.
-    EXPECT_EQ(context.formMatches[0][1], 0);
+    EXPECT_EQ(context.morphology.formMatches[0][1], 0);
 }
 
 TEST_F(Endings, GenderTableIsReadForItsParadigmsOnly) {

@@ -25,7 +25,7 @@ TEST_F(Networks, SuccessfulReturnRunsTheCallingNodesAction) {
                   "node 5 0 0 0 0 - 1\n");
     Words("ann");
     WalkAdjectiveNetwork(context);
-    const RoleSlots &s = context.slots;
+    const RoleSlots &s = context.syntax.slots;
     EXPECT_EQ(s.adjectiveHead, 1);
     EXPECT_EQ(s.sharedHead, 2);
     EXPECT_EQ(s.defaultHead, 3);
@@ -42,11 +42,11 @@ TEST_F(Networks, FailedReturnGoesBackToTheCallAndItsAlternative) {
                   "node 5 0 0 28 7 n 1\n");
     Words("an");
     WalkAdjectiveNetwork(context);
-    const RoleSlots &s = context.slots;
+    const RoleSlots &s = context.syntax.slots;
     EXPECT_EQ(s.adjectiveHead, 1);
     EXPECT_EQ(s.defaultHead, 1);
     EXPECT_EQ(s.sharedHead, 0);
-    EXPECT_EQ(context.networkFailed, 0);
+    EXPECT_EQ(context.syntax.networkFailed, 0);
 }
 
 TEST_F(Networks, ActionNineEndsTheWalkWhateverTheStackHolds) {
@@ -58,7 +58,7 @@ TEST_F(Networks, ActionNineEndsTheWalkWhateverTheStackHolds) {
                   "node 5 0 0 0 17 - 1\n");
     Words("a");
     WalkAdjectiveNetwork(context);
-    const RoleSlots &s = context.slots;
+    const RoleSlots &s = context.syntax.slots;
     EXPECT_EQ(s.adjectiveHead, 0);
     EXPECT_EQ(s.convertedHead, 0);
     EXPECT_EQ(s.sharedHead, 0);
@@ -74,11 +74,11 @@ TEST_F(Networks, StartWordsFollowWhatTheWalkConsumed) {
     Words("nava");
     WalkAdjectiveNetwork(context);
     // Word 3 was taken with word 2 and never started a walk of its own.
-    EXPECT_EQ(context.slots.sharedHead, 0);
-    EXPECT_EQ(context.slots.adjectiveHead, 4);
+    EXPECT_EQ(context.syntax.slots.sharedHead, 0);
+    EXPECT_EQ(context.syntax.slots.adjectiveHead, 4);
     Words("nv");
     WalkAdjectiveNetwork(context);
-    EXPECT_EQ(context.slots.sharedHead, 2);
+    EXPECT_EQ(context.syntax.slots.sharedHead, 2);
 }
 
 TEST_F(Networks, DamagedTablesEndTheWalkFromTheStartWord) {
@@ -104,9 +104,9 @@ TEST_F(Networks, DamagedTablesEndTheWalkFromTheStartWord) {
         ASSERT_NO_FATAL_FAILURE(LoadAdjective(c.nodes));
         Words("aa");
         WalkAdjectiveNetwork(context);
-        EXPECT_EQ(context.slots.adjectiveHead, c.adjectiveHead);
-        EXPECT_EQ(context.slots.sharedHead, 0);
-        EXPECT_EQ(context.slots.convertedHead, 0);
+        EXPECT_EQ(context.syntax.slots.adjectiveHead, c.adjectiveHead);
+        EXPECT_EQ(context.syntax.slots.sharedHead, 0);
+        EXPECT_EQ(context.syntax.slots.convertedHead, 0);
         EXPECT_EQ(Count(), 2);
     }
 }
@@ -180,12 +180,12 @@ TEST_F(Networks, VerbWalkSetsTheClauseStart) {
         SCOPED_TRACE(c.classes);
         Words(c.classes);
         Node(1).tokenClass = c.firstTokenClass;
-        context.slots.governingVerb2 = 1;
-        context.slots.sharedHead = 1;
+        context.syntax.slots.governingVerb2 = 1;
+        context.syntax.slots.sharedHead = 1;
         WalkVerbNetwork(context);
-        EXPECT_EQ(context.slots.clauseStartWord, c.clauseStart);
-        EXPECT_EQ(context.slots.governingVerb2, 0);
-        EXPECT_EQ(context.slots.sharedHead, 0);
+        EXPECT_EQ(context.syntax.slots.clauseStartWord, c.clauseStart);
+        EXPECT_EQ(context.syntax.slots.governingVerb2, 0);
+        EXPECT_EQ(context.syntax.slots.sharedHead, 0);
         EXPECT_EQ(Count(), static_cast<int>(std::string(c.classes).size()));
     }
 }

@@ -26,28 +26,31 @@ protected:
     void Token(const std::string &token, const std::string &sentence = "") {
         std::memset(context.SentenceText(), ' ', rupair::kSentenceBufferSize - 1);
         std::memcpy(context.SentenceText(), sentence.data(), sentence.size());
-        std::snprintf(context.tokenText.data(), context.tokenText.size(), "%s", token.c_str());
-        std::snprintf(context.tokenSource.data(), context.tokenSource.size(), "%s", token.c_str());
-        context.tokenLength = static_cast<std::int16_t>(token.size());
-        context.textPos = static_cast<std::int16_t>(token.size());
-        context.morphForm = 0;
-        context.morphKind = 0;
+        std::snprintf(context.lexical.tokenText.data(), context.lexical.tokenText.size(), "%s",
+                      token.c_str());
+        std::snprintf(context.lexical.tokenSource.data(), context.lexical.tokenSource.size(), "%s",
+                      token.c_str());
+        context.lexical.tokenLength = static_cast<std::int16_t>(token.size());
+        context.lexical.textPos = static_cast<std::int16_t>(token.size());
+        context.morphology.morphForm = 0;
+        context.morphology.morphKind = 0;
         rexlat::InitFixedTextItem(context, token.c_str());
     }
 
     // The steps of a digit token up to the split of a dollar amount.
     std::int16_t DigitToken(const std::string &token, const std::string &sentence = "") {
         Token(token, sentence.empty() ? token : sentence);
-        rexlat::SetNumberCode(context, context.tokenText.data(), &context.tokenLength);
-        if (rexlat::SplitDollarToken(context, context.tokenText.data()) != 0)
+        rexlat::SetNumberCode(context, context.lexical.tokenText.data(),
+                              &context.lexical.tokenLength);
+        if (rexlat::SplitDollarToken(context, context.lexical.tokenText.data()) != 0)
             return 1;
-        rexlat::MarkNumberPunctuation(context, context.tokenText.data());
-        rexlat::SetAgreementDigit(context, context.tokenText.data());
+        rexlat::MarkNumberPunctuation(context, context.lexical.tokenText.data());
+        rexlat::SetAgreementDigit(context, context.lexical.tokenText.data());
         return 0;
     }
 
-    char Code(int position) const { return context.wordEntry.code[position]; }
-    std::string Text() const { return context.wordEntry.text; }
+    char Code(int position) const { return context.lexical.wordEntry.code[position]; }
+    std::string Text() const { return context.lexical.wordEntry.text; }
 
     TranslationContext context;
 };
@@ -80,25 +83,25 @@ TEST_F(NumberTokens, RangesAndFractions) {
 
 TEST_F(NumberTokens, PercentIsNotCounted) {
     DigitToken("50%");
-    EXPECT_EQ(context.tokenLength, 2);
+    EXPECT_EQ(context.lexical.tokenLength, 2);
     EXPECT_EQ(Text(), "50%#");
 }
 
 TEST_F(NumberTokens, DecimalTakesTheFollowingQuotationMark) {
     DigitToken("5.25", "5.25 \"x");
-    EXPECT_STREQ(context.tokenText.data(), "5.25\"");
+    EXPECT_STREQ(context.lexical.tokenText.data(), "5.25\"");
     EXPECT_EQ(Text(), "5.25\"#");
-    EXPECT_EQ(context.textPos, 6);
+    EXPECT_EQ(context.lexical.textPos, 6);
     DigitToken("525", "525 \"x");
     EXPECT_EQ(Text(), "525#");
-    EXPECT_EQ(context.textPos, 3);
+    EXPECT_EQ(context.lexical.textPos, 3);
     // A token of 40 characters has no room for the mark, which stays a
     // token of its own.
     const std::string full = "1." + std::string(38, '5');
     DigitToken(full, full + " \"x");
-    EXPECT_EQ(std::string(context.tokenText.data()), full);
+    EXPECT_EQ(std::string(context.lexical.tokenText.data()), full);
     EXPECT_EQ(Text(), full + "#");
-    EXPECT_EQ(context.textPos, 40);
+    EXPECT_EQ(context.lexical.textPos, 40);
 }
 
 TEST_F(NumberTokens, DollarAmountsSplitIntoTwoItems) {
@@ -182,15 +185,15 @@ TEST_F(NumberTokens, SizeUnits) {
         // The test build's dictionary lookup finds nothing: the token stays a
         // fixed text.
         EXPECT_EQ(rexlat::RecognizeSizeUnit(context), 0) << c.token;
-        EXPECT_STREQ(context.splitTail.data(), c.key) << c.token;
-        EXPECT_STREQ(context.splitHead.data(), c.digits) << c.token;
+        EXPECT_STREQ(context.morphology.splitTail.data(), c.key) << c.token;
+        EXPECT_STREQ(context.morphology.splitHead.data(), c.digits) << c.token;
         EXPECT_EQ(Text(), std::string(c.token) + "#") << c.token;
     }
-    context.splitTail.fill(0);
+    context.morphology.splitTail.fill(0);
     Token("0K");
     EXPECT_EQ(rexlat::RecognizeSizeUnit(context), 0);
     EXPECT_EQ(Code(0), '0');
-    EXPECT_EQ(context.splitTail[0], 0);
+    EXPECT_EQ(context.morphology.splitTail[0], 0);
     for (const char *token : {"6x4K", "64Gb", "64"}) {
         Token(token);
         EXPECT_EQ(rexlat::RecognizeSizeUnit(context), 0) << token;
@@ -207,17 +210,17 @@ TEST_F(NumberTokens, SeparatorsBecomeDollarsInTokenAndText) {
 }
 
 TEST_F(NumberTokens, TokenResetClearsTheAnalysis) {
-    context.morphParadigm = 312;
-    context.morphForm = 4;
-    context.reflexiveKind = 2;
-    context.lookupFound = 1;
-    context.caseMark = 'U';
+    context.morphology.morphParadigm = 312;
+    context.morphology.morphForm = 4;
+    context.morphology.reflexiveKind = 2;
+    context.lexical.lookupFound = 1;
+    context.lexical.caseMark = 'U';
     rexlat::ResetTokenFields(context);
-    EXPECT_EQ(context.morphParadigm, 0);
-    EXPECT_EQ(context.morphForm, 0);
-    EXPECT_EQ(context.reflexiveKind, 0);
-    EXPECT_EQ(context.lookupFound, 0);
-    EXPECT_EQ(context.caseMark, ' ');
+    EXPECT_EQ(context.morphology.morphParadigm, 0);
+    EXPECT_EQ(context.morphology.morphForm, 0);
+    EXPECT_EQ(context.morphology.reflexiveKind, 0);
+    EXPECT_EQ(context.lexical.lookupFound, 0);
+    EXPECT_EQ(context.lexical.caseMark, ' ');
 }
 
 } // namespace

@@ -103,16 +103,16 @@ TEST_F(Recognizers, CapitalMarksThatDoNotHelpAreTakenBack) {
         if (c.before != 0) {
             context->wordIndex = 1;
             InitFixedTextItem(*context, "x");
-            context->wordEntry.code[27] = c.before;
-            AddWordNode(*context, context->wordEntry);
+            context->lexical.wordEntry.code[27] = c.before;
+            AddWordNode(*context, context->lexical.wordEntry);
         }
         context->wordIndex = static_cast<std::int16_t>(c.before != 0 ? 2 : 1);
         InitFixedTextItem(*context, "y");
-        context->wordEntry.code[0] = c.cls;
-        context->wordEntry.code[27] = c.cls;
-        context->wordEntry.code[5] = c.feature;
-        context->caseMark = c.mark;
-        AddWordNode(*context, context->wordEntry);
+        context->lexical.wordEntry.code[0] = c.cls;
+        context->lexical.wordEntry.code[27] = c.cls;
+        context->lexical.wordEntry.code[5] = c.feature;
+        context->lexical.caseMark = c.mark;
+        AddWordNode(*context, context->lexical.wordEntry);
         ClearCapitalMark(*context);
         EXPECT_EQ(Code(context->wordIndex, 29), c.want)
             << "before " << c.before << " mark " << c.mark << " class " << c.cls;
@@ -154,7 +154,7 @@ TEST_F(Recognizers, ListMarkersOpenAChunk) {
     EXPECT_EQ(Code(2, 29), '1');
     // A quotation that opens the chunk stays open.
     Run(RU("\" дело"));
-    EXPECT_EQ(context->quoteOpen, 1);
+    EXPECT_EQ(context->lexical.quoteOpen, 1);
 }
 
 TEST_F(Recognizers, PunctuationNodes) {
@@ -162,12 +162,12 @@ TEST_F(Recognizers, PunctuationNodes) {
     EXPECT_EQ(Texts(), "\"#|affair#|\"#");
     EXPECT_EQ(Code(1, 0), '"');
     EXPECT_EQ(Code(1, 27), '"');
-    EXPECT_EQ(context->quoteOpen, 0) << "the second double quote closes the first";
+    EXPECT_EQ(context->lexical.quoteOpen, 0) << "the second double quote closes the first";
 
     Run(RU("` дело"));
     EXPECT_EQ(Texts(), "\"#|affair#");
     EXPECT_EQ(Code(1, 27), '"');
-    EXPECT_EQ(context->quoteOpen, 1);
+    EXPECT_EQ(context->lexical.quoteOpen, 1);
 
     Run(RU("дело %"));
     const std::string code(context->words->Node(2)->codeString.data(), 30);
@@ -177,7 +177,7 @@ TEST_F(Recognizers, PunctuationNodes) {
 
     // A bracket after a quote does not flip the quotation again.
     Run(RU("дело \" ( дело"));
-    EXPECT_EQ(context->quoteOpen, 1);
+    EXPECT_EQ(context->lexical.quoteOpen, 1);
     EXPECT_EQ(Code(3, 27), '(');
 }
 
@@ -219,23 +219,23 @@ TEST_F(Recognizers, QuoteMarksOfAToken) {
                 blank = c.before.size();
             ++context->wordIndex;
             InitFixedTextItem(*context, c.before.substr(from, blank - from).c_str());
-            AddWordNode(*context, context->wordEntry);
+            AddWordNode(*context, context->lexical.wordEntry);
             from = blank + 1;
         }
         ++context->wordIndex;
-        std::strcpy(context->tokenText.data(), c.token.c_str());
-        context->tokenLength = static_cast<std::int16_t>(c.token.size());
-        context->textPos = static_cast<std::int16_t>(chunk.size() - c.after.size());
-        context->quoteMark = 0;
-        context->quoteOpen = static_cast<std::int16_t>(c.quoteOpen);
+        std::strcpy(context->lexical.tokenText.data(), c.token.c_str());
+        context->lexical.tokenLength = static_cast<std::int16_t>(c.token.size());
+        context->lexical.textPos = static_cast<std::int16_t>(chunk.size() - c.after.size());
+        context->lexical.quoteMark = 0;
+        context->lexical.quoteOpen = static_cast<std::int16_t>(c.quoteOpen);
         MarkQuotedToken(*context);
-        EXPECT_EQ(context->quoteMark, c.want) << chunk;
-        EXPECT_EQ(std::string(context->tokenText.data()), c.token2) << chunk;
-        EXPECT_EQ(context->tokenLength, static_cast<int>(c.token2.size())) << chunk;
-        EXPECT_EQ(
-            std::string(reinterpret_cast<const char *>(context->SentenceText()) + context->textPos,
-                        c.after2.size()),
-            c.after2)
+        EXPECT_EQ(context->lexical.quoteMark, c.want) << chunk;
+        EXPECT_EQ(std::string(context->lexical.tokenText.data()), c.token2) << chunk;
+        EXPECT_EQ(context->lexical.tokenLength, static_cast<int>(c.token2.size())) << chunk;
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(context->SentenceText()) +
+                                  context->lexical.textPos,
+                              c.after2.size()),
+                  c.after2)
             << chunk;
     }
 }
@@ -284,16 +284,16 @@ protected:
         Load(RU("он ") + word);
         context->wordIndex = 1;
         InitFixedTextItem(*context, "he");
-        AddWordNode(*context, context->wordEntry);
+        AddWordNode(*context, context->lexical.wordEntry);
         context->wordIndex = 2;
-        context->textPos = static_cast<std::int16_t>(3 + word.size());
+        context->lexical.textPos = static_cast<std::int16_t>(3 + word.size());
         InitFixedTextItem(*context, word.c_str());
-        AddWordNode(*context, context->wordEntry);
+        AddWordNode(*context, context->lexical.wordEntry);
         char text[kTokenTextSize] = {};
         std::strcpy(text, word.c_str());
-        context->tokenLength = static_cast<std::int16_t>(word.size());
-        context->dictIndex = -1;
-        return LookupPrefixedWord(*context, text, context->wordEntry);
+        context->lexical.tokenLength = static_cast<std::int16_t>(word.size());
+        context->lexical.dictIndex = -1;
+        return LookupPrefixedWord(*context, text, context->lexical.wordEntry);
     }
 
     std::unique_ptr<PrefixTable> saved;
@@ -326,7 +326,7 @@ TEST_F(PrefixedWords, AKnownRestTakesThePrefixRendering) {
         if (c.found == 1) {
             EXPECT_EQ(std::string(context->words->Node(2)->englishForm.data()), c.headword);
             EXPECT_EQ(Translation(2), c.text) << c.word;
-            EXPECT_EQ(std::string(context->wordEntry.word), c.headword);
+            EXPECT_EQ(std::string(context->lexical.wordEntry.word), c.headword);
         }
     }
 }

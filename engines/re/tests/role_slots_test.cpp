@@ -11,7 +11,7 @@ namespace {
 using RoleSlotsTest = ChunkWords;
 
 TEST_F(RoleSlotsTest, DeletionMovesLaterSlotsDownAndEmptiesTheSlot) {
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     s.auxiliaryWord1 = 2;
     s.negationParticle = 3;
     s.sharedHead = 4;
@@ -71,7 +71,7 @@ TEST_F(RoleSlotsTest, ResetKeepsGoverningVerbsInsideAClause) {
             AddFixed(c.nextClass, "y", std::string("0000000") + c.nextPosition);
         if (c.i == 1)
             Node(1).codeString[27] = c.wordClass;
-        RoleSlots &s = context.slots;
+        RoleSlots &s = context.syntax.slots;
         s = RoleSlots{};
         s.governingVerb1 = 1;
         s.governingVerb4 = 2;
@@ -102,7 +102,7 @@ TEST_F(RoleSlotsTest, PositionTests) {
     Add("ag", 'a', {{{kAdjectiveParadigm, "big"}}});
     Add("dxxgz", 'd', {{{kFixedText, "very", 0}}});
     Add("ab", 'a', {{{kAdjectiveParadigm, "red"}}});
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     s.auxiliaryWord1 = 3;
     s.governingVerb2 = 4;
     s.auxiliaryWord4 = 5;
@@ -137,7 +137,7 @@ TEST_F(RoleSlotsTest, PositionTests) {
 TEST_F(RoleSlotsTest, PrependWordVariantsKeepsTheirOrder) {
     Add("v", 'v', {{{kFixedText, "can", 0}, {kFixedText, "not", 0}}});
     Add("v", 'v', {{{kVerbParadigm, "*go"}}, {{kVerbParadigm, "walk"}}});
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     s.auxiliaryWord1 = 1;
     s.sharedHead = 2;
     PrependWordVariants(context, &s.auxiliaryWord1, &s.sharedHead);
@@ -155,7 +155,7 @@ TEST_F(RoleSlotsTest, JoinAdverbToVerb) {
          {{kVerbParadigm, "*walk"}},
          {{kFixedText, "will", 0}, {kVerbParadigm, "run"}}});
     AddFixed('n', "home");
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     s.adverbWord = 1;
     s.sharedHead = 2;
     s.infinitiveWord = 3;
@@ -174,7 +174,7 @@ TEST_F(RoleSlotsTest, JoinAdverbToVerb) {
 TEST_F(RoleSlotsTest, MoveWordBackAndForward) {
     for (const char *text : {"a", "b", "c", "d"})
         AddFixed('v', text);
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     s.questionParticle = 4;
     s.sharedHead = 3;
     s.auxiliaryWord1 = 2;

@@ -82,8 +82,8 @@ TEST_F(SyntaxDriver, AnEmptyListStaysEmpty) {
     context->items->data()[0].code[0] = 'x';
     EXPECT_EQ(Run("").GetCount(), 0);
     EXPECT_EQ(context->wordIndex, 0);
-    EXPECT_EQ(context->itemRangeFirst, 1);
-    EXPECT_EQ(context->itemRangeEnd, 1);
+    EXPECT_EQ(context->syntax.itemRangeFirst, 1);
+    EXPECT_EQ(context->syntax.itemRangeEnd, 1);
     EXPECT_EQ(context->items->data()[0].code[0], '.');
     EXPECT_TRUE(host.codes.empty());
 }
@@ -99,7 +99,7 @@ TEST_F(SyntaxDriver, AChunkWithoutAnEndMarkGetsTheSentenceEndWord) {
     for (const Case &c : cases) {
         ASSERT_EQ(Run(c.chunk).GetCount(), c.count) << c.chunk;
         EXPECT_EQ(context->wordIndex, c.count);
-        EXPECT_EQ(context->itemRangeEnd, c.count + 1);
+        EXPECT_EQ(context->syntax.itemRangeEnd, c.count + 1);
         const rupair::WordNode *last = context->words->Node(c.count);
         if (c.chunk.back() != '.' && c.chunk.back() != '?' && c.chunk.back() != ',') {
             EXPECT_EQ(Translation(c.count), "@#") << c.chunk;
@@ -156,7 +156,7 @@ TEST_F(SyntaxDriver, AWordInQuotesBecomesOneEnclosedWord) {
     const rupair::WordNode *word = context->words->Node(1);
     EXPECT_EQ(std::string(word->tokenText.data()), "\"" + he + "\"");
     EXPECT_EQ(word->codeString[28], '"');
-    EXPECT_EQ(context->quoteOpen, 0);
+    EXPECT_EQ(context->lexical.quoteOpen, 0);
 }
 
 } // namespace

@@ -75,12 +75,12 @@ TEST_F(VerbGroups, ActionsOfTheVerbWalk) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(LoadVerb(c.network));
         context.words = std::make_unique<rupair::WordList>();
-        context.slots = RoleSlots{};
+        context.syntax.slots = RoleSlots{};
         for (const std::string &code : c.codes)
             AddFixed(code[0], std::to_string(Count() + 1).c_str(), code);
         WalkVerbNetwork(context);
         EXPECT_EQ(Words(), c.words);
-        c.check(context.slots);
+        c.check(context.syntax.slots);
     }
 }
 
@@ -112,27 +112,27 @@ TEST_F(VerbGroups, RecordingActions) {
         context.words = std::make_unique<rupair::WordList>();
         AddFixed('n', "he");
         AddFixed(c.code[0], "x", c.code);
-        context.slots = RoleSlots{};
-        context.slots.clauseStartWord = 1;
+        context.syntax.slots = RoleSlots{};
+        context.syntax.slots.clauseStartWord = 1;
         std::int16_t i = 2;
         RunVerbAction(context, c.action, &i);
         EXPECT_EQ(i, 3);
-        EXPECT_EQ(context.slots.*c.slot, 2);
-        EXPECT_EQ(context.slots.verbGroupStart, 2);
-        EXPECT_EQ(context.slots.verbGroupHead, c.head ? 2 : 0);
+        EXPECT_EQ(context.syntax.slots.*c.slot, 2);
+        EXPECT_EQ(context.syntax.slots.verbGroupStart, 2);
+        EXPECT_EQ(context.syntax.slots.verbGroupHead, c.head ? 2 : 0);
     }
     // Linked auxiliaries: an auxiliary whose verb block has 'l' at 5.
-    EXPECT_EQ(context.slots.linkedAuxiliary1, 0);
+    EXPECT_EQ(context.syntax.slots.linkedAuxiliary1, 0);
     context.words = std::make_unique<rupair::WordList>();
     AddFixed('v', "x", "v0000l");
-    context.slots = RoleSlots{};
+    context.syntax.slots = RoleSlots{};
     std::int16_t i = 1;
     RunVerbAction(context, 20, &i);
-    EXPECT_EQ(context.slots.linkedAuxiliary1, 1);
+    EXPECT_EQ(context.syntax.slots.linkedAuxiliary1, 1);
     // A word of another class that may govern gets the letter 'm' at 5.
     context.words = std::make_unique<rupair::WordList>();
     AddFixed('v', "x", "v0000b");
-    context.slots = RoleSlots{};
+    context.syntax.slots = RoleSlots{};
     i = 1;
     RunVerbAction(context, 11, &i);
     EXPECT_EQ(Code(1, 5, 1), "m");
@@ -146,7 +146,7 @@ protected:
         context.words = std::make_unique<rupair::WordList>();
         for (const std::string &code : codes)
             AddFixed(code[0], std::to_string(Count() + 1).c_str(), code);
-        context.slots = RoleSlots{};
+        context.syntax.slots = RoleSlots{};
     }
     std::int16_t Close(std::int16_t &i) { return CloseVerbGroup(context, &i); }
 };
@@ -172,22 +172,22 @@ TEST_F(Closing, AuxiliariesAndGoverningVerbsMustAgree) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Words({c.first, c.second, "."});
-        context.slots.*c.firstSlot = 1;
-        context.slots.auxiliaryWord1 = 2;
-        context.slots.verbGroupStart = c.start;
-        context.slots.verbGroupWordCount = 2;
+        context.syntax.slots.*c.firstSlot = 1;
+        context.syntax.slots.auxiliaryWord1 = 2;
+        context.syntax.slots.verbGroupStart = c.start;
+        context.syntax.slots.verbGroupWordCount = 2;
         std::int16_t i = 3;
         EXPECT_EQ(Close(i), c.answer);
-        EXPECT_EQ(context.slots.*c.firstSlot, c.firstKept ? 1 : 0);
+        EXPECT_EQ(context.syntax.slots.*c.firstSlot, c.firstKept ? 1 : 0);
     }
 }
 
 TEST_F(Closing, AGroupOfAuxiliariesAndParticlesStands) {
     Words({"v00m", "j", "."});
-    context.slots.auxiliaryWord1 = 1;
-    context.slots.conditionalParticle = 2;
-    context.slots.verbGroupStart = 1;
-    context.slots.verbGroupWordCount = 2;
+    context.syntax.slots.auxiliaryWord1 = 1;
+    context.syntax.slots.conditionalParticle = 2;
+    context.syntax.slots.verbGroupStart = 1;
+    context.syntax.slots.verbGroupWordCount = 2;
     std::int16_t i = 3;
     EXPECT_EQ(Close(i), 1);
     EXPECT_EQ(i, 3);
@@ -202,15 +202,15 @@ TEST_F(Closing, AnInfinitiveAfterANounOfIntentIsGivenUp) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.feature);
         Words({"v", std::string("n000") + c.feature, "i"});
-        context.slots.governingVerb1 = 1;
-        context.slots.lastRoleWord = 1;
-        context.slots.infinitiveWord = 3;
-        context.slots.verbGroupHead = 3;
-        context.slots.verbGroupStart = 1;
-        context.slots.verbGroupWordCount = 2;
+        context.syntax.slots.governingVerb1 = 1;
+        context.syntax.slots.lastRoleWord = 1;
+        context.syntax.slots.infinitiveWord = 3;
+        context.syntax.slots.verbGroupHead = 3;
+        context.syntax.slots.verbGroupStart = 1;
+        context.syntax.slots.verbGroupWordCount = 2;
         std::int16_t i = 4;
         EXPECT_EQ(Close(i), 1);
-        EXPECT_EQ(context.slots.infinitiveWord, c.givenUp ? 0 : 3);
+        EXPECT_EQ(context.syntax.slots.infinitiveWord, c.givenUp ? 0 : 3);
         EXPECT_EQ(i, c.givenUp ? 2 : 4);
     }
 }
@@ -223,14 +223,14 @@ TEST_F(Closing, AnAdverbAwayFromTheGroupIsForgotten) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.adverb);
         Words({"d", "d", "v", "d", "d"});
-        context.slots.auxiliaryWord1 = 3;
-        context.slots.lastRoleWord = 3;
-        context.slots.adverbWord = c.adverb;
-        context.slots.verbGroupStart = 2;
-        context.slots.verbGroupWordCount = 1;
+        context.syntax.slots.auxiliaryWord1 = 3;
+        context.syntax.slots.lastRoleWord = 3;
+        context.syntax.slots.adverbWord = c.adverb;
+        context.syntax.slots.verbGroupStart = 2;
+        context.syntax.slots.verbGroupWordCount = 1;
         std::int16_t i = 6;
         EXPECT_EQ(Close(i), 1);
-        EXPECT_EQ(context.slots.adverbWord, c.kept);
+        EXPECT_EQ(context.syntax.slots.adverbWord, c.kept);
     }
 }
 
@@ -239,7 +239,7 @@ TEST_F(Closing, AnAdverbAfterTheHeadJoinsTheLexicalVerbOnce) {
     // head joins the adverb, and every slot after it moves down by one.
     Words({"n", "v000000000000000\xA3", "d", "v"});
     Node(2).codeString[27] = '\xA3';
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
     s.sharedHead = 2;
     s.adverbWord = 3;
     s.lexicalVerb = 4;
@@ -276,21 +276,21 @@ TEST_F(Closing, AgreementState) {
     EXPECT_EQ(AgreeBlockFeatures(context, 1, empty, 0, 1), 0);
     EXPECT_EQ(AgreeBlockFeatures(context, 4, empty, 0, 1), 1);
 
-    context.slots.conditionalParticle = 3;
+    context.syntax.slots.conditionalParticle = 3;
     EXPECT_EQ(StandsBeforeWord(context, 2, 3), 1);
     EXPECT_EQ(StandsBeforeWord(context, 2, 4), 1); // the particle between
     EXPECT_EQ(StandsBeforeWord(context, 1, 3), 0);
     EXPECT_EQ(StandsBeforeWord(context, 0, 1), 0);
 
-    context.slots.auxiliaryWord1 = 2;
-    context.slots.sharedHead = 4;
-    context.slots.verbGroupStart = 4;
+    context.syntax.slots.auxiliaryWord1 = 2;
+    context.syntax.slots.sharedHead = 4;
+    context.syntax.slots.verbGroupStart = 4;
     ForgetSlotsAfter(context, 3);
-    EXPECT_EQ(context.slots.auxiliaryWord1, 2);
-    EXPECT_EQ(context.slots.conditionalParticle, 3);
-    EXPECT_EQ(context.slots.sharedHead, 0);
-    EXPECT_EQ(context.slots.verbGroupStart, 4);
-    EXPECT_EQ(context.slots.verbGroupWordCount, 3);
+    EXPECT_EQ(context.syntax.slots.auxiliaryWord1, 2);
+    EXPECT_EQ(context.syntax.slots.conditionalParticle, 3);
+    EXPECT_EQ(context.syntax.slots.sharedHead, 0);
+    EXPECT_EQ(context.syntax.slots.verbGroupStart, 4);
+    EXPECT_EQ(context.syntax.slots.verbGroupWordCount, 3);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ protected:
     // A chunk of no words and empty role slots, for the next case of a table.
     void Restart() {
         context.words = std::make_unique<rupair::WordList>();
-        context.slots = RoleSlots{};
+        context.syntax.slots = RoleSlots{};
     }
     // The parts, in order, as the variants of the word's first reading.
     template <typename Parts> void AddParts(rupair::WordNode &word, const Parts &parts) {
@@ -51,7 +51,7 @@ protected:
         TransferEnglishVerbGroup(context, &i);
         return i;
     }
-    RoleSlots &s = context.slots;
+    RoleSlots &s = context.syntax.slots;
 };
 
 TEST_F(VerbTransfer, DoFormFollowsTheBeFormAndKeepsAnyOtherForm) {
@@ -584,13 +584,13 @@ TEST_F(SampleVerbNetwork, QuestionGoverningVerbAndAdverb) {
     EXPECT_EQ(Walk(), "whether/32000/0 rea/950/3 he/32000/0");
 
     context.words = std::make_unique<rupair::WordList>();
-    context.slots = RoleSlots{};
+    context.syntax.slots = RoleSlots{};
     Add("v1re0m", 'v', {{{kFixedText, "can", 0}}}, "x");
     Read(1, 'i');
     EXPECT_EQ(Walk(), "can/32000/0 rea/950/1");
 
     context.words = std::make_unique<rupair::WordList>();
-    context.slots = RoleSlots{};
+    context.syntax.slots = RoleSlots{};
     Add("d0000d", 'd', {{{kFixedText, "quickly", 0}}});
     Read(3);
     EXPECT_EQ(Walk(), "quickly/32000/0 rea/950/3");

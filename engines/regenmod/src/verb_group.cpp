@@ -47,8 +47,8 @@ enum class Stage { A, B, C, D, E, F, G, H, Done };
 
 class Driver {
 public:
-    Driver(SynthesisContext &context, const VerbGroupSteps &steps)
-        : c(context), steps(steps),
+    Driver(SynthesisContext &context, const VerbGroupSteps &groupSteps)
+        : c(context), steps(groupSteps),
           length(std::clamp<int>(context.orderLength, 0, kOrderCapacity)) {
         ZeroCode(outCode);
     }

@@ -15,7 +15,7 @@ struct ClauseDriverState;
 
 class ClauseDriver {
 public:
-    ClauseDriver(TranslationContext &context, int endItem, int clauseStartItem);
+    ClauseDriver(TranslationContext &context, int lastItem, int clauseStartItem);
     void Run();
 
     // Where a step of the driver goes on.

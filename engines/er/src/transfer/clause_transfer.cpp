@@ -32,8 +32,8 @@ constexpr int kStepCap = 20000;
 
 } // namespace
 
-ClauseDriver::ClauseDriver(TranslationContext &context, int endItem, int clauseStartItem)
-    : ctx(context), t(context.transfer), d(context.clauseDriver), endItem(endItem),
+ClauseDriver::ClauseDriver(TranslationContext &context, int lastItem, int clauseStartItem)
+    : ctx(context), t(context.transfer), d(context.clauseDriver), endItem(lastItem),
       csi(clauseStartItem) {}
 
 unsigned char ClauseDriver::C(int g, int p) const {

@@ -304,9 +304,9 @@ namespace {
 // One call of TransferNounGroup.
 class NounGroupTransfer {
 public:
-    NounGroupTransfer(TranslationContext &context, int group, int caseNo, int endItem,
-                      int stopGroup, char *verbCode)
-        : c(context), g(group), caseIn(caseNo), endItem(endItem), stopGroup(stopGroup),
+    NounGroupTransfer(TranslationContext &context, int group, int caseNo, int lastItem,
+                      int verbGroup, char *verbCode)
+        : c(context), g(group), caseIn(caseNo), endItem(lastItem), stopGroup(verbGroup),
           verb(verbCode), H(GroupItem(context, group)), first(GroupFirstItem(context, group)) {
         const int value = GroupValue(context, group);
         // The head always belongs to the noun chain.

@@ -87,8 +87,8 @@ enum class Outcome { Stop, Close };
 // The items and codes one call looks at.
 class PrepositionRules {
 public:
-    PrepositionRules(TranslationContext &context, int group, char *verbCode, int verbGroup)
-        : c(context), g(group), v(verbCode), verbGroup(verbGroup), P(GroupItem(context, group)),
+    PrepositionRules(TranslationContext &context, int group, char *verbCode, int verbGroupNo)
+        : c(context), g(group), v(verbCode), verbGroup(verbGroupNo), P(GroupItem(context, group)),
           N(GroupItem(context, group + 1)), N2(GroupItem(context, group + 2)),
           N3(GroupItem(context, group + 3)), B(GroupItem(context, group - 1)),
           A(GroupItem(context, group - 2)) {}

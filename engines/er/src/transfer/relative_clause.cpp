@@ -49,8 +49,8 @@ using Code = std::array<char, kCodeLength + 1>;
 // The relative transfer's view of one call: the slot, its groups and items.
 class RelativeTransfer {
 public:
-    RelativeTransfer(TranslationContext &context, int endItem, int clauseStartItem)
-        : ctx(context), t(context.transfer), slot(CurrentSlot(context)), endItem(endItem),
+    RelativeTransfer(TranslationContext &context, int lastItem, int clauseStartItem)
+        : ctx(context), t(context.transfer), slot(CurrentSlot(context)), endItem(lastItem),
           csi(clauseStartItem) {
         f = slot.startGroup;
         z = slot.endGroup;
@@ -133,9 +133,9 @@ private:
         GetGroupGenderNumber(ctx, group, t.agreementGender, t.subjectGender, t.agreementNumber);
     }
     int Government(const char *code) {
-        std::int16_t caseNo = 0;
-        GetGovernmentOfVerbCode(ctx, code, caseNo, prep.data(), f);
-        return caseNo;
+        std::int16_t governed = 0;
+        GetGovernmentOfVerbCode(ctx, code, governed, prep.data(), f);
+        return governed;
     }
 
     void Prepare() {
@@ -239,11 +239,11 @@ private:
     // segment governs.
     void ThatPrefix() {
         const Code before = CodeCopy(bf);
-        const int caseNo = Government(before.data());
+        const int thatCase = Government(before.data());
         Comma(s);
         SetP(s, 12, ',');
         PrependItemVariant(ctx, s, kThat.data(), kThatParadigm, 1);
-        SetForm1(s, caseNo + 14);
+        SetForm1(s, thatCase + 14);
     }
 
     void VerbGroup() {

@@ -245,9 +245,9 @@ private:
                 SetParadigm(c, first, kFixedTextParadigm);
                 SetForm(c, first, 0);
             }
-            for (int k = first + 1; k < verb; ++k)
-                if (Paradigm(c, k) == 729)
-                    SetFixed(c, k, "@");
+            for (int item = first + 1; item < verb; ++item)
+                if (Paradigm(c, item) == 729)
+                    SetFixed(c, item, "@");
             if (At(c, verb, 13) == 'r')
                 SetItemTranslation(c, verb, 729, 7, Ru("б").data());
             Put(c, verb, 3, 'r');

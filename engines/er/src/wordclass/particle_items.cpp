@@ -37,9 +37,9 @@ constexpr char kBeInfinitiveCode[] = "i00000p00000r00s00t0000";
 
 class ParticleRules : Items {
 public:
-    ParticleRules(TranslationContext &context, std::int16_t &cursor, std::int16_t &lastVerb)
-        : Items(context), state(context.verbGroup), cursor(cursor), lastVerb(lastVerb), q(cursor),
-          c(cursor + 1) {}
+    ParticleRules(TranslationContext &ctx, std::int16_t &particle, std::int16_t &verb)
+        : Items(ctx), state(ctx.verbGroup), cursor(particle), lastVerb(verb), q(particle),
+          c(particle + 1) {}
 
     void Run() {
         state.infinitiveParticle = static_cast<std::int16_t>(q);

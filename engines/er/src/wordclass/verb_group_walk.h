@@ -17,7 +17,7 @@ struct WalkFrame {
 };
 
 struct VerbWalk : Items {
-    VerbWalk(TranslationContext &c, char *code) : Items(c), state(c.verbGroup), g(code) {}
+    VerbWalk(TranslationContext &ctx, char *code) : Items(ctx), state(ctx.verbGroup), g(code) {}
 
     VerbGroupState &state;
     char *g;   // the group code
