@@ -4,7 +4,9 @@
 
 #include "formats/bytes.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -40,5 +42,14 @@ struct PrefixFields {
 PrefixFields GetPrefixRecord(Bytes bytes, const PrefixLayout &layout, int record);
 void PutPrefixRecord(std::vector<std::uint8_t> &out, const PrefixLayout &layout,
                      std::string_view first, std::string_view second);
+
+// A field's text as the engines keep it: NUL-terminated in out, cut to fit.
+inline void CopyToZeroTerminated(std::string_view text, std::span<char> out) {
+    if (out.empty())
+        return;
+    const std::size_t n = std::min(text.size(), out.size() - 1);
+    std::copy_n(text.data(), n, out.data());
+    out[n] = 0;
+}
 
 } // namespace tvformats
