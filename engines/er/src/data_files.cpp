@@ -13,28 +13,17 @@ constexpr char kPrefixStem[] = "PREFIX.";
 constexpr char kGrammarStem[] = "GRAMMAR.";
 constexpr char kFlexStem[] = "FLEX.";
 
-using Decoder = std::int32_t (*)(EngineTables &, std::span<const std::uint8_t>);
-
-// Reads the file's fixed part and decodes it.
-std::int32_t LoadFile(EngineTables &tables, const char *fileName, std::size_t size,
-                      Decoder decode) {
-    std::vector<std::uint8_t> bytes;
-    if (!rupair::ReadFileStart(fileName, size, bytes))
-        return kCannotOpen;
-    return decode(tables, bytes);
-}
-
 std::int32_t LoadPrefixTable(EngineTables &tables, const char *fileName) {
     // The table is allocated before the file is opened.
     FreePrefixTable(tables);
     tables.prefixes.reset(new (std::nothrow) PrefixTable);
     if (!tables.prefixes)
         return kNoMemory;
-    return LoadFile(tables, fileName, kPrefixFileSize, DecodePrefixTable);
+    return rupair::LoadTableFile(tables, fileName, kPrefixFileSize, DecodePrefixTable);
 }
 
 std::int32_t LoadGrammarTables(EngineTables &tables, const char *fileName) {
-    return LoadFile(tables, fileName, kGrammarFileSize, DecodeGrammarTables);
+    return rupair::LoadTableFile(tables, fileName, kGrammarFileSize, DecodeGrammarTables);
 }
 
 } // namespace
@@ -50,16 +39,14 @@ std::int32_t DecodePrefixTable(EngineTables &tables, std::span<const std::uint8_
         if (!tables.prefixes)
             return kNoMemory;
     }
-    if (bytes.size() < static_cast<std::size_t>(kPrefixFileSize))
-        return kShortRead;
-    for (int k = 0; k < kPrefixRecords; ++k) {
-        const tvformats::PrefixFields fields =
-            tvformats::GetPrefixRecord(bytes, tvformats::kErPrefixLayout, k);
-        PrefixRecord &record = (*tables.prefixes)[static_cast<std::size_t>(k)];
-        tvformats::CopyToZeroTerminated(fields.first, record.english);
-        tvformats::CopyToZeroTerminated(fields.second, record.russian);
-    }
-    return kLoaded;
+    PrefixTable &table = *tables.prefixes;
+    const bool whole = tvformats::ReadPrefixRecords(
+        bytes, tvformats::kErPrefixLayout,
+        [&](std::size_t k, const tvformats::PrefixFields &fields) {
+            tvformats::CopyToZeroTerminated(fields.first, table[k].english);
+            tvformats::CopyToZeroTerminated(fields.second, table[k].russian);
+        });
+    return whole ? kLoaded : kShortRead;
 }
 
 std::int32_t DecodeGrammarTables(EngineTables &tables, std::span<const std::uint8_t> bytes) {

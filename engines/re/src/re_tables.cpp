@@ -12,17 +12,6 @@ namespace rexlat {
 
 namespace {
 
-using Decoder = std::int32_t (*)(EngineTables &, std::span<const std::uint8_t>);
-
-// Reads the file's fixed part and decodes it.
-std::int32_t LoadFile(EngineTables &tables, const char *fileName, std::size_t size,
-                      Decoder decode) {
-    std::vector<std::uint8_t> bytes;
-    if (!rupair::ReadFileStart(fileName, size, bytes))
-        return kStatusCannotOpen;
-    return decode(tables, bytes);
-}
-
 std::int32_t DecodeNetwork(std::span<NetworkNode> nodes, std::span<const std::uint8_t> bytes) {
     const std::span<NetworkNode> networks[] = {nodes.subspan(1)};
     return tvformats::ReadNetworkFile(bytes, networks, tvformats::NodeFields::kLowBytes)
@@ -43,16 +32,14 @@ std::int32_t DecodePrefixTable(EngineTables &tables, std::span<const std::uint8_
         if (!tables.prefixes)
             return kStatusNoMemory;
     }
-    if (bytes.size() < static_cast<std::size_t>(kPrefixFileSize))
-        return kStatusShortFile;
-    for (int k = 0; k < kPrefixRecords; ++k) {
-        const tvformats::PrefixFields fields =
-            tvformats::GetPrefixRecord(bytes, tvformats::kRePrefixLayout, k);
-        PrefixRecord &record = (*tables.prefixes)[static_cast<std::size_t>(k)];
-        tvformats::CopyToZeroTerminated(fields.first, record.first);
-        tvformats::CopyToZeroTerminated(fields.second, record.second);
-    }
-    return kStatusLoaded;
+    PrefixTable &table = *tables.prefixes;
+    const bool whole = tvformats::ReadPrefixRecords(
+        bytes, tvformats::kRePrefixLayout,
+        [&](std::size_t k, const tvformats::PrefixFields &fields) {
+            tvformats::CopyToZeroTerminated(fields.first, table[k].first);
+            tvformats::CopyToZeroTerminated(fields.second, table[k].second);
+        });
+    return whole ? kStatusLoaded : kStatusShortFile;
 }
 
 std::int32_t DecodeEndingTree(EngineTables &tables, std::span<const std::uint8_t> bytes) {
@@ -74,11 +61,11 @@ std::int32_t LoadPrefixTable(EngineTables &tables, const char *fileName) {
     tables.prefixes.reset(new (std::nothrow) PrefixTable);
     if (!tables.prefixes)
         return kStatusNoMemory;
-    return LoadFile(tables, fileName, kPrefixFileSize, DecodePrefixTable);
+    return rupair::LoadTableFile(tables, fileName, kPrefixFileSize, DecodePrefixTable);
 }
 
 std::int32_t LoadEndingTree(EngineTables &tables, const char *fileName) {
-    return LoadFile(tables, fileName, kTreeFileSize, DecodeEndingTree);
+    return rupair::LoadTableFile(tables, fileName, kTreeFileSize, DecodeEndingTree);
 }
 
 std::int32_t LoadRussianFlexTables(EngineTables &tables, const char *fileName) {
@@ -89,12 +76,13 @@ std::int32_t LoadRussianFlexTables(EngineTables &tables, const char *fileName) {
 }
 
 std::int32_t LoadAdjectiveNetwork(EngineTables &tables, const char *fileName) {
-    return LoadFile(tables, fileName, tvformats::NetworkFileSize(kAdjectiveNodes),
-                    DecodeAdjectiveNetwork);
+    return rupair::LoadTableFile(tables, fileName, tvformats::NetworkFileSize(kAdjectiveNodes),
+                                 DecodeAdjectiveNetwork);
 }
 
 std::int32_t LoadVerbNetwork(EngineTables &tables, const char *fileName) {
-    return LoadFile(tables, fileName, tvformats::NetworkFileSize(kVerbNodes), DecodeVerbNetwork);
+    return rupair::LoadTableFile(tables, fileName, tvformats::NetworkFileSize(kVerbNodes),
+                                 DecodeVerbNetwork);
 }
 
 std::int32_t LoadEngineFiles(EngineTables &tables, const char *directory, const char *prefix) {

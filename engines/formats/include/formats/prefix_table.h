@@ -43,6 +43,17 @@ PrefixFields GetPrefixRecord(Bytes bytes, const PrefixLayout &layout, int record
 void PutPrefixRecord(std::vector<std::uint8_t> &out, const PrefixLayout &layout,
                      std::string_view first, std::string_view second);
 
+// Hands each record (0-based number, fields) of a table to store: false, nothing handed
+// on, when the bytes are shorter than the table.
+template <typename Store>
+bool ReadPrefixRecords(Bytes bytes, const PrefixLayout &layout, Store store) {
+    if (bytes.size() < layout.FileSize())
+        return false;
+    for (int k = 0; k < layout.records; ++k)
+        store(static_cast<std::size_t>(k), GetPrefixRecord(bytes, layout, k));
+    return true;
+}
+
 // A field's text as the engines keep it: NUL-terminated in out, cut to fit.
 inline void CopyToZeroTerminated(std::string_view text, std::span<char> out) {
     if (out.empty())

@@ -5,9 +5,12 @@
 
 #include "rupair/data_file.h"
 
+#include "tralvex/engine_api.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace rupair {
@@ -37,6 +40,16 @@ inline bool ReadFileStart(const char *name, std::size_t size, std::vector<std::u
     const std::int32_t read = file.ReadSome(bytes.data(), static_cast<std::int32_t>(size));
     bytes.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
     return true;
+}
+
+// A loader as a thin shell around a decoder: reads the file's fixed part and hands it on.
+// The decoder's status, or -21 when the file does not open.
+template <typename Tables, typename Decode>
+std::int32_t LoadTableFile(Tables &tables, const char *name, std::size_t size, Decode decode) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFileStart(name, size, bytes))
+        return kStatusCannotOpen;
+    return decode(tables, std::span<const std::uint8_t>(bytes));
 }
 
 inline std::int16_t ReadInt16(const unsigned char *p) {
