@@ -2,10 +2,8 @@
 
 #include "rupair/table_file.h"
 
-#include <algorithm>
-#include <cstring>
 #include <new>
-#include <span>
+#include <vector>
 
 namespace erxlat {
 
@@ -15,9 +13,18 @@ constexpr char kPrefixStem[] = "PREFIX.";
 constexpr char kGrammarStem[] = "GRAMMAR.";
 constexpr char kFlexStem[] = "FLEX.";
 
-using rupair::FieldToZeroTerminated;
-using rupair::ReadInt16;
-using rupair::TableFile;
+std::int32_t LoadPrefixTable(EngineTables &tables, const char *fileName) {
+    // The table is allocated before the file is opened.
+    FreePrefixTable(tables);
+    tables.prefixes.reset(new (std::nothrow) PrefixTable);
+    if (!tables.prefixes)
+        return kNoMemory;
+    return rupair::LoadTableFile(tables, fileName, kPrefixFileSize, DecodePrefixTable);
+}
+
+std::int32_t LoadGrammarTables(EngineTables &tables, const char *fileName) {
+    return rupair::LoadTableFile(tables, fileName, kGrammarFileSize, DecodeGrammarTables);
+}
 
 } // namespace
 
@@ -26,45 +33,28 @@ EngineTables &Tables() {
     return tables;
 }
 
-namespace {
-
-std::int32_t LoadPrefixTable(EngineTables &tables, const char *fileName) {
-    FreePrefixTable(tables);
-    tables.prefixes.reset(new (std::nothrow) PrefixTable);
-    if (!tables.prefixes)
-        return kNoMemory;
-    TableFile file(fileName);
-    if (!file.IsOpen())
-        return kCannotOpen;
-    if (!file.ReadExact(tables.prefixes->data(), kPrefixFileSize))
-        return kShortRead;
-    for (PrefixRecord &record : *tables.prefixes) {
-        FieldToZeroTerminated(record.english, kPrefixEnglishSize);
-        FieldToZeroTerminated(record.russian, kPrefixRussianSize);
+std::int32_t DecodePrefixTable(EngineTables &tables, std::span<const std::uint8_t> bytes) {
+    if (!tables.prefixes) {
+        tables.prefixes.reset(new (std::nothrow) PrefixTable);
+        if (!tables.prefixes)
+            return kNoMemory;
     }
-    return kLoaded;
+    PrefixTable &table = *tables.prefixes;
+    const bool whole = tvformats::ReadPrefixRecords(
+        bytes, tvformats::kErPrefixLayout,
+        [&](std::size_t k, const tvformats::PrefixFields &fields) {
+            tvformats::CopyToZeroTerminated(fields.first, table[k].english);
+            tvformats::CopyToZeroTerminated(fields.second, table[k].russian);
+        });
+    return whole ? kLoaded : kShortRead;
 }
 
-std::int32_t LoadGrammarTables(EngineTables &tables, const char *fileName) {
-    TableFile file(fileName);
-    if (!file.IsOpen())
-        return kCannotOpen;
-    unsigned char header[kGrammarHeaderSize];
-    if (!file.ReadExact(header, sizeof header))
-        return kShortRead;
-    for (std::span<GrammarNode> network :
-         {std::span<GrammarNode>(tables.verbGroup), std::span<GrammarNode>(tables.nounGroup)}) {
-        for (GrammarNode &node : network) {
-            unsigned char raw[kGrammarNodeSize];
-            if (!file.ReadExact(raw, sizeof raw))
-                return kShortRead;
-            node = GrammarNode{ReadInt16(raw), ReadInt16(raw + 2), raw[4], raw[6], raw[8], raw[9]};
-        }
-    }
-    return kLoaded;
+std::int32_t DecodeGrammarTables(EngineTables &tables, std::span<const std::uint8_t> bytes) {
+    const std::span<GrammarNode> networks[] = {tables.verbGroup, tables.nounGroup};
+    return tvformats::ReadNetworkFile(bytes, networks, tvformats::NodeFields::kLowBytes)
+               ? kLoaded
+               : kShortRead;
 }
-
-} // namespace
 
 std::int32_t LoadFlexTables(EngineTables &tables, const char *fileName) {
     return rupair::LoadFlexTables(tables.flex, fileName);

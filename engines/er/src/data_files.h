@@ -1,31 +1,35 @@
 // The three read-only data files of the direction, loaded at MainInit into
 // tables every context shares: the English prefixes with their Russian
 // renderings, the two grammar networks, and the paradigm ranges of the
-// inflection table.
+// inflection table. Each file is decoded from its bytes; the loaders read the
+// file and hand its bytes on.
 #pragma once
 
 #include "tralvex/engine_api.h"
 
+#include "formats/grammar_network.h"
+#include "formats/network_files.h"
+#include "formats/prefix_table.h"
 #include "rupair/flex_tables.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 namespace erxlat {
 
-inline constexpr int kPrefixRecords = 29;
-inline constexpr int kPrefixRecordSize = 19;
-inline constexpr int kPrefixEnglishSize = 8;
-inline constexpr int kPrefixRussianSize = 11;
+inline constexpr int kPrefixRecords = tvformats::kErPrefixLayout.records;
+inline constexpr int kPrefixRecordSize = static_cast<int>(tvformats::kErPrefixLayout.RecordSize());
+inline constexpr int kPrefixEnglishSize = tvformats::kErPrefixLayout.firstField;
+inline constexpr int kPrefixRussianSize = tvformats::kErPrefixLayout.secondField;
 inline constexpr int kPrefixFileSize = kPrefixRecords * kPrefixRecordSize; // 551
 
-inline constexpr int kGrammarHeaderSize = 4;
-inline constexpr int kGrammarNodeSize = 10;
-inline constexpr int kVerbGroupNodes = 203;
-inline constexpr int kNounGroupNodes = 75;
-inline constexpr int kGrammarFileSize =
-    kGrammarHeaderSize + (kVerbGroupNodes + kNounGroupNodes) * kGrammarNodeSize; // 2784
+inline constexpr int kGrammarHeaderSize = static_cast<int>(tvformats::kNetworkHeaderSize);
+inline constexpr int kGrammarNodeSize = static_cast<int>(tvformats::kNetworkNodeSize);
+inline constexpr int kVerbGroupNodes = tvformats::kErVerbGroupNodes;
+inline constexpr int kNounGroupNodes = tvformats::kErNounGroupNodes;
+inline constexpr int kGrammarFileSize = static_cast<int>(tvformats::kErGrammarFileSize); // 2784
 
 using rupair::BuildDataFileName;
 using rupair::FlexTables;
@@ -50,15 +54,8 @@ static_assert(sizeof(PrefixRecord) == kPrefixRecordSize);
 
 using PrefixTable = std::array<PrefixRecord, kPrefixRecords>;
 
-// One node of a grammar network, position and action narrowed to bytes.
-struct GrammarNode {
-    std::int16_t next;
-    std::int16_t subNetwork;
-    std::uint8_t position;
-    std::uint8_t action;
-    std::uint8_t expected;
-    std::uint8_t returnFlag;
-};
+// One node of a grammar network, position and action kept as their low bytes.
+using GrammarNode = tvformats::NetworkNode;
 
 struct EngineTables {
     std::unique_ptr<PrefixTable> prefixes;
@@ -76,5 +73,11 @@ std::int32_t LoadDataFiles(EngineTables &tables, const char *directory, const ch
 void FreePrefixTable(EngineTables &tables);
 // Loads one "FLEX." file: the base header, the agreement and the second table.
 std::int32_t LoadFlexTables(EngineTables &tables, const char *fileName);
+
+// The decoders of "PREFIX." and "GRAMMAR." from the file's bytes: 0, or -22
+// when the bytes are shorter than the file's fixed part (40 when the prefix
+// table cannot be allocated). Bytes after the fixed part are ignored.
+std::int32_t DecodePrefixTable(EngineTables &tables, std::span<const std::uint8_t> bytes);
+std::int32_t DecodeGrammarTables(EngineTables &tables, std::span<const std::uint8_t> bytes);
 
 } // namespace erxlat

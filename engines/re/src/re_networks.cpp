@@ -9,6 +9,7 @@
 #include "re_syntax_steps.h"
 #include "re_word_access.h"
 
+#include "formats/network_walk.h"
 #include "rupair/word_list.h"
 
 #include <array>
@@ -25,7 +26,6 @@ using wordaccess::In;
 using wordaccess::kClassPos;
 using wordaccess::Word;
 constexpr std::int16_t kEndWalkAction = 9;
-constexpr unsigned char kReturnNode = '1';
 // Steps a walk from one start word may take without reaching a word further
 // on than it reached before, per node of the table: a loop of nodes that
 // consumes no word ends there.
@@ -54,61 +54,60 @@ unsigned char ClassOf(const WordNode &node) {
     return At(node, kClassPos);
 }
 
+// Both networks' rules for the shared walker: a node's condition is tested on
+// the current word; a call saves the calling node and the word; a return after
+// an action 7 goes back to the word of the call and visits the calling node's
+// alternative, any other return runs the calling node's action and goes on at
+// its next node. A walk counts its steps only while it reaches no word further
+// on than it reached before.
+struct NetworkRules {
+    TranslationContext &context;
+    const Network &network;
+    std::int16_t *i;
+    std::int16_t furthest;
+    std::array<StackEntry, kNetworkStackDepth> stack{};
+
+    tvformats::EnterResult Enter(int) const { return {}; }
+    bool Headway() {
+        if (*i <= furthest)
+            return false;
+        furthest = *i;
+        return true;
+    }
+    bool Holds(const NetworkNode &node) const {
+        return network.condition(context, *i, node.position, node.expected) != 0;
+    }
+    tvformats::ActionResult Act(int, const NetworkNode &node) {
+        network.action(context, node.action, i);
+        if (node.action == kEndWalkAction)
+            return {tvformats::ActionFlow::kEnd};
+        return {};
+    }
+    void Push(int level, int caller) {
+        stack[static_cast<std::size_t>(level)] = StackEntry{static_cast<std::int16_t>(caller), *i};
+    }
+    tvformats::Landing Return(int level, int, const NetworkNode &) {
+        const StackEntry caller = stack[static_cast<std::size_t>(level)];
+        if (context.syntax.networkFailed != 0) {
+            *i = caller.word;
+            context.syntax.networkFailed = 0;
+            return {caller.node + 1, tvformats::LandingKind::kVisit};
+        }
+        return {caller.node, tvformats::LandingKind::kPerformThenNext};
+    }
+};
+
 // The walk from the start word *i until an action 9, a node past the table or
 // one of the guards ends it.
 void WalkFromStart(TranslationContext &context, const Network &network, std::int16_t *i) {
-    const int last = static_cast<int>(network.nodes.size()) - 1;
-    std::array<StackEntry, kNetworkStackDepth> stack{};
-    int depth = 0;
     context.syntax.networkFailed = 0;
-    int node = 1;
-    std::int16_t furthest = *i;
-    int idleSteps = 0;
-    const int stepCap = kStepsPerNode * last;
-    while (node <= last) {
-        if (node < 1)
-            return; // a next node outside the table
-        if (*i > furthest) {
-            furthest = *i;
-            idleSteps = 0;
-        } else if (++idleSteps > stepCap) {
-            return;
-        }
-        const NetworkNode &current = network.nodes[static_cast<std::size_t>(node)];
-        if (current.subNetwork != 0) {
-            if (current.subNetwork < 1 || current.subNetwork > last || depth == kNetworkStackDepth)
-                return;
-            stack[static_cast<std::size_t>(depth++)] =
-                StackEntry{static_cast<std::int16_t>(node), *i};
-            node = current.subNetwork;
-            continue;
-        }
-        if (network.condition(context, *i, current.position, current.expected) == 0) {
-            ++node;
-            continue;
-        }
-        network.action(context, current.action, i);
-        if (current.action == kEndWalkAction)
-            return;
-        if (current.returnFlag != kReturnNode) {
-            node = current.next;
-            continue;
-        }
-        if (depth == 0)
-            return;
-        const StackEntry caller = stack[static_cast<std::size_t>(--depth)];
-        if (context.syntax.networkFailed != 0) {
-            *i = caller.word;
-            node = caller.node + 1;
-            context.syntax.networkFailed = 0;
-            continue;
-        }
-        const NetworkNode &calling = network.nodes[static_cast<std::size_t>(caller.node)];
-        network.action(context, calling.action, i);
-        if (calling.action == kEndWalkAction)
-            return;
-        node = calling.next;
-    }
+    NetworkRules rules{context, network, i, *i};
+    const tvformats::NetworkTable table(network.nodes.subspan(1));
+    tvformats::WalkNetwork(table,
+                           {.stackDepth = kNetworkStackDepth,
+                            .stepCap = kStepsPerNode * table.Size(),
+                            .calls = tvformats::CallRule::kNonZero},
+                           rules);
 }
 
 void Walk(TranslationContext &context, const Network &network) {

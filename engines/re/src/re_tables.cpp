@@ -4,39 +4,19 @@
 
 #include "tralvex/engine_api.h"
 
-#include <algorithm>
-#include <cstring>
 #include <new>
 #include <span>
+#include <vector>
 
 namespace rexlat {
 
 namespace {
 
-using rupair::ReadInt16;
-using rupair::TableFile;
-
-// A length byte and its characters become the characters and a NUL within
-// the 8-byte half; a length beyond the half is cut to it.
-void HalfToZeroTerminated(char *half) {
-    rupair::FieldToZeroTerminated(half, kPrefixHalfSize);
-}
-
-std::int32_t LoadNetwork(std::span<NetworkNode> nodes, const char *fileName) {
-    TableFile file(fileName);
-    if (!file.IsOpen())
-        return kStatusCannotOpen;
-    unsigned char header[kNetworkHeaderSize];
-    if (!file.ReadExact(header, sizeof header))
-        return kStatusShortFile;
-    for (NetworkNode &node : nodes.subspan(1)) {
-        unsigned char raw[kNetworkNodeSize];
-        if (!file.ReadExact(raw, sizeof raw))
-            return kStatusShortFile;
-        // Position and action keep their low byte only.
-        node = NetworkNode{ReadInt16(raw), ReadInt16(raw + 2), raw[4], raw[6], raw[8], raw[9]};
-    }
-    return kStatusLoaded;
+std::int32_t DecodeNetwork(std::span<NetworkNode> nodes, std::span<const std::uint8_t> bytes) {
+    const std::span<NetworkNode> networks[] = {nodes.subspan(1)};
+    return tvformats::ReadNetworkFile(bytes, networks, tvformats::NodeFields::kLowBytes)
+               ? kStatusLoaded
+               : kStatusShortFile;
 }
 
 } // namespace
@@ -46,38 +26,46 @@ EngineTables &Tables() {
     return tables;
 }
 
+std::int32_t DecodePrefixTable(EngineTables &tables, std::span<const std::uint8_t> bytes) {
+    if (!tables.prefixes) {
+        tables.prefixes.reset(new (std::nothrow) PrefixTable);
+        if (!tables.prefixes)
+            return kStatusNoMemory;
+    }
+    PrefixTable &table = *tables.prefixes;
+    const bool whole = tvformats::ReadPrefixRecords(
+        bytes, tvformats::kRePrefixLayout,
+        [&](std::size_t k, const tvformats::PrefixFields &fields) {
+            tvformats::CopyToZeroTerminated(fields.first, table[k].first);
+            tvformats::CopyToZeroTerminated(fields.second, table[k].second);
+        });
+    return whole ? kStatusLoaded : kStatusShortFile;
+}
+
+std::int32_t DecodeEndingTree(EngineTables &tables, std::span<const std::uint8_t> bytes) {
+    return tvformats::ReadEndingTree(bytes, std::span(tables.endingTree).subspan(1))
+               ? kStatusLoaded
+               : kStatusShortFile;
+}
+
+std::int32_t DecodeAdjectiveNetwork(EngineTables &tables, std::span<const std::uint8_t> bytes) {
+    return DecodeNetwork(tables.adjectiveNetwork, bytes);
+}
+
+std::int32_t DecodeVerbNetwork(EngineTables &tables, std::span<const std::uint8_t> bytes) {
+    return DecodeNetwork(tables.verbNetwork, bytes);
+}
+
 std::int32_t LoadPrefixTable(EngineTables &tables, const char *fileName) {
+    // The table is allocated before the file is opened.
     tables.prefixes.reset(new (std::nothrow) PrefixTable);
     if (!tables.prefixes)
         return kStatusNoMemory;
-    TableFile file(fileName);
-    if (!file.IsOpen())
-        return kStatusCannotOpen;
-    if (!file.ReadExact(tables.prefixes->data(), kPrefixFileSize))
-        return kStatusShortFile;
-    for (PrefixRecord &record : *tables.prefixes) {
-        HalfToZeroTerminated(record.first);
-        HalfToZeroTerminated(record.second);
-    }
-    return kStatusLoaded;
+    return rupair::LoadTableFile(tables, fileName, kPrefixFileSize, DecodePrefixTable);
 }
 
 std::int32_t LoadEndingTree(EngineTables &tables, const char *fileName) {
-    TableFile file(fileName);
-    if (!file.IsOpen())
-        return kStatusCannotOpen;
-    for (int k = 1; k <= kTreeNodes; ++k) {
-        unsigned char character = 0;
-        unsigned char child[2] = {};
-        unsigned char sibling[2] = {};
-        file.ReadExact(&character, 1);
-        file.ReadExact(child, 2);
-        // The record's last field decides whether the file came short.
-        if (!file.ReadExact(sibling, 2))
-            return kStatusShortFile;
-        tables.endingTree[k] = EndingNode{character, ReadInt16(child), ReadInt16(sibling)};
-    }
-    return kStatusLoaded;
+    return rupair::LoadTableFile(tables, fileName, kTreeFileSize, DecodeEndingTree);
 }
 
 std::int32_t LoadRussianFlexTables(EngineTables &tables, const char *fileName) {
@@ -88,11 +76,13 @@ std::int32_t LoadRussianFlexTables(EngineTables &tables, const char *fileName) {
 }
 
 std::int32_t LoadAdjectiveNetwork(EngineTables &tables, const char *fileName) {
-    return LoadNetwork(tables.adjectiveNetwork, fileName);
+    return rupair::LoadTableFile(tables, fileName, tvformats::NetworkFileSize(kAdjectiveNodes),
+                                 DecodeAdjectiveNetwork);
 }
 
 std::int32_t LoadVerbNetwork(EngineTables &tables, const char *fileName) {
-    return LoadNetwork(tables.verbNetwork, fileName);
+    return rupair::LoadTableFile(tables, fileName, tvformats::NetworkFileSize(kVerbNodes),
+                                 DecodeVerbNetwork);
 }
 
 std::int32_t LoadEngineFiles(EngineTables &tables, const char *directory, const char *prefix) {

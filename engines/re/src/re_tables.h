@@ -1,26 +1,32 @@
 // The data files of the direction, loaded at MainInit into tables every
 // context shares: the prefix table, the ending tree, the inflection bounds and
-// the adjective and verb networks.
+// the adjective and verb networks. Each file is decoded from its bytes; the
+// loaders read the file and hand its bytes on.
 #pragma once
 
+#include "formats/ending_tree.h"
+#include "formats/grammar_network.h"
+#include "formats/network_files.h"
+#include "formats/prefix_table.h"
 #include "rupair/flex_tables.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 namespace rexlat {
 
-inline constexpr int kPrefixRecords = 49;
-inline constexpr int kPrefixRecordSize = 16;
-inline constexpr int kPrefixHalfSize = 8;
+inline constexpr int kPrefixRecords = tvformats::kRePrefixLayout.records;
+inline constexpr int kPrefixRecordSize = static_cast<int>(tvformats::kRePrefixLayout.RecordSize());
+inline constexpr int kPrefixHalfSize = tvformats::kRePrefixLayout.firstField;
 inline constexpr int kPrefixFileSize = kPrefixRecords * kPrefixRecordSize; // 784
-inline constexpr int kTreeNodes = 847;
-inline constexpr int kTreeFileSize = kTreeNodes * 5; // 4235
-inline constexpr int kNetworkHeaderSize = 4;
-inline constexpr int kNetworkNodeSize = 10;
-inline constexpr int kAdjectiveNodes = 81;
-inline constexpr int kVerbNodes = 32;
+inline constexpr int kTreeNodes = tvformats::kEndingTreeNodes;
+inline constexpr int kTreeFileSize = static_cast<int>(tvformats::kEndingTreeFileSize); // 4235
+inline constexpr int kNetworkHeaderSize = static_cast<int>(tvformats::kNetworkHeaderSize);
+inline constexpr int kNetworkNodeSize = static_cast<int>(tvformats::kNetworkNodeSize);
+inline constexpr int kAdjectiveNodes = tvformats::kReAdjectiveNodes;
+inline constexpr int kVerbNodes = tvformats::kReVerbNodes;
 inline constexpr int kFileNameCapacity = 255;
 
 struct PrefixRecord {
@@ -30,20 +36,9 @@ struct PrefixRecord {
 static_assert(sizeof(PrefixRecord) == kPrefixRecordSize);
 using PrefixTable = std::array<PrefixRecord, kPrefixRecords>;
 
-struct EndingNode {
-    unsigned char character;
-    std::int16_t child;
-    std::int16_t sibling;
-};
-
-struct NetworkNode {
-    std::int16_t next;
-    std::int16_t subNetwork;
-    std::int16_t position; // 0..255
-    std::int16_t action;   // 0..255
-    unsigned char expected;
-    unsigned char returnFlag;
-};
+using EndingNode = tvformats::EndingTreeNode;
+// Position and action kept as their low bytes (0..255).
+using NetworkNode = tvformats::NetworkNode;
 
 struct EngineTables {
     std::unique_ptr<PrefixTable> prefixes;
@@ -63,6 +58,13 @@ std::int32_t LoadEndingTree(EngineTables &tables, const char *fileName);
 std::int32_t LoadRussianFlexTables(EngineTables &tables, const char *fileName);
 std::int32_t LoadAdjectiveNetwork(EngineTables &tables, const char *fileName);
 std::int32_t LoadVerbNetwork(EngineTables &tables, const char *fileName);
+
+// The decoders from a file's bytes, with the loaders' codes; bytes after the
+// file's fixed part are ignored. What a short file held stays in the table.
+std::int32_t DecodePrefixTable(EngineTables &tables, std::span<const std::uint8_t> bytes);
+std::int32_t DecodeEndingTree(EngineTables &tables, std::span<const std::uint8_t> bytes);
+std::int32_t DecodeAdjectiveNetwork(EngineTables &tables, std::span<const std::uint8_t> bytes);
+std::int32_t DecodeVerbNetwork(EngineTables &tables, std::span<const std::uint8_t> bytes);
 
 // The five files in their order; the first non-zero code, else 0.
 std::int32_t LoadEngineFiles(EngineTables &tables, const char *directory, const char *prefix);

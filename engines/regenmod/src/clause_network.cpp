@@ -7,6 +7,10 @@
 #include "module_tables.h"
 #include "work_area.h"
 
+#include "formats/network_walk.h"
+
+#include <span>
+
 namespace regenmod {
 
 namespace {
@@ -14,10 +18,6 @@ namespace {
 constexpr int kNodeOfExhaustedItems = 17;
 constexpr int kJumpNode = 39;
 constexpr int kLastAction = 72;
-
-bool ValidNode(int node) {
-    return node >= 1 && node <= kClauseNodes;
-}
 
 void StartWalk(SynthesisContext &context, std::int16_t item) {
     ClauseWalkState &s = context.clause;
@@ -58,103 +58,85 @@ void StartWalk(SynthesisContext &context, std::int16_t item) {
     ResetClauseGroup(context);
 }
 
-bool NodeTestHolds(SynthesisContext &context, const ClauseNetwork &net, int node,
-                   std::int16_t item) {
-    const int position = net.position[node];
-    if (position <= 0)
-        return true;
-    const char expected = static_cast<char>(net.expected[node]);
-    if (expected == '*' || expected == '#' || expected == 0)
-        return CodeLettersAgree(context.caseGovernor, context.clause.requiredGender,
-                                SlotCodeAt(context, item, 1), SlotCodeAt(context, item, 3), 1) != 0;
-    if (position > 30)
-        return false;
-    return SlotCodeAt(context, item, position - 1) == expected;
-}
+// The clause network's rules for the shared walker: when the items run out the
+// buffers are flushed and node 17 returns as if it had; a call saves the caller
+// with the sub-network's start item, the case governor and the clause code on
+// the module's return stack; a return lands at the caller plus the returning
+// node's next and runs the landing node's action at once; action 49 can run
+// node 39's action straight away.
+struct ClauseRules {
+    SynthesisContext &context;
+    std::int16_t &item;
+    ClauseActionRunner runAction;
+
+    ClauseWalkState &State() { return context.clause; }
+
+    tvformats::EnterResult Enter(int node) {
+        ClauseWalkState &s = State();
+        s.currentNode = static_cast<std::int16_t>(node);
+        if (item <= context.itemCount)
+            return {};
+        s.itemsExhausted = 1;
+        FlushClauseBuffers(context);
+        s.currentNode = kNodeOfExhaustedItems;
+        return {tvformats::EnterFlow::kReturnFrom, kNodeOfExhaustedItems};
+    }
+    bool Holds(const tvformats::NetworkNode &node) {
+        if (node.position <= 0)
+            return true;
+        const char expected = static_cast<char>(node.expected);
+        if (expected == '*' || expected == '#' || expected == 0)
+            return CodeLettersAgree(context.caseGovernor, State().requiredGender,
+                                    SlotCodeAt(context, item, 1), SlotCodeAt(context, item, 3),
+                                    1) != 0;
+        if (node.position > 30)
+            return false;
+        return SlotCodeAt(context, item, node.position - 1) == expected;
+    }
+    tvformats::ActionResult Act(int node, const tvformats::NetworkNode &record) {
+        State().currentNode = static_cast<std::int16_t>(node);
+        if (record.action < 1 || record.action > kLastAction)
+            return {};
+        switch (runAction(context, item, record.action)) {
+        case ClauseActionResult::kContinue:
+            break;
+        case ClauseActionResult::kEndWalk:
+            return {tvformats::ActionFlow::kEnd};
+        case ClauseActionResult::kRunNode39:
+            return {tvformats::ActionFlow::kPerform, kJumpNode};
+        }
+        return {};
+    }
+    void Push(int level, int caller) {
+        ClauseWalkState &s = State();
+        s.stackDepth = static_cast<std::int16_t>(level + 1);
+        ClauseStackLevel &saved = s.returnStack[static_cast<std::size_t>(s.stackDepth)];
+        saved.callerNode = static_cast<std::int16_t>(caller);
+        saved.savedSubnetworkStart = s.subnetworkStart;
+        saved.savedCaseGovernor = context.caseGovernor;
+        saved.savedClauseCode = s.clauseCode;
+        s.subnetworkStart = item;
+        context.caseGovernor = context.governorLetter;
+    }
+    tvformats::Landing Return(int level, int, const tvformats::NetworkNode &returning) {
+        ClauseWalkState &s = State();
+        const ClauseStackLevel &saved = s.returnStack[static_cast<std::size_t>(level + 1)];
+        s.currentNode = static_cast<std::int16_t>(saved.callerNode + returning.next);
+        s.subnetworkStart = saved.savedSubnetworkStart;
+        context.caseGovernor = saved.savedCaseGovernor;
+        if (saved.savedClauseCode != ZeroCode())
+            s.clauseCode = saved.savedClauseCode;
+        s.stackDepth = static_cast<std::int16_t>(level);
+        return {s.currentNode, tvformats::LandingKind::kPerform};
+    }
+};
 
 // The walk proper; returns when one of its ending steps is reached.
 void Walk(SynthesisContext &context, std::int16_t &item, ClauseActionRunner runAction) {
-    ClauseWalkState &s = context.clause;
-    const ClauseNetwork &net = Tables().clauseNetwork;
-    int steps = 0;
-    // Runs the action of the current node; false when the walk ends.
-    auto act = [&]() {
-        for (;;) {
-            const int action = net.action[s.currentNode];
-            if (action < 1 || action > kLastAction)
-                return true;
-            switch (runAction(context, item, action)) {
-            case ClauseActionResult::kContinue:
-                return true;
-            case ClauseActionResult::kEndWalk:
-                return false;
-            case ClauseActionResult::kRunNode39:
-                s.currentNode = kJumpNode;
-                if (++steps > kMaxClauseWalkSteps)
-                    return false;
-                break;
-            }
-        }
-    };
-    int returning = 0; // a node that ended its sub-network, 0 none
-    for (;;) {
-        if (++steps > kMaxClauseWalkSteps)
-            return;
-        if (returning == 0) {
-            if (item > context.itemCount) {
-                s.itemsExhausted = 1;
-                FlushClauseBuffers(context);
-                s.currentNode = kNodeOfExhaustedItems;
-                returning = kNodeOfExhaustedItems;
-            } else {
-                if (!ValidNode(s.currentNode))
-                    return;
-                const int node = s.currentNode;
-                const int sub = net.subNetwork[node];
-                if (sub > 0) {
-                    if (s.stackDepth >= kClauseStackLevels || !ValidNode(sub))
-                        return;
-                    ClauseStackLevel &level = s.returnStack[++s.stackDepth];
-                    level.callerNode = static_cast<std::int16_t>(node);
-                    level.savedSubnetworkStart = s.subnetworkStart;
-                    level.savedCaseGovernor = context.caseGovernor;
-                    level.savedClauseCode = s.clauseCode;
-                    s.currentNode = static_cast<std::int16_t>(sub);
-                    s.subnetworkStart = item;
-                    context.caseGovernor = context.governorLetter;
-                    continue;
-                }
-                if (!NodeTestHolds(context, net, node, item)) {
-                    s.currentNode = static_cast<std::int16_t>(node + 1);
-                    continue;
-                }
-                if (!act())
-                    return;
-                if (net.returnFlag[s.currentNode] != '1') {
-                    s.currentNode = net.next[s.currentNode];
-                    continue;
-                }
-                returning = s.currentNode;
-            }
-        }
-        // The return of node `returning` to its caller.
-        if (s.stackDepth == 0)
-            return;
-        const ClauseStackLevel &level = s.returnStack[s.stackDepth];
-        s.currentNode = static_cast<std::int16_t>(level.callerNode + net.next[returning]);
-        s.subnetworkStart = level.savedSubnetworkStart;
-        context.caseGovernor = level.savedCaseGovernor;
-        if (level.savedClauseCode != ZeroCode())
-            s.clauseCode = level.savedClauseCode;
-        --s.stackDepth;
-        returning = 0;
-        if (!ValidNode(s.currentNode) || !act())
-            return;
-        if (net.returnFlag[s.currentNode] == '1')
-            returning = s.currentNode;
-        else
-            s.currentNode = net.next[s.currentNode];
-    }
+    ClauseRules rules{context, item, runAction};
+    tvformats::WalkNetwork(tvformats::NetworkTable(std::span(Tables().clauseNetwork).subspan(1)),
+                           {.stackDepth = kClauseStackLevels, .stepCap = kMaxClauseWalkSteps},
+                           rules);
 }
 
 } // namespace

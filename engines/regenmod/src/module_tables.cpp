@@ -10,9 +10,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <string>
+#include <vector>
 
 namespace regenmod {
 
@@ -57,34 +56,26 @@ int LoadClauseNetwork(const char *extension, ModuleTables &tables) {
     // A name that does not fit the buffer cannot be the file meant: it is
     // reported as a file that does not open.
     const bool fits = Append(name, ".") && Append(name, extension);
-    rupair::CDataFile file;
-    if (!fits || file.OpenExisting(name.data(), rupair::kAccessRead) == 0) {
+    std::vector<std::uint8_t> bytes;
+    if (!fits || !rupair::ReadFileStart(name.data(), kClauseFileSize, bytes)) {
         ShowModuleBox(name.data(), Caption("|LOADGRAM|Error opening file").c_str());
         return 0;
     }
-    std::unique_ptr<unsigned char[]> block(
-        new (std::nothrow) unsigned char[kClauseNodes * kClauseNodeSize + 10]);
-    if (!block)
-        return 0;
-    const std::int32_t want = kClauseNodes * kClauseNodeSize;
-    if (file.Seek(kClauseHeaderSize, rupair::kSeekFromStart) != 0 ||
-        file.Read(block.get(), want) != want) {
-        file.Close();
+    if (!DecodeClauseNetwork(tables.clauseNetwork, bytes)) {
         ShowModuleBox(name.data(), (Caption("|Error LOADGRAM|") + kShortTag).c_str());
         return 0;
     }
-    file.Close();
-    ClauseNetwork &network = tables.clauseNetwork;
-    for (int k = 1; k <= kClauseNodes; ++k) {
-        const unsigned char *record = block.get() + (k - 1) * kClauseNodeSize;
-        network.next[k] = rupair::ReadInt16(record);
-        network.subNetwork[k] = rupair::ReadInt16(record + 2);
-        network.position[k] = rupair::ReadInt16(record + 4);
-        network.action[k] = rupair::ReadInt16(record + 6);
-        network.expected[k] = record[8];
-        network.returnFlag[k] = record[9];
-    }
     return 1;
+}
+
+bool DecodeClauseNetwork(ClauseNetwork &network, std::span<const std::uint8_t> bytes) {
+    // Read into a staged copy, so that a short file leaves the network as it was.
+    ClauseNetwork staged{};
+    const std::span<tvformats::NetworkNode> nodes[] = {std::span(staged).subspan(1)};
+    if (!tvformats::ReadNetworkFile(bytes, nodes, tvformats::NodeFields::kFull))
+        return false;
+    network = staged;
+    return true;
 }
 
 int LoadSynthesisFlexTables(const char *extension, const char *directory, ModuleTables &tables) {

@@ -3,29 +3,24 @@
 // They are shared by every context and kept until the module is unloaded.
 #pragma once
 
+#include "formats/grammar_network.h"
+#include "formats/network_files.h"
 #include "rupair/flex_tables.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace regenmod {
 
-inline constexpr int kClauseNodes = 106;
-inline constexpr int kClauseNodeSize = 10;
-inline constexpr int kClauseHeaderSize = 4;
-inline constexpr int kClauseFileSize = kClauseHeaderSize + kClauseNodes * kClauseNodeSize; // 1064
+inline constexpr int kClauseNodes = tvformats::kReClauseNodes;
+inline constexpr int kClauseFileSize =
+    static_cast<int>(tvformats::NetworkFileSize(kClauseNodes)); // 1064
 // The scratch text buffer that holds a file name while loading.
 inline constexpr int kNameBufferSize = 256;
 
-// Six column tables indexed 1..106 (index 0 unused).
-struct ClauseNetwork {
-    std::array<std::int16_t, kClauseNodes + 1> next{};
-    std::array<std::int16_t, kClauseNodes + 1> subNetwork{};
-    std::array<std::int16_t, kClauseNodes + 1> position{};
-    std::array<std::int16_t, kClauseNodes + 1> action{};
-    std::array<unsigned char, kClauseNodes + 1> expected{};
-    std::array<unsigned char, kClauseNodes + 1> returnFlag{};
-};
+// Nodes 1..106 (index 0 unused), code position and action kept whole.
+using ClauseNetwork = std::array<tvformats::NetworkNode, kClauseNodes + 1>;
 
 // The inflection table as the Russian pair's loader reads it; the synthesis
 // uses base values 15, 16 and 17 as paradigm-number bounds.
@@ -44,6 +39,10 @@ ModuleTables &Tables();
 // Loads directory + "grammar.re" into the clause network, and only then
 // directory + "FLEX.re" into the bounds; failures are shown as boxes.
 void LinkModule(const char *directory);
+
+// Decodes a clause-network file from its bytes into the network: false, the
+// network left as it was, when the bytes are shorter than 1064.
+bool DecodeClauseNetwork(ClauseNetwork &network, std::span<const std::uint8_t> bytes);
 
 // The two loaders; 1 on success, 0 after the failure boxes.
 int LoadClauseNetwork(const char *extension, ModuleTables &tables);

@@ -279,13 +279,14 @@ TEST_F(ClauseActions, ArbitraryNetworksAndItemsStayWithinTheWorkArea) {
         SCOPED_TRACE(round);
         ClauseNetwork &net = Tables().clauseNetwork;
         net = ClauseNetwork{};
-        for (int node = 1; node <= kClauseNodes; ++node) {
-            net.next[node] = static_cast<std::int16_t>(next(120) - 5);
-            net.subNetwork[node] = static_cast<std::int16_t>(next(4) == 0 ? next(115) : 0);
-            net.position[node] = static_cast<std::int16_t>(next(33) - 1);
-            net.action[node] = static_cast<std::int16_t>(next(76));
-            net.expected[node] = static_cast<unsigned char>(kLetters[next(kLetterCount)]);
-            net.returnFlag[node] = next(3) == 0 ? '1' : '0';
+        for (int k = 1; k <= kClauseNodes; ++k) {
+            tvformats::NetworkNode &node = net[static_cast<std::size_t>(k)];
+            node.next = static_cast<std::int16_t>(next(120) - 5);
+            node.subNetwork = static_cast<std::int16_t>(next(4) == 0 ? next(115) : 0);
+            node.position = static_cast<std::int16_t>(next(33) - 1);
+            node.action = static_cast<std::int16_t>(next(76));
+            node.expected = static_cast<unsigned char>(kLetters[next(kLetterCount)]);
+            node.returnFlag = next(3) == 0 ? '1' : '0';
         }
         const int count = 1 + next(12);
         std::vector<std::pair<std::string, std::string>> items;

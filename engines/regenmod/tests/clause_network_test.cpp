@@ -84,12 +84,13 @@ protected:
     void Load(std::initializer_list<Node> nodes) {
         ClauseNetwork &net = Tables().clauseNetwork;
         for (const Node &n : nodes) {
-            net.next[n.number] = static_cast<std::int16_t>(n.next);
-            net.subNetwork[n.number] = static_cast<std::int16_t>(n.sub);
-            net.position[n.number] = static_cast<std::int16_t>(n.position);
-            net.action[n.number] = static_cast<std::int16_t>(n.action);
-            net.expected[n.number] = static_cast<unsigned char>(n.expected);
-            net.returnFlag[n.number] = static_cast<unsigned char>(n.returns);
+            tvformats::NetworkNode &node = net[static_cast<std::size_t>(n.number)];
+            node.next = static_cast<std::int16_t>(n.next);
+            node.subNetwork = static_cast<std::int16_t>(n.sub);
+            node.position = static_cast<std::int16_t>(n.position);
+            node.action = static_cast<std::int16_t>(n.action);
+            node.expected = static_cast<unsigned char>(n.expected);
+            node.returnFlag = static_cast<unsigned char>(n.returns);
         }
     }
     int Walk(int from) {

@@ -9,12 +9,6 @@ namespace tvdata {
 
 namespace {
 
-using table::GetPrefixed;
-using table::PutPrefixed;
-
-constexpr int kPrefixEnglishField = kErPrefixEnglishLength + 1;
-constexpr int kPrefixRussianField = kErPrefixRussianLength + 1;
-
 struct NetworkRow {
     std::string_view name;
     int nodes;
@@ -94,8 +88,8 @@ Status EncodeErPrefix(const ErPrefixSource &source, std::vector<std::uint8_t> &b
         if (record.english.size() > kErPrefixEnglishLength ||
             record.russian.size() > kErPrefixRussianLength)
             return Status::Error("the prefix \"" + record.english + "\" does not fit its record");
-        PutPrefixed(bytes, record.english, kPrefixEnglishField);
-        PutPrefixed(bytes, record.russian, kPrefixRussianField);
+        tvformats::PutPrefixRecord(bytes, tvformats::kErPrefixLayout, record.english,
+                                   record.russian);
     }
     return Status::Ok();
 }
@@ -106,10 +100,9 @@ Status DecodeErPrefix(std::span<const std::uint8_t> bytes, ErPrefixSource &sourc
         return Status::Error("a prefix table has " + std::to_string(kErPrefixFileSize) +
                              " bytes, not " + std::to_string(bytes.size()));
     for (int r = 0; r < kErPrefixRecords; ++r) {
-        const std::size_t offset = r * kErPrefixRecordSize;
-        ErPrefixRecord record{
-            GetPrefixed(bytes, offset, kPrefixEnglishField),
-            GetPrefixed(bytes, offset + kPrefixEnglishField, kPrefixRussianField)};
+        const tvformats::PrefixFields fields =
+            tvformats::GetPrefixRecord(bytes, tvformats::kErPrefixLayout, r);
+        ErPrefixRecord record{std::string(fields.first), std::string(fields.second)};
         if (!record.english.empty() || !record.russian.empty())
             source.records.push_back(std::move(record));
     }
@@ -158,11 +151,8 @@ Status ParseErGrammarSource(std::string_view text, ErGrammarSource &source) {
 
 Status EncodeErGrammar(const ErGrammarSource &source, std::vector<std::uint8_t> &bytes) {
     bytes.clear();
-    PutU32(bytes, source.header);
-    for (int n = 0; n < 2; ++n) {
-        for (const ErGrammarNode &node : Network(source, n))
-            table::PutNode(bytes, node);
-    }
+    const std::span<const ErGrammarNode> networks[] = {Network(source, 0), Network(source, 1)};
+    tvformats::WriteNetworkFile(bytes, source.header, networks);
     return Status::Ok();
 }
 
@@ -174,13 +164,8 @@ Status DecodeErGrammar(std::span<const std::uint8_t> bytes, ErGrammarSource &sou
         return Status::Error("a grammar file has " + std::to_string(kErGrammarFileSize) +
                              " bytes, not " + std::to_string(bytes.size()));
     source.header = GetU32(bytes, 0);
-    for (int n = 0; n < 2; ++n) {
-        std::span<ErGrammarNode> network = Network(source, n);
-        for (std::size_t i = 0; i < network.size(); ++i) {
-            const std::size_t at = kNetworks[n].offset + i * kErGrammarNodeSize;
-            network[i] = table::GetNode<ErGrammarNode>(bytes, at);
-        }
-    }
+    const std::span<ErGrammarNode> networks[] = {Network(source, 0), Network(source, 1)};
+    tvformats::ReadNetworkFile(bytes, networks, tvformats::NodeFields::kFull);
     return Status::Ok();
 }
 
@@ -212,9 +197,9 @@ Status DumpErPrefixBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
         return s;
     for (std::size_t r = 0; r < kErPrefixRecords; ++r) {
         // A source line starts with its English prefix: a rendering alone has no line.
-        const std::size_t offset = r * kErPrefixRecordSize;
-        if (GetPrefixed(bytes, offset, kPrefixEnglishField).empty() &&
-            !GetPrefixed(bytes, offset + kPrefixEnglishField, kPrefixRussianField).empty())
+        const tvformats::PrefixFields fields =
+            tvformats::GetPrefixRecord(bytes, tvformats::kErPrefixLayout, static_cast<int>(r));
+        if (fields.first.empty() && !fields.second.empty())
             return Status::Error("the source cannot write prefix record " + std::to_string(r + 1) +
                                  ": it has a rendering but no English prefix");
     }

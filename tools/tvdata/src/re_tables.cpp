@@ -12,7 +12,6 @@ namespace tvdata {
 
 namespace {
 
-constexpr int kPrefixField = kRePrefixStringLength + 1;
 constexpr std::uint8_t kPaddingByte = 0xFF;
 constexpr unsigned char kWordEnd = ' ';
 
@@ -27,14 +26,6 @@ bool LessUnsigned(const std::string &a, const std::string &b) {
     });
 }
 
-void PutPrefixed(std::vector<std::uint8_t> &out, const std::string &text) {
-    table::PutPrefixed(out, text, kPrefixField);
-}
-
-std::string GetPrefixed(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return table::GetPrefixed(bytes, offset, kPrefixField);
-}
-
 using table::BuildBytes;
 using table::CheckReadBack;
 
@@ -45,11 +36,7 @@ struct TrieNode {
     std::map<unsigned char, std::unique_ptr<TrieNode>> children;
 };
 
-struct TreeRecord {
-    std::uint8_t character = 0;
-    std::int16_t child = 0;
-    std::int16_t sibling = 0;
-};
+using TreeRecord = tvformats::EndingTreeNode;
 
 // Numbers the trie's nodes depth first (a node, then its children in rising
 // order); a node's siblings follow its whole subtree.
@@ -126,8 +113,7 @@ Status EncodeRePrefix(const RePrefixSource &source, std::vector<std::uint8_t> &b
         if (record.first.size() > kRePrefixStringLength ||
             record.second.size() > kRePrefixStringLength)
             return Status::Error("the prefix \"" + record.first + "\" does not fit its record");
-        PutPrefixed(bytes, record.first);
-        PutPrefixed(bytes, record.second);
+        tvformats::PutPrefixRecord(bytes, tvformats::kRePrefixLayout, record.first, record.second);
     }
     return Status::Ok();
 }
@@ -138,9 +124,9 @@ Status DecodeRePrefix(std::span<const std::uint8_t> bytes, RePrefixSource &sourc
         return Status::Error("a prefix table has " + std::to_string(kRePrefixFileSize) +
                              " bytes, not " + std::to_string(bytes.size()));
     for (int r = 0; r < kRePrefixRecords; ++r) {
-        const std::size_t offset = r * kRePrefixRecordSize;
-        RePrefixRecord record{GetPrefixed(bytes, offset),
-                              GetPrefixed(bytes, offset + kPrefixField)};
+        const tvformats::PrefixFields fields =
+            tvformats::GetPrefixRecord(bytes, tvformats::kRePrefixLayout, r);
+        RePrefixRecord record{std::string(fields.first), std::string(fields.second)};
         if (record.first != PaddingFirst() || !record.second.empty())
             source.records.push_back(std::move(record));
     }
@@ -207,11 +193,8 @@ Status EncodeReTree(const ReTreeSource &source, std::vector<std::uint8_t> &bytes
             return s;
     }
     bytes.clear();
-    for (const TreeRecord &record : records) {
-        PutU8(bytes, record.character);
-        PutU16(bytes, static_cast<std::uint16_t>(record.child));
-        PutU16(bytes, static_cast<std::uint16_t>(record.sibling));
-    }
+    for (const TreeRecord &record : records)
+        tvformats::PutEndingTreeNode(bytes, record);
     return Status::Ok();
 }
 
@@ -220,11 +203,12 @@ Status DecodeReTree(std::span<const std::uint8_t> bytes, ReTreeSource &source) {
     if (bytes.size() < kReTreeFileSize)
         return Status::Error("an ending tree has " + std::to_string(kReTreeFileSize) +
                              " bytes, not " + std::to_string(bytes.size()));
-    auto character = [&](int node) { return bytes[(node - 1) * kReTreeNodeSize]; };
-    auto field = [&](int node, int at) {
-        return static_cast<std::int16_t>(GetU16(bytes, (node - 1) * kReTreeNodeSize + at));
+    std::vector<TreeRecord> records(kReTreeNodes);
+    tvformats::ReadEndingTree(bytes, records);
+    auto record = [&](int node) -> const TreeRecord & {
+        return records[static_cast<std::size_t>(node - 1)];
     };
-    if (character(1) != kWordEnd)
+    if (record(1).character != kWordEnd)
         return Status::Ok(); // no endings
     // Each node is visited once, so a damaged tree with a loop ends too.
     std::vector<bool> visited(kReTreeNodes + 1);
@@ -237,12 +221,12 @@ Status DecodeReTree(std::span<const std::uint8_t> bytes, ReTreeSource &source) {
         Step step = pending.back();
         pending.pop_back();
         for (int node = step.node; node >= 1 && node <= kReTreeNodes && !visited[node];
-             node = field(node, 3)) {
+             node = record(node).sibling) {
             visited[node] = true;
             std::string reversed = step.reversed;
             if (node != 1)
-                reversed += static_cast<char>(character(node));
-            const std::int16_t child = field(node, 1);
+                reversed += static_cast<char>(record(node).character);
+            const std::int16_t child = record(node).child;
             if (child <= 0)
                 source.endings.emplace_back(reversed.rbegin(), reversed.rend());
             const int next = child < 0 ? -child : child;
@@ -269,20 +253,18 @@ std::string FormatReTreeSource(const ReTreeSource &source) {
 int ReNetworkNodes(ReNetwork network) {
     switch (network) {
     case ReNetwork::Adjective:
-        return 81;
+        return tvformats::kReAdjectiveNodes;
     case ReNetwork::Verb:
-        return 32;
+        return tvformats::kReVerbNodes;
     case ReNetwork::Clause:
-        return 106;
+        return tvformats::kReClauseNodes;
     }
     return 0;
 }
 
 std::size_t ReNetworkFileSize(ReNetwork network) {
-    return kReNetworkHeaderSize + ReNetworkNodes(network) * kReNetworkNodeSize;
+    return tvformats::NetworkFileSize(static_cast<std::size_t>(ReNetworkNodes(network)));
 }
-
-namespace {} // namespace
 
 Status ParseReNetworkSource(std::string_view text, ReNetwork network, ReNetworkSource &source) {
     source = ReNetworkSource{};
@@ -317,9 +299,8 @@ Status EncodeReNetwork(const ReNetworkSource &source, ReNetwork network,
         return Status::Error("the network has " + std::to_string(ReNetworkNodes(network)) +
                              " nodes");
     bytes.clear();
-    PutU32(bytes, source.header);
-    for (const ReNetworkNode &node : source.nodes)
-        table::PutNode(bytes, node);
+    const std::span<const ReNetworkNode> networks[] = {source.nodes};
+    tvformats::WriteNetworkFile(bytes, source.header, networks);
     return Status::Ok();
 }
 
@@ -333,10 +314,9 @@ Status DecodeReNetwork(std::span<const std::uint8_t> bytes, ReNetwork network,
         return Status::Error("the network file has " + std::to_string(size) + " bytes, not " +
                              std::to_string(bytes.size()));
     source.header = GetU32(bytes, 0);
-    for (int k = 0; k < ReNetworkNodes(network); ++k) {
-        const std::size_t at = kReNetworkHeaderSize + k * kReNetworkNodeSize;
-        source.nodes.push_back(table::GetNode<ReNetworkNode>(bytes, at));
-    }
+    source.nodes.resize(static_cast<std::size_t>(ReNetworkNodes(network)));
+    const std::span<ReNetworkNode> networks[] = {source.nodes};
+    tvformats::ReadNetworkFile(bytes, networks, tvformats::NodeFields::kFull);
     return Status::Ok();
 }
 

@@ -1,19 +1,6 @@
 #include "table_io.h"
 
-#include <algorithm>
-
 namespace tvdata::table {
-
-void PutPrefixed(std::vector<std::uint8_t> &out, const std::string &text, int field) {
-    PutU8(out, static_cast<std::uint8_t>(text.size()));
-    out.insert(out.end(), text.begin(), text.end());
-    out.insert(out.end(), field - 1 - text.size(), 0);
-}
-
-std::string GetPrefixed(std::span<const std::uint8_t> bytes, std::size_t offset, int field) {
-    const std::size_t n = std::min<std::size_t>(bytes[offset], field - 1);
-    return std::string(reinterpret_cast<const char *>(bytes.data()) + offset + 1, n);
-}
 
 Status BuildBytes(std::vector<std::uint8_t> &bytes, const BuildOptions &options,
                   const std::filesystem::path &out) {

@@ -1,8 +1,9 @@
-// What the builders of the engines' small tables share: length-prefixed string fields, the
-// node records of the grammar networks (the same record in both directions' files), writing a
+// What the builders of the engines' small tables share: the source lines of the grammar
+// networks' nodes (the record itself is the engines' own, in tralvex_formats), writing a
 // built file, and the check that a dump builds back to the file's bytes.
 #pragma once
 
+#include "formats/grammar_network.h"
 #include "tvdata/damage.h"
 #include "tvdata/layout.h"
 #include "tvdata/read_back.h"
@@ -15,11 +16,6 @@
 #include <vector>
 
 namespace tvdata::table {
-
-// A field of `field` bytes: the length byte, the text, zeros.
-void PutPrefixed(std::vector<std::uint8_t> &out, const std::string &text, int field);
-// The field's string, its length byte taken as far as the field reaches.
-std::string GetPrefixed(std::span<const std::uint8_t> bytes, std::size_t offset, int field);
 
 // The built bytes with the asked damage, written to out.
 Status BuildBytes(std::vector<std::uint8_t> &bytes, const BuildOptions &options,
@@ -56,25 +52,6 @@ Status ParseNodeLine(const SourceLine &line, Encoding encoding, std::span<Node> 
     if (Status s = DecodeByte(line, words[5], encoding, node.expected); !s)
         return s;
     return DecodeByte(line, words[6], encoding, node.returnFlag);
-}
-
-// The node's ten bytes: four 16-bit fields, the expected character, the return flag.
-template <typename Node> void PutNode(std::vector<std::uint8_t> &bytes, const Node &node) {
-    PutU16(bytes, static_cast<std::uint16_t>(node.next));
-    PutU16(bytes, static_cast<std::uint16_t>(node.subNetwork));
-    PutU16(bytes, static_cast<std::uint16_t>(node.position));
-    PutU16(bytes, static_cast<std::uint16_t>(node.action));
-    PutU8(bytes, node.expected);
-    PutU8(bytes, node.returnFlag);
-}
-
-template <typename Node> Node GetNode(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return Node{static_cast<std::int16_t>(GetU16(bytes, at)),
-                static_cast<std::int16_t>(GetU16(bytes, at + 2)),
-                static_cast<std::int16_t>(GetU16(bytes, at + 4)),
-                static_cast<std::int16_t>(GetU16(bytes, at + 6)),
-                bytes[at + 8],
-                bytes[at + 9]};
 }
 
 // The source line of node number (1-based) under the keyword.

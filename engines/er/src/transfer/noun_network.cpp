@@ -12,6 +12,7 @@
 #include "wordclass/item_tests.h"
 #include "wordclass/text_operations.h"
 
+#include "formats/network_walk.h"
 #include "rupair/strings.h"
 
 #include <array>
@@ -334,12 +335,6 @@ Flow RunAction(NounWalk &w, int action) {
     return Flow::kContinue;
 }
 
-const GrammarNode *NodeAt(int number) {
-    if (number < 1 || number > kNounGroupNodes)
-        return nullptr;
-    return &Tables().nounGroup[static_cast<std::size_t>(number - 1)];
-}
-
 // The current item passed the end item: the group is what the walk saw.
 void CloseGroup(NounWalk &w) {
     if (w.At(w.cur - 1, 0) == 'n') {
@@ -361,49 +356,50 @@ void CloseGroup(NounWalk &w) {
     }
 }
 
-enum class End { kDone, kDamaged };
+// The noun-group network's rules for the shared walker: past the end item the
+// group is what the walk saw; a node tests one code character of the current
+// item; a call saves the calling node and a return lands at the calling node
+// or the node after it, as the actions chose, and runs its action at once.
+struct NounRules {
+    NounWalk &w;
 
-// Runs the network from node 1. A node number outside the table or a walk
-// that passes the step cap is a damaged network.
-End RunNodes(NounWalk &w) {
-    int node = 1;
-    for (int steps = 0; steps < kNounWalkStepCap; ++steps) {
+    tvformats::EnterResult Enter(int) {
         if (w.cur > w.endItem) {
             CloseGroup(w);
-            return End::kDone;
+            return {tvformats::EnterFlow::kStop};
         }
-        const GrammarNode *current = NodeAt(node);
-        if (current == nullptr)
-            return End::kDamaged;
-        if (current->subNetwork >= 1) {
-            if (w.depth >= kNounWalkStackDepth)
-                return End::kDone;
-            w.stack[static_cast<std::size_t>(w.depth++)] = node;
-            node = current->subNetwork;
-            continue;
-        }
-        if (current->position > 0 && w.At(w.cur, current->position - 1) != current->expected) {
-            ++node;
-            continue;
-        }
-        // The action, then the returns it leads to: a return runs the action
-        // of its landing node at once, untested.
-        for (;;) {
-            if (RunAction(w, current->action) == Flow::kFinish)
-                return End::kDone;
-            if (current->returnFlag != '1') {
-                node = current->next;
-                break;
-            }
-            if (w.depth == 0)
-                return End::kDone;
-            node = w.stack[static_cast<std::size_t>(--w.depth)] + w.returnOffset;
-            current = NodeAt(node);
-            if (current == nullptr || ++steps >= kNounWalkStepCap)
-                return End::kDamaged;
-        }
+        return {};
     }
-    return End::kDamaged;
+    bool Holds(const GrammarNode &node) const {
+        return node.position <= 0 || w.At(w.cur, node.position - 1) == node.expected;
+    }
+    tvformats::ActionResult Act(int, const GrammarNode &node) {
+        if (RunAction(w, node.action) == Flow::kFinish)
+            return {tvformats::ActionFlow::kEnd};
+        return {};
+    }
+    void Push(int level, int caller) {
+        w.stack[static_cast<std::size_t>(level)] = caller;
+        w.depth = level + 1;
+    }
+    tvformats::Landing Return(int level, int, const GrammarNode &) {
+        w.depth = level;
+        return {w.stack[static_cast<std::size_t>(level)] + w.returnOffset,
+                tvformats::LandingKind::kPerform};
+    }
+};
+
+// Runs the network from node 1: true when the walk ended as the network
+// leads it, false for a damaged network (a node number outside the table, a
+// walk that passes the step cap). A call past the full stack ends the walk
+// where it stands.
+bool RunNodes(NounWalk &w) {
+    NounRules rules{w};
+    const tvformats::WalkOutcome outcome = tvformats::WalkNetwork(
+        tvformats::NetworkTable(Tables().nounGroup),
+        {.stackDepth = kNounWalkStackDepth, .stepCap = kNounWalkStepCap}, rules);
+    return outcome != tvformats::WalkOutcome::kNodeOutside &&
+           outcome != tvformats::WalkOutcome::kStepCap;
 }
 
 // The noun of a possessive: to the left from the last recorded group, past
@@ -445,7 +441,7 @@ void WalkNounGroupNetwork(TranslationContext &context, std::int16_t &current, st
                           std::int16_t &groupEnd, char *groupCode, int endItem) {
     NounWalk w(context, groupCode, endItem);
     w.cur = w.lead = w.groupEnd = current;
-    if (RunNodes(w) == End::kDamaged) {
+    if (!RunNodes(w)) {
         // Nothing is recognised on a damaged network: the group is the start
         // item with its own code, so that recording it loses nothing.
         w.cur = w.lead = w.groupEnd = current;

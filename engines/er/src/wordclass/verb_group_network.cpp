@@ -6,6 +6,8 @@
 #include "data_files.h"
 #include "wordclass/verb_group_walk.h"
 
+#include "formats/network_walk.h"
+
 #include <cstring>
 
 namespace erxlat {
@@ -14,12 +16,6 @@ namespace {
 
 using verbrules::Flow;
 using verbrules::VerbWalk;
-
-const GrammarNode *NodeAt(int number) {
-    if (number < 1 || number > kVerbGroupNodes)
-        return nullptr;
-    return &Tables().verbGroup[static_cast<std::size_t>(number - 1)];
-}
 
 void StartWalk(VerbWalk &walk, int cursor) {
     VerbGroupState &state = walk.state;
@@ -40,50 +36,48 @@ void StartWalk(VerbWalk &walk, int cursor) {
     walk.SetG(0, 'v');
 }
 
-// Runs the network from node 1; returns when the walk ends.
-void RunNodes(VerbWalk &walk) {
-    int node = 1;
-    for (int steps = 0; steps < kVerbWalkStepCap; ++steps) {
-        // The cursor never leaves the chunk: past its end the group is done,
-        // before its start there is nothing to walk.
+// The verb-group network's rules for the shared walker: the walk stays inside
+// the chunk, a node tests one code character of the cursor item, a call saves
+// the auxiliary item and the form code, and a return lands at the calling node
+// plus the returning node's next and runs the landing node's action at once.
+// The walk ends in the state it reached whatever ends it.
+struct VerbRules {
+    VerbWalk &walk;
+
+    tvformats::EnterResult Enter(int) const {
+        // Past the chunk's end the group is done; before its start there is
+        // nothing to walk.
         if (walk.c > walk.Count() || walk.c < 1)
-            return;
-        const GrammarNode *current = NodeAt(node);
-        if (current == nullptr)
-            return;
-        if (current->subNetwork > 0) {
-            if (walk.depth >= kVerbWalkStackDepth)
-                return;
-            walk.stack[static_cast<std::size_t>(walk.depth++)] = {
-                static_cast<std::int16_t>(node), static_cast<std::int16_t>(walk.a), walk.F()};
-            node = current->subNetwork;
-            walk.a = walk.h;
-            continue;
-        }
-        if (current->position != 0 && walk.At(walk.c, current->position - 1) != current->expected) {
-            ++node;
-            continue;
-        }
-        // The action, then the returns it leads to: a return runs the action
-        // of its landing node at once, untested.
-        for (;;) {
-            if (verbrules::RunVerbGroupAction(walk, current->action) == Flow::kEnd)
-                return;
-            if (current->returnFlag != '1') {
-                node = current->next;
-                break;
-            }
-            if (walk.depth == 0)
-                return;
-            const verbrules::WalkFrame frame = walk.stack[static_cast<std::size_t>(--walk.depth)];
-            node = frame.node + current->next;
-            walk.a = frame.auxiliary;
-            walk.F() = frame.formCode;
-            current = NodeAt(node);
-            if (current == nullptr || ++steps >= kVerbWalkStepCap)
-                return;
-        }
+            return {tvformats::EnterFlow::kStop};
+        return {};
     }
+    bool Holds(const GrammarNode &node) const {
+        return node.position == 0 || walk.At(walk.c, node.position - 1) == node.expected;
+    }
+    tvformats::ActionResult Act(int, const GrammarNode &node) {
+        if (verbrules::RunVerbGroupAction(walk, node.action) == Flow::kEnd)
+            return {tvformats::ActionFlow::kEnd};
+        return {};
+    }
+    void Push(int level, int caller) {
+        walk.stack[static_cast<std::size_t>(level)] = {static_cast<std::int16_t>(caller),
+                                                       static_cast<std::int16_t>(walk.a), walk.F()};
+        walk.depth = level + 1;
+        walk.a = walk.h;
+    }
+    tvformats::Landing Return(int level, int, const GrammarNode &returning) {
+        const verbrules::WalkFrame frame = walk.stack[static_cast<std::size_t>(level)];
+        walk.depth = level;
+        walk.a = frame.auxiliary;
+        walk.F() = frame.formCode;
+        return {frame.node + returning.next, tvformats::LandingKind::kPerform};
+    }
+};
+
+void RunNodes(VerbWalk &walk) {
+    VerbRules rules{walk};
+    tvformats::WalkNetwork(tvformats::NetworkTable(Tables().verbGroup),
+                           {.stackDepth = kVerbWalkStackDepth, .stepCap = kVerbWalkStepCap}, rules);
 }
 
 } // namespace

@@ -16,6 +16,9 @@
 // Nodes that are not named are written as zeros.
 #pragma once
 
+#include "formats/grammar_network.h"
+#include "formats/network_files.h"
+#include "formats/prefix_table.h"
 #include "tvdata/damage.h"
 #include "tvdata/source_text.h"
 #include "tvdata/status.h"
@@ -30,20 +33,18 @@
 
 namespace tvdata {
 
-inline constexpr int kErPrefixRecords = 29;
-inline constexpr int kErPrefixEnglishLength = 7;
-inline constexpr int kErPrefixRussianLength = 10;
-inline constexpr std::size_t kErPrefixRecordSize = 19;
-inline constexpr std::size_t kErPrefixFileSize = kErPrefixRecords * kErPrefixRecordSize;
+inline constexpr int kErPrefixRecords = tvformats::kErPrefixLayout.records;
+inline constexpr int kErPrefixEnglishLength = tvformats::kErPrefixLayout.FirstLength();
+inline constexpr int kErPrefixRussianLength = tvformats::kErPrefixLayout.SecondLength();
+inline constexpr std::size_t kErPrefixRecordSize = tvformats::kErPrefixLayout.RecordSize();
+inline constexpr std::size_t kErPrefixFileSize = tvformats::kErPrefixLayout.FileSize();
 
-inline constexpr int kErVerbGroupNodes = 203;
-inline constexpr int kErNounGroupNodes = 75;
-inline constexpr std::size_t kErGrammarNodeSize = 10;
-inline constexpr std::size_t kErGrammarHeaderSize = 4;
-inline constexpr std::size_t kErNounGroupOffset =
-    kErGrammarHeaderSize + kErVerbGroupNodes * kErGrammarNodeSize;
-inline constexpr std::size_t kErGrammarFileSize =
-    kErNounGroupOffset + kErNounGroupNodes * kErGrammarNodeSize;
+inline constexpr int kErVerbGroupNodes = tvformats::kErVerbGroupNodes;
+inline constexpr int kErNounGroupNodes = tvformats::kErNounGroupNodes;
+inline constexpr std::size_t kErGrammarNodeSize = tvformats::kNetworkNodeSize;
+inline constexpr std::size_t kErGrammarHeaderSize = tvformats::kNetworkHeaderSize;
+inline constexpr std::size_t kErNounGroupOffset = tvformats::kErNounGroupOffset;
+inline constexpr std::size_t kErGrammarFileSize = tvformats::kErGrammarFileSize;
 
 struct ErPrefixRecord {
     std::string english; // stored bytes
@@ -55,16 +56,8 @@ struct ErPrefixSource {
     std::vector<ErPrefixRecord> records; // at most 29, in any order
 };
 
-struct ErGrammarNode {
-    std::int16_t next = 0;
-    std::int16_t subNetwork = 0;
-    std::int16_t position = 0;
-    std::int16_t action = 0;
-    std::uint8_t expected = 0;
-    std::uint8_t returnFlag = 0;
-
-    bool operator==(const ErGrammarNode &) const = default;
-};
+// The node record that the engines read, with the whole 16-bit fields.
+using ErGrammarNode = tvformats::NetworkNode;
 
 struct ErGrammarSource {
     Encoding encoding = Encoding::Bytes;

@@ -26,6 +26,10 @@
 // Nodes that are not named are written as zeros.
 #pragma once
 
+#include "formats/ending_tree.h"
+#include "formats/grammar_network.h"
+#include "formats/network_files.h"
+#include "formats/prefix_table.h"
 #include "tvdata/damage.h"
 #include "tvdata/source_text.h"
 #include "tvdata/status.h"
@@ -39,17 +43,17 @@
 
 namespace tvdata {
 
-inline constexpr int kRePrefixRecords = 49;
-inline constexpr int kRePrefixStringLength = 7;
-inline constexpr std::size_t kRePrefixRecordSize = 16;
-inline constexpr std::size_t kRePrefixFileSize = kRePrefixRecords * kRePrefixRecordSize; // 784
+inline constexpr int kRePrefixRecords = tvformats::kRePrefixLayout.records;
+inline constexpr int kRePrefixStringLength = tvformats::kRePrefixLayout.FirstLength();
+inline constexpr std::size_t kRePrefixRecordSize = tvformats::kRePrefixLayout.RecordSize();
+inline constexpr std::size_t kRePrefixFileSize = tvformats::kRePrefixLayout.FileSize(); // 784
 
-inline constexpr int kReTreeNodes = 847;
-inline constexpr std::size_t kReTreeNodeSize = 5;
-inline constexpr std::size_t kReTreeFileSize = kReTreeNodes * kReTreeNodeSize; // 4235
+inline constexpr int kReTreeNodes = tvformats::kEndingTreeNodes;
+inline constexpr std::size_t kReTreeNodeSize = tvformats::kEndingTreeNodeSize;
+inline constexpr std::size_t kReTreeFileSize = tvformats::kEndingTreeFileSize; // 4235
 
-inline constexpr std::size_t kReNetworkHeaderSize = 4;
-inline constexpr std::size_t kReNetworkNodeSize = 10;
+inline constexpr std::size_t kReNetworkHeaderSize = tvformats::kNetworkHeaderSize;
+inline constexpr std::size_t kReNetworkNodeSize = tvformats::kNetworkNodeSize;
 
 struct RePrefixRecord {
     std::string first; // stored bytes
@@ -71,16 +75,8 @@ enum class ReNetwork { Adjective, Verb, Clause };
 int ReNetworkNodes(ReNetwork network);            // 81, 32, 106
 std::size_t ReNetworkFileSize(ReNetwork network); // 814, 324, 1064
 
-struct ReNetworkNode {
-    std::int16_t next = 0;
-    std::int16_t subNetwork = 0;
-    std::int16_t position = 0;
-    std::int16_t action = 0;
-    std::uint8_t expected = 0;
-    std::uint8_t returnFlag = 0;
-
-    bool operator==(const ReNetworkNode &) const = default;
-};
+// The node record that the engines read, with the whole 16-bit fields.
+using ReNetworkNode = tvformats::NetworkNode;
 
 struct ReNetworkSource {
     Encoding encoding = Encoding::Bytes;
