@@ -106,6 +106,15 @@ function(tralvex_direction_get prefix field var)
   set(${var} "${value}" PARENT_SCOPE)
 endfunction()
 
+# tralvex_direction_load(<PREFIX> <var>)
+# Every field of a direction's manifest into <var>_<field> (<var>_FILES, <var>_ENGINES, ...).
+function(tralvex_direction_load prefix var)
+  foreach(field FOLDER ID SOURCE_DIR BUILT_DIR ENGINES FILES KINDS SOURCES TARGETS)
+    tralvex_direction_get(${prefix} ${field} value)
+    set(${var}_${field} "${value}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
 # The manifests, one per direction. A new direction adds its file to cmake/directions/ and
 # its name here.
 foreach(direction IN ITEMS en-ru ru-en)
