@@ -115,6 +115,19 @@ TEST_F(LauncherProcesses, ATapStartsTheTranslatorWhichGetsOneTranslateRequest) {
     EXPECT_EQ(launcher.exitCode(), 0);
 }
 
+// The launcher's program ends its application, so that its clipboard goes to the desktop's
+// clipboard manager where one runs, as the translator's does.
+TEST_F(LauncherProcesses, AtItsEndTheLauncherShutsItsApplicationAndClipboardDown) {
+    QProcess &launcher = Start(LAUNCHER_HOST_PATH, QStringLiteral("Good morning"));
+    ASSERT_TRUE(WaitForIcon());
+    ui::BroadcastMessage(ui::kMsgLauncherQuit, 0, 0);
+    ASSERT_TRUE(Finished(launcher));
+    EXPECT_EQ(launcher.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(launcher.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(launcher.readAllStandardOutput()).trimmed(),
+              QStringLiteral("application ended, clipboard ended"));
+}
+
 TEST_F(LauncherProcesses, InOpenModeATapStartsTheTranslatorWithoutARequest) {
     SetLauncherSetting(u"Launcher Mode", 1);
     QProcess &launcher = Start(PTLAUNCH_PATH);

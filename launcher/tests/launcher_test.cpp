@@ -1,3 +1,4 @@
+#include "desktop_probes.h"
 #include "launcher_test_support.h"
 #include "main_window_double.h"
 
@@ -9,6 +10,10 @@
 #include "platform/ui/notify_icon.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/window_messages.h"
+
+#include <QApplication>
+#include <QSystemTrayIcon>
+#include <QWidget>
 
 #include <filesystem>
 #include <optional>
@@ -246,6 +251,65 @@ TEST_F(LauncherInProcess, AHoldOpensTheMenuAtTheScreenCornerWithTranslateGrayWit
         EXPECT_EQ(menus_[0].translateState & ui::kMfGrayed, text ? 0u : ui::kMfGrayed);
         EXPECT_EQ(menus_[0].runState & ui::kMfGrayed, 0u);
         EXPECT_EQ(main.Count(ui::kMsgTranslateClipboard), 0);
+        EXPECT_TRUE(Beeps().empty());
+    }
+}
+
+// The launcher's icon in the desktop's tray: a child of its hidden window.
+QSystemTrayIcon *DesktopTrayIcon() {
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowTitle() == QString::fromUtf16(kTitle)) {
+            return widget->findChild<QSystemTrayIcon *>();
+        }
+    }
+    return nullptr;
+}
+
+// On the desktop's tray a left click is reported when the button goes down: holding it opens
+// the menu, a short click is a tap, and a right-click opens the menu too.
+TEST_F(LauncherInProcess, OnTheDesktopsTrayAHoldOrARightClickOpensTheMenuAndAShortClickTaps) {
+    struct Case {
+        const char *name;
+        QSystemTrayIcon::ActivationReason reason;
+        std::optional<int> heldMs; // the left button stays down this long after the report
+        std::size_t menus;
+        int translateRequests;
+    };
+    const Case cases[] = {
+        {"held 1.2 s", QSystemTrayIcon::Trigger, 1200, 1, 0},
+        {"held 0.1 s", QSystemTrayIcon::Trigger, 100, 0, 1},
+        {"click reported when over", QSystemTrayIcon::Trigger, std::nullopt, 0, 1},
+        {"right click", QSystemTrayIcon::Context, std::nullopt, 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        menus_.clear();
+        ui::UseFakeNotifyArea(false);
+        ui::CNotifyIcon::OverrideAvailability(true);
+        StandardInstall();
+        ui::SetClipboardText(u"Good morning");
+        ScriptMenu(0);
+        MainWindowDouble main;
+        const int code = RunLauncher([&] {
+            QSystemTrayIcon *tray = DesktopTrayIcon();
+            ASSERT_NE(tray, nullptr);
+            std::optional<ui::testing::HeldLeftButton> button;
+            if (c.heldMs) {
+                button.emplace();
+            }
+            emit tray->activated(c.reason);
+            Pump(c.heldMs.value_or(0));
+            button.reset();
+            WaitFor([&] { return main.Count(ui::kMsgTranslateClipboard) > 0; },
+                    c.translateRequests > 0 ? 3000 : static_cast<int>(kHoldMs) + 300);
+            Pump(100);
+        });
+        ui::CNotifyIcon::ClearAvailabilityOverride();
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(menus_.size(), c.menus);
+        EXPECT_EQ(main.Count(ui::kMsgTranslateClipboard), c.translateRequests);
         EXPECT_TRUE(Beeps().empty());
     }
 }

@@ -35,6 +35,11 @@ inline constexpr int kMenuInset = 30;
 // a notification area, which a message box reports).
 int LauncherMain();
 
+// The whole program: makes the Qt application (or takes the one there is), runs LauncherMain
+// with message boxes shown on the desktop, and ends the application before it returns
+// LauncherMain's code.
+int PtlaunchMain(int argc, char **argv);
+
 // "Show Launcher" is not 0 and the translator's path can be read.
 bool ShouldRunLauncher();
 // A 32-bit value of the translator's profile section "Launcher", or the default.

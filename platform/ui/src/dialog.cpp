@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace platform::ui {
 
@@ -28,6 +30,34 @@ public:
 
 private:
     CDialog *owner_;
+};
+
+// A check box whose label wraps onto as many lines as the control's height holds, as a
+// multi-line check box of the handheld's dialogs does; a click anywhere on it toggles it.
+// The text stays the button's own, so that its mnemonic works as on any check box.
+class MultiLineCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString label = option.text;
+        // The style draws the box and its focus frame; the label is drawn wrapped beside it.
+        option.text.clear();
+        painter.drawControl(QStyle::CE_CheckBox, option);
+        option.text = label;
+        const QRect area = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+        int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) {
+            flags |= Qt::TextHideMnemonic;
+        }
+        painter.drawItemText(area, flags, option.palette, isEnabled(), label, QPalette::WindowText);
+    }
+
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };
 
 bool IsButtonKind(ControlKind kind) {
@@ -166,7 +196,8 @@ bool CDialog::BuildControls(QWidget *host) {
             break;
         }
         case ControlKind::CheckBox:
-            widget = new QCheckBox(text, host);
+            widget = (item.style & kBsMultiLine) != 0 ? new MultiLineCheckBox(text, host)
+                                                      : new QCheckBox(text, host);
             break;
         case ControlKind::RadioButton:
             widget = new QRadioButton(text, host);

@@ -4,14 +4,56 @@
 #include "platform/ui/notify_area.h"
 
 #include <QApplication>
-#include <QPointer>
+#include <QElapsedTimer>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
+#include <functional>
 #include <optional>
 
 namespace platform::ui {
 
 namespace {
+
+// How often a press on the desktop's icon is looked at, and how long at most it is followed:
+// a release the program never sees (a grab elsewhere) ends the press after that time.
+constexpr int kReleasePollMs = 15;
+constexpr qint64 kMaxPressMs = 10000;
+
+// The desktop's tray reports a left click when the button goes down and never its release.
+// A PressWatch follows such a press until the left button comes up and then reports the
+// release, so that the owner's own hold timing tells a tap from a hold.
+class PressWatch : public QObject {
+public:
+    PressWatch(QObject *parent, std::function<void()> onRelease)
+        : QObject(parent), onRelease_(std::move(onRelease)) {
+        timer_.setInterval(kReleasePollMs);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+            if (!(QGuiApplication::mouseButtons() & Qt::LeftButton) ||
+                pressed_.elapsed() >= kMaxPressMs) {
+                Finish();
+            }
+        });
+    }
+
+    void Start() {
+        pressed_.start();
+        timer_.start();
+    }
+
+    // Reports the release of a press still followed.
+    void Finish() {
+        if (timer_.isActive()) {
+            timer_.stop();
+            onRelease_();
+        }
+    }
+
+private:
+    QTimer timer_;
+    QElapsedTimer pressed_;
+    std::function<void()> onRelease_;
+};
 
 std::optional<bool> &AvailabilityOverride() {
     static std::optional<bool> available;
@@ -56,16 +98,25 @@ bool CNotifyIcon::Add(CWnd *owner, unsigned id, unsigned callbackMessage, const 
         shown_ = true;
         return true;
     }
-    icon_ = std::make_unique<QSystemTrayIcon>(
-        picture.IsNull() ? QApplication::windowIcon() : QIcon(QPixmap::fromImage(picture.Image())));
+    icon_ = new QSystemTrayIcon(picture.IsNull() ? QApplication::windowIcon()
+                                                 : QIcon(QPixmap::fromImage(picture.Image())),
+                                owner->GetWidget());
     icon_->setToolTip(ToQString(tip_));
-    // A tap is a press and a release; a request for the context menu (a
-    // hold) is a press that the owner's hold timer turns into its menu.
-    QObject::connect(icon_.get(), &QSystemTrayIcon::activated, icon_.get(),
-                     [this](QSystemTrayIcon::ActivationReason reason) {
+    auto *watch = new PressWatch(icon_, [this] { Deliver(kWmLButtonUp); });
+    // A left click is a press, and its release when the button comes up: a click the tray
+    // reports while the button is still down is followed until it is released (a tray that
+    // reports clicks only when they are over gives the release at once). A request for the
+    // context menu (a right-click) is a press that the owner's hold timer turns into its menu.
+    QObject::connect(icon_, &QSystemTrayIcon::activated, icon_,
+                     [this, watch](QSystemTrayIcon::ActivationReason reason) {
                          if (reason == QSystemTrayIcon::Trigger) {
+                             watch->Finish();
                              Deliver(kWmLButtonDown);
-                             Deliver(kWmLButtonUp);
+                             if (QGuiApplication::mouseButtons() & Qt::LeftButton) {
+                                 watch->Start();
+                             } else {
+                                 Deliver(kWmLButtonUp);
+                             }
                          } else if (reason == QSystemTrayIcon::Context) {
                              Deliver(kWmLButtonDown);
                          }
@@ -79,7 +130,7 @@ bool CNotifyIcon::Delete() {
     if (!shown_) {
         return false;
     }
-    icon_.reset();
+    delete icon_.data();
     RemoveFakeNotifyIcon(this);
     shown_ = false;
     owner_ = nullptr;

@@ -1,10 +1,12 @@
 // Dialogs from templates, property sheets, file dialogs, message boxes,
 // the notification icon and the font list.
+#include "desktop_probes.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/notify_area.h"
 #include "platform/ui/notify_icon.h"
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/window_messages.h"
@@ -20,9 +22,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
 #include <vector>
 
 namespace platform::ui {
@@ -457,6 +461,109 @@ TEST_F(DialogTest, NotifyIconNeedsANotificationAreaAndDeliversTapsToItsWindow) {
     Pump(20);
     EXPECT_EQ(taps.size(), 2u);
     CNotifyIcon::ClearAvailabilityOverride();
+}
+
+// The desktop's tray reports a left click when the button goes down; the icon's window gets the
+// press then and the release only when the button comes up, so that a hold is no tap.
+TEST_F(DialogTest, NotifyIconOnTheDesktopsTrayReleasesAClickWhenTheButtonComesUp) {
+    using Mouse = std::vector<LParam>;
+    struct Case {
+        const char *name;
+        QSystemTrayIcon::ActivationReason reason;
+        bool buttonHeld;    // the left button is still down when the tray reports the click
+        Mouse whileHeld;    // what the window has got before the button comes up
+        Mouse afterRelease; // and after
+    };
+    const Mouse press{kWmLButtonDown};
+    const Mouse tap{kWmLButtonDown, kWmLButtonUp};
+    const Case cases[] = {
+        {"click reported when over", QSystemTrayIcon::Trigger, false, tap, tap},
+        {"click reported at the press", QSystemTrayIcon::Trigger, true, press, tap},
+        {"right click", QSystemTrayIcon::Context, false, press, press},
+        {"double click", QSystemTrayIcon::DoubleClick, false, {}, {}},
+        {"middle click", QSystemTrayIcon::MiddleClick, true, {}, {}},
+    };
+    UseFakeNotifyArea(false);
+    CNotifyIcon::OverrideAvailability(true);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TitledWindow window;
+        window.Create(u"Vidizi TRALVEX Launcher");
+        Mouse got;
+        window.SetMessageHandler(1190, [&](WParam, LParam l) -> LResult {
+            got.push_back(l);
+            return 0;
+        });
+        CNotifyIcon icon;
+        ASSERT_TRUE(icon.Add(&window, 1, 1190, u"Vidizi TRALVEX Launcher"));
+        auto *tray = window.GetWidget()->findChild<QSystemTrayIcon *>();
+        ASSERT_NE(tray, nullptr);
+        std::optional<testing::HeldLeftButton> button;
+        if (c.buttonHeld) {
+            button.emplace();
+            ASSERT_TRUE(QGuiApplication::mouseButtons() & Qt::LeftButton);
+        }
+        emit tray->activated(c.reason);
+        Pump(300);
+        EXPECT_EQ(got, c.whileHeld);
+        button.reset();
+        WaitFor([&] { return got.size() == c.afterRelease.size(); }, 1000);
+        Pump(50);
+        EXPECT_EQ(got, c.afterRelease);
+    }
+    CNotifyIcon::ClearAvailabilityOverride();
+    UseFakeNotifyArea(std::nullopt);
+}
+
+TEST_F(DialogTest, NotifyIconRemovedDuringAPressReportsNoRelease) {
+    UseFakeNotifyArea(false);
+    CNotifyIcon::OverrideAvailability(true);
+    testing::TitledWindow window;
+    window.Create(u"Vidizi TRALVEX Launcher");
+    std::vector<LParam> got;
+    window.SetMessageHandler(1190, [&](WParam, LParam l) -> LResult {
+        got.push_back(l);
+        return 0;
+    });
+    CNotifyIcon icon;
+    ASSERT_TRUE(icon.Add(&window, 1, 1190, u"Vidizi TRALVEX Launcher"));
+    testing::HeldLeftButton button;
+    emit window.GetWidget()->findChild<QSystemTrayIcon *>()->activated(QSystemTrayIcon::Trigger);
+    ASSERT_TRUE(WaitFor([&] { return got.size() == 1; }));
+    EXPECT_TRUE(icon.Delete());
+    EXPECT_EQ(window.GetWidget()->findChild<QSystemTrayIcon *>(), nullptr);
+    button.Release();
+    Pump(100);
+    EXPECT_EQ(got, std::vector<LParam>{kWmLButtonDown});
+    CNotifyIcon::ClearAvailabilityOverride();
+    UseFakeNotifyArea(std::nullopt);
+}
+
+// A multi-line check box wraps its label inside the control, as the launcher page's long
+// "Show ... icon in taskbar" needs, and a click on any of its lines toggles it.
+TEST_F(DialogTest, MultiLineCheckBoxShowsItsWholeLabelAndAClickOnItsLastLineToggles) {
+    const std::u16string label = u"&Show Vidizi TRALVEX Launcher icon in taskbar";
+    CDialog dialog(
+        {u"Launcher",
+         155,
+         85,
+         u"MS Sans Serif",
+         8,
+         {{ControlKind::CheckBox, kIdShowLauncher, label, {23, 4, 132, 26}, kBsMultiLine},
+          {ControlKind::CheckBox, kIdOpensProgram, u"&Opens", {23, 40, 132, 52}}}});
+    ASSERT_TRUE(dialog.Create(nullptr));
+    dialog.ShowWindow(kSwShow);
+    CWnd *box = dialog.GetDlgItem(kIdShowLauncher);
+    ASSERT_NE(box, nullptr);
+    QWidget *widget = box->GetWidget();
+    EXPECT_EQ(box->GetWindowText(), label);
+    EXPECT_GT(testing::InkShown(widget), 0.97) << "the label is cut";
+    EXPECT_GT(testing::InkShown(dialog.GetDlgItem(kIdOpensProgram)->GetWidget()), 0.97);
+
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(widget->width() * 3 / 4, widget->height() * 3 / 4));
+    EXPECT_EQ(dialog.IsDlgButtonChecked(kIdShowLauncher), 1);
+    dialog.DestroyWindow();
 }
 
 TEST_F(DialogTest, FontFamiliesAreListedAndAnUnknownFamilyHasNoFonts) {

@@ -1,4 +1,5 @@
 // The Options sheet (fonts and the launcher), the About dialog and System Information.
+#include "desktop_probes.h"
 #include "docs_fixture.h"
 
 #include "ptralvex/about_dlg.h"
@@ -193,6 +194,23 @@ TEST_F(OptionsTest, SwitchingTheLauncherOffTellsItToQuitOnce) {
     EXPECT_EQ(Stored(u"Launcher", u"Show Launcher"), 0u);
     EXPECT_EQ(Stored(u"Launcher", u"Launcher Mode"), 1u);
     EXPECT_FALSE(std::filesystem::exists(root.Path() / "launcher-started"));
+}
+
+// The launcher page's long check box label wraps inside the box instead of being cut.
+TEST_F(OptionsTest, TheLauncherPageShowsEveryLabelWhole) {
+    ASSERT_TRUE(Start());
+    RunOptions([&](COptionsDlg &sheet) {
+        sheet.SetActivePage(1);
+        Pump();
+        for (unsigned id : {kIdShowLauncher, kIdLauncherTranslates, kIdLauncherOpens}) {
+            SCOPED_TRACE(id);
+            CWnd *control = sheet.m_pageIcon.GetDlgItem(id);
+            ASSERT_NE(control, nullptr);
+            EXPECT_GT(platform::ui::testing::InkShown(control->GetWidget()), 0.97);
+        }
+        EXPECT_EQ(sheet.m_pageIcon.GetDlgItem(kIdShowLauncher)->GetWindowText(),
+                  u"&Show Vidizi TRALVEX Launcher icon in taskbar");
+    });
 }
 
 TEST_F(OptionsTest, SwitchingTheLauncherOnStartsItFromThePathFolder) {

@@ -30,6 +30,8 @@ inline constexpr unsigned kEnChange = 0x0300;
 // Styles of dialog controls.
 inline constexpr std::uint32_t kEsReadOnly = 0x0800;
 inline constexpr std::uint32_t kTvsCheckBoxes = 0x0100;
+// A check box whose label wraps onto further lines inside the control.
+inline constexpr std::uint32_t kBsMultiLine = 0x2000;
 // Notification codes of a tree view.
 inline constexpr int kNmClick = -2;
 inline constexpr int kTvnSelChanged = -451;

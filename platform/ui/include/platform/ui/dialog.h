@@ -44,8 +44,9 @@ struct DialogControl {
     // The label; for an icon, the number of its resource icon (the program's window icon when
     // it names none).
     std::u16string text;
-    Rect rect;               // left, top, right, bottom in dialog units
-    std::uint32_t style = 0; // kEsReadOnly for an edit box, kTvsCheckBoxes for a tree view
+    Rect rect; // left, top, right, bottom in dialog units
+    // kEsReadOnly for an edit box, kTvsCheckBoxes for a tree view, kBsMultiLine for a check box
+    std::uint32_t style = 0;
 };
 
 struct DialogTemplate {

@@ -7,7 +7,8 @@
 #include "platform/ui/icon.h"
 #include "platform/ui/wnd.h"
 
-#include <memory>
+#include <QPointer>
+
 #include <string>
 
 class QSystemTrayIcon;
@@ -43,7 +44,9 @@ public:
     static void ClearAvailabilityOverride();
 
 private:
-    std::unique_ptr<QSystemTrayIcon> icon_;
+    // The desktop's icon: a child of the owner's widget, so that it goes with its window; null
+    // with the fake area.
+    QPointer<QSystemTrayIcon> icon_;
     CWnd *owner_ = nullptr;
     unsigned id_ = 0;
     unsigned callback_ = 0;
