@@ -19,7 +19,7 @@ class EngineLibrary : public ::testing::Test {
 protected:
     void SetUp() override { folder.WriteAll(); }
     void TearDown() override {
-        while (LibraryInitCount() > 0)
+        while (LibraryInitCount() > 0 || Lifecycle().PendingFailures() > 0)
             LibraryDone();
     }
     std::int32_t Init(std::intptr_t handle) {

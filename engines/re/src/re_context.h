@@ -12,6 +12,7 @@
 #include "rupair/position_map.h"
 #include "rupair/sentence_item.h"
 #include "rupair/word_list.h"
+#include "tvframe/host_link.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +42,9 @@ struct OutputState {
 };
 
 struct TranslationContext {
-    // The binding of the current Translate or XTranslate call.
-    HostCallback hostCallback = nullptr;
-    TranslateRequest *hostRequest = nullptr;
-    std::int16_t queryMode = 0;
-    std::int32_t optionWord = 0;
+    // The binding of the current Translate or XTranslate call, the options
+    // from CB_GET_OPTIONS and the mute that IsInDict sets.
+    tvframe::HostLink host;
     std::intptr_t dictionaryHandle = 0;
     // The context of REGENMOD that synthesises this context's chunks.
     void *synthesisContext = nullptr;

@@ -1,7 +1,7 @@
 #include "rupair/chunk_cutter.h"
 
 #include "rupair/char_class.h"
-#include "rupair/host_tag.h"
+#include "tvframe/host_tag.h"
 
 #include <algorithm>
 #include <cstring>
@@ -65,7 +65,7 @@ bool InSet(unsigned char c, const char *set) {
 }
 
 bool TagStartsAt(const std::vector<unsigned char> &p, std::size_t k) {
-    return ParseHostTag(std::span<const unsigned char>(p).subspan(k), {}) >= 0;
+    return tvframe::ParseHostTag(std::span<const unsigned char>(p).subspan(k), {}) >= 0;
 }
 
 // What one step of the cutter writes, in this order, and how many host
