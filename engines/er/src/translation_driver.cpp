@@ -37,14 +37,10 @@ struct Stages {
     static tvframe::HostLink &Link(Context &context) { return context.host; }
     static const tvframe::PositionMap &Positions(Context &context) { return context.positionMap; }
     static void BeginCall(Context &context) {
-        context.chunk.firstChunkFlag = 1;
-        context.positionMap.Reset();
-        context.chunk.carryLength = 0;
-        context.chunk.carrySourcePosition = 0;
+        rupair::StartText(context.chunk, context.positionMap);
     }
     static void CutChunk(Context &context, const unsigned char *text, std::int32_t length) {
-        context.positionMap.ResetSentence();
-        context.chunk.endOfTextFlag = 0;
+        rupair::StartChunk(context.chunk, context.positionMap);
         NextSentence(context, text, length);
     }
     static void RunStages(Context &context) {

@@ -90,8 +90,8 @@ protected:
     std::int32_t Init(DictHandle dictionary) {
         const std::int32_t status =
             mainInit(dictionary, data.Directory().c_str(), kDirectionPrefix);
-        if (status == kStatusLoaded)
-            ++initialised;
+        // The host pairs every MainInit with one MainDone, also a failed one.
+        ++initialised;
         return status;
     }
 

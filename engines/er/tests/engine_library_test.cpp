@@ -53,7 +53,10 @@ TEST_F(EngineLibrary, InitOnAnotherHandleWhileServedChangesNothing) {
     EXPECT_EQ(DefaultContext(), first);
     EXPECT_EQ(DefaultContext()->dictionaryHandle, 1);
     EXPECT_STREQ((*Tables().prefixes)[28].english, "re") << "the tables are not reloaded";
-    // Once the first host is done, another handle is served.
+    // The refused host's MainDone ends nothing; once the first host is
+    // done, another handle is served.
+    LibraryDone();
+    EXPECT_EQ(LibraryInitCount(), 1);
     LibraryDone();
     ASSERT_EQ(Init(2), kLoaded);
     EXPECT_EQ(DefaultContext()->dictionaryHandle, 2);

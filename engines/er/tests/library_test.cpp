@@ -78,8 +78,8 @@ protected:
     std::int32_t Init() {
         const std::int32_t status =
             mainInit(dictionaryHandle, folder.Directory().c_str(), kDirectionPrefix);
-        if (status == 0)
-            ++initialised;
+        // The host pairs every MainInit with one MainDone, also a failed one.
+        ++initialised;
         return status;
     }
 

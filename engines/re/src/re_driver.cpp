@@ -38,15 +38,9 @@ struct Stages {
     using Context = TranslationContext;
     static tvframe::HostLink &Link(Context &context) { return context.host; }
     static const tvframe::PositionMap &Positions(Context &context) { return context.positions; }
-    static void BeginCall(Context &context) {
-        context.chunk.firstChunkFlag = 1;
-        context.positions.Reset();
-        context.chunk.carryLength = 0;
-        context.chunk.carrySourcePosition = 0;
-    }
+    static void BeginCall(Context &context) { rupair::StartText(context.chunk, context.positions); }
     static void CutChunk(Context &context, const unsigned char *text, std::int32_t length) {
-        context.positions.ResetSentence();
-        context.chunk.endOfTextFlag = 0;
+        rupair::StartChunk(context.chunk, context.positions);
         rupair::NextSentence(context.chunk, context.positions, text, length);
     }
     // The words become items, which REGENMOD synthesises into English in place.

@@ -84,7 +84,12 @@ void DataFolder::WriteAll() {
 }
 
 void DataFolder::WriteDictionary() {
-    // One word is enough for a set VOCAB32 opens and names.
+    // VOCAB32 opens a set whose inflection table carries the dictionary's
+    // stamp; one word is enough for a set it opens and names.
+    const tvdata::Status flex =
+        tvdata::BuildFlexFromText(std::string("stamp 0x20150001\n") + kFlexSource,
+                                  (path / (std::string("FLEX.") + kDirectionPrefix)).string());
+    ASSERT_TRUE(flex.ok) << flex.message;
     const auto built = tvdata::BuildDictionaryFromText(
         "encoding oem866\nstamp 0x20150001\nname General\n"
         "codes1 оаетсрндилквпму\ncodes2 0nevapdsmh3c1j8\ncodes3 etaornislhudmcg\n"

@@ -294,6 +294,18 @@ void SegmentText(ChunkState &chunk, PositionMap &map, const unsigned char *hostT
     sourcePosition = k;
 }
 
+void StartText(ChunkState &chunk, rupair::PositionMap &map) {
+    chunk.firstChunkFlag = 1;
+    map.Reset();
+    chunk.carryLength = 0;
+    chunk.carrySourcePosition = 0;
+}
+
+void StartChunk(ChunkState &chunk, rupair::PositionMap &map) {
+    map.ResetSentence();
+    chunk.endOfTextFlag = 0;
+}
+
 void NextSentence(ChunkState &chunk, PositionMap &map, const unsigned char *hostText,
                   std::int32_t hostLength) {
     const std::int32_t n = hostLength;

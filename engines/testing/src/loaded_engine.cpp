@@ -3,18 +3,30 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <system_error>
 
 namespace tvtesting {
 
 namespace fs = std::filesystem;
 
-LibraryFolder::LibraryFolder(const std::vector<std::string> &builtFiles) {
-    static std::atomic<int> serial{0};
-    path = fs::temp_directory_path() /
-           ("tralvex-libs-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+namespace {
+
+// Folders alive in this process.
+int &LiveFolders() {
+    static int live = 0;
+    return live;
+}
+
+} // namespace
+
+// One folder name per process: VOCAB32 stays loaded once a host has loaded
+// it (it cannot be unloaded), and the loader finds it again only by the same
+// path. A host loading it from a second path would hold a second VOCAB32,
+// whose handles the engine's (bound by its name to the first) does not know.
+LibraryFolder::LibraryFolder(const std::vector<std::string> &builtFiles)
+    : path(fs::temp_directory_path() / ("tralvex-libs-" + std::to_string(::getpid()))) {
     fs::create_directories(path);
+    ++LiveFolders();
     for (const std::string &file : builtFiles) {
         const fs::path from(file);
         fs::copy_file(from, path / from.filename(), fs::copy_options::overwrite_existing);
@@ -22,6 +34,8 @@ LibraryFolder::LibraryFolder(const std::vector<std::string> &builtFiles) {
 }
 
 LibraryFolder::~LibraryFolder() {
+    if (--LiveFolders() > 0)
+        return;
     std::error_code ignored;
     fs::remove_all(path, ignored);
 }
