@@ -504,10 +504,10 @@ TEST_F(HomographWalk, NoHostIsAskedWhileTheEngineAnswersAQuery) {
     host.separateLookups = false;
     context->host.callback = &RecordingHost::Callback;
     context->host.request = &host.request;
-    context->queryFlag = 1;
+    context->host.muted = 1;
     Resolve("zorg");
     EXPECT_TRUE(host.events.empty());
-    context->queryFlag = 0;
+    context->host.muted = 0;
     Resolve("zorg");
     std::vector<int> asked;
     for (int code : host.Codes())
