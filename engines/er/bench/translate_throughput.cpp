@@ -9,7 +9,7 @@
 #include "er_fixtures.h"
 
 #include "platform/library.h"
-#include "tralvex/throughput_host.h"
+#include "tvtesting/throughput_host.h"
 #include "vocab32/vocab32.h"
 
 #include <dlfcn.h>

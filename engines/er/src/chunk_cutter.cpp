@@ -9,7 +9,8 @@ void NextSentence(TranslationContext &context, const unsigned char *hostText,
 
 void CarryUntakenText(TranslationContext &context, std::int32_t position) {
     rupair::CarryUntakenText(context.chunk, context.positionMap, context.SentenceText(),
-                             context.request != nullptr ? context.request->length : 0, position);
+                             context.host.request != nullptr ? context.host.request->length : 0,
+                             position);
 }
 
 } // namespace erxlat

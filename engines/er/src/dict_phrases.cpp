@@ -2,8 +2,8 @@
 #include "code_positions.h"
 
 #include "dict_lookup.h"
-#include "host_callbacks.h"
 #include "recognizers.h"
+#include "tvframe/host_link.h"
 #include "word_nodes.h"
 
 #include "rupair/strings.h"
@@ -250,7 +250,7 @@ void HostOverrideUnknown(TranslationContext &context) {
     if (!unknown || std::strlen(form) < 2 || In("-*/\\'", static_cast<unsigned char>(form[0])))
         return;
     UnpackedEntry entry{};
-    if (HostLookupUnknown(context, form, entry) != 0) {
+    if (tvframe::HostLookupUnknown(context.host, form, entry) != 0) {
         // The host's node takes the marks and the place of the word it replaces.
         const std::int16_t endPosition = word->endPosition;
         const std::int32_t handle = word->positionHandle;
@@ -261,7 +261,7 @@ void HostOverrideUnknown(TranslationContext &context) {
         AddWordNodeAt(context, entry, static_cast<std::int16_t>(i), endPosition);
         KeepPlace(context, i, endPosition, handle);
     }
-    SendUnknownDone(context);
+    tvframe::SendUnknownDone(context.host);
 }
 
 } // namespace erxlat

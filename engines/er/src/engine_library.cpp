@@ -9,74 +9,59 @@ namespace erxlat {
 
 namespace {
 
-struct LibraryState {
-    int initCount = 0;
-    std::unique_ptr<TranslationContext> defaultContext;
-};
+std::unique_ptr<TranslationContext> &DefaultContextSlot() {
+    static std::unique_ptr<TranslationContext> context;
+    return context;
+}
 
-LibraryState &State() {
-    static LibraryState state;
-    return state;
+std::int32_t Start(std::intptr_t dictionaryHandle, const char *directory, const char *prefix) {
+    auto staged = std::make_unique<EngineTables>();
+    const std::int32_t status = LoadDataFiles(*staged, directory, prefix);
+    // What was loaded stays, as far as it got, until MainDone.
+    Tables() = std::move(*staged);
+    if (status != kLoaded)
+        return status;
+    DefaultContextSlot() = MakeContext(dictionaryHandle);
+    return DefaultContextSlot() ? kLoaded : kNoMemory;
+}
+
+std::int32_t Join(std::intptr_t, const char *directory, const char *prefix) {
+    // Load into fresh tables, so that the host already served keeps working
+    // tables when this load fails. The hosts share the default context.
+    auto staged = std::make_unique<EngineTables>();
+    const std::int32_t status = LoadDataFiles(*staged, directory, prefix);
+    if (status == kLoaded)
+        Tables() = std::move(*staged);
+    return status;
+}
+
+void Stop() {
+    DefaultContextSlot().reset();
+    FreePrefixTable(Tables());
 }
 
 } // namespace
 
+tvframe::LibraryLifecycle &Lifecycle() {
+    static tvframe::LibraryLifecycle lifecycle({&ServesDictionary, &Start, &Join, &Stop});
+    return lifecycle;
+}
+
 std::int32_t LibraryInit(std::intptr_t dictionaryHandle, const char *directory,
                          const char *prefix) {
-    LibraryState &state = State();
-    // Without a dictionary set VOCAB32 knows, no word could be looked up or
-    // inflected: refuse rather than hand the English text back as its own
-    // translation.
-    if (!ServesDictionary(dictionaryHandle))
-        return kStatusNoDictionary;
-    // The default context serves every host of the library, on the
-    // dictionary of the first one. A second host with a dictionary set of
-    // its own is refused: taking its handle would leave the first host
-    // translating through a set that the second host closes after its
-    // MainDone.
-    if (state.initCount > 0 && state.defaultContext &&
-        state.defaultContext->dictionaryHandle != dictionaryHandle)
-        return kStatusDictionaryInUse;
-    // Load into fresh tables, so that a host already served keeps working
-    // tables when another host's initialisation fails.
-    auto staged = std::make_unique<EngineTables>();
-    const std::int32_t status = LoadDataFiles(*staged, directory, prefix);
-    if (status != kLoaded) {
-        if (state.initCount == 0)
-            Tables() = std::move(*staged);
-        return status;
-    }
-    // A host sharing the first host's dictionary shares its context too.
-    if (state.initCount == 0 || !state.defaultContext) {
-        std::unique_ptr<TranslationContext> context = MakeContext(dictionaryHandle);
-        if (!context) {
-            if (state.initCount == 0)
-                Tables() = std::move(*staged);
-            return kNoMemory;
-        }
-        state.defaultContext = std::move(context);
-    }
-    Tables() = std::move(*staged);
-    ++state.initCount;
-    return kLoaded;
+    return Lifecycle().MainInit(dictionaryHandle, directory, prefix);
 }
 
 void LibraryDone() {
-    LibraryState &state = State();
-    if (state.initCount == 0)
-        return;
-    if (--state.initCount > 0)
-        return;
-    state.defaultContext.reset();
-    FreePrefixTable(Tables());
+    Lifecycle().MainDone();
 }
 
 int LibraryInitCount() {
-    return State().initCount;
+    return Lifecycle().InitCount();
 }
 
 TranslationContext *DefaultContext() {
-    return State().defaultContext.get();
+    return Lifecycle().Serving() ? DefaultContextSlot().get() : nullptr;
 }
 
 } // namespace erxlat

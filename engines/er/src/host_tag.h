@@ -1,9 +1,9 @@
-// The support library of the Russian pair holds this record; the engine names its
-// declarations as its own.
+// The engine frame holds the in-text host tags; the engine names them as its own.
 #pragma once
 
-#include "rupair/host_tag.h"
+#include "tvframe/host_tag.h"
 
 namespace erxlat {
-using namespace rupair;
+using tvframe::MakeHostTag;
+using tvframe::ParseHostTag;
 } // namespace erxlat

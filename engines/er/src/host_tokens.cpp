@@ -1,5 +1,4 @@
 #include "code_positions.h"
-#include "host_callbacks.h"
 #include "lexical_loop.h"
 #include "tokens.h"
 #include "word_nodes.h"

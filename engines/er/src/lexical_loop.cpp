@@ -8,11 +8,12 @@
 
 #include "chunk_cutter.h"
 #include "dict_lookup.h"
-#include "host_callbacks.h"
 #include "host_tag.h"
+
 #include "lexical_stage.h"
 #include "recognizers.h"
 #include "tokens.h"
+#include "tvframe/host_link.h"
 #include "word_nodes.h"
 
 #include "rupair/strings.h"
@@ -224,8 +225,12 @@ bool HostTag(TranslationContext &context) {
 }
 
 bool HostToken(TranslationContext &context, int remaining) {
-    const int n = HostTokenLength(context, context.SentenceText() + context.lexical.scanPosition,
-                                  static_cast<std::int16_t>(remaining));
+    // The low 8 bits of the answer are the host token's length.
+    const int n =
+        static_cast<int>(tvframe::HostTokenLength(
+                             context.host, context.SentenceText() + context.lexical.scanPosition,
+                             static_cast<std::int16_t>(remaining)) &
+                         0xFF);
     if (n <= 0)
         return false;
     const int available = context.chunk.chunkLength - context.lexical.scanPosition;
@@ -233,7 +238,7 @@ bool HostToken(TranslationContext &context, int remaining) {
     std::memcpy(Token(context), context.SentenceText() + context.lexical.scanPosition, kept);
     Token(context)[kept] = 0;
     UnpackedEntry hostEntry = context.lexical.currentEntry;
-    if (HostLookupPhrase(context, Token(context), hostEntry) == 0)
+    if (tvframe::HostLookupPhrase(context.host, Token(context), hostEntry) == 0)
         return false;
     MakeHostTokenNode(context, n, hostEntry);
     return true;

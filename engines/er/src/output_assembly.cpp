@@ -319,7 +319,7 @@ void CapitalizeInPlace(TranslationContext &context, char *text, int from, bool e
 // Writes the separator after a part. A part that already ends in a blank (the
 // ", " put in place of an empty word) gets no second one.
 void WriteSeparator(TranslationContext &context, char separator) {
-    const bool marked = (context.optionWord & kOptionMarkedAlternatives) != 0;
+    const bool marked = (context.host.optionWord & kOptionMarkedAlternatives) != 0;
     if (marked && separator == '(')
         Append(context, "{*", 2);
     else if (marked && separator == ',')

@@ -222,7 +222,7 @@ Pass DegreeWork(TranslationContext &context, char mark) {
 
 // The work on a found entry by its ending, then the plural and possessive check.
 Pass FoundWork(TranslationContext &context, char mark) {
-    const bool query = context.queryFlag == 1;
+    const bool query = context.host.muted == 1;
     switch (mark) {
     case 'D':
         if (!query) {

@@ -29,6 +29,7 @@
 #include "wordclass/verb_group_state.h"
 
 #include "rupair/word_list.h"
+#include "tvframe/host_link.h"
 #include "vocab32/vocab32.h"
 
 #include <array>
@@ -131,13 +132,9 @@ struct OutputState {
 };
 
 struct TranslationContext {
-    // The binding of the current Translate or XTranslate call.
-    HostCallback hostCallback = nullptr;
-    TranslateRequest *request = nullptr;
-    // Options from CB_GET_OPTIONS.
-    std::int32_t optionWord = 0;
-    // 1 while IsInDict runs: no callback reaches the host meanwhile.
-    std::int16_t queryFlag = 0;
+    // The binding of the current Translate or XTranslate call, the options
+    // from CB_GET_OPTIONS and the mute that IsInDict sets.
+    tvframe::HostLink host;
     // The VOCAB32 dictionary set every lookup and word form of the context uses.
     std::intptr_t dictionaryHandle = 0;
 

@@ -2,9 +2,10 @@
 
 #include "analyze_sentence.h"
 #include "chunk_cutter.h"
-#include "host_callbacks.h"
 #include "lexical_stage.h"
 #include "output_assembly.h"
+
+#include "tvframe/driver.h"
 
 #include <algorithm>
 #include <new>
@@ -30,44 +31,43 @@ void RunLexicalStages(TranslationContext &context) {
     context.wordList.reset();
 }
 
-} // namespace
-
-void RunTranslation(TranslationContext &context, TranslateRequest *request, HostCallback callback) {
-    context.hostCallback = callback;
-    context.request = request;
-    context.queryFlag = 0;
-    QueryHostOptions(context);
-    context.chunk.firstChunkFlag = 1;
-    context.positionMap.Reset();
-    context.chunk.carryLength = 0;
-    context.chunk.carrySourcePosition = 0;
-
-    const auto *text = reinterpret_cast<const unsigned char *>(request->text);
-    const std::int32_t length = text == nullptr ? 0 : request->length;
-    std::int32_t outputOffset = 0;
-    for (;;) {
-        context.positionMap.ResetSentence();
-        context.chunk.endOfTextFlag = 0;
+// The engine's part of the frame's per-call loop.
+struct Stages {
+    using Context = TranslationContext;
+    static tvframe::HostLink &Link(Context &context) { return context.host; }
+    static const tvframe::PositionMap &Positions(Context &context) { return context.positionMap; }
+    static void BeginCall(Context &context) {
+        rupair::StartText(context.chunk, context.positionMap);
+    }
+    static void CutChunk(Context &context, const unsigned char *text, std::int32_t length) {
+        rupair::StartChunk(context.chunk, context.positionMap);
         NextSentence(context, text, length);
+    }
+    static void RunStages(Context &context) {
         RunLexicalStages(context);
         AnalyzeSentence(context);
         ChooseInflections(context);
-        AssembleOutput(context);
-        SendAlignment(context, outputOffset);
-        outputOffset += context.output.outputLength;
-        SendOutputText(context, context.output.outputBuffer.get(), context.output.outputLength);
+    }
+    static tvframe::ChunkOutput AssembleOutput(Context &context) {
+        erxlat::AssembleOutput(context);
+        return {context.output.outputBuffer.get(), context.output.outputLength};
+    }
+    static bool EndChunk(Context &context) {
         context.output.outputBuffer.reset();
         context.output.outputBlocks = 0;
         context.output.outputCapacity = 0;
-        if (context.chunk.endOfTextFlag != 0)
-            break;
+        return context.chunk.endOfTextFlag != 0;
     }
-    context.hostCallback = nullptr;
-    context.request = nullptr;
+};
+
+} // namespace
+
+void RunTranslation(TranslationContext &context, TranslateRequest *request, HostCallback callback) {
+    tvframe::RunTranslation<Stages>(context, request, callback);
 }
 
 int IsInDictWorker(TranslationContext &context, const char *word) {
-    context.queryFlag = 1;
+    context.host.muted = 1;
     context.wordList.reset(new (std::nothrow) rupair::WordList);
     int known = 0;
     if (context.wordList) {
@@ -76,7 +76,7 @@ int IsInDictWorker(TranslationContext &context, const char *word) {
         known = IsWordKnown(context, word);
     }
     context.wordList.reset();
-    context.queryFlag = 0;
+    context.host.muted = 0;
     return known;
 }
 

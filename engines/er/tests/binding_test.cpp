@@ -7,7 +7,8 @@
 #include "erxlat32/erxlat32.h"
 
 #include "er_fixtures.h"
-#include "recording_host.h"
+#include "tvtesting/loaded_engine.h"
+#include "tvtesting/recording_host.h"
 
 #include "platform/oem_literal.h"
 #include "vocab32/vocab32.h"
@@ -27,33 +28,7 @@ namespace {
 
 using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
-using erxlat::testing::RecordingHost;
-
-// A folder holding copies of the built libraries, as an installation would.
-class LibraryFolder {
-public:
-    LibraryFolder()
-        : path(std::filesystem::temp_directory_path() /
-               ("erxlat-libs-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path);
-        for (const char *library : {ERXLAT32_LIBRARY_PATH, VOCAB32_LIBRARY_PATH,
-                                    ALPHAKIT_LIBRARY_PATH, PLATFORM_LIBRARY_PATH}) {
-            const std::filesystem::path from(library);
-            std::filesystem::copy_file(from, path / from.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-    }
-    ~LibraryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    LibraryFolder(const LibraryFolder &) = delete;
-    LibraryFolder &operator=(const LibraryFolder &) = delete;
-
-    std::string File(const char *name) const { return (path / name).string(); }
-
-    const std::filesystem::path path;
-};
+using tvtesting::RecordingHost;
 
 // The folders of every loaded object with the given file name.
 std::vector<std::filesystem::path> LoadedFolders(std::string_view fileName) {
@@ -115,12 +90,14 @@ protected:
     std::int32_t Init(DictHandle dictionary) {
         const std::int32_t status =
             mainInit(dictionary, data.Directory().c_str(), kDirectionPrefix);
-        if (status == kStatusLoaded)
-            ++initialised;
+        // The host pairs every MainInit with one MainDone, also a failed one.
+        ++initialised;
         return status;
     }
 
-    LibraryFolder libraries;
+    // Copies of the built libraries, as an installation would hold them.
+    tvtesting::LibraryFolder libraries{{ERXLAT32_LIBRARY_PATH, VOCAB32_LIBRARY_PATH,
+                                        ALPHAKIT_LIBRARY_PATH, PLATFORM_LIBRARY_PATH}};
     FixtureFolder data;
     void *vocab = nullptr;
     void *engine = nullptr;
@@ -152,7 +129,7 @@ TEST_F(OutsideHost, WordsAreTranslatedThroughTheHostsOwnDictionaryLibrary) {
     // The process holds one dictionary library: the host's copy.
     const std::vector<std::filesystem::path> folders = LoadedFolders("VOCAB32.so");
     ASSERT_EQ(folders.size(), 1u);
-    EXPECT_EQ(folders[0], std::filesystem::weakly_canonical(libraries.path));
+    EXPECT_EQ(folders[0], std::filesystem::weakly_canonical(libraries.Path()));
 }
 
 TEST_F(OutsideHost, AHandleTheDictionaryLibraryDoesNotKnowIsAnError) {

@@ -1,6 +1,5 @@
-#include "host_callbacks.h"
-#include "recording_host.h"
 #include "translation_driver.h"
+#include "tvtesting/recording_host.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +11,7 @@
 namespace erxlat {
 namespace {
 
-using testing::RecordingHost;
+using tvtesting::RecordingHost;
 
 std::string Lower(std::string text) {
     for (char &c : text)
@@ -193,7 +192,7 @@ TEST_P(Options, AreKeptOnlyWhenTheHostAnswersOne) {
     host.optionsAnswer = GetParam().answer;
     host.options = GetParam().filled;
     Translate(host);
-    EXPECT_EQ(context->optionWord, GetParam().kept);
+    EXPECT_EQ(context->host.optionWord, GetParam().kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, Options,
@@ -203,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, Options,
 TEST_F(Driver, QueryModeKeepsEveryWrapperButAlignmentAwayFromTheHost) {
     RecordingHost host("");
     host.answer = 1;
-    context->hostCallback = &RecordingHost::Callback;
-    context->request = &host.request;
+    context->host.callback = &RecordingHost::Callback;
+    context->host.request = &host.request;
     UnpackedEntry entry{};
     const unsigned char token[] = "abc";
     using Wrapper = void (*)(TranslationContext &, UnpackedEntry &, const unsigned char *);
@@ -213,49 +212,53 @@ TEST_F(Driver, QueryModeKeepsEveryWrapperButAlignmentAwayFromTheHost) {
         Wrapper call;
     } kWrappers[] = {
         {CB_GET_OPTIONS, [](TranslationContext &c, UnpackedEntry &,
-                            const unsigned char *) { QueryHostOptions(c); }},
+                            const unsigned char *) { tvframe::QueryHostOptions(c.host); }},
         {CB_MATCH_LENGTH, [](TranslationContext &c, UnpackedEntry &,
-                             const unsigned char *t) { HostTokenLength(c, t, 3); }},
-        {CB_LOOKUP_PHRASE, [](TranslationContext &c, UnpackedEntry &e,
-                              const unsigned char *) { HostLookupPhrase(c, "abc", e); }},
-        {CB_LOOKUP_UNKNOWN, [](TranslationContext &c, UnpackedEntry &e,
-                               const unsigned char *) { HostLookupUnknown(c, "abc", e); }},
-        {CB_UNKNOWN_DONE,
-         [](TranslationContext &c, UnpackedEntry &, const unsigned char *) { SendUnknownDone(c); }},
+                             const unsigned char *t) { tvframe::HostTokenLength(c.host, t, 3); }},
+        {CB_LOOKUP_PHRASE,
+         [](TranslationContext &c, UnpackedEntry &e, const unsigned char *) {
+             tvframe::HostLookupPhrase(c.host, "abc", e);
+         }},
+        {CB_LOOKUP_UNKNOWN,
+         [](TranslationContext &c, UnpackedEntry &e, const unsigned char *) {
+             tvframe::HostLookupUnknown(c.host, "abc", e);
+         }},
+        {CB_UNKNOWN_DONE, [](TranslationContext &c, UnpackedEntry &,
+                             const unsigned char *) { tvframe::SendUnknownDone(c.host); }},
         {CB_OUTPUT_TEXT, [](TranslationContext &c, UnpackedEntry &,
-                            const unsigned char *t) { SendOutputText(c, t, 3); }},
+                            const unsigned char *t) { tvframe::SendOutputText(c.host, t, 3); }},
     };
     host.separateLookups = false;
     for (const auto &wrapper : kWrappers) {
         SCOPED_TRACE(wrapper.code);
         host.events.clear();
-        context->queryFlag = 1;
+        context->host.muted = 1;
         wrapper.call(*context, entry, token);
         EXPECT_TRUE(host.events.empty());
-        context->queryFlag = 0;
+        context->host.muted = 0;
         wrapper.call(*context, entry, token);
         ASSERT_EQ(host.events.size(), 1u);
         EXPECT_EQ(host.events[0].code, wrapper.code);
     }
     host.events.clear();
-    context->queryFlag = 1;
-    SendAlignment(*context, 0);
+    context->host.muted = 1;
+    tvframe::SendAlignment(context->host, context->positionMap, 0);
     EXPECT_EQ(host.Codes(), std::vector<int>{CB_ALIGNMENT});
 }
 
 TEST_F(Driver, IsInDictMakesNoCallback) {
     RecordingHost host("");
     host.answer = 1;
-    context->hostCallback = &RecordingHost::Callback;
-    context->request = &host.request;
+    context->host.callback = &RecordingHost::Callback;
+    context->host.request = &host.request;
     EXPECT_EQ(IsInDictWorker(*context, "house"), 0);
     EXPECT_TRUE(host.events.empty());
-    EXPECT_EQ(context->queryFlag, 0);
+    EXPECT_EQ(context->host.muted, 0);
     EXPECT_FALSE(context->wordList);
 }
 
 TEST(HostEntry, LengthBytesAreCutToTheRecordCapacities) {
-    unsigned char record[rupair::kHostEntrySize];
+    unsigned char record[kHostEntrySize];
     std::memset(record, 'w', sizeof record);
     record[0] = 255;   // headword length beyond its 40
     record[42] = 0x34; // extra value 0x1234
@@ -266,7 +269,7 @@ TEST(HostEntry, LengthBytesAreCutToTheRecordCapacities) {
     record[77] = 0xFF;
     record[114] = 255; // text length beyond its 86
     UnpackedEntry entry;
-    UnpackHostEntry(record, entry);
+    tvframe::UnpackHostEntry(record, entry);
     EXPECT_EQ(std::strlen(entry.word), 40u);
     EXPECT_EQ(entry.extra, 0x1234);
     EXPECT_EQ(std::strlen(entry.code), 30u);
@@ -289,11 +292,11 @@ TEST(HostEntry, LookupPresetsCapacitiesAndIgnoresARefusal) {
         }
     };
     auto context = MakeContext(0);
-    context->hostCallback = &Probe::Callback;
+    context->host.callback = &Probe::Callback;
     UnpackedEntry entry{};
     std::strcpy(entry.word, "kept");
     const std::string longWord(60, 'q');
-    EXPECT_EQ(HostLookupPhrase(*context, longWord.c_str(), entry), 0);
+    EXPECT_EQ(tvframe::HostLookupPhrase(context->host, longWord.c_str(), entry), 0);
     EXPECT_STREQ(entry.word, "kept");
 }
 

@@ -19,7 +19,7 @@ class EngineLibrary : public ::testing::Test {
 protected:
     void SetUp() override { folder.WriteAll(); }
     void TearDown() override {
-        while (LibraryInitCount() > 0)
+        while (LibraryInitCount() > 0 || Lifecycle().PendingFailures() > 0)
             LibraryDone();
     }
     std::int32_t Init(std::intptr_t handle) {
@@ -53,7 +53,10 @@ TEST_F(EngineLibrary, InitOnAnotherHandleWhileServedChangesNothing) {
     EXPECT_EQ(DefaultContext(), first);
     EXPECT_EQ(DefaultContext()->dictionaryHandle, 1);
     EXPECT_STREQ((*Tables().prefixes)[28].english, "re") << "the tables are not reloaded";
-    // Once the first host is done, another handle is served.
+    // The refused host's MainDone ends nothing; once the first host is
+    // done, another handle is served.
+    LibraryDone();
+    EXPECT_EQ(LibraryInitCount(), 1);
     LibraryDone();
     ASSERT_EQ(Init(2), kLoaded);
     EXPECT_EQ(DefaultContext()->dictionaryHandle, 2);

@@ -7,8 +7,8 @@
 #include "dict_phrases.h"
 #include "lexical_stage.h"
 #include "phrase_fixtures.h"
-#include "recording_host.h"
 #include "translation_context.h"
+#include "tvtesting/recording_host.h"
 #include "vocab_binding.h"
 
 #include "rupair/position_map.h"
@@ -28,6 +28,8 @@
 
 namespace erxlat::testing {
 namespace {
+
+using tvtesting::RecordingHost;
 
 class HomographWalk : public LexicalDirection {
 protected:
@@ -500,12 +502,12 @@ TEST_F(HomographWalk, MergeBeyondTheListLeavesTheNodesAsTheyWere) {
 TEST_F(HomographWalk, NoHostIsAskedWhileTheEngineAnswersAQuery) {
     RecordingHost host("zorg");
     host.separateLookups = false;
-    context->hostCallback = &RecordingHost::Callback;
-    context->request = &host.request;
-    context->queryFlag = 1;
+    context->host.callback = &RecordingHost::Callback;
+    context->host.request = &host.request;
+    context->host.muted = 1;
     Resolve("zorg");
     EXPECT_TRUE(host.events.empty());
-    context->queryFlag = 0;
+    context->host.muted = 0;
     Resolve("zorg");
     std::vector<int> asked;
     for (int code : host.Codes())

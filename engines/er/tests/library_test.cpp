@@ -3,7 +3,7 @@
 #include "erxlat32/erxlat32.h"
 
 #include "er_fixtures.h"
-#include "recording_host.h"
+#include "tvtesting/recording_host.h"
 
 #include "platform/library.h"
 #include "platform/ordinals.h"
@@ -23,7 +23,7 @@ namespace {
 
 using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
-using erxlat::testing::RecordingHost;
+using tvtesting::RecordingHost;
 
 // The direction's dictionary set, opened with the VOCAB32 this host links,
 // as the translator opens it.
@@ -78,8 +78,8 @@ protected:
     std::int32_t Init() {
         const std::int32_t status =
             mainInit(dictionaryHandle, folder.Directory().c_str(), kDirectionPrefix);
-        if (status == 0)
-            ++initialised;
+        // The host pairs every MainInit with one MainDone, also a failed one.
+        ++initialised;
         return status;
     }
 

@@ -154,8 +154,8 @@ protected:
     std::int32_t Init(DictHandle dictionary) {
         const std::int32_t status =
             mainInit(dictionary, folder.Directory().c_str(), kDirectionPrefix);
-        if (status == 0)
-            ++initialised;
+        // The host pairs every MainInit with one MainDone, also a failed one.
+        ++initialised;
         return status;
     }
 

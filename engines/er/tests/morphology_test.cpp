@@ -212,7 +212,7 @@ TEST_F(Morphology, LongTokensAreCutWithoutOverrun) {
 }
 
 TEST_F(Morphology, IsWordKnownThroughTheStemAndTheFoldedCase) {
-    context->queryFlag = 1;
+    context->host.muted = 1;
     const struct {
         const char *word;
         int known;

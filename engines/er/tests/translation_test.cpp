@@ -5,7 +5,7 @@
 
 #include "engine_loader.h"
 #include "er_fixtures.h"
-#include "recording_host.h"
+#include "tvtesting/recording_host.h"
 
 #include "platform/oem_literal.h"
 
@@ -21,7 +21,7 @@ namespace {
 using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
 using erxlat::testing::LoadedEngine;
-using erxlat::testing::RecordingHost;
+using tvtesting::RecordingHost;
 
 class Translation : public ::testing::Test {
 protected:

@@ -31,9 +31,9 @@ TEST_F(TwoHosts, SecondHandleIsRefusedAndTheFirstHostKeepsItsDictionary) {
     EXPECT_EQ(xTranslate(own, &secondHost.request, &ClaimingHost::Callback), 0);
     EXPECT_EQ(secondHost.output, kDog);
     deleteContext(own);
-    // A host that was served would end its service here; then it closes its set.
-    if (status == 0)
-        mainDone();
+    // Hosts call MainDone after a failed start too; the refused call was not
+    // counted, so this ends nothing for the first host. Then it closes its set.
+    mainDone();
     ::DoneDictionary(second);
 
     EXPECT_EQ(Translate("dog"), kDog) << "the first host still translates with its dictionary";

@@ -7,7 +7,7 @@
 
 #include "engine_loader.h"
 #include "er_fixtures.h"
-#include "recording_host.h"
+#include "tvtesting/recording_host.h"
 
 #include "platform/oem_literal.h"
 #include "tvdata/er_tables.h"
@@ -22,7 +22,7 @@ namespace {
 using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
 using erxlat::testing::LoadedEngine;
-using erxlat::testing::RecordingHost;
+using tvtesting::RecordingHost;
 
 // Auxiliaries of kind 3 ("does") and 2 ("has") with the third person at
 // position 4, the negation, and the main verbs with their Russian stems.

@@ -5,7 +5,7 @@
 
 #include "engine_loader.h"
 #include "er_fixtures.h"
-#include "recording_host.h"
+#include "tvtesting/recording_host.h"
 
 #include "platform/oem_literal.h"
 
@@ -19,7 +19,7 @@ using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
 using erxlat::testing::LoadedEngine;
 using erxlat::testing::ParadigmForms;
-using erxlat::testing::RecordingHost;
+using tvtesting::RecordingHost;
 
 #define RU(text) std::string(platform::oem866(text).view())
 

@@ -8,6 +8,23 @@
 // map (CB_ALIGNMENT), then its text (CB_OUTPUT_TEXT). What each engine adds
 // on top (option bits, entry record sizes, its own results) lives in the
 // engine's own header.
+//
+// Every engine library follows one lifecycle. Several hosts in one process
+// share the library's one default context, which Translate, IsInDict,
+// GetBases and Transliteration work on:
+//   - MainInit with a handle the process's VOCAB32 does not serve gives
+//     kStatusNoDictionary;
+//   - a host whose MainInit passes the handle the library already serves is
+//     counted and shares the context; the library serves until the last of
+//     them has called MainDone;
+//   - a host that passes a different handle while another host is served
+//     gets kStatusDictionaryInUse and nothing changes for the host already
+//     served. It translates on its own dictionary with NewContext (its
+//     handle), XTranslate and DeleteContext, or calls MainInit again once the
+//     first host's MainDone has ended the service;
+//   - a MainInit that fails or is refused is not counted: the MainDone a host
+//     calls after it ends no other host's service (it only releases what the
+//     failed start left behind while no host is served).
 #pragma once
 
 #include <cstdint>
@@ -58,6 +75,27 @@ inline constexpr std::int32_t kStatusShortFile = -22;  // a data file is shorter
 // word could be looked up or inflected.
 inline constexpr std::int32_t kStatusNoDictionary = -23;
 inline constexpr std::int32_t kStatusNoMemory = 40;
+// Another host is served on a different dictionary handle: the library keeps
+// serving the first one, and this host translates through NewContext on its
+// own handle, or calls MainInit again once the first host's MainDone ended
+// the service.
+inline constexpr std::int32_t kStatusDictionaryInUse = -24;
+
+// Answer of Translate, XTranslate, IsInDict and GetBases while the library is
+// not initialised (before MainInit, after the last MainDone, after a failed
+// MainInit) or when the arguments cannot be used (a null request, or a
+// request with a length but no text).
+inline constexpr std::int32_t kResultRefused = -1;
+
+// Option bit of CB_GET_OPTIONS: write the brackets and commas between
+// alternatives as "{*", ";", "*}".
+inline constexpr std::int32_t kOptionMarkedAlternatives = 4;
+
+// Size of the CB_LOOKUP_PHRASE / CB_LOOKUP_UNKNOWN entry record an engine
+// provides: length-prefixed headword (capacity 40) at 0, a 16-bit value at
+// 42, 30 code characters at 44, ten (paradigm, form code) pairs at 74 and the
+// length-prefixed translation text (capacity 86) at 114.
+inline constexpr int kHostEntrySize = 216;
 
 // The entry points, by the names hosts bind them with.
 typedef std::int32_t (*TranslateProc)(TranslateRequest *, HostCallback);

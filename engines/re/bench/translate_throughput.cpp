@@ -5,7 +5,7 @@
 //     rexlat32_throughput [BUILT_DATA_FOLDER [DICTIONARY_SOURCE]]
 #include "loaded_direction.h"
 
-#include "tralvex/throughput_host.h"
+#include "tvtesting/throughput_host.h"
 
 #include <cstdio>
 #include <cstdlib>

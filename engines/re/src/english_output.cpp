@@ -29,7 +29,7 @@ constexpr int kHandlePair = rupair::kHandlePair;
 constexpr unsigned char kSentenceDash = 0xE9; // 'щ'
 constexpr unsigned char kNoCapital = 0xEB;    // 'ы'
 constexpr std::int16_t kReflexiveFlag = 1000;
-constexpr int kMarkedAlternatives = rexlat32::kOptionMarkedAlternatives;
+constexpr int kMarkedAlternatives = kOptionMarkedAlternatives;
 
 constexpr char kClosingPunctuation[] = "!),:;?]}";
 constexpr char kOpeningBrackets[] = "({[";
@@ -344,7 +344,7 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
 
 void WriteParts(TranslationContext &context, OutputBuffer &buffer, const char *code,
                 const std::vector<Part> &parts) {
-    const bool marked = (context.optionWord & kMarkedAlternatives) != 0;
+    const bool marked = (context.host.optionWord & kMarkedAlternatives) != 0;
     bool wrote = false;
     for (const Part &part : parts) {
         if (part.wordForm.empty())

@@ -26,6 +26,7 @@
 #include "rupair/position_map.h"
 #include "rupair/sentence_item.h"
 #include "rupair/word_list.h"
+#include "tvframe/host_link.h"
 
 #include <array>
 #include <cstdint>
@@ -136,13 +137,9 @@ struct OutputState {
 };
 
 struct TranslationContext {
-    // The binding of the current Translate or XTranslate call.
-    HostCallback hostCallback = nullptr;
-    TranslateRequest *hostRequest = nullptr;
-    // 1 while IsInDict runs: no callback reaches the host meanwhile.
-    std::int16_t queryMode = 0;
-    // Options from CB_GET_OPTIONS.
-    std::int32_t optionWord = 0;
+    // The binding of the current Translate or XTranslate call, the options
+    // from CB_GET_OPTIONS and the mute that IsInDict sets.
+    tvframe::HostLink host;
     // The VOCAB32 dictionary set every lookup of the context uses.
     std::intptr_t dictionaryHandle = 0;
     // The context of REGENMOD that synthesises this context's chunks.

@@ -1,13 +1,12 @@
 #include "re_driver.h"
 
 #include "english_output.h"
-#include "re_callbacks.h"
 #include "re_stages.h"
 #include "synthesis_binding.h"
 
 #include "rupair/chunk_cutter.h"
-#include "rupair/host_protocol.h"
 #include "rupair/word_records.h"
+#include "tvframe/driver.h"
 
 #include <algorithm>
 #include <new>
@@ -34,42 +33,43 @@ void RunWordStages(TranslationContext &context) {
     context.words.reset();
 }
 
-} // namespace
-
-void RunTranslation(TranslationContext &context, TranslateRequest *request, HostCallback callback) {
-    context.hostCallback = callback;
-    context.hostRequest = request;
-    context.queryMode = 0;
-    QueryHostOptions(context);
-    context.chunk.firstChunkFlag = 1;
-    context.positions.Reset();
-    context.chunk.carryLength = 0;
-    context.chunk.carrySourcePosition = 0;
-
-    const auto *text = reinterpret_cast<const unsigned char *>(request->text);
-    const std::int32_t length = text == nullptr ? 0 : request->length;
-    std::int32_t outputOffset = 0;
-    do {
-        context.positions.ResetSentence();
-        context.chunk.endOfTextFlag = 0;
+// The engine's part of the frame's per-call loop.
+struct Stages {
+    using Context = TranslationContext;
+    static tvframe::HostLink &Link(Context &context) { return context.host; }
+    static const tvframe::PositionMap &Positions(Context &context) { return context.positions; }
+    static void BeginCall(Context &context) { rupair::StartText(context.chunk, context.positions); }
+    static void CutChunk(Context &context, const unsigned char *text, std::int32_t length) {
+        rupair::StartChunk(context.chunk, context.positions);
         rupair::NextSentence(context.chunk, context.positions, text, length);
+    }
+    // The words become items, which REGENMOD synthesises into English in place.
+    static void RunStages(Context &context) {
         RunWordStages(context);
         const SynthesisModule &synthesis = Synthesis();
         if (synthesis.pass != nullptr && context.synthesisContext != nullptr)
             synthesis.pass(context.synthesisContext, &context.wordIndex, context.items->data());
-        AssembleOutput(context);
-        rupair::SendAlignment(context.positions, context.hostCallback, context.hostRequest,
-                              outputOffset);
-        outputOffset += context.output.length;
-        SendOutputText(context, context.output.text.get(), context.output.length);
+    }
+    static tvframe::ChunkOutput AssembleOutput(Context &context) {
+        rexlat::AssembleOutput(context);
+        return {context.output.text.get(), context.output.length};
+    }
+    static bool EndChunk(Context &context) {
         context.output.text.reset();
         context.output.blocks = 0;
         context.output.capacity = 0;
-    } while (context.chunk.endOfTextFlag == 0);
+        return context.chunk.endOfTextFlag != 0;
+    }
+};
+
+} // namespace
+
+void RunTranslation(TranslationContext &context, TranslateRequest *request, HostCallback callback) {
+    tvframe::RunTranslation<Stages>(context, request, callback);
 }
 
 int IsInDictWorker(TranslationContext &context, const char *word) {
-    context.queryMode = 1;
+    context.host.muted = 1;
     context.words.reset(new (std::nothrow) rupair::WordList);
     int known = 0;
     if (context.words) {
@@ -78,7 +78,7 @@ int IsInDictWorker(TranslationContext &context, const char *word) {
         known = IsWordKnown(context, word);
     }
     context.words.reset();
-    context.queryMode = 0;
+    context.host.muted = 0;
     return known;
 }
 

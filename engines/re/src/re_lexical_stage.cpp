@@ -5,15 +5,15 @@
 #include "re_stages.h"
 
 #include "character_classes.h"
-#include "re_callbacks.h"
 #include "re_recognizers.h"
 #include "re_tokens.h"
 
 #include "rupair/chunk_cutter.h"
-#include "rupair/host_tag.h"
 #include "rupair/readings.h"
 #include "rupair/strings.h"
 #include "rupair/word_records.h"
+#include "tvframe/host_link.h"
+#include "tvframe/host_tag.h"
 
 #include <algorithm>
 #include <cstring>
@@ -116,8 +116,8 @@ bool TakeHostTag(TranslationContext &context) {
     const int pos = context.lexical.textPos;
     const int length = SentenceLength(context);
     char code[kHostCodeChars + 1] = {};
-    if (rupair::ParseHostTag(std::span<const unsigned char>(text + pos, length - pos),
-                             std::span<char>(code, sizeof code)) < 0)
+    if (tvframe::ParseHostTag(std::span<const unsigned char>(text + pos, length - pos),
+                              std::span<char>(code, sizeof code)) < 0)
         return false;
     int n = 0;
     while (pos + n < length && text[pos + n] != ' ')
@@ -135,9 +135,8 @@ bool TakeHostTag(TranslationContext &context) {
 // A token the host takes itself, with the entry it gives.
 bool TakeHostToken(TranslationContext &context) {
     const int left = SentenceLength(context) - context.lexical.textPos + 1;
-    const std::intptr_t answer = HostTokenLength(
-        context, reinterpret_cast<const char *>(context.SentenceText() + context.lexical.textPos),
-        static_cast<std::int16_t>(left));
+    const std::intptr_t answer = tvframe::HostTokenLength(
+        context.host, context.SentenceText() + context.lexical.textPos, static_cast<std::int16_t>(left));
     // A host cannot take more than the characters left.
     const int n = static_cast<int>(std::clamp<std::intptr_t>(answer, 0, std::max(left - 1, 0)));
     if (n == 0)
@@ -147,7 +146,7 @@ bool TakeHostToken(TranslationContext &context) {
                           static_cast<std::int16_t>(std::min(n, kTokenTextSize - 1)),
                           context.lexical.tokenText.data(), kTokenTextSize - 1);
     rupair::UnpackedEntry record{};
-    if (HostLookupPhrase(context, context.lexical.tokenText.data(), record) != 1)
+    if (tvframe::HostLookupPhrase(context.host, context.lexical.tokenText.data(), record) != 1)
         return false;
     MakeHostTokenNode(context, n, record);
     return true;
@@ -359,7 +358,7 @@ void AnalyzeWords(TranslationContext &context) {
             if (context.lexical.textPos < SentenceLength(context))
                 rupair::CarryUntakenText(
                     context.chunk, context.positions, context.SentenceText(),
-                    context.hostRequest != nullptr ? context.hostRequest->length : 0,
+                    context.host.request != nullptr ? context.host.request->length : 0,
                     context.lexical.textPos);
             break;
         }

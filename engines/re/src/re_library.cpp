@@ -4,32 +4,31 @@
 #include "synthesis_binding.h"
 
 #include "platform/library.h"
+#include "tvframe/dictionary.h"
 
 namespace rexlat {
 
 namespace {
 
-struct LibraryState {
-    bool ready = false;
-    TranslationContext *defaultContext = nullptr;
-};
-
-LibraryState &State() {
-    static LibraryState state;
-    return state;
+TranslationContext *&DefaultContextSlot() {
+    static TranslationContext *context = nullptr;
+    return context;
 }
 
-} // namespace
+void Stop() {
+    DeleteTranslationContext(DefaultContextSlot());
+    DefaultContextSlot() = nullptr;
+    Tables().prefixes.reset();
+    UnbindSynthesisModule();
+}
 
-std::int32_t LibraryInit(std::intptr_t dictionaryHandle, const char *directory,
-                         const char *prefix) {
-    LibraryState &state = State();
-    // A second initialisation releases what the first made. The previous
-    // module is freed only after the new one is bound, so that contexts the
-    // caller still holds keep a loaded module behind their synthesis contexts.
-    DeleteTranslationContext(state.defaultContext);
-    state.defaultContext = nullptr;
-    state.ready = false;
+std::int32_t Start(std::intptr_t dictionaryHandle, const char *directory, const char *prefix) {
+    // Whatever a failed start left is released before this one loads. The
+    // previous module is freed only after the new one is bound, so that
+    // contexts a host still holds keep a loaded module behind their synthesis
+    // contexts.
+    DeleteTranslationContext(DefaultContextSlot());
+    DefaultContextSlot() = nullptr;
     Tables().prefixes.reset();
     const platform::HMODULE previous = Synthesis().module;
     Synthesis() = SynthesisModule{};
@@ -44,30 +43,31 @@ std::int32_t LibraryInit(std::intptr_t dictionaryHandle, const char *directory,
     std::int32_t status = LoadEngineFiles(Tables(), directory, prefix);
     if (status == 0)
         status = BindSynthesisModule(directory);
+    // The loaders answer 16-bit codes; the host gets them sign-extended.
     if (status != 0)
         return static_cast<std::int16_t>(status);
-    state.defaultContext = NewTranslationContext(dictionaryHandle);
-    if (state.defaultContext == nullptr)
-        return kStatusNoMemory;
-    state.ready = true;
+    DefaultContextSlot() = NewTranslationContext(dictionaryHandle);
+    return DefaultContextSlot() == nullptr ? kStatusNoMemory : 0;
+}
+
+std::int32_t Join(std::intptr_t, const char *, const char *) {
     return 0;
 }
 
-void LibraryDone() {
-    LibraryState &state = State();
-    DeleteTranslationContext(state.defaultContext);
-    state.defaultContext = nullptr;
-    state.ready = false;
-    Tables().prefixes.reset();
-    UnbindSynthesisModule();
+} // namespace
+
+tvframe::LibraryLifecycle &Lifecycle() {
+    static tvframe::LibraryLifecycle lifecycle(
+        {&tvframe::VocabServesDictionary, &Start, &Join, &Stop});
+    return lifecycle;
 }
 
 bool LibraryReady() {
-    return State().ready;
+    return Lifecycle().Serving();
 }
 
 TranslationContext *DefaultContext() {
-    return State().ready ? State().defaultContext : nullptr;
+    return LibraryReady() ? DefaultContextSlot() : nullptr;
 }
 
 } // namespace rexlat

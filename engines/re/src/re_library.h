@@ -1,20 +1,22 @@
-// Library-wide state of the engine: the default context, the data tables and
-// the binding of REGENMOD.
+// Library-wide state of the engine: its lifecycle on the frame's policy, the
+// default context, the data tables and the binding of REGENMOD.
 #pragma once
 
 #include "re_context.h"
+
+#include "tvframe/lifecycle.h"
 
 #include <cstdint>
 
 namespace rexlat {
 
-// Loads the five data files, binds REGENMOD and makes the default context.
-// A repeated call first releases what the previous one made. 0, the first
-// loader code, -34, or 40 when the context cannot be made.
-std::int32_t LibraryInit(std::intptr_t dictionaryHandle, const char *directory, const char *prefix);
-// Deletes the default context, frees the prefix table and REGENMOD.
-void LibraryDone();
-// True between a successful LibraryInit and LibraryDone.
+// The library's lifecycle (tvframe/lifecycle.h). Its first host loads the
+// five data files, binds REGENMOD and makes the default context; a further
+// host on the same handle shares all of it; the last MainDone deletes the
+// default context and frees the prefix table and REGENMOD.
+tvframe::LibraryLifecycle &Lifecycle();
+
+// True while a host is served.
 bool LibraryReady();
 TranslationContext *DefaultContext();
 

@@ -4,7 +4,6 @@
 // the sentence end and the words no dictionary knew.
 #include "re_stages.h"
 
-#include "re_callbacks.h"
 #include "re_recognizers.h"
 #include "re_syntax_steps.h"
 #include "re_tables.h"
@@ -224,7 +223,7 @@ void HostOverrideUnknown(TranslationContext &context) {
          (node->codeString[kCaseMarkPos] != 'L' && node->codeString[kClassPos] == 'N')) &&
         std::strlen(node->englishForm.data()) > 1 &&
         std::strchr("-*/\\'", node->englishForm[0]) == nullptr) {
-        if ((context.optionWord & kTransliterateOption) != 0) {
+        if ((context.host.optionWord & kTransliterateOption) != 0) {
             if (rupair::ReadingVariant *v = FirstVariant(*node)) {
                 char word[rupair::kVariantTextLength + 2] = {};
                 const int length = static_cast<int>(strnlen(v->text.data(), v->text.size()));
@@ -238,7 +237,7 @@ void HostOverrideUnknown(TranslationContext &context) {
             }
         }
         rupair::UnpackedEntry entry{};
-        if (HostLookupUnknown(context, node->englishForm.data(), entry) == 1) {
+        if (tvframe::HostLookupUnknown(context.host, node->englishForm.data(), entry) == 1) {
             std::unique_ptr<rupair::WordNode> replacement(new (std::nothrow) rupair::WordNode);
             if (replacement) {
                 rupair::FromDictEntry(*replacement, entry, node->endPosition, node->tokenClass);
@@ -249,7 +248,7 @@ void HostOverrideUnknown(TranslationContext &context) {
                     delete raw;
             }
         }
-        SendUnknownDone(context);
+        tvframe::SendUnknownDone(context.host);
     }
     for (int k = 1; k <= Count(context); ++k)
         if (rupair::WordNode *word = NodeAt(context, k); word != nullptr && Unknown(*word))

@@ -82,7 +82,7 @@ TEST_F(Output, ItemsAreWrittenWithTheirAlternatives) {
          " so NOW THE USA"},
     };
     for (const Case &c : cases) {
-        context.optionWord = c.options;
+        context.host.optionWord = c.options;
         // A sentence start capitalises the first word; "so" takes it.
         std::string got = Assemble(c.items);
         ASSERT_FALSE(got.size() < 3) << c.what;

@@ -7,6 +7,7 @@
 #include "platform/library.h"
 #include "platform/oem_literal.h"
 #include "platform/ordinals.h"
+#include "vocab32/vocab32.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,11 @@ struct RecordingHost {
 class Engine : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The engine looks words up through the process's VOCAB32, which this
+        // host links too: MainInit takes a set opened with it.
+        folder.WriteDictionary();
+        handle = ::InitDictionary(folder.Directory().c_str(), kDirectionPrefix);
+        ASSERT_NE(handle, kDictHandleFailed);
         library = ::dlopen(REXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(library, nullptr) << ::dlerror();
         Bind(translate, "Translate");
@@ -102,12 +108,14 @@ protected:
             mainDone();
             ::dlclose(library);
         }
+        if (handle != kDictHandleFailed)
+            ::DoneDictionary(handle);
     }
     template <typename Fn> void Bind(Fn &fn, const char *name) {
         fn = reinterpret_cast<Fn>(::dlsym(library, name));
         ASSERT_NE(fn, nullptr) << name;
     }
-    std::int32_t Init() { return mainInit(0, folder.Directory().c_str(), kDirectionPrefix); }
+    std::int32_t Init() { return mainInit(handle, folder.Directory().c_str(), kDirectionPrefix); }
     void Ready() {
         folder.WriteAll();
         folder.InstallModule(REGENMOD_LIBRARY_PATH);
@@ -122,6 +130,7 @@ protected:
 
     void *library = nullptr;
     DataFolder folder;
+    DictHandle handle = kDictHandleFailed;
     TranslateProc translate = nullptr;
     MainInitProc mainInit = nullptr;
     MainDoneProc mainDone = nullptr;
@@ -185,7 +194,7 @@ TEST_F(Engine, MainInitAnswersByTheFirstFailingStep) {
             data.Write(c.longer, std::nullopt, 66);
         if (c.module != nullptr)
             data.InstallModule(c.module);
-        EXPECT_EQ(mainInit(0, data.Directory().c_str(), kDirectionPrefix), c.want) << c.what;
+        EXPECT_EQ(mainInit(handle, data.Directory().c_str(), kDirectionPrefix), c.want) << c.what;
         // Only a library whose MainInit succeeded translates.
         RecordingHost host("a");
         EXPECT_EQ(translate(&host.request, &RecordingHost::Callback) == 0, c.want == 0) << c.what;
@@ -218,7 +227,7 @@ TEST_F(Engine, EachContextOwnsASynthesisContextOfTheBoundModule) {
     ASSERT_EQ(Init(), 0);
     EXPECT_EQ(calls(0), 1); // XSINT_LINK once
     EXPECT_EQ(calls(2), 1); // the default context's
-    void *mine = newContext(0);
+    void *mine = newContext(handle);
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(calls(2), 2);
     RecordingHost host("one two");
@@ -226,8 +235,12 @@ TEST_F(Engine, EachContextOwnsASynthesisContextOfTheBoundModule) {
     EXPECT_EQ(calls(1), 1); // one chunk, one pass
     deleteContext(mine);
     EXPECT_EQ(calls(2), 1);
-    // A second MainInit releases what the first made.
+    // A second MainInit on the same handle is a second host sharing what the
+    // first made; the last MainDone releases it.
     ASSERT_EQ(Init(), 0);
+    EXPECT_EQ(calls(0), 1);
+    EXPECT_EQ(calls(2), 1);
+    mainDone();
     EXPECT_EQ(calls(2), 1);
     mainDone();
     EXPECT_EQ(calls(2), 0);
@@ -237,9 +250,9 @@ TEST_F(Engine, EachContextOwnsASynthesisContextOfTheBoundModule) {
 TEST_F(Engine, CallsOutsideMainInitAndMainDoneAreRefused) {
     RecordingHost host("text");
     char buffer[16];
-    EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), rexlat32::kResultRefused);
-    EXPECT_EQ(isInDict("text"), rexlat32::kResultRefused);
-    EXPECT_EQ(getBases(0, "text", buffer, sizeof buffer), rexlat32::kResultRefused);
+    EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), kResultRefused);
+    EXPECT_EQ(isInDict("text"), kResultRefused);
+    EXPECT_EQ(getBases(0, "text", buffer, sizeof buffer), kResultRefused);
     EXPECT_EQ(newContext(0), nullptr);
     deleteContext(nullptr);
     EXPECT_EQ(updateCallback(12345), 12345);
@@ -248,8 +261,8 @@ TEST_F(Engine, CallsOutsideMainInitAndMainDoneAreRefused) {
     EXPECT_EQ(getBasesEx(0, "text", buffer, sizeof buffer, 0),
               getBases(0, "text", buffer, sizeof buffer));
     mainDone();
-    EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), rexlat32::kResultRefused);
-    EXPECT_EQ(isInDict("text"), rexlat32::kResultRefused);
+    EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), kResultRefused);
+    EXPECT_EQ(isInDict("text"), kResultRefused);
     // Only the one call between MainInit and MainDone reached the host.
     EXPECT_EQ(host.Codes(), (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT}));
 }
@@ -360,7 +373,7 @@ TEST_F(Engine, TransliterationWritesRussianWordsInLatinLetters) {
     TransliterationProc transliteration = nullptr;
     Bind(transliteration, "Transliteration");
     char output[256] = {};
-    EXPECT_EQ(transliteration("\x01a", output), rexlat32::kResultRefused);
+    EXPECT_EQ(transliteration("\x01a", output), kResultRefused);
     Ready();
     struct Case {
         std::string word;

@@ -1,5 +1,6 @@
 #include "re_fixtures.h"
 
+#include "tvdata/dictionary.h"
 #include "tvdata/flex.h"
 #include "tvdata/re_tables.h"
 
@@ -80,6 +81,22 @@ void DataFolder::Write(const std::string &stem, std::optional<std::size_t> trunc
 void DataFolder::WriteAll() {
     for (const char *stem : kStems)
         Write(stem);
+}
+
+void DataFolder::WriteDictionary() {
+    // VOCAB32 opens a set whose inflection table carries the dictionary's
+    // stamp; one word is enough for a set it opens and names.
+    const tvdata::Status flex =
+        tvdata::BuildFlexFromText(std::string("stamp 0x20150001\n") + kFlexSource,
+                                  (path / (std::string("FLEX.") + kDirectionPrefix)).string());
+    ASSERT_TRUE(flex.ok) << flex.message;
+    const auto built = tvdata::BuildDictionaryFromText(
+        "encoding oem866\nstamp 0x20150001\nname General\n"
+        "codes1 оаетсрндилквпму\ncodes2 0nevapdsmh3c1j8\ncodes3 etaornislhudmcg\n"
+        "entry дом\n  code n0                         n\n  group\n"
+        "    tr 32000 0 house\nend\n",
+        (path / (std::string("GENDICT.") + kDirectionPrefix)).string());
+    ASSERT_TRUE(built.status.ok) << built.status.message;
 }
 
 void DataFolder::Remove(const std::string &stem) {

@@ -26,6 +26,9 @@ public:
     void Write(const std::string &stem, std::optional<std::size_t> truncateAt = std::nullopt,
                std::size_t extra = 0);
     void WriteAll();
+    // A general dictionary of one word ("GENDICT."), for a set the host opens
+    // with VOCAB32 and hands to MainInit.
+    void WriteDictionary();
     void Remove(const std::string &stem);
     // Copies a built module in as the data directory's "regenmod.dll".
     void InstallModule(const char *builtPath);

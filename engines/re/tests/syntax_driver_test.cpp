@@ -60,9 +60,9 @@ protected:
     }
     rupair::WordList &Run(const std::string &chunk, std::int32_t options = 0) {
         Load(chunk);
-        context->optionWord = options;
-        context->hostCallback = &UnknownWordHost::Callback;
-        context->hostRequest = &request;
+        context->host.optionWord = options;
+        context->host.callback = &UnknownWordHost::Callback;
+        context->host.request = &request;
         AnalyzeWords(*context);
         host.codes.clear();
         AnalyzeAndTransfer(*context);

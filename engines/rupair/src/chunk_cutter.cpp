@@ -1,7 +1,7 @@
 #include "rupair/chunk_cutter.h"
 
 #include "rupair/char_class.h"
-#include "rupair/host_tag.h"
+#include "tvframe/host_tag.h"
 
 #include <algorithm>
 #include <cstring>
@@ -65,7 +65,7 @@ bool InSet(unsigned char c, const char *set) {
 }
 
 bool TagStartsAt(const std::vector<unsigned char> &p, std::size_t k) {
-    return ParseHostTag(std::span<const unsigned char>(p).subspan(k), {}) >= 0;
+    return tvframe::ParseHostTag(std::span<const unsigned char>(p).subspan(k), {}) >= 0;
 }
 
 // What one step of the cutter writes, in this order, and how many host
@@ -292,6 +292,18 @@ void SegmentText(ChunkState &chunk, PositionMap &map, const unsigned char *hostT
     if (endOfText == 1)
         chunk.endOfTextFlag = 1;
     sourcePosition = k;
+}
+
+void StartText(ChunkState &chunk, rupair::PositionMap &map) {
+    chunk.firstChunkFlag = 1;
+    map.Reset();
+    chunk.carryLength = 0;
+    chunk.carrySourcePosition = 0;
+}
+
+void StartChunk(ChunkState &chunk, rupair::PositionMap &map) {
+    map.ResetSentence();
+    chunk.endOfTextFlag = 0;
 }
 
 void NextSentence(ChunkState &chunk, PositionMap &map, const unsigned char *hostText,

@@ -6,17 +6,8 @@
 // same VOCAB32 and looks every word up through it); a handle VOCAB32 does
 // not know gives kStatusNoDictionary and the library serves nothing.
 //
-// Several hosts in one process share the library's one default context,
-// which Translate, IsInDict, GetBases and Transliteration work on:
-//   - a host whose MainInit passes the handle the library already serves is
-//     counted and shares the context; the library serves until the last of
-//     them has called MainDone;
-//   - a host that passes a different handle while another host is served
-//     gets kStatusDictionaryInUse and nothing changes for the host already
-//     served. Such a host treats the library as not initialised (it calls
-//     no MainDone) and translates on its own dictionary with NewContext
-//     (its handle), XTranslate and DeleteContext, or calls MainInit again
-//     once the first host's MainDone has ended the service.
+// Several hosts in one process share the library's one default context, as
+// tralvex/engine_api.h describes.
 //
 // Request length: the whole request is translated, up to the 65535 bytes its
 // 16-bit length can name. The engine's positions inside one chunk stay
@@ -27,23 +18,3 @@
 #pragma once
 
 #include "tralvex/engine_api.h"
-
-#include <cstdint>
-
-extern "C" {
-
-// Option bit: write the brackets and commas between alternatives as "{*", ";", "*}".
-inline constexpr std::int32_t kOptionMarkedAlternatives = 4;
-
-// MainInit: another host is served on a different dictionary handle.
-inline constexpr std::int32_t kStatusDictionaryInUse = -24;
-
-// Size of the CB_LOOKUP_PHRASE / CB_LOOKUP_UNKNOWN entry record the engine provides.
-inline constexpr int kHostEntrySize = 216;
-
-// Answer of Translate, XTranslate, IsInDict and GetBases when the library is
-// not initialised or the arguments cannot be used (a null request, or a
-// request with a length but no text).
-inline constexpr std::int32_t kResultRefused = -1;
-
-} // extern "C"

@@ -19,15 +19,4 @@ namespace rexlat32 {
 // one of the five entries the engine binds.
 inline constexpr std::int32_t kStatusNoSynthesisModule = -34;
 
-// Option bit: write the brackets and commas between alternatives as "{*", ";", "*}".
-inline constexpr std::int32_t kOptionMarkedAlternatives = 4;
-
-// Size of the CB_LOOKUP_PHRASE / CB_LOOKUP_UNKNOWN entry record the engine provides.
-inline constexpr int kHostEntrySize = 216;
-
-// Answer of Translate, XTranslate, IsInDict, GetBases and GetBasesEx while the
-// library is not initialised (before MainInit, after MainDone) or when the
-// arguments cannot be used.
-inline constexpr std::int32_t kResultRefused = -1;
-
 } // namespace rexlat32

@@ -15,6 +15,12 @@ namespace rupair {
 // The buffer is cut as soon as it holds this many characters.
 inline constexpr int kChunkLimit = 996;
 
+// Start of a translation call: the first chunk is next, nothing is carried
+// and the map has no carried characters.
+void StartText(ChunkState &chunk, rupair::PositionMap &map);
+// Start of a chunk: the map's chunk counts cleared, the end not yet reached.
+void StartChunk(ChunkState &chunk, rupair::PositionMap &map);
+
 // Fills the sentence buffer with the next chunk of hostText (hostLength
 // bytes) and sets chunkLength, leadingBlanks (first chunk), trailingBlanks
 // and endOfTextFlag.

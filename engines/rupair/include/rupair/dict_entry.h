@@ -7,6 +7,7 @@
 
 #include "rupair/sentence_item.h"
 
+#include "tvframe/entry_record.h"
 #include "vocab32/vocab32.h"
 
 #include <cstdint>
@@ -16,14 +17,12 @@ namespace rupair {
 inline constexpr int kEntryWordLength = 40;
 inline constexpr int kPhraseWordLength = 53;
 
-struct UnpackedEntry {
-    char word[kEntryWordLength + 2];
-    std::int16_t extra;
-    char code[rupair::kCodeLength + 1];
-    std::int16_t paradigms[rupair::kItemPairs];
-    std::int16_t forms[rupair::kItemPairs];
-    char text[rupair::kItemTextLength + 1];
-};
+// The word record's working form is the engine frame's.
+using tvframe::UnpackedEntry;
+static_assert(tvframe::kEntryCodeLength == rupair::kCodeLength &&
+              tvframe::kEntryPairs == rupair::kItemPairs &&
+              tvframe::kEntryTextLength == rupair::kItemTextLength &&
+              tvframe::kEntryWordLength == kEntryWordLength);
 
 struct UnpackedPhraseEntry {
     char phrase[kPhraseWordLength + 1];

@@ -1,89 +1,26 @@
-// Map from the chunk's normalised characters to their source positions, from
-// words to source spans and from items to output ranges. The host receives
-// the (source span, output range) pairs with CB_ALIGNMENT.
+// The position map of the engine frame, and how the Russian pair's word
+// list and sentence items take their span handles from it.
 #pragma once
 
 #include "rupair/sentence_item.h"
-
 #include "rupair/word_list.h"
+
+#include "tvframe/position_map.h"
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 namespace rupair {
 
-inline constexpr int kMapChars = 1000;
-inline constexpr int kMapSpans = 250;
-inline constexpr int kMapPairs = 250;
-inline constexpr std::int32_t kFirstSpanHandle = 10000;
-inline constexpr std::int32_t kNoSpan = -1;
-
-struct SourceSpan {
-    std::int32_t start;
-    std::int32_t length;
-};
-
-struct AlignmentPair {
-    std::int32_t sourceStart;
-    std::int32_t sourceLength;
-    std::int32_t targetStart;
-    std::int32_t targetLength;
-};
-
-class PositionMap {
-public:
-    PositionMap(std::int32_t chars, std::int32_t spans, std::int32_t pairs);
-
-    bool IsValid() const { return valid != 0; }
-
-    // Start of a translation call: no carried characters, every entry -1.
-    void Reset();
-    // Start of a chunk.
-    void ResetSentence();
-    void SetCarry(std::int32_t start, std::int32_t length);
-    void MoveCarriedSpans();
-    void SetCharSpan(std::int32_t index, std::int32_t start, std::int32_t end);
-
-    // A span over buffer positions first..last; its handle, or kNoSpan.
-    std::int32_t AddWordSpan(std::int32_t first, std::int32_t last);
-    void JoinWordSpans(std::int32_t handleA, std::int32_t handleB);
-    // Pairs the output range targetStart..targetEnd-1 with a span; 1 when added.
-    int AddTargetSpan(std::int32_t targetStart, std::int32_t targetEnd, std::int32_t handle);
-
-    std::int32_t GetPairCount() const { return pairCount; }
-    AlignmentPair GetPair(std::int32_t index) const;
-
-    std::int32_t CharStart(std::int32_t index) const;
-    std::int32_t CharEnd(std::int32_t index) const;
-    std::int32_t CharHigh() const { return charHigh; }
-    const SourceSpan *Span(std::int32_t handle) const;
-    std::int32_t CarryStart() const { return carryStart; }
-
-private:
-    void FreeArrays();
-
-    std::int32_t valid = 0;
-    std::int32_t charCapacity;
-    std::int32_t spanCapacity;
-    std::int32_t pairCapacity;
-    std::vector<std::int32_t> charStart;
-    std::vector<std::int32_t> charEnd;
-    std::int32_t charHigh = 0;
-    std::vector<SourceSpan> spans;
-    std::int32_t spanCount = 0;
-    std::vector<SourceSpan> pairSources;
-    std::vector<SourceSpan> pairTargets;
-    std::int32_t pairCount = 0;
-    std::int32_t carryStart = 0;
-    std::int32_t carryLength = 0;
-};
-
-// Gives every word its span handle from the buffer positions just after each
-// word (endPositions[i] for word i + 1). A word that adds no characters shares
-// the handle of the word before it; a word without a span gets 0.
-void MapWordsToSource(PositionMap &map, std::span<const std::int16_t> endPositions,
-                      std::span<std::int32_t> handles);
+using tvframe::AlignmentPair;
+using tvframe::kFirstSpanHandle;
+using tvframe::kMapChars;
+using tvframe::kMapPairs;
+using tvframe::kMapSpans;
+using tvframe::kNoSpan;
+using tvframe::MapWordsToSource;
+using tvframe::PositionMap;
+using tvframe::SourceSpan;
 
 // Puts word i's handle into the tenth pair of item i (items 1..count) when
 // that pair is unused.

@@ -1,13 +1,15 @@
-// A host callback that records everything the engine sends it.
+// A host callback that records everything an engine sends it and answers
+// what the test sets: the option word, the host-token length and the
+// phrase lookups.
 #pragma once
 
-#include "erxlat32/erxlat32.h"
+#include "tralvex/engine_api.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace erxlat::testing {
+namespace tvtesting {
 
 struct HostEvent {
     int code = 0;
@@ -91,4 +93,4 @@ public:
     std::intptr_t phraseAnswer = 0;
 };
 
-} // namespace erxlat::testing
+} // namespace tvtesting

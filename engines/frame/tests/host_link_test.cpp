@@ -1,4 +1,4 @@
-#include "rupair/host_protocol.h"
+#include "tvframe/host_link.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using rupair::UnpackedEntry;
+using namespace tvframe;
 
 // What the host saw of the last call, and what it answers.
 struct Host {
@@ -42,11 +42,14 @@ std::intptr_t Callback(TranslateRequest *, int code, std::intptr_t data, std::in
     return host.answer;
 }
 
+HostLink hostLink{&Callback};
+HostLink noHost;
+
 // A host record: word and text length-prefixed, the CodeString at 44, the
 // pairs from 74, the spare word at 42.
 std::vector<unsigned char> HostRecord(const std::string &word, const std::string &text,
                                       std::uint8_t wordLength, std::uint8_t textLength) {
-    std::vector<unsigned char> record(rupair::kHostEntrySize, 0);
+    std::vector<unsigned char> record(kHostEntrySize, 0);
     record[0] = wordLength;
     std::memcpy(record.data() + 1, word.data(), word.size());
     record[42] = 0x34;
@@ -66,7 +69,7 @@ TEST(HostLookupWord, SendsTheWordAndUnpacksTheAnswer) {
     host = {};
     host.record = HostRecord("dog", "hound#cur#", 3, 10);
     UnpackedEntry entry{};
-    ASSERT_EQ(rupair::HostLookupWord(&Callback, nullptr, CB_LOOKUP_UNKNOWN, "dogs", entry), 1);
+    ASSERT_EQ(HostLookupWord(hostLink, CB_LOOKUP_UNKNOWN, "dogs", entry), 1);
     EXPECT_EQ(host.code, CB_LOOKUP_UNKNOWN);
     EXPECT_EQ(host.word, "dogs");
     EXPECT_EQ(host.wordCapacity, 40);
@@ -85,9 +88,9 @@ TEST(HostLookupWord, AZeroAnswerOrNoHostLeavesTheEntry) {
     host.answer = 0;
     UnpackedEntry entry{};
     std::strcpy(entry.word, "kept");
-    EXPECT_EQ(rupair::HostLookupWord(&Callback, nullptr, CB_LOOKUP_PHRASE, "cat", entry), 0);
+    EXPECT_EQ(HostLookupWord(hostLink, CB_LOOKUP_PHRASE, "cat", entry), 0);
     EXPECT_EQ(host.code, CB_LOOKUP_PHRASE);
-    EXPECT_EQ(rupair::HostLookupWord(nullptr, nullptr, CB_LOOKUP_PHRASE, "cat", entry), 0);
+    EXPECT_EQ(HostLookupWord(noHost, CB_LOOKUP_PHRASE, "cat", entry), 0);
     EXPECT_STREQ(entry.word, "kept");
 }
 
@@ -96,15 +99,14 @@ TEST(HostLookupWord, LongWordsAndLengthsAreCutToTheirFields) {
     host.record = HostRecord(std::string(41, 'w'), std::string(86, 't'), 200, 250);
     UnpackedEntry entry{};
     const std::string word(60, 'a');
-    ASSERT_EQ(rupair::HostLookupWord(&Callback, nullptr, CB_LOOKUP_UNKNOWN, word.c_str(), entry),
-              1);
+    ASSERT_EQ(HostLookupWord(hostLink, CB_LOOKUP_UNKNOWN, word.c_str(), entry), 1);
     EXPECT_EQ(host.word, std::string(40, 'a'));
     EXPECT_EQ(std::string(entry.word), std::string(40, 'w'));
     EXPECT_EQ(std::string(entry.text).size(), 86u);
 }
 
 TEST(SendAlignment, SendsEveryPairShiftedByTheOffset) {
-    rupair::PositionMap map(rupair::kMapChars, rupair::kMapSpans, rupair::kMapPairs);
+    PositionMap map(kMapChars, kMapSpans, kMapPairs);
     map.Reset();
     map.ResetSentence();
     for (int i = 0; i < 8; ++i)
@@ -116,12 +118,12 @@ TEST(SendAlignment, SendsEveryPairShiftedByTheOffset) {
     ASSERT_EQ(map.GetPairCount(), 2);
 
     host = {};
-    rupair::SendAlignment(map, &Callback, nullptr, 100);
+    SendAlignment(hostLink, map, 100);
     EXPECT_EQ(host.code, CB_ALIGNMENT);
     EXPECT_EQ(host.alignmentCount, 8);
     ASSERT_EQ(host.alignment.size(), 2u);
     for (int i = 0; i < 2; ++i) {
-        const rupair::AlignmentPair pair = map.GetPair(i);
+        const AlignmentPair pair = map.GetPair(i);
         const AlignmentRecord &sent = host.alignment[i];
         EXPECT_EQ(sent.sourceFirst, pair.sourceStart);
         EXPECT_EQ(sent.sourceLast, pair.sourceStart + pair.sourceLength - 1);
@@ -135,9 +137,49 @@ TEST(SendAlignment, SendsEveryPairShiftedByTheOffset) {
     // An empty map still tells the host; no host at all is no call.
     map.ResetSentence();
     host = {};
-    rupair::SendAlignment(map, &Callback, nullptr, 0);
+    SendAlignment(hostLink, map, 0);
     EXPECT_EQ(host.alignmentCount, 0);
-    rupair::SendAlignment(map, nullptr, nullptr, 0);
+    SendAlignment(noHost, map, 0);
+}
+
+// Every wrapper but SendAlignment is silent while the link is muted, and
+// CB_GET_OPTIONS keeps the host's bits only when it answers exactly 1.
+TEST(HostLink, MutedLinkCallsNoHostAndOptionsNeedTheAnswerOne) {
+    struct Counter {
+        static std::intptr_t Callback(TranslateRequest *request, int code, std::intptr_t data,
+                                      std::intptr_t) {
+            auto *answers = static_cast<std::vector<int> *>(request->hostData);
+            answers->push_back(code);
+            if (code == CB_GET_OPTIONS)
+                *reinterpret_cast<std::int32_t *>(data) = 4;
+            return code == CB_GET_OPTIONS ? answers->front() : 3;
+        }
+    };
+    std::vector<int> calls{1};
+    TranslateRequest request{nullptr, 0, &calls};
+    HostLink link;
+    link.Bind(&request, &Counter::Callback);
+    link.muted = 1;
+    UnpackedEntry entry{};
+    const unsigned char text[] = "abc";
+    QueryHostOptions(link);
+    EXPECT_EQ(HostTokenLength(link, text, 3), 0);
+    EXPECT_EQ(HostLookupPhrase(link, "abc", entry), 0);
+    EXPECT_EQ(HostLookupUnknown(link, "abc", entry), 0);
+    SendUnknownDone(link);
+    SendCode5(link);
+    SendOutputText(link, text, 3);
+    EXPECT_EQ(calls, std::vector<int>{1}) << "no callback while muted";
+    EXPECT_EQ(link.optionWord, 0);
+
+    link.Bind(&request, &Counter::Callback);
+    EXPECT_EQ(link.muted, 0);
+    QueryHostOptions(link);
+    EXPECT_EQ(link.optionWord, 4);
+    EXPECT_EQ(HostTokenLength(link, text, 3), 3) << "the answer as the host gave it";
+    calls = {2};
+    QueryHostOptions(link);
+    EXPECT_EQ(link.optionWord, 0) << "bits written with an answer other than 1 are dropped";
 }
 
 } // namespace

@@ -1,11 +1,11 @@
-#include "rupair/host_tag.h"
+#include "tvframe/host_tag.h"
 
 #include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <limits>
 
-namespace rupair {
+namespace tvframe {
 
 namespace {
 
@@ -60,4 +60,4 @@ int MakeHostTag(std::span<char> out, std::int32_t number, const char *codeText) 
     return static_cast<int>(n);
 }
 
-} // namespace rupair
+} // namespace tvframe

@@ -1,4 +1,4 @@
-#include "rupair/host_tag.h"
+#include "tvframe/host_tag.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace rupair {
+namespace tvframe {
 namespace {
 
 std::span<const unsigned char> Bytes(std::string_view text) {
@@ -96,4 +96,4 @@ TEST(HostTag, MakeNeverWritesPastItsBuffer) {
 }
 
 } // namespace
-} // namespace rupair
+} // namespace tvframe

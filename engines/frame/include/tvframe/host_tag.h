@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-namespace rupair {
+namespace tvframe {
 
 // When text begins with a host tag: copies its code text (cut to fit, always
 // NUL-terminated) into codeText and answers the number (saturated at
@@ -18,4 +18,4 @@ std::int32_t ParseHostTag(std::span<const unsigned char> text, std::span<char> c
 // NUL-terminated; answers the characters written without the terminator.
 int MakeHostTag(std::span<char> out, std::int32_t number, const char *codeText);
 
-} // namespace rupair
+} // namespace tvframe
