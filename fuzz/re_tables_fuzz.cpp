@@ -3,6 +3,8 @@
 // start; a table it accepts is then read whole, as the stages read it.
 #include "re_tables.h"
 
+#include "tralvex/engine_api.h"
+
 #include <cstring>
 
 namespace {

@@ -1,6 +1,6 @@
 // The registry store read from fuzzed text: every key and value of both roots
 // is enumerated and read, then one value is written and the store, written
-// back by the registry itself, must read cleanly again.
+// back by the registry itself, must read again with no new damage.
 #include "fuzz_support.h"
 
 #include "platform/registry.h"
@@ -47,9 +47,11 @@ void ReadKey(platform::HKEY key, int depth) {
     }
 }
 
-// What the registry wrote it reads back without a complaint: the file, copied
-// to a second device root, is read there afresh.
-void CheckReadsCleanly(const std::filesystem::path &root) {
+// What the registry wrote it reads back with no more complaints than the file
+// it was given had: lines it could not read stay in the file as they were, so
+// that a person can repair them, and a rewrite adds no damage of its own. The
+// file, copied to a second device root, is read there afresh.
+void CheckReadsAsWritten(const std::filesystem::path &root, std::size_t damagedLines) {
     const std::filesystem::path copy = root / "again";
     std::filesystem::create_directories(copy);
     std::filesystem::copy_file(platform::RegistryFilePath(root), platform::RegistryFilePath(copy),
@@ -60,7 +62,7 @@ void CheckReadsCleanly(const std::filesystem::path &root) {
         __builtin_trap();
     ReadKey(key, 0);
     platform::RegCloseKey(key);
-    if (!platform::RegistryDiagnostics(copy).empty())
+    if (platform::RegistryDiagnostics(copy).size() > damagedLines)
         __builtin_trap();
 }
 
@@ -74,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (platform::RegConnectDeviceRoot(root, predefined, &key) != platform::ERROR_SUCCESS)
             continue;
         ReadKey(key, 0);
+        const std::size_t damagedLines = platform::RegistryDiagnostics(root).size();
         platform::HKEY written = nullptr;
         if (platform::RegCreateKeyEx(key, u"Software\\Fuzz", 0, nullptr, 0,
                                      platform::KEY_ALL_ACCESS, nullptr, &written,
@@ -84,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                         sizeof value) == platform::ERROR_SUCCESS;
             platform::RegCloseKey(written);
             if (saved)
-                CheckReadsCleanly(root);
+                CheckReadsAsWritten(root, damagedLines);
         }
         platform::RegCloseKey(key);
     }

@@ -153,9 +153,13 @@ void CFrameWnd::RequestCommandUIUpdate() {
         return;
     }
     updatePending_ = true;
-    // Queued on the window, so that a frame destroyed before then is not updated.
+    // Queued on a receiver the frame owns, so that a frame destroyed before
+    // then is not updated (its window may outlive it).
+    if (!updateReceiver_) {
+        updateReceiver_ = std::make_unique<QObject>();
+    }
     QMetaObject::invokeMethod(
-        window,
+        updateReceiver_.get(),
         [this] {
             updatePending_ = false;
             if (IsWindowVisible()) {

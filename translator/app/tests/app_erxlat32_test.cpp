@@ -63,8 +63,10 @@ protected:
         const std::filesystem::path folder =
             root.Path() / translator::testing::kInstallFolderRelative;
         std::filesystem::create_directories(folder);
-        std::filesystem::copy_file(ERXLAT32_PATH, folder / "ERXLAT32.so",
-                                   std::filesystem::copy_options::overwrite_existing);
+        // A library the process still maps from this name must not be written
+        // over in place: a new file takes the name instead.
+        std::filesystem::remove(folder / "ERXLAT32.so");
+        std::filesystem::copy_file(ERXLAT32_PATH, folder / "ERXLAT32.so");
         ASSERT_TRUE(
             tvdata::BuildDictionaryFromText(ReadSource("gendict.txt"), folder / "GENDICT.ER")
                 .status.ok);
@@ -123,11 +125,14 @@ TEST_F(AppErxlatTest, AStartFailureNamesTheDamagedFile) {
         bool remove;
         std::u16string cause;
     };
+    // The damaged libraries come first: once the real one is loaded, the process may keep it
+    // (a library with unique symbols, as sanitizer builds make, is never unloaded), and a
+    // later load by the same path would find it instead of the damaged file.
     const Case kCases[] = {
-        {"GRAMMAR.ER", "", false, u"GRAMMAR.ER is empty"},
-        {"GENDICT.ER", "", true, u"GENDICT.ER is missing"},
         {"ERXLAT32.so", "random bytes, not a library", false, u"ERXLAT32.DLL cannot be loaded"},
         {"ERXLAT32.so", "", false, u"ERXLAT32.DLL cannot be loaded"},
+        {"GRAMMAR.ER", "", false, u"GRAMMAR.ER is empty"},
+        {"GENDICT.ER", "", true, u"GENDICT.ER is missing"},
     };
     const std::filesystem::path folder = root.Path() / translator::testing::kInstallFolderRelative;
     for (const Case &c : kCases) {

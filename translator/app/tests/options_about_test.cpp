@@ -236,9 +236,11 @@ TEST_F(OptionsTest, SwitchingTheLauncherOnStartsItFromThePathFolder) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::create_directories(root.Path() / "My Apps" / "Trans Lator");
+        // A launcher the previous case started may still run from this file:
+        // a new file takes its name, as copying over a running program fails.
+        std::filesystem::remove(root.Path() / "My Apps" / "Trans Lator" / "ptlaunch");
         std::filesystem::copy_file(STUB_LAUNCHER_PATH,
-                                   root.Path() / "My Apps" / "Trans Lator" / "ptlaunch",
-                                   std::filesystem::copy_options::overwrite_existing);
+                                   root.Path() / "My Apps" / "Trans Lator" / "ptlaunch");
         std::filesystem::remove(root.Path() / "launcher-started");
         ASSERT_TRUE(Start("00020001", c.suite));
         RunOptions([&](COptionsDlg &sheet) {

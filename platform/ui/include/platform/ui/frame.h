@@ -120,6 +120,9 @@ private:
     std::vector<Accelerator> accelerators_;
     // Owns the connections to the application's focus and clipboard signals.
     std::unique_ptr<QObject> changeWatcher_;
+    // The receiver of the queued command update; it goes with the frame, so an
+    // update queued by a frame that is destroyed first is dropped.
+    std::unique_ptr<QObject> updateReceiver_;
     bool updatePending_ = false;
     std::uint64_t updateCount_ = 0;
 };
