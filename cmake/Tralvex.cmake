@@ -15,21 +15,33 @@ function(tralvex_shared_library target deliverable)
 endfunction()
 
 # tralvex_test(<target> sources... [LIBS libs...] [GUI])
-# A GoogleTest program whose tests are registered with CTest one by one.
+# A GoogleTest program. CTest runs each of its tests in a process of its own, or,
+# with TRALVEX_TESTS_PER_PROGRAM on, the whole program once: the sanitizer build
+# does that, since starting an instrumented program costs about a second, which
+# paid once per test was most of that build's test time.
 # GUI marks tests that open windows: they run one at a time, since windows of
 # concurrent test processes can take each other's focus and activation.
+# The programs' own code is built without optimisation (line tables only), since
+# what they test is in the libraries, which keep the build type's flags; this
+# halves the time the test sources take to compile.
 function(tralvex_test target)
   cmake_parse_arguments(T "GUI" "" "LIBS" ${ARGN})
   add_executable(${target} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>)
   set(lock "")
   if(T_GUI)
     set(lock RESOURCE_LOCK tralvex_gui)
   endif()
-  gtest_discover_tests(${target}
-      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock})
+  if(TRALVEX_TESTS_PER_PROGRAM)
+    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock})
+  else()
+    gtest_discover_tests(${target}
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock})
+  endif()
 endfunction()
 
 # tralvex_benchmark(<target> sources... [LIBS libs...])

@@ -135,8 +135,9 @@ bool TakeHostTag(TranslationContext &context) {
 // A token the host takes itself, with the entry it gives.
 bool TakeHostToken(TranslationContext &context) {
     const int left = SentenceLength(context) - context.lexical.textPos + 1;
-    const std::intptr_t answer = tvframe::HostTokenLength(
-        context.host, context.SentenceText() + context.lexical.textPos, static_cast<std::int16_t>(left));
+    const std::intptr_t answer =
+        tvframe::HostTokenLength(context.host, context.SentenceText() + context.lexical.textPos,
+                                 static_cast<std::int16_t>(left));
     // A host cannot take more than the characters left.
     const int n = static_cast<int>(std::clamp<std::intptr_t>(answer, 0, std::max(left - 1, 0)));
     if (n == 0)
