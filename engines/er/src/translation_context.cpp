@@ -5,10 +5,10 @@
 namespace erxlat {
 
 int AllocateContextBuffers(TranslationContext &context) {
-    context.chunk.sentenceBuffer.reset(new (std::nothrow) unsigned char[kSentenceBufferSize]);
+    context.chunk.sentenceBuffer.reset(new (std::nothrow) unsigned char[kSentenceBufferSize]());
     if (!context.chunk.sentenceBuffer)
         return 0;
-    context.itemArray.reset(new (std::nothrow) SentenceItemArray);
+    context.itemArray.reset(new (std::nothrow) SentenceItemArray());
     if (!context.itemArray)
         return 0;
     context.lexical.tokenLength = 0;
