@@ -1,4 +1,5 @@
 #include "agreement_tables.h"
+#include "platform/oem_literal.h"
 
 #include <array>
 #include <cstring>
@@ -7,21 +8,21 @@ namespace regenmod {
 
 namespace {
 
-constexpr char kL = '\xAB';   // л
-constexpr char kYu = '\xEE';  // ю
-constexpr char kI = '\xA8';   // и
-constexpr char kF = '\xE4';   // ф
-constexpr char kYa = '\xEF';  // я
-constexpr char kP = '\xAF';   // п
-constexpr char kB = '\xA1';   // б
-constexpr char kG = '\xA3';   // г
-constexpr char kZh = '\xA6';  // ж
-constexpr char kSch = '\xE9'; // щ
-constexpr char kTs = '\xE6';  // ц
-constexpr char kN = '\xAD';   // н
-constexpr char kCh = '\xE7';  // ч
-constexpr char kSh = '\xE8';  // ш
-constexpr char kM = '\xAC';   // м
+constexpr char kL = static_cast<char>(platform::oem866("л")[0]);   // л
+constexpr char kYu = static_cast<char>(platform::oem866("ю")[0]);  // ю
+constexpr char kI = static_cast<char>(platform::oem866("и")[0]);   // и
+constexpr char kF = static_cast<char>(platform::oem866("ф")[0]);   // ф
+constexpr char kYa = static_cast<char>(platform::oem866("я")[0]);  // я
+constexpr char kP = static_cast<char>(platform::oem866("п")[0]);   // п
+constexpr char kB = static_cast<char>(platform::oem866("б")[0]);   // б
+constexpr char kG = static_cast<char>(platform::oem866("г")[0]);   // г
+constexpr char kZh = static_cast<char>(platform::oem866("ж")[0]);  // ж
+constexpr char kSch = static_cast<char>(platform::oem866("щ")[0]); // щ
+constexpr char kTs = static_cast<char>(platform::oem866("ц")[0]);  // ц
+constexpr char kN = static_cast<char>(platform::oem866("н")[0]);   // н
+constexpr char kCh = static_cast<char>(platform::oem866("ч")[0]);  // ч
+constexpr char kSh = static_cast<char>(platform::oem866("ш")[0]);  // ш
+constexpr char kM = static_cast<char>(platform::oem866("м")[0]);   // м
 
 // A row of letters ends at its first blank or zero byte.
 struct Row {
