@@ -22,7 +22,7 @@ constexpr auto kSo = platform::oem866("так");
 constexpr auto kWhatThat = platform::oem866("то, что#");
 
 constexpr char kClauseMarks[] = "!?.:;";
-constexpr char kAF[] = {static_cast<char>(platform::oem866("п")[0]), 0};
+constexpr auto kAF = platform::oem866("п");
 
 // What a row does: the reading committed the word (Return), or the common
 // end opens a clause and commits it.
@@ -88,7 +88,7 @@ void TakeDeterminerOrPronounReading(ItemView &v) {
 void TakeConjunctionReading(ItemView &v) {
     v.Set(v.i, kCodeFeature, 'j');
     v.Set(v.i, kCodeClass, 'j');
-    const int c = FindNeighbourByFeature(v.context, v.i, 3, 20, kSearchRightwards, 1, kAF);
+    const int c = FindNeighbourByFeature(v.context, v.i, 3, 20, kSearchRightwards, 1, kAF.data());
     if (c != 0 && c >= 2 && c - 1 <= N(v) && In(v.C(c - 1, kCodeClass), "c,") &&
         !(c + 1 <= N(v) && v.C(c + 1, kCodeClass) == 'v')) {
         v.Set(c, kCodeClass, 'j');
@@ -159,7 +159,7 @@ bool VerbLike(const ItemView &v, int offset) {
     return In(v.At(offset, kCodeClass), "vzx");
 }
 
-constexpr char kQuoteMarks[] = {'d', static_cast<char>(platform::oem866("щ")[0]), '"', '\'', 0};
+constexpr auto kQuoteMarks = platform::oem866("dщ\"'");
 
 // "who" (the word of paradigm 180, "кто") opening the sentence asks a
 // question: it stays the pronoun "кто" ("Кто живёт здесь?"); after a noun
@@ -198,26 +198,17 @@ constexpr ItemRule kAfterVerb[] = {
     {RULE_IF(true), &T},
 };
 
-constexpr char kAdjectiveNumbers[] = {'a', static_cast<char>(platform::oem866("б")[0]),
-                                      static_cast<char>(platform::oem866("г")[0]), 0};
-constexpr char kCountedNoun[] = {static_cast<char>(platform::oem866("б")[0]),
-                                 static_cast<char>(platform::oem866("г")[0]),
-                                 'b',
-                                 'a',
-                                 'y',
-                                 static_cast<char>(platform::oem866("ш")[0]),
-                                 static_cast<char>(platform::oem866("я")[0]),
-                                 static_cast<char>(platform::oem866("ф")[0]),
-                                 0};
+constexpr auto kAdjectiveNumbers = platform::oem866("aбг");
+constexpr auto kCountedNoun = platform::oem866("бгbayшяф");
 
 constexpr ItemRule kOtherwise[] = {
     {RULE_IF(v.Prev(kCodeClass) == 'n' && v.Next(kCodeClass) == 'z'), &Which},
     {RULE_IF(((In(v.Prev(kCodeClass), "an") || v.Prev(kCodeFeature) == '8') &&
-              In(v.Prev(5), kAdjectiveNumbers)) ||
+              In(v.Prev(5), kAdjectiveNumbers.data())) ||
              (v.Prev(kCodeClass) == 'e' && v.Prev(18) == 't')),
      &T},
     {RULE_IF(((v.Next(kCodeClass) == 'n' && v.Next(3) == 'e') || v.Next(kCodeFeature) == '8') &&
-             In(v.Next(5), kCountedNoun)),
+             In(v.Next(5), kCountedNoun.data())),
      &TakeDeterminerReading},
     {RULE_IF(v.Next(kCodeClass) == 'j' && v.Prev(kCodeClass) != 'v'),
      RULE_DO(if (v.Next(kCodeFeature) == platform::oem866("б")[0])
@@ -271,7 +262,7 @@ bool VerbBefore(const ItemView &v, int offset, const char *set) {
 }
 
 constexpr ItemRule kRules[] = {
-    {RULE_IF(v.i == v.s + 1 || (v.i == v.s + 2 && In(v.Prev(kCodeClass), kQuoteMarks))),
+    {RULE_IF(v.i == v.s + 1 || (v.i == v.s + 2 && In(v.Prev(kCodeClass), kQuoteMarks.data()))),
      RULE_DO(ApplyFirstRule(v, kAtStart))},
     {RULE_IF(v.i >= 2 && v.Prev(kCodeClass) == 'n' && v.Prev(5) == platform::oem866("ф")[0]),
      &Which},

@@ -20,8 +20,7 @@ constexpr auto kPresent = platform::oem866("настоящ");
 constexpr auto kNevertheless = platform::oem866("тем не менее");
 
 // Place features of the word after "up" or "down".
-constexpr char kPlaceFeatures[] = {static_cast<char>(platform::oem866("э")[0]), 'u',
-                                   static_cast<char>(platform::oem866("я")[0]), 0};
+constexpr auto kPlaceFeatures = platform::oem866("эuя");
 
 bool UpOrDown(const ItemView &v) {
     return In(v.X(4), "ud");
@@ -47,8 +46,8 @@ constexpr ItemRule kRules[] = {
     {RULE_IF(UpOrDown(v) && (((In(v.Next(kCodeClass), "tah") ||
                                (v.Next(kCodeClass) == 's' && v.Next(kCodeFeature) == '3') ||
                                In(v.Next(kCodeFeature), "8t")) &&
-                              In(v.At(2, 6), kPlaceFeatures)) ||
-                             In(v.Next(6), kPlaceFeatures))),
+                              In(v.At(2, 6), kPlaceFeatures.data())) ||
+                             In(v.Next(6), kPlaceFeatures.data()))),
      RULE_DO(v.Fixed(v.i, kUpTo.data()); if (v.X(4) != 'u') v.Text(v.i, kDownTo.data());
              v.Set(v.i, kCodeClass, 'p'); v.Set(v.i, 4, 'a'); v.Set(v.i, 3, '3'))},
     {RULE_IF(UpOrDown(v) && v.Prev(kCodeClass) == 'v' && v.Prev(13) == 'r'),

@@ -14,7 +14,7 @@ namespace {
 
 constexpr auto kWould = platform::oem866("б");
 
-constexpr char kIntroducers[] = {static_cast<char>(platform::oem866("и")[0]), 'l', 0};
+constexpr auto kIntroducers = platform::oem866("иl");
 
 struct ParticipleView : ItemView {
     int p = 0; // the partner item before the participle
@@ -38,10 +38,10 @@ int Partner(const ItemView &v) {
 
 constexpr ItemRule kRules[] = {
     {RULE_IF(Partner(v) == v.s && In(v.Next(kCodeClass), ".,!")), &Default},
-    {RULE_IF(In(v.C(Partner(v), kCodeFeature), kIntroducers) &&
+    {RULE_IF(In(v.C(Partner(v), kCodeFeature), kIntroducers.data()) &&
              (In(v.Next(kCodeClass), "nyx") || v.Next(kCodeFeature) == '8')),
      &Default},
-    {RULE_IF(Partner(v) >= 1 && In(v.C(Partner(v), kCodeFeature), kIntroducers)),
+    {RULE_IF(Partner(v) >= 1 && In(v.C(Partner(v), kCodeFeature), kIntroducers.data())),
      RULE_DO(DropLatestEntries(v.context, v.i - Partner(v));
              std::int16_t participle = static_cast<std::int16_t>(v.i);
              CommitParticipialPhrase(v.context, participle, Partner(v)))},

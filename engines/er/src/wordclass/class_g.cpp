@@ -38,7 +38,7 @@ constexpr auto kLocation = platform::oem866("нахождени#на#");
 constexpr auto kNeed = platform::oem866("име&необходимость#необходимост#");
 
 constexpr char kClassAF = static_cast<char>(platform::oem866("п")[0]);
-constexpr char kLOrA8[] = {'l', static_cast<char>(platform::oem866("и")[0]), 0};
+constexpr auto kLOrA8 = platform::oem866("lи");
 
 SentenceItem *Item(GView &v, int k) {
     return WritableItem(v.context, k);
@@ -202,13 +202,13 @@ void TakeAdverbialParticipleReading(GView &v) {
 // ---- tests -----------------------------------------------------------------
 
 int HasNounMarks(const TranslationContext &context, int k) {
-    static constexpr char kNounEndings[] = {'i', static_cast<char>(platform::oem866("г")[0]), 'x',
-                                            static_cast<char>(platform::oem866("л")[0]), 0};
+    static constexpr auto kNounEndings = platform::oem866("iгxл");
     const auto c = [&](int p) { return CodeAt(context, k, p); };
     int points = 0;
-    if ((c(0) == 'n' || c(1) == '8') && c(2) != 'b' && (In(c(5), "8c") || In(c(6), kNounEndings)))
+    if ((c(0) == 'n' || c(1) == '8') && c(2) != 'b' &&
+        (In(c(5), "8c") || In(c(6), kNounEndings.data())))
         ++points;
-    if (c(0) == 'y' && (In(c(17), "8c") || In(c(18), kNounEndings)))
+    if (c(0) == 'y' && (In(c(17), "8c") || In(c(18), kNounEndings.data())))
         ++points;
     return points;
 }
@@ -329,7 +329,7 @@ void VerbForms(GView &v, char mode, int rewrite) {
 }
 
 bool Governs(const GView &v, int p) {
-    return In(v.C(p, kCodeFeature), kLOrA8) || v.C(p, kCodeClass) == 'p' || v.C(p, 2) == 'r';
+    return In(v.C(p, kCodeFeature), kLOrA8.data()) || v.C(p, kCodeClass) == 'p' || v.C(p, 2) == 'r';
 }
 
 // Kind '1', the forms of "be". Answers true when W goes on to the general
@@ -375,7 +375,7 @@ bool KindBeing(GView &v) {
                 MarkBeing(v, 'g');
                 v.SetV(w);
             } else {
-                if (In(v.C(p, kCodeFeature), kLOrA8)) {
+                if (In(v.C(p, kCodeFeature), kLOrA8.data())) {
                     SetFirstForm(v, verb, 104);
                     v.Set(p, kCodeClass, 'd');
                 } else {
@@ -552,7 +552,7 @@ bool KindHaving(GView &v) {
         } else {
             v.Drop(p, 31000, 32001);
         }
-        if (In(v.C(p, kCodeFeature), kLOrA8)) {
+        if (In(v.C(p, kCodeFeature), kLOrA8.data())) {
             v.Set(p, kCodeClass, 'd');
             if (v.C(p, 6) == 'k') {
                 v.Text(p, "@#");

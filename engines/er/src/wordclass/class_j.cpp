@@ -217,19 +217,8 @@ bool KindH(JView &v) {
         v.Template(w + 1, "a00000000");
         return false;
     }
-    static constexpr char kOpeners[] = {'v',
-                                        't',
-                                        'm',
-                                        's',
-                                        'p',
-                                        'c',
-                                        'j',
-                                        'f',
-                                        'd',
-                                        ',',
-                                        static_cast<char>(platform::oem866("п")[0]),
-                                        0};
-    if (In(v.Next(kCodeClass), kOpeners) ||
+    static constexpr auto kOpeners = platform::oem866("vtmspcjfd,п");
+    if (In(v.Next(kCodeClass), kOpeners.data()) ||
         (v.Next(kCodeClass) == 'n' && In(v.Next(kCodeCaseMark), "CL")) ||
         v.Next(kCodeSecondClass) == 'N' ||
         (v.Next(kCodeClass) == '0' && In(v.Next(kCodeFeature), "stqrlnpc")) ||

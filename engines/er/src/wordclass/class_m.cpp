@@ -24,7 +24,7 @@ void Plain(ItemView &v) {
     v.Set(v.i, 5, '0');
 }
 
-constexpr char kOpeners[] = {'j', static_cast<char>(platform::oem866("п")[0]), '(', ',', 0};
+constexpr auto kOpeners = platform::oem866("jп(,");
 
 // A pronoun of kind 'm' before a verb, not after a preposition.
 bool BeforeVerb(const ItemView &v) {
@@ -39,7 +39,7 @@ bool ClauseGoesOn(const ItemView &v) {
 }
 
 constexpr ItemRule kRules[] = {
-    {RULE_IF(In(v.Prev(kCodeClass), kOpeners)), RULE_DO(v.Set(v.i, 5, 'r'); Open(v))},
+    {RULE_IF(In(v.Prev(kCodeClass), kOpeners.data())), RULE_DO(v.Set(v.i, 5, 'r'); Open(v))},
     {RULE_IF(v.X(5) == 'r'), &Open},
     {RULE_IF(v.X(5) == 'm' && v.Next(kCodeClass) == 'v' && v.X(3) == 'm' &&
              (v.Next(5) == 'e' || v.Next(3) == '8')),

@@ -22,13 +22,13 @@ constexpr auto kSince = platform::oem866("поскольку");
 constexpr auto kFrom = platform::oem866("от");
 
 // Quantity features of a noun: a number, a measure.
-constexpr char kQuantity[] = {'&', 't', static_cast<char>(platform::oem866("э")[0]), 0};
-constexpr char kQuantityOrTime[] = {'&', 't', static_cast<char>(platform::oem866("э")[0]),
-                                    static_cast<char>(platform::oem866("у")[0]), 0};
-constexpr char kIntroducers[] = {static_cast<char>(platform::oem866("и")[0]), 'l', 0};
+constexpr auto kQuantity = platform::oem866("&tэ");
+constexpr auto kQuantityOrTime = platform::oem866("&tэу");
+constexpr auto kIntroducers = platform::oem866("иl");
 
 bool NumberFollows(const ItemView &v) {
-    return v.Next(kCodeClass) == 'h' || (v.Next(kCodeClass) == 'n' && In(v.Next(6), kQuantity));
+    return v.Next(kCodeClass) == 'h' ||
+           (v.Next(kCodeClass) == 'n' && In(v.Next(6), kQuantity.data()));
 }
 
 bool NounLike(const ItemView &v, int offset) {
@@ -57,9 +57,10 @@ constexpr ItemRule kRules[] = {
      RULE_DO(v.Set(v.i, kCodeClass, 'd'); v.Set(v.i, 3, '0'); v.Text(v.i, kMoreThan.data()))},
     {RULE_IF(v.X(4) == '9' && NumberFollows(v)),
      RULE_DO(v.Set(v.i, kCodeClass, 'd'); v.Set(v.i, 3, '0'); v.Text(v.i, kApproximately.data()))},
-    {RULE_IF(v.X(4) == 'o' &&
-             (In(v.Next(kCodeClass), "h$") || (NounLike(v, 1) && In(v.Next(6), kQuantityOrTime)) ||
-              (v.Next(kCodeClass) == 't' && NounLike(v, 2) && In(v.At(2, 6), kQuantityOrTime)))),
+    {RULE_IF(v.X(4) == 'o' && (In(v.Next(kCodeClass), "h$") ||
+                               (NounLike(v, 1) && In(v.Next(6), kQuantityOrTime.data())) ||
+                               (v.Next(kCodeClass) == 't' && NounLike(v, 2) &&
+                                In(v.At(2, 6), kQuantityOrTime.data())))),
      RULE_DO(v.Set(v.i, kCodeClass, 's'); v.Set(v.i, 3, '0'); v.Text(v.i, kMoreThan.data()))},
     {RULE_IF(v.X(4) == 'o' && v.Next(kCodeClass) == 't' &&
              (v.At(2, 6) == 't' || v.At(2, 18) == 't') &&
@@ -81,7 +82,7 @@ constexpr ItemRule kRules[] = {
     {RULE_IF(v.X(4) == 't' && ((v.Next(kCodeClass) == 'm' && v.Next(5) == 'r') ||
                                ((v.Prev(kCodeClass) == ',' || v.i == v.s + 1) &&
                                 ((v.Next(kCodeClass) == 'p' && v.Next(4) != '9') ||
-                                 In(v.Next(kCodeFeature), kIntroducers))))),
+                                 In(v.Next(kCodeFeature), kIntroducers.data()))))),
      RULE_DO(v.Template(v.i, "j0000"); v.Fixed(v.i, kSince.data()))},
 };
 

@@ -15,16 +15,9 @@ constexpr auto kThatText = platform::oem866("т#");
 constexpr auto kEach = platform::oem866("кажд");
 
 // What may follow a determiner that stands for a noun by itself.
-constexpr char kStandAloneNext[] = {'v', 'x', '.', 'j', static_cast<char>(platform::oem866("п")[0]),
-                                    'g', 'd', 'm', ':', 'z',
-                                    '!', '?', ';', 'h', '=',
-                                    0};
-constexpr char kAfterVerbNext[] = {'.', 'j', static_cast<char>(platform::oem866("п")[0]),
-                                   'g', 'd', 'm',
-                                   ':', 'z', '!',
-                                   '?', ';', 'h',
-                                   '=', 0};
-constexpr char kFunctionKinds[] = {'t', 's', 'q', static_cast<char>(platform::oem866("и")[0]), 0};
+constexpr auto kStandAloneNext = platform::oem866("vx.jпgdm:z!?;h=");
+constexpr auto kAfterVerbNext = platform::oem866(".jпgdm:z!?;h=");
+constexpr auto kFunctionKinds = platform::oem866("tsqи");
 
 void Relative(ItemView &v) {
     v.Set(v.i, kCodeClass, 'h');
@@ -43,7 +36,8 @@ void EmptyPronoun(ItemView &v) {
 
 bool StandsAlone(const ItemView &v) {
     const unsigned char n0 = v.Next(kCodeClass);
-    return In(n0, kStandAloneNext) || (n0 == '0' && In(v.Next(kCodeFeature), kFunctionKinds)) ||
+    return In(n0, kStandAloneNext.data()) ||
+           (n0 == '0' && In(v.Next(kCodeFeature), kFunctionKinds.data())) ||
            (In(n0, ",c") && v.At(2, kCodeClass) != 'h' && v.At(2, kCodeFeature) != '4') ||
            (n0 == 'p' && In(v.Next(4), "hw") && In(v.Prev(kCodeClass), "tsa")) ||
            (n0 == 'p' && !In(v.Next(4), "hw")) || (In(n0, "ts") && In(v.Prev(kCodeClass), "ast")) ||
@@ -54,7 +48,7 @@ bool StandsAlone(const ItemView &v) {
 void StandAlone(ItemView &v) {
     const unsigned char p0 = v.Prev(kCodeClass);
     const bool free = !In(p0, "aset") &&
-                      !(In(p0, "vi") && In(v.Next(kCodeClass), kAfterVerbNext)) &&
+                      !(In(p0, "vi") && In(v.Next(kCodeClass), kAfterVerbNext.data())) &&
                       v.Prev(kCodeFeature) != '8' && !(p0 == 'n' && v.Prev(kCodeFeature) == 'g');
     if (!free) {
         if (In(p0, "ase") || In(v.Prev(kCodeFeature), "89"))

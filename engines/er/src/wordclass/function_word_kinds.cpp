@@ -142,8 +142,8 @@ void RunKindT(FunctionWordView &v) {
 
 namespace {
 
-constexpr char kA8OrL[] = {static_cast<char>(platform::oem866("и")[0]), 'l', 0};
-constexpr char kA8LOrE[] = {static_cast<char>(platform::oem866("и")[0]), 'l', 'e', 0};
+constexpr auto kA8OrL = platform::oem866("иl");
+constexpr auto kA8LOrE = platform::oem866("иle");
 
 void DegreeTexts(ItemView &v) {
     if (v.X(4) != 'l')
@@ -155,7 +155,7 @@ void DegreeTexts(ItemView &v) {
 void QuantityWordRule(ItemView &v) {
     FunctionWordView &f = Fw(v);
     const int w = v.i;
-    if (In(v.X(4), kA8OrL))
+    if (In(v.X(4), kA8OrL.data()))
         f.Keep(w, 31000, 32001);
     if (PH(v, 1)) {
         f.Drop(w, 300, 400);
@@ -187,7 +187,7 @@ void QuantityWordRule(ItemView &v) {
 void SizeRule(ItemView &v) {
     FunctionWordView &f = Fw(v);
     const int w = v.i;
-    const char *nounGroup = In(v.X(4), kA8LOrE) ? "ng0mc0&go0" : "h000500000";
+    const char *nounGroup = In(v.X(4), kA8LOrE.data()) ? "ng0mc0&go0" : "h000500000";
     f.Drop(w, 20, 22);
     if (RecodeAsQuantifier(v.context, w) == 0) {
         if (In(v.Prev(kCodeClass), "pa") || IsClassTOrS(v.context, w - 1) != 0 ||
@@ -213,10 +213,10 @@ void SizeRule(ItemView &v) {
 }
 
 constexpr ItemRule kDegreeRules[] = {
-    {RULE_IF(In(v.X(4), kA8LOrE) && ((v.Next(kCodeClass) == 'n' && v.Next(6) == 'v') ||
-                                     (v.Next(kCodeClass) == 'n' && v.Next(3) == 'm' &&
-                                      v.Prev(kCodeClass) == 'd' && v.Prev(3) == 'd') ||
-                                     (v.X(3) == 'o' && v.Prev(kCodeClass) == 'p'))),
+    {RULE_IF(In(v.X(4), kA8LOrE.data()) && ((v.Next(kCodeClass) == 'n' && v.Next(6) == 'v') ||
+                                            (v.Next(kCodeClass) == 'n' && v.Next(3) == 'm' &&
+                                             v.Prev(kCodeClass) == 'd' && v.Prev(3) == 'd') ||
+                                            (v.X(3) == 'o' && v.Prev(kCodeClass) == 'p'))),
      RULE_DO(if (v.Prev(4) == 's') v.Text(v.i - 1, kSoMuch.data()); Fw(v).Keep(v.i, 20, 22);
              Prefix(v, v.i, "ng0mc0&go0"))},
     {RULE_IF(v.X(4) == 'l' && (v.Next(kCodeClass) == 'n' || v.Next(kCodeFeature) == '8') &&
@@ -374,22 +374,7 @@ void RunKindL(FunctionWordView &v) {
 
 namespace {
 
-constexpr char kLikeVerb[] = {'v',
-                              '0',
-                              '0',
-                              static_cast<char>(platform::oem866("щ")[0]),
-                              'm',
-                              'b',
-                              static_cast<char>(platform::oem866("ц")[0]),
-                              '0',
-                              't',
-                              '0',
-                              '0',
-                              't',
-                              '0',
-                              '0',
-                              '0',
-                              0};
+constexpr auto kLikeVerb = platform::oem866("v00щmbц0t00t000");
 
 bool GovernsLike(const ItemView &v) {
     return IsPronounRM(v.context, v.i - 1) != 0 || v.Next(kCodeClass) == '=' ||
@@ -398,7 +383,7 @@ bool GovernsLike(const ItemView &v) {
 
 constexpr ItemRule kPRules[] = {
     {RULE_IF(GovernsLike(v) && !(v.Prev(kCodeClass) == 'm' && In(v.Prev(6), "bn"))),
-     RULE_DO(v.Template(v.i, kLikeVerb); Tail(v); Fw(v).Keep(v.i, 400, 900);
+     RULE_DO(v.Template(v.i, kLikeVerb.data()); Tail(v); Fw(v).Keep(v.i, 400, 900);
              // The walk takes the word again, as a verb.
              *Fw(v).walk = static_cast<std::int16_t>(v.i - 1);
              Fw(v).committed = true)},
@@ -424,9 +409,8 @@ void RunKindP(FunctionWordView &v) {
 
 namespace {
 
-constexpr char kCountable[] = {'a', static_cast<char>(platform::oem866("б")[0]), 'b', 'y', 0};
-constexpr char kAfterPosition[] = {
-    'p', '=', 't', 's', 'l', static_cast<char>(platform::oem866("и")[0]), '.', 0};
+constexpr auto kCountable = platform::oem866("aбby");
+constexpr auto kAfterPosition = platform::oem866("p=tslи.");
 
 void Adverb(ItemView &v) {
     RecodeAsAdverb(v.context, v.i);
@@ -439,15 +423,16 @@ void AdjectiveOrDeterminerV(ItemView &v) {
 }
 
 bool CountedNounFollows(const ItemView &v) {
-    return v.Next(kCodeClass) == 'h' || (v.Next(kCodeClass) == 'n' && In(v.Next(5), kCountable)) ||
+    return v.Next(kCodeClass) == 'h' ||
+           (v.Next(kCodeClass) == 'n' && In(v.Next(5), kCountable.data())) ||
            ((v.Next(kCodeFeature) == 't' || v.Next(6) == 't' || v.Next(18) == 't') &&
-            v.At(2, kCodeClass) == 'n' && In(v.At(2, 5), kCountable));
+            v.At(2, kCodeClass) == 'n' && In(v.At(2, 5), kCountable.data()));
 }
 
 constexpr ItemRule kPositionRules[] = {
     {RULE_IF(v.i > v.s + 1 && IsModifierOrPreposition(v.context, v.i - 1) != 0),
      RULE_DO(if (IsClassTOrS(v.context, v.i - 1) == 0 &&
-                 (In(v.Next(kCodeClass), kAfterPosition) ||
+                 (In(v.Next(kCodeClass), kAfterPosition.data()) ||
                   (In(v.Next(kCodeFeature), "qr") && v.Next(kCodeClass) == '0'))) Adverb(v);
              else AdjectiveOrDeterminer(v);)},
     {RULE_IF(v.X(5) == platform::oem866("г")[0] &&

@@ -16,7 +16,7 @@ namespace {
 constexpr auto kMany = platform::oem866("мног");
 constexpr auto kSeveral = platform::oem866("нескольк");
 
-constexpr char kQuantifiedNoun[] = {'b', 'y', static_cast<char>(platform::oem866("ш")[0]), 0};
+constexpr auto kQuantifiedNoun = platform::oem866("byш");
 
 } // namespace
 
@@ -59,7 +59,7 @@ std::int16_t FirstForm(const TranslationContext &context, int item) {
 
 int RecodeAsQuantifier(TranslationContext &context, int w) {
     if (CodeAt(context, w + 1, kCodeClass) != 'n' ||
-        !In(CodeAt(context, w + 1, 5), kQuantifiedNoun))
+        !In(CodeAt(context, w + 1, 5), kQuantifiedNoun.data()))
         return 0;
     SetItemTranslation(context, w, 209, 1,
                        CodeAt(context, w, 4) == 'q' ? kMany.data() : kSeveral.data());

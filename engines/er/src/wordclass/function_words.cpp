@@ -47,7 +47,7 @@ constexpr auto kAndHow = platform::oem866("еще как");
 constexpr auto kSome = platform::oem866("- нибудь");
 constexpr auto kExceptAs = platform::oem866("кроме как");
 
-constexpr char kKindA8[] = {static_cast<char>(platform::oem866("и")[0]), 0};
+constexpr auto kKindA8 = platform::oem866("и");
 constexpr char kClassAF = static_cast<char>(platform::oem866("п")[0]);
 
 // J: the word after W, past one adverb.
@@ -73,7 +73,7 @@ bool CorrelativePair(FunctionWordView &v) {
     const int j = J(v);
     if (IsClassTE(v.context, j + 1) != 0)
         v.Set(j + 1, kCodeClass, 'a');
-    const int u = FindNeighbourByFeature(v.context, w, 2, 10, kSearchRightwards, 2, kKindA8);
+    const int u = FindNeighbourByFeature(v.context, w, 2, 10, kSearchRightwards, 2, kKindA8.data());
     if (u == 0 || u > n || v.C(u, 4) != 'a')
         return false;
     if (v.X(4) == 'a') {
@@ -84,7 +84,7 @@ bool CorrelativePair(FunctionWordView &v) {
     }
     SetCodePrefix(v.context, w, "d00d00000");
     v.Set(w, 8, platform::oem866("и")[0]);
-    if (FindNeighbourByFeature(v.context, u, 2, 10, kSearchRightwards, 2, kKindA8) == 0)
+    if (FindNeighbourByFeature(v.context, u, 2, 10, kSearchRightwards, 2, kKindA8.data()) == 0)
         v.Drop(u, 31999, 32001);
     if (w + 1 <= n && v.Next(kCodeClass) == 'y' && v.Next(kCodeFeature) == 'v')
         TakeNonVerbReading(v.context, w + 1);
@@ -233,13 +233,7 @@ void AdjectiveOr8(ItemView &v, bool adjective) {
         v.Set(v.i, kCodeFeature, '8');
 }
 
-constexpr char kCountable[] = {'y',
-                               'b',
-                               static_cast<char>(platform::oem866("г")[0]),
-                               static_cast<char>(platform::oem866("б")[0]),
-                               'a',
-                               static_cast<char>(platform::oem866("ш")[0]),
-                               0};
+constexpr auto kCountable = platform::oem866("ybгбaш");
 
 constexpr ItemRule kEFRules[] = {
     {RULE_IF(IsModifierOrPreposition(v.context, v.i - 1) != 0),
@@ -248,7 +242,7 @@ constexpr ItemRule kEFRules[] = {
      RULE_DO(SetCodePrefix(v.context, v.i, "p00100k000"); Fw(v).Keep(v.i, 31000, 32001))},
     {RULE_IF(v.Next(kCodeClass) == 'h' && FirstParadigm(v.context, v.i + 1) == 209),
      RULE_DO(SetCodePrefix(v.context, v.i, "p00100k000"); Fw(v).Keep(v.i, 31000, 32001))},
-    {RULE_IF(BeforeQuantity(v)), RULE_DO(AdjectiveOr8(v, In(v.At(2, 5), kCountable)))},
+    {RULE_IF(BeforeQuantity(v)), RULE_DO(AdjectiveOr8(v, In(v.At(2, 5), kCountable.data())))},
     {RULE_IF(true), RULE_DO(v.Set(v.i, kCodeFeature, '8'))},
 };
 

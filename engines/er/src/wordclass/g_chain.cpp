@@ -17,7 +17,7 @@ constexpr auto kInsteadOf = platform::oem866("вместо того, чтобы#
 constexpr auto kWithout = platform::oem866("без того, чтобы#");
 constexpr auto kAt = platform::oem866("при#");
 
-constexpr char kClassAF[] = {static_cast<char>(platform::oem866("п")[0]), 0};
+constexpr auto kClassAF = platform::oem866("п");
 
 using Reading = void (*)(GView &);
 
@@ -67,9 +67,8 @@ unsigned char Pc(const ItemView &v, int offset, int pos) {
     return v.C(P(v) + offset, pos);
 }
 
-constexpr char kEndings[] = {'i', static_cast<char>(platform::oem866("г")[0]),
-                             static_cast<char>(platform::oem866("л")[0]), 0};
-constexpr char kNounCases[] = {'p', 'x', 'i', static_cast<char>(platform::oem866("г")[0]), 0};
+constexpr auto kEndings = platform::oem866("iгл");
+constexpr auto kNounCases = platform::oem866("pxiг");
 
 // The word after a 'c' conjunction and the -ing word after it.
 void CoordinatedIng(ItemView &v, bool participle) {
@@ -104,7 +103,7 @@ constexpr ItemRule kTableC[] = {
     {RULE_IF(v.Next(kCodeFeature) == '8'),
      RULE_DO(v.Set(v.i + 1, kCodeClass, 'n'); v.Set(v.i + 1, kCodeFeature, '0');
              Gv(v).Keep(v.i + 1, 0, 300);
-             if (In(v.Next(5), "8c") || In(v.Next(6), kEndings)) NounOrParticiple(v);
+             if (In(v.Next(5), "8c") || In(v.Next(6), kEndings.data())) NounOrParticiple(v);
              else Participle(v);)},
     {RULE_IF(!In(v.Next(kCodeClass), "ae")), &NounOrParticiple},
     {RULE_IF(In(v.At(2, kCodeClass), "pt.,")), &NounOrParticiple},
@@ -115,19 +114,17 @@ constexpr ItemRule kTableC[] = {
 constexpr ItemRule kTableD[] = {
     {RULE_IF(In(v.Next(kCodeClass), "tasnmzehxy0") ||
              v.Next(kCodeClass) == platform::oem866("п")[0]),
-     RULE_DO(
-         static constexpr char kPrevMarks[] = {static_cast<char>(platform::oem866("ш")[0]), 'y',
-                                               'b', static_cast<char>(platform::oem866("г")[0]),
-                                               'a', static_cast<char>(platform::oem866("б")[0]), 0};
-         if (In(v.X(11), "ix") || (v.Next(kCodeClass) == 'm' && v.Next(6) == 'r'))
-             NounOrParticiple(v);
-         else if (In(v.Prev(5), kPrevMarks) || v.Prev(11) == platform::oem866("т")[0]) Adverbial(v);
-         else if (v.Next(kCodeClass) == 'n' && v.Next(6) == 't' &&
-                  (v.Next(5) == 'a' || v.Next(5) == platform::oem866("б")[0])) Verbal1(v);
-         else if (HasNounMarks(v.context, v.i + 1) != 0) NounOrParticiple(v);
-         else if (v.X(6) != 'k' || In(v.Prev(6), "px") || v.Prev(6) == platform::oem866("г")[0])
-             Verbal(v);
-         else Adverbial(v);)},
+     RULE_DO(static constexpr auto kPrevMarks = platform::oem866("шybгaб");
+             if (In(v.X(11), "ix") || (v.Next(kCodeClass) == 'm' && v.Next(6) == 'r'))
+                 NounOrParticiple(v);
+             else if (In(v.Prev(5), kPrevMarks.data()) || v.Prev(11) == platform::oem866("т")[0])
+                 Adverbial(v);
+             else if (v.Next(kCodeClass) == 'n' && v.Next(6) == 't' &&
+                      (v.Next(5) == 'a' || v.Next(5) == platform::oem866("б")[0])) Verbal1(v);
+             else if (HasNounMarks(v.context, v.i + 1) != 0) NounOrParticiple(v);
+             else if (v.X(6) != 'k' || In(v.Prev(6), "px") || v.Prev(6) == platform::oem866("г")[0])
+                 Verbal(v);
+             else Adverbial(v);)},
     {RULE_IF(v.Next(kCodeClass) == '='),
      RULE_DO(if (In(v.X(4), "dymh")) Verbal2(v); else if (v.X(11) == 'i') Verbal1(v);
              else if (v.X(11) == 't') NounOrParticiple(v); else Verbal1(v);)},
@@ -164,13 +161,13 @@ constexpr ItemRule kTableE[] = {
     {RULE_IF(v.X(kCodeFeature) == 'r'),
      RULE_DO(if (Pc(v, 0, kCodeClass) == 'm') Adverbial(v); else Gerund(v);)},
     {RULE_IF(NounFollows(v) && v.X(11) == 't'),
-     RULE_DO(if ((v.X(6) == 'n' && In(v.Next(6), kNounCases)) || v.X(kCodeFeature) == 'f')
+     RULE_DO(if ((v.X(6) == 'n' && In(v.Next(6), kNounCases.data())) || v.X(kCodeFeature) == 'f')
                  Participle(v);
              else if (v.Prev(kCodeClass) == 'c' || v.Next(6) == platform::oem866("л")[0])
                  NounOrParticiple(v);
              else Gerund(v);)},
     {RULE_IF(NounFollows(v)),
-     RULE_DO(if (v.X(11) == 'r' && v.X(6) == 'k' && !In(v.Next(6), kNounCases)) Gerund(v);
+     RULE_DO(if (v.X(11) == 'r' && v.X(6) == 'k' && !In(v.Next(6), kNounCases.data())) Gerund(v);
              else Participle(v);)},
     {RULE_IF(v.Next(kCodeClass) == 'p' && In(v.Next(4), "hd")), &NounOrParticiple},
     {RULE_IF(In(v.Next(kCodeClass), "tashmez") || In(v.Next(kCodeFeature), "89")),
@@ -407,12 +404,11 @@ bool Settle(GView &v) {
                 return true;
             }
         }
-        static constexpr char kStarts[] = {':', static_cast<char>(platform::oem866("щ")[0]), '*',
-                                           '#', 0};
+        static constexpr auto kStarts = platform::oem866(":щ*#");
         if (In(v.Next(kCodeClass), "v.:;!") || (v.Next(kCodeClass) == 'p' && v.Next(4) == 'h') ||
             w + 1 == v.B() || v.X(kCodeFeature) == 'p') {
             NounOrParticiple(v);
-        } else if (In(cs, kStarts) || v.B() == w + 2 || v.B() == w + 3 ||
+        } else if (In(cs, kStarts.data()) || v.B() == w + 2 || v.B() == w + 3 ||
                    IsVerbOrSentenceMark(v.context, w + 2) != 0 ||
                    IsVerbOrSentenceMark(v.context, w + 3) != 0) {
             NounOrParticiple(v);

@@ -34,9 +34,9 @@ bool NextIsBreakingZ(const TranslationContext &context, int k) {
 } // namespace
 
 int IsNounModifier(const TranslationContext &context, int k) {
-    static constexpr char kSecond[] = {
-        's', 'q', 'r', 't', static_cast<char>(platform::oem866("и")[0]), 'l', 0};
-    return In(C(context, k, kCodeClass), "tas") || In(C(context, k, kCodeFeature), kSecond) ||
+    static constexpr auto kSecond = platform::oem866("sqrtиl");
+    return In(C(context, k, kCodeClass), "tas") ||
+           In(C(context, k, kCodeFeature), kSecond.data()) ||
            (C(context, k, kCodeClass) == 'n' && C(context, k, 4) == 's');
 }
 
@@ -125,16 +125,11 @@ int NextBreaksPrepGroup(const TranslationContext &context, int k) {
 }
 
 int NextBreaksGroup(const TranslationContext &context, int k) {
-    static constexpr char kBreaks[] = {
-        'v', '.', 'p', ')', static_cast<char>(platform::oem866("п")[0]),
-        'j', 'd', 'm', ':', ';',
-        '-', '?', '!', ',', '=',
-        'c', 0};
-    static constexpr char kFunctionKinds[] = {
-        static_cast<char>(platform::oem866("и")[0]), 'l', 't', 's', 'r', 'p', 'c', 0};
+    static constexpr auto kBreaks = platform::oem866("v.p)пjdm:;-?!,=c");
+    static constexpr auto kFunctionKinds = platform::oem866("иltsrpc");
     const unsigned char next = C(context, k + 1, kCodeClass);
-    return In(next, kBreaks) || NextIsBreakingZ(context, k) ||
-           (next == '0' && In(C(context, k + 1, kCodeFeature), kFunctionKinds)) ||
+    return In(next, kBreaks.data()) || NextIsBreakingZ(context, k) ||
+           (next == '0' && In(C(context, k + 1, kCodeFeature), kFunctionKinds.data())) ||
            IsLastItem(context, k);
 }
 

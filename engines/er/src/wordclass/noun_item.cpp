@@ -32,14 +32,8 @@ bool In(unsigned char c, const char *set) {
 }
 
 // Time-noun features that move between positions 5 and 12.
-constexpr char kTimeFeatures[] = {'y',
-                                  'b',
-                                  static_cast<char>(platform::oem866("г")[0]),
-                                  static_cast<char>(platform::oem866("б")[0]),
-                                  'a',
-                                  static_cast<char>(platform::oem866("ш")[0]),
-                                  0};
-constexpr char kCountFeatures[] = {'y', 'b', static_cast<char>(platform::oem866("ш")[0]), 0};
+constexpr auto kTimeFeatures = platform::oem866("ybгбaш");
+constexpr auto kCountFeatures = platform::oem866("ybш");
 
 struct Noun {
     TranslationContext &context;
@@ -159,7 +153,7 @@ void MoveFeature(const Noun &x, bool clear) {
 // Time nouns other than "раз": where their feature stands.
 void TimeFeature(const Noun &x) {
     const unsigned char f = x.C(0, 5);
-    const bool counted = In(f, kCountFeatures);
+    const bool counted = In(f, kCountFeatures.data());
     const bool determined =
         x.C(-1, kCodeClass) == 'h' || (x.C(-1, kCodeClass) == 's' && x.C(-1, kCodeFeature) == '3');
     if (x.n >= 2 && counted && (determined || (x.C(-1, kCodeClass) == 't' && x.C(-1, 3) == 'e'))) {
@@ -190,7 +184,7 @@ void HandleNounItem(TranslationContext &context, int i, int clauseStart) {
     Half(x);
     if (x.C(0, 6) == 't' && x.C(0, 5) == platform::oem866("я")[0])
         Time(x);
-    if (x.C(0, 6) == 't' && In(x.C(0, 5), kTimeFeatures))
+    if (x.C(0, 6) == 't' && In(x.C(0, 5), kTimeFeatures.data()))
         TimeFeature(x);
     if (x.C(0, 6) != 't' && i > clauseStart + 1 && !In(x.C(-1, kCodeCaseMark), "LC") &&
         In(x.C(0, kCodeCaseMark), "LC") && !In(x.C(1, kCodeCaseMark), "LC"))

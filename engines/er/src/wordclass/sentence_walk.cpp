@@ -26,10 +26,7 @@ constexpr auto kThan = platform::oem866("чем");
 constexpr auto kThe = platform::oem866("тем");
 
 // The code an infinitive-like 'p' reading takes after a verb of kind '5'.
-constexpr char kVerbAfterKind5[] = {'v', '0', '0', static_cast<char>(platform::oem866("щ")[0]),
-                                    'm', 'a', '0', '0',
-                                    't', '0', '0', 't',
-                                    '0', '0', '0', 0};
+constexpr auto kVerbAfterKind5 = platform::oem866("v00щma00t00t000");
 
 class SentenceWalk {
 public:
@@ -201,7 +198,7 @@ private:
         SentenceItem *item = WritableItem(context, k);
         if (item == nullptr)
             return;
-        std::memcpy(item->code, kVerbAfterKind5, 15);
+        std::memcpy(item->code, kVerbAfterKind5.data(), 15);
         SelectVariantsByParadigm(context, k, 400, 900, '1');
     }
 
@@ -245,8 +242,9 @@ private:
 
     void ClassS() {
         if (C(i, 4) == 's') {
-            static constexpr char kAF[] = {static_cast<char>(platform::oem866("п")[0]), 0};
-            const int k = FindNeighbourByFeature(context, i, 2, 15, kSearchRightwards, 1, kAF);
+            static constexpr auto kAF = platform::oem866("п");
+            const int k =
+                FindNeighbourByFeature(context, i, 2, 15, kSearchRightwards, 1, kAF.data());
             if (k != 0) {
                 const bool prepositionBefore =
                     InChunk(context, k - 1) && C(k - 1, kCodeClass) == 'p';

@@ -439,8 +439,7 @@ Flow BeWithParticle(VerbWalk &w, int) { // 18
     MoveNegationIfPending(w);
     const int c = w.c;
     const unsigned char kind = w.At(c, 4);
-    static constexpr char kOnKinds[] = {
-        'f', 'l', 'u', '2', static_cast<char>(platform::oem866("ю")[0]), 0};
+    static constexpr auto kOnKinds = platform::oem866("flu2ю");
     if (SwitchParticle(w)) {
         SwitchStates(w);
     } else if (kind == 'h') {
@@ -449,7 +448,7 @@ Flow BeWithParticle(VerbWalk &w, int) { // 18
         w.SetG(18, 'i');
         w.Put(c, 4, '0');
         w.Put(c, 3, '3');
-    } else if (w.h == c - 1 && w.G(3) != 'p' && rupair::CharPos(kind, kOnKinds) != 0) {
+    } else if (w.h == c - 1 && w.G(3) != 'p' && rupair::CharPos(kind, kOnKinds.data()) != 0) {
         w.F() = static_cast<std::int16_t>(w.F() + 1001);
         if (w.TextIs(w.a, kNotHash.data())) {
             w.Word(w.h, kNotOnWord.data(), kNotOn, w.F());

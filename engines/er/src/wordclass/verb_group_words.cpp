@@ -37,9 +37,8 @@ constexpr std::int16_t kMakeParadigm = 693;
 // The class letters and features that may stand right after a head with a
 // complement.
 bool ObjectFollows(const Items &items, int head) {
-    static constexpr char kObjectClasses[] = {
-        'n', 'm', 't', 's', 'a', static_cast<char>(platform::oem866("п")[0]), 0};
-    return items.AtIn(head + 1, kCodeClass, kObjectClasses) ||
+    static constexpr auto kObjectClasses = platform::oem866("nmtsaп");
+    return items.AtIn(head + 1, kCodeClass, kObjectClasses.data()) ||
            items.AtIn(head + 1, kCodeFeature, "t8");
 }
 

@@ -47,27 +47,9 @@ constexpr auto kNotOnly = platform::oem866("мало того, что");
 constexpr auto kIfOnly = platform::oem866("если бы ");
 
 constexpr char kNounWish[] = "n00ce010o";
-constexpr char kNounMama[] = {'n', '0', '0', 'c', 'e', static_cast<char>(platform::oem866("б")[0]),
-                              't', '0', 'o', 0};
-constexpr char kWouldLikeCode[] = {
-    'v', '0', '0', '9', 'm', 'a', static_cast<char>(platform::oem866("ц")[0]), '0', 't', '0',
-    '0', 't', '0', '0', '0', 0};
-constexpr char kVerbAfterVerb[] = {'v',
-                                   '0',
-                                   '0',
-                                   static_cast<char>(platform::oem866("щ")[0]),
-                                   'm',
-                                   'a',
-                                   static_cast<char>(platform::oem866("ц")[0]),
-                                   '0',
-                                   't',
-                                   '0',
-                                   '0',
-                                   't',
-                                   '0',
-                                   '0',
-                                   '0',
-                                   0};
+constexpr auto kNounMama = platform::oem866("n00ceбt0o");
+constexpr auto kWouldLikeCode = platform::oem866("v009maц0t00t000");
+constexpr auto kVerbAfterVerb = platform::oem866("v00щmaц0t00t000");
 constexpr char kUsedToCode[] = "v009g000300t000";
 
 struct SavedVerb {
@@ -123,7 +105,7 @@ private:
              (At(c - 1, kCodeClass) == 's' && At(c - 1, 3) != 'm') || At(c - 1, 6) == 't');
         if (At(c, 1) == '3' && At(c, 8) == 'm' && !AtIn(c + 1, kCodeClass, "ivyzm") &&
             (c == 1 || afterDeterminer)) {
-            Template(c, kNounMama);
+            Template(c, kNounMama.data());
             Word(c, kMama.data(), 34, 1);
             CommitOwn(c);
             return true;
@@ -134,15 +116,14 @@ private:
     bool InversionApplies(int c) {
         if (At(c, 14) == 'x' || !AtIn(c, kCodeFeature, "234516"))
             return false;
-        static constexpr char kSubjectStart[] = {
-            'm', 't', 's', 'n', static_cast<char>(platform::oem866("п")[0]), 'a', 0};
+        static constexpr auto kSubjectStart = platform::oem866("mtsnпa");
         return (At(c - 1, kCodeClass) == 'c' && At(c - 1, 4) == 'n') ||
                (c > 2 && At(c - 1, kCodeClass) == 'd' && At(c - 1, 10) == 'o' &&
                 At(c - 2, kCodeClass) == 'f' &&
                 (AtIn(c - 3, kCodeClass, ",c") || At(c - 3, kCodeFeature) == 'j' || c - 3 == a)) ||
                (At(c, 1) == '6' && At(c, 6) == 'p' && c == a + 1) ||
                (IsQuestionAhead(context, c) != 0 &&
-                (c == a + 1 || AtIn(c + 1, kCodeClass, kSubjectStart) ||
+                (c == a + 1 || AtIn(c + 1, kCodeClass, kSubjectStart.data()) ||
                  AtIn(c + 1, kCodeFeature, "t8")));
     }
 
@@ -301,7 +282,7 @@ private:
             Word(l, Negated(c) ? kNotWouldLike.data() : kWouldLike.data(), 681, 7);
             Fixed(c, "@");
             CommitItem(context, "d0000000000", c, l - 1);
-            Template(l, kWouldLikeCode);
+            Template(l, kWouldLikeCode.data());
             CommitWouldLike(l);
             return;
         }
@@ -328,7 +309,7 @@ private:
         }
         if (kind != '4' && At(l, kCodeClass) == '0' && At(l, kCodeFeature) == 'p' &&
             rupair::CharPos(kind, "235") != 0) {
-            Template(l, kVerbAfterVerb);
+            Template(l, kVerbAfterVerb.data());
             Select(l, 400, 800, '1');
         } else if (kind != '4' && At(c + 1, kCodeFeature) == kHaveMark && At(c + 1, 4) == 's' &&
                    At(c + 2, kCodeFeature) == 'q' && At(c + 2, 4) == kHaveMark &&
@@ -343,7 +324,7 @@ private:
             Restraint(c);
         } else if (kind == '4' && c == a + 1 && At(c + 1, kCodeClass) == 'm' &&
                    At(c + 2, kCodeFeature) == 'p' && At(c + 2, kCodeClass) == '0') {
-            Template(c + 2, kWouldLikeCode);
+            Template(c + 2, kWouldLikeCode.data());
             Put(c, kCodeClass, 'd');
             Put(c, kCodeFeature, '0');
             Fixed(c, "@");
