@@ -4,6 +4,7 @@
 #include "module_tables.h"
 #include "platform/oem_literal.h"
 #include "rupair/code_positions.h"
+#include "rupair/oem_text.h"
 #include "work_area.h"
 
 #include <algorithm>
@@ -100,77 +101,64 @@ enum class When { Letters, Temporal };
 struct TimeRow {
     char preposition;
     When when;
-    const char *letters;
+    rupair::OemText letters;
     const char *word;
     bool hourRule;
 };
 
 constexpr TimeRow kTimeRows[] = {
-    {'t', When::Letters, "r", "for#", false},
-    {'t', When::Letters, "4", "with#", false},
-    {'f', When::Letters,
-     "\xA1"
-     "1dy\xEE",
-     "in#", false},
-    {'f', When::Letters, "f", "at#", false},
-    {'f', When::Letters, "\xA7", "on#", false},
-    {'2', When::Temporal, "", "about#", false},
-    {'6', When::Letters, "x", "from#", false},
-    {'8', When::Temporal, "", "within#", false},
-    {'9', When::Letters, "\xA4", "by#", false},
-    {'9', When::Letters, "a", "on#", false},
-    {'9', When::Letters, "g", "in#", false},
-    {'9', When::Letters, "p", "under#", false},
-    {'9', When::Letters, "\xAC", "at#", false},
-    {'9', When::Letters, "\xAF", "to#", false},
-    {'9', When::Letters, "\xE8", "for#", false},
-    {'i', When::Letters, "\xEA", "from#", true},
-    {'i', When::Temporal, "", "since#", false},
-    {'i', When::Letters, "z", "from#", false},
-    {'k', When::Letters, "q", "by#", false},
-    {'k', When::Letters, "\xEA", "by#", true},
-    {'k', When::Letters,
-     "\xA1"
-     "ay\xA3\xEE"
-     "dw2",
-     "by#", false},
-    {'q', When::Letters,
-     "\xA1"
-     "ay\xEA\xEE\xA3",
-     "after#", false},
-    {'r', When::Letters, "l", "at#", false},
-    {'r', When::Letters, "a", "on#", false},
-    {'r', When::Letters, "8", "into#", false},
-    {'r', When::Letters, "dy\xEE", "per#", false},
-    {'r', When::Letters, "\xEA", "at#", true},
-    {kD, When::Letters, "s", "per#", false},
-    {kD, When::Letters, "8", "into#", false},
-    {kD, When::Letters, "a", "on#", false},
-    {kD, When::Letters, "c", "at#", false},
-    {kD, When::Letters, "\xE2", "for#", false},
-    {kD, When::Letters, "\xEA", "at#", true},
-    {kD, When::Temporal, "", "for#", false},
-    {'z', When::Letters, "4", "out of#", false},
-    {'z', When::Letters, "5", "for#", false},
-    {kZh, When::Letters, "\xA6u", "in#", false},
-    {kZh, When::Letters, "\xA2\xAD", "by#", false},
-    {kZh, When::Letters, "\xE4", "at#", false},
-    {static_cast<char>(platform::oem866("т")[0]), When::Letters, "6", "with#", false},
-    {static_cast<char>(platform::oem866("т")[0]), When::Letters, "\xED", "under#", false},
-    {static_cast<char>(platform::oem866("т")[0]), When::Letters, "\xEF", "by#", false},
-    {static_cast<char>(platform::oem866("у")[0]), When::Letters, "9", "by#", false},
-    {static_cast<char>(platform::oem866("ф")[0]), When::Letters, "d1y", "about#", false},
-    {static_cast<char>(platform::oem866("ф")[0]), When::Letters,
-     "\xA1"
-     "2aw\xA3",
-     "till#", false},
-    {static_cast<char>(platform::oem866("ф")[0]), When::Letters, "\xE6", "before#", false},
-    {static_cast<char>(platform::oem866("ф")[0]), When::Letters, "\xA8", "to#", false},
-    {static_cast<char>(platform::oem866("ф")[0]), When::Letters, "\xEA", "till#", true},
-    {static_cast<char>(platform::oem866("ч")[0]), When::Letters,
-     "ay\xA3\xEE\xA1\xEA"
-     "1d",
-     "in#", false},
+    {'t', When::Letters, rupair::Ru("r"), "for#", false},
+    {'t', When::Letters, rupair::Ru("4"), "with#", false},
+    {'f', When::Letters, rupair::Ru("б1dyю"), "in#", false},
+    {'f', When::Letters, rupair::Ru("f"), "at#", false},
+    {'f', When::Letters, rupair::Ru("з"), "on#", false},
+    {'2', When::Temporal, rupair::Ru(""), "about#", false},
+    {'6', When::Letters, rupair::Ru("x"), "from#", false},
+    {'8', When::Temporal, rupair::Ru(""), "within#", false},
+    {'9', When::Letters, rupair::Ru("д"), "by#", false},
+    {'9', When::Letters, rupair::Ru("a"), "on#", false},
+    {'9', When::Letters, rupair::Ru("g"), "in#", false},
+    {'9', When::Letters, rupair::Ru("p"), "under#", false},
+    {'9', When::Letters, rupair::Ru("м"), "at#", false},
+    {'9', When::Letters, rupair::Ru("п"), "to#", false},
+    {'9', When::Letters, rupair::Ru("ш"), "for#", false},
+    {'i', When::Letters, rupair::Ru("ъ"), "from#", true},
+    {'i', When::Temporal, rupair::Ru(""), "since#", false},
+    {'i', When::Letters, rupair::Ru("z"), "from#", false},
+    {'k', When::Letters, rupair::Ru("q"), "by#", false},
+    {'k', When::Letters, rupair::Ru("ъ"), "by#", true},
+    {'k', When::Letters, rupair::Ru("бayгюdw2"), "by#", false},
+    {'q', When::Letters, rupair::Ru("бayъюг"), "after#", false},
+    {'r', When::Letters, rupair::Ru("l"), "at#", false},
+    {'r', When::Letters, rupair::Ru("a"), "on#", false},
+    {'r', When::Letters, rupair::Ru("8"), "into#", false},
+    {'r', When::Letters, rupair::Ru("dyю"), "per#", false},
+    {'r', When::Letters, rupair::Ru("ъ"), "at#", true},
+    {kD, When::Letters, rupair::Ru("s"), "per#", false},
+    {kD, When::Letters, rupair::Ru("8"), "into#", false},
+    {kD, When::Letters, rupair::Ru("a"), "on#", false},
+    {kD, When::Letters, rupair::Ru("c"), "at#", false},
+    {kD, When::Letters, rupair::Ru("т"), "for#", false},
+    {kD, When::Letters, rupair::Ru("ъ"), "at#", true},
+    {kD, When::Temporal, rupair::Ru(""), "for#", false},
+    {'z', When::Letters, rupair::Ru("4"), "out of#", false},
+    {'z', When::Letters, rupair::Ru("5"), "for#", false},
+    {kZh, When::Letters, rupair::Ru("жu"), "in#", false},
+    {kZh, When::Letters, rupair::Ru("вн"), "by#", false},
+    {kZh, When::Letters, rupair::Ru("ф"), "at#", false},
+    {static_cast<char>(platform::oem866("т")[0]), When::Letters, rupair::Ru("6"), "with#", false},
+    {static_cast<char>(platform::oem866("т")[0]), When::Letters, rupair::Ru("э"), "under#", false},
+    {static_cast<char>(platform::oem866("т")[0]), When::Letters, rupair::Ru("я"), "by#", false},
+    {static_cast<char>(platform::oem866("у")[0]), When::Letters, rupair::Ru("9"), "by#", false},
+    {static_cast<char>(platform::oem866("ф")[0]), When::Letters, rupair::Ru("d1y"), "about#",
+     false},
+    {static_cast<char>(platform::oem866("ф")[0]), When::Letters, rupair::Ru("б2awг"), "till#",
+     false},
+    {static_cast<char>(platform::oem866("ф")[0]), When::Letters, rupair::Ru("ц"), "before#", false},
+    {static_cast<char>(platform::oem866("ф")[0]), When::Letters, rupair::Ru("и"), "to#", false},
+    {static_cast<char>(platform::oem866("ф")[0]), When::Letters, rupair::Ru("ъ"), "till#", true},
+    {static_cast<char>(platform::oem866("ч")[0]), When::Letters, rupair::Ru("ayгюбъ1d"), "in#",
+     false},
 };
 
 // Preposition letters whose words become "#" for a temporal letter with h 't'.
@@ -393,7 +381,7 @@ int ChoosePreposition(SynthesisContext &context, char c, char m, char *itemCase,
             for (const TimeRow &row : kTimeRows) {
                 if (row.preposition != l)
                     continue;
-                const bool hit = row.when == When::Temporal ? temporal : In(c, row.letters);
+                const bool hit = row.when == When::Temporal ? temporal : In(c, row.letters.data());
                 if (!hit)
                     continue;
                 choose(row.word);
