@@ -52,15 +52,15 @@ bool In(char c, const char *set) {
 int BlockStart(char c, const char *at0, const char *at7, const char *at8, const char *at11,
                const char *at15) {
     if (In(c, at0))
-        return 0;
+        return rupair::kCodeClass;
     if (In(c, at7))
-        return 7;
+        return rupair::kFeatureBlock7;
     if (In(c, at8))
-        return 8;
+        return rupair::kFeatureBlock8;
     if (In(c, at11))
-        return 11;
+        return rupair::kFeatureBlock11;
     if (In(c, at15))
-        return 15;
+        return rupair::kFeatureBlock15;
     return -1;
 }
 
