@@ -4,6 +4,7 @@
 #include "data_files.h"
 #include "word_nodes.h"
 
+#include "platform/oem_literal.h"
 #include "rupair/readings.h"
 
 #include <cstring>
@@ -40,9 +41,9 @@ struct DropRow {
     int blankFrom, blankTo;
 };
 
-constexpr unsigned char kCyrillicBe = 0xA1;
-constexpr unsigned char kCodeMarkAf = 0xAF;
-constexpr unsigned char kCodeMarkE4 = 0xE4;
+constexpr unsigned char kCyrillicBe = platform::oem866("б")[0];
+constexpr unsigned char kCodeMarkAf = platform::oem866("п")[0];
+constexpr unsigned char kCodeMarkE4 = platform::oem866("ф")[0];
 
 constexpr DropRow kDropRows[] = {
     {'y', 'v', 'a', '0', 3, 15, 15, 18, 26},
@@ -172,8 +173,8 @@ std::int16_t HasMinorClassCode(TranslationContext &context, std::int16_t index) 
     const rupair::WordNode *node = NodeAt(context, index);
     if (node == nullptr)
         return 0;
-    constexpr unsigned char kMinorMarkAf = 0xAF;
-    constexpr unsigned char kMinorMarkA8 = 0xA8;
+    constexpr unsigned char kMinorMarkAf = platform::oem866("п")[0];
+    constexpr unsigned char kMinorMarkA8 = platform::oem866("и")[0];
     const auto c0 = static_cast<unsigned char>(node->codeString[kCodeClass]);
     const auto c1 = static_cast<unsigned char>(node->codeString[kCodeFeature]);
     if (c0 == kMinorMarkAf || OneOf(static_cast<char>(c0), "mcjtphf=s"))
@@ -186,8 +187,8 @@ std::int16_t HasMinorClassCode(TranslationContext &context, std::int16_t index) 
 void DropVerbReading(TranslationContext &context, char *code, UnpackedEntry &entry) {
     const DropRow *row = nullptr;
     for (const DropRow &candidate : kDropRows)
-        if (static_cast<unsigned char>(code[0]) == candidate.c0 &&
-            static_cast<unsigned char>(code[1]) == candidate.c1)
+        if (static_cast<unsigned char>(code[kCodeClass]) == candidate.c0 &&
+            static_cast<unsigned char>(code[kCodeFeature]) == candidate.c1)
             row = &candidate;
     if (row == nullptr)
         return;
@@ -203,8 +204,8 @@ void DropVerbReading(TranslationContext &context, char *code, UnpackedEntry &ent
     for (int k = 0; k < row->count; ++k)
         c[row->to + k] = c[row->from + k];
     Blank(c, row->blankFrom, row->blankTo);
-    code[0] = static_cast<char>(row->n0);
-    code[1] = static_cast<char>(row->n1);
+    code[kCodeClass] = static_cast<char>(row->n0);
+    code[kCodeFeature] = static_cast<char>(row->n1);
     WordNodeToDictEntry(*node, entry);
 }
 

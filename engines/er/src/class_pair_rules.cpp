@@ -73,8 +73,8 @@ constexpr Government kGovernment[] = {
     {'n', {kOver.data()}, 5},
     {'t', {kOff.data()}, 2},
     {'z', {kBehind.data()}, 4},
-    {0xA1, {kAbout.data()}, 6},
-    {0xAF, {kAlong.data()}, 3},
+    {platform::oem866("б")[0], {kAbout.data()}, 6},
+    {platform::oem866("п")[0], {kAlong.data()}, 3},
 };
 constexpr Government kOtherGovernment{0, {kAlong.data()}, 3};
 
@@ -86,7 +86,7 @@ const Government &GovernmentOf(char code) {
 }
 
 bool Is(const char *code, const char *pair) {
-    return code[0] == pair[0] && code[1] == pair[1];
+    return code[kCodeClass] == pair[0] && code[kCodeFeature] == pair[1];
 }
 
 bool IsAny(const char *code, std::initializer_list<const char *> pairs) {
@@ -304,8 +304,8 @@ void ApplyNounAdjectiveRule(TranslationContext &context) {
         Put(context, s, n);
         if (Is(c2, "08")) {
             if (WordNode *node = NodeAt(context, n)) {
-                node->codeString[0] = 'n';
-                node->codeString[1] = '0';
+                node->codeString[kCodeClass] = 'n';
+                node->codeString[kCodeFeature] = '0';
             }
         }
         Delete(context, n, r.adjectiveBase, r.verbBase);
@@ -326,8 +326,8 @@ void ApplyNounAdjectiveRule(TranslationContext &context) {
         // The noun's stem joined to the adjective by a hyphen.
         Put(context, s, n);
         if (WordNode *node = NodeAt(context, n)) {
-            node->codeString[0] = 'a';
-            node->codeString[1] = '0';
+            node->codeString[kCodeClass] = 'a';
+            node->codeString[kCodeFeature] = '0';
         }
         Delete(context, n, kFixedLow, kFixedHigh);
         Put(context, f, n + 1);
@@ -395,11 +395,11 @@ void ApplyAdjectivePairRule(TranslationContext &context) {
     KeepFirst(context, n + 1);
     if (std::strncmp(f.code, "a0p", 3) != 0) {
         if (std::strncmp(f.code, "a00", 3) != 0) {
-            if (IsAny(c1, {"09", "0\xA1", "02"}))
+            if (IsAny(c1, {"09", platform::oem866("0б").data(), "02"}))
                 Delete(context, n, r.adjectiveBase, r.verbBase);
-            if (IsAny(c1, {"0\xA1", "0\xEF", "08"}))
+            if (IsAny(c1, {platform::oem866("0б").data(), platform::oem866("0я").data(), "08"}))
                 Delete(context, n, r.nounBase, r.adjectiveBase);
-            if (IsAny(c1, {"02", "0\xEF"}))
+            if (IsAny(c1, {"02", platform::oem866("0я").data()}))
                 Delete(context, n, kFixedLow, kFixedHigh);
         }
         ForAllVariants(context, n, [&](ReadingVariant &v) {
@@ -426,28 +426,31 @@ void ApplyNounPairRule(TranslationContext &context) {
     const char *c1 = f.code;
     const char *c2 = s.code;
     constexpr auto kMa = platform::oem866("ма#");
-    if (f.code[0] == 'n' && At(f.code, 5, 0xA1) && Is(c2, "v3")) {
+    if (f.code[kCodeClass] == 'n' && At(f.code, 5, platform::oem866("б")[0]) && Is(c2, "v3")) {
         rupair::CopyString(kMa.data(), s.text, kItemTextLength);
         s.paradigms[0] = 34;
         s.forms[0] = 1;
         HyphenJoin(context, f.code);
         return;
     }
-    if (s.code[0] == 'n' && At(s.code, 5, 0xA1) && Is(c1, "v3")) {
+    if (s.code[kCodeClass] == 'n' && At(s.code, 5, platform::oem866("б")[0]) && Is(c1, "v3")) {
         rupair::CopyString(kMa.data(), f.text, kItemTextLength);
         f.paradigms[0] = 34;
         f.forms[0] = 1;
         HyphenJoin(context, s.code);
         return;
     }
-    const auto nameLike = [](const char *code) { return code[5] == 'a' || At(code, 5, 0xA1); };
+    const auto nameLike = [](const char *code) {
+        return code[5] == 'a' || At(code, 5, platform::oem866("б")[0]);
+    };
     if (Is(c1, "n0") && Is(c2, "n0") && nameLike(f.code) && nameLike(s.code)) {
         // The second noun heads the English compound, so its code stays.
         HyphenJoin(context, s.code);
         return;
     }
     char code[kCodeLength + 1];
-    if (Is(c1, "ng") && (Is(c2, "n0") || (Is(c2, "08") && At(s.code, 5, 0xA3)))) {
+    if (Is(c1, "ng") &&
+        (Is(c2, "n0") || (Is(c2, "08") && At(s.code, 5, platform::oem866("г")[0])))) {
         Put(context, f, n);
         KeepFirst(context, n);
         Put(context, s, n + 1);
@@ -475,9 +478,10 @@ void ApplyNounPairRule(TranslationContext &context) {
         Remove(context, n + 1);
         return;
     }
-    const bool adjectiveFirst =
-        IsAny(c1, {"a0", "0z", "02", "0\xA1", "0\xEF", "0x", "08", "09", "04"});
-    if (Is(c2, "n0") && (s.code[6] == 't' || s.code[6] == '&' || At(s.code, 6, 0xAB)) &&
+    const bool adjectiveFirst = IsAny(c1, {"a0", "0z", "02", platform::oem866("0б").data(),
+                                           platform::oem866("0я").data(), "0x", "08", "09", "04"});
+    if (Is(c2, "n0") &&
+        (s.code[6] == 't' || s.code[6] == '&' || At(s.code, 6, platform::oem866("л")[0])) &&
         (Is(c1, "09") || (c1[0] == 'a' && f.code[6] == 'q') ||
          (IsAny(c1, {"08", "04"}) && f.code[12] == 'q'))) {
         // "в " + the adjective in the prepositional + the noun.
@@ -572,7 +576,8 @@ void ApplyParticipleCompoundRule(TranslationContext &context) {
     char code[kCodeLength + 1];
     BlankCode(code, "e00r");
     std::memcpy(code + 4, s.code + 4, 14);
-    if (IsAny(c1, {"a0", "0z", "0x", "0\xEF", "09", "02", "0\xA1", "d0"})) {
+    if (IsAny(c1, {"a0", "0z", "0x", platform::oem866("0я").data(), "09", "02",
+                   platform::oem866("0б").data(), "d0"})) {
         Put(context, f, n);
         Delete(context, n, r.nounBase, r.adjectiveBase);
         bool fixed = false;
@@ -613,7 +618,7 @@ void ApplyParticipleCompoundRule(TranslationContext &context) {
     const bool plural = f.code[6] == 'p';
     Put(context, f, n);
     Delete(context, n, r.adjectiveBase, r.verbBase);
-    code[0] = 'a';
+    code[kCodeClass] = 'a';
     code[8] = 's';
     Put(context, s, n + 1);
     ChooseParticiple(context, n + 1, 2000, [](const ReadingVariant &v) {
@@ -621,7 +626,7 @@ void ApplyParticipleCompoundRule(TranslationContext &context) {
     });
     KeepFirst(context, n);
     KeepFirst(context, n + 1);
-    if (!At(s.code, 19, 0xA1) || plural) {
+    if (!At(s.code, 19, platform::oem866("б")[0]) || plural) {
         SetForms(context, n, r.nounBase, r.adjectiveBase, plural && f.code[12] == 'n' ? 11 : 5);
     } else {
         RaiseForms(context, n, r.nounBase, r.adjectiveBase, 5);
@@ -647,7 +652,7 @@ void ApplyClassGCompoundRule(TranslationContext &context) {
         node != nullptr && rupair::HasParadigmInRange(*node, r.adjectiveBase, r.verbBase) != 0)
         Delete(context, n, r.verbBase, r.verbEnd);
     Put(context, f, n + 1);
-    if (IsAny(c1, {"09", "02", "0\xA1", "d0"})) {
+    if (IsAny(c1, {"09", "02", platform::oem866("0б").data(), "d0"})) {
         Delete(context, n + 1, r.nounBase, r.verbBase);
         KeepFirst(context, n + 1);
         KeepFirst(context, n);
@@ -661,7 +666,7 @@ void ApplyClassGCompoundRule(TranslationContext &context) {
         KeepFirst(context, n);
         AppendNode(context, n, n + 1);
         Remove(context, n);
-    } else if (IsAny(c1, {"n0", "08", "0z", "0x", "0\xEF"})) {
+    } else if (IsAny(c1, {"n0", "08", "0z", "0x", platform::oem866("0я").data()})) {
         Narrow(context, n + 1, r.nounBase, r.adjectiveBase);
         KeepFirst(context, n + 1);
         if (s.code[8] == 'g') {

@@ -6,6 +6,7 @@
 #include "tvframe/host_link.h"
 #include "word_nodes.h"
 
+#include "platform/oem_literal.h"
 #include "rupair/strings.h"
 
 #include <array>
@@ -21,8 +22,8 @@ constexpr int kCodePhraseEnd = 14;
 // Lookups one word may take before the search gives up, whatever the
 // dictionaries answer.
 constexpr int kMaxPhraseLookups = 512;
-constexpr unsigned char kPronounClass = 0xAF;
-constexpr unsigned char kNumberWordSub = 0xA8;
+constexpr unsigned char kPronounClass = platform::oem866("п")[0];
+constexpr unsigned char kNumberWordSub = platform::oem866("и")[0];
 
 rupair::WordNode *Word(TranslationContext &context, int index) {
     return context.wordList ? context.wordList->Node(index) : nullptr;

@@ -553,10 +553,10 @@ Stage PhraseOfFirst(TranslationContext &context, Compound &c) {
 }
 
 bool IsNounLike(const char *code) {
-    return (code[0] == 'n' && code[6] == 'g' && code[8] == 'g') ||
-           (code[0] == 'a' && code[1] == '0' && code[6] == 'n') ||
-           (code[0] == '0' && code[1] == '8' && (code[6] == 'p' || code[6] == 'g') &&
-            code[12] == 'n');
+    return (code[kCodeClass] == 'n' && code[6] == 'g' && code[8] == 'g') ||
+           (code[kCodeClass] == 'a' && code[kCodeFeature] == '0' && code[6] == 'n') ||
+           (code[kCodeClass] == '0' && code[kCodeFeature] == '8' &&
+            (code[6] == 'p' || code[6] == 'g') && code[12] == 'n');
 }
 
 Stage PhraseOfSecond(TranslationContext &context, Compound &c) {
@@ -648,7 +648,7 @@ Stage OneElementMissing(TranslationContext &context, Compound &c) {
     if (c.fFound != 0 && c.sFound == 0) {
         if (std::strchr(Y(context), '-') != nullptr || IsExcluded(f.code))
             return Answer(c, 0);
-        char code[3] = {f.code[0], f.code[1], 0};
+        char code[3] = {f.code[kCodeClass], f.code[kCodeFeature], 0};
         DropVerbReading(context, code, f);
         EntryNode(context, f);
         rupair::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(n), nullptr);
@@ -667,7 +667,7 @@ Stage OneElementMissing(TranslationContext &context, Compound &c) {
         return Answer(c, 0);
     if (IsExcluded(s.code))
         return Answer(c, 0);
-    char code[3] = {s.code[0], s.code[1], 0};
+    char code[3] = {s.code[kCodeClass], s.code[kCodeFeature], 0};
     DropVerbReading(context, code, s);
     EntryNode(context, s);
     rupair::KeepFirstReading(*context.wordList, static_cast<std::int16_t>(n), nullptr);
@@ -690,13 +690,14 @@ Stage OneElementMissing(TranslationContext &context, Compound &c) {
 
 bool CodeIn(const char *code, std::initializer_list<const char *> set) {
     for (const char *pair : set)
-        if (code[0] == pair[0] && code[1] == pair[1])
+        if (code[kCodeClass] == pair[0] && code[kCodeFeature] == pair[1])
             return true;
     return false;
 }
 
 // "0я" and "0б": '0' and the code-page-866 bytes 0xEF and 0xA1.
-#define ADJ_LIKE "a0", "0z", "02", "0\xA1", "0\xEF", "0x", "08", "09"
+#define ADJ_LIKE                                                                                   \
+    "a0", "0z", "02", platform::oem866("0б").data(), platform::oem866("0я").data(), "0x", "08", "09"
 
 void VerbSecondElement(TranslationContext &context) {
     LexicalState &lex = context.lexical;
@@ -735,8 +736,8 @@ Stage CombineByClass(TranslationContext &context, Compound &c) {
     LexicalState &lex = context.lexical;
     UnpackedEntry &f = lex.firstPartEntry;
     UnpackedEntry &s = lex.secondPartEntry;
-    char c1[3] = {f.code[0], f.code[1], 0};
-    char c2[3] = {s.code[0], s.code[1], 0};
+    char c1[3] = {f.code[kCodeClass], f.code[kCodeFeature], 0};
+    char c2[3] = {s.code[kCodeClass], s.code[kCodeFeature], 0};
     DropVerbReading(context, c1, f);
     DropVerbReading(context, c2, s);
     VerbSecondElement(context);
@@ -744,10 +745,11 @@ Stage CombineByClass(TranslationContext &context, Compound &c) {
         return Answer(c, 1);
     using Rule = void (*)(TranslationContext &);
     Rule rule = nullptr;
-    if (CodeIn(c1, {"h0"}) || (f.code[0] == 's' && f.code[1] == '3'))
+    if (CodeIn(c1, {"h0"}) || (f.code[kCodeClass] == 's' && f.code[kCodeFeature] == '3'))
         rule = ApplyNumeralMeasureRule;
     else if (CodeIn(c1, {"n0"}) &&
-             CodeIn(c2, {"a0", "09", "02", "0\xEF", "0p", "0x", "08", "0\xA1", "0z"}))
+             CodeIn(c2, {"a0", "09", "02", platform::oem866("0я").data(), "0p", "0x", "08",
+                         platform::oem866("0б").data(), "0z"}))
         rule = ApplyNounAdjectiveRule;
     else if (CodeIn(c2, {"a0", "09", "08"}) && CodeIn(c1, {ADJ_LIKE}))
         rule = ApplyAdjectivePairRule;

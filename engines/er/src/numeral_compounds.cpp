@@ -190,7 +190,8 @@ bool NumeralWord(TranslationContext &context, int n) {
     AddWordNode(context, lex.firstPartEntry, static_cast<std::int16_t>(n));
     AddWordNode(context, lex.secondPartEntry, static_cast<std::int16_t>(n + 1));
     const rupair::WordNode *numeral = NodeAt(context, n);
-    if (numeral != nullptr && numeral->codeString[0] == 's' && numeral->codeString[1] == '3' &&
+    if (numeral != nullptr && numeral->codeString[kCodeClass] == 's' &&
+        numeral->codeString[kCodeFeature] == '3' &&
         GetAdjectiveCode6(context, static_cast<std::int16_t>(n + 1)) == 'q') {
         ++context.itemCount;
         return false;
@@ -261,7 +262,7 @@ void ApplyNumeralMeasureRule(TranslationContext &context) {
     const UnpackedEntry &s = lex.secondPartEntry;
     const int n = context.itemCount;
     if (f.code[kCodeClass] == 'h' &&
-        (s.code[kCodeClass] == 'h' || (s.code[0] == 's' && s.code[1] == '3'))) {
+        (s.code[kCodeClass] == 'h' || (s.code[kCodeClass] == 's' && s.code[kCodeFeature] == '3'))) {
         AddWordNode(context, f, static_cast<std::int16_t>(n));
         AddWordNode(context, s, static_cast<std::int16_t>(n + 1));
         rupair::WordNode *to = NodeAt(context, n);
@@ -275,8 +276,8 @@ void ApplyNumeralMeasureRule(TranslationContext &context) {
     }
     if (f.code[kCodePhraseRule] == '0') {
         const rupair::WordNode *before = n > 1 ? NodeAt(context, n - 1) : nullptr;
-        if (before != nullptr && before->codeString[0] == 'h' && before->codeString[1] == '0' &&
-            before->codeString[2] == '0')
+        if (before != nullptr && before->codeString[kCodeClass] == 'h' &&
+            before->codeString[kCodeFeature] == '0' && before->codeString[2] == '0')
             NumberNumeralNoun(context, n);
         else if (s.code[kCodeClass] == 'n')
             NumeralNoun(context, n);

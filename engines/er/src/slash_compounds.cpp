@@ -28,7 +28,7 @@ constexpr int kLookAheadWindow = 54;
 constexpr std::int16_t kVerbFormTwo = 2;
 constexpr std::int16_t kDroppedVerbParadigm = 801;
 constexpr std::int16_t kMotherParadigm = 34;
-constexpr unsigned char kCyrillicBe = 0xA1; // "б" at code position 5
+constexpr unsigned char kCyrillicBe = platform::oem866("б")[0]; // "б" at code position 5
 
 rupair::WordNode *NodeAt(TranslationContext &context, int number) {
     return context.wordList ? context.wordList->Node(number) : nullptr;
@@ -97,7 +97,7 @@ void DeleteRanges(rupair::WordNode &node, const char *ranges) {
 
 bool CodeIs(const char *code, const char *pairs) {
     for (const char *p = pairs; p[0] != 0 && p[1] != 0; p += 2)
-        if (code[0] == p[0] && code[1] == p[1])
+        if (code[kCodeClass] == p[0] && code[kCodeFeature] == p[1])
             return true;
     return false;
 }
@@ -153,8 +153,12 @@ struct FirstClassMerge {
     int rowCount;
 };
 
+// Class codes with a Cyrillic sub-letter.
+constexpr auto k080b = platform::oem866("080б");
+constexpr auto k0b = platform::oem866("0б");
+
 constexpr FirstClassRow kFirstA[] = {
-    {"ai", "", 3, 3, 6, false, "", false},      {"", "080\xA1", 3, 9, 6, false, "nf", false},
+    {"ai", "", 3, 3, 6, false, "", false},      {"", k080b.data(), 3, 9, 6, false, "nf", false},
     {"", "n0", 3, 3, 6, true, "", false},       {"", "yvyagf", 3, 15, 6, false, "nvf", false},
     {"", "yb", 3, 21, 6, false, "nv", false},   {"", "zfze", 3, 18, 6, false, "nvf", false},
     {"", "02090x", 3, 3, 6, false, "f", false},
@@ -170,7 +174,7 @@ constexpr FirstClassRow kFirstV[] = {
 constexpr FirstClassRow kFirstD[] = {
     {"", "yayn", 3, 21, 4, false, "van", false},
     {"", "0209", 3, 9, 4, false, "a", false},
-    {"", "0\xA1", 3, 15, 4, false, "an", false},
+    {"", k0b.data(), 3, 15, 4, false, "an", false},
 };
 constexpr FirstClassMerge kFirstClassMerges[] = {
     {'a', "a0l", kFirstA, static_cast<int>(std::size(kFirstA))},
@@ -240,7 +244,7 @@ void MergeBySecond(TranslationContext &context, char secondClass) {
         rupair::WordNode *node = AddNode(context, lex.secondPartEntry);
         if (node == nullptr)
             return;
-        std::memcpy(node->codeString.data(), "v00\xE9", 4);
+        std::memcpy(node->codeString.data(), platform::oem866("v00щ").data(), 4);
         DeleteRanges(*node, "anf");
         KeepVerbFormTwo(context);
         node = NodeAt(context, context.itemCount);

@@ -25,7 +25,7 @@ namespace erxlat {
 
 namespace {
 
-constexpr unsigned char kRomanExtra = 0x95;
+constexpr unsigned char kRomanExtra = platform::oem866("Х")[0];
 constexpr unsigned char kSquareBullet = 0xFE;
 constexpr char kOrdinalCode[] = "a00000q0a";
 constexpr auto kDecadeCode = platform::oem866("n00mcбt0o");

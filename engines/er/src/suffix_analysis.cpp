@@ -420,7 +420,7 @@ struct ClassRow {
 
 constexpr ClassRow kClassRows[] = {
     {'0', '8', nullptr, 0, 1, 0, kForceNoun, Step::Noun},
-    {'0', 0xA1, nullptr, 0, 1, 0, kForceNoun, Step::Noun},
+    {'0', platform::oem866("б")[0], nullptr, 0, 1, 0, kForceNoun, Step::Noun},
     {'y', 'v', nullptr, 0, 1, 0, kForceVerb, Step::Verb},
     {'y', '6', "x", 0, 1, 0, kNone, Step::Final},
     {'y', 'b', "x6", 0, 21, 27, kDeleteLastAdjective, Step::Final},
@@ -444,9 +444,9 @@ void ApplyClassRow(TranslationContext &context, rupair::WordNode &node, const Cl
         ForceVerbReading(context, context.itemCount);
     auto &code = node.codeString;
     if (row.newCode != nullptr) {
-        code[0] = row.newCode[0];
+        code[kCodeClass] = row.newCode[0];
         if (row.newCode[1] != 0)
-            code[1] = row.newCode[1];
+            code[kCodeFeature] = row.newCode[1];
     }
     if (row.copyFrom != 0)
         for (int k = 0; k < 6; ++k)
@@ -488,7 +488,7 @@ std::int16_t NounStep(TranslationContext &context, rupair::WordNode &node, char 
         code[kCodeNumber] = 'm';
         SetForms(node, r.nounBase, true, r.adjectiveBase, true, 7, 0);
         SetForms(node, r.adjectiveBase, true, r.verbBase, false, 20, 0);
-        if (code[1] == '7')
+        if (code[kCodeFeature] == '7')
             SetVerbPluralForms(node, false);
     } else if (mark == 'R') {
         code[kCodePossessive] = 's';
@@ -513,8 +513,8 @@ std::int16_t FinalStep(rupair::WordNode &node, char mark) {
         SetVerbPluralForms(node, true);
         return 1;
     }
-    code[0] = 'n';
-    code[1] = '0';
+    code[kCodeClass] = 'n';
+    code[kCodeFeature] = '0';
     for (int k = 0; k < 6; ++k)
         code[3 + k] = code[15 + k];
     for (int k = 9; k <= 27; ++k)
@@ -578,8 +578,8 @@ void AppendSuffixWindow(const TranslationContext &context, char *text) {
 }
 
 std::int16_t AcceptsSuffixReading(TranslationContext &, char mark, const UnpackedEntry &entry) {
-    const char c0 = entry.code[0];
-    const auto c1 = static_cast<unsigned char>(entry.code[1]);
+    const char c0 = entry.code[kCodeClass];
+    const auto c1 = static_cast<unsigned char>(entry.code[kCodeFeature]);
     constexpr unsigned char kOutside = kOutsideMark;
     struct Pair {
         char c0;
@@ -638,12 +638,13 @@ std::int16_t AnalyzeSuffixedWord(TranslationContext &context, char mark, const c
     if (node == nullptr)
         return 0;
     auto &code = node->codeString;
-    if (code[0] == 'n')
+    if (code[kCodeClass] == 'n')
         return NounStep(context, *node, mark);
-    if (code[0] == 'v')
+    if (code[kCodeClass] == 'v')
         return VerbStep(*node, mark, text);
     for (const ClassRow &row : kClassRows) {
-        if (code[0] != row.c0 || (row.c1 != 0 && static_cast<unsigned char>(code[1]) != row.c1))
+        if (code[kCodeClass] != row.c0 ||
+            (row.c1 != 0 && static_cast<unsigned char>(code[kCodeFeature]) != row.c1))
             continue;
         ApplyClassRow(context, *node, row);
         switch (row.next) {

@@ -2,6 +2,8 @@
 // token cutter, the lexical stage, the morphology and the syntax stage.
 #pragma once
 
+#include "platform/oem_literal.h"
+
 #include <array>
 #include <cstdint>
 
@@ -32,11 +34,11 @@ struct ClassRange {
 inline constexpr ClassRange kClassRanges[] = {
     {'a', 'z', kSmallLatin},
     {'A', 'Z', kCapitalLatin},
-    {0xA0, 0xAF, kSmallCyrillic},
-    {0xE0, 0xEF, kSmallCyrillic},
-    {0xF1, 0xF1, kSmallCyrillic},
-    {0x80, 0x9F, kCapitalCyrillic},
-    {0xF0, 0xF0, kCapitalCyrillic},
+    {platform::oem866("а")[0], platform::oem866("п")[0], kSmallCyrillic},
+    {platform::oem866("р")[0], platform::oem866("я")[0], kSmallCyrillic},
+    {platform::oem866("ё")[0], platform::oem866("ё")[0], kSmallCyrillic},
+    {platform::oem866("А")[0], platform::oem866("Я")[0], kCapitalCyrillic},
+    {platform::oem866("Ё")[0], platform::oem866("Ё")[0], kCapitalCyrillic},
     {0x00, 0x1F, kControlOrGraphic},
     {0xB0, 0xC1, kControlOrGraphic},
     {0xC3, 0xDF, kControlOrGraphic},

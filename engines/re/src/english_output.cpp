@@ -2,6 +2,8 @@
 
 #include "re_tables.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/flex_tables.h"
 #include "rupair/quotes.h"
 #include "rupair/readings.h"
@@ -20,14 +22,14 @@ namespace {
 constexpr int kMaxParts = rupair::kItemPairs;
 constexpr int kTextLength = rupair::kItemTextLength;
 constexpr std::int16_t kFixedText = rupair::kFixedTextParadigm;
-constexpr int kClassPos = 0;
-constexpr int kSecondPos = 1;
-constexpr int kMarkerPos = 27;
-constexpr int kQuotePos = 28;
-constexpr int kCaseMarkPos = 29;
+constexpr int kClassPos = rupair::kCodeClass;
+constexpr int kSecondPos = rupair::kCodeFeature;
+constexpr int kMarkerPos = rupair::kCodeClassCharacter;
+constexpr int kQuotePos = rupair::kCodeQuote;
+constexpr int kCaseMarkPos = rupair::kCodeCaseMark;
 constexpr int kHandlePair = rupair::kHandlePair;
-constexpr unsigned char kSentenceDash = 0xE9; // 'щ'
-constexpr unsigned char kNoCapital = 0xEB;    // 'ы'
+constexpr unsigned char kSentenceDash = platform::oem866("щ")[0]; // 'щ'
+constexpr unsigned char kNoCapital = platform::oem866("ы")[0];    // 'ы'
 constexpr std::int16_t kReflexiveFlag = 1000;
 constexpr int kMarkedAlternatives = kOptionMarkedAlternatives;
 

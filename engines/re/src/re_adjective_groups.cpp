@@ -15,6 +15,8 @@
 #include "re_word_access.h"
 #include "reading_filters.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/strings.h"
 #include "rupair/word_list.h"
 #include "rupair/word_records.h"
@@ -41,7 +43,7 @@ using wordaccess::Put;
 using wordaccess::Word;
 constexpr std::int16_t kFixed = rupair::kFixedTextParadigm;
 // The Russian superlative degree word ("most").
-constexpr char kSuperlativeWord[] = "\xAD\xA0\xA8\xA1\xAE\xAB\xA5\xA5";
+constexpr auto kSuperlativeWord = platform::oem866("наиболее");
 
 // The slots ClearAdjectiveSlots empties, in their order; the renumbering also
 // takes the group head.
@@ -145,9 +147,10 @@ void ComparativeCase(TranslationContext &context, std::int16_t *i) {
         LimitToAdjectiveRange(context, s.adjectiveHead2);
     ConvertGroupHead(context, head);
     DeleteMarked(context, head, "?");
-    if (static_cast<unsigned char>(Letter(context, static_cast<std::int16_t>(head - 1), 5)) == 0xEE)
-        Put(context, head, 13, '\xEF');
-    if (static_cast<unsigned char>(Letter(context, head, 4)) == 0xE4)
+    if (static_cast<unsigned char>(Letter(context, static_cast<std::int16_t>(head - 1), 5)) ==
+        platform::oem866("ю")[0])
+        Put(context, head, 13, static_cast<char>(platform::oem866("я")[0]));
+    if (static_cast<unsigned char>(Letter(context, head, 4)) == platform::oem866("ф")[0])
         Put(context, head, 4, 'y');
     if (DegreeStep(context, 1) != 0) {
         *i = s.groupHead;
@@ -196,7 +199,7 @@ void FirstKindModifierCase(TranslationContext &context, std::int16_t *i,
         } else if (HasMarked(context, m, "?")) {
             KeepMarked(context, m, "?");
         }
-        if (static_cast<unsigned char>(Letter(context, m, 5)) == 0xEE)
+        if (static_cast<unsigned char>(Letter(context, m, 5)) == platform::oem866("ю")[0])
             return;
     }
     ConvertToAdverb(context, &m);
@@ -210,8 +213,8 @@ void FirstKindModifierCase(TranslationContext &context, std::int16_t *i,
         --*i;
         return;
     }
-    if (static_cast<unsigned char>(Letter(context, m, 5)) == 0xEE)
-        Put(context, head, 13, '\xEF');
+    if (static_cast<unsigned char>(Letter(context, m, 5)) == platform::oem866("ю")[0])
+        Put(context, head, 13, static_cast<char>(platform::oem866("я")[0]));
     PrefixWordTexts(context, m, head);
     *i = static_cast<std::int16_t>(*i - DeleteWord(context, m));
 }
@@ -234,7 +237,7 @@ void SecondKindModifierCase(TranslationContext &context, std::int16_t *i) {
             DeleteMarked(context, m, "?");
         if (HasMarked(context, m, "?"))
             KeepMarked(context, m, "?");
-        if (static_cast<unsigned char>(Letter(context, head, 4)) == 0xE4)
+        if (static_cast<unsigned char>(Letter(context, head, 4)) == platform::oem866("ф")[0])
             Put(context, head, 4, 'y');
         int deleted = 0;
         if (DegreeStep(context, 1) != 0) {
@@ -434,7 +437,7 @@ void ConvertGroupWord(TranslationContext &context, std::int16_t word) {
         break;
     case 'l':
         DeleteReadingsOfClass(*node, "!");
-        code[0] = 'd';
+        code[rupair::kCodeClass] = 'd';
         code[kClassPos] = 'd';
         break;
     case 'q':
@@ -448,7 +451,7 @@ void ConvertGroupWord(TranslationContext &context, std::int16_t word) {
         blank(15, 27, ' ');
         code[kClassPos] = 'v';
         break;
-    case 0xE9:
+    case platform::oem866("щ")[0]:
         DeleteReadingsByParadigm(*node, Bound(15), Bound(16));
         std::memmove(code.data(), code.data() + 11, 16);
         blank(15, 22, '0');
@@ -459,7 +462,7 @@ void ConvertGroupWord(TranslationContext &context, std::int16_t word) {
         if (code[4] == 'y')
             code[22] = 'c';
         blank(23, 27, ' ');
-        code[kClassPos] = '\xA3';
+        code[kClassPos] = static_cast<char>(platform::oem866("г")[0]);
         break;
     default:
         break;
@@ -527,7 +530,7 @@ void AddSuperlativeWord(TranslationContext &context, std::int16_t *slot) {
     if (slot == nullptr || Valid(context, *slot) == 0 || *slot < 2)
         return;
     // Without a dictionary entry the group stays as it was.
-    std::unique_ptr<WordNode> most = NodeOfDictionaryWord(context, kSuperlativeWord, 0);
+    std::unique_ptr<WordNode> most = NodeOfDictionaryWord(context, kSuperlativeWord.data(), 0);
     if (!most)
         return;
     const std::int16_t c = *slot;
@@ -546,18 +549,19 @@ std::int16_t HeadTakesModifier(TranslationContext &context, std::int16_t head) {
     if (head == s.convertedHead)
         return 1;
     if ((head == s.adjectiveHead || head == s.adjectiveHead2) &&
-        !In(GetAdjectiveFeature(context, head, 1), kNoModifierLetters) &&
-        !In(GetNounFeature(context, head, 1), kNoModifierLetters))
+        !In(GetAdjectiveFeature(context, head, 1), kNoModifierLetters.data()) &&
+        !In(GetNounFeature(context, head, 1), kNoModifierLetters.data()))
         return 1;
     if (head == s.sharedHead && HasClassA3Reading(context, head) != 0) {
         for (const std::int16_t modifier : {s.modifierA0, s.modifierB0, s.modifierC0}) {
             const auto letter =
                 static_cast<unsigned char>(Letter(context, Valid(context, modifier), 3));
-            if (Valid(context, modifier) != 0 && (letter == 0xA4 || letter == 0xE7))
+            if (Valid(context, modifier) != 0 &&
+                (letter == platform::oem866("д")[0] || letter == platform::oem866("ч")[0]))
                 return 0;
         }
     }
-    if (head == s.sharedHead && !In(GetNounFeature(context, head, 1), kNoModifierLetters))
+    if (head == s.sharedHead && !In(GetNounFeature(context, head, 1), kNoModifierLetters.data()))
         return 1;
     return 0;
 }

@@ -11,6 +11,8 @@
 #include "re_recognizers.h"
 #include "re_tables.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/strings.h"
 #include "rupair/word_records.h"
 #include "vocab32/vocab32.h"
@@ -35,7 +37,7 @@ constexpr int kLookupSize = 255;
 constexpr int kQueryArea = 1000;
 static_assert(kQueryArea <= rupair::kSentenceBufferSize);
 constexpr int kCodeLength = rupair::kCodeLength;
-constexpr int kClassPos = 27;
+constexpr int kClassPos = rupair::kCodeClassCharacter;
 constexpr int kFeature4 = 4;
 constexpr int kFormsSize = 86;
 constexpr int kTextSize = rupair::kItemTextLength;
@@ -120,15 +122,14 @@ void ClearFormMatches(TranslationContext &context) {
         record.fill(0);
 }
 
-constexpr char kNotPrefix[] = "\xAD\xA5";          // "не"
-constexpr char kPoPrefix[] = "\xAF\xAE";           // "по"
-constexpr char kReflexive1[] = "\xE1\xEF";         // "ся"
-constexpr char kReflexive2[] = "\xE1\xEC";         // "сь"
-constexpr char kParticipleTail[] = "\xA2\xE8\xA8"; // "вши"
+constexpr auto kNotPrefix = platform::oem866("не");       // "не"
+constexpr auto kPoPrefix = platform::oem866("по");        // "по"
+constexpr auto kReflexive1 = platform::oem866("ся");      // "ся"
+constexpr auto kReflexive2 = platform::oem866("сь");      // "сь"
+constexpr auto kParticipleTail = platform::oem866("вши"); // "вши"
 constexpr char kWholeRefused[] = "mnaplcdtj";
-constexpr char kNegatable[] = "esyaur\xEB[";
-constexpr char kPoClasses[] = "esa\xA3"
-                              "dv";
+constexpr auto kNegatable = platform::oem866("esyaurы[");
+constexpr auto kPoClasses = platform::oem866("esaгdv");
 constexpr std::int16_t kPoForm = 27;
 constexpr int kPhraseRetries = 8;
 constexpr int kEndingLimit = kMorphTextSize - 1;
@@ -221,8 +222,9 @@ std::int16_t AnalyzeBaseByEndings(TranslationContext &context, char *word, std::
             if (context.morphology.morphForm == 0) {
                 if (notTaken || poTaken)
                     return 0;
-                if (BeginsWith(working, kNotPrefix) || BeginsWith(working, kPoPrefix)) {
-                    (BeginsWith(working, kNotPrefix) ? notTaken : poTaken) = true;
+                if (BeginsWith(working, kNotPrefix.data()) ||
+                    BeginsWith(working, kPoPrefix.data())) {
+                    (BeginsWith(working, kNotPrefix.data()) ? notTaken : poTaken) = true;
                     from = original + 2;
                     rupair::CopyString(from, working, kQueryLimit);
                     restart = true;
@@ -238,12 +240,12 @@ std::int16_t AnalyzeBaseByEndings(TranslationContext &context, char *word, std::
                     const char c = EntryClass(context);
                     bool taken = true;
                     if (notTaken) {
-                        taken = IsIn(kNegatable, c);
+                        taken = IsIn(kNegatable.data(), c);
                         if (taken)
                             context.morphology.morphNegated = 1;
                     }
                     if (poTaken &&
-                        (!IsIn(kPoClasses, c) || context.morphology.morphForm != kPoForm))
+                        (!IsIn(kPoClasses.data(), c) || context.morphology.morphForm != kPoForm))
                         taken = false;
                     if (taken) {
                         rupair::CopyString(working, word, kQueryLimit);
@@ -281,16 +283,16 @@ bool StripReflexive(TranslationContext &context, char *word) {
     const std::size_t n = std::strlen(word);
     if (n < 2)
         return false;
-    if (std::strcmp(word + n - 2, kReflexive1) == 0)
+    if (std::strcmp(word + n - 2, kReflexive1.data()) == 0)
         context.morphology.reflexiveKind = 1;
-    else if (std::strcmp(word + n - 2, kReflexive2) == 0)
+    else if (std::strcmp(word + n - 2, kReflexive2.data()) == 0)
         context.morphology.reflexiveKind = 2;
     else
         return false;
     word[n - 2] = 0;
     context.morphology.morphForm = 1;
     const std::size_t m = n - 2;
-    const char *first = std::strstr(word, kParticipleTail);
+    const char *first = std::strstr(word, kParticipleTail.data());
     if (m >= 4 && first != nullptr && first == word + m - 3)
         word[m - 2] = 0;
     return true;
@@ -430,17 +432,18 @@ char ClassLetter(const rupair::WordNode &node) {
 // The class groups the kind codes name.
 bool IsAdjectiveGroup(const rupair::WordNode &node) {
     const char c = ClassLetter(node);
-    if (IsIn("[aekqsxy\xA1\xA3\xA7\xAB\xAF\xE9\xEB\xED", c))
+    if (IsIn(platform::oem866("[aekqsxyбгзлпщыэ").data(), c))
         return true;
-    return c == 'v' && (node.codeString[kFeature4] == '\xE4' || node.codeString[kFeature4] == 'y');
+    return c == 'v' && (node.codeString[kFeature4] == static_cast<char>(platform::oem866("ф")[0]) ||
+                        node.codeString[kFeature4] == 'y');
 }
 
 bool IsVerbGroup(const rupair::WordNode &node) {
-    return IsIn("[qvy\xA6\xAB\xAF\xEE", ClassLetter(node));
+    return IsIn(platform::oem866("[qvyжлпю").data(), ClassLetter(node));
 }
 
 bool IsAdverbGroup(const rupair::WordNode &node) {
-    return IsIn("dlq\xA3\xA7\xE9", ClassLetter(node));
+    return IsIn(platform::oem866("dlqгзщ").data(), ClassLetter(node));
 }
 
 struct KindRow {
@@ -449,8 +452,10 @@ struct KindRow {
 };
 
 // The kinds after the paradigm, noun and group tests, by class letter.
+constexpr auto kClassE = platform::oem866("э");
 constexpr KindRow kClassKinds[] = {
-    {"h", 4}, {nullptr, 100}, {"m", 101}, {"cj", 102}, {"p", 103}, {"t", 104}, {"\xED", 105},
+    {"h", 4},   {nullptr, 100},        {"m", 101}, {"cj", 102}, {"p", 103},
+    {"t", 104}, {kClassE.data(), 105},
 };
 
 std::int16_t BaseKindCode(TranslationContext &context, std::int16_t paradigm,
@@ -738,7 +743,7 @@ int ExpandBaseReadings(TranslationContext &context, BaseWork &work) {
         SetNodeParadigmCode(*NodeAt(context, 2), record1[1]);
     if (wordOnly) {
         rupair::WordNode *phrase = NodeAt(context, 2);
-        phrase->codeString[0] = ClassLetter(*NodeAt(context, 1));
+        phrase->codeString[rupair::kCodeClass] = ClassLetter(*NodeAt(context, 1));
         phrase->codeString[kClassPos] = ' ';
     }
     const auto &forms = record1[1] == 0 ? record0 : record1;

@@ -5,6 +5,8 @@
 #include "re_class_rules.h"
 #include "re_syntax_steps.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/word_list.h"
 
 #include <cstdint>
@@ -13,7 +15,7 @@ namespace rexlat {
 
 namespace {
 
-constexpr int kClassPos = 27;
+constexpr int kClassPos = rupair::kCodeClassCharacter;
 // Mode of the rules that may leave a word undecided.
 constexpr int kEarlyMode = 1;
 
@@ -52,9 +54,9 @@ void SentenceEnd(TranslationContext &context, SentenceState &state) {
 // A pronoun marked '1', '1' sets flag B; one marked '1', '3', 'm' sets flag C.
 void NotePronoun(TranslationContext &context, SentenceState &state) {
     const auto &code = context.words->Node(context.wordIndex)->codeString;
-    if (code[1] == '1' && code[2] == '1')
+    if (code[rupair::kCodeFeature] == '1' && code[2] == '1')
         state.flagB = 2;
-    if (code[1] == '1' && code[2] == '3' && code[3] == 'm')
+    if (code[rupair::kCodeFeature] == '1' && code[2] == '3' && code[3] == 'm')
         state.flagC = 2;
 }
 
@@ -78,12 +80,14 @@ constexpr ClassRow kBeforeAdjectiveNetwork[] = {
 
 constexpr ClassRow kBetweenNetworks[] = {
     {'k', [](TranslationContext &context, SentenceState &) { ResolveClassK(context, kEarlyMode); }},
-    {'\xE6', [](TranslationContext &context, SentenceState &) { ResolveClassE6(context); }},
-    {'\xE8',
+    {static_cast<char>(platform::oem866("ц")[0]),
+     [](TranslationContext &context, SentenceState &) { ResolveClassE6(context); }},
+    {static_cast<char>(platform::oem866("ш")[0]),
      [](TranslationContext &context, SentenceState &) { ResolveClassE8(context, kEarlyMode); }},
-    {'\xEE',
+    {static_cast<char>(platform::oem866("ю")[0]),
      [](TranslationContext &context, SentenceState &) { ResolveClassE8(context, kEarlyMode); }},
-    {'\xE9', [](TranslationContext &context, SentenceState &) { ResolveClassE9(context); }},
+    {static_cast<char>(platform::oem866("щ")[0]),
+     [](TranslationContext &context, SentenceState &) { ResolveClassE9(context); }},
 };
 
 } // namespace

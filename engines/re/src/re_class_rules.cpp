@@ -9,6 +9,8 @@
 #include "re_role_slots.h"
 #include "reading_filters.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/word_list.h"
 
 #include <cstdint>
@@ -18,7 +20,7 @@ namespace rexlat {
 
 namespace {
 
-constexpr int kClassPos = 27;
+constexpr int kClassPos = rupair::kCodeClassCharacter;
 
 int WordCount(const TranslationContext &context) {
     return context.words ? context.words->GetCount() : 0;
@@ -50,8 +52,8 @@ bool Agree(TranslationContext &context, char a1, char a2, char b1, char b2, std:
 // agree(j, k; row): the case letter (position 1) and gender letter
 // (position 3) of word j against those of word k.
 bool AgreeWords(TranslationContext &context, int j, int k, std::int16_t row) {
-    return Agree(context, At(context, j, 1), At(context, j, 3), At(context, k, 1),
-                 At(context, k, 3), row);
+    return Agree(context, At(context, j, rupair::kCodeFeature), At(context, j, 3),
+                 At(context, k, rupair::kCodeFeature), At(context, k, 3), row);
 }
 
 bool Genders(char x, char y) {
@@ -60,15 +62,15 @@ bool Genders(char x, char y) {
 
 // Word k is of class 'm' with positions 1, 2 and 3 '1', '3', 'm'.
 bool IsMarkedPronoun13m(const TranslationContext &context, int k) {
-    return ClassAt(context, k) == 'm' && At(context, k, 1) == '1' && At(context, k, 2) == '3' &&
-           At(context, k, 3) == 'm';
+    return ClassAt(context, k) == 'm' && At(context, k, rupair::kCodeFeature) == '1' &&
+           At(context, k, 2) == '3' && At(context, k, 3) == 'm';
 }
 
 // Word k is a class 'm' word with position 1 '1', or a noun, whose gender
 // letter agrees with gender.
 bool GenderedHeadAgrees(const TranslationContext &context, int k, char gender) {
-    const bool head =
-        (ClassAt(context, k) == 'm' && At(context, k, 1) == '1') || ClassAt(context, k) == 'n';
+    const bool head = (ClassAt(context, k) == 'm' && At(context, k, rupair::kCodeFeature) == '1') ||
+                      ClassAt(context, k) == 'n';
     return head && Genders(At(context, k, 3), gender);
 }
 
@@ -103,14 +105,14 @@ void ToVerbReading(TranslationContext &context, int i) {
 }
 
 // The letters that a class 'l' or 'y' word's governing test reads.
-constexpr const char kVerbalGovernors[] = "vigs\xED\xA3";
-constexpr const char kComplementLetters[] = "ghi\xAF";
+constexpr auto kVerbalGovernors = platform::oem866("vigsэг");
+constexpr auto kComplementLetters = platform::oem866("ghiп");
 
 // The three neighbour tests that make a class '[' or 'y' word (position 12
 // '3') an adjective: a following pronoun marked '1', '3', 'm', a preceding
 // word of case letter '5', or a preceding adverb with position 7 'r' or 'd'.
 bool AdjectiveByNeighbours(const TranslationContext &context, int i) {
-    return IsMarkedPronoun13m(context, i + 1) || At(context, i - 1, 1) == '5' ||
+    return IsMarkedPronoun13m(context, i + 1) || At(context, i - 1, rupair::kCodeFeature) == '5' ||
            (ClassAt(context, i - 1) == 'd' && In(At(context, i - 1, 7), "rd"));
 }
 
@@ -131,18 +133,22 @@ int IsMarkedAdverb(const TranslationContext &context, int k) {
 }
 
 int IsAdverbOfKindE(const TranslationContext &context, int k) {
-    return ClassAt(context, k) == 'd' && In(At(context, k, 5), "e\xEE") ? 1 : 0;
+    return ClassAt(context, k) == 'd' && In(At(context, k, 5), platform::oem866("eю").data()) ? 1
+                                                                                              : 0;
 }
 
 int IsNounOrGroupMember(const TranslationContext &context, int k) {
-    return ClassAt(context, k) == 'n' || At(context, k, 7) == '\xA1' ? 1 : 0;
+    return ClassAt(context, k) == 'n' ||
+                   At(context, k, 7) == static_cast<char>(platform::oem866("б")[0])
+               ? 1
+               : 0;
 }
 
 void ConvertToPlainAdverb(TranslationContext &context, int k) {
     if (!Exists(context, k))
         return;
     auto &code = context.words->Node(k)->codeString;
-    code[0] = 'd';
+    code[rupair::kCodeClass] = 'd';
     code[kClassPos] = 'd';
     code[3] = '0';
     code[5] = '0';
@@ -155,10 +161,11 @@ int FindGovernedNoun(TranslationContext &context, int s) {
     int j = s + 1;
     while (j < n && In(ClassAt(context, j), "h("))
         ++j;
-    if (j > n || !In(ClassAt(context, j), "nuaesbm\xEB"))
+    if (j > n || !In(ClassAt(context, j), platform::oem866("nuaesbmы").data()))
         return 0;
-    if (Agree(context, At(context, s, 6), '0', At(context, j, 1), At(context, j, 3), 1) ||
-        In(At(context, j, 1), "j0"))
+    if (Agree(context, At(context, s, 6), '0', At(context, j, rupair::kCodeFeature),
+              At(context, j, 3), 1) ||
+        In(At(context, j, rupair::kCodeFeature), "j0"))
         return 1;
     return 0;
 }
@@ -183,21 +190,23 @@ void ResolveClassK(TranslationContext &context, int mode) {
         return;
     const int n = WordCount(context);
     const char prev = ClassAt(context, i - 1);
-    const bool groupAgrees = At(context, i - 1, 7) == '\xA1' && AgreeWords(context, i - 1, i, 2);
-    if (groupAgrees || (mode == 2 && In(prev, "vi\xA8\xED"))) {
+    const bool groupAgrees = At(context, i - 1, 7) == static_cast<char>(platform::oem866("б")[0]) &&
+                             AgreeWords(context, i - 1, i, 2);
+    if (groupAgrees || (mode == 2 && In(prev, platform::oem866("viиэ").data()))) {
         ToNoun(context, i);
         return;
     }
     const char gender = At(context, i, 14);
     const auto pronounBefore = [&](int k) {
-        return ClassAt(context, k) == 'm' &&
-               ((At(context, k, 1) == '1' && Genders(At(context, k, 3), gender)) ||
-                At(context, k, 2) == '1');
+        return ClassAt(context, k) == 'm' && ((At(context, k, rupair::kCodeFeature) == '1' &&
+                                               Genders(At(context, k, 3), gender)) ||
+                                              At(context, k, 2) == '1');
     };
     const bool adjective =
-        i > 1 && (pronounBefore(i - 1) ||
-                  (IsMarkedAdverb(context, i - 1) != 0 && In(At(context, i, 1), "1v")) ||
-                  (prev == 'd' && pronounBefore(i - 2)));
+        i > 1 &&
+        (pronounBefore(i - 1) ||
+         (IsMarkedAdverb(context, i - 1) != 0 && In(At(context, i, rupair::kCodeFeature), "1v")) ||
+         (prev == 'd' && pronounBefore(i - 2)));
     if (adjective) {
         ToAdjective(context, i);
         return;
@@ -221,7 +230,8 @@ void ResolveClassY(TranslationContext &context, int flagC, int flagB, int senten
     // A start outside the chunk is no word; tests of it and its neighbours fail.
     const int s = sentenceStart >= 1 && sentenceStart <= n ? sentenceStart : -8;
     if (At(context, i, 12) == '3') {
-        const bool adjective = flagC == 2 || i == s || (i == s + 1 && At(context, s, 0) == 'd') ||
+        const bool adjective = flagC == 2 || i == s ||
+                               (i == s + 1 && At(context, s, rupair::kCodeClass) == 'd') ||
                                AdjectiveByNeighbours(context, i);
         if (adjective)
             ToAdjective(context, i);
@@ -231,22 +241,25 @@ void ResolveClassY(TranslationContext &context, int flagC, int flagB, int senten
     }
     const auto c = [&](int k) { return ClassAt(context, k); };
     const auto futureVerb = [&](int k) {
-        return c(k) == 'v' && At(context, k, 1) == 'f' && At(context, k, 7) == '\xEF';
+        return c(k) == 'v' && At(context, k, rupair::kCodeFeature) == 'f' &&
+               At(context, k, 7) == static_cast<char>(platform::oem866("я")[0]);
     };
     const char complement = At(context, i, 21);
-    const bool verb =
-        flagB == 2 || i == s ||
-        (i == s + 1 && (CanBeAdverb(context, Index(s)) != 0 || In(c(s), "jc"))) ||
-        (i == s + 2 && In(c(s + 1), "d\xA3") && In(c(s), "jc\xE9")) || c(i - 1) == ',' ||
-        (c(i - 2) == ',' && c(i - 1) == 'd') ||
-        (c(i - 3) == ',' && In(c(i - 2), "jc") && c(i - 1) == 'd') || futureVerb(i - 1) ||
-        futureVerb(i - 2) ||
-        (c(i + 1) == 'm' && At(context, i + 1, 1) == '1' && At(context, i + 1, 2) == '1') ||
-        (c(i + 1) == 'i' && In(complement, kComplementLetters)) ||
-        (i + 1 < n && c(i + 1) == ',' && In(complement, kComplementLetters) &&
-         In(c(i + 2), "\xE7j")) ||
-        (In(c(i + 1), "nm") &&
-         Agree(context, At(context, i, 17), '0', At(context, i + 1, 1), At(context, i + 1, 3), 3));
+    const bool verb = flagB == 2 || i == s ||
+                      (i == s + 1 && (CanBeAdverb(context, Index(s)) != 0 || In(c(s), "jc"))) ||
+                      (i == s + 2 && In(c(s + 1), platform::oem866("dг").data()) &&
+                       In(c(s), platform::oem866("jcщ").data())) ||
+                      c(i - 1) == ',' || (c(i - 2) == ',' && c(i - 1) == 'd') ||
+                      (c(i - 3) == ',' && In(c(i - 2), "jc") && c(i - 1) == 'd') ||
+                      futureVerb(i - 1) || futureVerb(i - 2) ||
+                      (c(i + 1) == 'm' && At(context, i + 1, rupair::kCodeFeature) == '1' &&
+                       At(context, i + 1, 2) == '1') ||
+                      (c(i + 1) == 'i' && In(complement, kComplementLetters.data())) ||
+                      (i + 1 < n && c(i + 1) == ',' && In(complement, kComplementLetters.data()) &&
+                       In(c(i + 2), platform::oem866("чj").data())) ||
+                      (In(c(i + 1), "nm") &&
+                       Agree(context, At(context, i, 17), '0',
+                             At(context, i + 1, rupair::kCodeFeature), At(context, i + 1, 3), 3));
     if (verb)
         ToVerbReading(context, i);
     else
@@ -263,10 +276,11 @@ void ResolveClassE6(TranslationContext &context) {
         return;
     }
     const bool governs =
-        (i + 1 < n && ClassAt(context, i + 1) == 'b' && At(context, i + 1, 1) == '0' &&
+        (i + 1 < n && ClassAt(context, i + 1) == 'b' &&
+         At(context, i + 1, rupair::kCodeFeature) == '0' &&
          IsNounOrGroupMember(context, i + 2) != 0) ||
-        (i < n &&
-         Agree(context, At(context, i, 6), '0', At(context, i + 1, 1), At(context, i + 1, 3), 3));
+        (i < n && Agree(context, At(context, i, 6), '0', At(context, i + 1, rupair::kCodeFeature),
+                        At(context, i + 1, 3), 3));
     if (governs)
         ToPreposition(context, i);
     else
@@ -287,11 +301,14 @@ int E8Verdict(TranslationContext &context, int i, int mode) {
     // The word after takes the complement whose case position 17 names.
     const auto complementAt = [&](int k) {
         return In(c(k), "nm") &&
-               !Agree(context, '2', '0', At(context, k, 1), At(context, k, 3), 2) &&
-               Agree(context, agreeing, '0', At(context, k, 1), At(context, k, 3), 4);
+               !Agree(context, '2', '0', At(context, k, rupair::kCodeFeature), At(context, k, 3),
+                      2) &&
+               Agree(context, agreeing, '0', At(context, k, rupair::kCodeFeature),
+                     At(context, k, 3), 4);
     };
 
-    if (i > 1 && Agree(context, '2', '0', At(context, i, 1), At(context, i, 3), 2) &&
+    if (i > 1 &&
+        Agree(context, '2', '0', At(context, i, rupair::kCodeFeature), At(context, i, 3), 2) &&
         At(context, i - 1, 6) == '2' && IsMarkedAdverb(context, i - 1) == 0)
         return 1;
     if (i > 1 && In(c(i - 1), "ase")) {
@@ -301,7 +318,7 @@ int E8Verdict(TranslationContext &context, int i, int mode) {
             return 1;
         if (mode != 2)
             return 0;
-        return c(i + 1) == '\xA3' ? 1 : 2;
+        return c(i + 1) == static_cast<char>(platform::oem866("г")[0]) ? 1 : 2;
     }
     if (c(i - 1) == 'p')
         return 1;
@@ -312,7 +329,7 @@ int E8Verdict(TranslationContext &context, int i, int mode) {
     if (i < n && (GenderedHeadAgrees(context, i + 1, gender) || (infinitive && modalVerb(i + 1))))
         return 2;
     if (IsMarkedAdverb(context, i - 1) != 0) {
-        if (In(At(context, i, 1), "1v"))
+        if (In(At(context, i, rupair::kCodeFeature), "1v"))
             return 2;
         return mode != 2 ? 0 : 1;
     }
@@ -321,8 +338,8 @@ int E8Verdict(TranslationContext &context, int i, int mode) {
     if (i + 1 < n && agreeing != '0' && c(i + 1) == 'a' && complementAt(i + 2) &&
         AgreeWords(context, i + 1, i + 2, 4))
         return 2;
-    if (In(c(i - 1), "iv") &&
-        Agree(context, At(context, i - 1, 6), '0', At(context, i, 1), At(context, i, 3), 4))
+    if (In(c(i - 1), "iv") && Agree(context, At(context, i - 1, 6), '0',
+                                    At(context, i, rupair::kCodeFeature), At(context, i, 3), 4))
         return 1;
     if (i < n && TestPosition10Ilwx(context, Index(i)) != 0)
         return c(i + 1) == 'i' ? 2 : 0;
@@ -356,29 +373,31 @@ void ResolveClassL(TranslationContext &context) {
     const int n = WordCount(context);
     const auto c = [&](int k) { return ClassAt(context, k); };
     const char prevGoverns = At(context, i - 1, 6);
-    const bool verbalBefore = In(c(i - 1), kVerbalGovernors);
+    const bool verbalBefore = In(c(i - 1), kVerbalGovernors.data());
     if (c(i - 1) == 'p') {
         ToAdverb(context, i);
         return;
     }
     const int governed = FindGovernedNoun(context, i);
     // The noun after belongs to the verb before, not to this word.
-    if (In(c(i + 1), "naesm\xEB") && governed == 0 && verbalBefore &&
-        Agree(context, prevGoverns, '0', At(context, i + 1, 1), At(context, i + 1, 3), 1)) {
+    if (In(c(i + 1), platform::oem866("naesmы").data()) && governed == 0 && verbalBefore &&
+        Agree(context, prevGoverns, '0', At(context, i + 1, rupair::kCodeFeature),
+              At(context, i + 1, 3), 1)) {
         ToAdverb(context, i);
         return;
     }
     if (c(i + 1) == 'b' &&
         (Agree(context, At(context, i, 6), '0', At(context, i + 1, 12), At(context, i + 1, 14),
                1) ||
-         In(At(context, i + 1, 1), "j0")) &&
+         In(At(context, i + 1, rupair::kCodeFeature), "j0")) &&
         verbalBefore &&
         Agree(context, prevGoverns, '0', At(context, i + 1, 12), At(context, i + 1, 14), 1)) {
         ToAdverb(context, i);
         return;
     }
     if (governed == 1 && c(i - 1) == 'v' &&
-        Agree(context, prevGoverns, '0', At(context, i + 1, 1), At(context, i + 1, 3), 1) &&
+        Agree(context, prevGoverns, '0', At(context, i + 1, rupair::kCodeFeature),
+              At(context, i + 1, 3), 1) &&
         Agree(context, prevGoverns, '0', At(context, i, 6), '0', 1)) {
         ToAdverb(context, i);
         return;
@@ -400,13 +419,15 @@ void ResolveClassE9(TranslationContext &context) {
     if (i == 0)
         return;
     const auto c = [&](int k) { return ClassAt(context, k); };
-    if (At(context, i, 0) == '\xE9')
+    if (At(context, i, rupair::kCodeClass) == static_cast<char>(platform::oem866("щ")[0]))
         return;
-    const bool noun = i == 1 || c(i - 1) == 'p' ||
-                      (At(context, i - 1, 7) == '\xA1' && At(context, i - 1, 3) == 'f') ||
-                      (In(c(i - 1), "aes") && AgreeWords(context, i - 1, i, 1)) ||
-                      (In(c(i - 1), "iv") && Agree(context, At(context, i - 1, 6), '0',
-                                                   At(context, i, 1), At(context, i, 3), 1));
+    const bool noun =
+        i == 1 || c(i - 1) == 'p' ||
+        (At(context, i - 1, 7) == static_cast<char>(platform::oem866("б")[0]) &&
+         At(context, i - 1, 3) == 'f') ||
+        (In(c(i - 1), "aes") && AgreeWords(context, i - 1, i, 1)) ||
+        (In(c(i - 1), "iv") && Agree(context, At(context, i - 1, 6), '0',
+                                     At(context, i, rupair::kCodeFeature), At(context, i, 3), 1));
     if (noun)
         ToNoun(context, i);
     else

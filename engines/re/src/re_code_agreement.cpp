@@ -1,7 +1,9 @@
 // Agreement of two Russian words from one code letter of each and the
 // letter that says how it is read: four constant letter tables and a few
 // fixed rules.
+#include "platform/oem_literal.h"
 #include "re_morphology.h"
+#include "rupair/oem_text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,84 +19,19 @@ constexpr int kMapRowSize = 9;
 constexpr int kGroupRowSize = 10;
 
 // Row i: the digit i and the letters that agree with class i.
-constexpr const char *kAgreementList[kClasses] = {
-    "1"
-    "\xAB"
-    "\xEE"
-    "v"
-    "\xA8"
-    "ib"
-    "\xE4"
-    "\xEF"
-    "spn",
-    "2"
-    "\xAB"
-    "\xEE"
-    "g"
-    "\xAF"
-    "\xA8"
-    "w"
-    "\xA1"
-    "\xA3"
-    "krd"
-    "\xEF"
-    "sn",
-    "3"
-    "\xEE"
-    "\xA8"
-    "w"
-    "\xA6"
-    "\xA1"
-    "\xE9"
-    "s"
-    "\xE6",
-    "4v"
-    "\xAB"
-    "\xA3"
-    "\xEE"
-    "\xA8"
-    "\xAF"
-    "gdb"
-    "\xE4",
-    "5"
-    "\xA8"
-    "w"
-    "\xA6"
-    "r",
-    "6"
-    "\xEE"
-    "\xE9"
-    "\xA8"
-    "w"
-    "\xA1"
-    "\xAF"
-    "ksbp"
-    "\xE4",
+constexpr rupair::OemText kAgreementList[kClasses] = {
+    rupair::Ru("1люvиibфяspn"), rupair::Ru("2люgпиwбгkrdяsn"), rupair::Ru("3юиwжбщsц"),
+    rupair::Ru("4vлгюипgdbф"),  rupair::Ru("5иwжr"),           rupair::Ru("6ющиwбпksbpф"),
 };
 
 // Row i: the letters that stand for class i on the other side.
-constexpr const char *kAgreementMembers[kClasses] = {
-    "",
-    "r",
-    "itf"
-    "\xE9"
-    "\xEE"
-    "w"
-    "\xA3",
-    "tfyaz"
-    "\xAD"
-    "\xE7"
-    "\xEF"
-    "\xE8",
-    "ryai"
-    "\xAB"
-    "\xAC"
-    "\xAF"
-    "d"
-    "\xE6"
-    "qv"
-    "\xA3",
-    "z",
+constexpr rupair::OemText kAgreementMembers[kClasses] = {
+    rupair::Ru(""),
+    rupair::Ru("r"),
+    rupair::Ru("itfщюwг"),
+    rupair::Ru("tfyazнчяш"),
+    rupair::Ru("ryaiлмпdцqvг"),
+    rupair::Ru("z"),
 };
 
 constexpr const char kGoverning[] = "mfnp";
@@ -109,110 +46,19 @@ constexpr const char *kGoverningLetterMap[4] = {
 
 // Per governing letter m, f, n, p: row i holds the digit i and the letters
 // of group i.
-constexpr const char *kAgreementGroups[4][kClasses] = {
-    {"1v"
-     "\xEF"
-     "j",
-     "2"
-     "\xA3"
-     "dgn"
-     "\xAB"
-     "\xEE"
-     "j",
-     "3"
-     "\xE9"
-     "\xEE"
-     "j",
-     "4v"
-     "\xEF"
-     "\xA8"
-     "g"
-     "\xA3"
-     "j",
-     "5"
-     "\xA6"
-     "j",
-     "6pb"
-     "\xE9"
-     "\xEE"
-     "j"},
-    {"1vj",
-     "2"
-     "\xAB"
-     "iw"
-     "\xEE"
-     "\xA1"
-     "s"
-     "\xA8"
-     "j",
-     "3w"
-     "\xE9"
-     "\xEE"
-     "\xA1"
-     "s"
-     "\xA8"
-     "j",
-     "4vj",
-     "5wr"
-     "\xA8"
-     "j",
-     "6iw"
-     "\xE9"
-     "\xEE"
-     "\xA1"
-     "s"
-     "\xA8"
-     "j"},
-    {"1v"
-     "\xE4"
-     "j",
-     "2"
-     "\xAB"
-     "g"
-     "\xA1"
-     "j",
-     "3"
-     "\xA1"
-     "j",
-     "4v"
-     "\xE4"
-     "j",
-     "5"
-     "\xA6"
-     "j",
-     "6"
-     "\xE4"
-     "\xA1"
-     "j"},
-    {"1v"
-     "\xAB"
-     "ibd"
-     "\xEE"
-     "spj",
-     "2k"
-     "\xEF"
-     "r"
-     "\xAF"
-     "\xA3"
-     "j",
-     "3"
-     "\xA6"
-     "j",
-     "4v"
-     "\xAB"
-     "\xA3"
-     "b"
-     "\xAF"
-     "\xEE"
-     "j",
-     "5j",
-     "6k"
-     "\xAF"
-     "j"},
+constexpr rupair::OemText kAgreementGroups[4][kClasses] = {
+    {rupair::Ru("1vяj"), rupair::Ru("2гdgnлюj"), rupair::Ru("3щюj"), rupair::Ru("4vяиgгj"),
+     rupair::Ru("5жj"), rupair::Ru("6pbщюj")},
+    {rupair::Ru("1vj"), rupair::Ru("2лiwюбsиj"), rupair::Ru("3wщюбsиj"), rupair::Ru("4vj"),
+     rupair::Ru("5wrиj"), rupair::Ru("6iwщюбsиj")},
+    {rupair::Ru("1vфj"), rupair::Ru("2лgбj"), rupair::Ru("3бj"), rupair::Ru("4vфj"),
+     rupair::Ru("5жj"), rupair::Ru("6фбj")},
+    {rupair::Ru("1vлibdюspj"), rupair::Ru("2kяrпгj"), rupair::Ru("3жj"), rupair::Ru("4vлгbпюj"),
+     rupair::Ru("5j"), rupair::Ru("6kпj")},
 };
 
-constexpr char kLetterG = '\xA3'; // г
-constexpr char kLetterP = '\xAF'; // п
+constexpr char kLetterG = static_cast<char>(platform::oem866("г")[0]); // г
+constexpr char kLetterP = static_cast<char>(platform::oem866("п")[0]); // п
 
 // The character at index i of a row stored without its fill: blank beyond
 // the stored letters.
@@ -253,6 +99,13 @@ bool IsClassDigit(char c) {
     return c >= '1' && c <= '6';
 }
 
+// The one-letter texts of the substitutions below.
+constexpr auto kTextL = platform::oem866("л");
+constexpr auto kTextYu = platform::oem866("ю");
+constexpr auto kTextZh = platform::oem866("ж");
+constexpr auto kTextG = platform::oem866("г");
+constexpr auto kTextYa = platform::oem866("я");
+
 struct Substitution {
     const char *from;
     const char *to;
@@ -272,8 +125,8 @@ std::int16_t AgreeInGroupTable(TranslationContext &context, char g, char x, char
     if (block < 0)
         return 0;
     const std::int16_t limit = context.agreement.agreeGroupLength;
-    if (g == 'p' && h == 'm' && RowHolds(kAgreementGroups[0][1], kGroupRowSize, limit, y) &&
-        RowHolds(kAgreementGroups[3][1], kGroupRowSize, limit, x))
+    if (g == 'p' && h == 'm' && RowHolds(kAgreementGroups[0][1].data(), kGroupRowSize, limit, y) &&
+        RowHolds(kAgreementGroups[3][1].data(), kGroupRowSize, limit, x))
         return 1;
     if ((y == 'v' && x == kLetterP) || (y == kLetterP && x == 'v') || (y == kLetterG && x == 'v'))
         return 0;
@@ -282,7 +135,7 @@ std::int16_t AgreeInGroupTable(TranslationContext &context, char g, char x, char
     if (x == y)
         return 1;
     for (int row = 0; row < kClasses; ++row) {
-        const char *letters = kAgreementGroups[block][row];
+        const char *letters = kAgreementGroups[block][row].data();
         if (RowHolds(letters, kGroupRowSize, limit, y) &&
             RowHoldsWithFill(letters, kGroupRowSize, limit, x))
             return 1;
@@ -299,15 +152,16 @@ std::int16_t AgreeThroughLetterMap(TranslationContext &context, char g, char x, 
         const Substitution *rules;
         int count;
     };
-    static constexpr Substitution kR[] = {{"\xAB", "v"}, {"i", "1"}, {"\xEE", "v"},
-                                          {"r", "2"},    {"s", "1"}, {"z", "4"}};
-    static constexpr Substitution kDn[] = {{"\xAB", "2"}, {"2", "2"}, {"g", "2"}};
-    static constexpr Substitution kDp[] = {{"z", "4"}, {"\xAB", "v"}};
-    static constexpr Substitution kZm[] = {{"b", "6"}, {"z", "6"},    {"\xA6", "5"},
-                                           {"5", "5"}, {"d", "\xA3"}, {"\xEF", "v"},
-                                           {"p", "6"}, {"6", "6"},    {"2", "2"}};
-    static constexpr Substitution kZp[] = {{"b", "v"},    {"\xA6", "3"}, {"3", "3"}, {"d", "1"},
-                                           {"\xEF", "2"}, {"p", "1"},    {"z", "6"}};
+    static constexpr Substitution kR[] = {{kTextL.data(), "v"}, {"i", "1"}, {kTextYu.data(), "v"},
+                                          {"r", "2"},           {"s", "1"}, {"z", "4"}};
+    static constexpr Substitution kDn[] = {{kTextL.data(), "2"}, {"2", "2"}, {"g", "2"}};
+    static constexpr Substitution kDp[] = {{"z", "4"}, {kTextL.data(), "v"}};
+    static constexpr Substitution kZm[] = {{"b", "6"}, {"z", "6"},           {kTextZh.data(), "5"},
+                                           {"5", "5"}, {"d", kTextG.data()}, {kTextYa.data(), "v"},
+                                           {"p", "6"}, {"6", "6"},           {"2", "2"}};
+    static constexpr Substitution kZp[] = {{"b", "v"}, {kTextZh.data(), "3"}, {"3", "3"},
+                                           {"d", "1"}, {kTextYa.data(), "2"}, {"p", "1"},
+                                           {"z", "6"}};
     static constexpr Attempt kAttempts[] = {
         {'r', 'p', kR, 6},  {'d', 'n', kDn, 3}, {'d', 'p', kDp, 2},
         {'z', 'm', kZm, 9}, {'z', 'p', kZp, 7},
@@ -330,19 +184,20 @@ std::int16_t CodeLettersAgree(TranslationContext &context, char x, char g, char 
         if (x == y)
             return 1;
         if (IsClassDigit(x))
-            return RowHolds(kAgreementList[x - '1'], kListRowSize,
+            return RowHolds(kAgreementList[x - '1'].data(), kListRowSize,
                             context.agreement.agreeListLength, y)
                        ? 1
                        : 0;
         if (IsClassDigit(y))
-            return RowHolds(kAgreementMembers[y - '1'], kMemberRowSize,
+            return RowHolds(kAgreementMembers[y - '1'].data(), kMemberRowSize,
                             context.agreement.agreeMemberLength, x)
                        ? 1
                        : 0;
         for (int i = std::max<int>(s, 1); i <= kClasses; ++i)
-            if (RowHolds(kAgreementMembers[i - 1], kMemberRowSize,
+            if (RowHolds(kAgreementMembers[i - 1].data(), kMemberRowSize,
                          context.agreement.agreeMemberLength, x) &&
-                RowHolds(kAgreementList[i - 1], kListRowSize, context.agreement.agreeListLength, y))
+                RowHolds(kAgreementList[i - 1].data(), kListRowSize,
+                         context.agreement.agreeListLength, y))
                 return 1;
         return 0;
     }
@@ -356,9 +211,9 @@ std::int16_t CodeLettersAgree(TranslationContext &context, char x, char g, char 
 std::int16_t LettersShareRow(TranslationContext &context, char p, char q) {
     if ((p == 'v' && (q == kLetterG || q == 'g')) || (q == 'v' && (p == kLetterG || p == 'g')))
         return 0;
-    for (const char *row : kAgreementList)
-        if (RowHolds(row, kListRowSize, context.agreement.agreeListLength, p) &&
-            RowHolds(row, kListRowSize, context.agreement.agreeListLength, q))
+    for (const rupair::OemText &row : kAgreementList)
+        if (RowHolds(row.data(), kListRowSize, context.agreement.agreeListLength, p) &&
+            RowHolds(row.data(), kListRowSize, context.agreement.agreeListLength, q))
             return 1;
     return 0;
 }

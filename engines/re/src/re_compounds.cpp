@@ -13,6 +13,7 @@
 #include "rupair/strings.h"
 
 #include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,7 +35,7 @@ using rupair::WordNode;
 constexpr std::size_t kPartLength = 40;
 constexpr std::size_t kLookupLength = 255;
 constexpr int kFollowingChars = 54;
-constexpr int kClassPos = 27;
+constexpr int kClassPos = rupair::kCodeClassCharacter;
 // Dictionaries and phrase retries one part lookup may go through.
 constexpr int kMaxLookupRounds = 64;
 constexpr const char kMarkerLetters[] = "$!?";
@@ -271,7 +272,7 @@ void KeepFirst(TranslationContext &context, int number) {
 std::int16_t WordAndPhrase(TranslationContext &context, const PartSnapshot &s1,
                            const PartSnapshot &s2, char separator) {
     AddEntryNode(context, s1.word);
-    FilterByClass(WordAt(context, context.wordIndex), s2.phrase.code[0]);
+    FilterByClass(WordAt(context, context.wordIndex), s2.phrase.code[rupair::kCodeClass]);
     KeepFirst(context, context.wordIndex);
     if (!MakeSecondNode(context, [&] { AddPhraseEntryNode(context, s2.word, s2.phrase); }))
         return 0;
@@ -296,14 +297,14 @@ std::int16_t TwoWords(TranslationContext &context, const PartSnapshot &s1, const
         return 0;
     const int first = context.wordIndex;
     const PartSnapshot *governing = nullptr;
-    if (InSet(static_cast<unsigned char>(s2.word.code[0]), "navdcp"))
+    if (InSet(static_cast<unsigned char>(s2.word.code[rupair::kCodeClass]), "navdcp"))
         governing = &s2;
-    else if (InSet(static_cast<unsigned char>(s1.word.code[0]), "navdcp"))
+    else if (InSet(static_cast<unsigned char>(s1.word.code[rupair::kCodeClass]), "navdcp"))
         governing = &s1;
     char code[rupair::kCodeLength + 1] = {};
     std::memcpy(code, (governing != nullptr ? governing : &s1)->word.code, rupair::kCodeLength);
     if (governing != nullptr) {
-        const char g = governing->word.code[0];
+        const char g = governing->word.code[rupair::kCodeClass];
         for (int k = first; k <= first + 1; ++k) {
             FilterByClass(WordAt(context, k), g);
             DeleteReadingsOfClass(*WordAt(context, k), "$?!");
@@ -312,7 +313,7 @@ std::int16_t TwoWords(TranslationContext &context, const PartSnapshot &s1, const
         if (const ClassRange *range = FindClassRange(g))
             for (int p = range->blankFrom; p <= 25; ++p)
                 code[p] = ' ';
-        code[kClassPos] = code[0];
+        code[kClassPos] = code[rupair::kCodeClass];
         context.morphology.morphForm = governing->morphForm;
         context.morphology.morphEnding = governing->morphEnding;
     }
@@ -378,8 +379,8 @@ int PrefixShape(TranslationContext &context, const std::string &first, const std
             if (AcceptLookupEntry(context, "", 0) != 1)
                 return false;
             const char letter = context.lexical.phraseLength > 0
-                                    ? context.lexical.phraseEntry.code[0]
-                                    : context.lexical.wordEntry.code[0];
+                                    ? context.lexical.phraseEntry.code[rupair::kCodeClass]
+                                    : context.lexical.wordEntry.code[rupair::kCodeClass];
             return InSet(static_cast<unsigned char>(letter), "naes");
         });
     if (!accepted) {

@@ -7,6 +7,8 @@
 #include "re_syntax_steps.h"
 #include "reading_filters.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/readings.h"
 #include "rupair/strings.h"
 
@@ -21,23 +23,23 @@ using rupair::kFixedTextParadigm;
 using rupair::kVariantTextLength;
 using rupair::WordNode;
 
-constexpr int kClassPos = 27;
-constexpr unsigned char kDayMark = 0xAF;
-constexpr unsigned char kMonthMark = 0xA1;
-constexpr unsigned char kHourWordMark = 0xEA;
-constexpr unsigned char kYearMark = 0xEE;
-constexpr unsigned char kMergedNumeral = 0xE6;
+constexpr int kClassPos = rupair::kCodeClassCharacter;
+constexpr unsigned char kDayMark = platform::oem866("п")[0];
+constexpr unsigned char kMonthMark = platform::oem866("б")[0];
+constexpr unsigned char kHourWordMark = platform::oem866("ъ")[0];
+constexpr unsigned char kYearMark = platform::oem866("ю")[0];
+constexpr unsigned char kMergedNumeral = platform::oem866("ц")[0];
 constexpr std::size_t kMaxNumeralText = 80;
 
 static_assert(sizeof kTimeAdverbCode - 1 == rupair::kCodeLength);
 
 bool IsPreposition(TranslationContext &context, int k) {
-    return CodeOf(context, k, 0) == 'p';
+    return CodeOf(context, k, rupair::kCodeClass) == 'p';
 }
 
 bool IsTillPreposition(TranslationContext &context, int k) {
     return IsPreposition(context, k) &&
-           (CodeOf(context, k, 3) == kDayMark || CodeOf(context, k, 3) == 0xE4);
+           (CodeOf(context, k, 3) == kDayMark || CodeOf(context, k, 3) == platform::oem866("ф")[0]);
 }
 
 bool IsFromPreposition(TranslationContext &context, int k) {
@@ -45,11 +47,11 @@ bool IsFromPreposition(TranslationContext &context, int k) {
 }
 
 bool IsTimeExpression(TranslationContext &context, int k) {
-    return CodeOf(context, k, 0) == 'd' && CodeOf(context, k, 5) == 't';
+    return CodeOf(context, k, rupair::kCodeClass) == 'd' && CodeOf(context, k, 5) == 't';
 }
 
 bool IsBareNumber(TranslationContext &context, int k) {
-    return CodeOf(context, k, 0) == 'h' && CodeOf(context, k, 5) == '0';
+    return CodeOf(context, k, rupair::kCodeClass) == 'h' && CodeOf(context, k, 5) == '0';
 }
 
 bool IsHourWord(TranslationContext &context, int k) {
@@ -111,8 +113,13 @@ struct TimePreposition {
 };
 
 constexpr TimePreposition kTimePrepositions[] = {
-    {'t', "from ", 0}, {'c', "from ", 0},      {'k', "by ", 0},    {'n', "on ", 0},
-    {0xA2, "at ", 0},  {kDayMark, "till ", 1}, {0xE4, "till ", 1},
+    {'t', "from ", 0},
+    {'c', "from ", 0},
+    {'k', "by ", 0},
+    {'n', "on ", 0},
+    {platform::oem866("в")[0], "at ", 0},
+    {kDayMark, "till ", 1},
+    {platform::oem866("ф")[0], "till ", 1},
 };
 
 bool IsDigitTokenText(const char *token) {
@@ -145,14 +152,14 @@ void FixWord(TranslationContext &context, int number) {
 }
 
 std::int16_t IsHourNumber(TranslationContext &context, int index) {
-    const unsigned char first = CodeOf(context, index, 0);
+    const unsigned char first = CodeOf(context, index, rupair::kCodeClass);
     const unsigned char fifth = CodeOf(context, index, 5);
     return static_cast<std::int16_t>((InSet(first, "han") && fifth == 'h') ||
                                      (first == 'h' && fifth == '0'));
 }
 
 std::int16_t IsDayNumber(TranslationContext &context, int index) {
-    const unsigned char first = CodeOf(context, index, 0);
+    const unsigned char first = CodeOf(context, index, rupair::kCodeClass);
     const unsigned char fifth = CodeOf(context, index, 5);
     return static_cast<std::int16_t>((InSet(first, "han") && fifth == kDayMark) ||
                                      (first == 'h' && fifth == '0'));
@@ -183,7 +190,8 @@ std::int16_t RecognizeDigitToken(TranslationContext &context) {
         !IsDigitTokenText(node->tokenText.data()))
         return 0;
     const std::size_t n = std::strlen(node->tokenText.data());
-    if (i > 1 && CodeOf(context, i - 1, 0) == 'h' && CodeOf(context, i - 1, 28) == ' ') {
+    if (i > 1 && CodeOf(context, i - 1, rupair::kCodeClass) == 'h' &&
+        CodeOf(context, i - 1, rupair::kCodeQuote) == ' ') {
         AppendFirstVariant(context, i, i - 1);
         DeleteWord(context, i);
         context.wordIndex = static_cast<std::int16_t>(i - 1);
@@ -214,7 +222,7 @@ std::int16_t RecognizeDigitToken(TranslationContext &context) {
     }
     const int c = context.wordIndex;
     if (c > 3 && IsTimeExpression(context, c) && IsPreposition(context, c - 3) &&
-        IsHourNumber(context, c - 2) == 1 && CodeOf(context, c - 1, 0) == 'c')
+        IsHourNumber(context, c - 2) == 1 && CodeOf(context, c - 1, rupair::kCodeClass) == 'c')
         MergeIntoTimeWord(context, c - 3, c,
                           "between " + TextOf(context, c - 2) + " " + TextOf(context, c - 1) + " " +
                               TextOf(context, c));
@@ -262,7 +270,8 @@ void MergeHourRange(TranslationContext &context) {
         return;
     }
     if (i >= 5 && IsPreposition(context, i - 4) && CodeOf(context, i - 4, 3) == '0' &&
-        CodeOf(context, i - 4, 6) == '5' && hour(i - 3) && CodeOf(context, i - 2, 0) == 'c')
+        CodeOf(context, i - 4, 6) == '5' && hour(i - 3) &&
+        CodeOf(context, i - 2, rupair::kCodeClass) == 'c')
         MergeIntoTimeWord(context, i - 4, i,
                           "between " + TextOf(context, i - 3) + " " + TextOf(context, i - 2) + " " +
                               TextOf(context, i - 1) + " o'clock");
@@ -282,8 +291,8 @@ void MergeDayAndMonth(TranslationContext &context) {
     SetText(context, i - 1,
             bare ? TextOf(context, i) + " " + day : "the " + day + " of " + TextOf(context, i));
     WordNode *monthNode = WordAt(context, i);
-    const char dayCase = static_cast<char>(CodeOf(context, i - 1, 1));
-    monthNode->codeString[1] = dayCase == '0' ? 'j' : dayCase;
+    const char dayCase = static_cast<char>(CodeOf(context, i - 1, rupair::kCodeFeature));
+    monthNode->codeString[rupair::kCodeFeature] = dayCase == '0' ? 'j' : dayCase;
     SetCode(context, i - 1, monthNode->codeString.data());
     WordAt(context, i - 1)->codeString[2] = static_cast<char>(kMergedNumeral);
     DeleteWord(context, i);
@@ -293,7 +302,7 @@ void MergeDayAndMonth(TranslationContext &context) {
         (IsDayNumber(context, c - 2) == 1 || HasMonthFeature(context, c - 2)) &&
         IsFromPreposition(context, c - 3)) {
         FixWord(context, c - 2);
-        if (CodeOf(context, c - 2, 0) != 'n') {
+        if (CodeOf(context, c - 2, rupair::kCodeClass) != 'n') {
             const std::string from = TextOf(context, c - 2);
             SetText(context, c - 2,
                     IsBareNumber(context, c - 2) ? month + " " + from
@@ -365,7 +374,7 @@ void MergeCompoundNumeral(TranslationContext &context) {
         FixWord(context, i - 1);
         SetText(context, i, TextOf(context, i - 1) + " " + TextOf(context, i));
         node->codeString[2] = static_cast<char>(kMergedNumeral);
-        if (before->tokenClass == 'H' && node->codeString[28] == '(')
+        if (before->tokenClass == 'H' && node->codeString[rupair::kCodeQuote] == '(')
             std::memcpy(node->codeString.data(), before->codeString.data(), kClassPos + 1);
         DeleteWord(context, i - 1);
         context.wordIndex = static_cast<std::int16_t>(i - 1);

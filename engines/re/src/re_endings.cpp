@@ -6,6 +6,7 @@
 #include "re_tables.h"
 #include "reading_filters.h"
 
+#include "platform/oem_literal.h"
 #include "rupair/flex_tables.h"
 #include "rupair/word_list.h"
 #include "rupair/word_records.h"
@@ -25,20 +26,20 @@ constexpr int kGenderParadigms = 300;
 constexpr std::int16_t kDutyParadigm = 313;
 constexpr std::int16_t kModelAdjective = 13;
 
-constexpr char kB = '\xA1';      // б
-constexpr char kG = '\xA3';      // г
-constexpr char kE = '\xA5';      // е
-constexpr char kZh = '\xA6';     // ж
-constexpr char kI = '\xA8';      // и
-constexpr char kShortI = '\xA9'; // й
-constexpr char kL = '\xAB';      // л
-constexpr char kP = '\xAF';      // п
-constexpr char kT = '\xE2';      // т
-constexpr char kF = '\xE4';      // ф
-constexpr char kTs = '\xE6';     // ц
-constexpr char kShch = '\xE9';   // щ
-constexpr char kYu = '\xEE';     // ю
-constexpr char kYa = '\xEF';     // я
+constexpr char kB = static_cast<char>(platform::oem866("б")[0]);      // б
+constexpr char kG = static_cast<char>(platform::oem866("г")[0]);      // г
+constexpr char kE = static_cast<char>(platform::oem866("е")[0]);      // е
+constexpr char kZh = static_cast<char>(platform::oem866("ж")[0]);     // ж
+constexpr char kI = static_cast<char>(platform::oem866("и")[0]);      // и
+constexpr char kShortI = static_cast<char>(platform::oem866("й")[0]); // й
+constexpr char kL = static_cast<char>(platform::oem866("л")[0]);      // л
+constexpr char kP = static_cast<char>(platform::oem866("п")[0]);      // п
+constexpr char kT = static_cast<char>(platform::oem866("т")[0]);      // т
+constexpr char kF = static_cast<char>(platform::oem866("ф")[0]);      // ф
+constexpr char kTs = static_cast<char>(platform::oem866("ц")[0]);     // ц
+constexpr char kShch = static_cast<char>(platform::oem866("щ")[0]);   // щ
+constexpr char kYu = static_cast<char>(platform::oem866("ю")[0]);     // ю
+constexpr char kYa = static_cast<char>(platform::oem866("я")[0]);     // я
 
 DFLEXProc gEndingFunction = &::DFLEX;
 
@@ -148,12 +149,12 @@ void RestrictEntryReadings(TranslationContext &context, const char *marker, std:
 }
 
 void RestrictToEnglishVerbs(TranslationContext &context) {
-    RestrictEntryReadings(context, "\xA3", Bound(17),
+    RestrictEntryReadings(context, platform::oem866("г").data(), Bound(17),
                           static_cast<std::int16_t>(Bound(17) + Bound(5)));
 }
 
 void RestrictToEnglishAdjectives(TranslationContext &context) {
-    RestrictEntryReadings(context, "\xAF", Bound(16), Bound(17));
+    RestrictEntryReadings(context, platform::oem866("п").data(), Bound(16), Bound(17));
 }
 
 void CopyMatchCode(const TranslationContext &context, char *result) {
@@ -655,7 +656,8 @@ void AnalyzeVerbEnding(TranslationContext &context, const char *ending, std::int
         }
         if (j == 11 && std::strlen(ending) == 1) {
             // A one-letter ending read as the plural imperative without "те".
-            char longer[4] = {ending[0], '\xE2', '\xA5', 0};
+            char longer[4] = {ending[0], static_cast<char>(platform::oem866("т")[0]),
+                              static_cast<char>(platform::oem866("е")[0]), 0};
             if (EndsAs(context, q, 11, longer)) {
                 match = 11;
                 imperative = true;

@@ -6,6 +6,8 @@
 #include "re_word_access.h"
 #include "reading_filters.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/word_list.h"
 
 #include <algorithm>
@@ -22,7 +24,7 @@ using rupair::WordReading;
 
 using wordaccess::kClassPos;
 using wordaccess::Word;
-constexpr int kCapitalPos = 29;
+constexpr int kCapitalPos = rupair::kCodeCaseMark;
 constexpr std::int16_t kFixed = rupair::kFixedTextParadigm;
 
 std::int16_t Bound(int k) {
@@ -50,15 +52,15 @@ bool In(char c, const char *set) {
 int BlockStart(char c, const char *at0, const char *at7, const char *at8, const char *at11,
                const char *at15) {
     if (In(c, at0))
-        return 0;
+        return rupair::kCodeClass;
     if (In(c, at7))
-        return 7;
+        return rupair::kFeatureBlock7;
     if (In(c, at8))
-        return 8;
+        return rupair::kFeatureBlock8;
     if (In(c, at11))
-        return 11;
+        return rupair::kFeatureBlock11;
     if (In(c, at15))
-        return 15;
+        return rupair::kFeatureBlock15;
     return -1;
 }
 
@@ -96,7 +98,8 @@ char GetNounFeature(TranslationContext &context, std::int16_t word, std::int16_t
     if (node == nullptr)
         return 0;
     return Feature(context, word, k,
-                   BlockStart(ClassOf(*node), "knu\xA1\xA2\xA6\xE9\xEE", "", "", "\xEB", ""));
+                   BlockStart(ClassOf(*node), platform::oem866("knuбвжщю").data(), "", "",
+                              platform::oem866("ы").data(), ""));
 }
 
 std::int16_t HasNounReading(TranslationContext &context, std::int16_t word) {
@@ -113,16 +116,18 @@ char GetAdjectiveFeature(TranslationContext &context, std::int16_t word, std::in
     WordNode *node = Word(context, word);
     if (node == nullptr)
         return 0;
-    return Feature(
-        context, word, k,
-        BlockStart(ClassOf(*node), "[aesvy\xA3\xA7\xAB\xEB\xED", "", "x", "k\xA1\xE9", "q\xAF"));
+    return Feature(context, word, k,
+                   BlockStart(ClassOf(*node), platform::oem866("[aesvyгзлыэ").data(), "", "x",
+                              platform::oem866("kбщ").data(), platform::oem866("qп").data()));
 }
 
 char GetAdverbFeature(TranslationContext &context, std::int16_t word, std::int16_t k) {
     WordNode *node = Word(context, word);
     if (node == nullptr)
         return 0;
-    return Feature(context, word, k, BlockStart(ClassOf(*node), "dl", "", "", "\xA7", "q\xA3\xE9"));
+    return Feature(context, word, k,
+                   BlockStart(ClassOf(*node), "dl", "", "", platform::oem866("з").data(),
+                              platform::oem866("qгщ").data()));
 }
 
 char &GetVerbFeaturePtr(TranslationContext &context, std::int16_t word, std::int16_t k) {
@@ -132,8 +137,9 @@ char &GetVerbFeaturePtr(TranslationContext &context, std::int16_t word, std::int
         scratch = 0;
         return scratch;
     }
-    const int start = BlockStart(ClassOf(*node), "fgiqrv\xA3\xA4\xAF\xE4\xED", "\xE6", "x",
-                                 "3456789yz\xE8\xEE", "");
+    const int start =
+        BlockStart(ClassOf(*node), platform::oem866("fgiqrvгдпфэ").data(),
+                   platform::oem866("ц").data(), "x", platform::oem866("3456789yzшю").data(), "");
     if (start < 0 || k < 0 || start + k >= rupair::kCodeLength)
         return node->codeString[kCapitalPos];
     return node->codeString[static_cast<std::size_t>(start + k)];
@@ -141,7 +147,7 @@ char &GetVerbFeaturePtr(TranslationContext &context, std::int16_t word, std::int
 
 std::int16_t CanBeVerb(TranslationContext &context, std::int16_t word) {
     WordNode *node = Word(context, word);
-    return node != nullptr && In(ClassOf(*node), "[qvy\xA6\xAB\xAF\xEE") ? 1 : 0;
+    return node != nullptr && In(ClassOf(*node), platform::oem866("[qvyжлпю").data()) ? 1 : 0;
 }
 
 std::int16_t CanBeAdjective(TranslationContext &context, std::int16_t word) {
@@ -149,14 +155,17 @@ std::int16_t CanBeAdjective(TranslationContext &context, std::int16_t word) {
     if (node == nullptr)
         return 0;
     const char c = ClassOf(*node);
-    if (In(c, "[aekqsxy\xA1\xA3\xA7\xAB\xAF\xE9\xEB\xED"))
+    if (In(c, platform::oem866("[aekqsxyбгзлпщыэ").data()))
         return 1;
-    return c == 'v' && (node->codeString[4] == '\xE4' || node->codeString[4] == 'y') ? 1 : 0;
+    return c == 'v' && (node->codeString[4] == static_cast<char>(platform::oem866("ф")[0]) ||
+                        node->codeString[4] == 'y')
+               ? 1
+               : 0;
 }
 
 std::int16_t CanBeAdverb(TranslationContext &context, std::int16_t word) {
     WordNode *node = Word(context, word);
-    return node != nullptr && In(ClassOf(*node), "dlq\xA3\xA7\xE9") ? 1 : 0;
+    return node != nullptr && In(ClassOf(*node), platform::oem866("dlqгзщ").data()) ? 1 : 0;
 }
 
 std::int16_t HasClassA3Reading(TranslationContext &context, std::int16_t word) {
@@ -164,12 +173,12 @@ std::int16_t HasClassA3Reading(TranslationContext &context, std::int16_t word) {
     if (node == nullptr)
         return 0;
     const char c = ClassOf(*node);
-    if (c == '\xA3')
+    if (c == static_cast<char>(platform::oem866("г")[0]))
         return 1;
     if (c == 'q')
-        return node->codeString[15] == '\xA3' ? 1 : 0;
-    if (c == '\xE9')
-        return node->codeString[11] == '\xA3' ? 1 : 0;
+        return node->codeString[15] == static_cast<char>(platform::oem866("г")[0]) ? 1 : 0;
+    if (c == static_cast<char>(platform::oem866("щ")[0]))
+        return node->codeString[11] == static_cast<char>(platform::oem866("г")[0]) ? 1 : 0;
     return 0;
 }
 
@@ -182,11 +191,11 @@ void ConvertToNoun(TranslationContext &context, std::int16_t word) {
     WordNode *node = Word(context, word);
     if (node == nullptr)
         return;
-    if (ClassOf(*node) == '\xEB')
+    if (ClassOf(*node) == static_cast<char>(platform::oem866("ы")[0]))
         Move(*node, 11, 0, 11);
     KeepReadingsByParadigm(*node, NounLow(), AdjectiveLow());
     Fill(*node, 11, 26, ' ');
-    node->codeString[0] = 'n';
+    node->codeString[rupair::kCodeClass] = 'n';
     node->codeString[kClassPos] = 'n';
 }
 
@@ -197,24 +206,27 @@ void ConvertToAdjective(TranslationContext &context, std::int16_t word) {
     auto &code = node->codeString;
     const char c = ClassOf(*node);
     if (c == 'e' || c == 's') {
-        KeepReadingsOfClass(*node, "\xAF");
+        KeepReadingsOfClass(*node, platform::oem866("п").data());
         KeepReadingsByParadigm(*node, AdjectiveLow(), VerbLow());
         return;
     }
-    if (c == 'q' || c == '\xAF') {
+    if (c == 'q' || c == static_cast<char>(platform::oem866("п")[0])) {
         Move(*node, 15, 0, 12);
-    } else if (In(c, "ku\xA1\xE9")) {
+    } else if (In(c, platform::oem866("kuбщ").data())) {
         Move(*node, 11, 0, 12);
-        if (code[0] == '\xA3' || code[0] == 'v') {
-            code[0] = 'v';
+        if (code[rupair::kCodeClass] == static_cast<char>(platform::oem866("г")[0]) ||
+            code[rupair::kCodeClass] == 'v') {
+            code[rupair::kCodeClass] = 'v';
             Move(*node, 23, 12, 4);
         }
     } else if (c == 'x') {
         Move(*node, 8, 0, 12);
         DeleteReadingsOfClass(*node, "!");
-    } else if (c == '\xA3') {
-        code[0] = 'v';
-    } else if (c == '\xAB' || c == '\xA7' || c == '\xEB') {
+    } else if (c == static_cast<char>(platform::oem866("г")[0])) {
+        code[rupair::kCodeClass] = 'v';
+    } else if (c == static_cast<char>(platform::oem866("л")[0]) ||
+               c == static_cast<char>(platform::oem866("з")[0]) ||
+               c == static_cast<char>(platform::oem866("ы")[0])) {
         // The adjective reading is already in front.
     } else if (c == 'y' || c == '[') {
         std::memcpy(code.data(), "v3rm7", 5);
@@ -223,8 +235,8 @@ void ConvertToAdjective(TranslationContext &context, std::int16_t word) {
     } else {
         return;
     }
-    code[kClassPos] = code[0];
-    const char now = code[0];
+    code[kClassPos] = code[rupair::kCodeClass];
+    const char now = code[rupair::kCodeClass];
     Fill(*node, now == 'v' ? 15 : 11, 25, ' ');
     if (!In(now, "seg"))
         KeepReadingsByParadigm(*node, AdjectiveLow(), VerbLow());
@@ -245,16 +257,18 @@ void ConvertToVerb(TranslationContext &context, std::int16_t word) {
             DeleteReadingsByParadigm(*node, static_cast<std::int16_t>(p - 1),
                                      static_cast<std::int16_t>(p + 1));
         }
-    } else if (c == '\xE9') {
+    } else if (c == static_cast<char>(platform::oem866("щ")[0])) {
         Move(*node, 11, 0, 16);
         DeleteReadingsByParadigm(*node, NounLow(), AdjectiveLow());
     } else {
         return;
     }
-    code[kClassPos] = code[0];
+    code[kClassPos] = code[rupair::kCodeClass];
     Fill(*node, 16, 22, '0');
     Fill(*node, 23, 26, ' ');
-    if (code[4] == 'y' || (code[0] == '\xA3' && code[11] == 'c'))
+    if (code[4] == 'y' ||
+        (code[rupair::kCodeClass] == static_cast<char>(platform::oem866("г")[0]) &&
+         code[11] == 'c'))
         code[22] = 'c';
     code[21] = code[6];
 }
@@ -293,20 +307,20 @@ void ConvertToAdverb(TranslationContext &context, std::int16_t *word) {
     auto &code = node->codeString;
     const char c = ClassOf(*node);
     if (c == 'l') {
-        code[0] = 'd';
+        code[rupair::kCodeClass] = 'd';
         code[3] = '0';
         code[6] = '0';
         DeleteReadingsOfClass(*node, "!");
-    } else if (c == 'q' || c == '\xE9') {
-        code[0] = 'd';
+    } else if (c == 'q' || c == static_cast<char>(platform::oem866("щ")[0])) {
+        code[rupair::kCodeClass] = 'd';
         Fill(*node, 1, 7, '0');
         if (rupair::HasParadigmInRange(*node, kFixed - 1, kFixed + 1) != 0)
             KeepFixed(*node);
         else
             KeepReadingsByParadigm(*node, AdjectiveLow(), VerbLow());
-    } else if (c == '\xA3') {
+    } else if (c == static_cast<char>(platform::oem866("г")[0])) {
         Move(*node, 15, 0, 8);
-    } else if (c == '\xA7') {
+    } else if (c == static_cast<char>(platform::oem866("з")[0])) {
         Move(*node, 11, 0, 8);
         DeleteReadingsByParadigm(*node, AdjectiveLow(), VerbLow());
     }
@@ -320,12 +334,12 @@ void ConvertToPreposition(TranslationContext &context, std::int16_t word) {
     if (node == nullptr)
         return;
     const char c = ClassOf(*node);
-    if (!In(c, "\xA2lx\xE6"))
+    if (!In(c, platform::oem866("вlxц").data()))
         return;
-    if (c == '\xA2')
+    if (c == static_cast<char>(platform::oem866("в")[0]))
         Move(*node, 11, 0, 9);
     Fill(*node, 8, 27, ' ');
-    node->codeString[0] = 'p';
+    node->codeString[rupair::kCodeClass] = 'p';
     node->codeString[kClassPos] = 'p';
     if (rupair::HasReadingOfClass(*node, "!") != 0)
         KeepReadingsOfClass(*node, "!");
@@ -343,12 +357,12 @@ void ConvertToPredicateReading(TranslationContext &context, std::int16_t word) {
             KeepReadingsWithForm(*node, 4);
         Fill(*node, 11, 15, '0');
         Fill(*node, 15, 27, ' ');
-        code[kClassPos] = code[0];
+        code[kClassPos] = code[rupair::kCodeClass];
         break;
     case 'k':
         Move(*node, 11, 0, 15);
         Fill(*node, 15, 29, ' ');
-        code[kClassPos] = code[0];
+        code[kClassPos] = code[rupair::kCodeClass];
         KeepReadingsByParadigm(*node, AdjectiveLow(), VerbLow());
         break;
     case 'q':
@@ -357,29 +371,29 @@ void ConvertToPredicateReading(TranslationContext &context, std::int16_t word) {
         code[13] = '0';
         code[14] = code[kCapitalPos];
         Fill(*node, 15, 29, ' ');
-        code[0] = '\xED';
-        code[kClassPos] = '\xED';
+        code[rupair::kCodeClass] = static_cast<char>(platform::oem866("э")[0]);
+        code[kClassPos] = static_cast<char>(platform::oem866("э")[0]);
         KeepReadingsByParadigm(*node, AdjectiveLow(), VerbLow());
         break;
-    case '\xA3':
+    case static_cast<char>(platform::oem866("г")[0]):
         Fill(*node, 15, 27, ' ');
-        code[0] = '\xED';
-        code[kClassPos] = '\xED';
+        code[rupair::kCodeClass] = static_cast<char>(platform::oem866("э")[0]);
+        code[kClassPos] = static_cast<char>(platform::oem866("э")[0]);
         DeleteReadingsOfClass(*node, "$?");
         break;
-    case '\xE9':
+    case static_cast<char>(platform::oem866("щ")[0]):
         Move(*node, 11, 0, 15);
         Fill(*node, 15, 26, ' ');
         // The new reading's own class letter stands for the word, as for
         // the other classes.
-        code[kClassPos] = code[0];
+        code[kClassPos] = code[rupair::kCodeClass];
         DeleteReadingsByParadigm(*node, NounLow(), AdjectiveLow());
         DeleteReadingsOfClass(*node, "$?");
         break;
-    case '\xEE':
+    case static_cast<char>(platform::oem866("ю")[0]):
         Move(*node, 11, 0, 15);
         Fill(*node, 15, 29, ' ');
-        code[kClassPos] = code[0];
+        code[kClassPos] = code[rupair::kCodeClass];
         DeleteReadingsByParadigm(*node, NounLow(), AdjectiveLow());
         break;
     default:
@@ -453,7 +467,7 @@ std::int16_t MergeDegreeWord(TranslationContext &context, std::int16_t *word, st
         std::string old = variant->text.data();
         std::string marker;
         if (!old.empty() &&
-            std::strchr("$?*!\xE7~%\xE2\xA2\xAF\xA3\xA8\xAC=<", old[0]) != nullptr) {
+            std::strchr(platform::oem866("$?*!ч~%твпгим=<").data(), old[0]) != nullptr) {
             marker = old.substr(0, 1);
             old.erase(0, 1);
         }
@@ -474,8 +488,8 @@ std::int16_t ApplyDegree(TranslationContext &context, std::int16_t *word, std::i
         return 0;
     if (kind == 4) {
         WordNode *before = Word(context, static_cast<std::int16_t>(*word - 1));
-        if (before == nullptr ||
-            GetAdverbFeature(context, static_cast<std::int16_t>(*word - 1), 3) != '\xA4')
+        if (before == nullptr || GetAdverbFeature(context, static_cast<std::int16_t>(*word - 1),
+                                                  3) != static_cast<char>(platform::oem866("д")[0]))
             return 0;
         ReadingVariant copy;
         if (WordReading *r = before->Reading(0))
@@ -492,7 +506,7 @@ std::int16_t ApplyDegree(TranslationContext &context, std::int16_t *word, std::i
     const char mark = kind == 2 ? 'z' : 'c';
     if (ClassOf(*node) == 'd')
         node->codeString[7] = mark;
-    if (ClassOf(*node) == '\xA3')
+    if (ClassOf(*node) == static_cast<char>(platform::oem866("г")[0]))
         node->codeString[22] = mark;
     return MergeDegreeWord(context, word, kind);
 }

@@ -11,6 +11,9 @@
 #include "re_word_services.h"
 #include "reading_filters.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
+#include "rupair/oem_text.h"
 #include "rupair/readings.h"
 #include "rupair/strings.h"
 
@@ -28,26 +31,19 @@ using rupair::kVariantTextLength;
 using rupair::kWordTextLength;
 using rupair::WordNode;
 
-constexpr int kClassPos = 27;
-constexpr int kMarkPos = 28;
-constexpr int kCaseMarkPos = 29;
+constexpr int kClassPos = rupair::kCodeClassCharacter;
+constexpr int kMarkPos = rupair::kCodeQuote;
+constexpr int kCaseMarkPos = rupair::kCodeCaseMark;
 
 // The case letters of position 1, one set per Russian case (1 to 6).
-constexpr const char *kCaseLetterSets[6] = {
-    "1j\xA8v\xE4\xEE"
-    "b\xAB"
-    "di\xEFspn",
-    "2j\xA8w\xA1\xEE\xA3g\xAFr\xAB"
-    "kdsin\xEF",
-    "3j\xA8w\xA1\xEE\xA6\xE9\xE6s",
-    "4j\xA8v\xE4\xEE\xA3g\xAF\xAB"
-    "db\xEF\xE6",
-    "5j\xA8wr\xA6",
-    "6j\xA8w\xA1\xEE\xE4\xAF\xE9kbps",
+constexpr rupair::OemText kCaseLetterSets[6] = {
+    rupair::Ru("1jиvфюbлdiяspn"), rupair::Ru("2jиwбюгgпrлkdsinя"),
+    rupair::Ru("3jиwбюжщцs"),     rupair::Ru("4jиvфюгgплdbяц"),
+    rupair::Ru("5jиwrж"),         rupair::Ru("6jиwбюфпщkbps"),
 };
 
 bool InCaseSet(unsigned char c, int caseNumber) {
-    return InSet(c, kCaseLetterSets[caseNumber - 1]);
+    return InSet(c, kCaseLetterSets[caseNumber - 1].data());
 }
 
 // The compound-preposition sets: case 2 also takes '0'.
@@ -59,7 +55,7 @@ bool InPrepositionSet(unsigned char c, int caseNumber) {
 // of the noun, whether 'v' also admits the noun, the case set the next word
 // must be in (0 none) and the case digit governed.
 struct CompoundRule {
-    const char *keys;
+    rupair::OemText keys;
     int nounSet;
     bool nounMayBeV;
     int nextSet;
@@ -67,34 +63,21 @@ struct CompoundRule {
 };
 
 constexpr CompoundRule kCompoundRules[] = {
-    {"\xA2"
-     "a \xE2"
-     "d nf ",
-     6, false, 2, '2'},
-    {"\xA7"
-     "c cg dl ",
-     5, false, 2, '2'},
-    {"\xA2q \xA7z n2 ", 4, false, 2, '2'},
-    {"\xAF"
-     "e ",
-     3, false, 2, '2'},
-    {"tk \xE4p es wt cx \xABy z1 ", 2, false, 2, '2'},
-    {"\xA2nt", 6, true, 0, '2'},
-    {"\xA7r\xA4", 4, false, 0, '2'},
-    {"\xAF"
-     "4 ",
-     6, false, 0, '2'},
-    {"\xA2o ", 4, false, 3, '3'},
-    {"\xA2hk", 4, false, 0, '3'},
-    {"\xAFuk", 3, false, 0, '3'},
-    {"\xA2in", 4, false, 0, '4'},
-    {"\xA2"
-     "bc",
-     6, false, 0, '5'},
-    {"\xAFmc", 3, false, 0, '5'},
-    {"\xAF"
-     "3\xA1",
-     3, false, 0, '6'},
+    {rupair::Ru("вa тd nf "), 6, false, 2, '2'},
+    {rupair::Ru("зc cg dl "), 5, false, 2, '2'},
+    {rupair::Ru("вq зz n2 "), 4, false, 2, '2'},
+    {rupair::Ru("пe "), 3, false, 2, '2'},
+    {rupair::Ru("tk фp es wt cx лy z1 "), 2, false, 2, '2'},
+    {rupair::Ru("вnt"), 6, true, 0, '2'},
+    {rupair::Ru("зrд"), 4, false, 0, '2'},
+    {rupair::Ru("п4 "), 6, false, 0, '2'},
+    {rupair::Ru("вo "), 4, false, 3, '3'},
+    {rupair::Ru("вhk"), 4, false, 0, '3'},
+    {rupair::Ru("пuk"), 3, false, 0, '3'},
+    {rupair::Ru("вin"), 4, false, 0, '4'},
+    {rupair::Ru("вbc"), 6, false, 0, '5'},
+    {rupair::Ru("пmc"), 3, false, 0, '5'},
+    {rupair::Ru("п3б"), 3, false, 0, '6'},
 };
 
 bool KeyInRow(const char *keys, const char key[3]) {
@@ -107,7 +90,7 @@ bool KeyInRow(const char *keys, const char key[3]) {
 // The case digit a compound of the key governs, 0 when no row applies.
 char FindCompoundCase(const char key[3], unsigned char noun, unsigned char next) {
     for (const CompoundRule &rule : kCompoundRules) {
-        if (!KeyInRow(rule.keys, key))
+        if (!KeyInRow(rule.keys.data(), key))
             continue;
         const bool nounFits =
             InPrepositionSet(noun, rule.nounSet) || (rule.nounMayBeV && noun == 'v');
@@ -119,7 +102,7 @@ char FindCompoundCase(const char key[3], unsigned char noun, unsigned char next)
 }
 
 bool IsPreposition(TranslationContext &context, int number) {
-    return CodeOf(context, number, 0) == 'p';
+    return CodeOf(context, number, rupair::kCodeClass) == 'p';
 }
 
 bool IsSingleCapital(const std::string &text) {
@@ -188,7 +171,7 @@ void AttachNameToTitle(TranslationContext &context) {
     if (GetNounFeature5(context, static_cast<std::int16_t>(title)) == 't') {
         rupair::AddVariantToFirstReading(*titleNode, namePart.paradigm, namePart.form,
                                          namePart.text.data(), 1, Markers());
-    } else if (title > 1 && CodeOf(context, title - 1, 7) == 0xA1) {
+    } else if (title > 1 && CodeOf(context, title - 1, 7) == platform::oem866("б")[0]) {
         AppendFixed(*titleNode, ",");
         rupair::AddVariantToFirstReading(*titleNode, namePart.paradigm, namePart.form,
                                          namePart.text.data(), 1, Markers());
@@ -213,7 +196,8 @@ std::int16_t MakeName(TranslationContext &context, const char *text) {
 }
 
 bool IsUnknown(TranslationContext &context, int number) {
-    return CodeOf(context, number, 0) == '0' && CodeOf(context, number, 1) == '0';
+    return CodeOf(context, number, rupair::kCodeClass) == '0' &&
+           CodeOf(context, number, rupair::kCodeFeature) == '0';
 }
 
 // A comma, the adverb and a comma become one word ", adverb,".
@@ -255,8 +239,8 @@ std::int16_t MergeParenthesisedNoun(TranslationContext &context) {
     WordNode *second = WordAt(context, inside);
     if (std::strcmp(first->englishForm.data(), second->englishForm.data()) != 0)
         return 0;
-    if (CodeLettersAgree(context, first->codeString[1], 'p', second->codeString[1],
-                         second->codeString[3], 1) == 0)
+    if (CodeLettersAgree(context, first->codeString[rupair::kCodeFeature], 'p',
+                         second->codeString[rupair::kCodeFeature], second->codeString[3], 1) == 0)
         return 0;
     ConvertToNoun(context, before);
     ConvertToNoun(context, inside);
@@ -297,8 +281,8 @@ void MarkSymbolTokenAtStart(TranslationContext &context) {
         return;
     for (const char *p = node->tokenText.data(); *p != 0; ++p) {
         if (!IsLetter(static_cast<unsigned char>(*p))) {
-            node->codeString[0] = '\xE9';
-            node->codeString[kClassPos] = '\xE9';
+            node->codeString[rupair::kCodeClass] = static_cast<char>(platform::oem866("щ")[0]);
+            node->codeString[kClassPos] = static_cast<char>(platform::oem866("щ")[0]);
             return;
         }
     }
@@ -311,7 +295,7 @@ void MarkDotToken(TranslationContext &context) {
         FirstTextOf(context, i)[0] != '.')
         return;
     node->codeString[kClassPos] = '.';
-    node->codeString[0] = '.';
+    node->codeString[rupair::kCodeClass] = '.';
 }
 
 void AppendOldToAgeWord(TranslationContext &context) {
@@ -357,12 +341,14 @@ std::int16_t MergeCompoundPreposition(TranslationContext &context) {
     char caseDigit = 0;
     char key[3] = {' ', mark, ' '};
     if (i > 1 && i < WordCount(context) && IsPreposition(context, i - 1) &&
-        InSet(CodeOf(context, i + 1, 0), "pnamhebs")) {
+        InSet(CodeOf(context, i + 1, rupair::kCodeClass), "pnamhebs")) {
         const bool nextIsPreposition = IsPreposition(context, i + 1);
         key[0] = static_cast<char>(CodeOf(context, i - 1, 3));
         key[2] = nextIsPreposition ? static_cast<char>(CodeOf(context, i + 1, 3)) : ' ';
-        const unsigned char next = nextIsPreposition ? ' ' : CodeOf(context, i + 1, 1);
-        caseDigit = FindCompoundCase(key, static_cast<unsigned char>(node->codeString[1]), next);
+        const unsigned char next =
+            nextIsPreposition ? ' ' : CodeOf(context, i + 1, rupair::kCodeFeature);
+        caseDigit = FindCompoundCase(
+            key, static_cast<unsigned char>(node->codeString[rupair::kCodeFeature]), next);
     }
     if (caseDigit == 0) {
         DeleteReadingsOfClass(*node, "!");
@@ -373,7 +359,7 @@ std::int16_t MergeCompoundPreposition(TranslationContext &context) {
     const WordNode *preposition = WordAt(context, i - 1);
     std::memcpy(node->codeString.data(), preposition->codeString.data(), rupair::kCodeLength);
     node->codeString[6] = caseDigit;
-    node->codeString[7] = '\xAB';
+    node->codeString[7] = static_cast<char>(platform::oem866("л")[0]);
     node->codeString[3] = '0';
     rupair::CopyString(preposition->englishForm.data(), node->englishForm.data(), kWordTextLength);
     DeleteWord(context, i - 1);
@@ -518,9 +504,9 @@ void JoinAbbreviationTokens(TranslationContext &context) {
         DeleteWord(context, i);
     }
     node = WordAt(context, context.wordIndex);
-    if (node != nullptr && node->tokenClass == 'H' && node->codeString[0] == 'n' &&
+    if (node != nullptr && node->tokenClass == 'H' && node->codeString[rupair::kCodeClass] == 'n' &&
         node->codeString[2] == '/') {
-        node->codeString[0] = 'h';
+        node->codeString[rupair::kCodeClass] = 'h';
         node->codeString[kClassPos] = 'h';
     }
 }
@@ -539,10 +525,12 @@ void AdjustCapitalMark(TranslationContext &context) {
     if (node == nullptr)
         return;
     char &mark = node->codeString[kCaseMarkPos];
-    if (mark == 'L' && (node->codeString[0] == 'm' ||
-                        (node->codeString[kClassPos] == 'a' && CodeOf(context, i, 5) == 0xED)))
+    if (mark == 'L' &&
+        (node->codeString[rupair::kCodeClass] == 'm' ||
+         (node->codeString[kClassPos] == 'a' && CodeOf(context, i, 5) == platform::oem866("э")[0])))
         mark = ' ';
-    else if (mark == '1' && i > 1 && !InSet(CodeOf(context, i - 1, kClassPos), ".?!\xE9"))
+    else if (mark == '1' && i > 1 &&
+             !InSet(CodeOf(context, i - 1, kClassPos), platform::oem866(".?!щ").data()))
         mark = ' ';
 }
 

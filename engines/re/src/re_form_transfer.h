@@ -8,6 +8,8 @@
 
 #include "rupair/word_list.h"
 
+#include "platform/oem_literal.h"
+
 #include <cstdint>
 
 namespace rexlat {
@@ -25,7 +27,7 @@ inline constexpr char kAdverbMark = '$';
 inline constexpr std::int16_t kReflexiveFormLow = 1000;
 inline constexpr std::int16_t kReflexiveFormHigh = 2000;
 // The Russian word for "more" that a comparative gets in front.
-inline constexpr char kMoreWord[] = "\xA1\xAE\xAB\xA5\xA5";
+inline constexpr auto kMoreWord = platform::oem866("более");
 
 // The paradigm of "be" (bound 17 + 70).
 std::int16_t BeParadigm();

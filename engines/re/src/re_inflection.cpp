@@ -9,6 +9,7 @@
 #include "reading_filters.h"
 
 #include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/strings.h"
 #include "rupair/word_list.h"
 #include "rupair/word_records.h"
@@ -27,7 +28,7 @@ constexpr int kContinuationLimit = 41;
 constexpr int kSentenceTail = 54;
 constexpr int kLookupLimit = 255;
 constexpr int kSuffixLimit = kMorphTextSize - 1;
-constexpr int kClassPos = 27;
+constexpr int kClassPos = rupair::kCodeClassCharacter;
 // Dictionaries asked in turn for one text, and candidates tried for one
 // word, at most: the data are outside input and must not loop the analysis.
 constexpr int kDictionaryCap = 64;
@@ -40,9 +41,9 @@ constexpr auto kPrefixNe = platform::oem866("не");
 constexpr auto kPrefixPo = platform::oem866("по");
 constexpr auto kYearsPart = platform::oem866("летн");
 constexpr auto kLetterO = platform::oem866("о");
-constexpr char kLetterEs = '\xE1'; // с
-constexpr char kLetterZe = '\xA7'; // з
-constexpr char kLetterEf = '\xE4'; // ф
+constexpr char kLetterEs = static_cast<char>(platform::oem866("с")[0]); // с
+constexpr char kLetterZe = static_cast<char>(platform::oem866("з")[0]); // з
+constexpr char kLetterEf = static_cast<char>(platform::oem866("ф")[0]); // ф
 constexpr char kYearsText[] = "years";
 
 // Class-letter sets of the analysis.
@@ -217,7 +218,7 @@ bool AnalyzeEntryForm(TranslationContext &context) {
     if (context.morphology.morphForm == 0 && context.lexical.phraseLength == 0)
         return false;
     std::memcpy(code, work, rupair::kCodeLength);
-    code[kClassPos] = code[0];
+    code[kClassPos] = code[rupair::kCodeClass];
     return true;
 }
 
@@ -256,7 +257,7 @@ std::int16_t AcceptFixedPhrase(TranslationContext &context) {
     }
     char *code = context.lexical.phraseEntry.code;
     if (code[kClassPos] != kLetterZe)
-        code[kClassPos] = code[0];
+        code[kClassPos] = code[rupair::kCodeClass];
     context.lexical.textPos = static_cast<std::int16_t>(from + count);
     return 1;
 }
@@ -297,7 +298,8 @@ std::int16_t CheckVerbTranslations(TranslationContext &context) {
     if (context.morphology.reflexiveKind != 0)
         return 1;
     bool phraseFailed = false;
-    if (context.lexical.phraseLength > 0 && In(kVerbTested, context.lexical.phraseEntry.code[0])) {
+    if (context.lexical.phraseLength > 0 &&
+        In(kVerbTested, context.lexical.phraseEntry.code[rupair::kCodeClass])) {
         rupair::WordNode node;
         LoneNode(node, MergedEntry(context));
         if (VerbTranslationsUsable(node))
@@ -308,7 +310,7 @@ std::int16_t CheckVerbTranslations(TranslationContext &context) {
         phraseFailed = true;
     }
     if (context.lexical.phraseLength == 0) {
-        if (In(kVerbTested, context.lexical.wordEntry.code[0])) {
+        if (In(kVerbTested, context.lexical.wordEntry.code[rupair::kCodeClass])) {
             rupair::WordNode node;
             LoneNode(node, context.lexical.wordEntry);
             return VerbTranslationsUsable(node) ? 1 : 0;
@@ -338,8 +340,8 @@ std::int16_t AcceptLookupEntry(TranslationContext &context, const char *continua
         CheckVerbTranslations(context) == 0)
         return 0;
     if (context.morphology.reflexiveKind != 0 &&
-        (In(kNotReflexive, code[kClassPos]) || code[0] == 'e' ||
-         (code[0] == 'v' && (code[4] == 'e' || code[4] == kLetterEf))))
+        (In(kNotReflexive, code[kClassPos]) || code[rupair::kCodeClass] == 'e' ||
+         (code[rupair::kCodeClass] == 'v' && (code[4] == 'e' || code[4] == kLetterEf))))
         return 0;
     return 1;
 }
@@ -542,11 +544,13 @@ std::int16_t RecheckPhraseWord(TranslationContext &context) {
     const std::int16_t kind = context.morphology.morphKind;
     const bool verbLike =
         kind == 1 || kind == 2 || kind == 4 ||
-        (code[kClassPos] == 'v' && code[3] == 'e' && (code[1] == '1' || code[1] == '2'));
+        (code[kClassPos] == 'v' && code[3] == 'e' &&
+         (code[rupair::kCodeFeature] == '1' || code[rupair::kCodeFeature] == '2'));
     if (context.morphology.reflexiveKind == 0 && verbLike && CheckVerbTranslations(context) == 0)
         return 0;
     if (context.morphology.reflexiveKind == 2 &&
-        (code[0] == 'e' || (code[0] == 'v' && (code[4] == 'e' || code[4] == kLetterEf))))
+        (code[rupair::kCodeClass] == 'e' ||
+         (code[rupair::kCodeClass] == 'v' && (code[4] == 'e' || code[4] == kLetterEf))))
         return 0;
     return 1;
 }

@@ -4,6 +4,7 @@
 #include "re_recognizers.h"
 
 #include "character_classes.h"
+#include "rupair/code_positions.h"
 
 #include <cstring>
 
@@ -35,7 +36,7 @@ void DropPeriodBeforeMark(char *text) {
 
 void TakeAbbreviationPeriod(TranslationContext &context, rupair::UnpackedEntry &entry) {
     const char *code = entry.code;
-    if (!((code[0] == 'n' && code[5] == 'm') || code[2] == '*'))
+    if (!((code[rupair::kCodeClass] == 'n' && code[5] == 'm') || code[2] == '*'))
         return;
     const int t = context.lexical.textPos;
     const int n = context.chunk.chunkLength;

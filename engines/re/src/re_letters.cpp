@@ -6,6 +6,8 @@
 
 #include "character_classes.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/strings.h"
 
 #include <cstring>
@@ -14,11 +16,11 @@ namespace rexlat {
 
 namespace {
 
-constexpr int kClassCopyPos = 27;
-constexpr int kCaseMarkPos = 29;
+constexpr int kClassCopyPos = rupair::kCodeClassCharacter;
+constexpr int kCaseMarkPos = rupair::kCodeCaseMark;
 constexpr int kFeaturePos = 5;
-constexpr unsigned char kSmallE = 0xED;          // 'э'
-constexpr unsigned char kListMarkerClass = 0xE9; // 'щ'
+constexpr unsigned char kSmallE = platform::oem866("э")[0];          // 'э'
+constexpr unsigned char kListMarkerClass = platform::oem866("щ")[0]; // 'щ'
 constexpr char kLabelEnds[] = ">):";
 // Class letters of a word after which a sentence-start capital stays.
 constexpr char kSentenceEnds[] = {'.', '?', '!', static_cast<char>(kListMarkerClass), 0};
@@ -87,8 +89,9 @@ void ClearCapitalMark(TranslationContext &context) {
         return;
     auto &code = node->codeString;
     if (code[kCaseMarkPos] == 'L') {
-        if (code[0] == 'm' || (code[kClassCopyPos] == 'a' &&
-                               static_cast<unsigned char>(code[kFeaturePos]) == kSmallE))
+        if (code[rupair::kCodeClass] == 'm' ||
+            (code[kClassCopyPos] == 'a' &&
+             static_cast<unsigned char>(code[kFeaturePos]) == kSmallE))
             code[kCaseMarkPos] = ' ';
     } else if (code[kCaseMarkPos] == '1' && context.wordIndex > 1) {
         const rupair::WordNode *before = context.words->Node(context.wordIndex - 1);

@@ -8,7 +8,9 @@
 #include "re_recognizers.h"
 #include "re_tokens.h"
 
+#include "platform/oem_literal.h"
 #include "rupair/chunk_cutter.h"
+#include "rupair/code_positions.h"
 #include "rupair/readings.h"
 #include "rupair/strings.h"
 #include "rupair/word_records.h"
@@ -28,9 +30,9 @@ constexpr int kMaxChunkWords = 246;
 constexpr int kFollowingChars = 54;
 constexpr int kLookupSize = 255;
 constexpr int kHostCodeChars = 30;
-constexpr unsigned char kListMarkerClass = 0xE9;
-constexpr unsigned char kSmallI = 0xA8;
-constexpr int kCaseMarkPos = 29;
+constexpr unsigned char kListMarkerClass = platform::oem866("щ")[0];
+constexpr unsigned char kSmallI = platform::oem866("и")[0];
+constexpr int kCaseMarkPos = rupair::kCodeCaseMark;
 
 enum class Outcome { NextToken, ItemStep };
 
@@ -381,8 +383,8 @@ void AnalyzeWords(TranslationContext &context) {
         switch (context.lexical.tokenClass) {
         case 'G':
             if (rupair::WordNode *node = context.words->Node(context.wordIndex)) {
-                node->codeString[0] = static_cast<char>(kListMarkerClass);
-                node->codeString[27] = static_cast<char>(kListMarkerClass);
+                node->codeString[rupair::kCodeClass] = static_cast<char>(kListMarkerClass);
+                node->codeString[rupair::kCodeClassCharacter] = static_cast<char>(kListMarkerClass);
             }
             break;
         case 'Z':

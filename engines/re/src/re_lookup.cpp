@@ -7,6 +7,8 @@
 
 #include "character_classes.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/strings.h"
 #include "rupair/word_records.h"
 #include "vocab32/vocab32.h"
@@ -22,16 +24,16 @@ namespace {
 
 constexpr int kLookupSize = 255;
 constexpr int kFollowingChars = 54;
-constexpr int kClassPos = 0;
-constexpr unsigned char kListMarkerClass = 0xE9;
-constexpr unsigned char kSmallHardSign = 0xEA;
-constexpr unsigned char kCapitalHardSign = 0x9A;
-constexpr unsigned char kSmallSoftSign = 0xEC;
-constexpr unsigned char kCapitalSoftSign = 0x9C;
-constexpr unsigned char kCapitalYo = 0xF0;
-constexpr unsigned char kSmallYo = 0xF1;
-constexpr unsigned char kCapitalYe = 0x85;
-constexpr unsigned char kSmallYe = 0xA5;
+constexpr int kClassPos = rupair::kCodeClass;
+constexpr unsigned char kListMarkerClass = platform::oem866("щ")[0];
+constexpr unsigned char kSmallHardSign = platform::oem866("ъ")[0];
+constexpr unsigned char kCapitalHardSign = platform::oem866("Ъ")[0];
+constexpr unsigned char kSmallSoftSign = platform::oem866("ь")[0];
+constexpr unsigned char kCapitalSoftSign = platform::oem866("Ь")[0];
+constexpr unsigned char kCapitalYo = platform::oem866("Ё")[0];
+constexpr unsigned char kSmallYo = platform::oem866("ё")[0];
+constexpr unsigned char kCapitalYe = platform::oem866("Е")[0];
+constexpr unsigned char kSmallYe = platform::oem866("е")[0];
 
 bool IsCapitalCyrillic(unsigned char c) {
     return HasClass(c, kCapitalCyrillic);
@@ -177,9 +179,9 @@ void FoldTokenCase(TranslationContext &context, char *word, std::int16_t *length
 
 char ToLowerCyrillic(TranslationContext &, char c) {
     const unsigned char u = static_cast<unsigned char>(c);
-    if (u >= 0x80 && u <= 0x8F)
+    if (u >= platform::oem866("А")[0] && u <= platform::oem866("П")[0])
         return static_cast<char>(u + 32);
-    if (u >= 0x90 && u <= 0x9F)
+    if (u >= platform::oem866("Р")[0] && u <= platform::oem866("Я")[0])
         return static_cast<char>(u + 80);
     if (u == kCapitalYo)
         return static_cast<char>(kSmallYo);

@@ -9,6 +9,8 @@
 #include "re_word_access.h"
 #include "reading_filters.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/strings.h"
 #include "rupair/word_list.h"
 
@@ -26,12 +28,12 @@ using wordaccess::In;
 using wordaccess::Letter;
 using wordaccess::Word;
 
-constexpr int kEnclosurePos = 28;
-constexpr int kCapitalPos = 29;
+constexpr int kEnclosurePos = rupair::kCodeQuote;
+constexpr int kCapitalPos = rupair::kCodeCaseMark;
 constexpr std::int16_t kFixed = rupair::kFixedTextParadigm;
 constexpr char kTitleCode[] = "n00000000";
 // Letters at position 0 of a word that is never kept as a name on its own.
-constexpr char kNotNameLetters[] = "mpcj=\xAF";
+constexpr auto kNotNameLetters = platform::oem866("mpcj=п");
 // Positions 0-1 of a word that is never kept as a name on its own.
 constexpr const char *kNotNamePairs[] = {"0q", "0t", "0l"};
 
@@ -81,7 +83,7 @@ std::int16_t KeepCapitalisedWordAsName(TranslationContext &context) {
         !Capitalised(context, i + 1))
         return 0;
     const WordNode &next = *Word(context, i + 1);
-    if (In(next.codeString[0], kNotNameLetters))
+    if (In(next.codeString[rupair::kCodeClass], kNotNameLetters.data()))
         return 0;
     for (const char *pair : kNotNamePairs)
         if (std::memcmp(next.codeString.data(), pair, 2) == 0)
@@ -129,7 +131,8 @@ std::int16_t ApplyNameRunRules(TranslationContext &context) {
 std::int16_t KeepTitleAfterNamingVerb(TranslationContext &context) {
     const int i = context.wordIndex;
     const int n = Count(context);
-    if (i < 1 || i >= n || !In(ClassLetter(context, i), "vyg") || Letter(context, i, 12) != '\xA2')
+    if (i < 1 || i >= n || !In(ClassLetter(context, i), "vyg") ||
+        Letter(context, i, 12) != static_cast<char>(platform::oem866("в")[0]))
         return 0;
     if (Capitalised(context, i) && i != 1 && !In(ClassLetter(context, i - 1), ".!?"))
         return 0;

@@ -6,6 +6,8 @@
 #include "re_word_access.h"
 #include "reading_filters.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/quotes.h"
 #include "rupair/strings.h"
 #include "rupair/word_list.h"
@@ -26,8 +28,8 @@ using wordaccess::Count;
 using wordaccess::Word;
 
 using wordaccess::kClassPos;
-constexpr int kEnclosurePos = 28;
-constexpr int kCapitalPos = 29;
+constexpr int kEnclosurePos = rupair::kCodeQuote;
+constexpr int kCapitalPos = rupair::kCodeCaseMark;
 constexpr std::int16_t kFixed = rupair::kFixedTextParadigm;
 
 char Mark(TranslationContext &context, int k) {
@@ -99,7 +101,7 @@ void PlaceNounName(TranslationContext &context, const std::string &text, int num
                    int endPosition = -1) {
     PlaceNameItem(context, text.c_str(), number, Mark(context, number), endPosition);
     if (WordNode *node = Word(context, number)) {
-        node->codeString[0] = 'n';
+        node->codeString[rupair::kCodeClass] = 'n';
         node->codeString[kClassPos] = 'n';
     }
 }
@@ -209,11 +211,12 @@ std::int16_t JoinNameRunBefore(TranslationContext &context) {
     const int n = Count(context);
     if (i < 3 || i > n)
         return 0;
-    if (ClassLetter(context, i - 2) == 'v' && Word(context, i - 2)->codeString[12] == '\xA2')
+    if (ClassLetter(context, i - 2) == 'v' &&
+        Word(context, i - 2)->codeString[12] == static_cast<char>(platform::oem866("в")[0]))
         return 0;
     if (JoinCoordinatedNames(context, i))
         return 1;
-    int s = ClassLetter(context, 1) == '\xE9' ? 2 : 1;
+    int s = ClassLetter(context, 1) == static_cast<char>(platform::oem866("щ")[0]) ? 2 : 1;
     for (int k = i; k >= s; --k) {
         if (SentenceEnd(ClassLetter(context, k))) {
             s = k + 1;

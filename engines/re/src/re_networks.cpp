@@ -10,6 +10,8 @@
 #include "re_word_access.h"
 
 #include "formats/network_walk.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/word_list.h"
 
 #include <array>
@@ -124,8 +126,7 @@ void Walk(TranslationContext &context, const Network &network) {
 
 // The letters at position 5 that keep the composite test 'a' from taking a
 // word of class 'a'.
-constexpr char kNonQualityLetters[] = "h\xAF\xA9ys\xEFr\xED"
-                                      "fzxq\xE2\xA2";
+constexpr auto kNonQualityLetters = platform::oem866("hпйysяrэfzxqтв");
 
 } // namespace
 
@@ -139,10 +140,11 @@ std::int16_t TestAdjectiveCondition(TranslationContext &context, std::int16_t i,
     const unsigned char c = ClassOf(*node);
     if (position == 30) {
         if (character == 'a')
-            return c == 'a' && !In(At(*node, 5), kNonQualityLetters) ? 1 : 0;
+            return c == 'a' && !In(At(*node, 5), kNonQualityLetters.data()) ? 1 : 0;
         if (character == 'v') {
-            const bool letters = (At(*node, 1) == 'g' && At(*node, 3) == 'k') ||
-                                 (At(*node, 1) == 0xAF && At(*node, 3) == 'p');
+            const bool letters = (At(*node, rupair::kCodeFeature) == 'g' && At(*node, 3) == 'k') ||
+                                 (At(*node, rupair::kCodeFeature) == platform::oem866("п")[0] &&
+                                  At(*node, 3) == 'p');
             return c == 'a' && At(*node, 5) == 'r' && letters ? 1 : 0;
         }
         return 0;
@@ -155,9 +157,9 @@ std::int16_t TestAdjectiveCondition(TranslationContext &context, std::int16_t i,
     if (position == 28) {
         if (c != character)
             return 0;
-        return character != 0xE9 || At(*node, 10) != ' ' ? 1 : 0;
+        return character != platform::oem866("щ")[0] || At(*node, 10) != ' ' ? 1 : 0;
     }
-    if (!In(c, "aesvk\xED\xA3\xE9q"))
+    if (!In(c, platform::oem866("aesvkэгщq").data()))
         return 0;
     return static_cast<unsigned char>(GetAdjectiveFeature(
                context, i, static_cast<std::int16_t>(position - 1))) == character
@@ -187,7 +189,9 @@ std::int16_t TestVerbCondition(TranslationContext &context, std::int16_t i, std:
         case 't':
             return c == 'i' && (p5 == 'b' || p5 == 'l') ? 1 : 0;
         case 'v':
-            return c == 0xEE && std::strcmp(node->englishForm.data(), "\xA2\xA5\xE1\xE2\xA8") == 0
+            return c == platform::oem866("ю")[0] &&
+                           std::strcmp(node->englishForm.data(),
+                                       platform::oem866("вести").data()) == 0
                        ? 1
                        : 0;
         default:
@@ -199,7 +203,8 @@ std::int16_t TestVerbCondition(TranslationContext &context, std::int16_t i, std:
             return static_cast<unsigned char>(GetVerbFeaturePtr(context, i, k));
         };
         const unsigned char initial = static_cast<unsigned char>(node->englishForm[0]);
-        const bool beginsAuxiliary = initial == 0xA1 || initial == 0xE1;
+        const bool beginsAuxiliary =
+            initial == platform::oem866("б")[0] || initial == platform::oem866("с")[0];
         const bool finite = v(5) == 'b' || v(5) == 'l';
         switch (character) {
         case '1':
@@ -213,7 +218,9 @@ std::int16_t TestVerbCondition(TranslationContext &context, std::int16_t i, std:
         case '5':
             return c == 'v' && v(5) == 'm' && v(2) == 'p' ? 1 : 0;
         case '6':
-            return (c == 'v' && p5 == 'd' && At(*node, 4) == '0') || c == 0xED ? 1 : 0;
+            return (c == 'v' && p5 == 'd' && At(*node, 4) == '0') || c == platform::oem866("э")[0]
+                       ? 1
+                       : 0;
         default:
             return 0;
         }
@@ -221,7 +228,7 @@ std::int16_t TestVerbCondition(TranslationContext &context, std::int16_t i, std:
     if (position == 6)
         return c == 'd' && p5 == character && At(*node, 3) == '0' ? 1 : 0;
     if (position == 5)
-        return In(c, "v\xED\xA3xy[kq\xE9") &&
+        return In(c, platform::oem866("vэгxy[kqщ").data()) &&
                        static_cast<unsigned char>(GetAdjectiveFeature(context, i, 4)) == character
                    ? 1
                    : 0;
@@ -229,7 +236,7 @@ std::int16_t TestVerbCondition(TranslationContext &context, std::int16_t i, std:
         if (character == '.')
             return In(c, ".,?!;:-") ? 1 : 0;
         return c == character || (character == 'v' && CanBeVerb(context, i) != 0) ||
-                       (c == 0xEE && At(*node, 11) == character) ||
+                       (c == platform::oem866("ю")[0] && At(*node, 11) == character) ||
                        (c == 'q' && At(*node, 15) == character) || (character == 'd' && c == 'l')
                    ? 1
                    : 0;
@@ -247,7 +254,7 @@ void WalkAdjectiveNetwork(TranslationContext &context) {
 void WalkVerbNetwork(TranslationContext &context) {
     const WordNode *first = Word(context, 1);
     context.syntax.slots.clauseStartWord = Count(context) > 1 && first != nullptr &&
-                                                   ClassOf(*first) == 0xE9 &&
+                                                   ClassOf(*first) == platform::oem866("щ")[0] &&
                                                    first->tokenClass != 'W'
                                                ? 2
                                                : 1;

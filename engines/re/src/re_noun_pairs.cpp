@@ -8,6 +8,7 @@
 #include "re_recognizers.h"
 #include "re_step_words.h"
 
+#include "rupair/code_positions.h"
 #include "rupair/readings.h"
 #include "rupair/strings.h"
 
@@ -21,15 +22,15 @@ namespace rexlat {
 
 namespace {
 
-constexpr int kClassPos = 27;
+constexpr int kClassPos = rupair::kCodeClassCharacter;
 constexpr std::size_t kFirstTextLength = 40;
 constexpr std::size_t kPhraseTextLength = 255;
 
 // The case and gender letters of word a agree with those of word b.
 bool Agree(TranslationContext &context, int a, int b) {
-    return CodeLettersAgree(context, static_cast<char>(CodeOf(context, a, 1)),
+    return CodeLettersAgree(context, static_cast<char>(CodeOf(context, a, rupair::kCodeFeature)),
                             static_cast<char>(CodeOf(context, a, 3)),
-                            static_cast<char>(CodeOf(context, b, 1)),
+                            static_cast<char>(CodeOf(context, b, rupair::kCodeFeature)),
                             static_cast<char>(CodeOf(context, b, 3)), 2) != 0;
 }
 
@@ -42,7 +43,8 @@ bool IsCandidate(TranslationContext &context, int i) {
     const auto next = static_cast<std::int16_t>(i + 1);
     if (HasNounReading(context, static_cast<std::int16_t>(i)) == 0)
         return false;
-    const bool unknown = CodeOf(context, next, 0) == '0' && CodeOf(context, next, 1) == '0';
+    const bool unknown = CodeOf(context, next, rupair::kCodeClass) == '0' &&
+                         CodeOf(context, next, rupair::kCodeFeature) == '0';
     if (!unknown && !(CanBeAdjective(context, next) != 0 && AgreeEither(context, i, next)))
         return false;
     // The word after belongs to the noun after it.

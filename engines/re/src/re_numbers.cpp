@@ -5,6 +5,8 @@
 #include "re_morphology.h"
 #include "re_recognizers.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/strings.h"
 
 #include <algorithm>
@@ -20,16 +22,13 @@ constexpr int kPartLength = 40;
 constexpr int kEndingLength = 7;
 constexpr int kTextLength = rupair::kItemTextLength; // 86
 
-// Codes of the number items (code page 866: 0xA1 б, 0xED э).
-constexpr char kNumberCode[] = "h000000\xA1"
-                               "10                 h  ";
-constexpr char kCountedNounCode[] = "n21pd00\xED"
-                                    "0                  n  ";
-constexpr char kWorkCodeTail[] = "0000\xA1"
-                                 "000                   ";
-static_assert(sizeof kNumberCode - 1 == kCodeChars);
-static_assert(sizeof kCountedNounCode - 1 == kCodeChars);
-static_assert(sizeof kWorkCodeTail - 1 == kCodeChars - 3);
+// Codes of the number items.
+constexpr auto kNumberCode = platform::oem866("h000000б10                 h  ");
+constexpr auto kCountedNounCode = platform::oem866("n21pd00э0                  n  ");
+constexpr auto kWorkCodeTail = platform::oem866("0000б000                   ");
+static_assert(kNumberCode.size() == kCodeChars);
+static_assert(kCountedNounCode.size() == kCodeChars);
+static_assert(kWorkCodeTail.size() == kCodeChars - 3);
 
 constexpr char kYearLow[] = "1000";
 constexpr char kYearHigh[] = "2500";
@@ -56,7 +55,8 @@ bool IsDigit(unsigned char c) {
 
 // A letter of code page 866, Ё and ё included.
 bool IsCyrillicLetter(unsigned char c) {
-    return (c >= 0x80 && c <= 0xAF) || (c >= 0xE0 && c <= 0xF1);
+    return (c >= platform::oem866("А")[0] && c <= platform::oem866("п")[0]) ||
+           (c >= platform::oem866("р")[0] && c <= platform::oem866("ё")[0]);
 }
 
 bool AllOf(const char *text, bool (*test)(unsigned char)) {
@@ -75,7 +75,7 @@ void MatchList(TranslationContext &context, char *ending, const ParadigmLabel *l
                char *workCode) {
     for (int i = 0; i < count && context.morphology.morphForm == 0; ++i) {
         std::memcpy(workCode, list[i].label, 3);
-        std::memcpy(workCode + 3, kWorkCodeTail, kCodeChars - 3);
+        std::memcpy(workCode + 3, kWorkCodeTail.data(), kCodeChars - 3);
         workCode[kCodeChars] = 0;
         MatchParadigmEnding(context, ending, list[i].paradigm, context.morphology.morphKind,
                             context.morphology.morphForm, workCode, 1);
@@ -115,7 +115,7 @@ void ResetTokenFields(TranslationContext &context) {
 
 void SetNumberCode(TranslationContext &context, char *token, std::int16_t *length) {
     rupair::UnpackedEntry &entry = context.lexical.wordEntry;
-    SetCode(entry, kNumberCode);
+    SetCode(entry, kNumberCode.data());
     const unsigned char *sentence = context.SentenceText();
     const int next = context.lexical.textPos + 1;
     // The mark joins the token only while the token has room for it; it
@@ -153,7 +153,7 @@ std::int16_t SplitDollarToken(TranslationContext &context, char *token) {
             node->endPosition = static_cast<std::int16_t>(node->endPosition - (n - 1));
     }
     ++context.wordIndex;
-    SetCode(entry, kCountedNounCode);
+    SetCode(entry, kCountedNounCode.data());
     rupair::CopyString(token + 1, entry.text, kPartLength);
     AddWordNode(context, entry);
     return 1;
@@ -164,7 +164,7 @@ void MarkNumberPunctuation(TranslationContext &context, const char *token) {
     if (std::strchr(token, '-') != nullptr)
         code[2] = '-';
     if (std::strchr(token, '/') != nullptr) {
-        code[0] = 'n';
+        code[rupair::kCodeClass] = 'n';
         code[2] = '/';
         code[10] = 't';
     }
@@ -219,8 +219,10 @@ std::int16_t RecognizeNumberWithEnding(TranslationContext &context, const char *
     MatchList(context, ending, kOrdinalParadigms, std::size(kOrdinalParadigms), workCode);
     rupair::UnpackedEntry &entry = context.lexical.wordEntry;
     const int n = static_cast<int>(std::strlen(number));
-    if (context.morphology.morphForm > 0 || std::strcmp(ending, "\xA9") == 0 ||
-        std::strcmp(ending, "\xAC") == 0 || std::strcmp(ending, "\xA3\xAE") == 0) {
+    if (context.morphology.morphForm > 0 ||
+        std::strcmp(ending, platform::oem866("й").data()) == 0 ||
+        std::strcmp(ending, platform::oem866("м").data()) == 0 ||
+        std::strcmp(ending, platform::oem866("го").data()) == 0) {
         char english[kPartLength + 1];
         const char last = n > 0 ? number[n - 1] : 0;
         const char *suffix = "-th";
@@ -244,26 +246,27 @@ std::int16_t RecognizeNumberWithEnding(TranslationContext &context, const char *
         const bool year = n == 4 && std::memcmp(number, kYearLow, 4) >= 0 &&
                           std::memcmp(number, kYearHigh, 4) < 0;
         SetTextWithEnd(entry, year ? number : english);
-        entry.code[0] = 'a';
+        entry.code[rupair::kCodeClass] = 'a';
         entry.code[4] = 't';
-        entry.code[5] = '\xAF';
-        entry.code[7] = '\xA1';
-        entry.code[27] = 'h';
+        entry.code[5] = static_cast<char>(platform::oem866("п")[0]);
+        entry.code[7] = static_cast<char>(platform::oem866("б")[0]);
+        entry.code[rupair::kCodeClassCharacter] = 'h';
         if (context.morphology.morphForm > 0) {
-            entry.code[1] = workCode[1];
+            entry.code[rupair::kCodeFeature] = workCode[1];
             entry.code[3] = workCode[3];
         }
         return 1;
     }
     MatchList(context, ending, kCardinalParadigms, std::size(kCardinalParadigms), workCode);
-    if (context.morphology.morphForm > 0 || std::strcmp(ending, "\xE5") == 0) {
+    if (context.morphology.morphForm > 0 ||
+        std::strcmp(ending, platform::oem866("х").data()) == 0) {
         SetTextWithEnd(entry, number);
-        entry.code[0] = 'h';
+        entry.code[rupair::kCodeClass] = 'h';
         entry.code[5] = 'h';
-        entry.code[7] = '\xA1';
-        entry.code[27] = 'h';
+        entry.code[7] = static_cast<char>(platform::oem866("б")[0]);
+        entry.code[rupair::kCodeClassCharacter] = 'h';
         if (context.morphology.morphForm > 0)
-            entry.code[1] = workCode[1];
+            entry.code[rupair::kCodeFeature] = workCode[1];
         return 1;
     }
     return 0;
@@ -292,7 +295,7 @@ std::int16_t RecognizeSizeUnit(TranslationContext &context) {
     for (int i = 0; head && i < digits; ++i)
         head = IsDigit(static_cast<unsigned char>(token[i]));
     if (!head) {
-        context.lexical.wordEntry.code[0] = 'N';
+        context.lexical.wordEntry.code[rupair::kCodeClass] = 'N';
         return 0;
     }
     rupair::CopySubstring(token, 0, static_cast<std::int16_t>(digits),

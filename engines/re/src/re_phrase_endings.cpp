@@ -10,6 +10,7 @@
 #include "reading_filters.h"
 
 #include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/word_list.h"
 #include "rupair/word_records.h"
 
@@ -22,8 +23,8 @@ namespace rexlat {
 namespace {
 
 constexpr int kCode = 30;
-constexpr int kClassPos = 27;
-constexpr int kCaseMarkPos = 29;
+constexpr int kClassPos = rupair::kCodeClassCharacter;
+constexpr int kCaseMarkPos = rupair::kCodeCaseMark;
 constexpr int kSuffixLimit = kMorphTextSize - 1;
 constexpr std::int16_t kNoParadigm = 1000;
 
@@ -32,10 +33,10 @@ constexpr auto kFixedPhraseClass = platform::oem866("+з");
 constexpr auto kAdjectiveWord = platform::oem866("aesvг");
 constexpr auto kReflexiveSya = platform::oem866("ся");
 constexpr auto kReflexiveSj = platform::oem866("сь");
-constexpr char kLetterZe = '\xA7'; // з
-constexpr char kLetterY = '\xEB';  // ы
-constexpr char kLetterL = '\xAB';  // л
-constexpr char kLetterYu = '\xEE'; // ю
+constexpr char kLetterZe = static_cast<char>(platform::oem866("з")[0]); // з
+constexpr char kLetterY = static_cast<char>(platform::oem866("ы")[0]);  // ы
+constexpr char kLetterL = static_cast<char>(platform::oem866("л")[0]);  // л
+constexpr char kLetterYu = static_cast<char>(platform::oem866("ю")[0]); // ю
 
 bool In(std::string_view set, char c) {
     return c != 0 && set.find(c) != std::string_view::npos;

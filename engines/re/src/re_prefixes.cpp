@@ -8,6 +8,7 @@
 #include "re_features.h"
 #include "re_tables.h"
 
+#include "rupair/code_positions.h"
 #include "rupair/readings.h"
 #include "rupair/strings.h"
 #include "rupair/word_records.h"
@@ -23,7 +24,7 @@ constexpr int kPrefixChars = kPrefixHalfSize - 1;
 constexpr int kRestSize = 40;
 // The phrase check writes a whole lookup text into the buffer it is given.
 constexpr int kLookupSize = 255;
-constexpr int kClassCopyPos = 27;
+constexpr int kClassCopyPos = rupair::kCodeClassCharacter;
 constexpr char kPrefixableClasses[] = "nzukae";
 
 const PrefixTable *Prefixes() {

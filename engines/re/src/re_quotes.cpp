@@ -6,6 +6,8 @@
 
 #include "character_classes.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/quotes.h"
 #include "rupair/readings.h"
 #include "rupair/strings.h"
@@ -17,15 +19,14 @@ namespace rexlat {
 
 namespace {
 
-constexpr int kClassCopyPos = 27;
-constexpr unsigned char kListMarkerClass = 0xE9; // 'щ'
+constexpr int kClassCopyPos = rupair::kCodeClassCharacter;
+constexpr unsigned char kListMarkerClass = platform::oem866("щ")[0]; // 'щ'
 constexpr unsigned char kClosingApostrophe = 0xC2;
 constexpr unsigned char kBullet = 0xFE;
-constexpr unsigned char kRomanTen = 0x95; // 'Х'
+constexpr unsigned char kRomanTen = platform::oem866("Х")[0]; // 'Х'
 constexpr char kTab = '\t';
-constexpr char kPercentCode[] = "n21pd00\xAF"
-                                "4                  n  ";
-static_assert(sizeof(kPercentCode) == rupair::kCodeLength + 1);
+constexpr auto kPercentCode = platform::oem866("n21pd00п4                  n  ");
+static_assert(kPercentCode.size() == rupair::kCodeLength);
 constexpr char kLabelEnds[] = {'>', ')', '.', ':', kTab, 0};
 constexpr char kDashes[] = "-=";
 constexpr char kBrackets[] = "()<>[]{}";
@@ -190,7 +191,7 @@ std::int16_t RecognizeListMarker(TranslationContext &context) {
         Advance(context, 2);
     }
     InitFixedTextItem(context, token);
-    context.lexical.wordEntry.code[0] = static_cast<char>(kListMarkerClass);
+    context.lexical.wordEntry.code[rupair::kCodeClass] = static_cast<char>(kListMarkerClass);
     context.lexical.wordEntry.code[kClassCopyPos] = static_cast<char>(kListMarkerClass);
     AddWordNode(context, context.lexical.wordEntry);
     context.lexical.quoteOpen = 0;
@@ -265,17 +266,17 @@ void MakePunctuationNode(TranslationContext &context, std::int16_t wordIndex, ch
         token[1] = 0;
         if (length != nullptr)
             *length = 1;
-        code[0] = '"';
+        code[rupair::kCodeClass] = '"';
         rupair::SetSingleVariant(*node, rupair::kFixedTextParadigm, 0, "\"");
     }
     const auto c = static_cast<unsigned char>(token[0]);
     if (c != 0 && token[1] == 0) {
         const bool quote = IsQuote(c) || c == '"' || c == '\'' || c == '`';
-        code[0] = quote ? '"' : static_cast<char>(c);
+        code[rupair::kCodeClass] = quote ? '"' : static_cast<char>(c);
         if (c == '`')
             rupair::SetSingleVariant(*node, rupair::kFixedTextParadigm, 0, "\"");
         if (c == '%')
-            std::memcpy(code.data(), kPercentCode, rupair::kCodeLength);
+            std::memcpy(code.data(), kPercentCode.data(), rupair::kCodeLength);
     }
     const bool lone = token[1] == 0 && (c == '`' || c == '"' || c == '\'');
     if (lone || IsQuote(c) || IsBracket(c)) {
@@ -285,7 +286,7 @@ void MakePunctuationNode(TranslationContext &context, std::int16_t wordIndex, ch
         if (wordIndex == 1 || before == nullptr || (b != '"' && !IsBracket(b)))
             context.lexical.quoteOpen = static_cast<std::int16_t>(1 - context.lexical.quoteOpen);
     }
-    code[kClassCopyPos] = code[0];
+    code[kClassCopyPos] = code[rupair::kCodeClass];
 }
 
 std::int16_t RecognizeRomanNumeral(TranslationContext &context) {
@@ -319,9 +320,9 @@ std::int16_t RecognizeRomanNumeral(TranslationContext &context) {
         return 1;
     auto &code = node->codeString;
     std::memcpy(code.data(), "000000000", 9);
-    code[0] = context.wordIndex == 1 ? static_cast<char>(kListMarkerClass) : 'h';
+    code[rupair::kCodeClass] = context.wordIndex == 1 ? static_cast<char>(kListMarkerClass) : 'h';
     rupair::SetSingleVariant(*node, rupair::kFixedTextParadigm, 0, token);
-    code[kClassCopyPos] = code[0];
+    code[kClassCopyPos] = code[rupair::kCodeClass];
     node->endPosition = context.lexical.textPos;
     return 1;
 }

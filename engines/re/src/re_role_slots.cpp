@@ -9,6 +9,8 @@
 #include "re_word_access.h"
 #include "reading_filters.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/word_list.h"
 
 #include <algorithm>
@@ -122,7 +124,8 @@ void ResetVerbGroup(TranslationContext &context, std::int16_t i) {
             clauseEnds = true;
         const WordNode *next = Word(context, static_cast<std::int16_t>(i + 1));
         if (i < Count(context) && ClassOf(*node) == ',' && next != nullptr &&
-            ClassOf(*next) == 'j' && next->codeString[7] == '\xA9')
+            ClassOf(*next) == 'j' &&
+            next->codeString[7] == static_cast<char>(platform::oem866("й")[0]))
             clauseEnds = true;
     }
     if (clauseEnds)
@@ -134,10 +137,11 @@ std::int16_t StandsBeforeVerb(TranslationContext &context, std::int16_t a, std::
     if (const WordNode *adverb = Word(context, a); adverb != nullptr && ClassOf(*adverb) == 'd' &&
                                                    In(adverb->codeString[4], "xyz") &&
                                                    adverb->codeString[3] != '0') {
-        const bool degreeAdjective = CanBeAdjective(context, b) != 0 &&
-                                     In(GetAdjectiveFeature(context, b, 1), kNoModifierLetters);
+        const bool degreeAdjective =
+            CanBeAdjective(context, b) != 0 &&
+            In(GetAdjectiveFeature(context, b, 1), kNoModifierLetters.data());
         const bool degreeNoun = HasNounReading(context, b) != 0 &&
-                                In(GetNounFeature(context, b, 1), kNoModifierLetters);
+                                In(GetNounFeature(context, b, 1), kNoModifierLetters.data());
         if (degreeAdjective || degreeNoun)
             return 0;
     }
@@ -301,21 +305,19 @@ void MakeVerbItem(TranslationContext &context, std::int16_t word) {
         return;
     auto &code = node->codeString;
     const char c = ClassOf(*node);
-    if (In(c, "zy\xEE\xE8"
-              "459368"
-              "\xA6\xAB"))
+    if (In(c, platform::oem866("zyюш459368жл").data()))
         std::memmove(code.data(), code.data() + 11, 16);
-    else if (c == 'x' || c == '\xE6')
+    else if (c == 'x' || c == static_cast<char>(platform::oem866("ц")[0]))
         std::memmove(code.data(), code.data() + 8, 16);
     for (int p = 16; p <= 27; ++p)
         if (p != 19 || code[19] != '*')
             code[static_cast<std::size_t>(p)] = ' ';
     if (code[15] != 'p')
         code[15] = ' ';
-    if (In(code[0], "ivg")) {
-        code[kClassPos] = code[0];
+    if (In(code[rupair::kCodeClass], "ivg")) {
+        code[kClassPos] = code[rupair::kCodeClass];
     } else {
-        code[0] = 'v';
+        code[rupair::kCodeClass] = 'v';
         code[kClassPos] = 'v';
     }
     KeepReadingsByParadigm(*node, VerbLow(), VerbHigh());

@@ -6,6 +6,8 @@
 // word operations that move, join and convert words.
 #pragma once
 
+#include "platform/oem_literal.h"
+
 #include <cstdint>
 
 namespace rexlat {
@@ -13,7 +15,7 @@ namespace rexlat {
 // The noun and adjective letters (position 1 of a feature block) of words that take no
 // modifier: an adverb of degree does not stand before a verb after one, and an adjective
 // group's head with one takes no modifier.
-inline constexpr char kNoModifierLetters[] = "2\xABgiwkd\xEE\xA1\xEFrs\xAF\xA4\xA8n";
+inline constexpr auto kNoModifierLetters = platform::oem866("2лgiwkdюбяrsпдиn");
 
 struct TranslationContext;
 

@@ -14,6 +14,8 @@
 #include "re_word_access.h"
 #include "reading_filters.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/word_list.h"
 
 #include <cstring>
@@ -31,7 +33,7 @@ using wordaccess::Put;
 using wordaccess::Word;
 
 using wordaccess::kClassPos;
-constexpr char kGroupMark = '\xA1';
+constexpr char kGroupMark = static_cast<char>(platform::oem866("б")[0]);
 constexpr std::int16_t kFixed = rupair::kFixedTextParadigm;
 
 std::int16_t Bound(int k) {
@@ -46,8 +48,8 @@ bool Agree(TranslationContext &context, char a1, char a2, char b1, char b2, int 
 bool AgreeWords(TranslationContext &context, int j, int k, int row) {
     if (Word(context, j) == nullptr || Word(context, k) == nullptr)
         return false;
-    return Agree(context, Letter(context, j, 1), Letter(context, j, 3), Letter(context, k, 1),
-                 Letter(context, k, 3), row);
+    return Agree(context, Letter(context, j, rupair::kCodeFeature), Letter(context, j, 3),
+                 Letter(context, k, rupair::kCodeFeature), Letter(context, k, 3), row);
 }
 
 // The word's state during one walk: the context, the current word, the
@@ -115,7 +117,7 @@ void RuleE9(Step &s) {
 // A pronoun of the first person sets flag B (singular) or C (the plural
 // masculine form) for the rest of the chunk.
 void RuleM(Step &s) {
-    if (s.P(s.i, 1) != '1')
+    if (s.P(s.i, rupair::kCodeFeature) != '1')
         return;
     if (s.P(s.i, 2) == '1')
         s.state.flagB = 2;
@@ -139,7 +141,7 @@ void RuleJ(Step &s) {
         if (WordNode *node = Word(s.cx, i))
             rupair::SetSingleVariant(*node, kFixed, 0, "");
     } else {
-        Put(s.cx, i, 0, 'a');
+        Put(s.cx, i, rupair::kCodeClass, 'a');
         Put(s.cx, i, kClassPos, 'a');
         SetOrdinalSuffix(s.cx, static_cast<std::int16_t>(i));
     }
@@ -150,7 +152,8 @@ void RuleJ(Step &s) {
 // marked at position 10.
 void RuleN(Step &s) {
     const int i = s.i;
-    if (s.P(i, 1) == 'j' && s.P(i, 2) != '\xE6') {
+    if (s.P(i, rupair::kCodeFeature) == 'j' &&
+        s.P(i, 2) != static_cast<char>(platform::oem866("ц")[0])) {
         char letter = 'v';
         if (i == 1) {
             letter = 'v';
@@ -163,11 +166,13 @@ void RuleN(Step &s) {
             letter = '2';
         }
         if (letter != 0)
-            Put(s.cx, i, 1, letter);
+            Put(s.cx, i, rupair::kCodeFeature, letter);
     }
-    if (i > 1 && In(s.C(i - 1), "aes") && s.P(i - 1, 1) == '\xA6' && s.P(i, 1) != '\xA6' &&
-        (s.P(i, 1) == '5' || s.P(i, 1) == '6')) {
-        Put(s.cx, i - 1, 1, s.P(i, 1));
+    if (i > 1 && In(s.C(i - 1), "aes") &&
+        s.P(i - 1, rupair::kCodeFeature) == static_cast<char>(platform::oem866("ж")[0]) &&
+        s.P(i, rupair::kCodeFeature) != static_cast<char>(platform::oem866("ж")[0]) &&
+        (s.P(i, rupair::kCodeFeature) == '5' || s.P(i, rupair::kCodeFeature) == '6')) {
+        Put(s.cx, i - 1, rupair::kCodeFeature, s.P(i, rupair::kCodeFeature));
         Put(s.cx, i - 1, 3, 'k');
     }
     if ((s.P(i, 5) == 'n' || s.P(i, 5) == 'v') && i < s.n && s.C(i + 1) == 'h')
@@ -197,7 +202,9 @@ void RuleU(Step &s) {
         return;
     const char a1 = s.P(i, 12);
     const char a2 = s.P(i, 14);
-    auto agreesWith = [&](int k) { return s.Agr(a1, a2, s.P(k, 1), s.P(k, 3), 1); };
+    auto agreesWith = [&](int k) {
+        return s.Agr(a1, a2, s.P(k, rupair::kCodeFeature), s.P(k, 3), 1);
+    };
     if (IsNounOrGroupMember(s.cx, i + 1) != 0 && agreesWith(i + 1))
         s.Adjective();
     else if (i > 1 && IsNounOrGroupMember(s.cx, i - 1) != 0 && agreesWith(i - 1) &&
@@ -212,7 +219,8 @@ void RuleU(Step &s) {
 void RuleX(Step &s) {
     const int i = s.i;
     if (i < s.n && In(s.C(i + 1), "naes") &&
-        (s.Agr(s.P(i, 6), '0', s.P(i + 1, 1), s.P(i + 1, 3), 1) || s.P(i + 1, 1) == 'j'))
+        (s.Agr(s.P(i, 6), '0', s.P(i + 1, rupair::kCodeFeature), s.P(i + 1, 3), 1) ||
+         s.P(i + 1, rupair::kCodeFeature) == 'j'))
         s.Preposition();
     else if (i < s.n && (s.C(i + 1) == 'b' || s.C(i + 1) == '7'))
         s.Preposition();
@@ -224,16 +232,17 @@ void RuleX(Step &s) {
 
 void RuleA2(Step &s) {
     const int i = s.i;
-    if (i > 1 &&
-        ((s.P(i - 1, 7) == kGroupMark && s.AgrWords(i, i - 1, 5)) || s.P(i - 1, 0) == 'p' ||
-         IsMarkedAdverb(s.cx, i - 1) != 0 || (i < s.n && In(s.C(i + 1), ".,:;")))) {
+    if (i > 1 && ((s.P(i - 1, 7) == kGroupMark && s.AgrWords(i, i - 1, 5)) ||
+                  s.P(i - 1, rupair::kCodeClass) == 'p' || IsMarkedAdverb(s.cx, i - 1) != 0 ||
+                  (i < s.n && In(s.C(i + 1), ".,:;")))) {
         s.Noun();
     } else if (i > 1 && s.P(i - 1, 7) == kGroupMark && s.P(i - 1, 5) == 'h' &&
-               s.Agr(s.P(i, 1), '0', '2', s.P(i, 3), 5)) {
+               s.Agr(s.P(i, rupair::kCodeFeature), '0', '2', s.P(i, 3), 5)) {
         s.Noun();
-    } else if (i < s.n &&
-               ((In(s.C(i + 1), "naesbm") && s.Agr('2', '0', s.P(i + 1, 1), s.P(i + 1, 3), 2)) ||
-                s.P(i + 1, 1) == '0' || s.P(i + 1, 1) == 'j')) {
+    } else if (i < s.n && ((In(s.C(i + 1), "naesbm") &&
+                            s.Agr('2', '0', s.P(i + 1, rupair::kCodeFeature), s.P(i + 1, 3), 2)) ||
+                           s.P(i + 1, rupair::kCodeFeature) == '0' ||
+                           s.P(i + 1, rupair::kCodeFeature) == 'j')) {
         s.Preposition();
     } else {
         s.Noun();
@@ -256,7 +265,9 @@ void RuleA3(Step &s) {
         (i < s.n && s.C(i + 1) == 'g')) {
         s.Adverb();
     } else if (i < s.n && free &&
-               (In(s.C(i + 1), "se") || (s.C(i + 1) == 'a' && In(s.P(i + 1, 1), "iv\xA8")))) {
+               (In(s.C(i + 1), "se") ||
+                (s.C(i + 1) == 'a' &&
+                 In(s.P(i + 1, rupair::kCodeFeature), platform::oem866("ivи").data())))) {
         Put(s.cx, i, 7, kGroupMark);
         CopyAgreementLetters(s.cx, i, i + 1);
         s.Adverb();
@@ -265,7 +276,7 @@ void RuleA3(Step &s) {
         CopyAgreementLetters(s.cx, i, i + 2);
         s.Adverb();
     } else if (i + 3 <= s.n && free && s.C(i + 1) == 'c' &&
-               (s.C(i + 2) == 'd' || s.C(i + 2) == '\xA3') &&
+               (s.C(i + 2) == 'd' || s.C(i + 2) == static_cast<char>(platform::oem866("г")[0])) &&
                (In(s.C(i + 3), "se") || (s.C(i + 3) == 'a' && s.P(i + 3, 4) != 't'))) {
         CopyAgreementLetters(s.cx, i, i + 3);
         Put(s.cx, i, 7, kGroupMark);
@@ -279,10 +290,10 @@ void RuleA6(Step &s) {
         (s.C(i - 1) == 'p' || s.P(i - 1, 7) == kGroupMark || IsMarkedAdverb(s.cx, i - 1) != 0)) {
         s.Noun();
     } else if (i > 1 && (s.C(i - 1) == 'i' || s.C(i - 1) == 'v') &&
-               s.Agr(s.P(i - 1, 6), '0', s.P(i, 1), s.P(i, 3), 1)) {
+               s.Agr(s.P(i - 1, 6), '0', s.P(i, rupair::kCodeFeature), s.P(i, 3), 1)) {
         s.Noun();
     } else if ((i < s.n && s.P(i, 17) != '0' && (s.C(i + 1) == 'n' || s.C(i + 1) == 'm') &&
-                s.Agr(s.P(i, 17), '0', s.P(i + 1, 1), s.P(i + 1, 3), 1)) ||
+                s.Agr(s.P(i, 17), '0', s.P(i + 1, rupair::kCodeFeature), s.P(i + 1, 3), 1)) ||
                (i < s.n && s.C(i + 1) == ',') || (i > 1 && s.C(i - 1) == ',') ||
                (i > 1 && IsAdverbOfKindE(s.cx, i - 1) != 0)) {
         s.VerbReading();
@@ -308,10 +319,10 @@ void RuleAB(Step &s) {
     const int i = s.i;
     if ((i > 1 && s.C(i - 1) == 'p' && s.P(i - 1, 7) == kGroupMark) ||
         (i < s.n && s.C(i + 1) == 'n' && s.P(i + 1, 3) == 'f' &&
-         s.Agr('1', '0', s.P(i + 1, 1), s.P(i + 1, 3), 1))) {
+         s.Agr('1', '0', s.P(i + 1, rupair::kCodeFeature), s.P(i + 1, 3), 1))) {
         s.Adjective();
     } else if ((i < s.n && s.P(i, 17) != '0' &&
-                s.Agr(s.P(i, 17), '0', s.P(i + 1, 1), s.P(i + 1, 3), 1)) ||
+                s.Agr(s.P(i, 17), '0', s.P(i + 1, rupair::kCodeFeature), s.P(i + 1, 3), 1)) ||
                (i > 1 && s.C(i - 1) == ',') || (i < s.n && s.C(i + 1) == ',') ||
                (i > 1 && IsAdverbOfKindE(s.cx, i - 1) != 0)) {
         s.VerbReading();
@@ -325,16 +336,17 @@ void RuleAB(Step &s) {
 // which binds a marked adverb before it.
 void RuleAF(Step &s) {
     const int i = s.i;
-    const bool firstPersonBefore = i > 1 && s.C(i - 1) == 'm' && s.P(i - 1, 1) == '1' &&
-                                   s.P(i - 1, 2) == '1' &&
-                                   GendersAgree(s.P(i - 1, 3), s.P(i, 3)) != 0;
+    const bool firstPersonBefore =
+        i > 1 && s.C(i - 1) == 'm' && s.P(i - 1, rupair::kCodeFeature) == '1' &&
+        s.P(i - 1, 2) == '1' && GendersAgree(s.P(i - 1, 3), s.P(i, 3)) != 0;
     const bool firstPersonTwoBefore = i > 2 && s.C(i - 2) == 'm' && s.C(i - 1) == 'd' &&
-                                      s.P(i - 2, 1) == '1' && s.P(i - 2, 2) == '1' &&
+                                      s.P(i - 2, rupair::kCodeFeature) == '1' &&
+                                      s.P(i - 2, 2) == '1' &&
                                       GendersAgree(s.P(i - 2, 3), s.P(i, 3)) != 0;
     const bool nounAgreesOnlyByCase =
         i < s.n && s.C(i + 1) == 'n' &&
-        !s.Agr(s.P(i, 16), s.P(i, 18), s.P(i + 1, 1), s.P(i + 1, 3), 5) &&
-        s.Agr(s.P(i, 6), '0', s.P(i + 1, 1), s.P(i + 1, 3), 3);
+        !s.Agr(s.P(i, 16), s.P(i, 18), s.P(i + 1, rupair::kCodeFeature), s.P(i + 1, 3), 5) &&
+        s.Agr(s.P(i, 6), '0', s.P(i + 1, rupair::kCodeFeature), s.P(i + 1, 3), 3);
     if (firstPersonBefore || firstPersonTwoBefore || nounAgreesOnlyByCase) {
         Put(s.cx, i, kClassPos, 'v');
         BlankPositions(s.cx, 16, i);
@@ -365,14 +377,15 @@ void RuleEB(Step &s) {
     bool t = (!k && i < n && s.C(i + 1) == 'a' && s.P(i + 1, 10) == 't') || i == n;
     bool f = false;
     auto agreementTest = [&](int j) {
-        if (s.AgrWords(i, j, 1) || (s.P(j, 1) == 'j' && s.Agr('0', s.P(i, 3), '0', s.P(j, 3), 1)))
+        if (s.AgrWords(i, j, 1) ||
+            (s.P(j, rupair::kCodeFeature) == 'j' && s.Agr('0', s.P(i, 3), '0', s.P(j, 3), 1)))
             f = true;
         else
             t = true;
     };
     if (!k) {
         for (int j = i + 1; j <= n && !f && !t; ++j) {
-            const char p0 = s.P(j, 0);
+            const char p0 = s.P(j, rupair::kCodeClass);
             if (In(p0, "!).:;?v\"")) {
                 t = true;
             } else if (p0 == 'c') {
@@ -386,7 +399,7 @@ void RuleEB(Step &s) {
                 else
                     agreementTest(j);
             } else if (HasNounReading(s.cx, static_cast<std::int16_t>(j)) != 0 ||
-                       s.C(j) == '\xEB') {
+                       s.C(j) == static_cast<char>(platform::oem866("ы")[0])) {
                 agreementTest(j);
             }
         }
@@ -400,27 +413,27 @@ void RuleEB(Step &s) {
     WordNode *node = Word(s.cx, i);
     if (node == nullptr)
         return;
-    node->codeString[0] = 'n';
+    node->codeString[rupair::kCodeClass] = 'n';
     node->codeString[kClassPos] = 'n';
     std::memmove(node->codeString.data() + 4, node->codeString.data() + 15, 7);
     NormalizeNounGender(s.cx, i);
     BlankPositions(s.cx, 12, i);
     DeleteReadingsByParadigm(*node, Bound(16), kFixed + 1);
-    DeleteReadingsOfClass(*node, "\xE2");
+    DeleteReadingsOfClass(*node, platform::oem866("т").data());
 }
 
 void MakeArticle(TranslationContext &context, int i) {
     if (WordNode *node = Word(context, i))
         rupair::SetSingleVariant(*node, kFixed, 0, "the");
     BlankPositions(context, 1, i);
-    Put(context, i, 0, 'c');
+    Put(context, i, rupair::kCodeClass, 'c');
     Put(context, i, kClassPos, 'c');
-    Put(context, i, 7, '\xEC');
+    Put(context, i, 7, static_cast<char>(platform::oem866("ь")[0]));
 }
 
 void RuleEF(Step &s) {
     const int i = s.i;
-    const char letter = s.P(i, 1);
+    const char letter = s.P(i, rupair::kCodeFeature);
     if (letter == 'v') {
         if (i > 1 && s.C(i - 1) == 'p' && (s.P(i - 1, 6) == '6' || s.P(i - 1, 6) == 'z'))
             ConvertToOrdinalAdjective(s.cx, i);
@@ -440,10 +453,14 @@ void RuleEF(Step &s) {
     if (agreesBefore ||
         (i > 1 && (s.C(i - 1) == 'p' || s.C(i - 1) == 'd') && s.P(i - 1, 6) == '2')) {
         s.Noun();
-    } else if (i < s.n &&
-               ((s.C(i + 1) == '\xA3' && s.P(i + 1, 22) == 'c') ||
-                (s.C(i + 1) == 'v' && s.P(i + 1, 4) == '\xE4' && s.P(i + 1, 3) == '0') ||
-                (s.C(i + 1) == 'd' && (s.P(i + 1, 3) == '\xE8' || s.P(i + 1, 3) == '\xA1')))) {
+    } else if (i < s.n && ((s.C(i + 1) == static_cast<char>(platform::oem866("г")[0]) &&
+                            s.P(i + 1, 22) == 'c') ||
+                           (s.C(i + 1) == 'v' &&
+                            s.P(i + 1, 4) == static_cast<char>(platform::oem866("ф")[0]) &&
+                            s.P(i + 1, 3) == '0') ||
+                           (s.C(i + 1) == 'd' &&
+                            (s.P(i + 1, 3) == static_cast<char>(platform::oem866("ш")[0]) ||
+                             s.P(i + 1, 3) == static_cast<char>(platform::oem866("б")[0]))))) {
         MakeArticle(s.cx, i);
     } else if (adjectiveBefore && !agreesBefore) {
         ConvertToOrdinalAdjective(s.cx, i);
@@ -456,19 +473,40 @@ struct ClassRule {
 };
 
 constexpr ClassRule kClassRules[] = {
-    {'!', RuleSentenceEnd}, {'.', RuleSentenceEnd}, {':', RuleSentenceEnd}, {';', RuleSentenceEnd},
-    {'?', RuleSentenceEnd}, {'[', RuleBracket},     {'j', RuleJ},           {'k', RuleK},
-    {'l', RuleL},           {'m', RuleM},           {'n', RuleN},           {'q', RuleQ},
-    {'u', RuleU},           {'\xA1', RuleU},        {'x', RuleX},           {'y', RuleY},
-    {'\xA2', RuleA2},       {'\xA3', RuleA3},       {'\xA6', RuleA6},       {'\xA7', RuleA7},
-    {'\xAB', RuleAB},       {'\xAF', RuleAF},       {'\xE6', RuleE6},       {'\xE8', RuleE8},
-    {'\xEE', RuleE8},       {'\xE9', RuleE9},       {'\xEB', RuleEB},       {'\xEF', RuleEF},
+    {'!', RuleSentenceEnd},
+    {'.', RuleSentenceEnd},
+    {':', RuleSentenceEnd},
+    {';', RuleSentenceEnd},
+    {'?', RuleSentenceEnd},
+    {'[', RuleBracket},
+    {'j', RuleJ},
+    {'k', RuleK},
+    {'l', RuleL},
+    {'m', RuleM},
+    {'n', RuleN},
+    {'q', RuleQ},
+    {'u', RuleU},
+    {static_cast<char>(platform::oem866("б")[0]), RuleU},
+    {'x', RuleX},
+    {'y', RuleY},
+    {static_cast<char>(platform::oem866("в")[0]), RuleA2},
+    {static_cast<char>(platform::oem866("г")[0]), RuleA3},
+    {static_cast<char>(platform::oem866("ж")[0]), RuleA6},
+    {static_cast<char>(platform::oem866("з")[0]), RuleA7},
+    {static_cast<char>(platform::oem866("л")[0]), RuleAB},
+    {static_cast<char>(platform::oem866("п")[0]), RuleAF},
+    {static_cast<char>(platform::oem866("ц")[0]), RuleE6},
+    {static_cast<char>(platform::oem866("ш")[0]), RuleE8},
+    {static_cast<char>(platform::oem866("ю")[0]), RuleE8},
+    {static_cast<char>(platform::oem866("щ")[0]), RuleE9},
+    {static_cast<char>(platform::oem866("ы")[0]), RuleEB},
+    {static_cast<char>(platform::oem866("я")[0]), RuleEF},
 };
 
 } // namespace
 
 void SetPronounClass(TranslationContext &context, int k) {
-    Put(context, k, 0, 'm');
+    Put(context, k, rupair::kCodeClass, 'm');
     Put(context, k, kClassPos, 'm');
     Put(context, k, 7, '0');
 }
@@ -476,10 +514,10 @@ void SetPronounClass(TranslationContext &context, int k) {
 void CopyAgreementLetters(TranslationContext &context, int a, int b) {
     if (Word(context, a) == nullptr || Word(context, b) == nullptr)
         return;
-    Put(context, a, 1, Letter(context, b, 1));
+    Put(context, a, rupair::kCodeFeature, Letter(context, b, rupair::kCodeFeature));
     Put(context, a, 3, Letter(context, b, 3));
-    if (ClassLetter(context, a) == '\xA3') {
-        Put(context, a, 0, 'd');
+    if (ClassLetter(context, a) == static_cast<char>(platform::oem866("г")[0])) {
+        Put(context, a, rupair::kCodeClass, 'd');
         Put(context, a, kClassPos, 'd');
     }
 }
@@ -490,7 +528,7 @@ void ConvertToOrdinalAdjective(TranslationContext &context, int k) {
         return;
     SetOrdinalSuffix(context, static_cast<std::int16_t>(k));
     std::memmove(node->codeString.data(), node->codeString.data() + 11, 15);
-    node->codeString[0] = 'a';
+    node->codeString[rupair::kCodeClass] = 'a';
     node->codeString[kClassPos] = 'a';
     node->codeString[8] = 't';
 }
@@ -518,7 +556,7 @@ void BlankPositions(TranslationContext &context, int from, int k) {
 
 int HasPosition5Mark(TranslationContext &context, int k) {
     const char c = Letter(context, k, 5);
-    return c == 'd' || c == '\xA3' ? 1 : 0;
+    return c == 'd' || c == static_cast<char>(platform::oem866("г")[0]) ? 1 : 0;
 }
 
 void AnalyzeSentenceWords(TranslationContext &context) {

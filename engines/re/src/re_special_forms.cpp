@@ -11,6 +11,7 @@
 #include "reading_filters.h"
 
 #include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/word_list.h"
 #include "rupair/word_records.h"
 
@@ -23,8 +24,8 @@ namespace rexlat {
 namespace {
 
 constexpr int kCode = 30;
-constexpr int kClassPos = 27;
-constexpr int kMarkPos = 28;
+constexpr int kClassPos = rupair::kCodeClassCharacter;
+constexpr int kMarkPos = rupair::kCodeQuote;
 constexpr std::int16_t kNoParadigm = 1000;
 
 constexpr auto kSpecialClasses = platform::oem866("urzyfдфяшыkюжлц6835497т[вxщ");
@@ -35,16 +36,16 @@ constexpr auto kFfYa = platform::oem866("fфя");
 constexpr auto kReflexiveVerbFirst = platform::oem866("rfдwф");
 constexpr auto kReflexiveVerbSecond = platform::oem866("zшюжл");
 constexpr auto kYet = platform::oem866("ет");
-constexpr char kLetterG = '\xA3';  // г
-constexpr char kLetterTs = '\xE6'; // ц
-constexpr char kLetterSh = '\xE8'; // ш
-constexpr char kLetterYu = '\xEE'; // ю
-constexpr char kLetterZh = '\xA6'; // ж
-constexpr char kLetterYa = '\xEF'; // я
-constexpr char kLetterEf = '\xE4'; // ф
-constexpr char kLetterDe = '\xA4'; // д
-constexpr char kLetterY = '\xEB';  // ы
-constexpr char kLetterVe = '\xA2'; // в
+constexpr char kLetterG = static_cast<char>(platform::oem866("г")[0]);  // г
+constexpr char kLetterTs = static_cast<char>(platform::oem866("ц")[0]); // ц
+constexpr char kLetterSh = static_cast<char>(platform::oem866("ш")[0]); // ш
+constexpr char kLetterYu = static_cast<char>(platform::oem866("ю")[0]); // ю
+constexpr char kLetterZh = static_cast<char>(platform::oem866("ж")[0]); // ж
+constexpr char kLetterYa = static_cast<char>(platform::oem866("я")[0]); // я
+constexpr char kLetterEf = static_cast<char>(platform::oem866("ф")[0]); // ф
+constexpr char kLetterDe = static_cast<char>(platform::oem866("д")[0]); // д
+constexpr char kLetterY = static_cast<char>(platform::oem866("ы")[0]);  // ы
+constexpr char kLetterVe = static_cast<char>(platform::oem866("в")[0]); // в
 constexpr char kReflexiveCode[] = "vjpm0v000000000            v  ";
 constexpr char kReflexiveSecond[] = "vjpm0v400000000";
 static_assert(sizeof(kReflexiveCode) == kCode + 1);
@@ -163,12 +164,12 @@ private:
     }
     void Cut(int k) {
         std::fill(code + k, code + 26, ' ');
-        code[kClassPos] = code[0];
+        code[kClassPos] = code[rupair::kCodeClass];
     }
     void Move(int k, int n) {
         std::memmove(code, code + k, static_cast<std::size_t>(n));
         std::fill(code + n, code + 26, ' ');
-        code[kClassPos] = code[0];
+        code[kClassPos] = code[rupair::kCodeClass];
     }
     void Move(int k) { Move(k, 27 - k); }
 
@@ -336,11 +337,12 @@ void SpecialForms::Run() {
 
 // Class ы: the first reading alone decides. False when the rule stops.
 bool SpecialForms::ClassY() {
-    if (code[0] == kLetterG || code[0] == 'v' || code[0] == 'd') {
-        code[kClassPos] = code[0];
-        if (code[0] == 'd') {
+    if (code[rupair::kCodeClass] == kLetterG || code[rupair::kCodeClass] == 'v' ||
+        code[rupair::kCodeClass] == 'd') {
+        code[kClassPos] = code[rupair::kCodeClass];
+        if (code[rupair::kCodeClass] == 'd') {
             std::fill(code + 8, code + 27, ' ');
-        } else if (code[0] == 'v') {
+        } else if (code[rupair::kCodeClass] == 'v') {
             std::fill(code + 10, code + 15, '0');
             std::fill(code + 15, code + 27, ' ');
         } else {
@@ -394,7 +396,7 @@ bool SpecialForms::SecondReading() {
     if (first.form == 0 && work[0] == kLetterG) {
         std::memcpy(code, work, 23);
         std::fill(code + 23, code + 27, ' ');
-        code[kClassPos] = code[0];
+        code[kClassPos] = code[rupair::kCodeClass];
         DeleteAllVerbs();
         DeleteNouns();
         DeleteMarked("!");
@@ -481,7 +483,7 @@ bool SpecialForms::Rule683() {
         if (c == '6')
             code[3] = 'f';
         if (yet) {
-            code[1] = '3';
+            code[rupair::kCodeFeature] = '3';
             code[2] = 'f';
             code[3] = 'e';
         }
@@ -684,7 +686,7 @@ bool SpecialForms::OtherClasses() {
         } else if (c == kLetterTs) {
             std::memmove(code, code + 8, 15);
             std::fill(code + 15, code + 26, ' ');
-            code[kClassPos] = code[0];
+            code[kClassPos] = code[rupair::kCodeClass];
             Take(second);
         }
     }

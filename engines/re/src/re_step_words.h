@@ -5,6 +5,7 @@
 
 #include "re_context.h"
 
+#include "platform/oem_literal.h"
 #include "rupair/word_list.h"
 
 #include <cstdint>
@@ -52,11 +53,14 @@ inline bool InSet(unsigned char c, const char *set) {
 }
 
 inline bool IsCyrillicCapital(unsigned char c) {
-    return (c >= 0x80 && c <= 0x9F) || c == 0xF0;
+    return (c >= platform::oem866("А")[0] && c <= platform::oem866("Я")[0]) ||
+           c == platform::oem866("Ё")[0];
 }
 
 inline bool IsCyrillicSmall(unsigned char c) {
-    return (c >= 0xA0 && c <= 0xAF) || (c >= 0xE0 && c <= 0xEF) || c == 0xF1;
+    return (c >= platform::oem866("а")[0] && c <= platform::oem866("п")[0]) ||
+           (c >= platform::oem866("р")[0] && c <= platform::oem866("я")[0]) ||
+           c == platform::oem866("ё")[0];
 }
 
 // Keeps only the word's first reading and turns every part into its

@@ -9,6 +9,8 @@
 #include "re_tables.h"
 #include "re_word_services.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/quotes.h"
 #include "rupair/strings.h"
 #include "rupair/word_records.h"
@@ -21,11 +23,11 @@ namespace rexlat {
 
 namespace {
 
-constexpr int kClassPos = 27;
-constexpr int kEnclosurePos = 28;
-constexpr int kCaseMarkPos = 29;
-constexpr unsigned char kListMarkerClass = 0xE9;
-constexpr unsigned char kBeVerbClass = 0xA3;
+constexpr int kClassPos = rupair::kCodeClassCharacter;
+constexpr int kEnclosurePos = rupair::kCodeQuote;
+constexpr int kCaseMarkPos = rupair::kCodeCaseMark;
+constexpr unsigned char kListMarkerClass = platform::oem866("щ")[0];
+constexpr unsigned char kBeVerbClass = platform::oem866("г")[0];
 constexpr std::int32_t kTransliterateOption = 8;
 constexpr int kBeParadigmOffset = 70;
 
@@ -38,7 +40,8 @@ rupair::WordNode *NodeAt(TranslationContext &context, int number) {
 }
 
 bool Unknown(const rupair::WordNode &node) {
-    return node.codeString[0] == '0' && node.codeString[1] == '0';
+    return node.codeString[rupair::kCodeClass] == '0' &&
+           node.codeString[rupair::kCodeFeature] == '0';
 }
 
 rupair::ReadingVariant *FirstVariant(rupair::WordNode &node) {
@@ -126,8 +129,8 @@ void FixCodesAfterWalk(TranslationContext &context) {
         }
         if (code[kClassPos] == 'v' && (code[4] == '7' || code[4] == '8'))
             code[4] = 'e';
-        if (code[0] == 'N' && node->tokenClass == 'N')
-            code[0] = '0';
+        if (code[rupair::kCodeClass] == 'N' && node->tokenClass == 'N')
+            code[rupair::kCodeClass] = '0';
     }
 }
 
@@ -136,7 +139,7 @@ void MergeEnclosedWord(TranslationContext &context) {
     rupair::WordNode *open = NodeAt(context, i);
     if (open == nullptr)
         return;
-    unsigned char c = static_cast<unsigned char>(open->codeString[0]);
+    unsigned char c = static_cast<unsigned char>(open->codeString[rupair::kCodeClass]);
     if (c == kListMarkerClass) {
         rupair::ReadingVariant *v = FirstVariant(*open);
         c = v != nullptr ? static_cast<unsigned char>(v->text[0]) : 0;
@@ -159,7 +162,8 @@ void MergeEnclosedWord(TranslationContext &context) {
     } else {
         return;
     }
-    const unsigned char d = static_cast<unsigned char>(NodeAt(context, closing)->codeString[0]);
+    const unsigned char d =
+        static_cast<unsigned char>(NodeAt(context, closing)->codeString[rupair::kCodeClass]);
     const bool quote = QuotePair(c, d) && context.lexical.quoteOpen == 1;
     const bool bracket = !quote && BracketPair(c, d) && context.lexical.bracketOpen == 1;
     if (!quote && !bracket)
@@ -186,7 +190,7 @@ void MergeEnclosedWord(TranslationContext &context) {
     if (quote) {
         if (Unknown(*word) && i == 1 && std::strlen(word->tokenText.data()) == 3) {
             word->codeString[kClassPos] = static_cast<char>(kListMarkerClass);
-            word->codeString[0] = static_cast<char>(kListMarkerClass);
+            word->codeString[rupair::kCodeClass] = static_cast<char>(kListMarkerClass);
         }
         context.lexical.quoteOpen = 0;
     } else {
@@ -206,13 +210,13 @@ void CompleteSentenceEnd(TranslationContext &context) {
             context.wordIndex = saved;
             if (rupair::WordNode *end = NodeAt(context, count + 1)) {
                 end->codeString.fill(' ');
-                end->codeString[0] = '.';
+                end->codeString[rupair::kCodeClass] = '.';
                 end->tokenClass = 'Z';
             }
         }
     }
     if (context.items)
-        context.items->data()[0].code[0] = '.';
+        context.items->data()[0].code[rupair::kCodeClass] = '.';
 }
 
 void HostOverrideUnknown(TranslationContext &context) {

@@ -9,6 +9,7 @@
 
 #include "re_word_access.h"
 
+#include "platform/oem_literal.h"
 #include "rupair/word_list.h"
 
 #include <cstring>
@@ -115,7 +116,7 @@ void Actions::MayGovern() {
     if (Before(s.governingVerb3, s.verbGroupStart))
         s.governingVerb3 = 0;
     if (s.governingVerb3 != 0 && s.lexicalVerb == 0) {
-        if (ClassOf(context, i) == 0xED) {
+        if (ClassOf(context, i) == platform::oem866("э")[0]) {
             s.sharedHead = i;
             s.verbGroupHead = i;
             ++i;
@@ -127,7 +128,7 @@ void Actions::MayGovern() {
     if (Before(s.governingVerb4, s.verbGroupStart))
         s.governingVerb4 = 0;
     if (s.governingVerb4 != 0 && s.governingVerb4 != i) {
-        if (ClassOf(context, i) != 0xED) {
+        if (ClassOf(context, i) != platform::oem866("э")[0]) {
             s.sharedHead = s.governingVerb4;
             s.governingVerb4 = 0;
             s.governingVerb3 = i;
@@ -142,10 +143,10 @@ void Actions::MayGovern() {
         Close();
         return;
     }
-    if (ClassOf(context, i) == 0xED) {
+    if (ClassOf(context, i) == platform::oem866("э")[0]) {
         const unsigned char p4 = At(context, i, 4);
         if (s.lastRoleWord != 0 && s.lastRoleWord != s.linkedAuxiliary1 &&
-            s.lastRoleWord != s.linkedAuxiliary2 && (p4 == 0xE4 || p4 == 'y'))
+            s.lastRoleWord != s.linkedAuxiliary2 && (p4 == platform::oem866("ф")[0] || p4 == 'y'))
             s.verbGroupHead = Record(s.sharedHead);
         else
             s.lastRoleWord = Record(s.governingVerb4);
@@ -313,7 +314,7 @@ void Actions::Run(std::int16_t action) {
     case 25:
         Start();
         if (s.lexicalVerb == 0 && HeadOpen() &&
-            (At(context, i, 7) == 0xE8 || s.lastRoleWord == 0)) {
+            (At(context, i, 7) == platform::oem866("ш")[0] || s.lastRoleWord == 0)) {
             s.verbGroupHead = Record(s.lexicalVerb);
             CountWord();
         } else {

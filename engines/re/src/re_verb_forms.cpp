@@ -7,6 +7,8 @@
 #include "re_tables.h"
 #include "reading_filters.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/readings.h"
 #include "rupair/strings.h"
 
@@ -21,7 +23,7 @@ using rupair::ReadingVariant;
 using rupair::WordNode;
 using rupair::WordReading;
 
-constexpr int kClassPos = 27;
+constexpr int kClassPos = rupair::kCodeClassCharacter;
 
 // A code position of the node; positions past the code read and write a
 // scratch character so that a block start near the end cannot overrun.
@@ -78,12 +80,34 @@ struct GovernmentRow {
 };
 
 constexpr GovernmentRow kGovernment[] = {
-    {'7', '2', 0xEF},  {'8', '5', 0xA1},  {'9', '4', 0xAF},  {'a', 'a', 0xAB},  {'b', '5', 0xAB},
-    {'d', 'k', 0xE9},  {'f', 'f', 0xE9},  {'i', 'i', 0xA1},  {'k', 'a', 0xA1},  {'q', '5', 0xAF},
-    {'r', 'i', 0xAB},  {'s', '2', 0xAB},  {'v', '5', 0xEF},  {'w', '3', 0xEF},  {0xA1, '2', 'd'},
-    {0xA6, '2', 0xE9}, {0xA7, '2', 0xAF}, {0xAB, '5', 0xE9}, {0xAC, '5', 't'},  {0xAD, '4', 'd'},
-    {0xAF, '5', 'd'},  {0xE2, '2', 't'},  {0xE6, '5', 0xE6}, {0xE7, '4', 0xEF}, {0xE8, '4', 't'},
-    {0xE9, '3', 0xE9}, {0xEE, '3', 0xAF}, {0xEF, '4', 0xE9},
+    {'7', '2', platform::oem866("я")[0]},
+    {'8', '5', platform::oem866("б")[0]},
+    {'9', '4', platform::oem866("п")[0]},
+    {'a', 'a', platform::oem866("л")[0]},
+    {'b', '5', platform::oem866("л")[0]},
+    {'d', 'k', platform::oem866("щ")[0]},
+    {'f', 'f', platform::oem866("щ")[0]},
+    {'i', 'i', platform::oem866("б")[0]},
+    {'k', 'a', platform::oem866("б")[0]},
+    {'q', '5', platform::oem866("п")[0]},
+    {'r', 'i', platform::oem866("л")[0]},
+    {'s', '2', platform::oem866("л")[0]},
+    {'v', '5', platform::oem866("я")[0]},
+    {'w', '3', platform::oem866("я")[0]},
+    {platform::oem866("б")[0], '2', 'd'},
+    {platform::oem866("ж")[0], '2', platform::oem866("щ")[0]},
+    {platform::oem866("з")[0], '2', platform::oem866("п")[0]},
+    {platform::oem866("л")[0], '5', platform::oem866("щ")[0]},
+    {platform::oem866("м")[0], '5', 't'},
+    {platform::oem866("н")[0], '4', 'd'},
+    {platform::oem866("п")[0], '5', 'd'},
+    {platform::oem866("т")[0], '2', 't'},
+    {platform::oem866("ц")[0], '5', platform::oem866("ц")[0]},
+    {platform::oem866("ч")[0], '4', platform::oem866("я")[0]},
+    {platform::oem866("ш")[0], '4', 't'},
+    {platform::oem866("щ")[0], '3', platform::oem866("щ")[0]},
+    {platform::oem866("ю")[0], '3', platform::oem866("п")[0]},
+    {platform::oem866("я")[0], '4', platform::oem866("щ")[0]},
 };
 
 } // namespace
@@ -423,7 +447,7 @@ void SetVerbBlockCodes(TranslationContext &context, std::int16_t word, std::int1
         CodeAt(*node, pos + 4) = '0';
         CodeAt(*node, pos + 11) = '0';
         CodeAt(*node, pos + 12) = '0';
-        if (CodeByte(*node, pos + 5) == 0xEF)
+        if (CodeByte(*node, pos + 5) == platform::oem866("я")[0])
             CodeAt(*node, pos + 5) = 'v';
     } else if (kind == 2) {
         CodeAt(*node, pos + 8) = CodeAt(*node, pos + 11);
@@ -443,26 +467,26 @@ void SetVerbBlockCodes(TranslationContext &context, std::int16_t word, std::int1
     switch (government) {
     case 's':
     case 'z':
-    case 0xA9:
+    case platform::oem866("й")[0]:
         expected = 'a';
         break;
-    case 0xA4:
-    case 0xA8:
-    case 0xAB:
-    case 0xAC:
-    case 0xAD:
-    case 0xAF:
-    case 0xE2:
-    case 0xE4:
-    case 0xE7:
-    case 0xE8:
-    case 0xEE:
+    case platform::oem866("д")[0]:
+    case platform::oem866("и")[0]:
+    case platform::oem866("л")[0]:
+    case platform::oem866("м")[0]:
+    case platform::oem866("н")[0]:
+    case platform::oem866("п")[0]:
+    case platform::oem866("т")[0]:
+    case platform::oem866("ф")[0]:
+    case platform::oem866("ч")[0]:
+    case platform::oem866("ш")[0]:
+    case platform::oem866("ю")[0]:
         expected = '0';
         break;
-    case 0xEC:
+    case platform::oem866("ь")[0]:
         expected = 'e';
         break;
-    case 0xE6:
+    case platform::oem866("ц")[0]:
         if (CodeAt(*node, pos + 4) == '0')
             CodeAt(*node, pos + 7) = '0';
         return;

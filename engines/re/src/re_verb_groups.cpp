@@ -11,6 +11,8 @@
 
 #include "re_word_access.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/word_list.h"
 
 #include <algorithm>
@@ -34,7 +36,8 @@ bool Before(std::int16_t slot, std::int16_t start) {
 
 // The letters '3' and 'e' at positions 1 and 3 of the word.
 bool ThirdPersonE(TranslationContext &context, std::int16_t word) {
-    return word != 0 && At(context, word, 1) == '3' && At(context, word, 3) == 'e';
+    return word != 0 && At(context, word, rupair::kCodeFeature) == '3' &&
+           At(context, word, 3) == 'e';
 }
 
 // Adjacent words: a stands directly before or after b.
@@ -142,7 +145,8 @@ void Closing::AdverbAsHead() {
     }
     const unsigned char headClass = ClassOf(context, s.sharedHead);
     if (s.sharedHead != 0 && (agreement.g == 'n' || ThirdPersonE(context, s.auxiliaryWord1)) &&
-        (((headClass == 'v' || headClass == 0xA3) && Test(s.sharedHead, 0) != 0) ||
+        (((headClass == 'v' || headClass == platform::oem866("г")[0]) &&
+          Test(s.sharedHead, 0) != 0) ||
          (headClass == 'q' && Test(s.sharedHead, 15) != 0))) {
         Adverb(s.adverbWord);
         return;
@@ -205,7 +209,7 @@ std::int16_t Closing::SingleWord() {
             if (CanBeVerb(context, s.sharedHead) == 0) {
                 ConvertToAdjective(context, s.sharedHead);
             } else if (!In(ClassOf(context, s.sharedHead), "y[")) {
-                const bool keep = At(context, s.sharedHead, 4) == 0xE4;
+                const bool keep = At(context, s.sharedHead, 4) == platform::oem866("ф")[0];
                 MakeVerbItem(context, s.sharedHead);
                 if (!keep) {
                     s.lexicalVerb = s.sharedHead;
@@ -228,19 +232,21 @@ void Closing::LinkedAuxiliaries() {
     const bool beforeGoverning =
         s.governingVerb4 != 0 && (StandsBeforeWord(context, s.linkedAuxiliary2, s.governingVerb4) ||
                                   StandsBeforeWord(context, s.linkedAuxiliary1, s.governingVerb4));
-    const bool beforeHead = s.sharedHead != 0 && ClassOf(context, s.sharedHead) == 0xED &&
+    const bool beforeHead = s.sharedHead != 0 &&
+                            ClassOf(context, s.sharedHead) == platform::oem866("э")[0] &&
                             (StandsBeforeWord(context, s.linkedAuxiliary2, s.sharedHead) ||
                              StandsBeforeWord(context, s.linkedAuxiliary1, s.sharedHead));
     if (!beforeGoverning && !beforeHead)
         return;
     const std::int16_t governed = s.governingVerb4 != 0 ? s.governingVerb4 : s.sharedHead;
-    if (s.linkedAuxiliary2 != 0 && governed != 0 && At(context, governed, 5) != 0xA7) {
+    if (s.linkedAuxiliary2 != 0 && governed != 0 &&
+        At(context, governed, 5) != platform::oem866("з")[0]) {
         MakeVerbItem(context, s.linkedAuxiliary2);
         Put(context, s.linkedAuxiliary2, 19, '*');
     }
     if (s.linkedAuxiliary1 != 0) {
-        const bool plain =
-            At(context, s.governingVerb4, 5) != 0xA7 && At(context, s.sharedHead, 5) != 0xA7;
+        const bool plain = At(context, s.governingVerb4, 5) != platform::oem866("з")[0] &&
+                           At(context, s.sharedHead, 5) != platform::oem866("з")[0];
         if (plain) {
             MakeVerbItem(context, s.linkedAuxiliary1);
             Put(context, s.linkedAuxiliary1, 19, '*');
@@ -254,7 +260,7 @@ std::int16_t Closing::SharedHeadReading() {
     const std::int16_t head = s.sharedHead;
     std::int16_t res = 0;
     switch (ClassOf(context, head)) {
-    case 0xA3:
+    case platform::oem866("г")[0]:
     case 'q': {
         const std::int16_t r = Test(head, ClassOf(context, head) == 'q' ? 15 : 0);
         if (r == 0) {
@@ -263,7 +269,7 @@ std::int16_t Closing::SharedHeadReading() {
         } else if (r < 0) {
             res = 1;
         } else if (At(context, head, 10) == '0') {
-            const unsigned char a1 = At(context, s.auxiliaryWord1, 1);
+            const unsigned char a1 = At(context, s.auxiliaryWord1, rupair::kCodeFeature);
             const bool pastAuxiliary =
                 (s.auxiliaryWord1 != 0 && (a1 == '1' || a1 == '2') &&
                  At(context, s.auxiliaryWord1, 2) == 'f') ||
@@ -282,7 +288,7 @@ std::int16_t Closing::SharedHeadReading() {
             Adverb(s.sharedHead);
             res = 0;
         } else {
-            const bool keep = At(context, head, 4) == 0xE4;
+            const bool keep = At(context, head, 4) == platform::oem866("ф")[0];
             MakeVerbItem(context, head);
             if (!keep)
                 s.lexicalVerb = head;
@@ -313,7 +319,7 @@ std::int16_t Closing::SharedHeadReading() {
         break;
     }
     case 'v':
-    case 0xED: {
+    case platform::oem866("э")[0]: {
         const std::int16_t r = Test(head, 0);
         if (r < 0)
             return -1;
@@ -329,7 +335,7 @@ std::int16_t Closing::SharedHeadReading() {
         res = r;
         break;
     }
-    case 0xE9: {
+    case platform::oem866("щ")[0]: {
         const std::int16_t r = Test(head, 11);
         if (r == 1)
             ConvertToPredicateReading(context, head);
@@ -356,7 +362,8 @@ std::int16_t Closing::InfinitiveReading() {
         return 1;
     const std::int16_t before = static_cast<std::int16_t>(infinitive - 1);
     if (infinitive > s.verbGroupStart && HasNounReading(context, before) != 0 &&
-        In(static_cast<unsigned char>(GetNounFeature(context, before, 4)), "ghi\xAF")) {
+        In(static_cast<unsigned char>(GetNounFeature(context, before, 4)),
+           platform::oem866("ghiп").data())) {
         // The infinitive belongs to the noun before it ("the wish to go").
         i = before;
         s.infinitiveWord = 0;
@@ -366,12 +373,13 @@ std::int16_t Closing::InfinitiveReading() {
     const unsigned char infinitiveClass = ClassOf(context, infinitive);
     char x = agreement.g != ' ' ? agreement.g : agreement.n != ' ' ? agreement.n : '0';
     auto lettersAgree = [&] {
-        return CodeLettersAgree(context, '1', x, static_cast<char>(At(context, infinitive, 1)),
+        return CodeLettersAgree(context, '1', x,
+                                static_cast<char>(At(context, infinitive, rupair::kCodeFeature)),
                                 static_cast<char>(At(context, infinitive, 3)), 1) != 0;
     };
     if (infinitiveClass == 'i') {
         res = 1;
-    } else if (infinitiveClass == 0xEE) {
+    } else if (infinitiveClass == platform::oem866("ю")[0]) {
         const bool governed = s.governingVerb1 != 0 || s.governingVerb2 != 0 ||
                               s.governingVerb3 != 0 || s.linkedAuxiliary1 != 0 ||
                               s.linkedAuxiliary2 != 0;
@@ -379,7 +387,7 @@ std::int16_t Closing::InfinitiveReading() {
             if (s.auxiliaryWord2 != 0) {
                 ConvertToNoun(context, infinitive);
             } else if (s.auxiliaryWord1 != 0) {
-                const unsigned char person = At(context, s.auxiliaryWord1, 1);
+                const unsigned char person = At(context, s.auxiliaryWord1, rupair::kCodeFeature);
                 if (person == '1' || person == '2' || !lettersAgree())
                     MakeVerbItem(context, infinitive);
             }
@@ -410,9 +418,9 @@ std::int16_t Closing::InfinitiveReading() {
 std::int16_t Closing::LexicalVerbReading() {
     std::int16_t res = 0;
     const unsigned char verbClass = ClassOf(context, s.lexicalVerb);
-    if (In(verbClass, "egsv\xED")) {
+    if (In(verbClass, platform::oem866("egsvэ").data())) {
         res = 1;
-    } else if (In(verbClass, "q\xAF\xEE")) {
+    } else if (In(verbClass, platform::oem866("qпю").data())) {
         MakeVerbItem(context, s.lexicalVerb);
         res = 1;
     }
@@ -453,7 +461,7 @@ std::int16_t Closing::Run() {
         ++i;
     }
     if (s.governingVerb4 != 0 && s.sharedHead == 0 && s.infinitiveWord == 0 &&
-        At(context, s.governingVerb4, 4) == 0xE4 && s.lastRoleWord != 0 &&
+        At(context, s.governingVerb4, 4) == platform::oem866("ф")[0] && s.lastRoleWord != 0 &&
         s.lastRoleWord != s.governingVerb4) {
         s.sharedHead = s.governingVerb4;
         s.verbGroupHead = s.governingVerb4;

@@ -12,6 +12,8 @@
 #include "re_verb_groups.h"
 #include "reading_filters.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/readings.h"
 #include "rupair/word_list.h"
 
@@ -29,15 +31,15 @@ using rupair::ReadingVariant;
 using rupair::WordNode;
 using rupair::WordReading;
 
-constexpr int kClassPos = 27;
-constexpr char kNegatedMark = '\xEF';
-constexpr char kParticipleClass = '\xED';
+constexpr int kClassPos = rupair::kCodeClassCharacter;
+constexpr char kNegatedMark = static_cast<char>(platform::oem866("я")[0]);
+constexpr char kParticipleClass = static_cast<char>(platform::oem866("э")[0]);
 constexpr std::int16_t kFixed = rupair::kFixedTextParadigm;
 constexpr std::int16_t kModalOffset = 17;
 constexpr std::int16_t kDoOffset = 22;
 constexpr char kDoStem[] = "d";
 // Adverb kinds (position 5) that stand inside the verb group.
-constexpr char kGroupAdverbs[] = "\xA3xd";
+constexpr auto kGroupAdverbs = platform::oem866("гxd");
 // The auxiliaries "not" follows in the governing verb, the head and the
 // lexical verb.
 constexpr const char *kFutureWords[] = {"will", "shall", "would"};
@@ -370,7 +372,7 @@ void TransferSharedHead(TranslationContext &context, std::int16_t *i) {
 
     if (WordNode *adverb = Word(context, s.adverbWord);
         adverb != nullptr && StandsBeforeVerb(context, s.adverbWord, s.sharedHead) != 0 &&
-        In(adverb->codeString[5], kGroupAdverbs)) {
+        In(adverb->codeString[5], kGroupAdverbs.data())) {
         const std::int16_t h0 = s.sharedHead;
         if (adverb->codeString[3] != '0' && HasClassA3Reading(context, h0) != 0 &&
             s.infinitiveWord == h0 + 1)
@@ -559,7 +561,7 @@ void TransferLexicalVerb(TranslationContext &context, std::int16_t *i) {
         return;
     if (WordNode *adverb = Word(context, s.adverbWord);
         adverb != nullptr && s.adverbWord + 1 == s.lexicalVerb &&
-        In(adverb->codeString[5], kGroupAdverbs) &&
+        In(adverb->codeString[5], kGroupAdverbs.data()) &&
         GetVerbFeaturePtr(context, s.lexicalVerb, 4) == 'e' &&
         GetVerbFeaturePtr(context, s.lexicalVerb, 7) == '0') {
         DeleteReadingsOfClass(*adverb, "?");
@@ -630,7 +632,7 @@ void TransferLexicalVerb(TranslationContext &context, std::int16_t *i) {
 
     if (!Names(context, s.lexicalVerb))
         return;
-    if (verb().codeString[7] != '\xE8')
+    if (verb().codeString[7] != static_cast<char>(platform::oem866("ш")[0]))
         return;
     if (s.auxiliaryWord1 != 0 || s.auxiliaryWord2 != 0) {
         std::int16_t &aux = s.auxiliaryWord1 != 0 ? s.auxiliaryWord1 : s.auxiliaryWord2;
@@ -669,7 +671,8 @@ void TransferEnglishVerbGroup(TranslationContext &context, std::int16_t *i) {
                 MergeAuxiliary(context, &s.auxiliaryWord1, 3, &s.governingVerb4, i);
             } else {
                 if (WordNode *third = Word(context, s.governingVerb3))
-                    third->codeString[1] = auxiliary->codeString[1];
+                    third->codeString[rupair::kCodeFeature] =
+                        auxiliary->codeString[rupair::kCodeFeature];
                 DeleteSlot(context, s.auxiliaryWord1, i);
             }
         }

@@ -7,13 +7,14 @@
 #include "re_context.h"
 #include "re_step_words.h"
 
+#include "rupair/code_positions.h"
 #include "rupair/word_list.h"
 
 #include <cstdint>
 
 namespace rexlat::wordaccess {
 
-inline constexpr int kClassPos = 27;
+inline constexpr int kClassPos = rupair::kCodeClassCharacter;
 
 // The short names the network and group steps use for the shared accessors.
 inline rupair::WordNode *Word(TranslationContext &context, std::int16_t word) {
@@ -38,7 +39,7 @@ inline unsigned char ClassOf(TranslationContext &context, std::int16_t word) {
 }
 
 // The same reads as char, for the steps that compare them with character
-// literals ('\xA1'); 0 for a word that does not exist.
+// literals; 0 for a word that does not exist.
 inline char Letter(TranslationContext &context, std::int16_t word, int position) {
     return static_cast<char>(At(context, word, position));
 }

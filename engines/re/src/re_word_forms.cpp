@@ -9,6 +9,8 @@
 #include "re_tables.h"
 #include "reading_filters.h"
 
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "rupair/flex_tables.h"
 #include "rupair/readings.h"
 #include "rupair/strings.h"
@@ -26,8 +28,8 @@ using rupair::ReadingVariant;
 using rupair::WordNode;
 using rupair::WordReading;
 
-constexpr int kClassPos = 27;
-constexpr unsigned char kNegationMark = 0xEF;
+constexpr int kClassPos = rupair::kCodeClassCharacter;
+constexpr unsigned char kNegationMark = platform::oem866("я")[0];
 constexpr int kNegationPos = 13;
 constexpr char kAbsentEnding[] = "&";
 
@@ -119,7 +121,8 @@ void TransferFormByParadigm(TranslationContext &context) {
     } else if (InOpen(paradigm, Bound(13), Bound(14))) {
         TransferAdjectiveForm(context, 0);
     } else if (InOpen(paradigm, Bound(14), Bound(15)) || wordClass == 'i' ||
-               (wordClass == 'v' && static_cast<unsigned char>(node->codeString[4]) != 0xE4)) {
+               (wordClass == 'v' &&
+                static_cast<unsigned char>(node->codeString[4]) != platform::oem866("ф")[0])) {
         TransferVerbForm(context, 0);
     }
     if (context.morphology.morphNegated != 0)
@@ -144,9 +147,9 @@ void TransferAdjectiveForm(TranslationContext &context, std::int16_t pos) {
         return;
     const std::int16_t form = context.morphology.morphForm;
     if (form > 26 && form < 32 && ClassOf(*node) != 'd') {
-        DeleteReadingsOfClass(*node, "\xA2");
+        DeleteReadingsOfClass(*node, platform::oem866("в").data());
         const unsigned char wordClass = ClassOf(*node);
-        if (wordClass != 0xA3) {
+        if (wordClass != platform::oem866("г")[0]) {
             ZeroBlanks(*node, pos + 11, pos + 13);
             if (wordClass != 'v' || form != 27) {
                 CodeAt(*node, pos + 14) = CodeAt(*node, pos + 9);
@@ -158,7 +161,7 @@ void TransferAdjectiveForm(TranslationContext &context, std::int16_t pos) {
         if (government == 0 || std::strchr("023456", government) == nullptr)
             MapGovernmentCode(context, 7, pos);
         if (ClassOf(*node) == 'a') {
-            node->codeString[0] = 'v';
+            node->codeString[rupair::kCodeClass] = 'v';
             node->codeString[kClassPos] = 'v';
         }
         CodeAt(*node, pos + 2) = 'r';
@@ -190,7 +193,7 @@ void CompleteAdjectiveForm(TranslationContext &context) {
         }
         KeepReadingsOfClass(*node, "*$");
     }
-    if (ClassOf(*node) != 0xA3 || (form != 30 && form != 27)) {
+    if (ClassOf(*node) != platform::oem866("г")[0] || (form != 30 && form != 27)) {
         DeleteReadingsOfClass(*node, "$");
     } else if (rupair::HasReadingOfClass(*node, "$") == 0) {
         const int count = node->GetCount();
@@ -248,7 +251,7 @@ void InsertComparativeWord(TranslationContext &context, std::int16_t index) {
         return;
     // Without an entry for "more" the adjective stays as it was.
     std::unique_ptr<WordNode> more =
-        NodeOfDictionaryWord(context, kMoreWord, adjective->GetEndPosition());
+        NodeOfDictionaryWord(context, kMoreWord.data(), adjective->GetEndPosition());
     if (!more || context.words->InsertItem(index, more.get()) == 0)
         return;
     more.release();
@@ -309,7 +312,7 @@ void TransferSParticiple(TranslationContext &context) {
             if (first != nullptr && IsEnglishVerbParadigm(first->paradigm))
                 first->form = 4;
         }
-        code[0] = 'e';
+        code[rupair::kCodeClass] = 'e';
         code[kClassPos] = 'e';
         code[6] = code[6] == 'f' ? 'i' : '8';
     }

@@ -3,6 +3,7 @@
 // a word number of the chunk's list.
 #include "re_recognizers.h"
 
+#include "rupair/code_positions.h"
 #include "rupair/strings.h"
 #include "rupair/word_records.h"
 
@@ -16,8 +17,8 @@ namespace {
 
 constexpr char kFixedTextCode[] = "000000000                     ";
 static_assert(sizeof(kFixedTextCode) == rupair::kCodeLength + 1);
-constexpr int kClassCopyPos = 27;
-constexpr int kCaseMarkPos = 29;
+constexpr int kClassCopyPos = rupair::kCodeClassCharacter;
+constexpr int kCaseMarkPos = rupair::kCodeCaseMark;
 
 void PlaceNode(TranslationContext &context, std::unique_ptr<rupair::WordNode> node,
                std::int16_t number) {

@@ -1,5 +1,6 @@
 // Russian words in Latin letters: each Cyrillic letter by its own rendering,
 // a few pairs of letters by a rendering of their own.
+#include "platform/oem_literal.h"
 #include "re_word_services.h"
 
 #include <algorithm>
@@ -21,17 +22,39 @@ struct Letter {
 
 // The table in its search order.
 constexpr Letter kLetters[] = {
-    {0xA0, 0x80, "a", "A"},   {0xA1, 0x81, "b", "B"},   {0xA2, 0x82, "v", "V"},
-    {0xA3, 0x83, "g", "G"},   {0xA4, 0x84, "d", "D"},   {0xA5, 0x85, "ye", "YE"},
-    {0xF1, 0xF0, "yo", "YO"}, {0xA6, 0x86, "zh", "ZH"}, {0xA7, 0x87, "z", "Z"},
-    {0xA8, 0x88, "i", "I"},   {0xA9, 0x89, "y", "Y"},   {0xAA, 0x8A, "k", "K"},
-    {0xAB, 0x8B, "l", "L"},   {0xAC, 0x8C, "m", "M"},   {0xAD, 0x8D, "n", "N"},
-    {0xAE, 0x8E, "o", "O"},   {0xAF, 0x8F, "p", "P"},   {0xE0, 0x90, "r", "R"},
-    {0xE1, 0x91, "s", "S"},   {0xE2, 0x92, "t", "T"},   {0xE3, 0x93, "u", "U"},
-    {0xE4, 0x94, "f", "F"},   {0xE5, 0x95, "kh", "KH"}, {0xE6, 0x96, "ts", "TS"},
-    {0xE7, 0x97, "ch", "CH"}, {0xE8, 0x98, "sh", "SH"}, {0xE9, 0x99, "shch", "SHCH"},
-    {0xEC, 0x9C, "", ""},     {0xEB, 0x9B, "y", "Y"},   {0xEA, 0x9A, "", ""},
-    {0xED, 0x9D, "e", "E"},   {0xEE, 0x9E, "yu", "YU"}, {0xEF, 0x9F, "ya", "YA"},
+    {platform::oem866("а")[0], platform::oem866("А")[0], "a", "A"},
+    {platform::oem866("б")[0], platform::oem866("Б")[0], "b", "B"},
+    {platform::oem866("в")[0], platform::oem866("В")[0], "v", "V"},
+    {platform::oem866("г")[0], platform::oem866("Г")[0], "g", "G"},
+    {platform::oem866("д")[0], platform::oem866("Д")[0], "d", "D"},
+    {platform::oem866("е")[0], platform::oem866("Е")[0], "ye", "YE"},
+    {platform::oem866("ё")[0], platform::oem866("Ё")[0], "yo", "YO"},
+    {platform::oem866("ж")[0], platform::oem866("Ж")[0], "zh", "ZH"},
+    {platform::oem866("з")[0], platform::oem866("З")[0], "z", "Z"},
+    {platform::oem866("и")[0], platform::oem866("И")[0], "i", "I"},
+    {platform::oem866("й")[0], platform::oem866("Й")[0], "y", "Y"},
+    {platform::oem866("к")[0], platform::oem866("К")[0], "k", "K"},
+    {platform::oem866("л")[0], platform::oem866("Л")[0], "l", "L"},
+    {platform::oem866("м")[0], platform::oem866("М")[0], "m", "M"},
+    {platform::oem866("н")[0], platform::oem866("Н")[0], "n", "N"},
+    {platform::oem866("о")[0], platform::oem866("О")[0], "o", "O"},
+    {platform::oem866("п")[0], platform::oem866("П")[0], "p", "P"},
+    {platform::oem866("р")[0], platform::oem866("Р")[0], "r", "R"},
+    {platform::oem866("с")[0], platform::oem866("С")[0], "s", "S"},
+    {platform::oem866("т")[0], platform::oem866("Т")[0], "t", "T"},
+    {platform::oem866("у")[0], platform::oem866("У")[0], "u", "U"},
+    {platform::oem866("ф")[0], platform::oem866("Ф")[0], "f", "F"},
+    {platform::oem866("х")[0], platform::oem866("Х")[0], "kh", "KH"},
+    {platform::oem866("ц")[0], platform::oem866("Ц")[0], "ts", "TS"},
+    {platform::oem866("ч")[0], platform::oem866("Ч")[0], "ch", "CH"},
+    {platform::oem866("ш")[0], platform::oem866("Ш")[0], "sh", "SH"},
+    {platform::oem866("щ")[0], platform::oem866("Щ")[0], "shch", "SHCH"},
+    {platform::oem866("ь")[0], platform::oem866("Ь")[0], "", ""},
+    {platform::oem866("ы")[0], platform::oem866("Ы")[0], "y", "Y"},
+    {platform::oem866("ъ")[0], platform::oem866("Ъ")[0], "", ""},
+    {platform::oem866("э")[0], platform::oem866("Э")[0], "e", "E"},
+    {platform::oem866("ю")[0], platform::oem866("Ю")[0], "yu", "YU"},
+    {platform::oem866("я")[0], platform::oem866("Я")[0], "ya", "YA"},
 };
 
 // A pair: the first letter (either case) followed by the second in one
@@ -43,14 +66,14 @@ struct Pair {
     const char *text;
 };
 
-constexpr unsigned char kO = 0xAE;
-constexpr unsigned char kYe = 0xA5;
-constexpr unsigned char kI = 0xA8;
-constexpr unsigned char kY = 0xEB;
-constexpr unsigned char kSmallYe = 0xA5;
-constexpr unsigned char kCapitalYe = 0x85;
-constexpr unsigned char kSmallShortI = 0xA9;
-constexpr unsigned char kCapitalShortI = 0x89;
+constexpr unsigned char kO = platform::oem866("о")[0];
+constexpr unsigned char kYe = platform::oem866("е")[0];
+constexpr unsigned char kI = platform::oem866("и")[0];
+constexpr unsigned char kY = platform::oem866("ы")[0];
+constexpr unsigned char kSmallYe = platform::oem866("е")[0];
+constexpr unsigned char kCapitalYe = platform::oem866("Е")[0];
+constexpr unsigned char kSmallShortI = platform::oem866("й")[0];
+constexpr unsigned char kCapitalShortI = platform::oem866("Й")[0];
 
 constexpr Pair kPairs[] = {
     {kO, kSmallYe, nullptr},    {kO, kCapitalYe, nullptr}, {kYe, kSmallYe, "ee"},

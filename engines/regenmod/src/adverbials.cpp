@@ -2,6 +2,8 @@
 
 #include "complement_builders.h"
 #include "order_services.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 
 #include <array>
 #include <cstring>
@@ -11,12 +13,12 @@ namespace regenmod {
 
 namespace {
 
-constexpr char kVe = '\xA2';
-constexpr char kLe = '\xAB';
-constexpr char kYu = '\xEE';
-constexpr char kEr = '\xEB';
-constexpr char kTse = '\xE6';
-constexpr char kChe = '\xE7';
+constexpr char kVe = static_cast<char>(platform::oem866("в")[0]);
+constexpr char kLe = static_cast<char>(platform::oem866("л")[0]);
+constexpr char kYu = static_cast<char>(platform::oem866("ю")[0]);
+constexpr char kEr = static_cast<char>(platform::oem866("ы")[0]);
+constexpr char kTse = static_cast<char>(platform::oem866("ц")[0]);
+constexpr char kChe = static_cast<char>(platform::oem866("ч")[0]);
 constexpr char kEmptyCode[] = "\0"
                               "000000000000000000000000000000";
 
@@ -35,7 +37,7 @@ void DropComma(SynthesisContext &context, int entry) {
 
 char ItemClass(const SynthesisContext &context, int item) {
     const char *code = ItemCode(context, item);
-    return code != nullptr ? CodePos(code, 0) : ' ';
+    return code != nullptr ? CodePos(code, rupair::kCodeClass) : ' ';
 }
 
 // "xyz,#" becomes "xyz#" on the last item of entry k.
@@ -146,9 +148,9 @@ private:
                 PrefixRawText(c, last, "with ");
             else if (Agrees(v, '3', 5))
                 PrefixRawText(c, last, "to ");
-            else if (P(v, 1) == '2')
+            else if (P(v, rupair::kCodeFeature) == '2')
                 PrefixRawText(c, last, "of ");
-        } else if (Class(v - 1) == 'p' && In(P(v - 1, 3), "\xE2\xA2") &&
+        } else if (Class(v - 1) == 'p' && In(P(v - 1, 3), platform::oem866("тв").data()) &&
                    FilterGroupsByMarker(c, 1, kVe, last) != 0) {
             ReplaceItemText(c, LastItemOf(c, v - 1), "#");
         }
@@ -157,11 +159,10 @@ private:
 
     void Adverb(int v) {
         const int item = LastItemOf(c, v);
-        if (v < w.last && Class(v + 1) == 'd' && P(v, 4) == 'x' && P(v + 1, 5) == '\xA3')
+        if (v < w.last && Class(v + 1) == 'd' && P(v, 4) == 'x' &&
+            P(v + 1, 5) == static_cast<char>(platform::oem866("г")[0]))
             Keep(c, item, '?');
-        if (v < w.last && Class(v + 1) == 'a' &&
-            In(P(v, 3), "\xAE"
-                        "m"))
+        if (v < w.last && Class(v + 1) == 'a' && In(P(v, 3), platform::oem866("оm").data()))
             Keep(c, item, kChe);
         Keep(c, item, '$');
         Keep(c, item, '!');
@@ -175,7 +176,8 @@ private:
             return false;
         if (Class(v - 1) == 'g' && P(v - 1, 6) == '0')
             return false;
-        return P(v, 1) == kEr || In(Class(v - 1), "(),c\xE9-+pg");
+        return P(v, rupair::kCodeFeature) == kEr ||
+               In(Class(v - 1), platform::oem866("(),cщ-+pg").data());
     }
 
     void Nominal(int v) {
@@ -197,7 +199,7 @@ private:
         }
         if (v < w.last && Class(v + 1) == '7')
             Prefix(v + 1, "of");
-        SetEntryPos(c, v, 0, '0');
+        SetEntryPos(c, v, rupair::kCodeClass, '0');
     }
 
     void GovernedNominal(int v) {
@@ -206,21 +208,21 @@ private:
             AdjustIndirectObject(c, v, P(p, 6));
             InsertOne(c, v);
             if (InsertTimeAdverb(c, v, P(v, 5)) == 0 && v > 1 && Class(v - 2) == 'd' &&
-                P(v - 2, 1) == '\xE9')
+                P(v - 2, rupair::kCodeFeature) == static_cast<char>(platform::oem866("щ")[0]))
                 SetFixedText(c, LastItemOf(c, v - 2), P(v, 7) == 'a' ? "even" : "");
             Reflexive(v);
-            if ((In(P(p, 6), "4f") && In(P(v, 1), "\xAB\xEE"
-                                                  "b")) ||
-                (In(P(v, 1), "r\xEF") && P(p, 6) == '2'))
+            if ((In(P(p, 6), "4f") &&
+                 In(P(v, rupair::kCodeFeature), platform::oem866("люb").data())) ||
+                (In(P(v, rupair::kCodeFeature), platform::oem866("rя").data()) && P(p, 6) == '2'))
                 Plural(v);
             if (Single(v) && Class(p) == 'p') {
-                if (Class(v) == 'm' && P(v, 5) == '\xE2') {
+                if (Class(v) == 'm' && P(v, 5) == static_cast<char>(platform::oem866("т")[0])) {
                     const char *word = nullptr;
                     switch (P(p, 3)) {
-                    case '\xE2':
+                    case static_cast<char>(platform::oem866("т")[0]):
                         word = "thus";
                         break;
-                    case '\xE4':
+                    case static_cast<char>(platform::oem866("ф")[0]):
                         word = "before";
                         break;
                     case kLe:
@@ -249,12 +251,13 @@ private:
             ApplyArticle(c, v);
             return;
         }
-        const bool pluralCase = In(P(v, 1), "\xAB\xEE");
+        const bool pluralCase = In(P(v, rupair::kCodeFeature), platform::oem866("лю").data());
         const bool noOf = !StartsWith(ItemTextOr(c, LastItemOf(c, v - 2)), "of ");
-        if (v > 2 && Class(p) == 'c' && pluralCase && In(P(v - 2, 1), "v41") && noOf)
+        if (v > 2 && Class(p) == 'c' && pluralCase && In(P(v - 2, rupair::kCodeFeature), "v41") &&
+            noOf)
             Plural(v);
         else if (v > 2 && v < c.orderLength - 1 && Class(p) == ',' && pluralCase &&
-                 In(P(v + 2, 1), "v4") && In(Class(v + 1), ",c") && noOf)
+                 In(P(v + 2, rupair::kCodeFeature), "v4") && In(Class(v + 1), ",c") && noOf)
             Plural(v);
     }
 
@@ -268,7 +271,7 @@ private:
     }
 
     void FreeNominal(int v) {
-        const char p1 = P(v, 1);
+        const char p1 = P(v, rupair::kCodeFeature);
         const char p5 = P(v, 5);
         if (P(v, 2) != kTse) {
             if (p1 == 'j' && v > 1 && Class(v - 1) == 'n') {
@@ -279,7 +282,8 @@ private:
                 GenitiveOnly(v);
             }
         }
-        if (P(v, 2) == kTse && p5 == '\xA1' && v > 1 && Class(v - 1) != ',')
+        if (P(v, 2) == kTse && p5 == static_cast<char>(platform::oem866("б")[0]) && v > 1 &&
+            Class(v - 1) != ',')
             Prefix(v, "on");
     }
 
@@ -287,10 +291,7 @@ private:
         const char p5 = P(v, 5);
         const bool hour = IsHMarkedCode(ItemCode(c, FirstItemOf(c, v)));
         if (Agrees(v, '5', 5)) {
-            if (Class(v) == 'n' &&
-                In(p5, "\xA3"
-                       "d2w") &&
-                !hour) {
+            if (Class(v) == 'n' && In(p5, platform::oem866("гd2w").data()) && !hour) {
                 InsertTimeAdverb(c, v, p5);
                 if (P(v, 10) != 't')
                     SetEntryPos(c, v, 10, 'z');
@@ -314,8 +315,7 @@ private:
             Reflexive(v);
             if (v >= 2 && In(Class(v - 1), "sea") && P(v - 1, 6) == '5')
                 return;
-            if (In(P(v, 7), "\xAF"
-                            "u")) {
+            if (In(P(v, 7), platform::oem866("пu").data())) {
                 Prefix(v, "in");
             } else {
                 Prefix(v, "by");
@@ -337,13 +337,12 @@ private:
     }
 
     void GenitiveOnly(int v) {
-        const char p1 = P(v, 1);
+        const char p1 = P(v, rupair::kCodeFeature);
         const char p5 = P(v, 5);
         if (v == 1) {
             if (Single(v) && p5 == kLe && p1 == kLe) {
                 AtHome(v);
-            } else if (In(p1, "\xAB\xEE"
-                              "dsbip")) {
+            } else if (In(p1, platform::oem866("люdsbip").data())) {
                 Plural(v);
                 ApplyArticle(c, v);
             } else {
@@ -355,13 +354,12 @@ private:
         }
         const int p = v - 1;
         if (P(p, 6) == '2') {
-            if (In(p1, "\xAB\xEE"
-                       "sid"))
-                SetEntryPos(c, v, 1, '2');
+            if (In(p1, platform::oem866("люsid").data()))
+                SetEntryPos(c, v, rupair::kCodeFeature, '2');
             if (Class(p) == 'd') {
-                if (P(p, 1) == 'x') {
-                    if (IsHMarkedCode(ItemCode(c, LastItemOf(c, v) + 1)) || In(p5, "\xEA\xEE"
-                                                                                   "1y"))
+                if (P(p, rupair::kCodeFeature) == 'x') {
+                    if (IsHMarkedCode(ItemCode(c, LastItemOf(c, v) + 1)) ||
+                        In(p5, platform::oem866("ъю1y").data()))
                         Prefix(v, "than");
                 } else if (P(p, 7) == 'c') {
                     Prefix(v, "than");
@@ -375,8 +373,7 @@ private:
         }
         if (Class(p) == 'd' && P(p, 7) == 'c') {
             ApplyArticle(c, v);
-        } else if (In(p1, "\xAB\xEE"
-                          "sd")) {
+        } else if (In(p1, platform::oem866("люsd").data())) {
             if (Single(v) && p5 == kLe && p1 == kLe) {
                 AtHome(v);
             } else {

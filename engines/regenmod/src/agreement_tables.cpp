@@ -1,4 +1,6 @@
 #include "agreement_tables.h"
+#include "platform/oem_literal.h"
+#include "rupair/oem_text.h"
 
 #include <array>
 #include <cstring>
@@ -7,21 +9,21 @@ namespace regenmod {
 
 namespace {
 
-constexpr char kL = '\xAB';   // л
-constexpr char kYu = '\xEE';  // ю
-constexpr char kI = '\xA8';   // и
-constexpr char kF = '\xE4';   // ф
-constexpr char kYa = '\xEF';  // я
-constexpr char kP = '\xAF';   // п
-constexpr char kB = '\xA1';   // б
-constexpr char kG = '\xA3';   // г
-constexpr char kZh = '\xA6';  // ж
-constexpr char kSch = '\xE9'; // щ
-constexpr char kTs = '\xE6';  // ц
-constexpr char kN = '\xAD';   // н
-constexpr char kCh = '\xE7';  // ч
-constexpr char kSh = '\xE8';  // ш
-constexpr char kM = '\xAC';   // м
+constexpr char kL = static_cast<char>(platform::oem866("л")[0]);   // л
+constexpr char kYu = static_cast<char>(platform::oem866("ю")[0]);  // ю
+constexpr char kI = static_cast<char>(platform::oem866("и")[0]);   // и
+constexpr char kF = static_cast<char>(platform::oem866("ф")[0]);   // ф
+constexpr char kYa = static_cast<char>(platform::oem866("я")[0]);  // я
+constexpr char kP = static_cast<char>(platform::oem866("п")[0]);   // п
+constexpr char kB = static_cast<char>(platform::oem866("б")[0]);   // б
+constexpr char kG = static_cast<char>(platform::oem866("г")[0]);   // г
+constexpr char kZh = static_cast<char>(platform::oem866("ж")[0]);  // ж
+constexpr char kSch = static_cast<char>(platform::oem866("щ")[0]); // щ
+constexpr char kTs = static_cast<char>(platform::oem866("ц")[0]);  // ц
+constexpr char kN = static_cast<char>(platform::oem866("н")[0]);   // н
+constexpr char kCh = static_cast<char>(platform::oem866("ч")[0]);  // ч
+constexpr char kSh = static_cast<char>(platform::oem866("ш")[0]);  // ш
+constexpr char kM = static_cast<char>(platform::oem866("м")[0]);   // м
 
 // A row of letters ends at its first blank or zero byte.
 struct Row {
@@ -104,7 +106,7 @@ constexpr std::array<std::array<Row, 7>, 5> kGroupCaseTableD{{
 struct DerivedRow {
     char preposition;
     int group; // 0: the groups without rows of their own
-    const char *cases;
+    rupair::OemText cases;
     char groupLetter;
     char caseLetter;
 };
@@ -113,21 +115,28 @@ struct DerivedRow {
 constexpr char kByItem = 1;
 
 constexpr DerivedRow kDerivedRows[] = {
-    {'d', 3, "2g\xAB", 'n', '2'},   {'d', 3, nullptr, 'n', '0'},   {'d', 0, "z", 'p', '4'},
-    {'d', 0, "\xAB", 'p', 'v'},     {'d', 0, nullptr, 'p', '0'},   {'k', 1, "2356", kByItem, 0},
-    {'k', 1, "4", 'm', '4'},        {'k', 1, "g", 'm', kByItem},   {'k', 1, "\xA3", 'm', kG},
-    {'k', 0, "2g", 'n', '2'},       {'q', 2, "s\xEE", 'f', kB},    {'q', 2, "6z", 'f', '6'},
-    {'q', 2, "i\xAB", 'f', '2'},    {'q', 2, "r", 'f', '5'},       {'q', 2, nullptr, 'f', '0'},
-    {'q', 0, "z", 'p', '4'},        {'q', 0, "is", 'p', '1'},      {'q', 0, "r", 'p', '2'},
-    {'q', 0, "\xAB\xEE", 'p', 'v'}, {'q', 0, nullptr, 'p', '0'},   {'r', 1, "5\xA6", 'm', '5'},
-    {'r', 3, "5\xA6", 'n', '5'},    {'r', 0, "3\xA6", 'p', '3'},   {'t', 1, "tvyz\xA8", 'm', 'v'},
-    {'t', 0, "w\xA8", 'f', 'w'},    {'t', 0, "6z", 'f', '6'},      {'t', 0, "2", 'f', '2'},
-    {'t', 0, "5y", 'f', '5'},       {'t', 0, "r\xA1\xE9", 'f', 0}, {'t', 0, "t", 'f', '4'},
-    {'t', 0, nullptr, 'f', '0'},    {'z', 1, "d", 'm', kG},        {'z', 1, "6pbz", 'm', '6'},
-    {'z', 1, "2", 'm', '2'},        {'z', 1, "5\xA6", 'm', '5'},   {'z', 1, "\xEF", 'm', 'v'},
-    {'z', 1, nullptr, 'm', '0'},    {'z', 0, "pd", 'p', '1'},      {'z', 0, "3\xA6", 'p', '3'},
-    {'z', 0, "b", 'p', 'v'},        {'z', 0, "z", 'p', '6'},       {'z', 0, "\xEF", 'p', '2'},
-    {'z', 0, nullptr, 'p', '0'},
+    {'d', 3, rupair::Ru("2gл"), 'n', '2'},  {'d', 3, rupair::OemText{}, 'n', '0'},
+    {'d', 0, rupair::Ru("z"), 'p', '4'},    {'d', 0, rupair::Ru("л"), 'p', 'v'},
+    {'d', 0, rupair::OemText{}, 'p', '0'},  {'k', 1, rupair::Ru("2356"), kByItem, 0},
+    {'k', 1, rupair::Ru("4"), 'm', '4'},    {'k', 1, rupair::Ru("g"), 'm', kByItem},
+    {'k', 1, rupair::Ru("г"), 'm', kG},     {'k', 0, rupair::Ru("2g"), 'n', '2'},
+    {'q', 2, rupair::Ru("sю"), 'f', kB},    {'q', 2, rupair::Ru("6z"), 'f', '6'},
+    {'q', 2, rupair::Ru("iл"), 'f', '2'},   {'q', 2, rupair::Ru("r"), 'f', '5'},
+    {'q', 2, rupair::OemText{}, 'f', '0'},  {'q', 0, rupair::Ru("z"), 'p', '4'},
+    {'q', 0, rupair::Ru("is"), 'p', '1'},   {'q', 0, rupair::Ru("r"), 'p', '2'},
+    {'q', 0, rupair::Ru("лю"), 'p', 'v'},   {'q', 0, rupair::OemText{}, 'p', '0'},
+    {'r', 1, rupair::Ru("5ж"), 'm', '5'},   {'r', 3, rupair::Ru("5ж"), 'n', '5'},
+    {'r', 0, rupair::Ru("3ж"), 'p', '3'},   {'t', 1, rupair::Ru("tvyzи"), 'm', 'v'},
+    {'t', 0, rupair::Ru("wи"), 'f', 'w'},   {'t', 0, rupair::Ru("6z"), 'f', '6'},
+    {'t', 0, rupair::Ru("2"), 'f', '2'},    {'t', 0, rupair::Ru("5y"), 'f', '5'},
+    {'t', 0, rupair::Ru("rбщ"), 'f', 0},    {'t', 0, rupair::Ru("t"), 'f', '4'},
+    {'t', 0, rupair::OemText{}, 'f', '0'},  {'z', 1, rupair::Ru("d"), 'm', kG},
+    {'z', 1, rupair::Ru("6pbz"), 'm', '6'}, {'z', 1, rupair::Ru("2"), 'm', '2'},
+    {'z', 1, rupair::Ru("5ж"), 'm', '5'},   {'z', 1, rupair::Ru("я"), 'm', 'v'},
+    {'z', 1, rupair::OemText{}, 'm', '0'},  {'z', 0, rupair::Ru("pd"), 'p', '1'},
+    {'z', 0, rupair::Ru("3ж"), 'p', '3'},   {'z', 0, rupair::Ru("b"), 'p', 'v'},
+    {'z', 0, rupair::Ru("z"), 'p', '6'},    {'z', 0, rupair::Ru("я"), 'p', '2'},
+    {'z', 0, rupair::OemText{}, 'p', '0'},
 };
 
 // Letter membership; the zero byte and the blank belong to no set.
@@ -173,7 +182,7 @@ bool Derive(char p, int group, char x, char y, char z, char *groupLetter, char *
     for (const DerivedRow &row : kDerivedRows) {
         if (row.preposition != p || row.group != rowGroup)
             continue;
-        if (row.cases != nullptr && !In(x, row.cases))
+        if (row.cases[0] != 0 && !In(x, row.cases.data()))
             continue;
         *groupLetter = row.groupLetter;
         if (row.groupLetter == kByItem)

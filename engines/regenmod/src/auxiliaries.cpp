@@ -1,4 +1,6 @@
 #include "auxiliaries.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 
 #include <cstring>
 #include <string>
@@ -7,7 +9,7 @@ namespace regenmod {
 
 namespace {
 
-constexpr char kYa = '\xEF';
+constexpr char kYa = static_cast<char>(platform::oem866("я")[0]);
 constexpr int kOrdinaryVerbLimit = 10000;
 
 std::int16_t Verb(int offset) {
@@ -38,7 +40,7 @@ void PutTenseAuxiliary(SynthesisContext &context, int item, char tense, bool neg
 }
 
 bool FirstPersonPronoun(const char *subjectCode) {
-    return CodePos(subjectCode, 0) == 'm' && CodePos(subjectCode, 2) == '1';
+    return CodePos(subjectCode, rupair::kCodeClass) == 'm' && CodePos(subjectCode, 2) == '1';
 }
 
 } // namespace
@@ -87,7 +89,8 @@ void ApplyAuxiliaryTense(SynthesisContext &context, int v1, char number, const c
         return;
     }
 
-    if (CodePos(g, 0) == '\xED' && (futureLike || tense == 'p')) {
+    if (CodePos(g, rupair::kCodeClass) == static_cast<char>(platform::oem866("э")[0]) &&
+        (futureLike || tense == 'p')) {
         if (StartsWith(ItemTextOr(context, last), "ha")) {
             RemoveFirstWordOfItem(context, last);
             RemoveFirstWordOfItem(context, last);

@@ -2,6 +2,8 @@
 
 #include "agreement_tables.h"
 #include "module_tables.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "work_area.h"
 
 #include <cstring>
@@ -40,27 +42,27 @@ bool ValidSlot(const SynthesisContext &context, int k) {
 char GenderForDigit(char g, char c, char n) {
     switch (g) {
     case '4':
-        if (In(c, {0xAB, 0xEE, 'b', 'i'}))
+        if (In(c, {platform::oem866("л")[0], platform::oem866("ю")[0], 'b', 'i'}))
             return 'p';
         return c == 'd' ? 'm' : n;
     case '2':
-        if (In(c, {'s', 'i', 0xEE}))
+        if (In(c, {'s', 'i', platform::oem866("ю")[0]}))
             return 'f';
         if (c == 'd')
             return 'm';
         if (c == 'r')
             return 'p';
-        if (c == L(0xAB))
+        if (c == L(platform::oem866("л")[0]))
             return n == 'q' ? 'f' : 'n';
         return n;
     case '5':
         if (c == 'r')
             return 'f';
-        return c == L(0xA6) ? 'm' : n;
+        return c == L(platform::oem866("ж")[0]) ? 'm' : n;
     case '6':
         return n == 'q' ? 'f' : 'm';
     case '3':
-        return c == L(0xA6) ? 'p' : n;
+        return c == L(platform::oem866("ж")[0]) ? 'p' : n;
     default:
         return n;
     }
@@ -79,61 +81,61 @@ void ResolveByCurrentCase(char c, char n, char &caseLetter, char &gender, std::i
     } else if (current == 'v') {
         if (c == 'v')
             set('v', n);
-        else if (In(c, {'b', 'd', 0xAB, 0xEE}))
+        else if (In(c, {'b', 'd', platform::oem866("л")[0], platform::oem866("ю")[0]}))
             set('v', 'p');
-        else if (In(c, {'g', 0xEF}))
+        else if (In(c, {'g', platform::oem866("я")[0]}))
             set('v', 'm');
         else if (In(c, {'i', 'p', 's'}))
             set('1', 'p');
-        else if (c == L(0xE4))
+        else if (c == L(platform::oem866("ф")[0]))
             set('v', 'n');
-        else if (In(c, {0xA3, 0xAF}))
+        else if (In(c, {platform::oem866("г")[0], platform::oem866("п")[0]}))
             caseLetter = '4';
         else
             failure = 1;
-    } else if (current == L(0xA8)) {
+    } else if (current == L(platform::oem866("и")[0])) {
         if (c == 'v') {
             set('v', 'm');
             return;
         }
         gender = 'f';
-        if (In(c, {0xAB, 'i'}))
+        if (In(c, {platform::oem866("л")[0], 'i'}))
             caseLetter = '2';
-        else if (In(c, {0xEE, 's'}))
-            caseLetter = L(0xA1);
-        else if (c == L(0xE9))
-            caseLetter = L(0xE9);
+        else if (In(c, {platform::oem866("ю")[0], 's'}))
+            caseLetter = L(platform::oem866("б")[0]);
+        else if (c == L(platform::oem866("щ")[0]))
+            caseLetter = L(platform::oem866("щ")[0]);
         else
             failure = 1;
     } else if (current == 'w') {
         gender = 'f';
         if (c == 'r')
             caseLetter = '5';
-        else if (In(c, {'i', 0xAB}))
+        else if (In(c, {'i', platform::oem866("л")[0]}))
             caseLetter = '2';
-        else if (In(c, {'s', 0xEE}))
-            caseLetter = L(0xA1);
-        else if (In(c, {0xA1, 0xE9}))
+        else if (In(c, {'s', platform::oem866("ю")[0]}))
+            caseLetter = L(platform::oem866("б")[0]);
+        else if (In(c, {platform::oem866("б")[0], platform::oem866("щ")[0]}))
             caseLetter = c;
         else
             failure = 1;
-    } else if (current == L(0xA6)) {
-        if (c == L(0xA6))
-            set(L(0xA6), n);
+    } else if (current == L(platform::oem866("ж")[0])) {
+        if (c == L(platform::oem866("ж")[0]))
+            set(L(platform::oem866("ж")[0]), n);
         else
             failure = 1;
-    } else if (current == L(0xAF)) {
+    } else if (current == L(platform::oem866("п")[0])) {
         gender = 'p';
         if (c == 'r')
             caseLetter = '2';
-        else if (In(c, {'k', 0xA3, 0xAF}))
+        else if (In(c, {'k', platform::oem866("г")[0], platform::oem866("п")[0]}))
             caseLetter = c;
         else
             failure = 1;
     } else if (current == 'g') {
-        if (In(c, {'d', 0xA3}))
-            set(L(0xA3), 'm');
-        else if (c == L(0xAB))
+        if (In(c, {'d', platform::oem866("г")[0]}))
+            set(L(platform::oem866("г")[0]), 'm');
+        else if (c == L(platform::oem866("л")[0]))
             set('2', 'n');
         else
             failure = 1;
@@ -163,34 +165,42 @@ char ResolveGovernedCase(const SynthesisContext &context, char c) {
     if (g == '0')
         return c;
     if (g == 'a' || g == 'y') {
-        if (In(c, {'4', 'b', 'd', 'g', 'v', 0xA3, 0xAB, 0xAF, 0xE4, 0xEE, 0xEF}))
+        if (In(c, {'4', 'b', 'd', 'g', 'v', platform::oem866("г")[0], platform::oem866("л")[0],
+                   platform::oem866("п")[0], platform::oem866("ф")[0], platform::oem866("ю")[0],
+                   platform::oem866("я")[0]}))
             return '4';
-        if (In(c, {'5', 'r', 'w', 0xA6}))
+        if (In(c, {'5', 'r', 'w', platform::oem866("ж")[0]}))
             return '5';
     }
     if (g == 'f' || g == 't') {
-        if (In(c, {'3', 'w', 0xE9, 0xA6, 0xA1}))
+        if (In(c, {'3', 'w', platform::oem866("щ")[0], platform::oem866("ж")[0],
+                   platform::oem866("б")[0]}))
             return '3';
-        if (In(c, {'4', 0xAB, 'v', 'g', 0xAF, 0xA3, 's', 0xEF, 0xE4, 'd', 'b'}))
+        if (In(c, {'4', platform::oem866("л")[0], 'v', 'g', platform::oem866("п")[0],
+                   platform::oem866("г")[0], 's', platform::oem866("я")[0],
+                   platform::oem866("ф")[0], 'd', 'b'}))
             return '4';
     }
-    if (g == 't' && c == L(0xEE))
+    if (g == 't' && c == L(platform::oem866("ю")[0]))
         return '3';
     if (g == 'r') {
-        if (In(c, {'2', 0xAB, 'i', 'd', 0xEF, 0xEE, 'g', 's', 0xAF, 0xA3, 0xA1, 'k', 'n'}))
+        if (In(c, {'2', platform::oem866("л")[0], 'i', 'd', platform::oem866("я")[0],
+                   platform::oem866("ю")[0], 'g', 's', platform::oem866("п")[0],
+                   platform::oem866("г")[0], platform::oem866("б")[0], 'k', 'n'}))
             return '2';
-        if (In(c, {'5', 0xA6}))
+        if (In(c, {'5', platform::oem866("ж")[0]}))
             return '5';
     }
-    if (In(g, {0xE9, 0xEE}))
+    if (In(g, {platform::oem866("щ")[0], platform::oem866("ю")[0]}))
         return '3';
     if (g == 'z') {
-        if (In(c, {'4', 'd', 'g', 'v', 0xA3, 0xAB, 0xEF}))
+        if (In(c, {'4', 'd', 'g', 'v', platform::oem866("г")[0], platform::oem866("л")[0],
+                   platform::oem866("я")[0]}))
             return '4';
-        if (In(c, {'6', 'k', 'p', 's', 'w', 0xA1, 0xE9}))
+        if (In(c, {'6', 'k', 'p', 's', 'w', platform::oem866("б")[0], platform::oem866("щ")[0]}))
             return '6';
-        if (c == L(0xAF))
-            return L(0xAF);
+        if (c == L(platform::oem866("п")[0]))
+            return L(platform::oem866("п")[0]);
     }
     return g;
 }
@@ -200,13 +210,16 @@ char GovernedCaseOf(char x, char classLetter) {
         return '0';
     if (In(x, {'2', '3', '4', '5'}))
         return x;
-    if (In(x, {'?', 0xE9, 0xEE, 'w', 'i'}))
+    if (In(x, {'?', platform::oem866("щ")[0], platform::oem866("ю")[0], 'w', 'i'}))
         return '3';
-    if (In(x, {'b', 0xAB, 0xAC, 0xAF, 0xE6, 'q', 'v', '8', 'r'}))
+    if (In(x, {'b', platform::oem866("л")[0], platform::oem866("м")[0], platform::oem866("п")[0],
+               platform::oem866("ц")[0], 'q', 'v', '8', 'r'}))
         return '5';
-    if (In(x, {0xAD, 0xE7, 0xEF, 0xE8, '9', 'f', 'a', 'k'}))
+    if (In(x, {platform::oem866("н")[0], platform::oem866("ч")[0], platform::oem866("я")[0],
+               platform::oem866("ш")[0], '9', 'f', 'a', 'k'}))
         return '4';
-    if (In(x, {0xA6, 0xA1, 0xE2, 0xA7, 's', '7'}))
+    if (In(x, {platform::oem866("ж")[0], platform::oem866("б")[0], platform::oem866("т")[0],
+               platform::oem866("з")[0], 's', '7'}))
         return '2';
     if (x == '0')
         return classLetter == 'e' ? '5' : '0';
@@ -231,15 +244,17 @@ void ResolveCaseAndGender(SynthesisContext &, char g, char c, char n, char &case
         return;
     }
     if (g == 'a' || g == 'y') {
-        if (In(c, {0xAB, 0xEE, 'v', 'g', 0xAF, 0xA3, 'd', 0xEF})) {
+        if (In(c, {platform::oem866("л")[0], platform::oem866("ю")[0], 'v', 'g',
+                   platform::oem866("п")[0], platform::oem866("г")[0], 'd',
+                   platform::oem866("я")[0]})) {
             caseLetter = '4';
-            if (In(c, {0xAB, 0xEE}))
+            if (In(c, {platform::oem866("л")[0], platform::oem866("ю")[0]}))
                 gender = 'p';
-            else if (In(c, {'d', 'g', 0xEF}))
+            else if (In(c, {'d', 'g', platform::oem866("я")[0]}))
                 gender = 'm';
-        } else if (In(c, {0xA6, 'w', 'r'})) {
+        } else if (In(c, {platform::oem866("ж")[0], 'w', 'r'})) {
             caseLetter = '5';
-            if (c == L(0xA6))
+            if (c == L(platform::oem866("ж")[0]))
                 gender = n == 'z' ? 'm' : 'k';
             else if (c == 'r')
                 gender = 'f';
@@ -250,28 +265,31 @@ void ResolveCaseAndGender(SynthesisContext &, char g, char c, char n, char &case
         return;
     }
     if (g == 'f' || g == 't') {
-        if (In(c, {'w', 0xE9, 0xA6, 0xA1, 's'})) {
+        if (In(c, {'w', platform::oem866("щ")[0], platform::oem866("ж")[0],
+                   platform::oem866("б")[0], 's'})) {
             caseLetter = '3';
-            if (c == L(0xA6))
+            if (c == L(platform::oem866("ж")[0]))
                 gender = 'p';
             else if (c == 's')
                 gender = 'f';
-        } else if (In(c, {0xAB, 'v', 'g', 0xAF, 0xA3, 'b', 0xE4, 'd'})) {
+        } else if (In(c, {platform::oem866("л")[0], 'v', 'g', platform::oem866("п")[0],
+                          platform::oem866("г")[0], 'b', platform::oem866("ф")[0], 'd'})) {
             caseLetter = '4';
-            if (c == L(0xAB))
+            if (c == L(platform::oem866("л")[0]))
                 gender = 'p';
             else if (In(c, {'b', 'd', 'g'}))
                 gender = 'm';
-        } else if (g == 't' && c == L(0xEE)) {
+        } else if (g == 't' && c == L(platform::oem866("ю")[0])) {
             caseLetter = '3';
             gender = 'f';
         }
         return;
     }
     if (g == 'i') {
-        if (In(c, {0xA1, 0xEE, 0xE9, 's'})) {
+        if (In(c, {platform::oem866("б")[0], platform::oem866("ю")[0], platform::oem866("щ")[0],
+                   's'})) {
             caseLetter = '3';
-            if (In(c, {0xEE, 's'}))
+            if (In(c, {platform::oem866("ю")[0], 's'}))
                 gender = 'f';
         } else if (c == 'r') {
             caseLetter = '5';
@@ -280,15 +298,17 @@ void ResolveCaseAndGender(SynthesisContext &, char g, char c, char n, char &case
         return;
     }
     if (g == 'r') {
-        if (In(c, {0xAB, 0xEE, 'g', 0xAF, 0xA3, 0xA1, 's', 'k', 'd', 'i'})) {
+        if (In(c,
+               {platform::oem866("л")[0], platform::oem866("ю")[0], 'g', platform::oem866("п")[0],
+                platform::oem866("г")[0], platform::oem866("б")[0], 's', 'k', 'd', 'i'})) {
             caseLetter = '2';
-            if (c == L(0xAB))
+            if (c == L(platform::oem866("л")[0]))
                 gender = n == 'q' ? 'f' : 'n';
-            else if (In(c, {0xEE, 0xA1, 's', 'i'}))
+            else if (In(c, {platform::oem866("ю")[0], platform::oem866("б")[0], 's', 'i'}))
                 gender = 'f';
             else if (c == 'd')
                 gender = 'm';
-        } else if (c == L(0xA6)) {
+        } else if (c == L(platform::oem866("ж")[0])) {
             caseLetter = '5';
             gender = n == 'z' ? 'm' : 'k';
         } else {
@@ -298,16 +318,16 @@ void ResolveCaseAndGender(SynthesisContext &, char g, char c, char n, char &case
         return;
     }
     if (g == 'z') {
-        if (In(c, {'v', 0xA3})) {
+        if (In(c, {'v', platform::oem866("г")[0]})) {
             caseLetter = '4';
             gender = n;
-        } else if (In(c, {'b', 0xAB})) {
+        } else if (In(c, {'b', platform::oem866("л")[0]})) {
             caseLetter = '4';
             gender = 'p';
-        } else if (In(c, {'d', 'g', 0xEF})) {
+        } else if (In(c, {'d', 'g', platform::oem866("я")[0]})) {
             caseLetter = '4';
             gender = 'm';
-        } else if (In(c, {'k', 'w', 0xA1, 0xE9})) {
+        } else if (In(c, {'k', 'w', platform::oem866("б")[0], platform::oem866("щ")[0]})) {
             caseLetter = '6';
             gender = n;
         } else if (c == 's') {
@@ -326,34 +346,37 @@ void PrepositionForCase(char caseDigit, char letter, ClauseText &text) {
     const char *word = "";
     switch (caseDigit) {
     case '2':
-        word = letter == L(0xA1)   ? "on"
-               : letter == '2'     ? ""
-               : letter == '7'     ? "in"
-               : letter == 's'     ? "with"
-               : letter == L(0xA6) ? "to"
-               : letter == L(0xA7) ? "for"
-                                   : "of";
+        word = letter == L(platform::oem866("б")[0])   ? "on"
+               : letter == '2'                         ? ""
+               : letter == '7'                         ? "in"
+               : letter == 's'                         ? "with"
+               : letter == L(platform::oem866("ж")[0]) ? "to"
+               : letter == L(platform::oem866("з")[0]) ? "for"
+                                                       : "of";
         break;
     case '3':
-        word = letter == '3' ? "" : letter == 'w' ? "in" : letter == L(0xEE) ? "for" : "to";
+        word = letter == '3'                           ? ""
+               : letter == 'w'                         ? "in"
+               : letter == L(platform::oem866("ю")[0]) ? "for"
+                                                       : "to";
         break;
     case '4':
-        word = letter == L(0xE7)   ? "in"
-               : letter == '9'     ? "for"
-               : letter == L(0xAD) ? "on"
-               : letter == L(0xE8) ? "of"
-               : letter == L(0xEF) ? "to"
-                                   : "";
+        word = letter == L(platform::oem866("ч")[0])   ? "in"
+               : letter == '9'                         ? "for"
+               : letter == L(platform::oem866("н")[0]) ? "on"
+               : letter == L(platform::oem866("ш")[0]) ? "of"
+               : letter == L(platform::oem866("я")[0]) ? "to"
+                                                       : "";
         break;
     case '5':
-        word = letter == 'v'                 ? "in"
-               : letter == 'q'               ? "for"
-               : letter == '5'               ? ""
-               : In(letter, {'a', 'b', 'r'}) ? "with"
-               : letter == L(0xAB)           ? "to"
-               : letter == L(0xAC)           ? "of"
-               : letter == L(0xE6)           ? "as"
-                                             : "by";
+        word = letter == 'v'                           ? "in"
+               : letter == 'q'                         ? "for"
+               : letter == '5'                         ? ""
+               : In(letter, {'a', 'b', 'r'})           ? "with"
+               : letter == L(platform::oem866("л")[0]) ? "to"
+               : letter == L(platform::oem866("м")[0]) ? "of"
+               : letter == L(platform::oem866("ц")[0]) ? "as"
+                                                       : "by";
         break;
     default:
         break;
@@ -371,13 +394,13 @@ void PrepositionForPhrase(SynthesisContext &context, std::int16_t p, std::int16_
         return;
     const char letter = context.governorLetter;
     auto agrees = [&](char required, int k) {
-        return CodeLettersAgree(required, '0', SlotCodeAt(context, k, 1), SlotCodeAt(context, k, 3),
-                                2) != 0;
+        return CodeLettersAgree(required, '0', SlotCodeAt(context, k, rupair::kCodeFeature),
+                                SlotCodeAt(context, k, 3), 2) != 0;
     };
     if (agrees('3', p)) {
         const int next = p + 1;
-        if (SlotCodeAt(context, next, 7) == L(0xA1) && SlotCodeAt(context, next + 1, 0) == 'n' &&
-            !agrees('5', next + 1)) {
+        if (SlotCodeAt(context, next, 7) == L(platform::oem866("б")[0]) &&
+            SlotCodeAt(context, next + 1, rupair::kCodeClass) == 'n' && !agrees('5', next + 1)) {
             PrepositionForCase('3', letter, pendingPreposition);
         } else {
             PrepositionForCase(agrees('5', next) ? '5' : '3', letter, pendingPreposition);

@@ -7,6 +7,8 @@
 #include "group_attachment.h"
 #include "item_services.h"
 #include "order_services.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 
 #include <cstring>
 #include <string>
@@ -24,14 +26,10 @@ constexpr char L(unsigned value) {
 // Letters of a preceding government code after which a numeral's noun in
 // the accusative stands in the dative, and those after which it stands in
 // the instrumental.
-constexpr char kDativeAfterNumeral[] = "?\xE9\xEE"
-                                       "wi";
-constexpr char kInstrumentalAfterNumeral[] = "b\xAB\xAC\xAF\xE6"
-                                             "qv8r";
+constexpr auto kDativeAfterNumeral = platform::oem866("?щюwi");
+constexpr auto kInstrumentalAfterNumeral = platform::oem866("bлмпцqv8r");
 // Case letters of the word after a numeral that leave its own case open.
-constexpr char kOpenNumeralCases[] = "2\xAB\xEE\xA8\xA3\xAF"
-                                     "k\xA1\xEF"
-                                     "rs";
+constexpr auto kOpenNumeralCases = platform::oem866("2люигпkбяrs");
 
 char At(const SynthesisContext &context, int item, int pos) {
     return SlotCodeAt(context, item, pos);
@@ -42,7 +40,8 @@ void Advance(std::int16_t &p, int by = 1) {
 }
 
 bool TakesE8Inversion(const SynthesisContext &context, int item) {
-    return At(context, item - 1, 7) == L(0xE8) && At(context, item - 1, 3) != 'p';
+    return At(context, item - 1, 7) == L(platform::oem866("ш")[0]) &&
+           At(context, item - 1, 3) != 'p';
 }
 
 // Puts the pending prefix in front of the item's text.
@@ -55,13 +54,13 @@ void TakePrefix(SynthesisContext &context, int item) {
 }
 
 void TakeHeadCase(SynthesisContext &context, int item) {
-    context.clause.headCode[1] = At(context, item, 1);
+    context.clause.headCode[1] = At(context, item, rupair::kCodeFeature);
     context.clause.headCode[3] = At(context, item, 3);
 }
 
 void SetGovernorFromItem(SynthesisContext &context, int item) {
     if (context.caseGovernor == '0' || context.clause.groupBuffer.count > 0)
-        context.caseGovernor = At(context, item, 1);
+        context.caseGovernor = At(context, item, rupair::kCodeFeature);
     context.clause.requiredGender = At(context, item, 3);
 }
 
@@ -100,7 +99,7 @@ void EmitGroup(SynthesisContext &context) {
             s.clauseCode[1] = s.agreementCase;
             s.clauseCode[3] = s.agreementGender;
             const int head = s.governedHeadItem;
-            if (s.agreementGender == 'p' && At(context, head, 0) == 'n') {
+            if (s.agreementGender == 'p' && At(context, head, rupair::kCodeClass) == 'n') {
                 MakeItemPlural(context, static_cast<std::int16_t>(head));
                 s.scratchCode[3] = 'p';
                 if (At(context, head, 11) == 'p')
@@ -156,9 +155,11 @@ void WriteItemThrough(SynthesisContext &context, std::int16_t p) {
     area.texts[slot] = area.texts[p];
     area.pairs[slot] = area.pairs[p];
     const auto code = area.codes[p];
-    area.codes[slot][28] = code[1];
-    area.codes[slot][29] = code[2];
-    area.codes[slot][30] = code[3];
+    area.codes[slot][rupair::SlotByte(rupair::kCodeClassCharacter)] =
+        code[rupair::SlotByte(rupair::kCodeClass)];
+    area.codes[slot][rupair::SlotByte(rupair::kCodeQuote)] =
+        code[rupair::SlotByte(rupair::kCodeFeature)];
+    area.codes[slot][rupair::SlotByte(rupair::kCodeCaseMark)] = code[3];
 }
 
 void CloseWithItem(SynthesisContext &context, std::int16_t &p) {
@@ -183,7 +184,7 @@ void TakeHeadNoun(SynthesisContext &context, std::int16_t &p) {
     if (s.headCode[10] == 'u' || s.headCode[10] == 't')
         SetSlotCodeAt(context, p, 10, s.headCode[10]);
     if (s.numeralSeen == 1) {
-        const char c = At(context, p, 1);
+        const char c = At(context, p, rupair::kCodeFeature);
         if ((c >= '3' && c <= '6') ||
             (c == '2' && At(context, p, 3) == 'p' && s.headCode[1] != 'v')) {
             s.headCode[1] = c;
@@ -191,12 +192,13 @@ void TakeHeadNoun(SynthesisContext &context, std::int16_t &p) {
             const int start = s.subnetworkStart;
             char letter = 'v';
             const bool genitiveBefore = start >= 2 && InSet(At(context, start - 1, 6), "2r");
-            if (genitiveBefore || InSet(At(context, start, 1), "2g"))
+            if (genitiveBefore || InSet(At(context, start, rupair::kCodeFeature), "2g"))
                 letter = '2';
-            else if (At(context, start, 1) == L(0xAF) && At(context, start, 3) == 'p')
-                letter = c == L(0xA3) ? c : '2';
-            SetSlotCodeAt(context, p, 1, letter);
-            s.headCode[1] = At(context, p, 1);
+            else if (At(context, start, rupair::kCodeFeature) == L(platform::oem866("п")[0]) &&
+                     At(context, start, 3) == 'p')
+                letter = c == L(platform::oem866("г")[0]) ? c : '2';
+            SetSlotCodeAt(context, p, rupair::kCodeFeature, letter);
+            s.headCode[1] = At(context, p, rupair::kCodeFeature);
             MakeItemPlural(context, p);
         }
     }
@@ -246,7 +248,7 @@ void TakeHeadNoun(SynthesisContext &context, std::int16_t &p) {
 
 void TestParticiple(SynthesisContext &context, std::int16_t &p) {
     ClauseWalkState &s = context.clause;
-    const char c1 = At(context, p, 1);
+    const char c1 = At(context, p, rupair::kCodeFeature);
     const char c3 = At(context, p, 3);
     bool agrees;
     if (s.participleItem == 0) {
@@ -255,11 +257,12 @@ void TestParticiple(SynthesisContext &context, std::int16_t &p) {
                  (s.scratchCode[1] != '0' &&
                   CodeLettersAgree(s.scratchCode[1], s.scratchCode[3], c1, c3, 1) != 0);
     } else {
-        agrees = CodeLettersAgree(At(context, s.participleItem, 1),
+        agrees = CodeLettersAgree(At(context, s.participleItem, rupair::kCodeFeature),
                                   At(context, s.participleItem, 3), c1, c3, 1) != 0;
     }
-    if (agrees && CodeLettersAgree(c1, c3, At(context, p + 1, 1), At(context, p + 1, 3), 1) == 0) {
-        const char governed = GovernedCaseOf(At(context, p, 6), At(context, p, 0));
+    if (agrees && CodeLettersAgree(c1, c3, At(context, p + 1, rupair::kCodeFeature),
+                                   At(context, p + 1, 3), 1) == 0) {
+        const char governed = GovernedCaseOf(At(context, p, 6), At(context, p, rupair::kCodeClass));
         context.caseGovernor = context.governorLetter = s.participleGovernedCase = governed;
         s.requiredGender = '0';
         s.governedHeadItem = s.lastHeadItem;
@@ -274,7 +277,7 @@ void TestParticiple(SynthesisContext &context, std::int16_t &p) {
             s.clauseCode[1] = s.agreementCase;
             s.clauseCode[3] = s.agreementGender;
             const int head = s.bookmarkItem - 1;
-            if (s.agreementGender == 'p' && At(context, head, 0) == 'n') {
+            if (s.agreementGender == 'p' && At(context, head, rupair::kCodeClass) == 'n') {
                 MakeItemPlural(context, static_cast<std::int16_t>(head));
                 SetSlotCodeAt(context, head, 3, 'p');
             }
@@ -283,7 +286,7 @@ void TestParticiple(SynthesisContext &context, std::int16_t &p) {
         Advance(p);
         return;
     }
-    if (At(context, p - 1, 0) == 'c')
+    if (At(context, p - 1, rupair::kCodeClass) == 'c')
         RunClauseAction(context, p, 44);
     else
         p = s.bookmarkItem;
@@ -294,33 +297,35 @@ void TakeNumeral(SynthesisContext &context, std::int16_t &p) {
     s.pendingArticle = 't';
     if (s.afterNumeral == '0') {
         const bool hasNext = p + 1 <= context.itemCount;
-        const bool nextNounLike =
-            hasNext && InSet(At(context, p + 1, 0), "nase") && At(context, p + 1, 0) != 0;
+        const bool nextNounLike = hasNext &&
+                                  InSet(At(context, p + 1, rupair::kCodeClass), "nase") &&
+                                  At(context, p + 1, rupair::kCodeClass) != 0;
         if (nextNounLike) {
-            const char next1 = At(context, p + 1, 1);
-            if (At(context, p, 1) == '0') {
-                if (InSet(next1, kOpenNumeralCases)) {
+            const char next1 = At(context, p + 1, rupair::kCodeFeature);
+            if (At(context, p, rupair::kCodeFeature) == '0') {
+                if (InSet(next1, kOpenNumeralCases.data())) {
                     const char letter = InSet(context.caseGovernor, "r2") ? '2' : 'v';
-                    SetSlotCodeAt(context, p, 1, letter);
+                    SetSlotCodeAt(context, p, rupair::kCodeFeature, letter);
                     s.headCode[1] = letter;
                 } else {
-                    SetSlotCodeAt(context, p, 1, next1);
+                    SetSlotCodeAt(context, p, rupair::kCodeFeature, next1);
                     s.headCode[1] = next1;
                 }
-            } else if (At(context, p, 1) == 'v') {
+            } else if (At(context, p, rupair::kCodeFeature) == 'v') {
                 s.headCode[1] = 'v';
             } else {
                 s.headCode[1] = next1;
             }
         }
         const std::string text = SlotText(context, p);
-        const bool one = text.rfind("one", 0) == 0 || text.rfind("1#", 0) == 0 ||
-                         text.rfind("1 (one#", 0) == 0 ||
-                         (At(context, p + 1, 0) == 'n' && At(context, p + 1, 5) == '?');
+        const bool one =
+            text.rfind("one", 0) == 0 || text.rfind("1#", 0) == 0 ||
+            text.rfind("1 (one#", 0) == 0 ||
+            (At(context, p + 1, rupair::kCodeClass) == 'n' && At(context, p + 1, 5) == '?');
         if (one) {
             if (nextNounLike) {
                 s.headCode[3] = At(context, p + 1, 3);
-                context.caseGovernor = At(context, p + 1, 1);
+                context.caseGovernor = At(context, p + 1, rupair::kCodeFeature);
                 s.requiredGender = s.headCode[3];
             }
         } else {
@@ -345,14 +350,15 @@ void TakeNumeral(SynthesisContext &context, std::int16_t &p) {
 
 void CaseAfterNumeral(SynthesisContext &context, std::int16_t p) {
     ClauseWalkState &s = context.clause;
-    if (At(context, p, 7) != L(0xA1) && At(context, p, 0) != 'n')
+    if (At(context, p, 7) != L(platform::oem866("б")[0]) &&
+        At(context, p, rupair::kCodeClass) != 'n')
         return;
     const char before = At(context, p - 1, 6);
     char next;
     if (context.caseGovernor == '4') {
-        if (InSet(before, kDativeAfterNumeral))
+        if (InSet(before, kDativeAfterNumeral.data()))
             next = '3';
-        else if (InSet(before, kInstrumentalAfterNumeral))
+        else if (InSet(before, kInstrumentalAfterNumeral.data()))
             next = '5';
         else
             next = '3';
@@ -372,14 +378,15 @@ void Nominalise(SynthesisContext &context, std::int16_t &p) {
     const int before = p - 1;
     s.numeralSeen = 0;
     FilterGroupsByMarker(context, 1, '!', before);
-    FilterGroupsByMarker(context, 0, L(0xAC), before);
-    SetSlotCodeAt(context, before, 0, 'n');
+    FilterGroupsByMarker(context, 0, L(platform::oem866("м")[0]), before);
+    SetSlotCodeAt(context, before, rupair::kCodeClass, 'n');
     SetSlotCodeAt(context, before, 10, 't');
     SetSlotCodeAt(context, before, 24, 's');
-    if (At(context, before, 1) == 'x') {
-        SetSlotCodeAt(context, before, 1, 'v');
-    } else if (At(context, before, 1) == L(0xA8) && (p < 3 || At(context, p - 2, 0) != 'p')) {
-        SetSlotCodeAt(context, before, 1, 'v');
+    if (At(context, before, rupair::kCodeFeature) == 'x') {
+        SetSlotCodeAt(context, before, rupair::kCodeFeature, 'v');
+    } else if (At(context, before, rupair::kCodeFeature) == L(platform::oem866("и")[0]) &&
+               (p < 3 || At(context, p - 2, rupair::kCodeClass) != 'p')) {
+        SetSlotCodeAt(context, before, rupair::kCodeFeature, 'v');
         SetSlotCodeAt(context, before, 3, 'm');
     }
     SetSlotCodeAt(context, p, 4, '2');
@@ -392,14 +399,14 @@ void Nominalise(SynthesisContext &context, std::int16_t &p) {
 
 void RelativePronounHead(SynthesisContext &context, std::int16_t &p) {
     ClauseWalkState &s = context.clause;
-    if (At(context, p, 1) == L(0xA6)) {
+    if (At(context, p, rupair::kCodeFeature) == L(platform::oem866("ж")[0])) {
         if (InSet(context.caseGovernor, "5rya")) {
             DropSpecialParadigmGroups(context, p);
             SetSlotCodeAt(context, p, 3, 'k');
-            SetSlotCodeAt(context, p, 1, '5');
+            SetSlotCodeAt(context, p, rupair::kCodeFeature, '5');
         } else {
             PreferSpecialParadigmGroups(context, p);
-            SetSlotCodeAt(context, p, 1, '3');
+            SetSlotCodeAt(context, p, rupair::kCodeFeature, '3');
             SetSlotCodeAt(context, p, 3, 'm');
         }
     }
@@ -438,10 +445,11 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
             TakeHeadCase(context, p);
             if (s.headCode[10] != 't')
                 s.headCode[10] = At(context, p, 10);
-            context.caseGovernor = ResolveGovernedCase(context, At(context, p, 1));
+            context.caseGovernor =
+                ResolveGovernedCase(context, At(context, p, rupair::kCodeFeature));
         }
         s.lastItem = p;
-        if (At(context, p, 0) == 'h')
+        if (At(context, p, rupair::kCodeClass) == 'h')
             SetSlotCodeAt(context, p, 10, 't');
         Advance(p);
         break;
@@ -487,8 +495,9 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
         context.governorLetter = '0';
         break;
     case 26:
-        if (TakesE8Inversion(context, p) && At(context, p, 28) == '"' &&
-            (At(context, p, 0) == 'n' || At(context, p, 0) == '0')) {
+        if (TakesE8Inversion(context, p) && At(context, p, rupair::kCodeQuote) == '"' &&
+            (At(context, p, rupair::kCodeClass) == 'n' ||
+             At(context, p, rupair::kCodeClass) == '0')) {
             BufferClauseItem(context, p, s.invertedBuffer);
             s.lastItem = p;
             Advance(p);
@@ -561,7 +570,7 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
         Advance(p);
         break;
     case 39:
-        if (At(context, p, 0) == '7' && s.pendingArticle != 't')
+        if (At(context, p, rupair::kCodeClass) == '7' && s.pendingArticle != 't')
             s.pendingArticle = 'z';
         s.invertedBuffer.count = 1;
         FlushClauseBuffers(context);
@@ -576,8 +585,8 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
         }
         break;
     case 40:
-        context.caseGovernor = ResolveGovernedCase(context, At(context, p, 1));
-        if (At(context, p, 0) == 'd')
+        context.caseGovernor = ResolveGovernedCase(context, At(context, p, rupair::kCodeFeature));
+        if (At(context, p, rupair::kCodeClass) == 'd')
             FilterGroupsByMarker(context, 1, '?', p);
         TakePrefix(context, p);
         if (s.afterNumeral == '0') {
@@ -614,7 +623,7 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
         s.lastHeadItem = s.clauseStart = p;
         s.writePosition = static_cast<std::int16_t>(p - 1);
         ResetClauseGroup(context);
-        context.caseGovernor = At(context, p, 1);
+        context.caseGovernor = At(context, p, rupair::kCodeFeature);
         s.requiredGender = At(context, p, 3);
         if (s.pendingArticle == '*')
             s.pendingArticle = TakeArticleMark(context, p);
@@ -640,7 +649,7 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
         CaseAfterNumeral(context, p);
         break;
     case 55: {
-        const char next = At(context, p + 1, 0);
+        const char next = At(context, p + 1, rupair::kCodeClass);
         const bool quantifier = next == 'a' && At(context, p + 1, 5) == 'q';
         if (s.bookmarkSet > 0 && s.participleItem != 0 && next != 'j' && !quantifier) {
             const std::int16_t old = p;
@@ -658,7 +667,7 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
         Advance(p);
         break;
     case 60:
-        if (!(s.participleItem != 0 && At(context, p, 0) == ','))
+        if (!(s.participleItem != 0 && At(context, p, rupair::kCodeClass) == ','))
             return RunClauseAction(context, p, 34);
         break;
     case 61:
@@ -704,11 +713,11 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
 }
 
 char TakeArticleMark(const SynthesisContext &context, int item) {
-    const char cls = SlotCodeAt(context, item, 0);
+    const char cls = SlotCodeAt(context, item, rupair::kCodeClass);
     const char mark = SlotCodeAt(context, item, 4);
     const bool adjectiveLike =
         cls == 'a' || cls == 'e' || cls == 's' ||
-        (cls == 'm' && SlotCodeAt(context, item, 7) == static_cast<char>(0xA1));
+        (cls == 'm' && SlotCodeAt(context, item, 7) == static_cast<char>(platform::oem866("б")[0]));
     if (adjectiveLike && mark != 0 && std::strchr("tzabq", mark) != nullptr)
         return mark;
     if (SlotCodeAt(context, item, 5) == 'h' || cls == 'h' || SlotCodeAt(context, item, 10) == 't')
@@ -717,7 +726,10 @@ char TakeArticleMark(const SynthesisContext &context, int item) {
 }
 
 char TakeFirstItemMark(const SynthesisContext &context, int item) {
-    return SlotCodeAt(context, item, 0) == 'a' && SlotCodeAt(context, item, 5) == 'u' ? 'u' : ' ';
+    return SlotCodeAt(context, item, rupair::kCodeClass) == 'a' &&
+                   SlotCodeAt(context, item, 5) == 'u'
+               ? 'u'
+               : ' ';
 }
 
 } // namespace regenmod

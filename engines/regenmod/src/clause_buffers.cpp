@@ -2,6 +2,8 @@
 
 #include "item_services.h"
 #include "module_tables.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "work_area.h"
 
 #include <algorithm>
@@ -21,8 +23,10 @@ void BufferClauseItem(SynthesisContext &context, std::int16_t &item, ClauseBuffe
     std::copy(area.texts[item].begin(), area.texts[item].end(), entry.text.begin());
     entry.text.back() = 0;
     const auto &code = area.codes[item];
-    entry.codeTail = {code[28], code[29], code[30]};
-    entry.classLetter = code[1];
+    entry.codeTail = {code[rupair::SlotByte(rupair::kCodeClassCharacter)],
+                      code[rupair::SlotByte(rupair::kCodeQuote)],
+                      code[rupair::SlotByte(rupair::kCodeCaseMark)]};
+    entry.classLetter = code[rupair::SlotByte(rupair::kCodeClass)];
     entry.featureLetter = entry.classLetter == 'd' ? code[4] : code[6];
     entry.position4Letter = code[5];
     for (int v = 0; v < kSlotTriples; ++v)
@@ -46,10 +50,7 @@ constexpr char L(unsigned value) {
 }
 
 bool IsTimeNounLetter(char c) {
-    return c != 0 && std::strchr("a\xA1\xEA"
-                                 "1\xEE\xA3"
-                                 "d2ry",
-                                 c) != nullptr;
+    return c != 0 && std::strchr(platform::oem866("aбъ1югd2ry").data(), c) != nullptr;
 }
 
 // Sets a slot's text, cut at 86 characters.
@@ -119,14 +120,14 @@ void WriteGroupBuffer(SynthesisContext &context) {
                 area.pairs[slot][v].form =
                     pluralHead || entry.variants[v][1] == flex.Bound(15) + 24 ? 2 : 1;
         }
-        FilterGroupsByMarker(context, timeNoun ? 1 : 0, L(0xE2), slot);
+        FilterGroupsByMarker(context, timeNoun ? 1 : 0, L(platform::oem866("т")[0]), slot);
         FilterGroupsByMarker(context, 1, '!', slot);
-        FilterGroupsByMarker(context, 0, L(0xAC), slot);
+        FilterGroupsByMarker(context, 0, L(platform::oem866("м")[0]), slot);
         SelectVariantsByParadigm(context, slot, flex.Bound(16),
                                  static_cast<std::int16_t>(flex.Bound(16) + 28), '1');
         if ((entry.classLetter == 'h' || entry.featureLetter == 'h') && slot > 0 &&
-            area.codes[slot - 1][8] == L(0xA1) && area.codes[slot - 1][1] == 'd' &&
-            area.codes[slot - 1][2] == 'x')
+            area.codes[slot - 1][8] == L(platform::oem866("б")[0]) &&
+            area.codes[slot - 1][1] == 'd' && area.codes[slot - 1][2] == 'x')
             SetSlotText(area, slot, std::string("than ") + area.texts[slot].data());
         for (int k = 1; k < group.count; ++k)
             group.entries[k] = group.entries[k + 1];

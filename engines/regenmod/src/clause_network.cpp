@@ -8,6 +8,7 @@
 #include "work_area.h"
 
 #include "formats/network_walk.h"
+#include "rupair/code_positions.h"
 
 #include <span>
 
@@ -87,8 +88,8 @@ struct ClauseRules {
         const char expected = static_cast<char>(node.expected);
         if (expected == '*' || expected == '#' || expected == 0)
             return CodeLettersAgree(context.caseGovernor, State().requiredGender,
-                                    SlotCodeAt(context, item, 1), SlotCodeAt(context, item, 3),
-                                    1) != 0;
+                                    SlotCodeAt(context, item, rupair::kCodeFeature),
+                                    SlotCodeAt(context, item, 3), 1) != 0;
         if (node.position > 30)
             return false;
         return SlotCodeAt(context, item, node.position - 1) == expected;
@@ -157,13 +158,14 @@ void RestructureClausesWith(SynthesisContext &context, std::int16_t &item,
     s.clauseArticle = TakeArticleMark(context, item);
     s.firstItemMark = TakeFirstItemMark(context, item);
     s.pendingArticle = s.clauseArticle;
-    if (SlotCodeAt(context, item, 0) == 'a' && SlotCodeAt(context, item, 5) == 'q') {
+    if (SlotCodeAt(context, item, rupair::kCodeClass) == 'a' &&
+        SlotCodeAt(context, item, 5) == 'q') {
         PushOrderedItem(context, item, context.workArea->codes[item].data());
         item = static_cast<std::int16_t>(item + 1);
         return;
     }
-    if (item == context.sentenceStart && SlotCodeAt(context, item, 29) == 'L')
-        SetSlotCodeAt(context, item, 29, ' ');
+    if (item == context.sentenceStart && SlotCodeAt(context, item, rupair::kCodeCaseMark) == 'L')
+        SetSlotCodeAt(context, item, rupair::kCodeCaseMark, ' ');
     Walk(context, item, runAction);
     // The sentence walk goes on where this walk stops: a walk that ends
     // before it has consumed its first item moves past it, so that the same

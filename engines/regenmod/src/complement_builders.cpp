@@ -1,6 +1,8 @@
 #include "complement_builders.h"
 
 #include "order_services.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 
 #include <array>
 #include <cstring>
@@ -10,20 +12,19 @@ namespace regenmod {
 
 namespace {
 
-constexpr char kGe = '\xA3';
-constexpr char kZhe = '\xA6';
-constexpr char kLe = '\xAB';
-constexpr char kPe = '\xAF';
-constexpr char kFe = '\xE4';
-constexpr char kTse = '\xE6';
-constexpr char kChe = '\xE7';
-constexpr char kShcha = '\xE9';
-constexpr char kE = '\xED';
-constexpr char kYu = '\xEE';
-constexpr char kYa = '\xEF';
-constexpr char kEr = '\xEB';
-constexpr char kNumberLetters[] = "\xEA\xEE"
-                                  "1y";
+constexpr char kGe = static_cast<char>(platform::oem866("г")[0]);
+constexpr char kZhe = static_cast<char>(platform::oem866("ж")[0]);
+constexpr char kLe = static_cast<char>(platform::oem866("л")[0]);
+constexpr char kPe = static_cast<char>(platform::oem866("п")[0]);
+constexpr char kFe = static_cast<char>(platform::oem866("ф")[0]);
+constexpr char kTse = static_cast<char>(platform::oem866("ц")[0]);
+constexpr char kChe = static_cast<char>(platform::oem866("ч")[0]);
+constexpr char kShcha = static_cast<char>(platform::oem866("щ")[0]);
+constexpr char kE = static_cast<char>(platform::oem866("э")[0]);
+constexpr char kYu = static_cast<char>(platform::oem866("ю")[0]);
+constexpr char kYa = static_cast<char>(platform::oem866("я")[0]);
+constexpr char kEr = static_cast<char>(platform::oem866("ы")[0]);
+constexpr auto kNumberLetters = platform::oem866("ъю1y");
 
 std::int16_t BeParadigm() {
     return static_cast<std::int16_t>(FlexBound(17) + 70);
@@ -59,37 +60,37 @@ void PrefixPreposition(SynthesisContext &context, int entry, const std::string &
 } // namespace
 
 void AdjustDirectObject(SynthesisContext &context, int v, char c) {
-    const char p1 = EntryPos(context, v, 1);
+    const char p1 = EntryPos(context, v, rupair::kCodeFeature);
     if (EntryClass(context, v) == 'n') {
         if (p1 == kLe || p1 == kYu) {
             if (c == '2') {
-                SetEntryPos(context, v, 1, '2');
+                SetEntryPos(context, v, rupair::kCodeFeature, '2');
             } else {
                 MarkOrderEntryNoun(context, v);
-                SetEntryPos(context, v, 1, 'v');
+                SetEntryPos(context, v, rupair::kCodeFeature, 'v');
             }
             return;
         }
         if (p1 == 'b') {
             MarkOrderEntryNoun(context, v);
-            SetEntryPos(context, v, 1, 'v');
+            SetEntryPos(context, v, rupair::kCodeFeature, 'v');
             return;
         }
         if (p1 == 'r') {
             if (c == '2') {
                 MarkOrderEntryNoun(context, v);
-                SetEntryPos(context, v, 1, '2');
+                SetEntryPos(context, v, rupair::kCodeFeature, '2');
             }
             return;
         }
         if (p1 == 'd') {
-            SetEntryPos(context, v, 1, c == '2' ? '2' : '4');
+            SetEntryPos(context, v, rupair::kCodeFeature, c == '2' ? '2' : '4');
             SetEntryPos(context, v, 3, 'm');
             return;
         }
     }
     if (p1 == kGe && c == '4')
-        SetEntryPos(context, v, 1, '4');
+        SetEntryPos(context, v, rupair::kCodeFeature, '4');
 }
 
 void AdjustIndirectObject(SynthesisContext &context, int v, char c) {
@@ -131,20 +132,20 @@ void BuildDirectObject(SynthesisContext &context, const char *g, int a, char, ch
     if (EntryClass(context, a) != 'n') {
         AdjustIndirectObject(context, a, '5');
     } else {
-        const char p1 = EntryPos(context, a, 1);
+        const char p1 = EntryPos(context, a, rupair::kCodeFeature);
         if (p1 == kLe || p1 == kYu || p1 == 'i') {
             if (government == '2') {
-                SetEntryPos(context, a, 1, '2');
+                SetEntryPos(context, a, rupair::kCodeFeature, '2');
             } else {
                 MarkOrderEntryNoun(context, a);
-                SetEntryPos(context, a, 1, 'v');
+                SetEntryPos(context, a, rupair::kCodeFeature, 'v');
             }
         } else if (p1 == 'b') {
             MarkOrderEntryNoun(context, a);
-            SetEntryPos(context, a, 1, 'v');
+            SetEntryPos(context, a, rupair::kCodeFeature, 'v');
         } else if (p1 == 'r' && government == '2') {
             MarkOrderEntryNoun(context, a);
-            SetEntryPos(context, a, 1, '2');
+            SetEntryPos(context, a, rupair::kCodeFeature, '2');
         }
     }
     ApplyReflexiveRule(context, a, subjectCode);
@@ -156,7 +157,7 @@ void BuildDirectObject(SynthesisContext &context, const char *g, int a, char, ch
         if (letter == kLe || letter == kPe)
             word = PrepositionWord(letter);
     } else if (government == 'k') {
-        if (In(CodePos(g, 5), "\xAB\xA4\xE7"))
+        if (In(CodePos(g, 5), platform::oem866("лдч").data()))
             word = "of";
     } else if (government != 'a') {
         word = PrepositionWord(letter);
@@ -196,8 +197,8 @@ void BuildSecondObject(SynthesisContext &context, const char *g, int a, int, int
     if (g == nullptr || a < 1 || !IsEntry(a))
         return;
     DropMarkerOnEntryItems(context, a, '$');
-    if (EntryClass(context, a) == 'n' && EntryPos(context, a, 1) == 'r')
-        SetEntryPos(context, a, 1, '5');
+    if (EntryClass(context, a) == 'n' && EntryPos(context, a, rupair::kCodeFeature) == 'r')
+        SetEntryPos(context, a, rupair::kCodeFeature, '5');
     AdjustIndirectObject(context, a, '5');
     ApplyReflexiveRule(context, a, subjectCode);
     const char before = EntryClass(context, a - 1);
@@ -216,18 +217,14 @@ void BuildClauseVerb(SynthesisContext &context, char mark2, int o, int r, int, c
     if (g == nullptr || subject == 0 || mark2 != ' ' || noSubjectPromoted == 0)
         return;
     const char verbClass = CodePos(g, 7);
-    if (o != 0 && verbClass == '\xE2') {
-        if (!In(EntryPos(context, o, 7), "\xAF"
-                                         "a"))
+    if (o != 0 && verbClass == static_cast<char>(platform::oem866("т")[0])) {
+        if (!In(EntryPos(context, o, 7), platform::oem866("пa").data()))
             SetVerbWithAuxiliary(context, verb, g, number, "suit", 1);
         return;
     }
     if (r != 0 && verbClass == kPe &&
-        (In(EntryPos(context, r, 7), "i1\xE8"
-                                     "6") ||
-         In(EntryPos(context, subject, 7), "1i\xE8"
-                                           "6\xE6"
-                                           "afgqtuyxl25"))) {
+        (In(EntryPos(context, r, 7), platform::oem866("i1ш6").data()) ||
+         In(EntryPos(context, subject, 7), platform::oem866("1iш6цafgqtuyxl25").data()))) {
         SetVerbWithAuxiliary(context, verb, g, number, "includ", 2);
         BuildFuturePassive(context, verb, g, verb, subject, number);
     }
@@ -295,7 +292,7 @@ void ChooseReflexivePronoun(const char *s, std::span<char> text) {
         return;
     const char person = CodePos(s, 2);
     const char number = CodePos(s, 3);
-    const char cls = CodePos(s, 27);
+    const char cls = CodePos(s, rupair::kCodeClassCharacter);
     const char *word = "itself#";
     if (number == 'p') {
         if (cls == 'm' && person == '1')
@@ -324,7 +321,7 @@ int InsertTimeAdverb(SynthesisContext &context, int a, char c) {
     if (!IsTimeNoun(c) || a <= 1 || EntryClass(context, a - 1) != 'd')
         return 0;
     const int adverb = LastItemOf(context, a - 1);
-    const char p1 = EntryPos(context, a - 1, 1);
+    const char p1 = EntryPos(context, a - 1, rupair::kCodeFeature);
     if (p1 == kZhe) {
         SetFixedText(context, adverb, "");
         return 1;
@@ -341,7 +338,7 @@ int ChooseSpatialPreposition(SynthesisContext &context, int b) {
         return 0;
     const int p = b - 1;
     // The time and place chooser, with the letters it may change written back.
-    char nounCase = EntryPos(context, b, 1);
+    char nounCase = EntryPos(context, b, rupair::kCodeFeature);
     char letter = EntryPos(context, p, 3);
     char governed = EntryPos(context, p, 6);
     char article = EntryPos(context, b, 10);
@@ -354,7 +351,7 @@ int ChooseSpatialPreposition(SynthesisContext &context, int b) {
         ItemCode(context, FirstItemOf(context, b)), EntryPos(context, b, 2),
         EntryPos(context, b, 26), nextCode, ItemText(context, LastItemOf(context, b + 1)),
         LastItemOf(context, b), buffer);
-    SetEntryPos(context, b, 1, nounCase);
+    SetEntryPos(context, b, rupair::kCodeFeature, nounCase);
     SetEntryPos(context, p, 3, letter);
     SetEntryPos(context, p, 6, governed);
     SetEntryPos(context, b, 10, article);
@@ -366,7 +363,8 @@ int ChooseSpatialPreposition(SynthesisContext &context, int b) {
     const int prepositionItem = FirstItemOf(context, p);
     if (b > 2 && In(EntryClass(context, b - 2), "nga") && p3 != '0' &&
         (p3 == EntryPos(context, b - 2, 8) ||
-         (p3 == '9' && EntryPos(context, b - 2, 8) == '\xA1'))) {
+         (p3 == '9' &&
+          EntryPos(context, b - 2, 8) == static_cast<char>(platform::oem866("б")[0])))) {
         std::string old = ItemTextOr(context, prepositionItem);
         if (!old.empty())
             old.pop_back();
@@ -398,7 +396,7 @@ int ChooseSpatialPreposition(SynthesisContext &context, int b) {
 }
 
 void InsertOne(SynthesisContext &context, int a) {
-    if (!IsSingleEntry(context, a) || !In(EntryPos(context, a, 5), kNumberLetters) ||
+    if (!IsSingleEntry(context, a) || !In(EntryPos(context, a, 5), kNumberLetters.data()) ||
         EntryPos(context, a, 2) == kTse || EntryPos(context, a, 3) == 'p')
         return;
     if (PrefixRawText(context, LastItemOf(context, a), "one ") != 0)
@@ -412,8 +410,8 @@ void ApplyComparison(SynthesisContext &context, int a) {
     const char nextClass = EntryClass(context, next);
     if ((nextClass == 'n' && EntryPos(context, next, 7) == 'u') ||
         IsHMarkedCode(ItemCode(context, FirstItemOf(context, next))) ||
-        In(EntryPos(context, next, 5), kNumberLetters)) {
-        if (EntryClass(context, a) == 'd' && EntryPos(context, a, 1) == 'x') {
+        In(EntryPos(context, next, 5), kNumberLetters.data())) {
+        if (EntryClass(context, a) == 'd' && EntryPos(context, a, rupair::kCodeFeature) == 'x') {
             PrefixWordToEntry(context, next, "than");
             SetEntryPos(context, next, 10, 't');
         }
@@ -424,7 +422,8 @@ void ApplyComparison(SynthesisContext &context, int a) {
     if (nextClass == 'v') {
         FilterGroupsByMarker(context, 1, '$', item);
     } else if (a < context.itemCount && nextClass == 'n' &&
-               (EntryAgrees(context, next, '2', 2) || In(EntryPos(context, next, 1), "1v"))) {
+               (EntryAgrees(context, next, '2', 2) ||
+                In(EntryPos(context, next, rupair::kCodeFeature), "1v"))) {
         if (EntryPos(context, next, 3) == 'p') {
             FilterGroupsByMarker(context, 0, kChe, item);
             FilterGroupsByMarker(context, 0, '$', item);

@@ -6,6 +6,8 @@
 #include "clause_network.h"
 #include "item_services.h"
 #include "module_tables.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "synthesis_prepass.h"
 #include "walk_class_rules.h"
 #include "work_area.h"
@@ -34,27 +36,28 @@ bool OneOf(char c, const char *set) {
 
 // Class letters of verbs and verb-like items.
 bool IsVerbClass(char c) {
-    return c == 'v' || c == H(0xA8) || c == H(0xED);
+    return c == 'v' || c == H(platform::oem866("и")[0]) || c == H(platform::oem866("э")[0]);
 }
 // The classes a relative or manner word may follow after a comma.
 bool IsClauseHeadClass(char c) {
-    return c == 'v' || c == 'e' || c == 's' || c == H(0xED) || c == 'i';
+    return c == 'v' || c == 'e' || c == 's' || c == H(platform::oem866("э")[0]) || c == 'i';
 }
 
 char C(const SynthesisContext &context, int item, int pos) {
     return CodeAt(context, item, pos);
 }
 char Class(const SynthesisContext &context, int item) {
-    return CodeAt(context, item, 0);
+    return CodeAt(context, item, rupair::kCodeClass);
 }
 
 bool Agree(const SynthesisContext &context, char x, char y, int item, int row) {
-    return CodeLettersAgree(x, y, C(context, item, 1), C(context, item, 3), row) != 0;
+    return CodeLettersAgree(x, y, C(context, item, rupair::kCodeFeature), C(context, item, 3),
+                            row) != 0;
 }
 // Positions 1 and 3 of a agree with those of b from row 1.
 bool ItemsAgree(const SynthesisContext &context, int a, int b) {
-    return CodeLettersAgree(C(context, a, 1), C(context, a, 3), C(context, b, 1), C(context, b, 3),
-                            1) != 0;
+    return CodeLettersAgree(C(context, a, rupair::kCodeFeature), C(context, a, 3),
+                            C(context, b, rupair::kCodeFeature), C(context, b, 3), 1) != 0;
 }
 
 void SetFixed(SynthesisContext &context, int item, const char *text) {
@@ -145,7 +148,7 @@ bool IsCodeXwli(const SynthesisContext &context, int item) {
 }
 
 bool IsRelativeAntecedent(const SynthesisContext &context, int item) {
-    const char c0 = C(context, item, 0);
+    const char c0 = C(context, item, rupair::kCodeClass);
     if (OneOf(c0, "an") && OneOf(C(context, item, 4), "gz"))
         return true;
     return IsClauseHeadClass(c0) && OneOf(C(context, item, 10), "gfw");
@@ -198,7 +201,7 @@ void PrepositionRule(SynthesisContext &context, SentenceWalk &walk) {
         const bool negation = before == 't' && C(context, i - 1, 5) == 'u';
         if ((before == 'c' && C(context, i - 1, 3) == 'n') ||
             (before == 't' && (C(context, i - 1, 3) == 'k' || OneOf(C(context, i - 1, 5), "uk")))) {
-            if (objectClass == H(0xE7)) {
+            if (objectClass == H(platform::oem866("ч")[0])) {
                 if (negation) {
                     SetNobodyOrNothing(context, object);
                 } else {
@@ -214,7 +217,7 @@ void PrepositionRule(SynthesisContext &context, SentenceWalk &walk) {
                 else
                     SetAnythingOrSomething(context, object);
             }
-        } else if (objectClass == H(0xE7)) {
+        } else if (objectClass == H(platform::oem866("ч")[0])) {
             SetFixed(context, object, "what");
             SetWholeCode(context, object, kPronounCode);
             SetCodeAt(context, object, 1, 'v');
@@ -226,7 +229,8 @@ void PrepositionRule(SynthesisContext &context, SentenceWalk &walk) {
         }
     }
     const int last = context.orderLength;
-    if (i > 2 && Class(context, i - 1) == ',' && EntryCodeAt(context, last - 1, 0) == 'm' &&
+    if (i > 2 && Class(context, i - 1) == ',' &&
+        EntryCodeAt(context, last - 1, rupair::kCodeClass) == 'm' &&
         EntryCodeAt(context, last - 1, 8) == 't' && C(context, object, 5) == 'q') {
         SetEntryCodeAt(context, last - 1, 5, 'w');
         SetTheOneOrThose(context, i - 2);
@@ -238,7 +242,7 @@ void PrepositionRule(SynthesisContext &context, SentenceWalk &walk) {
 
     const int k = walk.position;
     const char kClass = Class(context, k);
-    if (kClass == H(0xED))
+    if (kClass == H(platform::oem866("э")[0]))
         return;
     if (kClass == 'd') {
         if (C(context, k, 6) == '2') {
@@ -247,17 +251,17 @@ void PrepositionRule(SynthesisContext &context, SentenceWalk &walk) {
                 (!Agree(context, '2', '0', k + 1, 2) || !Agree(context, '2', '0', k + 2, 2))) {
                 FilterGroupsByMarker(context, 1, '?', k);
                 FilterGroupsByMarker(context, 1, '$', k);
-                SetCodeAt(context, k, 7, H(0xA1));
+                SetCodeAt(context, k, 7, H(platform::oem866("б")[0]));
             } else {
                 FilterGroupsByMarker(context, 0, '$', k);
-                FilterGroupsByMarker(context, 0, H(0xE7), k);
+                FilterGroupsByMarker(context, 0, H(platform::oem866("ч")[0]), k);
                 FilterGroupsByMarker(context, 0, '?', k);
                 SetCodeAt(context, k, 6, '0');
-                SetCodeAt(context, k, 7, H(0xA1));
+                SetCodeAt(context, k, 7, H(platform::oem866("б")[0]));
                 SetCodeAt(context, k, 10, 't');
             }
         } else {
-            SetCodeAt(context, k, 7, H(0xA1));
+            SetCodeAt(context, k, 7, H(platform::oem866("б")[0]));
             FilterGroupsByMarker(context, 0, '$', k);
         }
     }
@@ -269,24 +273,26 @@ void PrepositionRule(SynthesisContext &context, SentenceWalk &walk) {
 
 void VerbRule(SynthesisContext &context, SentenceWalk &walk) {
     int i = walk.position;
-    if (C(context, i - 1, 27) == '*') {
+    if (C(context, i - 1, rupair::kCodeClassCharacter) == '*') {
         const int last = context.orderLength;
-        if (Class(context, i) == H(0xED) &&
-            (Class(context, i - 1) == 'v' || Class(context, i - 1) == H(0xED))) {
-            SetEntryCodeAt(context, last, 0, H(0xED));
+        if (Class(context, i) == H(platform::oem866("э")[0]) &&
+            (Class(context, i - 1) == 'v' ||
+             Class(context, i - 1) == H(platform::oem866("э")[0]))) {
+            SetEntryCodeAt(context, last, 0, H(platform::oem866("э")[0]));
             SetEntryCodeAt(context, last, 5, C(context, i, 5));
             SetEntryCodeAt(context, last, 7, C(context, i, 7));
         }
-        if (C(context, i, 5) == H(0xEF))
-            SetCodeAt(context, i - 1, 5, H(0xEF));
+        if (C(context, i, 5) == H(platform::oem866("я")[0]))
+            SetCodeAt(context, i - 1, 5, H(platform::oem866("я")[0]));
         Push(context, i);
         Next(walk);
         return;
     }
-    if (C(context, i, 27) == '[') {
+    if (C(context, i, rupair::kCodeClassCharacter) == '[') {
         const int last = context.orderLength;
-        if (EntryCodeAt(context, last, 0) == 'n' && EntryCodeAt(context, last, 3) == 'm' &&
-            OneOf(EntryCodeAt(context, last, 1), "1v")) {
+        if (EntryCodeAt(context, last, rupair::kCodeClass) == 'n' &&
+            EntryCodeAt(context, last, 3) == 'm' &&
+            OneOf(EntryCodeAt(context, last, rupair::kCodeFeature), "1v")) {
             SetCodeAt(context, i, 27, 'v');
             SetCodeAt(context, i, 6, '0');
             SetCodeAt(context, i, 7, '0');
@@ -317,22 +323,24 @@ void VerbRule(SynthesisContext &context, SentenceWalk &walk) {
         Push(context, i);
         ++i;
     }
-    if (Class(context, i) == H(0xED) && (C(context, i, 5) == H(0xAC) || C(context, i, 5) == 'd') &&
+    if (Class(context, i) == H(platform::oem866("э")[0]) &&
+        (C(context, i, 5) == H(platform::oem866("м")[0]) || C(context, i, 5) == 'd') &&
         C(context, i, 7) == 'z')
         SetCodeAt(context, i, 7, '0');
     Push(context, i);
     MarkVerbGroup(context);
     ++i;
-    if (C(context, i - 1, 7) == H(0xEF)) {
+    if (C(context, i - 1, 7) == H(platform::oem866("я")[0])) {
         const auto secondPersonPlural = [&](int k) {
-            return Class(context, k) == 'v' && C(context, k, 1) == '1' && C(context, k, 3) == 'p';
+            return Class(context, k) == 'v' && C(context, k, rupair::kCodeFeature) == '1' &&
+                   C(context, k, 3) == 'p';
         };
         if (secondPersonPlural(i))
             MakeInfinitive(context, i);
         else if (secondPersonPlural(i + 1))
             MakeInfinitive(context, i + 1);
     }
-    if (Class(context, i) == H(0xA3))
+    if (Class(context, i) == H(platform::oem866("г")[0]))
         ResolveGroupMarkers(context, i);
     walk.continuation = 1;
     walk.position = static_cast<std::int16_t>(i);
@@ -341,7 +349,8 @@ void VerbRule(SynthesisContext &context, SentenceWalk &walk) {
 void PronounRule(SynthesisContext &context, SentenceWalk &walk) {
     const int i = walk.position;
     const int last = context.orderLength;
-    if (i > 2 && Class(context, i - 1) == ',' && EntryCodeAt(context, last - 1, 0) == 'm' &&
+    if (i > 2 && Class(context, i - 1) == ',' &&
+        EntryCodeAt(context, last - 1, rupair::kCodeClass) == 'm' &&
         EntryCodeAt(context, last - 1, 8) == 't' && C(context, i, 5) == 'q') {
         if (C(context, i, 4) != 'p') {
             SetWhat(context, i);
@@ -350,7 +359,7 @@ void PronounRule(SynthesisContext &context, SentenceWalk &walk) {
         SetEntryCodeAt(context, last - 1, 5, 'w');
         SetTheOneOrThose(context, i - 2);
     }
-    if (C(context, i, 7) == H(0xE7)) {
+    if (C(context, i, 7) == H(platform::oem866("ч")[0])) {
         char caseLetter = '5';
         if (Class(context, i - 1) == 'p')
             caseLetter = OneOf(C(context, i - 1, 6), "r5") ? '5' : '6';
@@ -361,23 +370,24 @@ void PronounRule(SynthesisContext &context, SentenceWalk &walk) {
 
 void QuestionWordRule(SynthesisContext &context, SentenceWalk &walk) {
     const int i = walk.position;
-    if (Class(context, i) == H(0xE7)) {
+    if (Class(context, i) == H(platform::oem866("ч")[0])) {
         if (Class(context, i + 1) == 't' ||
-            (Class(context, i + 1) == 'd' && C(context, i + 1, 1) == H(0xE9))) {
+            (Class(context, i + 1) == 'd' &&
+             C(context, i + 1, rupair::kCodeFeature) == H(platform::oem866("щ")[0]))) {
             SetFixed(context, i, "what");
         } else if (i == context.sentenceStart && Class(context, i + 1) == 'a' &&
-                   C(context, i + 1, 3) == 'n' && C(context, i + 1, 1) == '1') {
+                   C(context, i + 1, 3) == 'n' && C(context, i + 1, rupair::kCodeFeature) == '1') {
             SetFixed(context, i, "what");
             SetBeVerb(context, i + 1);
-            const int pos = C(context, i + 2, 7) == H(0xA1) ? 4 : 10;
+            const int pos = C(context, i + 2, 7) == H(platform::oem866("б")[0]) ? 4 : 10;
             if (!OneOf(C(context, i + 2, pos), "tbz"))
                 SetCodeAt(context, i + 2, pos, 'a');
         } else {
             walk.whatItem = static_cast<std::int16_t>(i);
         }
     }
-    if (C(context, i, 7) == H(0xAA)) {
-        if (FindPairedConjunction(context, i, H(0xAA), &walk.partner) != 0) {
+    if (C(context, i, 7) == H(platform::oem866("к")[0])) {
+        if (FindPairedConjunction(context, i, H(platform::oem866("к")[0]), &walk.partner) != 0) {
             SetFixed(context, i, "both");
             SetFixed(context, walk.partner, "and");
             SetCodeAt(context, i, 6, '1');
@@ -387,7 +397,7 @@ void QuestionWordRule(SynthesisContext &context, SentenceWalk &walk) {
             SetCodeAt(context, i, 3, 'g');
         } else if (i < 2) {
             walk.howItem = static_cast<std::int16_t>(i);
-        } else if (OneOf(EntryCodeAt(context, context.orderLength, 0), "iv")) {
+        } else if (OneOf(EntryCodeAt(context, context.orderLength, rupair::kCodeClass), "iv")) {
             SetCodeAt(context, i, 0, 'p');
             SetCodeAt(context, i, 6, '0');
             SetCodeAt(context, i, 3, '0');
@@ -398,11 +408,11 @@ void QuestionWordRule(SynthesisContext &context, SentenceWalk &walk) {
     }
     const int last = context.orderLength;
     const char mark = C(context, i, 7);
-    if (i > 2 && mark == H(0xA9) && Class(context, i - 1) == ',' &&
+    if (i > 2 && mark == H(platform::oem866("й")[0]) && Class(context, i - 1) == ',' &&
         IsClauseHeadClass(Class(context, i - 2)) && IsRelativeAntecedent(context, i - 2)) {
         SetFixed(context, i, "that");
-        SetCodeAt(context, i, 6, H(0xA1));
-    } else if (i > 2 && mark == H(0xAA) && Class(context, i - 1) == ',' &&
+        SetCodeAt(context, i, 6, H(platform::oem866("б")[0]));
+    } else if (i > 2 && mark == H(platform::oem866("к")[0]) && Class(context, i - 1) == ',' &&
                ((IsClauseHeadClass(Class(context, i - 2)) && IsCodeF(context, i - 2)) ||
                 (Class(context, i - 2) == 'm' && C(context, i - 2, 8) == 't'))) {
         SetFixed(context, i, "how");
@@ -428,17 +438,17 @@ void QuestionWordRule(SynthesisContext &context, SentenceWalk &walk) {
                 SetEntryCodeAt(context, last - 1, 3, '0');
             }
         };
-        if (mark == H(0xAA)) {
+        if (mark == H(platform::oem866("к")[0])) {
             dropPreposition();
             SetFixed(context, i, "how");
             walk.howItem = 0;
         }
-        if (mark == H(0xA9)) {
+        if (mark == H(platform::oem866("й")[0])) {
             dropPreposition();
             SetCodeAt(context, i, 11, 's');
             SetFixed(context, i, "that");
         }
-        if (Class(context, i) == H(0xE7)) {
+        if (Class(context, i) == H(platform::oem866("ч")[0])) {
             walk.whatItem = 0;
             SetTheOneOrThose(context, i - 2);
         }
@@ -473,9 +483,10 @@ void CoordinatorRule(SynthesisContext &context, SentenceWalk &walk) {
     const char before = Class(context, i - 1);
     const char after = Class(context, i + 1);
     const bool also =
-        (context.verbGroupMarkCount == 0 && (IsVerbClass(after) || after == H(0xE7))) ||
+        (context.verbGroupMarkCount == 0 &&
+         (IsVerbClass(after) || after == H(platform::oem866("ч")[0]))) ||
         (IsVerbClass(before) && OneOf(after, "nma")) ||
-        ((before == H(0xE7) || before == 'j') && OneOf(after, "nma"));
+        ((before == H(platform::oem866("ч")[0]) || before == 'j') && OneOf(after, "nma"));
     if (also) {
         SetFixed(context, i, "also");
         SetCodeAt(context, i, 0, 'd');
@@ -489,10 +500,11 @@ void AdverbRule(SynthesisContext &context, SentenceWalk &walk) {
     const int count = context.itemCount;
     const int last = context.orderLength;
     const char p3 = C(context, i, 3);
-    if (p3 != '0' && p3 != H(0xE9) && p3 != H(0xA6)) {
-        if ((last == 1 || (last > 1 && OneOf(EntryCodeAt(context, last - 1, 0), "cj"))) &&
-            CodeLettersAgree('2', '0', EntryCodeAt(context, last, 1), EntryCodeAt(context, last, 3),
-                             2) != 0 &&
+    if (p3 != '0' && p3 != H(platform::oem866("щ")[0]) && p3 != H(platform::oem866("ж")[0])) {
+        if ((last == 1 ||
+             (last > 1 && OneOf(EntryCodeAt(context, last - 1, rupair::kCodeClass), "cj"))) &&
+            CodeLettersAgree('2', '0', EntryCodeAt(context, last, rupair::kCodeFeature),
+                             EntryCodeAt(context, last, 3), 2) != 0 &&
             C(context, i, 6) == '2' && OneOf(Class(context, i + 1), ",:;.")) {
             PushPredicativeAdverb(context, &walk.position);
             return;
@@ -500,20 +512,23 @@ void AdverbRule(SynthesisContext &context, SentenceWalk &walk) {
         const char before = Class(context, i - 1);
         const char twoBefore = Class(context, i - 2);
         const bool predicate =
-            (i < 2 || (!IsVerbClass(before) && (before != 'm' || C(context, i - 1, 1) != '1' ||
-                                                C(context, i, 7) == 'c'))) &&
-            (i < 3 ||
-             (!IsVerbClass(twoBefore) && (twoBefore != 'm' || C(context, i - 2, 1) != '1'))) &&
+            (i < 2 || (!IsVerbClass(before) &&
+                       (before != 'm' || C(context, i - 1, rupair::kCodeFeature) != '1' ||
+                        C(context, i, 7) == 'c'))) &&
+            (i < 3 || (!IsVerbClass(twoBefore) &&
+                       (twoBefore != 'm' || C(context, i - 2, rupair::kCodeFeature) != '1'))) &&
             !IsVerbClass(Class(context, i + 2)) &&
-            !(OneOf(Class(context, i + 1), "mn") && OneOf(C(context, i + 1, 1), "1v") &&
-              before == 'c' && C(context, i - 1, 7) == H(0xEC)) &&
+            !(OneOf(Class(context, i + 1), "mn") &&
+              OneOf(C(context, i + 1, rupair::kCodeFeature), "1v") && before == 'c' &&
+              C(context, i - 1, 7) == H(platform::oem866("ь")[0])) &&
             !IsVerbClass(Class(context, i + 1)) && ClauseTest(context, i) &&
-            (p3 != H(0xAD) || (EntryCodeAt(context, last - 1, 0) == 'p' &&
-                               EntryCodeAt(context, last - 1, 3) == 'y'));
+            (p3 != H(platform::oem866("н")[0]) ||
+             (EntryCodeAt(context, last - 1, rupair::kCodeClass) == 'p' &&
+              EntryCodeAt(context, last - 1, 3) == 'y'));
         if (predicate) {
             InsertBeBeforePredicativeAdverb(context, &walk.position);
-            if (Class(context, i) == H(0xED) && i > 1 && Class(context, i - 1) == 'd' &&
-                C(context, i - 1, 3) != '0') {
+            if (Class(context, i) == H(platform::oem866("э")[0]) && i > 1 &&
+                Class(context, i - 1) == 'd' && C(context, i - 1, 3) != '0') {
                 EntryTakesCode(context, context.orderLength, i);
                 MarkVerbGroup(context);
                 SwapItemContents(context, i - 1, i);
@@ -527,21 +542,22 @@ void AdverbRule(SynthesisContext &context, SentenceWalk &walk) {
         }
     }
     if (C(context, i, 6) == '2' && Class(context, i - 1) == 'd' &&
-        C(context, i - 1, 1) == H(0xE9)) {
+        C(context, i - 1, rupair::kCodeFeature) == H(platform::oem866("щ")[0])) {
         // The comparative adverb pushed last goes; with nothing pushed in
         // this sentence no item is dropped.
         if (last >= 1)
             Drop(context, context.orderItems[static_cast<std::size_t>(last)]);
         FilterGroupsByMarker(context, 0, '$', i);
         FilterGroupsByMarker(context, 0, '?', i);
-        FilterGroupsByMarker(context, 0, H(0xE7), i);
+        FilterGroupsByMarker(context, 0, H(platform::oem866("ч")[0]), i);
         char more[] = "more";
         AppendWordToGroups(context, i, more, kFixedParadigm, 0);
     }
     if (C(context, i, 4) == 'x' && i < count - 1) {
         const char after = Class(context, i + 1);
         const bool adjectiveNext = after == 'a' && C(context, i + 1, 4) != 't' &&
-                                   C(context, i + 1, 5) != H(0xAF) && C(context, i + 1, 5) != 'h';
+                                   C(context, i + 1, 5) != H(platform::oem866("п")[0]) &&
+                                   C(context, i + 1, 5) != 'h';
         const char third = Class(context, i + 2);
         const bool adjectiveAfter = (after == 'e' ? OneOf(third, "na") : third == 'a') &&
                                     Agree(context, '2', '0', i + 2, 2);
@@ -565,7 +581,7 @@ bool PredicativeRule(SynthesisContext &context, SentenceWalk &walk) {
             SwapItemContents(context, i + 1, i + 2);
         const char jClass = Class(context, j);
         if (jClass != 'i' || !IsCodeXwli(context, i)) {
-            if (IsVerbClass(jClass) || jClass == H(0xA3))
+            if (IsVerbClass(jClass) || jClass == H(platform::oem866("г")[0]))
                 return true;
             const bool start = i == context.sentenceStart;
             if (((i < 2 || Class(context, i - 1) != ',') && !start) || jClass != ',') {
@@ -574,15 +590,15 @@ bool PredicativeRule(SynthesisContext &context, SentenceWalk &walk) {
                     required = "na";
                 } else {
                     const char before = Class(context, i - 1);
-                    if (jClass == 'c' &&
-                        (Class(context, j + 1) == 'd' ||
-                         (Class(context, j + 1) == 'v' && C(context, j + 1, 4) != H(0xE4))))
+                    if (jClass == 'c' && (Class(context, j + 1) == 'd' ||
+                                          (Class(context, j + 1) == 'v' &&
+                                           C(context, j + 1, 4) != H(platform::oem866("ф")[0]))))
                         return true;
                     if (i > 2 && before == 'c' && Class(context, i - 2) == 'd')
                         return true;
                     if (jClass == 'i' && !IsCodeXwli(context, i))
                         return true;
-                    if (before == 'c' && C(context, i - 1, 7) == H(0xEC)) {
+                    if (before == 'c' && C(context, i - 1, 7) == H(platform::oem866("ь")[0])) {
                         required = "na";
                     } else {
                         if ((before == ',' && OneOf(Class(context, i + 1), "se")) ||
@@ -597,12 +613,14 @@ bool PredicativeRule(SynthesisContext &context, SentenceWalk &walk) {
                       Agree(context, '1', '0', i + 1, 1)))
                     return true;
             } else if (C(context, i, 10) == '0' ||
-                       !(Class(context, j + 1) == H(0xE7) || Class(context, j + 1) == 'j')) {
+                       !(Class(context, j + 1) == H(platform::oem866("ч")[0]) ||
+                         Class(context, j + 1) == 'j')) {
                 return true;
             }
         }
     } else if (!(i > 2 && Class(context, i - 1) == 'c' && Class(context, i - 2) == 'v' &&
-                 C(context, i - 2, 4) == H(0xE4) && C(context, i - 2, 3) == 'n')) {
+                 C(context, i - 2, 4) == H(platform::oem866("ф")[0]) &&
+                 C(context, i - 2, 3) == 'n')) {
         return true;
     }
     MakeBePredicate(context, &walk.continuation, &walk.position);

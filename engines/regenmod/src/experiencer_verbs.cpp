@@ -3,6 +3,8 @@
 #include "auxiliaries.h"
 #include "complement_builders.h"
 #include "order_services.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "subject_choice.h"
 
 #include <array>
@@ -13,14 +15,14 @@ namespace regenmod {
 
 namespace {
 
-constexpr char kLe = '\xAB';
-constexpr char kYa = '\xEF';
-constexpr char kEr = '\xEB';
+constexpr char kLe = static_cast<char>(platform::oem866("л")[0]);
+constexpr char kYa = static_cast<char>(platform::oem866("я")[0]);
+constexpr char kEr = static_cast<char>(platform::oem866("ы")[0]);
 constexpr char kDummy[] = "";
 
 bool IsQNominal(const SynthesisContext &context, int k) {
-    const char c0 = EntryPos(context, k, 0);
-    const char c27 = EntryPos(context, k, 27);
+    const char c0 = EntryPos(context, k, rupair::kCodeClass);
+    const char c27 = EntryPos(context, k, rupair::kCodeClassCharacter);
     if (EntryPos(context, k, 5) == 'q' && (In(c0, "am") || In(c27, "am")))
         return true;
     return (c0 == 'n' || c27 == 'n') && EntryPos(context, k, 25) == 'q';
@@ -70,7 +72,7 @@ public:
         if (!text.empty())
             ChooseArticle(EntryCode(c, old), item, text, CapitalMarkOf(c, item));
         PrefixWordToEntry(c, old, word);
-        SetEntryPos(c, old, 1, kEr);
+        SetEntryPos(c, old, rupair::kCodeFeature, kEr);
     }
     void Passive(int subject) {
         BuildFuturePassive(c, w.v2, g.code.data(), w.v1, subject, g.subjectNumber);
@@ -78,7 +80,7 @@ public:
     void EmptyPreposition(int p) {
         for (int item = FirstItemOf(c, p); item <= LastItemOf(c, p); ++item)
             SetFixedText(c, item, "");
-        SetEntryPos(c, p, 0, 'd');
+        SetEntryPos(c, p, rupair::kCodeClass, 'd');
     }
 
     int Run() {
@@ -91,7 +93,7 @@ public:
         }
         const char letter = G(7);
         ComplementSlots &slots = g.slots;
-        if (In(letter, "sz\xAC\xAD\xE4\xEC")) {
+        if (In(letter, platform::oem866("szмнфь").data())) {
             const int dative = Dative();
             if (dative == 0)
                 return 0;
@@ -104,14 +106,14 @@ public:
             case 'z':
                 Verb("manag", 2);
                 break;
-            case '\xAC':
+            case static_cast<char>(platform::oem866("м")[0]):
                 Verb("accept", 1);
                 break;
-            case '\xAD':
+            case static_cast<char>(platform::oem866("н")[0]):
                 Agent(old, "by");
                 Passive(dative);
                 break;
-            case '\xE4':
+            case static_cast<char>(platform::oem866("ф")[0]):
                 Verb("posess", 6);
                 break;
             default:
@@ -123,26 +125,23 @@ public:
             slots.indirectEntry = 0;
             return 1;
         }
-        if (In(letter, "\xA2\xA4\xA6\xA7\xA8\xA9\xAB\xAE\xE7"))
+        if (In(letter, platform::oem866("вджзийлоч").data()))
             return Possession(old, letter);
-        if (In(letter, "\xA3\xAF\xE6")) {
+        if (In(letter, platform::oem866("гпц").data())) {
             const int noun = FindNounAfterPrepositionEither(c, G(8), sf, w.searchLast);
             if (noun == 0)
                 return 0;
-            if (letter == '\xAF' &&
-                !In(P(noun, 7), "1i\xE8"
-                                "6\xE6") &&
-                !In(P(old, 7), "1i\xE8"
-                               "6\xE6"
-                               "afgqtuyxl25"))
+            if (letter == static_cast<char>(platform::oem866("п")[0]) &&
+                !In(P(noun, 7), platform::oem866("1iш6ц").data()) &&
+                !In(P(old, 7), platform::oem866("1iш6цafgqtuyxl25").data()))
                 return 0;
             EmptyPreposition(noun - 1);
             slots.objectEntry = old;
             Subject(noun, '1');
-            if (letter == '\xA3') {
+            if (letter == static_cast<char>(platform::oem866("г")[0])) {
                 Agent(old, "as");
                 slots.objectEntry = 0;
-            } else if (letter == '\xAF') {
+            } else if (letter == static_cast<char>(platform::oem866("п")[0])) {
                 Verb("includ", 2);
             } else {
                 ApplyAuxiliaryTense(c, w.v2, g.subjectNumber, kDummy, 0, EntryCode(c, noun), g,
@@ -150,7 +149,7 @@ public:
             }
             return 1;
         }
-        if (letter == '\xE2') {
+        if (letter == static_cast<char>(platform::oem866("т")[0])) {
             const int object = slots.objectEntry;
             if (object == 0 ||
                 !(P(object, 7) == 'p' || (Class(object) == 'm' && P(object, 5) == 'p')))
@@ -159,7 +158,7 @@ public:
             Verb("accept", 1);
             return 1;
         }
-        if (letter == '\xEE') {
+        if (letter == static_cast<char>(platform::oem866("ю")[0])) {
             if (old == 0 || Class(old) == 'm')
                 return 0;
             AgreeVerbWithSubject(c, old, g, w.v1, g.subjectNumber);
@@ -169,12 +168,12 @@ public:
             g.subjectEntry = 0;
             return 1;
         }
-        if (G(0) == '\xED') {
+        if (G(0) == static_cast<char>(platform::oem866("э")[0])) {
             const int found = DativeOrWith();
             if (found == 0)
                 return 0;
             const char modal = G(5);
-            if (modal != '\xA7' && modal != 'f')
+            if (modal != static_cast<char>(platform::oem866("з")[0]) && modal != 'f')
                 return 0;
             Subject(found, '3');
             slots.indirectEntry = 0;
@@ -221,17 +220,19 @@ public:
         if (owner != 0) {
             const int p = owner - 1;
             SetFixedText(c, LastItemOf(c, p), "");
-            SetEntryPos(c, p, 0, 'd');
-            SetEntryPos(c, p, 1, '\xE3');
+            SetEntryPos(c, p, rupair::kCodeClass, 'd');
+            SetEntryPos(c, p, rupair::kCodeFeature, static_cast<char>(platform::oem866("у")[0]));
             SetEntryPos(c, p, 6, '0');
-            const bool indefinite = letter == '\xA9' && P(old, 3) != 'p' && P(old, 10) != 't';
+            const bool indefinite = letter == static_cast<char>(platform::oem866("й")[0]) &&
+                                    P(old, 3) != 'p' && P(old, 10) != 't';
             SetEntryPos(c, old, 10, indefinite ? 'a' : 't');
             Subject(owner, '1');
             Verb("ha", 30);
             AddQuantityAdverb(c, w.v1, g, w.v2, LastItemOf(c, w.v1));
             return 1;
         }
-        if (In(letter, "\xAB\xE7\xAE\xA7") || (letter == '\xA4' && negated)) {
+        if (In(letter, platform::oem866("лчоз").data()) ||
+            (letter == static_cast<char>(platform::oem866("д")[0]) && negated)) {
             if (const int dative = Dative(); dative != 0) {
                 if (P(old, 3) != 'p' && In(P(old, 7), "0y") && letter == kLe)
                     g.code[8] = '?';
@@ -242,29 +243,32 @@ public:
                 return 1;
             }
         }
-        if (letter == '\xA9' && slots.objectEntry != 0 &&
+        if (letter == static_cast<char>(platform::oem866("й")[0]) && slots.objectEntry != 0 &&
             std::strcmp(ItemTextOr(c, LastItemOf(c, w.v2)), "ha#") == 0) {
-            SetEntryPos(c, old, 1, '3');
+            SetEntryPos(c, old, rupair::kCodeFeature, '3');
             Subject(slots.objectEntry, '4');
             Verb("belong", 1);
             slots.objectEntry = 0;
             return 1;
         }
-        if (letter == '\xA8' || letter == '\xA9') {
+        if (letter == static_cast<char>(platform::oem866("и")[0]) ||
+            letter == static_cast<char>(platform::oem866("й")[0])) {
             if (const int noun = Instrumental(); noun != 0) {
                 Subject(noun, '5');
                 return 1;
             }
         }
-        if (letter == '\xA4')
+        if (letter == static_cast<char>(platform::oem866("д")[0]))
             return 0;
         const char *negation =
             (negated || letter == kLe) && !w.negativePronounSubject ? "not " : "";
         MakeBeGroup(c, negation, w.v2, 1, g.subjectNumber, g, w.v2);
         const int sf = w.searchFirst;
-        if (!(Class(sf) == 'm' && P(sf, 1) == 'v' && P(sf, 3) == 'n' && Class(sf - 1) != 'p')) {
+        if (!(Class(sf) == 'm' && P(sf, rupair::kCodeFeature) == 'v' && P(sf, 3) == 'n' &&
+              Class(sf - 1) != 'p')) {
             PrependWordAtEntry(c, w.v1, "there", kFixedParadigm, 0);
-            const bool definite = P(old, 3) == 'p' || P(old, 10) == 't' || letter == '\xA4';
+            const bool definite = P(old, 3) == 'p' || P(old, 10) == 't' ||
+                                  letter == static_cast<char>(platform::oem866("д")[0]);
             SetEntryPos(c, old, 10, definite ? 't' : 'a');
         }
         w.mode = 't';
@@ -326,17 +330,18 @@ void AddQuantityAdverb(SynthesisContext &context, int v1, const VerbGroupState &
         case '?':
             word = "no";
             break;
-        case '\xA4':
-            if (CodePos(group.code.data(), 5) == '\xA8')
+        case static_cast<char>(platform::oem866("д")[0]):
+            if (CodePos(group.code.data(), 5) == static_cast<char>(platform::oem866("и")[0]))
                 word = negated ? "not enough" : "enough";
             break;
         case kLe:
             word = "not enough";
             break;
-        case '\xA6':
-        case '\xA7': {
+        case static_cast<char>(platform::oem866("ж")[0]):
+        case static_cast<char>(platform::oem866("з")[0]): {
             char fixed[16];
-            std::strcpy(fixed, letter == '\xA6' ? "sometimes" : "still");
+            std::strcpy(fixed, letter == static_cast<char>(platform::oem866("ж")[0]) ? "sometimes"
+                                                                                     : "still");
             const std::span<char> text = ItemText(context, verbItem);
             const PairTriple *pair = ItemPair(context, verbItem, 1);
             if (!text.empty() && pair != nullptr)
@@ -360,7 +365,8 @@ void PlaceVerbAfterSubject(SynthesisContext &context, VerbGroupState &group, Exp
     const char *g = group.code.data();
     ComplementSlots &slots = group.slots;
     const int subject = group.subjectEntry;
-    if ((In(CodePos(g, 5), "l\xE9") && EntryClass(context, slots.objectEntry) != 'a') ||
+    if ((In(CodePos(g, 5), platform::oem866("lщ").data()) &&
+         EntryClass(context, slots.objectEntry) != 'a') ||
         CodePos(g, 6) == '1')
         return;
     int placeAfter = w.placeAfter;
@@ -379,7 +385,8 @@ void PlaceVerbAfterSubject(SynthesisContext &context, VerbGroupState &group, Exp
     int candidate2 = w.candidate2;
     const int before = candidate2 - 1;
     const char beforeClass = EntryClass(context, before);
-    if ((beforeClass == 'p' && EntryPos(context, before, 7) == '\xE6') ||
+    if ((beforeClass == 'p' &&
+         EntryPos(context, before, 7) == static_cast<char>(platform::oem866("ц")[0])) ||
         (beforeClass == 'd' && EntryPos(context, before, 6) == '2') || beforeClass == 't')
         candidate2 -= 1;
     else if (beforeClass == ',' && EntryClass(context, before - 1) == 'd' &&
@@ -454,11 +461,12 @@ void PromoteInstrumentalAgent(SynthesisContext &context, VerbGroupState &group,
     const int f = slots.objectEntry != 0          ? slots.objectEntry
                   : slots.prepositionalEntry != 0 ? slots.prepositionalEntry
                                                   : slots.indirectEntry;
-    if (In(EntryClass(context, w.candidate2), "vi\xED"))
+    if (In(EntryClass(context, w.candidate2), platform::oem866("viэ").data()))
         w.candidate2 += 1;
     const char modal = CodePos(g, 5);
-    const bool instrumental = In(modal, "bl") || (modal == '\xE9' && !In(CodePos(g, 15), "e\xE4"
-                                                                                         "a"));
+    const bool instrumental =
+        In(modal, "bl") || (modal == static_cast<char>(platform::oem866("щ")[0]) &&
+                            !In(CodePos(g, 15), platform::oem866("eфa").data()));
     const bool plainAdjective = EntryClass(context, f) == 'a' && EntryPos(context, f, 5) != 'q';
     Builder b(context, group, w);
     if (f != 0 && !plainAdjective) {

@@ -7,6 +7,8 @@
 #include "item_services.h"
 #include "module_tables.h"
 #include "order_services.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 
 #include <cstring>
 #include <string>
@@ -20,15 +22,11 @@ constexpr char L(unsigned value) {
 }
 
 // Case letters that stand for a plural-forming case set.
-constexpr char kPluralCaseLetters[] = "\xAB\xEE"
-                                      "sid";
-constexpr char kMassCaseLetters[] = "\xAB"
-                                    "b\xEE";
+constexpr auto kPluralCaseLetters = platform::oem866("люsid");
+constexpr auto kMassCaseLetters = platform::oem866("лbю");
 // Letters at position 5 of a time or place noun that takes "in".
-constexpr char kTimePlaceLetters[] = "\xA3"
-                                     "d2w";
-constexpr char kPlaceMarks[] = "\xAF"
-                               "u";
+constexpr auto kTimePlaceLetters = platform::oem866("гd2w");
+constexpr auto kPlaceMarks = platform::oem866("пu");
 
 std::int16_t Bound(int n) {
     return Tables().flex.Bound(n);
@@ -83,11 +81,12 @@ void SetArticleUnlessOpen(ClauseCode30 &code, char article, bool keepDefinite) {
 }
 
 bool IsHMarked(const SynthesisContext &context, int slot) {
-    return SlotCodeAt(context, slot, 5) == 'h' || SlotCodeAt(context, slot, 0) == 'h';
+    return SlotCodeAt(context, slot, 5) == 'h' ||
+           SlotCodeAt(context, slot, rupair::kCodeClass) == 'h';
 }
 
 bool IsClass(const SynthesisContext &context, int slot, const char *classes) {
-    const char c = SlotCodeAt(context, slot, 0);
+    const char c = SlotCodeAt(context, slot, rupair::kCodeClass);
     return c != 0 && std::strchr(classes, c) != nullptr;
 }
 
@@ -160,7 +159,7 @@ void AttachGenitiveGroup(SynthesisContext &context, std::int16_t) {
         sc = cl;
     };
     // Instrumental of a place: "in" after a place, else "of".
-    if (cl[1] == '5' && InSet(cl[7], kPlaceMarks)) {
+    if (cl[1] == '5' && InSet(cl[7], kPlaceMarks.data())) {
         SetArticleUnlessOpen(cl, s.clauseArticle, false);
         attach(SlotCodeAt(context, g - 1, 7) == 'u' ? "in" : "of");
         s.emittedGroupEnd = s.lastItem;
@@ -202,8 +201,8 @@ void AttachGenitiveGroup(SynthesisContext &context, std::int16_t) {
             if (s.participleItem != 0)
                 SetLastEntryPos(context, 13, s.participleEndClass);
             SetArticleUnlessOpen(cl, s.clauseArticle, true);
-            const bool bare =
-                SlotCodeAt(context, g - 1, 7) == 'u' && SlotCodeAt(context, g - 1, 1) == '5';
+            const bool bare = SlotCodeAt(context, g - 1, 7) == 'u' &&
+                              SlotCodeAt(context, g - 1, rupair::kCodeFeature) == '5';
             attach(bare ? "" : "of");
             return;
         }
@@ -224,23 +223,25 @@ void AttachGenitiveGroup(SynthesisContext &context, std::int16_t) {
     const bool endsIng = gerund.size() >= 4 && gerund.compare(gerund.size() - 4, 4, "ing#") == 0;
     bool definite = false;
     if (oneWord && endsIng && SlotCodeAt(context, e, 7) == 'a') {
-        const bool afterPreposition = SlotCodeAt(context, e - 1, 0) == 'p' &&
+        const bool afterPreposition = SlotCodeAt(context, e - 1, rupair::kCodeClass) == 'p' &&
                                       (SlotCodeAt(context, e - 1, 4) == 'g' ||
                                        std::strcmp(SlotText(context, e - 1), "during#") == 0 ||
                                        SlotCodeAt(context, e - 1, 6) == '2');
         bool afterVerbGroup = false;
         const int marks = context.verbGroupMarkCount;
         if (e > 0 && marks > 0 && marks < kVerbGroupMarks &&
-            Agree('4', '0', SlotCodeAt(context, e, 1), SlotCodeAt(context, e, 3), 4) != 0) {
+            Agree('4', '0', SlotCodeAt(context, e, rupair::kCodeFeature), SlotCodeAt(context, e, 3),
+                  4) != 0) {
             const int entry = context.verbGroupMarks[marks];
             afterVerbGroup =
                 entry >= 0 && entry < kOrderEntries && context.orderItems[entry] == e - 1;
         }
-        definite = e == 0 || afterPreposition || SlotCodeAt(context, e - 1, 0) == L(0xE9) ||
+        definite = e == 0 || afterPreposition ||
+                   SlotCodeAt(context, e - 1, rupair::kCodeClass) == L(platform::oem866("щ")[0]) ||
                    afterVerbGroup;
     }
     if (definite) {
-        if (SlotCodeAt(context, e - 1, 3) == L(0xA4))
+        if (SlotCodeAt(context, e - 1, 3) == L(platform::oem866("д")[0]))
             SetSlotTextCut(context, e, "before#");
         sc[10] = 't';
         SetLastEntryPos(context, 10, 't');
@@ -263,26 +264,29 @@ void StartParticiplePhrase(SynthesisContext &context, std::int16_t p) {
     s.phraseHeadItem = 0;
     s.phraseArticle = '*';
     s.phraseArticleCount = 0;
-    s.phraseCase = GovernedCaseOf(SlotCodeAt(context, p, 6), SlotCodeAt(context, p, 0));
+    s.phraseCase =
+        GovernedCaseOf(SlotCodeAt(context, p, 6), SlotCodeAt(context, p, rupair::kCodeClass));
     if (s.afterNumeral == '0') {
-        s.headCode[1] = SlotCodeAt(context, p, 1);
+        s.headCode[1] = SlotCodeAt(context, p, rupair::kCodeFeature);
         s.headCode[3] = SlotCodeAt(context, p, 3);
         const char governs = SlotCodeAt(context, p, 6);
         context.governorLetter = governs == '6' ? '0' : governs;
     }
-    context.caseGovernor = ResolveGovernedCase(context, SlotCodeAt(context, p, 1));
+    context.caseGovernor =
+        ResolveGovernedCase(context, SlotCodeAt(context, p, rupair::kCodeFeature));
     if (s.afterNumeral == '0') {
         if (context.caseGovernor == '0' || s.groupBuffer.count > 0)
-            context.caseGovernor = SlotCodeAt(context, p, 1);
+            context.caseGovernor = SlotCodeAt(context, p, rupair::kCodeFeature);
         s.requiredGender = SlotCodeAt(context, p, 3);
     }
     std::int16_t before = static_cast<std::int16_t>(p - 1);
-    if (SlotCodeAt(context, before, 0) == 'd' && SlotCodeAt(context, before, 7) == L(0xA1)) {
+    if (SlotCodeAt(context, before, rupair::kCodeClass) == 'd' &&
+        SlotCodeAt(context, before, 7) == L(platform::oem866("б")[0])) {
         if (s.groupBuffer.count > 0)
             --s.groupBuffer.count;
         BufferClauseItem(context, before, s.participleBuffer);
     }
-    if (SlotCodeAt(context, before, 0) == 'c' && s.groupBuffer.count > 0) {
+    if (SlotCodeAt(context, before, rupair::kCodeClass) == 'c' && s.groupBuffer.count > 0) {
         for (int k = p - s.groupBuffer.count; k < p; ++k) {
             std::int16_t slot = static_cast<std::int16_t>(k);
             BufferClauseItem(context, slot, s.participleBuffer);
@@ -297,7 +301,7 @@ void BuildRelativeClause(SynthesisContext &context, std::int16_t p) {
     const int participle = s.participleItem;
     const int head = s.bookmarkItem - 1;
     s.lastItem = static_cast<std::int16_t>(p - 1);
-    s.participleEndClass = SlotCodeAt(context, p, 0);
+    s.participleEndClass = SlotCodeAt(context, p, rupair::kCodeClass);
     int words = 0;
     if (participle >= 1) {
         words = CharPos('&', SlotText(context, participle));
@@ -306,7 +310,7 @@ void BuildRelativeClause(SynthesisContext &context, std::int16_t p) {
     }
     if (participle >= 1 && IsEditableItem(context, participle)) {
         const char pos5 = SlotCodeAt(context, participle, 5);
-        const char cls = SlotCodeAt(context, participle, 0);
+        const char cls = SlotCodeAt(context, participle, rupair::kCodeClass);
         const std::int16_t paradigm = FirstParadigm(context, participle);
         if ((pos5 == 'w' && cls == 's') || words > 0 ||
             (words == 0 && paradigm == kFixedParadigm)) {
@@ -338,7 +342,7 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
     ClauseWalkState &s = context.clause;
     const int head = s.phraseHeadItem;
     const char governs = context.governorLetter;
-    const char c1 = SlotCodeAt(context, p, 1);
+    const char c1 = SlotCodeAt(context, p, rupair::kCodeFeature);
     const char c3 = SlotCodeAt(context, p, 3);
     std::string preposition = s.pendingPreposition.data();
     if (s.phraseArticleCount == 0) {
@@ -347,8 +351,8 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
             if (phraseCase == '3' && Agree('3', '0', c1, c3, 2) != 0) {
                 preposition = CaseWord('3', governs);
             } else if (phraseCase == '5' && Agree('5', '0', c1, c3, 2) != 0) {
-                if (InSet(SlotCodeAt(context, p, 5), kTimePlaceLetters) ||
-                    InSet(SlotCodeAt(context, p, 7), kPlaceMarks)) {
+                if (InSet(SlotCodeAt(context, p, 5), kTimePlaceLetters.data()) ||
+                    InSet(SlotCodeAt(context, p, 7), kPlaceMarks.data())) {
                     preposition = "in";
                     if (SlotCodeAt(context, p, 10) != 't')
                         SetSlotCodeAt(context, p, 10, 'z');
@@ -357,7 +361,7 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
                 }
             } else if (phraseCase == '4' && Agree('4', '0', c1, c3, 2) != 0) {
                 preposition = CaseWord('4', governs);
-                if (InSet(c1, kMassCaseLetters))
+                if (InSet(c1, kMassCaseLetters.data()))
                     MakeItemPlural(context, p);
             } else if (phraseCase == '2' && Agree('2', '0', c1, c3, 2) != 0) {
                 preposition = CaseWord('2', governs);
@@ -378,7 +382,7 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
         std::span<char> text(phrase.entries[s.phraseCount].text);
         char s1 = ' ', s2 = ' ', s3 = ' ', s4 = ' ';
         PrepositionQuery q{SlotCodeAt(context, p, 5),
-                           SlotCodeAt(context, p, 0),
+                           SlotCodeAt(context, p, rupair::kCodeClass),
                            SlotCodePtr(context, p, 1, s1),
                            SlotCodeAt(context, p, 3),
                            SlotCodePtr(context, head, 3, s2),
@@ -415,7 +419,7 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
             return;
         PrefixWord(preposition, phrase.entries[entry].text, &phrase.entries[entry].codeTail[2]);
     };
-    if (SlotCodeAt(context, p, 0) == 'n') {
+    if (SlotCodeAt(context, p, rupair::kCodeClass) == 'n') {
         if (s.phraseArticleCount == 0) {
             s.phraseGender = '0';
             s.phraseArticleCount = static_cast<std::int16_t>(phrase.count + 1);
@@ -423,13 +427,14 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
         char caseLetter = c1;
         std::int16_t failure = 0;
         ResolveCaseAndGender(context, s.phraseCase, c1, c3, caseLetter, s.phraseGender, failure);
-        SetSlotCodeAt(context, p, 1, caseLetter);
-        if (InSet(SlotCodeAt(context, p, 1), kPluralCaseLetters) && s.phraseGender == 'p')
+        SetSlotCodeAt(context, p, rupair::kCodeFeature, caseLetter);
+        if (InSet(SlotCodeAt(context, p, rupair::kCodeFeature), kPluralCaseLetters.data()) &&
+            s.phraseGender == 'p')
             MakeItemPlural(context, p);
         if (head != 0) {
             rewrite();
             if (SlotCodeAt(context, head, 6) == '4' &&
-                InSet(SlotCodeAt(context, p, 1), kPluralCaseLetters))
+                InSet(SlotCodeAt(context, p, rupair::kCodeFeature), kPluralCaseLetters.data()))
                 MakeItemPlural(context, p);
         }
         BufferClauseItem(context, p, phrase);
@@ -450,7 +455,7 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
         prefixEntry(entry);
         preposition.clear();
     } else {
-        if (c1 == L(0xA6)) {
+        if (c1 == L(platform::oem866("ж")[0])) {
             if (InSet(s.phraseCase, "yar5")) {
                 DropSpecialParadigmGroups(context, p);
                 SetSlotCodeAt(context, p, 3, 'k');
@@ -476,13 +481,13 @@ void AttachParticipleObject(SynthesisContext &context, std::int16_t p) {
     const char governs = SlotCodeAt(context, participle, 6);
     char &governed = s.participleGovernedCase;
     std::string word;
-    const bool afterPreposition = SlotCodeAt(context, n - 1, 0) == 'p';
+    const bool afterPreposition = SlotCodeAt(context, n - 1, rupair::kCodeClass) == 'p';
     auto agree = [&](char caseDigit) { return Agree(caseDigit, '0', cl[1], cl[3], 2) != 0; };
     if (!afterPreposition) {
         if (agree('5')) {
-            if (InSet(cl[7], kPlaceMarks)) {
+            if (InSet(cl[7], kPlaceMarks.data())) {
                 word = "in";
-            } else if (InSet(cl[5], kTimePlaceLetters)) {
+            } else if (InSet(cl[5], kTimePlaceLetters.data())) {
                 if (cl[10] != 't')
                     cl[10] = 'z';
                 if (cl[5] == 'd')
@@ -495,14 +500,14 @@ void AttachParticipleObject(SynthesisContext &context, std::int16_t p) {
                     governed = '0';
             }
         } else {
-            const bool adverb = SlotCodeAt(context, p, 0) == 'd';
+            const bool adverb = SlotCodeAt(context, p, rupair::kCodeClass) == 'd';
             if (governed == '3' && agree('3') && !adverb) {
                 word = CaseWord('3', governs);
                 governed = '0';
             } else if (governed == '4' && agree('4')) {
                 word = CaseWord('4', governs);
                 governed = '0';
-                if (InSet(cl[1], kMassCaseLetters)) {
+                if (InSet(cl[1], kMassCaseLetters.data())) {
                     cl[3] = 'p';
                     MakeItemPlural(context, static_cast<std::int16_t>(n));
                 }
@@ -545,7 +550,7 @@ void AttachParticipleObject(SynthesisContext &context, std::int16_t p) {
             }
         }
         if (SlotCodeAt(context, n - 1, 6) == '4' &&
-            InSet(SlotCodeAt(context, n, 1), kPluralCaseLetters)) {
+            InSet(SlotCodeAt(context, n, rupair::kCodeFeature), kPluralCaseLetters.data())) {
             cl[3] = 'p';
             if (FirstParadigm(context, n) != Bound(15) + 19)
                 cl[11] = 'p';
@@ -553,7 +558,7 @@ void AttachParticipleObject(SynthesisContext &context, std::int16_t p) {
         }
     }
     if (p == n + 1 && word == "of" && !IsClass(context, n - 1, "ps") &&
-        SlotCodeAt(context, n, 5) == L(0xAB)) {
+        SlotCodeAt(context, n, 5) == L(platform::oem866("л")[0])) {
         SetItemTranslation(context, n, kFixedParadigm, 0, "at home");
         cl[10] = 't';
         word.clear();
@@ -570,7 +575,7 @@ void AttachRelativeObject(SynthesisContext &context, std::int16_t p) {
     const int start = s.clauseStart;
     const int participle = s.participleItem;
     const char governs = SlotCodeAt(context, participle, 6);
-    if (SlotCodeAt(context, w - 1, 0) != 'p') {
+    if (SlotCodeAt(context, w - 1, rupair::kCodeClass) != 'p') {
         std::string word;
         auto agree = [&](char caseDigit, int mode) {
             return Agree(caseDigit, '0', cl[1], cl[3], mode) != 0;
@@ -585,7 +590,7 @@ void AttachRelativeObject(SynthesisContext &context, std::int16_t p) {
         } else if (agree('3', 2)) {
             word = "to";
         }
-        if (SlotCodeAt(context, w - 1, 0) != 'c')
+        if (SlotCodeAt(context, w - 1, rupair::kCodeClass) != 'c')
             PrefixWordToSlot(context, w, word);
         return;
     }

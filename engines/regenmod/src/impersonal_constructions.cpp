@@ -3,6 +3,8 @@
 #include "auxiliaries.h"
 #include "item_services.h"
 #include "order_services.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "subject_choice.h"
 
 #include <array>
@@ -13,14 +15,12 @@ namespace regenmod {
 
 namespace {
 
-constexpr char kChosen = '\xAF';
-constexpr char kYa = '\xEF';
-constexpr char kEd = '\xED';
+constexpr char kChosen = static_cast<char>(platform::oem866("п")[0]);
+constexpr char kYa = static_cast<char>(platform::oem866("я")[0]);
+constexpr char kEd = static_cast<char>(platform::oem866("э")[0]);
 
 // The modal letters of possession and quantity.
-constexpr char kPossessionLetters[] = "\xA4\xAB\xE7\xAE"
-                                      "mb\xA1\xE8\xAD"
-                                      "d";
+constexpr auto kPossessionLetters = platform::oem866("длчоmbбшнd");
 
 struct QuantityWord {
     char letter;
@@ -29,15 +29,15 @@ struct QuantityWord {
 
 // The quantity word by modal letter; a letter not listed gives "enough".
 constexpr std::array<QuantityWord, 9> kQuantityWords{{
-    {'\xA1', "more"},
+    {static_cast<char>(platform::oem866("б")[0]), "more"},
     {'m', "some"},
-    {'\xAD', "some"},
-    {'\xAB', "not enough"},
-    {'\xE7', "not enough"},
-    {'\xAE', "a lot of"},
-    {'\xE8', "less"},
+    {static_cast<char>(platform::oem866("н")[0]), "some"},
+    {static_cast<char>(platform::oem866("л")[0]), "not enough"},
+    {static_cast<char>(platform::oem866("ч")[0]), "not enough"},
+    {static_cast<char>(platform::oem866("о")[0]), "a lot of"},
+    {static_cast<char>(platform::oem866("ш")[0]), "less"},
     {'d', ""},
-    {'\xAC', ""},
+    {static_cast<char>(platform::oem866("м")[0]), ""},
 }};
 
 bool In(char c, const char *set) {
@@ -63,7 +63,7 @@ public:
         if (searchable) {
             if (const int found = DativeFound(); found != 0)
                 return DativeExperiencer(found);
-            if (In(G(5), kPossessionLetters)) {
+            if (In(G(5), kPossessionLetters.data())) {
                 Possession();
                 return ImpersonalNext::LateSubject;
             }
@@ -110,7 +110,8 @@ private:
     bool IsSingularNoun(int k) const { return Class(k) == 'n' && P(k, 3) != 'p'; }
     // V2 is an infinitive that no other word governs.
     bool PlainInfinitive() const {
-        return Class(w.v2) == 'i' && P(w.v2, 1) != 'j' && G(15) != '\xE4';
+        return Class(w.v2) == 'i' && P(w.v2, rupair::kCodeFeature) != 'j' &&
+               G(15) != static_cast<char>(platform::oem866("ф")[0]);
     }
 
     bool ExperiencerFound() {
@@ -127,16 +128,16 @@ private:
             FindNounInCase(c, '2', found, w.searchFirst, w.searchLast, w.clauseFirst);
         g.foundEntry = static_cast<std::int16_t>(found);
         return found != 0 && NoCommaBetween(c, found, w.v1) != 0 && Class(w.v2) == 'i' &&
-               P(w.v2, 1) != 'j' &&
-               !In(P(w.v2, 5), "bl\xE9"
-                               "f");
+               P(w.v2, rupair::kCodeFeature) != 'j' &&
+               !In(P(w.v2, 5), platform::oem866("blщf").data());
     }
 
     int DativeFound() {
         int found = 0;
         FindNounInCase(c, '3', found, w.searchFirst, w.searchLast, w.clauseFirst);
         if (found == 0)
-            FindNounAfterPreposition(c, '\xAB', found, w.v2, w.clauseLast);
+            FindNounAfterPreposition(c, static_cast<char>(platform::oem866("л")[0]), found, w.v2,
+                                     w.clauseLast);
         g.foundEntry = static_cast<std::int16_t>(found);
         return found != 0 && NoCommaBetween(c, found, w.v1) != 0 ? found : 0;
     }
@@ -163,7 +164,7 @@ private:
             DropInfinitiveWord();
             break;
         case 'u':
-        case '\xEC':
+        case static_cast<char>(platform::oem866("ь")[0]):
         case 'h':
             Modal("should", "should not");
             DropInfinitiveWord();
@@ -174,7 +175,7 @@ private:
         case 'f':
             MainVerb("need", 1);
             break;
-        case '\xA3':
+        case static_cast<char>(platform::oem866("г")[0]):
             ForEachInfinitiveItem("for&", 5);
             --w.v2;
             return ImpersonalNext::Complements;
@@ -189,8 +190,7 @@ private:
                 MainVerb("manag", 2);
             } else if (G(7) == kEd) {
                 SetItemTranslation(c, VerbItem(), Verb(1), 4, "us");
-            } else if (G(16) != kYa && In(modal, "\xAC"
-                                                 "d")) {
+            } else if (G(16) != kYa && In(modal, platform::oem866("мd").data())) {
                 SetItemTranslation(c, VerbItem(), Verb(93), 1, "could not");
                 DropInfinitiveWord();
             } else if (G(16) != kYa) {
@@ -259,12 +259,13 @@ private:
     ImpersonalNext DativeExperiencer(int found) {
         const char modal = G(5);
         if (G(0) == kEd && !PlainInfinitive()) {
-            if (modal == '\xA7') {
+            if (modal == static_cast<char>(platform::oem866("з")[0])) {
                 Subject(found, '3');
                 ApplyAuxiliaryTense(c, w.v1, g.subjectNumber, "", 0, EntryCode(c, found), g, w.v2);
-            } else if (In(modal, "\xA4\xE7") && Class(w.v2) != 'i' && IsSingularNoun(w.v2 + 1)) {
+            } else if (In(modal, platform::oem866("дч").data()) && Class(w.v2) != 'i' &&
+                       IsSingularNoun(w.v2 + 1)) {
                 Suffice();
-            } else if (In(modal, kPossessionLetters)) {
+            } else if (In(modal, kPossessionLetters.data())) {
                 Subject(found, '3');
                 MainVerb("ha", 30);
                 AppendQuantityWord(c, g, w.v2);
@@ -275,8 +276,8 @@ private:
             } else {
                 if (Class(found) == 'm') {
                     SetItemTranslation(c, LastItemOf(c, found), kFixedParadigm, 1, "");
-                    SetEntryPos(c, found, 0, 'd');
-                    SetEntryPos(c, found, 1, '0');
+                    SetEntryPos(c, found, rupair::kCodeClass, 'd');
+                    SetEntryPos(c, found, rupair::kCodeFeature, '0');
                 }
                 ImpersonalIt();
             }
@@ -292,7 +293,7 @@ private:
                 Subject(found, '3');
                 break;
             case 'u':
-            case '\xEC':
+            case static_cast<char>(platform::oem866("ь")[0]):
                 Modal("should", "should not");
                 DropInfinitiveWord();
                 Subject(found, '3');
@@ -311,7 +312,7 @@ private:
                 MainVerb("need", 1);
                 return ImpersonalNext::Complements;
             case 'd':
-            case '\xAC':
+            case static_cast<char>(platform::oem866("м")[0]):
                 Subject(found, '3');
                 SaveReducedVerb();
                 MainVerb("ha", 30);
@@ -321,8 +322,9 @@ private:
             default:
                 ImpersonalIt();
                 if (Class(found - 1) != 'p') {
-                    if (P(found, 1) == '\xA6') {
-                        SetEntryPos(c, found, 1, '3');
+                    if (P(found, rupair::kCodeFeature) ==
+                        static_cast<char>(platform::oem866("ж")[0])) {
+                        SetEntryPos(c, found, rupair::kCodeFeature, '3');
                         SetItemTranslation(c, LastItemOf(c, found),
                                            static_cast<std::int16_t>(FlexBound(16) + 23), 2, "th");
                         SetEntryPos(c, found, 3, 'p');
@@ -333,7 +335,7 @@ private:
             }
             return ImpersonalNext::LateSubject;
         }
-        if (Class(w.v2) != 'i' || P(w.v2, 1) == 'j') {
+        if (Class(w.v2) != 'i' || P(w.v2, rupair::kCodeFeature) == 'j') {
             ImpersonalIt();
             MoveBeforeVerbBehindIt(found);
             return ImpersonalNext::LateSubject;
@@ -367,13 +369,14 @@ private:
 
     void Possession() {
         const char modal = G(5);
-        const bool reduced = In(modal, "d\xAC");
+        const bool reduced = In(modal, platform::oem866("dм").data());
         if (const int owner = FindNounAfterPrepositionEither(c, 'y', w.searchFirst, w.searchLast);
             owner != 0) {
             const int preposition = owner - 1;
             SetFixedText(c, LastItemOf(c, preposition), "");
-            SetEntryPos(c, preposition, 0, 'd');
-            SetEntryPos(c, preposition, 1, '\xE3');
+            SetEntryPos(c, preposition, rupair::kCodeClass, 'd');
+            SetEntryPos(c, preposition, rupair::kCodeFeature,
+                        static_cast<char>(platform::oem866("у")[0]));
             SetEntryPos(c, preposition, 6, '0');
             if (reduced)
                 SaveReducedVerb();
@@ -385,12 +388,14 @@ private:
             SetG(9, '0');
             return;
         }
-        if (In(modal, "\xA4\xE7") && Class(w.v2) != 'i' && IsSingularNoun(w.v2 + 1)) {
+        if (In(modal, platform::oem866("дч").data()) && Class(w.v2) != 'i' &&
+            IsSingularNoun(w.v2 + 1)) {
             Suffice();
             return;
         }
         if (w.v1 < c.orderLength && In(Class(w.v1 + 1), "n0")) {
-            if (w.v1 > 1 && Class(w.v1 - 1) == 'c' && P(w.v1 - 1, 7) == '\xEC') {
+            if (w.v1 > 1 && Class(w.v1 - 1) == 'c' &&
+                P(w.v1 - 1, 7) == static_cast<char>(platform::oem866("ь")[0])) {
                 SetFixedText(c, VerbItem(), "");
                 AppendQuantityWord(c, g, w.v2);
             } else {
@@ -431,7 +436,7 @@ private:
     // "there" with a form of be for 'd' and 0xAC, "it" for the others;
     // a negated "anything" after 0xA7 reads "it".
     void Existence() {
-        if (G(5) == '\xA7' && Negated()) {
+        if (G(5) == static_cast<char>(platform::oem866("з")[0]) && Negated()) {
             int found = 0;
             FindNounInCase(c, '2', found, w.searchFirst, w.searchLast, w.clauseFirst);
             const int item = LastItemOf(c, found);
@@ -444,7 +449,7 @@ private:
     }
 
     void ThereOrIt() {
-        if (In(G(5), "d\xAC"))
+        if (In(G(5), platform::oem866("dм").data()))
             ThereIs();
         else
             ImpersonalIt();
@@ -452,9 +457,9 @@ private:
 
     void NothingBefore() {
         const char modal = G(5);
-        if (In(modal, "d\xAC")) {
+        if (In(modal, platform::oem866("dм").data())) {
             ThereIs();
-        } else if (In(modal, "\xA4\xE7") && Class(w.v2) != 'i') {
+        } else if (In(modal, platform::oem866("дч").data()) && Class(w.v2) != 'i') {
             if (IsSingularNoun(w.v2 + 1)) {
                 Suffice();
             } else {
@@ -470,15 +475,15 @@ private:
     // governing the dative.
     void Suffice() {
         SetG(6, 'k');
-        SetG(9, '\xE9');
+        SetG(9, static_cast<char>(platform::oem866("щ")[0]));
         SetG(1, '3');
         SetG(0, 'v');
-        SetG(7, '\xA4');
+        SetG(7, static_cast<char>(platform::oem866("д")[0]));
         const int subject = w.v2 + 1;
         g.subjectEntry = static_cast<std::int16_t>(subject);
         w.mark2 = kChosen;
-        SetEntryPos(c, subject, 1, '1');
-        if (G(5) == '\xE7')
+        SetEntryPos(c, subject, rupair::kCodeFeature, '1');
+        if (G(5) == static_cast<char>(platform::oem866("ч")[0]))
             SetG(13, kYa);
         MainVerb("suffice", 1);
     }

@@ -6,6 +6,8 @@
 #include "impersonal_constructions.h"
 #include "item_services.h"
 #include "order_services.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "subject_choice.h"
 #include "verb_group_state.h"
 
@@ -18,15 +20,14 @@ namespace regenmod {
 
 namespace {
 
-constexpr char kChosen = '\xAF';
-constexpr char kYa = '\xEF';
-constexpr char kEd = '\xED';
-constexpr char kEf = '\xE4';
+constexpr char kChosen = static_cast<char>(platform::oem866("п")[0]);
+constexpr char kYa = static_cast<char>(platform::oem866("я")[0]);
+constexpr char kEd = static_cast<char>(platform::oem866("э")[0]);
+constexpr char kEf = static_cast<char>(platform::oem866("ф")[0]);
 
 // The verb class letters whose subject after the verb makes an experiencer
 // construction.
-constexpr char kExperiencerLetters[] = "\xA8\xA9\xA7\xA6\xA2\xAB\xE7\xA4\xEC\xE4\xEF"
-                                       "sz\xAC\xAD\xAF\xE6\xA3\xEE\xE2";
+constexpr auto kExperiencerLetters = platform::oem866("ийзжвлчдьфяszмнпцгют");
 
 bool In(char c, const char *set) {
     return c != 0 && std::strchr(set, c) != nullptr;
@@ -57,7 +58,7 @@ public:
             FirstPersonObject();
         }
         Complements();
-        if (CodePos(w.introducerCode, 6) == '\xA1')
+        if (CodePos(w.introducerCode, 6) == static_cast<char>(platform::oem866("б")[0]))
             PrefixShould(c, w.v1, g);
         if (w.mark2 == kChosen && w.placeAfter == 0)
             w.placeAfter = w.clauseLast;
@@ -88,8 +89,8 @@ private:
     }
 
     bool IsQNominal(int k) const {
-        const char c0 = P(k, 0);
-        const char c27 = P(k, 27);
+        const char c0 = P(k, rupair::kCodeClass);
+        const char c27 = P(k, rupair::kCodeClassCharacter);
         if (P(k, 5) == 'q' && (In(c0, "am") || In(c27, "am")))
             return true;
         return (c0 == 'n' || c27 == 'n') && P(k, 25) == 'q';
@@ -268,19 +269,19 @@ private:
         const bool indirectBefore = slots.indirectEntry > 0 && slots.indirectEntry < w.v1;
         const bool prepositionalBefore =
             slots.prepositionalEntry > 0 && slots.prepositionalEntry < w.v1;
-        const bool activeVoice = !In(G(15), "e\xE4"
-                                            "a");
+        const bool activeVoice = !In(G(15), platform::oem866("eфa").data());
         ExperiencerClause clause = Clause();
         if ((objectBefore || (G(14) == '0' && slots.objectEntry == 0 && prepositionalBefore)) &&
-            activeVoice && In(G(7), "0\xA8")) {
+            activeVoice && In(G(7), platform::oem866("0и").data())) {
             PromoteInstrumentalAgent(c, g, clause);
-        } else if (G(15) == 'e' || In(G(7), kExperiencerLetters) || G(0) == kEd) {
+        } else if (G(15) == 'e' || In(G(7), kExperiencerLetters.data()) || G(0) == kEd) {
             if (RestructureExperiencerVerb(c, g, clause) == 0)
                 PlaceVerbAfterSubject(c, g, clause);
-        } else if (slots.objectEntry == 0 && indirectBefore && G(5) != kYa && G(16) != '\xEB' &&
-                   activeVoice) {
+        } else if (slots.objectEntry == 0 && indirectBefore && G(5) != kYa &&
+                   G(16) != static_cast<char>(platform::oem866("ы")[0]) && activeVoice) {
             PromoteInstrumentalAgent(c, g, clause);
-        } else if (slots.objectEntry == 0 && indirectBefore && G(15) == kEf && G(5) == '\xAD') {
+        } else if (slots.objectEntry == 0 && indirectBefore && G(15) == kEf &&
+                   G(5) == static_cast<char>(platform::oem866("н")[0])) {
             MakeSubject(c, slots.indirectEntry, '3', clause.mark1, clause.mark2, clause.candidate1,
                         clause.candidate1End, clause.searchLast, g);
             SetVerbWithAuxiliary(c, clause.v1, g.code.data(), g.subjectNumber, g.savedWord.data(),
@@ -321,7 +322,8 @@ private:
                 std::memcpy(w.outCode + 1, "m11p0000000000000000000000m", 27);
             } else {
                 std::memcpy(w.outCode + 1, "m11p00000000000000000000000m", 28);
-                if (G(2) == 'f' && !In(G(15), "e\xE4") && w.mode != 'j' && v1 == 1) {
+                if (G(2) == 'f' && !In(G(15), platform::oem866("eф").data()) && w.mode != 'j' &&
+                    v1 == 1) {
                     RemoveFirstWordOfItem(c, VerbItem());
                     word = "let's";
                 }
@@ -380,11 +382,11 @@ private:
     // A relative clause that begins with a preposition ends with its word.
     bool StrandedPreposition() {
         const int k = w.clauseFirst;
-        if (CodePos(w.introducerCode, 0) != 'p' || !IsQNominal(k + 1) || k <= 2 ||
+        if (CodePos(w.introducerCode, rupair::kCodeClass) != 'p' || !IsQNominal(k + 1) || k <= 2 ||
             Class(k - 2) != 'm' || P(k - 2, 5) != 'w' || G(4) == kEf)
             return false;
         if (!(g.slots.prepositionalEntry == k + 1 ||
-              (CodePos(w.introducerCode, 7) != '\xAB' &&
+              (CodePos(w.introducerCode, 7) != static_cast<char>(platform::oem866("л")[0]) &&
                (w.clauseLast == w.v2 || w.clauseLast == w.v2 + 1))))
             return false;
         const int item = LastItemOf(c, k);

@@ -2,6 +2,8 @@
 // "let's", "is/was/will be necessary" with "to", and the verb group moved onto
 // the infinitive.
 #include "order_services.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 
 #include <cstring>
 #include <string>
@@ -10,10 +12,10 @@ namespace regenmod {
 
 namespace {
 
-constexpr char kInfinitiveVerb = '\xED';
-constexpr char kNegated = '\xEF';
-constexpr char kDative = '\xE9';
-constexpr char kWhat = '\xE7';
+constexpr char kInfinitiveVerb = static_cast<char>(platform::oem866("э")[0]);
+constexpr char kNegated = static_cast<char>(platform::oem866("я")[0]);
+constexpr char kDative = static_cast<char>(platform::oem866("щ")[0]);
+constexpr char kWhat = static_cast<char>(platform::oem866("ч")[0]);
 constexpr char kAlternativesMarker = '~';
 
 struct Walk {
@@ -28,10 +30,12 @@ struct Walk {
     int Item(int e) const { return context.orderItems[e]; }
 
     void Tail(int j) {
-        if (*out > 1 && E(*out - 1, 0) == 'j' && E(*out - 1, 3) == 'b' && V(0) != kInfinitiveVerb)
+        if (*out > 1 && E(*out - 1, rupair::kCodeClass) == 'j' && E(*out - 1, 3) == 'b' &&
+            V(rupair::kCodeClass) != kInfinitiveVerb)
             MergeItemIntoNext(context, *out, j);
-        if (V(13) == kNegated && E(j, 13) == kNegated && (V(0) == kInfinitiveVerb || V(5) == 'm')) {
-            if (V(0) == kInfinitiveVerb) {
+        if (V(13) == kNegated && E(j, 13) == kNegated &&
+            (V(rupair::kCodeClass) == kInfinitiveVerb || V(5) == 'm')) {
+            if (V(rupair::kCodeClass) == kInfinitiveVerb) {
                 const char *text = In(V(2), "pb") ? "was necessary"
                                    : V(2) == 'f'  ? "will be necessary"
                                                   : "is necessary";
@@ -56,7 +60,7 @@ struct Walk {
         V(16) = In(V(5), "mb") ? V(5) : (V(5) == kNegated ? kNegated : '0');
         if (V(5) == 'b')
             V(2) = 'f';
-        const int from = V(0) == kInfinitiveVerb || V(16) == kNegated ? 9 : 6;
+        const int from = V(rupair::kCodeClass) == kInfinitiveVerb || V(16) == kNegated ? 9 : 6;
         for (int n = from; n <= 12; ++n)
             V(n) = E(j, n);
         V(14) = E(j, 14);
@@ -65,19 +69,20 @@ struct Walk {
         V(17) = 'i';
     }
 
-    bool IsInfinitive(int j) { return E(j, 0) == 'i' && E(j, 1) != 'j'; }
+    bool IsInfinitive(int j) {
+        return E(j, rupair::kCodeClass) == 'i' && E(j, rupair::kCodeFeature) != 'j';
+    }
 
     void ModalWords(int j) {
         if (V(5) == '$') {
-            V(0) = kInfinitiveVerb;
+            V(rupair::kCodeClass) = kInfinitiveVerb;
             SetItemTranslation(context, Item(k), kFixedParadigm, 0, "should");
             V(6) = '3';
             V(9) = kDative;
             V(7) = '0';
             RemoveFirstWordOfItem(context, Item(j));
-        } else if (In(V(5), "un\xED"
-                            "f")) {
-            V(0) = kInfinitiveVerb;
+        } else if (In(V(5), platform::oem866("unэf").data())) {
+            V(rupair::kCodeClass) = kInfinitiveVerb;
             FilterGroupsByMarker(context, 1, kAlternativesMarker, Item(k));
             V(6) = '3';
             V(9) = kDative;
@@ -85,7 +90,7 @@ struct Walk {
         } else if (V(7) == kNegated) {
             V(7) = '0';
             SetItemTranslation(context, Item(k), kFixedParadigm, 0, "let's");
-            if (E(j, 1) != '1')
+            if (E(j, rupair::kCodeFeature) != '1')
                 RemoveFirstWordOfItem(context, Item(j));
         }
     }
@@ -101,20 +106,19 @@ struct Walk {
         std::memcpy(v + 1, context.orderCodes[k].data() + 1, kOrderCodeSize - 1);
         *out = k;
         int j = k + 1;
-        if (Valid(j) && In(E(j, 0), "d\xA4"))
+        if (Valid(j) && In(E(j, rupair::kCodeClass), platform::oem866("dд").data()))
             j = k + 2;
-        if (V(7) == '\xA4' && V(13) == kNegated) {
-            V(7) = '\xAB';
+        if (V(7) == static_cast<char>(platform::oem866("д")[0]) && V(13) == kNegated) {
+            V(7) = static_cast<char>(platform::oem866("л")[0]);
             V(13) = '0';
         }
-        const bool plain = !In(V(5), "mb\xEF$un\xED"
-                                     "f") &&
-                           V(0) != kInfinitiveVerb && V(7) != kNegated;
+        const bool plain = !In(V(5), platform::oem866("mbя$unэf").data()) &&
+                           V(rupair::kCodeClass) != kInfinitiveVerb && V(7) != kNegated;
         if (plain) {
             if (Valid(j) && IsInfinitive(j)) {
                 V(4) = E(j, 4);
                 E(j, 7) = V(7);
-                V(16) = '\xEB';
+                V(16) = static_cast<char>(platform::oem866("ы")[0]);
                 for (int n = 6; n <= 12; ++n)
                     V(n) = E(j, n);
                 V(14) = E(j, 14);
@@ -123,14 +127,17 @@ struct Walk {
             CommonEnd();
             return;
         }
-        for (; Valid(j) && j < k + 5 && !In(E(j, 0), "\xE7j\xEDv"); ++j) {
+        for (; Valid(j) && j < k + 5 &&
+               !In(E(j, rupair::kCodeClass), platform::oem866("чjэv").data());
+             ++j) {
             if (IsInfinitive(j)) {
                 ModalWords(j);
                 Tail(j);
                 return;
             }
-            if (E(j, 0) == ',' && In(V(5), "n\xED") && Valid(j + 1) && E(j + 1, 0) == kWhat) {
-                V(0) = kInfinitiveVerb;
+            if (E(j, rupair::kCodeClass) == ',' && In(V(5), platform::oem866("nэ").data()) &&
+                Valid(j + 1) && E(j + 1, rupair::kCodeClass) == kWhat) {
+                V(rupair::kCodeClass) = kInfinitiveVerb;
                 FilterGroupsByMarker(context, 1, kAlternativesMarker, Item(k));
                 Tail(j);
                 return;
@@ -138,10 +145,10 @@ struct Walk {
         }
         if (V(5) == 'm' && V(6) == '3') {
             SetVerbWithAuxiliary(context, k, v, V(3), "ow", 2);
-            V(8) = '\xAD';
+            V(8) = static_cast<char>(platform::oem866("н")[0]);
             V(6) = 'f';
             V(9) = kDative;
-            V(14) = '\xAF';
+            V(14) = static_cast<char>(platform::oem866("п")[0]);
         }
         CommonEnd();
     }
@@ -179,8 +186,8 @@ void MergeItemIntoNext(SynthesisContext &context, int e1, int e2) {
     pairs[1] = area.pairs[first][1];
     SetItemTranslation(context, first, kFixedParadigm, 0, "");
     auto &code = context.orderCodes[e1];
-    code[1] = 'd';
-    code[2] = '0';
+    code[rupair::SlotByte(rupair::kCodeClass)] = 'd';
+    code[rupair::SlotByte(rupair::kCodeFeature)] = '0';
     code[4] = '0';
 }
 

@@ -2,6 +2,9 @@
 
 #include "agreement_tables.h"
 #include "module_tables.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
+#include "rupair/oem_text.h"
 #include "work_area.h"
 
 #include <algorithm>
@@ -13,17 +16,15 @@ namespace regenmod {
 
 namespace {
 
-constexpr char kZh = '\xA6'; // ж
-constexpr char kShch = '\xE9';
-constexpr char kYa = '\xEF';
-constexpr char kG = '\xA3';
-constexpr char kD = '\xA4';
-constexpr char kN = '\xAD';
-constexpr char kTs = '\xE6';
+constexpr char kZh = static_cast<char>(platform::oem866("ж")[0]); // ж
+constexpr char kShch = static_cast<char>(platform::oem866("щ")[0]);
+constexpr char kYa = static_cast<char>(platform::oem866("я")[0]);
+constexpr char kG = static_cast<char>(platform::oem866("г")[0]);
+constexpr char kD = static_cast<char>(platform::oem866("д")[0]);
+constexpr char kN = static_cast<char>(platform::oem866("н")[0]);
+constexpr char kTs = static_cast<char>(platform::oem866("ц")[0]);
 constexpr char kHourLetter = 'h';
-constexpr char kTemporalLetters[] = "a\xA1\xEA"
-                                    "1\xEE\xA3"
-                                    "d2ry";
+constexpr auto kTemporalLetters = platform::oem866("aбъ1югd2ry");
 constexpr int kMaxBlock = 60;
 
 // Code position n of a 31-byte code.
@@ -33,11 +34,11 @@ char At(const char *code, int n) {
 
 // Letter membership; the zero byte belongs to no set.
 bool IsTemporal(char c) {
-    return In(c, kTemporalLetters);
+    return In(c, kTemporalLetters.data());
 }
 
 bool HasHour(const char *code) {
-    return At(code, 5) == kHourLetter || At(code, 0) == kHourLetter;
+    return At(code, 5) == kHourLetter || At(code, rupair::kCodeClass) == kHourLetter;
 }
 
 std::string TextOf(std::span<char> text) {
@@ -72,10 +73,26 @@ struct PrepositionWord {
 };
 
 constexpr PrepositionWord kPrepositionWords[] = {
-    {'0', ""},        {'d', "on"},      {'h', "about"},   {'i', "according"},  {'j', "upon"},
-    {'r', "under"},   {'t', "of"},      {'w', "at"},      {'z', "over"},       {'\xA1', "by"},
-    {'\xA3', "than"}, {'\xA6', "from"}, {'\xAB', "with"}, {'\xAF', "for"},     {'\xE4', "per"},
-    {'\xE6', "as"},   {'\xE9', "to"},   {'\xED', "into"}, {'\xEE', "against"}, {'\xEF', "in"},
+    {'0', ""},
+    {'d', "on"},
+    {'h', "about"},
+    {'i', "according"},
+    {'j', "upon"},
+    {'r', "under"},
+    {'t', "of"},
+    {'w', "at"},
+    {'z', "over"},
+    {static_cast<char>(platform::oem866("б")[0]), "by"},
+    {static_cast<char>(platform::oem866("г")[0]), "than"},
+    {static_cast<char>(platform::oem866("ж")[0]), "from"},
+    {static_cast<char>(platform::oem866("л")[0]), "with"},
+    {static_cast<char>(platform::oem866("п")[0]), "for"},
+    {static_cast<char>(platform::oem866("ф")[0]), "per"},
+    {static_cast<char>(platform::oem866("ц")[0]), "as"},
+    {static_cast<char>(platform::oem866("щ")[0]), "to"},
+    {static_cast<char>(platform::oem866("э")[0]), "into"},
+    {static_cast<char>(platform::oem866("ю")[0]), "against"},
+    {static_cast<char>(platform::oem866("я")[0]), "in"},
 };
 
 // The word a preposition letter and an item letter c give. Rows are read in
@@ -84,81 +101,68 @@ enum class When { Letters, Temporal };
 struct TimeRow {
     char preposition;
     When when;
-    const char *letters;
+    rupair::OemText letters;
     const char *word;
     bool hourRule;
 };
 
 constexpr TimeRow kTimeRows[] = {
-    {'t', When::Letters, "r", "for#", false},
-    {'t', When::Letters, "4", "with#", false},
-    {'f', When::Letters,
-     "\xA1"
-     "1dy\xEE",
-     "in#", false},
-    {'f', When::Letters, "f", "at#", false},
-    {'f', When::Letters, "\xA7", "on#", false},
-    {'2', When::Temporal, "", "about#", false},
-    {'6', When::Letters, "x", "from#", false},
-    {'8', When::Temporal, "", "within#", false},
-    {'9', When::Letters, "\xA4", "by#", false},
-    {'9', When::Letters, "a", "on#", false},
-    {'9', When::Letters, "g", "in#", false},
-    {'9', When::Letters, "p", "under#", false},
-    {'9', When::Letters, "\xAC", "at#", false},
-    {'9', When::Letters, "\xAF", "to#", false},
-    {'9', When::Letters, "\xE8", "for#", false},
-    {'i', When::Letters, "\xEA", "from#", true},
-    {'i', When::Temporal, "", "since#", false},
-    {'i', When::Letters, "z", "from#", false},
-    {'k', When::Letters, "q", "by#", false},
-    {'k', When::Letters, "\xEA", "by#", true},
-    {'k', When::Letters,
-     "\xA1"
-     "ay\xA3\xEE"
-     "dw2",
-     "by#", false},
-    {'q', When::Letters,
-     "\xA1"
-     "ay\xEA\xEE\xA3",
-     "after#", false},
-    {'r', When::Letters, "l", "at#", false},
-    {'r', When::Letters, "a", "on#", false},
-    {'r', When::Letters, "8", "into#", false},
-    {'r', When::Letters, "dy\xEE", "per#", false},
-    {'r', When::Letters, "\xEA", "at#", true},
-    {kD, When::Letters, "s", "per#", false},
-    {kD, When::Letters, "8", "into#", false},
-    {kD, When::Letters, "a", "on#", false},
-    {kD, When::Letters, "c", "at#", false},
-    {kD, When::Letters, "\xE2", "for#", false},
-    {kD, When::Letters, "\xEA", "at#", true},
-    {kD, When::Temporal, "", "for#", false},
-    {'z', When::Letters, "4", "out of#", false},
-    {'z', When::Letters, "5", "for#", false},
-    {kZh, When::Letters, "\xA6u", "in#", false},
-    {kZh, When::Letters, "\xA2\xAD", "by#", false},
-    {kZh, When::Letters, "\xE4", "at#", false},
-    {'\xE2', When::Letters, "6", "with#", false},
-    {'\xE2', When::Letters, "\xED", "under#", false},
-    {'\xE2', When::Letters, "\xEF", "by#", false},
-    {'\xE3', When::Letters, "9", "by#", false},
-    {'\xE4', When::Letters, "d1y", "about#", false},
-    {'\xE4', When::Letters,
-     "\xA1"
-     "2aw\xA3",
-     "till#", false},
-    {'\xE4', When::Letters, "\xE6", "before#", false},
-    {'\xE4', When::Letters, "\xA8", "to#", false},
-    {'\xE4', When::Letters, "\xEA", "till#", true},
-    {'\xE7', When::Letters,
-     "ay\xA3\xEE\xA1\xEA"
-     "1d",
-     "in#", false},
+    {'t', When::Letters, rupair::Ru("r"), "for#", false},
+    {'t', When::Letters, rupair::Ru("4"), "with#", false},
+    {'f', When::Letters, rupair::Ru("б1dyю"), "in#", false},
+    {'f', When::Letters, rupair::Ru("f"), "at#", false},
+    {'f', When::Letters, rupair::Ru("з"), "on#", false},
+    {'2', When::Temporal, rupair::Ru(""), "about#", false},
+    {'6', When::Letters, rupair::Ru("x"), "from#", false},
+    {'8', When::Temporal, rupair::Ru(""), "within#", false},
+    {'9', When::Letters, rupair::Ru("д"), "by#", false},
+    {'9', When::Letters, rupair::Ru("a"), "on#", false},
+    {'9', When::Letters, rupair::Ru("g"), "in#", false},
+    {'9', When::Letters, rupair::Ru("p"), "under#", false},
+    {'9', When::Letters, rupair::Ru("м"), "at#", false},
+    {'9', When::Letters, rupair::Ru("п"), "to#", false},
+    {'9', When::Letters, rupair::Ru("ш"), "for#", false},
+    {'i', When::Letters, rupair::Ru("ъ"), "from#", true},
+    {'i', When::Temporal, rupair::Ru(""), "since#", false},
+    {'i', When::Letters, rupair::Ru("z"), "from#", false},
+    {'k', When::Letters, rupair::Ru("q"), "by#", false},
+    {'k', When::Letters, rupair::Ru("ъ"), "by#", true},
+    {'k', When::Letters, rupair::Ru("бayгюdw2"), "by#", false},
+    {'q', When::Letters, rupair::Ru("бayъюг"), "after#", false},
+    {'r', When::Letters, rupair::Ru("l"), "at#", false},
+    {'r', When::Letters, rupair::Ru("a"), "on#", false},
+    {'r', When::Letters, rupair::Ru("8"), "into#", false},
+    {'r', When::Letters, rupair::Ru("dyю"), "per#", false},
+    {'r', When::Letters, rupair::Ru("ъ"), "at#", true},
+    {kD, When::Letters, rupair::Ru("s"), "per#", false},
+    {kD, When::Letters, rupair::Ru("8"), "into#", false},
+    {kD, When::Letters, rupair::Ru("a"), "on#", false},
+    {kD, When::Letters, rupair::Ru("c"), "at#", false},
+    {kD, When::Letters, rupair::Ru("т"), "for#", false},
+    {kD, When::Letters, rupair::Ru("ъ"), "at#", true},
+    {kD, When::Temporal, rupair::Ru(""), "for#", false},
+    {'z', When::Letters, rupair::Ru("4"), "out of#", false},
+    {'z', When::Letters, rupair::Ru("5"), "for#", false},
+    {kZh, When::Letters, rupair::Ru("жu"), "in#", false},
+    {kZh, When::Letters, rupair::Ru("вн"), "by#", false},
+    {kZh, When::Letters, rupair::Ru("ф"), "at#", false},
+    {static_cast<char>(platform::oem866("т")[0]), When::Letters, rupair::Ru("6"), "with#", false},
+    {static_cast<char>(platform::oem866("т")[0]), When::Letters, rupair::Ru("э"), "under#", false},
+    {static_cast<char>(platform::oem866("т")[0]), When::Letters, rupair::Ru("я"), "by#", false},
+    {static_cast<char>(platform::oem866("у")[0]), When::Letters, rupair::Ru("9"), "by#", false},
+    {static_cast<char>(platform::oem866("ф")[0]), When::Letters, rupair::Ru("d1y"), "about#",
+     false},
+    {static_cast<char>(platform::oem866("ф")[0]), When::Letters, rupair::Ru("б2awг"), "till#",
+     false},
+    {static_cast<char>(platform::oem866("ф")[0]), When::Letters, rupair::Ru("ц"), "before#", false},
+    {static_cast<char>(platform::oem866("ф")[0]), When::Letters, rupair::Ru("и"), "to#", false},
+    {static_cast<char>(platform::oem866("ф")[0]), When::Letters, rupair::Ru("ъ"), "till#", true},
+    {static_cast<char>(platform::oem866("ч")[0]), When::Letters, rupair::Ru("ayгюбъ1d"), "in#",
+     false},
 };
 
 // Preposition letters whose words become "#" for a temporal letter with h 't'.
-constexpr char kBareBeforeTime[] = "fr\xA4\xA6";
+constexpr auto kBareBeforeTime = platform::oem866("frдж");
 
 } // namespace
 
@@ -188,7 +192,8 @@ void PrefixWordToItem(const char *word, std::span<char> text, char *mark) {
 }
 
 void ChooseArticle(const char *code, int mode, std::span<char> text, char *mark) {
-    if (code == nullptr || At(code, 28) != ' ' || At(code, 0) != 'n')
+    if (code == nullptr || At(code, rupair::kCodeQuote) != ' ' ||
+        At(code, rupair::kCodeClass) != 'n')
         return;
     const char p5 = At(code, 5);
     const char p7 = At(code, 7);
@@ -201,16 +206,16 @@ void ChooseArticle(const char *code, int mode, std::span<char> text, char *mark)
             article = "the";
     } else if (p10 == 'a') {
         article = indefinite;
-    } else if (In(p5, "ta\xA1") || In(p7, "gu\xED") || In(p10, "qt")) {
+    } else if (In(p5, platform::oem866("taб").data()) || In(p7, platform::oem866("guэ").data()) ||
+               In(p10, "qt")) {
         article = nullptr;
     } else if (p10 == 'z') {
         article = "the";
-    } else if (In(p7, "qa5itxyf\xE6"
-                      "2s\xA3\xAF") ||
-               (mode == 1 && In(At(code, 1), "\xAB\xEE"
-                                             "dsbip"))) {
+    } else if (In(p7, platform::oem866("qa5itxyfц2sгп").data()) ||
+               (mode == 1 &&
+                In(At(code, rupair::kCodeFeature), platform::oem866("люdsbip").data()))) {
         article = nullptr;
-    } else if (In(p7, "p1hd\xE8")) {
+    } else if (In(p7, platform::oem866("p1hdш").data())) {
         article = "the";
     } else if (!(p5 == 'v' || p10 == 'b' || mode == 1)) {
         article = indefinite;
@@ -260,7 +265,7 @@ int PrepositionForCode(char *letter, char *caseOut, char *itemCase, char itemLet
         } else {
             set('7', '5');
         }
-    } else if (l == 'd' || l == '\xA7') {
+    } else if (l == 'd' || l == static_cast<char>(platform::oem866("з")[0])) {
         if (agree('4', 4)) {
             r = '4';
             set(l == 'd' ? kShch : kN, '4');
@@ -270,7 +275,7 @@ int PrepositionForCode(char *letter, char *caseOut, char *itemCase, char itemLet
             if (l != 'd')
                 Assign(text, "behind#");
         }
-    } else if (l == 'n' || l == '\xA2') {
+    } else if (l == 'n' || l == static_cast<char>(platform::oem866("в")[0])) {
         auto locative = [&] {
             r = '3';
             set(l == 'n' ? kZh : 'f', '6');
@@ -296,7 +301,7 @@ int PrepositionForCode(char *letter, char *caseOut, char *itemCase, char itemLet
             if (l == 'n')
                 Assign(text, "on#");
         }
-    } else if (l == '\xAF') {
+    } else if (l == static_cast<char>(platform::oem866("п")[0])) {
         if (agree('3', 3)) {
             r = '3';
             set('9', '3');
@@ -341,47 +346,42 @@ int ChoosePreposition(SynthesisContext &context, char c, char m, char *itemCase,
             word = w;
             chosen = true;
         };
-        if (l == 'f' && c == '\xEA') {
+        if (l == 'f' && c == static_cast<char>(platform::oem866("ъ")[0])) {
             choose(!hour ? "in#" : (t == 't' ? "at#" : "in#"));
         } else if (l == '7') {
-            if (In(*itemCase, "v4") && In(c, "\xEA\xEE"
-                                             "1y"))
+            if (In(*itemCase, "v4") && In(c, platform::oem866("ъю1y").data()))
                 choose("for about#");
         } else if (l == 'r' && c == '1') {
             choose("#");
             if (mark != nullptr && *mark != '0')
                 *mark = 'a';
         } else if (l == kN) {
-            if (!temporal && !In(c, "\xEA"
-                                    "1")) {
+            if (!temporal && !In(c, platform::oem866("ъ1").data())) {
                 if (c == kShch)
                     choose("per#");
-            } else if (groupCode != nullptr && At(groupCode, 0) == 'p' &&
-                       At(groupCode, 3) == '\xE4') {
+            } else if (groupCode != nullptr && At(groupCode, rupair::kCodeClass) == 'p' &&
+                       At(groupCode, 3) == static_cast<char>(platform::oem866("ф")[0])) {
                 choose("#");
                 Assign(secondText, "prior to#");
                 groupCode[4] = '0';
-            } else if (!In(c, "1\xEA")) {
+            } else if (!In(c, platform::oem866("1ъ").data())) {
                 choose("for#");
             } else {
                 choose(hour ? "for#" : "in#");
             }
         } else if (l == kG) {
-            if (In(c, "1\xEA"
-                      "dy\xEE") &&
-                (hour || t == kTs))
+            if (In(c, platform::oem866("1ъdyю").data()) && (hour || t == kTs))
                 choose("for#");
-            else if (In(c, "y\xA3\xEE"
-                           "d\xA1"
-                           "a2w"))
+            else if (In(c, platform::oem866("yгюdбa2w").data()))
                 choose("till#");
-        } else if (l == '\xE4' && c == '\xEE') {
+        } else if (l == static_cast<char>(platform::oem866("ф")[0]) &&
+                   c == static_cast<char>(platform::oem866("ю")[0])) {
             choose(!hour && t != kTs ? "about#" : "till#");
         } else {
             for (const TimeRow &row : kTimeRows) {
                 if (row.preposition != l)
                     continue;
-                const bool hit = row.when == When::Temporal ? temporal : In(c, row.letters);
+                const bool hit = row.when == When::Temporal ? temporal : In(c, row.letters.data());
                 if (!hit)
                     continue;
                 choose(row.word);
@@ -389,9 +389,9 @@ int ChoosePreposition(SynthesisContext &context, char c, char m, char *itemCase,
                 break;
             }
         }
-        if (chosen && temporal && h == 't' && In(l, kBareBeforeTime))
+        if (chosen && temporal && h == 't' && In(l, kBareBeforeTime.data()))
             word = "#";
-        if (hourRule && !In(t, "t\xE6") && !hour)
+        if (hourRule && !In(t, platform::oem866("tц").data()) && !hour)
             SetItemTranslation(context, e, kFixedParadigm, 0, "o'clock");
         if (chosen)
             Assign(text, word);
@@ -417,7 +417,7 @@ void PreferSpecialParadigmGroups(SynthesisContext &context, int item) {
     if (p == Base(16) + 15 || p == Base(16) + 14 || (p > Base(15) && p < Base(16)))
         first.form = 2;
     else
-        FilterGroupsByMarker(context, 1, '\xAC', item);
+        FilterGroupsByMarker(context, 1, static_cast<char>(platform::oem866("м")[0]), item);
 }
 
 void MarkOrderEntryNoun(SynthesisContext &context, int entry) {
@@ -443,8 +443,8 @@ void MarkOrderEntryNoun(SynthesisContext &context, int entry) {
     }
     auto &code = context.orderCodes[entry];
     code[4] = 'p';
-    if (code[2] != '1')
-        code[2] = 'v';
+    if (code[rupair::SlotByte(rupair::kCodeFeature)] != '1')
+        code[rupair::SlotByte(rupair::kCodeFeature)] = 'v';
     code[12] = letter;
 }
 
@@ -486,7 +486,7 @@ void SetVerbWithAuxiliary(SynthesisContext &context, int entry, const char *verb
     } else if (x == 'p') {
         first.form = first.paradigm == copula ? 3 : 1;
     } else {
-        first.form = In(At(verbGroupCode, 1), "12") ? 1 : 2;
+        first.form = In(At(verbGroupCode, rupair::kCodeFeature), "12") ? 1 : 2;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "driver_rules.h"
 #include "item_services.h"
 #include "module_tables.h"
+#include "platform/oem_literal.h"
 #include "synthesis_prepass.h"
 #include "walk_class_rules.h"
 #include "work_area.h"
@@ -60,7 +61,7 @@ struct Visit {
 };
 
 void ClassN(const Visit &v) {
-    if (v.p(1) == 'j' && v.p(2) != H(0xE6)) {
+    if (v.p(1) == 'j' && v.p(2) != H(platform::oem866("ц")[0])) {
         if (v.i == 1) {
             v.set(1, 'v');
         } else if (OneOf(v.prev(0), "aes")) {
@@ -71,7 +72,8 @@ void ClassN(const Visit &v) {
             v.set(1, v.prev(6));
         }
     }
-    if (v.i > 1 && OneOf(v.prev(0), "aes") && v.prev(1) == H(0xA6) && v.p(1) != H(0xA6)) {
+    if (v.i > 1 && OneOf(v.prev(0), "aes") && v.prev(1) == H(platform::oem866("ж")[0]) &&
+        v.p(1) != H(platform::oem866("ж")[0])) {
         if (v.p(1) == '5') {
             v.setAt(v.i - 1, 1, '5');
             v.setAt(v.i - 1, 3, 'k');
@@ -93,14 +95,14 @@ void ClassPredicative(const Visit &v) {
             return;
     } else if ((i == 1 || !OneOf(v.prev(0), "seag") || v.prev(5) == 'q') && v.next(0) != 'g') {
         if (i < v.count && v.p(22) != 'c' && OneOf(v.next(0), "se")) {
-            v.set(7, H(0xA1));
+            v.set(7, H(platform::oem866("б")[0]));
             CopyCaseLetters(v.context, i, i + 1);
         } else if (v.p(22) != 'c' && v.next(0) == 'c' &&
-                   (v.at(i + 2, 0) == 'd' || v.at(i + 2, 0) == H(0xA3)) &&
+                   (v.at(i + 2, 0) == 'd' || v.at(i + 2, 0) == H(platform::oem866("г")[0])) &&
                    (OneOf(v.at(i + 3, 0), "se") ||
                     (v.at(i + 3, 0) == 'a' && v.at(i + 3, 4) != 't'))) {
             CopyCaseLetters(v.context, i, i + 3);
-            v.set(7, H(0xA1));
+            v.set(7, H(platform::oem866("б")[0]));
         } else {
             return;
         }
@@ -133,23 +135,25 @@ void Comparative(const Visit &v) {
 void Adverb(const Visit &v) {
     const int i = v.i;
     const char p3 = v.p(3);
-    if ((p3 == H(0xE8) || p3 == H(0xA1)) && OneOf(v.prev(0), "sea")) {
+    if ((p3 == H(platform::oem866("ш")[0]) || p3 == H(platform::oem866("б")[0])) &&
+        OneOf(v.prev(0), "sea")) {
         v.keep(i, '$');
         return;
     }
-    if (p3 != '0' && ((v.next(0) == 'a' && (v.next(5) == 'h' || v.next(5) == H(0xAF))) ||
-                      OneOf(v.next(0), "hn")))
+    if (p3 != '0' &&
+        ((v.next(0) == 'a' && (v.next(5) == 'h' || v.next(5) == H(platform::oem866("п")[0]))) ||
+         OneOf(v.next(0), "hn")))
         return;
     if (p3 != '0') {
         if (i < v.count - 1 && OneOf(v.next(0), "ase") && !v.agree('2', '0', i + 1, 2) &&
-            v.next(5) != 'h' && v.next(5) != H(0xAF)) {
+            v.next(5) != 'h' && v.next(5) != H(platform::oem866("п")[0])) {
             v.keep(i, '?');
             v.set(6, '0');
             CopyCaseLetters(v.context, i, i + 1);
             v.set(4, 'x');
-            v.set(7, H(0xA1));
+            v.set(7, H(platform::oem866("б")[0]));
         } else if (v.p(4) == 'x' && i > 1 && OneOf(v.prev(0), "se") &&
-                   (v.next(0) == 'd' || v.next(0) == H(0xA3))) {
+                   (v.next(0) == 'd' || v.next(0) == H(platform::oem866("г")[0]))) {
             v.keep(i, '?');
             v.set(3, '0');
             v.set(6, '0');
@@ -159,16 +163,16 @@ void Adverb(const Visit &v) {
     }
     if (i + 3 < v.count && PositionFiveIsD(v.context, i) && v.next(0) == 'c' &&
         ((v.at(i + 2, 0) == 'd' && v.at(i + 2, 3) == '0' && PositionFiveIsD(v.context, i + 2)) ||
-         v.at(i + 2, 0) == H(0xA3)) &&
+         v.at(i + 2, 0) == H(platform::oem866("г")[0])) &&
         OneOf(v.at(i + 3, 0), "es")) {
         CopyCaseLetters(v.context, i, i + 3);
-        v.set(7, H(0xA1));
+        v.set(7, H(platform::oem866("б")[0]));
     } else if ((PositionFiveIsD(v.context, i) ||
                 (i > 1 && (IsMarkedAdverb(v.context, i - 1) ||
                            (v.prev(0) == 'a' && v.agreeItems(i - 1, i + 1, 1))))) &&
                OneOf(v.next(0), "es")) {
         if (v.p(6) == '0') {
-            v.set(7, H(0xA1));
+            v.set(7, H(platform::oem866("б")[0]));
             CopyCaseLetters(v.context, i, i + 1);
         }
     }
@@ -176,7 +180,7 @@ void Adverb(const Visit &v) {
 
 void ClassH(const Visit &v) {
     v.set(5, 'h');
-    if (v.next(0) == 'a' && v.next(4) == 't' && v.next(1) == H(0xAF)) {
+    if (v.next(0) == 'a' && v.next(4) == 't' && v.next(1) == H(platform::oem866("п")[0])) {
         SwapItemContents(v.context, v.i, v.i + 1);
         v.set(1, 'v');
     }
@@ -187,7 +191,7 @@ void ClassL(const Visit &v) {
     if (i > 1 && v.prev(0) == 'p') {
         v.set(0, 'd');
         if (v.p(4) == 'x' || PositionFiveIsD(v.context, i))
-            v.set(7, H(0xA1));
+            v.set(7, H(platform::oem866("б")[0]));
         v.set(6, '0');
         v.set(3, '0');
         v.drop(i, '!');
@@ -204,7 +208,7 @@ void ClassL(const Visit &v) {
         v.set(6, '0');
         v.set(3, '0');
         if (v.p(4) == 'x' || (PositionFiveIsD(v.context, i) && OneOf(v.next(0), "es")))
-            v.set(7, H(0xA1));
+            v.set(7, H(platform::oem866("б")[0]));
         v.drop(i, '!');
     }
 }
@@ -216,7 +220,7 @@ void ClassC(const Visit &v, std::int16_t *pendingThe) {
         v.text(i, "");
         return;
     }
-    if (v.p(7) != H(0xEC))
+    if (v.p(7) != H(platform::oem866("ь")[0]))
         return;
     if (i > 1 && v.prev(0) == 'p') {
         v.wholeCode(kPronounCode);
@@ -244,7 +248,8 @@ bool PronounTest(const Visit &v) {
     if (v.i >= v.count || v.p(3) == 'n')
         return false;
     const char n0 = v.next(0);
-    if (OneOf(n0, "pvhdlwimt") || n0 == H(0xED) || n0 == H(0xA3) || OneOf(n0, ".,:;?!-"))
+    if (OneOf(n0, "pvhdlwimt") || n0 == H(platform::oem866("э")[0]) ||
+        n0 == H(platform::oem866("г")[0]) || OneOf(n0, ".,:;?!-"))
         return true;
     return n0 == 'a' &&
            (v.next(5) == 'r' || v.next(4) == 't' || (v.next(10) == 't' && v.next(3) == v.p(14)));
@@ -292,17 +297,16 @@ void ClassB(const Visit &v) {
             v.text(i, "");
             v.set(0, 'a');
             CopyCaseLetters(v.context, i, i + 1);
-            const char letter = v.next(7) == H(0xA1) ? v.next(4) : v.next(10);
+            const char letter = v.next(7) == H(platform::oem866("б")[0]) ? v.next(4) : v.next(10);
             v.set(4, OneOf(letter, "tbz") ? '0' : 'a');
-            v.set(7, H(0xA1));
+            v.set(7, H(platform::oem866("б")[0]));
             return;
         }
         if (!OneOf(v.prev(0), "vip") && IsNounOrMarked(v.context, i + 1) && v.next(3) != 'n') {
             SetBeVerb(v.context, i);
-            static constexpr char kCopula[] = "\xED"
-                                              "0r000100000000";
+            static constexpr auto kCopula = platform::oem866("э0r000100000000");
             for (int pos = 0; pos < 15; ++pos)
-                v.set(pos, kCopula[pos]);
+                v.set(pos, kCopula.data()[pos]);
             return;
         }
     } else if (v.prev(0) == 's' && OneOf(v.prev(6), "4af") && v.p(1) == '0') {
@@ -323,7 +327,8 @@ void ClassB(const Visit &v) {
         v.keep(i, '!');
         if (unmarked) {
             CopyCaseLetters(v.context, i, i + 1);
-            if (i > 1 && v.prev(7) == H(0xA1) && v.prev(5) != 'q' && v.agreeItems(i - 1, i + 1, 1))
+            if (i > 1 && v.prev(7) == H(platform::oem866("б")[0]) && v.prev(5) != 'q' &&
+                v.agreeItems(i - 1, i + 1, 1))
                 SwapItemContents(v.context, i - 1, i);
         }
         return;
@@ -388,7 +393,8 @@ void Quantifier(const Visit &v) {
         } else {
             v.text(i, "all");
         }
-    } else if (v.p(1) == H(0xA6) && i > 1 && v.prev(0) == 'p' && v.prev(6) == '3') {
+    } else if (v.p(1) == H(platform::oem866("ж")[0]) && i > 1 && v.prev(0) == 'p' &&
+               v.prev(6) == '3') {
         v.set(1, '3');
         MakePronounItem(v.context, i);
         v.text(i, "all");
@@ -407,7 +413,7 @@ void Quantifier(const Visit &v) {
     }
     // A negated quantifier: "not all", "not everyone"; "only" and "in total"
     // (second letter 'n') take no "not".
-    if (v.p(13) == H(0xEF) && IsEditableItem(v.context, i)) {
+    if (v.p(13) == H(platform::oem866("я")[0]) && IsEditableItem(v.context, i)) {
         auto &text = v.context.workArea->texts[static_cast<std::size_t>(i)];
         if (text[0] != 0 && text[1] != 'n') {
             const std::string negated = std::string("not ") + text.data();
@@ -421,7 +427,7 @@ void ClassA(const Visit &v) {
     const int i = v.i;
     const char p1 = v.p(1);
     const char p5 = v.p(5);
-    if (p5 == 'q' && (p1 == 'g' || p1 == 'w' || p1 == H(0xAF))) {
+    if (p5 == 'q' && (p1 == 'g' || p1 == 'w' || p1 == H(platform::oem866("п")[0]))) {
         if (i > 1 && v.prev(0) == 'n') {
             CopyCaseLetters(v.context, i, i - 1);
             v.set(5, 'a');
@@ -431,20 +437,20 @@ void ClassA(const Visit &v) {
             if (v.at(i - 2, 0) == 'a')
                 SwapItemContents(v.context, i - 2, i - 1);
         }
-    } else if (v.p(7) == H(0xE4)) {
+    } else if (v.p(7) == H(platform::oem866("ф")[0])) {
         if (i > 1 && v.prev(0) == 'n') {
             SwapItemContents(v.context, i - 1, i);
             CopyCaseLetters(v.context, i - 1, i);
-            v.setAt(i - 1, 7, H(0xA1));
+            v.setAt(i - 1, 7, H(platform::oem866("б")[0]));
         } else if (v.p(4) == 't' && v.next(0) == 'n') {
             CopyCaseLetters(v.context, i, i + 1);
-            v.set(7, H(0xA1));
+            v.set(7, H(platform::oem866("б")[0]));
         }
-    } else if (p5 == H(0xA9)) {
+    } else if (p5 == H(platform::oem866("й")[0])) {
         if (i > 1 && v.prev(0) == 'm' && v.prev(3) == v.p(3)) {
             v.text(i, "");
             v.set(5, '0');
-        } else if (v.next(0) == 'n' || v.next(27) == H(0xEB)) {
+        } else if (v.next(0) == 'n' || v.next(27) == H(platform::oem866("ы")[0])) {
             v.text(i, "");
             v.set(4, 'z');
         } else if (v.next(0) == 'm') {
@@ -467,20 +473,22 @@ void ClassA(const Visit &v) {
         if (v.at(two, 5) == 'h') {
             v.set(5, 'a');
             CopyCaseLetters(v.context, i, two);
-        } else if (v.at(two, 0) == 'd' && (v.at(two, 3) == H(0xAD) || v.at(two, 3) == H(0xA1) ||
-                                           v.at(two, 3) == H(0xE8) || OneOf(v.at(two, 7), "rd"))) {
+        } else if (v.at(two, 0) == 'd' &&
+                   (v.at(two, 3) == H(platform::oem866("н")[0]) ||
+                    v.at(two, 3) == H(platform::oem866("б")[0]) ||
+                    v.at(two, 3) == H(platform::oem866("ш")[0]) || OneOf(v.at(two, 7), "rd"))) {
             SetSeveral(v.context, two);
             v.setAt(two, 0, 'a');
             CopyCaseLetters(v.context, two, i);
             v.setAt(two, 5, 'h');
             v.set(5, '0');
-            v.setAt(two, 7, H(0xA1));
+            v.setAt(two, 7, H(platform::oem866("б")[0]));
         }
-    } else if (p5 == H(0xAF)) {
+    } else if (p5 == H(platform::oem866("п")[0])) {
         if (v.next(0) == 'n' && v.next(7) == '6')
             v.text(i + 1, "");
     } else if (p5 == 'h' && p1 == 'v' && v.next(0) == 'a' && v.next(4) == 't' &&
-               v.next(1) == H(0xAF)) {
+               v.next(1) == H(platform::oem866("п")[0])) {
         SwapItemContents(v.context, i, i + 1);
         v.set(1, 'v');
     } else if (p5 == 'r') {
@@ -493,8 +501,8 @@ void ClassA(const Visit &v) {
                            (v.next(1) != 'j' && !(v.next(0) == 'b' && v.next(1) == '0') &&
                             !v.agreeItems(i, i + 1, 4));
         if (alone && !(v.next(0) == 'p' && v.next(2) == 'z') &&
-            !(i < v.count - 1 && v.next(0) == 'c' && v.at(i + 2, 7) == H(0xA1) &&
-              v.agreeItems(i, i + 2, 4))) {
+            !(i < v.count - 1 && v.next(0) == 'c' &&
+              v.at(i + 2, 7) == H(platform::oem866("б")[0]) && v.agreeItems(i, i + 2, 4))) {
             if (i < v.count - 1 && v.p(3) == 'p' && v.next(0) == 'h' && v.at(i + 2, 0) == 'n')
                 v.keep(i, '!');
             else
@@ -535,11 +543,11 @@ void PrePassClassRules(SynthesisContext &context, int i, int count, std::int16_t
     case 'n':
         ClassN(v);
         break;
-    case H(0xA3):
+    case H(platform::oem866("г")[0]):
         ClassPredicative(v);
         break;
     case 'd':
-        if (v.p(1) == H(0xE9))
+        if (v.p(1) == H(platform::oem866("щ")[0]))
             Comparative(v);
         else
             Adverb(v);

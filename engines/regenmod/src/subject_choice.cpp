@@ -3,6 +3,8 @@
 #include "agreement_tables.h"
 #include "complement_builders.h"
 #include "order_services.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 
 #include <algorithm>
 #include <array>
@@ -13,11 +15,11 @@ namespace regenmod {
 
 namespace {
 
-constexpr char kChosen = '\xAF';
-constexpr char kLe = '\xAB';
-constexpr char kYu = '\xEE';
-constexpr char kTse = '\xE6';
-constexpr char kYa = '\xEF';
+constexpr char kChosen = static_cast<char>(platform::oem866("п")[0]);
+constexpr char kLe = static_cast<char>(platform::oem866("л")[0]);
+constexpr char kYu = static_cast<char>(platform::oem866("ю")[0]);
+constexpr char kTse = static_cast<char>(platform::oem866("ц")[0]);
+constexpr char kYa = static_cast<char>(platform::oem866("я")[0]);
 
 char Cls(const SynthesisContext &context, int k) {
     return EntryClass(context, k);
@@ -36,7 +38,7 @@ bool IsQAdjective(const SynthesisContext &context, int k) {
 }
 
 bool IsModalInstrumental(char modal) {
-    return In(modal, "lb\xE9");
+    return In(modal, platform::oem866("lbщ").data());
 }
 
 // The time-noun test of the walks: the time adverb before the noun applies,
@@ -73,25 +75,24 @@ void AdjectiveEntry(SynthesisContext &context, int m, const char *verbCode, Comp
 
 void MarkSubject(SynthesisContext &context, char &chosen, char &other, int entry) {
     chosen = kChosen;
-    if (In(Pos(context, entry, 1), "\xAB\xEE"
-                                   "d"))
+    if (In(Pos(context, entry, rupair::kCodeFeature), platform::oem866("люd").data()))
         MarkOrderEntryNoun(context, entry);
     other = ' ';
-    SetEntryPos(context, entry, 1, '1');
+    SetEntryPos(context, entry, rupair::kCodeFeature, '1');
 }
 
 void MarkSingularSubject(SynthesisContext &context, char &chosen, char &other, int entry) {
     chosen = kChosen;
     SetEntryPos(context, entry, 3, 'e');
     other = ' ';
-    SetEntryPos(context, entry, 1, '1');
+    SetEntryPos(context, entry, rupair::kCodeFeature, '1');
 }
 
 void ChooseSubject(SynthesisContext &context, VerbGroupState &group, char &mark1, char &mark2,
                    int candidate1, int candidate2, int, int clauseLast, int searchFirst,
                    int searchLast, int clauseFirst, int lastVerbEntry, int) {
     const char *g = group.code.data();
-    const char person = CodePos(g, 1);
+    const char person = CodePos(g, rupair::kCodeFeature);
     const char government = CodePos(g, 6);
     const char voice = CodePos(g, 15);
     const char mood = CodePos(g, 16);
@@ -101,7 +102,7 @@ void ChooseSubject(SynthesisContext &context, VerbGroupState &group, char &mark1
         else
             group.requiredCase = In(government, "fa") ? '4' : government;
         const char required = group.requiredCase;
-        if (person != 'f' && CodePos(g, 0) != 'i') {
+        if (person != 'f' && CodePos(g, rupair::kCodeClass) != 'i') {
             if (mark1 == 'o' && mark2 == 'o') {
                 const bool plural1 = Pos(context, candidate1, 3) == 'p';
                 const bool plural2 = Pos(context, candidate2, 3) == 'p';
@@ -110,24 +111,26 @@ void ChooseSubject(SynthesisContext &context, VerbGroupState &group, char &mark1
                         MarkSubject(context, mark2, mark1, candidate2);
                     else
                         MarkSubject(context, mark1, mark2, candidate1);
-                } else if (plural1 && !plural2 && Pos(context, candidate2, 1) == 'v') {
+                } else if (plural1 && !plural2 &&
+                           Pos(context, candidate2, rupair::kCodeFeature) == 'v') {
                     MarkSingularSubject(context, mark2, mark1, candidate2);
                 } else {
                     MarkSingularSubject(context, mark1, mark2, candidate1);
                 }
             }
             int found = 0;
-            if (In(voice, "\xE4"
-                          "e") &&
-                required != '4' && mark2 == 'o' && mark1 == ' ') {
+            if (In(voice, platform::oem866("фe").data()) && required != '4' && mark2 == 'o' &&
+                mark1 == ' ') {
                 MarkSubject(context, mark2, mark1, candidate2);
             } else if (mark1 == 'o' && mark2 == ' ') {
-                const bool impersonal = CodePos(g, 0) == '\xED' || mood == kYa;
+                const bool impersonal =
+                    CodePos(g, rupair::kCodeClass) == static_cast<char>(platform::oem866("э")[0]) ||
+                    mood == kYa;
                 const bool keepObject =
                     required == '4' && impersonal && Cls(context, lastVerbEntry) == 'i' &&
                     ((EntryAgrees(context, candidate1, '4', 2) &&
                       FindNounNear(context, '4', found, clauseLast, lastVerbEntry) == 0) ||
-                     Cls(context, candidate1) == '\xE7');
+                     Cls(context, candidate1) == static_cast<char>(platform::oem866("ч")[0]));
                 if (!keepObject)
                     MarkSubject(context, mark1, mark2, candidate1);
             } else if (required == '4' && mark2 == 'o' && mark1 == ' ' &&
@@ -175,16 +178,17 @@ void MakeSubject(SynthesisContext &context, int entry, char caseLetter, char &ma
         SetSubjectNumberFromCode(context, entry);
     } else if (Cls(context, entry) == 'm') {
         SetPronounSubjectNumber(context, entry, caseLetter, group.code[2]);
-    } else if (In(Pos(context, entry, 1), "\xAB\xEE"
-                                          "d") &&
-               !((Cls(context, before) == 'p' && Pos(context, before, 1) == '2') ||
-                 Pos(context, before, 1) == '\xE3')) {
+    } else if (In(Pos(context, entry, rupair::kCodeFeature), platform::oem866("люd").data()) &&
+               !((Cls(context, before) == 'p' &&
+                  Pos(context, before, rupair::kCodeFeature) == '2') ||
+                 Pos(context, before, rupair::kCodeFeature) ==
+                     static_cast<char>(platform::oem866("у")[0]))) {
         MarkOrderEntryNoun(context, entry);
     }
-    SetEntryPos(context, entry, 1, '1');
+    SetEntryPos(context, entry, rupair::kCodeFeature, '1');
     if (Cls(context, before) == 'p' && Pos(context, before, 3) == kLe) {
         SetFixedText(context, LastItemOf(context, before), "");
-        SetEntryPos(context, before, 0, 'd');
+        SetEntryPos(context, before, rupair::kCodeClass, 'd');
         SetEntryPos(context, before, 3, '0');
         SetEntryPos(context, before, 6, '0');
     }
@@ -219,8 +223,9 @@ void SetSubjectNumberFromCode(SynthesisContext &context, int entry) {
     const char number = Pos(context, entry, 3);
     const int noun = entry - 2;
     if (number != 'p' && entry > 2 && Cls(context, entry - 1) == ',' &&
-        Pos(context, noun, 27) == 'n' &&
-        PrepositionLettersAgree(Pos(context, entry, 1), Pos(context, noun, 3), number) != 0) {
+        Pos(context, noun, rupair::kCodeClassCharacter) == 'n' &&
+        PrepositionLettersAgree(Pos(context, entry, rupair::kCodeFeature), Pos(context, noun, 3),
+                                number) != 0) {
         SetEntryPos(context, entry, 11, Pos(context, noun, 11));
         SetEntryPos(context, entry, 12, Pos(context, noun, 12));
         return;
@@ -389,7 +394,7 @@ void AssignObjectByCase(SynthesisContext &context, char government, ComplementSl
         break;
     case 'k':
         if (agrees('3', 3)) {
-            if (verbClass == '\xED' && agrees('2'))
+            if (verbClass == static_cast<char>(platform::oem866("э")[0]) && agrees('2'))
                 object('2');
             indirect();
         } else if (agrees('2')) {
@@ -441,7 +446,7 @@ int TakeVerbPreposition(SynthesisContext &context, int &prepositionalEntry, cons
     std::array<char, kSlotTextSize> word{};
     text.copy(word.data(), kMaxTextLength - 1);
     if (PrepositionTextForLetter(CodePos(verbCode, 14), {word.data(), word.size() - 1}) != 0)
-        SetEntryPos(context, p, 4, Pos(context, noun, 1));
+        SetEntryPos(context, p, 4, Pos(context, noun, rupair::kCodeFeature));
     ReplaceItemText(context, FirstItemOf(context, p), (std::string(word.data()) + '#').c_str());
     prepositionalEntry = noun;
     return 1;
@@ -453,11 +458,11 @@ void AssignPrepositionalObject(SynthesisContext &context, bool afterVerb, int ra
     const int p = noun - 1;
     if (p < 1)
         return;
-    if (Pos(context, noun, 1) == 'j' && Pos(context, noun, 2) == kTse)
+    if (Pos(context, noun, rupair::kCodeFeature) == 'j' && Pos(context, noun, 2) == kTse)
         SetEntryPos(context, noun, 3, kTse);
     char letter = Pos(context, p, 3);
     char governed = Pos(context, p, 6);
-    char nounCase = Pos(context, noun, 1);
+    char nounCase = Pos(context, noun, rupair::kCodeFeature);
     char result = Pos(context, p, 4);
     const std::span<char> text = ItemText(context, FirstItemOf(context, p));
     if (!text.empty()) {
@@ -466,10 +471,10 @@ void AssignPrepositionalObject(SynthesisContext &context, bool afterVerb, int ra
                                CodePos(verbCode, 8), text, Cls(context, noun));
         SetEntryPos(context, p, 3, letter);
         SetEntryPos(context, p, 6, governed);
-        SetEntryPos(context, noun, 1, nounCase);
+        SetEntryPos(context, noun, rupair::kCodeFeature, nounCase);
         SetEntryPos(context, p, 4, result);
         if (chosen != 0)
-            SetEntryPos(context, noun, 1, result);
+            SetEntryPos(context, noun, rupair::kCodeFeature, result);
     }
     const bool noOtherSlot =
         slots.objectEntry == 0 && slots.indirectEntry == 0 && slots.secondEntry == 0;
@@ -492,7 +497,7 @@ int AssignComplementsBefore(SynthesisContext &context, int, int first, int last,
     const char government = CodePos(verbCode, 6);
     const char modal = CodePos(verbCode, 5);
     const char negation = CodePos(verbCode, 13);
-    const char verbClass = CodePos(verbCode, 0);
+    const char verbClass = CodePos(verbCode, rupair::kCodeClass);
     auto skipped = [&](int m) { return skipFirst >= 1 && m >= skipFirst && m <= skipLast; };
     auto isNoun = [&](int m) {
         return IsNounOrPronoun(context, m) ||
@@ -628,8 +633,8 @@ void AssignComplementsAfter(SynthesisContext &context, VerbGroupState &group, Co
                                 ? '1'
                             : government == '1' ? '1'
                                                 : '5';
-                    AssignObjectByCase(context, letter, slots, i, w.first, CodePos(g, 0),
-                                       CodePos(g, 13));
+                    AssignObjectByCase(context, letter, slots, i, w.first,
+                                       CodePos(g, rupair::kCodeClass), CodePos(g, 13));
                 }
             } else {
                 if (TimeNounRule(context, i))
@@ -642,8 +647,8 @@ void AssignComplementsAfter(SynthesisContext &context, VerbGroupState &group, Co
                     (slots.secondEntry != 0 && slots.secondEntry < v);
                 if (slotBefore && !In(before, "70") && !IsModalInstrumental(modal) &&
                     government != '0')
-                    AssignObjectByCase(context, government, slots, i, w.first, CodePos(g, 0),
-                                       CodePos(g, 13));
+                    AssignObjectByCase(context, government, slots, i, w.first,
+                                       CodePos(g, rupair::kCodeClass), CodePos(g, 13));
             }
         } else if (In(cls, "ah")) {
             AdjectiveEntry(context, i, g, slots, subjectBefore);
@@ -654,22 +659,22 @@ void AssignComplementsAfter(SynthesisContext &context, VerbGroupState &group, Co
                 BuildDirectObject(context, g, slots.objectEntry, w.adverbialMark, gender, number,
                                   w.firstVerbEntry, w.governingVerbEntry, w.passOn, s,
                                   w.subjectCode);
-                SetEntryPos(context, slots.objectEntry, 0, '0');
+                SetEntryPos(context, slots.objectEntry, rupair::kCodeClass, '0');
             }
             if (slots.indirectEntry != 0) {
                 BuildIndirectObject(context, w.mode, g, slots.indirectEntry, slots.objectEntry,
                                     w.firstVerbEntry, w.governingVerbEntry, w.passOn, s,
                                     w.subjectCode);
-                SetEntryPos(context, slots.indirectEntry, 0, '0');
+                SetEntryPos(context, slots.indirectEntry, rupair::kCodeClass, '0');
             }
             if (slots.secondEntry != 0) {
                 BuildSecondObject(context, g, slots.secondEntry, w.firstVerbEntry,
                                   w.governingVerbEntry, s, w.subjectCode);
-                SetEntryPos(context, slots.secondEntry, 0, '0');
+                SetEntryPos(context, slots.secondEntry, rupair::kCodeClass, '0');
             }
             if (slots.prepositionalEntry != 0) {
                 BuildPrepositionalObject(context, g, slots.prepositionalEntry, w.firstVerbEntry);
-                SetEntryPos(context, slots.prepositionalEntry, 0, '0');
+                SetEntryPos(context, slots.prepositionalEntry, rupair::kCodeClass, '0');
             }
             clauseVerb();
             slots = {};

@@ -2,6 +2,8 @@
 
 #include "item_services.h"
 #include "order_services.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "verb_group_state.h"
 
 #include <algorithm>
@@ -10,22 +12,19 @@ namespace regenmod {
 
 namespace {
 
-constexpr char kI = '\xA8';        // и
-constexpr char kIy = '\xA9';       // й
-constexpr char kL = '\xAB';        // л
-constexpr char kZh = '\xA6';       // ж
-constexpr char kVerbal = '\xED';   // э
-constexpr char kSoftSign = '\xEC'; // ь
+constexpr char kI = static_cast<char>(platform::oem866("и")[0]);        // и
+constexpr char kIy = static_cast<char>(platform::oem866("й")[0]);       // й
+constexpr char kL = static_cast<char>(platform::oem866("л")[0]);        // л
+constexpr char kZh = static_cast<char>(platform::oem866("ж")[0]);       // ж
+constexpr char kVerbal = static_cast<char>(platform::oem866("э")[0]);   // э
+constexpr char kSoftSign = static_cast<char>(platform::oem866("ь")[0]); // ь
 
 // The case letters a subject can stand in.
-constexpr char kSubjectCases[] = "1v\xAB\xEE"
-                                 "dsbpxi\xE4";
+constexpr auto kSubjectCases = platform::oem866("1vлюdsbpxiф");
 // Case letters that make an agreeing entry plural with a plural group, and
 // (without 'j') bar an entry from a singular one.
-constexpr char kPluralCases[] = "j\xAB\xEE"
-                                "dspbi";
-constexpr char kBarredCases[] = "\xAB\xEE"
-                                "dspbi";
+constexpr auto kPluralCases = platform::oem866("jлюdspbi");
+constexpr auto kBarredCases = platform::oem866("люdspbi");
 // Groups whose person letter asks for a pronoun subject.
 constexpr char kPronounPersons[] = "f12isyl";
 
@@ -38,7 +37,7 @@ int Length(const SynthesisContext &context) {
 }
 
 char Cls(const SynthesisContext &context, int k) {
-    return SentencePos(context, k, 0);
+    return SentencePos(context, k, rupair::kCodeClass);
 }
 
 void SetPos(SynthesisContext &context, int k, int pos, char c) {
@@ -58,7 +57,8 @@ bool Agrees(const SynthesisContext &context, int k, char caseLetter, int mode) {
 bool AllowsGenitive(const char *g) {
     const char p5 = CodePos(g, 5);
     const char p7 = CodePos(g, 7);
-    return p5 == kI || (CodePos(g, 13) == '\xEF' && (p5 == 'b' || p7 == kI || p7 == kIy));
+    return p5 == kI || (CodePos(g, 13) == static_cast<char>(platform::oem866("я")[0]) &&
+                        (p5 == 'b' || p7 == kI || p7 == kIy));
 }
 
 bool NoAccusative(const char *code) {
@@ -68,9 +68,9 @@ bool NoAccusative(const char *code) {
 // The pronoun subject of a group in the first or second person or of a
 // person letter of its own.
 bool AgreesAsPersonalPronoun(const SynthesisContext &context, const char *g, int k) {
-    const char g1 = CodePos(g, 1);
+    const char g1 = CodePos(g, rupair::kCodeFeature);
     const char g3 = CodePos(g, 3);
-    if (Cls(context, k) != 'm' || SentencePos(context, k, 1) != '1')
+    if (Cls(context, k) != 'm' || SentencePos(context, k, rupair::kCodeFeature) != '1')
         return false;
     const char p2 = SentencePos(context, k, 2);
     const char p3 = SentencePos(context, k, 3);
@@ -112,9 +112,9 @@ int SubjectGroupEnd(const SynthesisContext &context, const char *g, int c, int l
         } else if (mode == 'l' && cj != 'p') {
             const bool bareInfinitive =
                 cj == 'i' && !(before == 'n' && SentencePos(context, j - 1, 4) == 'i');
-            const bool objectAfterNominal = InSet(CodePos(g, 6), "4fa") && InSet(before, "mn70") &&
-                                            (cj == 'm' || cj == 'n') &&
-                                            InSet(SentencePos(context, j, 1), "vx4");
+            const bool objectAfterNominal =
+                InSet(CodePos(g, 6), "4fa") && InSet(before, "mn70") && (cj == 'm' || cj == 'n') &&
+                InSet(SentencePos(context, j, rupair::kCodeFeature), "vx4");
             if ((bareInfinitive || objectAfterNominal) && j - 1 != 0)
                 return j - 1;
         }
@@ -133,24 +133,24 @@ char SentencePos(const SynthesisContext &context, int k, int pos) {
 }
 
 int IsSubjectCaseLetter(const SynthesisContext &, char letter) {
-    return InSet(letter, kSubjectCases) ? 1 : 0;
+    return InSet(letter, kSubjectCases.data()) ? 1 : 0;
 }
 
 int AgreesWithVerbGroup(SynthesisContext &context, const char *g, int k) {
     if (g == nullptr || k < 1 || k > Length(context))
         return 0;
-    const char g1 = CodePos(g, 1);
+    const char g1 = CodePos(g, rupair::kCodeFeature);
     const char g2 = CodePos(g, 2);
     const char g3 = CodePos(g, 3);
-    const char g0 = CodePos(g, 0);
-    const char p1 = SentencePos(context, k, 1);
+    const char g0 = CodePos(g, rupair::kCodeClass);
+    const char p1 = SentencePos(context, k, rupair::kCodeFeature);
     const char p3 = SentencePos(context, k, 3);
     if (InSet(g1, kPronounPersons))
         return AgreesAsPersonalPronoun(context, g, k) ? 1 : 0;
     const bool plural = g3 == 'p' || (g3 == '0' && CodePos(g, 17) != 'i' && g0 == kVerbal) ||
                         (g2 == 'r' && g3 == '0' && g0 != kVerbal);
     if (plural) {
-        if (p3 == 'p' || InSet(p1, kPluralCases)) {
+        if (p3 == 'p' || InSet(p1, kPluralCases.data())) {
             if (k != 1 && Cls(context, k - 1) == '0')
                 return 0;
             MarkOrderEntryNoun(context, k);
@@ -159,7 +159,7 @@ int AgreesWithVerbGroup(SynthesisContext &context, const char *g, int k) {
         return g3 == '0' || IsQPronoun(context, k) ? 1 : 0;
     }
     if ((p3 == 'p' && !IsHMarkedCode(ItemCode(context, FirstItemOf(context, k)))) ||
-        InSet(p1, kBarredCases))
+        InSet(p1, kBarredCases.data()))
         return 0;
     const bool personal =
         Cls(context, k) == 'm' && p1 == '1' && InSet(SentencePos(context, k, 2), "12");
@@ -189,7 +189,7 @@ void FindSubjectAfterVerb(SynthesisContext &context, const char *g, int v, int l
                 return;
             continue;
         }
-        const char p1 = SentencePos(context, k, 1);
+        const char p1 = SentencePos(context, k, rupair::kCodeFeature);
         if (p1 == '1' && (AgreesWithVerbGroup(context, g, k) != 0 || verbModeSubject)) {
             if (before == 'c' || before == 'p')
                 continue;
@@ -218,7 +218,7 @@ void FindSubjectAfterVerb(SynthesisContext &context, const char *g, int v, int l
         } else if (InSet(before, "pg0cj")) {
             continue;
         } else if (Agrees(context, k, '2', 1) && AllowsGenitive(g)) {
-            SetPos(context, k, 1, '1');
+            SetPos(context, k, rupair::kCodeFeature, '1');
             candidate2 = k;
             mark2 = kSubjectMark;
             found = k;
@@ -235,9 +235,9 @@ void FindSubjectAfterVerb(SynthesisContext &context, const char *g, int v, int l
         candidate2 = found;
         mark2 = 'o';
         if (!InSet(CodePos(g, 6), "42fa") &&
-            (CodePos(g, 0) != kVerbal || SentencePos(context, found, 3) == 'n')) {
+            (CodePos(g, rupair::kCodeClass) != kVerbal || SentencePos(context, found, 3) == 'n')) {
             mark2 = kSubjectMark;
-            SetPos(context, found, 1, '1');
+            SetPos(context, found, rupair::kCodeFeature, '1');
         }
     }
     // A pronoun subject is a group of its own unless a preposition marked 'z'

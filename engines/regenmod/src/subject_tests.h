@@ -5,13 +5,14 @@
 // codes (byte n + 1 is position n); entries are order-list entries.
 #pragma once
 
+#include "platform/oem_literal.h"
 #include "synthesis_context.h"
 
 namespace regenmod {
 
 // Marks of a subject candidate: blank none, kSubjectMark a subject that
 // agrees, 'o' a candidate.
-inline constexpr char kSubjectMark = '\xAF';
+inline constexpr char kSubjectMark = static_cast<char>(platform::oem866("п")[0]);
 
 // Position pos of entry k as the sentence's verb groups see it: an entry
 // past the sentence reads as its end entry (thirty '0'), one below 0 as

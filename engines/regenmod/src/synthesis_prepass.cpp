@@ -4,7 +4,9 @@
 #include "agreement_tables.h"
 #include "item_services.h"
 #include "module_tables.h"
+#include "platform/oem_literal.h"
 #include "prepass_class_rules.h"
+#include "rupair/code_positions.h"
 #include "work_area.h"
 
 #include <algorithm>
@@ -75,7 +77,8 @@ bool OneOf(char c, const char *set) {
 // The agreement of the required letters x and y with item z's positions 1
 // and 3, from row row of the case tables.
 bool Agree(const SynthesisContext &context, char x, char y, int z, int row) {
-    return CodeLettersAgree(x, y, CodeAt(context, z, 1), CodeAt(context, z, 3), row) != 0;
+    return CodeLettersAgree(x, y, CodeAt(context, z, rupair::kCodeFeature), CodeAt(context, z, 3),
+                            row) != 0;
 }
 
 // The item under examination and its neighbours' codes.
@@ -97,7 +100,7 @@ void PairedThe(Visit &v, std::int16_t *pendingThe) {
     BlankCodeTail(v.context, v.i, 0);
     v.set(27, 'c');
     v.set(0, 'c');
-    v.set(7, H(0xEC));
+    v.set(7, H(platform::oem866("ь")[0]));
     *pendingThe = 0;
 }
 
@@ -106,17 +109,18 @@ void StageOne(SynthesisContext &context, int &counter, int count, std::int16_t *
     Visit v{context, counter, count};
     const int i = counter;
     const char p27 = v.p(27);
-    if (p27 == H(0xE9)) {
-        if (i == 1 || v.prev(0) == 'p' || (v.prev(7) == H(0xA1) && v.prev(3) == 'n')) {
+    if (p27 == H(platform::oem866("щ")[0])) {
+        if (i == 1 || v.prev(0) == 'p' ||
+            (v.prev(7) == H(platform::oem866("б")[0]) && v.prev(3) == 'n')) {
             ConvertToNounItem(context, i);
         } else {
-            v.set(27, H(0xA3));
+            v.set(27, H(platform::oem866("г")[0]));
             MoveRun(context, i, 0, 11, 15);
             BlankCodeTail(context, i, 15);
             DropAlts(context, i, N15(), N16());
         }
     } else if (p27 == 'j') {
-        if (v.p(7) != H(0xA1))
+        if (v.p(7) != H(platform::oem866("б")[0]))
             return;
         if (v.next(0) == ',' ||
             (i > 1 && v.prev(0) == 'p' && v.next(0) == 'n' && v.next(3) != 'n')) {
@@ -131,7 +135,7 @@ void StageOne(SynthesisContext &context, int &counter, int count, std::int16_t *
         } else {
             SetText(context, i, "", kFixedParadigm, 0);
         }
-    } else if (p27 == H(0xAF)) {
+    } else if (p27 == H(platform::oem866("п")[0])) {
         if (i > 1 && v.prev(0) == 'm' && v.prev(1) == '1' && v.prev(2) == '1' &&
             v.prev(3) == v.p(3)) {
             v.set(27, 'v');
@@ -145,10 +149,10 @@ void StageOne(SynthesisContext &context, int &counter, int count, std::int16_t *
                 SetCodeAt(context, i - 1, 6, '0');
                 CopyCaseLetters(context, i - 1, i);
                 SetCodeAt(context, i - 1, 4, 'x');
-                SetCodeAt(context, i - 1, 7, H(0xA1));
+                SetCodeAt(context, i - 1, 7, H(platform::oem866("б")[0]));
             }
         }
-    } else if (p27 == H(0xEF)) {
+    } else if (p27 == H(platform::oem866("я")[0])) {
         const char p1 = v.p(1);
         if (p1 == 'v') {
             if (i == 1 || v.prev(0) != 'p' || (v.prev(6) != '6' && v.prev(6) != 'z'))
@@ -163,9 +167,11 @@ void StageOne(SynthesisContext &context, int &counter, int count, std::int16_t *
         } else if ((i > 1 && OneOf(v.prev(0), "ase")) ||
                    ((v.prev(0) == 'p' || v.prev(0) == 'd') && v.prev(6) == '2')) {
             ConvertToNounItem(context, i);
-        } else if ((v.next(0) == H(0xA3) && v.next(22) == 'c') ||
-                   (v.next(0) == 'v' && v.next(4) == H(0xE4) && v.next(3) == '0') ||
-                   (v.next(0) == 'd' && (v.next(3) == H(0xA1) || v.next(3) == H(0xE8))) ||
+        } else if ((v.next(0) == H(platform::oem866("г")[0]) && v.next(22) == 'c') ||
+                   (v.next(0) == 'v' && v.next(4) == H(platform::oem866("ф")[0]) &&
+                    v.next(3) == '0') ||
+                   (v.next(0) == 'd' && (v.next(3) == H(platform::oem866("б")[0]) ||
+                                         v.next(3) == H(platform::oem866("ш")[0]))) ||
                    (v.prev(0) == ',' && *pendingThe != 0)) {
             PairedThe(v, pendingThe);
         } else {
@@ -248,7 +254,7 @@ void MakeParticipleGerund(SynthesisContext &context, int i) {
 bool StageTwo(SynthesisContext &context, int i, int count) {
     const Visit v{context, i, count};
     const char p27 = v.p(27);
-    if (p27 == H(0xEB)) {
+    if (p27 == H(platform::oem866("ы")[0])) {
         const Scan scan = AgreementScan(v);
         if (scan == Scan::Agreement ||
             (i > 2 && v.prev(0) == ',' && v.at(i - 2, 0) == 'n' &&
@@ -256,7 +262,7 @@ bool StageTwo(SynthesisContext &context, int i, int count) {
             v.set(27, 'a');
             BlankCodeTail(context, i, 11);
             DropAlts(context, i, N15(), N16());
-            DropMarked(context, i, H(0xA2));
+            DropMarked(context, i, H(platform::oem866("в")[0]));
         } else if (scan == Scan::Stopped) {
             v.set(0, 'n');
             v.set(27, 'n');
@@ -264,9 +270,9 @@ bool StageTwo(SynthesisContext &context, int i, int count) {
             TakeGenderLetter(context, i);
             BlankCodeTail(context, i, 11);
             DropAlts(context, i, N16(), 32001);
-            DropMarked(context, i, H(0xE2));
+            DropMarked(context, i, H(platform::oem866("т")[0]));
         }
-    } else if (p27 == H(0xEE) || p27 == H(0xE8)) {
+    } else if (p27 == H(platform::oem866("ю")[0]) || p27 == H(platform::oem866("ш")[0])) {
         if (VerbMode(v) == 2) {
             MoveRun(context, i, 0, 11, 15);
             BlankCodeTail(context, i, 15);
@@ -280,10 +286,10 @@ bool StageTwo(SynthesisContext &context, int i, int count) {
             v.set(27, 'n');
             DropAlts(context, i, N16(), 32001);
         }
-    } else if (p27 == H(0xA7)) {
+    } else if (p27 == H(platform::oem866("з")[0])) {
         if ((i < count && IsNounOrMarked(context, i + 1) &&
              Agree(context, v.p(1), v.p(3), i + 1, 5)) ||
-            (i < count - 1 && v.next(0) == 'c' && v.at(i + 2, 7) == H(0xA1) &&
+            (i < count - 1 && v.next(0) == 'c' && v.at(i + 2, 7) == H(platform::oem866("б")[0]) &&
              Agree(context, v.p(1), v.p(3), i + 2, 5))) {
             v.set(27, 'a');
             DropMarked(context, i, '$');
@@ -292,8 +298,8 @@ bool StageTwo(SynthesisContext &context, int i, int count) {
             MoveRun(context, i, 11, 0, 8);
             KeepMarked(context, i, '$');
         }
-    } else if (p27 == H(0xAB)) {
-        if (i > 1 && v.prev(0) == 'p' && v.prev(7) == H(0xA1))
+    } else if (p27 == H(platform::oem866("л")[0])) {
+        if (i > 1 && v.prev(0) == 'p' && v.prev(7) == H(platform::oem866("б")[0]))
             ConvertToAdjectiveItem(context, i);
         else if (v.next(0) == 'n' && v.next(3) == 'f' && Agree(context, '1', '0', i + 1, 1))
             ConvertToAdjectiveItem(context, i);
@@ -301,7 +307,7 @@ bool StageTwo(SynthesisContext &context, int i, int count) {
             MakeGerund(context, i);
         else
             ConvertToAdjectiveItem(context, i);
-    } else if (p27 == H(0xE6)) {
+    } else if (p27 == H(platform::oem866("ц")[0])) {
         if ((i > 1 && IsAdverbE(context, i - 1)) || v.next(0) == 'p') {
             MakeParticipleGerund(context, i);
         } else if ((v.next(0) == 'b' && v.next(1) == '0' && IsNounOrMarked(context, i + 2)) ||
@@ -312,20 +318,21 @@ bool StageTwo(SynthesisContext &context, int i, int count) {
         } else {
             MakeParticipleGerund(context, i);
         }
-    } else if (p27 == H(0xA6)) {
-        if (i > 1 && (v.prev(0) == 'p' || v.prev(7) == H(0xA1) || IsMarkedAdverb(context, i - 1)))
+    } else if (p27 == H(platform::oem866("ж")[0])) {
+        if (i > 1 && (v.prev(0) == 'p' || v.prev(7) == H(platform::oem866("б")[0]) ||
+                      IsMarkedAdverb(context, i - 1)))
             ConvertToNounDroppingVerbals(context, i);
         else if (GerundTest(v))
             MakeGerund(context, i);
         else
             ConvertToNounDroppingVerbals(context, i);
-    } else if (p27 == H(0xA1)) {
+    } else if (p27 == H(platform::oem866("б")[0])) {
         if (i == count)
             return false;
         if ((IsNounOrMarked(context, i + 1) && Agree(context, v.p(12), v.p(14), i + 1, 1)) ||
             (IsNounOrMarked(context, i - 1) && Agree(context, v.p(12), v.p(14), i - 1, 1) &&
              v.next(0) != ',' && v.next(0) != '.') ||
-            (i < count - 1 && v.next(0) == 'c' && v.at(i + 2, 7) == H(0xA1) &&
+            (i < count - 1 && v.next(0) == 'c' && v.at(i + 2, 7) == H(platform::oem866("б")[0]) &&
              Agree(context, v.p(12), v.p(14), i + 2, 1))) {
             v.set(27, 'a');
             MoveRun(context, i, 11, 0, 15);
@@ -334,8 +341,8 @@ bool StageTwo(SynthesisContext &context, int i, int count) {
         } else {
             ConvertToNounDroppingVerbals(context, i);
         }
-    } else if (p27 == H(0xA2)) {
-        if ((i > 1 && v.prev(7) == H(0xA1) &&
+    } else if (p27 == H(platform::oem866("в")[0])) {
+        if ((i > 1 && v.prev(7) == H(platform::oem866("б")[0]) &&
              CodeLettersAgree(v.p(1), '0', v.prev(1), v.p(3), 5) != 0) ||
             v.prev(0) == 'p' || IsMarkedAdverb(context, i - 1) || OneOf(v.next(0), ".,:;")) {
             ConvertToNounItem(context, i);
@@ -373,7 +380,7 @@ bool StageTwo(SynthesisContext &context, int i, int count) {
         } else if ((i == 1 || v.prev(0) == ',') && (v.next(0) == ',' || v.next(0) == 'i')) {
             DropAlts(context, i, N17(), N17() + 1000);
             MoveRun(context, i, 15, 0, 15);
-            v.set(27, H(0xA3));
+            v.set(27, H(platform::oem866("г")[0]));
             BlankCodeTail(context, i, 15);
         } else {
             KeepAlts(context, i, N17(), N17() + 1000);
@@ -381,12 +388,14 @@ bool StageTwo(SynthesisContext &context, int i, int count) {
         }
     } else if (p27 == 'k' || p27 == 'u') {
         const char prev0 = v.prev(0);
-        if (i == 1 || prev0 == H(0xE9)) {
+        if (i == 1 || prev0 == H(platform::oem866("щ")[0])) {
             ConvertToNounDroppingVerbals(context, i);
             return true;
         }
-        if ((v.prev(7) == H(0xA1) && Agree(context, v.prev(1), v.prev(3), i, 2)) || prev0 == 'v' ||
-            prev0 == 'i' || prev0 == H(0xA8) || prev0 == H(0xED)) {
+        if ((v.prev(7) == H(platform::oem866("б")[0]) &&
+             Agree(context, v.prev(1), v.prev(3), i, 2)) ||
+            prev0 == 'v' || prev0 == 'i' || prev0 == H(platform::oem866("и")[0]) ||
+            prev0 == H(platform::oem866("э")[0])) {
             ConvertToNounDroppingVerbals(context, i);
             return true;
         }
@@ -430,7 +439,8 @@ int SynthesisPrePass(SynthesisContext &context, std::int16_t *pendingThe) {
     context.sentenceStart = 1;
     int i = 1;
     while (i <= count) {
-        if (CodeAt(context, i, 0) == 'v' && CodeAt(context, i, 7) == H(0xA1))
+        if (CodeAt(context, i, rupair::kCodeClass) == 'v' &&
+            CodeAt(context, i, 7) == H(platform::oem866("б")[0]))
             SetCodeAt(context, i, 7, '0');
         StageOne(context, i, count, pendingThe);
         StageTwo(context, i, count);
@@ -444,7 +454,7 @@ int SynthesisPrePass(SynthesisContext &context, std::int16_t *pendingThe) {
 void ResolveGroupMarkers(SynthesisContext &context, int i) {
     if (!InChunk(context, i))
         return;
-    if (CodeAt(context, i, 0) == H(0xA3))
+    if (CodeAt(context, i, rupair::kCodeClass) == H(platform::oem866("г")[0]))
         MoveRun(context, i, 0, 15, 10);
     if (CodeAt(context, i, 22) == 'c') {
         if (KeepMarked(context, i, '*') == 0 && KeepMarked(context, i, '$') == 0) {
@@ -455,10 +465,10 @@ void ResolveGroupMarkers(SynthesisContext &context, int i) {
     } else if (CodeAt(context, i, 19) == 'x') {
         SetCodeAt(context, i, 4, 'x');
         KeepMarked(context, i, '?');
-        SetCodeAt(context, i, 7, H(0xA1));
+        SetCodeAt(context, i, 7, H(platform::oem866("б")[0]));
     } else if (KeepMarked(context, i, '$') == 0 && KeepMarked(context, i, '*') == 0) {
         DropMarked(context, i, '?');
-        DropMarked(context, i, H(0xE7));
+        DropMarked(context, i, H(platform::oem866("ч")[0]));
         SetAllFormCodes(context, i, 4);
     }
 }
@@ -502,20 +512,21 @@ void MakePronounItem(SynthesisContext &context, int i) {
         return;
     MarkAsPronoun(context, i);
     DropMarked(context, i, '!');
-    if ((i == 1 || CodeAt(context, i - 1, 0) != 'p') && CodeAt(context, i, 1) == H(0xA8)) {
+    if ((i == 1 || CodeAt(context, i - 1, rupair::kCodeClass) != 'p') &&
+        CodeAt(context, i, rupair::kCodeFeature) == H(platform::oem866("и")[0])) {
         SetCodeAt(context, i, 1, 'v');
         SetCodeAt(context, i, 3, 'm');
     }
     SetCodeAt(context, i, 10, 't');
     if (CodeAt(context, i, 5) == 's')
         SetCodeAt(context, i, 5, '0');
-    DropMarked(context, i, H(0xE2));
+    DropMarked(context, i, H(platform::oem866("т")[0]));
     bool flag = false;
     if (CodeAt(context, i, 3) == 'p') {
-        KeepMarked(context, i, H(0xAC));
+        KeepMarked(context, i, H(platform::oem866("м")[0]));
     } else {
-        DropMarked(context, i, H(0xAC));
-        flag = CodeAt(context, i, 5) == H(0xEF) && CodeAt(context, i, 3) != 'n';
+        DropMarked(context, i, H(platform::oem866("м")[0]));
+        flag = CodeAt(context, i, 5) == H(platform::oem866("я")[0]) && CodeAt(context, i, 3) != 'n';
     }
     if (flag)
         KeepMarked(context, i, '!');
@@ -542,9 +553,9 @@ void BlankCodeTail(SynthesisContext &context, int i, int k) {
 }
 
 void CopyCaseLetters(SynthesisContext &context, int a, int b) {
-    SetCodeAt(context, a, 1, CodeAt(context, b, 1));
+    SetCodeAt(context, a, 1, CodeAt(context, b, rupair::kCodeFeature));
     SetCodeAt(context, a, 3, CodeAt(context, b, 3));
-    if (CodeAt(context, a, 0) == H(0xA3))
+    if (CodeAt(context, a, rupair::kCodeClass) == H(platform::oem866("г")[0]))
         SetCodeAt(context, a, 0, 'd');
 }
 
@@ -560,7 +571,7 @@ void SwapItemContents(SynthesisContext &context, int a, int b) {
 
 int CommaBetween(const SynthesisContext &context, int a, int b) {
     for (int k = a; k < b; ++k)
-        if (CodeAt(context, k, 0) == ',')
+        if (CodeAt(context, k, rupair::kCodeClass) == ',')
             return 1;
     return 0;
 }
@@ -612,7 +623,7 @@ void SetBegStem(SynthesisContext &context, int i) {
 }
 
 void SetSeveral(SynthesisContext &context, int i) {
-    if (CodeAt(context, i, 3) == H(0xAD))
+    if (CodeAt(context, i, 3) == H(platform::oem866("н")[0]))
         SetText(context, i, "several", N17() + 1, 1);
     else
         KeepMarked(context, i, '$');
@@ -620,13 +631,13 @@ void SetSeveral(SynthesisContext &context, int i) {
 
 void SetAllAdjective(SynthesisContext &context, int i) {
     SetText(context, i, "all", N16() + 1, 1);
-    SetCodeAt(context, i, 7, H(0xA1));
+    SetCodeAt(context, i, 7, H(platform::oem866("б")[0]));
     SetCodeAt(context, i, 4, 't');
 }
 
 void SetWholeAdjective(SynthesisContext &context, int i) {
     SetText(context, i, "whole", N16() + 1, 1);
-    SetCodeAt(context, i, 7, H(0xA1));
+    SetCodeAt(context, i, 7, H(platform::oem866("б")[0]));
     SetCodeAt(context, i, 4, 'z');
 }
 
@@ -640,7 +651,7 @@ void InsertBeBeforePredicate(SynthesisContext &context, int i) {
     DropMarked(context, i, '!');
     KeepAlts(context, i, N16(), kNoParadigmLimit);
     const int prev = i - 1;
-    if (InChunk(context, prev) && CodeAt(context, prev, 0) == 'd') {
+    if (InChunk(context, prev) && CodeAt(context, prev, rupair::kCodeClass) == 'd') {
         KeepMarked(context, prev, '?');
         std::string joined = context.workArea->texts[prev].data();
         if (!joined.empty())
@@ -653,7 +664,7 @@ void InsertBeBeforePredicate(SynthesisContext &context, int i) {
             std::strcpy(context.workArea->texts[prev].data(), "#");
         }
     }
-    if (CodeAt(context, prev, 0) == 'm' && CodeAt(context, prev, 2) == '1')
+    if (CodeAt(context, prev, rupair::kCodeClass) == 'm' && CodeAt(context, prev, 2) == '1')
         PrependWord(context, i, "am", kFixedParadigm, 0);
     else if (CodeAt(context, i, 14) == 'p')
         PrependWord(context, i, "", static_cast<std::int16_t>(N17() + 70), 3);
@@ -663,27 +674,28 @@ void InsertBeBeforePredicate(SynthesisContext &context, int i) {
 }
 
 bool IsMarkedAdverb(const SynthesisContext &context, int i) {
-    return CodeAt(context, i, 0) == 'd' && CodeAt(context, i, 3) != '0';
+    return CodeAt(context, i, rupair::kCodeClass) == 'd' && CodeAt(context, i, 3) != '0';
 }
 
 bool IsAdverbE(const SynthesisContext &context, int i) {
-    return CodeAt(context, i, 0) == 'd' &&
-           (CodeAt(context, i, 5) == 'e' || CodeAt(context, i, 5) == H(0xEE));
+    return CodeAt(context, i, rupair::kCodeClass) == 'd' &&
+           (CodeAt(context, i, 5) == 'e' || CodeAt(context, i, 5) == H(platform::oem866("ю")[0]));
 }
 
 bool PositionFiveIsD(const SynthesisContext &context, int i) {
-    return CodeAt(context, i, 5) == H(0xA3) || CodeAt(context, i, 5) == 'd';
+    return CodeAt(context, i, 5) == H(platform::oem866("г")[0]) || CodeAt(context, i, 5) == 'd';
 }
 
 bool IsNounOrMarked(const SynthesisContext &context, int i) {
-    return CodeAt(context, i, 0) == 'n' || CodeAt(context, i, 7) == H(0xA1);
+    return CodeAt(context, i, rupair::kCodeClass) == 'n' ||
+           CodeAt(context, i, 7) == H(platform::oem866("б")[0]);
 }
 
 bool AdjectiveFeatureTest(const SynthesisContext &context, int i) {
     const char p5 = CodeAt(context, i, 5);
     return p5 != 'q' && CodeAt(context, i, 10) != 't' &&
-           (CodeAt(context, i, 8) == 't' || OneOf(p5, "hz") || p5 == H(0xAF) || p5 == H(0xEF) ||
-            p5 == 'r' || CodeAt(context, i, 4) == 't');
+           (CodeAt(context, i, 8) == 't' || OneOf(p5, "hz") || p5 == H(platform::oem866("п")[0]) ||
+            p5 == H(platform::oem866("я")[0]) || p5 == 'r' || CodeAt(context, i, 4) == 't');
 }
 
 } // namespace regenmod

@@ -8,6 +8,8 @@
 #include "adverbials.h"
 #include "item_services.h"
 #include "order_services.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "subject_choice.h"
 #include "subject_tests.h"
 #include "verb_group_state.h"
@@ -19,15 +21,17 @@ namespace regenmod {
 
 namespace {
 
-constexpr char kOpening = '\xE9';     // щ: an entry the walk starts after
-constexpr char kRelative = '\xE7';    // ч: a relative or question word
-constexpr char kVerbal = '\xED';      // э: a verbal group
-constexpr char kIntroducerA = '\xA5'; // е
-constexpr char kIy = '\xA9';          // й
-constexpr char kI = '\xA8';           // и
-constexpr char kL = '\xAB';           // л
-constexpr char kNegated = '\xEF';     // я
-constexpr char kPassive = '\xE4';     // ф
+constexpr char kOpening =
+    static_cast<char>(platform::oem866("щ")[0]); // щ: an entry the walk starts after
+constexpr char kRelative =
+    static_cast<char>(platform::oem866("ч")[0]); // ч: a relative or question word
+constexpr char kVerbal = static_cast<char>(platform::oem866("э")[0]);      // э: a verbal group
+constexpr char kIntroducerA = static_cast<char>(platform::oem866("е")[0]); // е
+constexpr char kIy = static_cast<char>(platform::oem866("й")[0]);          // й
+constexpr char kI = static_cast<char>(platform::oem866("и")[0]);           // и
+constexpr char kL = static_cast<char>(platform::oem866("л")[0]);           // л
+constexpr char kNegated = static_cast<char>(platform::oem866("я")[0]);     // я
+constexpr char kPassive = static_cast<char>(platform::oem866("ф")[0]);     // ф
 constexpr char kParticipleCode[] = "n40000200000000000000000000000";
 
 // Each group passes through at most a handful of stages; a group joined to
@@ -77,7 +81,7 @@ private:
     VerbGroupLevel &L2() { return levels[2]; }
 
     char Pos(int k, int pos) const { return SentencePos(c, k, pos); }
-    char Cls(int k) const { return Pos(k, 0); }
+    char Cls(int k) const { return Pos(k, rupair::kCodeClass); }
     void Set(int k, int pos, char value) {
         if (k >= 1 && k <= length)
             SetEntryPos(c, k, pos, value);
@@ -101,7 +105,7 @@ private:
     bool IsVerb(int k) const { return Cls(k) == 'v' || Cls(k) == kVerbal; }
     bool IsQNominal(int k) const {
         const char c0 = Cls(k);
-        const char c27 = Pos(k, 27);
+        const char c27 = Pos(k, rupair::kCodeClassCharacter);
         if (Pos(k, 5) == 'q' && (c0 == 'a' || c0 == 'm' || c27 == 'a' || c27 == 'm'))
             return true;
         return (c0 == 'n' || c27 == 'n') && Pos(k, 25) == 'q';
@@ -156,12 +160,14 @@ bool Driver::AdjustTimeNounNearAdverb(int k) {
     const bool after = Cls(k + 1) == 'd' && InSet(Pos(k + 1, 5), "4b");
     const bool before =
         k > 1 && Cls(k - 1) == 'd' &&
-        (Pos(k - 1, 1) == '\xA6' || Pos(k - 1, 1) == '\xE9' || Pos(k - 1, 5) == '4');
+        (Pos(k - 1, rupair::kCodeFeature) == static_cast<char>(platform::oem866("ж")[0]) ||
+         Pos(k - 1, rupair::kCodeFeature) == static_cast<char>(platform::oem866("щ")[0]) ||
+         Pos(k - 1, 5) == '4');
     if (!after && !before)
         return false;
     if ((Pos(k + 1, 5) == '4' || Pos(k - 1, 5) == '4') && Pos(k, 10) != 't')
         Set(k, 10, 'a');
-    if (k > 1 && Pos(k - 1, 1) == '\xA6') {
+    if (k > 1 && Pos(k - 1, rupair::kCodeFeature) == static_cast<char>(platform::oem866("ж")[0])) {
         ReplaceItemText(c, LastItemOf(c, k - 1), "#");
         if (Pos(k, 10) != 't')
             Set(k, 10, 'a');
@@ -176,10 +182,10 @@ bool Driver::MoveEntriesAfter(int start, int first, int last) {
     if (start < 1 || start > length)
         return false;
     auto &code = c.orderCodes[static_cast<std::size_t>(start)];
-    const char capital = code[30];
+    const char capital = code[rupair::SlotByte(rupair::kCodeCaseMark)];
     if (SwapOrderBlocks(c, start, first, last, c.sentenceStart) != 0)
         return true;
-    code[30] = capital;
+    code[rupair::SlotByte(rupair::kCodeCaseMark)] = capital;
     return false;
 }
 
@@ -210,7 +216,7 @@ void Driver::AgreeingCandidate(int k) {
     L().candidate1 = static_cast<std::int16_t>(k);
     if (GovernsNoAccusative()) {
         L().mark1 = kSubjectMark;
-        Set(k, 1, '1');
+        Set(k, rupair::kCodeFeature, '1');
     } else {
         L().mark1 = 'o';
     }
@@ -300,13 +306,13 @@ Stage Driver::ClauseStart() {
             k = P + 3;
         // The verb goes behind what stands before its infinitive; when the
         // move is refused the mark stays where the verb still is.
-        if (k != 0 && Pos(k, 1) != 'j' && MoveEntriesAfter(P, P + 1, k - 1))
+        if (k != 0 && Pos(k, rupair::kCodeFeature) != 'j' && MoveEntriesAfter(P, P + 1, k - 1))
             c.verbGroupMarks[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(k - 1);
     }
     Load(l, Mark(g));
     l.searchLast = static_cast<std::int16_t>(Mark(g) - 1);
     const char cls = Cls(P);
-    if (cls == 'v' && Pos(P, 1) == 'f') {
+    if (cls == 'v' && Pos(P, rupair::kCodeFeature) == 'f') {
         l.mode = 'f';
         return Stage::C;
     }
@@ -330,7 +336,7 @@ Stage Driver::ClauseStart() {
 void Driver::LeadingSubjectTest() {
     VerbGroupLevel &l = L1();
     const char cls = Cls(P);
-    const char p1 = Pos(P, 1);
+    const char p1 = Pos(P, rupair::kCodeFeature);
     if ((cls == 'm' || cls == 'n') && p1 == '1' && AgreesWithGroup(P)) {
         TakeLeadingSubject(l);
         return;
@@ -339,7 +345,7 @@ void Driver::LeadingSubjectTest() {
         return;
     if (Agrees(P, '2', 2) && AllowsGenitiveSubject()) {
         l.mark1 = kSubjectMark;
-        Set(P, 1, '1');
+        Set(P, rupair::kCodeFeature, '1');
         return;
     }
     if (P == 1) {
@@ -373,8 +379,8 @@ void Driver::InsertedClauseSearch() {
             IsComma(x) &&
             (Cls(x + 1) == 'j' || (Cls(x + 1) != 'p' && (IsQNominal(x + 1) || Cls(x + 1) == 'i')) ||
              (Cls(x + 1) == 'p' && x + 2 <= length && IsQNominal(x + 2)));
-        const bool infinitive =
-            x == l1.searchLast && Cls(x + 1) == 'i' && Pos(x + 1, 1) == 'j' && !IsVerb(x + 2);
+        const bool infinitive = x == l1.searchLast && Cls(x + 1) == 'i' &&
+                                Pos(x + 1, rupair::kCodeFeature) == 'j' && !IsVerb(x + 2);
         if (!opens && !infinitive)
             continue;
         const int end = opens ? x - 1 : (Cls(x) == 'j' ? x : x + 1);
@@ -389,7 +395,7 @@ void Driver::InsertedClauseSearch() {
         CopyCode(l2.introducerCode, x + 1);
         l2.mark1 = l2.mark2 = ' ';
         if (opens) {
-            l2.mode = CodePos(l2.groupCode.data(), 0) == 'i' ? 'i' : 'j';
+            l2.mode = CodePos(l2.groupCode.data(), rupair::kCodeClass) == 'i' ? 'i' : 'j';
             if (Pos(x + 1, 7) == 'b')
                 l2.mode = 'l';
             l2.candidate1 = l2.clauseFirst = l2.searchFirst = static_cast<std::int16_t>(x + 1);
@@ -415,13 +421,13 @@ Stage Driver::CandidateSearch() {
         if (skipFirst > 0 && x >= skipFirst && x <= skipLast)
             continue;
         const char cls = Cls(x);
-        const char p1 = Pos(x, 1);
+        const char p1 = Pos(x, rupair::kCodeFeature);
         auto agreeing = [&] {
             l.candidate1 = static_cast<std::int16_t>(x);
             l.candidate1End = static_cast<std::int16_t>(mark - 1);
             const bool subject = GovernsNoAccusative();
             l.mark1 = subject ? kSubjectMark : 'o';
-            Set(x, 1, subject ? '1' : 'v');
+            Set(x, rupair::kCodeFeature, subject ? '1' : 'v');
         };
         if (cls == 'n' || cls == 'm') {
             if (p1 == '1' && AgreesWithGroup(x)) {
@@ -433,7 +439,7 @@ Stage Driver::CandidateSearch() {
             if (x != 1 && InSet(Cls(x - 1), "pig"))
                 continue;
             if (Agrees(x, '2', 2) && AllowsGenitiveSubject()) {
-                Set(x, 1, '1');
+                Set(x, rupair::kCodeFeature, '1');
                 l.candidate1 = static_cast<std::int16_t>(x);
                 l.candidate1End = static_cast<std::int16_t>(mark - 1);
                 l.mark1 = kSubjectMark;
@@ -465,7 +471,7 @@ Stage Driver::CandidateSearch() {
             if (p1 != 'x' && p1 != 'v') {
                 if (Agrees(x, '2', 2) && AllowsGenitiveSubject()) {
                     l.mark1 = kSubjectMark;
-                    Set(x, 1, '1');
+                    Set(x, rupair::kCodeFeature, '1');
                 } else {
                     l.mode = 'j';
                 }
@@ -531,7 +537,7 @@ Stage Driver::ClauseEndSearch() {
         if (Cls(X + 1) == 'd')
             ++X;
         if (Cls(X + 1) == 'j' || Cls(X + 1) == 'c' || Cls(X + 1) == kRelative ||
-            (Cls(X + 1) == 'v' && Pos(X + 1, 1) == 'f')) {
+            (Cls(X + 1) == 'v' && Pos(X + 1, rupair::kCodeFeature) == 'f')) {
             L().clauseLast = static_cast<std::int16_t>(C);
             return Stage::F;
         }
@@ -550,7 +556,7 @@ Stage Driver::EndBeyondBound() {
         l.clauseLast = static_cast<std::int16_t>(Cls(k) == 'c' ? k - 1 : k);
         return Stage::F;
     };
-    if (E < length && Cls(E + 1) == 'i' && Pos(E + 1, 1) == 'j')
+    if (E < length && Cls(E + 1) == 'i' && Pos(E + 1, rupair::kCodeFeature) == 'j')
         return endAt(E);
     int comma = 0;
     for (int k = next - 1; k >= l.candidate2 && k >= 1; --k) {
@@ -630,7 +636,7 @@ Stage Driver::CommaAtClauseEnd() {
             return Stage::B;
         }
         if (next == 'v' || next == kVerbal || next == 'i' ||
-            ((next == 'n' || next == 'm') && Pos(X + 1, 1) == '1'))
+            ((next == 'n' || next == 'm') && Pos(X + 1, rupair::kCodeFeature) == '1'))
             break;
         if (next != 'p')
             return Stage::Done;
@@ -714,8 +720,8 @@ Stage Driver::ClauseEnd() {
     const int mark = Mark(l.group);
     // A subject that stands after an inserted clause, right before its verb.
     if (l.mark1 == ' ' && l.mark2 == ' ' && skipFirst > 0 && skipLast < mark &&
-        IsNominal(mark - 1) && !InSet(Cls(mark - 2), "pig") && IsSubjectCase(Pos(mark - 1, 1)) &&
-        AgreesWithGroup(mark - 1)) {
+        IsNominal(mark - 1) && !InSet(Cls(mark - 2), "pig") &&
+        IsSubjectCase(Pos(mark - 1, rupair::kCodeFeature)) && AgreesWithGroup(mark - 1)) {
         l.mark1 = kSubjectMark;
         l.candidate1 = l.candidate1End = static_cast<std::int16_t>(mark - 1);
     }
@@ -728,7 +734,7 @@ Stage Driver::VerbGroup() {
     P = l.clauseLast + 1;
     if (Cls(P) == ',')
         ++P;
-    if (CodePos(l.introducerCode.data(), 0) == 'j' &&
+    if (CodePos(l.introducerCode.data(), rupair::kCodeClass) == 'j' &&
         CodePos(l.introducerCode.data(), 8) == kIntroducerA)
         passOn = 'i';
     else if (l.mode != 'i')
@@ -754,7 +760,7 @@ Stage Driver::BackToLevel1() {
             CompleteStretch(l1.clauseFirst, l1.clauseLast, 0, l1.mode);
         else
             Choose(l1);
-        const char opener = CodePos(l1.introducerCode.data(), 0);
+        const char opener = CodePos(l1.introducerCode.data(), rupair::kCodeClass);
         const char kind = CodePos(l1.introducerCode.data(), 8);
         if (opener == 'j' && (kind == kIntroducerA || kind == kIy))
             passOn = 'i';

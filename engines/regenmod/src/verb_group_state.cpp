@@ -3,6 +3,7 @@
 #include "agreement_tables.h"
 #include "module_tables.h"
 #include "order_services.h"
+#include "rupair/code_positions.h"
 
 #include <cstring>
 #include <string>
@@ -10,13 +11,12 @@
 namespace regenmod {
 
 bool IsTimeNoun(char c) {
-    return CharInSet(c, "a\xA1\xEA"
-                        "1\xEE\xA3"
-                        "d2ry") != 0;
+    return CharInSet(c, platform::oem866("aбъ1югd2ry").data()) != 0;
 }
 
 bool EntryAgrees(const SynthesisContext &context, int k, char c, int mode) {
-    return CodeLettersAgree(c, '0', EntryPos(context, k, 1), EntryPos(context, k, 3), mode) != 0;
+    return CodeLettersAgree(c, '0', EntryPos(context, k, rupair::kCodeFeature),
+                            EntryPos(context, k, 3), mode) != 0;
 }
 
 int ReplaceItemText(SynthesisContext &context, int item, const char *text) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "item_services.h"
+#include "rupair/code_positions.h"
 #include "synthesis_context.h"
 #include "work_area.h"
 
@@ -56,7 +57,7 @@ inline void SetEntryPos(SynthesisContext &context, int k, int pos, char c) {
 }
 
 inline char EntryClass(const SynthesisContext &context, int k) {
-    return EntryPos(context, k, 0);
+    return EntryPos(context, k, rupair::kCodeClass);
 }
 
 inline const char *EntryCode(const SynthesisContext &context, int k) {
@@ -112,7 +113,7 @@ inline PairTriple *ItemPair(SynthesisContext &context, int item, int j) {
 
 // A work-area code is marked 'h' at position 5 or 0 (an hour).
 inline bool IsHMarkedCode(const char *code) {
-    return code != nullptr && (CodePos(code, 5) == 'h' || CodePos(code, 0) == 'h');
+    return code != nullptr && (CodePos(code, 5) == 'h' || CodePos(code, rupair::kCodeClass) == 'h');
 }
 
 // The letters of time nouns; the character 0 counts as one.

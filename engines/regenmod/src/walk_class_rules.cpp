@@ -4,6 +4,8 @@
 #include "agreement_tables.h"
 #include "item_services.h"
 #include "module_tables.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "synthesis_prepass.h"
 #include "work_area.h"
 
@@ -65,7 +67,7 @@ int OrderItem(const SynthesisContext &context, int entry) {
 }
 
 bool SameCapitalMark(const SynthesisContext &context, int a, int b) {
-    return CodeAt(context, a, 29) == CodeAt(context, b, 29);
+    return CodeAt(context, a, rupair::kCodeCaseMark) == CodeAt(context, b, rupair::kCodeCaseMark);
 }
 
 } // namespace
@@ -87,7 +89,7 @@ void SetAny(SynthesisContext &context, int i) {
 }
 
 void SetAnythingOrSomething(SynthesisContext &context, int i) {
-    if (CodeAt(context, i - 2, 0) == 'c') {
+    if (CodeAt(context, i - 2, rupair::kCodeClass) == 'c') {
         SetText(context, i, "anything");
         SetEntryCodeAt(context, context.orderLength, 0, 'd');
         SetEntryCodeAt(context, context.orderLength, 5, '0');
@@ -97,7 +99,7 @@ void SetAnythingOrSomething(SynthesisContext &context, int i) {
 }
 
 void SetAnybodyOrSomebody(SynthesisContext &context, int i) {
-    if (CodeAt(context, i - 2, 0) == 'c') {
+    if (CodeAt(context, i - 2, rupair::kCodeClass) == 'c') {
         SetText(context, i, "anybody");
         SetEntryCodeAt(context, context.orderLength, 0, 'd');
         SetEntryCodeAt(context, context.orderLength, 5, '0');
@@ -115,8 +117,9 @@ void SetNobodyOrNothing(SynthesisContext &context, int i) {
     second.paradigm = kFixedParadigm;
     second.form = 0;
     StoreText(context, i, p4 == 'p' ? "&nobody#" : "&nothing#");
-    const std::string code = std::string(1, H(0xED)) + "0r00" + std::string(1, H(0xAC)) + "3" +
-                             std::string(18, '0') + std::string(1, H(0xED));
+    const std::string code = std::string(1, H(platform::oem866("э")[0])) + "0r00" +
+                             std::string(1, H(platform::oem866("м")[0])) + "3" +
+                             std::string(18, '0') + std::string(1, H(platform::oem866("э")[0]));
     for (int pos = 0; pos < 26; ++pos)
         SetCodeAt(context, i, pos, code[static_cast<std::size_t>(pos)]);
 
@@ -131,7 +134,8 @@ void SetNobodyOrNothing(SynthesisContext &context, int i) {
     SetText(context, i - 2, "");
 
     const int verb = last - 1;
-    if (verb >= 1 && EntryCodeAt(context, verb, 0) == 'v' && EntryCodeAt(context, verb, 5) == 'b') {
+    if (verb >= 1 && EntryCodeAt(context, verb, rupair::kCodeClass) == 'v' &&
+        EntryCodeAt(context, verb, 5) == 'b') {
         if (EntryCodeAt(context, verb, 2) == 'r') {
             if (StoreText(context, i, "will " + TextOf(context, i))) {
                 context.workArea->pairs[i][1].form = 1;
@@ -149,8 +153,9 @@ void SetNobodyOrNothing(SynthesisContext &context, int i) {
 }
 
 void SetWhat(SynthesisContext &context, int i) {
-    if (i > 1 && CodeAt(context, i - 1, 0) == 'p' && CodeAt(context, i - 1, 7) == H(0xAB) &&
-        CodeAt(context, i, 0) != 'a')
+    if (i > 1 && CodeAt(context, i - 1, rupair::kCodeClass) == 'p' &&
+        CodeAt(context, i - 1, 7) == H(platform::oem866("л")[0]) &&
+        CodeAt(context, i, rupair::kCodeClass) != 'a')
         return;
     SetText(context, i, "what");
 }
@@ -158,9 +163,10 @@ void SetWhat(SynthesisContext &context, int i) {
 void SetTheOneOrThose(SynthesisContext &context, int i) {
     SetText(context, i + 1, "");
     const int after = i + 2;
-    if (CodeAt(context, after, 1) == 'v' || CodeAt(context, after, 0) == H(0xE7)) {
+    if (CodeAt(context, after, rupair::kCodeFeature) == 'v' ||
+        CodeAt(context, after, rupair::kCodeClass) == H(platform::oem866("ч")[0])) {
         SetText(context, i, "");
-        if (i > 3 && CodeAt(context, i - 1, 0) == 'p') {
+        if (i > 3 && CodeAt(context, i - 1, rupair::kCodeClass) == 'p') {
             SetText(context, i - 1, "");
             SetEntryCodeAt(context, context.orderLength - 2, 3, '0');
         }
@@ -186,21 +192,22 @@ void MakeBePredicate(SynthesisContext &context, std::int32_t *newClauseFlag, std
     }
     if (FilterGroupsByMarker(context, 0, '$', i) == 0)
         SelectVariantsByParadigm(context, i, 31000, 32001, ' ');
-    if (CodeAt(context, prev, 0) == 'd' && CodeAt(context, prev, 4) == 'x') {
+    if (CodeAt(context, prev, rupair::kCodeClass) == 'd' && CodeAt(context, prev, 4) == 'x') {
         FilterGroupsByMarker(context, 1, '?', prev);
         AbsorbPreviousText(context, i);
     }
     FilterGroupsByMarker(context, 0, '?', i);
-    FilterGroupsByMarker(context, 0, H(0xE7), i);
+    FilterGroupsByMarker(context, 0, H(platform::oem866("ч")[0]), i);
     const auto be = static_cast<std::int16_t>(N17() + kBeOffset);
-    if (CodeAt(context, prev, 0) == 'c' && CodeAt(context, prev, 7) == H(0xEC)) {
+    if (CodeAt(context, prev, rupair::kCodeClass) == 'c' &&
+        CodeAt(context, prev, 7) == H(platform::oem866("ь")[0])) {
         if (CodeAt(context, 1, 22) == 'c') {
             char empty[] = "";
             AppendWordToGroups(context, i, empty, be, 2);
         } else {
             PrependWord(context, i, "", be, 2);
         }
-        SetCodeAt(context, i, 7, H(0xED));
+        SetCodeAt(context, i, 7, H(platform::oem866("э")[0]));
         SetCodeAt(context, i, 10, '0');
     } else {
         PrependWord(context, i, "", be, 2);
@@ -208,10 +215,10 @@ void MakeBePredicate(SynthesisContext &context, std::int32_t *newClauseFlag, std
     if (OneOf(CodeAt(context, i, 10), "0z")) {
         SetCodeAt(context, i, 0, 'v');
     } else {
-        SetCodeAt(context, i, 0, H(0xED));
-        SetCodeAt(context, i, 5, H(0xA3));
+        SetCodeAt(context, i, 0, H(platform::oem866("э")[0]));
+        SetCodeAt(context, i, 5, H(platform::oem866("г")[0]));
     }
-    SetCodeAt(context, i, 4, H(0xE4));
+    SetCodeAt(context, i, 4, H(platform::oem866("ф")[0]));
     if (newClauseFlag != nullptr)
         *newClauseFlag = 1;
     if (i > 1 && IsMarkedAdverb(context, prev)) {
@@ -226,19 +233,20 @@ void InsertBeBeforePredicativeAdverb(SynthesisContext &context, std::int16_t *y)
         return;
     const int i = *y;
     FilterGroupsByMarker(context, 0, '$', i);
-    FilterGroupsByMarker(context, 1, H(0xE7), i);
+    FilterGroupsByMarker(context, 1, H(platform::oem866("ч")[0]), i);
     PrependWord(context, i, "", static_cast<std::int16_t>(N17() + kBeOffset), 2);
     const char oldP3 = CodeAt(context, i, 3);
-    SetCodeAt(context, i, 0, H(0xED));
+    SetCodeAt(context, i, 0, H(platform::oem866("э")[0]));
     SetCodeAt(context, i, 5, oldP3);
     SetCodeAt(context, i, 2, 'r');
-    if (oldP3 == H(0xA4) || oldP3 == H(0xE7) || oldP3 == H(0xAB)) {
+    if (oldP3 == H(platform::oem866("д")[0]) || oldP3 == H(platform::oem866("ч")[0]) ||
+        oldP3 == H(platform::oem866("л")[0])) {
         SetCodeAt(context, i, 6, 'k');
-        SetCodeAt(context, i, 9, H(0xE9));
-        SetCodeAt(context, i, 8, H(0xAB));
-        SetCodeAt(context, i, 14, H(0xAF));
+        SetCodeAt(context, i, 9, H(platform::oem866("щ")[0]));
+        SetCodeAt(context, i, 8, H(platform::oem866("л")[0]));
+        SetCodeAt(context, i, 14, H(platform::oem866("п")[0]));
     }
-    if (CodeAt(context, i, 1) == 'x')
+    if (CodeAt(context, i, rupair::kCodeFeature) == 'x')
         SetCodeAt(context, i, 3, '0');
 }
 
@@ -254,25 +262,26 @@ void PushPredicativeAdverb(SynthesisContext &context, std::int16_t *y) {
 void FixCaseOfG(SynthesisContext &context, std::int16_t *y) {
     if (y == nullptr)
         return;
-    if (CodeAt(context, *y, 13) == H(0xEF) && CodeAt(context, *y, 6) == '4')
+    if (CodeAt(context, *y, 13) == H(platform::oem866("я")[0]) && CodeAt(context, *y, 6) == '4')
         SetCodeAt(context, *y, 6, '2');
 }
 
 int FindPairedConjunction(SynthesisContext &context, int i, char letter, std::int16_t *jOut) {
     const int count = context.itemCount;
     const int reference = i + 1;
-    const char kind =
-        CodeAt(context, reference, 7) == H(0xA1) ? H(0xA1) : CodeAt(context, reference, 0);
+    const char kind = CodeAt(context, reference, 7) == H(platform::oem866("б")[0])
+                          ? H(platform::oem866("б")[0])
+                          : CodeAt(context, reference, rupair::kCodeClass);
     int j = i + 1;
     int open = 0;
     bool found = false;
     bool ended = false;
     while (j < count && j < i + 8) {
-        if (CodeAt(context, j, 0) == 'c' && CodeAt(context, j, 3) == letter) {
+        if (CodeAt(context, j, rupair::kCodeClass) == 'c' && CodeAt(context, j, 3) == letter) {
             found = true;
             break;
         }
-        const char passed = CodeAt(context, j, 0);
+        const char passed = CodeAt(context, j, rupair::kCodeClass);
         ++j;
         if (passed == '(') {
             ++open;
@@ -283,7 +292,8 @@ int FindPairedConjunction(SynthesisContext &context, int i, char letter, std::in
             }
             --open;
         } else if (passed == ',') {
-            if (!(CodeAt(context, j, 0) == 'c' && CodeAt(context, j, 3) == letter)) {
+            if (!(CodeAt(context, j, rupair::kCodeClass) == 'c' &&
+                  CodeAt(context, j, 3) == letter)) {
                 ended = true;
                 break;
             }
@@ -295,14 +305,15 @@ int FindPairedConjunction(SynthesisContext &context, int i, char letter, std::in
     if (!found || ended || open > 0 || (j > i + 4 && (letter == 'g' || letter == 'p')))
         return 0;
     const int s = j + 1;
-    const char sClass = CodeAt(context, s, 0);
-    const bool sNounLike = sClass == 'n' || CodeAt(context, s, 7) == H(0xA1);
-    const bool shareRow = ShareCaseRow(CodeAt(context, reference, 1), CodeAt(context, s, 1)) != 0;
-    if ((kind == H(0xA1) || kind == 'n') && sNounLike && shareRow)
+    const char sClass = CodeAt(context, s, rupair::kCodeClass);
+    const bool sNounLike = sClass == 'n' || CodeAt(context, s, 7) == H(platform::oem866("б")[0]);
+    const bool shareRow = ShareCaseRow(CodeAt(context, reference, rupair::kCodeFeature),
+                                       CodeAt(context, s, rupair::kCodeFeature)) != 0;
+    if ((kind == H(platform::oem866("б")[0]) || kind == 'n') && sNounLike && shareRow)
         return SameCapitalMark(context, reference, s) ? 1 : 0;
     if (sClass == kind)
         return SameCapitalMark(context, reference, s) ? 1 : 0;
-    if (letter == 'n' && (kind == H(0xA1) || kind == 'n' || kind == 'm') &&
+    if (letter == 'n' && (kind == H(platform::oem866("б")[0]) || kind == 'n' || kind == 'm') &&
         (sNounLike || sClass == 'm') && shareRow)
         return SameCapitalMark(context, reference, s) ? 1 : 0;
     return 0;
@@ -311,7 +322,7 @@ int FindPairedConjunction(SynthesisContext &context, int i, char letter, std::in
 int FindContrastPair(SynthesisContext &context, int i, std::int16_t *jOut) {
     int j = i - 1;
     while (j > 0 && j > i - 4) {
-        if (CodeAt(context, j, 0) == 't' && CodeAt(context, j, 5) == 'u')
+        if (CodeAt(context, j, rupair::kCodeClass) == 't' && CodeAt(context, j, 5) == 'u')
             break;
         --j;
     }
@@ -321,12 +332,16 @@ int FindContrastPair(SynthesisContext &context, int i, std::int16_t *jOut) {
         return 0;
     const int after = i + 1;
     const int other = j + 1;
-    const char kind = (CodeAt(context, after, 0) == 'n' || CodeAt(context, after, 7) == H(0xA1))
-                          ? H(0xA1)
-                          : CodeAt(context, after, 0);
-    const bool parallel = (kind == H(0xA1) && CodeAt(context, other, 7) == H(0xA1)) ||
-                          kind == CodeAt(context, other, 0);
-    return parallel && ShareCaseRow(CodeAt(context, after, 1), CodeAt(context, other, 1)) != 0 &&
+    const char kind = (CodeAt(context, after, rupair::kCodeClass) == 'n' ||
+                       CodeAt(context, after, 7) == H(platform::oem866("б")[0]))
+                          ? H(platform::oem866("б")[0])
+                          : CodeAt(context, after, rupair::kCodeClass);
+    const bool parallel = (kind == H(platform::oem866("б")[0]) &&
+                           CodeAt(context, other, 7) == H(platform::oem866("б")[0])) ||
+                          kind == CodeAt(context, other, rupair::kCodeClass);
+    return parallel &&
+                   ShareCaseRow(CodeAt(context, after, rupair::kCodeFeature),
+                                CodeAt(context, other, rupair::kCodeFeature)) != 0 &&
                    SameCapitalMark(context, after, other)
                ? 1
                : 0;
@@ -341,15 +356,16 @@ void PushItem(SynthesisContext &context, int item) {
 }
 
 bool FollowedByInfinitivePair(const SynthesisContext &context, int y) {
-    return CodeAt(context, y + 1, 0) == 'c' && CodeAt(context, y + 2, 0) == 'i';
+    return CodeAt(context, y + 1, rupair::kCodeClass) == 'c' &&
+           CodeAt(context, y + 2, rupair::kCodeClass) == 'i';
 }
 
 bool NextIsJoinedJ(const SynthesisContext &context, int y) {
-    return CodeAt(context, y + 1, 0) == 'j' && CodeAt(context, y + 1, 7) == 'b';
+    return CodeAt(context, y + 1, rupair::kCodeClass) == 'j' && CodeAt(context, y + 1, 7) == 'b';
 }
 
 bool RelativeMark(char c) {
-    return c == H(0xA9) || c == H(0xA8) || c == 'u';
+    return c == H(platform::oem866("й")[0]) || c == H(platform::oem866("и")[0]) || c == 'u';
 }
 
 // The infinitive takes "being": its first word goes; an empty word of "be"
@@ -393,40 +409,43 @@ void HandleInfinitive(SynthesisContext &context, std::int16_t *yPointer, std::in
         return;
     }
     int j = y - 1;
-    if (OneOf(CodeAt(context, j, 0), "dt"))
+    if (OneOf(CodeAt(context, j, rupair::kCodeClass), "dt"))
         --j;
-    if (j > 1 && CodeAt(context, j - 1, 0) == 'j' && RelativeMark(CodeAt(context, j - 1, 7)) &&
-        CodeAt(context, j, 0) == 'm' && CodeAt(context, j, 1) == '3') {
+    if (j > 1 && CodeAt(context, j - 1, rupair::kCodeClass) == 'j' &&
+        RelativeMark(CodeAt(context, j - 1, 7)) && CodeAt(context, j, rupair::kCodeClass) == 'm' &&
+        CodeAt(context, j, rupair::kCodeFeature) == '3') {
         SetText(context, j, "");
         SetCodeAt(context, j, 0, 'd');
         --j;
         SetCodeAt(context, j, 1, '0');
     }
-    if (OneOf(CodeAt(context, j, 0), "dt"))
+    if (OneOf(CodeAt(context, j, rupair::kCodeClass), "dt"))
         --j;
-    const char relative = CodeAt(context, j, 0);
+    const char relative = CodeAt(context, j, rupair::kCodeClass);
     bool closeAsClause = false;
-    if (j > 0 && (relative == 'j' || relative == H(0xE7))) {
+    if (j > 0 && (relative == 'j' || relative == H(platform::oem866("ч")[0]))) {
         const char mark = CodeAt(context, j, 7);
         bool being = false;
-        if (relative == 'j' && mark == H(0xAA)) {
+        if (relative == 'j' && mark == H(platform::oem866("к")[0])) {
             SetText(context, j, "how");
             if (pendingHow != nullptr)
                 *pendingHow = 0;
         } else if (relative == 'j' && RelativeMark(mark)) {
             SetText(context, j, "");
-            if (j > 3 && mark == H(0xA9) && CodeAt(context, j - 1, 0) == ',' &&
-                CodeAt(context, j - 2, 0) == 'm' && CodeAt(context, j - 2, 8) == 't' &&
-                CodeAt(context, j - 3, 0) == 'p') {
+            if (j > 3 && mark == H(platform::oem866("й")[0]) &&
+                CodeAt(context, j - 1, rupair::kCodeClass) == ',' &&
+                CodeAt(context, j - 2, rupair::kCodeClass) == 'm' &&
+                CodeAt(context, j - 2, 8) == 't' &&
+                CodeAt(context, j - 3, rupair::kCodeClass) == 'p') {
                 SetText(context, j - 1, "");
                 SetCodeAt(context, j, 9, ',');
                 being = true;
             }
         } else if (relative == 'j' && mark == 'i') {
             being = true;
-        } else if (relative == H(0xE7)) {
-            if (!(j > 2 && CodeAt(context, j - 1, 0) == ',' &&
-                  CodeAt(context, j - 2, 0) == H(0xED))) {
+        } else if (relative == H(platform::oem866("ч")[0])) {
+            if (!(j > 2 && CodeAt(context, j - 1, rupair::kCodeClass) == ',' &&
+                  CodeAt(context, j - 2, rupair::kCodeClass) == H(platform::oem866("э")[0]))) {
                 SetText(context, j, "what");
                 if (pendingWhat != nullptr)
                     *pendingWhat = 0;
@@ -454,26 +473,30 @@ void HandleInfinitive(SynthesisContext &context, std::int16_t *yPointer, std::in
 
     const int last = context.orderLength;
     bool own = false;
-    const char prev0 = CodeAt(context, y - 1, 0);
+    const char prev0 = CodeAt(context, y - 1, rupair::kCodeClass);
     const int marks = context.verbGroupMarkCount;
     const int verb = marks > 0 && marks < kVerbGroupMarks
                          ? context.verbGroupMarks[static_cast<std::size_t>(marks)]
                          : 0;
     const char v5 = EntryCodeAt(context, verb, 5);
-    if (prev0 == 'c' || (prev0 == ',' && y > 3 && CodeAt(context, y - 3, 0) != ',')) {
+    if (prev0 == 'c' ||
+        (prev0 == ',' && y > 3 && CodeAt(context, y - 3, rupair::kCodeClass) != ',')) {
         own = true;
-    } else if ((EntryCodeAt(context, last, 0) == 'n' &&
+    } else if ((EntryCodeAt(context, last, rupair::kCodeClass) == 'n' &&
                 OneOf(EntryCodeAt(context, last, 4), "ihg")) ||
-               (EntryCodeAt(context, last - 1, 0) == 'n' &&
+               (EntryCodeAt(context, last - 1, rupair::kCodeClass) == 'n' &&
                 OneOf(EntryCodeAt(context, last - 1, 4), "ihg") &&
-                EntryCodeAt(context, last, 0) == 't' && EntryCodeAt(context, last, 5) == 'u')) {
+                EntryCodeAt(context, last, rupair::kCodeClass) == 't' &&
+                EntryCodeAt(context, last, 5) == 'u')) {
         own = true;
-    } else if (marks > 0 && (OneOf(v5, "bm$") || EntryCodeAt(context, verb, 7) == H(0xEF) ||
-                             EntryCodeAt(context, verb, 0) == H(0xED) ||
-                             ((OneOf(v5, "unf") || v5 == H(0xEF) || v5 == H(0xED)) &&
-                              last - verb < 5 && EntryCodeAt(context, verb, 24) != 'i'))) {
+    } else if (marks > 0 &&
+               (OneOf(v5, "bm$") || EntryCodeAt(context, verb, 7) == H(platform::oem866("я")[0]) ||
+                EntryCodeAt(context, verb, rupair::kCodeClass) == H(platform::oem866("э")[0]) ||
+                ((OneOf(v5, "unf") || v5 == H(platform::oem866("я")[0]) ||
+                  v5 == H(platform::oem866("э")[0])) &&
+                 last - verb < 5 && EntryCodeAt(context, verb, 24) != 'i'))) {
         SetEntryCodeAt(context, verb, 24, 'i');
-    } else if (CodeAt(context, y + 1, 0) == H(0xED)) {
+    } else if (CodeAt(context, y + 1, rupair::kCodeClass) == H(platform::oem866("э")[0])) {
         SwapItemContents(context, y, y + 1);
         PushItem(context, y);
         MarkVerbGroup(context);
@@ -500,8 +523,8 @@ void PushVerbStep(SynthesisContext &context, std::int16_t *yPointer, std::int32_
         return;
     int y = *yPointer;
     if (NextIsJoinedJ(context, y)) {
-        if (y > 2 && CodeAt(context, y - 1, 0) == ',' && CodeAt(context, y - 2, 0) == 'a' &&
-            CodeAt(context, y - 2, 8) == 't') {
+        if (y > 2 && CodeAt(context, y - 1, rupair::kCodeClass) == ',' &&
+            CodeAt(context, y - 2, rupair::kCodeClass) == 'a' && CodeAt(context, y - 2, 8) == 't') {
             SetText(context, y - 2, "");
             SetText(context, y - 1, "");
         }
@@ -512,7 +535,7 @@ void PushVerbStep(SynthesisContext &context, std::int16_t *yPointer, std::int32_
     PushItem(context, y);
     MarkVerbGroup(context);
     ++y;
-    if (CodeAt(context, y, 0) == H(0xA3))
+    if (CodeAt(context, y, rupair::kCodeClass) == H(platform::oem866("г")[0]))
         ResolveGroupMarkers(context, y);
     if (newClauseFlag != nullptr)
         *newClauseFlag = 1;
@@ -525,13 +548,14 @@ void ResolveClauseTailPronoun(SynthesisContext &context, std::int16_t *yPointer)
     const int y = *yPointer;
     const int last = context.orderLength;
     const char p5 = EntryCodeAt(context, last, 5);
-    if (last > 0 && EntryCodeAt(context, last, 0) == 'a' && p5 != 'q' &&
+    if (last > 0 && EntryCodeAt(context, last, rupair::kCodeClass) == 'a' && p5 != 'q' &&
         EntryCodeAt(context, last, 10) != 't' &&
-        (EntryCodeAt(context, last, 8) == 't' || OneOf(p5, "hzsr") || p5 == H(0xAF) ||
-         p5 == H(0xEF) || EntryCodeAt(context, last, 4) == 't')) {
+        (EntryCodeAt(context, last, 8) == 't' || OneOf(p5, "hzsr") ||
+         p5 == H(platform::oem866("п")[0]) || p5 == H(platform::oem866("я")[0]) ||
+         EntryCodeAt(context, last, 4) == 't')) {
         SetEntryCodeAt(context, last, 0, 'm');
-        if (!(y > 2 && CodeAt(context, y - 2, 0) == 'p') &&
-            EntryCodeAt(context, last, 1) == H(0xA8)) {
+        if (!(y > 2 && CodeAt(context, y - 2, rupair::kCodeClass) == 'p') &&
+            EntryCodeAt(context, last, rupair::kCodeFeature) == H(platform::oem866("и")[0])) {
             SetEntryCodeAt(context, last, 1, 'v');
             SetEntryCodeAt(context, last, 3, 'm');
         }
@@ -539,27 +563,30 @@ void ResolveClauseTailPronoun(SynthesisContext &context, std::int16_t *yPointer)
         if (EntryCodeAt(context, last, 5) == 's')
             SetEntryCodeAt(context, last, 5, '0');
         const int item = y - 1;
-        FilterGroupsByMarker(context, 0, H(0xE2), item);
+        FilterGroupsByMarker(context, 0, H(platform::oem866("т")[0]), item);
         const char p3 = EntryCodeAt(context, last, 3);
         bool flag = false;
         if (p3 == 'p') {
-            FilterGroupsByMarker(context, 1, H(0xAC), item);
+            FilterGroupsByMarker(context, 1, H(platform::oem866("м")[0]), item);
         } else {
-            FilterGroupsByMarker(context, 0, H(0xAC), item);
-            flag = EntryCodeAt(context, last, 5) == H(0xEF) && p3 != 'n';
+            FilterGroupsByMarker(context, 0, H(platform::oem866("м")[0]), item);
+            flag = EntryCodeAt(context, last, 5) == H(platform::oem866("я")[0]) && p3 != 'n';
         }
         FilterGroupsByMarker(context, flag ? 1 : 0, '!', item);
         SetPronounFormCode(context, OrderItem(context, last), p3);
         return;
     }
     const int self = y - 1;
-    if (last > 0 && CodeAt(context, self, 0) == 'a' && CodeAt(context, self, 10) == 't') {
+    if (last > 0 && CodeAt(context, self, rupair::kCodeClass) == 'a' &&
+        CodeAt(context, self, 10) == 't') {
         if (y <= context.itemCount) {
             const int before = last - 1;
             const char *text = "itself";
-            if ((CodeAt(context, y, 0) == 'p' && CodeAt(context, y + 1, 0) == 'm' &&
+            if ((CodeAt(context, y, rupair::kCodeClass) == 'p' &&
+                 CodeAt(context, y + 1, rupair::kCodeClass) == 'm' &&
                  CodeAt(context, y + 1, 5) == 's') ||
-                CodeAt(context, y, 0) == 'm' || EntryCodeAt(context, before, 0) == 'm' ||
+                CodeAt(context, y, rupair::kCodeClass) == 'm' ||
+                EntryCodeAt(context, before, rupair::kCodeClass) == 'm' ||
                 CodeAt(context, self, 3) == 'p') {
                 text = "";
             } else if (CodeAt(context, self, 3) == 'z') {

@@ -4,6 +4,8 @@
 #include "driver_rules.h"
 #include "item_services.h"
 #include "module_messages.h"
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
 #include "synthesis_prepass.h"
 #include "verb_group.h"
 #include "walk_class_rules.h"
@@ -91,7 +93,7 @@ void CloseSentenceList(SynthesisContext &context) {
 }
 
 char ClassOf(const SynthesisContext &context, int item) {
-    return CodeAt(context, item, 0);
+    return CodeAt(context, item, rupair::kCodeClass);
 }
 
 void PushAt(SynthesisContext &context, int item) {
@@ -159,7 +161,7 @@ void RunSynthesis(SynthesisContext &context) {
         if (i != redoneItem)
             redoneItem = 0;
         const char c = ClassOf(context, i);
-        if (CodeAt(context, i, 7) == H(0xA1) && c != 'j') {
+        if (CodeAt(context, i, 7) == H(platform::oem866("б")[0]) && c != 'j') {
             if (c == 'a' && CodeAt(context, i, 5) == 'q')
                 ClauseStartAdjectiveRule(context, walk);
             StartClauseWalk(context, walk);
@@ -190,12 +192,12 @@ void RunSynthesis(SynthesisContext &context) {
             HandleInfinitive(context, &walk.position, &walk.partner, &walk.questionItem,
                              &walk.howItem, &walk.whatItem, &walk.continuation);
             ++walk.position;
-            if (ClassOf(context, walk.position) == H(0xA3))
+            if (ClassOf(context, walk.position) == H(platform::oem866("г")[0]))
                 ResolveGroupMarkers(context, walk.position);
             walk.continuation = 1;
             break;
         case 'j':
-        case H(0xE7):
+        case H(platform::oem866("ч")[0]):
             QuestionWordRule(context, walk);
             PushAt(context, i);
             ++walk.position;
@@ -212,11 +214,11 @@ void RunSynthesis(SynthesisContext &context) {
             PrepositionRule(context, walk);
             break;
         case 'v':
-        case H(0xA8):
-        case H(0xED):
+        case H(platform::oem866("и")[0]):
+        case H(platform::oem866("э")[0]):
             VerbRule(context, walk);
             break;
-        case H(0xA3):
+        case H(platform::oem866("г")[0]):
             if (PredicativeRule(context, walk)) {
                 if (redoneItem == i) {
                     PushAt(context, i);
@@ -266,7 +268,7 @@ void XsintRe(SynthesisContext &context, std::int16_t *count, rupair::SentenceIte
     const int back = std::clamp<int>(context.itemCount, 0, kMaxChunkItems);
     CopyBack(*area, items, back);
     *count = static_cast<std::int16_t>(back);
-    items[back + 1].code[0] = kBlank;
+    items[back + 1].code[rupair::kCodeClass] = kBlank;
     items[back + 1].codeEnd = 0;
     context.workArea = nullptr;
     context.items = nullptr;

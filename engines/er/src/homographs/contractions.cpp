@@ -9,6 +9,7 @@
 
 #include "rupair/strings.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 
 #include <array>
@@ -75,7 +76,7 @@ std::int16_t SplitContractionA(TranslationContext &context) {
     char first[kWordTextLength + 1] = "";
     char second[kWordTextLength + 1] = "@";
     if (c[0] == '1' && c[4] == 't') {
-        SetCode(*word, "d00\xA4t000");
+        SetCode(*word, platform::oem866("d00дt000"));
     } else {
         if (!SplitReadingText(joined, first, second))
             return 0;
@@ -94,7 +95,7 @@ std::int16_t SplitContractionA(TranslationContext &context) {
     if (!InsertVerbWord(context, i))
         return 0;
     rupair::WordNode *verb = Word(context, i + 1);
-    verb->codeString[1] = c[0];
+    verb->codeString[kCodeFeature] = c[0];
     if (c[0] == '1') {
         verb->codeString[4] = '0';
         verb->codeString[5] = 'm';
@@ -123,8 +124,8 @@ std::int16_t SplitContractionB(TranslationContext &context) {
     if (c[0] == '7' && c[4] == 't') {
         SetCode(*word, "d00ltv00");
     } else if (c[0] == '7' && (c[4] == 'h' || c[4] == 'r')) {
-        code[0] = 'j';
-        code[1] = c[4];
+        code[kCodeClass] = 'j';
+        code[kCodeFeature] = c[4];
         code[2] = '0';
         code[3] = 'q';
         code[4] = '0';
@@ -148,20 +149,21 @@ std::int16_t SplitContractionB(TranslationContext &context) {
         const bool far = i + 3 < count && ClassOf(context, i + 2) == 'd' && zOrE(i + 3) &&
                          !(IsGroupBoundaryAfter(context, static_cast<std::int16_t>(i + 3)) == 1 &&
                            CodeAt(context, i + 3, 11) != 'i');
-        const bool near = i + 2 < count && zOrE(i + 2) &&
-                          !(IsGroupBoundaryAfter(context, static_cast<std::int16_t>(i + 2)) == 1 &&
-                            CodeAt(context, i + 2, 11) != 'i' && CodeAt(context, i + 2, 1) != '1');
+        const bool near =
+            i + 2 < count && zOrE(i + 2) &&
+            !(IsGroupBoundaryAfter(context, static_cast<std::int16_t>(i + 2)) == 1 &&
+              CodeAt(context, i + 2, 11) != 'i' && CodeAt(context, i + 2, kCodeFeature) != '1');
         if (far || near) {
-            verb->codeString[1] = '6';
+            verb->codeString[kCodeFeature] = '6';
             verb->codeString[3] = '2';
             verb->codeString[7] = 'd';
         } else {
-            verb->codeString[1] = '1';
+            verb->codeString[kCodeFeature] = '1';
         }
         char joined[kItemTextLength + 1];
         JoinReadingTexts(*word, joined);
-        if (code[0] == 'm' && std::strcmp(joined, kThisStem.data()) == 0) {
-            code[1] = c[4] == 'c' ? '0' : '3';
+        if (code[kCodeClass] == 'm' && std::strcmp(joined, kThisStem.data()) == 0) {
+            code[kCodeFeature] = c[4] == 'c' ? '0' : '3';
             code[5] = 'm';
         }
     } else {
@@ -169,10 +171,10 @@ std::int16_t SplitContractionB(TranslationContext &context) {
         const bool verbAhead = (i + 3 < count && ClassOf(context, i + 2) == 'd' && zOrE(i + 3)) ||
                                (i + 2 < count && zOrE(i + 2));
         if (verbAhead) {
-            verb->codeString[0] = 'z';
-            verb->codeString[1] = '6';
+            verb->codeString[kCodeClass] = 'z';
+            verb->codeString[kCodeFeature] = '6';
         } else {
-            verb->codeString[1] = '4';
+            verb->codeString[kCodeFeature] = '4';
             rupair::SetSingleVariant(*verb, kWouldParadigm, 3, kWouldStem.data());
         }
     }

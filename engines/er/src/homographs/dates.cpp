@@ -11,6 +11,7 @@
 #include "rupair/char_class.h"
 #include "rupair/strings.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 
 #include <cstring>
@@ -66,7 +67,7 @@ bool IsMonth(TranslationContext &context, int j) {
            GetNounCodeChar(context, static_cast<std::int16_t>(j), 6) == 't';
 }
 bool IsMay(TranslationContext &context, int j) {
-    return ClassOf(context, j) == 'v' && CodeAt(context, j, 1) == '3' &&
+    return ClassOf(context, j) == 'v' && CodeAt(context, j, kCodeFeature) == '3' &&
            CodeAt(context, j, 8) == 'm';
 }
 bool IsDay(TranslationContext &context, int j) {
@@ -143,7 +144,7 @@ void AdjustDatePreposition(TranslationContext &context, std::int16_t c, std::int
             if (row.dateMark) {
                 for (int k = 0; k <= 8; ++k)
                     word->codeString[static_cast<std::size_t>(k)] = '0';
-                word->codeString[0] = 'd';
+                word->codeString[kCodeClass] = 'd';
             }
             break;
         }
@@ -183,9 +184,7 @@ std::int16_t ApplyDateRule(TranslationContext &context) {
             return 0;
         rupair::ReadingVariant *ordinal = FirstVariant(context, i);
         if (i > 1 && IsMonth(context, i - 1)) {
-            SetDateCode(context, i - 1,
-                        "d\xA1"
-                        "000");
+            SetDateCode(context, i - 1, platform::oem866("dб000").data());
             KeepFirst(context, i - 1);
             if (ordinal != nullptr) {
                 const rupair::ReadingVariant copy = *ordinal;
@@ -194,9 +193,7 @@ std::int16_t ApplyDateRule(TranslationContext &context) {
             }
             rupair::AddToVariantForm(*Word(context, i - 1), 1, 1);
         } else if (i >= 2 && IsMay(context, i - 1)) {
-            SetDateCode(context, i - 1,
-                        "d\xA1"
-                        "000");
+            SetDateCode(context, i - 1, platform::oem866("dб000").data());
             rupair::SetSingleVariant(*Word(context, i - 1), kMayParadigm, 2, kMayStem.data());
             if (ordinal != nullptr) {
                 const rupair::ReadingVariant copy = *ordinal;

@@ -10,6 +10,7 @@
 
 #include "rupair/strings.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 
 #include <cstring>
@@ -27,7 +28,7 @@ constexpr std::int16_t kSideParadigm = 5;
 constexpr std::int16_t kCompoundStemForm = 30;
 
 bool Begins(const UnpackedEntry &e, const char *two) {
-    return e.code[0] == two[0] && e.code[1] == two[1];
+    return e.code[kCodeClass] == two[0] && e.code[kCodeFeature] == two[1];
 }
 bool NounPart(const UnpackedEntry &e) {
     return Begins(e, "n0") && e.code[6] == 'g' && e.code[8] == 'g';
@@ -124,8 +125,8 @@ std::int16_t JoinHyphenPair(TranslationContext &context) {
         rupair::MergeNextNodeReadings(list, static_cast<std::int16_t>(c), next);
         if (Begins(s, "08")) {
             rupair::WordNode *word = Word(context, c);
-            word->codeString[0] = 'a';
-            word->codeString[1] = '0';
+            word->codeString[kCodeClass] = 'a';
+            word->codeString[kCodeFeature] = '0';
             for (int k = 3; k <= 8; ++k)
                 word->codeString[static_cast<std::size_t>(k)] =
                     word->codeString[static_cast<std::size_t>(k + 6)];

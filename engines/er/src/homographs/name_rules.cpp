@@ -11,6 +11,7 @@
 #include "tokens.h"
 #include "word_nodes.h"
 
+#include "code_positions.h"
 #include "rupair/char_class.h"
 #include "rupair/strings.h"
 
@@ -54,9 +55,9 @@ void MakeFixedName(TranslationContext &context, int j, const std::string &text,
         return;
     const std::int32_t handle = old->positionHandle;
     MakeDefaultEntry(context, text.c_str());
-    context.lexical.currentEntry.code[0] = 'n';
+    context.lexical.currentEntry.code[kCodeClass] = 'n';
     AddWordNodeAt(context, context.lexical.currentEntry, static_cast<std::int16_t>(j), endPosition);
-    SetCodeChar(context, j, 0, 'n');
+    SetCodeChar(context, j, kCodeClass, 'n');
     if (rupair::WordNode *made = Word(context, j)) {
         made->positionHandle = handle;
         rupair::CopyString(text.c_str(), made->tokenText.data(), kWordTextLength);
@@ -197,7 +198,7 @@ void ApplyZTokenRule(TranslationContext &context) {
         rupair::WordNode *inner = Word(context, i);
         if (inner != nullptr && IsUncoded(context, i) && i == 1 &&
             std::strlen(inner->tokenText.data()) == 3)
-            inner->codeString[0] = kMarkE9;
+            inner->codeString[kCodeClass] = kMarkE9;
         lex.quoteToggle = 0;
     } else if (IsBracketPair(c, d) && lex.bracketToggle == 1) {
         EncloseWord(context, i, '(');

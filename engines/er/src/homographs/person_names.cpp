@@ -14,6 +14,7 @@
 #include "rupair/char_class.h"
 #include "rupair/strings.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 
 #include <cctype>
@@ -185,7 +186,7 @@ std::int16_t ApplyPersonNameRule(TranslationContext &context) {
         if (title && HasMinorClassCode(context, static_cast<std::int16_t>(i + 1)) == 0 &&
             CaseMark(context, i + 1) == 'L' &&
             (IsUncoded(context, i + 1) || CodeAt(context, i + 1, 2) == '&' ||
-             (Noun(context, i + 1, 4) == 's' && CodeAt(context, i, 1) != '8'))) {
+             (Noun(context, i + 1, 4) == 's' && CodeAt(context, i, kCodeFeature) != '8'))) {
             ForceNounReading(context, static_cast<std::int16_t>(i));
             std::string text = TokenOf(context, i + 1);
             if (possessive(i + 1, text)) {
@@ -269,8 +270,9 @@ std::int16_t ApplyPersonNameRule(TranslationContext &context) {
         AppendName(context, i, name);
         return 1;
     }
-    if (i < count && i >= 2 && ClassOf(context, i - 1) == 'j' && CodeAt(context, i - 1, 1) == 'z' &&
-        ClassIn(context, i, "vxz") && CaseMark(context, i) == ' ' && NameLike(context, i + 1)) {
+    if (i < count && i >= 2 && ClassOf(context, i - 1) == 'j' &&
+        CodeAt(context, i - 1, kCodeFeature) == 'z' && ClassIn(context, i, "vxz") &&
+        CaseMark(context, i) == ' ' && NameLike(context, i + 1)) {
         MakePersonNameWord(context, i + 1);
         Transliterate(context, TokenOf(context, i + 1), i + 1, name);
         SetNameVariant(context, i + 1, name);
@@ -324,8 +326,8 @@ std::int16_t ApplyPersonNameRule(TranslationContext &context) {
         return 1;
     }
     rupair::WordNode *word = Word(context, i);
-    if (word != nullptr && word->codeString[27] == 'N' && CaseMark(context, i) == 'L' &&
-        Noun(context, i, 4) == 's') {
+    if (word != nullptr && word->codeString[kCodeSecondClass] == 'N' &&
+        CaseMark(context, i) == 'L' && Noun(context, i, 4) == 's') {
         char joined[kItemTextLength + 1];
         JoinReadingTexts(*word, joined);
         if (const std::size_t m = std::strlen(joined); m > 0 && joined[m - 1] == '#')
@@ -376,7 +378,7 @@ std::int16_t ApplyYearNumberRule(TranslationContext &context) {
     const bool plain = !t.empty() && t.find_first_not_of("0123456789$.") == std::string::npos;
     if (i < n && Noun(context, i + 1, 6) == 'u' && plain) {
         auto &code = word->codeString;
-        code[0] = 'h';
+        code[kCodeClass] = 'h';
         code[3] = 'm';
         code[5] = 'm';
         code[6] = 'q';
@@ -386,16 +388,16 @@ std::int16_t ApplyYearNumberRule(TranslationContext &context) {
     } else if (ClassOf(context, i) == 'h' && t.size() == 4 && t >= "1900" && t <= "2000") {
         const char before = i > 1 ? ClassOf(context, i - 1) : 0;
         if (before == 't') {
-            word->codeString[0] = 'a';
-        } else if (before == 'v' && CodeAt(context, i - 1, 1) == '3') {
+            word->codeString[kCodeClass] = 'a';
+        } else if (before == 'v' && CodeAt(context, i - 1, kCodeFeature) == '3') {
             rupair::SetSingleVariant(*Word(context, i - 1), 34, 1, kMayStem.data());
-            word->codeString[0] = '0';
+            word->codeString[kCodeClass] = '0';
         } else if ((before == 'n' && Noun(context, i - 1, 5) == kYearMark &&
                     Noun(context, i - 1, 6) == 't') ||
                    before == ',' || before == 'd') {
-            word->codeString[0] = '0';
+            word->codeString[kCodeClass] = '0';
         } else {
-            word->codeString[0] = 'n';
+            word->codeString[kCodeClass] = 'n';
             word->codeString[5] = kYearMark;
             word->codeString[6] = 't';
         }
@@ -411,7 +413,7 @@ std::int16_t ApplyYearNumberRule(TranslationContext &context) {
         return 1;
     }
     if (i > 1 && ClassOf(context, i - 1) == 'H')
-        SetCodeChar(context, i - 1, 0, OneOf(Noun(context, i, 6), "u&") ? 'h' : '0');
+        SetCodeChar(context, i - 1, kCodeClass, OneOf(Noun(context, i, 6), "u&") ? 'h' : '0');
     if (i + 2 <= n && Word(context, i + 2)->tokenClass == 'H' && ClassOf(context, i + 1) == '=') {
         SetCode(*Word(context, i + 1), "p001=0");
         SetSingleFixed(context, i + 1, kUntil.data());
@@ -452,7 +454,7 @@ void ApplyAgeNumberRule(TranslationContext &context) {
         const bool ageAfterNumber =
             Word(context, i + 1) != nullptr &&
             (ClassOf(context, i + 1) == 'h' ||
-             (ClassOf(context, i + 1) == 's' && CodeAt(context, i + 1, 1) == '3')) &&
+             (ClassOf(context, i + 1) == 's' && CodeAt(context, i + 1, kCodeFeature) == '3')) &&
             IsGroupBoundaryAfter(context, at(i + 1)) == 1;
         if (ClassOf(context, e) == 'p' && CodeAt(context, e, 4) == 'h' &&
             (endsAtNumber || ageAfterNumber)) {
@@ -490,15 +492,15 @@ void ApplyAgeNumberRule(TranslationContext &context) {
             return;
         }
     }
-    if (endsAtNumber && ClassOf(context, e) == 'v' && CodeAt(context, e, 1) == '1' &&
+    if (endsAtNumber && ClassOf(context, e) == 'v' && CodeAt(context, e, kCodeFeature) == '1' &&
         ClassOf(context, d) == 'm' && OneOf(CodeAt(context, d, 5), "mr") &&
-        CodeAt(context, d, 1) != '3') {
+        CodeAt(context, d, kCodeFeature) != '3') {
         if (rupair::WordReading *reading = Word(context, d)->Reading(0))
             for (int v = 0; v < reading->GetCount(); ++v)
                 if (rupair::ReadingVariant *variant = reading->Variant(v))
                     variant->form = 3;
         InflectAllVariants(context, at(d));
-        SetCodeChar(context, e, 1, '0');
+        SetCodeChar(context, e, kCodeFeature, '0');
         if (CodeAt(context, e, 6) == 'p')
             SetSingleFixed(context, e, kWas.data());
     }

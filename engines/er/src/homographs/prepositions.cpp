@@ -6,6 +6,7 @@
 
 #include "class_codes.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 
 #include <cstring>
@@ -25,8 +26,9 @@ struct CompoundRow {
     std::string_view key;
     char digit;
 };
+constexpr auto kFgh = platform::oem866("фgh");
 constexpr CompoundRow kCompoundPrepositions[] = {
-    {"zah", '1'}, {"dch", '1'}, {"tdh", '1'}, {"fxt", '1'}, {"fgh", '1'}, {"\xE4gh", '1'},
+    {"zah", '1'}, {"dch", '1'}, {"tdh", '1'}, {"fxt", '1'}, {"fgh", '1'}, {kFgh, '1'},
     {"fh=", '1'}, {"7h=", '1'}, {"lkh", '1'}, {"7mh", '1'}, {"=zh", '1'}, {"zzh", '1'},
     {"&qh", '1'}, {"=nh", '2'}, {"fi=", '3'}, {"fj7", '4'}, {"llf", '5'},
 };
@@ -103,8 +105,8 @@ std::int16_t ApplyCompoundPrepositionRule(TranslationContext &context) {
     noun->codeString[3] = match->digit;
     context.wordList->SwapItems(static_cast<std::int16_t>(t), static_cast<std::int16_t>(i));
     rupair::WordNode *merged = Word(context, t);
-    merged->codeString[0] = 'p';
-    merged->codeString[1] = '0';
+    merged->codeString[kCodeClass] = 'p';
+    merged->codeString[kCodeFeature] = '0';
     merged->codeString[2] = '0';
     for (int k = 4; k <= 27; ++k)
         merged->codeString[static_cast<std::size_t>(k)] = ' ';

@@ -12,6 +12,7 @@
 #include "tokens.h"
 #include "word_nodes.h"
 
+#include "code_positions.h"
 #include "rupair/strings.h"
 
 #include <cstring>
@@ -93,7 +94,8 @@ std::int16_t ApplyHomographRuleChain(TranslationContext &context) {
             return r;
     if (CodeAt(context, context.itemCount, 2) == 'r' && IsPhraseSplitContext(context) == 1)
         SplitPhraseNode(context, context.itemCount, 0);
-    if (ClassOf(context, context.itemCount) == 'g' && CodeAt(context, context.itemCount, 1) == '1')
+    if (ClassOf(context, context.itemCount) == 'g' &&
+        CodeAt(context, context.itemCount, kCodeFeature) == '1')
         ApplyParticipleRule(context);
     return ApplyFinalWordRules(context);
 }
@@ -112,7 +114,7 @@ std::int16_t IsPhraseSplitContext(TranslationContext &context) {
         i < WordCount(context) && ClassIn(context, i + 1, "vy"))
         return 1;
     const auto isVerb1 = [&](int j) {
-        return j >= 1 && ClassOf(context, j) == 'v' && CodeAt(context, j, 1) == '1';
+        return j >= 1 && ClassOf(context, j) == 'v' && CodeAt(context, j, kCodeFeature) == '1';
     };
     if ((isVerb1(i - 1) || isVerb1(i - 2)) && OneOf(c, "ze") &&
         IsGroupBoundaryAfter(context, static_cast<std::int16_t>(i)) == 0)
@@ -122,9 +124,9 @@ std::int16_t IsPhraseSplitContext(TranslationContext &context) {
 
 std::int16_t ApplyPhraseSplitRuleA(TranslationContext &context) {
     const int i = context.itemCount;
-    if (i > 1 && CodeAt(context, i - 1, 1) == '1')
+    if (i > 1 && CodeAt(context, i - 1, kCodeFeature) == '1')
         return 1;
-    if (i > 2 && CodeAt(context, i - 2, 1) == '1' && ClassIn(context, i - 1, "df"))
+    if (i > 2 && CodeAt(context, i - 2, kCodeFeature) == '1' && ClassIn(context, i - 1, "df"))
         return 1;
     return SplitPhraseNode(context, static_cast<std::int16_t>(i), 0);
 }
@@ -302,7 +304,7 @@ std::int16_t SplitHyphenatedUnknownWord(TranslationContext &context) {
             break;
         }
         const int last = i + k - 1;
-        if (ClassIn(context, last, "az") || CodeAt(context, last, 1) == '9')
+        if (ClassIn(context, last, "az") || CodeAt(context, last, kCodeFeature) == '9')
             break;
         if (!InsertWord(context, i, CopyOfWord(context, x)))
             break;

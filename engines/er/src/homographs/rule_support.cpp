@@ -4,6 +4,7 @@
 #include "dict_lookup.h"
 #include "word_nodes.h"
 
+#include "code_positions.h"
 #include "rupair/strings.h"
 
 #include <cstring>
@@ -174,8 +175,8 @@ namespace {
 // The classes after which a word group ends, and the sub-letters of a '0'
 // word that end one; the phrase boundary of the dictionary phrases differs
 // only in these two sets.
-constexpr std::string_view kBoundaryClasses = "v.p)\xAFjdm:;?!,=";
-constexpr std::string_view kBoundaryFixedLetters = "\xA8ltsrpc";
+constexpr auto kBoundaryClasses = platform::oem866("v.p)пjdm:;?!,=");
+constexpr auto kBoundaryFixedLetters = platform::oem866("иltsrpc");
 
 } // namespace
 
@@ -187,12 +188,12 @@ std::int16_t IsGroupBoundaryAfter(TranslationContext &context, std::int16_t a) {
     const char c = ClassOf(context, x);
     if (OneOf(c, kBoundaryClasses))
         return 1;
-    if (c == 'z' && (CodeAt(context, x, 3) == 'r' || CodeAt(context, x, 1) == '6'))
+    if (c == 'z' && (CodeAt(context, x, 3) == 'r' || CodeAt(context, x, kCodeFeature) == '6'))
         return 1;
-    if (c == '0' && OneOf(CodeAt(context, x, 1), kBoundaryFixedLetters))
+    if (c == '0' && OneOf(CodeAt(context, x, kCodeFeature), kBoundaryFixedLetters))
         return 1;
     if (x < count && c == 'c' &&
-        (OneOf(CodeAt(context, x + 1, 1), "8vbe") || ClassOf(context, x + 1) != 'a'))
+        (OneOf(CodeAt(context, x + 1, kCodeFeature), "8vbe") || ClassOf(context, x + 1) != 'a'))
         return 1;
     return 0;
 }

@@ -6,6 +6,8 @@
 
 #include "translation_context.h"
 
+#include "code_positions.h"
+#include "platform/oem_literal.h"
 #include "rupair/readings.h"
 #include "rupair/sentence_item.h"
 #include "rupair/word_list.h"
@@ -24,18 +26,20 @@ using rupair::kWordTextLength;
 inline constexpr int kMaxRuleWords = kMaxItems - 1;
 
 // Code characters of the dictionary's codes outside ASCII.
-inline constexpr char kMonthMark = '\xA1'; // noun feature 5 of a month
-inline constexpr char kYearMark = '\xA1';  // 'б' at position 5 of a year noun
-inline constexpr char kMark8A = '\x8A';
-inline constexpr char kMarkA2 = '\xA2';
-inline constexpr char kMarkA3 = '\xA3';
-inline constexpr char kMarkA4 = '\xA4';
-inline constexpr char kMarkA8 = '\xA8';
-inline constexpr char kMarkAF = '\xAF';
-inline constexpr char kMarkE4 = '\xE4';
-inline constexpr char kMarkE9 = '\xE9';
-inline constexpr char kMarkEA = '\xEA';
-inline constexpr char kMarkEF = '\xEF';
+inline constexpr char kMonthMark =
+    static_cast<char>(platform::oem866("б")[0]); // noun feature 5 of a month
+inline constexpr char kYearMark =
+    static_cast<char>(platform::oem866("б")[0]); // 'б' at position 5 of a year noun
+inline constexpr char kMark8A = static_cast<char>(platform::oem866("К")[0]);
+inline constexpr char kMarkA2 = static_cast<char>(platform::oem866("в")[0]);
+inline constexpr char kMarkA3 = static_cast<char>(platform::oem866("г")[0]);
+inline constexpr char kMarkA4 = static_cast<char>(platform::oem866("д")[0]);
+inline constexpr char kMarkA8 = static_cast<char>(platform::oem866("и")[0]);
+inline constexpr char kMarkAF = static_cast<char>(platform::oem866("п")[0]);
+inline constexpr char kMarkE4 = static_cast<char>(platform::oem866("ф")[0]);
+inline constexpr char kMarkE9 = static_cast<char>(platform::oem866("щ")[0]);
+inline constexpr char kMarkEA = static_cast<char>(platform::oem866("ъ")[0]);
+inline constexpr char kMarkEF = static_cast<char>(platform::oem866("я")[0]);
 inline constexpr char kMark1D = '\x1D';
 inline constexpr char kNameMark = '\x1C'; // noun feature 5 of a person-name word
 
@@ -44,7 +48,7 @@ int WordCount(const TranslationContext &context);
 // The code character of word i at position k; 0 for a word outside the list.
 char CodeAt(TranslationContext &context, int i, int k);
 inline char ClassOf(TranslationContext &context, int i) {
-    return CodeAt(context, i, 0);
+    return CodeAt(context, i, kCodeClass);
 }
 // 1 when the character is one of set (never for 0).
 bool OneOf(char c, std::string_view set);

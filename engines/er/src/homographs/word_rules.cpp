@@ -10,6 +10,7 @@
 
 #include "rupair/strings.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 
 #include <cstring>
@@ -39,7 +40,7 @@ bool IsMonth(TranslationContext &context, int j) {
 }
 
 bool IsModalMay(TranslationContext &context, int j) {
-    return ClassOf(context, j) == 'v' && CodeAt(context, j, 1) == '3' &&
+    return ClassOf(context, j) == 'v' && CodeAt(context, j, kCodeFeature) == '3' &&
            CodeAt(context, j, 8) == 'm';
 }
 
@@ -90,7 +91,7 @@ void AdjustWordBeforeMonth(TranslationContext &context, int before, int numeral)
 
 // The month (or the modal homograph) before a comma and a number stays a
 // month noun of its first reading.
-constexpr char kMonthNounCode[] = "n00ec\xA1t0o";
+constexpr auto kMonthNounCode = platform::oem866("n00ecбt0o");
 
 } // namespace
 
@@ -103,8 +104,7 @@ std::int16_t ApplyMonthDayRule(TranslationContext &context) {
         bool made = false;
         if (i > 1 && IsMonth(context, i - 1)) {
             rupair::WordNode *month = Word(context, i - 1);
-            SetCode(*month, "d\xA1"
-                            "000");
+            SetCode(*month, platform::oem866("dб000"));
             KeepFirst(context, i - 1);
             rupair::AddToVariantForm(*month, 0, 1);
             PrependVariant(context, i - 1, kFixedTextParadigm, 0, day);
@@ -120,8 +120,7 @@ std::int16_t ApplyMonthDayRule(TranslationContext &context) {
             return 1;
         } else if (i >= 2 && IsModalMay(context, i - 1)) {
             rupair::WordNode *may = Word(context, i - 1);
-            SetCode(*may, "d\xA1"
-                          "000");
+            SetCode(*may, platform::oem866("dб000"));
             char text[kWordTextLength + 1];
             rupair::CopyString(day, text, kWordTextLength);
             rupair::SetSingleVariant(*may, kFixedTextParadigm, 0, text);
@@ -159,7 +158,7 @@ std::int16_t ApplyMonthDayRule(TranslationContext &context) {
 namespace {
 
 // The counted-noun marks (noun feature 5) that the numeral rule reads.
-constexpr std::string_view kCountedMarks = "aby\xA3\x1D";
+constexpr auto kCountedMarks = platform::oem866("abyг\x1D");
 
 // By the counted noun's feature 5: the mode of its numeral and the
 // preposition put in front of the group.
@@ -178,7 +177,7 @@ constexpr CountedRow kCountedRows[] = {
 void SetCountedCode(TranslationContext &context, int w) {
     if (rupair::WordNode *word = Word(context, w)) {
         SetCode(*word, "d00t0000");
-        word->codeString[27] = 'd';
+        word->codeString[kCodeSecondClass] = 'd';
     }
 }
 
@@ -188,7 +187,7 @@ bool CountsWordBefore(TranslationContext &context, int i) {
         return false;
     const int b = i - 1;
     const char c = ClassOf(context, b);
-    const char p1 = CodeAt(context, b, 1);
+    const char p1 = CodeAt(context, b, kCodeFeature);
     return (p1 == '9' && CodeAt(context, b, 6) == 't') ||
            (c == 'y' && p1 == 'v' && CodeAt(context, b, 18) == 't') ||
            (p1 == 's' && CodeAt(context, b, 4) == 'h') ||
@@ -221,13 +220,13 @@ std::int16_t ApplyNumeralRule(TranslationContext &context) {
     const int count = WordCount(context);
     if (!CountsWordBefore(context, i)) {
         if (i > 1 && i < count && CodeAt(context, i, 5) == 'a' &&
-            (ClassIn(context, i - 1, "nyzgxveda") ||
-             (CodeAt(context, i - 1, 1) == '8' && CodeAt(context, i - 1, 12) != kMarkA4)) &&
+            (ClassIn(context, i - 1, "nyzgxveda") || (CodeAt(context, i - 1, kCodeFeature) == '8' &&
+                                                      CodeAt(context, i - 1, 12) != kMarkA4)) &&
             CodeAt(context, i - 1, 6) != '7' && ClassOf(context, i + 1) != 'h') {
             rupair::SetVariantForm(*word, 0, 4);
             PrependVariant(context, i, kFixedTextParadigm, 0, kIn.data());
             SetCountedCode(context, i);
-            if (CodeAt(context, i + 1, 1) == '8' && CodeAt(context, i + 1, 5) == kMarkA3)
+            if (CodeAt(context, i + 1, kCodeFeature) == '8' && CodeAt(context, i + 1, 5) == kMarkA3)
                 AbsorbNextNoun(context, i);
             return 1;
         }
@@ -240,9 +239,10 @@ std::int16_t ApplyNumeralRule(TranslationContext &context) {
         return 1;
     }
     const int j = ClassOf(context, i - 2) == 't' ? i - 3 : i - 2;
-    if (j > 0 && (ClassOf(context, j) == 'p' || CodeAt(context, j, 1) == 'l' ||
-                  (CodeAt(context, j, 1) == '9' && OneOf(CodeAt(context, j, 10), "bn")) ||
-                  (ClassIn(context, j, "vzg") && CodeAt(context, j, 6) == 't')))
+    if (j > 0 &&
+        (ClassOf(context, j) == 'p' || CodeAt(context, j, kCodeFeature) == 'l' ||
+         (CodeAt(context, j, kCodeFeature) == '9' && OneOf(CodeAt(context, j, 10), "bn")) ||
+         (ClassIn(context, j, "vzg") && CodeAt(context, j, 6) == 't')))
         return 1;
     const bool sentenceStart =
         i == 2 || ClassIn(context, j, ".?!;") || (i == 3 && ClassOf(context, 1) == 't');
@@ -349,9 +349,10 @@ std::int16_t ApplySMarkerRule(TranslationContext &context) {
     rupair::WordNode *word = Word(context, i);
     if (word == nullptr || GetAdjectiveCode4(context, static_cast<std::int16_t>(i)) != 'g')
         return 0;
-    const bool nounGroup = (ClassOf(context, i - 1) == 't' && CodeAt(context, i - 1, 3) == '0') ||
-                           (ClassOf(context, i - 1) == 'c' && i > 2 &&
-                            ClassOf(context, i - 2) == 'n' && CodeAt(context, i - 2, 1) == 'c');
+    const bool nounGroup =
+        (ClassOf(context, i - 1) == 't' && CodeAt(context, i - 1, 3) == '0') ||
+        (ClassOf(context, i - 1) == 'c' && i > 2 && ClassOf(context, i - 2) == 'n' &&
+         CodeAt(context, i - 2, kCodeFeature) == 'c');
     if (IsGroupBoundaryAfter(context, static_cast<std::int16_t>(i)) == 1 && i > 1 && nounGroup) {
         rupair::KeepReadingsOfClass(*word, "s", kErMarkerSet);
         SetCode(*word, "nc0ec0p0p", 26);
@@ -378,12 +379,12 @@ std::int16_t ApplyPMarkerRule(TranslationContext &context) {
 std::int16_t ApplyParticipleRule(TranslationContext &context) {
     const int i = context.itemCount;
     if (Word(context, i) == nullptr || ClassOf(context, i + 1) != 'z' || i <= 1 ||
-        !(ClassIn(context, i - 1, "p=s") || CodeAt(context, i - 1, 1) == 'l'))
+        !(ClassIn(context, i - 1, "p=s") || CodeAt(context, i - 1, kCodeFeature) == 'l'))
         return 0;
     if (CodeAt(context, i - 1, 4) == 'h' && i > 2 &&
         HasNounCode(context, static_cast<std::int16_t>(i - 2)) != 0) {
         SetCode(*Word(context, i - 1), "=00200");
-        SetCodeChar(context, i, 0, 'i');
+        SetCodeChar(context, i, kCodeClass, 'i');
         if (ClassIn(context, i - 2, "n0")) {
             SetCodeChar(context, i, 5, kMarkA4);
             SetCodeChar(context, i, 17, kMarkA4);
@@ -398,7 +399,7 @@ std::int16_t ApplyParticipleRule(TranslationContext &context) {
     std::size_t n = std::strlen(g);
     if (n <= 3)
         return 0;
-    if (!OneOf(CodeAt(context, i + 1, 1), "5qm")) {
+    if (!OneOf(CodeAt(context, i + 1, kCodeFeature), "5qm")) {
         if (n < 2 || std::strcmp(g + n - 2, "ed") != 0)
             return 0;
         n -= 2;
@@ -455,12 +456,13 @@ std::int16_t ApplyFinalWordRules(TranslationContext &context) {
     };
     // A country or city adjective before a noun: the adjective form in -ск.
     if (i >= 2 && CodeAt(context, i, kCodeLength - 2) != '(' && nounChar(i - 1, 6) == 'g' &&
-        nounChar(i - 1, 8) == 'g' && (ClassOf(context, i) == 'n' || CodeAt(context, i, 1) == '8')) {
+        nounChar(i - 1, 8) == 'g' &&
+        (ClassOf(context, i) == 'n' || CodeAt(context, i, kCodeFeature) == '8')) {
         rupair::WordNode *before = Word(context, i - 1);
         rupair::ReadingVariant *v = FirstVariant(context, i - 1);
         if (before->GetCount() == 1 && FirstReadingSize(context, i - 1) == 1 && v->paradigm == 6) {
             SetCode(*before, "s000");
-            before->codeString[27] = 's';
+            before->codeString[kCodeSecondClass] = 's';
             rupair::ConcatStrings(v->text.data(), kSkSuffix.data(), v->text.data(),
                                   kItemTextLength);
             v->paradigm = 303;
@@ -470,19 +472,20 @@ std::int16_t ApplyFinalWordRules(TranslationContext &context) {
         return 1;
     }
     if (i >= 4 && i < count && ClassOf(context, i) == '"' && ClassOf(context, i - 1) == ',' &&
-        !(ClassOf(context, i + 1) == 'v' && CodeAt(context, i + 1, 1) != '0')) {
+        !(ClassOf(context, i + 1) == 'v' && CodeAt(context, i + 1, kCodeFeature) != '0')) {
         if (!(i > 3 && ClassOf(context, i - 3) == '"')) {
-            word->codeString[0] = 'j';
-            word->codeString[1] = 'z';
+            word->codeString[kCodeClass] = 'j';
+            word->codeString[kCodeFeature] = 'z';
             if (ClassIn(context, i + 1, "vzx"))
                 SetCodeChar(context, i + 1, 8, '0');
         }
         return 1;
     }
     if (i > 1 && ClassOf(context, i - 1) == 'n' && CodeAt(context, i - 1, 5) == kMarkEA) {
-        const bool joins = (ClassOf(context, i) == 'n' && OneOf(nounChar(i, 5), "a\xA1")) ||
-                           (ClassOf(context, i) == '0' && CodeAt(context, i, 1) == '8' &&
-                            nounChar(i, 5) == kMarkA3);
+        const bool joins =
+            (ClassOf(context, i) == 'n' && OneOf(nounChar(i, 5), platform::oem866("aб"))) ||
+            (ClassOf(context, i) == '0' && CodeAt(context, i, kCodeFeature) == '8' &&
+             nounChar(i, 5) == kMarkA3);
         if (!joins)
             return 0;
         rupair::KeepReadingsByParadigm(*word, NounLow(), NounHigh(), kErMarkerSet);
@@ -495,7 +498,7 @@ std::int16_t ApplyFinalWordRules(TranslationContext &context) {
         InflectAllVariants(context, static_cast<std::int16_t>(i));
         AppendFirstReading(context, i - 1, i);
         rupair::WordNode *before = Word(context, i - 1);
-        before->codeString[1] = '0';
+        before->codeString[kCodeFeature] = '0';
         for (int k = 3; k <= 8; ++k)
             before->codeString[static_cast<std::size_t>(k)] =
                 word->codeString[static_cast<std::size_t>(k)];
@@ -504,14 +507,14 @@ std::int16_t ApplyFinalWordRules(TranslationContext &context) {
         return 1;
     }
     if (i > 1 && GetAdjectiveCode6(context, static_cast<std::int16_t>(i)) == 'q' &&
-        ((ClassOf(context, i - 1) == 's' && CodeAt(context, i - 1, 1) == '3') ||
+        ((ClassOf(context, i - 1) == 's' && CodeAt(context, i - 1, kCodeFeature) == '3') ||
          (ClassOf(context, i - 1) == 't' && CodeAt(context, i - 1, 3) == 'e' &&
           IsGroupBoundaryAfter(context, static_cast<std::int16_t>(i)) == 1))) {
         if (CodeAt(context, i, 5) == 'p')
             rupair::SetVariantPair(*word, 0, 12, 1);
         else
             AppendVariant(context, i, 12, 1, kPart.data());
-        if (ClassOf(context, i - 1) == 's' && CodeAt(context, i - 1, 1) == '3')
+        if (ClassOf(context, i - 1) == 's' && CodeAt(context, i - 1, kCodeFeature) == '3')
             SetSingleFixed(context, i - 1, "@");
         SetCode(*word, "n00ec000o");
     }
@@ -524,12 +527,12 @@ std::int16_t ApplyFinalWordRules(TranslationContext &context) {
         DeleteWord(context, i + 1);
     }
     if (CodeAt(context, i, 2) == '*' &&
-        (ClassOf(context, i) == 'p' || CodeAt(context, i, 1) == '8') &&
+        (ClassOf(context, i) == 'p' || CodeAt(context, i, kCodeFeature) == '8') &&
         i + 2 <= WordCount(context) &&
         HasNounCode(context, static_cast<std::int16_t>(i + 2)) != 0 &&
         ClassOf(context, i + 1) == '.')
         DeleteWord(context, i + 1);
-    if (i + 2 <= WordCount(context) && CodeAt(context, i, 1) == '8' &&
+    if (i + 2 <= WordCount(context) && CodeAt(context, i, kCodeFeature) == '8' &&
         CodeAt(context, i, 5) == '@' && ClassOf(context, i + 1) == 'p' &&
         CodeAt(context, i + 1, 4) == 'h' &&
         HasNounCode(context, static_cast<std::int16_t>(i + 2)) != 0 &&
@@ -537,7 +540,7 @@ std::int16_t ApplyFinalWordRules(TranslationContext &context) {
         DeleteWord(context, i + 1);
         rupair::KeepReadingsByParadigm(*Word(context, i + 1), NounLow(), NounHigh(), kErMarkerSet);
         rupair::KeepReadingsByParadigm(*word, NounLow(), NounHigh(), kErMarkerSet);
-        word->codeString[0] = 'n';
+        word->codeString[kCodeClass] = 'n';
         if (const rupair::ReadingVariant *v = FirstVariant(context, i + 1)) {
             const rupair::ReadingVariant copy = *v;
             AppendVariant(context, i, copy.paradigm, copy.form, copy.text.data());

@@ -1,5 +1,6 @@
 #include "transfer/agreement.h"
 
+#include "code_positions.h"
 #include "transfer/group_access.h"
 #include "translation_context.h"
 #include "wordclass/clause_workspace.h"
@@ -43,18 +44,18 @@ void FindAgreementNoun(TranslationContext &context, int startGroup, int item, in
     foundGroup = static_cast<std::int16_t>(found);
     if (found < 1)
         return;
-    if (CodeAt(context, GroupItem(context, found), 0) == ',')
+    if (CodeAt(context, GroupItem(context, found), kCodeClass) == ',')
         found = startGroup - 2;
-    if (CodeAt(context, GroupItem(context, found), 0) == 'd') {
+    if (CodeAt(context, GroupItem(context, found), kCodeClass) == 'd') {
         --found;
-        if (CodeAt(context, GroupItem(context, found), 0) == 'p')
+        if (CodeAt(context, GroupItem(context, found), kCodeClass) == 'p')
             --found;
     }
     foundGroup = static_cast<std::int16_t>(found);
     if (found < 1)
         return;
     const int s = GroupItem(context, found);
-    const unsigned char cls = CodeAt(context, s, 0);
+    const unsigned char cls = CodeAt(context, s, kCodeClass);
     if (cls != 'n' && cls != 'm')
         return;
     GetGroupGenderNumber(context, found, gender, numberLetter, index);

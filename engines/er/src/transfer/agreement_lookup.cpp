@@ -1,6 +1,8 @@
 #include "transfer/agreement_lookup.h"
 
+#include "code_positions.h"
 #include "data_files.h"
+#include "platform/oem_literal.h"
 #include "translation_context.h"
 #include "wordclass/clause_workspace.h"
 
@@ -89,12 +91,12 @@ void GetAgreementFeatures(TranslationContext &context, int item, char &person, c
     letter = '0';
     digit = '1';
     const SentenceItem &it = ReadItem(context, item);
-    const unsigned char cls = CodeAt(context, item, 0);
+    const unsigned char cls = CodeAt(context, item, kCodeClass);
     const int paradigm1 = it.paradigms[0];
     const int form1 = it.forms[0];
     switch (cls) {
     case 'n':
-        if (CodeAt(context, item, 27) == 'm') {
+        if (CodeAt(context, item, kCodeSecondClass) == 'm') {
             number = 'm';
             digit = '0';
             return;
@@ -130,7 +132,7 @@ void GetAgreementFeatures(TranslationContext &context, int item, char &person, c
         }
         return;
     case 'j':
-        if (CodeAt(context, item, 1) == 0xA1) {
+        if (CodeAt(context, item, kCodeFeature) == platform::oem866("б")[0]) {
             kind = 'n';
             letter = static_cast<char>(CodeAt(context, item, 9));
             if (letter == '0') {

@@ -13,6 +13,8 @@
 #include "wordclass/handlers.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
+#include "platform/oem_literal.h"
 #include "rupair/strings.h"
 
 #include <cstring>
@@ -30,13 +32,10 @@ constexpr auto kObraz = Ru("образ#");
 constexpr auto kChast = Ru("част");
 
 // Group kinds of a noun group that can make an adverbial group.
-constexpr auto kAdverbialKinds = Bytes("\xA1\xA3\xEF\xE8"
-                                       "aby*");
-constexpr auto kOpenerKinds = Bytes("\xA1\xA3\xEF"
-                                    "aby");
-constexpr auto kTwoAheadKinds = Bytes("\xA1\xA3\xE8"
-                                      "aby");
-constexpr auto kWeakKinds = Bytes("yb\xE8");
+constexpr auto kAdverbialKinds = Ru("бгяшaby*");
+constexpr auto kOpenerKinds = Ru("бгяaby");
+constexpr auto kTwoAheadKinds = Ru("бгшaby");
+constexpr auto kWeakKinds = Ru("ybш");
 constexpr int kMaxMovedItems = 5;
 
 // The case and the preposition an adverbial group of a kind asks for.
@@ -49,12 +48,12 @@ struct AdverbialKind {
 };
 
 constexpr AdverbialKind kAdverbialRows[] = {
-    {0xA3, 4, Bytes(""), Bytes("@#"), false},
+    {platform::oem866("г")[0], 4, Bytes(""), Bytes("@#"), false},
     {'a', 3, kVPrefix, kV, false},
-    {0xEF, 3, Bytes(""), kV, false},
-    {0xE8, 3, Bytes(""), kV, false},
+    {platform::oem866("я")[0], 3, Bytes(""), kV, false},
+    {platform::oem866("ш")[0], 3, Bytes(""), kV, false},
     {'b', 5, kNaPrefix, kNa, false},
-    {0xA1, 5, kVPrefix, kV, false},
+    {platform::oem866("б")[0], 5, kVPrefix, kV, false},
     {'y', 5, kVPrefix, kV, false},
     {'*', 3, Bytes(""), Bytes(""), true},
 };
@@ -86,7 +85,9 @@ private:
         if (SentenceItem *it = WritableItem(context, k))
             it->forms[0] = static_cast<std::int16_t>(form);
     }
-    bool NounOrNumberAfter(int k) const { return At(k + 1, 0) == 'n' || At(k + 1, 1) == '8'; }
+    bool NounOrNumberAfter(int k) const {
+        return At(k + 1, kCodeClass) == 'n' || At(k + 1, kCodeFeature) == '8';
+    }
 
     int EntryItem(int position) const {
         if (position < 1 || position > kSequenceCapacity)
@@ -159,14 +160,14 @@ void ClauseGroups::Run() {
         const int m = EntryItem(ws.walkPosition);
         ws.currentItem = static_cast<std::int16_t>(m);
         ws.groupFirst = static_cast<std::int16_t>(m);
-        const unsigned char cls = At(m, 0);
+        const unsigned char cls = At(m, kCodeClass);
         if (cls == 'p') {
             if (!Preposition(m))
                 return;
         } else if (cls == 't' && At(m, 3) != 'e') {
             Determiner(m);
-        } else if (IsOpener(m) &&
-                   !(At(m - 1, 0) == 'n' && At(m - 1, 1) == 'g' && At(m - 1, 7) != '0')) {
+        } else if (IsOpener(m) && !(At(m - 1, kCodeClass) == 'n' &&
+                                    At(m - 1, kCodeFeature) == 'g' && At(m - 1, 7) != '0')) {
             Opener(m);
         } else {
             Single(m);
@@ -177,10 +178,10 @@ void ClauseGroups::Run() {
 }
 
 bool ClauseGroups::IsOpener(int m) const {
-    const unsigned char cls = At(m, 0);
+    const unsigned char cls = At(m, kCodeClass);
     const bool modifier = (cls == 'a' && At(m, 6) == 't') || (cls == 't' && At(m, 3) == 'e') ||
                           cls == 's' || cls == 'h';
-    if (modifier && At(m + 1, 0) == 'n' && InSet(At(m + 1, 5), kAdverbialKinds))
+    if (modifier && At(m + 1, kCodeClass) == 'n' && InSet(At(m + 1, 5), kAdverbialKinds))
         return true;
     if (cls == 'n' && InSet(At(m, 5), kOpenerKinds))
         return true;
@@ -194,7 +195,7 @@ bool ClauseGroups::Preposition(int m) {
         return false;
     if (ws.walkPosition < seq.sequenceLength) {
         const int next = EntryItem(ws.walkPosition + 1);
-        if (At(next, 0) == 'a' && At(next, 2) == 's') {
+        if (At(next, kCodeClass) == 'a' && At(next, 2) == 's') {
             ++ws.walkPosition;
             PushEntry();
             return true;
@@ -205,7 +206,7 @@ bool ClauseGroups::Preposition(int m) {
     Walk();
     const int prep = ws.groupFirst - 1;
     const bool adverbialShape = GIn(5, kAdverbialKinds) && G(6) == 't' && G(1) == '0';
-    if (At(prep, 0) == 'd') {
+    if (At(prep, kCodeClass) == 'd') {
         PushGroup();
     } else if (G(0) == 'n' && !adverbialShape) {
         PushGroup();
@@ -238,11 +239,11 @@ bool ClauseGroups::Preposition(int m) {
         zeros[kCodeLength] = 0;
         TransferNounGroupCase(context, stack.top, ws.caseCode, endItem, 0, zeros);
     } else {
-        if (At(ws.currentItem, 0) == 'p')
+        if (At(ws.currentItem, kCodeClass) == 'p')
             ++ws.groupFirst;
         else
             PushEntry();
-        if (At(ws.currentItem, 0) == 'v')
+        if (At(ws.currentItem, kCodeClass) == 'v')
             NoteVerb();
     }
     Advance();
@@ -255,14 +256,15 @@ void ClauseGroups::Determiner(int m) {
         SetText(m, "#");
     Walk();
     const int before = ws.groupFirst - 1;
-    const unsigned char beforeClass = At(before, 0);
-    const bool currentIsAdverb = At(ws.currentItem, 0) == 'd';
-    if (G(0) != 'n' || At(ws.groupEnd + 1, 0) == 'v' ||
+    const unsigned char beforeClass = At(before, kCodeClass);
+    const bool currentIsAdverb = At(ws.currentItem, kCodeClass) == 'd';
+    if (G(0) != 'n' || At(ws.groupEnd + 1, kCodeClass) == 'v' ||
         !(GIn(5, kAdverbialKinds) && G(6) == 't' && G(1) == '0') ||
         ((beforeClass == 'i' || beforeClass == 'v') &&
          (At(before, 13) == 't' || At(before, 13) == 'r' ||
           (At(before, 18) == 't' && !currentIsAdverb))) ||
-        (beforeClass == 'n' && At(before, 1) == 'g' && At(before, 7) != '0' && !currentIsAdverb)) {
+        (beforeClass == 'n' && At(before, kCodeFeature) == 'g' && At(before, 7) != '0' &&
+         !currentIsAdverb)) {
         PushGroup();
     } else {
         if (GIn(5, kWeakKinds))
@@ -278,17 +280,18 @@ void ClauseGroups::Opener(int m) {
     (void)m;
     Walk();
     const int before = ws.groupFirst - 1;
-    const unsigned char beforeClass = At(before, 0);
+    const unsigned char beforeClass = At(before, kCodeClass);
     if (((beforeClass == 'v' || beforeClass == 'i') && At(before, 13) == 't') ||
-        At(ws.currentItem, 0) == 'v' || !GIn(5, kAdverbialKinds)) {
+        At(ws.currentItem, kCodeClass) == 'v' || !GIn(5, kAdverbialKinds)) {
         PushGroup();
         Advance();
         return;
     }
-    if (ws.groupFirst >= 2 && beforeClass == '0' && At(before, 1) == 'l' && At(before, 4) == 's') {
+    if (ws.groupFirst >= 2 && beforeClass == '0' && At(before, kCodeFeature) == 'l' &&
+        At(before, 4) == 's') {
         // A function word before the group turns into its preposition.
-        Put(before, 0, 'p');
-        Put(before, 1, '0');
+        Put(before, kCodeClass, 'p');
+        Put(before, kCodeFeature, '0');
         SelectVariantsByParadigm(context, before, 202, 204, '1');
         Put(before, 2, '0');
         if (G(4) == 's') {
@@ -299,7 +302,7 @@ void ClauseGroups::Opener(int m) {
         }
         return;
     }
-    if (At(ws.groupFirst, 0) == 't' && GIn(5, kWeakKinds))
+    if (At(ws.groupFirst, kCodeClass) == 't' && GIn(5, kWeakKinds))
         ws.groupCode[5] = 'a';
     MarkAdverbialGroup(context, endItem);
     if (NounOrNumberAfter(ws.groupEnd) && At(ws.groupEnd + 1, 6) != 't')
@@ -308,12 +311,12 @@ void ClauseGroups::Opener(int m) {
 }
 
 void ClauseGroups::Single(int m) {
-    const unsigned char cls = At(m, 0);
+    const unsigned char cls = At(m, kCodeClass);
     bool nounLike = cls == 'a' || cls == 's' || cls == 'n' || cls == 'h' ||
                     (cls == 't' && At(m, 3) == 'e') || (cls == 'e' && At(m, 17) == '0');
     if (cls == 'e' && At(m, 17) != '0') {
-        const bool afterVerb = m > 1 && At(m - 1, 0) == 'v' && At(m - 1, 18) != 'i';
-        if ((afterVerb || At(m - 1, 0) == 'c' || m == 1) && At(m + 1, 0) != 'c')
+        const bool afterVerb = m > 1 && At(m - 1, kCodeClass) == 'v' && At(m - 1, 18) != 'i';
+        if ((afterVerb || At(m - 1, kCodeClass) == 'c' || m == 1) && At(m + 1, kCodeClass) != 'c')
             nounLike = true;
     }
     if (nounLike) {
@@ -328,21 +331,22 @@ void ClauseGroups::Single(int m) {
         }
         return;
     }
-    if (At(m, 1) == '8') {
+    if (At(m, kCodeFeature) == '8') {
         Walk();
         PushGroup();
         Advance();
         return;
     }
-    if (cls != 'd' || At(m, 1) == 'j') {
+    if (cls != 'd' || At(m, kCodeFeature) == 'j') {
         PushEntry();
-        if (cls == 'v' || (cls == 'i' && At(m, 1) == 'e' && ws.walkPosition == 1))
+        if (cls == 'v' || (cls == 'i' && At(m, kCodeFeature) == 'e' && ws.walkPosition == 1))
             NoteVerb();
         return;
     }
     const unsigned char here3 = At(m, 3);
     const unsigned char next3 = At(m + 1, 3);
-    if (At(m + 1, 0) == 'd' && here3 != 'l' && here3 != 'w' && next3 != 'l' && next3 != 'w') {
+    if (At(m + 1, kCodeClass) == 'd' && here3 != 'l' && here3 != 'w' && next3 != 'l' &&
+        next3 != 'w') {
         // Two adverbs in a row make one group closed by the second.
         char code[kCodeLength + 1];
         std::memcpy(code, ReadItem(context, m + 1).code, kCodeLength);
@@ -360,15 +364,15 @@ void ClauseGroups::TopGroupStep() {
     if (t < 1)
         return;
     const int top = Last(t);
-    if (At(top, 0) != 'n' && At(top, 0) != 'm')
+    if (At(top, kCodeClass) != 'n' && At(top, kCodeClass) != 'm')
         return;
     const int previous = t >= 2 ? Last(t - 1) : 0;
     // "e.g. this way": a noun of kind 0xE4 before the top group turns into
     // an adverb in the instrumental.
     auto makeAdverbial = [&](int noun, bool wording) {
-        Put(noun, 0, 'd');
+        Put(noun, kCodeClass, 'd');
         SetForm1(noun, 5);
-        if (At(noun - 1, 0) == 's') {
+        if (At(noun - 1, kCodeClass) == 's') {
             SetForm1(noun - 1, 6);
             if (wording && At(noun - 1, 3) == 'e') {
                 SetText(noun - 1, kTak.data());
@@ -376,19 +380,22 @@ void ClauseGroups::TopGroupStep() {
             }
         }
     };
-    if (t >= 2 && At(previous, 0) == 'n' && At(previous, 5) == 0xE4) {
+    if (t >= 2 && At(previous, kCodeClass) == 'n' && At(previous, 5) == platform::oem866("ф")[0]) {
         if (t < 3) {
             makeAdverbial(previous, false);
         } else {
             const int twoBack = Last(t - 2);
-            if ((At(twoBack, 0) == 'v' && At(twoBack, 5) != '0') || At(twoBack, 0) == 'n')
+            if ((At(twoBack, kCodeClass) == 'v' && At(twoBack, 5) != '0') ||
+                At(twoBack, kCodeClass) == 'n')
                 makeAdverbial(previous, true);
         }
-    } else if (t == 3 && At(Last(2), 0) == ',' && At(Last(1), 0) == 'n' && At(Last(1), 5) == 0xE4) {
+    } else if (t == 3 && At(Last(2), kCodeClass) == ',' && At(Last(1), kCodeClass) == 'n' &&
+               At(Last(1), 5) == platform::oem866("ф")[0]) {
         makeAdverbial(Last(1), false);
-    } else if (t >= 2 && At(top, 3) == 'e' && At(previous, 0) == 'p' && At(previous, 4) == 'h') {
+    } else if (t >= 2 && At(top, 3) == 'e' && At(previous, kCodeClass) == 'p' &&
+               At(previous, 4) == 'h') {
         const int twoBack = Last(t - 2);
-        if (At(twoBack, 0) == 'n' && At(twoBack, 1) == 'g' &&
+        if (At(twoBack, kCodeClass) == 'n' && At(twoBack, kCodeFeature) == 'g' &&
             ReadItem(context, twoBack).paradigms[0] == 206) {
             SetItemTranslation(context, twoBack, 12, 1, kChast.data());
             Put(twoBack, 9, 'g');
@@ -412,8 +419,8 @@ void RecordGroup(TranslationContext &context, char *code, int lead, int last) {
         stack.top = kGroupStackCapacity;
     stack.lead[static_cast<std::size_t>(stack.top)] = static_cast<std::int16_t>(lead);
     stack.last[static_cast<std::size_t>(stack.top)] = static_cast<std::int16_t>(last);
-    code[28] = static_cast<char>(CodeAt(context, last, 28));
-    code[29] = static_cast<char>(CodeAt(context, last, 29));
+    code[kCodeQuote] = static_cast<char>(CodeAt(context, last, kCodeQuote));
+    code[kCodeCaseMark] = static_cast<char>(CodeAt(context, last, kCodeCaseMark));
     if (SentenceItem *it = WritableItem(context, last))
         std::memmove(it->code, code, kCodeLength);
 }
@@ -438,7 +445,7 @@ void MarkAdverbialGroup(TranslationContext &context, int endItem) {
                          : 0;
     if (SentenceItem *it = WritableItem(context, last)) {
         std::memset(it->code, '0', kCodeLength);
-        it->code[0] = 'd';
+        it->code[kCodeClass] = 'd';
     }
     SentenceItem *first = WritableItem(context, ws.groupFirst);
     if (first == nullptr)

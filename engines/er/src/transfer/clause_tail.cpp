@@ -4,6 +4,7 @@
 // at the clause end.
 #include "transfer/clause_tail.h"
 
+#include "code_positions.h"
 #include "transfer/agreement_lookup.h"
 #include "transfer/noun_group.h"
 #include "transfer/preposition.h"
@@ -61,26 +62,28 @@ void ChooseDativeOrAccusative(TranslationContext &c, TailWalk &w, int current) {
     const int n3 = GroupItem(c, g + 3);
     const unsigned char c1 = Cls(c, n1);
     const unsigned char pe = RuChar("п");
-    if (k == 'w' || (k == pe && CodeAt(c, s0, 1) != 'j') ||
-        (k == 'j' && CodeAt(c, s0, 1) == RuChar("б"))) {
+    if (k == 'w' || (k == pe && CodeAt(c, s0, kCodeFeature) != 'j') ||
+        (k == 'j' && CodeAt(c, s0, kCodeFeature) == RuChar("б"))) {
         Dative(t, w);
     } else if (e >= g + 2 && c1 == 'p' && CodeAt(c, n1, 4) == '=' &&
                IsMarkedNounOrPronoun(c, n2) != 0) {
         Accusative(t, w);
         w.verbCode[15] = 't';
         w.verbCode[14] = 'e';
-    } else if (GAt(c, e, 0) != '.' && V(w, 16) == 'c' &&
-               (GAt(c, e + 1, 0) == pe || GAt(c, e + 1, 2) == pe ||
-                (GAt(c, e + 1, 0) == 'j' && GAt(c, e + 1, 1) == 'j'))) {
+    } else if (GAt(c, e, kCodeClass) != '.' && V(w, 16) == 'c' &&
+               (GAt(c, e + 1, kCodeClass) == pe || GAt(c, e + 1, 2) == pe ||
+                (GAt(c, e + 1, kCodeClass) == 'j' && GAt(c, e + 1, kCodeFeature) == 'j'))) {
         Dative(t, w);
     } else if (IsMarkedNounOrPronoun(c, current) != 0 && CodeAt(c, current, 5) != 'r' &&
                tail::Paradigm(c, current) != 356) {
         Dative(t, w);
     } else if (e < g + 1) {
         Accusative(t, w);
-    } else if (c1 == 'n' && CodeAt(c, current, 1) != 'g' && CodeAt(c, current, 2) != 'r') {
+    } else if (c1 == 'n' && CodeAt(c, current, kCodeFeature) != 'g' &&
+               CodeAt(c, current, 2) != 'r') {
         Dative(t, w);
-    } else if ((e >= g + 2 && Cls(c, n2) == 'n' && c1 == 'c' && CodeAt(c, n1, 1) == 'c') ||
+    } else if ((e >= g + 2 && Cls(c, n2) == 'n' && c1 == 'c' &&
+                CodeAt(c, n1, kCodeFeature) == 'c') ||
                (c1 == 'p' && CodeAt(c, n1, 4) == RuChar("д"))) {
         Dative(t, w);
     } else if (c1 == 'i' ||
@@ -102,9 +105,9 @@ void ObjectRules(TranslationContext &c, TailWalk &w, int current) {
     const ClauseLevelState &level = t.Level();
     const int g = w.g;
     const unsigned char v15 = V(w, 15);
-    if (InSet(V(w, 12), "dabc") &&
-        (GAt(c, g + 1, 0) == 'i' ||
-         (level.endGroup >= g + 2 && GAt(c, g + 1, 0) == 'd' && GAt(c, g + 2, 0) == 'i'))) {
+    if (InSet(V(w, 12), "dabc") && (GAt(c, g + 1, kCodeClass) == 'i' ||
+                                    (level.endGroup >= g + 2 && GAt(c, g + 1, kCodeClass) == 'd' &&
+                                     GAt(c, g + 2, kCodeClass) == 'i'))) {
         t.objectGroup = w.g;
         t.infinitiveAfterObject = 1;
         return;
@@ -133,16 +136,16 @@ void ObjectRules(TranslationContext &c, TailWalk &w, int current) {
     } else if (v15 == 'f') {
         ChooseDativeOrAccusative(c, w, current);
     } else if (v15 == 'b') {
-        if (Cls(c, current) == 'm' && CodeAt(c, current, 1) == '3' && V(w, 19) != 'x' &&
-            InSet(GAt(c, g + 1, 0), "an") && level.endGroup >= g + 2 &&
-            InSet(GAt(c, g + 2, 0), Ru("iпj"))) {
+        if (Cls(c, current) == 'm' && CodeAt(c, current, kCodeFeature) == '3' && V(w, 19) != 'x' &&
+            InSet(GAt(c, g + 1, kCodeClass), "an") && level.endGroup >= g + 2 &&
+            InSet(GAt(c, g + 2, kCodeClass), Ru("iпj"))) {
             tail::SetText(c, current, "@#");
             tail::SetParadigm(c, current, 1, kFixedTextParadigm);
             ResolveGroupMarkers(c, GroupItem(c, w.verbGroup), ' ');
             w.verbCode[11] = 'v';
             w.verbCode[12] = '0';
             t.objectGroup = w.g;
-        } else if (GAt(c, level.endGroup, 0) == '?') {
+        } else if (GAt(c, level.endGroup, kCodeClass) == '?') {
             w.roleValue = 0;
         } else {
             Accusative(t, w);
@@ -153,7 +156,7 @@ void ObjectRules(TranslationContext &c, TailWalk &w, int current) {
     }
     if (Cls(c, current) == 'm' && CodeAt(c, current, 6) == 'r') {
         const bool notObject = k == 'w' || (k == RuChar("п") && Cls(c, s0) != 'j') ||
-                               (k == 'j' && CodeAt(c, s0, 1) == RuChar("б"));
+                               (k == 'j' && CodeAt(c, s0, kCodeFeature) == RuChar("б"));
         t.objectGroup = notObject ? std::int16_t{0} : w.g;
     }
     if (InSet(V(w, 12), "dabc"))
@@ -166,7 +169,7 @@ void UngovernedRules(TranslationContext &c, TailWalk &w, int current) {
     const ClauseLevelState &level = t.Level();
     const int g = w.g;
     const int p1 = GroupItem(c, g - 1);
-    if (Cls(c, p1) == 'j' && CodeAt(c, p1, 3) == 'q' && GAt(c, g + 1, 0) == 'i') {
+    if (Cls(c, p1) == 'j' && CodeAt(c, p1, 3) == 'q' && GAt(c, g + 1, kCodeClass) == 'i') {
         GetGovernmentOfVerbCode(c, ReadItem(c, GroupItem(c, g + 1)).code, w.roleValue,
                                 w.prepositionText, g);
         t.agreementNumber = CodeAt(c, current, 9) == '0' ? 7 : 1;
@@ -199,7 +202,7 @@ void PrepositionCase(TranslationContext &c, TailWalk &w, int current) {
     const int g = w.g;
     const bool negated = CodeAt(c, current, 2) == 'f';
     if (negated &&
-        (g == w.verbGroup + 2 || (g == w.verbGroup + 3 && InSet(GAt(c, g - 2, 0), "ad"))))
+        (g == w.verbGroup + 2 || (g == w.verbGroup + 3 && InSet(GAt(c, g - 2, kCodeClass), "ad"))))
         c.transfer.negationPending = 1;
     GetCaseDigitAndNegation(c, g, w.verbGroup, w.roleValue);
     const int first = GroupFirstItem(c, g);
@@ -257,7 +260,7 @@ bool ConjunctionCase(TranslationContext &c, TailWalk &w, int current) {
     const int p1 = GroupItem(c, w.g - 1);
     const int p2 = GroupItem(c, w.g - 2);
     const unsigned char c2 = Cls(c, p2);
-    if (c2 == 'p' && CodeAt(c, p1, 1) == 'c') {
+    if (c2 == 'p' && CodeAt(c, p1, kCodeFeature) == 'c') {
         std::int16_t value = 0;
         std::int16_t notDigit = 0;
         DigitValue(c, CodeAt(c, p2, 3), value, notDigit);
@@ -283,7 +286,7 @@ bool ConjunctionCase(TranslationContext &c, TailWalk &w, int current) {
         if (w.roleValue != 0)
             t.objectGroup = w.g;
     } else if (c2 == '(') {
-    } else if (CodeAt(c, p1, 1) == 'c') {
+    } else if (CodeAt(c, p1, kCodeFeature) == 'c') {
         UngovernedRules(c, w, current);
         return false;
     } else {
@@ -372,12 +375,12 @@ void RecordNounOrPronoun(TranslationContext &c, TailWalk &w, int current) {
                                    w.prepositionText, t.infinitiveAfterObject);
     } else {
         // A reflexive pronoun that is not the verb's object.
-        SetCodeAt(c, current, 0, 'd');
+        SetCodeAt(c, current, kCodeClass, 'd');
         SetItemTranslation(c, current, kFixedTextParadigm, 0, Ru("самостоятельно").data());
     }
     if (w.prepositionText[0] != 0)
         PlacePreposition(c, first, w.prepositionText);
-    if (InSet(GAt(c, w.g, 0), "df"))
+    if (InSet(GAt(c, w.g, kCodeClass), "df"))
         --w.g;
     w.pendingRoleValue = w.roleValue;
     w.roleValue = 0;
@@ -407,13 +410,13 @@ void NounOrPronounGroup(TranslationContext &c, TailWalk &w, int current) {
         if (ConjunctionCase(c, w, current))
             return;
     } else if (c1 == ',') {
-        if (InSet(GAt(c, w.g + 1, 0), ",c."))
+        if (InSet(GAt(c, w.g + 1, kCodeClass), ",c."))
             w.roleValue = w.pendingRoleValue;
     } else if (c1 == '"' || c1 == '(') {
-    } else if (c1 == 'd' && CodeAt(c, p1, 1) == '1' && Cls(c, p2) == 'c') {
+    } else if (c1 == 'd' && CodeAt(c, p1, kCodeFeature) == '1' && Cls(c, p2) == 'c') {
         w.roleValue = 1;
     } else {
-        if (c1 == 'd' && CodeAt(c, p1, 1) == '1')
+        if (c1 == 'd' && CodeAt(c, p1, kCodeFeature) == '1')
             w.roleValue = 1;
         ungoverned = true;
     }
@@ -424,7 +427,7 @@ void NounOrPronounGroup(TranslationContext &c, TailWalk &w, int current) {
 
 void FiniteVerb(TranslationContext &c, TailWalk &w, int current) {
     ClauseTransferState &t = c.transfer;
-    if (InSet(GAt(c, w.g - 1, 0), "c,") && InSet(CodeAt(c, current, 18), "tr") &&
+    if (InSet(GAt(c, w.g - 1, kCodeClass), "c,") && InSet(CodeAt(c, current, 18), "tr") &&
         w.g - 4 < w.verbGroup && t.objectGroup == 0)
         t.objectGroup = static_cast<std::int16_t>(w.g + 1);
     EndVerbSpan(c, 'v', w.verbGroup, w.verbCode, w.g);
@@ -446,9 +449,9 @@ void WalkGroup(TranslationContext &c, TailWalk &w) {
         AddCommaBeforeItem(c, current + 1, start);
     }
     if (p2 == 'f' && cls != 'n' && cls != 'm') {
-        if (GAt(c, w.g - 1, 0) != 'c') {
+        if (GAt(c, w.g - 1, kCodeClass) != 'c') {
             t.negationPending = 1;
-        } else if (GAt(c, w.g + 1, 0) == 'v' && cls == 'd') {
+        } else if (GAt(c, w.g + 1, kCodeClass) == 'v' && cls == 'd') {
             if (SentenceItem *it = WritableItem(c, current)) {
                 const std::size_t n = std::strlen(it->text);
                 if (n > 0) {
@@ -466,7 +469,7 @@ void WalkGroup(TranslationContext &c, TailWalk &w) {
         InsertSubordinatingWord(c, p2, w.g, w.verbGroup);
         return;
     }
-    const unsigned char p1 = CodeAt(c, current, 1);
+    const unsigned char p1 = CodeAt(c, current, kCodeFeature);
     switch (cls) {
     case '0':
         if (InSet(p1, Ru("lи")))

@@ -7,6 +7,8 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
+#include "platform/oem_literal.h"
 #include "rupair/strings.h"
 
 #include <cstring>
@@ -15,9 +17,9 @@ namespace erxlat {
 
 namespace {
 
-constexpr unsigned char kE9 = 0xE9;
-constexpr unsigned char kA1 = 0xA1;
-constexpr unsigned char kAF = 0xAF;
+constexpr unsigned char kE9 = platform::oem866("щ")[0];
+constexpr unsigned char kA1 = platform::oem866("б")[0];
+constexpr unsigned char kAF = platform::oem866("п")[0];
 constexpr OemText kPri = Ru("при ");
 constexpr OemText kSee = Ru("см.");
 constexpr OemText kBe = Ru("б");
@@ -46,16 +48,17 @@ unsigned char C(const TranslationContext &context, int g, int p) {
     return GroupChar(context, g, p);
 }
 bool Is(const TranslationContext &context, int g, unsigned char cls) {
-    return C(context, g, 0) == cls && cls != 0;
+    return C(context, g, kCodeClass) == cls && cls != 0;
 }
 bool IsOneOf(const TranslationContext &context, int g, const char *set) {
-    return InSet(C(context, g, 0), set);
+    return InSet(C(context, g, kCodeClass), set);
 }
 bool IsVerbOrInfinitive(const TranslationContext &context, int g) {
     return IsOneOf(context, g, "vi");
 }
 bool IsRelativePronoun(const TranslationContext &context, int g) {
-    return (Is(context, g, 'j') && InSet(C(context, g, 1), "\xA1hrj")) || Is(context, g, kAF);
+    return (Is(context, g, 'j') && InSet(C(context, g, kCodeFeature), Ru("бhrj"))) ||
+           Is(context, g, kAF);
 }
 std::int16_t FirstForm(const TranslationContext &context, int item) {
     return ReadItem(context, item).forms[0];
@@ -154,11 +157,11 @@ unsigned char VerbCodeChar(TranslationContext &context, int p) {
 
 void AdvanceGroup(TranslationContext &context, std::int16_t &group, unsigned char &cls) {
     ++group;
-    cls = C(context, group, 0);
+    cls = C(context, group, kCodeClass);
 }
 
 int IsSubordinateMark(unsigned char c) {
-    return InSet(c, "5pd\xE9") ? 1 : 0;
+    return InSet(c, Ru("5pdщ")) ? 1 : 0;
 }
 
 int IsMarkESW(unsigned char c) {
@@ -180,10 +183,10 @@ int NounVerbNumberMismatch(TranslationContext &context, int group, const char *v
 
 std::int16_t FindGerundGroup(TranslationContext &context) {
     const int f = CurrentSlot(context).startGroup;
-    if (Is(context, f, 'g') && C(context, f, 1) == 'g' &&
+    if (Is(context, f, 'g') && C(context, f, kCodeFeature) == 'g' &&
         GroupHead(context, f) == GroupItem(context, f - 1) + 1)
         return static_cast<std::int16_t>(f);
-    if (Is(context, f, 'j') && Is(context, f + 1, 'g') && C(context, f + 1, 1) == 'g')
+    if (Is(context, f, 'j') && Is(context, f + 1, 'g') && C(context, f + 1, kCodeFeature) == 'g')
         return static_cast<std::int16_t>(f + 1);
     return 0;
 }
@@ -204,31 +207,32 @@ int IsVerbLinkGroup(TranslationContext &context, int a) {
 
 int IsGovernedByLeftGroup(TranslationContext &context, int a) {
     const int r = a - 1;
-    const int s = (Is(context, r, 'd') && C(context, r, 1) != 'j') ? a - 2 : a - 1;
-    const unsigned char rc = C(context, r, 0);
+    const int s = (Is(context, r, 'd') && C(context, r, kCodeFeature) != 'j') ? a - 2 : a - 1;
+    const unsigned char rc = C(context, r, kCodeClass);
     if (InSet(rc, ".;:?!pg(\""))
         return 1;
     if ((rc == 'e' && C(context, r, 17) != '0') ||
         (rc == 'a' && C(context, r, 7) != '0' && !InSet(C(context, r, 5), "hg")))
         return 1;
-    if ((rc == 'd' && C(context, r, 1) == 'j' && C(context, r, 17) != '0') ||
-        (rc == 'd' && C(context, r, 1) == '1') ||
+    if ((rc == 'd' && C(context, r, kCodeFeature) == 'j' && C(context, r, 17) != '0') ||
+        (rc == 'd' && C(context, r, kCodeFeature) == '1') ||
         (IsVerbOrInfinitive(context, s) && InSet(C(context, s, 18), "tr") &&
          C(context, s, 7) != 'x'))
         return 1;
     if (rc == 'n') {
         const int after = GroupItem(context, r) + 1;
-        const bool nounAfter = CodeAt(context, after, 0) == 'n';
+        const bool nounAfter = CodeAt(context, after, kCodeClass) == 'n';
         if (C(context, r, 5) == 'c' && nounAfter)
             return 1;
-        if (nounAfter && (C(context, a, 27) == '.' || C(context, a, 28) == '"'))
+        if (nounAfter &&
+            (C(context, a, kCodeSecondClass) == '.' || C(context, a, kCodeQuote) == '"'))
             return 1;
-        if (C(context, r, 1) == 'g' && C(context, r, 8) != 'z')
+        if (C(context, r, kCodeFeature) == 'g' && C(context, r, 8) != 'z')
             return 1;
         return 0;
     }
-    if ((rc == '0' && C(context, r, 1) == '0') ||
-        (rc == 'j' && C(context, r, 1) == 'h' && Is(context, a + 1, 'i')))
+    if ((rc == '0' && C(context, r, kCodeFeature) == '0') ||
+        (rc == 'j' && C(context, r, kCodeFeature) == 'h' && Is(context, a + 1, 'i')))
         return 1;
     return 0;
 }
@@ -257,8 +261,8 @@ void TakePrepositionalRelative(TranslationContext &context, std::int16_t &cursor
         cursor = static_cast<std::int16_t>(c - 2);
         next.subjectGroup = static_cast<std::int16_t>(c - 2);
         next.kind = 's';
-    } else if (c > 2 && C(context, c - 1, 4) == 'h' && InSet(C(context, c, 1), "\xA1h") &&
-               Is(context, c - 2, 'n')) {
+    } else if (c > 2 && C(context, c - 1, 4) == 'h' &&
+               InSet(C(context, c, kCodeFeature), Ru("бh")) && Is(context, c - 2, 'n')) {
         cursor = static_cast<std::int16_t>(c - 2);
         next.kind = 'n';
     } else {
@@ -331,8 +335,8 @@ void PrepareVerbSlot(TranslationContext &context, int r, std::int16_t &count,
     for (std::size_t p = std::strlen(vc); p < kCodeLength; ++p)
         vc[p] = '0';
     vc[kCodeLength] = 0;
-    d.preVerbClass = C(context, g0 - 1, 0);
-    d.preVerbPos1 = C(context, g0 - 1, 1);
+    d.preVerbClass = C(context, g0 - 1, kCodeClass);
+    d.preVerbPos1 = C(context, g0 - 1, kCodeFeature);
     d.preVerbPos4 = C(context, g0 - 1, 4);
     slot.verbGroup = static_cast<std::int16_t>(g0);
     int g = g0;
@@ -445,9 +449,7 @@ void MakeImperative(TranslationContext &context, int r, int g) {
     const auto X = [&](int p) { return CodeAt(context, x, p); };
     if (x == 0)
         return;
-    const bool plainFinite = InSet(X(10), "\xE9"
-                                          "dp5") &&
-                             X(4) == '0' && X(6) == '0';
+    const bool plainFinite = InSet(X(10), Ru("щdp5")) && X(4) == '0' && X(6) == '0';
     if (!plainFinite && ((X(9) != 'a' && X(9) != 'b') || X(4) == '0'))
         return;
     ClauseLevelState &slot = CurrentSlot(context);
@@ -533,9 +535,9 @@ void FindClauseSubject(TranslationContext &context, int from, int downTo, std::i
     for (int c = from; c >= a; --c) {
         const int p = c - 1;
         const int n = c + 1;
-        const unsigned char cls = C(context, c, 0);
-        const unsigned char pc = C(context, p, 0);
-        const bool pLink = InSet(C(context, p, 1), "l\xA8");
+        const unsigned char cls = C(context, c, kCodeClass);
+        const unsigned char pc = C(context, p, kCodeClass);
+        const bool pLink = InSet(C(context, p, kCodeFeature), Ru("lи"));
         Outcome out = Outcome::GoOn;
         if (cls == 'm') {
             const unsigned char p5 = C(context, c, 5);
@@ -552,11 +554,11 @@ void FindClauseSubject(TranslationContext &context, int from, int downTo, std::i
                     return Outcome::Stop;
                 return Outcome::Take;
             };
-            if (C(context, c, 28) != '(' && c == a) {
+            if (C(context, c, kCodeQuote) != '(' && c == a) {
                 out = Outcome::Take;
             } else if (IsGovernedByLeftGroup(context, c) != 0) {
                 out = Outcome::GoOn;
-            } else if (pc == '0' && C(context, p, 1) == '0') {
+            } else if (pc == '0' && C(context, p, kCodeFeature) == '0') {
                 if (held != 0)
                     out = Outcome::Stop;
                 else
@@ -585,7 +587,7 @@ void FindClauseSubject(TranslationContext &context, int from, int downTo, std::i
                     rupair::CopyString(ReadItem(context, item).code, slot.openerCode.data(),
                                        kCodeLength);
                     slot.kind = 'p';
-                    if (C(context, c, 1) == 'h' && Is(context, c + 1, 'v')) {
+                    if (C(context, c, kCodeFeature) == 'h' && Is(context, c + 1, 'v')) {
                         subject = static_cast<std::int16_t>(c);
                         SetGroupChar(context, c, 1, '0');
                     }
@@ -593,9 +595,9 @@ void FindClauseSubject(TranslationContext &context, int from, int downTo, std::i
                 }
             } else if (slot.kind == static_cast<char>(kA1)) {
                 out = Outcome::Stop;
-            } else if ((Is(context, n, '0') && C(context, n, 1) == '0') || held != 0 ||
+            } else if ((Is(context, n, '0') && C(context, n, kCodeFeature) == '0') || held != 0 ||
                        ((verbs < 2 || !InSet(pc, "nm,0")) && !Is(context, n, 'v')) ||
-                       C(context, x, 1) == 'j' || c != a) {
+                       C(context, x, kCodeFeature) == 'j' || c != a) {
                 out = Outcome::Stop;
             } else {
                 slot.kind = 'k';
@@ -613,7 +615,7 @@ void FindClauseSubject(TranslationContext &context, int from, int downTo, std::i
             out = Outcome::End;
         } else if ((cls == '"' || cls == ',') && vc(19) == 's' && verbGroup == c + 1) {
             out = Outcome::Stop;
-        } else if (cls == '0' && C(context, c, 1) == '0') {
+        } else if (cls == '0' && C(context, c, kCodeFeature) == '0') {
             const bool beforeVerb = firstJoined == c + 1 && (c == a || c + 1 == a);
             if (beforeVerb && !(pc == 'n' && C(context, p, 5) == 'c') &&
                 IsGovernedByLeftGroup(context, c) == 0)
@@ -631,11 +633,12 @@ void FindClauseSubject(TranslationContext &context, int from, int downTo, std::i
     if (subject != 0)
         return;
     if (mode == '1') {
-        if (Is(context, x, 'g') && C(context, x, 1) == 'g' &&
+        if (Is(context, x, 'g') && C(context, x, kCodeFeature) == 'g' &&
             FirstForm(context, GroupHead(context, x)) != 11) {
             StripPriFromGerunds(context, a);
             subject = slot.startGroup;
-        } else if (Is(context, x, 'j') && Is(context, a + 1, 'g') && C(context, a + 1, 1) == 'g' &&
+        } else if (Is(context, x, 'j') && Is(context, a + 1, 'g') &&
+                   C(context, a + 1, kCodeFeature) == 'g' &&
                    FirstForm(context, GroupHead(context, a + 1)) != 11) {
             StripPriFromGerunds(context, a + 1);
             subject = static_cast<std::int16_t>(a + 1);
@@ -649,7 +652,7 @@ void FindClauseSubject(TranslationContext &context, int from, int downTo, std::i
                            (Is(context, a + 1, 'd') && IsVerbOrInfinitive(context, a + 2));
     // A segment that "чтобы" opens keeps it: only another relative word
     // becomes the subject "ч".
-    if (Is(context, x, 'j') && C(context, x, 1) == 'j' && verbAfter &&
+    if (Is(context, x, 'j') && C(context, x, kCodeFeature) == 'j' && verbAfter &&
         static_cast<unsigned char>(slot.kind) != kA1) {
         subject = static_cast<std::int16_t>(a);
         SetItemTranslation(context, GroupHead(context, x), kWhatParadigm, 1, kWhat.data());
@@ -659,9 +662,10 @@ void FindClauseSubject(TranslationContext &context, int from, int downTo, std::i
         const int p = c - 1;
         if ((Is(context, c, 'm') && C(context, c, 5) == 'm' && IsVerbOrInfinitive(context, p) &&
              C(context, p, 18) == 'r') ||
-            (Is(context, c, '0') && C(context, c, 1) == '0' && firstJoined == c + 1 &&
+            (Is(context, c, '0') && C(context, c, kCodeFeature) == '0' && firstJoined == c + 1 &&
              Is(context, p, ',')) ||
-            (verbs == 1 && Is(context, c, 'n') && Is(context, p, 'c') && C(context, p, 1) == 'c')) {
+            (verbs == 1 && Is(context, c, 'n') && Is(context, p, 'c') &&
+             C(context, p, kCodeFeature) == 'c')) {
             subject = static_cast<std::int16_t>(c);
             return;
         }
@@ -675,8 +679,8 @@ void CloseSegment(TranslationContext &context, int a, int endItem, int clauseSta
         FindClauseSubject(context, slot.verbGroup - 1, slot.startGroup, slot.subjectGroup, '1',
                           slot.verbCode.data(), slot.verbGroup, slot.verbGroupNo);
     TransferRelativeClause(context, endItem, clauseStartItem);
-    const bool relative =
-        (Is(context, a, 'j') && InSet(C(context, a, 1), "\xA1j")) || Is(context, a, kAF);
+    const bool relative = (Is(context, a, 'j') && InSet(C(context, a, kCodeFeature), Ru("бj"))) ||
+                          Is(context, a, kAF);
     if ((slot.kind == 'j' || slot.kind == 'k') && Is(context, slot.endGroup, 'c') && relative &&
         C(context, slot.startGroup, 9) != ' ' && C(context, slot.startGroup, 9) != 0) {
         SetGroupChar(context, a, 9, C(context, slot.startGroup, 9));
@@ -696,8 +700,8 @@ void StripPriFromGerunds(TranslationContext &context, int a) {
         GroupStack &stack = context.clause.groupStack;
         stack.lead[static_cast<std::size_t>(g)] =
             static_cast<std::int16_t>(stack.last[static_cast<std::size_t>(g)] - 1);
-        it->code[0] = 'n';
-        it->code[1] = 'g';
+        it->code[kCodeClass] = 'n';
+        it->code[kCodeFeature] = 'g';
     };
     const auto hasPri = [&](int g) {
         const int item = GroupHead(context, g);
@@ -718,7 +722,7 @@ void StripPriFromGerunds(TranslationContext &context, int a) {
 }
 
 void ApplyExistentialVerbRule(TranslationContext &context, int d, int v, int k, char *verbCode) {
-    if (d > 1 && C(context, d - 1, 1) == 'l') {
+    if (d > 1 && C(context, d - 1, kCodeFeature) == 'l') {
         SetGroupChar(context, d - 1, 0, 'j');
         SelectVariantsByParadigm(context, GroupHead(context, d - 1), 31999, 32001, '1');
     }
@@ -728,7 +732,8 @@ void ApplyExistentialVerbRule(TranslationContext &context, int d, int v, int k, 
         return;
     verb->paradigms[0] = kHaveParadigm;
     SetText(context, GroupHead(context, d), "@#");
-    if ((static_cast<unsigned char>(verb->text[0]) == 0xAD || Is(context, v + 1, 'f')) &&
+    if ((static_cast<unsigned char>(verb->text[0]) == platform::oem866("н")[0] ||
+         Is(context, v + 1, 'f')) &&
         verbCode[4] == '0') {
         SetText(context, vi, kNotHave.data());
         verbCode[15] = 'g';
@@ -742,7 +747,7 @@ void ApplyExistentialVerbRule(TranslationContext &context, int d, int v, int k, 
     if (static_cast<unsigned char>(verb->code[10]) == kE9 && verb->code[3] == 'p')
         verb->code[10] = '0';
     ClauseLevelState &slot = CurrentSlot(context);
-    if (!InSet(static_cast<unsigned char>(slot.kind), "jp\xAF\xA3\xA1"))
+    if (!InSet(static_cast<unsigned char>(slot.kind), Ru("jpпгб")))
         slot.kind = 't';
     if (verbCode[4] == 'f') {
         verb->forms[0] = 1002;
@@ -789,7 +794,7 @@ void RenderAsRegret(TranslationContext &context, int a, int k) {
             } else if (ti->forms[0] == 7) {
                 SetGroupChar(context, w, 2, 'm');
                 ti->forms[0] = 6;
-            } else if (CodeAt(context, t, 1) == '5' && FirstForm(context, t + 1) == 7) {
+            } else if (CodeAt(context, t, kCodeFeature) == '5' && FirstForm(context, t + 1) == 7) {
                 SetGroupChar(context, w, 2, 'm');
                 if (SentenceItem *next = WritableItem(context, t + 1))
                     next->forms[0] = 6;

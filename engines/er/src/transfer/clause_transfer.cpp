@@ -11,6 +11,8 @@
 #include "wordclass/handlers.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
+#include "platform/oem_literal.h"
 #include "rupair/strings.h"
 
 #include <cstring>
@@ -19,11 +21,11 @@ namespace erxlat {
 
 namespace {
 
-constexpr unsigned char kA1 = 0xA1;
-constexpr unsigned char kAF = 0xAF;
-constexpr unsigned char kE9 = 0xE9;
-constexpr unsigned char kEB = 0xEB;
-constexpr unsigned char kEF = 0xEF;
+constexpr unsigned char kA1 = platform::oem866("б")[0];
+constexpr unsigned char kAF = platform::oem866("п")[0];
+constexpr unsigned char kE9 = platform::oem866("щ")[0];
+constexpr unsigned char kEB = platform::oem866("ы")[0];
+constexpr unsigned char kEF = platform::oem866("я")[0];
 constexpr OemText kSince = Ru("поскольку");
 constexpr OemText kExcept = Ru("кроме#");
 // A clause holds at most 60 verbs and 101 groups; no run of the driver
@@ -40,10 +42,10 @@ unsigned char ClauseDriver::C(int g, int p) const {
     return GroupChar(ctx, g, p);
 }
 bool ClauseDriver::Is(int g, unsigned char cls) const {
-    return cls != 0 && C(g, 0) == cls;
+    return cls != 0 && C(g, kCodeClass) == cls;
 }
 bool ClauseDriver::IsOneOf(int g, const char *set) const {
-    return InSet(C(g, 0), set);
+    return InSet(C(g, kCodeClass), set);
 }
 unsigned char ClauseDriver::Vc(int p) {
     return VerbCodeChar(ctx, p);
@@ -215,7 +217,7 @@ ClauseDriver::Next ClauseDriver::Cycle() {
 ClauseDriver::Next ClauseDriver::OpenerRules() {
     ClauseLevelState &slot = Slot();
     const int verbs = VerbCount(ctx);
-    c = C(cursor, 0);
+    c = C(cursor, kCodeClass);
     const auto advance = [&] { AdvanceGroup(ctx, cursor, c); };
     // The existential adverb: 1 when it ends the rules for step 9.
     const auto existential = [&]() -> bool {
@@ -238,13 +240,13 @@ ClauseDriver::Next ClauseDriver::OpenerRules() {
     if (c == '"' || c == '(' || c == ',') {
         ++cursor;
         slot.startGroup = cursor;
-        c = C(cursor, 0);
+        c = C(cursor, kCodeClass);
     }
     if (c == '"') {
         ++cursor;
         slot.startGroup = cursor;
         SetOpenerText(slot, "\"");
-        c = C(cursor, 0);
+        c = C(cursor, kCodeClass);
     }
     if (c == kA1) {
         SetGroupChar(ctx, cursor, 0, 'j');
@@ -265,7 +267,7 @@ ClauseDriver::Next ClauseDriver::OpenerRules() {
     }
     for (int pass = 0; pass < 2; ++pass) {
         // Rows 6 and 8 are the same rule, with the commas and 0xE9 between.
-        if (c == 'd' && C(cursor, 1) != 'j') {
+        if (c == 'd' && C(cursor, kCodeFeature) != 'j') {
             if (C(cursor, 4) == 't') {
                 if (existential())
                     return Next::SubordinateCheck;
@@ -276,7 +278,7 @@ ClauseDriver::Next ClauseDriver::OpenerRules() {
         if (pass == 0 && (c == ',' || c == kE9))
             advance();
     }
-    if (c == 'i' && C(cursor, 1) == 'e') {
+    if (c == 'i' && C(cursor, kCodeFeature) == 'e') {
         MakeImperative(ctx, r, cursor);
         SetGroupChar(ctx, cursor, 0, 'v');
         return Next::Sequence;
@@ -286,10 +288,10 @@ ClauseDriver::Next ClauseDriver::OpenerRules() {
         slot.kind = static_cast<char>(c);
         if (Is(cursor + 1, ','))
             return Next::Sequence;
-        const unsigned char p1 = C(cursor, 1);
-        if (c == kAF || InSet(p1, "\xA1hrj")) {
+        const unsigned char p1 = C(cursor, kCodeFeature);
+        if (c == kAF || InSet(p1, Ru("бhrj"))) {
             if (p1 != 'j') {
-                const bool nested = InSet(d.preVerbClass, "j\xAF") && cursor + 1 < slot.verbGroup;
+                const bool nested = InSet(d.preVerbClass, Ru("jп")) && cursor + 1 < slot.verbGroup;
                 const bool pronounVerb = d.preVerbClass == 'm' && r < verbs &&
                                          VerbGroupR(r + 1) == VerbGroupR(r) + 1 && p1 != 'h';
                 if (!nested && !pronounVerb)
@@ -327,7 +329,7 @@ ClauseDriver::Next ClauseDriver::SubjectByClass() {
     ClauseLevelState &slot = Slot();
     const int top = GroupCount(ctx);
     if (c == 'm') {
-        if (C(cursor, 1) == '3' && Is(cursor + 1, 'v') && C(cursor + 1, 13) == 'r' &&
+        if (C(cursor, kCodeFeature) == '3' && Is(cursor + 1, 'v') && C(cursor + 1, 13) == 'r' &&
             IsOneOf(cursor + 2, "mn")) {
             slot.subjectGroup = static_cast<std::int16_t>(cursor + 2);
             return AfterSubject();
@@ -340,8 +342,8 @@ ClauseDriver::Next ClauseDriver::SubjectByClass() {
         return AfterSubject();
     }
     if (c == 'n') {
-        if (top >= cursor + 2 && C(cursor, 1) == 't' && C(cursor + 1, 4) == '8' &&
-            C(cursor + 2, 1) == 'g') {
+        if (top >= cursor + 2 && C(cursor, kCodeFeature) == 't' && C(cursor + 1, 4) == '8' &&
+            C(cursor + 2, kCodeFeature) == 'g') {
             const int item = GroupHead(ctx, cursor);
             SetGroupChar(ctx, cursor, 0, 'p');
             SetGroupChar(ctx, cursor, 4, '0');
@@ -374,7 +376,8 @@ ClauseDriver::Next ClauseDriver::SubjectByClass() {
                     slot.subjectGroup = cursor;
                     ++cursor;
                 }
-            } else if (Is(cursor, '0') && C(cursor, 1) == '0' && C(cursor - 1, 5) == 'c') {
+            } else if (Is(cursor, '0') && C(cursor, kCodeFeature) == '0' &&
+                       C(cursor - 1, 5) == 'c') {
                 ++cursor;
             }
             return AfterSubject();
@@ -416,7 +419,7 @@ ClauseDriver::Next ClauseDriver::PreVerbRules() {
                              (d.preVerbClass == 'd' && scanTo > 1 && Is(slot.verbGroup - 2, ','));
     if (commaBefore) {
         for (int g = scanTo - 1; g >= ScanFrom(); --g) {
-            if (Is(g, ',') || C(g, 1) == ',') {
+            if (Is(g, ',') || C(g, kCodeFeature) == ',') {
                 d.commaBeforeVerb = 1;
                 return Next::Sequence;
             }
@@ -455,8 +458,8 @@ ClauseDriver::Next ClauseDriver::BackwardScan() {
     d.infinitiveOpener = 0;
     const int from = ScanFrom();
     for (cursor = ScanTo(); cursor >= from && cursor >= 1; --cursor) {
-        const unsigned char cls = C(cursor, 0);
-        if (cls == 'j' && C(cursor, 1) == 'h' && Is(cursor + 2, 'i'))
+        const unsigned char cls = C(cursor, kCodeClass);
+        if (cls == 'j' && C(cursor, kCodeFeature) == 'h' && Is(cursor + 2, 'i'))
             return Next::SubordinateCheck;
         if (cls == 'j' || cls == kAF) {
             if (Is(cursor - 1, 'p')) {
@@ -464,7 +467,8 @@ ClauseDriver::Next ClauseDriver::BackwardScan() {
             } else {
                 ClauseLevelState &next = Next1();
                 next.kind = 'j';
-                if ((InSet(C(cursor, 1), "hrj\xA1") || cls == kAF) && Is(cursor + 1, 'v')) {
+                if ((InSet(C(cursor, kCodeFeature), Ru("hrjб")) || cls == kAF) &&
+                    Is(cursor + 1, 'v')) {
                     next.subjectGroup = cursor;
                     next.kind = 'k';
                 } else {
@@ -480,9 +484,10 @@ ClauseDriver::Next ClauseDriver::BackwardScan() {
             const int x = Is(cursor - 1, 'd') ? cursor - 2 : cursor - 1;
             if (InSet(C(cursor, 5), "mr"))
                 next = CandidateTest(x, goOn);
-        } else if (cls == 'n' && C(cursor, 28) != '(') {
+        } else if (cls == 'n' && C(cursor, kCodeQuote) != '(') {
             const bool skip = IsGovernedByLeftGroup(ctx, cursor) != 0 ||
-                              IsOneOf(cursor - 1, ",c") || InSet(C(cursor - 1, 1), "\xA8l");
+                              IsOneOf(cursor - 1, ",c") ||
+                              InSet(C(cursor - 1, kCodeFeature), Ru("иl"));
             if (!skip)
                 next = CandidateTest(cursor - 1, goOn);
         } else if (cls == '(') {
@@ -503,7 +508,8 @@ ClauseDriver::Next ClauseDriver::CandidateTest(int x, bool &goOn) {
     const int verbs = VerbCount(ctx);
     const bool relative = Is(x, 'j') || Is(x, kAF);
     goOn = false;
-    const bool joinsNext = r < verbs && !Is(VerbGroupR(r + 1) - 1, 'c') && InSet(C(x, 0), "nm0");
+    const bool joinsNext =
+        r < verbs && !Is(VerbGroupR(r + 1) - 1, 'c') && InSet(C(x, kCodeClass), "nm0");
     if (!relative) {
         if (slot.subjectGroup == 0 && slot.kind != 'v' && slot.kind != 't' && verbs > 1 &&
             !Is(slot.startGroup, 'g') && !Is(cursor - 1, 'p')) {
@@ -549,7 +555,7 @@ ClauseDriver::Next ClauseDriver::CandidateTest(int x, bool &goOn) {
         } else {
             cursor = static_cast<std::int16_t>(x);
         }
-        next.kind = static_cast<char>(C(cursor, 0));
+        next.kind = static_cast<char>(C(cursor, kCodeClass));
         return Next::OpenInner;
     }
     return Next::Sequence;
@@ -606,7 +612,8 @@ ClauseDriver::Next ClauseDriver::VerbFirstSegment() {
         slot.kind = 't';
         return Next::SubordinateCheck;
     }
-    if ((C(cursor - 1, 1) == 'z' || C(cursor, 29) == kEB) && IsOneOf(cursor + 1, "mn")) {
+    if ((C(cursor - 1, kCodeFeature) == 'z' || C(cursor, kCodeCaseMark) == kEB) &&
+        IsOneOf(cursor + 1, "mn")) {
         slot.subjectGroup = static_cast<std::int16_t>(cursor + 1);
         return Next::Sequence;
     }
@@ -663,7 +670,7 @@ void ClauseDriver::WithoutVerb() {
         ++cursor;
     const int top = GroupCount(ctx);
     if (Is(cursor, 'i')) {
-        if (C(cursor, 1) == 'e')
+        if (C(cursor, kCodeFeature) == 'e')
             MakeImperative(ctx, 1, cursor);
         SetDefaultSubjectAgreement(ctx);
         std::array<char, kCodeLength + 1> code{};
@@ -677,7 +684,7 @@ void ClauseDriver::WithoutVerb() {
 void ClauseDriver::CloseInnerSlot() {
     const int innerScanFrom = ScanFrom();
     const int first = Slot().startGroup;
-    const bool opened = IsOneOf(first, "jp\xAF");
+    const bool opened = IsOneOf(first, platform::oem866("jpп").data());
     --t.clauseLevel;
     ClauseLevelState &outer = Slot();
     outer.subjectGroup = 0;

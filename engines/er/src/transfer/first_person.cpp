@@ -2,6 +2,7 @@
 // present-tense part is generated as the present active participle and cut
 // back to the first person, a future part becomes "буду" + infinitive, and
 // the past, short-form and other four-form series take their first form.
+#include "code_positions.h"
 #include "transfer/clause_tail.h"
 #include "transfer/tail_text.h"
 #include "word_forms.h"
@@ -201,7 +202,7 @@ void RewriteFirstPersonForms(TranslationContext &context, int subjectItem, int i
         rupair::ConcatStrings(rebuilt, it->text + end + 1, rebuilt, kItemTextLength);
         rupair::CopyString(rebuilt, it->text, kItemTextLength);
     }
-    SetCodeAt(c, item, 0, RuChar("г"));
+    SetCodeAt(c, item, kCodeClass, RuChar("г"));
     SetCodeAt(c, subjectItem, 2, RuChar("я"));
 }
 

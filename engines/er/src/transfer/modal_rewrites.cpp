@@ -8,6 +8,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
 #include "rupair/strings.h"
 
 #include <cstring>
@@ -25,7 +26,7 @@ void TransferModalBe(TranslationContext &context, char *verbCode, int verbGroup,
     const int n = GroupItem(c, nextGroup);
     const int sg = Level(c).subjectGroup;
     const bool abstractSubject = sg != 0 && InSet(GroupCode(c, sg, 5), Ru("дфx"));
-    if ((abstractSubject && At(c, n, 5) == '0' && Is(c, n, 'i')) || At(c, n, 1) == 'j') {
+    if ((abstractSubject && At(c, n, 5) == '0' && Is(c, n, 'i')) || At(c, n, kCodeFeature) == 'j') {
         SetText(c, x,
                 TextIs(c, x, Ru("не#").data()) ? Ru("не состо&в том, чтобы#").data()
                                                : Ru("состо&в том, чтобы#").data());
@@ -65,7 +66,7 @@ void PromoteInfinitiveToVerb(TranslationContext &context, int infinitiveGroup,
     AddCommaBeforeItem(c, GroupItem(c, verbGroup + 1) + 1, ClauseStartItem(c));
     const int infinitive = GroupItem(c, infinitiveGroup);
     SetPlaceholderFormCodes(c, infinitive, 105);
-    Put(c, infinitive, 0, 'v');
+    Put(c, infinitive, kCodeClass, 'v');
     Put(c, infinitive, 2, 'e');
     Put(c, infinitive, 3, 'r');
     const int k = Level(c).verbGroupNo;
@@ -88,7 +89,7 @@ void ApplyImpersonalModal(TranslationContext &context, int verbGroup, const char
         SetFixed(c, x, Ru("нужно").data());
     }
     if (At(c, x, 6) == 'p') {
-        if (At(c, x, 1) == '4') {
+        if (At(c, x, kCodeFeature) == '4') {
             SetFixed(c, x, Ru("можно было бы").data());
         } else {
             const char *text = Text(c, x);

@@ -9,6 +9,7 @@
 #include "wordclass/item_tests.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
 #include "rupair/strings.h"
 
 #include <cstring>
@@ -22,7 +23,7 @@ constexpr int kAdjectiveParadigmEnd = 400;
 constexpr std::int16_t kKotorParadigm = 369;
 
 bool Is(const TranslationContext &c, int item, unsigned char cls) {
-    return CodeAt(c, item, 0) == cls;
+    return CodeAt(c, item, kCodeClass) == cls;
 }
 
 bool TextIs(const TranslationContext &c, int item, const char *text) {
@@ -107,8 +108,8 @@ void SaveItemTranslation(TranslationContext &context, int slot, int item) {
         return;
     TranslationSlot &s = context.transfer.translationSlots[static_cast<std::size_t>(slot)];
     const SentenceItem &it = ReadItem(context, item);
-    s.code28 = it.code[28];
-    s.code29 = it.code[29];
+    s.code28 = it.code[kCodeQuote];
+    s.code29 = it.code[kCodeCaseMark];
     std::memcpy(s.paradigms.data(), it.paradigms, sizeof it.paradigms);
     std::memcpy(s.forms.data(), it.forms, sizeof it.forms);
     rupair::CopyString(it.text, s.text.data(), kItemTextLength);
@@ -119,8 +120,8 @@ void RestoreItemTranslation(TranslationContext &context, int slot, int item) {
     if (it == nullptr || slot < 1 || slot > kTranslationSlotCount)
         return;
     const TranslationSlot &s = context.transfer.translationSlots[static_cast<std::size_t>(slot)];
-    it->code[28] = s.code28;
-    it->code[29] = s.code29;
+    it->code[kCodeQuote] = s.code28;
+    it->code[kCodeCaseMark] = s.code29;
     std::memcpy(it->paradigms, s.paradigms.data(), sizeof it->paradigms);
     std::memcpy(it->forms, s.forms.data(), sizeof it->forms);
     rupair::CopyString(s.text.data(), it->text, kItemTextLength);
@@ -131,8 +132,8 @@ void CopyItemTranslation(TranslationContext &context, int target, int source) {
     if (to == nullptr || target == source)
         return;
     const SentenceItem &from = ReadItem(context, source);
-    to->code[28] = from.code[28];
-    to->code[29] = from.code[29];
+    to->code[kCodeQuote] = from.code[kCodeQuote];
+    to->code[kCodeCaseMark] = from.code[kCodeCaseMark];
     std::memcpy(to->paradigms, from.paradigms, sizeof to->paradigms);
     std::memcpy(to->forms, from.forms, sizeof to->forms);
     rupair::CopyString(from.text, to->text, kItemTextLength);
@@ -260,7 +261,7 @@ void ParticipleToRelativeClause(TranslationContext &context, std::int16_t &group
         } else {
             rupair::CopyString(relative, e->text, kItemTextLength);
         }
-    } else if (Is(context, next, 'p') && InSet(CodeAt(context, item + 2, 0), "d.,?")) {
+    } else if (Is(context, next, 'p') && InSet(CodeAt(context, item + 2, kCodeClass), "d.,?")) {
         char prep[kItemTextLength + 1];
         rupair::CopyString(TextOf(context, next), prep, kItemTextLength);
         const std::size_t n = std::strlen(prep);
@@ -325,7 +326,7 @@ public:
         if (remembered != 0)
             MoveTranslationRight(c, remembered, H);
         if (At(H, 5) == '&')
-            SetCodeAt(c, H, 1, 'g');
+            SetCodeAt(c, H, kCodeFeature, 'g');
         if (!Is(c, H, 'd')) {
             if (!WordAfter(out))
                 return out;
@@ -387,8 +388,8 @@ private:
         if ((At(H, 5) == '&' || At(H, 6) == RuChar("э") || At(H, 12) == '&') && At(H, 19) != '0') {
             if (SentenceItem *it = WritableItem(c, H))
                 it->forms[0] = 7;
-            if (At(H, 1) == 'g')
-                SetCodeAt(c, H, 1, At(H, 19));
+            if (At(H, kCodeFeature) == 'g')
+                SetCodeAt(c, H, kCodeFeature, At(H, 19));
         }
     }
 
@@ -396,7 +397,7 @@ private:
         int k = caseIn;
         if (At(H, 19) == 'u')
             return k;
-        const unsigned char numeral = At(H, 1);
+        const unsigned char numeral = At(H, kCodeFeature);
         if (k == 0) {
             if (numeral == 's')
                 k = 1;
@@ -437,7 +438,7 @@ private:
 
     void PremodifierCase() {
         modCase = caseIn;
-        if ((modCase == 0 || modCase == 3) && InSet(At(H, 1), "s234")) {
+        if ((modCase == 0 || modCase == 3) && InSet(At(H, kCodeFeature), "s234")) {
             index = 8;
             modCase = 1;
         } else {
@@ -449,7 +450,7 @@ private:
         bool numeralMet = false;
         for (int m = v0; m >= first; --m) {
             FilterGroupsByMarker(c, 0, 'w', m);
-            const unsigned char mc = At(m, 0);
+            const unsigned char mc = At(m, kCodeClass);
             if (mc == 'p') {
                 SelectVariantsByParadigm(c, m, 0, kNounParadigmEnd, ' ');
                 if (remembered == 0) {
@@ -483,7 +484,7 @@ private:
         if (At(H, 19) == 'u') {
             mBase = 1;
             c.transfer.translationSlots[static_cast<std::size_t>(j)].forms[0] =
-                InSet(At(H, 1), "234") ? 2 : 8;
+                InSet(At(H, kCodeFeature), "234") ? 2 : 8;
         }
         for (int k = first + j; k <= H; ++k)
             CopyItemTranslation(c, k - j, k);
@@ -504,12 +505,12 @@ private:
     }
 
     void Premodifier(int m, bool &numeralMet) {
-        if (Is(c, m, 'h') && InSet(At(H, 1), "s234") && !numeralMet) {
+        if (Is(c, m, 'h') && InSet(At(H, kCodeFeature), "s234") && !numeralMet) {
             numeralMet = true;
             modCase = caseIn;
             // A person counted by two to four as an object takes the genitive,
             // the numeral with it: "вижу трёх мальчиков", as the noun chain does.
-            if (caseIn == 3 && InSet(At(H, 1), "234") && At(H, 8) == 'p')
+            if (caseIn == 3 && InSet(At(H, kCodeFeature), "234") && At(H, 8) == 'p')
                 modCase = 1;
             index = modCase + 7;
         }
@@ -517,7 +518,7 @@ private:
         SentenceItem *it = WritableItem(c, m);
         if (it == nullptr)
             return;
-        const bool numeralIndex = Is(c, m, 'h') && InSet(At(H, 1), "234") && cls != '2';
+        const bool numeralIndex = Is(c, m, 'h') && InSet(At(H, kCodeFeature), "234") && cls != '2';
         const int b = numeralIndex ? modCase + 1 : index;
         for (int k = 0; k < kItemPairs && it->paradigms[k] != 0; ++k) {
             const int p = it->paradigms[k];
@@ -542,14 +543,14 @@ private:
         int f = H + 1;
         const int K = GroupItem(c, g + 1);
         const bool open =
-            g >= GroupCount(c) || ((!Is(c, K, 'n') || At(K, 1) == 't') && At(H, 1) != 'g' &&
-                                   (!Is(c, K, 'd') || Is(c, f, 'd')));
+            g >= GroupCount(c) || ((!Is(c, K, 'n') || At(K, kCodeFeature) == 't') &&
+                                   At(H, kCodeFeature) != 'g' && (!Is(c, K, 'd') || Is(c, f, 'd')));
         if (f > endItem || !open)
             return true;
         bool stays = false;
         auto heads = [&](int item) { return item == GroupItem(c, gg + 1); };
         auto skipMarked = [&] {
-            if (InSet(At(f, 1), "16") && !InSet(At(f, 0), "iv"))
+            if (InSet(At(f, kCodeFeature), "16") && !InSet(At(f, kCodeClass), "iv"))
                 ++f;
         };
         auto skipAdverb = [&] {
@@ -582,18 +583,18 @@ private:
         skipComma();
         skipAdverb();
         skipComma();
-        if (Is(c, f, '0') && At(f, 1) == RuChar("и") && At(f, 4) == 's' && heads(f)) {
+        if (Is(c, f, '0') && At(f, kCodeFeature) == RuChar("и") && At(f, 4) == 's' && heads(f)) {
             SelectVariantsByParadigm(c, f, 31000, 32001, ' ');
-            SetCodeAt(c, f, 0, 'd');
+            SetCodeAt(c, f, kCodeClass, 'd');
             stays = true;
             ++gg;
             ++f;
         }
-        const unsigned char fc = At(f, 0);
+        const unsigned char fc = At(f, kCodeClass);
         const bool nextGroupNotNoun = gg < GroupCount(c) && !Is(c, GroupItem(c, gg + 1), 'n');
-        if (fc == 'e' && At(f, 1) != 'o' && nextGroupNotNoun) {
+        if (fc == 'e' && At(f, kCodeFeature) != 'o' && nextGroupNotNoun) {
             Participle(gg, f, stays);
-        } else if (fc == 'g' && At(f, 1) != 'g' && gg + 1 < GroupCount(c)) {
+        } else if (fc == 'g' && At(f, kCodeFeature) != 'g' && gg + 1 < GroupCount(c)) {
             InflectModifier(c, gg, f, cls, index, modCase);
             if (Is(c, f + 1, 'c') && Is(c, f + 2, 'g')) {
                 ResolveGroupMarkers(c, f + 2, '1');
@@ -608,7 +609,7 @@ private:
                 return false;
             }
             Adjective(gg, f, stays);
-        } else if (fc == 'n' && At(f, 1) == 't' && Is(c, f + 1, 'p')) {
+        } else if (fc == 'n' && At(f, kCodeFeature) == 't' && Is(c, f + 1, 'p')) {
             InflectModifier(c, gg, f, cls, index, modCase);
         }
         out = gg;
@@ -628,9 +629,9 @@ private:
         }
         InflectModifier(c, gg, f, cls, index, modCase);
         const int y = f + 1;
-        const unsigned char yc = At(y, 0);
+        const unsigned char yc = At(y, kCodeClass);
         if (InSet(yc, "pdi=") || (InSet(yc, ",c") && Is(c, y + 1, 'e')) ||
-            (yc == '0' && InSet(At(y, 1), Ru("lи")))) {
+            (yc == '0' && InSet(At(y, kCodeFeature), Ru("lи")))) {
             stays = true;
         } else if ((At(f, 17) != '0' || At(f, 2) == 'r') && !InSet(yc, ":.,;?!")) {
             stays = true;
@@ -661,13 +662,14 @@ private:
     }
 
     void Adjective(std::int16_t &gg, int f, bool stays) {
-        const unsigned char next = At(f + 1, 0);
+        const unsigned char next = At(f + 1, kCodeClass);
         if (At(f, 7) != '0' || InSet(next, "pi.?!c,d=") || InSet(At(f, 8), "cs") ||
             At(f, 2) == 'r') {
             if (At(f, 8) == 'c' && next == 'p' && At(f + 1, 4) == '8') {
                 if (SentenceItem *it = WritableItem(c, f))
                     it->forms[0] = 30;
-            } else if (InSet(next, "p=i.?,cd:") || At(f + 1, 1) == RuChar("и") || At(f, 2) == 'r') {
+            } else if (InSet(next, "p=i.?,cd:") || At(f + 1, kCodeFeature) == RuChar("и") ||
+                       At(f, 2) == 'r') {
                 FilterGroupsByMarker(c, 1, 'w', f);
                 InflectModifier(c, gg, f, cls, index, modCase);
             }

@@ -12,6 +12,7 @@
 #include "wordclass/item_tests.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
 #include "formats/network_walk.h"
 #include "rupair/strings.h"
 
@@ -26,10 +27,8 @@ constexpr auto kIz = Ru("из#");
 constexpr auto kHis = Ru("его");
 constexpr auto kHer = Ru("ее");
 // Group kinds that a '*' group passes on to its words.
-constexpr auto kStarKinds = Bytes("\xA1\xA3\xE8"
-                                  "aby");
-constexpr auto kNoRelativeKinds = Bytes("\xED"
-                                        "utp");
+constexpr auto kStarKinds = Ru("бгшaby");
+constexpr auto kNoRelativeKinds = Ru("эutp");
 
 enum class Flow { kContinue, kFinish };
 
@@ -65,7 +64,7 @@ struct NounWalk {
     void TakeWholeCode(int k) { TakeCode(k, 0, kCodeLength - 1); }
     // The class-1 rule; answers true when it took 'g' or 'n' from position 1.
     bool ClassOneRule(int k) {
-        const unsigned char p1 = At(k, 1);
+        const unsigned char p1 = At(k, kCodeFeature);
         if (p1 == 'g' || p1 == 'n') {
             SetG(1, p1);
             return true;
@@ -91,10 +90,10 @@ bool IsNumberText(const char *text) {
 void ResolveHead(NounWalk &w) {
     w.returnOffset = 0;
     if (w.head == 0) {
-        if (w.At(w.cur - 1, 0) == 's') {
+        if (w.At(w.cur - 1, kCodeClass) == 's') {
             w.groupEnd = w.cur - 1;
             w.lead = w.cur - 2;
-            w.Put(w.cur - 1, 0, 'm');
+            w.Put(w.cur - 1, kCodeClass, 'm');
             w.TakeWholeCode(w.cur - 1);
         } else {
             w.returnOffset = 1;
@@ -104,12 +103,12 @@ void ResolveHead(NounWalk &w) {
         return;
     }
     const int h = w.head;
-    if (w.At(h, 1) == 'm') {
+    if (w.At(h, kCodeFeature) == 'm') {
         SetItemTranslation(w.context, h, 251, 1, "");
         w.SetG(1, '0');
         w.SetG(0, 'm');
-        w.Put(h, 0, 'm');
-    } else if (w.At(h, 0) == 'h') {
+        w.Put(h, kCodeClass, 'm');
+    } else if (w.At(h, kCodeClass) == 'h') {
         w.SetG(1, '0');
         w.SetG(2, 'h');
     }
@@ -121,10 +120,10 @@ void ResolveHead(NounWalk &w) {
     w.groupEnd = w.cur;
     if (w.g[0] != 'm') {
         w.SetG(0, 'n');
-        w.Put(w.cur, 0, 'n');
+        w.Put(w.cur, kCodeClass, 'n');
         w.StarRule(w.cur);
         w.TakeCode(w.cur, 3, 14);
-        const unsigned char p1 = w.At(w.cur, 1);
+        const unsigned char p1 = w.At(w.cur, kCodeFeature);
         if (p1 == 'g' || p1 == 'n')
             w.SetG(1, p1);
     }
@@ -175,15 +174,15 @@ Flow RunAction(NounWalk &w, int action) {
     case 5:
         if (w.At(w.cur, 2) == 'f')
             w.SetG(2, 'f');
-        if (w.At(w.cur, 0) == 'a' && w.At(w.cur, 3) == 'x')
+        if (w.At(w.cur, kCodeClass) == 'a' && w.At(w.cur, 3) == 'x')
             w.SetG(2, 'x');
         ++w.cur;
         break;
     case 6: {
         char kept = '4';
         SelectGroupsByVerbForm(w.context, w.cur, ' ', 0, kept);
-        if (w.At(w.cur, 1) == 'q') {
-            w.Put(w.cur, 1, '8');
+        if (w.At(w.cur, kCodeFeature) == 'q') {
+            w.Put(w.cur, kCodeFeature, '8');
             w.head = w.cur;
         }
         ++w.cur;
@@ -196,8 +195,9 @@ Flow RunAction(NounWalk &w, int action) {
         break;
     case 8: {
         const bool leadPlural = w.lead >= 1 && w.lead <= n && w.At(w.lead, 4) == 's';
-        const bool weakHead = w.head != 0 && (ReadItem(w.context, w.head).paradigms[0] == 355 ||
-                                              w.At(w.head, 0) == 'h' || w.At(w.head, 1) == 'm');
+        const bool weakHead =
+            w.head != 0 && (ReadItem(w.context, w.head).paradigms[0] == 355 ||
+                            w.At(w.head, kCodeClass) == 'h' || w.At(w.head, kCodeFeature) == 'm');
         if (w.head == 0 || leadPlural || weakHead)
             w.head = w.cur;
         ++w.cur;
@@ -247,7 +247,7 @@ Flow RunAction(NounWalk &w, int action) {
                 w.SetG(1, 's');
             } else {
                 w.SetG(1, '0');
-                w.Put(before, 0, 'a');
+                w.Put(before, kCodeClass, 'a');
             }
         } else {
             w.SetG(1, 's');
@@ -255,7 +255,7 @@ Flow RunAction(NounWalk &w, int action) {
         break;
     }
     case 17:
-        if (w.At(w.cur, 1) == 'm')
+        if (w.At(w.cur, kCodeFeature) == 'm')
             w.head = w.cur;
         if (w.At(w.cur, 2) == 'y')
             w.SetG(1, 's');
@@ -274,7 +274,7 @@ Flow RunAction(NounWalk &w, int action) {
         w.TakeCode(w.cur, 3, 14);
         w.SetG(0, 'n');
         const char old = w.g[1];
-        const unsigned char p1 = w.At(w.cur, 1);
+        const unsigned char p1 = w.At(w.cur, kCodeFeature);
         if ((p1 == 'g' || p1 == 'n') && old != '0')
             w.SetG(19, static_cast<unsigned char>(old));
         w.ClassOneRule(w.cur);
@@ -299,9 +299,9 @@ Flow RunAction(NounWalk &w, int action) {
     case 21:
         w.SetG(0, 'd');
         w.SetG(1, '0');
-        if (w.At(w.cur - 2, 0) == 'p') {
+        if (w.At(w.cur - 2, kCodeClass) == 'p') {
             w.SetText(w.cur - 2, "@#");
-            w.Put(w.cur - 2, 0, 'd');
+            w.Put(w.cur - 2, kCodeClass, 'd');
         }
         w.lead = w.cur - 1;
         w.groupEnd = w.cur;
@@ -326,7 +326,7 @@ Flow RunAction(NounWalk &w, int action) {
         break;
     case 26:
         --w.cur;
-        if (w.At(w.cur, 1) == ',')
+        if (w.At(w.cur, kCodeFeature) == ',')
             --w.cur;
         break;
     default: // 14, 24 and any number outside 1..26 do nothing
@@ -337,7 +337,7 @@ Flow RunAction(NounWalk &w, int action) {
 
 // The current item passed the end item: the group is what the walk saw.
 void CloseGroup(NounWalk &w) {
-    if (w.At(w.cur - 1, 0) == 'n') {
+    if (w.At(w.cur - 1, kCodeClass) == 'n') {
         w.groupEnd = w.cur - 1;
         w.TakeCode(w.groupEnd, 2, 14);
         w.ClassOneRule(w.groupEnd);
@@ -349,7 +349,7 @@ void CloseGroup(NounWalk &w) {
         w.Select(w.cur, 0, 300, '1');
         w.lead = w.cur - 1;
         w.SetG(0, 'n');
-        w.Put(w.cur, 0, 'n');
+        w.Put(w.cur, kCodeClass, 'n');
         w.groupEnd = w.cur;
         w.TakeCode(w.cur, 2, 14);
         ++w.cur;
@@ -416,10 +416,10 @@ int AntecedentNoun(TranslationContext &context, int item) {
         char before[kCodeLength + 1];
         std::memcpy(before, ReadItem(context, item - 1).code, kCodeLength);
         before[kCodeLength] = 0;
-        const bool skip =
-            CodeAt(context, noun, 3) == 'm' || CodeAt(context, noun, 6) == 'p' ||
-            (noun == item - 2 && IsCodePH(before) != 0) ||
-            (CodeAt(context, noun - 1, 0) == 'p' && InSet(CodeAt(context, noun + 1, 0), "vp"));
+        const bool skip = CodeAt(context, noun, 3) == 'm' || CodeAt(context, noun, 6) == 'p' ||
+                          (noun == item - 2 && IsCodePH(before) != 0) ||
+                          (CodeAt(context, noun - 1, kCodeClass) == 'p' &&
+                           InSet(CodeAt(context, noun + 1, kCodeClass), "vp"));
         if (!skip)
             return noun;
         from = noun;
@@ -447,8 +447,8 @@ void WalkNounGroupNetwork(TranslationContext &context, std::int16_t &current, st
         w.cur = w.lead = w.groupEnd = current;
         w.TakeWholeCode(current);
     }
-    w.SetG(28, w.At(w.groupEnd, 28));
-    w.SetG(29, w.At(w.groupEnd, 29));
+    w.SetG(28, w.At(w.groupEnd, kCodeQuote));
+    w.SetG(29, w.At(w.groupEnd, kCodeCaseMark));
     current = static_cast<std::int16_t>(w.cur);
     lead = static_cast<std::int16_t>(w.lead);
     groupEnd = static_cast<std::int16_t>(w.groupEnd);
@@ -463,12 +463,12 @@ void ResolvePossessivePronoun(TranslationContext &context, int item) {
         const int after =
             comma == 0 ? 0
                        : FindNeighbourByFeature(context, comma, 1, 3, kSearchRightwards, 1, "n");
-        if (after != 0 && CodeAt(context, after + 1, 0) != 'n')
+        if (after != 0 && CodeAt(context, after + 1, kCodeClass) != 'n')
             word = PossessiveFor(context, after);
     }
     SetItemTranslation(context, item, kFixedTextParadigm, 0, word);
     const int later = FindNeighbourByFeature(context, item, 3, 15, kSearchRightwards, 4, "i");
-    if (later != 0 && CodeAt(context, later, 0) == 's') {
+    if (later != 0 && CodeAt(context, later, kCodeClass) == 's') {
         SetItemTranslation(context, later, kFixedTextParadigm, 0, word);
         SetCodeAt(context, later, 3, '0');
     }

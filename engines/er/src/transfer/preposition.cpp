@@ -8,6 +8,8 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
+#include "platform/oem_literal.h"
 #include "rupair/strings.h"
 
 #include <cstring>
@@ -94,7 +96,7 @@ public:
           A(GroupItem(context, group - 2)) {}
 
     void Run() {
-        if (Is(B, 'n') && At(B, 1) == 'n')
+        if (Is(B, 'n') && At(B, kCodeFeature) == 'n')
             SetCodeAt(c, B, 7, At(B, 8));
         const unsigned char code = At(P, 4);
         if (code != 'a' && code != 'b' && HasRules(code)) {
@@ -115,10 +117,10 @@ private:
     unsigned char G = '0';
 
     unsigned char At(int item, int p) const { return CodeAt(c, item, p); }
-    bool Is(int item, unsigned char cls) const { return At(item, 0) == cls; }
+    bool Is(int item, unsigned char cls) const { return At(item, kCodeClass) == cls; }
     unsigned char V(int p) const { return static_cast<unsigned char>(v[p]); }
     // N is a noun, or a group whose position 1 marks a noun-like word.
-    bool NounLike() const { return Is(N, 'n') || At(N, 1) == RuChar("б"); }
+    bool NounLike() const { return Is(N, 'n') || At(N, kCodeFeature) == RuChar("б"); }
     bool Near2() const {
         if (verbGroup == 0)
             return false;
@@ -161,11 +163,11 @@ private:
                     verb->forms[0] = static_cast<std::int16_t>(verb->forms[0] - 1000);
             }
         Text(Ru("#"));
-        SetCodeAt(c, P, 0, 'd');
+        SetCodeAt(c, P, kCodeClass, 'd');
     }
     bool ParticleVerbRule(const char *ends) const {
         return V(19) == RuChar("ч") &&
-               ((verbGroup >= 1 && g == verbGroup + 1) || InSet(At(N, 0), ends));
+               ((verbGroup >= 1 && g == verbGroup + 1) || InSet(At(N, kCodeClass), ends));
     }
 
     static bool HasRules(unsigned char code) { return InSet(code, Ru("fcdea567=9чhilmotuwz")); }
@@ -205,7 +207,7 @@ private:
             return Around();
         case '=':
             return Equals();
-        case 0xE7: // ч
+        case platform::oem866("ч")[0]: // ч
             if (Is(N, 'n') && InSet(At(N, 6), Ru("tрar")))
                 Render('1', Ru("в течение#"));
             return Outcome::Close;
@@ -277,9 +279,9 @@ private:
         }
         if (GovernedByVerb(Near2()) && RenderByGovernment(kFromRules))
             return Outcome::Close;
-        if (Is(N, 'm') && At(N, 1) == 'j')
+        if (Is(N, 'm') && At(N, kCodeFeature) == 'j')
             Render('5', Ru("при#"));
-        else if ((Is(N, 'n') || Is(N, 'a')) && At(N, 6) == 0xA6)
+        else if ((Is(N, 'n') || Is(N, 'a')) && At(N, 6) == platform::oem866("ж")[0])
             Render('5', Ru("на#"));
         else if (Is(N, 'n') && At(N, 6) == RuChar("ь"))
             Render('2', Ru("по#"));
@@ -318,7 +320,8 @@ private:
                 Render('3', Ru("у#"));
             return Outcome::Close;
         }
-        if (Is(N, '0') && At(N, 1) == '0' && V(5) != '0' && verbGroup >= 1 && g == verbGroup + 1)
+        if (Is(N, '0') && At(N, kCodeFeature) == '0' && V(5) != '0' && verbGroup >= 1 &&
+            g == verbGroup + 1)
             Render('1', Ru("посредством#"));
         return Outcome::Close;
     }
@@ -369,7 +372,7 @@ private:
     }
 
     Outcome With() {
-        if (Is(B, 'e') && Is(N, '0') && At(N, 1) == '0') {
+        if (Is(B, 'e') && Is(N, '0') && At(N, kCodeFeature) == '0') {
             Render('1', Ru("при помощи#"));
             return Outcome::Stop;
         }
@@ -381,7 +384,8 @@ private:
     }
 
     Outcome Around() {
-        if (Is(P + 1, 'h') || (Is(P + 1, 's') && At(P + 1, 1) == '3') || At(N, 6) == '&') {
+        if (Is(P + 1, 'h') || (Is(P + 1, 's') && At(P + 1, kCodeFeature) == '3') ||
+            At(N, 6) == '&') {
             SetCodeAt(c, P, 3, '0');
             Text(Ru("приблизительно#"));
             return Outcome::Stop;
@@ -439,14 +443,14 @@ private:
                 Text(B, Ru("чис#"));
                 if (SentenceItem *it = WritableItem(c, B))
                     it->paradigms[0] = 47;
-                if (InSet(At(before, 0), "ase"))
+                if (InSet(At(before, kCodeClass), "ase"))
                     if (SentenceItem *it = WritableItem(c, before))
                         if (it->paradigms[0] != kFixedTextParadigm)
                             it->forms[0] = static_cast<std::int16_t>(it->forms[0] + 13);
             }
         } else if (Is(B, 'a') && At(N, 5) != RuChar("б")) {
             Text(Ru("из#"));
-        } else if (((Is(N, 'm') && At(N, 1) != 'j') || Is(P + 1, 'h')) && Is(B, 'n') &&
+        } else if (((Is(N, 'm') && At(N, kCodeFeature) != 'j') || Is(P + 1, 'h')) && Is(B, 'n') &&
                    At(B, 6) == '&') {
             Text(Ru("из#"));
         } else if (Is(B, 'm') && At(B, 2) == 'f') {
@@ -489,7 +493,7 @@ private:
             governed = GovernedByVerb(Near2());
         if (governed && RenderByGovernment(kAboutRules))
             return Outcome::Close;
-        if (Is(N, 'm') && At(N, 1) == 'j') {
+        if (Is(N, 'm') && At(N, kCodeFeature) == 'j') {
             Render('5', Ru("о#"));
         } else if (Is(N, 'n') &&
                    (At(N, 6) == RuChar("ы") || (InSet(At(N, 6), Ru("a1rtр")) && At(P, 5) == 'u')) &&
@@ -670,7 +674,7 @@ private:
             return;
         if (Is(N, 'n') || (Is(N, 'm') && At(N, 5) != 'r') || (Is(N, 'd') && At(N, 3) == 't')) {
             SelectVariantsByParadigm(c, P, 219, 221, ' ');
-            SetCodeAt(c, P, 0, 'p');
+            SetCodeAt(c, P, kCodeClass, 'p');
             return;
         }
         if (Is(N, 'p') && At(N, 4) == 'l') {
@@ -679,7 +683,7 @@ private:
             SetCodeAt(c, N, 4, '0');
         }
         SelectVariantsByParadigm(c, P, 219, 221, '1');
-        SetCodeAt(c, P, 0, 'd');
+        SetCodeAt(c, P, kCodeClass, 'd');
     }
 };
 

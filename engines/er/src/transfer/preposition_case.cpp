@@ -5,6 +5,7 @@
 #include "word_forms.h"
 #include "wordclass/clause_workspace.h"
 
+#include "code_positions.h"
 #include "rupair/strings.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ void FixCaseAfterPreposition(TranslationContext &context, int clauseStartItem, i
         const int p = stack.last[static_cast<std::size_t>(i - 1)];
         if (n < 1 || n > count - 1 || p < 1 || p > count - 1)
             continue;
-        if (CodeAt(context, n, 0) != 'n' || CodeAt(context, p, 0) != 'p' ||
+        if (CodeAt(context, n, kCodeClass) != 'n' || CodeAt(context, p, kCodeClass) != 'p' ||
             !IsLocativePreposition(TextOf(context, p)))
             continue;
         if (SentenceItem *noun = WritableItem(context, n))

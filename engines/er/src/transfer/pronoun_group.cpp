@@ -9,6 +9,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
 #include "rupair/strings.h"
 
 #include <cstring>
@@ -23,7 +24,7 @@ constexpr OemText kOPrepositions[] = {Ru("к"),   Ru("с"),     Ru("в"),  Ru("�
                                       Ru("над"), Ru("перед"), Ru("под")};
 
 bool Is(const TranslationContext &c, int item, unsigned char cls) {
-    return CodeAt(c, item, 0) == cls;
+    return CodeAt(c, item, kCodeClass) == cls;
 }
 
 } // namespace
@@ -102,7 +103,7 @@ std::int16_t TransferPronounGroup(TranslationContext &context, int group, int ca
             }
         }
         const int d = GroupItem(c, group + 1);
-        if (Is(c, d, 'd') && CodeAt(c, d, 1) == 'a') {
+        if (Is(c, d, 'd') && CodeAt(c, d, kCodeFeature) == 'a') {
             if (SentenceItem *after = WritableItem(c, h + 1)) {
                 int form = caseNo + 20 + (caseNo > 2 ? 1 : 0);
                 if (CodeAt(c, d, 3) == 'e')
@@ -117,7 +118,7 @@ std::int16_t TransferPronounGroup(TranslationContext &context, int group, int ca
     }
     int f = h + 1;
     if (f <= endItem) {
-        if (CodeAt(c, h + 1, 1) == '1' && Is(c, h + 2, 'e'))
+        if (CodeAt(c, h + 1, kCodeFeature) == '1' && Is(c, h + 2, 'e'))
             f = h + 2;
         auto heads = [&](int item) { return item == GroupItem(c, g + 1); };
         if (Is(c, f, 'f') && heads(f)) {
@@ -132,14 +133,14 @@ std::int16_t TransferPronounGroup(TranslationContext &context, int group, int ca
             ++f;
             ++g;
         }
-        if (Is(c, f, '0') && CodeAt(c, f, 1) == RuChar("и") && heads(f)) {
+        if (Is(c, f, '0') && CodeAt(c, f, kCodeFeature) == RuChar("и") && heads(f)) {
             SelectVariantsByParadigm(c, f, 31000, 32001, ' ');
-            SetCodeAt(c, f, 0, 'd');
+            SetCodeAt(c, f, kCodeClass, 'd');
             ++f;
             ++g;
         }
-        const unsigned char fc = CodeAt(c, f, 0);
-        if (fc == 'e' && CodeAt(c, f, 1) != 'o') {
+        const unsigned char fc = CodeAt(c, f, kCodeClass);
+        if (fc == 'e' && CodeAt(c, f, kCodeFeature) != 'o') {
             if (InSet(CodeAt(c, f, 15), "0rpxu")) {
                 ResolveGroupMarkers(c, f, '1');
                 InflectModifier(c, g, f, cls, b, caseNo);
@@ -156,7 +157,7 @@ std::int16_t TransferPronounGroup(TranslationContext &context, int group, int ca
             } else {
                 ParticipleToRelativeClause(c, g, f, cls, base);
             }
-        } else if (fc == 'g' && CodeAt(c, f, 1) != 'g') {
+        } else if (fc == 'g' && CodeAt(c, f, kCodeFeature) != 'g') {
             InflectModifier(c, g, f, cls, b, 4);
         } else if (fc == 'a') {
             if (g == stopGroup && static_cast<unsigned char>(verbCode[15]) == 'b')
@@ -166,7 +167,7 @@ std::int16_t TransferPronounGroup(TranslationContext &context, int group, int ca
                 if (CodeAt(c, f, 8) == 'c' && Is(c, f + 1, 'p') && CodeAt(c, f + 1, 4) == '8') {
                     if (SentenceItem *it = WritableItem(c, f))
                         it->forms[0] = 30;
-                } else if (InSet(CodeAt(c, f + 1, 0), "pi")) {
+                } else if (InSet(CodeAt(c, f + 1, kCodeClass), "pi")) {
                     InflectModifier(c, g, f, cls, b, caseNo);
                 }
             } else if (g + 1 < GroupCount(c) && Is(c, GroupItem(c, g + 1), 'a') &&

@@ -14,6 +14,8 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
+#include "platform/oem_literal.h"
 #include "rupair/strings.h"
 
 #include <array>
@@ -23,11 +25,11 @@ namespace erxlat {
 
 namespace {
 
-constexpr unsigned char kA1 = 0xA1;
-constexpr unsigned char kAF = 0xAF;
-constexpr unsigned char kE2 = 0xE2;
-constexpr unsigned char kE4 = 0xE4;
-constexpr unsigned char kE6 = 0xE6;
+constexpr unsigned char kA1 = platform::oem866("б")[0];
+constexpr unsigned char kAF = platform::oem866("п")[0];
+constexpr unsigned char kE2 = platform::oem866("т")[0];
+constexpr unsigned char kE4 = platform::oem866("ф")[0];
+constexpr unsigned char kE6 = platform::oem866("ц")[0];
 constexpr std::int16_t kWhatParadigm = 179;
 constexpr std::int16_t kThatParadigm = 355;
 constexpr std::int16_t kWhichParadigm = 369;
@@ -88,7 +90,7 @@ public:
 private:
     int L(int group) const { return GroupItem(ctx, group); }
     unsigned char P(int item, int p) const { return CodeAt(ctx, item, p); }
-    unsigned char Cls(int item) const { return CodeAt(ctx, item, 0); }
+    unsigned char Cls(int item) const { return CodeAt(ctx, item, kCodeClass); }
     void SetP(int item, int p, unsigned char c) { SetCodeAt(ctx, item, p, c); }
     SentenceItem *W(int item) { return WritableItem(ctx, item); }
     void SetForm1(int item, int form) {
@@ -265,11 +267,11 @@ private:
         if ((kind == 'w' || kind == 'd') && V(18) != '0' &&
             !((V(16) == 't' || V(16) == 'b') && (lz1 == 'j' || lz1 == kAF))) {
             WithoutRelativeWord();
-        } else if (((kind == 'j' || kind == 'l') && InSet(P(s, 1), "\xA1hj")) ||
+        } else if (((kind == 'j' || kind == 'l') && InSet(P(s, 1), Ru("бhj"))) ||
                    (static_cast<unsigned char>(kind) == kAF && InChunk(ctx, s) && Cls(s) == kAF)) {
             WithRelativeWord();
         } else if (kind == 'p') {
-            if (InSet(P(af, 1), "\xA1h") || Cls(af) == kAF)
+            if (InSet(P(af, 1), Ru("бh")) || Cls(af) == kAF)
                 PrepositionRelative();
             else
                 WhatAfterPreposition();
@@ -305,7 +307,7 @@ private:
             if ((InSet(b, "vig") && InSet(P(bf, 16), "tb")) ||
                 (InSet(b, "vi") && InSet(P(bf, 13), "br")))
                 return;
-            if (InSet(b, "na") && InSet(P(bf, 5), "hg\xAF")) {
+            if (InSet(b, "na") && InSet(P(bf, 5), Ru("hgп"))) {
                 SetText(s, P(bf, 5) == 'g' ? kInOrderToAlone.data() : kThatWord.data());
                 Comma(s);
                 return;
@@ -436,8 +438,8 @@ private:
 } // namespace
 
 void MarkRelativePronoun(TranslationContext &context, int item) {
-    SetCodeAt(context, item, 0, 'j');
-    SetCodeAt(context, item, 1, kA1);
+    SetCodeAt(context, item, kCodeClass, 'j');
+    SetCodeAt(context, item, kCodeFeature, kA1);
 }
 
 int TransferSegmentVerbForm(TranslationContext &context, int firstGroup, int lastGroup,
@@ -466,13 +468,14 @@ void FrontStrandedPreposition(TranslationContext &context, char *prep, int verbG
     const ClauseTransferState &t = context.transfer;
     const int z = slot.endGroup;
     const int lz = GroupItem(context, z);
-    const int k = InSet(CodeAt(context, lz, 0), ",.:;!d?") ? z - 1 : z;
+    const int k = InSet(CodeAt(context, lz, kCodeClass), ",.:;!d?") ? z - 1 : z;
     int p = 0;
     const int lk = GroupItem(context, k);
     const int lg = GroupItem(context, verbGroup);
-    if (k >= 1 && CodeAt(context, lk, 0) == 'p')
+    if (k >= 1 && CodeAt(context, lk, kCodeClass) == 'p')
         p = lk;
-    else if (lg != 0 && CodeAt(context, lg + 1, 0) == 'p' && CodeAt(context, lg + 2, 0) == 'p')
+    else if (lg != 0 && CodeAt(context, lg + 1, kCodeClass) == 'p' &&
+             CodeAt(context, lg + 2, kCodeClass) == 'p')
         p = lg + 1;
     int d = caseNo;
     if (p != 0 && InChunk(context, p)) {
@@ -491,7 +494,7 @@ void FrontStrandedPreposition(TranslationContext &context, char *prep, int verbG
             after->forms[0] = MapFormCodeByAgreement(context, after->forms[0], t.agreementGender,
                                                      t.agreementNumber + d, d);
     }
-    if (CodeAt(context, s + 1, 0) == 'n' && slot.startGroup + 1 != slot.subjectGroup)
+    if (CodeAt(context, s + 1, kCodeClass) == 'n' && slot.startGroup + 1 != slot.subjectGroup)
         for (int item = s + 1; item <= af; ++item)
             if (SentenceItem *it = WritableItem(context, item))
                 it->forms[0] = static_cast<std::int16_t>(it->forms[0] + d);

@@ -2,6 +2,7 @@
 // and in which form), and the clause end: the last governing verb's
 // translation group and completion, and the "ли" inversion of an embedded
 // yes/no question.
+#include "code_positions.h"
 #include "transfer/agreement_lookup.h"
 #include "transfer/clause_tail.h"
 #include "transfer/tail_text.h"
@@ -37,9 +38,9 @@ void AgreeWithVerb(TranslationContext &c, TailWalk &w, int current) {
     ClauseLevelState &level = t.Level();
     const int g = w.g;
     const int g0 = w.verbGroup;
-    const int c2 = GroupItem(c, GAt(c, g - 1, 0) == ',' ? g - 2 : g - 1);
-    const bool afterJoin = InSet(GAt(c, g - 1, 0), ",c");
-    const bool free = t.objectGroup == 0 || (afterJoin && GAt(c, t.objectGroup, 0) != 'n');
+    const int c2 = GroupItem(c, GAt(c, g - 1, kCodeClass) == ',' ? g - 2 : g - 1);
+    const bool afterJoin = InSet(GAt(c, g - 1, kCodeClass), ",c");
+    const bool free = t.objectGroup == 0 || (afterJoin && GAt(c, t.objectGroup, kCodeClass) != 'n');
     const unsigned char v13 = V(w, 13);
     const bool infinitiveVerb = V(w, 0) == 'i' || V(w, 24) == 'i';
     if (Cls(c, c2) == 'v' && CodeAt(c, c2, 18) == 'i' && CodeAt(c, c2, 13) != 'b') {
@@ -94,7 +95,8 @@ void AgreeWithVerb(TranslationContext &c, TailWalk &w, int current) {
         }
     } else if (free) {
         const int subject = GroupItem(c, level.subjectGroup);
-        if (Cls(c, subject) == 'm' && CodeAt(c, subject, 1) == '3' && TextIs(c, subject, "@#"))
+        if (Cls(c, subject) == 'm' && CodeAt(c, subject, kCodeFeature) == '3' &&
+            TextIs(c, subject, "@#"))
             w.roleValue = 30;
         else
             w.roleValue = TextIs(c, GroupItem(c, g0), "#") ? 0 : 4;
@@ -232,7 +234,7 @@ void TransferTailAdjective(TranslationContext &context, TailWalk &walk) {
     if (cb == 'd') {
         if (CodeAt(c, b, 4) == 'c')
             SetItemTranslation(c, b, kFixedTextParadigm, 0, Ru("слишком").data());
-        else if (CodeAt(c, b, 4) == 's' && CodeAt(c, b, 1) != 'l')
+        else if (CodeAt(c, b, 4) == 's' && CodeAt(c, b, kCodeFeature) != 'l')
             SetItemTranslation(c, b, kFixedTextParadigm, 0, Ru("настолько").data());
     }
     const int bq = GroupItem(c, q);
@@ -247,7 +249,7 @@ void TransferTailAdjective(TranslationContext &context, TailWalk &walk) {
         DefaultAgreement(t);
         break;
     case 'n':
-        if (CodeAt(c, bq, 1) == 'g') {
+        if (CodeAt(c, bq, kCodeFeature) == 'g') {
             GetGovernmentAtPos7(c, h, walk.roleValue, walk.prepositionText, t.infinitiveLinkKind);
             DefaultAgreement(t);
         } else {
@@ -266,7 +268,8 @@ void TransferTailAdjective(TranslationContext &context, TailWalk &walk) {
                         it->forms[k] = 20;
             t.subjectGender = '0';
             t.subjectFormCode = 20;
-        } else if (CodeAt(c, bq, 4) == 'a' && GAt(c, q - 1, 0) == 'v' && GAt(c, q - 1, 18) == 'i') {
+        } else if (CodeAt(c, bq, 4) == 'a' && GAt(c, q - 1, kCodeClass) == 'v' &&
+                   GAt(c, q - 1, 18) == 'i') {
             agreeWithVerb = true;
         } else {
             DefaultAgreement(t);
@@ -298,22 +301,22 @@ void FinishClauseTail(TranslationContext &context, TailWalk &walk) {
     const int before = GroupItem(c, start - 1);
     const unsigned char pe = RuChar("п");
     const unsigned char s0c = Cls(c, s0);
-    const unsigned char s01 = CodeAt(c, s0, 1);
+    const unsigned char s01 = CodeAt(c, s0, kCodeFeature);
     const auto kindIs = [&](char k) { return level.kind == k; };
     const bool notFirstObjectCase = V(walk, 15) != 'f' || t.secondObjectGroup != 0;
     if (kindIs('w') || (((s0c == pe && s01 != 'j') || InSet(s01, Ru("бhj"))) &&
                         !InSet(static_cast<unsigned char>(level.kind), Ru("бгk")))) {
         if (t.objectGroup != 0) {
             if (kindIs('w')) {
-                if (GAt(c, e, 0) != 'p' && notFirstObjectCase &&
+                if (GAt(c, e, kCodeClass) != 'p' && notFirstObjectCase &&
                     CodeAt(c, before, 5) != RuChar("ф") && tail::Paradigm(c, before) != 355)
                     level.kind = ' ';
             } else if (s0c == pe && s01 != 'j') {
                 if (start < 2 || CodeAt(c, before, 5) != RuChar("ф")) {
-                    SetCodeAt(c, s0, 0, 'j');
+                    SetCodeAt(c, s0, kCodeClass, 'j');
                     level.kind = 'j';
                 }
-            } else if (GAt(c, e, 0) != 'p' && notFirstObjectCase && s01 == 'h') {
+            } else if (GAt(c, e, kCodeClass) != 'p' && notFirstObjectCase && s01 == 'h') {
                 level.kind = 'l';
             }
             int found = 0;
@@ -322,18 +325,18 @@ void FinishClauseTail(TranslationContext &context, TailWalk &walk) {
             CompleteVerbGroup(c, g0, walk.verbCode);
         } else if (kindIs('w') &&
                    (GAt(c, VerbGroupAt(t, level.verbGroupNo), 16) == 'b' || Cls(c, e0) == pe ||
-                    (Cls(c, e0) == 'j' && CodeAt(c, e0, 1) == 'j'))) {
+                    (Cls(c, e0) == 'j' && CodeAt(c, e0, kCodeFeature) == 'j'))) {
             ResolveGroupMarkers(c, vi, '2');
             level.kind = ' ';
         } else {
             char mode = '1';
-            if (GAt(c, e, 0) == 'p') {
+            if (GAt(c, e, kCodeClass) == 'p') {
                 mode = '1';
             } else if (V(walk, 15) == '0') {
                 if (kindIs('w') && CodeAt(c, before, 5) != RuChar("ф"))
                     level.kind = ' ';
                 if (s0c == pe) {
-                    SetCodeAt(c, s0, 0, 'j');
+                    SetCodeAt(c, s0, kCodeClass, 'j');
                     level.kind = 'j';
                 }
                 if (kindIs('j') && CodeAt(c, before, 5) != RuChar("ф"))
@@ -355,7 +358,7 @@ void FinishClauseTail(TranslationContext &context, TailWalk &walk) {
         (yesNoKind && (s04 == 'w' || s04 == 'i') && InSet(Cls(c, before), "vi") &&
          InSet(CodeAt(c, before, 16), "tbd") && start > 1) ||
         (yesNoKind && s04 == 'w') ||
-        (k == 'p' && GAt(c, start + 1, 0) == 'j' && GAt(c, start + 1, 4) == 'w');
+        (k == 'p' && GAt(c, start + 1, kCodeClass) == 'j' && GAt(c, start + 1, 4) == 'w');
     if (inversion)
         BuildInversion(c, walk);
     walk.verbGroup = static_cast<std::int16_t>(g0);

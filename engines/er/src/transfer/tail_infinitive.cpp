@@ -2,6 +2,7 @@
 // as a subordinate clause ("чтобы", "что", "когда") whose subject is the
 // object before them, or rendered as a participle, a predicative form or
 // after "как"; then the infinitive becomes the governing verb.
+#include "code_positions.h"
 #include "transfer/agreement_lookup.h"
 #include "transfer/clause_tail.h"
 #include "transfer/tail_text.h"
@@ -70,7 +71,7 @@ struct Infinitive {
     }
     bool ObjectIsNounOrPronoun() const {
         const int o = T().objectGroup;
-        return o > 0 && InSet(GAt(c, o, 0), "nm");
+        return o > 0 && InSet(GAt(c, o, kCodeClass), "nm");
     }
     // Base of the finite forms that agree with the object's item io.
     int ObjectBase(int io) const {
@@ -141,7 +142,7 @@ void Infinitive::Complement() const {
             const int x = GroupItem(c, g0 + 1);
             if (Cls(c, x) == 'p' && CodeAt(c, x, 4) == 't' && Cur(5) != '0') {
                 SetItemTranslation(c, x, kFixedTextParadigm, 0, "");
-                SetCodeAt(c, x, 0, 'd');
+                SetCodeAt(c, x, kCodeClass, 'd');
                 OpenClause(kChtoby, g0 + 2);
             }
         }
@@ -273,7 +274,7 @@ void Infinitive::KakRule() const {
 bool Infinitive::Link() const {
     ClauseTransferState &t = T();
     const int q = (Cls(c, GroupItem(c, g - 1)) == 'd' ||
-                   (Cls(c, GroupItem(c, g - 1)) == 'f' && InSet(GAt(c, g - 2, 0), "cj")))
+                   (Cls(c, GroupItem(c, g - 1)) == 'f' && InSet(GAt(c, g - 2, kCodeClass), "cj")))
                       ? g - 2
                       : g - 1;
     const int bq = GroupItem(c, q);
@@ -283,7 +284,7 @@ bool Infinitive::Link() const {
     };
     if (Cls(c, bq) == 'j') {
         t.infinitiveLinkKind = 3;
-    } else if (Cls(c, bq) == 'm' && CodeAt(c, bq, 1) == 'j') {
+    } else if (Cls(c, bq) == 'm' && CodeAt(c, bq, kCodeFeature) == 'j') {
         t.infinitiveLinkKind = 3;
         resolveGovernor();
         AddCommaBeforeItem(c, bq + 1, Start());
@@ -316,12 +317,12 @@ void Infinitive::Run() const {
     // the infinitive.
     const int b = GroupItem(c, g - 1);
     int q = g - 1;
-    if (Cls(c, b) == 'd' || (Cls(c, b) == 'f' && InSet(GAt(c, g - 2, 0), "cj"))) {
+    if (Cls(c, b) == 'd' || (Cls(c, b) == 'f' && InSet(GAt(c, g - 2, kCodeClass), "cj"))) {
         if (CodeAt(c, b, 8) == 't')
             tail::SetText(c, b, Ru("затем#"));
         q = g - 2;
     }
-    const unsigned char cq = GAt(c, q, 0);
+    const unsigned char cq = GAt(c, q, kCodeClass);
     const unsigned char v11 = V(w, 11);
     if ((cq == 'c' || cq == ',') && Cur(1) != 'j') {
         // Coordinated with the infinitive before the conjunction.
@@ -335,7 +336,7 @@ void Infinitive::Run() const {
                (t.objectGroup != 0 && (v11 == 'd' || v11 == 'y')) ||
                ((v11 == 'w' || v11 == 'm') && t.objectGroup != 0 && t.secondObjectGroup != 0)) {
         // A purpose clause.
-        if (Cur(5) == '0' || GAt(c, g - 1, 0) != 'n') {
+        if (Cur(5) == '0' || GAt(c, g - 1, kCodeClass) != 'n') {
             Placeholder();
             Conjunction(g, kChtoby);
             ParticipleStep();
@@ -379,7 +380,8 @@ void Infinitive::Run() const {
             tail::SetForm(c, current, 1, GenderForm(tail::Form(c, current)));
     }
     // Hand-over: the infinitive governs the groups after it.
-    if (InSet(GAt(c, g - 1, 0), "c,") && InSet(Cur(18), "tr") && g - 4 < g0 && t.objectGroup == 0)
+    if (InSet(GAt(c, g - 1, kCodeClass), "c,") && InSet(Cur(18), "tr") && g - 4 < g0 &&
+        t.objectGroup == 0)
         t.objectGroup = static_cast<std::int16_t>(g + 1);
     EndVerbSpan(c, 'i', w.verbGroup, w.verbCode, g);
 }

@@ -9,6 +9,7 @@
 #include "translation_context.h"
 #include "wordclass/clause_workspace.h"
 
+#include "code_positions.h"
 #include "rupair/strings.h"
 
 #include <cstring>
@@ -16,7 +17,7 @@
 namespace erxlat::tail {
 
 inline unsigned char Cls(const TranslationContext &c, int item) {
-    return CodeAt(c, item, 0);
+    return CodeAt(c, item, kCodeClass);
 }
 // Position p of the head item of group g.
 inline unsigned char GAt(const TranslationContext &c, int g, int p) {

@@ -8,6 +8,8 @@
 #include "wordclass/item_tests.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
+#include "platform/oem_literal.h"
 #include "rupair/strings.h"
 
 #include <algorithm>
@@ -39,19 +41,14 @@ constexpr int kFlagOffset = 1000;
 
 struct ModeSet {
     char mode;
-    const char *set;
+    OemText set;
 };
 
 // The verb government codes that each preposition code accepts.
 constexpr ModeSet kModeSets[] = {
-    {'t', "r,\xAF\xA7\xED\xE9x12\xAB"
-          "a;\x1D\x1F\x7F"},
-    {'z', "(*\xAC\xE2/"},
-    {'l', "n5#xf,\xCBm7*\"@$:="},
-    {'7', "q\xEB-3jouv+"},
-    {'=', "\xEE"
-          "er\xE4\xEBh\xE7\xEDy&6*\xA3,?!\xEC\xEA\xB3\xB4"},
-    {'f', "\xEF\xE6h8*)"},
+    {'t', Ru("r,пзэщx12лa;\x1D\x1F\x7F")}, {'z', Ru("(*мт/")},
+    {'l', Ru("n5#xf,╦m7*\"@$:=")},         {'7', Ru("qы-3jouv+")},
+    {'=', Ru("юerфыhчэy&6*г,?!ьъ│┤")},     {'f', Ru("яцh8*)")},
 };
 
 unsigned char At(const TranslationContext &context, int k, int p) {
@@ -123,11 +120,13 @@ void GetGovernmentAtPos8(TranslationContext &context, int g, std::int16_t &caseN
                          std::int16_t &flag) {
     text[0] = 0;
     const int x = GroupItem(context, g - 1);
-    if (AtIn(context, x, 4, "zv") && At(context, GroupItem(context, g + 2), 0) == 'i')
+    if (AtIn(context, x, 4, "zv") && At(context, GroupItem(context, g + 2), kCodeClass) == 'i')
         SetCodeAt(context, x, 8, 'd');
     const unsigned char p8 = At(context, x, 8);
     if (p8 == 't' || p8 == 'b')
-        caseNo = At(context, x, 1) == 'g' && StartsWith(TextOf(context, x), kPri.data()) ? 1 : 3;
+        caseNo = At(context, x, kCodeFeature) == 'g' && StartsWith(TextOf(context, x), kPri.data())
+                     ? 1
+                     : 3;
     else
         PrepositionForCode(context, p8, GroupItem(context, g), caseNo, text);
     if (At(context, GroupItem(context, g), 2) == 'f')
@@ -141,11 +140,12 @@ void GetGovernmentAtPos7(TranslationContext &context, int g, std::int16_t &caseN
     text[0] = 0;
     caseNo = 0;
     const int x = GroupItem(context, g - 1);
-    if (At(context, x, 1) == 'g' || At(context, x, 2) == 'r')
+    if (At(context, x, kCodeFeature) == 'g' || At(context, x, 2) == 'r')
         PrepositionForCode(context, At(context, x, 7), GroupItem(context, g), caseNo, text);
     if (AtIn(context, x, 14, "mvz"))
         flag = 2;
-    if (caseNo == 0 && At(context, x, 1) == 'g' && At(context, x, 5) != 0xE4)
+    if (caseNo == 0 && At(context, x, kCodeFeature) == 'g' &&
+        At(context, x, 5) != platform::oem866("ф")[0])
         caseNo = 1;
 }
 
@@ -166,13 +166,15 @@ void GetCaseDigitAndNegation(TranslationContext &context, int g, int bound, std:
     // groups with the digits, is none.
     const unsigned char p3 = At(context, x, 3);
     value = p3 >= '0' && p3 <= '9' ? static_cast<std::int16_t>(p3 - '0') : 0;
-    if (bound < g - 2 && AtIn(context, x, 0, "eg") && At(context, GroupItem(context, g), 2) == 'f')
+    if (bound < g - 2 && AtIn(context, x, kCodeClass, "eg") &&
+        At(context, GroupItem(context, g), 2) == 'f')
         Negate(context, x);
 }
 
 void PrependClauseWord(TranslationContext &context, int g, const char *word, std::int16_t &flag) {
     const int x = GroupItem(context, g - 1);
-    if (At(context, GroupItem(context, g), 0) == 'i' && At(context, x, 0) == 'f') {
+    if (At(context, GroupItem(context, g), kCodeClass) == 'i' &&
+        At(context, x, kCodeClass) == 'f') {
         char joined[kItemTextLength + 1];
         rupair::ConcatStrings(word, " ", joined, kItemTextLength);
         PrependText(context, x, joined);
@@ -218,9 +220,9 @@ void InsertGroupWord(TranslationContext &context, int g, const char *word) {
 
 void InsertSubordinatingWord(TranslationContext &context, unsigned char marker, int g, int h) {
     char word[kSubordinatingWordLength + 1];
-    if (marker == 0xA1) {
+    if (marker == platform::oem866("б")[0]) {
         rupair::CopyString(kChtoby.data(), word, kSubordinatingWordLength);
-    } else if (marker == 0xAF) {
+    } else if (marker == platform::oem866("п")[0]) {
         rupair::CopyString(kChto.data(), word, kSubordinatingWordLength);
     } else {
         const int before = GroupItem(context, h - 1);
@@ -279,7 +281,7 @@ void InsertRelativePronoun(TranslationContext &context, int g, int h, int bound)
             if (item->forms[j] > kFlagOffset)
                 offset = kFlagOffset;
         } else if (h < bound && At(context, w, 18) != 'i' &&
-                   AtIn(context, GroupItem(context, h + 1), 0, "mnj\xAF")) {
+                   AtIn(context, GroupItem(context, h + 1), kCodeClass, Ru("mnjп").data())) {
             ResolveGroupMarkers(context, w, ' ');
             offset = 0;
         }
@@ -330,8 +332,8 @@ char SetPrepositionText(TranslationContext &context, int g, char *code, char let
     it->code[3] = letter;
     const int k = FindNeighbourByFeature(context, q, 3, 10, kSearchRightwards, 1, "p");
     if (k != 0 && At(context, k, 4) != '0' && At(context, k, 4) == At(context, q, 4)) {
-        const unsigned char b = At(context, k - 1, 0);
-        const unsigned char b2 = At(context, k - 2, 0);
+        const unsigned char b = At(context, k - 1, kCodeClass);
+        const unsigned char b2 = At(context, k - 2, kCodeClass);
         if (b == ',' || b == 'c' || ((b == 'd' || b == 'f') && (b2 == ',' || b2 == 'c'))) {
             if (SentenceItem *rep = WritableItem(context, k)) {
                 rep->code[3] = letter;
@@ -385,13 +387,13 @@ void SetParticleClass(TranslationContext &context, int g, std::int16_t &flag) {
     const int q = GroupItem(context, g);
     const int r = GroupItem(context, g + 1);
     SelectVariantsByParadigm(context, q, 31009, 32001, ' ');
-    if (At(context, q, 1) == 'l') {
-        if (AtIn(context, r, 0, "mnt")) {
+    if (At(context, q, kCodeFeature) == 'l') {
+        if (AtIn(context, r, kCodeClass, "mnt")) {
             SelectVariantsByParadigm(context, q, 219, 221, ' ');
-            SetCodeAt(context, q, 0, 'p');
+            SetCodeAt(context, q, kCodeClass, 'p');
         } else {
             SelectVariantsByParadigm(context, q, 219, 221, '1');
-            SetCodeAt(context, q, 0, 'd');
+            SetCodeAt(context, q, kCodeClass, 'd');
         }
         if (At(context, q, 2) == 'f') {
             SetCodeAt(context, q, 2, '0');
@@ -399,17 +401,18 @@ void SetParticleClass(TranslationContext &context, int g, std::int16_t &flag) {
         }
         return;
     }
-    const unsigned char rc = At(context, r, 0);
+    const unsigned char rc = At(context, r, kCodeClass);
     if (rc == 'd' || (rc == 'p' && At(context, r, 6) == 'b') || InSet(rc, ",.:;!?")) {
-        SetCodeAt(context, q, 0, 'd');
+        SetCodeAt(context, q, kCodeClass, 'd');
     } else {
-        SetCodeAt(context, q, 0, 'p');
+        SetCodeAt(context, q, kCodeClass, 'p');
         SetCodeAt(context, q, 3, '0');
     }
 }
 
 void ApplyAdverbParticleRules(TranslationContext &context, int i, int j) {
-    const bool verbAsks = j != 0 && (At(context, j, 13) == 'd' || At(context, j, 19) == 0xAF);
+    const bool verbAsks =
+        j != 0 && (At(context, j, 13) == 'd' || At(context, j, 19) == platform::oem866("п")[0]);
     switch (At(context, i, 3)) {
     case 'l':
         SelectVariantsByParadigm(context, i, 219, 221, verbAsks ? '1' : ' ');
@@ -420,14 +423,14 @@ void ApplyAdverbParticleRules(TranslationContext &context, int i, int j) {
         else
             SelectVariantsByParadigm(context, i, 219, 221, '1');
         break;
-    case 0xEE:
+    case platform::oem866("ю")[0]:
         if (SentenceItem *verb = WritableItem(context, j)) {
             rupair::CopyString(kPereklyuch.data(), verb->text, kItemTextLength);
             verb->paradigms[0] = 407;
         }
         break;
     default:
-        if (At(context, i, 4) == 'c' && At(context, i + 1, 0) == 'd')
+        if (At(context, i, 4) == 'c' && At(context, i + 1, kCodeClass) == 'd')
             SetItemTranslation(context, i, kFixedTextParadigm, 0, kSlishkom.data());
         break;
     }
@@ -446,7 +449,7 @@ void LinkInfinitiveToGovernor(TranslationContext &context, int g, int bound, std
         if (AtIn(context, v, 5, "arp"))
             AdjustGroupFormCodes(context, v, kFlagOffset);
     };
-    switch (At(context, x, 0)) {
+    switch (At(context, x, kCodeClass)) {
     case 'a':
         if (AtIn(context, x, 5, "hdig"))
             stop = 1;
@@ -463,9 +466,9 @@ void LinkInfinitiveToGovernor(TranslationContext &context, int g, int bound, std
         return;
     case 'n': {
         const unsigned char x5 = At(context, x, 5);
-        if (InSet(x5, "\xA4\xE4x+") && At(context, v, 5) == '0') {
+        if (InSet(x5, Ru("дфx+")) && At(context, v, 5) == '0') {
             stop = 1;
-            if (x5 == 0xE4)
+            if (x5 == platform::oem866("ф")[0])
                 if (SentenceItem *it = WritableItem(context, x)) {
                     rupair::CopyString(kSposob.data(), it->text, kItemTextLength);
                     it->paradigms[0] = 1;
@@ -476,7 +479,8 @@ void LinkInfinitiveToGovernor(TranslationContext &context, int g, int bound, std
             InsertRelativePronoun(context, g - 1, g, bound);
             return;
         }
-        if (g > 2 && At(context, w, 0) == 'j' && AtIn(context, w, 1, "h\xA1")) {
+        if (g > 2 && At(context, w, kCodeClass) == 'j' &&
+            AtIn(context, w, kCodeFeature, Ru("hб").data())) {
             stop = 1;
             return;
         }
@@ -501,11 +505,11 @@ void LinkInfinitiveToGovernor(TranslationContext &context, int g, int bound, std
 }
 
 int IsMarkedNounOrPronoun(TranslationContext &context, int item) {
-    const unsigned char cls = At(context, item, 0);
+    const unsigned char cls = At(context, item, kCodeClass);
     const unsigned char p6 = At(context, item, 6);
     if (cls == 'n' && (p6 == 'p' || p6 == 'i'))
         return 1;
-    return cls == 'm' && At(context, item, 1) != '3' && p6 == 'p' ? 1 : 0;
+    return cls == 'm' && At(context, item, kCodeFeature) != '3' && p6 == 'p' ? 1 : 0;
 }
 
 int IsCodeInModeSet(TranslationContext &, char mode, char c) {
@@ -513,7 +517,7 @@ int IsCodeInModeSet(TranslationContext &, char mode, char c) {
         return 0;
     for (const ModeSet &row : kModeSets)
         if (row.mode == mode)
-            return CharPos(static_cast<unsigned char>(c), row.set) != 0 ? 1 : 0;
+            return CharPos(static_cast<unsigned char>(c), row.set.data()) != 0 ? 1 : 0;
     return 0;
 }
 
@@ -524,15 +528,16 @@ void GetGovernmentMark(TranslationContext &context, int g, char *code, char &mar
     const int n1 = GroupItem(context, g + 1);
     const int n2 = GroupItem(context, g + 2);
     const int n3 = GroupItem(context, g + 3);
-    if (At(context, n1, 0) == 'n') {
+    if (At(context, n1, kCodeClass) == 'n') {
         if ((At(context, n1, 6) == '&' || At(context, n1, 24) == 's') &&
-            At(context, n2, 0) == 'p' && (At(context, n2, 4) == 'h' || At(context, n2, 4) == '8') &&
-            At(context, n3, 0) != 'm') {
+            At(context, n2, kCodeClass) == 'p' &&
+            (At(context, n2, 4) == 'h' || At(context, n2, 4) == '8') &&
+            At(context, n3, kCodeClass) != 'm') {
             SetCodeAt(context, n1, 5, At(context, n3, 5));
             SetCodeAt(context, n1, 6, At(context, n3, 6));
-            if (At(context, n3, 0) == 'n' && At(context, n3, 3) == 'e')
+            if (At(context, n3, kCodeClass) == 'n' && At(context, n3, 3) == 'e')
                 SetText(context, n2, "#");
-        } else if (At(context, n1, 6) == '&' && At(context, n2, 0) == 'n') {
+        } else if (At(context, n1, 6) == '&' && At(context, n2, kCodeClass) == 'n') {
             if (At(context, n1, 5) == '&')
                 SetCodeAt(context, n1, 12, '&');
             SetCodeAt(context, n1, 5, At(context, n2, 5));
@@ -541,16 +546,18 @@ void GetGovernmentMark(TranslationContext &context, int g, char *code, char &mar
     }
     const bool accepts =
         IsCodeInModeSet(context, static_cast<char>(At(context, gi, 4)), code[14]) != 0;
-    if (At(context, n1, 0) == 'j' && At(context, n1, 1) == 0xA1 && accepts) {
+    if (At(context, n1, kCodeClass) == 'j' &&
+        At(context, n1, kCodeFeature) == platform::oem866("б")[0] && accepts) {
         SetCodeAt(context, n1, 5, '0');
         SetCodeAt(context, n1, 6, '0');
     }
-    const unsigned char c1 = At(context, p1, 0);
-    if (At(context, n1, 0) == 'j' && accepts)
+    const unsigned char c1 = At(context, p1, kCodeClass);
+    if (At(context, n1, kCodeClass) == 'j' && accepts)
         mark = '0';
     else if (g >= 2 && CharPos(c1, "anegd") != 0 && At(context, p1, 7) != '0')
         mark = static_cast<char>(At(context, p1, 7));
-    else if (g >= 2 && c1 == 'd' && (At(context, p2, 0) == 'e' || At(context, p2, 0) == 'g'))
+    else if (g >= 2 && c1 == 'd' &&
+             (At(context, p2, kCodeClass) == 'e' || At(context, p2, kCodeClass) == 'g'))
         mark = At(context, p2, 7) == '0' ? '~' : static_cast<char>(At(context, p2, 7));
     else if (c1 == 'e' || c1 == 'g')
         mark = '~';

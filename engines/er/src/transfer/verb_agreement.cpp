@@ -14,6 +14,7 @@
 #include "wordclass/item_tests.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
 #include "rupair/strings.h"
 
 #include <cstring>
@@ -143,7 +144,7 @@ private:
         }
         const int prep = GroupItem(c, lastVerb + 1);
         const int after = GroupItem(c, lastVerb + 2);
-        if (Is(c, prep, 'p') && At(c, prep, 6) == '0' && In(At(c, after, 0), "p,.:;cd") &&
+        if (Is(c, prep, 'p') && At(c, prep, 6) == '0' && In(At(c, after, kCodeClass), "p,.:;cd") &&
             !(InChunk(c, after) && Is(c, after, 'p') && TextIs(c, after, "@#")))
             SetText(c, prep, "@#");
         const int sg = Level(c).subjectGroup;
@@ -192,7 +193,7 @@ private:
         const int subjectHead = GroupItem(c, sg);
         const int next = GroupItem(c, s.F + 1);
         const int next2 = GroupItem(c, s.F + 2);
-        const unsigned char nc = At(c, next, 0);
+        const unsigned char nc = At(c, next, kCodeClass);
         ResolveGroupMarkers(c, verb, ' ');
         const bool personal = IsMarkedNounOrPronoun(c, subjectHead) != 0;
         const bool mwh = In(s.V(4), "mwh");
@@ -230,7 +231,8 @@ private:
             return;
         std::array<char, kPrepTextLength + 1> prep{};
         if (nc != 'p' || At(c, next, 6) == 'b' ||
-            (!In(At(c, next2, 0), "p,.:;cd") && At(c, next2, 1) != RuChar("и"))) {
+            (!In(At(c, next2, kCodeClass), "p,.:;cd") &&
+             At(c, next2, kCodeFeature) != RuChar("и"))) {
             if (!In(s.V(5), "cgmkp1")) {
                 const std::int16_t p1 = Paradigm(c, subjectHead);
                 if ((p1 == 194 || p1 == 196 || p1 == 251) && Level(c).verbCode[5] != 'f')
@@ -363,7 +365,7 @@ void AgreeVerbGroup(TranslationContext &context, int group, char kind, char pers
         return;
     }
     // "долж" of a modal.
-    if (At(c, h, 4) == 'f' && At(c, h, 1) == '1' && person != '1' &&
+    if (At(c, h, 4) == 'f' && At(c, h, kCodeFeature) == '1' && person != '1' &&
         !TextIs(c, h, Ru("долж#").data()) && first != h) {
         const char *text = Text(c, first);
         const std::size_t length = std::strlen(text);
@@ -415,7 +417,8 @@ void AgreeVerbGroup(TranslationContext &context, int group, char kind, char pers
             if (At(c, h, 6) == 'p') {
                 if (first != h && static_cast<unsigned char>(Text(c, first)[0]) != RuChar("б"))
                     first += Is(c, first, 'd') ? 2 : 1;
-                for (int step = 0; step < 2 && first < h && In(At(c, first, 0), "df"); ++step)
+                for (int step = 0; step < 2 && first < h && In(At(c, first, kCodeClass), "df");
+                     ++step)
                     ++first;
                 if (first > h)
                     first = h;

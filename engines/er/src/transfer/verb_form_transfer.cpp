@@ -10,6 +10,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
 #include "rupair/strings.h"
 
 #include <cstring>
@@ -33,7 +34,7 @@ unsigned char At(const TranslationContext &context, int item, int p) {
 }
 
 bool Is(const TranslationContext &context, int item, unsigned char cls) {
-    return CodeAt(context, item, 0) == cls;
+    return CodeAt(context, item, kCodeClass) == cls;
 }
 
 unsigned char ClassOf(const TranslationContext &context, int group) {
@@ -172,9 +173,9 @@ private:
     void ClauseKind() {
         const int verb = Verb();
         const unsigned char k = static_cast<unsigned char>(Kind());
-        const unsigned char bc = At(c, before, 0);
+        const unsigned char bc = At(c, before, kCodeClass);
         bool purpose = false;
-        if (k == RuChar("п") || At(c, opener, 1) == 'j' || Is(c, opener, RuChar("п"))) {
+        if (k == RuChar("п") || At(c, opener, kCodeFeature) == 'j' || Is(c, opener, RuChar("п"))) {
             purpose = ((bc == 'a' || bc == 'n') && At(c, before, 5) == 'g') ||
                       (bc == 'g' && At(c, before, 9) == 'g') ||
                       (In(bc, Ru("viг")) && At(c, before, 16) == 'g');
@@ -351,7 +352,7 @@ private:
             Put(c, verb, 13, '0');
             Level(c).verbCode[13] = '0';
             s.verbCode[13] = '0';
-            Put(c, opener, 0, 'd');
+            Put(c, opener, kCodeClass, 'd');
             if (!TextIs(c, verb, Ru("б#").data()) && !TextIs(c, verb, Ru("не б#").data()))
                 SetText(c, verb, "@#");
         } else if (s.V(5) == 'p') {
@@ -376,7 +377,7 @@ private:
 
     bool CopulaRuleApplies() {
         const unsigned char k = static_cast<unsigned char>(Kind());
-        const unsigned char o1 = At(c, opener, 1);
+        const unsigned char o1 = At(c, opener, kCodeFeature);
         if (k == 'k' && (TextIs(c, opener, Ru("ч#").data()) || (o1 != 'h' && o1 != 'r')))
             return true;
         if (k == 'p' || k == 'w')
@@ -408,21 +409,21 @@ private:
             PromoteInfinitiveToVerb(c, s.F + 3, s.F);
         } else {
             const int n = GroupItem(c, s.F + 1);
-            const unsigned char nc = At(c, n, 0);
+            const unsigned char nc = At(c, n, kCodeClass);
             const int verb = Verb();
-            if ((nc != RuChar("п") && (nc != 'j' || At(c, n, 1) == RuChar("б"))) ||
+            if ((nc != RuChar("п") && (nc != 'j' || At(c, n, kCodeFeature) == RuChar("б"))) ||
                 Is(c, t.subjectItem, 'j')) {
                 if (In(nc, ",.::?!")) {
                     if (TextIs(c, verb, "-#"))
                         SetText(c, verb, "@#");
-                    if (Kind() == 'j' && At(c, opener, 1) == 'h' &&
+                    if (Kind() == 'j' && At(c, opener, kCodeFeature) == 'h' &&
                         TextIs(c, opener, Ru("ч#").data())) {
                         SetItemTranslation(c, opener, 324, 1, Ru(", как").data());
                         const char gender = static_cast<char>(GroupCode(c, sg, 9));
                         SetForm(c, opener,
                                 static_cast<std::int16_t>(
                                     gender == '0' ? 31 : LetterFormOffset(gender, 28)));
-                        Put(c, opener, 1, '0');
+                        Put(c, opener, kCodeFeature, '0');
                     }
                 } else if (nc == 'p' && At(c, n, 4) == 'h') {
                     const int first = GroupFirstItem(c, s.F);
@@ -480,7 +481,7 @@ private:
                     SetText(c, verb, out);
                     SetParadigm(c, verb, 659);
                     SetParadigm(c, verb, kFixedTextParadigm, 1);
-                } else if (At(c, n, 1) != 'h') {
+                } else if (At(c, n, kCodeFeature) != 'h') {
                     PrefixText(c, n, Ru("то, ").data());
                 }
             }
@@ -548,7 +549,7 @@ private:
                     Put(c, verb, 12, 'd');
                     Put(c, verb, 11, 'v');
                     SetFixed(c, GroupItem(c, m + 2), "@");
-                    Put(c, GroupItem(c, m + 2), 0, 'd');
+                    Put(c, GroupItem(c, m + 2), kCodeClass, 'd');
                     EmptySubject();
                     DropCopulaText(verb);
                     Put(c, lastVerb, 8, '0');
@@ -612,9 +613,9 @@ private:
         if (sg == 0 || t.verbGroupCount == 0 || s.E == 0 || s.F >= GroupCount(c))
             return;
         const int q = GroupItem(c, sg);
-        if (Is(c, q, 'm') && At(c, q, 1) == '3')
+        if (Is(c, q, 'm') && At(c, q, kCodeFeature) == '3')
             ItRules();
-        else if (Is(c, q, 'm') && At(c, q, 1) == '1')
+        else if (Is(c, q, 'm') && At(c, q, kCodeFeature) == '1')
             ApplyImpersonalModal(c, s.F, s.verbCode.data());
         if (Kind() == 't' && t.negationPending == 1) {
             PrefixText(c, Verb(), Ru("не ").data());
@@ -623,8 +624,8 @@ private:
     }
 
     void CommaBeforeClause() {
-        const unsigned char oc = At(c, opener, 0);
-        const unsigned char bc = At(c, before, 0);
+        const unsigned char oc = At(c, opener, kCodeClass);
+        const unsigned char bc = At(c, before, kCodeClass);
         if (In(oc, Ru("jп,:;p")))
             return;
         if (s.a > 1 && In(bc, ",:;c"))

@@ -16,6 +16,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
 #include "rupair/strings.h"
 
 #include <cstring>
@@ -81,7 +82,7 @@ private:
             AddCommaBeforeItem(c, GroupFirstItem(c, v), ClauseStartItem(c));
             AddCommaBeforeItem(c, x + 1, ClauseStartItem(c));
         }
-        const unsigned char cls = At(c, x, 0);
+        const unsigned char cls = At(c, x, kCodeClass);
         if (At(c, x, 2) == 'f' && ((cls != 'n' && ClassOf(c, v - 1) != 'c') || v == S()))
             t.negationPending = 1;
         if (cls == 'n' || cls == 'm')
@@ -117,7 +118,7 @@ private:
         const int b = GroupItem(c, v - 1);
         const int g2 = GroupItem(c, v - 2);
         const int x = GroupItem(c, v);
-        switch (At(c, b, 0)) {
+        switch (At(c, b, kCodeClass)) {
         case 'g':
             GetGovernmentAtPos8(c, v, s.roleValue, Prep(), s.infinitiveMark);
             break;
@@ -148,13 +149,13 @@ private:
             if (At(c, b, 4) == 'q') {
                 s.roleValue = 1;
             } else {
-                if (v > 2 && At(c, b, 1) == 'h' && Is(c, g2, 'p'))
+                if (v > 2 && At(c, b, kCodeFeature) == 'h' && Is(c, g2, 'p'))
                     SetItemTranslation(c, b, 179, 1, Ru("ч").data());
                 InfinitiveRule(v);
             }
             break;
         case 'd':
-            if (At(c, b, 1) == '1')
+            if (At(c, b, kCodeFeature) == '1')
                 s.roleValue = 1;
             InfinitiveRule(v);
             break;
@@ -180,7 +181,7 @@ private:
                 s.roleValue = s.pendingRoleValue;
             break;
         case 'a':
-            if (At(c, b, 7) != '0' || At(c, b, 1) == 'g')
+            if (At(c, b, 7) != '0' || At(c, b, kCodeFeature) == 'g')
                 PrepositionForCode(c, At(c, b, 7), x, s.roleValue, Prep());
             else
                 InfinitiveRule(v);
@@ -259,11 +260,12 @@ private:
     void ByClass(int v, int x, unsigned char cls) {
         const int sg = S();
         const unsigned char kind = static_cast<unsigned char>(Kind());
-        if (cls == '0' && In(At(c, x, 1), Ru("lи"))) {
+        if (cls == '0' && In(At(c, x, kCodeFeature), Ru("lи"))) {
             if (sg == v + 1 || (sg == v + 2 && ClassOf(c, v + 1) == 'd')) {
-                Put(c, x, 0, 'j');
+                Put(c, x, kCodeClass, 'j');
                 SelectVariantsByParadigm(c, x, 31000, 32100, '1');
-                if (At(c, x, 1) == RuChar("и") && At(c, x, 4) == 'a' && ClassOf(c, v - 1) == 'd')
+                if (At(c, x, kCodeFeature) == RuChar("и") && At(c, x, 4) == 'a' &&
+                    ClassOf(c, v - 1) == 'd')
                     SetText(c, x, Ru("как#").data());
                 AddCommaBeforeItem(c, GroupFirstItem(c, v), ClauseStartItem(c));
             } else {
@@ -283,7 +285,7 @@ private:
                 c, x, t.lastInfinitiveGroup != 0 ? GroupItem(c, t.lastInfinitiveGroup) : 0);
             return;
         case 'e':
-            if (v == s.a && At(c, x, 1) != RuChar("ш") && Form(c, x) != 1011) {
+            if (v == s.a && At(c, x, kCodeFeature) != RuChar("ш") && Form(c, x) != 1011) {
                 s.roleValue = 4;
                 ShiftGroupFormCodes(c, v, 4);
             }
@@ -295,7 +297,7 @@ private:
         default:
             break;
         }
-        if (cls == 'j' && At(c, x, 1) == RuChar("б") && kind == 's' && v != s.a) {
+        if (cls == 'j' && At(c, x, kCodeFeature) == RuChar("б") && kind == 's' && v != s.a) {
             SetForm(c, x, 21);
             return;
         }
@@ -338,13 +340,13 @@ private:
             return;
         const int sg = S();
         const int w = GroupItem(c, v - 1);
-        const unsigned char wc = At(c, w, 0);
+        const unsigned char wc = At(c, w, kCodeClass);
         if ((wc == 'j' && v == sg + 1) ||
             (v >= 2 && ClassOf(c, v - 2) == 'j' && v == sg + 2 && wc == 'd'))
             return;
-        if (wc == 'm' && At(c, w, 1) == 'j') {
+        if (wc == 'm' && At(c, w, kCodeFeature) == 'j') {
             AddCommaBeforeItem(c, GroupFirstItem(c, v), ClauseStartItem(c));
-        } else if (At(c, x, 1) == 'j' || At(c, x, 1) == 'e') {
+        } else if (At(c, x, kCodeFeature) == 'j' || At(c, x, kCodeFeature) == 'e') {
             if (At(c, x, 2) != 'g')
                 AddCommaBeforeItem(c, GroupFirstItem(c, v), ClauseStartItem(c));
         } else if (!(wc == 'c' || (wc == 'd' && ClassOf(c, v - 2) == 'c'))) {
@@ -368,7 +370,7 @@ private:
             SetText(c, before, Ru("слишком#").data());
         const int g = GroupItem(c, gov);
         char scratch[kPrepTextLength + 1] = {};
-        switch (At(c, g, 0)) {
+        switch (At(c, g, kCodeClass)) {
         case 'e':
             GetGovernmentAtPos17(c, gov + 1, s.roleValue, scratch);
             break;
@@ -376,7 +378,7 @@ private:
             GetGovernmentAtPos8(c, gov + 1, s.roleValue, scratch, s.infinitiveMark);
             break;
         case 'n':
-            if (At(c, g, 1) == 'g')
+            if (At(c, g, kCodeFeature) == 'g')
                 GetGovernmentAtPos7(c, gov + 1, s.roleValue, scratch, s.infinitiveMark);
             else
                 s.roleValue = 0;

@@ -12,6 +12,8 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
+#include "platform/oem_literal.h"
 #include "rupair/strings.h"
 
 #include <cstring>
@@ -20,13 +22,13 @@ namespace erxlat {
 
 namespace {
 
-constexpr unsigned char kA1 = 0xA1;
-constexpr unsigned char kA3 = 0xA3;
-constexpr unsigned char kA8 = 0xA8;
-constexpr unsigned char kAF = 0xAF;
-constexpr unsigned char kE4 = 0xE4;
-constexpr unsigned char kE9 = 0xE9;
-constexpr unsigned char kEF = 0xEF;
+constexpr unsigned char kA1 = platform::oem866("б")[0];
+constexpr unsigned char kA3 = platform::oem866("г")[0];
+constexpr unsigned char kA8 = platform::oem866("и")[0];
+constexpr unsigned char kAF = platform::oem866("п")[0];
+constexpr unsigned char kE4 = platform::oem866("ф")[0];
+constexpr unsigned char kE9 = platform::oem866("щ")[0];
+constexpr unsigned char kEF = platform::oem866("я")[0];
 constexpr OemText kInOrderTo = Ru("чтобы#");
 constexpr OemText kMustBe = Ru("долж&б#");
 constexpr OemText kSince = Ru("поскольку");
@@ -75,7 +77,8 @@ void ClauseDriver::TableA(int rel, int prev, bool inPass) {
     const int na = nextGroup != 0 ? GroupItem(ctx, nextGroup - 1) + 1 : 0;
     const bool naThere = na != 0 && InChunk(ctx, na);
     const unsigned char v16 = Vc(16);
-    if (v16 == 'g' && Vc(19) == 'w' && (!naThere || CodeAt(ctx, na, 1) != '4') && Nvc(3) == 'p') {
+    if (v16 == 'g' && Vc(19) == 'w' && (!naThere || CodeAt(ctx, na, kCodeFeature) != '4') &&
+        Nvc(3) == 'p') {
         RenderAsRegret(ctx, prev, r);
         SetGroupChar(ctx, inPass ? prev : rel, 16, 't');
         return;
@@ -105,7 +108,7 @@ ClauseDriver::Next ClauseDriver::PairDecision(bool &again) {
     if (Is(rel, 'j') || Is(rel, kAF)) {
         if (Vc(16) == 'd')
             ResolveGroupMarkers(ctx, GroupHead(ctx, slot.verbGroup), '1');
-        if (C(rel, 1) == 'j')
+        if (C(rel, kCodeFeature) == 'j')
             TableA(rel, VerbGroupR(r), true);
         return Close(rel);
     }
@@ -145,14 +148,14 @@ ClauseDriver::Next ClauseDriver::PairDecision(bool &again) {
         cursor = static_cast<std::int16_t>(cursor - 3);
     if (Is(cursor, 'f') && Is(cursor - 1, 'c'))
         --cursor;
-    return TableB(C(cursor, 0), again);
+    return TableB(C(cursor, kCodeClass), again);
 }
 
 ClauseDriver::Next ClauseDriver::TableB(int cls, bool &again) {
     ClauseLevelState &slot = Slot();
     std::int16_t &pending = ctx.clause.coordinatedWordItem;
     const auto moreOrOn = [&]() {
-        if (More(C(cursor, 0))) {
+        if (More(C(cursor, kCodeClass))) {
             again = true;
             return Next::Sequence;
         }
@@ -192,7 +195,7 @@ ClauseDriver::Next ClauseDriver::TableB(int cls, bool &again) {
         return Close(cursor);
     if (cls != 'c' && cls != ',' && cls != '(')
         return AfterTableB(again);
-    if (cls == 'c' && C(cursor, 1) == 'c')
+    if (cls == 'c' && C(cursor, kCodeFeature) == 'c')
         pending = static_cast<std::int16_t>(VerbGroupR(r + 1));
     if (slot.kind == 'v') {
         if (IsSubordinateMark(Nvc(10)) != 0) {
@@ -288,8 +291,8 @@ ClauseDriver::Next ClauseDriver::AfterTableB(bool &again) {
         if (IsOneOf(cursor, "d,"))
             ++cursor;
     const bool relative = Is(cursor, 'j') || Is(cursor, kAF);
-    if (!relative &&
-        (C(cursor, 1) != 'l' || (IsOneOf(cursor - 1, "vi") && C(cursor - 1, 16) == 't'))) {
+    if (!relative && (C(cursor, kCodeFeature) != 'l' ||
+                      (IsOneOf(cursor - 1, "vi") && C(cursor - 1, 16) == 't'))) {
         const char answer =
             ApplyObjectInfinitiveRule(ctx, nextGroup, nextGroup, r, afterVerb, t.verbGroupCount);
         if (answer == 'g')
@@ -307,7 +310,7 @@ ClauseDriver::Next ClauseDriver::AfterTableB(bool &again) {
         slot.endGroup = static_cast<std::int16_t>(cursor + 1);
     if (Vc(16) == 'd')
         ResolveGroupMarkers(ctx, GroupHead(ctx, slot.verbGroup), '1');
-    if (C(cursor, 1) == 'j' || Is(cursor, kAF))
+    if (C(cursor, kCodeFeature) == 'j' || Is(cursor, kAF))
         TableA(cursor, cursor - 1, false);
     return Close(cursor);
 }
@@ -375,7 +378,8 @@ ClauseDriver::Next ClauseDriver::HeldCandidate(int at, int x, bool pronoun, bool
     if (IsVerbLinkGroup(ctx, x) != 0 || (pronoun && IsConjunctionVerbStart(ctx, cursor) != 0)) {
         if (!Is(cursor, ',')) {
             if (InSet(C(cursor - 1, 16), "gv")) {
-                if (C(cursor - 1, 19) != 'w' || CodeAt(ctx, na, 1) == '4' || Nvc(3) != 'p') {
+                if (C(cursor - 1, 19) != 'w' || CodeAt(ctx, na, kCodeFeature) == '4' ||
+                    Nvc(3) != 'p') {
                     SetGroupChar(ctx, cursor, 2, kA1);
                     next.kind = static_cast<char>(kA3);
                 } else {
@@ -401,7 +405,7 @@ ClauseDriver::Next ClauseDriver::HeldCandidate(int at, int x, bool pronoun, bool
         return SplitAt(cursor);
     }
     const bool nounBefore = cursor > 2 && Is(cursor - 1, 'n') && C(cursor - 1, 8) != kEF &&
-                            !(Is(cursor - 2, 'j') && InSet(C(cursor - 2, 1), "\xA1h"));
+                            !(Is(cursor - 2, 'j') && InSet(C(cursor - 2, kCodeFeature), Ru("бh")));
     const bool endsAfterNext = GroupCount(ctx) >= cursor + 2 && Is(cursor + 1, 'v') &&
                                IsOneOf(cursor + 2, ".;") && Nvc(18) == 't';
     const bool relativeWho = slot.kind == 'j' && slot.openerCode[1] == 'h';
@@ -441,14 +445,14 @@ ClauseDriver::Next ClauseDriver::BackwardFromNextVerb(bool &again) {
     };
     for (cursor = static_cast<std::int16_t>(nextGroup - 1); cursor >= afterVerb && Tick();
          --cursor) {
-        const unsigned char cls = C(cursor, 0);
+        const unsigned char cls = C(cursor, kCodeClass);
         const bool relBefore = Is(cursor - 1, 'j') || Is(cursor - 1, kAF);
         if (cls == 'm') {
             if (!InSet(C(cursor, 5), "mr"))
                 continue;
             if (relBefore)
                 return relativeBefore();
-            if (InSet(C(cursor - 1, 1), "\xA8l")) {
+            if (InSet(C(cursor - 1, kCodeFeature), Ru("иl"))) {
                 --cursor;
                 MarkRelativeOpener(ctx, cursor, cursor);
                 return Close(cursor);
@@ -465,11 +469,11 @@ ClauseDriver::Next ClauseDriver::BackwardFromNextVerb(bool &again) {
             next.startGroup = static_cast<std::int16_t>(x + 1);
             return HeldCandidate(cursor, x, true, again);
         }
-        if (cls == 'n' && C(cursor, 28) != '(') {
+        if (cls == 'n' && C(cursor, kCodeQuote) != '(') {
             const int x = cursor - 1;
             if (relBefore)
                 return relativeBefore();
-            if (InSet(C(x, 1), "\xA8l")) {
+            if (InSet(C(x, kCodeFeature), Ru("иl"))) {
                 if (held != 0)
                     continue;
                 cursor = static_cast<std::int16_t>(x);
@@ -522,12 +526,12 @@ ClauseDriver::Next ClauseDriver::BackwardFromNextVerb(bool &again) {
             next.startGroup = cursor;
             return SplitAt(cursor);
         }
-        if (InSet(C(cursor, 1), "\xA8l")) {
+        if (InSet(C(cursor, kCodeFeature), Ru("иl"))) {
             if (Is(cursor - 1, ',')) {
                 MarkRelativeOpener(ctx, cursor, cursor);
                 return SplitAt(cursor);
             }
-            if (held != 0 && C(cursor, 1) == kA8)
+            if (held != 0 && C(cursor, kCodeFeature) == kA8)
                 continue;
             held = cursor;
         }
@@ -535,7 +539,7 @@ ClauseDriver::Next ClauseDriver::BackwardFromNextVerb(bool &again) {
     cursor = afterVerb;
     if (held != 0) {
         cursor = static_cast<std::int16_t>(held);
-        const unsigned char cls = C(held, 0);
+        const unsigned char cls = C(held, kCodeClass);
         if (cls == '0') {
             SetGroupChar(ctx, held, 0, 'j');
             SelectVariantsByParadigm(ctx, GroupHead(ctx, held), 31999, 32001, '1');
@@ -584,8 +588,8 @@ ClauseDriver::Next ClauseDriver::DefaultCut(bool &) {
     }
     for (int g = nextGroup - 1; g >= afterVerb; --g) {
         const bool subject = Is(g, 'n') || (Is(g, 'm') && C(g, 5) == 'm');
-        const bool opens = (Is(g - 1, '0') && C(g - 1, 1) == '0') || IsOneOf(g - 1, "()") ||
-                           (IsOneOf(g - 1, "vi") && C(g - 1, 18) == 'r');
+        const bool opens = (Is(g - 1, '0') && C(g - 1, kCodeFeature) == '0') ||
+                           IsOneOf(g - 1, "()") || (IsOneOf(g - 1, "vi") && C(g - 1, 18) == 'r');
         if (subject && opens) {
             next.kind = ' ';
             return SplitAt(g);

@@ -2,6 +2,7 @@
 // translation group, "не" before it, "люб" made "никак" under negation, the
 // object case letter of its code and its first-person forms; then the next
 // verb takes over.
+#include "code_positions.h"
 #include "transfer/agreement_lookup.h"
 #include "transfer/clause_tail.h"
 #include "transfer/tail_text.h"
@@ -66,18 +67,19 @@ void ChooseVerbGroup(TranslationContext &c, char mode, int g0, char *v) {
         ResolveGroupMarkers(c, vi, ' ');
         level.kind = 'd';
     } else if ((v18 == 'r' || v18 == 't') &&
-               (CodeAt(c, n1, 1) == 'h' || t.secondObjectGroup != 0)) {
+               (CodeAt(c, n1, kCodeFeature) == 'h' || t.secondObjectGroup != 0)) {
         ResolveGroupMarkers(c, vi, ' ');
         const unsigned char v19 = static_cast<unsigned char>(v[19]);
-        if (CodeAt(c, n1, 1) == 'h' && v19 != 's' && v19 != RuChar("п") &&
-            (g0 == e || (g0 + 1 == e && tail::GAt(c, g0 + 1, 0) == 'f')))
+        if (CodeAt(c, n1, kCodeFeature) == 'h' && v19 != 's' && v19 != RuChar("п") &&
+            (g0 == e || (g0 + 1 == e && tail::GAt(c, g0 + 1, kCodeClass) == 'f')))
             SetCodeAt(c, n1, 2, RuChar("т"));
     } else if ((v[16] == 'b' || v[16] == 't') &&
-               (Cls(c, n1) == RuChar("п") || (Cls(c, n1) == 'j' && CodeAt(c, n1, 1) == 'j')) &&
+               (Cls(c, n1) == RuChar("п") ||
+                (Cls(c, n1) == 'j' && CodeAt(c, n1, kCodeFeature) == 'j')) &&
                e - g0 <= 4) {
         ResolveGroupMarkers(c, vi, '2');
-        SetCodeAt(c, n1, 0, 'j');
-        SetCodeAt(c, n1, 1, '0');
+        SetCodeAt(c, n1, kCodeClass, 'j');
+        SetCodeAt(c, n1, kCodeFeature, '0');
     } else {
         ResolveGroupMarkers(c, vi, aPronounR ? ' ' : '1');
     }

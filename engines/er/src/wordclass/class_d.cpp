@@ -4,6 +4,7 @@
 #include "wordclass/item_rules.h"
 #include "wordclass/item_tests.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 
 namespace erxlat {
@@ -19,7 +20,7 @@ constexpr auto kPresent = platform::oem866("настоящ");
 constexpr auto kNevertheless = platform::oem866("тем не менее");
 
 // Place features of the word after "up" or "down".
-constexpr char kPlaceFeatures[] = {static_cast<char>(0xED), 'u', static_cast<char>(0xEF), 0};
+constexpr auto kPlaceFeatures = platform::oem866("эuя");
 
 bool UpOrDown(const ItemView &v) {
     return In(v.X(4), "ud");
@@ -34,37 +35,41 @@ bool ConditionalHead(const ItemView &v) {
         // entries of an earlier clause.
         if (position >= 1 && position <= ws.sequenceLength) {
             const int head = ws.sequenceItem[static_cast<std::size_t>(position)];
-            if (v.C(head, 0) == 'j' && v.C(head, 4) == 'i')
+            if (v.C(head, kCodeClass) == 'j' && v.C(head, 4) == 'i')
                 return true;
         }
     }
-    return v.C(v.s + 1, 0) == 'j' && v.C(v.s + 1, 4) == 'i';
+    return v.C(v.s + 1, kCodeClass) == 'j' && v.C(v.s + 1, 4) == 'i';
 }
 
 constexpr ItemRule kRules[] = {
-    {RULE_IF(UpOrDown(v) && (((In(v.Next(0), "tah") || (v.Next(0) == 's' && v.Next(1) == '3') ||
-                               In(v.Next(1), "8t")) &&
-                              In(v.At(2, 6), kPlaceFeatures)) ||
-                             In(v.Next(6), kPlaceFeatures))),
+    {RULE_IF(UpOrDown(v) && (((In(v.Next(kCodeClass), "tah") ||
+                               (v.Next(kCodeClass) == 's' && v.Next(kCodeFeature) == '3') ||
+                               In(v.Next(kCodeFeature), "8t")) &&
+                              In(v.At(2, 6), kPlaceFeatures.data())) ||
+                             In(v.Next(6), kPlaceFeatures.data()))),
      RULE_DO(v.Fixed(v.i, kUpTo.data()); if (v.X(4) != 'u') v.Text(v.i, kDownTo.data());
-             v.Set(v.i, 0, 'p'); v.Set(v.i, 4, 'a'); v.Set(v.i, 3, '3'))},
-    {RULE_IF(UpOrDown(v) && v.Prev(0) == 'v' && v.Prev(13) == 'r'),
+             v.Set(v.i, kCodeClass, 'p'); v.Set(v.i, 4, 'a'); v.Set(v.i, 3, '3'))},
+    {RULE_IF(UpOrDown(v) && v.Prev(kCodeClass) == 'v' && v.Prev(13) == 'r'),
      RULE_DO(SelectVariantsByParadigm(v.context, v.i, 219, 221, ' '); v.Set(v.i, 4, '0'))},
-    {RULE_IF(v.X(4) == 'c' && (In(v.Next(0), "ad") || (v.Next(0) == '0' && In(v.Next(1), "q9")))),
-     RULE_DO(v.Fixed(v.i, kToo.data()); if (IsClassTE(v.context, v.i + 2)) v.Set(v.i + 2, 0, 'a'))},
-    {RULE_IF(v.X(8) == 't' && v.Prev(0) == ',' && ConditionalHead(v)),
-     RULE_DO(if (!In(v.Next(0), "viy")) v.Set(v.i, 0, 'j'); v.Text(v.i, kThen.data()))},
-    {RULE_IF(v.X(8) == 't' &&
-             ((v.Prev(0) == 'c' && v.Prev(4) == 'd') ||
-              (v.Prev(0) == ',' &&
-               (In(v.Next(0), "pvyxz") || IsClassTE(v.context, v.i + 1) || v.Next(1) == 0xA8)))),
+    {RULE_IF(v.X(4) == 'c' && (In(v.Next(kCodeClass), "ad") ||
+                               (v.Next(kCodeClass) == '0' && In(v.Next(kCodeFeature), "q9")))),
+     RULE_DO(v.Fixed(v.i, kToo.data());
+             if (IsClassTE(v.context, v.i + 2)) v.Set(v.i + 2, kCodeClass, 'a'))},
+    {RULE_IF(v.X(8) == 't' && v.Prev(kCodeClass) == ',' && ConditionalHead(v)),
+     RULE_DO(if (!In(v.Next(kCodeClass), "viy")) v.Set(v.i, kCodeClass, 'j');
+             v.Text(v.i, kThen.data()))},
+    {RULE_IF(v.X(8) == 't' && ((v.Prev(kCodeClass) == 'c' && v.Prev(4) == 'd') ||
+                               (v.Prev(kCodeClass) == ',' &&
+                                (In(v.Next(kCodeClass), "pvyxz") || IsClassTE(v.context, v.i + 1) ||
+                                 v.Next(kCodeFeature) == platform::oem866("и")[0])))),
      RULE_DO(v.Text(v.i, kAfterwards.data()))},
-    {RULE_IF(v.X(8) != 't' && v.X(4) == 0xA2 && IsClassTE(v.context, v.i + 1) &&
-             In(v.At(2, 0), "ny") && !In(v.At(2, 1), "vb")),
+    {RULE_IF(v.X(8) != 't' && v.X(4) == platform::oem866("в")[0] && IsClassTE(v.context, v.i + 1) &&
+             In(v.At(2, kCodeClass), "ny") && !In(v.At(2, kCodeFeature), "vb")),
      RULE_DO(v.Fixed(v.i, ""); SetItemTranslation(v.context, v.i + 1, 390, 1, kPresent.data());
-             v.Set(v.i + 1, 0, 's'))},
-    {RULE_IF(v.X(8) != 't' && v.X(4) == '2' && (v.i == v.s + 1 || In(v.Prev(0), ",c")) &&
-             In(v.Next(0), ",mst") && !IsClassTE(v.context, v.i + 1)),
+             v.Set(v.i + 1, kCodeClass, 's'))},
+    {RULE_IF(v.X(8) != 't' && v.X(4) == '2' && (v.i == v.s + 1 || In(v.Prev(kCodeClass), ",c")) &&
+             In(v.Next(kCodeClass), ",mst") && !IsClassTE(v.context, v.i + 1)),
      RULE_DO(v.Fixed(v.i, kNevertheless.data()))},
 };
 

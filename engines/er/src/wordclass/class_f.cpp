@@ -3,6 +3,7 @@
 #include "wordclass/handlers.h"
 #include "wordclass/item_rules.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 
 #include <algorithm>
@@ -24,13 +25,14 @@ void HandleClassF(TranslationContext &context, int i) {
         return;
     const int next = i + 1;
     for (int k = i + 2; k <= std::min(i + 10, n); ++k) {
-        if (v.C(k, 0) != 'c' || v.C(k, 4) != 'c')
+        if (v.C(k, kCodeClass) != 'c' || v.C(k, 4) != 'c')
             continue;
-        if ((v.C(next, 1) == '9' && v.C(next, 10) == 'o') ||
-            (v.C(next, 0) == 'd' && v.C(next, 4) == '1')) {
+        if ((v.C(next, kCodeFeature) == '9' && v.C(next, 10) == 'o') ||
+            (v.C(next, kCodeClass) == 'd' && v.C(next, 4) == '1')) {
             AppendWordToGroups(context, k, kAnd.data(), kFixedTextParadigm, 0);
-        } else if ((In(v.C(next, 0), "pj") && v.C(k + 1, 0) == v.C(next, 0)) ||
-                   (v.C(next, 0) == 't' && v.C(next, 3) == 'e' &&
+        } else if ((In(v.C(next, kCodeClass), "pj") &&
+                    v.C(k + 1, kCodeClass) == v.C(next, kCodeClass)) ||
+                   (v.C(next, kCodeClass) == 't' && v.C(next, 3) == 'e' &&
                     std::memcmp(ReadItem(context, k + 1).code, ReadItem(context, next).code,
                                 kCodeLength) == 0)) {
             v.Fixed(k, kBut.data());

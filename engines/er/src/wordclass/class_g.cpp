@@ -5,6 +5,7 @@
 #include "wordclass/handlers.h"
 #include "wordclass/item_tests.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 #include "rupair/strings.h"
 
@@ -36,8 +37,8 @@ constexpr auto kThatWhat = platform::oem866("т&, что#");
 constexpr auto kLocation = platform::oem866("нахождени#на#");
 constexpr auto kNeed = platform::oem866("име&необходимость#необходимост#");
 
-constexpr char kClassAF = static_cast<char>(0xAF);
-constexpr char kLOrA8[] = {'l', static_cast<char>(0xA8), 0};
+constexpr char kClassAF = static_cast<char>(platform::oem866("п")[0]);
+constexpr auto kLOrA8 = platform::oem866("lи");
 
 SentenceItem *Item(GView &v, int k) {
     return WritableItem(v.context, k);
@@ -65,13 +66,13 @@ void CommitW(GView &v) {
 
 void SetNounMarks(GView &v) {
     // A following pronoun loses its relative mark.
-    if (v.Next(0) == 'm')
+    if (v.Next(kCodeClass) == 'm')
         v.Set(v.i + 1, 5, '0');
 }
 
 void ConjunctionAfter(GView &v) {
-    if (v.X(9) == 'c' && v.At(2, 0) == 0xAF)
-        v.Set(v.i + 2, 0, 'j');
+    if (v.X(9) == 'c' && v.At(2, kCodeClass) == platform::oem866("п")[0])
+        v.Set(v.i + 2, kCodeClass, 'j');
 }
 
 } // namespace
@@ -79,36 +80,36 @@ void ConjunctionAfter(GView &v) {
 // ---- the readings ----------------------------------------------------------
 
 void TakeGerundNounReading(GView &v) {
-    if (v.At(2, 0) == 0xAF && v.X(9) == 'c')
-        v.Set(v.i + 2, 0, 'j');
+    if (v.At(2, kCodeClass) == platform::oem866("п")[0] && v.X(9) == 'c')
+        v.Set(v.i + 2, kCodeClass, 'j');
     AdoptSecondaryCode(v.context, v.i);
-    v.Set(v.i, 0, 'n');
-    v.Set(v.i, 1, 'g');
+    v.Set(v.i, kCodeClass, 'n');
+    v.Set(v.i, kCodeFeature, 'g');
     v.Resolved('u');
     v.Keep(v.i, 0, 300);
     SetNounMarks(v);
 }
 
 void TakeParticipleReading(GView &v) {
-    if (In(v.X(1), "f3")) {
+    if (In(v.X(kCodeFeature), "f3")) {
         v.Keep(v.i, 300, 400);
     } else {
         v.Keep(v.i, 400, 800);
         ResolveGroupMarkers(v.context, v.i, '1');
     }
-    v.Set(v.i, 0, 'a');
+    v.Set(v.i, kCodeClass, 'a');
     AdoptSecondaryCode(v.context, v.i);
     v.Resolved('a');
 }
 
 void TakeNounOrParticipleReading(GView &v) {
-    if (In(v.X(1), "pf")) {
+    if (In(v.X(kCodeFeature), "pf")) {
         TakeParticipleReading(v);
         return;
     }
     AdoptSecondaryCode(v.context, v.i);
-    v.Set(v.i, 1, 'n');
-    v.Set(v.i, 0, 'n');
+    v.Set(v.i, kCodeFeature, 'n');
+    v.Set(v.i, kCodeClass, 'n');
     v.Resolved('n');
     v.Keep(v.i, 0, 300);
 }
@@ -134,7 +135,7 @@ void TakeVerbalReading2(GView &v) {
 }
 
 void TakePrepositionalGerundReading(GView &v) {
-    v.Set(v.i, 1, 'g');
+    v.Set(v.i, kCodeFeature, 'g');
     v.Resolved('d');
     v.Keep(v.i, 0, 300);
     if (SentenceItem *it = Item(v, v.i)) {
@@ -152,14 +153,14 @@ void TakeFiniteVerbReading(GView &v) {
     char *code = v.Ws().gVerbCode.data();
     std::memset(code, '0', kCodeLength);
     code[kCodeLength] = 0;
-    code[0] = 'i';
+    code[kCodeClass] = 'i';
     const int p = v.P();
     if (p > 0) {
-        if (In(v.C(p, 0), "vi")) {
+        if (In(v.C(p, kCodeClass), "vi")) {
             v.Set(p, 11, 'h');
             v.Set(p, 18, 't');
         } else {
-            v.Set(p, 5, 0xA4);
+            v.Set(p, 5, platform::oem866("д")[0]);
         }
     }
     CopyVerbFeatures(v.context, code, v.i);
@@ -174,24 +175,25 @@ void TakeAdverbialParticipleReading(GView &v) {
     const int n = v.N();
     v.Keep(w, 400, 800);
     char mode = '1';
-    if (w + 1 <= n && v.Next(0) == 0xAF)
+    if (w + 1 <= n && v.Next(kCodeClass) == platform::oem866("п")[0])
         mode = '3';
-    else if (NextBreaksGroup(v.context, w) == 0 || (w + 1 <= n && In(v.Next(0), "jmc,")) ||
-             (w + 1 <= n && v.Next(0) == '=' && w + 2 <= n && In(v.At(2, 0), "vy")) ||
-             (w + 1 <= n && v.Next(1) == 's'))
+    else if (NextBreaksGroup(v.context, w) == 0 || (w + 1 <= n && In(v.Next(kCodeClass), "jmc,")) ||
+             (w + 1 <= n && v.Next(kCodeClass) == '=' && w + 2 <= n &&
+              In(v.At(2, kCodeClass), "vy")) ||
+             (w + 1 <= n && v.Next(kCodeFeature) == 's'))
         mode = ' ';
     ResolveGroupMarkers(v.context, w, mode);
-    v.Set(w, 1, 'g');
+    v.Set(w, kCodeFeature, 'g');
     AdjustGroupFormCodes(v.context, w, -10);
     v.Resolved('e');
-    if (v.Prev(0) == 'd' && v.Prev(8) == 't')
+    if (v.Prev(kCodeClass) == 'd' && v.Prev(8) == 't')
         v.Text(w - 1, kThen.data());
-    if (v.Prev(0) == 'p' && v.Prev(4) == 'd')
+    if (v.Prev(kCodeClass) == 'p' && v.Prev(4) == 'd')
         v.Set(w - 1, 4, '0');
     if (v.Sg() + 2 < w) {
         int x = w;
-        if (v.Prev(0) == 'd')
-            x = v.At(-2, 0) == 'd' ? w - 2 : w - 1;
+        if (v.Prev(kCodeClass) == 'd')
+            x = v.At(-2, kCodeClass) == 'd' ? w - 2 : w - 1;
         AddCommaBeforeItem(v.context, x, v.Sg());
     }
     ConjunctionAfter(v);
@@ -200,35 +202,35 @@ void TakeAdverbialParticipleReading(GView &v) {
 // ---- tests -----------------------------------------------------------------
 
 int HasNounMarks(const TranslationContext &context, int k) {
-    static constexpr char kNounEndings[] = {'i', static_cast<char>(0xA3), 'x',
-                                            static_cast<char>(0xAB), 0};
+    static constexpr auto kNounEndings = platform::oem866("iгxл");
     const auto c = [&](int p) { return CodeAt(context, k, p); };
     int points = 0;
-    if ((c(0) == 'n' || c(1) == '8') && c(2) != 'b' && (In(c(5), "8c") || In(c(6), kNounEndings)))
+    if ((c(0) == 'n' || c(1) == '8') && c(2) != 'b' &&
+        (In(c(5), "8c") || In(c(6), kNounEndings.data())))
         ++points;
-    if (c(0) == 'y' && (In(c(17), "8c") || In(c(18), kNounEndings)))
+    if (c(0) == 'y' && (In(c(17), "8c") || In(c(18), kNounEndings.data())))
         ++points;
     return points;
 }
 
 int IsVerbOrSentenceMark(const TranslationContext &context, int k) {
-    const unsigned char c0 = CodeAt(context, k, 0);
-    return In(c0, ".:") || (c0 == 'x' && !In(CodeAt(context, k - 1, 0), "tsa0")) ||
-                   (c0 == 'v' && CodeAt(context, k - 1, 0) != '=')
+    const unsigned char c0 = CodeAt(context, k, kCodeClass);
+    return In(c0, ".:") || (c0 == 'x' && !In(CodeAt(context, k - 1, kCodeClass), "tsa0")) ||
+                   (c0 == 'v' && CodeAt(context, k - 1, kCodeClass) != '=')
                ? 1
                : 0;
 }
 
 int IsPronounAfterVerb1(const TranslationContext &context, int k) {
-    return k > 0 && CodeAt(context, k, 0) == 'm' && CodeAt(context, k, 6) == 'r' &&
-                   In(CodeAt(context, k - 1, 0), "vi") && CodeAt(context, k - 1, 19) == '1'
+    return k > 0 && CodeAt(context, k, kCodeClass) == 'm' && CodeAt(context, k, 6) == 'r' &&
+                   In(CodeAt(context, k - 1, kCodeClass), "vi") && CodeAt(context, k - 1, 19) == '1'
                ? 1
                : 0;
 }
 
 int IsVerbOrPH(const TranslationContext &context, int k) {
-    return In(CodeAt(context, k, 0), "v.") ||
-                   (CodeAt(context, k, 0) == 'p' && CodeAt(context, k, 4) == 'h')
+    return In(CodeAt(context, k, kCodeClass), "v.") ||
+                   (CodeAt(context, k, kCodeClass) == 'p' && CodeAt(context, k, 4) == 'h')
                ? 1
                : 0;
 }
@@ -238,7 +240,7 @@ int IsVerbOrPH(const TranslationContext &context, int k) {
 namespace {
 
 void MarkBeing(GView &v, unsigned char kind) {
-    v.Set(v.i, 1, kind);
+    v.Set(v.i, kCodeFeature, kind);
     v.Set(v.i, 8, 's');
     v.Set(v.i, 11, 't');
     v.Set(v.i, 13, 'r');
@@ -248,9 +250,9 @@ void MarkBeing(GView &v, unsigned char kind) {
 void JoinIntoVerb(GView &v, int p) {
     const int v0 = v.V();
     char join[kItemTextLength + 1] = {};
-    if (v.C(p + 1, 0) == 'd')
+    if (v.C(p + 1, kCodeClass) == 'd')
         rupair::CopyString(TextOf(v.context, p + 1), join, kItemTextLength);
-    else if (v.C(p + 1, 0) == 'f')
+    else if (v.C(p + 1, kCodeClass) == 'f')
         rupair::CopyString(kNotText.data(), join, kItemTextLength);
     else
         return;
@@ -290,10 +292,10 @@ void GroupCommit(GView &v, int p) {
     std::memset(code, '0', kCodeLength);
     code[kCodeLength] = 0;
     CopyVerbFeatures(v.context, code, verb);
-    code[0] = 'i';
-    code[1] = 'j';
+    code[kCodeClass] = 'i';
+    code[kCodeFeature] = 'j';
     code[2] = 'g';
-    code[3] = static_cast<char>(0xE9);
+    code[3] = static_cast<char>(platform::oem866("щ")[0]);
     CommitItem(v.context, code, w, verb);
     v.walkTo = static_cast<std::int16_t>(verb);
 }
@@ -308,12 +310,12 @@ void VerbOnlyCommit(GView &v, int p) {
 // V past a negation, then past an adverb ("just", "already").
 void FindVerbAfter(GView &v) {
     int verb = v.i + 1;
-    if (v.C(verb, 0) == 'f')
+    if (v.C(verb, kCodeClass) == 'f')
         ++verb;
-    if (v.C(verb, 0) == 'd' || In(v.C(verb, 1), "9l")) {
+    if (v.C(verb, kCodeClass) == 'd' || In(v.C(verb, kCodeFeature), "9l")) {
         v.Keep(verb, 219, 222);
         v.Keep(verb, 31000, 32001);
-        v.Set(verb, 0, 'd');
+        v.Set(verb, kCodeClass, 'd');
         if (v.C(verb, 4) == '1')
             v.Text(verb, kJustNow.data());
         ++verb;
@@ -327,7 +329,7 @@ void VerbForms(GView &v, char mode, int rewrite) {
 }
 
 bool Governs(const GView &v, int p) {
-    return In(v.C(p, 1), kLOrA8) || v.C(p, 0) == 'p' || v.C(p, 2) == 'r';
+    return In(v.C(p, kCodeFeature), kLOrA8.data()) || v.C(p, kCodeClass) == 'p' || v.C(p, 2) == 'r';
 }
 
 // Kind '1', the forms of "be". Answers true when W goes on to the general
@@ -336,13 +338,13 @@ bool KindBeing(GView &v) {
     const int w = v.i;
     FindVerbAfter(v);
     int verb = v.V();
-    if (In(v.C(verb, 0), "eza")) {
+    if (In(v.C(verb, kCodeClass), "eza")) {
         int p = w - 1;
         v.SetP(p);
         if (p < 1) {
             v.Fixed(w, kBeing.data());
             MarkBeing(v, 'g');
-            if (v.C(verb, 15) == 'x' || v.C(verb, 0) == 'a') {
+            if (v.C(verb, 15) == 'x' || v.C(verb, kCodeClass) == 'a') {
                 v.Keep(verb, 300, 400);
             } else {
                 v.Keep(verb, 400, 800);
@@ -352,60 +354,61 @@ bool KindBeing(GView &v) {
             CommitW(v);
             return false;
         }
-        if (v.C(p, 0) == 'd') {
+        if (v.C(p, kCodeClass) == 'd') {
             if (v.C(p, 2) == 'f')
                 AddNegation(v, p);
             --p;
         }
-        if (p > 0 && v.C(p, 0) == 'f')
+        if (p > 0 && v.C(p, kCodeClass) == 'f')
             --p;
         v.SetP(p);
         if (p >= 1 && Governs(v, p)) {
             v.Fixed(w, "@");
-            SelectVariantsByParadigm(v.context, p, 31000, 32001, v.C(p, 1) == 'l' ? '1' : ' ');
+            SelectVariantsByParadigm(v.context, p, 31000, 32001,
+                                     v.C(p, kCodeFeature) == 'l' ? '1' : ' ');
             v.Keep(verb, 400, 800);
             VerbForms(v, '1', 1);
             ResolveGroupMarkers(v.context, verb, 'z');
             JoinIntoVerb(v, p);
-            if (v.C(verb, 0) == 'a') {
+            if (v.C(verb, kCodeClass) == 'a') {
                 SetItemTranslation(v.context, w, 729, 2, kBeStem.data());
                 MarkBeing(v, 'g');
                 v.SetV(w);
             } else {
-                if (In(v.C(p, 1), kLOrA8)) {
+                if (In(v.C(p, kCodeFeature), kLOrA8.data())) {
                     SetFirstForm(v, verb, 104);
-                    v.Set(p, 0, 'd');
+                    v.Set(p, kCodeClass, 'd');
                 } else {
                     SetFirstForm(v, verb, 100);
                 }
                 SetFirstForm(v, verb, FirstForm(v, verb) + 1000);
             }
-            if (v.Prev(4) == 'm' && v.Prev(0) == 'p') {
+            if (v.Prev(4) == 'm' && v.Prev(kCodeClass) == 'p') {
                 v.Text(w - 1, kSoAsNotTo.data());
                 AddCommaBeforeItem(v.context, w - 1, v.Sg());
-                v.Set(w - 1, 0, 'd');
+                v.Set(w - 1, kCodeClass, 'd');
             }
-            if (v.C(p, 4) == 0xEB && v.C(p, 0) == 'p') {
+            if (v.C(p, 4) == platform::oem866("ы")[0] && v.C(p, kCodeClass) == 'p') {
                 v.Text(p, kInsteadOf.data());
                 if (v.X(13) != 'r')
                     v.Fixed(w, "@");
-            } else if (v.C(p, 4) == 'd' && v.C(p, 0) == 'p') {
+            } else if (v.C(p, 4) == 'd' && v.C(p, kCodeClass) == 'p') {
                 v.Text(p, kWhen.data());
-                v.Set(p, 0, 'd');
-            } else if (v.C(p, 2) == 'r' || v.C(p, 0) == 'p') {
+                v.Set(p, kCodeClass, 'd');
+            } else if (v.C(p, 2) == 'r' || v.C(p, kCodeClass) == 'p') {
                 if (v.X(13) == 'r') {
-                    if (v.C(p, 4) == 0xE6) {
+                    if (v.C(p, 4) == platform::oem866("ц")[0]) {
                         v.Text(p, kSoAsNotTo.data());
                     } else {
                         v.Text(p, "#");
                         v.Fixed(w, kBeing.data());
                     }
                     AddCommaBeforeItem(v.context, p, v.Sg());
-                    v.Set(p, 0, 'd');
+                    v.Set(p, kCodeClass, 'd');
                     CommitW(v);
                     return false;
                 }
-                if (v.C(p, 4) == 0xE6) {
+                if (v.C(p, 4) == platform::oem866("ц")[0]) {
                     v.Text(w, kThatTo.data());
                 } else {
                     v.Text(w, kThatWhat.data());
@@ -418,7 +421,7 @@ bool KindBeing(GView &v) {
             GroupCommit(v, p);
             return false;
         }
-        if (v.C(verb, 0) == 'a') {
+        if (v.C(verb, kCodeClass) == 'a') {
             SetItemTranslation(v.context, w, 610, 1021, kBeingStem.data());
             MarkBeing(v, '0');
             CommitW(v);
@@ -431,9 +434,9 @@ bool KindBeing(GView &v) {
             VerbForms(v, ' ', 0);
             SetFirstForm(v, verb, 73);
         }
-        v.Set(w, 1, '1');
+        v.Set(w, kCodeFeature, '1');
         v.Text(w, "#");
-        v.Set(verb, 0, 'e');
+        v.Set(verb, kCodeClass, 'e');
         VerbOnlyCommit(v, p);
         return false;
     }
@@ -443,22 +446,23 @@ bool KindBeing(GView &v) {
         CommitW(v);
         return false;
     }
-    if (v.Prev(0) == 'p' && v.Prev(4) == 'd') {
+    if (v.Prev(kCodeClass) == 'p' && v.Prev(4) == 'd') {
         v.Text(w - 1, kAtText.data());
         v.Set(w - 1, 4, '0');
         v.Set(w - 1, 3, '5');
-    } else if (v.Next(0) == 'p' && v.Next(4) != 'h') {
+    } else if (v.Next(kCodeClass) == 'p' && v.Next(4) != 'h') {
         v.Text(w, kLocation.data());
         SetForm(v, w, 0, 2, 1);
         SetForm(v, w, 1, 619, 1021);
     } else {
-        if (v.Prev(5) != 0xE4 && v.Prev(5) != '+' && v.Prev(11) != 0xE2 && v.Prev(6) != '\'') {
+        if (v.Prev(5) != platform::oem866("ф")[0] && v.Prev(5) != '+' &&
+            v.Prev(11) != platform::oem866("т")[0] && v.Prev(6) != '\'') {
             SetItemTranslation(v.context, w, 610, 1021, kBeingStem.data());
             MarkBeing(v, '0');
         } else {
             SetItemTranslation(v.context, w, 729, 2, kBeStem.data());
-            v.Set(w, 1, '0');
-            v.Set(w, 0, 'i');
+            v.Set(w, kCodeFeature, '0');
+            v.Set(w, kCodeClass, 'i');
             v.Set(w, 15, 's');
             v.Set(w, 18, 't');
             v.Set(w, 13, 'r');
@@ -467,7 +471,7 @@ bool KindBeing(GView &v) {
         CommitW(v);
         return false;
     }
-    v.Set(w, 1, '0');
+    v.Set(w, kCodeFeature, '0');
     v.Set(w, 8, 's');
     v.Set(w, 11, 't');
     return true;
@@ -479,28 +483,28 @@ bool KindHaving(GView &v) {
     const int w = v.i;
     FindVerbAfter(v);
     const int verb = v.V();
-    if (!In(v.C(verb, 0), "ez")) {
-        if (v.Prev(0) == 'p' && v.Prev(4) == 'd') {
+    if (!In(v.C(verb, kCodeClass), "ez")) {
+        if (v.Prev(kCodeClass) == 'p' && v.Prev(4) == 'd') {
             v.Text(w - 1, kAtText.data());
             v.Set(w - 1, 4, '0');
             v.Set(w - 1, 3, '5');
         }
-        if (v.Next(0) == '=') {
+        if (v.Next(kCodeClass) == '=') {
             v.Text(w, kNeed.data());
             SetForm(v, w, 0, 634, 21);
             SetForm(v, w, 1, kFixedTextParadigm, 0);
             SetForm(v, w, 2, 12, 1);
             v.Set(w, 4, 'd');
         }
-        v.Set(w, 1, '0');
+        v.Set(w, kCodeFeature, '0');
         return true;
     }
-    if (v.C(verb, 1) == '6') {
+    if (v.C(verb, kCodeFeature) == '6') {
         SetItemTranslation(v.context, verb, 634, 7, kHaveStem.data());
         v.Set(verb, 11, 't');
         v.Set(verb, 8, 't');
     }
-    if (v.C(verb, 1) == '1') {
+    if (v.C(verb, kCodeFeature) == '1') {
         SetItemTranslation(v.context, verb, 729, 7, kBeStem.data());
         v.Set(verb, 11, 't');
         v.Set(verb, 8, 's');
@@ -513,19 +517,19 @@ bool KindHaving(GView &v) {
         ResolveGroupMarkers(v.context, verb, ' ');
         AdjustGroupFormCodes(v.context, verb, FirstForm(v, verb) < 101 ? 102 : 8);
         v.Fixed(w, "@");
-        v.Set(verb, 1, 'g');
-        v.Set(verb, 0, 'g');
+        v.Set(verb, kCodeFeature, 'g');
+        v.Set(verb, kCodeClass, 'g');
         VerbOnlyCommit(v, p);
         return false;
     }
-    if (v.C(p, 0) == 'd' || v.C(p, 1) == '9') {
+    if (v.C(p, kCodeClass) == 'd' || v.C(p, kCodeFeature) == '9') {
         v.Keep(p, 31000, 32001);
         ResolveGroupMarkers(v.context, verb, ' ');
-        v.Set(verb, 0, 'd');
+        v.Set(verb, kCodeClass, 'd');
         if (v.C(p, 2) == 'f')
             AddNegation(v, p);
         --p;
-        if (v.C(p, 0) == 'f')
+        if (v.C(p, kCodeClass) == 'f')
             --p;
         v.SetP(p);
     }
@@ -535,7 +539,7 @@ bool KindHaving(GView &v) {
         ResolveGroupMarkers(v.context, verb, ' ');
         JoinIntoVerb(v, p);
         SetFirstForm(v, verb, 100);
-        if (v.C(p, 1) == 'l') {
+        if (v.C(p, kCodeFeature) == 'l') {
             v.Keep(p, 31000, 32001);
             if (v.C(p, 2) == 'f') {
                 v.Set(p, 2, '0');
@@ -548,8 +552,8 @@ bool KindHaving(GView &v) {
         } else {
             v.Drop(p, 31000, 32001);
         }
-        if (In(v.C(p, 1), kLOrA8)) {
-            v.Set(p, 0, 'd');
+        if (In(v.C(p, kCodeFeature), kLOrA8.data())) {
+            v.Set(p, kCodeClass, 'd');
             if (v.C(p, 6) == 'k') {
                 v.Text(p, "@#");
                 SetFirstForm(v, verb, 109);
@@ -557,22 +561,22 @@ bool KindHaving(GView &v) {
                 SetFirstForm(v, verb, 104);
             }
         }
-        if (v.Prev(4) == 'm' && v.Prev(0) == 'p') {
+        if (v.Prev(4) == 'm' && v.Prev(kCodeClass) == 'p') {
             v.Text(w - 1, kSoAsNotTo.data());
-            v.Set(w - 1, 0, 'd');
+            v.Set(w - 1, kCodeClass, 'd');
         }
-        if (v.C(p, 4) == 0xEB && v.C(p, 0) == 'p') {
+        if (v.C(p, 4) == platform::oem866("ы")[0] && v.C(p, kCodeClass) == 'p') {
             v.Text(p, kInsteadOf.data());
             v.Fixed(w, "@");
-            v.Set(w, 0, 'd');
-        } else if (v.C(p, 4) == 'd' && v.C(p, 0) == 'p') {
+            v.Set(w, kCodeClass, 'd');
+        } else if (v.C(p, 4) == 'd' && v.C(p, kCodeClass) == 'p') {
             v.Text(p, kWhen.data());
             SetFirstForm(v, verb, 104);
-            v.Set(p, 0, 'd');
-        } else if (v.C(p, 2) == 'r' || v.C(p, 0) == 'p') {
-            if (v.C(p, 4) == 0xE6) {
+            v.Set(p, kCodeClass, 'd');
+        } else if (v.C(p, 2) == 'r' || v.C(p, kCodeClass) == 'p') {
+            if (v.C(p, 4) == platform::oem866("ц")[0]) {
                 v.Text(p, kNotText.data());
-                v.Set(w, 0, 'd');
+                v.Set(w, kCodeClass, 'd');
                 v.Set(w, 8, '0');
                 SetFirstForm(v, verb, 109);
             } else {
@@ -590,13 +594,13 @@ bool KindHaving(GView &v) {
     VerbForms(v, '1', 1);
     ResolveGroupMarkers(v.context, verb, ' ');
     v.Fixed(w, "");
-    if (v.C(p, 0) == ',') {
+    if (v.C(p, kCodeClass) == ',') {
         SetFirstForm(v, verb, 109);
-        v.Set(verb, 1, 'g');
+        v.Set(verb, kCodeFeature, 'g');
     } else {
         SetFirstForm(v, verb, 47);
     }
-    v.Set(verb, 0, 'g');
+    v.Set(verb, kCodeClass, 'g');
     VerbOnlyCommit(v, p);
     return false;
 }
@@ -606,28 +610,28 @@ bool ShortKind(GView &v, unsigned char kind) {
     const int w = v.i;
     switch (kind) {
     case 's':
-        if (In(v.Prev(0), "tap") ||
-            (!In(v.Next(0), "tas0") &&
-             ((In(v.Prev(0), "vi") && v.Prev(18) != 'i') || w == v.Sg() + 1))) {
-            v.Set(w, 0, 'a');
+        if (In(v.Prev(kCodeClass), "tap") ||
+            (!In(v.Next(kCodeClass), "tas0") &&
+             ((In(v.Prev(kCodeClass), "vi") && v.Prev(18) != 'i') || w == v.Sg() + 1))) {
+            v.Set(w, kCodeClass, 'a');
             v.Drop(w, 31999, 32001);
-            if (In(v.Next(0), ":vp")) {
+            if (In(v.Next(kCodeClass), ":vp")) {
                 v.Template(w, "n00ec000000");
                 SetFirstForm(v, w, 34);
             }
-        } else if (In(v.Next(0), ":vi")) {
+        } else if (In(v.Next(kCodeClass), ":vi")) {
             v.Template(w, "n00ec000000");
             v.Set(w, 10, 0);
             v.Drop(w, 31999, 32001);
             SetFirstForm(v, w, 34);
         } else {
-            v.Set(w, 0, 'p');
+            v.Set(w, kCodeClass, 'p');
             v.Set(w, 3, '1');
             v.Fixed(w, kAfter.data());
         }
         return false;
     case 'g':
-        v.Set(w, 0, 'p');
+        v.Set(w, kCodeClass, 'p');
         v.Set(w, 3, v.X(21));
         v.Keep(w, 31999, 32001);
         return false;
@@ -635,29 +639,31 @@ bool ShortKind(GView &v, unsigned char kind) {
         TakeNounOrParticipleReading(v);
         return false;
     case 'd':
-        if (In(v.Prev(0), "vi") && In(v.Prev(11), "ymgz")) {
+        if (In(v.Prev(kCodeClass), "vi") && In(v.Prev(11), "ymgz")) {
             v.SetP(w - 1);
             TakeFiniteVerbReading(v);
-        } else if (v.Prev(0) == ',' || w == v.Sg() + 1) {
+        } else if (v.Prev(kCodeClass) == ',' || w == v.Sg() + 1) {
             TakeAdverbialParticipleReading(v);
         } else {
             TakeVerbalReading(v);
         }
         return false;
     case 'c':
-        if (v.Next(0) == 'm' || v.Next(0) == 0xAF || (v.Next(0) == 'd' && v.Next(4) == 't')) {
+        if (v.Next(kCodeClass) == 'm' || v.Next(kCodeClass) == platform::oem866("п")[0] ||
+            (v.Next(kCodeClass) == 'd' && v.Next(4) == 't')) {
             v.Template(w, "j0000000");
             SetItemTranslation(v.context, w, kFixedTextParadigm, 1, kIf.data());
-        } else if (v.Prev(0) == 'p' && v.Prev(4) == 'd') {
+        } else if (v.Prev(kCodeClass) == 'p' && v.Prev(4) == 'd') {
             TakeAdverbialParticipleReading(v);
         } else {
-            v.Set(w, 1, 'r');
+            v.Set(w, kCodeFeature, 'r');
             return true;
         }
         return false;
     case '3':
-        if ((v.Next(0) == 'n' && !In(v.Next(29), "LC") && v.Next(2) != 'b') || v.Next(1) == '8' ||
-            (w > 1 && v.Prev(0) == 'd' && v.Prev(3) == 'd')) {
+        if ((v.Next(kCodeClass) == 'n' && !In(v.Next(kCodeCaseMark), "LC") && v.Next(2) != 'b') ||
+            v.Next(kCodeFeature) == '8' ||
+            (w > 1 && v.Prev(kCodeClass) == 'd' && v.Prev(3) == 'd')) {
             TakeParticipleReading(v);
             return false;
         }
@@ -674,9 +680,9 @@ void HandleClassG(TranslationContext &context, std::int16_t &i, char &resolvedCl
     GView v{{context, i, clauseStart, &lastVerbItem}, &resolvedClass, lastVerbItem, i, 0};
     ClauseWorkspace &ws = context.clause;
     ws.gClauseStart = static_cast<std::int16_t>(clauseStart);
-    if (i > 1 && v.Prev(0) == 'd' && i == ws.gClauseStart + 2)
+    if (i > 1 && v.Prev(kCodeClass) == 'd' && i == ws.gClauseStart + 2)
         ++ws.gClauseStart;
-    const unsigned char kind = v.X(1);
+    const unsigned char kind = v.X(kCodeFeature);
     bool general = false;
     if (kind == '1') {
         general = KindBeing(v);
@@ -698,7 +704,7 @@ void HandleClassG(TranslationContext &context, std::int16_t &i, char &resolvedCl
 void CommaBeforeGRule(TranslationContext &context, int c, int clauseStart, char &resolvedClass) {
     const int n = ChunkItemCount(context);
     int g = clauseStart + 1;
-    if (clauseStart + 1 <= n && CodeAt(context, clauseStart + 1, 0) == 'd')
+    if (clauseStart + 1 <= n && CodeAt(context, clauseStart + 1, kCodeClass) == 'd')
         g = clauseStart + 2;
     GView v{{context, g, clauseStart, &context.clause.lastVerbItem}, &resolvedClass, 0, 0, 0};
     const ClauseWorkspace &ws = context.clause;
@@ -710,18 +716,18 @@ void CommaBeforeGRule(TranslationContext &context, int c, int clauseStart, char 
         const int item = entry >= 1 && entry <= kSequenceCapacity
                              ? ws.sequenceItem[static_cast<std::size_t>(entry)]
                              : 0;
-        openerOnly = CodeAt(context, item, 0) == 'j';
+        openerOnly = CodeAt(context, item, kCodeClass) == 'j';
     }
-    if (v.Next(0) != ',' && (verbs == 0 || openerOnly)) {
+    if (v.Next(kCodeClass) != ',' && (verbs == 0 || openerOnly)) {
         TakeAdverbialParticipleReading(v);
         return;
     }
     TakeNounOrParticipleReading(v);
-    if (c + 1 <= n && In(CodeAt(context, c + 1, 0), "tasnchp=m0yez") &&
+    if (c + 1 <= n && In(CodeAt(context, c + 1, kCodeClass), "tasnchp=m0yez") &&
         HasNounMarks(context, c + 1) == 0) {
-        v.Set(g, 1, 'g');
+        v.Set(g, kCodeFeature, 'g');
         v.Resolved('u');
-        if (g + 1 <= n && v.Next(0) == 'm')
+        if (g + 1 <= n && v.Next(kCodeClass) == 'm')
             v.Set(g + 1, 5, '0');
     }
 }

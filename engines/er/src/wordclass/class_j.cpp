@@ -7,6 +7,7 @@
 #include "wordclass/item_rules.h"
 #include "wordclass/item_tests.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 #include "rupair/strings.h"
 
@@ -52,39 +53,40 @@ void SetTextAndPair(TranslationContext &context, int k, const char *text, std::i
 }
 
 void CommitNew(JView &v, char *code, int lead, int item) {
-    code[28] = static_cast<char>(v.C(item, 28));
-    code[29] = static_cast<char>(v.C(item, 29));
+    code[kCodeQuote] = static_cast<char>(v.C(item, kCodeQuote));
+    code[kCodeCaseMark] = static_cast<char>(v.C(item, kCodeCaseMark));
     CommitItem(v.context, code, lead, item);
 }
 
 // The verb of an infinitive group; false when none follows.
 bool InfinitiveGroup(JView &v) {
     const int w = v.i;
-    const int y = (v.Next(0) == 'd' ? w + 1 : w) + 1;
-    if (!In(v.C(y, 0), "vyz"))
+    const int y = (v.Next(kCodeClass) == 'd' ? w + 1 : w) + 1;
+    if (!In(v.C(y, kCodeClass), "vyz"))
         return false;
     AddCommaBeforeItem(v.context, w, v.s);
     char code[kCodeLength + 1];
     std::memset(code, '0', kCodeLength);
     code[kCodeLength] = 0;
-    code[0] = 'i';
-    code[1] = 'j';
+    code[kCodeClass] = 'i';
+    code[kCodeFeature] = 'j';
     int s = w;
-    if (v.Next(0) == 'd')
+    if (v.Next(kCodeClass) == 'd')
         s = w + 1;
     char out = 0;
-    const unsigned char y0 = v.C(y, 0);
+    const unsigned char y0 = v.C(y, kCodeClass);
     if (y0 == 'v') {
         int placeholder = 0;
-        const unsigned char kind = v.C(y, 1);
+        const unsigned char kind = v.C(y, kCodeFeature);
         if (kind == '1' || kind == '6') {
             const int z = y + 1;
             s = z;
-            const bool verbFollows = kind == '1' ? In(v.C(z, 0), "zge") : In(v.C(z, 0), "ze");
+            const bool verbFollows =
+                kind == '1' ? In(v.C(z, kCodeClass), "zge") : In(v.C(z, kCodeClass), "ze");
             if (verbFollows) {
                 SelectGroupsByVerbForm(v.context, z, '1', 1, out);
                 AdjustGroupFormCodes(v.context, z, 1);
-                if (kind == '1' && v.C(z, 0) != 'g')
+                if (kind == '1' && v.C(z, kCodeClass) != 'g')
                     code[5] = 'a';
                 if (kind == '6')
                     code[6] = 'p';
@@ -135,11 +137,11 @@ bool InfinitiveGroup(JView &v) {
 
 void BeforeParticle(JView &v) {
     const int w = v.i;
-    if (v.Prev(0) == 'p') {
-        if (v.X(1) == 'h')
+    if (v.Prev(kCodeClass) == 'p') {
+        if (v.X(kCodeFeature) == 'h')
             SelectVariantsByParadigm(v.context, w, 0, 300, '1');
         v.Text(w + 1, TextOf(v.context, w));
-        if (v.X(1) == 0xA1) {
+        if (v.X(kCodeFeature) == platform::oem866("б")[0]) {
             v.Fixed(w, "");
             v.Fixed(w + 1, kSoThat.data());
             v.Fixed(w, "");
@@ -149,13 +151,13 @@ void BeforeParticle(JView &v) {
             SetItemTranslation(v.context, w, 355, 1, kThat.data());
         }
     } else {
-        if (v.X(1) == 'h') {
+        if (v.X(kCodeFeature) == 'h') {
             SelectVariantsByParadigm(v.context, w, 0, 300, '1');
-            v.Set(w, 1, '0');
+            v.Set(w, kCodeFeature, '0');
         }
-        if (v.X(1) == 0xA1) {
+        if (v.X(kCodeFeature) == platform::oem866("б")[0]) {
             v.Fixed(w, kSoThat.data());
-            v.Set(w, 1, '0');
+            v.Set(w, kCodeFeature, '0');
         }
     }
     v.CommitX();
@@ -164,27 +166,29 @@ void BeforeParticle(JView &v) {
 // Kinds '0' and 0xA8; true when the handler ends here.
 bool KindA8(JView &v) {
     const int w = v.i;
-    if (v.Next(0) == 'g') {
+    if (v.Next(kCodeClass) == 'g') {
         v.CommitX();
         return true;
     }
-    if (v.X(1) != 0xA8)
+    if (v.X(kCodeFeature) != platform::oem866("и")[0])
         return false;
-    const bool fits = In(v.Next(0), "ze") ||
-                      (v.Next(0) == 'p' && In(v.Next(4), "cl") && In(v.At(2, 0), ",;cj")) ||
-                      ((v.Next(0) == 'a' || v.Next(1) == 'v') && In(v.At(2, 0), ".,pdv0="));
+    const bool fits =
+        In(v.Next(kCodeClass), "ze") ||
+        (v.Next(kCodeClass) == 'p' && In(v.Next(4), "cl") && In(v.At(2, kCodeClass), ",;cj")) ||
+        ((v.Next(kCodeClass) == 'a' || v.Next(kCodeFeature) == 'v') &&
+         In(v.At(2, kCodeClass), ".,pdv0="));
     if (!fits)
         return false;
-    if (v.Next(1) == 'q' && In(v.At(2, 0), ",.")) {
-        v.Set(w, 0, 'p');
+    if (v.Next(kCodeFeature) == 'q' && In(v.At(2, kCodeClass), ",.")) {
+        v.Set(w, kCodeClass, 'p');
         v.Set(w, 3, '5');
         v.Text(w, kAt.data());
         SelectVariantsByParadigm(v.context, w + 1, 400, 800, ' ');
         v.CommitX();
         return true;
     }
-    if (!In(v.At(2, 0), "nxy") && v.At(2, 1) != '8') {
-        if (v.Next(0) == 'p') {
+    if (!In(v.At(2, kCodeClass), "nxy") && v.At(2, kCodeFeature) != '8') {
+        if (v.Next(kCodeClass) == 'p') {
             const bool on = v.Next(4) == 'c';
             v.Template(w + 1, "av000000000");
             SetItemTranslation(v.context, w + 1, 397, 1, on ? kOn.data() : kOff.data());
@@ -200,12 +204,12 @@ bool KindA8(JView &v) {
 // True when the handler ends here.
 bool KindH(JView &v) {
     const int w = v.i;
-    if (v.Prev(0) == 't') {
+    if (v.Prev(kCodeClass) == 't') {
         SelectVariantsByParadigm(v.context, w, 0, 300, ' ');
         return false;
     }
-    if ((w == v.s + 1 || v.Prev(0) == '"' || v.Prev(0) == ',') && v.Next(0) == 't' &&
-        v.Next(3) == 'e') {
+    if ((w == v.s + 1 || v.Prev(kCodeClass) == '"' || v.Prev(kCodeClass) == ',') &&
+        v.Next(kCodeClass) == 't' && v.Next(3) == 'e') {
         SelectVariantsByParadigm(v.context, w, 0, 300, ' ');
         if (SentenceItem *it = WritableItem(v.context, w))
             it->paradigms[0] = 322;
@@ -213,32 +217,34 @@ bool KindH(JView &v) {
         v.Template(w + 1, "a00000000");
         return false;
     }
-    static constexpr char kOpeners[] = {
-        'v', 't', 'm', 's', 'p', 'c', 'j', 'f', 'd', ',', static_cast<char>(0xAF), 0};
-    if (In(v.Next(0), kOpeners) || (v.Next(0) == 'n' && In(v.Next(29), "CL")) ||
-        v.Next(27) == 'N' || (v.Next(0) == '0' && In(v.Next(1), "stqrlnpc")) ||
-        (v.Next(0) == 'z' && v.At(2, 0) != 'n')) {
-        const bool opens = w == v.s + 1 || v.Prev(0) == 'c';
-        if (v.Next(1) == '1' && v.Next(5) == 'e' && opens && v.At(2, 0) == 't' &&
-            v.At(2, 3) == 'e') {
+    static constexpr auto kOpeners = platform::oem866("vtmspcjfd,п");
+    if (In(v.Next(kCodeClass), kOpeners.data()) ||
+        (v.Next(kCodeClass) == 'n' && In(v.Next(kCodeCaseMark), "CL")) ||
+        v.Next(kCodeSecondClass) == 'N' ||
+        (v.Next(kCodeClass) == '0' && In(v.Next(kCodeFeature), "stqrlnpc")) ||
+        (v.Next(kCodeClass) == 'z' && v.At(2, kCodeClass) != 'n')) {
+        const bool opens = w == v.s + 1 || v.Prev(kCodeClass) == 'c';
+        if (v.Next(kCodeFeature) == '1' && v.Next(5) == 'e' && opens &&
+            v.At(2, kCodeClass) == 't' && v.At(2, 3) == 'e') {
             SetItemTranslation(v.context, w, kFixedTextParadigm, 1, kWhatIs.data());
             if (v.TextIs(w + 1, "-#"))
                 v.Text(w + 1, "@#");
-        } else if (v.Next(1) == '1' && opens &&
-                   (In(v.At(2, 0), "tsn") || (v.At(2, 0) == 'a' && v.Next(5) != 'e'))) {
+        } else if (v.Next(kCodeFeature) == '1' && opens &&
+                   (In(v.At(2, kCodeClass), "tsn") ||
+                    (v.At(2, kCodeClass) == 'a' && v.Next(5) != 'e'))) {
             SelectVariantsByParadigm(v.context, w, 0, 300, ' ');
         } else {
             SelectVariantsByParadigm(v.context, w, 0, 300, '1');
         }
         return false;
     }
-    if (v.Next(0) == '=') {
+    if (v.Next(kCodeClass) == '=') {
         SelectVariantsByParadigm(v.context, w, 0, 300, '1');
-        v.Set(w, 1, '0');
+        v.Set(w, kCodeFeature, '0');
         v.CommitX();
         return true;
     }
-    if (In(v.Prev(0), "vi") && v.At(2, 0) == 'v')
+    if (In(v.Prev(kCodeClass), "vi") && v.At(2, kCodeClass) == 'v')
         SelectVariantsByParadigm(v.context, w, 0, 300, '1');
     else
         SelectVariantsByParadigm(v.context, w, 300, 400, '1');
@@ -279,7 +285,7 @@ int ApplyCleftRule(TranslationContext &context, int a, int clauseStart) {
             if (verb != nullptr)
                 std::memcpy(verb->code, "d000000", 7);
             SetItemTranslation(context, cand, kFixedTextParadigm, 0, "");
-            SetCodeAt(context, a, 0, 'd');
+            SetCodeAt(context, a, kCodeClass, 'd');
             SetItemTranslation(context, a, kFixedTextParadigm, 0, "");
             const unsigned char next = c(cand + 2, 0);
             if (next == 'd') {
@@ -316,44 +322,48 @@ void HandleClassJ(TranslationContext &context, std::int16_t &i, std::int16_t &la
             finish();
             return;
         }
-    } else if (v.Next(0) == '=') {
+    } else if (v.Next(kCodeClass) == '=') {
         BeforeParticle(v);
         finish();
         return;
-    } else if ((v.X(1) == '0' || v.X(1) == 0xA8) && KindA8(v)) {
+    } else if ((v.X(kCodeFeature) == '0' || v.X(kCodeFeature) == platform::oem866("и")[0]) &&
+               KindA8(v)) {
         finish();
         return;
     }
-    if (v.X(1) == 'h' && KindH(v)) {
+    if (v.X(kCodeFeature) == 'h' && KindH(v)) {
         finish();
         return;
     }
-    if (v.X(1) == 0xA1 && v.Next(0) == 'x' && v.Next(6) == '5') {
-        v.Set(w, 1, '0');
+    if (v.X(kCodeFeature) == platform::oem866("б")[0] && v.Next(kCodeClass) == 'x' &&
+        v.Next(6) == '5') {
+        v.Set(w, kCodeFeature, '0');
         v.Fixed(w, kWhat.data());
         SelectVariantsByParadigm(context, w + 1, 400, 800, '1');
-        v.Set(w + 1, 0, 'v');
-        v.Set(w + 1, 1, '0');
+        v.Set(w + 1, kCodeClass, 'v');
+        v.Set(w + 1, kCodeFeature, '0');
     }
-    if (v.X(4) == 'w' && v.At(2, 0) == 'c' && v.At(2, 4) == 'e') {
+    if (v.X(4) == 'w' && v.At(2, kCodeClass) == 'c' && v.At(2, 4) == 'e') {
         v.Set(w, 4, '0');
-        v.Set(w, 0, 'c');
+        v.Set(w, kCodeClass, 'c');
         v.Text(w, kOr.data());
     }
-    if (v.X(1) == 0xA1 || v.X(1) == 'r')
+    if (v.X(kCodeFeature) == platform::oem866("б")[0] || v.X(kCodeFeature) == 'r')
         ApplyCleftRule(context, w, clauseStart);
-    if (v.X(4) == 0xE7 && v.Next(0) == ',' && v.X(29) == 'L' && IsQuestionAhead(context, w) == 0) {
-        v.Set(w, 0, 'd');
+    if (v.X(4) == platform::oem866("ч")[0] && v.Next(kCodeClass) == ',' &&
+        v.X(kCodeCaseMark) == 'L' && IsQuestionAhead(context, w) == 0) {
+        v.Set(w, kCodeClass, 'd');
         v.Fixed(w, kWell.data());
     }
-    if (v.X(4) == 0xE7 && v.Next(0) == 'f' && In(v.At(2, 0), "vy")) {
+    if (v.X(4) == platform::oem866("ч")[0] && v.Next(kCodeClass) == 'f' &&
+        In(v.At(2, kCodeClass), "vy")) {
         AppendWordToGroups(context, w, kWould.data(), kFixedTextParadigm, 0);
         SelectVariantsByParadigm(context, w + 2, 400, 800, '1');
         char code[kCodeLength + 1];
         std::memset(code, '0', kCodeLength);
         code[kCodeLength] = 0;
         CopyVerbFeatures(context, code, w + 2);
-        code[0] = 'i';
+        code[kCodeClass] = 'i';
         v.s2 = static_cast<std::int16_t>(w + 2);
         CommitItem(context, code, w + 2, w + 2);
     } else {

@@ -1,6 +1,8 @@
 // The handler of the words of class 'x', 'y' and 'z': it chooses the word's
 // left context item, skipping adverbs, some conjunctions and quotes, and runs
 // the rule chain of the word's class, which ends in exactly one reading.
+#include "code_positions.h"
+#include "platform/oem_literal.h"
 #include "wordclass/handlers.h"
 #include "wordclass/text_operations.h"
 #include "wordclass/xyz_readings.h"
@@ -36,7 +38,7 @@ void Apply(XyzView &v, Outcome outcome) {
         TakeAttributeReading(v.context, v.w, 'a');
         break;
     case Outcome::AttributeOfPrevious:
-        TakeAttributeReading(v.context, v.w, static_cast<char>(v.C(v.l - 1, 0)));
+        TakeAttributeReading(v.context, v.w, static_cast<char>(v.C(v.l - 1, kCodeClass)));
         break;
     case Outcome::Participle:
         JoinAsParticiple(v.context, v.lastVerbItem, v.w);
@@ -53,12 +55,12 @@ void Apply(XyzView &v, Outcome outcome) {
 
 // Steps 1 to 9: L, or a reading straight away (then false).
 bool ChooseLeftContext(XyzView &v) {
-    const bool z = v.W(0) == 'z';
+    const bool z = v.W(kCodeClass) == 'z';
     int &l = v.l;
     l = v.w - 1;
     if (l >= 1) {
-        if (v.C(l, 0) == 'd') {
-            if (v.C(l, 4) == 't' && (l < 2 || !In(v.C(l - 1, 0), "vi"))) {
+        if (v.C(l, kCodeClass) == 'd') {
+            if (v.C(l, 4) == 't' && (l < 2 || !In(v.C(l - 1, kCodeClass), "vi"))) {
                 std::memcpy(v.left.data(), ReadItem(v.context, l).code, kCodeLength);
                 if (z)
                     TakeZFiniteReading(v.context, v.lastVerbItem, v.w, v.left.data());
@@ -66,8 +68,8 @@ bool ChooseLeftContext(XyzView &v) {
                     TakeFiniteReading(v.context, v.lastVerbItem, v.w);
                 return false;
             }
-            if (v.C(l, 1) != 'j' && v.C(l, 1) != 0xA1) {
-                if (In(v.C(l, 4), "cvk") || v.C(l, 1) == '1') {
+            if (v.C(l, kCodeFeature) != 'j' && v.C(l, kCodeFeature) != platform::oem866("б")[0]) {
+                if (In(v.C(l, 4), "cvk") || v.C(l, kCodeFeature) == '1') {
                     if (z)
                         TakeAttributeReading(v.context, v.w, 'a');
                     else
@@ -76,30 +78,31 @@ bool ChooseLeftContext(XyzView &v) {
                 }
                 --l;
             }
-        } else if (v.C(l, 0) == 'f' && l >= 2 && v.C(l - 1, 0) == 'c') {
+        } else if (v.C(l, kCodeClass) == 'f' && l >= 2 && v.C(l - 1, kCodeClass) == 'c') {
             --l;
         }
     }
-    if (l >= 1 && !z && v.C(l, 0) == 'c' && v.C(l, 1) == 'c')
+    if (l >= 1 && !z && v.C(l, kCodeClass) == 'c' && v.C(l, kCodeFeature) == 'c')
         --l;
-    if (l >= 1 && v.C(l, 0) == 'd' && v.C(l, 1) != 0xA1)
+    if (l >= 1 && v.C(l, kCodeClass) == 'd' && v.C(l, kCodeFeature) != platform::oem866("б")[0])
         --l;
-    if (l >= 1 && v.C(l, 1) == 0xA8 && v.C(l, 4) == 's' && z && v.C(l - 1, 0) == 'j' &&
-        v.C(l - 1, 1) == 0xA8) {
-        SetCodeAt(v.context, l, 0, 'd');
+    if (l >= 1 && v.C(l, kCodeFeature) == platform::oem866("и")[0] && v.C(l, 4) == 's' && z &&
+        v.C(l - 1, kCodeClass) == 'j' && v.C(l - 1, kCodeFeature) == platform::oem866("и")[0]) {
+        SetCodeAt(v.context, l, kCodeClass, 'd');
         SelectVariantsByParadigm(v.context, l, 31001, 32001, ' ');
         --l;
     }
-    if (l == v.s && z && v.Next(0) == 'v' && v.Next(1) == '1') {
+    if (l == v.s && z && v.Next(kCodeClass) == 'v' && v.Next(kCodeFeature) == '1') {
         TakeAttributeReading(v.context, v.w, 'e');
         return false;
     }
     // An adverb between commas is skipped.
-    if (l >= 4 && v.C(l, 0) == ',' && v.C(l - 1, 0) == 'd' && v.C(l - 2, 0) == ',')
+    if (l >= 4 && v.C(l, kCodeClass) == ',' && v.C(l - 1, kCodeClass) == 'd' &&
+        v.C(l - 2, kCodeClass) == ',')
         l -= 3;
-    else if (l == v.s + 2 && v.C(l, 0) == ',' && v.C(l - 1, 0) == 'd')
+    else if (l == v.s + 2 && v.C(l, kCodeClass) == ',' && v.C(l - 1, kCodeClass) == 'd')
         l = v.s;
-    if (v.C(l, 0) == '"')
+    if (v.C(l, kCodeClass) == '"')
         --l;
     std::memcpy(v.left.data(), ReadItem(v.context, l).code, kCodeLength);
     return true;
@@ -133,7 +136,7 @@ void HandleClassXYZ(TranslationContext &context, std::int16_t &lastVerbItem, int
     view.s = clauseStart;
     if (!ChooseLeftContext(view))
         return;
-    if (view.W(0) == 'z')
+    if (view.W(kCodeClass) == 'z')
         RunZChain(view);
     else
         RunXYChain(view);

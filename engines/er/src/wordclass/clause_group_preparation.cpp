@@ -7,6 +7,8 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
+#include "platform/oem_literal.h"
 #include "rupair/strings.h"
 
 #include <algorithm>
@@ -67,9 +69,9 @@ private:
             }
             if (v < e) {
                 const int w = ItemAt(d);
-                const bool coordinated = v > d && k == 1 && C(ItemAt(v - 1), 0) == 'c' &&
-                                         ((C(w, 0) == 'y' && C(ItemAt(v), 2) == 'm') ||
-                                          (C(w, 0) == 'x' && C(ItemAt(v), 2) == 'e'));
+                const bool coordinated = v > d && k == 1 && C(ItemAt(v - 1), kCodeClass) == 'c' &&
+                                         ((C(w, kCodeClass) == 'y' && C(ItemAt(v), 2) == 'm') ||
+                                          (C(w, kCodeClass) == 'x' && C(ItemAt(v), 2) == 'e'));
                 if (coordinated) {
                     SelectVariantsByParadigm(context, w, 400, 800, '1');
                     SettleAsVerb(j, k);
@@ -79,9 +81,10 @@ private:
                 return;
             }
             // The next verb lies beyond the sub-clause.
-            const bool nextVerbClose = k < ws.verbEntries.count &&
-                                       (VerbAt(k + 1) == v + 1 ||
-                                        (VerbAt(k + 1) == v + 2 && In(C(ItemAt(v + 1), 0), ",c")));
+            const bool nextVerbClose =
+                k < ws.verbEntries.count &&
+                (VerbAt(k + 1) == v + 1 ||
+                 (VerbAt(k + 1) == v + 2 && In(C(ItemAt(v + 1), kCodeClass), ",c")));
             if (nextVerbClose)
                 SettleAsNonVerb(j);
             else
@@ -99,7 +102,7 @@ private:
 
     void PrepareVerbVariants(int j) {
         const int w = ItemAt(Deferred(j));
-        if (C(w, 0) == 'z') {
+        if (C(w, kCodeClass) == 'z') {
             char kept = 0;
             SelectGroupsByVerbForm(context, w, '1', 0, kept);
         } else {
@@ -114,18 +117,18 @@ private:
             return;
         char code[kCodeLength + 1] = {};
         std::memset(code, '0', kCodeLength);
-        code[0] = 'v';
-        code[28] = item->code[28];
-        code[29] = item->code[29];
-        if (item->code[0] == 'z') {
+        code[kCodeClass] = 'v';
+        code[kCodeQuote] = item->code[kCodeQuote];
+        code[kCodeCaseMark] = item->code[kCodeCaseMark];
+        if (item->code[kCodeClass] == 'z') {
             code[3] = 'p';
         } else {
             code[3] = 'r';
-            if (item->code[0] == 'x') {
+            if (item->code[kCodeClass] == 'x') {
                 code[2] = 'e';
             } else {
                 code[2] = 'm';
-                code[10] = static_cast<char>(0xE9);
+                code[10] = static_cast<char>(platform::oem866("щ")[0]);
                 AdjustGroupFormCodes(context, w, 4);
             }
         }
@@ -160,38 +163,38 @@ private:
         SentenceItem *item = WritableItem(context, w);
         if (item == nullptr)
             return;
-        if (item->code[0] == 'z') {
+        if (item->code[kCodeClass] == 'z') {
             char kept = 0;
             SelectGroupsByVerbForm(context, w, ' ', 0, kept);
-            item->code[0] = 'e';
+            item->code[kCodeClass] = 'e';
             SelectVariantsByParadigm(context, w, 0, 300, ' ');
             return;
         }
         const int previous = ItemAt(d - 1);
         const int next = ItemAt(d + 1);
-        item->code[0] = 'n';
+        item->code[kCodeClass] = 'n';
         SelectVariantsByParadigm(context, w, 400, 800, ' ');
         auto setHead = [&](char c0, char c1) {
-            item->code[0] = c0;
-            item->code[1] = c1;
+            item->code[kCodeClass] = c0;
+            item->code[kCodeFeature] = c1;
             item->code[2] = '0';
             TakeMainPositionsFromSecondary(*item);
         };
-        const unsigned char kind = static_cast<unsigned char>(item->code[1]);
+        const unsigned char kind = static_cast<unsigned char>(item->code[kCodeFeature]);
         if (kind == 'v') {
             setHead('a', '0');
         } else if (kind == 'b') {
             setHead('0', '8');
         } else if (In(kind, "acn")) {
-            const bool attributive = In(C(previous, 0), "tpa") ||
-                                     (C(previous, 0) == 'v' && C(previous, 13) == 'r') ||
-                                     C(next, 0) == 'n';
+            const bool attributive = In(C(previous, kCodeClass), "tpa") ||
+                                     (C(previous, kCodeClass) == 'v' && C(previous, 13) == 'r') ||
+                                     C(next, kCodeClass) == 'n';
             if (attributive) {
                 setHead('a', '0');
                 SelectVariantsByParadigm(context, w, 31000, 32100, ' ');
             } else {
-                item->code[0] = 'd';
-                item->code[1] = '9';
+                item->code[kCodeClass] = 'd';
+                item->code[kCodeFeature] = '9';
                 SelectVariantsByParadigm(context, w, 31000, 32100, '1');
             }
         }

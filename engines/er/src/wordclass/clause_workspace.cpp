@@ -2,6 +2,7 @@
 
 #include "translation_context.h"
 
+#include "code_positions.h"
 #include "rupair/strings.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ void OpenClause(TranslationContext &context, std::int16_t &clauseCount, char &re
 int IsClauseEnd(const TranslationContext &context, int item) {
     if (item == context.clause.endBoundary)
         return 1;
-    return rupair::CharPos(CodeAt(context, item, 0), kClauseEndClasses) != 0 ? 1 : 0;
+    return rupair::CharPos(CodeAt(context, item, kCodeClass), kClauseEndClasses) != 0 ? 1 : 0;
 }
 
 void AppendEntry(EntryList &list, int sequencePosition) {

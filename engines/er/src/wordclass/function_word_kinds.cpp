@@ -6,6 +6,7 @@
 #include "wordclass/function_word_ops.h"
 #include "wordclass/item_tests.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 #include "rupair/strings.h"
 #include "word_forms.h"
@@ -66,7 +67,8 @@ void ThisPronoun(ItemView &v) {
 }
 
 void PronounRule(ItemView &v) {
-    if (Breaks(v) || (v.Next(0) == 'z' && !In(v.At(2, 0), "nyx") && v.At(2, 1) != '8')) {
+    if (Breaks(v) || (v.Next(kCodeClass) == 'z' && !In(v.At(2, kCodeClass), "nyx") &&
+                      v.At(2, kCodeFeature) != '8')) {
         if (v.X(3) == 'e') {
             ThisPronoun(v);
         } else {
@@ -87,14 +89,16 @@ void NextAsVerb(ItemView &v) {
 }
 
 constexpr ItemRule kTNearRules[] = {
-    {RULE_IF(v.Next(0) == 'x'), RULE_DO(ThisPronoun(v); NextAsVerb(v))},
-    {RULE_IF(v.Next(0) == 'y' || (v.Next(0) == 'z' && In(v.Next(1), "qnm"))),
+    {RULE_IF(v.Next(kCodeClass) == 'x'), RULE_DO(ThisPronoun(v); NextAsVerb(v))},
+    {RULE_IF(v.Next(kCodeClass) == 'y' ||
+             (v.Next(kCodeClass) == 'z' && In(v.Next(kCodeFeature), "qnm"))),
      RULE_DO(
-         Prefix(v, v.i, "s00ec00000"); Fw(v).Drop(v.i + 1, 400, 800); if (v.Next(1) == '6') {
+         Prefix(v, v.i, "s00ec00000"); Fw(v).Drop(v.i + 1, 400, 800);
+         if (v.Next(kCodeFeature) == '6') {
              Fw(v).Keep(v.i + 1, 0, 300);
-             v.Set(v.i + 1, 0, 'n');
+             v.Set(v.i + 1, kCodeClass, 'n');
              AdoptSecondaryCode(v.context, v.i + 1);
-         } else if (v.Next(1) == 'v') v.Set(v.i + 1, 0, 'a');
+         } else if (v.Next(kCodeFeature) == 'v') v.Set(v.i + 1, kCodeClass, 'a');
          else {
              Class(v, v.i + 1, '0', '8');
              AdoptSecondaryCode(v.context, v.i + 1);
@@ -103,23 +107,25 @@ constexpr ItemRule kTNearRules[] = {
 };
 
 constexpr ItemRule kTFarRules[] = {
-    {RULE_IF(v.Prev(0) != 'p' && v.Next(0) == 'y' && v.Next(11) != 'i' &&
+    {RULE_IF(v.Prev(kCodeClass) != 'p' && v.Next(kCodeClass) == 'y' && v.Next(11) != 'i' &&
              IsNounModifier(v.context, v.i + 2) != 0),
      RULE_DO(Fw(v).Word(v.i, "", 194, 7); Prefix(v, v.i, "m00m3mp0p0"); NextAsVerb(v))},
-    {RULE_IF(v.Prev(0) != 'p' && v.Next(0) == 'y'), &PronounRule},
-    {RULE_IF(v.Next(0) == 'x'), RULE_DO(Prefix(v, v.i, "s00mc00000"); Fw(v).Drop(v.i + 1, 400, 800);
-                                        Fw(v).Keep(v.i + 1, 0, 300); v.Set(v.i + 1, 0, 'n');
-                                        AdoptSecondaryCode(v.context, v.i + 1))},
+    {RULE_IF(v.Prev(kCodeClass) != 'p' && v.Next(kCodeClass) == 'y'), &PronounRule},
+    {RULE_IF(v.Next(kCodeClass) == 'x'),
+     RULE_DO(Prefix(v, v.i, "s00mc00000"); Fw(v).Drop(v.i + 1, 400, 800);
+             Fw(v).Keep(v.i + 1, 0, 300); v.Set(v.i + 1, kCodeClass, 'n');
+             AdoptSecondaryCode(v.context, v.i + 1))},
     {RULE_IF(v.X(4) != 'b'), &PronounRule},
-    {RULE_IF(PH(v, 1) && v.At(2, 0) == 'm'), RULE_DO(Prefix(v, v.i, "m00m3mp0p0"))},
+    {RULE_IF(PH(v, 1) && v.At(2, kCodeClass) == 'm'), RULE_DO(Prefix(v, v.i, "m00m3mp0p0"))},
     {RULE_IF(PH(v, 1)),
      RULE_DO(if (IsClassTOrS(v.context, v.i + 2) != 0) v.Template(v.i + 2, "a00000000");
              Prefix(v, v.i, "s00mc00000"); v.Template(v.i + 1, "a0000000"))},
-    {RULE_IF(v.Next(0) == 'p' || v.Next(0) == 0xAF || v.Next(2) == 'r' ||
-             (In(v.Next(0), "aezg") && v.At(2, 0) != 'x' &&
-              !(v.At(2, 0) == 'n' && v.At(2, 3) == 'm')) ||
-             (v.Next(0) == 'd' && In(v.At(2, 0), "ezg"))),
-     RULE_DO(Prefix(v, v.i, "m00m3mp0p0"); if (v.Prev(0) != 'p') v.Fixed(v.i, "@"))},
+    {RULE_IF(v.Next(kCodeClass) == 'p' || v.Next(kCodeClass) == platform::oem866("п")[0] ||
+             v.Next(2) == 'r' ||
+             (In(v.Next(kCodeClass), "aezg") && v.At(2, kCodeClass) != 'x' &&
+              !(v.At(2, kCodeClass) == 'n' && v.At(2, 3) == 'm')) ||
+             (v.Next(kCodeClass) == 'd' && In(v.At(2, kCodeClass), "ezg"))),
+     RULE_DO(Prefix(v, v.i, "m00m3mp0p0"); if (v.Prev(kCodeClass) != 'p') v.Fixed(v.i, "@"))},
     {RULE_IF(true), &PronounRule},
 };
 
@@ -136,8 +142,8 @@ void RunKindT(FunctionWordView &v) {
 
 namespace {
 
-constexpr char kA8OrL[] = {static_cast<char>(0xA8), 'l', 0};
-constexpr char kA8LOrE[] = {static_cast<char>(0xA8), 'l', 'e', 0};
+constexpr auto kA8OrL = platform::oem866("иl");
+constexpr auto kA8LOrE = platform::oem866("иle");
 
 void DegreeTexts(ItemView &v) {
     if (v.X(4) != 'l')
@@ -149,12 +155,12 @@ void DegreeTexts(ItemView &v) {
 void QuantityWordRule(ItemView &v) {
     FunctionWordView &f = Fw(v);
     const int w = v.i;
-    if (In(v.X(4), kA8OrL))
+    if (In(v.X(4), kA8OrL.data()))
         f.Keep(w, 31000, 32001);
     if (PH(v, 1)) {
         f.Drop(w, 300, 400);
         if (v.X(4) == 'q') {
-            if (v.Prev(0) != 'p')
+            if (v.Prev(kCodeClass) != 'p')
                 f.Keep(w, 208, 210);
             else
                 f.Keep(w, 204, 206);
@@ -168,7 +174,7 @@ void QuantityWordRule(ItemView &v) {
         f.Drop(w, 20, 22);
         f.Drop(w, 208, 210);
         f.Keep(w, 0, 300);
-    } else if (v.X(4) == 'e' && v.Next(0) == '=') {
+    } else if (v.X(4) == 'e' && v.Next(kCodeClass) == '=') {
         f.Word(w, kEnoughStem.data(), 313, 1);
         Class(v, w, 'a', '0');
     } else {
@@ -181,15 +187,16 @@ void QuantityWordRule(ItemView &v) {
 void SizeRule(ItemView &v) {
     FunctionWordView &f = Fw(v);
     const int w = v.i;
-    const char *nounGroup = In(v.X(4), kA8LOrE) ? "ng0mc0&go0" : "h000500000";
+    const char *nounGroup = In(v.X(4), kA8LOrE.data()) ? "ng0mc0&go0" : "h000500000";
     f.Drop(w, 20, 22);
     if (RecodeAsQuantifier(v.context, w) == 0) {
-        if (In(v.Prev(0), "pa") || IsClassTOrS(v.context, w - 1) != 0 ||
-            (w > 1 && v.Prev(0) == 'd' && v.Prev(3) == 'd' && v.At(-2, 0) == 'p')) {
+        if (In(v.Prev(kCodeClass), "pa") || IsClassTOrS(v.context, w - 1) != 0 ||
+            (w > 1 && v.Prev(kCodeClass) == 'd' && v.Prev(3) == 'd' &&
+             v.At(-2, kCodeClass) == 'p')) {
             if (SelectVariantsByParadigm(v.context, w, 300, 400, '1') != 0) {
                 Prefix(v, w, "a000000000");
-                if (v.Next(0) == 's')
-                    v.Set(w + 1, 0, 'a');
+                if (v.Next(kCodeClass) == 's')
+                    v.Set(w + 1, kCodeClass, 'a');
             } else {
                 f.Drop(w, 31000, 32001);
                 Prefix(v, w, nounGroup);
@@ -201,27 +208,30 @@ void SizeRule(ItemView &v) {
             Prefix(v, w, nounGroup);
         }
     }
-    if (v.Prev(0) == 'd' && v.Prev(4) == 'c')
+    if (v.Prev(kCodeClass) == 'd' && v.Prev(4) == 'c')
         v.Text(w - 1, kToo.data());
 }
 
 constexpr ItemRule kDegreeRules[] = {
-    {RULE_IF(In(v.X(4), kA8LOrE) &&
-             ((v.Next(0) == 'n' && v.Next(6) == 'v') ||
-              (v.Next(0) == 'n' && v.Next(3) == 'm' && v.Prev(0) == 'd' && v.Prev(3) == 'd') ||
-              (v.X(3) == 'o' && v.Prev(0) == 'p'))),
+    {RULE_IF(In(v.X(4), kA8LOrE.data()) && ((v.Next(kCodeClass) == 'n' && v.Next(6) == 'v') ||
+                                            (v.Next(kCodeClass) == 'n' && v.Next(3) == 'm' &&
+                                             v.Prev(kCodeClass) == 'd' && v.Prev(3) == 'd') ||
+                                            (v.X(3) == 'o' && v.Prev(kCodeClass) == 'p'))),
      RULE_DO(if (v.Prev(4) == 's') v.Text(v.i - 1, kSoMuch.data()); Fw(v).Keep(v.i, 20, 22);
              Prefix(v, v.i, "ng0mc0&go0"))},
-    {RULE_IF(v.X(4) == 'l' && (v.Next(0) == 'n' || v.Next(1) == '8') && v.Next(6) == 'p'),
+    {RULE_IF(v.X(4) == 'l' && (v.Next(kCodeClass) == 'n' || v.Next(kCodeFeature) == '8') &&
+             v.Next(6) == 'p'),
      RULE_DO(Fw(v).Word(v.i, kLittleStem.data(), 303, 1); Prefix(v, v.i, "a000000000"))},
-    {RULE_IF(v.X(4) == 'l' && v.Prev(0) == 't' && v.Prev(3) == 'e' &&
-             (v.Next(0) == 'a' || v.Next(0) == 'd' || v.Next(1) == '9')),
-     RULE_DO(if (v.Next(0) == 'd' && v.Next(4) == 'c') v.Text(v.i + 1, kToo.data());
+    {RULE_IF(
+         v.X(4) == 'l' && v.Prev(kCodeClass) == 't' && v.Prev(3) == 'e' &&
+         (v.Next(kCodeClass) == 'a' || v.Next(kCodeClass) == 'd' || v.Next(kCodeFeature) == '9')),
+     RULE_DO(if (v.Next(kCodeClass) == 'd' && v.Next(4) == 'c') v.Text(v.i + 1, kToo.data());
              Prefix(v, v.i, "d000000000"); Fw(v).Keep(v.i, 31999, 32001))},
-    {RULE_IF(v.X(4) == 'l' && ((v.Next(0) == 'n' && v.Next(3) == 'e') || v.Next(1) == '8')),
+    {RULE_IF(v.X(4) == 'l' &&
+             ((v.Next(kCodeClass) == 'n' && v.Next(3) == 'e') || v.Next(kCodeFeature) == '8')),
      RULE_DO(Fw(v).Word(v.i, kSmallStem.data(), 322, 1); Prefix(v, v.i, "a000000000"))},
     {RULE_IF(v.X(4) == 'l'), &SizeRule},
-    {RULE_IF(v.X(4) == 's' && v.Next(0) == 'h'),
+    {RULE_IF(v.X(4) == 's' && v.Next(kCodeClass) == 'h'),
      RULE_DO(Prefix(v, v.i, "s000o00000"); v.Fixed(v.i, kAbout.data()))},
     {RULE_IF(v.X(4) == 's' && RecodeAsQuantifier(v.context, v.i) == 0),
      RULE_DO(v.Template(v.i, "s000o00000");
@@ -230,28 +240,28 @@ constexpr ItemRule kDegreeRules[] = {
 };
 
 constexpr ItemRule kQRules[] = {
-    {RULE_IF(v.Next(0) == '0' && v.Next(1) == 'r'),
+    {RULE_IF(v.Next(kCodeClass) == '0' && v.Next(kCodeFeature) == 'r'),
      RULE_DO(if ((IsAdjectiveLike(v.context, v.i + 2) != 0 && In(v.At(2, 8), "gx")) ||
-                 (v.At(2, 0) == 'd' && In(v.At(2, 6), "gx"))) Fw(v)
+                 (v.At(2, kCodeClass) == 'd' && In(v.At(2, 6), "gx"))) Fw(v)
                  .Keep(v.i + 1, 219, 221);
-             else Fw(v).Keep(v.i + 1, 31000, 32001); v.Set(v.i + 1, 0, 'd');
-             Fw(v).Keep(v.i, 31000, 32001); v.Set(v.i + 1, 1, '1'); v.Set(v.i + 1, 4, '0');
-             DegreeTexts(v); Class(v, v.i, 'd', '0'); v.Set(v.i, 4, '0'))},
+             else Fw(v).Keep(v.i + 1, 31000, 32001); v.Set(v.i + 1, kCodeClass, 'd');
+             Fw(v).Keep(v.i, 31000, 32001); v.Set(v.i + 1, kCodeFeature, '1');
+             v.Set(v.i + 1, 4, '0'); DegreeTexts(v); Class(v, v.i, 'd', '0'); v.Set(v.i, 4, '0'))},
     {RULE_IF((IsAdjectiveLike(v.context, v.i + 1) != 0 && v.Next(8) == 'c') ||
-             (v.Next(0) == 'y' && v.Next(1) == 'a' && v.Next(20) == 'c') ||
-             (v.Next(0) == 'd' && v.Next(6) == 'c')),
+             (v.Next(kCodeClass) == 'y' && v.Next(kCodeFeature) == 'a' && v.Next(20) == 'c') ||
+             (v.Next(kCodeClass) == 'd' && v.Next(6) == 'c')),
      RULE_DO(Class(v, v.i, 'd', '0'); Fw(v).Keep(v.i, 31000, 32001); DegreeTexts(v);
-             v.Set(v.i, 4, '0'); if (v.Next(0) == 'y') {
+             v.Set(v.i, 4, '0'); if (v.Next(kCodeClass) == 'y') {
                  Fw(v).Drop(v.i + 1, 400, 800);
                  Fw(v).Drop(v.i + 1, 300, 400);
-                 v.Set(v.i + 1, 0, 'd');
+                 v.Set(v.i + 1, kCodeClass, 'd');
                  v.Set(v.i + 1, 6, 'c');
              })},
     {RULE_IF(v.X(4) == 'e' && ((IsAdjectiveLike(v.context, v.i - 1) != 0 && In(v.Prev(8), "xg0")) ||
-                               (v.Prev(0) == 'd' && In(v.Prev(6), "gx")))),
+                               (v.Prev(kCodeClass) == 'd' && In(v.Prev(6), "gx")))),
      RULE_DO(Prefix(v, v.i, "d000000000"); v.Fixed(v.i, kEnough.data());
              SwapItems(v.context, v.i - 1, v.i))},
-    {RULE_IF(NextBreaksGroup(v.context, v.i) != 0 || v.Next(0) == 't'), &QuantityWordRule},
+    {RULE_IF(NextBreaksGroup(v.context, v.i) != 0 || v.Next(kCodeClass) == 't'), &QuantityWordRule},
     {RULE_IF(true), RULE_DO(ApplyFirstRule(v, kDegreeRules))},
 };
 
@@ -275,14 +285,16 @@ int Partner(const ItemView &v) {
 bool PartnerFits(const ItemView &v) {
     const int p = Partner(v);
     const auto pc = [&](int k, int pos) { return v.C(p + k, pos); };
-    return p <= v.i + 15 && !In(v.Next(0), ",c") && !(In(v.Next(0), "ts") && In(pc(1, 0), "vzy")) &&
-           (((v.Next(0) != 'n' || v.Next(3) != 'm') && v.Next(0) != 'x') ||
+    return p <= v.i + 15 && !In(v.Next(kCodeClass), ",c") &&
+           !(In(v.Next(kCodeClass), "ts") && In(pc(1, 0), "vzy")) &&
+           (((v.Next(kCodeClass) != 'n' || v.Next(3) != 'm') && v.Next(kCodeClass) != 'x') ||
             (pc(1, 0) == 'n' && pc(1, 3) == 'm') || pc(1, 0) == 'x') &&
-           !PH(v, 1) && !(v.i >= 2 && v.i - 1 <= Fw(v).N() && v.Prev(0) == 'm' && v.Prev(3) == 'm');
+           !PH(v, 1) &&
+           !(v.i >= 2 && v.i - 1 <= Fw(v).N() && v.Prev(kCodeClass) == 'm' && v.Prev(3) == 'm');
 }
 
 void Conjunction(ItemView &v) {
-    v.Set(v.i, 0, 'c');
+    v.Set(v.i, kCodeClass, 'c');
     Fw(v).Keep(v.i, 31999, 32001);
 }
 
@@ -293,19 +305,19 @@ void Tail(ItemView &v) {
 constexpr ItemRule kCRules[] = {
     {RULE_IF(Partner(v) != 0 && v.X(12) != 'd'), &Conjunction},
     {RULE_IF(Partner(v) != 0 && v.X(12) == 'd' && PartnerFits(v)), &Conjunction},
-    {RULE_IF(v.X(12) == 'e' && In(v.Next(0), ".:;?!j,")),
+    {RULE_IF(v.X(12) == 'e' && In(v.Next(kCodeClass), ".:;?!j,")),
      RULE_DO(Class(v, v.i, 'd', '0'); v.Text(v.i, kAlso.data()))},
     {RULE_IF(Breaks(v) && PH(v, 1)),
      RULE_DO(if (v.X(2) != 'f') Fw(v).Keep(v.i, 300, 400); else Fw(v).Keep(v.i, 373, 375);
              Class(v, v.i, 's', 's'))},
-    {RULE_IF(Breaks(v) && v.X(2) == 'f' && v.Next(0) == 'v' && v.Next(1) != '0' &&
-             v.At(2, 0) == 'm' && In(v.At(2, 5), "mr")),
+    {RULE_IF(Breaks(v) && v.X(2) == 'f' && v.Next(kCodeClass) == 'v' &&
+             v.Next(kCodeFeature) != '0' && v.At(2, kCodeClass) == 'm' && In(v.At(2, 5), "mr")),
      RULE_DO(v.Template(v.i, "c000n0"); Fw(v).Keep(v.i, 31999, 32001))},
     {RULE_IF(Breaks(v) && v.X(12) == 'd'),
      RULE_DO(v.Template(v.i, "m00m3rp"); Tail(v); Fw(v).Keep(v.i, 300, 400))},
     {RULE_IF(Breaks(v)),
-     RULE_DO(v.Set(v.i, 0, 'm'); v.Set(v.i, 3, 'e'); if (v.X(12) == 'n') Fw(v).Keep(v.i, 370, 380);
-             else Fw(v).Keep(v.i, 300, 400))},
+     RULE_DO(v.Set(v.i, kCodeClass, 'm'); v.Set(v.i, 3, 'e');
+             if (v.X(12) == 'n') Fw(v).Keep(v.i, 370, 380); else Fw(v).Keep(v.i, 300, 400))},
     {RULE_IF(v.X(2) == 'f'), RULE_DO(Prefix(v, v.i, "s0fe0di"); Fw(v).Keep(v.i, 300, 330))},
     {RULE_IF(true), RULE_DO(Fw(v).Keep(v.i, 300, 400);
                             Prefix(v, v.i, v.X(12) == 'd' ? "h00m2mq" : "s00e0di"); Tail(v))},
@@ -316,8 +328,8 @@ constexpr ItemRule kCRules[] = {
 void RunKindC(FunctionWordView &v) {
     PartnerView view{v};
     const int n = v.N();
-    for (int p = v.i + 1; p <= n && !In(v.C(p, 0), ".:;?!"); ++p) {
-        if (v.C(p, 0) == 'c' && v.C(p, 4) == v.X(12)) {
+    for (int p = v.i + 1; p <= n && !In(v.C(p, kCodeClass), ".:;?!"); ++p) {
+        if (v.C(p, kCodeClass) == 'c' && v.C(p, 4) == v.X(12)) {
             view.partner = p;
             break;
         }
@@ -330,16 +342,16 @@ void RunKindC(FunctionWordView &v) {
 namespace {
 
 void Opener(ItemView &v) {
-    v.Set(v.i, 0, 'j');
+    v.Set(v.i, kCodeClass, 'j');
     Fw(v).Keep(v.i, 31999, 32001);
     Fw(v).Open();
 }
 
 constexpr ItemRule kLRules[] = {
-    {RULE_IF(IsPronounRM(v.context, v.i + 1) != 0 || v.Prev(0) == '('), &Opener},
-    {RULE_IF(v.Next(1) == 'l'),
-     RULE_DO(Opener(v); v.Set(v.i + 1, 0, 'p'); Fw(v).Drop(v.i + 1, 31999, 32001))},
-    {RULE_IF(IsClauseEnd(v.context, v.i + 1) != 0 || v.Next(0) == ','),
+    {RULE_IF(IsPronounRM(v.context, v.i + 1) != 0 || v.Prev(kCodeClass) == '('), &Opener},
+    {RULE_IF(v.Next(kCodeFeature) == 'l'),
+     RULE_DO(Opener(v); v.Set(v.i + 1, kCodeClass, 'p'); Fw(v).Drop(v.i + 1, 31999, 32001))},
+    {RULE_IF(IsClauseEnd(v.context, v.i + 1) != 0 || v.Next(kCodeClass) == ','),
      RULE_DO(Class(v, v.i, 'p', '0'); Fw(v).Drop(v.i, 31999, 32001); v.Set(v.i, 6, 'b'))},
 };
 
@@ -348,10 +360,10 @@ constexpr ItemRule kLRules[] = {
 void RunKindL(FunctionWordView &v) {
     ApplyFirstRule(v, kLRules);
     const int n = v.N();
-    if (v.X(4) == 0xE2 && n >= v.i + 2) {
+    if (v.X(4) == platform::oem866("т")[0] && n >= v.i + 2) {
         for (int x = v.i + 2; x <= std::min(n, v.i + 10); ++x) {
-            if (v.C(x, 0) == 0xAF) {
-                v.Set(x, 0, 'j');
+            if (v.C(x, kCodeClass) == platform::oem866("п")[0]) {
+                v.Set(x, kCodeClass, 'j');
                 v.Text(x, "@#");
             }
         }
@@ -362,36 +374,21 @@ void RunKindL(FunctionWordView &v) {
 
 namespace {
 
-constexpr char kLikeVerb[] = {'v',
-                              '0',
-                              '0',
-                              static_cast<char>(0xE9),
-                              'm',
-                              'b',
-                              static_cast<char>(0xE6),
-                              '0',
-                              't',
-                              '0',
-                              '0',
-                              't',
-                              '0',
-                              '0',
-                              '0',
-                              0};
+constexpr auto kLikeVerb = platform::oem866("v00щmbц0t00t000");
 
 bool GovernsLike(const ItemView &v) {
-    return IsPronounRM(v.context, v.i - 1) != 0 || v.Next(0) == '=' ||
-           (v.Prev(0) == 'j' && v.Prev(1) == 'r');
+    return IsPronounRM(v.context, v.i - 1) != 0 || v.Next(kCodeClass) == '=' ||
+           (v.Prev(kCodeClass) == 'j' && v.Prev(kCodeFeature) == 'r');
 }
 
 constexpr ItemRule kPRules[] = {
-    {RULE_IF(GovernsLike(v) && !(v.Prev(0) == 'm' && In(v.Prev(6), "bn"))),
-     RULE_DO(v.Template(v.i, kLikeVerb); Tail(v); Fw(v).Keep(v.i, 400, 900);
+    {RULE_IF(GovernsLike(v) && !(v.Prev(kCodeClass) == 'm' && In(v.Prev(6), "bn"))),
+     RULE_DO(v.Template(v.i, kLikeVerb.data()); Tail(v); Fw(v).Keep(v.i, 400, 900);
              // The walk takes the word again, as a verb.
              *Fw(v).walk = static_cast<std::int16_t>(v.i - 1);
              Fw(v).committed = true)},
     {RULE_IF(GovernsLike(v)), RULE_DO(v.Template(v.i, "p00100000"); v.Fixed(v.i, kLike.data()))},
-    {RULE_IF(In(v.Prev(0), "pt")),
+    {RULE_IF(In(v.Prev(kCodeClass), "pt")),
      RULE_DO(Fw(v).Word(v.i, kLikeStem.data(), 313, 1); Prefix(v, v.i, "a0000a00a0"))},
     {RULE_IF(true), RULE_DO(Prefix(v, v.i, "p002000000"); v.Fixed(v.i, kLikeAdverb.data()))},
 };
@@ -399,9 +396,9 @@ constexpr ItemRule kPRules[] = {
 } // namespace
 
 void RunKindP(FunctionWordView &v) {
-    if (v.Next(0) == 0xAF) {
-        v.Set(v.i + 1, 0, '0');
-        v.Set(v.i + 1, 1, 't');
+    if (v.Next(kCodeClass) == platform::oem866("п")[0]) {
+        v.Set(v.i + 1, kCodeClass, '0');
+        v.Set(v.i + 1, kCodeFeature, 't');
         v.Set(v.i + 1, 3, 'e');
         v.Word(v.i + 1, kThis.data(), 356, 1);
     }
@@ -412,8 +409,8 @@ void RunKindP(FunctionWordView &v) {
 
 namespace {
 
-constexpr char kCountable[] = {'a', static_cast<char>(0xA1), 'b', 'y', 0};
-constexpr char kAfterPosition[] = {'p', '=', 't', 's', 'l', static_cast<char>(0xA8), '.', 0};
+constexpr auto kCountable = platform::oem866("aбby");
+constexpr auto kAfterPosition = platform::oem866("p=tslи.");
 
 void Adverb(ItemView &v) {
     RecodeAsAdverb(v.context, v.i);
@@ -426,48 +423,54 @@ void AdjectiveOrDeterminerV(ItemView &v) {
 }
 
 bool CountedNounFollows(const ItemView &v) {
-    return v.Next(0) == 'h' || (v.Next(0) == 'n' && In(v.Next(5), kCountable)) ||
-           ((v.Next(1) == 't' || v.Next(6) == 't' || v.Next(18) == 't') && v.At(2, 0) == 'n' &&
-            In(v.At(2, 5), kCountable));
+    return v.Next(kCodeClass) == 'h' ||
+           (v.Next(kCodeClass) == 'n' && In(v.Next(5), kCountable.data())) ||
+           ((v.Next(kCodeFeature) == 't' || v.Next(6) == 't' || v.Next(18) == 't') &&
+            v.At(2, kCodeClass) == 'n' && In(v.At(2, 5), kCountable.data()));
 }
 
 constexpr ItemRule kPositionRules[] = {
     {RULE_IF(v.i > v.s + 1 && IsModifierOrPreposition(v.context, v.i - 1) != 0),
      RULE_DO(if (IsClassTOrS(v.context, v.i - 1) == 0 &&
-                 (In(v.Next(0), kAfterPosition) || (In(v.Next(1), "qr") && v.Next(0) == '0')))
-                 Adverb(v);
+                 (In(v.Next(kCodeClass), kAfterPosition.data()) ||
+                  (In(v.Next(kCodeFeature), "qr") && v.Next(kCodeClass) == '0'))) Adverb(v);
              else AdjectiveOrDeterminer(v);)},
-    {RULE_IF(v.X(5) == 0xA3 && ((IsAdjectiveLike(v.context, v.i + 1) != 0 && v.Next(8) == 'c') ||
-                                (v.Next(0) == 'd' && v.Next(6) == 'c') || v.Next(1) == 'r')),
+    {RULE_IF(v.X(5) == platform::oem866("г")[0] &&
+             ((IsAdjectiveLike(v.context, v.i + 1) != 0 && v.Next(8) == 'c') ||
+              (v.Next(kCodeClass) == 'd' && v.Next(6) == 'c') || v.Next(kCodeFeature) == 'r')),
      RULE_DO(Class(v, v.i, 'd', '0'); v.Set(v.i, 4, '0'); v.Set(v.i, 3, 'd');
              v.Fixed(v.i, kFar.data()))},
     {RULE_IF(v.X(6) == 't' && v.Next(6) == 't'), &AdjectiveOrDeterminer},
-    {RULE_IF(v.i > v.s + 1 && v.Prev(0) == 'm'),
+    {RULE_IF(v.i > v.s + 1 && v.Prev(kCodeClass) == 'm'),
      RULE_DO(if (v.Prev(4) == '1') Adverb(v);
-             else if ((v.Prev(3) == 'e' && v.Next(0) == 'y') ||
-                      (v.Prev(3) == 'm' && v.Next(0) == 'x')) AdjectiveOrDeterminer(v);
+             else if ((v.Prev(3) == 'e' && v.Next(kCodeClass) == 'y') ||
+                      (v.Prev(3) == 'm' && v.Next(kCodeClass) == 'x')) AdjectiveOrDeterminer(v);
              else Adverb(v);)},
-    {RULE_IF(v.i > v.s + 1 && v.Prev(0) == 'j' && v.Prev(4) == 'h' && !In(v.Next(0), "an")),
+    {RULE_IF(v.i > v.s + 1 && v.Prev(kCodeClass) == 'j' && v.Prev(4) == 'h' &&
+             !In(v.Next(kCodeClass), "an")),
      &Adverb},
-    {RULE_IF(v.Next(0) == 'n' && v.Next(6) == 't'), &Adverb},
-    {RULE_IF(
-         (v.i + 2 < Fw(v).B() &&
-          (v.Next(0) == 'n' || (v.Next(0) == 'x' && IsNounModifier(v.context, v.i + 2) != 0))) ||
-         v.Next(1) == '8'),
+    {RULE_IF(v.Next(kCodeClass) == 'n' && v.Next(6) == 't'), &Adverb},
+    {RULE_IF((v.i + 2 < Fw(v).B() &&
+              (v.Next(kCodeClass) == 'n' ||
+               (v.Next(kCodeClass) == 'x' && IsNounModifier(v.context, v.i + 2) != 0))) ||
+             v.Next(kCodeFeature) == '8'),
      &AdjectiveOrDeterminer},
-    {RULE_IF(In(v.Next(0), ",c") && v.At(2, 0) == 'a'),
-     RULE_DO(AdjectiveOrDeterminer(v); v.Set(v.i + 1, 0, 'c'))},
-    {RULE_IF(v.i > 1 && v.Prev(0) == 'c' && v.At(-2, 0) == 'a'), &AdjectiveOrDeterminer},
+    {RULE_IF(In(v.Next(kCodeClass), ",c") && v.At(2, kCodeClass) == 'a'),
+     RULE_DO(AdjectiveOrDeterminer(v); v.Set(v.i + 1, kCodeClass, 'c'))},
+    {RULE_IF(v.i > 1 && v.Prev(kCodeClass) == 'c' && v.At(-2, kCodeClass) == 'a'),
+     &AdjectiveOrDeterminer},
     {RULE_IF(v.X(2) == 'd' && v.Prev(6) == 'u'),
      RULE_DO(v.Text(v.i, kLong.data()); if (SentenceItem *it = WritableItem(v.context, v.i)) {
          it->paradigms[0] = 5;
          it->paradigms[1] = 0;
          it->forms[0] = 5;
      })},
-    {RULE_IF(v.i > v.s + 1 && v.Prev(0) == 'd' && In(v.Next(0), "anyx")), &AdjectiveOrDeterminer},
+    {RULE_IF(v.i > v.s + 1 && v.Prev(kCodeClass) == 'd' && In(v.Next(kCodeClass), "anyx")),
+     &AdjectiveOrDeterminer},
     {RULE_IF(v.i > v.s + 1 && IsVerbRB(v.context, v.i - 1) != 0),
      RULE_DO(if (v.X(5) == 'a') Adverb(v); else AdjectiveOrDeterminerV(v);)},
-    {RULE_IF(v.i > v.s + 2 && ((v.Prev(0) == 'd' && v.Prev(3) == 'd') || v.Prev(0) == 'f') &&
+    {RULE_IF(v.i > v.s + 2 &&
+             ((v.Prev(kCodeClass) == 'd' && v.Prev(3) == 'd') || v.Prev(kCodeClass) == 'f') &&
              (IsVerbRB(v.context, v.i - 2) != 0 || IsClassTOrS(v.context, v.i - 2) != 0)),
      &AdjectiveOrDeterminerV},
     {RULE_IF(v.X(7) == '0'), &Adverb},
@@ -476,31 +479,34 @@ constexpr ItemRule kPositionRules[] = {
 };
 
 constexpr ItemRule k9bRules[] = {
-    {RULE_IF(v.i > v.s + 1 && v.Prev(0) == 'p' && v.Prev(4) == '8' &&
+    {RULE_IF(v.i > v.s + 1 && v.Prev(kCodeClass) == 'p' && v.Prev(4) == '8' &&
              IsNounModifier(v.context, v.i + 1) != 0),
      &Adverb},
-    {RULE_IF(v.Next(0) == 'g' && In(v.Next(1), "16")), &Adverb},
-    {RULE_IF(v.X(8) == 'c' && (v.Next(0) == 'n' || v.Next(1) == '8')), &AdjectiveOrDeterminer},
-    {RULE_IF(
-         v.X(8) == 'c' && In(v.Next(0), "xy") &&
-         (In(v.Prev(0), "ctsphd") || (v.Prev(0) == 'n' && (v.Prev(1) == 'g' || v.Prev(4) == 's')))),
+    {RULE_IF(v.Next(kCodeClass) == 'g' && In(v.Next(kCodeFeature), "16")), &Adverb},
+    {RULE_IF(v.X(8) == 'c' && (v.Next(kCodeClass) == 'n' || v.Next(kCodeFeature) == '8')),
      &AdjectiveOrDeterminer},
-    {RULE_IF(v.X(8) == 'c'), RULE_DO(if (v.Prev(0) == 's' && v.Prev(2) == 'f') {
-         v.Set(v.i - 1, 0, 'd');
+    {RULE_IF(v.X(8) == 'c' && In(v.Next(kCodeClass), "xy") &&
+             (In(v.Prev(kCodeClass), "ctsphd") ||
+              (v.Prev(kCodeClass) == 'n' && (v.Prev(kCodeFeature) == 'g' || v.Prev(4) == 's')))),
+     &AdjectiveOrDeterminer},
+    {RULE_IF(v.X(8) == 'c'), RULE_DO(if (v.Prev(kCodeClass) == 's' && v.Prev(2) == 'f') {
+         v.Set(v.i - 1, kCodeClass, 'd');
          v.Set(v.i - 1, 2, '0');
          v.Fixed(v.i - 1, kNot.data());
      } Adverb(v);)},
-    {RULE_IF(v.X(10) == 0xA4 && (v.Next(0) == 'a' || v.Next(1) == '9')), &Adverb},
+    {RULE_IF(v.X(10) == platform::oem866("д")[0] &&
+             (v.Next(kCodeClass) == 'a' || v.Next(kCodeFeature) == '9')),
+     &Adverb},
     {RULE_IF(v.X(10) == 'o'),
-     RULE_DO(if (IsClassTOrS(v.context, v.i - 1) != 0 || (v.Prev(0) == 'n' && v.Prev(4) == 's'))
-                 AdjectiveOrDeterminer(v);
+     RULE_DO(if (IsClassTOrS(v.context, v.i - 1) != 0 ||
+                 (v.Prev(kCodeClass) == 'n' && v.Prev(4) == 's')) AdjectiveOrDeterminer(v);
              else Adverb(v);)},
     {RULE_IF(In(v.X(10), "bn") && CountedNounFollows(v)), RULE_DO(
-                                                              if (In(v.Prev(0), "tp")) {
+                                                              if (In(v.Prev(kCodeClass), "tp")) {
                                                                   Prefix(v, v.i, "ng0ec0t&g0");
                                                                   Fw(v).Keep(v.i, 0, 100);
                                                                   v.Set(v.i + 1, 5, '0');
-                                                                  if (v.At(2, 0) == 'n')
+                                                                  if (v.At(2, kCodeClass) == 'n')
                                                                       v.Set(v.i + 2, 5, '0');
                                                               } else {
                                                                   Prefix(v, v.i, "p001000000");
@@ -514,14 +520,15 @@ constexpr ItemRule k9bRules[] = {
 void RunKind9(FunctionWordView &v) {
     const int w = v.i;
     if (v.X(10) == 'h') {
-        if ((In(v.Prev(0), "stap") || (v.Prev(0) == 'n' && v.Prev(4) == 's') || w == v.s + 1) &&
+        if ((In(v.Prev(kCodeClass), "stap") || (v.Prev(kCodeClass) == 'n' && v.Prev(4) == 's') ||
+             w == v.s + 1) &&
             Breaks(v)) {
             v.Template(w, "n00ec000o");
-            v.Set(w, 6, 0xE9);
+            v.Set(w, 6, platform::oem866("щ")[0]);
             v.Keep(w, 0, 300);
             return;
         }
-        if (v.Prev(0) == 'v' && v.Prev(13) == 'r') {
+        if (v.Prev(kCodeClass) == 'v' && v.Prev(13) == 'r') {
             RecodeAsAdverb(v.context, w);
             v.Fixed(w, kAtHome.data());
         } else {
@@ -533,9 +540,9 @@ void RunKind9(FunctionWordView &v) {
 
 void RunKindA1(FunctionWordView &v) {
     const int w = v.i;
-    if (In(v.Prev(0), "stp") && Breaks(v)) {
+    if (In(v.Prev(kCodeClass), "stp") && Breaks(v)) {
         v.Keep(w, 0, 300);
-        v.Set(w, 0, 'n');
+        v.Set(w, kCodeClass, 'n');
         v.Set(w, 7, 'w');
         return;
     }
@@ -553,12 +560,14 @@ void RunKindA1(FunctionWordView &v) {
 void RunKind2(FunctionWordView &v) {
     const int w = v.i;
     if ((IsModifierOrPreposition(v.context, w - 1) != 0 && Breaks(v)) ||
-        (v.X(16) == 0xA2 && v.Next(0) == 'p' && v.Prev(0) != 'v') ||
-        (v.X(12) == 't' && In(v.Next(0), ".,!j"))) {
+        (v.X(16) == platform::oem866("в")[0] && v.Next(kCodeClass) == 'p' &&
+         v.Prev(kCodeClass) != 'v') ||
+        (v.X(12) == 't' && In(v.Next(kCodeClass), ".,!j"))) {
         RecodeAsNoun(v.context, w);
-    } else if (((In(v.Next(0), "any") || (v.Next(0) == '0' && v.Next(1) == '8')) &&
+    } else if (((In(v.Next(kCodeClass), "any") ||
+                 (v.Next(kCodeClass) == '0' && v.Next(kCodeFeature) == '8')) &&
                 !In(v.Next(6), "gl")) ||
-               (v.X(12) == 't' && (v.Next(0) == 'h' || v.Next(1) == 'q'))) {
+               (v.X(12) == 't' && (v.Next(kCodeClass) == 'h' || v.Next(kCodeFeature) == 'q'))) {
         RecodeAsAdjectiveOrDeterminer(v.context, w, ' ');
     } else {
         SetCodePrefix(v.context, w, "p00100b");
@@ -601,66 +610,78 @@ void RightWord(ItemView &v) {
 }
 
 constexpr ItemRule kNounFollows[] = {
-    {RULE_IF(v.X(12) == 0xA4), &Adjective},
+    {RULE_IF(v.X(12) == platform::oem866("д")[0]), &Adjective},
     {RULE_IF(v.Next(8) == 'g'), RULE_DO(if (In(v.X(12), "nls")) Adjective(v); else Noun(v);)},
-    {RULE_IF(v.Next(5) == 'm' || v.Next(5) == 'a' || v.Next(5) == 0xA1), &Noun},
-    {RULE_IF(v.Prev(0) == 'n' && v.Prev(1) != 'g' && v.Prev(4) != 's' && v.Prev(2) != 'r'), &Noun},
+    {RULE_IF(v.Next(5) == 'm' || v.Next(5) == 'a' || v.Next(5) == platform::oem866("б")[0]), &Noun},
+    {RULE_IF(v.Prev(kCodeClass) == 'n' && v.Prev(kCodeFeature) != 'g' && v.Prev(4) != 's' &&
+             v.Prev(2) != 'r'),
+     &Noun},
     {RULE_IF(true), RULE_DO(Adjective(v); if (v.i + 1 <= Fw(v).N() && v.Next(6) == 'j' &&
                                               v.X(9) == 'r') RightWord(v);)},
 };
 
 constexpr ItemRule kPredicate[] = {
     {RULE_IF(v.i + 1 != Fw(v).B() &&
-             ((v.Next(0) == 'y' && v.Next(1) == 'v' && v.Next(18) == 't') ||
+             ((v.Next(kCodeClass) == 'y' && v.Next(kCodeFeature) == 'v' && v.Next(18) == 't') ||
               (IsAdjectiveLike(v.context, v.i + 1) != 0 && v.Next(6) == 't'))),
      &Noun},
-    {RULE_IF(v.X(9) == 'r' && (IsVerbRB(v.context, v.i - 1) != 0 ||
-                               (v.i > 2 && v.Prev(0) == 'd' && IsVerbRB(v.context, v.i - 2) != 0) ||
-                               (v.Next(0) == 'n' && v.Next(6) == 'j'))),
+    {RULE_IF(v.X(9) == 'r' &&
+             (IsVerbRB(v.context, v.i - 1) != 0 ||
+              (v.i > 2 && v.Prev(kCodeClass) == 'd' && IsVerbRB(v.context, v.i - 2) != 0) ||
+              (v.Next(kCodeClass) == 'n' && v.Next(6) == 'j'))),
      RULE_DO(Adjective(v); RightWord(v))},
-    {RULE_IF(v.X(9) == 'r' && (v.Next(0) == 'p' || v.Next(1) == 'l') && !In(v.Prev(0), "tsa") &&
-             v.Prev(13) != 'r'),
+    {RULE_IF(v.X(9) == 'r' && (v.Next(kCodeClass) == 'p' || v.Next(kCodeFeature) == 'l') &&
+             !In(v.Prev(kCodeClass), "tsa") && v.Prev(13) != 'r'),
      RULE_DO(v.Fixed(v.i, kStraight.data()); Class(v, v.i, 'd', '0'))},
-    {RULE_IF((IsVerbRB(v.context, v.i - 1) != 0 && v.Next(0) != 'p' && v.Next(0) != 0xAF &&
-              v.Next(0) != 'j') ||
-             (v.i > 2 && In(v.Prev(0), ",c") && v.At(-2, 0) == 'a')),
+    {RULE_IF((IsVerbRB(v.context, v.i - 1) != 0 && v.Next(kCodeClass) != 'p' &&
+              v.Next(kCodeClass) != platform::oem866("п")[0] && v.Next(kCodeClass) != 'j') ||
+             (v.i > 2 && In(v.Prev(kCodeClass), ",c") && v.At(-2, kCodeClass) == 'a')),
      &Adjective},
-    {RULE_IF(In(v.Next(0), ",c")),
-     RULE_DO(if ((In(v.At(2, 0), "aze") || In(v.At(2, 1), "9b")) &&
-                 (In(v.At(3, 0), "ny") || v.At(3, 1) == '8')) Adjective(v);
-             else if (v.At(2, 1) != '8') Noun(v);)},
-    {RULE_IF(v.X(2) == 'z' && v.Next(0) == '?' && v.Prev(0) == ','),
-     RULE_DO(v.Fixed(v.i, kCorrectly.data()); v.Set(v.i, 0, 'd'))},
+    {RULE_IF(In(v.Next(kCodeClass), ",c")),
+     RULE_DO(if ((In(v.At(2, kCodeClass), "aze") || In(v.At(2, kCodeFeature), "9b")) &&
+                 (In(v.At(3, kCodeClass), "ny") || v.At(3, kCodeFeature) == '8')) Adjective(v);
+             else if (v.At(2, kCodeFeature) != '8') Noun(v);)},
+    {RULE_IF(v.X(2) == 'z' && v.Next(kCodeClass) == '?' && v.Prev(kCodeClass) == ','),
+     RULE_DO(v.Fixed(v.i, kCorrectly.data()); v.Set(v.i, kCodeClass, 'd'))},
     {RULE_IF(Breaks(v)),
      RULE_DO(if (v.Prev(13) != 'r' || v.X(11) == 'a') Noun(v); else Adjective(v);)},
-    {RULE_IF((In(v.Next(0), "ez") && v.Next(1) != 'q') || v.i + 1 == Fw(v).B()), &Noun},
-    {RULE_IF(v.Next(0) == 'a' && v.X(6) == 'n'), &Adjective},
-    {RULE_IF(v.Prev(0) == 'n'), RULE_DO()},
-    {RULE_IF(v.Next(0) == 'g'),
+    {RULE_IF((In(v.Next(kCodeClass), "ez") && v.Next(kCodeFeature) != 'q') || v.i + 1 == Fw(v).B()),
+     &Noun},
+    {RULE_IF(v.Next(kCodeClass) == 'a' && v.X(6) == 'n'), &Adjective},
+    {RULE_IF(v.Prev(kCodeClass) == 'n'), RULE_DO()},
+    {RULE_IF(v.Next(kCodeClass) == 'g'),
      RULE_DO(if (IsClauseEnd(v.context, v.i + 2) != 0) Adjective(v); else Noun(v);)},
-    {RULE_IF(((v.Next(1) == '8' || v.Next(1) == '9' || v.Next(1) == 0xA1) &&
-              IsClauseEnd(v.context, v.i + 2) == 0 && v.At(2, 0) == 'n') ||
-             ((v.X(6) == 'p' || v.X(5) == 't') && v.Next(0) == '0' && v.Next(1) == '0')),
+    {RULE_IF(((v.Next(kCodeFeature) == '8' || v.Next(kCodeFeature) == '9' ||
+               v.Next(kCodeFeature) == platform::oem866("б")[0]) &&
+              IsClauseEnd(v.context, v.i + 2) == 0 && v.At(2, kCodeClass) == 'n') ||
+             ((v.X(6) == 'p' || v.X(5) == 't') && v.Next(kCodeClass) == '0' &&
+              v.Next(kCodeFeature) == '0')),
      &Adjective},
 };
 
 constexpr ItemRule k8Rules[] = {
-    {RULE_IF(v.X(12) == 0xA4 && (v.i == v.s + 1 || v.Prev(0) == ',') && In(v.Next(0), ",:")),
+    {RULE_IF(v.X(12) == platform::oem866("д")[0] && (v.i == v.s + 1 || v.Prev(kCodeClass) == ',') &&
+             In(v.Next(kCodeClass), ",:")),
      RULE_DO(Prefix(v, v.i, "d000000000"); v.Fixed(v.i, kSecondly.data()))},
-    {RULE_IF(v.X(12) == 0xA4 && v.Next(0) == 's' && v.Next(1) == '3'),
+    {RULE_IF(v.X(12) == platform::oem866("д")[0] && v.Next(kCodeClass) == 's' &&
+             v.Next(kCodeFeature) == '3'),
      RULE_DO(Prefix(v, v.i, "a000000000"); Fw(v).Drop(v.i, 0, 300); v.Fixed(v.i + 1, "@");
              v.Template(v.i + 1, "n00ec00000"))},
-    {RULE_IF(v.X(12) == 0xA4 && v.Prev(0) == 't' && v.Prev(3) != 'e' && Breaks(v)), &Adjective},
-    {RULE_IF((v.Prev(0) == 't' && v.Next(0) == 's' && v.Next(1) == '3') ||
-             (v.Prev(0) == 'd' && v.Prev(3) == 'd')),
+    {RULE_IF(v.X(12) == platform::oem866("д")[0] && v.Prev(kCodeClass) == 't' && v.Prev(3) != 'e' &&
+             Breaks(v)),
      &Adjective},
-    {RULE_IF(v.Next(0) == 'n' && v.i + 1 != Fw(v).B()), RULE_DO(ApplyFirstRule(v, kNounFollows))},
-    {RULE_IF(v.Next(0) == 'p' && v.Next(4) == '8' && v.Next(14) == 'g'), &Adjective},
-    {RULE_IF(v.Next(0) == 'y' && v.i + 1 != Fw(v).B() &&
-             (In(v.Prev(0), "tpas") || v.i == v.s + 1) && In(v.Next(1), "6b") &&
+    {RULE_IF(
+         (v.Prev(kCodeClass) == 't' && v.Next(kCodeClass) == 's' && v.Next(kCodeFeature) == '3') ||
+         (v.Prev(kCodeClass) == 'd' && v.Prev(3) == 'd')),
+     &Adjective},
+    {RULE_IF(v.Next(kCodeClass) == 'n' && v.i + 1 != Fw(v).B()),
+     RULE_DO(ApplyFirstRule(v, kNounFollows))},
+    {RULE_IF(v.Next(kCodeClass) == 'p' && v.Next(4) == '8' && v.Next(14) == 'g'), &Adjective},
+    {RULE_IF(v.Next(kCodeClass) == 'y' && v.i + 1 != Fw(v).B() &&
+             (In(v.Prev(kCodeClass), "tpas") || v.i == v.s + 1) && In(v.Next(kCodeFeature), "6b") &&
              IsClassTOrS(v.context, v.i + 2) == 0),
      RULE_DO(
-         Fw(v).Keep(v.i, 300, 400); v.Set(v.i, 0, 'a'); if (v.Next(1) == '6') {
+         Fw(v).Keep(v.i, 300, 400); v.Set(v.i, kCodeClass, 'a'); if (v.Next(kCodeFeature) == '6') {
              Class(v, v.i + 1, 'n', '0');
              AdoptSecondaryCode(v.context, v.i + 1);
              Fw(v).Keep(v.i + 1, 0, 300);
@@ -676,11 +697,11 @@ constexpr ItemRule k8Rules[] = {
 
 void RunKind8(FunctionWordView &v) {
     const int w = v.i;
-    if (v.X(5) == 0xEE && v.Prev(0) != 't' && PH(v, 1)) {
+    if (v.X(5) == platform::oem866("ю")[0] && v.Prev(kCodeClass) != 't' && PH(v, 1)) {
         ToRangeEnd(v.context, w);
         v.Fixed(w + 1, kFrom.data());
         // The first word of the range: only an item of the chunk takes it.
-        if (w - 2 >= 1 && v.At(-2, 5) == 0xEE)
+        if (w - 2 >= 1 && v.At(-2, 5) == platform::oem866("ю")[0])
             ToRangeEnd(v.context, w - 2);
         return;
     }
@@ -690,14 +711,14 @@ void RunKind8(FunctionWordView &v) {
 // ---- kind '0' --------------------------------------------------------------
 
 void RunKind0(FunctionWordView &v) {
-    if (IsModifierOrPreposition(v.context, v.i - 1) == 0 && !In(v.Prev(0), "ljvicm"))
+    if (IsModifierOrPreposition(v.context, v.i - 1) == 0 && !In(v.Prev(kCodeClass), "ljvicm"))
         return;
-    if (In(v.Next(0), "na") || v.Next(1) == '8')
-        v.Set(v.i, 0, 'a');
-    else if (v.X(29) != '0')
-        v.Set(v.i, 0, 'n');
-    else if (In(v.Next(0), "xy"))
-        v.Set(v.i, 0, 'n');
+    if (In(v.Next(kCodeClass), "na") || v.Next(kCodeFeature) == '8')
+        v.Set(v.i, kCodeClass, 'a');
+    else if (v.X(kCodeCaseMark) != '0')
+        v.Set(v.i, kCodeClass, 'n');
+    else if (In(v.Next(kCodeClass), "xy"))
+        v.Set(v.i, kCodeClass, 'n');
 }
 
 } // namespace erxlat

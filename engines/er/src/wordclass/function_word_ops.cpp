@@ -4,6 +4,7 @@
 #include "wordclass/handlers.h"
 #include "wordclass/item_tests.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 
 #include <cstring>
@@ -15,14 +16,14 @@ namespace {
 constexpr auto kMany = platform::oem866("мног");
 constexpr auto kSeveral = platform::oem866("нескольк");
 
-constexpr char kQuantifiedNoun[] = {'b', 'y', static_cast<char>(0xE8), 0};
+constexpr auto kQuantifiedNoun = platform::oem866("byш");
 
 } // namespace
 
 void SetClassCodes(TranslationContext &context, int item, unsigned char classLetter,
                    unsigned char kind) {
-    SetCodeAt(context, item, 0, classLetter);
-    SetCodeAt(context, item, 1, kind);
+    SetCodeAt(context, item, kCodeClass, classLetter);
+    SetCodeAt(context, item, kCodeFeature, kind);
 }
 
 void SetCodePrefix(TranslationContext &context, int item, const char *literal) {
@@ -34,8 +35,8 @@ void SetCodePrefix(TranslationContext &context, int item, const char *literal) {
 }
 
 void SetCodeTail(TranslationContext &context, int item, unsigned char c28, unsigned char c29) {
-    SetCodeAt(context, item, 28, c28);
-    SetCodeAt(context, item, 29, c29);
+    SetCodeAt(context, item, kCodeQuote, c28);
+    SetCodeAt(context, item, kCodeCaseMark, c29);
 }
 
 void SetFirstParadigm(TranslationContext &context, int item, std::int16_t paradigm) {
@@ -57,14 +58,15 @@ std::int16_t FirstForm(const TranslationContext &context, int item) {
 }
 
 int RecodeAsQuantifier(TranslationContext &context, int w) {
-    if (CodeAt(context, w + 1, 0) != 'n' || !In(CodeAt(context, w + 1, 5), kQuantifiedNoun))
+    if (CodeAt(context, w + 1, kCodeClass) != 'n' ||
+        !In(CodeAt(context, w + 1, 5), kQuantifiedNoun.data()))
         return 0;
     SetItemTranslation(context, w, 209, 1,
                        CodeAt(context, w, 4) == 'q' ? kMany.data() : kSeveral.data());
-    SetCodeAt(context, w, 0, 'h');
+    SetCodeAt(context, w, kCodeClass, 'h');
     SetCodeAt(context, w, 4, '5');
-    if (CodeAt(context, w - 1, 0) == 'a')
-        SetCodeAt(context, w - 1, 0, 's');
+    if (CodeAt(context, w - 1, kCodeClass) == 'a')
+        SetCodeAt(context, w - 1, kCodeClass, 's');
     return 1;
 }
 
@@ -87,37 +89,49 @@ void RecodeAsAdjective(TranslationContext &context, int item) {
 }
 
 void RecodeAsAdjectiveOrDeterminer(TranslationContext &context, int item, char mode) {
-    const unsigned char c = mode == 'v' ? 'a' : (CodeAt(context, item + 1, 0) == 'h' ? 's' : 'a');
+    const unsigned char c =
+        mode == 'v' ? 'a' : (CodeAt(context, item + 1, kCodeClass) == 'h' ? 's' : 'a');
     SetClassCodes(context, item, c, '0');
     SelectVariantsByParadigm(context, item, 300, 400, '1');
 }
 
 void RecodeAsAdverb(TranslationContext &context, int item) {
-    SetCodeAt(context, item, 0, 'd');
+    SetCodeAt(context, item, kCodeClass, 'd');
     SelectVariantsByParadigm(context, item, 31000, 32004, '1');
     SelectVariantsByParadigm(context, item, 300, 400, ' ');
 }
 
 int IsVerbRB(const TranslationContext &context, int item) {
-    return In(CodeAt(context, item, 0), "vi") && In(CodeAt(context, item, 13), "rb") ? 1 : 0;
+    return In(CodeAt(context, item, kCodeClass), "vi") && In(CodeAt(context, item, 13), "rb") ? 1
+                                                                                              : 0;
 }
 
 void HandleFunctionWord(TranslationContext &context, std::int16_t &i, int clauseStart,
                         char &resolvedClass, std::int16_t &coordinatedWordItem) {
     FunctionWordView v{{context, i, clauseStart}, &i, &resolvedClass, &coordinatedWordItem};
-    v.entry28 = v.X(28);
-    v.entry29 = v.X(29);
+    v.entry28 = v.X(kCodeQuote);
+    v.entry29 = v.X(kCodeCaseMark);
     struct Kind {
         unsigned char kind;
         void (*run)(FunctionWordView &);
     };
     static constexpr Kind kKinds[] = {
-        {0xA8, &RunKindA8}, {0xEF, &RunKindEF}, {'r', &RunKindR},   {'s', &RunKindS},
-        {'t', &RunKindT},   {'q', &RunKindQ},   {'c', &RunKindC},   {'l', &RunKindL},
-        {'p', &RunKindP},   {'9', &RunKind9},   {0xA1, &RunKindA1}, {'2', &RunKind2},
-        {'8', &RunKind8},   {'0', &RunKind0},
+        {platform::oem866("и")[0], &RunKindA8},
+        {platform::oem866("я")[0], &RunKindEF},
+        {'r', &RunKindR},
+        {'s', &RunKindS},
+        {'t', &RunKindT},
+        {'q', &RunKindQ},
+        {'c', &RunKindC},
+        {'l', &RunKindL},
+        {'p', &RunKindP},
+        {'9', &RunKind9},
+        {platform::oem866("б")[0], &RunKindA1},
+        {'2', &RunKind2},
+        {'8', &RunKind8},
+        {'0', &RunKind0},
     };
-    const unsigned char kind = v.X(1);
+    const unsigned char kind = v.X(kCodeFeature);
     for (const Kind &k : kKinds) {
         if (k.kind == kind) {
             k.run(v);

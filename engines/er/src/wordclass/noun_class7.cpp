@@ -6,6 +6,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
 #include "rupair/strings.h"
 
 namespace erxlat {
@@ -24,15 +25,15 @@ struct VerbContext {
 // subject, or before an article, a determiner or an object pronoun.
 constexpr VerbContext kVerbContexts[] = {
     {[](const TranslationContext &c, int n) {
-        return CodeAt(c, n - 1, 0) == 'm' &&
+        return CodeAt(c, n - 1, kCodeClass) == 'm' &&
                (CodeAt(c, n - 1, 5) == 'r' ||
-                (CodeAt(c, n - 1, 5) == 'm' && CodeAt(c, n - 2, 0) != 'v'));
+                (CodeAt(c, n - 1, 5) == 'm' && CodeAt(c, n - 2, kCodeClass) != 'v'));
     }},
     {[](const TranslationContext &c, int n) {
-        const unsigned char next = CodeAt(c, n + 1, 0);
-        return (In(next, "ts") || (next == '0' && CodeAt(c, n + 1, 1) == 't') ||
+        const unsigned char next = CodeAt(c, n + 1, kCodeClass);
+        return (In(next, "ts") || (next == '0' && CodeAt(c, n + 1, kCodeFeature) == 't') ||
                 (next == 'm' && CodeAt(c, n + 1, 5) == 'o')) &&
-               !In(CodeAt(c, n - 1, 0), "ts");
+               !In(CodeAt(c, n - 1, kCodeClass), "ts");
     }},
 };
 
@@ -52,7 +53,7 @@ void HandleNounClass7(TranslationContext &context, std::int16_t &i) {
     } else {
         SelectVariantsByParadigm(context, n, 400, 800, ' ');
         SetCodeAt(context, n, 10, '0');
-        SetCodeAt(context, n, 1, '0');
+        SetCodeAt(context, n, kCodeFeature, '0');
         SetCodeAt(context, n, 9, '0');
     }
     --i;

@@ -8,6 +8,7 @@
 #include "wordclass/item_tests.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 #include "rupair/strings.h"
 
@@ -31,9 +32,8 @@ bool In(unsigned char c, const char *set) {
 }
 
 // Time-noun features that move between positions 5 and 12.
-constexpr char kTimeFeatures[] = {
-    'y', 'b', static_cast<char>(0xA3), static_cast<char>(0xA1), 'a', static_cast<char>(0xE8), 0};
-constexpr char kCountFeatures[] = {'y', 'b', static_cast<char>(0xE8), 0};
+constexpr auto kTimeFeatures = platform::oem866("ybгбaш");
+constexpr auto kCountFeatures = platform::oem866("ybш");
 
 struct Noun {
     TranslationContext &context;
@@ -62,21 +62,26 @@ bool AnyOf(const Noun &noun, const NounTest *first, const NounTest *last) {
 
 // The item before "раз" counts the times ("each time", "the first time").
 constexpr NounTest kCountingWord[] = {
-    [](const Noun &x) { return x.C(-1, 0) == 'a' && In(x.C(-1, 6), "tq"); },
-    [](const Noun &x) { return x.C(-1, 0) == 'a' && x.C(-1, 1) == 'r'; },
-    [](const Noun &x) { return x.C(-1, 0) == 's' && x.C(-1, 6) == 't'; },
-    [](const Noun &x) { return x.C(-1, 0) == 'y' && x.C(-1, 1) == 'v' && x.C(-1, 18) == 't'; },
+    [](const Noun &x) { return x.C(-1, kCodeClass) == 'a' && In(x.C(-1, 6), "tq"); },
+    [](const Noun &x) { return x.C(-1, kCodeClass) == 'a' && x.C(-1, kCodeFeature) == 'r'; },
+    [](const Noun &x) { return x.C(-1, kCodeClass) == 's' && x.C(-1, 6) == 't'; },
+    [](const Noun &x) {
+        return x.C(-1, kCodeClass) == 'y' && x.C(-1, kCodeFeature) == 'v' && x.C(-1, 18) == 't';
+    },
 };
 
 // The item before a time noun that keeps its feature at position 5.
 constexpr NounTest kKeepingWord[] = {
-    [](const Noun &x) { return x.C(-1, 0) == 'a' && x.C(-1, 6) == 't'; },
+    [](const Noun &x) { return x.C(-1, kCodeClass) == 'a' && x.C(-1, 6) == 't'; },
     [](const Noun &x) {
-        return x.C(-1, 0) == 't' && x.C(-1, 3) != 'e' && x.n > 2 && x.C(-2, 0) == 'p';
+        return x.C(-1, kCodeClass) == 't' && x.C(-1, 3) != 'e' && x.n > 2 &&
+               x.C(-2, kCodeClass) == 'p';
     },
-    [](const Noun &x) { return x.C(-1, 0) == 's' && x.C(-1, 3) == 'e'; },
-    [](const Noun &x) { return x.C(-1, 0) == 's' && In(x.C(-1, 4), "heo"); },
-    [](const Noun &x) { return x.C(-1, 0) == 'y' && x.C(-1, 1) == 'v' && x.C(-1, 18) == 't'; },
+    [](const Noun &x) { return x.C(-1, kCodeClass) == 's' && x.C(-1, 3) == 'e'; },
+    [](const Noun &x) { return x.C(-1, kCodeClass) == 's' && In(x.C(-1, 4), "heo"); },
+    [](const Noun &x) {
+        return x.C(-1, kCodeClass) == 'y' && x.C(-1, kCodeFeature) == 'v' && x.C(-1, 18) == 't';
+    },
 };
 
 template <std::size_t N> bool AnyOf(const Noun &noun, const NounTest (&tests)[N]) {
@@ -84,8 +89,9 @@ template <std::size_t N> bool AnyOf(const Noun &noun, const NounTest (&tests)[N]
 }
 
 void Half(const Noun &x) {
-    const bool before = x.C(1, 0) == 'g' ||
-                        (In(x.C(1, 0), "zea") && NextBreaksGroupOrDeterminer(x.context, x.n + 1));
+    const bool before =
+        x.C(1, kCodeClass) == 'g' ||
+        (In(x.C(1, kCodeClass), "zea") && NextBreaksGroupOrDeterminer(x.context, x.n + 1));
     if (x.C(0, 5) == 0xC5 && before) {
         x.Prefix("d000000000", 10);
         SetItemTranslation(x.context, x.n, kFixedTextParadigm, 0, kHalf.data());
@@ -95,43 +101,46 @@ void Half(const Noun &x) {
 // The noun "раз" and the words around it.
 void Time(const Noun &x) {
     TranslationContext &c = x.context;
-    const bool afterArticle = x.n >= 2 && InChunk(c, x.n - 1) && x.C(-1, 0) == 't';
-    if (afterArticle && ((x.C(1, 0) == 'j' && x.C(1, 4) == 'h') ||
-                         (x.C(-2, 0) == 'p' && x.C(-2, 4) == 'z' && In(x.C(1, 0), "pvc,.-") &&
-                          IsCodePH(ReadItem(c, x.n + 1).code) == 0))) {
+    const bool afterArticle = x.n >= 2 && InChunk(c, x.n - 1) && x.C(-1, kCodeClass) == 't';
+    if (afterArticle &&
+        ((x.C(1, kCodeClass) == 'j' && x.C(1, 4) == 'h') ||
+         (x.C(-2, kCodeClass) == 'p' && x.C(-2, 4) == 'z' && In(x.C(1, kCodeClass), "pvc,.-") &&
+          IsCodePH(ReadItem(c, x.n + 1).code) == 0))) {
         SetItemTranslation(c, x.n - 1, 355, 1, kThat.data());
-        x.Set(-1, 0, 's');
+        x.Set(-1, kCodeClass, 's');
     }
-    if ((x.n >= 2 && (x.C(-1, 0) == 'h' || (x.C(-2, 0) == 'h' && x.C(-1, 0) == 'a'))) ||
-        (x.C(-1, 0) == 'a' && x.C(-1, 6) == 'q'))
+    if ((x.n >= 2 && (x.C(-1, kCodeClass) == 'h' ||
+                      (x.C(-2, kCodeClass) == 'h' && x.C(-1, kCodeClass) == 'a'))) ||
+        (x.C(-1, kCodeClass) == 'a' && x.C(-1, 6) == 'q'))
         SetItemTranslation(c, x.n, 93, x.C(0, 3) == 'e' ? 1 : 7, kTime.data());
-    if (In(x.C(2, 0), ".:"))
+    if (In(x.C(2, kCodeClass), ".:"))
         return;
     if (x.n >= 2 && AnyOf(x, kCountingWord)) {
-        if (x.C(-1, 0) == 's')
+        if (x.C(-1, kCodeClass) == 's')
             SetItemTranslation(c, x.n - 1, 301, 1, kEach.data());
         SetItemTranslation(c, x.n, 93, 1, kTime.data());
-        if (x.C(1, 0) == 0xAF) {
+        if (x.C(1, kCodeClass) == platform::oem866("п")[0]) {
             x.SetText(1, kWhen.data());
-            x.Set(1, 0, 'j');
-            x.Set(1, 1, '0');
-        } else if (In(x.C(1, 0), "tmn") || (x.C(1, 27) == 'N' && In(x.C(1, 29), "LC"))) {
+            x.Set(1, kCodeClass, 'j');
+            x.Set(1, kCodeFeature, '0');
+        } else if (In(x.C(1, kCodeClass), "tmn") ||
+                   (x.C(1, kCodeSecondClass) == 'N' && In(x.C(1, kCodeCaseMark), "LC"))) {
             x.SetText(0, kTimeWhen.data());
-            x.Set(0, 1, 'g');
+            x.Set(0, kCodeFeature, 'g');
             if (SentenceItem *item = WritableItem(c, x.n))
                 item->paradigms[1] = kFixedTextParadigm;
-            x.Set(0, 8, 0xEF);
+            x.Set(0, 8, platform::oem866("я")[0]);
         }
         x.Set(0, 5, '0');
-    } else if (x.n >= 2 && x.C(-1, 0) == 's' && x.C(-1, 4) == 'c' &&
-               (x.n - 2 == x.b || (x.C(-2, 0) != 'p' && x.C(-2, 1) != 'l'))) {
-        x.Set(-1, 0, 'd');
+    } else if (x.n >= 2 && x.C(-1, kCodeClass) == 's' && x.C(-1, 4) == 'c' &&
+               (x.n - 2 == x.b || (x.C(-2, kCodeClass) != 'p' && x.C(-2, kCodeFeature) != 'l'))) {
+        x.Set(-1, kCodeClass, 'd');
         x.Prefix("d00t0000", 8);
         SetItemTranslation(c, x.n - 1, kFixedTextParadigm, 0, "");
         SetItemTranslation(c, x.n, kFixedTextParadigm, 0, kThisTime.data());
     } else {
         x.Set(0, 5, '0');
-        x.Set(0, 11, 0xE2);
+        x.Set(0, 11, platform::oem866("т")[0]);
     }
 }
 
@@ -144,19 +153,24 @@ void MoveFeature(const Noun &x, bool clear) {
 // Time nouns other than "раз": where their feature stands.
 void TimeFeature(const Noun &x) {
     const unsigned char f = x.C(0, 5);
-    const bool counted = In(f, kCountFeatures);
-    const bool determined = x.C(-1, 0) == 'h' || (x.C(-1, 0) == 's' && x.C(-1, 1) == '3');
-    if (x.n >= 2 && counted && (determined || (x.C(-1, 0) == 't' && x.C(-1, 3) == 'e'))) {
-        if ((x.C(1, 1) == 'l' && x.C(1, 4) == 's') || (x.C(1, 0) == 'd' && x.C(1, 5) == 'j') ||
-            (x.C(1, 11) == 'j' && x.C(1, 1) == '9'))
-            x.Set(0, 5, std::strcmp(TextOf(x.context, x.n + 1), kAgo.data()) == 0 ? '*' : 0xA3);
-        else if ((x.n > 2 && x.C(-2, 0) == 'v') || x.C(-2, 13) == 'r')
+    const bool counted = In(f, kCountFeatures.data());
+    const bool determined =
+        x.C(-1, kCodeClass) == 'h' || (x.C(-1, kCodeClass) == 's' && x.C(-1, kCodeFeature) == '3');
+    if (x.n >= 2 && counted && (determined || (x.C(-1, kCodeClass) == 't' && x.C(-1, 3) == 'e'))) {
+        if ((x.C(1, kCodeFeature) == 'l' && x.C(1, 4) == 's') ||
+            (x.C(1, kCodeClass) == 'd' && x.C(1, 5) == 'j') ||
+            (x.C(1, 11) == 'j' && x.C(1, kCodeFeature) == '9'))
+            x.Set(0, 5,
+                  std::strcmp(TextOf(x.context, x.n + 1), kAgo.data()) == 0
+                      ? '*'
+                      : platform::oem866("г")[0]);
+        else if ((x.n > 2 && x.C(-2, kCodeClass) == 'v') || x.C(-2, 13) == 'r')
             x.Set(0, 5, '0');
-        else if (determined && (x.n == 2 || x.C(-2, 0) != 's'))
+        else if (determined && (x.n == 2 || x.C(-2, kCodeClass) != 's'))
             MoveFeature(x, true);
     } else if (x.n >= 2 && AnyOf(x, kKeepingWord)) {
         MoveFeature(x, false);
-    } else if (x.C(-1, 0) == 'p' || x.C(-1, 1) == 'l') {
+    } else if (x.C(-1, kCodeClass) == 'p' || x.C(-1, kCodeFeature) == 'l') {
         MoveFeature(x, false);
     } else {
         MoveFeature(x, true);
@@ -168,12 +182,12 @@ void TimeFeature(const Noun &x) {
 void HandleNounItem(TranslationContext &context, int i, int clauseStart) {
     const Noun x{context, i, clauseStart};
     Half(x);
-    if (x.C(0, 6) == 't' && x.C(0, 5) == 0xEF)
+    if (x.C(0, 6) == 't' && x.C(0, 5) == platform::oem866("я")[0])
         Time(x);
-    if (x.C(0, 6) == 't' && In(x.C(0, 5), kTimeFeatures))
+    if (x.C(0, 6) == 't' && In(x.C(0, 5), kTimeFeatures.data()))
         TimeFeature(x);
-    if (x.C(0, 6) != 't' && i > clauseStart + 1 && !In(x.C(-1, 29), "LC") && In(x.C(0, 29), "LC") &&
-        !In(x.C(1, 29), "LC"))
+    if (x.C(0, 6) != 't' && i > clauseStart + 1 && !In(x.C(-1, kCodeCaseMark), "LC") &&
+        In(x.C(0, kCodeCaseMark), "LC") && !In(x.C(1, kCodeCaseMark), "LC"))
         x.Set(0, 8, 'g'); // a capitalised word alone inside the clause
     CommitItem(context, ReadItem(context, i).code, i, i);
 }

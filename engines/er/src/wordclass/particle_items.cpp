@@ -8,6 +8,7 @@
 #include "wordclass/verb_group.h"
 #include "wordclass/verb_rule_items.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 
 #include <cstring>
@@ -18,8 +19,8 @@ namespace {
 
 using verbrules::Items;
 
-constexpr unsigned char kHaveMark = 0xA8;
-constexpr unsigned char kOutside = 0xE9;
+constexpr unsigned char kHaveMark = platform::oem866("и")[0];
+constexpr unsigned char kOutside = platform::oem866("щ")[0];
 
 constexpr auto kOnOwn = platform::oem866("самостоятельно");
 constexpr auto kNotHash = platform::oem866("не#");
@@ -86,13 +87,13 @@ private:
         cursor = static_cast<std::int16_t>(c);
         MakeParticlePreposition(context, cursor);
     }
-    bool VerbBeforeParticle() { return At(q - 1, 0) == 'v' && AtIn(q - 1, 11, "abx"); }
+    bool VerbBeforeParticle() { return At(q - 1, kCodeClass) == 'v' && AtIn(q - 1, 11, "abx"); }
     bool FiniteAfter(int k) {
-        return (At(k, 0) == 'v' && At(k, 3) == kOutside) || AtIn(k, 0, "iy");
+        return (At(k, kCodeClass) == 'v' && At(k, 3) == kOutside) || AtIn(k, kCodeClass, "iy");
     }
 
     void Prepare() {
-        if (At(c, 1) == 'c' && AtIn(c + 1, 0, "vzy")) {
+        if (At(c, 1) == 'c' && AtIn(c + 1, kCodeClass, "vzy")) {
             Template(c, kAdverbCode);
             Select(c, 31000, 32001, '1');
         }
@@ -102,15 +103,16 @@ private:
                 Fixed(c, kOnOwn.data());
             Template(c, kAdverbCode);
         }
-        if (At(c, 1) == kHaveMark && At(c + 1, 0) == 'v') {
+        if (At(c, 1) == kHaveMark && At(c + 1, kCodeClass) == 'v') {
             Template(c, kAdverbCode);
             Select(c, 31000, 32001, ' ');
         }
-        if (At(c, 1) == 'r' && At(c, 3) == 'm' && At(c + 1, 0) == 'd' && FiniteAfter(c + 2)) {
+        if (At(c, 1) == 'r' && At(c, 3) == 'm' && At(c + 1, kCodeClass) == 'd' &&
+            FiniteAfter(c + 2)) {
             Select(c, 219, 221, '1');
             ++c;
         }
-        if (AtIn(c, 0, "df\"")) {
+        if (AtIn(c, kCodeClass, "df\"")) {
             if (At(c, 2) == 'f' && At(c, 0) == 'd')
                 NegateAdverb(c);
             ++c;
@@ -124,9 +126,9 @@ private:
 
     void DefaultRow() {
         cursor = static_cast<std::int16_t>(q);
-        Put(q, 0, 'p');
+        Put(q, kCodeClass, 'p');
         Put(q, 3, '2');
-        if (At(q + 1, 0) != ':')
+        if (At(q + 1, kCodeClass) != ':')
             SetText(q, kToHash.data());
         Put(q, 4, '=');
         CommitItem(context, ReadItem(context, q).code, q, q);
@@ -134,9 +136,9 @@ private:
 
     void NounOrVerb() {
         if (At(c, 1) == '7' && (At(c, 3) == 'm' || NextBreaksGroupOrDeterminer(context, c) == 0 ||
-                                (At(c, 10) == 't' && !AtIn(c + 1, 0, "ts")))) {
+                                (At(c, 10) == 't' && !AtIn(c + 1, kCodeClass, "ts")))) {
             Preposition();
-        } else if (At(c + 1, 0) == 'p' && At(c + 1, 4) == 'h') {
+        } else if (At(c + 1, kCodeClass) == 'p' && At(c + 1, 4) == 'h') {
             DefaultRow();
         } else if (VerbBeforeParticle()) {
             Preposition();
@@ -155,7 +157,7 @@ private:
         Select(c, 400, 800, '1');
         Adjust(c, 1);
         CopyVerbFeatures(context, I(), c);
-        if (AtIn(c + 1, 0, "c,"))
+        if (AtIn(c + 1, kCodeClass, "c,"))
             Coordinate(false);
         Commit();
     }
@@ -164,14 +166,15 @@ private:
     // loop of a plain infinitive excludes more verb kinds and sets form 2.
     bool Coordinate(bool inLoop) {
         const int next = c + 2;
-        if (At(next, 0) == 'y') {
+        if (At(next, kCodeClass) == 'y') {
             ResolveGroupMarkers(context, c, ' ');
             c = next;
             Select(c, 400, 800, '1');
-        } else if (At(next, 0) == 'v' && !AtIn(next, 1, inLoop ? "2346" : "234")) {
+        } else if (At(next, kCodeClass) == 'v' &&
+                   !AtIn(next, kCodeFeature, inLoop ? "2346" : "234")) {
             ResolveGroupMarkers(context, c, ' ');
             c = next;
-        } else if (At(next, 0) == 'z' && At(next, 1) != '0') {
+        } else if (At(next, kCodeClass) == 'z' && At(next, kCodeFeature) != '0') {
             ResolveGroupMarkers(context, c, ' ');
             c = next;
             VerbGroups(c, '1', 1);
@@ -193,7 +196,7 @@ private:
             HaveTo();
         } else if (kind == '5' && At(c, 4) == '0') {
             ++c;
-            if (At(c, 0) == 'f' && AtIn(c + 1, 0, "yv")) {
+            if (At(c, 0) == 'f' && AtIn(c + 1, kCodeClass, "yv")) {
                 ++c;
                 Select(c, 400, 800, '1');
                 CopyVerbFeatures(context, I(), c);
@@ -208,7 +211,7 @@ private:
         } else if (kind != '0' || At(c, 3) != kOutside) {
             // A finite verb: the particle is a preposition, the verb is left
             // for the sentence walk.
-            Put(q, 0, 'p');
+            Put(q, kCodeClass, 'p');
             Put(q, 3, '2');
             Put(q, 4, '=');
             Fixed(q, kTo.data());
@@ -218,7 +221,7 @@ private:
             MergeComplementZE(context, c, I(), state.formClass);
             Commit();
         } else if (At(c, 12) == 'g' && GerundAfter()) {
-            const int k = At(c + 1, 0) == 'd' ? c + 2 : c + 1;
+            const int k = At(c + 1, kCodeClass) == 'd' ? c + 2 : c + 1;
             VerbGroups(k, '1', 1);
             const int verbBase = Tables().flex.AdjectiveLast();
             ChangeForms(
@@ -235,8 +238,8 @@ private:
     }
 
     bool GerundAfter() {
-        const bool direct = AtIn(c + 1, 0, "ze");
-        const bool afterAdverb = At(c + 1, 0) == 'd' && AtIn(c + 2, 0, "ze");
+        const bool direct = AtIn(c + 1, kCodeClass, "ze");
+        const bool afterAdverb = At(c + 1, kCodeClass) == 'd' && AtIn(c + 2, kCodeClass, "ze");
         if (!direct && !afterAdverb)
             return false;
         const int k = afterAdverb ? c + 2 : c + 1;
@@ -250,7 +253,7 @@ private:
             BuildComplementVY(context, c, I());
         } else {
             ++c;
-            if (AtIn(c, 0, "ze")) {
+            if (AtIn(c, kCodeClass, "ze")) {
                 VerbGroups(c, '1', 1);
                 Adjust(c, 1);
                 SetI(6, 'p');
@@ -266,7 +269,7 @@ private:
                 SetI(18, 't');
                 --c;
                 Word(c, kHave.data(), 634, 2);
-                if (At(c + 1, 0) == '=' && AtIn(c + 2, 0, "vy")) {
+                if (At(c + 1, kCodeClass) == '=' && AtIn(c + 2, kCodeClass, "vy")) {
                     AppendWord(c, kNeed.data());
                     SetI(11, 'd');
                 }
@@ -277,14 +280,14 @@ private:
 
     void PlainInfinitive() {
         CopyVerbFeatures(context, I(), c);
-        while (AtIn(c + 1, 0, "c,")) {
-            if (At(c + 2, 0) == 'c') {
+        while (AtIn(c + 1, kCodeClass, "c,")) {
+            if (At(c + 2, kCodeClass) == 'c') {
                 ResolveGroupMarkers(context, c, ' ');
                 ++c;
             }
             if (Coordinate(true))
                 continue;
-            if (At(c + 2, 0) != 'd')
+            if (At(c + 2, kCodeClass) != 'd')
                 break;
             ++c;
             if (At(c + 1, 8) == 't')
@@ -305,7 +308,7 @@ private:
     // the distance back to the item that takes "б", and an adverb between
     // modal and verb changes the offsets and position 5.
     bool ModalVerb(int beItem, bool afterAdverb) {
-        if (AtIn(c, 0, "zge") && At(c, 15) == 'x') {
+        if (AtIn(c, kCodeClass, "zge") && At(c, 15) == 'x') {
             Select(c, 300, 400, '1');
             SetI(5, 'x');
             Word(c - beItem, kBe.data(), 729, 2);
@@ -320,7 +323,7 @@ private:
             CopyVerbFeatures(context, I(), c);
             return true;
         }
-        if (!AtIn(c, 0, "ze"))
+        if (!AtIn(c, kCodeClass, "ze"))
             return false;
         const char kept = VerbGroups(c, '2', 1);
         int offset = 0;
@@ -345,7 +348,7 @@ private:
     void Modal() {
         ++c;
         if (!ModalVerb(1, false)) {
-            if (At(c, 0) == 'd' && AtIn(c + 1, 0, "zge")) {
+            if (At(c, 0) == 'd' && AtIn(c + 1, kCodeClass, "zge")) {
                 if (At(c, 2) == 'f')
                     NegateAdverb(c);
                 ++c;
@@ -375,7 +378,7 @@ void MakeParticlePreposition(TranslationContext &context, std::int16_t &cursor) 
     Items items(context);
     const int q = context.verbGroup.infinitiveParticle;
     const int c = cursor;
-    items.Put(q, 0, 'p');
+    items.Put(q, kCodeClass, 'p');
     items.Put(q, 3, '2');
     items.Put(q, 4, '=');
     items.Fixed(q, kTo.data());
@@ -383,14 +386,14 @@ void MakeParticlePreposition(TranslationContext &context, std::int16_t &cursor) 
     state.prepositionLow = 400;
     state.prepositionHigh = 800;
     if (items.At(c, 0) == 'z') {
-        items.Put(c, 0, 'e');
+        items.Put(c, kCodeClass, 'e');
         items.VerbGroups(c, ' ', 0);
     } else if (items.At(c, 1) == '7') {
         items.Select(c, state.prepositionLow, state.prepositionHigh, ' ');
         items.Put(c, 10, '0');
         items.Put(c, 9, '0');
     } else {
-        items.Put(c, 0, 'n');
+        items.Put(c, kCodeClass, 'n');
         items.Select(c, state.prepositionLow, state.prepositionHigh, ' ');
     }
     CommitItem(context, ReadItem(context, q).code, q, q);
@@ -402,16 +405,16 @@ void CommitInfinitiveGroup(TranslationContext &context, int particle, int last,
     Items items(context);
     char *code = context.verbGroup.infinitiveCode.data();
     int lead = particle;
-    if (items.At(particle - 1, 0) == 'j' && items.At(particle - 1, 4) == 'w') {
+    if (items.At(particle - 1, kCodeClass) == 'j' && items.At(particle - 1, 4) == 'w') {
         items.Fixed(particle - 1, "");
         items.AppendWord(last, kWhether.data());
     }
-    if (items.At(particle - 1, 0) == 'j' && items.At(particle - 1, 1) != 'j') {
+    if (items.At(particle - 1, kCodeClass) == 'j' && items.At(particle - 1, kCodeFeature) != 'j') {
         DropLatestEntries(context, 1);
-        code[1] = 'j';
+        code[kCodeFeature] = 'j';
         lead = particle - 1;
     }
-    if (items.At(lead - 1, 0) == 'f') {
+    if (items.At(lead - 1, kCodeClass) == 'f') {
         DropLatestEntries(context, 1);
         --lead;
     }
@@ -431,18 +434,18 @@ void BuildInfinitiveGroup(TranslationContext &context, int particle, std::int16_
     std::memset(code, '0', kCodeLength);
     code[kCodeLength] = 0;
     CopyVerbFeatures(context, code, c);
-    code[0] = 'i';
+    code[kCodeClass] = 'i';
     code[10] = static_cast<char>(kOutside);
     auto coordinate = [&]() {
         const int next = c + 2;
-        if (items.At(next, 0) == 'y') {
+        if (items.At(next, kCodeClass) == 'y') {
             ResolveGroupMarkers(context, c, ' ');
             c = next;
             items.Select(c, 400, 800, '1');
-        } else if (items.At(next, 0) == 'v' && !items.AtIn(next, 1, "234")) {
+        } else if (items.At(next, kCodeClass) == 'v' && !items.AtIn(next, kCodeFeature, "234")) {
             ResolveGroupMarkers(context, c, ' ');
             c = next;
-        } else if (items.At(next, 0) == 'z' && items.At(next, 1) != '0') {
+        } else if (items.At(next, kCodeClass) == 'z' && items.At(next, kCodeFeature) != '0') {
             ResolveGroupMarkers(context, c, ' ');
             c = next;
             items.VerbGroups(c, '1', 1);
@@ -454,15 +457,15 @@ void BuildInfinitiveGroup(TranslationContext &context, int particle, std::int16_
         CopyVerbFeatures(context, code, c);
         return true;
     };
-    while (items.AtIn(c + 1, 0, ",c")) {
-        if (items.At(c + 2, 0) == 'c' && items.AtIn(c + 3, 0, "vy")) {
+    while (items.AtIn(c + 1, kCodeClass, ",c")) {
+        if (items.At(c + 2, kCodeClass) == 'c' && items.AtIn(c + 3, kCodeClass, "vy")) {
             ResolveGroupMarkers(context, c, ' ');
             ++c;
         }
         if (coordinate())
             continue;
-        if (items.At(c + 2, 0) == 'd' ||
-            (items.AtIn(c + 2, 0, "p=") && items.At(c + 3, 0) == 'c')) {
+        if (items.At(c + 2, kCodeClass) == 'd' ||
+            (items.AtIn(c + 2, kCodeClass, "p=") && items.At(c + 3, kCodeClass) == 'c')) {
             ++c;
             if (items.At(c + 1, 8) == 't')
                 items.SetText(c + 1, kThen.data());
@@ -472,8 +475,8 @@ void BuildInfinitiveGroup(TranslationContext &context, int particle, std::int16_
         CommitInfinitiveGroup(context, particle, c, cursor, lastVerbItem);
         return;
     }
-    const bool verbFollows =
-        items.At(c + 1, 0) == 'y' || (items.At(c + 1, 0) == 'v' && items.At(c + 1, 3) == kOutside);
+    const bool verbFollows = items.At(c + 1, kCodeClass) == 'y' ||
+                             (items.At(c + 1, kCodeClass) == 'v' && items.At(c + 1, 3) == kOutside);
     if (rupair::CharPos(static_cast<unsigned char>(code[11]), "hwl") != 0 && verbFollows) {
         items.Select(c + 1, 400, 800, '1');
         ++c;

@@ -4,6 +4,7 @@
 #include "wordclass/handlers.h"
 #include "wordclass/item_rules.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 
 namespace erxlat {
@@ -78,41 +79,44 @@ void FlagFirstVerbParts(TranslationContext &context, int k) {
 }
 
 bool AfterVerbAtPAndD(const ItemView &v) {
-    return (In(v.At(-2, 0), "vi") && v.At(-2, 18) == 'i') || v.At(-2, 0) == 'e';
+    return (In(v.At(-2, kCodeClass), "vi") && v.At(-2, 18) == 'i') || v.At(-2, kCodeClass) == 'e';
 }
 
 // By the class of the item before the pronoun.
 constexpr ItemRule kRules[] = {
-    {RULE_IF(In(v.Prev(0), "iv") && v.Prev(18) == 'i'),
+    {RULE_IF(In(v.Prev(kCodeClass), "iv") && v.Prev(18) == 'i'),
      RULE_DO(Adverb(v); v.Fixed(v.i, kDirectly.data()))},
-    {RULE_IF(In(v.Prev(0), "iv")), RULE_DO()},
-    {RULE_IF(v.Prev(0) == 'n' && v.Prev(1) == 'g'), RULE_DO(Adverb(v); v.Fixed(v.i, ""))},
-    {RULE_IF(v.Prev(0) == 'n' && v.X(4) == '3'),
+    {RULE_IF(In(v.Prev(kCodeClass), "iv")), RULE_DO()},
+    {RULE_IF(v.Prev(kCodeClass) == 'n' && v.Prev(kCodeFeature) == 'g'),
+     RULE_DO(Adverb(v); v.Fixed(v.i, ""))},
+    {RULE_IF(v.Prev(kCodeClass) == 'n' && v.X(4) == '3'),
      RULE_DO(v.Fixed(v.i, v.X(3) == v.Prev(3) || In(v.Prev(3), "s0") ? kDirectly.data()
                                                                      : kByItself.data());
              Adverb(v))},
-    {RULE_IF(v.Prev(0) == 'n'), RULE_DO(Adverb(v); v.Fixed(v.i, kByItself.data()))},
-    {RULE_IF(In(v.Prev(0), "0N")),
+    {RULE_IF(v.Prev(kCodeClass) == 'n'), RULE_DO(Adverb(v); v.Fixed(v.i, kByItself.data()))},
+    {RULE_IF(In(v.Prev(kCodeClass), "0N")),
      RULE_DO(v.Fixed(v.i, v.X(4) == '3' ? kDirectly.data() : kByItself.data()); Adverb(v))},
-    {RULE_IF(v.Prev(0) == 'p' && v.Prev(4) == 'd' && AfterVerbAtPAndD(v)),
+    {RULE_IF(v.Prev(kCodeClass) == 'p' && v.Prev(4) == 'd' && AfterVerbAtPAndD(v)),
      RULE_DO(if (v.X(4) == '3') {
          if (v.X(3) == 'e')
              v.Fixed(v.i, kDirectly.data());
          v.Set(v.i, 6, '0');
      } else ByKind12(v))},
-    {RULE_IF(v.Prev(0) == 'p' && v.Prev(4) == 'd'), RULE_DO(Adverb(v); v.Fixed(v.i, ""))},
-    {RULE_IF(v.Prev(0) == 'p'),
+    {RULE_IF(v.Prev(kCodeClass) == 'p' && v.Prev(4) == 'd'), RULE_DO(Adverb(v); v.Fixed(v.i, ""))},
+    {RULE_IF(v.Prev(kCodeClass) == 'p'),
      RULE_DO(if (In(v.X(4), "03")) v.Set(v.i, 6, '0'); else ByKind12(v))},
-    {RULE_IF(v.Prev(0) == 'g' && v.X(4) == '1'), RULE_DO(OwnForm(v, kEmptyDirectly.data()))},
-    {RULE_IF(v.Prev(0) == 'g' && v.X(4) == '2'), &WithIn},
-    {RULE_IF(v.Prev(0) == 'g' && v.X(4) == '3' && v.X(3) == 'e' && v.Prev(1) == 'g' &&
-             v.Prev(13) == '1'),
+    {RULE_IF(v.Prev(kCodeClass) == 'g' && v.X(4) == '1'),
+     RULE_DO(OwnForm(v, kEmptyDirectly.data()))},
+    {RULE_IF(v.Prev(kCodeClass) == 'g' && v.X(4) == '2'), &WithIn},
+    {RULE_IF(v.Prev(kCodeClass) == 'g' && v.X(4) == '3' && v.X(3) == 'e' &&
+             v.Prev(kCodeFeature) == 'g' && v.Prev(13) == '1'),
      RULE_DO(FlagFirstVerbParts(v.context, v.i - 1); Adverb(v); v.Fixed(v.i, ""))},
-    {RULE_IF(v.Prev(0) == 'g' && v.X(4) == '3' && v.X(3) == 'e'), RULE_DO(v.Set(v.i, 6, '0'))},
-    {RULE_IF(v.Prev(0) == 'g' && v.X(4) == '3'),
+    {RULE_IF(v.Prev(kCodeClass) == 'g' && v.X(4) == '3' && v.X(3) == 'e'),
+     RULE_DO(v.Set(v.i, 6, '0'))},
+    {RULE_IF(v.Prev(kCodeClass) == 'g' && v.X(4) == '3'),
      RULE_DO(SetItemTranslation(v.context, v.i, 194, 7, ""); v.Set(v.i, 6, '0');
              TwoParts(v, kEmptyDirectly.data()))},
-    {RULE_IF(v.Prev(0) == 'g'), RULE_DO()},
+    {RULE_IF(v.Prev(kCodeClass) == 'g'), RULE_DO()},
     {RULE_IF(true), RULE_DO(Adverb(v); v.Fixed(v.i, kDirectly.data()))},
 };
 
@@ -120,14 +124,14 @@ constexpr ItemRule kRules[] = {
 // does not apply. Only an item of the chunk is an antecedent: the pronoun
 // that opens the chunk has none.
 bool SelfOnAntecedent(ItemView &v) {
-    if (!InChunk(v.context, v.i - 1) || !In(v.Prev(0), "n0m") || !In(v.Prev(1), "0g") ||
-        !In(v.Next(0), "vzxy"))
+    if (!InChunk(v.context, v.i - 1) || !In(v.Prev(kCodeClass), "n0m") ||
+        !In(v.Prev(kCodeFeature), "0g") || !In(v.Next(kCodeClass), "vzxy"))
         return false;
     v.Fixed(v.i, "");
     Adverb(v);
     int antecedent = v.i - 1;
-    if (In(v.At(-2, 0), "an")) {
-        if (In(v.At(-3, 0), "an"))
+    if (In(v.At(-2, kCodeClass), "an")) {
+        if (In(v.At(-3, kCodeClass), "an"))
             return true;
         antecedent = v.i - 2;
     }
@@ -139,8 +143,8 @@ bool SelfOnAntecedent(ItemView &v) {
         item->forms[0] = 8;
     if (item->forms[1] == 7)
         item->forms[0] = 20;
-    if (item->code[29] != 'C')
-        item->code[29] = ' ';
+    if (item->code[kCodeCaseMark] != 'C')
+        item->code[kCodeCaseMark] = ' ';
     return true;
 }
 
@@ -148,8 +152,8 @@ bool SelfOnAntecedent(ItemView &v) {
 
 void HandleReflexivePronoun(TranslationContext &context, int i) {
     ItemView v{context, i, context.clause.clauseStart};
-    if (v.Prev(0) == '0' && v.Prev(1) == '8')
-        v.Set(i - 1, 0, 'n');
+    if (v.Prev(kCodeClass) == '0' && v.Prev(kCodeFeature) == '8')
+        v.Set(i - 1, kCodeClass, 'n');
     if (SelfOnAntecedent(v))
         return; // the pronoun gives no entry of its own
     ApplyFirstRule(v, kRules);

@@ -6,6 +6,7 @@
 #include "wordclass/item_tests.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 #include "rupair/strings.h"
 
@@ -25,9 +26,7 @@ constexpr auto kThan = platform::oem866("чем");
 constexpr auto kThe = platform::oem866("тем");
 
 // The code an infinitive-like 'p' reading takes after a verb of kind '5'.
-constexpr char kVerbAfterKind5[] = {
-    'v', '0', '0', static_cast<char>(0xE9), 'm', 'a', '0', '0', 't', '0', '0', 't', '0',
-    '0', '0', 0};
+constexpr auto kVerbAfterKind5 = platform::oem866("v00щma00t00t000");
 
 class SentenceWalk {
 public:
@@ -58,28 +57,29 @@ private:
     }
 
     void FixClass() {
-        const unsigned char c0 = C(i, 0);
+        const unsigned char c0 = C(i, kCodeClass);
         if (i > 1 && c0 == 'i') {
             const int latest = LatestVerbItem(context);
             const bool afterGroupVerb =
                 ws.verbEntries.count > 0 && (C(latest, 16) == 'g' || C(latest, 16) == 'v');
             if (afterGroupVerb || TextIs(ws.clauseStart + 1, kIf.data())) {
-                Set(i, 0, 'v');
+                Set(i, kCodeClass, 'v');
                 Set(i, 5, 'm');
                 Set(i, 6, 'r');
                 Set(i, 7, 'i');
             }
         }
-        if (C(i, 0) == 'z' && C(i, 1) == '6')
-            Set(i, 0, 'v');
-        if (C(i, 0) == 'z' && C(i, 12) == 'g' && !(InChunk(context, i + 1) && C(i + 1, 0) == 'p')) {
-            Set(i, 0, 'v');
+        if (C(i, kCodeClass) == 'z' && C(i, kCodeFeature) == '6')
+            Set(i, kCodeClass, 'v');
+        if (C(i, kCodeClass) == 'z' && C(i, 12) == 'g' &&
+            !(InChunk(context, i + 1) && C(i + 1, kCodeClass) == 'p')) {
+            Set(i, kCodeClass, 'v');
             Set(i, 3, '9');
         }
     }
 
     void Dispatch() {
-        switch (C(i, 0)) {
+        switch (C(i, kCodeClass)) {
         case 'i':
         case 'v':
             VerbPreSteps();
@@ -90,10 +90,10 @@ private:
         case 'z':
             HandleClassXYZ(context, ws.lastVerbItem, i, ws.clauseStart);
             // Recoded as a function word: dispatched once more as one.
-            if (C(i, 0) == '0' && C(i, 1) == '8')
+            if (C(i, kCodeClass) == '0' && C(i, kCodeFeature) == '8')
                 --i;
             break;
-        case 0xAF:
+        case platform::oem866("п")[0]:
             HandleClassAF(context, i, ws.clauseStart, ws.lastVerbItem, ws.gResolvedClass,
                           ws.coordinatedWordItem);
             break;
@@ -131,7 +131,7 @@ private:
                 Commit();
             break;
         case 'n':
-            if (C(i, 1) == '7')
+            if (C(i, kCodeFeature) == '7')
                 HandleNounClass7(context, i);
             else
                 HandleNounItem(context, i, ws.clauseStart);
@@ -158,8 +158,8 @@ private:
             ClassT();
             break;
         case 'a':
-            if (C(i + 1, 0) == 'h')
-                Set(i, 0, 's');
+            if (C(i + 1, kCodeClass) == 'h')
+                Set(i, kCodeClass, 's');
             Commit();
             break;
         default:
@@ -169,12 +169,12 @@ private:
     }
 
     void VerbPreSteps() {
-        if (C(i, 0) == 'i' && ws.verbEntries.count > 0) {
+        if (C(i, kCodeClass) == 'i' && ws.verbEntries.count > 0) {
             const int latest = LatestVerbItem(context);
             for (int k = i - 1; k >= std::max(0, latest - 1); --k) {
-                if (C(k, 0) == 0xAF && C(k - 1, 0) == 'v' &&
+                if (C(k, kCodeClass) == platform::oem866("п")[0] && C(k - 1, kCodeClass) == 'v' &&
                     (C(k - 1, 16) == 'v' || C(k - 1, 16) == 'g')) {
-                    Set(i, 0, 'v');
+                    Set(i, kCodeClass, 'v');
                     Set(i, 4, '3');
                     Set(i, 5, 'e');
                     Set(i, 6, 'p');
@@ -186,11 +186,11 @@ private:
             }
             return;
         }
-        if (C(i, 1) != '5')
+        if (C(i, kCodeFeature) != '5')
             return;
-        if (C(i + 1, 1) == 'p')
+        if (C(i + 1, kCodeFeature) == 'p')
             MakeVerbAfterKind5(i + 1);
-        else if (C(i + 1, 0) == 'f' && C(i + 2, 1) == 'p')
+        else if (C(i + 1, kCodeClass) == 'f' && C(i + 2, kCodeFeature) == 'p')
             MakeVerbAfterKind5(i + 2);
     }
 
@@ -198,7 +198,7 @@ private:
         SentenceItem *item = WritableItem(context, k);
         if (item == nullptr)
             return;
-        std::memcpy(item->code, kVerbAfterKind5, 15);
+        std::memcpy(item->code, kVerbAfterKind5.data(), 15);
         SelectVariantsByParadigm(context, k, 400, 900, '1');
     }
 
@@ -217,45 +217,48 @@ private:
 
     void ClassH() {
         const unsigned char prev5 = C(i - 1, 5);
-        if (C(i + 1, 0) != 'n' && C(i - 1, 0) == 'n' &&
-            (C(i - 1, 6) == 0xEF || prev5 == 'c' || prev5 == '1'))
-            Set(i, 0, '0');
+        if (C(i + 1, kCodeClass) != 'n' && C(i - 1, kCodeClass) == 'n' &&
+            (C(i - 1, 6) == platform::oem866("я")[0] || prev5 == 'c' || prev5 == '1'))
+            Set(i, kCodeClass, '0');
         Commit();
     }
 
     void ClassComma() {
         const int head = ws.clauseStart;
-        if ((C(head + 1, 0) == 'g' && C(head + 1, 1) == '?') ||
-            (C(head + 2, 0) == 'g' && C(head + 2, 1) == '?'))
+        if ((C(head + 1, kCodeClass) == 'g' && C(head + 1, kCodeFeature) == '?') ||
+            (C(head + 2, kCodeClass) == 'g' && C(head + 2, kCodeFeature) == '?'))
             CommaBeforeGRule(context, i, ws.clauseStart, ws.gResolvedClass);
-        const unsigned char next0 = C(i + 1, 0);
-        const unsigned char next1 = C(i + 1, 1);
-        if (C(i - 1, 0) == 'a' && (next0 == 'a' || next0 == 'c' || next1 == '8' || next1 == 'v')) {
-            Set(i, 0, 'c');
+        const unsigned char next0 = C(i + 1, kCodeClass);
+        const unsigned char next1 = C(i + 1, kCodeFeature);
+        if (C(i - 1, kCodeClass) == 'a' &&
+            (next0 == 'a' || next0 == 'c' || next1 == '8' || next1 == 'v')) {
+            Set(i, kCodeClass, 'c');
         } else if (next0 == 'c' && C(i + 1, 4) != 'c') {
-            Set(i, 0, 'c');
-            Set(i, 1, ',');
+            Set(i, kCodeClass, 'c');
+            Set(i, kCodeFeature, ',');
         }
         Commit();
     }
 
     void ClassS() {
         if (C(i, 4) == 's') {
-            static constexpr char kAF[] = {static_cast<char>(0xAF), 0};
-            const int k = FindNeighbourByFeature(context, i, 2, 15, kSearchRightwards, 1, kAF);
+            static constexpr auto kAF = platform::oem866("п");
+            const int k =
+                FindNeighbourByFeature(context, i, 2, 15, kSearchRightwards, 1, kAF.data());
             if (k != 0) {
-                const bool prepositionBefore = InChunk(context, k - 1) && C(k - 1, 0) == 'p';
+                const bool prepositionBefore =
+                    InChunk(context, k - 1) && C(k - 1, kCodeClass) == 'p';
                 const bool verbOrEndAfter =
-                    InChunk(context, k + 1) && CharPos(C(k + 1, 0), "v.?!;") != 0;
+                    InChunk(context, k + 1) && CharPos(C(k + 1, kCodeClass), "v.?!;") != 0;
                 if (!prepositionBefore && !verbOrEndAfter) {
                     if (SentenceItem *item = WritableItem(context, k))
                         std::memcpy(item->code, "jj000", 5);
                 }
             }
         }
-        if (C(i, 4) == 'o' && i > 2 && C(i - 1, 0) == 'c' && C(i - 2, 0) == 'a')
-            Set(i, 0, 'a');
-        if (C(i, 1) == '3')
+        if (C(i, 4) == 'o' && i > 2 && C(i - 1, kCodeClass) == 'c' && C(i - 2, kCodeClass) == 'a')
+            Set(i, kCodeClass, 'a');
+        if (C(i, kCodeFeature) == '3')
             HandleClassS(context, i);
         else
             Commit();
@@ -263,15 +266,15 @@ private:
 
     void ClassT() {
         const int n = ChunkItemCount(context);
-        const unsigned char next0 = C(i + 1, 0);
-        if ((next0 == 'a' || C(i + 1, 1) == '9') && C(i + 1, 8) == 's' &&
-            CharPos(C(i + 2, 0), "nxycage") == 0 && CharPos(C(i + 2, 1), "28") == 0 &&
-            InChunk(context, i + 1)) {
+        const unsigned char next0 = C(i + 1, kCodeClass);
+        if ((next0 == 'a' || C(i + 1, kCodeFeature) == '9') && C(i + 1, 8) == 's' &&
+            CharPos(C(i + 2, kCodeClass), "nxycage") == 0 &&
+            CharPos(C(i + 2, kCodeFeature), "28") == 0 && InChunk(context, i + 1)) {
             // A superlative without its noun: one entry led by the article.
             ++i;
             SelectVariantsByParadigm(context, i, 300, 400, '1');
-            Set(i, 0, 'a');
-            Set(i, 1, '0');
+            Set(i, kCodeClass, 'a');
+            Set(i, kCodeFeature, '0');
             Set(i, 2, 's');
             CommitItem(context, ReadItem(context, i).code, i - 1, i);
             return;
@@ -279,7 +282,7 @@ private:
         if (next0 == 'h') {
             if (C(i, 3) == '0')
                 ApplyClassTRule(context, i + 1);
-            Set(i, 0, 's');
+            Set(i, kCodeClass, 's');
             Commit();
             return;
         }
@@ -287,10 +290,10 @@ private:
             // The more ..., the better ...: a second article and comparative
             // after a comma within the next fifteen items.
             for (int k = i + 3; k <= i + 15 && k <= n; ++k) {
-                if (IsClassTFollower(context, k + 1) != 0 && C(k - 1, 0) == ',') {
+                if (IsClassTFollower(context, k + 1) != 0 && C(k - 1, kCodeClass) == ',') {
                     SetItemTranslation(context, i, kFixedTextParadigm, 0, kThan.data());
-                    Set(i, 0, 's');
-                    Set(k, 0, 's');
+                    Set(i, kCodeClass, 's');
+                    Set(k, kCodeClass, 's');
                     SetItemTranslation(context, k, kFixedTextParadigm, 0, kThe.data());
                     break;
                 }
@@ -304,8 +307,8 @@ private:
             ClauseEnd(i);
             return;
         }
-        const unsigned char c0 = C(i, 0);
-        if (c0 == 0xE9 || c0 == '[') {
+        const unsigned char c0 = C(i, kCodeClass);
+        if (c0 == platform::oem866("щ")[0] || c0 == '[') {
             // Such an item at the head of a clause joins the boundary before it.
             if (i == ws.clauseStart + 1)
                 ws.clauseStart = i;
@@ -323,7 +326,7 @@ private:
     }
 
     void ClauseEnd(int e) {
-        if (e == ws.clauseStart + 1 && C(e, 0) == '.') {
+        if (e == ws.clauseStart + 1 && C(e, kCodeClass) == '.') {
             SetBoundary(e);
             return;
         }
@@ -335,7 +338,7 @@ private:
     }
 
     void FinalClause(int m) {
-        if (m > 2 && IsClauseEnd(context, m - 1) == 0 && C(m - 1, 0) == '"' &&
+        if (m > 2 && IsClauseEnd(context, m - 1) == 0 && C(m - 1, kCodeClass) == '"' &&
             IsClauseEnd(context, m - 2) != 0)
             return;
         if (m > 1 && IsClauseEnd(context, m - 1) != 0)

@@ -4,6 +4,7 @@
 #include "translation_context.h"
 #include "wordclass/clause_workspace.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 #include "rupair/strings.h"
 
@@ -351,13 +352,13 @@ constexpr PrepositionRow kPrepositions[] = {
     {'v', kCherez.data(), 3},
     {'w', kNad.data(), 4},
     {'z', kU.data(), 1},
-    {0xA6, kZa.data(), 3},
-    {0xAF, kPered.data(), 5},
-    {0xE4, kVPolzu.data(), 1},
-    {0xE9, kDlya.data(), 1},
-    {0xEB, kS.data(), 1},
-    {0xEC, kDo.data(), 1},
-    {0xEF, kMimo.data(), 1},
+    {platform::oem866("ж")[0], kZa.data(), 3},
+    {platform::oem866("п")[0], kPered.data(), 5},
+    {platform::oem866("ф")[0], kVPolzu.data(), 1},
+    {platform::oem866("щ")[0], kDlya.data(), 1},
+    {platform::oem866("ы")[0], kS.data(), 1},
+    {platform::oem866("ь")[0], kDo.data(), 1},
+    {platform::oem866("я")[0], kMimo.data(), 1},
 };
 
 constexpr auto kUchityvaya = platform::oem866("учитывая");
@@ -730,7 +731,7 @@ void AddCommaBeforeItem(TranslationContext &context, int item, int clauseStart) 
         return;
     const int prev = item - 1;
     const char *prevText = TextOf(context, prev);
-    const unsigned char prevClass = CodeAt(context, prev, 0);
+    const unsigned char prevClass = CodeAt(context, prev, kCodeClass);
     const unsigned char prevFirst = static_cast<unsigned char>(prevText[0]);
     if (CharPos(prevFirst, kPreviousPunctuation) != 0 && prevFirst == prevClass)
         return;
@@ -746,11 +747,13 @@ void AddCommaBeforeItem(TranslationContext &context, int item, int clauseStart) 
         SetCode(*it, 19, 'r');
         return;
     }
-    if (prevClass == 'n' && CodeAt(context, prev, 8) == 0xEF)
+    if (prevClass == 'n' && CodeAt(context, prev, 8) == platform::oem866("я")[0])
         return;
-    if ((Code(*it, 0) == 'j' || Code(*it, 0) == 0xAF) && HasInnerComma(it->text))
+    if ((Code(*it, 0) == 'j' || Code(*it, 0) == platform::oem866("п")[0]) &&
+        HasInnerComma(it->text))
         return;
-    if ((TextIs(prevText, "-#") && Code(*it, 2) != 0xE2) || TextIs(prevText, ",#"))
+    if ((TextIs(prevText, "-#") && Code(*it, 2) != platform::oem866("т")[0]) ||
+        TextIs(prevText, ",#"))
         return;
     if (TextIs(prevText, "@#")) {
         if (item > clauseStart + 2) {
@@ -784,18 +787,18 @@ void ApplyCausalPhraseRule(TranslationContext &context, int group) {
     const int t = stack.last[static_cast<std::size_t>(group)];
     const int q = stack.last[static_cast<std::size_t>(group + 1)];
     const int r = stack.last[static_cast<std::size_t>(group + 2)];
-    if (CodeAt(context, q, 0) == 'p' && CodeAt(context, q, 4) == '=') {
+    if (CodeAt(context, q, kCodeClass) == 'p' && CodeAt(context, q, 4) == '=') {
         SetItemTranslation(context, t, kFixedTextParadigm, 0, "");
         SetItemTranslation(context, q, kFixedTextParadigm, 0, kIzZa.data());
         SetCodeAt(context, q, 4, '5');
         SetCodeAt(context, q, 3, '1');
-    } else if (CodeAt(context, q, 0) == 'd' && CodeAt(context, r, 0) == 'p' &&
+    } else if (CodeAt(context, q, kCodeClass) == 'd' && CodeAt(context, r, kCodeClass) == 'p' &&
                CodeAt(context, r, 4) == '=') {
         SetItemTranslation(context, t, kFixedTextParadigm, 0, "");
         SetItemTranslation(context, r, kFixedTextParadigm, 0, kBlagodarya.data());
         SetCodeAt(context, r, 4, '5');
         SetCodeAt(context, r, 3, '2');
-    } else if (CodeAt(context, q, 0) == 'i') {
+    } else if (CodeAt(context, q, kCodeClass) == 'i') {
         SetItemTranslation(context, t, 313, 1, kDolzh.data());
     }
 }
@@ -805,7 +808,7 @@ void PrepositionForCode(TranslationContext &context, unsigned char code, int ite
     text[0] = 0;
     caseNumber = 0;
     if (code == 'f') {
-        const unsigned char c0 = CodeAt(context, item, 0);
+        const unsigned char c0 = CodeAt(context, item, kCodeClass);
         caseNumber = (c0 == 'm' || (c0 == 'n' && CodeAt(context, item, 8) == 'p')) ? 2 : 3;
         return;
     }
@@ -822,8 +825,8 @@ void CopyVerbFeatures(TranslationContext &context, char *target, int item) {
     const SentenceItem &it = ReadItem(context, item);
     std::memcpy(target + 11, it.code + 4, 11);
     target[23] = it.code[2];
-    target[28] = it.code[28];
-    target[29] = it.code[29];
+    target[28] = it.code[kCodeQuote];
+    target[29] = it.code[kCodeCaseMark];
 }
 
 void AdoptSecondaryCode(TranslationContext &context, int item) {
@@ -834,15 +837,15 @@ void AdoptSecondaryCode(TranslationContext &context, int item) {
         const unsigned char p4 = Code(*it, 4);
         SetCode(*it, 26, (p4 == 'v' || p4 == 'z' || p4 == 'm') ? p4 : '0');
         const unsigned char p8 = Code(*it, 8);
-        const unsigned char next = CodeAt(context, item + 1, 0);
+        const unsigned char next = CodeAt(context, item + 1, kCodeClass);
         const bool keepF = next == 'm' || (next == 'n' && CodeAt(context, item + 1, 6) == 'p');
         if (p8 == 't' || p8 == 'b' || (p8 == 'f' && !keepF))
             SetCode(*it, 8, 'g');
         if (Code(*it, 17) == '0' && CharPos(p4, "dym") != 0)
-            SetCode(*it, 17, 0xA4);
+            SetCode(*it, 17, platform::oem866("д")[0]);
         const unsigned char p9 = Code(*it, 9);
         if (p9 == 't' || p9 == 'b')
-            SetCode(*it, 17, 0xAF);
+            SetCode(*it, 17, platform::oem866("п")[0]);
         if (p9 == 'g')
             SetCode(*it, 17, 'g');
         SetCode(*it, 19, (next == 'p' || next == '=') ? Code(*it, 7) : Code(*it, 8));
@@ -860,7 +863,7 @@ void MakeVerbItem(TranslationContext &context, int item) {
     const unsigned char old9 = Code(*it, 9);
     const unsigned char old10 = Code(*it, 10);
     std::memset(it->code + 1, '0', 14);
-    SetCode(*it, 3, old3 == 'm' ? '8' : 0xE9);
+    SetCode(*it, 3, old3 == 'm' ? '8' : platform::oem866("щ")[0]);
     SetCode(*it, 8, old9);
     SetCode(*it, 11, old10);
 }
@@ -869,12 +872,12 @@ void MakeAdverbialParticiple(TranslationContext &context, int item) {
     SentenceItem *it = WritableItem(context, item);
     if (it == nullptr)
         return;
-    const unsigned char next = CodeAt(context, item + 1, 0);
+    const unsigned char next = CodeAt(context, item + 1, kCodeClass);
     if (Code(*it, 6) == 'g' && next != 'p') {
         SetItemTranslation(context, item, kFixedTextParadigm, 0, kUchityvaya.data());
-        if (next == 0xAF) {
-            SetCodeAt(context, item + 1, 0, 'j');
-            SetCodeAt(context, item + 1, 1, 'j');
+        if (next == platform::oem866("п")[0]) {
+            SetCodeAt(context, item + 1, kCodeClass, 'j');
+            SetCodeAt(context, item + 1, kCodeFeature, 'j');
             SetCode(*it, 0, 'd');
         } else {
             SetCode(*it, 0, 'p');
@@ -892,7 +895,7 @@ void MakeAdverbialParticiple(TranslationContext &context, int item) {
         if (it->paradigms[k] > verbBase)
             it->forms[k] = 163;
     SetCode(*it, 0, 'e');
-    SetCode(*it, 1, 0xE8);
+    SetCode(*it, 1, platform::oem866("ш")[0]);
 }
 
 void MakeParticipialAdverb(TranslationContext &context, int item, char &out) {
@@ -933,7 +936,7 @@ void CommitParticipialPhrase(TranslationContext &context, std::int16_t &particip
     char ignored = 0;
     MakeParticipialAdverb(context, participle, ignored);
     SelectVariantsByParadigm(context, introducing, 31999, 32001,
-                             CodeAt(context, introducing, 1) == 'l' ? '1' : ' ');
+                             CodeAt(context, introducing, kCodeFeature) == 'l' ? '1' : ' ');
     SentenceItem *p = WritableItem(context, participle);
     if (CodeAt(context, introducing, 4) == 'w' && p != nullptr) {
         SetItemTranslation(context, introducing, kFixedTextParadigm, 0, "");
@@ -948,14 +951,14 @@ void CommitParticipialPhrase(TranslationContext &context, std::int16_t &particip
                 break;
             }
         }
-        SetCodeAt(context, introducing, 0, 'd');
+        SetCodeAt(context, introducing, kCodeClass, 'd');
     }
-    if (p != nullptr &&
-        (CodeAt(context, introducing, 2) == 'f' ||
-         (CodeAt(context, participle - 1, 0) == 'd' && CodeAt(context, participle - 1, 2) == 'f')))
+    if (p != nullptr && (CodeAt(context, introducing, 2) == 'f' ||
+                         (CodeAt(context, participle - 1, kCodeClass) == 'd' &&
+                          CodeAt(context, participle - 1, 2) == 'f')))
         rupair::ConcatStrings(kNe.data(), p->text, p->text, kTextSize);
-    const unsigned char after2 = CodeAt(context, participle + 2, 0);
-    if (CodeAt(context, participle + 1, 0) == 'c' && (after2 == 'z' || after2 == 'e')) {
+    const unsigned char after2 = CodeAt(context, participle + 2, kCodeClass);
+    if (CodeAt(context, participle + 1, kCodeClass) == 'c' && (after2 == 'z' || after2 == 'e')) {
         participle = static_cast<std::int16_t>(participle + 2);
         MakeParticipialAdverb(context, participle, ignored);
     }

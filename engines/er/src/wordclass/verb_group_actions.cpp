@@ -9,6 +9,7 @@
 #include "wordclass/item_tests.h"
 #include "wordclass/verb_group_walk.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 
 #include <array>
@@ -18,9 +19,9 @@ namespace erxlat::verbrules {
 
 namespace {
 
-constexpr unsigned char kNegationMark = 0xEF;
-constexpr unsigned char kOutside = 0xE9;
-constexpr unsigned char kHaveMark = 0xA8;
+constexpr unsigned char kNegationMark = platform::oem866("я")[0];
+constexpr unsigned char kOutside = platform::oem866("щ")[0];
+constexpr unsigned char kHaveMark = platform::oem866("и")[0];
 constexpr int kBe = 729;
 constexpr int kHave = 634;
 constexpr int kOn = 619;
@@ -75,8 +76,8 @@ void MoveNegationIfPending(VerbWalk &w) {
 }
 
 void CopyCase(VerbWalk &w) {
-    w.SetG(28, w.At(w.c, 28));
-    w.SetG(29, w.At(w.c, 29));
+    w.SetG(28, w.At(w.c, kCodeQuote));
+    w.SetG(29, w.At(w.c, kCodeCaseMark));
 }
 
 // The single positions the participle and gerund actions copy.
@@ -146,7 +147,7 @@ Flow MoveCursor(VerbWalk &w, int step) {
 
 Flow FiniteVerb(VerbWalk &w, int) { // 2
     CopyCase(w);
-    if (w.At(w.c, 0) == 'i') {
+    if (w.At(w.c, kCodeClass) == 'i') {
         w.F() = 1;
         w.SetG(0, 'i');
         w.SetG(1, 'e');
@@ -200,14 +201,14 @@ Flow HaveAuxiliary(VerbWalk &w, int) { // 5
     w.SetG(1, w.At(w.c, 4));
     w.SetG(7, 'h');
     const int next = w.c + 1;
-    if (w.At(next, 0) == 'z' && w.At(next, 12) == 'w') {
+    if (w.At(next, kCodeClass) == 'z' && w.At(next, 12) == 'w') {
         w.Fixed(next, "");
-        w.Put(next, 0, 'd');
+        w.Put(next, kCodeClass, 'd');
     }
-    if (w.At(w.c, 1) == '5') {
+    if (w.At(w.c, kCodeFeature) == '5') {
         w.SetG(24, 'd');
-        if (w.At(next, 0) == 'i') {
-            w.Put(next, 0, 'v');
+        if (w.At(next, kCodeClass) == 'i') {
+            w.Put(next, kCodeClass, 'v');
             w.Word(next, kBeWord.data(), kBe, 2);
             w.Put(next, 6, 'r');
             w.Put(next, 8, 's');
@@ -277,8 +278,9 @@ Flow MainVerb(VerbWalk &w, int) { // 7
 
 Flow DoAuxiliaryEnd(VerbWalk &w, int) { // 8
     const int c = w.c;
-    if (w.At(c, 0) != '=' || w.AtIn(c + 1, 0, "vyzi") || w.At(c + 1, 1) == '7') {
-        const unsigned char before = w.At(c - 1, 1);
+    if (w.At(c, 0) != '=' || w.AtIn(c + 1, kCodeClass, "vyzi") ||
+        w.At(c + 1, kCodeFeature) == '7') {
+        const unsigned char before = w.At(c - 1, kCodeFeature);
         if (before != 'q')
             w.SetG(8, before == '9' ? (w.At(c - 1, 10) == 'g' ? '2' : '0') : '1');
     } else {
@@ -295,7 +297,7 @@ Flow DoAuxiliaryEnd(VerbWalk &w, int) { // 8
         w.SetG(26, kNegationMark);
         w.N() = 0;
     }
-    if (w.G(8) == '0' && w.At(w.a, 1) == '6') {
+    if (w.G(8) == '0' && w.At(w.a, kCodeFeature) == '6') {
         w.Fixed(w.a + 1, kWas.data());
         w.SetG(13, 'r');
         w.SetG(5, 'g');
@@ -353,7 +355,7 @@ Flow InfinitiveEnd(VerbWalk &w, int) { // 14
 
 Flow MustBeforeParticle(VerbWalk &w, int) { // 15
     MoveNegationIfPending(w);
-    if (w.At(w.h, 1) == '6' && w.At(w.c + 1, 0) == '=') {
+    if (w.At(w.h, kCodeFeature) == '6' && w.At(w.c + 1, kCodeClass) == '=') {
         if (w.TextIs(w.h, kNotHash.data())) {
             w.SetText(w.a, kNotBlank.data());
             w.SetG(26, kNegationMark);
@@ -420,13 +422,13 @@ void SwitchState(VerbWalk &w, int item, unsigned char kind) {
 }
 
 bool SwitchParticle(const VerbWalk &w) {
-    return (w.At(w.c, 4) == 'l' || w.At(w.c, 4) == 'c') && w.AtIn(w.c + 1, 0, ".,;()cjp");
+    return (w.At(w.c, 4) == 'l' || w.At(w.c, 4) == 'c') && w.AtIn(w.c + 1, kCodeClass, ".,;()cjp");
 }
 
 // Rule (a) of actions 18 and 21: "on" and "off" after "to be".
 void SwitchStates(VerbWalk &w) {
     SwitchState(w, w.c, w.At(w.c, 4));
-    if (w.At(w.c + 1, 0) == 'c')
+    if (w.At(w.c + 1, kCodeClass) == 'c')
         SwitchState(w, w.c + 2, w.At(w.c + 2, 4));
     w.SetG(13, 'r');
     w.SetG(15, '0');
@@ -437,7 +439,7 @@ Flow BeWithParticle(VerbWalk &w, int) { // 18
     MoveNegationIfPending(w);
     const int c = w.c;
     const unsigned char kind = w.At(c, 4);
-    static constexpr char kOnKinds[] = {'f', 'l', 'u', '2', static_cast<char>(0xEE), 0};
+    static constexpr auto kOnKinds = platform::oem866("flu2ю");
     if (SwitchParticle(w)) {
         SwitchStates(w);
     } else if (kind == 'h') {
@@ -446,7 +448,7 @@ Flow BeWithParticle(VerbWalk &w, int) { // 18
         w.SetG(18, 'i');
         w.Put(c, 4, '0');
         w.Put(c, 3, '3');
-    } else if (w.h == c - 1 && w.G(3) != 'p' && rupair::CharPos(kind, kOnKinds) != 0) {
+    } else if (w.h == c - 1 && w.G(3) != 'p' && rupair::CharPos(kind, kOnKinds.data()) != 0) {
         w.F() = static_cast<std::int16_t>(w.F() + 1001);
         if (w.TextIs(w.a, kNotHash.data())) {
             w.Word(w.h, kNotOnWord.data(), kNotOn, w.F());
@@ -497,8 +499,8 @@ Flow BeEnd(VerbWalk &w, int) { // 19
         w.N() = 0;
         w.SetG(26, kNegationMark);
     }
-    if (w.At(w.h + 1, 0) == 'c' && w.At(w.h + 1, 4) == 'c') {
-        w.Put(w.h + 1, 0, 'd');
+    if (w.At(w.h + 1, kCodeClass) == 'c' && w.At(w.h + 1, 4) == 'c') {
+        w.Put(w.h + 1, kCodeClass, 'd');
         w.Fixed(w.h + 1, kOnlyJustWord.data());
     }
     return Flow::kEnd;
@@ -506,9 +508,9 @@ Flow BeEnd(VerbWalk &w, int) { // 19
 
 Flow AdverbialEnd(VerbWalk &w, int) { // 20
     const int before = w.c - 1;
-    w.h = w.Valid(before) && w.AtIn(before, 0, "c,") ? w.c - 2 : before;
+    w.h = w.Valid(before) && w.AtIn(before, kCodeClass, "c,") ? w.c - 2 : before;
     const int v = FindNeighbourByFeature(w.context, w.c, 2, 10, kSearchRightwards, 1, "v");
-    if (!(v != 0 && w.At(v, 1) == '3'))
+    if (!(v != 0 && w.At(v, kCodeFeature) == '3'))
         w.SetG(9, 'a');
     w.SetG(11, 'w');
     w.SetG(12, '0');
@@ -519,7 +521,7 @@ Flow BeAuxiliaryEnd(VerbWalk &w, int) { // 21
     ++w.F();
     w.Word(w.h, kBeWord.data(), kBe, w.F());
     MoveNegationIfPending(w);
-    if (w.At(w.c, 0) == 'd' && SwitchParticle(w))
+    if (w.At(w.c, kCodeClass) == 'd' && SwitchParticle(w))
         SwitchStates(w);
     w.SetG(13, 'r');
     w.SetG(15, '0');
@@ -632,7 +634,7 @@ Flow DoHead(VerbWalk &w, int) { // 30
 // the rows differ for the kinds 'r', '9' and the rest (data 66).
 Flow ItemBefore(VerbWalk &w, int variant) {
     const int b = w.c - 1;
-    const unsigned char kind = w.At(b, 1);
+    const unsigned char kind = w.At(b, kCodeFeature);
     const bool late = variant == 66;
     if (kind == 's') {
         w.SetForm(b, 0, 20);
@@ -651,13 +653,13 @@ Flow ItemBefore(VerbWalk &w, int variant) {
         w.Select(b, 202, 204, ' ');
         w.Select(b, 219, 221, '1');
     } else if (late) {
-        if (kind == '9' && w.AtIn(w.c + 1, 0, "zeg"))
+        if (kind == '9' && w.AtIn(w.c + 1, kCodeClass, "zeg"))
             w.Select(b, 31000, 32001, '1');
-    } else if (w.At(w.c, 0) == '=' && kind == '9' &&
-               (w.AtIn(b, 5, "hg") || !w.AtIn(w.c + 1, 0, "vyzi"))) {
+    } else if (w.At(w.c, kCodeClass) == '=' && kind == '9' &&
+               (w.AtIn(b, 5, "hg") || !w.AtIn(w.c + 1, kCodeClass, "vyzi"))) {
         w.Select(b, 300, 400, '1');
-        w.Put(b, 0, 'a');
-        w.Put(b, 1, '0');
+        w.Put(b, kCodeClass, 'a');
+        w.Put(b, kCodeFeature, '0');
         --w.c;
     } else if (w.At(b, 10) == '1') {
         w.SetText(b, kOnlyJust.data());
@@ -695,7 +697,7 @@ Flow PassiveParticiple(VerbWalk &w, int) { // 33
 Flow Gerund(VerbWalk &w, int) { // 34
     CopyFormPositions(w);
     w.SetG(5, w.At(w.c, 15));
-    if (w.At(w.c, 1) != '0')
+    if (w.At(w.c, kCodeFeature) != '0')
         w.Select(w.c, 400, 800, '1');
     w.VerbGroups(w.c, '1', 1);
     w.h = w.c;
@@ -755,7 +757,7 @@ const char *ModalWord(unsigned char kind, bool hashed, bool sixIsNeed) {
 Flow ModalOnAuxiliary(VerbWalk &w, int) { // 40
     w.SetG(5, w.At(w.h, 15));
     w.SetG(18, 'i');
-    if (w.At(w.a, 0) != 'd') {
+    if (w.At(w.a, kCodeClass) != 'd') {
         w.SetText(w.a, ModalWord(w.At(w.a, 3), false, false));
         MarkNegatedGroup(w, w.a);
         w.SetParadigm(w.a, 0, kFixedTextParadigm);
@@ -792,15 +794,15 @@ Flow ModalOnModalItem(VerbWalk &w, int) { // 41
 }
 
 Flow EmptyBeWords(VerbWalk &w, int) { // 42
-    if (w.At(w.a, 0) == 'd') {
+    if (w.At(w.a, kCodeClass) == 'd') {
         SetPlaceholderFormCodes(w.context, w.h, 101);
         return Flow::kContinue;
     }
     w.SetG(18, 'i');
     MarkNegatedGroup(w, w.a);
     w.Put(w.h, 5, w.G(5));
-    const bool bare =
-        w.At(w.a, 1) == '3' && w.Paradigm(w.a, 0) == kFixedTextParadigm && w.Paradigm(w.a, 1) == 0;
+    const bool bare = w.At(w.a, kCodeFeature) == '3' && w.Paradigm(w.a, 0) == kFixedTextParadigm &&
+                      w.Paradigm(w.a, 1) == 0;
     if (bare)
         w.SetG(5, 'g');
     for (int k = std::min(w.h, w.Count()); k > w.a; --k) {
@@ -856,7 +858,7 @@ Flow SecondParticle(VerbWalk &w, int) { // 46
             w.N() = static_cast<std::int16_t>(w.c);
         }
     }
-    if (w.At(w.c, 4) == '1' && w.AtIn(w.c + 1, 0, "ez"))
+    if (w.At(w.c, 4) == '1' && w.AtIn(w.c + 1, kCodeClass, "ez"))
         w.SetText(w.c, kOnlyJust.data());
     NoteNegativeAdverb(w);
     w.P() = static_cast<std::int16_t>(w.c);
@@ -960,7 +962,7 @@ Flow FutureOrWould(VerbWalk &w, int) { // 54
         if (p != 0) {
             const bool noSimple = IsMissingEnding(w.context, p, 1);
             if (noSimple || (w.N() == 0 && w.nMark != 'n' && w.At(w.h, 4) != 'i' &&
-                             w.At(w.h, 0) != 'g' && !IsMissingEnding(w.context, p, 17))) {
+                             w.At(w.h, kCodeClass) != 'g' && !IsMissingEnding(w.context, p, 17))) {
                 MakeCompoundFuture(w, w.h);
                 w.Fixed(w.a, w.Negated(w.a) ? kNot.data() : "@");
             } else {
@@ -1125,7 +1127,7 @@ Flow AdverbInGroup(VerbWalk &w, int) { // 62
         w.N() = 0;
         w.P() = static_cast<std::int16_t>(w.c);
     }
-    w.Put(w.c, 0, 'a');
+    w.Put(w.c, kCodeClass, 'a');
     w.Select(w.c, 300, 400, ' ');
     w.Select(w.c, 31000, 32001, '1');
     return Flow::kContinue;
@@ -1169,7 +1171,7 @@ bool SuppositionAuxiliary(VerbWalk &w) {
     const unsigned char kind = w.At(w.a, 8);
     if (kind != 'i' && kind != 'm')
         return false;
-    w.Put(w.a, 0, 'd');
+    w.Put(w.a, kCodeClass, 'd');
     w.Fixed(w.a, kind == 'i' ? kMustBe.data() : kPossibly.data());
     w.SetG(3, 'p');
     w.SetG(4, '0');
@@ -1235,7 +1237,7 @@ Flow AdjectiveAfterGroup(VerbWalk &w, int) { // 73
     if (w.Valid(w.c) && w.At(w.c, 11) == 't' && w.At(w.c, 16) != 'a' &&
         NextBreaksGroup(w.context, w.c) != 0) {
         w.Select(w.c, 300, 400, '1');
-        w.Put(w.c, 0, 'a');
+        w.Put(w.c, kCodeClass, 'a');
     }
     return Flow::kContinue;
 }

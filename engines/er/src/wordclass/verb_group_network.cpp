@@ -6,7 +6,9 @@
 #include "data_files.h"
 #include "wordclass/verb_group_walk.h"
 
+#include "code_positions.h"
 #include "formats/network_walk.h"
+#include "platform/oem_literal.h"
 
 #include <cstring>
 
@@ -28,10 +30,10 @@ void StartWalk(VerbWalk &walk, int cursor) {
     walk.g[kCodeLength] = 0;
     // An adverb of kind 0xA8 before the verb keeps only its word readings.
     const int before = cursor - 1;
-    if (walk.At(before, 1) == 0xA8) {
+    if (walk.At(before, kCodeFeature) == platform::oem866("и")[0]) {
         walk.Select(before, 31000, 32001, ' ');
-        walk.Put(before, 0, 'd');
-        walk.Put(before, 1, '0');
+        walk.Put(before, kCodeClass, 'd');
+        walk.Put(before, kCodeFeature, '0');
     }
     walk.SetG(0, 'v');
 }

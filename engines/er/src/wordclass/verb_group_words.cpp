@@ -7,6 +7,7 @@
 #include "wordclass/item_tests.h"
 #include "wordclass/verb_rule_items.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 
 #include <cstring>
@@ -17,7 +18,7 @@ namespace {
 
 using verbrules::Items;
 
-constexpr unsigned char kNegationMark = 0xEF;
+constexpr unsigned char kNegationMark = platform::oem866("я")[0];
 
 constexpr auto kNotHash = platform::oem866("не#");
 constexpr auto kNotBlank = platform::oem866("не ");
@@ -36,8 +37,9 @@ constexpr std::int16_t kMakeParadigm = 693;
 // The class letters and features that may stand right after a head with a
 // complement.
 bool ObjectFollows(const Items &items, int head) {
-    static constexpr char kObjectClasses[] = {'n', 'm', 't', 's', 'a', static_cast<char>(0xAF), 0};
-    return items.AtIn(head + 1, 0, kObjectClasses) || items.AtIn(head + 1, 1, "t8");
+    static constexpr auto kObjectClasses = platform::oem866("nmtsaп");
+    return items.AtIn(head + 1, kCodeClass, kObjectClasses.data()) ||
+           items.AtIn(head + 1, kCodeFeature, "t8");
 }
 
 } // namespace
@@ -110,9 +112,9 @@ int TestComplementZE(TranslationContext &context, int head) {
         return 0;
     if (NextBreaksGroup(context, z) == 0 || items.At(z, 11) == 'i')
         return 0;
-    if (items.At(z, 1) != '0' && !items.AtIn(z - 1, 0, "dnx"))
+    if (items.At(z, kCodeFeature) != '0' && !items.AtIn(z - 1, kCodeClass, "dnx"))
         return 0;
-    return items.AtIn(z - 1, 0, "pts") ? 0 : 1;
+    return items.AtIn(z - 1, kCodeClass, "pts") ? 0 : 1;
 }
 
 int TestComplementVY(TranslationContext &context, int head) {
@@ -122,16 +124,17 @@ int TestComplementVY(TranslationContext &context, int head) {
     int v = FindNeighbourByFeature(context, head, 2, 4, kSearchRightwards, 1, "vy");
     if (v == 0) {
         v = FindNeighbourByFeature(context, head, 2, 4, kSearchRightwards, 1, "z");
-        if (v == 0 || !items.AtIn(v, 1, "qim5"))
+        if (v == 0 || !items.AtIn(v, kCodeFeature, "qim5"))
             return 0;
     }
-    const bool pronounObject = items.At(v - 1, 0) == 'm' && v - 1 == head + 1;
+    const bool pronounObject = items.At(v - 1, kCodeClass) == 'm' && v - 1 == head + 1;
     const bool nounObject =
-        ((items.At(v - 1, 1) == '8' && items.At(v, 0) == 'v') || items.At(v - 1, 0) == 'n') &&
+        ((items.At(v - 1, kCodeFeature) == '8' && items.At(v, kCodeClass) == 'v') ||
+         items.At(v - 1, kCodeClass) == 'n') &&
         items.AtIn(v - 1, 6, "pxi");
     if (!pronounObject && !nounObject)
         return 0;
-    return items.At(head + 1, 0) == 'p' ? 0 : 1;
+    return items.At(head + 1, kCodeClass) == 'p' ? 0 : 1;
 }
 
 void MergeComplementZE(TranslationContext &context, int head, char *groupCode, char &result) {
@@ -139,7 +142,7 @@ void MergeComplementZE(TranslationContext &context, int head, char *groupCode, c
     const int last = items.Count();
     int z = 0;
     for (int k = head + 2; k <= head + 4 && k < last; ++k)
-        if (items.AtIn(k, 0, "ze")) {
+        if (items.AtIn(k, kCodeClass, "ze")) {
             z = k;
             break;
         }
@@ -174,10 +177,11 @@ void BuildComplementVY(TranslationContext &context, int head, char *groupCode) {
     Items items(context);
     const int last = items.Count();
     for (int v = head + 2; v <= head + 4 && v < last; ++v) {
-        const bool verb =
-            items.AtIn(v, 0, "vy") || (items.At(v, 0) == 'z' && items.AtIn(v, 1, "qim5"));
+        const bool verb = items.AtIn(v, kCodeClass, "vy") ||
+                          (items.At(v, kCodeClass) == 'z' && items.AtIn(v, kCodeFeature, "qim5"));
         const bool afterObject =
-            items.AtIn(v - 1, 0, "mn") || (items.At(v - 1, 1) == '8' && items.At(v, 0) == 'v');
+            items.AtIn(v - 1, kCodeClass, "mn") ||
+            (items.At(v - 1, kCodeFeature) == '8' && items.At(v, kCodeClass) == 'v');
         if (!verb || !afterObject)
             continue;
         groupCode[11] = 'w';
@@ -187,9 +191,9 @@ void BuildComplementVY(TranslationContext &context, int head, char *groupCode) {
             items.SetForm(head, 0, 101);
         items.AppendWord(head, kSo.data());
         items.Select(v, 0, 300, ' ');
-        items.Put(v, 0, 'v');
-        items.Put(v, 1, '0');
-        items.Put(v, 3, 0xE9);
+        items.Put(v, kCodeClass, 'v');
+        items.Put(v, kCodeFeature, '0');
+        items.Put(v, 3, platform::oem866("щ")[0]);
         context.verbGroup.formCode = items.Form(head, 0);
         return;
     }

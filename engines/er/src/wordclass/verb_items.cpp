@@ -9,6 +9,7 @@
 #include "wordclass/verb_group.h"
 #include "wordclass/verb_rule_items.h"
 
+#include "code_positions.h"
 #include "platform/oem_literal.h"
 
 #include <cstring>
@@ -19,9 +20,9 @@ namespace {
 
 using verbrules::Items;
 
-constexpr unsigned char kHaveMark = 0xA8;
-constexpr unsigned char kOutside = 0xE9;
-constexpr unsigned char kHeldQ = 0xED;
+constexpr unsigned char kHaveMark = platform::oem866("и")[0];
+constexpr unsigned char kOutside = platform::oem866("щ")[0];
+constexpr unsigned char kHeldQ = platform::oem866("э")[0];
 
 constexpr auto kWish = platform::oem866("желани");
 constexpr auto kEnergy = platform::oem866("энерги");
@@ -46,26 +47,9 @@ constexpr auto kNotOnly = platform::oem866("мало того, что");
 constexpr auto kIfOnly = platform::oem866("если бы ");
 
 constexpr char kNounWish[] = "n00ce010o";
-constexpr char kNounMama[] = {'n', '0', '0', 'c', 'e', static_cast<char>(0xA1), 't', '0', 'o', 0};
-constexpr char kWouldLikeCode[] = {'v', '0', '0', '9', 'm', 'a', static_cast<char>(0xE6),
-                                   '0', 't', '0', '0', 't', '0', '0',
-                                   '0', 0};
-constexpr char kVerbAfterVerb[] = {'v',
-                                   '0',
-                                   '0',
-                                   static_cast<char>(0xE9),
-                                   'm',
-                                   'a',
-                                   static_cast<char>(0xE6),
-                                   '0',
-                                   't',
-                                   '0',
-                                   '0',
-                                   't',
-                                   '0',
-                                   '0',
-                                   '0',
-                                   0};
+constexpr auto kNounMama = platform::oem866("n00ceбt0o");
+constexpr auto kWouldLikeCode = platform::oem866("v009maц0t00t000");
+constexpr auto kVerbAfterVerb = platform::oem866("v00щmaц0t00t000");
 constexpr char kUsedToCode[] = "v009g000300t000";
 
 struct SavedVerb {
@@ -84,7 +68,7 @@ public:
         const int c = item;
         if (NounRules(c) || Inversion(c) || SetOffByCommas(c))
             return;
-        if (!AtIn(c, 1, "123456")) {
+        if (!AtIn(c, kCodeFeature, "123456")) {
             if (At(c, 1) == '0')
                 NonFinite(c);
             return;
@@ -105,7 +89,7 @@ private:
 
     bool NounRules(int c) {
         if (((At(c, 1) == '2' && At(c, 3) == '6') || At(c, 8) == 'g') &&
-            (IsDeterminerOrPossessive(context, c - 1) != 0 || At(c - 1, 0) == 't')) {
+            (IsDeterminerOrPossessive(context, c - 1) != 0 || At(c - 1, kCodeClass) == 't')) {
             const bool wish = At(c, 3) == '6';
             Template(c, kNounWish);
             if (wish)
@@ -116,11 +100,12 @@ private:
             return true;
         }
         const bool afterDeterminer =
-            c >= 2 && (AtIn(c - 1, 0, "tp") || At(c - 1, 1) == 'l' ||
-                       (At(c - 1, 0) == 's' && At(c - 1, 3) != 'm') || At(c - 1, 6) == 't');
-        if (At(c, 1) == '3' && At(c, 8) == 'm' && !AtIn(c + 1, 0, "ivyzm") &&
+            c >= 2 &&
+            (AtIn(c - 1, kCodeClass, "tp") || At(c - 1, kCodeFeature) == 'l' ||
+             (At(c - 1, kCodeClass) == 's' && At(c - 1, 3) != 'm') || At(c - 1, 6) == 't');
+        if (At(c, 1) == '3' && At(c, 8) == 'm' && !AtIn(c + 1, kCodeClass, "ivyzm") &&
             (c == 1 || afterDeterminer)) {
-            Template(c, kNounMama);
+            Template(c, kNounMama.data());
             Word(c, kMama.data(), 34, 1);
             CommitOwn(c);
             return true;
@@ -129,29 +114,32 @@ private:
     }
 
     bool InversionApplies(int c) {
-        if (At(c, 14) == 'x' || !AtIn(c, 1, "234516"))
+        if (At(c, 14) == 'x' || !AtIn(c, kCodeFeature, "234516"))
             return false;
-        static constexpr char kSubjectStart[] = {'m', 't', 's', 'n', static_cast<char>(0xAF),
-                                                 'a', 0};
-        return (At(c - 1, 0) == 'c' && At(c - 1, 4) == 'n') ||
-               (c > 2 && At(c - 1, 0) == 'd' && At(c - 1, 10) == 'o' && At(c - 2, 0) == 'f' &&
-                (AtIn(c - 3, 0, ",c") || At(c - 3, 1) == 'j' || c - 3 == a)) ||
+        static constexpr auto kSubjectStart = platform::oem866("mtsnпa");
+        return (At(c - 1, kCodeClass) == 'c' && At(c - 1, 4) == 'n') ||
+               (c > 2 && At(c - 1, kCodeClass) == 'd' && At(c - 1, 10) == 'o' &&
+                At(c - 2, kCodeClass) == 'f' &&
+                (AtIn(c - 3, kCodeClass, ",c") || At(c - 3, kCodeFeature) == 'j' || c - 3 == a)) ||
                (At(c, 1) == '6' && At(c, 6) == 'p' && c == a + 1) ||
                (IsQuestionAhead(context, c) != 0 &&
-                (c == a + 1 || AtIn(c + 1, 0, kSubjectStart) || AtIn(c + 1, 1, "t8")));
+                (c == a + 1 || AtIn(c + 1, kCodeClass, kSubjectStart.data()) ||
+                 AtIn(c + 1, kCodeFeature, "t8")));
     }
 
     bool VerbFits(int c, int j) {
         const unsigned char kind = At(c, 1);
-        if ((AtIn(j, 0, "viy") || (At(j, 0) == 'z' && AtIn(j, 1, "iqm5"))) &&
+        if ((AtIn(j, kCodeClass, "viy") ||
+             (At(j, kCodeClass) == 'z' && AtIn(j, kCodeFeature, "iqm5"))) &&
             rupair::CharPos(kind, "2345") != 0)
             return true;
-        if (AtIn(j, 0, "ezg") && (kind == '1' || kind == '6'))
+        if (AtIn(j, kCodeClass, "ezg") && (kind == '1' || kind == '6'))
             return true;
-        return kind == '1' && (At(j, 0) == '=' || IsClassTE(context, j) != 0 ||
-                               (At(j, 0) == 'a' && NextBreaksGroupOrDeterminer(context, j) != 0) ||
-                               (At(j, 1) == '8' && NextBreaksGroupOrDeterminer(context, j) != 0 &&
-                                AtIn(j - 1, 0, "md")));
+        return kind == '1' &&
+               (At(j, kCodeClass) == '=' || IsClassTE(context, j) != 0 ||
+                (At(j, kCodeClass) == 'a' && NextBreaksGroupOrDeterminer(context, j) != 0) ||
+                (At(j, kCodeFeature) == '8' && NextBreaksGroupOrDeterminer(context, j) != 0 &&
+                 AtIn(j - 1, kCodeClass, "md")));
     }
 
     bool Inversion(int c) {
@@ -159,10 +147,10 @@ private:
             return false;
         int j = 0;
         for (int k = c + 2; k <= c + 5; ++k) {
-            if (At(k, 0) == '?')
+            if (At(k, kCodeClass) == '?')
                 break;
-            if (VerbFits(c, k) && !AtIn(k - 1, 0, "tspa=jv") &&
-                (At(k + 1, 0) != 'v' || At(k, 0) == '=')) {
+            if (VerbFits(c, k) && !AtIn(k - 1, kCodeClass, "tspa=jv") &&
+                (At(k + 1, kCodeClass) != 'v' || At(k, kCodeClass) == '=')) {
                 j = k;
                 break;
             }
@@ -180,7 +168,7 @@ private:
         std::memcpy(saved.text, verb.text, sizeof saved.text);
         std::memcpy(saved.paradigms, verb.paradigms, sizeof saved.paradigms);
         std::memcpy(saved.forms, verb.forms, sizeof saved.forms);
-        if (At(c - 1, 0) == 'c' && At(c - 1, 4) == 'n') {
+        if (At(c - 1, kCodeClass) == 'c' && At(c - 1, 4) == 'n') {
             SetText(c - 1, kAndYet.data());
             if (std::strcmp(saved.text, "#") == 0 || std::strcmp(saved.text, "@#") == 0)
                 rupair::CopyString(kNotHash.data(), saved.text, kItemTextLength);
@@ -204,35 +192,39 @@ private:
         std::memcpy(moved->forms, saved.forms, sizeof moved->forms);
 
         const bool question = IsQuestionAhead(context, c) != 0;
-        if (std::strncmp(Text(j - 1), kNot.data(), 2) == 0 && question && At(c - 1, 0) != 'j') {
+        if (std::strncmp(Text(j - 1), kNot.data(), 2) == 0 && question &&
+            At(c - 1, kCodeClass) != 'j') {
             PrefixEachGroup(context, c, kReally.data());
-        } else if ((At(j, 0) == 'a' || IsClassTE(context, j) != 0 || At(j, 1) == '8') && question &&
-                   At(j + 1, 0) != 'c' && At(j + 1, 4) != 'e' && !AtIn(c - 1, 0, "jn") &&
-                   At(j - 2, 0) != 'd') {
+        } else if ((At(j, kCodeClass) == 'a' || IsClassTE(context, j) != 0 ||
+                    At(j, kCodeFeature) == '8') &&
+                   question && At(j + 1, kCodeClass) != 'c' && At(j + 1, 4) != 'e' &&
+                   !AtIn(c - 1, kCodeClass, "jn") && At(j - 2, kCodeClass) != 'd') {
             PrefixEachGroup(context, c, kIndeed.data());
         } else if (At(c - 1, 10) == 'o') {
             Fixed(c - 2, "");
-            Put(c - 2, 0, 'd');
+            Put(c - 2, kCodeClass, 'd');
             Fixed(c - 1, kNotOnly.data());
-        } else if (At(j - 1, 1) == '6' && c == a + 1 && !question) {
+        } else if (At(j - 1, kCodeFeature) == '6' && c == a + 1 && !question) {
             PrefixEachGroup(context, c, kIfOnly.data());
         }
-        if (At(j - 1, 29) == 'L')
-            Put(j - 1, 29, ' ');
+        if (At(j - 1, kCodeCaseMark) == 'L')
+            Put(j - 1, kCodeCaseMark, ' ');
         Put(j - 1, 14, 'x');
         state.walkCursor = static_cast<std::int16_t>(c - 1);
     }
 
     bool SetOffByCommas(int c) {
-        if (!Valid(c + 1) || At(c + 1, 0) != ',' || (Valid(c + 2) && At(c + 2, 0) == 'd'))
+        if (!Valid(c + 1) || At(c + 1, kCodeClass) != ',' ||
+            (Valid(c + 2) && At(c + 2, kCodeClass) == 'd'))
             return false;
         const int k = FindNeighbourByFeature(context, c + 1, 3, 10, kSearchRightwards, 1, ",");
         if (k == 0)
             return false;
         const bool verbAfter =
-            (AtIn(k + 1, 0, "viy") || (At(k + 1, 0) == 'z' && AtIn(k + 1, 1, "iqm5"))) &&
-            AtIn(c, 1, "2345");
-        const bool participleAfter = AtIn(k + 1, 0, "ez") && At(c, 1) == '6';
+            (AtIn(k + 1, kCodeClass, "viy") ||
+             (At(k + 1, kCodeClass) == 'z' && AtIn(k + 1, kCodeFeature, "iqm5"))) &&
+            AtIn(c, kCodeFeature, "2345");
+        const bool participleAfter = AtIn(k + 1, kCodeClass, "ez") && At(c, 1) == '6';
         SentenceItem *target = WritableItem(context, k);
         if ((!verbAfter && !participleAfter) || target == nullptr || !Valid(c))
             return false;
@@ -244,8 +236,8 @@ private:
     }
 
     bool TagQuestion(int c) {
-        if (At(c - 1, 0) != ',' || At(c + 1, 0) != 'm' || At(c + 1, 6) != 'p' ||
-            At(c + 2, 0) != '?')
+        if (At(c - 1, kCodeClass) != ',' || At(c + 1, kCodeClass) != 'm' || At(c + 1, 6) != 'p' ||
+            At(c + 2, kCodeClass) != '?')
             return false;
         Template(c, "d000000");
         Template(c + 1, "d000000");
@@ -256,9 +248,10 @@ private:
     }
 
     int ItemAfterVerb(int c) {
-        if (AtIn(c + 1, 0, "df\"'"))
+        if (AtIn(c + 1, kCodeClass, "df\"'"))
             return c + 2;
-        if (At(c + 1, 0) == ',' && At(c + 2, 0) == 'd' && At(c + 3, 0) == ',')
+        if (At(c + 1, kCodeClass) == ',' && At(c + 2, kCodeClass) == 'd' &&
+            At(c + 3, kCodeClass) == ',')
             return c + 4;
         return c + 1;
     }
@@ -279,24 +272,25 @@ private:
     void SetConstructions(int c) {
         int l = ItemAfterVerb(c);
         const unsigned char kind = At(c, 1);
-        if (At(l, 0) == 'm' && At(l, 6) == 'r') {
+        if (At(l, kCodeClass) == 'm' && At(l, 6) == 'r') {
             Fixed(l, kOnOwn.data());
             Template(l, "d0000000");
             ++l;
         }
-        if ((kind == '4' || (kind == '3' && At(c, 8) == 's')) && At(l, 0) == '0' &&
-            At(l, 1) == 'p') {
+        if ((kind == '4' || (kind == '3' && At(c, 8) == 's')) && At(l, kCodeClass) == '0' &&
+            At(l, kCodeFeature) == 'p') {
             Word(l, Negated(c) ? kNotWouldLike.data() : kWouldLike.data(), 681, 7);
             Fixed(c, "@");
             CommitItem(context, "d0000000000", c, l - 1);
-            Template(l, kWouldLikeCode);
+            Template(l, kWouldLikeCode.data());
             CommitWouldLike(l);
             return;
         }
-        if (rupair::CharPos(kind, "234") != 0 && At(l, 0) == 'n' && At(l, 1) == '7' &&
-            At(l, 3) != 'm')
+        if (rupair::CharPos(kind, "234") != 0 && At(l, kCodeClass) == 'n' &&
+            At(l, kCodeFeature) == '7' && At(l, 3) != 'm')
             MakeVerbItem(context, l);
-        if (kind == '1' && At(l, 12) == 'd' && At(l + 1, 0) == '=' && !AtIn(l + 2, 0, "vyz")) {
+        if (kind == '1' && At(l, 12) == 'd' && At(l + 1, kCodeClass) == '=' &&
+            !AtIn(l + 2, kCodeClass, "vyz")) {
             Template(c, "d0000000");
             Template(l + 1, "d0000000");
             Template(l, kUsedToCode);
@@ -304,49 +298,52 @@ private:
             return;
         }
         if (kind != '4' && kind == '3' && At(c, 8) == 's' &&
-            (c == a + 1 || (c == a && At(c - 1, 0) == 'd') ||
-             (AtIn(c - 1, 0, "jc") && At(c - 1, 1) == '0')) &&
-            !AtIn(c + 1, 0, "vyifd,") && IsQuestionAhead(context, c) == 0) {
-            Put(c, 0, 'j');
-            Put(c, 1, '0');
+            (c == a + 1 || (c == a && At(c - 1, kCodeClass) == 'd') ||
+             (AtIn(c - 1, kCodeClass, "jc") && At(c - 1, kCodeFeature) == '0')) &&
+            !AtIn(c + 1, kCodeClass, "vyifd,") && IsQuestionAhead(context, c) == 0) {
+            Put(c, kCodeClass, 'j');
+            Put(c, kCodeFeature, '0');
             Fixed(c, kIf.data());
             CommitOwn(c);
             return;
         }
-        if (kind != '4' && At(l, 0) == '0' && At(l, 1) == 'p' &&
+        if (kind != '4' && At(l, kCodeClass) == '0' && At(l, kCodeFeature) == 'p' &&
             rupair::CharPos(kind, "235") != 0) {
-            Template(l, kVerbAfterVerb);
+            Template(l, kVerbAfterVerb.data());
             Select(l, 400, 800, '1');
-        } else if (kind != '4' && At(c + 1, 1) == kHaveMark && At(c + 1, 4) == 's' &&
-                   At(c + 2, 1) == 'q' && At(c + 2, 4) == kHaveMark && AtIn(c + 3, 0, "zea")) {
+        } else if (kind != '4' && At(c + 1, kCodeFeature) == kHaveMark && At(c + 1, 4) == 's' &&
+                   At(c + 2, kCodeFeature) == 'q' && At(c + 2, 4) == kHaveMark &&
+                   AtIn(c + 3, kCodeClass, "zea")) {
             DegreeWord(c, kSoMuch.data());
-        } else if (kind != '4' && IsClassTE(context, c + 1) != 0 && At(c + 2, 1) == 'q' &&
-                   At(c + 2, 4) == 'l' && AtIn(c + 3, 0, "zeag") &&
+        } else if (kind != '4' && IsClassTE(context, c + 1) != 0 &&
+                   At(c + 2, kCodeFeature) == 'q' && At(c + 2, 4) == 'l' &&
+                   AtIn(c + 3, kCodeClass, "zeag") &&
                    NextBreaksGroupOrDeterminer(context, c + 3) != 0) {
             DegreeWord(c, kALittle.data());
-        } else if (kind == '3' && (At(c + 1, 0) == 'f' || At(c, 3) == '3')) {
+        } else if (kind == '3' && (At(c + 1, kCodeClass) == 'f' || At(c, 3) == '3')) {
             Restraint(c);
-        } else if (kind == '4' && c == a + 1 && At(c + 1, 0) == 'm' && At(c + 2, 1) == 'p' &&
-                   At(c + 2, 0) == '0') {
-            Template(c + 2, kWouldLikeCode);
-            Put(c, 0, 'd');
-            Put(c, 1, '0');
+        } else if (kind == '4' && c == a + 1 && At(c + 1, kCodeClass) == 'm' &&
+                   At(c + 2, kCodeFeature) == 'p' && At(c + 2, kCodeClass) == '0') {
+            Template(c + 2, kWouldLikeCode.data());
+            Put(c, kCodeClass, 'd');
+            Put(c, kCodeFeature, '0');
             Fixed(c, "@");
             CommitOwn(c);
             CommitOwn(c + 1);
             Word(c + 2, kWouldLike.data(), 681, 7);
             CommitWouldLike(c + 2);
             return;
-        } else if (kind == '4' && c == a + 1 && At(c + 1, 0) == 'm' && At(c + 1, 4) == '2') {
-            Put(c, 0, 'd');
+        } else if (kind == '4' && c == a + 1 && At(c + 1, kCodeClass) == 'm' &&
+                   At(c + 1, 4) == '2') {
+            Put(c, kCodeClass, 'd');
             Put(c, 4, 'p');
             Fixed(c, kPlease.data());
             CommitItem(context, ReadItem(context, c).code, c, c + 1);
             SetText(c + 1, "@#");
             SetParadigm(c + 1, 0, kFixedTextParadigm);
             state.walkCursor = static_cast<std::int16_t>(c + 1);
-            if (At(c + 2, 0) == 'i') {
-                Put(c + 2, 0, 'v');
+            if (At(c + 2, kCodeClass) == 'i') {
+                Put(c + 2, kCodeClass, 'v');
                 Put(c + 2, 3, kOutside);
             }
             return;
@@ -363,15 +360,15 @@ private:
     }
 
     void Restraint(int c) {
-        const int d = At(c + 1, 0) == 'f' ? c + 1 : c;
+        const int d = At(c + 1, kCodeClass) == 'f' ? c + 1 : c;
         state.walkCursor = static_cast<std::int16_t>(d);
-        if (At(d + 1, 0) == 'y' && At(d + 1, 6) == 'h' && AtIn(d + 2, 0, "gc")) {
-            if (AtIn(d + 2, 1, "0r3") && At(d + 2, 0) == 'g') {
+        if (At(d + 1, kCodeClass) == 'y' && At(d + 1, 6) == 'h' && AtIn(d + 2, kCodeClass, "gc")) {
+            if (AtIn(d + 2, kCodeFeature, "0r3") && At(d + 2, kCodeClass) == 'g') {
                 Word(d + 1, kRestrain.data(), 435, 100);
                 Put(d + 1, 8, 't');
             } else {
                 Fixed(d + 1, kNot.data());
-                if (At(d + 2, 0) == 'g') {
+                if (At(d + 2, kCodeClass) == 'g') {
                     Put(d + 1, 4, 'g');
                 } else {
                     Template(d + 2, "d000000");
@@ -379,18 +376,19 @@ private:
                 }
             }
         }
-        if (At(state.walkCursor, 0) == 'f')
+        if (At(state.walkCursor, kCodeClass) == 'f')
             --state.walkCursor;
     }
 
     bool AfterCoordination(int k) {
-        return AtIn(k - 1, 0, "c,") || (k > a + 2 && At(k - 1, 0) == 'd' && At(k - 2, 0) == 'c');
+        return AtIn(k - 1, kCodeClass, "c,") ||
+               (k > a + 2 && At(k - 1, kCodeClass) == 'd' && At(k - 2, kCodeClass) == 'c');
     }
 
     void GroupWalk(int c) {
-        if ((At(c, 1) == '1' || At(c, 1) == '6') && At(c + 1, 0) == '0' && At(c + 1, 1) == 'q' &&
-            At(c + 1, 4) != kHaveMark && At(c + 1, 4) != 'e')
-            Put(c + 1, 1, kHeldQ);
+        if ((At(c, 1) == '1' || At(c, 1) == '6') && At(c + 1, kCodeClass) == '0' &&
+            At(c + 1, kCodeFeature) == 'q' && At(c + 1, 4) != kHaveMark && At(c + 1, 4) != 'e')
+            Put(c + 1, kCodeFeature, kHeldQ);
         WalkVerbGroupNetwork(context, state.walkCursor, state.auxiliaryItem, state.headItem, G());
         context.clause.gResolvedClass = '0';
         const int h = state.headItem;
@@ -405,12 +403,12 @@ private:
         } else {
             RecordVerbGroup(context);
         }
-        if (At(state.walkCursor + 1, 1) == kHeldQ)
-            Put(state.walkCursor + 1, 1, 'q');
+        if (At(state.walkCursor + 1, kCodeFeature) == kHeldQ)
+            Put(state.walkCursor + 1, kCodeFeature, 'q');
     }
 
     void NonFinite(int c) {
-        if (At(c - 1, 0) == 't' && At(c, 3) == kOutside) {
+        if (At(c - 1, kCodeClass) == 't' && At(c, 3) == kOutside) {
             Template(c, "a00000000");
             ResolveGroupMarkers(context, c, ' ');
             ChangeForms(
@@ -419,7 +417,7 @@ private:
             CommitOwn(c);
             return;
         }
-        if (At(c - 1, 0) == 's' && At(c, 3) == kOutside) {
+        if (At(c - 1, kCodeClass) == 's' && At(c, 3) == kOutside) {
             CopyVerbFeatures(context, G(), c);
             G()[0] = 'i';
             CommitItem(context, G(), c, c);
@@ -437,7 +435,7 @@ private:
             G()[3] = 'r';
         } else if (t == '9') {
             G()[3] = 'p';
-            if (At(cursor - 1, 0) == 'd' && At(cursor - 1, 5) == 'n')
+            if (At(cursor - 1, kCodeClass) == 'd' && At(cursor - 1, 5) == 'n')
                 ChangeForms(
                     cursor, [](int p) { return p > 400 && p < kFixedTextParadigm; },
                     [](int f) { return f > 1000 ? 1007 : 7; });
@@ -457,10 +455,11 @@ private:
             Adjust(cursor, 4);
             G()[2] = 'm';
             G()[3] = 'r';
-            if (cursor > a + 1 && At(cursor - 1, 1) == kHaveMark && At(cursor - 1, 4) == 's') {
+            if (cursor > a + 1 && At(cursor - 1, kCodeFeature) == kHaveMark &&
+                At(cursor - 1, 4) == 's') {
                 Select(cursor - 1, 31000, 32001, ' ');
-                Put(cursor - 1, 0, 'd');
-                Put(cursor - 1, 1, '0');
+                Put(cursor - 1, kCodeClass, 'd');
+                Put(cursor - 1, kCodeFeature, '0');
             }
         }
         CopyVerbFeatures(context, G(), cursor);
@@ -474,8 +473,8 @@ private:
             MergeComplementZE(context, c, G(), state.formClass);
             return;
         }
-        const int k = AtIn(c + 1, 0, "df") ? c + 2 : c + 1;
-        if (!AtIn(k, 0, "ze"))
+        const int k = AtIn(c + 1, kCodeClass, "df") ? c + 2 : c + 1;
+        if (!AtIn(k, kCodeClass, "ze"))
             return;
         VerbGroups(k, '1', 1);
         const int verbBase = Tables().flex.AdjectiveLast();

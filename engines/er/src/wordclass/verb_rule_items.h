@@ -8,6 +8,7 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
+#include "platform/oem_literal.h"
 #include "rupair/strings.h"
 
 #include <algorithm>
@@ -16,7 +17,8 @@
 
 namespace erxlat::verbrules {
 
-inline constexpr unsigned char kNegatedMark = 0xAD; // cp866 "н" opening a negated text
+inline constexpr unsigned char kNegatedMark =
+    platform::oem866("н")[0]; // cp866 "н" opening a negated text
 
 class Items {
 public:

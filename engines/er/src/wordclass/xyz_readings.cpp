@@ -4,6 +4,8 @@
 #include "wordclass/clause_workspace.h"
 #include "wordclass/text_operations.h"
 
+#include "code_positions.h"
+#include "platform/oem_literal.h"
 #include "rupair/strings.h"
 
 #include <array>
@@ -36,7 +38,7 @@ void FillPositions(TranslationContext &context, int item, int first, int last, c
 VerbCode NewVerbCode(TranslationContext &context, int item) {
     VerbCode code{};
     std::memset(code.data(), '0', kCodeLength);
-    code[0] = 'v';
+    code[kCodeClass] = 'v';
     CopyVerbFeatures(context, code.data(), item);
     code[10] = static_cast<char>(CodeAt(context, item, 3));
     return code;
@@ -76,7 +78,8 @@ std::int16_t FirstForm(const TranslationContext &context, int item) {
 }
 
 bool AfterVerbOfKindRB(const TranslationContext &context, int w) {
-    return w >= 2 && In(CodeAt(context, w - 1, 0), "vi") && In(CodeAt(context, w - 1, 13), "rb");
+    return w >= 2 && In(CodeAt(context, w - 1, kCodeClass), "vi") &&
+           In(CodeAt(context, w - 1, 13), "rb");
 }
 
 } // namespace
@@ -92,7 +95,7 @@ void TakeFiniteReading(TranslationContext &context, std::int16_t &lastVerbItem, 
     SelectVariantsByParadigm(context, w, 400, 800, '1');
     VerbCode n = NewVerbCode(context, w);
     if (c(w, 0) == 'x') {
-        Put(n, 0, 'v');
+        Put(n, kCodeClass, 'v');
         Put(n, 2, 'e');
         Put(n, 3, 'r');
     } else {
@@ -106,31 +109,31 @@ void TakeFiniteReading(TranslationContext &context, std::int16_t &lastVerbItem, 
             // Close after a verb that takes an infinitive: the infinitive of
             // its group, not a verb of its own.
             lastVerbItem = static_cast<std::int16_t>(w);
-            Put(n, 0, 'i');
-            Put(n, 1, 'i');
+            Put(n, kCodeClass, 'i');
+            Put(n, kCodeFeature, 'i');
             Put(n, 2, 'i');
-            Put(n, 10, 0xE9);
+            Put(n, 10, platform::oem866("щ")[0]);
             CommitItem(context, n.data(), w, w);
             return;
         }
         const std::int16_t form = FirstForm(context, v);
         if (inClause && c(v, 4) == 'f' && (form == 105 || form == 1105)) {
-            Put(n, 0, 'v');
+            Put(n, kCodeClass, 'v');
             Put(n, 4, 'f');
             AdjustGroupFormCodes(context, w, 103);
         } else {
-            Put(n, 0, 'v');
+            Put(n, kCodeClass, 'v');
             Put(n, 2, 'm');
             Put(n, 3, 'r');
-            Put(n, 10, 0xE9);
+            Put(n, 10, platform::oem866("щ")[0]);
             AdjustGroupFormCodes(context, w, 4);
         }
     }
     const ClauseWorkspace &ws = context.clause;
-    if (w > ws.clauseStart + 1 && c(w - 1, 1) == 0xA8 && c(w - 1, 4) == 's') {
+    if (w > ws.clauseStart + 1 && c(w - 1, 1) == platform::oem866("и")[0] && c(w - 1, 4) == 's') {
         SelectVariantsByParadigm(context, w - 1, 31000, 32001, ' ');
-        SetCodeAt(context, w - 1, 0, 'd');
-        SetCodeAt(context, w - 1, 1, '0');
+        SetCodeAt(context, w - 1, kCodeClass, 'd');
+        SetCodeAt(context, w - 1, kCodeFeature, '0');
     }
     RecordVerb(context, lastVerbItem, w, n.data());
 }
@@ -140,7 +143,7 @@ void TakeZFiniteReading(TranslationContext &context, std::int16_t &lastVerbItem,
     auto c = [&](int k, int p) { return CodeAt(context, k, p); };
     const auto l = [&](int p) { return static_cast<unsigned char>(left[p]); };
     const int v = lastVerbItem;
-    SetCodeAt(context, w, 0, 'v');
+    SetCodeAt(context, w, kCodeClass, 'v');
     VerbCode n = NewVerbCode(context, w);
     const bool afterCommaOrConjunction = In(l(0), ",c");
     if (In(c(w, 1), "q5mi")) {
@@ -152,10 +155,10 @@ void TakeZFiniteReading(TranslationContext &context, std::int16_t &lastVerbItem,
         if (v != 0 && In(c(v, 11), "hlw") && w - v < 4) {
             lastVerbItem = static_cast<std::int16_t>(w);
             SetVerbFormCode(context, w, 2);
-            Put(n, 0, 'i');
-            Put(n, 1, 'i');
+            Put(n, kCodeClass, 'i');
+            Put(n, kCodeFeature, 'i');
             Put(n, 2, 'i');
-            Put(n, 10, 0xE9);
+            Put(n, 10, platform::oem866("щ")[0]);
             CommitItem(context, n.data(), w, w);
             return;
         }
@@ -215,7 +218,7 @@ void TakeNonVerbReading(TranslationContext &context, int w) {
         MovePositions(context, w, 3, 15, 12);
         if (c(w + 1, 0) == 'h')
             set(0, 's');
-    } else if (kind == 'b' || kind == 0xA1) {
+    } else if (kind == 'b' || kind == platform::oem866("б")[0]) {
         if (AfterVerbOfKindRB(context, w) || (c(w + 1, 0) == 'p' && c(w + 1, 4) == '8') ||
             (w >= 2 && c(w - 1, 0) == 'h')) {
             set(0, 'a');
@@ -392,7 +395,7 @@ void JoinAsMainVerb(TranslationContext &context, std::int16_t &lastVerbItem, int
     SentenceItem *it = WritableItem(context, w);
     if (it == nullptr)
         return;
-    SetCodeAt(context, w, 0, 'v');
+    SetCodeAt(context, w, kCodeClass, 'v');
     SetCodeAt(context, w, 10, c(w, 3));
     for (int k = 20; k >= 11; --k)
         SetCodeAt(context, w, k, c(w, k - 7));
@@ -404,7 +407,7 @@ void JoinAsMainVerb(TranslationContext &context, std::int16_t &lastVerbItem, int
     if (c(w, 4) == '0')
         f = c(w, 2) == 'm' ? 104 : 101;
     else
-        SetCodeAt(context, w, 0, 'i');
+        SetCodeAt(context, w, kCodeClass, 'i');
     SetVerbFormCode(context, w, f);
 }
 

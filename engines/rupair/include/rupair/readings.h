@@ -10,6 +10,8 @@
 
 #include "rupair/word_list.h"
 
+#include "platform/oem_literal.h"
+
 #include <cstdint>
 
 namespace rupair {
@@ -31,10 +33,9 @@ struct MarkerSet {
 
 // The English-Russian engine's markers.
 inline constexpr MarkerSet kErMarkerSet{"xmhdiwzvrps", "mhdiwzvrps", true};
-// The Russian-English engine's markers (code page 866 "$?*!ч~%твпгим=<"); a
-// lone marker goes whatever the reading's text.
-inline constexpr MarkerSet kReMarkerSet{"$?*!\xE7~%\xE2\xA2\xAF\xA3\xA8\xAC=<",
-                                        "$?*!\xE7~%\xE2\xA2\xAF\xA3\xA8\xAC=<", false};
+// The Russian-English engine's markers; a lone marker goes whatever the reading's text.
+inline constexpr auto kReMarkers = platform::oem866("$?*!ч~%твпгим=<");
+inline constexpr MarkerSet kReMarkerSet{kReMarkers.data(), kReMarkers.data(), false};
 
 // The lone-reading rule on its own.
 void ApplyLoneReadingRule(WordNodeBase &node, const MarkerSet &markers);
