@@ -1,6 +1,7 @@
 // The function-word handler's frame and the operations its chains share.
 #include "wordclass/function_word_ops.h"
 
+#include "rule_counter.h"
 #include "wordclass/handlers.h"
 #include "wordclass/item_tests.h"
 
@@ -118,6 +119,7 @@ void HandleFunctionWord(TranslationContext &context, std::int16_t &i, int clause
         {'8', &RunKind8},   {'0', &RunKind0},
     };
     const unsigned char kind = v.X(1);
+    CountRule(RuleFamily::kFunctionWord, kind);
     for (const Kind &k : kKinds) {
         if (k.kind == kind) {
             k.run(v);
