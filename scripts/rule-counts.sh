@@ -2,24 +2,31 @@
 # Counts which rules of ERXLAT32 the English-Russian golden sentences reach: the actions of
 # the verb-group and noun-group networks and the kinds of function words and -ing words
 # (class g) that their handlers served. It builds the engine with the rule counter
-# (-DTRALVEX_RULE_COUNTER=ON) in a build folder of its own (build/rule-counter, or the first
-# argument), runs the golden translation test there and prints, per family, every rule with
-# the number of times it ran and the rules that no sentence reached.
+# (-DTRALVEX_RULE_COUNTER=ON) in a build folder (build/rule-counter, or the first argument),
+# runs the golden translation test there and prints, per family, every rule with the number
+# of times it ran and the rules that no sentence reached. Given an existing folder (such as
+# build/default) it turns the option on there for the run and off again afterwards, which
+# recompiles only the files that count.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/rule-counter}
 jobs=${RULE_COUNT_JOBS:-3}
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake --preset default -S "$root" -B "$build" -DTRALVEX_RULE_COUNTER=ON \
-    -DTRALVEX_BENCHMARKS=OFF >/dev/null
+counts=$(mktemp)
+if [ -f "$build/CMakeCache.txt" ]; then
+  # An existing folder goes back to the normal build when the run ends.
+  trap 'rm -f "$counts"; cmake -B "$build" -DTRALVEX_RULE_COUNTER=OFF >/dev/null' EXIT
+  cmake -B "$build" -DTRALVEX_RULE_COUNTER=ON >/dev/null
+else
+  trap 'rm -f "$counts"' EXIT
+  cmake --preset default -S "$root" -B "$build" -DTRALVEX_RULE_COUNTER=ON >/dev/null
 fi
 cmake --build "$build" -j"$jobs" --target data_en_ru_tests >/dev/null
 
-counts=$(mktemp)
-trap 'rm -f "$counts"' EXIT
+# The golden test fails when a translation differs from the checked one; the counts of the
+# run are still what the sentences reached.
 ERXLAT_RULE_COUNTS=$counts "$build/bin/data_en_ru_tests" --gtest_filter='EnRuTranslation.*' \
-  >/dev/null
+  >/dev/null || true
 
 # The rules that change anything, per family: verb actions 2-73 but for those that do
 # nothing, noun actions 1-26 but 14 and 24, the function-word kinds and the class-g kinds
