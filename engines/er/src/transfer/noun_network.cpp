@@ -6,6 +6,7 @@
 #include "transfer/noun_network.h"
 
 #include "data_files.h"
+#include "rule_counter.h"
 #include "transfer/oem_text.h"
 #include "translation_context.h"
 #include "wordclass/clause_workspace.h"
@@ -148,6 +149,7 @@ void SwapPairTexts(NounWalk &w) {
 }
 
 Flow RunAction(NounWalk &w, int action) {
+    CountRule(RuleFamily::kNounAction, action);
     const int n = ChunkItemCount(w.context);
     switch (action) {
     case 1:

@@ -1,6 +1,7 @@
 // Words in -ing (class 'g'): the readings they can take, the kinds with
 // rules of their own ("being", "having", "following", "according",
 // "during"...) and the comma rule of a clause that opens with such a word.
+#include "rule_counter.h"
 #include "wordclass/g_readings.h"
 #include "wordclass/handlers.h"
 #include "wordclass/item_tests.h"
@@ -683,6 +684,7 @@ void HandleClassG(TranslationContext &context, std::int16_t &i, char &resolvedCl
     if (i > 1 && v.Prev(kCodeClass) == 'd' && i == ws.gClauseStart + 2)
         ++ws.gClauseStart;
     const unsigned char kind = v.X(kCodeFeature);
+    CountRule(RuleFamily::kClassG, kind);
     bool general = false;
     if (kind == '1') {
         general = KindBeing(v);

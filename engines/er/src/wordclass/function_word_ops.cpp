@@ -1,6 +1,7 @@
 // The function-word handler's frame and the operations its chains share.
 #include "wordclass/function_word_ops.h"
 
+#include "rule_counter.h"
 #include "wordclass/handlers.h"
 #include "wordclass/item_tests.h"
 
@@ -132,6 +133,7 @@ void HandleFunctionWord(TranslationContext &context, std::int16_t &i, int clause
         {'0', &RunKind0},
     };
     const unsigned char kind = v.X(kCodeFeature);
+    CountRule(RuleFamily::kFunctionWord, kind);
     for (const Kind &k : kKinds) {
         if (k.kind == kind) {
             k.run(v);

@@ -5,6 +5,7 @@
 #include "wordclass/verb_group.h"
 
 #include "data_files.h"
+#include "rule_counter.h"
 #include "word_forms.h"
 #include "wordclass/item_tests.h"
 #include "wordclass/verb_group_walk.h"
@@ -1327,6 +1328,7 @@ constexpr std::array<ActionRow, kActionCount> kActions = {{
 Flow RunVerbGroupAction(VerbWalk &walk, int action) {
     if (action < 0 || action >= kActionCount)
         return Flow::kContinue;
+    CountRule(RuleFamily::kVerbAction, action);
     const ActionRow &row = kActions[static_cast<std::size_t>(action)];
     return row.run(walk, row.data);
 }
