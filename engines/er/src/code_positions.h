@@ -5,7 +5,7 @@
 // feature the engine reads there.
 #pragma once
 
-#include "sentence_item.h"
+#include "rupair_names.h"
 
 namespace erxlat {
 
