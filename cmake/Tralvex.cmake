@@ -75,3 +75,19 @@ function(tralvex_require what)
     endif()
   endforeach()
 endfunction()
+
+# tralvex_engine_internal(<name> CORE <core target> [LIBS libs...])
+# An engine's inside as its own tests and its shared object see it: the
+# interface target <name>_internal with the folder's private src/ headers,
+# the engine's core library, the engine frame, VOCAB32 and the platform
+# library, and what else the private headers include (LIBS).
+function(tralvex_engine_internal name)
+  cmake_parse_arguments(E "" "CORE" "LIBS" ${ARGN})
+  if(NOT E_CORE)
+    message(FATAL_ERROR "tralvex_engine_internal(${name}) needs CORE <target>")
+  endif()
+  add_library(${name}_internal INTERFACE)
+  target_include_directories(${name}_internal INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  target_link_libraries(${name}_internal
+      INTERFACE ${E_CORE} tralvex_engine_frame ${E_LIBS} vocab32 tvplatform)
+endfunction()

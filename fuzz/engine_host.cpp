@@ -15,7 +15,7 @@ namespace {
 template <typename Fn> void Bind(void *library, Fn &fn, const char *name) {
     fn = reinterpret_cast<Fn>(::dlsym(library, name));
     if (fn == nullptr) {
-        std::fprintf(stderr, "ERXLAT32 has no %s\n", name);
+        std::fprintf(stderr, "the engine has no %s\n", name);
         std::abort();
     }
 }
@@ -23,15 +23,12 @@ template <typename Fn> void Bind(void *library, Fn &fn, const char *name) {
 } // namespace
 
 void EngineHost::Start() {
-    BuildSample("prefix.txt", "er-prefix", std::string("PREFIX.") + kPrefix);
-    BuildSample("grammar.txt", "er-grammar", std::string("GRAMMAR.") + kPrefix);
-    BuildSample("flex.txt", "flex", std::string("FLEX.") + kPrefix);
-    BuildSample("gendict.txt", "dict", std::string("GENDICT.") + kPrefix);
+    LayOutDirection();
     // The engine binds the dictionary library of its data folder: the same
     // object this process links, so that the handle means the same to both.
     std::filesystem::create_symlink(VOCAB32_LIBRARY_PATH, Folder() / "VOCAB32.so");
-    dictionary = InitDictionary(FolderText().c_str(), kPrefix);
-    void *library = ::dlopen(ERXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+    dictionary = InitDictionary(FolderText().c_str(), DirectionPrefix());
+    void *library = ::dlopen(ENGINE_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
     if (dictionary == kDictHandleFailed || library == nullptr) {
         std::fprintf(stderr, "cannot start the engine host: %s\n",
                      library == nullptr ? ::dlerror() : "no dictionary");
@@ -43,7 +40,7 @@ void EngineHost::Start() {
 }
 
 std::int32_t EngineHost::Init() const {
-    return mainInit(dictionary, FolderText().c_str(), kPrefix);
+    return mainInit(dictionary, FolderText().c_str(), DirectionPrefix());
 }
 
 } // namespace fuzzsupport

@@ -1,15 +1,22 @@
-// A host of ERXLAT32 as the translator is one: the sample data of the
-// direction in the target's folder with the dictionary library beside it,
-// the general dictionary opened through VOCAB32, the engine loaded by its
-// file name and bound through its exported entry points.
+// A host of an engine as the translator is one: the direction's data in the
+// target's folder with the dictionary library beside it, the general
+// dictionary opened through VOCAB32, the engine loaded by its file name
+// (ENGINE_LIBRARY_PATH) and bound through its exported entry points. Each
+// direction lays its folder out in a file of its own (er_direction.cpp,
+// re_direction.cpp).
 #pragma once
 
-#include "erxlat32/erxlat32.h"
+#include "tralvex/engine_api.h"
 #include "vocab32/vocab32.h"
 
 #include <string>
 
 namespace fuzzsupport {
+
+// Fills the target's folder with every data file the direction's engine reads.
+void LayOutDirection();
+// The direction prefix of the files in the folder.
+const char *DirectionPrefix();
 
 struct EngineHost {
     DictHandle dictionary = kDictHandleFailed;
@@ -17,14 +24,11 @@ struct EngineHost {
     MainInitProc mainInit = nullptr;
     MainDoneProc mainDone = nullptr;
 
-    // Builds every sample file of the direction "FZ" and loads the engine;
-    // aborts when the sample data cannot be used.
+    // Lays the direction out and loads the engine; aborts when the data
+    // cannot be used.
     void Start();
     // MainInit on the target's folder.
     std::int32_t Init() const;
 };
-
-// The direction prefix of the files in the folder.
-inline constexpr char kPrefix[] = "FZ";
 
 } // namespace fuzzsupport

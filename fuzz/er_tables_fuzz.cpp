@@ -22,8 +22,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    fuzzsupport::WriteFile(
-        fuzzsupport::Folder() / (std::string(FUZZED_STEM) + fuzzsupport::kPrefix), {data, size});
+    fuzzsupport::WriteFile(fuzzsupport::Folder() /
+                               (std::string(FUZZED_STEM) + fuzzsupport::DirectionPrefix()),
+                           {data, size});
     if (host.Init() != kStatusLoaded)
         return 0;
     std::string text = "The antihero re-reads un-tied books. Over the big city, a dog runs "

@@ -1,7 +1,8 @@
 // REGENMOD's entry points on fuzzed input: XSINT_LINK on a fuzzed clause
 // network ("grammar.re") beside the sample "FLEX.re", then XSINT_PAS on a
 // chunk of sentence items built from the rest of the bytes, so that the
-// clause walk runs over the fuzzed network and fuzzed item codes.
+// clause walk runs over the fuzzed network and fuzzed item codes, and
+// XSINT_DONE at the end as REXLAT32 calls it.
 #include "fuzz_support.h"
 
 #include "regenmod/regenmod.h"
@@ -23,6 +24,7 @@ XsintLinkProc link = nullptr;
 SynthesisNewContextProc newContext = nullptr;
 SynthesisDeleteContextProc deleteContext = nullptr;
 XsintPasProc pass = nullptr;
+XsintDoneProc done = nullptr;
 
 template <typename Fn> void Bind(void *library, Fn &fn, const char *name) {
     fn = reinterpret_cast<Fn>(::dlsym(library, name));
@@ -50,6 +52,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     Bind(library, newContext, regenmod::kNewContextEntry);
     Bind(library, deleteContext, regenmod::kDeleteContextEntry);
     Bind(library, pass, regenmod::kPassEntry);
+    Bind(library, done, regenmod::kDoneEntry);
     return 0;
 }
 
@@ -74,10 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         item.text[8] = 0;
     }
     void *context = newContext(0);
-    if (context == nullptr)
-        return 0;
-    std::int16_t itemCount = static_cast<std::int16_t>(count);
-    pass(context, &itemCount, items.data());
-    deleteContext(context);
+    if (context != nullptr) {
+        std::int16_t itemCount = static_cast<std::int16_t>(count);
+        pass(context, &itemCount, items.data());
+        deleteContext(context);
+    }
+    // The host unbinds the module before it links it again.
+    done(0);
     return 0;
 }

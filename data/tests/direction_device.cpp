@@ -2,13 +2,13 @@
 
 #include "translator/dictionary_api.h"
 #include "translator/translate_text.h"
+#include "tvtesting/golden_file.h"
 #include "vocab32/vocab32.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace enru {
@@ -131,40 +131,15 @@ std::string ToUtf8(std::u16string_view text) {
     return out;
 }
 
-std::vector<std::string> ReadLines(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 std::string Translate(translator::TranslationDirection &direction, const std::string &text) {
     return ToUtf8(translator::TranslateText(direction, FromUtf8(text)));
 }
 
 void ExpectGoldenText(translator::TranslationDirection &direction, const std::string &sentences,
                       const std::string &expected) {
-    const std::vector<std::string> source = ReadLines(sentences);
-    const std::vector<std::string> wanted = ReadLines(expected);
-    ASSERT_FALSE(source.empty());
-
-    std::ostringstream actualText;
-    std::vector<std::string> actual;
-    for (const std::string &line : source) {
-        actual.push_back(Translate(direction, line));
-        actualText << actual.back() << '\n';
-    }
-    if (const char *out = std::getenv("TRALVEX_GOLDEN_OUT"))
-        std::ofstream(out, std::ios::binary) << actualText.str();
-
-    ASSERT_EQ(actual.size(), wanted.size()) << "the expected text has another number of lines";
-    for (std::size_t i = 0; i < actual.size(); ++i)
-        EXPECT_EQ(actual[i], wanted[i]) << "line " << i + 1 << ": " << source[i];
+    tvtesting::ExpectGoldenFile(sentences, expected, [&direction](const std::string &line) {
+        return Translate(direction, line);
+    });
 }
 
 } // namespace enru

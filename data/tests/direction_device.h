@@ -56,16 +56,10 @@ private:
 std::u16string FromUtf8(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 
-// The lines of a UTF-8 text file, without line ends.
-std::vector<std::string> ReadLines(const std::string &path);
-
 // UTF-8 text through the translator core and the direction.
 std::string Translate(translator::TranslationDirection &direction, const std::string &text);
 
-// Translates every line of the sentences file and compares it with the same line of the
-// expected file (a test failure names the line). Setting TRALVEX_GOLDEN_OUT to a file name
-// writes the translation there, so that a changed output can be checked by hand before it
-// replaces the expected text.
+// The kit's golden-file check of the direction through the translator core.
 void ExpectGoldenText(translator::TranslationDirection &direction, const std::string &sentences,
                       const std::string &expected);
 

@@ -2,6 +2,6 @@
 // engine names them as its own.
 #pragma once
 
-#include "sentence_item.h"
+#include "rupair_names.h"
 
 #include "rupair/code_positions.h"

@@ -40,6 +40,10 @@ std::int32_t DecodePrefixTable(EngineTables &tables, std::span<const std::uint8_
             return kNoMemory;
     }
     PrefixTable &table = *tables.prefixes;
+    // A table that no builder writes loads as a damaged file does.
+    if (bytes.size() >= tvformats::kErPrefixLayout.FileSize() &&
+        tvformats::PrefixTableDamage(bytes, tvformats::kErPrefixLayout) != nullptr)
+        return kShortRead;
     const bool whole = tvformats::ReadPrefixRecords(
         bytes, tvformats::kErPrefixLayout,
         [&](std::size_t k, const tvformats::PrefixFields &fields) {
@@ -51,7 +55,8 @@ std::int32_t DecodePrefixTable(EngineTables &tables, std::span<const std::uint8_
 
 std::int32_t DecodeGrammarTables(EngineTables &tables, std::span<const std::uint8_t> bytes) {
     const std::span<GrammarNode> networks[] = {tables.verbGroup, tables.nounGroup};
-    return tvformats::ReadNetworkFile(bytes, networks, tvformats::NodeFields::kLowBytes)
+    return tvformats::ReadNetworkFile(bytes, networks, tvformats::NodeFields::kLowBytes) &&
+                   tvformats::NetworkFileDamage(networks) == nullptr
                ? kLoaded
                : kShortRead;
 }

@@ -8,7 +8,7 @@
 
 #include "chunk_cutter.h"
 #include "dict_lookup.h"
-#include "host_tag.h"
+#include "rupair_names.h"
 
 #include "lexical_stage.h"
 #include "recognizers.h"

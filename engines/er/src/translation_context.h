@@ -17,11 +17,8 @@
 // but the carry passes from one chunk to the next.
 #pragma once
 
-#include "chunk_state.h"
-#include "dict_entry.h"
 #include "erxlat32/erxlat32.h"
-#include "position_map.h"
-#include "sentence_item.h"
+#include "rupair_names.h"
 #include "transfer/clause_driver_state.h"
 #include "transfer/clause_groups.h"
 #include "transfer/transfer_state.h"

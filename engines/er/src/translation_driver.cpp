@@ -5,6 +5,8 @@
 #include "lexical_stage.h"
 #include "output_assembly.h"
 
+#include "rupair/chunk_cutter.h"
+#include "rupair/word_check.h"
 #include "tvframe/driver.h"
 
 #include <algorithm>
@@ -18,10 +20,8 @@ namespace {
 // The word list lives only for these steps.
 void RunLexicalStages(TranslationContext &context) {
     context.itemCount = 0;
-    context.wordList.reset(new (std::nothrow) rupair::WordList);
-    if (!context.wordList)
+    if (!rupair::NewWordList(context.wordList, context.itemArray->data()))
         return;
-    context.wordList->sentenceItems = context.itemArray->data();
     AnalyzeWords(context);
     MapWordsToSource(context.positionMap, *context.wordList);
     ResolveHomographs(context);
@@ -35,13 +35,10 @@ void RunLexicalStages(TranslationContext &context) {
 struct Stages {
     using Context = TranslationContext;
     static tvframe::HostLink &Link(Context &context) { return context.host; }
-    static const tvframe::PositionMap &Positions(Context &context) { return context.positionMap; }
-    static void BeginCall(Context &context) {
-        rupair::StartText(context.chunk, context.positionMap);
-    }
-    static void CutChunk(Context &context, const unsigned char *text, std::int32_t length) {
-        rupair::StartChunk(context.chunk, context.positionMap);
-        NextSentence(context, text, length);
+    static tvframe::PositionMap &Positions(Context &context) { return context.positionMap; }
+    static tvframe::ChunkState &Chunk(Context &context) { return context.chunk; }
+    static const tvframe::CutterAlphabet &Alphabet(Context &context) {
+        return rupair::Cp866Alphabet(context.chunk.yoIsLetter);
     }
     static void RunStages(Context &context) {
         RunLexicalStages(context);
@@ -52,11 +49,10 @@ struct Stages {
         erxlat::AssembleOutput(context);
         return {context.output.outputBuffer.get(), context.output.outputLength};
     }
-    static bool EndChunk(Context &context) {
+    static void EndChunk(Context &context) {
         context.output.outputBuffer.reset();
         context.output.outputBlocks = 0;
         context.output.outputCapacity = 0;
-        return context.chunk.endOfTextFlag != 0;
     }
 };
 
@@ -67,17 +63,8 @@ void RunTranslation(TranslationContext &context, TranslateRequest *request, Host
 }
 
 int IsInDictWorker(TranslationContext &context, const char *word) {
-    context.host.muted = 1;
-    context.wordList.reset(new (std::nothrow) rupair::WordList);
-    int known = 0;
-    if (context.wordList) {
-        context.wordList->sentenceItems = context.itemArray->data();
-        context.itemCount = 1;
-        known = IsWordKnown(context, word);
-    }
-    context.wordList.reset();
-    context.host.muted = 0;
-    return known;
+    return rupair::CheckWordMuted(context.host, context.wordList, context.itemArray->data(),
+                                  context.itemCount, [&] { return IsWordKnown(context, word); });
 }
 
 } // namespace erxlat

@@ -3,7 +3,7 @@
 #include "erxlat32/erxlat32.h"
 
 #include "class_pair_fixtures.h"
-#include "engine_loader.h"
+#include "tvtesting/engine_session.h"
 
 #include "platform/oem_literal.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
-using erxlat::testing::LoadedEngine;
+using LoadedEngine = tvtesting::EngineSession;
 
 struct OutputHost {
     static std::intptr_t Callback(TranslateRequest *request, int code, std::intptr_t data,
@@ -45,7 +45,8 @@ protected:
     }
 
     FixtureFolder folder;
-    LoadedEngine loaded; // after the folder: unloaded before the folder goes
+    LoadedEngine loaded{
+        TVTESTING_BUILT_LIBRARIES}; // after the folder: unloaded before the folder goes
 };
 
 std::string U(std::string_view oem) {

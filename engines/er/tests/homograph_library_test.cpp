@@ -3,8 +3,8 @@
 // Russian endings.
 #include "erxlat32/erxlat32.h"
 
-#include "engine_loader.h"
 #include "er_fixtures.h"
+#include "tvtesting/engine_session.h"
 
 #include "platform/oem_literal.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
-using erxlat::testing::LoadedEngine;
+using LoadedEngine = tvtesting::EngineSession;
 using erxlat::testing::ParadigmForms;
 
 const char kLexicon[] = R"(encoding oem866
@@ -158,7 +158,7 @@ protected:
     }
 
     FixtureFolder folder;
-    LoadedEngine loaded;
+    LoadedEngine loaded{TVTESTING_BUILT_LIBRARIES};
 };
 
 TEST_F(HomographLibrary, SentencesWithDatesAgesAndCompoundPrepositions) {

@@ -2,7 +2,7 @@
 // by a host that claims tokens of its own: quotes and possessives at the
 // chunk's end, the quote pair a host entry asks for, texts of blanks only,
 // and the places of carried words in the position map.
-#include "loaded_engine.h"
+#include "lexicon_host.h"
 
 #include "platform/oem_literal.h"
 
@@ -12,10 +12,10 @@
 namespace erxlat::testing {
 namespace {
 
-class LexicalEdges : public LoadedEngine {
+class LexicalEdges : public LexiconHost {
 protected:
     void SetUp() override {
-        LoadedEngine::SetUp();
+        LexiconHost::SetUp();
         if (!HasFatalFailure()) {
             ASSERT_EQ(Init(handle), 0);
         }

@@ -1,19 +1,17 @@
-// A host that loads the built ERXLAT32 by its file name and drives it
+// A host that loads the built ERXLAT32 through the test kit and drives it
 // through its exported entry points only.
 #include "erxlat32/erxlat32.h"
 
 #include "er_fixtures.h"
+#include "tvtesting/engine_session.h"
 #include "tvtesting/recording_host.h"
 
-#include "platform/library.h"
 #include "platform/ordinals.h"
 #include "vocab32/vocab32.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-#include <dlfcn.h>
 
 #include <cstring>
 #include <memory>
@@ -25,89 +23,29 @@ using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
 using tvtesting::RecordingHost;
 
-// The direction's dictionary set, opened with the VOCAB32 this host links,
-// as the translator opens it.
-class Dictionary {
-public:
-    explicit Dictionary(const FixtureFolder &folder)
-        : handle(::InitDictionary(folder.Directory().c_str(), kDirectionPrefix)) {}
-    ~Dictionary() {
-        if (handle != kDictHandleFailed)
-            ::DoneDictionary(handle);
-    }
-    Dictionary(const Dictionary &) = delete;
-    Dictionary &operator=(const Dictionary &) = delete;
-
-    const DictHandle handle;
-};
-
 class Engine : public ::testing::Test {
 protected:
     void SetUp() override {
-        library = ::dlopen(ERXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(library, nullptr) << ::dlerror();
-        Bind(translate, "Translate");
-        Bind(mainInit, "MainInit");
-        Bind(mainDone, "MainDone");
-        Bind(transliteration, "Transliteration");
-        Bind(isInDict, "IsInDict");
-        Bind(getBases, "GetBases");
-        Bind(updateCallback, "UpdateCallback");
-        Bind(xTranslate, "XTranslate");
-        Bind(newContext, "NewContext");
-        Bind(deleteContext, "DeleteContext");
+        ASSERT_EQ(session.Error(), "");
         folder.WriteAll();
-        dictionary = std::make_unique<Dictionary>(folder);
-        ASSERT_NE(dictionary->handle, kDictHandleFailed);
-        dictionaryHandle = dictionary->handle;
+        dictionaryHandle = session.Open(folder.Directory(), kDirectionPrefix);
+        ASSERT_NE(dictionaryHandle, kDictHandleFailed);
     }
 
-    void TearDown() override {
-        if (library != nullptr) {
-            while (initialised-- > 0)
-                mainDone();
-            ::dlclose(library);
-        }
-    }
-
-    template <typename Fn> void Bind(Fn &fn, const char *name) {
-        fn = reinterpret_cast<Fn>(::dlsym(library, name));
-        ASSERT_NE(fn, nullptr) << name;
-    }
-
+    // The host pairs every MainInit with one MainDone, also a failed one.
     std::int32_t Init() {
-        const std::int32_t status =
-            mainInit(dictionaryHandle, folder.Directory().c_str(), kDirectionPrefix);
-        // The host pairs every MainInit with one MainDone, also a failed one.
-        ++initialised;
-        return status;
+        return session.Init(dictionaryHandle, folder.Directory(), kDirectionPrefix);
     }
+    void Done() { session.Done(); }
 
-    void Done() {
-        mainDone();
-        --initialised;
-    }
-
-    void *library = nullptr;
-    int initialised = 0;
     FixtureFolder folder;
-    std::unique_ptr<Dictionary> dictionary;
+    tvtesting::EngineSession session{TVTESTING_BUILT_LIBRARIES}; // unloaded before the folder goes
     DictHandle dictionaryHandle = kDictHandleFailed;
-    TranslateProc translate = nullptr;
-    MainInitProc mainInit = nullptr;
-    MainDoneProc mainDone = nullptr;
-    TransliterationProc transliteration = nullptr;
-    IsInDictProc isInDict = nullptr;
-    GetBasesProc getBases = nullptr;
-    UpdateCallbackProc updateCallback = nullptr;
-    XTranslateProc xTranslate = nullptr;
-    NewContextProc newContext = nullptr;
-    DeleteContextProc deleteContext = nullptr;
 };
 
 TEST_F(Engine, OrdinalTableNamesTheTenEntries) {
     const auto *table = reinterpret_cast<const platform::OrdinalEntry *>(
-        ::dlsym(library, platform::kOrdinalTableSymbol));
+        session.Symbol(platform::kOrdinalTableSymbol));
     ASSERT_NE(table, nullptr);
     constexpr const char *kNames[] = {
         "Translate", "MainInit",       "MainDone",   "Transliteration", "IsInDict",
@@ -117,42 +55,42 @@ TEST_F(Engine, OrdinalTableNamesTheTenEntries) {
         ASSERT_LT(rows, 10);
         EXPECT_EQ(table[rows].ordinal, rows + 1);
         EXPECT_STREQ(table[rows].name, kNames[rows]);
-        EXPECT_EQ(table[rows].proc, ::dlsym(library, kNames[rows]));
+        EXPECT_EQ(table[rows].proc, session.Symbol(kNames[rows]));
     }
     EXPECT_EQ(rows, 10);
 }
 
 TEST_F(Engine, RefusesWorkBeforeInitialisation) {
     RecordingHost host("hello");
-    EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), kResultRefused);
+    EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), kResultRefused);
     EXPECT_TRUE(host.events.empty());
-    EXPECT_EQ(isInDict("hello"), kResultRefused);
+    EXPECT_EQ(session.isInDict("hello"), kResultRefused);
     char buffer[64];
-    EXPECT_EQ(getBases(-1, "hello", buffer, sizeof buffer), kResultRefused);
-    void *context = newContext(dictionaryHandle);
+    EXPECT_EQ(session.getBases(-1, "hello", buffer, sizeof buffer), kResultRefused);
+    void *context = session.newContext(dictionaryHandle);
     ASSERT_NE(context, nullptr);
-    EXPECT_EQ(xTranslate(context, &host.request, &RecordingHost::Callback), kResultRefused);
-    deleteContext(context);
+    EXPECT_EQ(session.xTranslate(context, &host.request, &RecordingHost::Callback), kResultRefused);
+    session.deleteContext(context);
     EXPECT_TRUE(host.events.empty());
 }
 
 TEST_F(Engine, RefusesWorkAfterTheLastMainDone) {
     ASSERT_EQ(Init(), 0);
     Done();
-    mainDone(); // one more than there were initialisations
+    session.mainDone(); // one more than there were initialisations
     RecordingHost host("hello");
-    EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), kResultRefused);
-    EXPECT_EQ(isInDict("hello"), kResultRefused);
-    EXPECT_EQ(getBases(-1, "hello", nullptr, 0), kResultRefused);
+    EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), kResultRefused);
+    EXPECT_EQ(session.isInDict("hello"), kResultRefused);
+    EXPECT_EQ(session.getBases(-1, "hello", nullptr, 0), kResultRefused);
     EXPECT_TRUE(host.events.empty());
 }
 
 TEST_F(Engine, RefusesRequestsItCannotRead) {
     ASSERT_EQ(Init(), 0);
-    EXPECT_EQ(translate(nullptr, &RecordingHost::Callback), kResultRefused);
+    EXPECT_EQ(session.translate(nullptr, &RecordingHost::Callback), kResultRefused);
     TranslateRequest noText{nullptr, 5, nullptr};
-    EXPECT_EQ(translate(&noText, &RecordingHost::Callback), kResultRefused);
-    EXPECT_EQ(xTranslate(nullptr, &noText, &RecordingHost::Callback), kResultRefused);
+    EXPECT_EQ(session.translate(&noText, &RecordingHost::Callback), kResultRefused);
+    EXPECT_EQ(session.xTranslate(nullptr, &noText, &RecordingHost::Callback), kResultRefused);
 }
 
 struct InitCase {
@@ -177,7 +115,7 @@ TEST_P(InitFailures, ReportTheLoaderStatusInTheLow16Bits) {
     const std::int32_t status = Init();
     EXPECT_EQ(static_cast<std::uint16_t>(status & 0xFFFF), c.low16);
     RecordingHost host("hello");
-    EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), kResultRefused);
+    EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), kResultRefused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, InitFailures,
@@ -193,11 +131,11 @@ TEST_F(Engine, LastOfTwoHostsEndsTheService) {
     ASSERT_EQ(Init(), 0);
     Done();
     RecordingHost first("Still served");
-    EXPECT_EQ(translate(&first.request, &RecordingHost::Callback), 0);
+    EXPECT_EQ(session.translate(&first.request, &RecordingHost::Callback), 0);
     EXPECT_EQ(first.Output(), "Still served");
     Done();
     RecordingHost second("no longer");
-    EXPECT_EQ(translate(&second.request, &RecordingHost::Callback), kResultRefused);
+    EXPECT_EQ(session.translate(&second.request, &RecordingHost::Callback), kResultRefused);
     EXPECT_TRUE(second.events.empty());
 }
 
@@ -206,7 +144,7 @@ TEST_F(Engine, FailedSecondInitialisationKeepsTheFirstHostServed) {
     folder.Remove("FLEX.");
     EXPECT_EQ(Init(), -21);
     RecordingHost host("served");
-    EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), 0);
+    EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0);
     EXPECT_EQ(host.Output(), "Served");
 }
 
@@ -217,7 +155,7 @@ TEST_F(Engine, TranslatesAMultiChunkTextWithItsPositionMap) {
         text += "Every word stands for itself here. ";
     text += "End";
     RecordingHost host(text);
-    ASSERT_EQ(translate(&host.request, &RecordingHost::Callback), 0);
+    ASSERT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0);
 
     const std::vector<int> codes = host.Codes();
     ASSERT_GE(codes.size(), 7u) << "options and at least three chunks";
@@ -246,45 +184,24 @@ TEST_F(Engine, TranslatesAMultiChunkTextWithItsPositionMap) {
 
 TEST_F(Engine, MadeContextsTranslateOnTheirOwn) {
     ASSERT_EQ(Init(), 0);
-    void *context = newContext(dictionaryHandle);
+    void *context = session.newContext(dictionaryHandle);
     ASSERT_NE(context, nullptr);
     RecordingHost host("Own context");
-    EXPECT_EQ(xTranslate(context, &host.request, &RecordingHost::Callback), 0);
+    EXPECT_EQ(session.xTranslate(context, &host.request, &RecordingHost::Callback), 0);
     EXPECT_EQ(host.Output(), "Own context");
     EXPECT_EQ(host.Codes().front(), CB_GET_OPTIONS);
-    deleteContext(context);
-    deleteContext(nullptr);
+    session.deleteContext(context);
+    session.deleteContext(nullptr);
 }
 
 TEST_F(Engine, SmallEntriesAnswerAsDocumented) {
     ASSERT_EQ(Init(), 0);
-    EXPECT_EQ(updateCallback(7), 7);
-    EXPECT_EQ(isInDict(nullptr), 0);
+    EXPECT_EQ(session.updateCallback(7), 7);
+    EXPECT_EQ(session.isInDict(nullptr), 0);
     char buffer[8];
     std::memset(buffer, 'x', sizeof buffer);
-    EXPECT_EQ(getBases(-1, "houses", buffer, sizeof buffer), 0);
+    EXPECT_EQ(session.getBases(-1, "houses", buffer, sizeof buffer), 0);
     EXPECT_EQ(buffer[0], 0);
-}
-
-TEST(EngineByName, LoadsThroughThePlatformLoaderAndBindsByNameAndOrdinal) {
-    platform::HMODULE module = platform::LoadLibrary(std::string_view("ERXLAT32.DLL"));
-    ASSERT_NE(module, nullptr) << platform::LastLoadErrorText();
-    EXPECT_EQ(platform::GetProcAddress(module, "Translate"), platform::GetProcAddress(module, 1u));
-    EXPECT_EQ(platform::GetProcAddress(module, "DeleteContext"),
-              platform::GetProcAddress(module, 10u));
-    auto mainInit = platform::ProcAs<MainInitProc>(platform::GetProcAddress(module, "MainInit"));
-    auto mainDone = platform::ProcAs<MainDoneProc>(platform::GetProcAddress(module, "MainDone"));
-    auto translate = platform::ProcAs<TranslateProc>(platform::GetProcAddress(module, "Translate"));
-    ASSERT_TRUE(mainInit && mainDone && translate);
-    FixtureFolder folder;
-    folder.WriteAll();
-    const Dictionary dictionary(folder);
-    ASSERT_EQ(mainInit(dictionary.handle, folder.Directory().c_str(), kDirectionPrefix), 0);
-    RecordingHost host("By name");
-    EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), 0);
-    EXPECT_EQ(host.Output(), "By name");
-    mainDone();
-    EXPECT_TRUE(platform::FreeLibrary(module));
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // sentence whose words are found through their stems and endings.
 #include "erxlat32/erxlat32.h"
 
-#include "engine_loader.h"
 #include "morphology_fixtures.h"
+#include "tvtesting/engine_session.h"
 #include "tvtesting/recording_host.h"
 
 #include "platform/oem_literal.h"
@@ -20,7 +20,7 @@ namespace {
 
 using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
-using erxlat::testing::LoadedEngine;
+using LoadedEngine = tvtesting::EngineSession;
 using tvtesting::RecordingHost;
 
 class MorphologyLibrary : public ::testing::Test {
@@ -53,7 +53,8 @@ protected:
     }
 
     FixtureFolder folder;
-    LoadedEngine loaded; // after the folder: unloaded before the folder goes
+    LoadedEngine loaded{
+        TVTESTING_BUILT_LIBRARIES}; // after the folder: unloaded before the folder goes
     GetBasesProc getBases = nullptr;
     IsInDictProc isInDict = nullptr;
     TransliterationProc transliteration = nullptr;

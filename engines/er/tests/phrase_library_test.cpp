@@ -4,8 +4,8 @@
 // entries for the words the dictionary does not know.
 #include "erxlat32/erxlat32.h"
 
-#include "engine_loader.h"
 #include "phrase_fixtures.h"
+#include "tvtesting/engine_session.h"
 
 #include "platform/oem_literal.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
-using erxlat::testing::LoadedEngine;
+using LoadedEngine = tvtesting::EngineSession;
 
 // A host that answers CB_LOOKUP_UNKNOWN from its table (raw record bytes
 // written as given, so that over-long lengths reach the engine) and records
@@ -97,7 +97,8 @@ protected:
     }
 
     FixtureFolder folder;
-    LoadedEngine loaded; // after the folder: unloaded before the folder goes
+    LoadedEngine loaded{
+        TVTESTING_BUILT_LIBRARIES}; // after the folder: unloaded before the folder goes
 };
 
 std::string U(std::string_view oem) {

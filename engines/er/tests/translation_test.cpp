@@ -3,8 +3,8 @@
 // and the position map of every chunk.
 #include "erxlat32/erxlat32.h"
 
-#include "engine_loader.h"
 #include "er_fixtures.h"
+#include "tvtesting/engine_session.h"
 #include "tvtesting/recording_host.h"
 
 #include "platform/oem_literal.h"
@@ -20,7 +20,7 @@ namespace {
 
 using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
-using erxlat::testing::LoadedEngine;
+using LoadedEngine = tvtesting::EngineSession;
 using tvtesting::RecordingHost;
 
 class Translation : public ::testing::Test {
@@ -41,7 +41,8 @@ protected:
     }
 
     FixtureFolder folder;
-    LoadedEngine loaded; // after the folder: unloaded before the folder goes
+    LoadedEngine loaded{
+        TVTESTING_BUILT_LIBRARIES}; // after the folder: unloaded before the folder goes
 };
 
 std::string Oem(std::string_view text) {

@@ -5,8 +5,8 @@
 // network's actions make.
 #include "erxlat32/erxlat32.h"
 
-#include "engine_loader.h"
 #include "er_fixtures.h"
+#include "tvtesting/engine_session.h"
 #include "tvtesting/recording_host.h"
 
 #include "platform/oem_literal.h"
@@ -21,7 +21,7 @@ namespace {
 
 using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
-using erxlat::testing::LoadedEngine;
+using LoadedEngine = tvtesting::EngineSession;
 using tvtesting::RecordingHost;
 
 // Auxiliaries of kind 3 ("does") and 2 ("has") with the third person at
@@ -108,7 +108,8 @@ protected:
     }
 
     FixtureFolder folder;
-    LoadedEngine loaded; // after the folder: unloaded before the folder goes
+    LoadedEngine loaded{
+        TVTESTING_BUILT_LIBRARIES}; // after the folder: unloaded before the folder goes
 };
 
 TEST_F(VerbTranslation, AVerbGroupBecomesOneRussianVerbForm) {

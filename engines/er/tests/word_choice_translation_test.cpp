@@ -3,8 +3,8 @@
 // the word-class rules choose and the forms they give them.
 #include "erxlat32/erxlat32.h"
 
-#include "engine_loader.h"
 #include "er_fixtures.h"
+#include "tvtesting/engine_session.h"
 #include "tvtesting/recording_host.h"
 
 #include "platform/oem_literal.h"
@@ -17,7 +17,7 @@ namespace {
 
 using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
-using erxlat::testing::LoadedEngine;
+using LoadedEngine = tvtesting::EngineSession;
 using erxlat::testing::ParadigmForms;
 using tvtesting::RecordingHost;
 
@@ -137,7 +137,8 @@ protected:
     }
 
     FixtureFolder folder;
-    LoadedEngine loaded; // after the folder: unloaded before the folder goes
+    LoadedEngine loaded{
+        TVTESTING_BUILT_LIBRARIES}; // after the folder: unloaded before the folder goes
 };
 
 // The -ing word opening a clause before a noun and a verb is the verbal

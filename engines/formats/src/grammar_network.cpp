@@ -45,6 +45,25 @@ bool ReadNetworkFile(Bytes bytes, std::span<const std::span<NetworkNode>> networ
     return true;
 }
 
+const char *NetworkDamage(std::span<const NetworkNode> nodes) {
+    // Node numbers outside the network are the walk's to find: it ends there with a named
+    // outcome. The bytes that no builder writes are found here.
+    for (const NetworkNode &node : nodes) {
+        if (node.expected != 0 && node.expected < 0x20)
+            return "an expected character is a control character";
+        if (node.returnFlag != 0 && node.returnFlag != '0' && node.returnFlag != kReturnFlag)
+            return "a return flag is neither '0' nor '1'";
+    }
+    return nullptr;
+}
+
+const char *NetworkFileDamage(std::span<const std::span<NetworkNode>> networks) {
+    for (std::span<NetworkNode> nodes : networks)
+        if (const char *damage = NetworkDamage(nodes))
+            return damage;
+    return nullptr;
+}
+
 void WriteNetworkFile(std::vector<std::uint8_t> &out, std::uint32_t header,
                       std::span<const std::span<const NetworkNode>> networks) {
     PutInt16(out, static_cast<std::int16_t>(header & 0xFFFF));

@@ -1,15 +1,13 @@
 // What the Russian-English benchmarks share: UTF-8 Cyrillic words in code page 866, and the
 // direction as the translator finds it on the device — the built data and the synthesis module
 // in the direction's folder under a temporary device root (names are found without regard to
-// case there, as on the handheld), the dictionary library and the engine loaded and initialised.
+// case there, as on the handheld), the engine and its dictionary library loaded through the test
+// kit and initialised.
 #pragma once
 
 #include "rexlat32/rexlat32.h"
 
-#include "platform/library.h"
-#include "vocab32/vocab32.h"
-
-#include <dlfcn.h>
+#include "tvtesting/engine_session.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -63,38 +61,19 @@ public:
             return;
         }
         setenv("TRALVEX_DEVICE_ROOT", root.c_str(), 1);
-        vocab = platform::LoadLibrary(std::string_view(VOCAB32_LIBRARY_PATH));
-        if (vocab == nullptr) {
-            problem = "cannot load the dictionary library";
+        if (!session.Error().empty()) {
+            problem = "cannot load the engine: " + session.Error();
             return;
         }
-        auto init = platform::ProcAs<InitDictionaryProc>(
-            platform::GetProcAddress(vocab, kOrdinalInitDictionary));
-        done = platform::ProcAs<DoneDictionaryProc>(
-            platform::GetProcAddress(vocab, kOrdinalDoneDictionary));
-        handle = init(kDirectory, kPrefix);
-        engine = ::dlopen(REXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-        if (handle == kDictHandleFailed || engine == nullptr) {
-            problem = "cannot open the dictionary or the engine";
+        const std::intptr_t handle = session.Open(kDirectory, kPrefix);
+        if (handle == -1) {
+            problem = "cannot open the dictionary";
             return;
         }
-        auto mainInit = Entry<MainInitProc>("MainInit");
-        mainDone = Entry<MainDoneProc>("MainDone");
-        if (mainInit == nullptr || mainDone == nullptr ||
-            mainInit(handle, kDirectory, kPrefix) != 0) {
-            mainDone = nullptr;
+        if (session.Init(handle, kDirectory, kPrefix) != 0)
             problem = "the engine refused its data";
-        }
     }
     ~LoadedDirection() {
-        if (mainDone != nullptr)
-            mainDone();
-        if (engine != nullptr)
-            ::dlclose(engine);
-        if (handle != kDictHandleFailed && done != nullptr)
-            done(handle);
-        if (vocab != nullptr)
-            platform::FreeLibrary(vocab);
         std::error_code error;
         if (!root.empty())
             std::filesystem::remove_all(root, error);
@@ -104,7 +83,7 @@ public:
 
     const std::string &Problem() const { return problem; }
     template <typename Proc> Proc Entry(const char *name) const {
-        return engine != nullptr ? reinterpret_cast<Proc>(::dlsym(engine, name)) : nullptr;
+        return reinterpret_cast<Proc>(session.Symbol(name));
     }
 
 private:
@@ -115,11 +94,8 @@ private:
                                                  "grammar.re", "USERDICT.RE"};
     std::string problem;
     std::filesystem::path root;
-    platform::HMODULE vocab = nullptr;
-    DoneDictionaryProc done = nullptr;
-    DictHandle handle = kDictHandleFailed;
-    void *engine = nullptr;
-    MainDoneProc mainDone = nullptr;
+    // Declared after the root: the engine ends and is unloaded before its data goes.
+    tvtesting::EngineSession session{TVTESTING_BUILT_LIBRARIES};
 };
 
 } // namespace rebench

@@ -5,6 +5,7 @@
 #include "synthesis_binding.h"
 
 #include "rupair/chunk_cutter.h"
+#include "rupair/word_check.h"
 #include "rupair/word_records.h"
 #include "tvframe/driver.h"
 
@@ -19,10 +20,8 @@ namespace {
 // chunk whose word list cannot be made has no items and gives an empty text.
 void RunWordStages(TranslationContext &context) {
     context.wordIndex = 0;
-    context.words.reset(new (std::nothrow) rupair::WordList);
-    if (!context.words)
+    if (!rupair::NewWordList(context.words, context.items->data()))
         return;
-    context.words->sentenceItems = context.items->data();
     AnalyzeWords(context);
     rupair::MapWordsToSource(context.positions, *context.words);
     AnalyzeAndTransfer(context);
@@ -37,11 +36,10 @@ void RunWordStages(TranslationContext &context) {
 struct Stages {
     using Context = TranslationContext;
     static tvframe::HostLink &Link(Context &context) { return context.host; }
-    static const tvframe::PositionMap &Positions(Context &context) { return context.positions; }
-    static void BeginCall(Context &context) { rupair::StartText(context.chunk, context.positions); }
-    static void CutChunk(Context &context, const unsigned char *text, std::int32_t length) {
-        rupair::StartChunk(context.chunk, context.positions);
-        rupair::NextSentence(context.chunk, context.positions, text, length);
+    static tvframe::PositionMap &Positions(Context &context) { return context.positions; }
+    static tvframe::ChunkState &Chunk(Context &context) { return context.chunk; }
+    static const tvframe::CutterAlphabet &Alphabet(Context &context) {
+        return rupair::Cp866Alphabet(context.chunk.yoIsLetter);
     }
     // The words become items, which REGENMOD synthesises into English in place.
     static void RunStages(Context &context) {
@@ -54,11 +52,10 @@ struct Stages {
         rexlat::AssembleOutput(context);
         return {context.output.text.get(), context.output.length};
     }
-    static bool EndChunk(Context &context) {
+    static void EndChunk(Context &context) {
         context.output.text.reset();
         context.output.blocks = 0;
         context.output.capacity = 0;
-        return context.chunk.endOfTextFlag != 0;
     }
 };
 
@@ -69,17 +66,8 @@ void RunTranslation(TranslationContext &context, TranslateRequest *request, Host
 }
 
 int IsInDictWorker(TranslationContext &context, const char *word) {
-    context.host.muted = 1;
-    context.words.reset(new (std::nothrow) rupair::WordList);
-    int known = 0;
-    if (context.words) {
-        context.words->sentenceItems = context.items->data();
-        context.wordIndex = 1;
-        known = IsWordKnown(context, word);
-    }
-    context.words.reset();
-    context.host.muted = 0;
-    return known;
+    return rupair::CheckWordMuted(context.host, context.words, context.items->data(),
+                                  context.wordIndex, [&] { return IsWordKnown(context, word); });
 }
 
 } // namespace rexlat

@@ -14,7 +14,8 @@ namespace {
 
 std::int32_t DecodeNetwork(std::span<NetworkNode> nodes, std::span<const std::uint8_t> bytes) {
     const std::span<NetworkNode> networks[] = {nodes.subspan(1)};
-    return tvformats::ReadNetworkFile(bytes, networks, tvformats::NodeFields::kLowBytes)
+    return tvformats::ReadNetworkFile(bytes, networks, tvformats::NodeFields::kLowBytes) &&
+                   tvformats::NetworkFileDamage(networks) == nullptr
                ? kStatusLoaded
                : kStatusShortFile;
 }
@@ -32,6 +33,10 @@ std::int32_t DecodePrefixTable(EngineTables &tables, std::span<const std::uint8_
         if (!tables.prefixes)
             return kStatusNoMemory;
     }
+    // A table that no builder writes loads as a damaged file does.
+    if (bytes.size() >= tvformats::kRePrefixLayout.FileSize() &&
+        tvformats::PrefixTableDamage(bytes, tvformats::kRePrefixLayout) != nullptr)
+        return kStatusShortFile;
     PrefixTable &table = *tables.prefixes;
     const bool whole = tvformats::ReadPrefixRecords(
         bytes, tvformats::kRePrefixLayout,
@@ -43,7 +48,8 @@ std::int32_t DecodePrefixTable(EngineTables &tables, std::span<const std::uint8_
 }
 
 std::int32_t DecodeEndingTree(EngineTables &tables, std::span<const std::uint8_t> bytes) {
-    return tvformats::ReadEndingTree(bytes, std::span(tables.endingTree).subspan(1))
+    const std::span<tvformats::EndingTreeNode> nodes = std::span(tables.endingTree).subspan(1);
+    return tvformats::ReadEndingTree(bytes, nodes) && tvformats::EndingTreeDamage(nodes) == nullptr
                ? kStatusLoaded
                : kStatusShortFile;
 }

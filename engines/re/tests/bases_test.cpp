@@ -442,15 +442,20 @@ TEST_F(SampleBases, TheSampleVerbParadigmsGiveEnglishForms) {
         {22, "d", {"do", "does", "did", "done", "doing"}},
         {12, "beg", {"begin", "begins", "began", "begun", "beginning"}},
     };
+    // The host asks the engine's VOCAB32 for the inflection table itself.
+    const auto getFlexBases =
+        reinterpret_cast<decltype(&::GetFlexBases)>(session.VocabularySymbol("GetFlexBases"));
+    const auto dflex = reinterpret_cast<DFLEXProc>(session.VocabularySymbol("DFLEX"));
+    ASSERT_TRUE(getFlexBases != nullptr && dflex != nullptr);
     std::int16_t bases[18] = {};
-    ::GetFlexBases(handle, bases);
+    getFlexBases(handle, bases);
     EXPECT_GE(bases[5], 151);
     for (const Case &c : cases) {
         const auto paradigm = static_cast<std::int16_t>(bases[17] + c.offset);
         EXPECT_LE(paradigm, bases[17] + bases[5]);
         for (int f = 1; f <= 5; ++f) {
             std::uint8_t out[kEndingOutputSize] = {};
-            ::DFLEX(handle, out, paradigm, static_cast<std::int16_t>(f));
+            dflex(handle, out, paradigm, static_cast<std::int16_t>(f));
             const std::string form =
                 c.stem + std::string(reinterpret_cast<char *>(out + 1), out[0]);
             EXPECT_EQ(form, c.forms[static_cast<std::size_t>(f - 1)]) << paradigm << " form " << f;

@@ -1,7 +1,7 @@
-// The built REXLAT32 as a host loads it: the library opened by its file name, a data folder with
-// a synthesis module that leaves the items as they are, an inflection table and a dictionary
-// built from text, the dictionary set opened by the host with the dictionary library and handed
-// to MainInit. A test names its dictionary and table; the entries it calls are bound by name.
+// The built REXLAT32 as a host loads it, through the test kit: a data folder with a synthesis
+// module that leaves the items as they are, an inflection table and a dictionary built from
+// text, the dictionary set opened with the engine's VOCAB32 and handed to MainInit. A test names
+// its dictionary and table; the entries it calls are bound by name.
 #pragma once
 
 #include "rexlat32/rexlat32.h"
@@ -10,11 +10,9 @@
 
 #include "tvdata/dictionary.h"
 #include "tvdata/flex.h"
-#include "vocab32/vocab32.h"
+#include "tvtesting/engine_session.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <cstdint>
 #include <string>
@@ -29,10 +27,7 @@ protected:
     virtual void WriteMoreData(const std::string &) {}
 
     void SetUp() override {
-        library = ::dlopen(REXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(library, nullptr) << ::dlerror();
-        Bind(mainInit, "MainInit");
-        Bind(mainDone, "MainDone");
+        ASSERT_EQ(session.Error(), "");
         folder.WriteAll();
         folder.InstallModule(COUNTING_MODULE_PATH);
         const std::string dir = folder.Directory();
@@ -43,31 +38,17 @@ protected:
         const auto built = tvdata::BuildDictionaryFromText(DictionarySource(),
                                                            dir + "GENDICT." + kDirectionPrefix);
         ASSERT_TRUE(built.status.ok) << built.status.message;
-        handle = ::InitDictionary(dir.c_str(), kDirectionPrefix);
-        ASSERT_NE(handle, kDictHandleFailed);
-        ASSERT_EQ(mainInit(static_cast<std::intptr_t>(handle), dir.c_str(), kDirectionPrefix), 0);
-        initialised = true;
-    }
-    void TearDown() override {
-        if (library != nullptr) {
-            if (initialised)
-                mainDone();
-            ::dlclose(library);
-        }
-        if (handle != kDictHandleFailed)
-            ::DoneDictionary(handle);
+        ASSERT_NO_FATAL_FAILURE(session.Load(dir, kDirectionPrefix));
+        handle = session.Handle();
     }
     template <typename Fn> void Bind(Fn &fn, const char *name) {
-        fn = reinterpret_cast<Fn>(::dlsym(library, name));
+        fn = reinterpret_cast<Fn>(session.Symbol(name));
         ASSERT_NE(fn, nullptr) << name;
     }
 
-    void *library = nullptr;
-    bool initialised = false;
     DataFolder folder;
-    DictHandle handle = kDictHandleFailed;
-    MainInitProc mainInit = nullptr;
-    MainDoneProc mainDone = nullptr;
+    tvtesting::EngineSession session{TVTESTING_BUILT_LIBRARIES}; // unloaded before the folder goes
+    std::intptr_t handle = -1;
 };
 
 } // namespace rexlat::testing

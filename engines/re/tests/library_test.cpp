@@ -1,5 +1,6 @@
-// A host that loads the built REXLAT32 by its file name and drives it through
-// its exported entries only; REGENMOD (or a stand-in) lies in the data folder.
+// A host that loads the built REXLAT32 through the test kit and drives it
+// through its exported entries only; REGENMOD (or a stand-in) lies in the
+// data folder.
 #include "rexlat32/rexlat32.h"
 
 #include "re_fixtures.h"
@@ -7,11 +8,11 @@
 #include "platform/library.h"
 #include "platform/oem_literal.h"
 #include "platform/ordinals.h"
+#include "tvtesting/engine_session.h"
+#include "tvtesting/recording_host.h"
 #include "vocab32/vocab32.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <cstring>
 #include <string>
@@ -22,97 +23,46 @@ namespace {
 using rexlat::testing::DataFolder;
 using rexlat::testing::kDirectionPrefix;
 
-struct Event {
-    int code = 0;
-    std::string text;
-    std::vector<AlignmentRecord> alignment;
-};
+using Event = tvtesting::HostEvent;
 
-// Records every callback; answers CB_GET_OPTIONS with its option word.
-struct RecordingHost {
-    explicit RecordingHost(std::string text) : source(std::move(text)) {
-        request.text = source.data();
-        request.length = static_cast<std::uint16_t>(source.size());
-        request.hostData = this;
-    }
-    static std::intptr_t Callback(TranslateRequest *request, int code, std::intptr_t data,
-                                  std::intptr_t length) {
-        auto *host = static_cast<RecordingHost *>(request->hostData);
-        Event event{code, {}, {}};
-        if (code == CB_OUTPUT_TEXT)
-            event.text.assign(reinterpret_cast<const char *>(data), length);
-        if (code == CB_ALIGNMENT) {
-            const auto *records = reinterpret_cast<const AlignmentRecord *>(length);
-            event.alignment.assign(records, records + data / 4);
-        }
-        if (code == CB_GET_OPTIONS) {
-            *reinterpret_cast<std::int32_t *>(data) = host->options;
-            host->events.push_back(event);
-            return 1;
-        }
-        host->events.push_back(event);
-        return 0;
+// The kit's recording host with every callback in one list; answers
+// CB_GET_OPTIONS with its option word.
+struct RecordingHost : tvtesting::RecordingHost {
+    explicit RecordingHost(std::string text) : tvtesting::RecordingHost(std::move(text)) {
+        separateLookups = false;
     }
     // The callbacks in order, leaving out the lexical stage's question of
     // every token whether the host takes it itself (MatchQueries counts them).
-    std::vector<int> Codes() const {
-        std::vector<int> codes;
-        for (const Event &e : events)
-            if (e.code != CB_MATCH_LENGTH)
-                codes.push_back(e.code);
-        return codes;
-    }
-    int MatchQueries() const {
-        int n = 0;
-        for (const Event &e : events)
-            n += e.code == CB_MATCH_LENGTH ? 1 : 0;
-        return n;
-    }
-    std::string Output() const {
-        std::string out;
-        for (const Event &e : events)
-            if (e.code == CB_OUTPUT_TEXT)
-                out += e.text;
-        return out;
-    }
-
-    std::string source;
-    TranslateRequest request{};
-    std::vector<Event> events;
-    std::int32_t options = 0;
+    std::vector<int> Codes() const { return CodesWithout(CB_MATCH_LENGTH); }
+    int MatchQueries() const { return Count(CB_MATCH_LENGTH); }
 };
 
 class Engine : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The engine looks words up through the process's VOCAB32, which this
-        // host links too: MainInit takes a set opened with it.
+        // The engine looks words up through the process's VOCAB32, which the
+        // kit loaded beside it: MainInit takes a set opened with it.
+        ASSERT_EQ(session.Error(), "");
         folder.WriteDictionary();
-        handle = ::InitDictionary(folder.Directory().c_str(), kDirectionPrefix);
+        handle = session.Open(folder.Directory(), kDirectionPrefix);
         ASSERT_NE(handle, kDictHandleFailed);
-        library = ::dlopen(REXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(library, nullptr) << ::dlerror();
-        Bind(translate, "Translate");
-        Bind(mainInit, "MainInit");
-        Bind(mainDone, "MainDone");
-        Bind(isInDict, "IsInDict");
-        Bind(getBases, "GetBases");
+        translate = session.translate;
+        mainInit = session.mainInit;
+        mainDone = session.mainDone;
+        isInDict = session.isInDict;
+        getBases = session.getBases;
         Bind(getBasesEx, "GetBasesEx");
-        Bind(updateCallback, "UpdateCallback");
-        Bind(xTranslate, "XTranslate");
-        Bind(newContext, "NewContext");
-        Bind(deleteContext, "DeleteContext");
+        updateCallback = session.updateCallback;
+        xTranslate = session.xTranslate;
+        newContext = session.newContext;
+        deleteContext = session.deleteContext;
     }
     void TearDown() override {
-        if (library != nullptr) {
+        if (mainDone != nullptr)
             mainDone();
-            ::dlclose(library);
-        }
-        if (handle != kDictHandleFailed)
-            ::DoneDictionary(handle);
     }
     template <typename Fn> void Bind(Fn &fn, const char *name) {
-        fn = reinterpret_cast<Fn>(::dlsym(library, name));
+        fn = reinterpret_cast<Fn>(session.Symbol(name));
         ASSERT_NE(fn, nullptr) << name;
     }
     std::int32_t Init() { return mainInit(handle, folder.Directory().c_str(), kDirectionPrefix); }
@@ -128,8 +78,8 @@ protected:
         return host;
     }
 
-    void *library = nullptr;
     DataFolder folder;
+    tvtesting::EngineSession session{TVTESTING_BUILT_LIBRARIES}; // unloaded before the folder goes
     DictHandle handle = kDictHandleFailed;
     TranslateProc translate = nullptr;
     MainInitProc mainInit = nullptr;
@@ -144,7 +94,7 @@ protected:
 };
 
 TEST_F(Engine, ExportsElevenEntriesByOrdinal) {
-    platform::HMODULE module = platform::LoadLibrary(std::string(REXLAT32_LIBRARY_PATH));
+    platform::HMODULE module = platform::LoadLibrary(session.EnginePath());
     ASSERT_NE(module, nullptr);
     const char *names[] = {"Translate",  "MainInit",      "MainDone",       "Transliteration",
                            "IsInDict",   "GetBases",      "UpdateCallback", "XTranslate",

@@ -1,7 +1,7 @@
-// A host that loads the built REXLAT32 by its file name, with a dictionary
-// set and an adjective network written by the data builder: a group the
-// network recognises comes out joined; a damaged network ends its walks and
-// every word comes out as the dictionary gives it.
+// A host that loads the built REXLAT32 through the test kit, with a
+// dictionary set and an adjective network written by the data builder: a
+// group the network recognises comes out joined; a damaged network ends its
+// walks and every word comes out as the dictionary gives it.
 #include "rexlat32/rexlat32.h"
 
 #include "re_fixtures.h"
@@ -10,11 +10,10 @@
 #include "tvdata/dictionary.h"
 #include "tvdata/flex.h"
 #include "tvdata/re_tables.h"
-#include "vocab32/vocab32.h"
+#include "tvtesting/engine_session.h"
+#include "tvtesting/recording_host.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <string>
 
@@ -33,66 +32,38 @@ const char kWords[] = "entry более\n  code d0c0                       d\n  
                       "entry дом\n  code n0                         n\n  group\n"
                       "    tr 32000 0 house\nend\n";
 
-struct Host {
-    static std::intptr_t Callback(TranslateRequest *request, int code, std::intptr_t data,
-                                  std::intptr_t length) {
-        auto *out = static_cast<std::string *>(request->hostData);
-        if (code == CB_OUTPUT_TEXT)
-            out->append(reinterpret_cast<const char *>(data), static_cast<std::size_t>(length));
-        if (code == CB_GET_OPTIONS)
-            *reinterpret_cast<std::int32_t *>(data) = 0;
-        return code == CB_GET_OPTIONS ? 1 : 0;
-    }
-};
-
 class LoadedNetwork : public ::testing::Test {
 protected:
-    void TearDown() override {
-        if (library != nullptr) {
-            reinterpret_cast<MainDoneProc>(::dlsym(library, "MainDone"))();
-            ::dlclose(library);
-        }
-        if (handle != kDictHandleFailed)
-            ::DoneDictionary(handle);
-    }
-    // The data folder with the dictionary and the network, the engine loaded
-    // and started over them.
-    void Start(const std::string &network) {
+    // The data folder with the dictionary and the network, the engine started
+    // over them; MainInit's answer.
+    std::int32_t Start(const std::string &network) {
         folder.WriteAll();
         folder.InstallModule(REGENMOD_LIBRARY_PATH);
         const std::string dir = folder.Directory();
-        ASSERT_TRUE(tvdata::BuildFlexFromText(
+        EXPECT_TRUE(tvdata::BuildFlexFromText(
                         "stamp 0x20150001\nbases 0 0 0 0 0 40 0 0 0 9 9 9 50 60 70 100 200 300\n",
                         dir + "FLEX.RE")
                         .ok);
         const auto built =
             tvdata::BuildDictionaryFromText(std::string(kHead) + kWords, dir + "GENDICT.RE");
-        ASSERT_TRUE(built.status.ok) << built.status.message;
+        EXPECT_TRUE(built.status.ok) << built.status.message;
         const tvdata::Status lexadj =
             tvdata::BuildReLexAdjFromText("header 3\n" + network, dir + "LEXADJ.RE");
-        ASSERT_TRUE(lexadj.ok) << lexadj.message;
-        handle = ::InitDictionary(dir.c_str(), kDirectionPrefix);
-        ASSERT_NE(handle, kDictHandleFailed);
-        library = ::dlopen(REXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(library, nullptr) << ::dlerror();
-        auto init = reinterpret_cast<MainInitProc>(::dlsym(library, "MainInit"));
-        ASSERT_EQ(init(static_cast<std::intptr_t>(handle), dir.c_str(), kDirectionPrefix), 0);
+        EXPECT_TRUE(lexadj.ok) << lexadj.message;
+        EXPECT_EQ(session.Error(), "");
+        const std::intptr_t handle = session.Open(dir, kDirectionPrefix);
+        EXPECT_NE(handle, -1);
+        return session.Init(handle, dir, kDirectionPrefix);
     }
     // The text in code page 866.
     std::string Translate(std::string text) {
-        std::string out;
-        TranslateRequest request{};
-        request.text = text.data();
-        request.length = static_cast<std::uint16_t>(text.size());
-        request.hostData = &out;
-        auto translate = reinterpret_cast<TranslateProc>(::dlsym(library, "Translate"));
-        EXPECT_EQ(translate(&request, &Host::Callback), 0);
-        return out;
+        tvtesting::RecordingHost host(std::move(text));
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        return host.Output();
     }
 
     DataFolder folder;
-    DictHandle handle = kDictHandleFailed;
-    void *library = nullptr;
+    tvtesting::EngineSession session{TVTESTING_BUILT_LIBRARIES}; // unloaded before the folder goes
 };
 
 // A comparative degree word (letter 'c' at code position 2), an adjective,
@@ -104,7 +75,7 @@ const char kComparatives[] = "node 1 3 0 33 8 c 0\nnode 2 0 0 0 9 - 0\n"
 const std::string kGroup(platform::oem866("более новый дом").view());
 
 TEST_F(LoadedNetwork, RecognisedGroupComesOutJoined) {
-    ASSERT_NO_FATAL_FAILURE(Start(kComparatives));
+    ASSERT_EQ(Start(kComparatives), kStatusLoaded);
     EXPECT_EQ(Translate(kGroup), "Newer house");
 }
 
@@ -119,11 +90,9 @@ TEST_F(LoadedNetwork, DamagedNetworkLeavesTheWordsAsTheyAre) {
     };
     for (const char *network : damaged) {
         SCOPED_TRACE(network);
-        ASSERT_NO_FATAL_FAILURE(Start(network));
+        ASSERT_EQ(Start(network), kStatusLoaded);
         EXPECT_EQ(Translate(kGroup), "More new(newer) house");
-        TearDown();
-        library = nullptr;
-        handle = kDictHandleFailed;
+        session.Done();
     }
 }
 

@@ -72,7 +72,8 @@ bool DecodeClauseNetwork(ClauseNetwork &network, std::span<const std::uint8_t> b
     // Read into a staged copy, so that a short file leaves the network as it was.
     ClauseNetwork staged{};
     const std::span<tvformats::NetworkNode> nodes[] = {std::span(staged).subspan(1)};
-    if (!tvformats::ReadNetworkFile(bytes, nodes, tvformats::NodeFields::kFull))
+    if (!tvformats::ReadNetworkFile(bytes, nodes, tvformats::NodeFields::kFull) ||
+        tvformats::NetworkFileDamage(nodes) != nullptr)
         return false;
     network = staged;
     return true;

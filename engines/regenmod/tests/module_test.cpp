@@ -8,6 +8,7 @@
 #include "rupair/sentence_item.h"
 #include "tvdata/re_tables.h"
 #include "tvdata/source_text.h"
+#include "tvtesting/garbage.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,44 @@ TEST_F(Module, LoadingShowsItsFailuresAsBoxes) {
         sink.Clear();
         link(Directory().c_str());
         EXPECT_EQ(Boxes(), c.boxes) << c.what;
+    }
+}
+
+// Files of the right size that hold garbage are refused as damaged files are, with the same
+// boxes naming them; a clause network of zeros is sound, every node of it unused.
+TEST_F(Module, GarbageOfTheRightSizeIsRefusedWithItsBox) {
+    struct Case {
+        const char *file;
+        tvtesting::Garbage kind;
+        std::vector<std::string> boxes;
+    };
+    const std::string label = "REGENMOD";
+    const std::string grammarBox = label + "|Error LOADGRAM|SHORTF / " + Directory() + "grammar.re";
+    const std::string flexBox = label + "|LOAD ERROR / Error LoadFlex";
+    const Case cases[] = {
+        {"grammar.re", tvtesting::Garbage::kZeros, {}},
+        {"grammar.re",
+         tvtesting::Garbage::kOnes,
+         {grammarBox, label + "|LOAD ERROR / Error LoadGram"}},
+        {"grammar.re",
+         tvtesting::Garbage::kRandom,
+         {grammarBox, label + "|LOAD ERROR / Error LoadGram"}},
+        {"FLEX.re", tvtesting::Garbage::kZeros, {flexBox}},
+        {"FLEX.re", tvtesting::Garbage::kOnes, {flexBox}},
+        {"FLEX.re", tvtesting::Garbage::kRandom, {flexBox}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + tvtesting::GarbageName(c.kind));
+        WriteGrammar(1064);
+        WriteFlex();
+        const fs::path file = folder / c.file;
+        const auto size = static_cast<std::size_t>(fs::file_size(file));
+        ASSERT_TRUE(tvdata::WriteFileBytes(file, tvtesting::GarbageBytes(c.kind, size)).ok);
+        platform::ScopedMessageSink scoped(sink);
+        sink.Clear();
+        link(Directory().c_str());
+        EXPECT_EQ(Boxes(), c.boxes);
+        done(0);
     }
 }
 

@@ -9,29 +9,23 @@
 
 namespace rupair {
 
-namespace {
-
-constexpr int kFlexVerbCountValue = 5;
-constexpr int kFlexAdjectiveLastValue = 17;
-
-} // namespace
+std::int32_t DecodeFlexTables(FlexTables &flex, std::span<const std::uint8_t> bytes) {
+    tvformats::FlexHead head;
+    if (!tvformats::ReadFlexHead(bytes, head))
+        return kStatusShortFile;
+    // A head that no builder writes loads as a damaged file does.
+    if (tvformats::FlexHeadDamage(head) != nullptr)
+        return kStatusShortFile;
+    flex.header = head.bounds;
+    std::copy(head.gender.begin(), head.gender.end(), flex.agreement.begin());
+    std::copy(head.table.begin(), head.table.end(), flex.secondTable.begin());
+    flex.verbEnd = static_cast<std::int16_t>(flex.header[tvformats::kFlexAdjectiveLastBound] +
+                                             flex.header[tvformats::kFlexVerbCountBound]);
+    return kStatusLoaded;
+}
 
 std::int32_t LoadFlexTables(FlexTables &flex, const char *fileName) {
-    TableFile file(fileName);
-    if (!file.IsOpen())
-        return kStatusCannotOpen;
-    unsigned char header[kFlexHeaderValues * 2];
-    if (!file.ReadExact(header, sizeof header))
-        return kStatusShortFile;
-    for (int i = 0; i < kFlexHeaderValues; ++i)
-        flex.header[i] = ReadInt16(header + 2 * i);
-    flex.verbEnd = static_cast<std::int16_t>(flex.header[kFlexAdjectiveLastValue] +
-                                             flex.header[kFlexVerbCountValue]);
-    if (!file.ReadExact(flex.agreement.data(), flex.agreement.size()))
-        return kStatusShortFile;
-    if (!file.ReadExact(flex.secondTable.data(), flex.secondTable.size()))
-        return kStatusShortFile;
-    return kStatusLoaded;
+    return LoadTableFile(flex, fileName, kFlexFileSize, DecodeFlexTables);
 }
 
 bool BuildDataFileName(const char *directory, const char *stem, const char *prefix,

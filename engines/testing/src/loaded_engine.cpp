@@ -27,9 +27,14 @@ LibraryFolder::LibraryFolder(const std::vector<std::string> &builtFiles)
     : path(fs::temp_directory_path() / ("tralvex-libs-" + std::to_string(::getpid()))) {
     fs::create_directories(path);
     ++LiveFolders();
+    // A copy goes in under a name of its own and is renamed over the file:
+    // a library of the folder that this process has loaded keeps its pages.
     for (const std::string &file : builtFiles) {
         const fs::path from(file);
-        fs::copy_file(from, path / from.filename(), fs::copy_options::overwrite_existing);
+        const fs::path to = path / from.filename();
+        const fs::path part = path / (from.filename().string() + ".part");
+        fs::copy_file(from, part, fs::copy_options::overwrite_existing);
+        fs::rename(part, to);
     }
 }
 
@@ -72,7 +77,8 @@ LoadedEngine::LoadedEngine(const BuiltLibraries &built) : folder(AllFiles(built)
     }
     openDictionary = reinterpret_cast<OpenProc>(::dlsym(vocab, "InitDictionary"));
     closeDictionary = reinterpret_cast<CloseProc>(::dlsym(vocab, "DoneDictionary"));
-    engine = ::dlopen(folder.File(FileName(built.engine)).c_str(), RTLD_NOW | RTLD_LOCAL);
+    enginePath = folder.File(FileName(built.engine));
+    engine = ::dlopen(enginePath.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (engine == nullptr) {
         error = ::dlerror();
         return;
@@ -109,6 +115,10 @@ void LoadedEngine::CloseDictionary(std::intptr_t handle) {
 
 void *LoadedEngine::Symbol(const char *name) const {
     return engine != nullptr ? ::dlsym(engine, name) : nullptr;
+}
+
+void *LoadedEngine::VocabularySymbol(const char *name) const {
+    return vocab != nullptr ? ::dlsym(vocab, name) : nullptr;
 }
 
 } // namespace tvtesting

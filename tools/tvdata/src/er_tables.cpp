@@ -42,32 +42,18 @@ Status ParseNode(const SourceLine &line, Encoding encoding, ErGrammarSource &sou
 
 Status ParseErPrefixSource(std::string_view text, ErPrefixSource &source) {
     source = ErPrefixSource{};
-    const std::vector<SourceLine> lines = SplitSourceLines(text);
-    if (Status s = FindEncoding(lines, source.encoding); !s)
-        return s;
-    for (const SourceLine &line : lines) {
-        if (line.keyword == "encoding")
-            continue;
-        if (line.keyword != "prefix")
-            return LineError(line.number, "unknown keyword \"" + line.keyword + "\"");
-        const std::vector<std::string> words = SplitWords(line.value);
-        if (words.empty() || words.size() > 2)
-            return LineError(line.number, "write \"prefix ENGLISH RUSSIAN\"");
-        ErPrefixRecord record;
-        if (Status s = DecodeValue(words[0], source.encoding, record.english); !s)
-            return LineError(line.number, s.message);
-        if (words.size() == 2)
-            if (Status s = DecodeValue(words[1], source.encoding, record.russian); !s)
-                return LineError(line.number, s.message);
-        if (record.english.size() > kErPrefixEnglishLength)
-            return LineError(line.number, "an English prefix has at most 7 characters");
-        if (record.russian.size() > kErPrefixRussianLength)
-            return LineError(line.number, "a rendering has at most 10 characters");
-        if (source.records.size() == kErPrefixRecords)
-            return LineError(line.number, "the table holds at most 29 prefixes");
-        source.records.push_back(std::move(record));
-    }
-    return Status::Ok();
+    return table::ParsePrefixLines(
+        text, source.encoding, "ENGLISH RUSSIAN",
+        [&source](const SourceLine &line, std::string english, std::string russian) {
+            if (english.size() > kErPrefixEnglishLength)
+                return LineError(line.number, "an English prefix has at most 7 characters");
+            if (russian.size() > kErPrefixRussianLength)
+                return LineError(line.number, "a rendering has at most 10 characters");
+            if (source.records.size() == kErPrefixRecords)
+                return LineError(line.number, "the table holds at most 29 prefixes");
+            source.records.push_back({std::move(english), std::move(russian)});
+            return Status::Ok();
+        });
 }
 
 Status EncodeErPrefix(const ErPrefixSource &source, std::vector<std::uint8_t> &bytes) {

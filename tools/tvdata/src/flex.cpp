@@ -202,11 +202,7 @@ Status EncodeFlex(const FlexSource &source, std::vector<std::uint8_t> &bytes) {
         return Status::Error("too many paradigms for the list's growth step");
     }
     bytes.clear();
-    for (const std::int16_t base : source.bases) {
-        PutU16(bytes, static_cast<std::uint16_t>(base));
-    }
-    bytes.insert(bytes.end(), source.gender.begin(), source.gender.end());
-    bytes.insert(bytes.end(), source.table.begin(), source.table.end());
+    tvformats::PutFlexHead(bytes, {source.bases, source.gender, source.table});
     PutU16(bytes, static_cast<std::uint16_t>(source.endings.size()));
     for (const std::string &ending : source.endings) {
         if (ending.size() > 255) {
@@ -256,17 +252,15 @@ Status DecodeFlex(std::span<const std::uint8_t> bytes, FlexSource &source) {
         position += 2;
         return GetU16(bytes, position - 2);
     };
-    const std::size_t fixed = 2 * kFlexBases + 2 * kFlexGenderCodes + kFlexTableSize;
-    if (Status s = need(fixed + 2, "the fixed tables"); !s) {
+    if (Status s = need(tvformats::kFlexHeadSize + 2, "the fixed tables"); !s) {
         return s;
     }
-    for (std::int16_t &base : source.bases) {
-        base = static_cast<std::int16_t>(u16());
-    }
-    std::copy_n(bytes.begin() + position, source.gender.size(), source.gender.begin());
-    position += source.gender.size();
-    std::copy_n(bytes.begin() + position, source.table.size(), source.table.begin());
-    position += source.table.size();
+    tvformats::FlexHead head;
+    tvformats::ReadFlexHead(bytes, head);
+    source.bases = head.bounds;
+    source.gender = head.gender;
+    source.table = head.table;
+    position = tvformats::kFlexHeadSize;
     const std::uint16_t endingCount = u16();
     for (int e = 0; e < endingCount; ++e) {
         if (Status s = need(1, "the endings"); !s) {

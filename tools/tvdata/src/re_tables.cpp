@@ -69,34 +69,20 @@ Status NumberTrie(const TrieNode &node, unsigned char character, std::vector<Tre
 
 Status ParseRePrefixSource(std::string_view text, RePrefixSource &source) {
     source = RePrefixSource{};
-    const std::vector<SourceLine> lines = SplitSourceLines(text);
-    if (Status s = FindEncoding(lines, source.encoding); !s)
-        return s;
-    for (const SourceLine &line : lines) {
-        if (line.keyword == "encoding")
-            continue;
-        if (line.keyword != "prefix")
-            return LineError(line.number, "unknown keyword \"" + line.keyword + "\"");
-        const std::vector<std::string> words = SplitWords(line.value);
-        if (words.empty() || words.size() > 2)
-            return LineError(line.number, "write \"prefix FIRST SECOND\"");
-        RePrefixRecord record;
-        if (Status s = DecodeValue(words[0], source.encoding, record.first); !s)
-            return LineError(line.number, s.message);
-        if (words.size() == 2)
-            if (Status s = DecodeValue(words[1], source.encoding, record.second); !s)
-                return LineError(line.number, s.message);
-        if (record.first.empty() || record.first.size() > kRePrefixStringLength ||
-            record.second.size() > kRePrefixStringLength)
-            return LineError(line.number, "a prefix string has 1 to 7 characters, its partner "
-                                          "at most 7");
-        if (record.first == PaddingFirst())
-            return LineError(line.number, "seven 0xFF bytes mark the table's padding");
-        if (source.records.size() == kRePrefixRecords)
-            return LineError(line.number, "the table holds at most 49 prefixes");
-        source.records.push_back(std::move(record));
-    }
-    return Status::Ok();
+    return table::ParsePrefixLines(
+        text, source.encoding, "FIRST SECOND",
+        [&source](const SourceLine &line, std::string first, std::string second) {
+            if (first.empty() || first.size() > kRePrefixStringLength ||
+                second.size() > kRePrefixStringLength)
+                return LineError(line.number, "a prefix string has 1 to 7 characters, its "
+                                              "partner at most 7");
+            if (first == PaddingFirst())
+                return LineError(line.number, "seven 0xFF bytes mark the table's padding");
+            if (source.records.size() == kRePrefixRecords)
+                return LineError(line.number, "the table holds at most 49 prefixes");
+            source.records.push_back({std::move(first), std::move(second)});
+            return Status::Ok();
+        });
 }
 
 Status EncodeRePrefix(const RePrefixSource &source, std::vector<std::uint8_t> &bytes) {

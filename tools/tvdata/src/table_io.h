@@ -1,6 +1,7 @@
-// What the builders of the engines' small tables share: the source lines of the grammar
-// networks' nodes (the record itself is the engines' own, in tralvex_formats), writing a
-// built file, and the check that a dump builds back to the file's bytes.
+// What the builders of the engines' small tables share: the source lines of the prefix
+// tables and of the grammar networks' nodes (the record itself is the engines' own, in
+// tralvex_formats), writing a built file, and the check that a dump builds back to the file's
+// bytes.
 #pragma once
 
 #include "formats/grammar_network.h"
@@ -24,6 +25,37 @@ Status BuildBytes(std::vector<std::uint8_t> &bytes, const BuildOptions &options,
 // One byte written as a source value ("v", "\xAD").
 Status DecodeByte(const SourceLine &line, std::string_view word, Encoding encoding,
                   std::uint8_t &value);
+
+// The source of a prefix table: an encoding line and lines "prefix FIRST [SECOND]" (usage
+// names the two words in the message of a line that has none or more than two). Each
+// record's two decoded strings go to add(line, first, second), which checks and stores
+// them and answers the line's status.
+template <typename Add>
+Status ParsePrefixLines(std::string_view text, Encoding &encoding, const std::string &usage,
+                        Add add) {
+    const std::vector<SourceLine> lines = SplitSourceLines(text);
+    if (Status s = FindEncoding(lines, encoding); !s)
+        return s;
+    for (const SourceLine &line : lines) {
+        if (line.keyword == "encoding")
+            continue;
+        if (line.keyword != "prefix")
+            return LineError(line.number, "unknown keyword \"" + line.keyword + "\"");
+        const std::vector<std::string> words = SplitWords(line.value);
+        if (words.empty() || words.size() > 2)
+            return LineError(line.number, "write \"prefix " + usage + "\"");
+        std::string first;
+        std::string second;
+        if (Status s = DecodeValue(words[0], encoding, first); !s)
+            return LineError(line.number, s.message);
+        if (words.size() == 2)
+            if (Status s = DecodeValue(words[1], encoding, second); !s)
+                return LineError(line.number, s.message);
+        if (Status s = add(line, std::move(first), std::move(second)); !s)
+            return s;
+    }
+    return Status::Ok();
+}
 
 // A network node line after its keyword: "NODE NEXT SUB POSITION ACTION EXPECTED RETURN".
 // Checks the node number against the network's size and against nodes given before.

@@ -5,7 +5,7 @@
 // that item. The verbs among them are listed for the clause transfer.
 #pragma once
 
-#include "sentence_item.h"
+#include "rupair_names.h"
 
 #include <array>
 #include <cstdint>

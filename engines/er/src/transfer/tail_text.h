@@ -3,7 +3,7 @@
 // never written.
 #pragma once
 
-#include "sentence_item.h"
+#include "rupair_names.h"
 #include "transfer/group_access.h"
 #include "transfer/oem_text.h"
 #include "translation_context.h"

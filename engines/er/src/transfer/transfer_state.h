@@ -4,7 +4,7 @@
 // operations move translations through. Nothing here outlives a clause.
 #pragma once
 
-#include "sentence_item.h"
+#include "rupair_names.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // values, and small reads and writes of items that keep to the chunk.
 #pragma once
 
-#include "sentence_item.h"
+#include "rupair_names.h"
 #include "transfer/pronoun_group.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 // other. The clause stage reads it at every clause end and empties it.
 #pragma once
 
-#include "sentence_item.h"
+#include "rupair_names.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // two group codes (the verb group's and the infinitive's).
 #pragma once
 
-#include "sentence_item.h"
+#include "rupair_names.h"
 
 #include <array>
 #include <cstdint>

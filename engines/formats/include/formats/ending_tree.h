@@ -28,4 +28,14 @@ void PutEndingTreeNode(std::vector<std::uint8_t> &out, const EndingTreeNode &nod
 // does not fit, leaving the nodes read so far. False when the bytes came short.
 bool ReadEndingTree(Bytes bytes, std::span<EndingTreeNode> nodes);
 
+// The word's end, the character of node 1 (the root) of every tree that holds an ending.
+inline constexpr std::uint8_t kEndingTreeRoot = ' ';
+
+// What a reader can check of a tree as the data builder writes it: node 1 is the word's end;
+// every child and sibling number lies in the table and after its own node (nodes are
+// numbered depth first, so no link leads back); the characters of the nodes reached from
+// the root are no control characters and no word end. Null when the tree is sound, else
+// what is wrong with it.
+const char *EndingTreeDamage(std::span<const EndingTreeNode> nodes);
+
 } // namespace tvformats

@@ -53,6 +53,14 @@ bool ReadNetworkNodes(Bytes bytes, std::size_t at, std::span<NetworkNode> nodes,
 // file is shorter than its header and all their nodes.
 bool ReadNetworkFile(Bytes bytes, std::span<const std::span<NetworkNode>> networks,
                      NodeFields fields);
+// What a reader can check of one network's nodes: the expected character is no control
+// character and the return flag is '1', '0' or 0 (an unused node). Node numbers outside the
+// network are left to the walk, which ends there with a named outcome. Null when the nodes
+// are sound, else what is wrong.
+const char *NetworkDamage(std::span<const NetworkNode> nodes);
+// The same for every network of a file.
+const char *NetworkFileDamage(std::span<const std::span<NetworkNode>> networks);
+
 // Writes the header and the networks' nodes.
 void WriteNetworkFile(std::vector<std::uint8_t> &out, std::uint32_t header,
                       std::span<const std::span<const NetworkNode>> networks);

@@ -16,6 +16,9 @@ struct PrefixLayout {
     int records;
     int firstField;  // bytes, the length byte included
     int secondField; // bytes, the length byte included
+    // The engine searches the table by halving: every record has a first string and the
+    // records are in rising order of it, bytes compared unsigned.
+    bool sorted = false;
 
     constexpr std::size_t RecordSize() const {
         return static_cast<std::size_t>(firstField + secondField);
@@ -31,7 +34,7 @@ struct PrefixLayout {
 // English prefix and Russian rendering.
 inline constexpr PrefixLayout kErPrefixLayout{29, 8, 11};
 // Two strings of at most 7 characters.
-inline constexpr PrefixLayout kRePrefixLayout{49, 8, 8};
+inline constexpr PrefixLayout kRePrefixLayout{49, 8, 8, true};
 
 struct PrefixFields {
     std::string_view first;
@@ -53,6 +56,12 @@ bool ReadPrefixRecords(Bytes bytes, const PrefixLayout &layout, Store store) {
         store(static_cast<std::size_t>(k), GetPrefixRecord(bytes, layout, k));
     return true;
 }
+
+// What a reader can check of a table whose bytes hold at least layout.FileSize(): a sorted
+// table's length bytes fit their fields and its records are in order (an unsorted table's
+// length bytes are cut to their fields when read). Null when the
+// table is sound, else what is wrong with it.
+const char *PrefixTableDamage(Bytes bytes, const PrefixLayout &layout);
 
 // A field's text as the engines keep it: NUL-terminated in out, cut to fit.
 inline void CopyToZeroTerminated(std::string_view text, std::span<char> out) {

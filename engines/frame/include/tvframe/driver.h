@@ -1,9 +1,11 @@
 // The per-call loop every engine runs for Translate and XTranslate: bind the
-// host, ask for the options, then per chunk cut it, run the engine's stages,
+// host, ask for the options, then per chunk cut it with the frame's chunk
+// cutter, run the engine's stages,
 // send the chunk's position map (CB_ALIGNMENT) and its text
 // (CB_OUTPUT_TEXT), until the chunk that reaches the end of the text.
 #pragma once
 
+#include "tvframe/chunk_cutter.h"
 #include "tvframe/host_link.h"
 #include "tvframe/position_map.h"
 
@@ -22,37 +24,44 @@ struct ChunkOutput {
 // Stages is the engine's own part of the loop:
 //   using Context = ...;
 //   static HostLink &Link(Context &);
-//   static const PositionMap &Positions(Context &);
-//   // After the options: the call's first-chunk state, the map and the carry reset.
-//   static void BeginCall(Context &);
-//   // The next chunk of the host text into the context's sentence buffer.
-//   static void CutChunk(Context &, const unsigned char *text, std::int32_t length);
+//   static PositionMap &Positions(Context &);
+//   // The chunk cutter's state and the alphabet it reads the text with.
+//   static ChunkState &Chunk(Context &);
+//   static const CutterAlphabet &Alphabet(Context &);
 //   // The engine's stages from the chunk's text to its items.
 //   static void RunStages(Context &);
 //   // Builds the chunk's output and its target spans in the map.
 //   static ChunkOutput AssembleOutput(Context &);
-//   // Frees the chunk's output; true when this chunk reached the end of the text.
-//   static bool EndChunk(Context &);
+//   // Frees the chunk's output.
+//   static void EndChunk(Context &);
+// After the options the call starts with the first chunk, nothing carried;
+// each chunk is cut from the host text into the chunk state's sentence
+// buffer, and the chunk that reached the end of the text is the last.
 template <class Stages>
 void RunTranslation(typename Stages::Context &context, TranslateRequest *request,
                     HostCallback callback) {
     HostLink &link = Stages::Link(context);
+    PositionMap &map = Stages::Positions(context);
+    ChunkState &chunk = Stages::Chunk(context);
     link.Bind(request, callback);
     QueryHostOptions(link);
-    Stages::BeginCall(context);
+    StartText(chunk, map);
     const auto *text = reinterpret_cast<const unsigned char *>(request->text);
     const std::int32_t length = text == nullptr ? 0 : request->length;
     // Target positions count from the start of the whole output of the call.
     std::int32_t outputOffset = 0;
     bool lastChunk = false;
     while (!lastChunk) {
-        Stages::CutChunk(context, text, length);
+        StartChunk(chunk, map);
+        NextSentence(chunk, map, Stages::Alphabet(context), text, length);
         Stages::RunStages(context);
         const ChunkOutput output = Stages::AssembleOutput(context);
-        SendAlignment(link, Stages::Positions(context), outputOffset);
+        SendAlignment(link, map, outputOffset);
         outputOffset += output.length;
         SendOutputText(link, output.text, output.length);
-        lastChunk = Stages::EndChunk(context);
+        Stages::EndChunk(context);
+        // The stages may hand text back to the cutter, which makes the chunk not the last.
+        lastChunk = chunk.endOfTextFlag != 0;
     }
     link.Release();
 }

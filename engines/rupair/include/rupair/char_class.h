@@ -4,23 +4,24 @@
 // byte a set of class bits; the case mapping of the string routines reads it too.
 #pragma once
 
+#include "tvframe/char_classes.h"
+
 #include <array>
 #include <cstdint>
 
 namespace rupair {
 
-enum CharClassBit : std::uint8_t {
-    kLatinSmall = 1,
-    kLatinCapital = 2,
-    kCyrillicSmall = 4,
-    kCyrillicCapital = 8,
-    kControlOrGraphic = 16,
-    kDigitOrDollar = 32,
-    kWordInnerMark = 64,
-    kSeparator = 128,
-};
-
-inline constexpr int kCharClassTableSize = 256;
+using tvframe::CharClassBit;
+using tvframe::kCharClassTableSize;
+using tvframe::kControlOrGraphic;
+using tvframe::kDigitOrDollar;
+using tvframe::kLatinCapital;
+using tvframe::kLatinSmall;
+using tvframe::kSeparator;
+using tvframe::kWordInnerMark;
+// The national letters of code page 866.
+inline constexpr CharClassBit kCyrillicSmall = tvframe::kNationalSmall;
+inline constexpr CharClassBit kCyrillicCapital = tvframe::kNationalCapital;
 
 namespace detail {
 

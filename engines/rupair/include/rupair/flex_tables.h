@@ -4,19 +4,20 @@
 // form as the dictionary library gives it.
 #pragma once
 
+#include "formats/flex_table.h"
 #include "vocab32/vocab32.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace rupair {
 
-inline constexpr int kFlexHeaderValues = 18;
-inline constexpr int kFlexAgreementSize = 600;
-inline constexpr int kFlexSecondTableSize = 128;
-inline constexpr int kFlexFileSize =
-    kFlexHeaderValues * 2 + kFlexAgreementSize + kFlexSecondTableSize; // 764
+inline constexpr int kFlexHeaderValues = tvformats::kFlexBounds;
+inline constexpr int kFlexAgreementSize = static_cast<int>(tvformats::kFlexGenderSize);
+inline constexpr int kFlexSecondTableSize = static_cast<int>(tvformats::kFlexTableSize);
+inline constexpr int kFlexFileSize = static_cast<int>(tvformats::kFlexHeadSize); // 764
 
 inline constexpr int kFileNameCapacity = 255;
 
@@ -34,8 +35,10 @@ struct FlexTables {
     std::int16_t VerbCount() const { return header[5]; }
 };
 
-// Reads the file into flex: 0, -21 when it does not open, -22 when one of
-// the three reads comes short (what was read before stays in flex).
+// Decodes the head of the file into flex: 0, or -22 when the bytes are
+// shorter than the head or the head is damaged (flex is then unchanged).
+std::int32_t DecodeFlexTables(FlexTables &flex, std::span<const std::uint8_t> bytes);
+// Reads the file into flex: 0, -21 when it does not open, else as DecodeFlexTables.
 std::int32_t LoadFlexTables(FlexTables &flex, const char *fileName);
 
 // directory + stem + prefix (a null part counts as empty); false when the

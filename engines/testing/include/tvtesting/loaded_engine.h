@@ -56,7 +56,11 @@ public:
 
     // The folder the libraries were loaded from.
     const LibraryFolder &Folder() const { return folder; }
+    // The copy of the engine library the host loaded.
+    const std::string &EnginePath() const { return enginePath; }
     void *Symbol(const char *name) const;
+    // An export of the loaded VOCAB32, for what a host asks it directly.
+    void *VocabularySymbol(const char *name) const;
 
     TranslateProc translate = nullptr;
     MainInitProc mainInit = nullptr;
@@ -73,6 +77,7 @@ private:
     template <typename Fn> void Bind(Fn &fn, const char *name);
 
     LibraryFolder folder;
+    std::string enginePath;
     std::string error;
     void *vocab = nullptr;
     void *engine = nullptr;

@@ -64,6 +64,24 @@ public:
         return codes;
     }
 
+    // The codes in order, leaving out one code (such as the question of
+    // every token whether the host takes it itself).
+    std::vector<int> CodesWithout(int left) const {
+        std::vector<int> codes;
+        for (const HostEvent &event : events)
+            if (event.code != left)
+                codes.push_back(event.code);
+        return codes;
+    }
+
+    // How many calls of a code the host had.
+    int Count(int code) const {
+        int n = 0;
+        for (const HostEvent &event : events)
+            n += event.code == code ? 1 : 0;
+        return n;
+    }
+
     // The concatenation of the CB_OUTPUT_TEXT texts.
     std::string Output() const {
         std::string out;

@@ -1,6 +1,7 @@
 // Inflection tables ("FLEX."): the readable source, the writer and the dump.
 #pragma once
 
+#include "formats/flex_table.h"
 #include "tvdata/damage.h"
 #include "tvdata/source_text.h"
 #include "tvdata/status.h"
@@ -16,9 +17,9 @@
 
 namespace tvdata {
 
-inline constexpr int kFlexBases = 18;
-inline constexpr int kFlexGenderCodes = 300;
-inline constexpr std::size_t kFlexTableSize = 128;
+inline constexpr int kFlexBases = tvformats::kFlexBounds;
+using tvformats::kFlexGenderCodes;
+using tvformats::kFlexTableSize;
 inline constexpr std::uint16_t kFlexParadigmTag = 801;
 // The stamp stands this many bytes before the end of the file.
 inline constexpr std::size_t kFlexStampDistance = 516;

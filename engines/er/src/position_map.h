@@ -1,9 +1,0 @@
-// The support library of the Russian pair holds this record; the engine names its
-// declarations as its own.
-#pragma once
-
-#include "rupair/position_map.h"
-
-namespace erxlat {
-using namespace rupair;
-} // namespace erxlat

@@ -1,0 +1,92 @@
+// Cutting the host text into chunks: each chunk is normalised into the chunk
+// state's sentence buffer so that punctuation stands apart from words as
+// blank-separated tokens, and every character put there keeps its source
+// positions in the position map. The cutter reads the characters through an
+// alphabet of the engine's code page: a class table and the few bytes the
+// code page gives a role of their own.
+#pragma once
+
+#include "tvframe/char_classes.h"
+#include "tvframe/position_map.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace tvframe {
+
+inline constexpr int kSentenceBufferSize = 1025;
+// Positions a chunk can fill; the cutter blanks the whole buffer.
+inline constexpr int kBlankedBufferPositions = 1000;
+inline constexpr int kCarryCapacity = 1000;
+// The buffer is cut as soon as it holds this many characters.
+inline constexpr int kChunkLimit = 996;
+
+// A code page as the cutter sees it.
+struct CutterAlphabet {
+    // Class bits of every byte.
+    CharClassTable classes{};
+    // A byte read as an apostrophe beside '\''; 0 when there is none.
+    unsigned char altApostrophe = 0;
+    // Bytes read as '-' outside host tags; 0 when there is none.
+    unsigned char altDashes[2] = {0, 0};
+    // The pseudo-graphic bytes, which may stand next to words.
+    unsigned char graphicFirst = 0;
+    unsigned char graphicLast = 0;
+};
+
+// The cutter's state: the chunk's normalised text and the rest of the host
+// text carried over to the next chunk.
+struct ChunkState {
+    // The chunk's normalised text (kSentenceBufferSize bytes).
+    std::unique_ptr<unsigned char[]> sentenceBuffer;
+    // Characters of the chunk in the buffer, trailing blanks not counted.
+    std::int16_t chunkLength = 0;
+    // Blanks the tokeniser inserted into the chunk to split over-long runs;
+    // the position map still counts the chunk's characters without them.
+    std::int16_t insertedBlanks = 0;
+    // 1 when the chunk reaches the end of the host text, 0 when a rest is
+    // carried to the next chunk.
+    std::int16_t endOfTextFlag = 0;
+    // 1 from the start of a call until the first chunk's output has begun.
+    std::int16_t firstChunkFlag = 0;
+    // Blanks before the chunk's output (the host text's own for the first
+    // chunk, 1 for every later one) and after the last chunk's output. They
+    // count host characters, so they are kept 32-bit.
+    std::int32_t leadingBlanks = 0;
+    std::int32_t trailingBlanks = 0;
+    // The rest of a cut chunk and the host position where reading continues.
+    std::int16_t carryLength = 0;
+    std::int32_t carrySourcePosition = 0;
+    std::array<unsigned char, kCarryCapacity> carryText{};
+};
+
+// Start of a translation call: the first chunk is next, nothing is carried
+// and the map has no carried characters.
+void StartText(ChunkState &chunk, PositionMap &map);
+// Start of a chunk: the map's chunk counts cleared, the end not yet reached.
+void StartChunk(ChunkState &chunk, PositionMap &map);
+
+// Fills the sentence buffer with the next chunk of hostText (hostLength
+// bytes) and sets chunkLength, leadingBlanks (first chunk), trailingBlanks
+// and endOfTextFlag.
+void NextSentence(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alphabet,
+                  const unsigned char *hostText, std::int32_t hostLength);
+
+// Appends normalised characters of hostText from sourcePosition on to the
+// buffer (bufferLength characters so far), recording each character's source
+// span in the map; a buffer that reaches kChunkLimit is cut at its last
+// sentence mark and the rest kept as the carry. Sets endOfTextFlag when the
+// host text is used up; both counts are written back.
+void SegmentText(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alphabet,
+                 const unsigned char *hostText, std::int32_t hostLength, unsigned char *buffer,
+                 std::int32_t &bufferLength, std::int32_t &sourcePosition);
+
+// Hands the chunk's text (sentenceText) from position on back to the cutter,
+// in front of any text already carried, so that the next chunk begins with
+// it; a chunk that ended the host text is then no longer the last one, and
+// reading resumes at requestLength, the host text's length.
+void CarryUntakenText(ChunkState &chunk, PositionMap &map, const unsigned char *sentenceText,
+                      std::int32_t requestLength, std::int32_t position);
+
+} // namespace tvframe

@@ -1,0 +1,81 @@
+// The chunk cutter over an alphabet that is not the Russian pair's: a small
+// code page 850 of the test's own, whose accented letters are national
+// letters and which has no alternative apostrophe, dash or pseudo-graphics.
+#include "tvframe/chunk_cutter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tvframe {
+namespace {
+
+constexpr unsigned char kSmallEAcute = 0x82; // é in code page 850
+constexpr unsigned char kCapitalEAcute = 0x90;
+
+consteval CutterAlphabet Cp850(bool accentsAreLetters) {
+    CutterAlphabet alphabet;
+    for (int c = 0; c < 0x20; ++c)
+        alphabet.classes[c] = kControlOrGraphic;
+    for (int c = 'a'; c <= 'z'; ++c)
+        alphabet.classes[c] = kLatinSmall;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        alphabet.classes[c] = kLatinCapital;
+    for (int c = '0'; c <= '9'; ++c)
+        alphabet.classes[c] = kDigitOrDollar;
+    for (const char c : std::string_view("!\"(),;<>?[]{}"))
+        alphabet.classes[static_cast<unsigned char>(c)] = kSeparator;
+    for (const char c : std::string_view("&'*-./:\\_"))
+        alphabet.classes[static_cast<unsigned char>(c)] = kWordInnerMark;
+    if (accentsAreLetters) {
+        alphabet.classes[kSmallEAcute] = kNationalSmall;
+        alphabet.classes[kCapitalEAcute] = kNationalCapital;
+    }
+    return alphabet;
+}
+
+constexpr CutterAlphabet kWithAccents = Cp850(true);
+constexpr CutterAlphabet kWithoutAccents = Cp850(false);
+
+// The first chunk of host as the cutter normalises it.
+std::string Cut(const CutterAlphabet &alphabet, const std::string &host) {
+    ChunkState chunk;
+    chunk.sentenceBuffer = std::make_unique<unsigned char[]>(kSentenceBufferSize);
+    PositionMap map(kMapChars, kMapSpans, kMapPairs);
+    StartText(chunk, map);
+    StartChunk(chunk, map);
+    NextSentence(chunk, map, alphabet, reinterpret_cast<const unsigned char *>(host.data()),
+                 static_cast<std::int32_t>(host.size()));
+    EXPECT_EQ(chunk.endOfTextFlag, 1) << host;
+    return std::string(reinterpret_cast<const char *>(chunk.sentenceBuffer.get()),
+                       static_cast<std::size_t>(chunk.chunkLength));
+}
+
+TEST(ChunkCutter, ReadsTheCharactersThroughTheAlphabetItIsGiven) {
+    struct Case {
+        const char *what;
+        const CutterAlphabet &alphabet;
+        std::string host;
+        std::string chunk;
+    };
+    const Case cases[] = {
+        {"an accented letter is a letter of its word", kWithAccents, "caf\x82;th\x82",
+         "caf\x82 ; th\x82"},
+        {"a point before an accented capital stands apart", kWithAccents, "fin.\x90t\x82",
+         "fin . \x90t\x82"},
+        {"without the class the accented byte is a mark of its own", kWithoutAccents, "caf\x82 ok",
+         "caf \x82 ok"},
+        {"a byte that another code page reads as an apostrophe is no apostrophe here: after a "
+         "final s it stands apart",
+         kWithAccents, "dogs\xC2 x", "dogs \xC2 x"},
+        {"an apostrophe after a final s stays with its word", kWithAccents, "dogs' x", "dogs' x"},
+        {"nor is a byte that another reads as a dash made one", kWithAccents, "a\xC6z", "a\xC6z"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Cut(c.alphabet, c.host), c.chunk) << c.what;
+}
+
+} // namespace
+} // namespace tvframe
