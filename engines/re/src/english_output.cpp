@@ -6,6 +6,7 @@
 #include "rupair/quotes.h"
 #include "rupair/readings.h"
 #include "rupair/strings.h"
+#include "rupair/user_marks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -263,7 +264,8 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
     int closing = -1;
     for (std::size_t j = 0; j < parts.size(); ++j) {
         Part &part = parts[j];
-        std::string text = part.text == "@" ? std::string() : part.text;
+        std::string text =
+            rupair::IsEmptyWordMark(part.text.c_str(), code[kClassPos]) ? std::string() : part.text;
         if (!text.empty() && text[0] == ' ')
             text.erase(0, text.size() > 1 && text[1] == ' ' ? 2 : 1);
         if (part.paradigm == kFixedText) {
@@ -356,7 +358,9 @@ void WriteParts(TranslationContext &context, OutputBuffer &buffer, const char *c
         if (buffer.Used() > 2 && buffer.At(buffer.Used() - 1) == ' ' &&
             InSet(buffer.At(buffer.Used() - 2), kOpeningBrackets))
             buffer.DropLast();
-        buffer.Put(part.wordForm.data(), static_cast<std::int32_t>(part.wordForm.size()));
+        std::string written = part.wordForm;
+        rupair::ReleaseUserMarks(written.data(), written.size());
+        buffer.Put(written.data(), static_cast<std::int32_t>(written.size()));
         const char separator = part.outputSeparator == '\0' ? ' ' : part.outputSeparator;
         if (marked && separator == '(')
             buffer.Put("{*", 2);

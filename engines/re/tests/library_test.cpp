@@ -173,6 +173,11 @@ TEST_F(Engine, MainInitAnswersByTheFirstFailingStep) {
          rexlat32::kStatusNoSynthesisModule},
         {"module NewContext null", nullptr, nullptr, nullptr, NULL_CONTEXT_MODULE_PATH,
          kStatusNoMemory},
+        // A synthesis module that cannot load its own tables is a failed start.
+        {"no REGENMOD grammar", rexlat::testing::kGrammarStem, nullptr, nullptr,
+         REGENMOD_LIBRARY_PATH, kStatusCannotOpen},
+        {"short REGENMOD grammar", nullptr, rexlat::testing::kGrammarStem, nullptr,
+         REGENMOD_LIBRARY_PATH, kStatusShortFile},
     };
     for (const Case &c : cases) {
         DataFolder data;

@@ -52,7 +52,7 @@ ModuleTables &Tables() {
     return tables;
 }
 
-int LoadClauseNetwork(const char *extension, ModuleTables &tables) {
+std::int32_t LoadClauseNetwork(const char *extension, ModuleTables &tables) {
     std::array<char, kNameBufferSize> &name = tables.nameBuffer;
     // A name that does not fit the buffer cannot be the file meant: it is
     // reported as a file that does not open.
@@ -60,18 +60,18 @@ int LoadClauseNetwork(const char *extension, ModuleTables &tables) {
     rupair::CDataFile file;
     if (!fits || file.OpenExisting(name.data(), rupair::kAccessRead) == 0) {
         ShowModuleBox(name.data(), Caption("|LOADGRAM|Error opening file").c_str());
-        return 0;
+        return kStatusCannotOpen;
     }
     std::unique_ptr<unsigned char[]> block(
         new (std::nothrow) unsigned char[kClauseNodes * kClauseNodeSize + 10]);
     if (!block)
-        return 0;
+        return kStatusNoMemory;
     const std::int32_t want = kClauseNodes * kClauseNodeSize;
     if (file.Seek(kClauseHeaderSize, rupair::kSeekFromStart) != 0 ||
         file.Read(block.get(), want) != want) {
         file.Close();
         ShowModuleBox(name.data(), (Caption("|Error LOADGRAM|") + kShortTag).c_str());
-        return 0;
+        return kStatusShortFile;
     }
     file.Close();
     ClauseNetwork &network = tables.clauseNetwork;
@@ -84,10 +84,11 @@ int LoadClauseNetwork(const char *extension, ModuleTables &tables) {
         network.expected[k] = record[8];
         network.returnFlag[k] = record[9];
     }
-    return 1;
+    return kStatusLoaded;
 }
 
-int LoadSynthesisFlexTables(const char *extension, const char *directory, ModuleTables &tables) {
+std::int32_t LoadSynthesisFlexTables(const char *extension, const char *directory,
+                                     ModuleTables &tables) {
     std::array<char, kNameBufferSize> &name = tables.nameBuffer;
     bool fits = false;
     StartName(name, directory, kFlexStem, fits);
@@ -99,26 +100,29 @@ int LoadSynthesisFlexTables(const char *extension, const char *directory, Module
         fits ? rupair::LoadFlexTables(staged, name.data()) : kStatusCannotOpen;
     if (status == kStatusCannotOpen) {
         ShowModuleBox(name.data(), "LOADILGK|No such file");
-        return 0;
+        return kStatusCannotOpen;
     }
     if (status != kStatusLoaded)
-        return 0;
+        return status;
     tables.flex = staged;
-    return 1;
+    return kStatusLoaded;
 }
 
-void LinkModule(const char *directory) {
+std::int32_t LinkModule(const char *directory) {
     ModuleTables &tables = Tables();
     // A directory too long for the buffer fills it, so that the extension
     // no longer fits and the loader shows the open-error box.
     bool fits = false;
     StartName(tables.nameBuffer, directory, kGrammarStem, fits);
-    if (LoadClauseNetwork(kExtension, tables) == 0) {
+    if (const std::int32_t status = LoadClauseNetwork(kExtension, tables);
+        status != kStatusLoaded) {
         ShowModuleBox("Error LoadGram", Caption("|LOAD ERROR").c_str());
-        return;
+        return status;
     }
-    if (LoadSynthesisFlexTables(kExtension, directory, tables) == 0)
+    const std::int32_t status = LoadSynthesisFlexTables(kExtension, directory, tables);
+    if (status != kStatusLoaded)
         ShowModuleBox("Error LoadFlex", Caption("|LOAD ERROR").c_str());
+    return status;
 }
 
 } // namespace regenmod

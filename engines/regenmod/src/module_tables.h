@@ -5,6 +5,8 @@
 
 #include "rupair/flex_tables.h"
 
+#include "tralvex/engine_api.h"
+
 #include <array>
 #include <cstdint>
 
@@ -42,11 +44,14 @@ struct ModuleTables {
 ModuleTables &Tables();
 
 // Loads directory + "grammar.re" into the clause network, and only then
-// directory + "FLEX.re" into the bounds; failures are shown as boxes.
-void LinkModule(const char *directory);
+// directory + "FLEX.re" into the bounds; failures are shown as boxes and
+// answered with the engines' load status (0 when both tables are loaded).
+std::int32_t LinkModule(const char *directory);
 
-// The two loaders; 1 on success, 0 after the failure boxes.
-int LoadClauseNetwork(const char *extension, ModuleTables &tables);
-int LoadSynthesisFlexTables(const char *extension, const char *directory, ModuleTables &tables);
+// The two loaders; kStatusLoaded, else kStatusCannotOpen, kStatusShortFile or
+// kStatusNoMemory after the failure boxes.
+std::int32_t LoadClauseNetwork(const char *extension, ModuleTables &tables);
+std::int32_t LoadSynthesisFlexTables(const char *extension, const char *directory,
+                                     ModuleTables &tables);
 
 } // namespace regenmod
