@@ -432,7 +432,9 @@ void CapitalizeText(TranslationContext &context, char *code) {
     OutputState &out = context.output;
     char *work = out.capitalWork.data();
     const int length = static_cast<int>(std::strlen(work));
-    if (code[kClassPos] == '0' && code[kSecondPos] == '0') {
+    // An unknown word is written as it was typed: capitals only where it had them.
+    if (code[kClassPos] == '0' && code[kSecondPos] == '0' &&
+        !IsWrittenCapitalMark(code[kCaseMarkPos])) {
         out.capitalPos = static_cast<std::int16_t>(length);
         out.capitalizeNext = 0;
         return;
@@ -486,7 +488,8 @@ void AssembleOutput(TranslationContext &context) {
     for (int i = 1; i <= count; ++i) {
         rupair::SentenceItem &item = context.Items()[i];
         char *code = item.code;
-        if (code[kClassPos] == '0' && code[kSecondPos] == '0')
+        if (code[kClassPos] == '0' && code[kSecondPos] == '0' &&
+            !IsWrittenCapitalMark(code[kCaseMarkPos]))
             code[kCaseMarkPos] = ' ';
         std::string text(item.text, strnlen(item.text, kTextLength));
         if (!(code[kClassPos] == '0' && code[kMarkerPos] == '0'))

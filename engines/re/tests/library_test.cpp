@@ -291,6 +291,34 @@ TEST_F(Engine, ChunksComeBackWithTheirBlanksAndCallbacksInOrder) {
     }
 }
 
+// What the user typed and nothing translates comes back as typed: the separators of translation
+// texts inside a token, a lone at-sign, and the capitals of words no dictionary knows, also in
+// their transliteration (option bit 8).
+TEST_F(Engine, UntranslatedCharactersAndCapitalsComeBackAsTyped) {
+    Ready();
+    constexpr std::int32_t kTransliterate = 8;
+    struct Case {
+        std::string text;
+        std::int32_t options;
+        std::string want;
+    };
+    const Case cases[] = {
+        {std::string(platform::oem866("Страница #5 здесь.").view()), 0,
+         std::string(platform::oem866("Страница #5 здесь.").view())},
+        {"The AT&T office.", 0, "The AT&T office."},
+        {"x#y a&b", 0, "x#y a&b"},
+        {"mail @ home", 0, "mail @ home"},
+        {"@", 0, "@"},
+        {std::string(platform::oem866("он видел Ивана в Москве.").view()), 0,
+         std::string(platform::oem866("он видел Ивана в Москве.").view())},
+        {std::string(platform::oem866("он видел Ивана в Москве.").view()), kTransliterate,
+         "on videl Ivana v Moskve."},
+        {std::string(platform::oem866("Иван читает.").view()), kTransliterate, "Ivan chitaet."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Run(c.text, c.options).Output(), c.want) << c.text;
+}
+
 TEST_F(Engine, ALongTextIsCutAfterAPeriodAndItsMapShifted) {
     Ready();
     std::string text;
