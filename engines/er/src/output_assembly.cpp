@@ -7,6 +7,7 @@
 
 #include "rupair/char_class.h"
 #include "rupair/strings.h"
+#include "rupair/user_marks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -353,7 +354,7 @@ void AssembleItem(TranslationContext &context, int index) {
     for (int k = 0; k < parts.count; ++k) {
         Part &part = parts.parts[k];
         const char *word = part.text;
-        if (std::strcmp(word, "@") == 0)
+        if (rupair::IsEmptyWordMark(word, item.code[kCodeClass]))
             word = "";
         else if (word[0] == ' ')
             word += word[1] == ' ' ? 2 : 1;
@@ -422,7 +423,10 @@ void AssembleItem(TranslationContext &context, int index) {
         if (context.output.outputPosition >= 3 && LastOutput(context) == ' ' &&
             InSet(LastOutput(context, 2), kOpeningBrackets))
             --context.output.outputPosition;
-        Append(context, part.inflected, length);
+        char written[kItemTextLength + 1];
+        std::memcpy(written, part.inflected, length);
+        rupair::ReleaseUserMarks(written, length);
+        Append(context, written, length);
         WriteSeparator(context, part.separator);
         lastSeparator = part.separator == 0 ? ' ' : part.separator;
         wrote = true;

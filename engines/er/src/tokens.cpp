@@ -6,6 +6,7 @@
 #include "rupair/char_class.h"
 #include "rupair/readings.h"
 #include "rupair/strings.h"
+#include "rupair/user_marks.h"
 
 #include <cstring>
 
@@ -131,9 +132,10 @@ void ClassifyToken(TranslationContext &context, char *text, char &tokenClass, st
         if (letters)
             tokenClass = 'W';
     }
+    // The translation texts' separators, when the user typed them, are held apart from them.
     for (int i = 0; i < written; ++i) {
         if ((text[i] == '&' && written >= 2) || text[i] == '#')
-            text[i] = '*';
+            text[i] = rupair::HoldUserMark(text[i]);
     }
 }
 

@@ -63,8 +63,11 @@ TEST_F(Tokens, ClassLetterOfEachKindOfToken) {
         {"...", 'Z', "..."},
         {"a+b", 'N', "a+b"},
         {std::string(platform::oem866("дом")), 'N', std::string(platform::oem866("дом"))},
-        {"a&b", 'N', "a*b"},
-        {"x#y", 'N', "x*y"},
+        // The user's own separators of translation texts are held as their stand-ins.
+        {"a&b", 'N',
+         "a\xDD"
+         "b"},
+        {"x#y", 'N', "x\xC6y"},
         {"&", 'Z', "&"},
     };
     for (const auto &c : kCases) {

@@ -6,6 +6,7 @@
 #include "rupair/quotes.h"
 #include "rupair/readings.h"
 #include "rupair/strings.h"
+#include "rupair/user_marks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -263,7 +264,8 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
     int closing = -1;
     for (std::size_t j = 0; j < parts.size(); ++j) {
         Part &part = parts[j];
-        std::string text = part.text == "@" ? std::string() : part.text;
+        std::string text =
+            rupair::IsEmptyWordMark(part.text.c_str(), code[kClassPos]) ? std::string() : part.text;
         if (!text.empty() && text[0] == ' ')
             text.erase(0, text.size() > 1 && text[1] == ' ' ? 2 : 1);
         if (part.paradigm == kFixedText) {
@@ -356,7 +358,9 @@ void WriteParts(TranslationContext &context, OutputBuffer &buffer, const char *c
         if (buffer.Used() > 2 && buffer.At(buffer.Used() - 1) == ' ' &&
             InSet(buffer.At(buffer.Used() - 2), kOpeningBrackets))
             buffer.DropLast();
-        buffer.Put(part.wordForm.data(), static_cast<std::int32_t>(part.wordForm.size()));
+        std::string written = part.wordForm;
+        rupair::ReleaseUserMarks(written.data(), written.size());
+        buffer.Put(written.data(), static_cast<std::int32_t>(written.size()));
         const char separator = part.outputSeparator == '\0' ? ' ' : part.outputSeparator;
         if (marked && separator == '(')
             buffer.Put("{*", 2);
@@ -428,7 +432,9 @@ void CapitalizeText(TranslationContext &context, char *code) {
     OutputState &out = context.output;
     char *work = out.capitalWork.data();
     const int length = static_cast<int>(std::strlen(work));
-    if (code[kClassPos] == '0' && code[kSecondPos] == '0') {
+    // An unknown word is written as it was typed: capitals only where it had them.
+    if (code[kClassPos] == '0' && code[kSecondPos] == '0' &&
+        !IsWrittenCapitalMark(code[kCaseMarkPos])) {
         out.capitalPos = static_cast<std::int16_t>(length);
         out.capitalizeNext = 0;
         return;
@@ -482,7 +488,8 @@ void AssembleOutput(TranslationContext &context) {
     for (int i = 1; i <= count; ++i) {
         rupair::SentenceItem &item = context.Items()[i];
         char *code = item.code;
-        if (code[kClassPos] == '0' && code[kSecondPos] == '0')
+        if (code[kClassPos] == '0' && code[kSecondPos] == '0' &&
+            !IsWrittenCapitalMark(code[kCaseMarkPos]))
             code[kCaseMarkPos] = ' ';
         std::string text(item.text, strnlen(item.text, kTextLength));
         if (!(code[kClassPos] == '0' && code[kMarkerPos] == '0'))

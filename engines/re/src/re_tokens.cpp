@@ -3,6 +3,7 @@
 #include "character_classes.h"
 
 #include "rupair/quotes.h"
+#include "rupair/user_marks.h"
 
 #include <cstring>
 
@@ -109,9 +110,10 @@ void ClassifyToken(TranslationContext &context, char *token, char &tokenClass, s
         if (letters)
             tokenClass = 'W';
     }
+    // The translation texts' separators, when the user typed them, are held apart from them.
     for (int i = 0; i < length; ++i)
         if ((token[i] == '&' && length > 1) || token[i] == '#')
-            token[i] = '*';
+            token[i] = rupair::HoldUserMark(token[i]);
 }
 
 } // namespace rexlat

@@ -125,12 +125,17 @@ TEST_F(Tokens, AFullBufferIsCutWithoutWritingPastIt) {
     EXPECT_EQ(context->chunk.chunkLength, static_cast<std::int16_t>(text.size()));
 }
 
-TEST_F(Tokens, SeparatorsOfTranslationTextsBecomeAsterisks) {
+TEST_F(Tokens, SeparatorsOfTranslationTextsAreHeldApartFromThem) {
     struct Case {
         const char *text;
         const char *token;
     };
-    const Case cases[] = {{"a&b", "a*b"}, {"&", "&"}, {"#", "*"}, {"a#b", "a*b"}};
+    const Case cases[] = {{"a&b", "a\xDD"
+                                  "b"},
+                          {"&", "&"},
+                          {"#", "\xC6"},
+                          {"a#b", "a\xC6"
+                                  "b"}};
     for (const Case &c : cases) {
         Load(c.text);
         EXPECT_EQ(Cut(), c.token);

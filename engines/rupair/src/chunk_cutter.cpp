@@ -1,6 +1,7 @@
 #include "rupair/chunk_cutter.h"
 
 #include "rupair/char_class.h"
+#include "rupair/user_marks.h"
 #include "tvframe/host_tag.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@ constexpr unsigned char kBell = 0x07;
 constexpr unsigned char kAltApostrophe = 0xC2;
 constexpr unsigned char kAltDashA = 0xC6;
 constexpr unsigned char kAltDashB = 0xDD;
+// The tokens hold the user's '#' and '&' as these two, which never reach a chunk.
+static_assert(kHeldNumberSign == kAltDashA && kHeldAmpersand == kAltDashB);
 constexpr unsigned char kGraphicFirst = 0xB0;
 constexpr unsigned char kGraphicLast = 0xDF;
 constexpr int kWorkCopySpare = 8;
