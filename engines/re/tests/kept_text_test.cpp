@@ -1,0 +1,83 @@
+// Text that no rule translates comes back whole: runs of numbers past what one item holds,
+// words longer than a token. The built REXLAT32 is loaded from a folder of its own, with
+// REGENMOD in its data directory, and driven by a recording host.
+#include "re_fixtures.h"
+
+#include "platform/oem_literal.h"
+#include "tvtesting/loaded_engine.h"
+#include "tvtesting/recording_host.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using rexlat::testing::DataFolder;
+using rexlat::testing::kDirectionPrefix;
+
+// What OpenDictionary answers when a set cannot be opened.
+constexpr std::intptr_t kNoHandle = -1;
+
+// n copies of word, each followed by a blank.
+std::string Repeat(const std::string &word, int n) {
+    std::string text;
+    for (int k = 0; k < n; ++k)
+        text += word + " ";
+    return text;
+}
+
+// The numbers 1 to n, one blank between them.
+std::string Count(int n) {
+    std::string text;
+    for (int k = 1; k <= n; ++k)
+        text += (k > 1 ? " " : "") + std::to_string(k);
+    return text;
+}
+
+class KeptText : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(engine.Error(), "");
+        data.WriteAll();
+        data.WriteDictionary();
+        data.InstallModule(REGENMOD_LIBRARY_PATH);
+        handle = engine.OpenDictionary(data.Directory(), kDirectionPrefix);
+        ASSERT_NE(handle, kNoHandle);
+        ASSERT_EQ(engine.mainInit(handle, data.Directory().c_str(), kDirectionPrefix), 0);
+    }
+    void TearDown() override {
+        if (handle != kNoHandle) {
+            engine.mainDone();
+            engine.CloseDictionary(handle);
+        }
+    }
+    std::string Translate(const std::string &text) {
+        tvtesting::RecordingHost host(text);
+        EXPECT_EQ(engine.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        return host.Output();
+    }
+
+    tvtesting::LoadedEngine engine{TVTESTING_BUILT_LIBRARIES};
+    DataFolder data;
+    std::intptr_t handle = kNoHandle;
+};
+
+struct Case {
+    std::string text;
+    std::string want;
+};
+
+// Numbers in a row are joined into one item while it holds them; the rest stay items of their
+// own rather than being dropped with the part that did not fit.
+TEST_F(KeptText, RunsOfNumbersComeBackWhole) {
+    const Case cases[] = {
+        {Count(20) + ".", Count(20) + "."},     {Count(21) + ".", Count(21) + "."},
+        {Count(120) + ".", Count(120) + "."},   {Repeat("2010", 40), Repeat("2010", 40)},
+        {Repeat("1,5", 30), Repeat("1,5", 30)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(c.text), c.want) << c.text;
+}
+
+} // namespace
