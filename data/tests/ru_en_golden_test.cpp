@@ -53,14 +53,31 @@ TEST_F(RuEnTranslation, SentencesGiveTheCheckedEnglishText) {
                      std::string(RU_EN_GOLDEN_DIR) + "/expected-en.txt");
 }
 
-// A word of the sample user dictionary is known only while the template is selected.
+// A word of the sample user dictionary is known only while the template is selected; before,
+// it is a word no dictionary knows, which the translator asks to be written in Latin letters.
 TEST_F(RuEnTranslation, TheGeneralTemplateAddsTheUserDictionary) {
     translator::TranslationDirection &direction = *device.Direction();
     ASSERT_EQ(direction.TemplateCount(), 1);
-    EXPECT_EQ(Translate(direction, "переводчик"), "переводчик");
+    EXPECT_EQ(Translate(direction, "переводчик"), "pyeryevodchik");
     ASSERT_TRUE(translator::SelectTemplate(direction, 0));
     // The first word of the text takes a capital.
     EXPECT_EQ(Translate(direction, "переводчик"), "Translator");
+}
+
+// Text of a reader's everyday kind through the translator, the engine and the sample data: the
+// names no dictionary knows come in Latin letters, with the capitals they were written with.
+TEST_F(RuEnTranslation, EverydayTextComesBackWhole) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Иван читает.", "Ivan reads."},
+        {"иван читает.", "ivan reads."},
+        {"Он видел Ивана.", "He saw Ivana."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
 // Inflected forms of the sample's stems are words the engine knows, through its IsInDict entry

@@ -27,7 +27,7 @@ constexpr int kEnclosurePos = 28;
 constexpr int kCaseMarkPos = 29;
 constexpr unsigned char kListMarkerClass = 0xE9;
 constexpr unsigned char kBeVerbClass = 0xA3;
-constexpr std::int32_t kTransliterateOption = 8;
+constexpr std::int32_t kTransliterateOption = kOptionTransliterate;
 constexpr int kBeParadigmOffset = 70;
 
 int Count(const TranslationContext &context) {
