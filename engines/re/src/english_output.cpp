@@ -1,6 +1,7 @@
 #include "english_output.h"
 
 #include "re_tables.h"
+#include "re_tokens.h"
 
 #include "rupair/flex_tables.h"
 #include "rupair/quotes.h"
@@ -344,6 +345,25 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
     }
 }
 
+// An unknown word longer than a token is written whole, as the user typed it, in place of the
+// start of it that its item holds.
+void KeepLongWord(TranslationContext &context, const rupair::SentenceItem &item,
+                  std::vector<Part> &parts) {
+    const TranslateRequest *request = context.host.request;
+    if (request == nullptr || request->text == nullptr || item.paradigms[0] != kFixedText ||
+        item.code[kClassPos] != '0' || item.code[kSecondPos] != '0')
+        return;
+    const std::string_view word =
+        tvframe::LongWordOfSpan(context.positions, item.paradigms[kHandlePair],
+                                std::string_view(request->text, request->length), kMaxTokenChars);
+    if (word.empty())
+        return;
+    Part whole;
+    whole.paradigm = kFixedText;
+    whole.wordForm = std::string(word);
+    parts.assign(1, whole);
+}
+
 void WriteParts(TranslationContext &context, OutputBuffer &buffer, const char *code,
                 const std::vector<Part> &parts) {
     const bool marked = (context.host.optionWord & kMarkedAlternatives) != 0;
@@ -478,7 +498,7 @@ void AssembleOutput(TranslationContext &context) {
     if (!buffer.Start())
         return;
     if (context.chunk.firstChunkFlag == 0)
-        context.chunk.leadingBlanks = 1;
+        context.chunk.leadingBlanks = context.chunk.continuesWord ? 0 : 1;
     for (std::int32_t k = 0; k < context.chunk.leadingBlanks; ++k)
         buffer.Put(' ');
     context.chunk.firstChunkFlag = 0;
@@ -498,6 +518,7 @@ void AssembleOutput(TranslationContext &context) {
         DropDuplicateAlternatives(parts);
         SetSeparators(parts);
         FormParts(context, i, parts);
+        KeepLongWord(context, item, parts);
         if (IsSentenceEnd(static_cast<unsigned char>(code[kClassPos]))) {
             out.capitalizeNext = 1;
             if (static_cast<unsigned char>(code[kClassPos]) == kSentenceDash && !parts.empty() &&

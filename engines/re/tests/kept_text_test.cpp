@@ -80,4 +80,28 @@ TEST_F(KeptText, RunsOfNumbersComeBackWhole) {
         EXPECT_EQ(Translate(c.text), c.want) << c.text;
 }
 
+// A word longer than a token (39 letters) is copied whole, wherever it stands and however long
+// it is, in place of being cut into pieces with blanks between them.
+TEST_F(KeptText, WordsLongerThanATokenComeBackWhole) {
+    const std::string letters40(40, 'x');
+    const std::string path = "/usr/share/doc/tralvex/examples/translations/long_file_name.txt";
+    const std::string long5000(5000, 'q');
+    const Case cases[] = {
+        {std::string(39, 'x'), std::string(39, 'x')},
+        {letters40, letters40},
+        {"a " + letters40 + " b", "a " + letters40 + " b"},
+        {std::string(200, 'z') + ".", std::string(200, 'z') + "."},
+        {path, path},
+        {"x#" + letters40 + "&y", "x#" + letters40 + "&y"},
+        {long5000, long5000},
+        {"see " + long5000 + " there", "see " + long5000 + " there"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(c.text), c.want) << c.text.substr(0, 60);
+    // A Cyrillic word past the token length, written in the middle of a sentence.
+    const std::string word =
+        std::string(platform::oem866("пере").view()) + std::string(60, static_cast<char>(0xA0));
+    EXPECT_EQ(Translate("a " + word + " b"), "a " + word + " b");
+}
+
 } // namespace

@@ -316,6 +316,7 @@ void NextSentence(ChunkState &chunk, PositionMap &map, const unsigned char *host
     chunk.chunkLength = 0;
     chunk.insertedBlanks = 0;
     chunk.leadingBlanks = 0;
+    chunk.continuesWord = false;
     // The whole buffer, so that a token read up to its end finds blanks and
     // never what an earlier chunk left there.
     std::memset(buffer, kBlank, kSentenceBufferSize);
@@ -328,6 +329,9 @@ void NextSentence(ChunkState &chunk, PositionMap &map, const unsigned char *host
     } else {
         bufferLength = std::clamp<std::int32_t>(chunk.carryLength, 0, kCarryCapacity);
         sourcePosition = chunk.carrySourcePosition;
+        chunk.continuesWord = bufferLength == 0 && sourcePosition > 0 && sourcePosition < n &&
+                              hostText[sourcePosition - 1] != kBlank &&
+                              hostText[sourcePosition] != kBlank;
         std::memcpy(buffer, chunk.carryText.data(), bufferLength);
         map.MoveCarriedSpans();
         while (sourcePosition < n && hostText[sourcePosition] == kBlank)
