@@ -10,8 +10,10 @@
 #include "rupair/user_marks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 namespace erxlat {
 
@@ -334,9 +336,44 @@ void WriteSeparator(TranslationContext &context, char separator) {
         Append(context, separator == 0 ? " " : &separator, 1);
 }
 
+// An unknown word longer than a token is written whole, as the user typed it, in place of the
+// start of it that its item holds (its fixed text, whatever class the rules gave it); false
+// for every other item.
+bool WriteLongWord(TranslationContext &context, const SentenceItem &item, std::int32_t start) {
+    const TranslateRequest *request = context.host.request;
+    if (request == nullptr || request->text == nullptr || item.paradigms[0] != kFixedTextParadigm)
+        return false;
+    const std::string_view word =
+        tvframe::LongWordOfSpan(context.positionMap, item.paradigms[kHandlePair],
+                                std::string_view(request->text, request->length), kMaxTokenChars);
+    if (word.empty())
+        return false;
+    char held[kItemTextLength + 1];
+    rupair::CopyString(item.text, held, kItemTextLength);
+    rupair::ReleaseUserMarks(held, std::strlen(held));
+    const std::string_view text(held);
+    const auto sameLetter = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
+    };
+    if (text.size() != kMaxTokenChars + 1 || text.back() != '#' ||
+        !std::equal(word.begin(), word.begin() + kMaxTokenChars, text.begin(), sameLetter))
+        return false;
+    Append(context, word.data(), static_cast<std::int32_t>(word.size()));
+    Append(context, " ", 1);
+    context.output.capitalizeNext = 0;
+    const std::int32_t first =
+        start > 0 && context.output.outputBuffer[start - 1] != ' ' ? start - 1 : start;
+    context.positionMap.AddTargetSpan(first, context.output.outputPosition - 1,
+                                      item.paradigms[kHandlePair]);
+    return true;
+}
+
 void AssembleItem(TranslationContext &context, int index) {
     SentenceItem &item = context.Items()[index];
     const std::int32_t start = context.output.outputPosition;
+    if (WriteLongWord(context, item, start))
+        return;
     if (item.code[kCodeClass] == '0' && item.code[kCodeFeature] == '0')
         item.code[kCodeCaseMark] = ' ';
     char text[kItemTextLength + 1];
@@ -470,10 +507,11 @@ void AssembleOutput(TranslationContext &context) {
     // the one before; a later chunk without items has nothing to separate
     // and gives back only the host's trailing blanks.
     if (context.chunk.firstChunkFlag == 0)
-        context.chunk.leadingBlanks = context.itemCount > 0 ? 1 : 0;
+        context.chunk.leadingBlanks = context.itemCount > 0 && !context.chunk.continuesWord ? 1 : 0;
     AppendBlanks(context, context.chunk.leadingBlanks);
     context.chunk.firstChunkFlag = 0;
-    context.output.capitalizeNext = 1;
+    // The rest of a word cut at the chunk's end starts no sentence.
+    context.output.capitalizeNext = context.chunk.continuesWord ? 0 : 1;
     const int count = std::clamp<int>(context.itemCount, 0, kItemCapacity - 1);
     for (int i = 1; i <= count; ++i)
         AssembleItem(context, i);

@@ -106,14 +106,10 @@ void ClassifyToken(TranslationContext &context, char *text, char &tokenClass, st
             buffer[position] = '\'';
         ++length;
         if (length > kMaxTokenChars) {
-            // Split the run: the rest becomes the next token.
-            if (context.chunk.chunkLength + 1 < kSentenceBufferSize) {
-                std::memmove(buffer + position + 1, buffer + position,
-                             context.chunk.chunkLength - position);
-                buffer[position] = ' ';
-                ++context.chunk.chunkLength;
-                ++context.chunk.insertedBlanks;
-            }
+            // A word longer than a token stays one token of class '0' up to the next blank: the
+            // token holds its start, and the output copies the whole word from the source.
+            while (position < context.chunk.chunkLength && buffer[position] != ' ')
+                ++position;
             tokenClass = '0';
             break;
         }

@@ -502,7 +502,8 @@ void AssembleOutput(TranslationContext &context) {
     for (std::int32_t k = 0; k < context.chunk.leadingBlanks; ++k)
         buffer.Put(' ');
     context.chunk.firstChunkFlag = 0;
-    out.capitalizeNext = 1;
+    // The rest of a word cut at the chunk's end starts no sentence.
+    out.capitalizeNext = context.chunk.continuesWord ? 0 : 1;
 
     const int count = std::clamp<int>(context.wordIndex, 0, kMaxChunkItems);
     for (int i = 1; i <= count; ++i) {

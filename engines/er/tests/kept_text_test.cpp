@@ -1,0 +1,74 @@
+// Text that no rule translates comes back whole: words longer than a token. The built
+// ERXLAT32 is loaded from a folder of its own and driven by a recording host.
+#include "er_fixtures.h"
+
+#include "tvtesting/loaded_engine.h"
+#include "tvtesting/recording_host.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// What OpenDictionary answers when a set cannot be opened.
+constexpr std::intptr_t kNoHandle = -1;
+
+class KeptText : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(engine.Error(), "");
+        data.WriteLexicon();
+        handle = engine.OpenDictionary(data.Directory(), erxlat::testing::kDirectionPrefix);
+        ASSERT_NE(handle, kNoHandle);
+        ASSERT_EQ(
+            engine.mainInit(handle, data.Directory().c_str(), erxlat::testing::kDirectionPrefix),
+            0);
+    }
+    void TearDown() override {
+        if (handle != kNoHandle) {
+            engine.mainDone();
+            engine.CloseDictionary(handle);
+        }
+    }
+    std::string Translate(const std::string &text) {
+        tvtesting::RecordingHost host(text);
+        EXPECT_EQ(engine.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        return host.Output();
+    }
+
+    tvtesting::LoadedEngine engine{TVTESTING_BUILT_LIBRARIES};
+    erxlat::testing::FixtureFolder data;
+    std::intptr_t handle = kNoHandle;
+};
+
+// A word longer than a token (39 letters) is copied whole, wherever it stands and however long
+// it is, in place of being cut into pieces with blanks between them.
+TEST_F(KeptText, WordsLongerThanATokenComeBackWhole) {
+    struct Case {
+        std::string text;
+        std::string word; // comes back whole, and as the whole output when text is the word
+    };
+    const std::string long5000(5000, 'q');
+    const Case cases[] = {
+        {"see " + std::string(39, 'x') + " there", std::string(39, 'x')},
+        {std::string(40, 'x'), std::string(40, 'x')},
+        {"see " + std::string(40, 'x') + " there", std::string(40, 'x')},
+        {std::string(200, 'z'), std::string(200, 'z')},
+        {"/usr/share/doc/tralvex/examples/translations/long_file_name.txt",
+         "/usr/share/doc/tralvex/examples/translations/long_file_name.txt"},
+        {"x#" + std::string(40, 'x') + "&y", "x#" + std::string(40, 'x') + "&y"},
+        {long5000, long5000},
+        {"see " + long5000 + " there", long5000},
+    };
+    for (const Case &c : cases) {
+        const std::string out = Translate(c.text);
+        if (c.text == c.word)
+            EXPECT_EQ(out, c.word) << c.text.substr(0, 60);
+        else
+            EXPECT_NE(out.find(" " + c.word + " "), std::string::npos)
+                << c.text.substr(0, 60) << " -> " << out.substr(0, 100);
+    }
+}
+
+} // namespace
