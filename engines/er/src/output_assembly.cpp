@@ -8,9 +8,9 @@
 #include "rupair/char_class.h"
 #include "rupair/strings.h"
 #include "rupair/user_marks.h"
+#include "tvframe/copied_runs.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <new>
 #include <string_view>
@@ -336,30 +336,24 @@ void WriteSeparator(TranslationContext &context, char separator) {
         Append(context, separator == 0 ? " " : &separator, 1);
 }
 
-// An unknown word longer than a token is written whole, as the user typed it, in place of the
-// start of it that its item holds (its fixed text, whatever class the rules gave it); false
-// for every other item.
+// A word longer than a token, or a web or e-mail address, that no rule translated is written
+// whole, as the user typed it, in place of what its item holds of it (its fixed text, whatever
+// class the rules gave it); false for every other item.
 bool WriteLongWord(TranslationContext &context, const SentenceItem &item, std::int32_t start) {
     const TranslateRequest *request = context.host.request;
     if (request == nullptr || request->text == nullptr || item.paradigms[0] != kFixedTextParadigm)
         return false;
-    const std::string_view word =
-        tvframe::LongWordOfSpan(context.positionMap, item.paradigms[kHandlePair],
-                                std::string_view(request->text, request->length), kMaxTokenChars);
-    if (word.empty())
+    const std::string_view run =
+        tvframe::CopiedRunOfSpan(context.positionMap, item.paradigms[kHandlePair],
+                                 std::string_view(request->text, request->length), kMaxTokenChars);
+    if (run.empty())
         return false;
     char held[kItemTextLength + 1];
     rupair::CopyString(item.text, held, kItemTextLength);
     rupair::ReleaseUserMarks(held, std::strlen(held));
-    const std::string_view text(held);
-    const auto sameLetter = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) ==
-               std::tolower(static_cast<unsigned char>(b));
-    };
-    if (text.size() != kMaxTokenChars + 1 || text.back() != '#' ||
-        !std::equal(word.begin(), word.begin() + kMaxTokenChars, text.begin(), sameLetter))
+    if (!tvframe::HoldsStartOf(held, run, kMaxTokenChars))
         return false;
-    Append(context, word.data(), static_cast<std::int32_t>(word.size()));
+    Append(context, run.data(), static_cast<std::int32_t>(run.size()));
     Append(context, " ", 1);
     context.output.capitalizeNext = 0;
     const std::int32_t first =

@@ -43,7 +43,7 @@ protected:
 };
 
 // A word longer than a token (39 letters) is copied whole, wherever it stands and however long
-// it is, in place of being cut into pieces with blanks between them.
+// it is, in place of being cut into pieces with blanks between them; so is an address.
 TEST_F(KeptText, WordsLongerThanATokenComeBackWhole) {
     struct Case {
         std::string text;
@@ -60,6 +60,10 @@ TEST_F(KeptText, WordsLongerThanATokenComeBackWhole) {
         {"x#" + std::string(40, 'x') + "&y", "x#" + std::string(40, 'x') + "&y"},
         {long5000, long5000},
         {"see " + long5000 + " there", long5000},
+        // Web and e-mail addresses are one token, copied as written.
+        {"https://fsf.org/licenses/gpl.html", "https://fsf.org/licenses/gpl.html"},
+        {"see www.example.org/a-b?x=1&y=2 now", "www.example.org/a-b?x=1&y=2"},
+        {"mail info@fsf.org today", "info@fsf.org"},
     };
     for (const Case &c : cases) {
         const std::string out = Translate(c.text);

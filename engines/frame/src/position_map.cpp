@@ -142,22 +142,4 @@ void MapWordsToSource(PositionMap &map, std::span<const std::int16_t> endPositio
     }
 }
 
-std::string_view LongWordOfSpan(const PositionMap &map, std::int32_t handle,
-                                std::string_view source, std::size_t longest) {
-    const SourceSpan *span = map.Span(handle);
-    if (span == nullptr || span->start < 0 || span->length <= 0 ||
-        static_cast<std::size_t>(span->start) >= source.size())
-        return {};
-    std::string_view run = source.substr(static_cast<std::size_t>(span->start),
-                                         static_cast<std::size_t>(span->length));
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!run.empty() && blank(run.front()))
-        run.remove_prefix(1);
-    while (!run.empty() && blank(run.back()))
-        run.remove_suffix(1);
-    if (run.size() <= longest || std::any_of(run.begin(), run.end(), blank))
-        return {};
-    return run;
-}
-
 } // namespace tvframe

@@ -8,6 +8,7 @@
 #include "rupair/readings.h"
 #include "rupair/strings.h"
 #include "rupair/user_marks.h"
+#include "tvframe/copied_runs.h"
 
 #include <algorithm>
 #include <cstring>
@@ -345,22 +346,27 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
     }
 }
 
-// An unknown word longer than a token is written whole, as the user typed it, in place of the
-// start of it that its item holds.
+// A word longer than a token, or a web or e-mail address, that no rule translated is written
+// whole, as the user typed it, in place of what its item holds of it.
 void KeepLongWord(TranslationContext &context, const rupair::SentenceItem &item,
                   std::vector<Part> &parts) {
     const TranslateRequest *request = context.host.request;
-    if (request == nullptr || request->text == nullptr || item.paradigms[0] != kFixedText ||
-        item.code[kClassPos] != '0' || item.code[kSecondPos] != '0')
+    if (request == nullptr || request->text == nullptr || item.paradigms[0] != kFixedText)
         return;
-    const std::string_view word =
-        tvframe::LongWordOfSpan(context.positions, item.paradigms[kHandlePair],
-                                std::string_view(request->text, request->length), kMaxTokenChars);
-    if (word.empty())
+    const std::string_view run =
+        tvframe::CopiedRunOfSpan(context.positions, item.paradigms[kHandlePair],
+                                 std::string_view(request->text, request->length), kMaxTokenChars);
+    if (run.empty())
+        return;
+    std::string held(item.text, strnlen(item.text, kTextLength));
+    rupair::ReleaseUserMarks(held.data(), held.size());
+    const bool unknown = item.code[kClassPos] == '0' && item.code[kSecondPos] == '0';
+    if (!(unknown && run.size() > kMaxTokenChars) &&
+        !tvframe::HoldsStartOf(held, run, kMaxTokenChars))
         return;
     Part whole;
     whole.paradigm = kFixedText;
-    whole.wordForm = std::string(word);
+    whole.wordForm = std::string(run);
     parts.assign(1, whole);
 }
 

@@ -104,4 +104,17 @@ TEST_F(KeptText, WordsLongerThanATokenComeBackWhole) {
     EXPECT_EQ(Translate("a " + word + " b"), "a " + word + " b");
 }
 
+// A web or e-mail address is one token, copied as the user wrote it.
+TEST_F(KeptText, AddressesComeBackAsWritten) {
+    const Case cases[] = {
+        {"https://fsf.org/licenses/gpl.html", "https://fsf.org/licenses/gpl.html"},
+        {"see www.example.org/a-b?x=1&y=2 now", "see www.example.org/a-b?x=1&y=2 now"},
+        {"mail info@fsf.org today", "mail info@fsf.org today"},
+        {"https://example.org/" + std::string(60, 'p') + "/index.html",
+         "https://example.org/" + std::string(60, 'p') + "/index.html"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(c.text), c.want) << c.text;
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "rupair/char_class.h"
 #include "rupair/user_marks.h"
+#include "tvframe/copied_runs.h"
 #include "tvframe/host_tag.h"
 
 #include <algorithm>
@@ -249,6 +250,7 @@ void SegmentText(ChunkState &chunk, PositionMap &map, const unsigned char *hostT
 
     int endOfText = 1;
     bool tagState = false;
+    std::int32_t addressEnd = 0;
     std::int32_t k = sourcePosition;
     while (k < n) {
         if (bufferLength >= kChunkLimit) {
@@ -263,9 +265,15 @@ void SegmentText(ChunkState &chunk, PositionMap &map, const unsigned char *hostT
         const unsigned char prev = hasPrev ? buffer[bufferLength - 1] : 0;
         if (k == 0 || p[k - 1] == kBlank)
             tagState = TagStartsAt(p, k);
+        // A web or e-mail address at a word start (or after an opening bracket or quote) is
+        // copied as one piece, without the blanks punctuation gets elsewhere.
+        if (!tagState && k >= addressEnd &&
+            (k == 0 || p[k - 1] == kBlank || std::strchr("<([\"'", p[k - 1]) != nullptr))
+            addressEnd = k + static_cast<std::int32_t>(tvframe::AddressLength(
+                                 std::span<const unsigned char>(p).subspan(k, n - k)));
 
         Action action;
-        if (tagState || (k < n - 1 && next == kBell) || c == kBell) {
+        if (tagState || k < addressEnd || (k < n - 1 && next == kBell) || c == kBell) {
             action = c == kBell && k < n - 1 && next == kBlank ? CopyBlank(2) : Copy();
         } else if (c != kBlank && next != kBlank) {
             action = PairAction(c, next, next2, hasPrev, prev, k < n - 2);

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
 namespace tvframe {
@@ -82,12 +81,5 @@ private:
 // the handle of the word before it; a word without a span gets 0.
 void MapWordsToSource(PositionMap &map, std::span<const std::int16_t> endPositions,
                       std::span<std::int32_t> handles);
-
-// The source text of a span when, blanks at its ends aside, it is one run without a blank
-// longer than longest characters: a word past the engine's word length, which the output
-// copies as the user wrote it. Empty for any other span, an unknown handle or a span outside
-// the source.
-std::string_view LongWordOfSpan(const PositionMap &map, std::int32_t handle,
-                                std::string_view source, std::size_t longest);
 
 } // namespace tvframe
