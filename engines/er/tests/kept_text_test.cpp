@@ -2,8 +2,7 @@
 // ERXLAT32 is loaded from a folder of its own and driven by a recording host.
 #include "er_fixtures.h"
 
-#include "tvtesting/loaded_engine.h"
-#include "tvtesting/recording_host.h"
+#include "tvtesting/engine_session.h"
 
 #include <gtest/gtest.h>
 
@@ -11,35 +10,18 @@
 
 namespace {
 
-// What OpenDictionary answers when a set cannot be opened.
-constexpr std::intptr_t kNoHandle = -1;
-
 class KeptText : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(engine.Error(), "");
         data.WriteLexicon();
-        handle = engine.OpenDictionary(data.Directory(), erxlat::testing::kDirectionPrefix);
-        ASSERT_NE(handle, kNoHandle);
-        ASSERT_EQ(
-            engine.mainInit(handle, data.Directory().c_str(), erxlat::testing::kDirectionPrefix),
-            0);
+        ASSERT_EQ(session.Start(data.Directory(), erxlat::testing::kDirectionPrefix), 0);
     }
-    void TearDown() override {
-        if (handle != kNoHandle) {
-            engine.mainDone();
-            engine.CloseDictionary(handle);
-        }
-    }
-    std::string Translate(const std::string &text) {
-        tvtesting::RecordingHost host(text);
-        EXPECT_EQ(engine.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
-        return host.Output();
-    }
+    std::string Translate(const std::string &text) { return session.Translate(text); }
 
     tvtesting::LoadedEngine engine{TVTESTING_BUILT_LIBRARIES};
+    tvtesting::EngineSession session{engine};
     erxlat::testing::FixtureFolder data;
-    std::intptr_t handle = kNoHandle;
 };
 
 // A word longer than a token (39 letters) is copied whole, wherever it stands and however long

@@ -132,18 +132,19 @@ bool IsDigit(char c) {
 // comma between groups of three and a decimal point; four digits (a year, a number such as
 // 2010) and the groups that the source itself wrote apart stay as they are.
 void GroupText(std::string &text) {
-    std::size_t separator = text.find('.');
-    if (separator == std::string::npos)
-        separator = text.find(',');
-    if (separator == std::string::npos)
-        separator = text.size();
-    std::size_t first = separator;
-    while (first > 0 && IsDigit(text[first - 1]))
-        --first;
+    // The integer part: the first run of digits, up to a decimal separator or what follows
+    // the number ("12500-th").
+    std::size_t first = 0;
+    while (first < text.size() && !IsDigit(text[first]))
+        ++first;
+    std::size_t separator = first;
+    while (separator < text.size() && IsDigit(text[separator]))
+        ++separator;
     constexpr std::size_t kLongestUngrouped = 4;
     if (separator - first <= kLongestUngrouped)
         return;
-    if (separator < text.size())
+    if (separator + 1 < text.size() && (text[separator] == '.' || text[separator] == ',') &&
+        IsDigit(text[separator + 1]))
         text[separator] = '.';
     for (std::size_t p = separator; p > first + 3; p -= 3)
         text.insert(p - 3, 1, ',');

@@ -4,8 +4,7 @@
 #include "re_fixtures.h"
 
 #include "platform/oem_literal.h"
-#include "tvtesting/loaded_engine.h"
-#include "tvtesting/recording_host.h"
+#include "tvtesting/engine_session.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +14,6 @@ namespace {
 
 using rexlat::testing::DataFolder;
 using rexlat::testing::kDirectionPrefix;
-
-// What OpenDictionary answers when a set cannot be opened.
-constexpr std::intptr_t kNoHandle = -1;
 
 // n copies of word, each followed by a blank.
 std::string Repeat(const std::string &word, int n) {
@@ -42,25 +38,13 @@ protected:
         data.WriteAll();
         data.WriteDictionary();
         data.InstallModule(REGENMOD_LIBRARY_PATH);
-        handle = engine.OpenDictionary(data.Directory(), kDirectionPrefix);
-        ASSERT_NE(handle, kNoHandle);
-        ASSERT_EQ(engine.mainInit(handle, data.Directory().c_str(), kDirectionPrefix), 0);
+        ASSERT_EQ(session.Start(data.Directory(), kDirectionPrefix), 0);
     }
-    void TearDown() override {
-        if (handle != kNoHandle) {
-            engine.mainDone();
-            engine.CloseDictionary(handle);
-        }
-    }
-    std::string Translate(const std::string &text) {
-        tvtesting::RecordingHost host(text);
-        EXPECT_EQ(engine.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
-        return host.Output();
-    }
+    std::string Translate(const std::string &text) { return session.Translate(text); }
 
     tvtesting::LoadedEngine engine{TVTESTING_BUILT_LIBRARIES};
+    tvtesting::EngineSession session{engine};
     DataFolder data;
-    std::intptr_t handle = kNoHandle;
 };
 
 struct Case {

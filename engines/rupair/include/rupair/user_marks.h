@@ -36,10 +36,16 @@ inline void ReleaseUserMarks(char *text, std::size_t length) {
         text[i] = ReleaseUserMark(text[i]);
 }
 
+// The class letter both engines give the label a chunk starts with (a list marker, or a token
+// of characters no other class takes).
+inline constexpr unsigned char kLabelClass = 0xE9;
+
 // A part "@" is the texts' mark of a word written as nothing, except in the item of the user's
-// own lone '@', a punctuation item whose class letter is the character itself.
+// own lone '@': a punctuation item whose class letter is the character itself, or the label
+// of a chunk that is nothing but the '@'.
 inline bool IsEmptyWordMark(const char *part, char itemClass) {
-    return part[0] == '@' && part[1] == 0 && itemClass != '@';
+    return part[0] == '@' && part[1] == 0 && itemClass != '@' &&
+           static_cast<unsigned char>(itemClass) != kLabelClass;
 }
 
 } // namespace rupair
