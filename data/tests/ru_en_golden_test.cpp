@@ -53,14 +53,47 @@ TEST_F(RuEnTranslation, SentencesGiveTheCheckedEnglishText) {
                      std::string(RU_EN_GOLDEN_DIR) + "/expected-en.txt");
 }
 
-// A word of the sample user dictionary is known only while the template is selected.
+// A word of the sample user dictionary is known only while the template is selected; before,
+// it is a word no dictionary knows, which the translator asks to be written in Latin letters.
 TEST_F(RuEnTranslation, TheGeneralTemplateAddsTheUserDictionary) {
     translator::TranslationDirection &direction = *device.Direction();
     ASSERT_EQ(direction.TemplateCount(), 1);
-    EXPECT_EQ(Translate(direction, "переводчик"), "переводчик");
+    EXPECT_EQ(Translate(direction, "переводчик"), "pyeryevodchik");
     ASSERT_TRUE(translator::SelectTemplate(direction, 0));
     // The first word of the text takes a capital.
     EXPECT_EQ(Translate(direction, "переводчик"), "Translator");
+}
+
+// Text of a reader's everyday kind through the translator, the engine and the sample data: the
+// names no dictionary knows come in Latin letters, with the capitals they were written with;
+// numbers, years, long words and addresses come back as they were written.
+TEST_F(RuEnTranslation, EverydayTextComesBackWhole) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    std::string numbers;
+    for (int k = 1; k <= 21; ++k)
+        numbers += " " + std::to_string(k);
+    std::string years;
+    for (int k = 0; k < 40; ++k)
+        years += (k > 0 ? " " : "") + std::string("2010");
+    const std::string longWord = "Абвгдежзийклмнопрстуфхцчшщыэюяабвгдежзийклмнопрст";
+    const Case cases[] = {
+        {"Иван читает.", "Ivan reads."},
+        {"иван читает.", "ivan reads."},
+        {"Он видел Ивана.", "He saw Ivana."},
+        {"Кот спит" + numbers + ".", "The cat sleeps" + numbers + "."},
+        {years, years},
+        {"В 2010 году он пришёл.", "In 2010 year he has come."},
+        {"1234567890", "1,234,567,890"},
+        {longWord + " кот.", longWord + " a cat."},
+        {"Смотри https://fsf.org/licenses сейчас.", "Look https://fsf.org/licenses now."},
+        {"<https://fsf.org/>", "<https://fsf.org/>"},
+        {"Пишите info@fsf.org сегодня.", "Write info@fsf.org today."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
 // Inflected forms of the sample's stems are words the engine knows, through its IsInDict entry

@@ -47,6 +47,47 @@ bool IsWithin(const fs::path &path, const fs::path &root) {
     return true;
 }
 
+// The components below base, each that exists matched without regard to case against the
+// folder it lies in; from the first one that does not exist on, the rest is kept as given.
+fs::path MatchComponentsNoCase(fs::path base, const std::vector<std::string> &components) {
+    bool matching = true; // false once a component does not exist: nothing below it can
+    for (const std::string &component : components) {
+        if (matching) {
+            if (auto found = FindFileNoCase(base, component)) {
+                base = *found;
+                continue;
+            }
+            matching = false;
+        }
+        base /= component;
+    }
+    return base;
+}
+
+// A host path whose file does not exist as written is looked for the way a device path is:
+// every component that exists is matched without regard to case, so that a data file is found
+// by the name the build writes whatever the case its reader spells it in.
+fs::path MatchHostPathNoCase(const fs::path &path) {
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec) {
+        return path;
+    }
+    std::vector<std::string> components;
+    for (const fs::path &part : path.relative_path()) {
+        const std::string name = part.string();
+        if (name.empty() || name == "." || name == "..") {
+            return path; // a path that walks back is used as written
+        }
+        components.push_back(name);
+    }
+    if (components.empty()) {
+        return path;
+    }
+    const fs::path base = path.has_root_path() ? path.root_path() : fs::path(".");
+    fs::path matched = MatchComponentsNoCase(base, components);
+    return path.has_root_path() ? matched : matched.lexically_relative(".");
+}
+
 MappedPath MapUtf8DevicePath(std::string_view devicePath) {
     MappedPath result;
     if (devicePath.empty() || devicePath.find('\0') != std::string_view::npos) {
@@ -84,18 +125,7 @@ MappedPath MapUtf8DevicePath(std::string_view devicePath) {
         components.emplace_back(component);
     }
 
-    fs::path host = root;
-    bool matching = true; // false once a component does not exist: nothing below it can
-    for (const std::string &component : components) {
-        if (matching) {
-            if (auto found = FindFileNoCase(host, component)) {
-                host = *found;
-                continue;
-            }
-            matching = false;
-        }
-        host /= component;
-    }
+    fs::path host = MatchComponentsNoCase(root, components);
 
     if (!IsWithin(Canonical(host), Canonical(root))) {
         result.status = PathStatus::OutsideRoot;
@@ -149,7 +179,7 @@ MappedPath ResolvePath(std::string_view path) {
         result.status = PathStatus::InvalidName;
         return result;
     }
-    result.hostPath = fs::path(std::string(path));
+    result.hostPath = MatchHostPathNoCase(fs::path(std::string(path)));
     result.status = PathStatus::Ok;
     return result;
 }

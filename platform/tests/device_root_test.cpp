@@ -147,6 +147,36 @@ TEST(ResolvePath, UsesHostPathsAsTheyAre) {
     EXPECT_EQ(device.hostPath, root.Path() / "a");
 }
 
+// A host path finds its file whatever the case of each of its components, as a device path
+// does: a reader that spells a name otherwise than the build wrote it still opens the file.
+TEST(ResolvePath, MatchesTheComponentsOfAHostPathWithoutCase) {
+    TempDeviceRoot root;
+    const fs::path folder = root.Path() / "Data" / "RU-en";
+    fs::create_directories(folder);
+    ASSERT_EQ(SaveFileAtomically((folder / "FLEX.RE").string(), std::string_view("x")),
+              FileStatus::Ok);
+    const std::string base = root.Path().string();
+    struct Case {
+        std::string path;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {base + "/Data/RU-en/FLEX.RE", folder / "FLEX.RE"},
+        {base + "/data/ru-EN/FLEX.re", folder / "FLEX.RE"},
+        {base + "/DATA/ru-en/flex.Re", folder / "FLEX.RE"},
+        // What does not exist is kept as written from the first missing component on.
+        {base + "/data/ru-en/Missing/x", folder / "Missing" / "x"},
+        {base + "/nothing/FLEX.RE", root.Path() / "nothing" / "FLEX.RE"},
+    };
+    for (const Case &c : cases) {
+        const MappedPath mapped = ResolvePath(std::string_view(c.path));
+        ASSERT_TRUE(mapped.ok()) << c.path;
+        EXPECT_EQ(mapped.hostPath, c.expected) << c.path;
+    }
+    File file;
+    EXPECT_EQ(file.OpenRead(std::string_view(base + "/data/ru-en/flex.re")), FileStatus::Ok);
+}
+
 TEST(NamesEqualNoCase, FoldsTheLettersOfTheSystemsLanguages) {
     struct Case {
         std::string_view a, b;

@@ -73,6 +73,7 @@ TEST_F(TranslateTextTest, RunsAreCutAtLineAndPageBreaks) {
 }
 
 TEST_F(TranslateTextTest, CallbackAnswersZeroToEveryCodeAndCarriesTheDirection) {
+    // English to Russian: no option is asked for either.
     Start(kEnglishRussian);
     EXPECT_EQ(TranslateText(direction, u"one\ntwo"), u"T(one)\nT(two)");
     ASSERT_FALSE(Fake().answers.empty());
@@ -83,6 +84,33 @@ TEST_F(TranslateTextTest, CallbackAnswersZeroToEveryCodeAndCarriesTheDirection) 
         EXPECT_EQ(options, 0x7FFFFFFF) << "the host writes no option word";
     for (const void *host : Fake().requestHosts)
         EXPECT_EQ(host, &direction);
+}
+
+// Only a reader of English translated from Russian gets the transliteration of unknown words;
+// every other direction leaves the engine's option word alone and answers 0.
+TEST_F(TranslateTextTest, OptionsAskForTransliterationFromRussianToEnglishOnly) {
+    struct Case {
+        std::uint32_t dirId;
+        std::intptr_t answer;
+        std::int32_t options;
+    };
+    const Case kCases[] = {
+        {kRussianEnglish, 1, kOptionTransliterate},
+        {kEnglishRussian, 0, 0x7FFFFFFF},
+        {kFrenchEnglish, 0, 0x7FFFFFFF},
+        {kEnglishFrench, 0, 0x7FFFFFFF},
+    };
+    Start(kEnglishRussian);
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.dirId);
+        direction.dirId = c.dirId;
+        Fake().answers.clear();
+        Fake().optionWords.clear();
+        EXPECT_EQ(TranslateText(direction, u"one"), u"T(one)");
+        ASSERT_FALSE(Fake().answers.empty());
+        EXPECT_EQ(Fake().answers.front(), c.answer) << "the answer to CB_GET_OPTIONS";
+        EXPECT_EQ(Fake().optionWords, std::vector<std::int32_t>{c.options});
+    }
 }
 
 TEST_F(TranslateTextTest, EngineOutputChunksAreJoinedAndCutAtAZeroByte) {

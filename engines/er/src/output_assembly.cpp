@@ -7,10 +7,13 @@
 
 #include "rupair/char_class.h"
 #include "rupair/strings.h"
+#include "rupair/user_marks.h"
+#include "tvframe/copied_runs.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 namespace erxlat {
 
@@ -333,9 +336,38 @@ void WriteSeparator(TranslationContext &context, char separator) {
         Append(context, separator == 0 ? " " : &separator, 1);
 }
 
+// A word longer than a token, or a web or e-mail address, that no rule translated is written
+// whole, as the user typed it, in place of what its item holds of it (its fixed text, whatever
+// class the rules gave it); false for every other item.
+bool WriteLongWord(TranslationContext &context, const SentenceItem &item, std::int32_t start) {
+    const TranslateRequest *request = context.host.request;
+    if (request == nullptr || request->text == nullptr || item.paradigms[0] != kFixedTextParadigm)
+        return false;
+    const std::string_view run =
+        tvframe::CopiedRunOfSpan(context.positionMap, item.paradigms[kHandlePair],
+                                 std::string_view(request->text, request->length), kMaxTokenChars);
+    if (run.empty())
+        return false;
+    char held[kItemTextLength + 1];
+    rupair::CopyString(item.text, held, kItemTextLength);
+    rupair::ReleaseUserMarks(held, std::strlen(held));
+    if (!tvframe::HoldsStartOf(held, run, kMaxTokenChars))
+        return false;
+    Append(context, run.data(), static_cast<std::int32_t>(run.size()));
+    Append(context, " ", 1);
+    context.output.capitalizeNext = 0;
+    const std::int32_t first =
+        start > 0 && context.output.outputBuffer[start - 1] != ' ' ? start - 1 : start;
+    context.positionMap.AddTargetSpan(first, context.output.outputPosition - 1,
+                                      item.paradigms[kHandlePair]);
+    return true;
+}
+
 void AssembleItem(TranslationContext &context, int index) {
     SentenceItem &item = context.Items()[index];
     const std::int32_t start = context.output.outputPosition;
+    if (WriteLongWord(context, item, start))
+        return;
     if (item.code[kCodeClass] == '0' && item.code[kCodeFeature] == '0')
         item.code[kCodeCaseMark] = ' ';
     char text[kItemTextLength + 1];
@@ -353,7 +385,7 @@ void AssembleItem(TranslationContext &context, int index) {
     for (int k = 0; k < parts.count; ++k) {
         Part &part = parts.parts[k];
         const char *word = part.text;
-        if (std::strcmp(word, "@") == 0)
+        if (rupair::IsEmptyWordMark(word, item.code[kCodeClass]))
             word = "";
         else if (word[0] == ' ')
             word += word[1] == ' ' ? 2 : 1;
@@ -422,7 +454,10 @@ void AssembleItem(TranslationContext &context, int index) {
         if (context.output.outputPosition >= 3 && LastOutput(context) == ' ' &&
             InSet(LastOutput(context, 2), kOpeningBrackets))
             --context.output.outputPosition;
-        Append(context, part.inflected, length);
+        char written[kItemTextLength + 1];
+        std::memcpy(written, part.inflected, length);
+        rupair::ReleaseUserMarks(written, length);
+        Append(context, written, length);
         WriteSeparator(context, part.separator);
         lastSeparator = part.separator == 0 ? ' ' : part.separator;
         wrote = true;
@@ -466,10 +501,11 @@ void AssembleOutput(TranslationContext &context) {
     // the one before; a later chunk without items has nothing to separate
     // and gives back only the host's trailing blanks.
     if (context.chunk.firstChunkFlag == 0)
-        context.chunk.leadingBlanks = context.itemCount > 0 ? 1 : 0;
+        context.chunk.leadingBlanks = context.itemCount > 0 && !context.chunk.continuesWord ? 1 : 0;
     AppendBlanks(context, context.chunk.leadingBlanks);
     context.chunk.firstChunkFlag = 0;
-    context.output.capitalizeNext = 1;
+    // The rest of a word cut at the chunk's end starts no sentence.
+    context.output.capitalizeNext = context.chunk.continuesWord ? 0 : 1;
     const int count = std::clamp<int>(context.itemCount, 0, kItemCapacity - 1);
     for (int i = 1; i <= count; ++i)
         AssembleItem(context, i);

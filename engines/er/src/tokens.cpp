@@ -6,6 +6,7 @@
 #include "rupair/char_class.h"
 #include "rupair/readings.h"
 #include "rupair/strings.h"
+#include "rupair/user_marks.h"
 
 #include <cstring>
 
@@ -105,14 +106,10 @@ void ClassifyToken(TranslationContext &context, char *text, char &tokenClass, st
             buffer[position] = '\'';
         ++length;
         if (length > kMaxTokenChars) {
-            // Split the run: the rest becomes the next token.
-            if (context.chunk.chunkLength + 1 < kSentenceBufferSize) {
-                std::memmove(buffer + position + 1, buffer + position,
-                             context.chunk.chunkLength - position);
-                buffer[position] = ' ';
-                ++context.chunk.chunkLength;
-                ++context.chunk.insertedBlanks;
-            }
+            // A word longer than a token stays one token of class '0' up to the next blank: the
+            // token holds its start, and the output copies the whole word from the source.
+            while (position < context.chunk.chunkLength && buffer[position] != ' ')
+                ++position;
             tokenClass = '0';
             break;
         }
@@ -131,9 +128,10 @@ void ClassifyToken(TranslationContext &context, char *text, char &tokenClass, st
         if (letters)
             tokenClass = 'W';
     }
+    // The translation texts' separators, when the user typed them, are held apart from them.
     for (int i = 0; i < written; ++i) {
         if ((text[i] == '&' && written >= 2) || text[i] == '#')
-            text[i] = '*';
+            text[i] = rupair::HoldUserMark(text[i]);
     }
 }
 

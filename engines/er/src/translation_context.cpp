@@ -8,7 +8,8 @@ int AllocateContextBuffers(TranslationContext &context) {
     context.chunk.sentenceBuffer.reset(new (std::nothrow) unsigned char[kSentenceBufferSize]());
     if (!context.chunk.sentenceBuffer)
         return 0;
-    context.itemArray.reset(new (std::nothrow) SentenceItemArray());
+    // Zeroed, so that an item no chunk has written yet reads as empty.
+    context.itemArray.reset(new (std::nothrow) SentenceItemArray{});
     if (!context.itemArray)
         return 0;
     context.lexical.tokenLength = 0;

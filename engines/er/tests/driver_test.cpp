@@ -126,16 +126,11 @@ TEST_F(Driver, RunWithoutBlanksContinuesInTheNextChunk) {
     RecordingHost host(std::string(1200, 'x'));
     Translate(host);
     ASSERT_EQ(ExpectProtocol(host), 2);
-    // The run is cut into tokens of 39 letters; no letter is lost and the
-    // second chunk goes on where the first ended.
+    // The run is one word longer than a token, cut only where the chunk ends: it comes back
+    // whole, the second chunk going on where the first ended without a blank between them.
     const std::string &first = host.events[2].text;
-    std::string letters;
-    for (char c : host.Output())
-        if (c != ' ')
-            letters += c;
-    EXPECT_EQ(Lower(letters), std::string(1200, 'x'));
-    EXPECT_EQ(first.substr(0, 40), "X" + std::string(38, 'x') + " ");
-    EXPECT_EQ(host.events[4].text.substr(0, 2), " X");
+    EXPECT_EQ(host.Output(), std::string(1200, 'x'));
+    EXPECT_EQ(first, std::string(996, 'x'));
     const auto &firstPairs = host.events[1].alignment;
     ASSERT_FALSE(firstPairs.empty());
     EXPECT_EQ(firstPairs.front().sourceFirst, 0);
@@ -144,7 +139,7 @@ TEST_F(Driver, RunWithoutBlanksContinuesInTheNextChunk) {
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(second.front().sourceFirst, 996);
     EXPECT_EQ(second.back().sourceLast, 1199);
-    EXPECT_EQ(second.front().targetFirst, static_cast<std::int32_t>(first.size()) + 1);
+    EXPECT_EQ(second.front().targetFirst, static_cast<std::int32_t>(first.size()));
 }
 
 TEST_F(Driver, RequestBeyondSixteenBitPositionsIsTranslatedInFull) {

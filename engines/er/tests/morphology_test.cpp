@@ -187,17 +187,15 @@ TEST_F(Morphology, LabelsAndNumberSignsAtTheChunkStart) {
 
 TEST_F(Morphology, LongTokensAreCutWithoutOverrun) {
     const std::string digits(40, '7');
+    // A run past the token's length is one word holding its first 39 characters (the output
+    // copies the whole run from the source).
     const rupair::WordList &number = Analyze("the " + digits);
-    ASSERT_EQ(number.GetCount(), 3);
+    ASSERT_EQ(number.GetCount(), 2);
     EXPECT_EQ(Text(*number.Node(2)), std::string(39, '7'));
-    EXPECT_EQ(Text(*number.Node(3)), "7");
     const rupair::WordList &amount = Analyze("the $" + digits);
-    // A token cut at its 40th character stays fixed text; the rest is a numeral.
-    ASSERT_EQ(amount.GetCount(), 3);
+    ASSERT_EQ(amount.GetCount(), 2);
     EXPECT_EQ(amount.Node(2)->codeString[kCodeClass], '0');
     EXPECT_EQ(Text(*amount.Node(2)), "$" + std::string(38, '7'));
-    EXPECT_EQ(amount.Node(3)->codeString[kCodeClass], 'h');
-    EXPECT_EQ(Text(*amount.Node(3)), "77");
     // A dollar amount within the token's length splits into sign and digits.
     const rupair::WordList &split = Analyze("the $" + std::string(38, '7'));
     ASSERT_EQ(split.GetCount(), 3);

@@ -63,8 +63,11 @@ TEST_F(Tokens, ClassLetterOfEachKindOfToken) {
         {"...", 'Z', "..."},
         {"a+b", 'N', "a+b"},
         {std::string(platform::oem866("дом")), 'N', std::string(platform::oem866("дом"))},
-        {"a&b", 'N', "a*b"},
-        {"x#y", 'N', "x*y"},
+        // The user's own separators of translation texts are held as their stand-ins.
+        {"a&b", 'N',
+         "a\xDD"
+         "b"},
+        {"x#y", 'N', "x\xC6y"},
         {"&", 'Z', "&"},
     };
     for (const auto &c : kCases) {
@@ -99,21 +102,19 @@ TEST_F(Tokens, CaseMarksAndFolding) {
     }
 }
 
-TEST_F(Tokens, OverLongRunIsSplitAtThirtyNineCharacters) {
+TEST_F(Tokens, OverLongRunIsOneTokenUpToTheBlank) {
     const std::string run(50, 'a');
     Load(run + " b");
     const Cut first = Next(0);
+    // The token holds the first 39 characters; the buffer stays as it was and the position
+    // moves to the blank after the whole run.
     EXPECT_EQ(first.text, std::string(kMaxTokenChars, 'a'));
     EXPECT_EQ(first.tokenClass, '0');
-    EXPECT_EQ(first.position, kMaxTokenChars);
-    // A blank went into the buffer; the rest of the run is the next token.
-    EXPECT_EQ(context->chunk.chunkLength, static_cast<std::int16_t>(run.size() + 3));
-    EXPECT_EQ(context->SentenceText()[kMaxTokenChars], ' ');
+    EXPECT_EQ(first.position, static_cast<std::int16_t>(run.size()));
+    EXPECT_EQ(context->chunk.chunkLength, static_cast<std::int16_t>(run.size() + 2));
+    EXPECT_EQ(context->chunk.insertedBlanks, 0);
     const Cut second = Next(SkipBlanks(*context, first.position));
-    EXPECT_EQ(second.text, std::string(run.size() - kMaxTokenChars, 'a'));
-    EXPECT_EQ(second.tokenClass, 'W');
-    const Cut third = Next(SkipBlanks(*context, second.position));
-    EXPECT_EQ(third.text, "b");
+    EXPECT_EQ(second.text, "b");
 }
 
 TEST_F(Tokens, FullBufferStillEndsTheToken) {

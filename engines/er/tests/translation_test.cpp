@@ -94,6 +94,24 @@ TEST_F(Translation, AlternativesAreBracketedOrMarked) {
     EXPECT_EQ(Translate("big light"), Oem(platform::oem866("Большой свет(лёгкий,светлый)")));
 }
 
+// Characters the user typed that nothing translates come back as typed: the separators of
+// translation texts inside a token and a lone at-sign.
+TEST_F(Translation, UntranslatedSeparatorsAndAtSignsComeBackAsTyped) {
+    struct Case {
+        const char *text;
+        const char *kept;
+    };
+    const Case cases[] = {
+        {"Page #5 is here.", "#5"}, {"The AT&T office.", "AT&T"}, {"x#y and a&b", "#y"},
+        {"x#y and a&b", "a&b"},     {"mail @ home", " @ "},       {"@", "@"},
+    };
+    for (const Case &c : cases) {
+        const std::string out = Translate(c.text);
+        EXPECT_NE(out.find(c.kept), std::string::npos) << c.text << " -> " << out;
+        EXPECT_EQ(out.find('*'), std::string::npos) << c.text << " -> " << out;
+    }
+}
+
 TEST_F(Translation, EveryWordOfAnOverfullChunkIsTranslated) {
     constexpr int kWords = 300; // more than one chunk can hold
     std::string text;

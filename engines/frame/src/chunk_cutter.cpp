@@ -1,5 +1,6 @@
 #include "tvframe/chunk_cutter.h"
 
+#include "tvframe/copied_runs.h"
 #include "tvframe/host_tag.h"
 
 #include <algorithm>
@@ -231,6 +232,7 @@ void SegmentText(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alph
 
     int endOfText = 1;
     bool tagState = false;
+    std::int32_t addressEnd = 0;
     std::int32_t k = sourcePosition;
     while (k < n) {
         if (bufferLength >= kChunkLimit) {
@@ -245,9 +247,15 @@ void SegmentText(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alph
         const unsigned char prev = hasPrev ? buffer[bufferLength - 1] : 0;
         if (k == 0 || p[k - 1] == kBlank)
             tagState = TagStartsAt(p, k);
+        // A web or e-mail address at a word start (or after an opening bracket or quote) is
+        // copied as one piece, without the blanks punctuation gets elsewhere.
+        if (!tagState && k >= addressEnd &&
+            (k == 0 || p[k - 1] == kBlank || InSet(p[k - 1], "<([\"'")))
+            addressEnd = k + static_cast<std::int32_t>(AddressLength(
+                                 std::span<const unsigned char>(p).subspan(k, n - k)));
 
         Action action;
-        if (tagState || (k < n - 1 && next == kBell) || c == kBell) {
+        if (tagState || k < addressEnd || (k < n - 1 && next == kBell) || c == kBell) {
             action = c == kBell && k < n - 1 && next == kBlank ? CopyBlank(2) : Copy();
         } else if (c != kBlank && next != kBlank) {
             action = rules.PairAction(c, next, next2, hasPrev, prev, k < n - 2);
@@ -298,6 +306,7 @@ void NextSentence(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alp
     chunk.chunkLength = 0;
     chunk.insertedBlanks = 0;
     chunk.leadingBlanks = 0;
+    chunk.continuesWord = false;
     // The whole buffer, so that a token read up to its end finds blanks and
     // never what an earlier chunk left there.
     std::memset(buffer, kBlank, kSentenceBufferSize);
@@ -310,6 +319,9 @@ void NextSentence(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alp
     } else {
         bufferLength = std::clamp<std::int32_t>(chunk.carryLength, 0, kCarryCapacity);
         sourcePosition = chunk.carrySourcePosition;
+        chunk.continuesWord = bufferLength == 0 && sourcePosition > 0 && sourcePosition < n &&
+                              hostText[sourcePosition - 1] != kBlank &&
+                              hostText[sourcePosition] != kBlank;
         std::memcpy(buffer, chunk.carryText.data(), bufferLength);
         map.MoveCarriedSpans();
         while (sourcePosition < n && hostText[sourcePosition] == kBlank)

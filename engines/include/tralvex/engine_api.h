@@ -90,6 +90,9 @@ inline constexpr std::int32_t kResultRefused = -1;
 // Option bit of CB_GET_OPTIONS: write the brackets and commas between
 // alternatives as "{*", ";", "*}".
 inline constexpr std::int32_t kOptionMarkedAlternatives = 4;
+// Option bit of CB_GET_OPTIONS: a word no dictionary knows is written in
+// Latin letters (the Russian-English engine).
+inline constexpr std::int32_t kOptionTransliterate = 8;
 
 // Size of the CB_LOOKUP_PHRASE / CB_LOOKUP_UNKNOWN entry record an engine
 // provides: length-prefixed headword (capacity 40) at 0, a 16-bit value at

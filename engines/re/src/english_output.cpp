@@ -1,6 +1,7 @@
 #include "english_output.h"
 
 #include "re_tables.h"
+#include "re_tokens.h"
 
 #include "platform/oem_literal.h"
 #include "rupair/code_positions.h"
@@ -8,6 +9,8 @@
 #include "rupair/quotes.h"
 #include "rupair/readings.h"
 #include "rupair/strings.h"
+#include "rupair/user_marks.h"
+#include "tvframe/copied_runs.h"
 
 #include <algorithm>
 #include <cstring>
@@ -265,7 +268,8 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
     int closing = -1;
     for (std::size_t j = 0; j < parts.size(); ++j) {
         Part &part = parts[j];
-        std::string text = part.text == "@" ? std::string() : part.text;
+        std::string text =
+            rupair::IsEmptyWordMark(part.text.c_str(), code[kClassPos]) ? std::string() : part.text;
         if (!text.empty() && text[0] == ' ')
             text.erase(0, text.size() > 1 && text[1] == ' ' ? 2 : 1);
         if (part.paradigm == kFixedText) {
@@ -344,6 +348,30 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
     }
 }
 
+// A word longer than a token, or a web or e-mail address, that no rule translated is written
+// whole, as the user typed it, in place of what its item holds of it.
+void KeepLongWord(TranslationContext &context, const rupair::SentenceItem &item,
+                  std::vector<Part> &parts) {
+    const TranslateRequest *request = context.host.request;
+    if (request == nullptr || request->text == nullptr || item.paradigms[0] != kFixedText)
+        return;
+    const std::string_view run =
+        tvframe::CopiedRunOfSpan(context.positions, item.paradigms[kHandlePair],
+                                 std::string_view(request->text, request->length), kMaxTokenChars);
+    if (run.empty())
+        return;
+    std::string held(item.text, strnlen(item.text, kTextLength));
+    rupair::ReleaseUserMarks(held.data(), held.size());
+    const bool unknown = item.code[kClassPos] == '0' && item.code[kSecondPos] == '0';
+    if (!(unknown && run.size() > kMaxTokenChars) &&
+        !tvframe::HoldsStartOf(held, run, kMaxTokenChars))
+        return;
+    Part whole;
+    whole.paradigm = kFixedText;
+    whole.wordForm = std::string(run);
+    parts.assign(1, whole);
+}
+
 void WriteParts(TranslationContext &context, OutputBuffer &buffer, const char *code,
                 const std::vector<Part> &parts) {
     const bool marked = (context.host.optionWord & kMarkedAlternatives) != 0;
@@ -358,7 +386,9 @@ void WriteParts(TranslationContext &context, OutputBuffer &buffer, const char *c
         if (buffer.Used() > 2 && buffer.At(buffer.Used() - 1) == ' ' &&
             InSet(buffer.At(buffer.Used() - 2), kOpeningBrackets))
             buffer.DropLast();
-        buffer.Put(part.wordForm.data(), static_cast<std::int32_t>(part.wordForm.size()));
+        std::string written = part.wordForm;
+        rupair::ReleaseUserMarks(written.data(), written.size());
+        buffer.Put(written.data(), static_cast<std::int32_t>(written.size()));
         const char separator = part.outputSeparator == '\0' ? ' ' : part.outputSeparator;
         if (marked && separator == '(')
             buffer.Put("{*", 2);
@@ -430,7 +460,9 @@ void CapitalizeText(TranslationContext &context, char *code) {
     OutputState &out = context.output;
     char *work = out.capitalWork.data();
     const int length = static_cast<int>(std::strlen(work));
-    if (code[kClassPos] == '0' && code[kSecondPos] == '0') {
+    // An unknown word is written as it was typed: capitals only where it had them.
+    if (code[kClassPos] == '0' && code[kSecondPos] == '0' &&
+        !IsWrittenCapitalMark(code[kCaseMarkPos])) {
         out.capitalPos = static_cast<std::int16_t>(length);
         out.capitalizeNext = 0;
         return;
@@ -474,17 +506,19 @@ void AssembleOutput(TranslationContext &context) {
     if (!buffer.Start())
         return;
     if (context.chunk.firstChunkFlag == 0)
-        context.chunk.leadingBlanks = 1;
+        context.chunk.leadingBlanks = context.chunk.continuesWord ? 0 : 1;
     for (std::int32_t k = 0; k < context.chunk.leadingBlanks; ++k)
         buffer.Put(' ');
     context.chunk.firstChunkFlag = 0;
-    out.capitalizeNext = 1;
+    // The rest of a word cut at the chunk's end starts no sentence.
+    out.capitalizeNext = context.chunk.continuesWord ? 0 : 1;
 
     const int count = std::clamp<int>(context.wordIndex, 0, kMaxChunkItems);
     for (int i = 1; i <= count; ++i) {
         rupair::SentenceItem &item = context.Items()[i];
         char *code = item.code;
-        if (code[kClassPos] == '0' && code[kSecondPos] == '0')
+        if (code[kClassPos] == '0' && code[kSecondPos] == '0' &&
+            !IsWrittenCapitalMark(code[kCaseMarkPos]))
             code[kCaseMarkPos] = ' ';
         std::string text(item.text, strnlen(item.text, kTextLength));
         if (!(code[kClassPos] == '0' && code[kMarkerPos] == '0'))
@@ -493,6 +527,7 @@ void AssembleOutput(TranslationContext &context) {
         DropDuplicateAlternatives(parts);
         SetSeparators(parts);
         FormParts(context, i, parts);
+        KeepLongWord(context, item, parts);
         if (IsSentenceEnd(static_cast<unsigned char>(code[kClassPos]))) {
             out.capitalizeNext = 1;
             if (static_cast<unsigned char>(code[kClassPos]) == kSentenceDash && !parts.empty() &&

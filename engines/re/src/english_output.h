@@ -23,4 +23,10 @@ void GenerateWordForm(TranslationContext &context, const char *stem, std::int16_
 // case mark (code position 29, which may change).
 void CapitalizeText(TranslationContext &context, char *code);
 
+// True for the case marks of a word written with capitals: 'L' and 'C' inside
+// a sentence, '1' and '2' at its start.
+constexpr bool IsWrittenCapitalMark(char mark) {
+    return mark == 'L' || mark == 'C' || mark == '1' || mark == '2';
+}
+
 } // namespace rexlat

@@ -16,7 +16,8 @@ bool AllocateContextBuffers(TranslationContext &context) {
     context.chunk.sentenceBuffer.reset(
         new (std::nothrow) unsigned char[rupair::kSentenceBufferSize]);
     context.chunk.yoIsLetter = true;
-    context.items.reset(new (std::nothrow) rupair::SentenceItemArray());
+    // Zeroed, so that an item no chunk has written yet reads as empty.
+    context.items.reset(new (std::nothrow) rupair::SentenceItemArray{});
     context.lexical.tokenLength = 0;
     context.lexical.phraseLength = 0;
     context.lexical.phraseDictIndex = 0;

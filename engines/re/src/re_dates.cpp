@@ -11,6 +11,7 @@
 #include "rupair/code_positions.h"
 #include "rupair/readings.h"
 #include "rupair/strings.h"
+#include "rupair/word_records.h"
 
 #include <cstring>
 #include <string>
@@ -94,14 +95,17 @@ void MergeIntoTimeWord(TranslationContext &context, int first, int last, const s
     context.wordIndex = static_cast<std::int16_t>(first);
 }
 
-void AppendFirstVariant(TranslationContext &context, int from, int to) {
+// Appends the first part of word from to word to; false, and nothing changed, when the item
+// of word to has no room left for it.
+bool AppendFirstVariant(TranslationContext &context, int from, int to) {
     WordNode *target = WordAt(context, to);
     rupair::ReadingVariant *part = FirstVariantOf(context, from);
-    if (target == nullptr || part == nullptr)
-        return;
+    if (target == nullptr || part == nullptr || !rupair::HasRoomForPart(*target, part->text.data()))
+        return false;
     const rupair::ReadingVariant copy = *part;
     rupair::AddVariantToFirstReading(*target, copy.paradigm, copy.form, copy.text.data(), 1,
                                      Markers());
+    return true;
 }
 
 // The English preposition of a time expression by the identifier letter of
@@ -191,8 +195,8 @@ std::int16_t RecognizeDigitToken(TranslationContext &context) {
         return 0;
     const std::size_t n = std::strlen(node->tokenText.data());
     if (i > 1 && CodeOf(context, i - 1, rupair::kCodeClass) == 'h' &&
-        CodeOf(context, i - 1, rupair::kCodeQuote) == ' ') {
-        AppendFirstVariant(context, i, i - 1);
+        CodeOf(context, i - 1, rupair::kCodeQuote) == ' ' &&
+        AppendFirstVariant(context, i, i - 1)) {
         DeleteWord(context, i);
         context.wordIndex = static_cast<std::int16_t>(i - 1);
         return 1;
@@ -215,8 +219,8 @@ std::int16_t RecognizeDigitToken(TranslationContext &context) {
     }
     const int current = context.wordIndex;
     if (tillMerged && IsTimeExpression(context, current) && current > 1 &&
-        IsTimeExpression(context, current - 1)) {
-        AppendFirstVariant(context, current, current - 1);
+        IsTimeExpression(context, current - 1) &&
+        AppendFirstVariant(context, current, current - 1)) {
         DeleteWord(context, current);
         context.wordIndex = static_cast<std::int16_t>(current - 1);
     }

@@ -130,26 +130,26 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A blank between every group of three digits before the decimal separator;
-// a year 19xx standing alone before the separator stays as it is.
+// Digit runs of five or more before the decimal separator are written the English way, with a
+// comma between groups of three and a decimal point; four digits (a year, a number such as
+// 2010) and the groups that the source itself wrote apart stay as they are.
 void GroupText(std::string &text) {
-    std::size_t separator = text.find('.');
-    if (separator == std::string::npos)
-        separator = text.find(',');
-    if (separator == std::string::npos)
-        separator = text.size();
-    const long start = static_cast<long>(separator) - 1;
-    for (long p = start; p > 2; --p) {
-        const auto at = [&](long k) { return text[static_cast<std::size_t>(k)]; };
-        if (!(IsDigit(at(p)) && IsDigit(at(p - 1)) && IsDigit(at(p - 2)) && IsDigit(at(p - 3))))
-            continue;
-        const bool loneYear =
-            at(p - 3) == '1' && at(p - 2) == '9' && p == start && (p == 3 || !IsDigit(at(p - 4)));
-        if (loneYear)
-            continue;
-        text.insert(static_cast<std::size_t>(p - 2), 1, ' ');
-        p -= 2;
-    }
+    // The integer part: the first run of digits, up to a decimal separator or what follows
+    // the number ("12500-th").
+    std::size_t first = 0;
+    while (first < text.size() && !IsDigit(text[first]))
+        ++first;
+    std::size_t separator = first;
+    while (separator < text.size() && IsDigit(text[separator]))
+        ++separator;
+    constexpr std::size_t kLongestUngrouped = 4;
+    if (separator - first <= kLongestUngrouped)
+        return;
+    if (separator + 1 < text.size() && (text[separator] == '.' || text[separator] == ',') &&
+        IsDigit(text[separator + 1]))
+        text[separator] = '.';
+    for (std::size_t p = separator; p > first + 3; p -= 3)
+        text.insert(p - 3, 1, ',');
 }
 
 } // namespace
@@ -159,9 +159,6 @@ void GroupDigits(TranslationContext &context) {
         rupair::WordNode *node = WordAt(context, k);
         if (node->codeString[kClassPos] != 'h' || node->codeString[2] == '-' ||
             node->codeString[2] == '/')
-            continue;
-        const std::string first = FirstTextOf(context, k);
-        if (first.size() == 4 && first.compare(0, 2, "19") == 0)
             continue;
         for (int r = 0; r < node->GetCount(); ++r) {
             rupair::WordReading *reading = node->Reading(r);

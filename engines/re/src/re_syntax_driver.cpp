@@ -4,6 +4,7 @@
 // the sentence end and the words no dictionary knew.
 #include "re_stages.h"
 
+#include "english_output.h"
 #include "re_recognizers.h"
 #include "re_syntax_steps.h"
 #include "re_tables.h"
@@ -28,7 +29,7 @@ constexpr int kEnclosurePos = rupair::kCodeQuote;
 constexpr int kCaseMarkPos = rupair::kCodeCaseMark;
 constexpr unsigned char kListMarkerClass = platform::oem866("щ")[0];
 constexpr unsigned char kBeVerbClass = platform::oem866("г")[0];
-constexpr std::int32_t kTransliterateOption = 8;
+constexpr std::int32_t kTransliterateOption = kOptionTransliterate;
 constexpr int kBeParadigmOffset = 70;
 
 int Count(const TranslationContext &context) {
@@ -254,8 +255,12 @@ void HostOverrideUnknown(TranslationContext &context) {
         }
         tvframe::SendUnknownDone(context.host);
     }
+    // An unknown word keeps the capitals it was written with (a name the dictionary does not
+    // know); any other mark of it goes.
     for (int k = 1; k <= Count(context); ++k)
-        if (rupair::WordNode *word = NodeAt(context, k); word != nullptr && Unknown(*word))
+        if (rupair::WordNode *word = NodeAt(context, k);
+            word != nullptr && Unknown(*word) &&
+            !IsWrittenCapitalMark(word->codeString[kCaseMarkPos]))
             word->codeString[kCaseMarkPos] = ' ';
 }
 

@@ -3,6 +3,7 @@
 #include "character_classes.h"
 
 #include "rupair/quotes.h"
+#include "rupair/user_marks.h"
 
 #include <cstring>
 
@@ -58,19 +59,6 @@ char NextClass(char tokenClass, unsigned char c) {
     return tokenClass;
 }
 
-// Makes room for a blank at position; false when the buffer is full.
-bool InsertBlank(TranslationContext &context, int position) {
-    unsigned char *text = context.SentenceText();
-    const int length = context.chunk.chunkLength;
-    if (length + 1 >= rupair::kSentenceBufferSize || position > length)
-        return false;
-    std::memmove(text + position + 1, text + position, length - position);
-    text[position] = kBlank;
-    ++context.chunk.chunkLength;
-    ++context.chunk.insertedBlanks;
-    return true;
-}
-
 } // namespace
 
 void ClassifyToken(TranslationContext &context, char *token, char &tokenClass, std::int16_t &length,
@@ -89,9 +77,11 @@ void ClassifyToken(TranslationContext &context, char *token, char &tokenClass, s
         if (rupair::IsCp866QuoteChar(c) != 0 && tokenClass == 'W' && c == kAltApostrophe)
             text[position] = '\'';
         if (length >= kMaxTokenChars) {
-            // The character that does not fit begins the next token, behind
-            // the blank that now ends this one.
-            InsertBlank(context, position);
+            // A word longer than a token stays one token of class '0' up to the next blank: the
+            // token holds its start, and the output copies the whole word from the source.
+            while (position <= context.chunk.chunkLength &&
+                   position < rupair::kSentenceBufferSize && text[position] != kBlank)
+                ++position;
             tokenClass = '0';
             break;
         }
@@ -109,9 +99,10 @@ void ClassifyToken(TranslationContext &context, char *token, char &tokenClass, s
         if (letters)
             tokenClass = 'W';
     }
+    // The translation texts' separators, when the user typed them, are held apart from them.
     for (int i = 0; i < length; ++i)
         if ((token[i] == '&' && length > 1) || token[i] == '#')
-            token[i] = '*';
+            token[i] = rupair::HoldUserMark(token[i]);
 }
 
 } // namespace rexlat

@@ -44,8 +44,8 @@ std::int32_t BindSynthesisModule(const char *directory) {
     synthesis.newContext = platform::ProcAs<SynthesisNewContextProc>(newContext);
     synthesis.deleteContext = platform::ProcAs<SynthesisDeleteContextProc>(deleteContext);
     synthesis.pass = platform::ProcAs<XsintPasProc>(pass);
-    synthesis.link(directory);
-    return 0;
+    // A module that cannot load its own tables would synthesise with empty ones.
+    return synthesis.link(directory);
 }
 
 void UnbindSynthesisModule() {

@@ -22,9 +22,10 @@ struct SynthesisModule {
 SynthesisModule &Synthesis();
 
 // Loads directory + "regenmod.dll", looks up all five entries, and when all
-// are there calls XSINT_LINK (directory). 0, or -34 when the module or an
-// entry is missing; a module without all its entries stays loaded (its
-// entries unbound) until UnbindSynthesisModule.
+// are there calls XSINT_LINK (directory). 0; -34 when the module or an
+// entry is missing; the module's own load status when it cannot load its
+// tables. A module without all its entries stays loaded (its entries
+// unbound) until UnbindSynthesisModule.
 std::int32_t BindSynthesisModule(const char *directory);
 // XSINT_DONE when bound, then the module is freed and every entry forgotten.
 void UnbindSynthesisModule();

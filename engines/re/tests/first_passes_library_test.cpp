@@ -70,9 +70,10 @@ TEST_F(LoadedEngine, TimesDigitGroupsAndNamesComeOutAsOneWordEach) {
     };
     const Case cases[] = {
         {RU("в 10:30"), "At 10:30"},
-        {"1234567", "1 234 567"},
-        {"21999", "21 999"},
+        {"1234567", "1,234,567"},
+        {"21999", "21,999"},
         {"1999", "1999"},
+        {"2010", "2010"},
         {RU("А.Б. Иванов"), "A.B.Ivanov"},
         {RU("он А. Б. Иванов"), "He A.B.Ivanov"},
         {RU("А.Б.Иванов"), "A.B.Ivanov"},

@@ -482,14 +482,18 @@ TEST_F(Words, DigitGroupsOfNumberWords) {
     };
     const std::string number = "h" + std::string(26, ' ') + "h";
     const Case cases[] = {
-        {"1234567", number, "1 234 567"},
-        {"1234567.25", number, "1 234 567.25"},
-        {"12345,5", number, "12 345,5"},
+        {"1234567", number, "1,234,567"},
+        {"1234567.25", number, "1,234,567.25"},
+        {"12345,5", number, "12,345.5"},
+        {"1234567890", number, "1,234,567,890"},
         {"1999", number, "1999"},
+        {"2010", number, "2010"},
         {"1995.5", number, "1995.5"},
-        {"21999", number, "21 999"},
+        {"2010,5", number, "2010,5"},
+        {"21999", number, "21,999"},
         {"123", number, "123"},
-        {"2500-th", number, "2 500-th"},
+        {"2500-th", number, "2500-th"},
+        {"12500-th", number, "12,500-th"},
         // A range or a fraction, and a word of another class.
         {"12345", "h0-" + std::string(24, ' ') + "h", "12345"},
         {"12345", "h0/" + std::string(24, ' ') + "h", "12345"},
@@ -504,7 +508,7 @@ TEST_F(Words, DigitGroupsOfNumberWords) {
         const std::string got = FirstTextOfWord(1);
         if (c.grouped.empty()) {
             EXPECT_EQ(got.size(), 86u);
-            EXPECT_EQ(got.substr(0, 4), "99 9");
+            EXPECT_EQ(got.substr(0, 4), "99,9");
         } else {
             EXPECT_EQ(got, c.grouped) << c.text;
         }

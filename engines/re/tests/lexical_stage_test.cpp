@@ -57,16 +57,18 @@ TEST_F(LexicalStage, AnAmpersandIsReadAsAnd) {
     EXPECT_EQ(Translation(2), "and#");
 }
 
-TEST_F(LexicalStage, AnOverlongRunGivesTwoWords) {
+// A run past the token length is one word that no dictionary is asked about: the end of it is
+// no word of its own (the output writes the whole run from the source).
+TEST_F(LexicalStage, AnOverlongRunGivesOneWord) {
     std::string run;
     for (int k = 0; k < 41; ++k)
         run += std::string(platform::oem866("а").view());
     run += std::string(platform::oem866("дело").view());
-    ASSERT_EQ(Run(run).GetCount(), 2);
+    ASSERT_EQ(Run(run + " " + std::string(platform::oem866("он").view())).GetCount(), 2);
     EXPECT_EQ(context->words->Node(1)->tokenClass, '0');
     EXPECT_EQ(Translation(1), run.substr(0, 39) + "#");
-    // The rest is looked up as a word of its own.
-    EXPECT_EQ(Translation(2), std::string(platform::oem866("аадело").view()) + "#");
+    EXPECT_EQ(context->words->Node(2)->tokenText.data(),
+              std::string(platform::oem866("он").view()));
 }
 
 TEST_F(LexicalStage, AHostTagPassesWithItsCode) {

@@ -132,6 +132,11 @@ TEST_F(Engine, MainInitAnswersByTheFirstFailingStep) {
          rexlat32::kStatusNoSynthesisModule},
         {"module NewContext null", nullptr, nullptr, nullptr, NULL_CONTEXT_MODULE_PATH,
          kStatusNoMemory},
+        // A synthesis module that cannot load its own tables is a failed start.
+        {"no REGENMOD grammar", rexlat::testing::kGrammarStem, nullptr, nullptr,
+         REGENMOD_LIBRARY_PATH, kStatusCannotOpen},
+        {"short REGENMOD grammar", nullptr, rexlat::testing::kGrammarStem, nullptr,
+         REGENMOD_LIBRARY_PATH, kStatusShortFile},
     };
     for (const Case &c : cases) {
         DataFolder data;
@@ -247,6 +252,33 @@ TEST_F(Engine, ChunksComeBackWithTheirBlanksAndCallbacksInOrder) {
         EXPECT_EQ(host.MatchQueries(), c.tokens) << c.what;
         EXPECT_EQ(host.Output(), c.want) << c.what;
     }
+}
+
+// What the user typed and nothing translates comes back as typed: the separators of translation
+// texts inside a token, a lone at-sign, and the capitals of words no dictionary knows, also in
+// their transliteration (option bit 8).
+TEST_F(Engine, UntranslatedCharactersAndCapitalsComeBackAsTyped) {
+    Ready();
+    constexpr std::int32_t kTransliterate = 8;
+    struct Case {
+        std::string text;
+        std::int32_t options;
+        std::string want;
+    };
+    const Case cases[] = {
+        {std::string(platform::oem866("Страница #5 здесь.").view()), 0,
+         std::string(platform::oem866("Страница #5 здесь.").view())},
+        {"The AT&T office.", 0, "The AT&T office."},
+        {"x#y a&b", 0, "x#y a&b"},
+        {"mail @ home", 0, "mail @ home"},
+        {std::string(platform::oem866("он видел Ивана в Москве.").view()), 0,
+         std::string(platform::oem866("он видел Ивана в Москве.").view())},
+        {std::string(platform::oem866("он видел Ивана в Москве.").view()), kTransliterate,
+         "on vidyel Ivana " + std::string(platform::oem866("в").view()) + " Moskvye."},
+        {std::string(platform::oem866("Иван читает.").view()), kTransliterate, "Ivan chitayet."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Run(c.text, c.options).Output(), c.want) << c.text;
 }
 
 TEST_F(Engine, ALongTextIsCutAfterAPeriodAndItsMapShifted) {

@@ -28,6 +28,14 @@ const char kTreeSource[] = "encoding oem866\n"
 const char kNetworkSource[] = "header 3\n"
                               "node 1 2 0 300 257 a 0\n";
 const char kFlexSource[] = "bases 0 0 0 0 0 40 0 0 0 9 9 9 50 60 70 100 200 300\n";
+// REGENMOD's clause network: one node, the rest of the table empty.
+const char kGrammarSource[] = "header 1\n"
+                              "node 1 0 0 0 0 n 0\n";
+
+// REGENMOD spells its own files with a lower-case extension.
+fs::path FileOf(const fs::path &folder, const std::string &stem) {
+    return folder / (stem == kGrammarStem ? std::string("grammar.re") : stem + kDirectionPrefix);
+}
 
 } // namespace
 
@@ -40,6 +48,8 @@ std::size_t FileSize(const std::string &stem) {
         return 764;
     if (stem == "LEXADJ.")
         return tvdata::ReNetworkFileSize(tvdata::ReNetwork::Adjective);
+    if (stem == kGrammarStem)
+        return tvdata::ReNetworkFileSize(tvdata::ReNetwork::Clause);
     return tvdata::ReNetworkFileSize(tvdata::ReNetwork::Verb);
 }
 
@@ -57,7 +67,7 @@ DataFolder::~DataFolder() {
 
 void DataFolder::Write(const std::string &stem, std::optional<std::size_t> truncateAt,
                        std::size_t extra) {
-    const fs::path file = path / (stem + kDirectionPrefix);
+    const fs::path file = FileOf(path, stem);
     tvdata::BuildOptions options;
     options.damage.truncateAt = truncateAt;
     tvdata::Status status;
@@ -69,6 +79,8 @@ void DataFolder::Write(const std::string &stem, std::optional<std::size_t> trunc
         status = tvdata::BuildFlexFromText(kFlexSource, file, options);
     else if (stem == "LEXADJ.")
         status = tvdata::BuildReLexAdjFromText(kNetworkSource, file, options);
+    else if (stem == kGrammarStem)
+        status = tvdata::BuildReGrammarFromText(kGrammarSource, file, options);
     else
         status = tvdata::BuildReLexVerbFromText(kNetworkSource, file, options);
     ASSERT_TRUE(status) << stem << ": " << status.message;
@@ -81,6 +93,7 @@ void DataFolder::Write(const std::string &stem, std::optional<std::size_t> trunc
 void DataFolder::WriteAll() {
     for (const char *stem : kStems)
         Write(stem);
+    Write(kGrammarStem);
 }
 
 void DataFolder::WriteDictionary() {
@@ -100,7 +113,7 @@ void DataFolder::WriteDictionary() {
 }
 
 void DataFolder::Remove(const std::string &stem) {
-    fs::remove(path / (stem + kDirectionPrefix));
+    fs::remove(FileOf(path, stem));
 }
 
 void DataFolder::InstallModule(const char *builtPath) {

@@ -13,6 +13,8 @@ namespace rexlat::testing {
 inline constexpr char kDirectionPrefix[] = "RE";
 // The stems of the five files, in the order MainInit reads them.
 inline constexpr const char *kStems[] = {"PREFIX.", "TREE.", "FLEX.", "LEXADJ.", "LEXVERB."};
+// The synthesis module's clause network, "grammar.re", which WriteAll writes too.
+inline constexpr char kGrammarStem[] = "grammar.";
 
 class DataFolder {
 public:

@@ -133,8 +133,8 @@ TEST_F(SyntaxDriver, UnknownWordsGoToTheHostAndMayBeTransliterated) {
         EXPECT_EQ(host.asked,
                   (std::vector<std::string>{std::string(platform::oem866("щука").view())}));
         if (!c.answers) {
-            EXPECT_EQ(context->words->Node(1)->codeString[29], ' ')
-                << "the capital mark is cleared";
+            EXPECT_EQ(context->words->Node(1)->codeString[29], '1')
+                << "the mark of the capital it was written with stays";
         }
     }
 }

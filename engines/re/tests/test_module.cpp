@@ -14,8 +14,9 @@ int liveContexts = 0;
 
 } // namespace
 
-TV_API void XSINT_LINK(const char *) {
+TV_API std::int32_t XSINT_LINK(const char *) {
     ++linkCalls;
+    return 0;
 }
 
 TV_API std::intptr_t XSINT_DONE(std::intptr_t value) {

@@ -94,7 +94,7 @@ TEST_F(Tokens, TheNextTokenStartsAfterTheBlank) {
     EXPECT_EQ(length, 0);
 }
 
-TEST_F(Tokens, ARunPastThirtyNineCharactersIsCutWithABlank) {
+TEST_F(Tokens, ARunPastThirtyNineCharactersIsOneTokenUpToTheBlank) {
     const std::string letter(platform::oem866("д").view());
     std::string word39;
     for (int k = 0; k < 39; ++k)
@@ -104,16 +104,17 @@ TEST_F(Tokens, ARunPastThirtyNineCharactersIsCutWithABlank) {
     EXPECT_EQ(tokenClass, 'W');
     EXPECT_EQ(context->chunk.chunkLength, 39);
 
-    Load(word39 + letter + " x");
+    // The token holds the first 39 characters; the text is left as it was and the position
+    // moves to the blank after the whole run.
+    Load(word39 + letter + letter + " x");
     EXPECT_EQ(Cut(), word39);
     EXPECT_EQ(tokenClass, '0');
     EXPECT_EQ(length, 39);
-    EXPECT_EQ(position, 39);
+    EXPECT_EQ(position, 41);
     EXPECT_EQ(context->chunk.chunkLength, 43);
-    EXPECT_EQ(context->chunk.insertedBlanks, 1);
-    EXPECT_EQ(Text(), word39 + " " + letter + " x");
-    EXPECT_EQ(Cut(40), letter);
-    EXPECT_EQ(tokenClass, 'W');
+    EXPECT_EQ(context->chunk.insertedBlanks, 0);
+    EXPECT_EQ(Text(), word39 + letter + letter + " x");
+    EXPECT_EQ(Cut(42), "x");
 }
 
 TEST_F(Tokens, AFullBufferIsCutWithoutWritingPastIt) {
@@ -125,12 +126,17 @@ TEST_F(Tokens, AFullBufferIsCutWithoutWritingPastIt) {
     EXPECT_EQ(context->chunk.chunkLength, static_cast<std::int16_t>(text.size()));
 }
 
-TEST_F(Tokens, SeparatorsOfTranslationTextsBecomeAsterisks) {
+TEST_F(Tokens, SeparatorsOfTranslationTextsAreHeldApartFromThem) {
     struct Case {
         const char *text;
         const char *token;
     };
-    const Case cases[] = {{"a&b", "a*b"}, {"&", "&"}, {"#", "*"}, {"a#b", "a*b"}};
+    const Case cases[] = {{"a&b", "a\xDD"
+                                  "b"},
+                          {"&", "&"},
+                          {"#", "\xC6"},
+                          {"a#b", "a\xC6"
+                                  "b"}};
     for (const Case &c : cases) {
         Load(c.text);
         EXPECT_EQ(Cut(), c.token);

@@ -44,8 +44,8 @@ TV_API std::intptr_t SetWinFun(std::intptr_t value, void *function) {
     return value;
 }
 
-TV_API void XSINT_LINK(const char *directory) {
-    LinkModule(directory);
+TV_API std::int32_t XSINT_LINK(const char *directory) {
+    return LinkModule(directory);
 }
 
 TV_API std::int32_t XSINTRE(void *handle, std::int16_t *count, void *items) {

@@ -51,7 +51,7 @@ ModuleTables &Tables() {
     return tables;
 }
 
-int LoadClauseNetwork(const char *extension, ModuleTables &tables) {
+std::int32_t LoadClauseNetwork(const char *extension, ModuleTables &tables) {
     std::array<char, kNameBufferSize> &name = tables.nameBuffer;
     // A name that does not fit the buffer cannot be the file meant: it is
     // reported as a file that does not open.
@@ -59,13 +59,13 @@ int LoadClauseNetwork(const char *extension, ModuleTables &tables) {
     std::vector<std::uint8_t> bytes;
     if (!fits || !rupair::ReadFileStart(name.data(), kClauseFileSize, bytes)) {
         ShowModuleBox(name.data(), Caption("|LOADGRAM|Error opening file").c_str());
-        return 0;
+        return kStatusCannotOpen;
     }
     if (!DecodeClauseNetwork(tables.clauseNetwork, bytes)) {
         ShowModuleBox(name.data(), (Caption("|Error LOADGRAM|") + kShortTag).c_str());
-        return 0;
+        return kStatusShortFile;
     }
-    return 1;
+    return kStatusLoaded;
 }
 
 bool DecodeClauseNetwork(ClauseNetwork &network, std::span<const std::uint8_t> bytes) {
@@ -79,7 +79,8 @@ bool DecodeClauseNetwork(ClauseNetwork &network, std::span<const std::uint8_t> b
     return true;
 }
 
-int LoadSynthesisFlexTables(const char *extension, const char *directory, ModuleTables &tables) {
+std::int32_t LoadSynthesisFlexTables(const char *extension, const char *directory,
+                                     ModuleTables &tables) {
     std::array<char, kNameBufferSize> &name = tables.nameBuffer;
     bool fits = false;
     StartName(name, directory, kFlexStem, fits);
@@ -91,26 +92,29 @@ int LoadSynthesisFlexTables(const char *extension, const char *directory, Module
         fits ? rupair::LoadFlexTables(staged, name.data()) : kStatusCannotOpen;
     if (status == kStatusCannotOpen) {
         ShowModuleBox(name.data(), "LOADILGK|No such file");
-        return 0;
+        return kStatusCannotOpen;
     }
     if (status != kStatusLoaded)
-        return 0;
+        return status;
     tables.flex = staged;
-    return 1;
+    return kStatusLoaded;
 }
 
-void LinkModule(const char *directory) {
+std::int32_t LinkModule(const char *directory) {
     ModuleTables &tables = Tables();
     // A directory too long for the buffer fills it, so that the extension
     // no longer fits and the loader shows the open-error box.
     bool fits = false;
     StartName(tables.nameBuffer, directory, kGrammarStem, fits);
-    if (LoadClauseNetwork(kExtension, tables) == 0) {
+    if (const std::int32_t status = LoadClauseNetwork(kExtension, tables);
+        status != kStatusLoaded) {
         ShowModuleBox("Error LoadGram", Caption("|LOAD ERROR").c_str());
-        return;
+        return status;
     }
-    if (LoadSynthesisFlexTables(kExtension, directory, tables) == 0)
+    const std::int32_t status = LoadSynthesisFlexTables(kExtension, directory, tables);
+    if (status != kStatusLoaded)
         ShowModuleBox("Error LoadFlex", Caption("|LOAD ERROR").c_str());
+    return status;
 }
 
 } // namespace regenmod

@@ -7,6 +7,8 @@
 #include "formats/network_files.h"
 #include "rupair/flex_tables.h"
 
+#include "tralvex/engine_api.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -37,15 +39,18 @@ struct ModuleTables {
 ModuleTables &Tables();
 
 // Loads directory + "grammar.re" into the clause network, and only then
-// directory + "FLEX.re" into the bounds; failures are shown as boxes.
-void LinkModule(const char *directory);
+// directory + "FLEX.re" into the bounds; failures are shown as boxes and
+// answered with the engines' load status (0 when both tables are loaded).
+std::int32_t LinkModule(const char *directory);
 
 // Decodes a clause-network file from its bytes into the network: false, the
 // network left as it was, when the bytes are shorter than 1064.
 bool DecodeClauseNetwork(ClauseNetwork &network, std::span<const std::uint8_t> bytes);
 
-// The two loaders; 1 on success, 0 after the failure boxes.
-int LoadClauseNetwork(const char *extension, ModuleTables &tables);
-int LoadSynthesisFlexTables(const char *extension, const char *directory, ModuleTables &tables);
+// The two loaders; kStatusLoaded, else kStatusCannotOpen or kStatusShortFile
+// (or the flex loader's own status) after the failure boxes.
+std::int32_t LoadClauseNetwork(const char *extension, ModuleTables &tables);
+std::int32_t LoadSynthesisFlexTables(const char *extension, const char *directory,
+                                     ModuleTables &tables);
 
 } // namespace regenmod

@@ -62,7 +62,7 @@ protected:
         const std::string stem = (folder / "grammar").string();
         Tables().nameBuffer.fill(0);
         stem.copy(Tables().nameBuffer.data(), Tables().nameBuffer.size() - 1);
-        ASSERT_EQ(LoadClauseNetwork("re", Tables()), 1);
+        ASSERT_EQ(LoadClauseNetwork("re", Tables()), kStatusLoaded);
         std::filesystem::remove_all(folder);
     }
     // Items 1.. with text, code and end position 10 + k.

@@ -274,7 +274,7 @@ TEST_F(ClauseWalk, ANetworkLoadedFromAGrammarFileWalksItsSubNetwork) {
     ModuleTables &tables = Tables();
     tables.nameBuffer.fill(0);
     stem.copy(tables.nameBuffer.data(), tables.nameBuffer.size() - 1);
-    ASSERT_EQ(LoadClauseNetwork("re", tables), 1);
+    ASSERT_EQ(LoadClauseNetwork("re", tables), kStatusLoaded);
     std::filesystem::remove_all(folder);
     EXPECT_EQ(Walk(2), 4);
     EXPECT_EQ(Actions(), (std::vector<int>{kConsume, kEmit}));

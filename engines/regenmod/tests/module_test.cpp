@@ -3,6 +3,8 @@
 // shows through the message sink.
 #include "regenmod/regenmod.h"
 
+#include "tralvex/engine_api.h"
+
 #include "platform/library.h"
 #include "platform/message_sink.h"
 #include "rupair/sentence_item.h"
@@ -72,7 +74,8 @@ protected:
             options.damage.truncateAt = size;
         ASSERT_TRUE(tvdata::BuildReGrammarFromText(kGrammarSource, path, options));
     }
-    void WriteFlex();
+    // The inflection table, by default under the name the module spells.
+    void WriteFlex(const char *name = "FLEX.re");
     // Links the module to the folder with the test grammar and inflection table and passes
     // items 1..count of one chunk through a new context; answers the count it gives back.
     std::int16_t PassChunk(std::vector<SentenceItem> &items, std::int16_t count) {
@@ -111,8 +114,8 @@ protected:
 
 namespace {
 
-void Module::WriteFlex() {
-    ASSERT_TRUE(tvdata::BuildFlexFromText(kFlexSource, folder / "FLEX.re"));
+void Module::WriteFlex(const char *name) {
+    ASSERT_TRUE(tvdata::BuildFlexFromText(kFlexSource, folder / name));
 }
 
 SentenceItem MakeItem(std::int16_t position, const char *code, const char *text) {
@@ -126,42 +129,49 @@ SentenceItem MakeItem(std::int16_t position, const char *code, const char *text)
     return item;
 }
 
-TEST_F(Module, LoadingShowsItsFailuresAsBoxes) {
+// Every failure is shown as boxes and answered with the load status that REXLAT32's MainInit
+// hands on; the inflection table is found under the name the build writes ("FLEX.RE") too.
+TEST_F(Module, LoadingShowsItsFailuresAsBoxesAndAnswersThem) {
     struct Case {
         const char *what;
         std::size_t grammarSize; // 0: no grammar file
-        bool flex;
+        const char *flexName;    // null: no FLEX file
+        std::int32_t status;
         std::vector<std::string> boxes;
     };
     const std::string label = "REGENMOD";
     const Case cases[] = {
         {"no grammar",
          0,
-         true,
+         "FLEX.re",
+         kStatusCannotOpen,
          {label + "|LOADGRAM|Error opening file / " + Directory() + "grammar.re",
           label + "|LOAD ERROR / Error LoadGram"}},
         {"grammar one byte short",
          1063,
-         true,
+         "FLEX.re",
+         kStatusShortFile,
          {label + "|Error LOADGRAM|SHORTF / " + Directory() + "grammar.re",
           label + "|LOAD ERROR / Error LoadGram"}},
         {"no FLEX",
          1064,
-         false,
+         nullptr,
+         kStatusCannotOpen,
          {"LOADILGK|No such file / " + Directory() + "FLEX.re",
           label + "|LOAD ERROR / Error LoadFlex"}},
-        {"both files", 1064, true, {}},
+        {"both files", 1064, "FLEX.re", kStatusLoaded, {}},
+        {"FLEX under the built name", 1064, "FLEX.RE", kStatusLoaded, {}},
     };
     for (const Case &c : cases) {
-        fs::remove(folder / "grammar.re");
-        fs::remove(folder / "FLEX.re");
+        for (const char *name : {"grammar.re", "FLEX.re", "FLEX.RE"})
+            fs::remove(folder / name);
         if (c.grammarSize != 0)
             WriteGrammar(c.grammarSize);
-        if (c.flex)
-            WriteFlex();
+        if (c.flexName != nullptr)
+            WriteFlex(c.flexName);
         platform::ScopedMessageSink scoped(sink);
         sink.Clear();
-        link(Directory().c_str());
+        EXPECT_EQ(link(Directory().c_str()), c.status) << c.what;
         EXPECT_EQ(Boxes(), c.boxes) << c.what;
     }
 }

@@ -1,6 +1,7 @@
 #include "rupair/chunk_cutter.h"
 
 #include "rupair/char_class.h"
+#include "rupair/user_marks.h"
 
 namespace rupair {
 
@@ -9,6 +10,8 @@ namespace {
 constexpr unsigned char kAltApostrophe = 0xC2;
 constexpr unsigned char kAltDashA = 0xC6;
 constexpr unsigned char kAltDashB = 0xDD;
+// The tokens hold the user's '#' and '&' as these two, which never reach a chunk.
+static_assert(kHeldNumberSign == kAltDashA && kHeldAmpersand == kAltDashB);
 constexpr unsigned char kGraphicFirst = 0xB0;
 constexpr unsigned char kGraphicLast = 0xDF;
 constexpr unsigned char kCapitalYo = 0xF0;

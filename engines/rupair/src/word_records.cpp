@@ -123,6 +123,19 @@ void JoinReadingTexts(const WordNodeBase &node, char *out) {
     }
 }
 
+bool HasRoomForPart(const WordNodeBase &node, const char *text) {
+    int parts = 0;
+    for (int r = 0; r < node.GetCount(); ++r)
+        if (const WordReading *reading = node.Reading(r))
+            parts += reading->GetCount();
+    if (parts + 1 > kHandlePair)
+        return false;
+    char joined[kItemTextLength + 1];
+    JoinReadingTexts(node, joined);
+    // The new part and the separator behind it.
+    return std::strlen(joined) + std::strlen(text) + 1 <= static_cast<std::size_t>(kItemTextLength);
+}
+
 namespace {
 
 template <typename Record> void WritePairs(const WordNodeBase &node, Record &record) {

@@ -50,7 +50,8 @@ TV_EXPORT MappedPath MapDevicePath(std::string_view devicePath);
 TV_EXPORT MappedPath MapDevicePath(std::u16string_view devicePath);
 
 // A path in either form: a device path maps through the device root; any other path is a
-// host path (absolute in practice: tests and the build tree) and is used as it is.
+// host path (absolute in practice: tests and the build tree), used as it is when it exists and
+// else matched component by component without regard to case, as a device path is.
 TV_EXPORT MappedPath ResolvePath(std::string_view path);
 TV_EXPORT MappedPath ResolvePath(std::u16string_view path);
 

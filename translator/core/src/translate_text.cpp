@@ -54,6 +54,20 @@ void SendRequest(TranslationDirection &direction, const char16_t *run, std::size
     translate(&request, &OnEngineOutput);
 }
 
+// The options the translator asks of an engine: a reader of English gets the Russian words no
+// dictionary knows (names, mostly) in Latin letters rather than in Cyrillic; every other
+// direction runs with all options off (the engine keeps its word only on an answer of 1).
+std::intptr_t AnswerOptions(const TranslateRequest *request, std::intptr_t data) {
+    if (request == nullptr || request->hostData == nullptr || data == 0)
+        return 0;
+    const auto &direction = *static_cast<const TranslationDirection *>(request->hostData);
+    if (SourceLanguage(direction.dirId) != kLanguageRussian ||
+        TargetLanguage(direction.dirId) != kLanguageEnglish)
+        return 0;
+    *reinterpret_cast<std::int32_t *>(data) = kOptionTransliterate;
+    return 1;
+}
+
 } // namespace
 
 std::uint32_t InputLanguage(std::uint32_t dirId) noexcept {
@@ -291,6 +305,8 @@ void TranslateRun(TranslationDirection &direction, const char16_t *run, std::siz
 
 std::intptr_t OnEngineOutput(TranslateRequest *request, int code, std::intptr_t data,
                              std::intptr_t length) {
+    if ((code & 0xFFFF) == CB_GET_OPTIONS)
+        return AnswerOptions(request, data);
     if ((code & 0xFFFF) != CB_OUTPUT_TEXT || request == nullptr || request->hostData == nullptr ||
         data == 0 || length <= 0)
         return 0;

@@ -55,6 +55,9 @@ struct ChunkState {
     // count host characters, so they are kept 32-bit.
     std::int32_t leadingBlanks = 0;
     std::int32_t trailingBlanks = 0;
+    // True when the chunk goes on with a word that the chunk before was cut inside (a run
+    // without a blank longer than a chunk): its output then follows without a blank.
+    bool continuesWord = false;
     // The rest of a cut chunk and the host position where reading continues.
     std::int16_t carryLength = 0;
     std::int32_t carrySourcePosition = 0;

@@ -13,7 +13,9 @@
 
 extern "C" {
 
-typedef void (*XsintLinkProc)(const char *directory);
+// 0 when the module's tables are loaded, else the status of the load that
+// failed (kStatusCannotOpen, kStatusShortFile, kStatusNoMemory).
+typedef std::int32_t (*XsintLinkProc)(const char *directory);
 typedef std::intptr_t (*XsintDoneProc)(std::intptr_t value);
 typedef void *(*SynthesisNewContextProc)(std::intptr_t dictionaryHandle);
 typedef void (*SynthesisDeleteContextProc)(void *context);

@@ -26,6 +26,10 @@ void FromDictEntry(WordNode &node, UnpackedEntry &entry, std::int16_t endPositio
 // each reading, while the part total stays within 10; at most 86 characters
 // (out holds 87 bytes).
 void JoinReadingTexts(const WordNodeBase &node, char *out);
+// True when one more part of that text still fits the node's item: a part of its own beside
+// the item's span handle, and the joined texts within 86 characters. A merge that would pass
+// either leaves the words apart, since the item would lose the text that does not fit.
+bool HasRoomForPart(const WordNodeBase &node, const char *text);
 // The entry (or phrase record) rewritten from the node: English form,
 // CodeString, joined reading texts and a pair per part (at most ten, the
 // others 0).

@@ -57,7 +57,8 @@ std::size_t FindUncarriedWord(std::u16string_view run, std::uint32_t language, s
 // at kMaxRequestChars (never between the two halves of a surrogate pair).
 std::size_t RequestCutPosition(std::u16string_view run) noexcept;
 // The engine's callback: collects CB_OUTPUT_TEXT (its whole length; none when the length
-// is not positive) and answers 0 to every code.
+// is not positive); answers CB_GET_OPTIONS in the Russian-English direction with 1 and the
+// transliteration bit, and 0 to every other code and direction.
 std::intptr_t OnEngineOutput(TranslateRequest *request, int code, std::intptr_t data,
                              std::intptr_t length);
 // Appends length bytes of DOS-code-page text (up to a zero byte) as UTF-16 to the direction's

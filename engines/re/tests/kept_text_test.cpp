@@ -1,0 +1,108 @@
+// Text that no rule translates comes back whole: runs of numbers past what one item holds,
+// words longer than a token. The built REXLAT32 is loaded from a folder of its own, with
+// REGENMOD in its data directory, and driven by a recording host.
+#include "re_fixtures.h"
+
+#include "platform/oem_literal.h"
+#include "tvtesting/engine_session.h"
+#include "tvtesting/recording_host.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using rexlat::testing::DataFolder;
+using rexlat::testing::kDirectionPrefix;
+
+// n copies of word, each followed by a blank.
+std::string Repeat(const std::string &word, int n) {
+    std::string text;
+    for (int k = 0; k < n; ++k)
+        text += word + " ";
+    return text;
+}
+
+// The numbers 1 to n, one blank between them.
+std::string Count(int n) {
+    std::string text;
+    for (int k = 1; k <= n; ++k)
+        text += (k > 1 ? " " : "") + std::to_string(k);
+    return text;
+}
+
+class KeptText : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(session.Error(), "");
+        data.WriteAll();
+        data.WriteDictionary();
+        data.InstallModule(REGENMOD_LIBRARY_PATH);
+        ASSERT_NO_FATAL_FAILURE(session.Load(data.Directory(), kDirectionPrefix));
+    }
+    std::string Translate(const std::string &text) {
+        tvtesting::RecordingHost host(text);
+        session.translate(&host.request, &tvtesting::RecordingHost::Callback);
+        return host.Output();
+    }
+
+    tvtesting::EngineSession session{TVTESTING_BUILT_LIBRARIES};
+    DataFolder data;
+};
+
+struct Case {
+    std::string text;
+    std::string want;
+};
+
+// Numbers in a row are joined into one item while it holds them; the rest stay items of their
+// own rather than being dropped with the part that did not fit.
+TEST_F(KeptText, RunsOfNumbersComeBackWhole) {
+    const Case cases[] = {
+        {Count(20) + ".", Count(20) + "."},     {Count(21) + ".", Count(21) + "."},
+        {Count(120) + ".", Count(120) + "."},   {Repeat("2010", 40), Repeat("2010", 40)},
+        {Repeat("1,5", 30), Repeat("1,5", 30)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(c.text), c.want) << c.text;
+}
+
+// A word longer than a token (39 letters) is copied whole, wherever it stands and however long
+// it is, in place of being cut into pieces with blanks between them.
+TEST_F(KeptText, WordsLongerThanATokenComeBackWhole) {
+    const std::string letters40(40, 'x');
+    const std::string path = "/usr/share/doc/tralvex/examples/translations/long_file_name.txt";
+    const std::string long5000(5000, 'q');
+    const Case cases[] = {
+        {std::string(39, 'x'), std::string(39, 'x')},
+        {letters40, letters40},
+        {"a " + letters40 + " b", "a " + letters40 + " b"},
+        {std::string(200, 'z') + ".", std::string(200, 'z') + "."},
+        {path, path},
+        {"x#" + letters40 + "&y", "x#" + letters40 + "&y"},
+        {long5000, long5000},
+        {"see " + long5000 + " there", "see " + long5000 + " there"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(c.text), c.want) << c.text.substr(0, 60);
+    // A Cyrillic word past the token length, written in the middle of a sentence.
+    const std::string word =
+        std::string(platform::oem866("пере").view()) + std::string(60, static_cast<char>(0xA0));
+    EXPECT_EQ(Translate("a " + word + " b"), "a " + word + " b");
+}
+
+// A web or e-mail address is one token, copied as the user wrote it.
+TEST_F(KeptText, AddressesComeBackAsWritten) {
+    const Case cases[] = {
+        {"https://fsf.org/licenses/gpl.html", "https://fsf.org/licenses/gpl.html"},
+        {"see www.example.org/a-b?x=1&y=2 now", "see www.example.org/a-b?x=1&y=2 now"},
+        {"mail info@fsf.org today", "mail info@fsf.org today"},
+        {"https://example.org/" + std::string(60, 'p') + "/index.html",
+         "https://example.org/" + std::string(60, 'p') + "/index.html"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(c.text), c.want) << c.text;
+}
+
+} // namespace
