@@ -37,7 +37,7 @@ run_one() {
     local corpus=$build/corpus/$target findings=$build/findings/$target
     mkdir -p "$corpus" "$findings"
     # The engine takes up to 65,535 bytes of text and a few host answers.
-    [ "$target" = fuzz_er_translate ] && extra+=(-max_len=66000)
+    case $target in fuzz_er_translate | fuzz_fe_translate) extra+=(-max_len=66000) ;; esac
     if "$build/bin/$target" "$corpus" "$build/fuzz/seeds/$target" -max_total_time="$seconds" \
         -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
         "${extra[@]}" >"$build/findings/$target.log" 2>&1; then
