@@ -82,6 +82,13 @@ public:
         if (engine.mainInit(dictionary, folder.c_str(), prefix) != kStatusLoaded)
             Fail("MainInit failed");
     }
+    // Ends the service before the libraries are unloaded, so that nothing is left behind.
+    ~FuzzedHost() {
+        engine.mainDone();
+        engine.CloseDictionary(dictionary);
+    }
+    FuzzedHost(const FuzzedHost &) = delete;
+    FuzzedHost &operator=(const FuzzedHost &) = delete;
 
     // Translate on fuzzed input: the last byte counts the host's answers, which stand
     // before it; the text is the rest, from the start, at most 65,535 bytes.
