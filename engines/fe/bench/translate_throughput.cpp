@@ -20,7 +20,7 @@ constexpr int kWords = 120000;
 // Texts given to one Translate call stay well under the request's 16-bit length.
 constexpr std::size_t kPieceBytes = 30000;
 
-constexpr const char *kVocabulary[] = {"le",    "chat", "dort", "et",  "la",   "maison",
+constexpr const char *kVocabulary[] = {"le",    "chat", "dort", "et",    "la",    "maison",
                                        "rouge", "dans", "un",   "grand", "arbre", "chien"};
 
 } // namespace
@@ -59,14 +59,13 @@ int main() {
         piece += kVocabulary[i % std::size(kVocabulary)];
         piece += i % 9 == 8 ? ". " : " ";
         if (piece.size() >= kPieceBytes || i + 1 == kWords) {
-            TranslateRequest request{piece.data(), static_cast<std::uint16_t>(piece.size()),
-                                     &sink};
+            TranslateRequest request{piece.data(), static_cast<std::uint16_t>(piece.size()), &sink};
             translate(&request, &Callback);
             piece.clear();
         }
     }
     const double seconds = CpuSeconds() - start;
-    std::printf("%d words in %.3f s CPU: %.0f words/s, %zu chunks, peak %.1f MB\n", kWords,
-                seconds, seconds > 0 ? kWords / seconds : 0.0, sink.chunks, PeakResidentMb());
+    std::printf("%d words in %.3f s CPU: %.0f words/s, %zu chunks, peak %.1f MB\n", kWords, seconds,
+                seconds > 0 ? kWords / seconds : 0.0, sink.chunks, PeakResidentMb());
     return 0;
 }

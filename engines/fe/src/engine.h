@@ -38,9 +38,8 @@ struct Engine {
             return kResultRefused;
         if (source == nullptr || destination == nullptr)
             return 0;
-        return feframework::TransliterationWorker(
-            reinterpret_cast<const unsigned char *>(source),
-            reinterpret_cast<unsigned char *>(destination));
+        return feframework::TransliterationWorker(reinterpret_cast<const unsigned char *>(source),
+                                                  reinterpret_cast<unsigned char *>(destination));
     }
     static Context *NewContext(std::intptr_t dictionaryHandle) {
         return NewTranslationContext(dictionaryHandle);

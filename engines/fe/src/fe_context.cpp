@@ -7,8 +7,7 @@
 namespace fexlat {
 
 TranslationContext *NewTranslationContext(std::intptr_t dictionaryHandle) {
-    std::unique_ptr<TranslationContext> context =
-        feframework::MakeOwned<TranslationContext>();
+    std::unique_ptr<TranslationContext> context = feframework::MakeOwned<TranslationContext>();
     if (context == nullptr)
         return nullptr;
     if (!feframework::AllocateParts(*context)) {

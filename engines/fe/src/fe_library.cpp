@@ -35,7 +35,8 @@ std::int32_t Start(std::intptr_t dictionaryHandle, const char *directory, const 
     // Whatever a failed start left is released before this one loads.
     Stop();
     // The loaders answer 16-bit codes; the host gets them sign-extended.
-    const auto status = static_cast<std::int16_t>(LoadDataFiles(dictionaryHandle, directory, prefix));
+    const auto status =
+        static_cast<std::int16_t>(LoadDataFiles(dictionaryHandle, directory, prefix));
     if (status != 0)
         return status;
     DefaultContextSlot() = NewTranslationContext(dictionaryHandle);

@@ -53,8 +53,8 @@ protected:
         root = fs::temp_directory_path() / ("fexlat32-device-" + std::to_string(::getpid()));
         installed = root / "Program Files" / "TRALVEX";
         fs::create_directories(installed);
-        for (const char *built : {FEXLAT32_LIBRARY_PATH, VOCAB32_LIBRARY_PATH,
-                                  ALPHAKIT_LIBRARY_PATH})
+        for (const char *built :
+             {FEXLAT32_LIBRARY_PATH, VOCAB32_LIBRARY_PATH, ALPHAKIT_LIBRARY_PATH})
             fs::copy_file(built, installed / fs::path(built).filename(),
                           fs::copy_options::overwrite_existing);
         setenv("TRALVEX_DEVICE_ROOT", root.c_str(), 1);
@@ -143,9 +143,9 @@ TEST_F(DeviceHost, AfterAFailedMainInitASecondOneFailsToo) {
 }
 
 TEST_F(DeviceHost, EveryEntryByNameAndByOrdinal) {
-    const char *kNames[] = {"Translate",      "MainInit",   "MainDone",      "Transliteration",
-                            "IsInDict",       "GetBases",   "UpdateCallback", "XTranslate",
-                            "NewContext",     "DeleteContext", "GetBasesEx"};
+    const char *kNames[] = {"Translate",  "MainInit",      "MainDone",       "Transliteration",
+                            "IsInDict",   "GetBases",      "UpdateCallback", "XTranslate",
+                            "NewContext", "DeleteContext", "GetBasesEx"};
     for (unsigned ordinal = 1; ordinal <= std::size(kNames); ++ordinal) {
         void *byName = platform::GetProcAddress(engine, kNames[ordinal - 1]);
         EXPECT_NE(byName, nullptr) << kNames[ordinal - 1];

@@ -1,5 +1,5 @@
-#include "feframework/allocation.h"
 #include "feframework/context.h"
+#include "feframework/allocation.h"
 
 namespace feframework {
 

@@ -40,8 +40,9 @@ void BeginFrenchCall(ContextBase &context) {
         context.inputLength = static_cast<std::int32_t>(copied);
     }
     context.positionMap->ResetSentence();
-    context.titleFlag =
-        context.inputCopy == nullptr ? 0 : IsTitleText(context.inputCopy.get(), context.inputLength);
+    context.titleFlag = context.inputCopy == nullptr
+                            ? 0
+                            : IsTitleText(context.inputCopy.get(), context.inputLength);
 }
 
 int IsTitleText(const char *text, std::int32_t length) {

@@ -16,8 +16,8 @@ std::int16_t Length16(const char *text) {
 
 } // namespace
 
-const char *CopySubstring(const char *source, std::int16_t start, std::int16_t n,
-                          char *destination, std::int16_t cap) {
+const char *CopySubstring(const char *source, std::int16_t start, std::int16_t n, char *destination,
+                          std::int16_t cap) {
     if (n <= 0) {
         destination[0] = '\0';
         return source;
@@ -129,9 +129,8 @@ int StrEqual(const char *a, const char *b) {
 int CodePrefixEqual(const void *a, const void *b, std::int16_t n) {
     if (n < 1)
         return 0;
-    return std::memcmp(a, b, static_cast<std::size_t>(std::min<int>(n, kCodePrefixLimit))) == 0
-               ? 1
-               : 0;
+    return std::memcmp(a, b, static_cast<std::size_t>(std::min<int>(n, kCodePrefixLimit))) == 0 ? 1
+                                                                                                : 0;
 }
 
 int WideLength(const char16_t *wide) {

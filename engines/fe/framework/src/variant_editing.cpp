@@ -139,8 +139,8 @@ void Term::SetVariantPart(std::int16_t i, std::int16_t j, std::int16_t paradigm,
     part->formCode = formCode;
 }
 
-void Term::AddPartToAllVariants(std::int16_t paradigm, std::int16_t formCode,
-                                const char *partText, int flag) {
+void Term::AddPartToAllVariants(std::int16_t paradigm, std::int16_t formCode, const char *partText,
+                                int flag) {
     if (Count() == 1 && Variant(0)->Count() == 1) {
         const VariantPart &only = *Variant(0)->Part(0);
         if (IsEmptyRendering(*Variant(0))) {

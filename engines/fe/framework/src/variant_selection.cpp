@@ -43,9 +43,8 @@ auto FormCodeAnyOffset(std::int16_t c) {
 }
 
 auto MarkedText(const char *markers) {
-    return [=](const VariantPart &p) {
-        return p.text[0] != '\0' && ContainsMarker(p.text, markers);
-    };
+    return
+        [=](const VariantPart &p) { return p.text[0] != '\0' && ContainsMarker(p.text, markers); };
 }
 
 // Removes every character of the text that is in both sets.
@@ -273,12 +272,12 @@ int Term::DropVariantsByParadigmNoStrip(std::int16_t lo, std::int16_t hi) {
 
 int Term::DropVariantsWithParadigm(std::int16_t c) {
     return DropAndTidy(WithPart([=](const VariantPart &p) { return p.paradigm == c; }), false,
-                     true);
+                       true);
 }
 
 int Term::DropVariantsWithFormCode(std::int16_t c) {
     return DropAndTidy(WithPart([=](const VariantPart &p) { return p.formCode == c; }), false,
-                     true);
+                       true);
 }
 
 int Term::DropVariantsWithFormCodeAnyOffset(std::int16_t c) {
@@ -291,17 +290,17 @@ int Term::DropVariantsByFormCode(std::int16_t lo, std::int16_t hi) {
 
 int Term::DropVariantsByParadigmAndFormCode(std::int16_t lo, std::int16_t hi, std::int16_t f) {
     return DropAndTidy(WithPart([=](const VariantPart &p) {
-                         return InOpenRange(p.paradigm, lo, hi) != 0 && p.formCode == f;
-                     }),
-                     false, true);
+                           return InOpenRange(p.paradigm, lo, hi) != 0 && p.formCode == f;
+                       }),
+                       false, true);
 }
 
 int Term::DropVariantsByLastParadigm(std::int16_t lo, std::int16_t hi) {
     return DropAndTidy(
         [=](const TranslationVariant &v) {
             return v.Count() > 0 &&
-                   InOpenRange(v.PartParadigm(static_cast<std::int16_t>(v.Count() - 1)), lo,
-                               hi) != 0;
+                   InOpenRange(v.PartParadigm(static_cast<std::int16_t>(v.Count() - 1)), lo, hi) !=
+                       0;
         },
         false, true);
 }

@@ -109,8 +109,10 @@ TEST(Strings, CopyingAndEditing) {
         std::int16_t p, n;
         const char *left;
     };
-    const DeleteCase kDeletes[] = {
-        {"abcdef", 2, 10, "ab"}, {"abc", 3, 1, "abc"}, {"abc", 5, 1, "abc"}, {"abcdef", 1, 2, "adef"}};
+    const DeleteCase kDeletes[] = {{"abcdef", 2, 10, "ab"},
+                                   {"abc", 3, 1, "abc"},
+                                   {"abc", 5, 1, "abc"},
+                                   {"abcdef", 1, 2, "adef"}};
     for (const DeleteCase &c : kDeletes) {
         char text[16];
         std::strcpy(text, c.text);
@@ -133,10 +135,8 @@ TEST(Strings, ParseDecimal16) {
         std::int16_t value;
     };
     const Case kCases[] = {
-        {"12x", 0, 12},
-        {"40000", 1, static_cast<std::int16_t>(40000 - 65536)},
-        {"", 1, 0},
-        {"x1", 0, 0},
+        {"12x", 0, 12},      {"40000", 1, static_cast<std::int16_t>(40000 - 65536)},
+        {"", 1, 0},          {"x1", 0, 0},
         {"32767", 1, 32767},
     };
     for (const Case &c : kCases) {

@@ -28,15 +28,14 @@ constexpr std::int16_t kLit = kLiteralParadigm;
 
 TEST(VariantEditing, AddingKeepsLeadingMarkersInFront) {
     RunCases({
-        {"front of every variant: the marker moves to the new first part",
-         "1:1:%dog;1:1:%cat", [](Term &t) { t.AddPartToAllVariants(kLit, 0, "the", 0); },
+        {"front of every variant: the marker moves to the new first part", "1:1:%dog;1:1:%cat",
+         [](Term &t) { t.AddPartToAllVariants(kLit, 0, "the", 0); },
          "32000:0:%the,1:1:dog;32000:0:%the,1:1:cat"},
         {"end of every variant: the new text's marker goes to the first variant only",
          "1:1:dog;1:1:cat", [](Term &t) { t.AddPartToAllVariants(2, 1, "%up", 1); },
          "1:1:%dog,2:1:up;1:1:cat,2:1:up"},
         {"a quoted text is added as it is", "1:1:dog",
-         [](Term &t) { t.AddPartToAllVariants(kLit, 0, "\"x\"", 1); },
-         "1:1:dog,32000:0:\"x\""},
+         [](Term &t) { t.AddPartToAllVariants(kLit, 0, "\"x\"", 1); }, "1:1:dog,32000:0:\"x\""},
         {"the empty rendering takes the new part alone", "32000:0:@",
          [](Term &t) { t.AddPartToAllVariants(5, 1, "run", 1); }, "5:1:run"},
         {"a character before the empty rendering stays in front", "32000:0:%@",
@@ -49,14 +48,13 @@ TEST(VariantEditing, AddingKeepsLeadingMarkersInFront) {
          [](Term &t) { t.AddPartAt(1, 2, 1, "cat", 1); }, "1:1:dog;2:1:cat"},
         {"at one variant, in front", "1:1:-dog;1:1:cat",
          [](Term &t) { t.AddPartAt(0, kLit, 0, "a", 0); }, "32000:0:-a,1:1:dog;1:1:cat"},
-        {"at one variant that is the empty rendering: all variants replaced",
-         "1:1:dog;32000:0:@", [](Term &t) { t.AddPartAt(1, 2, 1, "cat", 1); }, "2:1:cat"},
+        {"at one variant that is the empty rendering: all variants replaced", "1:1:dog;32000:0:@",
+         [](Term &t) { t.AddPartAt(1, 2, 1, "cat", 1); }, "2:1:cat"},
         {"insert past the part count appends", "1:1:a,1:1:b",
          [](Term &t) { t.InsertPartAt(0, 9, 2, 2, "c"); }, "1:1:a,1:1:b,2:2:c"},
         {"insert between parts", "1:1:a,1:1:b", [](Term &t) { t.InsertPartAt(0, 1, 2, 2, "c"); },
          "1:1:a,2:2:c,1:1:b"},
-        {"a variant in front", "1:1:a", [](Term &t) { t.AddVariant(2, 2, "b", 0); },
-         "2:2:b;1:1:a"},
+        {"a variant in front", "1:1:a", [](Term &t) { t.AddVariant(2, 2, "b", 0); }, "2:2:b;1:1:a"},
         {"a variant at the end", "1:1:a", [](Term &t) { t.AddVariant(2, 2, "b", 1); },
          "1:1:a;2:2:b"},
     });
@@ -64,12 +62,12 @@ TEST(VariantEditing, AddingKeepsLeadingMarkersInFront) {
 
 TEST(VariantEditing, PuttingTextInFront) {
     RunCases({
-        {"without variants: one literal part", "",
-         [](Term &t) { t.PrependToAllVariants("to "); }, "32000:0:to "},
+        {"without variants: one literal part", "", [](Term &t) { t.PrependToAllVariants("to "); },
+         "32000:0:to "},
         {"three markers stay in front", "1:1:%-~dog",
          [](Term &t) { t.PrependToVariant(0, "big "); }, "1:1:%-~big dog"},
-        {"every variant", "1:1:dog;1:1:(cat",
-         [](Term &t) { t.PrependToAllVariants("a "); }, "1:1:a dog;1:1:(a cat"},
+        {"every variant", "1:1:dog;1:1:(cat", [](Term &t) { t.PrependToAllVariants("a "); },
+         "1:1:a dog;1:1:(a cat"},
         {"at the variant count", "1:1:dog", [](Term &t) { t.PrependToVariant(1, "x"); },
          "1:1:dog;32000:0:x"},
     });
@@ -85,8 +83,8 @@ TEST(VariantEditing, ReplacingAndFormCodes) {
          "1:1:a,4:4:d"},
         {"first-part form codes keep the offset", "1:3:a;1:1003:b",
          [](Term &t) { t.SetFirstPartFormCodes(5, 0); }, "1:5:a;1:1005:b"},
-        {"with an extra part in front", "1:3:a",
-         [](Term &t) { t.SetFirstPartFormCodes(5, 7); }, "0:7:,1:5:a"},
+        {"with an extra part in front", "1:3:a", [](Term &t) { t.SetFirstPartFormCodes(5, 7); },
+         "0:7:,1:5:a"},
         {"form codes of the first variant", "1:3:a,1:4:b;1:3:c",
          [](Term &t) {
              t.AddToFormCode(0, 1000);

@@ -27,39 +27,35 @@ void RunCases(const std::vector<Case> &cases) {
 TEST(VariantSelection, KeepSelectors) {
     RunCases({
         {"by paradigm keeps whole variants", "150:1:a;50:1:b,160:1:c;300:1:d",
-         [](Term &t) { return t.SelectVariantsByParadigm(100, 200); }, 1,
-         "150:1:a;50:1:b,160:1:c"},
+         [](Term &t) { return t.SelectVariantsByParadigm(100, 200); }, 1, "150:1:a;50:1:b,160:1:c"},
         {"by paradigm, none matches", "50:1:a;300:1:b",
          [](Term &t) { return t.SelectVariantsByParadigm(100, 200); }, 0, "50:1:a;300:1:b"},
         {"range is open", "100:1:a;200:1:b",
          [](Term &t) { return t.SelectVariantsByParadigm(100, 200); }, 0, "100:1:a;200:1:b"},
         {"form code with offsets", "1:5:a;1:1005:b;1:2005:c;1:3005:d;1:6:e",
-         [](Term &t) { return t.SelectVariantsWithFormCode(5); }, 1,
-         "1:5:a;1:1005:b;1:2005:c"},
+         [](Term &t) { return t.SelectVariantsWithFormCode(5); }, 1, "1:5:a;1:1005:b;1:2005:c"},
         {"form code or 1000", "1:7:a;1:1007:b;1:2007:c",
          [](Term &t) { return t.SelectVariantsWithFormCodeOr1000(7); }, 1, "1:7:a;1:1007:b"},
         {"form code 36", "1:36:a;1:1036:b;1:2036:c",
          [](Term &t) { return t.SelectVariantsWithFormCode36(); }, 1, "1:36:a;1:1036:b"},
         {"shifted form-code range", "1:3:a;1:1003:b;1:9:c",
-         [](Term &t) { return t.SelectVariantsByFormCodeOrShifted(1, 5); }, 1,
-         "1:3:a;1:1003:b"},
-        {"exact paradigm", "7:1:a;8:1:b",
-         [](Term &t) { return t.SelectVariantsWithParadigm(8); }, 1, "8:1:b"},
+         [](Term &t) { return t.SelectVariantsByFormCodeOrShifted(1, 5); }, 1, "1:3:a;1:1003:b"},
+        {"exact paradigm", "7:1:a;8:1:b", [](Term &t) { return t.SelectVariantsWithParadigm(8); },
+         1, "8:1:b"},
         {"one left, its leading marker stripped", "7:1:%a;8:1:b",
          [](Term &t) { return t.SelectVariantsWithParadigm(7); }, 1, "7:1:a"},
-        {"a Term without variants", "", [](Term &t) { return t.SelectVariantsByFormCode(0, 9); },
-         0, ""},
+        {"a Term without variants", "", [](Term &t) { return t.SelectVariantsByFormCode(0, 9); }, 0,
+         ""},
         {"marker '-' kept and removed", "1:1:-a;1:1:b;1:1:-c",
          [](Term &t) { return t.KeepVariantsWithMarker("-"); }, 1, "1:1:a;1:1:c"},
         {"two markers keep the marks of several variants", "1:1:-a;1:1:%c;1:1:b",
          [](Term &t) { return t.KeepVariantsWithMarker("-%"); }, 1, "1:1:-a;1:1:%c"},
         {"its only variant is its own text", "1:1:mot",
          [](Term &t) { return t.KeepVariantsWithMarker("m"); }, 0, "1:1:mot"},
-        {"no marked variant", "1:1:a;1:1:b",
-         [](Term &t) { return t.KeepVariantsWithMarker("-"); }, 0, "1:1:a;1:1:b"},
+        {"no marked variant", "1:1:a;1:1:b", [](Term &t) { return t.KeepVariantsWithMarker("-"); },
+         0, "1:1:a;1:1:b"},
         {"marked in range or outside it", "150:1:-a;150:1:b;300:1:c",
-         [](Term &t) { return t.KeepMarkedVariantsInRange("-", 100, 200); }, 1,
-         "150:1:a;300:1:c"},
+         [](Term &t) { return t.KeepMarkedVariantsInRange("-", 100, 200); }, 1, "150:1:a;300:1:c"},
     });
 }
 
@@ -79,11 +75,10 @@ TEST(VariantSelection, DropSelectors) {
          [](Term &t) { return t.DropVariantsContaining("/"); }, 1, "1:1:%a"},
         {"all marked: the last stays", "1:1:%a;1:1:%b;1:1:%c",
          [](Term &t) { return t.DropVariantsWithMarker("%"); }, 1, "1:1:c"},
-        {"none marked", "1:1:a;1:1:b", [](Term &t) { return t.DropVariantsWithMarker("%"); },
-         0, "1:1:a;1:1:b"},
+        {"none marked", "1:1:a;1:1:b", [](Term &t) { return t.DropVariantsWithMarker("%"); }, 0,
+         "1:1:a;1:1:b"},
         {"paradigm and form code", "150:3:a;150:4:b",
-         [](Term &t) { return t.DropVariantsByParadigmAndFormCode(100, 200, 3); }, 1,
-         "150:4:b"},
+         [](Term &t) { return t.DropVariantsByParadigmAndFormCode(100, 200, 3); }, 1, "150:4:b"},
         {"form code any offset", "1:1003:a;1:4:b",
          [](Term &t) { return t.DropVariantsWithFormCodeAnyOffset(3); }, 1, "1:4:b"},
     });
@@ -133,13 +128,13 @@ TEST(VariantSelection, StripLeadingMarker) {
         const char *after;
     };
     const StripCase kCases[] = {
-        {"32000:0:%", "32000:0:%"},   // a one-character literal
-        {"1:1:(a", "1:1:(a"},         // a bracket
-        {"1:1:\"a\"", "1:1:\"a\""},   // a quote
-        {"1:1:%a", "1:1:a"},          // one marker goes
-        {"1:1:%%a", "1:1:%a"},        // only one
+        {"32000:0:%", "32000:0:%"},       // a one-character literal
+        {"1:1:(a", "1:1:(a"},             // a bracket
+        {"1:1:\"a\"", "1:1:\"a\""},       // a quote
+        {"1:1:%a", "1:1:a"},              // one marker goes
+        {"1:1:%%a", "1:1:%a"},            // only one
         {"1:1:%a;1:1:b", "1:1:%a;1:1:b"}, // more than one variant
-        {"1:1:xa", "1:1:xa"},         // not a marker
+        {"1:1:xa", "1:1:xa"},             // not a marker
     };
     for (const StripCase &c : kCases) {
         auto term = MakeTerm(c.variants);

@@ -54,9 +54,7 @@ template <class Steps> struct FrenchStages {
     using Context = typename Steps::Context;
 
     static tvframe::HostLink &Link(Context &context) { return context.host; }
-    static const tvframe::PositionMap &Positions(Context &context) {
-        return *context.positionMap;
-    }
+    static const tvframe::PositionMap &Positions(Context &context) { return *context.positionMap; }
     static void BeginCall(Context &context) { BeginFrenchCall(context); }
     // The text comes from the call's input copy, not from the request.
     static void CutChunk(Context &context, const unsigned char *, std::int32_t) {
@@ -85,9 +83,8 @@ template <class Steps> struct FrenchStages {
     static tvframe::ChunkOutput AssembleOutput(Context &context) {
         context.chunk.outputLength = 0;
         Steps::AssembleOutput(context, context.chunk.outputLength);
-        return {context.outputText.get(), context.outputText == nullptr
-                                              ? 0
-                                              : std::int32_t{context.chunk.outputLength}};
+        return {context.outputText.get(),
+                context.outputText == nullptr ? 0 : std::int32_t{context.chunk.outputLength}};
     }
     static bool EndChunk(Context &context) {
         context.outputText.reset();

@@ -19,16 +19,15 @@ inline constexpr int kCodeAreaSize = 256;
 // Copies min(n, cap) bytes from source + start (not stopping at a zero byte) and a
 // terminator; the pointer just past what was copied. For n <= 0 the destination becomes
 // empty and the source comes back unchanged.
-const char *CopySubstring(const char *source, std::int16_t start, std::int16_t n,
-                          char *destination, std::int16_t cap);
+const char *CopySubstring(const char *source, std::int16_t start, std::int16_t n, char *destination,
+                          std::int16_t cap);
 // Copies n bytes (nothing below 1, at most 256) without a terminator.
 void CopyChars(const void *source, void *destination, std::int16_t n);
 // Copies a whole 256-byte code area.
 void CopyCodeString(const void *source, void *destination);
 // Copies up to the delimiter, a zero byte or count characters, then a terminator; the
 // first source character not copied.
-const char *CopyUntilChar(const char *source, int delimiter, char *destination,
-                          std::int16_t count);
+const char *CopyUntilChar(const char *source, int delimiter, char *destination, std::int16_t count);
 // Appends min(n, cap - length) characters from source + start to the buffer.
 const char *AppendSubstring(const char *source, std::int16_t start, std::int16_t n, char *buffer,
                             std::int16_t cap);

@@ -176,14 +176,14 @@ public:
                         std::int16_t formCode, const char *text);
     void AddPartToAllVariants(std::int16_t paradigm, std::int16_t formCode, const char *text,
                               int flag);
-    void AddPartToAllVariantsW(std::int16_t paradigm, std::int16_t formCode,
-                               const char16_t *text, int flag);
+    void AddPartToAllVariantsW(std::int16_t paradigm, std::int16_t formCode, const char16_t *text,
+                               int flag);
     void AddPartAt(std::int16_t i, std::int16_t paradigm, std::int16_t formCode, const char *text,
                    int flag);
     void AddPartAtW(std::int16_t i, std::int16_t paradigm, std::int16_t formCode,
                     const char16_t *text, int flag);
-    void InsertPartAt(std::int16_t i, std::int16_t k, std::int16_t paradigm,
-                      std::int16_t formCode, const char *text);
+    void InsertPartAt(std::int16_t i, std::int16_t k, std::int16_t paradigm, std::int16_t formCode,
+                      const char *text);
     void AddVariant(std::int16_t paradigm, std::int16_t formCode, const char *text, int flag);
     void PrependToVariant(std::int16_t i, const char *text);
     void PrependToAllVariants(const char *text);
