@@ -5,11 +5,10 @@
 #include "fuzz_support.h"
 #include "tvtesting/fuzzed_host.h"
 
-#include <memory>
-
 namespace {
 
-std::unique_ptr<tvtesting::FuzzedHost> host;
+// Kept to the end of the process, with the libraries it loaded.
+tvtesting::FuzzedHost *host = nullptr;
 
 constexpr char kPrefix[] = "FZ";
 
@@ -18,8 +17,7 @@ constexpr char kPrefix[] = "FZ";
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     fuzzsupport::BuildSample("flex.txt", "flex", std::string("FLEX.") + kPrefix);
     fuzzsupport::BuildSample("gendict.txt", "dict", std::string("GENDICT.") + kPrefix);
-    host = std::make_unique<tvtesting::FuzzedHost>(TVTESTING_BUILT_LIBRARIES,
-                                                   fuzzsupport::FolderText(), kPrefix);
+    host = new tvtesting::FuzzedHost(TVTESTING_BUILT_LIBRARIES, fuzzsupport::FolderText(), kPrefix);
     return 0;
 }
 

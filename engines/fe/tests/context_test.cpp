@@ -2,7 +2,10 @@
 // NewContext failing, and a MainInit that fails leaving the library as it was.
 #include "engine_fixture.h"
 
+#include "library_helpers.h"
+
 #include "feframework/allocation.h"
+#include "platform/library.h"
 #include "tvtesting/recording_host.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +101,25 @@ TEST_F(EngineTest, ASecondMainInitSharesTheLibraryUntilTheLastMainDone) {
     EXPECT_EQ(DefaultContext(), nullptr);
     Exports::MainDone(); // without MainInit: nothing
     EXPECT_EQ(Lifecycle().InitCount(), 0);
+}
+
+TEST_F(EngineTest, TheHelpersNoStageCallsReachTheLoaderAndTheDictionary) {
+    platform::HMODULE vocab = LoadLibraryByName(VOCAB32_LIBRARY_PATH);
+    ASSERT_NE(vocab, nullptr);
+    EXPECT_EQ(EntryByName(vocab, "InitDictionary"), reinterpret_cast<void *>(&InitDictionary));
+    EXPECT_EQ(EntryByName(vocab, "NoSuchEntry"), nullptr);
+    platform::FreeLibrary(vocab);
+    EXPECT_EQ(LoadLibraryByName("\\Program Files\\TRALVEX\\NOSUCH.DLL"), nullptr);
+
+    TranslationContext *context = NewTranslationContext(handle);
+    ASSERT_NE(context, nullptr);
+    std::int16_t bases[kFlexBaseValues] = {};
+    FlexBases(*context, bases);
+    EXPECT_EQ(bases[5], 40) << "the fixture's inflection table";
+    std::uint8_t ending[kEndingOutputSize] = {static_cast<std::uint8_t>(kEndingOutputSize - 1)};
+    FlexEnding(*context, ending, 11, 1);
+    EXPECT_EQ(ending[0], 0) << "the fixture's paradigms have no endings";
+    DeleteTranslationContext(context);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The host of the engines' Translate fuzz targets: the engine loaded through the kit's
 // loader (the built libraries in a folder of their own), a dictionary set of the target's
 // sample folder, and a callback that answers the options, match-length and lookup calls
-// with fuzzed values.
+// with fuzzed values. A fuzz target keeps its host to the end of the process: the libraries
+// stay loaded (VOCAB32 cannot be unloaded), and what they hold stays reachable.
 #pragma once
 
 #include "tvtesting/loaded_engine.h"
@@ -81,11 +82,6 @@ public:
             Fail("no dictionary in the sample folder");
         if (engine.mainInit(dictionary, folder.c_str(), prefix) != kStatusLoaded)
             Fail("MainInit failed");
-    }
-    // Ends the service before the libraries are unloaded, so that nothing is left behind.
-    ~FuzzedHost() {
-        engine.mainDone();
-        engine.CloseDictionary(dictionary);
     }
     FuzzedHost(const FuzzedHost &) = delete;
     FuzzedHost &operator=(const FuzzedHost &) = delete;
