@@ -1,5 +1,5 @@
 // The data file as VOCAB32 and the Russian pair have it: the shared behaviour for both, then
-// the Russian pair's code page 1251 file names.
+// the Russian pair's code page 1251 and the French pair's code page 1252 file names.
 #include "flavours.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +239,23 @@ TEST_F(Cp1251NamesTest, VocabularyFilesTakeTheNameAsItIs) {
     ASSERT_EQ(file.OpenExisting(Name("\xCF\xD0\xC5").c_str(), kAccessRead), 1);
     unsigned char buffer[8];
     EXPECT_EQ(file.Read(buffer, 8), 4);
+}
+
+// The French pair widens its 8-bit file names from code page 1252 with ALPHAKIT's French
+// tables: the byte 0xE9 names U+00E9 (e acute), 0x9C names U+0153 (the ligature oe).
+TEST(FrenchNamesTest, NamesAreWidenedFromCp1252) {
+    TempDir dir;
+    WriteBytes(dir.Path() / fs::path(u8"\u00e9t\u00e9"), Numbered(3));
+    WriteBytes(dir.Path() / fs::path(u8"\u0153uf"), Numbered(5));
+    feframework::CDataFile file;
+    unsigned char buffer[8];
+    ASSERT_EQ(file.OpenExisting((dir.Path().string() + "/\xE9t\xE9").c_str(), kAccessRead), 1);
+    EXPECT_EQ(file.Read(buffer, 8), 3);
+    ASSERT_EQ(file.OpenExisting((dir.Path().string() + "/\x9Cuf").c_str(), kAccessRead), 1);
+    EXPECT_EQ(file.Read(buffer, 8), 5);
+    // VOCAB32 takes the bytes as they are, so the same name is another file there.
+    vocab32::CDataFile plain;
+    EXPECT_EQ(plain.OpenExisting((dir.Path().string() + "/\xE9t\xE9").c_str(), kAccessRead), 0);
 }
 
 } // namespace

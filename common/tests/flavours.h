@@ -1,6 +1,7 @@
 // The two libraries' forms of the utility classes, as the typed tests take them.
 #pragma once
 
+#include "feframework/utility_classes.h"
 #include "rupair/data_file.h"
 #include "rupair/pointer_array.h"
 #include "vocab32/data_file.h"
@@ -17,23 +18,35 @@
 
 namespace tvcommon::testing {
 
+// kSetAtReleases: SetAt releases the element it replaces (the French pair's SetAt is the
+// shared array's ReplaceAt).
 struct VocabFlavour {
     using Array = vocab32::CPointerArray;
     using File = vocab32::CDataFile;
+    static constexpr bool kSetAtReleases = false;
 };
 
 struct RussianFlavour {
     using Array = rupair::CPointerArray;
     using File = rupair::CDataFile;
+    static constexpr bool kSetAtReleases = false;
 };
 
-using Flavours = ::testing::Types<VocabFlavour, RussianFlavour>;
+struct FrenchFlavour {
+    using Array = feframework::CPointerArray;
+    using File = feframework::CDataFile;
+    static constexpr bool kSetAtReleases = true;
+};
+
+using Flavours = ::testing::Types<VocabFlavour, RussianFlavour, FrenchFlavour>;
 
 // Names the flavours in the test names.
 class FlavourNames {
 public:
     template <class T> static std::string GetName(int) {
-        return std::is_same_v<T, VocabFlavour> ? "Vocab32" : "RussianPair";
+        if (std::is_same_v<T, VocabFlavour>)
+            return "Vocab32";
+        return std::is_same_v<T, RussianFlavour> ? "RussianPair" : "FrenchPair";
     }
 };
 

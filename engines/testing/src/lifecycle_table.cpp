@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace tvtesting {
 
 namespace {
@@ -12,12 +15,15 @@ namespace {
 struct Outcome {
     std::int32_t result;
     std::string output;
+    bool delivered; // a CB_OUTPUT_TEXT came
 };
 
 Outcome Translate(LoadedEngine &engine, const std::string &text) {
     RecordingHost host(text);
     const std::int32_t result = engine.translate(&host.request, &RecordingHost::Callback);
-    return {result, host.Output()};
+    const std::vector<int> codes = host.Codes();
+    return {result, host.Output(),
+            std::find(codes.begin(), codes.end(), CB_OUTPUT_TEXT) != codes.end()};
 }
 
 } // namespace
@@ -85,7 +91,8 @@ void ExpectLifecycleTable(LoadedEngine &engine, const LifecycleData &data) {
             continue;
         }
         EXPECT_EQ(now.result, 0);
-        EXPECT_FALSE(now.output.empty());
+        EXPECT_TRUE(now.delivered);
+        EXPECT_EQ(now.output.empty(), data.emptyOutput);
         if (served.empty())
             served = now.output;
         EXPECT_EQ(now.output, served) << "the served host's translation does not change";

@@ -11,6 +11,7 @@
 
 #include "tralvex/engine_api.h"
 
+#include <concepts>
 #include <cstdint>
 
 namespace tvframe {
@@ -34,6 +35,19 @@ struct ChunkOutput {
 //   static ChunkOutput AssembleOutput(Context &);
 //   // Frees the chunk's output.
 //   static void EndChunk(Context &);
+// An engine that cuts its chunks by rules of its own (the French engines cut a copy of the
+// request they make at the start of the call) gives, in place of Chunk and Alphabet:
+//   static void BeginCall(Context &);   // after the options
+//   static void CutChunk(Context &, const unsigned char *text, std::int32_t length);
+//   static bool EndChunk(Context &);    // true when the chunk was the last
+template <class Stages>
+concept CutsOwnChunks = requires(typename Stages::Context &context, const unsigned char *text,
+                                 std::int32_t length) {
+    Stages::BeginCall(context);
+    Stages::CutChunk(context, text, length);
+    { Stages::EndChunk(context) } -> std::same_as<bool>;
+};
+
 // After the options the call starts with the first chunk, nothing carried;
 // each chunk is cut from the host text into the chunk state's sentence
 // buffer, and the chunk that reached the end of the text is the last.
@@ -42,26 +56,36 @@ void RunTranslation(typename Stages::Context &context, TranslateRequest *request
                     HostCallback callback) {
     HostLink &link = Stages::Link(context);
     PositionMap &map = Stages::Positions(context);
-    ChunkState &chunk = Stages::Chunk(context);
     link.Bind(request, callback);
     QueryHostOptions(link);
-    StartText(chunk, map);
+    if constexpr (CutsOwnChunks<Stages>)
+        Stages::BeginCall(context);
+    else
+        StartText(Stages::Chunk(context), map);
     const auto *text = reinterpret_cast<const unsigned char *>(request->text);
     const std::int32_t length = text == nullptr ? 0 : request->length;
     // Target positions count from the start of the whole output of the call.
     std::int32_t outputOffset = 0;
     bool lastChunk = false;
     while (!lastChunk) {
-        StartChunk(chunk, map);
-        NextSentence(chunk, map, Stages::Alphabet(context), text, length);
+        if constexpr (CutsOwnChunks<Stages>) {
+            Stages::CutChunk(context, text, length);
+        } else {
+            StartChunk(Stages::Chunk(context), map);
+            NextSentence(Stages::Chunk(context), map, Stages::Alphabet(context), text, length);
+        }
         Stages::RunStages(context);
         const ChunkOutput output = Stages::AssembleOutput(context);
         SendAlignment(link, map, outputOffset);
         outputOffset += output.length;
         SendOutputText(link, output.text, output.length);
-        Stages::EndChunk(context);
-        // The stages may hand text back to the cutter, which makes the chunk not the last.
-        lastChunk = chunk.endOfTextFlag != 0;
+        if constexpr (CutsOwnChunks<Stages>) {
+            lastChunk = Stages::EndChunk(context);
+        } else {
+            Stages::EndChunk(context);
+            // The stages may hand text back to the cutter, which makes the chunk not the last.
+            lastChunk = Stages::Chunk(context).endOfTextFlag != 0;
+        }
     }
     link.Release();
 }

@@ -17,6 +17,9 @@ struct LifecycleData {
     const char *prefix;
     // A text the engine translates to a non-empty output.
     std::string sampleText;
+    // The engine's stages give no text yet: a served host gets the delivery of an empty
+    // output instead.
+    bool emptyOutput = false;
 };
 
 // Runs the table with GoogleTest expectations; every step names its row.

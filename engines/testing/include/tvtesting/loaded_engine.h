@@ -82,7 +82,8 @@ private:
     void *vocab = nullptr;
     void *engine = nullptr;
     using OpenProc = std::intptr_t (*)(const char *, const char *);
-    using CloseProc = void (*)(std::intptr_t);
+    // DoneDictionary answers the handle it was given.
+    using CloseProc = std::intptr_t (*)(std::intptr_t);
     OpenProc openDictionary = nullptr;
     CloseProc closeDictionary = nullptr;
 };

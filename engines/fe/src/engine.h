@@ -1,0 +1,50 @@
+// The engine as the frame's export table (tvframe/exports.h) takes it: its lifecycle, default
+// context, per-call loop and queries. The library's entry points are made from it; the tests
+// call the same table.
+#pragma once
+
+#include "fe_library.h"
+#include "stages.h"
+
+#include "feframework/driver.h"
+#include "tvframe/dictionary.h"
+
+#include "tralvex/engine_api.h"
+
+#include <cstdint>
+
+namespace fexlat {
+
+struct Engine {
+    using Context = TranslationContext;
+    static tvframe::LibraryLifecycle &Lifecycle() { return fexlat::Lifecycle(); }
+    static Context *DefaultContext() { return fexlat::DefaultContext(); }
+    static bool ServesDictionary(std::intptr_t handle) {
+        return tvframe::VocabServesDictionary(handle);
+    }
+    static void RunTranslation(Context &context, TranslateRequest *request, HostCallback callback) {
+        feframework::RunTranslation<Steps>(context, request, callback);
+    }
+    static int IsInDictWorker(Context &context, const char *word) {
+        return feframework::IsInDictWorker<Steps>(context, word);
+    }
+    // The base-form queries answer nothing until the lexical stage gives base forms.
+    static std::int32_t GetBases(Context &, std::int32_t, const char *, char *, std::int32_t,
+                                 std::int32_t) {
+        return 0;
+    }
+    static std::int32_t Transliteration(const char *source, char *destination) {
+        if (fexlat::DefaultContext() == nullptr)
+            return kResultRefused;
+        if (source == nullptr || destination == nullptr)
+            return 0;
+        return feframework::TransliterationWorker(reinterpret_cast<const unsigned char *>(source),
+                                                  reinterpret_cast<unsigned char *>(destination));
+    }
+    static Context *NewContext(std::intptr_t dictionaryHandle) {
+        return NewTranslationContext(dictionaryHandle);
+    }
+    static void DeleteContext(Context *context) { DeleteTranslationContext(context); }
+};
+
+} // namespace fexlat

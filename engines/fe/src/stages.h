@@ -1,0 +1,59 @@
+// The engine's stages in the order the per-call loop runs them, and the lexical steps of
+// IsInDict; the framework's loop (feframework/driver.h) takes them as Steps.
+#pragma once
+
+#include "fe_context.h"
+
+#include "feframework/word_items.h"
+
+#include <cstdint>
+
+namespace fexlat {
+
+// Chunks (chunks.cpp): the next normalised chunk into sentenceText.
+void NextChunk(TranslationContext &context, const char *inputCopy, std::int32_t length);
+
+// The lexical stage (lexical_stage.cpp).
+void TokenizeSentence(TranslationContext &context);
+void LookupWord(TranslationContext &context);
+int AnalyzeInflectedForm(TranslationContext &context, char *word, int mode);
+void NormalizeTokenCase(TranslationContext &context, char *word);
+
+// The pre-syntactic passes (presyntax_stage.cpp).
+void RunPreSyntaxPasses(TranslationContext &context);
+void FactorVariants(TranslationContext &context);
+
+// Clause analysis and transfer (clause_stage.cpp).
+void RunClauseAnalysis(TranslationContext &context);
+
+// Spans, items and output (output_stage.cpp).
+void RegisterTermSpans(TranslationContext &context);
+void FillSentenceItems(feframework::LexColl &list, std::int16_t &itemCount);
+void BindSentenceItems(TranslationContext &context);
+void FormOutputVariants(TranslationContext &context);
+void AssembleOutput(TranslationContext &context, std::int16_t &outputLength);
+
+struct Steps {
+    using Context = TranslationContext;
+    static void NextChunk(Context &c, const char *text, std::int32_t n) {
+        fexlat::NextChunk(c, text, n);
+    }
+    static void TokenizeSentence(Context &c) { fexlat::TokenizeSentence(c); }
+    static void RegisterTermSpans(Context &c) { fexlat::RegisterTermSpans(c); }
+    static void RunPreSyntaxPasses(Context &c) { fexlat::RunPreSyntaxPasses(c); }
+    static void RunClauseAnalysis(Context &c) { fexlat::RunClauseAnalysis(c); }
+    static void FactorVariants(Context &c) { fexlat::FactorVariants(c); }
+    static void FillSentenceItems(feframework::LexColl &list, std::int16_t &count) {
+        fexlat::FillSentenceItems(list, count);
+    }
+    static void BindSentenceItems(Context &c) { fexlat::BindSentenceItems(c); }
+    static void FormOutputVariants(Context &c) { fexlat::FormOutputVariants(c); }
+    static void AssembleOutput(Context &c, std::int16_t &n) { fexlat::AssembleOutput(c, n); }
+    static void LookupWord(Context &c) { fexlat::LookupWord(c); }
+    static int AnalyzeInflectedForm(Context &c, char *word, int mode) {
+        return fexlat::AnalyzeInflectedForm(c, word, mode);
+    }
+    static void NormalizeTokenCase(Context &c, char *word) { fexlat::NormalizeTokenCase(c, word); }
+};
+
+} // namespace fexlat

@@ -1,0 +1,124 @@
+// The per-call loop through the engine's export table with a recording host.
+#include "engine_fixture.h"
+
+#include "fexlat32/fexlat32.h"
+#include "tvtesting/recording_host.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace fexlat::testing {
+namespace {
+
+using tvtesting::RecordingHost;
+
+class DriverTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_EQ(Init(handle), kStatusLoaded);
+    }
+};
+
+TEST_F(DriverTest, OptionsFirstThenAlignmentBeforeTextPerChunk) {
+    RecordingHost host("Le chat dort. Le chien mange.");
+    EXPECT_EQ(Exports::Translate(&host.request, &RecordingHost::Callback), 0);
+    EXPECT_EQ(host.Codes(), (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT}));
+    EXPECT_TRUE(host.lookups.empty());
+    EXPECT_EQ(host.Output(), "");
+    EXPECT_TRUE(host.Alignment().empty());
+
+    void *own = Exports::NewContext(handle);
+    RecordingHost other("Le chien.");
+    EXPECT_EQ(Exports::XTranslate(own, &other.request, &RecordingHost::Callback), 0);
+    EXPECT_EQ(other.Codes(), (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT}));
+    Exports::DeleteContext(own);
+}
+
+TEST_F(DriverTest, OptionsAreKeptOnlyWhenTheHostAnswersOne) {
+    struct Case {
+        std::intptr_t answer;
+        std::int32_t kept;
+    };
+    const Case kCases[] = {{1, 20}, {0, 0}, {2, 0}, {-1, 0}};
+    for (const Case &c : kCases) {
+        RecordingHost host("Le chat.");
+        host.options = kOptionMarkedAlternatives | fexlat32::kOptionKeepRepeatedAlternatives;
+        host.optionsAnswer = c.answer;
+        Exports::Translate(&host.request, &RecordingHost::Callback);
+        EXPECT_EQ(DefaultContext()->host.optionWord, c.kept) << c.answer;
+    }
+}
+
+TEST_F(DriverTest, TheInputCopyStopsAtAZeroByteAndANegativeLengthReads32747) {
+    struct Case {
+        const char *what;
+        std::uint16_t length;
+        std::size_t zeroAt; // 0: none
+        std::int32_t copied;
+    };
+    const Case kCases[] = {
+        {"negative, stops at the zero byte", 40000, 100, 100},
+        {"negative, no zero byte", 65535, 0, 32747},
+        {"longest positive", 32767, 0, 32767},
+        {"zero byte inside a positive length", 500, 10, 10},
+        {"empty", 0, 0, 0},
+    };
+    for (const Case &c : kCases) {
+        std::vector<char> text(c.length == 0 ? 1 : c.length, 'a');
+        if (c.zeroAt != 0)
+            text[c.zeroAt] = '\0';
+        RecordingHost host("");
+        host.request.text = text.data();
+        host.request.length = c.length;
+        EXPECT_EQ(Exports::Translate(&host.request, &RecordingHost::Callback), 0) << c.what;
+        TranslationContext &context = *DefaultContext();
+        EXPECT_EQ(context.inputLength, c.copied) << c.what;
+        EXPECT_EQ(context.inputCopy[static_cast<std::size_t>(c.copied)], '\0') << c.what;
+        EXPECT_EQ(host.Codes(), (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT}))
+            << c.what;
+    }
+}
+
+TEST_F(DriverTest, TheTitleFlagOfTheCall) {
+    RecordingHost title("Le Grand Livre");
+    Exports::Translate(&title.request, &RecordingHost::Callback);
+    EXPECT_EQ(DefaultContext()->titleFlag, 1);
+    RecordingHost text("Le chat dort.");
+    Exports::Translate(&text.request, &RecordingHost::Callback);
+    EXPECT_EQ(DefaultContext()->titleFlag, 0);
+}
+
+TEST_F(DriverTest, IsInDictCallsNoHostAndLeavesTheContextReady) {
+    TranslationContext &context = *DefaultContext();
+    RecordingHost host("");
+    // A host bound to the context as during a call: IsInDict still calls it not.
+    context.host.Bind(&host.request, &RecordingHost::Callback);
+    EXPECT_EQ(Exports::IsInDict("inconnu"), 0);
+    EXPECT_EQ(Exports::IsInDict(nullptr), 0);
+    EXPECT_TRUE(host.events.empty());
+    EXPECT_EQ(context.host.muted, 0);
+    EXPECT_EQ(context.lexColl, nullptr);
+    context.host.Release();
+}
+
+TEST_F(DriverTest, TransliterationKeepsAtMost255Characters) {
+    std::string source(1, '\xFF');
+    source += std::string(300, 'x');
+    char out[fexlat32::kTransliterationSize] = {};
+    EXPECT_EQ(Engine::Transliteration(source.c_str(), out), 0);
+    EXPECT_EQ(static_cast<unsigned char>(out[0]), 255);
+    EXPECT_EQ(std::string(out + 1, 255), std::string(255, 'x'));
+    EXPECT_EQ(Engine::Transliteration(nullptr, out), 0);
+}
+
+TEST_F(DriverTest, TheBaseQueriesAnswerNothingYet) {
+    char buffer[64] = {};
+    EXPECT_EQ(Exports::GetBasesEx(-1, "chats", buffer, sizeof buffer, 0), 0);
+    EXPECT_EQ(Exports::GetBasesEx(-1, "chats", buffer, sizeof buffer, 1), 0);
+}
+
+} // namespace
+} // namespace fexlat::testing
