@@ -23,14 +23,11 @@ TEST_F(EnRuTranslation, EverydaySentencesGiveTheCheckedRussianText) {
 }
 
 // The example a person tries first: a plural subject, an irregular past, a number, an
-// adjective and a plural object all come back as Russian words.
-TEST_F(EnRuTranslation, TheChildrenReadThreeNewBooks) {
-    const std::string russian =
-        Translate(*device.Direction(), "The children read three new books yesterday.");
-    for (const char *word : {"Дети", "три", "книги", "вчера."})
-        EXPECT_NE(russian.find(word), std::string::npos) << russian;
-    for (const char *english : {"children", "read", "three", "new", "books", "yesterday"})
-        EXPECT_EQ(russian.find(english), std::string::npos) << russian;
+// adjective and a plural object give the whole Russian sentence, word order and punctuation
+// included.
+TEST_F(EnRuTranslation, TheChildrenBoughtThreeNewBooks) {
+    EXPECT_EQ(Translate(*device.Direction(), "The children bought three new books yesterday."),
+              "Дети купили три новых книги вчера.");
 }
 
 // The template of the installation names the sample user dictionary: its word is known only
