@@ -80,9 +80,12 @@ TEST_F(RuEnTranslation, EverydayTextComesBackWhole) {
         years += (k > 0 ? " " : "") + std::string("2010");
     const std::string longWord = "Абвгдежзийклмнопрстуфхцчшщыэюяабвгдежзийклмнопрст";
     const Case cases[] = {
-        {"Иван читает.", "Ivan reads."},
-        {"иван читает.", "ivan reads."},
-        {"Он видел Ивана.", "He saw Ivana."},
+        {"Вадим читает.", "Vadim reads."},
+        {"вадим читает.", "vadim reads."},
+        {"Он видел Вадима.", "He saw Vadima."},
+        // A name of the dictionary is its English name in every case.
+        {"Он видел Ивана.", "He saw Ivan."},
+        {"Мы живём в Москве.", "We live in Moscow."},
         {"Кот спит" + numbers + ".", "The cat sleeps" + numbers + "."},
         {years, years},
         {"В 2010 году он пришёл.", "In 2010 year he has come."},
