@@ -170,6 +170,32 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheEverydayVocabulary) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// The second everyday vocabulary: a form of every paradigm its nouns, adjectives, pronoun
+// adjectives and verbs use, the irregular ones among them (мужья, стульев, времён, ребёнка,
+// возьмёт, поймёт, пошла, вышла), and the spellings with «е» for «ё» that everyday text writes;
+// the endings of a neighbouring paradigm are not known (the instrumental in "ем" of a stem that
+// stresses "ём", the genitive plural in "ов" of a soft stem, a future in "ёт" of «выйти»).
+TEST_F(RuEnTranslation, IsInDictKnowsTheSecondEverydayVocabulary) {
+    static constexpr auto kKnown = platform::oem866(
+        "уроки парков ключом ножей словарём рублей спектаклем музеем музеев станцией станций "
+        "собранием заданий морем полей времени временем времена времён имени именами имя задачей "
+        "птиц яблоки тётей мужья мужей ребёнка родителями соседей гостем директора кухней песне "
+        "стулья стульев месяцем весной ручек сумок денег молоком соком чаем овощем солнцем глаз "
+        "платьев ивана москве россией воскресенье печений здоровьем идей моя моего мою моё мои "
+        "нашей наши вашу каждое другой другие синяя синюю последнюю готова чиста прошлом зелёной "
+        "родная больные следующей высока жарко хочет хотят едет ехали пьёт пили берёт брали "
+        "продаёт продавая танцует рисуют ищет искали смеётся купит купили пойдёт пошла найдёт "
+        "поедут приехала приготовит откроет закрыли забудет возьмёт взяла начнёт начала поймёт "
+        "поняла станет увидит услышит поможет помогла вернётся отдохнём давали строят плачет "
+        "вышла выйдет выпьет подождёт идет ждет живет пришел ее еще");
+    static constexpr auto kUnknown = platform::oem866(
+        "урокы ключем словарем музейов станциев заданиев морев задачой птицов тётов мужьев "
+        "ребёнков соседов стулов месяцом ручкек сумкок моёй нашой синаяя хотют ехают берает "
+        "танцевает ищает купет откроят забудят возьмат поймат станат поможит выйдёт плакает "
+        "строет подождает");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 // A comparative of another stem than its adjective is a word of its own stem, which has no other
 // form; the singular imperative of a plural in "йте" is its one-letter ending; the perfective
 // посмотреть has the past in "ел" and the future in "ит" (not the "ет" of a first conjugation).
