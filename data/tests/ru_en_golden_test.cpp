@@ -172,9 +172,10 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheEverydayVocabulary) {
 
 // The second everyday vocabulary: a form of every paradigm its nouns, adjectives, pronoun
 // adjectives and verbs use, the irregular ones among them (мужья, стульев, времён, ребёнка,
-// возьмёт, поймёт, пошла, вышла), and the spellings with «е» for «ё» that everyday text writes;
-// the endings of a neighbouring paradigm are not known (the instrumental in "ем" of a stem that
-// stresses "ём", the genitive plural in "ов" of a soft stem, a future in "ёт" of «выйти»).
+// возьмёт, поймёт, пошла, вышла, подарка, церковью), and the spellings with «е» for «ё» that
+// everyday text writes; the endings of a neighbouring paradigm are not known (the instrumental
+// in "ем" of a stem that stresses "ём", the genitive plural in "ов" of a soft stem, a future in
+// "ёт" of «выйти», the dropped vowel kept, a short masculine in "ьен").
 TEST_F(RuEnTranslation, IsInDictKnowsTheSecondEverydayVocabulary) {
     static constexpr auto kKnown = platform::oem866(
         "уроки парков ключом ножей словарём рублей спектаклем музеем музеев станцией станций "
@@ -187,12 +188,15 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheSecondEverydayVocabulary) {
         "продаёт продавая танцует рисуют ищет искали смеётся купит купили пойдёт пошла найдёт "
         "поедут приехала приготовит откроет закрыли забудет возьмёт взяла начнёт начала поймёт "
         "поняла станет увидит услышит поможет помогла вернётся отдохнём давали строят плачет "
-        "вышла выйдет выпьет подождёт идет ждет живет пришел ее еще");
+        "вышла выйдет выпьет подождёт идет ждет живет пришел ее еще уток подарка кошельком "
+        "ветра огурцы пальцем продавца иностранцем озёра церкви церковью бежит пел боится "
+        "выберет построят попробует нарисовал правильная правильнее");
     static constexpr auto kUnknown = platform::oem866(
         "урокы ключем словарем музейов станциев заданиев морев задачой птицов тётов мужьев "
         "ребёнков соседов стулов месяцом ручкек сумкок моёй нашой синаяя хотют ехают берает "
         "танцевает ищает купет откроят забудят возьмат поймат станат поможит выйдёт плакает "
-        "строет подождает");
+        "строет подождает подарокы ветеры пальцом иностранцом озеров церковы бежут выберёт "
+        "правильен");
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
