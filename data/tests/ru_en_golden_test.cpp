@@ -80,9 +80,12 @@ TEST_F(RuEnTranslation, EverydayTextComesBackWhole) {
         years += (k > 0 ? " " : "") + std::string("2010");
     const std::string longWord = "Абвгдежзийклмнопрстуфхцчшщыэюяабвгдежзийклмнопрст";
     const Case cases[] = {
-        {"Иван читает.", "Ivan reads."},
-        {"иван читает.", "ivan reads."},
-        {"Он видел Ивана.", "He saw Ivana."},
+        {"Вадим читает.", "Vadim reads."},
+        {"вадим читает.", "vadim reads."},
+        {"Он видел Вадима.", "He saw Vadima."},
+        // A name of the dictionary is its English name in every case.
+        {"Он видел Ивана.", "He saw Ivan."},
+        {"Мы живём в Москве.", "We live in Moscow."},
         {"Кот спит" + numbers + ".", "The cat sleeps" + numbers + "."},
         {years, years},
         {"В 2010 году он пришёл.", "In 2010 year he has come."},
@@ -164,6 +167,36 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheEverydayVocabulary) {
         "мальчикы девочков бабушков женщинов сыновьев дочерами улицой ночям дверам неделев утров "
         "маленькый маленькее молодее плохее чёрнее стоют ждят ждает сидю видю живю любю ходю пишю "
         "спю хожит детями детов детах");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
+// The second everyday vocabulary: a form of every paradigm its nouns, adjectives, pronoun
+// adjectives and verbs use, the irregular ones among them (мужья, стульев, времён, ребёнка,
+// возьмёт, поймёт, пошла, вышла, подарка, церковью), and the spellings with «е» for «ё» that
+// everyday text writes; the endings of a neighbouring paradigm are not known (the instrumental
+// in "ем" of a stem that stresses "ём", the genitive plural in "ов" of a soft stem, a future in
+// "ёт" of «выйти», the dropped vowel kept, a short masculine in "ьен").
+TEST_F(RuEnTranslation, IsInDictKnowsTheSecondEverydayVocabulary) {
+    static constexpr auto kKnown = platform::oem866(
+        "уроки парков ключом ножей словарём рублей спектаклем музеем музеев станцией станций "
+        "собранием заданий морем полей времени временем времена времён имени именами имя задачей "
+        "птиц яблоки тётей мужья мужей ребёнка родителями соседей гостем директора кухней песне "
+        "стулья стульев месяцем весной ручек сумок денег молоком соком чаем овощем солнцем глаз "
+        "платьев ивана москве россией воскресенье печений здоровьем идей моя моего мою моё мои "
+        "нашей наши вашу каждое другой другие синяя синюю последнюю готова чиста прошлом зелёной "
+        "родная больные следующей высока жарко хочет хотят едет ехали пьёт пили берёт брали "
+        "продаёт продавая танцует рисуют ищет искали смеётся купит купили пойдёт пошла найдёт "
+        "поедут приехала приготовит откроет закрыли забудет возьмёт взяла начнёт начала поймёт "
+        "поняла станет увидит услышит поможет помогла вернётся отдохнём давали строят плачет "
+        "вышла выйдет выпьет подождёт идет ждет живет пришел ее еще уток подарка кошельком "
+        "ветра огурцы пальцем продавца иностранцем озёра церкви церковью бежит пел боится "
+        "выберет построят попробует нарисовал правильная правильнее");
+    static constexpr auto kUnknown = platform::oem866(
+        "урокы ключем словарем музейов станциев заданиев морев задачой птицов тётов мужьев "
+        "ребёнков соседов стулов месяцом ручкек сумкок моёй нашой синаяя хотют ехают берает "
+        "танцевает ищает купет откроят забудят возьмат поймат станат поможит выйдёт плакает "
+        "строет подождает подарокы ветеры пальцом иностранцом озеров церковы бежут выберёт "
+        "правильен");
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 

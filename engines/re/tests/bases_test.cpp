@@ -414,7 +414,7 @@ TEST_F(SampleBases, WordsOfTheSampleAreTheirOwnBases) {
         {RU("более"), Entry(RU("более"), 0, Code("d0c0", 'd'))},
         {"kb", Entry("kb", 0, "n0")},
         {RU("может быть"), Entry(RU("может быть"), 0, Code("d000", 'd'))},
-        {RU("может"), Entry(RU("может"), 0, "d000")},
+        {RU("может"), Entry(RU("может"), 0, Code("v3re0m", 'v'))},
     };
     for (const Case &c : cases) {
         char buffer[128];
