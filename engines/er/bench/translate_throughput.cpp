@@ -1,9 +1,12 @@
 // Translates a generated English text of at least 100,000 words through the
 // built ERXLAT32's Translate, with the built dictionary library and the test
-// lexicon, and prints words per CPU-second and the peak resident size.
+// lexicon, as requests of up to 32,767 and of up to 500 bytes, and prints words
+// per CPU-second, instructions per word and the peak resident size.
 // With a data folder and a file of sentences as arguments it runs on that
 // folder's built data instead, the words drawn from the sentences' vocabulary:
 //     erxlat32_throughput build/default/data/en-ru data/tests/golden/sentences-en.txt
+// With TRALVEX_BENCH_TEXT naming a text file it also translates that file as it stands
+// (bench/README.md: comparing with another translator).
 #include "erxlat32/erxlat32.h"
 
 #include "er_fixtures.h"
@@ -25,8 +28,6 @@
 namespace {
 
 constexpr int kWords = 120000;
-// Texts given to one Translate call stay well under the request's 16-bit length.
-constexpr std::size_t kPieceBytes = 30000;
 
 constexpr const char *kVocabulary[] = {
     "the",   "big",  "dog",  "sleeps", "light", "ice",  "cream", "cat",   "house", "red",
@@ -55,10 +56,7 @@ std::vector<std::string> WordsOf(const char *path) {
 
 } // namespace
 
-using tralvex_bench::Callback;
-using tralvex_bench::CpuSeconds;
 using tralvex_bench::PeakResidentMb;
-using tralvex_bench::Sink;
 
 int main(int argc, char **argv) {
     if (argc != 1 && argc != 3) {
@@ -103,43 +101,14 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    // Sentences of 5 to 16 words, the word order fixed by a small generator.
-    std::vector<std::string> pieces(1);
-    unsigned state = 12345;
-    int sentence = 0;
-    for (int w = 0; w < kWords; ++w) {
-        state = state * 1103515245u + 12345u;
-        std::string word = vocabulary[(state >> 16) % vocabulary.size()];
-        if (sentence == 0)
-            word[0] = static_cast<char>(word[0] - 'a' + 'A');
-        const bool last = ++sentence >= 5 + static_cast<int>((state >> 8) % 12);
-        pieces.back() += word + (last ? ". " : " ");
-        if (last) {
-            sentence = 0;
-            if (pieces.back().size() > kPieceBytes)
-                pieces.emplace_back();
-        }
-    }
-
-    Sink sink;
-    const double start = CpuSeconds();
-    for (std::string &piece : pieces) {
-        TranslateRequest request{piece.data(), static_cast<std::uint16_t>(piece.size()), &sink};
-        if (translate(&request, &Callback) != 0) {
-            std::fprintf(stderr, "a translation failed\n");
-            return 1;
-        }
-    }
-    const double seconds = CpuSeconds() - start;
-
-    std::printf("words: %d in %zu requests, %zu chunks, %zu output bytes\n", kWords, pieces.size(),
-                sink.chunks, sink.bytes);
-    std::printf("cpu seconds: %.3f\n", seconds);
-    std::printf("words per cpu-second: %.0f\n", seconds > 0 ? kWords / seconds : 0.0);
+    const std::vector<std::string> sentences = tralvex_bench::GeneratedSentences(
+        vocabulary, kWords, [](char c) { return static_cast<char>(c - 'a' + 'A'); });
+    int failed = tralvex_bench::RunRequestRows(translate, sentences, kWords);
+    failed += tralvex_bench::RunFileRow(translate, [](std::string run) { return run; });
     std::printf("peak resident: %.1f MB\n", PeakResidentMb());
     mainDone();
     ::dlclose(engine);
     done(handle);
     platform::FreeLibrary(vocab);
-    return 0;
+    return failed == 0 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <span>
 #include <vector>
 
 namespace tvframe {
@@ -26,11 +27,16 @@ bool IsLetterS(unsigned char c) {
     return c == 's' || c == 'S';
 }
 bool InSet(unsigned char c, const char *set) {
-    return c != 0 && std::strchr(set, static_cast<char>(c)) != nullptr;
+    if (c == 0)
+        return false;
+    for (; *set != 0; ++set)
+        if (static_cast<unsigned char>(*set) == c)
+            return true;
+    return false;
 }
 
-bool TagStartsAt(const std::vector<unsigned char> &p, std::size_t k) {
-    return tvframe::ParseHostTag(std::span<const unsigned char>(p).subspan(k), {}) >= 0;
+bool TagStartsAt(std::span<const unsigned char> p, std::size_t k) {
+    return tvframe::ParseHostTag(p.subspan(k), {}) >= 0;
 }
 
 // What one step of the cutter writes, in this order, and how many host
@@ -200,26 +206,24 @@ void ForceSentenceCut(ChunkState &chunk, PositionMap &map, unsigned char *buffer
     bufferLength = a + 1;
 }
 
-} // namespace
-
-void SegmentText(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alphabet,
-                 const unsigned char *hostText, std::int32_t hostLength, unsigned char *buffer,
-                 std::int32_t &bufferLength, std::int32_t &sourcePosition) {
-    const Rules rules(alphabet);
-    const std::int32_t n = std::max(hostLength, 0);
-    // The work copy: the text and blanks after it, so that the look-ahead of
-    // two characters never leaves it.
-    std::vector<unsigned char> p;
+// The work text of hostText, made when the call's first chunk is cut and kept for the
+// chunks after it, so that each chunk reads on from its source position and the cost of a
+// chunk does not grow with the length of the text. Empty when it cannot be made.
+std::span<const unsigned char> WorkText(ChunkState &chunk, const Rules &rules,
+                                        const CutterAlphabet &alphabet,
+                                        const unsigned char *hostText, std::int32_t n) {
+    if (chunk.firstChunkFlag != 1 && chunk.workSource == hostText && chunk.workLength == n &&
+        chunk.workAlphabet == &alphabet)
+        return std::span<const unsigned char>(chunk.workText).first(n + kWorkCopySpare);
+    chunk.workLength = -1;
+    std::vector<unsigned char> &p = chunk.workText;
     try {
-        p.resize(static_cast<std::size_t>(n) + kWorkCopySpare, kBlank);
+        p.assign(static_cast<std::size_t>(n) + kWorkCopySpare, kBlank);
     } catch (const std::bad_alloc &) {
-        // Without a work copy nothing more can be read: the chunk ends here.
-        chunk.endOfTextFlag = 1;
-        return;
+        return {};
     }
     if (n > 0)
         std::memcpy(p.data(), hostText, n);
-
     for (std::int32_t k = 0; k < n; ++k) {
         if ((k == 0 || p[k - 1] == kBlank) && TagStartsAt(p, k)) {
             while (k < n && p[k] != kBlank)
@@ -228,6 +232,25 @@ void SegmentText(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alph
         }
         if (rules.IsAltDash(p[k]))
             p[k] = '-';
+    }
+    chunk.workSource = hostText;
+    chunk.workLength = n;
+    chunk.workAlphabet = &alphabet;
+    return std::span<const unsigned char>(p);
+}
+
+} // namespace
+
+void SegmentText(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alphabet,
+                 const unsigned char *hostText, std::int32_t hostLength, unsigned char *buffer,
+                 std::int32_t &bufferLength, std::int32_t &sourcePosition) {
+    const Rules rules(alphabet);
+    const std::int32_t n = std::max(hostLength, 0);
+    const std::span<const unsigned char> p = WorkText(chunk, rules, alphabet, hostText, n);
+    if (p.empty()) {
+        // Without a work copy nothing more can be read: the chunk ends here.
+        chunk.endOfTextFlag = 1;
+        return;
     }
 
     int endOfText = 1;
@@ -251,8 +274,7 @@ void SegmentText(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alph
         // copied as one piece, without the blanks punctuation gets elsewhere.
         if (!tagState && k >= addressEnd &&
             (k == 0 || p[k - 1] == kBlank || InSet(p[k - 1], "<([\"'")))
-            addressEnd = k + static_cast<std::int32_t>(AddressLength(
-                                 std::span<const unsigned char>(p).subspan(k, n - k)));
+            addressEnd = k + static_cast<std::int32_t>(AddressLength(p.subspan(k, n - k)));
 
         Action action;
         if (tagState || k < addressEnd || (k < n - 1 && next == kBell) || c == kBell) {
@@ -292,6 +314,7 @@ void StartText(ChunkState &chunk, PositionMap &map) {
     map.Reset();
     chunk.carryLength = 0;
     chunk.carrySourcePosition = 0;
+    chunk.workLength = -1;
 }
 
 void StartChunk(ChunkState &chunk, PositionMap &map) {

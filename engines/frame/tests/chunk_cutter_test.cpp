@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,41 @@ TEST(ChunkCutter, ReadsTheCharactersThroughTheAlphabetItIsGiven) {
     };
     for (const Case &c : cases)
         EXPECT_EQ(Cut(c.alphabet, c.host), c.chunk) << c.what;
+}
+
+// The cutter keeps its reading of the host text from chunk to chunk of one call; a new call
+// reads its text afresh even when the host hands over the same buffer with the same length.
+TEST(ChunkCutter, ReadsEachCallsTextAfreshFromTheSameBuffer) {
+    ChunkState chunk;
+    chunk.sentenceBuffer = std::make_unique<unsigned char[]>(kSentenceBufferSize);
+    PositionMap map(kMapChars, kMapSpans, kMapPairs);
+    std::string host;
+    for (int i = 0; host.size() < 1500; ++i)
+        host += "word" + std::to_string(i % 10) + " is here. ";
+    const auto cutAll = [&] {
+        std::string chunks;
+        StartText(chunk, map);
+        do {
+            StartChunk(chunk, map);
+            NextSentence(chunk, map, kWithAccents,
+                         reinterpret_cast<const unsigned char *>(host.data()),
+                         static_cast<std::int32_t>(host.size()));
+            chunk.firstChunkFlag = 0;
+            chunks.append(reinterpret_cast<const char *>(chunk.sentenceBuffer.get()),
+                          static_cast<std::size_t>(chunk.chunkLength));
+            chunks += '|';
+        } while (chunk.endOfTextFlag == 0);
+        return chunks;
+    };
+    const std::string first = cutAll();
+    EXPECT_NE(first.find("word3 is here . word4"), std::string::npos);
+    EXPECT_GE(std::count(first.begin(), first.end(), '|'), 2);
+    for (char &c : host)
+        if (c == 'w')
+            c = 'v';
+    const std::string second = cutAll();
+    EXPECT_EQ(second.find("word"), std::string::npos) << second;
+    EXPECT_NE(second.find("vord3 is here . vord4"), std::string::npos) << second;
 }
 
 } // namespace

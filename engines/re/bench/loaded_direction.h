@@ -9,6 +9,7 @@
 
 #include "tvtesting/engine_session.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -34,6 +35,25 @@ inline std::string ToCp866(const std::string &utf8) {
         else
             return {};
         i += 2;
+    }
+    return out;
+}
+
+// UTF-8 text in code page 866: Cyrillic letters converted, ASCII kept, any other character
+// a blank.
+inline std::string TextToCp866(const std::string &utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        std::size_t length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+        length = std::min(length, utf8.size() - i);
+        if (length == 1) {
+            out += static_cast<char>(b);
+        } else {
+            const std::string letter = ToCp866(utf8.substr(i, length));
+            out += letter.empty() ? std::string(" ") : letter;
+        }
+        i += length;
     }
     return out;
 }

@@ -1,8 +1,11 @@
 // Translates a generated Russian text of at least 100,000 words through the built REXLAT32's
 // Translate, with its synthesis module, the built dictionary library and the built sample data
-// of the direction, and prints words per CPU-second and the peak resident size. The words are
+// of the direction, as requests of up to 32,767 and of up to 500 bytes, and prints words per
+// CPU-second, instructions per word and the peak resident size. The words are
 // the one-word headwords of the sample dictionary's source. Arguments, both optional:
 //     rexlat32_throughput [BUILT_DATA_FOLDER [DICTIONARY_SOURCE]]
+// With TRALVEX_BENCH_TEXT naming a UTF-8 text file it also translates that file as it stands
+// (bench/README.md: comparing with another translator).
 #include "loaded_direction.h"
 
 #include "tvtesting/throughput_host.h"
@@ -19,8 +22,6 @@
 namespace {
 
 constexpr int kWords = 120000;
-// Texts given to one Translate call stay well under the request's 16-bit length.
-constexpr std::size_t kPieceBytes = 30000;
 
 // The one-word Cyrillic headwords of a dictionary source ("entry WORD" lines).
 std::vector<std::string> HeadwordsOf(const char *path) {
@@ -51,10 +52,7 @@ char Capital(char c) {
 
 } // namespace
 
-using tralvex_bench::Callback;
-using tralvex_bench::CpuSeconds;
 using tralvex_bench::PeakResidentMb;
-using tralvex_bench::Sink;
 
 int main(int argc, char **argv) {
     if (argc > 3) {
@@ -80,39 +78,11 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    // Sentences of 5 to 16 words, the word order fixed by a small generator.
-    std::vector<std::string> pieces(1);
-    unsigned state = 12345;
-    int sentence = 0;
-    for (int w = 0; w < kWords; ++w) {
-        state = state * 1103515245u + 12345u;
-        std::string word = vocabulary[(state >> 16) % vocabulary.size()];
-        if (sentence == 0)
-            word[0] = Capital(word[0]);
-        const bool last = ++sentence >= 5 + static_cast<int>((state >> 8) % 12);
-        pieces.back() += word + (last ? ". " : " ");
-        if (last) {
-            sentence = 0;
-            if (pieces.back().size() > kPieceBytes)
-                pieces.emplace_back();
-        }
-    }
-
-    Sink sink;
-    const double start = CpuSeconds();
-    int failed = 0;
-    for (std::string &piece : pieces) {
-        TranslateRequest request{piece.data(), static_cast<std::uint16_t>(piece.size()), &sink};
-        if (translate(&request, &Callback) != 0)
-            ++failed;
-    }
-    const double seconds = CpuSeconds() - start;
-
+    const std::vector<std::string> sentences =
+        tralvex_bench::GeneratedSentences(vocabulary, kWords, Capital);
     std::printf("vocabulary: %zu words\n", vocabulary.size());
-    std::printf("words: %d in %zu requests (%d failed), %zu chunks, %zu output bytes\n", kWords,
-                pieces.size(), failed, sink.chunks, sink.bytes);
-    std::printf("cpu seconds: %.3f\n", seconds);
-    std::printf("words per cpu-second: %.0f\n", seconds > 0 ? kWords / seconds : 0.0);
+    int failed = tralvex_bench::RunRequestRows(translate, sentences, kWords);
+    failed += tralvex_bench::RunFileRow(translate, rebench::TextToCp866);
     std::printf("peak resident: %.1f MB\n", PeakResidentMb());
     return failed == 0 ? 0 : 1;
 }

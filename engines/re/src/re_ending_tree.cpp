@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
 
 namespace rexlat {
 
@@ -23,12 +22,12 @@ constexpr int kDictionaryCap = 64;
 
 // Looks the candidate up: true when the dictionary holds it as an entry
 // of a Russian paradigm (or of class 6 or 5).
-bool CandidateFound(TranslationContext &context, const std::string &lookup, std::int16_t mode) {
+bool CandidateFound(TranslationContext &context, const char *lookup, std::int16_t mode) {
     for (int attempt = 0; attempt < kDictionaryCap; ++attempt) {
         std::int16_t found = 0;
-        LookupWordAndPhrase(context, lookup.c_str(), context.lexical.wordEntry,
-                            context.lexical.phraseEntry, &context.lexical.phraseLength, &found,
-                            &context.lexical.dictIndex, &context.lexical.phraseDictIndex);
+        LookupWordAndPhrase(context, lookup, context.lexical.wordEntry, context.lexical.phraseEntry,
+                            &context.lexical.phraseLength, &found, &context.lexical.dictIndex,
+                            &context.lexical.phraseDictIndex);
         if (found == 0 || (mode == 1 && context.lexical.phraseLength == 0))
             return false;
         const char *code = context.lexical.wordEntry.code;
@@ -53,11 +52,15 @@ void WalkEndingTree(TranslationContext &context, std::int16_t *node, char *word,
     if (node == nullptr || word == nullptr || position == nullptr)
         return;
     int length = static_cast<int>(strnlen(word, kWordLimit));
-    std::string tail;
+    // What follows the stem in each lookup: the rest of a split form, else the sentence after
+    // the word, so that a phrase starting with the stem is found too.
+    const char *tail = nullptr;
+    int tailLength = 0;
     if (split == 1) {
         const char *blank = static_cast<const char *>(std::memchr(word, ' ', length));
         if (blank != nullptr && blank > word) {
-            tail.assign(blank, std::min<std::size_t>(strnlen(blank, kWordLimit), kWordLimit));
+            tail = blank;
+            tailLength = static_cast<int>(strnlen(blank, kWordLimit));
             length = static_cast<int>(blank - word);
         } else {
             split = 0;
@@ -69,18 +72,24 @@ void WalkEndingTree(TranslationContext &context, std::int16_t *node, char *word,
     std::memcpy(text, word, static_cast<std::size_t>(length));
     text[length] = ' ';
     const auto tryStem = [&] {
-        std::string lookup(text, static_cast<std::size_t>(*position - 1));
-        if (split == 1) {
-            lookup += tail;
-        } else if (const unsigned char *sentence = context.SentenceText()) {
-            const int from =
-                std::clamp<int>(context.lexical.textPos, 0, rupair::kSentenceBufferSize);
-            const int end = std::min<int>(from + kSentenceTail, context.chunk.chunkLength);
-            for (int i = from; i < end; ++i)
-                lookup += static_cast<char>(sentence[i]);
+        if (split != 1) {
+            tail = nullptr;
+            tailLength = 0;
+            if (const unsigned char *sentence = context.SentenceText()) {
+                const int from =
+                    std::clamp<int>(context.lexical.textPos, 0, rupair::kSentenceBufferSize);
+                const int end = std::min<int>(from + kSentenceTail, context.chunk.chunkLength);
+                tail = reinterpret_cast<const char *>(sentence) + from;
+                tailLength = std::max(0, end - from);
+            }
         }
-        if (lookup.size() > kLookupLimit)
-            lookup.resize(kLookupLimit);
+        char lookup[kLookupLimit + 1];
+        const int stem = std::clamp<int>(*position - 1, 0, length);
+        std::memcpy(lookup, text, static_cast<std::size_t>(stem));
+        const int rest = std::min(tailLength, kLookupLimit - stem);
+        if (rest > 0)
+            std::memcpy(lookup + stem, tail, static_cast<std::size_t>(rest));
+        lookup[stem + std::max(rest, 0)] = 0;
         if (CandidateFound(context, lookup, mode))
             return true;
         context.lexical.dictIndex = 0;

@@ -44,8 +44,15 @@ bool InOpen(std::int16_t p, std::int16_t low, std::int16_t high) {
     return p > low && p < high;
 }
 
+// Whether c is one of the characters of set; a loop of its own, as the sets are a few
+// characters long and every feature access asks several of them.
 bool In(char c, const char *set) {
-    return c != 0 && std::strchr(set, c) != nullptr;
+    if (c == 0)
+        return false;
+    for (; *set != 0; ++set)
+        if (*set == c)
+            return true;
+    return false;
 }
 
 // The start of the block of a reading in a word of class c, -1 when none.

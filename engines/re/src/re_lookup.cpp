@@ -81,10 +81,12 @@ void LookupWordAndPhrase(TranslationContext &context, const char *key, rupair::U
                          std::int16_t *phraseDictIndex) {
     *phraseLength = 0;
     *found = 0;
-    std::uint8_t prefixed[kLookupSize + 2] = {};
+    // The key with its length in front and a NUL after it; the bytes beyond are never read.
+    std::uint8_t prefixed[kLookupSize + 2];
     const int length = static_cast<int>(strnlen(key, kLookupSize));
     prefixed[0] = static_cast<std::uint8_t>(length);
     std::memcpy(prefixed + 1, key, length);
+    prefixed[length + 1] = 0;
     DictEntry rawWord{};
     DictPhraseEntry rawPhrase{};
     rawWord.wordLength = rupair::kEntryWordLength;

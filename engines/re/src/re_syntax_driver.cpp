@@ -220,7 +220,11 @@ void CompleteSentenceEnd(TranslationContext &context) {
         context.items->data()[0].code[rupair::kCodeClass] = '.';
 }
 
-void HostOverrideUnknown(TranslationContext &context) {
+namespace {
+
+// Offers the word at wordIndex to the host when no dictionary knew it (or it is an unmarked
+// name), transliterated first when the host asks for it.
+void OfferUnknownWord(TranslationContext &context) {
     const int i = context.wordIndex;
     rupair::WordNode *node = NodeAt(context, i);
     if (node != nullptr && node->tokenClass == 'W' &&
@@ -255,8 +259,15 @@ void HostOverrideUnknown(TranslationContext &context) {
         }
         tvframe::SendUnknownDone(context.host);
     }
+}
+
+} // namespace
+
+void HostOverrideUnknown(TranslationContext &context) {
+    PerWord(context, [&] { OfferUnknownWord(context); });
     // An unknown word keeps the capitals it was written with (a name the dictionary does not
-    // know); any other mark of it goes.
+    // know); any other mark of it goes. Nothing the host is offered reads these marks, so one
+    // pass after the last word does for the chunk.
     for (int k = 1; k <= Count(context); ++k)
         if (rupair::WordNode *word = NodeAt(context, k);
             word != nullptr && Unknown(*word) &&
@@ -291,7 +302,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     });
     GroupDigits(context);
     CompleteSentenceEnd(context);
-    PerWord(context, [&] { HostOverrideUnknown(context); });
+    HostOverrideUnknown(context);
     context.wordIndex = static_cast<std::int16_t>(Count(context));
     context.syntax.itemRangeFirst = 1;
     context.syntax.itemRangeEnd = static_cast<std::int16_t>(context.wordIndex + 1);

@@ -37,6 +37,7 @@ void RecognizeDateTime(TranslationContext &context);
 void FixCodesAfterWalk(TranslationContext &context);
 void MergeEnclosedWord(TranslationContext &context);
 void CompleteSentenceEnd(TranslationContext &context);
+// Offers every unknown word of the chunk to the host, then clears their marks.
 void HostOverrideUnknown(TranslationContext &context);
 
 } // namespace rexlat

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -16,6 +17,23 @@ constexpr int kInt16Max = std::numeric_limits<std::int16_t>::max();
 // Length of a string as the 16-bit counts of this toolkit see it.
 int Length16(const char *str) {
     return static_cast<int>(strnlen(str, static_cast<std::size_t>(kInt16Max)));
+}
+
+// Length of a string, at most limit; a loop of its own, as the texts are short.
+int BoundedLength(const char *str, int limit) {
+    int n = 0;
+    while (n < limit && str[n] != '\0') {
+        ++n;
+    }
+    return n;
+}
+
+// Whether the bytes [a, a + aLength) and [b, b + bLength) share any byte.
+bool Overlaps(const char *a, int aLength, const char *b, int bLength) {
+    const auto aStart = reinterpret_cast<std::uintptr_t>(a);
+    const auto bStart = reinterpret_cast<std::uintptr_t>(b);
+    return aStart < bStart + static_cast<std::uintptr_t>(bLength) &&
+           bStart < aStart + static_cast<std::uintptr_t>(aLength);
 }
 
 std::int16_t ToPosition(int index) {
@@ -38,7 +56,14 @@ void CopySubstring(const char *src, std::int16_t start, std::int16_t count, char
 }
 
 void CopyString(const char *src, char *dst, std::int16_t size) {
-    CopySubstring(src, 0, static_cast<std::int16_t>(Length16(src)), dst, size);
+    if (size < 0) {
+        return;
+    }
+    const int n = BoundedLength(src, size);
+    if (n > 0 && dst != src) {
+        std::memmove(dst, src, static_cast<std::size_t>(n));
+    }
+    dst[n] = '\0';
 }
 
 void CopyUntilChar(const char *src, char stop, char *dst, std::int16_t count) {
@@ -70,14 +95,24 @@ void ConcatStrings(const char *first, const char *second, char *dst, std::int16_
     if (size < 0) {
         return;
     }
-    // The join is built apart first, so dst may be either source.
     const int limit = std::min<int>(size, kConcatMaxSize);
-    char work[kConcatMaxSize + 1];
-    const int firstLength = std::min(Length16(first), limit);
-    std::memcpy(work, first, static_cast<std::size_t>(firstLength));
-    const int secondLength = std::min(Length16(second), limit - firstLength);
-    std::memcpy(work + firstLength, second, static_cast<std::size_t>(secondLength));
+    const int firstLength = BoundedLength(first, limit);
+    const int secondLength = BoundedLength(second, limit - firstLength);
     const int total = firstLength + secondLength;
+    // dst may be either source: the join is built apart first unless the sources lie outside
+    // what is written (dst itself being the first source).
+    if (!Overlaps(second, secondLength, dst, total + 1) &&
+        (dst == first || !Overlaps(first, firstLength, dst, total + 1))) {
+        if (dst != first) {
+            std::memcpy(dst, first, static_cast<std::size_t>(firstLength));
+        }
+        std::memcpy(dst + firstLength, second, static_cast<std::size_t>(secondLength));
+        dst[total] = '\0';
+        return;
+    }
+    char work[kConcatMaxSize + 1];
+    std::memcpy(work, first, static_cast<std::size_t>(firstLength));
+    std::memcpy(work + firstLength, second, static_cast<std::size_t>(secondLength));
     std::memcpy(dst, work, static_cast<std::size_t>(total));
     dst[total] = '\0';
 }

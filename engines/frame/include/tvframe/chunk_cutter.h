@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace tvframe {
 
@@ -62,6 +63,13 @@ struct ChunkState {
     std::int16_t carryLength = 0;
     std::int32_t carrySourcePosition = 0;
     std::array<unsigned char, kCarryCapacity> carryText{};
+    // The host text as the cutter reads it (the alphabet's dashes made '-' outside host tags,
+    // blanks after it for the look-ahead), made at the first chunk of a call and read by every
+    // later chunk of it from where the chunk before stopped.
+    std::vector<unsigned char> workText;
+    const unsigned char *workSource = nullptr;
+    std::int32_t workLength = -1;
+    const CutterAlphabet *workAlphabet = nullptr;
 };
 
 // Start of a translation call: the first chunk is next, nothing is carried

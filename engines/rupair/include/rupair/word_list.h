@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rupair/pointer_array.h"
+#include "rupair/recycled_blocks.h"
 #include "rupair/sentence_item.h"
 
 #include <array>
@@ -20,7 +21,7 @@ inline constexpr std::int16_t kWordListGrowth = 250;
 inline constexpr std::int16_t kFormFlag = 1000;
 
 // One Russian word (or fixed text) of an alternative.
-struct ReadingVariant {
+struct ReadingVariant : RecycledBlock {
     std::int16_t paradigm = 0;
     std::int16_t form = 0;
     std::array<char, kVariantTextLength + 1> text{};
@@ -37,7 +38,7 @@ std::int16_t IsInOpenRange(std::int16_t value, std::int16_t low, std::int16_t hi
 char FoldTokenClass(char tokenClass);
 
 // One alternative of a word: owned ReadingVariant blocks.
-class WordReading : public CPointerArray {
+class WordReading : public CPointerArray, public RecycledBlock {
 public:
     explicit WordReading(std::int16_t capacity = 1, std::int16_t growth = 1);
     ~WordReading() override;
@@ -55,7 +56,7 @@ public:
 
 // The part of a word node that dictionary records fill: English form, code
 // and the owned readings.
-class WordNodeBase : public CPointerArray {
+class WordNodeBase : public CPointerArray, public RecycledBlock {
 public:
     WordNodeBase();
     WordNodeBase(std::int16_t capacity, std::int16_t growth);
