@@ -340,14 +340,6 @@ void WriteSeparator(TranslationContext &context, char separator) {
         Append(context, separator == 0 ? " " : &separator, 1);
 }
 
-// The user's text of the current call; empty outside Translate.
-std::string_view SourceText(const TranslationContext &context) {
-    const TranslateRequest *request = context.host.request;
-    if (request == nullptr || request->text == nullptr)
-        return {};
-    return std::string_view(request->text, request->length);
-}
-
 // Takes back the blank after the text written so far (never one of the chunk's leading blanks):
 // the next item follows a mark the user wrote without a blank after it.
 void JoinToOutput(TranslationContext &context) {
@@ -359,7 +351,7 @@ void JoinToOutput(TranslationContext &context) {
 // whole, as the user typed it, in place of what its item holds of it (its fixed text, whatever
 // class the rules gave it); false for every other item.
 bool WriteLongWord(TranslationContext &context, const SentenceItem &item, bool joinNext) {
-    const std::string_view source = SourceText(context);
+    const std::string_view source = context.host.RequestText();
     if (source.data() == nullptr || item.paradigms[0] != kFixedTextParadigm)
         return false;
     const std::string_view run = tvframe::CopiedRunOfSpan(
@@ -392,8 +384,8 @@ void AssembleItem(TranslationContext &context, int index, bool &joinNext) {
         joinNext = false;
         return;
     }
-    const tvframe::MarkSpacing spacing =
-        rupair::SpacingOfItemMarks(context.positionMap, context.chunk, item, SourceText(context));
+    const tvframe::MarkSpacing spacing = rupair::SpacingOfItemMarks(
+        context.positionMap, context.chunk, item, context.host.RequestText());
     if (item.code[kCodeClass] == '0' && item.code[kCodeFeature] == '0')
         item.code[kCodeCaseMark] = ' ';
     char text[kItemTextLength + 1];

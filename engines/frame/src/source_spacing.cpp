@@ -65,6 +65,7 @@ MarkSpacing SpacingOfMark(const PositionMap &map, std::int32_t handle, std::stri
     if (!marks)
         return spacing;
     spacing.isMark = true;
+    spacing.nextStart = static_cast<std::int32_t>(end);
     spacing.joinBefore =
         span->start > 0 && !IsBlank(static_cast<unsigned char>(source[span->start - 1]));
     spacing.joinAfter = !blankAfter;

@@ -355,19 +355,11 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
     }
 }
 
-// The user's text of the current call; empty outside Translate.
-std::string_view SourceText(const TranslationContext &context) {
-    const TranslateRequest *request = context.host.request;
-    if (request == nullptr || request->text == nullptr)
-        return {};
-    return std::string_view(request->text, request->length);
-}
-
 // A word longer than a token, or a web or e-mail address, that no rule translated is written
 // whole, as the user typed it, in place of what its item holds of it.
 void KeepLongWord(TranslationContext &context, const rupair::SentenceItem &item,
                   std::vector<Part> &parts) {
-    const std::string_view source = SourceText(context);
+    const std::string_view source = context.host.RequestText();
     if (source.data() == nullptr || item.paradigms[0] != kFixedText)
         return;
     const std::string_view run = tvframe::CopiedRunOfSpan(
@@ -427,6 +419,40 @@ std::int32_t WriteParts(TranslationContext &context, OutputBuffer &buffer, const
         buffer.Put(' ');
     return start;
 }
+
+// A quotation that opens with a sentence gives the capital to the first word written in it.
+// When the synthesis put a word (an article) in front of the word the user wrote with the
+// capital, the capital is that word's, not the user's word's: an item of its own keeps none,
+// and an item that took the article among its words ('S', the last word's capital) takes it on
+// its first word.
+class QuotedCapital {
+public:
+    void Check(const rupair::PositionMap &map, rupair::SentenceItem &item) {
+        if (wordStart < 0)
+            return;
+        const rupair::SourceSpan *span = map.Span(item.paradigms[kHandlePair]);
+        if (span == nullptr || span->start != wordStart)
+            return;
+        char &mark = item.code[kCaseMarkPos];
+        if (wroteBefore && mark == 'L')
+            mark = ' ';
+        else if (mark == 'S')
+            mark = 'L';
+        wordStart = -1;
+    }
+    void Wrote(bool wrote, const tvframe::MarkSpacing &spacing) {
+        if (spacing.opensSentence) {
+            wordStart = spacing.nextStart;
+            wroteBefore = false;
+        } else if (wrote) {
+            wroteBefore = true;
+        }
+    }
+
+private:
+    std::int32_t wordStart = -1;
+    bool wroteBefore = false;
+};
 
 // Blank runs, commas before other punctuation, and the blank after the last item.
 // The host text's leading blanks (from first on) are kept as they are.
@@ -540,11 +566,13 @@ void AssembleOutput(TranslationContext &context) {
     const int count = std::clamp<int>(context.wordIndex, 0, kMaxChunkItems);
     // The item written last is a mark the user wrote without a blank after it.
     bool joinNext = false;
+    QuotedCapital quoted;
     for (int i = 1; i <= count; ++i) {
         rupair::SentenceItem &item = context.Items()[i];
         char *code = item.code;
-        const tvframe::MarkSpacing spacing =
-            rupair::SpacingOfItemMarks(context.positions, context.chunk, item, SourceText(context));
+        const tvframe::MarkSpacing spacing = rupair::SpacingOfItemMarks(
+            context.positions, context.chunk, item, context.host.RequestText());
+        quoted.Check(context.positions, item);
         if (code[kClassPos] == '0' && code[kSecondPos] == '0' &&
             !IsWrittenCapitalMark(code[kCaseMarkPos]))
             code[kCaseMarkPos] = ' ';
@@ -569,6 +597,7 @@ void AssembleOutput(TranslationContext &context) {
             WriteParts(context, buffer, code, parts, joinNext || spacing.joinBefore);
         if (written >= 0)
             joinNext = spacing.joinAfter;
+        quoted.Wrote(written >= 0, spacing);
         const std::int32_t start = written >= 0 ? written : before;
         // A quotation that opens with a sentence gives its first written word the capital.
         if (spacing.opensSentence)

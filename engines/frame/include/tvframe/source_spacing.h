@@ -25,6 +25,8 @@ struct MarkSpacing {
     bool tabs = false;
     // A quote with a capital letter right after it: a quotation that opens with a sentence.
     bool opensSentence = false;
+    // Where the user's text goes on after the marks (the capitalised word of opensSentence).
+    std::int32_t nextStart = -1;
 };
 
 // The second word of a word written with a slash inside ("and/or"), as the compound rules
