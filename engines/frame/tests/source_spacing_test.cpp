@@ -1,3 +1,5 @@
+#include "test_alphabet.h"
+
 #include "tvframe/source_spacing.h"
 
 #include <gtest/gtest.h>
@@ -7,18 +9,9 @@
 namespace tvframe {
 namespace {
 
-// ASCII letters and digits as the cutter's classes have them; 0x9F a national capital, 0xB4 a
-// quote byte beyond ASCII.
+// The tests' code page 850 with 0xB4 as a quote byte beyond ASCII.
 CutterAlphabet TestAlphabet() {
-    CutterAlphabet alphabet;
-    for (int c = 'a'; c <= 'z'; ++c)
-        alphabet.classes[c] = kLatinSmall;
-    for (int c = 'A'; c <= 'Z'; ++c)
-        alphabet.classes[c] = kLatinCapital;
-    for (int c = '0'; c <= '9'; ++c)
-        alphabet.classes[c] = kDigitOrDollar;
-    alphabet.classes[0x9F] = kNationalCapital;
-    alphabet.classes['\t'] = kControlOrGraphic;
+    CutterAlphabet alphabet = frametest::Cp850(true);
     alphabet.quoteBytes[0] = 0xB4;
     return alphabet;
 }
@@ -45,7 +38,7 @@ TEST(SourceSpacing, MarksTakeTheSpacingOfTheirSpan) {
         {"said: \"The", 6, 1, "\"", true, false, true, false, true},
         {"open.\" she", 5, 1, "\"", true, true, false, false, false},
         {"\"x\"", 0, 1, "\"", true, false, true, false, false},
-        {"x \xB4\x9F", 2, 1, "\xB4", true, false, true, false, true},
+        {"x \xB4\x90", 2, 1, "\xB4", true, false, true, false, true},
         {"a\tb", 1, 1, "\t", true, true, true, true, false},
         {"a \t b", 2, 1, "\t", true, false, false, true, false},
         {"Well...", 4, 3, "...", true, true, false, false, false},
