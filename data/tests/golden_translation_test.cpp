@@ -42,5 +42,25 @@ TEST_F(EnRuTranslation, TheGeneralTemplateAddsTheUserDictionary) {
     EXPECT_NE(with.find("ереводчик"), std::string::npos) << with;
 }
 
+// Marks come back with the spacing the user gave them, and a quotation that opens with a
+// sentence keeps its capital when the word that had it is not translated (an article).
+TEST_F(EnRuTranslation, MarksKeepTheirSpacingAndQuotationsTheirCapital) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"He said: \"The door is open.\"", "Он сказал: \"Дверь открыта.\""},
+        {"\"Open the door,\" she said.", "\"Откройте дверь,\" она сказала."},
+        {"Well...", "Хорошо..."},
+        {"The cat\tsleeps.", "Кошка(кот)\tспит."},
+        {"\"The dog sleeps.\" The cat sleeps.", "\"Собака спит.\" Кошка(кот) спит."},
+        {"I read the book (the new book) yesterday.", "Я читаю книгу (новая книга) вчера."},
+        {"the cat/dog", "Кошка/собака"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

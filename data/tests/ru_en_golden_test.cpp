@@ -99,6 +99,25 @@ TEST_F(RuEnTranslation, EverydayTextComesBackWhole) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// Marks come back with the spacing the user gave them, and a quotation that opens with a
+// sentence starts with a capital.
+TEST_F(RuEnTranslation, MarksKeepTheirSpacingAndQuotationsTheirCapital) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Он сказал: \"Дверь открыта.\"", "He has said: \"A door otkryta.\""},
+        {"\"Кот спит,\" сказал он.", "\"The cat sleeps,\" he has said."},
+        {"Хорошо...", "Well..."},
+        {"Кот спит\tсобака спит.", "The cat sleeps\ta dog sleeps."},
+        {"Он читал книгу (новую книгу) вчера.", "He read a book (new book) yesterday."},
+        {"кот/собака", "Cat/dog"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // Inflected forms of the sample's stems are words the engine knows, through its IsInDict entry
 // as the translator loaded it; a stem with an ending that is no form of its paradigm is not.
 TEST_F(RuEnTranslation, IsInDictKnowsInflectedForms) {

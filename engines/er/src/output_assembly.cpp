@@ -6,9 +6,11 @@
 #include "word_forms.h"
 
 #include "rupair/char_class.h"
+#include "rupair/chunk_cutter.h"
 #include "rupair/strings.h"
 #include "rupair/user_marks.h"
 #include "tvframe/copied_runs.h"
+#include "tvframe/source_spacing.h"
 
 #include <algorithm>
 #include <cstring>
@@ -141,6 +143,7 @@ struct Part {
     std::int16_t paradigm;
     std::int16_t form;
     char inflected[kItemTextLength + 1];
+    bool joinsPrevious; // the second word of a word with a slash inside
 };
 
 struct ItemParts {
@@ -182,6 +185,7 @@ void Split(const SentenceItem &item, const char *text, ItemParts &out) {
         part.paradigm = item.paradigms[out.count];
         part.form = item.forms[out.count];
         part.inflected[0] = 0;
+        part.joinsPrevious = false;
         ++out.count;
         length = 0;
     }
@@ -336,16 +340,22 @@ void WriteSeparator(TranslationContext &context, char separator) {
         Append(context, separator == 0 ? " " : &separator, 1);
 }
 
+// Takes back the blank after the text written so far (never one of the chunk's leading blanks):
+// the next item follows a mark the user wrote without a blank after it.
+void JoinToOutput(TranslationContext &context) {
+    if (context.output.outputPosition > context.chunk.leadingBlanks && LastOutput(context) == ' ')
+        --context.output.outputPosition;
+}
+
 // A word longer than a token, or a web or e-mail address, that no rule translated is written
 // whole, as the user typed it, in place of what its item holds of it (its fixed text, whatever
 // class the rules gave it); false for every other item.
-bool WriteLongWord(TranslationContext &context, const SentenceItem &item, std::int32_t start) {
-    const TranslateRequest *request = context.host.request;
-    if (request == nullptr || request->text == nullptr || item.paradigms[0] != kFixedTextParadigm)
+bool WriteLongWord(TranslationContext &context, const SentenceItem &item, bool joinNext) {
+    const std::string_view source = context.host.RequestText();
+    if (source.data() == nullptr || item.paradigms[0] != kFixedTextParadigm)
         return false;
-    const std::string_view run =
-        tvframe::CopiedRunOfSpan(context.positionMap, item.paradigms[kHandlePair],
-                                 std::string_view(request->text, request->length), kMaxTokenChars);
+    const std::string_view run = tvframe::CopiedRunOfSpan(
+        context.positionMap, item.paradigms[kHandlePair], source, kMaxTokenChars);
     if (run.empty())
         return false;
     char held[kItemTextLength + 1];
@@ -353,6 +363,9 @@ bool WriteLongWord(TranslationContext &context, const SentenceItem &item, std::i
     rupair::ReleaseUserMarks(held, std::strlen(held));
     if (!tvframe::HoldsStartOf(held, run, kMaxTokenChars))
         return false;
+    if (joinNext)
+        JoinToOutput(context);
+    const std::int32_t start = context.output.outputPosition;
     Append(context, run.data(), static_cast<std::int32_t>(run.size()));
     Append(context, " ", 1);
     context.output.capitalizeNext = 0;
@@ -363,11 +376,16 @@ bool WriteLongWord(TranslationContext &context, const SentenceItem &item, std::i
     return true;
 }
 
-void AssembleItem(TranslationContext &context, int index) {
+// Writes item index. joinNext is true when the item written last is a mark that the user wrote
+// without a blank after it; it becomes the same for this item when this item writes anything.
+void AssembleItem(TranslationContext &context, int index, bool &joinNext) {
     SentenceItem &item = context.Items()[index];
-    const std::int32_t start = context.output.outputPosition;
-    if (WriteLongWord(context, item, start))
+    if (WriteLongWord(context, item, joinNext)) {
+        joinNext = false;
         return;
+    }
+    const tvframe::MarkSpacing spacing = rupair::SpacingOfItemMarks(
+        context.positionMap, context.chunk, item, context.host.RequestText());
     if (item.code[kCodeClass] == '0' && item.code[kCodeFeature] == '0')
         item.code[kCodeCaseMark] = ' ';
     char text[kItemTextLength + 1];
@@ -395,6 +413,10 @@ void AssembleItem(TranslationContext &context, int index) {
             GenerateWordForm(context, word, part.paradigm, part.form, part.inflected);
         if (part.inflected[0] == 0)
             part.separator = 0;
+        if (std::string_view(part.inflected).starts_with(tvframe::kInnerSlashPart)) {
+            rupair::DeleteChars(part.inflected, 1, 1);
+            part.joinsPrevious = true;
+        }
     }
     if (quote == '"' || quote == '(')
         EncloseFirstAlternative(parts, quote);
@@ -434,7 +456,8 @@ void AssembleItem(TranslationContext &context, int index) {
         }
     }
     const unsigned char letter = static_cast<unsigned char>(item.code[kCodeClass]);
-    if (IsSentenceEnd(letter))
+    // Tabs are the user's layout, not a sentence mark.
+    if (IsSentenceEnd(letter) && !(spacing.isMark && spacing.tabs))
         context.output.capitalizeNext = 1;
     if (context.output.capitalizeNext == 1 && letter == kOutsideMark && parts.count > 0 &&
         std::strchr(parts.parts[parts.count - 1].inflected, ' ') != nullptr)
@@ -442,11 +465,18 @@ void AssembleItem(TranslationContext &context, int index) {
 
     char lastSeparator = ' ';
     bool wrote = false;
+    std::int32_t start = context.output.outputPosition;
     for (int k = 0; k < parts.count; ++k) {
         const Part &part = parts.parts[k];
         const int length = static_cast<int>(std::strlen(part.inflected));
         if (length == 0)
             continue;
+        if (!wrote && (joinNext || spacing.joinBefore)) {
+            JoinToOutput(context);
+            start = context.output.outputPosition;
+        }
+        if (wrote && part.joinsPrevious)
+            JoinToOutput(context);
         const unsigned char first = static_cast<unsigned char>(part.inflected[0]);
         if (context.output.outputPosition > 0 && LastOutput(context) == ' ' &&
             (InSet(first, kClosingPunctuation) || (first == '.' && letter == '.')))
@@ -469,7 +499,11 @@ void AssembleItem(TranslationContext &context, int index) {
             start > 0 && context.output.outputBuffer[start - 1] != ' ' ? start - 1 : start;
         context.positionMap.AddTargetSpan(first, context.output.outputPosition - 1,
                                           item.paradigms[kHandlePair]);
+        joinNext = spacing.joinAfter;
     }
+    // A quotation that opens with a sentence gives its first written word the capital.
+    if (spacing.opensSentence)
+        context.output.capitalizeNext = 1;
 }
 
 } // namespace
@@ -507,8 +541,9 @@ void AssembleOutput(TranslationContext &context) {
     // The rest of a word cut at the chunk's end starts no sentence.
     context.output.capitalizeNext = context.chunk.continuesWord ? 0 : 1;
     const int count = std::clamp<int>(context.itemCount, 0, kItemCapacity - 1);
+    bool joinNext = false;
     for (int i = 1; i <= count; ++i)
-        AssembleItem(context, i);
+        AssembleItem(context, i, joinNext);
     // The blank after the last item goes; leading blanks stay.
     if (context.output.outputPosition > context.chunk.leadingBlanks)
         --context.output.outputPosition;

@@ -1,6 +1,9 @@
-// Text that no rule translates comes back whole: words longer than a token. The built
-// ERXLAT32 is loaded from a folder of its own and driven by a recording host.
+// Text that no rule translates comes back whole: words longer than a token, and the spacing the
+// user gave quotes, brackets, slashes, colons, ellipses and tabs. The built ERXLAT32 is loaded
+// from a folder of its own and driven by a recording host.
 #include "er_fixtures.h"
+
+#include "platform/oem_literal.h"
 
 #include "tvtesting/engine_session.h"
 #include "tvtesting/recording_host.h"
@@ -10,6 +13,10 @@
 #include <string>
 
 namespace {
+
+template <std::size_t N> std::string Oem(const platform::OemString<N> &text) {
+    return std::string(text.view());
+}
 
 class KeptText : public ::testing::Test {
 protected:
@@ -59,6 +66,48 @@ TEST_F(KeptText, WordsLongerThanATokenComeBackWhole) {
             EXPECT_NE(out.find(" " + c.word + " "), std::string::npos)
                 << c.text.substr(0, 60) << " -> " << out.substr(0, 100);
     }
+}
+
+// Quotes, brackets, a slash or a colon inside a word, an ellipsis and tabs keep the spacing the
+// user gave them: no blank where the text had none, its blanks where it had them. A tab is no
+// sentence mark: the word after it keeps its small letter.
+TEST_F(KeptText, MarksKeepTheSpacingOfTheText) {
+    struct Case {
+        const char *text;
+        std::string want;
+    };
+    const Case cases[] = {
+        // Quotes opening and closing a sentence, and inside one.
+        {"He said: \"Dog sleeps.\"", Oem(platform::oem866("He said: \"Собака спит.\""))},
+        {"\"Dog,\" she said.", Oem(platform::oem866("\"Собака,\" she said."))},
+        {"the \"big\" dog", Oem(platform::oem866("The \"большой\" собака"))},
+        {"He \"sleeps\".", Oem(platform::oem866("He \"спит\"."))},
+        {"'dog'", Oem(platform::oem866("'Собака'"))},
+        // Brackets.
+        {"(big dog)", Oem(platform::oem866("(Большой собака)"))},
+        {"dog (big) sleeps.", Oem(platform::oem866("Собака (большой) спит."))},
+        {"<dog>", Oem(platform::oem866("<Собака>"))},
+        {"[dog]", Oem(platform::oem866("[Собака]"))},
+        // A slash inside a word, at its ends, and between blanks.
+        {"big/dog sleeps.", Oem(platform::oem866("Большой/собака спит."))},
+        {"/dog", Oem(platform::oem866("/собака"))},
+        {"dog/", Oem(platform::oem866("Собака/"))},
+        {"dog / sleeps", Oem(platform::oem866("Собака / спит"))},
+        // A colon inside a word.
+        {"at 10:30", Oem(platform::oem866("At 10:30"))},
+        {"x 12:30:45 y", Oem(platform::oem866("X 12:30:45 y"))},
+        {"dog:sleeps", Oem(platform::oem866("Dog:sleeps"))},
+        // Ellipses.
+        {"Well...", Oem(platform::oem866("Well..."))},
+        {"big dog... sleeps", Oem(platform::oem866("Большой собака... спит"))},
+        // Tabs, with and without blanks around them, and after a list label.
+        {"dog\tsleeps.", Oem(platform::oem866("Собака\tспит."))},
+        {"dog \t sleeps.", Oem(platform::oem866("Собака \t спит."))},
+        {"dog\t\tsleeps", Oem(platform::oem866("Собака\t\tспит"))},
+        {"a\tdog sleeps", Oem(platform::oem866("a\tСобака спит"))},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(c.text), c.want) << c.text;
 }
 
 } // namespace

@@ -117,7 +117,7 @@ TEST_F(PhraseLibrary, SentencesComeBackWithTheNodesOfTheirHyphenatedTokensAndPhr
         {"Keep sleeps in mind.", U(platform::oem866("Держать спит в ум."))},
         {"A 5-foot-wide house.", U(platform::oem866("С 5 футами по ширине дом."))},
         {"MiG-29", U(platform::oem866("МиГ -29"))},
-        {"Dogs and/or big houses.", U(platform::oem866("Собаки и / или большой дом."))},
+        {"Dogs and/or big houses.", U(platform::oem866("Собаки и/или большой дом."))},
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.text);

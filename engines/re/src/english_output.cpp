@@ -4,6 +4,7 @@
 #include "re_tokens.h"
 
 #include "platform/oem_literal.h"
+#include "rupair/chunk_cutter.h"
 #include "rupair/code_positions.h"
 #include "rupair/flex_tables.h"
 #include "rupair/quotes.h"
@@ -11,6 +12,7 @@
 #include "rupair/strings.h"
 #include "rupair/user_marks.h"
 #include "tvframe/copied_runs.h"
+#include "tvframe/source_spacing.h"
 
 #include <algorithm>
 #include <cstring>
@@ -67,6 +69,7 @@ struct Part {
     char separator = 0;       // '&' or '#' as cut
     char outputSeparator = 0; // what is written after the part
     std::string wordForm;
+    bool joinsPrevious = false; // the second word of a word with a slash inside
 };
 
 // Marker characters at a word start followed by a Latin letter or '&' go.
@@ -308,6 +311,10 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
             closing = -1;
         }
 
+        if (part.wordForm.starts_with(tvframe::kInnerSlashPart)) {
+            part.wordForm.erase(1, 1);
+            part.joinsPrevious = true;
+        }
         if (!part.wordForm.empty() && part.wordForm[0] == ' ')
             part.wordForm.erase(0, 1);
 
@@ -352,12 +359,11 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
 // whole, as the user typed it, in place of what its item holds of it.
 void KeepLongWord(TranslationContext &context, const rupair::SentenceItem &item,
                   std::vector<Part> &parts) {
-    const TranslateRequest *request = context.host.request;
-    if (request == nullptr || request->text == nullptr || item.paradigms[0] != kFixedText)
+    const std::string_view source = context.host.RequestText();
+    if (source.data() == nullptr || item.paradigms[0] != kFixedText)
         return;
-    const std::string_view run =
-        tvframe::CopiedRunOfSpan(context.positions, item.paradigms[kHandlePair],
-                                 std::string_view(request->text, request->length), kMaxTokenChars);
+    const std::string_view run = tvframe::CopiedRunOfSpan(
+        context.positions, item.paradigms[kHandlePair], source, kMaxTokenChars);
     if (run.empty())
         return;
     std::string held(item.text, strnlen(item.text, kTextLength));
@@ -372,13 +378,20 @@ void KeepLongWord(TranslationContext &context, const rupair::SentenceItem &item,
     parts.assign(1, whole);
 }
 
-void WriteParts(TranslationContext &context, OutputBuffer &buffer, const char *code,
-                const std::vector<Part> &parts) {
+// Writes the item's parts; join takes back the blank before them (never one of the chunk's
+// leading blanks), where the user wrote a mark and this item without a blank between them.
+// Where the first part was written, or -1 when nothing was.
+std::int32_t WriteParts(TranslationContext &context, OutputBuffer &buffer, const char *code,
+                        const std::vector<Part> &parts, bool join) {
     const bool marked = (context.host.optionWord & kMarkedAlternatives) != 0;
     bool wrote = false;
+    std::int32_t start = -1;
     for (const Part &part : parts) {
         if (part.wordForm.empty())
             continue;
+        if ((wrote ? part.joinsPrevious : join) && buffer.Used() > context.chunk.leadingBlanks &&
+            buffer.At(buffer.Used() - 1) == ' ')
+            buffer.DropLast();
         const auto first = static_cast<unsigned char>(part.wordForm[0]);
         if (buffer.Used() > 0 && buffer.At(buffer.Used() - 1) == ' ' &&
             (InSet(first, kClosingPunctuation) || (first == '.' && code[kClassPos] == '.')))
@@ -388,6 +401,8 @@ void WriteParts(TranslationContext &context, OutputBuffer &buffer, const char *c
             buffer.DropLast();
         std::string written = part.wordForm;
         rupair::ReleaseUserMarks(written.data(), written.size());
+        if (!wrote)
+            start = buffer.Used();
         buffer.Put(written.data(), static_cast<std::int32_t>(written.size()));
         const char separator = part.outputSeparator == '\0' ? ' ' : part.outputSeparator;
         if (marked && separator == '(')
@@ -402,7 +417,42 @@ void WriteParts(TranslationContext &context, OutputBuffer &buffer, const char *c
     }
     if (wrote && buffer.At(buffer.Used() - 1) != ' ')
         buffer.Put(' ');
+    return start;
 }
+
+// A quotation that opens with a sentence gives the capital to the first word written in it.
+// When the synthesis put a word (an article) in front of the word the user wrote with the
+// capital, the capital is that word's, not the user's word's: an item of its own keeps none,
+// and an item that took the article among its words ('S', the last word's capital) takes it on
+// its first word.
+class QuotedCapital {
+public:
+    void Check(const rupair::PositionMap &map, rupair::SentenceItem &item) {
+        if (wordStart < 0)
+            return;
+        const rupair::SourceSpan *span = map.Span(item.paradigms[kHandlePair]);
+        if (span == nullptr || span->start != wordStart)
+            return;
+        char &mark = item.code[kCaseMarkPos];
+        if (wroteBefore && mark == 'L')
+            mark = ' ';
+        else if (mark == 'S')
+            mark = 'L';
+        wordStart = -1;
+    }
+    void Wrote(bool wrote, const tvframe::MarkSpacing &spacing) {
+        if (spacing.opensSentence) {
+            wordStart = spacing.nextStart;
+            wroteBefore = false;
+        } else if (wrote) {
+            wroteBefore = true;
+        }
+    }
+
+private:
+    std::int32_t wordStart = -1;
+    bool wroteBefore = false;
+};
 
 // Blank runs, commas before other punctuation, and the blank after the last item.
 // The host text's leading blanks (from first on) are kept as they are.
@@ -514,9 +564,15 @@ void AssembleOutput(TranslationContext &context) {
     out.capitalizeNext = context.chunk.continuesWord ? 0 : 1;
 
     const int count = std::clamp<int>(context.wordIndex, 0, kMaxChunkItems);
+    // The item written last is a mark the user wrote without a blank after it.
+    bool joinNext = false;
+    QuotedCapital quoted;
     for (int i = 1; i <= count; ++i) {
         rupair::SentenceItem &item = context.Items()[i];
         char *code = item.code;
+        const tvframe::MarkSpacing spacing = rupair::SpacingOfItemMarks(
+            context.positions, context.chunk, item, context.host.RequestText());
+        quoted.Check(context.positions, item);
         if (code[kClassPos] == '0' && code[kSecondPos] == '0' &&
             !IsWrittenCapitalMark(code[kCaseMarkPos]))
             code[kCaseMarkPos] = ' ';
@@ -528,14 +584,24 @@ void AssembleOutput(TranslationContext &context) {
         SetSeparators(parts);
         FormParts(context, i, parts);
         KeepLongWord(context, item, parts);
-        if (IsSentenceEnd(static_cast<unsigned char>(code[kClassPos]))) {
+        // Tabs are the user's layout, not a sentence mark.
+        if (IsSentenceEnd(static_cast<unsigned char>(code[kClassPos])) &&
+            !(spacing.isMark && spacing.tabs)) {
             out.capitalizeNext = 1;
             if (static_cast<unsigned char>(code[kClassPos]) == kSentenceDash && !parts.empty() &&
                 parts.back().wordForm.find(' ') != std::string::npos)
                 out.capitalizeNext = 0;
         }
-        const std::int32_t start = buffer.Used();
-        WriteParts(context, buffer, code, parts);
+        const std::int32_t before = buffer.Used();
+        const std::int32_t written =
+            WriteParts(context, buffer, code, parts, joinNext || spacing.joinBefore);
+        if (written >= 0)
+            joinNext = spacing.joinAfter;
+        quoted.Wrote(written >= 0, spacing);
+        const std::int32_t start = written >= 0 ? written : before;
+        // A quotation that opens with a sentence gives its first written word the capital.
+        if (spacing.opensSentence)
+            out.capitalizeNext = 1;
         std::int32_t end = buffer.Used();
         while (end > start && buffer.At(end - 1) == ' ')
             --end;

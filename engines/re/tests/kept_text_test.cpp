@@ -1,5 +1,6 @@
 // Text that no rule translates comes back whole: runs of numbers past what one item holds,
-// words longer than a token. The built REXLAT32 is loaded from a folder of its own, with
+// words longer than a token, and the spacing the user gave quotes, brackets, slashes, colons,
+// ellipses and tabs. The built REXLAT32 is loaded from a folder of its own, with
 // REGENMOD in its data directory, and driven by a recording host.
 #include "re_fixtures.h"
 
@@ -15,6 +16,10 @@ namespace {
 
 using rexlat::testing::DataFolder;
 using rexlat::testing::kDirectionPrefix;
+
+template <std::size_t N> std::string Oem(const platform::OemString<N> &text) {
+    return std::string(text.view());
+}
 
 // n copies of word, each followed by a blank.
 std::string Repeat(const std::string &word, int n) {
@@ -100,6 +105,39 @@ TEST_F(KeptText, AddressesComeBackAsWritten) {
         {"mail info@fsf.org today", "mail info@fsf.org today"},
         {"https://example.org/" + std::string(60, 'p') + "/index.html",
          "https://example.org/" + std::string(60, 'p') + "/index.html"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(c.text), c.want) << c.text;
+}
+
+// Quotes, brackets, a slash or a colon inside a word, an ellipsis and tabs keep the spacing the
+// user gave them: no blank where the text had none, its blanks where it had them. A tab is no
+// sentence mark: the word after it keeps its small letter.
+TEST_F(KeptText, MarksKeepTheSpacingOfTheText) {
+    const Case cases[] = {
+        // Quotes opening and closing a sentence, and inside one.
+        {Oem(platform::oem866("Он сказал: \"Дом открыт.\"")),
+         Oem(platform::oem866("Он сказал: \"House открыт.\""))},
+        {Oem(platform::oem866("\"Дом,\" она сказала.")),
+         Oem(platform::oem866("\"House,\" она сказала."))},
+        {Oem(platform::oem866("Он \"дом дом\".")), Oem(platform::oem866("Он \"house house\"."))},
+        {Oem(platform::oem866("Он \"дом\".")), Oem(platform::oem866("Он \"house\"."))},
+        {Oem(platform::oem866("'дом'")), "'House'"},
+        // Brackets.
+        {Oem(platform::oem866("(дом)")), "(House)"},
+        {Oem(platform::oem866("[дом]")), "[House]"},
+        // A slash inside a word, and between blanks.
+        {Oem(platform::oem866("дом/дом")), "House/house"},
+        {Oem(platform::oem866("дом / дом")), "House / house"},
+        {Oem(platform::oem866("и/или")), Oem(platform::oem866("и/или"))},
+        // A colon inside a word.
+        {Oem(platform::oem866("в 10:30")), Oem(platform::oem866("в 10:30"))},
+        {Oem(platform::oem866("дом:дом")), Oem(platform::oem866("дом:дом"))},
+        // Ellipses.
+        {Oem(platform::oem866("Дом...")), "House..."},
+        // Tabs, with and without blanks around them.
+        {Oem(platform::oem866("дом\tдом.")), "House\thouse."},
+        {Oem(platform::oem866("дом \t дом.")), "House \t house."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(c.text), c.want) << c.text;

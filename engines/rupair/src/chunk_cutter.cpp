@@ -1,7 +1,10 @@
 #include "rupair/chunk_cutter.h"
 
 #include "rupair/char_class.h"
+#include "rupair/quotes.h"
 #include "rupair/user_marks.h"
+
+#include <cstring>
 
 namespace rupair {
 
@@ -16,6 +19,7 @@ constexpr unsigned char kGraphicFirst = 0xB0;
 constexpr unsigned char kGraphicLast = 0xDF;
 constexpr unsigned char kCapitalYo = 0xF0;
 constexpr unsigned char kSmallYo = 0xF1;
+static_assert(sizeof kCp866QuoteBytes < tvframe::kQuoteByteCapacity);
 
 consteval tvframe::CutterAlphabet Cp866(bool yoIsLetter) {
     tvframe::CutterAlphabet alphabet;
@@ -29,6 +33,8 @@ consteval tvframe::CutterAlphabet Cp866(bool yoIsLetter) {
     alphabet.altDashes[1] = kAltDashB;
     alphabet.graphicFirst = kGraphicFirst;
     alphabet.graphicLast = kGraphicLast;
+    for (std::size_t i = 0; i < sizeof kCp866QuoteBytes; ++i)
+        alphabet.quoteBytes[i] = kCp866QuoteBytes[i];
     return alphabet;
 }
 
@@ -51,6 +57,16 @@ void SegmentText(ChunkState &chunk, PositionMap &map, const unsigned char *hostT
                  std::int32_t &sourcePosition) {
     tvframe::SegmentText(chunk, map, Cp866Alphabet(chunk.yoIsLetter), hostText, hostLength, buffer,
                          bufferLength, sourcePosition);
+}
+
+tvframe::MarkSpacing SpacingOfItemMarks(const PositionMap &map, const ChunkState &chunk,
+                                        const SentenceItem &item, std::string_view source) {
+    if (item.paradigms[0] != kFixedTextParadigm)
+        return {};
+    const std::string_view text(item.text, strnlen(item.text, kItemTextLength));
+    return tvframe::SpacingOfMark(map, item.paradigms[kHandlePair], source,
+                                  text.substr(0, text.find_first_of("#&")),
+                                  Cp866Alphabet(chunk.yoIsLetter));
 }
 
 } // namespace rupair

@@ -4,9 +4,6 @@ namespace rupair {
 
 namespace {
 
-constexpr unsigned char kQuoteChars[] = {0xB2, 0xB4, 0xC1, 0xC2, 0xC3,
-                                         0xC4, 0xDB, 0xFB, 0xBB, 0xCB};
-
 struct QuotePair {
     unsigned char opening;
     unsigned char closing;
@@ -20,7 +17,7 @@ constexpr QuotePair kQuotePairs[] = {
 } // namespace
 
 std::int16_t IsCp866QuoteChar(unsigned char c) {
-    for (unsigned char q : kQuoteChars)
+    for (unsigned char q : kCp866QuoteBytes)
         if (q == c)
             return 1;
     return 0;

@@ -22,6 +22,8 @@ inline constexpr int kBlankedBufferPositions = 1000;
 inline constexpr int kCarryCapacity = 1000;
 // The buffer is cut as soon as it holds this many characters.
 inline constexpr int kChunkLimit = 996;
+// Room for the quote bytes of an alphabet and the 0 that ends them.
+inline constexpr int kQuoteByteCapacity = 12;
 
 // A code page as the cutter sees it.
 struct CutterAlphabet {
@@ -34,6 +36,9 @@ struct CutterAlphabet {
     // The pseudo-graphic bytes, which may stand next to words.
     unsigned char graphicFirst = 0;
     unsigned char graphicLast = 0;
+    // Bytes beyond ASCII that the code page writes quotes with, 0-ended; the output keeps
+    // the spacing the user gave them (tvframe/source_spacing.h).
+    unsigned char quoteBytes[kQuoteByteCapacity] = {};
 };
 
 // The cutter's state: the chunk's normalised text and the rest of the host

@@ -10,6 +10,7 @@
 #include "tralvex/engine_api.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace tvframe {
 
@@ -38,6 +39,12 @@ struct HostLink {
     void Release() {
         callback = nullptr;
         request = nullptr;
+    }
+    // The user's text of the call in progress; empty (no data) outside a call.
+    std::string_view RequestText() const {
+        if (request == nullptr || request->text == nullptr)
+            return {};
+        return std::string_view(request->text, request->length);
     }
 };
 

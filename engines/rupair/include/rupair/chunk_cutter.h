@@ -8,8 +8,10 @@
 #include "rupair/position_map.h"
 
 #include "tvframe/chunk_cutter.h"
+#include "tvframe/source_spacing.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace rupair {
 
@@ -27,5 +29,10 @@ void NextSentence(ChunkState &chunk, PositionMap &map, const unsigned char *host
 void SegmentText(ChunkState &chunk, PositionMap &map, const unsigned char *hostText,
                  std::int32_t hostLength, unsigned char *buffer, std::int32_t &bufferLength,
                  std::int32_t &sourcePosition);
+
+// How the user's text (source) spaced the marks an item writes (tvframe::SpacingOfMark): the
+// item's fixed text up to its first '#' or '&', read through the chunk's alphabet.
+tvframe::MarkSpacing SpacingOfItemMarks(const PositionMap &map, const ChunkState &chunk,
+                                        const SentenceItem &item, std::string_view source);
 
 } // namespace rupair
