@@ -107,7 +107,7 @@ TEST_F(RuEnTranslation, MarksKeepTheirSpacingAndQuotationsTheirCapital) {
         std::string want;
     };
     const Case cases[] = {
-        {"Он сказал: \"Дверь открыта.\"", "He has said: \"A door otkryta.\""},
+        {"Он сказал: \"Дверь открыта.\"", "He has said: \"The door is open.\""},
         {"\"Кот спит,\" сказал он.", "\"The cat sleeps,\" he has said."},
         {"Хорошо...", "Well..."},
         {"Кот спит\tсобака спит.", "The cat sleeps\ta dog sleeps."},
