@@ -421,9 +421,9 @@ void MakeItemPlural(SynthesisContext &context, std::int16_t item) {
         return;
     const SynthesisFlexTables &flex = Tables().flex;
     auto &pairs = context.workArea->pairs[item];
-    SetSlotCodeAt(context, item, 3, 'p');
+    SetSlotCodeAt(context, item, rupair::ru::kGender, 'p');
     if (pairs[1].paradigm != flex.Bound(15) + 19)
-        SetSlotCodeAt(context, item, 11, 'p');
+        SetSlotCodeAt(context, item, rupair::ru::noun::kEnglishNumber, 'p');
     for (int v = 1; v < kSlotTriples; ++v) {
         if (pairs[v].paradigm <= 0 || pairs[v].paradigm >= flex.Bound(16))
             break;

@@ -76,8 +76,8 @@ void SetLastEntryPos(SynthesisContext &context, int pos, char value) {
 }
 
 void SetArticleUnlessOpen(ClauseCode30 &code, char article, bool keepDefinite) {
-    if (article != '*' && !(keepDefinite && code[10] == 't'))
-        code[10] = article;
+    if (article != '*' && !(keepDefinite && code[rupair::ru::noun::kArticle] == 't'))
+        code[rupair::ru::noun::kArticle] = article;
 }
 
 bool IsHMarked(const SynthesisContext &context, int slot) {
@@ -351,7 +351,8 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
             if (phraseCase == '3' && Agree('3', '0', c1, c3, 2) != 0) {
                 preposition = CaseWord('3', governs);
             } else if (phraseCase == '5' && Agree('5', '0', c1, c3, 2) != 0) {
-                if (InSet(SlotCodeAt(context, p, 5), kTimePlaceLetters.data()) ||
+                if (InSet(SlotCodeAt(context, p, rupair::ru::noun::kKind),
+                          kTimePlaceLetters.data()) ||
                     InSet(SlotCodeAt(context, p, 7), kPlaceMarks.data())) {
                     preposition = "in";
                     if (SlotCodeAt(context, p, rupair::ru::noun::kArticle) != 't')
@@ -381,13 +382,13 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
             return;
         std::span<char> text(phrase.entries[s.phraseCount].text);
         char s1 = ' ', s2 = ' ', s3 = ' ', s4 = ' ';
-        PrepositionQuery q{SlotCodeAt(context, p, 5),
+        PrepositionQuery q{SlotCodeAt(context, p, rupair::ru::noun::kKind),
                            SlotCodeAt(context, p, rupair::kCodeClass),
-                           SlotCodePtr(context, p, 1, s1),
+                           SlotCodePtr(context, p, rupair::ru::noun::kCase, s1),
                            SlotCodeAt(context, p, rupair::ru::kGender),
-                           SlotCodePtr(context, head, 3, s2),
-                           SlotCodePtr(context, head, 6, s3),
-                           SlotCodePtr(context, p, 10, s4),
+                           SlotCodePtr(context, head, rupair::ru::preposition::kIdentity, s2),
+                           SlotCodePtr(context, head, rupair::ru::preposition::kCase, s3),
+                           SlotCodePtr(context, p, rupair::ru::noun::kArticle, s4),
                            SlotCodeAt(context, head - 1, rupair::ru::kPreposition),
                            head + 1,
                            ' ',
@@ -407,7 +408,8 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
                 own.pop_back();
             scratch.fill(0);
             own.copy(scratch.data(), scratch.size() - 1);
-            PrepositionTextForLetter(SlotCodeAt(context, head - 1, 9), scratch);
+            PrepositionTextForLetter(
+                SlotCodeAt(context, head - 1, rupair::ru::adjective::kPrepositionEnglish), scratch);
             const std::string rebuilt = std::string(scratch.data()) + "#";
             const std::size_t n = std::min(rebuilt.size(), text.size() - 1);
             std::memcpy(text.data(), rebuilt.data(), n);
