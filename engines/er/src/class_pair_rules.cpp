@@ -352,7 +352,7 @@ void ApplyNounAdjectiveRule(TranslationContext &context) {
     Delete(context, n, r.nounBase, r.adjectiveBase);
     Delete(context, n, r.verbBase, r.verbEnd);
     Delete(context, n, kFixedLow, kFixedHigh);
-    const Government &government = GovernmentOf(code[3]);
+    const Government &government = GovernmentOf(code[en::adjective::kNounGovernment]);
     std::string_view preposition = government.preposition;
     auto form = static_cast<std::int16_t>(government.form + (plural ? 6 : 0));
     if (Is(c2, "0p")) {

@@ -34,7 +34,7 @@ struct RawRecords {
 
 bool IsRefusedPhrase(const char *code) {
     return code[kCodeClass] == 'p' &&
-           static_cast<unsigned char>(code[kCodePossessive]) == kRefusedPhraseMark;
+           static_cast<unsigned char>(code[en::phrase::kRefused]) == kRefusedPhraseMark;
 }
 
 int FirstWordLength(const char *text) {

@@ -139,7 +139,7 @@ std::int16_t DollarAmountToken(TranslationContext &context) {
     std::memcpy(entry.code, "h00m00", 6);
     if (token[n - 1] == '1' && token[n - 2] != '1') {
         entry.code[kCodeNumber] = 'e';
-        entry.code[kCodePossessive] = '1';
+        entry.code[en::numeral::kAgreement] = '1';
     }
     std::strcpy(entry.text, "$#");
     AddWordNode(context, entry, context.itemCount);
@@ -156,7 +156,7 @@ void MarkNumberSeparators(TranslationContext &context) {
     const char *token = Token(context);
     char *code = context.lexical.currentEntry.code;
     if (std::strchr(token, '-') != nullptr)
-        code[kCodePhraseRule] = '-';
+        code[en::numeral::kRange] = '-';
     if (std::strchr(token, '/') != nullptr)
         code[kCodeClass] = 'n';
 }
@@ -171,7 +171,7 @@ void SetNumberAgreementDigit(TranslationContext &context) {
     const int length = static_cast<int>(end - token);
     if (length <= 0)
         return;
-    char &agreement = context.lexical.currentEntry.code[kCodePossessive];
+    char &agreement = context.lexical.currentEntry.code[en::numeral::kAgreement];
     agreement = token[length - 1];
     if (length >= 2 && token[length - 2] == '1' &&
         std::strchr("1234", token[length - 1]) != nullptr)

@@ -444,9 +444,9 @@ void ApplyClassRow(TranslationContext &context, rupair::WordNode &node, const Cl
         ForceVerbReading(context, context.itemCount);
     auto &code = node.codeString;
     if (row.newCode != nullptr) {
-        code[kCodeClass] = row.newCode[0];
-        if (row.newCode[1] != 0)
-            code[kCodeFeature] = row.newCode[1];
+        code[kCodeClass] = row.newCode[kCodeClass];
+        if (row.newCode[kCodeFeature] != 0)
+            code[kCodeFeature] = row.newCode[kCodeFeature];
     }
     if (row.copyFrom != 0)
         for (int k = 0; k < 6; ++k)

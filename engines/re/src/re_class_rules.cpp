@@ -52,8 +52,8 @@ bool Agree(TranslationContext &context, char a1, char a2, char b1, char b2, std:
 // agree(j, k; row): the case letter (position 1) and gender letter
 // (position 3) of word j against those of word k.
 bool AgreeWords(TranslationContext &context, int j, int k, std::int16_t row) {
-    return Agree(context, At(context, j, rupair::kCodeFeature), At(context, j, 3),
-                 At(context, k, rupair::kCodeFeature), At(context, k, 3), row);
+    return Agree(context, At(context, j, rupair::ru::kCase), At(context, j, rupair::ru::kGender),
+                 At(context, k, rupair::ru::kCase), At(context, k, rupair::ru::kGender), row);
 }
 
 bool Genders(char x, char y) {
@@ -63,7 +63,8 @@ bool Genders(char x, char y) {
 // Word k is of class 'm' with positions 1, 2 and 3 '1', '3', 'm'.
 bool IsMarkedPronoun13m(const TranslationContext &context, int k) {
     return ClassAt(context, k) == 'm' && At(context, k, rupair::kCodeFeature) == '1' &&
-           At(context, k, 2) == '3' && At(context, k, 3) == 'm';
+           At(context, k, rupair::ru::noun::kPerson) == '3' &&
+           At(context, k, rupair::ru::noun::kGender) == 'm';
 }
 
 // Word k is a class 'm' word with position 1 '1', or a noun, whose gender
@@ -71,7 +72,7 @@ bool IsMarkedPronoun13m(const TranslationContext &context, int k) {
 bool GenderedHeadAgrees(const TranslationContext &context, int k, char gender) {
     const bool head = (ClassAt(context, k) == 'm' && At(context, k, rupair::kCodeFeature) == '1') ||
                       ClassAt(context, k) == 'n';
-    return head && Genders(At(context, k, 3), gender);
+    return head && Genders(At(context, k, rupair::ru::kGender), gender);
 }
 
 // The current word, or 0 when it is not a word of the chunk.
@@ -129,17 +130,20 @@ int GendersAgree(char x, char y) {
 }
 
 int IsMarkedAdverb(const TranslationContext &context, int k) {
-    return ClassAt(context, k) == 'd' && At(context, k, 3) != '0' ? 1 : 0;
+    return ClassAt(context, k) == 'd' && At(context, k, rupair::ru::adverb::kPredicate) != '0' ? 1
+                                                                                               : 0;
 }
 
 int IsAdverbOfKindE(const TranslationContext &context, int k) {
-    return ClassAt(context, k) == 'd' && In(At(context, k, 5), platform::oem866("eю").data()) ? 1
-                                                                                              : 0;
+    return ClassAt(context, k) == 'd' && In(At(context, k, rupair::ru::adverb::kVerbGroupKind),
+                                            platform::oem866("eю").data())
+               ? 1
+               : 0;
 }
 
 int IsNounOrGroupMember(const TranslationContext &context, int k) {
-    return ClassAt(context, k) == 'n' ||
-                   At(context, k, 7) == static_cast<char>(platform::oem866("б")[0])
+    return ClassAt(context, k) == 'n' || At(context, k, rupair::ru::adjective::kAttributive) ==
+                                             static_cast<char>(platform::oem866("б")[0])
                ? 1
                : 0;
 }
@@ -150,8 +154,8 @@ void ConvertToPlainAdverb(TranslationContext &context, int k) {
     auto &code = context.words->Node(k)->codeString;
     code[rupair::kCodeClass] = 'd';
     code[kClassPos] = 'd';
-    code[3] = '0';
-    code[5] = '0';
+    code[rupair::ru::adverb::kPredicate] = '0';
+    code[rupair::ru::adverb::kVerbGroupKind] = '0';
 }
 
 int FindGovernedNoun(TranslationContext &context, int s) {
@@ -163,8 +167,8 @@ int FindGovernedNoun(TranslationContext &context, int s) {
         ++j;
     if (j > n || !In(ClassAt(context, j), platform::oem866("nuaesbmы").data()))
         return 0;
-    if (Agree(context, At(context, s, 6), '0', At(context, j, rupair::kCodeFeature),
-              At(context, j, 3), 1) ||
+    if (Agree(context, At(context, s, 6), '0', At(context, j, rupair::ru::kCase),
+              At(context, j, rupair::ru::kGender), 1) ||
         In(At(context, j, rupair::kCodeFeature), "j0"))
         return 1;
     return 0;
@@ -190,7 +194,8 @@ void ResolveClassK(TranslationContext &context, int mode) {
         return;
     const int n = WordCount(context);
     const char prev = ClassAt(context, i - 1);
-    const bool groupAgrees = At(context, i - 1, 7) == static_cast<char>(platform::oem866("б")[0]) &&
+    const bool groupAgrees = At(context, i - 1, rupair::ru::adjective::kAttributive) ==
+                                 static_cast<char>(platform::oem866("б")[0]) &&
                              AgreeWords(context, i - 1, i, 2);
     if (groupAgrees || (mode == 2 && In(prev, platform::oem866("viиэ").data()))) {
         ToNoun(context, i);
@@ -257,9 +262,9 @@ void ResolveClassY(TranslationContext &context, int flagC, int flagB, int senten
                       (c(i + 1) == 'i' && In(complement, kComplementLetters.data())) ||
                       (i + 1 < n && c(i + 1) == ',' && In(complement, kComplementLetters.data()) &&
                        In(c(i + 2), platform::oem866("чj").data())) ||
-                      (In(c(i + 1), "nm") &&
-                       Agree(context, At(context, i, 17), '0',
-                             At(context, i + 1, rupair::kCodeFeature), At(context, i + 1, 3), 3));
+                      (In(c(i + 1), "nm") && Agree(context, At(context, i, 17), '0',
+                                                   At(context, i + 1, rupair::ru::kCase),
+                                                   At(context, i + 1, rupair::ru::kGender), 3));
     if (verb)
         ToVerbReading(context, i);
     else
@@ -279,8 +284,8 @@ void ResolveClassE6(TranslationContext &context) {
         (i + 1 < n && ClassAt(context, i + 1) == 'b' &&
          At(context, i + 1, rupair::kCodeFeature) == '0' &&
          IsNounOrGroupMember(context, i + 2) != 0) ||
-        (i < n && Agree(context, At(context, i, 6), '0', At(context, i + 1, rupair::kCodeFeature),
-                        At(context, i + 1, 3), 3));
+        (i < n && Agree(context, At(context, i, 6), '0', At(context, i + 1, rupair::ru::kCase),
+                        At(context, i + 1, rupair::ru::kGender), 3));
     if (governs)
         ToPreposition(context, i);
     else
@@ -301,14 +306,15 @@ int E8Verdict(TranslationContext &context, int i, int mode) {
     // The word after takes the complement whose case position 17 names.
     const auto complementAt = [&](int k) {
         return In(c(k), "nm") &&
-               !Agree(context, '2', '0', At(context, k, rupair::kCodeFeature), At(context, k, 3),
-                      2) &&
-               Agree(context, agreeing, '0', At(context, k, rupair::kCodeFeature),
-                     At(context, k, 3), 4);
+               !Agree(context, '2', '0', At(context, k, rupair::ru::kCase),
+                      At(context, k, rupair::ru::kGender), 2) &&
+               Agree(context, agreeing, '0', At(context, k, rupair::ru::kCase),
+                     At(context, k, rupair::ru::kGender), 4);
     };
 
     if (i > 1 &&
-        Agree(context, '2', '0', At(context, i, rupair::kCodeFeature), At(context, i, 3), 2) &&
+        Agree(context, '2', '0', At(context, i, rupair::ru::kCase),
+              At(context, i, rupair::ru::kGender), 2) &&
         At(context, i - 1, 6) == '2' && IsMarkedAdverb(context, i - 1) == 0)
         return 1;
     if (i > 1 && In(c(i - 1), "ase")) {
@@ -338,8 +344,9 @@ int E8Verdict(TranslationContext &context, int i, int mode) {
     if (i + 1 < n && agreeing != '0' && c(i + 1) == 'a' && complementAt(i + 2) &&
         AgreeWords(context, i + 1, i + 2, 4))
         return 2;
-    if (In(c(i - 1), "iv") && Agree(context, At(context, i - 1, 6), '0',
-                                    At(context, i, rupair::kCodeFeature), At(context, i, 3), 4))
+    if (In(c(i - 1), "iv") &&
+        Agree(context, At(context, i - 1, rupair::ru::verb::kGovernedCase), '0',
+              At(context, i, rupair::ru::kCase), At(context, i, rupair::ru::kGender), 4))
         return 1;
     if (i < n && TestPosition10Ilwx(context, Index(i)) != 0)
         return c(i + 1) == 'i' ? 2 : 0;
@@ -381,23 +388,26 @@ void ResolveClassL(TranslationContext &context) {
     const int governed = FindGovernedNoun(context, i);
     // The noun after belongs to the verb before, not to this word.
     if (In(c(i + 1), platform::oem866("naesmы").data()) && governed == 0 && verbalBefore &&
-        Agree(context, prevGoverns, '0', At(context, i + 1, rupair::kCodeFeature),
-              At(context, i + 1, 3), 1)) {
+        Agree(context, prevGoverns, '0', At(context, i + 1, rupair::ru::kCase),
+              At(context, i + 1, rupair::ru::kGender), 1)) {
         ToAdverb(context, i);
         return;
     }
     if (c(i + 1) == 'b' &&
-        (Agree(context, At(context, i, 6), '0', At(context, i + 1, 12), At(context, i + 1, 14),
-               1) ||
+        (Agree(context, At(context, i, 6), '0',
+               At(context, i + 1, rupair::kFeatureBlock11 + rupair::ru::kCase),
+               At(context, i + 1, rupair::kFeatureBlock11 + rupair::ru::kGender), 1) ||
          In(At(context, i + 1, rupair::kCodeFeature), "j0")) &&
         verbalBefore &&
-        Agree(context, prevGoverns, '0', At(context, i + 1, 12), At(context, i + 1, 14), 1)) {
+        Agree(context, prevGoverns, '0',
+              At(context, i + 1, rupair::kFeatureBlock11 + rupair::ru::kCase),
+              At(context, i + 1, rupair::kFeatureBlock11 + rupair::ru::kGender), 1)) {
         ToAdverb(context, i);
         return;
     }
     if (governed == 1 && c(i - 1) == 'v' &&
-        Agree(context, prevGoverns, '0', At(context, i + 1, rupair::kCodeFeature),
-              At(context, i + 1, 3), 1) &&
+        Agree(context, prevGoverns, '0', At(context, i + 1, rupair::ru::kCase),
+              At(context, i + 1, rupair::ru::kGender), 1) &&
         Agree(context, prevGoverns, '0', At(context, i, 6), '0', 1)) {
         ToAdverb(context, i);
         return;
@@ -423,11 +433,13 @@ void ResolveClassE9(TranslationContext &context) {
         return;
     const bool noun =
         i == 1 || c(i - 1) == 'p' ||
-        (At(context, i - 1, 7) == static_cast<char>(platform::oem866("б")[0]) &&
-         At(context, i - 1, 3) == 'f') ||
+        (At(context, i - 1, rupair::ru::adjective::kAttributive) ==
+             static_cast<char>(platform::oem866("б")[0]) &&
+         At(context, i - 1, rupair::ru::adjective::kGender) == 'f') ||
         (In(c(i - 1), "aes") && AgreeWords(context, i - 1, i, 1)) ||
-        (In(c(i - 1), "iv") && Agree(context, At(context, i - 1, 6), '0',
-                                     At(context, i, rupair::kCodeFeature), At(context, i, 3), 1));
+        (In(c(i - 1), "iv") &&
+         Agree(context, At(context, i - 1, rupair::ru::verb::kGovernedCase), '0',
+               At(context, i, rupair::ru::kCase), At(context, i, rupair::ru::kGender), 1));
     if (noun)
         ToNoun(context, i);
     else

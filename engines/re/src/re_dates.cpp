@@ -298,7 +298,8 @@ void MergeDayAndMonth(TranslationContext &context) {
     const char dayCase = static_cast<char>(CodeOf(context, i - 1, rupair::kCodeFeature));
     monthNode->codeString[rupair::kCodeFeature] = dayCase == '0' ? 'j' : dayCase;
     SetCode(context, i - 1, monthNode->codeString.data());
-    WordAt(context, i - 1)->codeString[2] = static_cast<char>(kMergedNumeral);
+    WordAt(context, i - 1)->codeString[rupair::ru::numeral::kCompoundMark] =
+        static_cast<char>(kMergedNumeral);
     DeleteWord(context, i);
     const int c = i - 1;
     context.wordIndex = static_cast<std::int16_t>(c);
@@ -331,7 +332,8 @@ void MergeYearWord(TranslationContext &context) {
         FixWord(context, i - 1);
     }
     SetCode(context, i - 1, WordAt(context, i)->codeString.data());
-    WordAt(context, i - 1)->codeString[2] = static_cast<char>(kMergedNumeral);
+    WordAt(context, i - 1)->codeString[rupair::ru::numeral::kCompoundMark] =
+        static_cast<char>(kMergedNumeral);
     DeleteWord(context, i);
     context.wordIndex = static_cast<std::int16_t>(i - 1);
 }
@@ -377,7 +379,7 @@ void MergeCompoundNumeral(TranslationContext &context) {
             return;
         FixWord(context, i - 1);
         SetText(context, i, TextOf(context, i - 1) + " " + TextOf(context, i));
-        node->codeString[2] = static_cast<char>(kMergedNumeral);
+        node->codeString[rupair::ru::numeral::kCompoundMark] = static_cast<char>(kMergedNumeral);
         if (before->tokenClass == 'H' && node->codeString[rupair::kCodeQuote] == '(')
             std::memcpy(node->codeString.data(), before->codeString.data(), kClassPos + 1);
         DeleteWord(context, i - 1);

@@ -183,9 +183,15 @@ std::int16_t HasClassA3Reading(TranslationContext &context, std::int16_t word) {
     if (c == static_cast<char>(platform::oem866("г")[0]))
         return 1;
     if (c == 'q')
-        return node->codeString[15] == static_cast<char>(platform::oem866("г")[0]) ? 1 : 0;
+        return node->codeString[rupair::kFeatureBlock15] ==
+                       static_cast<char>(platform::oem866("г")[0])
+                   ? 1
+                   : 0;
     if (c == static_cast<char>(platform::oem866("щ")[0]))
-        return node->codeString[11] == static_cast<char>(platform::oem866("г")[0]) ? 1 : 0;
+        return node->codeString[rupair::kFeatureBlock11] ==
+                       static_cast<char>(platform::oem866("г")[0])
+                   ? 1
+                   : 0;
     return 0;
 }
 
@@ -199,7 +205,7 @@ void ConvertToNoun(TranslationContext &context, std::int16_t word) {
     if (node == nullptr)
         return;
     if (ClassOf(*node) == static_cast<char>(platform::oem866("ы")[0]))
-        Move(*node, 11, 0, 11);
+        Move(*node, rupair::kFeatureBlock11, rupair::kCodeClass, 11);
     KeepReadingsByParadigm(*node, NounLow(), AdjectiveLow());
     Fill(*node, 11, 26, ' ');
     node->codeString[rupair::kCodeClass] = 'n';
@@ -218,16 +224,16 @@ void ConvertToAdjective(TranslationContext &context, std::int16_t word) {
         return;
     }
     if (c == 'q' || c == static_cast<char>(platform::oem866("п")[0])) {
-        Move(*node, 15, 0, 12);
+        Move(*node, rupair::kFeatureBlock15, rupair::kCodeClass, 12);
     } else if (In(c, platform::oem866("kuбщ").data())) {
-        Move(*node, 11, 0, 12);
+        Move(*node, rupair::kFeatureBlock11, rupair::kCodeClass, 12);
         if (code[rupair::kCodeClass] == static_cast<char>(platform::oem866("г")[0]) ||
             code[rupair::kCodeClass] == 'v') {
             code[rupair::kCodeClass] = 'v';
             Move(*node, 23, 12, 4);
         }
     } else if (c == 'x') {
-        Move(*node, 8, 0, 12);
+        Move(*node, rupair::kFeatureBlock8, rupair::kCodeClass, 12);
         DeleteReadingsOfClass(*node, "!");
     } else if (c == static_cast<char>(platform::oem866("г")[0])) {
         code[rupair::kCodeClass] = 'v';
@@ -257,7 +263,7 @@ void ConvertToVerb(TranslationContext &context, std::int16_t word) {
     auto &code = node->codeString;
     const char c = ClassOf(*node);
     if (c == 'q') {
-        Move(*node, 15, 0, 12);
+        Move(*node, rupair::kFeatureBlock15, rupair::kCodeClass, 12);
         Fill(*node, 12, 15, '0');
         for (const int offset : {27, 150, 106}) {
             const auto p = static_cast<std::int16_t>(VerbLow() + offset);
@@ -265,7 +271,7 @@ void ConvertToVerb(TranslationContext &context, std::int16_t word) {
                                      static_cast<std::int16_t>(p + 1));
         }
     } else if (c == static_cast<char>(platform::oem866("щ")[0])) {
-        Move(*node, 11, 0, 16);
+        Move(*node, rupair::kFeatureBlock11, rupair::kCodeClass, 16);
         DeleteReadingsByParadigm(*node, NounLow(), AdjectiveLow());
     } else {
         return;
@@ -315,8 +321,8 @@ void ConvertToAdverb(TranslationContext &context, std::int16_t *word) {
     const char c = ClassOf(*node);
     if (c == 'l') {
         code[rupair::kCodeClass] = 'd';
-        code[3] = '0';
-        code[6] = '0';
+        code[rupair::ru::adverb::kPredicate] = '0';
+        code[rupair::ru::adverb::kGroupParticle] = '0';
         DeleteReadingsOfClass(*node, "!");
     } else if (c == 'q' || c == static_cast<char>(platform::oem866("щ")[0])) {
         code[rupair::kCodeClass] = 'd';
@@ -326,9 +332,9 @@ void ConvertToAdverb(TranslationContext &context, std::int16_t *word) {
         else
             KeepReadingsByParadigm(*node, AdjectiveLow(), VerbLow());
     } else if (c == static_cast<char>(platform::oem866("г")[0])) {
-        Move(*node, 15, 0, 8);
+        Move(*node, rupair::kFeatureBlock15, rupair::kCodeClass, 8);
     } else if (c == static_cast<char>(platform::oem866("з")[0])) {
-        Move(*node, 11, 0, 8);
+        Move(*node, rupair::kFeatureBlock11, rupair::kCodeClass, 8);
         DeleteReadingsByParadigm(*node, AdjectiveLow(), VerbLow());
     }
     FormAdverbTexts(context, word);
@@ -344,7 +350,7 @@ void ConvertToPreposition(TranslationContext &context, std::int16_t word) {
     if (!In(c, platform::oem866("вlxц").data()))
         return;
     if (c == static_cast<char>(platform::oem866("в")[0]))
-        Move(*node, 11, 0, 9);
+        Move(*node, rupair::kFeatureBlock11, rupair::kCodeClass, 9);
     Fill(*node, 8, 27, ' ');
     node->codeString[rupair::kCodeClass] = 'p';
     node->codeString[kClassPos] = 'p';
@@ -367,13 +373,13 @@ void ConvertToPredicateReading(TranslationContext &context, std::int16_t word) {
         code[kClassPos] = code[rupair::kCodeClass];
         break;
     case 'k':
-        Move(*node, 11, 0, 15);
+        Move(*node, rupair::kFeatureBlock11, rupair::kCodeClass, 15);
         Fill(*node, 15, 29, ' ');
         code[kClassPos] = code[rupair::kCodeClass];
         KeepReadingsByParadigm(*node, AdjectiveLow(), VerbLow());
         break;
     case 'q':
-        Move(*node, 15, 0, 12);
+        Move(*node, rupair::kFeatureBlock15, rupair::kCodeClass, 12);
         code[12] = '0';
         code[13] = '0';
         code[14] = code[kCapitalPos];
@@ -389,7 +395,7 @@ void ConvertToPredicateReading(TranslationContext &context, std::int16_t word) {
         DeleteReadingsOfClass(*node, "$?");
         break;
     case static_cast<char>(platform::oem866("щ")[0]):
-        Move(*node, 11, 0, 15);
+        Move(*node, rupair::kFeatureBlock11, rupair::kCodeClass, 15);
         Fill(*node, 15, 26, ' ');
         // The new reading's own class letter stands for the word, as for
         // the other classes.
@@ -398,7 +404,7 @@ void ConvertToPredicateReading(TranslationContext &context, std::int16_t word) {
         DeleteReadingsOfClass(*node, "$?");
         break;
     case static_cast<char>(platform::oem866("ю")[0]):
-        Move(*node, 11, 0, 15);
+        Move(*node, rupair::kFeatureBlock11, rupair::kCodeClass, 15);
         Fill(*node, 15, 29, ' ');
         code[kClassPos] = code[rupair::kCodeClass];
         DeleteReadingsByParadigm(*node, NounLow(), AdjectiveLow());

@@ -240,7 +240,8 @@ std::int16_t MergeParenthesisedNoun(TranslationContext &context) {
     if (std::strcmp(first->englishForm.data(), second->englishForm.data()) != 0)
         return 0;
     if (CodeLettersAgree(context, first->codeString[rupair::kCodeFeature], 'p',
-                         second->codeString[rupair::kCodeFeature], second->codeString[3], 1) == 0)
+                         second->codeString[rupair::ru::kCase],
+                         second->codeString[rupair::ru::kGender], 1) == 0)
         return 0;
     ConvertToNoun(context, before);
     ConvertToNoun(context, inside);
@@ -358,9 +359,9 @@ std::int16_t MergeCompoundPreposition(TranslationContext &context) {
     KeepReadingsOfClass(*node, "!");
     const WordNode *preposition = WordAt(context, i - 1);
     std::memcpy(node->codeString.data(), preposition->codeString.data(), rupair::kCodeLength);
-    node->codeString[6] = caseDigit;
+    node->codeString[rupair::ru::preposition::kCase] = caseDigit;
     node->codeString[7] = static_cast<char>(platform::oem866("л")[0]);
-    node->codeString[3] = '0';
+    node->codeString[rupair::ru::preposition::kIdentity] = '0';
     rupair::CopyString(preposition->englishForm.data(), node->englishForm.data(), kWordTextLength);
     DeleteWord(context, i - 1);
     context.wordIndex = static_cast<std::int16_t>(i - 1);
@@ -505,7 +506,7 @@ void JoinAbbreviationTokens(TranslationContext &context) {
     }
     node = WordAt(context, context.wordIndex);
     if (node != nullptr && node->tokenClass == 'H' && node->codeString[rupair::kCodeClass] == 'n' &&
-        node->codeString[2] == '/') {
+        node->codeString[rupair::ru::numeral::kCompoundMark] == '/') {
         node->codeString[rupair::kCodeClass] = 'h';
         node->codeString[kClassPos] = 'h';
     }

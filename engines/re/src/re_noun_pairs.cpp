@@ -157,8 +157,9 @@ void GroupText(std::string &text) {
 void GroupDigits(TranslationContext &context) {
     for (int k = 1; k <= WordCount(context); ++k) {
         rupair::WordNode *node = WordAt(context, k);
-        if (node->codeString[kClassPos] != 'h' || node->codeString[2] == '-' ||
-            node->codeString[2] == '/')
+        if (node->codeString[kClassPos] != 'h' ||
+            node->codeString[rupair::ru::numeral::kCompoundMark] == '-' ||
+            node->codeString[rupair::ru::numeral::kCompoundMark] == '/')
             continue;
         for (int r = 0; r < node->GetCount(); ++r) {
             rupair::WordReading *reading = node->Reading(r);

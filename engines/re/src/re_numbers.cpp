@@ -143,8 +143,8 @@ std::int16_t SplitDollarToken(TranslationContext &context, char *token) {
     rupair::UnpackedEntry &entry = context.lexical.wordEntry;
     std::memcpy(entry.code, "h00m00", 6);
     if (token[n - 1] == '1' && token[n - 2] != '1') {
-        entry.code[3] = 'e';
-        entry.code[4] = '1';
+        entry.code[rupair::ru::numeral::kNumber] = 'e';
+        entry.code[rupair::ru::numeral::kAgreement] = '1';
     }
     rupair::CopyString("$#", entry.text, kTextLength);
     AddWordNode(context, entry);
@@ -162,11 +162,11 @@ std::int16_t SplitDollarToken(TranslationContext &context, char *token) {
 void MarkNumberPunctuation(TranslationContext &context, const char *token) {
     char *code = context.lexical.wordEntry.code;
     if (std::strchr(token, '-') != nullptr)
-        code[2] = '-';
+        code[rupair::ru::numeral::kCompoundMark] = '-';
     if (std::strchr(token, '/') != nullptr) {
         code[rupair::kCodeClass] = 'n';
-        code[2] = '/';
-        code[10] = 't';
+        code[rupair::ru::numeral::kCompoundMark] = '/';
+        code[rupair::ru::noun::kArticle] = 't';
     }
 }
 
@@ -179,13 +179,13 @@ void SetAgreementDigit(TranslationContext &context, const char *token) {
     char *code = context.lexical.wordEntry.code;
     // A token without integer digits (".5") agrees like zero.
     if (integer <= 0) {
-        code[4] = '0';
+        code[rupair::ru::numeral::kAgreement] = '0';
         return;
     }
-    code[4] = token[integer - 1];
+    code[rupair::ru::numeral::kAgreement] = token[integer - 1];
     if (integer >= 2 && token[integer - 2] == '1' && token[integer - 1] >= '1' &&
         token[integer - 1] <= '4')
-        code[4] = '5';
+        code[rupair::ru::numeral::kAgreement] = '5';
 }
 
 void ReplaceSeparatorsWithDollar(TranslationContext &context, char *token) {
@@ -248,12 +248,13 @@ std::int16_t RecognizeNumberWithEnding(TranslationContext &context, const char *
         SetTextWithEnd(entry, year ? number : english);
         entry.code[rupair::kCodeClass] = 'a';
         entry.code[4] = 't';
-        entry.code[5] = static_cast<char>(platform::oem866("п")[0]);
-        entry.code[7] = static_cast<char>(platform::oem866("б")[0]);
+        entry.code[rupair::ru::adjective::kKind] = static_cast<char>(platform::oem866("п")[0]);
+        entry.code[rupair::ru::adjective::kAttributive] =
+            static_cast<char>(platform::oem866("б")[0]);
         entry.code[rupair::kCodeClassCharacter] = 'h';
         if (context.morphology.morphForm > 0) {
-            entry.code[rupair::kCodeFeature] = workCode[1];
-            entry.code[3] = workCode[3];
+            entry.code[rupair::ru::adjective::kCase] = workCode[rupair::ru::adjective::kCase];
+            entry.code[rupair::ru::adjective::kGender] = workCode[rupair::ru::adjective::kGender];
         }
         return 1;
     }
@@ -262,8 +263,9 @@ std::int16_t RecognizeNumberWithEnding(TranslationContext &context, const char *
         std::strcmp(ending, platform::oem866("х").data()) == 0) {
         SetTextWithEnd(entry, number);
         entry.code[rupair::kCodeClass] = 'h';
-        entry.code[5] = 'h';
-        entry.code[7] = static_cast<char>(platform::oem866("б")[0]);
+        entry.code[rupair::ru::adjective::kKind] = 'h';
+        entry.code[rupair::ru::adjective::kAttributive] =
+            static_cast<char>(platform::oem866("б")[0]);
         entry.code[rupair::kCodeClassCharacter] = 'h';
         if (context.morphology.morphForm > 0)
             entry.code[rupair::kCodeFeature] = workCode[1];

@@ -134,9 +134,9 @@ void ResetVerbGroup(TranslationContext &context, std::int16_t i) {
 }
 
 std::int16_t StandsBeforeVerb(TranslationContext &context, std::int16_t a, std::int16_t b) {
-    if (const WordNode *adverb = Word(context, a); adverb != nullptr && ClassOf(*adverb) == 'd' &&
-                                                   In(adverb->codeString[4], "xyz") &&
-                                                   adverb->codeString[3] != '0') {
+    if (const WordNode *adverb = Word(context, a);
+        adverb != nullptr && ClassOf(*adverb) == 'd' && In(adverb->codeString[4], "xyz") &&
+        adverb->codeString[rupair::ru::adverb::kPredicate] != '0') {
         const bool degreeAdjective =
             CanBeAdjective(context, b) != 0 &&
             In(GetAdjectiveFeature(context, b, 1), kNoModifierLetters.data());
@@ -306,11 +306,11 @@ void MakeVerbItem(TranslationContext &context, std::int16_t word) {
     auto &code = node->codeString;
     const char c = ClassOf(*node);
     if (In(c, platform::oem866("zyюш459368жл").data()))
-        std::memmove(code.data(), code.data() + 11, 16);
+        std::memmove(code.data(), code.data() + rupair::kFeatureBlock11, 16);
     else if (c == 'x' || c == static_cast<char>(platform::oem866("ц")[0]))
-        std::memmove(code.data(), code.data() + 8, 16);
+        std::memmove(code.data(), code.data() + rupair::kFeatureBlock8, 16);
     for (int p = 16; p <= 27; ++p)
-        if (p != 19 || code[19] != '*')
+        if (p != rupair::ru::verb::kKeepStem || code[rupair::ru::verb::kKeepStem] != '*')
             code[static_cast<std::size_t>(p)] = ' ';
     if (code[15] != 'p')
         code[15] = ' ';
@@ -345,7 +345,7 @@ void MakeVerbItem(TranslationContext &context, std::int16_t word) {
 
 void SetBeginStem(TranslationContext &context, std::int16_t word) {
     WordNode *node = Word(context, word);
-    if (node == nullptr || node->codeString[19] == '*')
+    if (node == nullptr || node->codeString[rupair::ru::verb::kKeepStem] == '*')
         return;
     WordReading *reading = node->Reading(0);
     if (reading == nullptr || reading->GetCount() == 0)

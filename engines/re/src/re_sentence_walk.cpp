@@ -514,8 +514,8 @@ void SetPronounClass(TranslationContext &context, int k) {
 void CopyAgreementLetters(TranslationContext &context, int a, int b) {
     if (Word(context, a) == nullptr || Word(context, b) == nullptr)
         return;
-    Put(context, a, rupair::kCodeFeature, Letter(context, b, rupair::kCodeFeature));
-    Put(context, a, 3, Letter(context, b, 3));
+    Put(context, a, rupair::ru::kCase, Letter(context, b, rupair::ru::kCase));
+    Put(context, a, rupair::ru::kGender, Letter(context, b, rupair::ru::kGender));
     if (ClassLetter(context, a) == static_cast<char>(platform::oem866("г")[0])) {
         Put(context, a, rupair::kCodeClass, 'd');
         Put(context, a, kClassPos, 'd');
@@ -527,23 +527,23 @@ void ConvertToOrdinalAdjective(TranslationContext &context, int k) {
     if (node == nullptr)
         return;
     SetOrdinalSuffix(context, static_cast<std::int16_t>(k));
-    std::memmove(node->codeString.data(), node->codeString.data() + 11, 15);
+    std::memmove(node->codeString.data(), node->codeString.data() + rupair::kFeatureBlock11, 15);
     node->codeString[rupair::kCodeClass] = 'a';
     node->codeString[kClassPos] = 'a';
     node->codeString[8] = 't';
 }
 
 void NormalizeNounGender(TranslationContext &context, int k) {
-    const char gender = Letter(context, k, 3);
-    const char p14 = Letter(context, k, 14);
+    const char gender = Letter(context, k, rupair::ru::noun::kGender);
+    const char p14 = Letter(context, k, rupair::kFeatureBlock11 + rupair::ru::kGender);
     if (gender == 0 || In(gender, "pmnf"))
         return;
     if (gender == 'k')
-        Put(context, k, 3, p14 == 'z' ? 'm' : 'n');
+        Put(context, k, rupair::ru::noun::kGender, p14 == 'z' ? 'm' : 'n');
     else if (gender == 'r')
-        Put(context, k, 3, p14 == 'z' ? 'z' : 'n');
+        Put(context, k, rupair::ru::noun::kGender, p14 == 'z' ? 'z' : 'n');
     else if (In(p14, "pmnf"))
-        Put(context, k, 3, p14);
+        Put(context, k, rupair::ru::noun::kGender, p14);
 }
 
 void BlankPositions(TranslationContext &context, int from, int k) {

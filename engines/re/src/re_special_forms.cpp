@@ -481,11 +481,11 @@ bool SpecialForms::Rule683() {
         Reflexive();
         std::memcpy(code, kReflexiveCode, kCode);
         if (c == '6')
-            code[3] = 'f';
+            code[rupair::ru::verb::kNumberGender] = 'f';
         if (yet) {
-            code[rupair::kCodeFeature] = '3';
-            code[2] = 'f';
-            code[3] = 'e';
+            code[rupair::ru::verb::kPerson] = '3';
+            code[rupair::ru::verb::kTense] = 'f';
+            code[rupair::ru::verb::kNumberGender] = 'e';
         }
         Take(second);
         return true;
@@ -513,13 +513,13 @@ bool SpecialForms::Rule683() {
                 }
             }
         }
-        std::memcpy(code + 11, kReflexiveSecond, 15);
+        std::memcpy(code + rupair::kFeatureBlock11, kReflexiveSecond, 15);
         if (c == '6')
-            code[14] = 'f';
+            code[rupair::kFeatureBlock11 + rupair::ru::verb::kNumberGender] = 'f';
         if (yet) {
-            code[12] = '3';
-            code[13] = 'f';
-            code[14] = 'e';
+            code[rupair::kFeatureBlock11 + rupair::ru::verb::kPerson] = '3';
+            code[rupair::kFeatureBlock11 + rupair::ru::verb::kTense] = 'f';
+            code[rupair::kFeatureBlock11 + rupair::ru::verb::kNumberGender] = 'e';
         }
     }
     code[kClassPos] = kLetterYu;
@@ -615,10 +615,10 @@ bool SpecialForms::OtherClasses() {
                 Bound(17), [](std::int16_t form) { return form < kNoParadigm; },
                 [](std::int16_t) { return std::int16_t{1}; });
             context.morphology.morphParadigm = second.paradigm;
-            if (code[2] == 'r') {
+            if (code[rupair::ru::verb::kTense] == 'r') {
                 context.morphology.morphForm = 3;
                 context.morphology.morphKind = 1;
-            } else if (code[2] == 'f') {
+            } else if (code[rupair::ru::verb::kTense] == 'f') {
                 context.morphology.morphForm = 9;
                 context.morphology.morphKind = 2;
             }

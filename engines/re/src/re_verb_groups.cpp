@@ -37,7 +37,7 @@ bool Before(std::int16_t slot, std::int16_t start) {
 // The letters '3' and 'e' at positions 1 and 3 of the word.
 bool ThirdPersonE(TranslationContext &context, std::int16_t word) {
     return word != 0 && At(context, word, rupair::kCodeFeature) == '3' &&
-           At(context, word, 3) == 'e';
+           At(context, word, rupair::ru::verb::kNumberGender) == 'e';
 }
 
 // Adjacent words: a stands directly before or after b.
@@ -154,9 +154,10 @@ void Closing::AdverbAsHead() {
     const bool adverbVerb =
         (At(context, s.adverbWord, 10) != '0' &&
          (ThirdPersonE(context, s.auxiliaryWord1) ||
-          (s.linkedAuxiliary2 != 0 && At(context, s.linkedAuxiliary2, 3) == 'n'))) ||
+          (s.linkedAuxiliary2 != 0 &&
+           At(context, s.linkedAuxiliary2, rupair::ru::verb::kNumberGender) == 'n'))) ||
         (s.auxiliaryWord2 != 0 && s.linkedAuxiliary2 == 0 &&
-         At(context, s.auxiliaryWord2, 3) == 'n');
+         At(context, s.auxiliaryWord2, rupair::ru::verb::kNumberGender) == 'n');
     if (s.sharedHead == 0 && Test(s.adverbWord, 0) != 0 && adverbVerb) {
         s.sharedHead = s.adverbWord;
         s.adverbWord = 0;
@@ -169,7 +170,8 @@ void Closing::AdverbAsHead() {
         return;
     }
     if ((s.infinitiveWord != 0 || s.lexicalVerb != 0) &&
-        (s.auxiliaryWord2 == 0 || At(context, s.auxiliaryWord2, 3) != 'n')) {
+        (s.auxiliaryWord2 == 0 ||
+         At(context, s.auxiliaryWord2, rupair::ru::verb::kNumberGender) != 'n')) {
         Adverb(s.adverbWord);
         if (s.infinitiveWord == 0 || (s.linkedAuxiliary1 == 0 && s.linkedAuxiliary2 == 0))
             return;
@@ -242,7 +244,7 @@ void Closing::LinkedAuxiliaries() {
     if (s.linkedAuxiliary2 != 0 && governed != 0 &&
         At(context, governed, 5) != platform::oem866("з")[0]) {
         MakeVerbItem(context, s.linkedAuxiliary2);
-        Put(context, s.linkedAuxiliary2, 19, '*');
+        Put(context, s.linkedAuxiliary2, rupair::ru::verb::kKeepStem, '*');
     }
     if (s.linkedAuxiliary1 != 0) {
         const bool plain = At(context, s.governingVerb4, 5) != platform::oem866("з")[0] &&
@@ -272,9 +274,10 @@ std::int16_t Closing::SharedHeadReading() {
             const unsigned char a1 = At(context, s.auxiliaryWord1, rupair::kCodeFeature);
             const bool pastAuxiliary =
                 (s.auxiliaryWord1 != 0 && (a1 == '1' || a1 == '2') &&
-                 At(context, s.auxiliaryWord1, 2) == 'f') ||
-                (s.auxiliaryWord3 != 0 && At(context, s.auxiliaryWord3, 3) == 'e');
-            if (pastAuxiliary && At(context, head, 3) == 'n') {
+                 At(context, s.auxiliaryWord1, rupair::ru::verb::kTense) == 'f') ||
+                (s.auxiliaryWord3 != 0 &&
+                 At(context, s.auxiliaryWord3, rupair::ru::verb::kNumberGender) == 'e');
+            if (pastAuxiliary && At(context, head, rupair::ru::verb::kNumberGender) == 'n') {
                 Adverb(s.sharedHead);
                 res = 0;
             } else {
@@ -284,7 +287,7 @@ std::int16_t Closing::SharedHeadReading() {
         } else if (agreement.g == 'n' || ThirdPersonE(context, s.auxiliaryWord1)) {
             ConvertToPredicateReading(context, head);
             res = 1;
-        } else if (At(context, head, 3) == 'n') {
+        } else if (At(context, head, rupair::ru::verb::kNumberGender) == 'n') {
             Adverb(s.sharedHead);
             res = 0;
         } else {
@@ -502,8 +505,8 @@ std::int16_t Closing::Run() {
 
 std::int16_t AgreeWordFeatures(TranslationContext &context, std::int16_t word,
                                GroupAgreement &agreement) {
-    const unsigned char p3 = At(context, word, 3);
-    const unsigned char p2 = At(context, word, 2);
+    const unsigned char p3 = At(context, word, rupair::ru::verb::kNumberGender);
+    const unsigned char p2 = At(context, word, rupair::ru::verb::kTense);
     if (!LettersAgree(p3, agreement))
         return 0;
     if (agreement.t != ' ' && p2 != static_cast<unsigned char>(agreement.t) && p2 != '0')

@@ -216,7 +216,9 @@ void NegateHeadReadings(TranslationContext &context, WordNode &head) {
             PutFixedInFront(head, r, "not");
         } else {
             const auto &code = head.codeString;
-            const std::int16_t beForm = code[2] == 'r' ? (code[3] == 'p' ? 3 : 2) : 1;
+            const std::int16_t beForm = code[rupair::ru::verb::kTense] == 'r'
+                                            ? (code[rupair::ru::verb::kNumberGender] == 'p' ? 3 : 2)
+                                            : 1;
             PutFixedInFront(head, r, "not");
             PutInFront(head, r, BeParadigm(), beForm, "");
         }
@@ -229,7 +231,7 @@ void NegateHeadReadings(TranslationContext &context, WordNode &head) {
 void NegateBeforeAuxiliary(TranslationContext &context, std::int16_t *i) {
     RoleSlots &s = context.syntax.slots;
     if (WordNode *head = Word(context, s.sharedHead))
-        head->codeString[13] = kNegatedMark;
+        head->codeString[rupair::ru::verb::kNegation] = kNegatedMark;
     if (s.negationParticle != 0)
         DeleteSlot(context, s.negationParticle, i);
     if (Names(context, s.negatedWord)) {
@@ -325,12 +327,12 @@ void NegateVerbGroup(TranslationContext &context, std::int16_t *i) {
         }
     WordNode *governing = Word(context, verb);
     if ((s.negationParticle == 0 && s.negatedWord == 0) || governing == nullptr ||
-        governing->codeString[13] == kNegatedMark)
+        governing->codeString[rupair::ru::verb::kNegation] == kNegatedMark)
         return;
     if (ImmediatelyPrecedes(context, verb, s.negationParticle) == 0 &&
         ImmediatelyPrecedes(context, verb, s.negatedWord) == 0)
         return;
-    governing->codeString[13] = kNegatedMark;
+    governing->codeString[rupair::ru::verb::kNegation] = kNegatedMark;
 
     if (!(s.negatedWord != 0 && s.questionParticle != 0)) {
         if (WordNode *fourth = Word(context, s.governingVerb4)) {
@@ -372,10 +374,10 @@ void TransferSharedHead(TranslationContext &context, std::int16_t *i) {
 
     if (WordNode *adverb = Word(context, s.adverbWord);
         adverb != nullptr && StandsBeforeVerb(context, s.adverbWord, s.sharedHead) != 0 &&
-        In(adverb->codeString[5], kGroupAdverbs.data())) {
+        In(adverb->codeString[rupair::ru::adverb::kVerbGroupKind], kGroupAdverbs.data())) {
         const std::int16_t h0 = s.sharedHead;
-        if (adverb->codeString[3] != '0' && HasClassA3Reading(context, h0) != 0 &&
-            s.infinitiveWord == h0 + 1)
+        if (adverb->codeString[rupair::ru::adverb::kPredicate] != '0' &&
+            HasClassA3Reading(context, h0) != 0 && s.infinitiveWord == h0 + 1)
             ConvertToPredicateReading(context, h0);
         else if (ClassOf(head()) != kParticipleClass)
             HasClassA3Reading(context, h0) != 0 ? ConvertToVerb(context, h0)
@@ -399,7 +401,7 @@ void TransferSharedHead(TranslationContext &context, std::int16_t *i) {
             const ReadingVariant *v = FirstVariant(negative);
             const std::string text = v != nullptr ? v->text.data() : "";
             WordNode &target = head();
-            target.codeString[13] = kNegatedMark;
+            target.codeString[rupair::ru::verb::kNegation] = kNegatedMark;
             for (int r = 0; r < target.GetCount() && !text.empty(); ++r) {
                 if (IsBe(VariantAt(&target, r, 0)))
                     InsertVariantAt(target, r, 1, kFixed, 0, text.c_str());
@@ -414,7 +416,7 @@ void TransferSharedHead(TranslationContext &context, std::int16_t *i) {
         return;
     const auto mergeCount = [&]() -> std::int16_t { return head().codeString[4] == 'y' ? 4 : 3; };
     if (WordNode *auxiliary = Word(context, s.auxiliaryWord1)) {
-        if (auxiliary->codeString[5] != 'l') {
+        if (auxiliary->codeString[rupair::ru::verb::kVerbGroupKind] != 'l') {
             PutInFront(head(), 0, BeParadigm(), 1, "");
             if (precededByNegation(s.auxiliaryWord1)) {
                 AppendFixed(*auxiliary, 0, "not");
@@ -553,7 +555,7 @@ void TransferLexicalVerb(TranslationContext &context, std::int16_t *i) {
             }
         }
         PrependWordVariants(context, &s.conditionalParticle, &s.lexicalVerb);
-        verb().codeString[2] = 'b';
+        verb().codeString[rupair::ru::verb::kTense] = 'b';
         --*i;
     }
 
@@ -561,7 +563,7 @@ void TransferLexicalVerb(TranslationContext &context, std::int16_t *i) {
         return;
     if (WordNode *adverb = Word(context, s.adverbWord);
         adverb != nullptr && s.adverbWord + 1 == s.lexicalVerb &&
-        In(adverb->codeString[5], kGroupAdverbs.data()) &&
+        In(adverb->codeString[rupair::ru::adverb::kVerbGroupKind], kGroupAdverbs.data()) &&
         GetVerbFeaturePtr(context, s.lexicalVerb, 4) == 'e' &&
         GetVerbFeaturePtr(context, s.lexicalVerb, 7) == '0') {
         DeleteReadingsOfClass(*adverb, "?");
@@ -578,7 +580,7 @@ void TransferLexicalVerb(TranslationContext &context, std::int16_t *i) {
     if (ImmediatelyPrecedes(context, s.lexicalVerb, s.negationParticle) != 0 ||
         ImmediatelyPrecedes(context, s.lexicalVerb, s.negatedWord) != 0) {
         if (predicative())
-            verb().codeString[13] = kNegatedMark;
+            verb().codeString[rupair::ru::verb::kNegation] = kNegatedMark;
         else
             GetVerbFeaturePtr(context, s.lexicalVerb, 13) = kNegatedMark;
         if (char &kase = GetVerbFeaturePtr(context, s.lexicalVerb, 6); kase == '4')
@@ -641,7 +643,9 @@ void TransferLexicalVerb(TranslationContext &context, std::int16_t *i) {
     }
     const WordNode *infinitive = Word(context, s.infinitiveWord);
     if (s.governingVerb3 != 0 &&
-        (s.auxiliaryWord4 != 0 || (infinitive != nullptr && infinitive->codeString[5] == 'b'))) {
+        (s.auxiliaryWord4 != 0 ||
+         (infinitive != nullptr &&
+          infinitive->codeString[rupair::ru::verb::kVerbGroupKind] == 'b'))) {
         MergeAuxiliary(context, &s.governingVerb3, 3, &s.lexicalVerb, i);
         if (s.auxiliaryWord4 == 0) {
             s.auxiliaryWord4 = s.infinitiveWord;
@@ -689,9 +693,9 @@ void TransferEnglishVerbGroup(TranslationContext &context, std::int16_t *i) {
         }
         if (s.conditionalParticle != 0) {
             if (WordNode *third = Word(context, s.governingVerb3))
-                third->codeString[2] = 'b';
+                third->codeString[rupair::ru::verb::kTense] = 'b';
             if (WordNode *fourth = Word(context, s.governingVerb4)) {
-                fourth->codeString[2] = 'b';
+                fourth->codeString[rupair::ru::verb::kTense] = 'b';
                 if (ReadingVariant *v = FirstVariant(fourth)) {
                     v->form = 1;
                     std::string text = std::string("would ") + v->text.data();
@@ -700,7 +704,7 @@ void TransferEnglishVerbGroup(TranslationContext &context, std::int16_t *i) {
                 }
             }
             if (WordNode *second = Word(context, s.governingVerb2))
-                second->codeString[2] = 'b';
+                second->codeString[rupair::ru::verb::kTense] = 'b';
             DeleteSlot(context, s.conditionalParticle, i);
         }
     }
@@ -713,7 +717,7 @@ void TransferEnglishVerbGroup(TranslationContext &context, std::int16_t *i) {
         rupair::SetSingleVariant(*Word(context, s.conditionalParticle), kFixed, 0, "would");
         PrependWordVariants(context, &s.conditionalParticle, &s.auxiliaryWord2);
         if (WordNode *auxiliary = Word(context, s.auxiliaryWord2))
-            auxiliary->codeString[2] = 'b';
+            auxiliary->codeString[rupair::ru::verb::kTense] = 'b';
         --*i;
     }
 
@@ -730,7 +734,7 @@ void TransferEnglishVerbGroup(TranslationContext &context, std::int16_t *i) {
 
     if (s.lexicalVerb == 0) {
         if (WordNode *auxiliary = Word(context, s.auxiliaryWord1)) {
-            if (auxiliary->codeString[5] == 'b')
+            if (auxiliary->codeString[rupair::ru::verb::kVerbGroupKind] == 'b')
                 AppendBe(*auxiliary);
             s.lexicalVerb = std::exchange(s.auxiliaryWord1, 0);
         }

@@ -152,19 +152,20 @@ void TransferAdjectiveForm(TranslationContext &context, std::int16_t pos) {
         if (wordClass != platform::oem866("г")[0]) {
             ZeroBlanks(*node, pos + 11, pos + 13);
             if (wordClass != 'v' || form != 27) {
-                CodeAt(*node, pos + 14) = CodeAt(*node, pos + 9);
-                CodeAt(*node, pos + 9) = '0';
+                CodeAt(*node, pos + rupair::ru::verb::kPrepositionEnglish) =
+                    CodeAt(*node, pos + rupair::ru::adjective::kPrepositionEnglish);
+                CodeAt(*node, pos + rupair::ru::adjective::kPrepositionEnglish) = '0';
             }
             CodeAt(*node, pos + 5) = 'v';
         }
-        const char government = CodeAt(*node, pos + 6);
+        const char government = CodeAt(*node, pos + rupair::ru::kGovernment);
         if (government == 0 || std::strchr("023456", government) == nullptr)
             MapGovernmentCode(context, 7, pos);
         if (ClassOf(*node) == 'a') {
             node->codeString[rupair::kCodeClass] = 'v';
             node->codeString[kClassPos] = 'v';
         }
-        CodeAt(*node, pos + 2) = 'r';
+        CodeAt(*node, pos + rupair::ru::verb::kTense) = 'r';
         CodeAt(*node, pos + 7) = '0';
     }
     CompleteAdjectiveForm(context);

@@ -394,12 +394,12 @@ void PrepositionForPhrase(SynthesisContext &context, std::int16_t p, std::int16_
         return;
     const char letter = context.governorLetter;
     auto agrees = [&](char required, int k) {
-        return CodeLettersAgree(required, '0', SlotCodeAt(context, k, rupair::kCodeFeature),
-                                SlotCodeAt(context, k, 3), 2) != 0;
+        return CodeLettersAgree(required, '0', SlotCodeAt(context, k, rupair::ru::kCase),
+                                SlotCodeAt(context, k, rupair::ru::kGender), 2) != 0;
     };
     if (agrees('3', p)) {
         const int next = p + 1;
-        if (SlotCodeAt(context, next, 7) == L(platform::oem866("б")[0]) &&
+        if (SlotCodeAt(context, next, rupair::ru::kAttributive) == L(platform::oem866("б")[0]) &&
             SlotCodeAt(context, next + 1, rupair::kCodeClass) == 'n' && !agrees('5', next + 1)) {
             PrepositionForCase('3', letter, pendingPreposition);
         } else {
@@ -421,9 +421,9 @@ void MakeItemPlural(SynthesisContext &context, std::int16_t item) {
         return;
     const SynthesisFlexTables &flex = Tables().flex;
     auto &pairs = context.workArea->pairs[item];
-    SetSlotCodeAt(context, item, 3, 'p');
+    SetSlotCodeAt(context, item, rupair::ru::kGender, 'p');
     if (pairs[1].paradigm != flex.Bound(15) + 19)
-        SetSlotCodeAt(context, item, 11, 'p');
+        SetSlotCodeAt(context, item, rupair::ru::noun::kEnglishNumber, 'p');
     for (int v = 1; v < kSlotTriples; ++v) {
         if (pairs[v].paradigm <= 0 || pairs[v].paradigm >= flex.Bound(16))
             break;

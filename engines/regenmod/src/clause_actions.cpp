@@ -41,7 +41,7 @@ void Advance(std::int16_t &p, int by = 1) {
 
 bool TakesE8Inversion(const SynthesisContext &context, int item) {
     return At(context, item - 1, 7) == L(platform::oem866("ш")[0]) &&
-           At(context, item - 1, 3) != 'p';
+           At(context, item - 1, rupair::ru::kGender) != 'p';
 }
 
 // Puts the pending prefix in front of the item's text.
@@ -54,28 +54,28 @@ void TakePrefix(SynthesisContext &context, int item) {
 }
 
 void TakeHeadCase(SynthesisContext &context, int item) {
-    context.clause.headCode[1] = At(context, item, rupair::kCodeFeature);
-    context.clause.headCode[3] = At(context, item, 3);
+    context.clause.headCode[rupair::ru::noun::kCase] = At(context, item, rupair::ru::kCase);
+    context.clause.headCode[rupair::ru::noun::kGender] = At(context, item, rupair::ru::kGender);
 }
 
 void SetGovernorFromItem(SynthesisContext &context, int item) {
     if (context.caseGovernor == '0' || context.clause.groupBuffer.count > 0)
-        context.caseGovernor = At(context, item, rupair::kCodeFeature);
-    context.clause.requiredGender = At(context, item, 3);
+        context.caseGovernor = At(context, item, rupair::ru::kCase);
+    context.clause.requiredGender = At(context, item, rupair::ru::kGender);
 }
 
 void ApplyClauseArticle(ClauseWalkState &s) {
-    if (s.clauseArticle != '*' && s.clauseCode[10] != 't')
-        s.clauseCode[10] = s.clauseArticle;
+    if (s.clauseArticle != '*' && s.clauseCode[rupair::ru::noun::kArticle] != 't')
+        s.clauseCode[rupair::ru::noun::kArticle] = s.clauseArticle;
 }
 
 void TakeHeadArticle(SynthesisContext &context, int item) {
     ClauseWalkState &s = context.clause;
-    if (s.headCode[10] == 't')
+    if (s.headCode[rupair::ru::noun::kArticle] == 't')
         return;
     if (At(context, item, 4) == 't')
         s.pendingArticle = 't';
-    s.headCode[10] = At(context, item, 4);
+    s.headCode[rupair::ru::noun::kArticle] = At(context, item, 4);
 }
 
 // The participle-count items from p on go into the group buffer.
@@ -93,17 +93,19 @@ void EmitGroup(SynthesisContext &context) {
     s.scratchCode = s.clauseCode;
     if (s.agreementCase != '0' || s.agreementGender != '0') {
         std::int16_t failure = 0;
-        ResolveCaseAndGender(context, s.scratchCode[1], s.scratchCode[1], s.scratchCode[3],
+        ResolveCaseAndGender(context, s.scratchCode[rupair::ru::kCase],
+                             s.scratchCode[rupair::ru::kCase], s.scratchCode[rupair::ru::kGender],
                              s.agreementCase, s.agreementGender, failure);
         if (failure == 0) {
-            s.clauseCode[1] = s.agreementCase;
-            s.clauseCode[3] = s.agreementGender;
+            s.clauseCode[rupair::ru::kCase] = s.agreementCase;
+            s.clauseCode[rupair::ru::kGender] = s.agreementGender;
             const int head = s.governedHeadItem;
             if (s.agreementGender == 'p' && At(context, head, rupair::kCodeClass) == 'n') {
                 MakeItemPlural(context, static_cast<std::int16_t>(head));
-                s.scratchCode[3] = 'p';
-                if (At(context, head, 11) == 'p')
-                    s.clauseCode[11] = s.scratchCode[11] = 'p';
+                s.scratchCode[rupair::ru::kGender] = 'p';
+                if (At(context, head, rupair::ru::noun::kEnglishNumber) == 'p')
+                    s.clauseCode[rupair::ru::noun::kEnglishNumber] =
+                        s.scratchCode[rupair::ru::noun::kEnglishNumber] = 'p';
             }
         }
     }
@@ -181,31 +183,34 @@ void CloseWithItem(SynthesisContext &context, std::int16_t &p) {
 void TakeHeadNoun(SynthesisContext &context, std::int16_t &p) {
     ClauseWalkState &s = context.clause;
     s.lastHeadItem = p;
-    if (s.headCode[10] == 'u' || s.headCode[10] == 't')
-        SetSlotCodeAt(context, p, 10, s.headCode[10]);
+    if (s.headCode[rupair::ru::noun::kArticle] == 'u' ||
+        s.headCode[rupair::ru::noun::kArticle] == 't')
+        SetSlotCodeAt(context, p, rupair::ru::noun::kArticle,
+                      s.headCode[rupair::ru::noun::kArticle]);
     if (s.numeralSeen == 1) {
-        const char c = At(context, p, rupair::kCodeFeature);
-        if ((c >= '3' && c <= '6') ||
-            (c == '2' && At(context, p, 3) == 'p' && s.headCode[1] != 'v')) {
-            s.headCode[1] = c;
+        const char c = At(context, p, rupair::ru::kCase);
+        if ((c >= '3' && c <= '6') || (c == '2' && At(context, p, rupair::ru::kGender) == 'p' &&
+                                       s.headCode[rupair::ru::noun::kCase] != 'v')) {
+            s.headCode[rupair::ru::noun::kCase] = c;
         } else {
             const int start = s.subnetworkStart;
             char letter = 'v';
-            const bool genitiveBefore = start >= 2 && InSet(At(context, start - 1, 6), "2r");
-            if (genitiveBefore || InSet(At(context, start, rupair::kCodeFeature), "2g"))
+            const bool genitiveBefore =
+                start >= 2 && InSet(At(context, start - 1, rupair::ru::kGovernment), "2r");
+            if (genitiveBefore || InSet(At(context, start, rupair::ru::kCase), "2g"))
                 letter = '2';
-            else if (At(context, start, rupair::kCodeFeature) == L(platform::oem866("п")[0]) &&
-                     At(context, start, 3) == 'p')
+            else if (At(context, start, rupair::ru::kCase) == L(platform::oem866("п")[0]) &&
+                     At(context, start, rupair::ru::kGender) == 'p')
                 letter = c == L(platform::oem866("г")[0]) ? c : '2';
-            SetSlotCodeAt(context, p, rupair::kCodeFeature, letter);
-            s.headCode[1] = At(context, p, rupair::kCodeFeature);
+            SetSlotCodeAt(context, p, rupair::ru::kCase, letter);
+            s.headCode[rupair::ru::noun::kCase] = At(context, p, rupair::ru::kCase);
             MakeItemPlural(context, p);
         }
     }
     const ClauseCode30 own = SlotCode30(context, p);
     if (s.afterNumeral == '0') {
-        char caseLetter = s.headCode[1];
-        char gender = s.headCode[3];
+        char caseLetter = s.headCode[rupair::ru::noun::kCase];
+        char gender = s.headCode[rupair::ru::noun::kGender];
         std::int16_t failure = 0;
         ResolveCaseAndGender(context, context.caseGovernor, own[1], own[3], caseLetter, gender,
                              failure);
@@ -213,56 +218,61 @@ void TakeHeadNoun(SynthesisContext &context, std::int16_t &p) {
             s.headCode = own;
         } else if (s.participleItem == 0 || s.groupBuffer.count > 0) {
             s.headCode = own;
-            s.headCode[1] = caseLetter;
-            s.headCode[3] = gender;
+            s.headCode[rupair::ru::noun::kCase] = caseLetter;
+            s.headCode[rupair::ru::noun::kGender] = gender;
         } else {
             s.headCode = own;
         }
-        if (s.headCode[3] == 'p')
+        if (s.headCode[rupair::ru::noun::kGender] == 'p')
             MakeItemPlural(context, p);
     } else {
         s.afterNumeral = '0';
-        if (CaseLettersCompatible(s.headCode[1], own[1], 1) != 0)
-            s.headCode[1] = own[1];
-        const char c1 = s.headCode[1];
-        const char c3 = s.headCode[3];
-        const bool definite = s.headCode[10] == 't';
+        if (CaseLettersCompatible(s.headCode[rupair::ru::noun::kCase], own[1], 1) != 0)
+            s.headCode[rupair::ru::noun::kCase] = own[1];
+        const char c1 = s.headCode[rupair::ru::noun::kCase];
+        const char c3 = s.headCode[rupair::ru::noun::kGender];
+        const bool definite = s.headCode[rupair::ru::noun::kArticle] == 't';
         s.headCode = SlotCode30(context, p);
-        s.headCode[1] = c1;
-        s.headCode[3] = c3;
+        s.headCode[rupair::ru::noun::kCase] = c1;
+        s.headCode[rupair::ru::noun::kGender] = c3;
         if (definite)
-            s.headCode[10] = 't';
+            s.headCode[rupair::ru::noun::kArticle] = 't';
     }
-    if (s.numeralSeen == 1 && At(context, p, 5) == 'h' && IsEditableItem(context, p))
+    if (s.numeralSeen == 1 && At(context, p, rupair::ru::kKind) == 'h' &&
+        IsEditableItem(context, p))
         context.workArea->pairs[p][1].form = 1;
     s.numeralSeen = 0;
     if (IsEditableItem(context, p)) {
         char number = '0', gender = '0';
         NumberLetterOfText(SlotText(context, p), context.workArea->pairs[p], &number, &gender);
-        SetSlotCodeAt(context, p, 11, number);
-        SetSlotCodeAt(context, p, 12, gender);
-        s.headCode[11] = number;
-        s.headCode[12] = gender;
+        SetSlotCodeAt(context, p, rupair::ru::noun::kEnglishNumber, number);
+        SetSlotCodeAt(context, p, rupair::ru::noun::kEnglishGender, gender);
+        s.headCode[rupair::ru::noun::kEnglishNumber] = number;
+        s.headCode[rupair::ru::noun::kEnglishGender] = gender;
     }
 }
 
 void TestParticiple(SynthesisContext &context, std::int16_t &p) {
     ClauseWalkState &s = context.clause;
-    const char c1 = At(context, p, rupair::kCodeFeature);
-    const char c3 = At(context, p, 3);
+    const char c1 = At(context, p, rupair::ru::kCase);
+    const char c3 = At(context, p, rupair::ru::kGender);
     bool agrees;
     if (s.participleItem == 0) {
-        agrees = CodeLettersAgree(s.clauseCode[1], s.clauseCode[3], c1, c3, 1) != 0 ||
+        agrees = CodeLettersAgree(s.clauseCode[rupair::ru::kCase],
+                                  s.clauseCode[rupair::ru::kGender], c1, c3, 1) != 0 ||
                  s.scratchCode == ZeroCode() ||
-                 (s.scratchCode[1] != '0' &&
-                  CodeLettersAgree(s.scratchCode[1], s.scratchCode[3], c1, c3, 1) != 0);
+                 (s.scratchCode[rupair::ru::kCase] != '0' &&
+                  CodeLettersAgree(s.scratchCode[rupair::ru::kCase],
+                                   s.scratchCode[rupair::ru::kGender], c1, c3, 1) != 0);
     } else {
-        agrees = CodeLettersAgree(At(context, s.participleItem, rupair::kCodeFeature),
-                                  At(context, s.participleItem, 3), c1, c3, 1) != 0;
+        agrees =
+            CodeLettersAgree(At(context, s.participleItem, rupair::ru::kCase),
+                             At(context, s.participleItem, rupair::ru::kGender), c1, c3, 1) != 0;
     }
-    if (agrees && CodeLettersAgree(c1, c3, At(context, p + 1, rupair::kCodeFeature),
-                                   At(context, p + 1, 3), 1) == 0) {
-        const char governed = GovernedCaseOf(At(context, p, 6), At(context, p, rupair::kCodeClass));
+    if (agrees && CodeLettersAgree(c1, c3, At(context, p + 1, rupair::ru::kCase),
+                                   At(context, p + 1, rupair::ru::kGender), 1) == 0) {
+        const char governed = GovernedCaseOf(At(context, p, rupair::ru::kGovernment),
+                                             At(context, p, rupair::kCodeClass));
         context.caseGovernor = context.governorLetter = s.participleGovernedCase = governed;
         s.requiredGender = '0';
         s.governedHeadItem = s.lastHeadItem;
@@ -271,15 +281,16 @@ void TestParticiple(SynthesisContext &context, std::int16_t &p) {
         if (s.agreementGender == '0')
             s.agreementGender = c3;
         std::int16_t failure = 0;
-        ResolveCaseAndGender(context, s.clauseCode[1], s.clauseCode[1], s.clauseCode[3],
+        ResolveCaseAndGender(context, s.clauseCode[rupair::ru::kCase],
+                             s.clauseCode[rupair::ru::kCase], s.clauseCode[rupair::ru::kGender],
                              s.agreementCase, s.agreementGender, failure);
         if (failure == 0) {
-            s.clauseCode[1] = s.agreementCase;
-            s.clauseCode[3] = s.agreementGender;
+            s.clauseCode[rupair::ru::kCase] = s.agreementCase;
+            s.clauseCode[rupair::ru::kGender] = s.agreementGender;
             const int head = s.bookmarkItem - 1;
             if (s.agreementGender == 'p' && At(context, head, rupair::kCodeClass) == 'n') {
                 MakeItemPlural(context, static_cast<std::int16_t>(head));
-                SetSlotCodeAt(context, head, 3, 'p');
+                SetSlotCodeAt(context, head, rupair::ru::kGender, 'p');
             }
         }
         s.writePosition = s.participleItem = p;
@@ -301,44 +312,44 @@ void TakeNumeral(SynthesisContext &context, std::int16_t &p) {
                                   InSet(At(context, p + 1, rupair::kCodeClass), "nase") &&
                                   At(context, p + 1, rupair::kCodeClass) != 0;
         if (nextNounLike) {
-            const char next1 = At(context, p + 1, rupair::kCodeFeature);
-            if (At(context, p, rupair::kCodeFeature) == '0') {
+            const char next1 = At(context, p + 1, rupair::ru::kCase);
+            if (At(context, p, rupair::ru::kCase) == '0') {
                 if (InSet(next1, kOpenNumeralCases.data())) {
                     const char letter = InSet(context.caseGovernor, "r2") ? '2' : 'v';
-                    SetSlotCodeAt(context, p, rupair::kCodeFeature, letter);
-                    s.headCode[1] = letter;
+                    SetSlotCodeAt(context, p, rupair::ru::kCase, letter);
+                    s.headCode[rupair::ru::noun::kCase] = letter;
                 } else {
-                    SetSlotCodeAt(context, p, rupair::kCodeFeature, next1);
-                    s.headCode[1] = next1;
+                    SetSlotCodeAt(context, p, rupair::ru::kCase, next1);
+                    s.headCode[rupair::ru::noun::kCase] = next1;
                 }
-            } else if (At(context, p, rupair::kCodeFeature) == 'v') {
-                s.headCode[1] = 'v';
+            } else if (At(context, p, rupair::ru::kCase) == 'v') {
+                s.headCode[rupair::ru::noun::kCase] = 'v';
             } else {
-                s.headCode[1] = next1;
+                s.headCode[rupair::ru::noun::kCase] = next1;
             }
         }
         const std::string text = SlotText(context, p);
-        const bool one =
-            text.rfind("one", 0) == 0 || text.rfind("1#", 0) == 0 ||
-            text.rfind("1 (one#", 0) == 0 ||
-            (At(context, p + 1, rupair::kCodeClass) == 'n' && At(context, p + 1, 5) == '?');
+        const bool one = text.rfind("one", 0) == 0 || text.rfind("1#", 0) == 0 ||
+                         text.rfind("1 (one#", 0) == 0 ||
+                         (At(context, p + 1, rupair::kCodeClass) == 'n' &&
+                          At(context, p + 1, rupair::ru::kKind) == '?');
         if (one) {
             if (nextNounLike) {
-                s.headCode[3] = At(context, p + 1, 3);
-                context.caseGovernor = At(context, p + 1, rupair::kCodeFeature);
-                s.requiredGender = s.headCode[3];
+                s.headCode[rupair::ru::noun::kGender] = At(context, p + 1, rupair::ru::kGender);
+                context.caseGovernor = At(context, p + 1, rupair::ru::kCase);
+                s.requiredGender = s.headCode[rupair::ru::noun::kGender];
             }
         } else {
-            s.headCode[3] = 'p';
+            s.headCode[rupair::ru::noun::kGender] = 'p';
             s.requiredGender = 'p';
-            if (InSet(s.headCode[1], "0v142")) {
+            if (InSet(s.headCode[rupair::ru::noun::kCase], "0v142")) {
                 context.caseGovernor = '2';
                 s.requiredGender = '0';
             } else {
-                context.caseGovernor = s.headCode[1];
+                context.caseGovernor = s.headCode[rupair::ru::noun::kCase];
             }
             s.numeralSeen = 1;
-            context.governorLetter = At(context, p, 6);
+            context.governorLetter = At(context, p, rupair::ru::kGovernment);
         }
     }
     s.lastItem = p;
@@ -350,10 +361,10 @@ void TakeNumeral(SynthesisContext &context, std::int16_t &p) {
 
 void CaseAfterNumeral(SynthesisContext &context, std::int16_t p) {
     ClauseWalkState &s = context.clause;
-    if (At(context, p, 7) != L(platform::oem866("б")[0]) &&
+    if (At(context, p, rupair::ru::kAttributive) != L(platform::oem866("б")[0]) &&
         At(context, p, rupair::kCodeClass) != 'n')
         return;
-    const char before = At(context, p - 1, 6);
+    const char before = At(context, p - 1, rupair::ru::kGovernment);
     char next;
     if (context.caseGovernor == '4') {
         if (InSet(before, kDativeAfterNumeral.data()))
@@ -380,14 +391,14 @@ void Nominalise(SynthesisContext &context, std::int16_t &p) {
     FilterGroupsByMarker(context, 1, '!', before);
     FilterGroupsByMarker(context, 0, L(platform::oem866("м")[0]), before);
     SetSlotCodeAt(context, before, rupair::kCodeClass, 'n');
-    SetSlotCodeAt(context, before, 10, 't');
+    SetSlotCodeAt(context, before, rupair::ru::noun::kArticle, 't');
     SetSlotCodeAt(context, before, 24, 's');
-    if (At(context, before, rupair::kCodeFeature) == 'x') {
-        SetSlotCodeAt(context, before, rupair::kCodeFeature, 'v');
-    } else if (At(context, before, rupair::kCodeFeature) == L(platform::oem866("и")[0]) &&
+    if (At(context, before, rupair::ru::kCase) == 'x') {
+        SetSlotCodeAt(context, before, rupair::ru::kCase, 'v');
+    } else if (At(context, before, rupair::ru::kCase) == L(platform::oem866("и")[0]) &&
                (p < 3 || At(context, p - 2, rupair::kCodeClass) != 'p')) {
-        SetSlotCodeAt(context, before, rupair::kCodeFeature, 'v');
-        SetSlotCodeAt(context, before, 3, 'm');
+        SetSlotCodeAt(context, before, rupair::ru::kCase, 'v');
+        SetSlotCodeAt(context, before, rupair::ru::kGender, 'm');
     }
     SetSlotCodeAt(context, p, 4, '2');
     SetSlotTextCut(context, p, "of#");
@@ -399,15 +410,15 @@ void Nominalise(SynthesisContext &context, std::int16_t &p) {
 
 void RelativePronounHead(SynthesisContext &context, std::int16_t &p) {
     ClauseWalkState &s = context.clause;
-    if (At(context, p, rupair::kCodeFeature) == L(platform::oem866("ж")[0])) {
+    if (At(context, p, rupair::ru::kCase) == L(platform::oem866("ж")[0])) {
         if (InSet(context.caseGovernor, "5rya")) {
             DropSpecialParadigmGroups(context, p);
-            SetSlotCodeAt(context, p, 3, 'k');
-            SetSlotCodeAt(context, p, rupair::kCodeFeature, '5');
+            SetSlotCodeAt(context, p, rupair::ru::kGender, 'k');
+            SetSlotCodeAt(context, p, rupair::ru::kCase, '5');
         } else {
             PreferSpecialParadigmGroups(context, p);
-            SetSlotCodeAt(context, p, rupair::kCodeFeature, '3');
-            SetSlotCodeAt(context, p, 3, 'm');
+            SetSlotCodeAt(context, p, rupair::ru::kCase, '3');
+            SetSlotCodeAt(context, p, rupair::ru::kGender, 'm');
         }
     }
     s.lastItem = p;
@@ -443,14 +454,13 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
     case 6:
         if (s.afterNumeral == '0') {
             TakeHeadCase(context, p);
-            if (s.headCode[10] != 't')
-                s.headCode[10] = At(context, p, 10);
-            context.caseGovernor =
-                ResolveGovernedCase(context, At(context, p, rupair::kCodeFeature));
+            if (s.headCode[rupair::ru::noun::kArticle] != 't')
+                s.headCode[rupair::ru::noun::kArticle] = At(context, p, rupair::ru::noun::kArticle);
+            context.caseGovernor = ResolveGovernedCase(context, At(context, p, rupair::ru::kCase));
         }
         s.lastItem = p;
         if (At(context, p, rupair::kCodeClass) == 'h')
-            SetSlotCodeAt(context, p, 10, 't');
+            SetSlotCodeAt(context, p, rupair::ru::noun::kArticle, 't');
         Advance(p);
         break;
     case 7:
@@ -512,8 +522,9 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
             Advance(p, -s.participleBuffer.count);
             if (s.numeralSeen == 0) {
                 TakeHeadCase(context, p);
-                if (s.headCode[10] != 't')
-                    s.headCode[10] = At(context, p, 10);
+                if (s.headCode[rupair::ru::noun::kArticle] != 't')
+                    s.headCode[rupair::ru::noun::kArticle] =
+                        At(context, p, rupair::ru::noun::kArticle);
                 SetGovernorFromItem(context, p);
                 if (At(context, p, 26) == 't')
                     s.carriedMark26 = 't';
@@ -539,7 +550,7 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
         s.participleEndClass = ' ';
         break;
     case 35:
-        context.caseGovernor = context.governorLetter = At(context, p, 6);
+        context.caseGovernor = context.governorLetter = At(context, p, rupair::ru::kGovernment);
         s.requiredGender = '0';
         s.groupBuffer.count = s.invertedBuffer.count = 0;
         s.writePosition = p;
@@ -556,8 +567,8 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
         Advance(p, -s.participleBuffer.count);
         if (s.numeralSeen == 0) {
             if (context.caseGovernor == '0') {
-                context.caseGovernor = s.headCode[1];
-                s.requiredGender = s.headCode[3];
+                context.caseGovernor = s.headCode[rupair::ru::noun::kCase];
+                s.requiredGender = s.headCode[rupair::ru::noun::kGender];
             }
             s.afterNumeral = '0';
         }
@@ -585,7 +596,7 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
         }
         break;
     case 40:
-        context.caseGovernor = ResolveGovernedCase(context, At(context, p, rupair::kCodeFeature));
+        context.caseGovernor = ResolveGovernedCase(context, At(context, p, rupair::ru::kCase));
         if (At(context, p, rupair::kCodeClass) == 'd')
             FilterGroupsByMarker(context, 1, '?', p);
         TakePrefix(context, p);
@@ -595,7 +606,7 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
             SetGovernorFromItem(context, p);
             if (At(context, p, 26) == 't')
                 s.carriedMark26 = 't';
-            if (At(context, p, 11) == 'q')
+            if (At(context, p, rupair::ru::noun::kEnglishNumber) == 'q')
                 s.carriedMark25 = 'q';
         }
         s.lastItem = p;
@@ -607,7 +618,7 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
         break;
     case 42:
         s.lastHeadItem = p;
-        s.phraseCase = At(context, p, 6);
+        s.phraseCase = At(context, p, rupair::ru::kGovernment);
         s.phraseHeadItem = p;
         BufferClauseItem(context, p, s.participleBuffer);
         s.phraseCount = s.participleBuffer.count;
@@ -623,8 +634,8 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
         s.lastHeadItem = s.clauseStart = p;
         s.writePosition = static_cast<std::int16_t>(p - 1);
         ResetClauseGroup(context);
-        context.caseGovernor = At(context, p, rupair::kCodeFeature);
-        s.requiredGender = At(context, p, 3);
+        context.caseGovernor = At(context, p, rupair::ru::kCase);
+        s.requiredGender = At(context, p, rupair::ru::kGender);
         if (s.pendingArticle == '*')
             s.pendingArticle = TakeArticleMark(context, p);
         break;
@@ -650,7 +661,7 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
         break;
     case 55: {
         const char next = At(context, p + 1, rupair::kCodeClass);
-        const bool quantifier = next == 'a' && At(context, p + 1, 5) == 'q';
+        const bool quantifier = next == 'a' && At(context, p + 1, rupair::ru::kKind) == 'q';
         if (s.bookmarkSet > 0 && s.participleItem != 0 && next != 'j' && !quantifier) {
             const std::int16_t old = p;
             Advance(p);
@@ -715,12 +726,13 @@ ClauseActionResult RunClauseAction(SynthesisContext &context, std::int16_t &p, i
 char TakeArticleMark(const SynthesisContext &context, int item) {
     const char cls = SlotCodeAt(context, item, rupair::kCodeClass);
     const char mark = SlotCodeAt(context, item, 4);
-    const bool adjectiveLike =
-        cls == 'a' || cls == 'e' || cls == 's' ||
-        (cls == 'm' && SlotCodeAt(context, item, 7) == static_cast<char>(platform::oem866("б")[0]));
+    const bool adjectiveLike = cls == 'a' || cls == 'e' || cls == 's' ||
+                               (cls == 'm' && SlotCodeAt(context, item, rupair::ru::kAttributive) ==
+                                                  static_cast<char>(platform::oem866("б")[0]));
     if (adjectiveLike && mark != 0 && std::strchr("tzabq", mark) != nullptr)
         return mark;
-    if (SlotCodeAt(context, item, 5) == 'h' || cls == 'h' || SlotCodeAt(context, item, 10) == 't')
+    if (SlotCodeAt(context, item, rupair::ru::kKind) == 'h' || cls == 'h' ||
+        SlotCodeAt(context, item, rupair::ru::noun::kArticle) == 't')
         return 't';
     return '*';
 }

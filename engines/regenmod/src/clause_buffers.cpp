@@ -27,7 +27,9 @@ void BufferClauseItem(SynthesisContext &context, std::int16_t &item, ClauseBuffe
                       code[rupair::SlotByte(rupair::kCodeQuote)],
                       code[rupair::SlotByte(rupair::kCodeCaseMark)]};
     entry.classLetter = code[rupair::SlotByte(rupair::kCodeClass)];
-    entry.featureLetter = entry.classLetter == 'd' ? code[4] : code[6];
+    entry.featureLetter = entry.classLetter == 'd'
+                              ? code[rupair::SlotByte(rupair::ru::adverb::kPredicate)]
+                              : code[rupair::SlotByte(rupair::ru::kKind)];
     entry.position4Letter = code[5];
     for (int v = 0; v < kSlotTriples; ++v)
         entry.variants[v] = {area.pairs[item][v].spare, area.pairs[item][v].paradigm,
@@ -83,9 +85,9 @@ void WriteEntry(SynthesisContext &context, const ClauseBufferEntry &entry, bool 
         s.pendingPrefix[0] = 0;
     }
     SetSlotText(area, slot, text);
-    area.codes[slot][28] = entry.codeTail[0];
-    area.codes[slot][29] = entry.codeTail[1];
-    area.codes[slot][30] = entry.codeTail[2];
+    area.codes[slot][rupair::SlotByte(rupair::kCodeClassCharacter)] = entry.codeTail[0];
+    area.codes[slot][rupair::SlotByte(rupair::kCodeQuote)] = entry.codeTail[1];
+    area.codes[slot][rupair::SlotByte(rupair::kCodeCaseMark)] = entry.codeTail[2];
     if (allPairs)
         for (int v = 0; v < kSlotTriples; ++v)
             area.pairs[slot][v] = {entry.variants[v][0], entry.variants[v][1],
@@ -101,7 +103,7 @@ void WriteGroupBuffer(SynthesisContext &context) {
     ClauseWalkState &s = context.clause;
     SynthesisWorkArea &area = *context.workArea;
     const SynthesisFlexTables &flex = Tables().flex;
-    const bool timeNoun = IsTimeNounLetter(s.headCode[5]);
+    const bool timeNoun = IsTimeNounLetter(s.headCode[rupair::ru::noun::kKind]);
     ClauseBuffer &group = s.groupBuffer;
     while (group.count > 0) {
         if (!Advance(s))
@@ -110,7 +112,7 @@ void WriteGroupBuffer(SynthesisContext &context) {
         const int slot = s.writePosition;
         WriteEntry(context, entry, true, false);
         const bool article = std::strcmp(entry.text.data(), "th#") == 0;
-        const bool pluralHead = s.headCode[3] == 'p' &&
+        const bool pluralHead = s.headCode[rupair::ru::noun::kGender] == 'p' &&
                                 s.invertedBuffer.entries[1].variants[1][1] != flex.Bound(15) + 19;
         for (int v = 1; v < kSlotTriples; ++v) {
             area.pairs[slot][v].paradigm = entry.variants[v][1];
@@ -126,8 +128,10 @@ void WriteGroupBuffer(SynthesisContext &context) {
         SelectVariantsByParadigm(context, slot, flex.Bound(16),
                                  static_cast<std::int16_t>(flex.Bound(16) + 28), '1');
         if ((entry.classLetter == 'h' || entry.featureLetter == 'h') && slot > 0 &&
-            area.codes[slot - 1][8] == L(platform::oem866("б")[0]) &&
-            area.codes[slot - 1][1] == 'd' && area.codes[slot - 1][2] == 'x')
+            area.codes[slot - 1][rupair::SlotByte(rupair::ru::kAttributive)] ==
+                L(platform::oem866("б")[0]) &&
+            area.codes[slot - 1][rupair::SlotByte(rupair::kCodeClass)] == 'd' &&
+            area.codes[slot - 1][2] == 'x')
             SetSlotText(area, slot, std::string("than ") + area.texts[slot].data());
         for (int k = 1; k < group.count; ++k)
             group.entries[k] = group.entries[k + 1];
@@ -143,8 +147,9 @@ bool WriteInvertedBuffer(SynthesisContext &context) {
         if (!Advance(s))
             return false;
         WriteEntry(context, s.invertedBuffer.entries[i], true, true);
-        if (area.codes[s.writePosition][30] == '1' && s.writePosition > 0)
-            area.codes[s.writePosition][30] = ' ';
+        if (area.codes[s.writePosition][rupair::SlotByte(rupair::kCodeCaseMark)] == '1' &&
+            s.writePosition > 0)
+            area.codes[s.writePosition][rupair::SlotByte(rupair::kCodeCaseMark)] = ' ';
     }
     return true;
 }
@@ -177,7 +182,7 @@ void WriteParticiplePhrase(SynthesisContext &context) {
             relativeSlot = afterAdverb || afterAdverbAndConjunction ? slot - 1 : slot;
             area.pairs[slot][1].form = 4;
             PrependWord(context, relativeSlot, "ha", static_cast<std::int16_t>(flex.Bound(17) + 30),
-                        s.clauseCode[11] == 'p' ? 1 : 2);
+                        s.clauseCode[rupair::ru::noun::kEnglishNumber] == 'p' ? 1 : 2);
             if (s.clauseArticle != 't')
                 s.clauseArticle = 'z';
         }
@@ -188,7 +193,8 @@ void WriteParticiplePhrase(SynthesisContext &context) {
         SetSlotText(area, relativeSlot,
                     std::string(relativeWord) + area.texts[relativeSlot].data());
     const int wp = s.writePosition;
-    const char nextClass = wp + 1 <= kLastWorkSlot ? area.codes[wp + 1][1] : ' ';
+    const char nextClass =
+        wp + 1 <= kLastWorkSlot ? area.codes[wp + 1][rupair::SlotByte(rupair::kCodeClass)] : ' ';
     if (wp >= context.itemCount || nextClass == 0 || std::strchr(".,:;!?", nextClass) == nullptr)
         AppendComma(context, wp);
     s.phraseContinues = 0;

@@ -88,8 +88,8 @@ struct ClauseRules {
         const char expected = static_cast<char>(node.expected);
         if (expected == '*' || expected == '#' || expected == 0)
             return CodeLettersAgree(context.caseGovernor, State().requiredGender,
-                                    SlotCodeAt(context, item, rupair::kCodeFeature),
-                                    SlotCodeAt(context, item, 3), 1) != 0;
+                                    SlotCodeAt(context, item, rupair::ru::kCase),
+                                    SlotCodeAt(context, item, rupair::ru::kGender), 1) != 0;
         if (node.position > 30)
             return false;
         return SlotCodeAt(context, item, node.position - 1) == expected;

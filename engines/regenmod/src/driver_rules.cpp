@@ -104,7 +104,7 @@ void VerbPairsToFormOne(SynthesisContext &context, int item) {
 void MakeInfinitive(SynthesisContext &context, int item) {
     if (C(context, item, 2) == 'f')
         DropItemFirstWord(context, item);
-    SetCodeAt(context, item, 0, 'i');
+    SetCodeAt(context, item, rupair::kCodeClass, 'i');
     VerbPairsToFormOne(context, item);
 }
 
@@ -179,7 +179,7 @@ void ClauseStartAdjectiveRule(SynthesisContext &context, SentenceWalk &walk) {
     if (OneOf(Class(context, i + 1), "na") && ItemsAgree(context, i, i + 1)) {
         SetCodeAt(context, i, 5, 'a');
         SetCodeAt(context, i, 4, 't');
-        SetCodeAt(context, i, 11, 'q');
+        SetCodeAt(context, i, rupair::ru::noun::kEnglishNumber, 'q');
     }
 }
 
@@ -187,29 +187,30 @@ void PrepositionRule(SynthesisContext &context, SentenceWalk &walk) {
     const int i = walk.position;
     const int object = i + 1;
     const char objectClass = Class(context, object);
-    if (objectClass == 'a' && C(context, object, 5) == 'q') {
-        if (i > 1 && Class(context, i - 1) == 'c' && C(context, i - 1, 3) == 'n') {
+    if (objectClass == 'a' && C(context, object, rupair::ru::adjective::kKind) == 'q') {
+        if (i > 1 && Class(context, i - 1) == 'c' &&
+            C(context, i - 1, rupair::ru::conjunction::kPairing) == 'n') {
             SetAny(context, object);
         } else if (OneOf(Class(context, i + 2), "na") && ItemsAgree(context, object, i + 2)) {
             SetCodeAt(context, object, 5, 'a');
-            SetCodeAt(context, object, 11, 'q');
+            SetCodeAt(context, object, rupair::ru::noun::kEnglishNumber, 'q');
             if (AfterCommaAndDefinite(context, i))
                 RenderWhatDroppingAntecedent(context, object, i);
         }
     } else {
         const char before = Class(context, i - 1);
         const bool negation = before == 't' && C(context, i - 1, 5) == 'u';
-        if ((before == 'c' && C(context, i - 1, 3) == 'n') ||
+        if ((before == 'c' && C(context, i - 1, rupair::ru::conjunction::kPairing) == 'n') ||
             (before == 't' && (C(context, i - 1, 3) == 'k' || OneOf(C(context, i - 1, 5), "uk")))) {
             if (objectClass == H(platform::oem866("ч")[0])) {
                 if (negation) {
                     SetNobodyOrNothing(context, object);
                 } else {
                     SetWholeCode(context, object, kPronounCode);
-                    SetCodeAt(context, object, 1, 'v');
+                    SetCodeAt(context, object, rupair::ru::kCase, 'v');
                     SetAnythingOrSomething(context, object);
                 }
-            } else if (objectClass == 'm' && C(context, object, 5) == 'q') {
+            } else if (objectClass == 'm' && C(context, object, rupair::ru::noun::kKind) == 'q') {
                 if (negation)
                     SetNobodyOrNothing(context, object);
                 else if (C(context, object, 4) == 'p')
@@ -220,12 +221,12 @@ void PrepositionRule(SynthesisContext &context, SentenceWalk &walk) {
         } else if (objectClass == H(platform::oem866("ч")[0])) {
             SetFixed(context, object, "what");
             SetWholeCode(context, object, kPronounCode);
-            SetCodeAt(context, object, 1, 'v');
-            SetCodeAt(context, object, 10, 'w');
-        } else if (objectClass == 'm' && C(context, object, 5) == 'q' &&
+            SetCodeAt(context, object, rupair::ru::kCase, 'v');
+            SetCodeAt(context, object, rupair::ru::noun::kArticle, 'w');
+        } else if (objectClass == 'm' && C(context, object, rupair::ru::noun::kKind) == 'q' &&
                    C(context, object, 4) != 'p') {
             SetWhat(context, object);
-            SetCodeAt(context, object, 10, 'w');
+            SetCodeAt(context, object, rupair::ru::noun::kArticle, 'w');
         }
     }
     const int last = context.orderLength;
@@ -251,17 +252,17 @@ void PrepositionRule(SynthesisContext &context, SentenceWalk &walk) {
                 (!Agree(context, '2', '0', k + 1, 2) || !Agree(context, '2', '0', k + 2, 2))) {
                 FilterGroupsByMarker(context, 1, '?', k);
                 FilterGroupsByMarker(context, 1, '$', k);
-                SetCodeAt(context, k, 7, H(platform::oem866("б")[0]));
+                SetCodeAt(context, k, rupair::ru::kAttributive, H(platform::oem866("б")[0]));
             } else {
                 FilterGroupsByMarker(context, 0, '$', k);
                 FilterGroupsByMarker(context, 0, H(platform::oem866("ч")[0]), k);
                 FilterGroupsByMarker(context, 0, '?', k);
                 SetCodeAt(context, k, 6, '0');
-                SetCodeAt(context, k, 7, H(platform::oem866("б")[0]));
-                SetCodeAt(context, k, 10, 't');
+                SetCodeAt(context, k, rupair::ru::kAttributive, H(platform::oem866("б")[0]));
+                SetCodeAt(context, k, rupair::ru::noun::kArticle, 't');
             }
         } else {
-            SetCodeAt(context, k, 7, H(platform::oem866("б")[0]));
+            SetCodeAt(context, k, rupair::ru::kAttributive, H(platform::oem866("б")[0]));
             FilterGroupsByMarker(context, 0, '$', k);
         }
     }
@@ -278,7 +279,7 @@ void VerbRule(SynthesisContext &context, SentenceWalk &walk) {
         if (Class(context, i) == H(platform::oem866("э")[0]) &&
             (Class(context, i - 1) == 'v' ||
              Class(context, i - 1) == H(platform::oem866("э")[0]))) {
-            SetEntryCodeAt(context, last, 0, H(platform::oem866("э")[0]));
+            SetEntryCodeAt(context, last, rupair::kCodeClass, H(platform::oem866("э")[0]));
             SetEntryCodeAt(context, last, 5, C(context, i, 5));
             SetEntryCodeAt(context, last, 7, C(context, i, 7));
         }
@@ -293,7 +294,7 @@ void VerbRule(SynthesisContext &context, SentenceWalk &walk) {
         if (EntryCodeAt(context, last, rupair::kCodeClass) == 'n' &&
             EntryCodeAt(context, last, 3) == 'm' &&
             OneOf(EntryCodeAt(context, last, rupair::kCodeFeature), "1v")) {
-            SetCodeAt(context, i, 27, 'v');
+            SetCodeAt(context, i, rupair::kCodeClassCharacter, 'v');
             SetCodeAt(context, i, 6, '0');
             SetCodeAt(context, i, 7, '0');
             BlankCodeTail(context, i, 8);
@@ -301,7 +302,7 @@ void VerbRule(SynthesisContext &context, SentenceWalk &walk) {
             SelectVariantsByParadigm(context, i, 31000, 32100, ' ');
             PrependWord(context, i, "", static_cast<std::int16_t>(N17() + kBeOffset), 2);
         } else {
-            SetCodeAt(context, i, 27, 'v');
+            SetCodeAt(context, i, rupair::kCodeClassCharacter, 'v');
             char moved[15];
             for (int pos = 0; pos < 15; ++pos)
                 moved[pos] = C(context, i, pos + 11);
@@ -354,7 +355,7 @@ void PronounRule(SynthesisContext &context, SentenceWalk &walk) {
         EntryCodeAt(context, last - 1, 8) == 't' && C(context, i, 5) == 'q') {
         if (C(context, i, 4) != 'p') {
             SetWhat(context, i);
-            SetCodeAt(context, i, 10, 'w');
+            SetCodeAt(context, i, rupair::ru::noun::kArticle, 'w');
         }
         SetEntryCodeAt(context, last - 1, 5, 'w');
         SetTheOneOrThose(context, i - 2);
@@ -363,7 +364,7 @@ void PronounRule(SynthesisContext &context, SentenceWalk &walk) {
         char caseLetter = '5';
         if (Class(context, i - 1) == 'p')
             caseLetter = OneOf(C(context, i - 1, 6), "r5") ? '5' : '6';
-        SetCodeAt(context, i, 1, caseLetter);
+        SetCodeAt(context, i, rupair::ru::kCase, caseLetter);
         SetCodeAt(context, i, 7, '0');
     }
 }
@@ -379,7 +380,8 @@ void QuestionWordRule(SynthesisContext &context, SentenceWalk &walk) {
                    C(context, i + 1, 3) == 'n' && C(context, i + 1, rupair::kCodeFeature) == '1') {
             SetFixed(context, i, "what");
             SetBeVerb(context, i + 1);
-            const int pos = C(context, i + 2, 7) == H(platform::oem866("б")[0]) ? 4 : 10;
+            const int pos =
+                C(context, i + 2, rupair::ru::kAttributive) == H(platform::oem866("б")[0]) ? 4 : 10;
             if (!OneOf(C(context, i + 2, pos), "tbz"))
                 SetCodeAt(context, i + 2, pos, 'a');
         } else {
@@ -392,13 +394,13 @@ void QuestionWordRule(SynthesisContext &context, SentenceWalk &walk) {
             SetFixed(context, walk.partner, "and");
             SetCodeAt(context, i, 6, '1');
             SetCodeAt(context, walk.partner, 6, '2');
-            SetCodeAt(context, i, 0, 'c');
+            SetCodeAt(context, i, rupair::kCodeClass, 'c');
             SetCodeAt(context, i, 7, '0');
             SetCodeAt(context, i, 3, 'g');
         } else if (i < 2) {
             walk.howItem = static_cast<std::int16_t>(i);
         } else if (OneOf(EntryCodeAt(context, context.orderLength, rupair::kCodeClass), "iv")) {
-            SetCodeAt(context, i, 0, 'p');
+            SetCodeAt(context, i, rupair::kCodeClass, 'p');
             SetCodeAt(context, i, 6, '0');
             SetCodeAt(context, i, 3, '0');
             SetCodeAt(context, i, 4, '1');
@@ -421,15 +423,15 @@ void QuestionWordRule(SynthesisContext &context, SentenceWalk &walk) {
             Drop(context, i - 2);
         if (Class(context, i - 3) == 'p')
             Drop(context, i - 3);
-        SetCodeAt(context, i - 2, 0, 'd');
-        SetEntryCodeAt(context, last - 1, 0, 'd');
+        SetCodeAt(context, i - 2, rupair::kCodeClass, 'd');
+        SetEntryCodeAt(context, last - 1, rupair::kCodeClass, 'd');
     } else if (mark == 'b' && (i == 2 || (i > 2 && Class(context, i - 2) == ','))) {
         EntryTakesCode(context, last, i);
         SwapItemContents(context, i - 1, i);
     } else if (i > 2 && Class(context, i - 1) == ',' && Class(context, i - 2) == 'm' &&
                C(context, i - 2, 8) == 't') {
         Drop(context, i - 2);
-        SetEntryCodeAt(context, last - 1, 0, 'm');
+        SetEntryCodeAt(context, last - 1, rupair::kCodeClass, 'm');
         SetEntryCodeAt(context, last - 1, 5, 'w');
         SetCodeAt(context, i, 9, ',');
         const auto dropPreposition = [&] {
@@ -445,7 +447,7 @@ void QuestionWordRule(SynthesisContext &context, SentenceWalk &walk) {
         }
         if (mark == H(platform::oem866("й")[0])) {
             dropPreposition();
-            SetCodeAt(context, i, 11, 's');
+            SetCodeAt(context, i, rupair::ru::noun::kEnglishNumber, 's');
             SetFixed(context, i, "that");
         }
         if (Class(context, i) == H(platform::oem866("ч")[0])) {
@@ -489,7 +491,7 @@ void CoordinatorRule(SynthesisContext &context, SentenceWalk &walk) {
         ((before == H(platform::oem866("ч")[0]) || before == 'j') && OneOf(after, "nma"));
     if (also) {
         SetFixed(context, i, "also");
-        SetCodeAt(context, i, 0, 'd');
+        SetCodeAt(context, i, rupair::kCodeClass, 'd');
         SetCodeAt(context, i, 3, '0');
         SetCodeAt(context, i, 5, '0');
     }
@@ -503,8 +505,8 @@ void AdverbRule(SynthesisContext &context, SentenceWalk &walk) {
     if (p3 != '0' && p3 != H(platform::oem866("щ")[0]) && p3 != H(platform::oem866("ж")[0])) {
         if ((last == 1 ||
              (last > 1 && OneOf(EntryCodeAt(context, last - 1, rupair::kCodeClass), "cj"))) &&
-            CodeLettersAgree('2', '0', EntryCodeAt(context, last, rupair::kCodeFeature),
-                             EntryCodeAt(context, last, 3), 2) != 0 &&
+            CodeLettersAgree('2', '0', EntryCodeAt(context, last, rupair::ru::kCase),
+                             EntryCodeAt(context, last, rupair::ru::kGender), 2) != 0 &&
             C(context, i, 6) == '2' && OneOf(Class(context, i + 1), ",:;.")) {
             PushPredicativeAdverb(context, &walk.position);
             return;

@@ -76,12 +76,12 @@ void SetLastEntryPos(SynthesisContext &context, int pos, char value) {
 }
 
 void SetArticleUnlessOpen(ClauseCode30 &code, char article, bool keepDefinite) {
-    if (article != '*' && !(keepDefinite && code[10] == 't'))
-        code[10] = article;
+    if (article != '*' && !(keepDefinite && code[rupair::ru::noun::kArticle] == 't'))
+        code[rupair::ru::noun::kArticle] = article;
 }
 
 bool IsHMarked(const SynthesisContext &context, int slot) {
-    return SlotCodeAt(context, slot, 5) == 'h' ||
+    return SlotCodeAt(context, slot, rupair::ru::kKind) == 'h' ||
            SlotCodeAt(context, slot, rupair::kCodeClass) == 'h';
 }
 
@@ -230,8 +230,8 @@ void AttachGenitiveGroup(SynthesisContext &context, std::int16_t) {
         bool afterVerbGroup = false;
         const int marks = context.verbGroupMarkCount;
         if (e > 0 && marks > 0 && marks < kVerbGroupMarks &&
-            Agree('4', '0', SlotCodeAt(context, e, rupair::kCodeFeature), SlotCodeAt(context, e, 3),
-                  4) != 0) {
+            Agree('4', '0', SlotCodeAt(context, e, rupair::ru::kCase),
+                  SlotCodeAt(context, e, rupair::ru::kGender), 4) != 0) {
             const int entry = context.verbGroupMarks[marks];
             afterVerbGroup =
                 entry >= 0 && entry < kOrderEntries && context.orderItems[entry] == e - 1;
@@ -264,12 +264,12 @@ void StartParticiplePhrase(SynthesisContext &context, std::int16_t p) {
     s.phraseHeadItem = 0;
     s.phraseArticle = '*';
     s.phraseArticleCount = 0;
-    s.phraseCase =
-        GovernedCaseOf(SlotCodeAt(context, p, 6), SlotCodeAt(context, p, rupair::kCodeClass));
+    s.phraseCase = GovernedCaseOf(SlotCodeAt(context, p, rupair::ru::kGovernment),
+                                  SlotCodeAt(context, p, rupair::kCodeClass));
     if (s.afterNumeral == '0') {
-        s.headCode[1] = SlotCodeAt(context, p, rupair::kCodeFeature);
-        s.headCode[3] = SlotCodeAt(context, p, 3);
-        const char governs = SlotCodeAt(context, p, 6);
+        s.headCode[rupair::ru::noun::kCase] = SlotCodeAt(context, p, rupair::kCodeFeature);
+        s.headCode[rupair::ru::noun::kGender] = SlotCodeAt(context, p, rupair::ru::kGender);
+        const char governs = SlotCodeAt(context, p, rupair::ru::kGovernment);
         context.governorLetter = governs == '6' ? '0' : governs;
     }
     context.caseGovernor =
@@ -277,11 +277,11 @@ void StartParticiplePhrase(SynthesisContext &context, std::int16_t p) {
     if (s.afterNumeral == '0') {
         if (context.caseGovernor == '0' || s.groupBuffer.count > 0)
             context.caseGovernor = SlotCodeAt(context, p, rupair::kCodeFeature);
-        s.requiredGender = SlotCodeAt(context, p, 3);
+        s.requiredGender = SlotCodeAt(context, p, rupair::ru::kGender);
     }
     std::int16_t before = static_cast<std::int16_t>(p - 1);
     if (SlotCodeAt(context, before, rupair::kCodeClass) == 'd' &&
-        SlotCodeAt(context, before, 7) == L(platform::oem866("б")[0])) {
+        SlotCodeAt(context, before, rupair::ru::kAttributive) == L(platform::oem866("б")[0])) {
         if (s.groupBuffer.count > 0)
             --s.groupBuffer.count;
         BufferClauseItem(context, before, s.participleBuffer);
@@ -314,7 +314,7 @@ void BuildRelativeClause(SynthesisContext &context, std::int16_t p) {
         const std::int16_t paradigm = FirstParadigm(context, participle);
         if ((pos5 == 'w' && cls == 's') || words > 0 ||
             (words == 0 && paradigm == kFixedParadigm)) {
-            const bool plural = SlotCodeAt(context, head, 11) == 'p';
+            const bool plural = SlotCodeAt(context, head, rupair::ru::noun::kEnglishNumber) == 'p';
             const std::string relative = SlotCodeAt(context, head, 4) == 'p' ? "who " : "which ";
             if (pos5 == 'w') {
                 if ((paradigm > Bound(16) && paradigm < Bound(16) + 28) || cls == 'e')
@@ -343,7 +343,7 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
     const int head = s.phraseHeadItem;
     const char governs = context.governorLetter;
     const char c1 = SlotCodeAt(context, p, rupair::kCodeFeature);
-    const char c3 = SlotCodeAt(context, p, 3);
+    const char c3 = SlotCodeAt(context, p, rupair::ru::kGender);
     std::string preposition = s.pendingPreposition.data();
     if (s.phraseArticleCount == 0) {
         if (head == 0) {
@@ -351,11 +351,12 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
             if (phraseCase == '3' && Agree('3', '0', c1, c3, 2) != 0) {
                 preposition = CaseWord('3', governs);
             } else if (phraseCase == '5' && Agree('5', '0', c1, c3, 2) != 0) {
-                if (InSet(SlotCodeAt(context, p, 5), kTimePlaceLetters.data()) ||
+                if (InSet(SlotCodeAt(context, p, rupair::ru::noun::kKind),
+                          kTimePlaceLetters.data()) ||
                     InSet(SlotCodeAt(context, p, 7), kPlaceMarks.data())) {
                     preposition = "in";
-                    if (SlotCodeAt(context, p, 10) != 't')
-                        SetSlotCodeAt(context, p, 10, 'z');
+                    if (SlotCodeAt(context, p, rupair::ru::noun::kArticle) != 't')
+                        SetSlotCodeAt(context, p, rupair::ru::noun::kArticle, 'z');
                 } else {
                     preposition = CaseWord('5', governs);
                 }
@@ -381,14 +382,14 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
             return;
         std::span<char> text(phrase.entries[s.phraseCount].text);
         char s1 = ' ', s2 = ' ', s3 = ' ', s4 = ' ';
-        PrepositionQuery q{SlotCodeAt(context, p, 5),
+        PrepositionQuery q{SlotCodeAt(context, p, rupair::ru::noun::kKind),
                            SlotCodeAt(context, p, rupair::kCodeClass),
-                           SlotCodePtr(context, p, 1, s1),
-                           SlotCodeAt(context, p, 3),
-                           SlotCodePtr(context, head, 3, s2),
-                           SlotCodePtr(context, head, 6, s3),
-                           SlotCodePtr(context, p, 10, s4),
-                           SlotCodeAt(context, head - 1, 8),
+                           SlotCodePtr(context, p, rupair::ru::noun::kCase, s1),
+                           SlotCodeAt(context, p, rupair::ru::kGender),
+                           SlotCodePtr(context, head, rupair::ru::preposition::kIdentity, s2),
+                           SlotCodePtr(context, head, rupair::ru::preposition::kCase, s3),
+                           SlotCodePtr(context, p, rupair::ru::noun::kArticle, s4),
+                           SlotCodeAt(context, head - 1, rupair::ru::kPreposition),
                            head + 1,
                            ' ',
                            ' ',
@@ -398,16 +399,17 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
                            text};
         if (AskTimePlacePreposition(context, q) != 0)
             return;
-        const char before8 = SlotCodeAt(context, head - 1, 8);
+        const char before8 = SlotCodeAt(context, head - 1, rupair::ru::kPreposition);
         if (head > 1 && IsClass(context, head - 1, "sae") && !IsBlankOrZero(before8) &&
-            before8 == SlotCodeAt(context, head, 3)) {
+            before8 == SlotCodeAt(context, head, rupair::ru::preposition::kIdentity)) {
             ClauseText &scratch = s.prepositionScratch;
             std::string own = SlotText(context, head);
             if (!own.empty())
                 own.pop_back();
             scratch.fill(0);
             own.copy(scratch.data(), scratch.size() - 1);
-            PrepositionTextForLetter(SlotCodeAt(context, head - 1, 9), scratch);
+            PrepositionTextForLetter(
+                SlotCodeAt(context, head - 1, rupair::ru::adjective::kPrepositionEnglish), scratch);
             const std::string rebuilt = std::string(scratch.data()) + "#";
             const std::size_t n = std::min(rebuilt.size(), text.size() - 1);
             std::memcpy(text.data(), rebuilt.data(), n);
@@ -433,7 +435,7 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
             MakeItemPlural(context, p);
         if (head != 0) {
             rewrite();
-            if (SlotCodeAt(context, head, 6) == '4' &&
+            if (SlotCodeAt(context, head, rupair::ru::kGovernment) == '4' &&
                 InSet(SlotCodeAt(context, p, rupair::kCodeFeature), kPluralCaseLetters.data()))
                 MakeItemPlural(context, p);
         }
@@ -441,11 +443,11 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
         if (IsEditableItem(context, p)) {
             char number = '0', gender = '0';
             NumberLetterOfText(SlotText(context, p), context.workArea->pairs[p], &number, &gender);
-            SetSlotCodeAt(context, p, 11, number);
-            SetSlotCodeAt(context, p, 12, gender);
+            SetSlotCodeAt(context, p, rupair::ru::noun::kEnglishNumber, number);
+            SetSlotCodeAt(context, p, rupair::ru::noun::kEnglishGender, gender);
         }
         if (s.phraseArticle != '*')
-            SetSlotCodeAt(context, p, 10, s.phraseArticle);
+            SetSlotCodeAt(context, p, rupair::ru::noun::kArticle, s.phraseArticle);
         const int entry = s.phraseArticleCount;
         if (entry >= 1 && entry <= phrase.count) {
             const auto code = SlotCode31(context, p);
@@ -458,10 +460,10 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
         if (c1 == L(platform::oem866("ж")[0])) {
             if (InSet(s.phraseCase, "yar5")) {
                 DropSpecialParadigmGroups(context, p);
-                SetSlotCodeAt(context, p, 3, 'k');
+                SetSlotCodeAt(context, p, rupair::ru::kGender, 'k');
             } else if (InSet(s.phraseCase, "tf3")) {
                 PreferSpecialParadigmGroups(context, p);
-                SetSlotCodeAt(context, p, 3, 'm');
+                SetSlotCodeAt(context, p, rupair::ru::kGender, 'm');
             }
         }
         BufferClauseItem(context, p, phrase);
@@ -478,7 +480,7 @@ void AttachParticipleObject(SynthesisContext &context, std::int16_t p) {
     ClauseCode30 &cl = s.clauseCode;
     const int n = s.clauseStart;
     const int participle = s.participleItem;
-    const char governs = SlotCodeAt(context, participle, 6);
+    const char governs = SlotCodeAt(context, participle, rupair::ru::kGovernment);
     char &governed = s.participleGovernedCase;
     std::string word;
     const bool afterPreposition = SlotCodeAt(context, n - 1, rupair::kCodeClass) == 'p';
@@ -530,7 +532,7 @@ void AttachParticipleObject(SynthesisContext &context, std::int16_t p) {
                            SlotCodePtr(context, n - 1, 3, s1),
                            SlotCodePtr(context, n - 1, 6, s2),
                            &cl[10],
-                           SlotCodeAt(context, n - 2, 8),
+                           SlotCodeAt(context, n - 2, rupair::ru::kPreposition),
                            n,
                            cl[2],
                            cl[26],
@@ -539,17 +541,17 @@ void AttachParticipleObject(SynthesisContext &context, std::int16_t p) {
                            p,
                            EditableText(context, n - 1)};
         if (AskTimePlacePreposition(context, q) == 0) {
-            const char before8 = SlotCodeAt(context, n - 2, 8);
-            const char prep3 = SlotCodeAt(context, n - 1, 3);
+            const char before8 = SlotCodeAt(context, n - 2, rupair::ru::kPreposition);
+            const char prep3 = SlotCodeAt(context, n - 1, rupair::ru::preposition::kIdentity);
             if (n < 3 || !IsClass(context, n - 2, "nsae") || IsBlankOrZero(before8)) {
-                const char own8 = SlotCodeAt(context, participle, 8);
+                const char own8 = SlotCodeAt(context, participle, rupair::ru::kPreposition);
                 if (participle != n - 2 && !IsBlankOrZero(own8) && prep3 == own8)
                     RebuildPreposition(context, n - 1, n - 1, SlotCodeAt(context, participle, 9));
             } else if (before8 == prep3) {
                 RebuildPreposition(context, n - 1, n - 1, SlotCodeAt(context, n - 2, 9));
             }
         }
-        if (SlotCodeAt(context, n - 1, 6) == '4' &&
+        if (SlotCodeAt(context, n - 1, rupair::ru::kGovernment) == '4' &&
             InSet(SlotCodeAt(context, n, rupair::kCodeFeature), kPluralCaseLetters.data())) {
             cl[3] = 'p';
             if (FirstParadigm(context, n) != Bound(15) + 19)
@@ -574,7 +576,7 @@ void AttachRelativeObject(SynthesisContext &context, std::int16_t p) {
     const int w = s.writePosition;
     const int start = s.clauseStart;
     const int participle = s.participleItem;
-    const char governs = SlotCodeAt(context, participle, 6);
+    const char governs = SlotCodeAt(context, participle, rupair::ru::kGovernment);
     if (SlotCodeAt(context, w - 1, rupair::kCodeClass) != 'p') {
         std::string word;
         auto agree = [&](char caseDigit, int mode) {
@@ -602,7 +604,7 @@ void AttachRelativeObject(SynthesisContext &context, std::int16_t p) {
                        SlotCodePtr(context, w - 1, 3, s1),
                        SlotCodePtr(context, start - 1, 6, s2),
                        &cl[10],
-                       SlotCodeAt(context, start - 2, 8),
+                       SlotCodeAt(context, start - 2, rupair::ru::kPreposition),
                        start,
                        cl[2],
                        cl[26],
@@ -612,13 +614,13 @@ void AttachRelativeObject(SynthesisContext &context, std::int16_t p) {
                        EditableText(context, w - 1)};
     if (AskTimePlacePreposition(context, q) != 0)
         return;
-    const char prep3 = SlotCodeAt(context, w - 1, 3);
+    const char prep3 = SlotCodeAt(context, w - 1, rupair::ru::preposition::kIdentity);
     if (w < 3 || !IsClass(context, w - 2, "nsae") ||
-        IsBlankOrZero(SlotCodeAt(context, start - 2, 8))) {
-        const char own8 = SlotCodeAt(context, participle, 8);
+        IsBlankOrZero(SlotCodeAt(context, start - 2, rupair::ru::kPreposition))) {
+        const char own8 = SlotCodeAt(context, participle, rupair::ru::kPreposition);
         if (participle != start - 2 && !IsBlankOrZero(own8) && own8 == prep3)
             RebuildPreposition(context, start - 1, start - 1, SlotCodeAt(context, participle, 9));
-    } else if (SlotCodeAt(context, w - 2, 8) == prep3) {
+    } else if (SlotCodeAt(context, w - 2, rupair::ru::kPreposition) == prep3) {
         RebuildPreposition(context, start - 1, start - 1, SlotCodeAt(context, w - 2, 9));
     }
 }

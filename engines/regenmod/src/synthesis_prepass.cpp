@@ -77,8 +77,8 @@ bool OneOf(char c, const char *set) {
 // The agreement of the required letters x and y with item z's positions 1
 // and 3, from row row of the case tables.
 bool Agree(const SynthesisContext &context, char x, char y, int z, int row) {
-    return CodeLettersAgree(x, y, CodeAt(context, z, rupair::kCodeFeature), CodeAt(context, z, 3),
-                            row) != 0;
+    return CodeLettersAgree(x, y, CodeAt(context, z, rupair::ru::kCase),
+                            CodeAt(context, z, rupair::ru::kGender), row) != 0;
 }
 
 // The item under examination and its neighbours' codes.
@@ -149,7 +149,7 @@ void StageOne(SynthesisContext &context, int &counter, int count, std::int16_t *
                 SetCodeAt(context, i - 1, 6, '0');
                 CopyCaseLetters(context, i - 1, i);
                 SetCodeAt(context, i - 1, 4, 'x');
-                SetCodeAt(context, i - 1, 7, H(platform::oem866("б")[0]));
+                SetCodeAt(context, i - 1, rupair::ru::kAttributive, H(platform::oem866("б")[0]));
             }
         }
     } else if (p27 == H(platform::oem866("я")[0])) {
@@ -239,13 +239,13 @@ bool GerundTest(const Visit &v) {
 
 void MakeGerund(SynthesisContext &context, int i) {
     MoveRun(context, i, 11, 0, 15);
-    SetCodeAt(context, i, 27, 'g');
+    SetCodeAt(context, i, rupair::kCodeClassCharacter, 'g');
     DropAlts(context, i, N15(), N17());
 }
 
 void MakeParticipleGerund(SynthesisContext &context, int i) {
     MoveRun(context, i, 0, 8, 8);
-    SetCodeAt(context, i, 27, 'g');
+    SetCodeAt(context, i, rupair::kCodeClassCharacter, 'g');
     DropMarked(context, i, '!');
 }
 
@@ -440,7 +440,7 @@ int SynthesisPrePass(SynthesisContext &context, std::int16_t *pendingThe) {
     int i = 1;
     while (i <= count) {
         if (CodeAt(context, i, rupair::kCodeClass) == 'v' &&
-            CodeAt(context, i, 7) == H(platform::oem866("б")[0]))
+            CodeAt(context, i, rupair::ru::kAttributive) == H(platform::oem866("б")[0]))
             SetCodeAt(context, i, 7, '0');
         StageOne(context, i, count, pendingThe);
         StageTwo(context, i, count);
@@ -465,7 +465,7 @@ void ResolveGroupMarkers(SynthesisContext &context, int i) {
     } else if (CodeAt(context, i, 19) == 'x') {
         SetCodeAt(context, i, 4, 'x');
         KeepMarked(context, i, '?');
-        SetCodeAt(context, i, 7, H(platform::oem866("б")[0]));
+        SetCodeAt(context, i, rupair::ru::kAttributive, H(platform::oem866("б")[0]));
     } else if (KeepMarked(context, i, '$') == 0 && KeepMarked(context, i, '*') == 0) {
         DropMarked(context, i, '?');
         DropMarked(context, i, H(platform::oem866("ч")[0]));
@@ -475,36 +475,36 @@ void ResolveGroupMarkers(SynthesisContext &context, int i) {
 
 void ConvertToNounItem(SynthesisContext &context, int i) {
     BlankRun(context, i, 11, 25);
-    SetCodeAt(context, i, 27, 'n');
+    SetCodeAt(context, i, rupair::kCodeClassCharacter, 'n');
     KeepAlts(context, i, N15(), N16());
     DropMarked(context, i, '!');
 }
 
 void ConvertToAdjectiveItem(SynthesisContext &context, int i) {
     BlankRun(context, i, 11, 25);
-    SetCodeAt(context, i, 0, 'a');
-    SetCodeAt(context, i, 27, 'a');
+    SetCodeAt(context, i, rupair::kCodeClass, 'a');
+    SetCodeAt(context, i, rupair::kCodeClassCharacter, 'a');
     KeepAlts(context, i, N16(), N17());
 }
 
 void ConvertToNounDroppingVerbals(SynthesisContext &context, int i) {
     BlankRun(context, i, 11, 26);
-    SetCodeAt(context, i, 27, 'n');
+    SetCodeAt(context, i, rupair::kCodeClassCharacter, 'n');
     DropAlts(context, i, N16(), kNoParadigmLimit);
 }
 
 void ConvertToAdverbItem(SynthesisContext &context, int i) {
-    SetCodeAt(context, i, 0, 'd');
+    SetCodeAt(context, i, rupair::kCodeClass, 'd');
     SetCodeAt(context, i, 3, '0');
     SetCodeAt(context, i, 5, '0');
     SetCodeAt(context, i, 7, '0');
-    SetCodeAt(context, i, 27, '0');
+    SetCodeAt(context, i, rupair::kCodeClassCharacter, '0');
 }
 
 void MarkAsPronoun(SynthesisContext &context, int i) {
-    SetCodeAt(context, i, 0, 'm');
+    SetCodeAt(context, i, rupair::kCodeClass, 'm');
     SetCodeAt(context, i, 7, '0');
-    SetCodeAt(context, i, 27, 'm');
+    SetCodeAt(context, i, rupair::kCodeClassCharacter, 'm');
 }
 
 void MakePronounItem(SynthesisContext &context, int i) {
@@ -513,26 +513,27 @@ void MakePronounItem(SynthesisContext &context, int i) {
     MarkAsPronoun(context, i);
     DropMarked(context, i, '!');
     if ((i == 1 || CodeAt(context, i - 1, rupair::kCodeClass) != 'p') &&
-        CodeAt(context, i, rupair::kCodeFeature) == H(platform::oem866("и")[0])) {
-        SetCodeAt(context, i, 1, 'v');
-        SetCodeAt(context, i, 3, 'm');
+        CodeAt(context, i, rupair::ru::noun::kCase) == H(platform::oem866("и")[0])) {
+        SetCodeAt(context, i, rupair::ru::noun::kCase, 'v');
+        SetCodeAt(context, i, rupair::ru::noun::kGender, 'm');
     }
-    SetCodeAt(context, i, 10, 't');
-    if (CodeAt(context, i, 5) == 's')
-        SetCodeAt(context, i, 5, '0');
+    SetCodeAt(context, i, rupair::ru::noun::kArticle, 't');
+    if (CodeAt(context, i, rupair::ru::noun::kKind) == 's')
+        SetCodeAt(context, i, rupair::ru::noun::kKind, '0');
     DropMarked(context, i, H(platform::oem866("т")[0]));
     bool flag = false;
-    if (CodeAt(context, i, 3) == 'p') {
+    if (CodeAt(context, i, rupair::ru::noun::kGender) == 'p') {
         KeepMarked(context, i, H(platform::oem866("м")[0]));
     } else {
         DropMarked(context, i, H(platform::oem866("м")[0]));
-        flag = CodeAt(context, i, 5) == H(platform::oem866("я")[0]) && CodeAt(context, i, 3) != 'n';
+        flag = CodeAt(context, i, rupair::ru::noun::kKind) == H(platform::oem866("я")[0]) &&
+               CodeAt(context, i, rupair::ru::noun::kGender) != 'n';
     }
     if (flag)
         KeepMarked(context, i, '!');
     else
         DropMarked(context, i, '!');
-    SetPronounFormCode(context, i, CodeAt(context, i, 3));
+    SetPronounFormCode(context, i, CodeAt(context, i, rupair::ru::noun::kGender));
 }
 
 void SetPronounFormCode(SynthesisContext &context, int i, char number) {
@@ -553,10 +554,10 @@ void BlankCodeTail(SynthesisContext &context, int i, int k) {
 }
 
 void CopyCaseLetters(SynthesisContext &context, int a, int b) {
-    SetCodeAt(context, a, 1, CodeAt(context, b, rupair::kCodeFeature));
-    SetCodeAt(context, a, 3, CodeAt(context, b, 3));
+    SetCodeAt(context, a, rupair::ru::kCase, CodeAt(context, b, rupair::ru::kCase));
+    SetCodeAt(context, a, rupair::ru::kGender, CodeAt(context, b, rupair::ru::kGender));
     if (CodeAt(context, a, rupair::kCodeClass) == H(platform::oem866("г")[0]))
-        SetCodeAt(context, a, 0, 'd');
+        SetCodeAt(context, a, rupair::kCodeClass, 'd');
 }
 
 void SwapItemContents(SynthesisContext &context, int a, int b) {
@@ -577,16 +578,16 @@ int CommaBetween(const SynthesisContext &context, int a, int b) {
 }
 
 void TakeGenderLetter(SynthesisContext &context, int i) {
-    const char p3 = CodeAt(context, i, 3);
-    const char p14 = CodeAt(context, i, 14);
+    const char p3 = CodeAt(context, i, rupair::ru::kGender);
+    const char p14 = CodeAt(context, i, rupair::kFeatureBlock11 + rupair::ru::kGender);
     if (OneOf(p3, "pmnf"))
         return;
     if (p3 == 'k')
-        SetCodeAt(context, i, 3, p14 == 'z' ? 'm' : 'n');
+        SetCodeAt(context, i, rupair::ru::kGender, p14 == 'z' ? 'm' : 'n');
     else if (p3 == 'r')
-        SetCodeAt(context, i, 3, p14 == 'z' ? 'z' : 'n');
+        SetCodeAt(context, i, rupair::ru::kGender, p14 == 'z' ? 'z' : 'n');
     else if (OneOf(p14, "pmnf"))
-        SetCodeAt(context, i, 3, p14);
+        SetCodeAt(context, i, rupair::ru::kGender, p14);
 }
 
 void SetThNoun(SynthesisContext &context, int i) {
@@ -601,8 +602,8 @@ void SetThAdjective(SynthesisContext &context, int i) {
 void MakeThDeterminer(SynthesisContext &context, int i, int *counter) {
     SetThNoun(context, i);
     MoveRun(context, i, 0, 11, 15);
-    SetCodeAt(context, i, 27, 'a');
-    SetCodeAt(context, i, 0, 'a');
+    SetCodeAt(context, i, rupair::kCodeClassCharacter, 'a');
+    SetCodeAt(context, i, rupair::kCodeClass, 'a');
     SetCodeAt(context, i, 8, 't');
     if (counter != nullptr)
         --*counter;
@@ -631,13 +632,13 @@ void SetSeveral(SynthesisContext &context, int i) {
 
 void SetAllAdjective(SynthesisContext &context, int i) {
     SetText(context, i, "all", N16() + 1, 1);
-    SetCodeAt(context, i, 7, H(platform::oem866("б")[0]));
+    SetCodeAt(context, i, rupair::ru::kAttributive, H(platform::oem866("б")[0]));
     SetCodeAt(context, i, 4, 't');
 }
 
 void SetWholeAdjective(SynthesisContext &context, int i) {
     SetText(context, i, "whole", N16() + 1, 1);
-    SetCodeAt(context, i, 7, H(platform::oem866("б")[0]));
+    SetCodeAt(context, i, rupair::ru::kAttributive, H(platform::oem866("б")[0]));
     SetCodeAt(context, i, 4, 'z');
 }
 
@@ -664,7 +665,8 @@ void InsertBeBeforePredicate(SynthesisContext &context, int i) {
             std::strcpy(context.workArea->texts[prev].data(), "#");
         }
     }
-    if (CodeAt(context, prev, rupair::kCodeClass) == 'm' && CodeAt(context, prev, 2) == '1')
+    if (CodeAt(context, prev, rupair::kCodeClass) == 'm' &&
+        CodeAt(context, prev, rupair::ru::noun::kPerson) == '1')
         PrependWord(context, i, "am", kFixedParadigm, 0);
     else if (CodeAt(context, i, 14) == 'p')
         PrependWord(context, i, "", static_cast<std::int16_t>(N17() + 70), 3);
@@ -674,12 +676,14 @@ void InsertBeBeforePredicate(SynthesisContext &context, int i) {
 }
 
 bool IsMarkedAdverb(const SynthesisContext &context, int i) {
-    return CodeAt(context, i, rupair::kCodeClass) == 'd' && CodeAt(context, i, 3) != '0';
+    return CodeAt(context, i, rupair::kCodeClass) == 'd' &&
+           CodeAt(context, i, rupair::ru::adverb::kPredicate) != '0';
 }
 
 bool IsAdverbE(const SynthesisContext &context, int i) {
     return CodeAt(context, i, rupair::kCodeClass) == 'd' &&
-           (CodeAt(context, i, 5) == 'e' || CodeAt(context, i, 5) == H(platform::oem866("ю")[0]));
+           (CodeAt(context, i, rupair::ru::adverb::kVerbGroupKind) == 'e' ||
+            CodeAt(context, i, rupair::ru::adverb::kVerbGroupKind) == H(platform::oem866("ю")[0]));
 }
 
 bool PositionFiveIsD(const SynthesisContext &context, int i) {
@@ -688,7 +692,7 @@ bool PositionFiveIsD(const SynthesisContext &context, int i) {
 
 bool IsNounOrMarked(const SynthesisContext &context, int i) {
     return CodeAt(context, i, rupair::kCodeClass) == 'n' ||
-           CodeAt(context, i, 7) == H(platform::oem866("б")[0]);
+           CodeAt(context, i, rupair::ru::kAttributive) == H(platform::oem866("б")[0]);
 }
 
 bool AdjectiveFeatureTest(const SynthesisContext &context, int i) {

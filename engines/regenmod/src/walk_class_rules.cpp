@@ -91,7 +91,7 @@ void SetAny(SynthesisContext &context, int i) {
 void SetAnythingOrSomething(SynthesisContext &context, int i) {
     if (CodeAt(context, i - 2, rupair::kCodeClass) == 'c') {
         SetText(context, i, "anything");
-        SetEntryCodeAt(context, context.orderLength, 0, 'd');
+        SetEntryCodeAt(context, context.orderLength, rupair::kCodeClass, 'd');
         SetEntryCodeAt(context, context.orderLength, 5, '0');
     } else {
         SetText(context, i, "something");
@@ -101,7 +101,7 @@ void SetAnythingOrSomething(SynthesisContext &context, int i) {
 void SetAnybodyOrSomebody(SynthesisContext &context, int i) {
     if (CodeAt(context, i - 2, rupair::kCodeClass) == 'c') {
         SetText(context, i, "anybody");
-        SetEntryCodeAt(context, context.orderLength, 0, 'd');
+        SetEntryCodeAt(context, context.orderLength, rupair::kCodeClass, 'd');
         SetEntryCodeAt(context, context.orderLength, 5, '0');
     } else {
         SetText(context, i, "somebody");
@@ -124,7 +124,7 @@ void SetNobodyOrNothing(SynthesisContext &context, int i) {
         SetCodeAt(context, i, pos, code[static_cast<std::size_t>(pos)]);
 
     const int prev = i - 1;
-    SetCodeAt(context, prev, 0, 'd');
+    SetCodeAt(context, prev, rupair::kCodeClass, 'd');
     SetCodeAt(context, prev, 3, '0');
     SetCodeAt(context, prev, 5, '0');
     SetCodeAt(context, prev, 7, '0');
@@ -135,19 +135,19 @@ void SetNobodyOrNothing(SynthesisContext &context, int i) {
 
     const int verb = last - 1;
     if (verb >= 1 && EntryCodeAt(context, verb, rupair::kCodeClass) == 'v' &&
-        EntryCodeAt(context, verb, 5) == 'b') {
-        if (EntryCodeAt(context, verb, 2) == 'r') {
+        EntryCodeAt(context, verb, rupair::ru::verb::kVerbGroupKind) == 'b') {
+        if (EntryCodeAt(context, verb, rupair::ru::verb::kTense) == 'r') {
             if (StoreText(context, i, "will " + TextOf(context, i))) {
                 context.workArea->pairs[i][1].form = 1;
-                SetCodeAt(context, i, 2, 'f');
+                SetCodeAt(context, i, rupair::ru::verb::kTense, 'f');
             }
         } else {
             context.workArea->pairs[i][1].form = 4;
-            SetCodeAt(context, i, 2, 'p');
+            SetCodeAt(context, i, rupair::ru::verb::kTense, 'p');
         }
-        SetEntryCodeAt(context, verb, 0, 'd');
-        SetEntryCodeAt(context, verb, 3, '0');
-        SetEntryCodeAt(context, verb, 6, '0');
+        SetEntryCodeAt(context, verb, rupair::kCodeClass, 'd');
+        SetEntryCodeAt(context, verb, rupair::ru::adverb::kPredicate, '0');
+        SetEntryCodeAt(context, verb, rupair::ru::adverb::kGroupParticle, '0');
         SetText(context, OrderItem(context, verb), "");
     }
 }
@@ -213,9 +213,9 @@ void MakeBePredicate(SynthesisContext &context, std::int32_t *newClauseFlag, std
         PrependWord(context, i, "", be, 2);
     }
     if (OneOf(CodeAt(context, i, 10), "0z")) {
-        SetCodeAt(context, i, 0, 'v');
+        SetCodeAt(context, i, rupair::kCodeClass, 'v');
     } else {
-        SetCodeAt(context, i, 0, H(platform::oem866("э")[0]));
+        SetCodeAt(context, i, rupair::kCodeClass, H(platform::oem866("э")[0]));
         SetCodeAt(context, i, 5, H(platform::oem866("г")[0]));
     }
     SetCodeAt(context, i, 4, H(platform::oem866("ф")[0]));
@@ -236,15 +236,15 @@ void InsertBeBeforePredicativeAdverb(SynthesisContext &context, std::int16_t *y)
     FilterGroupsByMarker(context, 1, H(platform::oem866("ч")[0]), i);
     PrependWord(context, i, "", static_cast<std::int16_t>(N17() + kBeOffset), 2);
     const char oldP3 = CodeAt(context, i, 3);
-    SetCodeAt(context, i, 0, H(platform::oem866("э")[0]));
+    SetCodeAt(context, i, rupair::kCodeClass, H(platform::oem866("э")[0]));
     SetCodeAt(context, i, 5, oldP3);
-    SetCodeAt(context, i, 2, 'r');
+    SetCodeAt(context, i, rupair::ru::verb::kTense, 'r');
     if (oldP3 == H(platform::oem866("д")[0]) || oldP3 == H(platform::oem866("ч")[0]) ||
         oldP3 == H(platform::oem866("л")[0])) {
-        SetCodeAt(context, i, 6, 'k');
-        SetCodeAt(context, i, 9, H(platform::oem866("щ")[0]));
-        SetCodeAt(context, i, 8, H(platform::oem866("л")[0]));
-        SetCodeAt(context, i, 14, H(platform::oem866("п")[0]));
+        SetCodeAt(context, i, rupair::ru::verb::kGovernedCase, 'k');
+        SetCodeAt(context, i, rupair::ru::verb::kObjectPreposition, H(platform::oem866("щ")[0]));
+        SetCodeAt(context, i, rupair::ru::verb::kPreposition, H(platform::oem866("л")[0]));
+        SetCodeAt(context, i, rupair::ru::verb::kPrepositionEnglish, H(platform::oem866("п")[0]));
     }
     if (CodeAt(context, i, rupair::kCodeFeature) == 'x')
         SetCodeAt(context, i, 3, '0');
@@ -262,22 +262,25 @@ void PushPredicativeAdverb(SynthesisContext &context, std::int16_t *y) {
 void FixCaseOfG(SynthesisContext &context, std::int16_t *y) {
     if (y == nullptr)
         return;
-    if (CodeAt(context, *y, 13) == H(platform::oem866("я")[0]) && CodeAt(context, *y, 6) == '4')
-        SetCodeAt(context, *y, 6, '2');
+    if (CodeAt(context, *y, rupair::ru::verb::kNegation) == H(platform::oem866("я")[0]) &&
+        CodeAt(context, *y, rupair::ru::verb::kGovernedCase) == '4')
+        SetCodeAt(context, *y, rupair::ru::verb::kGovernedCase, '2');
 }
 
 int FindPairedConjunction(SynthesisContext &context, int i, char letter, std::int16_t *jOut) {
     const int count = context.itemCount;
     const int reference = i + 1;
-    const char kind = CodeAt(context, reference, 7) == H(platform::oem866("б")[0])
-                          ? H(platform::oem866("б")[0])
-                          : CodeAt(context, reference, rupair::kCodeClass);
+    const char kind =
+        CodeAt(context, reference, rupair::ru::kAttributive) == H(platform::oem866("б")[0])
+            ? H(platform::oem866("б")[0])
+            : CodeAt(context, reference, rupair::kCodeClass);
     int j = i + 1;
     int open = 0;
     bool found = false;
     bool ended = false;
     while (j < count && j < i + 8) {
-        if (CodeAt(context, j, rupair::kCodeClass) == 'c' && CodeAt(context, j, 3) == letter) {
+        if (CodeAt(context, j, rupair::kCodeClass) == 'c' &&
+            CodeAt(context, j, rupair::ru::conjunction::kPairing) == letter) {
             found = true;
             break;
         }
@@ -293,7 +296,7 @@ int FindPairedConjunction(SynthesisContext &context, int i, char letter, std::in
             --open;
         } else if (passed == ',') {
             if (!(CodeAt(context, j, rupair::kCodeClass) == 'c' &&
-                  CodeAt(context, j, 3) == letter)) {
+                  CodeAt(context, j, rupair::ru::conjunction::kPairing) == letter)) {
                 ended = true;
                 break;
             }
@@ -306,7 +309,8 @@ int FindPairedConjunction(SynthesisContext &context, int i, char letter, std::in
         return 0;
     const int s = j + 1;
     const char sClass = CodeAt(context, s, rupair::kCodeClass);
-    const bool sNounLike = sClass == 'n' || CodeAt(context, s, 7) == H(platform::oem866("б")[0]);
+    const bool sNounLike = sClass == 'n' || CodeAt(context, s, rupair::ru::kAttributive) ==
+                                                H(platform::oem866("б")[0]);
     const bool shareRow = ShareCaseRow(CodeAt(context, reference, rupair::kCodeFeature),
                                        CodeAt(context, s, rupair::kCodeFeature)) != 0;
     if ((kind == H(platform::oem866("б")[0]) || kind == 'n') && sNounLike && shareRow)
@@ -332,13 +336,15 @@ int FindContrastPair(SynthesisContext &context, int i, std::int16_t *jOut) {
         return 0;
     const int after = i + 1;
     const int other = j + 1;
-    const char kind = (CodeAt(context, after, rupair::kCodeClass) == 'n' ||
-                       CodeAt(context, after, 7) == H(platform::oem866("б")[0]))
-                          ? H(platform::oem866("б")[0])
-                          : CodeAt(context, after, rupair::kCodeClass);
-    const bool parallel = (kind == H(platform::oem866("б")[0]) &&
-                           CodeAt(context, other, 7) == H(platform::oem866("б")[0])) ||
-                          kind == CodeAt(context, other, rupair::kCodeClass);
+    const char kind =
+        (CodeAt(context, after, rupair::kCodeClass) == 'n' ||
+         CodeAt(context, after, rupair::ru::kAttributive) == H(platform::oem866("б")[0]))
+            ? H(platform::oem866("б")[0])
+            : CodeAt(context, after, rupair::kCodeClass);
+    const bool parallel =
+        (kind == H(platform::oem866("б")[0]) &&
+         CodeAt(context, other, rupair::ru::kAttributive) == H(platform::oem866("б")[0])) ||
+        kind == CodeAt(context, other, rupair::kCodeClass);
     return parallel &&
                    ShareCaseRow(CodeAt(context, after, rupair::kCodeFeature),
                                 CodeAt(context, other, rupair::kCodeFeature)) != 0 &&
@@ -415,7 +421,7 @@ void HandleInfinitive(SynthesisContext &context, std::int16_t *yPointer, std::in
         RelativeMark(CodeAt(context, j - 1, 7)) && CodeAt(context, j, rupair::kCodeClass) == 'm' &&
         CodeAt(context, j, rupair::kCodeFeature) == '3') {
         SetText(context, j, "");
-        SetCodeAt(context, j, 0, 'd');
+        SetCodeAt(context, j, rupair::kCodeClass, 'd');
         --j;
         SetCodeAt(context, j, 1, '0');
     }
@@ -478,7 +484,7 @@ void HandleInfinitive(SynthesisContext &context, std::int16_t *yPointer, std::in
     const int verb = marks > 0 && marks < kVerbGroupMarks
                          ? context.verbGroupMarks[static_cast<std::size_t>(marks)]
                          : 0;
-    const char v5 = EntryCodeAt(context, verb, 5);
+    const char v5 = EntryCodeAt(context, verb, rupair::ru::verb::kVerbGroupKind);
     if (prev0 == 'c' ||
         (prev0 == ',' && y > 3 && CodeAt(context, y - 3, rupair::kCodeClass) != ',')) {
         own = true;
@@ -547,30 +553,32 @@ void ResolveClauseTailPronoun(SynthesisContext &context, std::int16_t *yPointer)
         return;
     const int y = *yPointer;
     const int last = context.orderLength;
-    const char p5 = EntryCodeAt(context, last, 5);
+    const char p5 = EntryCodeAt(context, last, rupair::ru::adjective::kKind);
     if (last > 0 && EntryCodeAt(context, last, rupair::kCodeClass) == 'a' && p5 != 'q' &&
         EntryCodeAt(context, last, 10) != 't' &&
         (EntryCodeAt(context, last, 8) == 't' || OneOf(p5, "hzsr") ||
          p5 == H(platform::oem866("п")[0]) || p5 == H(platform::oem866("я")[0]) ||
          EntryCodeAt(context, last, 4) == 't')) {
-        SetEntryCodeAt(context, last, 0, 'm');
+        SetEntryCodeAt(context, last, rupair::kCodeClass, 'm');
         if (!(y > 2 && CodeAt(context, y - 2, rupair::kCodeClass) == 'p') &&
-            EntryCodeAt(context, last, rupair::kCodeFeature) == H(platform::oem866("и")[0])) {
-            SetEntryCodeAt(context, last, 1, 'v');
-            SetEntryCodeAt(context, last, 3, 'm');
+            EntryCodeAt(context, last, rupair::ru::noun::kCase) == H(platform::oem866("и")[0])) {
+            SetEntryCodeAt(context, last, rupair::ru::noun::kCase, 'v');
+            SetEntryCodeAt(context, last, rupair::ru::noun::kGender, 'm');
         }
-        SetEntryCodeAt(context, last, 10, 't');
-        if (EntryCodeAt(context, last, 5) == 's')
-            SetEntryCodeAt(context, last, 5, '0');
+        SetEntryCodeAt(context, last, rupair::ru::noun::kArticle, 't');
+        if (EntryCodeAt(context, last, rupair::ru::noun::kKind) == 's')
+            SetEntryCodeAt(context, last, rupair::ru::noun::kKind, '0');
         const int item = y - 1;
         FilterGroupsByMarker(context, 0, H(platform::oem866("т")[0]), item);
-        const char p3 = EntryCodeAt(context, last, 3);
+        const char p3 = EntryCodeAt(context, last, rupair::ru::noun::kGender);
         bool flag = false;
         if (p3 == 'p') {
             FilterGroupsByMarker(context, 1, H(platform::oem866("м")[0]), item);
         } else {
             FilterGroupsByMarker(context, 0, H(platform::oem866("м")[0]), item);
-            flag = EntryCodeAt(context, last, 5) == H(platform::oem866("я")[0]) && p3 != 'n';
+            flag = EntryCodeAt(context, last, rupair::ru::noun::kKind) ==
+                       H(platform::oem866("я")[0]) &&
+                   p3 != 'n';
         }
         FilterGroupsByMarker(context, flag ? 1 : 0, '!', item);
         SetPronounFormCode(context, OrderItem(context, last), p3);
@@ -603,9 +611,9 @@ void ResolveClauseTailPronoun(SynthesisContext &context, std::int16_t *yPointer)
             }
             SetText(context, self, text);
         }
-        SetEntryCodeAt(context, last, 0, 'd');
-        SetEntryCodeAt(context, last, 3, '0');
-        SetEntryCodeAt(context, last, 5, '0');
+        SetEntryCodeAt(context, last, rupair::kCodeClass, 'd');
+        SetEntryCodeAt(context, last, rupair::ru::noun::kGender, '0');
+        SetEntryCodeAt(context, last, rupair::ru::noun::kKind, '0');
         SetEntryCodeAt(context, last, 7, '0');
     }
 }

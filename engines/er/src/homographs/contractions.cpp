@@ -81,8 +81,8 @@ std::int16_t SplitContractionA(TranslationContext &context) {
         if (!SplitReadingText(joined, first, second))
             return 0;
         SetCode(*word, "m00000p0");
-        word->codeString[3] = c[2];
-        word->codeString[4] = c[1];
+        word->codeString[en::pronoun::kNumber] = c[2];
+        word->codeString[en::pronoun::kPerson] = c[1];
         word->codeString[6] = 'p';
         word->codeString[11] = c[11];
         word->codeString[5] = 'r';
@@ -131,8 +131,8 @@ std::int16_t SplitContractionB(TranslationContext &context) {
         code[4] = '0';
     } else {
         SetCode(*word, "m00");
-        code[3] = c[2];
-        code[4] = c[1];
+        code[en::pronoun::kNumber] = c[2];
+        code[en::pronoun::kPerson] = c[1];
         code[5] = c[0] == '8' ? 'r' : c[3];
         code[6] = 'p';
         code[11] = c[11];

@@ -78,7 +78,7 @@ bool IsOrdinal(TranslationContext &context, int j) {
            GetAdjectiveCodeChar(context, static_cast<std::int16_t>(j), 6) == 'q';
 }
 bool IsOf(TranslationContext &context, int j) {
-    return ClassOf(context, j) == 'p' && CodeAt(context, j, 4) == 'h';
+    return ClassOf(context, j) == 'p' && CodeAt(context, j, en::preposition::kIdentity) == 'h';
 }
 bool IsLead(TranslationContext &context, int j) {
     return ClassIn(context, j, "p=") || CodeBegins(context, j, "0l");

@@ -251,7 +251,7 @@ std::int16_t ApplyPersonNameRule(TranslationContext &context) {
         return 1;
     }
     if (i == 2 && Noun(context, i, 5) == kNameMark && ClassOf(context, 1) == 'p' &&
-        CodeAt(context, 1, 4) == 'd') {
+        CodeAt(context, 1, en::preposition::kIdentity) == 'd') {
         DeleteWord(context, 1);
         context.itemCount = 1;
         i = 1;
@@ -431,7 +431,7 @@ std::int16_t ApplyYearNumberRule(TranslationContext &context) {
     }
     const int d = context.itemCount;
     if (d > 1 && d < WordCount(context) && ClassOf(context, d - 1) == 'p' &&
-        CodeAt(context, d - 1, 4) == 'd' && ClassOf(context, d) == 'h' &&
+        CodeAt(context, d - 1, en::preposition::kIdentity) == 'd' && ClassOf(context, d) == 'h' &&
         CodeAt(context, d + 1, 2) == '%') {
         SetCodeChar(context, d - 1, 4, '0');
         SetCodeChar(context, d - 1, 3, '3');
@@ -450,13 +450,13 @@ void ApplyAgeNumberRule(TranslationContext &context) {
     const int d = e - 1;
     const auto at = [](int j) { return static_cast<std::int16_t>(j); };
     const bool endsAtNumber = IsGroupBoundaryAfter(context, at(i)) == 1;
-    if (ClassOf(context, d) == 'n' && CodeAt(context, d, 6) == 'p') {
+    if (ClassOf(context, d) == 'n' && CodeAt(context, d, en::noun::kLexicalSubclass) == 'p') {
         const bool ageAfterNumber =
             Word(context, i + 1) != nullptr &&
             (ClassOf(context, i + 1) == 'h' ||
              (ClassOf(context, i + 1) == 's' && CodeAt(context, i + 1, kCodeFeature) == '3')) &&
             IsGroupBoundaryAfter(context, at(i + 1)) == 1;
-        if (ClassOf(context, e) == 'p' && CodeAt(context, e, 4) == 'h' &&
+        if (ClassOf(context, e) == 'p' && CodeAt(context, e, en::preposition::kIdentity) == 'h' &&
             (endsAtNumber || ageAfterNumber)) {
             auto node = NodeOfText("", Word(context, i)->endPosition, 'W');
             if (!node)

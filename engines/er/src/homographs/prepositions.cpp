@@ -59,7 +59,7 @@ std::int16_t KeepInflecting(TranslationContext &context, int i) {
 }
 
 char PrepositionKey(TranslationContext &context, int j) {
-    return ClassOf(context, j) == '=' ? '=' : CodeAt(context, j, 4);
+    return ClassOf(context, j) == '=' ? '=' : CodeAt(context, j, en::preposition::kIdentity);
 }
 
 } // namespace
@@ -79,7 +79,7 @@ std::int16_t ApplyCompoundPrepositionRule(TranslationContext &context) {
     char x = 0;
     int t = 0;
     if (i > 1 && ClassOf(context, i - 1) == 'p') {
-        x = CodeAt(context, i - 1, 4);
+        x = CodeAt(context, i - 1, en::preposition::kIdentity);
         t = i - 1;
     } else if (i > 1 && ClassOf(context, i - 1) == '=') {
         x = '=';
@@ -102,7 +102,7 @@ std::int16_t ApplyCompoundPrepositionRule(TranslationContext &context) {
     if (match == nullptr)
         return KeepInflecting(context, i);
     const std::int16_t endPosition = Word(context, i + 1)->endPosition;
-    noun->codeString[3] = match->digit;
+    noun->codeString[en::preposition::kCase] = match->digit;
     context.wordList->SwapItems(static_cast<std::int16_t>(t), static_cast<std::int16_t>(i));
     rupair::WordNode *merged = Word(context, t);
     merged->codeString[kCodeClass] = 'p';

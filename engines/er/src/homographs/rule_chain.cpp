@@ -79,7 +79,7 @@ std::int16_t ApplyHomographRuleChain(TranslationContext &context) {
         return SplitContractionA(context);
     if (OneOf(c, "78"))
         return SplitContractionB(context);
-    if (CodeAt(context, i, 2) == kMarkEF)
+    if (CodeAt(context, i, en::phrase::kRule) == kMarkEF)
         return ApplyPhraseSplitRuleA(context);
     if (Word(context, i) != nullptr) {
         if (const std::int16_t r = RetryHyphenSuffix(context); r != 0)
@@ -87,12 +87,13 @@ std::int16_t ApplyHomographRuleChain(TranslationContext &context) {
     }
     if (const std::int16_t r = ApplyMonthDayRule(context); r != 0)
         return r;
-    if (CodeAt(context, context.itemCount, 2) == '#')
+    if (CodeAt(context, context.itemCount, en::phrase::kRule) == '#')
         return ApplyPhraseSplitRuleB(context);
     for (ChainRule rule : kMiddleRules)
         if (const std::int16_t r = rule(context); r != 0)
             return r;
-    if (CodeAt(context, context.itemCount, 2) == 'r' && IsPhraseSplitContext(context) == 1)
+    if (CodeAt(context, context.itemCount, en::phrase::kRule) == 'r' &&
+        IsPhraseSplitContext(context) == 1)
         SplitPhraseNode(context, context.itemCount, 0);
     if (ClassOf(context, context.itemCount) == 'g' &&
         CodeAt(context, context.itemCount, kCodeFeature) == '1')
@@ -108,7 +109,7 @@ std::int16_t IsPhraseSplitContext(TranslationContext &context) {
     const char c = ClassOf(context, i);
     if (c == 'v' && i > 1 && ClassIn(context, i - 1, "tsa"))
         return 1;
-    if (c == 'a' && CodeAt(context, i, 2) == 'r')
+    if (c == 'a' && CodeAt(context, i, en::phrase::kRule) == 'r')
         return 1;
     if (EndsWith(node->englishForm.data(), " to") && CodeAt(context, i, 4) != 'l' &&
         i < WordCount(context) && ClassIn(context, i + 1, "vy"))
@@ -287,7 +288,8 @@ std::int16_t SplitHyphenatedUnknownWord(TranslationContext &context) {
               ClassOf(context, x) == 'g')) {
             if (moves >= 1 && k == 3 && HasNounCode(context, static_cast<std::int16_t>(i)) != 0 &&
                 HasNounCode(context, static_cast<std::int16_t>(i + 2)) != 0 &&
-                ClassOf(context, i + 1) == 'p' && CodeAt(context, i + 1, 4) == 'h') {
+                ClassOf(context, i + 1) == 'p' &&
+                CodeAt(context, i + 1, en::preposition::kIdentity) == 'h') {
                 InsertWord(context, i, CopyOfWord(context, i + 1));
             } else {
                 for (int at : {i, i + k + 1}) {

@@ -368,7 +368,8 @@ std::int16_t ApplyPMarkerRule(TranslationContext &context) {
     if (word == nullptr || IsUncoded(context, i) || rupair::HasReadingOfClass(*word, "p") == 0)
         return 0;
     if (i > 1 && ((ClassOf(context, i - 1) == 's' && CodeAt(context, i - 1, 4) == 'p') ||
-                  (ClassOf(context, i - 1) == 'n' && CodeAt(context, i - 1, 4) == 's'))) {
+                  (ClassOf(context, i - 1) == 'n' &&
+                   CodeAt(context, i - 1, en::noun::kPossessive) == 's'))) {
         rupair::KeepReadingsOfClass(*word, "p", kErMarkerSet);
         return 1;
     }
@@ -481,7 +482,8 @@ std::int16_t ApplyFinalWordRules(TranslationContext &context) {
         }
         return 1;
     }
-    if (i > 1 && ClassOf(context, i - 1) == 'n' && CodeAt(context, i - 1, 5) == kMarkEA) {
+    if (i > 1 && ClassOf(context, i - 1) == 'n' &&
+        CodeAt(context, i - 1, en::noun::kLexicalClass) == kMarkEA) {
         const bool joins =
             (ClassOf(context, i) == 'n' && OneOf(nounChar(i, 5), platform::oem866("aб"))) ||
             (ClassOf(context, i) == '0' && CodeAt(context, i, kCodeFeature) == '8' &&
@@ -534,7 +536,7 @@ std::int16_t ApplyFinalWordRules(TranslationContext &context) {
         DeleteWord(context, i + 1);
     if (i + 2 <= WordCount(context) && CodeAt(context, i, kCodeFeature) == '8' &&
         CodeAt(context, i, 5) == '@' && ClassOf(context, i + 1) == 'p' &&
-        CodeAt(context, i + 1, 4) == 'h' &&
+        CodeAt(context, i + 1, en::preposition::kIdentity) == 'h' &&
         HasNounCode(context, static_cast<std::int16_t>(i + 2)) != 0 &&
         CodeAt(context, i + 2, 6) == 'g' && CodeAt(context, i + 2, 8) == 'g') {
         DeleteWord(context, i + 1);

@@ -20,8 +20,8 @@ void SetDefaultSubjectAgreement(TranslationContext &context) {
 void GetGroupGenderNumber(TranslationContext &context, int group, char &gender, char &numberLetter,
                           std::int16_t &index) {
     const int item = GroupItem(context, group);
-    numberLetter = static_cast<char>(CodeAt(context, item, 9));
-    gender = static_cast<char>(CodeAt(context, item, 10));
+    numberLetter = static_cast<char>(CodeAt(context, item, en::group::kAgreementLetter));
+    gender = static_cast<char>(CodeAt(context, item, en::group::kAgreementDigit));
     index = numberLetter == '0' ? 7 : 1;
 }
 
@@ -29,17 +29,17 @@ void FindAgreementNoun(TranslationContext &context, int startGroup, int item, in
                        std::int16_t &foundGroup, char &gender, std::int16_t &index,
                        char &numberLetter) {
     gender = '0';
-    if (CodeAt(context, item, 9) != ' ') {
+    if (CodeAt(context, item, en::kAgreementLetter) != ' ') {
         GetGroupGenderNumber(context, group, gender, numberLetter, index);
         return;
     }
     gender = '1';
     numberLetter = 'm';
     index = 1;
-    SetCodeAt(context, item, 9, 'm');
-    SetCodeAt(context, item, 10, '1');
-    SetCodeAt(context, item, 5, '0');
-    SetCodeAt(context, item, 6, '0');
+    SetCodeAt(context, item, en::kAgreementLetter, 'm');
+    SetCodeAt(context, item, en::kAgreementDigit, '1');
+    SetCodeAt(context, item, en::noun::kLexicalClass, '0');
+    SetCodeAt(context, item, en::noun::kLexicalSubclass, '0');
     int found = startGroup - 1;
     foundGroup = static_cast<std::int16_t>(found);
     if (found < 1)
@@ -59,10 +59,11 @@ void FindAgreementNoun(TranslationContext &context, int startGroup, int item, in
     if (cls != 'n' && cls != 'm')
         return;
     GetGroupGenderNumber(context, found, gender, numberLetter, index);
-    for (int p : {9, 10, 5, 6})
+    for (int p : {en::kAgreementLetter, en::kAgreementDigit, en::noun::kLexicalClass,
+                  en::noun::kLexicalSubclass})
         SetCodeAt(context, item, p, CodeAt(context, s, p));
-    const unsigned char s3 = CodeAt(context, s, 3);
-    const unsigned char s9 = CodeAt(context, s, 9);
+    const unsigned char s3 = CodeAt(context, s, en::noun::kNumber);
+    const unsigned char s9 = CodeAt(context, s, en::kAgreementLetter);
     if ((s3 == 'm' && s9 != '0') || (s3 == 'e' && s9 == '0'))
         SetCodeAt(context, item, 8, 's');
 }

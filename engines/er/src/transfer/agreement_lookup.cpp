@@ -73,7 +73,7 @@ void GetNounAgreementInfo(TranslationContext &context, int item, char &letter, c
         form = it.forms[k];
         return;
     }
-    if (CodeAt(context, item, 3) == 'm') {
+    if (CodeAt(context, item, en::noun::kNumber) == 'm') {
         letter = '0';
         digit = '1';
         form = 7;
@@ -108,7 +108,7 @@ void GetAgreementFeatures(TranslationContext &context, int item, char &person, c
                 letter = 's';
                 digit = '4';
             } else if (form == 0) {
-                number = static_cast<char>(CodeAt(context, item, 3));
+                number = static_cast<char>(CodeAt(context, item, en::noun::kNumber));
             }
         } else {
             number = 'm';
@@ -119,9 +119,9 @@ void GetAgreementFeatures(TranslationContext &context, int item, char &person, c
         form = static_cast<std::int16_t>(form1);
         kind = 'm';
         letter = 'm';
-        if (CodeAt(context, item, 3) == 'm') {
+        if (CodeAt(context, item, en::pronoun::kNumber) == 'm') {
             letter = '0';
-            person = static_cast<char>(CodeAt(context, item, 4));
+            person = static_cast<char>(CodeAt(context, item, en::pronoun::kPerson));
             number = 'm';
         } else if (form1 == 14 || paradigm1 == 179) {
             letter = 's';
@@ -134,7 +134,7 @@ void GetAgreementFeatures(TranslationContext &context, int item, char &person, c
     case 'j':
         if (CodeAt(context, item, kCodeFeature) == platform::oem866("б")[0]) {
             kind = 'n';
-            letter = static_cast<char>(CodeAt(context, item, 9));
+            letter = static_cast<char>(CodeAt(context, item, en::kAgreementLetter));
             if (letter == '0') {
                 form = 7;
                 number = 'm';
@@ -157,7 +157,7 @@ void GetAgreementFeatures(TranslationContext &context, int item, char &person, c
 }
 
 void GetAgreementFromCode(TranslationContext &context, int item, char &letter, char &digit) {
-    digit = static_cast<char>(CodeAt(context, item, 10));
+    digit = static_cast<char>(CodeAt(context, item, en::kAgreementDigit));
     letter = digit == '5' ? 'g' : digit == '4' ? 's' : digit == '2' ? '0' : 'm';
 }
 

@@ -181,7 +181,8 @@ bool ClauseGroups::IsOpener(int m) const {
     const unsigned char cls = At(m, kCodeClass);
     const bool modifier = (cls == 'a' && At(m, 6) == 't') || (cls == 't' && At(m, 3) == 'e') ||
                           cls == 's' || cls == 'h';
-    if (modifier && At(m + 1, kCodeClass) == 'n' && InSet(At(m + 1, 5), kAdverbialKinds))
+    if (modifier && At(m + 1, kCodeClass) == 'n' &&
+        InSet(At(m + 1, en::noun::kLexicalClass), kAdverbialKinds))
         return true;
     if (cls == 'n' && InSet(At(m, 5), kOpenerKinds))
         return true;
@@ -230,7 +231,7 @@ bool ClauseGroups::Preposition(int m) {
         if (!row.keepPreposition)
             SetText(prep, row.merged.data());
         std::memset(ws.groupCode.data(), '0', kCodeLength);
-        ws.groupCode[0] = 'd';
+        ws.groupCode[kCodeClass] = 'd';
         PushGroup();
         if (stack.top + 1 <= kGroupStackCapacity)
             stack.last[static_cast<std::size_t>(stack.top + 1)] = 0;
@@ -268,7 +269,7 @@ void ClauseGroups::Determiner(int m) {
         PushGroup();
     } else {
         if (GIn(5, kWeakKinds))
-            ws.groupCode[5] = 'a';
+            ws.groupCode[en::noun::kLexicalClass] = 'a';
         MarkAdverbialGroup(context, endItem);
         if (NounOrNumberAfter(ws.groupEnd) && At(ws.groupEnd + 1, 6) != 't')
             MovePhraseBehindNextGroup(context, endItem);
@@ -303,7 +304,7 @@ void ClauseGroups::Opener(int m) {
         return;
     }
     if (At(ws.groupFirst, kCodeClass) == 't' && GIn(5, kWeakKinds))
-        ws.groupCode[5] = 'a';
+        ws.groupCode[en::noun::kLexicalClass] = 'a';
     MarkAdverbialGroup(context, endItem);
     if (NounOrNumberAfter(ws.groupEnd) && At(ws.groupEnd + 1, 6) != 't')
         MovePhraseBehindNextGroup(context, endItem);
@@ -380,7 +381,8 @@ void ClauseGroups::TopGroupStep() {
             }
         }
     };
-    if (t >= 2 && At(previous, kCodeClass) == 'n' && At(previous, 5) == platform::oem866("ф")[0]) {
+    if (t >= 2 && At(previous, kCodeClass) == 'n' &&
+        At(previous, en::noun::kLexicalClass) == platform::oem866("ф")[0]) {
         if (t < 3) {
             makeAdverbial(previous, false);
         } else {
@@ -393,7 +395,7 @@ void ClauseGroups::TopGroupStep() {
                At(Last(1), 5) == platform::oem866("ф")[0]) {
         makeAdverbial(Last(1), false);
     } else if (t >= 2 && At(top, 3) == 'e' && At(previous, kCodeClass) == 'p' &&
-               At(previous, 4) == 'h') {
+               At(previous, en::preposition::kIdentity) == 'h') {
         const int twoBack = Last(t - 2);
         if (At(twoBack, kCodeClass) == 'n' && At(twoBack, kCodeFeature) == 'g' &&
             ReadItem(context, twoBack).paradigms[0] == 206) {
@@ -428,7 +430,8 @@ void RecordGroup(TranslationContext &context, char *code, int lead, int last) {
 void MarkAdverbialGroup(TranslationContext &context, int endItem) {
     GroupWorkspace &ws = context.groups;
     GroupStack &stack = context.clause.groupStack;
-    const AdverbialKind &row = AdverbialRow(static_cast<unsigned char>(ws.groupCode[5]));
+    const AdverbialKind &row =
+        AdverbialRow(static_cast<unsigned char>(ws.groupCode[en::noun::kLexicalClass]));
     ws.caseCode = row.caseCode;
     RecordGroup(context, ws.groupCode.data(), ws.groupLead, ws.groupEnd);
     ws.savedTop = stack.top;
@@ -493,7 +496,7 @@ void MovePhraseBehindNextGroup(TranslationContext &context, int endItem) {
                          endItem);
     RecordGroup(context, ws.groupCode.data(), ws.groupLead, ws.groupEnd);
     std::memset(ws.groupCode.data(), '0', kCodeLength);
-    ws.groupCode[0] = 'd';
+    ws.groupCode[kCodeClass] = 'd';
     const int from = last(stack.top - 1) + 1;
     const int to = last(stack.top);
     for (int i = from; i <= to - k; ++i) {

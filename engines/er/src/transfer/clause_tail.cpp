@@ -65,11 +65,11 @@ void ChooseDativeOrAccusative(TranslationContext &c, TailWalk &w, int current) {
     if (k == 'w' || (k == pe && CodeAt(c, s0, kCodeFeature) != 'j') ||
         (k == 'j' && CodeAt(c, s0, kCodeFeature) == RuChar("б"))) {
         Dative(t, w);
-    } else if (e >= g + 2 && c1 == 'p' && CodeAt(c, n1, 4) == '=' &&
+    } else if (e >= g + 2 && c1 == 'p' && CodeAt(c, n1, en::preposition::kIdentity) == '=' &&
                IsMarkedNounOrPronoun(c, n2) != 0) {
         Accusative(t, w);
         w.verbCode[15] = 't';
-        w.verbCode[14] = 'e';
+        w.verbCode[en::verb::kGovernment] = 'e';
     } else if (GAt(c, e, kCodeClass) != '.' && V(w, 16) == 'c' &&
                (GAt(c, e + 1, kCodeClass) == pe || GAt(c, e + 1, 2) == pe ||
                 (GAt(c, e + 1, kCodeClass) == 'j' && GAt(c, e + 1, kCodeFeature) == 'j'))) {
@@ -84,11 +84,11 @@ void ChooseDativeOrAccusative(TranslationContext &c, TailWalk &w, int current) {
         Dative(t, w);
     } else if ((e >= g + 2 && Cls(c, n2) == 'n' && c1 == 'c' &&
                 CodeAt(c, n1, kCodeFeature) == 'c') ||
-               (c1 == 'p' && CodeAt(c, n1, 4) == RuChar("д"))) {
+               (c1 == 'p' && CodeAt(c, n1, en::preposition::kIdentity) == RuChar("д"))) {
         Dative(t, w);
     } else if (c1 == 'i' ||
-               (e >= g + 3 && Cls(c, n3) == 'i' && c1 == 'p' && CodeAt(c, n1, 4) == 'h' &&
-                Cls(c, n2) == 'n') ||
+               (e >= g + 3 && Cls(c, n3) == 'i' && c1 == 'p' &&
+                CodeAt(c, n1, en::preposition::kIdentity) == 'h' && Cls(c, n2) == 'n') ||
                (e >= g + 2 && c1 == 'j' && Cls(c, n2) == 'i')) {
         if (InSet(V(w, 11), "zvm"))
             Dative(t, w);
@@ -345,7 +345,7 @@ void RecordNounOrPronoun(TranslationContext &c, TailWalk &w, int current) {
         GenitiveOfNegatedObject(c, w, current, verbText);
     if (Cls(c, current) == 'n') {
         const int p1 = GroupItem(c, w.g - 1);
-        if (Cls(c, p1) == 'p' && CodeAt(c, p1, 4) == RuChar("д"))
+        if (Cls(c, p1) == 'p' && CodeAt(c, p1, en::preposition::kIdentity) == RuChar("д"))
             w.roleValue = 1;
         if (t.objectGroup == w.g && w.roleValue == 4 &&
             std::strcmp(verbText, Ru("б#").data()) == 0 && TextIs(c, t.subjectItem, "@#")) {
@@ -402,7 +402,7 @@ void NounOrPronounGroup(TranslationContext &c, TailWalk &w, int current) {
         GetGovernmentAtPos8(c, w.g, w.roleValue, w.prepositionText, c.transfer.infinitiveLinkKind);
     } else if (c1 == 'n' && CodeAt(c, p1, 7) != '0') {
         GetGovernmentAtPos7(c, w.g, w.roleValue, w.prepositionText, c.transfer.infinitiveLinkKind);
-    } else if (c1 == 'p' && CodeAt(c, p1, 4) != RuChar("д")) {
+    } else if (c1 == 'p' && CodeAt(c, p1, en::preposition::kIdentity) != RuChar("д")) {
         PrepositionCase(c, w, current);
     } else if (c1 == 'a' && CodeAt(c, p1, 7) != '0') {
         PrepositionForCode(c, CodeAt(c, p1, 7), current, w.roleValue, w.prepositionText);
@@ -437,10 +437,10 @@ void FiniteVerb(TranslationContext &c, TailWalk &w, int current) {
 void WalkGroup(TranslationContext &c, TailWalk &w) {
     ClauseTransferState &t = c.transfer;
     const int current = GroupItem(c, w.g);
-    if (CodeAt(c, current, 25) == 'L')
+    if (CodeAt(c, current, en::group::kTransferred) == 'L')
         return;
     t.currentTailItem = static_cast<std::int16_t>(current);
-    SetCodeAt(c, current, 25, 'L');
+    SetCodeAt(c, current, en::group::kTransferred, 'L');
     const int start = ClauseStartItem(c);
     const unsigned char cls = Cls(c, current);
     const unsigned char p2 = CodeAt(c, current, 2);

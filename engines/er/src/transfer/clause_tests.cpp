@@ -340,7 +340,7 @@ void PrepareVerbSlot(TranslationContext &context, int r, std::int16_t &count,
     d.preVerbPos4 = C(context, g0 - 1, 4);
     slot.verbGroup = static_cast<std::int16_t>(g0);
     int g = g0;
-    if (V(5) == '0' && InSet(V(11), "dyhmlw")) {
+    if (V(en::verb::kSubjectCase) == '0' && InSet(V(11), "dyhmlw")) {
         g = g0 + 1;
         if (V(9) == 'a')
             g = (Is(context, g0 + 1, ',') && g0 + 1 < top - 1) ? g0 + 4 : g0 + 2;
@@ -361,7 +361,7 @@ void PrepareVerbSlot(TranslationContext &context, int r, std::int16_t &count,
                 SetGroupChar(context, g, 2, 'i');
                 RemoveVerb(context, r + 1, count);
             } else {
-                if (!(V(13) == 'w' && (Is(context, g, 'i') || finite))) {
+                if (!(V(en::verb::kKind) == 'w' && (Is(context, g, 'i') || finite))) {
                     for (int h = g + 1; h <= g + 4 && h <= top; ++h)
                         if (Is(context, h, 'i'))
                             vc[24] = 'i';
@@ -374,7 +374,7 @@ void PrepareVerbSlot(TranslationContext &context, int r, std::int16_t &count,
             }
         }
         slot.verbGroup = static_cast<std::int16_t>(g);
-        if (V(13) == 'w') {
+        if (V(en::verb::kKind) == 'w') {
             // A modal rendered by "долж".
             SentenceItem *verb = WritableItem(context, g0Item);
             const unsigned char itemPos4 = CodeAt(context, g0Item, 4);
@@ -400,7 +400,7 @@ void PrepareVerbSlot(TranslationContext &context, int r, std::int16_t &count,
                     verb->paradigms[slotNo] = kBeParadigm;
                     verb->forms[slotNo] = 7;
                     ++slotNo;
-                    if (V(3) == 'p' && V(10) != 'z') {
+                    if (V(en::verb::kTense) == 'p' && V(10) != 'z') {
                         rupair::ConcatStrings(verb->text, kWouldMark.data(), verb->text,
                                               kItemTextLength);
                         verb->paradigms[slotNo] = kFixedTextParadigm;
@@ -604,7 +604,7 @@ void FindClauseSubject(TranslationContext &context, int from, int downTo, std::i
                 out = Outcome::Take;
             }
         } else if (cls == 'd' && C(context, c, 4) == 't' && (c == a || pc != 'e') &&
-                   vc(13) == 'r' && !Is(context, n, ',')) {
+                   vc(en::verb::kKind) == 'r' && !Is(context, n, ',')) {
             ApplyExistentialVerbRule(context, c, verbGroup, verbNumber, verbCode);
             if (IsOneOf(context, c + 2, "nm"))
                 subject = static_cast<std::int16_t>(c + 2);
@@ -751,8 +751,8 @@ void ApplyExistentialVerbRule(TranslationContext &context, int d, int v, int k, 
         slot.kind = 't';
     if (verbCode[4] == 'f') {
         verb->forms[0] = 1002;
-    } else if (verbCode[3] == 'p' && static_cast<unsigned char>(verbCode[10]) == kE9 &&
-               verbCode[6] != 'p') {
+    } else if (verbCode[en::verb::kTense] == 'p' &&
+               static_cast<unsigned char>(verbCode[10]) == kE9 && verbCode[6] != 'p') {
         verb->forms[0] = 1007;
         AppendWordToGroups(context, vi, kWould.data(), kFixedTextParadigm, 0);
         SetItemTranslation(context, GroupItem(context, VerbGroupOf(context, k) - 1) + 1,

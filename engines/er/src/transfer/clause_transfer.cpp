@@ -174,7 +174,7 @@ ClauseDriver::Next ClauseDriver::Cycle() {
     Next next = OpenerRules();
     if (next == Next::SubjectSelection) {
         const bool relative =
-            one.kind == 'j' && one.openerCode[4] != 's' && one.openerCode[1] != 'z';
+            one.kind == 'j' && one.openerCode[4] != 's' && one.openerCode[kCodeFeature] != 'z';
         next = (relative || c != 'v') ? SubjectByClass() : VerbFirstSegment();
     }
     while (Tick()) {
@@ -329,8 +329,8 @@ ClauseDriver::Next ClauseDriver::SubjectByClass() {
     ClauseLevelState &slot = Slot();
     const int top = GroupCount(ctx);
     if (c == 'm') {
-        if (C(cursor, kCodeFeature) == '3' && Is(cursor + 1, 'v') && C(cursor + 1, 13) == 'r' &&
-            IsOneOf(cursor + 2, "mn")) {
+        if (C(cursor, kCodeFeature) == '3' && Is(cursor + 1, 'v') &&
+            C(cursor + 1, en::verb::kKind) == 'r' && IsOneOf(cursor + 2, "mn")) {
             slot.subjectGroup = static_cast<std::int16_t>(cursor + 2);
             return AfterSubject();
         }

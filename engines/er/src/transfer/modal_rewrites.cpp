@@ -33,7 +33,7 @@ void TransferModalBe(TranslationContext &context, char *verbCode, int verbGroup,
         SetParadigm(c, x, 659);
         SetParadigm(c, x, kFixedTextParadigm, 1);
     } else {
-        if (X(3) != 'p') {
+        if (X(en::verb::kTense) != 'p') {
             SetText(c, x,
                     static_cast<unsigned char>(Text(c, x)[0]) == RuChar("н") ? Ru("не долж#").data()
                                                                              : Ru("долж#").data());
@@ -48,11 +48,11 @@ void TransferModalBe(TranslationContext &context, char *verbCode, int verbGroup,
             SetItemTranslation(c, x, 313, 28, Ru("долж").data());
         }
         SetForm(c, x, X(2) == 'm' || c.transfer.subjectGender == '0' ? 31 : 28);
-        verbCode[5] = 'x';
+        verbCode[en::verb::kSubjectCase] = 'x';
     }
     if (X(19) == 'r')
         AddCommaBeforeItem(c, x, ClauseStartItem(c));
-    verbCode[11] = X(5) == '0' ? 'd' : 'v';
+    verbCode[11] = X(en::verb::kSubjectCase) == '0' ? 'd' : 'v';
     verbCode[12] = '0';
     verbCode[8] = '0';
 }

@@ -152,7 +152,7 @@ void InflectChainNoun(TranslationContext &context, int head, int item, int caseN
     char cls = '1';
     int base = 1;
     if (CodeAt(context, head, 24) == 's') {
-        cls = static_cast<char>(CodeAt(context, head, 10));
+        cls = static_cast<char>(CodeAt(context, head, en::group::kAgreementDigit));
         base = CodeAt(context, head, 4) == 't' ? 7 : 1;
     } else {
         std::int16_t form = 0;
@@ -183,7 +183,8 @@ void InflectChainNoun(TranslationContext &context, int head, int item, int caseN
             else
                 form = caseNo < 4 ? caseNo + 20 : caseNo + 21;
         } else {
-            const bool more = caseNo > 3 && (form == 1 || CodeAt(context, head, 3) == 'm');
+            const bool more =
+                caseNo > 3 && (form == 1 || CodeAt(context, head, en::noun::kNumber) == 'm');
             form = form + caseNo + (more ? 1 : 0);
         }
         x->forms[k] = static_cast<std::int16_t>(form);
@@ -218,8 +219,8 @@ void ParticipleToRelativeClause(TranslationContext &context, std::int16_t &group
             caseNo = row.caseNo;
     int verbForm = 6;
     const int next = item + 1;
-    if (Is(context, next, 'p') && CodeAt(context, next, 4) == 'd') {
-        SetCodeAt(context, next, 3, '0');
+    if (Is(context, next, 'p') && CodeAt(context, next, en::preposition::kIdentity) == 'd') {
+        SetCodeAt(context, next, en::preposition::kCase, '0');
         if (group + 2 < GroupCount(context)) {
             const int r = GroupItem(context, group + 3);
             const SentenceItem &ri = ReadItem(context, r);
@@ -229,7 +230,7 @@ void ParticipleToRelativeClause(TranslationContext &context, std::int16_t &group
                 else if (ri.paradigms[0] == 244)
                     verbForm = 5;
                 else
-                    verbForm = CodeAt(context, r, 3) == 'm' ? 6 : 3;
+                    verbForm = CodeAt(context, r, en::pronoun::kNumber) == 'm' ? 6 : 3;
                 SetCodeAt(context, r, 5, 'm');
             } else {
                 verbForm = ri.forms[0] < 7 ? 3 : 6;
@@ -665,7 +666,7 @@ private:
         const unsigned char next = At(f + 1, kCodeClass);
         if (At(f, 7) != '0' || InSet(next, "pi.?!c,d=") || InSet(At(f, 8), "cs") ||
             At(f, 2) == 'r') {
-            if (At(f, 8) == 'c' && next == 'p' && At(f + 1, 4) == '8') {
+            if (At(f, 8) == 'c' && next == 'p' && At(f + 1, en::preposition::kIdentity) == '8') {
                 if (SentenceItem *it = WritableItem(c, f))
                     it->forms[0] = 30;
             } else if (InSet(next, "p=i.?,cd:") || At(f + 1, kCodeFeature) == RuChar("и") ||

@@ -123,7 +123,7 @@ void ResolveHead(NounWalk &w) {
         w.SetG(0, 'n');
         w.Put(w.cur, kCodeClass, 'n');
         w.StarRule(w.cur);
-        w.TakeCode(w.cur, 3, 14);
+        w.TakeCode(w.cur, 3, en::group::kHeadLast);
         const unsigned char p1 = w.At(w.cur, kCodeFeature);
         if (p1 == 'g' || p1 == 'n')
             w.SetG(1, p1);
@@ -220,7 +220,7 @@ Flow RunAction(NounWalk &w, int action) {
     case 11:
         w.groupEnd = w.cur - 1;
         w.StarRule(w.groupEnd);
-        w.TakeCode(w.groupEnd, 3, 14);
+        w.TakeCode(w.groupEnd, 3, en::group::kHeadLast);
         w.ClassOneRule(w.groupEnd);
         break;
     case 12:
@@ -230,7 +230,7 @@ Flow RunAction(NounWalk &w, int action) {
         w.SetG(0, 'n');
         w.SetG(24, 's');
         w.SetG(1, '0');
-        w.TakeCode(w.groupEnd, 3, 14);
+        w.TakeCode(w.groupEnd, 3, en::group::kHeadLast);
         w.SetG(6, '0');
         return Flow::kFinish;
     case 13:
@@ -273,7 +273,7 @@ Flow RunAction(NounWalk &w, int action) {
         w.lead = w.cur - 1;
         w.groupEnd = w.cur;
         w.StarRule(w.cur);
-        w.TakeCode(w.cur, 3, 14);
+        w.TakeCode(w.cur, 3, en::group::kHeadLast);
         w.SetG(0, 'n');
         const char old = w.g[1];
         const unsigned char p1 = w.At(w.cur, kCodeFeature);
@@ -286,7 +286,7 @@ Flow RunAction(NounWalk &w, int action) {
     case 19:
         w.groupEnd = w.cur;
         w.SetG(0, 'n');
-        w.TakeCode(w.cur, 3, 14);
+        w.TakeCode(w.cur, 3, en::group::kHeadLast);
         w.ClassOneRule(w.cur);
         ++w.cur;
         return Flow::kFinish;
@@ -294,7 +294,7 @@ Flow RunAction(NounWalk &w, int action) {
         --w.cur;
         w.lead = w.cur - 1;
         w.groupEnd = w.cur;
-        w.TakeCode(w.cur, 3, 14);
+        w.TakeCode(w.cur, 3, en::group::kHeadLast);
         w.SetG(0, 'n');
         w.SetG(1, 't');
         return Flow::kFinish;
@@ -341,7 +341,7 @@ Flow RunAction(NounWalk &w, int action) {
 void CloseGroup(NounWalk &w) {
     if (w.At(w.cur - 1, kCodeClass) == 'n') {
         w.groupEnd = w.cur - 1;
-        w.TakeCode(w.groupEnd, 2, 14);
+        w.TakeCode(w.groupEnd, en::group::kHeadFirst, en::group::kHeadLast);
         w.ClassOneRule(w.groupEnd);
     } else if (w.head == 0) {
         w.cur = w.lead;
@@ -353,7 +353,7 @@ void CloseGroup(NounWalk &w) {
         w.SetG(0, 'n');
         w.Put(w.cur, kCodeClass, 'n');
         w.groupEnd = w.cur;
-        w.TakeCode(w.cur, 2, 14);
+        w.TakeCode(w.cur, en::group::kHeadFirst, en::group::kHeadLast);
         ++w.cur;
     }
 }

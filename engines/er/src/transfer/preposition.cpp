@@ -97,8 +97,8 @@ public:
 
     void Run() {
         if (Is(B, 'n') && At(B, kCodeFeature) == 'n')
-            SetCodeAt(c, B, 7, At(B, 8));
-        const unsigned char code = At(P, 4);
+            SetCodeAt(c, B, en::noun::kGovernment, At(B, 8));
+        const unsigned char code = At(P, en::preposition::kIdentity);
         if (code != 'a' && code != 'b' && HasRules(code)) {
             char mark = '0';
             GetGovernmentMark(c, g, v, mark);
@@ -125,7 +125,7 @@ private:
         if (verbGroup == 0)
             return false;
         const int d = g - verbGroup;
-        return V(5) != '0' ? d < 2 : d < 4;
+        return V(en::verb::kSubjectCase) != '0' ? d < 2 : d < 4;
     }
     bool Near4() const { return verbGroup != 0 && g - verbGroup < 4; }
     bool GovernedByVerb(bool near) {
@@ -133,7 +133,7 @@ private:
             return true;
         if (!near)
             return false;
-        G = V(14);
+        G = V(en::verb::kGovernment);
         return true;
     }
 
@@ -159,7 +159,7 @@ private:
             if (SentenceItem *verb = WritableItem(c, GroupItem(c, verbGroup))) {
                 rupair::CopyString(stem.data(), verb->text, kItemTextLength);
                 verb->paradigms[0] = 407;
-                if (verb->forms[0] > 1000 && V(5) == '0')
+                if (verb->forms[0] > 1000 && V(en::verb::kSubjectCase) == '0')
                     verb->forms[0] = static_cast<std::int16_t>(verb->forms[0] - 1000);
             }
         Text(Ru("#"));
@@ -191,9 +191,9 @@ private:
         case 'a':
             return AtRules();
         case '5':
-            if (Is(N, 'n') && InSet(At(N, 6), Ru("xpгi"))) {
+            if (Is(N, 'n') && InSet(At(N, en::noun::kLexicalSubclass), Ru("xpгi"))) {
                 Text(Ru("для#"));
-                SetCodeAt(c, P, 3, '1');
+                SetCodeAt(c, P, en::preposition::kCase, '1');
             }
             return Outcome::Close;
         case '6':
@@ -208,7 +208,7 @@ private:
         case '=':
             return Equals();
         case platform::oem866("ч")[0]: // ч
-            if (Is(N, 'n') && InSet(At(N, 6), Ru("tрar")))
+            if (Is(N, 'n') && InSet(At(N, en::noun::kLexicalSubclass), Ru("tрar")))
                 Render('1', Ru("в течение#"));
             return Outcome::Close;
         case 'h':
@@ -235,12 +235,12 @@ private:
     }
 
     Outcome From() {
-        if (Is(N, 'n') && At(N, 6) == '!') {
+        if (Is(N, 'n') && At(N, en::noun::kLexicalSubclass) == '!') {
             SetItemTranslation(c, N, kFixedTextParadigm, 0, Ru("всего").data());
             SetItemTranslation(c, P, kFixedTextParadigm, 0, "");
             return Outcome::Stop;
         }
-        if (At(N, 5) == RuChar("ф")) {
+        if (At(N, en::noun::kLexicalClass) == RuChar("ф")) {
             const bool exception =
                 N == P + 2 && (Is(P + 1, 't') || (Is(P + 1, 's') && At(P + 1, 4) == 'p'));
             if (!exception) {
@@ -253,27 +253,28 @@ private:
                 }
             }
         } else if (Is(N, 'n')) {
-            const unsigned char n6 = At(N, 6);
+            const unsigned char n6 = At(N, en::noun::kLexicalSubclass);
             if (n6 == RuChar("ю")) {
                 Render('5', Ru("на#"));
                 return Outcome::Stop;
             }
-            if ((InSet(At(N, 5), Ru("шby")) || InSet(At(N, 12), Ru("шby"))) &&
+            if ((InSet(At(N, en::noun::kLexicalClass), Ru("шby")) ||
+                 InSet(At(N, en::noun::kSecondLexicalClass), Ru("шby"))) &&
                 InSet(n6, Ru("tр")) &&
                 ((Is(P + 1, 't') && At(P + 1, 3) == 'e') || Is(P + 1, 'h'))) {
                 Render('3', Ru("через#"));
                 return Outcome::Stop;
             }
-            if (At(N, 5) == '!') {
+            if (At(N, en::noun::kLexicalClass) == '!') {
                 Render('3', Ru("на#"));
                 return Outcome::Stop;
             }
         }
-        if (At(N, 5) == 'z') {
+        if (At(N, en::noun::kLexicalClass) == 'z') {
             Render('5', Ru("на#"));
             return Outcome::Stop;
         }
-        if (At(N, 5) == 0xBB) {
+        if (At(N, en::noun::kLexicalClass) == 0xBB) {
             Render('4', Ru("#"));
             return Outcome::Stop;
         }
@@ -281,17 +282,18 @@ private:
             return Outcome::Close;
         if (Is(N, 'm') && At(N, kCodeFeature) == 'j')
             Render('5', Ru("при#"));
-        else if ((Is(N, 'n') || Is(N, 'a')) && At(N, 6) == platform::oem866("ж")[0])
+        else if ((Is(N, 'n') || Is(N, 'a')) &&
+                 At(N, en::noun::kLexicalSubclass) == platform::oem866("ж")[0])
             Render('5', Ru("на#"));
-        else if (Is(N, 'n') && At(N, 6) == RuChar("ь"))
+        else if (Is(N, 'n') && At(N, en::noun::kLexicalSubclass) == RuChar("ь"))
             Render('2', Ru("по#"));
         return Outcome::Close;
     }
 
     Outcome By() {
         if (NounLike()) {
-            const unsigned char n5 = At(N, 5);
-            const unsigned char n6 = At(N, 6);
+            const unsigned char n5 = At(N, en::noun::kLexicalClass);
+            const unsigned char n6 = At(N, en::noun::kLexicalSubclass);
             if (InSet(n5, "z%")) {
                 Render('2', Ru("по#"));
                 return Outcome::Stop;
@@ -314,25 +316,25 @@ private:
             }
         }
         if (G == '0' && Near2()) {
-            if (V(13) == 'u')
+            if (V(en::verb::kKind) == 'u')
                 Render('3', Ru("на#"));
-            else if (V(14) == '>')
+            else if (V(en::verb::kGovernment) == '>')
                 Render('3', Ru("у#"));
             return Outcome::Close;
         }
-        if (Is(N, '0') && At(N, kCodeFeature) == '0' && V(5) != '0' && verbGroup >= 1 &&
-            g == verbGroup + 1)
+        if (Is(N, '0') && At(N, kCodeFeature) == '0' && V(en::verb::kSubjectCase) != '0' &&
+            verbGroup >= 1 && g == verbGroup + 1)
             Render('1', Ru("посредством#"));
         return Outcome::Close;
     }
 
     Outcome Into() {
         if (Is(N, 'n')) {
-            if (At(N, 6) == '1') {
+            if (At(N, en::noun::kLexicalSubclass) == '1') {
                 Render('4', Ru("в соответствии с#"));
                 return Outcome::Stop;
             }
-            if (At(N, 6) == 't') {
+            if (At(N, en::noun::kLexicalSubclass) == 't') {
                 Render('3', Ru("в#"));
                 return Outcome::Stop;
             }
@@ -347,11 +349,11 @@ private:
     // The rendering's last word becomes "по" in its last two letters (a
     // shorter word becomes "по"), and the case the dative.
     Outcome AtRules() {
-        const unsigned char n6 = At(N, 6);
+        const unsigned char n6 = At(N, en::noun::kLexicalSubclass);
         const bool tBefore = Is(N - 1, 't') && At(N - 1, 3) == 'e';
-        if (V(13) == 'd' &&
+        if (V(en::verb::kKind) == 'd' &&
             (!InSet(n6, Ru("эuя")) || (!tBefore && !Is(P + 1, 'h') && !Is(P + 1, 's')))) {
-            SetCodeAt(c, P, 3, '2');
+            SetCodeAt(c, P, en::preposition::kCase, '2');
             if (SentenceItem *it = WritableItem(c, P)) {
                 char *hash = std::strrchr(it->text, '#');
                 const int end = hash != nullptr ? static_cast<int>(hash - it->text)
@@ -378,15 +380,15 @@ private:
         }
         if (GovernedByVerb(Near2()) && RenderByGovernment(kWithRules))
             return Outcome::Close;
-        if (At(N, 5) == 'w')
+        if (At(N, en::noun::kLexicalClass) == 'w')
             Render('4', Ru("#"));
         return Outcome::Close;
     }
 
     Outcome Around() {
         if (Is(P + 1, 'h') || (Is(P + 1, 's') && At(P + 1, kCodeFeature) == '3') ||
-            At(N, 6) == '&') {
-            SetCodeAt(c, P, 3, '0');
+            At(N, en::noun::kLexicalSubclass) == '&') {
+            SetCodeAt(c, P, en::preposition::kCase, '0');
             Text(Ru("приблизительно#"));
             return Outcome::Stop;
         }
@@ -399,7 +401,8 @@ private:
     Outcome Equals() {
         if (GovernedByVerb(Near4())) {
             if (G == ']' || G == 'f') {
-                if ((Is(N, 'n') && InSet(At(N, 6), Ru("xpгi"))) || Is(N, 'm'))
+                if ((Is(N, 'n') && InSet(At(N, en::noun::kLexicalSubclass), Ru("xpгi"))) ||
+                    Is(N, 'm'))
                     Render('2', Ru("#"));
                 else
                     Render('3', Ru("на#"));
@@ -409,14 +412,15 @@ private:
                 return Outcome::Close;
         }
         if (NounLike()) {
-            const unsigned char n6 = At(N, 6);
+            const unsigned char n6 = At(N, en::noun::kLexicalSubclass);
             if (InSet(n6, Ru("dю")))
                 Render('3', Ru("на#"));
             else if (n6 == 'p')
                 Text(Ru("#"));
-            else if ((V(13) == 'd' || (Is(B, 'g') && At(B, 6) == 'd')) && InSet(n6, Ru("gщi")))
+            else if ((V(en::verb::kKind) == 'd' || (Is(B, 'g') && At(B, 6) == 'd')) &&
+                     InSet(n6, Ru("gщi")))
                 Render('3', Ru("в#"));
-            else if (Is(N, 'n') && At(N, 5) == '/')
+            else if (Is(N, 'n') && At(N, en::noun::kLexicalClass) == '/')
                 Render('1', Ru("до#"));
         }
         return Outcome::Close;
@@ -428,7 +432,7 @@ private:
         } else if (Is(B, 'j')) {
             Text(Ru("из#"));
             return Outcome::Stop;
-        } else if (Is(P + 1, 's') && Is(P + 2, 'h') && At(N, 6) != 't') {
+        } else if (Is(P + 1, 's') && Is(P + 2, 'h') && At(N, en::noun::kLexicalSubclass) != 't') {
             Text(Ru("из#"));
         }
         if (GovernedByVerb(Near2()) && RenderByGovernment(kOfRules))
@@ -448,10 +452,10 @@ private:
                         if (it->paradigms[0] != kFixedTextParadigm)
                             it->forms[0] = static_cast<std::int16_t>(it->forms[0] + 13);
             }
-        } else if (Is(B, 'a') && At(N, 5) != RuChar("б")) {
+        } else if (Is(B, 'a') && At(N, en::noun::kLexicalClass) != RuChar("б")) {
             Text(Ru("из#"));
         } else if (((Is(N, 'm') && At(N, kCodeFeature) != 'j') || Is(P + 1, 'h')) && Is(B, 'n') &&
-                   At(B, 6) == '&') {
+                   At(B, en::noun::kLexicalSubclass) == '&') {
             Text(Ru("из#"));
         } else if (Is(B, 'm') && At(B, 2) == 'f') {
             Text(Ru("из#"));
@@ -460,7 +464,7 @@ private:
     }
 
     Outcome In() {
-        if (NounLike() && At(N, 5) == '!') {
+        if (NounLike() && At(N, en::noun::kLexicalClass) == '!') {
             Render('3', Ru("на#"));
             return Outcome::Stop;
         }
@@ -474,15 +478,16 @@ private:
     }
 
     Outcome About() {
-        if (NounLike() && At(N, 5) == RuChar("щ")) {
+        if (NounLike() && At(N, en::noun::kLexicalClass) == RuChar("щ")) {
             Render('5', Ru("в#"));
             return Outcome::Stop;
         }
-        if (NounLike() && InSet(At(N, 5), Ru("ч%"))) {
+        if (NounLike() && InSet(At(N, en::noun::kLexicalClass), Ru("ч%"))) {
             Render('2', Ru("по#"));
             return Outcome::Stop;
         }
-        if (InSet(At(N, 5), Ru("шby")) || InSet(At(N, 12), Ru("шby"))) {
+        if (InSet(At(N, en::noun::kLexicalClass), Ru("шby")) ||
+            InSet(At(N, en::noun::kSecondLexicalClass), Ru("шby"))) {
             Render('3', Ru("в#"));
             return Outcome::Stop;
         }
@@ -496,26 +501,29 @@ private:
         if (Is(N, 'm') && At(N, kCodeFeature) == 'j') {
             Render('5', Ru("о#"));
         } else if (Is(N, 'n') &&
-                   (At(N, 6) == RuChar("ы") || (InSet(At(N, 6), Ru("a1rtр")) && At(P, 5) == 'u')) &&
-                   (verbGroup == 0 || V(13) != 'i' || g - verbGroup >= 2)) {
+                   (At(N, en::noun::kLexicalSubclass) == RuChar("ы") ||
+                    (InSet(At(N, en::noun::kLexicalSubclass), Ru("a1rtр")) &&
+                     At(P, en::preposition::kFeature5) == 'u')) &&
+                   (verbGroup == 0 || V(en::verb::kKind) != 'i' || g - verbGroup >= 2)) {
             Render('1', Ru("после#"));
         }
         return Outcome::Close;
     }
 
     Outcome FromM() {
-        if (NounLike() && (InSet(At(N, 5), Ru("ют!")) || InSet(At(N, 6), Ru("tр")))) {
+        if (NounLike() && (InSet(At(N, en::noun::kLexicalClass), Ru("ют!")) ||
+                           InSet(At(N, en::noun::kLexicalSubclass), Ru("tр")))) {
             Text(Ru("с#"));
-            SetCodeAt(c, P, 3, '1');
+            SetCodeAt(c, P, en::preposition::kCase, '1');
             return Outcome::Stop;
         }
-        if (Is(N, 'n') && (At(N, 8) == 'p' || At(N, 6) == '[')) {
+        if (Is(N, 'n') && (At(N, 8) == 'p' || At(N, en::noun::kLexicalSubclass) == '[')) {
             Text(Ru("от#"));
-            SetCodeAt(c, P, 3, '1');
+            SetCodeAt(c, P, en::preposition::kCase, '1');
             return Outcome::Stop;
         }
-        if (Is(N2, 'p') && InSet(At(N2, 4), "=w")) {
-            if (Is(N3, 'n') && At(N3, 6) == 'd') {
+        if (Is(N2, 'p') && InSet(At(N2, en::preposition::kIdentity), "=w")) {
+            if (Is(N3, 'n') && At(N3, en::noun::kLexicalSubclass) == 'd') {
                 Text(Ru("с#"));
                 Text(N2, Ru("на#"));
                 SetCodeAt(c, N2, 3, '3');
@@ -531,20 +539,22 @@ private:
             Text(Ru("от#"));
             return Outcome::Stop;
         }
-        if (Is(N, 'n') && (At(N, 6) == 'g' || At(N, 5) == RuChar("л"))) {
+        if (Is(N, 'n') && (At(N, en::noun::kLexicalSubclass) == 'g' ||
+                           At(N, en::noun::kLexicalClass) == RuChar("л"))) {
             Text(Ru("из#"));
-            SetCodeAt(c, P, 3, '1');
+            SetCodeAt(c, P, en::preposition::kCase, '1');
             return Outcome::Stop;
         }
         if (G == '0' || G == '~') {
             if (!Near4()) {
-                if (Is(N, 'n') && InSet(At(N, 6), "g1"))
+                if (Is(N, 'n') && InSet(At(N, en::noun::kLexicalSubclass), "g1"))
                     Render('1', Ru("из#"));
-                else if (Is(N, 'n') && (InSet(At(N, 6), "pr") || At(N, 5) == '2'))
+                else if (Is(N, 'n') && (InSet(At(N, en::noun::kLexicalSubclass), "pr") ||
+                                        At(N, en::noun::kLexicalClass) == '2'))
                     Render('1', Ru("от#"));
                 return Outcome::Close;
             }
-            G = V(14);
+            G = V(en::verb::kGovernment);
         }
         if (InSet(G, Ru("i4xrж")))
             Text(Ru("от#"));
@@ -557,7 +567,7 @@ private:
 
     Outcome Over() {
         if (Is(N, 'n')) {
-            if (InSet(At(N, 6), Ru("tр"))) {
+            if (InSet(At(N, en::noun::kLexicalSubclass), Ru("tр"))) {
                 Render('1', Ru("в течение#"));
                 return Outcome::Stop;
             }
@@ -567,9 +577,9 @@ private:
             }
         }
         if (Near2()) {
-            if (V(14) == '*')
+            if (V(en::verb::kGovernment) == '*')
                 Render('1', Ru("поверх#"));
-            else if (V(14) == 0x1C)
+            else if (V(en::verb::kGovernment) == 0x1C)
                 Render('4', Ru("над#"));
         }
         return Outcome::Close;
@@ -577,31 +587,31 @@ private:
 
     Outcome For() {
         if (NounLike()) {
-            if (InSet(At(N, 6), Ru("tр"))) {
+            if (InSet(At(N, en::noun::kLexicalSubclass), Ru("tр"))) {
                 Render('1', Ru("в течение#"));
                 return Outcome::Stop;
             }
-            if (InSet(At(N, 5), Ru("эы"))) {
+            if (InSet(At(N, en::noun::kLexicalClass), Ru("эы"))) {
                 Render('3', Ru("за#"));
                 return Outcome::Stop;
             }
-            if (At(N, 5) == 'x') {
+            if (At(N, en::noun::kLexicalClass) == 'x') {
                 Render('2', Ru("по#"));
                 return Outcome::Stop;
             }
         }
         if (GovernedByVerb(Near4()) && RenderByGovernment(kForRules))
             return Outcome::Close;
-        if (Is(N, 'n') && InSet(At(N, 6), Ru("fэ")))
+        if (Is(N, 'n') && InSet(At(N, en::noun::kLexicalSubclass), Ru("fэ")))
             Render('3', Ru("за#"));
-        else if (NounLike() && At(N, 5) == ',')
+        else if (NounLike() && At(N, en::noun::kLexicalClass) == ',')
             Render('3', Ru("на#"));
         return Outcome::Close;
     }
 
     Outcome According() {
         if (NounLike()) {
-            const unsigned char n6 = At(N, 6);
+            const unsigned char n6 = At(N, en::noun::kLexicalSubclass);
             if (n6 == '1')
                 Render('2', Ru("согласно#"));
             else if (n6 == '~')
@@ -617,8 +627,8 @@ private:
     Outcome Till() {
         if (Is(N, 'h') || Is(N, '0') || (Is(N, 'n') && At(N, 2) == 'h')) {
             Text(Ru("до#"));
-            SetCodeAt(c, P, 3, '1');
-            if (Is(A, 'p') && InSet(At(A, 4), "mh"))
+            SetCodeAt(c, P, en::preposition::kCase, '1');
+            if (Is(A, 'p') && InSet(At(A, en::preposition::kIdentity), "mh"))
                 Text(A, Ru("от#"));
             return Outcome::Stop;
         }
@@ -638,23 +648,23 @@ private:
                 {Ru("s"), '4', Ru("с#")},         {Ru("\x7F"), '4', Ru("за#")},
                 {Bytes("\xB4"), '4', Ru("под#")},
             };
-            if (InSet(At(N, 6), Ru("tр"))) {
+            if (InSet(At(N, en::noun::kLexicalSubclass), Ru("tр"))) {
                 Render('3', Ru("в#"));
                 return Outcome::Stop;
             }
             for (const ObjectRendering &row : kByObject)
-                if (InSet(At(N, 5), row.n5)) {
+                if (InSet(At(N, en::noun::kLexicalClass), row.n5)) {
                     Render(row.digit, row.text);
                     return Outcome::Stop;
                 }
         }
         const bool governed = G != '0' || Near4();
         if (G == '0' && governed)
-            G = V(14);
+            G = V(en::verb::kGovernment);
         if (governed && RenderByGovernment(kOnRules))
             return Outcome::Close;
         if (NounLike()) {
-            const unsigned char n6 = At(N, 6);
+            const unsigned char n6 = At(N, en::noun::kLexicalSubclass);
             if (n6 == 'f')
                 Render('3', Ru("за#"));
             else if (InSet(n6, Ru("1aй")))
@@ -670,17 +680,18 @@ private:
     // A preposition that may also be an adverb keeps the preposition
     // readings before a noun-like object and becomes an adverb otherwise.
     void Closing() {
-        if (At(P, 6) != 'b')
+        if (At(P, en::preposition::kFeature6) != 'b')
             return;
-        if (Is(N, 'n') || (Is(N, 'm') && At(N, 5) != 'r') || (Is(N, 'd') && At(N, 3) == 't')) {
+        if (Is(N, 'n') || (Is(N, 'm') && At(N, en::noun::kLexicalClass) != 'r') ||
+            (Is(N, 'd') && At(N, 3) == 't')) {
             SelectVariantsByParadigm(c, P, 219, 221, ' ');
             SetCodeAt(c, P, kCodeClass, 'p');
             return;
         }
-        if (Is(N, 'p') && At(N, 4) == 'l') {
+        if (Is(N, 'p') && At(N, en::preposition::kIdentity) == 'l') {
             Text(N, Ru("относительно#"));
-            SetCodeAt(c, N, 3, '1');
-            SetCodeAt(c, N, 4, '0');
+            SetCodeAt(c, N, en::preposition::kCase, '1');
+            SetCodeAt(c, N, en::preposition::kIdentity, '0');
         }
         SelectVariantsByParadigm(c, P, 219, 221, '1');
         SetCodeAt(c, P, kCodeClass, 'd');

@@ -37,10 +37,12 @@ std::int16_t TransferPronounGroup(TranslationContext &context, int group, int ca
     if (head == nullptr)
         return g;
     TranslationContext &c = context;
-    char cls = head->code[10] == '0' ? '1' : head->code[10];
+    char cls = head->code[en::group::kAgreementDigit] == '0'
+                   ? '1'
+                   : head->code[en::group::kAgreementDigit];
     if (noCaseChange == 0 && head->code[5] == 'o' && caseNo == 0)
         caseNo = 3;
-    const int base = head->code[9] == '0' ? 7 : 1;
+    const int base = head->code[en::group::kAgreementLetter] == '0' ? 7 : 1;
     const int p0 = head->paradigms[0];
     int b = base + caseNo;
     if (p0 != kFixedTextParadigm) {
@@ -51,7 +53,9 @@ std::int16_t TransferPronounGroup(TranslationContext &context, int group, int ca
         if (p0 < 300 && caseNo > 0 && own >= 1 && own <= 12)
             head->forms[0] = static_cast<std::int16_t>(own <= 6 ? 1 : 7);
         head->forms[0] = static_cast<std::int16_t>(head->forms[0] + caseNo);
-        if (p0 >= 300 && caseNo > 3 && (head->code[9] == 'm' || head->code[9] == '0')) {
+        if (p0 >= 300 && caseNo > 3 &&
+            (head->code[en::group::kAgreementLetter] == 'm' ||
+             head->code[en::group::kAgreementLetter] == '0')) {
             ++b;
             ++head->forms[0];
         }
@@ -164,7 +168,8 @@ std::int16_t TransferPronounGroup(TranslationContext &context, int group, int ca
                 return g;
             if (Is(c, f + 1, ',') || CodeAt(c, f, 7) != '0' || CodeAt(c, f, 5) == 'v' ||
                 InSet(CodeAt(c, f, 8), "cs")) {
-                if (CodeAt(c, f, 8) == 'c' && Is(c, f + 1, 'p') && CodeAt(c, f + 1, 4) == '8') {
+                if (CodeAt(c, f, 8) == 'c' && Is(c, f + 1, 'p') &&
+                    CodeAt(c, f + 1, en::preposition::kIdentity) == '8') {
                     if (SentenceItem *it = WritableItem(c, f))
                         it->forms[0] = 30;
                 } else if (InSet(CodeAt(c, f + 1, kCodeClass), "pi")) {

@@ -280,7 +280,7 @@ private:
 
     void WithoutRelativeWord() {
         if (V(18) != 'i')
-            caseNo = (V(0) == 'i' && slot.kind == 'd') ? 3 : Government(vcode.data());
+            caseNo = (V(kCodeClass) == 'i' && slot.kind == 'd') ? 3 : Government(vcode.data());
         if (InSet(Cls(bf), "nm")) {
             ReadObjectAgreement(f - 1);
             if (P(bf, 5) == kE4)
@@ -479,11 +479,11 @@ void FrontStrandedPreposition(TranslationContext &context, char *prep, int verbG
         p = lg + 1;
     int d = caseNo;
     if (p != 0 && InChunk(context, p)) {
-        if (CodeAt(context, p, 4) == 'h')
+        if (CodeAt(context, p, en::preposition::kIdentity) == 'h')
             if (SentenceItem *it = WritableItem(context, p))
                 rupair::CopyString(kFrom.data(), it->text, kItemTextLength);
         TakeItemText(context, p, prep);
-        const unsigned char digit = CodeAt(context, p, 3);
+        const unsigned char digit = CodeAt(context, p, en::preposition::kCase);
         d = digit >= '0' && digit <= '9' ? digit - '0' : 0;
     }
     InsertGroupWord(context, slot.startGroup, prep);

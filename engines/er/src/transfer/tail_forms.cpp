@@ -48,7 +48,7 @@ void SetTailFormCodes(TranslationContext &context, int item, int roleValue, char
             tail::SetParadigm(c, vi, 1, kFixedTextParadigm);
             if (verbCode[4] != '0')
                 form -= 1;
-            else if (verbCode[3] == 'p' || verbCode[6] == 'p')
+            else if (verbCode[en::verb::kTense] == 'p' || verbCode[6] == 'p')
                 form += 4;
             f = static_cast<std::int16_t>(form);
         }
@@ -64,7 +64,7 @@ std::int16_t OpenSubordinateClause(TranslationContext &context, const char *conj
     PrependClauseWord(c, objectGroup, conjunction, flag);
     const int io = GroupItem(c, objectGroup);
     const char q = static_cast<char>(CodeAt(c, io, 9));
-    const bool future = verbCode[13] == 'f';
+    const bool future = verbCode[en::verb::kKind] == 'f';
     int base = 0;
     if (q == '0')
         base = future ? 107 : 103;

@@ -140,7 +140,8 @@ void Infinitive::Complement() const {
             ObjectClause();
         } else if (V(w, 11) == 'h') {
             const int x = GroupItem(c, g0 + 1);
-            if (Cls(c, x) == 'p' && CodeAt(c, x, 4) == 't' && Cur(5) != '0') {
+            if (Cls(c, x) == 'p' && CodeAt(c, x, en::preposition::kIdentity) == 't' &&
+                Cur(5) != '0') {
                 SetItemTranslation(c, x, kFixedTextParadigm, 0, "");
                 SetCodeAt(c, x, kCodeClass, 'd');
                 OpenClause(kChtoby, g0 + 2);

@@ -100,7 +100,7 @@ void GetGovernmentOfVerbCode(TranslationContext &context, const char *code, std:
     if (p18 == '0' || p18 == 'i') {
         // A group whose head is the main verb after an auxiliary (18 'i': "can
         // help", "will help", "is helping") keeps the government of that verb.
-        if (code[5] == '0' && p18 != 'i')
+        if (code[en::verb::kSubjectCase] == '0' && p18 != 'i')
             caseNo = 0;
         else if (p15 == 'f' || p15 == 't')
             caseNo = 3;
@@ -141,7 +141,8 @@ void GetGovernmentAtPos7(TranslationContext &context, int g, std::int16_t &caseN
     caseNo = 0;
     const int x = GroupItem(context, g - 1);
     if (At(context, x, kCodeFeature) == 'g' || At(context, x, 2) == 'r')
-        PrepositionForCode(context, At(context, x, 7), GroupItem(context, g), caseNo, text);
+        PrepositionForCode(context, At(context, x, en::kGovernment), GroupItem(context, g), caseNo,
+                           text);
     if (AtIn(context, x, 14, "mvz"))
         flag = 2;
     if (caseNo == 0 && At(context, x, kCodeFeature) == 'g' &&
@@ -261,8 +262,8 @@ void InsertRelativePronoun(TranslationContext &context, int g, int h, int bound)
         PrependText(context, w, kNuzhno.data());
     // The object agreement of the relative word: digit and letter of the
     // antecedent, the case slot by its number and the infinitive's kind.
-    t.agreementGender = static_cast<char>(At(context, v, 10));
-    t.subjectGender = static_cast<char>(At(context, v, 9));
+    t.agreementGender = static_cast<char>(At(context, v, en::group::kAgreementDigit));
+    t.subjectGender = static_cast<char>(At(context, v, en::group::kAgreementLetter));
     t.agreementNumber = t.subjectGender == '0' ? 7 : (w5 == '0' || w5 == 'x') ? 1 : 4;
     const char letter = t.subjectGender;
     const int raise = letter == '0' ? 3 : letter == 'g' ? 1 : letter == 's' ? 2 : 0;
@@ -291,7 +292,7 @@ void InsertRelativePronoun(TranslationContext &context, int g, int h, int bound)
             item->forms[j] = 100;
         ResolveGroupMarkers(context, w, '1');
         if (w5 == '0') {
-            offset += At(context, v, 9) == '0' ? 6 : 3;
+            offset += At(context, v, en::group::kAgreementLetter) == '0' ? 6 : 3;
             if (SentenceItem *again = WritableItem(context, w))
                 again->forms[j] = static_cast<std::int16_t>(offset);
         }
@@ -329,20 +330,21 @@ char SetPrepositionText(TranslationContext &context, int g, char *code, char let
         rupair::ConcatStrings(", ", word, it->text, kItemTextLength);
     else
         rupair::CopyString(word, it->text, kItemTextLength);
-    it->code[3] = letter;
+    it->code[en::preposition::kCase] = letter;
     const int k = FindNeighbourByFeature(context, q, 3, 10, kSearchRightwards, 1, "p");
-    if (k != 0 && At(context, k, 4) != '0' && At(context, k, 4) == At(context, q, 4)) {
+    if (k != 0 && At(context, k, en::preposition::kIdentity) != '0' &&
+        At(context, k, en::preposition::kIdentity) == At(context, q, en::preposition::kIdentity)) {
         const unsigned char b = At(context, k - 1, kCodeClass);
         const unsigned char b2 = At(context, k - 2, kCodeClass);
         if (b == ',' || b == 'c' || ((b == 'd' || b == 'f') && (b2 == ',' || b2 == 'c'))) {
             if (SentenceItem *rep = WritableItem(context, k)) {
-                rep->code[3] = letter;
+                rep->code[en::preposition::kCase] = letter;
                 rupair::CopyString(it->text, rep->text, kItemTextLength);
             }
         }
     }
-    it->code[4] = '0';
-    code[14] = '0';
+    it->code[en::preposition::kIdentity] = '0';
+    code[en::verb::kGovernment] = '0';
     return '0';
 }
 
@@ -529,23 +531,30 @@ void GetGovernmentMark(TranslationContext &context, int g, char *code, char &mar
     const int n2 = GroupItem(context, g + 2);
     const int n3 = GroupItem(context, g + 3);
     if (At(context, n1, kCodeClass) == 'n') {
-        if ((At(context, n1, 6) == '&' || At(context, n1, 24) == 's') &&
+        if ((At(context, n1, en::noun::kLexicalSubclass) == '&' || At(context, n1, 24) == 's') &&
             At(context, n2, kCodeClass) == 'p' &&
-            (At(context, n2, 4) == 'h' || At(context, n2, 4) == '8') &&
+            (At(context, n2, en::preposition::kIdentity) == 'h' ||
+             At(context, n2, en::preposition::kIdentity) == '8') &&
             At(context, n3, kCodeClass) != 'm') {
-            SetCodeAt(context, n1, 5, At(context, n3, 5));
-            SetCodeAt(context, n1, 6, At(context, n3, 6));
-            if (At(context, n3, kCodeClass) == 'n' && At(context, n3, 3) == 'e')
+            SetCodeAt(context, n1, en::noun::kLexicalClass,
+                      At(context, n3, en::noun::kLexicalClass));
+            SetCodeAt(context, n1, en::noun::kLexicalSubclass,
+                      At(context, n3, en::noun::kLexicalSubclass));
+            if (At(context, n3, kCodeClass) == 'n' && At(context, n3, en::noun::kNumber) == 'e')
                 SetText(context, n2, "#");
-        } else if (At(context, n1, 6) == '&' && At(context, n2, kCodeClass) == 'n') {
-            if (At(context, n1, 5) == '&')
-                SetCodeAt(context, n1, 12, '&');
-            SetCodeAt(context, n1, 5, At(context, n2, 5));
-            SetCodeAt(context, n1, 6, At(context, n2, 6));
+        } else if (At(context, n1, en::noun::kLexicalSubclass) == '&' &&
+                   At(context, n2, kCodeClass) == 'n') {
+            if (At(context, n1, en::noun::kLexicalClass) == '&')
+                SetCodeAt(context, n1, en::noun::kSecondLexicalClass, '&');
+            SetCodeAt(context, n1, en::noun::kLexicalClass,
+                      At(context, n2, en::noun::kLexicalClass));
+            SetCodeAt(context, n1, en::noun::kLexicalSubclass,
+                      At(context, n2, en::noun::kLexicalSubclass));
         }
     }
     const bool accepts =
-        IsCodeInModeSet(context, static_cast<char>(At(context, gi, 4)), code[14]) != 0;
+        IsCodeInModeSet(context, static_cast<char>(At(context, gi, en::preposition::kIdentity)),
+                        code[en::verb::kGovernment]) != 0;
     if (At(context, n1, kCodeClass) == 'j' &&
         At(context, n1, kCodeFeature) == platform::oem866("б")[0] && accepts) {
         SetCodeAt(context, n1, 5, '0');
@@ -554,11 +563,13 @@ void GetGovernmentMark(TranslationContext &context, int g, char *code, char &mar
     const unsigned char c1 = At(context, p1, kCodeClass);
     if (At(context, n1, kCodeClass) == 'j' && accepts)
         mark = '0';
-    else if (g >= 2 && CharPos(c1, "anegd") != 0 && At(context, p1, 7) != '0')
-        mark = static_cast<char>(At(context, p1, 7));
+    else if (g >= 2 && CharPos(c1, "anegd") != 0 && At(context, p1, en::kGovernment) != '0')
+        mark = static_cast<char>(At(context, p1, en::kGovernment));
     else if (g >= 2 && c1 == 'd' &&
              (At(context, p2, kCodeClass) == 'e' || At(context, p2, kCodeClass) == 'g'))
-        mark = At(context, p2, 7) == '0' ? '~' : static_cast<char>(At(context, p2, 7));
+        mark = At(context, p2, en::kGovernment) == '0'
+                   ? '~'
+                   : static_cast<char>(At(context, p2, en::kGovernment));
     else if (c1 == 'e' || c1 == 'g')
         mark = '~';
     else

@@ -79,12 +79,13 @@ public:
         if (kind == 'v' || kind == 'r' || t.subjectItem == 0)
             return;
         const int sg = Level(c).subjectGroup;
-        const bool ordinaryCode = In(s.V(5), "0axr");
+        const bool ordinaryCode = In(s.V(en::verb::kSubjectCase), "0axr");
         if (ordinaryCode && sg != 0 && IsMarkerHSubject(c, GroupItem(c, sg)) != 0) {
             const int remove = IsThirdPluralPronoun(c, GroupItem(c, sg)) != 0 ? 0 : 1;
             for (int k = 0; k <= t.mergedVerbGroups; ++k) {
                 int found = 0;
-                SelectMarkedGroup(c, VerbItem(s.E - k), s.V(5) == '0' ? 'm' : 'h', remove, found);
+                SelectMarkedGroup(c, VerbItem(s.E - k),
+                                  s.V(en::verb::kSubjectCase) == '0' ? 'm' : 'h', remove, found);
             }
         }
         if (At(c, t.subjectItem, 11) != RuChar("я") && ordinaryCode) {
@@ -135,7 +136,7 @@ private:
         if (next < 0 || next > GroupCount(c))
             next = 0;
         const int beforeNext = GroupItem(c, next > 0 ? next - 1 : 0);
-        if (Is(c, p, 'p') && In(At(c, p, 4), "cl") &&
+        if (Is(c, p, 'p') && In(At(c, p, en::preposition::kIdentity), "cl") &&
             (At(c, beforeNext, 19) == RuChar("ч") || At(c, lastItem, 13) == 'r')) {
             SetText(c, lastItem, At(c, p, 4) == 'c' ? Ru("выключ#").data() : Ru("включ#").data());
             SetParadigm(c, lastItem, 407);
@@ -148,14 +149,14 @@ private:
             !(InChunk(c, after) && Is(c, after, 'p') && TextIs(c, after, "@#")))
             SetText(c, prep, "@#");
         const int sg = Level(c).subjectGroup;
-        if (sg != 0 && s.V(18) == 'r' && s.V(13) == 'a' &&
+        if (sg != 0 && s.V(18) == 'r' && s.V(en::verb::kKind) == 'a' &&
             IsMarkedNounOrPronoun(c, GroupItem(c, sg)) != 0)
             ResolveGroupMarkers(c, GroupItem(c, s.F), ' ');
     }
 
     int AgentOffset() const {
         const unsigned char p2 = s.V(2);
-        if (s.V(3) == 'p') {
+        if (s.V(en::verb::kTense) == 'p') {
             if (p2 != 'm')
                 return GenderOffset(t.subjectGender);
             switch (t.subjectGender) {
@@ -198,7 +199,8 @@ private:
         const bool personal = IsMarkedNounOrPronoun(c, subjectHead) != 0;
         const bool mwh = In(s.V(4), "mwh");
         const bool infinitiveObject = s.V(11) == 'v' && nc == 'i';
-        if (!(s.V(5) != 'p' || personal || mwh || nc == 'n' || nc == 'm' || infinitiveObject)) {
+        if (!(s.V(en::verb::kSubjectCase) != 'p' || personal || mwh || nc == 'n' || nc == 'm' ||
+              infinitiveObject)) {
             for (int k = 0; k <= t.mergedVerbGroups; ++k) {
                 Agree(VerbGroupAt(c, s.E - k));
                 const int x = VerbItem(s.E - k);
@@ -208,8 +210,8 @@ private:
             return;
         }
         const int first = GroupFirstItem(c, s.F);
-        if (nc == 'p' && At(c, next, 4) == 'd' && (Is(c, next2, 'm') || Is(c, next2, 'n')) &&
-            !mwh) {
+        if (nc == 'p' && At(c, next, en::preposition::kIdentity) == 'd' &&
+            (Is(c, next2, 'm') || Is(c, next2, 'n')) && !mwh) {
             Put(c, next, 3, '0');
             if (Is(c, next2, 'm')) {
                 if (Paradigm(c, next2) == 192)
@@ -233,9 +235,10 @@ private:
         if (nc != 'p' || At(c, next, 6) == 'b' ||
             (!In(At(c, next2, kCodeClass), "p,.:;cd") &&
              At(c, next2, kCodeFeature) != RuChar("и"))) {
-            if (!In(s.V(5), "cgmkp1")) {
+            if (!In(s.V(en::verb::kSubjectCase), "cgmkp1")) {
                 const std::int16_t p1 = Paradigm(c, subjectHead);
-                if ((p1 == 194 || p1 == 196 || p1 == 251) && Level(c).verbCode[5] != 'f')
+                if ((p1 == 194 || p1 == 196 || p1 == 251) &&
+                    Level(c).verbCode[en::verb::kSubjectCase] != 'f')
                     PrefixPronounN(GroupFirstItem(c, sg));
                 std::int16_t unused = 0;
                 PrepositionForCode(c, s.V(15), subjectHead, unused, prep.data());
@@ -246,13 +249,14 @@ private:
         }
         int role = -1;
         for (const ObliqueCase &row : kObliqueCases)
-            if (s.V(5) == static_cast<unsigned char>(row.letter))
+            if (s.V(en::verb::kSubjectCase) == static_cast<unsigned char>(row.letter))
                 role = row.role;
-        if (s.V(5) == 'p')
-            role = nc == 'n' || nc == 'm' || infinitiveObject ||
-                           (personal && !(nc == 'p' && At(c, next, 4) == '='))
-                       ? 2
-                       : 3;
+        if (s.V(en::verb::kSubjectCase) == 'p')
+            role =
+                nc == 'n' || nc == 'm' || infinitiveObject ||
+                        (personal && !(nc == 'p' && At(c, next, en::preposition::kIdentity) == '='))
+                    ? 2
+                    : 3;
         if (role >= 0)
             RecordSubjectGroup(c, prep.data(), role, s.endItem, 0);
         if (prep[0] != 0)
@@ -550,7 +554,7 @@ void RecordSubjectGroup(TranslationContext &context, char *prepositionText, int 
     if (At(c, x, 2) == 'f')
         c.transfer.negationPending = 1;
     else
-        Put(c, x, 2, RuChar("ц"));
+        Put(c, x, en::group::kSubjectRecorded, RuChar("ц"));
 }
 
 void PrependBeToShortForm(TranslationContext &context, int form, int item) {

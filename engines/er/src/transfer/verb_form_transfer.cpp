@@ -350,8 +350,8 @@ private:
             const bool plural = s.V(2) == 'm';
             SetForm(c, opener, form > 1000 && plural ? 1006 : plural ? 114 : 111);
             Put(c, verb, 13, '0');
-            Level(c).verbCode[13] = '0';
-            s.verbCode[13] = '0';
+            Level(c).verbCode[en::verb::kKind] = '0';
+            s.verbCode[en::verb::kKind] = '0';
             Put(c, opener, kCodeClass, 'd');
             if (!TextIs(c, verb, Ru("б#").data()) && !TextIs(c, verb, Ru("не б#").data()))
                 SetText(c, verb, "@#");
@@ -503,7 +503,7 @@ private:
         const bool w = (k == RuChar("б") && (o4 == 'w' || o4 == 'i')) || (k == 'j' && o4 == 'w') ||
                        (k == 'p' && At(c, second, 4) == 'w' && Is(c, second, 'j'));
         if (w && s.F > 0 && s.V(13) == 'r') {
-            s.verbCode[13] = 'b';
+            s.verbCode[en::verb::kKind] = 'b';
             s.verbCode[15] = 's';
             Put(c, Verb(), 13, 'b');
             Put(c, Verb(), 15, 's');

@@ -75,9 +75,9 @@ private:
         const int x = GroupItem(c, v);
         if (!InChunk(c, x))
             return v;
-        if (At(c, x, 25) == 'L')
+        if (At(c, x, en::group::kTransferred) == 'L')
             return v;
-        Put(c, x, 25, 'L');
+        Put(c, x, en::group::kTransferred, 'L');
         if (At(c, x, 2) == ',') {
             AddCommaBeforeItem(c, GroupFirstItem(c, v), ClauseStartItem(c));
             AddCommaBeforeItem(c, x + 1, ClauseStartItem(c));
@@ -221,7 +221,7 @@ private:
         const int x = GroupItem(c, v);
         const int first = GroupFirstItem(c, v);
         std::int16_t group = static_cast<std::int16_t>(v);
-        if (At(c, x, 2) != RuChar("ц")) {
+        if (At(c, x, en::group::kSubjectRecorded) != RuChar("ц")) {
             char noVerb[kCodeLength + 1];
             std::memcpy(noVerb, kNoVerbCode, sizeof noVerb);
             if (Is(c, x, 'n')) {

@@ -334,7 +334,7 @@ ClauseDriver::Next ClauseDriver::ForwardSearch(bool &again) {
         next.startGroup = cursor;
         const bool split =
             next.kind == 's' || next.kind == 'n' ||
-            (next.kind == 'p' && static_cast<unsigned char>(next.openerCode[1]) != kA8);
+            (next.kind == 'p' && static_cast<unsigned char>(next.openerCode[kCodeFeature]) != kA8);
         if (mayTakeSplit && split)
             return SplitAt(cursor);
         return Close(cursor);
@@ -399,7 +399,7 @@ ClauseDriver::Next ClauseDriver::HeldCandidate(int at, int x, bool pronoun, bool
         next.subjectGroup = cursor;
         return SplitAt(cursor);
     }
-    if (Is(x, 'n') && C(x, 5) == kE4) {
+    if (Is(x, 'n') && C(x, en::noun::kLexicalClass) == kE4) {
         next.kind = 'w';
         next.subjectGroup = cursor;
         return SplitAt(cursor);
@@ -408,7 +408,7 @@ ClauseDriver::Next ClauseDriver::HeldCandidate(int at, int x, bool pronoun, bool
                             !(Is(cursor - 2, 'j') && InSet(C(cursor - 2, kCodeFeature), Ru("бh")));
     const bool endsAfterNext = GroupCount(ctx) >= cursor + 2 && Is(cursor + 1, 'v') &&
                                IsOneOf(cursor + 2, ".;") && Nvc(18) == 't';
-    const bool relativeWho = slot.kind == 'j' && slot.openerCode[1] == 'h';
+    const bool relativeWho = slot.kind == 'j' && slot.openerCode[kCodeFeature] == 'h';
     if (nounBefore) {
         const bool kindW = pronoun ? (slot.kind != 'j' || relativeWho || endsAfterNext)
                                    : ((relativeWho || slot.kind != 'j') && endsAfterNext);
@@ -496,7 +496,7 @@ ClauseDriver::Next ClauseDriver::BackwardFromNextVerb(bool &again) {
                 if (Is(x, 'a') && C(x, 5) == 'h') {
                     SetGroupChar(ctx, cursor, 2, kAF);
                     next.subjectGroup = cursor;
-                } else if (Is(x, 'n') && C(x, 5) == kE4) {
+                } else if (Is(x, 'n') && C(x, en::noun::kLexicalClass) == kE4) {
                     next.kind = 'w';
                     next.subjectGroup = cursor;
                 } else {
@@ -627,7 +627,7 @@ ClauseDriver::Next ClauseDriver::SplitAt(int at) {
     if (&next != &slot) {
         next.kind = ' ';
         next.openerCode.fill(0);
-        next.openerCode[0] = '0';
+        next.openerCode[kCodeClass] = '0';
         next.subjectGroup = 0;
     }
     return Next::Sequence;

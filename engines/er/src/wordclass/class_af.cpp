@@ -68,7 +68,7 @@ void TakeDeterminerReading(ItemView &v) {
 void TakeDeterminerOrPronounReading(ItemView &v) {
     const bool determiner =
         v.i < B(v) && (((In(v.Next(kCodeClass), "aze") || v.Next(kCodeFeature) == '9') &&
-                        ((v.At(2, kCodeClass) == 'n' && v.At(2, 3) == 'e') ||
+                        ((v.At(2, kCodeClass) == 'n' && v.At(2, en::noun::kNumber) == 'e') ||
                          (v.At(2, kCodeClass) == 'y' && v.At(2, kCodeFeature) != 'v') ||
                          v.At(2, kCodeFeature) == '8')) ||
                        (v.Next(kCodeClass) == 'n' && In(v.Next(3), "es")) ||
@@ -100,7 +100,8 @@ int StartsDependentClause(const ItemView &v) {
     if (v.i >= B(v))
         return 0;
     if ((v.Next(kCodeClass) == 'a' || v.Next(kCodeClass) == 'd' || v.Next(kCodeFeature) == '9') &&
-        ((v.At(2, kCodeClass) == 'n' && v.At(2, 3) == 'm') || In(v.At(2, kCodeClass), "p=")))
+        ((v.At(2, kCodeClass) == 'n' && v.At(2, en::noun::kNumber) == 'm') ||
+         In(v.At(2, kCodeClass), "p=")))
         return 1;
     return (v.Next(kCodeClass) == 'n' && (v.Next(3) == 'm' || In(v.Next(kCodeCaseMark), "LC"))) ||
                    v.Next(kCodeSecondClass) == 'N' || IsNounModifier(v.context, v.i + 1) != 0 ||

@@ -231,7 +231,8 @@ int IsPronounAfterVerb1(const TranslationContext &context, int k) {
 
 int IsVerbOrPH(const TranslationContext &context, int k) {
     return In(CodeAt(context, k, kCodeClass), "v.") ||
-                   (CodeAt(context, k, kCodeClass) == 'p' && CodeAt(context, k, 4) == 'h')
+                   (CodeAt(context, k, kCodeClass) == 'p' &&
+                    CodeAt(context, k, en::preposition::kIdentity) == 'h')
                ? 1
                : 0;
 }

@@ -275,7 +275,8 @@ int ApplyCleftRule(TranslationContext &context, int a, int clauseStart) {
                            (c(item, 0) == 'f' && In(c(item + 1, 0), "pst")) ||
                            (c(a, 1) == 'r' && IsPronounRMOrNounP(context, item) != 0);
         const bool qualifies = c(cand, 1) == '3' && c(cand + 1, 0) == 'v' &&
-                               In(c(cand + 1, 13), "ri") && openerBefore && c(a - 1, 0) != 'p' &&
+                               In(c(cand + 1, en::verb::kKind), "ri") && openerBefore &&
+                               c(a - 1, 0) != 'p' &&
                                ((earlierVerb && focus) || (verbs.count == 2 && c(item, 0) == 'j'));
         if (qualifies) {
             SentenceItem *it = WritableItem(context, cand);

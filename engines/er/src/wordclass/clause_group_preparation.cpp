@@ -186,9 +186,10 @@ private:
         } else if (kind == 'b') {
             setHead('0', '8');
         } else if (In(kind, "acn")) {
-            const bool attributive = In(C(previous, kCodeClass), "tpa") ||
-                                     (C(previous, kCodeClass) == 'v' && C(previous, 13) == 'r') ||
-                                     C(next, kCodeClass) == 'n';
+            const bool attributive =
+                In(C(previous, kCodeClass), "tpa") ||
+                (C(previous, kCodeClass) == 'v' && C(previous, en::verb::kKind) == 'r') ||
+                C(next, kCodeClass) == 'n';
             if (attributive) {
                 setHead('a', '0');
                 SelectVariantsByParadigm(context, w, 31000, 32100, ' ');

@@ -123,7 +123,7 @@ constexpr ItemRule kTFarRules[] = {
     {RULE_IF(v.Next(kCodeClass) == 'p' || v.Next(kCodeClass) == platform::oem866("п")[0] ||
              v.Next(2) == 'r' ||
              (In(v.Next(kCodeClass), "aezg") && v.At(2, kCodeClass) != 'x' &&
-              !(v.At(2, kCodeClass) == 'n' && v.At(2, 3) == 'm')) ||
+              !(v.At(2, kCodeClass) == 'n' && v.At(2, en::noun::kNumber) == 'm')) ||
              (v.Next(kCodeClass) == 'd' && In(v.At(2, kCodeClass), "ezg"))),
      RULE_DO(Prefix(v, v.i, "m00m3mp0p0"); if (v.Prev(kCodeClass) != 'p') v.Fixed(v.i, "@"))},
     {RULE_IF(true), &PronounRule},
@@ -288,7 +288,7 @@ bool PartnerFits(const ItemView &v) {
     return p <= v.i + 15 && !In(v.Next(kCodeClass), ",c") &&
            !(In(v.Next(kCodeClass), "ts") && In(pc(1, 0), "vzy")) &&
            (((v.Next(kCodeClass) != 'n' || v.Next(3) != 'm') && v.Next(kCodeClass) != 'x') ||
-            (pc(1, 0) == 'n' && pc(1, 3) == 'm') || pc(1, 0) == 'x') &&
+            (pc(1, 0) == 'n' && pc(1, en::noun::kNumber) == 'm') || pc(1, 0) == 'x') &&
            !PH(v, 1) &&
            !(v.i >= 2 && v.i - 1 <= Fw(v).N() && v.Prev(kCodeClass) == 'm' && v.Prev(3) == 'm');
 }
@@ -426,7 +426,7 @@ bool CountedNounFollows(const ItemView &v) {
     return v.Next(kCodeClass) == 'h' ||
            (v.Next(kCodeClass) == 'n' && In(v.Next(5), kCountable.data())) ||
            ((v.Next(kCodeFeature) == 't' || v.Next(6) == 't' || v.Next(18) == 't') &&
-            v.At(2, kCodeClass) == 'n' && In(v.At(2, 5), kCountable.data()));
+            v.At(2, kCodeClass) == 'n' && In(v.At(2, en::noun::kLexicalClass), kCountable.data()));
 }
 
 constexpr ItemRule kPositionRules[] = {

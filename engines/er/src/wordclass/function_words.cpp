@@ -194,8 +194,8 @@ void RunKindA8(FunctionWordView &v) {
         return;
     }
     if (v.X(3) == 'z' &&
-        (v.Next(kCodeClass) == 'h' ||
-         (v.Next(kCodeClass) == 't' && v.At(2, kCodeClass) == 'n' && v.At(2, 6) == '&'))) {
+        (v.Next(kCodeClass) == 'h' || (v.Next(kCodeClass) == 't' && v.At(2, kCodeClass) == 'n' &&
+                                       v.At(2, en::noun::kLexicalSubclass) == '&'))) {
         SetCodePrefix(v.context, w, "d00000000");
         if (v.Next(kCodeClass) == 'h') {
             v.Fixed(w, kWhole.data());
@@ -363,20 +363,21 @@ constexpr ItemRule kSGroupGoesOn[] = {
                  SetClassCodes(v.context, v.i, 'd', 'a');
              else SetClassCodes(v.context, v.i, 's', '0');)},
     {RULE_IF(v.X(4) == 'n' && IsAdjectiveLike(v.context, v.i + 1) != 0 && v.Next(8) == 'c' &&
-             v.At(2, kCodeClass) == 'p' && v.At(2, 4) == '8'),
+             v.At(2, kCodeClass) == 'p' && v.At(2, en::preposition::kIdentity) == '8'),
      RULE_DO(v.Set(v.i, 2, '0'); SetClassCodes(v.context, v.i, 'f', '0'); v.Fixed(v.i, kNot.data());
              v.Set(v.i + 1, kCodeClass, 'd'); Fw(v).Drop(v.i + 1, 300, 400))},
-    {RULE_IF(true), RULE_DO(
-                        if (In(v.Next(kCodeClass), "yx") &&
-                            (IsClassTOrS(v.context, v.i + 2) != 0 ||
-                             (v.At(2, kCodeClass) == 'a' && v.At(2, 7) == '0')) &&
-                            v.X(4) != 'n' && v.Next(11) != 'i') {
-                            SetCodePrefix(v.context, v.i, "m00e3mp0p0");
-                            Fw(v).Keep(v.i, 1, 300);
-                        } else {
-                            SetClassCodes(v.context, v.i, 's', '0');
-                            Fw(v).Drop(v.i, 1, 300);
-                        })},
+    {RULE_IF(true),
+     RULE_DO(
+         if (In(v.Next(kCodeClass), "yx") &&
+             (IsClassTOrS(v.context, v.i + 2) != 0 ||
+              (v.At(2, kCodeClass) == 'a' && v.At(2, en::adjective::kGovernment) == '0')) &&
+             v.X(4) != 'n' && v.Next(11) != 'i') {
+             SetCodePrefix(v.context, v.i, "m00e3mp0p0");
+             Fw(v).Keep(v.i, 1, 300);
+         } else {
+             SetClassCodes(v.context, v.i, 's', '0');
+             Fw(v).Drop(v.i, 1, 300);
+         })},
 };
 
 // Commits W and W+1 on the way, each with the given code or its own (the

@@ -235,7 +235,7 @@ bool PIsComma(const ItemView &v) {
 // Table "left word".
 constexpr ItemRule kLeftWord[] = {
     {RULE_IF(((Pc(v, 0, kCodeClass) == 'e' && Pc(v, -1, kCodeClass) == 'n') ||
-              (Pc(v, 0, kCodeClass) == 'p' && Pc(v, 0, 4) == 'd')) &&
+              (Pc(v, 0, kCodeClass) == 'p' && Pc(v, 0, en::preposition::kIdentity) == 'd')) &&
              v.Next(kCodeClass) != 'v'),
      RULE_DO(v.Set(v.i, kCodeFeature, 'g'); Gv(v).Resolved('d');
              if (v.X(11) == 'i' && v.Next(kCodeClass) == 'n') Participle(v); else Adverbial(v);)},
@@ -258,7 +258,7 @@ constexpr ItemRule kLeftWord[] = {
              else if (In(v.X(kCodeFeature), "pf")) Participle(v); else {
                  Gerund(v);
                  const int p = P(v);
-                 if (v.C(p, kCodeClass) == 'p' && v.C(p, 4) == 'l') {
+                 if (v.C(p, kCodeClass) == 'p' && v.C(p, en::preposition::kIdentity) == 'l') {
                      v.Text(p, kAt.data());
                      v.Set(p, 3, '5');
                  }
@@ -309,8 +309,8 @@ bool KindZBefore(const ItemView &v) {
 // Table "other left item".
 constexpr ItemRule kOtherLeft[] = {
     {RULE_IF(v.X(kCodeCaseMark) == 'L' && v.X(kCodeFeature) == 'r'), &Gerund},
-    {RULE_IF(Pc(v, 0, kCodeClass) == 'p' && Pc(v, 0, 4) == 'd' && In(Pc(v, -1, kCodeClass), "vi") &&
-             Pc(v, -1, 5) == '0'),
+    {RULE_IF(Pc(v, 0, kCodeClass) == 'p' && Pc(v, 0, en::preposition::kIdentity) == 'd' &&
+             In(Pc(v, -1, kCodeClass), "vi") && Pc(v, -1, 5) == '0'),
      RULE_DO(if (IsVerbOrPH(v.context, v.i + 1) != 0) NounOrParticiple(v); else Adverbial(v);)},
     {RULE_IF(Pc(v, 0, kCodeClass) == '(' && !In(v.Next(kCodeClass), ",c") &&
              In(Pc(v, -1, kCodeClass), "nd")),

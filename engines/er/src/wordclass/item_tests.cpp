@@ -37,12 +37,12 @@ int IsNounModifier(const TranslationContext &context, int k) {
     static constexpr auto kSecond = platform::oem866("sqrtиl");
     return In(C(context, k, kCodeClass), "tas") ||
            In(C(context, k, kCodeFeature), kSecond.data()) ||
-           (C(context, k, kCodeClass) == 'n' && C(context, k, 4) == 's');
+           (C(context, k, kCodeClass) == 'n' && C(context, k, en::noun::kPossessive) == 's');
 }
 
 int IsModifierOrPreposition(const TranslationContext &context, int k) {
     return In(C(context, k, kCodeClass), "tasp") || In(C(context, k, kCodeFeature), "sqrt") ||
-           (C(context, k, kCodeClass) == 'n' && C(context, k, 4) == 's');
+           (C(context, k, kCodeClass) == 'n' && C(context, k, en::noun::kPossessive) == 's');
 }
 
 int IsAdjectiveLike(const TranslationContext &context, int k) {
@@ -55,7 +55,8 @@ int IsPronounRM(const TranslationContext &context, int k) {
 }
 
 int IsPronounRMOrNounP(const TranslationContext &context, int k) {
-    return IsPronounRM(context, k) || (C(context, k, kCodeClass) == 'n' && C(context, k, 6) == 'p');
+    return IsPronounRM(context, k) ||
+           (C(context, k, kCodeClass) == 'n' && C(context, k, en::noun::kLexicalSubclass) == 'p');
 }
 
 int IsClassTOrS(const TranslationContext &context, int k) {
@@ -67,13 +68,14 @@ int IsClassTE(const TranslationContext &context, int k) {
 }
 
 int IsDeterminerOrPossessive(const TranslationContext &context, int k) {
-    return C(context, k, kCodeClass) == 's' ||
-           (k > 1 && C(context, k, kCodeClass) == 'n' && C(context, k, 4) == 's');
+    return C(context, k, kCodeClass) == 's' || (k > 1 && C(context, k, kCodeClass) == 'n' &&
+                                                C(context, k, en::noun::kPossessive) == 's');
 }
 
 int IsThirdPluralPronoun(const TranslationContext &context, int k) {
-    return InChunk(context, k) && C(context, k, kCodeClass) == 'm' && C(context, k, 3) == 'm' &&
-           C(context, k, 4) == '3' && C(context, k, 6) == 'p';
+    return InChunk(context, k) && C(context, k, kCodeClass) == 'm' &&
+           C(context, k, en::pronoun::kNumber) == 'm' && C(context, k, 4) == '3' &&
+           C(context, k, 6) == 'p';
 }
 
 int IsMarkerHSubject(const TranslationContext &context, int k) {
@@ -88,7 +90,7 @@ int IsMarkerHSubject(const TranslationContext &context, int k) {
 
 int IsCodePH(const char *code) {
     return code != nullptr && code[kCodeClass] == 'p' && code[kCodeFeature] != 0 && code[2] != 0 &&
-           code[3] != 0 && code[4] == 'h';
+           code[3] != 0 && code[en::preposition::kIdentity] == 'h';
 }
 
 int IsClassTFollower(const TranslationContext &context, int k) {

@@ -104,8 +104,8 @@ void Time(const Noun &x) {
     const bool afterArticle = x.n >= 2 && InChunk(c, x.n - 1) && x.C(-1, kCodeClass) == 't';
     if (afterArticle &&
         ((x.C(1, kCodeClass) == 'j' && x.C(1, 4) == 'h') ||
-         (x.C(-2, kCodeClass) == 'p' && x.C(-2, 4) == 'z' && In(x.C(1, kCodeClass), "pvc,.-") &&
-          IsCodePH(ReadItem(c, x.n + 1).code) == 0))) {
+         (x.C(-2, kCodeClass) == 'p' && x.C(-2, en::preposition::kIdentity) == 'z' &&
+          In(x.C(1, kCodeClass), "pvc,.-") && IsCodePH(ReadItem(c, x.n + 1).code) == 0))) {
         SetItemTranslation(c, x.n - 1, 355, 1, kThat.data());
         x.Set(-1, kCodeClass, 's');
     }

@@ -89,7 +89,8 @@ private:
     }
     bool VerbBeforeParticle() { return At(q - 1, kCodeClass) == 'v' && AtIn(q - 1, 11, "abx"); }
     bool FiniteAfter(int k) {
-        return (At(k, kCodeClass) == 'v' && At(k, 3) == kOutside) || AtIn(k, kCodeClass, "iy");
+        return (At(k, kCodeClass) == 'v' && At(k, en::verb::kTense) == kOutside) ||
+               AtIn(k, kCodeClass, "iy");
     }
 
     void Prepare() {
@@ -138,7 +139,7 @@ private:
         if (At(c, 1) == '7' && (At(c, 3) == 'm' || NextBreaksGroupOrDeterminer(context, c) == 0 ||
                                 (At(c, 10) == 't' && !AtIn(c + 1, kCodeClass, "ts")))) {
             Preposition();
-        } else if (At(c + 1, kCodeClass) == 'p' && At(c + 1, 4) == 'h') {
+        } else if (At(c + 1, kCodeClass) == 'p' && At(c + 1, en::preposition::kIdentity) == 'h') {
             DefaultRow();
         } else if (VerbBeforeParticle()) {
             Preposition();
@@ -475,8 +476,9 @@ void BuildInfinitiveGroup(TranslationContext &context, int particle, std::int16_
         CommitInfinitiveGroup(context, particle, c, cursor, lastVerbItem);
         return;
     }
-    const bool verbFollows = items.At(c + 1, kCodeClass) == 'y' ||
-                             (items.At(c + 1, kCodeClass) == 'v' && items.At(c + 1, 3) == kOutside);
+    const bool verbFollows =
+        items.At(c + 1, kCodeClass) == 'y' ||
+        (items.At(c + 1, kCodeClass) == 'v' && items.At(c + 1, en::verb::kTense) == kOutside);
     if (rupair::CharPos(static_cast<unsigned char>(code[11]), "hwl") != 0 && verbFollows) {
         items.Select(c + 1, 400, 800, '1');
         ++c;

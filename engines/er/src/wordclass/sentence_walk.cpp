@@ -218,7 +218,8 @@ private:
     void ClassH() {
         const unsigned char prev5 = C(i - 1, 5);
         if (C(i + 1, kCodeClass) != 'n' && C(i - 1, kCodeClass) == 'n' &&
-            (C(i - 1, 6) == platform::oem866("я")[0] || prev5 == 'c' || prev5 == '1'))
+            (C(i - 1, en::noun::kLexicalSubclass) == platform::oem866("я")[0] || prev5 == 'c' ||
+             prev5 == '1'))
             Set(i, kCodeClass, '0');
         Commit();
     }

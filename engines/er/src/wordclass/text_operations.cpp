@@ -787,17 +787,18 @@ void ApplyCausalPhraseRule(TranslationContext &context, int group) {
     const int t = stack.last[static_cast<std::size_t>(group)];
     const int q = stack.last[static_cast<std::size_t>(group + 1)];
     const int r = stack.last[static_cast<std::size_t>(group + 2)];
-    if (CodeAt(context, q, kCodeClass) == 'p' && CodeAt(context, q, 4) == '=') {
+    if (CodeAt(context, q, kCodeClass) == 'p' &&
+        CodeAt(context, q, en::preposition::kIdentity) == '=') {
         SetItemTranslation(context, t, kFixedTextParadigm, 0, "");
         SetItemTranslation(context, q, kFixedTextParadigm, 0, kIzZa.data());
-        SetCodeAt(context, q, 4, '5');
-        SetCodeAt(context, q, 3, '1');
+        SetCodeAt(context, q, en::preposition::kIdentity, '5');
+        SetCodeAt(context, q, en::preposition::kCase, '1');
     } else if (CodeAt(context, q, kCodeClass) == 'd' && CodeAt(context, r, kCodeClass) == 'p' &&
-               CodeAt(context, r, 4) == '=') {
+               CodeAt(context, r, en::preposition::kIdentity) == '=') {
         SetItemTranslation(context, t, kFixedTextParadigm, 0, "");
         SetItemTranslation(context, r, kFixedTextParadigm, 0, kBlagodarya.data());
-        SetCodeAt(context, r, 4, '5');
-        SetCodeAt(context, r, 3, '2');
+        SetCodeAt(context, r, en::preposition::kIdentity, '5');
+        SetCodeAt(context, r, en::preposition::kCase, '2');
     } else if (CodeAt(context, q, kCodeClass) == 'i') {
         SetItemTranslation(context, t, 313, 1, kDolzh.data());
     }

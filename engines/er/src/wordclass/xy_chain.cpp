@@ -296,7 +296,7 @@ constexpr XyzChain kAfterBracket{kAfterBracketRows};
 constexpr XyzRow kAfterHRows[] = {
     {XYZ_IF(v.W(kCodeClass) == 'x'), nonVerb},
     {XYZ_IF(v.Next(kCodeClass) == 't' && v.Next(3) == 'e' && v.At(2, kCodeClass) == 'n' &&
-            v.At(2, 6) == 't'),
+            v.At(2, en::noun::kLexicalSubclass) == 't'),
      nonVerb},
     {XYZ_IF(In(v.Next(kCodeClass), "sta") && v.Next(kCodeQuote) != '('), finite},
     {Otherwise, nonVerb},
@@ -418,10 +418,11 @@ constexpr XyzRow kAfterCommaRows[] = {
                                    (v.Next(kCodeClass) == ',' && v.At(2, kCodeClass) == 'c' &&
                                     v.At(3, kCodeClass) == 'v'))),
      finite},
-    {XYZ_IF(YAfterPlainVerb(v) && v.w >= 3 && v.Prev(kCodeClass) == ',' &&
-            v.At(-2, kCodeClass) == 'n' && v.Next(kCodeClass) == 'c' &&
-            (v.At(2, kCodeClass) == 'n' ||
-             (v.At(2, kCodeClass) == 'y' && v.At(3, kCodeClass) == 'p' && In(v.At(3, 4), "hd")))),
+    {XYZ_IF(
+         YAfterPlainVerb(v) && v.w >= 3 && v.Prev(kCodeClass) == ',' &&
+         v.At(-2, kCodeClass) == 'n' && v.Next(kCodeClass) == 'c' &&
+         (v.At(2, kCodeClass) == 'n' || (v.At(2, kCodeClass) == 'y' && v.At(3, kCodeClass) == 'p' &&
+                                         In(v.At(3, en::preposition::kIdentity), "hd")))),
      nonVerb},
     {XYZ_IF(YAfterPlainVerb(v)),
      XYZ_DO(v.w >= 3 && v.Prev(kCodeClass) == 'c' && v.At(-2, kCodeClass) == 'v' &&

@@ -219,7 +219,8 @@ void TakeNonVerbReading(TranslationContext &context, int w) {
         if (c(w + 1, 0) == 'h')
             set(0, 's');
     } else if (kind == 'b' || kind == platform::oem866("б")[0]) {
-        if (AfterVerbOfKindRB(context, w) || (c(w + 1, 0) == 'p' && c(w + 1, 4) == '8') ||
+        if (AfterVerbOfKindRB(context, w) ||
+            (c(w + 1, 0) == 'p' && c(w + 1, en::preposition::kIdentity) == '8') ||
             (w >= 2 && c(w - 1, 0) == 'h')) {
             set(0, 'a');
             set(1, '0');
@@ -289,7 +290,8 @@ void TakeAttributeReading(TranslationContext &context, int w, char classLetter) 
     } else if (kind == 'n' && c(w, 15) == 'x' && afterVerbOfKindB) {
         asPlainAdjective();
     } else if (kind == 'q' || kind == 'n') {
-        if (c(w + 1, 0) == 'p' && (c(w + 1, 4) == 'd' || In(c(w - 1, 0), "dc,"))) {
+        if (c(w + 1, 0) == 'p' &&
+            (c(w + 1, en::preposition::kIdentity) == 'd' || In(c(w - 1, 0), "dc,"))) {
             SelectGroupsByVerbForm(context, w, ' ', 0, kept);
             SelectVariantsByParadigm(context, w, 0, 300, ' ');
             set(1, '0');
