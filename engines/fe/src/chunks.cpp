@@ -55,10 +55,7 @@ void NextChunk(TranslationContext &context, const char *input, std::int32_t leng
     cursor.sentenceLength = static_cast<std::int16_t>(count);
     // Blanks at the end of the input, never its first character nor the blanks already
     // counted as leading: an input of blanks only comes back with as many as it had.
-    const std::int32_t lowest = std::max<std::int32_t>(1, cursor.leadingBlanks);
-    std::int32_t trailing = 0;
-    for (std::int32_t i = n - 1; i >= lowest && text[i] == kBlank; --i)
-        ++trailing;
+    const std::int32_t trailing = tvframe::TrailingBlanks(text, n, cursor.leadingBlanks);
     cursor.trailingBlanks = static_cast<std::int16_t>(std::min(trailing, kCountLimit));
 }
 

@@ -364,13 +364,17 @@ void NextSentence(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alp
     while (bufferLength > 0 && buffer[bufferLength - 1] == kBlank)
         --bufferLength;
     chunk.chunkLength = static_cast<std::int16_t>(bufferLength);
-    // Blanks at the end of the host text, down to position 1; a text of
-    // blanks only has them counted once, as leading blanks.
-    const std::int32_t lowest = std::max<std::int32_t>(1, chunk.leadingBlanks);
+    chunk.trailingBlanks = TrailingBlanks(hostText, n, chunk.leadingBlanks);
+}
+
+std::int32_t TrailingBlanks(const unsigned char *hostText, std::int32_t hostLength,
+                            std::int32_t leadingBlanks) {
+    // Down to position 1; a text of blanks only has them counted once, as leading blanks.
+    const std::int32_t lowest = std::max<std::int32_t>(1, leadingBlanks);
     std::int32_t trailing = 0;
-    for (std::int32_t i = n - 1; i >= lowest && hostText[i] == kBlank; --i)
+    for (std::int32_t i = hostLength - 1; i >= lowest && hostText[i] == kBlank; --i)
         ++trailing;
-    chunk.trailingBlanks = trailing;
+    return trailing;
 }
 
 void CarryUntakenText(ChunkState &chunkState, PositionMap &map, const unsigned char *sentenceText,

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -260,16 +261,22 @@ TEST(PositionMap, TheMembersNoStageCalls) {
     EXPECT_EQ(map->NextSpansDropped(42), 0);
 }
 
+// Appends one Term per source position (the position just after its word).
+void AddTermsEndingAt(LexColl &list, std::initializer_list<std::int16_t> ends) {
+    for (const std::int16_t end : ends) {
+        Term *term = new Term;
+        term->sourcePos = end;
+        term->dictIndex = static_cast<std::int16_t>(end / 5);
+        list.Add(term);
+    }
+}
+
 TEST(RegisterTermSpans, EachWordSpansFromTheWordBeforeToItsEnd) {
     // "le chat dort": the Terms end at 2, 7 and 12; a second Term at 7 shares the span.
     auto map = Sentence();
     LexColl list;
     list.positionMap = map.get();
-    for (const std::int16_t end : {2, 7, 7, 12}) {
-        Term *term = new Term;
-        term->sourcePos = end;
-        list.Add(term);
-    }
+    AddTermsEndingAt(list, {2, 7, 7, 12});
     RegisterTermSpans(*map, &list);
     EXPECT_EQ(list.TermAt(1)->spanId, 10000);
     EXPECT_EQ(list.TermAt(2)->spanId, 10001);
@@ -284,11 +291,7 @@ TEST(RegisterTermSpans, AWordWithoutInputPositionsGetsNoSpan) {
     // A Term over the inserted blank alone (characters 2..2) has no span: id 0.
     auto map = Sentence();
     LexColl list;
-    for (const std::int16_t end : {2, 3, 7}) {
-        Term *term = new Term;
-        term->sourcePos = end;
-        list.Add(term);
-    }
+    AddTermsEndingAt(list, {2, 3, 7});
     RegisterTermSpans(*map, &list);
     EXPECT_EQ(list.TermAt(1)->spanId, 10000);
     EXPECT_EQ(list.TermAt(2)->spanId, 0);
@@ -312,12 +315,7 @@ constexpr int kTenthFormCode = 140 + 2 * 9;
 TEST(BindSentenceItems, SpansTakeTheDictionaryAndFreeItemsTheSpanId) {
     auto map = Sentence();
     LexColl list;
-    for (const std::int16_t end : {2, 7, 12}) {
-        Term *term = new Term;
-        term->sourcePos = end;
-        term->dictIndex = static_cast<std::int16_t>(end / 5);
-        list.Add(term);
-    }
+    AddTermsEndingAt(list, {2, 7, 12}); // dictionaries 0, 1, 2
     RegisterTermSpans(*map, &list);
     auto items = std::make_unique<SentenceItemRecord[]>(kItemSlots);
     SetSlot(items[1], kTenthFormCode, 9);

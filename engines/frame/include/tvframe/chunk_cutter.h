@@ -98,6 +98,10 @@ void SegmentText(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alph
                  const unsigned char *hostText, std::int32_t hostLength, unsigned char *buffer,
                  std::int32_t &bufferLength, std::int32_t &sourcePosition);
 
+// The blanks at the end of the host text that are not among its leading blanks.
+std::int32_t TrailingBlanks(const unsigned char *hostText, std::int32_t hostLength,
+                            std::int32_t leadingBlanks);
+
 // The pieces SegmentText is made of, for an engine that keeps its chunk state in fields of
 // its own.
 //
