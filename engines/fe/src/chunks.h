@@ -7,14 +7,18 @@
 
 #include "fe_context.h"
 
+#include "tvframe/chunk_cutter.h"
+
 #include <cstdint>
 
 namespace fexlat {
 
 // Normalised characters at which a chunk is cut.
-inline constexpr std::int32_t kChunkCutCount = 996;
+inline constexpr std::int32_t kChunkCutCount = tvframe::kChunkLimit;
+static_assert(kChunkCutCount == 996);
 // Bytes of sentenceText the chunk may fill; NextChunk blanks them.
-inline constexpr std::int32_t kChunkTextSize = 1000;
+inline constexpr std::int32_t kChunkTextSize = tvframe::kBlankedBufferPositions;
+static_assert(kChunkTextSize == 1000);
 
 // Appends normalised characters of the input (length bytes) from pos on to out (count
 // characters so far) and sets endOfInput when the input is used up, or cuts the chunk when
