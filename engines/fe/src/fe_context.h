@@ -5,11 +5,24 @@
 
 #include "feframework/context.h"
 
+#include <array>
 #include <cstdint>
 
 namespace fexlat {
 
-struct TranslationContext : feframework::ContextBase {};
+inline constexpr int kCarryBufferSize = 1000;
+
+// The rest of a cut chunk, which the next chunk of the call begins with.
+struct ChunkCarry {
+    // Normalised characters carried, and the input position where normalisation goes on.
+    std::int16_t carriedCount = 0;
+    std::int32_t restStart = 0;
+    std::array<unsigned char, kCarryBufferSize> carryBuffer{};
+};
+
+struct TranslationContext : feframework::ContextBase {
+    ChunkCarry carry;
+};
 
 // A new context on the dictionary handle, or null when memory runs out (nothing made so far
 // is left behind).

@@ -27,8 +27,6 @@ TEST_F(DriverTest, OptionsFirstThenAlignmentBeforeTextPerChunk) {
     EXPECT_EQ(Exports::Translate(&host.request, &RecordingHost::Callback), 0);
     EXPECT_EQ(host.Codes(), (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT}));
     EXPECT_TRUE(host.lookups.empty());
-    EXPECT_EQ(host.Output(), "");
-    EXPECT_TRUE(host.Alignment().empty());
 
     void *own = Exports::NewContext(handle);
     RecordingHost other("Le chien.");
@@ -77,8 +75,18 @@ TEST_F(DriverTest, TheInputCopyStopsAtAZeroByteAndANegativeLengthReads32747) {
         TranslationContext &context = *DefaultContext();
         EXPECT_EQ(context.inputLength, c.copied) << c.what;
         EXPECT_EQ(context.inputCopy[static_cast<std::size_t>(c.copied)], '\0') << c.what;
-        EXPECT_EQ(host.Codes(), (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT}))
-            << c.what;
+        // One chunk per 996 normalised characters: each sends its alignment, then its text.
+        const std::vector<int> codes = host.Codes();
+        ASSERT_EQ(codes.size() % 2, 1u) << c.what;
+        EXPECT_EQ(codes[0], CB_GET_OPTIONS) << c.what;
+        for (std::size_t i = 1; i < codes.size(); i += 2)
+            EXPECT_EQ((std::vector<int>{codes[i], codes[i + 1]}),
+                      (std::vector<int>{CB_ALIGNMENT, CB_OUTPUT_TEXT}))
+                << c.what;
+        // Every character read comes back once (later chunks begin with a blank).
+        std::string output = host.Output();
+        std::erase(output, ' ');
+        EXPECT_EQ(output, std::string(static_cast<std::size_t>(c.copied), 'a')) << c.what;
     }
 }
 

@@ -1,5 +1,5 @@
 // The lifecycle table of every engine, run against the built FEXLAT32 loaded from a folder of
-// its own. The stages give no text yet, so a served host gets an empty output.
+// its own. The later stages still stand in: a served host gets the normalised chunk back.
 #include "fe_fixtures.h"
 
 #include "tvtesting/lifecycle_table.h"
@@ -13,7 +13,7 @@ TEST(Lifecycle, HostsFollowTheTable) {
     data.WriteDictionary();
     tvtesting::LoadedEngine engine(TVTESTING_BUILT_LIBRARIES);
     tvtesting::ExpectLifecycleTable(
-        engine, {data.Directory(), fexlat::testing::kDirectionPrefix, "Le chat dort.", true});
+        engine, {data.Directory(), fexlat::testing::kDirectionPrefix, "Le chat dort.", false});
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <span>
 #include <vector>
 
 namespace tvframe {
@@ -15,7 +14,6 @@ namespace {
 
 constexpr unsigned char kBlank = ' ';
 constexpr unsigned char kBell = 0x07;
-constexpr int kWorkCopySpare = 8;
 constexpr char kSentenceMarks[] = ".:;?!";
 constexpr char kClosingMarks[] = "\"]})";
 
@@ -35,8 +33,12 @@ bool InSet(unsigned char c, const char *set) {
     return false;
 }
 
-bool TagStartsAt(std::span<const unsigned char> p, std::size_t k) {
-    return tvframe::ParseHostTag(p.subspan(k), {}) >= 0;
+// The work copy has hostLength + kWorkCopySpare bytes.
+bool TagStartsAt(const unsigned char *p, std::int32_t hostLength, std::int32_t k) {
+    return tvframe::ParseHostTag(
+               std::span<const unsigned char>(
+                   p + k, static_cast<std::size_t>(hostLength + kWorkCopySpare - k)),
+               {}) >= 0;
 }
 
 // What one step of the cutter writes, in this order, and how many host
@@ -75,6 +77,8 @@ public:
     bool IsGraphicByte(unsigned char c) const {
         return a.graphicLast != 0 && c >= a.graphicFirst && c <= a.graphicLast;
     }
+    // A final 's' that keeps an apostrophe with its word, in a language that has them.
+    bool IsPossessiveS(unsigned char c) const { return a.possessiveS && IsLetterS(c); }
     bool IsApostrophe(unsigned char c) const {
         return c == '\'' || (a.altApostrophe != 0 && c == a.altApostrophe);
     }
@@ -104,7 +108,7 @@ public:
             if (prevBlankOrNone)
                 return IsSeparatorChar(c) || IsSeparatorChar(next) ? CopyBlank() : Copy();
             if (IsApostrophe(c))
-                return IsApostrophe(prev) || IsLetterS(prev) ? Copy() : BlankCopy();
+                return IsApostrophe(prev) || IsPossessiveS(prev) ? Copy() : BlankCopy();
             if (prev == c)
                 return IsSeparatorChar(next) || IsApostrophe(next) ? CopyBlank() : Copy();
             if (IsSeparatorChar(c) && c != '_')
@@ -150,7 +154,7 @@ public:
         if (beforeLastTwo && Has(next, kWordInnerMark) && next != '-' &&
             Has(next2, kControlOrGraphic) && hasPrev)
             return CopyBlank();
-        if (beforeLastTwo && IsApostrophe(next) && IsSeparatorChar(next2) && !IsLetterS(c))
+        if (beforeLastTwo && IsApostrophe(next) && IsSeparatorChar(next2) && !IsPossessiveS(c))
             return CopyBlank();
         return Copy();
     }
@@ -160,7 +164,7 @@ public:
         if (!hasPrev)
             return CopyBlank(2);
         if (IsApostrophe(c))
-            return IsLetterS(prev) || prev == c || prev == kBlank ? CopyBlank(2) : Apart(2);
+            return IsPossessiveS(prev) || prev == c || prev == kBlank ? CopyBlank(2) : Apart(2);
         if ((IsSeparatorChar(c) || c == '.' || c == ':') && c != '_' && prev != kBlank && prev != c)
             return Apart(2);
         return CopyBlank(2);
@@ -170,97 +174,86 @@ private:
     const CutterAlphabet &a;
 };
 
-// Cuts a full buffer (at least kChunkLimit characters) at its last sentence
-// mark, else comma, else word end, and keeps the rest as the carry.
-void ForceSentenceCut(ChunkState &chunk, PositionMap &map, unsigned char *buffer,
-                      std::int32_t &bufferLength, std::int32_t sourcePosition) {
-    const std::int32_t length = bufferLength;
-    if (length < kChunkLimit)
-        return;
-    std::int32_t a = -1;
-    for (std::int32_t i = length; i >= 1 && a < 0; --i)
-        if (InSet(buffer[i], kSentenceMarks) && buffer[i - 1] == kBlank)
-            a = i;
-    for (std::int32_t i = length; i >= 2 && a < 0; --i)
-        if (InSet(buffer[i], kClosingMarks) && buffer[i - 1] == kBlank &&
-            InSet(buffer[i - 2], kSentenceMarks))
-            a = i;
+// Where a full buffer of length characters is cut: the index of its last kept character, or
+// -1 when there is no place to cut.
+std::int32_t FindChunkCut(const CutterAlphabet &alphabet, const unsigned char *buffer,
+                          std::int32_t length) {
+    const auto afterSentenceMark = [&] {
+        for (std::int32_t i = length; i >= 1; --i)
+            if (InSet(buffer[i], kSentenceMarks) && buffer[i - 1] == kBlank)
+                return i;
+        return std::int32_t{-1};
+    };
+    const auto afterClosingMark = [&] {
+        for (std::int32_t i = length; i >= 2; --i)
+            if (InSet(buffer[i], kClosingMarks) && buffer[i - 1] == kBlank &&
+                InSet(buffer[i - 2], kSentenceMarks))
+                return i;
+        return std::int32_t{-1};
+    };
+    std::int32_t a = alphabet.closingMarkCutFirst ? afterClosingMark() : afterSentenceMark();
+    if (a < 0)
+        a = alphabet.closingMarkCutFirst ? afterSentenceMark() : afterClosingMark();
     for (std::int32_t i = length; i >= 1 && a < 0; --i)
         if (buffer[i] == ',' && buffer[i - 1] == kBlank)
             a = i;
     for (std::int32_t i = length - 2; i >= 1 && a < 0; --i)
         if (buffer[i] != kBlank && buffer[i + 1] == kBlank)
             a = i;
-
-    chunk.carrySourcePosition = sourcePosition;
-    chunk.endOfTextFlag = 0;
-    if (a < 0) {
-        chunk.carryLength = 0;
-        map.SetCarry(length, 0);
-        return;
-    }
-    const std::int32_t carry = length - a - 1;
-    std::memcpy(chunk.carryText.data(), buffer + a + 1, carry);
-    chunk.carryLength = static_cast<std::int16_t>(carry);
-    map.SetCarry(a + 1, carry);
-    bufferLength = a + 1;
+    return a;
 }
 
-// The work text of hostText, made when the call's first chunk is cut and kept for the
-// chunks after it, so that each chunk reads on from its source position and the cost of a
-// chunk does not grow with the length of the text. Empty when it cannot be made.
-std::span<const unsigned char> WorkText(ChunkState &chunk, const Rules &rules,
-                                        const CutterAlphabet &alphabet,
-                                        const unsigned char *hostText, std::int32_t n) {
-    if (chunk.firstChunkFlag != 1 && chunk.workSource == hostText && chunk.workLength == n &&
-        chunk.workAlphabet == &alphabet)
-        return std::span<const unsigned char>(chunk.workText).first(n + kWorkCopySpare);
-    chunk.workLength = -1;
-    std::vector<unsigned char> &p = chunk.workText;
-    try {
-        p.assign(static_cast<std::size_t>(n) + kWorkCopySpare, kBlank);
-    } catch (const std::bad_alloc &) {
-        return {};
+} // namespace
+
+std::int32_t CutFullBuffer(PositionMap &map, const CutterAlphabet &alphabet, unsigned char *buffer,
+                           std::int32_t &bufferLength, unsigned char *carryText) {
+    const std::int32_t length = bufferLength;
+    if (length < kChunkLimit)
+        return 0;
+    const std::int32_t a = FindChunkCut(alphabet, buffer, length);
+    if (a < 0) {
+        map.SetCarry(length, 0);
+        return 0;
     }
+    const std::int32_t carry = length - a - 1;
+    std::memcpy(carryText, buffer + a + 1, carry);
+    map.SetCarry(a + 1, carry);
+    bufferLength = a + 1;
+    return carry;
+}
+
+void PrepareWorkCopy(const CutterAlphabet &alphabet, const unsigned char *hostText,
+                     std::int32_t hostLength, unsigned char *p) {
+    const std::int32_t n = std::max(hostLength, 0);
+    std::memset(p, kBlank, static_cast<std::size_t>(n) + kWorkCopySpare);
     if (n > 0)
-        std::memcpy(p.data(), hostText, n);
+        std::memcpy(p, hostText, n);
+    const Rules rules(alphabet);
     for (std::int32_t k = 0; k < n; ++k) {
-        if ((k == 0 || p[k - 1] == kBlank) && TagStartsAt(p, k)) {
+        if ((k == 0 || p[k - 1] == kBlank) && TagStartsAt(p, n, k)) {
             while (k < n && p[k] != kBlank)
                 ++k;
             continue;
         }
         if (rules.IsAltDash(p[k]))
             p[k] = '-';
+        else if (alphabet.blankByte != 0 && p[k] == alphabet.blankByte)
+            p[k] = kBlank;
     }
-    chunk.workSource = hostText;
-    chunk.workLength = n;
-    chunk.workAlphabet = &alphabet;
-    return std::span<const unsigned char>(p);
 }
 
-} // namespace
-
-void SegmentText(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alphabet,
-                 const unsigned char *hostText, std::int32_t hostLength, unsigned char *buffer,
-                 std::int32_t &bufferLength, std::int32_t &sourcePosition) {
+bool NormalizeWorkCopy(PositionMap &map, const CutterAlphabet &alphabet, const unsigned char *p,
+                       std::int32_t hostLength, unsigned char *buffer, std::int32_t &bufferLength,
+                       std::int32_t &sourcePosition) {
     const Rules rules(alphabet);
     const std::int32_t n = std::max(hostLength, 0);
-    const std::span<const unsigned char> p = WorkText(chunk, rules, alphabet, hostText, n);
-    if (p.empty()) {
-        // Without a work copy nothing more can be read: the chunk ends here.
-        chunk.endOfTextFlag = 1;
-        return;
-    }
-
-    int endOfText = 1;
+    bool full = false;
     bool tagState = false;
     std::int32_t addressEnd = 0;
     std::int32_t k = sourcePosition;
     while (k < n) {
         if (bufferLength >= kChunkLimit) {
-            ForceSentenceCut(chunk, map, buffer, bufferLength, k);
-            endOfText = 0;
+            full = true;
             break;
         }
         const unsigned char c = p[k];
@@ -269,12 +262,13 @@ void SegmentText(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alph
         const bool hasPrev = bufferLength > 0;
         const unsigned char prev = hasPrev ? buffer[bufferLength - 1] : 0;
         if (k == 0 || p[k - 1] == kBlank)
-            tagState = TagStartsAt(p, k);
+            tagState = TagStartsAt(p, n, k);
         // A web or e-mail address at a word start (or after an opening bracket or quote) is
         // copied as one piece, without the blanks punctuation gets elsewhere.
-        if (!tagState && k >= addressEnd &&
+        if (alphabet.copiesAddresses && !tagState && k >= addressEnd &&
             (k == 0 || p[k - 1] == kBlank || InSet(p[k - 1], "<([\"'")))
-            addressEnd = k + static_cast<std::int32_t>(AddressLength(p.subspan(k, n - k)));
+            addressEnd = k + static_cast<std::int32_t>(AddressLength(std::span<const unsigned char>(
+                                 p + k, static_cast<std::size_t>(n - k))));
 
         Action action;
         if (tagState || k < addressEnd || (k < n - 1 && next == kBell) || c == kBell) {
@@ -304,9 +298,53 @@ void SegmentText(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alph
             buffer[bufferLength++] = kBlank;
         k += action.consumed;
     }
-    if (endOfText == 1)
-        chunk.endOfTextFlag = 1;
     sourcePosition = k;
+    return full;
+}
+
+namespace {
+
+// The work copy of hostText, made when the call's first chunk is cut and kept for the chunks
+// after it, so that each chunk reads on from its source position and the cost of a chunk
+// does not grow with the length of the text. Null when it cannot be made.
+const unsigned char *WorkText(ChunkState &chunk, const CutterAlphabet &alphabet,
+                              const unsigned char *hostText, std::int32_t n) {
+    if (chunk.firstChunkFlag != 1 && chunk.workSource == hostText && chunk.workLength == n &&
+        chunk.workAlphabet == &alphabet)
+        return chunk.workText.data();
+    chunk.workLength = -1;
+    try {
+        chunk.workText.resize(static_cast<std::size_t>(n) + kWorkCopySpare);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+    PrepareWorkCopy(alphabet, hostText, n, chunk.workText.data());
+    chunk.workSource = hostText;
+    chunk.workLength = n;
+    chunk.workAlphabet = &alphabet;
+    return chunk.workText.data();
+}
+
+} // namespace
+
+void SegmentText(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alphabet,
+                 const unsigned char *hostText, std::int32_t hostLength, unsigned char *buffer,
+                 std::int32_t &bufferLength, std::int32_t &sourcePosition) {
+    const std::int32_t n = std::max(hostLength, 0);
+    const unsigned char *p = WorkText(chunk, alphabet, hostText, n);
+    if (p == nullptr) {
+        // Without a work copy nothing more can be read: the chunk ends here.
+        chunk.endOfTextFlag = 1;
+        return;
+    }
+    if (NormalizeWorkCopy(map, alphabet, p, n, buffer, bufferLength, sourcePosition)) {
+        chunk.carrySourcePosition = sourcePosition;
+        chunk.endOfTextFlag = 0;
+        chunk.carryLength = static_cast<std::int16_t>(
+            CutFullBuffer(map, alphabet, buffer, bufferLength, chunk.carryText.data()));
+    } else {
+        chunk.endOfTextFlag = 1;
+    }
 }
 
 void StartText(ChunkState &chunk, PositionMap &map) {
@@ -354,13 +392,17 @@ void NextSentence(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alp
     while (bufferLength > 0 && buffer[bufferLength - 1] == kBlank)
         --bufferLength;
     chunk.chunkLength = static_cast<std::int16_t>(bufferLength);
-    // Blanks at the end of the host text, down to position 1; a text of
-    // blanks only has them counted once, as leading blanks.
-    const std::int32_t lowest = std::max<std::int32_t>(1, chunk.leadingBlanks);
+    chunk.trailingBlanks = TrailingBlanks(hostText, n, chunk.leadingBlanks);
+}
+
+std::int32_t TrailingBlanks(const unsigned char *hostText, std::int32_t hostLength,
+                            std::int32_t leadingBlanks) {
+    // Down to position 1; a text of blanks only has them counted once, as leading blanks.
+    const std::int32_t lowest = std::max<std::int32_t>(1, leadingBlanks);
     std::int32_t trailing = 0;
-    for (std::int32_t i = n - 1; i >= lowest && hostText[i] == kBlank; --i)
+    for (std::int32_t i = hostLength - 1; i >= lowest && hostText[i] == kBlank; --i)
         ++trailing;
-    chunk.trailingBlanks = trailing;
+    return trailing;
 }
 
 void CarryUntakenText(ChunkState &chunkState, PositionMap &map, const unsigned char *sentenceText,

@@ -88,7 +88,13 @@ std::int32_t PositionMap::AddWordSpan(std::int32_t first, std::int32_t last) {
         --last;
     if (first >= charCapacity || last < 0 || first > last)
         return kNoSpan;
-    spans[spanCount] = SourceSpan{charStart[first], charEnd[last] - charStart[first] + 1};
+    return AppendSpan(SourceSpan{charStart[first], charEnd[last] - charStart[first] + 1});
+}
+
+std::int32_t PositionMap::AppendSpan(SourceSpan span) {
+    if (spanCount >= spanCapacity)
+        return kNoSpan;
+    spans[spanCount] = span;
     return kFirstSpanHandle + spanCount++;
 }
 

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tvframe {
 namespace {
@@ -91,6 +93,45 @@ TEST(ChunkCutter, ReadsEachCallsTextAfreshFromTheSameBuffer) {
     const std::string second = cutAll();
     EXPECT_EQ(second.find("word"), std::string::npos) << second;
     EXPECT_NE(second.find("vord3 is here . vord4"), std::string::npos) << second;
+}
+
+consteval CutterAlphabet WithoutPossessiveS() {
+    CutterAlphabet alphabet = Cp850(true);
+    alphabet.possessiveS = false;
+    alphabet.blankByte = 0xFF;
+    return alphabet;
+}
+
+constexpr CutterAlphabet kWithoutPossessiveS = WithoutPossessiveS();
+
+TEST(ChunkCutter, TheRulesWhereSourceLanguagesDiffer) {
+    EXPECT_EQ(Cut(kWithoutPossessiveS, "dogs' x"), "dogs ' x");
+    EXPECT_EQ(Cut(kWithoutPossessiveS, "a\xFF"
+                                       "b"),
+              "a b");
+    EXPECT_EQ(Cut(kWithAccents, "a\xFF"
+                                "b"),
+              "a\xFF"
+              "b");
+}
+
+// A full buffer with a quote behind a sentence mark, then a later sentence mark.
+TEST(CutFullBuffer, TheClosingMarkComesFirstOnlyWhereTheAlphabetSaysSo) {
+    std::string text = std::string(900, 'x') + " . \" y . " + std::string(200, 'z');
+    for (const bool closingFirst : {false, true}) {
+        CutterAlphabet alphabet = kWithAccents;
+        alphabet.closingMarkCutFirst = closingFirst;
+        std::vector<unsigned char> buffer(text.begin(), text.end());
+        buffer.resize(kSentenceBufferSize, ' ');
+        std::int32_t length = kChunkLimit;
+        std::array<unsigned char, kCarryCapacity> carry{};
+        PositionMap map(kMapChars, kMapSpans, kMapPairs);
+        const std::int32_t carried =
+            CutFullBuffer(map, alphabet, buffer.data(), length, carry.data());
+        EXPECT_EQ(length, closingFirst ? 904 : 908) << closingFirst;
+        EXPECT_EQ(carried, kChunkLimit - length) << closingFirst;
+        EXPECT_EQ(map.CarryStart(), length) << closingFirst;
+    }
 }
 
 } // namespace

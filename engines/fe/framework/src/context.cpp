@@ -35,8 +35,8 @@ bool AllocateParts(ContextBase &context) {
     context.lexical = LexicalWork{};
     context.basesQueryFlag = 0;
     context.positionMap =
-        MakeOwned<tvframe::PositionMap>(tvframe::kMapChars, tvframe::kMapSpans, tvframe::kMapPairs);
-    return context.positionMap != nullptr && context.positionMap->IsValid();
+        MakeOwned<PositionMap>(tvframe::kMapChars, tvframe::kMapSpans, tvframe::kMapPairs);
+    return context.positionMap != nullptr && context.positionMap->IsReady() != 0;
 }
 
 void FreeParts(ContextBase &context) {

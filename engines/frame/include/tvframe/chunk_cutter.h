@@ -39,7 +39,20 @@ struct CutterAlphabet {
     // Bytes beyond ASCII that the code page writes quotes with, 0-ended; the output keeps
     // the spacing the user gave them (tvframe/source_spacing.h).
     unsigned char quoteBytes[kQuoteByteCapacity] = {};
+    // A byte read as a blank outside host tags (a no-break space); 0 when there is none.
+    unsigned char blankByte = 0;
+    // Where the source languages differ: an apostrophe after a final 's' stays with its word
+    // (the English possessive), web and e-mail addresses are copied whole, and a full chunk
+    // is cut after a closing quote or bracket behind a sentence mark in preference to the
+    // last sentence mark itself.
+    bool possessiveS = true;
+    bool copiesAddresses = true;
+    bool closingMarkCutFirst = false;
 };
+
+// Bytes of blanks behind the host text in the cutter's work copy, so that its look-ahead
+// never leaves the copy.
+inline constexpr int kWorkCopySpare = 8;
 
 // The cutter's state: the chunk's normalised text and the rest of the host
 // text carried over to the next chunk.
@@ -97,6 +110,32 @@ void NextSentence(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alp
 void SegmentText(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alphabet,
                  const unsigned char *hostText, std::int32_t hostLength, unsigned char *buffer,
                  std::int32_t &bufferLength, std::int32_t &sourcePosition);
+
+// The blanks at the end of the host text that are not among its leading blanks.
+std::int32_t TrailingBlanks(const unsigned char *hostText, std::int32_t hostLength,
+                            std::int32_t leadingBlanks);
+
+// The pieces SegmentText is made of, for an engine that keeps its chunk state in fields of
+// its own.
+//
+// Fills the work copy (hostLength + kWorkCopySpare bytes): the host text, then blanks; outside
+// host tags the alphabet's dashes read as '-' and its blank byte as a blank.
+void PrepareWorkCopy(const CutterAlphabet &alphabet, const unsigned char *hostText,
+                     std::int32_t hostLength, unsigned char *workCopy);
+// Normalises the work copy from sourcePosition on into the buffer as SegmentText does; true
+// when it stopped because the buffer holds kChunkLimit characters (the rest is not read yet),
+// false when the host text is used up.
+bool NormalizeWorkCopy(PositionMap &map, const CutterAlphabet &alphabet,
+                       const unsigned char *workCopy, std::int32_t hostLength,
+                       unsigned char *buffer, std::int32_t &bufferLength,
+                       std::int32_t &sourcePosition);
+// Cuts a buffer that holds kChunkLimit characters or more after its last sentence mark (or
+// the closing quote or bracket behind one), else its last comma, else its last word end: the
+// characters after the cut go into carryText (kCarryCapacity bytes) and the map's carry, and
+// bufferLength becomes the count kept. Answers the count carried; with no place to cut all
+// is kept and 0 carried.
+std::int32_t CutFullBuffer(PositionMap &map, const CutterAlphabet &alphabet, unsigned char *buffer,
+                           std::int32_t &bufferLength, unsigned char *carryText);
 
 // Hands the chunk's text (sentenceText) from position on back to the cutter,
 // in front of any text already carried, so that the next chunk begins with

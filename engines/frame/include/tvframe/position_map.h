@@ -57,6 +57,18 @@ public:
     const SourceSpan *Span(std::int32_t handle) const;
     std::int32_t CarryStart() const { return carryStart; }
 
+protected:
+    // For a map that keeps more about its spans and pairs (the French pair's): the storage as
+    // it stands. Span and pair indices are 0-based; callers stay below the counts.
+    std::int32_t SpanCount() const { return spanCount; }
+    std::int32_t SpanCapacity() const { return spanCapacity; }
+    std::int32_t PairCapacity() const { return pairCapacity; }
+    std::int32_t CharCapacity() const { return charCapacity; }
+    SourceSpan &SpanAt(std::int32_t index) { return spans[index]; }
+    SourceSpan &PairTargetAt(std::int32_t index) { return pairTargets[index]; }
+    // Appends a span as it is given; its handle, or kNoSpan when the map is full.
+    std::int32_t AppendSpan(SourceSpan span);
+
 private:
     void FreeArrays();
 

@@ -3,10 +3,10 @@
 // lexical work fields. An engine's context embeds it and adds its stages' parts.
 #pragma once
 
+#include "feframework/position_map.h"
 #include "feframework/word_items.h"
 
 #include "tvframe/host_link.h"
-#include "tvframe/position_map.h"
 
 #include <array>
 #include <cstdint>
@@ -80,7 +80,7 @@ struct ContextBase {
     tvframe::HostLink host;
     std::unique_ptr<ContextOwner> owner;
     // The call's map, capacities 1000 characters, 250 spans, 250 pairs.
-    std::unique_ptr<tvframe::PositionMap> positionMap;
+    std::unique_ptr<PositionMap> positionMap;
     // 1 once the pre-syntactic passes of a chunk have run; never cleared again.
     std::int32_t groupsReady = 0;
     std::int32_t titleFlag = 0;

@@ -88,6 +88,9 @@ template <class Steps> struct FrenchStages {
     }
     static bool EndChunk(Context &context) {
         context.outputText.reset();
+        // Assembly clears it; should it not have, the next chunk must still go on from the
+        // carry rather than start the input again.
+        context.chunk.firstChunk = 0;
         return context.chunk.endOfInput != 0;
     }
 };

@@ -15,11 +15,9 @@
 #include <array>
 #include <cstdint>
 
-namespace tvframe {
-class PositionMap;
-}
-
 namespace feframework {
+
+class PositionMap;
 
 inline constexpr int kWordTextLength = 40;
 inline constexpr std::int16_t kLiteralParadigm = 32000;
@@ -232,7 +230,7 @@ public:
 
     // Borrowed from the context; both null for lists made for dictionary queries.
     void *itemArea = nullptr;
-    tvframe::PositionMap *positionMap = nullptr;
+    PositionMap *positionMap = nullptr;
 };
 
 // 1 when lo < value < hi, compared as 16-bit values.
