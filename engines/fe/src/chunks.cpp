@@ -12,7 +12,10 @@ void NextChunk(TranslationContext &context, const char *inputCopy, std::int32_t 
         inputCopy == nullptr ? 0 : std::min(length, feframework::kSentenceBufferSize - 1);
     if (n > 0)
         std::memcpy(context.sentenceText.get(), inputCopy, static_cast<std::size_t>(n));
-    context.sentenceText[static_cast<std::size_t>(n)] = 0;
+    // The tokeniser reads the blanks behind the text up to the buffer's last byte, a zero.
+    std::memset(context.sentenceText.get() + n, ' ',
+                static_cast<std::size_t>(feframework::kSentenceBufferSize - 1 - n));
+    context.sentenceText[feframework::kSentenceBufferSize - 1] = 0;
     context.chunk.sentenceLength = static_cast<std::int16_t>(n);
     context.chunk.firstChunk = 0;
     context.chunk.endOfInput = 1;

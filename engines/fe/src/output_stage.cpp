@@ -1,4 +1,4 @@
-// Stand-in until spans, items and output are formed: no items, an empty output text.
+// Stand-in until spans and output are formed: an empty output text.
 #include "stages.h"
 
 #include <new>
@@ -6,10 +6,6 @@
 namespace fexlat {
 
 void RegisterTermSpans(TranslationContext &) {}
-
-void FillSentenceItems(feframework::LexColl &, std::int16_t &itemCount) {
-    itemCount = 0;
-}
 
 void BindSentenceItems(TranslationContext &) {}
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "fe_context.h"
+#include "terms.h"
+#include "tokens.h"
 
 #include "feframework/word_items.h"
 
@@ -13,11 +15,9 @@ namespace fexlat {
 // Chunks (chunks.cpp): the next normalised chunk into sentenceText.
 void NextChunk(TranslationContext &context, const char *inputCopy, std::int32_t length);
 
-// The lexical stage (lexical_stage.cpp).
-void TokenizeSentence(TranslationContext &context);
-void LookupWord(TranslationContext &context);
+// The lexical stage (lexical_stage.cpp, tokens.h): stand-in until inflected forms are
+// analysed.
 int AnalyzeInflectedForm(TranslationContext &context, char *word, int mode);
-void NormalizeTokenCase(TranslationContext &context, char *word);
 
 // The pre-syntactic passes (presyntax_stage.cpp).
 void RunPreSyntaxPasses(TranslationContext &context);
@@ -28,7 +28,6 @@ void RunClauseAnalysis(TranslationContext &context);
 
 // Spans, items and output (output_stage.cpp).
 void RegisterTermSpans(TranslationContext &context);
-void FillSentenceItems(feframework::LexColl &list, std::int16_t &itemCount);
 void BindSentenceItems(TranslationContext &context);
 void FormOutputVariants(TranslationContext &context);
 void AssembleOutput(TranslationContext &context, std::int16_t &outputLength);
@@ -49,11 +48,13 @@ struct Steps {
     static void BindSentenceItems(Context &c) { fexlat::BindSentenceItems(c); }
     static void FormOutputVariants(Context &c) { fexlat::FormOutputVariants(c); }
     static void AssembleOutput(Context &c, std::int16_t &n) { fexlat::AssembleOutput(c, n); }
-    static void LookupWord(Context &c) { fexlat::LookupWord(c); }
+    static void LookupWord(Context &c) { fexlat::LookupCurrentWord(c); }
     static int AnalyzeInflectedForm(Context &c, char *word, int mode) {
         return fexlat::AnalyzeInflectedForm(c, word, mode);
     }
-    static void NormalizeTokenCase(Context &c, char *word) { fexlat::NormalizeTokenCase(c, word); }
+    static void NormalizeTokenCase(Context &c, char *word) {
+        fexlat::NormalizeTokenCase(c, word, c.lexical.capitalMark);
+    }
 };
 
 } // namespace fexlat
