@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     void *library = ::dlopen(ENGINE_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
     if (library != nullptr) {
         isInDict = reinterpret_cast<IsInDictProc>(::dlsym(library, "IsInDict"));
-        transliteration = reinterpret_cast<TransliterationProc>(::dlsym(library, "Transliteration"));
+        transliteration =
+            reinterpret_cast<TransliterationProc>(::dlsym(library, "Transliteration"));
     }
     if (isInDict == nullptr || transliteration == nullptr || host.Init() != kStatusLoaded) {
         std::fprintf(stderr, "cannot start FEXLAT32 on the sample data\n");

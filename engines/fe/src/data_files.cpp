@@ -18,8 +18,8 @@ namespace {
 
 // The slot values of the conjugation-ending table, the same in every row.
 constexpr std::array<std::int16_t, kFletSlots> kSlotValues = {
-    1,   2,   3,   4,   5,  100, 103, 103, 103, 6,   9,   9,   9,   104,
-    105, 106, 107, -2,  -3, -4,  -1,  100, 162, 162, 181, 181, 20,  3};
+    1,   2,   3,   4,  5,  100, 103, 103, 103, 6,   9,   9,   9,  104,
+    105, 106, 107, -2, -3, -4,  -1,  100, 162, 162, 181, 181, 20, 3};
 
 constexpr std::int32_t kStatusNotSorted = -30;
 
@@ -150,7 +150,8 @@ std::int32_t LoadFletTable(const char *path, std::intptr_t dictionaryHandle) {
             if (at >= bytes.size())
                 return Fail(kStatusShortFile, "flet read error");
             FletCell &cell =
-                Tables().flet[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(slot - 1)];
+                Tables()
+                    .flet[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(slot - 1)];
             cell.code = bytes[at];
             ReadFletText(cell.ending, sizeof cell.ending, static_cast<std::int16_t>(row),
                          static_cast<std::int16_t>(slot), dictionaryHandle);

@@ -92,8 +92,7 @@ int PostCheckLookedUpTerm(TranslationContext &) {
 }
 // The item of a punctuation mark holds the mark as its class letter.
 void MarkPunctuationItem(TranslationContext &context, std::int16_t item, const char *text) {
-    feframework::Term *term =
-        context.lexColl == nullptr ? nullptr : context.lexColl->TermAt(item);
+    feframework::Term *term = context.lexColl == nullptr ? nullptr : context.lexColl->TermAt(item);
     if (term != nullptr && text[0] != 0)
         term->codes[0] = text[0];
 }
@@ -197,8 +196,7 @@ void LookupKey(TranslationContext &context) {
 void AddFoundItem(TranslationContext &context) {
     if (FoundTermHook(context) != 0)
         return;
-    if (context.lexical.phraseLength > 0 &&
-        context.token.phraseEnd <= context.chunk.sentenceLength)
+    if (context.lexical.phraseLength > 0 && context.token.phraseEnd <= context.chunk.sentenceLength)
         AddPhraseTerm(context, context.lookup.extendedRecord, &context.itemCount);
     else
         AddLookedUpTerm(context, context.lookup.lookupRecord, &context.itemCount);
@@ -318,8 +316,8 @@ void NextWordBehind(const TranslationContext &context, std::int16_t from, char *
     out[n] = 0;
 }
 
-void AddPhraseTermAt(TranslationContext &context, ExtendedLookupRecord record,
-                     std::int16_t *index, int depth) {
+void AddPhraseTermAt(TranslationContext &context, ExtendedLookupRecord record, std::int16_t *index,
+                     int depth) {
     LexicalWork &work = context.lexical;
     const std::int16_t from = static_cast<std::int16_t>(
         SkipBlanks(context, std::max(work.sentencePos, context.token.phraseEnd)) +
@@ -332,7 +330,8 @@ void AddPhraseTermAt(TranslationContext &context, ExtendedLookupRecord record,
             ++n;
         if (record.PhraseText[n] == ' ')
             ++n;
-        std::memmove(record.PhraseText, record.PhraseText + n, std::strlen(record.PhraseText) - n + 1);
+        std::memmove(record.PhraseText, record.PhraseText + n,
+                     std::strlen(record.PhraseText) - n + 1);
         work.phraseLength = static_cast<std::int16_t>(work.phraseLength - static_cast<int>(n));
     }
     if (CheckPhraseContinuation(context, &work.phraseLength) != 0) {
@@ -358,9 +357,8 @@ void AddPhraseTermAt(TranslationContext &context, ExtendedLookupRecord record,
     for (const char *c = context.lookup.lookupRecord.Text; *c != 0 && k < kLookupKeyLength; ++c)
         if (*c != ' ')
             key[k++] = *c;
-    for (int p = work.sentencePos;
-         p < work.sentencePos + work.phraseLength && p < context.chunk.sentenceLength &&
-         k < kLookupKeyLength;
+    for (int p = work.sentencePos; p < work.sentencePos + work.phraseLength &&
+                                   p < context.chunk.sentenceLength && k < kLookupKeyLength;
          ++p)
         key[k++] = static_cast<char>(context.sentenceText[static_cast<std::size_t>(p)]);
     LookupWord(context, key, context.lookup.lookupRecord, context.lookup.extendedRecord,
@@ -469,7 +467,8 @@ void CutToken(TranslationContext &context, char *token, char *kind, std::int16_t
     if (n >= 2 && std::strchr("/-.", token[0]) != nullptr) {
         bool letters = true;
         for (int i = 1; i < n; ++i)
-            letters = letters && (IsLetter(static_cast<unsigned char>(token[i])) || token[i] == '\'');
+            letters =
+                letters && (IsLetter(static_cast<unsigned char>(token[i])) || token[i] == '\'');
         if (letters)
             *kind = kKindWord;
     }
@@ -502,8 +501,8 @@ void TokenizeSentence(TranslationContext &context) {
     const std::int16_t &length = context.chunk.sentenceLength;
     if (length <= 0)
         return;
-    context.token.hookResult = static_cast<std::int16_t>(
-        SentenceHook(context, context.sentenceText.get(), length));
+    context.token.hookResult =
+        static_cast<std::int16_t>(SentenceHook(context, context.sentenceText.get(), length));
     while (work.sentencePos < length) {
         ++context.itemCount;
         work.sentencePos = SkipBlanks(context, work.sentencePos);

@@ -1,6 +1,7 @@
 #include "lookup.h"
 
 #include "fe_context.h"
+#include "readings.h"
 
 #include "vocab32/text_routines.h"
 #include "vocab32/vocab32.h"
@@ -118,8 +119,8 @@ void LookupWord(TranslationContext &context, const char *key, LookupRecord &reco
     std::uint8_t prefixed[kLookupKeyLength + 2];
     Prefixed(copy, prefixed);
     if ((flags & kLookupPlain) != 0) {
-        DHReadFNDi(context.dictHandle, prefixed, 0, &word, &phrase, phraseLength, &found,
-                   dictIndex, phraseDictIndex);
+        DHReadFNDi(context.dictHandle, prefixed, 0, &word, &phrase, phraseLength, &found, dictIndex,
+                   phraseDictIndex);
     } else {
         found = kExtendedWordMode;
         std::int16_t slotCount = kResultSlots;
@@ -131,8 +132,7 @@ void LookupWord(TranslationContext &context, const char *key, LookupRecord &reco
             context.lookup.phraseFlag = 1;
             found = static_cast<std::uint8_t>(found - 2);
             // A last used slot counting more than one word asks for the plain lookup.
-            if (slotCount > 1 && slotCount <= kResultSlots &&
-                slots[slotCount - 1].segment > 1) {
+            if (slotCount > 1 && slotCount <= kResultSlots && slots[slotCount - 1].segment > 1) {
                 context.lookup.repeatLookupFlag = 1;
                 *dictIndex = startIndex;
                 *phraseDictIndex = startIndex;
@@ -218,13 +218,132 @@ void ReadFletText(char *out, std::size_t outSize, std::int16_t paradigm, std::in
     out[n] = 0;
 }
 
-void GetFlexText(TranslationContext &context, char *out, std::size_t outSize,
-                 std::int16_t paradigm, std::int16_t form) {
+void GetFlexText(TranslationContext &context, char *out, std::size_t outSize, std::int16_t paradigm,
+                 std::int16_t form) {
     ReadFletText(out, outSize, paradigm, form, context.dictHandle);
 }
 
 int ApplyPatternPhrase(TranslationContext &, const unsigned char *, std::int16_t, std::int16_t) {
     return 0;
+}
+
+namespace {
+
+constexpr std::uint8_t kPatternMode = 7;
+constexpr int kGatheredText = 250;
+constexpr int kPasses = 5;
+
+struct Gathering {
+    WordSlot slots[kResultSlots] = {};
+    std::int16_t count = 0;
+    bool baseUsed = false;
+};
+
+void PutWord(WordSlot &slot, const char *word) {
+    std::memset(slot.word, 0, sizeof slot.word);
+    vocab32::CopyStringMax(word, slot.word, kLookupTextLength);
+}
+
+// The words of the sentence from the item on, as the mode reads them, with an elided "l'"
+// or "d'" joined to the word after it.
+void GatherWords(TranslationContext &context, int mode, int &lState, int &dState,
+                 Gathering &gathered) {
+    const std::int16_t item = context.itemCount;
+    const feframework::LexColl &list = *context.lexColl;
+    int total = 0;
+    gathered = Gathering{};
+    for (int k = 0; item + k <= list.GetCount() && k < kResultSlots; ++k) {
+        const auto position = static_cast<std::int16_t>(item + k);
+        const feframework::Term &term = *list.TermAt(position);
+        const char *word = term.text.data();
+        if (k > 0 && term.baseForm[0] != 0 && mode != 2) {
+            word = term.baseForm.data();
+            gathered.baseUsed = true;
+        }
+        if (k == 0 && term.baseForm2[0] != 0) {
+            gathered.baseUsed = gathered.baseUsed || mode == 0;
+            if (mode != 0)
+                word = term.baseForm2.data();
+        }
+        if (word[0] == 0 && HasReadingT(context, position) == 0)
+            break;
+        total += static_cast<int>(std::strlen(word)) + 1;
+        if (total > kGatheredText)
+            break;
+        PutWord(gathered.slots[k], word);
+        const auto joinElided = [&](const char *elided, int &state, int limit) {
+            if (k > 1 && state < limit && std::strcmp(gathered.slots[k - 1].word, elided) == 0) {
+                char joined[kLookupTextLength + 3] = {};
+                std::strcpy(joined, elided);
+                std::strncat(joined, gathered.slots[k].word, kLookupTextLength);
+                PutWord(gathered.slots[k - 1], "");
+                PutWord(gathered.slots[k], joined);
+                state = 1;
+            }
+        };
+        joinElided("l'", lState, 2);
+        joinElided("d'", dState, 1);
+        gathered.count = static_cast<std::int16_t>(k + 1);
+    }
+}
+
+} // namespace
+
+void RunExtendedLookup(TranslationContext &context) {
+    if (context.lexColl == nullptr || context.itemCount < 1 ||
+        context.itemCount > context.lexColl->GetCount() ||
+        context.lexColl->TermAt(context.itemCount)->phraseFlag == 0)
+        return;
+    int mode = 0;
+    int lState = 0;
+    int dState = 0;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        Gathering gathered;
+        GatherWords(context, mode, lState, dState, gathered);
+        std::int16_t dictIndex = 0;
+        std::int32_t resume = 0;
+        std::int16_t phraseLength = kPhraseLengthBound;
+        // Each answer resumes the search behind the slots it used, so the loop ends.
+        for (int asked = 0; asked <= kResultSlots * 2; ++asked) {
+            std::uint8_t found = kPatternMode;
+            std::int16_t slotCount = gathered.count;
+            char key[kWordSlotTextSize];
+            std::memcpy(key, gathered.slots[0].word, sizeof key);
+            key[kWordSlotTextSize - 1] = 0;
+            DictEntryDi word;
+            DictEntryDi phrase;
+            PrepareEntries(word, phrase);
+            DHReadExtDi(context.dictHandle, key, 0, &word, &phrase, &phraseLength, &found,
+                        &dictIndex, gathered.slots, &slotCount, resume);
+            FillLookupRecord(word, context.lookup.lookupRecord);
+            FillExtendedLookupRecord(phrase, context.lookup.extendedRecord);
+            context.lookup.lookupRecord.DictIndex = dictIndex;
+            context.lookup.extendedRecord.DictIndex = dictIndex;
+            if (found == 0)
+                break;
+            const bool general = dictIndex == kGeneralDictionaryIndex;
+            ++dictIndex;
+            if (ApplyPatternPhrase(context, reinterpret_cast<const unsigned char *>(gathered.slots),
+                                   slotCount, dictIndex) != 0)
+                return;
+            const std::int32_t next = slotCount + (general ? 1 : 0);
+            if (next <= resume)
+                break;
+            resume = next;
+        }
+        if (mode == 2)
+            return;
+        const int nextMode = mode == 1 ? 2 : gathered.baseUsed ? 1 : 0;
+        if (nextMode == 1 && mode != 1) {
+            lState = 0;
+            dState = 0;
+        }
+        if (lState == 1)
+            lState = 2;
+        if (dState == 1)
+            dState = 2;
+        mode = nextMode;
+    }
 }
 
 } // namespace fexlat

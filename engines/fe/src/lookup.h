@@ -79,8 +79,8 @@ void LookupRecordFromHostEntry(const tvframe::UnpackedEntry &entry, LookupRecord
 
 // The ending of a form of an English paradigm, zero-terminated and cut to outSize - 1
 // characters; empty for a paradigm or form below 1.
-void GetFlexText(TranslationContext &context, char *out, std::size_t outSize,
-                 std::int16_t paradigm, std::int16_t form);
+void GetFlexText(TranslationContext &context, char *out, std::size_t outSize, std::int16_t paradigm,
+                 std::int16_t form);
 void ReadFletText(char *out, std::size_t outSize, std::int16_t paradigm, std::int16_t slot,
                   std::intptr_t dictionaryHandle);
 

@@ -161,9 +161,8 @@ int BlockStart(const unsigned char *codes, char reading) {
 }
 
 bool IsXWithEFromPosition4(const unsigned char *codes) {
-    return codes[0] == 'x' &&
-           (codes[1] == '8' || codes[1] == 'a' || codes[1] == 'f' || codes[1] == 0xA1 ||
-            codes[1] == 0xE4);
+    return codes[0] == 'x' && (codes[1] == '8' || codes[1] == 'a' || codes[1] == 'f' ||
+                               codes[1] == 0xA1 || codes[1] == 0xE4);
 }
 
 int Offset(const unsigned char *codes, char reading, int j) {
@@ -203,8 +202,7 @@ bool OnCode(int offset) {
 }
 
 const unsigned char *CodesAt(TranslationContext &context, std::int16_t position) {
-    return reinterpret_cast<const unsigned char *>(
-        context.lexColl->TermAt(position)->codes.data());
+    return reinterpret_cast<const unsigned char *>(context.lexColl->TermAt(position)->codes.data());
 }
 
 unsigned char *MutableCodesAt(TranslationContext &context, std::int16_t position) {
@@ -298,10 +296,10 @@ std::int16_t CodeNumberBlockOffset(const unsigned char *codes) {
     else if (c0 == 'z')
         field = 2;
     else if (c0 == 'x')
-        field = InSet("8bjv\xED", c1)               ? 24
+        field = InSet("8bjv\xED", c1)          ? 24
                 : InSet("afl\xA7\xAB\xE6", c1) ? 23
-                : InSet("p\xEB", c1)               ? 16
-                                                   : 0;
+                : InSet("p\xEB", c1)           ? 16
+                                               : 0;
     if (field == 0)
         return 0;
     // Compared as a two-character string, not as a number.

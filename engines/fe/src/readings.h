@@ -13,8 +13,19 @@ struct TranslationContext;
 
 // The reading classes by their letters.
 enum class Reading : char {
-    N = 'n', A = 'a', V = 'v', E = 'e', P = 'p', D = 'd', M = 'm', T = 't', S = 's', H = 'h',
-    K = 'k', C = 'c', J = 'j'
+    N = 'n',
+    A = 'a',
+    V = 'v',
+    E = 'e',
+    P = 'p',
+    D = 'd',
+    M = 'm',
+    T = 't',
+    S = 's',
+    H = 'h',
+    K = 'k',
+    C = 'c',
+    J = 'j'
 };
 
 // On a CodeString (at least 30 bytes).
@@ -38,7 +49,8 @@ int HasReading(TranslationContext &context, std::int16_t position, Reading readi
     inline int HasReading##L(TranslationContext &c, std::int16_t p) {                              \
         return HasReading(c, p, Reading::L);                                                       \
     }                                                                                              \
-    inline unsigned char ReadingFeature##L(TranslationContext &c, std::int16_t p, std::int16_t j) { \
+    inline unsigned char ReadingFeature##L(TranslationContext &c, std::int16_t p,                  \
+                                           std::int16_t j) {                                       \
         return ReadingFeature(c, p, Reading::L, j);                                                \
     }
 FEXLAT_READING_CLASS(N)

@@ -130,10 +130,9 @@ TEST_F(DataFiles, TheParadigmRangesMeetAtTheirBounds) {
         std::int16_t paradigm;
         int noun, adjective, special, verb;
     };
-    const Case kCases[] = {
-        {49, 0, 0, 0, 0},  {50, 1, 0, 0, 0},  {70, 1, 1, 0, 0}, {90, 0, 1, 0, 0},
-        {91, 0, 0, 1, 0},  {100, 0, 0, 1, 1}, {120, 0, 0, 0, 1}, {121, 0, 0, 0, 0},
-        {32000, 0, 0, 0, 0}};
+    const Case kCases[] = {{49, 0, 0, 0, 0},  {50, 1, 0, 0, 0},  {70, 1, 1, 0, 0},
+                           {90, 0, 1, 0, 0},  {91, 0, 0, 1, 0},  {100, 0, 0, 1, 1},
+                           {120, 0, 0, 0, 1}, {121, 0, 0, 0, 0}, {32000, 0, 0, 0, 0}};
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.paradigm);
         EXPECT_EQ(IsNounParadigm(c.paradigm), c.noun);

@@ -57,8 +57,7 @@ std::filesystem::path UniqueFolder() {
 } // namespace
 
 std::string SampleSource(std::string_view stem) {
-    std::ifstream in(std::filesystem::path(FE_SAMPLE_DIR) / FileOf(stem).source,
-                     std::ios::binary);
+    std::ifstream in(std::filesystem::path(FE_SAMPLE_DIR) / FileOf(stem).source, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -15,7 +15,7 @@ namespace fexlat::testing {
 inline constexpr char kDirectionPrefix[] = "FE";
 
 // The files MainInit reads, in its order, and the dictionary set's two.
-inline constexpr const char *kEngineStems[] = {"PREFIX.", "TREE.", "LEXNOUN.", "FLET.",
+inline constexpr const char *kEngineStems[] = {"PREFIX.", "TREE.",   "LEXNOUN.", "FLET.",
                                                "FLEX.",   "LEXADJ.", "LEXVERB."};
 
 class FixtureFolder {

@@ -3,6 +3,7 @@
 #include "lexical_fixture.h"
 
 #include "lookup.h"
+#include "tokens.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,21 @@ TEST_F(Lookup, TheEndingOfAParadigmForm) {
     char small[3] = {};
     GetFlexText(*context, small, sizeof small, 74, 3);
     EXPECT_STREQ(small, "ie") << "cut to the buffer";
+}
+
+TEST_F(Lookup, TheExtendedLookupRunsOnlyForATermWithThePhraseFlag) {
+    Chunk("le chat");
+    TokenizeSentence(*context);
+    ASSERT_EQ(Count(), 2);
+    ResetLookupRecord(*context, "kept");
+    context->itemCount = 1;
+    RunExtendedLookup(*context);
+    EXPECT_STREQ(context->lookup.lookupRecord.Translation, "kept#") << "no phrase flag";
+    context->lexColl->TermAt(1)->phraseFlag = 1;
+    RunExtendedLookup(*context);
+    EXPECT_EQ(Count(), 2) << "no pattern phrase is applied";
+    context->itemCount = 3;
+    RunExtendedLookup(*context); // no Term there
 }
 
 } // namespace

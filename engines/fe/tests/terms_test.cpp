@@ -63,8 +63,8 @@ TEST_F(Terms, ASpanIdTravelsInTheTenthSlot) {
         std::int16_t ninth, tenth;
         std::int32_t spanId;
     };
-    const Case kCases[] = {{0, 10005, 10005}, {0, 31999, 31999}, {0, 32000, -1},
-                           {0, 9999, -1},     {1, 10005, -1}};
+    const Case kCases[] = {
+        {0, 10005, 10005}, {0, 31999, 31999}, {0, 32000, -1}, {0, 9999, -1}, {1, 10005, -1}};
     for (const Case &c : kCases) {
         LookupRecord record = Record("mot", "a#");
         record.Paradigms[8] = c.ninth;

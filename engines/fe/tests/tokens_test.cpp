@@ -65,11 +65,14 @@ TEST_F(Tokens, TheKindOfAToken) {
         const char *token;
     };
     const Case kCases[] = {
-        {"chat", 'W', "chat"},      {",", 'Z', ","},          {"1,5", 'H', "1,5"},
-        {"a1", 'N', "a1"},          {"1a", 'N', "1a"},        {"-abc", 'W', "-abc"},
-        {"-12", 'H', "-12"},        {"l'homme", 'W', "l'homme"}, {"\"", 'Z', "\""},
-        {"ab#cd", 'N', "ab*cd"},    {"&", 'Z', "&"},          {"a&b", 'N', "a*b"},
-        {"c'est.", 'W', "c'est."},  {"$5", 'H', "$5"},        {"\x01", 'N', "\x01"},
+        {"chat", 'W', "chat"},     {",", 'Z', ","},
+        {"1,5", 'H', "1,5"},       {"a1", 'N', "a1"},
+        {"1a", 'N', "1a"},         {"-abc", 'W', "-abc"},
+        {"-12", 'H', "-12"},       {"l'homme", 'W', "l'homme"},
+        {"\"", 'Z', "\""},         {"ab#cd", 'N', "ab*cd"},
+        {"&", 'Z', "&"},           {"a&b", 'N', "a*b"},
+        {"c'est.", 'W', "c'est."}, {"$5", 'H', "$5"},
+        {"\x01", 'N', "\x01"},
     };
     for (const Case &c : kCases) {
         Chunk(c.text);
@@ -148,8 +151,7 @@ TEST_F(Tokens, AHostThatTakesATokenGivesItsItem) {
     EXPECT_STREQ(Item(2).Variant(0)->Part(0)->text, "potato");
     EXPECT_EQ(Item(2).Variant(0)->Part(0)->paradigm, 51);
     EXPECT_EQ(Item(2).codes[0], 'n');
-    EXPECT_EQ(host.codes,
-              (std::vector<int>{CB_MATCH_LENGTH, CB_MATCH_LENGTH, CB_LOOKUP_PHRASE}));
+    EXPECT_EQ(host.codes, (std::vector<int>{CB_MATCH_LENGTH, CB_MATCH_LENGTH, CB_LOOKUP_PHRASE}));
 }
 
 TEST_F(Tokens, IsInDictKnowsTheSampleWords) {
@@ -157,8 +159,8 @@ TEST_F(Tokens, IsInDictKnowsTheSampleWords) {
         const char *word;
         int known;
     };
-    const Case kCases[] = {{"merci", 1}, {"Merci", 1}, {"MERCI", 1}, {"zorblat", 0},
-                           {"chat", 1},  {"", 0}};
+    const Case kCases[] = {{"merci", 1},   {"Merci", 1}, {"MERCI", 1},
+                           {"zorblat", 0}, {"chat", 1},  {"", 0}};
     for (const Case &c : kCases)
         EXPECT_EQ(Exports::IsInDict(c.word), c.known) << c.word;
 }

@@ -41,7 +41,7 @@ Status ParseNode(const SourceLine &line, Encoding encoding, ErGrammarSource &sou
 } // namespace
 
 Status ParsePrefixTableSource(std::string_view text, ErPrefixSource &source,
-                             const PrefixTableKind &kind) {
+                              const PrefixTableKind &kind) {
     source = ErPrefixSource{};
     const std::string usage = std::string(kind.language) + " " + kind.renderingLanguage;
     return table::ParsePrefixLines(
@@ -219,8 +219,9 @@ Status DumpPrefixTableBytes(std::span<const std::uint8_t> bytes, Encoding encodi
         const tvformats::PrefixFields fields = tvformats::GetPrefixRecord(bytes, kind.layout, r);
         if (fields.first.empty() && (kind.full || !fields.second.empty()))
             return Status::Error("the source cannot write prefix record " + std::to_string(r + 1) +
-                                 ": it has " + (fields.second.empty() ? "no" : "a rendering but no") +
-                                 " " + kind.language + " prefix");
+                                 ": it has " +
+                                 (fields.second.empty() ? "no" : "a rendering but no") + " " +
+                                 kind.language + " prefix");
     }
     source.encoding = encoding;
     std::string dumped = FormatErPrefixSource(source);
@@ -228,7 +229,9 @@ Status DumpPrefixTableBytes(std::span<const std::uint8_t> bytes, Encoding encodi
     const std::size_t recordSize = kind.layout.RecordSize();
     const Status status = table::CheckReadBack<ErPrefixSource>(
         bytes, dumped,
-        [&kind](std::string_view t, ErPrefixSource &s) { return ParsePrefixTableSource(t, s, kind); },
+        [&kind](std::string_view t, ErPrefixSource &s) {
+            return ParsePrefixTableSource(t, s, kind);
+        },
         [&kind](const ErPrefixSource &s, std::vector<std::uint8_t> &b) {
             return EncodePrefixTable(s, b, kind);
         },
