@@ -4,10 +4,6 @@
 
 #include "fuzz_support.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-
 namespace fuzzsupport {
 
 namespace {
@@ -19,17 +15,13 @@ const char *DirectionPrefix() {
     return kPrefix;
 }
 
+const char *SampleSentences() {
+    return "Oui , merci beaucoup . Le petit chat et le grand chien sont dans la maison ; les "
+           "enfants jouent au jardin avec leurs amis . Bonne nuit ! Au revoir .";
+}
+
 void LayOutDirection() {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    for (const char *file : kFiles)
-        if (!error)
-            fs::copy_file(fs::path(FR_EN_BUILT_DIR) / file, Folder() / file, error);
-    if (error) {
-        std::fprintf(stderr, "cannot lay out the French-English data: %s\n",
-                     error.message().c_str());
-        std::abort();
-    }
+    CopyBuiltFiles(FR_EN_BUILT_DIR, kFiles, "French-English");
 }
 
 } // namespace fuzzsupport

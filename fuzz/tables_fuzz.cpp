@@ -1,7 +1,8 @@
-// FEXLAT32's MainInit on a fuzzed data file (FUZZED_STEM: "PREFIX.", "TREE.", "LEXNOUN.",
-// "FLET.", "FLEX.", "LEXADJ." or "LEXVERB.") beside the other built sample files of
-// data/fr-en; a table it accepts then serves the translation of a few French sentences, so
-// that every stage reading the table is fuzzed with it.
+// An engine's MainInit on a fuzzed data file (FUZZED_STEM: ERXLAT32's "PREFIX." or
+// "GRAMMAR."; FEXLAT32's "PREFIX.", "TREE.", "LEXNOUN.", "FLET.", "FLEX.", "LEXADJ." or
+// "LEXVERB.") beside the other sample files of its direction; a table it accepts then serves
+// the translation of the direction's sample sentences, so that every stage reading the
+// table is fuzzed with it.
 #include "engine_host.h"
 #include "fuzz_support.h"
 
@@ -27,11 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                (std::string(FUZZED_STEM) + fuzzsupport::DirectionPrefix()),
                            {data, size});
     if (host.Init() != kStatusLoaded) {
+        // A failed MainInit is not counted; the host pairs it all the same.
         host.mainDone();
         return 0;
     }
-    std::string text = "Oui , merci beaucoup . Le petit chat et le grand chien sont dans la "
-                       "maison ; les enfants jouent au jardin avec leurs amis . Bonne nuit !";
+    std::string text = fuzzsupport::SampleSentences();
     TranslateRequest request{text.data(), static_cast<std::uint16_t>(text.size()), nullptr};
     host.translate(&request, &Answer);
     host.mainDone();
