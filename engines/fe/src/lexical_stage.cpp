@@ -432,7 +432,7 @@ void CutToken(TranslationContext &context, char *token, char *kind, std::int16_t
             text[*position] = '\'';
         ++*length;
         bool mustEnd = false;
-        if (std::memcmp(text + *position, "AZJQ", 4) == 0 &&
+        if (*position + 4 <= sentenceLength && std::memcmp(text + *position, "AZJQ", 4) == 0 &&
             (*position == 0 || text[*position - 1] != ' ')) {
             int count = 4;
             for (int p = *position + 4; p < sentenceLength; ++p) {

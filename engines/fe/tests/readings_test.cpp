@@ -2,9 +2,14 @@
 // numeral field, as one table of CodeStrings.
 #include "readings.h"
 
+#include "lexical_fixture.h"
+#include "terms.h"
+
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace fexlat {
 namespace {
@@ -103,4 +108,69 @@ TEST(Readings, TheEdgesOfTheLayouts) {
 }
 
 } // namespace
+
+namespace testing {
+namespace {
+
+// The readings of Terms of a word list: the operations that look at a neighbour or change
+// the Term.
+class TermReadings : public LexicalTest {
+protected:
+    void Add(const std::string &codes, const char *translation = "a#") {
+        Chunk("");
+        ResetLookupRecord(*context, "mot");
+        std::memcpy(context->lookup.lookupRecord.Codes, codes.data(), 30);
+        std::strcpy(context->lookup.lookupRecord.Translation, translation);
+        terms.push_back(context->lookup.lookupRecord);
+    }
+    void Make() {
+        Chunk("");
+        std::int16_t p = 1;
+        for (const LookupRecord &record : terms)
+            ASSERT_EQ(AddTermFromLookup(*context, record, p++), 1);
+    }
+    std::vector<LookupRecord> terms;
+};
+
+TEST_F(TermReadings, AVerbFeatureThroughTheLastWordIsNothing) {
+    Add(Codes("v*0", {{5, 'q'}}));
+    Make();
+    EXPECT_EQ(ReadingFeatureVThrough(*context, 1, 2), 0);
+    EXPECT_EQ(ReadingFeatureV(*context, 1, 2), 'q');
+}
+
+TEST_F(TermReadings, AVerbFeatureThroughTheNextWord) {
+    Add(Codes("v*0"));
+    Add(Codes("v00", {{5, 'w'}}));
+    Make();
+    EXPECT_EQ(ReadingFeatureVThrough(*context, 1, 2), 'w');
+}
+
+TEST_F(TermReadings, ClearingTheNumeralField) {
+    Add(Codes("z0v", {{2, '1'}}));
+    Add(Codes("a0v", {{9, '0'}, {10, '7'}, {11, 'x'}}));
+    Make();
+    const std::string before(context->lexColl->TermAt(1)->codes.data(), 30);
+    ClearNumberBlock(*context, 1);
+    EXPECT_EQ(std::string(context->lexColl->TermAt(1)->codes.data(), 30), before)
+        << "a 'z' word's field lies at 2";
+    ClearNumberBlock(*context, 2);
+    const std::string after(context->lexColl->TermAt(2)->codes.data(), 30);
+    EXPECT_EQ(after.substr(9, 20), std::string(20, ' '));
+    EXPECT_EQ(after[2], '0');
+    EXPECT_EQ(NumberBlockOffset(*context, 2), 0);
+}
+
+TEST_F(TermReadings, TheFirstVerbParadigmOfTheVariants) {
+    Add(Codes("v00"), "of&walk#run#");
+    Make();
+    context->lexColl->TermAt(1)->Variant(0)->Part(1)->paradigm = 101;
+    EXPECT_EQ(FirstVerbParadigm(*context, 1), 101) << "behind a literal part";
+    context->lexColl->TermAt(1)->Variant(0)->Part(0)->paradigm = 51;
+    context->lexColl->TermAt(1)->Variant(1)->Part(0)->paradigm = 102;
+    EXPECT_EQ(FirstVerbParadigm(*context, 1), 102) << "a noun part ends its variant";
+}
+
+} // namespace
+} // namespace testing
 } // namespace fexlat

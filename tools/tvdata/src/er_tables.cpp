@@ -43,9 +43,8 @@ Status ParseNode(const SourceLine &line, Encoding encoding, ErGrammarSource &sou
 Status ParsePrefixTableSource(std::string_view text, ErPrefixSource &source,
                               const PrefixTableKind &kind) {
     source = ErPrefixSource{};
-    const std::string usage = std::string(kind.language) + " " + kind.renderingLanguage;
     return table::ParsePrefixLines(
-        text, source.encoding, usage,
+        text, source.encoding, kind.usage,
         [&source, &kind](const SourceLine &line, std::string first, std::string second) {
             if (first.size() > static_cast<std::size_t>(kind.layout.FirstLength()))
                 return LineError(line.number, "a" + std::string(kind.article) + " " +

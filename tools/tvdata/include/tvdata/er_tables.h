@@ -75,10 +75,10 @@ struct PrefixTableKind {
     bool full;
     const char *language;
     const char *article; // "n" before a vowel
-    const char *renderingLanguage;
+    const char *usage;   // the two words of a prefix line
 };
 inline constexpr PrefixTableKind kErPrefixKind{tvformats::kErPrefixLayout, false, "English", "n",
-                                               "RUSSIAN"};
+                                               "ENGLISH RUSSIAN"};
 
 // A prefix table of the kind.
 Status ParsePrefixTableSource(std::string_view text, ErPrefixSource &source,

@@ -41,7 +41,7 @@
 namespace tvdata {
 
 inline constexpr PrefixTableKind kFePrefixKind{tvformats::kFePrefixLayout, true, "French", "",
-                                               "ENGLISH"};
+                                               "FRENCH ENGLISH"};
 inline constexpr std::size_t kFePrefixFileSize = tvformats::kFePrefixLayout.FileSize(); // 665
 inline constexpr int kFeTreeNodes = tvformats::kFeEndingTreeNodes;
 inline constexpr std::size_t kFeTreeFileSize = tvformats::kFeEndingTreeFileSize; // 5325
