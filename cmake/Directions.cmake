@@ -3,8 +3,10 @@
 # its data files. The data build (data/), the installation set (setup/set/) and the golden
 # tests (data/tests/) take their lists from the manifest, so that a file is named once.
 #
-# tralvex_direction(<PREFIX> FOLDER <folder> ENGINES <targets>... FILES <rows>...)
-# Declares a direction. <folder> lies below data/; ENGINES are the targets of the libraries
+# tralvex_direction(<PREFIX> [UNOFFERED] FOLDER <folder> ENGINES <targets>... FILES <rows>...)
+# Declares a direction. An UNOFFERED direction's data files are built and installed, but it
+# is not yet part of the installation set: tralvex_directions leaves it out unless asked for
+# ALL. <folder> lies below data/; ENGINES are the targets of the libraries
 # that translate the direction, in the order a host loads them; each row of FILES is four
 # words:
 #   <name> <file> <kind> <source>
@@ -12,7 +14,7 @@
 # the engines read, the tvdata kind that builds it and its source in the folder. A mistake in
 # the manifest, or a folder or source that is missing, stops the configure step.
 function(tralvex_direction prefix)
-  cmake_parse_arguments(D "" "FOLDER" "ENGINES;FILES" ${ARGN})
+  cmake_parse_arguments(D "UNOFFERED" "FOLDER" "ENGINES;FILES" ${ARGN})
   set(where "the manifest of direction \"${prefix}\"")
   if(D_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "${where} has words it does not read: ${D_UNPARSED_ARGUMENTS}")
@@ -20,7 +22,7 @@ function(tralvex_direction prefix)
   if(NOT prefix MATCHES "^[A-Z][A-Z]$")
     message(FATAL_ERROR "${where}: a direction's prefix is two capital letters")
   endif()
-  get_property(known GLOBAL PROPERTY TRALVEX_DIRECTIONS)
+  get_property(known GLOBAL PROPERTY TRALVEX_ALL_DIRECTIONS)
   if(prefix IN_LIST known)
     message(FATAL_ERROR "${where} is declared twice")
   endif()
@@ -67,7 +69,10 @@ function(tralvex_direction prefix)
     list(APPEND targets data_${id}_${name})
   endforeach()
 
-  set_property(GLOBAL APPEND PROPERTY TRALVEX_DIRECTIONS ${prefix})
+  set_property(GLOBAL APPEND PROPERTY TRALVEX_ALL_DIRECTIONS ${prefix})
+  if(NOT D_UNOFFERED)
+    set_property(GLOBAL APPEND PROPERTY TRALVEX_DIRECTIONS ${prefix})
+  endif()
   set(field_FOLDER ${D_FOLDER})
   set(field_ID ${id})
   set(field_SOURCE_DIR ${source_dir})
@@ -82,10 +87,15 @@ function(tralvex_direction prefix)
   endforeach()
 endfunction()
 
-# tralvex_directions(<var>)
-# The prefixes of the declared directions, in the order of their manifests.
+# tralvex_directions(<var> [ALL])
+# The prefixes of the declared directions, in the order of their manifests; with ALL the
+# unoffered ones too.
 function(tralvex_directions var)
-  get_property(known GLOBAL PROPERTY TRALVEX_DIRECTIONS)
+  if(ARGV1 STREQUAL "ALL")
+    get_property(known GLOBAL PROPERTY TRALVEX_ALL_DIRECTIONS)
+  else()
+    get_property(known GLOBAL PROPERTY TRALVEX_DIRECTIONS)
+  endif()
   set(${var} "${known}" PARENT_SCOPE)
 endfunction()
 
@@ -94,7 +104,7 @@ endfunction()
 # the data build writes its files), ENGINES, and the lists of its files, one entry per file in
 # the manifest's order: FILES, KINDS, SOURCES and TARGETS (the data build's targets).
 function(tralvex_direction_get prefix field var)
-  get_property(known GLOBAL PROPERTY TRALVEX_DIRECTIONS)
+  get_property(known GLOBAL PROPERTY TRALVEX_ALL_DIRECTIONS)
   if(NOT prefix IN_LIST known)
     message(FATAL_ERROR "no manifest in cmake/directions/ declares the direction \"${prefix}\"")
   endif()
@@ -117,6 +127,6 @@ endfunction()
 
 # The manifests, one per direction. A new direction adds its file to cmake/directions/ and
 # its name here.
-foreach(direction IN ITEMS en-ru ru-en)
+foreach(direction IN ITEMS en-ru ru-en fr-en)
   include(${CMAKE_CURRENT_LIST_DIR}/directions/${direction}.cmake)
 endforeach()

@@ -17,6 +17,8 @@ namespace fuzzsupport {
 void LayOutDirection();
 // The direction prefix of the files in the folder.
 const char *DirectionPrefix();
+// A few sentences of the direction's source language that its sample data covers.
+const char *SampleSentences();
 
 struct EngineHost {
     DictHandle dictionary = kDictHandleFailed;

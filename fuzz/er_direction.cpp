@@ -16,6 +16,11 @@ const char *DirectionPrefix() {
     return kPrefix;
 }
 
+const char *SampleSentences() {
+    return "The antihero re-reads un-tied books. Over the big city, a dog runs to the house; "
+           "every day the cat sees water.";
+}
+
 void LayOutDirection() {
     BuildSample("prefix.txt", "er-prefix", std::string("PREFIX.") + kPrefix);
     BuildSample("grammar.txt", "er-grammar", std::string("GRAMMAR.") + kPrefix);

@@ -56,6 +56,18 @@ void WriteFile(const std::filesystem::path &path, std::span<const std::uint8_t> 
     std::filesystem::rename(temporary, path);
 }
 
+void CopyBuiltFiles(const std::filesystem::path &from, std::span<const char *const> files,
+                    const char *what) {
+    std::error_code error;
+    for (const char *file : files)
+        if (!error)
+            std::filesystem::copy_file(from / file, Folder() / file, error);
+    if (error) {
+        std::fprintf(stderr, "cannot lay out the %s data: %s\n", what, error.message().c_str());
+        std::abort();
+    }
+}
+
 void BuildSample(const std::string &source, const std::string &kind, const std::string &name) {
     std::ifstream in(std::string(TRALVEX_SAMPLE_DIR) + "/" + source, std::ios::binary);
     std::ostringstream text;

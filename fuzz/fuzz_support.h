@@ -20,6 +20,11 @@ std::string FolderText();
 
 void WriteFile(const std::filesystem::path &path, std::span<const std::uint8_t> bytes);
 
+// Copies the named files of a folder of built data files into the folder; aborts on failure,
+// naming what.
+void CopyBuiltFiles(const std::filesystem::path &from, std::span<const char *const> files,
+                    const char *what);
+
 // Builds a sample data file from its source under data/en-ru ("flex.txt",
 // "gendict.txt", "prefix.txt", "grammar.txt") as kind ("flex", "dict",
 // "er-prefix", "er-grammar") into the folder under name; aborts on failure.

@@ -21,16 +21,11 @@ const char *DirectionPrefix() {
 }
 
 void LayOutDirection() {
-    namespace fs = std::filesystem;
+    CopyBuiltFiles(RU_EN_BUILT_DIR, kFiles, "Russian-English");
     std::error_code error;
-    for (const char *file : kFiles)
-        if (!error)
-            fs::copy_file(fs::path(RU_EN_BUILT_DIR) / file, Folder() / file, error);
-    if (!error)
-        fs::copy_file(REGENMOD_LIBRARY_PATH, Folder() / "REGENMOD.so", error);
+    std::filesystem::copy_file(REGENMOD_LIBRARY_PATH, Folder() / "REGENMOD.so", error);
     if (error) {
-        std::fprintf(stderr, "cannot lay out the Russian-English data: %s\n",
-                     error.message().c_str());
+        std::fprintf(stderr, "cannot lay out the synthesis module: %s\n", error.message().c_str());
         std::abort();
     }
 }

@@ -1,9 +1,11 @@
 // One kind of tvdata file (TVDATA_KIND: 0 dictionary, 1 inflection table,
-// 2 prefix table, 3 grammar networks), fuzzed from both ends: the input as a
+// 2 prefix table, 3 grammar networks, 4 French prefix table, 5 French
+// conjugation codes), fuzzed from both ends: the input as a
 // source is parsed and built, and what the builder makes must dump; the input
 // as a file is dumped, and a dump that is given must build the same file.
 #include "tvdata/dictionary.h"
 #include "tvdata/er_tables.h"
+#include "tvdata/fe_tables.h"
 #include "tvdata/flex.h"
 
 #include <cstdio>
@@ -32,6 +34,19 @@ tvdata::Status EncodeDictionary(const tvdata::DictionarySource &source, Bytes &b
     return tvdata::EncodeDictionary(source, bytes);
 }
 
+tvdata::Status ParseFePrefix(std::string_view text, tvdata::ErPrefixSource &source) {
+    return tvdata::ParsePrefixTableSource(text, source, tvdata::kFePrefixKind);
+}
+
+tvdata::Status EncodeFePrefix(const tvdata::ErPrefixSource &source, Bytes &bytes) {
+    return tvdata::EncodePrefixTable(source, bytes, tvdata::kFePrefixKind);
+}
+
+tvdata::Status DumpFePrefix(std::span<const std::uint8_t> bytes, tvdata::Encoding encoding,
+                            std::string &text) {
+    return tvdata::DumpPrefixTableBytes(bytes, encoding, text, tvdata::kFePrefixKind);
+}
+
 constexpr Kind kKinds[] = {
     {Build<tvdata::DictionarySource, tvdata::ParseDictionarySource, EncodeDictionary>,
      tvdata::DumpDictionaryBytes, false},
@@ -41,6 +56,9 @@ constexpr Kind kKinds[] = {
      tvdata::DumpErPrefixBytes, true},
     {Build<tvdata::ErGrammarSource, tvdata::ParseErGrammarSource, tvdata::EncodeErGrammar>,
      tvdata::DumpErGrammarBytes, true},
+    {Build<tvdata::ErPrefixSource, ParseFePrefix, EncodeFePrefix>, DumpFePrefix, true},
+    {Build<tvdata::FletSource, tvdata::ParseFletSource, tvdata::EncodeFlet>, tvdata::DumpFletBytes,
+     true},
 };
 
 constexpr const Kind &kKind = kKinds[TVDATA_KIND];

@@ -3,6 +3,8 @@
 // this engine's stages, which come with the stages.
 #pragma once
 
+#include "lookup.h"
+
 #include "feframework/context.h"
 
 #include <array>
@@ -20,8 +22,47 @@ struct ChunkCarry {
     std::array<unsigned char, kCarryBufferSize> carryBuffer{};
 };
 
+inline constexpr int kGroupEntries = 250;
+
+// The tokeniser's work fields beside the lexical work of the base.
+struct TokenState {
+    // Where an accepted phrase ends in the sentence.
+    std::int16_t phraseEnd = 0;
+    // The text that is looked up: the token and the text behind it.
+    std::array<char, kLookupKeyLength + 1> lookupKey{};
+    // Two copies of the token as cut.
+    std::array<char, feframework::kWordTextLength + 1> cutCopy{};
+    std::array<char, feframework::kWordTextLength + 1> variantCopy{};
+    std::array<char, feframework::kWordTextLength + 1> wordHead{};
+    std::array<char, feframework::kWordTextLength + 1> wordTail{};
+    std::int16_t unitAnswer = 0;
+    std::int16_t quoteState = 0;
+    std::int16_t openQuote = 0;
+    std::int16_t fletParadigm = 0;
+    char endingClass = ' ';
+    char endingSubclass = ' ';
+    std::int16_t endingRecoded = 0;
+    std::int16_t accentedCapital = 0;
+    std::int16_t tokenClassCode = 0;
+    std::int16_t preSyntaxDone = 0;
+    std::int16_t hookResult = 0;
+    // The sentence position of the first token that found no item slot (the chunk had
+    // already made its items), else -1: the chunk cutter carries the text from there.
+    std::int16_t stoppedAt = -1;
+};
+
+// The groups the noun-group pass marks: count, group ends and starts.
+struct GroupTable {
+    std::int16_t count = 0;
+    std::array<std::int16_t, kGroupEntries> ends{};
+    std::array<std::int16_t, kGroupEntries> starts{};
+};
+
 struct TranslationContext : feframework::ContextBase {
     ChunkCarry carry;
+    LookupState lookup;
+    TokenState token;
+    GroupTable groups;
 };
 
 // A new context on the dictionary handle, or null when memory runs out (nothing made so far

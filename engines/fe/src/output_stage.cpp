@@ -11,10 +11,6 @@
 
 namespace fexlat {
 
-void FillSentenceItems(feframework::LexColl &, std::int16_t &itemCount) {
-    itemCount = 0;
-}
-
 void FormOutputVariants(TranslationContext &) {}
 
 void AssembleOutput(TranslationContext &context, std::int16_t &outputLength) {

@@ -2,7 +2,10 @@
 // IsInDict; the framework's loop (feframework/driver.h) takes them as Steps.
 #pragma once
 
+#include "chunks.h"
 #include "fe_context.h"
+#include "terms.h"
+#include "tokens.h"
 
 #include "feframework/word_items.h"
 
@@ -13,11 +16,9 @@ namespace fexlat {
 // Chunks (chunks.cpp): the next normalised chunk into sentenceText.
 void NextChunk(TranslationContext &context, const char *inputCopy, std::int32_t length);
 
-// The lexical stage (lexical_stage.cpp).
-void TokenizeSentence(TranslationContext &context);
-void LookupWord(TranslationContext &context);
+// The lexical stage (lexical_stage.cpp, tokens.h): stand-in until inflected forms are
+// analysed.
 int AnalyzeInflectedForm(TranslationContext &context, char *word, int mode);
-void NormalizeTokenCase(TranslationContext &context, char *word);
 
 // The pre-syntactic passes (presyntax_stage.cpp).
 void RunPreSyntaxPasses(TranslationContext &context);
@@ -28,7 +29,6 @@ void RunClauseAnalysis(TranslationContext &context);
 
 // Spans, items and output (output_stage.cpp).
 void RegisterTermSpans(TranslationContext &context);
-void FillSentenceItems(feframework::LexColl &list, std::int16_t &itemCount);
 void BindSentenceItems(TranslationContext &context);
 void FormOutputVariants(TranslationContext &context);
 void AssembleOutput(TranslationContext &context, std::int16_t &outputLength);
@@ -38,7 +38,13 @@ struct Steps {
     static void NextChunk(Context &c, const char *text, std::int32_t n) {
         fexlat::NextChunk(c, text, n);
     }
-    static void TokenizeSentence(Context &c) { fexlat::TokenizeSentence(c); }
+    // A chunk with more tokens than items hands the text from the first token left over to
+    // the next chunk.
+    static void TokenizeSentence(Context &c) {
+        fexlat::TokenizeSentence(c);
+        if (c.token.stoppedAt >= 0)
+            fexlat::CarryUntakenText(c, c.token.stoppedAt);
+    }
     static void RegisterTermSpans(Context &c) { fexlat::RegisterTermSpans(c); }
     static void RunPreSyntaxPasses(Context &c) { fexlat::RunPreSyntaxPasses(c); }
     static void RunClauseAnalysis(Context &c) { fexlat::RunClauseAnalysis(c); }
@@ -49,11 +55,13 @@ struct Steps {
     static void BindSentenceItems(Context &c) { fexlat::BindSentenceItems(c); }
     static void FormOutputVariants(Context &c) { fexlat::FormOutputVariants(c); }
     static void AssembleOutput(Context &c, std::int16_t &n) { fexlat::AssembleOutput(c, n); }
-    static void LookupWord(Context &c) { fexlat::LookupWord(c); }
+    static void LookupWord(Context &c) { fexlat::LookupCurrentWord(c); }
     static int AnalyzeInflectedForm(Context &c, char *word, int mode) {
         return fexlat::AnalyzeInflectedForm(c, word, mode);
     }
-    static void NormalizeTokenCase(Context &c, char *word) { fexlat::NormalizeTokenCase(c, word); }
+    static void NormalizeTokenCase(Context &c, char *word) {
+        fexlat::NormalizeTokenCase(c, word, c.lexical.capitalMark);
+    }
 };
 
 } // namespace fexlat

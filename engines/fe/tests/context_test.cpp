@@ -17,6 +17,8 @@ namespace {
 
 // NewContext makes the context, its owner, the sentence buffer, the item area and the map.
 constexpr int kContextAllocations = 5;
+// MainInit's prefix loader makes the table and its group index.
+constexpr int kPrefixAllocations = 2;
 
 TEST_F(EngineTest, ANewContextStartsEmpty) {
     auto *context = static_cast<TranslationContext *>(Exports::NewContext(handle));
@@ -49,7 +51,13 @@ TEST_F(EngineTest, EachAllocationOfNewContextCanFail) {
 }
 
 TEST_F(EngineTest, AFailedMainInitLeavesTheLibraryUninitialised) {
-    for (int n = 1; n <= kContextAllocations; ++n) {
+    // MainInit allocates the prefix table and its group index, then the default context.
+    const auto expectedText = [](int n) {
+        return n == 1   ? ": no mem for pref (g_Spk==NULL)"
+               : n == 2 ? ": no mem for pref (g_piPrefGroup==NULL)"
+                        : ": out of memory";
+    };
+    for (int n = 1; n <= kPrefixAllocations + kContextAllocations; ++n) {
         SCOPED_TRACE("allocation " + std::to_string(n));
         for (int attempt = 0; attempt < 2; ++attempt) {
             // A second MainInit after a failed one fails too: it loads again rather than
@@ -57,7 +65,7 @@ TEST_F(EngineTest, AFailedMainInitLeavesTheLibraryUninitialised) {
             feframework::RefuseAllocation(n);
             EXPECT_EQ(Init(handle), kStatusNoMemory);
             feframework::RefuseAllocation(0);
-            EXPECT_STREQ(ErrorText(), ": out of memory");
+            EXPECT_STREQ(ErrorText(), expectedText(n));
             EXPECT_EQ(Lifecycle().InitCount(), 0);
             EXPECT_EQ(DefaultContext(), nullptr);
 
@@ -115,10 +123,11 @@ TEST_F(EngineTest, TheHelpersNoStageCallsReachTheLoaderAndTheDictionary) {
     ASSERT_NE(context, nullptr);
     std::int16_t bases[kFlexBaseValues] = {};
     FlexBases(*context, bases);
-    EXPECT_EQ(bases[5], 40) << "the fixture's inflection table";
+    EXPECT_EQ(bases[17], 100) << "the sample inflection table: English verbs after 100";
     std::uint8_t ending[kEndingOutputSize] = {static_cast<std::uint8_t>(kEndingOutputSize - 1)};
-    FlexEnding(*context, ending, 11, 1);
-    EXPECT_EQ(ending[0], 0) << "the fixture's paradigms have no endings";
+    FlexEnding(*context, ending, 51, 2);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(ending + 1), ending[0]), "s")
+        << "the plural of the regular English nouns";
     DeleteTranslationContext(context);
 }
 

@@ -26,7 +26,11 @@ TEST_F(DriverTest, OptionsFirstThenAlignmentBeforeTextPerChunk) {
     RecordingHost host("Le chat dort. Le chien mange.");
     EXPECT_EQ(Exports::Translate(&host.request, &RecordingHost::Callback), 0);
     EXPECT_EQ(host.Codes(), (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT}));
-    EXPECT_TRUE(host.lookups.empty());
+    // The tokeniser asks the host about each of the eight tokens of the normalised chunk
+    // ("Le chat dort . Le chien mange .") and looks up nothing there.
+    ASSERT_EQ(host.lookups.size(), 8u);
+    for (const tvtesting::HostEvent &lookup : host.lookups)
+        EXPECT_EQ(lookup.code, CB_MATCH_LENGTH);
 
     void *own = Exports::NewContext(handle);
     RecordingHost other("Le chien.");

@@ -1,31 +1,52 @@
 #include "fe_fixtures.h"
 
 #include "tvdata/dictionary.h"
+#include "tvdata/fe_tables.h"
 #include "tvdata/flex.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 namespace fexlat::testing {
 
 namespace {
 
-const char kFlexSource[] = "bases 0 0 0 0 0 40 0 0 0 0 0 0 0 0 0 10 60 100\n"
-                           "gender 1 gm\n"
-                           "gender 300 zz\n";
+using Build = tvdata::Status (*)(std::string_view, const std::filesystem::path &,
+                                 const tvdata::BuildOptions &);
 
-const char kDictionarySource[] = R"(encoding oem850
-entry chat
-  code n
-  group
-    tr 11 1 cat
-entry chien
-  code n
-  group
-    tr 11 1 dog
-)";
+tvdata::Status BuildDictionary(std::string_view source, const std::filesystem::path &out,
+                               const tvdata::BuildOptions &options) {
+    return tvdata::BuildDictionaryFromText(source, out, options).status;
+}
+
+struct SampleFile {
+    std::string_view stem;
+    const char *source;
+    Build build;
+};
+
+constexpr SampleFile kFiles[] = {
+    {"GENDICT.", "gendict.txt", BuildDictionary},
+    {"FLEX.", "flex.txt", tvdata::BuildFlexFromText},
+    {"PREFIX.", "prefix.txt", tvdata::BuildFePrefixFromText},
+    {"TREE.", "tree.txt", tvdata::BuildFeTreeFromText},
+    {"FLET.", "flet.txt", tvdata::BuildFeFletFromText},
+    {"LEXNOUN.", "lexnoun.txt", tvdata::BuildFeLexNounFromText},
+    {"LEXADJ.", "lexadj.txt", tvdata::BuildFeLexAdjFromText},
+    {"LEXVERB.", "lexverb.txt", tvdata::BuildFeLexVerbFromText},
+};
+
+const SampleFile &FileOf(std::string_view stem) {
+    for (const SampleFile &file : kFiles)
+        if (file.stem == stem)
+            return file;
+    ADD_FAILURE() << "no sample file " << stem;
+    return kFiles[0];
+}
 
 std::filesystem::path UniqueFolder() {
     static std::atomic<int> next{0};
@@ -34,6 +55,13 @@ std::filesystem::path UniqueFolder() {
 }
 
 } // namespace
+
+std::string SampleSource(std::string_view stem) {
+    std::ifstream in(std::filesystem::path(FE_SAMPLE_DIR) / FileOf(stem).source, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 FixtureFolder::FixtureFolder() : path(UniqueFolder()) {
     std::filesystem::create_directories(path);
@@ -44,13 +72,27 @@ FixtureFolder::~FixtureFolder() {
     std::filesystem::remove_all(path, ignored);
 }
 
+std::filesystem::path FixtureFolder::File(std::string_view stem) const {
+    return path / (std::string(stem) + kDirectionPrefix);
+}
+
 void FixtureFolder::WriteDictionary() {
-    const tvdata::Status flex =
-        tvdata::BuildFlexFromText(kFlexSource, path / (std::string("FLEX.") + kDirectionPrefix));
-    ASSERT_TRUE(flex.ok) << flex.message;
-    const tvdata::DictionaryBuildResult dictionary = tvdata::BuildDictionaryFromText(
-        kDictionarySource, path / (std::string("GENDICT.") + kDirectionPrefix));
-    ASSERT_TRUE(dictionary.status.ok) << dictionary.status.message;
+    for (const SampleFile &file : kFiles)
+        WriteFile(file.stem);
+}
+
+void FixtureFolder::WriteFile(std::string_view stem, const tvdata::BuildOptions &options) {
+    const tvdata::Status status = FileOf(stem).build(SampleSource(stem), File(stem), options);
+    ASSERT_TRUE(status.ok) << stem << ": " << status.message;
+}
+
+void FixtureFolder::WriteFileFrom(std::string_view stem, std::string_view source) {
+    const tvdata::Status status = FileOf(stem).build(source, File(stem), {});
+    ASSERT_TRUE(status.ok) << stem << ": " << status.message;
+}
+
+void FixtureFolder::Remove(std::string_view stem) {
+    std::filesystem::remove(File(stem));
 }
 
 } // namespace fexlat::testing

@@ -1,14 +1,22 @@
-// The data folder of FEXLAT32's tests: a small general dictionary and inflection table of
-// the French direction, so that a host can open the dictionary set with VOCAB32. The engine
-// reads no data file of its own yet.
+// The data folder of FEXLAT32's tests: every file of the French-English direction built
+// with the data builder's library from the sample sources in data/fr-en, so that a host can
+// open the dictionary set and MainInit finds the engine's files. A test may rebuild one file
+// damaged, or remove it.
 #pragma once
+
+#include "tvdata/damage.h"
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace fexlat::testing {
 
 inline constexpr char kDirectionPrefix[] = "FE";
+
+// The files MainInit reads, in its order, and the dictionary set's two.
+inline constexpr const char *kEngineStems[] = {"PREFIX.", "TREE.",   "LEXNOUN.", "FLET.",
+                                               "FLEX.",   "LEXADJ.", "LEXVERB."};
 
 class FixtureFolder {
 public:
@@ -19,11 +27,21 @@ public:
 
     // The folder with a trailing '/', as hosts pass their data directory.
     std::string Directory() const { return path.string() + "/"; }
-    // Builds the dictionary set's files.
+    // The file of the stem ("TREE.") with the direction's prefix.
+    std::filesystem::path File(std::string_view stem) const;
+    // Builds every file of the direction from the sample sources.
     void WriteDictionary();
+    // Builds one file again from its sample source, with the damage of the options.
+    void WriteFile(std::string_view stem, const tvdata::BuildOptions &options = {});
+    // Builds one file from the given source text.
+    void WriteFileFrom(std::string_view stem, std::string_view source);
+    void Remove(std::string_view stem);
 
 private:
     std::filesystem::path path;
 };
+
+// The sample source of a stem, as text.
+std::string SampleSource(std::string_view stem);
 
 } // namespace fexlat::testing

@@ -3,6 +3,7 @@
 #include "tvdata/damage.h"
 #include "tvdata/dictionary.h"
 #include "tvdata/er_tables.h"
+#include "tvdata/fe_tables.h"
 #include "tvdata/flex.h"
 #include "tvdata/re_tables.h"
 #include "tvdata/source_text.h"
@@ -57,6 +58,18 @@ constexpr Command kCommands[] = {
      tvdata::BuildReLexVerbFromText, nullptr},
     {"re-grammar", "SOURCE OUTPUT  build the English clause network (grammar.re)",
      tvdata::BuildReGrammarFromText, nullptr},
+    {"fe-prefix", "SOURCE OUTPUT  build the French-English prefix table",
+     tvdata::BuildFePrefixFromText, nullptr},
+    {"fe-tree", "SOURCE OUTPUT  build the French-English ending tree", tvdata::BuildFeTreeFromText,
+     nullptr},
+    {"fe-flet", "SOURCE OUTPUT  build the French conjugation codes", tvdata::BuildFeFletFromText,
+     nullptr},
+    {"fe-lexnoun", "SOURCE OUTPUT  build the French noun-group network",
+     tvdata::BuildFeLexNounFromText, nullptr},
+    {"fe-lexadj", "SOURCE OUTPUT  build the French adjective network",
+     tvdata::BuildFeLexAdjFromText, nullptr},
+    {"fe-lexverb", "SOURCE OUTPUT  build the French verb-group network",
+     tvdata::BuildFeLexVerbFromText, nullptr},
     {"dump-dict", "FILE  print a dictionary as its source", nullptr, tvdata::DumpDictionary},
     {"dump-flex", "FILE  print an inflection table as its source", nullptr, tvdata::DumpFlex},
     {"dump-er-prefix", "FILE  print an English-Russian prefix table as its source", nullptr,
@@ -73,6 +86,18 @@ constexpr Command kCommands[] = {
      tvdata::DumpReLexVerb},
     {"dump-re-grammar", "FILE  print the English clause network as its source", nullptr,
      tvdata::DumpReGrammar},
+    {"dump-fe-prefix", "FILE  print a French-English prefix table as its source", nullptr,
+     tvdata::DumpFePrefix},
+    {"dump-fe-tree", "FILE  print a French-English ending tree as its endings", nullptr,
+     tvdata::DumpFeTree},
+    {"dump-fe-flet", "FILE  print the French conjugation codes as their source", nullptr,
+     tvdata::DumpFeFlet},
+    {"dump-fe-lexnoun", "FILE  print the French noun-group network as its source", nullptr,
+     tvdata::DumpFeLexNoun},
+    {"dump-fe-lexadj", "FILE  print the French adjective network as its source", nullptr,
+     tvdata::DumpFeLexAdj},
+    {"dump-fe-lexverb", "FILE  print the French verb-group network as its source", nullptr,
+     tvdata::DumpFeLexVerb},
 };
 
 int Usage() {

@@ -40,67 +40,95 @@ Status ParseNode(const SourceLine &line, Encoding encoding, ErGrammarSource &sou
 
 } // namespace
 
-Status ParseErPrefixSource(std::string_view text, ErPrefixSource &source) {
+Status ParsePrefixTableSource(std::string_view text, ErPrefixSource &source,
+                              const PrefixTableKind &kind) {
     source = ErPrefixSource{};
     return table::ParsePrefixLines(
-        text, source.encoding, "ENGLISH RUSSIAN",
-        [&source](const SourceLine &line, std::string english, std::string russian) {
-            if (english.size() > kErPrefixEnglishLength)
-                return LineError(line.number, "an English prefix has at most 7 characters");
-            if (russian.size() > kErPrefixRussianLength)
-                return LineError(line.number, "a rendering has at most 10 characters");
-            if (source.records.size() == kErPrefixRecords)
-                return LineError(line.number, "the table holds at most 29 prefixes");
-            source.records.push_back({std::move(english), std::move(russian)});
+        text, source.encoding, kind.usage,
+        [&source, &kind](const SourceLine &line, std::string first, std::string second) {
+            if (first.size() > static_cast<std::size_t>(kind.layout.FirstLength()))
+                return LineError(line.number, "a" + std::string(kind.article) + " " +
+                                                  kind.language + " prefix has at most " +
+                                                  std::to_string(kind.layout.FirstLength()) +
+                                                  " characters");
+            if (second.size() > static_cast<std::size_t>(kind.layout.SecondLength()))
+                return LineError(line.number, "a rendering has at most " +
+                                                  std::to_string(kind.layout.SecondLength()) +
+                                                  " characters");
+            if (source.records.size() == static_cast<std::size_t>(kind.layout.records))
+                return LineError(line.number, "the table holds at most " +
+                                                  std::to_string(kind.layout.records) +
+                                                  " prefixes");
+            source.records.push_back({std::move(first), std::move(second)});
             return Status::Ok();
         });
 }
 
-Status EncodeErPrefix(const ErPrefixSource &source, std::vector<std::uint8_t> &bytes) {
-    if (source.records.size() > kErPrefixRecords)
-        return Status::Error("the table holds at most 29 prefixes");
-    std::vector<ErPrefixRecord> records = source.records;
-    records.resize(kErPrefixRecords);
-    // The engine searches the table by halving: bytes compare unsigned.
-    std::stable_sort(records.begin(), records.end(), [](const auto &a, const auto &b) {
-        return std::lexicographical_compare(a.english.begin(), a.english.end(), b.english.begin(),
-                                            b.english.end(), [](char x, char y) {
-                                                return static_cast<unsigned char>(x) <
-                                                       static_cast<unsigned char>(y);
-                                            });
-    });
+Status EncodePrefixTable(const ErPrefixSource &source, std::vector<std::uint8_t> &bytes,
+                         const PrefixTableKind &kind) {
+    const auto records = static_cast<std::size_t>(kind.layout.records);
+    if (source.records.size() > records)
+        return Status::Error("the table holds at most " + std::to_string(records) + " prefixes");
+    if (kind.full && source.records.size() != records)
+        return Status::Error("the table holds exactly " + std::to_string(records) +
+                             " prefixes, not " + std::to_string(source.records.size()));
+    std::vector<ErPrefixRecord> sorted = source.records;
+    sorted.resize(records);
+    // Bytes compare unsigned, as the engines compare them.
+    const auto less = [](const ErPrefixRecord &a, const ErPrefixRecord &b) {
+        return std::lexicographical_compare(
+            a.first.begin(), a.first.end(), b.first.begin(), b.first.end(), [](char x, char y) {
+                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+            });
+    };
+    std::stable_sort(sorted.begin(), sorted.end(), less);
     bytes.clear();
-    for (const ErPrefixRecord &record : records) {
-        if (record.english.size() > kErPrefixEnglishLength ||
-            record.russian.size() > kErPrefixRussianLength)
-            return Status::Error("the prefix \"" + record.english + "\" does not fit its record");
-        tvformats::PutPrefixRecord(bytes, tvformats::kErPrefixLayout, record.english,
-                                   record.russian);
+    for (std::size_t r = 0; r < records; ++r) {
+        const ErPrefixRecord &record = sorted[r];
+        if (record.first.size() > static_cast<std::size_t>(kind.layout.FirstLength()) ||
+            record.second.size() > static_cast<std::size_t>(kind.layout.SecondLength()))
+            return Status::Error("the prefix \"" + record.first + "\" does not fit its record");
+        // A table read in strictly rising order holds every prefix once.
+        if (kind.full && r > 0 && !less(sorted[r - 1], record))
+            return Status::Error("the prefix \"" + record.first + "\" is given twice");
+        tvformats::PutPrefixRecord(bytes, kind.layout, record.first, record.second);
     }
     return Status::Ok();
 }
 
-Status DecodeErPrefix(std::span<const std::uint8_t> bytes, ErPrefixSource &source) {
+Status DecodePrefixTable(std::span<const std::uint8_t> bytes, ErPrefixSource &source,
+                         const PrefixTableKind &kind) {
     source.records.clear();
-    if (bytes.size() < kErPrefixFileSize)
-        return Status::Error("a prefix table has " + std::to_string(kErPrefixFileSize) +
+    if (bytes.size() < kind.layout.FileSize())
+        return Status::Error("a prefix table has " + std::to_string(kind.layout.FileSize()) +
                              " bytes, not " + std::to_string(bytes.size()));
-    for (int r = 0; r < kErPrefixRecords; ++r) {
-        const tvformats::PrefixFields fields =
-            tvformats::GetPrefixRecord(bytes, tvformats::kErPrefixLayout, r);
+    for (int r = 0; r < kind.layout.records; ++r) {
+        const tvformats::PrefixFields fields = tvformats::GetPrefixRecord(bytes, kind.layout, r);
         ErPrefixRecord record{std::string(fields.first), std::string(fields.second)};
-        if (!record.english.empty() || !record.russian.empty())
+        if (kind.full || !record.first.empty() || !record.second.empty())
             source.records.push_back(std::move(record));
     }
     return Status::Ok();
 }
 
+Status ParseErPrefixSource(std::string_view text, ErPrefixSource &source) {
+    return ParsePrefixTableSource(text, source, kErPrefixKind);
+}
+
+Status EncodeErPrefix(const ErPrefixSource &source, std::vector<std::uint8_t> &bytes) {
+    return EncodePrefixTable(source, bytes, kErPrefixKind);
+}
+
+Status DecodeErPrefix(std::span<const std::uint8_t> bytes, ErPrefixSource &source) {
+    return DecodePrefixTable(bytes, source, kErPrefixKind);
+}
+
 std::string FormatErPrefixSource(const ErPrefixSource &source) {
     std::string text = "encoding " + std::string(EncodingName(source.encoding)) + "\n";
     for (const ErPrefixRecord &record : source.records) {
-        text += "prefix " + EncodeWord(record.english, source.encoding);
-        if (!record.russian.empty())
-            text += " " + EncodeWord(record.russian, source.encoding);
+        text += "prefix " + EncodeWord(record.first, source.encoding);
+        if (!record.second.empty())
+            text += " " + EncodeWord(record.second, source.encoding);
         text += "\n";
     }
     return text;
@@ -170,36 +198,60 @@ std::string FormatErGrammarSource(const ErGrammarSource &source) {
     return text;
 }
 
-Status BuildErPrefixFromText(std::string_view text, const std::filesystem::path &out,
-                             const BuildOptions &options) {
-    return table::BuildFromText<ErPrefixSource>(text, out, options, ParseErPrefixSource,
-                                                EncodeErPrefix);
+Status BuildPrefixTableFromText(std::string_view text, const std::filesystem::path &out,
+                                const BuildOptions &options, const PrefixTableKind &kind) {
+    ErPrefixSource source;
+    std::vector<std::uint8_t> bytes;
+    Status status = ParsePrefixTableSource(text, source, kind);
+    if (status)
+        status = EncodePrefixTable(source, bytes, kind);
+    return status ? table::BuildBytes(bytes, options, out) : status;
 }
 
-Status DumpErPrefixBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
-                         std::string &text) {
+Status DumpPrefixTableBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
+                            std::string &text, const PrefixTableKind &kind) {
     ErPrefixSource source;
-    if (Status s = DecodeErPrefix(bytes, source); !s)
+    if (Status s = DecodePrefixTable(bytes, source, kind); !s)
         return s;
-    for (std::size_t r = 0; r < kErPrefixRecords; ++r) {
-        // A source line starts with its English prefix: a rendering alone has no line.
-        const tvformats::PrefixFields fields =
-            tvformats::GetPrefixRecord(bytes, tvformats::kErPrefixLayout, static_cast<int>(r));
-        if (fields.first.empty() && !fields.second.empty())
+    for (int r = 0; r < kind.layout.records; ++r) {
+        // A source line starts with its prefix: a rendering alone has no line.
+        const tvformats::PrefixFields fields = tvformats::GetPrefixRecord(bytes, kind.layout, r);
+        if (fields.first.empty() && (kind.full || !fields.second.empty()))
             return Status::Error("the source cannot write prefix record " + std::to_string(r + 1) +
-                                 ": it has a rendering but no English prefix");
+                                 ": it has " +
+                                 (fields.second.empty() ? "no" : "a rendering but no") + " " +
+                                 kind.language + " prefix");
     }
     source.encoding = encoding;
     std::string dumped = FormatErPrefixSource(source);
+    const std::size_t fileSize = kind.layout.FileSize();
+    const std::size_t recordSize = kind.layout.RecordSize();
     const Status status = table::CheckReadBack<ErPrefixSource>(
-        bytes, dumped, ParseErPrefixSource, EncodeErPrefix, [](std::size_t offset) {
-            if (offset >= kErPrefixFileSize)
+        bytes, dumped,
+        [&kind](std::string_view t, ErPrefixSource &s) {
+            return ParsePrefixTableSource(t, s, kind);
+        },
+        [&kind](const ErPrefixSource &s, std::vector<std::uint8_t> &b) {
+            return EncodePrefixTable(s, b, kind);
+        },
+        [fileSize, recordSize](std::size_t offset) {
+            if (offset >= fileSize)
                 return std::string("the bytes after the prefix records");
-            return "prefix record " + std::to_string(offset / kErPrefixRecordSize + 1);
+            return "prefix record " + std::to_string(offset / recordSize + 1);
         });
     if (status)
         text = std::move(dumped);
     return status;
+}
+
+Status BuildErPrefixFromText(std::string_view text, const std::filesystem::path &out,
+                             const BuildOptions &options) {
+    return BuildPrefixTableFromText(text, out, options, kErPrefixKind);
+}
+
+Status DumpErPrefixBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
+                         std::string &text) {
+    return DumpPrefixTableBytes(bytes, encoding, text, kErPrefixKind);
 }
 
 Status DumpErPrefix(const std::filesystem::path &in, Encoding encoding, std::string &text) {

@@ -42,8 +42,9 @@ using TreeRecord = tvformats::EndingTreeNode;
 // order); a node's siblings follow its whole subtree.
 Status NumberTrie(const TrieNode &node, unsigned char character, std::vector<TreeRecord> &records,
                   int &index) {
-    if (index >= kReTreeNodes)
-        return Status::Error("the endings need more than " + std::to_string(kReTreeNodes) +
+    const int capacity = static_cast<int>(records.size());
+    if (index >= capacity)
+        return Status::Error("the endings need more than " + std::to_string(capacity) +
                              " tree nodes");
     const int self = index++;
     records[self].character = character;
@@ -160,8 +161,8 @@ Status ParseReTreeSource(std::string_view text, ReTreeSource &source) {
     return Status::Ok();
 }
 
-Status EncodeReTree(const ReTreeSource &source, std::vector<std::uint8_t> &bytes) {
-    std::vector<TreeRecord> records(kReTreeNodes);
+Status EncodeEndingTree(const ReTreeSource &source, std::vector<std::uint8_t> &bytes, int nodes) {
+    std::vector<TreeRecord> records(static_cast<std::size_t>(nodes));
     if (!source.endings.empty()) {
         TrieNode root;
         for (const std::string &ending : source.endings) {
@@ -184,12 +185,13 @@ Status EncodeReTree(const ReTreeSource &source, std::vector<std::uint8_t> &bytes
     return Status::Ok();
 }
 
-Status DecodeReTree(std::span<const std::uint8_t> bytes, ReTreeSource &source) {
+Status DecodeEndingTree(std::span<const std::uint8_t> bytes, ReTreeSource &source, int nodes) {
     source.endings.clear();
-    if (bytes.size() < kReTreeFileSize)
-        return Status::Error("an ending tree has " + std::to_string(kReTreeFileSize) +
-                             " bytes, not " + std::to_string(bytes.size()));
-    std::vector<TreeRecord> records(kReTreeNodes);
+    const std::size_t fileSize = static_cast<std::size_t>(nodes) * kReTreeNodeSize;
+    if (bytes.size() < fileSize)
+        return Status::Error("an ending tree has " + std::to_string(fileSize) + " bytes, not " +
+                             std::to_string(bytes.size()));
+    std::vector<TreeRecord> records(static_cast<std::size_t>(nodes));
     tvformats::ReadEndingTree(bytes, records);
     auto record = [&](int node) -> const TreeRecord & {
         return records[static_cast<std::size_t>(node - 1)];
@@ -197,7 +199,7 @@ Status DecodeReTree(std::span<const std::uint8_t> bytes, ReTreeSource &source) {
     if (record(1).character != kWordEnd)
         return Status::Ok(); // no endings
     // Each node is visited once, so a damaged tree with a loop ends too.
-    std::vector<bool> visited(kReTreeNodes + 1);
+    std::vector<bool> visited(static_cast<std::size_t>(nodes) + 1);
     struct Step {
         int node;
         std::string reversed; // letters from the word's end, this node's included
@@ -206,7 +208,7 @@ Status DecodeReTree(std::span<const std::uint8_t> bytes, ReTreeSource &source) {
     while (!pending.empty()) {
         Step step = pending.back();
         pending.pop_back();
-        for (int node = step.node; node >= 1 && node <= kReTreeNodes && !visited[node];
+        for (int node = step.node; node >= 1 && node <= nodes && !visited[node];
              node = record(node).sibling) {
             visited[node] = true;
             std::string reversed = step.reversed;
@@ -224,6 +226,14 @@ Status DecodeReTree(std::span<const std::uint8_t> bytes, ReTreeSource &source) {
     }
     std::sort(source.endings.begin(), source.endings.end(), LessUnsigned);
     return Status::Ok();
+}
+
+Status EncodeReTree(const ReTreeSource &source, std::vector<std::uint8_t> &bytes) {
+    return EncodeEndingTree(source, bytes, kReTreeNodes);
+}
+
+Status DecodeReTree(std::span<const std::uint8_t> bytes, ReTreeSource &source) {
+    return DecodeEndingTree(bytes, source, kReTreeNodes);
 }
 
 std::string FormatReTreeSource(const ReTreeSource &source) {
@@ -244,6 +254,12 @@ int ReNetworkNodes(ReNetwork network) {
         return tvformats::kReVerbNodes;
     case ReNetwork::Clause:
         return tvformats::kReClauseNodes;
+    case ReNetwork::FrenchNoun:
+        return tvformats::kFeNounNodes;
+    case ReNetwork::FrenchAdjective:
+        return tvformats::kFeAdjectiveNodes;
+    case ReNetwork::FrenchVerb:
+        return tvformats::kFeVerbNodes;
     }
     return 0;
 }
@@ -326,15 +342,23 @@ Status BuildRePrefixFromText(std::string_view text, const std::filesystem::path 
                                                 EncodeRePrefix);
 }
 
-Status BuildReTreeFromText(std::string_view text, const std::filesystem::path &out,
-                           const BuildOptions &options) {
-    return table::BuildFromText<ReTreeSource>(text, out, options, ParseReTreeSource, EncodeReTree);
+Status BuildEndingTreeFromText(std::string_view text, const std::filesystem::path &out,
+                               const BuildOptions &options, int nodes) {
+    ReTreeSource source;
+    std::vector<std::uint8_t> bytes;
+    Status status = ParseReTreeSource(text, source);
+    if (status)
+        status = EncodeEndingTree(source, bytes, nodes);
+    return status ? BuildBytes(bytes, options, out) : status;
 }
 
-namespace {
+Status BuildReTreeFromText(std::string_view text, const std::filesystem::path &out,
+                           const BuildOptions &options) {
+    return BuildEndingTreeFromText(text, out, options, kReTreeNodes);
+}
 
-Status BuildNetwork(std::string_view text, ReNetwork network, const std::filesystem::path &out,
-                    const BuildOptions &options) {
+Status BuildNetworkFromText(std::string_view text, ReNetwork network,
+                            const std::filesystem::path &out, const BuildOptions &options) {
     ReNetworkSource source;
     std::vector<std::uint8_t> bytes;
     Status status = ParseReNetworkSource(text, network, source);
@@ -350,21 +374,19 @@ Status DumpNetworkFile(const std::filesystem::path &in, ReNetwork network, Encod
     });
 }
 
-} // namespace
-
 Status BuildReLexAdjFromText(std::string_view text, const std::filesystem::path &out,
                              const BuildOptions &options) {
-    return BuildNetwork(text, ReNetwork::Adjective, out, options);
+    return BuildNetworkFromText(text, ReNetwork::Adjective, out, options);
 }
 
 Status BuildReLexVerbFromText(std::string_view text, const std::filesystem::path &out,
                               const BuildOptions &options) {
-    return BuildNetwork(text, ReNetwork::Verb, out, options);
+    return BuildNetworkFromText(text, ReNetwork::Verb, out, options);
 }
 
 Status BuildReGrammarFromText(std::string_view text, const std::filesystem::path &out,
                               const BuildOptions &options) {
-    return BuildNetwork(text, ReNetwork::Clause, out, options);
+    return BuildNetworkFromText(text, ReNetwork::Clause, out, options);
 }
 
 Status DumpRePrefixBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
@@ -391,21 +413,31 @@ Status DumpRePrefix(const std::filesystem::path &in, Encoding encoding, std::str
     });
 }
 
-Status DumpReTreeBytes(std::span<const std::uint8_t> bytes, Encoding encoding, std::string &text) {
+Status DumpEndingTreeBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
+                           std::string &text, int nodes) {
     ReTreeSource source;
-    if (Status s = DecodeReTree(bytes, source); !s)
+    if (Status s = DecodeEndingTree(bytes, source, nodes); !s)
         return s;
     source.encoding = encoding;
     std::string dumped = FormatReTreeSource(source);
+    const std::size_t fileSize = static_cast<std::size_t>(nodes) * kReTreeNodeSize;
     Status status = CheckReadBack<ReTreeSource>(
-        bytes, dumped, ParseReTreeSource, EncodeReTree, [](std::size_t offset) {
-            if (offset >= kReTreeFileSize)
+        bytes, dumped, ParseReTreeSource,
+        [nodes](const ReTreeSource &s, std::vector<std::uint8_t> &b) {
+            return EncodeEndingTree(s, b, nodes);
+        },
+        [fileSize](std::size_t offset) {
+            if (offset >= fileSize)
                 return std::string("the bytes after the tree");
             return "tree node " + std::to_string(offset / kReTreeNodeSize + 1);
         });
     if (status)
         text = std::move(dumped);
     return status;
+}
+
+Status DumpReTreeBytes(std::span<const std::uint8_t> bytes, Encoding encoding, std::string &text) {
+    return DumpEndingTreeBytes(bytes, encoding, text, kReTreeNodes);
 }
 
 Status DumpReTree(const std::filesystem::path &in, Encoding encoding, std::string &text) {

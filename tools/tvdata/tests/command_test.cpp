@@ -63,10 +63,23 @@ TEST(CommandTest, EnglishRussianTablesBuildAndDumpBack) {
     } kTables[] = {
         {"er-prefix", "dump-er-prefix", "prefix anti ANTI\n", "prefix anti ANTI\n"},
         {"er-grammar", "dump-er-grammar", "header 7\nverb 1 2 0 1 5 v 0\n", "verb 1 2 0 1 5 v 0\n"},
+        {"fe-tree", "dump-fe-tree", "ending\nending ons\n", "ending ons\n"},
+        {"fe-flet", "dump-fe-flet", "row 3 abcdefghijklmnopqrstuvwxyz01\n",
+         "row 3 abcdefghijklmnopqrstuvwxyz01\n"},
+        {"fe-lexnoun", "dump-fe-lexnoun", "header 0\nnode 115 1 0 3 4 a 1\n",
+         "node 115 1 0 3 4 a 1\n"},
+        {"fe-lexadj", "dump-fe-lexadj", "header 0\nnode 2 1 0 3 4 a 1\n", "node 2 1 0 3 4 a 1\n"},
+        {"fe-lexverb", "dump-fe-lexverb", "header 0\nnode 262 1 0 3 4 a 0\n",
+         "node 262 1 0 3 4 a 0\n"},
+        {"fe-prefix", "dump-fe-prefix", nullptr, "prefix anti anti\n"},
     };
     for (const auto &table : kTables) {
         SCOPED_TRACE(table.build);
-        { std::ofstream(dir / "t.txt") << table.source; }
+        if (table.source != nullptr)
+            std::ofstream(dir / "t.txt") << table.source;
+        else
+            std::filesystem::copy_file(std::string(TVDATA_FR_EN_DIR) + "/prefix.txt", dir / "t.txt",
+                                       std::filesystem::copy_options::overwrite_existing);
         ASSERT_EQ(RunTvdata(std::string(table.build) + " " + (dir / "t.txt").string() + " " +
                             (dir / "T").string()),
                   0)

@@ -1,5 +1,6 @@
-// The ending tree of REXLAT32 ("TREE."): 847 records of 5 bytes, no header: the character,
-// int16 child, int16 sibling, little-endian. Nodes are numbered from 1 in file order.
+// The ending trees ("TREE.") of REXLAT32 (847 records) and FEXLAT32 (1065 records): records
+// of 5 bytes, no header: the character, int16 child (the match link), int16 sibling (the
+// mismatch link), little-endian. Nodes are numbered from 1 in file order.
 #pragma once
 
 #include "formats/bytes.h"
@@ -14,6 +15,8 @@ namespace tvformats {
 inline constexpr int kEndingTreeNodes = 847;
 inline constexpr std::size_t kEndingTreeNodeSize = 5;
 inline constexpr std::size_t kEndingTreeFileSize = kEndingTreeNodes * kEndingTreeNodeSize;
+inline constexpr int kFeEndingTreeNodes = 1065;
+inline constexpr std::size_t kFeEndingTreeFileSize = kFeEndingTreeNodes * kEndingTreeNodeSize;
 
 struct EndingTreeNode {
     std::uint8_t character = 0;

@@ -18,4 +18,9 @@ inline constexpr int kReAdjectiveNodes = 81;
 inline constexpr int kReVerbNodes = 32;
 inline constexpr int kReClauseNodes = 106;
 
+// FEXLAT32's "LEXNOUN.", "LEXADJ." and "LEXVERB.".
+inline constexpr int kFeNounNodes = 115;
+inline constexpr int kFeAdjectiveNodes = 97;
+inline constexpr int kFeVerbNodes = 262;
+
 } // namespace tvformats

@@ -35,6 +35,9 @@ struct PrefixLayout {
 inline constexpr PrefixLayout kErPrefixLayout{29, 8, 11};
 // Two strings of at most 7 characters.
 inline constexpr PrefixLayout kRePrefixLayout{49, 8, 8, true};
+// French prefix (at most 7) and English rendering (at most 10), every record in strictly
+// rising order of its prefix.
+inline constexpr PrefixLayout kFePrefixLayout{35, 8, 11};
 
 struct PrefixFields {
     std::string_view first;

@@ -46,9 +46,10 @@ inline constexpr std::size_t kErGrammarHeaderSize = tvformats::kNetworkHeaderSiz
 inline constexpr std::size_t kErNounGroupOffset = tvformats::kErNounGroupOffset;
 inline constexpr std::size_t kErGrammarFileSize = tvformats::kErGrammarFileSize;
 
+// One record: the prefix of the source language and its rendering, stored bytes.
 struct ErPrefixRecord {
-    std::string english; // stored bytes
-    std::string russian;
+    std::string first;
+    std::string second;
 };
 
 struct ErPrefixSource {
@@ -65,6 +66,32 @@ struct ErGrammarSource {
     std::array<ErGrammarNode, kErVerbGroupNodes> verbGroup{};
     std::array<ErGrammarNode, kErNounGroupNodes> nounGroup{};
 };
+
+// The prefix tables of 19-byte records: the layout, whether the table holds exactly its
+// record count of distinct prefixes (else it is padded with empty records), and the names
+// of the languages in messages.
+struct PrefixTableKind {
+    tvformats::PrefixLayout layout;
+    bool full;
+    const char *language;
+    const char *article; // "n" before a vowel
+    const char *usage;   // the two words of a prefix line
+};
+inline constexpr PrefixTableKind kErPrefixKind{tvformats::kErPrefixLayout, false, "English", "n",
+                                               "ENGLISH RUSSIAN"};
+
+// A prefix table of the kind.
+Status ParsePrefixTableSource(std::string_view text, ErPrefixSource &source,
+                              const PrefixTableKind &kind);
+Status EncodePrefixTable(const ErPrefixSource &source, std::vector<std::uint8_t> &bytes,
+                         const PrefixTableKind &kind);
+// Reads the first records * 19 bytes; a shorter file is refused.
+Status DecodePrefixTable(std::span<const std::uint8_t> bytes, ErPrefixSource &source,
+                         const PrefixTableKind &kind);
+Status BuildPrefixTableFromText(std::string_view source, const std::filesystem::path &out,
+                                const BuildOptions &options, const PrefixTableKind &kind);
+Status DumpPrefixTableBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
+                            std::string &text, const PrefixTableKind &kind);
 
 Status ParseErPrefixSource(std::string_view text, ErPrefixSource &source);
 Status EncodeErPrefix(const ErPrefixSource &source, std::vector<std::uint8_t> &bytes);

@@ -71,9 +71,10 @@ struct ReTreeSource {
 };
 
 // The three networks share one layout and differ in their node count.
-enum class ReNetwork { Adjective, Verb, Clause };
-int ReNetworkNodes(ReNetwork network);            // 81, 32, 106
-std::size_t ReNetworkFileSize(ReNetwork network); // 814, 324, 1064
+// The French networks have the same layout with their own counts.
+enum class ReNetwork { Adjective, Verb, Clause, FrenchNoun, FrenchAdjective, FrenchVerb };
+int ReNetworkNodes(ReNetwork network);            // 81, 32, 106; 115, 97, 262
+std::size_t ReNetworkFileSize(ReNetwork network); // 814, 324, 1064; 1154, 974, 2624
 
 // The node record that the engines read, with the whole 16-bit fields.
 using ReNetworkNode = tvformats::NetworkNode;
@@ -90,8 +91,16 @@ Status DecodeRePrefix(std::span<const std::uint8_t> bytes, RePrefixSource &sourc
 std::string FormatRePrefixSource(const RePrefixSource &source);
 
 Status ParseReTreeSource(std::string_view text, ReTreeSource &source);
+// A tree of `nodes` records (the French tree has 1065).
+Status EncodeEndingTree(const ReTreeSource &source, std::vector<std::uint8_t> &bytes, int nodes);
+// The endings a tree file of `nodes` records completes, found by walking it from node 1.
+Status DecodeEndingTree(std::span<const std::uint8_t> bytes, ReTreeSource &source, int nodes);
+Status BuildEndingTreeFromText(std::string_view source, const std::filesystem::path &out,
+                               const BuildOptions &options, int nodes);
+Status DumpEndingTreeBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
+                           std::string &text, int nodes);
+
 Status EncodeReTree(const ReTreeSource &source, std::vector<std::uint8_t> &bytes);
-// The endings a tree file completes, found by walking it from node 1.
 Status DecodeReTree(std::span<const std::uint8_t> bytes, ReTreeSource &source);
 std::string FormatReTreeSource(const ReTreeSource &source);
 
@@ -106,6 +115,8 @@ Status BuildRePrefixFromText(std::string_view source, const std::filesystem::pat
                              const BuildOptions &options = {});
 Status BuildReTreeFromText(std::string_view source, const std::filesystem::path &out,
                            const BuildOptions &options = {});
+Status BuildNetworkFromText(std::string_view source, ReNetwork network,
+                            const std::filesystem::path &out, const BuildOptions &options = {});
 Status BuildReLexAdjFromText(std::string_view source, const std::filesystem::path &out,
                              const BuildOptions &options = {});
 Status BuildReLexVerbFromText(std::string_view source, const std::filesystem::path &out,
@@ -121,6 +132,8 @@ Status DumpReTreeBytes(std::span<const std::uint8_t> bytes, Encoding encoding, s
 Status DumpReTree(const std::filesystem::path &in, Encoding encoding, std::string &text);
 Status DumpReNetworkBytes(std::span<const std::uint8_t> bytes, ReNetwork network, Encoding encoding,
                           std::string &text);
+Status DumpNetworkFile(const std::filesystem::path &in, ReNetwork network, Encoding encoding,
+                       std::string &text);
 Status DumpReLexAdj(const std::filesystem::path &in, Encoding encoding, std::string &text);
 Status DumpReLexVerb(const std::filesystem::path &in, Encoding encoding, std::string &text);
 Status DumpReGrammar(const std::filesystem::path &in, Encoding encoding, std::string &text);

@@ -1,6 +1,8 @@
-// ERXLAT32's MainInit on a fuzzed data file (FUZZED_STEM: "PREFIX." or
-// "GRAMMAR.") beside the other sample files; a table it accepts then serves
-// the translation of a few sentences.
+// An engine's MainInit on a fuzzed data file (FUZZED_STEM: ERXLAT32's "PREFIX." or
+// "GRAMMAR."; FEXLAT32's "PREFIX.", "TREE.", "LEXNOUN.", "FLET.", "FLEX.", "LEXADJ." or
+// "LEXVERB.") beside the other sample files of its direction; a table it accepts then serves
+// the translation of the direction's sample sentences, so that every stage reading the
+// table is fuzzed with it.
 #include "engine_host.h"
 #include "fuzz_support.h"
 
@@ -25,10 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzzsupport::WriteFile(fuzzsupport::Folder() /
                                (std::string(FUZZED_STEM) + fuzzsupport::DirectionPrefix()),
                            {data, size});
-    if (host.Init() != kStatusLoaded)
+    if (host.Init() != kStatusLoaded) {
+        // A failed MainInit is not counted; the host pairs it all the same.
+        host.mainDone();
         return 0;
-    std::string text = "The antihero re-reads un-tied books. Over the big city, a dog runs "
-                       "to the house; every day the cat sees water.";
+    }
+    std::string text = fuzzsupport::SampleSentences();
     TranslateRequest request{text.data(), static_cast<std::uint16_t>(text.size()), nullptr};
     host.translate(&request, &Answer);
     host.mainDone();

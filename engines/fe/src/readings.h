@@ -1,0 +1,148 @@
+// The readings of a French word's CodeString: which class pair places which reading block
+// where, the offset, has-test and feature reader of each of the 13 reading classes with their
+// fixed-feature shortcuts, the ambiguity test, the direct class tests and the numeral field.
+// Every operation takes the context and the 1-based position of an existing Term of the word
+// list and reads its codes afresh; the Code... forms take the codes themselves.
+#pragma once
+
+#include <cstdint>
+
+namespace fexlat {
+
+struct TranslationContext;
+
+// The reading classes by their letters.
+enum class Reading : char {
+    N = 'n',
+    A = 'a',
+    V = 'v',
+    E = 'e',
+    P = 'p',
+    D = 'd',
+    M = 'm',
+    T = 't',
+    S = 's',
+    H = 'h',
+    K = 'k',
+    C = 'c',
+    J = 'j'
+};
+
+// On a CodeString (at least 30 bytes).
+std::int16_t CodeReadingOffset(const unsigned char *codes, Reading reading, std::int16_t j);
+unsigned char CodeReadingFeature(const unsigned char *codes, Reading reading, std::int16_t j);
+int CodeHasReading(const unsigned char *codes, Reading reading);
+int CodeIsAmbiguous(const unsigned char *codes);
+std::int16_t CodeNumberBlockOffset(const unsigned char *codes);
+
+// On the Term at the position.
+std::int16_t ReadingOffset(TranslationContext &context, std::int16_t position, Reading reading,
+                           std::int16_t j);
+unsigned char ReadingFeature(TranslationContext &context, std::int16_t position, Reading reading,
+                             std::int16_t j);
+int HasReading(TranslationContext &context, std::int16_t position, Reading reading);
+
+#define FEXLAT_READING_CLASS(L)                                                                    \
+    inline std::int16_t ReadingOffset##L(TranslationContext &c, std::int16_t p, std::int16_t j) {  \
+        return ReadingOffset(c, p, Reading::L, j);                                                 \
+    }                                                                                              \
+    inline int HasReading##L(TranslationContext &c, std::int16_t p) {                              \
+        return HasReading(c, p, Reading::L);                                                       \
+    }                                                                                              \
+    inline unsigned char ReadingFeature##L(TranslationContext &c, std::int16_t p,                  \
+                                           std::int16_t j) {                                       \
+        return ReadingFeature(c, p, Reading::L, j);                                                \
+    }
+FEXLAT_READING_CLASS(N)
+FEXLAT_READING_CLASS(A)
+FEXLAT_READING_CLASS(V)
+FEXLAT_READING_CLASS(E)
+FEXLAT_READING_CLASS(P)
+FEXLAT_READING_CLASS(D)
+FEXLAT_READING_CLASS(M)
+FEXLAT_READING_CLASS(T)
+FEXLAT_READING_CLASS(S)
+FEXLAT_READING_CLASS(C)
+FEXLAT_READING_CLASS(J)
+#undef FEXLAT_READING_CLASS
+// h and k readings have no offset operation.
+inline int HasReadingH(TranslationContext &c, std::int16_t p) {
+    return HasReading(c, p, Reading::H);
+}
+inline unsigned char ReadingFeatureH(TranslationContext &c, std::int16_t p, std::int16_t j) {
+    return ReadingFeature(c, p, Reading::H, j);
+}
+inline int HasReadingK(TranslationContext &c, std::int16_t p) {
+    return HasReading(c, p, Reading::K);
+}
+inline unsigned char ReadingFeatureK(TranslationContext &c, std::int16_t p, std::int16_t j) {
+    return ReadingFeature(c, p, Reading::K, j);
+}
+
+// The fixed-feature readers: the feature reader with a constant feature number.
+#define FEXLAT_FIXED_FEATURE(Name, L, J)                                                           \
+    inline unsigned char Name(TranslationContext &c, std::int16_t p) {                             \
+        return ReadingFeature(c, p, Reading::L, J);                                                \
+    }
+FEXLAT_FIXED_FEATURE(ReadingFeatureN0, N, 0)
+FEXLAT_FIXED_FEATURE(ReadingFeatureN2, N, 2)
+FEXLAT_FIXED_FEATURE(ReadingFeatureN3, N, 3)
+FEXLAT_FIXED_FEATURE(ReadingFeatureN5, N, 5)
+FEXLAT_FIXED_FEATURE(ReadingFeatureA0, A, 0)
+FEXLAT_FIXED_FEATURE(ReadingFeatureA2, A, 2)
+FEXLAT_FIXED_FEATURE(ReadingFeatureA3, A, 3)
+FEXLAT_FIXED_FEATURE(ReadingFeatureA3b, A, 3)
+FEXLAT_FIXED_FEATURE(ReadingFeatureV0, V, 0)
+FEXLAT_FIXED_FEATURE(ReadingFeatureV3, V, 3)
+FEXLAT_FIXED_FEATURE(ReadingFeatureV4, V, 4)
+FEXLAT_FIXED_FEATURE(ReadingFeatureE3, E, 3)
+FEXLAT_FIXED_FEATURE(ReadingFeatureE4, E, 4)
+FEXLAT_FIXED_FEATURE(ReadingFeatureP1, P, 1)
+FEXLAT_FIXED_FEATURE(ReadingFeatureD0, D, 0)
+FEXLAT_FIXED_FEATURE(ReadingFeatureD1, D, 1)
+FEXLAT_FIXED_FEATURE(ReadingFeatureD2, D, 2)
+FEXLAT_FIXED_FEATURE(ReadingFeatureM1, M, 1)
+FEXLAT_FIXED_FEATURE(ReadingFeatureM2, M, 2)
+FEXLAT_FIXED_FEATURE(ReadingFeatureM3, M, 3)
+FEXLAT_FIXED_FEATURE(ReadingFeatureM5, M, 5)
+FEXLAT_FIXED_FEATURE(ReadingFeatureS1, S, 1)
+FEXLAT_FIXED_FEATURE(ReadingFeatureS3, S, 3)
+FEXLAT_FIXED_FEATURE(ReadingFeatureH0, H, 0)
+FEXLAT_FIXED_FEATURE(ReadingFeatureH0b, H, 0)
+FEXLAT_FIXED_FEATURE(ReadingFeatureH1, H, 1)
+FEXLAT_FIXED_FEATURE(ReadingFeatureH2, H, 2)
+FEXLAT_FIXED_FEATURE(ReadingFeatureH2b, H, 2)
+FEXLAT_FIXED_FEATURE(ReadingFeatureK1, K, 1)
+FEXLAT_FIXED_FEATURE(ReadingFeatureC1, C, 1)
+#undef FEXLAT_FIXED_FEATURE
+
+// Setters and special readers.
+void SetReadingFeatureA3(TranslationContext &context, std::int16_t position, unsigned char c);
+void SetReadingFeatureD3(TranslationContext &context, std::int16_t position, unsigned char c);
+unsigned char ReadingMarkE(TranslationContext &context, std::int16_t position);
+void SetReadingMarkE(TranslationContext &context, std::int16_t position, unsigned char c);
+int ReadingFeatureV0Is1(TranslationContext &context, std::int16_t position);
+unsigned char ReadingFeatureT1(TranslationContext &context, std::int16_t position);
+// A verb feature that may continue into the next word.
+unsigned char ReadingFeatureVThrough(TranslationContext &context, std::int16_t position,
+                                     std::int16_t j);
+
+// Class tests: 1 or 0.
+int IsAmbiguous(TranslationContext &context, std::int16_t position);
+int IsClassPairDN(TranslationContext &context, std::int16_t position);
+int HasVerbClass(TranslationContext &context, std::int16_t position);
+int IsCode6Y(TranslationContext &context, std::int16_t position);
+int HasClassEE(TranslationContext &context, std::int16_t position);
+int HasClassEEOrEF(TranslationContext &context, std::int16_t position);
+int HasClassEFOrPV(TranslationContext &context, std::int16_t position);
+int IsPairNEOrEEE(TranslationContext &context, std::int16_t position);
+int IsClassKWithEA(TranslationContext &context, std::int16_t position);
+int HasNumberBlock(TranslationContext &context, std::int16_t position);
+
+// The two-character numeral field: its position, or 0; clearing it drops the verb variants.
+std::int16_t NumberBlockOffset(TranslationContext &context, std::int16_t position);
+void ClearNumberBlock(TranslationContext &context, std::int16_t position);
+// The first verb paradigm of the Term's variants, 32000 when none.
+std::int16_t FirstVerbParadigm(TranslationContext &context, std::int16_t position);
+
+} // namespace fexlat

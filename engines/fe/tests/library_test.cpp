@@ -1,0 +1,86 @@
+// A host that loads the built FEXLAT32 through the test kit and starts it on the built
+// sample data of the direction (data/fr-en), or on a damaged copy of it.
+#include "tvtesting/engine_session.h"
+#include "tvtesting/recording_host.h"
+
+#include "vocab32/vocab32.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kPrefix[] = "FE";
+
+std::string BuiltDirectory() {
+    return std::string(FR_EN_BUILT_DIR) + "/";
+}
+
+class BuiltData : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(session.Error(), ""); }
+    // A copy of the built files in a folder of the test's own.
+    std::string Copy() {
+        copy = fs::temp_directory_path() / ("fexlat32-built-" + std::to_string(::getpid()));
+        fs::remove_all(copy);
+        fs::copy(FR_EN_BUILT_DIR, copy);
+        return copy.string() + "/";
+    }
+    void TearDown() override {
+        if (!copy.empty())
+            fs::remove_all(copy);
+    }
+
+    tvtesting::EngineSession session{TVTESTING_BUILT_LIBRARIES};
+    fs::path copy;
+};
+
+TEST_F(BuiltData, MainInitLoadsTheSampleAndKnowsItsWords) {
+    ASSERT_NO_FATAL_FAILURE(session.Load(BuiltDirectory(), kPrefix));
+    struct Case {
+        const char *word;
+        int known;
+    };
+    const Case kCases[] = {
+        {"merci", 1}, {"oui", 1}, {"beaucoup", 1}, {"Bonjour", 1}, {"zorblat", 0}};
+    for (const Case &c : kCases)
+        EXPECT_EQ(session.isInDict(c.word), c.known) << c.word;
+
+    tvtesting::RecordingHost host("Oui , merci beaucoup .");
+    EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+    // The host is asked about each token where it starts: oui, the comma, merci, the dot
+    // (beaucoup belongs to the phrase of merci).
+    EXPECT_EQ(host.lookups.size(), 4u);
+}
+
+TEST_F(BuiltData, ADamagedCopyGivesItsCode) {
+    struct Case {
+        const char *file;
+        std::intmax_t size; // -1: removed
+        std::int32_t status;
+    };
+    const Case kCases[] = {
+        {"TREE.FE", 5324, -22}, {"LEXVERB.FE", -1, -21}, {"PREFIX.FE", 100, -22},
+        {"FLET.FE", 0, -22},    {"LEXNOUN.FE", 3, -22},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.file);
+        const std::string directory = Copy();
+        if (c.size < 0)
+            fs::remove(copy / c.file);
+        else
+            fs::resize_file(copy / c.file, static_cast<std::uintmax_t>(c.size));
+        const std::intptr_t handle = session.Open(directory, kPrefix);
+        ASSERT_NE(handle, kDictHandleFailed);
+        EXPECT_EQ(session.Init(handle, directory, kPrefix), c.status);
+        session.Done();
+        session.Close(handle);
+    }
+}
+
+} // namespace
