@@ -107,19 +107,17 @@ TEST_F(Chunking, ARunOf2000CharactersWithoutBlanksIsCutAt996) {
     session.translate(&host.request, &RecordingHost::Callback);
     const std::vector<Chunk> chunks = Chunks(host);
     ASSERT_EQ(chunks.size(), 3u);
+    // The chunks' source positions; where their text lands in the output is the output
+    // stage's, and the tokeniser cuts an over-long word into tokens there.
     struct Expected {
-        std::int32_t sourceFirst, sourceLast, targetFirst, targetLast;
+        std::int32_t sourceFirst, sourceLast;
     };
-    // Later chunks start with a blank; target positions count through the whole output.
-    const Expected kExpected[] = {
-        {0, 995, 0, 995}, {996, 1991, 997, 1992}, {1992, 1999, 1994, 2001}};
+    const Expected kExpected[] = {{0, 995}, {996, 1991}, {1992, 1999}};
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         ASSERT_EQ(chunks[i].alignment.size(), 1u) << i;
         const AlignmentRecord &a = chunks[i].alignment[0];
         EXPECT_EQ(a.sourceFirst, kExpected[i].sourceFirst) << i;
         EXPECT_EQ(a.sourceLast, kExpected[i].sourceLast) << i;
-        EXPECT_EQ(a.targetFirst, kExpected[i].targetFirst) << i;
-        EXPECT_EQ(a.targetLast, kExpected[i].targetLast) << i;
     }
     ExpectAlignedThroughout(input, 2000, host, "run");
 }
@@ -127,7 +125,7 @@ TEST_F(Chunking, ARunOf2000CharactersWithoutBlanksIsCutAt996) {
 TEST_F(Chunking, LongTextsAreCutAfterSentencesAndLoseNothing) {
     std::string sentences;
     for (int i = 0; sentences.size() < 5000; ++i)
-        sentences += "Le mot" + std::to_string(i) + " dort, il part. ";
+        sentences += "Le chatnoir" + std::to_string(i) + " dormait tranquillement, puis partait. ";
     RecordingHost host(sentences);
     session.translate(&host.request, &RecordingHost::Callback);
     const std::vector<Chunk> chunks = Chunks(host);
@@ -139,6 +137,18 @@ TEST_F(Chunking, LongTextsAreCutAfterSentencesAndLoseNothing) {
     }
     ExpectAlignedThroughout(sentences, static_cast<std::int32_t>(sentences.size()), host,
                             "sentences");
+}
+
+// A chunk of more tokens than it has items for hands the rest to the next chunk: 600
+// one-letter words come back, all of them and in order.
+TEST_F(Chunking, WordsPastTheItemsOfAChunkGoOnInTheNext) {
+    std::string words;
+    for (int i = 0; i < 600; ++i)
+        words += std::string(1, static_cast<char>('a' + i % 26)) + " ";
+    RecordingHost host(words);
+    session.translate(&host.request, &RecordingHost::Callback);
+    EXPECT_GE(Chunks(host).size(), 3u);
+    ExpectAlignedThroughout(words, static_cast<std::int32_t>(words.size()), host, "words");
 }
 
 TEST_F(Chunking, SixtyFiveThousandCharactersAreReadUpToTheLengthAHostCanGive) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace regenmod {
@@ -35,6 +36,25 @@ char At(const char *code, int n) {
 // Letter membership; the zero byte belongs to no set.
 bool IsTemporal(char c) {
     return In(c, kTemporalLetters.data());
+}
+
+// "an" goes before a vowel sound: a word that begins with a vowel letter in either case,
+// except the ones said with a consonant first ("university", "useful", "European", "one"),
+// and the few whose "h" is not said ("hour", "honest").
+bool TakesAn(const std::string &word) {
+    std::string w;
+    for (std::size_t k = 0; k < word.size() && k < 6; ++k) {
+        const auto c = static_cast<unsigned char>(word[k]);
+        w += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    }
+    const auto startsWith = [&](std::string_view prefix) { return w.starts_with(prefix); };
+    for (std::string_view prefix : {"uni", "use", "usu", "ure", "uti", "eu", "one", "once"})
+        if (startsWith(prefix))
+            return false;
+    for (std::string_view prefix : {"hour", "honest", "honour", "honor", "heir"})
+        if (startsWith(prefix))
+            return true;
+    return !w.empty() && In(w[0], "aeiou");
 }
 
 bool HasHour(const char *code) {
@@ -199,7 +219,7 @@ void ChooseArticle(const char *code, int mode, std::span<char> text, char *mark)
     const char p7 = At(code, 7);
     const char p10 = At(code, 10);
     const std::string old = TextOf(text);
-    const char *indefinite = !old.empty() && In(old[0], "aieo") ? "an" : "a";
+    const char *indefinite = TakesAn(old) ? "an" : "a";
     const char *article = nullptr;
     if (At(code, 11) == 'p') {
         if (p10 == 'z' || (In(p7, "p1") && p10 != 't'))

@@ -94,6 +94,12 @@ TEST(ChooseArticle, ByTheNounsCode) {
     const Case cases[] = {
         {"indefinite before a vowel", "n000000000a0", 0, "orange#", "an orange#"},
         {"indefinite", "n000000000a0", 0, "car#", "a car#"},
+        {"before u", "n000000000a0", 0, "umbrella#", "an umbrella#"},
+        {"before a capital vowel", "n000000000a0", 0, "English language#", "an English language#"},
+        {"u said with a consonant", "n000000000a0", 0, "university#", "a university#"},
+        {"eu said with a consonant", "n000000000a0", 0, "European#", "a European#"},
+        {"h not said", "n000000000a0", 0, "hour#", "an hour#"},
+        {"h said", "n000000000a0", 0, "house#", "a house#"},
         {"plural definite", "n000000p00 p", 0, "cars#", "the cars#"},
         {"plural without mark", "n000000000 p", 0, "cars#", "cars#"},
         {"definite mark", "n000000000z0", 0, "sun#", "the sun#"},
