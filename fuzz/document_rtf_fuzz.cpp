@@ -3,6 +3,8 @@
 // read, written as RTF, reads back as the same text.
 #include "platform/ui/rtf.h"
 
+#include "code_page_input.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -33,10 +35,11 @@ std::u16string WithParagraphEnds(std::u16string_view text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    if (size == 0)
+    const std::optional<CodePageInput> input = ReadCodePageInput(data, size, kCodePages);
+    if (!input)
         return 0;
-    const platform::UINT codePage = kCodePages[data[0] % kCodePages.size()];
-    const std::string_view bytes(reinterpret_cast<const char *>(data + 1), size - 1);
+    const platform::UINT codePage = input->codePage;
+    const std::string_view bytes = input->bytes;
     const std::optional<std::u16string> read = platform::ui::ReadRtf(bytes, codePage);
     if (!read)
         return 0;

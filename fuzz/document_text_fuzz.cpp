@@ -3,8 +3,11 @@
 // reads back as the same text.
 #include "ptralvex/document_text.h"
 
+#include "code_page_input.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -28,10 +31,11 @@ bool HasLoneSurrogate(std::u16string_view text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    if (size == 0)
+    const std::optional<CodePageInput> input = ReadCodePageInput(data, size, kCodePages);
+    if (!input)
         return 0;
-    const platform::UINT codePage = kCodePages[data[0] % kCodePages.size()];
-    const std::string_view bytes(reinterpret_cast<const char *>(data + 1), size - 1);
+    const platform::UINT codePage = input->codePage;
+    const std::string_view bytes = input->bytes;
     const ptralvex::DecodedText read = ptralvex::DecodeDocumentText(bytes, codePage);
     if (read.text.find(u'\0') != std::u16string::npos)
         __builtin_trap();
