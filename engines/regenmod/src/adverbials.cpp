@@ -15,7 +15,6 @@ namespace {
 
 constexpr char kVe = static_cast<char>(platform::oem866("в")[0]);
 constexpr char kLe = static_cast<char>(platform::oem866("л")[0]);
-constexpr char kYu = static_cast<char>(platform::oem866("ю")[0]);
 constexpr char kEr = static_cast<char>(platform::oem866("ы")[0]);
 constexpr char kTse = static_cast<char>(platform::oem866("ц")[0]);
 constexpr char kChe = static_cast<char>(platform::oem866("ч")[0]);

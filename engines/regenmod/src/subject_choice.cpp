@@ -17,7 +17,6 @@ namespace {
 
 constexpr char kChosen = static_cast<char>(platform::oem866("п")[0]);
 constexpr char kLe = static_cast<char>(platform::oem866("л")[0]);
-constexpr char kYu = static_cast<char>(platform::oem866("ю")[0]);
 constexpr char kTse = static_cast<char>(platform::oem866("ц")[0]);
 constexpr char kYa = static_cast<char>(platform::oem866("я")[0]);
 

@@ -21,7 +21,6 @@ constexpr std::int16_t kWhoParadigm = 180;
 constexpr auto kSo = platform::oem866("так");
 constexpr auto kWhatThat = platform::oem866("то, что#");
 
-constexpr char kClauseMarks[] = "!?.:;";
 constexpr auto kAF = platform::oem866("п");
 
 // What a row does: the reading committed the word (Return), or the common

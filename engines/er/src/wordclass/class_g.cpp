@@ -38,7 +38,6 @@ constexpr auto kThatWhat = platform::oem866("т&, что#");
 constexpr auto kLocation = platform::oem866("нахождени#на#");
 constexpr auto kNeed = platform::oem866("име&необходимость#необходимост#");
 
-constexpr char kClassAF = static_cast<char>(platform::oem866("п")[0]);
 constexpr auto kLOrA8 = platform::oem866("lи");
 
 SentenceItem *Item(GView &v, int k) {

@@ -48,7 +48,6 @@ constexpr auto kSome = platform::oem866("- нибудь");
 constexpr auto kExceptAs = platform::oem866("кроме как");
 
 constexpr auto kKindA8 = platform::oem866("и");
-constexpr char kClassAF = static_cast<char>(platform::oem866("п")[0]);
 
 // J: the word after W, past one adverb.
 int J(const ItemView &v) {

@@ -17,8 +17,6 @@ constexpr auto kInsteadOf = platform::oem866("вместо того, чтобы#
 constexpr auto kWithout = platform::oem866("без того, чтобы#");
 constexpr auto kAt = platform::oem866("при#");
 
-constexpr auto kClassAF = platform::oem866("п");
-
 using Reading = void (*)(GView &);
 
 void Gerund(ItemView &v) {
