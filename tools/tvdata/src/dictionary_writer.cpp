@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <set>
+#include <string_view>
 
 namespace tvdata {
 
@@ -228,9 +230,15 @@ Status EncodeDictionary(const DictionarySource &source, std::vector<std::uint8_t
     }
     const std::array<Table, 3> tables = ChooseTables(source);
     std::map<std::uint16_t, std::vector<const DictEntrySource *>> buckets;
+    // A lookup finds the first entry of a headword, so a second one would never be read.
+    std::set<std::string_view> headwords;
     for (const DictEntrySource &entry : source.entries) {
         if (entry.own.text.empty() || entry.own.text.find(' ') != std::string::npos) {
             return Status::Error("a headword is one word without blanks");
+        }
+        if (!headwords.insert(entry.own.text).second) {
+            return Status::Error("the headword \"" + entry.own.text +
+                                 "\" has two entries; its readings belong in one");
         }
         buckets[BucketOf(entry.own.text)].push_back(&entry);
     }

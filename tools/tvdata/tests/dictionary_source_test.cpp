@@ -95,6 +95,9 @@ TEST(DictionarySourceTest, LimitsOfTheLayoutAreRefused) {
         {"name seventeen-letters\n", "name is longer than 16"},
         {"text4 " + std::string(10, 'x') + "\n", "text4 is longer than 9"},
         {"version VERSION 3.000\n", "at most 12"},
+        // A lookup reads the first entry of a headword: a second would never be found.
+        {"entry lot\ngroup\ntr 0 0 a\nentry lot\ngroup\ntr 0 0 b\n",
+         "the headword \"lot\" has two entries"},
     };
     for (const Case &c : kCases) {
         const Status status = encode(c.source);
