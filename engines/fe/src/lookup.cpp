@@ -125,8 +125,8 @@ void LookupWord(TranslationContext &context, const char *key, LookupRecord &reco
         found = kExtendedWordMode;
         std::int16_t slotCount = kResultSlots;
         auto *slots = reinterpret_cast<WordSlot *>(context.lookup.resultList);
-        DHReadExtDi(context.dictHandle, copy, 0, &word, &phrase, phraseLength, &found, dictIndex,
-                    slots, &slotCount, 1);
+        context.lookup.readExtDi(context.dictHandle, copy, 0, &word, &phrase, phraseLength, &found,
+                                 dictIndex, slots, &slotCount, 1);
         *phraseDictIndex = *dictIndex;
         if (found >= 2) {
             context.lookup.phraseFlag = 1;

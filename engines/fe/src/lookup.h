@@ -7,6 +7,7 @@
 #include "feframework/strings.h"
 
 #include "tvframe/entry_record.h"
+#include "vocab32/vocab32.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -56,6 +57,9 @@ struct LookupState {
     unsigned char resultList[kResultSlots * kResultSlotSize] = {};
     ExtendedLookupRecord extendedRecord{};
     LookupRecord lookupRecord{};
+    // The word-and-phrase lookup LookupWord calls; tests put a dictionary in its place that
+    // answers what the sample dictionary cannot.
+    DHReadExtDiProc readExtDi = &DHReadExtDi;
 };
 
 // Bit 0 of LookupWord's flags: DHReadFNDi instead of DHReadExtDi.

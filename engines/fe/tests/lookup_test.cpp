@@ -101,6 +101,71 @@ TEST_F(Lookup, TheEndingOfAParadigmForm) {
     EXPECT_STREQ(small, "ie") << "cut to the buffer";
 }
 
+// The sample dictionary's answer with 2 added (a gap phrase seen behind the word), and, when
+// asked, two used slots of which the last counts two phrase segments.
+struct GapAnswer {
+    static inline bool twoSegments = false;
+    static inline int calls = 0;
+    static void Read(DictHandle set, const char *text, std::uint8_t onlyThis, DictEntryDi *word,
+                     DictEntryDi *phrase, std::int16_t *phraseLength, std::uint8_t *mode,
+                     std::int16_t *dictIndex, WordSlot *slots, std::int16_t *slotCount,
+                     std::int32_t minSlots) {
+        ++calls;
+        DHReadExtDi(set, text, onlyThis, word, phrase, phraseLength, mode, dictIndex, slots,
+                    slotCount, minSlots);
+        *mode = static_cast<std::uint8_t>(*mode + 2);
+        // Where the extended lookup stopped, away from where the caller started.
+        *dictIndex = 3;
+        if (twoSegments) {
+            *slotCount = 2;
+            slots[1].segment = 2;
+        } else {
+            // One slot only, however many segments it counts.
+            *slotCount = 1;
+            slots[0].segment = 2;
+        }
+    }
+};
+
+TEST_F(Lookup, AGapPhraseAnswerSetsThePhraseFlagAndMayRepeatThePlainLookup) {
+    struct Case {
+        const char *key;
+        bool twoSegments;
+        std::int16_t answer, dictIndex, repeat;
+    };
+    const Case kCases[] = {
+        {"merci", false, 1, 3, 0},   // 3: found, the phrase flag set
+        {"zorblat", false, 0, 3, 0}, // 2: nothing found, the phrase flag set
+        {"merci", true, 1, -1, 1},   // repeated through the plain lookup from index 0
+        {"zorblat", true, 0, 0, 1},  // the plain lookup finds nothing either
+    };
+    context->lookup.readExtDi = &GapAnswer::Read;
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(std::string(c.key) + (c.twoSegments ? " two segments" : ""));
+        GapAnswer::twoSegments = c.twoSegments;
+        GapAnswer::calls = 0;
+        context->lookup.phraseFlag = 0;
+        context->lookup.repeatLookupFlag = c.repeat == 0 ? 7 : 0;
+        ResetLookupRecord(*context, "kept");
+        EXPECT_EQ(Find(c.key), c.answer);
+        EXPECT_EQ(GapAnswer::calls, 1) << "the repeat asks the plain lookup only";
+        EXPECT_EQ(context->lookup.phraseFlag, 1);
+        EXPECT_EQ(context->lookup.repeatLookupFlag, c.repeat);
+        EXPECT_EQ(context->lexical.dictIndex, c.dictIndex);
+        if (c.repeat == 0) {
+            EXPECT_EQ(context->lexical.phraseDictIndex, 3);
+        }
+        const LookupRecord &record = context->lookup.lookupRecord;
+        if (c.answer == 1) {
+            EXPECT_STREQ(record.Translation, "thank you#thanks#");
+            EXPECT_EQ(record.DictIndex, c.dictIndex);
+        } else {
+            EXPECT_STREQ(record.Translation, "kept#") << "the record is left as it was";
+            EXPECT_EQ(record.DictIndex, kNotFoundIndex);
+        }
+    }
+}
+
 TEST_F(Lookup, TheExtendedLookupRunsOnlyForATermWithThePhraseFlag) {
     Chunk("le chat");
     TokenizeSentence(*context);
