@@ -176,6 +176,18 @@ void LookupInOneDictionary(TranslationContext &context, const char *word, Lookup
         FillExtendedLookupRecord(phrase, extended);
 }
 
+void LookupFormByFlag(TranslationContext &context, int flag, const char *word, LookupRecord &record,
+                      ExtendedLookupRecord &extended, std::int16_t *phraseLength,
+                      std::int16_t *answer, std::int16_t *dictIndex,
+                      std::int16_t *phraseDictIndex) {
+    if (flag != 0) {
+        LookupInOneDictionary(context, word, record, extended, phraseLength, answer, dictIndex);
+        return;
+    }
+    LookupWord(context, word, record, extended, phraseLength, answer, dictIndex, phraseDictIndex,
+               0);
+}
+
 void ResetLookupRecord(TranslationContext &context, const char *text) {
     LookupRecord &record = context.lookup.lookupRecord;
     std::memcpy(record.Codes, "000000000                  0  ", kCodeLength);
@@ -303,7 +315,10 @@ void RunExtendedLookup(TranslationContext &context) {
         std::int16_t dictIndex = 0;
         std::int32_t resume = 0;
         std::int16_t phraseLength = kPhraseLengthBound;
-        // Each answer resumes the search behind the slots it used, so the loop ends.
+        // Each answer resumes the search behind itself: at the same number of slots in the
+        // next dictionary, or (after the general dictionary, the last) at one slot more from
+        // the first. A dictionary whose answer would not move that point on ends the pass, and
+        // so does the bound on the number of questions.
         for (int asked = 0; asked <= kResultSlots * 2; ++asked) {
             std::uint8_t found = kPatternMode;
             std::int16_t slotCount = gathered.count;
@@ -313,13 +328,15 @@ void RunExtendedLookup(TranslationContext &context) {
             DictEntryDi word;
             DictEntryDi phrase;
             PrepareEntries(word, phrase);
-            DHReadExtDi(context.dictHandle, key, 0, &word, &phrase, &phraseLength, &found,
-                        &dictIndex, gathered.slots, &slotCount, resume);
+            const std::int16_t askedIndex = dictIndex;
+            context.lookup.readExtDi(context.dictHandle, key, 0, &word, &phrase, &phraseLength,
+                                     &found, &dictIndex, gathered.slots, &slotCount, resume);
             FillLookupRecord(word, context.lookup.lookupRecord);
             FillExtendedLookupRecord(phrase, context.lookup.extendedRecord);
             context.lookup.lookupRecord.DictIndex = dictIndex;
             context.lookup.extendedRecord.DictIndex = dictIndex;
-            if (found == 0)
+            // An answer that counts more slots than were given is not one.
+            if (found == 0 || slotCount < 0 || slotCount > gathered.count)
                 break;
             const bool general = dictIndex == kGeneralDictionaryIndex;
             ++dictIndex;
@@ -327,7 +344,7 @@ void RunExtendedLookup(TranslationContext &context) {
                                    slotCount, dictIndex) != 0)
                 return;
             const std::int32_t next = slotCount + (general ? 1 : 0);
-            if (next <= resume)
+            if (next < resume || (next == resume && dictIndex <= askedIndex))
                 break;
             resume = next;
         }

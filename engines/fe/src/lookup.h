@@ -76,6 +76,12 @@ void LookupInOneDictionary(TranslationContext &context, const char *word, Lookup
                            ExtendedLookupRecord &extended, std::int16_t *phraseLength,
                            std::int16_t *answer, std::int16_t *dictIndex);
 
+// With a non-zero flag LookupInOneDictionary (the phrase dictionary index is not touched),
+// else LookupWord with flags 0.
+void LookupFormByFlag(TranslationContext &context, int flag, const char *word, LookupRecord &record,
+                      ExtendedLookupRecord &extended, std::int16_t *phraseLength,
+                      std::int16_t *answer, std::int16_t *dictIndex, std::int16_t *phraseDictIndex);
+
 // The literal record of a token in the context's lookupRecord.
 void ResetLookupRecord(TranslationContext &context, const char *text);
 // A host's entry record as a lookup record (HostValue from its 16-bit value).

@@ -3,11 +3,17 @@
 #include "lexical_fixture.h"
 
 #include "lookup.h"
+#include "terms.h"
 #include "tokens.h"
+
+#include "tvdata/dictionary.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace fexlat::testing {
 namespace {
@@ -164,6 +170,296 @@ TEST_F(Lookup, AGapPhraseAnswerSetsThePhraseFlagAndMayRepeatThePlainLookup) {
             EXPECT_EQ(record.DictIndex, kNotFoundIndex);
         }
     }
+}
+
+// A user dictionary of the sample's code tables holding the entries of the source.
+void WriteUserDictionary(const std::filesystem::path &path, const std::string &entries) {
+    const std::string source = "encoding oem850\nmagic KFSD\nstamp 0x20160001\nname Sample\n"
+                               "codes1 eniortuaslcmdpb\ncodes2 0adnpbtmhc36124\n"
+                               "codes3 eotrhnaislyud w\n" +
+                               entries;
+    const tvdata::Status status = tvdata::BuildDictionaryFromText(source, path, {}).status;
+    ASSERT_TRUE(status.ok) << status.message;
+}
+
+TEST_F(Lookup, TheFlagChoosesTheOneDictionaryOrTheWholeSet) {
+    WriteUserDictionary(data.File("USER1."), "entry traducteur\n  code n00a\n  group\n"
+                                             "    tr 51 1 translator\nend\n");
+    WriteUserDictionary(data.File("USER2."), "entry ordinateur\n  code n00a\n  group\n"
+                                             "    tr 51 1 computer\nend\n");
+    ASSERT_EQ(SetUserDictionaryOpen(handle, data.File("USER1.").c_str(), nullptr), 0);
+    ASSERT_EQ(SetUserDictionaryOpen(handle, data.File("USER2.").c_str(), nullptr), 0);
+    struct Case {
+        int flag;
+        const char *word;
+        std::int16_t start;
+        std::int16_t answer, dictIndex, recordIndex;
+    };
+    const Case kCases[] = {
+        {0, "ordinateur", 0, 1, 1, 1},   // the user dictionaries from 0, then the general one
+        {0, "traducteur", 1, 0, 1, -2},  // from user dictionary 1 on
+        {0, "merci", 0, 1, -1, -1},      // on to the general dictionary
+        {1, "ordinateur", 0, 0, 0, 77},  // user dictionary 0 alone, then the general one
+        {1, "ordinateur", 1, 1, 1, 77},  // DictIndex is not set
+        {1, "merci", 0, 1, -1, 77},      // the general dictionary still answers
+        {1, "traducteur", -1, 0, -1, 77} // the general dictionary alone
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(std::to_string(c.flag) + " " + c.word + " from " + std::to_string(c.start));
+        LookupRecord record{};
+        record.DictIndex = 77;
+        ExtendedLookupRecord extended{};
+        std::int16_t phraseLength = -1;
+        std::int16_t answer = -1;
+        std::int16_t dictIndex = c.start;
+        std::int16_t phraseDictIndex = 55;
+        LookupFormByFlag(*context, c.flag, c.word, record, extended, &phraseLength, &answer,
+                         &dictIndex, &phraseDictIndex);
+        EXPECT_EQ(answer, c.answer);
+        if (c.answer == 1) {
+            EXPECT_EQ(dictIndex, c.dictIndex);
+            EXPECT_EQ(std::string(record.Text).substr(0, std::strlen(c.word)), c.word);
+        }
+        EXPECT_EQ(record.DictIndex, c.recordIndex);
+        EXPECT_EQ(phraseLength, 0);
+        if (c.flag != 0) {
+            EXPECT_EQ(phraseDictIndex, 55) << "the one-dictionary lookup leaves it";
+        }
+    }
+}
+
+// The extended lookup's questions: what each call was given and what came back. Scripted
+// answers stand in for the dictionary's, by the number of the call within its pass; past the
+// script the dictionary set answers.
+struct ExtendedSpy {
+    struct Call {
+        std::vector<std::string> words;
+        std::int16_t slotCount, dictIndex;
+        std::int32_t resume;
+        std::uint8_t mode;
+        std::int16_t phraseLength;
+        std::uint8_t found; // what came back
+        std::int16_t foundIndex, foundSlots;
+    };
+    struct Answer {
+        std::uint8_t found;
+        std::int16_t dictIndex, slotCount;
+    };
+    static inline std::vector<Call> calls;
+    static inline std::function<bool(int, Answer &)> script;
+    static inline int inPass = 0;
+
+    static void Read(DictHandle set, const char *text, std::uint8_t onlyThis, DictEntryDi *word,
+                     DictEntryDi *phrase, std::int16_t *phraseLength, std::uint8_t *mode,
+                     std::int16_t *dictIndex, WordSlot *slots, std::int16_t *slotCount,
+                     std::int32_t minSlots) {
+        Call call{{}, *slotCount, *dictIndex, minSlots, *mode, *phraseLength, 0, 0, 0};
+        for (int k = 0; k < *slotCount; ++k)
+            call.words.emplace_back(slots[k].word);
+        EXPECT_STREQ(text, slots[0].word) << "the key is slot 0";
+        inPass = minSlots == 0 && *dictIndex == 0 ? 0 : inPass + 1;
+        Answer answer{};
+        if (script && script(inPass, answer)) {
+            *mode = answer.found;
+            *dictIndex = answer.dictIndex;
+            *slotCount = answer.slotCount;
+            *phraseLength = 0;
+        } else {
+            DHReadExtDi(set, text, onlyThis, word, phrase, phraseLength, mode, dictIndex, slots,
+                        slotCount, minSlots);
+        }
+        call.found = *mode;
+        call.foundIndex = *dictIndex;
+        call.foundSlots = *slotCount;
+        calls.push_back(call);
+    }
+    static void Reset() {
+        calls.clear();
+        script = nullptr;
+        inPass = 0;
+    }
+};
+
+class ExtendedLookup : public Lookup {
+protected:
+    void SetUp() override {
+        Lookup::SetUp();
+        Chunk("");
+        ExtendedSpy::Reset();
+        context->lookup.readExtDi = &ExtendedSpy::Read;
+    }
+    void TearDown() override {
+        ExtendedSpy::Reset();
+        Lookup::TearDown();
+    }
+    // Appends a Term of the text; base is the token before case folding, base2 the base the
+    // inflection analysis found.
+    void Add(const char *text, const char *base = "", const char *base2 = "") {
+        LookupRecord record{};
+        std::strcpy(record.Text, text);
+        std::memset(record.Codes, ' ', 30);
+        std::strcpy(record.Translation, "x#");
+        ASSERT_EQ(AddTermFromLookup(*context, record, static_cast<std::int16_t>(Count() + 1)), 1);
+        feframework::Term &term = *context->lexColl->TermAt(Count());
+        std::strcpy(term.baseForm.data(), base);
+        std::strcpy(term.baseForm2.data(), base2);
+    }
+    void Run() {
+        context->lexColl->TermAt(1)->phraseFlag = 1;
+        context->itemCount = 1;
+        RunExtendedLookup(*context);
+    }
+    static std::string Joined(const std::vector<std::string> &words) {
+        std::string text;
+        for (const std::string &w : words)
+            text += (text.empty() ? "" : "|") + w;
+        return text;
+    }
+};
+
+TEST_F(ExtendedLookup, EachPassGathersTheWordsItsModeReads) {
+    struct Word {
+        const char *text;
+        const char *base = "";  // the token before case folding
+        const char *base2 = ""; // the base the inflection analysis found
+    };
+    struct Case {
+        const char *what;
+        std::vector<Word> terms;
+        std::vector<std::string> passes; // the words of each pass's first question
+    };
+    const Case kCases[] = {
+        {"an elided l' joins the word behind it, once",
+         {{"le"}, {"l'"}, {"avion"}},
+         {"le||l'avion", "le|l'|avion", "le|l'|avion", "le|l'|avion", "le|l'|avion"}},
+        {"an elided d' likewise",
+         {{"pas"}, {"d'"}, {"eau"}},
+         {"pas||d'eau", "pas|d'|eau", "pas|d'|eau", "pas|d'|eau", "pas|d'|eau"}},
+        {"base forms: modes 0, 1 and 2, the elision joined again in mode 1",
+         {{"chats", "", "chat"}, {"l'"}, {"avion", "Avion"}},
+         {"chats||l'Avion", "chat||l'Avion", "chat|l'|avion"}},
+        {"l' in the first slot is left alone",
+         {{"l'"}, {"avion"}},
+         {"l'|avion", "l'|avion", "l'|avion", "l'|avion", "l'|avion"}},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.what);
+        Chunk("");
+        ExtendedSpy::calls.clear();
+        for (const Word &w : c.terms)
+            Add(w.text, w.base, w.base2);
+        Run();
+        std::vector<std::string> firsts;
+        for (const ExtendedSpy::Call &call : ExtendedSpy::calls) {
+            if (call.resume == 0 && call.dictIndex == 0) {
+                firsts.push_back(Joined(call.words));
+                EXPECT_EQ(call.phraseLength, kPhraseLengthBound);
+            }
+            EXPECT_EQ(call.mode, 7);
+        }
+        EXPECT_EQ(firsts, c.passes);
+    }
+}
+
+TEST_F(ExtendedLookup, TheDictionarySetAnswersAGapPhraseOncePerPass) {
+    // Both user dictionaries hold "merci ... beaucoup" with up to two words in its gap. The
+    // first question (phrase length 10000) finds the first one's with its three slots; the
+    // next resumes at the next dictionary and three slots, with the phrase length of 0 that
+    // the answer wrote back, and finds no phrase inside an entry: the pass ends.
+    const std::string entry = "entry merci\n  code d000\n  group\n    tr 32000 0 thanks\n"
+                              "  phrase {22 beaucoup\n    code d000\n    group\n"
+                              "      tr 32000 0 many thanks\nend\n";
+    WriteUserDictionary(data.File("USER1."), entry);
+    WriteUserDictionary(data.File("USER2."), entry);
+    ASSERT_EQ(SetUserDictionaryOpen(handle, data.File("USER1.").c_str(), nullptr), 0);
+    ASSERT_EQ(SetUserDictionaryOpen(handle, data.File("USER2.").c_str(), nullptr), 0);
+    Add("merci");
+    Add("encore");
+    Add("beaucoup");
+    Add(".");
+    Run();
+    struct Step {
+        std::int16_t dictIndex;
+        std::int32_t resume;
+        std::int16_t phraseLength;
+        std::uint8_t found;
+        std::int16_t foundIndex, foundSlots;
+    };
+    const Step kPass[] = {{0, 0, kPhraseLengthBound, 1, 0, 3}, {1, 3, 0, 0, 0, 0}};
+    // No base form: five passes in mode 0, the same questions each time.
+    ASSERT_EQ(ExtendedSpy::calls.size(), 5 * std::size(kPass));
+    for (std::size_t i = 0; i < ExtendedSpy::calls.size(); ++i) {
+        const ExtendedSpy::Call &call = ExtendedSpy::calls[i];
+        const Step &step = kPass[i % std::size(kPass)];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Joined(call.words), "merci|encore|beaucoup|.");
+        EXPECT_EQ(call.slotCount, 4);
+        EXPECT_EQ(call.dictIndex, step.dictIndex);
+        EXPECT_EQ(call.resume, step.resume);
+        EXPECT_EQ(call.phraseLength, step.phraseLength);
+        EXPECT_EQ(call.found, step.found);
+        if (step.found != 0) {
+            EXPECT_EQ(call.foundIndex, step.foundIndex);
+            EXPECT_EQ(call.foundSlots, step.foundSlots);
+        }
+    }
+    EXPECT_STREQ(context->lookup.extendedRecord.PhraseText, "") << "the last answer found none";
+    EXPECT_EQ(Count(), 4) << "no pattern phrase is applied yet";
+}
+
+TEST_F(ExtendedLookup, AnAnswerThatDoesNotMoveTheResumePointOnEndsThePass) {
+    using Answer = ExtendedSpy::Answer;
+    struct Case {
+        const char *what;
+        std::vector<Answer> answers;                              // then nothing found
+        std::vector<std::pair<std::int16_t, std::int32_t>> asked; // dictionary index, resume
+    };
+    const Case kCases[] = {
+        {"nothing found", {}, {{0, 0}}},
+        {"the next dictionary with as many slots goes on",
+         {{1, 0, 2}, {1, 1, 2}},
+         {{0, 0}, {1, 2}, {2, 2}}},
+        {"after the general dictionary, one slot more from the first",
+         {{1, -1, 2}},
+         {{0, 0}, {0, 3}}},
+        {"fewer slots than the resume value", {{1, 0, 3}, {1, 0, 2}}, {{0, 0}, {1, 3}}},
+        {"the same dictionary again with as many slots", {{1, 0, 2}, {1, 0, 2}}, {{0, 0}, {1, 2}}},
+        {"more slots than were given", {{1, 0, 4}}, {{0, 0}}},
+        {"the general dictionary again behind the point",
+         {{1, -1, 2}, {1, -1, 2}},
+         {{0, 0}, {0, 3}}},
+    };
+    Add("merci");
+    Add("beaucoup");
+    Add(".");
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.what);
+        ExtendedSpy::calls.clear();
+        ExtendedSpy::script = [&](int n, Answer &answer) {
+            answer = n < static_cast<int>(c.answers.size()) ? c.answers[n] : Answer{0, 0, 0};
+            return true;
+        };
+        Run();
+        // Five passes of mode 0 ask the same.
+        ASSERT_EQ(ExtendedSpy::calls.size(), 5 * c.asked.size());
+        for (std::size_t i = 0; i < c.asked.size(); ++i) {
+            EXPECT_EQ(ExtendedSpy::calls[i].dictIndex, c.asked[i].first) << i;
+            EXPECT_EQ(ExtendedSpy::calls[i].resume, c.asked[i].second) << i;
+        }
+    }
+}
+
+TEST_F(ExtendedLookup, ADictionaryThatNeverRunsOutStillEndsThePass) {
+    Add("merci");
+    Add("beaucoup");
+    // Every answer from one dictionary further on, as if there were no end of them.
+    ExtendedSpy::script = [](int n, ExtendedSpy::Answer &answer) {
+        answer = {1, static_cast<std::int16_t>(n), 2};
+        return true;
+    };
+    Run();
+    EXPECT_GT(ExtendedSpy::calls.size(), 5u * 3) << "each pass asks on";
+    EXPECT_LE(ExtendedSpy::calls.size(), 5u * (2 * kResultSlots + 1));
 }
 
 TEST_F(Lookup, TheExtendedLookupRunsOnlyForATermWithThePhraseFlag) {
