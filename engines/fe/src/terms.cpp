@@ -39,8 +39,9 @@ template <std::size_t N> void CopyCut(std::array<char, N> &out, const char *text
 // takes slot k (parts beyond the tenth have no slot and take 0, 0).
 void SplitTranslation(WordForm &form, const char *flat, const std::int16_t *paradigms,
                       const std::int16_t *formCodes) {
-    char text[kTranslationLength + 1];
-    CopyCut(text, flat);
+    // The flat text is read up to its terminator or its 86th character, whichever comes first.
+    char text[kTranslationLength + 1] = {};
+    std::memcpy(text, flat, strnlen(flat, kTranslationLength));
     feframework::TrimTrailingBlanks(text);
     const int n = static_cast<int>(std::strlen(text));
     if (n == 0)
@@ -70,6 +71,35 @@ void SplitTranslation(WordForm &form, const char *flat, const std::int16_t *para
                 variant.reset(new (std::nothrow) TranslationVariant);
         }
     }
+}
+
+// The text (trailing blanks trimmed, cut to 40 characters), all the codes and the variants of
+// a flat record.
+template <std::size_t N>
+void FillFromRecord(WordForm &form, const char (&recordText)[N], const char *codes,
+                    const char *translation, const std::int16_t *paradigms,
+                    const std::int16_t *formCodes) {
+    char text[kLookupTextLength + 1] = {};
+    std::memcpy(text, recordText, strnlen(recordText, std::min<std::size_t>(N, kLookupTextLength)));
+    feframework::TrimTrailingBlanks(text);
+    CopyCut(form.text, text);
+    std::memcpy(form.codes.data(), codes, feframework::kCodeAreaSize);
+    SplitTranslation(form, translation, paradigms, formCodes);
+}
+
+// The flat record of a sentence item: its 31 code bytes, translation and slots, DictIndex -2.
+LookupRecord RecordOfItem(const SentenceItem &item, const char *text) {
+    LookupRecord record{};
+    CopyCut(record.Text, text);
+    std::memcpy(record.Codes, item.code, sizeof item.code);
+    // The item's text is read only up to its last byte, terminated or not.
+    char translation[kTranslationLength + 1] = {};
+    std::memcpy(translation, item.text, kTranslationLength);
+    std::memcpy(record.Translation, translation, sizeof translation);
+    std::copy(std::begin(item.paradigms), std::end(item.paradigms), record.Paradigms);
+    std::copy(std::begin(item.forms), std::end(item.forms), record.FormCodes);
+    record.DictIndex = feframework::kDictIndexNone;
+    return record;
 }
 
 // The capital mark and the hyphen or slash of the token go into the record's codes before
@@ -115,6 +145,22 @@ void AppendPartText(const VariantPart &part, char (&out)[kTranslationLength + 1]
     feframework::AppendText86(out, "&");
 }
 
+// The paradigm and form code of every part of every variant in order, into slots 0 to 9;
+// the slots no part reaches are 0.
+void CollectPartCodes(const Term &term, std::int16_t (&paradigms)[kPairs],
+                      std::int16_t (&formCodes)[kPairs]) {
+    std::fill(std::begin(paradigms), std::end(paradigms), 0);
+    std::fill(std::begin(formCodes), std::end(formCodes), 0);
+    int slot = 0;
+    for (std::int16_t i = 0; i < term.Count() && slot < kPairs; ++i) {
+        const TranslationVariant &variant = *term.Variant(i);
+        for (std::int16_t j = 0; j < variant.Count() && slot < kPairs; ++j, ++slot) {
+            paradigms[slot] = variant.Part(j)->paradigm;
+            formCodes[slot] = variant.Part(j)->formCode;
+        }
+    }
+}
+
 void VariantToText(const TranslationVariant &variant, char (&out)[kTranslationLength + 1]) {
     out[0] = 0;
     for (std::int16_t j = 0; j < variant.Count(); ++j)
@@ -132,12 +178,24 @@ void WordFormFromLookup(WordForm &form, const LookupRecord &record) {
                       ? record.Paradigms[9]
                       : feframework::kNoSpanId;
     form.dictIndex = record.DictIndex;
-    char text[kLookupTextLength + 1];
-    CopyCut(text, record.Text);
-    feframework::TrimTrailingBlanks(text);
-    CopyCut(form.text, text);
-    std::memcpy(form.codes.data(), record.Codes, feframework::kCodeAreaSize);
-    SplitTranslation(form, record.Translation, record.Paradigms, record.FormCodes);
+    FillFromRecord(form, record.Text, record.Codes, record.Translation, record.Paradigms,
+                   record.FormCodes);
+}
+
+std::unique_ptr<WordForm> WordFormFromItemRecord(const LookupRecord &record) {
+    auto form = std::unique_ptr<WordForm>(new (std::nothrow) WordForm);
+    if (form != nullptr)
+        FillFromRecord(*form, record.Text, record.Codes, record.Translation, record.Paradigms,
+                       record.FormCodes);
+    return form;
+}
+
+std::unique_ptr<WordForm> WordFormFromAltRecord(const ExtendedLookupRecord &record) {
+    auto form = std::unique_ptr<WordForm>(new (std::nothrow) WordForm);
+    if (form != nullptr)
+        FillFromRecord(*form, record.PhraseText, record.Codes, record.Translation, record.Paradigms,
+                       record.FormCodes);
+    return form;
 }
 
 int AddTermFromLookup(TranslationContext &context, LookupRecord record, std::int16_t p) {
@@ -191,6 +249,10 @@ int AddTermFromLookupPair(TranslationContext &context, LookupRecord first,
     return PutTerm(context, std::move(term), p);
 }
 
+int AddTermFromSentenceItem(TranslationContext &context, std::int16_t p, const SentenceItem &item) {
+    return AddTermFromLookup(context, RecordOfItem(item, ""), p);
+}
+
 void JoinVariantTexts(const Term &term, char (&out)[kTranslationLength + 1]) {
     out[0] = 0;
     int parts = 0;
@@ -207,22 +269,36 @@ void JoinVariantTexts(const Term &term, char (&out)[kTranslationLength + 1]) {
 
 void TermToLookupRecord(const Term &term, LookupRecord &record) {
     record.DictIndex = term.dictIndex;
-    std::fill(std::begin(record.Paradigms), std::end(record.Paradigms), 0);
-    std::fill(std::begin(record.FormCodes), std::end(record.FormCodes), 0);
     JoinVariantTexts(term, record.Translation);
     std::memset(record.Text, 0, sizeof record.Text);
     CopyCut(record.Text, term.text.data());
     std::memcpy(record.Codes, term.codes.data(), feframework::kCodeAreaSize);
-    int slot = 0;
-    for (std::int16_t i = 0; i < term.Count() && slot < kPairs; ++i) {
-        const TranslationVariant &variant = *term.Variant(i);
-        for (std::int16_t j = 0; j < variant.Count() && slot < kPairs; ++j, ++slot) {
-            record.Paradigms[slot] = variant.Part(j)->paradigm;
-            record.FormCodes[slot] = variant.Part(j)->formCode;
-        }
-    }
+    CollectPartCodes(term, record.Paradigms, record.FormCodes);
     if (term.spanId > 0 && record.Paradigms[8] == 0)
         record.Paradigms[9] = static_cast<std::int16_t>(term.spanId);
+}
+
+void TermToLookupRecordEx(const Term &term, ExtendedLookupRecord &record) {
+    JoinVariantTexts(term, record.Translation);
+    std::memset(record.PhraseText, 0, sizeof record.PhraseText);
+    CopyCut(record.PhraseText, term.text.data());
+    record.PhraseLength = static_cast<std::uint16_t>(std::strlen(term.text.data()));
+    std::memcpy(record.Codes, term.codes.data(), feframework::kCodeAreaSize);
+    CollectPartCodes(term, record.Paradigms, record.FormCodes);
+}
+
+int TermToSentenceItem(const TranslationContext &context, std::int16_t position,
+                       SentenceItem &item) {
+    const Term *term = context.lexColl == nullptr ? nullptr : context.lexColl->TermAt(position);
+    if (term == nullptr)
+        return 0;
+    LookupRecord record{};
+    TermToLookupRecord(*term, record);
+    std::memcpy(item.code, record.Codes, sizeof item.code);
+    CopyCut(item.text, record.Translation);
+    std::copy(std::begin(record.Paradigms), std::end(record.Paradigms), item.paradigms);
+    std::copy(std::begin(record.FormCodes), std::end(record.FormCodes), item.forms);
+    return 1;
 }
 
 void FillSentenceItems(LexColl &list, std::int16_t &itemCount) {
@@ -245,6 +321,28 @@ void FillSentenceItems(LexColl &list, std::int16_t &itemCount) {
     // The item after the last has class byte 0.
     items[j].bytes[offsetof(SentenceItem, code)] = 0;
     itemCount = static_cast<std::int16_t>(j - 1);
+}
+
+std::unique_ptr<LexColl> RebuildLexColl(const TranslationContext &context, std::int16_t n) {
+    auto list = std::unique_ptr<LexColl>(new (std::nothrow) LexColl);
+    if (list == nullptr)
+        return nullptr;
+    const auto *items = context.itemArea.get();
+    const int last = items == nullptr ? 0 : std::min<int>(n, feframework::kItemSlots - 1);
+    for (int j = 1; j <= last; ++j) {
+        SentenceItem item;
+        std::memcpy(&item, items[j].bytes, sizeof item);
+        const LookupRecord record = RecordOfItem(item, "*");
+        auto term = std::unique_ptr<Term>(new (std::nothrow) Term);
+        if (term == nullptr)
+            return nullptr;
+        FillFromRecord(*term, record.Text, record.Codes, record.Translation, record.Paradigms,
+                       record.FormCodes);
+        if (list->Add(term.get()) < 0)
+            return nullptr;
+        term.release();
+    }
+    return list;
 }
 
 } // namespace fexlat

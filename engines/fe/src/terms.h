@@ -9,6 +9,7 @@
 #include "feframework/word_items.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace fexlat {
 
@@ -26,6 +27,12 @@ static_assert(sizeof(SentenceItem) == feframework::kSentenceItemSize);
 
 // Fills the WordForm's text, codes, variants, spanId and dictIndex from the record.
 void WordFormFromLookup(feframework::WordForm &form, const LookupRecord &record);
+// A new WordForm (spanId and dictIndex as a new one has them) with the text, codes and
+// variants of a record; null when memory runs out.
+std::unique_ptr<feframework::WordForm> WordFormFromItemRecord(const LookupRecord &record);
+// The same from a phrase record: its PhraseText (cut to 40 characters), codes, slots and
+// translation.
+std::unique_ptr<feframework::WordForm> WordFormFromAltRecord(const ExtendedLookupRecord &record);
 
 // Adds the Term of the record at position p (1-based) of the context's word list: appended
 // at count + 1, else in place of the Term at p. 1, or 0 when p was rejected.
@@ -36,14 +43,32 @@ int AddTermFromLookupAt(TranslationContext &context, LookupRecord record, std::i
 // One Term for a unit of a first word and the phrase element of the extended record.
 int AddTermFromLookupPair(TranslationContext &context, LookupRecord first,
                           const ExtendedLookupRecord &unit, std::int16_t p);
+// The Term of a sentence item (no text, DictIndex -2; the item's 31 code bytes begin the
+// codes, the rest are 0) at position p, as AddTermFromLookup puts it.
+int AddTermFromSentenceItem(TranslationContext &context, std::int16_t p, const SentenceItem &item);
 
 // The Term's flat translation: the variants as long as at most ten parts are written, cut
 // at 86 characters.
 void JoinVariantTexts(const feframework::Term &term, char (&out)[kTranslationLength + 1]);
 void TermToLookupRecord(const feframework::Term &term, LookupRecord &record);
+// The Term in the phrase record form: its text cut to 53 characters, PhraseLength the whole
+// text's length, codes, the joined translation and the parts' slots; no span id and no
+// DictIndex.
+void TermToLookupRecordEx(const feframework::Term &term, ExtendedLookupRecord &record);
+// The Term at the position (1-based) of the context's word list written into the item: its
+// code bytes 0 to 30, translation and slots; the item's position is left as it was. 0, with
+// the item untouched, when there is no Term there.
+int TermToSentenceItem(const TranslationContext &context, std::int16_t position,
+                       SentenceItem &item);
 
 // Writes the Terms into the items 1, 2, ... (at most 249) of the list's item area; the class
 // byte of the item after the last is 0.
 void FillSentenceItems(feframework::LexColl &list, std::int16_t &itemCount);
+// A new word list (no item area, no position map) of the context's sentence items 1 to n
+// (n at most 250, the last item the area holds): each a Term with the text "*", the item's
+// codes, translation and slots, DictIndex -2, the rest as a new Term has it. Null when memory
+// runs out.
+std::unique_ptr<feframework::LexColl> RebuildLexColl(const TranslationContext &context,
+                                                     std::int16_t n);
 
 } // namespace fexlat
