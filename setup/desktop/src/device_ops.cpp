@@ -305,6 +305,15 @@ void DeleteRegistryValue(const RegistryLine &line) {
     rapi::CeRegCloseKey(handle);
 }
 
+void DeleteEmptyKeys(const std::vector<std::string> &keys) {
+    for (const std::string &key : keys) {
+        const std::u16string wide = WidenListText(key);
+        if (KeyIsEmpty(wide)) {
+            rapi::CeRegDeleteKey(platform::HKEY_CURRENT_USER, wide.c_str());
+        }
+    }
+}
+
 bool DeleteRegistryKey(const RegistryLine &line) {
     if (!IsCurrentUserRoot(line.root) || line.key.empty()) {
         return false;

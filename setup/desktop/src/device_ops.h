@@ -46,6 +46,8 @@ bool DeleteDeviceFile(const std::u16string &folder, const std::string &name, Set
 
 bool WriteRegistryLine(const RegistryLine &line, Journal &journal, SetupUi &ui);
 void DeleteRegistryValue(const RegistryLine &line);
+// Deletes each key below HKEY_CURRENT_USER, in the order given, that holds no value and no key.
+void DeleteEmptyKeys(const std::vector<std::string> &keys);
 bool DeleteRegistryKey(const RegistryLine &line);
 
 bool CreateShortcuts(const std::u16string &mainProgram, const std::u16string &launcher,

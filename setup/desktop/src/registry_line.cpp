@@ -5,6 +5,7 @@
 
 #include "platform/registry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -13,6 +14,16 @@ namespace setup {
 namespace {
 
 constexpr std::size_t kFieldCount = 5;
+
+bool SameNoCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+std::size_t Depth(std::string_view key) {
+    return static_cast<std::size_t>(std::count(key.begin(), key.end(), '\\'));
+}
 
 } // namespace
 
@@ -82,6 +93,34 @@ bool EncodeRegistryValue(const RegistryLine &line, RegistryValueData &value) {
     }
     value.type = line.type == kTypeEmptyString ? platform::REG_SZ : kUnknownLineValueType;
     return true;
+}
+
+std::vector<std::string> DirectionKeysDeepestFirst(const std::vector<RegistryLine> &lines) {
+    std::vector<std::string> keys;
+    for (const RegistryLine &line : lines) {
+        std::string_view key = line.key;
+        while (!key.empty() && key.back() == '\\') {
+            key.remove_suffix(1);
+        }
+        if (!IsCurrentUserRoot(line.root) || key.size() <= kDirectionsKey.size() + 1 ||
+            key[kDirectionsKey.size()] != '\\' ||
+            !SameNoCase(key.substr(0, kDirectionsKey.size()), kDirectionsKey)) {
+            continue;
+        }
+        // The key itself, then each parent up to the direction's own key.
+        for (std::string_view at = key; at.size() > kDirectionsKey.size() + 1;
+             at = at.substr(0, at.rfind('\\'))) {
+            const bool known = std::any_of(keys.begin(), keys.end(),
+                                           [&](const std::string &k) { return SameNoCase(k, at); });
+            if (!known) {
+                keys.emplace_back(at);
+            }
+        }
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const std::string &a, const std::string &b) {
+        return Depth(a) > Depth(b);
+    });
+    return keys;
 }
 
 } // namespace setup

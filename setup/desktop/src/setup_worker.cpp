@@ -198,6 +198,11 @@ private:
                 DeleteRegistryKey(line);
             }
         }
+        // The direction that comes with the core has no feature of its own: its keys go with
+        // the core once they are empty, the deepest first.
+        if (f == kCoreFeature) {
+            DeleteEmptyKeys(DirectionKeysDeepestFirst(lines));
+        }
         runs_[f].valuesRemoved = true;
     }
 

@@ -1,4 +1,5 @@
-// Splitting ".reg" lines into their fields and encoding their values.
+// Splitting ".reg" lines into their fields, encoding their values, and the direction keys
+// they name.
 #include "setup/registry_line.h"
 
 #include "platform/registry.h"
@@ -64,6 +65,43 @@ TEST(RegistryLine, ValuesEncodeByType) {
             EXPECT_EQ(value.type, c.valueType) << c.type;
             EXPECT_EQ(value.bytes, c.bytes) << c.type << " " << c.data;
         }
+    }
+}
+
+TEST(RegistryLine, DirectionKeysComeDeepestFirstWithTheirParents) {
+    const std::string d = "Software\\Kestrune\\Vidizi TRALVEX\\Directions";
+    struct Case {
+        const char *what;
+        std::vector<RegistryLine> lines;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"the core's list: the suite's value, then a direction with a template",
+         {{"HKCU", "Software\\Kestrune\\Vidizi TRALVEX", "Path", "", ""},
+          {"HKCU", d + "\\FE", "Path", "", ""},
+          {"HKCU", d + "\\FE", "Prefix", "", ""},
+          {"HKCU", d + "\\FE\\Templates\\General", "", "", ""},
+          {"HKCU", d + "\\FE\\Templates\\General", "0", "", ""}},
+         {d + "\\FE\\Templates\\General", d + "\\FE\\Templates", d + "\\FE"}},
+        {"two directions: the same depth keeps the lines' order",
+         {{"HKCU", d + "\\RE\\Templates\\General", "0", "", ""},
+          {"HKCU", d + "\\FE", "Path", "", ""},
+          {"HKCU", d + "\\re\\templates\\general", "1", "", ""}},
+         {d + "\\RE\\Templates\\General", d + "\\RE\\Templates", d + "\\RE", d + "\\FE"}},
+        {"a trailing backslash names the same key",
+         {{"HKCU", d + "\\FE\\", "Path", "", ""}},
+         {d + "\\FE"}},
+        {"not below Directions, another root, Directions itself, a name that only begins so",
+         {{"HKCU", "Software\\Kestrune\\Vidizi TRALVEX", "Path", "", ""},
+          {"HKLM", d + "\\FE", "Path", "", ""},
+          {"HKCU", d, "x", "", ""},
+          {"HKCU", d + "\\", "x", "", ""},
+          {"HKCU", d + "Old\\FE", "x", "", ""},
+          {"HKCU", "", "", "", ""}},
+         {}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(DirectionKeysDeepestFirst(c.lines), c.keys) << c.what;
     }
 }
 

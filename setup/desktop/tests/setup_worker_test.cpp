@@ -19,6 +19,16 @@ using InstalledFlags = std::array<bool, kFeatureCount>;
 constexpr const char *kSuite = "Software\\Kestrune\\Vidizi TRALVEX";
 constexpr const char *kEr = "Software\\Kestrune\\Vidizi TRALVEX\\Directions\\ER";
 
+bool KeyExists(const std::string &key) {
+    platform::HKEY handle = nullptr;
+    if (platform::rapi::CeRegOpenKeyEx(platform::HKEY_CURRENT_USER, WidenListText(key).c_str(), 0,
+                                       platform::KEY_READ, &handle) != platform::ERROR_SUCCESS) {
+        return false;
+    }
+    platform::rapi::CeRegCloseKey(handle);
+    return true;
+}
+
 TEST_F(SetupTest, InstallingPutsFilesListsValuesAndShortcutsOnTheDevice) {
     StandardSet();
     FeatureSet features = Ticked({0, 1});
@@ -127,6 +137,72 @@ TEST_F(SetupTest, ListedFilesInSubfoldersAreInstalledAndTheirFoldersGoWithThem) 
     UninstallSelected({true, false, false});
     EXPECT_TRUE(Exists("Program Files/TRALVEX/sub/deeper/mine.txt"));
     EXPECT_FALSE(Exists("Program Files/TRALVEX/sub/b.txt"));
+}
+
+// A direction whose key the core's list writes has no feature of its own: removing the core
+// takes its values and then the keys they leave empty, the deepest first, while a key that
+// still holds something of the user's stays with its parents.
+TEST_F(SetupTest, ADirectionThatComesWithTheCoreGoesWithIt) {
+    const std::string fe = "Software\\Kestrune\\Vidizi TRALVEX\\Directions\\FE";
+    const std::string line = "HKCU, " + fe;
+    struct Case {
+        const char *name;
+        bool byUninstall;  // the device's UnInstall, else the Installer with the box cleared
+        bool userTemplate; // a template the user added below "FE\Templates"
+    };
+    const Case cases[] = {
+        {"installer", false, false},
+        {"uninstall", true, false},
+        {"installer, a template of the user's", false, true},
+        {"uninstall, a template of the user's", true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StandardSet();
+        List("install.reg",
+             {"HKCU, Software\\Kestrune\\Vidizi TRALVEX, Path, 0x00000002, %InstallDir%",
+              line + ", Path, 0x00000002, %InstallDir%", line + ", Prefix, 0x00000002, FE",
+              line + ", DirID, 0x00010003, 65544",
+              line + "\\Templates\\General, , 0x00000002, General",
+              line + "\\Templates\\General, 0, 0x00000002, %InstallDir%\\USERDICT.FE"});
+        FeatureSet features = Ticked({0, 1});
+        RecordingUi ui;
+        ASSERT_EQ(Run(features, ui), WorkerResult::Finished);
+        std::u16string text;
+        ASSERT_TRUE(ReadString(fe + "\\Templates\\General", "0", text));
+        EXPECT_EQ(text, u"\\Program Files\\TRALVEX\\USERDICT.FE");
+        if (c.userTemplate) {
+            platform::HKEY key = nullptr;
+            ASSERT_EQ(platform::rapi::CeRegCreateKeyEx(
+                          platform::HKEY_CURRENT_USER,
+                          WidenListText(fe + "\\Templates\\Mine").c_str(), 0, nullptr, 0,
+                          platform::KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                      platform::ERROR_SUCCESS);
+            const char16_t file[] = u"MINE.FE";
+            platform::rapi::CeRegSetValueEx(key, u"0", 0, platform::REG_SZ,
+                                            reinterpret_cast<const platform::BYTE *>(file),
+                                            sizeof file);
+            platform::rapi::CeRegCloseKey(key);
+        }
+        if (c.byUninstall) {
+            UninstallSelected({true, false, false});
+        } else {
+            FeatureSet clear = Ticked({1});
+            ASSERT_EQ(Run(clear, ui), WorkerResult::Finished);
+        }
+        EXPECT_TRUE(ui.errors.empty());
+        EXPECT_FALSE(KeyExists(fe + "\\Templates\\General"));
+        EXPECT_EQ(KeyExists(fe + "\\Templates"), c.userTemplate);
+        EXPECT_EQ(KeyExists(fe), c.userTemplate);
+        EXPECT_FALSE(ReadString(fe, "Prefix", text));
+        EXPECT_EQ(KeyExists(fe + "\\Templates\\Mine"), c.userTemplate);
+        EXPECT_TRUE(ReadString(kEr, "Prefix", text)) << "the E-R module stays";
+        // Clean up for the next case.
+        UninstallSelected({true, true, true});
+        platform::rapi::CeRegDeleteKey(platform::HKEY_CURRENT_USER,
+                                       u"Software\\Kestrune\\Vidizi TRALVEX\\Directions\\FE");
+        EXPECT_EQ(Installed(), InstalledFlags{});
+    }
 }
 
 TEST_F(SetupTest, ASubfolderFileThatCannotBeWrittenRollsItsFoldersBack) {

@@ -122,7 +122,8 @@ bool InsideFolder(const std::u16string &folder, const std::string &name) {
 
 } // namespace
 
-void EmptyFolder(const std::u16string &folder, const std::vector<std::string> &stems) {
+void EmptyFolder(const std::u16string &folder, const std::vector<std::string> &stems,
+                 std::vector<RegistryLine> *removedLines) {
     for (const std::string &stem : stems) {
         const std::u16string iniList = Join(folder, WidenListText(stem + ".ini"));
         const std::u16string regList = Join(folder, WidenListText(stem + ".reg"));
@@ -148,6 +149,9 @@ void EmptyFolder(const std::u16string &folder, const std::vector<std::string> &s
                 const RegistryLine line = SplitRegistryLine(text);
                 if (IsCurrentUserRoot(line.root) && !line.key.empty()) {
                     DeleteValue(WidenListText(line.key), WidenListText(line.name));
+                    if (removedLines != nullptr) {
+                        removedLines->push_back(line);
+                    }
                 }
             }
         }
@@ -177,6 +181,8 @@ void UninstallSelected(const UninstallChoice &choice, const UninstallProgress &p
     if (folders.empty()) {
         return;
     }
+    // The values the lists named; the direction keys they leave empty go at the end.
+    std::vector<RegistryLine> removedLines;
     if (progress.setRange) {
         progress.setRange(0, static_cast<int>(folders.size()));
     }
@@ -187,7 +193,7 @@ void UninstallSelected(const UninstallChoice &choice, const UninstallProgress &p
         if (folders[i].folder.empty() || !platform::IsDevicePath(folders[i].folder)) {
             continue;
         }
-        EmptyFolder(folders[i].folder, folders[i].stems);
+        EmptyFolder(folders[i].folder, folders[i].stems, &removedLines);
         platform::RemoveDirectory(folders[i].folder);
     }
     // A folder that held another chosen folder (the core folder holds the modules' folders)
@@ -210,6 +216,14 @@ void UninstallSelected(const UninstallChoice &choice, const UninstallProgress &p
             progress.setPos(static_cast<int>(i + 1));
         }
         platform::RegDeleteKey(platform::HKEY_CURRENT_USER, std::u16string(keys[i]).c_str());
+    }
+    // A direction that came with the core (its key in the core's list) has no key of its
+    // own to delete: its keys go once the removal has left them empty, the deepest first.
+    for (const std::string &key : DirectionKeysDeepestFirst(removedLines)) {
+        const std::u16string wide = WidenListText(key);
+        if (KeyIsEmpty(wide)) {
+            platform::RegDeleteKey(platform::HKEY_CURRENT_USER, wide.c_str());
+        }
     }
     for (const std::u16string_view key : kParentKeys) {
         if (KeyIsEmpty(key)) {

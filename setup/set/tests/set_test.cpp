@@ -99,23 +99,39 @@ protected:
         platform::RegCloseKey(handle);
         return true;
     }
-    // Translates through a host program placed in the installed core folder; the number of
-    // directions it found goes to *directions.
-    std::string Translate(const std::string &text, int *directions) const {
+    // What the host program placed in the installed core folder reported: the number of
+    // directions it found, the translation (empty when it failed) and the file it mapped the
+    // direction's engine library from.
+    struct Probe {
+        int directions = 0;
+        std::string translation;
+        std::string engineFile;
+    };
+    // Translates through that program, with the installed direction of the prefix.
+    Probe Translate(const std::string &text, const std::string &prefix) const {
         const fs::path host = root / "Program Files/TRALVEX/translate_probe";
         fs::copy_file(TRANSLATE_PROBE_PATH, host, fs::copy_options::overwrite_existing);
         const std::string command = "TRALVEX_DEVICE_ROOT='" + root.string() + "' '" +
-                                    host.string() + "' '" + text + "' >'" +
+                                    host.string() + "' '" + text + "' '" + prefix + "' >'" +
                                     (base / "probe.out").string() + "'";
         const int status = std::system(command.c_str());
         fs::remove(host);
         std::ifstream in(base / "probe.out");
         std::string count;
-        std::string translation;
+        Probe probe;
         std::getline(in, count);
-        std::getline(in, translation);
-        *directions = count.empty() ? 0 : std::stoi(count);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? translation : std::string();
+        std::getline(in, probe.translation);
+        std::getline(in, probe.engineFile);
+        probe.directions = count.empty() ? 0 : std::stoi(count);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            probe.translation.clear();
+        }
+        return probe;
+    }
+    // Whether the file lies in the installed core folder of this device root.
+    bool InCoreFolder(const std::string &file) const {
+        const fs::path folder = fs::weakly_canonical(root / "Program Files/TRALVEX");
+        return !file.empty() && fs::weakly_canonical(file).parent_path() == folder;
     }
 
     // Starts an installed program of the core folder, its help pages logged to help.log.
@@ -159,14 +175,28 @@ TEST_F(SetTest, InstallTranslateAndUninstallRestoresTheRoot) {
     ASSERT_EQ(RunInstaller(), 0) << Log();
     EXPECT_NE(Log().find("Setup has finished"), std::string::npos);
     EXPECT_TRUE(fs::exists(root / "Program Files/TRALVEX/ER/ERXLAT32.so"));
-    EXPECT_TRUE(fs::exists(root / "Windows/Vidizi TRALVEX Help/tralvex.htm"));
-
-    int directions = 0;
-    const std::string translation = Translate("The cat and the dog.", &directions);
-    // English-Russian and Russian-English.
-    EXPECT_EQ(directions, 2);
     EXPECT_TRUE(fs::exists(root / "Program Files/TRALVEX/RE/REXLAT32.so"));
-    EXPECT_NE(translation.find("кот"), std::string::npos) << translation;
+    EXPECT_TRUE(fs::exists(root / "Windows/Vidizi TRALVEX Help/tralvex.htm"));
+    // French-English comes with the core files, in the core folder itself.
+    for (const char *file : {"FEXLAT32.so", "GENDICT.FE", "FLEX.FE", "PREFIX.FE", "TREE.FE",
+                             "FLET.FE", "LEXNOUN.FE", "LEXADJ.FE", "LEXVERB.FE", "USERDICT.FE"}) {
+        EXPECT_TRUE(fs::exists(root / "Program Files/TRALVEX" / file)) << file;
+    }
+    EXPECT_FALSE(fs::exists(root / "Program Files/TRALVEX/FE"));
+
+    // English-Russian, Russian-English and French-English.
+    const Probe english = Translate("The cat and the dog.", "ER");
+    EXPECT_EQ(english.directions, 3);
+    EXPECT_NE(english.translation.find("кот"), std::string::npos) << english.translation;
+
+    // The French text goes through the installed FEXLAT32, mapped from the core folder of the
+    // device and not from the build: it comes back as the engine makes it.
+    const std::string source = "Oui, merci beaucoup.";
+    const Probe french = Translate(source, "FE");
+    EXPECT_EQ(french.directions, 3);
+    ASSERT_FALSE(french.translation.empty()) << "the probe failed";
+    EXPECT_NE(french.translation, source);
+    EXPECT_TRUE(InCoreFolder(french.engineFile)) << french.engineFile;
 
     UninstallSelected({true, true, true});
     EXPECT_EQ(Snapshot(), baseline);
@@ -184,10 +214,10 @@ TEST_F(SetTest, ARunOverARootOfTheOldRunScriptListsTheDirectionOnce) {
            "\"Path\"=sz:\"\\\\Program Files\\\\TRALVEX\\\\\"\n";
     ASSERT_EQ(RunInstaller(), 0) << Log();
     ASSERT_EQ(RunInstaller(), 0) << "a second run reinstalls: " << Log();
-    int directions = 0;
-    EXPECT_NE(Translate("The cat and the dog.", &directions).find("кот"), std::string::npos);
-    // English-Russian once, and Russian-English.
-    EXPECT_EQ(directions, 2);
+    const Probe probe = Translate("The cat and the dog.", "ER");
+    EXPECT_NE(probe.translation.find("кот"), std::string::npos) << probe.translation;
+    // English-Russian once, Russian-English and French-English.
+    EXPECT_EQ(probe.directions, 3);
 }
 
 TEST_F(SetTest, UninstallRemovesOnlyThePartsTicked) {
@@ -211,6 +241,10 @@ TEST_F(SetTest, UninstallRemovesOnlyThePartsTicked) {
         EXPECT_EQ(KeyExists(u"Software\\Kestrune\\Vidizi TRALVEX\\Directions\\ER"), c.erFiles)
             << c.what;
         EXPECT_EQ(fs::exists(root / "Windows/Desktop/Vidizi TRALVEX.lnk"), c.coreFiles) << c.what;
+        // French-English goes with the core, its keys too.
+        EXPECT_EQ(fs::exists(root / "Program Files/TRALVEX/FEXLAT32.so"), c.coreFiles) << c.what;
+        EXPECT_EQ(KeyExists(u"Software\\Kestrune\\Vidizi TRALVEX\\Directions\\FE"), c.coreFiles)
+            << c.what;
         ASSERT_TRUE(ConnectDevice(&BlockingWait));
         std::u16string path;
         EXPECT_EQ(ReadRegistryValue("HKCU", "Software\\Kestrune\\Vidizi TRALVEX", "Path", path),

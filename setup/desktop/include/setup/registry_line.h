@@ -45,4 +45,15 @@ bool EncodeRegistryValue(const RegistryLine &line, RegistryValueData &value);
 // Whether the line's root is the one the device programs read ("HKCU").
 bool IsCurrentUserRoot(std::string_view root);
 
+// The key that holds one key per translation direction.
+inline constexpr std::string_view kDirectionsKey = "Software\\Kestrune\\Vidizi TRALVEX\\Directions";
+
+// The direction keys that the lines name below kDirectionsKey ("HKCU" lines only), with every
+// key between one of them and kDirectionsKey, each once (names compared without regard to
+// case), the deepest first; keys of the same depth keep the order of their first line. A
+// removal that deletes the lines' values deletes, in this order, those that are left empty:
+// "...\Directions\FE\Templates\General", then "...\Directions\FE\Templates", then
+// "...\Directions\FE".
+std::vector<std::string> DirectionKeysDeepestFirst(const std::vector<RegistryLine> &lines);
+
 } // namespace setup

@@ -1,6 +1,8 @@
 // UnInstall's work on the device: removing the chosen parts of the system.
 #pragma once
 
+#include "setup/registry_line.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,7 +35,9 @@ struct UninstallFolder {
 // silently, as the device program shows no message.
 void UninstallSelected(const UninstallChoice &choice, const UninstallProgress &progress = {});
 
-// Deletes what the lists of the stems name in one folder, then the lists.
-void EmptyFolder(const std::u16string &folder, const std::vector<std::string> &stems);
+// Deletes what the lists of the stems name in one folder, then the lists. The registry lines
+// whose values it deleted are appended to removedLines when it is given.
+void EmptyFolder(const std::u16string &folder, const std::vector<std::string> &stems,
+                 std::vector<RegistryLine> *removedLines = nullptr);
 
 } // namespace setup
