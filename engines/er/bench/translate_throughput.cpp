@@ -11,11 +11,8 @@
 
 #include "er_fixtures.h"
 
-#include "platform/library.h"
+#include "tvtesting/engine_session.h"
 #include "tvtesting/throughput_host.h"
-#include "vocab32/vocab32.h"
-
-#include <dlfcn.h>
 
 #include <cctype>
 #include <cstdio>
@@ -78,37 +75,19 @@ int main(int argc, char **argv) {
     } else {
         folder.WriteLexicon();
     }
-    platform::HMODULE vocab = platform::LoadLibrary(std::string_view(VOCAB32_LIBRARY_PATH));
-    if (vocab == nullptr) {
-        std::fprintf(stderr, "cannot load the dictionary library\n");
+    // The engine and its dictionary library loaded as a host outside the build loads them.
+    tvtesting::EngineSession session{TVTESTING_BUILT_LIBRARIES};
+    const std::string problem = session.Start(directory, erxlat::testing::kDirectionPrefix);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
-    auto init = platform::ProcAs<InitDictionaryProc>(
-        platform::GetProcAddress(vocab, kOrdinalInitDictionary));
-    auto done = platform::ProcAs<DoneDictionaryProc>(
-        platform::GetProcAddress(vocab, kOrdinalDoneDictionary));
-    const DictHandle handle = init(directory.c_str(), erxlat::testing::kDirectionPrefix);
-    void *engine = ::dlopen(ERXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-    if (handle == kDictHandleFailed || engine == nullptr) {
-        std::fprintf(stderr, "cannot open the dictionary or the engine\n");
-        return 1;
-    }
-    auto translate = reinterpret_cast<TranslateProc>(::dlsym(engine, "Translate"));
-    auto mainInit = reinterpret_cast<MainInitProc>(::dlsym(engine, "MainInit"));
-    auto mainDone = reinterpret_cast<MainDoneProc>(::dlsym(engine, "MainDone"));
-    if (mainInit(handle, directory.c_str(), erxlat::testing::kDirectionPrefix) != 0) {
-        std::fprintf(stderr, "the engine refused its data\n");
-        return 1;
-    }
+    const TranslateProc translate = session.translate;
 
     const std::vector<std::string> sentences = tralvex_bench::GeneratedSentences(
         vocabulary, kWords, [](char c) { return static_cast<char>(c - 'a' + 'A'); });
     int failed = tralvex_bench::RunRequestRows(translate, sentences, kWords);
     failed += tralvex_bench::RunFileRow(translate, [](std::string run) { return run; });
     std::printf("peak resident: %.1f MB\n", PeakResidentMb());
-    mainDone();
-    ::dlclose(engine);
-    done(handle);
-    platform::FreeLibrary(vocab);
     return failed == 0 ? 0 : 1;
 }

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 #include <string_view>
 
 namespace erxlat {
@@ -59,20 +58,6 @@ void CapitalizeOutputStart(TranslationContext &context) {
     }
 }
 
-// One more 1024-byte block; false (the buffer unchanged) without memory.
-bool GrowOutputBuffer(TranslationContext &context) {
-    const std::int32_t blocks = context.output.outputBlocks + 1;
-    std::unique_ptr<unsigned char[]> grown(new (std::nothrow) unsigned char[blocks * kOutputBlock]);
-    if (!grown)
-        return false;
-    if (context.output.outputPosition > 0)
-        std::memcpy(grown.get(), context.output.outputBuffer.get(), context.output.outputPosition);
-    context.output.outputBuffer = std::move(grown);
-    context.output.outputBlocks = blocks;
-    context.output.outputCapacity = blocks * kOutputBlock;
-    return true;
-}
-
 bool Exists(TranslationContext &context, std::int16_t paradigm, std::int16_t form) {
     char ending[kEndingSize];
     InflectWord(context, ending, paradigm, form);
@@ -109,31 +94,9 @@ std::int16_t DefaultForm(TranslationContext &context, const SentenceItem &item,
     return form;
 }
 
-// Room for extra more characters; false when the buffer cannot grow.
-bool Reserve(TranslationContext &context, std::int32_t extra) {
-    while (context.output.outputPosition + extra > context.output.outputCapacity)
-        if (!GrowOutputBuffer(context))
-            return false;
-    return true;
-}
-
-void Append(TranslationContext &context, const char *text, std::int32_t length) {
-    if (length > 0 && Reserve(context, length)) {
-        std::memcpy(context.output.outputBuffer.get() + context.output.outputPosition, text,
-                    length);
-        context.output.outputPosition += length;
-    }
-}
-
 void AppendBlanks(TranslationContext &context, std::int32_t count) {
     for (std::int32_t i = 0; i < count; ++i)
-        Append(context, " ", 1);
-}
-
-unsigned char LastOutput(const TranslationContext &context, int back = 1) {
-    return context.output.outputPosition >= back
-               ? context.output.outputBuffer[context.output.outputPosition - back]
-               : 0;
+        context.output.Append(' ');
 }
 
 struct Part {
@@ -328,22 +291,22 @@ void CapitalizeInPlace(TranslationContext &context, char *text, int from, bool e
 void WriteSeparator(TranslationContext &context, char separator) {
     const bool marked = (context.host.optionWord & kOptionMarkedAlternatives) != 0;
     if (marked && separator == '(')
-        Append(context, "{*", 2);
+        context.output.Append("{*", 2);
     else if (marked && separator == ',')
-        Append(context, ";", 1);
+        context.output.Append(";", 1);
     else if (marked && separator == ')')
-        Append(context, "*}", 2);
+        context.output.Append("*}", 2);
     else if ((separator == 0 || separator == ' ') && context.output.outputPosition > 0 &&
-             LastOutput(context) == ' ')
+             context.output.Last() == ' ')
         return;
     else
-        Append(context, separator == 0 ? " " : &separator, 1);
+        context.output.Append(separator == 0 ? " " : &separator, 1);
 }
 
 // Takes back the blank after the text written so far (never one of the chunk's leading blanks):
 // the next item follows a mark the user wrote without a blank after it.
 void JoinToOutput(TranslationContext &context) {
-    if (context.output.outputPosition > context.chunk.leadingBlanks && LastOutput(context) == ' ')
+    if (context.output.outputPosition > context.chunk.leadingBlanks && context.output.Last() == ' ')
         --context.output.outputPosition;
 }
 
@@ -366,8 +329,8 @@ bool WriteLongWord(TranslationContext &context, const SentenceItem &item, bool j
     if (joinNext)
         JoinToOutput(context);
     const std::int32_t start = context.output.outputPosition;
-    Append(context, run.data(), static_cast<std::int32_t>(run.size()));
-    Append(context, " ", 1);
+    context.output.Append(run.data(), static_cast<std::int32_t>(run.size()));
+    context.output.Append(" ", 1);
     context.output.capitalizeNext = 0;
     const std::int32_t first =
         start > 0 && context.output.outputBuffer[start - 1] != ' ' ? start - 1 : start;
@@ -478,22 +441,22 @@ void AssembleItem(TranslationContext &context, int index, bool &joinNext) {
         if (wrote && part.joinsPrevious)
             JoinToOutput(context);
         const unsigned char first = static_cast<unsigned char>(part.inflected[0]);
-        if (context.output.outputPosition > 0 && LastOutput(context) == ' ' &&
+        if (context.output.outputPosition > 0 && context.output.Last() == ' ' &&
             (InSet(first, kClosingPunctuation) || (first == '.' && letter == '.')))
             --context.output.outputPosition;
-        if (context.output.outputPosition >= 3 && LastOutput(context) == ' ' &&
-            InSet(LastOutput(context, 2), kOpeningBrackets))
+        if (context.output.outputPosition >= 3 && context.output.Last() == ' ' &&
+            InSet(context.output.Last(2), kOpeningBrackets))
             --context.output.outputPosition;
         char written[kItemTextLength + 1];
         std::memcpy(written, part.inflected, length);
         rupair::ReleaseUserMarks(written, length);
-        Append(context, written, length);
+        context.output.Append(written, length);
         WriteSeparator(context, part.separator);
         lastSeparator = part.separator == 0 ? ' ' : part.separator;
         wrote = true;
     }
     if (wrote && lastSeparator != ' ')
-        Append(context, " ", 1);
+        context.output.Append(" ", 1);
     if (wrote) {
         const std::int32_t first =
             start > 0 && context.output.outputBuffer[start - 1] != ' ' ? start - 1 : start;
@@ -523,14 +486,8 @@ void ChooseInflections(TranslationContext &context) {
 }
 
 void AssembleOutput(TranslationContext &context) {
-    context.output.outputBuffer.reset();
-    context.output.outputBlocks = 0;
-    context.output.outputCapacity = 0;
-    context.output.outputPosition = 0;
-    if (!GrowOutputBuffer(context)) {
-        context.output.outputLength = 0;
+    if (!context.output.Start())
         return;
-    }
     // A later chunk's text begins with the blank that separates it from
     // the one before; a later chunk without items has nothing to separate
     // and gives back only the host's trailing blanks.
@@ -549,7 +506,7 @@ void AssembleOutput(TranslationContext &context) {
         --context.output.outputPosition;
     if (context.chunk.endOfTextFlag == 1)
         AppendBlanks(context, context.chunk.trailingBlanks);
-    context.output.outputLength = context.output.outputPosition;
+    context.output.Finish();
 }
 
 } // namespace erxlat

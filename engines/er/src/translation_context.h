@@ -27,6 +27,7 @@
 
 #include "rupair/word_list.h"
 #include "tvframe/host_link.h"
+#include "tvframe/output_buffer.h"
 #include "vocab32/vocab32.h"
 
 #include <array>
@@ -36,7 +37,6 @@
 
 namespace erxlat {
 
-inline constexpr int kOutputBlock = 1024;
 inline constexpr int kEndingSize = 8;
 inline constexpr int kTokenTextSize = 41;
 inline constexpr int kLookupTextLength = 255;
@@ -111,16 +111,9 @@ struct WordFormState {
 };
 
 // The output assembly's state: the chunk's Russian text while it is built
-// and sent, and the capitalisation of sentence starts.
-struct OutputState {
-    // Owned from the start of assembly until the driver frees it after
-    // CB_OUTPUT_TEXT; outputBlocks blocks of kOutputBlock bytes.
-    std::unique_ptr<unsigned char[]> outputBuffer;
-    std::int32_t outputBlocks = 0;
-    std::int32_t outputCapacity = 0;
-    // Length written so far, and the chunk's final length.
-    std::int32_t outputPosition = 0;
-    std::int32_t outputLength = 0;
+// and sent (the frame's growing buffer), and the capitalisation of sentence
+// starts.
+struct OutputState : tvframe::GrowingOutput {
     // One output word being capitalised and the scan position in it.
     std::array<char, kItemTextLength + 1> capitalBuffer{};
     std::int16_t capitalIndex = 0;

@@ -10,7 +10,6 @@
 #include "tvframe/driver.h"
 
 #include <algorithm>
-#include <new>
 
 namespace erxlat {
 
@@ -32,11 +31,8 @@ void RunLexicalStages(TranslationContext &context) {
 }
 
 // The engine's part of the frame's per-call loop.
-struct Stages {
-    using Context = TranslationContext;
-    static tvframe::HostLink &Link(Context &context) { return context.host; }
+struct Stages : tvframe::ContextStages<TranslationContext, &AssembleOutput> {
     static tvframe::PositionMap &Positions(Context &context) { return context.positionMap; }
-    static tvframe::ChunkState &Chunk(Context &context) { return context.chunk; }
     static const tvframe::CutterAlphabet &Alphabet(Context &context) {
         return rupair::Cp866Alphabet(context.chunk.yoIsLetter);
     }
@@ -44,15 +40,6 @@ struct Stages {
         RunLexicalStages(context);
         AnalyzeSentence(context);
         ChooseInflections(context);
-    }
-    static tvframe::ChunkOutput AssembleOutput(Context &context) {
-        erxlat::AssembleOutput(context);
-        return {context.output.outputBuffer.get(), context.output.outputLength};
-    }
-    static void EndChunk(Context &context) {
-        context.output.outputBuffer.reset();
-        context.output.outputBlocks = 0;
-        context.output.outputCapacity = 0;
     }
 };
 

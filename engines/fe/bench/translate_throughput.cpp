@@ -5,11 +5,8 @@
 
 #include "fe_fixtures.h"
 
-#include "platform/library.h"
+#include "tvtesting/engine_session.h"
 #include "tvtesting/throughput_host.h"
-#include "vocab32/vocab32.h"
-
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <string>
@@ -33,25 +30,15 @@ using tralvex_bench::Sink;
 int main() {
     fexlat::testing::FixtureFolder folder;
     folder.WriteDictionary();
-    platform::HMODULE vocab = platform::LoadLibrary(std::string_view(VOCAB32_LIBRARY_PATH));
-    if (vocab == nullptr) {
-        std::fprintf(stderr, "cannot load the dictionary library\n");
+    // The engine and its dictionary library loaded as a host outside the build loads them.
+    tvtesting::EngineSession session{TVTESTING_BUILT_LIBRARIES};
+    const std::string problem =
+        session.Start(folder.Directory(), fexlat::testing::kDirectionPrefix);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
-    auto init = platform::ProcAs<InitDictionaryProc>(
-        platform::GetProcAddress(vocab, kOrdinalInitDictionary));
-    const DictHandle handle = init(folder.Directory().c_str(), fexlat::testing::kDirectionPrefix);
-    void *engine = ::dlopen(FEXLAT32_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-    if (handle == kDictHandleFailed || engine == nullptr) {
-        std::fprintf(stderr, "cannot open the dictionary or the engine\n");
-        return 1;
-    }
-    auto mainInit = reinterpret_cast<MainInitProc>(::dlsym(engine, "MainInit"));
-    auto translate = reinterpret_cast<TranslateProc>(::dlsym(engine, "Translate"));
-    if (mainInit(handle, folder.Directory().c_str(), fexlat::testing::kDirectionPrefix) != 0) {
-        std::fprintf(stderr, "MainInit failed\n");
-        return 1;
-    }
+    const TranslateProc translate = session.translate;
     std::string piece;
     Sink sink;
     const double start = CpuSeconds();

@@ -5,14 +5,13 @@
 #include "fexlat32/fexlat32.h"
 
 #include "fe_fixtures.h"
+#include "tvtesting/loaded_folders.h"
 #include "tvtesting/recording_host.h"
 
 #include "platform/library.h"
 #include "vocab32/vocab32.h"
 
 #include <gtest/gtest.h>
-
-#include <link.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,24 +27,6 @@ using tvtesting::RecordingHost;
 
 constexpr char kEnginePath[] = "\\Program Files\\TRALVEX\\FEXLAT32.DLL";
 constexpr char kVocabPath[] = "\\Program Files\\TRALVEX\\VOCAB32.DLL";
-
-// The folders of every loaded object with the given file name.
-std::vector<fs::path> LoadedFolders(std::string_view fileName) {
-    struct Search {
-        std::string_view fileName;
-        std::vector<fs::path> folders;
-    } search{fileName, {}};
-    dl_iterate_phdr(
-        [](dl_phdr_info *info, std::size_t, void *data) {
-            auto *s = static_cast<Search *>(data);
-            const fs::path object(info->dlpi_name != nullptr ? info->dlpi_name : "");
-            if (object.filename() == s->fileName)
-                s->folders.push_back(fs::weakly_canonical(object).parent_path());
-            return 0;
-        },
-        &search);
-    return search.folders;
-}
 
 class DeviceHost : public ::testing::Test {
 protected:
@@ -124,7 +105,7 @@ TEST_F(DeviceHost, TranslatesThroughTheHostsOwnDictionaryLibrary) {
     ASSERT_EQ(translate(&host.request, &RecordingHost::Callback), 0);
     EXPECT_EQ(host.Codes(), (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT}));
 
-    const std::vector<fs::path> folders = LoadedFolders("VOCAB32.so");
+    const std::vector<fs::path> folders = tvtesting::LoadedFolders("VOCAB32.so");
     ASSERT_EQ(folders.size(), 1u);
     EXPECT_EQ(folders[0], fs::weakly_canonical(installed));
     EXPECT_EQ(fs::weakly_canonical(platform::GetModuleFileName(engine)).parent_path(),

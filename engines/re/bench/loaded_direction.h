@@ -81,17 +81,7 @@ public:
             return;
         }
         setenv("TRALVEX_DEVICE_ROOT", root.c_str(), 1);
-        if (!session.Error().empty()) {
-            problem = "cannot load the engine: " + session.Error();
-            return;
-        }
-        const std::intptr_t handle = session.Open(kDirectory, kPrefix);
-        if (handle == -1) {
-            problem = "cannot open the dictionary";
-            return;
-        }
-        if (session.Init(handle, kDirectory, kPrefix) != 0)
-            problem = "the engine refused its data";
+        problem = session.Start(kDirectory, kPrefix);
     }
     ~LoadedDirection() {
         std::error_code error;

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -193,57 +192,6 @@ bool NeighbourHasCapitals(TranslationContext &context, int i) {
     return false;
 }
 
-class OutputBuffer {
-public:
-    explicit OutputBuffer(OutputState &output) : state(output) {}
-
-    bool Start() {
-        state.text.reset(new (std::nothrow) unsigned char[kOutputBlock]);
-        state.blocks = state.text ? 1 : 0;
-        state.capacity = state.blocks * kOutputBlock;
-        state.used = 0;
-        return state.text != nullptr;
-    }
-    // Grows block by block until n more bytes fit; false when memory ends.
-    bool Reserve(std::int32_t n) {
-        while (state.used + n > state.capacity)
-            if (!Grow())
-                return false;
-        return true;
-    }
-    void Put(const char *text, std::int32_t n) {
-        if (n <= 0 || !Reserve(n))
-            return;
-        std::memcpy(state.text.get() + state.used, text, n);
-        state.used += n;
-    }
-    void Put(char c) { Put(&c, 1); }
-    std::int32_t Used() const { return state.used; }
-    unsigned char At(std::int32_t i) const { return state.text[i]; }
-    void DropLast() { --state.used; }
-    void Erase(std::int32_t at, std::int32_t n) {
-        std::memmove(state.text.get() + at, state.text.get() + at + n, state.used - at - n);
-        state.used -= n;
-    }
-
-private:
-    bool Grow() {
-        const std::int32_t blocks = state.blocks + 1;
-        std::unique_ptr<unsigned char[]> grown(
-            new (std::nothrow) unsigned char[blocks * kOutputBlock]);
-        if (!grown)
-            return false;
-        if (state.used > 0)
-            std::memcpy(grown.get(), state.text.get(), state.used);
-        state.text = std::move(grown);
-        state.blocks = blocks;
-        state.capacity = blocks * kOutputBlock;
-        return true;
-    }
-
-    OutputState &state;
-};
-
 void Capitalize(TranslationContext &context, std::string &form, char *code, int start,
                 bool repeat) {
     OutputState &out = context.output;
@@ -381,42 +329,42 @@ void KeepLongWord(TranslationContext &context, const rupair::SentenceItem &item,
 // Writes the item's parts; join takes back the blank before them (never one of the chunk's
 // leading blanks), where the user wrote a mark and this item without a blank between them.
 // Where the first part was written, or -1 when nothing was.
-std::int32_t WriteParts(TranslationContext &context, OutputBuffer &buffer, const char *code,
-                        const std::vector<Part> &parts, bool join) {
+std::int32_t WriteParts(TranslationContext &context, tvframe::GrowingOutput &buffer,
+                        const char *code, const std::vector<Part> &parts, bool join) {
     const bool marked = (context.host.optionWord & kMarkedAlternatives) != 0;
     bool wrote = false;
     std::int32_t start = -1;
     for (const Part &part : parts) {
         if (part.wordForm.empty())
             continue;
-        if ((wrote ? part.joinsPrevious : join) && buffer.Used() > context.chunk.leadingBlanks &&
-            buffer.At(buffer.Used() - 1) == ' ')
+        if ((wrote ? part.joinsPrevious : join) &&
+            buffer.outputPosition > context.chunk.leadingBlanks && buffer.Last() == ' ')
             buffer.DropLast();
         const auto first = static_cast<unsigned char>(part.wordForm[0]);
-        if (buffer.Used() > 0 && buffer.At(buffer.Used() - 1) == ' ' &&
+        if (buffer.outputPosition > 0 && buffer.Last() == ' ' &&
             (InSet(first, kClosingPunctuation) || (first == '.' && code[kClassPos] == '.')))
             buffer.DropLast();
-        if (buffer.Used() > 2 && buffer.At(buffer.Used() - 1) == ' ' &&
-            InSet(buffer.At(buffer.Used() - 2), kOpeningBrackets))
+        if (buffer.outputPosition > 2 && buffer.Last() == ' ' &&
+            InSet(buffer.Last(2), kOpeningBrackets))
             buffer.DropLast();
         std::string written = part.wordForm;
         rupair::ReleaseUserMarks(written.data(), written.size());
         if (!wrote)
-            start = buffer.Used();
-        buffer.Put(written.data(), static_cast<std::int32_t>(written.size()));
+            start = buffer.outputPosition;
+        buffer.Append(written.data(), static_cast<std::int32_t>(written.size()));
         const char separator = part.outputSeparator == '\0' ? ' ' : part.outputSeparator;
         if (marked && separator == '(')
-            buffer.Put("{*", 2);
+            buffer.Append("{*", 2);
         else if (marked && separator == ',')
-            buffer.Put(';');
+            buffer.Append(';');
         else if (marked && separator == ')')
-            buffer.Put("*}", 2);
+            buffer.Append("*}", 2);
         else
-            buffer.Put(separator);
+            buffer.Append(separator);
         wrote = true;
     }
-    if (wrote && buffer.At(buffer.Used() - 1) != ' ')
-        buffer.Put(' ');
+    if (wrote && buffer.Last() != ' ')
+        buffer.Append(' ');
     return start;
 }
 
@@ -456,23 +404,23 @@ private:
 
 // Blank runs, commas before other punctuation, and the blank after the last item.
 // The host text's leading blanks (from first on) are kept as they are.
-void TidyOutput(OutputBuffer &buffer, std::int32_t first) {
-    for (std::int32_t k = first; k + 2 < buffer.Used(); ++k)
+void TidyOutput(tvframe::GrowingOutput &buffer, std::int32_t first) {
+    for (std::int32_t k = first; k + 2 < buffer.outputPosition; ++k)
         if (buffer.At(k) == ' ' && buffer.At(k + 1) == ' ')
             buffer.Erase(k + 1, 1), --k;
-    for (std::int32_t k = 0; k + 1 < buffer.Used(); ++k) {
+    for (std::int32_t k = 0; k + 1 < buffer.outputPosition; ++k) {
         if (buffer.At(k) != ',')
             continue;
         if (InSet(buffer.At(k + 1), kDeletedAfterComma)) {
             buffer.Erase(k, 1);
             --k;
-        } else if (k + 2 < buffer.Used() && buffer.At(k + 1) == ' ' &&
+        } else if (k + 2 < buffer.outputPosition && buffer.At(k + 1) == ' ' &&
                    InSet(buffer.At(k + 2), kDeletedAfterComma)) {
             buffer.Erase(k, 2);
             --k;
         }
     }
-    if (buffer.Used() > 0 && buffer.At(buffer.Used() - 1) == ' ')
+    if (buffer.outputPosition > 0 && buffer.Last() == ' ')
         buffer.DropLast();
 }
 
@@ -551,14 +499,13 @@ void CapitalizeText(TranslationContext &context, char *code) {
 
 void AssembleOutput(TranslationContext &context) {
     OutputState &out = context.output;
-    OutputBuffer buffer(out);
-    out.length = 0;
+    tvframe::GrowingOutput &buffer = out;
     if (!buffer.Start())
         return;
     if (context.chunk.firstChunkFlag == 0)
         context.chunk.leadingBlanks = context.chunk.continuesWord ? 0 : 1;
     for (std::int32_t k = 0; k < context.chunk.leadingBlanks; ++k)
-        buffer.Put(' ');
+        buffer.Append(' ');
     context.chunk.firstChunkFlag = 0;
     // The rest of a word cut at the chunk's end starts no sentence.
     out.capitalizeNext = context.chunk.continuesWord ? 0 : 1;
@@ -592,7 +539,7 @@ void AssembleOutput(TranslationContext &context) {
                 parts.back().wordForm.find(' ') != std::string::npos)
                 out.capitalizeNext = 0;
         }
-        const std::int32_t before = buffer.Used();
+        const std::int32_t before = buffer.outputPosition;
         const std::int32_t written =
             WriteParts(context, buffer, code, parts, joinNext || spacing.joinBefore);
         if (written >= 0)
@@ -602,7 +549,7 @@ void AssembleOutput(TranslationContext &context) {
         // A quotation that opens with a sentence gives its first written word the capital.
         if (spacing.opensSentence)
             out.capitalizeNext = 1;
-        std::int32_t end = buffer.Used();
+        std::int32_t end = buffer.outputPosition;
         while (end > start && buffer.At(end - 1) == ' ')
             --end;
         if (end > start) {
@@ -615,8 +562,8 @@ void AssembleOutput(TranslationContext &context) {
     TidyOutput(buffer, std::max<std::int32_t>(context.chunk.leadingBlanks, 0));
     if (context.chunk.endOfTextFlag == 1)
         for (std::int32_t k = 0; k < context.chunk.trailingBlanks; ++k)
-            buffer.Put(' ');
-    out.length = buffer.Used();
+            buffer.Append(' ');
+    buffer.Finish();
 }
 
 } // namespace rexlat

@@ -10,7 +10,7 @@
 
 namespace rexlat {
 
-// Builds output.text and output.length from items 1..wordIndex. Without
+// Builds output.outputBuffer and output.outputLength from items 1..wordIndex. Without
 // memory for the buffer the chunk's text is empty.
 void AssembleOutput(TranslationContext &context);
 

@@ -27,6 +27,7 @@
 #include "rupair/sentence_item.h"
 #include "rupair/word_list.h"
 #include "tvframe/host_link.h"
+#include "tvframe/output_buffer.h"
 
 #include <array>
 #include <cstdint>
@@ -36,7 +37,6 @@ namespace rexlat {
 
 inline constexpr int kTokenTextSize = 41;
 inline constexpr int kCapitalWorkSize = 88;
-inline constexpr int kOutputBlock = 1024;
 inline constexpr int kMaxChunkItems = rupair::kMaxItems; // 249
 inline constexpr int kMorphTextSize = 8;
 inline constexpr int kFormMatchRecords = 6;
@@ -124,14 +124,12 @@ struct SyntaxState {
     std::int16_t itemRangeSpare = 0;
 };
 
-// The output assembly's state: the chunk's English text while it is built.
-struct OutputState {
-    std::unique_ptr<unsigned char[]> text;
-    std::int32_t blocks = 0;
-    std::int32_t capacity = 0;
-    std::int32_t used = 0;
-    std::int32_t length = 0;
+// The output assembly's state: the chunk's English text while it is built
+// (the frame's growing buffer), and the capitalisation of sentence starts.
+struct OutputState : tvframe::GrowingOutput {
+    // One output word being capitalised and the scan position in it.
     std::int16_t capitalPos = 0;
+    // 1 when the next word written starts a sentence.
     std::int16_t capitalizeNext = 0;
     std::array<char, kCapitalWorkSize> capitalWork{};
 };

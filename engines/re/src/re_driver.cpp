@@ -10,7 +10,6 @@
 #include "tvframe/driver.h"
 
 #include <algorithm>
-#include <new>
 
 namespace rexlat {
 
@@ -33,11 +32,8 @@ void RunWordStages(TranslationContext &context) {
 }
 
 // The engine's part of the frame's per-call loop.
-struct Stages {
-    using Context = TranslationContext;
-    static tvframe::HostLink &Link(Context &context) { return context.host; }
+struct Stages : tvframe::ContextStages<TranslationContext, &AssembleOutput> {
     static tvframe::PositionMap &Positions(Context &context) { return context.positions; }
-    static tvframe::ChunkState &Chunk(Context &context) { return context.chunk; }
     static const tvframe::CutterAlphabet &Alphabet(Context &context) {
         return rupair::Cp866Alphabet(context.chunk.yoIsLetter);
     }
@@ -47,15 +43,6 @@ struct Stages {
         const SynthesisModule &synthesis = Synthesis();
         if (synthesis.pass != nullptr && context.synthesisContext != nullptr)
             synthesis.pass(context.synthesisContext, &context.wordIndex, context.items->data());
-    }
-    static tvframe::ChunkOutput AssembleOutput(Context &context) {
-        rexlat::AssembleOutput(context);
-        return {context.output.text.get(), context.output.length};
-    }
-    static void EndChunk(Context &context) {
-        context.output.text.reset();
-        context.output.blocks = 0;
-        context.output.capacity = 0;
     }
 };
 

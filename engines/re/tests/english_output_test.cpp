@@ -48,8 +48,8 @@ protected:
         context.chunk.endOfTextFlag = lastChunk ? 1 : 0;
         context.chunk.trailingBlanks = 3;
         rexlat::AssembleOutput(context);
-        return std::string(reinterpret_cast<const char *>(context.output.text.get()),
-                           context.output.length);
+        return std::string(reinterpret_cast<const char *>(context.output.outputBuffer.get()),
+                           context.output.outputLength);
     }
 
     TranslationContext context;
@@ -138,7 +138,7 @@ TEST_F(Output, ALongChunkGrowsTheBufferAndLosesNoForm) {
         items.push_back({t.c_str()});
     const std::string got = Assemble(items);
     EXPECT_EQ(got.size(), 1 + 240 * 81 - 1);
-    EXPECT_GT(context.output.blocks, 18);
+    EXPECT_GT(context.output.outputBlocks, 18);
 }
 
 } // namespace

@@ -43,29 +43,18 @@ protected:
         // The engine looks words up through the process's VOCAB32, which the
         // kit loaded beside it: MainInit takes a set opened with it.
         ASSERT_EQ(session.Error(), "");
+        ASSERT_NE(session.getBasesEx, nullptr) << "the engine exports GetBasesEx";
         folder.WriteDictionary();
         handle = session.Open(folder.Directory(), kDirectionPrefix);
         ASSERT_NE(handle, kDictHandleFailed);
-        translate = session.translate;
-        mainInit = session.mainInit;
-        mainDone = session.mainDone;
-        isInDict = session.isInDict;
-        getBases = session.getBases;
-        Bind(getBasesEx, "GetBasesEx");
-        updateCallback = session.updateCallback;
-        xTranslate = session.xTranslate;
-        newContext = session.newContext;
-        deleteContext = session.deleteContext;
     }
     void TearDown() override {
-        if (mainDone != nullptr)
-            mainDone();
+        if (session.mainDone != nullptr)
+            session.mainDone();
     }
-    template <typename Fn> void Bind(Fn &fn, const char *name) {
-        fn = reinterpret_cast<Fn>(session.Symbol(name));
-        ASSERT_NE(fn, nullptr) << name;
+    std::int32_t Init() {
+        return session.mainInit(handle, folder.Directory().c_str(), kDirectionPrefix);
     }
-    std::int32_t Init() { return mainInit(handle, folder.Directory().c_str(), kDirectionPrefix); }
     void Ready() {
         folder.WriteAll();
         folder.InstallModule(REGENMOD_LIBRARY_PATH);
@@ -74,23 +63,13 @@ protected:
     RecordingHost Run(const std::string &text, std::int32_t options = 0) {
         RecordingHost host(text);
         host.options = options;
-        EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), 0);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0);
         return host;
     }
 
     DataFolder folder;
     tvtesting::EngineSession session{TVTESTING_BUILT_LIBRARIES}; // unloaded before the folder goes
     DictHandle handle = kDictHandleFailed;
-    TranslateProc translate = nullptr;
-    MainInitProc mainInit = nullptr;
-    MainDoneProc mainDone = nullptr;
-    IsInDictProc isInDict = nullptr;
-    GetBasesProc getBases = nullptr;
-    GetBasesExProc getBasesEx = nullptr;
-    UpdateCallbackProc updateCallback = nullptr;
-    XTranslateProc xTranslate = nullptr;
-    NewContextProc newContext = nullptr;
-    DeleteContextProc deleteContext = nullptr;
 };
 
 TEST_F(Engine, ExportsElevenEntriesByOrdinal) {
@@ -149,11 +128,13 @@ TEST_F(Engine, MainInitAnswersByTheFirstFailingStep) {
             data.Write(c.longer, std::nullopt, 66);
         if (c.module != nullptr)
             data.InstallModule(c.module);
-        EXPECT_EQ(mainInit(handle, data.Directory().c_str(), kDirectionPrefix), c.want) << c.what;
+        EXPECT_EQ(session.mainInit(handle, data.Directory().c_str(), kDirectionPrefix), c.want)
+            << c.what;
         // Only a library whose MainInit succeeded translates.
         RecordingHost host("a");
-        EXPECT_EQ(translate(&host.request, &RecordingHost::Callback) == 0, c.want == 0) << c.what;
-        mainDone();
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback) == 0, c.want == 0)
+            << c.what;
+        session.mainDone();
     }
 }
 
@@ -168,7 +149,7 @@ TEST_F(Engine, AModuleWithoutItsPassIsNotLinked) {
     ASSERT_NE(calls, nullptr);
     EXPECT_EQ(Init(), rexlat32::kStatusNoSynthesisModule);
     EXPECT_EQ(calls(0), 0);
-    mainDone();
+    session.mainDone();
     platform::FreeLibrary(probe);
 }
 
@@ -182,22 +163,22 @@ TEST_F(Engine, EachContextOwnsASynthesisContextOfTheBoundModule) {
     ASSERT_EQ(Init(), 0);
     EXPECT_EQ(calls(0), 1); // XSINT_LINK once
     EXPECT_EQ(calls(2), 1); // the default context's
-    void *mine = newContext(handle);
+    void *mine = session.newContext(handle);
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(calls(2), 2);
     RecordingHost host("one two");
-    EXPECT_EQ(xTranslate(mine, &host.request, &RecordingHost::Callback), 0);
+    EXPECT_EQ(session.xTranslate(mine, &host.request, &RecordingHost::Callback), 0);
     EXPECT_EQ(calls(1), 1); // one chunk, one pass
-    deleteContext(mine);
+    session.deleteContext(mine);
     EXPECT_EQ(calls(2), 1);
     // A second MainInit on the same handle is a second host sharing what the
     // first made; the last MainDone releases it.
     ASSERT_EQ(Init(), 0);
     EXPECT_EQ(calls(0), 1);
     EXPECT_EQ(calls(2), 1);
-    mainDone();
+    session.mainDone();
     EXPECT_EQ(calls(2), 1);
-    mainDone();
+    session.mainDone();
     EXPECT_EQ(calls(2), 0);
     platform::FreeLibrary(probe);
 }
@@ -205,19 +186,19 @@ TEST_F(Engine, EachContextOwnsASynthesisContextOfTheBoundModule) {
 TEST_F(Engine, CallsOutsideMainInitAndMainDoneAreRefused) {
     RecordingHost host("text");
     char buffer[16];
-    EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), kResultRefused);
-    EXPECT_EQ(isInDict("text"), kResultRefused);
-    EXPECT_EQ(getBases(0, "text", buffer, sizeof buffer), kResultRefused);
-    EXPECT_EQ(newContext(0), nullptr);
-    deleteContext(nullptr);
-    EXPECT_EQ(updateCallback(12345), 12345);
+    EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), kResultRefused);
+    EXPECT_EQ(session.isInDict("text"), kResultRefused);
+    EXPECT_EQ(session.getBases(0, "text", buffer, sizeof buffer), kResultRefused);
+    EXPECT_EQ(session.newContext(0), nullptr);
+    session.deleteContext(nullptr);
+    EXPECT_EQ(session.updateCallback(12345), 12345);
     Ready();
-    EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), 0);
-    EXPECT_EQ(getBasesEx(0, "text", buffer, sizeof buffer, 0),
-              getBases(0, "text", buffer, sizeof buffer));
-    mainDone();
-    EXPECT_EQ(translate(&host.request, &RecordingHost::Callback), kResultRefused);
-    EXPECT_EQ(isInDict("text"), kResultRefused);
+    EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0);
+    EXPECT_EQ(session.getBasesEx(0, "text", buffer, sizeof buffer, 0),
+              session.getBases(0, "text", buffer, sizeof buffer));
+    session.mainDone();
+    EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), kResultRefused);
+    EXPECT_EQ(session.isInDict("text"), kResultRefused);
     // Only the one call between MainInit and MainDone reached the host.
     EXPECT_EQ(host.Codes(), (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT}));
 }
@@ -332,8 +313,8 @@ TEST_F(Engine, IsInDictCallsNoHost) {
     Ready();
     RecordingHost host = Run(std::string(platform::oem866("слово").view()));
     const std::size_t before = host.events.size();
-    EXPECT_EQ(isInDict(platform::oem866("слово").data()), 0);
-    EXPECT_EQ(isInDict(platform::oem866("Слово").data()), 0);
+    EXPECT_EQ(session.isInDict(platform::oem866("слово").data()), 0);
+    EXPECT_EQ(session.isInDict(platform::oem866("Слово").data()), 0);
     EXPECT_EQ(host.events.size(), before);
 }
 
@@ -352,8 +333,7 @@ std::string Latin(TransliterationProc transliteration, std::string_view word) {
 }
 
 TEST_F(Engine, TransliterationWritesRussianWordsInLatinLetters) {
-    TransliterationProc transliteration = nullptr;
-    Bind(transliteration, "Transliteration");
+    const TransliterationProc transliteration = session.transliteration;
     char output[256] = {};
     EXPECT_EQ(transliteration("\x01a", output), kResultRefused);
     Ready();
@@ -383,8 +363,7 @@ TEST_F(Engine, TransliterationWritesRussianWordsInLatinLetters) {
 }
 
 TEST_F(Engine, TransliterationIsCutAt255Characters) {
-    TransliterationProc transliteration = nullptr;
-    Bind(transliteration, "Transliteration");
+    const TransliterationProc transliteration = session.transliteration;
     Ready();
     // 100 letters of four Latin letters each.
     std::string word;

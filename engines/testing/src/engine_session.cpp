@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace tvtesting {
 
@@ -43,11 +44,20 @@ void EngineSession::Done() {
     mainDone();
 }
 
-void EngineSession::Load(const std::string &directory, const char *prefix) {
-    ASSERT_EQ(Error(), "");
+std::string EngineSession::Start(const std::string &directory, const char *prefix) {
+    if (!Error().empty())
+        return "cannot load the engine: " + Error();
     loadedHandle = Open(directory, prefix);
-    ASSERT_NE(loadedHandle, -1) << "no dictionary set in " << directory;
-    ASSERT_EQ(Init(loadedHandle, directory, prefix), 0);
+    if (loadedHandle == -1)
+        return "no dictionary set in " + directory;
+    const std::int32_t status = Init(loadedHandle, directory, prefix);
+    if (status != 0)
+        return "MainInit answered " + std::to_string(status);
+    return {};
+}
+
+void EngineSession::Load(const std::string &directory, const char *prefix) {
+    ASSERT_EQ(Start(directory, prefix), "");
 }
 
 } // namespace tvtesting

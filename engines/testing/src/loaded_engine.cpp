@@ -93,6 +93,7 @@ LoadedEngine::LoadedEngine(const BuiltLibraries &built) : folder(AllFiles(built)
     Bind(xTranslate, "XTranslate");
     Bind(newContext, "NewContext");
     Bind(deleteContext, "DeleteContext");
+    getBasesEx = reinterpret_cast<GetBasesExProc>(::dlsym(engine, "GetBasesEx"));
     if (openDictionary == nullptr || closeDictionary == nullptr)
         error = "VOCAB32 lacks InitDictionary or DoneDictionary";
 }

@@ -7,6 +7,7 @@
 
 #include "tvframe/chunk_cutter.h"
 #include "tvframe/host_link.h"
+#include "tvframe/output_buffer.h"
 #include "tvframe/position_map.h"
 
 #include "tralvex/engine_api.h"
@@ -15,12 +16,6 @@
 #include <cstdint>
 
 namespace tvframe {
-
-// A chunk's assembled output, valid until the engine's EndChunk.
-struct ChunkOutput {
-    const unsigned char *text;
-    std::int32_t length;
-};
 
 // Stages is the engine's own part of the loop:
 //   using Context = ...;
@@ -46,6 +41,22 @@ concept CutsOwnChunks = requires(typename Stages::Context &context, const unsign
     Stages::BeginCall(context);
     Stages::CutChunk(context, text, length);
     { Stages::EndChunk(context) } -> std::same_as<bool>;
+};
+
+// The part of Stages that an engine cut by the frame's chunk cutter shares: a
+// Context whose `host` is its HostLink, whose `chunk` is its ChunkState and
+// whose `output` derives from GrowingOutput, which Assemble fills with the
+// chunk's text. The engine's Stages derive from it and add Positions,
+// Alphabet and RunStages.
+template <class C, void (*Assemble)(C &)> struct ContextStages {
+    using Context = C;
+    static HostLink &Link(Context &context) { return context.host; }
+    static ChunkState &Chunk(Context &context) { return context.chunk; }
+    static ChunkOutput AssembleOutput(Context &context) {
+        Assemble(context);
+        return context.output.Output();
+    }
+    static void EndChunk(Context &context) { context.output.Release(); }
 };
 
 // After the options the call starts with the first chunk, nothing carried;

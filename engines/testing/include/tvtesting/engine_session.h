@@ -31,11 +31,14 @@ public:
     void Done();
     int OpenCalls() const { return initCalls; }
 
-    // The usual start: a set opened on directory and MainInit answering 0.
-    // Fails the test fatally at the first step that does not succeed: wrap
-    // the call in ASSERT_NO_FATAL_FAILURE.
+    // The usual start: the engine loaded, a set opened on directory and
+    // MainInit answering 0. Empty when every step succeeded, else what failed
+    // first; for hosts outside a test, such as the benchmarks.
+    std::string Start(const std::string &directory, const char *prefix);
+    // Start in a test: fails the test fatally at the first step that does not
+    // succeed; wrap the call in ASSERT_NO_FATAL_FAILURE.
     void Load(const std::string &directory, const char *prefix);
-    // The set Load opened.
+    // The set Start or Load opened.
     std::intptr_t Handle() const { return loadedHandle; }
 
 private:

@@ -72,6 +72,9 @@ public:
     XTranslateProc xTranslate = nullptr;
     NewContextProc newContext = nullptr;
     DeleteContextProc deleteContext = nullptr;
+    // Ordinal 11, which only the engines whose base-form query has modes
+    // export; null for the others (not an error).
+    GetBasesExProc getBasesEx = nullptr;
 
 private:
     template <typename Fn> void Bind(Fn &fn, const char *name);
