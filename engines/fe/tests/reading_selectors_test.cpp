@@ -6,8 +6,11 @@
 
 #include "drop_readings.h"
 #include "keep_readings.h"
+#include "tokens.h"
 
 #include "term_literals.h"
+
+#include "platform/oem_literal.h"
 
 #include <gtest/gtest.h>
 
@@ -320,6 +323,50 @@ TEST_F(ReadingSelectors, TheFiltersKeepAtLeastTwoWhileWalking) {
     feframework::Term &special = Put(Codes("a00"), "95:1:very;71:1:old");
     FilterVariantsForAdjective(*context, 1, 0);
     EXPECT_EQ(Variants(special), "71:1:old");
+}
+
+// The sample's words of more than one reading, as the tokeniser makes their Terms.
+TEST_F(ReadingSelectors, TheSampleWordsThroughTheSelectors) {
+    struct WordCase {
+        std::string word;
+        Selector selector;
+        const char *codes;
+        const char *variants;
+    };
+    const std::string passe(platform::oem850("passé"));
+    const std::string recu(platform::oem850("reçu"));
+    const std::string meme(platform::oem850("même"));
+    const WordCase kWords[] = {
+        {"alors", KeepReadingC, "c00", "32000:0:so"},
+        {"alors", KeepReadingD, "d00", "32000:0:then"},
+        {"alors", DropReadingD, "c00", "32000:0:so"},
+        {"calme", KeepReadingA, "a00a", "71:1:calm"},
+        {"calme", DropReadingA, "n00a", "51:1:calm"},
+        {"environ", KeepReadingD, "d000", "32000:0:about"},
+        {"environ", DropReadingD, "n00a", "51:2:surrounding"},
+        {passe, DropReadingV, "xp0a", "51:1:past;32000:0:past"},
+        {passe, DropReadingN,
+         "x\xAB"
+         "0",
+         "101:4:pass;32000:0:past"},
+        {recu, KeepReadingN, "n00a", "51:1:receipt"},
+        {recu, DropReadingV, "xj0e", "102:4:receiv;51:1:receipt"},
+        {"suivant", KeepReadingV,
+         "\xEF"
+         "00",
+         "101:5:follow"},
+        {"suivant", KeepReadingP, "p000", "32000:0:according to"},
+        {meme, DropReadingA, "md03", "32000:0:same;32000:0:even;32000:0:itself"},
+    };
+    for (const WordCase &c : kWords) {
+        Chunk(c.word);
+        TokenizeSentence(*context);
+        ASSERT_EQ(Count(), 1) << c.word;
+        c.selector(*context, 1);
+        const std::string codes(Item(1).codes.data(), std::strlen(c.codes));
+        EXPECT_EQ(codes, c.codes) << c.word;
+        EXPECT_EQ(Variants(Item(1)), c.variants) << c.word;
+    }
 }
 
 } // namespace

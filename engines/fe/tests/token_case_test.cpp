@@ -4,6 +4,7 @@
 
 #include "terms.h"
 #include "token_case.h"
+#include "tokens.h"
 
 #include "alphakit/alphakit.h"
 #include "vocab32/text_routines.h"
@@ -211,6 +212,22 @@ TEST_F(TokenCase, AWordQueryReportsEveryChangeOfCase) {
         EXPECT_STREQ(word, c.lowered);
         EXPECT_EQ(mark, c.mark) << c.word;
     }
+}
+
+// A word written with a capital is found in lower case; at a sentence's start the capital
+// is no mark, inside a sentence the mark keeps it.
+TEST_F(TokenCase, TheTokeniserMarksCapitalsByWhereTheWordStands) {
+    Chunk("Merci , Merci . Merci MERCI Londres");
+    TokenizeSentence(*context);
+    ASSERT_EQ(Count(), 7);
+    const char kMarks[] = {' ', 0, 'L', 0, ' ', 'C', 'L'};
+    for (std::int16_t p = 1; p <= 7; ++p) {
+        if (kMarks[p - 1] == 0)
+            continue;
+        EXPECT_NE(Item(p).dictIndex, feframework::kDictIndexNone) << "found: item " << p;
+        EXPECT_EQ(Item(p).codes[29], kMarks[p - 1]) << "item " << p;
+    }
+    EXPECT_STREQ(Item(7).Variant(0)->Part(0)->text, "London");
 }
 
 TEST(ApplyCapitalMark, PutsCapitalsBackByTheMark) {
