@@ -135,6 +135,42 @@ TEST_F(QuoteItems, AClosingQuoteTypedAfterACommaComesBeforeIt) {
     EXPECT_EQ(Texts(), (std::vector<std::string>{"oui", "\"", "non", "\"", ",", "oui"}));
 }
 
+TEST_F(QuoteItems, AParticleBeforeAQuotedVerbJoinsIt) {
+    Chunk("");
+    const auto add = [&](const char *variants, const char *code, const char *text) {
+        auto term = feframework::testing::MakeTerm(variants, text);
+        std::memcpy(term->codes.data(), code, std::strlen(code));
+        std::strcpy(term->baseForm.data(), text);
+        context->lexColl->Add(term.release());
+    };
+    add("32000:0:\"", "\"", "\"");
+    add("32000:0:not", "*0", "ne");
+    add("101:1:go;101:1:walk", "v0", "va");
+    add("32000:0:\"", "\"", "\"");
+    Normalize(1);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Variants(Item(1)), "32000:0:\"not,101:1:go;32000:0:\"not,101:1:walk");
+    EXPECT_STREQ(Item(1).baseForm.data(), "\"va\"");
+    EXPECT_EQ(Item(1).codes[28], '"');
+}
+
+// Runs of quotes and apostrophes end, within the chunk's text and its items.
+TEST_F(QuoteItems, RunsOfQuotesStayBounded) {
+    const std::string kTexts[] = {
+        "' ' ' ' ' ' ' '",
+        "''''''''''",
+        "'a' 'b' 'c' '",
+        "\" , '' . \" ' , ''",
+        std::string(998, '\'') + " '",
+    };
+    for (const std::string &text : kTexts) {
+        Tokenize(text);
+        EXPECT_LE(Count(), kMostTokens) << text.substr(0, 20);
+        EXPECT_LT(context->chunk.sentenceLength, feframework::kSentenceBufferSize)
+            << text.substr(0, 20);
+    }
+}
+
 TEST_F(QuoteItems, TheCharacterSets) {
     struct Case {
         int (*test)(const TranslationContext &, unsigned char);
