@@ -1,7 +1,7 @@
-// The sentence tokeniser and the phrase and looked-up Terms. The later lexical analyses
-// (numbers, quotes, placeholders, prefixes, compounds, inflected forms, phrase retries) stand
-// in as callees that find nothing, so that a token is looked up as written and lowered and
-// otherwise stays literal.
+// The sentence tokeniser and the phrase and looked-up Terms. Case and quotes have their own
+// files; the later lexical analyses (numbers, placeholders, prefixes, compounds, inflected
+// forms, phrase retries) stand in as callees that find nothing, so that a token is looked up
+// as written and lowered and otherwise stays literal.
 #include "tokens.h"
 
 #include "fe_context.h"
@@ -125,15 +125,12 @@ bool IsDigitOrCurrency(unsigned char c) {
 bool IsControlOrGraphic(unsigned char c) {
     return c < 0x20 || c == 0x7F || (c >= 0xB0 && c <= 0xB2) || (c >= 0xDB && c <= 0xDF);
 }
-bool IsQuoteChar(unsigned char c) {
-    return c == '"' || c == '\'';
-}
 
 constexpr char kPunctuation[] = ".,?!;:[]()+\"`'_=-{}<>*&%$#@\\/|";
 
 // The kind after one more character of the token.
-char NextKind(char kind, unsigned char c) {
-    if (IsQuoteChar(c))
+char NextKind(const TranslationContext &context, char kind, unsigned char c) {
+    if (IsQuoteChar(context, c) != 0)
         return kind == ' ' ? kKindPunctuation : kind;
     if (IsDigitOrCurrency(c)) {
         if (kind == ' ' || kind == kKindPunctuation)
@@ -429,7 +426,7 @@ void CutToken(TranslationContext &context, char *token, char *kind, std::int16_t
     int n = 0;
     while (*position != sentenceLength + 1) {
         const unsigned char c = text[*position];
-        *kind = NextKind(*kind, c);
+        *kind = NextKind(context, *kind, c);
         if (c == 0xC2 && *kind == kKindWord)
             text[*position] = '\'';
         ++*length;
