@@ -46,14 +46,26 @@ unsigned char FirstPartChar(const Term *term) {
     return part == nullptr ? 0 : static_cast<unsigned char>(part->text[0]);
 }
 
-// The chunk's character at i, a blank outside the text.
-unsigned char &CharAt(TranslationContext &context, int i) {
-    static unsigned char outside = ' ';
-    outside = ' ';
-    if (i < 0 || i >= kTextSize)
-        return outside;
-    return context.sentenceText[static_cast<std::size_t>(i)];
-}
+// The characters of the chunk from a position on that the quote step looks at and moves,
+// blanks where they would lie outside the buffer.
+struct Window {
+    static constexpr int kSize = 5;
+    Window(TranslationContext &c, int from) : context(c), start(from) {
+        for (int k = 0; k < kSize; ++k)
+            chars[k] = Inside(k) ? context.sentenceText[static_cast<std::size_t>(start + k)] : ' ';
+    }
+    bool Inside(int k) const {
+        return start + k >= 0 && start + k < feframework::kSentenceBufferSize - 1;
+    }
+    void WriteBack() {
+        for (int k = 0; k < kSize; ++k)
+            if (Inside(k))
+                context.sentenceText[static_cast<std::size_t>(start + k)] = chars[k];
+    }
+    TranslationContext &context;
+    int start;
+    unsigned char chars[kSize];
+};
 
 // The opening character o and the closing c make a quote pair around a comma or period.
 bool Closes(unsigned char o, unsigned char c) {
@@ -172,7 +184,8 @@ void ResolveTokenQuotes(TranslationContext &context) {
         w[--n] = 0;
         token.quoteState = kQuoteRemoved;
     }
-    const auto at = [&](int k) -> unsigned char & { return CharAt(context, p + k); };
+    Window window(context, p);
+    const auto at = [&](int k) -> unsigned char & { return window.chars[k]; };
     if (context.itemCount > 1) {
         const bool dq = std::strcmp(previous, "\"#") == 0;
         if ((dq && at(1) == '"') || (std::strcmp(previous, "'#") == 0 && at(1) == kApostrophe) ||
@@ -205,6 +218,7 @@ void ResolveTokenQuotes(TranslationContext &context) {
     }
     if (at(0) == ' ' && at(1) == '"' && at(2) == ' ' && at(3) == kApostrophe)
         std::swap(at(1), at(3));
+    window.WriteBack();
     work.wordLength = static_cast<std::int16_t>(n);
     if (token.quoteState != kQuoteRemoved || p < 1)
         return;
