@@ -38,6 +38,9 @@ struct TokenState {
     std::int16_t unitAnswer = 0;
     std::int16_t quoteState = 0;
     std::int16_t openQuote = 0;
+    // Open apostrophe or backquote, and open bracket, of the quote merging.
+    std::int16_t openSingleQuote = 0;
+    std::int16_t openBracket = 0;
     std::int16_t fletParadigm = 0;
     char endingClass = ' ';
     char endingSubclass = ' ';

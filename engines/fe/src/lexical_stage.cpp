@@ -1,12 +1,14 @@
-// The sentence tokeniser and the phrase and looked-up Terms. The later lexical analyses
-// (numbers, quotes, placeholders, prefixes, compounds, inflected forms, phrase retries) stand
-// in as callees that find nothing, so that a token is looked up as written and lowered and
-// otherwise stays literal.
+// The sentence tokeniser and the phrase and looked-up Terms. Case and quotes have their own
+// files; the later lexical analyses (numbers, placeholders, prefixes, compounds, inflected
+// forms, phrase retries) stand in as callees that find nothing, so that a token is looked up
+// as written and lowered and otherwise stays literal.
 #include "tokens.h"
 
 #include "fe_context.h"
+#include "quote_items.h"
 #include "stages.h"
 #include "terms.h"
+#include "token_case.h"
 
 #include "alphakit/alphakit.h"
 #include "tvframe/host_link.h"
@@ -53,9 +55,7 @@ int CapitalRetryHook(TranslationContext &, const char *) {
 int ParsePlaceholderToken(TranslationContext &, std::int16_t) {
     return 0;
 }
-void ResolveTokenQuotes(TranslationContext &) {}
 void ReadAmpersandAsEt(TranslationContext &) {}
-void MarkGraphicItem(TranslationContext &) {}
 void SplitSpecialLetters(char *) {}
 int JoinParenthesisedEnding(TranslationContext &) {
     return 0;
@@ -89,12 +89,6 @@ int RetryPhraseLookup(TranslationContext &, const char *) {
 }
 int PostCheckLookedUpTerm(TranslationContext &) {
     return 1;
-}
-// The item of a punctuation mark holds the mark as its class letter.
-void MarkPunctuationItem(TranslationContext &context, std::int16_t item, const char *text) {
-    feframework::Term *term = context.lexColl == nullptr ? nullptr : context.lexColl->TermAt(item);
-    if (term != nullptr && text[0] != 0)
-        term->codes[0] = text[0];
 }
 // The literal item of the token as written.
 void AddLiteralTerm(TranslationContext &context, const char *text) {
@@ -131,15 +125,12 @@ bool IsDigitOrCurrency(unsigned char c) {
 bool IsControlOrGraphic(unsigned char c) {
     return c < 0x20 || c == 0x7F || (c >= 0xB0 && c <= 0xB2) || (c >= 0xDB && c <= 0xDF);
 }
-bool IsQuoteChar(unsigned char c) {
-    return c == '"' || c == '\'';
-}
 
 constexpr char kPunctuation[] = ".,?!;:[]()+\"`'_=-{}<>*&%$#@\\/|";
 
 // The kind after one more character of the token.
-char NextKind(char kind, unsigned char c) {
-    if (IsQuoteChar(c))
+char NextKind(const TranslationContext &context, char kind, unsigned char c) {
+    if (IsQuoteChar(context, c) != 0)
         return kind == ' ' ? kKindPunctuation : kind;
     if (IsDigitOrCurrency(c)) {
         if (kind == ' ' || kind == kKindPunctuation)
@@ -202,16 +193,21 @@ void AddFoundItem(TranslationContext &context) {
         AddLookedUpTerm(context, context.lookup.lookupRecord, &context.itemCount);
 }
 
+// The current word lowered, its mark in capitalMark.
+void NormalizeWord(TranslationContext &context) {
+    LexicalWork &work = context.lexical;
+    NormalizeTokenCase(context, work.wordText.data(), &work.wordLength, &work.lookupAnswer,
+                       &work.capitalMark);
+}
+
 void PunctuationPath(TranslationContext &context) {
     LexicalWork &work = context.lexical;
-    MarkPunctuationItem(context, context.itemCount, work.wordText.data());
+    MarkPunctuationItem(context, context.itemCount, work.wordText.data(), &work.wordLength);
     BuildLookupKey(context, true);
     LookupKey(context);
     if (work.lookupAnswer == 0)
         return;
-    char mark = work.capitalMark;
-    NormalizeTokenCase(context, work.wordText.data(), mark);
-    work.capitalMark = mark;
+    NormalizeWord(context);
     if (RetryPhraseLookup(context, context.token.lookupKey.data()) != 0)
         AddFoundItem(context);
 }
@@ -244,18 +240,19 @@ void WordPath(TranslationContext &context) {
         LookupKey(context);
         if (work.lookupAnswer != 0 &&
             RetryPhraseLookup(context, context.token.lookupKey.data()) != 0) {
-            NormalizeTokenCase(context, word, work.capitalMark);
+            NormalizeWord(context);
             AddFoundItem(context);
             return;
         }
         if (AnalyzeInflectedForm(context, word, 0) != 0) {
-            NormalizeTokenCase(context, word, work.capitalMark);
+            NormalizeWord(context);
             AddFoundItem(context);
             return;
         }
     }
     vocab32::CopyStringMax(work.baseForm.data(), word, kTokenLimit);
-    NormalizeTokenCase(context, word, work.capitalMark);
+    work.wordLength = static_cast<std::int16_t>(std::strlen(word));
+    NormalizeWord(context);
     BuildLookupKey(context, true);
     bool retried = false;
     for (;;) {
@@ -283,7 +280,7 @@ void WordPath(TranslationContext &context) {
             return;
         const bool differs = std::strcmp(word, work.baseForm.data()) != 0;
         if ((work.capitalMark == 'C' || work.capitalMark == '2') && !retried && differs) {
-            word[0] = static_cast<char>(OemToUpper(kFrench, static_cast<unsigned char>(word[0])));
+            word[0] = static_cast<char>(ToUpperOem(context, static_cast<unsigned char>(word[0])));
             BuildLookupKey(context, false);
             retried = true;
             continue;
@@ -392,6 +389,8 @@ void ResetSentenceState(TranslationContext &context) {
     context.token.phraseEnd = 0;
     context.itemCount = 0;
     context.token.openQuote = 0;
+    context.token.openSingleQuote = 0;
+    context.token.openBracket = 0;
     context.token.preSyntaxDone = 0;
     context.token.stoppedAt = -1;
     ClearGroupTable(context);
@@ -427,7 +426,7 @@ void CutToken(TranslationContext &context, char *token, char *kind, std::int16_t
     int n = 0;
     while (*position != sentenceLength + 1) {
         const unsigned char c = text[*position];
-        *kind = NextKind(*kind, c);
+        *kind = NextKind(context, *kind, c);
         if (c == 0xC2 && *kind == kKindWord)
             text[*position] = '\'';
         ++*length;
@@ -602,24 +601,6 @@ void CheckAbbreviationDot(TranslationContext &context, LookupRecord *record) {
     char *hash = std::strchr(record->Translation, '#');
     if (dot != nullptr && hash == dot + 1)
         std::memmove(dot, dot + 1, std::strlen(dot + 1) + 1);
-}
-
-void NormalizeTokenCase(TranslationContext &, char *word, char &capitalMark) {
-    const auto *w = reinterpret_cast<const unsigned char *>(word);
-    bool anyLower = false;
-    int letters = 0;
-    for (const unsigned char *c = w; *c != 0; ++c) {
-        if (IsLetter(*c))
-            ++letters;
-        if (IsOemLower(kFrench, *c) != 0)
-            anyLower = true;
-    }
-    const bool initial = IsUpper(w[0]);
-    StrOemLower(kFrench, word);
-    if (!initial)
-        capitalMark = ' ';
-    else
-        capitalMark = !anyLower && letters > 1 ? 'C' : 'L';
 }
 
 void LookupCurrentWord(TranslationContext &context) {

@@ -5,6 +5,7 @@
 #include "chunks.h"
 #include "fe_context.h"
 #include "terms.h"
+#include "token_case.h"
 #include "tokens.h"
 
 #include "feframework/word_items.h"
@@ -60,7 +61,7 @@ struct Steps {
         return fexlat::AnalyzeInflectedForm(c, word, mode);
     }
     static void NormalizeTokenCase(Context &c, char *word) {
-        fexlat::NormalizeTokenCase(c, word, c.lexical.capitalMark);
+        fexlat::NormalizeQueryCase(c, word, &c.lexical.capitalMark);
     }
 };
 

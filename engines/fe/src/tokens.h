@@ -43,9 +43,6 @@ void AddPhraseTerm(TranslationContext &context, ExtendedLookupRecord record, std
 // Settles a dot after an abbreviation: may advance sentencePos or drop the record's dot.
 void CheckAbbreviationDot(TranslationContext &context, LookupRecord *record);
 
-// The token lowered (ALPHAKIT's French tables) and its capital mark: 'L' an initial capital,
-// 'C' capitals, ' ' none.
-void NormalizeTokenCase(TranslationContext &context, char *word, char &capitalMark);
 // The lookup of the current word (wordText alone) into the context's records; IsInDict's.
 void LookupCurrentWord(TranslationContext &context);
 

@@ -46,8 +46,8 @@ TEST_F(BuiltData, MainInitLoadsTheSampleAndKnowsItsWords) {
         const char *word;
         int known;
     };
-    const Case kCases[] = {
-        {"merci", 1}, {"oui", 1}, {"beaucoup", 1}, {"Bonjour", 1}, {"zorblat", 0}};
+    const Case kCases[] = {{"merci", 1},   {"oui", 1},   {"beaucoup", 1}, {"Bonjour", 1},
+                           {"zorblat", 0}, {"Merci", 1}, {"MERCI", 1},    {"Zorblat", 0}};
     for (const Case &c : kCases)
         EXPECT_EQ(session.isInDict(c.word), c.known) << c.word;
 

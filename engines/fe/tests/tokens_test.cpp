@@ -22,7 +22,7 @@ TEST_F(Tokens, AGreetingBecomesItsWordsPhraseAndMarks) {
     EXPECT_EQ(context->itemCount, 4);
     EXPECT_EQ(Text(1), "oui");
     EXPECT_EQ(std::string(Item(1).codes.data(), 4), "d000");
-    EXPECT_EQ(Item(1).codes[29], 'L') << "the initial capital";
+    EXPECT_EQ(Item(1).codes[29], ' ') << "an initial capital at the sentence start is no mark";
     EXPECT_EQ(Text(2), ",");
     EXPECT_EQ(Item(2).codes[0], ',');
     EXPECT_EQ(Text(3), "merci beaucoup");
