@@ -30,22 +30,33 @@ void BlockCache::Allocate() {
 
 std::uint8_t *BlockCache::Reserve(std::size_t length) {
     Allocate();
-    if (length > arenaBytes_) {
+    // The block, its keys at an even offset, and the next block at an even
+    // offset again.
+    const std::size_t room = KeysAt(length) + kMaxKeys * sizeof(EntryKey);
+    if (length > 0xFFFF || room > arenaBytes_) {
         return nullptr;
     }
-    if (length > arenaBytes_ - head_) {
+    if (room > arenaBytes_ - head_) {
         Flush();
     }
     return arena_.get() + head_;
 }
 
-std::span<const std::uint8_t> BlockCache::Commit(std::uint64_t tag, std::uint16_t bucket,
-                                                 std::size_t length) {
+CachedBlock BlockCache::Commit(std::uint64_t tag, std::uint16_t bucket, std::size_t length,
+                               std::size_t keyCount) {
+    keyCount = std::min(keyCount, kMaxKeys);
     Slot &slot = index_[SlotOf(tag, bucket)];
-    slot = Slot{tag, generation_, static_cast<std::uint32_t>(head_), bucket,
-                static_cast<std::uint16_t>(length)};
-    const std::span<const std::uint8_t> block(arena_.get() + head_, length);
-    head_ += length;
+    slot = Slot{tag,
+                generation_,
+                static_cast<std::uint32_t>(head_),
+                bucket,
+                static_cast<std::uint16_t>(length),
+                static_cast<std::uint8_t>(keyCount)};
+    const std::uint8_t *start = arena_.get() + head_;
+    const CachedBlock block{
+        {start, length},
+        {std::launder(reinterpret_cast<const EntryKey *>(start + KeysAt(length))), keyCount}};
+    head_ += KeysAt(length) + keyCount * sizeof(EntryKey);
     return block;
 }
 

@@ -154,6 +154,7 @@ bool DictionaryFile::Open(bool general) {
         if (!IsVersion300() || ReadCodeTables(set_->codeTables) != 0) {
             return false;
         }
+        set_->headwordIndex = PackIndex(set_->codeTables[0]);
         set_->generalByte38 = header_[38];
         set_->generalValue12 = LoadU32(header_.data() + 12);
         set_->languageIds = ids;
@@ -258,7 +259,7 @@ std::span<const std::uint8_t> DictionaryFile::ReadEntryBlock(std::uint16_t bucke
     return std::span<const std::uint8_t>(buffer.data(), length);
 }
 
-std::span<const std::uint8_t> DictionaryFile::EntryBlock(std::uint16_t bucket) {
+CachedBlock DictionaryFile::CachedEntryBlock(std::uint16_t bucket) {
     if (file_ == nullptr || set_ == nullptr || bucket >= kBucketCount) {
         return {};
     }
@@ -285,11 +286,17 @@ std::span<const std::uint8_t> DictionaryFile::EntryBlock(std::uint16_t bucket) {
     }
     const std::uint16_t length = LoadU16(lengthBytes);
     std::uint8_t *room = cache.Reserve(length);
-    if (room == nullptr || !ReadExactly(*file_, room, length) ||
-        !IsWholeEntryBlock(std::span<const std::uint8_t>(room, length), set_->codeTables, bucket)) {
+    if (room == nullptr || !ReadExactly(*file_, room, length)) {
         return {};
     }
-    return cache.Commit(blockTag_, bucket, length);
+    // The keys go behind the block, in the room reserved for them.
+    const int keys = IndexEntryBlock(
+        std::span<const std::uint8_t>(room, length), set_->codeTables, set_->headwordIndex, bucket,
+        reinterpret_cast<EntryKey *>(room + BlockCache::KeysAt(length)));
+    if (keys < 0) {
+        return {};
+    }
+    return cache.Commit(blockTag_, bucket, length, static_cast<std::size_t>(keys));
 }
 
 std::unique_ptr<DictionaryFile> OpenDictionaryFile(std::string fileName, bool general,

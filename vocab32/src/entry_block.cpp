@@ -203,34 +203,81 @@ bool ReadFoundArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &table
     return true;
 }
 
-bool IsWholeEntryBlock(std::span<const std::uint8_t> block, const std::array<CodeTable, 3> &tables,
-                       std::uint16_t bucket) {
+std::uint8_t HeadwordCheck(std::span<const std::uint8_t> text) {
+    std::uint32_t h = 0;
+    for (const std::uint8_t c : text) {
+        h = h * 33 + c;
+    }
+    return static_cast<std::uint8_t>((h ^ (h >> 7) ^ (h >> 14)) & EntryKey::kCheckBits);
+}
+
+int IndexEntryBlock(std::span<const std::uint8_t> block, const std::array<CodeTable, 3> &tables,
+                    const PackIndex &headwordIndex, std::uint16_t bucket, EntryKey *keys) {
+    if (block.size() > 0xFFFF) {
+        return -1;
+    }
     BlockCursor cursor(block);
     std::uint8_t entryCount = 0;
     if (!ReadBlockEntryCount(cursor, entryCount)) {
-        return false;
+        return -1;
     }
-    std::array<std::uint8_t, kMaxTextLength> headword{};
-    CodeStringBuffer code{};
+    std::array<std::uint8_t, kMaxTextLength> headword;
     for (int e = 0; e < entryCount; ++e) {
+        const std::size_t entryOffset = cursor.Position();
         std::uint16_t articleCount = 0;
         std::uint8_t wordFlag = 0;
-        std::size_t length = 0;
         if (!ReadEntryStart(cursor, articleCount, wordFlag) || articleCount == 0 ||
-            !SkipArticle(cursor, tables, headword, length, code)) {
-            return false;
+            !SkipGroups(cursor)) {
+            return -1;
         }
+        const std::size_t headwordOffset = cursor.Position();
+        std::span<const std::uint8_t> packed;
+        if (!cursor.ReadCounted(packed) || !cursor.SkipCounted() || !cursor.Skip(2)) {
+            return -1;
+        }
+        const std::size_t length = UnpackText(tables[0], packed, headword);
+        const std::span<const std::uint8_t> text(headword.data(), length);
         // A headword that fills the decoding buffer may have been cut; it is
         // not compared.
-        if (length < kMaxTextLength &&
-            WordBucket(std::span<const std::uint8_t>(headword.data(), length)) != bucket) {
-            return false;
+        if (length < kMaxTextLength && WordBucket(text) != bucket) {
+            return -1;
         }
         if (!SkipArticles(cursor, tables, articleCount - 1u)) {
-            return false;
+            return -1;
         }
+        std::uint8_t check = HeadwordCheck(text);
+        if (!IsCanonicalPacking(tables[0], headwordIndex, packed)) {
+            check |= EntryKey::kDecodeToCompare;
+        }
+        new (keys + e) EntryKey{static_cast<std::uint16_t>(entryOffset),
+                                static_cast<std::uint16_t>(headwordOffset),
+                                static_cast<std::uint8_t>(length), check};
     }
-    return cursor.Ok() && cursor.Remaining() == 0;
+    if (!cursor.Ok() || cursor.Remaining() != 0) {
+        return -1;
+    }
+    return entryCount;
+}
+
+HeadwordProbe::HeadwordProbe(const CodeTable &table, const PackIndex &index,
+                             std::span<const std::uint8_t> word)
+    : table_(table), index_(index), word_(word), check_(HeadwordCheck(word)),
+      possible_(word.size() <= kMaxTextLength) {}
+
+bool HeadwordProbe::Matches(std::span<const std::uint8_t> block, const EntryKey &key) {
+    if (!possible_ || key.headwordLength != word_.size() ||
+        (key.check & EntryKey::kCheckBits) != check_ || key.headwordOffset >= block.size()) {
+        return false;
+    }
+    const std::size_t size = block[key.headwordOffset];
+    if (size > block.size() - key.headwordOffset - 1) {
+        return false;
+    }
+    const std::span<const std::uint8_t> packed = block.subspan(key.headwordOffset + 1u, size);
+    if ((key.check & EntryKey::kDecodeToCompare) != 0) {
+        return UnpackedEquals(table_, packed, kMaxTextLength, word_);
+    }
+    return PackedEquals(index_, word_, packed);
 }
 
 } // namespace vocab32

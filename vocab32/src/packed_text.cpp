@@ -1,5 +1,7 @@
 #include "vocab32/packed_text.h"
 
+#include "vocab32/byte_order.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -148,6 +150,96 @@ std::size_t PackText(const CodeTable &table, std::span<const std::uint8_t> text,
         put(kEscapeNibble);
     }
     return nibbles / 2;
+}
+
+PackIndex::PackIndex(const CodeTable &table) : PackIndex() {
+    // From the last position to the first, so that the first one stays.
+    for (int k = kCodeTableSize - 1; k >= 0; --k) {
+        nibble[table[static_cast<std::size_t>(k)]] = static_cast<std::uint8_t>(k);
+    }
+}
+
+namespace {
+
+// Hands the bytes that PackText writes for the text to sink, up to four at a
+// time as a little-endian number with their count; sink answers false to
+// stop, and so does the result.
+template <class Sink>
+bool ForEachPackedGroup(const PackIndex &index, std::span<const std::uint8_t> text, Sink sink) {
+    std::uint64_t nibbles = 0;
+    unsigned bits = 0;
+    for (const std::uint8_t c : text) {
+        const std::uint64_t n = index.nibble[c];
+        if (n != kEscapeNibble) {
+            nibbles |= n << bits;
+            bits += 4;
+        } else {
+            // The escape, then the character's low and high half.
+            nibbles |= (n | (std::uint64_t{c} << 4)) << bits;
+            bits += 12;
+        }
+        if (bits >= 32) {
+            if (!sink(static_cast<std::uint32_t>(nibbles), 4)) {
+                return false;
+            }
+            nibbles >>= 32;
+            bits -= 32;
+        }
+    }
+    if (bits % 8 != 0) {
+        nibbles |= std::uint64_t{kEscapeNibble} << bits;
+        bits += 4;
+    }
+    return bits == 0 || sink(static_cast<std::uint32_t>(nibbles), bits / 8);
+}
+
+} // namespace
+
+std::size_t PackText(const PackIndex &index, std::span<const std::uint8_t> text,
+                     std::span<std::uint8_t> output) {
+    std::size_t size = 0;
+    const bool fits = ForEachPackedGroup(index, text, [&](std::uint32_t group, unsigned count) {
+        if (count > output.size() - size) {
+            return false;
+        }
+        for (unsigned k = 0; k < count; ++k) {
+            output[size++] = static_cast<std::uint8_t>(group >> (8 * k));
+        }
+        return true;
+    });
+    return fits ? size : 0;
+}
+
+bool PackedEquals(const PackIndex &index, std::span<const std::uint8_t> text,
+                  std::span<const std::uint8_t> packed) {
+    const std::uint8_t *bytes = packed.data();
+    std::size_t at = 0;
+    const bool same = ForEachPackedGroup(index, text, [&](std::uint32_t group, unsigned count) {
+        if (count > packed.size() - at) {
+            return false;
+        }
+        std::uint32_t stored = 0;
+        if (count == 4) {
+            stored = LoadU32(bytes + at);
+        } else {
+            for (unsigned k = 0; k < count; ++k) {
+                stored |= static_cast<std::uint32_t>(bytes[at + k]) << (8 * k);
+            }
+        }
+        at += count;
+        return stored == group;
+    });
+    return same && at == packed.size();
+}
+
+bool IsCanonicalPacking(const CodeTable &table, const PackIndex &index,
+                        std::span<const std::uint8_t> packed) {
+    // Room for one character more than a decoded text holds: a text that
+    // fills it was cut.
+    std::array<std::uint8_t, kMaxPackedTextLength + 1> text;
+    const std::size_t length = UnpackText(table, packed, text);
+    return length <= kMaxPackedTextLength &&
+           PackedEquals(index, std::span(text.data(), length), packed);
 }
 
 } // namespace vocab32

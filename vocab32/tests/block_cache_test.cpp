@@ -230,5 +230,118 @@ TEST(BlockCacheTest, AFileChangedWhileOpenNeverGivesABlockOfAnotherBucket) {
     }
 }
 
+// Three-letter words that hash to one bucket, so that their entries share a
+// block.
+std::vector<std::string> WordsOfOneBucket(std::size_t count) {
+    std::map<std::uint16_t, std::vector<std::string>> byBucket;
+    for (char a = 'a'; a <= 'z'; ++a) {
+        for (char b = 'a'; b <= 'z'; ++b) {
+            for (char c = 'a'; c <= 'z'; ++c) {
+                const std::string w{a, b, c};
+                std::vector<std::string> &words = byBucket[WordBucket(w.c_str())];
+                words.push_back(w);
+                if (words.size() == count) {
+                    return words;
+                }
+            }
+        }
+    }
+    return {};
+}
+
+// Each entry of a cached block gets a key that leads to it and to its
+// headword; a block whose counts or lengths run past its end, or that its
+// entries do not fill, gets none and is not cached. The blocks are given in
+// buffers of their exact size, so that a read past the end is caught by the
+// address sanitizer.
+TEST(BlockCacheTest, EachEntryHasAKeyAndADamagedBlockIsRefused) {
+    const std::vector<std::string> words = WordsOfOneBucket(4);
+    ASSERT_EQ(words.size(), 4u);
+    std::string source = "stamp 0x0BADF00D\n";
+    for (const std::string &w : words) {
+        source += "entry " + w + "\ncode Nabc\ngroup\n  tr 1 2 kot\nphrase in\ngroup\n  tr 3 4 v\n";
+    }
+    TempDir dir;
+    const std::string general = dir.File("GENDICT.ER");
+    const auto layout = BuildDictionary(general, source);
+    BuildFlex(dir.File("FLEX.ER"), kSmallFlex);
+    const auto *block = layout.BlockOf(words[0]);
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(block->entryCount, words.size());
+    const std::uint16_t bucket = WordBucket(words[0].c_str());
+
+    {
+        DictionarySetState set;
+        auto file = OpenDictionaryFile(general, true, &set);
+        ASSERT_NE(file, nullptr);
+        const CachedBlock cached = file->CachedEntryBlock(bucket);
+        ASSERT_EQ(cached.bytes.size(), block->length);
+        ASSERT_EQ(cached.keys.size(), words.size());
+        BlockCursor cursor(cached.bytes);
+        std::uint8_t entries = 0;
+        ASSERT_TRUE(ReadBlockEntryCount(cursor, entries));
+        for (std::size_t e = 0; e < words.size(); ++e) {
+            SCOPED_TRACE(words[e]);
+            const EntryKey &key = cached.keys[e];
+            EXPECT_EQ(key.entryOffset, cursor.Position());
+            std::uint16_t articles = 0;
+            std::uint8_t flag = 0;
+            ASSERT_TRUE(ReadEntryStart(cursor, articles, flag));
+            ArticleData article;
+            ASSERT_TRUE(ReadArticleData(cursor, set.codeTables, article));
+            ASSERT_TRUE(SkipArticles(cursor, set.codeTables, articles - 1u));
+            EXPECT_EQ(article.headword, words[e]);
+            EXPECT_EQ(key.headwordLength, words[e].size());
+            const auto text =
+                std::span(reinterpret_cast<const std::uint8_t *>(words[e].data()), words[e].size());
+            EXPECT_EQ(key.check, HeadwordCheck(text));
+            // The key's headword is the entry's packed headword.
+            const std::size_t size = cached.bytes[key.headwordOffset];
+            EXPECT_TRUE(PackedEquals(set.headwordIndex, text,
+                                     cached.bytes.subspan(key.headwordOffset + 1u, size)));
+        }
+    }
+
+    // Block: length(2) E(1), entry 1: N(2) flag(1) G(1) T(1) paradigm(2)
+    // form(2) textLen(1) text headLen(1) ...
+    const std::size_t body = block->offset + 2;
+    std::vector<std::uint8_t> whole;
+    ASSERT_TRUE(tvdata::ReadFileBytes(general, whole).ok);
+    const std::size_t headLength = body + 11 + whole[body + 10];
+    struct Case {
+        const char *name;
+        std::vector<tvdata::BytePatch> patches;
+    };
+    const Case kCases[] = {
+        {"entry count past the block", {{body, 9}}},
+        {"bytes left after the entries", {{body, 3}}},
+        {"article count past the block", {{body + 1, 0xFF}, {body + 2, 0xFF}}},
+        {"no article", {{body + 1, 0}, {body + 2, 0}}},
+        {"group count past the block", {{body + 4, 200}}},
+        {"translation count past the block", {{body + 5, 200}}},
+        {"text length past the block", {{body + 10, 0xFF}}},
+        {"headword length past the block", {{headLength, 0xFF}}},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        tvdata::BuildOptions options;
+        options.damage.patches = c.patches;
+        BuildDictionary(general, source, options);
+        DictionarySetState set;
+        auto file = OpenDictionaryFile(general, true, &set);
+        ASSERT_NE(file, nullptr);
+        EntryBlockBuffer buffer{};
+        const auto read = file->ReadEntryBlock(bucket, buffer);
+        ASSERT_EQ(read.size(), block->length);
+        const std::vector<std::uint8_t> exact(read.begin(), read.end());
+        std::vector<EntryKey> keys(BlockCache::kMaxKeys);
+        EXPECT_EQ(IndexEntryBlock(exact, set.codeTables, set.headwordIndex, bucket, keys.data()),
+                  -1);
+        const CachedBlock cached = file->CachedEntryBlock(bucket);
+        EXPECT_TRUE(cached.bytes.empty());
+        EXPECT_TRUE(cached.keys.empty());
+    }
+}
+
 } // namespace
 } // namespace vocab32

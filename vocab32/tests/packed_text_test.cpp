@@ -117,5 +117,86 @@ TEST(PackedTextTest, AnEscapeAtTheEndEndsTheText) {
     EXPECT_EQ(UnpackText(kTable, padded, out), 1u);
 }
 
+// Random packed texts against UnpackText, the one decoder every lookup
+// agrees with: the packed comparison (PackedEquals, for texts that
+// IsCanonicalPacking accepts) and the decoding one (UnpackedEquals) must say
+// "equal" exactly when the decoded text is the word. The table holds 'e'
+// twice, so that a text packed with the second 'e' decodes the same but is
+// not packed as PackText packs it.
+TEST(PackedTextTest, PackedAndDecodingComparisonsAgreeWithUnpackText) {
+    const CodeTable table = TableOf("etaoinshrdlucme");
+    const PackIndex index(table);
+    std::mt19937 random(51);
+    // Nibbles mostly of the table, some escapes with a random byte after them.
+    auto randomPacked = [&] {
+        std::vector<std::uint8_t> nibbles;
+        const std::size_t count = random() % 24;
+        while (nibbles.size() < count) {
+            if (random() % 6 == 0) {
+                const std::uint8_t c = static_cast<std::uint8_t>(random() % 256);
+                nibbles.insert(nibbles.end(), {kEscapeNibble, static_cast<std::uint8_t>(c & 0x0F),
+                                               static_cast<std::uint8_t>(c >> 4)});
+            } else {
+                nibbles.push_back(static_cast<std::uint8_t>(random() % 15));
+            }
+        }
+        if (random() % 3 == 0 || nibbles.size() % 2 != 0) {
+            nibbles.push_back(kEscapeNibble);
+        }
+        std::vector<std::uint8_t> packed((nibbles.size() + 1) / 2, 0);
+        for (std::size_t i = 0; i < nibbles.size(); ++i) {
+            packed[i / 2] |= static_cast<std::uint8_t>(nibbles[i] << (i % 2 == 0 ? 0 : 4));
+        }
+        return packed;
+    };
+    int canonical = 0;
+    int other = 0;
+    int equal = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const std::vector<std::uint8_t> packed = randomPacked();
+        std::vector<std::uint8_t> decoded(kMaxPackedTextLength);
+        decoded.resize(UnpackText(table, packed, decoded));
+        // The decoded text itself, or one changed a little.
+        std::vector<std::uint8_t> word = decoded;
+        switch (random() % 4) {
+        case 0:
+            break;
+        case 1:
+            if (!word.empty()) {
+                word[random() % word.size()] = static_cast<std::uint8_t>("ex\xE9"[random() % 3]);
+            }
+            break;
+        case 2:
+            if (!word.empty()) {
+                word.pop_back();
+            }
+            break;
+        default:
+            word.push_back('e');
+            break;
+        }
+        const bool same = word == decoded;
+        equal += same ? 1 : 0;
+        ASSERT_EQ(UnpackedEquals(table, packed, kMaxPackedTextLength, word), same) << i;
+        std::vector<std::uint8_t> repacked(64, 0);
+        repacked.resize(PackText(index, word, repacked));
+        std::vector<std::uint8_t> byTable(64, 0);
+        byTable.resize(PackText(table, word, byTable));
+        ASSERT_EQ(repacked, byTable) << i;
+        ASSERT_EQ(PackedEquals(index, word, packed), repacked == packed) << i;
+        if (IsCanonicalPacking(table, index, packed)) {
+            ++canonical;
+            ASSERT_EQ(PackedEquals(index, word, packed), same) << i;
+        } else {
+            ++other;
+            ASSERT_FALSE(PackedEquals(index, decoded, packed)) << i;
+        }
+    }
+    // Each kind came up often.
+    EXPECT_GT(canonical, 1000);
+    EXPECT_GT(other, 1000);
+    EXPECT_GT(equal, 1000);
+}
+
 } // namespace
 } // namespace vocab32

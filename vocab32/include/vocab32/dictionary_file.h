@@ -45,6 +45,8 @@ std::uint16_t LanguageBitOfId(std::uint16_t languageId);
 // tables and the values that opening it records.
 struct DictionarySetState {
     std::array<CodeTable, 3> codeTables{};
+    // Code table 1 as a packing index, for comparing words with headwords.
+    PackIndex headwordIndex;
     std::uint8_t generalByte38 = 0;
     std::uint32_t generalValue12 = 0;
     std::uint32_t flexStamp = 0;
@@ -80,7 +82,11 @@ public:
     // unreadable offset is not kept. A block whose entries do not fill it exactly
     // or whose headwords belong to other buckets (a file changed under us) is
     // refused. The view lives until the next block is read into the cache.
-    std::span<const std::uint8_t> EntryBlock(std::uint16_t bucket);
+    std::span<const std::uint8_t> EntryBlock(std::uint16_t bucket) {
+        return CachedEntryBlock(bucket).bytes;
+    }
+    // The same block with the keys of its entries.
+    CachedBlock CachedEntryBlock(std::uint16_t bucket);
     // 0 on success, 1 when the last 45 bytes cannot be read.
     int ReadCodeTables(std::array<CodeTable, 3> &tables);
     // 0 on success, 1 when the 448 bytes cannot be read.

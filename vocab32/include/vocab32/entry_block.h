@@ -3,6 +3,7 @@
 // a read that would run past it fails and yields nothing.
 #pragma once
 
+#include "vocab32/block_cache.h"
 #include "vocab32/byte_order.h"
 #include "vocab32/packed_text.h"
 
@@ -163,10 +164,36 @@ bool ReadArticleData(BlockCursor &cursor, const std::array<CodeTable, 3> &tables
 bool ReadFoundArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
                       FoundArticle &article,
                       const std::span<const std::uint8_t> *knownHeadword = nullptr);
-// True when the block is one bucket's block as written: its entries fill it
-// exactly, each has an article, and each headword hashes to the bucket.
-bool IsWholeEntryBlock(std::span<const std::uint8_t> block, const std::array<CodeTable, 3> &tables,
-                       std::uint16_t bucket);
+// Seven bits of a headword's characters, kept in its entry's key so that a
+// lookup compares few headwords with its word.
+std::uint8_t HeadwordCheck(std::span<const std::uint8_t> text);
+
+// Checks that the block is one bucket's block as written (its entries fill it
+// exactly, each has an article, and each headword hashes to the bucket) and
+// writes the key of each entry, in block order, with placement new into keys
+// (room for BlockCache::kMaxKeys). The result is the number of entries, or -1
+// for a block that is not whole; no byte outside the block is read.
+int IndexEntryBlock(std::span<const std::uint8_t> block, const std::array<CodeTable, 3> &tables,
+                    const PackIndex &headwordIndex, std::uint16_t bucket, EntryKey *keys);
+
+// A word as lookups compare it with the headwords of a block's keys.
+class HeadwordProbe {
+public:
+    HeadwordProbe(const CodeTable &table, const PackIndex &index,
+                  std::span<const std::uint8_t> word);
+
+    // True when the key's headword, decoded as SkipArticle decodes it, is the
+    // word. The packed text is compared packed when it was packed as PackText
+    // packs, else character by character as it is decoded.
+    bool Matches(std::span<const std::uint8_t> block, const EntryKey &key);
+
+private:
+    const CodeTable &table_;
+    const PackIndex &index_;
+    std::span<const std::uint8_t> word_;
+    std::uint8_t check_ = 0;
+    bool possible_ = true;
+};
 // Steps over the remaining articles of an entry, decoding nothing.
 bool SkipArticles(BlockCursor &cursor, const std::array<CodeTable, 3> &tables, std::uint32_t count);
 // Steps over one article and tells whether its headword, decoded as

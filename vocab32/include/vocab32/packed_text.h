@@ -35,4 +35,31 @@ bool UnpackedEquals(const CodeTable &table, std::span<const std::uint8_t> packed
 std::size_t PackText(const CodeTable &table, std::span<const std::uint8_t> text,
                      std::span<std::uint8_t> output);
 
+// The nibble of each character in a code table (the first position that holds
+// it), kEscapeNibble for a character outside the table: packing without a
+// search of the table.
+struct PackIndex {
+    PackIndex() { nibble.fill(kEscapeNibble); }
+    explicit PackIndex(const CodeTable &table);
+
+    std::array<std::uint8_t, 256> nibble;
+};
+
+// Packs as PackText does with the index's table.
+std::size_t PackText(const PackIndex &index, std::span<const std::uint8_t> text,
+                     std::span<std::uint8_t> output);
+
+// True when packed holds exactly the bytes that PackText writes for the text;
+// compared four bytes at a time as the text is packed, without decoding.
+bool PackedEquals(const PackIndex &index, std::span<const std::uint8_t> text,
+                  std::span<const std::uint8_t> packed);
+
+// A packed text's bytes are the ones PackText writes for the text they decode
+// to (UnpackText into kMaxPackedTextLength characters). Two such texts are
+// equal exactly when their bytes are; a text packed another way (a character
+// of the table written as an escape, a longer text cut at decoding) is not.
+inline constexpr std::size_t kMaxPackedTextLength = 255;
+bool IsCanonicalPacking(const CodeTable &table, const PackIndex &index,
+                        std::span<const std::uint8_t> packed);
+
 } // namespace vocab32

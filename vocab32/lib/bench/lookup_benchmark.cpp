@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -417,16 +418,46 @@ void BM_MappedBlockFetchWithSizeCheck(benchmark::State &state) {
         1.0 + static_cast<double>(meter.Count()) / static_cast<double>(std::max(lookups, 1L));
 }
 
-BENCHMARK(Warm<LookupFN, kPresent>)->Name("DHReadFN/warm_present");
-BENCHMARK(Warm<LookupFN, kAbsent>)->Name("DHReadFN/warm_absent");
-BENCHMARK(Cold<LookupFN>)->Name("DHReadFN/cold");
-BENCHMARK(Warm<LookupExt, kPresent>)->Name("DHReadExt_mode3/warm_present");
-BENCHMARK(Warm<LookupExt, kAbsent>)->Name("DHReadExt_mode3/warm_absent");
-BENCHMARK(Cold<LookupExt>)->Name("DHReadExt_mode3/cold");
-BENCHMARK(BM_UnorderedMap<kPresent>)->Name("unordered_map/warm_present");
-BENCHMARK(BM_UnorderedMap<kAbsent>)->Name("unordered_map/warm_absent");
-BENCHMARK(BM_MappedBlockFetchWithSizeCheck)->Name("mapped_fetch_fstat/warm");
+// The smallest of the repetitions, beside the median and mean.
+double Smallest(const std::vector<double> &values) {
+    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+// VOCAB32_BENCH_ITERATIONS fixes the iterations of every row, so that two runs
+// under callgrind with different counts give the instructions of one lookup
+// (README.md beside this file).
+int main(int argc, char **argv) {
+    struct Row {
+        const char *name;
+        void (*run)(benchmark::State &);
+    };
+    const Row rows[] = {
+        {"DHReadFN/warm_present", Warm<LookupFN, kPresent>},
+        {"DHReadFN/warm_absent", Warm<LookupFN, kAbsent>},
+        {"DHReadFN/cold", Cold<LookupFN>},
+        {"DHReadExt_mode3/warm_present", Warm<LookupExt, kPresent>},
+        {"DHReadExt_mode3/warm_absent", Warm<LookupExt, kAbsent>},
+        {"DHReadExt_mode3/cold", Cold<LookupExt>},
+        {"unordered_map/warm_present", BM_UnorderedMap<kPresent>},
+        {"unordered_map/warm_absent", BM_UnorderedMap<kAbsent>},
+        {"mapped_fetch_fstat/warm", BM_MappedBlockFetchWithSizeCheck},
+    };
+    const char *fixed = std::getenv("VOCAB32_BENCH_ITERATIONS");
+    const long iterations = fixed == nullptr ? 0 : std::strtol(fixed, nullptr, 10);
+    for (const Row &row : rows) {
+        benchmark::internal::Benchmark *b = benchmark::RegisterBenchmark(row.name, row.run);
+        b->ComputeStatistics("min", Smallest);
+        if (iterations > 0) {
+            b->Iterations(iterations);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,47 +2,44 @@
 
 #include "vocab32/packed_text.h"
 
+#include <algorithm>
+
 namespace vocab32 {
 
-std::span<const std::uint8_t> ReadBlockOf(DictionaryFile &file, std::string_view word) {
+CachedBlock ReadBlockOf(DictionaryFile &file, std::string_view word) {
     const std::uint16_t bucket = WordBucket(std::span<const std::uint8_t>(
         reinterpret_cast<const std::uint8_t *>(word.data()), word.size()));
-    return file.EntryBlock(bucket);
+    return file.CachedEntryBlock(bucket);
 }
 
-MatchedEntry ScanEntryBlock(std::span<const std::uint8_t> block,
-                            const std::array<CodeTable, 3> &tables, std::string_view word,
-                            const PhraseVisitor *visitPhrases) {
-    BlockCursor cursor(block);
-    std::uint8_t entryCount = 0;
-    if (!ReadBlockEntryCount(cursor, entryCount)) {
-        return {};
-    }
+MatchedEntry ScanEntryBlock(const CachedBlock &block, const DictionarySetState &state,
+                            std::string_view word, const PhraseVisitor *visitPhrases) {
     const std::span<const std::uint8_t> wordBytes(
         reinterpret_cast<const std::uint8_t *>(word.data()), word.size());
-    for (int e = 0; e < entryCount; ++e) {
-        MatchedEntry entry;
-        entry.offset = cursor.Position();
-        std::uint16_t articleCount = 0;
-        bool equal = false;
-        // Headwords are compared as they are decoded: most differ at their
-        // first letter.
-        if (!ReadEntryStart(cursor, articleCount, entry.wordFlag) || articleCount == 0 ||
-            !SkipArticleMatching(cursor, tables[0], wordBytes, equal)) {
-            return {};
-        }
-        if (!equal) {
-            if (!SkipArticles(cursor, tables, articleCount - 1u)) {
-                return {};
-            }
+    HeadwordProbe probe(state.codeTables[0], state.headwordIndex, wordBytes);
+    for (const EntryKey &key : block.keys) {
+        if (!probe.Matches(block.bytes, key)) {
             continue;
         }
-        if (visitPhrases != nullptr) {
+        MatchedEntry entry;
+        entry.offset = key.entryOffset;
+        BlockCursor cursor(
+            block.bytes.subspan(std::min<std::size_t>(key.entryOffset, block.bytes.size())));
+        std::uint16_t articleCount = 0;
+        if (!ReadEntryStart(cursor, articleCount, entry.wordFlag)) {
+            return {};
+        }
+        if (visitPhrases != nullptr && articleCount > 1) {
+            // Past article 0: its headword, CodeString and value.
+            BlockCursor phrases(block.bytes.subspan(key.headwordOffset));
+            if (!phrases.SkipCounted() || !phrases.SkipCounted() || !phrases.Skip(2)) {
+                return {};
+            }
             std::array<std::uint8_t, kMaxTextLength> text;
             CodeStringBuffer code;
             std::size_t length = 0;
             for (int a = 1; a < articleCount; ++a) {
-                if (!SkipArticle(cursor, tables, text, length, code)) {
+                if (!SkipArticle(phrases, state.codeTables, text, length, code)) {
                     return {};
                 }
                 (*visitPhrases)(

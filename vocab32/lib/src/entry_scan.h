@@ -46,17 +46,17 @@ private:
 using PhraseVisitor =
     FunctionRef<void(int index, std::string_view text, const CodeStringBuffer &code)>;
 
-// The block of the bucket of word in the file; empty when there is none. The
-// view points into the set's block cache and lives until the next block is
-// read.
-std::span<const std::uint8_t> ReadBlockOf(DictionaryFile &file, std::string_view word);
+// The block of the bucket of word in the file with its entries' keys; empty
+// when there is none. The views point into the set's block cache and live
+// until the next block is read.
+CachedBlock ReadBlockOf(DictionaryFile &file, std::string_view word);
 
-// Pass 1: finds the entry whose headword equals word byte for byte and, when
-// visitPhrases is given, hands it each phrase. A damaged entry ends the scan
-// with no match.
-MatchedEntry ScanEntryBlock(std::span<const std::uint8_t> block,
-                            const std::array<CodeTable, 3> &tables, std::string_view word,
-                            const PhraseVisitor *visitPhrases);
+// Pass 1: finds the entry whose headword equals word byte for byte (through
+// the keys: only headwords of the word's length and check are compared) and,
+// when visitPhrases is given, hands it each phrase. A damaged entry ends the
+// scan with no match.
+MatchedEntry ScanEntryBlock(const CachedBlock &block, const DictionarySetState &state,
+                            std::string_view word, const PhraseVisitor *visitPhrases);
 
 // Pass 2: the word article (article 0) and, for phraseIndex above 0, that
 // phrase article. False when the entry cannot be read.

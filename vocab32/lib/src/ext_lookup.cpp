@@ -351,6 +351,21 @@ void SetSlotText(char (&field)[kWordSlotTextSize], std::string_view text) {
     field[n] = '\0';
 }
 
+// Clears the ending, the marker and the segment of count slots. The slots are
+// bytes that may alias anything, so the loop keeps its own pointer and count
+// and writes nothing else: three stores a slot.
+void EmptySlots(WordSlot *const slots, const int count) {
+    WordSlot *slot = slots;
+    WordSlot *const end = slots + std::max(count, 0);
+#pragma GCC unroll 4
+    for (; slot != end; ++slot) {
+        slot->ending[0] = '\0';
+        slot->marker[0] = 0;
+        slot->marker[1] = 0;
+        slot->segment = 0;
+    }
+}
+
 std::string_view SlotText(const char (&field)[kWordSlotTextSize]) {
     return std::string_view(field, strnlen(field, kSlotWordMax));
 }
@@ -458,15 +473,15 @@ void LookupInDictionaryExt(const DictionarySet &set, DictionaryFile &file,
     };
     const PhraseVisitor visit(onPhrase);
     const bool examinePhrases = count > 1 && context.scanMode != 3;
-    const std::span<const std::uint8_t> block = ReadBlockOf(file, first);
+    const CachedBlock block = ReadBlockOf(file, first);
     const MatchedEntry entry =
-        ScanEntryBlock(block, set.state.codeTables, first, examinePhrases ? &visit : nullptr);
+        ScanEntryBlock(block, set.state, first, examinePhrases ? &visit : nullptr);
     if (!entry.matched) {
         answer.gapSignal = false;
         return;
     }
     answer.wordFlag = entry.wordFlag;
-    if (!BuildArticles(block, set.state.codeTables, entry, bestIndex, answer.word,
+    if (!BuildArticles(block.bytes, set.state.codeTables, entry, bestIndex, answer.word,
                        bestIndex > 0 ? &answer.phrase : nullptr)) {
         return;
     }
@@ -521,12 +536,7 @@ ExtResult LookupChainExt(const ExtCall &call) {
         return kept;
     }
     const int given = *call.slotCount;
-    for (int k = 0; k < given; ++k) {
-        WordSlot &slot = call.slots[k];
-        slot.ending[0] = '\0';
-        StoreRecordU16(slot.marker, 0);
-        slot.segment = 0;
-    }
+    EmptySlots(call.slots, given);
     const std::string_view firstWord = text.substr(0, text.find(' '));
     SetSlotText(call.slots[0].word, firstWord);
     const std::int32_t phraseLengthArg = *call.phraseLength;

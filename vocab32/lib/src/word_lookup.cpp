@@ -63,14 +63,14 @@ void LookupInDictionary(const DictionarySet &set, DictionaryFile &file, std::str
         }
     };
     const PhraseVisitor visit(onPhrase);
-    const std::span<const std::uint8_t> block = ReadBlockOf(file, first);
+    const CachedBlock block = ReadBlockOf(file, first);
     const MatchedEntry entry =
-        ScanEntryBlock(block, set.state.codeTables, first, rest.empty() ? nullptr : &visit);
+        ScanEntryBlock(block, set.state, first, rest.empty() ? nullptr : &visit);
     if (!entry.matched) {
         return;
     }
     answer.wordFlag = entry.wordFlag;
-    if (!BuildArticles(block, set.state.codeTables, entry, bestIndex, answer.word,
+    if (!BuildArticles(block.bytes, set.state.codeTables, entry, bestIndex, answer.word,
                        bestIndex > 0 ? &answer.phrase : nullptr)) {
         return;
     }
