@@ -15,9 +15,9 @@ namespace enru {
 // What one direction installs: its registry key and values, the modules copied from the build
 // (source file, installed name) and the data files copied from the built data folder.
 struct DirectionSetup {
-    std::string prefix;  // "ER", "RE": the registry key, the installed folder, the file suffix
-    std::string dirId;   // eight hex digits
-    std::string name;    // the name the translator shows
+    std::string prefix; // "ER", "RE", "FE": the registry key, the installed folder, the file suffix
+    std::string dirId;  // eight hex digits
+    std::string name;   // the name the translator shows
     std::string tempTag; // the temporary device root's name starts with it
     std::vector<std::pair<std::filesystem::path, std::string>> modules;
     std::filesystem::path builtDir;
@@ -28,6 +28,8 @@ struct DirectionSetup {
 DirectionSetup EnRuSetup();
 // The Russian-English direction: REXLAT32, REGENMOD and the built sample data.
 DirectionSetup RuEnSetup();
+// The French-English direction: FEXLAT32 and the built sample data.
+DirectionSetup FrEnSetup();
 
 class DirectionDevice {
 public:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lookup.h"
+#include "output_state.h"
 
 #include "feframework/context.h"
 
@@ -66,6 +67,7 @@ struct TranslationContext : feframework::ContextBase {
     LookupState lookup;
     TokenState token;
     GroupTable groups;
+    OutputState output;
 };
 
 // A new context on the dictionary handle, or null when memory runs out (nothing made so far

@@ -453,6 +453,8 @@ void CutToken(TranslationContext &context, char *token, char *kind, std::int16_t
                              static_cast<std::size_t>(sentenceLength - *position + 1));
                 text[*position] = ' ';
                 ++sentenceLength;
+                if (context.positionMap != nullptr)
+                    context.positionMap->InsertBlank(*position);
             }
             *kind = kKindCut;
             --*length;

@@ -232,6 +232,9 @@ void ResolveTokenQuotes(TranslationContext &context) {
                      static_cast<std::size_t>(length - work.sentencePos));
         text[work.sentencePos] = ' ';
         ++length;
+        // The blank stands for no source character: later characters keep their sources.
+        if (context.positionMap != nullptr)
+            context.positionMap->InsertBlank(work.sentencePos);
     }
 }
 

@@ -28,11 +28,12 @@ void FactorVariants(TranslationContext &context);
 // Clause analysis and transfer (clause_stage.cpp).
 void RunClauseAnalysis(TranslationContext &context);
 
-// Spans, items and output (output_stage.cpp).
+// Spans and items (spans.cpp); output formation and assembly (output_formation.cpp,
+// output_assembly.cpp).
 void RegisterTermSpans(TranslationContext &context);
 void BindSentenceItems(TranslationContext &context);
 void FormOutputVariants(TranslationContext &context);
-void AssembleOutput(TranslationContext &context, std::int16_t &outputLength);
+void AssembleOutput(TranslationContext &context, std::int32_t &outputLength);
 
 struct Steps {
     using Context = TranslationContext;
@@ -55,7 +56,7 @@ struct Steps {
     }
     static void BindSentenceItems(Context &c) { fexlat::BindSentenceItems(c); }
     static void FormOutputVariants(Context &c) { fexlat::FormOutputVariants(c); }
-    static void AssembleOutput(Context &c, std::int16_t &n) { fexlat::AssembleOutput(c, n); }
+    static void AssembleOutput(Context &c, std::int32_t &n) { fexlat::AssembleOutput(c, n); }
     static void LookupWord(Context &c) { fexlat::LookupCurrentWord(c); }
     static int AnalyzeInflectedForm(Context &c, char *word, int mode) {
         return fexlat::AnalyzeInflectedForm(c, word, mode);

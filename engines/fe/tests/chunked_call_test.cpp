@@ -2,7 +2,9 @@
 // work copy that cannot be made, and what the host receives per chunk.
 #include "chunks.h"
 #include "engine_fixture.h"
+#include "lookup.h"
 #include "stages.h"
+#include "terms.h"
 
 #include "feframework/allocation.h"
 #include "feframework/driver.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,7 +25,7 @@ using tvtesting::RecordingHost;
 constexpr int kWordsPerChunk = 246;
 
 // The engine's stages with a tokeniser that takes at most 246 words of a chunk, as the
-// lexical stage does, and hands the rest back.
+// lexical stage does, and hands the rest back; each word taken is a literal item.
 struct TakingSteps : Steps {
     static std::vector<std::string> &Taken() {
         static std::vector<std::string> taken;
@@ -45,6 +48,10 @@ struct TakingSteps : Steps {
             while (i < n && text[i] != ' ')
                 ++i;
             Taken().emplace_back(text + start, text + i);
+            ResetLookupRecord(context, Taken().back().c_str());
+            AddTermFromLookupAt(context, context.lookup.lookupRecord,
+                                static_cast<std::int16_t>(context.lexColl->GetCount() + 1),
+                                static_cast<std::int16_t>(i));
             ++words;
         }
     }
@@ -86,17 +93,23 @@ TEST(ChunkedCall, PastThe246thWordTheRestIsCarriedAndAllWordsComeBackInOrder) {
         RecordingHost host(input);
         feframework::RunTranslation<TakingSteps>(*context, &host.request, &RecordingHost::Callback);
         EXPECT_EQ(TakingSteps::Taken(), expected) << c.words;
-        EXPECT_EQ(Words(host.Output()), expected) << c.words;
+        // Each chunk begins a sentence, with a capital.
+        std::string output = host.Output();
+        for (char &ch : output)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(Words(output), expected) << c.words;
         const auto alignments = Events(host, CB_ALIGNMENT);
         ASSERT_EQ(alignments.size(), c.chunks) << c.words;
-        // Each chunk's text covers the input from where the chunk before stopped.
+        // Each chunk's words cover the input from where the chunk before stopped; every word
+        // has its entry.
         std::int32_t next = 0;
         for (const tvtesting::HostEvent *event : alignments) {
-            ASSERT_EQ(event->alignment.size(), 1u) << c.words;
-            EXPECT_EQ(event->alignment[0].sourceFirst, next) << c.words;
-            next = event->alignment[0].sourceLast + 2;
+            ASSERT_FALSE(event->alignment.empty()) << c.words;
+            EXPECT_EQ(event->alignment.front().sourceFirst, next) << c.words;
+            next = event->alignment.back().sourceLast + 2;
         }
-        EXPECT_EQ(alignments[0]->alignment[0].sourceLast, 2 * kWordsPerChunk - 2) << c.words;
+        EXPECT_EQ(alignments[0]->alignment.size(), static_cast<std::size_t>(kWordsPerChunk));
+        EXPECT_EQ(alignments[0]->alignment.back().sourceLast, 2 * kWordsPerChunk - 2) << c.words;
         EXPECT_EQ(next, 2 * c.words) << c.words;
         DeleteTranslationContext(context);
     }
@@ -132,8 +145,9 @@ TEST_F(ChunkedCallTest, WithoutAWorkCopyTheCallEndsAfterTheChunk) {
         EXPECT_EQ(Events(host, CB_OUTPUT_TEXT).size(), c.chunks) << c.what;
         const std::vector<std::string> words = Words(host.Output());
         EXPECT_EQ(words.size() == 600, c.refused == 0) << c.what;
+        // Each chunk begins a sentence: its first word has a capital.
         for (const std::string &word : words)
-            EXPECT_EQ(word, "mot") << c.what;
+            EXPECT_TRUE(word == "mot" || word == "Mot") << c.what;
     }
 }
 

@@ -1,6 +1,7 @@
-// Chunks as a host sees them, through the built FEXLAT32 loaded from a folder of its own. The
-// later stages still stand in: each chunk comes back as its normalised text (one blank before
-// every chunk after the first), with one alignment entry from its input to its output.
+// Chunks as a host sees them, through the built FEXLAT32 loaded from a folder of its own: each
+// chunk comes back as its English text (one blank before every chunk after the first), with one
+// alignment entry per item from its input to its output. Words no dictionary holds come back
+// as they were written, so that a text of such words must come back whole.
 #include "fe_fixtures.h"
 
 #include "tvtesting/engine_session.h"
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,8 +44,8 @@ protected:
     }
 
     // Every alignment entry pairs input and output that hold the same characters but for
-    // blanks, the entries follow each other through the input, and each lies inside the text
-    // read and the output sent.
+    // blanks and capitals, the entries follow each other through the input, and each lies
+    // inside the text read and the output sent.
     static void ExpectAlignedThroughout(const std::string &input, std::int32_t read,
                                         const RecordingHost &host, const char *what) {
         const std::string output = host.Output();
@@ -60,7 +63,7 @@ protected:
                                   static_cast<std::size_t>(a.targetLast - a.targetFirst + 1));
                 std::erase(source, ' ');
                 std::erase(target, ' ');
-                EXPECT_EQ(source, target) << what;
+                EXPECT_EQ(Lowered(source), Lowered(target)) << what;
                 next = a.sourceLast + 1;
             }
         }
@@ -68,24 +71,45 @@ protected:
         std::string out = output;
         std::erase(in, ' ');
         std::erase(out, ' ');
-        EXPECT_EQ(out, in) << what << ": every character read comes back once, in order";
+        EXPECT_EQ(Lowered(out), Lowered(in))
+            << what << ": every character read comes back once, in order";
+    }
+    static std::string Lowered(std::string text) {
+        for (char &c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
     }
 
     tvtesting::EngineSession session{TVTESTING_BUILT_LIBRARIES};
     fexlat::testing::FixtureFolder data;
 };
 
-TEST_F(Chunking, OneChunkComesBackNormalisedWithItsAlignment) {
-    RecordingHost host("  Le chat,le chien dort.");
+TEST_F(Chunking, OneChunkComesBackInEnglishWithAnEntryPerItem) {
+    const std::string input = "  Le chat,le chien dort.";
+    RecordingHost host(input);
     session.translate(&host.request, &RecordingHost::Callback);
     const std::vector<Chunk> chunks = Chunks(host);
     ASSERT_EQ(chunks.size(), 1u);
-    EXPECT_EQ(chunks[0].text, "  Le chat , le chien dort .");
-    ASSERT_EQ(chunks[0].alignment.size(), 1u);
-    EXPECT_EQ(chunks[0].alignment[0].sourceFirst, 2);
-    EXPECT_EQ(chunks[0].alignment[0].sourceLast, 23);
-    EXPECT_EQ(chunks[0].alignment[0].targetFirst, 2);
-    EXPECT_EQ(chunks[0].alignment[0].targetLast, 26);
+    const std::string &output = chunks[0].text;
+    EXPECT_EQ(output, "  The cat, the dog dort.");
+    // Each item's source and its English text.
+    struct Entry {
+        std::string source, target;
+    };
+    const Entry kEntries[] = {{"Le", "The"},    {"chat", "cat"},  {",", ","}, {"le", "the"},
+                              {"chien", "dog"}, {"dort", "dort"}, {".", "."}};
+    ASSERT_EQ(chunks[0].alignment.size(), std::size(kEntries));
+    for (std::size_t i = 0; i < std::size(kEntries); ++i) {
+        const AlignmentRecord &a = chunks[0].alignment[i];
+        EXPECT_EQ(input.substr(static_cast<std::size_t>(a.sourceFirst),
+                               static_cast<std::size_t>(a.sourceLast - a.sourceFirst + 1)),
+                  kEntries[i].source)
+            << i;
+        EXPECT_EQ(output.substr(static_cast<std::size_t>(a.targetFirst),
+                                static_cast<std::size_t>(a.targetLast - a.targetFirst + 1)),
+                  kEntries[i].target)
+            << i;
+    }
 }
 
 TEST_F(Chunking, BlanksOnlyComeBackAsTheyWere) {
@@ -107,32 +131,34 @@ TEST_F(Chunking, ARunOf2000CharactersWithoutBlanksIsCutAt996) {
     session.translate(&host.request, &RecordingHost::Callback);
     const std::vector<Chunk> chunks = Chunks(host);
     ASSERT_EQ(chunks.size(), 3u);
-    // The chunks' source positions; where their text lands in the output is the output
-    // stage's, and the tokeniser cuts an over-long word into tokens there.
+    // The chunks' source positions; the tokeniser cuts the over-long word into tokens, each
+    // an item of its own whose source is exactly its text (checked below).
     struct Expected {
         std::int32_t sourceFirst, sourceLast;
     };
     const Expected kExpected[] = {{0, 995}, {996, 1991}, {1992, 1999}};
     for (std::size_t i = 0; i < chunks.size(); ++i) {
-        ASSERT_EQ(chunks[i].alignment.size(), 1u) << i;
-        const AlignmentRecord &a = chunks[i].alignment[0];
-        EXPECT_EQ(a.sourceFirst, kExpected[i].sourceFirst) << i;
-        EXPECT_EQ(a.sourceLast, kExpected[i].sourceLast) << i;
+        ASSERT_FALSE(chunks[i].alignment.empty()) << i;
+        EXPECT_EQ(chunks[i].alignment.front().sourceFirst, kExpected[i].sourceFirst) << i;
+        EXPECT_EQ(chunks[i].alignment.back().sourceLast, kExpected[i].sourceLast) << i;
+        for (const AlignmentRecord &a : chunks[i].alignment)
+            EXPECT_EQ(a.sourceLast - a.sourceFirst, a.targetLast - a.targetFirst) << i;
     }
+    EXPECT_GT(chunks[0].alignment.size(), 1u) << "the run is cut into tokens";
     ExpectAlignedThroughout(input, 2000, host, "run");
 }
 
 TEST_F(Chunking, LongTextsAreCutAfterSentencesAndLoseNothing) {
     std::string sentences;
     for (int i = 0; sentences.size() < 5000; ++i)
-        sentences += "Le chatnoir" + std::to_string(i) + " dormait tranquillement, puis partait. ";
+        sentences += "Zo chatnoir" + std::to_string(i) + " dormait tranquillement, plif partait. ";
     RecordingHost host(sentences);
     session.translate(&host.request, &RecordingHost::Callback);
     const std::vector<Chunk> chunks = Chunks(host);
     ASSERT_GE(chunks.size(), 5u);
     for (std::size_t i = 0; i + 1 < chunks.size(); ++i) {
-        ASSERT_EQ(chunks[i].alignment.size(), 1u) << i;
-        EXPECT_EQ(sentences[static_cast<std::size_t>(chunks[i].alignment[0].sourceLast)], '.')
+        ASSERT_FALSE(chunks[i].alignment.empty()) << i;
+        EXPECT_EQ(sentences[static_cast<std::size_t>(chunks[i].alignment.back().sourceLast)], '.')
             << "chunk " << i << " ends with a sentence";
     }
     ExpectAlignedThroughout(sentences, static_cast<std::int32_t>(sentences.size()), host,

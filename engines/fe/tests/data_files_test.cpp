@@ -55,7 +55,7 @@ TEST_F(DataFiles, TheSampleFilesLoad) {
     EXPECT_EQ(tables.bounds.fletParadigmLow, 1);
     EXPECT_EQ(tables.bounds.nounBase, 50);
     EXPECT_EQ(tables.bounds.adjLast, 90);
-    EXPECT_EQ(tables.bounds.verbLast, 120);
+    EXPECT_EQ(tables.bounds.verbLast, 180);
     EXPECT_EQ(tables.flet[0][21].slotValue, 100) << "row 1, slot 22";
     EXPECT_EQ(tables.flet[49][27].slotValue, 3) << "row 50, slot 28";
 }
@@ -130,9 +130,10 @@ TEST_F(DataFiles, TheParadigmRangesMeetAtTheirBounds) {
         std::int16_t paradigm;
         int noun, adjective, special, verb;
     };
-    const Case kCases[] = {{49, 0, 0, 0, 0},  {50, 1, 0, 0, 0},  {70, 1, 1, 0, 0},
-                           {90, 0, 1, 0, 0},  {91, 0, 0, 1, 0},  {100, 0, 0, 1, 1},
-                           {120, 0, 0, 0, 1}, {121, 0, 0, 0, 0}, {32000, 0, 0, 0, 0}};
+    const Case kCases[] = {{49, 0, 0, 0, 0},  {50, 1, 0, 0, 0},   {70, 1, 1, 0, 0},
+                           {90, 0, 1, 0, 0},  {91, 0, 0, 1, 0},   {100, 0, 0, 1, 1},
+                           {120, 0, 0, 0, 1}, {170, 0, 0, 0, 1},  {180, 0, 0, 0, 1},
+                           {181, 0, 0, 0, 0}, {32000, 0, 0, 0, 0}};
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.paradigm);
         EXPECT_EQ(IsNounParadigm(c.paradigm), c.noun);

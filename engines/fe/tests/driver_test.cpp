@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -87,9 +89,11 @@ TEST_F(DriverTest, TheInputCopyStopsAtAZeroByteAndANegativeLengthReads32747) {
             EXPECT_EQ((std::vector<int>{codes[i], codes[i + 1]}),
                       (std::vector<int>{CB_ALIGNMENT, CB_OUTPUT_TEXT}))
                 << c.what;
-        // Every character read comes back once (later chunks begin with a blank).
+        // Every character read comes back once (later chunks begin with a blank; each chunk
+        // begins a sentence, with a capital).
         std::string output = host.Output();
         std::erase(output, ' ');
+        std::replace(output.begin(), output.end(), 'A', 'a');
         EXPECT_EQ(output, std::string(static_cast<std::size_t>(c.copied), 'a')) << c.what;
     }
 }

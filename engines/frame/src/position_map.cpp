@@ -68,6 +68,19 @@ void PositionMap::SetCharSpan(std::int32_t index, std::int32_t start, std::int32
     charHigh = std::max(charHigh, index);
 }
 
+void PositionMap::InsertBlank(std::int32_t index) {
+    if (index < 0 || index >= charCapacity)
+        return;
+    const auto shift = [&](std::vector<std::int32_t> &entries) {
+        std::copy_backward(entries.begin() + index, entries.end() - 1, entries.end());
+        entries[index] = -1;
+    };
+    shift(charStart);
+    shift(charEnd);
+    if (charHigh >= index)
+        charHigh = std::min(charHigh + 1, charCapacity - 1);
+}
+
 std::int32_t PositionMap::CharStart(std::int32_t index) const {
     return index >= 0 && index < charCapacity ? charStart[index] : -1;
 }

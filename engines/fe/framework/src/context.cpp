@@ -35,7 +35,7 @@ bool AllocateParts(ContextBase &context) {
     context.lexical = LexicalWork{};
     context.basesQueryFlag = 0;
     context.positionMap =
-        MakeOwned<PositionMap>(tvframe::kMapChars, tvframe::kMapSpans, tvframe::kMapPairs);
+        MakeOwned<PositionMap>(kSentenceBufferSize, tvframe::kMapSpans, tvframe::kMapPairs);
     return context.positionMap != nullptr && context.positionMap->IsReady() != 0;
 }
 

@@ -35,6 +35,15 @@ namespace tvframe {
 //   static void BeginCall(Context &);   // after the options
 //   static void CutChunk(Context &, const unsigned char *text, std::int32_t length);
 //   static bool EndChunk(Context &);    // true when the chunk was the last
+// An engine that sends its chunks itself (the French engines leave out empty alignment
+// entries and send a long text in pieces) also gives:
+//   static void SendChunk(Context &, const ChunkOutput &, std::int32_t outputOffset);
+template <class Stages>
+concept SendsOwnChunk = requires(typename Stages::Context &context, const ChunkOutput &output,
+                                 std::int32_t outputOffset) {
+    Stages::SendChunk(context, output, outputOffset);
+};
+
 template <class Stages>
 concept CutsOwnChunks = requires(typename Stages::Context &context, const unsigned char *text,
                                  std::int32_t length) {
@@ -87,9 +96,13 @@ void RunTranslation(typename Stages::Context &context, TranslateRequest *request
         }
         Stages::RunStages(context);
         const ChunkOutput output = Stages::AssembleOutput(context);
-        SendAlignment(link, map, outputOffset);
+        if constexpr (SendsOwnChunk<Stages>) {
+            Stages::SendChunk(context, output, outputOffset);
+        } else {
+            SendAlignment(link, map, outputOffset);
+            SendOutputText(link, output.text, output.length);
+        }
         outputOffset += output.length;
-        SendOutputText(link, output.text, output.length);
         if constexpr (CutsOwnChunks<Stages>) {
             lastChunk = Stages::EndChunk(context);
         } else {

@@ -41,6 +41,9 @@ public:
     void SetCarry(std::int32_t start, std::int32_t length);
     void MoveCarriedSpans();
     void SetCharSpan(std::int32_t index, std::int32_t start, std::int32_t end);
+    // A blank went into the chunk's text at index: the entries from there move up one (the
+    // last falls off the map) and the blank stands for no input character.
+    void InsertBlank(std::int32_t index);
 
     // A span over buffer positions first..last; its handle, or kNoSpan.
     std::int32_t AddWordSpan(std::int32_t first, std::int32_t last);

@@ -49,7 +49,8 @@ struct ChunkCursor {
     std::int16_t firstChunk = 0;
     std::int16_t leadingBlanks = 0;
     std::int16_t trailingBlanks = 0;
-    std::int16_t outputLength = 0;
+    // 32 bits: the chunk's output may pass the 16-bit length (it is sent in pieces).
+    std::int32_t outputLength = 0;
     std::int16_t sentenceLength = 0;
     std::int16_t endOfInput = 0;
 };
@@ -94,6 +95,8 @@ struct ContextBase {
     std::int32_t inputLength = 0;
     // The chunk's output text while it is assembled and sent.
     std::unique_ptr<unsigned char[]> outputText;
+    // While the host's callback takes the chunk's alignment entries: the span tag of each.
+    const std::int16_t *alignmentTags = nullptr;
     std::unique_ptr<SentenceItemRecord[]> itemArea;
     // The chunk's word list while it exists.
     std::unique_ptr<LexColl> lexColl;

@@ -14,13 +14,14 @@
 //   static void FillSentenceItems(LexColl &, std::int16_t &itemCount);
 //   static void BindSentenceItems(Context &);
 //   static void FormOutputVariants(Context &);
-//   static void AssembleOutput(Context &, std::int16_t &outputLength); // fills outputText
+//   static void AssembleOutput(Context &, std::int32_t &outputLength); // fills outputText
 // and, for IsInDict:
 //   static void LookupWord(Context &);        // the lexical work fields; sets lookupAnswer
 //   static int AnalyzeInflectedForm(Context &, char *word, int mode);
 //   static void NormalizeTokenCase(Context &, char *word); // lowers it, sets capitalMark
 #pragma once
 
+#include "feframework/chunk_sending.h"
 #include "feframework/context.h"
 
 #include "tvframe/driver.h"
@@ -84,7 +85,14 @@ template <class Steps> struct FrenchStages {
         context.chunk.outputLength = 0;
         Steps::AssembleOutput(context, context.chunk.outputLength);
         return {context.outputText.get(),
-                context.outputText == nullptr ? 0 : std::int32_t{context.chunk.outputLength}};
+                context.outputText == nullptr ? 0 : context.chunk.outputLength};
+    }
+    // The alignment without the entries whose output range is empty, then the text in pieces
+    // that fit the host's 16-bit length.
+    static void SendChunk(Context &context, const tvframe::ChunkOutput &output,
+                          std::int32_t outputOffset) {
+        SendChunkAlignment(context.host, *context.positionMap, outputOffset, context.alignmentTags);
+        SendChunkText(context.host, output.text, output.length);
     }
     static bool EndChunk(Context &context) {
         context.outputText.reset();

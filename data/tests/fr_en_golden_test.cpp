@@ -1,0 +1,40 @@
+// French sentences through the translator core, the real French-English engine and the sample
+// data, compared line by line with the English text checked in beside them. Setting
+// TRALVEX_GOLDEN_OUT to a file name writes the translation there.
+#include "direction_device.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace enru {
+namespace {
+
+class FrEnTranslation : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(device.Direction(), nullptr) << device.Problem(); }
+
+    DirectionDevice device{FrEnSetup()};
+};
+
+TEST_F(FrEnTranslation, SentencesGiveTheCheckedEnglishText) {
+    ExpectGoldenText(*device.Direction(), std::string(FR_EN_GOLDEN_DIR) + "/sentences-fr.txt",
+                     std::string(FR_EN_GOLDEN_DIR) + "/expected-en.txt");
+}
+
+// The sentences the direction is known by, through the translator as a user types them.
+TEST_F(FrEnTranslation, GreetingsAndThanks) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Oui, merci beaucoup.", "Yes, thank you very much."},
+        {"Bonjour, Paris !", "Hello, Paris!"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+} // namespace
+} // namespace enru

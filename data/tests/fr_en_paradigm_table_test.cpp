@@ -1,0 +1,127 @@
+// Every English paradigm of the built FLEX.FE, read through the dictionary library as the engine
+// reads it, against the forms of one word of that paradigm written out by hand.
+#include "tvdata/flex.h"
+#include "vocab32/vocab32.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One word per paradigm: its stem in the dictionary and all its forms in order (nouns 2,
+// adjectives 3, verbs 5).
+struct ParadigmWord {
+    int paradigm;
+    const char *stem;
+    const char *forms;
+};
+
+constexpr ParadigmWord kWords[] = {
+    {51, "cat", "cat cats"},
+    {52, "dog", "dog dogs"},
+    {53, "m", "man men"},
+    {54, "cit", "city cities"},
+    {55, "ch", "child children"},
+    {56, "bus", "bus buses"},
+    {57, "sheep", "sheep sheep"},
+    {58, "f", "foot feet"},
+    {71, "old", "old older oldest"},
+    {72, "wide", "wide wider widest"},
+    {73, "bi", "big bigger biggest"},
+    {74, "happ", "happy happier happiest"},
+    {75, "sa", "sad sadder saddest"},
+    {84, "th", "this these these"},
+    {85, "th", "that those those"},
+    {92, "it", "it it its"},
+    {93, "", "I me my"},
+    {94, "", "you you your"},
+    {95, "", "he him his"},
+    {96, "", "she her her"},
+    {97, "", "we us our"},
+    {98, "", "they them their"},
+    {101, "work", "work works worked worked working"},
+    {102, "lik", "like likes liked liked liking"},
+    {103, "watch", "watch watches watched watched watching"},
+    {117, "c", "can can could could can"},
+    {122, "d", "do does did done doing"},
+    {130, "ha", "have has had had having"},
+    {136, "must", "must must must must must"},
+    {170, "", "be is are was were"},
+};
+
+class FrEnParadigmTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        set = ::InitDictionary(FR_EN_BUILT_DIR "/", "FE");
+        ASSERT_NE(set, kDictHandleFailed);
+        std::ifstream in(FR_EN_BUILT_DIR "/FLEX.FE", std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                              std::istreambuf_iterator<char>());
+        const tvdata::Status status = tvdata::DecodeFlex(bytes, table);
+        ASSERT_TRUE(status.ok) << status.message;
+    }
+    void TearDown() override {
+        if (set != kDictHandleFailed)
+            ::DoneDictionary(set);
+    }
+
+    std::string Ending(int paradigm, int form) const {
+        std::uint8_t out[kEndingOutputSize] = {};
+        ::DFLEX(set, out, static_cast<std::int16_t>(paradigm), static_cast<std::int16_t>(form));
+        return std::string(reinterpret_cast<const char *>(out + 1), out[0]);
+    }
+
+    DictHandle set = kDictHandleFailed;
+    tvdata::FlexSource table;
+};
+
+TEST_F(FrEnParadigmTable, ClassBoundsAndFormCountsAreTheEnginesRanges) {
+    EXPECT_EQ(table.bases[15], 50);
+    EXPECT_EQ(table.bases[16], 70);
+    EXPECT_EQ(table.bases[17], 100);
+    EXPECT_EQ(table.bases[5], 80) << "be (verb base + 70) lies in the verb range";
+    EXPECT_EQ(table.bases[9], 2);
+    EXPECT_EQ(table.bases[10], 3);
+    EXPECT_EQ(table.bases[11], 5);
+}
+
+TEST_F(FrEnParadigmTable, EveryEnglishParadigmGivesTheFormsOfItsWord) {
+    std::map<int, const ParadigmWord *> words;
+    for (const ParadigmWord &word : kWords)
+        words[word.paradigm] = &word;
+    int checked = 0;
+    for (std::size_t index = 0; index < table.paradigms.size(); ++index) {
+        const int p = static_cast<int>(index) + 1;
+        if (p <= table.bases[15] || table.paradigms[index].missing)
+            continue;
+        const auto found = words.find(p);
+        ASSERT_NE(found, words.end()) << "paradigm " << p << " has no word in the test's table";
+        const int forms = p > table.bases[17]   ? table.bases[11]
+                          : p > table.bases[16] ? table.bases[10]
+                                                : table.bases[9];
+        ASSERT_EQ(static_cast<int>(table.paradigms[index].endingNumbers.size()), forms)
+            << "paradigm " << p;
+        std::istringstream expected(found->second->forms);
+        for (int f = 1; f <= forms; ++f) {
+            std::string want;
+            expected >> want;
+            EXPECT_EQ(found->second->stem + Ending(p, f), want)
+                << "paradigm " << p << " form " << f;
+        }
+        std::string extra;
+        EXPECT_FALSE(expected >> extra) << "paradigm " << p << " lists more forms than it has";
+        ++checked;
+        words.erase(found);
+    }
+    EXPECT_GT(checked, 0);
+    for (const auto &[p, word] : words)
+        ADD_FAILURE() << "paradigm " << p << " of the test's table is not in the file";
+}
+
+} // namespace
