@@ -263,11 +263,38 @@ void Capitalize(TranslationContext &context, std::string &form, char *code, int 
     form = out.capitalWork.data();
 }
 
+// Puts the marks the user wrote around the word back around its forms: the opening mark (with
+// the blank after it the user wrote) in place of the one the synthesis carried in the first
+// form, or in front of it, and the closing mark (with the blank before it) after the last.
+void EncloseAsWritten(std::string &firstForm, std::string &lastForm,
+                      const tvframe::EnclosingMarks &written) {
+    std::size_t at = std::string::npos;
+    for (unsigned char opening : kOpeningQuotes)
+        if ((at = firstForm.find(static_cast<char>(opening))) != std::string::npos)
+            break;
+    std::string opening(1, static_cast<char>(written.opening));
+    if (written.blankAfterOpening)
+        opening += ' ';
+    if (at == std::string::npos)
+        firstForm.insert(0, opening);
+    else
+        firstForm.replace(at, 1, opening);
+    if (written.blankBeforeClosing)
+        lastForm += ' ';
+    lastForm += static_cast<char>(written.closing);
+}
+
 // Word forms, quotes and capitals of one item's parts (steps in order).
 void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
     rupair::SentenceItem &item = context.Items()[i];
     char *code = item.code;
     const auto quote = static_cast<unsigned char>(code[kQuotePos]);
+    // The marks as the user wrote them, where the text shows them: they come back in place of
+    // the ones the synthesis carried, which may have changed their kind.
+    const tvframe::EnclosingMarks written =
+        quote == '"' || quote == '(' ? rupair::MarksAroundItem(context.positions, context.chunk,
+                                                               item, context.host.RequestText())
+                                     : tvframe::EnclosingMarks{};
     int closing = -1;
     for (std::size_t j = 0; j < parts.size(); ++j) {
         Part &part = parts[j];
@@ -297,7 +324,9 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
         const bool last = (part.separator == '#' && j + 1 == parts.size()) ||
                           j + 1 == static_cast<std::size_t>(kMaxParts) || j + 1 == parts.size();
         if (last && closing >= 0) {
-            if (closing == '0') {
+            if (written.Found()) {
+                EncloseAsWritten(parts[0].wordForm, part.wordForm, written);
+            } else if (closing == '0') {
                 const int partner = rupair::GetClosingQuote(quote);
                 const char closeChar = partner == '0' ? '"' : static_cast<char>(partner);
                 std::string &firstForm = parts[0].wordForm;
@@ -379,10 +408,12 @@ void KeepLongWord(TranslationContext &context, const rupair::SentenceItem &item,
 }
 
 // Writes the item's parts; join takes back the blank before them (never one of the chunk's
-// leading blanks), where the user wrote a mark and this item without a blank between them.
-// Where the first part was written, or -1 when nothing was.
+// leading blanks), where the user wrote a mark and this item without a blank between them, and
+// keepBlank keeps the blank the user wrote between a mark and this item, which closing
+// punctuation and what follows an opening bracket otherwise lose. Where the first part was
+// written, or -1 when nothing was.
 std::int32_t WriteParts(TranslationContext &context, OutputBuffer &buffer, const char *code,
-                        const std::vector<Part> &parts, bool join) {
+                        const std::vector<Part> &parts, bool join, bool keepBlank) {
     const bool marked = (context.host.optionWord & kMarkedAlternatives) != 0;
     bool wrote = false;
     std::int32_t start = -1;
@@ -393,10 +424,11 @@ std::int32_t WriteParts(TranslationContext &context, OutputBuffer &buffer, const
             buffer.At(buffer.Used() - 1) == ' ')
             buffer.DropLast();
         const auto first = static_cast<unsigned char>(part.wordForm[0]);
-        if (buffer.Used() > 0 && buffer.At(buffer.Used() - 1) == ' ' &&
+        const bool keep = keepBlank && !wrote;
+        if (!keep && buffer.Used() > 0 && buffer.At(buffer.Used() - 1) == ' ' &&
             (InSet(first, kClosingPunctuation) || (first == '.' && code[kClassPos] == '.')))
             buffer.DropLast();
-        if (buffer.Used() > 2 && buffer.At(buffer.Used() - 1) == ' ' &&
+        if (!keep && buffer.Used() > 2 && buffer.At(buffer.Used() - 1) == ' ' &&
             InSet(buffer.At(buffer.Used() - 2), kOpeningBrackets))
             buffer.DropLast();
         std::string written = part.wordForm;
@@ -556,7 +588,8 @@ void AssembleOutput(TranslationContext &context) {
     if (!buffer.Start())
         return;
     if (context.chunk.firstChunkFlag == 0)
-        context.chunk.leadingBlanks = context.chunk.continuesWord ? 0 : 1;
+        context.chunk.leadingBlanks =
+            context.chunk.continuesWord || context.chunk.followsWithoutBlank ? 0 : 1;
     for (std::int32_t k = 0; k < context.chunk.leadingBlanks; ++k)
         buffer.Put(' ');
     context.chunk.firstChunkFlag = 0;
@@ -564,8 +597,10 @@ void AssembleOutput(TranslationContext &context) {
     out.capitalizeNext = context.chunk.continuesWord ? 0 : 1;
 
     const int count = std::clamp<int>(context.wordIndex, 0, kMaxChunkItems);
-    // The item written last is a mark the user wrote without a blank after it.
+    // The item written last is a mark the user wrote without a blank after it (joinNext), or
+    // with one (blankNext).
     bool joinNext = false;
+    bool blankNext = false;
     QuotedCapital quoted;
     for (int i = 1; i <= count; ++i) {
         rupair::SentenceItem &item = context.Items()[i];
@@ -594,9 +629,12 @@ void AssembleOutput(TranslationContext &context) {
         }
         const std::int32_t before = buffer.Used();
         const std::int32_t written =
-            WriteParts(context, buffer, code, parts, joinNext || spacing.joinBefore);
-        if (written >= 0)
+            WriteParts(context, buffer, code, parts, joinNext || spacing.joinBefore,
+                       blankNext || (spacing.isMark && !spacing.joinBefore));
+        if (written >= 0) {
             joinNext = spacing.joinAfter;
+            blankNext = spacing.isMark && !spacing.joinAfter;
+        }
         quoted.Wrote(written >= 0, spacing);
         const std::int32_t start = written >= 0 ? written : before;
         // A quotation that opens with a sentence gives its first written word the capital.
@@ -605,12 +643,10 @@ void AssembleOutput(TranslationContext &context) {
         std::int32_t end = buffer.Used();
         while (end > start && buffer.At(end - 1) == ' ')
             --end;
-        if (end > start) {
-            std::int32_t first = start;
-            if (first > 0 && buffer.At(first - 1) != ' ')
-                --first;
-            context.positions.AddTargetSpan(first, end, item.paradigms[kHandlePair]);
-        }
+        // The range starts where the item's first part was written, after any blank taken
+        // back before it.
+        if (end > start)
+            context.positions.AddTargetSpan(start, end, item.paradigms[kHandlePair]);
     }
     TidyOutput(buffer, std::max<std::int32_t>(context.chunk.leadingBlanks, 0));
     if (context.chunk.endOfTextFlag == 1)
