@@ -119,7 +119,9 @@ TEST(SourceSpacing, MarksAroundAWordAreReadFromTheText) {
         {"a ( dog) b", 4, 3, '(', ')', true, false},
         {"{dog}", 1, 3, '{', '}', false, false},
         {"<dog>", 1, 3, '<', '>', false, false},
-        {"\xB4" "dog\"", 1, 3, 0xB4, '"', false, false},
+        {"\xB4"
+         "dog\"",
+         1, 3, 0xB4, '"', false, false},
         {"\"dog\"", 1, 3, '"', '"', false, false},
         // A span that holds the marks itself.
         {"x (dog) y", 2, 5, '(', ')', false, false},
