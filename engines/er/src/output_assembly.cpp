@@ -562,8 +562,8 @@ void AssembleOutput(TranslationContext &context) {
     }
     // A later chunk's text begins with the blank that separates it from
     // the one before; a later chunk without items has nothing to separate
-    // and gives back only the host's trailing blanks.
-    // So has one that goes on where the user wrote no blank after the chunk before.
+    // and gives back only the host's trailing blanks, and one that goes on
+    // where the user wrote no blank after the chunk before gets none.
     if (context.chunk.firstChunkFlag == 0)
         context.chunk.leadingBlanks = context.itemCount > 0 && !context.chunk.continuesWord &&
                                               !context.chunk.followsWithoutBlank
