@@ -264,14 +264,17 @@ void Capitalize(TranslationContext &context, std::string &form, char *code, int 
 }
 
 // Puts the marks the user wrote around the word back around its forms: the opening mark (with
-// the blank after it the user wrote) in place of the one the synthesis carried in the first
-// form, or in front of it, and the closing mark (with the blank before it) after the last.
+// the blank after it the user wrote) in place of the one the synthesis carried at the start of
+// a word of the first form, or in front of it, and the closing mark (with the blank before it)
+// after the last.
 void EncloseAsWritten(std::string &firstForm, std::string &lastForm,
                       const tvframe::EnclosingMarks &written) {
     std::size_t at = std::string::npos;
     for (unsigned char opening : kOpeningQuotes)
         if ((at = firstForm.find(static_cast<char>(opening))) != std::string::npos)
             break;
+    if (at != std::string::npos && at > 0 && firstForm[at - 1] != ' ')
+        at = std::string::npos; // a mark inside a word ("o'clock") is the word's own
     std::string opening(1, static_cast<char>(written.opening));
     if (written.blankAfterOpening)
         opening += ' ';
@@ -279,6 +282,8 @@ void EncloseAsWritten(std::string &firstForm, std::string &lastForm,
         firstForm.insert(0, opening);
     else
         firstForm.replace(at, 1, opening);
+    if (firstForm.size() > static_cast<std::size_t>(kTextLength))
+        firstForm.resize(kTextLength);
     if (written.blankBeforeClosing)
         lastForm += ' ';
     lastForm += static_cast<char>(written.closing);
