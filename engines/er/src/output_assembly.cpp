@@ -242,8 +242,10 @@ void AssignSeparators(ItemParts &parts, bool marked) {
 // in front of the alternative's first word and its partner after its last
 // word. A translation that begins with an opening mark of its own only gets
 // that mark's partner. Further alternatives (written in brackets after it)
-// stay as they are.
-void EncloseFirstAlternative(ItemParts &parts, unsigned char quote) {
+// stay as they are. Where the user's text shows the marks (written), they come
+// back as the user wrote them: their kinds and the blanks inside them.
+void EncloseFirstAlternative(ItemParts &parts, unsigned char quote,
+                             const tvframe::EnclosingMarks &written) {
     if (parts.count == 0 || parts.parts[0].inflected[0] == 0)
         return;
     int last = -1; // the last part of the first alternative that writes anything
@@ -255,6 +257,19 @@ void EncloseFirstAlternative(ItemParts &parts, unsigned char quote) {
     }
     Part &first = parts.parts[0];
     int closing = GetClosingQuote(static_cast<unsigned char>(first.inflected[0]));
+    if (written.Found()) {
+        if (closing != '0')
+            rupair::DeleteChars(first.inflected, 0, 1);
+        const char opening[3] = {static_cast<char>(written.opening),
+                                 written.blankAfterOpening ? ' ' : '\0', 0};
+        rupair::ConcatStrings(opening, first.inflected, first.inflected, kItemTextLength);
+        const char tail[3] = {
+            written.blankBeforeClosing ? ' ' : static_cast<char>(written.closing),
+            written.blankBeforeClosing ? static_cast<char>(written.closing) : '\0', 0};
+        Part &end = parts.parts[last];
+        rupair::ConcatStrings(end.inflected, tail, end.inflected, kItemTextLength);
+        return;
+    }
     if (closing == '0') {
         const char opening[2] = {static_cast<char>(quote), 0};
         rupair::ConcatStrings(opening, first.inflected, first.inflected, kItemTextLength);
@@ -332,19 +347,26 @@ bool WriteLongWord(TranslationContext &context, const SentenceItem &item, bool j
     context.output.Append(run.data(), static_cast<std::int32_t>(run.size()));
     context.output.Append(" ", 1);
     context.output.capitalizeNext = 0;
-    const std::int32_t first =
-        start > 0 && context.output.outputBuffer[start - 1] != ' ' ? start - 1 : start;
-    context.positionMap.AddTargetSpan(first, context.output.outputPosition - 1,
+    context.positionMap.AddTargetSpan(start, context.output.outputPosition - 1,
                                       item.paradigms[kHandlePair]);
     return true;
 }
 
-// Writes item index. joinNext is true when the item written last is a mark that the user wrote
-// without a blank after it; it becomes the same for this item when this item writes anything.
-void AssembleItem(TranslationContext &context, int index, bool &joinNext) {
+// How the item written last was followed in the user's text.
+struct Follower {
+    // By no blank: a mark written without a blank after it.
+    bool join = false;
+    // By a blank the user wrote after a mark (an opening bracket keeps it).
+    bool blank = false;
+};
+
+// Writes item index. next tells how the user's text went on after the item written last; it
+// becomes the same for this item when this item writes anything.
+void AssembleItem(TranslationContext &context, int index, Follower &next) {
+    bool &joinNext = next.join;
     SentenceItem &item = context.Items()[index];
     if (WriteLongWord(context, item, joinNext)) {
-        joinNext = false;
+        next = Follower{};
         return;
     }
     const tvframe::MarkSpacing spacing = rupair::SpacingOfItemMarks(
@@ -382,7 +404,9 @@ void AssembleItem(TranslationContext &context, int index, bool &joinNext) {
         }
     }
     if (quote == '"' || quote == '(')
-        EncloseFirstAlternative(parts, quote);
+        EncloseFirstAlternative(parts, quote,
+                                rupair::MarksAroundItem(context.positionMap, context.chunk, item,
+                                                        context.host.RequestText()));
 
     for (int k = 0; k < parts.count; ++k) {
         Part &part = parts.parts[k];
@@ -434,19 +458,23 @@ void AssembleItem(TranslationContext &context, int index, bool &joinNext) {
         const int length = static_cast<int>(std::strlen(part.inflected));
         if (length == 0)
             continue;
-        if (!wrote && (joinNext || spacing.joinBefore)) {
+        if (!wrote && (joinNext || spacing.joinBefore))
             JoinToOutput(context);
-            start = context.output.outputPosition;
-        }
         if (wrote && part.joinsPrevious)
             JoinToOutput(context);
+        // A mark keeps the blanks the user wrote around it; without the user's text, no blank
+        // stands before closing punctuation or after an opening bracket.
+        const bool keepBlankBefore =
+            !wrote && (next.blank || (spacing.isMark && !spacing.joinBefore));
         const unsigned char first = static_cast<unsigned char>(part.inflected[0]);
-        if (context.output.outputPosition > 0 && context.output.Last() == ' ' &&
+        if (!keepBlankBefore && context.output.outputPosition > 0 && context.output.Last() == ' ' &&
             (InSet(first, kClosingPunctuation) || (first == '.' && letter == '.')))
             --context.output.outputPosition;
-        if (context.output.outputPosition >= 3 && context.output.Last() == ' ' &&
+        if (!keepBlankBefore && context.output.outputPosition >= 3 && context.output.Last() == ' ' &&
             InSet(context.output.Last(2), kOpeningBrackets))
             --context.output.outputPosition;
+        if (!wrote)
+            start = context.output.outputPosition;
         char written[kItemTextLength + 1];
         std::memcpy(written, part.inflected, length);
         rupair::ReleaseUserMarks(written, length);
@@ -458,11 +486,12 @@ void AssembleItem(TranslationContext &context, int index, bool &joinNext) {
     if (wrote && lastSeparator != ' ')
         context.output.Append(" ", 1);
     if (wrote) {
-        const std::int32_t first =
-            start > 0 && context.output.outputBuffer[start - 1] != ' ' ? start - 1 : start;
-        context.positionMap.AddTargetSpan(first, context.output.outputPosition - 1,
+        // The range starts where the item's first part was written, after any blank taken
+        // back before it.
+        context.positionMap.AddTargetSpan(start, context.output.outputPosition - 1,
                                           item.paradigms[kHandlePair]);
         joinNext = spacing.joinAfter;
+        next.blank = spacing.isMark && !spacing.joinAfter;
     }
     // A quotation that opens with a sentence gives its first written word the capital.
     if (spacing.opensSentence)
@@ -490,17 +519,21 @@ void AssembleOutput(TranslationContext &context) {
         return;
     // A later chunk's text begins with the blank that separates it from
     // the one before; a later chunk without items has nothing to separate
-    // and gives back only the host's trailing blanks.
+    // and gives back only the host's trailing blanks, and one that goes on
+    // where the user wrote no blank after the chunk before gets none.
     if (context.chunk.firstChunkFlag == 0)
-        context.chunk.leadingBlanks = context.itemCount > 0 && !context.chunk.continuesWord ? 1 : 0;
+        context.chunk.leadingBlanks = context.itemCount > 0 && !context.chunk.continuesWord &&
+                                              !context.chunk.followsWithoutBlank
+                                          ? 1
+                                          : 0;
     AppendBlanks(context, context.chunk.leadingBlanks);
     context.chunk.firstChunkFlag = 0;
     // The rest of a word cut at the chunk's end starts no sentence.
     context.output.capitalizeNext = context.chunk.continuesWord ? 0 : 1;
     const int count = std::clamp<int>(context.itemCount, 0, kItemCapacity - 1);
-    bool joinNext = false;
+    Follower next;
     for (int i = 1; i <= count; ++i)
-        AssembleItem(context, i, joinNext);
+        AssembleItem(context, i, next);
     // The blank after the last item goes; leading blanks stay.
     if (context.output.outputPosition > context.chunk.leadingBlanks)
         --context.output.outputPosition;

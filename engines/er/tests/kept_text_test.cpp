@@ -18,6 +18,12 @@ template <std::size_t N> std::string Oem(const platform::OemString<N> &text) {
     return std::string(text.view());
 }
 
+// A text and the translation it must give.
+struct TextCase {
+    std::string text;
+    std::string want;
+};
+
 class KeptText : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -107,6 +113,88 @@ TEST_F(KeptText, MarksKeepTheSpacingOfTheText) {
         {"a\tdog sleeps", Oem(platform::oem866("a\tСобака спит"))},
     };
     for (const Case &c : cases)
+        EXPECT_EQ(Translate(c.text), c.want) << c.text;
+}
+
+// Brackets keep the blanks the user wrote inside them, around one word as around several, and a
+// host tag stands for the word it replaces: the blank that ends the tag on either side is the
+// host's, so only a further blank is the user's.
+TEST_F(KeptText, BracketsKeepTheBlanksTheUserWrote) {
+    const TextCase cases[] = {
+        {"( big dog )", Oem(platform::oem866("( Большой собака )"))},
+        {"(big dog )", Oem(platform::oem866("(Большой собака )"))},
+        {"dog ( big ) sleeps.", Oem(platform::oem866("Собака ( большой ) спит."))},
+        {"dog ( big) sleeps.", Oem(platform::oem866("Собака ( большой) спит."))},
+        {"dog (big) sleeps.", Oem(platform::oem866("Собака (большой) спит."))},
+        {"dog ( ZQYW1Pn ) sleeps.", Oem(platform::oem866("Собака (ZQYW1Pn) спит."))},
+        {"dog (  ZQYW1Pn  ) sleeps.", Oem(platform::oem866("Собака ( ZQYW1Pn ) спит."))},
+        {"dog ( ZQYW1Pn ZQYW2Pn ) sleeps.",
+         Oem(platform::oem866("Собака (ZQYW1Pn ZQYW2Pn) спит."))},
+    };
+    for (const TextCase &c : cases)
+        EXPECT_EQ(Translate(c.text), c.want) << c.text;
+}
+
+// A sentence mark written without a blank after it is followed by none in the translation,
+// inside a chunk and where the text is cut into chunks there; the sentence after it still
+// begins with a capital.
+TEST_F(KeptText, ASentenceMarkWithoutABlankAfterItKeepsIt) {
+    const TextCase cases[] = {
+        {"Dog sleeps.Dog sleeps.", Oem(platform::oem866("Собака спит.Собака спит."))},
+        {"Dog sleeps. Dog sleeps.", Oem(platform::oem866("Собака спит. Собака спит."))},
+        {"Dog sleeps!Dog sleeps?", Oem(platform::oem866("Собака спит!Собака спит?"))},
+    };
+    for (const TextCase &c : cases)
+        EXPECT_EQ(Translate(c.text), c.want) << c.text;
+    // Longer than a chunk, cut after one of its points.
+    std::string joined;
+    std::string want;
+    for (int k = 0; k < 120; ++k) {
+        joined += "Dog sleeps.";
+        want += Oem(platform::oem866("Собака спит."));
+    }
+    EXPECT_EQ(Translate(joined), want);
+    std::string spaced;
+    std::string spacedWant;
+    for (int k = 0; k < 120; ++k) {
+        spaced += (k > 0 ? " " : "") + std::string("Dog sleeps.");
+        spacedWant += (k > 0 ? " " : "") + Oem(platform::oem866("Собака спит."));
+    }
+    EXPECT_EQ(Translate(spaced), spacedWant);
+}
+
+// The range a mark written against the word before it pairs with is the mark alone.
+TEST_F(KeptText, AJoinedMarkPairsWithItsOwnCharacters) {
+    tvtesting::RecordingHost host("Dog sleeps.Dog sleeps.");
+    session.translate(&host.request, &tvtesting::RecordingHost::Callback);
+    const std::string out = host.Output();
+    bool found = false;
+    for (const AlignmentRecord &r : host.Alignment()) {
+        if (r.sourceFirst != 10 || r.sourceLast != 10)
+            continue;
+        found = true;
+        ASSERT_GE(r.targetFirst, 0);
+        ASSERT_LT(r.targetLast, static_cast<std::int32_t>(out.size()));
+        EXPECT_EQ(out.substr(r.targetFirst, r.targetLast - r.targetFirst + 1), ".") << out;
+    }
+    EXPECT_TRUE(found);
+}
+
+// Quotes and brackets around a word come back of the kind the user wrote, the closing one
+// included, whatever partner a table would give the opening one.
+TEST_F(KeptText, MarksAroundAWordKeepTheirKind) {
+    const TextCase cases[] = {
+        {"{dog}", Oem(platform::oem866("{Собака}"))},
+        {"<dog>", Oem(platform::oem866("<Собака>"))},
+        {"the (dog) sleeps", Oem(platform::oem866("The (собака) спит"))},
+        {"\xB2"
+         "dog\xC4",
+         "\xB2" + Oem(platform::oem866("Собака")) + "\xC4"},
+        {"\xB2"
+         "dog\xC2",
+         "\xB2" + Oem(platform::oem866("Собака")) + "\xC2"},
+    };
+    for (const TextCase &c : cases)
         EXPECT_EQ(Translate(c.text), c.want) << c.text;
 }
 

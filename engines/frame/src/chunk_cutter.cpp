@@ -360,6 +360,23 @@ void StartChunk(ChunkState &chunk, PositionMap &map) {
     chunk.endOfTextFlag = 0;
 }
 
+namespace {
+
+// The chunk's first character stands right after a character that is no blank in the host text.
+bool FollowsWithoutBlank(const PositionMap &map, const unsigned char *buffer,
+                         std::int32_t bufferLength, const unsigned char *hostText,
+                         std::int32_t hostLength) {
+    for (std::int32_t i = 0; i < bufferLength; ++i) {
+        if (buffer[i] == kBlank)
+            continue;
+        const std::int32_t start = map.CharStart(i);
+        return start > 0 && start <= hostLength && hostText[start - 1] != kBlank;
+    }
+    return false;
+}
+
+} // namespace
+
 void NextSentence(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alphabet,
                   const unsigned char *hostText, std::int32_t hostLength) {
     const std::int32_t n = hostLength;
@@ -368,6 +385,7 @@ void NextSentence(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alp
     chunk.insertedBlanks = 0;
     chunk.leadingBlanks = 0;
     chunk.continuesWord = false;
+    chunk.followsWithoutBlank = false;
     // The whole buffer, so that a token read up to its end finds blanks and
     // never what an earlier chunk left there.
     std::memset(buffer, kBlank, kSentenceBufferSize);
@@ -391,6 +409,8 @@ void NextSentence(ChunkState &chunk, PositionMap &map, const CutterAlphabet &alp
     SegmentText(chunk, map, alphabet, hostText, n, buffer, bufferLength, sourcePosition);
     while (bufferLength > 0 && buffer[bufferLength - 1] == kBlank)
         --bufferLength;
+    if (chunk.firstChunkFlag != 1 && !chunk.continuesWord)
+        chunk.followsWithoutBlank = FollowsWithoutBlank(map, buffer, bufferLength, hostText, n);
     chunk.chunkLength = static_cast<std::int16_t>(bufferLength);
     chunk.trailingBlanks = TrailingBlanks(hostText, n, chunk.leadingBlanks);
 }

@@ -95,6 +95,42 @@ TEST(ChunkCutter, ReadsEachCallsTextAfreshFromTheSameBuffer) {
     EXPECT_NE(second.find("vord3 is here . vord4"), std::string::npos) << second;
 }
 
+// A later chunk knows whether the user wrote a blank where the chunk before was cut: after a
+// sentence mark written without one, its first word follows without a blank; a word cut in two
+// is the other case (it continues the word), and the first chunk has the host's own blanks.
+TEST(ChunkCutter, ALaterChunkKnowsWhetherABlankStoodAtTheCut) {
+    ChunkState chunk;
+    chunk.sentenceBuffer = std::make_unique<unsigned char[]>(kSentenceBufferSize);
+    PositionMap map(kMapChars, kMapSpans, kMapPairs);
+    // What each chunk of the text says, "w" for a chunk that follows without a blank, "c" for
+    // one that continues a word and "-" for any other.
+    const auto follows = [&](const std::string &host) {
+        std::string kinds;
+        StartText(chunk, map);
+        do {
+            StartChunk(chunk, map);
+            NextSentence(chunk, map, kWithAccents,
+                         reinterpret_cast<const unsigned char *>(host.data()),
+                         static_cast<std::int32_t>(host.size()));
+            chunk.firstChunkFlag = 0;
+            kinds += chunk.followsWithoutBlank ? 'w' : chunk.continuesWord ? 'c' : '-';
+        } while (chunk.endOfTextFlag == 0 && kinds.size() < 10);
+        return kinds;
+    };
+    std::string joined;
+    std::string spaced;
+    while (joined.size() < 1500) {
+        joined += "Word is here.";
+        spaced += "Word is here. ";
+    }
+    const std::string joinedKinds = follows(joined);
+    ASSERT_GE(joinedKinds.size(), 2U);
+    EXPECT_EQ(joinedKinds, "-" + std::string(joinedKinds.size() - 1, 'w'));
+    const std::string spacedKinds = follows(spaced);
+    EXPECT_EQ(spacedKinds, std::string(spacedKinds.size(), '-'));
+    EXPECT_EQ(follows(std::string(1500, 'q')), "-c");
+}
+
 consteval CutterAlphabet WithoutPossessiveS() {
     CutterAlphabet alphabet = Cp850(true);
     alphabet.possessiveS = false;

@@ -211,11 +211,43 @@ void Capitalize(TranslationContext &context, std::string &form, char *code, int 
     form = out.capitalWork.data();
 }
 
+// Puts the marks the user wrote around the word back around its forms: the opening mark (with
+// the blank after it the user wrote) in place of the one the synthesis carried at the start of
+// a word of the first form, or in front of it, and the closing mark (with the blank before it)
+// after the last.
+void EncloseAsWritten(std::string &firstForm, std::string &lastForm,
+                      const tvframe::EnclosingMarks &written) {
+    std::size_t at = std::string::npos;
+    for (unsigned char opening : kOpeningQuotes)
+        if ((at = firstForm.find(static_cast<char>(opening))) != std::string::npos)
+            break;
+    if (at != std::string::npos && at > 0 && firstForm[at - 1] != ' ')
+        at = std::string::npos; // a mark inside a word ("o'clock") is the word's own
+    std::string opening(1, static_cast<char>(written.opening));
+    if (written.blankAfterOpening)
+        opening += ' ';
+    if (at == std::string::npos)
+        firstForm.insert(0, opening);
+    else
+        firstForm.replace(at, 1, opening);
+    if (firstForm.size() > static_cast<std::size_t>(kTextLength))
+        firstForm.resize(kTextLength);
+    if (written.blankBeforeClosing)
+        lastForm += ' ';
+    lastForm += static_cast<char>(written.closing);
+}
+
 // Word forms, quotes and capitals of one item's parts (steps in order).
 void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
     rupair::SentenceItem &item = context.Items()[i];
     char *code = item.code;
     const auto quote = static_cast<unsigned char>(code[kQuotePos]);
+    // The marks as the user wrote them, where the text shows them: they come back in place of
+    // the ones the synthesis carried, which may have changed their kind.
+    const tvframe::EnclosingMarks written =
+        quote == '"' || quote == '(' ? rupair::MarksAroundItem(context.positions, context.chunk,
+                                                               item, context.host.RequestText())
+                                     : tvframe::EnclosingMarks{};
     int closing = -1;
     for (std::size_t j = 0; j < parts.size(); ++j) {
         Part &part = parts[j];
@@ -245,7 +277,9 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
         const bool last = (part.separator == '#' && j + 1 == parts.size()) ||
                           j + 1 == static_cast<std::size_t>(kMaxParts) || j + 1 == parts.size();
         if (last && closing >= 0) {
-            if (closing == '0') {
+            if (written.Found()) {
+                EncloseAsWritten(parts[0].wordForm, part.wordForm, written);
+            } else if (closing == '0') {
                 const int partner = rupair::GetClosingQuote(quote);
                 const char closeChar = partner == '0' ? '"' : static_cast<char>(partner);
                 std::string &firstForm = parts[0].wordForm;
@@ -327,10 +361,13 @@ void KeepLongWord(TranslationContext &context, const rupair::SentenceItem &item,
 }
 
 // Writes the item's parts; join takes back the blank before them (never one of the chunk's
-// leading blanks), where the user wrote a mark and this item without a blank between them.
-// Where the first part was written, or -1 when nothing was.
+// leading blanks), where the user wrote a mark and this item without a blank between them, and
+// keepBlank keeps the blank the user wrote between a mark and this item, which closing
+// punctuation and what follows an opening bracket otherwise lose. Where the first part was
+// written, or -1 when nothing was.
 std::int32_t WriteParts(TranslationContext &context, tvframe::GrowingOutput &buffer,
-                        const char *code, const std::vector<Part> &parts, bool join) {
+                        const char *code, const std::vector<Part> &parts, bool join,
+                        bool keepBlank) {
     const bool marked = (context.host.optionWord & kMarkedAlternatives) != 0;
     bool wrote = false;
     std::int32_t start = -1;
@@ -341,10 +378,11 @@ std::int32_t WriteParts(TranslationContext &context, tvframe::GrowingOutput &buf
             buffer.outputPosition > context.chunk.leadingBlanks && buffer.Last() == ' ')
             buffer.DropLast();
         const auto first = static_cast<unsigned char>(part.wordForm[0]);
-        if (buffer.outputPosition > 0 && buffer.Last() == ' ' &&
+        const bool keep = keepBlank && !wrote;
+        if (!keep && buffer.outputPosition > 0 && buffer.Last() == ' ' &&
             (InSet(first, kClosingPunctuation) || (first == '.' && code[kClassPos] == '.')))
             buffer.DropLast();
-        if (buffer.outputPosition > 2 && buffer.Last() == ' ' &&
+        if (!keep && buffer.outputPosition > 2 && buffer.Last() == ' ' &&
             InSet(buffer.Last(2), kOpeningBrackets))
             buffer.DropLast();
         std::string written = part.wordForm;
@@ -503,7 +541,8 @@ void AssembleOutput(TranslationContext &context) {
     if (!buffer.Start())
         return;
     if (context.chunk.firstChunkFlag == 0)
-        context.chunk.leadingBlanks = context.chunk.continuesWord ? 0 : 1;
+        context.chunk.leadingBlanks =
+            context.chunk.continuesWord || context.chunk.followsWithoutBlank ? 0 : 1;
     for (std::int32_t k = 0; k < context.chunk.leadingBlanks; ++k)
         buffer.Append(' ');
     context.chunk.firstChunkFlag = 0;
@@ -511,8 +550,10 @@ void AssembleOutput(TranslationContext &context) {
     out.capitalizeNext = context.chunk.continuesWord ? 0 : 1;
 
     const int count = std::clamp<int>(context.wordIndex, 0, kMaxChunkItems);
-    // The item written last is a mark the user wrote without a blank after it.
+    // The item written last is a mark the user wrote without a blank after it (joinNext), or
+    // with one (blankNext).
     bool joinNext = false;
+    bool blankNext = false;
     QuotedCapital quoted;
     for (int i = 1; i <= count; ++i) {
         rupair::SentenceItem &item = context.Items()[i];
@@ -541,9 +582,12 @@ void AssembleOutput(TranslationContext &context) {
         }
         const std::int32_t before = buffer.outputPosition;
         const std::int32_t written =
-            WriteParts(context, buffer, code, parts, joinNext || spacing.joinBefore);
-        if (written >= 0)
+            WriteParts(context, buffer, code, parts, joinNext || spacing.joinBefore,
+                       blankNext || (spacing.isMark && !spacing.joinBefore));
+        if (written >= 0) {
             joinNext = spacing.joinAfter;
+            blankNext = spacing.isMark && !spacing.joinAfter;
+        }
         quoted.Wrote(written >= 0, spacing);
         const std::int32_t start = written >= 0 ? written : before;
         // A quotation that opens with a sentence gives its first written word the capital.
@@ -552,12 +596,10 @@ void AssembleOutput(TranslationContext &context) {
         std::int32_t end = buffer.outputPosition;
         while (end > start && buffer.At(end - 1) == ' ')
             --end;
-        if (end > start) {
-            std::int32_t first = start;
-            if (first > 0 && buffer.At(first - 1) != ' ')
-                --first;
-            context.positions.AddTargetSpan(first, end, item.paradigms[kHandlePair]);
-        }
+        // The range starts where the item's first part was written, after any blank taken
+        // back before it.
+        if (end > start)
+            context.positions.AddTargetSpan(start, end, item.paradigms[kHandlePair]);
     }
     TidyOutput(buffer, std::max<std::int32_t>(context.chunk.leadingBlanks, 0));
     if (context.chunk.endOfTextFlag == 1)

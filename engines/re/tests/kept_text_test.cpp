@@ -143,4 +143,78 @@ TEST_F(KeptText, MarksKeepTheSpacingOfTheText) {
         EXPECT_EQ(Translate(c.text), c.want) << c.text;
 }
 
+// Brackets keep the blanks the user wrote inside them, around one word as around several, and a
+// host tag stands for the word it replaces: the blank that ends the tag on either side is the
+// host's, so only a further blank is the user's.
+TEST_F(KeptText, BracketsKeepTheBlanksTheUserWrote) {
+    const Case cases[] = {
+        {Oem(platform::oem866("( дом дом )")), "( House house )"},
+        {Oem(platform::oem866("(дом дом )")), "(House house )"},
+        {Oem(platform::oem866("дом ( дом ) дом")), "House ( house ) house"},
+        {Oem(platform::oem866("дом ( дом) дом")), "House ( house) house"},
+        {Oem(platform::oem866("дом (дом) дом")), "House (house) house"},
+        {Oem(platform::oem866("дом ( ZQYW1Pn ) дом")), "House (ZQYW1Pn) house"},
+        {Oem(platform::oem866("дом (  ZQYW1Pn  ) дом")), "House ( ZQYW1Pn ) house"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(c.text), c.want) << c.text;
+}
+
+// A sentence mark written without a blank after it is followed by none in the translation,
+// inside a chunk and where the text is cut into chunks there; the sentence after it still
+// begins with a capital.
+TEST_F(KeptText, ASentenceMarkWithoutABlankAfterItKeepsIt) {
+    const std::string house = Oem(platform::oem866("Дом дом."));
+    const Case cases[] = {
+        {house + house, "House house.House house."},
+        {house + " " + house, "House house. House house."},
+        {Oem(platform::oem866("Дом!Дом?")), "House!House?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(c.text), c.want) << c.text;
+    // Longer than a chunk, cut after one of its points.
+    std::string joined;
+    std::string want;
+    for (int k = 0; k < 150; ++k) {
+        joined += house;
+        want += "House house.";
+    }
+    EXPECT_EQ(Translate(joined), want);
+}
+
+// The range a mark written against the word before it pairs with is the mark alone.
+TEST_F(KeptText, AJoinedMarkPairsWithItsOwnCharacters) {
+    const std::string house = Oem(platform::oem866("Дом дом."));
+    tvtesting::RecordingHost host(house + house);
+    session.translate(&host.request, &tvtesting::RecordingHost::Callback);
+    const std::string out = host.Output();
+    int points = 0;
+    for (const AlignmentRecord &r : host.Alignment()) {
+        if (r.sourceFirst != r.sourceLast || host.source[r.sourceFirst] != '.')
+            continue;
+        ++points;
+        ASSERT_GE(r.targetFirst, 0);
+        ASSERT_LT(r.targetFirst, static_cast<std::int32_t>(out.size()));
+        EXPECT_EQ(out[r.targetFirst], '.') << out;
+    }
+    EXPECT_EQ(points, 2);
+}
+
+// Quotes and brackets around a word come back of the kind the user wrote, the closing one
+// included, whatever the synthesis or a table of partners would make of them.
+TEST_F(KeptText, MarksAroundAWordKeepTheirKind) {
+    const std::string dom = Oem(platform::oem866("дом"));
+    const Case cases[] = {
+        {"<" + dom + ">", "<House>"},
+        {"{" + dom + "}", "{House}"},
+        {"[" + dom + "]", "[House]"},
+        {"\"" + dom + "\"", "\"House\""},
+        {Oem(platform::oem866("дом <дом> дом")), "House <house> house"},
+        {"\xB2" + dom + "\xC4", "\xB2House\xC4"},
+        {"\xB2" + dom + "\xC2", "\xB2House\xC2"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(c.text), c.want) << c.text;
+}
+
 } // namespace

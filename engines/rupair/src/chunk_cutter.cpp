@@ -69,4 +69,10 @@ tvframe::MarkSpacing SpacingOfItemMarks(const PositionMap &map, const ChunkState
                                   Cp866Alphabet(chunk.yoIsLetter));
 }
 
+tvframe::EnclosingMarks MarksAroundItem(const PositionMap &map, const ChunkState &chunk,
+                                        const SentenceItem &item, std::string_view source) {
+    return tvframe::MarksAroundWord(map, item.paradigms[kHandlePair], source,
+                                    Cp866Alphabet(chunk.yoIsLetter));
+}
+
 } // namespace rupair

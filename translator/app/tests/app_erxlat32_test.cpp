@@ -161,7 +161,8 @@ TEST_F(AppErxlatTest, AStartFailureNamesTheDamagedFile) {
 
 // A word with a letter the engine's code page lacks keeps its place in the sentence: the
 // engine gets a host tag in its stead, translates the sentence around it as one, and the
-// word comes back where the tag stands; so do signs such as the euro and the pound.
+// word comes back where the tag stands, with the blanks the user wrote around it; so do signs
+// such as the euro and the pound.
 TEST_F(AppErxlatTest, WordsOutsideTheCodePageKeepTheirPlaceInTheSentence) {
     app = std::make_unique<RealVocabularyApp>();
     ASSERT_TRUE(app->InitInstance());
@@ -180,6 +181,10 @@ TEST_F(AppErxlatTest, WordsOutsideTheCodePageKeepTheirPlaceInTheSentence) {
          u"\u0434\u0440\u0443\u0433"},
         {u"My cat (Str\u00E4\u00DFle) sleeps.",
          {u"(Str\u00E4\u00DFle)"},
+         u"\u0441\u043F\u0438\u0442"},
+        // The blanks the user wrote inside the brackets, and only those.
+        {u"My cat ( Str\u00E4\u00DFle ) sleeps.",
+         {u"( Str\u00E4\u00DFle )"},
          u"\u0441\u043F\u0438\u0442"},
     };
     for (const Case &c : kCases) {

@@ -205,12 +205,14 @@ std::u16string TagUncarriedWords(std::u16string_view run, std::uint32_t language
         while (last > first && IsTagPunctuation(run[last - 1]))
             --last;
         tagged.append(run.substr(done, first - done));
-        // A tag runs to the next blank: blanks keep it apart from the punctuation.
-        if (first > word)
+        // A tag runs to the next blank, and the engine takes the blank on each side of a tag for
+        // the tag's own: the tag gets one of its own wherever something stands next to it, so
+        // that the blanks the user wrote there (or their lack) still reach the engine.
+        if (run.substr(0, first).find_first_not_of(u' ') != std::u16string_view::npos)
             tagged += u' ';
         words.emplace_back(run.substr(first, last - first));
         tagged += TagText(words.size());
-        if (last < wordEnd)
+        if (run.substr(last).find_first_not_of(u' ') != std::u16string_view::npos)
             tagged += u' ';
         done = last;
     }

@@ -77,6 +77,11 @@ struct ChunkState {
     // True when the chunk goes on with a word that the chunk before was cut inside (a run
     // without a blank longer than a chunk): its output then follows without a blank.
     bool continuesWord = false;
+    // True when a later chunk's first character follows the last one of the chunk before
+    // without a blank between them in the host text (a cut after a sentence mark the user
+    // wrote without a blank after it): its output then begins without a separating blank, and
+    // a sentence that begins there still takes its capital.
+    bool followsWithoutBlank = false;
     // The rest of a cut chunk and the host position where reading continues.
     std::int16_t carryLength = 0;
     std::int32_t carrySourcePosition = 0;

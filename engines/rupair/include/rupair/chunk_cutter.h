@@ -35,4 +35,9 @@ void SegmentText(ChunkState &chunk, PositionMap &map, const unsigned char *hostT
 tvframe::MarkSpacing SpacingOfItemMarks(const PositionMap &map, const ChunkState &chunk,
                                         const SentenceItem &item, std::string_view source);
 
+// The quotes or brackets the user wrote around the word of an item that the rules enclosed in
+// them (tvframe::MarksAroundWord), read through the chunk's alphabet.
+tvframe::EnclosingMarks MarksAroundItem(const PositionMap &map, const ChunkState &chunk,
+                                        const SentenceItem &item, std::string_view source);
+
 } // namespace rupair

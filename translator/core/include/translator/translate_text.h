@@ -36,8 +36,9 @@ std::u16string TranslateText(TranslationDirection &direction, std::u16string_vie
 // kMaxRequestChars is sent as several requests.
 void TranslateRun(TranslationDirection &direction, const char16_t *run, std::size_t length);
 // The run with each such word replaced by a host tag ("ZQYW", its number from 1, "P" and a
-// code text), a blank kept between a tag and the punctuation next to it; the words in words,
-// in order. The run unchanged when it has none.
+// code text) with a blank of its own on each side where anything but blanks stands there,
+// besides the blanks the user wrote (the engine takes one blank on each side of a tag for the
+// tag's own); the words in words, in order. The run unchanged when it has none.
 std::u16string TagUncarriedWords(std::u16string_view run, std::uint32_t language,
                                  std::vector<std::u16string> &words);
 // Puts each word in place of its tag in text, from position from on.
