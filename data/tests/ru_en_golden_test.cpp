@@ -233,6 +233,19 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheESpellingsOfYoWords) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// The demonstrative тот has «е» where этот has «и» (тем, те, тех, теми); ближайший has no short
+// forms; вставать keeps «ва» only outside the present; готовить is a verb of full forms beside
+// the adjective готовый. The forms of the neighbouring paradigms are not known.
+TEST_F(RuEnTranslation, IsInDictKnowsTotAndTheWordsOfTheUserTrial) {
+    static constexpr auto kKnown = platform::oem866(
+        "тот того тому тем том та той ту то те тех теми ближайший ближайшая ближайшему "
+        "ближайших встаёт встаём встают вставал вставала вставая вставайте встаю встаёшь "
+        "готовить готовлю готовит готовят готовил готовили быть");
+    static constexpr auto kUnknown =
+        platform::oem866("тим ти тими ближайшой ближайша вставаю вставаешь вставают готовлит");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 // A comparative of another stem than its adjective is a word of its own stem, which has no other
 // form; the singular imperative of a plural in "йте" is its one-letter ending; the perfective
 // посмотреть has the past in "ел" and the future in "ит" (not the "ет" of a first conjugation).
