@@ -246,6 +246,15 @@ TEST_F(RuEnTranslation, IsInDictKnowsTotAndTheWordsOfTheUserTrial) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// The relative pronoun который declines as a hard adjective, in every gender, number and case.
+TEST_F(RuEnTranslation, IsInDictKnowsEveryFormOfTheRelativePronoun) {
+    static constexpr auto kKnown = platform::oem866(
+        "который которого которому которым котором которая которой которую которое которые "
+        "которых которыми");
+    static constexpr auto kUnknown = platform::oem866("которий которего которем которыя которех");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 // A comparative of another stem than its adjective is a word of its own stem, which has no other
 // form; the singular imperative of a plural in "йте" is its one-letter ending; the perfective
 // посмотреть has the past in "ел" and the future in "ит" (not the "ет" of a first conjugation).
