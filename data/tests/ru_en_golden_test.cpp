@@ -193,7 +193,7 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheEverydayVocabulary) {
 // adjectives and verbs use, the irregular ones among them (мужья, стульев, времён, ребёнка,
 // возьмёт, поймёт, пошла, вышла, подарка, церковью), and the spellings with «е» for «ё» that
 // everyday text writes; the endings of a neighbouring paradigm are not known (the instrumental
-// in "ем" of a stem that stresses "ём", the genitive plural in "ов" of a soft stem, a future in
+// in "ом" of a soft stem, the genitive plural in "ов" of a soft stem, a future in
 // "ёт" of «выйти», the dropped vowel kept, a short masculine in "ьен").
 TEST_F(RuEnTranslation, IsInDictKnowsTheSecondEverydayVocabulary) {
     static constexpr auto kKnown = platform::oem866(
@@ -211,11 +211,47 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheSecondEverydayVocabulary) {
         "ветра огурцы пальцем продавца иностранцем озёра церкви церковью бежит пел боится "
         "выберет построят попробует нарисовал правильная правильнее");
     static constexpr auto kUnknown = platform::oem866(
-        "урокы ключем словарем музейов станциев заданиев морев задачой птицов тётов мужьев "
+        "урокы ключем словаром музейов станциев заданиев морев задачой птицов тётов мужьев "
         "ребёнков соседов стулов месяцом ручкек сумкок моёй нашой синаяя хотют ехают берает "
         "танцевает ищает купет откроят забудят возьмат поймат станат поможит выйдёт плакает "
         "строет подождает подарокы ветеры пальцом иностранцом озеров церковы бежут выберёт "
         "правильен");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
+// Russian text mostly writes «е» for «ё»: the «е» spelling of a «ё» stem, of a «ё» full form and
+// of a form whose ending has «ё» is known as the «ё» one is; a «ё» where the word has «е», or an
+// «е» spelling with the ending of another paradigm, is not.
+TEST_F(RuEnTranslation, IsInDictKnowsTheESpellingsOfYoWords) {
+    static constexpr auto kKnown = platform::oem866(
+        "теплый теплая желтой зеленые ребенок ребенка самолетом актеры кошелек отчеты живете "
+        "ждем ждете продает продаем смеется придет придешь придем пойдет найдет найдем начнет "
+        "вернется подождем пьем берете поем серьезно насчет словарем дождем семьей статьей "
+        "времен мое твое моем твоем");
+    static constexpr auto kUnknown =
+        platform::oem866("тёлефон рёбенок ждёем продаот словарьем семьеей моеём твоёй");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
+// The demonstrative тот has «е» where этот has «и» (тем, те, тех, теми); ближайший has no short
+// forms; вставать keeps «ва» only outside the present; готовить is a verb of full forms beside
+// the adjective готовый. The forms of the neighbouring paradigms are not known.
+TEST_F(RuEnTranslation, IsInDictKnowsTotAndTheWordsOfTheUserTrial) {
+    static constexpr auto kKnown = platform::oem866(
+        "тот того тому тем том та той ту то те тех теми ближайший ближайшая ближайшему "
+        "ближайших встаёт встаём встают вставал вставала вставая вставайте встаю встаёшь "
+        "готовить готовлю готовит готовят готовил готовили быть");
+    static constexpr auto kUnknown =
+        platform::oem866("тим ти тими ближайшой ближайша вставаю вставаешь вставают готовлит");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
+// The relative pronoun который declines as a hard adjective, in every gender, number and case.
+TEST_F(RuEnTranslation, IsInDictKnowsEveryFormOfTheRelativePronoun) {
+    static constexpr auto kKnown = platform::oem866(
+        "который которого которому которым котором которая которой которую которое которые "
+        "которых которыми");
+    static constexpr auto kUnknown = platform::oem866("которий которего которем которыя которех");
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 

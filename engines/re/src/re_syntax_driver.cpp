@@ -125,7 +125,7 @@ void FixCodesAfterWalk(TranslationContext &context) {
                 rupair::WordReading *reading = node->Reading(r);
                 if (reading != nullptr && reading->GetCount() >= 2 &&
                     reading->Variant(0)->paradigm == be)
-                    reading->DeleteItem(0);
+                    reading->DeleteItem(1); // items are numbered from 1: the first variant
             }
         }
         if (code[kClassPos] == 'v' && (code[4] == '7' || code[4] == '8'))
