@@ -170,6 +170,15 @@ TEST_F(EndingChecks, ANounStemWithAnEndingBecomesAVerbForm) {
     EXPECT_EQ(context->token.endingClass, 'n');
 }
 
+TEST_F(EndingChecks, AnEndingLongerThanTheTableHoldsFitsNothing) {
+    // Ten characters are compared; the eleventh makes the ending another one.
+    Entry(Codes("v0", 17, "03"));
+    char longEnding[] = "eronsxxxxxx";
+    EXPECT_EQ(CheckEndingAgainstFlet(*context, longEnding, 0), 0);
+    Entry(Codes("v0", 17, "03"));
+    EXPECT_EQ(Check(""), 0) << "row 3 has no empty ending";
+}
+
 TEST_F(EndingChecks, AClassPairWithoutARowFitsNothing) {
     Entry(Codes("xq", 3, "03"));
     EXPECT_EQ(Check("er"), 0);
