@@ -46,6 +46,8 @@ struct TokenState {
     char endingClass = ' ';
     char endingSubclass = ' ';
     std::int16_t endingRecoded = 0;
+    // The slot of the conjugation row an ending check matched, or that cell's slot value.
+    std::int16_t endingSlot = 0;
     std::int16_t accentedCapital = 0;
     std::int16_t tokenClassCode = 0;
     std::int16_t preSyntaxDone = 0;
