@@ -1,7 +1,7 @@
 # French to English: FEXLAT32 and its data files, prefix "FE". The engine also builds the
-# name "NAMES.FE" and reads nothing from it. Its files are built and installed; the
-# installation set does not offer the direction yet.
-tralvex_direction(FE UNOFFERED
+# name "NAMES.FE" and reads nothing from it. The installation set puts them into the core
+# feature's folder (setup/set).
+tralvex_direction(FE
     FOLDER fr-en
     ENGINES fexlat32
     FILES

@@ -470,8 +470,8 @@ void AssembleItem(TranslationContext &context, int index, Follower &next) {
         if (!keepBlankBefore && context.output.outputPosition > 0 && context.output.Last() == ' ' &&
             (InSet(first, kClosingPunctuation) || (first == '.' && letter == '.')))
             --context.output.outputPosition;
-        if (!keepBlankBefore && context.output.outputPosition >= 3 && context.output.Last() == ' ' &&
-            InSet(context.output.Last(2), kOpeningBrackets))
+        if (!keepBlankBefore && context.output.outputPosition >= 3 &&
+            context.output.Last() == ' ' && InSet(context.output.Last(2), kOpeningBrackets))
             --context.output.outputPosition;
         if (!wrote)
             start = context.output.outputPosition;

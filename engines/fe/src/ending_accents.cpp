@@ -1,6 +1,7 @@
 #include "ending_accents.h"
 
 #include "fe_context.h"
+#include "token_case.h"
 #include "tokens.h"
 
 #include "feframework/cstrng.h"
@@ -116,6 +117,14 @@ void RestoreAccents(std::int16_t paradigm, char *ending, char *w) {
     }
 }
 
+// Lowers a word that is not a token of the sentence (no lookup answer stands behind it) and
+// gives its capital mark.
+void LowerWithMark(TranslationContext &context, char *word, char &mark) {
+    auto length = static_cast<std::int16_t>(std::strlen(word));
+    std::int16_t answer = 0;
+    NormalizeTokenCase(context, word, &length, &answer, &mark);
+}
+
 } // namespace
 
 void RestoreEndingAccents(TranslationContext &context, std::int16_t paradigm, char *ending,
@@ -123,7 +132,7 @@ void RestoreEndingAccents(TranslationContext &context, std::int16_t paradigm, ch
     workCopy[kEndingLength] = 0;
     if (context.lexical.capitalMark != 'C') {
         char mark = ' ';
-        NormalizeTokenCase(context, workCopy, mark);
+        LowerWithMark(context, workCopy, mark);
         const bool oneLetter = std::strlen(workCopy) == 1;
         const bool capitalStart =
             context.itemCount == 1 &&
@@ -132,7 +141,7 @@ void RestoreEndingAccents(TranslationContext &context, std::int16_t paradigm, ch
             return;
     }
     char endingMark = ' ';
-    NormalizeTokenCase(context, ending, endingMark);
+    LowerWithMark(context, ending, endingMark);
     if (context.token.accentedCapital != 0)
         return;
     RestoreAccents(paradigm, ending, workCopy);
