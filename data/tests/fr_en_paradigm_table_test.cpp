@@ -1,16 +1,12 @@
 // Every English paradigm of the built FLEX.FE, read through the dictionary library as the engine
 // reads it, against the forms of one word of that paradigm written out by hand.
-#include "tvdata/flex.h"
-#include "vocab32/vocab32.h"
+#include "built_flex_table.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -55,30 +51,9 @@ constexpr ParadigmWord kWords[] = {
     {170, "", "be is are was were"},
 };
 
-class FrEnParadigmTable : public ::testing::Test {
+class FrEnParadigmTable : public BuiltFlexTable {
 protected:
-    void SetUp() override {
-        set = ::InitDictionary(FR_EN_BUILT_DIR "/", "FE");
-        ASSERT_NE(set, kDictHandleFailed);
-        std::ifstream in(FR_EN_BUILT_DIR "/FLEX.FE", std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                              std::istreambuf_iterator<char>());
-        const tvdata::Status status = tvdata::DecodeFlex(bytes, table);
-        ASSERT_TRUE(status.ok) << status.message;
-    }
-    void TearDown() override {
-        if (set != kDictHandleFailed)
-            ::DoneDictionary(set);
-    }
-
-    std::string Ending(int paradigm, int form) const {
-        std::uint8_t out[kEndingOutputSize] = {};
-        ::DFLEX(set, out, static_cast<std::int16_t>(paradigm), static_cast<std::int16_t>(form));
-        return std::string(reinterpret_cast<const char *>(out + 1), out[0]);
-    }
-
-    DictHandle set = kDictHandleFailed;
-    tvdata::FlexSource table;
+    void SetUp() override { Open(FR_EN_BUILT_DIR "/", "FE"); }
 };
 
 TEST_F(FrEnParadigmTable, ClassBoundsAndFormCountsAreTheEnginesRanges) {

@@ -1,16 +1,12 @@
 // Every paradigm of the built inflection table, read through the dictionary library as the
 // engine reads it, against the forms of one word of that paradigm written out by hand.
-#include "tvdata/flex.h"
-#include "vocab32/vocab32.h"
+#include "built_flex_table.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -717,27 +713,9 @@ constexpr ParadigmWord kWords[] = {
 
 // The forms a table file gives a paradigm, through the library's DFLEX: a noun or adjective
 // form is stem and ending; a verb form is stem, the stem part of its aspect and its ending.
-class ParadigmTable : public ::testing::Test {
+class ParadigmTable : public BuiltFlexTable {
 protected:
-    void SetUp() override {
-        set = ::InitDictionary(EN_RU_BUILT_DIR "/", "ER");
-        ASSERT_NE(set, kDictHandleFailed);
-        std::ifstream in(EN_RU_BUILT_DIR "/FLEX.ER", std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                              std::istreambuf_iterator<char>());
-        const tvdata::Status status = tvdata::DecodeFlex(bytes, table);
-        ASSERT_TRUE(status.ok) << status.message;
-    }
-    void TearDown() override {
-        if (set != kDictHandleFailed)
-            ::DoneDictionary(set);
-    }
-
-    std::string Ending(int paradigm, int form) const {
-        std::uint8_t out[kEndingOutputSize] = {};
-        ::DFLEX(set, out, static_cast<std::int16_t>(paradigm), static_cast<std::int16_t>(form));
-        return std::string(reinterpret_cast<const char *>(out + 1), out[0]);
-    }
+    void SetUp() override { Open(EN_RU_BUILT_DIR "/", "ER"); }
 
     // The written form, "-" when the form does not exist.
     std::string Form(int paradigm, const std::string &stem, int form, bool verb) const {
@@ -793,9 +771,6 @@ protected:
         }
         return out;
     }
-
-    DictHandle set = kDictHandleFailed;
-    tvdata::FlexSource table;
 };
 
 TEST_F(ParadigmTable, ClassBoundsAndFormCountsAreTheEnginesRanges) {
