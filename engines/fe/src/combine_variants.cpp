@@ -3,6 +3,7 @@
 #include "data_files.h"
 #include "fe_context.h"
 #include "lookup.h"
+#include "output_formation.h"
 #include "readings.h"
 
 #include "feframework/strings.h"
@@ -134,7 +135,7 @@ void RenderPart(TranslationContext &context, VariantPart &part) {
     if (part.paradigm == kLiteralParadigm)
         return;
     char out[kText86 + 1];
-    EnglishPartForm(context, part.text, part.paradigm, part.formCode, out);
+    BuildEnglishWordForm(context, part.text, part.paradigm, part.formCode, out, 0);
     std::memcpy(part.text, out, sizeof out);
     part.paradigm = kLiteralParadigm;
     part.formCode = 0;
@@ -151,7 +152,7 @@ bool QuotePair(Term &term, char mark, unsigned char &open, unsigned char &close)
     if (first == nullptr || first->text[0] == 0)
         return false;
     open = static_cast<unsigned char>(first->text[0]);
-    close = ClosingPartnerOf(open);
+    close = ClosingQuoteChar(open);
     return close != '0';
 }
 
@@ -173,38 +174,6 @@ bool InsertLiteral(TranslationVariant &variant, std::int16_t at, unsigned char c
 }
 
 } // namespace
-
-unsigned char ClosingPartnerOf(unsigned char opening) {
-    static constexpr unsigned char kPartners[] = {
-        0x27, 0x27, 0x22, 0x22, 0x2A, 0x2A, 0x2B, 0x2B, 0x28, 0x29, 0x5B, 0x5D, 0x7B, 0x7D,
-        0x3C, 0x3E, 0xB4, 0xC4, 0xC3, 0xC4, 0xB2, 0xC2, 0xC1, 0xC2, 0xDB, 0xFB, 0xBB, 0xCB};
-    for (std::size_t i = 0; i + 1 < sizeof kPartners; ++i)
-        if (kPartners[i] == opening)
-            return kPartners[i + 1];
-    return '0';
-}
-
-void EnglishPartForm(TranslationContext &context, const char *base, std::int16_t paradigm,
-                     std::int16_t formCode, char (&out)[kText86 + 1]) {
-    vocab32::CopyStringMax(base, out, kText86);
-    if (paradigm == kLiteralParadigm)
-        return;
-    const FlexBounds &b = Tables().bounds;
-    const std::int16_t f = formCode > 1000 ? static_cast<std::int16_t>(formCode - 1000) : formCode;
-    std::int16_t count = 0;
-    if (b.nounBase < paradigm && paradigm <= b.adjBase)
-        count = b.nounFormCount;
-    else if (b.adjBase < paradigm && paradigm <= b.verbBase)
-        count = b.adjFormCount;
-    else if (b.verbBase < paradigm && paradigm <= b.verbLast)
-        count = b.verbFormCount;
-    if (f < 1 || f > count)
-        return;
-    char ending[256] = {};
-    GetFlexText(context, ending, sizeof ending, paradigm, f);
-    std::string word = std::string(out) + ending;
-    vocab32::CopyStringMax(word.c_str(), out, kText86);
-}
 
 void CombineTermVariants(TranslationContext &context, std::int16_t a, std::int16_t b,
                          std::int16_t c) {
@@ -280,7 +249,7 @@ int SetPartVerbForm(TranslationContext &context, std::int16_t a, std::int16_t i,
         ReplaceBehindMarkers(*part, "being");
     part->formCode = MarkedForm(part->formCode, form);
     char rendered[kText86 + 1];
-    EnglishPartForm(context, "", part->paradigm, part->formCode, rendered);
+    BuildEnglishWordForm(context, "", part->paradigm, part->formCode, rendered, 0);
     const std::size_t n = std::strlen(rendered);
     return n > 0 && rendered[n - 1] == '&' ? 0 : 1;
 }

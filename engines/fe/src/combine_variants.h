@@ -57,12 +57,4 @@ void WrapFirstVariantInQuotes(TranslationContext &context, std::int16_t a);
 void RenderTermVariants(TranslationContext &context, std::int16_t a);
 void MergeVariantPartsToText(TranslationContext &context, std::int16_t a);
 
-// The closing partner of an opening quote or bracket, '0' for a character that opens
-// nothing.
-unsigned char ClosingPartnerOf(unsigned char opening);
-// The English word of a part: the base text with the table's ending of the form, the base
-// text alone for a literal or a form the paradigm ranges do not hold (at most 86 characters).
-void EnglishPartForm(TranslationContext &context, const char *base, std::int16_t paradigm,
-                     std::int16_t formCode, char (&out)[feframework::kText86 + 1]);
-
 } // namespace fexlat

@@ -3,6 +3,7 @@
 #include "char_class_table.h"
 #include "output_formation.h"
 #include "terms.h"
+#include "token_case.h"
 
 #include "feframework/variant_table.h"
 
@@ -234,19 +235,19 @@ void Render(TranslationContext &context, RenderedPart &part, bool quoted) {
     }
 }
 
-void UpperFirstLetter(std::string &text, std::size_t from) {
+void UpperFirstLetter(const TranslationContext &context, std::string &text, std::size_t from) {
     for (std::size_t i = from; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (IsOemAlpha(kFrench, c) != 0) {
-            text[i] = static_cast<char>(OemToUpper(kFrench, c));
+            text[i] = static_cast<char>(ToUpperOem(context, c));
             return;
         }
     }
 }
 
-void UpperAllLetters(std::string &text, std::size_t from) {
+void UpperAllLetters(const TranslationContext &context, std::string &text, std::size_t from) {
     for (std::size_t i = from; i < text.size(); ++i)
-        text[i] = static_cast<char>(OemToUpper(kFrench, static_cast<unsigned char>(text[i])));
+        text[i] = static_cast<char>(ToUpperOem(context, static_cast<unsigned char>(text[i])));
 }
 
 bool HasWordCapitals(const SentenceItem &item) {
@@ -297,9 +298,9 @@ void ApplyCapitalMarks(const TranslationContext &context, const SentenceItem &it
         if (!applies)
             continue;
         if (mark == 'C' || mark == '2')
-            UpperAllLetters(r, start);
+            UpperAllLetters(context, r, start);
         else
-            UpperFirstLetter(r, start);
+            UpperFirstLetter(context, r, start);
     }
 }
 
@@ -426,7 +427,7 @@ void CapitalizeFirstWord(TranslationContext &context) {
         const auto c = static_cast<unsigned char>(word[i]);
         if (In("' \"([{<\t", c))
             continue;
-        word[i] = static_cast<char>(OemToUpper(kFrench, c));
+        word[i] = static_cast<char>(ToUpperOem(context, c));
         out.capitalizeNext = 0;
         out.wordPosition = static_cast<std::int16_t>(i + 1);
         return;

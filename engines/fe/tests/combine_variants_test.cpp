@@ -3,6 +3,7 @@
 
 #include "combine_variants.h"
 #include "data_files.h"
+#include "output_formation.h"
 
 #include "term_literals.h"
 
@@ -189,8 +190,12 @@ TEST_F(CombineVariants, QuotedUnitsGetQuoteParts) {
     WrapVariantsInQuotes(*context, 3);
     EXPECT_EQ(Variants(plain), "32000:0:acat") << "'a' closes nothing";
     EXPECT_EQ(plain.codes[28], '0');
-    EXPECT_EQ(ClosingPartnerOf('<'), '>');
-    EXPECT_EQ(ClosingPartnerOf(0xB4), 0xC4);
+    Term &closer = Add("32000:0:)cat");
+    closer.codes[28] = '(';
+    WrapVariantsInQuotes(*context, 4);
+    EXPECT_EQ(Variants(closer), "32000:0:)cat") << "a closing bracket opens no pair";
+    EXPECT_EQ(ClosingQuoteChar('<'), '>');
+    EXPECT_EQ(ClosingQuoteChar(0xB4), 0xC4);
 }
 
 TEST_F(CombineVariants, RenderingMakesCodedPartsLiteral) {

@@ -157,6 +157,9 @@ TEST_F(Output, PunctuationQuotesAndCapitals) {
         {{kThe, {'n', "cat#", {51}, {}, ' ', '('}}, "The (cat)"},
         {{kThe, {'n', "cat#", {51}, {}, 'C'}}, "The CAT"},
         {{kThe, {'n', "paris#", {kFixed}, {}, 'L'}}, "The Paris"},
+        // Capitals come from the engine's own case map: the o-e ligature and the accented
+        // French letters have capitals, a letter the map does not pair (0x94) keeps its byte.
+        {{kThe, {'n', "\xB3uvre \x82t\x94#", {kFixed}, {}, 'C'}}, "The \xB4UVRE \x90T\x94"},
         // A sentence end makes the next word begin with a capital.
         {{{'n', "cat#", {51}}, {'.', ".#", {kFixed}}, {'n', "dog#", {51}}}, "Cat. Dog"},
         // Marker characters before a word go ('-' is one); a slash or dash loses a blank on

@@ -190,12 +190,10 @@ TEST_F(SetTest, InstallTranslateAndUninstallRestoresTheRoot) {
     EXPECT_NE(english.translation.find("кот"), std::string::npos) << english.translation;
 
     // The French text goes through the installed FEXLAT32, mapped from the core folder of the
-    // device and not from the build: it comes back as the engine makes it.
-    const std::string source = "Oui, merci beaucoup.";
-    const Probe french = Translate(source, "FE");
+    // device and not from the build: it comes back in English, as the build's engine gives it.
+    const Probe french = Translate("Oui, merci beaucoup.", "FE");
     EXPECT_EQ(french.directions, 3);
-    ASSERT_FALSE(french.translation.empty()) << "the probe failed";
-    EXPECT_NE(french.translation, source);
+    EXPECT_EQ(french.translation, "Yes, thank you very much.");
     EXPECT_TRUE(InCoreFolder(french.engineFile)) << french.engineFile;
 
     UninstallSelected({true, true, true});
