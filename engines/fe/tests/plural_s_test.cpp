@@ -122,6 +122,15 @@ constexpr const char *kAddedWords = "entry patate\n"
                                     "    group\n"
                                     "      tr 32000 0 in a row\n"
                                     "end\n"
+                                    "entry carte\n"
+                                    "  code n00b\n"
+                                    "  group\n"
+                                    "    tr 51 1 card\n"
+                                    "  phrase de visite\n"
+                                    "    code n0!b\n"
+                                    "    group\n"
+                                    "      tr 51 1 visiting card\n"
+                                    "end\n"
                                     "entry lunette\n"
                                     "  code n00d\n"
                                     "  group\n"
@@ -216,6 +225,16 @@ TEST_F(PluralAnalysis, APhraseOfAnotherClassIsCutBackToTheWord) {
     EXPECT_EQ(context->lookup.lookupRecord.FormCodes[0], 2);
     EXPECT_EQ(Text(1).rfind("verre", 0), 0u) << Text(1);
     EXPECT_EQ(Analyze("verres de suite .", 1), 0) << "no phrase is left";
+}
+
+TEST_F(PluralAnalysis, AMarkedNounPhraseNeedsTheWordsEndingBehindIt) {
+    // The phrase's noun is marked '!': the character behind the phrase must repeat the word's
+    // last letter, else only the word is taken.
+    ASSERT_EQ(Analyze("cartes de visite ."), 1);
+    EXPECT_EQ(context->lexical.phraseLength, 0);
+    EXPECT_EQ(RecordCodes(), "n00d");
+    EXPECT_EQ(Text(1).rfind("carte", 0), 0u) << Text(1);
+    EXPECT_EQ(Text(1).find("visite"), std::string::npos) << Text(1);
 }
 
 TEST_F(PluralAnalysis, TheOneDictionaryTwinLeavesTheEnglishForms) {
