@@ -219,6 +219,16 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheSecondEverydayVocabulary) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// The present of «печь» and «мыть» are full forms (their stems are the headwords of «петь» and
+// «мыло»): each person is known with its «е» spelling, a wrong ending or a form the verbs do not
+// have is not.
+TEST_F(RuEnTranslation, IsInDictKnowsThePresentOfPechAndMyt) {
+    static constexpr auto kKnown = platform::oem866(
+        "пеку печёшь печешь печёт печет печём печем печёте печете пекут моешь моет моете моют");
+    static constexpr auto kUnknown = platform::oem866("печут пекет печкут моёт моят моиют");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 // Russian text mostly writes «е» for «ё»: the «е» spelling of a «ё» stem, of a «ё» full form and
 // of a form whose ending has «ё» is known as the «ё» one is; a «ё» where the word has «е», or an
 // «е» spelling with the ending of another paradigm, is not.
