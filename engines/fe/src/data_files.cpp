@@ -185,6 +185,7 @@ std::int32_t LoadFlexTables(const char *path) {
     bounds.verbBase = b[17];
     bounds.adjLast = static_cast<std::int16_t>(b[16] + 20);
     bounds.verbLast = static_cast<std::int16_t>(b[17] + b[5]);
+    tables.englishForms = feframework::EnglishParadigmRanges::FromHeader(b);
     return tvformats::ReadFlexHead(bytes, tables.flexHead) ? kStatusLoaded : kStatusShortFile;
 }
 

@@ -10,6 +10,8 @@
 #include "formats/network_files.h"
 #include "formats/prefix_table.h"
 
+#include "feframework/english_forms.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -74,6 +76,9 @@ struct DataTables {
     std::array<std::array<FletCell, kFletSlots>, kFletRows> flet{};
     tvformats::FlexHead flexHead{};
     FlexBounds bounds{};
+    // The same header's English paradigm ranges and form counts, as the word-form builder reads
+    // them.
+    feframework::EnglishParadigmRanges englishForms{};
 };
 
 DataTables &Tables();

@@ -131,17 +131,8 @@ AlternativeMarks MarksFor(std::int32_t options) {
 
 void BuildEnglishWordForm(TranslationContext &context, const char *baseText, std::int16_t paradigm,
                           std::int16_t formCode, char (&out)[feframework::kText86 + 1], int flags) {
-    const FlexBounds &b = Tables().bounds;
-    feframework::EnglishParadigmRanges ranges;
-    ranges.nounBase = b.nounBase;
-    ranges.adjectiveBase = b.adjBase;
-    ranges.verbBase = b.verbBase;
-    ranges.verbCount = b.verbParadigmCount;
-    ranges.nounForms = b.nounFormCount;
-    ranges.adjectiveForms = b.adjFormCount;
-    ranges.verbForms = b.verbFormCount;
-    feframework::BuildEnglishWordForm(ranges, &ReadEnding, &context, baseText, paradigm, formCode,
-                                      out, flags);
+    feframework::BuildEnglishWordForm(Tables().englishForms, &ReadEnding, &context, baseText,
+                                      paradigm, formCode, out, flags);
 }
 
 int GroupsEqual(const VariantTable &table, int a, int b, std::int32_t &shared,
