@@ -1,5 +1,7 @@
 #include "dictionary_set.h"
 
+#include "case_fold.h"
+
 #include "platform/export.h"
 
 #include <algorithm>
@@ -18,6 +20,10 @@ std::vector<std::unique_ptr<DictionarySet>> &LiveSets() {
     static std::vector<std::unique_ptr<DictionarySet>> sets;
     return sets;
 }
+
+// The set of the handle asked last, which most calls ask again; it is
+// forgotten when its set is released.
+DictionarySet *g_lastSet = nullptr;
 
 // Kept and never called.
 UserDictionaryCallback g_userDictionaryCallback = nullptr;
@@ -39,9 +45,13 @@ DictionarySet *SetOfHandle(DictHandle handle) {
     if (handle == 0 || handle == kDictHandleFailed) {
         return nullptr;
     }
+    if (g_lastSet != nullptr && reinterpret_cast<DictHandle>(g_lastSet) == handle) {
+        return g_lastSet;
+    }
     for (const auto &set : LiveSets()) {
         if (reinterpret_cast<DictHandle>(set.get()) == handle) {
-            return set.get();
+            g_lastSet = set.get();
+            return g_lastSet;
         }
     }
     return nullptr;
@@ -63,6 +73,7 @@ TV_API DictHandle InitDictionary(const char *directory, const char *prefix) {
     if (!set->general) {
         return kDictHandleFailed;
     }
+    set->caseFoldLanguage = vocab32::CaseFoldLanguage(*set->general);
     const std::string flexName = base + vocab32::kFlexStem + prefix;
     set->flex = vocab32::LoadFlexTableFile(flexName.c_str());
     if (!set->flex) {
@@ -81,6 +92,9 @@ TV_API DictHandle DoneDictionary(DictHandle handle) {
     if (it != sets.end()) {
         // The general dictionary, every user dictionary still open and the
         // inflection table go with the set.
+        if (vocab32::g_lastSet == it->get()) {
+            vocab32::g_lastSet = nullptr;
+        }
         sets.erase(it);
     }
     return handle;

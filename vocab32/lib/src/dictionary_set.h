@@ -27,6 +27,9 @@ public:
     DictionarySetState state;
     std::unique_ptr<DictionaryFile> general;
     std::unique_ptr<FlexTable> flex;
+    // The language of phrase matching's case folding, named by the general
+    // dictionary's file name; it is set once, when the set is opened.
+    std::uint32_t caseFoldLanguage = 1;
 
     std::int16_t UserCount() const { return static_cast<std::int16_t>(userDictionaries.size()); }
     // The user dictionary at a list index, null outside the list.

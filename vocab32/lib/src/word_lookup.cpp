@@ -28,7 +28,7 @@ void LookupInDictionary(const DictionarySet &set, DictionaryFile &file, std::str
     const std::string_view first = text.substr(0, blank);
     const std::string_view rest =
         blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
-    const std::uint32_t language = CaseFoldLanguage(*set.general);
+    const std::uint32_t language = set.caseFoldLanguage;
     // Phrase texts are at most kMaxTextLength characters, so no more of the
     // rest takes part in a comparison. It is folded once, when the first
     // phrase of the entry is compared: most words have none.
