@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace vocab32 {
@@ -52,10 +53,14 @@ struct Token {
 };
 
 // The blank-separated tokens of a phrase text of at most kMaxTextLength
-// characters, in fixed storage.
+// characters, in fixed storage. Only the items below count are ever read,
+// so the storage is left as it is until a token is written there.
 struct TokenList {
     static constexpr std::size_t kCapacity = kMaxTextLength / 2 + 1;
-    std::array<Token, kCapacity> items{};
+    TokenList() {}
+    union {
+        std::array<Token, kCapacity> items;
+    };
     std::size_t count = 0;
 
     std::size_t size() const { return count; }
@@ -78,7 +83,8 @@ TokenList Tokens(std::string_view phrase) {
             ++i;
         }
         if (i > start && tokens.count < TokenList::kCapacity) {
-            tokens.items[tokens.count++] = {phrase.substr(start, i - start), start};
+            std::construct_at(&tokens.items[tokens.count++],
+                              Token{phrase.substr(start, i - start), start});
         }
     }
     return tokens;
@@ -343,12 +349,15 @@ PhraseMatch MatchPhraseSlots(std::string_view phrase, std::string_view codeStrin
 
 namespace {
 
-void SetSlotText(char (&field)[kWordSlotTextSize], std::string_view text) {
+// Writes the text, cut at 40 characters, into the field; the result is the
+// field's text.
+std::string_view SetSlotText(char (&field)[kWordSlotTextSize], std::string_view text) {
     const std::size_t n = std::min(text.size(), kSlotWordMax);
     if (n > 0) {
-        std::memcpy(field, text.data(), n);
+        std::memmove(field, text.data(), n);
     }
     field[n] = '\0';
+    return std::string_view(field, n);
 }
 
 // Clears the ending, the marker and the segment of count slots. The slots are
@@ -388,9 +397,9 @@ struct ExtAnswer {
 };
 
 // The working state of one extended lookup, kept between calls so that its
-// storage is reused: the working slots, their words, one phrase's results,
-// and two answers: the one kept so far and the one of the dictionary asked
-// now, which trade places when the new one is taken.
+// storage is reused: the working slots, the input words, one phrase's
+// results, and two answers: the one kept so far and the one of the dictionary
+// asked now, which trade places when the new one is taken.
 struct ExtScratch {
     std::vector<WordSlot> working;
     std::vector<std::string_view> words;
@@ -403,24 +412,51 @@ ExtScratch &Scratch() {
     return scratch;
 }
 
-// One dictionary in scan mode base + 1, over the working slots.
-void LookupInDictionaryExt(const DictionarySet &set, DictionaryFile &file,
-                           std::span<WordSlot> slots, const ExtQuery &query, ExtAnswer &answer) {
+// The working copy of the caller's slots. Only a phrase taken writes into
+// it, and most lookups take none, so the copy is made when the first phrase
+// is taken; until then the caller's slots are what it would hold.
+class WorkingSlots {
+public:
+    WorkingSlots(WordSlot *callerSlots, int count, std::vector<WordSlot> &storage)
+        : caller_(callerSlots), count_(count), storage_(storage) {}
+
+    int Count() const { return count_; }
+    std::uint8_t Segment(int k) const {
+        return (copied_ ? storage_.data() : caller_)[static_cast<std::size_t>(k)].segment;
+    }
+    WordSlot &Writable(int k) {
+        if (!copied_) {
+            storage_.assign(caller_, caller_ + count_);
+            copied_ = true;
+        }
+        return storage_[static_cast<std::size_t>(k)];
+    }
+    // The caller's slots become the working ones.
+    void CopyToCaller() const {
+        if (copied_) {
+            std::copy(storage_.begin(), storage_.end(), caller_);
+        }
+    }
+
+private:
+    WordSlot *caller_;
+    int count_;
+    std::vector<WordSlot> &storage_;
+    bool copied_ = false;
+};
+
+// One dictionary in scan mode base + 1, over the working slots and their
+// input words.
+void LookupInDictionaryExt(const DictionarySet &set, DictionaryFile &file, WorkingSlots &slots,
+                           std::span<const std::string_view> words, std::span<SlotResult> results,
+                           const ExtQuery &query, ExtAnswer &answer) {
     answer.hasWord = false;
     answer.hasPhrase = false;
     answer.wordFlag = 0;
     answer.gapSignal = false;
     answer.used = 1;
-    const int count = static_cast<int>(slots.size());
-    const std::string_view first = SlotText(slots[0].word);
-    ExtScratch &scratch = Scratch();
-    scratch.words.clear();
-    for (const WordSlot &slot : slots) {
-        scratch.words.push_back(SlotText(slot.word));
-    }
-    scratch.results.resize(slots.size());
-    const std::span<const std::string_view> words = scratch.words;
-    const std::span<SlotResult> results = scratch.results;
+    const int count = slots.Count();
+    const std::string_view first = words[0];
     PhraseMatchContext context;
     context.scanMode = query.mode.base + 1;
     context.apostrophe = query.mode.apostrophe;
@@ -463,7 +499,7 @@ void LookupInDictionaryExt(const DictionarySet &set, DictionaryFile &file,
         bestUsed = match.used;
         for (int k = 0; k < match.used && k < count; ++k) {
             const SlotResult &r = results[static_cast<std::size_t>(k)];
-            WordSlot &slot = slots[static_cast<std::size_t>(k)];
+            WordSlot &slot = slots.Writable(k);
             slot.segment = r.segment;
             if (r.segment != 0) {
                 StoreRecordU16(slot.marker, static_cast<std::uint16_t>(r.marker));
@@ -537,8 +573,13 @@ ExtResult LookupChainExt(const ExtCall &call) {
     }
     const int given = *call.slotCount;
     EmptySlots(call.slots, given);
+    // The input words, read by every dictionary's phrase matching; a phrase
+    // taken writes only the endings, markers and segments of the slots.
+    ExtScratch &scratch = Scratch();
+    std::vector<std::string_view> &words = scratch.words;
+    words.clear();
     const std::string_view firstWord = text.substr(0, text.find(' '));
-    SetSlotText(call.slots[0].word, firstWord);
+    words.push_back(SetSlotText(call.slots[0].word, firstWord));
     const std::int32_t phraseLengthArg = *call.phraseLength;
     *call.phraseLength = 0;
     int count = given;
@@ -556,8 +597,12 @@ ExtResult LookupChainExt(const ExtCall &call) {
             while (i < text.size() && text[i] != ' ') {
                 ++i;
             }
-            SetSlotText(call.slots[count].word, text.substr(start, i - start));
+            words.push_back(SetSlotText(call.slots[count].word, text.substr(start, i - start)));
             ++count;
+        }
+    } else {
+        for (int k = 1; k < count; ++k) {
+            words.push_back(SlotText(call.slots[k].word));
         }
     }
 
@@ -591,10 +636,10 @@ ExtResult LookupChainExt(const ExtCall &call) {
         *call.slotCount = 0;
         return kept;
     }
-    ExtQuery query{mode, call.minSlots, phraseLengthArg, CaseFoldLanguage(*set->general)};
-    ExtScratch &scratch = Scratch();
-    std::vector<WordSlot> &working = scratch.working;
-    working.assign(call.slots, call.slots + count);
+    ExtQuery query{mode, call.minSlots, phraseLengthArg, set->caseFoldLanguage};
+    WorkingSlots working(call.slots, count, scratch.working);
+    scratch.results.resize(static_cast<std::size_t>(count));
+    const std::span<SlotResult> results = scratch.results;
     ExtAnswer *asked = &scratch.answers[0];
     ExtAnswer *best = &scratch.answers[1];
     for (int step = 0; step < steps; ++step) {
@@ -605,7 +650,7 @@ ExtResult LookupChainExt(const ExtCall &call) {
             continue;
         }
         ExtAnswer &answer = *asked;
-        LookupInDictionaryExt(*set, *file, working, query, answer);
+        LookupInDictionaryExt(*set, *file, working, words, results, query, answer);
         gapSignal = gapSignal || answer.gapSignal;
         if (!answer.hasWord) {
             continue;
@@ -615,7 +660,7 @@ ExtResult LookupChainExt(const ExtCall &call) {
             resultIndex = index;
             keptSlots = 1;
             kept = ExtResult{&answer, false};
-            std::copy(working.begin(), working.end(), call.slots);
+            working.CopyToCaller();
             break;
         }
         if (count < 2 || (!answer.hasPhrase && answer.wordFlag != 1)) {
@@ -626,8 +671,7 @@ ExtResult LookupChainExt(const ExtCall &call) {
         bool take = false;
         if (!gapModes) {
             take = !taken || length > keptLength ||
-                   (length == keptLength &&
-                    working[static_cast<std::size_t>(answer.used - 1)].segment == 1 &&
+                   (length == keptLength && working.Segment(answer.used - 1) == 1 &&
                     call.slots[keptSlots - 1].segment > 1);
         } else if (answer.hasPhrase) {
             if (!mode.ranked) {
@@ -641,7 +685,7 @@ ExtResult LookupChainExt(const ExtCall &call) {
         if (!take) {
             continue;
         }
-        std::copy(working.begin(), working.end(), call.slots);
+        working.CopyToCaller();
         taken = true;
         keptSlots = answer.used;
         keptLength = mode.ranked ? 0 : length;
