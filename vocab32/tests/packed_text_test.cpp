@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -115,6 +116,55 @@ TEST(PackedTextTest, AnEscapeAtTheEndEndsTheText) {
     // An escape as the very last nibble is padding.
     const std::vector<std::uint8_t> padded = {0xF0};
     EXPECT_EQ(UnpackText(kTable, padded, out), 1u);
+}
+
+// UnpackText against a decoder that reads one nibble at a time, on random
+// packed bytes (escapes at even and odd nibbles, an escape cut off at the
+// end, runs of whole table bytes) and every output size up to past the
+// longest text: the same characters, the same count, nothing written past
+// the output.
+TEST(PackedTextTest, UnpackAgreesWithANibbleByNibbleDecoder) {
+    const auto reference = [](std::span<const std::uint8_t> packed, std::size_t limit) {
+        std::vector<std::uint8_t> out;
+        const std::size_t nibbles = packed.size() * 2;
+        auto nibble = [&](std::size_t i) {
+            return static_cast<std::uint8_t>(i % 2 == 0 ? packed[i / 2] & 0x0F
+                                                        : packed[i / 2] >> 4);
+        };
+        std::size_t i = 0;
+        while (i < nibbles && out.size() < limit) {
+            const std::uint8_t n = nibble(i++);
+            if (n != kEscapeNibble) {
+                out.push_back(kTable[n]);
+                continue;
+            }
+            if (i + 2 > nibbles) {
+                break;
+            }
+            const std::uint8_t low = nibble(i++);
+            const std::uint8_t high = nibble(i++);
+            out.push_back(static_cast<std::uint8_t>(low | (high << 4)));
+        }
+        return out;
+    };
+    std::mt19937 random(7);
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::uint8_t> packed(random() % 20);
+        for (std::uint8_t &byte : packed) {
+            // Half the bytes two table characters, the others anything.
+            byte = static_cast<std::uint8_t>(
+                random() % 2 == 0 ? (random() % 15) | ((random() % 15) << 4) : random() % 256);
+        }
+        for (std::size_t limit = 0; limit <= packed.size() * 2 + 1; ++limit) {
+            const std::vector<std::uint8_t> want = reference(packed, limit);
+            std::vector<std::uint8_t> out(limit + 1, 0xA5);
+            const std::size_t n = UnpackText(kTable, packed, std::span(out.data(), limit));
+            ASSERT_EQ(n, want.size()) << "round " << round << ", output of " << limit;
+            EXPECT_TRUE(std::equal(want.begin(), want.end(), out.begin()))
+                << "round " << round << ", output of " << limit;
+            EXPECT_EQ(out[limit], 0xA5) << "written past the output of " << limit;
+        }
+    }
 }
 
 // Random packed texts against UnpackText, the one decoder every lookup
