@@ -19,13 +19,11 @@ int Length16(const char *str) {
     return static_cast<int>(strnlen(str, static_cast<std::size_t>(kInt16Max)));
 }
 
-// Length of a string, at most limit; a loop of its own, as the texts are short.
+// Length of a string, at most limit (not below 0). The lookup texts copied
+// and joined on every word run to 60 characters and more, which the library's
+// scan measures many bytes at a time.
 int BoundedLength(const char *str, int limit) {
-    int n = 0;
-    while (n < limit && str[n] != '\0') {
-        ++n;
-    }
-    return n;
+    return limit <= 0 ? 0 : static_cast<int>(strnlen(str, static_cast<std::size_t>(limit)));
 }
 
 // Whether the bytes [a, a + aLength) and [b, b + bLength) share any byte.
