@@ -11,8 +11,11 @@
 #include "rupair/word_list.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace rexlat {
 
@@ -55,21 +58,45 @@ bool In(char c, const char *set) {
     return false;
 }
 
-// The start of the block of a reading in a word of class c, -1 when none.
-int BlockStart(char c, const char *at0, const char *at7, const char *at8, const char *at11,
-               const char *at15) {
-    if (In(c, at0))
-        return rupair::kCodeClass;
-    if (In(c, at7))
-        return rupair::kFeatureBlock7;
-    if (In(c, at8))
-        return rupair::kFeatureBlock8;
-    if (In(c, at11))
-        return rupair::kFeatureBlock11;
-    if (In(c, at15))
-        return rupair::kFeatureBlock15;
-    return -1;
+// The start of the block of a reading in a word, by the word's class letter:
+// the first of the class sets (at code positions 0, 7, 8, 11, 15) that holds
+// the letter names it, -1 when none does. Feature access asks it for every
+// word it looks at, so each accessor's sets are made one table at compile
+// time and a look-up is one load.
+struct BlockStarts {
+    std::array<std::int8_t, 256> start{};
+    int operator()(char c) const { return start[static_cast<unsigned char>(c)]; }
+};
+
+consteval BlockStarts MakeBlockStarts(std::string_view at0, std::string_view at7,
+                                      std::string_view at8, std::string_view at11,
+                                      std::string_view at15) {
+    BlockStarts table;
+    table.start.fill(-1);
+    // The later sets first, so that an earlier set that holds the same
+    // letter overrides them.
+    const auto put = [&table](std::string_view set, int start) {
+        for (const char c : set)
+            table.start[static_cast<unsigned char>(c)] = static_cast<std::int8_t>(start);
+    };
+    put(at15, rupair::kFeatureBlock15);
+    put(at11, rupair::kFeatureBlock11);
+    put(at8, rupair::kFeatureBlock8);
+    put(at7, rupair::kFeatureBlock7);
+    put(at0, rupair::kCodeClass);
+    table.start[0] = -1;
+    return table;
 }
+
+constexpr BlockStarts kNounBlocks =
+    MakeBlockStarts(platform::oem866("knuбвжщю"), "", "", platform::oem866("ы"), "");
+constexpr BlockStarts kAdjectiveBlocks = MakeBlockStarts(
+    platform::oem866("[aesvyгзлыэ"), "", "x", platform::oem866("kбщ"), platform::oem866("qп"));
+constexpr BlockStarts kAdverbBlocks =
+    MakeBlockStarts("dl", "", "", platform::oem866("з"), platform::oem866("qгщ"));
+constexpr BlockStarts kVerbBlocks =
+    MakeBlockStarts(platform::oem866("fgiqrvгдпфэ"), platform::oem866("ц"), "x",
+                    platform::oem866("3456789yzшю"), "");
 
 char Feature(TranslationContext &context, std::int16_t word, std::int16_t k, int start) {
     WordNode *node = Word(context, word);
@@ -104,9 +131,7 @@ char GetNounFeature(TranslationContext &context, std::int16_t word, std::int16_t
     WordNode *node = Word(context, word);
     if (node == nullptr)
         return 0;
-    return Feature(context, word, k,
-                   BlockStart(ClassOf(*node), platform::oem866("knuбвжщю").data(), "", "",
-                              platform::oem866("ы").data(), ""));
+    return Feature(context, word, k, kNounBlocks(ClassOf(*node)));
 }
 
 std::int16_t HasNounReading(TranslationContext &context, std::int16_t word) {
@@ -123,18 +148,14 @@ char GetAdjectiveFeature(TranslationContext &context, std::int16_t word, std::in
     WordNode *node = Word(context, word);
     if (node == nullptr)
         return 0;
-    return Feature(context, word, k,
-                   BlockStart(ClassOf(*node), platform::oem866("[aesvyгзлыэ").data(), "", "x",
-                              platform::oem866("kбщ").data(), platform::oem866("qп").data()));
+    return Feature(context, word, k, kAdjectiveBlocks(ClassOf(*node)));
 }
 
 char GetAdverbFeature(TranslationContext &context, std::int16_t word, std::int16_t k) {
     WordNode *node = Word(context, word);
     if (node == nullptr)
         return 0;
-    return Feature(context, word, k,
-                   BlockStart(ClassOf(*node), "dl", "", "", platform::oem866("з").data(),
-                              platform::oem866("qгщ").data()));
+    return Feature(context, word, k, kAdverbBlocks(ClassOf(*node)));
 }
 
 char &GetVerbFeaturePtr(TranslationContext &context, std::int16_t word, std::int16_t k) {
@@ -144,9 +165,7 @@ char &GetVerbFeaturePtr(TranslationContext &context, std::int16_t word, std::int
         scratch = 0;
         return scratch;
     }
-    const int start =
-        BlockStart(ClassOf(*node), platform::oem866("fgiqrvгдпфэ").data(),
-                   platform::oem866("ц").data(), "x", platform::oem866("3456789yzшю").data(), "");
+    const int start = kVerbBlocks(ClassOf(*node));
     if (start < 0 || k < 0 || start + k >= rupair::kCodeLength)
         return node->codeString[kCapitalPos];
     return node->codeString[static_cast<std::size_t>(start + k)];
