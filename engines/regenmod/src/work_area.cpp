@@ -26,6 +26,18 @@ void BlankCode(std::array<char, kSlotCodeSize> &code) {
     std::memset(code.data() + 1, kBlank, rupair::kCodeLength);
 }
 
+// A blank code in every slot, copied over the slots that hold no item.
+const std::array<std::array<char, kSlotCodeSize>, kWorkSlots> &BlankCodes() {
+    static const auto codes = [] {
+        std::array<std::array<char, kSlotCodeSize>, kWorkSlots> blank{};
+        for (auto &code : blank) {
+            BlankCode(code);
+        }
+        return blank;
+    }();
+    return codes;
+}
+
 void CopyIn(SynthesisWorkArea &area, const rupair::SentenceItem *items, int count) {
     std::memset(area.codes[0].data(), 0, kSlotCodeSize);
     std::memset(area.texts[0].data(), 0, kSlotTextSize - 1);
@@ -43,14 +55,21 @@ void CopyIn(SynthesisWorkArea &area, const rupair::SentenceItem *items, int coun
             area.pairs[i][j].form = item.forms[j - 1];
         }
     }
-    for (int slot = count + 1; slot <= kLastWorkSlot; ++slot) {
-        BlankCode(area.codes[slot]);
-        area.positions[slot] = 0;
-        area.texts[slot][0] = 0;
-        for (int j = 1; j < kSlotTriples; ++j) {
-            area.pairs[slot][j].paradigm = 0;
-            area.pairs[slot][j].form = 0;
+    // The slots after the items: blank codes, no position, no text, no
+    // pairs. Each field's slots lie one after the other, so they are filled
+    // in a few block writes.
+    const auto first = static_cast<std::size_t>(std::max(count, 0) + 1);
+    if (first <= static_cast<std::size_t>(kLastWorkSlot)) {
+        const std::array<std::array<char, kSlotCodeSize>, kWorkSlots> &blank = BlankCodes();
+        std::copy(blank.begin() + static_cast<std::ptrdiff_t>(first), blank.end(),
+                  area.codes.begin() + static_cast<std::ptrdiff_t>(first));
+        std::fill(area.positions.begin() + static_cast<std::ptrdiff_t>(first), area.positions.end(),
+                  std::int16_t{0});
+        for (std::size_t slot = first; slot < area.texts.size(); ++slot) {
+            area.texts[slot][0] = 0;
         }
+        std::memset(static_cast<void *>(area.pairs[first].data()), 0,
+                    (area.pairs.size() - first) * sizeof(area.pairs[0]));
     }
     BlankCode(area.codes[0]);
 }
