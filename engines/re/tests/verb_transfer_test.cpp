@@ -605,6 +605,25 @@ TEST_F(SampleVerbNetwork, SecondAuxiliaryClosesTheGroup) {
     EXPECT_EQ(Walk(), "will/32000/0+/970/1 will/32000/0+rea/950/1");
 }
 
+// A limiting particle ('j' at code position 6, «только») inside the group is stepped over: it
+// keeps its own word, and the infinitive after it still belongs to the auxiliary before it
+// ("will" joins "read"; closing the group at the particle would leave "will be" alone).
+TEST_F(SampleVerbNetwork, LimitingParticleIsSteppedOver) {
+    Future();
+    Add("d00000j", 'd', {{{kFixedText, "only", 0}}});
+    Read(1, 'i');
+    AddFixed('.', ".");
+    EXPECT_EQ(Walk(), "only/32000/0 will/32000/0+rea/950/1 ./32000/0");
+
+    context.words = std::make_unique<rupair::WordList>();
+    context.syntax.slots = RoleSlots{};
+    Add("v1re0m", 'v', {{{kFixedText, "can", 0}}}, "x");
+    Add("d00000j", 'd', {{{kFixedText, "only", 0}}});
+    Read(1, 'i');
+    AddFixed('.', ".");
+    EXPECT_EQ(Walk(), "can/32000/0 only/32000/0 rea/950/1 ./32000/0");
+}
+
 // A repeated negation deletes both particles: the verb stays as it was.
 TEST_F(SampleVerbNetwork, RepeatedNegationDeletesBoth) {
     Negation();
