@@ -3,6 +3,7 @@
 #include "data_files.h"
 #include "ending_accents.h"
 #include "fe_context.h"
+#include "phrase_retry.h"
 #include "terms.h"
 
 #include "platform/oem_literal.h"
@@ -228,14 +229,6 @@ std::int16_t CheckEndingAgainstFlet(TranslationContext &context, char *ending, s
     return 1;
 }
 
-namespace {
-
-// Until the phrase retry settles a recoded word's Term and its phrase, the item is only
-// replaced by the recoded record.
-void AddTermOrPatchPhraseClass(TranslationContext &) {}
-
-} // namespace
-
 std::int16_t CheckUnknownVerbForm(TranslationContext &context) {
     feframework::Term *term =
         context.lexColl == nullptr ? nullptr : context.lexColl->TermAt(context.itemCount);
@@ -288,7 +281,7 @@ std::int16_t CheckUnknownVerbForm(TranslationContext &context) {
             c[0] = 'v';
     }
     TermToLookupRecord(*term, context.lookup.lookupRecord);
-    AddTermOrPatchPhraseClass(context);
+    AddTermOrPatchPhraseClass(context, context.lookup.lookupRecord, context.lookup.extendedRecord);
     AddTermFromLookup(context, context.lookup.lookupRecord, context.itemCount);
     return 1;
 }

@@ -1,10 +1,12 @@
-// The sentence tokeniser and the phrase and looked-up Terms. Case and quotes have their own
-// files; the later lexical analyses (numbers, placeholders, prefixes, compounds, inflected
-// forms, phrase retries) stand in as callees that find nothing, so that a token is looked up
-// as written and lowered and otherwise stays literal.
+// The sentence tokeniser and the phrase and looked-up Terms. Case, quotes, inflected forms and
+// the phrase retry have their own files; the later lexical analyses (numbers, placeholders,
+// prefixes, compounds) stand in as callees that find nothing, so that a token is looked up
+// as written, lowered and through its inflection, and otherwise stays literal.
 #include "tokens.h"
 
 #include "fe_context.h"
+#include "inflection.h"
+#include "phrase_retry.h"
 #include "quote_items.h"
 #include "stages.h"
 #include "terms.h"
@@ -56,14 +58,10 @@ int ParsePlaceholderToken(TranslationContext &, std::int16_t) {
     return 0;
 }
 void ReadAmpersandAsEt(TranslationContext &) {}
-void SplitSpecialLetters(char *) {}
 int JoinParenthesisedEnding(TranslationContext &) {
     return 0;
 }
 int RecognizeNumberSign(TranslationContext &) {
-    return 0;
-}
-int AnalyzeAbbreviationDot(TranslationContext &, char *, LookupRecord &) {
     return 0;
 }
 int SplitAtApostrophe(TranslationContext &) {
@@ -80,15 +78,6 @@ int SplitSlashToken(TranslationContext &) {
 }
 int StripPrefixAndLookup(TranslationContext &, char *, LookupRecord &) {
     return 0;
-}
-int NextSpellingVariant(TranslationContext &, char *) {
-    return 0;
-}
-int RetryPhraseLookup(TranslationContext &, const char *) {
-    return 1;
-}
-int PostCheckLookedUpTerm(TranslationContext &) {
-    return 1;
 }
 // The literal item of the token as written.
 void AddLiteralTerm(TranslationContext &context, const char *text) {
@@ -556,8 +545,14 @@ void TokenizeSentence(TranslationContext &context) {
         case kKindWord:
             WordPath(context);
             break;
+        case kKindMixed:
+            // A time ("14h30") makes its items; other mixed tokens keep their literal items
+            // until their paths exist.
+            if (SplitTimeToken(context, work.wordText.data()) != 0)
+                AddTermFromLookup(context, context.lookup.lookupRecord, context.itemCount);
+            break;
         default:
-            // Numbers and mixed tokens keep their literal items until their paths exist.
+            // Numbers keep their literal items until their path exists.
             break;
         }
     }
@@ -611,7 +606,15 @@ void LookupCurrentWord(TranslationContext &context) {
     LookupKey(context);
 }
 
-int AnalyzeInflectedForm(TranslationContext &, char *, int) {
+// Stand-ins of the analyses of later stages: no ligature is expanded, no other spelling is
+// known and no abbreviation is read with its dot.
+void SplitSpecialLetters(char *) {}
+
+int NextSpellingVariant(TranslationContext &, char *) {
+    return 0;
+}
+
+int AnalyzeAbbreviationDot(TranslationContext &, char *, LookupRecord &) {
     return 0;
 }
 

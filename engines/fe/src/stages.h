@@ -4,6 +4,7 @@
 
 #include "chunks.h"
 #include "fe_context.h"
+#include "inflection.h"
 #include "terms.h"
 #include "token_case.h"
 #include "tokens.h"
@@ -16,10 +17,6 @@ namespace fexlat {
 
 // Chunks (chunks.cpp): the next normalised chunk into sentenceText.
 void NextChunk(TranslationContext &context, const char *inputCopy, std::int32_t length);
-
-// The lexical stage (lexical_stage.cpp, tokens.h): stand-in until inflected forms are
-// analysed.
-int AnalyzeInflectedForm(TranslationContext &context, char *word, int mode);
 
 // The pre-syntactic passes (presyntax_stage.cpp).
 void RunPreSyntaxPasses(TranslationContext &context);
@@ -58,8 +55,17 @@ struct Steps {
     static void FormOutputVariants(Context &c) { fexlat::FormOutputVariants(c); }
     static void AssembleOutput(Context &c, std::int32_t &n) { fexlat::AssembleOutput(c, n); }
     static void LookupWord(Context &c) { fexlat::LookupCurrentWord(c); }
+    // A word asked about on its own: no sentence text stands behind it, so none of a chunk
+    // translated before is looked up with its stem.
     static int AnalyzeInflectedForm(Context &c, char *word, int mode) {
-        return fexlat::AnalyzeInflectedForm(c, word, mode);
+        const std::int16_t length = c.chunk.sentenceLength;
+        const std::int16_t position = c.lexical.sentencePos;
+        c.chunk.sentenceLength = 0;
+        c.lexical.sentencePos = 0;
+        const int found = fexlat::AnalyzeInflectedForm(c, word, mode);
+        c.chunk.sentenceLength = length;
+        c.lexical.sentencePos = position;
+        return found;
     }
     static void NormalizeTokenCase(Context &c, char *word) {
         fexlat::NormalizeQueryCase(c, word, &c.lexical.capitalMark);

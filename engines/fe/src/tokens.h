@@ -46,4 +46,12 @@ void CheckAbbreviationDot(TranslationContext &context, LookupRecord *record);
 // The lookup of the current word (wordText alone) into the context's records; IsInDict's.
 void LookupCurrentWord(TranslationContext &context);
 
+// Ligatures of the text behind a token expanded in place before it is looked up.
+void SplitSpecialLetters(char *text);
+// Rewrites the word (at most 40 characters, in place) into its next spelling: 1, or 0 when
+// there is none.
+int NextSpellingVariant(TranslationContext &context, char *word);
+// The word read with the dot behind it (an abbreviation) into the record: 1 when found.
+int AnalyzeAbbreviationDot(TranslationContext &context, char *word, LookupRecord &record);
+
 } // namespace fexlat
