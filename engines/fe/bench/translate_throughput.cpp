@@ -1,6 +1,6 @@
-// Translates a generated French text of at least 100,000 words through the built FEXLAT32's
-// Translate, with the built dictionary library and the test dictionary, and prints words
-// per CPU-second and the peak resident size.
+// Translates a generated French text of at least 100,000 words (plurals and verb forms among
+// them) through the built FEXLAT32's Translate, with the built dictionary library and the
+// test dictionary, and prints words per CPU-second and the peak resident size.
 #include "fexlat32/fexlat32.h"
 
 #include "fe_fixtures.h"
@@ -17,8 +17,11 @@ constexpr int kWords = 120000;
 // Texts given to one Translate call stay well under the request's 16-bit length.
 constexpr std::size_t kPieceBytes = 30000;
 
-constexpr const char *kVocabulary[] = {"le",    "chat", "dort", "et",    "la",    "maison",
-                                       "rouge", "dans", "un",   "grand", "arbre", "chien"};
+// Plurals found through their stems and unknown words that the inflection analysis walks
+// the ending tree for, beside words the dictionary holds as written.
+constexpr const char *kVocabulary[] = {"le",    "chat",  "dort",    "et",      "la",     "maison",
+                                       "rouge", "dans",  "un",      "grand",   "arbre",  "chien",
+                                       "les",   "chats", "mangent", "maisons", "rouges", "parlons"};
 
 } // namespace
 

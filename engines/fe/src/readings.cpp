@@ -5,7 +5,9 @@
 
 #include "feframework/strings.h"
 
+#include <array>
 #include <cstring>
+#include <iterator>
 
 namespace fexlat {
 
@@ -128,9 +130,31 @@ bool InSet(const char *set, unsigned char c) {
     return c != 0 && std::strchr(set, c) != nullptr;
 }
 
+// For each class letter the rows from its first to one past its last, so that a lookup
+// reads only the rows of its own letter (every reading test looks the layout up).
+struct LetterRange {
+    unsigned char begin = 0;
+    unsigned char end = 0;
+};
+constexpr std::array<LetterRange, 256> BuildLetterRanges() {
+    std::array<LetterRange, 256> ranges{};
+    constexpr std::size_t n = std::size(kLayouts);
+    static_assert(n < 256);
+    for (std::size_t i = 0; i < n; ++i) {
+        LetterRange &r = ranges[kLayouts[i].first];
+        if (r.end == 0)
+            r.begin = static_cast<unsigned char>(i);
+        r.end = static_cast<unsigned char>(i + 1);
+    }
+    return ranges;
+}
+constexpr std::array<LetterRange, 256> kLetterRanges = BuildLetterRanges();
+
 const LayoutRow *LayoutOf(const unsigned char *codes) {
     const LayoutRow *other = nullptr;
-    for (const LayoutRow &row : kLayouts) {
+    const LetterRange range = kLetterRanges[codes[0]];
+    for (std::size_t i = range.begin; i < range.end; ++i) {
+        const LayoutRow &row = kLayouts[i];
         if (row.first != codes[0])
             continue;
         if (row.second == codes[1])

@@ -82,7 +82,8 @@ char LowerAndMark(TranslationContext &context, unsigned char *t, int n) {
     if (n > 2 && apostrophe && IsUpperLetter(t[2]))
         mark = kMarkInitial;
     for (int j = 1; j < n; ++j) {
-        if (In(kAccentedCapitals, t[j]))
+        // Every accented capital lies above the ASCII range.
+        if (t[j] >= 0x80 && In(kAccentedCapitals, t[j]))
             context.token.accentedCapital = 1;
         if (!IsUpperLetter(t[j]))
             continue;

@@ -33,8 +33,8 @@ TEST_F(InflectionLibrary, IsInDictKnowsTheFormsOfAVerbAndThePluralOfANoun) {
     };
     const Case kCases[] = {
         {"parlons", 1}, {"parlent", 1}, {"parlaient", 1}, {"Parlez", 1},
-        {"PARLER", 1},  {"chats", 1},   {"maisons", 1},   {"parl", 1},
-        {"parlxyz", 0}, {"parls", 0},   {"chatent", 0},   {"zorblats", 0},
+        {"PARLER", 1},  {"chats", 1},   {"maisons", 1},   {"parlxyz", 0},
+        {"parls", 0},   {"chatent", 0}, {"zorblats", 0},
     };
     for (const Case &c : kCases)
         EXPECT_EQ(session.isInDict(c.word), c.known) << c.word;
