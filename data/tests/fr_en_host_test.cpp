@@ -1,0 +1,90 @@
+// The built FEXLAT32 loaded as a host outside the build loads it, on the built sample data of
+// the direction: every form of the conjugation table's verbs is a word it knows, and so are
+// the plurals of its nouns, while a stem followed by an ending its row lacks is not.
+#include "fr_en_conjugations.h"
+
+#include "tvtesting/engine_session.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr char kPrefix[] = "FE";
+
+// The accented letters of the sample's French words and their code page 850 bytes.
+struct Letter {
+    const char *utf8;
+    unsigned char oem;
+};
+constexpr Letter kLetters[] = {
+    {"à", 0x85}, {"â", 0x83}, {"ç", 0x87}, {"é", 0x82}, {"è", 0x8A}, {"ê", 0x88},
+    {"ë", 0x89}, {"î", 0x8C}, {"ï", 0x8B}, {"ô", 0x93}, {"û", 0x96}, {"ù", 0x97},
+};
+
+// UTF-8 text in code page 850, as the engine reads words.
+std::string ToOem(const std::string &utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            out.push_back(utf8[i++]);
+            continue;
+        }
+        bool found = false;
+        for (const Letter &letter : kLetters) {
+            const std::string text = letter.utf8;
+            if (utf8.compare(i, text.size(), text) == 0) {
+                out.push_back(static_cast<char>(letter.oem));
+                i += text.size();
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            ADD_FAILURE() << "a letter the test does not know in " << utf8;
+            return out;
+        }
+    }
+    return out;
+}
+
+class FrEnHost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(session.Error(), "");
+        ASSERT_NO_FATAL_FAILURE(session.Load(std::string(FR_EN_BUILT_DIR) + "/", kPrefix));
+    }
+    int Known(const std::string &word) { return session.isInDict(ToOem(word).c_str()); }
+
+    tvtesting::EngineSession session{TVTESTING_BUILT_LIBRARIES};
+};
+
+TEST_F(FrEnHost, EveryFormOfTheConjugationTableIsKnown) {
+    for (const frenverbs::Verb &verb : frenverbs::kVerbs) {
+        std::istringstream forms(verb.forms);
+        for (std::string form; forms >> form;) {
+            if (form != "-") {
+                EXPECT_EQ(Known(form), 1) << form << " (" << verb.infinitive << ")";
+            }
+        }
+    }
+}
+
+TEST_F(FrEnHost, PluralsAndFormsOfTheSampleAreKnownAndOthersAreNot) {
+    struct Case {
+        const char *word;
+        int known;
+    };
+    const Case kCases[] = {
+        {"mangeons", 1}, {"chats", 1},     {"maisons", 1},   {"petites", 1},
+        {"Mangeons", 1}, {"MANGENT", 1},   {"journaux", 1},  {"sommes", 1},
+        {"allons", 1},   {"faisaient", 1}, {"mangeos", 0},   {"parlissons", 0},
+        {"choisons", 0}, {"vendez", 1},    {"vendissez", 0}, {"zorblats", 0},
+    };
+    for (const Case &c : kCases)
+        EXPECT_EQ(Known(c.word), c.known) << c.word;
+}
+
+} // namespace
