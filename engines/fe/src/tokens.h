@@ -46,4 +46,20 @@ void CheckAbbreviationDot(TranslationContext &context, LookupRecord *record);
 // The lookup of the current word (wordText alone) into the context's records; IsInDict's.
 void LookupCurrentWord(TranslationContext &context);
 
+// Steps the tokeniser's paths share.
+// lookupKey: wordText (its length into wordLength) and up to 54 characters of the sentence
+// behind it, their ligatures split when asked.
+void BuildLookupKey(TranslationContext &context, bool splitLetters);
+// lookupKey looked up into the context's records from dictIndex on.
+void LookupKey(TranslationContext &context);
+// The found item at itemCount: the phrase when the match goes on behind the token, else the
+// word.
+void AddFoundItem(TranslationContext &context);
+// wordText lowered, its capital mark in capitalMark.
+void NormalizeWord(TranslationContext &context);
+// Whether a match of the key is taken as it stands (a phrase may be looked up again).
+int RetryPhraseLookup(TranslationContext &context, const char *key);
+// The literal item of the text at itemCount.
+void AddLiteralTerm(TranslationContext &context, const char *text);
+
 } // namespace fexlat
