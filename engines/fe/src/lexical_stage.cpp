@@ -1,13 +1,19 @@
-// The sentence tokeniser and the phrase and looked-up Terms. Case, quotes, inflected forms and
-// the phrase retry have their own files; the later lexical analyses (numbers, placeholders,
-// prefixes, compounds) stand in as callees that find nothing, so that a token is looked up
-// as written, lowered and through its inflection, and otherwise stays literal.
+// The sentence tokeniser and the phrase and looked-up Terms. Case, quotes, inflected forms,
+// the phrase retry, numbers, placeholders, prefixes, slashes, pattern phrases and phrase
+// continuation have their own files; the later lexical analyses (compounds, spellings,
+// abbreviations) stand in as callees that find nothing, so that a token is looked up as
+// written, lowered and through its inflection, and otherwise stays literal.
 #include "tokens.h"
 
 #include "fe_context.h"
 #include "inflection.h"
+#include "number_tokens.h"
+#include "pattern_phrases.h"
 #include "phrase_retry.h"
+#include "placeholder_tokens.h"
+#include "prefix_stripping.h"
 #include "quote_items.h"
+#include "slash_tokens.h"
 #include "stages.h"
 #include "terms.h"
 #include "token_case.h"
@@ -54,13 +60,7 @@ int CapitalRetryHook(TranslationContext &, const char *) {
 }
 
 // Stand-ins of the analyses of later stages: each finds nothing or accepts what was found.
-int ParsePlaceholderToken(TranslationContext &, std::int16_t) {
-    return 0;
-}
 void ReadAmpersandAsEt(TranslationContext &) {}
-int JoinParenthesisedEnding(TranslationContext &) {
-    return 0;
-}
 int RecognizeNumberSign(TranslationContext &) {
     return 0;
 }
@@ -73,33 +73,15 @@ int ZeroHookC(TranslationContext &) {
 int SplitAtHyphen(TranslationContext &) {
     return 0;
 }
-int SplitSlashToken(TranslationContext &) {
-    return 0;
-}
-int StripPrefixAndLookup(TranslationContext &, char *, LookupRecord &) {
-    return 0;
-}
-// The literal item of the token as written.
+
+} // namespace
+
 void AddLiteralTerm(TranslationContext &context, const char *text) {
     ResetLookupRecord(context, text);
     AddTermFromLookup(context, context.lookup.lookupRecord, context.itemCount);
 }
 
-// Accepts the phrase and moves the sentence position behind it and the characters that
-// follow it up to a blank.
-int CheckPhraseContinuation(TranslationContext &context, std::int16_t *phraseLength) {
-    TokenState &token = context.token;
-    const std::int16_t length = context.chunk.sentenceLength;
-    token.phraseEnd = SkipBlanks(context, context.lexical.sentencePos);
-    int f = token.phraseEnd + *phraseLength;
-    int continuation = 0;
-    while (f + continuation < length && continuation < kNextWordLength &&
-           context.sentenceText[static_cast<std::size_t>(f + continuation)] != ' ')
-        ++continuation;
-    const int next = token.phraseEnd + continuation + *phraseLength + 1;
-    context.lexical.sentencePos = static_cast<std::int16_t>(std::min(next, int{length}));
-    return 1;
-}
+namespace {
 
 bool IsUpper(unsigned char c) {
     return IsOemUpper(kFrench, c) != 0;
@@ -147,7 +129,8 @@ char NextKind(const TranslationContext &context, char kind, unsigned char c) {
     return kind;
 }
 
-// The key: the word and up to 54 characters of the sentence behind it.
+} // namespace
+
 void BuildLookupKey(TranslationContext &context, bool splitLetters) {
     LexicalWork &work = context.lexical;
     work.wordLength = static_cast<std::int16_t>(std::strlen(work.wordText.data()));
@@ -172,7 +155,6 @@ void LookupKey(TranslationContext &context) {
                &work.dictIndex, &work.phraseDictIndex, 0);
 }
 
-// The found item: a phrase when the match goes on behind the token, else the word.
 void AddFoundItem(TranslationContext &context) {
     if (FoundTermHook(context) != 0)
         return;
@@ -182,12 +164,13 @@ void AddFoundItem(TranslationContext &context) {
         AddLookedUpTerm(context, context.lookup.lookupRecord, &context.itemCount);
 }
 
-// The current word lowered, its mark in capitalMark.
 void NormalizeWord(TranslationContext &context) {
     LexicalWork &work = context.lexical;
     NormalizeTokenCase(context, work.wordText.data(), &work.wordLength, &work.lookupAnswer,
                        &work.capitalMark);
 }
+
+namespace {
 
 void PunctuationPath(TranslationContext &context) {
     LexicalWork &work = context.lexical;
@@ -262,9 +245,14 @@ void WordPath(TranslationContext &context) {
         }
         if (SplitAtApostrophe(context) != 0 || ZeroHookC(context) != 0)
             return;
-        if ((std::strchr(word, '-') != nullptr && SplitAtHyphen(context) != 0) ||
-            (std::strchr(word, '/') != nullptr && SplitSlashToken(context) != 0))
+        const bool hyphen = std::strchr(word, '-') != nullptr && SplitAtHyphen(context) != 0;
+        if (hyphen || (std::strchr(word, '/') != nullptr && SplitSlashToken(context) != 0)) {
+            if (feframework::Term *split = context.lexColl->TermAt(context.itemCount)) {
+                split->codes[29] = work.capitalMark;
+                split->codes[27] = hyphen ? '-' : '/';
+            }
             return;
+        }
         if (CapitalRetryHook(context, word) != 0)
             return;
         const bool differs = std::strcmp(word, work.baseForm.data()) != 0;
@@ -280,6 +268,13 @@ void WordPath(TranslationContext &context) {
             retried = true;
             continue;
         }
+        if (StripPrefixAndLookup(context, word, context.lookup.lookupRecord) != 0) {
+            AddFoundItem(context);
+            return;
+        }
+        work.wordLength = static_cast<std::int16_t>(std::strlen(word));
+        char scratchMark = ' ';
+        NormalizeTokenCase(context, word, &work.wordLength, &work.lookupAnswer, &scratchMark);
         if (StripPrefixAndLookup(context, word, context.lookup.lookupRecord) != 0) {
             AddFoundItem(context);
             return;
@@ -320,7 +315,7 @@ void AddPhraseTermAt(TranslationContext &context, ExtendedLookupRecord record, s
                      std::strlen(record.PhraseText) - n + 1);
         work.phraseLength = static_cast<std::int16_t>(work.phraseLength - static_cast<int>(n));
     }
-    if (CheckPhraseContinuation(context, &work.phraseLength) != 0) {
+    if (CheckPhraseContinuation(context, &work.phraseLength, record, 0) != 0) {
         AddTermFromLookupPair(context, context.lookup.lookupRecord, record, *index);
         feframework::Term *term = context.lexColl->TermAt(context.itemCount);
         if (term != nullptr) {
@@ -508,7 +503,7 @@ void TokenizeSentence(TranslationContext &context) {
             return;
         }
         ResetTokenState(context);
-        if (ParsePlaceholderToken(context, work.sentencePos) != 0)
+        if (AddPlaceholderItem(context) != 0)
             continue;
         const unsigned char *at = context.sentenceText.get() + work.sentencePos;
         const auto hostLength = static_cast<std::uint8_t>(tvframe::HostTokenLength(
@@ -545,14 +540,14 @@ void TokenizeSentence(TranslationContext &context) {
         case kKindWord:
             WordPath(context);
             break;
+        case kKindNumber:
+            RunNumberPath(context);
+            break;
         case kKindMixed:
-            // A time ("14h30") makes its items; other mixed tokens keep their literal items
-            // until their paths exist.
-            if (SplitTimeToken(context, work.wordText.data()) != 0)
-                AddTermFromLookup(context, context.lookup.lookupRecord, context.itemCount);
+            if (RunMixedPath(context))
+                WordPath(context);
             break;
         default:
-            // Numbers keep their literal items until their path exists.
             break;
         }
     }
@@ -606,15 +601,11 @@ void LookupCurrentWord(TranslationContext &context) {
     LookupKey(context);
 }
 
-// Stand-ins of the analyses of later stages: no ligature is expanded, no other spelling is
-// known and no abbreviation is read with its dot.
+// Stand-ins of the analyses of later stages: no ligature is expanded and no other spelling is
+// known.
 void SplitSpecialLetters(char *) {}
 
 int NextSpellingVariant(TranslationContext &, char *) {
-    return 0;
-}
-
-int AnalyzeAbbreviationDot(TranslationContext &, char *, LookupRecord &) {
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "lookup.h"
 
+#include "pattern_phrases.h"
+
 #include "fe_context.h"
 #include "readings.h"
 
@@ -233,10 +235,6 @@ void ReadFletText(char *out, std::size_t outSize, std::int16_t paradigm, std::in
 void GetFlexText(TranslationContext &context, char *out, std::size_t outSize, std::int16_t paradigm,
                  std::int16_t form) {
     ReadFletText(out, outSize, paradigm, form, context.dictHandle);
-}
-
-int ApplyPatternPhrase(TranslationContext &, const unsigned char *, std::int16_t, std::int16_t) {
-    return 0;
 }
 
 namespace {

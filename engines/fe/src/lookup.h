@@ -96,9 +96,5 @@ void ReadFletText(char *out, std::size_t outSize, std::int16_t paradigm, std::in
 
 // The extended phrase lookup for the item at itemCount (pattern phrases starting there).
 void RunExtendedLookup(TranslationContext &context);
-// Applies a pattern phrase found by the extended lookup; non-zero when applied. Nothing is
-// applied until the pattern phrases are read.
-int ApplyPatternPhrase(TranslationContext &context, const unsigned char *slots,
-                       std::int16_t slotCount, std::int16_t dictIndex);
 
 } // namespace fexlat

@@ -6,6 +6,7 @@
 #include "fe_context.h"
 #include "lookup.h"
 #include "readings.h"
+#include "slash_tokens.h"
 #include "terms.h"
 
 #include "platform/oem_literal.h"
@@ -53,12 +54,6 @@ feframework::Term *TermOf(TranslationContext &context, std::int16_t position) {
 
 // At most this much of the sentence behind the word is looked up with its stem.
 constexpr int kFollowingText = 54;
-
-// Stand-in until the continuation checks of phrases are built: every phrase the dictionary
-// matched may end where the match ends. With checkOnly 1 it changes nothing.
-int CheckPhraseContinuation(TranslationContext &, std::int16_t *, ExtendedLookupRecord &, int) {
-    return 1;
-}
 
 // The stem (the word without its last character) and the lookup key, the stem followed by at
 // most 54 characters of the sentence from sentencePos; phraseLength is set to the length of

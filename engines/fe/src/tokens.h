@@ -51,7 +51,18 @@ void SplitSpecialLetters(char *text);
 // Rewrites the word (at most 40 characters, in place) into its next spelling: 1, or 0 when
 // there is none.
 int NextSpellingVariant(TranslationContext &context, char *word);
-// The word read with the dot behind it (an abbreviation) into the record: 1 when found.
-int AnalyzeAbbreviationDot(TranslationContext &context, char *word, LookupRecord &record);
+// Steps the tokeniser's paths share.
+// lookupKey: wordText (its length into wordLength) and up to 54 characters of the sentence
+// behind it, their ligatures split when asked.
+void BuildLookupKey(TranslationContext &context, bool splitLetters);
+// lookupKey looked up into the context's records from dictIndex on.
+void LookupKey(TranslationContext &context);
+// The found item at itemCount: the phrase when the match goes on behind the token, else the
+// word.
+void AddFoundItem(TranslationContext &context);
+// wordText lowered, its capital mark in capitalMark.
+void NormalizeWord(TranslationContext &context);
+// The literal item of the text at itemCount.
+void AddLiteralTerm(TranslationContext &context, const char *text);
 
 } // namespace fexlat

@@ -58,6 +58,43 @@ TEST_F(BuiltData, MainInitLoadsTheSampleAndKnowsItsWords) {
     EXPECT_EQ(host.lookups.size(), 4u);
 }
 
+// Numbers, ordinals, units, prefixes, abbreviations and slashes through the built engine as
+// a host reaches it: the text as the host hands it over, the English it is given back.
+TEST_F(BuiltData, TokensBeyondPlainWords) {
+    ASSERT_NO_FATAL_FAILURE(session.Load(BuiltDirectory(), kPrefix));
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Le 21e si\x8A"
+         "cle.",
+         "The 21-st century."}, // siècle in code page 850
+        {"Le 11e jour.", "The 11-th day."},
+        {"Il rejoue.", "He re-plays."},
+        {"Il voit M. Jean Dupont.", "He sees Mr. Jean Dupont."},
+        {"Le supermarch\x82.", "The supermarket."}, // supermarché
+        {"Noir/blanc.", "Black / white."},
+        {"Le 12$.", "The 12$."},
+        {"Le train de 64KB.", "The train of 64KB."},
+        // A placeholder is its own text; written in capitals, it takes the capitals mark.
+        {"ZQYW7Pn00a.", "ZQYW7PN00A."},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::RecordingHost host(c.french);
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+    }
+    // Over-long digit runs and slashes with empty parts come back as written.
+    for (const std::string &text :
+         {std::string(60, '7') + ".", "$" + std::string(45, '1') + ".",
+          std::string("a//b /a a/ /."), "ZQYW1P" + std::string(300, 'n') + " chat."}) {
+        tvtesting::RecordingHost host(text);
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_FALSE(host.Output().empty()) << text;
+    }
+}
+
 TEST_F(BuiltData, ADamagedCopyGivesItsCode) {
     struct Case {
         const char *file;

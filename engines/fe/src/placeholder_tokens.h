@@ -1,0 +1,38 @@
+// Inline placeholder tokens: text that was coded already stands in the input as one token,
+// "ZQYW", a number, "P" and the code text, and becomes one item carrying that code without a
+// dictionary lookup. The hex form of code texts ("AZ00" and pairs of hexadecimal digits) for
+// hosts that pass codes in wide text.
+#pragma once
+
+#include "lookup.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace fexlat {
+
+struct TranslationContext;
+
+// The number when the text starts with a placeholder token, its code text (up to the first
+// blank, at most 30 characters: a CodeString's width) copied zero-terminated into code; else
+// -1. A number past the 32-bit range reads as the largest 32-bit value.
+std::int32_t ParsePlaceholderToken(std::string_view text, char (&code)[kCodeLength + 1]);
+// "ZQYW", the number in decimal, "P" and the text, cut to capacity - 1 characters; the
+// length written.
+std::size_t BuildPlaceholderToken(char *out, std::size_t capacity, std::int32_t number,
+                                  const char *text);
+// "AZ00" and every value as four upper-case hexadecimal digits: 1, or 0 (nothing written)
+// for a capacity of 2 or less, more than 127 values or an output longer than the capacity.
+int EncodeHexCodes(const std::uint16_t *values, std::size_t count, char16_t *out,
+                   std::size_t capacity);
+// The characters of a hex text (pairs of digits after "AZ00"), zero-terminated: 1, or 0 for
+// an odd length, a length outside 4..512, another start, a pair that is no hexadecimal
+// number or an output longer than the capacity.
+int DecodeHexCodes(const char16_t *text, std::size_t length, char16_t *out, std::size_t capacity);
+
+// The tokeniser's placeholder step at sentencePos: 1 when a placeholder token stood there and
+// its item is made (sentencePos behind it), else 0.
+int AddPlaceholderItem(TranslationContext &context);
+
+} // namespace fexlat
