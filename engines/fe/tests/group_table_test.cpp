@@ -3,7 +3,9 @@
 #include "presyntax/group_table.h"
 #include "presyntax/noun_group_extent.h"
 
+#include "presyntax/presyntax_driver.h"
 #include "presyntax_words.h"
+#include "tokens.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,29 @@ TEST_F(GroupOps, FormNounGroupsWithTheSampleNetwork) {
         context->groups = GroupTable{};
         FormNounGroups(*context);
         EXPECT_EQ(Groups(), c.groups) << c.what;
+    }
+}
+
+// The sample's words as the lexical stage looks them up, through all the passes.
+TEST_F(GroupOps, TheSampleWordsFormTheirGroups) {
+    struct Case {
+        const char *text;
+        const char *groups;
+    };
+    const Case cases[] = {
+        {"mes trois grands chats", "(1,4)"},
+        {"le chat de la rue", "(1,2)(3,3)(4,5)"},
+        // No noun: a group per item.
+        {"oui, merci", nullptr},
+    };
+    for (const Case &c : cases) {
+        Chunk(c.text);
+        TokenizeSentence(*context);
+        RunPreSyntaxPasses(*context);
+        std::string each;
+        for (int i = 1; i <= Count(); ++i)
+            each += "(" + std::to_string(i) + "," + std::to_string(i) + ")";
+        EXPECT_EQ(Groups(), c.groups != nullptr ? std::string(c.groups) : each) << c.text;
     }
 }
 
