@@ -382,5 +382,97 @@ TEST_F(NounAutomaton, FullStacksRefuseAPush) {
     EXPECT_EQ(State().nounStackTop, kNounGroupStackSize - 1);
 }
 
+TEST_F(NounAutomaton, StackTests) {
+    Words({Det(), Noun("chat", "a"), Comma(), Adj("grand", "a a"), Adj("grande", "b a"),
+           Noun("maison", "b")});
+    Start(1);
+    std::int16_t c = 2;
+    DoNounGroupAction(*context, 32, c);
+    // '&': the adjective agrees with the noun on the stack; '@': the stack is not empty.
+    EXPECT_EQ(TestNounGroupNode(*context, 4, 1, '&'), 1);
+    EXPECT_EQ(TestNounGroupNode(*context, 5, 1, '&'), 0);
+    EXPECT_EQ(TestNounGroupNode(*context, 4, 1, '@'), 1);
+    // '%': a link above a noun.
+    EXPECT_EQ(TestNounGroupNode(*context, 4, 1, '%'), 0);
+    c = 3;
+    DoNounGroupAction(*context, 7, c);
+    EXPECT_EQ(TestNounGroupNode(*context, 4, 1, '%'), 1);
+    // '*': the accumulators narrow to the first adjective's masculine singular, and the
+    // feminine one then fails.
+    Start(1);
+    EXPECT_EQ(TestNounGroupNode(*context, 4, 1, '*'), 1);
+    EXPECT_EQ(TestNounGroupNode(*context, 5, 1, '*'), 0);
+    // '$' needs a quantity word.
+    EXPECT_EQ(TestNounGroupNode(*context, 4, 1, '$'), 0);
+}
+
+TEST_F(NounAutomaton, Action18JoinsTheNumeralsAroundAComma) {
+    Words({Num("deux"), Comma(), Num("trois"), Noun()});
+    Start(1);
+    std::int16_t c = 1;
+    DoNounGroupAction(*context, 17, c);
+    EXPECT_EQ(c, 2);
+    c = 3;
+    DoNounGroupAction(*context, 18, c);
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(Parts(1), "three|,|three");
+    EXPECT_EQ(c, 2);
+    EXPECT_EQ(State().groupNumeralItem, 1);
+}
+
+TEST_F(NounAutomaton, Action99MakesOneItemGroups) {
+    Words({Det(), Adj(), {"bien", Codes("d0", "e"), "well#{very#"}, Comma()});
+    Start(1);
+    context->groups = GroupTable{};
+    std::int16_t c = 4;
+    DoNounGroupAction(*context, 99, c);
+    EXPECT_EQ(Groups(), "(1,1)(2,2)(3,3)");
+    EXPECT_EQ(Item(3).GetCount(), 1);
+    EXPECT_EQ(Parts(3), "well");
+    // At the start item the walk moves on.
+    Start(4);
+    c = 4;
+    DoNounGroupAction(*context, 99, c);
+    EXPECT_EQ(c, 5);
+}
+
+TEST_F(PreSyntax, ACapitalisedNameBeforeTheNoun) {
+    Words({Det(), Unknown("victor", 'L'), Unknown("hugo", 'L'), Noun("lycee")});
+    context->lexColl->TermAt(2)->baseForm = {'V', 'i', 'c', 't', 'o', 'r'};
+    context->lexColl->TermAt(3)->baseForm = {'H', 'u', 'g', 'o'};
+    context->itemCount = 4;
+    EXPECT_EQ(JoinQuotedNameBefore(*context), 1);
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(Text(2), "Victor Hugo");
+    EXPECT_EQ(Item(2).codes[29], 'L');
+    EXPECT_EQ(Text(3), "lycee");
+    EXPECT_EQ(context->itemCount, 3);
+    // Coordinated names: «Pierre et Marie» before the noun.
+    Words({Det(),
+           Unknown("pierre", 'L'),
+           {"et", Codes("c0"), "and#"},
+           Unknown("marie", 'L'),
+           Noun("lycee")});
+    context->lexColl->TermAt(2)->baseForm = {'p', 'i', 'e', 'r', 'r', 'e'};
+    context->lexColl->TermAt(4)->baseForm = {'m', 'a', 'r', 'i', 'e'};
+    context->itemCount = 5;
+    EXPECT_EQ(JoinQuotedNameBefore(*context), 1);
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(Parts(2), "Pierre|and|Marie");
+    EXPECT_EQ(context->itemCount, 3);
+}
+
+TEST_F(PreSyntax, APluralNounMakesTheDemonstrativePlural) {
+    Words({{"ces", Codes("t0"), "this#"}, Noun("chats", "c")});
+    context->lexColl->TermAt(1)->SetSingleVariant(84, 1, "th");
+    context->lexColl->TermAt(2)->SetSingleVariant(52, 2, "cat");
+    AdjustFormsBeforeNoun(*context, 1, 2);
+    EXPECT_EQ(Item(1).GetVariantPart(0, 0)->formCode, 2);
+    // A singular noun that cannot be feminine makes it singular.
+    context->lexColl->TermAt(2)->SetSingleVariant(52, 1, "cat");
+    AdjustFormsBeforeNoun(*context, 1, 2);
+    EXPECT_EQ(Item(1).GetVariantPart(0, 0)->formCode, 1);
+}
+
 } // namespace
 } // namespace fexlat::testing
