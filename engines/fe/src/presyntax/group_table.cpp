@@ -127,7 +127,8 @@ bool JoinQuotedGroup(TranslationContext &context, P g, unsigned char q1, unsigne
         q2 != ClosingQuoteChar(q1))
         return false;
     const Term *closing = ItemAt(context, GroupEnd(context, static_cast<P>(g + 1)));
-    if (closing == nullptr || closing->tokenKind != 'Z')
+    if (closing == nullptr || closing->tokenKind != 'Z' || ItemAt(context, e.start) == nullptr ||
+        ItemAt(context, e.end) == nullptr)
         return false;
     for (P i = e.start; i <= e.end; ++i) {
         const unsigned char mark = CodeAt(context, i, 29);
@@ -153,7 +154,7 @@ bool JoinQuotedGroup(TranslationContext &context, P g, unsigned char q1, unsigne
 // it.
 bool JoinOpeningQuote(TranslationContext &context, P g, unsigned char q1) {
     const Entry e = Get(context, g);
-    if (HasReadingN(context, e.end) == 0 || g <= 2)
+    if (HasReadingN(context, e.end) == 0 || g <= 2 || ItemAt(context, e.start) == nullptr)
         return false;
     const P determiner = GroupEnd(context, static_cast<P>(g - 2));
     const unsigned char a2 = ReadingFeatureA2(context, determiner);
