@@ -5,6 +5,7 @@
 
 #include "lookup.h"
 #include "output_state.h"
+#include "presyntax/presyntax_state.h"
 
 #include "feframework/context.h"
 
@@ -69,6 +70,7 @@ struct TranslationContext : feframework::ContextBase {
     LookupState lookup;
     TokenState token;
     GroupTable groups;
+    PreSyntaxState presyntax;
     OutputState output;
 };
 

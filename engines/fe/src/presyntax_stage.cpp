@@ -1,9 +1,8 @@
-// Stand-in until the pre-syntactic passes: the chunk's Terms stay as they are.
+// Stand-in until the variant factoring: the chunk's Terms stay as they are. The pre-syntactic
+// passes are in presyntax/.
 #include "stages.h"
 
 namespace fexlat {
-
-void RunPreSyntaxPasses(TranslationContext &) {}
 
 void FactorVariants(TranslationContext &) {}
 

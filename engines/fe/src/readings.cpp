@@ -1,5 +1,7 @@
 #include "readings.h"
 
+#include <array>
+
 #include "data_files.h"
 #include "fe_context.h"
 
@@ -225,12 +227,26 @@ bool OnCode(int offset) {
     return offset >= 1 && offset <= 29;
 }
 
+// A position without a Term reads as a word without readings (its codes all 0) and is never
+// written: writes go to a scratch area that is cleared before each use.
 const unsigned char *CodesAt(TranslationContext &context, std::int16_t position) {
-    return reinterpret_cast<const unsigned char *>(context.lexColl->TermAt(position)->codes.data());
+    static const std::array<unsigned char, feframework::kCodeAreaSize> kNoWord{};
+    const feframework::Term *term =
+        context.lexColl == nullptr ? nullptr : context.lexColl->TermAt(position);
+    if (term == nullptr)
+        return kNoWord.data();
+    return reinterpret_cast<const unsigned char *>(term->codes.data());
 }
 
 unsigned char *MutableCodesAt(TranslationContext &context, std::int16_t position) {
-    return reinterpret_cast<unsigned char *>(context.lexColl->TermAt(position)->codes.data());
+    static std::array<unsigned char, feframework::kCodeAreaSize> scratch{};
+    feframework::Term *term =
+        context.lexColl == nullptr ? nullptr : context.lexColl->TermAt(position);
+    if (term == nullptr) {
+        scratch.fill(0);
+        return scratch.data();
+    }
+    return reinterpret_cast<unsigned char *>(term->codes.data());
 }
 
 bool HasNext(TranslationContext &context, std::int16_t position) {

@@ -29,10 +29,16 @@ TEST_F(DriverTest, OptionsFirstThenAlignmentBeforeTextPerChunk) {
     EXPECT_EQ(Exports::Translate(&host.request, &RecordingHost::Callback), 0);
     EXPECT_EQ(host.Codes(), (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT}));
     // The tokeniser asks the host about each of the eight tokens of the normalised chunk
-    // ("Le chat dort . Le chien mange .") and looks up nothing there.
-    ASSERT_EQ(host.lookups.size(), 8u);
-    for (const tvtesting::HostEvent &lookup : host.lookups)
-        EXPECT_EQ(lookup.code, CB_MATCH_LENGTH);
+    // ("Le chat dort . Le chien mange .") and looks up nothing there; then the two words the
+    // sample does not know, "dort" and "mange", are offered to the host one after the other,
+    // each followed by CB_UNKNOWN_DONE.
+    ASSERT_EQ(host.lookups.size(), 12u);
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(host.lookups[i].code, CB_MATCH_LENGTH);
+    for (std::size_t i = 8; i < 12; i += 2) {
+        EXPECT_EQ(host.lookups[i].code, CB_LOOKUP_UNKNOWN);
+        EXPECT_EQ(host.lookups[i + 1].code, CB_UNKNOWN_DONE);
+    }
 
     void *own = Exports::NewContext(handle);
     RecordingHost other("Le chien.");

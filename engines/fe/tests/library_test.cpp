@@ -1,5 +1,6 @@
 // A host that loads the built FEXLAT32 through the test kit and starts it on the built
 // sample data of the direction (data/fr-en), or on a damaged copy of it.
+#include "tvtesting/claiming_host.h"
 #include "tvtesting/engine_session.h"
 #include "tvtesting/recording_host.h"
 
@@ -117,6 +118,34 @@ TEST_F(BuiltData, ADamagedCopyGivesItsCode) {
         EXPECT_EQ(session.Init(handle, directory, kPrefix), c.status);
         session.Done();
         session.Close(handle);
+    }
+}
+
+// A word the dictionary does not know goes to the host once the pre-syntactic passes are
+// done; the host's entry takes its place in the translation, and the host hears once that the
+// word is done.
+TEST_F(BuiltData, TheHostTranslatesAnUnknownWord) {
+    ASSERT_NO_FATAL_FAILURE(session.Load(BuiltDirectory(), kPrefix));
+    struct Case {
+        const char *text;
+        bool answers;
+        const char *output;
+        int done;
+    };
+    const Case kCases[] = {
+        {"Oui, tralala.", true, "Yes, tra-la-la.", 1},
+        {"Oui, tralala.", false, "Yes, tralala.", 1},
+        // One letter, or a word that begins with a hyphen, is never offered.
+        {"Oui, x.", true, "Yes, x.", 0},
+        {"Oui, tralala tralala.", true, "Yes, tra-la-la tra-la-la.", 2},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::ClaimingHost host(c.text);
+        if (c.answers)
+            host.unknownAnswers["tralala"] = {"n00", "tra-la-la", {{32000, 0}}};
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::ClaimingHost::Callback), 0);
+        EXPECT_EQ(host.output, c.output) << c.text;
+        EXPECT_EQ(host.unknownDone, c.done) << c.text;
     }
 }
 

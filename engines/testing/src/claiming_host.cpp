@@ -21,8 +21,16 @@ std::intptr_t ClaimingHost::Callback(TranslateRequest *request, int code, std::i
     case CB_MATCH_LENGTH:
         return host.Claim(reinterpret_cast<const char *>(data), length);
     case CB_LOOKUP_PHRASE:
-        return host.Fill(reinterpret_cast<const unsigned char *>(data),
-                         reinterpret_cast<unsigned char *>(length));
+        return Fill(host.claims, reinterpret_cast<const unsigned char *>(data),
+                    reinterpret_cast<unsigned char *>(length));
+    case CB_LOOKUP_UNKNOWN: {
+        const auto *word = reinterpret_cast<const unsigned char *>(data);
+        host.unknownLookups.emplace_back(reinterpret_cast<const char *>(word + 1), word[0]);
+        return Fill(host.unknownAnswers, word, reinterpret_cast<unsigned char *>(length));
+    }
+    case CB_UNKNOWN_DONE:
+        ++host.unknownDone;
+        return 0;
     case CB_OUTPUT_TEXT:
         host.output.append(reinterpret_cast<const char *>(data), static_cast<std::size_t>(length));
         host.chunkTexts.emplace_back(reinterpret_cast<const char *>(data),
@@ -53,9 +61,10 @@ std::intptr_t ClaimingHost::Claim(const char *text, std::intptr_t remaining) con
 // The record: the word's length and letters (40 at most), the 30 code
 // characters at 44, ten little-endian (paradigm, form) pairs at 74, the
 // text's length at 114 and its letters (86 at most) from 115.
-std::intptr_t ClaimingHost::Fill(const unsigned char *word, unsigned char *record) const {
-    const auto it = claims.find(std::string(reinterpret_cast<const char *>(word + 1), word[0]));
-    if (it == claims.end())
+std::intptr_t ClaimingHost::Fill(const std::map<std::string, HostEntry> &entries,
+                                 const unsigned char *word, unsigned char *record) {
+    const auto it = entries.find(std::string(reinterpret_cast<const char *>(word + 1), word[0]));
+    if (it == entries.end())
         return 0;
     const HostEntry &entry = it->second;
     const std::size_t wordLength = std::min<std::size_t>(it->first.size(), 40);

@@ -2,6 +2,8 @@
 
 #include "table_io.h"
 
+#include <cctype>
+#include <map>
 #include <string>
 
 namespace tvdata {
@@ -98,9 +100,84 @@ Status BuildFeFletFromText(std::string_view text, const std::filesystem::path &o
     return table::BuildFromText<FletSource>(text, out, options, ParseFletSource, EncodeFlet);
 }
 
+Status ResolveNetworkLabels(std::string_view text, std::string &resolved) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        lines.emplace_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    const auto isName = [](const std::string &word) {
+        return !word.empty() &&
+               (std::isalpha(static_cast<unsigned char>(word[0])) != 0 || word[0] == '_');
+    };
+    const auto keywordOf = [](const std::string &line, std::string &rest) {
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos)
+            return std::string();
+        const std::size_t blank = line.find(' ', first);
+        rest = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+        return line.substr(first, blank == std::string::npos ? std::string::npos : blank - first);
+    };
+    std::map<std::string, std::string> labels;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string rest;
+        if (keywordOf(lines[i], rest) != "label")
+            continue;
+        const std::vector<std::string> words = SplitWords(rest);
+        long long node = 0;
+        const int number = static_cast<int>(i + 1);
+        if (words.size() != 2 || !isName(words[0]) || !ParseNumber(words[1], 1, 32767, node))
+            return LineError(number, "write \"label NAME NODE\" with a name that begins with a "
+                                     "letter");
+        if (!labels.emplace(words[0], words[1]).second)
+            return LineError(number, "label \"" + words[0] + "\" given twice");
+        lines[i] = "# " + lines[i];
+    }
+    resolved.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string rest;
+        std::string line = lines[i];
+        if (keywordOf(line, rest) == "node") {
+            std::vector<std::string> words = SplitWords(rest);
+            bool named = false;
+            // The node number, its next node and its sub-network may be labels.
+            for (std::size_t w = 0; w < words.size() && w < 3; ++w) {
+                if (!isName(words[w]))
+                    continue;
+                named = true;
+                const auto found = labels.find(words[w]);
+                if (found == labels.end())
+                    return LineError(static_cast<int>(i + 1),
+                                     "label \"" + words[w] + "\" names no node");
+                words[w] = found->second;
+            }
+            if (named && words.size() >= 3) {
+                // The fields after the first three are kept as written.
+                std::size_t cut = rest.find_first_not_of(' ');
+                for (int w = 0; w < 3 && cut != std::string::npos; ++w) {
+                    cut = rest.find(' ', cut);
+                    if (cut != std::string::npos)
+                        cut = rest.find_first_not_of(' ', cut);
+                }
+                line = "node " + words[0] + " " + words[1] + " " + words[2];
+                if (words.size() > 3 && cut != std::string::npos)
+                    line += " " + rest.substr(cut);
+            }
+        }
+        resolved += line;
+        if (i + 1 < lines.size())
+            resolved += '\n';
+    }
+    return Status::Ok();
+}
+
 Status BuildFeLexNounFromText(std::string_view text, const std::filesystem::path &out,
                               const BuildOptions &options) {
-    return BuildNetworkFromText(text, ReNetwork::FrenchNoun, out, options);
+    std::string resolved;
+    if (Status s = ResolveNetworkLabels(text, resolved); !s)
+        return s;
+    return BuildNetworkFromText(resolved, ReNetwork::FrenchNoun, out, options);
 }
 
 Status BuildFeLexAdjFromText(std::string_view text, const std::filesystem::path &out,

@@ -134,4 +134,36 @@ TEST(FeTree, TheEndingsOfATreeReadBack) {
                                      Encoding::Bytes, text, kFeTreeNodes));
 }
 
+TEST(FeLexNoun, LabelsNameNodes) {
+    // A label for the node's number, its next node and its sub-network gives the same file as
+    // the numbers; the fields after them stay as written.
+    const char *labelled = "encoding oem850\nheader 0\nlabel start 1\nlabel sub 20\n"
+                           "label done 115\nnode start done sub 1 4 t 0\nnode done 0 0 0 91 - 1\n";
+    const char *numbered = "encoding oem850\nheader 0\nnode 1 115 20 1 4 t 0\n"
+                           "node 115 0 0 0 91 - 1\n";
+    Status first;
+    Status second;
+    EXPECT_EQ(Build(BuildFeLexNounFromText, labelled, first),
+              Build(BuildFeLexNounFromText, numbered, second));
+    EXPECT_TRUE(first) << first.message;
+    EXPECT_TRUE(second) << second.message;
+
+    struct Case {
+        const char *source;
+        const char *message;
+    };
+    const Case kCases[] = {
+        {"header 0\nnode 1 nowhere 0 0 0 - 1\n", "line 3: label \"nowhere\" names no node"},
+        {"header 0\nlabel a 1\nlabel a 2\n", "line 4: label \"a\" given twice"},
+        {"header 0\nlabel 5 1\n", "line 3"},
+        {"header 0\nlabel far 116\nnode far 0 0 0 0 - 1\n", "line 4"},
+    };
+    for (const Case &c : kCases) {
+        Status status;
+        Build(BuildFeLexNounFromText, std::string("encoding oem850\n") + c.source, status);
+        EXPECT_FALSE(status) << c.source;
+        EXPECT_NE(status.message.find(c.message), std::string::npos) << status.message;
+    }
+}
+
 } // namespace

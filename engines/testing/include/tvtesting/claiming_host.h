@@ -34,6 +34,11 @@ public:
     TranslateRequest request{};
     std::int32_t options = 0;
     std::map<std::string, HostEntry> claims;
+    // The host's answers to CB_LOOKUP_UNKNOWN, the words it was asked about, and how many
+    // CB_UNKNOWN_DONE it had.
+    std::map<std::string, HostEntry> unknownAnswers;
+    std::vector<std::string> unknownLookups;
+    int unknownDone = 0;
     std::string output;
     std::vector<std::string> chunkTexts;
     std::vector<AlignmentRecord> alignment;
@@ -44,7 +49,8 @@ private:
     std::intptr_t Claim(const char *text, std::intptr_t remaining) const;
     // Fills the host entry record for a length-prefixed token; 0 when the
     // token is not claimed.
-    std::intptr_t Fill(const unsigned char *word, unsigned char *record) const;
+    static std::intptr_t Fill(const std::map<std::string, HostEntry> &entries,
+                              const unsigned char *word, unsigned char *record);
 };
 
 } // namespace tvtesting

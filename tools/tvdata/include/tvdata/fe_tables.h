@@ -67,6 +67,10 @@ Status BuildFeTreeFromText(std::string_view source, const std::filesystem::path 
                            const BuildOptions &options = {});
 Status BuildFeFletFromText(std::string_view source, const std::filesystem::path &out,
                            const BuildOptions &options = {});
+// The noun-group network's source may name nodes: "label NAME NODE" binds a name, and a node
+// line may give its number, next node and sub-network by name. The resolved source has the
+// numbers; a name that no label binds stops the build with its line.
+Status ResolveNetworkLabels(std::string_view source, std::string &resolved);
 Status BuildFeLexNounFromText(std::string_view source, const std::filesystem::path &out,
                               const BuildOptions &options = {});
 Status BuildFeLexAdjFromText(std::string_view source, const std::filesystem::path &out,

@@ -1,0 +1,61 @@
+// Stand-ins for the passes and queries of other parts of the engine that the pre-syntactic
+// driver and the noun-group automaton call before those parts are built. Each is deleted
+// when its real function lands. A stand-in pass leaves the chunk as it is; a stand-in query
+// answers "no". The noun-group closing actions keep only what a walk needs to end and to cut
+// its items into groups: push, advance, and one group per head noun.
+#pragma once
+
+#include <cstdint>
+
+namespace fexlat {
+
+struct TranslationContext;
+
+// Per-item recognisers of the claim chain: 1 when they claim the current item.
+int KeepNameAfterNamingVerb(TranslationContext &context);
+int AttachNumberToNoun(TranslationContext &context);
+int RecognizeUnknownWords(TranslationContext &context);
+int RecognizeDimensions(TranslationContext &context);
+int RecognizeMultiplicatives(TranslationContext &context);
+int RecognizeDates(TranslationContext &context);
+int RunNumberRules(TranslationContext &context);
+
+// Whole-list passes.
+void JoinAbbreviationDots(TranslationContext &context);
+void WalkVerbGroupNetworkA(TranslationContext &context);
+void WalkVerbGroupNetworkB(TranslationContext &context);
+void JoinSplitUnits(TranslationContext &context);
+void WalkAdjectiveNetwork(TranslationContext &context);
+void RecognizeTimeExpressions(TranslationContext &context);
+void AdjustLateReadings(TranslationContext &context);
+void SetEFormClass(TranslationContext &context);
+void RunLateGroupRules(TranslationContext &context);
+void ResolveSingleItemGroups(TranslationContext &context);
+void RecognizeSetPhrases(TranslationContext &context);
+
+// Homonym passes (their real declarations come with the homonym resolution).
+void ResolveHomonymsPassA(TranslationContext &context);
+void ResolveHomonymsPassB(TranslationContext &context);
+void ResolveHomonymsToFixpoint(TranslationContext &context);
+void ResolveHomonymsPriorityFinal(TranslationContext &context);
+
+// Queries of the homonym resolution: 0.
+int CanBeFeminine(TranslationContext &context, std::int16_t position, unsigned char letter);
+int CanBeMasculine(TranslationContext &context, std::int16_t position, unsigned char letter);
+void NeutralizeGender(TranslationContext &context, std::int16_t position, unsigned char letter);
+int GovernsComplement(TranslationContext &context, std::int16_t position, unsigned char letter,
+                      std::int16_t complement, int flag);
+int CheckComplementFrame(TranslationContext &context, std::int16_t position, unsigned char letter,
+                         std::int16_t complement, int flag);
+std::int16_t FindAgreeingHeadNoun(TranslationContext &context, std::int16_t position,
+                                  int direction);
+
+// The noun-group closing actions.
+void NoteAdjective(TranslationContext &context, std::int16_t &item);
+void PushNounHead(TranslationContext &context, std::int16_t &item);
+void PushAdjective(TranslationContext &context, std::int16_t &item);
+void SaveLastAdjective(TranslationContext &context);
+void CloseNounGroup(TranslationContext &context, std::int16_t &item);
+void EndNounGroup(TranslationContext &context, std::int16_t &item);
+
+} // namespace fexlat
