@@ -1,0 +1,104 @@
+#include "homonyms/homonym_standins.h"
+
+namespace fexlat {
+
+int SplitContractedDeterminer(TranslationContext &, std::int16_t) {
+    return 0;
+}
+int ResolveByContext(TranslationContext &) {
+    return 0;
+}
+
+int HandleLocution(TranslationContext &, std::int16_t &) {
+    return 0;
+}
+int ApplyLateLexicalRule(TranslationContext &, std::int16_t) {
+    return 0;
+}
+void RenderFaitInFact(TranslationContext &, std::int16_t) {}
+void RenderToTheFull(TranslationContext &, std::int16_t) {}
+void RenderFurtherTo(TranslationContext &, std::int16_t) {}
+
+int TestKeepReadingP(TranslationContext &, std::int16_t, std::int16_t) {
+    return 0;
+}
+int TestKeepReadingM(TranslationContext &, std::int16_t, std::int16_t) {
+    return 0;
+}
+int TestKeepReadingC(TranslationContext &, std::int16_t, std::int16_t) {
+    return 0;
+}
+int TestKeepReadingJ(TranslationContext &, std::int16_t, std::int16_t) {
+    return 0;
+}
+int TestKeepReadingV(TranslationContext &, std::int16_t, std::int16_t) {
+    return 0;
+}
+int TestKeepReadingK(TranslationContext &, std::int16_t, std::int16_t) {
+    return 0;
+}
+int TestDropReadingP(TranslationContext &, std::int16_t) {
+    return 0;
+}
+int TestDropReadingM(TranslationContext &, std::int16_t) {
+    return 0;
+}
+int TestDropReadingC(TranslationContext &, std::int16_t) {
+    return 0;
+}
+int TestDropReadingJ(TranslationContext &, std::int16_t) {
+    return 0;
+}
+int TestDropReadingV(TranslationContext &, std::int16_t) {
+    return 0;
+}
+
+void ApplyLexicalRuleN(TranslationContext &, std::int16_t &) {}
+void ApplyLexicalRuleA(TranslationContext &, std::int16_t &) {}
+void ApplyLexicalRuleS(TranslationContext &, std::int16_t) {}
+void ApplyLexicalRuleM(TranslationContext &, std::int16_t) {}
+void ApplyLexicalRuleT(TranslationContext &, std::int16_t) {}
+void ApplyLexicalRuleD(TranslationContext &, std::int16_t &) {}
+void ApplyLexicalRuleDFeature(TranslationContext &, std::int16_t &) {}
+void ApplyLexicalRuleJ(TranslationContext &, std::int16_t) {}
+void ApplyLexicalRuleV(TranslationContext &, std::int16_t) {}
+void ApplyLexicalRuleUnknown(TranslationContext &, std::int16_t &) {}
+void ApplyLexicalRuleK(TranslationContext &, std::int16_t) {}
+void ApplyLexicalRuleH(TranslationContext &, std::int16_t) {}
+void ApplyLexicalRuleP(TranslationContext &, std::int16_t) {}
+
+std::int16_t FindNounGroupExtent(TranslationContext &, std::int16_t, std::int16_t,
+                                 std::int16_t &last) {
+    last = 0;
+    return 0;
+}
+std::int16_t FindNounGroupFrom(TranslationContext &, std::int16_t) {
+    return 0;
+}
+std::int16_t FindNounGroupBefore(TranslationContext &, std::int16_t, std::int16_t &start) {
+    start = 0;
+    return 0;
+}
+std::int16_t FindAgreeingHeadNoun(TranslationContext &, std::int16_t, std::int16_t) {
+    return 0;
+}
+std::int16_t FindNextNoun(TranslationContext &, std::int16_t) {
+    return 0;
+}
+
+int GovernsComplement(TranslationContext &, std::int16_t, unsigned char, std::int16_t,
+                      std::int16_t) {
+    return 0;
+}
+int GovernsNextP(TranslationContext &, std::int16_t, unsigned char) {
+    return 0;
+}
+int CheckComplementFrame(TranslationContext &, std::int16_t, unsigned char, std::int16_t,
+                         std::int16_t) {
+    return 0;
+}
+int FollowsQualifier(TranslationContext &, std::int16_t) {
+    return 0;
+}
+
+} // namespace fexlat

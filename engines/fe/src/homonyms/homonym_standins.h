@@ -1,0 +1,73 @@
+// Operations the homonym passes call that other parts of the engine will supply: the
+// contraction split, the context pass, the locution step, the fixed-expression renderings,
+// the p, m, c, j, v and k reading tests, the per-class lexical rules, the noun-group scanners
+// and the government predicates. Until each lands they answer "no" (0) and change nothing,
+// so that the passes run and decide by the tests that exist. Each goes when its real
+// operation is built.
+#pragma once
+
+#include <cstdint>
+
+namespace fexlat {
+
+struct TranslationContext;
+
+// Contraction split and context pass.
+int SplitContractedDeterminer(TranslationContext &context, std::int16_t position);
+int ResolveByContext(TranslationContext &context);
+
+// Locutions, fixed expressions and the late rule.
+int HandleLocution(TranslationContext &context, std::int16_t &position);
+int ApplyLateLexicalRule(TranslationContext &context, std::int16_t position);
+void RenderFaitInFact(TranslationContext &context, std::int16_t position);
+void RenderToTheFull(TranslationContext &context, std::int16_t position);
+void RenderFurtherTo(TranslationContext &context, std::int16_t position);
+
+// Reading tests of the p, m, c, j, v and k readings.
+int TestKeepReadingP(TranslationContext &context, std::int16_t position, std::int16_t flag);
+int TestKeepReadingM(TranslationContext &context, std::int16_t position, std::int16_t flag);
+int TestKeepReadingC(TranslationContext &context, std::int16_t position, std::int16_t flag);
+int TestKeepReadingJ(TranslationContext &context, std::int16_t position, std::int16_t flag);
+int TestKeepReadingV(TranslationContext &context, std::int16_t position, std::int16_t flag);
+int TestKeepReadingK(TranslationContext &context, std::int16_t position, std::int16_t flag);
+int TestDropReadingP(TranslationContext &context, std::int16_t position);
+int TestDropReadingM(TranslationContext &context, std::int16_t position);
+int TestDropReadingC(TranslationContext &context, std::int16_t position);
+int TestDropReadingJ(TranslationContext &context, std::int16_t position);
+int TestDropReadingV(TranslationContext &context, std::int16_t position);
+
+// Lexical rules per reading class; those taking the position by reference may move it.
+void ApplyLexicalRuleN(TranslationContext &context, std::int16_t &position);
+void ApplyLexicalRuleA(TranslationContext &context, std::int16_t &position);
+void ApplyLexicalRuleS(TranslationContext &context, std::int16_t position);
+void ApplyLexicalRuleM(TranslationContext &context, std::int16_t position);
+void ApplyLexicalRuleT(TranslationContext &context, std::int16_t position);
+void ApplyLexicalRuleD(TranslationContext &context, std::int16_t &position);
+void ApplyLexicalRuleDFeature(TranslationContext &context, std::int16_t &position);
+void ApplyLexicalRuleJ(TranslationContext &context, std::int16_t position);
+void ApplyLexicalRuleV(TranslationContext &context, std::int16_t position);
+void ApplyLexicalRuleUnknown(TranslationContext &context, std::int16_t &position);
+void ApplyLexicalRuleK(TranslationContext &context, std::int16_t position);
+void ApplyLexicalRuleH(TranslationContext &context, std::int16_t position);
+void ApplyLexicalRuleP(TranslationContext &context, std::int16_t position);
+
+// Noun-group scanners: the head of a noun group starting at the item (0 when none); the
+// extent form also leaves the group's last item in last (0 when none).
+std::int16_t FindNounGroupExtent(TranslationContext &context, std::int16_t start, std::int16_t head,
+                                 std::int16_t &last);
+std::int16_t FindNounGroupFrom(TranslationContext &context, std::int16_t start);
+std::int16_t FindNounGroupBefore(TranslationContext &context, std::int16_t position,
+                                 std::int16_t &start);
+std::int16_t FindAgreeingHeadNoun(TranslationContext &context, std::int16_t position,
+                                  std::int16_t direction);
+std::int16_t FindNextNoun(TranslationContext &context, std::int16_t position);
+
+// Government and complement predicates.
+int GovernsComplement(TranslationContext &context, std::int16_t position, unsigned char letter,
+                      std::int16_t complement, std::int16_t flag);
+int GovernsNextP(TranslationContext &context, std::int16_t position, unsigned char letter);
+int CheckComplementFrame(TranslationContext &context, std::int16_t position, unsigned char letter,
+                         std::int16_t complement, std::int16_t flag);
+int FollowsQualifier(TranslationContext &context, std::int16_t position);
+
+} // namespace fexlat
