@@ -1,4 +1,5 @@
 #include "phrase_retry.h"
+#include "pattern_phrases.h"
 
 #include "data_files.h"
 #include "drop_readings.h"

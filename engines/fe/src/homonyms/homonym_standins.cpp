@@ -67,14 +67,6 @@ void ApplyLexicalRuleK(TranslationContext &, std::int16_t) {}
 void ApplyLexicalRuleH(TranslationContext &, std::int16_t) {}
 void ApplyLexicalRuleP(TranslationContext &, std::int16_t) {}
 
-std::int16_t FindNounGroupExtent(TranslationContext &, std::int16_t, std::int16_t,
-                                 std::int16_t &last) {
-    last = 0;
-    return 0;
-}
-std::int16_t FindNounGroupFrom(TranslationContext &, std::int16_t) {
-    return 0;
-}
 std::int16_t FindNounGroupBefore(TranslationContext &, std::int16_t, std::int16_t &start) {
     start = 0;
     return 0;

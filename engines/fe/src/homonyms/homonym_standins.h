@@ -51,11 +51,7 @@ void ApplyLexicalRuleK(TranslationContext &context, std::int16_t position);
 void ApplyLexicalRuleH(TranslationContext &context, std::int16_t position);
 void ApplyLexicalRuleP(TranslationContext &context, std::int16_t position);
 
-// Noun-group scanners: the head of a noun group starting at the item (0 when none); the
-// extent form also leaves the group's last item in last (0 when none).
-std::int16_t FindNounGroupExtent(TranslationContext &context, std::int16_t start, std::int16_t head,
-                                 std::int16_t &last);
-std::int16_t FindNounGroupFrom(TranslationContext &context, std::int16_t start);
+// Noun-group scanners (the group's extent is the pre-syntactic passes' own).
 std::int16_t FindNounGroupBefore(TranslationContext &context, std::int16_t position,
                                  std::int16_t &start);
 std::int16_t FindAgreeingHeadNoun(TranslationContext &context, std::int16_t position,

@@ -7,6 +7,7 @@
 #include "fe_context.h"
 #include "homonyms/homonym_predicates.h"
 #include "homonyms/homonym_standins.h"
+#include "presyntax/noun_group_extent.h"
 #include "readings.h"
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "automaton.h"
 #include "fe_context.h"
 #include "group_table.h"
+#include "homonyms/homonym_standins.h"
 #include "items.h"
 #include "noun_group_extent.h"
 #include "pass_standins.h"

@@ -46,11 +46,6 @@ void RunLateGroupRules(TranslationContext &) {}
 void ResolveSingleItemGroups(TranslationContext &) {}
 void RecognizeSetPhrases(TranslationContext &) {}
 
-void ResolveHomonymsPassA(TranslationContext &) {}
-void ResolveHomonymsPassB(TranslationContext &) {}
-void ResolveHomonymsToFixpoint(TranslationContext &) {}
-void ResolveHomonymsPriorityFinal(TranslationContext &) {}
-
 int CanBeFeminine(TranslationContext &, std::int16_t, unsigned char) {
     return 0;
 }
@@ -58,15 +53,6 @@ int CanBeMasculine(TranslationContext &, std::int16_t, unsigned char) {
     return 0;
 }
 void NeutralizeGender(TranslationContext &, std::int16_t, unsigned char) {}
-int GovernsComplement(TranslationContext &, std::int16_t, unsigned char, std::int16_t, int) {
-    return 0;
-}
-int CheckComplementFrame(TranslationContext &, std::int16_t, unsigned char, std::int16_t, int) {
-    return 0;
-}
-std::int16_t FindAgreeingHeadNoun(TranslationContext &, std::int16_t, int) {
-    return 0;
-}
 
 // The closing actions: only the pushes, the advance and the cut into groups.
 void NoteAdjective(TranslationContext &context, std::int16_t &item) {

@@ -33,22 +33,11 @@ void RunLateGroupRules(TranslationContext &context);
 void ResolveSingleItemGroups(TranslationContext &context);
 void RecognizeSetPhrases(TranslationContext &context);
 
-// Homonym passes (their real declarations come with the homonym resolution).
-void ResolveHomonymsPassA(TranslationContext &context);
-void ResolveHomonymsPassB(TranslationContext &context);
-void ResolveHomonymsToFixpoint(TranslationContext &context);
-void ResolveHomonymsPriorityFinal(TranslationContext &context);
 
 // Queries of the homonym resolution: 0.
 int CanBeFeminine(TranslationContext &context, std::int16_t position, unsigned char letter);
 int CanBeMasculine(TranslationContext &context, std::int16_t position, unsigned char letter);
 void NeutralizeGender(TranslationContext &context, std::int16_t position, unsigned char letter);
-int GovernsComplement(TranslationContext &context, std::int16_t position, unsigned char letter,
-                      std::int16_t complement, int flag);
-int CheckComplementFrame(TranslationContext &context, std::int16_t position, unsigned char letter,
-                         std::int16_t complement, int flag);
-std::int16_t FindAgreeingHeadNoun(TranslationContext &context, std::int16_t position,
-                                  int direction);
 
 // The noun-group closing actions.
 void NoteAdjective(TranslationContext &context, std::int16_t &item);

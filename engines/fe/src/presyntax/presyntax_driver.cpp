@@ -8,6 +8,7 @@
 #include "keep_readings.h"
 #include "lookup.h"
 #include "pass_standins.h"
+#include "homonyms/homonym_passes.h"
 #include "quote_items.h"
 #include "quoted_names.h"
 #include "readings.h"
