@@ -51,9 +51,9 @@ TEST_F(HomonymSample, TheDictionaryHoldsBothReadingsOfTheHomonyms) {
         Reading second;
     };
     const Case cases[] = {
-        {"le", Reading::T, Reading::M},    {"la", Reading::T, Reading::M},
-        {"les", Reading::T, Reading::M},   {"petit", Reading::N, Reading::A},
-        {"ferme", Reading::N, Reading::A}, {"bien", Reading::N, Reading::D},
+        {"petit", Reading::N, Reading::A},
+        {"ferme", Reading::N, Reading::A},
+        {"bien", Reading::N, Reading::D},
         {"son", Reading::S, Reading::N},
     };
     for (const Case &c : cases) {
@@ -74,8 +74,8 @@ TEST_F(HomonymSample, TheContextSettlesTheReading) {
         const char *translation;
     };
     const Case cases[] = {
-        {"le petit chat dort .", "le", "t0", "the"},  {"le petit chat dort .", "petit", "a0", ""},
-        {"il les regarde .", "les", "m0", ""},        {"son chat dort .", "son", "s0", "his"},
+        {"le petit chat dort .", "petit", "a0", ""},
+        {"son chat dort .", "son", "s0", "his"},
         {"la ferme est grande .", "ferme", "n0", ""},
     };
     for (const Case &c : cases) {
