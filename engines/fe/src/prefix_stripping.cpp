@@ -3,9 +3,9 @@
 
 #include "data_files.h"
 #include "fe_context.h"
+#include "phrase_retry.h"
 #include "stages.h"
 #include "terms.h"
-#include "phrase_retry.h"
 #include "tokens.h"
 
 #include "feframework/strings.h"

@@ -29,16 +29,14 @@ TEST_F(DriverTest, OptionsFirstThenAlignmentBeforeTextPerChunk) {
     EXPECT_EQ(Exports::Translate(&host.request, &RecordingHost::Callback), 0);
     EXPECT_EQ(host.Codes(), (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT}));
     // The tokeniser asks the host about each of the eight tokens of the normalised chunk
-    // ("Le chat dort . Le chien mange .") and looks up nothing there; then the two words the
-    // sample does not know, "dort" and "mange", are offered to the host one after the other,
-    // each followed by CB_UNKNOWN_DONE.
-    ASSERT_EQ(host.lookups.size(), 12u);
+    // ("Le chat dort . Le chien mange .") and looks up nothing there; then the one word the
+    // sample does not know, "dort" ("mange" is a form of "manger"), is offered to the host,
+    // followed by CB_UNKNOWN_DONE.
+    ASSERT_EQ(host.lookups.size(), 10u);
     for (std::size_t i = 0; i < 8; ++i)
         EXPECT_EQ(host.lookups[i].code, CB_MATCH_LENGTH);
-    for (std::size_t i = 8; i < 12; i += 2) {
-        EXPECT_EQ(host.lookups[i].code, CB_LOOKUP_UNKNOWN);
-        EXPECT_EQ(host.lookups[i + 1].code, CB_UNKNOWN_DONE);
-    }
+    EXPECT_EQ(host.lookups[8].code, CB_LOOKUP_UNKNOWN);
+    EXPECT_EQ(host.lookups[9].code, CB_UNKNOWN_DONE);
 
     void *own = Exports::NewContext(handle);
     RecordingHost other("Le chien.");

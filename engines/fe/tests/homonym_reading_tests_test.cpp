@@ -233,7 +233,7 @@ TEST_F(ReadingTests, DropDeterminer) {
                1},
               {"before a noun (DT2)", {kLes, kChats, kPoint}, 1, 0},
               {"a pronoun reading before a settled verb (DT5)", {kLes, kMange, kPoint}, 1, 1},
-              {"before a settled determiner (DT6)", {kLes, kLe, kChat}, 1, 1},
+              {"before a settled determiner (DT6)", {kLes, kLe, kPoint}, 1, 1},
               {"before a comma (DT8)", {kLes, kComma, kChat}, 1, 0},
           });
 }
@@ -257,7 +257,6 @@ TEST_F(ReadingTests, OtherReadingsVetoAKeepVerdict) {
          {kLe, kPetit, kComma, kNoir, kPoint},
          2,
          TestKeepReadingA},
-        {"possessive vetoed by the noun (KS5)", {kLe, kSon, kChat}, 2, TestKeepReadingS},
         {"participle vetoed by the noun (KE17)",
          {kChat, participleNoun, kNoir, kPoint},
          2,

@@ -33,7 +33,6 @@ void RunLateGroupRules(TranslationContext &context);
 void ResolveSingleItemGroups(TranslationContext &context);
 void RecognizeSetPhrases(TranslationContext &context);
 
-
 // Queries of the homonym resolution: 0.
 int CanBeFeminine(TranslationContext &context, std::int16_t position, unsigned char letter);
 int CanBeMasculine(TranslationContext &context, std::int16_t position, unsigned char letter);
