@@ -52,6 +52,20 @@ void JoinKey(Key &key, const char *head, const char *tail) {
     std::strncat(key, tail, kLookupKeyLength - std::strlen(key));
 }
 
+// head joined with the text behind it, looked up from the first dictionary into the context's
+// records; whether it was found.
+std::int16_t LookupJoinedKey(TranslationContext &context, Key &key, const char *head,
+                             const char *following) {
+    feframework::LexicalWork &work = context.lexical;
+    LookupState &lookup = context.lookup;
+    JoinKey(key, head, following);
+    std::int16_t found = 0;
+    work.dictIndex = 0;
+    LookupWord(context, key, lookup.lookupRecord, lookup.extendedRecord, &work.phraseLength, &found,
+               &work.dictIndex, &work.phraseDictIndex, 0);
+    return found;
+}
+
 // The entry's own text with its blanks removed, then count characters of the text behind the
 // token: the key of a phrase looked up again.
 void PhraseRetryKey(const TranslationContext &context, Key &key, int count) {
@@ -400,11 +414,7 @@ int SplitContractedRelative(TranslationContext &context, const char *word, int) 
     work.phraseLength =
         static_cast<std::int16_t>(FollowingText(context, following, kFollowingText));
     Key key;
-    JoinKey(key, pronoun, following);
-    work.dictIndex = 0;
-    LookupWord(context, key, lookup.lookupRecord, lookup.extendedRecord, &work.phraseLength, &found,
-               &work.dictIndex, &work.phraseDictIndex, 0);
-    if (found == 0)
+    if (LookupJoinedKey(context, key, pronoun, following) == 0)
         return 0;
     if (w != "dudit") {
         lookup.lookupRecord.Codes[1] = '0';
@@ -427,12 +437,7 @@ int AnalyzeQueEnding(TranslationContext &context, const char *word, int mode) {
     work.phraseLength =
         static_cast<std::int16_t>(FollowingText(context, following, kFollowingText));
     Key key;
-    JoinKey(key, head, following);
-    std::int16_t found = 0;
-    work.dictIndex = 0;
-    LookupWord(context, key, lookup.lookupRecord, lookup.extendedRecord, &work.phraseLength, &found,
-               &work.dictIndex, &work.phraseDictIndex, 0);
-    if (found == 0)
+    if (LookupJoinedKey(context, key, head, following) == 0)
         return 0;
     if (work.phraseLength > 0 && lookup.extendedRecord.Codes[0] == 'j')
         return 1;
@@ -473,12 +478,7 @@ int AnalyzeAuContraction(TranslationContext &context, const char *word, int mode
     }
     work.phraseLength = static_cast<std::int16_t>(followingLength);
     Key key;
-    JoinKey(key, head, following);
-    std::int16_t found = 0;
-    work.dictIndex = 0;
-    LookupWord(context, key, lookup.lookupRecord, lookup.extendedRecord, &work.phraseLength, &found,
-               &work.dictIndex, &work.phraseDictIndex, 0);
-    if (found == 0)
+    if (LookupJoinedKey(context, key, head, following) == 0)
         return 0;
     if (work.phraseLength > 0 && lookup.extendedRecord.Codes[0] == 'p') {
         if (mode == kModePhrase)
