@@ -78,8 +78,12 @@ void RemoveMarkers(SentenceItem &item, bool quoted) {
         (c0 == kEllipsisClass && c27 == kEllipsisClass) || (c0 == '0' && c27 == 'N'))
         return;
     char *t = item.text;
-    // A punctuation item holds its mark as its class letter: "!" and "?" are the words.
-    if (t[0] != 0 && static_cast<unsigned char>(t[0]) == c0 && (t[1] == '#' || t[1] == 0))
+    // A punctuation item holds its mark as its class letter: "!" and "?" are the words. So is
+    // a text of one marker character and nothing else (the "$" of an amount): no word follows
+    // for it to mark, and removing it would lose the user's character.
+    const bool alone = t[0] != 0 && (t[1] == '#' || t[1] == 0);
+    if (alone && (static_cast<unsigned char>(t[0]) == c0 ||
+                  feframework::VariantTable::IsMarker(static_cast<unsigned char>(t[0]))))
         return;
     for (bool again = true; again;) {
         again = false;

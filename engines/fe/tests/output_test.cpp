@@ -152,6 +152,9 @@ TEST_F(Output, PunctuationQuotesAndCapitals) {
         // A "!" item keeps its mark, which is also a marker character.
         {{{'n', "paris#", {kFixed}, {}, 'L'}, {'!', "!#", {kFixed}}}, "Paris!"},
         {{{'n', "paris#", {kFixed}, {}, 'L'}, {'?', "?#", {kFixed}}}, "Paris?"},
+        // A currency sign is an item of its own, a marker character with no word behind it.
+        {{{'h', "12#", {kFixed}}, {'n', "$#", {kFixed}}}, "12 $"},
+        {{{'n', "$#", {kFixed}}, {'h', "12#", {kFixed}}}, "$ 12"},
         // Quoted items without a quote of their own get their quote code's pair.
         {{kThe, {'n', "cat#", {51}, {}, ' ', '"'}}, "The \"cat\""},
         {{kThe, {'n', "cat#", {51}, {}, ' ', '('}}, "The (cat)"},
