@@ -132,39 +132,35 @@ bool InSet(const char *set, unsigned char c) {
     return c != 0 && std::strchr(set, c) != nullptr;
 }
 
-// For each class letter the rows from its first to one past its last, so that a lookup
-// reads only the rows of its own letter (every reading test looks the layout up).
-struct LetterRange {
-    unsigned char begin = 0;
-    unsigned char end = 0;
-};
-constexpr std::array<LetterRange, 256> BuildLetterRanges() {
-    std::array<LetterRange, 256> ranges{};
+// The layout row of every class pair, as an index into kLayouts plus one (0: none): the pair's
+// own row, else the row of its first letter that stands for every other second letter. Every
+// reading test looks the layout up, so this is one load instead of a scan of the rows.
+constexpr std::array<std::uint8_t, 256 * 256> BuildPairRows() {
+    std::array<std::uint8_t, 256 * 256> rows{};
+    std::array<std::uint8_t, 256> other{};
     constexpr std::size_t n = std::size(kLayouts);
-    static_assert(n < 256);
+    static_assert(n < 255);
     for (std::size_t i = 0; i < n; ++i) {
-        LetterRange &r = ranges[kLayouts[i].first];
-        if (r.end == 0)
-            r.begin = static_cast<unsigned char>(i);
-        r.end = static_cast<unsigned char>(i + 1);
+        const LayoutRow &row = kLayouts[i];
+        const auto index = static_cast<std::uint8_t>(i + 1);
+        if (row.second == kOther && other[row.first] == 0)
+            other[row.first] = index;
+        std::uint8_t &entry = rows[row.first * 256u + row.second];
+        if (entry == 0)
+            entry = index;
     }
-    return ranges;
+    for (std::size_t first = 0; first < 256; ++first)
+        if (other[first] != 0)
+            for (std::size_t second = 0; second < 256; ++second)
+                if (rows[first * 256 + second] == 0)
+                    rows[first * 256 + second] = other[first];
+    return rows;
 }
-constexpr std::array<LetterRange, 256> kLetterRanges = BuildLetterRanges();
+constexpr std::array<std::uint8_t, 256 * 256> kPairRows = BuildPairRows();
 
 const LayoutRow *LayoutOf(const unsigned char *codes) {
-    const LayoutRow *other = nullptr;
-    const LetterRange range = kLetterRanges[codes[0]];
-    for (std::size_t i = range.begin; i < range.end; ++i) {
-        const LayoutRow &row = kLayouts[i];
-        if (row.first != codes[0])
-            continue;
-        if (row.second == codes[1])
-            return &row;
-        if (row.second == kOther)
-            other = &row;
-    }
-    return other;
+    const std::uint8_t index = kPairRows[codes[0] * 256u + codes[1]];
+    return index == 0 ? nullptr : &kLayouts[index - 1];
 }
 
 // The block start of the reading, or 0 when the pair holds none.
