@@ -295,20 +295,23 @@ int CodeHasReading(const unsigned char *codes, Reading reading) {
 }
 
 int CodeIsAmbiguous(const unsigned char *codes) {
-    constexpr Reading kOrder[] = {Reading::A, Reading::D, Reading::T, Reading::C, Reading::S,
-                                  Reading::N, Reading::H, Reading::K, Reading::E, Reading::P,
-                                  Reading::M, Reading::J, Reading::V};
-    int count = 0;
-    for (Reading reading : kOrder)
-        count += CodeHasReading(codes, reading);
-    if (count <= 1)
-        return 0;
+    // Pairs that stand for one reading are never ambiguous, whatever blocks they hold; the test
+    // is cheap, so it comes before the count of readings.
     const unsigned char c0 = codes[0];
     const unsigned char c1 = codes[1];
     const bool single = c1 == '0' || c1 == '*' || (c0 == 'p' && InSet("12cob", c1)) ||
                         (c0 == 'e' && (c1 == 0xEF || c1 == 0xEE)) ||
                         ((c1 == 'y' || c1 == 'e') && (c0 == 0xEF || c0 == 0xEE));
-    return single ? 0 : 1;
+    if (single)
+        return 0;
+    constexpr Reading kOrder[] = {Reading::A, Reading::D, Reading::T, Reading::C, Reading::S,
+                                  Reading::N, Reading::H, Reading::K, Reading::E, Reading::P,
+                                  Reading::M, Reading::J, Reading::V};
+    int count = 0;
+    for (Reading reading : kOrder)
+        if ((count += CodeHasReading(codes, reading)) > 1)
+            return 1;
+    return 0;
 }
 
 std::int16_t CodeNumberBlockOffset(const unsigned char *codes) {

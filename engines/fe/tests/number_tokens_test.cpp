@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace fexlat::testing {
 namespace {
@@ -176,11 +177,14 @@ TEST_F(NumberTokens, OrdinalsAndTheirEnglishEndings) {
 }
 
 TEST_F(NumberTokens, TheSevenOrdinalEndings) {
-    for (const auto &ending : {platform::oem850("e").view(), platform::oem850("ème").view(),
-                               platform::oem850("ième").view(), platform::oem850("er").view(),
-                               platform::oem850("èr").view(), platform::oem850("ere").view(),
-                               platform::oem850("ère").view()})
-        EXPECT_EQ(IsOrdinalSuffix(std::string(ending).c_str()), 1) << ending;
+    // Copied into strings while the converted literals live.
+    const std::vector<std::string> endings = {
+        std::string(platform::oem850("e").view()),    std::string(platform::oem850("ème").view()),
+        std::string(platform::oem850("ième").view()), std::string(platform::oem850("er").view()),
+        std::string(platform::oem850("èr").view()),   std::string(platform::oem850("ere").view()),
+        std::string(platform::oem850("ère").view())};
+    for (const std::string &ending : endings)
+        EXPECT_EQ(IsOrdinalSuffix(ending.c_str()), 1) << ending;
     for (const char *other : {"", "es", "eme", "ier", "th", "E"})
         EXPECT_EQ(IsOrdinalSuffix(other), 0) << other;
 }
