@@ -1,7 +1,8 @@
 // Chunks as a host sees them, through the built FEXLAT32 loaded from a folder of its own: each
 // chunk comes back as its English text (one blank before every chunk after the first), with one
 // alignment entry per item from its input to its output. Words no dictionary holds come back
-// as they were written, so that a text of such words must come back whole.
+// as they were written, so that a text of such words must come back whole: the dictionary
+// here holds three words only, whatever the sample dictionary comes to hold.
 #include "fe_fixtures.h"
 
 #include "tvtesting/engine_session.h"
@@ -23,7 +24,19 @@ protected:
     void SetUp() override {
         ASSERT_EQ(session.Error(), "");
         data.WriteDictionary();
+        data.WriteFileFrom("GENDICT.", ThreeWordDictionary());
         ASSERT_NO_FATAL_FAILURE(session.Load(data.Directory(), fexlat::testing::kDirectionPrefix));
+    }
+
+    // The sample dictionary's header (its encoding and code tables) with "le", "chat" and
+    // "chien" as its only entries.
+    static std::string ThreeWordDictionary() {
+        std::string source = fexlat::testing::SampleSource("GENDICT.");
+        source.resize(source.find("\nentry ") + 1);
+        source += "entry le\n  code t00a\n  group\n    tr 32000 0 the\nend\n"
+                  "entry chat\n  code n00a\n  group\n    tr 51 1 cat\nend\n"
+                  "entry chien\n  code n00a\n  group\n    tr 51 1 dog\nend\n";
+        return source;
     }
 
     // The chunks the host received: their text and alignment entries.

@@ -25,12 +25,12 @@ protected:
 };
 
 TEST_F(DriverTest, OptionsFirstThenAlignmentBeforeTextPerChunk) {
-    RecordingHost host("Le chat dort. Le chien mange.");
+    RecordingHost host("Le chat xyzzy. Le chien mange.");
     EXPECT_EQ(Exports::Translate(&host.request, &RecordingHost::Callback), 0);
     EXPECT_EQ(host.Codes(), (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT}));
     // The tokeniser asks the host about each of the eight tokens of the normalised chunk
-    // ("Le chat dort . Le chien mange .") and looks up nothing there; then the one word the
-    // sample does not know, "dort" ("mange" is a form of "manger"), is offered to the host,
+    // ("Le chat xyzzy . Le chien mange .") and looks up nothing there; then the one word no
+    // dictionary holds, "xyzzy" ("mange" is a form of "manger"), is offered to the host,
     // followed by CB_UNKNOWN_DONE.
     ASSERT_EQ(host.lookups.size(), 10u);
     for (std::size_t i = 0; i < 8; ++i)

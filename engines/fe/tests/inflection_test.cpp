@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -227,6 +228,28 @@ TEST_F(InflectedForms, PhraseModeTakesOnlyAStemThatBeginsAPhrase) {
     EXPECT_EQ(context->lookup.extendedRecord.Codes[0], 'v');
     EXPECT_EQ(Analyze("parlent .", kModePhrase), 0);
     EXPECT_EQ(Analyze("parlent .", kModeToken), 1);
+}
+
+// "parl" begins the phrase "parl de": behind "parlent demain" the phrase would end inside
+// "demain", so the word is analysed again as a word of its own, its stem looked up alone.
+TEST_F(InflectedForms, APhraseEndingInsideTheNextWordRestartsWithTheStemAlone) {
+    Spying();
+    ASSERT_EQ(Analyze("parlent demain ."), 1);
+    EXPECT_EQ(context->lexical.phraseLength, 0);
+    EXPECT_EQ(RecordCodes(), "v0 g0");
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(std::string(Item(1).codes.data(), 5), "v0 g0");
+    EXPECT_EQ(std::string(context->lookup.lookupRecord.Translation).rfind("speak", 0), 0u)
+        << "the verb's own translation, not the phrase's";
+    ASSERT_FALSE(Keys().empty());
+    EXPECT_NE(std::find_if(Keys().begin(), Keys().end(),
+                           [](const std::string &key) { return key.rfind("parl demain", 0) == 0; }),
+              Keys().end())
+        << "the stem was looked up with the text behind it first";
+    EXPECT_EQ(Keys().back(), "parl") << "the restart looks up the stem alone";
+    // The phrase that ends at a blank is kept.
+    ASSERT_EQ(Analyze("parlent de demain ."), 1);
+    EXPECT_GT(context->lexical.phraseLength, 0);
 }
 
 TEST_F(InflectedForms, ContractedRelativesGiveThePrepositionAndThePronoun) {
