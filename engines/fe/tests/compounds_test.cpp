@@ -1,0 +1,143 @@
+// The compound splitter, the elisions, the inverted pronouns and the spelling variants on the
+// sample dictionary, through the tokeniser.
+#include "compounds.h"
+
+#include "data_files.h"
+#include "fe_context.h"
+#include "token_paths_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace fexlat::testing {
+namespace {
+
+using Compounds = TokenPathTest;
+
+std::vector<std::string> Texts(const Compounds &, const feframework::LexColl &list) {
+    std::vector<std::string> out;
+    for (std::int16_t i = 1; i <= list.GetCount(); ++i)
+        out.push_back(list.TermAt(i)->text.data());
+    return out;
+}
+
+TEST_F(Compounds, SpellingVariantsEnd) {
+    Chunk("x");
+    context->itemCount = 3;
+    context->lexical.capitalMark = ' ';
+    char coeur[41] = {'c', static_cast<char>(0xB3), 'u', 'r', 0};
+    EXPECT_EQ(NextSpellingVariant(*context, coeur), 1);
+    EXPECT_STREQ(coeur, "coeur");
+    char last[41] = {'s', static_cast<char>(0xB3), 0};
+    EXPECT_EQ(NextSpellingVariant(*context, last), 0);
+    EXPECT_EQ(std::string(last), std::string("s\xB3"));
+    // Capitalised: "ete" walks é, è, ê, ë, then stops.
+    context->lexical.capitalMark = 'L';
+    char ete[41] = "ete";
+    for (const unsigned char first : {0x82, 0x8A, 0x88, 0x89}) {
+        ASSERT_EQ(NextSpellingVariant(*context, ete), 1);
+        EXPECT_EQ(static_cast<unsigned char>(ete[0]), first);
+        EXPECT_STREQ(ete + 1, "te");
+    }
+    EXPECT_EQ(NextSpellingVariant(*context, ete), 0);
+    // Neither capitalised nor first: no accent.
+    context->lexical.capitalMark = ' ';
+    char plain[41] = "ete";
+    EXPECT_EQ(NextSpellingVariant(*context, plain), 0);
+    EXPECT_STREQ(plain, "ete");
+    // A text longer than a word is never written past its terminator.
+    char key[60] = {};
+    std::memset(key, 'a', 50);
+    key[10] = static_cast<char>(0xB3);
+    EXPECT_EQ(NextSpellingVariant(*context, key), 1);
+    EXPECT_EQ(std::strlen(key), 50u);
+}
+
+TEST_F(Compounds, ApostropheSplitNeedsAnApostrophe) {
+    Chunk("chat .");
+    context->itemCount = 1;
+    std::strcpy(context->lexical.wordText.data(), "chat");
+    EXPECT_EQ(SplitAtApostrophe(*context), 0);
+}
+
+TEST_F(Compounds, TokensAndTheirItems) {
+    struct Case {
+        const char *sentence;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"l'homme .", {"l'", "homme", "."}},
+        {"aujourd'hui .", {"aujourd'hui", "."}},
+        {"mangent-ils ?", {"ils", "mang", "?"}},
+        {"parle-t-il ?", {"il", "parle", "?"}},
+        {"va-t'en .", {"en", "t'", "va"}},
+        {"-l'on .", {"-", "l'", "on", "."}},
+        {"xyzzy-il .", {"il", "xyzzy", "."}},
+        {"quatre-vingt-dix .", {"quatre", "vingt", "dix", "."}},
+        {"week-end .", {"weekend", "."}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sentence);
+        Tokenize(c.sentence);
+        std::vector<std::string> texts = Texts(*this, *context->lexColl);
+        if (texts.size() > c.texts.size())
+            texts.resize(c.texts.size());
+        EXPECT_EQ(texts, c.texts);
+    }
+}
+
+TEST_F(Compounds, AnUnknownVerbBehindAPronoun) {
+    Tokenize("xyzzy-il .");
+    ASSERT_GE(Count(), 2);
+    EXPECT_EQ(Codes(2, 16), "v000000000000000");
+    EXPECT_EQ(Item(2).codes[17], '-');
+}
+
+TEST_F(Compounds, APossessive) {
+    Tokenize("Peter's chat's .");
+    ASSERT_GE(Count(), 4);
+    EXPECT_EQ(Parts(1), "of");
+    EXPECT_EQ(Item(2).codes[8], 'n');
+    const std::int16_t nounBase = Tables().bounds.nounBase;
+    EXPECT_EQ(Parts(2), "Peter/" + std::to_string(nounBase + 21) + "/1");
+    EXPECT_EQ(Item(4).codes[8], 'l');
+    EXPECT_EQ(Item(4).codes[14], 'U');
+    EXPECT_EQ(Parts(4), "chat/" + std::to_string(nounBase + 1) + "/1");
+}
+
+TEST_F(Compounds, JoinedParts) {
+    // The first part with its hyphen and the second: one item, the first part's words first.
+    Tokenize("porte-monnaie .");
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(Parts(1), "holder/51/1|change/51/1");
+    // Two adjectives that neither keep test favours: three items, the hyphen in the middle.
+    Tokenize("sourd-muet .");
+    ASSERT_EQ(Count(), 4);
+    EXPECT_EQ(Text(2), "-");
+    EXPECT_EQ(Item(2).codes[0], '-');
+    EXPECT_EQ(Item(2).codes[27], '-');
+    // Two numerals, the second a unit: one numeral item.
+    Tokenize("vingt-deux .");
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(Item(1).codes[0], 'h');
+    // An unknown first part goes in front of the known second.
+    Tokenize("xyz-chat .");
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(Parts(1).substr(0, 4), "xyz-");
+}
+
+TEST_F(Compounds, NearTheItemLimitATokenStaysWhole) {
+    std::string text;
+    for (int i = 0; i < kMostTokens - 1; ++i)
+        text += "oui ";
+    text += "porte-monnaie .";
+    Tokenize(text);
+    ASSERT_EQ(Count(), kMostTokens);
+    EXPECT_EQ(Text(kMostTokens), "porte-monnaie");
+}
+
+} // namespace
+} // namespace fexlat::testing
