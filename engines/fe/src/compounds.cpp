@@ -46,20 +46,25 @@ constexpr unsigned char kSentenceEnds[] = {'.', '!', '?', 0xE9};
 
 // The first ligature of the text that is not its last character written out as two letters,
 // within capacity bytes; true when one was.
+bool ExpandLigature(char *text, std::size_t n, std::size_t capacity, unsigned char ligature,
+                    char first) {
+    if (n < 2)
+        return false;
+    const auto *hit = static_cast<char *>(std::memchr(text, ligature, n - 1));
+    if (hit == nullptr)
+        return false;
+    const auto i = static_cast<std::size_t>(hit - text);
+    // The text keeps its last character when the buffer is full.
+    const std::size_t kept = std::min(n + 1, capacity - 1);
+    std::memmove(text + i + 2, text + i + 1, kept - i - 2);
+    text[kept] = 0;
+    text[i] = first;
+    text[i + 1] = 'e';
+    return true;
+}
+
 bool ExpandLigature(char *text, std::size_t capacity, unsigned char ligature, char first) {
-    const std::size_t n = strnlen(text, capacity - 1);
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        if (static_cast<unsigned char>(text[i]) != ligature)
-            continue;
-        // The text keeps its last character when the buffer is full.
-        const std::size_t kept = std::min(n + 1, capacity - 1);
-        std::memmove(text + i + 2, text + i + 1, kept - i - 2);
-        text[kept] = 0;
-        text[i] = first;
-        text[i + 1] = 'e';
-        return true;
-    }
-    return false;
+    return ExpandLigature(text, strnlen(text, capacity - 1), capacity, ligature, first);
 }
 
 bool MayTakeAccent(const TranslationContext &context) {
@@ -151,9 +156,10 @@ void SplitSpecialLetters(char *text, std::size_t capacity) {
 std::int16_t NextSpellingVariant(TranslationContext &context, char *word) {
     // A word has room for 40 characters; a longer text (a lookup key) keeps its own length
     // and is never written past its terminator.
-    const std::size_t capacity = std::max<std::size_t>(kTokenLimit, std::strlen(word)) + 1;
-    if (ExpandLigature(word, capacity, kLigatureOe, 'o') ||
-        ExpandLigature(word, capacity, kLigatureAe, 'a'))
+    const std::size_t n = std::strlen(word);
+    const std::size_t capacity = std::max<std::size_t>(kTokenLimit, n) + 1;
+    if (ExpandLigature(word, n, capacity, kLigatureOe, 'o') ||
+        ExpandLigature(word, n, capacity, kLigatureAe, 'a'))
         return 1;
     if (word[0] == 0 || !MayTakeAccent(context))
         return 0;
