@@ -123,6 +123,18 @@ TEST_F(Compounds, JoinedParts) {
     Tokenize("vingt-deux .");
     ASSERT_EQ(Count(), 2);
     EXPECT_EQ(Item(1).codes[0], 'h');
+    EXPECT_EQ(Parts(1), "twenty|-|two");
+    // A noun and digits: the noun keeps its noun reading and the digits become a numeral.
+    Tokenize("le chat-123 .");
+    ASSERT_EQ(Count(), 4);
+    EXPECT_EQ(Parts(2), "cat/51/1");
+    EXPECT_EQ(Text(3), "123");
+    EXPECT_EQ(Item(3).codes[0], 'h');
+    // Two numerals, the first of them a unit: two numeral items.
+    Tokenize("quatre-vingt .");
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(Parts(1), "four");
+    EXPECT_EQ(Parts(2), "twenty");
     // An unknown first part goes in front of the known second.
     Tokenize("xyz-chat .");
     ASSERT_EQ(Count(), 2);
@@ -137,6 +149,79 @@ TEST_F(Compounds, NearTheItemLimitATokenStaysWhole) {
     Tokenize(text);
     ASSERT_EQ(Count(), kMostTokens);
     EXPECT_EQ(Text(kMostTokens), "porte-monnaie");
+}
+
+TEST_F(Compounds, SeparatorsAndPrefixes) {
+    // A leading hyphen whose rest is a word: the hyphen item, then the word.
+    Tokenize("-toi .");
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(Text(1), "-");
+    EXPECT_EQ(Item(1).codes[0], '-');
+    EXPECT_EQ(Text(2), "toi");
+    // A prefix of the PREFIX table and a word: one item, the rendering and "-" in front.
+    Tokenize("anti-guerre .");
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(Parts(1), "anti-war/51/1");
+    // A token whose last piece is no pronoun is not peeled: "ciel" is no pronoun, and the
+    // unknown parts stay one literal item.
+    Tokenize("arc-en-ciel .");
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(Text(1), "arc-en-ciel");
+    // A hyphen first is never peeled as a pronoun: "-le" is the hyphen and the article.
+    Tokenize("-le .");
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(Text(1), "-");
+    EXPECT_EQ(Text(2), "le");
+}
+
+TEST_F(Compounds, CapitalisedCompounds) {
+    // Two first names: one item, the first name's text with "-" and the second as written.
+    Tokenize("Marie-Pierre .");
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(Parts(1), "Marie-Pierre");
+    EXPECT_EQ(Text(1), "marie");
+    // Tried with its capitals first, then lower-cased.
+    Tokenize("Porte-Monnaie .");
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(Parts(1), "holder/51/1|change/51/1");
+}
+
+TEST_F(Compounds, ElisionsAndTheSentence) {
+    // The apostrophe becomes a blank of the sentence and the rest is the next token.
+    Tokenize("l'homme .");
+    EXPECT_EQ(context->sentenceText[1], ' ');
+    // "quatre-vingt-dix": the hyphen behind "vingt" becomes a blank.
+    Tokenize("quatre-vingt-dix .");
+    EXPECT_EQ(context->sentenceText[12], ' ');
+    // "'s" alone is no possessive; "d'" in front of a compound found whole.
+    Tokenize("d'avant-guerre .");
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(Text(1), "d'");
+    EXPECT_EQ(Text(2), "avant-guerre");
+    Tokenize("'s .");
+    EXPECT_GE(Count(), 2);
+}
+
+TEST_F(Compounds, SeparatorRunsAndLastTokens) {
+    // Runs of separators and separators at the end of the chunk: literal items, nothing read
+    // past the token (the text behind the run is untouched).
+    const std::string runs[] = {"a" + std::string(39, '-'),
+                                "l" + std::string(39, '\''),
+                                "-" + std::string(39, '\''),
+                                "l'",
+                                "a-",
+                                "a'"};
+    for (const std::string &run : runs) {
+        SCOPED_TRACE(run);
+        Tokenize(run);
+        ASSERT_GE(Count(), 1);
+        EXPECT_LE(context->lexical.sentencePos, context->chunk.sentenceLength + 1);
+        std::string all;
+        for (std::int16_t i = 1; i <= Count(); ++i)
+            all += Text(i);
+        for (const char c : all)
+            EXPECT_TRUE(run.find(c) != std::string::npos) << all;
+    }
 }
 
 } // namespace
