@@ -7,6 +7,7 @@
 #include "phrase_retry.h"
 #include "terms.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace fexlat {
@@ -100,7 +101,16 @@ int SplitElidedWord(TranslationContext &context, CompoundWork &work) {
     const std::int16_t a = work.apostrophePos;
     // The apostrophe in the sentence: where it stands in the written token.
     const std::int16_t written = feframework::CharPos('\'', base);
-    const int at = written == 0 ? -1 : work.tokenStart + written - 1;
+    int at = written == 0 ? -1 : work.tokenStart + written - 1;
+    if (at < 0 || at >= lex.sentencePos ||
+        context.sentenceText[static_cast<std::size_t>(at)] != '\'') {
+        // The token's first apostrophe, searched back from its end.
+        at = -1;
+        for (int p = std::min<int>(lex.sentencePos, context.chunk.sentenceLength) - 1;
+             p >= std::max<int>(work.tokenStart, 0); --p)
+            if (context.sentenceText[static_cast<std::size_t>(p)] == '\'')
+                at = p;
+    }
     word[a] = 0;
     if (written != 0)
         base[written] = 0;

@@ -224,5 +224,33 @@ TEST_F(Compounds, SeparatorRunsAndLastTokens) {
     }
 }
 
+TEST_F(Compounds, ItemsKeepTheOrderOfTheirSourcePositions) {
+    // Pronouns and elided words moved in front of their verb keep the source positions in
+    // order, so that every item's span follows the one before.
+    for (const char *sentence :
+         {"il mangent-ils ?", "qu'a-t-il ?", "l'homme d'avant-guerre .", "moi donne-le-moi ."}) {
+        SCOPED_TRACE(sentence);
+        Tokenize(sentence);
+        for (std::int16_t i = 2; i <= Count(); ++i)
+            EXPECT_LE(Item(i - 1).sourcePos, Item(i).sourcePos) << i;
+    }
+}
+
+TEST_F(Compounds, AMovedItemLeavesTheSourcePositionsInPlace) {
+    Tokenize("le chat .");
+    ASSERT_EQ(Count(), 3);
+    const std::int16_t first = Item(1).sourcePos;
+    const std::int16_t second = Item(2).sourcePos;
+    ASSERT_LT(first, second);
+    compound::SwapItems(*context, 1, 2);
+    EXPECT_EQ(Text(1), "chat");
+    EXPECT_EQ(Text(2), "le");
+    EXPECT_EQ(Item(1).sourcePos, first);
+    EXPECT_EQ(Item(2).sourcePos, second);
+    // A position outside the list changes nothing.
+    compound::SwapItems(*context, 3, 4);
+    EXPECT_EQ(Text(3), ".");
+}
+
 } // namespace
 } // namespace fexlat::testing
