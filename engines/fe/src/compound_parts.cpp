@@ -12,6 +12,7 @@
 #include "token_case.h"
 #include "tokens.h"
 
+#include "platform/oem_literal.h"
 #include "tvframe/host_link.h"
 #include "vocab32/text_routines.h"
 
@@ -32,7 +33,7 @@ constexpr int kFollowingText = 54;
 // shorter rest, so a token of 40 characters needs fewer passes than this.
 constexpr int kMostPasses = 2 * kTokenLimit + 4;
 // "-là"
-constexpr char kLaEnding[] = {'-', 'l', static_cast<char>(0x85), 0};
+constexpr auto kLaEnding = platform::oem850("-là");
 
 void Following(const TranslationContext &context, char (&out)[kFollowingText + 2]) {
     const int pos =
@@ -138,11 +139,11 @@ int TryLaEnding(TranslationContext &context, CompoundWork &work) {
     char mark = ' ';
     NormalizeTokenCase(context, lowered, &length, &answer, &mark);
     const std::size_t n = std::strlen(lowered);
-    if (n <= 3 || std::strcmp(lowered + n - 3, kLaEnding) != 0)
+    if (n <= 3 || std::strcmp(lowered + n - 3, kLaEnding.data()) != 0)
         return -1;
     std::memcpy(work.p1, lowered, n - 3);
     work.p1[n - 3] = 0;
-    compound::Copy40(kLaEnding + 1, work.p2);
+    compound::Copy40(kLaEnding.data() + 1, work.p2);
     work.found1 = compound::LookupAlone(context, work.p1);
     if (work.found1)
         work.r1 = context.lookup.lookupRecord;

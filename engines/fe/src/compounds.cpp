@@ -10,6 +10,7 @@
 #include "tokens.h"
 
 #include "feframework/strings.h"
+#include "platform/oem_literal.h"
 #include "vocab32/text_routines.h"
 
 #include <algorithm>
@@ -26,23 +27,19 @@ using feframework::Term;
 
 constexpr int kTokenLimit = feframework::kWordTextLength;
 constexpr int kFollowingText = 54;
-constexpr unsigned char kLigatureOe = 0xB3;
-constexpr unsigned char kLigatureAe = 0x91;
+constexpr unsigned char kLigatureOe = platform::oem850("œ")[0];
+constexpr unsigned char kLigatureAe = platform::oem850("æ")[0];
 // "quatre-vingt-" and where its last hyphen stands (0-based).
 constexpr char kQuatreVingt[] = "quatre-vingt-";
 constexpr int kQuatreVingtHyphen = 12;
 
-// The accent chain of a first letter: each letter becomes the next of its row.
-struct AccentStep {
-    unsigned char from;
-    unsigned char to;
-};
-constexpr AccentStep kAccentChain[] = {
-    {'a', 0x83},  {'c', 0x87},  {'e', 0x82}, {0x82, 0x8A},
-    {0x8A, 0x88}, {0x88, 0x89}, {'i', 0x8C}, {'o', 0x93},
-};
+// The accent chain of a first letter: each letter of the first row becomes the letter below
+// it, so that "e" walks é, è, ê, ë.
+constexpr auto kAccentFrom = platform::oem850("aceéèêio");
+constexpr auto kAccentTo = platform::oem850("âçéèêëîô");
+static_assert(kAccentFrom.size() == kAccentTo.size());
 // The class letters of the items behind which a word begins a sentence.
-constexpr unsigned char kSentenceEnds[] = {'.', '!', '?', 0xE9};
+constexpr auto kSentenceEnds = platform::oem850(".!?Ú");
 
 // The first ligature of the text that is not its last character written out as two letters,
 // within capacity bytes; true when one was.
@@ -79,8 +76,7 @@ bool MayTakeAccent(const TranslationContext &context) {
     if (before == nullptr)
         return false;
     const auto c = static_cast<unsigned char>(before->codes[0]);
-    return std::find(std::begin(kSentenceEnds), std::end(kSentenceEnds), c) !=
-           std::end(kSentenceEnds);
+    return c != 0 && std::memchr(kSentenceEnds.data(), c, kSentenceEnds.size()) != nullptr;
 }
 
 int CountSeparators(const char *text) {
@@ -95,7 +91,7 @@ int CountSeparators(const char *text) {
 void CutQuatreVingt(TranslationContext &context, std::int16_t tokenStart) {
     LexicalWork &work = context.lexical;
     const std::int16_t at = feframework::SubstringPos(kQuatreVingt, work.wordText.data());
-    if (at == 0 || std::strlen(kQuatreVingt) == 0)
+    if (at == 0)
         return;
     const int offset = at - 1 + kQuatreVingtHyphen;
     const int blank = tokenStart + offset;
@@ -163,12 +159,11 @@ std::int16_t NextSpellingVariant(TranslationContext &context, char *word) {
         return 1;
     if (word[0] == 0 || !MayTakeAccent(context))
         return 0;
-    const auto first = static_cast<unsigned char>(word[0]);
-    for (const AccentStep &step : kAccentChain)
-        if (step.from == first) {
-            word[0] = static_cast<char>(step.to);
-            return 1;
-        }
+    const void *at = std::memchr(kAccentFrom.data(), word[0], kAccentFrom.size());
+    if (at != nullptr) {
+        word[0] = kAccentTo.data()[static_cast<const char *>(at) - kAccentFrom.data()];
+        return 1;
+    }
     return 0;
 }
 

@@ -89,6 +89,14 @@ TEST_F(Compounds, TokensAndTheirItems) {
     }
 }
 
+TEST_F(Compounds, AHyphenInFrontOfAnElision) {
+    Tokenize("-l'on .");
+    ASSERT_GE(Count(), 3);
+    EXPECT_EQ(Text(1), "-");
+    EXPECT_EQ(Item(1).codes[27], '-');
+    EXPECT_EQ(Parts(2), "the");
+}
+
 TEST_F(Compounds, AnUnknownVerbBehindAPronoun) {
     Tokenize("xyzzy-il .");
     ASSERT_GE(Count(), 2);
