@@ -36,5 +36,25 @@ TEST_F(FrEnTranslation, GreetingsAndThanks) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// Elided words, inverted pronouns and compounds, as a user types them.
+TEST_F(FrEnTranslation, ElisionsPronounsAndCompounds) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        // The pronoun behind the verb comes first; the question keeps the French order.
+        {"Mangent-ils ?", "They eat?"},
+        {"Aujourd'hui.", "Today."},
+        {"L'homme et la femme.", "The man and the woman."},
+        {"Ma grand-mère et mon grand-père.", "My grandmother and my grandfather."},
+        {"Le week-end est long.", "The weekend is long."},
+        // «j'» is "I"; the verb keeps the form of its entry until the verb forms agree.
+        {"J'aime Paris.", "I likes Paris."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

@@ -1,6 +1,7 @@
 #include "inflection.h"
 
 #include "char_class_table.h"
+#include "compounds.h"
 #include "data_files.h"
 #include "ending_checks.h"
 #include "fe_context.h"
@@ -275,7 +276,7 @@ std::int16_t NextEndingCandidate(TranslationContext &context, EndingWalk &walk, 
                 char following[kFollowingText + 1];
                 work.phraseLength =
                     static_cast<std::int16_t>(FollowingText(context, following, kFollowingText));
-                SplitSpecialLetters(following);
+                SplitSpecialLetters(following, sizeof following);
                 JoinKey(key, stem, following);
             }
             const std::uint8_t phraseBefore = lookup.phraseFlag;

@@ -1,10 +1,9 @@
 // The sentence tokeniser and the phrase and looked-up Terms. Case, quotes, inflected forms,
 // the phrase retry, numbers, placeholders, prefixes, slashes, pattern phrases and phrase
-// continuation have their own files; the later lexical analyses (compounds, spellings,
-// abbreviations) stand in as callees that find nothing, so that a token is looked up as
-// written, lowered and through its inflection, and otherwise stays literal.
+// continuation have their own files, and so have the compounds and spelling variants.
 #include "tokens.h"
 
+#include "compounds.h"
 #include "fe_context.h"
 #include "inflection.h"
 #include "number_tokens.h"
@@ -64,13 +63,7 @@ void ReadAmpersandAsEt(TranslationContext &) {}
 int RecognizeNumberSign(TranslationContext &) {
     return 0;
 }
-int SplitAtApostrophe(TranslationContext &) {
-    return 0;
-}
 int ZeroHookC(TranslationContext &) {
-    return 0;
-}
-int SplitAtHyphen(TranslationContext &) {
     return 0;
 }
 
@@ -141,7 +134,7 @@ void BuildLookupKey(TranslationContext &context, bool splitLetters) {
     char following[kFollowingText + 2] = {};
     std::memcpy(following, context.sentenceText.get() + pos, static_cast<std::size_t>(n));
     if (splitLetters)
-        SplitSpecialLetters(following);
+        SplitSpecialLetters(following, sizeof following);
     char key[kLookupKeyLength + 1] = {};
     vocab32::CopyStringMax(work.wordText.data(), key, kLookupKeyLength);
     std::strncat(key, following, kLookupKeyLength - std::strlen(key));
@@ -243,7 +236,12 @@ void WordPath(TranslationContext &context) {
             AddFoundItem(context);
             return;
         }
-        if (SplitAtApostrophe(context) != 0 || ZeroHookC(context) != 0)
+        const std::int16_t elided = SplitAtApostrophe(context);
+        if (elided == kShortened) {
+            AddFoundItem(context);
+            return;
+        }
+        if (elided != kNotSplit || ZeroHookC(context) != 0)
             return;
         const bool hyphen = std::strchr(word, '-') != nullptr && SplitAtHyphen(context) != 0;
         if (hyphen || (std::strchr(word, '/') != nullptr && SplitSlashToken(context) != 0)) {
@@ -284,6 +282,10 @@ void WordPath(TranslationContext &context) {
             AddLiteralTerm(context, word);
             return;
         }
+        // The next spelling is looked up from the first dictionary on.
+        NextSpellingVariant(context, context.token.variantCopy.data());
+        work.dictIndex = 0;
+        BuildLookupKey(context, true);
     }
 }
 
@@ -599,14 +601,6 @@ void LookupCurrentWord(TranslationContext &context) {
     LexicalWork &work = context.lexical;
     vocab32::CopyStringMax(work.wordText.data(), context.token.lookupKey.data(), kLookupKeyLength);
     LookupKey(context);
-}
-
-// Stand-ins of the analyses of later stages: no ligature is expanded and no other spelling is
-// known.
-void SplitSpecialLetters(char *) {}
-
-int NextSpellingVariant(TranslationContext &, char *) {
-    return 0;
 }
 
 } // namespace fexlat

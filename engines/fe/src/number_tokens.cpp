@@ -3,6 +3,7 @@
 #include "number_tokens.h"
 
 #include "char_class_table.h"
+#include "compounds.h"
 #include "data_files.h"
 #include "fe_context.h"
 #include "keep_readings.h"
@@ -113,11 +114,12 @@ int SplitTimeToken(TranslationContext &context) {
     return fexlat::SplitTimeToken(context, context.lexical.wordText.data()) != 0 ? 1 : 0;
 }
 
-// A token with a slash is split by the slash step; the hyphen split belongs to the compound
-// step, which has not taken it yet.
+// A token with a slash is split by the slash step, one with a hyphen by the compound step.
 int SplitSlashOrHyphenToken(TranslationContext &context) {
     if (std::strchr(context.lexical.wordText.data(), '/') != nullptr)
         return SplitSlashToken(context);
+    if (std::strchr(context.lexical.wordText.data(), '-') != nullptr)
+        return SplitAtHyphen(context);
     return 0;
 }
 

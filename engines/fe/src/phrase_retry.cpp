@@ -1,6 +1,7 @@
 #include "phrase_retry.h"
 #include "pattern_phrases.h"
 
+#include "compounds.h"
 #include "data_files.h"
 #include "drop_readings.h"
 #include "ending_checks.h"

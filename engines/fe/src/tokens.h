@@ -46,11 +46,6 @@ void CheckAbbreviationDot(TranslationContext &context, LookupRecord *record);
 // The lookup of the current word (wordText alone) into the context's records; IsInDict's.
 void LookupCurrentWord(TranslationContext &context);
 
-// Ligatures of the text behind a token expanded in place before it is looked up.
-void SplitSpecialLetters(char *text);
-// Rewrites the word (at most 40 characters, in place) into its next spelling: 1, or 0 when
-// there is none.
-int NextSpellingVariant(TranslationContext &context, char *word);
 // Steps the tokeniser's paths share.
 // lookupKey: wordText (its length into wordLength) and up to 54 characters of the sentence
 // behind it, their ligatures split when asked.

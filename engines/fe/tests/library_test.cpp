@@ -150,3 +150,37 @@ TEST_F(BuiltData, TheHostTranslatesAnUnknownWord) {
 }
 
 } // namespace
+
+// Compounds, elisions and inverted pronouns through the built engine as a host reaches it.
+TEST_F(BuiltData, CompoundsElisionsAndInvertedPronouns) {
+    ASSERT_NO_FATAL_FAILURE(session.Load(BuiltDirectory(), kPrefix));
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Mangent-ils ?", "They eat?"},
+        {"Aujourd'hui.", "Today."},
+        {"L'homme.", "The man."},
+        {"Le week-end.", "The weekend."},
+        {"La grand-m\x8Are.", "The grandmother."}, // grand-mère
+        {"Le porte-monnaie.", "The holder change."},
+        {"Parle-t-il ?", "He talks?"},
+        {"xyz-chat.", "Xyz-cat."},
+        {"Peter's chat.", "Of Peter cat."},
+        {"-l'on", "-the one"},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::RecordingHost host(c.french);
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+    }
+    // Separators alone, at the end of the text and in long runs come back as written.
+    for (const std::string &text :
+         {std::string("l'"), std::string("-"), std::string("--"), std::string("'"),
+          "a" + std::string(39, '-'), "l" + std::string(39, '\''), "-" + std::string(39, '\'')}) {
+        tvtesting::RecordingHost host(text);
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_FALSE(host.Output().empty()) << text;
+    }
+}
