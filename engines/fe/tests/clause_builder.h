@@ -4,8 +4,10 @@
 // the sample data loaded (so the English paradigm bounds are the real ones).
 //
 // Variants are written "paradigm:form:text" per part, parts joined by ';', variants by '|'.
-// A paradigm is a number or N, A, S, V, L (noun base, adjective base, adjective base + 21,
-// verb base, literal 32000), optionally with "+k". "N:1:cat|V:0:go;L:0:out" is two variants.
+// A paradigm is a number or N, A, S, V, L (a paradigm inside the noun, adjective, special
+// adjective and verb ranges: noun base + 1, adjective base + 1, adjective base + 21, verb
+// base + 1; the ranges meet at their bases; L the literal 32000), optionally with "+k".
+// "N:1:cat|V:0:go;L:0:out" is two variants.
 #pragma once
 
 #include "lexical_fixture.h"
@@ -50,31 +52,23 @@ struct ItemLine {
 // The paradigm a token names.
 inline std::int16_t ParadigmOf(const std::string &token) {
     const FlexBounds &b = Tables().bounds;
-    std::int16_t base = 0;
-    std::size_t rest = 1;
-    switch (token.empty() ? ' ' : token[0]) {
-    case 'N':
-        base = b.nounBase;
-        break;
-    case 'A':
-        base = b.adjBase;
-        break;
-    case 'S':
-        base = static_cast<std::int16_t>(b.adjBase + 21);
-        break;
-    case 'V':
-        base = b.verbBase;
-        break;
-    case 'L':
-        base = feframework::kLiteralParadigm;
-        break;
-    default:
-        rest = 0;
-        break;
-    }
+    const struct {
+        char letter;
+        int paradigm;
+    } named[] = {{'N', b.nounBase + 1},
+                 {'A', b.adjBase + 1},
+                 {'S', b.adjBase + 21},
+                 {'V', b.verbBase + 1},
+                 {'L', feframework::kLiteralParadigm}};
+    int base = 0;
+    std::size_t rest = 0;
+    for (const auto &n : named)
+        if (!token.empty() && token[0] == n.letter) {
+            base = n.paradigm;
+            rest = 1;
+        }
     const std::string tail = token.substr(rest);
-    const int offset = tail.empty() ? 0 : std::atoi(tail.c_str());
-    return static_cast<std::int16_t>(base + offset);
+    return static_cast<std::int16_t>(base + (tail.empty() ? 0 : std::atoi(tail.c_str())));
 }
 
 inline std::vector<std::string> Split(const std::string &text, char separator) {
