@@ -186,6 +186,7 @@ protected:
         return *context->lexColl->TermAt(static_cast<std::int16_t>(p));
     }
     char CodeAt(int p, int k) { return TermAt(p).codes[static_cast<std::size_t>(k)]; }
+    void SetCodeOf(int p, int k, char c) { TermAt(p).codes[static_cast<std::size_t>(k)] = c; }
     // The words of items 1..n, blank-separated.
     std::string Words() {
         std::string out;
