@@ -3,6 +3,7 @@
 // this engine's stages, which come with the stages.
 #pragma once
 
+#include "clauses/clause_workspace.h"
 #include "lookup.h"
 #include "output_state.h"
 #include "presyntax/presyntax_state.h"
@@ -71,6 +72,8 @@ struct TranslationContext : feframework::ContextBase {
     TokenState token;
     GroupTable groups;
     PreSyntaxState presyntax;
+    // The clause stage's workspace and the fields that follow it.
+    clauses::ClauseWorkspace clauses;
     OutputState output;
 };
 

@@ -1,0 +1,359 @@
+#include "clauses/rule_library_standins.h"
+
+#include "clauses/clause_items.h"
+#include "clauses/clause_workspace.h"
+#include "fe_context.h"
+#include "token_case.h"
+
+#include "feframework/strings.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace fexlat::clauses {
+
+namespace {
+
+struct Script {
+    RuleStandin which;
+    std::int16_t answer;
+    std::vector<std::int32_t> arguments;
+};
+
+struct StandinState {
+    std::vector<Script> scripts;
+    std::vector<StandinCall> calls;
+    bool recording = false;
+};
+
+StandinState &State() {
+    static StandinState state;
+    return state;
+}
+
+// Records the call and gives the scripted answer, if any.
+std::optional<std::int16_t> Ask(RuleStandin which, std::initializer_list<std::int32_t> args) {
+    StandinState &state = State();
+    if (state.recording && state.calls.size() < kMaxRecordedCalls)
+        state.calls.push_back({which, std::vector<std::int32_t>(args)});
+    for (auto s = state.scripts.rbegin(); s != state.scripts.rend(); ++s) {
+        if (s->which != which || s->arguments.size() > args.size())
+            continue;
+        if (std::equal(s->arguments.begin(), s->arguments.end(), args.begin()))
+            return s->answer;
+    }
+    return std::nullopt;
+}
+
+std::int16_t Answer(RuleStandin which, std::int16_t fallback,
+                    std::initializer_list<std::int32_t> args) {
+    return Ask(which, args).value_or(fallback);
+}
+
+bool IsTagOrBlank(unsigned char c) {
+    return c == ' ' || InSet(kTagChars, c);
+}
+
+// The item's French word in code page 850 and in lower case.
+std::string LowerWord(TranslationContext &context, const feframework::Term &term) {
+    std::string word = term.text.data();
+    for (char &c : word)
+        c = static_cast<char>(ToLowerOem(context, static_cast<unsigned char>(c)));
+    return word;
+}
+
+bool StartsWith(const std::string &text, const std::string &prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+} // namespace
+
+void ScriptStandin(RuleStandin which, std::int16_t answer,
+                   std::initializer_list<std::int32_t> arguments) {
+    State().scripts.push_back({which, answer, std::vector<std::int32_t>(arguments)});
+}
+
+void ClearStandinScripts() {
+    StandinState &state = State();
+    state.scripts.clear();
+    state.calls.clear();
+    state.recording = false;
+}
+
+void RecordStandinCalls() {
+    State().recording = true;
+}
+
+const std::vector<StandinCall> &RecordedStandinCalls() {
+    return State().calls;
+}
+
+std::vector<std::string> RecordedCallsOf(RuleStandin which) {
+    std::vector<std::string> out;
+    for (const StandinCall &call : State().calls) {
+        if (call.which != which)
+            continue;
+        std::string text;
+        for (std::size_t i = 0; i < call.arguments.size(); ++i)
+            text += (i == 0 ? "" : ",") + std::to_string(call.arguments[i]);
+        out.push_back(text);
+    }
+    return out;
+}
+
+// The clause whose span holds the end item of the item's group; the cached clause serves
+// while its boundaries still hold that item.
+std::int16_t ClauseOfItem(TranslationContext &context, std::int16_t item) {
+    if (auto scripted = Ask(RuleStandin::ClauseOfItem, {item}))
+        return *scripted;
+    if (item < 1 || item > kMaxItemPosition)
+        return 0;
+    const ClauseWorkspace &w = context.clauses;
+    const std::int16_t end = EndOfGroup(context, GroupOfItem(context, item));
+    if (end < 1)
+        return 0;
+    const auto holds = [&](int c) {
+        return c >= 1 && c < w.boundaryCount && c < kMaxBoundaries &&
+               w.boundaries[static_cast<std::size_t>(c - 1)] <= end &&
+               end <= w.boundaries[static_cast<std::size_t>(c)];
+    };
+    std::int16_t &cached = context.clauses.clauseCache[static_cast<std::size_t>(item)];
+    if (holds(cached))
+        return cached;
+    for (int c = 1; c < w.boundaryCount && c < kMaxBoundaries; ++c) {
+        if (holds(c)) {
+            cached = P16(c);
+            return cached;
+        }
+    }
+    return 0;
+}
+
+std::int16_t SpanFormsClause(TranslationContext &, std::int16_t first, std::int16_t last) {
+    return Answer(RuleStandin::SpanFormsClause, 0, {first, last});
+}
+std::int16_t IsTimeExpression(TranslationContext &, std::int16_t item) {
+    return Answer(RuleStandin::IsTimeExpression, 0, {item});
+}
+std::int16_t IsAdverbKind9(TranslationContext &, std::int16_t item) {
+    return Answer(RuleStandin::IsAdverbKind9, 0, {item});
+}
+std::int16_t IsConnectorKindC(TranslationContext &, std::int16_t item) {
+    return Answer(RuleStandin::IsConnectorKindC, 0, {item});
+}
+std::int16_t GetItemPerson(TranslationContext &, std::int16_t item, unsigned char inflection) {
+    return Answer(RuleStandin::GetItemPerson, 0, {item, inflection});
+}
+std::int16_t GetItemNumber(TranslationContext &, std::int16_t item, unsigned char inflection) {
+    return Answer(RuleStandin::GetItemNumber, 0, {item, inflection});
+}
+std::int16_t GetItemGender(TranslationContext &, std::int16_t item, unsigned char inflection) {
+    return Answer(RuleStandin::GetItemGender, 0, {item, inflection});
+}
+std::int16_t IsKindEOr1Item(TranslationContext &, std::int16_t item) {
+    return Answer(RuleStandin::IsKindEOr1Item, 0, {item});
+}
+std::int16_t FindGroupVerb(TranslationContext &, std::int16_t group) {
+    return Answer(RuleStandin::FindGroupVerb, -1, {group});
+}
+std::int16_t IsPersonItem(TranslationContext &, std::int16_t item) {
+    return Answer(RuleStandin::IsPersonItem, 0, {item});
+}
+std::int16_t IsThingItem(TranslationContext &, std::int16_t item) {
+    return Answer(RuleStandin::IsThingItem, 0, {item});
+}
+std::int16_t IsPronounAfterPreposition(TranslationContext &, std::int16_t item) {
+    return Answer(RuleStandin::IsPronounAfterPreposition, 0, {item});
+}
+std::int16_t IsContractedArticle(TranslationContext &, std::int16_t item) {
+    return Answer(RuleStandin::IsContractedArticle, 0, {item});
+}
+std::int16_t CanBeSubject(TranslationContext &, std::int16_t item, std::int16_t verb) {
+    return Answer(RuleStandin::CanBeSubject, 0, {item, verb});
+}
+std::int16_t CanBeDirectObject(TranslationContext &, std::int16_t item, std::int16_t verb) {
+    return Answer(RuleStandin::CanBeDirectObject, 0, {item, verb});
+}
+std::int16_t CanBeIndirectObject(TranslationContext &, std::int16_t item, std::int16_t verb) {
+    return Answer(RuleStandin::CanBeIndirectObject, 0, {item, verb});
+}
+std::int16_t IsInversionAdverb(TranslationContext &, std::int16_t item) {
+    return Answer(RuleStandin::IsInversionAdverb, 0, {item});
+}
+std::int16_t IsQueItem(TranslationContext &, std::int16_t item) {
+    return Answer(RuleStandin::IsQueItem, 0, {item});
+}
+std::int16_t GetGroupMarkKind(TranslationContext &, std::int16_t group) {
+    return Answer(RuleStandin::GetGroupMarkKind, 0, {group});
+}
+std::int16_t IsInParenthetical(TranslationContext &, std::int16_t item, std::int16_t first,
+                               std::int16_t last) {
+    return Answer(RuleStandin::IsInParenthetical, 0, {item, first, last});
+}
+std::int16_t IsRelativeGroup(TranslationContext &, std::int16_t group) {
+    return Answer(RuleStandin::IsRelativeGroup, 0, {group});
+}
+std::int16_t CanCoordinate(TranslationContext &, std::int16_t a, std::int16_t b) {
+    return Answer(RuleStandin::CanCoordinate, 0, {a, b});
+}
+std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &, std::int16_t verb) {
+    return Answer(RuleStandin::FindSubjectGroupBeforeVerb, 0, {verb});
+}
+std::int16_t IsPronounKindJOrE(TranslationContext &, std::int16_t item) {
+    return Answer(RuleStandin::IsPronounKindJOrE, 0, {item});
+}
+std::int16_t GetVerbTense(TranslationContext &, std::int16_t verb, unsigned char inflection) {
+    return Answer(RuleStandin::GetVerbTense, 0, {verb, inflection});
+}
+std::int16_t FindEnclosingPhraseGroup(TranslationContext &, std::int16_t item) {
+    return Answer(RuleStandin::FindEnclosingPhraseGroup, 0, {item});
+}
+std::int16_t FindRightComma(TranslationContext &, std::int16_t item, std::int16_t mode,
+                            std::int16_t first, std::int16_t last) {
+    return Answer(RuleStandin::FindRightComma, -1, {item, mode, first, last});
+}
+std::int16_t AreInSameParenthetical(TranslationContext &, std::int16_t a, std::int16_t b,
+                                    std::int16_t first, std::int16_t last, std::int16_t mode) {
+    return Answer(RuleStandin::AreInSameParenthetical, 0, {a, b, first, last, mode});
+}
+std::int16_t IsBetweenCommas(TranslationContext &, std::int16_t item, std::int16_t mode,
+                             std::int16_t first, std::int16_t last) {
+    return Answer(RuleStandin::IsBetweenCommas, 0, {item, mode, first, last});
+}
+std::int16_t FindVerbOfPronoun(TranslationContext &, std::int16_t limit, std::int16_t first,
+                               std::int16_t item) {
+    return Answer(RuleStandin::FindVerbOfPronoun, 0, {limit, first, item});
+}
+std::int16_t IsReflexivePronounForVerb(TranslationContext &, std::int16_t pronoun,
+                                       std::int16_t verb) {
+    return Answer(RuleStandin::IsReflexivePronounForVerb, 0, {pronoun, verb});
+}
+std::int16_t IsPlaceNoun(TranslationContext &, std::int16_t item) {
+    return Answer(RuleStandin::IsPlaceNoun, 0, {item});
+}
+std::int16_t IsCoordinatingConjunction(TranslationContext &, std::int16_t item) {
+    return Answer(RuleStandin::IsCoordinatingConjunction, 0, {item});
+}
+std::int16_t FindInfinitiveComplement(TranslationContext &, std::int16_t verb, std::int16_t limit) {
+    return Answer(RuleStandin::FindInfinitiveComplement, 0, {verb, limit});
+}
+std::int16_t FindIndirectObjectGroup(TranslationContext &, std::int16_t verb, std::int16_t flag) {
+    return Answer(RuleStandin::FindIndirectObjectGroup, 0, {verb, flag});
+}
+std::int16_t FindDirectObjectGroup(TranslationContext &, std::int16_t verb) {
+    return Answer(RuleStandin::FindDirectObjectGroup, 0, {verb});
+}
+
+void RenderImpersonalIt(TranslationContext &, std::int16_t subject, std::int16_t predicate) {
+    Ask(RuleStandin::RenderImpersonalIt, {subject, predicate});
+}
+void RenderPredicate(TranslationContext &, std::int16_t verbGroup, std::int16_t subjectGroup) {
+    Ask(RuleStandin::RenderPredicate, {verbGroup, subjectGroup});
+}
+void RenderWhen(TranslationContext &, std::int16_t item, std::int16_t antecedent) {
+    Ask(RuleStandin::RenderWhen, {item, antecedent});
+}
+void RenderWhere(TranslationContext &, std::int16_t item, std::int16_t antecedent) {
+    Ask(RuleStandin::RenderWhere, {item, antecedent});
+}
+void RenderEither(TranslationContext &, std::int16_t item) {
+    Ask(RuleStandin::RenderEither, {item});
+}
+void RenderOrWhether(TranslationContext &, std::int16_t item) {
+    Ask(RuleStandin::RenderOrWhether, {item});
+}
+
+void CopyVariants(TranslationContext &context, std::int16_t target, std::int16_t source) {
+    Ask(RuleStandin::CopyVariants, {target, source});
+    feframework::Term *to = ItemAt(context, target);
+    const feframework::Term *from = ItemAt(context, source);
+    if (to == nullptr || from == nullptr || to == from)
+        return;
+    // Copies first, so that a failed copy leaves the target as it was.
+    feframework::WordForm copies;
+    copies.AppendCopiesOf(*from);
+    if (copies.GetCount() != from->GetCount())
+        return;
+    to->DeleteAll();
+    while (copies.GetCount() > 0) {
+        void *variant = copies.GetAt(0);
+        if (to->Add(variant) < 0)
+            return;
+        copies.DetachAt(0);
+    }
+}
+
+// 1 when the item is of a verb, participle, adjective or adverb class and its word, as
+// written or in lower case, begins with the text.
+std::int16_t WordStartsWith(TranslationContext &context, std::int16_t item, const char16_t *text) {
+    if (auto scripted = Ask(RuleStandin::WordStartsWith, {item}))
+        return *scripted;
+    const feframework::Term *term = ItemAt(context, item);
+    if (term == nullptr || text == nullptr)
+        return 0;
+    if (!InSet("v\xEF\xEE\xA3gybead", Code(context, item, 0)))
+        return 0;
+    const std::string prefix = feframework::WideToFrench(text);
+    return StartsWith(term->text.data(), prefix) || StartsWith(LowerWord(context, *term), prefix)
+               ? 1
+               : 0;
+}
+
+// 1 when the item's word is the word, or the word with a plural ending.
+std::int16_t MatchesWordWithPlural(TranslationContext &context, std::int16_t item,
+                                   const char16_t *word) {
+    if (auto scripted = Ask(RuleStandin::MatchesWordWithPlural, {item}))
+        return *scripted;
+    const feframework::Term *term = ItemAt(context, item);
+    if (term == nullptr || word == nullptr)
+        return 0;
+    const std::string base = feframework::WideToFrench(word);
+    const std::string text = term->text.data();
+    for (const char *ending : {"", "s", "S", "ux", "UX"})
+        if (text == base + ending)
+            return 1;
+    return 0;
+}
+
+feframework::CPointerArray *CollectConjuncts(TranslationContext &context, std::int16_t item,
+                                             std::int16_t first, std::int16_t last,
+                                             std::int16_t flag) {
+    Ask(RuleStandin::CollectConjuncts, {item, first, last, flag});
+    auto list = std::make_unique<feframework::CPointerArray>(kSetCapacity, kSetCapacity);
+    feframework::Term *term = ItemAt(context, item);
+    if (term != nullptr && list->Add(term) < 0)
+        return nullptr;
+    return list.release();
+}
+
+void DeleteConjunctList(TranslationContext &, feframework::CPointerArray *list) {
+    if (list == nullptr)
+        return;
+    // The Terms stay in the word list.
+    while (list->GetCount() > 0)
+        list->DetachAt(0);
+    delete list;
+}
+
+const char *SkipTagChars(TranslationContext &, const char *text) {
+    if (text == nullptr)
+        return "";
+    while (IsTagOrBlank(static_cast<unsigned char>(*text)))
+        ++text;
+    return text;
+}
+
+std::string GetLeadingTags(TranslationContext &context, const char *text) {
+    if (text == nullptr)
+        return {};
+    return std::string(text, static_cast<std::size_t>(SkipTagChars(context, text) - text));
+}
+
+std::int16_t MergeLiteralParts(TranslationContext &, feframework::TranslationVariant *variant) {
+    const std::int16_t count = variant == nullptr ? std::int16_t{0} : variant->GetCount();
+    return Answer(RuleStandin::MergeLiteralParts, count, {count});
+}
+
+} // namespace fexlat::clauses
