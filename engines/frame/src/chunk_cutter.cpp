@@ -224,12 +224,27 @@ std::int32_t CutFullBuffer(PositionMap &map, const CutterAlphabet &alphabet, uns
 
 void PrepareWorkCopy(const CutterAlphabet &alphabet, const unsigned char *hostText,
                      std::int32_t hostLength, unsigned char *p) {
+    PrepareWorkCopyFrom(alphabet, hostText, hostLength, WorkCopyResume{}, p);
+}
+
+void PrepareWorkCopyFrom(const CutterAlphabet &alphabet, const unsigned char *hostText,
+                         std::int32_t hostLength, const WorkCopyResume &resume, unsigned char *p) {
     const std::int32_t n = std::max(hostLength, 0);
-    std::memset(p, kBlank, static_cast<std::size_t>(n) + kWorkCopySpare);
-    if (n > 0)
-        std::memcpy(p, hostText, n);
+    const std::int32_t from = std::clamp(resume.position, 0, n);
+    std::memset(p + from, kBlank, static_cast<std::size_t>(n - from) + kWorkCopySpare);
+    if (n > from)
+        std::memcpy(p + from, hostText + from, static_cast<std::size_t>(n - from));
+    if (from > 0)
+        p[from - 1] = resume.before;
+    std::int32_t k = from;
+    // A host tag that the position lies inside is kept up to its blank.
+    if (resume.inTag && from > 0) {
+        while (k < n && p[k] != kBlank)
+            ++k;
+        ++k;
+    }
     const Rules rules(alphabet);
-    for (std::int32_t k = 0; k < n; ++k) {
+    for (; k < n; ++k) {
         if ((k == 0 || p[k - 1] == kBlank) && TagStartsAt(p, n, k)) {
             while (k < n && p[k] != kBlank)
                 ++k;
@@ -240,6 +255,30 @@ void PrepareWorkCopy(const CutterAlphabet &alphabet, const unsigned char *hostTe
         else if (alphabet.blankByte != 0 && p[k] == alphabet.blankByte)
             p[k] = kBlank;
     }
+}
+
+WorkCopyResume WorkCopyResumeAt(const unsigned char *p, std::int32_t hostLength,
+                                const WorkCopyResume &from, std::int32_t at) {
+    const std::int32_t n = std::max(hostLength, 0);
+    const std::int32_t start = std::clamp(from.position, 0, n);
+    at = std::clamp(at, start, n);
+    if (at == start)
+        return WorkCopyResume{start, from.before, from.inTag};
+    WorkCopyResume resume{at, p[at - 1], false};
+    if (resume.before == kBlank)
+        return resume;
+    // Inside a tag only when the word the position lies in began with one: a blank ends every
+    // tag, and the bytes of a tag are never changed, so the prepared copy still shows it.
+    std::int32_t word = at - 1;
+    while (word > start && p[word - 1] != kBlank)
+        --word;
+    if (word > start)
+        resume.inTag = TagStartsAt(p, n, word);
+    else if (from.inTag)
+        resume.inTag = true;
+    else
+        resume.inTag = (start == 0 || from.before == kBlank) && TagStartsAt(p, n, start);
+    return resume;
 }
 
 bool NormalizeWorkCopy(PositionMap &map, const CutterAlphabet &alphabet, const unsigned char *p,
