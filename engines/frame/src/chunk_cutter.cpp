@@ -4,6 +4,7 @@
 #include "tvframe/host_tag.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -243,17 +244,33 @@ void PrepareWorkCopyFrom(const CutterAlphabet &alphabet, const unsigned char *ho
             ++k;
         ++k;
     }
+    // What each byte becomes outside host tags (0: itself), and the first byte of a tag, so
+    // that the loop passes over most bytes with one table load.
+    std::array<unsigned char, 256> becomes{};
     const Rules rules(alphabet);
+    for (int c = 1; c < 256; ++c) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (rules.IsAltDash(byte))
+            becomes[byte] = '-';
+        else if (alphabet.blankByte != 0 && byte == alphabet.blankByte)
+            becomes[byte] = kBlank;
+    }
+    constexpr unsigned char kTagMark = 1;
+    const bool tagByteChanges = becomes[kHostTagFirst] != 0;
+    if (!tagByteChanges)
+        becomes[kHostTagFirst] = kTagMark;
     for (; k < n; ++k) {
-        if ((k == 0 || p[k - 1] == kBlank) && TagStartsAt(p, n, k)) {
+        const unsigned char c = p[k];
+        const unsigned char to = becomes[c];
+        if (to == 0)
+            continue;
+        if (c == kHostTagFirst && (k == 0 || p[k - 1] == kBlank) && TagStartsAt(p, n, k)) {
             while (k < n && p[k] != kBlank)
                 ++k;
             continue;
         }
-        if (rules.IsAltDash(p[k]))
-            p[k] = '-';
-        else if (alphabet.blankByte != 0 && p[k] == alphabet.blankByte)
-            p[k] = kBlank;
+        if (to != kTagMark)
+            p[k] = to;
     }
 }
 
