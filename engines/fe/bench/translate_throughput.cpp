@@ -1,6 +1,7 @@
 // Translates a generated French text of at least 100,000 words (plurals and verb forms among
 // them) through the built FEXLAT32's Translate, with the built dictionary library and the
-// test dictionary, and prints words per CPU-second and the peak resident size.
+// test dictionary, and prints words per CPU-second, instructions per word (where the machine
+// counts them) and the peak resident size.
 #include "fexlat32/fexlat32.h"
 
 #include "fe_fixtures.h"
@@ -27,6 +28,7 @@ constexpr const char *kVocabulary[] = {"le",    "chat",  "dort",    "et",      "
 
 using tralvex_bench::Callback;
 using tralvex_bench::CpuSeconds;
+using tralvex_bench::InstructionCounter;
 using tralvex_bench::PeakResidentMb;
 using tralvex_bench::Sink;
 
@@ -44,6 +46,8 @@ int main() {
     const TranslateProc translate = session.translate;
     std::string piece;
     Sink sink;
+    const InstructionCounter counter;
+    const long long startInstructions = counter.Read();
     const double start = CpuSeconds();
     for (int i = 0; i < kWords; ++i) {
         piece += kVocabulary[i % std::size(kVocabulary)];
@@ -55,7 +59,14 @@ int main() {
         }
     }
     const double seconds = CpuSeconds() - start;
-    std::printf("%d words in %.3f s CPU: %.0f words/s, %zu chunks, peak %.1f MB\n", kWords, seconds,
-                seconds > 0 ? kWords / seconds : 0.0, sink.chunks, PeakResidentMb());
+    const long long endInstructions = counter.Read();
+    std::printf("%d words in %.3f s CPU: %.0f words/s, ", kWords, seconds,
+                seconds > 0 ? kWords / seconds : 0.0);
+    if (startInstructions >= 0 && endInstructions >= startInstructions)
+        std::printf("%.0f instructions per word, ",
+                    static_cast<double>(endInstructions - startInstructions) / kWords);
+    else
+        std::printf("instructions per word n/a, ");
+    std::printf("%zu chunks, peak %.1f MB\n", sink.chunks, PeakResidentMb());
     return 0;
 }

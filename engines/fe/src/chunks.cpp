@@ -70,15 +70,24 @@ void NormalizeChunk(TranslationContext &context, const char *input, std::int32_t
         return;
     }
     const tvframe::CutterAlphabet &alphabet = FrenchCutterAlphabet();
-    tvframe::PrepareWorkCopy(alphabet, Bytes(input), n, work.get());
+    // A later chunk reads on from where the chunk before stopped, so only the input from there
+    // on is prepared: the cost of a chunk does not grow with the length of the input.
+    ChunkCarry &carry = context.carry;
+    if (context.chunk.firstChunk != 0 || carry.resume.position > pos)
+        carry.resume = tvframe::WorkCopyResume{};
+    const tvframe::WorkCopyResume from = carry.resume;
+    tvframe::PrepareWorkCopyFrom(alphabet, Bytes(input), n, from, work.get());
     if (pos >= n) {
         context.chunk.endOfInput = 1;
         return;
     }
-    if (tvframe::NormalizeWorkCopy(*context.positionMap, alphabet, work.get(), n, out, count, pos))
+    if (tvframe::NormalizeWorkCopy(*context.positionMap, alphabet, work.get(), n, out, count,
+                                   pos)) {
+        carry.resume = tvframe::WorkCopyResumeAt(work.get(), n, from, pos);
         CutChunk(context, out, count, pos);
-    else
+    } else {
         context.chunk.endOfInput = 1;
+    }
 }
 
 void CutChunk(TranslationContext &context, unsigned char *out, std::int32_t &count,

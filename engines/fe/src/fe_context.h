@@ -10,6 +10,8 @@
 
 #include "feframework/context.h"
 
+#include "tvframe/chunk_cutter.h"
+
 #include <array>
 #include <cstdint>
 
@@ -22,6 +24,9 @@ struct ChunkCarry {
     // Normalised characters carried, and the input position where normalisation goes on.
     std::int16_t carriedCount = 0;
     std::int32_t restStart = 0;
+    // The work copy's state where the last full chunk stopped reading, so that the next
+    // chunk prepares only the input from there on.
+    tvframe::WorkCopyResume resume;
     std::array<unsigned char, kCarryBufferSize> carryBuffer{};
 };
 

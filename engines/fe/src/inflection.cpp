@@ -261,6 +261,9 @@ std::int16_t NextEndingCandidate(TranslationContext &context, EndingWalk &walk, 
     const std::size_t length = std::strlen(saved);
     if (!BeginStep(walk, saved, length))
         return 0;
+    // The text behind the token is the same for every stem of the walk: it is read once.
+    char following[kFollowingText + 1] = {};
+    std::int16_t followingLength = -1;
     for (;;) {
         if (!WalkToEnding(context, walk, saved, length, {}))
             return 0;
@@ -273,10 +276,12 @@ std::int16_t NextEndingCandidate(TranslationContext &context, EndingWalk &walk, 
                 JoinKey(key, stem, "");
                 work.phraseLength = 0;
             } else {
-                char following[kFollowingText + 1];
-                work.phraseLength =
-                    static_cast<std::int16_t>(FollowingText(context, following, kFollowingText));
-                SplitSpecialLetters(following, sizeof following);
+                if (followingLength < 0) {
+                    followingLength = static_cast<std::int16_t>(
+                        FollowingText(context, following, kFollowingText));
+                    SplitSpecialLetters(following, sizeof following);
+                }
+                work.phraseLength = followingLength;
                 JoinKey(key, stem, following);
             }
             const std::uint8_t phraseBefore = lookup.phraseFlag;

@@ -158,28 +158,65 @@ constexpr std::array<std::uint8_t, 256 * 256> BuildPairRows() {
 }
 constexpr std::array<std::uint8_t, 256 * 256> kPairRows = BuildPairRows();
 
-const LayoutRow *LayoutOf(const unsigned char *codes) {
-    const std::uint8_t index = kPairRows[codes[0] * 256u + codes[1]];
-    return index == 0 ? nullptr : &kLayouts[index - 1];
+// The reading letters in a fixed order, as the columns of the block table; a letter outside it
+// has no column and holds no block.
+constexpr char kReadingLetters[] = "navepdmtshkcj";
+constexpr std::size_t kReadingColumns = std::size(kReadingLetters) - 1;
+
+constexpr std::size_t ReadingColumn(char reading) {
+    for (std::size_t i = 0; i < kReadingColumns; ++i)
+        if (kReadingLetters[i] == reading)
+            return i;
+    return kReadingColumns;
 }
 
-// The block start of the reading, or 0 when the pair holds none.
-int BlockStart(const unsigned char *codes, char reading) {
-    const LayoutRow *row = LayoutOf(codes);
-    if (row == nullptr)
-        return 0;
-    for (const Block &block : row->blocks) {
-        if (block.reading == 0)
-            break;
-        if (block.reading != reading)
-            continue;
-        const bool holds = block.condition == kAlways ||
-                           (block.condition == k16NotBlank && codes[16] != ' ') ||
-                           (block.condition == k15NotBlank && codes[15] != ' ') ||
-                           (block.condition == k23NotBlank && codes[23] != ' ');
-        return holds ? block.start : 0;
+// Every layout row's block of each reading, the first the row lists for it (row 0: no layout;
+// the last column: a letter that is no reading), so that a reading test, which most words
+// answer with "none", is two table loads and no walk over the row's blocks.
+struct RowBlock {
+    std::int8_t start = 0;
+    Condition condition = kAlways;
+};
+using RowBlocks = std::array<RowBlock, kReadingColumns + 1>;
+
+constexpr std::array<RowBlocks, std::size(kLayouts) + 1> BuildRowBlocks() {
+    std::array<RowBlocks, std::size(kLayouts) + 1> table{};
+    for (std::size_t i = 0; i < std::size(kLayouts); ++i) {
+        std::array<bool, kReadingColumns + 1> seen{};
+        for (const Block &block : kLayouts[i].blocks) {
+            if (block.reading == 0)
+                break;
+            const std::size_t column = ReadingColumn(block.reading);
+            if (column == kReadingColumns || seen[column])
+                continue;
+            seen[column] = true;
+            table[i + 1][column] = RowBlock{block.start, block.condition};
+        }
     }
-    return 0;
+    return table;
+}
+constexpr std::array<RowBlocks, std::size(kLayouts) + 1> kRowBlocks = BuildRowBlocks();
+
+// The reading's column by its letter, one load.
+constexpr std::array<std::uint8_t, 256> BuildColumns() {
+    std::array<std::uint8_t, 256> columns{};
+    for (std::size_t c = 0; c < 256; ++c)
+        columns[c] = static_cast<std::uint8_t>(ReadingColumn(static_cast<char>(c)));
+    return columns;
+}
+constexpr std::array<std::uint8_t, 256> kColumns = BuildColumns();
+
+// The block start of the reading, or 0 when the pair holds none.
+inline int BlockStart(const unsigned char *codes, char reading) {
+    const RowBlock block = kRowBlocks[kPairRows[codes[0] * 256u + codes[1]]]
+                                     [kColumns[static_cast<unsigned char>(reading)]];
+    if (block.start == 0)
+        return 0;
+    const bool holds = block.condition == kAlways ||
+                       (block.condition == k16NotBlank && codes[16] != ' ') ||
+                       (block.condition == k15NotBlank && codes[15] != ' ') ||
+                       (block.condition == k23NotBlank && codes[23] != ' ');
+    return holds ? block.start : 0;
 }
 
 bool IsXWithEFromPosition4(const unsigned char *codes) {
@@ -283,6 +320,10 @@ unsigned char CodeReadingFeature(const unsigned char *codes, Reading reading, st
 }
 
 int CodeHasReading(const unsigned char *codes, Reading reading) {
+    // Most tests ask for a reading the class pair does not hold: that answer needs no more
+    // than the block table.
+    if (BlockStart(codes, static_cast<char>(reading)) == 0)
+        return 0;
     switch (reading) {
     case Reading::H:
     case Reading::K:

@@ -243,6 +243,32 @@ TEST(CutChunk, SixtyFiveThousandCharactersComeBackInOrder) {
     EXPECT_EQ(joined, plain);
 }
 
+// A later chunk reads on from where the chunk before stopped, which may be inside a
+// placeholder token: its F0 bytes stay as written there too, while F0 and the no-break space
+// outside placeholders become a dash and a blank in every chunk.
+TEST(NextChunk, LaterChunksReadPlaceholdersAndSpecialBytesAsTheFirstDoes) {
+    const std::string unit = "ZQYW12Pabc\xF0"
+                             "def\xF0ghi\xF0jkl x\xF0y z\xFFw ";
+    const std::string expected = "ZQYW12Pabc\xF0"
+                                 "def\xF0ghi\xF0jklx-yzw";
+    for (int shift = 0; shift < 24; shift += 5) {
+        std::string input(static_cast<std::size_t>(shift), 'a');
+        input += ' ';
+        for (int i = 0; i < 150; ++i)
+            input += unit;
+        Chunker chunker(input);
+        const std::vector<std::string> chunks = chunker.All();
+        ASSERT_TRUE(chunker.Last()) << shift;
+        EXPECT_GT(chunks.size(), 3u) << shift;
+        std::string joined = Joined(chunks);
+        std::erase(joined, ' ');
+        std::string plain(static_cast<std::size_t>(shift), 'a');
+        for (int i = 0; i < 150; ++i)
+            plain += expected;
+        EXPECT_EQ(joined, plain) << shift;
+    }
+}
+
 TEST(NextChunk, WithoutAWorkCopyTheInputEndsWithTheChunk) {
     // The first chunk cannot be read at all: it is empty and the last.
     Chunker none(Repeat("mot ", 600));

@@ -4,6 +4,7 @@
 #include "tvframe/host_tag.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -224,22 +225,77 @@ std::int32_t CutFullBuffer(PositionMap &map, const CutterAlphabet &alphabet, uns
 
 void PrepareWorkCopy(const CutterAlphabet &alphabet, const unsigned char *hostText,
                      std::int32_t hostLength, unsigned char *p) {
+    PrepareWorkCopyFrom(alphabet, hostText, hostLength, WorkCopyResume{}, p);
+}
+
+void PrepareWorkCopyFrom(const CutterAlphabet &alphabet, const unsigned char *hostText,
+                         std::int32_t hostLength, const WorkCopyResume &resume, unsigned char *p) {
     const std::int32_t n = std::max(hostLength, 0);
-    std::memset(p, kBlank, static_cast<std::size_t>(n) + kWorkCopySpare);
-    if (n > 0)
-        std::memcpy(p, hostText, n);
+    const std::int32_t from = std::clamp(resume.position, 0, n);
+    std::memset(p + from, kBlank, static_cast<std::size_t>(n - from) + kWorkCopySpare);
+    if (n > from)
+        std::memcpy(p + from, hostText + from, static_cast<std::size_t>(n - from));
+    if (from > 0)
+        p[from - 1] = resume.before;
+    std::int32_t k = from;
+    // A host tag that the position lies inside is kept up to its blank.
+    if (resume.inTag && from > 0) {
+        while (k < n && p[k] != kBlank)
+            ++k;
+        ++k;
+    }
+    // What each byte becomes outside host tags (0: itself), and the first byte of a tag, so
+    // that the loop passes over most bytes with one table load.
+    std::array<unsigned char, 256> becomes{};
     const Rules rules(alphabet);
-    for (std::int32_t k = 0; k < n; ++k) {
-        if ((k == 0 || p[k - 1] == kBlank) && TagStartsAt(p, n, k)) {
+    for (int c = 1; c < 256; ++c) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (rules.IsAltDash(byte))
+            becomes[byte] = '-';
+        else if (alphabet.blankByte != 0 && byte == alphabet.blankByte)
+            becomes[byte] = kBlank;
+    }
+    constexpr unsigned char kTagMark = 1;
+    const bool tagByteChanges = becomes[kHostTagFirst] != 0;
+    if (!tagByteChanges)
+        becomes[kHostTagFirst] = kTagMark;
+    for (; k < n; ++k) {
+        const unsigned char c = p[k];
+        const unsigned char to = becomes[c];
+        if (to == 0)
+            continue;
+        if (c == kHostTagFirst && (k == 0 || p[k - 1] == kBlank) && TagStartsAt(p, n, k)) {
             while (k < n && p[k] != kBlank)
                 ++k;
             continue;
         }
-        if (rules.IsAltDash(p[k]))
-            p[k] = '-';
-        else if (alphabet.blankByte != 0 && p[k] == alphabet.blankByte)
-            p[k] = kBlank;
+        if (to != kTagMark)
+            p[k] = to;
     }
+}
+
+WorkCopyResume WorkCopyResumeAt(const unsigned char *p, std::int32_t hostLength,
+                                const WorkCopyResume &from, std::int32_t at) {
+    const std::int32_t n = std::max(hostLength, 0);
+    const std::int32_t start = std::clamp(from.position, 0, n);
+    at = std::clamp(at, start, n);
+    if (at == start)
+        return WorkCopyResume{start, from.before, from.inTag};
+    WorkCopyResume resume{at, p[at - 1], false};
+    if (resume.before == kBlank)
+        return resume;
+    // Inside a tag only when the word the position lies in began with one: a blank ends every
+    // tag, and the bytes of a tag are never changed, so the prepared copy still shows it.
+    std::int32_t word = at - 1;
+    while (word > start && p[word - 1] != kBlank)
+        --word;
+    if (word > start)
+        resume.inTag = TagStartsAt(p, n, word);
+    else if (from.inTag)
+        resume.inTag = true;
+    else
+        resume.inTag = (start == 0 || from.before == kBlank) && TagStartsAt(p, n, start);
+    return resume;
 }
 
 bool NormalizeWorkCopy(PositionMap &map, const CutterAlphabet &alphabet, const unsigned char *p,

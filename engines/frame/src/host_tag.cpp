@@ -11,6 +11,7 @@ namespace {
 
 constexpr char kMarker[] = "ZQYW";
 constexpr std::size_t kMarkerLength = 4;
+static_assert(kMarker[0] == kHostTagFirst);
 
 bool EndsTag(unsigned char c) {
     return c == ' ' || c == 0;

@@ -172,3 +172,53 @@ TEST(CutFullBuffer, TheClosingMarkComesFirstOnlyWhereTheAlphabetSaysSo) {
 
 } // namespace
 } // namespace tvframe
+
+namespace tvframe {
+namespace {
+
+// A later chunk prepares the work copy only from where the chunk before stopped: from every
+// position of a text (inside host tags, at their blanks, on the bytes the alphabet changes),
+// and from one resume point to the next, the copy it makes is the whole text's copy there.
+TEST(PrepareWorkCopyFrom, FromAnyPositionTheCopyIsTheWholeTextsCopy) {
+    constexpr unsigned char kDash = 0xC4;
+    constexpr unsigned char kNoBreak = 0xFF;
+    CutterAlphabet alphabet = Cp850(true);
+    alphabet.altDashes[0] = kDash;
+    alphabet.blankByte = kNoBreak;
+    const std::string texts[] = {
+        "mot\xC4mot ZQYW12Pa\xC4\xFF"
+        "b\xC4 fin\xFFZQYW3Pz\xC4 x",
+        "ZQYW7Pq\xC4q\xFF\xC4 a\xC4 \xFF\xFFZQYW1P\xC4",
+        "\xFFZQYW5P\xC4  ZQYWxP\xC4 ZQYW9\xC4",
+        "sans rien de tel",
+    };
+    for (const std::string &text : texts) {
+        const auto *host = reinterpret_cast<const unsigned char *>(text.data());
+        const auto n = static_cast<std::int32_t>(text.size());
+        std::vector<unsigned char> whole(text.size() + kWorkCopySpare);
+        PrepareWorkCopy(alphabet, host, n, whole.data());
+        for (std::int32_t at = 0; at <= n; ++at) {
+            for (const std::int32_t from : {0, at / 2, at}) {
+                // Resume at from (itself resumed from the start), then at at.
+                std::vector<unsigned char> first(whole.size(), 0);
+                PrepareWorkCopyFrom(alphabet, host, n, WorkCopyResume{}, first.data());
+                const WorkCopyResume atFrom = WorkCopyResumeAt(first.data(), n, {}, from);
+                std::vector<unsigned char> second(whole.size(), 0);
+                PrepareWorkCopyFrom(alphabet, host, n, atFrom, second.data());
+                const WorkCopyResume atAt = WorkCopyResumeAt(second.data(), n, atFrom, at);
+                EXPECT_EQ(atAt.position, at);
+                std::vector<unsigned char> part(whole.size(), 0);
+                PrepareWorkCopyFrom(alphabet, host, n, atAt, part.data());
+                const std::int32_t kept = std::max(at - 1, 0);
+                EXPECT_TRUE(std::equal(part.begin() + kept, part.end(), whole.begin() + kept))
+                    << "text " << text << " from " << from << " at " << at;
+                // The bytes in front of the resume point are left as they were.
+                EXPECT_TRUE(std::all_of(part.begin(), part.begin() + kept,
+                                        [](unsigned char c) { return c == 0; }));
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tvframe

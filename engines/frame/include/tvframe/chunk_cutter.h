@@ -127,6 +127,26 @@ std::int32_t TrailingBlanks(const unsigned char *hostText, std::int32_t hostLeng
 // host tags the alphabet's dashes read as '-' and its blank byte as a blank.
 void PrepareWorkCopy(const CutterAlphabet &alphabet, const unsigned char *hostText,
                      std::int32_t hostLength, unsigned char *workCopy);
+// Where the preparation of a work copy stands at a host position: the byte before it as
+// prepared (a blank at position 0) and whether the position lies inside a host tag, which is
+// kept as written up to the next blank.
+struct WorkCopyResume {
+    std::int32_t position = 0;
+    unsigned char before = ' ';
+    bool inTag = false;
+};
+// Prepares the work copy (hostLength + kWorkCopySpare bytes) from resume.position on exactly
+// as PrepareWorkCopy prepares it, and the byte before that position; the bytes in front of
+// it are not written. A chunk that goes on from the middle of a long text so reads only the
+// rest of it, not the whole text again.
+void PrepareWorkCopyFrom(const CutterAlphabet &alphabet, const unsigned char *hostText,
+                         std::int32_t hostLength, const WorkCopyResume &resume,
+                         unsigned char *workCopy);
+// The resume state at a later position of a work copy that PrepareWorkCopyFrom prepared from
+// `from` (at before from.position, or past hostLength, is taken as from.position and
+// hostLength).
+WorkCopyResume WorkCopyResumeAt(const unsigned char *workCopy, std::int32_t hostLength,
+                                const WorkCopyResume &from, std::int32_t at);
 // Normalises the work copy from sourcePosition on into the buffer as SegmentText does; true
 // when it stopped because the buffer holds kChunkLimit characters (the rest is not read yet),
 // false when the host text is used up.

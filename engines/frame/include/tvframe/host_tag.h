@@ -8,6 +8,10 @@
 
 namespace tvframe {
 
+// The byte every host tag begins with ("ZQYW"): a scanner passes over the others without
+// parsing.
+inline constexpr unsigned char kHostTagFirst = 'Z';
+
 // When text begins with a host tag: copies its code text (cut to fit, always
 // NUL-terminated) into codeText and answers the number (saturated at
 // INT32_MAX); otherwise answers -1 and writes nothing. The text ends at its
