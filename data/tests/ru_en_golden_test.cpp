@@ -256,6 +256,26 @@ TEST_F(RuEnTranslation, IsInDictKnowsTotAndTheWordsOfTheUserTrial) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// The eighth part of the everyday vocabulary: вопрос by its stem, nouns whose genitive plural
+// drops or inserts a vowel (напиток, перекрёсток, щётка, кружка, духовка), «кровь» of the
+// singular-only soft paradigm, verbs of the "ать" and "ить" tables with their full forms, and
+// уметь and продать as full forms, рад of the short forms only. An ending of the neighbouring
+// paradigm is not known (кружок of paradigm 58, сосисек of 57), nor a form the full forms leave
+// out.
+TEST_F(RuEnTranslation, IsInDictKnowsTheEighthEverydayVocabulary) {
+    static constexpr auto kKnown = platform::oem866(
+        "вопрос вопросы вопросов вопросами шубу сосисок сосиски поворота напиток напитки напитков "
+        "перекрёсток перекрёстке перекрестке перекрёстков кусты горло горл крови кровью холмы "
+        "щётку щёток щетки кружек кружки духовок духовке ванне ванн работника запахи звуков "
+        "удачи удачу странный странная странные прыгают прыгаю прыгаешь толкает собирают "
+        "уважаю желаем шучу шутишь шутят ненавижу ненавидишь ненавидят умею умеешь умеет умели "
+        "продал продали продам продашь продаст продадут рад рада радо рады несколько например");
+    static constexpr auto kUnknown =
+        platform::oem866("напиткы напитокы перекрёстоки кровей кружок сосисек духовек горлов "
+                         "странен шутю ненавидю умеят продадит продаду радый радая радого");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 // The relative pronoun который declines as a hard adjective, in every gender, number and case.
 TEST_F(RuEnTranslation, IsInDictKnowsEveryFormOfTheRelativePronoun) {
     static constexpr auto kKnown = platform::oem866(
