@@ -303,7 +303,9 @@ void CloseNounGroup(TranslationContext &context, std::int16_t &c) {
 
     // 10. The article keeps its literal renderings and marks the head.
     if (s.groupArticleItem > 0) {
-        if (Term *article = ItemAt(context, s.groupArticleItem))
+        // A single variant stays whatever the selection finds.
+        Term *article = ItemAt(context, s.groupArticleItem);
+        if (article != nullptr && article->GetCount() > 1)
             article->SelectVariantsWithParadigm(feframework::kLiteralParadigm);
         const unsigned char t1 = T1(context, s.groupArticleItem);
         const std::int16_t h = hasHead ? NounSlot(context, HeadIndex(context)) : 0;

@@ -280,6 +280,33 @@ void Rule11ArticleNumberPhrase(TranslationContext &context) {
     PutAt(context, de, c);
 }
 
+// The current item's features the rules test first.
+struct ItemGate {
+    unsigned char first = 0;
+    bool pair00 = false;
+    unsigned char n2 = 0;
+    unsigned char n5 = 0;
+    unsigned char a3 = 0;
+    unsigned char d0 = 0;
+    unsigned char t1 = 0;
+};
+
+ItemGate ReadGate(TranslationContext &context) {
+    ItemGate g;
+    const Term *term = ItemAt(context, context.itemCount);
+    if (term == nullptr)
+        return g;
+    const auto *codes = reinterpret_cast<const unsigned char *>(term->codes.data());
+    g.first = codes[0];
+    g.pair00 = codes[0] == '0' && codes[1] == '0';
+    g.n2 = CodeReadingFeature(codes, Reading::N, 2);
+    g.n5 = CodeReadingFeature(codes, Reading::N, 5);
+    g.a3 = CodeReadingFeature(codes, Reading::A, 3);
+    g.d0 = CodeReadingFeature(codes, Reading::D, 0);
+    g.t1 = CodeReadingFeature(codes, Reading::T, 1);
+    return g;
+}
+
 } // namespace
 
 void JoinNumberUnitCompound(TranslationContext &context, P a, P b, P c) {
@@ -322,15 +349,39 @@ void RunNumberGroupRules(TranslationContext &context) {
     if (context.itemCount < 1)
         return;
     SplitMarkedVerbVariants(context, context.itemCount);
+    // Each rule is tried on the current item as the rules before it left it. A rule's first
+    // test is on the current item's own features; they are read once, and again only after a
+    // rule changed the list or moved the current item.
     using Rule = void (*)(TranslationContext &);
-    constexpr Rule kRules[] = {
-        Rule1DotBeforeComma,   Rule2LabelBeforeBracket,    Rule3NameDeNumberUnit,
-        Rule4AgedBeforeNumber, Rule5AdjectiveUnit,         Rule6AdjectiveBetween,
-        Rule7AgedBeforeUnit,   Rule8AdjectiveDeNumberUnit, Rule9AdverbInside,
-        Rule10NumberOrNumber,  Rule11ArticleNumberPhrase};
-    for (Rule rule : kRules)
-        if (context.itemCount >= 1 && context.itemCount <= Count(context))
-            rule(context);
+    struct Gated {
+        Rule rule;
+        bool (*mayApply)(const ItemGate &);
+    };
+    static constexpr Gated kRules[] = {
+        {Rule1DotBeforeComma, [](const ItemGate &g) { return g.first == '.'; }},
+        {Rule2LabelBeforeBracket, [](const ItemGate &g) { return g.pair00; }},
+        {Rule3NameDeNumberUnit, [](const ItemGate &g) { return g.n5 == 'p'; }},
+        {Rule4AgedBeforeNumber, [](const ItemGate &g) { return g.n5 == 'p'; }},
+        {Rule5AdjectiveUnit, [](const ItemGate &g) { return g.n2 == 'i'; }},
+        {Rule6AdjectiveBetween, [](const ItemGate &g) { return g.n2 == 'i'; }},
+        {Rule7AgedBeforeUnit, [](const ItemGate &g) { return g.n2 == 'i'; }},
+        {Rule8AdjectiveDeNumberUnit, [](const ItemGate &g) { return g.a3 == '6'; }},
+        {Rule9AdverbInside, [](const ItemGate &g) { return g.n2 == 'i'; }},
+        {Rule10NumberOrNumber, [](const ItemGate &g) { return g.d0 == 'e'; }},
+        {Rule11ArticleNumberPhrase, [](const ItemGate &g) { return g.t1 == 'c'; }},
+    };
+    ItemGate gate = ReadGate(context);
+    for (const Gated &r : kRules) {
+        if (context.itemCount < 1 || context.itemCount > Count(context))
+            return;
+        if (!r.mayApply(gate))
+            continue;
+        const P before = context.itemCount;
+        const P count = Count(context);
+        r.rule(context);
+        if (context.itemCount != before || Count(context) != count)
+            gate = ReadGate(context);
+    }
 }
 
 void SetInOrByBeforeTime(TranslationContext &context) {
