@@ -167,6 +167,24 @@ TEST_F(NounRules, AnEmptyNounStackMakesAGroupOnlyForAPronoun) {
     EXPECT_EQ(c, 4);
 }
 
+TEST_F(NounRules, AFullGroupTableLeavesTheWalkedWordsAsTheyAre) {
+    words = {{"une", Codes("t0", "bb"), "@#"}, Noun("orange", "b")};
+    Start(1);
+    for (int g = 0; g < kGroupEntries; ++g) {
+        context->groups.starts[static_cast<std::size_t>(g)] = 9;
+        context->groups.ends[static_cast<std::size_t>(g)] = 9;
+    }
+    context->groups.count = kGroupEntries;
+    std::int16_t c = 1;
+    Act(4, c);
+    Act(32, c);
+    Act(90, c);
+    Act(91, c);
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(Parts(1), "@") << "no group, no article";
+    EXPECT_EQ(context->groups.count, kGroupEntries);
+}
+
 TEST_F(NounRules, ArticleClassesOfItems) {
     struct Case {
         std::string codes;

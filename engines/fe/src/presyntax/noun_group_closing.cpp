@@ -635,6 +635,7 @@ void CutIntoGroups(TranslationContext &context, std::int16_t &c) {
     for (std::int16_t v = s.groupStartItem; v >= 1 && v <= c && v <= Count(context);) {
         const std::int16_t entry = NounEntry(context, k);
         bool finished = false;
+        std::int16_t groupEnd = entry;
         if (q > 0 && v == q && q < NounEntry(context, 0) && k <= s.nounStackTop) {
             AddGroup(context, from, q);
             AddGroup(context, static_cast<std::int16_t>(q + 1), static_cast<std::int16_t>(q + 1));
@@ -644,7 +645,8 @@ void CutIntoGroups(TranslationContext &context, std::int16_t &c) {
         } else if (k <= s.nounStackTop && v == entry) {
             if (k < s.nounStackTop && HasReadingT(context, entry) != 0 &&
                 StackEntryIsNoun(context, k + 1)) {
-                AddGroup(context, entry, NounEntry(context, k + 1));
+                groupEnd = NounEntry(context, k + 1);
+                AddGroup(context, entry, groupEnd);
                 k += 2;
                 finished = true;
             } else if (StackEntryIsPrepD(context, k) || StackEntryIsLink(context, k) ||
@@ -665,7 +667,12 @@ void CutIntoGroups(TranslationContext &context, std::int16_t &c) {
             ++v;
             continue;
         }
+        // A full table refuses the group: the walk goes on without rendering another one.
         const std::int16_t g = context.groups.count;
+        if (g < 1 || GroupEnd(context, g) != groupEnd) {
+            v = static_cast<std::int16_t>(groupEnd + 1);
+            continue;
+        }
         RenderSuchOther(context, g, c);
         MarkGroupEnd(context, g);
         from = static_cast<std::int16_t>(GroupEnd(context, g) + 1);
