@@ -6,6 +6,7 @@
 #include "fe_context.h"
 #include "keep_readings.h"
 #include "phrase_retry.h"
+#include "presyntax/quoted_names.h"
 #include "quote_items.h"
 #include "readings.h"
 #include "stages.h"
@@ -48,10 +49,6 @@ bool IsUnread(TranslationContext &context, std::int16_t p) {
 bool Has(TranslationContext &context, std::int16_t p, Reading reading) {
     return HasReading(context, p, reading) != 0;
 }
-
-// The English forms of the words before a noun are set by the pre-syntactic passes; this
-// step leaves them as the dictionary gave them until those passes are built.
-void AdjustFormsBeforeNoun(TranslationContext &, std::int16_t, std::int16_t, int) {}
 
 // One part of a slashed token: looked up, then analysed as an inflected form; true when an
 // item was added at itemCount.
@@ -148,7 +145,7 @@ int FoldParts(TranslationContext &context) {
     const auto r = context.itemCount;
     const auto l = static_cast<std::int16_t>(r - 2);
     if (IsUnread(context, l) && Has(context, r, Reading::N))
-        AdjustFormsBeforeNoun(context, l, r, -1);
+        AdjustFormsBeforeNoun(context, l, r);
     if (IsNounAdjectivePair(context, l, r))
         return 1;
     context.lexColl->RemoveTerm(static_cast<std::int16_t>(r - 1));
@@ -453,7 +450,7 @@ int SplitSlashToken(TranslationContext &context) {
         KeepReadingN(context, r);
         std::int16_t parts = 0;
         feframework::KeepFirstVariant(*context.lexColl, r, parts);
-        AdjustFormsBeforeNoun(context, r, r, -1);
+        AdjustFormsBeforeNoun(context, r, r);
         RenderVariantForms(context, r);
         if (Has(context, l, Reading::N))
             KeepReadingN(context, l);
@@ -462,8 +459,8 @@ int SplitSlashToken(TranslationContext &context) {
             return FoldNounAdjectivePairs(context, start);
         KeepReadingN(context, l);
         KeepReadingN(context, r);
-        AdjustFormsBeforeNoun(context, l, l, -1);
-        AdjustFormsBeforeNoun(context, r, r, -1);
+        AdjustFormsBeforeNoun(context, l, l);
+        AdjustFormsBeforeNoun(context, r, r);
     } else if (Has(context, l, Reading::A) && Has(context, r, Reading::A)) {
         KeepReadingA(context, l);
         KeepReadingA(context, r);

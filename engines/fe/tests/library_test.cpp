@@ -96,6 +96,30 @@ TEST_F(BuiltData, TokensBeyondPlainWords) {
     }
 }
 
+// Noun groups as a host gets them back: adjectives after the noun come before it in English,
+// and "une" becomes "a" or "an" by the sound of the English word after it.
+TEST_F(BuiltData, NounGroupsInEnglishOrder) {
+    ASSERT_NO_FATAL_FAILURE(session.Load(BuiltDirectory(), kPrefix));
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Mes chats noirs mangent.", "My black cats eat."},
+        {"Les chats noirs mangent.", "The black cats eat."},
+        {"Mes chats mangent une orange.", "My cats eat an orange."},
+        {"Une heure.", "An hour."},
+        {"Une universit\x82.", "A university."}, // université
+        {"Une pomme rouge.", "A red apple."},
+        {"Une vieille voiture noire.", "An old black car."},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::RecordingHost host(c.french);
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+    }
+}
+
 TEST_F(BuiltData, ADamagedCopyGivesItsCode) {
     struct Case {
         const char *file;

@@ -7,6 +7,7 @@
 #include "homonyms/lexical_rules.h"
 #include "homonyms/reading_tests.h"
 #include "keep_readings.h"
+#include "presyntax/number_group_rules.h"
 #include "readings.h"
 
 #include "feframework/position_map.h"

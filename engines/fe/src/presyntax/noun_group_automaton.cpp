@@ -7,6 +7,7 @@
 #include "group_table.h"
 #include "homonyms/homonym_standins.h"
 #include "items.h"
+#include "noun_group_closing.h"
 #include "noun_group_extent.h"
 #include "pass_standins.h"
 #include "readings.h"

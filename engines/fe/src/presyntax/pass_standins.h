@@ -1,8 +1,7 @@
 // Stand-ins for the passes and queries of other parts of the engine that the pre-syntactic
 // driver and the noun-group automaton call before those parts are built. Each is deleted
 // when its real function lands. A stand-in pass leaves the chunk as it is; a stand-in query
-// answers "no". The noun-group closing actions keep only what a walk needs to end and to cut
-// its items into groups: push, advance, and one group per head noun.
+// answers "no".
 #pragma once
 
 #include <cstdint>
@@ -18,7 +17,6 @@ int RecognizeUnknownWords(TranslationContext &context);
 int RecognizeDimensions(TranslationContext &context);
 int RecognizeMultiplicatives(TranslationContext &context);
 int RecognizeDates(TranslationContext &context);
-int RunNumberRules(TranslationContext &context);
 
 // Whole-list passes.
 void JoinAbbreviationDots(TranslationContext &context);
@@ -37,13 +35,5 @@ void RecognizeSetPhrases(TranslationContext &context);
 int CanBeFeminine(TranslationContext &context, std::int16_t position, unsigned char letter);
 int CanBeMasculine(TranslationContext &context, std::int16_t position, unsigned char letter);
 void NeutralizeGender(TranslationContext &context, std::int16_t position, unsigned char letter);
-
-// The noun-group closing actions.
-void NoteAdjective(TranslationContext &context, std::int16_t &item);
-void PushNounHead(TranslationContext &context, std::int16_t &item);
-void PushAdjective(TranslationContext &context, std::int16_t &item);
-void SaveLastAdjective(TranslationContext &context);
-void CloseNounGroup(TranslationContext &context, std::int16_t &item);
-void EndNounGroup(TranslationContext &context, std::int16_t &item);
 
 } // namespace fexlat

@@ -8,6 +8,7 @@
 #include "items.h"
 #include "keep_readings.h"
 #include "lookup.h"
+#include "number_group_rules.h"
 #include "pass_standins.h"
 #include "quote_items.h"
 #include "quoted_names.h"
