@@ -5,9 +5,6 @@ namespace fexlat {
 int SplitContractedDeterminer(TranslationContext &, std::int16_t) {
     return 0;
 }
-int ResolveByContext(TranslationContext &) {
-    return 0;
-}
 
 int HandleLocution(TranslationContext &, std::int16_t &) {
     return 0;

@@ -1,5 +1,5 @@
 // Operations the homonym passes call that other parts of the engine will supply: the
-// contraction split, the context pass, the locution step, the fixed-expression renderings,
+// contraction split, the locution step, the fixed-expression renderings,
 // the p, m, c, j, v and k reading tests, the per-class lexical rules, the noun-group scanners
 // and the government predicates. Until each lands they answer "no" (0) and change nothing,
 // so that the passes run and decide by the tests that exist. Each goes when its real
@@ -12,9 +12,8 @@ namespace fexlat {
 
 struct TranslationContext;
 
-// Contraction split and context pass.
+// Contraction split.
 int SplitContractedDeterminer(TranslationContext &context, std::int16_t position);
-int ResolveByContext(TranslationContext &context);
 
 // Locutions, fixed expressions and the late rule.
 int HandleLocution(TranslationContext &context, std::int16_t &position);
