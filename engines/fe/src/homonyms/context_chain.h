@@ -26,8 +26,9 @@ public:
     // Tries the rules on the word at position; the number of the rule that changed a Term, or
     // 0. The verb tracker must have been updated for the position first.
     int TryRules(int position);
-    // The verb tracker step of the frame, for every word before its ambiguity test.
-    void TrackVerb(int position);
+    // The verb tracker step of the frame, for every word before its ambiguity test; codes are
+    // the word's own.
+    void TrackVerb(int position, const unsigned char *codes);
 
     // Rules C1 to C136; true when the rule fired and changed a Term.
 #define FEXLAT_RULE(k) bool C##k();

@@ -228,10 +228,10 @@ bool ContextChain::Drop(char r, int at) {
     return !Same(before, StateOf(*w.c.lexColl->TermAt(w.P(at))));
 }
 
-void ContextChain::TrackVerb(int position) {
-    if (!U(position))
+void ContextChain::TrackVerb(int position, const unsigned char *codes) {
+    if (!CodeIsUnambiguous(codes))
         return;
-    if (position == 1 || SentEnd(position))
+    if (position == 1 || In(kSentenceEnd, codes[0]))
         v = 0;
     else if (ReadingFeatureVThrough(w.c, w.P(position), 0) != 0)
         v = position;
@@ -269,8 +269,10 @@ int ResolveByContext(TranslationContext &context, const ContextSelectors &select
         return 0;
     homonyms::ContextChain chain(context, selectors);
     for (std::int16_t i = 1; i < context.lexColl->GetCount(); ++i) {
-        chain.TrackVerb(i);
-        if (!IsAmbiguous(context, i))
+        const auto *codes =
+            reinterpret_cast<const unsigned char *>(context.lexColl->TermAt(i)->codes.data());
+        chain.TrackVerb(i, codes);
+        if (!CodeIsAmbiguous(codes))
             continue;
         const int rule = chain.TryRules(i);
         if (rule != 0) {

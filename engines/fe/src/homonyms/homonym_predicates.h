@@ -14,6 +14,14 @@ struct TranslationContext;
 // 1 when the Term holds a single reading: position 2 '0', '*' or '-', or 'g' or 'y' after a
 // first class byte 0xEF or 0xEE. Not the complement of IsAmbiguous.
 int IsUnambiguous(TranslationContext &context, std::int16_t position);
+// The same test on the codes themselves, for loops that hold them already.
+inline int CodeIsUnambiguous(const unsigned char *codes) {
+    const unsigned char c1 = codes[0];
+    const unsigned char c2 = codes[1];
+    if (c2 == '0' || c2 == '*' || c2 == '-')
+        return 1;
+    return (c2 == 'g' || c2 == 'y') && (c1 == 0xEF || c1 == 0xEE) ? 1 : 0;
+}
 
 int HasFunctionReading(TranslationContext &context, std::int16_t position);
 int HasKJOrPReading(TranslationContext &context, std::int16_t position);
