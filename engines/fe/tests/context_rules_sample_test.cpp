@@ -64,7 +64,7 @@ TEST_F(ContextSample, TheRulesSettleTheVerbsAndNounsOfTheSample) {
         // subject pronoun then makes the verb word a verb.
         {"Ils la ferment .", "m0 m0 b0 .0", "C1 ferment"},
         {"Elle les ferme .", "m0 m0 y0 .0", "C1 ferme"},
-        {"Il le porte .", "m0 m0 b0 .0", "C1 porte"},
+        {"Il les porte .", "m0 m0 b0 .0", "C1 porte"},
         // Settled by the reading tests alone: no context rule is needed.
         {"Ils ferment la porte .", "m0 b0 t0 n0 .0", ""},
         {"La ferme est petite .", "t0 n0 v0 a0 .0", ""},
