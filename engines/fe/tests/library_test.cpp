@@ -120,6 +120,28 @@ TEST_F(BuiltData, NounGroupsInEnglishOrder) {
     }
 }
 
+// Words of several readings through the built engine: the homonym passes and their context
+// rules settle a verb that is also a noun and an article that is also a pronoun.
+TEST_F(BuiltData, HomonymsOfTheSampleAreSettled) {
+    ASSERT_NO_FATAL_FAILURE(session.Load(BuiltDirectory(), kPrefix));
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Ils ferment la porte.", "They close the door."},
+        {"La ferme est petite.", "The farm is small."},
+        // The subject pronoun makes the word after the object pronoun the verb; the English
+        // keeps the French order until the clitic rules move the pronoun.
+        {"Ils la ferment.", "They her close."},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::RecordingHost host(c.french);
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+    }
+}
+
 TEST_F(BuiltData, ADamagedCopyGivesItsCode) {
     struct Case {
         const char *file;

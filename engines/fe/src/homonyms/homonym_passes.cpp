@@ -2,6 +2,7 @@
 
 #include "drop_readings.h"
 #include "fe_context.h"
+#include "homonyms/context_rules.h"
 #include "homonyms/homonym_predicates.h"
 #include "homonyms/homonym_standins.h"
 #include "homonyms/lexical_rules.h"
@@ -185,7 +186,7 @@ HomonymHooks MakeDefaultHooks() {
     };
     hooks.splitContractedDeterminer = SplitContractedDeterminer;
     hooks.handleLocution = HandleLocution;
-    hooks.resolveByContext = ResolveByContext;
+    hooks.resolveByContext = [](TranslationContext &c) { return ResolveByContext(c); };
     hooks.applyLateLexicalRule = ApplyLateLexicalRule;
     hooks.renderFaitInFact = RenderFaitInFact;
     hooks.renderToTheFull = RenderToTheFull;

@@ -44,11 +44,8 @@ int IsUnambiguous(TranslationContext &context, std::int16_t position) {
     const ItemView w(context);
     if (!w.Ex(position))
         return 0;
-    const unsigned char c1 = w.Pos(position, 1);
-    const unsigned char c2 = w.Pos(position, 2);
-    if (c2 == '0' || c2 == '*' || c2 == '-')
-        return 1;
-    return (c2 == 'g' || c2 == 'y') && (c1 == 0xEF || c1 == 0xEE) ? 1 : 0;
+    return CodeIsUnambiguous(
+        reinterpret_cast<const unsigned char *>(context.lexColl->TermAt(position)->codes.data()));
 }
 
 int HasFunctionReading(TranslationContext &context, std::int16_t position) {

@@ -14,6 +14,14 @@ struct TranslationContext;
 // 1 when the Term holds a single reading: position 2 '0', '*' or '-', or 'g' or 'y' after a
 // first class byte 0xEF or 0xEE. Not the complement of IsAmbiguous.
 int IsUnambiguous(TranslationContext &context, std::int16_t position);
+// The same test on the codes themselves, for loops that hold them already.
+inline int CodeIsUnambiguous(const unsigned char *codes) {
+    const unsigned char c1 = codes[0];
+    const unsigned char c2 = codes[1];
+    if (c2 == '0' || c2 == '*' || c2 == '-')
+        return 1;
+    return (c2 == 'g' || c2 == 'y') && (c1 == 0xEF || c1 == 0xEE) ? 1 : 0;
+}
 
 int HasFunctionReading(TranslationContext &context, std::int16_t position);
 int HasKJOrPReading(TranslationContext &context, std::int16_t position);
@@ -27,5 +35,24 @@ int QualifiedGroupFollows(TranslationContext &context, std::int16_t position);
 int SentenceInitialParticipleFrame(TranslationContext &context, std::int16_t position);
 int TakesComplementOfClass(TranslationContext &context, std::int16_t position, unsigned char letter,
                            unsigned char wordClass);
+
+// The opening quote or bracket item (kind '"', '(' or 'i' for either) of the pair that holds
+// the Term read as the letter ('n' or 'a'), over the coordinated members beside it; 0 when the
+// Term stands in no such pair.
+std::int16_t EnclosedInQuotes(TranslationContext &context, std::int16_t position,
+                              unsigned char letter, unsigned char kind);
+// The subject of the verb at the position: to the left, over adverbs and object pronouns, a
+// noun (the head before a "de" complement) or a subject pronoun that agrees with the verb in
+// person and number; 0 when none.
+std::int16_t FindSubjectBefore(TranslationContext &context, std::int16_t verb, std::int16_t flag);
+// 1 when the noun readings of both Terms have the same features 3 and 5 and feature 3 is a
+// class ('0', 'm' and a blank are none).
+int HaveSameNounClass(TranslationContext &context, std::int16_t first, std::int16_t second);
+// 1 when the noun group to the left of the participle opens the sentence (only adverbs before
+// it) and the participle goes on with separators and participles to the sentence end.
+int InitialGroupParticipleFrame(TranslationContext &context, std::int16_t position);
+// The head noun of the list member from first to last, 0 when the member is no noun group
+// (with its complements and agreeing modifiers) that ends exactly at last.
+std::int16_t MemberHeadNoun(TranslationContext &context, std::int16_t first, std::int16_t last);
 
 } // namespace fexlat

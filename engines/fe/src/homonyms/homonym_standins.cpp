@@ -2,10 +2,6 @@
 
 namespace fexlat {
 
-int ResolveByContext(TranslationContext &) {
-    return 0;
-}
-
 int HandleLocution(TranslationContext &, std::int16_t &) {
     return 0;
 }

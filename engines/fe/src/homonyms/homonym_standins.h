@@ -1,5 +1,5 @@
-// Operations the homonym passes call that other parts of the engine will supply: the context
-// pass, the locution step, the fixed-expression renderings,
+// Operations the homonym passes call that other parts of the engine will supply: the
+// locution step, the fixed-expression renderings,
 // the p, m, c, j, v and k reading tests, the per-class lexical rules, the noun-group scanners
 // and the government predicates. Until each lands they answer "no" (0) and change nothing,
 // so that the passes run and decide by the tests that exist. Each goes when its real
@@ -11,9 +11,6 @@
 namespace fexlat {
 
 struct TranslationContext;
-
-// Context pass.
-int ResolveByContext(TranslationContext &context);
 
 // Locutions, fixed expressions and the late rule.
 int HandleLocution(TranslationContext &context, std::int16_t &position);
