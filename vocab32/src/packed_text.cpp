@@ -28,17 +28,20 @@ namespace {
 // Hands the characters of a packed text to emit, one by one, until the text
 // ends, limit characters have been handed, or emit answers false. The result
 // is the number of characters handed (the refused one included).
+// The walk may start at nibble start with written characters already handed
+// (a whole-byte prefix that the caller decoded itself).
 template <class Emit>
 std::size_t ForEachUnpacked(const CodeTable &table, std::span<const std::uint8_t> packed,
-                            std::size_t limit, Emit emit) {
+                            std::size_t limit, Emit emit, std::size_t start = 0,
+                            std::size_t handed = 0) {
     const std::uint8_t *bytes = packed.data();
     const std::size_t nibbleCount = packed.size() * 2;
     auto nibble = [bytes](std::size_t i) -> std::uint8_t {
         const std::uint8_t byte = bytes[i / 2];
         return (i % 2 == 0) ? (byte & 0x0F) : (byte >> 4);
     };
-    std::size_t written = 0;
-    std::size_t i = 0;
+    std::size_t written = handed;
+    std::size_t i = start;
     while (i < nibbleCount && written < limit) {
         // Most bytes hold two characters of the table: both go at once.
         if (i % 2 == 0 && limit - written >= 2) {
@@ -84,50 +87,32 @@ std::size_t UnpackText(const CodeTable &table, std::span<const std::uint8_t> pac
                        std::span<std::uint8_t> output) {
     std::uint8_t *out = output.data();
     const std::size_t limit = output.size();
+    // Bytes of two table characters, the most of any text, in a tight loop;
+    // the walk takes over at the first escape or when two characters no
+    // longer fit, exactly where it would leave its own two-character step.
     const std::uint8_t *bytes = packed.data();
     const std::size_t byteCount = packed.size();
-    const std::size_t nibbleCount = byteCount * 2;
-    auto nibble = [bytes](std::size_t i) -> std::uint8_t {
-        return static_cast<std::uint8_t>((bytes[i / 2] >> ((i % 2) * 4)) & 0x0F);
-    };
-    std::size_t i = 0;
+    std::size_t b = 0;
     std::size_t written = 0;
-    while (written < limit) {
-        // At a byte boundary, bytes of two table characters (the most of any
-        // text) go in a tight loop, as long as two characters still fit.
-        if (i % 2 == 0) {
-            std::size_t b = i / 2;
-            while (b < byteCount && limit - written >= 2) {
-                const std::uint8_t byte = bytes[b];
-                const std::uint8_t low = byte & 0x0F;
-                const std::uint8_t high = byte >> 4;
-                if (low == kEscapeNibble || high == kEscapeNibble) {
-                    break;
-                }
-                out[written] = table[low];
-                out[written + 1] = table[high];
-                written += 2;
-                ++b;
-            }
-            i = 2 * b;
-        }
-        if (i >= nibbleCount || written >= limit) {
+    while (b < byteCount && limit - written >= 2) {
+        const std::uint8_t byte = bytes[b];
+        const std::uint8_t low = byte & 0x0F;
+        const std::uint8_t high = byte >> 4;
+        if (low == kEscapeNibble || high == kEscapeNibble) {
             break;
         }
-        // One character: a table nibble, or an escape and the character's two halves.
-        const std::uint8_t n = nibble(i++);
-        if (n != kEscapeNibble) {
-            out[written++] = table[n];
-            continue;
-        }
-        // An escape without two nibbles after it is the padding of an odd stream.
-        if (i + 2 > nibbleCount) {
-            break;
-        }
-        out[written++] = static_cast<std::uint8_t>(nibble(i) | (nibble(i + 1) << 4));
-        i += 2;
+        out[written] = table[low];
+        out[written + 1] = table[high];
+        written += 2;
+        ++b;
     }
-    return written;
+    return ForEachUnpacked(
+        table, packed, limit,
+        [out](std::size_t at, std::uint8_t c) {
+            out[at] = c;
+            return true;
+        },
+        2 * b, written);
 }
 
 bool UnpackedEquals(const CodeTable &table, std::span<const std::uint8_t> packed, std::size_t limit,
