@@ -3,6 +3,7 @@
 #include "tvcommon/data_file.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -46,10 +47,9 @@ int CPointerArray::Reserve(int n) {
         return 0;
     }
     if (storage_ == nullptr) {
-        storage_.reset(new (std::nothrow) void *[static_cast<std::size_t>(c)]);
-        if (storage_ == nullptr) {
-            return 0;
-        }
+        // The elements start in the inline slots; EnsureSlots moves them out when they
+        // outgrow those.
+        storage_ = inline_.data();
         capacity_ = static_cast<std::int16_t>(c);
         return 1;
     }
@@ -59,25 +59,38 @@ int CPointerArray::Reserve(int n) {
     if (c == 0) {
         return 0;
     }
-    std::unique_ptr<void *[]> grown(new (std::nothrow) void *[static_cast<std::size_t>(c)]);
-    if (grown == nullptr) {
-        return 0;
+    if (OnHeap()) {
+        void **slots = c <= kInlineSlots ? inline_.data()
+                                         : new (std::nothrow) void *[static_cast<std::size_t>(c)];
+        if (slots == nullptr) {
+            return 0;
+        }
+        std::memcpy(slots, storage_, sizeof(void *) * static_cast<std::size_t>(count_));
+        delete[] storage_;
+        storage_ = slots;
     }
-    std::memcpy(grown.get(), storage_.get(), sizeof(void *) * static_cast<std::size_t>(count_));
-    storage_ = std::move(grown);
     capacity_ = static_cast<std::int16_t>(c);
     return 1;
 }
 
-int CPointerArray::GrowForInsertion() {
-    if (count_ + 1 < capacity_) {
+int CPointerArray::EnsureSlots(int n) {
+    if (OnHeap() || n <= kInlineSlots) {
         return 1;
     }
-    return Reserve(capacity_ + growth_);
+    void **slots = new (std::nothrow) void *[static_cast<std::size_t>(capacity_)];
+    if (slots == nullptr) {
+        return 0;
+    }
+    std::memcpy(slots, storage_, sizeof(void *) * static_cast<std::size_t>(count_));
+    storage_ = slots;
+    return 1;
 }
 
-int CPointerArray::IsValidIndex(std::int16_t i, bool inserting) const {
-    return i >= 0 && (inserting ? i <= count_ : i < count_) ? 1 : 0;
+int CPointerArray::GrowForInsertion() {
+    if (count_ + 1 >= capacity_ && !Reserve(capacity_ + growth_)) {
+        return 0;
+    }
+    return EnsureSlots(count_ + 1);
 }
 
 int CPointerArray::InsertAt(std::int16_t i, void *element) {
@@ -166,8 +179,15 @@ int CPointerArray::MoveItem(std::int16_t from, std::int16_t to) {
 void CPointerArray::DeleteAll() {
     // The elements leave the array before they are released, so a release
     // never sees a half-emptied array.
-    std::unique_ptr<void *[]> elements = std::move(storage_);
     const int n = count_;
+    std::unique_ptr<void *[]> heap(OnHeap() ? storage_ : nullptr);
+    std::array<void *, kInlineSlots> kept;
+    void **elements = storage_;
+    if (heap == nullptr && n > 0) {
+        std::memcpy(kept.data(), storage_, sizeof(void *) * static_cast<std::size_t>(n));
+        elements = kept.data();
+    }
+    storage_ = nullptr;
     count_ = 0;
     capacity_ = 0;
     for (int i = 0; i < n; ++i) {
@@ -176,7 +196,10 @@ void CPointerArray::DeleteAll() {
 }
 
 void CPointerArray::FreeStorage() {
-    storage_.reset();
+    if (OnHeap()) {
+        delete[] storage_;
+    }
+    storage_ = nullptr;
     count_ = 0;
     capacity_ = 0;
 }
@@ -231,7 +254,7 @@ int CPointerArray::Load(CDataFile &stream) {
     if (count == 0) {
         return Reserve(capacity);
     }
-    if (count < 0 || !Reserve(count)) {
+    if (count < 0 || !Reserve(count) || !EnsureSlots(count)) {
         return 0;
     }
     // The elements go into the reserved slots as they are read; a missing element is null.
@@ -240,10 +263,6 @@ int CPointerArray::Load(CDataFile &stream) {
         count_ = static_cast<std::int16_t>(i + 1);
     }
     return count_;
-}
-
-void *CPointerArray::At(std::int16_t i) const {
-    return IsValidIndex(i, false) ? storage_[i] : nullptr;
 }
 
 void CPointerArray::SwapAt(std::int16_t a, std::int16_t b) {

@@ -228,6 +228,51 @@ TYPED_TEST(PointerArrayTest, DestructorAndDeleteAllReleaseEveryElement) {
     EXPECT_EQ(array.Capacity(), 0);
 }
 
+// A few elements are held inside the array and more on the heap; the elements keep their
+// order and owner whichever way an insertion or a capacity change moves them between the two.
+TYPED_TEST(PointerArrayTest, ElementsSurviveMovesBetweenInlineAndHeapSlots) {
+    typename TypeParam::Array array(1, 1);
+    const std::string names = "ABCDEFGHI";
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        ASSERT_EQ(array.Append(this->Make(names[n])), static_cast<std::int16_t>(n));
+        EXPECT_EQ(this->Names(array), names.substr(0, n + 1));
+        EXPECT_EQ(array.Capacity(), static_cast<std::int16_t>(n + 2));
+    }
+    struct Step {
+        int deleteFirst; // elements deleted from the front before reserving
+        int reserve;
+        int result;
+        std::int16_t capacity;
+        const char *names;
+    };
+    constexpr Step kSteps[] = {
+        {0, 12, 1, 12, "ABCDEFGHI"}, {5, 4, 1, 4, "FGHI"}, {0, 3, 0, 4, "FGHI"},
+        {2, 2, 1, 2, "HI"},          {0, 9, 1, 9, "HI"},   {0, 2, 1, 2, "HI"},
+    };
+    for (const Step &step : kSteps) {
+        for (int d = 0; d < step.deleteFirst; ++d) {
+            ASSERT_EQ(array.DeleteAt(0), 1);
+        }
+        EXPECT_EQ(array.Reserve(step.reserve), step.result) << step.reserve;
+        EXPECT_EQ(array.Capacity(), step.capacity) << step.reserve;
+        EXPECT_EQ(this->Names(array), step.names) << step.reserve;
+    }
+    // A large capacity with few elements: the fifth one leaves the inline slots.
+    ASSERT_EQ(array.Reserve(16), 1);
+    this->Fill(array, "JKL");
+    EXPECT_EQ(this->Names(array), "HIJKL");
+    EXPECT_EQ(array.Capacity(), 16);
+    EXPECT_EQ(this->Deletions(), 7);
+    array.DeleteAll();
+    EXPECT_EQ(this->released,
+              (std::vector<char>{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L'}));
+    EXPECT_FALSE(array.HasStorage());
+    // An empty array with a zero capacity still has storage, as before.
+    typename TypeParam::Array empty(0, 3);
+    EXPECT_TRUE(empty.HasStorage());
+    EXPECT_EQ(empty.Capacity(), 0);
+}
+
 int HasName(void *element, void *name, void *) {
     return static_cast<Tracked *>(element)->name == *static_cast<char *>(name);
 }
@@ -277,6 +322,7 @@ TYPED_TEST(PointerArrayTest, LoadReadsCountCapacityGrowthAndElements) {
     };
     const Case kCases[] = {
         {{3, 0, 9, 0, 2, 0, 'x', 'y', 'z'}, 3, 3, 4, 2},
+        {{6, 0, 8, 0, 2, 0, 'a', 'b', 'c', 'd', 'e', 'f'}, 6, 6, 6, 2}, // past the inline slots
         {{3, 0, 10, 0, 0, 0, 'x', 'y', 'z'}, 3, 3, 3, 1}, // a growth below 1 is taken as 1
         {{0, 0, 10, 0, 4, 0}, 1, 0, 12, 4},               // empty: the stored capacity
         {{0, 0, 5, 0, 0, 0}, 1, 0, 5, 1},
@@ -309,6 +355,15 @@ TYPED_TEST(PointerArrayTest, LoadReadsCountCapacityGrowthAndElements) {
     ASSERT_NE(array.At(0), nullptr);
     EXPECT_EQ(*array.template AtAs<unsigned char>(0), 'x');
     EXPECT_EQ(array.At(1), nullptr);
+    WriteBytes(name, {6, 0, 8, 0, 2, 0, 'a', 'b', 'c', 'd', 'e', 'f'});
+    typename TypeParam::File six;
+    ASSERT_EQ(six.OpenExisting(name.c_str(), kAccessRead), 1);
+    ByteArray<typename TypeParam::Array> sixElements;
+    ASSERT_EQ(sixElements.Load(six), 6);
+    for (std::int16_t i = 0; i < 6; ++i) {
+        ASSERT_NE(sixElements.At(i), nullptr) << i;
+        EXPECT_EQ(*sixElements.template AtAs<unsigned char>(i), 'a' + i) << i;
+    }
 }
 
 // The Russian pair addresses words and items from 1.

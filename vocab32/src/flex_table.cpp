@@ -80,6 +80,7 @@ void FlexTable::ReadEndingList(CDataFile &stream) {
     if (!ReadU16(stream, count)) {
         return;
     }
+    endingLengths_.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         char *ending = ReadLengthPrefixedString(stream);
         if (endings_.Append(ending) < 0) {
@@ -87,6 +88,9 @@ void FlexTable::ReadEndingList(CDataFile &stream) {
             std::free(ending);
             return;
         }
+        // As far as the first zero: a length byte counts at most 255 characters.
+        endingLengths_.push_back(
+            ending == nullptr ? std::uint8_t{0} : static_cast<std::uint8_t>(std::strlen(ending)));
     }
 }
 
@@ -101,6 +105,7 @@ void FlexTable::LoadFlexTable(CDataFile &stream) {
     table_.fill(0);
     stream.Read(table_.data(), static_cast<std::int32_t>(table_.size()));
     endings_.DeleteAll();
+    endingLengths_.clear();
     ReadEndingList(stream);
     paradigms_.Load(stream);
 }
@@ -129,15 +134,16 @@ void FlexTable::LookupEnding(std::int16_t paradigm, std::int16_t form,
         return;
     }
     const std::uint16_t number = record->endingNumbers[static_cast<std::size_t>(form) - 1];
-    if (number == 0 || number > static_cast<std::uint16_t>(endings_.Count())) {
+    if (number == 0 || number > static_cast<std::uint16_t>(endings_.Count()) ||
+        number > endingLengths_.size()) {
         return;
     }
     const char *ending = endings_.AtAs<const char>(static_cast<std::int16_t>(number - 1));
     if (ending == nullptr) {
         return;
     }
-    const std::size_t length = std::strlen(ending);
-    const std::size_t n = length < kEndingBufferSize - 1 ? length : kEndingBufferSize - 1;
+    const std::size_t n = endingLengths_[number - 1u];
+    static_assert(kEndingBufferSize > 255, "a length byte's characters fit behind it");
     out[0] = static_cast<std::uint8_t>(n);
     std::memcpy(out.data() + 1, ending, n);
 }

@@ -8,8 +8,8 @@
 
 #include "tvcommon/base_object.h"
 
+#include <array>
 #include <cstdint>
-#include <memory>
 
 namespace tvcommon {
 
@@ -19,11 +19,15 @@ class CDataFile;
 // capacity of N holds N - 1 elements before the next step. Elements are released through the
 // virtual DeleteElement; the elements of a plain CPointerArray are CBaseObject pointers. A
 // subclass that overrides DeleteElement calls DeleteAll in its own destructor: by the time
-// the base destructor runs, the override is gone.
+// the base destructor runs, the override is gone. Up to kInlineSlots elements live inside
+// the array itself, whatever its capacity: the word lists make and drop thousands of small
+// arrays a chunk, and those never go to the system allocator.
 class CPointerArray : public CBaseObject {
 public:
     // A slot counted as four bytes may not take more than 65535 bytes of storage.
     static constexpr int kMaxSlots = 16384;
+    // Elements up to this many take no allocation.
+    static constexpr int kInlineSlots = 4;
 
     using ElementFunction = void (*)(void *element, void *a, void *b);
     using ElementTest = int (*)(void *element, void *a, void *b);
@@ -56,7 +60,9 @@ public:
     int MoveItem(std::int16_t from, std::int16_t to);
     void DeleteAll();
     void FreeStorage();
-    int IsValidIndex(std::int16_t index, bool inserting) const;
+    int IsValidIndex(std::int16_t i, bool inserting) const {
+        return i >= 0 && (inserting ? i <= count_ : i < count_) ? 1 : 0;
+    }
     void ForEach(ElementFunction function, void *a, void *b) const;
     void *FindFirst(ElementTest test, void *a, void *b) const;
     void *FindLast(ElementTest test, void *a, void *b) const;
@@ -70,7 +76,7 @@ public:
     std::int16_t Growth() const { return growth_; }
     bool HasStorage() const { return storage_ != nullptr; }
     // The element at a valid index, null otherwise.
-    void *At(std::int16_t index) const;
+    void *At(std::int16_t i) const { return i >= 0 && i < count_ ? storage_[i] : nullptr; }
     template <class T> T *AtAs(std::int16_t index) const { return static_cast<T *>(At(index)); }
 
 protected:
@@ -79,12 +85,21 @@ protected:
     void SwapAt(std::int16_t a, std::int16_t b);
 
 private:
+    // Room for one more element: the capacity grown by a step when the insertion would take
+    // its last free slot, and slots for it.
     int GrowForInsertion();
+    // Slots for n elements (n at most the capacity): the inline slots, or a heap block of the
+    // whole capacity once n outgrows them.
+    int EnsureSlots(int n);
+    bool OnHeap() const { return storage_ != nullptr && storage_ != inline_.data(); }
 
     std::int16_t capacity_ = 0;
     std::int16_t count_ = 0;
     std::int16_t growth_ = 1;
-    std::unique_ptr<void *[]> storage_;
+    // The slots: inline_ (while the elements fit there, whatever the capacity), a heap block
+    // of capacity_ slots, or none.
+    void **storage_ = nullptr;
+    std::array<void *, kInlineSlots> inline_;
 };
 
 } // namespace tvcommon

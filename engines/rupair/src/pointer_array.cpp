@@ -11,10 +11,6 @@ std::int16_t ToIndex(std::int16_t number) {
 
 } // namespace
 
-void *CPointerArray::GetItem(std::int16_t i) const {
-    return At(ToIndex(i));
-}
-
 int CPointerArray::InsertItem(std::int16_t i, void *element) {
     return InsertAt(ToIndex(i), element);
 }

@@ -16,13 +16,6 @@ constexpr QuotePair kQuotePairs[] = {
 
 } // namespace
 
-std::int16_t IsCp866QuoteChar(unsigned char c) {
-    for (unsigned char q : kCp866QuoteBytes)
-        if (q == c)
-            return 1;
-    return 0;
-}
-
 int GetClosingQuote(unsigned char c) {
     for (const QuotePair &pair : kQuotePairs)
         if (pair.opening == c)

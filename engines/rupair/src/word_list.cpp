@@ -183,13 +183,6 @@ void WordList::DeleteElement(void *element) {
     delete static_cast<WordNode *>(element);
 }
 
-WordNode *WordList::Node(int number) const {
-    if (number < 1 || number > GetCount()) {
-        return nullptr;
-    }
-    return static_cast<WordNode *>(GetItem(static_cast<std::int16_t>(number)));
-}
-
 void WordList::PlaceNode(std::unique_ptr<WordNode> node, int number) {
     const int count = GetCount();
     if (number == count + 1) {

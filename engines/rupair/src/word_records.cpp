@@ -91,24 +91,47 @@ void FromDictEntry(WordNode &node, UnpackedEntry &entry, std::int16_t endPositio
 
 namespace {
 
+// A zero-terminated text of at most kItemTextLength characters that grows at its end, as
+// repeated ConcatStrings into the same buffer make it, without measuring it each time.
+class ItemTextBuilder {
+public:
+    explicit ItemTextBuilder(char *out) : out_(out) { out_[0] = '\0'; }
+
+    void Append(const char *text) {
+        while (length_ < kItemTextLength && *text != '\0') {
+            out_[length_++] = *text++;
+        }
+        out_[length_] = '\0';
+    }
+    // The last character made c, when there is one.
+    void ReplaceLast(char c) {
+        if (length_ > 0) {
+            out_[length_ - 1] = c;
+        }
+    }
+
+private:
+    char *out_;
+    int length_ = 0;
+};
+
+// A reading's variants, each followed by '&', the last '&' made '#'.
 void BuildReadingText(const WordReading &reading, char *out) {
-    out[0] = 0;
+    ItemTextBuilder text(out);
     for (int v = 0; v < reading.GetCount(); ++v) {
         const ReadingVariant *variant = reading.Variant(v);
         if (variant == nullptr)
             continue;
-        ConcatStrings(out, variant->text.data(), out, kItemTextLength);
-        ConcatStrings(out, "&", out, kItemTextLength);
+        text.Append(variant->text.data());
+        text.Append("&");
     }
-    const std::size_t length = std::strlen(out);
-    if (length > 0)
-        out[length - 1] = '#';
+    text.ReplaceLast('#');
 }
 
 } // namespace
 
 void JoinReadingTexts(const WordNodeBase &node, char *out) {
-    out[0] = 0;
+    ItemTextBuilder joined(out);
     int total = 0;
     for (int r = 0; r < node.GetCount(); ++r) {
         const WordReading *reading = node.Reading(r);
@@ -119,7 +142,7 @@ void JoinReadingTexts(const WordNodeBase &node, char *out) {
             break;
         char text[kItemTextLength + 1];
         BuildReadingText(*reading, text);
-        ConcatStrings(out, text, out, kItemTextLength);
+        joined.Append(text);
     }
 }
 

@@ -85,6 +85,8 @@ private:
     std::array<std::uint8_t, 2 * kGenderCodeCount> gender_{};
     std::array<std::uint8_t, kFlexTableBytes> table_{};
     FlexEndingList endings_;
+    // The length of each ending, in the list's order.
+    std::vector<std::uint8_t> endingLengths_;
     std::optional<std::uint32_t> stamp_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/export.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -30,22 +31,17 @@ void LookupInDictionary(const DictionarySet &set, DictionaryFile &file, std::str
         blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
     const std::uint32_t language = set.caseFoldLanguage;
     // Phrase texts are at most kMaxTextLength characters, so no more of the
-    // rest takes part in a comparison. It is folded once, when the first
-    // phrase of the entry is compared: most words have none.
+    // rest takes part in a comparison. It is folded as far as the phrases
+    // compared so far reach, when one of them needs it: most words have none.
     std::array<char, kMaxTextLength> lowerRestBuffer;
-    std::string_view lowerRest;
-    bool restFolded = false;
+    const std::size_t foldable = std::min<std::size_t>(rest.size(), lowerRestBuffer.size());
+    std::size_t folded = 0;
 
     int bestIndex = -1;
     std::size_t bestLength = 0;
     auto onPhrase = [&](int index, std::string_view phrase, const CodeStringBuffer &) {
-        if (!restFolded) {
-            lowerRest = std::string_view(lowerRestBuffer.data(),
-                                         LowerOemInto(language, rest, lowerRestBuffer));
-            restFolded = true;
-        }
         const std::size_t n = phrase.size();
-        if (n > rest.size() || n > lowerRest.size()) {
+        if (n > foldable) {
             return;
         }
         const bool exact = rest.substr(0, n) == phrase;
@@ -53,9 +49,15 @@ void LookupInDictionary(const DictionarySet &set, DictionaryFile &file, std::str
         // one written all in capitals only the text's own case.
         bool matches = exact;
         if (HasSmallLetter(language, phrase)) {
+            if (folded < n) {
+                LowerOemInto(language, rest.substr(folded, n - folded),
+                             std::span(lowerRestBuffer.data() + folded, n - folded));
+                folded = n;
+            }
             std::array<char, kMaxTextLength> lowerPhrase;
             const std::size_t m = LowerOemInto(language, phrase, lowerPhrase);
-            matches = std::string_view(lowerPhrase.data(), m) == lowerRest.substr(0, n);
+            matches = std::string_view(lowerPhrase.data(), m) ==
+                      std::string_view(lowerRestBuffer.data(), n);
         }
         if ((n > bestLength && matches) || (n == bestLength && exact)) {
             bestIndex = index;

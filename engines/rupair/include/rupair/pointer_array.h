@@ -27,7 +27,9 @@ public:
 
     // 1-based item operations, as the engines address words and items. A number outside
     // 1..count (1..count + 1 for an insertion) does nothing and gives null or 0.
-    void *GetItem(std::int16_t i) const;
+    void *GetItem(std::int16_t i) const {
+        return i < 1 ? nullptr : At(static_cast<std::int16_t>(i - 1));
+    }
     int InsertItem(std::int16_t i, void *element);
     int ReplaceItem(std::int16_t i, void *element);
     int DeleteItem(std::int16_t i);

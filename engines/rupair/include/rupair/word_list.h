@@ -109,7 +109,12 @@ public:
     void DeleteElement(void *element) override;
 
     // Node of a 1-based word number, null outside 1..count.
-    WordNode *Node(int number) const;
+    WordNode *Node(int number) const {
+        if (number < 1 || number > GetCount()) {
+            return nullptr;
+        }
+        return static_cast<WordNode *>(GetAt(static_cast<std::int16_t>(number - 1)));
+    }
     // Takes the node: appended when number is one past the count, else put in
     // place of the node there; a number outside the list, or no memory to
     // append, deletes it.
