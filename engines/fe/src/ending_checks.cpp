@@ -307,6 +307,8 @@ void RecodeItemRun(TranslationContext &context, std::int16_t *index, std::int16_
     list->SwapTerms(static_cast<std::int16_t>(kept), static_cast<std::int16_t>(folded));
     *index = static_cast<std::int16_t>(folded);
     feframework::Term *term = list->TermAt(*index);
+    if (term == nullptr)
+        return;
     char *codes = term->codes.data();
     std::memcpy(codes, "000000000", 9);
     std::memset(codes + 9, ' ', 18);
