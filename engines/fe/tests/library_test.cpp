@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <unistd.h>
 
@@ -37,6 +38,19 @@ protected:
             fs::remove_all(copy);
     }
 
+    // Each French text comes back as its English text.
+    struct Translation {
+        const char *french;
+        const char *english;
+    };
+    void ExpectTranslations(std::initializer_list<Translation> translations) {
+        for (const Translation &t : translations) {
+            tvtesting::RecordingHost host(t.french);
+            EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+            EXPECT_EQ(host.Output(), t.english) << t.french;
+        }
+    }
+
     tvtesting::EngineSession session{TVTESTING_BUILT_LIBRARIES};
     fs::path copy;
 };
@@ -63,11 +77,7 @@ TEST_F(BuiltData, MainInitLoadsTheSampleAndKnowsItsWords) {
 // a host reaches it: the text as the host hands it over, the English it is given back.
 TEST_F(BuiltData, TokensBeyondPlainWords) {
     ASSERT_NO_FATAL_FAILURE(session.Load(BuiltDirectory(), kPrefix));
-    struct Case {
-        const char *french;
-        const char *english;
-    };
-    const Case kCases[] = {
+    ExpectTranslations({
         {"Le 21e si\x8A"
          "cle.",
          "The 21-st century."}, // siècle in code page 850
@@ -80,12 +90,7 @@ TEST_F(BuiltData, TokensBeyondPlainWords) {
         {"Le train de 64KB.", "The train of 64KB."},
         // A placeholder is its own text; written in capitals, it takes the capitals mark.
         {"ZQYW7Pn00a.", "ZQYW7PN00A."},
-    };
-    for (const Case &c : kCases) {
-        tvtesting::RecordingHost host(c.french);
-        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
-        EXPECT_EQ(host.Output(), c.english) << c.french;
-    }
+    });
     // Over-long digit runs and slashes with empty parts come back as written.
     for (const std::string &text :
          {std::string(60, '7') + ".", "$" + std::string(45, '1') + ".",
@@ -100,11 +105,7 @@ TEST_F(BuiltData, TokensBeyondPlainWords) {
 // and "une" becomes "a" or "an" by the sound of the English word after it.
 TEST_F(BuiltData, NounGroupsInEnglishOrder) {
     ASSERT_NO_FATAL_FAILURE(session.Load(BuiltDirectory(), kPrefix));
-    struct Case {
-        const char *french;
-        const char *english;
-    };
-    const Case kCases[] = {
+    ExpectTranslations({
         {"Mes chats noirs mangent.", "My black cats eat."},
         {"Les chats noirs mangent.", "The black cats eat."},
         {"Mes chats mangent une orange.", "My cats eat an orange."},
@@ -112,34 +113,20 @@ TEST_F(BuiltData, NounGroupsInEnglishOrder) {
         {"Une universit\x82.", "A university."}, // université
         {"Une pomme rouge.", "A red apple."},
         {"Une vieille voiture noire.", "An old black car."},
-    };
-    for (const Case &c : kCases) {
-        tvtesting::RecordingHost host(c.french);
-        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
-        EXPECT_EQ(host.Output(), c.english) << c.french;
-    }
+    });
 }
 
 // Words of several readings through the built engine: the homonym passes and their context
 // rules settle a verb that is also a noun and an article that is also a pronoun.
 TEST_F(BuiltData, HomonymsOfTheSampleAreSettled) {
     ASSERT_NO_FATAL_FAILURE(session.Load(BuiltDirectory(), kPrefix));
-    struct Case {
-        const char *french;
-        const char *english;
-    };
-    const Case kCases[] = {
+    ExpectTranslations({
         {"Ils ferment la porte.", "They close the door."},
         {"La ferme est petite.", "The farm is small."},
         // The subject pronoun makes the word after the object pronoun the verb; the English
         // keeps the French order until the clitic rules move the pronoun.
         {"Ils la ferment.", "They her close."},
-    };
-    for (const Case &c : kCases) {
-        tvtesting::RecordingHost host(c.french);
-        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
-        EXPECT_EQ(host.Output(), c.english) << c.french;
-    }
+    });
 }
 
 TEST_F(BuiltData, ADamagedCopyGivesItsCode) {
@@ -200,11 +187,7 @@ TEST_F(BuiltData, TheHostTranslatesAnUnknownWord) {
 // Compounds, elisions and inverted pronouns through the built engine as a host reaches it.
 TEST_F(BuiltData, CompoundsElisionsAndInvertedPronouns) {
     ASSERT_NO_FATAL_FAILURE(session.Load(BuiltDirectory(), kPrefix));
-    struct Case {
-        const char *french;
-        const char *english;
-    };
-    const Case kCases[] = {
+    ExpectTranslations({
         {"Mangent-ils ?", "They eat?"},
         {"Aujourd'hui.", "Today."},
         {"L'homme.", "The man."},
@@ -215,12 +198,7 @@ TEST_F(BuiltData, CompoundsElisionsAndInvertedPronouns) {
         {"xyz-chat.", "Xyz-cat."},
         {"Peter's chat.", "Of Peter cat."},
         {"-l'on", "-the one"},
-    };
-    for (const Case &c : kCases) {
-        tvtesting::RecordingHost host(c.french);
-        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
-        EXPECT_EQ(host.Output(), c.english) << c.french;
-    }
+    });
     // Separators alone, at the end of the text and in long runs come back as written.
     for (const std::string &text :
          {std::string("l'"), std::string("-"), std::string("--"), std::string("'"),
