@@ -28,21 +28,11 @@ using feframework::LexicalWork;
 using feframework::Term;
 
 constexpr int kTokenLimit = feframework::kWordTextLength;
-constexpr int kFollowingText = 54;
 // A pass ends in a result or in a retry; each retry clears the written-form flag or takes a
 // shorter rest, so a token of 40 characters needs fewer passes than this.
 constexpr int kMostPasses = 2 * kTokenLimit + 4;
 // "-là"
 constexpr auto kLaEnding = platform::oem850("-là");
-
-void Following(const TranslationContext &context, char (&out)[kFollowingText + 2]) {
-    const int pos =
-        std::clamp<int>(context.lexical.sentencePos, 0, feframework::kSentenceBufferSize - 1);
-    int n = std::min(kFollowingText, context.chunk.sentenceLength - pos + 1);
-    n = std::clamp(n, 0, feframework::kSentenceBufferSize - 1 - pos);
-    std::memset(out, 0, sizeof out);
-    std::memcpy(out, context.sentenceText.get() + pos, static_cast<std::size_t>(n));
-}
 
 // The host's own phrase at x and the text behind the token: its Term at itemCount.
 bool HostPhraseMatch(TranslationContext &context, CompoundWork &work, const char *x) {
@@ -50,7 +40,7 @@ bool HostPhraseMatch(TranslationContext &context, CompoundWork &work, const char
     if (context.host.callback == nullptr)
         return false;
     char following[kFollowingText + 2];
-    Following(context, following);
+    compound::FollowingText(context, following);
     vocab32::CopyStringMax(x, work.key, kLookupKeyLength);
     std::strncat(work.key, following, kLookupKeyLength - std::strlen(work.key));
     lex.phraseLength = static_cast<std::int16_t>(std::strlen(following));
@@ -99,7 +89,7 @@ bool InflectedFirstWithRest(TranslationContext &context, CompoundWork &work) {
     LexicalWork &lex = context.lexical;
     const LookupRecord inflected = context.lookup.lookupRecord;
     char following[kFollowingText + 2];
-    Following(context, following);
+    compound::FollowingText(context, following);
     std::size_t used = 0;
     for (const char *piece :
          {static_cast<const char *>(inflected.Text), static_cast<const char *>(work.separatorText),

@@ -26,7 +26,6 @@ using feframework::LexicalWork;
 using feframework::Term;
 
 constexpr int kTokenLimit = feframework::kWordTextLength;
-constexpr int kFollowingText = 54;
 constexpr unsigned char kLigatureOe = platform::oem850("œ")[0];
 constexpr unsigned char kLigatureAe = platform::oem850("æ")[0];
 // "quatre-vingt-" and where its last hyphen stands (0-based).
@@ -259,13 +258,19 @@ char ClassOf(TranslationContext &context, std::int16_t p) {
     return term == nullptr ? 0 : term->codes[0];
 }
 
-bool PhraseLookup(TranslationContext &context, CompoundWork &work, const char *x, bool resetIndex) {
-    LexicalWork &lex = context.lexical;
-    const int pos = std::clamp<int>(lex.sentencePos, 0, feframework::kSentenceBufferSize - 1);
+void FollowingText(const TranslationContext &context, char (&out)[kFollowingText + 2]) {
+    const int pos =
+        std::clamp<int>(context.lexical.sentencePos, 0, feframework::kSentenceBufferSize - 1);
     int n = std::min(kFollowingText, context.chunk.sentenceLength - pos + 1);
     n = std::clamp(n, 0, feframework::kSentenceBufferSize - 1 - pos);
-    char following[kFollowingText + 2] = {};
-    std::memcpy(following, context.sentenceText.get() + pos, static_cast<std::size_t>(n));
+    std::memset(out, 0, sizeof out);
+    std::memcpy(out, context.sentenceText.get() + pos, static_cast<std::size_t>(n));
+}
+
+bool PhraseLookup(TranslationContext &context, CompoundWork &work, const char *x, bool resetIndex) {
+    LexicalWork &lex = context.lexical;
+    char following[kFollowingText + 2];
+    FollowingText(context, following);
     lex.phraseLength = static_cast<std::int16_t>(std::strlen(following));
     vocab32::CopyStringMax(x, work.key, kLookupKeyLength);
     std::strncat(work.key, following, kLookupKeyLength - std::strlen(work.key));

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "lookup.h"
+#include "tokens.h"
 
 #include "feframework/word_items.h"
 
@@ -73,6 +74,8 @@ feframework::Term *TermAt(TranslationContext &context, std::int16_t p);
 char ClassOf(TranslationContext &context, std::int16_t p);
 // A phrase lookup of x: x and up to 54 characters of the sentence behind the token; true
 // when found and accepted by the phrase retry. resetIndex false keeps dictIndex.
+// The sentence text from sentencePos, at most kFollowingText characters, zero-filled behind.
+void FollowingText(const TranslationContext &context, char (&out)[kFollowingText + 2]);
 bool PhraseLookup(TranslationContext &context, CompoundWork &work, const char *x,
                   bool resetIndex = true);
 // x looked up alone; true when found and accepted.

@@ -21,8 +21,6 @@ namespace fexlat {
 
 namespace {
 
-// At most this much of the sentence behind the token is looked up with a stem.
-constexpr int kFollowingText = 54;
 constexpr std::size_t kWordBuffer = kInflectedWordLength + 2;
 
 constexpr unsigned char kAGrave = platform::oem850("à")[0];

@@ -33,7 +33,6 @@ using feframework::LexicalWork;
 using feframework::Term;
 
 constexpr int kTokenLimit = feframework::kWordTextLength;
-constexpr int kFollowingText = 54;
 
 // The pieces that count as pronouns, compared exactly.
 constexpr std::string_view kPronouns[] = {"elle", "elles", "en",   "je",  "il",  "ils",  "l'", "la",

@@ -31,7 +31,6 @@ namespace {
 using feframework::LexicalWork;
 
 constexpr std::uint32_t kFrench = vocab32::kFrenchTextLanguage;
-constexpr int kFollowingText = 54;
 constexpr int kTokenLimit = 40;
 constexpr int kNextWordLength = 10;
 

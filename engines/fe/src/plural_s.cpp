@@ -8,6 +8,7 @@
 #include "readings.h"
 #include "slash_tokens.h"
 #include "terms.h"
+#include "tokens.h"
 
 #include "platform/oem_literal.h"
 
@@ -51,9 +52,6 @@ constexpr ClassPlurals kClassPlurals[] = {
 feframework::Term *TermOf(TranslationContext &context, std::int16_t position) {
     return context.lexColl == nullptr ? nullptr : context.lexColl->TermAt(position);
 }
-
-// At most this much of the sentence behind the word is looked up with its stem.
-constexpr int kFollowingText = 54;
 
 // The stem (the word without its last character) and the lookup key, the stem followed by at
 // most 54 characters of the sentence from sentencePos; phraseLength is set to the length of

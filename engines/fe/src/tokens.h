@@ -22,6 +22,8 @@ inline constexpr char kKindCut = '0';
 inline constexpr char kKindGraphic = 'G';
 // Levels of re-lookup a phrase may go through before the token stays literal.
 inline constexpr int kPhraseRelookupDepth = 10;
+// At most this much of the sentence behind a token is looked up with it (a phrase's rest).
+inline constexpr int kFollowingText = 54;
 
 void TokenizeSentence(TranslationContext &context);
 // Cuts one token at *position (sentence positions 0-based); the position ends just after it.
