@@ -276,6 +276,23 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheEighthEverydayVocabulary) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// The ninth part: парень (paradigm 9 and the stem парн of 71, animate), очки (72, the plural
+// only), лаять (425: "ет", not the "ёт" of смеяться), нести (the present of идти's 407, the past
+// as full forms) and принести as full forms only. Forms of the neighbouring paradigms are not
+// known (a singular of очки, ковёр without the vowel dropped, the ending "ёт" for лаять).
+TEST_F(RuEnTranslation, IsInDictKnowsTheNinthEverydayVocabulary) {
+    static constexpr auto kKnown = platform::oem866(
+        "ковёр ковер ковра ковром коврах перец перца перцем перцев племянника почтальоны "
+        "почтальонов парень парня парнем парни парней очки очков очками глажу гладишь гладит "
+        "гладьте кормлю кормишь кормит кормили лаю лаешь лает лают лаял лаяли лайте тороплю "
+        "торопится торопились несу несёшь несешь несёт несет несут несите нёс несла несли принёс "
+        "принес принесла принесу принесёт принесет принесут принесите");
+    static constexpr auto kUnknown =
+        platform::oem866("ковёра коврь перцом парена парнов очка очкой лаёт лаят торопют "
+                         "несёл несал принесал");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 // The relative pronoun который declines as a hard adjective, in every gender, number and case.
 TEST_F(RuEnTranslation, IsInDictKnowsEveryFormOfTheRelativePronoun) {
     static constexpr auto kKnown = platform::oem866(
