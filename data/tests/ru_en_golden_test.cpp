@@ -293,6 +293,23 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheNinthEverydayVocabulary) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// The words of the second trial of the ninth part: дядя (87, a man's noun in я), яйцо (73 and
+// the full form яиц), резать (433: "жет", "жьте"), the ordinals from their stems (третий 321 with
+// "ь" before its endings), the full forms of жарить, надеть and упасть. Not known: the
+// genitive plural яйцов, the hard endings of третий, and the stems' forms the full forms
+// leave out.
+TEST_F(RuEnTranslation, IsInDictKnowsTheOrdinalsAndTheSecondTrialOfTheNinthPart) {
+    static constexpr auto kKnown = platform::oem866(
+        "дядя дяди дяде дядю дядей дядями яйцо яйца яйцом яйцах яиц мороженое картошка картошку "
+        "режу режешь режет режут резал резали режьте жарю жаришь жарит жарят жарил жарили надел "
+        "надела надели упал упала упали первый первая первого первые второй второго вторую "
+        "третий третьего третьему третьим третьем третья третьей третью третье третьи третьих "
+        "третьими пятый пятом");
+    static constexpr auto kUnknown = platform::oem866(
+        "дядом дяда яйцов режит резжут жарать третого третая третый третьый первоя");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 // The relative pronoun который declines as a hard adjective, in every gender, number and case.
 TEST_F(RuEnTranslation, IsInDictKnowsEveryFormOfTheRelativePronoun) {
     static constexpr auto kKnown = platform::oem866(
