@@ -262,6 +262,11 @@ TEST_F(ReadingTests, OtherReadingsVetoAKeepVerdict) {
          2,
          TestKeepReadingE},
         {"adverb vetoed by the noun (KD21)", {kTres, kBien, kNoir, kPoint}, 2, TestKeepReadingD},
+        // A possessive that is also an adverb (d block at 10), after an adverb, before its noun.
+        {"possessive vetoed by the adverb (KS5)",
+         {kTres, {Codes("sd", "a b"), "tout"}, kChat, kPoint},
+         2,
+         TestKeepReadingS},
     };
     for (const Veto &veto : vetoes) {
         Words(veto.words);
