@@ -256,6 +256,23 @@ TEST_F(GroupRules, DeAndAOpenAParallelConstruction) {
     EXPECT_EQ(Groups(), "(1,1)(2,2)(3,3)(4,4)");
 }
 
+TEST_F(GroupRules, EnAndAJoinTwoNounsOfTheSameClass) {
+    // A preposition of kind 'e' before a noun of class 'y' and "à" before another of the same
+    // class: "from" and "to" over one group; of another class nothing is joined.
+    for (unsigned char secondClass : {'y', 'q'}) {
+        Start({{"en", PrepCodes('e'), "in#"},
+               {"ville", NounCodes('x', 'y'), "town#"},
+               {"à", PrepCodes('a'), "to#"},
+               {"campagne", NounCodes('x', secondClass), "country#"}});
+        std::int16_t g = 2;
+        RenderPrepositionForGroup(*context, g);
+        const bool joined = secondClass == 'y';
+        EXPECT_EQ(Parts(1), joined ? "from" : "in") << secondClass;
+        EXPECT_EQ(Parts(3), "to") << secondClass;
+        EXPECT_EQ(Groups(), joined ? "(1,1)(2,4)" : "(1,1)(2,2)(3,3)(4,4)") << secondClass;
+    }
+}
+
 TEST_F(GroupRules, FindAndHaveParallelGroups) {
     const Word de{"de", PrepCodes('d'), "of#"};
     const Word a{"à", PrepCodes('a'), "to#"};
