@@ -250,6 +250,52 @@ TEST_F(ContextRules, CoordinatedAdjectiveWaitsWhileTheSecondIsAmbiguous) {
     EXPECT_EQ(IsAmbiguous(*context, 1), 1);
 }
 
+TEST_F(ContextRules, AMarkedWordBeforeAVerbFrameKeepsTheAdjective) {
+    // C92: the word before carries a marked variant, a j word of feature 1 'e' follows and then
+    // a verb of form 'n'.
+    const Word que{Codes("j0", " e"), "que"};
+    const Word sont{Codes("v0", "n"), "sont"};
+    for (bool marked : {true, false}) {
+        Words({kChat, kPetit, que, sont, kPoint});
+        if (marked)
+            context->lexColl->TermAt(1)->SetSingleVariant(feframework::kLiteralParadigm, 0, "!cat");
+        calls.clear();
+        ContextDecision decision;
+        ResolveByContext(*context, Spy(), &decision);
+        if (!marked) {
+            EXPECT_NE(decision.rule, 92);
+            continue;
+        }
+        EXPECT_EQ(decision.rule, 92);
+        EXPECT_EQ(decision.position, 2);
+        EXPECT_EQ(Show(calls), Show({{'+', 'a', 2}}));
+        EXPECT_EQ(HasReading(*context, 2, Reading::N), 0);
+    }
+}
+
+TEST_F(ContextRules, AnAdjectiveThatGovernsDeDecidesByTheWordBefore) {
+    // C99 needs the adjective reading to govern the "de" after it; the government rows are not
+    // built yet, so a test answer says yes for the word's next item.
+    TestStandinAnswers().governsComplement = [](std::int16_t position, unsigned char letter,
+                                                std::int16_t complement, std::int16_t flag) {
+        return letter == 'a' && flag == 0 && complement == position + 1 ? 1 : 0;
+    };
+    Check({
+        {"the first word (C99)", {kPetit, kDe, kChat, kPoint}, 99, 1, {{'+', 'a', 1}}},
+        {"after a preposition (C99)", {kPour, kPetit, kDe, kChat, kPoint}, 99, 2, {{'+', 'n', 2}}},
+        {"after a verb that takes no adjective (C99)",
+         {kIls, kMange, kPetit, kDe, kChat, kPoint},
+         99,
+         3,
+         {{'+', 'a', 3}}},
+    });
+    // Without the government the rule does not fire.
+    TestStandinAnswers() = StandinAnswers{};
+    ContextDecision decision;
+    Run({kPour, kPetit, kDe, kChat, kPoint}, decision);
+    EXPECT_NE(decision.rule, 99);
+}
+
 TEST_F(ContextRules, PronounAdverbAndParticipleReadings) {
     // Adjective and pronoun (m block at 3, a block at 9), m feature 5 byte 0xAF.
     const Word pronounAdjective{At("ma", {{3, '3'}, {8, '\xAF'}, {9, 'a'}}), "certain"};

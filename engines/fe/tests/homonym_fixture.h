@@ -3,6 +3,7 @@
 // then the features from code position 4 on, blanks up to 30) and one literal translation.
 #pragma once
 
+#include "homonyms/homonym_standins.h"
 #include "lexical_fixture.h"
 #include "lookup.h"
 #include "terms.h"
@@ -37,6 +38,11 @@ struct Word {
 
 class HomonymTest : public LexicalTest {
 protected:
+    // The answers a test gave the stand-ins end with the test.
+    void TearDown() override {
+        TestStandinAnswers() = StandinAnswers{};
+        LexicalTest::TearDown();
+    }
     void Words(const std::vector<Word> &words) {
         Chunk("");
         std::int16_t p = 1;

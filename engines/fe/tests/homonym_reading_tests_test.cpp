@@ -262,11 +262,68 @@ TEST_F(ReadingTests, OtherReadingsVetoAKeepVerdict) {
          2,
          TestKeepReadingE},
         {"adverb vetoed by the noun (KD21)", {kTres, kBien, kNoir, kPoint}, 2, TestKeepReadingD},
+        // A possessive that is also an adverb (d block at 10), after an adverb, before its noun.
+        {"possessive vetoed by the adverb (KS5)",
+         {kTres, {Codes("sd", "a b"), "tout"}, kChat, kPoint},
+         2,
+         TestKeepReadingS},
     };
     for (const Veto &veto : vetoes) {
         Words(veto.words);
         EXPECT_EQ(veto.test(*context, veto.position, 0), 1) << veto.what;
         EXPECT_EQ(veto.test(*context, veto.position, 1), 0) << veto.what;
+    }
+}
+
+// The vetoes by the pronoun keep test, which answers "no" until that test is built: here a test
+// answer says "yes" for the word under test.
+TEST_F(ReadingTests, ThePronounKeepTestVetoesDeterminersAndPossessives) {
+    // A possessive with a pronoun reading (m block at 4, s block at 10) before its noun.
+    const Word possessivePronoun{Codes("ms", "3     a b"), "leur"};
+    struct Veto {
+        const char *what;
+        std::vector<Word> words;
+        std::int16_t position;
+        int (*test)(TranslationContext &, std::int16_t, std::int16_t);
+        bool hasPronoun;
+    };
+    const Veto vetoes[] = {
+        {"determiner vetoed by the pronoun (KT7)",
+         {kLes, kChats, kPoint},
+         1,
+         TestKeepReadingT,
+         true},
+        {"a determiner without a pronoun reading is not (KT7)",
+         {kLe, kChat, kPoint},
+         1,
+         TestKeepReadingT,
+         false},
+        {"possessive vetoed by the pronoun (KS5)",
+         {possessivePronoun, kChat, kPoint},
+         1,
+         TestKeepReadingS,
+         true},
+        {"a possessive without another reading is not (KS5)",
+         {{Codes("s0", "a b"), "mon"}, kChat, kPoint},
+         1,
+         TestKeepReadingS,
+         false},
+    };
+    for (const Veto &veto : vetoes) {
+        Words(veto.words);
+        TestStandinAnswers() = StandinAnswers{};
+        ASSERT_EQ(veto.test(*context, veto.position, 0), 1) << veto.what;
+        EXPECT_EQ(veto.test(*context, veto.position, 1), 1) << veto.what << ": no veto yet";
+        std::vector<std::int16_t> asked;
+        TestStandinAnswers().testKeepReadingM = [&asked](std::int16_t p, std::int16_t flag) {
+            asked.push_back(p);
+            return flag == 0 ? 1 : 0;
+        };
+        EXPECT_EQ(veto.test(*context, veto.position, 1), veto.hasPronoun ? 0 : 1) << veto.what;
+        EXPECT_EQ(veto.test(*context, veto.position, 0), 1) << veto.what << ": flag 0 asks none";
+        EXPECT_EQ(asked, veto.hasPronoun ? std::vector<std::int16_t>{veto.position}
+                                         : std::vector<std::int16_t>{})
+            << veto.what;
     }
 }
 

@@ -1,6 +1,14 @@
 #include "homonyms/homonym_standins.h"
 
+#include "presyntax/items.h"
+#include "readings.h"
+
 namespace fexlat {
+
+StandinAnswers &TestStandinAnswers() {
+    static StandinAnswers answers;
+    return answers;
+}
 
 int HandleLocution(TranslationContext &, std::int16_t &) {
     return 0;
@@ -15,8 +23,9 @@ void RenderFurtherTo(TranslationContext &, std::int16_t) {}
 int TestKeepReadingP(TranslationContext &, std::int16_t, std::int16_t) {
     return 0;
 }
-int TestKeepReadingM(TranslationContext &, std::int16_t, std::int16_t) {
-    return 0;
+int TestKeepReadingM(TranslationContext &, std::int16_t position, std::int16_t flag) {
+    const StandinAnswers &answers = TestStandinAnswers();
+    return answers.testKeepReadingM ? answers.testKeepReadingM(position, flag) : 0;
 }
 int TestKeepReadingC(TranslationContext &, std::int16_t, std::int16_t) {
     return 0;
@@ -71,12 +80,19 @@ std::int16_t FindNextNoun(TranslationContext &, std::int16_t) {
     return 0;
 }
 
-int GovernsComplement(TranslationContext &, std::int16_t, unsigned char, std::int16_t,
-                      std::int16_t) {
-    return 0;
+int GovernsComplement(TranslationContext &context, std::int16_t position, unsigned char letter,
+                      std::int16_t complement, std::int16_t flag) {
+    const StandinAnswers &answers = TestStandinAnswers();
+    if (!answers.governsComplement || position < 1 || position >= presyntax::Count(context))
+        return 0;
+    return answers.governsComplement(position, letter, complement, flag);
 }
-int GovernsNextP(TranslationContext &, std::int16_t, unsigned char) {
-    return 0;
+int GovernsNextP(TranslationContext &context, std::int16_t position, unsigned char letter) {
+    const auto next = static_cast<std::int16_t>(position + 1);
+    return position >= 1 && next <= presyntax::Count(context) && HasReadingP(context, next) != 0 &&
+                   GovernsComplement(context, position, letter, next, 0) != 0
+               ? 1
+               : 0;
 }
 int CheckComplementFrame(TranslationContext &, std::int16_t, unsigned char, std::int16_t,
                          std::int16_t) {

@@ -7,10 +7,22 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace fexlat {
 
 struct TranslationContext;
+
+// Answers that a test may give the government predicate and the m keep test in place of the
+// stand-ins' "no", to reach the rules that wait for a yes from them. Empty unless a test sets
+// them; the engine never does.
+struct StandinAnswers {
+    std::function<int(std::int16_t position, unsigned char letter, std::int16_t complement,
+                      std::int16_t flag)>
+        governsComplement;
+    std::function<int(std::int16_t position, std::int16_t flag)> testKeepReadingM;
+};
+StandinAnswers &TestStandinAnswers();
 
 // Locutions, fixed expressions and the late rule.
 int HandleLocution(TranslationContext &context, std::int16_t &position);
@@ -57,6 +69,7 @@ std::int16_t FindNextNoun(TranslationContext &context, std::int16_t position);
 // Government and complement predicates.
 int GovernsComplement(TranslationContext &context, std::int16_t position, unsigned char letter,
                       std::int16_t complement, std::int16_t flag);
+// 1 when the next Term (below the count) is a preposition that the reading governs.
 int GovernsNextP(TranslationContext &context, std::int16_t position, unsigned char letter);
 int CheckComplementFrame(TranslationContext &context, std::int16_t position, unsigned char letter,
                          std::int16_t complement, std::int16_t flag);

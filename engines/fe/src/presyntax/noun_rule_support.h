@@ -6,6 +6,7 @@
 
 #include "data_files.h"
 #include "fe_context.h"
+#include "group_table.h"
 #include "items.h"
 #include "noun_group_automaton.h"
 #include "readings.h"
@@ -96,6 +97,26 @@ inline std::int16_t VerbBase() {
     return Tables().bounds.verbBase;
 }
 
+// Group g of the table is filled (its first and last items are set).
+inline bool GroupExists(const TranslationContext &context, std::int16_t g) {
+    return GroupStart(context, g) >= 1 && GroupEnd(context, g) >= 1;
+}
+// The number of items of group g, 0 for a group that does not exist.
+inline int GroupSize(const TranslationContext &context, std::int16_t g) {
+    return GroupExists(context, g) ? GroupEnd(context, g) - GroupStart(context, g) + 1 : 0;
+}
+// The item becomes an adverbial item: class pair d+n.
+inline void MakeAdverbial(const TranslationContext &context, std::int16_t p) {
+    SetCodeAt(context, p, 1, 'd');
+    SetCodeAt(context, p, 2, 'n');
+}
+
+// The item's surface text (the token as written) is the word.
+inline bool IsSurfaceWord(const TranslationContext &context, std::int16_t p, const char *word) {
+    const Term *term = ItemAt(context, p);
+    return term != nullptr && std::strcmp(presyntax::SourceText(*term), word) == 0;
+}
+
 // The item gets the text as its single variant.
 inline void Render(TranslationContext &context, std::int16_t p, std::int16_t paradigm,
                    std::int16_t formCode, const char *text) {
@@ -111,6 +132,12 @@ inline void AddLiteral(TranslationContext &context, std::int16_t p, const char *
                        std::int16_t formCode = 0) {
     if (Term *term = ItemAt(context, p))
         term->AddPartToAllVariants(feframework::kLiteralParadigm, formCode, text, flag);
+}
+
+// An indefinite article before a past interval reads "one", coded as a numeral.
+inline void RenderAsOne(TranslationContext &context, std::int16_t p) {
+    Render(context, p, static_cast<std::int16_t>(AdjectiveBase() + 1), 1, "one");
+    presyntax::WriteCodeTemplate(context, p, "h00010", 10);
 }
 
 // 1 when the text of the part is the literal word.
