@@ -171,10 +171,10 @@ TEST_F(ClauseWorkspaceTest, AnAdverbBoundaryInItsSortedPlaceIsRecodedAsAConjunct
 }
 
 TEST_F(ClauseWorkspaceTest, InsertClauseBoundaryKeepsOrderAndRecodesConnectors) {
-    Items({{"n0"}, {"d0"}, {"c0"}, {"n0"}, {"n0"}});
+    // An adverb of kind 9 (its d feature 1, code[4]) and a conjunction.
+    Items({{"n0"}, {Code0("d0", {{4, '9'}})}, {"c0"}, {"n0"}, {"n0"}});
     OneItemGroups();
     Boundaries({1, 5});
-    ScriptStandin(RuleStandin::IsAdverbKind9, 1, {2});
     InsertClauseBoundary(*context, 2);
     InsertClauseBoundary(*context, 3);
     // Ignored: no item, the last item and past it.
