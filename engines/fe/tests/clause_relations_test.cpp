@@ -224,8 +224,8 @@ TEST_F(InsertedClauseTest, TheEnclosingClauseMustHaveASubject) {
 }
 
 TEST_F(InsertedClauseTest, AReflexiveInsertionIsRenderedImpersonally) {
-    Segment("v0");
-    ScriptStandin(RuleStandin::IsReflexivePronounForVerb, 1, {4, 3});
+    // A pronoun of the reflexive kind k (code[4]) with a verb of class l (code[14]).
+    Segment(Code0("v0", {{14, 'l'}}), Code0("m0", {{4, 'k'}}));
     RecordStandinCalls();
     EXPECT_EQ(DetachInsertedClause(*context, 2, 5), 1);
     EXPECT_EQ(RecordedCallsOf(RuleStandin::RenderImpersonalIt), (Calls{"4,3"}));

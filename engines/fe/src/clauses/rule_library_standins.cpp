@@ -118,9 +118,6 @@ std::int16_t ClauseOfItem(TranslationContext &context, std::int16_t item) {
 std::int16_t SpanFormsClause(TranslationContext &, std::int16_t first, std::int16_t last) {
     return Answer(RuleStandin::SpanFormsClause, 0, {first, last});
 }
-std::int16_t IsTimeExpression(TranslationContext &, std::int16_t item) {
-    return Answer(RuleStandin::IsTimeExpression, 0, {item});
-}
 std::int16_t IsPronounAfterPreposition(TranslationContext &, std::int16_t item) {
     return Answer(RuleStandin::IsPronounAfterPreposition, 0, {item});
 }
@@ -165,10 +162,6 @@ std::int16_t FindVerbOfPronoun(TranslationContext &, std::int16_t limit, std::in
                                std::int16_t item) {
     return Answer(RuleStandin::FindVerbOfPronoun, 0, {limit, first, item});
 }
-std::int16_t IsReflexivePronounForVerb(TranslationContext &, std::int16_t pronoun,
-                                       std::int16_t verb) {
-    return Answer(RuleStandin::IsReflexivePronounForVerb, 0, {pronoun, verb});
-}
 std::int16_t FindInfinitiveComplement(TranslationContext &, std::int16_t verb, std::int16_t limit) {
     return Answer(RuleStandin::FindInfinitiveComplement, 0, {verb, limit});
 }
@@ -177,6 +170,9 @@ std::int16_t FindIndirectObjectGroup(TranslationContext &, std::int16_t verb, st
 }
 std::int16_t FindDirectObjectGroup(TranslationContext &, std::int16_t verb) {
     return Answer(RuleStandin::FindDirectObjectGroup, 0, {verb});
+}
+std::int16_t FindMarkedSubjectGroup(TranslationContext &, std::int16_t verb, std::int16_t limit) {
+    return Answer(RuleStandin::FindMarkedSubjectGroup, 0, {verb, limit});
 }
 
 void RenderImpersonalIt(TranslationContext &, std::int16_t subject, std::int16_t predicate) {

@@ -8,6 +8,7 @@
 
 #include "syntax/group_scans.h"
 #include "syntax/item_features.h"
+#include "syntax/time_negation.h"
 #include "syntax/word_class_predicates.h"
 #include "synthesis/auxiliary_words.h"
 #include "synthesis/tag_chars.h"
@@ -28,7 +29,6 @@ namespace clauses {
 enum class RuleStandin {
     ClauseOfItem,
     SpanFormsClause,
-    IsTimeExpression,
     IsPronounAfterPreposition,
     CanBeSubject,
     CanBeDirectObject,
@@ -42,7 +42,6 @@ enum class RuleStandin {
     AreInSameParenthetical,
     IsBetweenCommas,
     FindVerbOfPronoun,
-    IsReflexivePronounForVerb,
     RenderImpersonalIt,
     RenderPredicate,
     RenderWhen,
@@ -53,6 +52,7 @@ enum class RuleStandin {
     FindInfinitiveComplement,
     FindIndirectObjectGroup,
     FindDirectObjectGroup,
+    FindMarkedSubjectGroup,
     CollectConjuncts,
 };
 
@@ -79,7 +79,6 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which);
 // Clauses, spans and roles.
 std::int16_t ClauseOfItem(TranslationContext &context, std::int16_t item);
 std::int16_t SpanFormsClause(TranslationContext &context, std::int16_t first, std::int16_t last);
-std::int16_t IsTimeExpression(TranslationContext &context, std::int16_t item);
 std::int16_t IsPronounAfterPreposition(TranslationContext &context, std::int16_t item);
 std::int16_t CanBeSubject(TranslationContext &context, std::int16_t item, std::int16_t verb);
 std::int16_t CanBeDirectObject(TranslationContext &context, std::int16_t item, std::int16_t verb);
@@ -98,13 +97,14 @@ std::int16_t IsBetweenCommas(TranslationContext &context, std::int16_t item, std
                              std::int16_t first, std::int16_t last);
 std::int16_t FindVerbOfPronoun(TranslationContext &context, std::int16_t limit, std::int16_t first,
                                std::int16_t item);
-std::int16_t IsReflexivePronounForVerb(TranslationContext &context, std::int16_t pronoun,
-                                       std::int16_t verb);
 std::int16_t FindInfinitiveComplement(TranslationContext &context, std::int16_t verb,
                                       std::int16_t limit);
 std::int16_t FindIndirectObjectGroup(TranslationContext &context, std::int16_t verb,
                                      std::int16_t flag);
 std::int16_t FindDirectObjectGroup(TranslationContext &context, std::int16_t verb);
+// The subject group of the verb that carries a subject mark, before the limit item: 0.
+std::int16_t FindMarkedSubjectGroup(TranslationContext &context, std::int16_t verb,
+                                    std::int16_t limit);
 
 // Renderings: recorded, nothing changes.
 void RenderImpersonalIt(TranslationContext &context, std::int16_t subject, std::int16_t predicate);
