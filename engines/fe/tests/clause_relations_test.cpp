@@ -40,7 +40,8 @@ TEST_F(ClauseRelationsTest, ASpanOfCommasAndPlainConjunctionsHasNoContentItem) {
     EXPECT_EQ(FindFirstContentItem(*context, 1, 5), 5);
     EXPECT_EQ(FindFirstContentItem(*context, 1, 6), 5);
     // A conjunction that opens an inversion, or of kind e, carries content.
-    ScriptStandin(RuleStandin::IsInversionAdverb, 1, {2});
+    Items({{","}, {"c0", "ni", "L:0:never"}, {","}, {"k0"}, {"n0", "chat"}});
+    OneItemGroups();
     EXPECT_EQ(FindFirstContentItem(*context, 1, 5), 2);
     Items({{","}, {Code0("c0", {{6, 'e'}}), "que"}, {"n0"}});
     OneItemGroups();
@@ -118,17 +119,19 @@ TEST_F(ClauseRelationsTest, ADependentClauseOpenedByASubordinatorDependsOnTheOne
 TEST_F(ClauseRelationsTest, TheKindOfTheClauseBeingStored) {
     struct Case {
         const char *name;
-        const char *opener;
+        std::string opener;
         const char *end;
         bool relative;
         int kind;
     };
+    // A subordinator (class o) and a pronoun of subclass k (code[6]) make their groups
+    // relative.
     const Case cases[] = {
-        {"subordinator with a subject", "o0", ".", false, 2},
+        {"subordinator with a subject", "o0", ".", true, 2},
         {"preposition", "p0", ".", false, 1},
         {"adverb", "d0", ".", false, 1},
-        {"relative group ending in '?'", "m0", "?", true, 3},
-        {"relative group", "m0", ".", true, 2},
+        {"relative group ending in '?'", Code0("m0", {{6, 'k'}}), "?", true, 3},
+        {"relative group", Code0("m0", {{6, 'k'}}), ".", true, 2},
     };
     for (const Case &c : cases) {
         Items({{"n0", "chat"},
@@ -144,9 +147,7 @@ TEST_F(ClauseRelationsTest, TheKindOfTheClauseBeingStored) {
         W().currentSubject = 4;
         W().currentPredicate = 5;
         AddSubject(*context, 4);
-        ClearStandinScripts();
-        if (c.relative)
-            ScriptStandin(RuleStandin::IsRelativeGroup, 1, {3});
+        EXPECT_EQ(IsRelativeGroup(*context, 3), c.relative ? 1 : 0) << c.name;
         EXPECT_EQ(GetClauseKind(*context, 3, 6), c.kind) << c.name;
     }
 }
@@ -223,8 +224,8 @@ TEST_F(InsertedClauseTest, TheEnclosingClauseMustHaveASubject) {
 }
 
 TEST_F(InsertedClauseTest, AReflexiveInsertionIsRenderedImpersonally) {
-    Segment("v0");
-    ScriptStandin(RuleStandin::IsReflexivePronounForVerb, 1, {4, 3});
+    // A pronoun of the reflexive kind k (code[4]) with a verb of class l (code[14]).
+    Segment(Code0("v0", {{14, 'l'}}), Code0("m0", {{4, 'k'}}));
     RecordStandinCalls();
     EXPECT_EQ(DetachInsertedClause(*context, 2, 5), 1);
     EXPECT_EQ(RecordedCallsOf(RuleStandin::RenderImpersonalIt), (Calls{"4,3"}));
@@ -235,22 +236,20 @@ TEST_F(InsertedClauseTest, AReflexiveInsertionIsRenderedImpersonally) {
 TEST_F(ClauseRelationsTest, FinishClauseRendersARelativeOpenerAfterATimeOrPlaceNoun) {
     for (bool place : {false, true}) {
         Items({{"t0", "le"},
-               {Code0("n0", {{6, place ? 'p' : 'q'}}), place ? "lieu" : "jour"},
+               {Code0("n0", {{6, place ? 'e' : 'q'}}), place ? "lieu" : "jour"},
                {Code0("j0", {{3, 'v'}}), FR("où")},
                {"n0"},
                {"."}});
         OneItemGroups();
         Boundaries({1, 3, 5});
         ClearStandinScripts();
-        if (place)
-            ScriptStandin(RuleStandin::IsPlaceNoun, 1, {2});
         RecordStandinCalls();
         FinishClause(*context, 1, 3);
         EXPECT_EQ(RecordedCallsOf(place ? RuleStandin::RenderWhere : RuleStandin::RenderWhen),
                   (Calls{"3,-1"}));
         EXPECT_EQ(CodeAt(3, 3), place ? 'e' : 'c');
         EXPECT_EQ(CodeAt(3, 4), '0');
-        EXPECT_EQ(CodeAt(2, 6), place ? 'p' : '0');
+        EXPECT_EQ(CodeAt(2, 6), place ? 'e' : '0');
     }
 }
 
@@ -267,11 +266,17 @@ TEST_F(ClauseRelationsTest, FinishClauseStopsAtAVerbOrNounOfNoTimeOrPlace) {
 }
 
 TEST_F(ClauseRelationsTest, CoordinatedConjunctionsRenderAsACorrelativePair) {
-    Items({{"c0", "ou"}, {"n0"}, {"v0"}, {"c0", "ou"}, {"n0"}, {"v0"}, {"."}});
+    // Coordinating conjunctions are of kind i (code[4]); the plain conjunction at item 4 is
+    // passed over.
+    Items({{Code0("c0", {{4, 'i'}}), "ou"},
+           {"n0"},
+           {"v0"},
+           {"c0", "ou"},
+           {Code0("k0", {{4, 'i'}}), "ou"},
+           {"v0"},
+           {"."}});
     OneItemGroups();
     Boundaries({1, 4, 7});
-    ScriptStandin(RuleStandin::IsCoordinatingConjunction, 1, {1});
-    ScriptStandin(RuleStandin::IsCoordinatingConjunction, 1, {5});
     RecordStandinCalls();
     // The clause ends at the second "ou"; the item behind the run of conjunctions pairs with
     // the first.
@@ -286,7 +291,7 @@ protected:
         Items({{"v0", verb},
                {"b0", FR("agréer")},
                {"t0", "l'"},
-               {"n0", object, "L:0:>expression|L:0:phrase"},
+               {Code0("n0", {{3, 'c'}}), object, "L:0:>expression|L:0:phrase"},
                {"."}});
         Groups({{1, 1}, {2, 2}, {3, 4}, {5, 5}});
         Boundaries({1, 5});

@@ -156,13 +156,16 @@ TEST_F(ClauseWorkspaceTest, AnItemInALaterGroupIsAppendedWithoutTheClauseTests) 
 // a time expression.
 TEST_F(ClauseWorkspaceTest, AnAdverbBoundaryInItsSortedPlaceIsRecodedAsAConjunction) {
     for (bool time : {false, true}) {
-        Items({{"n0"}, {"n0"}, {Code0("d0", {{5, 'b'}}), "alors"}, {"n0"}, {"n0"}});
+        // An adverb rendered by an English noun is a time expression.
+        Items({{"n0"},
+               {"n0"},
+               {Code0("d0", {{5, 'b'}}), "alors", time ? "N:1:moment" : "L:0:then"},
+               {"n0"},
+               {"n0"}});
         Groups({{1, 1}, {2, 4}, {5, 5}});
         Boundaries({1, 5});
         ClearStandinScripts();
         ScriptStandin(RuleStandin::SpanFormsClause, 1);
-        if (time)
-            ScriptStandin(RuleStandin::IsTimeExpression, 1, {3});
         EXPECT_EQ(AddClauseBoundary(*context, 3), 1);
         EXPECT_EQ(BoundaryList(), (V{1, 3, 5}));
         EXPECT_EQ(CodeAt(3, 0), time ? 'd' : 'c');
@@ -171,10 +174,10 @@ TEST_F(ClauseWorkspaceTest, AnAdverbBoundaryInItsSortedPlaceIsRecodedAsAConjunct
 }
 
 TEST_F(ClauseWorkspaceTest, InsertClauseBoundaryKeepsOrderAndRecodesConnectors) {
-    Items({{"n0"}, {"d0"}, {"c0"}, {"n0"}, {"n0"}});
+    // An adverb of kind 9 (its d feature 1, code[4]) and a conjunction.
+    Items({{"n0"}, {Code0("d0", {{4, '9'}})}, {"c0"}, {"n0"}, {"n0"}});
     OneItemGroups();
     Boundaries({1, 5});
-    ScriptStandin(RuleStandin::IsAdverbKind9, 1, {2});
     InsertClauseBoundary(*context, 2);
     InsertClauseBoundary(*context, 3);
     // Ignored: no item, the last item and past it.

@@ -1,6 +1,7 @@
 // The item compatibility tests: insertion marks, person, number and gender agreement, the
-// agreement of a verb with another item, shared roles and semantic kinds. The feature readers
-// are the rule library's stand-ins, scripted per item and inflection character.
+// agreement of a verb with another item, shared roles and semantic kinds. The features come
+// from the items' own inflection letters; the role tests are the rule library's stand-ins,
+// scripted per item.
 #include "clause_builder.h"
 
 #include "clauses/clause_workspace.h"
@@ -20,8 +21,26 @@ protected:
         Items({{a}, {b}});
         OneItemGroups();
     }
-    void Person(int item, int person) {
-        ScriptStandin(RuleStandin::GetItemPerson, static_cast<std::int16_t>(person), {item});
+    // A CodeString whose inflection letter reads as the person: verb letters for 0 to 13
+    // (0xED the shared first-or-second and 0xAD the first-or-third singular forms), an
+    // adjective for 14 (any person).
+    static std::string PersonCode(int person) {
+        const struct {
+            int person;
+            char letter;
+        } letters[] = {{0, '0'}, {1, '\xEF'}, {2, '\xE2'}, {4, 'h'}, {12, '\xED'}, {13, '\xAD'}};
+        if (person == 14)
+            return "a0";
+        for (const auto &l : letters)
+            if (l.person == person)
+                return Code0("v0", {{3, l.letter}});
+        ADD_FAILURE() << "no letter for person " << person;
+        return "v0";
+    }
+    // A noun whose inflection letter reads as the number (0 none, 1 'a', 2 'c', 3 '7').
+    static std::string NumberCode(int number) {
+        const char letters[] = {' ', 'a', 'c', '7'};
+        return Code0("n0", {{3, letters[number]}});
     }
 };
 
@@ -45,29 +64,25 @@ TEST_F(ItemCompatibilityTest, PersonsAgreeByTheirBitValuesAndTheSharedForms) {
         {0, 4, 1},  {4, 0, 1},  {14, 1, 1},  {2, 14, 1}, {4, 4, 1},   {1, 2, 0},
         {1, 4, 0},  {2, 4, 0},  {12, 1, 1},  {12, 2, 1}, {12, 13, 1}, {12, 4, 0},
         {13, 1, 1}, {13, 4, 1}, {13, 12, 1}, {13, 2, 0}, {1, 12, 1},  {1, 13, 1},
-        {2, 12, 1}, {2, 13, 0}, {4, 13, 1},  {4, 12, 0}, {7, 1, 1},
+        {2, 12, 1}, {2, 13, 0}, {4, 13, 1},  {4, 12, 0},
     };
-    Two("v0", "m0");
     for (const Case &c : cases) {
-        ClearStandinScripts();
-        Person(1, c.a);
-        Person(2, c.b);
+        Two(PersonCode(c.a), PersonCode(c.b));
         EXPECT_EQ(ArePersonsCompatible(*context, 1, 2), c.answer) << c.a << " " << c.b;
     }
-    // A pronoun of kind e or 1 agrees with any person.
-    ClearStandinScripts();
-    Person(1, 1);
-    Person(2, 4);
-    ScriptStandin(RuleStandin::IsKindEOr1Item, 1, {2});
+    // A pronoun of kind 1 (code[4]) agrees with any person.
+    Two(PersonCode(1), Code0("m0", {{3, 'c'}}));
+    EXPECT_EQ(ArePersonsCompatible(*context, 1, 2), 0);
+    Two(PersonCode(1), Code0("m0", {{3, 'c'}, {4, '1'}}));
     EXPECT_EQ(ArePersonsCompatible(*context, 1, 2), 1);
 }
 
 TEST_F(ItemCompatibilityTest, PersonsAreReadFromEachItemsInflectionCharacter) {
-    Two(Code0("v0", {{3, 'x'}}), Code0("m0", {{3, 'y'}}));
-    RecordStandinCalls();
-    ArePersonsCompatible(*context, 1, 2);
-    EXPECT_EQ(RecordedCallsOf(RuleStandin::GetItemPerson),
-              (std::vector<std::string>{"1," + std::to_string('x'), "2," + std::to_string('y')}));
+    // 'x': first person plural of a verb; 'c' and 'a': third and first person pronouns.
+    Two(Code0("v0", {{3, 'x'}}), Code0("m0", {{3, 'c'}}));
+    EXPECT_EQ(ArePersonsCompatible(*context, 1, 2), 0);
+    Two(Code0("v0", {{3, 'x'}}), Code0("m0", {{3, 'a'}}));
+    EXPECT_EQ(ArePersonsCompatible(*context, 1, 2), 1);
 }
 
 TEST_F(ItemCompatibilityTest, NumbersDisagreeOnlyAsSingularAgainstPlural) {
@@ -78,126 +93,96 @@ TEST_F(ItemCompatibilityTest, NumbersDisagreeOnlyAsSingularAgainstPlural) {
     };
     const Case cases[] = {{1, 2, 0}, {2, 1, 0}, {1, 1, 1}, {2, 2, 1}, {0, 2, 1},
                           {1, 0, 1}, {3, 1, 1}, {1, 3, 1}, {2, 3, 1}};
-    Two(Code0("n0", {{3, 'a'}}), Code0("n0", {{3, 'b'}}));
     for (const Case &c : cases) {
-        ClearStandinScripts();
-        ScriptStandin(RuleStandin::GetItemNumber, static_cast<std::int16_t>(c.a), {1});
-        ScriptStandin(RuleStandin::GetItemNumber, static_cast<std::int16_t>(c.b), {2});
+        Two(NumberCode(c.a), NumberCode(c.b));
         EXPECT_EQ(AreNumbersCompatible(*context, 1, 2, ' '), c.answer) << c.a << " " << c.b;
     }
 }
 
 // A verb form reads its number from a given character; a blank means its own code[3].
 TEST_F(ItemCompatibilityTest, AVerbReadsItsNumberFromTheGivenCharacter) {
-    Two(Code0("v0", {{3, 'p'}}), Code0("n0", {{3, 'a'}}));
-    ScriptStandin(RuleStandin::GetItemNumber, 1, {1, 'p'});
-    ScriptStandin(RuleStandin::GetItemNumber, 2, {1, 'z'});
-    ScriptStandin(RuleStandin::GetItemNumber, 1, {2, 'a'});
-    ScriptStandin(RuleStandin::GetItemNumber, 2, {2, 'z'});
+    // 0xEF: a first person singular verb; 'a' a singular noun.
+    Two(Code0("v0", {{3, '\xEF'}}), Code0("n0", {{3, 'a'}}));
     EXPECT_EQ(AreNumbersCompatible(*context, 1, 2, ' '), 1);
-    // 'z' is read for the verb only; the noun keeps its own singular.
-    EXPECT_EQ(AreNumbersCompatible(*context, 1, 2, 'z'), 0);
+    // The plural 'n' is read for the verb only; the noun keeps its own singular.
+    EXPECT_EQ(AreNumbersCompatible(*context, 1, 2, 'n'), 0);
 }
 
 TEST_F(ItemCompatibilityTest, GendersAreReadFromCode4OfAVerbForm) {
+    // 'a' masculine, 'b' feminine, 'm' either gender.
     Two(Code0("e0", {{3, 'a'}}), Code0("n0", {{3, 'b'}}));
-    ScriptStandin(RuleStandin::GetItemGender, 1, {1});
-    ScriptStandin(RuleStandin::GetItemGender, 2, {2});
     EXPECT_EQ(AreGendersCompatible(*context, 1, 2), 0);
-    ClearStandinScripts();
-    ScriptStandin(RuleStandin::GetItemGender, 0, {1});
-    ScriptStandin(RuleStandin::GetItemGender, 2, {2});
+    // A preposition has no gender.
+    Two(Code0("p0", {{3, 'a'}}), Code0("n0", {{3, 'b'}}));
     EXPECT_EQ(AreGendersCompatible(*context, 1, 2), 1);
     // A verb-form item: its code[4] gives the gender once its code[3] has one.
     Two(Code0("v0", {{3, 'a'}, {4, 'f'}}), Code0("n0", {{3, 'b'}}));
-    ClearStandinScripts();
-    ScriptStandin(RuleStandin::GetItemGender, 1, {1, 'a'});
-    ScriptStandin(RuleStandin::GetItemGender, 2, {1, 'f'});
-    ScriptStandin(RuleStandin::GetItemGender, 2, {2});
     EXPECT_EQ(AreGendersCompatible(*context, 1, 2), 1);
-    ClearStandinScripts();
-    ScriptStandin(RuleStandin::GetItemGender, 3, {1});
-    ScriptStandin(RuleStandin::GetItemGender, 1, {2});
+    Two(Code0("v0", {{3, 'b'}, {4, 'a'}}), Code0("n0", {{3, 'b'}}));
+    EXPECT_EQ(AreGendersCompatible(*context, 1, 2), 0);
+    Two(Code0("e0", {{3, 'm'}}), Code0("n0", {{3, 'a'}}));
     EXPECT_EQ(AreGendersCompatible(*context, 1, 2), 1);
-    ClearStandinScripts();
-    ScriptStandin(RuleStandin::GetItemGender, 1, {1});
-    ScriptStandin(RuleStandin::GetItemGender, 3, {2});
+    Two(Code0("e0", {{3, 'a'}}), Code0("n0", {{3, 'm'}}));
     EXPECT_EQ(AreGendersCompatible(*context, 1, 2), 1);
 }
 
 TEST_F(ItemCompatibilityTest, TwoPronounsOfAPersonAndAThingDoNotAgree) {
-    Two("m0", "m0");
-    ScriptStandin(RuleStandin::IsPersonItem, 1, {1});
-    ScriptStandin(RuleStandin::IsThingItem, 1, {2});
+    // code[8]: 'a' a person, 'i' a thing.
+    const std::string person = Code0("m0", {{8, 'a'}});
+    const std::string thing = Code0("m0", {{8, 'i'}});
+    Two(person, thing);
     EXPECT_EQ(AreItemsInAgreement(*context, 1, 2), 0);
-    ClearStandinScripts();
-    ScriptStandin(RuleStandin::IsPersonItem, 1, {1});
-    ScriptStandin(RuleStandin::IsPersonItem, 1, {2});
+    Two(person, person);
     EXPECT_EQ(AreItemsInAgreement(*context, 1, 2), 1);
     // A noun and a pronoun: the person/thing test is not asked.
-    Two("n0", "m0");
-    ScriptStandin(RuleStandin::IsPersonItem, 1, {1});
-    ScriptStandin(RuleStandin::IsThingItem, 1, {2});
+    Two(Code0("n0", {{6, 'a'}}), thing);
     EXPECT_EQ(AreItemsInAgreement(*context, 1, 2), 1);
 }
 
 TEST_F(ItemCompatibilityTest, TwoVerbsAgreeInNumberAndPerson) {
-    Two("v0", "v0");
-    Person(1, 1);
-    Person(2, 4);
+    Two(PersonCode(1), PersonCode(4));
     EXPECT_EQ(AreItemsInAgreement(*context, 1, 2), 0);
-    ClearStandinScripts();
-    Person(1, 12);
-    Person(2, 2);
+    Two(PersonCode(12), PersonCode(2));
     EXPECT_EQ(AreItemsInAgreement(*context, 1, 2), 1);
-    ScriptStandin(RuleStandin::GetItemNumber, 1, {1});
-    ScriptStandin(RuleStandin::GetItemNumber, 2, {2});
+    // 's': second person plural against the singular 0xED.
+    Two(PersonCode(12), Code0("v0", {{3, 's'}}));
     EXPECT_EQ(AreItemsInAgreement(*context, 1, 2), 0);
 }
 
 // With an auxiliary of class 0xEF heading its group, the verb is read as a past participle
 // for the number and gender tests, and its codes are put back.
 TEST_F(ItemCompatibilityTest, AVerbReadAsAParticipleGetsItsCodesBack) {
-    const std::string verb = Code0("v0", {{3, 'k'}, {4, 'f'}});
-    Items({{"\xEF"
-            "0"},
-           {verb},
-           {Code0("n0", {{3, 'b'}})}});
-    Groups({{1, 2}, {3, 3}});
-    ScriptStandin(RuleStandin::FindGroupVerb, 1, {1});
-    ScriptStandin(RuleStandin::GetItemGender, 1, {2, 'f'});
-    ScriptStandin(RuleStandin::GetItemGender, 2, {3});
-    ScriptStandin(RuleStandin::GetItemGender, 1, {2, 'k'});
-    RecordStandinCalls();
-    // The participle reading disagrees in gender; number and person then decide.
-    EXPECT_EQ(AreItemsInAgreement(*context, 2, 3), 1);
-    EXPECT_EQ(std::string(TermAt(2).codes.data(), 30), verb);
-    // The number was asked of the participle reading: code[3] then held code[4]'s 'f'.
-    bool askedAsParticiple = false;
-    for (const std::string &call : RecordedCallsOf(RuleStandin::GetItemNumber))
-        askedAsParticiple = askedAsParticiple || call == "2," + std::to_string('f');
-    EXPECT_TRUE(askedAsParticiple);
-    // Persons disagree too: 0.
-    Person(2, 1);
-    Person(3, 4);
-    EXPECT_EQ(AreItemsInAgreement(*context, 2, 3), 0);
-    EXPECT_EQ(std::string(TermAt(2).codes.data(), 30), verb);
+    struct Case {
+        char verbLetter; // code[3]: 0xAC first, 'k' third person singular simple past
+        char nounLetter; // code[3]: 'b' feminine, 'a' masculine singular
+        int answer;
+    };
+    // code[4] 'f': a feminine participle. The participle reading agrees with a feminine noun
+    // whatever the persons; against a masculine one, number and person decide.
+    const Case cases[] = {{'\xAC', 'b', 1}, {'\xAC', 'a', 0}, {'k', 'a', 1}};
+    for (const Case &c : cases) {
+        const std::string verb = Code0("v0", {{3, c.verbLetter}, {4, 'f'}});
+        Items({{"\xEF"
+                "0"},
+               {verb},
+               {Code0("n0", {{3, c.nounLetter}})}});
+        Groups({{1, 2}, {3, 3}});
+        EXPECT_EQ(AreItemsInAgreement(*context, 2, 3), c.answer) << c.verbLetter << c.nounLetter;
+        EXPECT_EQ(std::string(TermAt(2).codes.data(), 30), verb);
+    }
 }
 
 TEST_F(ItemCompatibilityTest, APassiveAuxiliaryAsksNumberPersonAndGender) {
-    Items({{"\xEE"
-            "0"},
-           {Code0("v0", {{4, 'f'}})},
-           {"n0"}});
-    Groups({{1, 2}, {3, 3}});
-    ScriptStandin(RuleStandin::FindGroupVerb, 1, {1});
-    ScriptStandin(RuleStandin::GetItemGender, 2, {2});
-    ScriptStandin(RuleStandin::GetItemGender, 1, {3});
-    EXPECT_EQ(AreItemsInAgreement(*context, 2, 3), 0);
-    EXPECT_EQ(AreItemsInAgreement(*context, 3, 2), 0);
-    ClearStandinScripts();
-    ScriptStandin(RuleStandin::FindGroupVerb, 1, {1});
-    EXPECT_EQ(AreItemsInAgreement(*context, 2, 3), 1);
+    // After the passive auxiliary 0xEE the participle's code[4] 'f' agrees like a noun's.
+    for (const auto &[noun, answer] : {std::pair{'a', 0}, std::pair{'b', 1}}) {
+        Items({{"\xEE"
+                "0"},
+               {Code0("v0", {{4, 'f'}})},
+               {Code0("n0", {{3, noun}})}});
+        Groups({{1, 2}, {3, 3}});
+        EXPECT_EQ(AreItemsInAgreement(*context, 2, 3), answer) << noun;
+        EXPECT_EQ(AreItemsInAgreement(*context, 3, 2), answer) << noun;
+    }
 }
 
 TEST_F(ItemCompatibilityTest, CanShareRoleByTheRoleOfTheOtherGroup) {
@@ -274,21 +259,19 @@ TEST_F(ItemCompatibilityTest, KindALinksWithFAndGWhenTheOtherCanBeASubject) {
     ScriptStandin(RuleStandin::CanBeSubject, 1, {2});
     EXPECT_EQ(AreSemanticallyCompatible(*context, 1, 2), 1);
     // With '+' at code[23] the two must also agree.
-    Two(Code0("n0", {{5, 'a'}}), Code0("n0", {{5, 'g'}, {23, '+'}}));
+    Two(Code0("n0", {{3, 'a'}, {5, 'a'}}), Code0("n0", {{3, 'c'}, {5, 'g'}, {23, '+'}}));
     ScriptStandin(RuleStandin::CanBeSubject, 1, {2});
-    ScriptStandin(RuleStandin::GetItemNumber, 1, {1});
-    ScriptStandin(RuleStandin::GetItemNumber, 2, {2});
     EXPECT_EQ(AreSemanticallyCompatible(*context, 1, 2), 0);
 }
 
 TEST_F(ItemCompatibilityTest, APersonOnlyAndAThingOnlyAreNeverCompatible) {
-    Two(Code0("n0", {{5, 'd'}}), Code0("n0", {{5, 'd'}}));
-    ScriptStandin(RuleStandin::IsPersonItem, 1, {1});
-    ScriptStandin(RuleStandin::IsThingItem, 1, {2});
+    // code[6] 'a': a noun of a person; a plain noun is a thing.
+    Two(Code0("n0", {{5, 'd'}, {6, 'a'}}), Code0("n0", {{5, 'd'}}));
     EXPECT_EQ(AreSemanticallyCompatible(*context, 1, 2), 0);
     EXPECT_EQ(AreSemanticallyCompatible(*context, 2, 1), 0);
-    // An item that is both a person and a thing is neither only.
-    ScriptStandin(RuleStandin::IsThingItem, 1, {1});
+    // A noun with a rendering marked 0xF0 is neither.
+    Items({{Code0("n0", {{5, 'd'}, {6, 'a'}}), "mot", "L:0:\xF0it"}, {Code0("n0", {{5, 'd'}})}});
+    OneItemGroups();
     EXPECT_EQ(AreSemanticallyCompatible(*context, 1, 2), 1);
 }
 

@@ -171,11 +171,12 @@ TEST_F(VariantAccessTest, FreezeVariantFormsRendersWithTheFormCodeBelow2000) {
     char expected[feframework::kText86 + 1] = {};
     BuildEnglishWordForm(*context, "", ParadigmOf("N"), 1500, expected, 0);
     TranslationVariant *variant = TermAt(1).Variant(0);
-    EXPECT_EQ(FreezeVariantForms(*context, variant), 2);
+    // The frozen word, now literal, joins the literal part after it; an empty one goes.
+    EXPECT_EQ(FreezeVariantForms(*context, variant), 1);
     EXPECT_EQ(variant->Part(0)->paradigm, feframework::kLiteralParadigm);
     EXPECT_EQ(variant->Part(0)->formCode, 0);
-    EXPECT_STREQ(variant->Part(0)->text, expected[0] == '&' ? "" : expected);
-    EXPECT_STREQ(variant->Part(1)->text, "x");
+    const bool empty = expected[0] == '&' || expected[0] == 0;
+    EXPECT_STREQ(variant->Part(0)->text, empty ? "x" : (std::string(expected) + " x").c_str());
     EXPECT_EQ(FreezeVariantForms(*context, nullptr), 0);
 }
 

@@ -52,22 +52,6 @@ std::int16_t Answer(RuleStandin which, std::int16_t fallback,
     return Ask(which, args).value_or(fallback);
 }
 
-bool IsTagOrBlank(unsigned char c) {
-    return c == ' ' || InSet(kTagChars, c);
-}
-
-// The item's French word in code page 850 and in lower case.
-std::string LowerWord(TranslationContext &context, const feframework::Term &term) {
-    std::string word = term.text.data();
-    for (char &c : word)
-        c = static_cast<char>(ToLowerOem(context, static_cast<unsigned char>(c)));
-    return word;
-}
-
-bool StartsWith(const std::string &text, const std::string &prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 } // namespace
 
 void ScriptStandin(RuleStandin which, std::int16_t answer,
@@ -134,41 +118,8 @@ std::int16_t ClauseOfItem(TranslationContext &context, std::int16_t item) {
 std::int16_t SpanFormsClause(TranslationContext &, std::int16_t first, std::int16_t last) {
     return Answer(RuleStandin::SpanFormsClause, 0, {first, last});
 }
-std::int16_t IsTimeExpression(TranslationContext &, std::int16_t item) {
-    return Answer(RuleStandin::IsTimeExpression, 0, {item});
-}
-std::int16_t IsAdverbKind9(TranslationContext &, std::int16_t item) {
-    return Answer(RuleStandin::IsAdverbKind9, 0, {item});
-}
-std::int16_t IsConnectorKindC(TranslationContext &, std::int16_t item) {
-    return Answer(RuleStandin::IsConnectorKindC, 0, {item});
-}
-std::int16_t GetItemPerson(TranslationContext &, std::int16_t item, unsigned char inflection) {
-    return Answer(RuleStandin::GetItemPerson, 0, {item, inflection});
-}
-std::int16_t GetItemNumber(TranslationContext &, std::int16_t item, unsigned char inflection) {
-    return Answer(RuleStandin::GetItemNumber, 0, {item, inflection});
-}
-std::int16_t GetItemGender(TranslationContext &, std::int16_t item, unsigned char inflection) {
-    return Answer(RuleStandin::GetItemGender, 0, {item, inflection});
-}
-std::int16_t IsKindEOr1Item(TranslationContext &, std::int16_t item) {
-    return Answer(RuleStandin::IsKindEOr1Item, 0, {item});
-}
-std::int16_t FindGroupVerb(TranslationContext &, std::int16_t group) {
-    return Answer(RuleStandin::FindGroupVerb, -1, {group});
-}
-std::int16_t IsPersonItem(TranslationContext &, std::int16_t item) {
-    return Answer(RuleStandin::IsPersonItem, 0, {item});
-}
-std::int16_t IsThingItem(TranslationContext &, std::int16_t item) {
-    return Answer(RuleStandin::IsThingItem, 0, {item});
-}
 std::int16_t IsPronounAfterPreposition(TranslationContext &, std::int16_t item) {
     return Answer(RuleStandin::IsPronounAfterPreposition, 0, {item});
-}
-std::int16_t IsContractedArticle(TranslationContext &, std::int16_t item) {
-    return Answer(RuleStandin::IsContractedArticle, 0, {item});
 }
 std::int16_t CanBeSubject(TranslationContext &, std::int16_t item, std::int16_t verb) {
     return Answer(RuleStandin::CanBeSubject, 0, {item, verb});
@@ -179,12 +130,6 @@ std::int16_t CanBeDirectObject(TranslationContext &, std::int16_t item, std::int
 std::int16_t CanBeIndirectObject(TranslationContext &, std::int16_t item, std::int16_t verb) {
     return Answer(RuleStandin::CanBeIndirectObject, 0, {item, verb});
 }
-std::int16_t IsInversionAdverb(TranslationContext &, std::int16_t item) {
-    return Answer(RuleStandin::IsInversionAdverb, 0, {item});
-}
-std::int16_t IsQueItem(TranslationContext &, std::int16_t item) {
-    return Answer(RuleStandin::IsQueItem, 0, {item});
-}
 std::int16_t GetGroupMarkKind(TranslationContext &, std::int16_t group) {
     return Answer(RuleStandin::GetGroupMarkKind, 0, {group});
 }
@@ -192,20 +137,11 @@ std::int16_t IsInParenthetical(TranslationContext &, std::int16_t item, std::int
                                std::int16_t last) {
     return Answer(RuleStandin::IsInParenthetical, 0, {item, first, last});
 }
-std::int16_t IsRelativeGroup(TranslationContext &, std::int16_t group) {
-    return Answer(RuleStandin::IsRelativeGroup, 0, {group});
-}
 std::int16_t CanCoordinate(TranslationContext &, std::int16_t a, std::int16_t b) {
     return Answer(RuleStandin::CanCoordinate, 0, {a, b});
 }
 std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &, std::int16_t verb) {
     return Answer(RuleStandin::FindSubjectGroupBeforeVerb, 0, {verb});
-}
-std::int16_t IsPronounKindJOrE(TranslationContext &, std::int16_t item) {
-    return Answer(RuleStandin::IsPronounKindJOrE, 0, {item});
-}
-std::int16_t GetVerbTense(TranslationContext &, std::int16_t verb, unsigned char inflection) {
-    return Answer(RuleStandin::GetVerbTense, 0, {verb, inflection});
 }
 std::int16_t FindEnclosingPhraseGroup(TranslationContext &, std::int16_t item) {
     return Answer(RuleStandin::FindEnclosingPhraseGroup, 0, {item});
@@ -226,16 +162,6 @@ std::int16_t FindVerbOfPronoun(TranslationContext &, std::int16_t limit, std::in
                                std::int16_t item) {
     return Answer(RuleStandin::FindVerbOfPronoun, 0, {limit, first, item});
 }
-std::int16_t IsReflexivePronounForVerb(TranslationContext &, std::int16_t pronoun,
-                                       std::int16_t verb) {
-    return Answer(RuleStandin::IsReflexivePronounForVerb, 0, {pronoun, verb});
-}
-std::int16_t IsPlaceNoun(TranslationContext &, std::int16_t item) {
-    return Answer(RuleStandin::IsPlaceNoun, 0, {item});
-}
-std::int16_t IsCoordinatingConjunction(TranslationContext &, std::int16_t item) {
-    return Answer(RuleStandin::IsCoordinatingConjunction, 0, {item});
-}
 std::int16_t FindInfinitiveComplement(TranslationContext &, std::int16_t verb, std::int16_t limit) {
     return Answer(RuleStandin::FindInfinitiveComplement, 0, {verb, limit});
 }
@@ -244,6 +170,9 @@ std::int16_t FindIndirectObjectGroup(TranslationContext &, std::int16_t verb, st
 }
 std::int16_t FindDirectObjectGroup(TranslationContext &, std::int16_t verb) {
     return Answer(RuleStandin::FindDirectObjectGroup, 0, {verb});
+}
+std::int16_t FindMarkedSubjectGroup(TranslationContext &, std::int16_t verb, std::int16_t limit) {
+    return Answer(RuleStandin::FindMarkedSubjectGroup, 0, {verb, limit});
 }
 
 void RenderImpersonalIt(TranslationContext &, std::int16_t subject, std::int16_t predicate) {
@@ -285,38 +214,6 @@ void CopyVariants(TranslationContext &context, std::int16_t target, std::int16_t
     }
 }
 
-// 1 when the item is of a verb, participle, adjective or adverb class and its word, as
-// written or in lower case, begins with the text.
-std::int16_t WordStartsWith(TranslationContext &context, std::int16_t item, const char16_t *text) {
-    if (auto scripted = Ask(RuleStandin::WordStartsWith, {item}))
-        return *scripted;
-    const feframework::Term *term = ItemAt(context, item);
-    if (term == nullptr || text == nullptr)
-        return 0;
-    if (!InSet("v\xEF\xEE\xA3gybead", Code(context, item, 0)))
-        return 0;
-    const std::string prefix = feframework::WideToFrench(text);
-    return StartsWith(term->text.data(), prefix) || StartsWith(LowerWord(context, *term), prefix)
-               ? 1
-               : 0;
-}
-
-// 1 when the item's word is the word, or the word with a plural ending.
-std::int16_t MatchesWordWithPlural(TranslationContext &context, std::int16_t item,
-                                   const char16_t *word) {
-    if (auto scripted = Ask(RuleStandin::MatchesWordWithPlural, {item}))
-        return *scripted;
-    const feframework::Term *term = ItemAt(context, item);
-    if (term == nullptr || word == nullptr)
-        return 0;
-    const std::string base = feframework::WideToFrench(word);
-    const std::string text = term->text.data();
-    for (const char *ending : {"", "s", "S", "ux", "UX"})
-        if (text == base + ending)
-            return 1;
-    return 0;
-}
-
 feframework::CPointerArray *CollectConjuncts(TranslationContext &context, std::int16_t item,
                                              std::int16_t first, std::int16_t last,
                                              std::int16_t flag) {
@@ -337,23 +234,10 @@ void DeleteConjunctList(TranslationContext &, feframework::CPointerArray *list) 
     delete list;
 }
 
-const char *SkipTagChars(TranslationContext &, const char *text) {
-    if (text == nullptr)
-        return "";
-    while (IsTagOrBlank(static_cast<unsigned char>(*text)))
-        ++text;
-    return text;
-}
-
 std::string GetLeadingTags(TranslationContext &context, const char *text) {
     if (text == nullptr)
         return {};
     return std::string(text, static_cast<std::size_t>(SkipTagChars(context, text) - text));
-}
-
-std::int16_t MergeLiteralParts(TranslationContext &, feframework::TranslationVariant *variant) {
-    const std::int16_t count = variant == nullptr ? std::int16_t{0} : variant->GetCount();
-    return Answer(RuleStandin::MergeLiteralParts, count, {count});
 }
 
 } // namespace fexlat::clauses
