@@ -53,8 +53,8 @@ TEST_F(EnRuTranslation, MarksKeepTheirSpacingAndQuotationsTheirCapital) {
         {"He said: \"The door is open.\"", "Он сказал: \"Дверь открыта.\""},
         {"\"Open the door,\" she said.", "\"Откройте дверь,\" она сказала."},
         {"Well...", "Хорошо..."},
-        {"The cat\tsleeps.", "Кошка(кот)\tспит."},
-        {"\"The dog sleeps.\" The cat sleeps.", "\"Собака спит.\" Кошка(кот) спит."},
+        {"The cat\tsleeps.", "Кошка\tспит."},
+        {"\"The dog sleeps.\" The cat sleeps.", "\"Собака спит.\" Кошка спит."},
         {"I read the book (the new book) yesterday.", "Я читаю книгу (новая книга) вчера."},
         {"the cat/dog", "Кошка/собака"},
     };

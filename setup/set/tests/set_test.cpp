@@ -187,7 +187,7 @@ TEST_F(SetTest, InstallTranslateAndUninstallRestoresTheRoot) {
     // English-Russian, Russian-English and French-English.
     const Probe english = Translate("The cat and the dog.", "ER");
     EXPECT_EQ(english.directions, 3);
-    EXPECT_NE(english.translation.find("кот"), std::string::npos) << english.translation;
+    EXPECT_NE(english.translation.find("Кошка"), std::string::npos) << english.translation;
 
     // The French text goes through the installed FEXLAT32, mapped from the core folder of the
     // device and not from the build: it comes back in English, as the build's engine gives it.
@@ -213,7 +213,7 @@ TEST_F(SetTest, ARunOverARootOfTheOldRunScriptListsTheDirectionOnce) {
     ASSERT_EQ(RunInstaller(), 0) << Log();
     ASSERT_EQ(RunInstaller(), 0) << "a second run reinstalls: " << Log();
     const Probe probe = Translate("The cat and the dog.", "ER");
-    EXPECT_NE(probe.translation.find("кот"), std::string::npos) << probe.translation;
+    EXPECT_NE(probe.translation.find("Кошка"), std::string::npos) << probe.translation;
     // English-Russian once, Russian-English and French-English.
     EXPECT_EQ(probe.directions, 3);
 }

@@ -111,7 +111,7 @@ TEST_F(AppErxlatTest, TypedTextIsTranslatedIntoTheLowerPane) {
     EXPECT_FALSE(translation.empty());
     EXPECT_NE(translation.find(u"\r\n"), std::u16string::npos) << "one line per source line";
     EXPECT_NE(translation, u"Translating text. Wait a bit please...");
-    EXPECT_NE(translation.find(u"кот"), std::u16string::npos) << "the sample dictionary is used";
+    EXPECT_NE(translation.find(u"Кошка"), std::u16string::npos) << "the sample dictionary is used";
     EXPECT_NE(translation.find(u"собака"), std::u16string::npos);
     std::cout << "translation: " << QString::fromStdU16String(translation).toStdString() << "\n";
 }
@@ -241,7 +241,7 @@ TEST_F(AppErxlatTest, ATapOnTheLauncherIconTranslatesTheClipboard) {
         ASSERT_TRUE(TapFakeNotifyIcon(icons.front()));
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 5000 && translation.find(u"кот") == std::u16string::npos) {
+        while (clock.elapsed() < 5000 && translation.find(u"Кошка") == std::u16string::npos) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             translation = frame.m_pTargetView->GetWindowText();
         }
@@ -253,7 +253,7 @@ TEST_F(AppErxlatTest, ATapOnTheLauncherIconTranslatesTheClipboard) {
     EXPECT_EQ(ptlaunch::LauncherMain(), 0);
     UseFakeNotifyArea(std::nullopt);
     EXPECT_EQ(frame.m_pSourceView->GetWindowText(), u"The cat");
-    EXPECT_NE(translation.find(u"кот"), std::u16string::npos)
+    EXPECT_NE(translation.find(u"Кошка"), std::u16string::npos)
         << QString::fromStdU16String(translation).toStdString();
     EXPECT_TRUE(FakeNotifyAreaIcons().empty());
 }
