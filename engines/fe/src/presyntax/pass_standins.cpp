@@ -35,7 +35,6 @@ void JoinAbbreviationDots(TranslationContext &) {}
 void WalkVerbGroupNetworkA(TranslationContext &) {}
 void WalkVerbGroupNetworkB(TranslationContext &) {}
 void JoinSplitUnits(TranslationContext &) {}
-void WalkAdjectiveNetwork(TranslationContext &) {}
 void RecognizeTimeExpressions(TranslationContext &) {}
 void AdjustLateReadings(TranslationContext &) {}
 void SetEFormClass(TranslationContext &) {}

@@ -23,7 +23,6 @@ void JoinAbbreviationDots(TranslationContext &context);
 void WalkVerbGroupNetworkA(TranslationContext &context);
 void WalkVerbGroupNetworkB(TranslationContext &context);
 void JoinSplitUnits(TranslationContext &context);
-void WalkAdjectiveNetwork(TranslationContext &context);
 void RecognizeTimeExpressions(TranslationContext &context);
 void AdjustLateReadings(TranslationContext &context);
 void SetEFormClass(TranslationContext &context);

@@ -1,6 +1,7 @@
 // The pre-syntactic pass driver.
 #include "presyntax_driver.h"
 
+#include "adjective_groups.h"
 #include "char_class_table.h"
 #include "fe_context.h"
 #include "group_table.h"
