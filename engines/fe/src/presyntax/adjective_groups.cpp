@@ -12,11 +12,21 @@
 #include "reading_edits.h"
 #include "readings.h"
 
+#include "feframework/context.h"
+
+#include <array>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
 namespace fexlat {
 namespace {
 
 using P = std::int16_t;
 using presyntax::CodeAt;
+
+// The code positions after the two class letters where a degree mark may stand.
+inline constexpr std::size_t kMarkPositions = 27;
 using presyntax::Count;
 using presyntax::ItemAt;
 
@@ -113,6 +123,68 @@ void Perform(TranslationContext &context, Action action, P &item) {
     }
 }
 
+// The tests of the network's first nodes, when a walk that none of them accepts ends on its
+// start item with nothing done: a chain of code tests (places 1 to 30) whose failures lead,
+// through nodes that always hold and do nothing, to the walk's end.
+struct StartTests {
+    bool exact = false;
+    int count = 0;
+    std::array<std::pair<int, unsigned char>, 16> tests{};
+};
+
+bool DoesNothing(int code) {
+    return code < 0 || code >= static_cast<int>(std::size(kActions)) ||
+           (kActions[code].action == Action::kNone && !kActions[code].back &&
+            !kActions[code].advance);
+}
+
+StartTests FindStartTests(const Automaton &automaton) {
+    StartTests found;
+    const auto live = [&](int node) {
+        return (automaton.live.first <= node && node <= automaton.live.last) ||
+               (automaton.liveToo.first <= node && node <= automaton.liveToo.last);
+    };
+    int node = automaton.firstNode;
+    for (int steps = 0; steps < 64; ++steps) {
+        if (!live(node) || node < 1 || node > static_cast<int>(automaton.nodes.size())) {
+            found.exact = true;
+            return found;
+        }
+        const tvformats::NetworkNode &n = automaton.nodes[static_cast<std::size_t>(node - 1)];
+        const int position = n.position & 0xFF;
+        if (n.subNetwork != 0)
+            return {};
+        if (position == 0) {
+            if (!DoesNothing(n.action & 0xFF))
+                return {};
+            if (n.Returns() || n.next == 0) {
+                found.exact = true;
+                return found;
+            }
+            node = n.next;
+            continue;
+        }
+        if (position > 30 || found.count == static_cast<int>(found.tests.size()))
+            return {};
+        found.tests[static_cast<std::size_t>(found.count++)] = {position, n.expected};
+        ++node;
+    }
+    return {};
+}
+
+bool MayStart(TranslationContext &context, const StartTests &starts, P item) {
+    for (int i = 0; i < starts.count; ++i) {
+        const auto &[position, expected] = starts.tests[static_cast<std::size_t>(i)];
+        if (CodeAt(context, item, position) == expected)
+            return true;
+    }
+    return false;
+}
+
+// Walks a pass may make: every item may be started from a few times over; only a network
+// whose actions keep moving the walk back needs the bound.
+inline constexpr int kMaxWalks = 4 * feframework::kItemSlots + 64;
+
 } // namespace
 
 void SetDegreeMark(TranslationContext &context, P item, unsigned char mark) {
@@ -202,15 +274,30 @@ void AddSuperlativeArticle(TranslationContext &context, P c) {
 }
 
 void WalkAdjectiveNetwork(TranslationContext &context) {
-    RunAutomatonPass(context, AdjectiveAutomaton(TestAdjectiveNode, DoAdjectiveAction),
-                     StartPolicy::kAfterStart);
+    const Automaton automaton = AdjectiveAutomaton(TestAdjectiveNode, DoAdjectiveAction);
+    const StartTests starts = FindStartTests(automaton);
+    // A walk from s that reaches r goes on from r when r is after s, else from s + 1; a word
+    // that none of the network's first tests accepts is passed over without a walk, as its
+    // walk would end where it began.
+    P start = 1;
+    for (int walks = 0; walks < kMaxWalks && start >= 1 && start <= Count(context);) {
+        if (starts.exact && !MayStart(context, starts, start)) {
+            ++start;
+            continue;
+        }
+        ++walks;
+        const P reached = WalkAutomaton(context, automaton, start);
+        start = reached > start ? reached : At(reached, 1);
+    }
     for (P c = 1; c <= Count(context); ++c) {
         feframework::Term *term = ItemAt(context, c);
-        if (HasReadingD(context, c) != 0)
+        // The readings are looked at only for a word that has something to lose.
+        if (term->FindVariantWithMarker("?\xA8") != 0 &&
+            (HasReadingD(context, c) != 0 || ReadingFeatureJ(context, c, 1) == 'a'))
             term->DropVariantsWithMarker("?\xA8");
-        if (ReadingFeatureJ(context, c, 1) == 'a')
-            term->DropVariantsWithMarker("?\xA8");
-        AddSuperlativeArticle(context, c);
+        // A superlative has its mark 's' among its codes after the class letters.
+        if (std::memchr(term->codes.data() + 2, 's', kMarkPositions) != nullptr)
+            AddSuperlativeArticle(context, c);
     }
 }
 

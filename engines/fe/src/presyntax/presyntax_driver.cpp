@@ -14,6 +14,7 @@
 #include "quote_items.h"
 #include "quoted_names.h"
 #include "readings.h"
+#include "split_units.h"
 #include "terms.h"
 
 #include "feframework/driver.h"
