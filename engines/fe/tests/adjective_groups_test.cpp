@@ -3,6 +3,8 @@
 // comparative and superlative texts, and the join of a modifier into its head.
 #include "presyntax/adjective_groups.h"
 
+#include "data_files.h"
+
 #include "presyntax_words.h"
 
 #include <gtest/gtest.h>
@@ -373,6 +375,34 @@ TEST_F(AdjectiveGroups, CollapseToAdverbWithoutAPrepositionBeforeIsASuperlative)
     CollapseToAdverb(*context, x);
     EXPECT_EQ(Texts(), "plus");
     EXPECT_EQ(Variants(1), "least");
+}
+
+// Damaged networks end their walks: a node that loops on itself without moving, a chain of
+// calls deeper than the stack, a node outside the table.
+TEST_F(AdjectiveGroups, ADamagedNetworkEndsEveryWalk) {
+    using tvformats::NetworkNode;
+    const auto node = [](int next, int sub, int position, int action, char expected, int flag) {
+        return NetworkNode{static_cast<std::int16_t>(next),     static_cast<std::int16_t>(sub),
+                           static_cast<std::int16_t>(position), static_cast<std::int16_t>(action),
+                           static_cast<std::uint8_t>(expected), static_cast<std::uint8_t>(flag)};
+    };
+    auto &table = Tables().adjGram;
+    const auto saved = table;
+    const std::vector<std::vector<NetworkNode>> networks = {
+        {node(1, 0, 0, 15, 0, 0)},
+        {node(0, 1, 0, 0, 0, 0)},
+        {node(500, 0, 0, 2, 0, 0)},
+        {node(1, 0, 0, 2, 0, 0)},
+    };
+    for (const auto &network : networks) {
+        table = saved;
+        for (std::size_t k = 0; k < network.size(); ++k)
+            table[k + 1] = network[k];
+        Words({Plus(), Adjective("grand", "bi#", "a"), Noun()});
+        WalkAdjectiveNetwork(*context);
+        EXPECT_EQ(Texts(), "plus grand chat");
+    }
+    table = saved;
 }
 
 } // namespace
