@@ -377,6 +377,20 @@ TEST_F(AdjectiveGroups, CollapseToAdverbWithoutAPrepositionBeforeIsASuperlative)
     EXPECT_EQ(Variants(1), "least");
 }
 
+// The second half of a split unit among the adverb's renderings joins a head of its own once,
+// and its rendering follows the head's, marked as that half.
+TEST_F(AdjectiveGroups, ASplitUnitHalfOfTheAdverbJoinsItsOwnHead) {
+    Words({Degree("bien", "000", "very#\xAAso#"), Adjective("grand", "big#", "a")});
+    std::int16_t h = 2;
+    JoinDegreeAdverb(*context, h, 1);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(h, 0);
+    ASSERT_EQ(Item(1).GetCount(), 2) << Variants(1);
+    EXPECT_EQ(Parts(1, 0), "very|big");
+    EXPECT_EQ(static_cast<unsigned char>(Parts(1, 1)[0]), 0xAA) << Variants(1);
+    EXPECT_NE(Parts(1, 1).find("so|big"), std::string::npos) << Variants(1);
+}
+
 // Damaged networks end their walks: a node that loops on itself without moving, a chain of
 // calls deeper than the stack, a node outside the table.
 TEST_F(AdjectiveGroups, ADamagedNetworkEndsEveryWalk) {

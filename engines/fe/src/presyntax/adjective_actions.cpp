@@ -364,7 +364,9 @@ void RenderSuperlative(TranslationContext &context, P &h) {
     RenderAdjectiveDegree(context, h, 2);
 }
 
-void JoinDegreeAdverb(TranslationContext &context, P &h, int postpose) {
+// The join; splitUnit false for the join of a split unit's second half, which is not split
+// again (its renderings all carry the half's marker, and splitting them would never end).
+static void JoinDegreeAdverbOnce(TranslationContext &context, P &h, int postpose, bool splitUnit) {
     const P m = At(h, -1);
     ForceAdjectiveReading(context, h);
     DropVariantsMarkedA1(context, h);
@@ -405,12 +407,12 @@ void JoinDegreeAdverb(TranslationContext &context, P &h, int postpose) {
     // A second half of a split unit among the adverb's renderings joins a copy of the head
     // of its own, and that rendering is merged into the head at the end.
     bool splitJoined = false;
-    if (adverb->FindVariantWithMarker("\xAA") != 0 && InsertCopy(context, m, At(h, 1)) &&
-        InsertCopy(context, h, At(h, 2))) {
+    if (splitUnit && adverb->FindVariantWithMarker("\xAA") != 0 &&
+        InsertCopy(context, m, At(h, 1)) && InsertCopy(context, h, At(h, 2))) {
         Drop(context, m, "\xAA");
         Restrict(context, At(h, 1), "\xAA");
         P copyHead = At(h, 2);
-        JoinDegreeAdverb(context, copyHead, 1);
+        JoinDegreeAdverbOnce(context, copyHead, 1, false);
         if (Term *joined = ItemAt(context, At(h, 1)))
             joined->PrependToAllVariants("\xAA");
         splitJoined = true;
@@ -466,6 +468,10 @@ void JoinDegreeAdverb(TranslationContext &context, P &h, int postpose) {
         Remove(context, At(h, 1));
     }
     h = At(h, -1);
+}
+
+void JoinDegreeAdverb(TranslationContext &context, P &h, int postpose) {
+    JoinDegreeAdverbOnce(context, h, postpose, true);
 }
 
 void JoinComparativeAfterAdverb(TranslationContext &context, P &h) {
