@@ -17,7 +17,8 @@ const char *DirectionPrefix() {
 
 const char *SampleSentences() {
     return "Oui , merci beaucoup . Le petit chat et le grand chien sont dans la maison ; les "
-           "enfants jouent au jardin avec leurs amis . Bonne nuit ! Au revoir .";
+           "enfants jouent au jardin avec leurs amis . Bonne nuit ! Au revoir . Mes plus grands "
+           "chats sont trop vieux .";
 }
 
 void LayOutDirection() {

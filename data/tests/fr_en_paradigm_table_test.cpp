@@ -32,6 +32,8 @@ constexpr ParadigmWord kWords[] = {
     {73, "bi", "big bigger biggest"},
     {74, "happ", "happy happier happiest"},
     {75, "sa", "sad sadder saddest"},
+    // The degrees are the separate words "more" and "most".
+    {76, "beautiful", "beautiful beautiful beautiful"},
     {84, "th", "this these these"},
     {85, "th", "that those those"},
     {92, "it", "it it its"},

@@ -182,7 +182,10 @@ Status BuildFeLexNounFromText(std::string_view text, const std::filesystem::path
 
 Status BuildFeLexAdjFromText(std::string_view text, const std::filesystem::path &out,
                              const BuildOptions &options) {
-    return BuildNetworkFromText(text, ReNetwork::FrenchAdjective, out, options);
+    std::string resolved;
+    if (Status s = ResolveNetworkLabels(text, resolved); !s)
+        return s;
+    return BuildNetworkFromText(resolved, ReNetwork::FrenchAdjective, out, options);
 }
 
 Status BuildFeLexVerbFromText(std::string_view text, const std::filesystem::path &out,

@@ -166,4 +166,20 @@ TEST(FeLexNoun, LabelsNameNodes) {
     }
 }
 
+TEST(FeLexAdj, LabelsNameNodes) {
+    const char *labelled = "encoding oem850\nheader 0\nlabel start 1\nlabel end 97\n"
+                           "node start end 0 1 2 d 0\nnode end 0 0 0 15 - 1\n";
+    const char *numbered = "encoding oem850\nheader 0\nnode 1 97 0 1 2 d 0\nnode 97 0 0 0 15 - 1\n";
+    Status first;
+    Status second;
+    EXPECT_EQ(Build(BuildFeLexAdjFromText, labelled, first),
+              Build(BuildFeLexAdjFromText, numbered, second));
+    EXPECT_TRUE(first) << first.message;
+    EXPECT_TRUE(second) << second.message;
+    Status status;
+    Build(BuildFeLexAdjFromText, "encoding oem850\nheader 0\nlabel far 98\nnode far 0 0 0 0 - 1\n",
+          status);
+    EXPECT_FALSE(status) << "the adjective network has 97 nodes";
+}
+
 } // namespace

@@ -34,8 +34,6 @@ int RecognizeDates(TranslationContext &) {
 void JoinAbbreviationDots(TranslationContext &) {}
 void WalkVerbGroupNetworkA(TranslationContext &) {}
 void WalkVerbGroupNetworkB(TranslationContext &) {}
-void JoinSplitUnits(TranslationContext &) {}
-void WalkAdjectiveNetwork(TranslationContext &) {}
 void RecognizeTimeExpressions(TranslationContext &) {}
 void AdjustLateReadings(TranslationContext &) {}
 void SetEFormClass(TranslationContext &) {}

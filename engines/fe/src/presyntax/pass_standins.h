@@ -22,8 +22,6 @@ int RecognizeDates(TranslationContext &context);
 void JoinAbbreviationDots(TranslationContext &context);
 void WalkVerbGroupNetworkA(TranslationContext &context);
 void WalkVerbGroupNetworkB(TranslationContext &context);
-void JoinSplitUnits(TranslationContext &context);
-void WalkAdjectiveNetwork(TranslationContext &context);
 void RecognizeTimeExpressions(TranslationContext &context);
 void AdjustLateReadings(TranslationContext &context);
 void SetEFormClass(TranslationContext &context);

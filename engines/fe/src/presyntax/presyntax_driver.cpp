@@ -1,6 +1,7 @@
 // The pre-syntactic pass driver.
 #include "presyntax_driver.h"
 
+#include "adjective_groups.h"
 #include "char_class_table.h"
 #include "fe_context.h"
 #include "group_table.h"
@@ -13,6 +14,7 @@
 #include "quote_items.h"
 #include "quoted_names.h"
 #include "readings.h"
+#include "split_units.h"
 #include "terms.h"
 
 #include "feframework/driver.h"
