@@ -149,6 +149,32 @@ std::string_view WordOf(const Term &term) {
 
 } // namespace
 
+bool ReadVerbEnding(std::string_view word, EndingReading &reading) {
+    const int row = MatchRow(word, kVerbEndings.view());
+    if (row < 0)
+        return false;
+    const VerbRow &r = kVerbRows[row];
+    reading = {r.person, r.tense, r.number, r.gender, r.formKind, r.position4, '0'};
+    // "...ra": the future, but the past historic after b, c or g.
+    if (row == 0 && word.size() > 2 && EndsWith(word, "ra")) {
+        const char before = word[word.size() - 3];
+        reading.tense = before == 'b' || before == 'c' || before == 'g' ? 4 : 2;
+    }
+    return true;
+}
+
+EndingReading ReadNounEnding(std::string_view word) {
+    const int row = MatchRow(word, kNounEndings.view());
+    const NounRow r = row < 0 ? kNounOther : kNounRows[row];
+    EndingReading reading;
+    reading.person = 4;
+    reading.formKind = -1;
+    reading.number = r.number;
+    reading.gender = r.gender;
+    reading.mark = r.mark;
+    return reading;
+}
+
 vocab32::CWideString WideFromEngineText(const char *text) {
     return vocab32::CWideString::FromOem(text, vocab32::kFrenchTextLanguage);
 }
@@ -167,17 +193,9 @@ int WideSetHasChar(const vocab32::CWideString &set, char16_t c) {
 }
 
 void GuessUnknownByEnding(TranslationContext &context, Term &term) {
-    if (term.codes[0] != '0')
+    EndingReading r;
+    if (term.codes[0] != '0' || !ReadVerbEnding(WordOf(term), r))
         return;
-    const std::string_view word = WordOf(term);
-    const int row = MatchRow(word, kVerbEndings.view());
-    if (row < 0)
-        return;
-    VerbRow r = kVerbRows[row];
-    if (row == 0 && word.size() > 2 && EndsWith(word, "ra")) {
-        const char before = word.size() > 2 ? word[word.size() - 3] : 0;
-        r.tense = before == 'b' || before == 'c' || before == 'g' ? 4 : 2;
-    }
     if (r.position4 != 0) {
         term.codes[0] = 'x';
         term.codes[4] = r.position4;
@@ -208,8 +226,7 @@ void GuessUnknownByEnding(TranslationContext &context, Term &term) {
 }
 
 void GuessPluralByEnding(TranslationContext &context, Term &term) {
-    const int row = MatchRow(WordOf(term), kNounEndings.view());
-    const NounRow r = row < 0 ? kNounOther : kNounRows[row];
+    const EndingReading r = ReadNounEnding(WordOf(term));
     const char code =
         ComputeInflectionCode(context, Tables().bounds.nounBase, r.number, r.gender, 4, 0, -1);
     // The class pair that holds a noun block beside the word's reading.
