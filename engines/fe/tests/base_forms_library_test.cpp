@@ -275,6 +275,26 @@ TEST_F(BaseForms, MergedReadingsKeepTheNounOfANounThatIsAlsoAPreposition) {
     EXPECT_EQ(records[1].classCode, 103);
 }
 
+// Of two readings with a verb, the one whose text begins with the query keeps it: «ferme»
+// itself (verb, noun and adjective) against the stem «ferm»; for «fermes» the stem keeps the
+// verb and «ferme» keeps its noun and adjective.
+TEST_F(BaseForms, MergedReadingsKeepOneVerb) {
+    const std::vector<TextReading> ferme = ReadText(Ask("ferme", 0, 4096).bytes);
+    ASSERT_EQ(ferme.size(), 2u);
+    EXPECT_EQ(ferme[1].base, "ferm");
+    const std::vector<TextReading> merged = ReadText(Ask("ferme", 1, 4096).bytes);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0].base, "ferme");
+    EXPECT_EQ(merged[0].codes, ferme[0].codes);
+
+    const std::vector<TextReading> fermes = ReadText(Ask("fermes", 1, 4096).bytes);
+    ASSERT_EQ(fermes.size(), 2u);
+    EXPECT_EQ(fermes[0].base, "ferme");
+    EXPECT_NE(fermes[0].codes, ReadText(Ask("fermes", 0, 4096).bytes)[0].codes);
+    EXPECT_EQ(fermes[1].base, "ferm");
+    EXPECT_EQ(fermes[1].codes[0], 'v');
+}
+
 TEST_F(BaseForms, APhraseThatStopsShortOfTheLastWordIsNoPhrase) {
     const std::vector<TextReading> phrase = ReadText(Ask("merci beaucoup", 0, 2048).bytes);
     ASSERT_EQ(phrase.size(), 1u);
