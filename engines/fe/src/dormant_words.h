@@ -21,4 +21,20 @@ int IsRomanNumeral(const TranslationContext &context, const char *text);
 // The number of replacements.
 int ReplaceAllInBuffer(char *buffer, int size, const char *search, const char *replacement);
 
+// While the current item is the first: the words whose base form, in capitals, is a company
+// suffix ("LTD", "GMBH", "INC", "AG", "E V", "MBH"); their number.
+int CountCompanySuffixes(TranslationContext &context);
+// Marks the word sequences (up to six words, the longest first) that the names table holds:
+// their words get the entry's attributes and flags 0x1 and 0x4, the last one 0x20, and 0x2
+// when the entry is written otherwise. A word that already has flags ends the walk; then
+// every word from the current item on gets the top flag bit. The number of names found.
+int MarkNamesFromTable(TranslationContext &context);
+// Merges n words from position a into the first: it keeps its first part only (every part of
+// its first variant with allParts), and each following word adds its first part (every part
+// of its first variant with allParts) to each of its variants; the following words are
+// removed, and the text of word b (0: none) of the merged range becomes the first word's.
+// Nothing for positions outside the list, n < 1 or b beyond the range. 1 when merged.
+int MergeWords(TranslationContext &context, std::int16_t a, std::int16_t n, std::int16_t b,
+               bool allParts);
+
 } // namespace fexlat

@@ -228,5 +228,51 @@ TEST_F(DormantWordTerms, RomanNumeralsAndNameAttributes) {
     EXPECT_FALSE(NameAttributesOf(*context, 2, attributes, flags));
 }
 
+TEST_F(DormantWordTerms, CompanySuffixesOnlyFromTheFirstItem) {
+    Words({Noun("dupont"),
+           {"gmbh", Codes("00"), "", 'W'},
+           {"Ltd", Codes("00"), "", 'W'},
+           {"e v", Codes("00"), "", 'W'},
+           Noun("chat")});
+    context->itemCount = 1;
+    EXPECT_EQ(CountCompanySuffixes(*context), 3);
+    context->itemCount = 2;
+    EXPECT_EQ(CountCompanySuffixes(*context), 0);
+}
+
+TEST_F(DormantWordTerms, NamesOfTheTableAreMarkedLongestFirst) {
+    ASSERT_EQ(ResetNamesTable(), 0);
+    ASSERT_EQ(TheNamesTable()->Add("Jean Dupont", {7, 0, 0, 0, 1}), 1);
+    ASSERT_EQ(TheNamesTable()->Add("jean", {8, 0, 0, 0, 1}), 1);
+    ASSERT_EQ(TheNamesTable()->Add("paris", {9, 0, 0, 0, 1}), 1);
+    Words({Noun("jean"), Noun("dupont"), Prep("de"), Noun("paris")});
+    context->itemCount = 1;
+    EXPECT_EQ(MarkNamesFromTable(*context), 2);
+    constexpr std::int32_t kTop = std::int32_t(0x80000000u);
+    EXPECT_EQ(Item(1).nameFlags, kTop | 0x1 | 0x4 | 0x2);
+    EXPECT_EQ(Item(2).nameFlags, kTop | 0x1 | 0x4 | 0x2 | 0x20);
+    EXPECT_EQ(Item(1).nameInfo[0], 7);
+    EXPECT_EQ(Item(3).nameFlags, kTop);
+    EXPECT_EQ(Item(4).nameFlags, kTop | 0x1 | 0x4 | 0x20);
+    EXPECT_EQ(Item(4).nameInfo[0], 9);
+    // A word already marked ends the walk.
+    EXPECT_EQ(MarkNamesFromTable(*context), 0);
+    FreeNamesTable();
+    EXPECT_EQ(MarkNamesFromTable(*context), 0);
+}
+
+TEST_F(DormantWordTerms, MergedWordsAddTheirPartsToTheFirst) {
+    Words({Noun("chat"), {"noir", Codes("a0"), "black#dark#"}, Noun("chien")});
+    EXPECT_EQ(MergeWords(*context, 1, 4, 0, false), 0);
+    EXPECT_EQ(MergeWords(*context, 1, 2, 3, false), 0);
+    EXPECT_EQ(MergeWords(*context, 0, 1, 0, false), 0);
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(MergeWords(*context, 1, 2, 2, false), 1);
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(Parts(1), "cat|black");
+    EXPECT_EQ(Text(1), "noir");
+    EXPECT_EQ(Text(2), "chien");
+}
+
 } // namespace
 } // namespace fexlat::testing
