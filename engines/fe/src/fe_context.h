@@ -57,6 +57,8 @@ struct TokenState {
     std::int16_t endingSlot = 0;
     std::int16_t accentedCapital = 0;
     std::int16_t tokenClassCode = 0;
+    // 4 after a code ("#5") was attached to the noun before it; cleared for every token.
+    std::int16_t specialTokenCode = 0;
     std::int16_t preSyntaxDone = 0;
     std::int16_t hookResult = 0;
     // The sentence position of the first token that found no item slot (the chunk had

@@ -1,5 +1,7 @@
 #include "fe_library.h"
 
+#include "names_table.h"
+
 #include "data_files.h"
 
 #include "tvframe/dictionary.h"
@@ -29,6 +31,7 @@ void Stop() {
     DeleteTranslationContext(DefaultContextSlot());
     DefaultContextSlot() = nullptr;
     ReleaseGlobalTables();
+    FreeNamesTable();
 }
 
 std::int32_t Start(std::intptr_t dictionaryHandle, const char *directory, const char *prefix) {
@@ -39,6 +42,7 @@ std::int32_t Start(std::intptr_t dictionaryHandle, const char *directory, const 
         static_cast<std::int16_t>(LoadDataFiles(dictionaryHandle, directory, prefix));
     if (status != 0)
         return status;
+    ResetNamesTable();
     DefaultContextSlot() = NewTranslationContext(dictionaryHandle);
     if (DefaultContextSlot() == nullptr) {
         SetErrorText("out of memory");

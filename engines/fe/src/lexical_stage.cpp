@@ -392,6 +392,7 @@ void ResetTokenState(TranslationContext &context) {
     token.fletParadigm = 0;
     context.lookup.repeatLookupFlag = 0;
     token.tokenClassCode = 0;
+    token.specialTokenCode = 0;
     work.baseForm2.fill(0);
     token.endingClass = ' ';
     token.endingSubclass = ' ';

@@ -12,12 +12,6 @@
 
 namespace fexlat {
 
-int KeepNameAfterNamingVerb(TranslationContext &) {
-    return 0;
-}
-int AttachNumberToNoun(TranslationContext &) {
-    return 0;
-}
 int RecognizeUnknownWords(TranslationContext &) {
     return 0;
 }

@@ -11,8 +11,6 @@ namespace fexlat {
 struct TranslationContext;
 
 // Per-item recognisers of the claim chain: 1 when they claim the current item.
-int KeepNameAfterNamingVerb(TranslationContext &context);
-int AttachNumberToNoun(TranslationContext &context);
 int RecognizeUnknownWords(TranslationContext &context);
 int RecognizeDimensions(TranslationContext &context);
 int RecognizeMultiplicatives(TranslationContext &context);

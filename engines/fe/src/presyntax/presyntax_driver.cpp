@@ -3,6 +3,7 @@
 
 #include "adjective_groups.h"
 #include "char_class_table.h"
+#include "early_item_tests.h"
 #include "fe_context.h"
 #include "group_table.h"
 #include "homonyms/homonym_passes.h"
@@ -134,7 +135,7 @@ int RunEarlyItemTests(TranslationContext &context) {
         return 1;
     if (AttachNumberToNoun(context) != 0)
         return 1;
-    return 0;
+    return ReturnZeroTest();
 }
 
 int TestQuotedName(TranslationContext &context) {
