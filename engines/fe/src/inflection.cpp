@@ -223,6 +223,13 @@ Fit CheckCandidate(TranslationContext &context, const char *stem, const char *en
     return Fit::TryNext;
 }
 
+// Most stems the walk tries head no entry at all, and the lookup of one with the text
+// behind it costs many times the check of the key's first word alone. A lookup put in the place
+// of VOCAB32's own (by a test) answers every key itself.
+bool KeyHeadsNoEntry(const TranslationContext &context, const char *key) {
+    return context.lookup.readExtDi == &DHReadExtDi && DHHasHeadword(context.dictHandle, key) == 0;
+}
+
 } // namespace
 
 void StartEndingWalk(EndingWalk &walk, std::size_t wordLength) {
@@ -284,8 +291,15 @@ std::int16_t NextEndingCandidate(TranslationContext &context, EndingWalk &walk, 
             }
             const std::uint8_t phraseBefore = lookup.phraseFlag;
             std::int16_t found = 0;
-            LookupWord(context, key, lookup.lookupRecord, lookup.extendedRecord, &work.phraseLength,
-                       &found, &work.dictIndex, &work.phraseDictIndex, 0);
+            if (KeyHeadsNoEntry(context, key)) {
+                // What the lookup would have left: nothing found, no phrase.
+                lookup.lookupRecord.DictIndex = kNotFoundIndex;
+                work.phraseLength = 0;
+                work.phraseDictIndex = work.dictIndex;
+            } else {
+                LookupWord(context, key, lookup.lookupRecord, lookup.extendedRecord,
+                           &work.phraseLength, &found, &work.dictIndex, &work.phraseDictIndex, 0);
+            }
             if (found != 0 && phraseBefore == 0 && lookup.phraseFlag == 1 && mode == kModePhrase) {
                 char check[kEndingLength + 1] = {};
                 vocab32::CopyStringMax(walk.ending, check, kEndingLength);

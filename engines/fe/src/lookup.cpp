@@ -125,7 +125,11 @@ void LookupWord(TranslationContext &context, const char *key, LookupRecord &reco
                    phraseDictIndex);
     } else {
         found = kExtendedWordMode;
-        std::int16_t slotCount = kResultSlots;
+        // The lookup fills one slot a word of the key and clears every slot it is given, so
+        // it is given no more than a key of this length can have words: at most one a
+        // character and the blank behind it, and the first word even when it is empty.
+        auto slotCount = static_cast<std::int16_t>(
+            std::min<std::size_t>(std::strlen(copy) / 2 + 1, kResultSlots));
         auto *slots = reinterpret_cast<WordSlot *>(context.lookup.resultList);
         context.lookup.readExtDi(context.dictHandle, copy, 0, &word, &phrase, phraseLength, &found,
                                  dictIndex, slots, &slotCount, 1);

@@ -104,14 +104,18 @@ LookupRecord RecordOfItem(const SentenceItem &item, const char *text) {
 
 // The capital mark and the hyphen or slash of the token go into the record's codes before
 // its Term is made.
-void PrepareCodes(const TranslationContext &context, LookupRecord &record) {
+void PrepareCodes(const TranslationContext &context, const char *text, char *codes) {
     const char mark = context.lexical.capitalMark;
     if (mark != ' ' && mark != 0)
-        record.Codes[29] = mark;
-    if (std::strchr(record.Text, '-') != nullptr && record.Codes[27] == ' ')
-        record.Codes[27] = '-';
-    if (std::strchr(record.Text, '/') != nullptr && record.Codes[27] == ' ')
-        record.Codes[27] = '/';
+        codes[29] = mark;
+    if (std::strchr(text, '-') != nullptr && codes[27] == ' ')
+        codes[27] = '-';
+    if (std::strchr(text, '/') != nullptr && codes[27] == ' ')
+        codes[27] = '/';
+}
+
+void PrepareCodes(const TranslationContext &context, LookupRecord &record) {
+    PrepareCodes(context, record.Text, record.Codes);
 }
 
 // The Term goes to position p: appended at count + 1, else in place of the Term there.
@@ -198,14 +202,18 @@ std::unique_ptr<WordForm> WordFormFromAltRecord(const ExtendedLookupRecord &reco
     return form;
 }
 
-int AddTermFromLookup(TranslationContext &context, LookupRecord record, std::int16_t p) {
+int AddTermFromLookup(TranslationContext &context, const LookupRecord &record, std::int16_t p) {
     return AddTermFromLookupAt(context, record, p, context.lexical.sentencePos);
 }
 
-int AddTermFromLookupAt(TranslationContext &context, LookupRecord record, std::int16_t p,
+int AddTermFromLookupAt(TranslationContext &context, const LookupRecord &record, std::int16_t p,
                         std::int16_t s) {
-    PrepareCodes(context, record);
-    return PutTerm(context, MakeTerm(context, record, s), p);
+    // The Term takes the record's codes as they are; the marks go into its own copy, so the
+    // record is read only.
+    std::unique_ptr<Term> term = MakeTerm(context, record, s);
+    if (term != nullptr)
+        PrepareCodes(context, record.Text, term->codes.data());
+    return PutTerm(context, std::move(term), p);
 }
 
 int AddTermFromLookupPair(TranslationContext &context, LookupRecord first,

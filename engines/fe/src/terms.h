@@ -36,9 +36,9 @@ std::unique_ptr<feframework::WordForm> WordFormFromAltRecord(const ExtendedLooku
 
 // Adds the Term of the record at position p (1-based) of the context's word list: appended
 // at count + 1, else in place of the Term at p. 1, or 0 when p was rejected.
-int AddTermFromLookup(TranslationContext &context, LookupRecord record, std::int16_t p);
+int AddTermFromLookup(TranslationContext &context, const LookupRecord &record, std::int16_t p);
 // The same with the Term's source position s.
-int AddTermFromLookupAt(TranslationContext &context, LookupRecord record, std::int16_t p,
+int AddTermFromLookupAt(TranslationContext &context, const LookupRecord &record, std::int16_t p,
                         std::int16_t s);
 // One Term for a unit of a first word and the phrase element of the extended record.
 int AddTermFromLookupPair(TranslationContext &context, LookupRecord first,

@@ -222,6 +222,50 @@ TEST_F(InflectedForms, AFitFoundByALaterDictionaryIsTaken) {
     EXPECT_EQ(std::string(Item(1).codes.data(), 5), "v0 g0");
 }
 
+// The walk spares itself the lookup of a stem that heads no entry; what it leaves behind is
+// what the lookup would have left, as a spy in VOCAB32's place (which is asked every key)
+// shows.
+TEST_F(InflectedForms, AStemThatHeadsNoEntryLeavesWhatItsLookupWould) {
+    struct State {
+        int answer;
+        std::int16_t phraseLength, dictIndex, wordLength;
+        std::uint8_t phraseFlag;
+        std::int16_t repeat;
+        std::string record, extended;
+        bool operator==(const State &) const = default;
+    };
+    const auto run = [&](const std::string &sentence, int mode) {
+        context->lookup.phraseFlag = 0;
+        context->lookup.repeatLookupFlag = 0;
+        ResetLookupRecord(*context, "kept");
+        const int answer = Analyze(sentence, mode);
+        const LookupState &lookup = context->lookup;
+        return State{answer,
+                     context->lexical.phraseLength,
+                     context->lexical.dictIndex,
+                     context->lexical.wordLength,
+                     lookup.phraseFlag,
+                     lookup.repeatLookupFlag,
+                     std::string(reinterpret_cast<const char *>(&lookup.lookupRecord),
+                                 sizeof lookup.lookupRecord),
+                     std::string(reinterpret_cast<const char *>(&lookup.extendedRecord),
+                                 sizeof lookup.extendedRecord)};
+    };
+    const char *sentences[] = {"parlzzz de tout .", "parlent de la pluie .", "parlent demain .",
+                               "xqzent de tout .", "parlons ."};
+    for (const char *sentence : sentences)
+        for (const int mode : {kModeToken, kModePhrase}) {
+            SCOPED_TRACE(std::string(sentence) + " mode " + std::to_string(mode));
+            context->lookup.readExtDi = &DHReadExtDi;
+            const State spared = run(sentence, mode);
+            Spying();
+            const State asked = run(sentence, mode);
+            context->lookup.readExtDi = &DHReadExtDi;
+            EXPECT_TRUE(spared == asked);
+            EXPECT_EQ(spared.answer, asked.answer);
+        }
+}
+
 TEST_F(InflectedForms, PhraseModeTakesOnlyAStemThatBeginsAPhrase) {
     ASSERT_EQ(Analyze("parlent de la pluie .", kModePhrase), 1);
     EXPECT_GT(context->lexical.phraseLength, 0);

@@ -775,3 +775,27 @@ TV_API void DHReadExtDi(DictHandle set, const char *text, std::uint8_t onlyThis,
         {set, text, onlyThis, phraseLength, mode, dictIndex, slots, slotCount, minSlots}, word,
         phrase, fill);
 }
+
+TV_API int DHHasHeadword(DictHandle set, const char *text) {
+    const vocab32::DictionarySet *dictionaries = vocab32::SetOfHandle(set);
+    if (dictionaries == nullptr || text == nullptr) {
+        return 0;
+    }
+    // The first word as the extended lookup reads it: up to the first blank, cut at 40
+    // characters.
+    std::string_view word(text);
+    word = word.substr(0, std::min(word.find(' '), vocab32::kSlotWordMax));
+    const auto holds = [&](vocab32::DictionaryFile *file) {
+        if (file == nullptr) {
+            return false;
+        }
+        const vocab32::CachedBlock block = vocab32::ReadBlockOf(*file, word);
+        return vocab32::ScanEntryBlock(block, dictionaries->state, word, nullptr).matched;
+    };
+    for (std::int16_t index = 0; index < dictionaries->UserCount(); ++index) {
+        if (holds(dictionaries->User(index))) {
+            return 1;
+        }
+    }
+    return holds(dictionaries->general.get()) ? 1 : 0;
+}

@@ -217,5 +217,56 @@ TEST_F(ExtLookupTest, DiRecordsAndApostropheRule) {
     EXPECT_EQ(mode, 0);
 }
 
+// The headword check answers whether the first word heads an entry of any dictionary of the
+// set, user or general; where it answers no, the lookups that read their words from the
+// text find nothing and report no gap phrase, whatever follows the first word.
+TEST_F(ExtLookupTest, TheHeadwordCheckAnswersForEveryDictionaryOfTheSet) {
+    BuildDictionary(User(3), std::string("magic KFSD\nid 502\nname Zoo\n") + kCodes +
+                                 "entry zebra\n  flag 0\n  group\n    tr 1 1 zebra\n"
+                                 "  phrase crossing\n  group\n    tr 0 0 perekhod\n");
+    struct Case {
+        const char *text;
+        int holds;
+        int heldWithTheZoo;
+    };
+    const std::string longWord = kLongHeadword + " is long";
+    const Case cases[] = {
+        {"cat", 1, 1},
+        {"cat in the hat box", 1, 1}, // a phrase of the user dictionary
+        {"give up hope", 1, 1},
+        {"dog", 1, 1},
+        {"ca", 0, 0}, // a stem of a headword is not one
+        {"cats in the hat box", 0, 0},
+        {"zebra crossing", 0, 1}, // only in the user dictionary opened later
+        {"zebra", 0, 1},
+        {" cat", 0, 0}, // the first word is empty
+        {"", 0, 0},
+        {longWord.c_str(), -1, -1}, // cut at 40 characters: as the lookup answers
+    };
+    for (int withZoo = 0; withZoo < 2; ++withZoo) {
+        if (withZoo == 1) {
+            ASSERT_EQ(SetUserDictionaryOpen(set_, User(3).c_str(), nullptr), 0);
+        }
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.text) + (withZoo == 1 ? " with the zoo" : ""));
+            const int holds = DHHasHeadword(set_, c.text);
+            const int expected = withZoo == 1 ? c.heldWithTheZoo : c.holds;
+            if (expected >= 0) {
+                EXPECT_EQ(holds, expected);
+            }
+            for (const std::uint8_t mode : {0, 3, 5}) {
+                const ExtResult r = Words(c.text, mode, 0);
+                if (holds == 0) {
+                    EXPECT_EQ(r.mode, 0) << "mode " << int{mode};
+                    EXPECT_EQ(r.phraseLength, 0) << "mode " << int{mode};
+                }
+            }
+        }
+    }
+    EXPECT_EQ(DHHasHeadword(set_, nullptr), 0);
+    EXPECT_EQ(DHHasHeadword(kDictHandleFailed, "cat"), 0);
+    EXPECT_EQ(DHHasHeadword(0, "cat"), 0);
+}
+
 } // namespace
 } // namespace vocab32::testing

@@ -232,6 +232,14 @@ void DHReadExtDi(DictHandle set, const char *text, std::uint8_t onlyThis, DictEn
                  std::int16_t *dictIndex, WordSlot *slots, std::int16_t *slotCount,
                  std::int32_t minSlots);
 
+// Whether some dictionary of the set, a user one or the general one, holds an entry headed
+// by the text's first word (up to the first blank, cut at 40 characters, as the extended
+// lookup reads it): 1 or 0. When it is 0, an extended lookup that reads its words from the
+// text (modes 0, 3 and 5) finds nothing and reports no gap phrase, whatever the words
+// behind the first: a caller that asks many such texts may spare itself those lookups. A
+// warm call reads no file.
+int DHHasHeadword(DictHandle set, const char *text);
+
 // [6] The ending of form `form` (from 1) of paradigm `paradigm` as a
 // length-prefixed string into out (kEndingOutputSize bytes); length 0 when
 // there is none.
