@@ -223,15 +223,31 @@ bool AnalyzeEntryForm(TranslationContext &context) {
 }
 
 // A phrase taken as fixed text: only the letter о may follow it, and only
-// after a phrase ending in the preposition с.
-std::int16_t AcceptFixedPhrase(TranslationContext &context) {
+// after a phrase ending in the preposition с. With split 1 the phrase was
+// matched inside one token written with blanks (a hyphenated word): what
+// follows it is read from the continuation text, a phrase that runs past the
+// token is not taken, and TextPos stays behind the token.
+std::int16_t AcceptFixedPhrase(TranslationContext &context, const char *continuation,
+                               std::int16_t split) {
     SetPhraseStart(context);
     const unsigned char *text = context.SentenceText();
     const int n = ChunkLength(context);
     const int from = context.lexical.phraseStart + context.lexical.phraseLength;
     int count = 0;
     char suffix[kMorphTextSize] = {};
-    if (text != nullptr) {
+    if (split == 1) {
+        const std::string_view rest = continuation != nullptr ? continuation : "";
+        if (static_cast<std::size_t>(context.lexical.phraseLength) > rest.size())
+            return 0;
+        for (std::size_t p = context.lexical.phraseLength; p < rest.size(); ++p) {
+            const char c = rest[p];
+            if (c == ' ' || c == '-' || c == '/')
+                break;
+            if (count == kSuffixLimit)
+                return 0;
+            suffix[count++] = c;
+        }
+    } else if (text != nullptr) {
         while (count < kSuffixLimit && from + count < n) {
             const char c = static_cast<char>(text[from + count]);
             if (c == ' ' || c == '-' || c == '/')
@@ -258,7 +274,8 @@ std::int16_t AcceptFixedPhrase(TranslationContext &context) {
     char *code = context.lexical.phraseEntry.code;
     if (code[kClassPos] != kLetterZe)
         code[kClassPos] = code[rupair::kCodeClass];
-    context.lexical.textPos = static_cast<std::int16_t>(from + count);
+    if (split != 1)
+        context.lexical.textPos = static_cast<std::int16_t>(from + count);
     return 1;
 }
 
@@ -325,7 +342,7 @@ std::int16_t AcceptLookupEntry(TranslationContext &context, const char *continua
     const char *phraseCode = context.lexical.phraseEntry.code;
     if (context.lexical.phraseLength >= 1 && (In(kFixedPhraseFirst.view(), phraseCode[0]) ||
                                               In(kFixedPhraseClass.view(), phraseCode[kClassPos])))
-        return AcceptFixedPhrase(context);
+        return AcceptFixedPhrase(context, continuation, split);
     if (!AnalyzeEntryForm(context))
         return 0;
     if (context.lexical.phraseLength > 0) {

@@ -1,4 +1,4 @@
-// Times, digit groups and names as a host sees them: the built REXLAT32
+// Times, digit groups, names and hyphenated phrases as a host sees them: the built REXLAT32
 // loaded by its file name with a synthesis module that leaves the items as
 // they are, a dictionary set the host opens itself, and Translate called
 // through its export.
@@ -77,6 +77,45 @@ TEST_F(LoadedEngine, TimesDigitGroupsAndNamesComeOutAsOneWordEach) {
         {RU("А.Б. Иванов"), "A.B.Ivanov"},
         {RU("он А. Б. Иванов"), "He A.B.Ivanov"},
         {RU("А.Б.Иванов"), "A.B.Ivanov"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(c.text), c.english) << c.text;
+}
+
+// A phrase the dictionary writes with blanks around the hyphen, under its first word.
+std::string PhraseDictionary() {
+    const std::string pad(25, ' ');
+    return "encoding oem866\nstamp 0x20150001\nname General\n"
+           "codes1 оаетсрндилквпму\ncodes2 0nevapdsmh3c1j8\ncodes3 etaornislhudmcg\n"
+           "entry он\n  code m0\n  group\n    tr 32000 0 he\nend\n"
+           "entry хорошо\n  code d0" +
+           pad + "d\n  group\n    tr 32000 0 well\nend\n" +
+           "entry по\n  code p0 д\n  group\n    tr 32000 0 along\n"
+           "  phrase - русски\n    code d0" +
+           pad +
+           "d\n    group\n      tr 32000 0 in Russian\n"
+           "  phrase - английски\n    code d0" +
+           pad + "d\n    group\n      tr 32000 0 in English\nend\n";
+}
+
+class HyphenPhraseEngine : public LoadedEngine {
+protected:
+    std::string DictionarySource() override { return PhraseDictionary(); }
+};
+
+// The phrase is the hyphenated token alone: the words after it are read as they come, whether
+// the token is written with the hyphen or with blanks around it, and however long the next word.
+TEST_F(HyphenPhraseEngine, APhraseMatchedInsideAHyphenatedTokenKeepsTheWordsAfterIt) {
+    struct Case {
+        std::string text;
+        std::string english;
+    };
+    const Case cases[] = {
+        {RU("он по-русски хорошо."), "He in Russian well."},
+        {RU("он по - русски хорошо."), "He in Russian well."},
+        {RU("по-русски он"), "In Russian he"},
+        {RU("он по-английски"), "He in English"},
+        {RU("он по-английски хорошо хорошо хорошо."), "He in English well well well."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(c.text), c.english) << c.text;
