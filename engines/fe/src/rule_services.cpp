@@ -8,6 +8,7 @@
 #include "keep_readings.h"
 #include "readings.h"
 #include "rule_library_standins.h"
+#include "synthesis/tag_chars.h"
 #include "unknown_words.h"
 
 #include "alphakit/alphakit.h"
@@ -246,7 +247,7 @@ const char *FindPartWithWideWord(TranslationContext &context,
         const feframework::VariantPart *part = variant.Part(j);
         if (part == nullptr)
             continue;
-        const char *text = clauses::SkipTagChars(context, part->text);
+        const char *text = SkipTagChars(context, part->text);
         if (part->paradigm == feframework::kLiteralParadigm &&
             Equal(WideFromEngineText(text), word))
             return text;

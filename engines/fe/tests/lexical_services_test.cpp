@@ -91,8 +91,9 @@ TEST_F(UnknownWordTerms, AWordOfNoEndingGetsOnlyANounReading) {
     GuessPluralByEnding(*context, term);
     EXPECT_EQ(term.codes[0], 'x');
     EXPECT_EQ(term.codes[1], 'p');
-    // The noun block at 3: the code and the mark (both '0' here) and 'b' at 3 + 9.
-    EXPECT_EQ(std::string(term.codes.data() + 3, 13), "000000000b000");
+    // The noun block at 3: the inflection letter at 3 and 3 + 7 ('m', a singular of either
+    // gender, since no ending tells more), the mark ('0') and 'b' at 3 + 9.
+    EXPECT_EQ(std::string(term.codes.data() + 3, 13), "m000000m0b000");
 }
 
 TEST_F(UnknownWordTerms, AVerbReadingKeepsItsBlockBesideTheNoun) {
@@ -105,8 +106,8 @@ TEST_F(UnknownWordTerms, AVerbReadingKeepsItsBlockBesideTheNoun) {
     EXPECT_EQ(term.codes[0], 'x');
     EXPECT_EQ(static_cast<unsigned char>(term.codes[1]), 0xA1);
     EXPECT_EQ(std::string(term.codes.data() + 3, 14), verbBlock);
-    // "a": singular feminine, mark '0', at 17.
-    EXPECT_EQ(std::string(term.codes.data() + 17, 13), "000000000b000");
+    // "a": singular feminine ('b' at 17 and 17 + 7), mark '0'.
+    EXPECT_EQ(std::string(term.codes.data() + 17, 13), "b000000b0b000");
 }
 
 TEST_F(UnknownWordTerms, AnEndingThatSetsClassXGetsTheFinitePair) {
@@ -190,6 +191,8 @@ TEST_F(EarlyItemTests, ANumberAfterANounIsAttachedToIt) {
         {{"#0", Codes("00"), "", 'N'}, false, 0, "", 0},
         {{"b", Codes("00"), "", 'W'}, false, 1, "cat|b", 0},
         {{"a", Codes("x0"), "has#", 'W'}, false, 0, "", 0},
+        {{"\x85", Codes("p0"), "to#", 'W'}, false, 0, "", 0}, // «à»
+        {{"y", Codes("m0"), "there#", 'W'}, false, 0, "", 0},
         {{"de", Codes("p0"), "of#", 'W'}, false, 0, "", 0},
     };
     for (const Case &c : kCases) {

@@ -10,6 +10,7 @@
 #include "terms.h"
 #include "token_case.h"
 
+#include "platform/oem_literal.h"
 #include "vocab32/text_routines.h"
 
 #include <cstring>
@@ -25,6 +26,9 @@ using presyntax::Term;
 namespace {
 
 using P = std::int16_t;
+
+// «à» as engine text.
+constexpr auto kA = platform::oem850("à");
 
 // Literal names keep at most this much of the word.
 constexpr int kNameLength = feframework::kWordTextLength;
@@ -98,7 +102,10 @@ int AttachNumberToNoun(TranslationContext &context) {
         std::strcat(text, ":");
         context.lexColl->RemoveTerm(static_cast<P>(i + 1));
     }
-    if (std::strcmp(text, "a") == 0)
+    // The one-letter words of French are words, not labels: "a" (has), «à» and «y» after a noun
+    // ("maison à Paris") stay items of their own.
+    if (std::strcmp(text, "a") == 0 || std::strcmp(text, kA.data()) == 0 ||
+        std::strcmp(text, "y") == 0)
         return 0;
     if (IsAmpOrHash(context, static_cast<unsigned char>(text[0])) != 0) {
         std::memmove(text, text + 1, std::strlen(text));
