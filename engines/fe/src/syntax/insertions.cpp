@@ -1,0 +1,181 @@
+#include "syntax/insertions.h"
+
+#include "clauses/clause_items.h"
+#include "clauses/clause_workspace.h"
+#include "clauses/item_compatibility.h"
+
+#include <cstring>
+
+namespace fexlat {
+
+namespace {
+
+using clauses::Code;
+using clauses::EndOfGroup;
+using clauses::GroupOfItem;
+using clauses::P16;
+using clauses::StartOfGroup;
+
+constexpr char kOpening[] = "([{<";
+constexpr char kClosing[] = ")]}>";
+
+bool In(const char *set, unsigned char c) {
+    return c != 0 && std::strchr(set, c) != nullptr;
+}
+
+std::int16_t Boundary(const TranslationContext &context, int i) {
+    const auto &w = context.clauses;
+    return i >= 0 && i < w.boundaryCount && i < clauses::kMaxBoundaries
+               ? w.boundaries[static_cast<std::size_t>(i)]
+               : std::int16_t{0};
+}
+
+// A group formed from quoted or bracketed text: its own insertion.
+bool IsQuotedGroup(const TranslationContext &context, std::int16_t group) {
+    const std::int16_t end = EndOfGroup(context, group);
+    return end > 0 && (Code(context, end, 19) == '~' || In("\"(", Code(context, end, 28)));
+}
+
+// The bracket or quote character the item stands for in the nesting scans, 0 when none.
+unsigned char BracketOf(const TranslationContext &context, std::int16_t item) {
+    for (const int k : {0, 19}) {
+        const unsigned char c = Code(context, item, k);
+        if (c != 0 && clauses::IsBracketOrQuoteChar(context, c) != 0)
+            return c;
+    }
+    return 0;
+}
+
+std::int16_t DefaultStart(TranslationContext &context, std::int16_t item) {
+    const std::int16_t c = ClauseOfItem(context, item);
+    if (c == 0)
+        return Boundary(context, 0);
+    const std::int16_t b = Boundary(context, c - 1);
+    return b > 1 && In(kOpening, Code(context, P16(b - 1), 0)) ? P16(b - 1) : b;
+}
+
+std::int16_t DefaultEnd(TranslationContext &context, std::int16_t item) {
+    const auto &w = context.clauses;
+    const std::int16_t c = ClauseOfItem(context, item);
+    if (c == 0)
+        return w.lastItem;
+    const std::int16_t b = Boundary(context, c);
+    if (b < w.segmentEnd) {
+        const std::int16_t next = ClauseOfItem(context, P16(item + 1));
+        if (next == 0)
+            return w.segmentEnd;
+        const std::int16_t closing = Boundary(context, next);
+        if (In(kClosing, Code(context, closing, 0)))
+            return closing;
+    }
+    return b;
+}
+
+// The nesting scan over the groups from `from` towards `to` (step +1 or -1): the first
+// bracket item of the other side (or two-sided) at nesting level 0, -1 when none.
+std::int16_t ScanBrackets(TranslationContext &context, std::int16_t from, std::int16_t to, int step,
+                          const char *sameSide) {
+    const bool clauseOpensSameSide = In(sameSide, Code(context, context.clauses.firstItem, 0));
+    int depth = 0;
+    for (int g = from; g >= 1 && g <= context.groups.count && (g - to) * step <= 0; g += step) {
+        const std::int16_t y = EndOfGroup(context, P16(g));
+        const bool bracket = BracketOf(context, y) != 0;
+        if (!bracket || In(sameSide, Code(context, y, 0)) || clauseOpensSameSide) {
+            depth += bracket ? 1 : 0;
+        } else if (depth == 0) {
+            return y;
+        } else {
+            --depth;
+        }
+    }
+    return -1;
+}
+
+// The group of a range end; a range end outside every group bounds the scan by the table.
+std::int16_t GroupOrEdge(TranslationContext &context, std::int16_t item, bool low) {
+    const std::int16_t g = GroupOfItem(context, item);
+    return g > 0 ? g : low ? std::int16_t{1} : context.groups.count;
+}
+
+} // namespace
+
+std::int16_t ClauseOfItem(TranslationContext &context, std::int16_t item) {
+    if (item < 1 || item > clauses::kMaxItemPosition)
+        return 0;
+    const auto &w = context.clauses;
+    const int n =
+        w.boundaryCount < clauses::kMaxBoundaries ? w.boundaryCount : clauses::kMaxBoundaries;
+    const std::int16_t end = EndOfGroup(context, GroupOfItem(context, item));
+    if (end < 1 || n <= 1)
+        return 0;
+    std::int16_t &cached = context.clauses.clauseCache[static_cast<std::size_t>(item)];
+    const int c = cached;
+    if (c >= 1 && c < n &&
+        ((Boundary(context, c - 1) < end && end <= Boundary(context, c)) ||
+         (c == 1 && end == Boundary(context, 0) && end <= Boundary(context, 1))))
+        return cached;
+    for (int i = 1; i < n; ++i) {
+        if (Boundary(context, i - 1) <= end && end <= Boundary(context, i)) {
+            cached = P16(i);
+            return cached;
+        }
+    }
+    return 0;
+}
+
+std::int16_t FindParentheticalStart(TranslationContext &context, std::int16_t item,
+                                    std::int16_t first, std::int16_t) {
+    const std::int16_t g = GroupOfItem(context, item);
+    if (g > 0 && IsQuotedGroup(context, g))
+        return StartOfGroup(context, g);
+    if (first == 0)
+        first = DefaultStart(context, item);
+    const unsigned char c = Code(context, item, 0);
+    if (c != 0 && clauses::IsBracketOrQuoteChar(context, c) != 0 && !In(kClosing, c))
+        return item;
+    if (g == 0)
+        return -1;
+    return ScanBrackets(context, P16(g - 1), GroupOrEdge(context, first, true), -1, kClosing);
+}
+
+std::int16_t FindParentheticalEnd(TranslationContext &context, std::int16_t item, std::int16_t,
+                                  std::int16_t last) {
+    const std::int16_t g = GroupOfItem(context, item);
+    if (g > 0 && IsQuotedGroup(context, g))
+        return EndOfGroup(context, g);
+    if (last == 0)
+        last = DefaultEnd(context, item);
+    const unsigned char c = Code(context, item, 0);
+    if (c != 0 && clauses::IsBracketOrQuoteChar(context, c) != 0 && !In(kOpening, c))
+        return item;
+    if (g == 0)
+        return -1;
+    return ScanBrackets(context, P16(g + 1), GroupOrEdge(context, last, false), 1, kOpening);
+}
+
+std::int16_t IsInParenthetical(TranslationContext &context, std::int16_t item, std::int16_t first,
+                               std::int16_t last) {
+    if (context.token.preSyntaxDone == 0)
+        return 0;
+    const std::int16_t p = FindParentheticalStart(context, item, first, last);
+    if (p == -1)
+        return 0;
+    const std::int16_t q = FindParentheticalEnd(context, item, first, last);
+    if (item == p || item == q)
+        return 1;
+    const std::int16_t g = GroupOfItem(context, item);
+    return q != -1 && StartOfGroup(context, g) >= p && q >= EndOfGroup(context, g) ? 1 : 0;
+}
+
+std::int16_t HasOddCommasBetween(TranslationContext &context, std::int16_t a, std::int16_t b) {
+    std::int16_t from = GroupOfItem(context, a < b ? a : b);
+    const std::int16_t to = GroupOfItem(context, a < b ? b : a);
+    if (from == 0 || to == 0)
+        return 0;
+    int commas = 0;
+    for (; from <= to; ++from)
+        commas += Code(context, EndOfGroup(context, from), 0) == ',' ? 1 : 0;
+    return commas % 2 == 1 ? 1 : 0;
+}
+
+} // namespace fexlat
