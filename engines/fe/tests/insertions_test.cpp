@@ -119,5 +119,41 @@ TEST_F(InsertionsTest, CommaParityCountsTheGroupsThatEndInAComma) {
     EXPECT_EQ(HasOddCommasBetween(*context, 1, 40), 0);
 }
 
+TEST_F(InsertionsTest, CommasBetweenConjunctsAreSteppedOverWithTheCoordinationFlag) {
+    // x , n , n et n , v: the nouns are conjuncts of x, the verb is not.
+    Letters("n,n,ncn,v");
+    Boundaries({1, 9});
+    clauses::ScriptStandin(clauses::RuleStandin::CanCoordinate, 1);
+    for (int a : {1, 3, 5, 7})
+        clauses::ScriptStandin(clauses::RuleStandin::CanCoordinate, 0, {a, 9});
+    EXPECT_EQ(FindRightComma(*context, 1, 1, 0, 0), 8);
+    EXPECT_EQ(FindRightComma(*context, 1, 0, 0, 0), 2);
+    EXPECT_EQ(FindLeftComma(*context, 7, 0, 0, 0), 4);
+    EXPECT_EQ(FindLeftComma(*context, 7, 1, 0, 0), 1);
+    // Without the flag item 3 lies between two commas; with it the stretch runs on.
+    EXPECT_EQ(IsBetweenCommas(*context, 3, 0, 0, 0), 1);
+    EXPECT_EQ(IsBetweenCommas(*context, 3, 1, 0, 0), 0);
+    EXPECT_EQ(IsBetweenCommas(*context, 1, 0, 0, 0), 0);
+}
+
+TEST_F(InsertionsTest, ACommaSearchStopsAtTheRangeAndTheSegmentEnds) {
+    Letters("nnvn");
+    Boundaries({1, 4});
+    // No comma before the item: the start of the group before the range, group 1's when the
+    // range starts there, none when that group ends after the segment start.
+    EXPECT_EQ(FindLeftComma(*context, 3, 1, 0, 0), 1);
+    EXPECT_EQ(FindLeftComma(*context, 3, 1, 3, 0), -1);
+    Boundaries({2, 4});
+    EXPECT_EQ(FindLeftComma(*context, 3, 1, 3, 0), 2);
+    EXPECT_EQ(FindRightComma(*context, 1, 1, 0, 0), -1);
+    EXPECT_EQ(FindRightComma(*context, 1, 1, 0, 40), -1);
+    // The sentence end closes a stretch; an item outside every group has none.
+    Letters("nv.");
+    Boundaries({1, 3});
+    EXPECT_EQ(FindRightComma(*context, 1, 1, 0, 0), 3);
+    EXPECT_EQ(FindRightComma(*context, 30, 1, 0, 0), -1);
+    EXPECT_EQ(FindLeftComma(*context, 30, 1, 0, 0), -1);
+}
+
 } // namespace
 } // namespace fexlat::testing

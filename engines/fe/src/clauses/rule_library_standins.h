@@ -37,9 +37,7 @@ enum class RuleStandin {
     CanCoordinate,
     FindSubjectGroupBeforeVerb,
     FindEnclosingPhraseGroup,
-    FindRightComma,
     AreInSameParenthetical,
-    IsBetweenCommas,
     FindVerbOfPronoun,
     RenderImpersonalIt,
     RenderPredicate,
@@ -85,12 +83,8 @@ std::int16_t GetGroupMarkKind(TranslationContext &context, std::int16_t group);
 std::int16_t CanCoordinate(TranslationContext &context, std::int16_t a, std::int16_t b);
 std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &context, std::int16_t verb);
 std::int16_t FindEnclosingPhraseGroup(TranslationContext &context, std::int16_t item);
-std::int16_t FindRightComma(TranslationContext &context, std::int16_t item, std::int16_t mode,
-                            std::int16_t first, std::int16_t last);
 std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a, std::int16_t b,
                                     std::int16_t first, std::int16_t last, std::int16_t mode);
-std::int16_t IsBetweenCommas(TranslationContext &context, std::int16_t item, std::int16_t mode,
-                             std::int16_t first, std::int16_t last);
 std::int16_t FindVerbOfPronoun(TranslationContext &context, std::int16_t limit, std::int16_t first,
                                std::int16_t item);
 std::int16_t FindInfinitiveComplement(TranslationContext &context, std::int16_t verb,

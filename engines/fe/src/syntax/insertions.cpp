@@ -3,6 +3,8 @@
 #include "clauses/clause_items.h"
 #include "clauses/clause_workspace.h"
 #include "clauses/item_compatibility.h"
+#include "clauses/rule_library_standins.h"
+#include "readings.h"
 
 #include <cstring>
 
@@ -97,6 +99,19 @@ std::int16_t GroupOrEdge(TranslationContext &context, std::int16_t item, bool lo
     return g > 0 ? g : low ? std::int16_t{1} : context.groups.count;
 }
 
+// A comma item or one with a c reading: a link of a run of commas and conjunctions.
+bool IsCommaLink(TranslationContext &context, std::int16_t item) {
+    return Code(context, item, 0) == ',' || HasReadingC(context, item) != 0;
+}
+
+bool IsSubject(const TranslationContext &context, std::int16_t item) {
+    return clauses::SetFind(context.clauses.subjects, item) >= 0;
+}
+
+bool HasRoleMark(const TranslationContext &context, std::int16_t item) {
+    return In("DISPAF", Code(context, item, 11));
+}
+
 } // namespace
 
 std::int16_t ClauseOfItem(TranslationContext &context, std::int16_t item) {
@@ -165,6 +180,134 @@ std::int16_t IsInParenthetical(TranslationContext &context, std::int16_t item, s
         return 1;
     const std::int16_t g = GroupOfItem(context, item);
     return q != -1 && StartOfGroup(context, g) >= p && q >= EndOfGroup(context, g) ? 1 : 0;
+}
+
+std::int16_t FindRightComma(TranslationContext &context, std::int16_t x, std::int16_t coordinate,
+                            std::int16_t, std::int16_t last) {
+    const std::int16_t gx = GroupOfItem(context, x);
+    if (gx == 0)
+        return -1;
+    if (last == 0)
+        last = DefaultEnd(context, x);
+    const std::int16_t groupLast = GroupOrEdge(context, last, false);
+    std::int16_t e1 = 0;
+    std::int16_t e2 = 0;
+    for (int i = gx; i <= groupLast; ++i) {
+        const std::int16_t y = EndOfGroup(context, P16(i));
+        const unsigned char c = Code(context, y, 0);
+        if (c < 0x21 || c > 0x3F)
+            continue;
+        if (c == ',' && i < groupLast && coordinate != 0) {
+            int j = i;
+            while (j + 1 < groupLast && IsCommaLink(context, EndOfGroup(context, P16(j + 1))))
+                ++j;
+            const std::int16_t q = EndOfGroup(context, P16(j + 1));
+            const bool conjunct =
+                clauses::CanCoordinate(context, x, q) != 0 &&
+                !(HasRoleMark(context, q) && Code(context, q, 11) != Code(context, x, 11)) &&
+                !(IsSubject(context, q) && !IsSubject(context, x));
+            if (conjunct) {
+                i = j;
+                continue;
+            }
+            if (e1 > x && e1 != q && clauses::CanCoordinate(context, e1, q) != 0) {
+                bool enumeration = true;
+                std::int16_t o = e1;
+                if (HasRoleMark(context, e1)) {
+                    enumeration = Code(context, e1, 11) == Code(context, q, 11);
+                    o = e2;
+                }
+                if (enumeration && IsSubject(context, o) == IsSubject(context, q)) {
+                    e1 = o;
+                    i = j;
+                    continue;
+                }
+            }
+            // Back to the first comma of the run: the stretch ends there unless the element
+            // before it opens an enumeration, which is then judged at the same comma.
+            while (i - 1 > gx && IsCommaLink(context, EndOfGroup(context, P16(i - 1))))
+                --i;
+            if (e1 != 0 || i - 1 <= gx)
+                return EndOfGroup(context, P16(i));
+            e1 = e2 = EndOfGroup(context, P16(i - 1));
+            --i;
+            continue;
+        }
+        if (In(",?!.;:", c))
+            return y;
+    }
+    return -1;
+}
+
+std::int16_t FindLeftComma(TranslationContext &context, std::int16_t x, std::int16_t coordinate,
+                           std::int16_t first, std::int16_t) {
+    const std::int16_t gx = GroupOfItem(context, x);
+    if (gx == 0)
+        return -1;
+    if (first == 0)
+        first = DefaultStart(context, x);
+    const std::int16_t groupFirst = GroupOrEdge(context, first, true);
+    std::int16_t e1 = 0;
+    std::int16_t e2 = 0;
+    int h = gx;
+    for (; h >= groupFirst; --h) {
+        const std::int16_t y = EndOfGroup(context, P16(h));
+        const unsigned char c = Code(context, y, 0);
+        if (c < 0x2C || c > 0x3B)
+            continue;
+        if (c == ',' && h > groupFirst && coordinate != 0) {
+            int j = h;
+            while (j - 1 > groupFirst && IsCommaLink(context, EndOfGroup(context, P16(j - 1))))
+                --j;
+            const std::int16_t q = EndOfGroup(context, P16(j - 1));
+            const bool conjunct =
+                clauses::CanCoordinate(context, x, q) != 0 &&
+                !(HasRoleMark(context, x) && Code(context, q, 11) != Code(context, x, 11)) &&
+                !(IsSubject(context, x) && !IsSubject(context, q));
+            if (conjunct) {
+                h = j;
+                continue;
+            }
+            if (e1 != 0 && e1 < x && e1 != q && clauses::CanCoordinate(context, e1, q) != 0) {
+                bool enumeration = true;
+                std::int16_t o = e1;
+                if (HasRoleMark(context, q)) {
+                    enumeration = Code(context, q, 11) == Code(context, e1, 11);
+                    o = e2;
+                }
+                if (enumeration && IsSubject(context, q) == IsSubject(context, o)) {
+                    e1 = o;
+                    h = j;
+                    continue;
+                }
+            }
+            // Forward to the last comma of the run, as the right-hand search does backwards.
+            while (h + 1 < gx && IsCommaLink(context, EndOfGroup(context, P16(h + 1))))
+                ++h;
+            if (e1 != 0 || h + 1 >= gx)
+                return StartOfGroup(context, P16(h));
+            e1 = e2 = EndOfGroup(context, P16(h + 1));
+            ++h;
+            continue;
+        }
+        if (In(",;:", c))
+            return StartOfGroup(context, P16(h));
+    }
+    if (h < 1)
+        h = 1;
+    if (h < groupFirst && Boundary(context, 0) < EndOfGroup(context, P16(h)))
+        return -1;
+    return StartOfGroup(context, P16(h));
+}
+
+std::int16_t IsBetweenCommas(TranslationContext &context, std::int16_t x, std::int16_t coordinate,
+                             std::int16_t first, std::int16_t last) {
+    const std::int16_t left = FindLeftComma(context, x, coordinate, first, last);
+    const std::int16_t right = FindRightComma(context, x, coordinate, first, last);
+    return left != -1 && right != -1 && left <= x && x <= right && Code(context, left, 0) == ',' &&
+                   Code(context, right, 0) == ','
+               ? 1
+               : 0;
 }
 
 std::int16_t HasOddCommasBetween(TranslationContext &context, std::int16_t a, std::int16_t b) {

@@ -22,6 +22,18 @@ std::int16_t FindParentheticalEnd(TranslationContext &context, std::int16_t item
 // the pre-syntactic passes of the chunk have run.
 std::int16_t IsInParenthetical(TranslationContext &context, std::int16_t item, std::int16_t first,
                                std::int16_t last);
+// The item that opens the item's comma stretch (the start of the ',' ';' or ':' group before
+// it), or without one the start of the group before the range; -1 when that group ends after
+// the segment start. With the coordination flag the commas between conjuncts of the item
+// are stepped over. A first item of 0 takes the item's default range.
+std::int16_t FindLeftComma(TranslationContext &context, std::int16_t item, std::int16_t coordinate,
+                           std::int16_t first, std::int16_t last);
+// The ',' '?' '!' '.' ';' or ':' item that closes the item's comma stretch, -1 when none.
+std::int16_t FindRightComma(TranslationContext &context, std::int16_t item, std::int16_t coordinate,
+                            std::int16_t first, std::int16_t last);
+// 1 when both comma searches find a comma and the item lies between them.
+std::int16_t IsBetweenCommas(TranslationContext &context, std::int16_t item,
+                             std::int16_t coordinate, std::int16_t first, std::int16_t last);
 // 1 when an odd number of the groups from the earlier item's group to the later's (both
 // included) end in a comma.
 std::int16_t HasOddCommasBetween(TranslationContext &context, std::int16_t a, std::int16_t b);
