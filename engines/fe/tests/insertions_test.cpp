@@ -155,5 +155,42 @@ TEST_F(InsertionsTest, ACommaSearchStopsAtTheRangeAndTheSegmentEnds) {
     EXPECT_EQ(FindLeftComma(*context, 30, 1, 0, 0), -1);
 }
 
+TEST_F(InsertionsTest, ItemsAtOneInsertionLevel) {
+    struct Case {
+        const char *letters;
+        int a;
+        int b;
+        int commas;
+        int same;
+    };
+    const Case cases[] = {
+        {"n(n)n", 1, 3, 0, 0},
+        {"n(n)n", 3, 1, 0, 0},
+        {"n(n)n", 3, 2, 0, 1},
+        {"n(n)n", 1, 5, 0, 1},
+        {"n(nn)n", 3, 4, 0, 1},
+        {"n-n-n(n)", 3, 7, 0, 0},
+        // An odd comma count between the two: not at one level with the comma flag.
+        {"n,v", 1, 3, 1, 0},
+        {"n,v", 1, 3, 0, 1},
+        {"n,n,v", 1, 5, 1, 1},
+        {"n,n,v", 1, 3, 1, 0},
+    };
+    for (const Case &c : cases) {
+        Letters(c.letters);
+        Boundaries({1, static_cast<int>(std::strlen(c.letters))});
+        EXPECT_EQ(AreInSameParenthetical(*context, static_cast<std::int16_t>(c.a),
+                                         static_cast<std::int16_t>(c.b), 0, 0,
+                                         static_cast<std::int16_t>(c.commas)),
+                  c.same)
+            << c.letters << " " << c.a << "," << c.b << " commas " << c.commas;
+    }
+    // Before the passes have run nothing is an insertion.
+    Letters("n(n)n");
+    Boundaries({1, 5});
+    context->token.preSyntaxDone = 0;
+    EXPECT_EQ(AreInSameParenthetical(*context, 1, 3, 0, 0, 0), 1);
+}
+
 } // namespace
 } // namespace fexlat::testing

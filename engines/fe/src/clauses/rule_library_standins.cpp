@@ -114,10 +114,6 @@ std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &, std::int16_t verb)
 std::int16_t FindEnclosingPhraseGroup(TranslationContext &, std::int16_t item) {
     return Answer(RuleStandin::FindEnclosingPhraseGroup, 0, {item});
 }
-std::int16_t AreInSameParenthetical(TranslationContext &, std::int16_t a, std::int16_t b,
-                                    std::int16_t first, std::int16_t last, std::int16_t mode) {
-    return Answer(RuleStandin::AreInSameParenthetical, 0, {a, b, first, last, mode});
-}
 std::int16_t FindVerbOfPronoun(TranslationContext &, std::int16_t limit, std::int16_t first,
                                std::int16_t item) {
     return Answer(RuleStandin::FindVerbOfPronoun, 0, {limit, first, item});

@@ -37,7 +37,6 @@ enum class RuleStandin {
     CanCoordinate,
     FindSubjectGroupBeforeVerb,
     FindEnclosingPhraseGroup,
-    AreInSameParenthetical,
     FindVerbOfPronoun,
     RenderImpersonalIt,
     RenderPredicate,
@@ -83,8 +82,6 @@ std::int16_t GetGroupMarkKind(TranslationContext &context, std::int16_t group);
 std::int16_t CanCoordinate(TranslationContext &context, std::int16_t a, std::int16_t b);
 std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &context, std::int16_t verb);
 std::int16_t FindEnclosingPhraseGroup(TranslationContext &context, std::int16_t item);
-std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a, std::int16_t b,
-                                    std::int16_t first, std::int16_t last, std::int16_t mode);
 std::int16_t FindVerbOfPronoun(TranslationContext &context, std::int16_t limit, std::int16_t first,
                                std::int16_t item);
 std::int16_t FindInfinitiveComplement(TranslationContext &context, std::int16_t verb,

@@ -100,6 +100,11 @@ std::int16_t GroupOrEdge(TranslationContext &context, std::int16_t item, bool lo
 }
 
 // A comma item or one with a c reading: a link of a run of commas and conjunctions.
+// An item of a group formed from quoted or bracketed text.
+bool IsQuotedItem(const TranslationContext &context, std::int16_t item) {
+    return Code(context, item, 19) == '~' || In("\"(", Code(context, item, 28));
+}
+
 bool IsCommaLink(TranslationContext &context, std::int16_t item) {
     return Code(context, item, 0) == ',' || HasReadingC(context, item) != 0;
 }
@@ -308,6 +313,58 @@ std::int16_t IsBetweenCommas(TranslationContext &context, std::int16_t x, std::i
                    Code(context, right, 0) == ','
                ? 1
                : 0;
+}
+
+std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a, std::int16_t b,
+                                    std::int16_t first, std::int16_t last, std::int16_t commas) {
+    const std::int16_t ca = ClauseOfItem(context, a);
+    const std::int16_t cb = ClauseOfItem(context, b);
+    const bool inClauses = ca != 0 && cb != 0;
+    if (first == 0)
+        first = inClauses ? Boundary(context, (ca < cb ? ca : cb) - 1) : Boundary(context, 0);
+    if (last == 0)
+        last = inClauses ? Boundary(context, ca < cb ? cb : ca) : context.clauses.lastItem;
+
+    std::int16_t result = 1;
+    if (IsInParenthetical(context, a, first, last) != 0) {
+        if (IsInParenthetical(context, b, first, last) == 0) {
+            result = 0;
+        } else {
+            const std::int16_t startA = FindParentheticalStart(context, a, first, last);
+            const std::int16_t endA = FindParentheticalEnd(context, a, first, last);
+            const std::int16_t startB = FindParentheticalStart(context, b, first, last);
+            const std::int16_t endB = FindParentheticalEnd(context, b, first, last);
+            if ((startA != startB && b != endA) || (endA != endB && b != startA))
+                result = 0;
+        }
+        if (IsQuotedItem(context, a))
+            result = 1;
+    } else if (IsInParenthetical(context, b, first, last) != 0) {
+        result = IsQuotedItem(context, b) ? 1 : 0;
+    }
+    if (commas == 0 || result == 0)
+        return result;
+
+    const std::int16_t lo = a < b ? a : b;
+    const std::int16_t hi = a < b ? b : a;
+    const bool odd = HasOddCommasBetween(context, lo, hi) != 0;
+    const std::int16_t leftOfLo = FindLeftComma(context, lo, 1, 0, 0);
+    const std::int16_t rightOfHi = FindRightComma(context, hi, 1, 0, 0);
+    if (leftOfLo != -1 && rightOfHi != -1 && leftOfLo < lo && rightOfHi > hi && !odd)
+        return 1;
+    const std::int16_t leftOfHi = FindLeftComma(context, hi, 1, 0, 0);
+    const std::int16_t rightOfLo = FindRightComma(context, lo, 1, 0, 0);
+    if (leftOfHi == -1 || rightOfLo == -1)
+        return odd ? 0 : 1;
+    if (leftOfHi == rightOfLo)
+        return 0;
+    // A comma stretch closes after lo and another opens before hi within the range.
+    const auto split = [&](std::int16_t coordinate) {
+        const std::int16_t right = FindRightComma(context, lo, coordinate, first, last);
+        const std::int16_t left = FindLeftComma(context, hi, coordinate, first, last);
+        return right != -1 && right >= left && ((left != -1 && left > lo) || right < hi);
+    };
+    return split(1) && split(0) ? 0 : 1;
 }
 
 std::int16_t HasOddCommasBetween(TranslationContext &context, std::int16_t a, std::int16_t b) {

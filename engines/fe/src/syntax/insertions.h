@@ -34,6 +34,11 @@ std::int16_t FindRightComma(TranslationContext &context, std::int16_t item, std:
 // 1 when both comma searches find a comma and the item lies between them.
 std::int16_t IsBetweenCommas(TranslationContext &context, std::int16_t item,
                              std::int16_t coordinate, std::int16_t first, std::int16_t last);
+// 1 when the two items lie at one insertion level: both in the same bracket, quote or dash
+// insertion or both outside one, and with the comma flag also in one comma stretch. A range
+// end of 0 takes the span of the items' clauses.
+std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a, std::int16_t b,
+                                    std::int16_t first, std::int16_t last, std::int16_t commas);
 // 1 when an odd number of the groups from the earlier item's group to the later's (both
 // included) end in a comma.
 std::int16_t HasOddCommasBetween(TranslationContext &context, std::int16_t a, std::int16_t b);
