@@ -87,34 +87,6 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which) {
     return out;
 }
 
-// The clause whose span holds the end item of the item's group; the cached clause serves
-// while its boundaries still hold that item.
-std::int16_t ClauseOfItem(TranslationContext &context, std::int16_t item) {
-    if (auto scripted = Ask(RuleStandin::ClauseOfItem, {item}))
-        return *scripted;
-    if (item < 1 || item > kMaxItemPosition)
-        return 0;
-    const ClauseWorkspace &w = context.clauses;
-    const std::int16_t end = EndOfGroup(context, GroupOfItem(context, item));
-    if (end < 1)
-        return 0;
-    const auto holds = [&](int c) {
-        return c >= 1 && c < w.boundaryCount && c < kMaxBoundaries &&
-               w.boundaries[static_cast<std::size_t>(c - 1)] <= end &&
-               end <= w.boundaries[static_cast<std::size_t>(c)];
-    };
-    std::int16_t &cached = context.clauses.clauseCache[static_cast<std::size_t>(item)];
-    if (holds(cached))
-        return cached;
-    for (int c = 1; c < w.boundaryCount && c < kMaxBoundaries; ++c) {
-        if (holds(c)) {
-            cached = P16(c);
-            return cached;
-        }
-    }
-    return 0;
-}
-
 std::int16_t SpanFormsClause(TranslationContext &, std::int16_t first, std::int16_t last) {
     return Answer(RuleStandin::SpanFormsClause, 0, {first, last});
 }
@@ -133,10 +105,6 @@ std::int16_t CanBeIndirectObject(TranslationContext &, std::int16_t item, std::i
 std::int16_t GetGroupMarkKind(TranslationContext &, std::int16_t group) {
     return Answer(RuleStandin::GetGroupMarkKind, 0, {group});
 }
-std::int16_t IsInParenthetical(TranslationContext &, std::int16_t item, std::int16_t first,
-                               std::int16_t last) {
-    return Answer(RuleStandin::IsInParenthetical, 0, {item, first, last});
-}
 std::int16_t CanCoordinate(TranslationContext &, std::int16_t a, std::int16_t b) {
     return Answer(RuleStandin::CanCoordinate, 0, {a, b});
 }
@@ -145,18 +113,6 @@ std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &, std::int16_t verb)
 }
 std::int16_t FindEnclosingPhraseGroup(TranslationContext &, std::int16_t item) {
     return Answer(RuleStandin::FindEnclosingPhraseGroup, 0, {item});
-}
-std::int16_t FindRightComma(TranslationContext &, std::int16_t item, std::int16_t mode,
-                            std::int16_t first, std::int16_t last) {
-    return Answer(RuleStandin::FindRightComma, -1, {item, mode, first, last});
-}
-std::int16_t AreInSameParenthetical(TranslationContext &, std::int16_t a, std::int16_t b,
-                                    std::int16_t first, std::int16_t last, std::int16_t mode) {
-    return Answer(RuleStandin::AreInSameParenthetical, 0, {a, b, first, last, mode});
-}
-std::int16_t IsBetweenCommas(TranslationContext &, std::int16_t item, std::int16_t mode,
-                             std::int16_t first, std::int16_t last) {
-    return Answer(RuleStandin::IsBetweenCommas, 0, {item, mode, first, last});
 }
 std::int16_t FindVerbOfPronoun(TranslationContext &, std::int16_t limit, std::int16_t first,
                                std::int16_t item) {

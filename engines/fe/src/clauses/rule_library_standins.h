@@ -1,12 +1,13 @@
 // Operations of the syntax rule library and the English synthesis rules that the clause stage
 // calls before they are built. Each answers "no" (0, or -1 and null where none is -1 or null)
 // and changes nothing, unless a test has scripted its answer; the few that are plain text or
-// table readers (ClauseOfItem, GetLeadingTags, CopyVariants) behave as their real forms will.
+// table readers (GetLeadingTags, CopyVariants) behave as their real forms will.
 // Each goes when its real operation lands. The rule library's built operations are included
 // here, so that the clause stage reaches both through one header.
 #pragma once
 
 #include "syntax/group_scans.h"
+#include "syntax/insertions.h"
 #include "syntax/item_features.h"
 #include "syntax/time_negation.h"
 #include "syntax/word_class_predicates.h"
@@ -27,20 +28,15 @@ struct TranslationContext;
 namespace clauses {
 
 enum class RuleStandin {
-    ClauseOfItem,
     SpanFormsClause,
     IsPronounAfterPreposition,
     CanBeSubject,
     CanBeDirectObject,
     CanBeIndirectObject,
     GetGroupMarkKind,
-    IsInParenthetical,
     CanCoordinate,
     FindSubjectGroupBeforeVerb,
     FindEnclosingPhraseGroup,
-    FindRightComma,
-    AreInSameParenthetical,
-    IsBetweenCommas,
     FindVerbOfPronoun,
     RenderImpersonalIt,
     RenderPredicate,
@@ -77,24 +73,15 @@ const std::vector<StandinCall> &RecordedStandinCalls();
 std::vector<std::string> RecordedCallsOf(RuleStandin which);
 
 // Clauses, spans and roles.
-std::int16_t ClauseOfItem(TranslationContext &context, std::int16_t item);
 std::int16_t SpanFormsClause(TranslationContext &context, std::int16_t first, std::int16_t last);
 std::int16_t IsPronounAfterPreposition(TranslationContext &context, std::int16_t item);
 std::int16_t CanBeSubject(TranslationContext &context, std::int16_t item, std::int16_t verb);
 std::int16_t CanBeDirectObject(TranslationContext &context, std::int16_t item, std::int16_t verb);
 std::int16_t CanBeIndirectObject(TranslationContext &context, std::int16_t item, std::int16_t verb);
 std::int16_t GetGroupMarkKind(TranslationContext &context, std::int16_t group);
-std::int16_t IsInParenthetical(TranslationContext &context, std::int16_t item, std::int16_t first,
-                               std::int16_t last);
 std::int16_t CanCoordinate(TranslationContext &context, std::int16_t a, std::int16_t b);
 std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &context, std::int16_t verb);
 std::int16_t FindEnclosingPhraseGroup(TranslationContext &context, std::int16_t item);
-std::int16_t FindRightComma(TranslationContext &context, std::int16_t item, std::int16_t mode,
-                            std::int16_t first, std::int16_t last);
-std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a, std::int16_t b,
-                                    std::int16_t first, std::int16_t last, std::int16_t mode);
-std::int16_t IsBetweenCommas(TranslationContext &context, std::int16_t item, std::int16_t mode,
-                             std::int16_t first, std::int16_t last);
 std::int16_t FindVerbOfPronoun(TranslationContext &context, std::int16_t limit, std::int16_t first,
                                std::int16_t item);
 std::int16_t FindInfinitiveComplement(TranslationContext &context, std::int16_t verb,

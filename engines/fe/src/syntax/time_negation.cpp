@@ -8,6 +8,7 @@
 #include "keep_readings.h"
 #include "readings.h"
 #include "syntax/group_scans.h"
+#include "syntax/insertions.h"
 #include "syntax/item_features.h"
 #include "syntax/word_class_predicates.h"
 
@@ -152,7 +153,7 @@ std::int16_t IsReflexivePronounForVerb(TranslationContext &context, std::int16_t
         k25 == 'p')
         return 1;
     const std::int16_t g = clauses::GroupOfItem(context, v);
-    const std::int16_t clause = clauses::ClauseOfItem(context, v);
+    const std::int16_t clause = ClauseOfItem(context, v);
     const std::int16_t endBoundary = clauses::BoundaryAt(context, clause);
     if (At(context, v, 0) == 0xEF && g >= 1 && g < clauses::GroupOfItem(context, endBoundary)) {
         const std::int16_t next = clauses::EndOfGroup(context, static_cast<std::int16_t>(g + 1));

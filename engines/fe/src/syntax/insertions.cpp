@@ -1,0 +1,381 @@
+#include "syntax/insertions.h"
+
+#include "clauses/clause_items.h"
+#include "clauses/clause_workspace.h"
+#include "clauses/item_compatibility.h"
+#include "clauses/rule_library_standins.h"
+#include "readings.h"
+
+#include <cstring>
+
+namespace fexlat {
+
+namespace {
+
+using clauses::Code;
+using clauses::EndOfGroup;
+using clauses::GroupOfItem;
+using clauses::P16;
+using clauses::StartOfGroup;
+
+constexpr char kOpening[] = "([{<";
+constexpr char kClosing[] = ")]}>";
+
+bool In(const char *set, unsigned char c) {
+    return c != 0 && std::strchr(set, c) != nullptr;
+}
+
+std::int16_t Boundary(const TranslationContext &context, int i) {
+    const auto &w = context.clauses;
+    return i >= 0 && i < w.boundaryCount && i < clauses::kMaxBoundaries
+               ? w.boundaries[static_cast<std::size_t>(i)]
+               : std::int16_t{0};
+}
+
+// A group formed from quoted or bracketed text: its own insertion.
+bool IsQuotedGroup(const TranslationContext &context, std::int16_t group) {
+    const std::int16_t end = EndOfGroup(context, group);
+    return end > 0 && (Code(context, end, 19) == '~' || In("\"(", Code(context, end, 28)));
+}
+
+// The bracket or quote character the item stands for in the nesting scans, 0 when none.
+unsigned char BracketOf(const TranslationContext &context, std::int16_t item) {
+    for (const int k : {0, 19}) {
+        const unsigned char c = Code(context, item, k);
+        if (c != 0 && clauses::IsBracketOrQuoteChar(context, c) != 0)
+            return c;
+    }
+    return 0;
+}
+
+std::int16_t DefaultStart(TranslationContext &context, std::int16_t item) {
+    const std::int16_t c = ClauseOfItem(context, item);
+    if (c == 0)
+        return Boundary(context, 0);
+    const std::int16_t b = Boundary(context, c - 1);
+    return b > 1 && In(kOpening, Code(context, P16(b - 1), 0)) ? P16(b - 1) : b;
+}
+
+std::int16_t DefaultEnd(TranslationContext &context, std::int16_t item) {
+    const auto &w = context.clauses;
+    const std::int16_t c = ClauseOfItem(context, item);
+    if (c == 0)
+        return w.lastItem;
+    const std::int16_t b = Boundary(context, c);
+    if (b < w.segmentEnd) {
+        const std::int16_t next = ClauseOfItem(context, P16(item + 1));
+        if (next == 0)
+            return w.segmentEnd;
+        const std::int16_t closing = Boundary(context, next);
+        if (In(kClosing, Code(context, closing, 0)))
+            return closing;
+    }
+    return b;
+}
+
+// The nesting scan over the groups from `from` towards `to` (step +1 or -1): the first
+// bracket item of the other side (or two-sided) at nesting level 0, -1 when none.
+std::int16_t ScanBrackets(TranslationContext &context, std::int16_t from, std::int16_t to, int step,
+                          const char *sameSide) {
+    const bool clauseOpensSameSide = In(sameSide, Code(context, context.clauses.firstItem, 0));
+    int depth = 0;
+    for (int g = from; g >= 1 && g <= context.groups.count && (g - to) * step <= 0; g += step) {
+        const std::int16_t y = EndOfGroup(context, P16(g));
+        const bool bracket = BracketOf(context, y) != 0;
+        if (!bracket || In(sameSide, Code(context, y, 0)) || clauseOpensSameSide) {
+            depth += bracket ? 1 : 0;
+        } else if (depth == 0) {
+            return y;
+        } else {
+            --depth;
+        }
+    }
+    return -1;
+}
+
+// The group of a range end; a range end outside every group bounds the scan by the table.
+std::int16_t GroupOrEdge(TranslationContext &context, std::int16_t item, bool low) {
+    const std::int16_t g = GroupOfItem(context, item);
+    return g > 0 ? g : low ? std::int16_t{1} : context.groups.count;
+}
+
+// A comma item or one with a c reading: a link of a run of commas and conjunctions.
+// An item of a group formed from quoted or bracketed text.
+bool IsQuotedItem(const TranslationContext &context, std::int16_t item) {
+    return Code(context, item, 19) == '~' || In("\"(", Code(context, item, 28));
+}
+
+bool IsCommaLink(TranslationContext &context, std::int16_t item) {
+    return Code(context, item, 0) == ',' || HasReadingC(context, item) != 0;
+}
+
+bool IsSubject(const TranslationContext &context, std::int16_t item) {
+    return clauses::SetFind(context.clauses.subjects, item) >= 0;
+}
+
+bool HasRoleMark(const TranslationContext &context, std::int16_t item) {
+    return In("DISPAF", Code(context, item, 11));
+}
+
+} // namespace
+
+std::int16_t ClauseOfItem(TranslationContext &context, std::int16_t item) {
+    if (item < 1 || item > clauses::kMaxItemPosition)
+        return 0;
+    const auto &w = context.clauses;
+    const int n =
+        w.boundaryCount < clauses::kMaxBoundaries ? w.boundaryCount : clauses::kMaxBoundaries;
+    const std::int16_t end = EndOfGroup(context, GroupOfItem(context, item));
+    if (end < 1 || n <= 1)
+        return 0;
+    std::int16_t &cached = context.clauses.clauseCache[static_cast<std::size_t>(item)];
+    const int c = cached;
+    if (c >= 1 && c < n &&
+        ((Boundary(context, c - 1) < end && end <= Boundary(context, c)) ||
+         (c == 1 && end == Boundary(context, 0) && end <= Boundary(context, 1))))
+        return cached;
+    for (int i = 1; i < n; ++i) {
+        if (Boundary(context, i - 1) <= end && end <= Boundary(context, i)) {
+            cached = P16(i);
+            return cached;
+        }
+    }
+    return 0;
+}
+
+std::int16_t FindParentheticalStart(TranslationContext &context, std::int16_t item,
+                                    std::int16_t first, std::int16_t) {
+    const std::int16_t g = GroupOfItem(context, item);
+    if (g > 0 && IsQuotedGroup(context, g))
+        return StartOfGroup(context, g);
+    if (first == 0)
+        first = DefaultStart(context, item);
+    const unsigned char c = Code(context, item, 0);
+    if (c != 0 && clauses::IsBracketOrQuoteChar(context, c) != 0 && !In(kClosing, c))
+        return item;
+    if (g == 0)
+        return -1;
+    return ScanBrackets(context, P16(g - 1), GroupOrEdge(context, first, true), -1, kClosing);
+}
+
+std::int16_t FindParentheticalEnd(TranslationContext &context, std::int16_t item, std::int16_t,
+                                  std::int16_t last) {
+    const std::int16_t g = GroupOfItem(context, item);
+    if (g > 0 && IsQuotedGroup(context, g))
+        return EndOfGroup(context, g);
+    if (last == 0)
+        last = DefaultEnd(context, item);
+    const unsigned char c = Code(context, item, 0);
+    if (c != 0 && clauses::IsBracketOrQuoteChar(context, c) != 0 && !In(kOpening, c))
+        return item;
+    if (g == 0)
+        return -1;
+    return ScanBrackets(context, P16(g + 1), GroupOrEdge(context, last, false), 1, kOpening);
+}
+
+std::int16_t IsInParenthetical(TranslationContext &context, std::int16_t item, std::int16_t first,
+                               std::int16_t last) {
+    if (context.token.preSyntaxDone == 0)
+        return 0;
+    const std::int16_t p = FindParentheticalStart(context, item, first, last);
+    if (p == -1)
+        return 0;
+    const std::int16_t q = FindParentheticalEnd(context, item, first, last);
+    if (item == p || item == q)
+        return 1;
+    const std::int16_t g = GroupOfItem(context, item);
+    return q != -1 && StartOfGroup(context, g) >= p && q >= EndOfGroup(context, g) ? 1 : 0;
+}
+
+std::int16_t FindRightComma(TranslationContext &context, std::int16_t x, std::int16_t coordinate,
+                            std::int16_t, std::int16_t last) {
+    const std::int16_t gx = GroupOfItem(context, x);
+    if (gx == 0)
+        return -1;
+    if (last == 0)
+        last = DefaultEnd(context, x);
+    const std::int16_t groupLast = GroupOrEdge(context, last, false);
+    std::int16_t e1 = 0;
+    std::int16_t e2 = 0;
+    for (int i = gx; i <= groupLast; ++i) {
+        const std::int16_t y = EndOfGroup(context, P16(i));
+        const unsigned char c = Code(context, y, 0);
+        if (c < 0x21 || c > 0x3F)
+            continue;
+        if (c == ',' && i < groupLast && coordinate != 0) {
+            int j = i;
+            while (j + 1 < groupLast && IsCommaLink(context, EndOfGroup(context, P16(j + 1))))
+                ++j;
+            const std::int16_t q = EndOfGroup(context, P16(j + 1));
+            const bool conjunct =
+                clauses::CanCoordinate(context, x, q) != 0 &&
+                !(HasRoleMark(context, q) && Code(context, q, 11) != Code(context, x, 11)) &&
+                !(IsSubject(context, q) && !IsSubject(context, x));
+            if (conjunct) {
+                i = j;
+                continue;
+            }
+            if (e1 > x && e1 != q && clauses::CanCoordinate(context, e1, q) != 0) {
+                bool enumeration = true;
+                std::int16_t o = e1;
+                if (HasRoleMark(context, e1)) {
+                    enumeration = Code(context, e1, 11) == Code(context, q, 11);
+                    o = e2;
+                }
+                if (enumeration && IsSubject(context, o) == IsSubject(context, q)) {
+                    e1 = o;
+                    i = j;
+                    continue;
+                }
+            }
+            // Back to the first comma of the run: the stretch ends there unless the element
+            // before it opens an enumeration, which is then judged at the same comma.
+            while (i - 1 > gx && IsCommaLink(context, EndOfGroup(context, P16(i - 1))))
+                --i;
+            if (e1 != 0 || i - 1 <= gx)
+                return EndOfGroup(context, P16(i));
+            e1 = e2 = EndOfGroup(context, P16(i - 1));
+            --i;
+            continue;
+        }
+        if (In(",?!.;:", c))
+            return y;
+    }
+    return -1;
+}
+
+std::int16_t FindLeftComma(TranslationContext &context, std::int16_t x, std::int16_t coordinate,
+                           std::int16_t first, std::int16_t) {
+    const std::int16_t gx = GroupOfItem(context, x);
+    if (gx == 0)
+        return -1;
+    if (first == 0)
+        first = DefaultStart(context, x);
+    const std::int16_t groupFirst = GroupOrEdge(context, first, true);
+    std::int16_t e1 = 0;
+    std::int16_t e2 = 0;
+    int h = gx;
+    for (; h >= groupFirst; --h) {
+        const std::int16_t y = EndOfGroup(context, P16(h));
+        const unsigned char c = Code(context, y, 0);
+        if (c < 0x2C || c > 0x3B)
+            continue;
+        if (c == ',' && h > groupFirst && coordinate != 0) {
+            int j = h;
+            while (j - 1 > groupFirst && IsCommaLink(context, EndOfGroup(context, P16(j - 1))))
+                --j;
+            const std::int16_t q = EndOfGroup(context, P16(j - 1));
+            const bool conjunct =
+                clauses::CanCoordinate(context, x, q) != 0 &&
+                !(HasRoleMark(context, x) && Code(context, q, 11) != Code(context, x, 11)) &&
+                !(IsSubject(context, x) && !IsSubject(context, q));
+            if (conjunct) {
+                h = j;
+                continue;
+            }
+            if (e1 != 0 && e1 < x && e1 != q && clauses::CanCoordinate(context, e1, q) != 0) {
+                bool enumeration = true;
+                std::int16_t o = e1;
+                if (HasRoleMark(context, q)) {
+                    enumeration = Code(context, q, 11) == Code(context, e1, 11);
+                    o = e2;
+                }
+                if (enumeration && IsSubject(context, q) == IsSubject(context, o)) {
+                    e1 = o;
+                    h = j;
+                    continue;
+                }
+            }
+            // Forward to the last comma of the run, as the right-hand search does backwards.
+            while (h + 1 < gx && IsCommaLink(context, EndOfGroup(context, P16(h + 1))))
+                ++h;
+            if (e1 != 0 || h + 1 >= gx)
+                return StartOfGroup(context, P16(h));
+            e1 = e2 = EndOfGroup(context, P16(h + 1));
+            ++h;
+            continue;
+        }
+        if (In(",;:", c))
+            return StartOfGroup(context, P16(h));
+    }
+    if (h < 1)
+        h = 1;
+    if (h < groupFirst && Boundary(context, 0) < EndOfGroup(context, P16(h)))
+        return -1;
+    return StartOfGroup(context, P16(h));
+}
+
+std::int16_t IsBetweenCommas(TranslationContext &context, std::int16_t x, std::int16_t coordinate,
+                             std::int16_t first, std::int16_t last) {
+    const std::int16_t left = FindLeftComma(context, x, coordinate, first, last);
+    const std::int16_t right = FindRightComma(context, x, coordinate, first, last);
+    return left != -1 && right != -1 && left <= x && x <= right && Code(context, left, 0) == ',' &&
+                   Code(context, right, 0) == ','
+               ? 1
+               : 0;
+}
+
+std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a, std::int16_t b,
+                                    std::int16_t first, std::int16_t last, std::int16_t commas) {
+    const std::int16_t ca = ClauseOfItem(context, a);
+    const std::int16_t cb = ClauseOfItem(context, b);
+    const bool inClauses = ca != 0 && cb != 0;
+    if (first == 0)
+        first = inClauses ? Boundary(context, (ca < cb ? ca : cb) - 1) : Boundary(context, 0);
+    if (last == 0)
+        last = inClauses ? Boundary(context, ca < cb ? cb : ca) : context.clauses.lastItem;
+
+    std::int16_t result = 1;
+    if (IsInParenthetical(context, a, first, last) != 0) {
+        if (IsInParenthetical(context, b, first, last) == 0) {
+            result = 0;
+        } else {
+            const std::int16_t startA = FindParentheticalStart(context, a, first, last);
+            const std::int16_t endA = FindParentheticalEnd(context, a, first, last);
+            const std::int16_t startB = FindParentheticalStart(context, b, first, last);
+            const std::int16_t endB = FindParentheticalEnd(context, b, first, last);
+            if ((startA != startB && b != endA) || (endA != endB && b != startA))
+                result = 0;
+        }
+        if (IsQuotedItem(context, a))
+            result = 1;
+    } else if (IsInParenthetical(context, b, first, last) != 0) {
+        result = IsQuotedItem(context, b) ? 1 : 0;
+    }
+    if (commas == 0 || result == 0)
+        return result;
+
+    const std::int16_t lo = a < b ? a : b;
+    const std::int16_t hi = a < b ? b : a;
+    const bool odd = HasOddCommasBetween(context, lo, hi) != 0;
+    const std::int16_t leftOfLo = FindLeftComma(context, lo, 1, 0, 0);
+    const std::int16_t rightOfHi = FindRightComma(context, hi, 1, 0, 0);
+    if (leftOfLo != -1 && rightOfHi != -1 && leftOfLo < lo && rightOfHi > hi && !odd)
+        return 1;
+    const std::int16_t leftOfHi = FindLeftComma(context, hi, 1, 0, 0);
+    const std::int16_t rightOfLo = FindRightComma(context, lo, 1, 0, 0);
+    if (leftOfHi == -1 || rightOfLo == -1)
+        return odd ? 0 : 1;
+    if (leftOfHi == rightOfLo)
+        return 0;
+    // A comma stretch closes after lo and another opens before hi within the range.
+    const auto split = [&](std::int16_t coordinate) {
+        const std::int16_t right = FindRightComma(context, lo, coordinate, first, last);
+        const std::int16_t left = FindLeftComma(context, hi, coordinate, first, last);
+        return right != -1 && right >= left && ((left != -1 && left > lo) || right < hi);
+    };
+    return split(1) && split(0) ? 0 : 1;
+}
+
+std::int16_t HasOddCommasBetween(TranslationContext &context, std::int16_t a, std::int16_t b) {
+    std::int16_t from = GroupOfItem(context, a < b ? a : b);
+    const std::int16_t to = GroupOfItem(context, a < b ? b : a);
+    if (from == 0 || to == 0)
+        return 0;
+    int commas = 0;
+    for (; from <= to; ++from)
+        commas += Code(context, EndOfGroup(context, from), 0) == ',' ? 1 : 0;
+    return commas % 2 == 1 ? 1 : 0;
+}
+
+} // namespace fexlat

@@ -1,0 +1,196 @@
+// Clause membership, bracket, quote and dash insertions and comma parity on hand-analysed
+// segments. Punctuation items carry their character as class letter.
+#include "clause_builder.h"
+
+#include "syntax/insertions.h"
+
+namespace fexlat::testing {
+namespace {
+
+class InsertionsTest : public ClauseTest {
+protected:
+    // Items from their class letters, one group each, the passes done.
+    void Letters(const std::string &classes) {
+        Items({});
+        for (char c : classes) {
+            auto term = std::make_unique<feframework::Term>();
+            std::memcpy(term->codes.data(), Code0(std::string(1, c) + "0").data(), 30);
+            term->tokenKind = 'W';
+            AddVariants(*term, "L:0:w");
+            ASSERT_GE(context->lexColl->Add(term.get()), 0);
+            term.release();
+        }
+        clauses::PrepareChunkWorkspace(*context);
+        clauses::PrepareSegmentWorkspace(*context, 1);
+        OneItemGroups();
+        context->token.preSyntaxDone = 1;
+        W().segmentEnd = static_cast<std::int16_t>(Count());
+        W().lastItem = static_cast<std::int16_t>(Count());
+        W().firstItem = 1;
+    }
+};
+
+TEST_F(InsertionsTest, AnItemOnABoundaryBelongsToTheClauseThatEndsThere) {
+    Items({{"n0"}, {"v0"}, {"n0"}, {"v0"}, {"n0"}, {"v0"}});
+    Groups({{1, 2}, {3, 3}, {4, 5}, {6, 6}});
+    Boundaries({1, 3, 6});
+    // Item 1's group ends on 2; items 4 and 5 on 5; item 3 is the first clause's end.
+    const int want[] = {0, 1, 1, 1, 2, 2, 2};
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(ClauseOfItem(*context, static_cast<std::int16_t>(i)), want[i]) << i;
+    // The cache never outlives the boundaries: item 5 now lies in no clause, item 3 in the
+    // second.
+    Boundaries({1, 2, 4});
+    EXPECT_EQ(ClauseOfItem(*context, 5), 0);
+    EXPECT_EQ(ClauseOfItem(*context, 3), 2);
+    // One boundary, or an item outside every group or the chunk: no clause, nothing read.
+    Boundaries({1});
+    EXPECT_EQ(ClauseOfItem(*context, 2), 0);
+    Boundaries({1, 6});
+    EXPECT_EQ(ClauseOfItem(*context, 0), 0);
+    EXPECT_EQ(ClauseOfItem(*context, -3), 0);
+    EXPECT_EQ(ClauseOfItem(*context, 400), 0);
+}
+
+TEST_F(InsertionsTest, BracketsQuotesAndDashesDelimitTheirInsertion) {
+    // n ( n n ) v - n - n
+    Letters("n(nn)v-n-n");
+    Boundaries({1, 10});
+    struct Case {
+        int item;
+        int start;
+        int end;
+        int inside;
+    };
+    // The searches run on past a closed pair: item 1 finds the first dash as an end, but
+    // without a start it lies in no insertion.
+    const Case cases[] = {
+        {1, -1, 7, 0}, {2, 2, 5, 1}, {3, 2, 5, 1}, {4, 2, 5, 1}, {5, 2, 5, 1},
+        {6, -1, 7, 0}, {7, 7, 7, 1}, {8, 7, 9, 1}, {9, 9, 9, 1}, {10, 9, -1, 0},
+    };
+    for (const Case &c : cases) {
+        const auto x = static_cast<std::int16_t>(c.item);
+        EXPECT_EQ(FindParentheticalStart(*context, x, 0, 0), c.start) << c.item;
+        EXPECT_EQ(FindParentheticalEnd(*context, x, 0, 0), c.end) << c.item;
+        EXPECT_EQ(IsInParenthetical(*context, x, 0, 0), c.inside) << c.item;
+    }
+    // A nested pair is stepped over: n ( n ( n ) n ) n.
+    Letters("n(n(n)n)n");
+    Boundaries({1, 9});
+    EXPECT_EQ(FindParentheticalStart(*context, 7, 0, 0), 2);
+    EXPECT_EQ(FindParentheticalEnd(*context, 3, 0, 0), 8);
+    EXPECT_EQ(IsInParenthetical(*context, 9, 0, 0), 0);
+}
+
+TEST_F(InsertionsTest, NothingIsAnInsertionBeforeThePassesHaveRun) {
+    Letters("n(n)n");
+    Boundaries({1, 5});
+    EXPECT_EQ(IsInParenthetical(*context, 3, 0, 0), 1);
+    context->token.preSyntaxDone = 0;
+    EXPECT_EQ(IsInParenthetical(*context, 3, 0, 0), 0);
+    EXPECT_EQ(IsInParenthetical(*context, 2, 0, 0), 0);
+}
+
+TEST_F(InsertionsTest, AQuotedGroupIsItsOwnInsertion) {
+    Items({{"n0"}, {"n0"}, {Code0("n0", {{28, '"'}})}, {"v0"}});
+    Groups({{1, 1}, {2, 3}, {4, 4}});
+    Boundaries({1, 4});
+    context->token.preSyntaxDone = 1;
+    EXPECT_EQ(FindParentheticalStart(*context, 3, 0, 0), 2);
+    EXPECT_EQ(FindParentheticalEnd(*context, 2, 0, 0), 3);
+    EXPECT_EQ(IsInParenthetical(*context, 2, 0, 0), 1);
+    EXPECT_EQ(IsInParenthetical(*context, 4, 0, 0), 0);
+}
+
+TEST_F(InsertionsTest, CommaParityCountsTheGroupsThatEndInAComma) {
+    Letters("n,n,n,n");
+    struct Case {
+        int a;
+        int b;
+        int odd;
+    };
+    const Case cases[] = {{1, 3, 1}, {3, 1, 1}, {1, 5, 0}, {2, 2, 1}, {3, 3, 0}, {1, 7, 1}};
+    for (const Case &c : cases)
+        EXPECT_EQ(HasOddCommasBetween(*context, static_cast<std::int16_t>(c.a),
+                                      static_cast<std::int16_t>(c.b)),
+                  c.odd)
+            << c.a << "," << c.b;
+    // An item outside every group counts no comma.
+    EXPECT_EQ(HasOddCommasBetween(*context, 1, 40), 0);
+}
+
+TEST_F(InsertionsTest, CommasBetweenConjunctsAreSteppedOverWithTheCoordinationFlag) {
+    // x , n , n et n , v: the nouns are conjuncts of x, the verb is not.
+    Letters("n,n,ncn,v");
+    Boundaries({1, 9});
+    clauses::ScriptStandin(clauses::RuleStandin::CanCoordinate, 1);
+    for (int a : {1, 3, 5, 7})
+        clauses::ScriptStandin(clauses::RuleStandin::CanCoordinate, 0, {a, 9});
+    EXPECT_EQ(FindRightComma(*context, 1, 1, 0, 0), 8);
+    EXPECT_EQ(FindRightComma(*context, 1, 0, 0, 0), 2);
+    EXPECT_EQ(FindLeftComma(*context, 7, 0, 0, 0), 4);
+    EXPECT_EQ(FindLeftComma(*context, 7, 1, 0, 0), 1);
+    // Without the flag item 3 lies between two commas; with it the stretch runs on.
+    EXPECT_EQ(IsBetweenCommas(*context, 3, 0, 0, 0), 1);
+    EXPECT_EQ(IsBetweenCommas(*context, 3, 1, 0, 0), 0);
+    EXPECT_EQ(IsBetweenCommas(*context, 1, 0, 0, 0), 0);
+}
+
+TEST_F(InsertionsTest, ACommaSearchStopsAtTheRangeAndTheSegmentEnds) {
+    Letters("nnvn");
+    Boundaries({1, 4});
+    // No comma before the item: the start of the group before the range, group 1's when the
+    // range starts there, none when that group ends after the segment start.
+    EXPECT_EQ(FindLeftComma(*context, 3, 1, 0, 0), 1);
+    EXPECT_EQ(FindLeftComma(*context, 3, 1, 3, 0), -1);
+    Boundaries({2, 4});
+    EXPECT_EQ(FindLeftComma(*context, 3, 1, 3, 0), 2);
+    EXPECT_EQ(FindRightComma(*context, 1, 1, 0, 0), -1);
+    EXPECT_EQ(FindRightComma(*context, 1, 1, 0, 40), -1);
+    // The sentence end closes a stretch; an item outside every group has none.
+    Letters("nv.");
+    Boundaries({1, 3});
+    EXPECT_EQ(FindRightComma(*context, 1, 1, 0, 0), 3);
+    EXPECT_EQ(FindRightComma(*context, 30, 1, 0, 0), -1);
+    EXPECT_EQ(FindLeftComma(*context, 30, 1, 0, 0), -1);
+}
+
+TEST_F(InsertionsTest, ItemsAtOneInsertionLevel) {
+    struct Case {
+        const char *letters;
+        int a;
+        int b;
+        int commas;
+        int same;
+    };
+    const Case cases[] = {
+        {"n(n)n", 1, 3, 0, 0},
+        {"n(n)n", 3, 1, 0, 0},
+        {"n(n)n", 3, 2, 0, 1},
+        {"n(n)n", 1, 5, 0, 1},
+        {"n(nn)n", 3, 4, 0, 1},
+        {"n-n-n(n)", 3, 7, 0, 0},
+        // An odd comma count between the two: not at one level with the comma flag.
+        {"n,v", 1, 3, 1, 0},
+        {"n,v", 1, 3, 0, 1},
+        {"n,n,v", 1, 5, 1, 1},
+        {"n,n,v", 1, 3, 1, 0},
+    };
+    for (const Case &c : cases) {
+        Letters(c.letters);
+        Boundaries({1, static_cast<int>(std::strlen(c.letters))});
+        EXPECT_EQ(AreInSameParenthetical(*context, static_cast<std::int16_t>(c.a),
+                                         static_cast<std::int16_t>(c.b), 0, 0,
+                                         static_cast<std::int16_t>(c.commas)),
+                  c.same)
+            << c.letters << " " << c.a << "," << c.b << " commas " << c.commas;
+    }
+    // Before the passes have run nothing is an insertion.
+    Letters("n(n)n");
+    Boundaries({1, 5});
+    context->token.preSyntaxDone = 0;
+    EXPECT_EQ(AreInSameParenthetical(*context, 1, 3, 0, 0, 0), 1);
+}
+
+} // namespace
+} // namespace fexlat::testing
