@@ -50,6 +50,16 @@ unsigned char Feature(TranslationContext &context, P item, Reading reading, int 
     return ReadingFeature(context, item, reading, static_cast<P>(j));
 }
 
+// Walks the pass over the chunk. A network whose first node is missing or unused (all zeros)
+// ends every walk where it began, so the pass is not walked at all then.
+void RunVerbPass(TranslationContext &context, const Automaton &automaton) {
+    const int first = automaton.firstNode;
+    if (first < 1 || first > static_cast<int>(automaton.nodes.size()) ||
+        automaton.nodes[static_cast<std::size_t>(first - 1)] == tvformats::NetworkNode{})
+        return;
+    RunAutomatonPass(context, automaton, StartPolicy::kAnyMove, ResetVerbGroupState);
+}
+
 } // namespace
 
 void ResetVerbGroupState(TranslationContext &context, P) {
@@ -152,13 +162,11 @@ void WalkVerbGroupNetworkA(TranslationContext &context) {
     SplitPasPhrase(context);
     SplitPasPhrase(context);
     DropParticleBeforeParticiple(context);
-    RunAutomatonPass(context, VerbGroupAutomatonA(TestVerbGroupNodeA, DoVerbGroupActionA),
-                     StartPolicy::kAnyMove, ResetVerbGroupState);
+    RunVerbPass(context, VerbGroupAutomatonA(TestVerbGroupNodeA, DoVerbGroupActionA));
 }
 
 void WalkVerbGroupNetworkB(TranslationContext &context) {
-    RunAutomatonPass(context, VerbGroupAutomatonB(TestVerbGroupNodeB, DoVerbGroupActionB),
-                     StartPolicy::kAnyMove, ResetVerbGroupState);
+    RunVerbPass(context, VerbGroupAutomatonB(TestVerbGroupNodeB, DoVerbGroupActionB));
 }
 
 } // namespace fexlat
