@@ -26,8 +26,6 @@ int RecognizeDates(TranslationContext &) {
 }
 
 void JoinAbbreviationDots(TranslationContext &) {}
-void WalkVerbGroupNetworkA(TranslationContext &) {}
-void WalkVerbGroupNetworkB(TranslationContext &) {}
 void RecognizeTimeExpressions(TranslationContext &) {}
 void AdjustLateReadings(TranslationContext &) {}
 void SetEFormClass(TranslationContext &) {}

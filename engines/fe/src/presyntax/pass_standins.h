@@ -18,8 +18,6 @@ int RecognizeDates(TranslationContext &context);
 
 // Whole-list passes.
 void JoinAbbreviationDots(TranslationContext &context);
-void WalkVerbGroupNetworkA(TranslationContext &context);
-void WalkVerbGroupNetworkB(TranslationContext &context);
 void RecognizeTimeExpressions(TranslationContext &context);
 void AdjustLateReadings(TranslationContext &context);
 void SetEFormClass(TranslationContext &context);

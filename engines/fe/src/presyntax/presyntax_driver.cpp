@@ -17,6 +17,7 @@
 #include "readings.h"
 #include "split_units.h"
 #include "terms.h"
+#include "verb_groups.h"
 
 #include "feframework/driver.h"
 #include "tvframe/host_link.h"

@@ -1,6 +1,6 @@
 // The working state of the pre-syntactic passes inside the TranslationContext: the name-merge
 // flag of the name passes and the noun-group automaton's stacks, accumulators and remembered
-// items, which live while one noun walk runs.
+// items, which live while one noun walk runs, and the verb-group members one verb walk finds.
 #pragma once
 
 #include <array>
@@ -30,9 +30,40 @@ struct NounGroupState {
     std::int16_t groupQuantifierItem = 0;
 };
 
+// The members of the verb group that one verb walk has found: 1-based item positions, 0 for
+// none. Pass A fills the negation and clitic fields and verbItem; pass B the others; the
+// rendering rules read and clear them. Cleared before every walk.
+struct VerbGroupState {
+    std::int16_t negationFirst = 0;
+    std::int16_t negationSecond = 0;
+    std::int16_t negationWord = 0;
+    std::int16_t cliticItem = 0;
+    std::int16_t cliticCandidate = 0;
+    std::int16_t insertStart = 0;
+    std::int16_t headVerb = 0;
+    std::int16_t haveAuxItem = 0;
+    std::int16_t beAuxItem = 0;
+    std::int16_t mainVerbItem = 0;
+    std::int16_t verbItem = 0;
+    std::int16_t participleItem = 0;
+    std::int16_t previousParticiple = 0;
+    std::int16_t conjunctionItem = 0;
+    std::int16_t pendingParticiple = 0;
+    std::int16_t toConstructionVerb = 0;
+    std::int16_t fusedConstructionVerb = 0;
+    std::int16_t recentPastVerb = 0;
+    std::int16_t recentPastLink = 0;
+    std::int16_t predicateAdjective = 0;
+    std::int16_t previousAdjective = 0;
+    std::int16_t droppedWord = 0;
+    // A flag, not a position: a participle has been attached in this group.
+    std::int16_t participleTaken = 0;
+};
+
 struct PreSyntaxState {
     std::uint8_t nameMergeFlag = 0;
     NounGroupState nounGroup;
+    VerbGroupState verbGroup;
 };
 
 } // namespace fexlat
