@@ -55,22 +55,6 @@ protected:
         At(p).Variant(v)->Part(j)->paradigm = paradigm;
         At(p).Variant(v)->Part(j)->formCode = 1;
     }
-    // Every variant of item p, "|" between parts and " / " between variants.
-    std::string Variants(std::int16_t p) const {
-        std::string out;
-        for (std::int16_t v = 0; v < Item(p).GetCount(); ++v)
-            out += (v > 0 ? " / " : "") + Parts(p, v);
-        return out;
-    }
-    std::string Texts() const {
-        std::string out;
-        for (std::int16_t p = 1; p <= Count(); ++p)
-            out += (p > 1 ? " " : "") + Text(p);
-        return out;
-    }
-    char CodeAt(std::int16_t p, int position) const {
-        return Item(p).codes[static_cast<std::size_t>(position - 1)];
-    }
 };
 
 // The groups of the sample network, each through the whole pass.

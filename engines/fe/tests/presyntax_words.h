@@ -61,6 +61,24 @@ protected:
             out += (j > 0 ? "|" : "") + std::string(variant->Part(j)->text);
         return out;
     }
+    // Every variant of item p, "|" between parts and " / " between variants.
+    std::string Variants(std::int16_t p) const {
+        std::string out;
+        for (std::int16_t v = 0; v < Item(p).GetCount(); ++v)
+            out += (v > 0 ? " / " : "") + Parts(p, v);
+        return out;
+    }
+    // The items' texts, a blank between two.
+    std::string Texts() const {
+        std::string out;
+        for (std::int16_t p = 1; p <= Count(); ++p)
+            out += (p > 1 ? " " : "") + Text(p);
+        return out;
+    }
+    // The code at a position counted from 1.
+    char CodeAt(std::int16_t p, int position) const {
+        return Item(p).codes[static_cast<std::size_t>(position - 1)];
+    }
     std::string Groups() const {
         std::string out;
         for (int g = 0; g < context->groups.count; ++g)

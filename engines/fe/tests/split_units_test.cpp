@@ -44,21 +44,6 @@ protected:
         const feframework::SpanRecord *record = context->positionMap->Record(id);
         return record == nullptr ? kNone : *record;
     }
-    std::string Variants(std::int16_t p) const {
-        std::string out;
-        for (std::int16_t v = 0; v < Item(p).GetCount(); ++v)
-            out += (v > 0 ? " / " : "") + Parts(p, v);
-        return out;
-    }
-    std::string Texts() const {
-        std::string out;
-        for (std::int16_t p = 1; p <= Count(); ++p)
-            out += (p > 1 ? " " : "") + Text(p);
-        return out;
-    }
-    char CodeAt(std::int16_t p, int position) const {
-        return Item(p).codes[static_cast<std::size_t>(position - 1)];
-    }
 };
 
 // The cursor starts at the second item and looks back one: a particle first in a list of one,

@@ -29,12 +29,6 @@ Word Adverb(const std::string &text = "bien") {
 class VerbGroups : public PreSyntaxTest {
 protected:
     VerbGroupState &State() { return context->presyntax.verbGroup; }
-    std::string Texts() const {
-        std::string out;
-        for (P p = 1; p <= Count(); ++p)
-            out += (p > 1 ? " " : "") + Text(p);
-        return out;
-    }
     // Four words a, b, c, d.
     void FourWords() { Words({Unknown("a"), Unknown("b"), Unknown("c"), Unknown("d")}); }
 };
