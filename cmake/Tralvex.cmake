@@ -14,13 +14,6 @@ function(tralvex_shared_library target deliverable)
   target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
 endfunction()
 
-# The compile options of a test program's own code (see tralvex_test). Every test program is
-# built as position-independent code (-fPIC), as Qt asks of the programs that link it, so that
-# one precompiled header serves them all.
-function(tralvex_test_options target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1> -fPIC)
-endfunction()
-
 # tralvex_test(<target> sources... [LIBS libs...] [GUI])
 # A GoogleTest program. CTest runs each of its tests in a process of its own, or,
 # with TRALVEX_TESTS_PER_PROGRAM on, the whole program once: the sanitizer build
@@ -31,24 +24,11 @@ endfunction()
 # The programs' own code is built without optimisation (line tables only), since
 # what they test is in the libraries, which keep the build type's flags; this
 # halves the time the test sources take to compile.
-# Every test program reuses one precompiled header of GoogleTest and the standard headers the
-# tests include most (tralvex_test_pch): parsing them took about a third of the time the test
-# sources took to compile.
 function(tralvex_test target)
   cmake_parse_arguments(T "GUI" "" "LIBS" ${ARGN})
-  if(NOT TARGET tralvex_test_pch)
-    add_executable(tralvex_test_pch ${PROJECT_SOURCE_DIR}/cmake/test_pch_main.cpp)
-    target_link_libraries(tralvex_test_pch PRIVATE GTest::gtest GTest::gmock)
-    tralvex_test_options(tralvex_test_pch)
-    target_precompile_headers(tralvex_test_pch PRIVATE
-        <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <cstring> <cstdint> <filesystem>
-        <fstream> <array> <sstream> <functional> <memory> <algorithm> <map> <optional>
-        <string_view>)
-  endif()
   add_executable(${target} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  tralvex_test_options(${target})
-  target_precompile_headers(${target} REUSE_FROM tralvex_test_pch)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>)
   set(lock "")
   if(T_GUI)
     set(lock RESOURCE_LOCK tralvex_gui)
