@@ -3,12 +3,18 @@
 
 #include "fe_context.h"
 #include "names_table.h"
+#include "output_assembly.h"
+
+#include "alphakit/alphakit.h"
+#include "platform/oem_literal.h"
 
 #include "feframework/cstrng.h"
 #include "vocab32/text_routines.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fexlat {
@@ -171,6 +177,120 @@ int MergeWords(TranslationContext &context, std::int16_t a, std::int16_t n, std:
     if (b > 0)
         std::memcpy(first->text.data(), text, sizeof text);
     return 1;
+}
+
+namespace {
+
+constexpr std::uint32_t kRussian = 2;
+
+using RussianWord = platform::OemString<16>;
+
+// A short Russian word in code page 866, as a table entry.
+template <std::size_t N> consteval RussianWord Ru(const char (&text)[N]) {
+    RussianWord word;
+    for (const char byte : platform::Oem866Text(text).view())
+        word.push_back(byte);
+    return word;
+}
+
+constexpr auto kRussianPrepositions = std::to_array<RussianWord>({
+    Ru("В"),  Ru("НА"),    Ru("ИЗ"),    Ru("ПО"),     Ru("БЕЗ"), Ru("ДЛЯ"),
+    Ru("ДО"), Ru("ЗА"),    Ru("КРОМЕ"), Ru("МЕЖДУ"),  Ru("НАД"), Ru("О"),
+    Ru("ОТ"), Ru("ПЕРЕД"), Ru("ПОД"),   Ru("ПРИ"),    Ru("ПРО"), Ru("РАДИ"),
+    Ru("У"),  Ru("ЧЕРЕЗ"), Ru("ИЗ-ЗА"), Ru("ИЗ-ПОД"),
+});
+
+// The stems of the pronouns that take a preposition inside, with the number of characters
+// written before it.
+struct PronounStem {
+    RussianWord stem;
+    std::size_t head;
+};
+constexpr auto kPronounStems = std::to_array<PronounStem>({
+    {Ru("НИК"), 2},
+    {Ru("НЕК"), 2},
+    {Ru("КОЕ-К"), 3},
+    {Ru("НИЧ"), 2},
+    {Ru("НЕЧ"), 2},
+    {Ru("КОЕ-Ч"), 3},
+    {Ru("НИКАК"), 2},
+});
+
+bool EqualsIgnoringRussianCase(std::string_view text, std::string_view capitals) {
+    return text.size() == capitals.size() &&
+           std::equal(text.begin(), text.end(), capitals.begin(), [](char a, char b) {
+               return OemToUpper(kRussian, static_cast<unsigned char>(a)) ==
+                      static_cast<unsigned char>(b);
+           });
+}
+
+} // namespace
+
+int PlacePrepositionInsidePronoun(TranslationContext &context, const char *pronoun,
+                                  const char *stem) {
+    if (pronoun == nullptr || stem == nullptr || context.outputText == nullptr)
+        return 0;
+    const std::string_view output(reinterpret_cast<const char *>(context.outputText.get()),
+                                  static_cast<std::size_t>(context.output.assemblyLength));
+    const std::size_t lastBlank = output.rfind(' ');
+    if (lastBlank == std::string_view::npos || lastBlank == 0)
+        return 0;
+    const std::size_t previousBlank = output.rfind(' ', lastBlank - 1);
+    const std::size_t start = previousBlank == std::string_view::npos ? 0 : previousBlank + 1;
+    const std::string_view preposition = output.substr(start, lastBlank - start);
+    if (std::none_of(kRussianPrepositions.begin(), kRussianPrepositions.end(), [&](const auto &p) {
+            return EqualsIgnoringRussianCase(preposition, p.view());
+        }))
+        return 0;
+    const auto found = std::find_if(kPronounStems.begin(), kPronounStems.end(), [&](const auto &s) {
+        return EqualsIgnoringRussianCase(stem, s.stem.view());
+    });
+    const std::string_view word(pronoun);
+    if (found == kPronounStems.end() || word.size() <= found->head)
+        return 0;
+    std::string_view rest = word.substr(found->head);
+    if (!rest.empty() && rest.front() == '-')
+        rest.remove_prefix(1);
+    std::string rewritten(word.substr(0, found->head));
+    rewritten += ' ';
+    rewritten += preposition;
+    rewritten += ' ';
+    rewritten += rest;
+    // The capital of a preposition that starts a sentence moves to the pronoun.
+    const auto first = static_cast<unsigned char>(preposition.front());
+    if (IsOemUpper(kRussian, first) != 0) {
+        rewritten[0] =
+            static_cast<char>(OemToUpper(kRussian, static_cast<unsigned char>(rewritten[0])));
+        const std::size_t at = found->head + 1;
+        rewritten[at] =
+            static_cast<char>(OemToLower(kRussian, static_cast<unsigned char>(rewritten[at])));
+    }
+    return ReplaceOutputText(context, static_cast<std::int32_t>(start),
+                             context.output.assemblyLength - static_cast<std::int32_t>(start),
+                             rewritten.c_str());
+}
+
+std::size_t TextLengthKeepingLongCopy(const char *text, std::string &longCopy) {
+    if (text == nullptr)
+        return 0;
+    const std::size_t length = std::strlen(text);
+    if (length >= 4096)
+        longCopy.assign(text, length);
+    return length;
+}
+
+RuleResult RuleNode::Evaluate(std::intptr_t first, std::intptr_t second) const {
+    if (function_ == nullptr || first == 0 || second == 0)
+        return {};
+    RuleResult best = function_(first, second);
+    if (best.score != 0 && best.trace != nullptr)
+        best.trace->text += name_ + ' ';
+    for (const RuleNode &child : children_) {
+        const RuleResult result = child.Evaluate(first, second);
+        if (result > best)
+            best = result;
+    }
+    return best.score == 0 ? RuleResult{} : best;
 }
 
 } // namespace fexlat

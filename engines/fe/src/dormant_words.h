@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace fexlat {
 
@@ -36,5 +38,52 @@ int MarkNamesFromTable(TranslationContext &context);
 // Nothing for positions outside the list, n < 1 or b beyond the range. 1 when merged.
 int MergeWords(TranslationContext &context, std::int16_t a, std::int16_t n, std::int16_t b,
                bool allParts);
+
+// The Russian rule of a preposition before a negative or indefinite pronoun (code page 866):
+// when the word before the last blank of the assembled output is one of the 22 prepositions
+// and the pronoun's stem is one of "НИК", "НЕК", "КОЕ-К", "НИЧ", "НЕЧ", "КОЕ-Ч" or "НИКАК",
+// the preposition and what follows it are replaced by the pronoun with the preposition
+// inside it ("о" + "ничем" gives "ни о чем", "у" + "кое-кого" gives "кое у кого"); a capital
+// of the preposition moves to the pronoun. 1 when the output was rewritten.
+int PlacePrepositionInsidePronoun(TranslationContext &context, const char *pronoun,
+                                  const char *stem);
+
+// The length of the text; a text of 4096 characters or more is also copied to longCopy.
+std::size_t TextLengthKeepingLongCopy(const char *text, std::string &longCopy);
+
+// A node of a tree of rules: each node scores a pair of words with its evaluation function,
+// and the best score of the node and its children wins.
+struct RuleTrace {
+    std::string text; // the names of the nodes that scored, each followed by a blank
+};
+struct RuleResult {
+    RuleTrace *trace = nullptr;
+    std::int32_t score = 0;
+    std::int32_t spare = 0;
+    // Results compare by score only.
+    friend bool operator==(const RuleResult &a, const RuleResult &b) { return a.score == b.score; }
+    friend auto operator<=>(const RuleResult &a, const RuleResult &b) {
+        return a.score <=> b.score;
+    }
+    friend bool operator==(const RuleResult &a, std::int32_t b) { return a.score == b; }
+    friend auto operator<=>(const RuleResult &a, std::int32_t b) { return a.score <=> b; }
+};
+using RuleFunction = RuleResult (*)(std::intptr_t first, std::intptr_t second);
+class RuleNode {
+public:
+    explicit RuleNode(const char *name) : name_(name == nullptr ? "" : name) {}
+    void SetFunction(RuleFunction function) { function_ = function; }
+    RuleNode &AddChild(const char *name) { return children_.emplace_back(name); }
+    const std::string &Name() const { return name_; }
+    // The empty result without a function or when either word is 0. A node that scores
+    // writes its name to the trace; the best of its own and its children's results wins,
+    // and a best score of 0 gives the empty result.
+    RuleResult Evaluate(std::intptr_t first, std::intptr_t second) const;
+
+private:
+    std::string name_;
+    RuleFunction function_ = nullptr;
+    std::vector<RuleNode> children_;
+};
 
 } // namespace fexlat

@@ -2,9 +2,11 @@
 // the dormant word functions.
 #include "dormant_words.h"
 #include "names_table.h"
+#include "output_assembly.h"
 #include "presyntax_words.h"
 #include "string_list.h"
 
+#include "platform/oem_literal.h"
 #include "vocab32/text_routines.h"
 
 #include <gtest/gtest.h>
@@ -272,6 +274,97 @@ TEST_F(DormantWordTerms, MergedWordsAddTheirPartsToTheFirst) {
     EXPECT_EQ(Parts(1), "cat|black");
     EXPECT_EQ(Text(1), "noir");
     EXPECT_EQ(Text(2), "chien");
+}
+
+// The assembled output of a chunk, in code page 866, as the Russian rule reads it.
+class DormantRussianRule : public PreSyntaxTest {
+protected:
+    void SetOutput(std::string_view text) {
+        context->outputText.reset();
+        context->output = {};
+        ASSERT_TRUE(GrowOutputBuffer(*context));
+        std::memcpy(context->outputText.get(), text.data(), text.size());
+        context->output.assemblyLength = static_cast<std::int32_t>(text.size());
+    }
+    std::string Output() const {
+        return {reinterpret_cast<const char *>(context->outputText.get()),
+                static_cast<std::size_t>(context->output.assemblyLength)};
+    }
+};
+
+TEST_F(DormantRussianRule, PrepositionGoesInsideNegativeAndIndefinitePronouns) {
+    using platform::oem866;
+    struct Case {
+        std::string output, pronoun, stem, result;
+    };
+    const auto text = [](std::string_view oem) { return std::string(oem); };
+    const Case kCases[] = {
+        {text(oem866("Он думал о ")), text(oem866("ничем")), text(oem866("нич")),
+         text(oem866("Он думал ни о чем"))},
+        {text(oem866("Мы говорили о ")), text(oem866("кое-чем")), text(oem866("КОЕ-Ч")),
+         text(oem866("Мы говорили кое о чем"))},
+        // "с" is not one of the prepositions.
+        {text(oem866("Мы говорили с ")), text(oem866("кое-кем")), text(oem866("КОЕ-К")),
+         text(oem866("Мы говорили с "))},
+        // A capital of the preposition moves to the pronoun.
+        {text(oem866("О ")), text(oem866("ником")), text(oem866("ник")), text(oem866("Ни о ком"))},
+        // A stem of another pronoun, and no preposition before the last blank.
+        {text(oem866("Он шел без ")), text(oem866("всего")), text(oem866("вс")),
+         text(oem866("Он шел без "))},
+        {text(oem866("Он думал ")), text(oem866("ничем")), text(oem866("нич")),
+         text(oem866("Он думал "))},
+        {"", text(oem866("ничем")), text(oem866("нич")), ""},
+    };
+    for (const Case &c : kCases) {
+        SetOutput(c.output);
+        EXPECT_EQ(PlacePrepositionInsidePronoun(*context, c.pronoun.c_str(), c.stem.c_str()),
+                  c.output != c.result ? 1 : 0)
+            << c.output;
+        EXPECT_EQ(Output(), c.result) << c.output;
+    }
+}
+
+TEST(DormantWords, LongTextsAreMeasuredAndCopied) {
+    std::string copy;
+    EXPECT_EQ(TextLengthKeepingLongCopy("chat", copy), 4u);
+    EXPECT_TRUE(copy.empty());
+    const std::string longText(4096, 'a');
+    EXPECT_EQ(TextLengthKeepingLongCopy(longText.c_str(), copy), 4096u);
+    EXPECT_EQ(copy, longText);
+    EXPECT_EQ(TextLengthKeepingLongCopy(nullptr, copy), 0u);
+}
+
+// Scores of the rule tree: each word pair is scored by the node's function.
+RuleTrace gTrace;
+RuleResult ScoreSum(std::intptr_t a, std::intptr_t b) {
+    return {&gTrace, static_cast<std::int32_t>(a + b), 0};
+}
+RuleResult ScoreProduct(std::intptr_t a, std::intptr_t b) {
+    return {&gTrace, static_cast<std::int32_t>(a * b), 7};
+}
+RuleResult ScoreNothing(std::intptr_t, std::intptr_t) {
+    return {&gTrace, 0, 0};
+}
+
+TEST(DormantWords, TheBestScoreOfARuleTreeWins) {
+    RuleNode root("root");
+    EXPECT_EQ(root.Evaluate(2, 3), 0); // no function yet
+    root.SetFunction(ScoreSum);
+    root.AddChild("product").SetFunction(ScoreProduct);
+    root.AddChild("nothing").SetFunction(ScoreNothing);
+    gTrace.text.clear();
+    const RuleResult best = root.Evaluate(2, 3);
+    EXPECT_EQ(best, 6);
+    EXPECT_EQ(best.spare, 7);
+    EXPECT_EQ(gTrace.text, "root product ");
+    gTrace.text.clear();
+    EXPECT_EQ(root.Evaluate(1, 1), 2); // the sum beats the product
+    EXPECT_EQ(root.Evaluate(0, 5), 0);
+    EXPECT_TRUE((root.Evaluate(2, 3) > RuleResult{nullptr, 5, 0}));
+    EXPECT_TRUE(root.Evaluate(2, 3) >= 6);
+    RuleNode nothing("nothing");
+    nothing.SetFunction(ScoreNothing);
+    EXPECT_EQ(nothing.Evaluate(4, 4).trace, nullptr); // a best score of 0 is the empty result
 }
 
 } // namespace
