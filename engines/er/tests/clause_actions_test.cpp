@@ -35,6 +35,9 @@ TEST_F(ClauseActions, ImperativeFormsByTheVerbAndItsNeighbours) {
          'v', "go#"},
         {"plain verb with a word after", Finite(), Code("d"), 1, 110, 'v', "go#"},
         {"flagged form", Finite(), Code("d"), 1001, 1110, 'v', "go#"},
+        // A negated group (0xEF, "я", at position 26) takes the imperfective imperative.
+        {"negated verb", Finite({{26, '\xEF'}}), Code("d"), 1, 12, 'v', "go#"},
+        {"negated flagged form", Finite({{26, '\xEF'}}), Code("d"), 1001, 1012, 'v', "go#"},
         {"no imperative", Code("v", {{9, 'c'}}), Code("d"), 1, 1, ' ', "go#"},
     };
     for (const auto &c : kCases) {
@@ -52,6 +55,11 @@ TEST_F(ClauseActions, ImperativeFormsByTheVerbAndItsNeighbours) {
     MakeImperative(*context, 1, 2);
     EXPECT_EQ(Item(2).forms[0], 100);
     EXPECT_EQ(At(2, 23), '*');
+    // Negated, it is the imperfective infinitive ("Не останавливаться").
+    Clause({{Code("n"), "x#"}, {Finite({{26, '\xEF'}}), "go#", {{500, 1}}}}, {2});
+    context->transfer.clauseLevel = 1;
+    MakeImperative(*context, 1, 2);
+    EXPECT_EQ(Item(2).forms[0], 2);
 }
 
 TEST_F(ClauseActions, RegretNegatesTheFollowingVerb) {

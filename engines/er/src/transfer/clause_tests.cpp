@@ -27,6 +27,7 @@ constexpr OemText kBeMark = Ru("б&");
 constexpr OemText kWouldMark = Ru("бы&");
 constexpr OemText kMust = Ru("долж#");
 constexpr OemText kNot = Ru("не ");
+constexpr OemText kNotHash = Ru("не#");
 constexpr OemText kWhat = Ru("ч");
 constexpr OemText kHave = Ru("име#");
 constexpr OemText kNotHave = Ru("не име#");
@@ -475,6 +476,13 @@ void MakeImperative(TranslationContext &context, int r, int g) {
     SentenceItem *w = WritableItem(context, work);
     if (w == nullptr)
         return;
+    // A negated imperative takes the imperfective: "Не ешьте торт", never the
+    // perfective "Не съешьте" that the plain imperative "Съешьте торт" takes.
+    // The group carries the negation mark ("do not"), or its auxiliary is
+    // the negation itself ("don't").
+    const bool negated = C(context, g, 26) == RuChar("я") ||
+                         (GroupFirstItem(context, g) != x &&
+                          TextIs(context, GroupFirstItem(context, g), kNotHash.data()));
     bool selectMarked = false;
     for (int s = 0; s < kItemPairs && w->paradigms[s] != 0; ++s) {
         if (w->paradigms[s] <= 400 || w->paradigms[s] >= 800)
@@ -499,14 +507,14 @@ void MakeImperative(TranslationContext &context, int r, int g) {
                 (Is(context, g - 1, 'c') && C(context, VerbGroupOf(context, r - 1), 23) == '*') ||
                 (Is(context, g + 1, '.') && g != 2 && !Is(context, g - 1, 'd'));
             if (plain) {
-                form = 100;
+                form = negated ? 2 : 100;
                 SetCodeAt(context, x, 23, '*');
             } else {
-                form = 110;
+                form = negated ? 12 : 110;
                 selectMarked = true;
             }
         } else {
-            form = 1110;
+            form = negated ? 1012 : 1110;
             selectMarked = true;
         }
     }

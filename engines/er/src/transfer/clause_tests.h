@@ -54,6 +54,11 @@ char ApplyObjectInfinitiveRule(TranslationContext &context, int g, int same, int
 void PrepareVerbSlot(TranslationContext &context, int r, std::int16_t &count,
                      std::int16_t &afterVerb);
 void MakeImperative(TranslationContext &context, int r, int g);
+// True for the form codes MakeImperative gives a verb: 110 the perfective
+// imperative, 12 the imperfective one of a negated imperative.
+inline bool IsImperativeForm(std::int16_t form) {
+    return form == 110 || form == 12;
+}
 void FindClauseSubject(TranslationContext &context, int from, int downTo, std::int16_t &subject,
                        char mode, char *verbCode, int verbGroup, int verbNumber);
 void CloseSegment(TranslationContext &context, int a, int endItem, int clauseStartItem);

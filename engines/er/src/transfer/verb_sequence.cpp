@@ -171,7 +171,8 @@ ClauseDriver::Next ClauseDriver::TableB(int cls, bool &again) {
     if (cls == 'c' && pending != 0) {
         if (Is(pending, 'i')) {
             Infinitive();
-        } else if (slot.kind == 'v' || ReadItem(ctx, GroupHead(ctx, pending)).forms[0] == 110) {
+        } else if (slot.kind == 'v' ||
+                   IsImperativeForm(ReadItem(ctx, GroupHead(ctx, pending)).forms[0])) {
             slot.endGroup = static_cast<std::int16_t>(cursor - 1);
             TransferRelativeClause(ctx, endItem, csi);
             pending = 0;
