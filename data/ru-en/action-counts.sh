@@ -5,7 +5,8 @@
 # (build/default, or the first argument) under gdb with a breakpoint on the function that runs
 # each network's actions, and prints, per network, every action with the number of times it ran
 # and the actions that no sentence reached. The engines need no counting build: the breakpoints
-# read the action argument of a RelWithDebInfo or Debug build.
+# read the action argument of a Debug build, or its register at the function's entry where the
+# build keeps line tables only (the default preset's -g1).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build/default}
@@ -23,13 +24,20 @@ counts = collections.Counter()
 
 
 class ActionBreakpoint(gdb.Breakpoint):
-    def __init__(self, function, network):
+    # register: where the action argument is at the function's entry when the build has line
+    # tables only (-g1) and no variable information.
+    def __init__(self, function, network, register):
         super().__init__(function, internal=True)
         self.network = network
+        self.register = register
         self.silent = True
 
     def stop(self):
-        counts[(self.network, int(gdb.parse_and_eval("action")))] += 1
+        try:
+            action = int(gdb.parse_and_eval("action"))
+        except gdb.error:
+            action = int(gdb.parse_and_eval(self.register))
+        counts[(self.network, action)] += 1
         return False
 
 
@@ -40,9 +48,11 @@ def write(_event):
 
 
 gdb.execute("set breakpoint pending on")
-ActionBreakpoint("rexlat::RunAdjectiveAction", "adjective")
-ActionBreakpoint("rexlat::RunVerbAction", "verb")
-ActionBreakpoint("regenmod::RunClauseAction", "clause")
+# The action is the second argument of the REXLAT32 handlers (a 16-bit integer) and the third
+# of the REGENMOD one.
+ActionBreakpoint("rexlat::RunAdjectiveAction", "adjective", "(short)\$rsi")
+ActionBreakpoint("rexlat::RunVerbAction", "verb", "(short)\$rsi")
+ActionBreakpoint("regenmod::RunClauseAction", "clause", "(int)\$rdx")
 gdb.events.exited.connect(write)
 EOF
 gdb -batch -q -x "$work/count.py" -ex run \

@@ -319,6 +319,21 @@ TEST_F(RuEnTranslation, IsInDictKnowsEveryFormOfTheRelativePronoun) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// The stems whose past masculine is the stem itself: нести (434) and принести (533), so that
+// the «е» spellings нес, принес and the infinitive принести are read; четверть is the stem
+// четвер (88), which leaves четверт to the «е» spelling of четвёртый. Not known: endings of the
+// past of идти on these stems, a hard ending on четвер.
+TEST_F(RuEnTranslation, IsInDictKnowsThePastOfNestiAndTheESpellingOfChetvyortyi) {
+    static constexpr auto kKnown = platform::oem866(
+        "нес нёс несла несло несли неся несите нести принести принес принёс принесла принесли "
+        "принесёт принесет принесём принесут принеся принесите четвертый четвертая четвертого "
+        "четвертом четвертую четвертые четвёртый четверть четверти четвертью четвертей "
+        "четвертям четвертями четвертях");
+    static constexpr auto kUnknown =
+        platform::oem866("несёл несшла принесёл принесал принестти четвертов четвертем");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 // A comparative of another stem than its adjective is a word of its own stem, which has no other
 // form; the singular imperative of a plural in "йте" is its one-letter ending; the perfective
 // посмотреть has the past in "ел" and the future in "ит" (not the "ет" of a first conjugation).

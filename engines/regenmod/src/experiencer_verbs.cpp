@@ -223,8 +223,11 @@ public:
             SetEntryPos(c, p, rupair::kCodeClass, 'd');
             SetEntryPos(c, p, rupair::kCodeFeature, static_cast<char>(platform::oem866("у")[0]));
             SetEntryPos(c, p, 6, '0');
+            // A plural, a noun without an article and a mass noun ("I have water.") take
+            // none; any other possessed singular takes "a".
             const bool indefinite = letter == static_cast<char>(platform::oem866("й")[0]) &&
-                                    P(old, 3) != 'p' && P(old, 10) != 't';
+                                    P(old, 3) != 'p' && P(old, 10) != 't' &&
+                                    P(old, rupair::ru::noun::kMass) != 'q';
             SetEntryPos(c, old, 10, indefinite ? 'a' : 't');
             Subject(owner, '1');
             Verb("ha", 30);

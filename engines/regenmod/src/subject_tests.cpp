@@ -19,6 +19,10 @@ constexpr char kZh = static_cast<char>(platform::oem866("ж")[0]);       // ж
 constexpr char kVerbal = static_cast<char>(platform::oem866("э")[0]);   // э
 constexpr char kSoftSign = static_cast<char>(platform::oem866("ь")[0]); // ь
 
+// The case letter of a form that is the genitive singular and the nominative plural but not the
+// accusative plural (an animate feminine noun: «собаки», «сестры»). The agreement table reads it
+// as a nominative only; after a verb that takes a genitive subject it is that genitive.
+constexpr char kGenitiveOrNominativePlural = 'i';
 // The case letters a subject can stand in.
 constexpr auto kSubjectCases = platform::oem866("1vлюdsbpxiф");
 // Case letters that make an agreeing entry plural with a plural group, and
@@ -217,7 +221,8 @@ void FindSubjectAfterVerb(SynthesisContext &context, const char *g, int v, int l
             found = k;
         } else if (InSet(before, "pg0cj")) {
             continue;
-        } else if (Agrees(context, k, '2', 1) && AllowsGenitive(g)) {
+        } else if ((Agrees(context, k, '2', 1) || p1 == kGenitiveOrNominativePlural) &&
+                   AllowsGenitive(g)) {
             SetPos(context, k, rupair::kCodeFeature, '1');
             candidate2 = k;
             mark2 = kSubjectMark;

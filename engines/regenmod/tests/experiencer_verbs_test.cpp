@@ -88,18 +88,21 @@ TEST(ExperiencerVerb, WithoutADativeNothingIsBuilt) {
 TEST(ExperiencerVerb, PossessionWithAYPrepositionGivesHaAndAnArticle) {
     struct Case {
         char letter, number, article, want;
+        char mass = '0';
     };
     const Case cases[] = {{'\xA9', 'e', '0', 'a'},
                           {'\xA9', 'p', '0', 't'},
                           {'\xA9', 'e', 't', 't'},
-                          {'\xA2', 'e', '0', 't'}};
+                          {'\xA2', 'e', '0', 't'},
+                          {'\xA9', 'e', '0', 't', 'q'}};
     for (const Case &c : cases) {
         C f;
         const int preposition = f.Add(C::EntryCode({{0, 'p'}, {3, 'y'}}), "at#");
         const int owner = f.Add(C::EntryCode({{0, 'm'}, {1, '2'}, {3, 'e'}}), "me#", {{150, 2}});
         const int verb = f.Add(C::EntryCode({{0, 'v'}}), "is#", {{kBe, 2}});
         const int old =
-            f.Add(C::EntryCode({{0, 'n'}, {1, '1'}, {3, c.number}, {10, c.article}}), "car#");
+            f.Add(C::EntryCode({{0, 'n'}, {1, '1'}, {3, c.number}, {7, c.mass}, {10, c.article}}),
+                  "car#");
         VerbGroupState group = Group({{0, 'v'}, {2, 'r'}, {7, c.letter}});
         group.subjectEntry = static_cast<std::int16_t>(old);
         ExperiencerClause clause;
@@ -109,7 +112,7 @@ TEST(ExperiencerVerb, PossessionWithAYPrepositionGivesHaAndAnArticle) {
         ASSERT_EQ(RestructureExperiencerVerb(f.context(), group, clause), 1);
         EXPECT_EQ(f.LastText(preposition), "#");
         EXPECT_EQ(f.Pos(preposition, 0), 'd');
-        EXPECT_EQ(f.Pos(old, 10), c.want) << c.letter << c.number << c.article;
+        EXPECT_EQ(f.Pos(old, 10), c.want) << c.letter << c.number << c.article << c.mass;
         EXPECT_EQ(group.subjectEntry, owner);
         EXPECT_EQ(f.LastText(verb), "ha#");
         EXPECT_EQ(f.Pair(3, 1).paradigm, kHave);

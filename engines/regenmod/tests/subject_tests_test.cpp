@@ -238,6 +238,35 @@ TEST(SubjectTests, ACandidateAfterTheVerbIsTheSubjectByTheGroupsGovernment) {
     }
 }
 
+// After the negated «есть» (the genitive '2' at 6, 'й' at 7, the negation mark "я" at 13) the
+// genitive noun is the subject: a form of the genitive case and one that reads as the genitive
+// singular and the nominative plural («собаки», 'i'), which the agreement table takes for a
+// nominative only. After an ordinary singular verb neither is a subject.
+TEST(SubjectTests, TheGenitiveAfterANegatedEstIsTheSubject) {
+    struct Case {
+        bool negatedEst;
+        char case1;
+        int candidate2;
+    };
+    const Case cases[] = {{true, '2', 2}, {true, 'i', 2}, {false, '2', 0}, {false, 'i', 0}};
+    for (const Case &c : cases) {
+        C f;
+        const std::string group =
+            c.negatedEst
+                ? C::EntryCode(
+                      {{0, 'v'}, {1, '3'}, {3, 'e'}, {6, '2'}, {7, H(0xA9)}, {13, H(0xEF)}})
+                : kSingular;
+        f.Add(group, "no#");
+        f.Add(C::EntryCode({{0, 'n'}, {1, c.case1}, {3, 'q'}}), "dog#");
+        const AfterVerb r = Search(f, group);
+        EXPECT_EQ(r.candidate2, c.candidate2) << c.negatedEst << c.case1;
+        if (c.candidate2 != 0) {
+            EXPECT_EQ(r.mark2, kSubjectMark) << c.case1;
+            EXPECT_EQ(f.Pos(2, 1), '1') << c.case1;
+        }
+    }
+}
+
 TEST(SubjectTests, TheSearchEndsAtTheClauseEndAndTheSentence) {
     C f;
     f.Add(kSingular, "reads#");
