@@ -28,20 +28,17 @@ namespace {
 // Hands the characters of a packed text to emit, one by one, until the text
 // ends, limit characters have been handed, or emit answers false. The result
 // is the number of characters handed (the refused one included).
-// The walk may start at nibble start with written characters already handed
-// (a whole-byte prefix that the caller decoded itself).
 template <class Emit>
 std::size_t ForEachUnpacked(const CodeTable &table, std::span<const std::uint8_t> packed,
-                            std::size_t limit, Emit emit, std::size_t start = 0,
-                            std::size_t handed = 0) {
+                            std::size_t limit, Emit emit) {
     const std::uint8_t *bytes = packed.data();
     const std::size_t nibbleCount = packed.size() * 2;
     auto nibble = [bytes](std::size_t i) -> std::uint8_t {
         const std::uint8_t byte = bytes[i / 2];
         return (i % 2 == 0) ? (byte & 0x0F) : (byte >> 4);
     };
-    std::size_t written = handed;
-    std::size_t i = start;
+    std::size_t written = 0;
+    std::size_t i = 0;
     while (i < nibbleCount && written < limit) {
         // Most bytes hold two characters of the table: both go at once.
         if (i % 2 == 0 && limit - written >= 2) {
@@ -85,34 +82,56 @@ std::size_t ForEachUnpacked(const CodeTable &table, std::span<const std::uint8_t
 
 std::size_t UnpackText(const CodeTable &table, std::span<const std::uint8_t> packed,
                        std::span<std::uint8_t> output) {
+    // The walk of ForEachUnpacked written out byte by byte: at the top of the
+    // loop the next nibble is the low half of bytes[b]. An escape in a low
+    // half takes the high half and the next byte's low half, so the walk goes
+    // on in that byte's high half; an escape in a high half is followed by a
+    // whole byte, the character itself.
     std::uint8_t *out = output.data();
     const std::size_t limit = output.size();
-    // Bytes of two table characters, the most of any text, in a tight loop;
-    // the walk takes over at the first escape or when two characters no
-    // longer fit, exactly where it would leave its own two-character step.
     const std::uint8_t *bytes = packed.data();
     const std::size_t byteCount = packed.size();
     std::size_t b = 0;
     std::size_t written = 0;
-    while (b < byteCount && limit - written >= 2) {
+    while (b < byteCount && written < limit) {
         const std::uint8_t byte = bytes[b];
         const std::uint8_t low = byte & 0x0F;
-        const std::uint8_t high = byte >> 4;
-        if (low == kEscapeNibble || high == kEscapeNibble) {
+        std::uint8_t high = byte >> 4;
+        if (low != kEscapeNibble) {
+            out[written++] = table[low];
+            if (written == limit) {
+                break;
+            }
+            if (high != kEscapeNibble) {
+                out[written++] = table[high];
+                ++b;
+                continue;
+            }
+        } else {
+            // An escape without two nibbles after it is the padding of an odd stream.
+            if (b + 1 >= byteCount) {
+                break;
+            }
+            out[written++] = static_cast<std::uint8_t>(high | (bytes[b + 1] << 4));
+            ++b;
+            if (written == limit) {
+                break;
+            }
+            high = bytes[b] >> 4;
+            if (high != kEscapeNibble) {
+                out[written++] = table[high];
+                ++b;
+                continue;
+            }
+        }
+        // An escape in the high half of bytes[b].
+        if (b + 1 >= byteCount) {
             break;
         }
-        out[written] = table[low];
-        out[written + 1] = table[high];
-        written += 2;
-        ++b;
+        out[written++] = bytes[b + 1];
+        b += 2;
     }
-    return ForEachUnpacked(
-        table, packed, limit,
-        [out](std::size_t at, std::uint8_t c) {
-            out[at] = c;
-            return true;
-        },
-        2 * b, written);
+    return written;
 }
 
 bool UnpackedEquals(const CodeTable &table, std::span<const std::uint8_t> packed, std::size_t limit,

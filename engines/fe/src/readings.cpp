@@ -224,10 +224,8 @@ bool IsXWithEFromPosition4(const unsigned char *codes) {
                                codes[1] == 0xA1 || codes[1] == 0xE4);
 }
 
-int Offset(const unsigned char *codes, char reading, int j) {
-    const int start = BlockStart(codes, reading);
-    if (start == 0)
-        return 0;
+// The offset of feature j of the reading whose block starts at start (not 0).
+int OffsetInBlock(const unsigned char *codes, char reading, int j, int start) {
     switch (reading) {
     case 'v':
         if (codes[0] == 'x' && InSet(kFormLetters, codes[3]))
@@ -254,6 +252,11 @@ int Offset(const unsigned char *codes, char reading, int j) {
     default:
         return start + j;
     }
+}
+
+int Offset(const unsigned char *codes, char reading, int j) {
+    const int start = BlockStart(codes, reading);
+    return start == 0 ? 0 : OffsetInBlock(codes, reading, j, start);
 }
 
 bool OnCode(int offset) {
@@ -319,20 +322,30 @@ unsigned char CodeReadingFeature(const unsigned char *codes, Reading reading, st
     return OnCode(offset) ? codes[offset] : 0;
 }
 
-int CodeHasReading(const unsigned char *codes, Reading reading) {
+namespace {
+
+// CodeHasReading, inline for the readers of a position's codes: the block start is found once.
+inline int HasReadingIn(const unsigned char *codes, Reading reading) {
     // Most tests ask for a reading the class pair does not hold: that answer needs no more
     // than the block table.
-    if (BlockStart(codes, static_cast<char>(reading)) == 0)
+    const int start = BlockStart(codes, static_cast<char>(reading));
+    if (start == 0)
         return 0;
     switch (reading) {
     case Reading::H:
     case Reading::K:
         return CodeReadingFeature(codes, reading, 0) != 0 ? 1 : 0;
     case Reading::A:
-        return Offset(codes, 'a', 0) > 0 ? 1 : 0;
+        return OffsetInBlock(codes, 'a', 0, start) > 0 ? 1 : 0;
     default:
-        return Offset(codes, static_cast<char>(reading), 1) > 0 ? 1 : 0;
+        return OffsetInBlock(codes, static_cast<char>(reading), 1, start) > 0 ? 1 : 0;
     }
+}
+
+} // namespace
+
+int CodeHasReading(const unsigned char *codes, Reading reading) {
+    return HasReadingIn(codes, reading);
 }
 
 int CodeIsAmbiguous(const unsigned char *codes) {
@@ -350,7 +363,7 @@ int CodeIsAmbiguous(const unsigned char *codes) {
                                   Reading::M, Reading::J, Reading::V};
     int count = 0;
     for (Reading reading : kOrder)
-        if ((count += CodeHasReading(codes, reading)) > 1)
+        if ((count += HasReadingIn(codes, reading)) > 1)
             return 1;
     return 0;
 }
@@ -402,7 +415,7 @@ unsigned char ReadingFeature(TranslationContext &context, std::int16_t position,
 }
 
 int HasReading(TranslationContext &context, std::int16_t position, Reading reading) {
-    return CodeHasReading(CodesAt(context, position), reading);
+    return HasReadingIn(CodesAt(context, position), reading);
 }
 
 void SetReadingFeatureA3(TranslationContext &context, std::int16_t position, unsigned char c) {

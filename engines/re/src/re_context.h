@@ -23,6 +23,7 @@
 
 #include "rupair/chunk_state.h"
 #include "rupair/dict_entry.h"
+#include "rupair/flex_tables.h"
 #include "rupair/position_map.h"
 #include "rupair/sentence_item.h"
 #include "rupair/word_list.h"
@@ -134,6 +135,25 @@ struct OutputState : tvframe::GrowingOutput {
     std::array<char, kCapitalWorkSize> capitalWork{};
 };
 
+// The endings of paradigm forms as the ending function (DFLEX) gives them
+// for the context's dictionary set, remembered for the context's life: the
+// set's flex table does not change while the set is open, and a context keeps
+// one set. The function and the handle they came from are kept with them, so
+// that a change of either forgets them all. A slot holds one paradigm and
+// form; another one hashed to the slot takes its place.
+struct FormEndingCache {
+    static constexpr int kSlots = 4096;
+    static constexpr int kTextSize = 32;
+    struct Slot {
+        std::int16_t paradigm = 0; // 0: empty
+        std::int16_t form = 0;
+        std::array<char, kTextSize> text{};
+    };
+    DFLEXProc function = nullptr;
+    std::intptr_t handle = 0;
+    std::array<Slot, kSlots> slots{};
+};
+
 struct TranslationContext {
     // The binding of the current Translate or XTranslate call, the options
     // from CB_GET_OPTIONS and the mute that IsInDict sets.
@@ -159,6 +179,8 @@ struct TranslationContext {
     AgreementState agreement;
     SyntaxState syntax;
     OutputState output;
+    // Made on the first form ending asked for.
+    std::unique_ptr<FormEndingCache> formEndings;
 
     unsigned char *SentenceText() { return chunk.sentenceBuffer.get(); }
     rupair::SentenceItemArray &Items() { return *items; }

@@ -44,6 +44,8 @@ template <typename TryStem>
 bool WalkEndingSplits(TranslationContext &context, std::int16_t *node, const char *text, int length,
                       std::int16_t *position, TryStem tryStem) {
     constexpr int kStepCap = 4 * kTreeNodes;
+    // True while the ending is the one SetMorphEnding gives for *position.
+    bool endingSet = *node != 1;
     if (*node == 1)
         context.morphology.morphEnding[0] = 0;
     else
@@ -61,11 +63,16 @@ bool WalkEndingSplits(TranslationContext &context, std::int16_t *node, const cha
             if (*position == 0)
                 return false;
             SetMorphEnding(context, text, length, *position);
+            endingSet = true;
             continue;
         }
         if (c < w && current.sibling > 0) {
+            // The position stays, and so does the ending once it is set for it.
             *node = current.sibling;
-            SetMorphEnding(context, text, length, *position);
+            if (!endingSet) {
+                SetMorphEnding(context, text, length, *position);
+                endingSet = true;
+            }
             continue;
         }
         if (c != w)
@@ -79,6 +86,7 @@ bool WalkEndingSplits(TranslationContext &context, std::int16_t *node, const cha
         if (*position < 2)
             return false;
         SetMorphEnding(context, text, length, *position);
+        endingSet = true;
     }
     return false;
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 
 namespace rexlat {
 
@@ -59,10 +60,43 @@ int FormCount(std::int16_t q) {
     return 4;
 }
 
+static_assert(FormEndingCache::kTextSize == kEndingSize);
+
+// The ending of form of paradigm q, as FormEnding writes it into kEndingSize
+// characters, from the context's cache; in fallback when the cache cannot be
+// made.
+const char *CachedFormEnding(TranslationContext &context, std::int16_t q, std::int16_t form,
+                             std::array<char, kEndingSize> &fallback) {
+    if (q <= 0 || form <= 0)
+        return "";
+    if (!context.formEndings) {
+        context.formEndings.reset(new (std::nothrow) FormEndingCache);
+        if (!context.formEndings) {
+            FormEnding(context, q, form, fallback.data(), fallback.size());
+            return fallback.data();
+        }
+    }
+    FormEndingCache &cache = *context.formEndings;
+    if (cache.function != gEndingFunction || cache.handle != context.dictionaryHandle) {
+        for (FormEndingCache::Slot &slot : cache.slots)
+            slot.paradigm = 0;
+        cache.function = gEndingFunction;
+        cache.handle = context.dictionaryHandle;
+    }
+    const std::uint32_t key =
+        (static_cast<std::uint32_t>(q) << 5) ^ static_cast<std::uint32_t>(form);
+    FormEndingCache::Slot &slot = cache.slots[(key * 2654435761u >> 20) % FormEndingCache::kSlots];
+    if (slot.paradigm != q || slot.form != form) {
+        FormEnding(context, q, form, slot.text.data(), slot.text.size());
+        slot.paradigm = q;
+        slot.form = form;
+    }
+    return slot.text.data();
+}
+
 bool EndsAs(TranslationContext &context, std::int16_t q, std::int16_t form, const char *ending) {
-    char text[kEndingSize];
-    FormEnding(context, q, form, text, sizeof text);
-    return std::strcmp(text, ending) == 0;
+    std::array<char, kEndingSize> fallback;
+    return std::strcmp(CachedFormEnding(context, q, form, fallback), ending) == 0;
 }
 
 std::int16_t FirstForm(TranslationContext &context, const char *ending, std::int16_t q, int count) {

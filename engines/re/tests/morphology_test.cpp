@@ -304,6 +304,41 @@ TEST_F(Endings, NounsAdjectivesAndVerbs) {
     }
 }
 
+// The endings are remembered for the context, but only as the ending function and the
+// dictionary set gave them: a change of either is answered anew.
+TEST_F(Endings, RememberedEndingsFollowTheEndingFunctionAndTheHandle) {
+    struct Only {
+        static std::intptr_t &Handle() {
+            static std::intptr_t handle = 0;
+            return handle;
+        }
+        // The fixture's endings for one dictionary set, no form for any other.
+        static void Dflex(DictHandle set, std::uint8_t *out, std::int16_t paradigm,
+                          std::int16_t form) {
+            if (set == Handle()) {
+                FakeDflex(set, out, paradigm, form);
+            } else {
+                out[0] = 1;
+                out[1] = '&';
+            }
+        }
+    };
+    const auto formOf = [&](const char *ending) {
+        context.morphology.formMatches = {};
+        return Match(Cp(ending), 1).form;
+    };
+    EXPECT_EQ(formOf("ами"), 11);
+    SetEndingFunction(&Only::Dflex);
+    Only::Handle() = context.dictionaryHandle + 1;
+    EXPECT_EQ(formOf("ами"), 0) << "a new ending function";
+    context.dictionaryHandle += 2;
+    Only::Handle() = context.dictionaryHandle;
+    EXPECT_EQ(formOf("ами"), 11) << "another dictionary set";
+    context.dictionaryHandle -= 2;
+    SetEndingFunction(&FakeDflex);
+    EXPECT_EQ(formOf("ами"), 11);
+}
+
 TEST_F(Endings, RecordsKeepTheMatchedForms) {
     Match(Cp("и"), 1, "", 1);
     EXPECT_EQ(context.morphology.formMatches[0][0], 1);
