@@ -6,9 +6,11 @@
 // here, so that the clause stage reaches both through one header.
 #pragma once
 
+#include "syntax/clitic_objects.h"
 #include "syntax/group_scans.h"
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
+#include "syntax/object_roles.h"
 #include "syntax/time_negation.h"
 #include "syntax/word_class_predicates.h"
 #include "synthesis/auxiliary_words.h"
@@ -29,10 +31,7 @@ namespace clauses {
 
 enum class RuleStandin {
     SpanFormsClause,
-    IsPronounAfterPreposition,
     CanBeSubject,
-    CanBeDirectObject,
-    CanBeIndirectObject,
     GetGroupMarkKind,
     CanCoordinate,
     FindSubjectGroupBeforeVerb,
@@ -46,10 +45,11 @@ enum class RuleStandin {
     RenderOrWhether,
     CopyVariants,
     FindInfinitiveComplement,
-    FindIndirectObjectGroup,
-    FindDirectObjectGroup,
     FindMarkedSubjectGroup,
     CollectConjuncts,
+    FindVerbGoverningComplement,
+    FindNextConjunct,
+    FindPrecedingVerbGroup,
 };
 
 // One call of a stand-in: which, and its integer arguments in order (items, groups, code
@@ -74,10 +74,7 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which);
 
 // Clauses, spans and roles.
 std::int16_t SpanFormsClause(TranslationContext &context, std::int16_t first, std::int16_t last);
-std::int16_t IsPronounAfterPreposition(TranslationContext &context, std::int16_t item);
 std::int16_t CanBeSubject(TranslationContext &context, std::int16_t item, std::int16_t verb);
-std::int16_t CanBeDirectObject(TranslationContext &context, std::int16_t item, std::int16_t verb);
-std::int16_t CanBeIndirectObject(TranslationContext &context, std::int16_t item, std::int16_t verb);
 std::int16_t GetGroupMarkKind(TranslationContext &context, std::int16_t group);
 std::int16_t CanCoordinate(TranslationContext &context, std::int16_t a, std::int16_t b);
 std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &context, std::int16_t verb);
@@ -86,9 +83,15 @@ std::int16_t FindVerbOfPronoun(TranslationContext &context, std::int16_t limit, 
                                std::int16_t item);
 std::int16_t FindInfinitiveComplement(TranslationContext &context, std::int16_t verb,
                                       std::int16_t limit);
-std::int16_t FindIndirectObjectGroup(TranslationContext &context, std::int16_t verb,
-                                     std::int16_t flag);
-std::int16_t FindDirectObjectGroup(TranslationContext &context, std::int16_t verb);
+// The verb (or the last item of its infinitive complement) that governs the complement item
+// through its preposition: 0.
+std::int16_t FindVerbGoverningComplement(TranslationContext &context, std::int16_t verb,
+                                         std::int16_t complement);
+// The next conjunct group of the group, not beyond the limit item's group: the group itself.
+std::int16_t FindNextConjunct(TranslationContext &context, std::int16_t group, std::int16_t limit);
+// The nearest verb group at or before the from item's group, back to the first item's: 0.
+std::int16_t FindPrecedingVerbGroup(TranslationContext &context, std::int16_t first,
+                                    std::int16_t from);
 // The subject group of the verb that carries a subject mark, before the limit item: 0.
 std::int16_t FindMarkedSubjectGroup(TranslationContext &context, std::int16_t verb,
                                     std::int16_t limit);
