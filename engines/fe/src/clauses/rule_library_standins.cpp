@@ -122,6 +122,12 @@ std::int16_t FindNextConjunct(TranslationContext &, std::int16_t group, std::int
 std::int16_t FindPrecedingVerbGroup(TranslationContext &, std::int16_t first, std::int16_t from) {
     return Answer(RuleStandin::FindPrecedingVerbGroup, 0, {first, from});
 }
+std::int16_t IsNounComplementGroup(TranslationContext &, std::int16_t group, std::int16_t item) {
+    return Answer(RuleStandin::IsNounComplementGroup, 0, {group, item});
+}
+std::int16_t FindGoverningGroup(TranslationContext &, std::int16_t item) {
+    return Answer(RuleStandin::FindGoverningGroup, 0, {item});
+}
 std::int16_t FindMarkedSubjectGroup(TranslationContext &, std::int16_t verb, std::int16_t limit) {
     return Answer(RuleStandin::FindMarkedSubjectGroup, 0, {verb, limit});
 }

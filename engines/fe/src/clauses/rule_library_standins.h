@@ -50,6 +50,8 @@ enum class RuleStandin {
     FindVerbGoverningComplement,
     FindNextConjunct,
     FindPrecedingVerbGroup,
+    IsNounComplementGroup,
+    FindGoverningGroup,
 };
 
 // One call of a stand-in: which, and its integer arguments in order (items, groups, code
@@ -92,6 +94,11 @@ std::int16_t FindNextConjunct(TranslationContext &context, std::int16_t group, s
 // The nearest verb group at or before the from item's group, back to the first item's: 0.
 std::int16_t FindPrecedingVerbGroup(TranslationContext &context, std::int16_t first,
                                     std::int16_t from);
+// 1 when the group is a complement of the noun group that the item opens: 0.
+std::int16_t IsNounComplementGroup(TranslationContext &context, std::int16_t group,
+                                   std::int16_t item);
+// The group that governs the item (the noun of its adjective, the verb of its complement): 0.
+std::int16_t FindGoverningGroup(TranslationContext &context, std::int16_t item);
 // The subject group of the verb that carries a subject mark, before the limit item: 0.
 std::int16_t FindMarkedSubjectGroup(TranslationContext &context, std::int16_t verb,
                                     std::int16_t limit);
