@@ -292,8 +292,18 @@ TEST_F(CliticFinderTest, AnIndirectCliticBeforeTheFirstGroupLetsTheSearchGoOn) {
     Phrase(2, 1, 4);
     EXPECT_EQ(FindIndirectObjectGroup(*context, 2, 0), 1);
     EXPECT_EQ(FindIndirectObjectGroup(*context, 2, 3), 3);
-    // A group inside another group's phrase is not the verb's.
-    ScriptStandin(RuleStandin::FindEnclosingPhraseGroup, 1, {4});
+    // A group inside another group's phrase is not the verb's: a later group whose phrase
+    // starts at "à".
+    Items({{Pronoun('c'), "lui"},
+           {Code0("v0", {{22, '!'}}), "donne"},
+           {Code0("p0", {{4, 'a'}}), FR("à")},
+           {Code0("n0", {{11, 'I'}}), "marie"},
+           {"n0"}});
+    Groups({{1, 1}, {2, 2}, {3, 4}, {5, 5}});
+    Boundaries({1, 5});
+    Phrase(2, 1, 4);
+    EXPECT_EQ(FindIndirectObjectGroup(*context, 2, 3), 3);
+    Phrase(5, 3, 5);
     EXPECT_EQ(FindIndirectObjectGroup(*context, 2, 3), 0);
     // Without '!' the marked group does not count.
     clauses::ClearStandinScripts();

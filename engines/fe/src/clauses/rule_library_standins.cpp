@@ -102,13 +102,6 @@ std::int16_t CanCoordinate(TranslationContext &, std::int16_t a, std::int16_t b)
 std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &, std::int16_t verb) {
     return Answer(RuleStandin::FindSubjectGroupBeforeVerb, 0, {verb});
 }
-std::int16_t FindEnclosingPhraseGroup(TranslationContext &, std::int16_t item) {
-    return Answer(RuleStandin::FindEnclosingPhraseGroup, 0, {item});
-}
-std::int16_t FindVerbOfPronoun(TranslationContext &, std::int16_t limit, std::int16_t first,
-                               std::int16_t item) {
-    return Answer(RuleStandin::FindVerbOfPronoun, 0, {limit, first, item});
-}
 std::int16_t FindInfinitiveComplement(TranslationContext &, std::int16_t verb, std::int16_t limit) {
     return Answer(RuleStandin::FindInfinitiveComplement, 0, {verb, limit});
 }
@@ -122,8 +115,13 @@ std::int16_t FindNextConjunct(TranslationContext &, std::int16_t group, std::int
 std::int16_t FindPrecedingVerbGroup(TranslationContext &, std::int16_t first, std::int16_t from) {
     return Answer(RuleStandin::FindPrecedingVerbGroup, 0, {first, from});
 }
-std::int16_t IsNounComplementGroup(TranslationContext &, std::int16_t group, std::int16_t item) {
-    return Answer(RuleStandin::IsNounComplementGroup, 0, {group, item});
+std::int16_t FindPhraseEnd(TranslationContext &context, std::int16_t head, std::int16_t limit) {
+    std::int16_t end = head;
+    if (head >= 1 && head <= kMaxItemPosition)
+        end = std::max(head, context.clauses.phraseEnd[static_cast<std::size_t>(head)]);
+    if (limit >= head && end > limit)
+        end = limit;
+    return Answer(RuleStandin::FindPhraseEnd, end, {head, limit});
 }
 std::int16_t FindGoverningGroup(TranslationContext &, std::int16_t item) {
     return Answer(RuleStandin::FindGoverningGroup, 0, {item});

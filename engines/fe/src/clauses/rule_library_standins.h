@@ -7,6 +7,7 @@
 #pragma once
 
 #include "syntax/clitic_objects.h"
+#include "syntax/governing_groups.h"
 #include "syntax/group_scans.h"
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
@@ -35,8 +36,6 @@ enum class RuleStandin {
     GetGroupMarkKind,
     CanCoordinate,
     FindSubjectGroupBeforeVerb,
-    FindEnclosingPhraseGroup,
-    FindVerbOfPronoun,
     RenderImpersonalIt,
     RenderPredicate,
     RenderWhen,
@@ -50,8 +49,8 @@ enum class RuleStandin {
     FindVerbGoverningComplement,
     FindNextConjunct,
     FindPrecedingVerbGroup,
-    IsNounComplementGroup,
     FindGoverningGroup,
+    FindPhraseEnd,
 };
 
 // One call of a stand-in: which, and its integer arguments in order (items, groups, code
@@ -80,9 +79,6 @@ std::int16_t CanBeSubject(TranslationContext &context, std::int16_t item, std::i
 std::int16_t GetGroupMarkKind(TranslationContext &context, std::int16_t group);
 std::int16_t CanCoordinate(TranslationContext &context, std::int16_t a, std::int16_t b);
 std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &context, std::int16_t verb);
-std::int16_t FindEnclosingPhraseGroup(TranslationContext &context, std::int16_t item);
-std::int16_t FindVerbOfPronoun(TranslationContext &context, std::int16_t limit, std::int16_t first,
-                               std::int16_t item);
 std::int16_t FindInfinitiveComplement(TranslationContext &context, std::int16_t verb,
                                       std::int16_t limit);
 // The verb (or the last item of its infinitive complement) that governs the complement item
@@ -94,9 +90,9 @@ std::int16_t FindNextConjunct(TranslationContext &context, std::int16_t group, s
 // The nearest verb group at or before the from item's group, back to the first item's: 0.
 std::int16_t FindPrecedingVerbGroup(TranslationContext &context, std::int16_t first,
                                     std::int16_t from);
-// 1 when the group is a complement of the noun group that the item opens: 0.
-std::int16_t IsNounComplementGroup(TranslationContext &context, std::int16_t group,
-                                   std::int16_t item);
+// The last item of the head's phrase within the limit: the phrase end the clause stage holds
+// for the head, no further than the limit.
+std::int16_t FindPhraseEnd(TranslationContext &context, std::int16_t head, std::int16_t limit);
 // The group that governs the item (the noun of its adjective, the verb of its complement): 0.
 std::int16_t FindGoverningGroup(TranslationContext &context, std::int16_t item);
 // The subject group of the verb that carries a subject mark, before the limit item: 0.

@@ -142,7 +142,7 @@ std::int16_t FindDetachedAttribute(TranslationContext &context, std::int16_t x, 
                            Has(context, y, Reading::J);
     if (!(betweenCommas || (outsideInsertions && wholeSpan)))
         return 0;
-    return clauses::FindVerbOfPronoun(context, y, x, e) > 0 ? 0 : result;
+    return FindVerbOfPronoun(context, y, x, e) > 0 ? 0 : result;
 }
 
 std::int16_t StartsWithSubjectAndVerb(TranslationContext &context, std::int16_t x, std::int16_t y) {

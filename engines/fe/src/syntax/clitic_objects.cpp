@@ -186,7 +186,7 @@ std::int16_t FindIndirectObjectGroup(TranslationContext &context, std::int16_t v
         const bool markedI = Code(context, e, 11) == 'I';
         if (CanBeIndirectObject(context, e, v) == 0 || markedI != linked)
             continue;
-        const std::int16_t enclosing = clauses::FindEnclosingPhraseGroup(context, e);
+        const std::int16_t enclosing = FindEnclosingPhraseGroup(context, e);
         if (enclosing <= 0 || EndOfGroup(context, enclosing) == v)
             return g;
     }

@@ -206,7 +206,7 @@ Outcome NominalA(TranslationContext &context, std::int16_t a, std::int16_t b, st
         return Decide(0);
     if (pa && CodeIn(context, sa, 4, "yz\xAF") && Number(context, ea) == 1 &&
         Code(context, ea, 2) != 'S') {
-        if (gb == ga + 2 || clauses::IsNounComplementGroup(context, P16(ga + 1), sa) == 0 ||
+        if (gb == ga + 2 || IsNounComplementGroup(context, P16(ga + 1), sa) == 0 ||
             Number(context, EndOfGroup(context, P16(ga + 1))) != 2)
             return Decide(1);
     }

@@ -110,8 +110,8 @@ bool EndsInAdverbS(TranslationContext &context, const GroupOf &group) {
 
 // Whether a verb group near the pronoun takes it as its clitic, within the pronoun's clause.
 bool TakenByVerb(TranslationContext &context, std::int16_t x, std::int16_t clause) {
-    return clauses::FindVerbOfPronoun(context, clauses::BoundaryAt(context, clause),
-                                      clauses::BoundaryAt(context, clause - 1), x) > 0;
+    return FindVerbOfPronoun(context, clauses::BoundaryAt(context, clause),
+                             clauses::BoundaryAt(context, clause - 1), x) > 0;
 }
 
 // The end of the verb group's verb test shared by the pronoun steps.
