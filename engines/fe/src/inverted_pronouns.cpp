@@ -11,6 +11,7 @@
 #include "phrase_retry.h"
 #include "readings.h"
 #include "rule_library_standins.h"
+#include "syntax/object_roles.h"
 #include "terms.h"
 #include "tokens.h"
 

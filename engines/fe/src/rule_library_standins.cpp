@@ -3,14 +3,6 @@
 
 namespace fexlat {
 
-int CanBeDirectObject(TranslationContext &, std::int16_t, std::int16_t) {
-    return 0;
-}
-
-int CanBeIndirectObject(TranslationContext &, std::int16_t, std::int16_t) {
-    return 0;
-}
-
 int RenderVerbObjectLink(TranslationContext &, std::int16_t, std::int16_t) {
     return 0;
 }

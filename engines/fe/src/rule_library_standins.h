@@ -1,6 +1,6 @@
-// Stand-ins for the role tests and renderings of the syntax rule library that the lexical
-// stage calls before they are built. Each answers "no" (0) and changes nothing,
-// and each is deleted when its real function lands.
+// Stand-ins for the renderings of the syntax rule library that the lexical stage calls before
+// they are built. Each answers "no" (0) and changes nothing, and each is deleted when its real
+// function lands.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,6 @@ namespace fexlat {
 
 struct TranslationContext;
 
-// 1 when the item can be the direct (indirect) object of the verb item (any verb for -1): 0.
-int CanBeDirectObject(TranslationContext &context, std::int16_t item, std::int16_t verb);
-int CanBeIndirectObject(TranslationContext &context, std::int16_t item, std::int16_t verb);
 // Non-zero when the English link of the complement group was set: 0, nothing changed.
 int RenderVerbObjectLink(TranslationContext &context, std::int16_t verbGroup,
                          std::int16_t complementGroup);

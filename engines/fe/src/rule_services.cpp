@@ -8,6 +8,7 @@
 #include "keep_readings.h"
 #include "readings.h"
 #include "rule_library_standins.h"
+#include "syntax/object_roles.h"
 #include "synthesis/tag_chars.h"
 #include "unknown_words.h"
 

@@ -297,7 +297,13 @@ protected:
         Boundaries({1, 5});
         Record(1, 1, 5, {}, {1}, 0, mode);
         ScriptStandin(RuleStandin::FindInfinitiveComplement, 2, {1});
-        ScriptStandin(RuleStandin::FindDirectObjectGroup, 3, {2});
+        // "l'expression" is the marked direct object of the infinitive.
+        ObjectOf(2);
+    }
+    void ObjectOf(int verb) {
+        SetCodeOf(verb, 17, '!');
+        SetCodeOf(4, 11, 'D');
+        Phrase(verb, verb, 4);
     }
 };
 
@@ -311,7 +317,7 @@ TEST_F(LetterFormulaTest, VeuillezAgreerLExpressionIsTheClosingFormula) {
 TEST_F(LetterFormulaTest, AnImperativeOfAgreerMatchesItsAccentedLetter) {
     Formula(FR("Agréez"), "expression");
     ClearStandinScripts();
-    ScriptStandin(RuleStandin::FindDirectObjectGroup, 3, {1});
+    ObjectOf(1);
     EXPECT_EQ(IsLetterFormula(*context, 1), 1);
 }
 

@@ -205,7 +205,8 @@ TEST_F(ItemCompatibilityTest, CanShareRoleByTheRoleOfTheOtherGroup) {
         {"kind e never", 'e', true, false, true, false, 0},
     };
     for (const Case &c : cases) {
-        Items({{Code0("n0", {{5, c.xKind}})}, {"v0"}, {"n0"}});
+        // A noun can be the direct object of any verb, an adverb cannot.
+        Items({{Code0(c.xObject ? "n0" : "d0", {{5, c.xKind}})}, {"v0"}, {"n0"}});
         OneItemGroups();
         ClearStandinScripts();
         if (c.ySubject)
@@ -213,21 +214,24 @@ TEST_F(ItemCompatibilityTest, CanShareRoleByTheRoleOfTheOtherGroup) {
         if (c.yObject)
             AddDirectObject(*context, 3);
         ScriptStandin(RuleStandin::CanBeSubject, c.xSubject ? 1 : 0, {1});
-        ScriptStandin(RuleStandin::CanBeDirectObject, c.xObject ? 1 : 0, {1});
         EXPECT_EQ(CanShareRole(*context, 1, 3), c.answer) << c.name;
     }
-    // A pronoun after a preposition cannot take the role of a group without one.
-    Items({{"m0"}, {"v0"}, {"n0"}});
-    OneItemGroups();
+    // A pronoun after a preposition ("avec lui") cannot take the role of a group without one.
+    Items({{"p0"}, {Code0("m0", {{5, 'f'}})}, {"v0"}, {"n0"}});
+    Groups({{1, 2}, {3, 3}, {4, 4}});
     ClearStandinScripts();
-    ScriptStandin(RuleStandin::CanBeSubject, 1, {1});
-    ScriptStandin(RuleStandin::IsPronounAfterPreposition, 1, {1});
-    EXPECT_EQ(CanShareRole(*context, 1, 3), 0);
+    ScriptStandin(RuleStandin::CanBeSubject, 1, {2});
+    EXPECT_EQ(CanShareRole(*context, 2, 4), 0);
+    // The same pronoun without its preposition can.
+    Items({{"d0"}, {Code0("m0", {{5, 'f'}})}, {"v0"}, {"n0"}});
+    Groups({{1, 2}, {3, 3}, {4, 4}});
+    ScriptStandin(RuleStandin::CanBeSubject, 1, {2});
+    EXPECT_EQ(CanShareRole(*context, 2, 4), 1);
     // An item in no group shares nothing.
     context->groups.count = 2;
     ClearStandinScripts();
-    ScriptStandin(RuleStandin::CanBeSubject, 1, {1});
-    EXPECT_EQ(CanShareRole(*context, 1, 3), 0);
+    ScriptStandin(RuleStandin::CanBeSubject, 1, {2});
+    EXPECT_EQ(CanShareRole(*context, 2, 4), 0);
 }
 
 TEST_F(ItemCompatibilityTest, SemanticKindsLinkByTheirLetterSets) {

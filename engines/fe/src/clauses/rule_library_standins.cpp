@@ -90,17 +90,8 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which) {
 std::int16_t SpanFormsClause(TranslationContext &, std::int16_t first, std::int16_t last) {
     return Answer(RuleStandin::SpanFormsClause, 0, {first, last});
 }
-std::int16_t IsPronounAfterPreposition(TranslationContext &, std::int16_t item) {
-    return Answer(RuleStandin::IsPronounAfterPreposition, 0, {item});
-}
 std::int16_t CanBeSubject(TranslationContext &, std::int16_t item, std::int16_t verb) {
     return Answer(RuleStandin::CanBeSubject, 0, {item, verb});
-}
-std::int16_t CanBeDirectObject(TranslationContext &, std::int16_t item, std::int16_t verb) {
-    return Answer(RuleStandin::CanBeDirectObject, 0, {item, verb});
-}
-std::int16_t CanBeIndirectObject(TranslationContext &, std::int16_t item, std::int16_t verb) {
-    return Answer(RuleStandin::CanBeIndirectObject, 0, {item, verb});
 }
 std::int16_t GetGroupMarkKind(TranslationContext &, std::int16_t group) {
     return Answer(RuleStandin::GetGroupMarkKind, 0, {group});
@@ -111,21 +102,29 @@ std::int16_t CanCoordinate(TranslationContext &, std::int16_t a, std::int16_t b)
 std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &, std::int16_t verb) {
     return Answer(RuleStandin::FindSubjectGroupBeforeVerb, 0, {verb});
 }
-std::int16_t FindEnclosingPhraseGroup(TranslationContext &, std::int16_t item) {
-    return Answer(RuleStandin::FindEnclosingPhraseGroup, 0, {item});
-}
-std::int16_t FindVerbOfPronoun(TranslationContext &, std::int16_t limit, std::int16_t first,
-                               std::int16_t item) {
-    return Answer(RuleStandin::FindVerbOfPronoun, 0, {limit, first, item});
-}
 std::int16_t FindInfinitiveComplement(TranslationContext &, std::int16_t verb, std::int16_t limit) {
     return Answer(RuleStandin::FindInfinitiveComplement, 0, {verb, limit});
 }
-std::int16_t FindIndirectObjectGroup(TranslationContext &, std::int16_t verb, std::int16_t flag) {
-    return Answer(RuleStandin::FindIndirectObjectGroup, 0, {verb, flag});
+std::int16_t FindVerbGoverningComplement(TranslationContext &, std::int16_t verb,
+                                         std::int16_t complement) {
+    return Answer(RuleStandin::FindVerbGoverningComplement, 0, {verb, complement});
 }
-std::int16_t FindDirectObjectGroup(TranslationContext &, std::int16_t verb) {
-    return Answer(RuleStandin::FindDirectObjectGroup, 0, {verb});
+std::int16_t FindNextConjunct(TranslationContext &, std::int16_t group, std::int16_t limit) {
+    return Answer(RuleStandin::FindNextConjunct, group, {group, limit});
+}
+std::int16_t FindPrecedingVerbGroup(TranslationContext &, std::int16_t first, std::int16_t from) {
+    return Answer(RuleStandin::FindPrecedingVerbGroup, 0, {first, from});
+}
+std::int16_t FindPhraseEnd(TranslationContext &context, std::int16_t head, std::int16_t limit) {
+    std::int16_t end = head;
+    if (head >= 1 && head <= kMaxItemPosition)
+        end = std::max(head, context.clauses.phraseEnd[static_cast<std::size_t>(head)]);
+    if (limit >= head && end > limit)
+        end = limit;
+    return Answer(RuleStandin::FindPhraseEnd, end, {head, limit});
+}
+std::int16_t FindGoverningGroup(TranslationContext &, std::int16_t item) {
+    return Answer(RuleStandin::FindGoverningGroup, 0, {item});
 }
 std::int16_t FindMarkedSubjectGroup(TranslationContext &, std::int16_t verb, std::int16_t limit) {
     return Answer(RuleStandin::FindMarkedSubjectGroup, 0, {verb, limit});

@@ -6,9 +6,12 @@
 // here, so that the clause stage reaches both through one header.
 #pragma once
 
+#include "syntax/clitic_objects.h"
+#include "syntax/governing_groups.h"
 #include "syntax/group_scans.h"
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
+#include "syntax/object_roles.h"
 #include "syntax/time_negation.h"
 #include "syntax/word_class_predicates.h"
 #include "synthesis/auxiliary_words.h"
@@ -29,15 +32,10 @@ namespace clauses {
 
 enum class RuleStandin {
     SpanFormsClause,
-    IsPronounAfterPreposition,
     CanBeSubject,
-    CanBeDirectObject,
-    CanBeIndirectObject,
     GetGroupMarkKind,
     CanCoordinate,
     FindSubjectGroupBeforeVerb,
-    FindEnclosingPhraseGroup,
-    FindVerbOfPronoun,
     RenderImpersonalIt,
     RenderPredicate,
     RenderWhen,
@@ -46,10 +44,13 @@ enum class RuleStandin {
     RenderOrWhether,
     CopyVariants,
     FindInfinitiveComplement,
-    FindIndirectObjectGroup,
-    FindDirectObjectGroup,
     FindMarkedSubjectGroup,
     CollectConjuncts,
+    FindVerbGoverningComplement,
+    FindNextConjunct,
+    FindPrecedingVerbGroup,
+    FindGoverningGroup,
+    FindPhraseEnd,
 };
 
 // One call of a stand-in: which, and its integer arguments in order (items, groups, code
@@ -74,21 +75,26 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which);
 
 // Clauses, spans and roles.
 std::int16_t SpanFormsClause(TranslationContext &context, std::int16_t first, std::int16_t last);
-std::int16_t IsPronounAfterPreposition(TranslationContext &context, std::int16_t item);
 std::int16_t CanBeSubject(TranslationContext &context, std::int16_t item, std::int16_t verb);
-std::int16_t CanBeDirectObject(TranslationContext &context, std::int16_t item, std::int16_t verb);
-std::int16_t CanBeIndirectObject(TranslationContext &context, std::int16_t item, std::int16_t verb);
 std::int16_t GetGroupMarkKind(TranslationContext &context, std::int16_t group);
 std::int16_t CanCoordinate(TranslationContext &context, std::int16_t a, std::int16_t b);
 std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &context, std::int16_t verb);
-std::int16_t FindEnclosingPhraseGroup(TranslationContext &context, std::int16_t item);
-std::int16_t FindVerbOfPronoun(TranslationContext &context, std::int16_t limit, std::int16_t first,
-                               std::int16_t item);
 std::int16_t FindInfinitiveComplement(TranslationContext &context, std::int16_t verb,
                                       std::int16_t limit);
-std::int16_t FindIndirectObjectGroup(TranslationContext &context, std::int16_t verb,
-                                     std::int16_t flag);
-std::int16_t FindDirectObjectGroup(TranslationContext &context, std::int16_t verb);
+// The verb (or the last item of its infinitive complement) that governs the complement item
+// through its preposition: 0.
+std::int16_t FindVerbGoverningComplement(TranslationContext &context, std::int16_t verb,
+                                         std::int16_t complement);
+// The next conjunct group of the group, not beyond the limit item's group: the group itself.
+std::int16_t FindNextConjunct(TranslationContext &context, std::int16_t group, std::int16_t limit);
+// The nearest verb group at or before the from item's group, back to the first item's: 0.
+std::int16_t FindPrecedingVerbGroup(TranslationContext &context, std::int16_t first,
+                                    std::int16_t from);
+// The last item of the head's phrase within the limit: the phrase end the clause stage holds
+// for the head, no further than the limit.
+std::int16_t FindPhraseEnd(TranslationContext &context, std::int16_t head, std::int16_t limit);
+// The group that governs the item (the noun of its adjective, the verb of its complement): 0.
+std::int16_t FindGoverningGroup(TranslationContext &context, std::int16_t item);
 // The subject group of the verb that carries a subject mark, before the limit item: 0.
 std::int16_t FindMarkedSubjectGroup(TranslationContext &context, std::int16_t verb,
                                     std::int16_t limit);

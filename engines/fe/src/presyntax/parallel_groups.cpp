@@ -7,7 +7,7 @@
 #include "group_table.h"
 #include "homonyms/homonym_standins.h"
 #include "noun_rule_support.h"
-#include "rule_standins.h"
+#include "syntax/object_roles.h"
 
 #include <cstring>
 
