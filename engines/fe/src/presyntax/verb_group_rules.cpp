@@ -12,7 +12,6 @@ void DropParticleBeforeParticiple(TranslationContext &) {}
 void ApplyCliticPronoun(TranslationContext &, std::int16_t &) {}
 void ApplyNegationParticles(TranslationContext &, std::int16_t &) {}
 
-void RenderFiniteVerb(TranslationContext &, std::int16_t &) {}
 std::int16_t AttachAuxiliaryParticiple(TranslationContext &, std::int16_t &) {
     return 0;
 }

@@ -1,0 +1,335 @@
+// The English forms of a French verb group: the form codes of the verb's English variants by
+// tense and person, the modal of the future and the conditional, the auxiliary ("have" or
+// "be") of a compound tense and the passive, and the variants of a pronominal verb.
+#include "verb_tense_rules.h"
+
+#include "combine_variants.h"
+#include "data_files.h"
+#include "fe_context.h"
+#include "items.h"
+#include "keep_readings.h"
+#include "readings.h"
+#include "verb_groups.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace fexlat {
+namespace {
+
+using P = std::int16_t;
+using feframework::kLiteralParadigm;
+using feframework::Term;
+using feframework::TranslationVariant;
+using feframework::VariantPart;
+using presyntax::CodeAt;
+using presyntax::Count;
+using presyntax::ItemAt;
+using presyntax::SetCodeAt;
+
+// Tense-and-person sets of a verb's feature 0. Where a set names a code twice the first place
+// counts for the past-code map.
+constexpr char kThirdSingular[] = "hnfktjn\xA1";
+constexpr char kFirstSingular[] = "\xEF\xAD\xEE\xAC\xA9\xAF\xE9\xA6\xE4\xE7\xED\xE5\xEA";
+constexpr char kFirstPlural[] = "qx\xA4u\xE8oi\xA4";
+constexpr char kShallPersons[] = "\xEF\xAF\xAC\xA9\xA6qxu\xE8oi\xA4";
+// Literal parts rendered with the "be" part of a pronominal verb put in front.
+constexpr char kPronominalKeepSet[] = "%^]~[(}=+$-|_";
+
+// Offsets of the named English verb paradigms from the first verb paradigm.
+constexpr P kHaveOffset = 30;
+constexpr P kModalOffset = 17;
+
+bool In(const char *set, unsigned char c) {
+    return presyntax::InSet(set, c);
+}
+
+P Be() {
+    return static_cast<P>(Tables().bounds.verbBase + kBeParadigmOffset);
+}
+[[maybe_unused]] P Have() {
+    return static_cast<P>(Tables().bounds.verbBase + kHaveOffset);
+}
+P Modal() {
+    return static_cast<P>(Tables().bounds.verbBase + kModalOffset);
+}
+
+unsigned char TenseOf(TranslationContext &context, P a) {
+    return ReadingFeature(context, a, Reading::V, 0);
+}
+
+const VariantPart *FirstPart(const Term &term, P i) {
+    return term.GetVariantPart(i, 0);
+}
+
+bool FirstPartIs(const Term &term, P i, P paradigm) {
+    const VariantPart *part = FirstPart(term, i);
+    return part != nullptr && part->paradigm == paradigm;
+}
+
+// Every verb part of every variant gets the form.
+void SetVerbForms(TranslationContext &context, P a, P form) {
+    SetVerbFormInAllVariants(context, a, form);
+}
+
+// Writes the code as the verb's tense and person (its feature 0).
+void SetTenseCode(TranslationContext &context, P a, unsigned char code) {
+    const P offset = ReadingOffset(context, a, Reading::V, 0);
+    if (offset >= 1 && offset <= 29)
+        SetCodeAt(context, a, offset + 1, code);
+}
+
+// The part after its leading marker characters gets the text; the markers stay.
+void ReplaceBehindMarkers(VariantPart &part, const char *text) {
+    std::size_t markers = 0;
+    while (part.text[markers] != 0 && std::strchr(feframework::kMarkerSetBang, part.text[markers]))
+        ++markers;
+    const std::size_t room = feframework::kText86 - markers;
+    std::strncpy(part.text + markers, text, room);
+    part.text[feframework::kText86] = 0;
+}
+
+// A copy of variant i appended to the Term, its first part's text with the byte in front.
+void AppendCopyWithFront(Term &term, P i, const char *front, const char *text) {
+    const TranslationVariant *source = term.Variant(i);
+    if (source == nullptr)
+        return;
+    auto copy = std::unique_ptr<TranslationVariant>(new (std::nothrow) TranslationVariant(*source));
+    if (copy == nullptr || copy->Count() == 0)
+        return;
+    VariantPart &first = *copy->Part(0);
+    char joined[feframework::kText86 + 1] = {};
+    std::strncpy(joined, front, feframework::kText86);
+    std::strncat(joined, text, feframework::kText86 - std::strlen(joined));
+    std::memcpy(first.text, joined, sizeof joined);
+    if (term.Add(copy.get()) >= 0)
+        copy.release();
+}
+
+// The special case of the future and the conditional: a verb marked '*' before an infinitive
+// that takes "should", which marks the infinitive.
+bool ShouldBeforeInfinitive(TranslationContext &context, P a) {
+    const P next = static_cast<P>(a + 1);
+    return CodeAt(context, a, 2) == '*' && next < Count(context) &&
+           ReadingFeature(context, next, Reading::V, 3) == '6' &&
+           ReadingFeature(context, next, Reading::V, 0) == '0';
+}
+
+// The codes of a form that is the first or the third person singular alike ("mange", "parle").
+constexpr char kFirstOrThirdSingular[] = "\xAD\xE7";
+
+// The verb is third person singular: by its code, or, for a form of the first and the third
+// person alike, unless the subject before it is of the first person. The subject is the first
+// of the pronouns that stand right before the verb (object pronouns come after it), a
+// negation particle between them skipped.
+bool IsThirdSingular(TranslationContext &context, P a, unsigned char f) {
+    if (In(kThirdSingular, f))
+        return true;
+    if (!In(kFirstOrThirdSingular, f))
+        return false;
+    P subject = 0;
+    for (P p = static_cast<P>(a - 1); p >= 1; --p) {
+        if (HasReading(context, p, Reading::M) != 0)
+            subject = p;
+        else if (ReadingFeature(context, p, Reading::K, 1) != 'x')
+            break;
+    }
+    return subject == 0 || ReadingFeature(context, subject, Reading::M, 0) != '1';
+}
+
+} // namespace
+
+unsigned char PastCodeOf(const char *set, unsigned char code) {
+    static constexpr unsigned char kMap[] = {0xAC,         0xA8, 'k',  'u', 'w',  'l', 0xA9,
+                                             kNoTenseCode, 0xAF, 0xE6, 't', 0xE8, 'y'};
+    const char *at = code == 0 ? nullptr : std::strchr(set, code);
+    if (at == nullptr)
+        return code;
+    const auto k = static_cast<std::size_t>(at - set);
+    if (k == 0 && set == kProgressivePastSet)
+        return 0xA9;
+    return k < sizeof kMap ? kMap[k] : code;
+}
+
+void RenderVerbTenseForms(TranslationContext &context, P &a) {
+    Term *term = ItemAt(context, a);
+    if (term == nullptr)
+        return;
+    const unsigned char f = TenseOf(context, a);
+    const unsigned char c4 = CodeAt(context, a, 4);
+    const P be = Be();
+    if (In(kPresentSet, f) || In(kSubjunctiveSet, c4)) {
+        const bool third = IsThirdSingular(context, a, f);
+        for (P i = 0; i < term->Count(); ++i) {
+            if (FirstPartIs(*term, i, be)) {
+                VariantPart *part = term->GetVariantPart(i, 0);
+                if (f == 0xEF) {
+                    ReplaceBehindMarkers(*part, "am");
+                    part->paradigm = kLiteralParadigm;
+                    part->formCode = 0;
+                } else {
+                    SetPartVerbForm(context, a, i, 0, third ? 2 : 3);
+                }
+            } else {
+                SetVariantVerbForm(context, a, i, third ? 2 : 1);
+            }
+        }
+        return;
+    }
+    if (In(kPastSet, f) || In(kPastSet, c4)) {
+        const bool single = In(kFirstSingular, f) || IsThirdSingular(context, a, f);
+        for (P i = 0; i < term->Count(); ++i)
+            SetVariantVerbForm(context, a, i, FirstPartIs(*term, i, be) ? (single ? 4 : 5) : 3);
+        return;
+    }
+    if (In(kProgressivePastSet, f)) {
+        SetVerbForms(context, a, 5);
+        const bool single = In(kFirstSingular, f) || IsThirdSingular(context, a, f);
+        term->AddPartToAllVariants(be, single ? 4 : 5, "", 0);
+        return;
+    }
+    if (In(kFutureSet, f)) {
+        if (ShouldBeforeInfinitive(context, a)) {
+            AddFutureAuxiliary(context, a, "should", "should");
+            SetCodeAt(context, static_cast<P>(a + 1), 2, '-');
+        } else {
+            AddFutureAuxiliary(context, a, "shall", "will");
+        }
+        return;
+    }
+    if (In(kConditionalSet, f)) {
+        VerbGroupState &s = context.presyntax.verbGroup;
+        const P e = s.participleItem;
+        const P afterE = static_cast<P>(e + 1);
+        if (ShouldBeforeInfinitive(context, a)) {
+            AddFutureAuxiliary(context, a, "should", "should");
+            SetCodeAt(context, static_cast<P>(a + 1), 2, '-');
+        } else if (e != 0 && ReadingFeature(context, e, Reading::E, 3) == '6' &&
+                   e < Count(context) && ReadingFeature(context, afterE, Reading::V, 0) == '0') {
+            AddFutureAuxiliary(context, a, "should", "should");
+            SetCodeAt(context, e, 2, '-');
+            SetCodeAt(context, afterE, 4, CodeAt(context, e, 4));
+            SetCodeAt(context, afterE, 5, CodeAt(context, e, 5));
+            s.participleItem = afterE;
+            SetCodeAt(context, afterE, 1, 'e');
+        } else {
+            AddFutureAuxiliary(context, a, "would", "would");
+        }
+        return;
+    }
+    if (f == '1' || c4 == '1')
+        SetVerbForms(context, a, 5);
+    else if (HasReading(context, a, Reading::E) != 0)
+        SetVerbForms(context, a, 4);
+}
+
+void AddFutureAuxiliary(TranslationContext &context, P a, const char *firstPerson,
+                        const char *otherPerson) {
+    Term *term = ItemAt(context, a);
+    if (term == nullptr)
+        return;
+    SetVerbForms(context, a, 1);
+    const unsigned char f = TenseOf(context, a);
+    const bool shallPerson = In(kShallPersons, f);
+    const char *modal = shallPerson ? firstPerson : otherPerson;
+    const P modalParadigm = Modal();
+    if (CodeAt(context, a, 2) == '*') {
+        term->SetSingleVariant(kLiteralParadigm, 0, modal);
+    } else if ((shallPerson && std::strcmp(modal, "shall") == 0) ||
+               (!shallPerson && std::strcmp(modal, "will") == 0)) {
+        AddPartToVerbVariants(context, a, kLiteralParadigm, 0, modal, 0);
+    } else {
+        for (P i = 0; i < term->Count(); ++i) {
+            VariantPart *part = term->GetVariantPart(i, 0);
+            if (part == nullptr)
+                continue;
+            if (part->paradigm == modalParadigm)
+                SetPartVerbForm(context, a, i, 0, 3);
+            else if (IsVerbParadigm(part->paradigm) != 0)
+                term->AddPartAt(i, kLiteralParadigm, 0, modal, 0);
+        }
+    }
+    if (std::strcmp(firstPerson, otherPerson) == 0 || shallPerson ||
+        !(In(kFirstSingular, f) || In(kFirstPlural, f)))
+        return;
+    const P before = term->Count();
+    const char alternative[] = "\x97";
+    for (P i = 0; i < before; ++i) {
+        const VariantPart *part = FirstPart(*term, i);
+        if (part == nullptr)
+            continue;
+        if (std::strcmp(part->text, otherPerson) == 0)
+            AppendCopyWithFront(*term, i, alternative, firstPerson);
+        else if (part->paradigm == modalParadigm) {
+            char text[feframework::kText86 + 1] = {};
+            std::memcpy(text, part->text, sizeof text);
+            AppendCopyWithFront(*term, i, alternative, text);
+        }
+    }
+}
+
+void RenderFiniteVerb(TranslationContext &context, P &cursor) {
+    VerbGroupState &s = context.presyntax.verbGroup;
+    P v = s.verbItem;
+    Term *term = ItemAt(context, v);
+    if (term == nullptr)
+        return;
+    bool modal = false;
+    for (P i = 0; i < term->Count() && !modal; ++i)
+        modal = FirstPartIs(*term, i, Modal());
+    const unsigned char f = TenseOf(context, v);
+    if (In(kProgressivePastSet, f) && !In(kSubjunctiveSet, f))
+        SetTenseCode(context, v, PastCodeOf(kProgressivePastSet, f));
+    const bool split = In(kFutureSet, f) || (In(kConditionalSet, f) && !modal);
+    // The auxiliary goes into a Term of its own; a full list keeps the modal on the verb.
+    std::unique_ptr<Term> copy;
+    if (split && Count(context) < feframework::kLexCollCapacity) {
+        SetVerbForms(context, v, 1);
+        copy.reset(new (std::nothrow) Term(*term));
+    }
+    if (copy != nullptr && context.lexColl->InsertAt(static_cast<P>(v - 1), copy.get()) != 0) {
+        copy.release();
+        ShiftVerbGroupState(context, v, '+');
+        cursor = static_cast<P>(cursor + 1);
+        const P verb = static_cast<P>(v + 1);
+        Term &aux = *ItemAt(context, v);
+        Term &main = *ItemAt(context, verb);
+        aux.SetSingleVariant(kLiteralParadigm, 0, "");
+        static constexpr char kAuxCodes[] = "\xEE*000a000000000           ";
+        static_assert(sizeof kAuxCodes - 1 == 26);
+        std::memcpy(aux.codes.data(), kAuxCodes, 26);
+        aux.codes[3] = main.codes[3];
+        main.codes[3] = '0';
+        const auto first = static_cast<unsigned char>(main.codes[0]);
+        if (first != 0xEF && first != 0xEE)
+            main.codes[0] = 'b';
+        main.codes[27] = ' ';
+        if (main.codes[25] == 's')
+            aux.codes[25] = 's';
+        SelectPronominalVariants(context, verb);
+    } else {
+        SelectPronominalVariants(context, v);
+    }
+    RenderVerbTenseForms(context, s.verbItem);
+}
+
+void SelectPronominalVariants(TranslationContext &context, P a) {
+    Term *term = ItemAt(context, a);
+    if (term == nullptr)
+        return;
+    const unsigned char mark = CodeAt(context, a, 26);
+    if (mark == 's') {
+        if (term->FindVariantWithMarker("+") >= 0) {
+            term->KeepVariantsWithMarker(kPronominalKeepSet);
+            if (term->FindVariantWithMarker("+") < 0)
+                SetCodeAt(context, a, 26, 'S');
+        }
+    } else if (mark == '?') {
+        SetCodeAt(context, a, 26, ' ');
+    } else if (CodeAt(context, a, 3) != 'i' && CodeAt(context, a, 3) != 'I') {
+        term->DropVariantsWithMarker("+");
+    }
+}
+
+} // namespace fexlat

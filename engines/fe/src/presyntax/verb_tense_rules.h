@@ -1,0 +1,40 @@
+// The English forms of a French verb group: form codes by tense and person, the modal of the
+// future and the conditional, the auxiliary of a compound tense and of the passive, and the
+// variants of a pronominal verb.
+#pragma once
+
+#include <cstdint>
+
+namespace fexlat {
+
+struct TranslationContext;
+
+// Tense-and-person sets of a verb's feature 0. Where a set names a code twice, the first
+// place counts for the past-code map.
+inline constexpr char kPresentSet[] = "\xEF\xE2hqsv\xED\xAD\xA2\xAB";
+inline constexpr char kSubjunctiveSet[] = "\xA6\xEBnir\xA1\xE4\xE7\xA4\xA3\xAD\xA2\xAB";
+inline constexpr char kPastSet[] = "\xAC\xA8kuwl\xA9";
+inline constexpr char kProgressivePastSet[] = "\xEE\xEE"
+                                              "fxzg\xA4\xA3";
+inline constexpr char kFutureSet[] = "\xAF\xE6t\xE8ye";
+inline constexpr char kConditionalSet[] = "\xE9\xE9jopm";
+
+// The tense code of the eighth place of a set: it belongs to no tense set, so that the verb
+// matches none, and unlike a byte 0 it does not cut the CodeString short.
+inline constexpr unsigned char kNoTenseCode = '#';
+
+// The past code of a code by its place in the set: 0xAC, 0xA8, k, u, w, l, 0xA9, kNoTenseCode,
+// 0xAF, 0xE6, t, 0xE8, y; the first place of the progressive past gives 0xA9. A code outside
+// the set is returned as it is.
+unsigned char PastCodeOf(const char *set, unsigned char code);
+
+// The form codes of the verb's English variants by its tense and person; the future and the
+// conditional put their modal in front.
+void RenderVerbTenseForms(TranslationContext &context, std::int16_t &position);
+// Base forms and the modal: firstPerson for the persons of "shall", otherPerson else.
+void AddFutureAuxiliary(TranslationContext &context, std::int16_t position, const char *firstPerson,
+                        const char *otherPerson);
+// The variants of a pronominal verb (CodeString place 26 's'), or without the pronominal ones.
+void SelectPronominalVariants(TranslationContext &context, std::int16_t position);
+
+} // namespace fexlat
