@@ -56,5 +56,22 @@ TEST_F(FrEnTranslation, ElisionsPronounsAndCompounds) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// The verb follows its subject and its tense; the future puts its modal in front.
+TEST_F(FrEnTranslation, VerbsTakeTheirTenseAndPerson) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Il mange.", "He eats."},
+        {"Il mangera une pomme.", "He will eat an apple."},
+        {"Je mangerai.", "I shall eat."},
+        {"Le garçon mange une pomme.", "The boy eats an apple."},
+        {"Elle mangerait une pomme.", "She would eat an apple."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
