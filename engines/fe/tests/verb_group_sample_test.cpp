@@ -23,7 +23,7 @@ protected:
         RunPreSyntaxPasses(*context);
     }
     // The English words of the first variants of the items, a blank between two, the
-    // sentence mark left out.
+    // sentence mark and the empty renderings left out.
     std::string English() {
         std::string out;
         for (std::int16_t p = 1; p <= Count(); ++p) {
@@ -36,7 +36,7 @@ protected:
                 else
                     BuildEnglishWordForm(*context, part.text, part.paradigm, part.formCode, word,
                                          0);
-                if (word[0] == 0 || std::string(word) == ".")
+                if (word[0] == 0 || std::string(word) == "." || std::string(word) == "@")
                     continue;
                 out += (out.empty() ? "" : " ") + std::string(word);
             }
@@ -56,6 +56,7 @@ TEST_F(VerbGroupSample, TheVerbTakesTheTenseAndThePersonOfItsForm) {
         {"je mange .", "I eat"},
         {"j'aime Paris .", "I like Paris"},
         {"elle aime Paris .", "she likes Paris"},
+        {"je ne mange jamais .", "I eat never"}, // the particle does not hide the subject
         {"nous mangeons .", "we eat"},
         {"ils mangent .", "they eat"},
         // The future and the conditional: the modal in an auxiliary Term of its own.

@@ -121,8 +121,8 @@ constexpr char kFirstOrThirdSingular[] = "\xAD\xE7";
 
 // The verb is third person singular: by its code, or, for a form of the first and the third
 // person alike, unless the subject before it is of the first person. The subject is the first
-// of the pronouns that stand right before the verb (object pronouns come after it), a
-// negation particle between them skipped.
+// of the pronouns that stand right before the verb (object pronouns come after it); a negation
+// particle or an adverb between them is passed over.
 bool IsThirdSingular(TranslationContext &context, P a, unsigned char f) {
     if (In(kThirdSingular, f))
         return true;
@@ -132,7 +132,8 @@ bool IsThirdSingular(TranslationContext &context, P a, unsigned char f) {
     for (P p = static_cast<P>(a - 1); p >= 1; --p) {
         if (HasReading(context, p, Reading::M) != 0)
             subject = p;
-        else if (ReadingFeature(context, p, Reading::K, 1) != 'x')
+        else if (ReadingFeature(context, p, Reading::K, 1) != 'x' &&
+                 HasReading(context, p, Reading::D) == 0)
             break;
     }
     return subject == 0 || ReadingFeature(context, subject, Reading::M, 0) != '1';
