@@ -9,8 +9,6 @@ void DecideReflexiveClitics(TranslationContext &) {}
 void SplitPasPhrase(TranslationContext &) {}
 void DropParticleBeforeParticiple(TranslationContext &) {}
 
-void ApplyCliticPronoun(TranslationContext &, std::int16_t &) {}
-void ApplyNegationParticles(TranslationContext &, std::int16_t &) {}
 
 std::int16_t AttachAuxiliaryParticiple(TranslationContext &, std::int16_t &) {
     return 0;
