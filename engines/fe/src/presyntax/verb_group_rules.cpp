@@ -9,7 +9,6 @@ void DecideReflexiveClitics(TranslationContext &) {}
 void SplitPasPhrase(TranslationContext &) {}
 void DropParticleBeforeParticiple(TranslationContext &) {}
 
-
 std::int16_t AttachAuxiliaryParticiple(TranslationContext &, std::int16_t &) {
     return 0;
 }
