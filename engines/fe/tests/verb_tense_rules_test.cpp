@@ -235,5 +235,106 @@ TEST_F(VerbTenseRules, PronominalVariantsByThePronominalMark) {
     }
 }
 
+class CompoundTenseForms : public VerbTenseRules {
+protected:
+    // An auxiliary of the class (0xEF avoir, 0xEE être) in the tense, and a participle.
+    void AuxAndParticiple(unsigned char cls, char tense, const std::string &participle = "eat#") {
+        Words({{"a", Codes(std::string(1, static_cast<char>(cls)) + "0", std::string(1, tense)),
+                "ha#"},
+               {"mangé", Codes("e0", "a"), participle},
+               Comma()});
+        Paradigm(1, 30);
+        context->lexColl->TermAt(1)->GetVariantPart(0, 0)->formCode = 2;
+        for (P v = 0; v < Item(2).GetCount(); ++v)
+            Paradigm(2, 4, v);
+    }
+    void Render() {
+        P a = 1;
+        P e = 2;
+        RenderCompoundTenseForms(*context, a, e);
+    }
+};
+
+TEST_F(CompoundTenseForms, TheAuxiliaryIsChosenOnlyAfterThePreSyntacticStage) {
+    AuxAndParticiple(0xEE, 'k'); // être in the past: the passive once the flag is set
+    context->token.preSyntaxDone = 0;
+    Render();
+    EXPECT_EQ(Parts(1), "ha"); // its own variant stays
+    EXPECT_EQ(Form(1), 3);     // the tense steps still run
+    EXPECT_EQ(Form(2), 4);
+    EXPECT_EQ(CodeAt(2, 26), ' ');
+    AuxAndParticiple(0xEE, 'k');
+    context->token.preSyntaxDone = 1;
+    Render();
+    EXPECT_EQ(Item(1).GetVariantPart(0, 0)->paradigm, nounrules::VerbBase() + kBeParadigmOffset);
+    EXPECT_EQ(Form(1), 4); // "was"
+    EXPECT_EQ(CodeAt(2, 26), 'p');
+    EXPECT_EQ(Form(2), 4);
+}
+
+TEST_F(CompoundTenseForms, APresentAuxiliaryLetsTheParticipleCarryThePast) {
+    AuxAndParticiple(0xEF, 'h');
+    context->token.preSyntaxDone = 1;
+    Render();
+    EXPECT_EQ(Parts(1), "ha");
+    EXPECT_EQ(CodeAt(1, 2), '-'); // the auxiliary is left to the participle
+    EXPECT_EQ(CodeAt(1, 4), 'k');
+    EXPECT_EQ(CodeAt(2, 4), 'k');
+    EXPECT_EQ(CodeAt(2, 1), 'v');
+    EXPECT_EQ(Form(2), 3); // "ate"
+}
+
+TEST_F(CompoundTenseForms, TheOtherAuxiliaryKeepsOrDropsTheMarkedVariants) {
+    struct Case {
+        unsigned char cls;
+        const char *kept;
+    };
+    // The one variant left loses its marker.
+    const Case cases[] = {{0xEE, "go"}, {0xEF, "leave"}};
+    for (const Case &c : cases) {
+        AuxAndParticiple(c.cls, 'v', "|go#leave#");
+        context->lexColl->TermAt(2)->codes[11] = 'b';
+        context->lexColl->TermAt(1)->codes[25] = 's'; // not the passive
+        context->token.preSyntaxDone = 1;
+        Render();
+        EXPECT_EQ(Variants(2), c.kept) << static_cast<int>(c.cls);
+        EXPECT_EQ(Parts(1), "ha");
+    }
+}
+
+TEST_F(CompoundTenseForms, ABeAuxiliaryWithItsParticipleIsThePassive) {
+    AuxAndParticiple(0xEE, 'h');
+    State().beAuxItem = 1;
+    State().participleItem = 2;
+    P pending = 0;
+    P cursor = 3;
+    RenderAuxiliaryAndParticiple(*context, pending, 1, 2, 2, cursor);
+    EXPECT_EQ(Item(1).GetVariantPart(0, 0)->paradigm, nounrules::VerbBase() + kBeParadigmOffset);
+    EXPECT_EQ(Form(1), 2); // "is"
+    EXPECT_EQ(CodeAt(2, 26), 'p');
+    EXPECT_EQ(Form(2), 4); // "eaten"
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(cursor, 3);
+}
+
+TEST_F(CompoundTenseForms, APronominalParticipleGetsABeTermInFront) {
+    AuxAndParticiple(0xEE, 'h');
+    // Positions 8, 12 and 13 of the participle are '0'.
+    for (int at : {8, 12, 13})
+        context->lexColl->TermAt(2)->codes[static_cast<std::size_t>(at - 1)] = '0';
+    context->lexColl->TermAt(1)->codes[25] = 's';
+    State().beAuxItem = 1;
+    State().participleItem = 2;
+    P pending = 0;
+    P cursor = 3;
+    RenderAuxiliaryAndParticiple(*context, pending, 1, 2, 2, cursor);
+    ASSERT_EQ(Count(), 4);
+    EXPECT_EQ(pending, 2);
+    EXPECT_EQ(cursor, 4);
+    EXPECT_EQ(CodeAt(1, 26), ' ');
+    EXPECT_EQ(CodeAt(3, 26), 'p');
+    EXPECT_EQ(Form(3), 4);
+}
+
 } // namespace
 } // namespace fexlat::testing

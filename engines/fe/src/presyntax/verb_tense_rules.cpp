@@ -48,7 +48,7 @@ bool In(const char *set, unsigned char c) {
 P Be() {
     return static_cast<P>(Tables().bounds.verbBase + kBeParadigmOffset);
 }
-[[maybe_unused]] P Have() {
+P Have() {
     return static_cast<P>(Tables().bounds.verbBase + kHaveOffset);
 }
 P Modal() {
@@ -137,6 +137,36 @@ bool IsThirdSingular(TranslationContext &context, P a, unsigned char f) {
             break;
     }
     return subject == 0 || ReadingFeature(context, subject, Reading::M, 0) != '1';
+}
+
+// The form code of the first part of the Term's first variant, 1 when it has none.
+P FirstFormCode(const Term &term) {
+    const VariantPart *part = term.GetVariantPart(0, 0);
+    return part == nullptr || part->formCode == 0 ? P{1} : part->formCode;
+}
+
+// The Term at p gets one single variant: a part of the paradigm with the form and text.
+void SetOnly(TranslationContext &context, P p, P paradigm, P form, const char *text) {
+    Term *term = ItemAt(context, p);
+    if (term != nullptr)
+        term->SetSingleVariant(paradigm, form, text);
+}
+
+bool InB9(TranslationContext &context, P e) {
+    return In("b9", CodeAt(context, e, 12));
+}
+
+// Inserts a copy of the Term at `at` in front of it and keeps the group's members right; the
+// copy stands at `at`. False when the list is full or memory runs out.
+bool InsertCopyBefore(TranslationContext &context, P at, const Term &source) {
+    if (Count(context) >= feframework::kLexCollCapacity)
+        return false;
+    auto copy = std::unique_ptr<Term>(new (std::nothrow) Term(source));
+    if (copy == nullptr || context.lexColl->InsertAt(static_cast<P>(at - 1), copy.get()) == 0)
+        return false;
+    copy.release();
+    ShiftVerbGroupState(context, at, '+');
+    return true;
 }
 
 } // namespace
@@ -313,6 +343,186 @@ void RenderFiniteVerb(TranslationContext &context, P &cursor) {
         SelectPronominalVariants(context, v);
     }
     RenderVerbTenseForms(context, s.verbItem);
+}
+
+void RenderCompoundTenseForms(TranslationContext &context, P &a, P &e) {
+    Term *aux = ItemAt(context, a);
+    if (aux == nullptr)
+        return;
+    VerbGroupState &s = context.presyntax.verbGroup;
+    const unsigned char f = TenseOf(context, a);
+    // The auxiliary's English is chosen only once the clause analysis runs.
+    if (context.token.preSyntaxDone == 1) {
+        const P form = FirstFormCode(*aux);
+        if (HasClassEE(context, a) != 0 && !InB9(context, e) && CodeAt(context, a, 26) != 's') {
+            // Être with a participle that takes it: the passive, "be" and the participle.
+            aux->SetSingleVariant(Be(), form, "");
+            SetCodeAt(context, e, 26, 'p');
+            if (In(kProgressivePastSet, f))
+                SetTenseCode(context, a, PastCodeOf(kProgressivePastSet, f));
+            RenderVerbTenseForms(context, a);
+            SetVerbForms(context, e, 4);
+            if (HasReading(context, e, Reading::E) != 0 && presyntax::IsUnambiguous(context, e)) {
+                SetCodeAt(context, e, 5, CodeAt(context, e, 4));
+                SetCodeAt(context, e, 4, CodeAt(context, a, 4));
+                const unsigned char a4 = CodeAt(context, a, 4);
+                SetCodeAt(context, e, 1,
+                          HasClassEEOrEF(context, e) != 0 ? CodeAt(context, e, 2)
+                          : a4 == '0'                     ? 'b'
+                          : a4 == '1'                     ? 'y'
+                                                          : 'v');
+            }
+            return;
+        }
+        aux->SetSingleVariant(Have(), form, "ha");
+        Term *participle = ItemAt(context, e);
+        if (participle != nullptr && InB9(context, e)) {
+            if (HasClassEE(context, a) != 0)
+                participle->KeepVariantsWithMarker("|");
+            else if (HasClassEFOrPV(context, a) != 0)
+                participle->DropVariantsWithMarker("|");
+        }
+    }
+    if (In(kPastSet, f)) {
+        if (CodeAt(context, a, 2) == '-') {
+            SetCodeAt(context, e, 1, 'v');
+            RenderVerbTenseForms(context, e);
+            return;
+        }
+        SetVerbForms(context, a, 3);
+    } else if (In(kSubjunctiveSet, f)) {
+        if (e == 0)
+            return;
+        if (e != s.pendingParticiple) {
+            SetCodeAt(context, a, 2, '-');
+            SetCodeAt(context, e, 1, 'v');
+        }
+        const unsigned char past = PastCodeOf(kSubjunctiveSet, f);
+        SetCodeAt(context, a, 4, past);
+        SetCodeAt(context, e, 4, past);
+        RenderVerbTenseForms(context, e);
+        return;
+    } else if (In(kProgressivePastSet, f)) {
+        if (e != 0)
+            SetVerbForms(context, a, 3);
+        else
+            RenderVerbTenseForms(context, a);
+    } else if (In(kPresentSet, f)) {
+        if (e != 0 && (ReadingFeature(context, a, Reading::V, 1) != 'p' ||
+                       FirstVerbParadigm(context, e) == Be())) {
+            const unsigned char past = PastCodeOf(kPresentSet, f);
+            SetCodeAt(context, a, 4, past);
+            SetCodeAt(context, e, 4, past);
+            SetCodeAt(context, e, 1, 'v');
+            RenderVerbTenseForms(context, e);
+            SetCodeAt(context, e, 1, 'e');
+            if (e != s.pendingParticiple) {
+                SetCodeAt(context, a, 2, '-');
+                SetCodeAt(context, e, 1, 'v');
+            }
+            return;
+        }
+        RenderVerbTenseForms(context, a);
+    } else if (In(kFutureSet, f) || In(kConditionalSet, f)) {
+        SetVerbForms(context, a, 1);
+        RenderVerbTenseForms(context, a);
+    }
+    if (e != 0)
+        SetVerbForms(context, e, 4);
+}
+
+void RenderAuxiliaryAndParticiple(TranslationContext &context, P &pending, P a, P e, P form,
+                                  P &cursor) {
+    VerbGroupState &s = context.presyntax.verbGroup;
+    if (ItemAt(context, a) == nullptr || ItemAt(context, e) == nullptr)
+        return;
+    // A pronominal verb's participle that takes the pronominal "be": a "be" Term in front.
+    if (CodeAt(context, e, 12) == '0' && CodeAt(context, e, 13) == '0' &&
+        CodeAt(context, e, 8) == '0' && pending == 0 && CodeAt(context, a, 26) == 's') {
+        if (InsertCopyBefore(context, e, *ItemAt(context, e))) {
+            pending = e;
+            e = static_cast<P>(e + 1);
+            SetOnly(context, pending, Be(), 1, "");
+            cursor = static_cast<P>(cursor + 1);
+            SetCodeAt(context, a, 26, ' ');
+        }
+    } else if (CodeAt(context, a, 26) == 's') {
+        SetCodeAt(context, e, 26, 's');
+    }
+    SelectPronominalVariants(context, e);
+    if (pending != 0)
+        KeepReadingE(context, pending);
+    const unsigned char f = TenseOf(context, a);
+    if (pending == 0 && s.participleTaken == 0) {
+        if (s.beAuxItem != 0 && !InB9(context, e) && CodeAt(context, a, 26) != 's') {
+            SetOnly(context, a, Be(), form, "");
+            SetCodeAt(context, e, 26, 'p');
+            // "be" joins the word after it into one part.
+            Term &participle = *ItemAt(context, e);
+            for (P i = 0; i < participle.Count(); ++i) {
+                TranslationVariant &variant = *participle.Variant(i);
+                if (variant.Count() < 2 || variant.Part(0)->paradigm != Be())
+                    continue;
+                VariantPart &first = *variant.Part(0);
+                VariantPart &second = *variant.Part(1);
+                char joined[feframework::kText86 + 1] = {};
+                const std::size_t n = strnlen(first.text, feframework::kText86);
+                std::memcpy(joined, first.text, n);
+                std::strncat(joined, second.text, feframework::kText86 - n);
+                std::memcpy(second.text, joined, sizeof joined);
+                variant.RemovePart(&first);
+            }
+        } else {
+            if (s.previousParticiple != 0 && CodeAt(context, s.previousParticiple, 26) == 'p' &&
+                a < s.previousParticiple) {
+                s.previousParticiple = 0;
+                const Term source(*ItemAt(context, a));
+                if (InsertCopyBefore(context, e, source)) {
+                    a = e;
+                    e = static_cast<P>(e + 1);
+                    cursor = static_cast<P>(cursor + 1);
+                }
+            }
+            SetOnly(context, a, Have(), form, "ha");
+            Term &participle = *ItemAt(context, e);
+            if (s.beAuxItem != 0 && InB9(context, e))
+                participle.KeepVariantsWithMarker("|");
+            else if (s.haveAuxItem != 0 && InB9(context, e))
+                participle.DropVariantsWithMarker("|");
+        }
+    } else if (s.participleTaken == 0) {
+        if (In(kPresentSet, f) || In(kSubjunctiveSet, f))
+            SetOnly(context, a, kLiteralParadigm, 0, "@");
+        else
+            SetOnly(context, a, Have(), form, "ha");
+        SetCodeAt(context, e, 26, 'p');
+    }
+    if (CodeAt(context, e, 26) == 'p') {
+        if (s.participleTaken == 0) {
+            if (pending != 0) {
+                RenderCompoundTenseForms(context, a, pending);
+                Term &aux = *ItemAt(context, a);
+                const VariantPart *x = ItemAt(context, pending)->GetVariantPart(0, 0);
+                const VariantPart *first = aux.GetVariantPart(0, 0);
+                if (x != nullptr && first != nullptr && first->text[0] == '@') {
+                    const VariantPart copy = *x;
+                    aux.SetSingleVariant(copy.paradigm, copy.formCode, copy.text);
+                } else if (x != nullptr) {
+                    const VariantPart copy = *x;
+                    AddPartToVerbVariants(context, a, copy.paradigm, copy.formCode, copy.text, 1);
+                }
+            } else {
+                if (In(kProgressivePastSet, f))
+                    SetTenseCode(context, a, PastCodeOf(kProgressivePastSet, f));
+                RenderVerbTenseForms(context, a);
+            }
+        }
+        SetVerbForms(context, e, 4);
+    } else {
+        RenderCompoundTenseForms(context, a, e);
+    }
+    if (CodeAt(context, e, 6) == 'l')
+        ItemAt(context, e)->DropVariantsWithMarker("%");
 }
 
 void SelectPronominalVariants(TranslationContext &context, P a) {

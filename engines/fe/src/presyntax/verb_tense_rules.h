@@ -34,6 +34,17 @@ void RenderVerbTenseForms(TranslationContext &context, std::int16_t &position);
 // Base forms and the modal: firstPerson for the persons of "shall", otherPerson else.
 void AddFutureAuxiliary(TranslationContext &context, std::int16_t position, const char *firstPerson,
                         const char *otherPerson);
+// The English auxiliary of a compound tense or of the passive and the participle's form. The
+// choice of "have" or "be" is made only once the pre-syntactic stage is done; the tense steps
+// run at any time.
+void RenderCompoundTenseForms(TranslationContext &context, std::int16_t &auxiliary,
+                              std::int16_t &participle);
+// The auxiliary and the participle of a group: a pronominal "be" part in front of the
+// participle when it needs one (pending then names it), the auxiliary's single variant with the
+// form code, and the compound tense forms.
+void RenderAuxiliaryAndParticiple(TranslationContext &context, std::int16_t &pending,
+                                  std::int16_t auxiliary, std::int16_t participle,
+                                  std::int16_t form, std::int16_t &cursor);
 // The variants of a pronominal verb (CodeString place 26 's'), or without the pronominal ones.
 void SelectPronominalVariants(TranslationContext &context, std::int16_t position);
 
