@@ -57,6 +57,8 @@ TEST_F(VerbGroupSample, TheVerbTakesTheTenseAndThePersonOfItsForm) {
         {"j'aime Paris .", "I like Paris"},
         {"elle aime Paris .", "she likes Paris"},
         {"je ne mange jamais .", "I eat never"}, // the particle does not hide the subject
+        {"mange une pomme .", "eat an apple"},   // no subject: the imperative
+        {"le chat mange .", "the cat eats"},
         {"nous mangeons .", "we eat"},
         {"ils mangent .", "they eat"},
         // The future and the conditional: the modal in an auxiliary Term of its own.

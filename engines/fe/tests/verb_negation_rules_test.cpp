@@ -1,4 +1,5 @@
-// The clitic and negation rules of pass A on small word lists: which particles go, which
+// The preparatory passes and the clitic and negation rules of pass A on small word lists:
+// particles paired, quotes and hyphenated pronouns moved, which particles go, which
 // stay, the marks the verb gets and the cursor that steps back after each removal.
 #include "presyntax/verb_group_rules.h"
 
@@ -179,6 +180,68 @@ TEST_F(VerbNegationRules, AnUndecidedCliticStaysBeforeAnOrdinaryVerb) {
     EXPECT_EQ(Texts(), "il le mange .");
     EXPECT_EQ(CodeAt(3, 26), ' ');
     EXPECT_EQ(cursor, 4);
+}
+
+using VerbGroupPreparation = VerbNegationRules;
+
+TEST_F(VerbGroupPreparation, ParticlesOfKindIPairAsEitherAndNeither) {
+    Words({Particle("ni", 'i'), Noun("chat"), Particle("ni", 'i'), Noun("chien"), Period(),
+           Particle("ni", 'i'), Noun("chat"), Period()});
+    PrepareParticlesAndQuotes(*context);
+    EXPECT_EQ(Variants(1), "either / \xAAneither");
+    EXPECT_EQ(Variants(3), "@"); // the second of the pair keeps its own
+    // The sentence mark starts a new pair: the one after it is alone.
+    EXPECT_EQ(Variants(6), "@");
+    // A single item runs none of the rules.
+    Words({Particle("ni", 'i')});
+    PrepareParticlesAndQuotes(*context);
+    EXPECT_EQ(Variants(1), "@");
+}
+
+TEST_F(VerbGroupPreparation, AQuoteAfterAParticleComesFirst) {
+    Words({Particle("ne", 'x'), Quote(), FiniteVerb(), Period()});
+    PrepareParticlesAndQuotes(*context);
+    EXPECT_EQ(Texts(), "\" ne mange .");
+}
+
+TEST_F(VerbGroupPreparation, HyphenatedPronounsGoInFrontOfTheVerbInTheirOrder) {
+    Word verb = FiniteVerb('s');
+    verb.codes[17] = '-';
+    Word le{"le", Codes("m0", "3 a   -"), "it#"};
+    Word moi{"moi", Codes("m0", "1 a   -"), "me#"};
+    Words({verb, le, moi, Period()});
+    FrontHyphenatedClitics(*context);
+    EXPECT_EQ(Texts(), "le moi mange .");
+    EXPECT_EQ(CodeAt(1, 24), '+');
+    EXPECT_EQ(CodeAt(2, 24), '+');
+    // A pronoun that stood right before the verb ends up after them.
+    Words({{"en", Codes("m0", "3 a"), "of it#"}, verb, le, Period()});
+    FrontHyphenatedClitics(*context);
+    EXPECT_EQ(Texts(), "le en mange .");
+}
+
+TEST_F(VerbGroupPreparation, AVerbWithNoSubjectBeforeItIsMarked) {
+    Words({FiniteVerb('s'), Period(), Subject(), FiniteVerb('s'), Period()});
+    FrontHyphenatedClitics(*context);
+    EXPECT_EQ(CodeAt(1, 3), 'i');
+    EXPECT_EQ(CodeAt(4, 3), '0');
+}
+
+TEST_F(VerbGroupPreparation, AParticleBetweenAnAuxiliaryAndItsParticipleGoes) {
+    Word marked = Noun("rien");
+    marked.codes[24] = '-';
+    Words({Particle("ne", 'x'),
+           {"a",
+            Codes("\xEF"
+                  "0",
+                  "h"),
+            "ha#"},
+           marked,
+           Particle("pas", 'b'),
+           {"mangé", Codes("e0", "a"), "eat#"},
+           Period()});
+    DropParticleBeforeParticiple(*context);
+    EXPECT_EQ(Texts(), "ne a rien mangé .");
 }
 
 } // namespace

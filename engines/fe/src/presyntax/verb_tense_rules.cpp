@@ -3,6 +3,8 @@
 // "be") of a compound tense and the passive, and the variants of a pronominal verb.
 #include "verb_tense_rules.h"
 
+#include "verb_group_rules.h"
+
 #include "combine_variants.h"
 #include "data_files.h"
 #include "fe_context.h"
@@ -120,9 +122,10 @@ bool ShouldBeforeInfinitive(TranslationContext &context, P a) {
 constexpr char kFirstOrThirdSingular[] = "\xAD\xE7";
 
 // The verb is third person singular: by its code, or, for a form of the first and the third
-// person alike, unless the subject before it is of the first person. The subject is the first
-// of the pronouns that stand right before the verb (object pronouns come after it); a negation
-// particle or an adverb between them is passed over.
+// person alike, by the subject before it. The subject is the first of the pronouns that stand
+// right before the verb (object pronouns come after it); a negation particle or an adverb
+// between them is passed over. Without a subject pronoun the verb is of the third person (a
+// noun subject), unless it has no subject at all (place 3 'i'): an imperative.
 bool IsThirdSingular(TranslationContext &context, P a, unsigned char f) {
     if (In(kThirdSingular, f))
         return true;
@@ -136,7 +139,9 @@ bool IsThirdSingular(TranslationContext &context, P a, unsigned char f) {
                  HasReading(context, p, Reading::D) == 0)
             break;
     }
-    return subject == 0 || ReadingFeature(context, subject, Reading::M, 0) != '1';
+    if (subject == 0)
+        return CodeAt(context, a, 3) != 'i';
+    return ReadingFeature(context, subject, Reading::M, 0) != '1';
 }
 
 // The form code of the first part of the Term's first variant, 1 when it has none.
@@ -523,6 +528,10 @@ void RenderAuxiliaryAndParticiple(TranslationContext &context, P &pending, P a, 
     }
     if (CodeAt(context, e, 6) == 'l')
         ItemAt(context, e)->DropVariantsWithMarker("%");
+}
+
+void SelectHeadVerbVariants(TranslationContext &context, P &) {
+    SelectPronominalVariants(context, context.presyntax.verbGroup.headVerb);
 }
 
 void SelectPronominalVariants(TranslationContext &context, P a) {
