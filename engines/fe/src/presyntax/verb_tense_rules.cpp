@@ -439,7 +439,8 @@ void RenderCompoundTenseForms(TranslationContext &context, P &a, P &e) {
 void RenderAuxiliaryAndParticiple(TranslationContext &context, P &pending, P a, P e, P form,
                                   P &cursor) {
     VerbGroupState &s = context.presyntax.verbGroup;
-    if (ItemAt(context, a) == nullptr || ItemAt(context, e) == nullptr)
+    if (ItemAt(context, a) == nullptr || ItemAt(context, e) == nullptr ||
+        (pending != 0 && ItemAt(context, pending) == nullptr))
         return;
     // A pronominal verb's participle that takes the pronominal "be": a "be" Term in front.
     if (CodeAt(context, e, 12) == '0' && CodeAt(context, e, 13) == '0' &&
