@@ -235,6 +235,35 @@ TEST_F(VerbTenseRules, PronominalVariantsByThePronominalMark) {
     }
 }
 
+TEST_F(VerbTenseRules, AnAdverbAfterAnImperfectGivesItThePastCode) {
+    struct Case {
+        char kind; // d feature 1 of the adverb
+        unsigned char tense;
+    };
+    const Case cases[] = {{'a', 'k'}, {'s', 'k'}, {'4', 'k'}, {'1', 'f'}, {'0', 'f'}};
+    for (const Case &c : cases) {
+        Words({Verb('f'), {"encore", Codes("d0", std::string("0") + c.kind), "still#"}, Comma()});
+        AdjustAdverbBeforeVerb(*context, 2);
+        EXPECT_EQ(static_cast<unsigned char>(CodeAt(1, 4)), c.tense) << c.kind;
+    }
+}
+
+TEST_F(VerbTenseRules, AnAdverbBeforeAParticipleMarksTheAuxiliary) {
+    const Word aux{"a",
+                   Codes("\xEF"
+                         "0",
+                         "h0"),
+                   "ha#"};
+    const Word adverb{"encore", Codes("d0", "01"), "still#"};
+    const Word participle{"mangé", Codes("e0", "a"), "eat#"};
+    Words({aux, {"le", Codes("m0", "3 a"), "it#"}, adverb, adverb, participle, Comma()});
+    AdjustAdverbBeforeVerb(*context, 3);
+    EXPECT_EQ(CodeAt(1, 5), 'p'); // past the pronoun and over both adverbs
+    Words({aux, adverb, Comma()});
+    AdjustAdverbBeforeVerb(*context, 2);
+    EXPECT_EQ(CodeAt(1, 5), '0'); // no participle after it
+}
+
 class CompoundTenseForms : public VerbTenseRules {
 protected:
     // An auxiliary of the class (0xEF avoir, 0xEE être) in the tense, and a participle.

@@ -531,6 +531,33 @@ void RenderAuxiliaryAndParticiple(TranslationContext &context, P &pending, P a, 
         ItemAt(context, e)->DropVariantsWithMarker("%");
 }
 
+void AdjustAdverbBeforeVerb(TranslationContext &context, P a) {
+    if (ItemAt(context, a) == nullptr)
+        return;
+    const unsigned char d = ReadingFeature(context, a, Reading::D, 1);
+    if (In("a12", d)) {
+        // The auxiliary before the adverb (past its pronouns) is marked when a participle
+        // follows the adverbs.
+        P n = static_cast<P>(a - 1);
+        while (n >= 1 && HasReading(context, n, Reading::M) != 0)
+            n = static_cast<P>(n - 1);
+        const unsigned char first = CodeAt(context, n, 1);
+        if (n >= 1 && (first == 0xEF || first == 0x9E)) {
+            P r = static_cast<P>(a + 1);
+            while (r <= Count(context) && HasReading(context, r, Reading::D) != 0)
+                r = static_cast<P>(r + 1);
+            if (HasReading(context, r, Reading::E) != 0)
+                SetCodeAt(context, n, 5, 'p');
+        }
+    }
+    const P before = static_cast<P>(a - 1);
+    if (In("ast4", d) && a > 1 && HasReading(context, before, Reading::V) != 0) {
+        const unsigned char f = TenseOf(context, before);
+        if (In(kProgressivePastSet, f))
+            SetTenseCode(context, before, PastCodeOf(kProgressivePastSet, f));
+    }
+}
+
 void SelectHeadVerbVariants(TranslationContext &context, P &) {
     SelectPronominalVariants(context, context.presyntax.verbGroup.headVerb);
 }

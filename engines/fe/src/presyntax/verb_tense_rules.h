@@ -45,6 +45,9 @@ void RenderCompoundTenseForms(TranslationContext &context, std::int16_t &auxilia
 void RenderAuxiliaryAndParticiple(TranslationContext &context, std::int16_t &pending,
                                   std::int16_t auxiliary, std::int16_t participle,
                                   std::int16_t form, std::int16_t &cursor);
+// A verb or an auxiliary next to an adverb of certain kinds (d feature 1): an imperfect before
+// it takes the past code, an auxiliary before it is marked at place 5 when a participle follows.
+void AdjustAdverbBeforeVerb(TranslationContext &context, std::int16_t adverb);
 // The variants of a pronominal verb (CodeString place 26 's'), or without the pronominal ones.
 void SelectPronominalVariants(TranslationContext &context, std::int16_t position);
 
