@@ -30,13 +30,12 @@ using presyntax::Count;
 using presyntax::ItemAt;
 using presyntax::SetCodeAt;
 
-// Tense-and-person sets of a verb's feature 0. Where a set names a code twice the first place
-// counts for the past-code map.
+// Person sets of a verb's feature 0 (the tense sets are in the header).
 constexpr char kThirdSingular[] = "hnfktjn\xA1";
 constexpr char kFirstSingular[] = "\xEF\xAD\xEE\xAC\xA9\xAF\xE9\xA6\xE4\xE7\xED\xE5\xEA";
 constexpr char kFirstPlural[] = "qx\xA4u\xE8oi\xA4";
 constexpr char kShallPersons[] = "\xEF\xAF\xAC\xA9\xA6qxu\xE8oi\xA4";
-// Literal parts rendered with the "be" part of a pronominal verb put in front.
+// The markers of the variants a pronominal verb keeps.
 constexpr char kPronominalKeepSet[] = "%^]~[(}=+$-|_";
 
 // Offsets of the named English verb paradigms from the first verb paradigm.
