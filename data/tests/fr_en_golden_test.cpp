@@ -49,8 +49,25 @@ TEST_F(FrEnTranslation, ElisionsPronounsAndCompounds) {
         {"L'homme et la femme.", "The man and the woman."},
         {"Ma grand-mère et mon grand-père.", "My grandmother and my grandfather."},
         {"Le week-end est long.", "The weekend is long."},
-        // «j'» is "I"; the verb keeps the form of its entry until the verb forms agree.
-        {"J'aime Paris.", "I likes Paris."},
+        // «j'» is "I", and the verb takes the first person.
+        {"J'aime Paris.", "I like Paris."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// The verb follows its subject and its tense; the future puts its modal in front.
+TEST_F(FrEnTranslation, VerbsTakeTheirTenseAndPerson) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Il mange.", "He eats."},
+        {"Il mangera une pomme.", "He will eat an apple."},
+        {"Je mangerai.", "I shall eat."},
+        {"Le garçon mange une pomme.", "The boy eats an apple."},
+        {"Elle mangerait une pomme.", "She would eat an apple."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -3,16 +3,9 @@
 
 namespace fexlat {
 
-void PrepareParticlesAndQuotes(TranslationContext &) {}
-void FrontHyphenatedClitics(TranslationContext &) {}
 void DecideReflexiveClitics(TranslationContext &) {}
 void SplitPasPhrase(TranslationContext &) {}
-void DropParticleBeforeParticiple(TranslationContext &) {}
 
-void ApplyCliticPronoun(TranslationContext &, std::int16_t &) {}
-void ApplyNegationParticles(TranslationContext &, std::int16_t &) {}
-
-void RenderFiniteVerb(TranslationContext &, std::int16_t &) {}
 std::int16_t AttachAuxiliaryParticiple(TranslationContext &, std::int16_t &) {
     return 0;
 }
@@ -22,7 +15,6 @@ void AttachPredicateAdjective(TranslationContext &, std::int16_t &) {}
 void GatherVerbGroupInserts(TranslationContext &, std::int16_t &, std::int16_t &, std::int16_t &,
                             int) {}
 void MarkGroupB(TranslationContext &, std::int16_t &) {}
-void SelectHeadVerbVariants(TranslationContext &, std::int16_t &) {}
 void RenderGerundConstruction(TranslationContext &, std::int16_t &) {}
 void RenderPeriphrasticConstructions(TranslationContext &, std::int16_t &) {}
 

@@ -1,0 +1,94 @@
+// The verb groups of sentences of the sample dictionary: tokenised and taken through the
+// pre-syntactic stage, whose verb-group passes give the English verb its tense and person
+// and split off the modal of the future.
+#include "lexical_fixture.h"
+
+#include "output_formation.h"
+#include "presyntax/presyntax_driver.h"
+#include "tokens.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace fexlat::testing {
+namespace {
+
+class VerbGroupSample : public LexicalTest {
+protected:
+    void Run(const std::string &sentence) {
+        Chunk(sentence);
+        TokenizeSentence(*context);
+        RunPreSyntaxPasses(*context);
+    }
+    // The English words of the first variants of the items, a blank between two, the
+    // sentence mark and the empty renderings left out.
+    std::string English() {
+        std::string out;
+        for (std::int16_t p = 1; p <= Count(); ++p) {
+            const feframework::TranslationVariant *variant = Item(p).Variant(0);
+            for (std::int16_t j = 0; variant != nullptr && j < variant->GetCount(); ++j) {
+                const feframework::VariantPart &part = *variant->Part(j);
+                char word[feframework::kText86 + 1] = {};
+                if (part.paradigm == feframework::kLiteralParadigm)
+                    std::snprintf(word, sizeof word, "%s", part.text);
+                else
+                    BuildEnglishWordForm(*context, part.text, part.paradigm, part.formCode, word,
+                                         0);
+                if (word[0] == 0 || std::string(word) == "." || std::string(word) == "@")
+                    continue;
+                out += (out.empty() ? "" : " ") + std::string(word);
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(VerbGroupSample, TheVerbTakesTheTenseAndThePersonOfItsForm) {
+    struct Case {
+        const char *sentence;
+        const char *english;
+    };
+    const Case cases[] = {
+        // A form of the first and the third person alike follows its subject.
+        {"il mange .", "he eats"},
+        {"je mange .", "I eat"},
+        {"j'aime Paris .", "I like Paris"},
+        {"elle aime Paris .", "she likes Paris"},
+        {"je ne mange jamais .", "I eat never"}, // the particle does not hide the subject
+        {"mange une pomme .", "eat an apple"},   // no subject: the imperative
+        {"le chat mange .", "the cat eats"},
+        {"nous mangeons .", "we eat"},
+        {"ils mangent .", "they eat"},
+        // The future and the conditional: the modal in an auxiliary Term of its own.
+        {"il mangera .", "he will eat"},
+        {"je mangerai .", "I shall eat"},
+        {"nous mangerons .", "we shall eat"},
+        {"vous mangerez .", "you will eat"},
+        {"il mangerait .", "he would eat"},
+        // A finite imperfect takes the simple past.
+        {"il mangeait .", "he ate"},
+        {"ils mangeaient .", "they ate"},
+        // Forms entered whole keep the English of their tense and person.
+        {"il est ici .", "he is here"},
+        {"je suis ici .", "I am here"},
+    };
+    for (const Case &c : cases) {
+        Run(c.sentence);
+        EXPECT_EQ(English(), c.english) << c.sentence;
+    }
+}
+
+TEST_F(VerbGroupSample, TheFutureAuxiliaryStandsInFrontOfTheVerb) {
+    Run("il mangera .");
+    ASSERT_EQ(Count(), 4);
+    EXPECT_EQ(static_cast<unsigned char>(Item(2).codes[0]), 0xEE);
+    EXPECT_EQ(Item(2).codes[1], '*');
+    EXPECT_EQ(Item(2).codes[3], 't'); // the tense stays with the auxiliary
+    EXPECT_EQ(Item(3).codes[0], 'b');
+    EXPECT_EQ(Item(3).codes[3], '0');
+}
+
+} // namespace
+} // namespace fexlat::testing
