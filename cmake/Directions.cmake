@@ -127,6 +127,6 @@ endfunction()
 
 # The manifests, one per direction. A new direction adds its file to cmake/directions/ and
 # its name here.
-foreach(direction IN ITEMS en-ru ru-en fr-en)
+foreach(direction IN ITEMS en-ru ru-en fr-en en-fr)
   include(${CMAKE_CURRENT_LIST_DIR}/directions/${direction}.cmake)
 endforeach()

@@ -1,8 +1,8 @@
 // An engine's MainInit on a fuzzed data file (FUZZED_STEM: ERXLAT32's "PREFIX." or
 // "GRAMMAR."; FEXLAT32's "PREFIX.", "TREE.", "LEXNOUN.", "FLET.", "FLEX.", "LEXADJ." or
-// "LEXVERB.") beside the other sample files of its direction; a table it accepts then serves
-// the translation of the direction's sample sentences, so that every stage reading the
-// table is fuzzed with it.
+// "LEXVERB."; EFXLAT32's "PREFIX.", "GRAMMAR.", "FLEX." or "NAMES.") beside the other sample files
+// of its direction; a table it accepts then serves the translation of the direction's sample
+// sentences, so that every stage reading the table is fuzzed with it.
 #include "engine_host.h"
 #include "fuzz_support.h"
 

@@ -1,5 +1,6 @@
-// An engine's Translate (ERXLAT32's or REXLAT32's) on fuzzed text of up to 65,535 bytes, with a
-// host that answers fuzzed values to the options, match-length and phrase-lookup calls.
+// An engine's Translate (ERXLAT32's, REXLAT32's or EFXLAT32's) on fuzzed text of up to 65,535
+// bytes, with a host that answers fuzzed values to the options, match-length and phrase-lookup
+// calls.
 #include "engine_host.h"
 
 #include "tvtesting/fuzzed_host.h"

@@ -1,9 +1,11 @@
 // One kind of tvdata file (TVDATA_KIND: 0 dictionary, 1 inflection table,
 // 2 prefix table, 3 grammar networks, 4 French prefix table, 5 French
-// conjugation codes), fuzzed from both ends: the input as a
+// conjugation codes, 6 English-French prefix table, 7 English-French grammar
+// networks, 8 English-French names file), fuzzed from both ends: the input as a
 // source is parsed and built, and what the builder makes must dump; the input
 // as a file is dumped, and a dump that is given must build the same file.
 #include "tvdata/dictionary.h"
+#include "tvdata/ef_tables.h"
 #include "tvdata/er_tables.h"
 #include "tvdata/fe_tables.h"
 #include "tvdata/flex.h"
@@ -47,6 +49,32 @@ tvdata::Status DumpFePrefix(std::span<const std::uint8_t> bytes, tvdata::Encodin
     return tvdata::DumpPrefixTableBytes(bytes, encoding, text, tvdata::kFePrefixKind);
 }
 
+tvdata::Status ParseEfPrefix(std::string_view text, tvdata::ErPrefixSource &source) {
+    return tvdata::ParsePrefixTableSource(text, source, tvdata::kEfPrefixKind);
+}
+
+tvdata::Status EncodeEfPrefix(const tvdata::ErPrefixSource &source, Bytes &bytes) {
+    return tvdata::EncodePrefixTable(source, bytes, tvdata::kEfPrefixKind);
+}
+
+tvdata::Status DumpEfPrefix(std::span<const std::uint8_t> bytes, tvdata::Encoding encoding,
+                            std::string &text) {
+    return tvdata::DumpPrefixTableBytes(bytes, encoding, text, tvdata::kEfPrefixKind);
+}
+
+tvdata::Status ParseEfGrammar(std::string_view text, tvdata::GrammarSource &source) {
+    return tvdata::ParseGrammarSource(text, source, tvdata::kEfGrammarKind);
+}
+
+tvdata::Status EncodeEfGrammar(const tvdata::GrammarSource &source, Bytes &bytes) {
+    return tvdata::EncodeGrammar(source, bytes, tvdata::kEfGrammarKind);
+}
+
+tvdata::Status DumpEfGrammar(std::span<const std::uint8_t> bytes, tvdata::Encoding encoding,
+                             std::string &text) {
+    return tvdata::DumpGrammarBytes(bytes, encoding, text, tvdata::kEfGrammarKind);
+}
+
 constexpr Kind kKinds[] = {
     {Build<tvdata::DictionarySource, tvdata::ParseDictionarySource, EncodeDictionary>,
      tvdata::DumpDictionaryBytes, false},
@@ -59,6 +87,10 @@ constexpr Kind kKinds[] = {
     {Build<tvdata::ErPrefixSource, ParseFePrefix, EncodeFePrefix>, DumpFePrefix, true},
     {Build<tvdata::FletSource, tvdata::ParseFletSource, tvdata::EncodeFlet>, tvdata::DumpFletBytes,
      true},
+    {Build<tvdata::ErPrefixSource, ParseEfPrefix, EncodeEfPrefix>, DumpEfPrefix, true},
+    {Build<tvdata::GrammarSource, ParseEfGrammar, EncodeEfGrammar>, DumpEfGrammar, true},
+    {Build<tvdata::NamesSource, tvdata::ParseNamesSource, tvdata::EncodeNames>,
+     tvdata::DumpEfNamesBytes, true},
 };
 
 constexpr const Kind &kKind = kKinds[TVDATA_KIND];

@@ -1,5 +1,7 @@
 #include "tvcommon/data_file.h"
 
+#include <cstdint>
+
 #include "platform/device_root.h"
 
 #include <cerrno>
@@ -82,6 +84,14 @@ int CDataFile::Seek(std::int32_t offset, int origin) {
     }
     // The system refuses a position before the start of the file.
     return std::fseek(handle_, offset, whence) == 0 ? 0 : -1;
+}
+
+std::int32_t CDataFile::Position() const {
+    if (handle_ == nullptr) {
+        return -1;
+    }
+    const long position = std::ftell(handle_);
+    return position < 0 || position > INT32_MAX ? -1 : static_cast<std::int32_t>(position);
 }
 
 std::int32_t CDataFile::Read(void *buffer, std::int32_t count) {

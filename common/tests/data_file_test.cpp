@@ -23,6 +23,12 @@ protected:
 
 TYPED_TEST_SUITE(DataFileTest, Flavours, FlavourNames);
 
+// What Seek answers when it reaches the position: the position itself for a file whose Seek
+// answers it, else 0.
+template <class Flavour> int SeekAnswer(int position) {
+    return Flavour::kSeekAnswersPosition ? position : 0;
+}
+
 TYPED_TEST(DataFileTest, WithoutAnOpenFileNothingHappens) {
     typename TypeParam::File file;
     std::uint8_t buffer[4] = {};
@@ -39,22 +45,23 @@ TYPED_TEST(DataFileTest, SeekAcceptsANegativeOffsetOnlyFromTheEnd) {
     struct Case {
         std::int32_t offset;
         int origin;
-        int result;
+        int position;  // -1 when the seek is refused
         int byteAfter; // the byte read after the seek, -1 for none
     };
     constexpr Case kCases[] = {
-        {-10, kSeekEnd, 0, 90},      {-10, kSeekBegin, -1, -1},
-        {-10, kSeekCurrent, -1, -1}, {0, kSeekEnd, 0, -1},
+        {-10, kSeekEnd, 90, 90},     {-10, kSeekBegin, -1, -1},
+        {-10, kSeekCurrent, -1, -1}, {0, kSeekEnd, 100, -1},
         {-100, kSeekEnd, 0, 0},      {-101, kSeekEnd, -1, -1},
-        {42, kSeekBegin, 0, 42},     {5, 7, -1, -1},
+        {42, kSeekBegin, 42, 42},    {5, 7, -1, -1},
     };
     const std::string name = this->dir.File("hundred");
     WriteBytes(name, Numbered(100));
     for (const Case &c : kCases) {
         typename TypeParam::File file;
         ASSERT_EQ(file.OpenExisting(name.c_str(), kAccessRead), 1);
-        EXPECT_EQ(file.Seek(c.offset, c.origin), c.result) << c.offset << "/" << c.origin;
-        if (c.result == 0) {
+        const int expected = c.position < 0 ? -1 : SeekAnswer<TypeParam>(c.position);
+        EXPECT_EQ(file.Seek(c.offset, c.origin), expected) << c.offset << "/" << c.origin;
+        if (c.position >= 0) {
             std::uint8_t b = 0;
             const std::int32_t got = file.Read(&b, 1);
             if (c.byteAfter < 0) {
@@ -73,12 +80,12 @@ TYPED_TEST(DataFileTest, ReadsAndSeeks) {
     typename TypeParam::File file;
     ASSERT_EQ(file.OpenExisting(name.c_str(), kAccessRead), 1);
     unsigned char buffer[200];
-    EXPECT_EQ(file.Seek(-10, kSeekEnd), 0);
+    EXPECT_EQ(file.Seek(-10, kSeekEnd), SeekAnswer<TypeParam>(90));
     EXPECT_EQ(file.Read(buffer, 200), 10);
     EXPECT_EQ(buffer[0], 90);
     EXPECT_EQ(file.Seek(-1, kSeekCurrent), -1);
-    EXPECT_EQ(file.Seek(5, kSeekBegin), 0);
-    EXPECT_EQ(file.Seek(2, kSeekCurrent), 0);
+    EXPECT_EQ(file.Seek(5, kSeekBegin), SeekAnswer<TypeParam>(5));
+    EXPECT_EQ(file.Seek(2, kSeekCurrent), SeekAnswer<TypeParam>(7));
     EXPECT_EQ(file.Read(buffer, 1), 1);
     EXPECT_EQ(buffer[0], 7);
     EXPECT_EQ(file.Read(buffer, -3), 0);
@@ -256,6 +263,10 @@ TEST(FrenchNamesTest, NamesAreWidenedFromCp1252) {
     // VOCAB32 takes the bytes as they are, so the same name is another file there.
     vocab32::CDataFile plain;
     EXPECT_EQ(plain.OpenExisting((dir.Path().string() + "/\xE9t\xE9").c_str(), kAccessRead), 0);
+    // The English-French engine widens with the English tables, which give the same letters.
+    feframework::EnglishFrenchDataFile english;
+    ASSERT_EQ(english.OpenExisting((dir.Path().string() + "/\xE9t\xE9").c_str(), kAccessRead), 1);
+    EXPECT_EQ(english.Read(buffer, 8), 3);
 }
 
 } // namespace

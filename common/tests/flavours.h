@@ -1,4 +1,4 @@
-// The two libraries' forms of the utility classes, as the typed tests take them.
+// The libraries' forms of the utility classes, as the typed tests take them.
 #pragma once
 
 #include "feframework/utility_classes.h"
@@ -24,21 +24,35 @@ struct VocabFlavour {
     using Array = vocab32::CPointerArray;
     using File = vocab32::CDataFile;
     static constexpr bool kSetAtReleases = false;
+    static constexpr bool kSeekAnswersPosition = false;
 };
 
 struct RussianFlavour {
     using Array = rupair::CPointerArray;
     using File = rupair::CDataFile;
     static constexpr bool kSetAtReleases = false;
+    static constexpr bool kSeekAnswersPosition = false;
 };
 
 struct FrenchFlavour {
     using Array = feframework::CPointerArray;
     using File = feframework::CDataFile;
     static constexpr bool kSetAtReleases = true;
+    static constexpr bool kSeekAnswersPosition = false;
 };
 
-using Flavours = ::testing::Types<VocabFlavour, RussianFlavour, FrenchFlavour>;
+// The English-French engine's file: Seek answers the position it reached.
+struct EnglishFrenchFlavour {
+    using Array = feframework::CPointerArray;
+    using File = feframework::EnglishFrenchDataFile;
+    static constexpr bool kSetAtReleases = true;
+    static constexpr bool kSeekAnswersPosition = true;
+};
+
+using Flavours =
+    ::testing::Types<VocabFlavour, RussianFlavour, FrenchFlavour, EnglishFrenchFlavour>;
+// The English-French pair's array is the French pair's.
+using ArrayFlavours = ::testing::Types<VocabFlavour, RussianFlavour, FrenchFlavour>;
 
 // Names the flavours in the test names.
 class FlavourNames {
@@ -46,6 +60,8 @@ public:
     template <class T> static std::string GetName(int) {
         if (std::is_same_v<T, VocabFlavour>)
             return "Vocab32";
+        if (std::is_same_v<T, EnglishFrenchFlavour>)
+            return "EnglishFrenchPair";
         return std::is_same_v<T, RussianFlavour> ? "RussianPair" : "FrenchPair";
     }
 };

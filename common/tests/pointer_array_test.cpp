@@ -43,7 +43,7 @@ protected:
     std::vector<char> released;
 };
 
-TYPED_TEST_SUITE(PointerArrayTest, Flavours, FlavourNames);
+TYPED_TEST_SUITE(PointerArrayTest, ArrayFlavours, FlavourNames);
 
 TYPED_TEST(PointerArrayTest, ConstructionRoundsCapacityToGrowth) {
     struct Case {

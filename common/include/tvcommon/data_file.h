@@ -53,6 +53,8 @@ protected:
     // The host path that an 8-bit file name opens; false refuses the name. The name is not
     // empty. The base takes the bytes as they are.
     virtual bool HostPathOf(const char *name, std::string &hostPath) const;
+    // The position in the open file, -1 without one.
+    std::int32_t Position() const;
 
 private:
     int Open(const char *name, std::uint32_t access, bool create);

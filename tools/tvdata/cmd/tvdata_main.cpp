@@ -2,6 +2,7 @@
 // them back. Each subcommand is one row of kCommands.
 #include "tvdata/damage.h"
 #include "tvdata/dictionary.h"
+#include "tvdata/ef_tables.h"
 #include "tvdata/er_tables.h"
 #include "tvdata/fe_tables.h"
 #include "tvdata/flex.h"
@@ -70,6 +71,12 @@ constexpr Command kCommands[] = {
      tvdata::BuildFeLexAdjFromText, nullptr},
     {"fe-lexverb", "SOURCE OUTPUT  build the French verb-group network",
      tvdata::BuildFeLexVerbFromText, nullptr},
+    {"ef-prefix", "SOURCE OUTPUT  build the English-French prefix table",
+     tvdata::BuildEfPrefixFromText, nullptr},
+    {"ef-grammar", "SOURCE OUTPUT  build the English-French grammar networks",
+     tvdata::BuildEfGrammarFromText, nullptr},
+    {"ef-names", "SOURCE OUTPUT  build the English-French names file", tvdata::BuildEfNamesFromText,
+     nullptr},
     {"dump-dict", "FILE  print a dictionary as its source", nullptr, tvdata::DumpDictionary},
     {"dump-flex", "FILE  print an inflection table as its source", nullptr, tvdata::DumpFlex},
     {"dump-er-prefix", "FILE  print an English-Russian prefix table as its source", nullptr,
@@ -98,6 +105,12 @@ constexpr Command kCommands[] = {
      tvdata::DumpFeLexAdj},
     {"dump-fe-lexverb", "FILE  print the French verb-group network as its source", nullptr,
      tvdata::DumpFeLexVerb},
+    {"dump-ef-prefix", "FILE  print an English-French prefix table as its source", nullptr,
+     tvdata::DumpEfPrefix},
+    {"dump-ef-grammar", "FILE  print the English-French grammar networks as their source", nullptr,
+     tvdata::DumpEfGrammar},
+    {"dump-ef-names", "FILE  print an English-French names file as its source", nullptr,
+     tvdata::DumpEfNames},
 };
 
 int Usage() {

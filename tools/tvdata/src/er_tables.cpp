@@ -9,33 +9,16 @@ namespace tvdata {
 
 namespace {
 
-struct NetworkRow {
-    std::string_view name;
-    int nodes;
-    std::size_t offset;
-};
-
-constexpr NetworkRow kNetworks[] = {
-    {"verb", kErVerbGroupNodes, kErGrammarHeaderSize},
-    {"noun", kErNounGroupNodes, kErNounGroupOffset},
-};
-
-std::span<ErGrammarNode> Network(ErGrammarSource &source, int index) {
-    if (index == 0)
-        return source.verbGroup;
-    return source.nounGroup;
-}
-
-std::span<const ErGrammarNode> Network(const ErGrammarSource &source, int index) {
-    if (index == 0)
-        return source.verbGroup;
-    return source.nounGroup;
-}
-
-Status ParseNode(const SourceLine &line, Encoding encoding, ErGrammarSource &source, int network,
+Status ParseNode(const SourceLine &line, Encoding encoding, std::vector<ErGrammarNode> &network,
                  std::vector<bool> &seen) {
-    return table::ParseNodeLine(line, encoding, Network(source, network), seen,
+    return table::ParseNodeLine(line, encoding, std::span<ErGrammarNode>(network), seen,
                                 line.keyword + " node");
+}
+
+void SizeNetworks(GrammarSource &source, const GrammarFileKind &kind) {
+    for (int n = 0; n < 2; ++n)
+        source.networks[static_cast<std::size_t>(n)].assign(
+            static_cast<std::size_t>(kind.nodes[static_cast<std::size_t>(n)]), ErGrammarNode{});
 }
 
 } // namespace
@@ -134,13 +117,15 @@ std::string FormatErPrefixSource(const ErPrefixSource &source) {
     return text;
 }
 
-Status ParseErGrammarSource(std::string_view text, ErGrammarSource &source) {
-    source = ErGrammarSource{};
+Status ParseGrammarSource(std::string_view text, GrammarSource &source,
+                          const GrammarFileKind &kind) {
+    source = GrammarSource{};
+    SizeNetworks(source, kind);
     const std::vector<SourceLine> lines = SplitSourceLines(text);
     if (Status s = FindEncoding(lines, source.encoding); !s)
         return s;
-    std::vector<bool> seen[2] = {std::vector<bool>(kErVerbGroupNodes),
-                                 std::vector<bool>(kErNounGroupNodes)};
+    std::vector<bool> seen[2] = {std::vector<bool>(static_cast<std::size_t>(kind.nodes[0])),
+                                 std::vector<bool>(static_cast<std::size_t>(kind.nodes[1]))};
     for (const SourceLine &line : lines) {
         if (line.keyword == "encoding")
             continue;
@@ -153,49 +138,120 @@ Status ParseErGrammarSource(std::string_view text, ErGrammarSource &source) {
         }
         int network = -1;
         for (int n = 0; n < 2; ++n)
-            if (line.keyword == kNetworks[n].name)
+            if (line.keyword == kind.names[static_cast<std::size_t>(n)])
                 network = n;
         if (network < 0)
             return LineError(line.number, "unknown keyword \"" + line.keyword + "\"");
-        if (Status s = ParseNode(line, source.encoding, source, network, seen[network]); !s)
+        const auto n = static_cast<std::size_t>(network);
+        if (Status s = ParseNode(line, source.encoding, source.networks[n], seen[n]); !s)
             return s;
     }
     return Status::Ok();
 }
 
-Status EncodeErGrammar(const ErGrammarSource &source, std::vector<std::uint8_t> &bytes) {
+Status EncodeGrammar(const GrammarSource &source, std::vector<std::uint8_t> &bytes,
+                     const GrammarFileKind &kind) {
     bytes.clear();
-    const std::span<const ErGrammarNode> networks[] = {Network(source, 0), Network(source, 1)};
+    for (int n = 0; n < 2; ++n)
+        if (source.networks[static_cast<std::size_t>(n)].size() !=
+            static_cast<std::size_t>(kind.nodes[static_cast<std::size_t>(n)]))
+            return Status::Error(
+                "the " + std::string(kind.names[static_cast<std::size_t>(n)]) + " network has " +
+                std::to_string(kind.nodes[static_cast<std::size_t>(n)]) + " nodes");
+    const std::span<const ErGrammarNode> networks[] = {source.networks[0], source.networks[1]};
     tvformats::WriteNetworkFile(bytes, source.header, networks);
     return Status::Ok();
 }
 
-Status DecodeErGrammar(std::span<const std::uint8_t> bytes, ErGrammarSource &source) {
+Status DecodeGrammar(std::span<const std::uint8_t> bytes, GrammarSource &source,
+                     const GrammarFileKind &kind) {
     const Encoding encoding = source.encoding;
-    source = ErGrammarSource{};
+    source = GrammarSource{};
     source.encoding = encoding;
-    if (bytes.size() < kErGrammarFileSize)
-        return Status::Error("a grammar file has " + std::to_string(kErGrammarFileSize) +
+    SizeNetworks(source, kind);
+    if (bytes.size() < kind.FileSize())
+        return Status::Error("a grammar file has " + std::to_string(kind.FileSize()) +
                              " bytes, not " + std::to_string(bytes.size()));
     source.header = GetU32(bytes, 0);
-    const std::span<ErGrammarNode> networks[] = {Network(source, 0), Network(source, 1)};
+    const std::span<ErGrammarNode> networks[] = {source.networks[0], source.networks[1]};
     tvformats::ReadNetworkFile(bytes, networks, tvformats::NodeFields::kFull);
     return Status::Ok();
 }
 
-std::string FormatErGrammarSource(const ErGrammarSource &source) {
+std::string FormatGrammarSource(const GrammarSource &source, const GrammarFileKind &kind) {
     std::string text = "encoding " + std::string(EncodingName(source.encoding)) + "\n";
     text += "header " + std::to_string(source.header) + "\n";
     for (int n = 0; n < 2; ++n) {
-        std::span<const ErGrammarNode> network = Network(source, n);
+        const std::vector<ErGrammarNode> &network = source.networks[static_cast<std::size_t>(n)];
         for (std::size_t i = 0; i < network.size(); ++i) {
             const ErGrammarNode &node = network[i];
             if (node == ErGrammarNode{})
                 continue;
-            text += table::FormatNodeLine(kNetworks[n].name, i + 1, node, source.encoding);
+            text += table::FormatNodeLine(kind.names[static_cast<std::size_t>(n)], i + 1, node,
+                                          source.encoding);
         }
     }
     return text;
+}
+
+Status BuildGrammarFromText(std::string_view text, const std::filesystem::path &out,
+                            const BuildOptions &options, const GrammarFileKind &kind) {
+    GrammarSource source;
+    std::vector<std::uint8_t> bytes;
+    Status status = ParseGrammarSource(text, source, kind);
+    if (status)
+        status = EncodeGrammar(source, bytes, kind);
+    return status ? table::BuildBytes(bytes, options, out) : status;
+}
+
+Status DumpGrammarBytes(std::span<const std::uint8_t> bytes, Encoding encoding, std::string &text,
+                        const GrammarFileKind &kind) {
+    GrammarSource source;
+    source.encoding = encoding;
+    if (Status s = DecodeGrammar(bytes, source, kind); !s)
+        return s;
+    std::string dumped = FormatGrammarSource(source, kind);
+    const Status status = table::CheckReadBack<GrammarSource>(
+        bytes, dumped,
+        [&kind](std::string_view t, GrammarSource &s) { return ParseGrammarSource(t, s, kind); },
+        [&kind](const GrammarSource &s, std::vector<std::uint8_t> &b) {
+            return EncodeGrammar(s, b, kind);
+        },
+        [&kind](std::size_t offset) {
+            if (offset < kErGrammarHeaderSize)
+                return std::string("the header");
+            if (offset >= kind.FileSize())
+                return std::string("the bytes after the networks");
+            for (int n = 0; n < 2; ++n) {
+                const std::size_t start = kind.Offset(n);
+                const std::size_t size =
+                    static_cast<std::size_t>(kind.nodes[static_cast<std::size_t>(n)]) *
+                    kErGrammarNodeSize;
+                if (offset >= start && offset < start + size)
+                    return std::string(kind.names[static_cast<std::size_t>(n)]) + " node " +
+                           std::to_string((offset - start) / kErGrammarNodeSize + 1);
+            }
+            return std::string("the networks");
+        });
+    if (status)
+        text = std::move(dumped);
+    return status;
+}
+
+Status ParseErGrammarSource(std::string_view text, ErGrammarSource &source) {
+    return ParseGrammarSource(text, source, kErGrammarKind);
+}
+
+Status EncodeErGrammar(const ErGrammarSource &source, std::vector<std::uint8_t> &bytes) {
+    return EncodeGrammar(source, bytes, kErGrammarKind);
+}
+
+Status DecodeErGrammar(std::span<const std::uint8_t> bytes, ErGrammarSource &source) {
+    return DecodeGrammar(bytes, source, kErGrammarKind);
+}
+
+std::string FormatErGrammarSource(const ErGrammarSource &source) {
+    return FormatGrammarSource(source, kErGrammarKind);
 }
 
 Status BuildPrefixTableFromText(std::string_view text, const std::filesystem::path &out,
@@ -262,32 +318,12 @@ Status DumpErPrefix(const std::filesystem::path &in, Encoding encoding, std::str
 
 Status BuildErGrammarFromText(std::string_view text, const std::filesystem::path &out,
                               const BuildOptions &options) {
-    return table::BuildFromText<ErGrammarSource>(text, out, options, ParseErGrammarSource,
-                                                 EncodeErGrammar);
+    return BuildGrammarFromText(text, out, options, kErGrammarKind);
 }
 
 Status DumpErGrammarBytes(std::span<const std::uint8_t> bytes, Encoding encoding,
                           std::string &text) {
-    ErGrammarSource source;
-    source.encoding = encoding;
-    if (Status s = DecodeErGrammar(bytes, source); !s)
-        return s;
-    std::string dumped = FormatErGrammarSource(source);
-    const Status status = table::CheckReadBack<ErGrammarSource>(
-        bytes, dumped, ParseErGrammarSource, EncodeErGrammar, [](std::size_t offset) {
-            if (offset < kErGrammarHeaderSize)
-                return std::string("the header");
-            if (offset >= kErGrammarFileSize)
-                return std::string("the bytes after the networks");
-            for (const NetworkRow &row : kNetworks)
-                if (offset >= row.offset && offset < row.offset + row.nodes * kErGrammarNodeSize)
-                    return std::string(row.name) + " node " +
-                           std::to_string((offset - row.offset) / kErGrammarNodeSize + 1);
-            return std::string("the networks");
-        });
-    if (status)
-        text = std::move(dumped);
-    return status;
+    return DumpGrammarBytes(bytes, encoding, text, kErGrammarKind);
 }
 
 Status DumpErGrammar(const std::filesystem::path &in, Encoding encoding, std::string &text) {

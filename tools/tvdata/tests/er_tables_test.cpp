@@ -125,8 +125,8 @@ TEST(ErGrammar, DumpGivesTheSourceBack) {
     const auto bytes = Grammar("header 9\nverb 5 1 2 3 4 \\x20 1\nnoun 3 -1 0 0 0 q 0\n");
     ErGrammarSource source;
     ASSERT_TRUE(DecodeErGrammar(bytes, source).ok);
-    EXPECT_EQ(source.verbGroup[4].expected, ' ');
-    EXPECT_EQ(source.nounGroup[2].next, -1);
+    EXPECT_EQ(source.networks[0][4].expected, ' ');
+    EXPECT_EQ(source.networks[1][2].next, -1);
     EXPECT_EQ(Grammar(FormatErGrammarSource(source)), bytes);
 }
 

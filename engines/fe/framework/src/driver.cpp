@@ -22,7 +22,7 @@ bool IsLetterOrDigit(unsigned char c) {
 
 } // namespace
 
-void BeginFrenchCall(ContextBase &context) {
+void BeginFrenchCall(ContextBase &context, TitleTest isTitle) {
     context.basesQueryFlag = 0;
     context.chunk.firstChunk = 1;
     context.positionMap->Reset();
@@ -40,9 +40,8 @@ void BeginFrenchCall(ContextBase &context) {
         context.inputLength = static_cast<std::int32_t>(copied);
     }
     context.positionMap->ResetSentence();
-    context.titleFlag = context.inputCopy == nullptr
-                            ? 0
-                            : IsTitleText(context.inputCopy.get(), context.inputLength);
+    context.titleFlag =
+        context.inputCopy == nullptr ? 0 : isTitle(context.inputCopy.get(), context.inputLength);
 }
 
 int IsTitleText(const char *text, std::int32_t length) {

@@ -23,4 +23,11 @@ inline constexpr int kFeNounNodes = 115;
 inline constexpr int kFeAdjectiveNodes = 97;
 inline constexpr int kFeVerbNodes = 262;
 
+// EFXLAT32's "GRAMMAR.": the verb-group network, then a second network that is kept and not
+// walked.
+inline constexpr int kEfVerbGroupNodes = 229;
+inline constexpr int kEfSecondNetworkNodes = 78;
+inline constexpr std::size_t kEfGrammarFileSize =
+    NetworkFileSize(kEfVerbGroupNodes + kEfSecondNetworkNodes); // 3074
+
 } // namespace tvformats

@@ -38,6 +38,9 @@ inline constexpr PrefixLayout kRePrefixLayout{49, 8, 8, true};
 // French prefix (at most 7) and English rendering (at most 10), every record in strictly
 // rising order of its prefix.
 inline constexpr PrefixLayout kFePrefixLayout{35, 8, 11};
+// English prefix (at most 7) and French rendering (at most 10), every record in strictly
+// rising order of its prefix.
+inline constexpr PrefixLayout kEfPrefixLayout{33, 8, 11};
 
 struct PrefixFields {
     std::string_view first;

@@ -60,12 +60,44 @@ struct ErPrefixSource {
 // The node record that the engines read, with the whole 16-bit fields.
 using ErGrammarNode = tvformats::NetworkNode;
 
-struct ErGrammarSource {
+// A grammar file of two networks one after the other: their keywords in the source and their
+// node counts.
+struct GrammarFileKind {
+    std::array<std::string_view, 2> names;
+    std::array<int, 2> nodes;
+
+    constexpr std::size_t Offset(int network) const {
+        return network == 0
+                   ? kErGrammarHeaderSize
+                   : kErGrammarHeaderSize + static_cast<std::size_t>(nodes[0]) * kErGrammarNodeSize;
+    }
+    constexpr std::size_t FileSize() const {
+        return tvformats::NetworkFileSize(static_cast<std::size_t>(nodes[0] + nodes[1]));
+    }
+};
+inline constexpr GrammarFileKind kErGrammarKind{{"verb", "noun"},
+                                                {kErVerbGroupNodes, kErNounGroupNodes}};
+
+// The networks of a grammar file; a parse or decode sizes them to the kind.
+struct GrammarSource {
     Encoding encoding = Encoding::Bytes;
     std::uint32_t header = 0;
-    std::array<ErGrammarNode, kErVerbGroupNodes> verbGroup{};
-    std::array<ErGrammarNode, kErNounGroupNodes> nounGroup{};
+    std::array<std::vector<ErGrammarNode>, 2> networks;
 };
+using ErGrammarSource = GrammarSource;
+
+Status ParseGrammarSource(std::string_view text, GrammarSource &source,
+                          const GrammarFileKind &kind);
+Status EncodeGrammar(const GrammarSource &source, std::vector<std::uint8_t> &bytes,
+                     const GrammarFileKind &kind);
+// Reads the header and the nodes; a file shorter than they are is refused.
+Status DecodeGrammar(std::span<const std::uint8_t> bytes, GrammarSource &source,
+                     const GrammarFileKind &kind);
+std::string FormatGrammarSource(const GrammarSource &source, const GrammarFileKind &kind);
+Status BuildGrammarFromText(std::string_view text, const std::filesystem::path &out,
+                            const BuildOptions &options, const GrammarFileKind &kind);
+Status DumpGrammarBytes(std::span<const std::uint8_t> bytes, Encoding encoding, std::string &text,
+                        const GrammarFileKind &kind);
 
 // The prefix tables of 19-byte records: the layout, whether the table holds exactly its
 // record count of distinct prefixes (else it is padded with empty records), and the names

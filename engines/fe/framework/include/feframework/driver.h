@@ -19,6 +19,8 @@
 //   static void LookupWord(Context &);        // the lexical work fields; sets lookupAnswer
 //   static int AnalyzeInflectedForm(Context &, char *word, int mode);
 //   static void NormalizeTokenCase(Context &, char *word); // lowers it, sets capitalMark
+// An engine that reads titles by rules of its own also gives
+//   static int IsTitleText(const char *text, std::int32_t length);
 #pragma once
 
 #include "feframework/chunk_sending.h"
@@ -31,13 +33,15 @@
 
 namespace feframework {
 
-// The start of a call after the options: first chunk, the map reset, the input copy (a
-// length that reads as negative in 16 bits is taken as 32747, and the copy stops at a zero
-// byte) and the title flag.
-void BeginFrenchCall(ContextBase &context);
-
 // 1 when the text reads like a title: its capitalised words at least as many as the others.
 int IsTitleText(const char *text, std::int32_t length);
+// An engine's own reading of a title.
+using TitleTest = int (*)(const char *text, std::int32_t length);
+
+// The start of a call after the options: first chunk, the map reset, the input copy (a
+// length that reads as negative in 16 bits is taken as 32747, and the copy stops at a zero
+// byte) and the title flag by the title test.
+void BeginFrenchCall(ContextBase &context, TitleTest isTitle = IsTitleText);
 // Copies a length-prefixed text of at most 255 characters into a length-prefixed
 // destination of 256 bytes; the source is not changed.
 std::int32_t TransliterationWorker(const unsigned char *source, unsigned char *destination);
@@ -56,7 +60,14 @@ template <class Steps> struct FrenchStages {
 
     static tvframe::HostLink &Link(Context &context) { return context.host; }
     static tvframe::PositionMap &Positions(Context &context) { return *context.positionMap; }
-    static void BeginCall(Context &context) { BeginFrenchCall(context); }
+    static void BeginCall(Context &context) {
+        if constexpr (requires(const char *text, std::int32_t length) {
+                          Steps::IsTitleText(text, length);
+                      })
+            BeginFrenchCall(context, &Steps::IsTitleText);
+        else
+            BeginFrenchCall(context);
+    }
     // The text comes from the call's input copy, not from the request.
     static void CutChunk(Context &context, const unsigned char *, std::int32_t) {
         context.positionMap->ResetSentence();

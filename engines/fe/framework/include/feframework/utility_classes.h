@@ -1,7 +1,7 @@
 // The French pair's forms of the shared utility classes. The array is the shared growable
 // array under the names the French stages use, where SetAt releases the element it
-// replaces; the data file widens its 8-bit names from the Windows code page with ALPHAKIT's
-// French tables.
+// replaces; the data files widen their 8-bit names from the Windows code page with ALPHAKIT's
+// French or English tables.
 #pragma once
 
 #include "tvcommon/data_file.h"
@@ -38,6 +38,17 @@ public:
 
 // The data file; 8-bit names are Windows code page 1252 text, widened to UTF-16.
 class CDataFile : public tvcommon::CDataFile {
+protected:
+    bool HostPathOf(const char *name, std::string &hostPath) const override;
+};
+
+// The English-French engine's data file: 8-bit names are Windows code page 1252 text widened
+// with ALPHAKIT's English tables, and Seek answers the new position (-1 when refused or
+// without a file).
+class EnglishFrenchDataFile : public tvcommon::CDataFile {
+public:
+    int Seek(std::int32_t offset, int origin) override;
+
 protected:
     bool HostPathOf(const char *name, std::string &hostPath) const override;
 };

@@ -1,0 +1,12 @@
+# English to French: EFXLAT32 and its data files, prefix "EF". Not offered by the installation
+# set yet: the files are built and installed beside the others.
+tralvex_direction(EF UNOFFERED
+    FOLDER en-fr
+    ENGINES efxlat32
+    FILES
+        # name   file          kind         source
+        dict     GENDICT.EF    dict         gendict.txt
+        flex     FLEX.EF       flex         flex.txt
+        prefix   PREFIX.EF     ef-prefix    prefix.txt
+        grammar  GRAMMAR.EF    ef-grammar   grammar.txt
+        names    NAMES.EF      ef-names     names.txt)

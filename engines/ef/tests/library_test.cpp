@@ -1,0 +1,166 @@
+// A host that loads the built EFXLAT32 through the test kit, as a host outside the build
+// loads it by its file name, and starts it on the built sample data of the direction
+// (data/en-fr) or on a copy lacking a file.
+#include "tvtesting/engine_session.h"
+#include "tvtesting/lifecycle_table.h"
+#include "tvtesting/recording_host.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tvtesting::RecordingHost;
+
+constexpr char kPrefix[] = "EF";
+
+std::string BuiltDirectory() {
+    return std::string(EN_FR_BUILT_DIR) + "/";
+}
+
+class BuiltData : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(session.Error(), ""); }
+    void TearDown() override {
+        if (!copy.empty())
+            fs::remove_all(copy);
+    }
+    // A copy of the built files in a folder of the test's own.
+    std::string Copy() {
+        copy = fs::temp_directory_path() / ("efxlat32-built-" + std::to_string(::getpid()));
+        fs::remove_all(copy);
+        fs::copy(EN_FR_BUILT_DIR, copy);
+        return copy.string() + "/";
+    }
+    void Start() { ASSERT_NO_FATAL_FAILURE(session.Load(BuiltDirectory(), kPrefix)); }
+
+    tvtesting::EngineSession session{TVTESTING_BUILT_LIBRARIES};
+    fs::path copy;
+};
+
+TEST_F(BuiltData, MainInitLoadsTheBuiltFiles) {
+    const std::intptr_t handle = session.Open(BuiltDirectory(), kPrefix);
+    ASSERT_NE(handle, -1);
+    EXPECT_EQ(session.Init(handle, BuiltDirectory(), kPrefix), kStatusLoaded);
+}
+
+TEST_F(BuiltData, WithoutTheGrammarFileMainInitCannotOpen) {
+    const std::string directory = Copy();
+    fs::remove(copy / "GRAMMAR.EF");
+    const std::intptr_t handle = session.Open(directory, kPrefix);
+    ASSERT_NE(handle, -1);
+    EXPECT_EQ(session.Init(handle, directory, kPrefix), kStatusCannotOpen);
+    // Nothing is served after the failure.
+    RecordingHost host("The cat.");
+    EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), kResultRefused);
+    EXPECT_TRUE(host.events.empty());
+}
+
+TEST_F(BuiltData, ALongTextComesBackInChunksCutAtSentenceEnds) {
+    Start();
+    std::string text = "It was the end.Next came. ";
+    while (text.size() < 2500)
+        text += "The cat sat on the mat. ";
+    RecordingHost host(text);
+    EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0);
+    EXPECT_EQ(host.Codes(),
+              (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT, CB_ALIGNMENT,
+                                CB_OUTPUT_TEXT, CB_ALIGNMENT, CB_OUTPUT_TEXT}));
+    const std::string output = host.Output();
+    EXPECT_EQ(output.substr(0, 30), "It was the end . Next came . T");
+    // Every chunk but the last ends a sentence; a later chunk begins behind a blank.
+    std::size_t at = 0;
+    for (const tvtesting::HostEvent &event : host.events) {
+        if (event.code != CB_OUTPUT_TEXT)
+            continue;
+        if (at > 0) {
+            EXPECT_EQ(event.text.substr(0, 5), " The ");
+        }
+        EXPECT_EQ(event.text.substr(event.text.size() - 2), " .");
+        EXPECT_LE(event.text.size(), 997u);
+        at += event.text.size();
+    }
+    // Each word's output range, counted over the whole output of the call, holds the word's
+    // source text.
+    const std::vector<AlignmentRecord> alignment = host.Alignment();
+    ASSERT_FALSE(alignment.empty());
+    for (const AlignmentRecord &a : alignment) {
+        ASSERT_GE(a.targetFirst, 0);
+        ASSERT_LT(static_cast<std::size_t>(a.targetLast), output.size());
+        EXPECT_EQ(output.substr(static_cast<std::size_t>(a.targetFirst),
+                                static_cast<std::size_t>(a.targetLast - a.targetFirst + 1)),
+                  text.substr(static_cast<std::size_t>(a.sourceFirst),
+                              static_cast<std::size_t>(a.sourceLast - a.sourceFirst + 1)));
+    }
+}
+
+TEST_F(BuiltData, TheSecondChunksTargetsFollowTheFirstChunksText) {
+    Start();
+    // The first chunk is cut after a sentence of 996 normalised characters.
+    std::string text;
+    while (text.size() < 990)
+        text += "a ";
+    text += "b. The cat.";
+    RecordingHost host(text);
+    session.translate(&host.request, &RecordingHost::Callback);
+    ASSERT_EQ(host.Count(CB_OUTPUT_TEXT), 2);
+    const std::size_t firstLength = host.events[2].text.size();
+    const std::string &second = host.events[4].text;
+    EXPECT_EQ(second, " The cat .");
+    const std::vector<AlignmentRecord> &entries = host.events[3].alignment;
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].targetFirst, static_cast<std::int32_t>(firstLength + 1));
+    EXPECT_EQ(entries[0].targetLast, static_cast<std::int32_t>(firstLength + 3));
+    EXPECT_EQ(entries[2].targetFirst, static_cast<std::int32_t>(firstLength + 9));
+}
+
+TEST_F(BuiltData, AnEmptyTextMakesOnePass) {
+    Start();
+    RecordingHost host("");
+    EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0);
+    EXPECT_EQ(host.Codes(), (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT}));
+    EXPECT_EQ(host.Output(), "");
+    EXPECT_TRUE(host.Alignment().empty());
+}
+
+TEST_F(BuiltData, IsInDictAndTransliterationAsAHostCallsThem) {
+    Start();
+    EXPECT_EQ(session.isInDict("cat"), 1);
+    EXPECT_EQ(session.isInDict("zebra"), 0);
+    char out[300] = {};
+    EXPECT_EQ(session.transliteration("Smith", out), 0);
+    EXPECT_STREQ(out, "Smith");
+    EXPECT_EQ(session.updateCallback(12345), 12345);
+}
+
+TEST(Lifecycle, HostsFollowTheTable) {
+    tvtesting::LoadedEngine engine(TVTESTING_BUILT_LIBRARIES);
+    tvtesting::ExpectLifecycleTable(engine, {BuiltDirectory(), kPrefix, "The cat.", false});
+}
+
+// Both French engines in one process, each on its own data, keep their own tables.
+TEST(BothFrenchEngines, TranslateSideBySide) {
+    tvtesting::EngineSession english{TVTESTING_BUILT_LIBRARIES};
+    tvtesting::BuiltLibraries frenchLibraries = TVTESTING_BUILT_LIBRARIES;
+    frenchLibraries.engine = FEXLAT32_LIBRARY_PATH;
+    tvtesting::EngineSession french{frenchLibraries};
+    ASSERT_NO_FATAL_FAILURE(english.Load(BuiltDirectory(), kPrefix));
+    ASSERT_NO_FATAL_FAILURE(french.Load(std::string(FR_EN_BUILT_DIR) + "/", "FE"));
+    RecordingHost fromEnglish("end.Next");
+    RecordingHost fromFrench("Le chat.");
+    english.translate(&fromEnglish.request, &RecordingHost::Callback);
+    french.translate(&fromFrench.request, &RecordingHost::Callback);
+    EXPECT_EQ(fromEnglish.Output(), "end . Next");
+    EXPECT_NE(fromFrench.Output().find("cat"), std::string::npos) << fromFrench.Output();
+    english.Done();
+    // The French engine goes on serving after the other's last MainDone.
+    RecordingHost again("Le chat.");
+    french.translate(&again.request, &RecordingHost::Callback);
+    EXPECT_EQ(again.Output(), fromFrench.Output());
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+// The French engines' chunk loop around the frame's chunk cutter: the next chunk of the
+// call's input copy into the sentence buffer, normalised by the engine's alphabet, with the
+// rest of a full chunk carried into the next one. An engine keeps the carry in its context
+// and passes its alphabet.
+#pragma once
+
+#include "feframework/context.h"
+
+#include "tvframe/chunk_cutter.h"
+
+#include <array>
+#include <cstdint>
+
+namespace feframework {
+
+inline constexpr int kChunkCarrySize = 1000;
+
+// The rest of a cut chunk, which the next chunk of the call begins with.
+struct ChunkCarry {
+    // Normalised characters carried, and the input position where normalising goes on.
+    std::int16_t carryCount = 0;
+    std::int32_t carryPosition = 0;
+    // The work copy's state where the last full chunk stopped reading, so that the next
+    // chunk prepares only the input from there on.
+    tvframe::WorkCopyResume resume;
+    std::array<unsigned char, kChunkCarrySize> carryText{};
+};
+
+// Blanks the first 1000 bytes of the sentence buffer; on the first chunk skips and counts
+// the input's leading blanks, on a later one places the carried characters first (their
+// input positions moved to the front of the map) and skips the blanks from the carry
+// position on; normalises; sets the chunk length without trailing blanks and counts the
+// input's trailing blanks.
+void NextChunk(ContextBase &context, ChunkCarry &carry, const tvframe::CutterAlphabet &alphabet,
+               const char *input, std::int32_t length);
+// Appends normalised characters of the input from pos on to out (count characters so far),
+// sets endOfInput when the input is used up, or cuts the chunk when it reaches 996. When
+// the work copy cannot be made the input ends here.
+void NormalizeChunk(ContextBase &context, ChunkCarry &carry,
+                    const tvframe::CutterAlphabet &alphabet, const char *input, std::int32_t length,
+                    unsigned char *out, std::int32_t &count, std::int32_t &pos);
+// Cuts a chunk of 996 characters or more back to a sentence, comma or word end and carries
+// the rest; restPos is where reading goes on. Nothing for a shorter chunk.
+void CutChunk(ContextBase &context, ChunkCarry &carry, const tvframe::CutterAlphabet &alphabet,
+              unsigned char *out, std::int32_t &count, std::int32_t restPos);
+
+} // namespace feframework
