@@ -335,6 +335,8 @@ int RecognizeClockTime(TranslationContext &c, P &x) {
     if (x > 1 && T1(c, At(x, -1)) == 'a')
         DropClock(c, x);
     int result = 0;
+    // The hour noun's own Term: the steps move it, but never remove it.
+    const Term *hour = ItemAt(c, x);
     if (NumberBefore(c, x))
         result = 1;
     if (PartOfDay(c, x))
@@ -354,9 +356,10 @@ int RecognizeClockTime(TranslationContext &c, P &x) {
         result = 1;
     }
     result = PrepositionOrTime(c, x, result);
-    // An hour noun that no clock-time rule took is the plain noun: its clock-time rendering
-    // would otherwise stand beside it as an alternative.
-    if (result == 0 && CodeAt(c, x, 15) != 'M')
+    // An hour noun that was not taken as a clock time is the plain noun ("3 hours"): its
+    // clock-time rendering would otherwise stand beside it as an alternative. (After a
+    // quarter or half past the index stands before it, and the hour is visited again.)
+    if (hour != nullptr && ItemAt(c, x) == hour && CodeAt(c, x, 15) != 'M')
         DropClock(c, x);
     return result;
 }
