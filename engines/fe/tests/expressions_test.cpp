@@ -230,6 +230,21 @@ TEST_F(Expressions, DayMonthAndYear) {
     }
 }
 
+// A number of 39 digits is no day and no year: nothing is joined, nothing overflows.
+TEST_F(Expressions, LongNumbersAreNoDayAndNoYear) {
+    const std::string digits(39, '7');
+    Words({NounOf("le", "a", "the"), Digits(digits), kMai, Digits(digits), Dot()});
+    context->itemCount = 3;
+    RecognizeDates(*context);
+    EXPECT_EQ(Count(), 5);
+    EXPECT_EQ(Parts(3), "May");
+    Words({PrepOf("en", 'a', "in"), Digits(digits), Dot()});
+    context->itemCount = 2;
+    RecognizeDates(*context);
+    EXPECT_EQ(Parts(1), "in");
+    EXPECT_EQ(CodeAt(2, 1), 'h');
+}
+
 TEST_F(Expressions, NumericDates) {
     const char *dates[] = {"03.05.1995", "03/05/95", "3.05.1995", "3/05/95"};
     for (const char *date : dates) {

@@ -144,9 +144,11 @@ bool Ranges(TranslationContext &c, P &j) {
     return true;
 }
 
+// The day before a month: an ordinal, or a number written with one or two digits (a longer
+// number is no day).
 bool DayNumberBefore(TranslationContext &c, P j) {
     const P d = At(j, -1);
-    return A3(c, d) == 'x' || (HasH(c, d) && Dig(c, d));
+    return A3(c, d) == 'x' || (HasH(c, d) && Dig(c, d) && FirstTextLength(c, d) <= 2);
 }
 
 // R3: a day number and «courant»: a day of the current month.
