@@ -139,7 +139,7 @@ bool NumberBefore(TranslationContext &c, P &x) {
         KeepReadingN(c, x);
         SetNounNumberFromNumeral(c, b, x);
         Combine(c, b, x, x);
-        Remove(c, b);
+        RemoveInto(c, b, x);
         x = b;
         SetCodeAt(c, x, 28, 'h');
         return true;
@@ -176,7 +176,7 @@ bool PartOfDay(TranslationContext &c, P x) {
         Prepend(c, day, "in the");
         RenderVariantForms(c, day);
         Combine(c, x, day, x);
-        Remove(c, day);
+        RemoveInto(c, day, x);
     }
     return applied;
 }
@@ -192,7 +192,7 @@ bool Minutes(TranslationContext &c, P x) {
         KeepReadingN(c, At(x, 2));
         SetNounNumberFromNumeral(c, m1, At(x, 2));
         Combine(c, m1, At(x, 2), At(x, 2));
-        Remove(c, m1);
+        RemoveInto(c, m1, At(x, 2));
         RenderVariantForms(c, m1);
     }
     if (!JoinFits(c, x, m1))
@@ -222,7 +222,7 @@ bool Minutes(TranslationContext &c, P x) {
     } else {
         Combine(c, x, m1, x);
     }
-    Remove(c, m1);
+    RemoveInto(c, m1, x);
     if (x < Count(c) && N2(c, x) == 'h' && N2(c, At(x, 1)) == 'h')
         Remove(c, At(x, 1));
     return true;
@@ -263,7 +263,7 @@ bool QuarterOrHalfPast(TranslationContext &c, P &x) {
     } else {
         Combine(c, x, part, x);
     }
-    Remove(c, part);
+    RemoveInto(c, part, x);
     x = At(x, -1);
     return true;
 }
@@ -293,7 +293,7 @@ bool Minus(TranslationContext &c, P x) {
     RenderVariantForms(c, m);
     Prepend(c, x, "to");
     PrependPartsOf(c, m, x);
-    Remove(c, m);
+    RemoveInto(c, m, x);
     return true;
 }
 
@@ -320,7 +320,7 @@ int PrepositionOrTime(TranslationContext &c, P x, int result) {
     Append(c, At(x, 1), "time");
     RenderVariantForms(c, At(x, 1));
     Combine(c, x, At(x, 1), x);
-    Remove(c, At(x, 1));
+    RemoveInto(c, At(x, 1), x);
     return 1;
 }
 

@@ -84,7 +84,7 @@ bool AttachYear(TranslationContext &c, P k) {
     vocab32::CopyStringMax(FirstText(c, At(k, 1)), year, feframework::kText86);
     ConcatOntoLastPart(c, k, ",");
     Append(c, k, year);
-    Remove(c, At(k, 1));
+    RemoveInto(c, At(k, 1), k);
     return true;
 }
 
@@ -155,7 +155,7 @@ bool DayNumberBefore(TranslationContext &c, P j) {
 void CurrentMonth(TranslationContext &c, P &j) {
     if (!(j > 1 && N3(c, j) == 'C' && DayNumberBefore(c, j) && JoinFits(c, At(j, -1), j)))
         return;
-    Remove(c, j);
+    RemoveInto(c, j, At(j, -1));
     j = At(j, -1);
     presyntax::WriteCodeTemplate(c, j, kDayOfMonthCodes, 20);
     Append(c, j, "inst.");
@@ -185,7 +185,7 @@ bool DayAndMonth(TranslationContext &c, P &j) {
     }
     Mark(c, j);
     Combine(c, j, d, j);
-    Remove(c, d);
+    RemoveInto(c, d, j);
     j = At(j, -1);
     NeutralizeGender(c, j, 'n');
     RenderVariantForms(c, j);
@@ -388,12 +388,12 @@ void YearAfterYearNoun(TranslationContext &c, P &j) {
         }
         std::memcpy(ItemAt(c, j)->codes.data(), ItemAt(c, noun)->codes.data(), 30);
         Mark(c, j);
-        Remove(c, noun);
+        RemoveInto(c, noun, j);
         j = noun;
     } else {
         Append(c, noun, "of");
         Combine(c, noun, j, noun);
-        Remove(c, j);
+        RemoveInto(c, j, noun);
         j = noun;
     }
     if (j > 1)
@@ -524,7 +524,7 @@ void FRules(TranslationContext &c, P &j) {
         Append(c, j, ",");
         Combine(c, j, day, j);
         Mark(c, j);
-        Remove(c, day);
+        RemoveInto(c, day, j);
     }
     // F6: weekday, comma, date.
     if (j > 1 && N2(c, At(j, -1)) == 'b' && N2(c, j) == 'c' && JoinFits(c, At(j, -1), j)) {
@@ -534,7 +534,7 @@ void FRules(TranslationContext &c, P &j) {
         RenderVariantForms(c, j);
         RenderVariantForms(c, At(j, 1));
         AppendPartsOf(c, At(j, 1), j);
-        Remove(c, At(j, 1));
+        RemoveInto(c, At(j, 1), j);
         if (RemoveArticleBefore(c, j))
             j = At(j, -1);
     }
@@ -555,7 +555,7 @@ void FRules(TranslationContext &c, P &j) {
     if (j > 1 && N2(c, At(j, -1)) == 'b' && N2(c, j) == 'a' && JoinFits(c, At(j, -1), j)) {
         KeepReadingN(c, j);
         Combine(c, At(j, -1), j, At(j, -1));
-        Remove(c, j);
+        RemoveInto(c, j, At(j, -1));
         j = At(j, -1);
     }
     // F14: a day noun, "de" and a month.

@@ -128,7 +128,7 @@ int MatchDimensionFrame(TranslationContext &c, const char *w, P &p, int probe) {
             KeepReadingN(c, At(p, -1));
             SelectPossessiveVariants(c, At(p, -2), At(p, -1));
             Combine(c, At(p, -2), At(p, -1), At(p, -1));
-            Remove(c, At(p, -2));
+            RemoveInto(c, At(p, -2), At(p, -1));
             p = At(p, -1);
         }
         return 1;
@@ -201,14 +201,14 @@ void FinishDimension(TranslationContext &c, P &p) {
     if (p > 2 && HasH(c, At(p, -2)) && JoinFits(c, At(p, -2), At(p, -1))) {
         AdjustFormsBeforeNoun(c, At(p, -2), At(p, -1));
         Combine(c, At(p, -2), At(p, -1), At(p, -1));
-        Remove(c, At(p, -2));
+        RemoveInto(c, At(p, -2), At(p, -1));
         p = At(p, -1);
     }
     if (p > 2 && S3(c, At(p, -2)) == 'b' && JoinFits(c, At(p, -2), At(p, -1))) {
         KeepReadingS(c, At(p, -2));
         AdjustFormsBeforeNoun(c, At(p, -2), At(p, -1));
         Combine(c, At(p, -2), At(p, -1), At(p, -1));
-        Remove(c, At(p, -2));
+        RemoveInto(c, At(p, -2), At(p, -1));
         p = At(p, -1);
     }
     if (verb && p >= 3) {
@@ -219,13 +219,13 @@ void FinishDimension(TranslationContext &c, P &p) {
         Prepend(c, p, "as");
         Append(c, p, "as");
         Combine(c, p, At(p, -1), p);
-        Remove(c, At(p, -1));
+        RemoveInto(c, At(p, -1), p);
         p = At(p, -1);
         presyntax::WriteCodeTemplate(c, p, "d00a0000", 15);
     } else if (!verb && p >= 2 && JoinFits(c, At(p, -1), p)) {
         RenderVariantForms(c, At(p, -1));
         Combine(c, At(p, -1), p, p);
-        Remove(c, At(p, -1));
+        RemoveInto(c, At(p, -1), p);
         p = At(p, -1);
     }
 }

@@ -36,6 +36,20 @@ void Remove(TranslationContext &c, P p) {
         c.lexColl->RemoveTerm(p);
 }
 
+void RemoveInto(TranslationContext &c, P removed, P kept) {
+    const Term *gone = ItemAt(c, removed);
+    const Term *stays = ItemAt(c, kept);
+    if (gone == nullptr)
+        return;
+    if (stays != nullptr && stays != gone && c.positionMap != nullptr) {
+        if (removed > kept)
+            c.positionMap->AbsorbSpanAfter(stays->spanId, gone->spanId);
+        else
+            c.positionMap->AbsorbSpanBefore(gone->spanId, stays->spanId);
+    }
+    Remove(c, removed);
+}
+
 void Combine(TranslationContext &c, P x, P y, P z) {
     if (ItemAt(c, x) != nullptr && ItemAt(c, y) != nullptr)
         CombineTermVariants(c, x, y, z);
@@ -45,7 +59,7 @@ void MergeIntoNext(TranslationContext &c, P x) {
     if (ItemAt(c, x) == nullptr || ItemAt(c, At(x, 1)) == nullptr)
         return;
     CombineTermVariants(c, x, At(x, 1), At(x, 1));
-    Remove(c, x);
+    RemoveInto(c, x, At(x, 1));
 }
 
 void KeepFirst(TranslationContext &c, P p) {

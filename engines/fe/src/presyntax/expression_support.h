@@ -130,9 +130,13 @@ int FirstVariantParts(const TranslationContext &c, P p);
 
 // The item is removed from the word list; nothing for a position outside it.
 void Remove(TranslationContext &c, P p);
+// The same for an item whose text went into the item `kept`: its source span becomes part of
+// the kept item's span, so that the alignment covers both words.
+void RemoveInto(TranslationContext &c, P removed, P kept);
 // Item z (x or y) gets every variant of x followed by every variant of y.
 void Combine(TranslationContext &c, P x, P y, P z);
-// x and y combined into y, then x removed: the joined item stands at x.
+// x and y combined into y, then x removed (its span joined to y's): the joined item stands
+// at x.
 void MergeIntoNext(TranslationContext &c, P x);
 void KeepFirst(TranslationContext &c, P p);
 

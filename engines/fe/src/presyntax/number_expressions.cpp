@@ -35,12 +35,12 @@ bool OneToN(TranslationContext &cx, P &c) {
     KeepReadingH(cx, c);
     if (!ReplaceByEntry(cx, At(c, -2), "et-un"))
         return false;
-    Remove(cx, At(c, -1));
+    RemoveInto(cx, At(c, -1), At(c, -2));
     const P number = At(c, -1);
     if (Term *term = ItemAt(cx, number))
         term->PrependToAllVariants("-");
     Combine(cx, At(c, -2), number, number);
-    Remove(cx, At(c, -2));
+    RemoveInto(cx, At(c, -2), number);
     c = At(c, -2);
     return true;
 }
@@ -55,8 +55,8 @@ bool AndAHalf(TranslationContext &cx, P c) {
     if (N2(cx, At(c, 1)) == 'h')
         return true;
     Append(cx, c, "and a half");
-    Remove(cx, At(c, 2));
-    Remove(cx, At(c, 2));
+    RemoveInto(cx, At(c, 2), c);
+    RemoveInto(cx, At(c, 2), c);
     return false;
 }
 
@@ -112,7 +112,7 @@ bool HyphenatedTen(TranslationContext &cx, P c) {
     LookupWord(cx, key, record, extended, &phraseLength, &found, &dictIndex, &phraseDictIndex, 0);
     if (found == 0 || phraseLength != 0 || record.Codes[0] != 'h')
         return false;
-    return ReplaceByEntry(cx, At(c, -1), key) && (Remove(cx, c), true);
+    return ReplaceByEntry(cx, At(c, -1), key) && (RemoveInto(cx, c, At(c, -1)), true);
 }
 
 // Step 6: two numbers in a row become one.
@@ -146,7 +146,7 @@ bool TwoNumbers(TranslationContext &cx, P &c) {
         if (H0(cx, c) > '0')
             SetCodeAt(cx, b, 4, CodeAt(cx, c, 4));
     }
-    Remove(cx, c);
+    RemoveInto(cx, c, b);
     c = b;
     return false;
 }
@@ -164,7 +164,7 @@ bool NumberAndUnit(TranslationContext &cx, P &c) {
     SetCodeAt(cx, At(c, 1), 28, 'h');
     if (CodeAt(cx, At(c, 1), 30) == ' ')
         SetCodeAt(cx, At(c, 1), 30, static_cast<unsigned char>(capital));
-    Remove(cx, c);
+    RemoveInto(cx, c, At(c, 1));
     const unsigned char p3 = P1(cx, At(c, -3));
     const unsigned char p1 = P1(cx, At(c, -1));
     if (c > 3 && HasH(cx, At(c, -2)) && ((p3 == 'd' && p1 == 'a') || (p3 == 'a' && p1 == 'd')) &&
@@ -174,7 +174,7 @@ bool NumberAndUnit(TranslationContext &cx, P &c) {
         P k = c;
         for (int n = 0; n < 3; ++n) {
             Combine(cx, At(k, -1), k, k);
-            Remove(cx, At(k, -1));
+            RemoveInto(cx, At(k, -1), k);
             k = At(k, -1);
         }
         const P range = k;
@@ -208,9 +208,9 @@ bool NumberList(TranslationContext &cx, P c) {
         return false;
     if (Term *third = ItemAt(cx, At(c, 2)))
         third->AddPartToAllVariants(feframework::kLiteralParadigm, 0, FirstText(cx, At(c, 1)), 0);
-    Remove(cx, At(c, 1));
+    RemoveInto(cx, At(c, 1), At(c, 2));
     PrependPartsOf(cx, c, At(c, 1));
-    Remove(cx, c);
+    RemoveInto(cx, c, At(c, 1));
     return true;
 }
 
@@ -230,7 +230,7 @@ bool DigitGroups(TranslationContext &cx, P c) {
         CanJoinTerms(cx, c, At(c, 1)) == 0)
         return false;
     AppendPartsOf(cx, At(c, 1), c);
-    Remove(cx, At(c, 1));
+    RemoveInto(cx, At(c, 1), c);
     return true;
 }
 
@@ -247,7 +247,7 @@ bool BracketedNumber(TranslationContext &cx, P c) {
         return false;
     for (int k = 0; k < 3; ++k) {
         Combine(cx, c, At(c, 1), c);
-        Remove(cx, At(c, 1));
+        RemoveInto(cx, At(c, 1), c);
     }
     return true;
 }
@@ -289,14 +289,14 @@ int JoinNumberSuffixes(TranslationContext &cx, P &c) {
             NeutralizeGender(cx, At(c, 1), 'n');
             SelectVariantsByGenderNumber(cx, At(c, 1), 3, 2);
         }
-        Remove(cx, c);
+        RemoveInto(cx, c, At(c, 1));
         SetCodeAt(cx, c, 28, 'h');
     } else if (At(c, 2) < Count(cx) && CodeAt(cx, At(c, 1), 1) == ',' &&
                CodeAt(cx, At(c, 2), 1) == '-' && N3(cx, At(c, 3)) == 0xE2 &&
                JoinFits(cx, c, At(c, 3))) {
         for (int k = 0; k < 3; ++k) {
             Combine(cx, c, At(c, 1), At(c, 1));
-            Remove(cx, c);
+            RemoveInto(cx, c, At(c, 1));
         }
         SetCodeAt(cx, c, 28, 'h');
     }
@@ -308,7 +308,7 @@ int JoinNumberSuffixes(TranslationContext &cx, P &c) {
     if (c > 1 && N3(cx, At(c, -1)) == 'y') {
         KeepReadingN(cx, At(c, -1));
         KeepFirst(cx, At(c, -1));
-        Remove(cx, c);
+        RemoveInto(cx, c, At(c, -1));
         c = At(c, -1);
         Append(cx, c, saved);
         return 1;

@@ -34,7 +34,7 @@ void MarkVariant(Term &term, P i, const char *marker) {
 // "deux fois": the number item becomes "twice" or "N times", with a second rendering for a
 // comparison ("twice as").
 void RenderMultiplicative(TranslationContext &cx, P &c) {
-    Remove(cx, c);
+    RemoveInto(cx, c, At(c, -1));
     c = At(c, -1);
     Term *number = ItemAt(cx, c);
     if (H0(cx, c) == '0' && H1(cx, c) == '2' && FirstVariantParts(cx, c) == 1) {
@@ -55,10 +55,10 @@ void RenderMultiplicative(TranslationContext &cx, P &c) {
     // "deux fois la semaine": "twice a week".
     if (c < At(Count(cx), -1) && T1(cx, At(c, 1)) == 'a' && InSet("igje", N2(cx, At(c, 2))) &&
         (At(c, 2) == Count(cx) || !HasA(cx, At(c, 2))) && JoinFits(cx, c, At(c, 2))) {
-        Remove(cx, At(c, 1));
+        RemoveInto(cx, At(c, 1), c);
         Append(cx, c, "a");
         Combine(cx, c, At(c, 1), c);
-        Remove(cx, At(c, 1));
+        RemoveInto(cx, At(c, 1), c);
     }
 }
 
@@ -116,8 +116,8 @@ void RangeBeforeFois(TranslationContext &cx, P c) {
     ItemAt(cx, At(c, 2))->DropVariantsWithMarker("");
     ItemAt(cx, At(c, 2))->PrependToAllVariants("-");
     Combine(cx, c, At(c, 2), At(c, 2));
-    Remove(cx, c);
-    Remove(cx, c);
+    RemoveInto(cx, c, At(c, 2));
+    RemoveInto(cx, c, At(c, 1));
 }
 
 // The units that follow «soixante-dix» and «quatre-vingt-dix»: 71 to 79, 91 to 99.
@@ -169,7 +169,7 @@ void JoinFrenchNumberWords(TranslationContext &cx, P &c) {
     }
     if (HasH(cx, c) && c > 1 && CodeAt(cx, At(c, -1), 3) == 'n' && JoinFits(cx, At(c, -1), c)) {
         Combine(cx, At(c, -1), c, At(c, -1));
-        Remove(cx, c);
+        RemoveInto(cx, c, At(c, -1));
         c = At(c, -1);
     }
 }

@@ -39,7 +39,7 @@ void Absorb(TranslationContext &c, P from, P to) {
     KeepFirst(c, from);
     RenderVariantForms(c, from);
     AppendPartsOf(c, from, to);
-    Remove(c, from);
+    RemoveInto(c, from, to);
 }
 
 // R1: a number after «à»; true when it ends the pass.
@@ -74,15 +74,15 @@ bool RangeAfterA(TranslationContext &c, P b) {
                 AdjustFormsBeforeNoun(c, At(k, 1), At(k, 1));
             RenderVariantForms(c, k);
             AppendPartsOf(c, k, from);
-            Remove(c, k);
+            RemoveInto(c, k, from);
         }
         presyntax::WriteCodeTemplate(c, from, kAdverbialRange, 20);
     } else if (b > 2 && HasH(c, At(b, -2)) && JoinFits(c, At(b, -2), b)) {
         KeepReadingH(c, At(b, -2));
         Append(c, At(b, -2), "-");
         Combine(c, At(b, -2), b, At(b, -2));
-        Remove(c, b);
-        Remove(c, At(b, -1));
+        RemoveInto(c, b, At(b, -2));
+        RemoveInto(c, At(b, -1), At(b, -2));
     }
     return true;
 }
@@ -157,7 +157,7 @@ void MeasureComplement(TranslationContext &c, P &i, P b) {
     JoinMeasureComplement(c, b, n, -1);
     i = At(b, -1);
     AppendPartsOf(c, At(i, 1), i);
-    Remove(c, At(i, 1));
+    RemoveInto(c, At(i, 1), i);
 }
 
 // R7: «de» between a number and a unit after adverbs or a participle.
