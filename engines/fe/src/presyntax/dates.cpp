@@ -630,9 +630,19 @@ void AddRelativeYear(TranslationContext &c, P b) {
     Append(c, b, words);
 }
 
+// Whether one of the rules may apply at j: each tests the item's own kind first.
+bool MayBeDate(TranslationContext &c, P j) {
+    const ItemGate g = ReadGate(c, j);
+    if (g.p1 == 'd' || g.kind == 'H' || g.kind == 'N' || InSet("Cq", g.n3) ||
+        InSet("cbigda\xA8\xED", g.n2))
+        return true;
+    const int n = FirstTextLength(c, j);
+    return (n >= 7 && n <= 10) || N3(c, At(j, -1)) == 'C';
+}
+
 void RecognizeDates(TranslationContext &c) {
     P &j = c.itemCount;
-    if (j < 1 || j > Count(c))
+    if (j < 1 || j > Count(c) || !MayBeDate(c, j))
         return;
     if (Ranges(c, j))
         return;

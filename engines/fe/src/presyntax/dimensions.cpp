@@ -234,6 +234,9 @@ int RecognizeDimensions(TranslationContext &c) {
     P &j = c.itemCount;
     if (j < 1 || j > Count(c))
         return 0;
+    // Every frame has «de» just before or just after the dimension word.
+    if (P1(c, At(j, -1)) != 'd' && P1(c, At(j, 1)) != 'd')
+        return 0;
     char word[feframework::kWordTextLength + 1];
     Folded(c, j, word);
     if (MatchDimensionFrame(c, word, j, 0) == 0)

@@ -102,6 +102,19 @@ inline bool HasD(TranslationContext &c, P p) {
     return HasReadingD(c, p) != 0;
 }
 
+// The features of one item that the recognisers test first, read from its codes once, so
+// that an item none of their rules can apply to costs a few reads (all 0 for no item).
+struct ItemGate {
+    unsigned char n2 = 0;
+    unsigned char n3 = 0;
+    unsigned char p1 = 0;
+    unsigned char t1 = 0;
+    unsigned char a3 = 0;
+    bool h = false;
+    char kind = 0;
+};
+ItemGate ReadGate(TranslationContext &c, P p);
+
 // A number: an h reading, or an amount noun (n feature 3 byte 0x94 or 0x95).
 inline bool IsNumber(TranslationContext &c, P p) {
     const unsigned char n3 = N3(c, p);

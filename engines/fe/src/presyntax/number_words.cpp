@@ -151,6 +151,10 @@ void TwoNumerals(TranslationContext &cx, P c) {
 void JoinFrenchNumberWords(TranslationContext &cx, P &c) {
     if (c < 1 || c > Count(cx))
         return;
+    // Every rule starts from a number, «un» or an amount noun.
+    const ItemGate g = ReadGate(cx, c);
+    if (!(g.h || g.t1 == 'b' || g.n3 == 0x94 || g.n3 == 0x95))
+        return;
     DropEtBeforeUn(cx, c);
     if (c < Count(cx) && HasH(cx, c) && Kind(cx, c) == 'W' && T1(cx, At(c, 1)) == 'b')
         ReplaceByEntry(cx, At(c, 1), "et-un");
@@ -178,7 +182,7 @@ int RecognizeMultiplicatives(TranslationContext &cx) {
     P &c = cx.itemCount;
     if (c < 1 || c >= Count(cx))
         return 0;
-    if (IsMultiplicative(cx, c))
+    if (N2(cx, c) == 'm' && IsMultiplicative(cx, c))
         RenderMultiplicative(cx, c);
     JoinFrenchNumberWords(cx, c);
     if (JoinNumberExpressions(cx, c) != 0)

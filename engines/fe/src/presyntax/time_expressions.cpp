@@ -306,13 +306,22 @@ void Every(TranslationContext &c, P &i, P b) {
     SetLiteral(c, i, "every");
 }
 
+// Whether one of the rules after R0 may apply at b: each tests b's own codes or its
+// neighbours' prepositions first.
+bool MayApply(TranslationContext &c, P b) {
+    const ItemGate g = ReadGate(c, b);
+    return g.h || g.a3 == '6' || InSet("ad\xA3", g.p1) || InSet("e@\xE2yq", g.n3) ||
+           InSet("a2kgjcsIdebiKh\xEE\xA8\xED\xEF", g.n2) || CodeAt(c, b, 27) == 0xCC ||
+           P1(c, At(b, -2)) == 'd';
+}
+
 // The rules at item b = i; true when the pass ends.
 bool RulesAt(TranslationContext &c, P &i) {
     if (JoinNumberExpressions(c, i) != 0)
         return false;
     if (InSet("h2", N2(c, i)) && RecognizeClockTime(c, i) != 0)
         return false;
-    if (i < 1 || i > Count(c))
+    if (i < 1 || i > Count(c) || !MayApply(c, i))
         return false;
     if (i > 2 && HasH(c, i) && P1(c, At(i, -1)) == 'a' && RangeAfterA(c, i))
         return true;
