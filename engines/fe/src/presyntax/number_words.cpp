@@ -182,7 +182,12 @@ int RecognizeMultiplicatives(TranslationContext &cx) {
     P &c = cx.itemCount;
     if (c < 1 || c >= Count(cx))
         return 0;
-    if (N2(cx, c) == 'm' && IsMultiplicative(cx, c))
+    // «fois», a number, «un», a unit or amount noun or a number token: anything else is left.
+    const ItemGate g = ReadGate(cx, c);
+    if (!(g.h || g.n2 == 'm' || g.t1 == 'b' || g.kind == 'N' || g.kind == 'H' || g.n3 == '$' ||
+          g.n3 == 0x94 || g.n3 == 0x95))
+        return 0;
+    if (g.n2 == 'm' && IsMultiplicative(cx, c))
         RenderMultiplicative(cx, c);
     JoinFrenchNumberWords(cx, c);
     if (JoinNumberExpressions(cx, c) != 0)
