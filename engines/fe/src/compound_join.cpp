@@ -10,6 +10,7 @@
 #include "homonyms/homonym_standins.h"
 #include "homonyms/reading_tests.h"
 #include "keep_readings.h"
+#include "presyntax/number_words.h"
 #include "presyntax/pass_standins.h"
 #include "presyntax/presyntax_driver.h"
 #include "presyntax/quoted_names.h"

@@ -7,8 +7,4 @@ int RenderVerbObjectLink(TranslationContext &, std::int16_t, std::int16_t) {
     return 0;
 }
 
-int CombineCompoundVariants(TranslationContext &, std::int16_t, std::int16_t) {
-    return 0;
-}
-
 } // namespace fexlat

@@ -13,8 +13,4 @@ struct TranslationContext;
 int RenderVerbObjectLink(TranslationContext &context, std::int16_t verbGroup,
                          std::int16_t complementGroup);
 
-// The pre-syntactic passes' join of a compound of number words whose first part carries the
-// compound marker: 0, nothing changed.
-int CombineCompoundVariants(TranslationContext &context, std::int16_t first, std::int16_t second);
-
 } // namespace fexlat

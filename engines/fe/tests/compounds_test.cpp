@@ -76,7 +76,8 @@ TEST_F(Compounds, TokensAndTheirItems) {
         {"va-t'en .", {"en", "t'", "va"}},
         {"-l'on .", {"-", "l'", "on", "."}},
         {"xyzzy-il .", {"il", "xyzzy", "."}},
-        {"quatre-vingt-dix .", {"quatre", "vingt", "dix", "."}},
+        {"quatre-vingt-dix .", {"quatre-vingt-dix", "."}},
+        {"soixante-douze .", {"soixante", "douze", "."}},
         {"week-end .", {"weekend", "."}},
     };
     for (const Case &c : cases) {
@@ -127,22 +128,23 @@ TEST_F(Compounds, JoinedParts) {
     EXPECT_EQ(Text(2), "-");
     EXPECT_EQ(Item(2).codes[0], '-');
     EXPECT_EQ(Item(2).codes[27], '-');
-    // Two numerals, the second a unit: one numeral item.
-    Tokenize("vingt-deux .");
+    // Two numerals, the first of them a unit: one numeral item.
+    Tokenize("deux-trois .");
     ASSERT_EQ(Count(), 2);
     EXPECT_EQ(Item(1).codes[0], 'h');
-    EXPECT_EQ(Parts(1), "twenty|-|two");
+    EXPECT_EQ(Parts(1), "two|-|three");
     // A noun and digits: the noun keeps its noun reading and the digits become a numeral.
     Tokenize("le chat-123 .");
     ASSERT_EQ(Count(), 4);
     EXPECT_EQ(Parts(2), "cat/51/1");
     EXPECT_EQ(Text(3), "123");
     EXPECT_EQ(Item(3).codes[0], 'h');
-    // Two numerals, the first of them a unit: two numeral items.
-    Tokenize("quatre-vingt .");
+    // Two numerals, the first of them a ten (units digit 0): two numeral items, which the
+    // number rules join later.
+    Tokenize("vingt-deux .");
     ASSERT_EQ(Count(), 3);
-    EXPECT_EQ(Parts(1), "four");
-    EXPECT_EQ(Parts(2), "twenty");
+    EXPECT_EQ(Parts(1), "twenty");
+    EXPECT_EQ(Parts(2), "two");
     // An unknown first part goes in front of the known second.
     Tokenize("xyz-chat .");
     ASSERT_EQ(Count(), 2);
@@ -198,8 +200,9 @@ TEST_F(Compounds, ElisionsAndTheSentence) {
     // The apostrophe becomes a blank of the sentence and the rest is the next token.
     Tokenize("l'homme .");
     EXPECT_EQ(context->sentenceText[1], ' ');
-    // "quatre-vingt-dix": the hyphen behind "vingt" becomes a blank.
-    Tokenize("quatre-vingt-dix .");
+    // "quatre-vingt-treize": «quatre-vingt» is found whole and the hyphen behind it becomes a
+    // blank.
+    Tokenize("quatre-vingt-treize .");
     EXPECT_EQ(context->sentenceText[12], ' ');
     // "'s" alone is no possessive; "d'" in front of a compound found whole.
     Tokenize("d'avant-guerre .");

@@ -15,18 +15,8 @@ namespace fexlat {
 int RecognizeUnknownWords(TranslationContext &) {
     return 0;
 }
-int RecognizeDimensions(TranslationContext &) {
-    return 0;
-}
-int RecognizeMultiplicatives(TranslationContext &) {
-    return 0;
-}
-int RecognizeDates(TranslationContext &) {
-    return 0;
-}
 
 void JoinAbbreviationDots(TranslationContext &) {}
-void RecognizeTimeExpressions(TranslationContext &) {}
 void AdjustLateReadings(TranslationContext &) {}
 void SetEFormClass(TranslationContext &) {}
 void RunLateGroupRules(TranslationContext &) {}

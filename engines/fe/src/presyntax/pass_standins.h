@@ -12,13 +12,9 @@ struct TranslationContext;
 
 // Per-item recognisers of the claim chain: 1 when they claim the current item.
 int RecognizeUnknownWords(TranslationContext &context);
-int RecognizeDimensions(TranslationContext &context);
-int RecognizeMultiplicatives(TranslationContext &context);
-int RecognizeDates(TranslationContext &context);
 
 // Whole-list passes.
 void JoinAbbreviationDots(TranslationContext &context);
-void RecognizeTimeExpressions(TranslationContext &context);
 void AdjustLateReadings(TranslationContext &context);
 void SetEFormClass(TranslationContext &context);
 void RunLateGroupRules(TranslationContext &context);

@@ -3,6 +3,8 @@
 
 #include "adjective_groups.h"
 #include "char_class_table.h"
+#include "dates.h"
+#include "dimensions.h"
 #include "early_item_tests.h"
 #include "fe_context.h"
 #include "group_table.h"
@@ -11,12 +13,14 @@
 #include "keep_readings.h"
 #include "lookup.h"
 #include "number_group_rules.h"
+#include "number_words.h"
 #include "pass_standins.h"
 #include "quote_items.h"
 #include "quoted_names.h"
 #include "readings.h"
 #include "split_units.h"
 #include "terms.h"
+#include "time_expressions.h"
 #include "verb_groups.h"
 
 #include "feframework/driver.h"
