@@ -14,7 +14,7 @@ function(tralvex_shared_library target deliverable)
   target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
 endfunction()
 
-# tralvex_test(<target> sources... [LIBS libs...] [GUI])
+# tralvex_test(<target> sources... [LIBS libs...] [GUI] [NO_UNITY])
 # A GoogleTest program. CTest runs each of its tests in a process of its own, or,
 # with TRALVEX_TESTS_PER_PROGRAM on, the whole program once: the sanitizer build
 # does that, since starting an instrumented program costs about a second, which
@@ -24,11 +24,19 @@ endfunction()
 # The programs' own code is built without optimisation (line tables only), since
 # what they test is in the libraries, which keep the build type's flags; this
 # halves the time the test sources take to compile.
+# With TRALVEX_UNITY_TESTS on, a program's sources are compiled in batches of
+# eight, each batch as one unit: most of a test source's compile time is reading
+# GoogleTest and the standard headers, which a batch reads once. NO_UNITY marks a
+# program whose sources cannot share a unit (two of them define the same name at
+# file scope, in anonymous namespaces too).
 function(tralvex_test target)
-  cmake_parse_arguments(T "GUI" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;NO_UNITY" "" "LIBS" ${ARGN})
   add_executable(${target} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>)
+  if(TRALVEX_UNITY_TESTS AND NOT T_NO_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   set(lock "")
   if(T_GUI)
     set(lock RESOURCE_LOCK tralvex_gui)

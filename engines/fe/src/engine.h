@@ -18,6 +18,9 @@ namespace fexlat {
 
 struct Engine {
     using Context = TranslationContext;
+    // A host that asks for base forms while the library serves none (before MainInit, after
+    // the last MainDone or a failed MainInit) is told there are none, as for an unknown word.
+    static constexpr std::int32_t kBasesWhileNotServing = 0;
     static tvframe::LibraryLifecycle &Lifecycle() { return fexlat::Lifecycle(); }
     static Context *DefaultContext() { return fexlat::DefaultContext(); }
     static bool ServesDictionary(std::intptr_t handle) {

@@ -1,7 +1,7 @@
 // The eleven entry points of the library, by name and by ordinal, on the engine frame's
 // export table. Every call that needs the library's state refuses with kResultRefused and
 // calls no host while the library is not initialised (before MainInit, after the last
-// MainDone, after a failed MainInit).
+// MainDone, after a failed MainInit); GetBases and GetBasesEx answer 0 then (no base forms).
 #include "fexlat32/fexlat32.h"
 
 #include "engine.h"

@@ -5,10 +5,12 @@
 #include "tvtesting/recording_host.h"
 
 #include "platform/oem_literal.h"
+#include "tralvex/engine_api.h"
 #include "vocab32/vocab32.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -146,6 +148,50 @@ std::vector<BinaryRecord> ReadRecords(const std::string &answer, int mode) {
         in.at = start + static_cast<std::size_t>(length);
     }
     return records;
+}
+
+// While the library serves no host (before MainInit, after a failed MainInit, after the last
+// MainDone) the base-form queries answer 0 in every mode and write nothing, while the other
+// exports keep refusing.
+TEST(BaseFormsWhileNotServing, AnswerNoFormsWhileTheOtherExportsRefuse) {
+    tvtesting::EngineSession session{TVTESTING_BUILT_LIBRARIES};
+    ASSERT_EQ(session.Error(), "");
+    ASSERT_NE(session.getBasesEx, nullptr);
+    const std::string directory = std::string(FR_EN_BUILT_DIR) + "/";
+    const std::intptr_t handle = session.Open(directory, "FE");
+    ASSERT_NE(handle, -1);
+    // The answer of a query into a buffer of guard bytes; every byte left as it was.
+    const auto ask = [&](const char *query, std::int32_t mode) {
+        std::vector<char> buffer(2048, kGuard);
+        const std::int32_t result = mode == 0
+                                        ? session.getBases(-1, query, buffer.data(), 2048)
+                                        : session.getBasesEx(-1, query, buffer.data(), 2048, mode);
+        if (result == 0) {
+            EXPECT_EQ(std::count(buffer.begin(), buffer.end(), kGuard), 2048)
+                << query << " mode " << mode << ": written";
+        }
+        return result;
+    };
+    const auto expectNoForms = [&](const char *when) {
+        SCOPED_TRACE(when);
+        for (const std::int32_t mode : {0, 1, 2, 4, 5})
+            EXPECT_EQ(ask("mangeons", mode), 0) << "mode " << mode;
+        EXPECT_EQ(ask("[[morphmod", 4096), 0);
+        tvtesting::RecordingHost host("Le chat dort.");
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback),
+                  kResultRefused);
+        EXPECT_TRUE(host.events.empty()) << "no host is called";
+        EXPECT_EQ(session.isInDict("chat"), kResultRefused);
+    };
+    expectNoForms("before MainInit");
+    EXPECT_EQ(session.Init(handle + 4096, directory, "FE"), kStatusNoDictionary);
+    expectNoForms("after a failed MainInit");
+    session.Done();
+    ASSERT_EQ(session.Init(handle, directory, "FE"), kStatusLoaded);
+    EXPECT_GT(ask("mangeons", 0), 0);
+    EXPECT_EQ(ask("[[morphmod", 4096), 56);
+    session.Done();
+    expectNoForms("after the last MainDone");
 }
 
 TEST_F(BaseForms, AnInflectedVerbFormGivesItsStemReadingAndClass) {

@@ -80,7 +80,8 @@ TEST_F(EngineTest, AFailedMainInitLeavesTheLibraryUninitialised) {
                                               reinterpret_cast<char *>(out)),
                       kResultRefused);
             char bases[64] = {};
-            EXPECT_EQ(Exports::GetBasesEx(-1, "chat", bases, sizeof bases, 0), kResultRefused);
+            EXPECT_EQ(Exports::GetBasesEx(-1, "chat", bases, sizeof bases, 0), 0)
+                << "no base forms";
         }
     }
     EXPECT_EQ(Init(handle), kStatusLoaded);

@@ -19,6 +19,9 @@
 //   TV_ORDINAL_TABLE{TVFRAME_ENGINE_ORDINALS, TV_ORDINAL_END};
 // (an engine with GetBasesEx adds TVFRAME_GET_BASES_EX_EXPORT(Engine) and
 // its row TV_ORDINAL(11, GetBasesEx) before the end).
+// An engine whose base-form queries answer otherwise than kResultRefused while
+// no host is served names that answer:
+//   static constexpr std::int32_t kBasesWhileNotServing = ...;
 #pragma once
 
 #include "tvframe/lifecycle.h"
@@ -33,6 +36,15 @@ namespace tvframe {
 
 inline bool UsableRequest(const TranslateRequest *request) {
     return request != nullptr && (request->text != nullptr || request->length == 0);
+}
+
+// What GetBases and GetBasesEx answer while the library serves no host: the engine's own
+// answer when it names one, else the refusal of every other export.
+template <class Engine> constexpr std::int32_t BasesWhileNotServing() {
+    if constexpr (requires { Engine::kBasesWhileNotServing; })
+        return Engine::kBasesWhileNotServing;
+    else
+        return kResultRefused;
 }
 
 template <class Engine> struct Exports {
@@ -62,7 +74,7 @@ template <class Engine> struct Exports {
                                    std::int32_t size, std::int32_t mode) {
         Context *context = Engine::DefaultContext();
         if (context == nullptr)
-            return kResultRefused;
+            return BasesWhileNotServing<Engine>();
         if (word == nullptr || size < 0 || (size > 0 && buffer == nullptr))
             return 0;
         return Engine::GetBases(*context, dictionaryIndex, word, buffer, size, mode);
