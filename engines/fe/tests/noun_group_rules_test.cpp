@@ -305,8 +305,16 @@ TEST_F(NounRules, OtherAfterAnArticle) {
     RenderSuchOther(*context, 1, c);
     EXPECT_EQ(Parts(1), "the");
     EXPECT_EQ(Parts(2), "other");
-    // With the indefinite one and a head that is not masculine: nothing changes.
+    // With the indefinite one and a head that can be singular: "another", the article empty.
     words = {{"une", Codes("t0", "bb"), "@#"}, other, Noun("maison", "b")};
+    Start(1);
+    AddGroup(*context, 1, 3);
+    RenderSuchOther(*context, 1, c);
+    EXPECT_EQ(Parts(1), "@");
+    EXPECT_EQ(Parts(2), "another");
+    EXPECT_EQ(Item(3).codes[2], 't');
+    // With a head that can only be plural nothing changes: no "another" before a plural.
+    words = {{"une", Codes("t0", "bb"), "@#"}, other, Noun("maisons", "d")};
     Start(1);
     AddGroup(*context, 1, 3);
     RenderSuchOther(*context, 1, c);

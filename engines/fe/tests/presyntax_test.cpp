@@ -468,10 +468,18 @@ TEST_F(PreSyntax, APluralNounMakesTheDemonstrativePlural) {
     context->lexColl->TermAt(2)->SetSingleVariant(52, 2, "cat");
     AdjustFormsBeforeNoun(*context, 1, 2);
     EXPECT_EQ(Item(1).GetVariantPart(0, 0)->formCode, 2);
-    // A singular noun that cannot be feminine makes it singular.
+    // A singular noun that cannot be plural makes it singular.
+    Words({{"ces", Codes("t0"), "this#"}, Noun("chat", "a")});
+    context->lexColl->TermAt(1)->SetSingleVariant(84, 2, "th");
     context->lexColl->TermAt(2)->SetSingleVariant(52, 1, "cat");
     AdjustFormsBeforeNoun(*context, 1, 2);
     EXPECT_EQ(Item(1).GetVariantPart(0, 0)->formCode, 1);
+    // A French plural rendered by an English singular keeps the determiner as it is.
+    Words({{"ces", Codes("t0"), "this#"}, Noun("chats", "c")});
+    context->lexColl->TermAt(1)->SetSingleVariant(84, 2, "th");
+    context->lexColl->TermAt(2)->SetSingleVariant(52, 1, "cat");
+    AdjustFormsBeforeNoun(*context, 1, 2);
+    EXPECT_EQ(Item(1).GetVariantPart(0, 0)->formCode, 2);
 }
 
 } // namespace

@@ -23,12 +23,14 @@ void RunLateGroupRules(TranslationContext &) {}
 void ResolveSingleItemGroups(TranslationContext &) {}
 void RecognizeSetPhrases(TranslationContext &) {}
 
-int CanBeFeminine(TranslationContext &, std::int16_t, unsigned char) {
-    return 0;
+int CanBeFeminine(TranslationContext &context, std::int16_t position, unsigned char letter) {
+    return CanBePlural(context, position, letter);
 }
-int CanBeMasculine(TranslationContext &, std::int16_t, unsigned char) {
-    return 0;
+int CanBeMasculine(TranslationContext &context, std::int16_t position, unsigned char letter) {
+    return CanBeSingular(context, position, letter);
 }
-void NeutralizeGender(TranslationContext &, std::int16_t, unsigned char) {}
+void NeutralizeGender(TranslationContext &context, std::int16_t position, unsigned char letter) {
+    NeutralizeNumber(context, position, letter);
+}
 
 } // namespace fexlat

@@ -21,7 +21,8 @@ void RunLateGroupRules(TranslationContext &context);
 void ResolveSingleItemGroups(TranslationContext &context);
 void RecognizeSetPhrases(TranslationContext &context);
 
-// Queries of the homonym resolution: 0.
+// The number queries under the names the noun-group rules use: CanBeFeminine is CanBePlural,
+// CanBeMasculine CanBeSingular and NeutralizeGender NeutralizeNumber (agreement.h).
 int CanBeFeminine(TranslationContext &context, std::int16_t position, unsigned char letter);
 int CanBeMasculine(TranslationContext &context, std::int16_t position, unsigned char letter);
 void NeutralizeGender(TranslationContext &context, std::int16_t position, unsigned char letter);
