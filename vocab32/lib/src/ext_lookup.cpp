@@ -375,6 +375,26 @@ void EmptySlots(WordSlot *const slots, const int count) {
     }
 }
 
+// Copies the token of text at i (up to a blank or the end) into the field, cut at 40
+// characters, while it looks for the token's end; i ends behind the token. The result is the
+// field's text. The field must not overlap the text.
+std::string_view CopyToken(char (&field)[kWordSlotTextSize], std::string_view text,
+                           std::size_t &i) {
+    const char *const data = text.data();
+    const std::size_t size = text.size();
+    std::size_t at = i;
+    std::size_t n = 0;
+    while (at < size && data[at] != ' ') {
+        if (n < kSlotWordMax) {
+            field[n++] = data[at];
+        }
+        ++at;
+    }
+    field[n] = '\0';
+    i = at;
+    return std::string_view(field, n);
+}
+
 std::string_view SlotText(const char (&field)[kWordSlotTextSize]) {
     return std::string_view(field, strnlen(field, kSlotWordMax));
 }
@@ -578,14 +598,28 @@ ExtResult LookupChainExt(const ExtCall &call) {
     ExtScratch &scratch = Scratch();
     std::vector<std::string_view> &words = scratch.words;
     words.clear();
-    const std::string_view firstWord = text.substr(0, text.find(' '));
-    words.push_back(SetSlotText(call.slots[0].word, firstWord));
+    // A text that lies in the slots themselves is read a whole word before that word is
+    // written; any other text is copied while it is read.
+    const auto *slotBytes = reinterpret_cast<const char *>(call.slots);
+    const bool textInSlots = text.data() < slotBytes + sizeof(WordSlot) * std::size_t(given) &&
+                             slotBytes < text.data() + text.size() + 1;
+    const auto nextWord = [&](char(&field)[kWordSlotTextSize], std::size_t &i) {
+        if (!textInSlots) {
+            return CopyToken(field, text, i);
+        }
+        const std::size_t start = i;
+        while (i < text.size() && text[i] != ' ') {
+            ++i;
+        }
+        return SetSlotText(field, text.substr(start, i - start));
+    };
+    std::size_t i = 0;
+    words.push_back(nextWord(call.slots[0].word, i));
     const std::int32_t phraseLengthArg = *call.phraseLength;
     *call.phraseLength = 0;
     int count = given;
     if (wordsFromText) {
         count = 1;
-        std::size_t i = firstWord.size();
         while (count < given) {
             while (i < text.size() && text[i] == ' ') {
                 ++i;
@@ -593,11 +627,7 @@ ExtResult LookupChainExt(const ExtCall &call) {
             if (i >= text.size()) {
                 break;
             }
-            const std::size_t start = i;
-            while (i < text.size() && text[i] != ' ') {
-                ++i;
-            }
-            words.push_back(SetSlotText(call.slots[count].word, text.substr(start, i - start)));
+            words.push_back(nextWord(call.slots[count].word, i));
             ++count;
         }
     } else {

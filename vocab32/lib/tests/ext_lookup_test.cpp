@@ -79,6 +79,27 @@ TEST_F(ExtLookupTest, PhraseOverTheFollowingWords) {
     EXPECT_STREQ(full.slots[2].ending, "s");
 }
 
+// A caller may hand over a text kept in one of the slots it gives: the words before that slot
+// are read and written as for any other text.
+TEST_F(ExtLookupTest, ATextKeptInTheSlotsReadsAsAnyOther) {
+    const ExtResult plain = Words("red tape worms", 0);
+    ExtResult r;
+    r.slots.assign(kDefaultSlotCount, WordSlot{});
+    std::strcpy(r.slots[5].word, "red tape worms");
+    r.count = kDefaultSlotCount;
+    DHReadExt(set_, r.slots[5].word, 0, &r.word, &r.phrase, &r.phraseLength, &r.mode, &r.index,
+              r.slots.data(), &r.count, 0);
+    EXPECT_EQ(r.mode, plain.mode);
+    EXPECT_EQ(r.count, plain.count);
+    EXPECT_EQ(r.phraseLength, plain.phraseLength);
+    EXPECT_EQ(PhraseOf(r.phrase), "tape worm");
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_STREQ(r.slots[k].word, plain.slots[k].word) << k;
+        EXPECT_STREQ(r.slots[k].ending, plain.slots[k].ending) << k;
+        EXPECT_EQ(r.slots[k].segment, plain.slots[k].segment) << k;
+    }
+}
+
 TEST_F(ExtLookupTest, WordInAGapSignalsAGapPhrase) {
     // "look {21 after": a word in the gap keeps the phrase out of mode 3.
     ExtResult r = Words("look well after", 3);

@@ -92,10 +92,12 @@ void ApplyLexicalRules(TranslationContext &context, std::int16_t position,
             break;
         CarryStar(*term);
         // Two coordinated adjectives that cannot be feminine both take the gender-neutral
-        // form of their gender and number letter.
-        if (HasReadingA(context, q) && q + 1 < Count(context) && !CanBePlural(context, q, 'a') &&
+        // form of their gender and number letter. The tests only read the list, so the
+        // agreement tests come last.
+        if (HasReadingA(context, q) && q + 1 < Count(context) &&
             ReadingFeatureC1(context, q + 1) == 'a' &&
             HasReadingA(context, static_cast<std::int16_t>(q + 2)) &&
+            !CanBePlural(context, q, 'a') &&
             !CanBePlural(context, static_cast<std::int16_t>(q + 2), 'a')) {
             NeutralizeNumber(context, q, 'a');
             NeutralizeNumber(context, static_cast<std::int16_t>(q + 2), 'a');
