@@ -67,7 +67,10 @@ TEST_F(ContextSample, TheRulesSettleTheVerbsAndNounsOfTheSample) {
         {"Il les porte .", "m0 m0 b0 .0", "C1 porte"},
         // Settled by the reading tests alone: no context rule is needed.
         {"Ils ferment la porte .", "m0 b0 t0 n0 .0", ""},
-        {"La ferme est petite .", "t0 n0 v0 a0 .0", ""},
+        {"La ferme est petite .",
+         "t0 n0 \xEE"
+         "0 a0 .0",
+         ""},
         // A noun-or-pronoun alone between sentence marks is taken as the noun.
         {"Rien .", "n0 .0", "C41 rien"},
     };

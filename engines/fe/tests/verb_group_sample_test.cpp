@@ -90,5 +90,37 @@ TEST_F(VerbGroupSample, TheFutureAuxiliaryStandsInFrontOfTheVerb) {
     EXPECT_EQ(Item(3).codes[3], '0');
 }
 
+// Avoir and être are auxiliaries: the participle after one takes the forms of the compound
+// tense, and an auxiliary without a participle is the finite verb of its own.
+TEST_F(VerbGroupSample, TheParticipleTakesTheCompoundTenseOfItsAuxiliary) {
+    struct Case {
+        const char *sentence;
+        const char *english;
+    };
+    const Case cases[] = {
+        {"il avait mang\x82 .", "he had eaten"},
+        {"il aura mang\x82 .", "he will have eaten"},
+        // The present auxiliary leaves the tense to the participle and is marked to go.
+        {"il a mang\x82 .", "he have ate"},
+        {"elle a une maison .", "she has a house"},
+        {"nous avons une maison .", "we have a house"},
+        {"elle est petite .", "she is small"},
+    };
+    for (const Case &c : cases) {
+        Run(c.sentence);
+        EXPECT_EQ(English(), c.english) << c.sentence;
+    }
+}
+
+TEST_F(VerbGroupSample, APresentAuxiliaryLeavesTheTenseToItsParticiple) {
+    Run("il a mang\x82 .");
+    ASSERT_EQ(Count(), 4);
+    EXPECT_EQ(static_cast<unsigned char>(Item(2).codes[0]), 0xEF);
+    EXPECT_EQ(Item(2).codes[1], '-'); // the auxiliary whose participle carries the tense
+    EXPECT_EQ(Item(2).codes[26], 'e');
+    EXPECT_EQ(Item(3).codes[0], 'v');
+    EXPECT_EQ(Item(3).codes[3], Item(2).codes[3]);
+}
+
 } // namespace
 } // namespace fexlat::testing

@@ -9,7 +9,6 @@ void SplitPasPhrase(TranslationContext &) {}
 std::int16_t AttachAuxiliaryParticiple(TranslationContext &, std::int16_t &) {
     return 0;
 }
-void AttachParticipleAfterAux(TranslationContext &, std::int16_t &) {}
 void AttachCoordinatedParticiple(TranslationContext &, std::int16_t &) {}
 void AttachPredicateAdjective(TranslationContext &, std::int16_t &) {}
 void GatherVerbGroupInserts(TranslationContext &, std::int16_t &, std::int16_t &, std::int16_t &,
