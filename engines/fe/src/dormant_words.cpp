@@ -188,7 +188,8 @@ using RussianWord = platform::OemString<16>;
 // A short Russian word in code page 866, as a table entry.
 template <std::size_t N> consteval RussianWord Ru(const char (&text)[N]) {
     RussianWord word;
-    for (const char byte : platform::Oem866Text(text).view())
+    const auto converted = platform::Oem866Text(text);
+    for (const char byte : converted.view())
         word.push_back(byte);
     return word;
 }
