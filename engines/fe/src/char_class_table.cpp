@@ -1,14 +1,12 @@
 #include "char_class_table.h"
 
+#include "feframework/char_classes.h"
+
 namespace fexlat {
 
 namespace {
 
-struct ClassRange {
-    unsigned char first;
-    unsigned char last;
-    std::uint8_t value;
-};
+using feframework::ClassRange;
 
 // The bytes of each class; every byte not named is of class 0 (the blank, other symbols).
 constexpr ClassRange kClassRanges[] = {
@@ -68,36 +66,13 @@ constexpr ClassRange kClassRanges[] = {
 };
 
 consteval tvframe::CharClassTable BuildClassTable() {
-    tvframe::CharClassTable table{};
-    for (const ClassRange &range : kClassRanges)
-        for (int c = range.first; c <= range.last; ++c)
-            table[static_cast<std::size_t>(c)] = range.value;
-    return table;
+    return feframework::ClassTableOf(kClassRanges);
 }
 
 constexpr unsigned char kBlank = ' ';
-constexpr unsigned char kAltApostrophe = 0xC2;
-constexpr unsigned char kAltDash = 0xF0;
-constexpr unsigned char kNoBreakSpace = 0xFF;
-constexpr unsigned char kFrameFirst = 0xB0;
-constexpr unsigned char kFrameLast = 0xDF;
-
-consteval tvframe::CutterAlphabet BuildCutterAlphabet() {
-    tvframe::CutterAlphabet alphabet;
-    alphabet.classes = BuildClassTable();
-    alphabet.altApostrophe = kAltApostrophe;
-    alphabet.altDashes[0] = kAltDash;
-    alphabet.graphicFirst = kFrameFirst;
-    alphabet.graphicLast = kFrameLast;
-    alphabet.blankByte = kNoBreakSpace;
-    // French has no possessive 's', and its cutter copies no addresses whole.
-    alphabet.possessiveS = false;
-    alphabet.copiesAddresses = false;
-    alphabet.closingMarkCutFirst = true;
-    return alphabet;
-}
-
-constexpr tvframe::CutterAlphabet kFrenchCutterAlphabet = BuildCutterAlphabet();
+// French has no possessive 's'.
+constexpr tvframe::CutterAlphabet kFrenchCutterAlphabet =
+    feframework::CodePage850CutterAlphabet(BuildClassTable(), false);
 
 bool IsPunctuation(unsigned char c) {
     return c != kBlank && (kCharClassTable[c] & (kAlphanumericBits | kClassControl)) == 0;

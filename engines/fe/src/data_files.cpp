@@ -4,6 +4,7 @@
 #include "lookup.h"
 
 #include "feframework/allocation.h"
+#include "feframework/data_files.h"
 #include "feframework/strings.h"
 #include "feframework/utility_classes.h"
 
@@ -24,18 +25,7 @@ constexpr std::array<std::int16_t, kFletSlots> kSlotValues = {
 constexpr std::int32_t kStatusNotSorted = -30;
 
 // Reads up to size bytes from the start of the file; false when it does not open.
-bool ReadFileStart(const char *path, std::size_t size, std::vector<std::uint8_t> &bytes) {
-    if (path == nullptr || path[0] == 0)
-        return false;
-    feframework::CDataFile file;
-    if (file.OpenExisting(path, tvcommon::kAccessRead) == 0)
-        return false;
-    bytes.assign(size, 0);
-    const std::int32_t read = file.Read(bytes.data(), static_cast<std::int32_t>(size));
-    bytes.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
-    file.Close();
-    return true;
-}
+constexpr auto ReadFileStart = &feframework::ReadFileStart<feframework::CDataFile>;
 
 std::int32_t Fail(std::int32_t status, const char *message) {
     SetErrorText(message);
@@ -67,53 +57,14 @@ DataTables &Tables() {
 }
 
 std::int32_t BuildPrefixGroups(const PrefixTable &table, PrefixGroups &groups) {
-    groups.fill(0);
-    int first = 0;
-    for (int i = 1; i < kPrefixRecords; ++i) {
-        const char *previous = table[static_cast<std::size_t>(i - 1)].prefix;
-        const char *current = table[static_cast<std::size_t>(i)].prefix;
-        if (feframework::CompareStrings(previous, current) >= 0)
-            return kStatusNotSorted;
-        const std::size_t previousLength = std::strlen(previous);
-        if (std::strlen(current) > previousLength &&
-            std::strncmp(current, previous, previousLength) == 0) {
-            groups[static_cast<std::size_t>(i)] = first - i;
-        } else {
-            groups[static_cast<std::size_t>(first)] = i - first - 1;
-            first = i;
-        }
-    }
-    groups[static_cast<std::size_t>(first)] = kPrefixRecords - first - 1;
-    return kStatusLoaded;
+    return feframework::BuildPrefixGroups(table, groups) ? kStatusLoaded : kStatusNotSorted;
 }
 
 std::int32_t LoadPrefixTable(const char *path) {
     DataTables &tables = Tables();
-    tables.prefixes = feframework::MakeOwned<PrefixTable>();
-    if (tables.prefixes == nullptr)
-        return Fail(kStatusNoMemory, "no mem for pref (g_Spk==NULL)");
-    tables.prefixGroups = feframework::MakeOwned<PrefixGroups>();
-    if (tables.prefixGroups == nullptr) {
-        tables.prefixes.reset();
-        return Fail(kStatusNoMemory, "no mem for pref (g_piPrefGroup==NULL)");
-    }
-    tables.prefixGroups->fill(0);
-    constexpr tvformats::PrefixLayout layout = tvformats::kFePrefixLayout;
-    std::vector<std::uint8_t> bytes;
-    if (!ReadFileStart(path, layout.FileSize(), bytes))
-        return Fail(kStatusCannotOpen, "cannot open pref");
-    PrefixTable &table = *tables.prefixes;
-    // A length byte past its field is cut to the field.
-    const bool whole = tvformats::ReadPrefixRecords(
-        bytes, layout, [&](std::size_t k, const tvformats::PrefixFields &fields) {
-            tvformats::CopyToZeroTerminated(fields.first, table[k].prefix);
-            tvformats::CopyToZeroTerminated(fields.second, table[k].replacement);
-        });
-    if (!whole)
-        return Fail(kStatusShortFile, "pref read error");
-    if (BuildPrefixGroups(table, *tables.prefixGroups) != kStatusLoaded)
-        return Fail(kStatusNotSorted, "prefs must be sorted");
-    return kStatusLoaded;
+    return feframework::LoadPrefixTable<feframework::CDataFile>(
+        path, {tvformats::kFePrefixLayout, kStatusNotSorted, &SetErrorText}, tables.prefixes,
+        tables.prefixGroups);
 }
 
 std::int32_t LoadTreeTable(const char *path) {
@@ -187,20 +138,6 @@ std::int32_t LoadFlexTables(const char *path) {
     bounds.verbLast = static_cast<std::int16_t>(b[17] + b[5]);
     tables.englishForms = feframework::EnglishParadigmRanges::FromHeader(b);
     return tvformats::ReadFlexHead(bytes, tables.flexHead) ? kStatusLoaded : kStatusShortFile;
-}
-
-bool BuildDataFileName(const char *directory, const char *stem, const char *prefix,
-                       std::span<char> name) {
-    const std::size_t d = std::strlen(directory);
-    const std::size_t s = std::strlen(stem);
-    const std::size_t p = std::strlen(prefix);
-    if (d + s + p + 1 > name.size())
-        return false;
-    std::memcpy(name.data(), directory, d);
-    std::memcpy(name.data() + d, stem, s);
-    std::memcpy(name.data() + d + s, prefix, p);
-    name[d + s + p] = 0;
-    return true;
 }
 
 std::int32_t LoadDataFiles(std::intptr_t dictionaryHandle, const char *directory,

@@ -10,6 +10,7 @@
 #include "formats/network_files.h"
 #include "formats/prefix_table.h"
 
+#include "feframework/data_files.h"
 #include "feframework/english_forms.h"
 
 #include <array>
@@ -83,10 +84,8 @@ struct DataTables {
 
 DataTables &Tables();
 
-// directory + stem + prefix, zero-terminated, into the buffer; false (nothing written) when
-// it does not fit.
-bool BuildDataFileName(const char *directory, const char *stem, const char *prefix,
-                       std::span<char> name);
+// directory + stem + prefix into name, zero-terminated; false when it does not fit.
+using feframework::BuildDataFileName;
 
 // Reads the direction's data files from the directory; 0, or the first loader's code.
 std::int32_t LoadDataFiles(std::intptr_t dictionaryHandle, const char *directory,

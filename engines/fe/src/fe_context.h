@@ -8,6 +8,7 @@
 #include "output_state.h"
 #include "presyntax/presyntax_state.h"
 
+#include "feframework/chunking.h"
 #include "feframework/context.h"
 
 #include "tvframe/chunk_cutter.h"
@@ -17,18 +18,10 @@
 
 namespace fexlat {
 
-inline constexpr int kCarryBufferSize = 1000;
+inline constexpr int kCarryBufferSize = feframework::kChunkCarrySize;
 
-// The rest of a cut chunk, which the next chunk of the call begins with.
-struct ChunkCarry {
-    // Normalised characters carried, and the input position where normalisation goes on.
-    std::int16_t carriedCount = 0;
-    std::int32_t restStart = 0;
-    // The work copy's state where the last full chunk stopped reading, so that the next
-    // chunk prepares only the input from there on.
-    tvframe::WorkCopyResume resume;
-    std::array<unsigned char, kCarryBufferSize> carryBuffer{};
-};
+// The rest of a cut chunk, which the next chunk of the call begins with: the French pair's.
+using ChunkCarry = feframework::ChunkCarry;
 
 inline constexpr int kGroupEntries = 250;
 

@@ -4,7 +4,7 @@
 // damaged, or remove it.
 #pragma once
 
-#include "tvdata/damage.h"
+#include "feframework/testing/sample_folder.h"
 
 #include <filesystem>
 #include <string>
@@ -18,30 +18,20 @@ inline constexpr char kDirectionPrefix[] = "FE";
 inline constexpr const char *kEngineStems[] = {"PREFIX.", "TREE.",   "LEXNOUN.", "FLET.",
                                                "FLEX.",   "LEXADJ.", "LEXVERB."};
 
-class FixtureFolder {
+// The direction's files and their sample sources.
+const feframework::testing::SampleSet &SampleFiles();
+
+// A folder of the direction's files (feframework/testing/sample_folder.h).
+class FixtureFolder : public feframework::testing::SampleFolder {
 public:
-    FixtureFolder();
-    ~FixtureFolder();
-    FixtureFolder(const FixtureFolder &) = delete;
-    FixtureFolder &operator=(const FixtureFolder &) = delete;
-
-    // The folder with a trailing '/', as hosts pass their data directory.
-    std::string Directory() const { return path.string() + "/"; }
-    // The file of the stem ("TREE.") with the direction's prefix.
-    std::filesystem::path File(std::string_view stem) const;
+    FixtureFolder() : SampleFolder(SampleFiles()) {}
     // Builds every file of the direction from the sample sources.
-    void WriteDictionary();
-    // Builds one file again from its sample source, with the damage of the options.
-    void WriteFile(std::string_view stem, const tvdata::BuildOptions &options = {});
-    // Builds one file from the given source text.
-    void WriteFileFrom(std::string_view stem, std::string_view source);
-    void Remove(std::string_view stem);
-
-private:
-    std::filesystem::path path;
+    void WriteDictionary() { WriteAll(); }
 };
 
 // The sample source of a stem, as text.
-std::string SampleSource(std::string_view stem);
+inline std::string SampleSource(std::string_view stem) {
+    return feframework::testing::SampleSource(SampleFiles(), stem);
+}
 
 } // namespace fexlat::testing

@@ -1,14 +1,12 @@
 #include "char_class_table.h"
 
+#include "feframework/char_classes.h"
+
 namespace efxlat {
 
 namespace {
 
-struct ClassRange {
-    unsigned char first;
-    unsigned char last;
-    std::uint8_t value;
-};
+using feframework::ClassRange;
 
 // The bytes of each class; every byte not named is of class 0 (the blank, other symbols).
 constexpr ClassRange kClassRanges[] = {
@@ -29,37 +27,12 @@ constexpr ClassRange kClassRanges[] = {
 };
 
 consteval tvframe::CharClassTable BuildClassTable() {
-    tvframe::CharClassTable table{};
-    for (const ClassRange &range : kClassRanges)
-        for (int c = range.first; c <= range.last; ++c)
-            table[static_cast<std::size_t>(c)] = range.value;
-    return table;
+    return feframework::ClassTableOf(kClassRanges);
 }
 
-constexpr unsigned char kAltApostrophe = 0xC2;
-constexpr unsigned char kSoftHyphen = 0xF0;
-constexpr unsigned char kNoBreakSpace = 0xFF;
-constexpr unsigned char kGraphicFirst = 0xB0;
-constexpr unsigned char kGraphicLast = 0xDF;
-
-consteval tvframe::CutterAlphabet BuildCutterAlphabet() {
-    tvframe::CutterAlphabet alphabet;
-    alphabet.classes = BuildClassTable();
-    alphabet.altApostrophe = kAltApostrophe;
-    alphabet.altDashes[0] = kSoftHyphen;
-    alphabet.graphicFirst = kGraphicFirst;
-    alphabet.graphicLast = kGraphicLast;
-    alphabet.blankByte = kNoBreakSpace;
-    // English keeps the possessive apostrophe after an 's' with its word; this engine copies
-    // no addresses whole, and cuts a full chunk after a closing mark behind a sentence mark
-    // first.
-    alphabet.possessiveS = true;
-    alphabet.copiesAddresses = false;
-    alphabet.closingMarkCutFirst = true;
-    return alphabet;
-}
-
-constexpr tvframe::CutterAlphabet kEnglishCutterAlphabet = BuildCutterAlphabet();
+// English keeps the possessive apostrophe after an 's' with its word.
+constexpr tvframe::CutterAlphabet kEnglishCutterAlphabet =
+    feframework::CodePage850CutterAlphabet(BuildClassTable(), true);
 
 } // namespace
 

@@ -9,6 +9,8 @@
 #include "formats/network_files.h"
 #include "formats/prefix_table.h"
 
+#include "feframework/data_files.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -61,10 +63,8 @@ struct DataTables {
 
 DataTables &Tables();
 
-// directory + stem + prefix, zero-terminated, into the buffer; false (nothing written) when
-// the three together do not stay below its size.
-bool BuildDataFileName(const char *directory, const char *stem, const char *prefix,
-                       std::span<char> name);
+// directory + stem + prefix into name, zero-terminated; false when it does not fit.
+using feframework::BuildDataFileName;
 
 // Reads "PREFIX.", "GRAMMAR.", "FLEX." and "NAMES." of the direction from the directory, in
 // that order: 0, or the first loader's code (the later files are then not opened). A name

@@ -1,28 +1,15 @@
 #include "ef_context.h"
 
-#include "feframework/allocation.h"
-
-#include <memory>
+#include "feframework/library.h"
 
 namespace efxlat {
 
 TranslationContext *NewTranslationContext(std::intptr_t dictionaryHandle) {
-    std::unique_ptr<TranslationContext> context = feframework::MakeOwned<TranslationContext>();
-    if (context == nullptr)
-        return nullptr;
-    if (!feframework::AllocateParts(*context)) {
-        feframework::FreeParts(*context);
-        return nullptr;
-    }
-    context->dictHandle = dictionaryHandle;
-    return context.release();
+    return feframework::NewEngineContext<TranslationContext>(dictionaryHandle);
 }
 
 void DeleteTranslationContext(TranslationContext *context) {
-    if (context == nullptr)
-        return;
-    feframework::FreeParts(*context);
-    delete context;
+    feframework::DeleteEngineContext(context);
 }
 
 } // namespace efxlat

@@ -4,13 +4,15 @@
 
 #include "ef_context.h"
 
+#include "feframework/library.h"
+
 #include "tvframe/lifecycle.h"
 
 #include <cstdint>
 
 namespace efxlat {
 
-inline constexpr int kErrorTextSize = 256;
+inline constexpr int kErrorTextSize = feframework::kErrorTextSize;
 
 // The library's lifecycle (tvframe/lifecycle.h). Its first host loads the data files and
 // makes the default context; a further host on the same handle shares them; the last

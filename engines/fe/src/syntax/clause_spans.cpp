@@ -10,6 +10,7 @@
 #include "syntax/group_scans.h"
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
+#include "syntax/rule_helpers.h"
 #include "syntax/subject_roles.h"
 #include "syntax/word_class_predicates.h"
 
@@ -25,10 +26,7 @@ using clauses::GroupOfItem;
 using clauses::InSet;
 using clauses::P16;
 using clauses::StartOfGroup;
-
-bool Has(TranslationContext &context, std::int16_t x, Reading reading) {
-    return x >= 1 && HasReading(context, x, reading) != 0;
-}
+using syntax::Has;
 
 bool IsAttributeLike(TranslationContext &context, std::int16_t e) {
     return Has(context, e, Reading::A) || Has(context, e, Reading::E) ||

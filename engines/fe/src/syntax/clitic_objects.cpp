@@ -9,6 +9,7 @@
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
 #include "syntax/object_roles.h"
+#include "syntax/rule_helpers.h"
 
 namespace fexlat {
 
@@ -20,18 +21,8 @@ using clauses::EndOfGroup;
 using clauses::GroupOfItem;
 using clauses::P16;
 using clauses::StartOfGroup;
-
-std::int16_t PhraseStart(const TranslationContext &context, std::int16_t v) {
-    return v >= 1 && v <= clauses::kMaxItemPosition
-               ? context.clauses.phraseStart[static_cast<std::size_t>(v)]
-               : std::int16_t{0};
-}
-
-std::int16_t PhraseEnd(const TranslationContext &context, std::int16_t v) {
-    return v >= 1 && v <= clauses::kMaxItemPosition
-               ? context.clauses.phraseEnd[static_cast<std::size_t>(v)]
-               : std::int16_t{0};
-}
+using syntax::PhraseEnd;
+using syntax::PhraseStart;
 
 bool InSet(const clauses::PositionSet &set, std::int16_t item) {
     return clauses::SetFind(set, item) != -1;

@@ -10,6 +10,7 @@
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
 #include "syntax/object_roles.h"
+#include "syntax/rule_helpers.h"
 #include "syntax/subject_roles.h"
 #include "syntax/time_negation.h"
 #include "syntax/word_class_predicates.h"
@@ -28,15 +29,13 @@ using clauses::GroupOfItem;
 using clauses::InSet;
 using clauses::P16;
 using clauses::StartOfGroup;
+using syntax::Has;
+using syntax::PhraseStart;
 
 constexpr char kNominalClasses[] = "n\xAF"
                                    "mohaey";
 constexpr char kVerbClasses[] = "v\xA3\xEE\xEF"
                                 "byg";
-
-bool Has(TranslationContext &context, std::int16_t x, Reading reading) {
-    return x >= 1 && HasReading(context, x, reading) != 0;
-}
 
 bool IsTime(TranslationContext &context, std::int16_t x) {
     return IsTimeExpression(context, x) != 0;
@@ -60,12 +59,6 @@ bool IsSubject(TranslationContext &context, std::int16_t x) {
 
 bool IsNominalCandidate(TranslationContext &context, std::int16_t x) {
     return clauses::FindNominalCandidate(context, x) != -1;
-}
-
-std::int16_t PhraseStart(const TranslationContext &context, std::int16_t v) {
-    return v >= 1 && v <= clauses::kMaxItemPosition
-               ? context.clauses.phraseStart[static_cast<std::size_t>(v)]
-               : std::int16_t{0};
 }
 
 bool IsNounWordClassD(TranslationContext &context, std::int16_t x) {

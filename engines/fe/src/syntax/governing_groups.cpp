@@ -7,6 +7,7 @@
 #include "syntax/group_scans.h"
 #include "syntax/insertions.h"
 #include "syntax/object_roles.h"
+#include "syntax/rule_helpers.h"
 #include "syntax/time_negation.h"
 #include "syntax/word_class_predicates.h"
 
@@ -20,22 +21,9 @@ using clauses::EndOfGroup;
 using clauses::GroupOfItem;
 using clauses::P16;
 using clauses::StartOfGroup;
-
-bool Has(TranslationContext &context, std::int16_t x, Reading reading) {
-    return x >= 1 && HasReading(context, x, reading) != 0;
-}
-
-std::int16_t PhraseStart(const TranslationContext &context, std::int16_t v) {
-    return v >= 1 && v <= clauses::kMaxItemPosition
-               ? context.clauses.phraseStart[static_cast<std::size_t>(v)]
-               : std::int16_t{0};
-}
-
-std::int16_t PhraseEnd(const TranslationContext &context, std::int16_t v) {
-    return v >= 1 && v <= clauses::kMaxItemPosition
-               ? context.clauses.phraseEnd[static_cast<std::size_t>(v)]
-               : std::int16_t{0};
-}
+using syntax::Has;
+using syntax::PhraseEnd;
+using syntax::PhraseStart;
 
 bool IsTime(TranslationContext &context, std::int16_t x) {
     return x >= 1 && IsTimeExpression(context, x) != 0;

@@ -9,6 +9,7 @@
 #include "syntax/group_scans.h"
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
+#include "syntax/rule_helpers.h"
 #include "syntax/time_negation.h"
 #include "syntax/word_class_predicates.h"
 #include "synthesis/prepositions.h"
@@ -25,31 +26,15 @@ using clauses::GroupOfItem;
 using clauses::InSet;
 using clauses::P16;
 using clauses::StartOfGroup;
-
-// The item's group with its start and end items (all 0 when it has none).
-struct GroupOf {
-    std::int16_t g = 0;
-    std::int16_t s = 0;
-    std::int16_t h = 0;
-};
-
-GroupOf GroupFor(TranslationContext &context, std::int16_t x) {
-    GroupOf out;
-    out.g = GroupOfItem(context, x);
-    if (out.g > 0) {
-        out.s = StartOfGroup(context, out.g);
-        out.h = EndOfGroup(context, out.g);
-    }
-    return out;
-}
+using syntax::GroupFor;
+using syntax::GroupOf;
+using syntax::Has;
+using syntax::PhraseEnd;
+using syntax::PhraseStart;
 
 // The pronoun case and the other m features; 0 for an item without an m reading.
 unsigned char MFeature(TranslationContext &context, std::int16_t x, std::int16_t j) {
     return HasReadingM(context, x) != 0 ? ReadingFeatureM(context, x, j) : 0;
-}
-
-bool Has(TranslationContext &context, std::int16_t x, Reading reading) {
-    return x >= 1 && HasReading(context, x, reading) != 0;
 }
 
 bool IsInfinitive(TranslationContext &context, std::int16_t x) {
@@ -77,18 +62,6 @@ std::int16_t LastBoundary(const TranslationContext &context) {
     const int n =
         w.boundaryCount < clauses::kMaxBoundaries ? w.boundaryCount : clauses::kMaxBoundaries;
     return n > 0 ? w.boundaries[static_cast<std::size_t>(n - 1)] : std::int16_t{0};
-}
-
-std::int16_t PhraseStart(const TranslationContext &context, std::int16_t v) {
-    return v >= 1 && v <= clauses::kMaxItemPosition
-               ? context.clauses.phraseStart[static_cast<std::size_t>(v)]
-               : std::int16_t{0};
-}
-
-std::int16_t PhraseEnd(const TranslationContext &context, std::int16_t v) {
-    return v >= 1 && v <= clauses::kMaxItemPosition
-               ? context.clauses.phraseEnd[static_cast<std::size_t>(v)]
-               : std::int16_t{0};
 }
 
 bool IsBoundary(TranslationContext &context, std::int16_t x) {

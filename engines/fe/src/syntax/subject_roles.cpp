@@ -11,6 +11,7 @@
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
 #include "syntax/object_roles.h"
+#include "syntax/rule_helpers.h"
 #include "syntax/time_negation.h"
 #include "syntax/word_class_predicates.h"
 
@@ -29,26 +30,9 @@ using clauses::GroupOfItem;
 using clauses::InSet;
 using clauses::P16;
 using clauses::StartOfGroup;
-
-struct GroupOf {
-    std::int16_t g = 0;
-    std::int16_t s = 0;
-    std::int16_t h = 0;
-};
-
-GroupOf GroupFor(TranslationContext &context, std::int16_t x) {
-    GroupOf out;
-    out.g = GroupOfItem(context, x);
-    if (out.g > 0) {
-        out.s = StartOfGroup(context, out.g);
-        out.h = EndOfGroup(context, out.g);
-    }
-    return out;
-}
-
-bool Has(TranslationContext &context, std::int16_t x, Reading reading) {
-    return x >= 1 && HasReading(context, x, reading) != 0;
-}
+using syntax::GroupFor;
+using syntax::GroupOf;
+using syntax::Has;
 
 unsigned char MFeature(TranslationContext &context, std::int16_t x, std::int16_t j) {
     return HasReadingM(context, x) != 0 ? ReadingFeatureM(context, x, j) : 0;

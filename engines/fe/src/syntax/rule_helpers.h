@@ -1,0 +1,50 @@
+// Small queries the syntax rules share: an item's group with its start and end items, a
+// reading of an item that may be missing, and the phrase an item stands in.
+#pragma once
+
+#include "clauses/clause_workspace.h"
+#include "fe_context.h"
+#include "readings.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace fexlat::syntax {
+
+// The item's group with its start and end items (all 0 when it has none).
+struct GroupOf {
+    std::int16_t g = 0;
+    std::int16_t s = 0;
+    std::int16_t h = 0;
+};
+
+inline GroupOf GroupFor(TranslationContext &context, std::int16_t x) {
+    GroupOf out;
+    out.g = clauses::GroupOfItem(context, x);
+    if (out.g > 0) {
+        out.s = clauses::StartOfGroup(context, out.g);
+        out.h = clauses::EndOfGroup(context, out.g);
+    }
+    return out;
+}
+
+// Whether item x (0 or less for none) has the reading.
+inline bool Has(TranslationContext &context, std::int16_t x, Reading reading) {
+    return x >= 1 && HasReading(context, x, reading) != 0;
+}
+
+// The first and last items of the phrase item v stands in; 0 for a position outside the
+// list.
+inline std::int16_t PhraseStart(const TranslationContext &context, std::int16_t v) {
+    return v >= 1 && v <= clauses::kMaxItemPosition
+               ? context.clauses.phraseStart[static_cast<std::size_t>(v)]
+               : std::int16_t{0};
+}
+
+inline std::int16_t PhraseEnd(const TranslationContext &context, std::int16_t v) {
+    return v >= 1 && v <= clauses::kMaxItemPosition
+               ? context.clauses.phraseEnd[static_cast<std::size_t>(v)]
+               : std::int16_t{0};
+}
+
+} // namespace fexlat::syntax
