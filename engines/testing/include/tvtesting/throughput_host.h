@@ -194,6 +194,40 @@ int RunRequestRows(Translate translate, const std::vector<std::string> &sentence
     return longRow.failed + shortRow.failed;
 }
 
+// The French engines' benchmark loop: words drawn in turn from a vocabulary, every ninth
+// ending its sentence, given to Translate in pieces of about 30,000 bytes (well under the
+// request's 16-bit length); prints words per CPU-second, instructions per word where the
+// machine counts them, the chunks and the peak resident size.
+template <typename Translate>
+void RunVocabularyLoop(Translate translate, const char *const *vocabulary, std::size_t size,
+                       int words) {
+    constexpr std::size_t kPieceBytes = 30000;
+    std::string piece;
+    Sink sink;
+    const InstructionCounter counter;
+    const long long startInstructions = counter.Read();
+    const double start = CpuSeconds();
+    for (int i = 0; i < words; ++i) {
+        piece += vocabulary[static_cast<std::size_t>(i) % size];
+        piece += i % 9 == 8 ? ". " : " ";
+        if (piece.size() >= kPieceBytes || i + 1 == words) {
+            TranslateRequest request{piece.data(), static_cast<std::uint16_t>(piece.size()), &sink};
+            translate(&request, &Callback);
+            piece.clear();
+        }
+    }
+    const double seconds = CpuSeconds() - start;
+    const long long endInstructions = counter.Read();
+    std::printf("%d words in %.3f s CPU: %.0f words/s, ", words, seconds,
+                seconds > 0 ? words / seconds : 0.0);
+    if (startInstructions >= 0 && endInstructions >= startInstructions)
+        std::printf("%.0f instructions per word, ",
+                    static_cast<double>(endInstructions - startInstructions) / words);
+    else
+        std::printf("instructions per word n/a, ");
+    std::printf("%zu chunks, peak %.1f MB\n", sink.chunks, PeakResidentMb());
+}
+
 // A text file as the translator hands it to an engine: runs cut at carriage return, line
 // feed and form feed, a run longer than one request cut at its last blank before the limit,
 // each run converted to the engine's code page by toOem. Words counts the blank-separated
