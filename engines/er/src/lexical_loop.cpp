@@ -133,6 +133,17 @@ void MarkCompound(TranslationContext &context, char mark) {
     }
 }
 
+// A capitalised word whose small spelling is an entry of its own ("Does", "Goes") is that
+// entry, with its phrases ("Does she have a"), rather than the ending analysis of the word as
+// written ("Do" + "es"). The lookup leaves the loop's state as it found it.
+bool FoldedIsEntry(TranslationContext &context) {
+    const LexicalState saved = context.lexical;
+    FoldCase(context);
+    const bool found = Lookup(context, Token(context));
+    context.lexical = saved;
+    return found;
+}
+
 void Word(TranslationContext &context) {
     context.lexical.caseMark = ' ';
     CopyField(Token(context), context.lexical.surfaceText);
@@ -153,7 +164,7 @@ void Word(TranslationContext &context) {
             MakeNode(context);
             return;
         }
-        if (AnalyzeEnglishSuffix(context, Token(context)) != 0) {
+        if (!FoldedIsEntry(context) && AnalyzeEnglishSuffix(context, Token(context)) != 0) {
             CheckPhraseMatch(context, context.lexical.lookupText.data());
             MakeNode(context);
             return;

@@ -408,12 +408,17 @@ void AssembleItem(TranslationContext &context, int index, Follower &next) {
                                 rupair::MarksAroundItem(context.positionMap, context.chunk, item,
                                                         context.host.RequestText()));
 
+    // The sentence's capital goes to the item's first part that writes anything: an empty word
+    // before it ("@&русские") writes nothing and would pass the capital on to the next item.
+    bool wroteBefore = false;
     for (int k = 0; k < parts.count; ++k) {
         Part &part = parts.parts[k];
         if (part.inflected[0] == ' ')
             rupair::DeleteChars(part.inflected, 0, 1);
 
-        if (context.output.capitalizeNext == 1 && k == 0) {
+        const bool firstWritten = !wroteBefore && part.inflected[0] != 0;
+        wroteBefore = wroteBefore || part.inflected[0] != 0;
+        if (context.output.capitalizeNext == 1 && (k == 0 || firstWritten)) {
             if (caseMark == kNoCapitalMark) {
                 context.output.capitalizeNext = 0;
             } else if (item.code[kCodeClass] != '"' &&

@@ -1,7 +1,7 @@
 // First-person singular forms of a verb item over the fake inflection
-// table: present forms cut back from the participle, future forms with
-// "буду", the series set to their first form, and the bounds of the work
-// buffer.
+// table: present forms cut back from the participle, perfective futures cut
+// back from their third person, other future forms with "буду", the series set to their first form,
+// and the bounds of the work buffer.
 #include "transfer/clause_tail.h"
 
 #include "fake_vocabulary.h"
@@ -115,6 +115,60 @@ TEST_F(FirstPerson, FutureFormsTakeBudu) {
     Rewrite('p');
     EXPECT_EQ(std::string(V().text), RU("б#"));
     EXPECT_EQ(V().paradigms[0], 729);
+}
+
+TEST_F(FirstPerson, PerfectiveFutureIsCutBackFromItsThirdPerson) {
+    struct Case {
+        std::string stem;
+        std::string third; // the ending of form 105
+        int form;
+        std::string want;
+    };
+    const Case cases[] = {
+        {RU("увид"), RU("ит"), 105, RU("увижу#")},
+        {RU("куп"), RU("ит"), 106, RU("куплю#")},
+        {RU("заплат"), RU("ит"), 105, RU("заплачу#")},
+        {RU("пуст"), RU("ит"), 105, RU("пущу#")},
+        {RU("посет"), RU("ит"), 105, RU("посещу#")},
+        {RU("побеж"), RU("ит"), 105, RU("побегу#")},
+        {RU("спрос"), RU("ит"), 105, RU("спрошу#")},
+        {RU("реш"), RU("ит"), 105, RU("решу#")},
+        {RU("постро"), RU("ит"), 105, RU("построю#")},
+        {RU("позвон"), RU("ит"), 105, RU("позвоню#")},
+        {RU("сдела"), RU("ет"), 105, RU("сделаю#")},
+        {RU("выпь"), RU("ет"), 105, RU("выпью#")},
+        {RU("пошл"), RU("ёт"), 105, RU("пошлю#")},
+        {RU("прид"), RU("ёт"), 105, RU("приду#")},
+        {RU("скаж"), RU("ет"), 105, RU("скажу#")},
+        {RU("да"), RU("ст"), 105, RU("дам#")},
+        {RU("съе"), RU("ст"), 105, RU("съем#")},
+        {RU("верн"), RU("ёт"), 1105, RU("вернусь#")},
+        {RU("останов"), RU("ит"), 1106, RU("остановлюсь#")},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        const int paradigm = kVerb + 20 + static_cast<int>(i);
+        fake.endings[{paradigm, 22}] = c.third;
+        Verb(c.stem + "#", {{paradigm, c.form}});
+        Rewrite();
+        EXPECT_EQ(std::string(V().text), c.want) << c.want;
+        EXPECT_EQ(V().paradigms[0], kFixedTextParadigm) << c.want;
+        EXPECT_EQ(V().forms[0], 0) << c.want;
+    }
+
+    // "поможет" goes back to "помогу" only when the infinitive ends in "чь".
+    fake.endings[{kVerb + 50, 22}] = RU("жет");
+    fake.endings[{kVerb + 50, 17}] = RU("чь");
+    Verb(RU("помо#"), {{kVerb + 50, 105}});
+    Rewrite();
+    EXPECT_EQ(std::string(V().text), RU("помогу#"));
+
+    // A third person with no ending of the table keeps "буду" and the infinitive.
+    fake.endings[{kVerb + 51, 22}] = RU("ут");
+    fake.endings[{kVerb + 51, 2}] = RU("ть");
+    Verb(RU("чита#"), {{kVerb + 51, 105}});
+    Rewrite();
+    EXPECT_EQ(std::string(V().text), RU("буду читать#"));
 }
 
 TEST_F(FirstPerson, SeriesTakeTheirFirstFormAndOtherPartsFollow) {

@@ -74,6 +74,18 @@ entry take
   code v
   group
     tr 32000 0 взлетать
+entry do
+  code v
+  group
+    tr 32000 0 делать
+entry does
+  code v
+  group
+    tr 32000 0 делает
+  phrase so
+  code d
+  group
+    tr 32000 0 делает так
 entry bought
   code v
   group

@@ -169,6 +169,14 @@ TEST_F(MorphologyLibrary, SentenceTranslatesWordByWordWithItsEndings) {
               Oem(platform::oem866("Мистер. Smith купил 21 новый книги в 1990-ы.")));
 }
 
+// A capitalised word whose small spelling is an entry is that entry with its phrases, not
+// the ending analysis of the word as written ("Do" + "es").
+TEST_F(MorphologyLibrary, CapitalisedWordKeepsTheEntryOfItsSmallSpelling) {
+    for (const char *text : {"does so", "Does so"})
+        EXPECT_EQ(Translate(text), Oem(platform::oem866("Делает так"))) << text;
+    EXPECT_EQ(Translate("Does"), Oem(platform::oem866("Делает")));
+}
+
 TEST_F(MorphologyLibrary, InflectedWordsComeBackInTheirRussianForms) {
     const struct {
         const char *english;

@@ -1,7 +1,9 @@
 // First-person singular verb forms for a clause whose subject is "я": each
 // present-tense part is generated as the present active participle and cut
-// back to the first person, a future part becomes "буду" + infinitive, and
-// the past, short-form and other four-form series take their first form.
+// back to the first person, a perfective future part is cut back from its
+// third person ("увидит" "увижу"), any other future part becomes "буду" +
+// infinitive, and the past, short-form and other four-form series take
+// their first form.
 #include "code_positions.h"
 #include "transfer/clause_tail.h"
 #include "transfer/tail_text.h"
@@ -24,6 +26,108 @@ constexpr std::int16_t kShortFormParadigm = 313;
 constexpr std::int16_t kSeriesStarts[] = {7, 28, 101, 111, 1007, 1101, 1111};
 
 enum class Step { Regenerate, Next, Stop };
+
+// The first person singular of a perfective future, from the end of its third person
+// singular: the first row whose ending closes the word, and whose letter before the ending
+// (when the row names a set) is one of the set, replaces the ending. The consonant changes
+// are those of the first person ("увидит" "увижу", "купит" "куплю", "заплатит" "заплачу");
+// after a vowel, a soft sign or "л" the first conjugation ends in "ю" ("сделает" "сделаю",
+// "выпьет" "выпью", "пошлёт" "пошлю"), after another consonant in "у" ("придёт" "приду").
+struct FutureEnding {
+    OemText ending;
+    OemText replacement;
+    OemText before;
+};
+constexpr FutureEnding kFutureEndings[] = {
+    {Ru("бежит"), Ru("бегу"), {}},
+    {Ru("сетит"), Ru("сещу"), {}},
+    {Ru("стит"), Ru("щу"), {}},
+    {Ru("дит"), Ru("жу"), {}},
+    {Ru("зит"), Ru("жу"), {}},
+    {Ru("сит"), Ru("шу"), {}},
+    {Ru("тит"), Ru("чу"), {}},
+    {Ru("бит"), Ru("блю"), {}},
+    {Ru("пит"), Ru("плю"), {}},
+    {Ru("вит"), Ru("влю"), {}},
+    {Ru("мит"), Ru("млю"), {}},
+    {Ru("фит"), Ru("флю"), {}},
+    {Ru("ит"), Ru("у"), Ru("жчшщ")},
+    {Ru("ит"), Ru("ю"), {}},
+    {Ru("даст"), Ru("дам"), {}},
+    {Ru("ест"), Ru("ем"), {}},
+    {Ru("ет"), Ru("ю"), Ru("аеёиоуыэюяьл")},
+    {Ru("ёт"), Ru("ю"), Ru("аеёиоуыэюяьл")},
+    {Ru("ет"), Ru("у"), {}},
+    {Ru("ёт"), Ru("у"), {}},
+};
+// "поможет" is "помогу": a future in "жет" of an infinitive in "чь" goes back to "г".
+constexpr OemText kZhet = Ru("жет");
+constexpr OemText kGu = Ru("гу");
+constexpr OemText kChInfinitive = Ru("чь");
+constexpr std::int16_t kPerfectiveThirdPerson = 105;
+constexpr std::int16_t kPerfectiveInfinitive = 100;
+
+bool EndsWith(const char *text, int length, const char *end) {
+    const int n = static_cast<int>(std::strlen(end));
+    return n <= length && std::strncmp(text + length - n, end, static_cast<std::size_t>(n)) == 0;
+}
+
+// Form `code` of the part (word and its separator) without the separator.
+void PartForm(TranslationContext &c, const char *word, char sep, std::int16_t paradigm,
+              std::int16_t code, char *form) {
+    char stem[kItemTextLength + 2];
+    const char sepText[2] = {sep, 0};
+    rupair::ConcatStrings(word, sepText, stem, kItemTextLength);
+    GenerateWordForm(c, stem, paradigm, code, form);
+    if (char *s = std::strchr(form, sep))
+        std::memmove(s, s + 1, std::strlen(s));
+}
+
+// The part as the perfective future of the first person singular (with "сь" for a
+// reflexive form) and its separator; false when the paradigm gives no perfective future
+// whose ending the table knows, and the caller keeps "буду" and the infinitive.
+bool PerfectiveFirstPerson(TranslationContext &c, const char *word, char sep, std::int16_t paradigm,
+                           bool reflexive, char *part) {
+    char form[kWordFormLength + 1];
+    PartForm(c, word, sep, paradigm, kPerfectiveThirdPerson, form);
+    // A paradigm without a perfective gives "будет" and the infinitive, which ends in none
+    // of the table's endings but is refused before the table is asked.
+    if (form[0] == 0 || std::strchr(form, '&') != nullptr ||
+        std::strncmp(form, Ru("будет ").data(), 6) == 0)
+        return false;
+    const int n = static_cast<int>(std::strlen(form));
+    const char *replacement = nullptr;
+    int cut = 0;
+    if (EndsWith(form, n, kZhet.data())) {
+        char infinitive[kWordFormLength + 1];
+        PartForm(c, word, sep, paradigm, kPerfectiveInfinitive, infinitive);
+        if (EndsWith(infinitive, static_cast<int>(std::strlen(infinitive)), kChInfinitive.data())) {
+            replacement = kGu.data();
+            cut = static_cast<int>(std::strlen(kZhet.data()));
+        }
+    }
+    for (const FutureEnding &row : kFutureEndings) {
+        if (replacement != nullptr)
+            break;
+        const int length = static_cast<int>(std::strlen(row.ending.data()));
+        if (!EndsWith(form, n, row.ending.data()))
+            continue;
+        if (row.before[0] != 0 &&
+            (n <= length || !InSet(static_cast<unsigned char>(form[n - length - 1]), row.before)))
+            continue;
+        replacement = row.replacement.data();
+        cut = length;
+    }
+    if (replacement == nullptr)
+        return false;
+    form[n - cut] = 0;
+    rupair::ConcatStrings(form, replacement, part, kItemTextLength);
+    if (reflexive)
+        rupair::ConcatStrings(part, Ru("сь").data(), part, kItemTextLength);
+    const char sepText[2] = {sep, 0};
+    rupair::ConcatStrings(part, sepText, part, kItemTextLength);
+    return true;
+}
 
 // Part k (1-based) of text: [start, end) and the separator at end.
 bool FindPart(const char *text, int k, int &start, int &end) {
@@ -142,6 +246,7 @@ void RewriteFirstPersonForms(TranslationContext &context, int subjectItem, int i
     for (int k = 1; k <= kItemPairs && it->paradigms[k - 1] >= 1; ++k) {
         t.firstPersonPart = static_cast<std::int16_t>(k);
         const std::int16_t paradigm = it->paradigms[k - 1];
+        const bool reflexive = it->forms[k - 1] > 1000;
         bool future = false;
         const Step step = Classify(it->forms[k - 1], paradigm,
                                    k < kItemPairs ? it->paradigms[k] : std::int16_t{0}, k, future);
@@ -159,7 +264,8 @@ void RewriteFirstPersonForms(TranslationContext &context, int subjectItem, int i
                               static_cast<std::int16_t>(end - start), word, kItemTextLength);
         char part[kItemTextLength + 1] = {};
         const char sepText[2] = {sep, 0};
-        if (future) {
+        if (future && PerfectiveFirstPerson(c, word, sep, paradigm, reflexive, part)) {
+        } else if (future) {
             char form[kWordFormLength + 1];
             GenerateWordForm(c, word, paradigm, it->forms[k - 1], form);
             rupair::ConcatStrings(Ru("буду ").data(), form, part, kItemTextLength);
