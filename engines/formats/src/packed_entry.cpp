@@ -77,7 +77,8 @@ bool GetOverflowPart(ReadCursor &in, WriteCursor &out, EntryPair &pair) {
     std::uint8_t count = 0;
     if (!in.GetCodedByte(separator) || !in.GetCodedByte(count) || !out.Put(separator))
         return false;
-    if (static_cast<std::size_t>(out.limit - out.write) < count || !in.TakeRawBytes(out.write, count))
+    if (static_cast<std::size_t>(out.limit - out.write) < count ||
+        !in.TakeRawBytes(out.write, count))
         return false;
     out.write += count;
     return in.GetCount(pair.paradigm) && in.GetCount(pair.formCode);
@@ -93,8 +94,8 @@ bool GetRunCodedText(ReadCursor &in, WriteCursor &out) {
             std::uint8_t count = 0;
             if (!in.GetCodedByte(count))
                 return false;
-            const bool ok = count == 0 ? out.Put(value)
-                                       : out.PutRun(value == kZerosRun ? '0' : ' ', count);
+            const bool ok =
+                count == 0 ? out.Put(value) : out.PutRun(value == kZerosRun ? '0' : ' ', count);
             if (!ok)
                 return false;
             continue;
@@ -271,8 +272,7 @@ std::string PackEntry(std::string_view translation, std::span<const EntryPair> p
     std::vector<std::uint8_t> region;
     for (std::size_t k = raw; k < parts.size(); ++k) {
         const std::string_view partText = parts[k].text;
-        if (partText.size() >= kFirstEscapedByte ||
-            partText.find('\0') != std::string_view::npos)
+        if (partText.size() >= kFirstEscapedByte || partText.find('\0') != std::string_view::npos)
             return "a translation part of a packed entry is too long or holds a zero byte";
         PutCodedByte(region, static_cast<std::uint8_t>(parts[k - 1].separator));
         PutCodedByte(region, static_cast<std::uint8_t>(partText.size()));

@@ -47,7 +47,9 @@ RecordBytes Packed(const std::string &head, const std::string &translation,
     return RecordBytes(head, record.code, record.pairs, record.translation);
 }
 
-std::string CodeOf(const UnpackedEntry &entry) { return std::string(entry.code, 256); }
+std::string CodeOf(const UnpackedEntry &entry) {
+    return std::string(entry.code, 256);
+}
 
 std::vector<EntryPair> Numbered(int n) {
     std::vector<EntryPair> pairs;
@@ -81,7 +83,9 @@ TEST(PackedEntry, CodeTailsComeBackCharacterForCharacter) {
         {"runs of blanks between features", "abc" + std::string(17, ' ') + "x00" + "00" + "y"},
         {"short runs", "00x  y0 0"},
         {"separators and escaped bytes", std::string("#&\x0A\x0D\xFC\xFD\xFE\xFF\x31z", 10)},
-        {"a literal carriage return among zeros", std::string("000\x0D" "000", 7)},
+        {"a literal carriage return among zeros", std::string("000\x0D"
+                                                              "000",
+                                                              7)},
         {"the whole tail as one run", std::string(225, '0')},
     };
     for (const Case &c : cases) {
@@ -166,8 +170,8 @@ TEST(PackedEntry, PackingRefusesWhatTheRecordCannotCarry) {
     EXPECT_NE(PackEntry("a#", {{{1, 17768}}}, std::string(40, '1'), record), "");
     EXPECT_NE(PackEntry("a#b", {{{1, 1}}}, "x", record), "");
     EXPECT_NE(PackEntry("a#", {{{1, 1}, {2, 2}}}, "x", record), "");
-    const std::string longText = std::string(60, 'a') + "#" + std::string(60, 'b') + "#" +
-                                 std::string(20, 'c') + "#";
+    const std::string longText =
+        std::string(60, 'a') + "#" + std::string(60, 'b') + "#" + std::string(20, 'c') + "#";
     EXPECT_NE(PackEntry(longText, {{{1, 1}, {1, 2}, {1, 3}}}, std::string(40, '1'), record), "");
     EXPECT_EQ(PackEntry("a#", {{{1, 17767}}}, std::string(40, '1'), record), "");
 }

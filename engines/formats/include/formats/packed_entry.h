@@ -44,10 +44,10 @@ struct EntryPair {
 
 // The entry as the engine works on it.
 struct UnpackedEntry {
-    char headword[kPackedHeadwordSize];        // zero-terminated
-    char code[kPackedCodeSize];                // blank-padded, not terminated
-    EntryPair pairs[kPackedPairs];             // unused pairs zero
-    char translation[kPackedTextSize];         // zero-terminated
+    char headword[kPackedHeadwordSize]; // zero-terminated
+    char code[kPackedCodeSize];         // blank-padded, not terminated
+    EntryPair pairs[kPackedPairs];      // unused pairs zero
+    char translation[kPackedTextSize];  // zero-terminated
 };
 
 // The fields of a dictionary record: headword and translation each a length byte followed by
