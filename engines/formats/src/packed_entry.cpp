@@ -244,7 +244,9 @@ std::string PackEntry(std::string_view translation, std::span<const EntryPair> p
             start = k + 1;
         }
     }
-    if (translation.empty() || translation.back() != '#' || start != translation.size())
+    if (translation.empty())
+        return "a packed entry needs a translation";
+    if (translation.back() != '#' || start != translation.size())
         return "the translation does not end with \"#\"";
     if (parts.size() != pairs.size())
         return "the translation has " + std::to_string(parts.size()) + " parts and " +
