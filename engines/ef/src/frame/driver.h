@@ -27,8 +27,8 @@ void TransliterationWorker(TranslationContext &context, const char *source, char
 void AssembleOutput(TranslationContext &context, std::int32_t &outputLength);
 
 // The word of the lexical work fields in the dictionaries, as IsInDict asks: lookupAnswer 1
-// when a dictionary holds it.
-void LookupWord(TranslationContext &context);
+// when a dictionary holds it (the context's word record then holds its entry).
+void LookupQueryWord(TranslationContext &context);
 // The word lowered; capitalMark 'L' when that changed it.
 void NormalizeTokenCase(TranslationContext &context, char *word);
 
@@ -51,7 +51,7 @@ struct Steps {
     static void BindSentenceItems(Context &) {}
     static void FormOutputVariants(Context &) {}
     static void AssembleOutput(Context &c, std::int32_t &n) { efxlat::AssembleOutput(c, n); }
-    static void LookupWord(Context &c) { efxlat::LookupWord(c); }
+    static void LookupWord(Context &c) { efxlat::LookupQueryWord(c); }
     // Endings are not analysed yet.
     static int AnalyzeInflectedForm(Context &, char *, int) { return 0; }
     static void NormalizeTokenCase(Context &c, char *word) { efxlat::NormalizeTokenCase(c, word); }
