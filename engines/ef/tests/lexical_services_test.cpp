@@ -100,5 +100,62 @@ TEST_F(LexicalServicesTest, TokenHelpers) {
     EXPECT_STREQ(none, "abc");
 }
 
+TEST_F(LexicalServicesTest, PrefixWordsTakeTheirFrenchRendering) {
+    struct Case {
+        const char *word;
+        int replaced;
+        const char *after;
+    };
+    const Case cases[] = {{"counter", 1, "contre"},
+                          {"dis", 1, "d\x82"},
+                          {"counte", 0, "counte"},
+                          {"", 0, ""},
+                          {"anti", 1, "anti"}};
+    for (const Case &c : cases) {
+        char word[feframework::kWordTextLength + 1];
+        std::strcpy(word, c.word);
+        EXPECT_EQ(ReplacePrefixWord(*context, word), c.replaced) << c.word;
+        EXPECT_STREQ(word, c.after) << c.word;
+    }
+}
+
+TEST_F(LexicalServicesTest, AppendItemTranslationJoinsTheSecondIntoTheFirst) {
+    for (const char *text : {"pomme#", "de&terre#frite#"}) {
+        ResetLookupRecord(*context, "x");
+        std::strcpy(context->dictionary.wordRecord.Translation, text);
+        context->dictionary.wordRecord.Paradigms[1] = 1;
+        context->dictionary.wordRecord.FormCodes[1] = 2;
+        ASSERT_EQ(AddTermFromLookup(*context, context->dictionary.wordRecord,
+                                    static_cast<std::int16_t>(context->lexColl->GetCount() + 1)),
+                  1);
+    }
+    AppendItemTranslation(*context, 1, 2);
+    const Term &joined = *TermAt(*context, 1);
+    ASSERT_EQ(joined.Count(), 2);
+    EXPECT_STREQ(joined.GetVariantPart(0, 0)->text, "pommede");
+    EXPECT_STREQ(joined.GetVariantPart(0, 1)->text, "terre");
+    EXPECT_EQ(joined.GetVariantPart(0, 1)->paradigm, 1);
+    EXPECT_STREQ(joined.GetVariantPart(1, 0)->text, "frite");
+    AppendItemTranslation(*context, 1, 9);
+    EXPECT_EQ(TermAt(*context, 1)->Count(), 2);
+}
+
+TEST_F(LexicalServicesTest, BaseRecordsStopAtTheBufferLength) {
+    ResetLookupRecord(*context, "cat");
+    ASSERT_EQ(AddTermFromLookup(*context, context->dictionary.wordRecord, 1), 1);
+    std::string buffer(400, '?');
+    const std::int32_t n = WriteBaseRecords(*context, buffer.data(), 400);
+    ASSERT_EQ(n, 3 + 1 + 256 + 1 + 1);
+    EXPECT_EQ(buffer.substr(0, 4), "cat\n");
+    EXPECT_EQ(buffer.substr(4, 26), std::string(26, '0'));
+    EXPECT_EQ(buffer[4 + 255], ' ');
+    EXPECT_EQ(buffer[260], 0);
+    EXPECT_EQ(buffer[261], 0);
+    EXPECT_EQ(buffer[262], '?');
+    std::string small(10, '?');
+    EXPECT_EQ(WriteBaseRecords(*context, small.data(), 6), 6);
+    EXPECT_EQ(small.substr(6), "????");
+}
+
 } // namespace
 } // namespace efxlat::testing

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <string_view>
 #include <utility>
 
 namespace efxlat {
@@ -148,6 +150,71 @@ void BuildEnglishWordForm(const TranslationContext &context, const char *stem,
     feframework::BuildEnglishWordForm(ranges, ReadEnding,
                                       const_cast<TranslationContext *>(&context), stem, paradigm,
                                       formCode, out, flags);
+}
+
+int ReplacePrefixWord(const TranslationContext &, char *word) {
+    const DataTables &tables = Tables();
+    if (tables.prefixes == nullptr)
+        return 0;
+    for (const PrefixRecord &record : *tables.prefixes) {
+        const std::string_view prefix(record.prefix, strnlen(record.prefix, sizeof record.prefix));
+        if (prefix.empty() || prefix != word)
+            continue;
+        const std::size_t n = std::min<std::size_t>(
+            strnlen(record.replacement, sizeof record.replacement), feframework::kWordTextLength);
+        std::memcpy(word, record.replacement, n);
+        word[n] = 0;
+        return 1;
+    }
+    return 0;
+}
+
+void AppendItemTranslation(TranslationContext &context, std::int16_t a, std::int16_t b) {
+    Term *target = TermAt(context, a);
+    const Term *source = TermAt(context, b);
+    if (target == nullptr || source == nullptr || target == source || source->Count() == 0)
+        return;
+    if (target->Count() == 0) {
+        target->AppendCopiesOf(*source);
+        return;
+    }
+    feframework::TranslationVariant &last =
+        *target->Variant(static_cast<std::int16_t>(target->Count() - 1));
+    const feframework::TranslationVariant &first = *source->Variant(0);
+    for (std::int16_t j = 0; j < first.Count(); ++j) {
+        const feframework::VariantPart &part = *first.Part(j);
+        feframework::VariantPart *end = last.Part(static_cast<std::int16_t>(last.Count() - 1));
+        if (j == 0 && end != nullptr)
+            feframework::AppendText86(end->text, part.text);
+        else
+            last.AppendPart(part.text, part.paradigm, part.formCode);
+    }
+    for (std::int16_t i = 1; i < source->Count(); ++i) {
+        auto *copy = new (std::nothrow) feframework::TranslationVariant(*source->Variant(i));
+        if (copy == nullptr || target->Add(copy) < 0)
+            delete copy;
+    }
+}
+
+std::int32_t WriteBaseRecords(const TranslationContext &context, char *buffer,
+                              std::int32_t bufferLength) {
+    std::int32_t written = 0;
+    const auto put = [&](char c) {
+        if (written < bufferLength)
+            buffer[written++] = c;
+    };
+    const std::int16_t count = context.lexColl == nullptr ? 0 : context.lexColl->GetCount();
+    for (std::int16_t i = 1; i <= count; ++i) {
+        const feframework::Term &term = *context.lexColl->TermAt(i);
+        for (const char *c = term.text.data(); *c != 0; ++c)
+            put(*c);
+        put('\n');
+        for (const char c : term.codes)
+            put(c == 0 ? ' ' : c);
+        put(0);
+    }
+    put(0);
+    return written;
 }
 
 } // namespace efxlat

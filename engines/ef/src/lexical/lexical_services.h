@@ -53,4 +53,16 @@ void BuildEnglishWordForm(const TranslationContext &context, const char *stem,
                           std::int16_t paradigm, std::int16_t formCode,
                           char (&out)[feframework::kText86 + 1], int flags);
 
+// A word that is exactly an entry of the "PREFIX." table becomes that entry's French rendering
+// (at most 40 characters); 1 when replaced.
+int ReplacePrefixWord(const TranslationContext &context, char *word);
+// Joins the translation of Term b into Term a: b's first text goes onto a's last part, b's
+// further parts onto a's last rendering, b's further renderings after a's.
+void AppendItemTranslation(TranslationContext &context, std::int16_t a, std::int16_t b);
+// For each Term of the word list its text, a line feed, its 256-character code (zero bytes as
+// blanks) and a zero byte, then one more zero byte, as far as the buffer's length reaches;
+// the number of bytes written.
+std::int32_t WriteBaseRecords(const TranslationContext &context, char *buffer,
+                              std::int32_t bufferLength);
+
 } // namespace efxlat
