@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::fprintf(stderr, "IsInDict answered %d\n", known);
         std::abort();
     }
-    const std::string source(reinterpret_cast<const char *>(data), std::min<std::size_t>(size, 255));
+    const std::string source(reinterpret_cast<const char *>(data),
+                             std::min<std::size_t>(size, 255));
     std::string destination(kDestination + kGuardBytes, static_cast<char>(kGuard));
     transliteration(source.c_str(), destination.data());
     for (std::size_t k = kDestination; k < destination.size(); ++k)
