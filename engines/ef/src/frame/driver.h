@@ -6,6 +6,7 @@
 
 #include "chunks.h"
 #include "ef_context.h"
+#include "sentence_items.h"
 
 #include "feframework/word_items.h"
 
@@ -40,14 +41,19 @@ struct Steps {
     static int IsTitleText(const char *text, std::int32_t length) {
         return efxlat::IsTitleText(text, length);
     }
-    // The lexical stage, the pre-syntactic passes, the clause analysis with the French
-    // synthesis, and the items stand in: the chunk has no words yet.
-    static void TokenizeSentence(Context &) {}
+    // The lexical stage, the pre-syntactic passes and the clause analysis with the French
+    // synthesis stand in: the chunk has no words yet. The word list is made to fill the
+    // engine's own item records.
+    static void TokenizeSentence(Context &c) { c.lexColl->itemArea = c.sentenceItems.get(); }
     static void RegisterTermSpans(Context &) {}
     static void RunPreSyntaxPasses(Context &) {}
     static void RunClauseAnalysis(Context &) {}
     static void FactorVariants(Context &) {}
-    static void FillSentenceItems(feframework::LexColl &, std::int16_t &count) { count = 0; }
+    static void FillSentenceItems(feframework::LexColl &list, std::int16_t &count) {
+        count = 0;
+        if (list.itemArea != nullptr)
+            efxlat::FillSentenceItems(list, *static_cast<SentenceItems *>(list.itemArea), count);
+    }
     static void BindSentenceItems(Context &) {}
     static void FormOutputVariants(Context &) {}
     static void AssembleOutput(Context &c, std::int32_t &n) { efxlat::AssembleOutput(c, n); }

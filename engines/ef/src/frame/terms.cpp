@@ -260,6 +260,19 @@ void Term::AddPartAt(std::int16_t i, std::int16_t paradigm, std::int16_t formCod
     AddPartKeepingMarks(i, paradigm, formCode, partText, atEnd, MarksWithQuotes(kMarkers), false);
 }
 
+void TermToLookupRecord(const Term &term, feframework::LookupRecord &record) {
+    std::memset(record.Text, 0, sizeof record.Text);
+    std::memcpy(record.Text, term.text.data(),
+                strnlen(term.text.data(), feframework::kLookupTextLength));
+    record.HostValue = 0;
+    std::memcpy(record.Codes, term.codes.data(), feframework::kCodeAreaSize);
+    term.JoinVariantTexts(record.Translation);
+    feframework::CollectPartCodes(term, record.Paradigms, record.FormCodes);
+    if (term.spanId > 0 && record.Paradigms[8] == 0)
+        record.Paradigms[9] = static_cast<std::int16_t>(term.spanId);
+    record.DictIndex = term.dictIndex;
+}
+
 std::unique_ptr<Term> TermFromLookup(const feframework::LookupRecord &record,
                                      std::int16_t sourcePosition, char tokenKind) {
     auto term = std::unique_ptr<Term>(new (std::nothrow) Term);

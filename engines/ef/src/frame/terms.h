@@ -78,6 +78,11 @@ private:
                             std::string_view partText);
 };
 
+// The Term written into a lookup record: its text, CodeString, renderings joined into one
+// text (JoinVariantTexts), the paradigm and form code of each part in order, and its span
+// handle in the tenth pair when the ninth is free.
+void TermToLookupRecord(const Term &term, feframework::LookupRecord &record);
+
 // A new Term of the record (null when memory runs out): its span handle, headword, code and
 // renderings from the record, the source position, the token kind ('P', 'R' and 'S' read as
 // 'W'), span start -1, fresh base forms and name marks.
