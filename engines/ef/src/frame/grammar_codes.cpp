@@ -173,7 +173,7 @@ std::string_view ReadingsOf(const char *code) {
 
 void CopyList(std::string_view letters, char (&out)[kReadingListSize]) {
     const std::size_t n = std::min<std::size_t>(letters.size(), kReadingListSize - 1);
-    std::memcpy(out, letters.data(), n);
+    std::copy_n(letters.begin(), n, out);
     out[n] = 0;
 }
 

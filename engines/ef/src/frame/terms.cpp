@@ -208,8 +208,8 @@ void Term::AddPartKeepingMarks(std::int16_t i, std::int16_t paradigm, std::int16
     if (variant == nullptr)
         return;
     char added[feframework::kText86 + 1] = {};
-    std::memcpy(added, partText.data(),
-                std::min<std::size_t>(partText.size(), feframework::kText86));
+    std::copy_n(partText.begin(), std::min<std::size_t>(partText.size(), feframework::kText86),
+                added);
     std::string taken;
     VariantPart *first = variant->Part(0);
     if (atEnd == 0) {
