@@ -287,6 +287,18 @@ TEST_F(DictionaryAccessTest, APhraseAnswerOverOneWordIsTaken) {
     }
 }
 
+TEST_F(DictionaryAccessTest, APhraseIsFoundWithItsFirstWord) {
+    ASSERT_EQ(Look("good morning to you"), 1);
+    EXPECT_STREQ(word.Translation, "bon#");
+    ASSERT_GT(phraseLength, 0);
+    // The phrase's own text is the words after its first one.
+    EXPECT_STREQ(phrase.PhraseText, "morning");
+    EXPECT_EQ(phrase.PhraseLength, 7);
+    EXPECT_STREQ(phrase.Translation, "bonjour#");
+    EXPECT_EQ(std::string(phrase.Codes, 4), "d000");
+    EXPECT_EQ(phrase.DictIndex, dictIndex);
+}
+
 TEST_F(DictionaryAccessTest, TheOneDictionaryLookupFindsTheGeneralDictionary) {
     dictIndex = -1;
     LookupWordInOneDictionary(*context, "dog", word, phrase, &phraseLength, &answer, &dictIndex);
