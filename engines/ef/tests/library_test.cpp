@@ -137,6 +137,24 @@ TEST_F(BuiltData, IsInDictAndTransliterationAsAHostCallsThem) {
     EXPECT_EQ(session.updateCallback(12345), 12345);
 }
 
+TEST_F(BuiltData, IsInDictKnowsTheSampleWordsWithoutAskingTheHost) {
+    Start();
+    // A translation first, so that the library holds the host's callback.
+    RecordingHost host("The cat.");
+    session.translate(&host.request, &RecordingHost::Callback);
+    const std::size_t before = host.events.size();
+    struct Case {
+        const char *word;
+        std::int32_t known;
+    };
+    // "run" and "light" are stored packed.
+    const Case cases[] = {{"cat", 1},     {"Paris", 1}, {"run", 1}, {"light", 1},
+                          {"zorblat", 0}, {"", 0},      {"CAT", 1}, {"cats and dogs", 0}};
+    for (const Case &c : cases)
+        EXPECT_EQ(session.isInDict(c.word), c.known) << c.word;
+    EXPECT_EQ(host.events.size(), before);
+}
+
 TEST(Lifecycle, HostsFollowTheTable) {
     tvtesting::LoadedEngine engine(TVTESTING_BUILT_LIBRARIES);
     tvtesting::ExpectLifecycleTable(engine, {BuiltDirectory(), kPrefix, "The cat.", false});

@@ -4,6 +4,7 @@
 // pre-syntactic passes.
 #pragma once
 
+#include "feframework/lookup_records.h"
 #include "feframework/strings.h"
 
 #include "tvframe/entry_record.h"
@@ -16,39 +17,18 @@ namespace fexlat {
 
 struct TranslationContext;
 
-inline constexpr int kLookupTextLength = 40;
-inline constexpr int kPhraseTextLength = 53;
-inline constexpr int kCodeLength = 30;
-inline constexpr int kPairs = 10;
-inline constexpr int kTranslationLength = 86;
+using feframework::kLookupTextLength;
+using feframework::kNotFoundIndex;
+using feframework::kPhraseTextLength;
+using feframework::kTranslationLength;
+inline constexpr int kCodeLength = feframework::kRecordCodeLength;
+inline constexpr int kPairs = feframework::kRecordPairs;
 inline constexpr int kLookupKeyLength = 255;
 inline constexpr int kResultSlots = 100;
 inline constexpr int kResultSlotSize = 86;
-// DictIndex while a LookupWord has found nothing.
-inline constexpr std::int16_t kNotFoundIndex = -2;
 
-// The word match of a lookup.
-struct LookupRecord {
-    char Text[kLookupTextLength + 1];
-    std::int16_t HostValue;
-    char Codes[feframework::kCodeAreaSize];
-    std::int16_t Paradigms[kPairs];
-    std::int16_t FormCodes[kPairs];
-    char Translation[kTranslationLength + 1];
-    std::int16_t DictIndex;
-};
-
-// The longest phrase match of the same lookup.
-struct ExtendedLookupRecord {
-    char PhraseText[kPhraseTextLength + 1];
-    std::uint16_t PhraseLength;
-    std::uint8_t reserved[2];
-    char Codes[feframework::kCodeAreaSize];
-    std::int16_t Paradigms[kPairs];
-    std::int16_t FormCodes[kPairs];
-    char Translation[kTranslationLength + 1];
-    std::int16_t DictIndex;
-};
+using feframework::ExtendedLookupRecord;
+using feframework::LookupRecord;
 
 // The lookup's own fields of the context.
 struct LookupState {

@@ -3,6 +3,7 @@
 #include "fe_context.h"
 
 #include "feframework/strings.h"
+#include "feframework/term_records.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,14 +14,15 @@ namespace fexlat {
 
 namespace {
 
+using feframework::CollectPartCodes;
+using feframework::FillFromRecord;
 using feframework::LexColl;
 using feframework::Term;
 using feframework::TranslationVariant;
 using feframework::VariantPart;
+using feframework::VariantToText;
 using feframework::WordForm;
 
-constexpr std::int16_t kSpanIdLow = 10000;
-constexpr std::int16_t kSpanIdHigh = 31999;
 constexpr int kMostItems = 249;
 
 template <std::size_t N> void CopyCut(char (&out)[N], const char *text) {
@@ -33,58 +35,6 @@ template <std::size_t N> void CopyCut(std::array<char, N> &out, const char *text
     std::size_t n = std::min(std::strlen(text), N - 1);
     std::memcpy(out.data(), text, n);
     out[n] = 0;
-}
-
-// The flat text split into variants: '&' ends a part, '#' a part and its variant; part k
-// takes slot k (parts beyond the tenth have no slot and take 0, 0).
-void SplitTranslation(WordForm &form, const char *flat, const std::int16_t *paradigms,
-                      const std::int16_t *formCodes) {
-    // The flat text is read up to its terminator or its 86th character, whichever comes first.
-    char text[kTranslationLength + 1] = {};
-    std::memcpy(text, flat, strnlen(flat, kTranslationLength));
-    feframework::TrimTrailingBlanks(text);
-    const int n = static_cast<int>(std::strlen(text));
-    if (n == 0)
-        return;
-    char buffer[feframework::kText86 + 1] = {};
-    int used = 0;
-    int k = 0;
-    auto variant = std::unique_ptr<TranslationVariant>(new (std::nothrow) TranslationVariant);
-    for (int i = 0; i < n && variant != nullptr; ++i) {
-        const char c = text[i];
-        const bool separator = c == '#' || c == '&';
-        const bool last = i == n - 1;
-        if (!separator && used < feframework::kText86)
-            buffer[used++] = c;
-        if (!separator && !last)
-            continue;
-        buffer[used] = 0;
-        const std::int16_t paradigm = k < kPairs ? paradigms[k] : 0;
-        const std::int16_t formCode = k < kPairs ? formCodes[k] : 0;
-        variant->AppendPart(buffer, paradigm, formCode);
-        used = 0;
-        ++k;
-        if (c == '#' || last) {
-            if (form.Add(variant.get()) >= 0)
-                variant.release();
-            if (!last)
-                variant.reset(new (std::nothrow) TranslationVariant);
-        }
-    }
-}
-
-// The text (trailing blanks trimmed, cut to 40 characters), all the codes and the variants of
-// a flat record.
-template <std::size_t N>
-void FillFromRecord(WordForm &form, const char (&recordText)[N], const char *codes,
-                    const char *translation, const std::int16_t *paradigms,
-                    const std::int16_t *formCodes) {
-    char text[kLookupTextLength + 1] = {};
-    std::memcpy(text, recordText, strnlen(recordText, std::min<std::size_t>(N, kLookupTextLength)));
-    feframework::TrimTrailingBlanks(text);
-    CopyCut(form.text, text);
-    std::memcpy(form.codes.data(), codes, feframework::kCodeAreaSize);
-    SplitTranslation(form, translation, paradigms, formCodes);
 }
 
 // The flat record of a sentence item: its 31 code bytes, translation and slots, DictIndex -2.
@@ -143,62 +93,21 @@ std::unique_ptr<Term> MakeTerm(const TranslationContext &context, const LookupRe
     return term;
 }
 
-// The part's text followed by '&', cut at 86 characters.
-void AppendPartText(const VariantPart &part, char (&out)[kTranslationLength + 1]) {
-    feframework::AppendText86(out, part.text);
-    feframework::AppendText86(out, "&");
-}
-
-// The paradigm and form code of every part of every variant in order, into slots 0 to 9;
-// the slots no part reaches are 0.
-void CollectPartCodes(const Term &term, std::int16_t (&paradigms)[kPairs],
-                      std::int16_t (&formCodes)[kPairs]) {
-    std::fill(std::begin(paradigms), std::end(paradigms), 0);
-    std::fill(std::begin(formCodes), std::end(formCodes), 0);
-    int slot = 0;
-    for (std::int16_t i = 0; i < term.Count() && slot < kPairs; ++i) {
-        const TranslationVariant &variant = *term.Variant(i);
-        for (std::int16_t j = 0; j < variant.Count() && slot < kPairs; ++j, ++slot) {
-            paradigms[slot] = variant.Part(j)->paradigm;
-            formCodes[slot] = variant.Part(j)->formCode;
-        }
-    }
-}
-
-void VariantToText(const TranslationVariant &variant, char (&out)[kTranslationLength + 1]) {
-    out[0] = 0;
-    for (std::int16_t j = 0; j < variant.Count(); ++j)
-        AppendPartText(*variant.Part(j), out);
-    const std::size_t n = std::strlen(out);
-    if (n > 0)
-        out[n - 1] = '#';
-}
-
 } // namespace
-
-void WordFormFromLookup(WordForm &form, const LookupRecord &record) {
-    form.spanId = record.Paradigms[8] == 0 && record.Paradigms[9] >= kSpanIdLow &&
-                          record.Paradigms[9] <= kSpanIdHigh
-                      ? record.Paradigms[9]
-                      : feframework::kNoSpanId;
-    form.dictIndex = record.DictIndex;
-    FillFromRecord(form, record.Text, record.Codes, record.Translation, record.Paradigms,
-                   record.FormCodes);
-}
 
 std::unique_ptr<WordForm> WordFormFromItemRecord(const LookupRecord &record) {
     auto form = std::unique_ptr<WordForm>(new (std::nothrow) WordForm);
     if (form != nullptr)
-        FillFromRecord(*form, record.Text, record.Codes, record.Translation, record.Paradigms,
-                       record.FormCodes);
+        FillFromRecord(*form, record.Text, sizeof record.Text, record.Codes, record.Translation,
+                       record.Paradigms, record.FormCodes);
     return form;
 }
 
 std::unique_ptr<WordForm> WordFormFromAltRecord(const ExtendedLookupRecord &record) {
     auto form = std::unique_ptr<WordForm>(new (std::nothrow) WordForm);
     if (form != nullptr)
-        FillFromRecord(*form, record.PhraseText, record.Codes, record.Translation, record.Paradigms,
-                       record.FormCodes);
+        FillFromRecord(*form, record.PhraseText, sizeof record.PhraseText, record.Codes,
+                       record.Translation, record.Paradigms, record.FormCodes);
     return form;
 }
 
@@ -344,8 +253,8 @@ std::unique_ptr<LexColl> RebuildLexColl(const TranslationContext &context, std::
         auto term = std::unique_ptr<Term>(new (std::nothrow) Term);
         if (term == nullptr)
             return nullptr;
-        FillFromRecord(*term, record.Text, record.Codes, record.Translation, record.Paradigms,
-                       record.FormCodes);
+        FillFromRecord(*term, record.Text, sizeof record.Text, record.Codes, record.Translation,
+                       record.Paradigms, record.FormCodes);
         if (list->Add(term.get()) < 0)
             return nullptr;
         term.release();

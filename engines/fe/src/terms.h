@@ -3,6 +3,8 @@
 // a record, and the word list is flattened into the sentence items.
 #pragma once
 
+#include "feframework/term_records.h"
+
 #include "lookup.h"
 
 #include "feframework/context.h"
@@ -26,7 +28,7 @@ struct SentenceItem {
 static_assert(sizeof(SentenceItem) == feframework::kSentenceItemSize);
 
 // Fills the WordForm's text, codes, variants, spanId and dictIndex from the record.
-void WordFormFromLookup(feframework::WordForm &form, const LookupRecord &record);
+using feframework::WordFormFromLookup;
 // A new WordForm (spanId and dictIndex as a new one has them) with the text, codes and
 // variants of a record; null when memory runs out.
 std::unique_ptr<feframework::WordForm> WordFormFromItemRecord(const LookupRecord &record);

@@ -112,6 +112,14 @@ const std::vector<HeaderRow> &HeaderRows() {
         {"text3", TextField(&DictInfoSource::third)},
         {"text4", TextField(&DictInfoSource::fourth)},
         {"encoding", [](Parser &, const SourceLine &) { return Status::Ok(); }},
+        {"packed-entries",
+         [](Parser &p, const SourceLine &line) {
+             if (line.value != "on" && line.value != "off") {
+                 return LineError(line.number, "packed-entries is \"on\" or \"off\"");
+             }
+             p.source.packedEntries = line.value == "on";
+             return Status::Ok();
+         }},
     };
     return rows;
 }
@@ -155,7 +163,7 @@ Status Parser::Line(const SourceLine &line) {
         article = nullptr;
         return Status::Ok();
     }
-    static constexpr std::string_view kArticleKeywords[] = {"flag",  "phrase", "code",
+    static constexpr std::string_view kArticleKeywords[] = {"flag",  "phrase", "code", "code-at",
                                                             "value", "group",  "tr"};
     if (std::find(std::begin(kArticleKeywords), std::end(kArticleKeywords), line.keyword) ==
         std::end(kArticleKeywords)) {
@@ -173,9 +181,40 @@ Status Parser::Line(const SourceLine &line) {
         return Text(line, article->text);
     }
     if (line.keyword == "code") {
-        Status status = Text(line, article->code);
-        if (status && article->code.size() > kMaxCodeString) {
+        std::string head;
+        Status status = Text(line, head);
+        if (status && head.size() > kMaxCodeString) {
             return LineError(line.number, "a CodeString has at most 30 characters");
+        }
+        // Sets the first 30 positions and keeps what "code-at" put past them.
+        if (status) {
+            const std::string tail =
+                article->code.size() > kMaxCodeString ? article->code.substr(kMaxCodeString) : "";
+            article->code =
+                tail.empty() ? head : head + std::string(kMaxCodeString - head.size(), ' ') + tail;
+        }
+        return status;
+    }
+    if (line.keyword == "code-at") {
+        // "code-at POSITION TEXT": the text from the 0-based position on, blanks before it.
+        const std::size_t blank = line.value.find(' ');
+        std::size_t position = 0;
+        Status status =
+            Number(line, line.value.substr(0, blank), 0, kMaxLongCodeString - 1, position);
+        std::string text;
+        if (status) {
+            SourceLine textLine = line;
+            textLine.value = blank == std::string::npos ? "" : line.value.substr(blank + 1);
+            status = Text(textLine, text);
+        }
+        if (status && position + text.size() > kMaxLongCodeString) {
+            return LineError(line.number, "a CodeString has at most 255 characters");
+        }
+        if (status) {
+            if (article->code.size() < position + text.size()) {
+                article->code.resize(position + text.size(), ' ');
+            }
+            article->code.replace(position, text.size(), text);
         }
         return status;
     }
@@ -216,8 +255,24 @@ Status Parser::Line(const SourceLine &line) {
 }
 
 void FormatArticle(std::string &out, const DictArticleSource &article, Encoding encoding) {
-    if (!article.code.empty()) {
-        out += "code " + EncodeValue(article.code, encoding) + "\n";
+    std::string head = article.code.substr(0, std::min(article.code.size(), kMaxCodeString));
+    head.erase(head.find_last_not_of(' ') + 1);
+    if (!head.empty()) {
+        out += "code " + EncodeValue(head, encoding) + "\n";
+    }
+    // The code past the 30th character: one line for each stretch between runs of three or
+    // more blanks, from its first character.
+    for (std::size_t at = kMaxCodeString; at < article.code.size();) {
+        const std::size_t first = article.code.find_first_not_of(' ', at);
+        if (first == std::string::npos) {
+            break;
+        }
+        std::size_t end = article.code.find("   ", first);
+        end = end == std::string::npos ? article.code.size() : end;
+        std::string stretch = article.code.substr(first, end - first);
+        stretch.erase(stretch.find_last_not_of(' ') + 1);
+        out += "code-at " + std::to_string(first) + " " + EncodeValue(stretch, encoding) + "\n";
+        at = end;
     }
     if (article.value != 0) {
         out += "value " + std::to_string(article.value) + "\n";
@@ -270,6 +325,9 @@ std::string FormatDictionarySource(const DictionarySource &s) {
     out += "text2 " + EncodeValue(s.info.second, e) + "\n";
     out += "text3 " + EncodeValue(s.info.third, e) + "\n";
     out += "text4 " + EncodeValue(s.info.fourth, e) + "\n";
+    if (s.packedEntries) {
+        out += "packed-entries on\n";
+    }
     for (int t = 0; t < 3; ++t) {
         if (s.codeTables[t]) {
             const Table &table = *s.codeTables[t];

@@ -220,8 +220,26 @@ const DictionaryLayout::Block *DictionaryLayout::BlockOf(std::string_view headwo
     return nullptr;
 }
 
-Status EncodeDictionary(const DictionarySource &source, std::vector<std::uint8_t> &bytes,
+Status EncodeDictionary(const DictionarySource &written, std::vector<std::uint8_t> &bytes,
                         DictionaryLayout *layout) {
+    // The articles as they are stored (long English-French entries packed).
+    DictionarySource source = written;
+    const auto store = [&](DictArticleSource &article) {
+        DictArticleSource stored;
+        Status status = StoredArticle(article, written.packedEntries, stored);
+        article = std::move(stored);
+        return status;
+    };
+    for (DictEntrySource &entry : source.entries) {
+        if (Status s = store(entry.own); !s) {
+            return s;
+        }
+        for (DictArticleSource &phrase : entry.phrases) {
+            if (Status s = store(phrase); !s) {
+                return s;
+            }
+        }
+    }
     if (source.magic.size() != 4) {
         return Status::Error("a magic has four characters");
     }
@@ -419,6 +437,9 @@ Status DecodeDictionary(std::span<const std::uint8_t> bytes, DictionarySource &s
             for (std::uint32_t a = 0; a < articles && r.ok; ++a) {
                 DictArticleSource article;
                 ReadArticle(r, tables, article);
+                if (r.ok && UnpackStoredArticle(article)) {
+                    source.packedEntries = true;
+                }
                 if (a == 0) {
                     entry.own = std::move(article);
                 } else {

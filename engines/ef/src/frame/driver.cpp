@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include "char_class_table.h"
+#include "lexical/dictionary_access.h"
 
 #include "feframework/allocation.h"
 #include "feframework/cstrng.h"
@@ -18,7 +19,6 @@ namespace efxlat {
 namespace {
 
 constexpr std::int32_t kTitleLimit = 255;
-constexpr std::uint8_t kEntryCapacity = 127;
 
 std::uint8_t ClassOf(char c) {
     return kCharClassTable[static_cast<unsigned char>(c)];
@@ -97,22 +97,11 @@ void AssembleOutput(TranslationContext &context, std::int32_t &outputLength) {
     }
 }
 
-void LookupWord(TranslationContext &context) {
+void LookupQueryWord(TranslationContext &context) {
     feframework::LexicalWork &work = context.lexical;
-    DictEntryDi word{};
-    DictEntryDi phrase{};
-    word.wordLength = word.textLength = kEntryCapacity;
-    phrase.wordLength = phrase.textLength = kEntryCapacity;
-    std::array<std::uint8_t, feframework::kWordTextLength + 2> key{};
-    const std::size_t n = strnlen(work.wordText.data(), feframework::kWordTextLength);
-    key[0] = static_cast<std::uint8_t>(n);
-    std::memcpy(key.data() + 1, work.wordText.data(), n);
-    std::int16_t phraseLength = 0;
-    std::uint8_t found = 0;
-    std::int16_t phraseIndex = 0;
-    DHReadFNDi(context.dictHandle, key.data(), 0, &word, &phrase, &phraseLength, &found,
-               &work.dictIndex, &phraseIndex);
-    work.lookupAnswer = found == 1 ? 1 : 0;
+    LookupWord(context, work.wordText.data(), context.dictionary.wordRecord,
+               context.dictionary.phraseRecord, &work.phraseLength, &work.lookupAnswer,
+               &work.dictIndex, &work.phraseDictIndex, 0);
 }
 
 void NormalizeTokenCase(TranslationContext &context, char *word) {

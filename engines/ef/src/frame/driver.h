@@ -6,6 +6,7 @@
 
 #include "chunks.h"
 #include "ef_context.h"
+#include "sentence_items.h"
 
 #include "feframework/word_items.h"
 
@@ -27,8 +28,8 @@ void TransliterationWorker(TranslationContext &context, const char *source, char
 void AssembleOutput(TranslationContext &context, std::int32_t &outputLength);
 
 // The word of the lexical work fields in the dictionaries, as IsInDict asks: lookupAnswer 1
-// when a dictionary holds it.
-void LookupWord(TranslationContext &context);
+// when a dictionary holds it (the context's word record then holds its entry).
+void LookupQueryWord(TranslationContext &context);
 // The word lowered; capitalMark 'L' when that changed it.
 void NormalizeTokenCase(TranslationContext &context, char *word);
 
@@ -40,18 +41,23 @@ struct Steps {
     static int IsTitleText(const char *text, std::int32_t length) {
         return efxlat::IsTitleText(text, length);
     }
-    // The lexical stage, the pre-syntactic passes, the clause analysis with the French
-    // synthesis, and the items stand in: the chunk has no words yet.
-    static void TokenizeSentence(Context &) {}
+    // The lexical stage, the pre-syntactic passes and the clause analysis with the French
+    // synthesis stand in: the chunk has no words yet. The word list is made to fill the
+    // engine's own item records.
+    static void TokenizeSentence(Context &c) { c.lexColl->itemArea = c.sentenceItems.get(); }
     static void RegisterTermSpans(Context &) {}
     static void RunPreSyntaxPasses(Context &) {}
     static void RunClauseAnalysis(Context &) {}
     static void FactorVariants(Context &) {}
-    static void FillSentenceItems(feframework::LexColl &, std::int16_t &count) { count = 0; }
+    static void FillSentenceItems(feframework::LexColl &list, std::int16_t &count) {
+        count = 0;
+        if (list.itemArea != nullptr)
+            efxlat::FillSentenceItems(list, *static_cast<SentenceItems *>(list.itemArea), count);
+    }
     static void BindSentenceItems(Context &) {}
     static void FormOutputVariants(Context &) {}
     static void AssembleOutput(Context &c, std::int32_t &n) { efxlat::AssembleOutput(c, n); }
-    static void LookupWord(Context &c) { efxlat::LookupWord(c); }
+    static void LookupWord(Context &c) { efxlat::LookupQueryWord(c); }
     // Endings are not analysed yet.
     static int AnalyzeInflectedForm(Context &, char *, int) { return 0; }
     static void NormalizeTokenCase(Context &c, char *word) { efxlat::NormalizeTokenCase(c, word); }

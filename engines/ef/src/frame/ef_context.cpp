@@ -2,10 +2,21 @@
 
 #include "feframework/library.h"
 
+#include <new>
+
 namespace efxlat {
 
 TranslationContext *NewTranslationContext(std::intptr_t dictionaryHandle) {
-    return feframework::NewEngineContext<TranslationContext>(dictionaryHandle);
+    TranslationContext *context =
+        feframework::NewEngineContext<TranslationContext>(dictionaryHandle);
+    if (context == nullptr)
+        return nullptr;
+    context->sentenceItems.reset(new (std::nothrow) SentenceItems{});
+    if (context->sentenceItems == nullptr) {
+        feframework::DeleteEngineContext(context);
+        return nullptr;
+    }
+    return context;
 }
 
 void DeleteTranslationContext(TranslationContext *context) {

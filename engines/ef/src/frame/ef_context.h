@@ -3,16 +3,58 @@
 // this engine's own stages.
 #pragma once
 
+#include "sentence_item.h"
+
 #include "feframework/chunking.h"
 #include "feframework/context.h"
+#include "feframework/lookup_records.h"
+#include "vocab32/vocab32.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
 namespace efxlat {
+
+inline constexpr int kWordSlots = 100;
+inline constexpr int kScratchCodeSize = feframework::kCodeAreaSize + 1;
+
+// What the dictionary layer keeps in the context: the current word and phrase records, the
+// word slots of an extended lookup and the marks the lookup leaves.
+struct DictionaryState {
+    feframework::LookupRecord wordRecord{};
+    feframework::ExtendedLookupRecord phraseRecord{};
+    std::uint8_t phraseFlag = 0;
+    std::array<WordSlot, kWordSlots> wordSlots{};
+    std::int16_t slotCount = 0;
+    // 1 when the last lookup was answered by a second, plain one.
+    std::int16_t repeatMark = 0;
+    // The extended lookup LookupWord calls; tests put a dictionary in its place that answers
+    // what the sample dictionary cannot.
+    DHReadExtDiProc readExtDi = &DHReadExtDi;
+};
+
+// The lexical scan's fields beside the French pair's own (the token's text, length, kind and
+// capital mark, and the scan position, are those of ContextBase::lexical).
+struct ScanState {
+    std::array<char, feframework::kWordTextLength + 1> tokenCopy{};
+    // 1 while a quotation is open.
+    std::int16_t quoteOpen = 0;
+    // 0 none, 1 a quote closes after this word, 2 a bracket, 3 the token lost a quote, 4 a
+    // double closing quote written as two apostrophes follows.
+    std::int16_t quoteKind = 0;
+    char possessiveMark = ' ';
+};
 
 struct TranslationContext : feframework::ContextBase {
     // The rest of a cut chunk.
     feframework::ChunkCarry carry;
+    DictionaryState dictionary;
+    ScanState scan;
+    // What CodeStringAt and FeatureBlockOf answer for a word or reading that is not there.
+    std::array<char, kScratchCodeSize> scratchCode{};
+    // The chunk's items once the word list is flattened; itemCount of them are in use.
+    std::unique_ptr<SentenceItems> sentenceItems;
 };
 
 // A new context on the dictionary handle, or null when memory runs out (nothing made so far

@@ -20,6 +20,7 @@ namespace tvdata {
 inline constexpr std::size_t kDictHeaderSize = 128;
 inline constexpr std::size_t kDictInfoSize = 448;
 inline constexpr std::size_t kMaxCodeString = 30;
+inline constexpr std::size_t kMaxLongCodeString = 255;
 inline constexpr std::size_t kMaxPackedText = 255;
 
 struct DictTranslationSource {
@@ -30,7 +31,9 @@ struct DictTranslationSource {
 
 struct DictArticleSource {
     std::string text; // the headword, or for a phrase the words after the first
-    std::string code; // the CodeString, at most 30 characters
+    // The CodeString: at most 30 characters, or up to 255 in a source with packed entries
+    // ("code-at" places characters past the 30th).
+    std::string code;
     std::uint16_t value = 0;
     std::vector<std::vector<DictTranslationSource>> groups;
 };
@@ -67,6 +70,9 @@ struct DictionarySource {
     DictInfoSource info;
     std::array<std::optional<Table>, 3> codeTables; // by character frequency when absent
     std::uint32_t seed = 1; // for the masks and the fill of the information block
+    // "packed-entries on": an article with more than ten translations or a CodeString past
+    // its 30th character is written packed, as the English-French engine unpacks it.
+    bool packedEntries = false;
     std::vector<DictEntrySource> entries;
 };
 
@@ -84,6 +90,14 @@ struct DictionaryLayout {
     // The block that holds a headword, null when it has none.
     const Block *BlockOf(std::string_view headword) const;
 };
+
+// The article as it is stored: packed when the source asks for packed entries and the
+// article needs it, else unchanged.
+Status StoredArticle(const DictArticleSource &article, bool packedEntries,
+                     DictArticleSource &stored);
+// The article of a file back as written in the source: unpacked when it is stored packed and
+// packs again to the same article; false (nothing changed) otherwise.
+bool UnpackStoredArticle(DictArticleSource &article);
 
 Status ParseDictionarySource(std::string_view text, DictionarySource &source);
 Status EncodeDictionary(const DictionarySource &source, std::vector<std::uint8_t> &bytes,
