@@ -73,19 +73,19 @@ TEST_F(ClauseRelationsTest, AnItemBelongsToItsClauseInsideItsEnds) {
 
 TEST_F(ClauseRelationsTest, ACommaClauseWithCoordinableRolesContinuesTheClauseBefore) {
     TwoClauses(",");
-    ScriptStandin(RuleStandin::CanCoordinate, 1);
+    EXPECT_EQ(CanCoordinate(*context, 4, 1), 1);
+    EXPECT_EQ(CanCoordinate(*context, 5, 2), 1);
     EXPECT_EQ(FindCoordinatedClause(*context, 2), 1);
-    // Roles that cannot be coordinated.
-    ClearStandinScripts();
+    // Roles that cannot be coordinated: a hyphen-inverted verb after a plain one.
+    SetCodeOf(5, 17, '-');
+    EXPECT_EQ(CanCoordinate(*context, 5, 2), 0);
     EXPECT_EQ(FindCoordinatedClause(*context, 2), 0);
     // The very same predicate item is no coordination.
     TwoClauses(",");
     Record(2, 3, 6, {4}, {2});
-    ScriptStandin(RuleStandin::CanCoordinate, 1);
     EXPECT_EQ(FindCoordinatedClause(*context, 2), 0);
     // A subordinator after a verb opens no coordinated clause.
     TwoClauses("o0");
-    ScriptStandin(RuleStandin::CanCoordinate, 1);
     EXPECT_EQ(FindCoordinatedClause(*context, 2), 0);
     EXPECT_EQ(FindCoordinatedClause(*context, 1), 0);
     EXPECT_EQ(FindCoordinatedClause(*context, 9), 0);
@@ -218,7 +218,7 @@ TEST_F(InsertedClauseTest, TheEnclosingClauseMustHaveASubject) {
     W().currentClause = 2;
     EXPECT_EQ(IsShortInsertedClause(*context, 2, 5), 0);
     // The current clause's own nominal can be the subject of the later predicate.
-    ScriptStandin(RuleStandin::CanBeSubject, 1, {1, 6});
+    ASSERT_EQ(CanBeSubject(*context, 1, 6), 1);
     W().currentClause = 1;
     EXPECT_EQ(IsShortInsertedClause(*context, 2, 5), 1);
 }

@@ -6,6 +6,7 @@
 #include "clauses/item_compatibility.h"
 #include "clauses/rule_library_standins.h"
 #include "readings.h"
+#include "syntax/coordination.h"
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
 #include "syntax/object_roles.h"
@@ -84,8 +85,7 @@ std::int16_t MarkedObjectOfClause(TranslationContext &context, std::int16_t v,
             return g;
         // A plural participle may agree with coordinated objects of which this is the first.
         if (clauses::AreNumbersCompatible(context, e, v, v4) != 0 ||
-            GetItemNumber(context, v, v4) != 2 ||
-            clauses::FindNextConjunct(context, g, lastEnd) <= g)
+            GetItemNumber(context, v, v4) != 2 || FindNextConjunct(context, g, lastEnd) <= g)
             continue;
         if (clauses::AreGendersCompatible(context, e, v) != 0 ||
             (GetItemGender(context, v, v4) == 1 &&

@@ -7,6 +7,7 @@
 #include "clauses/variant_access.h"
 #include "keep_readings.h"
 #include "readings.h"
+#include "syntax/coordination.h"
 #include "syntax/group_scans.h"
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
@@ -131,7 +132,7 @@ std::int16_t FindNegationOrQueItem(TranslationContext &context, std::int16_t a, 
         }
         if (candidate == -1)
             continue;
-        if (clauses::CanCoordinate(context, e, reference) != 0)
+        if (CanCoordinate(context, e, reference) != 0)
             return candidate;
         if (candidate >= reference)
             return -1;
