@@ -96,10 +96,6 @@ std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &, std::int16_t verb)
 std::int16_t FindInfinitiveComplement(TranslationContext &, std::int16_t verb, std::int16_t limit) {
     return Answer(RuleStandin::FindInfinitiveComplement, 0, {verb, limit});
 }
-std::int16_t FindVerbGoverningComplement(TranslationContext &, std::int16_t verb,
-                                         std::int16_t complement) {
-    return Answer(RuleStandin::FindVerbGoverningComplement, 0, {verb, complement});
-}
 std::int16_t FindPrecedingVerbGroup(TranslationContext &, std::int16_t first, std::int16_t from) {
     return Answer(RuleStandin::FindPrecedingVerbGroup, 0, {first, from});
 }

@@ -16,6 +16,7 @@
 #include "syntax/object_roles.h"
 #include "syntax/subject_roles.h"
 #include "syntax/time_negation.h"
+#include "syntax/verb_government.h"
 #include "syntax/word_class_predicates.h"
 #include "synthesis/auxiliary_words.h"
 #include "synthesis/tag_chars.h"
@@ -45,7 +46,6 @@ enum class RuleStandin {
     CopyVariants,
     FindInfinitiveComplement,
     FindMarkedSubjectGroup,
-    FindVerbGoverningComplement,
     FindPrecedingVerbGroup,
     FindPhraseEnd,
     FindGroupPhraseEnd,
@@ -76,10 +76,6 @@ std::int16_t GetGroupMarkKind(TranslationContext &context, std::int16_t group);
 std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &context, std::int16_t verb);
 std::int16_t FindInfinitiveComplement(TranslationContext &context, std::int16_t verb,
                                       std::int16_t limit);
-// The verb (or the last item of its infinitive complement) that governs the complement item
-// through its preposition: 0.
-std::int16_t FindVerbGoverningComplement(TranslationContext &context, std::int16_t verb,
-                                         std::int16_t complement);
 // The nearest verb group at or before the from item's group, back to the first item's: 0.
 std::int16_t FindPrecedingVerbGroup(TranslationContext &context, std::int16_t first,
                                     std::int16_t from);
