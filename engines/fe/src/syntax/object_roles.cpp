@@ -10,8 +10,8 @@
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
 #include "syntax/rule_helpers.h"
-#include "syntax/verb_government.h"
 #include "syntax/time_negation.h"
+#include "syntax/verb_government.h"
 #include "syntax/word_class_predicates.h"
 #include "synthesis/prepositions.h"
 
