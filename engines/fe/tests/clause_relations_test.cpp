@@ -296,8 +296,8 @@ protected:
         Groups({{1, 1}, {2, 2}, {3, 4}, {5, 5}});
         Boundaries({1, 5});
         Record(1, 1, 5, {}, {1}, 0, mode);
-        ScriptStandin(RuleStandin::FindInfinitiveComplement, 2, {1});
-        // "l'expression" is the marked direct object of the infinitive.
+        // "agréer" is the verb's infinitive complement, "l'expression" the marked direct
+        // object of the infinitive.
         ObjectOf(2);
     }
     void ObjectOf(int verb) {

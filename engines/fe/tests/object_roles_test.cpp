@@ -9,9 +9,6 @@
 namespace fexlat::testing {
 namespace {
 
-using clauses::RuleStandin;
-using clauses::ScriptStandin;
-
 class ObjectRolesTest : public ClauseTest {
 protected:
     // A pronoun of the case (m feature 2, code[5]).
@@ -275,9 +272,10 @@ TEST_F(CliticFinderTest, DirectObjectGroups) {
     // Outside the verb's phrase it is not found.
     Phrase(2, 1, 2);
     EXPECT_EQ(FindDirectObjectGroup(*context, 2), 0);
-    // An infinitive complement that no preposition opens.
+    // An infinitive complement that no preposition opens ("il veut partir").
     SetCodeOf(2, 18, 'b');
-    ScriptStandin(RuleStandin::FindInfinitiveComplement, 3, {2});
+    SetCodeOf(3, 0, 'b');
+    SetCodeOf(3, 11, ' ');
     EXPECT_EQ(FindDirectObjectGroup(*context, 2), 3);
 }
 

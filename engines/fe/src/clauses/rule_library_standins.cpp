@@ -87,14 +87,8 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which) {
     return out;
 }
 
-std::int16_t GetGroupMarkKind(TranslationContext &, std::int16_t group) {
-    return Answer(RuleStandin::GetGroupMarkKind, 0, {group});
-}
 std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &, std::int16_t verb) {
     return Answer(RuleStandin::FindSubjectGroupBeforeVerb, 0, {verb});
-}
-std::int16_t FindInfinitiveComplement(TranslationContext &, std::int16_t verb, std::int16_t limit) {
-    return Answer(RuleStandin::FindInfinitiveComplement, 0, {verb, limit});
 }
 std::int16_t FindPrecedingVerbGroup(TranslationContext &, std::int16_t first, std::int16_t from) {
     return Answer(RuleStandin::FindPrecedingVerbGroup, 0, {first, from});
@@ -124,6 +118,9 @@ std::int16_t FindMarkedSubjectGroup(TranslationContext &, std::int16_t verb, std
     return Answer(RuleStandin::FindMarkedSubjectGroup, 0, {verb, limit});
 }
 
+std::int16_t RenderNeitherNor(TranslationContext &, std::int16_t group) {
+    return Answer(RuleStandin::RenderNeitherNor, -1, {group});
+}
 void RenderImpersonalIt(TranslationContext &, std::int16_t subject, std::int16_t predicate) {
     Ask(RuleStandin::RenderImpersonalIt, {subject, predicate});
 }

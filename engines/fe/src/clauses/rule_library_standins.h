@@ -8,6 +8,7 @@
 
 #include "syntax/clause_spans.h"
 #include "syntax/clitic_objects.h"
+#include "syntax/complement_searches.h"
 #include "syntax/coordination.h"
 #include "syntax/governing_groups.h"
 #include "syntax/group_scans.h"
@@ -35,7 +36,6 @@ struct TranslationContext;
 namespace clauses {
 
 enum class RuleStandin {
-    GetGroupMarkKind,
     FindSubjectGroupBeforeVerb,
     RenderImpersonalIt,
     RenderPredicate,
@@ -44,7 +44,7 @@ enum class RuleStandin {
     RenderEither,
     RenderOrWhether,
     CopyVariants,
-    FindInfinitiveComplement,
+    RenderNeitherNor,
     FindMarkedSubjectGroup,
     FindPrecedingVerbGroup,
     FindPhraseEnd,
@@ -72,10 +72,7 @@ const std::vector<StandinCall> &RecordedStandinCalls();
 std::vector<std::string> RecordedCallsOf(RuleStandin which);
 
 // Clauses, spans and roles.
-std::int16_t GetGroupMarkKind(TranslationContext &context, std::int16_t group);
 std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &context, std::int16_t verb);
-std::int16_t FindInfinitiveComplement(TranslationContext &context, std::int16_t verb,
-                                      std::int16_t limit);
 // The nearest verb group at or before the from item's group, back to the first item's: 0.
 std::int16_t FindPrecedingVerbGroup(TranslationContext &context, std::int16_t first,
                                     std::int16_t from);
@@ -91,6 +88,8 @@ std::int16_t FindMarkedSubjectGroup(TranslationContext &context, std::int16_t ve
                                     std::int16_t limit);
 
 // Renderings: recorded, nothing changes.
+// The neither-nor rendering of the group: -1.
+std::int16_t RenderNeitherNor(TranslationContext &context, std::int16_t group);
 void RenderImpersonalIt(TranslationContext &context, std::int16_t subject, std::int16_t predicate);
 void RenderPredicate(TranslationContext &context, std::int16_t verbGroup,
                      std::int16_t subjectGroup);

@@ -7,6 +7,7 @@
 #include "clauses/variant_access.h"
 #include "readings.h"
 #include "syntax/clitic_objects.h"
+#include "syntax/complement_searches.h"
 #include "syntax/coordination.h"
 #include "syntax/group_scans.h"
 #include "syntax/insertions.h"
@@ -320,7 +321,7 @@ std::int16_t FindVerbOfPronoun(TranslationContext &context, std::int16_t rangeEn
             continue;
         if (!Has(context, p, Reading::P) && p >= start && CodeIn(context, v, 18, "bB")) {
             // A clitic of the infinitive that complements the verb ("il le fait faire").
-            const std::int16_t r = clauses::FindInfinitiveComplement(context, v, rangeEnd);
+            const std::int16_t r = FindInfinitiveComplement(context, v, rangeEnd);
             const std::int16_t w = r > 0 ? FindGroupVerb(context, r) : std::int16_t{-1};
             const std::int16_t re = r > 0 ? EndOfGroup(context, r) : std::int16_t{0};
             if (r > 0 && w > 0 && CodeIn(context, w, 1, "Yz") &&

@@ -6,6 +6,7 @@
 #include "clauses/variant_access.h"
 #include "readings.h"
 #include "syntax/clause_spans.h"
+#include "syntax/complement_searches.h"
 #include "syntax/coordination.h"
 #include "syntax/governing_groups.h"
 #include "syntax/group_scans.h"
@@ -297,8 +298,8 @@ std::int16_t FindVerbGoverningComplement(TranslationContext &context, std::int16
     const std::int16_t lastBoundary = clauses::BoundaryAt(context, w.boundaryCount - 1);
     std::int16_t i = 0;
     if (v < lastBoundary && CodeIn(context, v, 18, "bB"))
-        i = clauses::FindInfinitiveComplement(
-            context, v, k > 0 ? clauses::BoundaryAt(context, k) : lastBoundary);
+        i = FindInfinitiveComplement(context, v,
+                                     k > 0 ? clauses::BoundaryAt(context, k) : lastBoundary);
     const std::int16_t d = i > 0 ? EndOfGroup(context, i) : std::int16_t{-1};
     const unsigned char marker = ComplementMarker(context, g, p);
     if (p != '0') {
@@ -368,7 +369,7 @@ std::int16_t FindObjectGroupAfterVerb(TranslationContext &context, std::int16_t 
             !CodeIn(context, h, 11, "DSPA") && clauses::FindDirectObject(context, h) == -1 &&
             clauses::FindSubject(context, h) == -1 && CanBePrepositionalObject(context, h, -1) != 0;
         if (candidate) {
-            const std::int16_t i = clauses::FindInfinitiveComplement(context, v, b);
+            const std::int16_t i = FindInfinitiveComplement(context, v, b);
             const std::int16_t j = i > 0 ? EndOfGroup(context, i) : std::int16_t{0};
             const bool infinitiveGoverns = Code(context, v, 18) == 'b' && i > 0 &&
                                            FindVerbGoverningComplement(context, j, h) != 0;
