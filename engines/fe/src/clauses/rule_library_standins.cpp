@@ -87,9 +87,6 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which) {
     return out;
 }
 
-std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &, std::int16_t verb) {
-    return Answer(RuleStandin::FindSubjectGroupBeforeVerb, 0, {verb});
-}
 std::int16_t FindPrecedingVerbGroup(TranslationContext &, std::int16_t first, std::int16_t from) {
     return Answer(RuleStandin::FindPrecedingVerbGroup, 0, {first, from});
 }
@@ -114,10 +111,10 @@ std::int16_t FindGroupPhraseEnd(TranslationContext &context, std::int16_t group,
     }
     return Answer(RuleStandin::FindGroupPhraseEnd, end, {group, limit});
 }
-std::int16_t FindMarkedSubjectGroup(TranslationContext &, std::int16_t verb, std::int16_t limit) {
-    return Answer(RuleStandin::FindMarkedSubjectGroup, 0, {verb, limit});
-}
 
+std::int16_t FindFirstVerbGroup(TranslationContext &, std::int16_t first, std::int16_t last) {
+    return Answer(RuleStandin::FindFirstVerbGroup, 0, {first, last});
+}
 std::int16_t RenderNeitherNor(TranslationContext &, std::int16_t group) {
     return Answer(RuleStandin::RenderNeitherNor, -1, {group});
 }

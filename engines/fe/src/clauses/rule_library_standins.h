@@ -15,6 +15,7 @@
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
 #include "syntax/object_roles.h"
+#include "syntax/subject_finders.h"
 #include "syntax/subject_roles.h"
 #include "syntax/time_negation.h"
 #include "syntax/verb_government.h"
@@ -36,7 +37,6 @@ struct TranslationContext;
 namespace clauses {
 
 enum class RuleStandin {
-    FindSubjectGroupBeforeVerb,
     RenderImpersonalIt,
     RenderPredicate,
     RenderWhen,
@@ -45,7 +45,7 @@ enum class RuleStandin {
     RenderOrWhether,
     CopyVariants,
     RenderNeitherNor,
-    FindMarkedSubjectGroup,
+    FindFirstVerbGroup,
     FindPrecedingVerbGroup,
     FindPhraseEnd,
     FindGroupPhraseEnd,
@@ -72,7 +72,6 @@ const std::vector<StandinCall> &RecordedStandinCalls();
 std::vector<std::string> RecordedCallsOf(RuleStandin which);
 
 // Clauses, spans and roles.
-std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &context, std::int16_t verb);
 // The nearest verb group at or before the from item's group, back to the first item's: 0.
 std::int16_t FindPrecedingVerbGroup(TranslationContext &context, std::int16_t first,
                                     std::int16_t from);
@@ -83,9 +82,8 @@ std::int16_t FindPhraseEnd(TranslationContext &context, std::int16_t head, std::
 // limit item for the last group.
 std::int16_t FindGroupPhraseEnd(TranslationContext &context, std::int16_t group,
                                 std::int16_t limit);
-// The subject group of the verb that carries a subject mark, before the limit item: 0.
-std::int16_t FindMarkedSubjectGroup(TranslationContext &context, std::int16_t verb,
-                                    std::int16_t limit);
+// The first verb group from the first item's group to the last item's: 0.
+std::int16_t FindFirstVerbGroup(TranslationContext &context, std::int16_t first, std::int16_t last);
 
 // Renderings: recorded, nothing changes.
 // The neither-nor rendering of the group: -1.

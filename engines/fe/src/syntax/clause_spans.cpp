@@ -12,6 +12,7 @@
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
 #include "syntax/rule_helpers.h"
+#include "syntax/subject_finders.h"
 #include "syntax/subject_roles.h"
 #include "syntax/word_class_predicates.h"
 #include "synthesis/prepositions.h"
@@ -155,7 +156,7 @@ std::int16_t SubjectAndVerb(TranslationContext &context, SpanWalk &s) {
     const std::int16_t m = s.m;
     const std::int16_t g = s.g;
     const bool subjectOfVerb = CanBeSubject(context, m, g) != 0;
-    const std::int16_t sg = clauses::FindSubjectGroupBeforeVerb(context, g);
+    const std::int16_t sg = FindSubjectGroupBeforeVerb(context, g);
     const std::int16_t personG = Person(context, g);
     const bool persons = clauses::ArePersonsCompatible(context, m, g) != 0 ||
                          (s.cs && ((s.pc && personG == 4) || s.l == personG));
@@ -188,7 +189,7 @@ std::int16_t SubjectAndVerb(TranslationContext &context, SpanWalk &s) {
     const std::int16_t p2 =
         FindPreviousConjunct(context, GroupOfItem(context, g), ConjunctLimit(context, s));
     const std::int16_t e2 = EndOfGroup(context, p2);
-    const std::int16_t sp2 = p2 > 0 ? clauses::FindSubjectGroupBeforeVerb(context, e2) : 0;
+    const std::int16_t sp2 = p2 > 0 ? FindSubjectGroupBeforeVerb(context, e2) : 0;
     if (p2 <= 0 || g == e2 || (sp2 > p2 && EndOfGroup(context, sp2) < g) ||
         (Code(context, e2, 1) == '@' && Code(context, g, 1) != '@')) {
         const bool noPreposition = PrepositionIndexOfCode(Code(context, g, 16)) == -1;
@@ -295,7 +296,7 @@ std::int16_t SpanFormsClause(TranslationContext &context, std::int16_t x, std::i
             if (SubjectAndVerb(context, s) != 0)
                 return 1;
         } else if (s.g != 0) {
-            const std::int16_t sg = clauses::FindSubjectGroupBeforeVerb(context, s.g);
+            const std::int16_t sg = FindSubjectGroupBeforeVerb(context, s.g);
             if (sg > 0 && StartOfGroup(context, sg) >= s.e0 && EndOfGroup(context, sg) <= y)
                 return 1;
             if (s.m == 0 && i == lastGroup && VerbAlone(context, s) != 0)
@@ -484,7 +485,7 @@ std::int16_t CanBeInvertedSubject(TranslationContext &context, std::int16_t v, s
         return 1;
     if (!PersonsAndNumbers(context, v, p) || !CodeIn(context, p, 5, "bed"))
         return 0;
-    const std::int16_t subject = clauses::FindSubjectGroupBeforeVerb(context, v);
+    const std::int16_t subject = FindSubjectGroupBeforeVerb(context, v);
     if (subject > 0)
         return PersonsAndNumbers(context, EndOfGroup(context, subject), p) ? 1 : 0;
     if (GetVerbFormKind(context, v, Code(context, v, 3)) == 3)

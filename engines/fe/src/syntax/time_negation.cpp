@@ -11,6 +11,7 @@
 #include "syntax/group_scans.h"
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
+#include "syntax/subject_finders.h"
 #include "syntax/word_class_predicates.h"
 
 namespace fexlat {
@@ -177,7 +178,7 @@ std::int16_t IsReflexivePronounForVerb(TranslationContext &context, std::int16_t
     if (At(context, v, 0) == 0xEE && clauses::InSet("nhm", At(context, v, 26)))
         return 1;
     if (clauses::InSet("nx", k14) && !auxiliary &&
-        clauses::FindMarkedSubjectGroup(context, v, endBoundary) > 0)
+        FindMarkedSubjectGroup(context, v, endBoundary) > 0)
         return 1;
     return 0;
 }
