@@ -115,8 +115,8 @@ std::int16_t FindGroupPhraseEnd(TranslationContext &context, std::int16_t group,
 std::int16_t FindFirstVerbGroup(TranslationContext &, std::int16_t first, std::int16_t last) {
     return Answer(RuleStandin::FindFirstVerbGroup, 0, {first, last});
 }
-std::int16_t RenderNeitherNor(TranslationContext &, std::int16_t group) {
-    return Answer(RuleStandin::RenderNeitherNor, -1, {group});
+void TransferNeitherEither(TranslationContext &, std::int16_t item, std::int16_t limit) {
+    Ask(RuleStandin::TransferNeitherEither, {item, limit});
 }
 void RenderImpersonalIt(TranslationContext &, std::int16_t subject, std::int16_t predicate) {
     Ask(RuleStandin::RenderImpersonalIt, {subject, predicate});

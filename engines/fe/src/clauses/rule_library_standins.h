@@ -21,6 +21,7 @@
 #include "syntax/verb_government.h"
 #include "syntax/word_class_predicates.h"
 #include "synthesis/auxiliary_words.h"
+#include "synthesis/negated_determiners.h"
 #include "synthesis/tag_chars.h"
 
 #include "feframework/word_items.h"
@@ -44,7 +45,7 @@ enum class RuleStandin {
     RenderEither,
     RenderOrWhether,
     CopyVariants,
-    RenderNeitherNor,
+    TransferNeitherEither,
     FindFirstVerbGroup,
     FindPrecedingVerbGroup,
     FindPhraseEnd,
@@ -86,8 +87,9 @@ std::int16_t FindGroupPhraseEnd(TranslationContext &context, std::int16_t group,
 std::int16_t FindFirstVerbGroup(TranslationContext &context, std::int16_t first, std::int16_t last);
 
 // Renderings: recorded, nothing changes.
-// The neither-nor rendering of the group: -1.
-std::int16_t RenderNeitherNor(TranslationContext &context, std::int16_t group);
+// "neither" or "either" for an item of kind i before coordinating conjunctions, up to the
+// limit: recorded, nothing changes.
+void TransferNeitherEither(TranslationContext &context, std::int16_t item, std::int16_t limit);
 void RenderImpersonalIt(TranslationContext &context, std::int16_t subject, std::int16_t predicate);
 void RenderPredicate(TranslationContext &context, std::int16_t verbGroup,
                      std::int16_t subjectGroup);

@@ -19,6 +19,7 @@
 #include "syntax/verb_government.h"
 #include "syntax/word_class_predicates.h"
 #include "synthesis/auxiliary_words.h"
+#include "synthesis/negated_determiners.h"
 
 #include "feframework/word_items.h"
 
@@ -379,7 +380,7 @@ void LinkAuxiliaryAndParticiple(TranslationContext &context, std::int16_t a, std
         Code(context, a, 23) != 'E')
         return;
     if (Code(context, p, 23) == '*')
-        clauses::RenderNeitherNor(context, gp);
+        RenderNeitherNor(context, gp);
     if (Code(context, a, 1) != '*')
         SetCode(context, p, 23, 'E');
 }
