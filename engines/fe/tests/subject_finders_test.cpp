@@ -8,7 +8,37 @@
 namespace fexlat::testing {
 namespace {
 
+using clauses::EndOfGroup;
+using clauses::FindNominalCandidate;
+
 class SubjectFindersTest : public ClauseTest {};
+
+TEST_F(SubjectFindersTest, TheSubjectInARangeRefusesNonVerbsAndFindsNone) {
+    // Not a verb class: 0; a verb with '0' at code[13]: 0.
+    Items({{"c0"}, {"d0"}});
+    OneItemGroups();
+    EXPECT_EQ(FindSubjectGroupInRange(*context, 1, 1, 2), 0);
+    Items({{Code0("v0", {{13, '0'}})}, {"d0"}});
+    OneItemGroups();
+    EXPECT_EQ(FindSubjectGroupInRange(*context, 1, 1, 2), 0);
+    // Only an adverb after the verb: none found.
+    Items({{Code0("v0", {{13, 'z'}})}, {"d0"}});
+    OneItemGroups();
+    EXPECT_EQ(FindSubjectGroupInRange(*context, 1, 1, 2), -1);
+}
+
+TEST_F(SubjectFindersTest, AConnectorOfKindCMergesWithTheNounGroupAfterIt) {
+    // "en tant que ministre" reduced: the connector becomes a preposition of the noun's group,
+    // and the group count drops by one even when no subject is found.
+    Items({{Code0("v0", {{13, 'x'}})}, {Code0("c0", {{4, 'c'}})}, {"n0"}});
+    OneItemGroups();
+    Fill(W().nominalCandidates, {3});
+    EXPECT_EQ(FindSubjectGroupInRange(*context, 1, 1, 3), -1);
+    EXPECT_EQ(context->groups.count, 2);
+    EXPECT_EQ(EndOfGroup(*context, 2), 3);
+    EXPECT_EQ(CodeAt(2, 0), 'p');
+    EXPECT_EQ(FindNominalCandidate(*context, 3), -1);
+}
 
 TEST_F(SubjectFindersTest, TheSubjectBeforeTheVerbPassesACommaInsertion) {
     Items({{"n0", "chat"}, {"v0", "mange"}});

@@ -115,6 +115,9 @@ std::int16_t FindGroupPhraseEnd(TranslationContext &context, std::int16_t group,
 std::int16_t FindFirstVerbGroup(TranslationContext &, std::int16_t first, std::int16_t last) {
     return Answer(RuleStandin::FindFirstVerbGroup, 0, {first, last});
 }
+std::int16_t ResolveNounsInRange(TranslationContext &, std::int16_t first, std::int16_t last) {
+    return Answer(RuleStandin::ResolveNounsInRange, 0, {first, last});
+}
 void TransferNeitherEither(TranslationContext &, std::int16_t item, std::int16_t limit) {
     Ask(RuleStandin::TransferNeitherEither, {item, limit});
 }

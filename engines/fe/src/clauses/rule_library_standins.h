@@ -46,6 +46,7 @@ enum class RuleStandin {
     RenderOrWhether,
     CopyVariants,
     TransferNeitherEither,
+    ResolveNounsInRange,
     FindFirstVerbGroup,
     FindPrecedingVerbGroup,
     FindPhraseEnd,
@@ -90,6 +91,9 @@ std::int16_t FindFirstVerbGroup(TranslationContext &context, std::int16_t first,
 // "neither" or "either" for an item of kind i before coordinating conjunctions, up to the
 // limit: recorded, nothing changes.
 void TransferNeitherEither(TranslationContext &context, std::int16_t item, std::int16_t limit);
+// The noun of the range whose homonyms the range decides: 0.
+std::int16_t ResolveNounsInRange(TranslationContext &context, std::int16_t first,
+                                 std::int16_t last);
 void RenderImpersonalIt(TranslationContext &context, std::int16_t subject, std::int16_t predicate);
 void RenderPredicate(TranslationContext &context, std::int16_t verbGroup,
                      std::int16_t subjectGroup);

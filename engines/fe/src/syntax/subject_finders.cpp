@@ -4,8 +4,11 @@
 #include "clauses/clause_workspace.h"
 #include "clauses/item_compatibility.h"
 #include "clauses/rule_library_standins.h"
+#include "keep_readings.h"
 #include "readings.h"
+#include "syntax/clause_spans.h"
 #include "syntax/clitic_objects.h"
+#include "syntax/complement_searches.h"
 #include "syntax/coordination.h"
 #include "syntax/governing_groups.h"
 #include "syntax/insertions.h"
@@ -15,6 +18,11 @@
 #include "syntax/subject_roles.h"
 #include "syntax/time_negation.h"
 #include "syntax/word_class_predicates.h"
+
+#include "feframework/word_items.h"
+
+#include <memory>
+#include <new>
 
 namespace fexlat {
 
@@ -189,7 +197,302 @@ bool SubordinateMarks(TranslationContext &context, std::int16_t v, const VerbCla
     return flag;
 }
 
+constexpr char kNominalClasses[] = "nhm\xAF"
+                                   "o";
+constexpr char kNineClasses[] = "nhm\xAF"
+                                "oaeys";
+
+bool Agree(TranslationContext &context, std::int16_t a, std::int16_t b) {
+    return clauses::AreItemsInAgreement(context, a, b) != 0;
+}
+
+bool InSetOf(const clauses::PositionSet &set, std::int16_t e) {
+    return clauses::SetFind(set, e) != -1;
+}
+
+// A copy of the item's Term that can take its place again.
+std::unique_ptr<feframework::Term> BackupOf(const feframework::Term &term) {
+    std::unique_ptr<feframework::Term> copy(new (std::nothrow) feframework::Term(term));
+    if (copy == nullptr)
+        return nullptr;
+    copy->Assign(term);
+    copy->dictIndex = term.dictIndex;
+    copy->cutKind = term.cutKind;
+    copy->nameFlags = term.nameFlags;
+    copy->nameInfo = term.nameInfo;
+    return copy;
+}
+
+// Tries the a, e and n readings of an ambiguous item in turn: 1 when the verb agrees with one
+// (the item keeps it), else the item is as before.
+bool TryReadings(TranslationContext &context, std::int16_t v, std::int16_t e) {
+    const struct {
+        Reading reading;
+        void (*keep)(TranslationContext &, std::int16_t);
+    } trials[] = {
+        {Reading::A, KeepReadingA}, {Reading::E, KeepReadingE}, {Reading::N, KeepReadingN}};
+    for (const auto &trial : trials) {
+        feframework::Term *term = clauses::ItemAt(context, e);
+        if (term == nullptr || !Has(context, e, trial.reading))
+            continue;
+        std::unique_ptr<feframework::Term> backup = BackupOf(*term);
+        if (backup == nullptr)
+            continue;
+        trial.keep(context, e);
+        if (Agree(context, v, e))
+            return true;
+        // The copy takes the item's place again; the tried Term goes.
+        if (context.lexColl->SetAt(P16(e - 1), backup.get()) != 0)
+            backup.release();
+    }
+    return false;
+}
+
+// The connector of kind c that ends a group is merged with the noun group after it and
+// becomes a preposition ("en tant que ministre").
+void MergeConnector(TranslationContext &context, std::int16_t a, std::int16_t s) {
+    const auto &w = context.clauses;
+    const std::int16_t end = EndOfGroup(context, P16(a + 1));
+    clauses::SetGroupSpan(context, a, StartOfGroup(context, a), end);
+    clauses::DeleteGroup(context, P16(a + 1));
+    RecodeAsPreposition(context, s, '0', nullptr);
+    const std::int16_t e = EndOfGroup(context, a);
+    const auto removeFrom = [&](std::int16_t (*find)(TranslationContext &, std::int16_t),
+                                void (*remove)(TranslationContext &, std::int16_t)) {
+        remove(context, find(context, e));
+    };
+    removeFrom(clauses::FindSubject, clauses::RemoveSubjectAt);
+    removeFrom(clauses::FindNominalCandidate, clauses::RemoveNominalCandidateAt);
+    removeFrom(clauses::FindDirectObject, clauses::RemoveDirectObjectAt);
+    removeFrom(clauses::FindIndirectObject, clauses::RemoveIndirectObjectAt);
+    const std::int16_t lastBoundary = clauses::BoundaryAt(context, w.boundaryCount - 1);
+    const std::int16_t pv = FindVerbOfPronoun(context, w.lastItem, lastBoundary, e);
+    auto &starts = context.clauses.phraseStart;
+    if (pv > a) {
+        const std::int16_t pe = EndOfGroup(context, pv);
+        const std::int16_t next = StartOfGroup(context, P16(a + 1));
+        if (pe >= 1 && pe <= clauses::kMaxItemPosition)
+            starts[static_cast<std::size_t>(pe)] = w.lastItem < next ? w.lastItem : next;
+    }
+    if (e >= 1 && e <= clauses::kMaxItemPosition)
+        starts[static_cast<std::size_t>(e)] = PhraseStart(context, s);
+}
+
 } // namespace
+
+std::int16_t FindSubjectGroupInRange(TranslationContext &context, std::int16_t v, std::int16_t a,
+                                     std::int16_t b) {
+    const unsigned char cv = Code(context, v, 0);
+    if (!InSet("\xEE\xA3"
+               "vbgye",
+               cv) ||
+        (cv != 0xEE && Code(context, v, 13) == '0'))
+        return 0;
+    const auto &w = context.clauses;
+    const std::int16_t k = ClauseOfItem(context, v);
+    const std::int16_t clauseStart = k > 0 ? clauses::BoundaryAt(context, k - 1) : std::int16_t{0};
+    const std::int16_t gv = GroupOfItem(context, v);
+    const std::int16_t first = GroupOfItem(context, a);
+    if (k > 0 && first > 1 && StartOfGroup(context, first) > clauseStart &&
+        IsQueItem(context, EndOfGroup(context, P16(first - 1))) != 0 && cv == 0xEE && first == gv)
+        return P16(first - 1);
+    const unsigned char v13 = Code(context, v, 13);
+    const std::int16_t auxiliary = GetAuxiliaryClass(context, v);
+    const std::int16_t lastBoundary = clauses::BoundaryAt(context, w.boundaryCount - 1);
+    std::int16_t kept = 0;   // a nominal passed over as a possible object
+    std::int16_t adverb = 0; // an adverb group
+    // Each turn moves on, or settles one reading and looks again: the walk is bounded.
+    int turns = 0;
+    for (std::int16_t g = first; g >= 1 && g <= GroupOfItem(context, b) &&
+                                 g <= context.groups.count && turns < 4 * clauses::kMaxItemPosition;
+         ++g, ++turns) {
+        const std::int16_t last = GroupOfItem(context, b);
+        std::int16_t e = EndOfGroup(context, g);
+        const std::int16_t s = StartOfGroup(context, g);
+        const std::int16_t pv =
+            Has(context, e, Reading::V) ? std::int16_t{0} : FindVerbOfPronoun(context, b, a, e);
+        if (g == gv)
+            continue;
+        if (AreInSameParenthetical(context, e, v, 0, 0, 1) == 0) {
+            const std::int16_t x =
+                g == last ? b : FindInsertionEnd(context, EndOfGroup(context, P16(g + 1)), a, b, 1);
+            if (e < x && GroupOfItem(context, x) > g)
+                g = GroupOfItem(context, x);
+            continue;
+        }
+        if (Code(context, e, 0) == 'o' && g == last)
+            break;
+        if (!Has(context, e, Reading::V) && pv > 0 && v != EndOfGroup(context, pv) && pv != g)
+            break; // a pronoun of another verb
+        const auto &ws = context.clauses;
+        const std::int16_t pvClause = FindVerbOfPronoun(context, b, k > 0 ? clauseStart : a, e);
+        const bool nominal =
+            CodeIn(context, e, 0, kNominalClasses) && !InSetOf(ws.subjects, e) &&
+            (InSetOf(ws.nominalCandidates, e) || CanBeDirectObject(context, e, -1) != 0) &&
+            (!InSetOf(ws.directObjects, e) || CanBeDirectObject(context, e, v) == 0) &&
+            !InSetOf(ws.indirectObjects, e) &&
+            (v >= lastBoundary || v >= EndOfGroup(context, pvClause));
+        if (nominal) {
+            const bool subject = CanBeSubject(context, e, v) != 0;
+            if (subject && cv != 0xEE &&
+                ((k == 0 && FindSubjectGroupBeforeVerb(context, v) == g) ||
+                 (k > 0 && SpanFormsClause(context, clauseStart, v) == 0)))
+                return 0;
+            if (!subject && CodeIn(context, v, 18, "bB") && Code(context, v, 17) == '!') {
+                const std::int16_t i = FindInfinitiveComplement(context, v, b);
+                if (i > 0 && g == FindNominalGroupBetween(context, gv, i))
+                    return 0;
+            }
+            const std::int16_t firstA = FindClassInGroup(context, g, 'a');
+            const bool verbCodes = InSet("fdkxpe", v13) ||
+                                   (auxiliary == 2 && InSet("hkgtszxpe", v13)) ||
+                                   (auxiliary == 1 && InSet("kgp", v13));
+            const bool kinds = (IsPersonItem(context, e) != 0 && IsThingItem(context, e) == 0) ||
+                               InSet("keap", v13) || (IsQueItem(context, e) != 0 && e < v) ||
+                               FindClassInGroup(context, g, 't') > 0 ||
+                               (firstA > 0 && Code(context, firstA, 6) == 's');
+            if (Code(context, e, 23) != '+' && !IsTime(context, e) && verbCodes && kinds) {
+                const std::int16_t objectGroup = FindDirectObjectGroup(context, v);
+                const bool objectTaken =
+                    CanBeDirectObject(context, e, v) == 0 ||
+                    HasCliticPronoun(context, v, 'b') != 0 || kept != 0 ||
+                    (objectGroup > 0 &&
+                     !Has(context, EndOfGroup(context, objectGroup), Reading::V)) ||
+                    (k > 0 && IsQueItem(context, clauseStart) != 0 &&
+                     !CodeIn(context, clauseStart, 11, "DF"));
+                if (objectTaken) {
+                    if (!InSet("ka", v13) && (auxiliary != 0 || !InSet("zt", v13)))
+                        return g;
+                    std::int16_t j = FindCliticPronoun(context, v, 'b');
+                    if (j <= 0)
+                        j = objectGroup;
+                    if (j <= 0 || Has(context, EndOfGroup(context, j), Reading::V))
+                        j = kept > 0 ? GroupOfItem(context, kept) : std::int16_t{0};
+                    if (j <= 0 || !Agree(context, EndOfGroup(context, j), e)) {
+                        kept = e;
+                        continue;
+                    }
+                    if (v13 == 'k')
+                        return g;
+                    continue;
+                }
+            }
+            if (cv == 0xEE)
+                return g;
+            if (CanBeDirectObject(context, e, v) != 0 ||
+                (!Has(context, e, Reading::N) &&
+                 !(clauses::FindBoundary(context, e) != -1 && Code(context, e, 0) == 'o' &&
+                   CanBeSubject(context, e, -1) != 0)))
+                kept = e;
+            continue;
+        }
+        const std::int16_t nextEnd = EndOfGroup(context, P16(g + 1));
+        const bool x = !CodeIn(context, e, 0, kNineClasses) || IsTime(context, e) ||
+                       (!Has(context, s, Reading::P) &&
+                        !(Has(context, s, Reading::T) && Code(context, s, 4) == 'c')) ||
+                       IsNounComplementGroup(context, g, a) != 0;
+        const bool y = IsConnectorKindC(context, e) != 0 && g < last &&
+                       CodeIn(context, nextEnd, 0, kNineClasses);
+        if (!x || y) {
+            if (IsConnectorKindC(context, e) != 0 && g < context.groups.count &&
+                !Has(context, StartOfGroup(context, P16(g + 1)), Reading::P) &&
+                (HasReadingM(context, nextEnd) == 0 ||
+                 CanBePrepositionalObject(context, nextEnd, -1) != 0)) {
+                MergeConnector(context, g, s);
+                e = EndOfGroup(context, g);
+            }
+            const unsigned char s4 = Code(context, s, 4);
+            const bool deLead = s4 == 'd' || Has(context, s, Reading::T);
+            const bool beforeIsComplement = IsNounComplementGroup(context, P16(g - 1), a) != 0;
+            if ((IsConnectorKindC(context, s) != 0 && InSet("sza", v13)) ||
+                (s4 == 'h' && InSet("ta", v13)))
+                return g;
+            if (deLead &&
+                (v13 == 'z' || (v13 == 'h' && !Has(context, e, Reading::N) &&
+                                HasReadingM(context, e) == 0 && !Has(context, e, Reading::H))) &&
+                !beforeIsComplement)
+                return g;
+            if (deLead && (g == first || !beforeIsComplement) && cv == 0xEE)
+                return g;
+            if (s4 == 'a' && cv == 0xEE)
+                return g;
+            if (kept == 0 && Has(context, s, Reading::T) && IsThingItem(context, e) == 0)
+                kept = e;
+            continue;
+        }
+        const std::int16_t kind = GetVerbFormKind(context, e, Code(context, e, 3));
+        const bool z = Has(context, s, Reading::P) ||
+                       (!CodeIn(context, e, 0, "asey") &&
+                        (IsAmbiguous(context, e) != 0 || (kind != 1 && kind != 2))) ||
+                       (InSet("tz", v13) && Code(context, v, 25) != 'p');
+        if (!z) {
+            const std::int16_t f = FindGoverningGroup(context, e);
+            if (kept == 0) {
+                if ((cv == 0xEE && !Agree(context, v, e)) ||
+                    (f > 0 && f != gv && f != FindGoverningGroup(context, v)))
+                    break;
+                return g;
+            }
+            if (CanBeDirectObject(context, kept, v) != 0 &&
+                HasCliticPronoun(context, v, 'b') == 0 &&
+                (f != g - 1 || !Has(context, EndOfGroup(context, f), Reading::N) ||
+                 (kept != EndOfGroup(context, f) && Agree(context, kept, e))) &&
+                InSet("pkxw", v13))
+                return g;
+            continue;
+        }
+        if (Code(context, e, 0) == 'd' && cv == 0xEE && adverb == 0) {
+            adverb = g;
+            continue;
+        }
+        const bool readingsToSettle = Has(context, e, Reading::A) || Has(context, e, Reading::E) ||
+                                      Has(context, e, Reading::N) ||
+                                      ReadingFeatureV0Is1(context, e) != 0;
+        if (IsAmbiguous(context, e) != 0 && e > v && readingsToSettle) {
+            const bool n = Has(context, e, Reading::N);
+            if (InSet("bghmp", v13) && n && !Has(context, e, Reading::A) &&
+                Has(context, e, Reading::E) && ReadingFeatureV0Is1(context, e) != 0)
+                continue;
+            if ((cv == 0xEF || HasClassEFOrPV(context, v) != 0) && n &&
+                clauses::ResolveNounsInRange(context, a, b) == e)
+                continue;
+            if (cv == 0xEE && n && (Has(context, e, Reading::A) || Has(context, e, Reading::E))) {
+                if (TryReadings(context, v, e))
+                    return g;
+                continue;
+            }
+            bool settled = true;
+            if (Has(context, e, Reading::A))
+                KeepReadingA(context, e);
+            else if (Has(context, e, Reading::E))
+                KeepReadingE(context, e);
+            else if (ReadingFeatureV0Is1(context, e) != 0)
+                KeepReadingV(context, e);
+            else if (n && clauses::ResolveNounsInRange(context, a, b) != e)
+                KeepReadingN(context, e);
+            else
+                settled = false;
+            if (settled && IsAmbiguous(context, e) == 0)
+                --g; // the settled item is looked at again
+            continue;
+        }
+        if (Has(context, e, Reading::V) ||
+            (HasReadingC(context, e) != 0 && IsNegativeItem(context, e) == 0) ||
+            Code(context, e, 0) == ',' || g > gv + 5)
+            break;
+    }
+    const std::int16_t startGroup = k > 0 ? GroupOfItem(context, clauseStart) : std::int16_t{0};
+    const std::int16_t startEnd = EndOfGroup(context, startGroup);
+    if (kept != 0 && k > 0 && Code(context, startEnd, 0) == 'o' &&
+        clauses::FindNominalCandidate(context, startEnd) != -1)
+        return GroupOfItem(context, kept);
+    if (cv == 0xEE && k > 0 && HasSubjectBeforeVerb(context, v) != 0 && startGroup > 0 &&
+        Code(context, startEnd, 0) == 'o' && startGroup != FindSubjectGroupBeforeVerb(context, v))
+        return startGroup;
+    if (v13 == 'k' && kept != 0)
+        return GroupOfItem(context, kept);
+    return adverb > 0 ? adverb : std::int16_t{-1};
+}
 
 std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &context, std::int16_t v) {
     const std::int16_t gv = GroupOfItem(context, v);

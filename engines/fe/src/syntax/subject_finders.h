@@ -10,6 +10,12 @@ namespace fexlat {
 
 struct TranslationContext;
 
+// The subject group of the verb among the groups from first to last (callers pass the verb's
+// phrase start as first): 0 when the verb takes no subject there, -1 when none was found.
+// It may settle the reading of an ambiguous item and merge a connector of kind c with the
+// noun group after it.
+std::int16_t FindSubjectGroupInRange(TranslationContext &context, std::int16_t verb,
+                                     std::int16_t first, std::int16_t last);
 std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &context, std::int16_t verb);
 // 1 when FindSubjectGroupBeforeVerb finds a group; the two answer alike.
 std::int16_t HasSubjectBeforeVerb(TranslationContext &context, std::int16_t verb);
