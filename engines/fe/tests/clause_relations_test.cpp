@@ -73,19 +73,19 @@ TEST_F(ClauseRelationsTest, AnItemBelongsToItsClauseInsideItsEnds) {
 
 TEST_F(ClauseRelationsTest, ACommaClauseWithCoordinableRolesContinuesTheClauseBefore) {
     TwoClauses(",");
-    ScriptStandin(RuleStandin::CanCoordinate, 1);
+    EXPECT_EQ(CanCoordinate(*context, 4, 1), 1);
+    EXPECT_EQ(CanCoordinate(*context, 5, 2), 1);
     EXPECT_EQ(FindCoordinatedClause(*context, 2), 1);
-    // Roles that cannot be coordinated.
-    ClearStandinScripts();
+    // Roles that cannot be coordinated: a hyphen-inverted verb after a plain one.
+    SetCodeOf(5, 17, '-');
+    EXPECT_EQ(CanCoordinate(*context, 5, 2), 0);
     EXPECT_EQ(FindCoordinatedClause(*context, 2), 0);
     // The very same predicate item is no coordination.
     TwoClauses(",");
     Record(2, 3, 6, {4}, {2});
-    ScriptStandin(RuleStandin::CanCoordinate, 1);
     EXPECT_EQ(FindCoordinatedClause(*context, 2), 0);
     // A subordinator after a verb opens no coordinated clause.
     TwoClauses("o0");
-    ScriptStandin(RuleStandin::CanCoordinate, 1);
     EXPECT_EQ(FindCoordinatedClause(*context, 2), 0);
     EXPECT_EQ(FindCoordinatedClause(*context, 1), 0);
     EXPECT_EQ(FindCoordinatedClause(*context, 9), 0);
@@ -218,7 +218,7 @@ TEST_F(InsertedClauseTest, TheEnclosingClauseMustHaveASubject) {
     W().currentClause = 2;
     EXPECT_EQ(IsShortInsertedClause(*context, 2, 5), 0);
     // The current clause's own nominal can be the subject of the later predicate.
-    ScriptStandin(RuleStandin::CanBeSubject, 1, {1, 6});
+    ASSERT_EQ(CanBeSubject(*context, 1, 6), 1);
     W().currentClause = 1;
     EXPECT_EQ(IsShortInsertedClause(*context, 2, 5), 1);
 }
@@ -296,8 +296,8 @@ protected:
         Groups({{1, 1}, {2, 2}, {3, 4}, {5, 5}});
         Boundaries({1, 5});
         Record(1, 1, 5, {}, {1}, 0, mode);
-        ScriptStandin(RuleStandin::FindInfinitiveComplement, 2, {1});
-        // "l'expression" is the marked direct object of the infinitive.
+        // "agréer" is the verb's infinitive complement, "l'expression" the marked direct
+        // object of the infinitive.
         ObjectOf(2);
     }
     void ObjectOf(int verb) {

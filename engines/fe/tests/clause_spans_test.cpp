@@ -3,13 +3,13 @@
 
 #include "syntax/clause_spans.h"
 
+#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace fexlat::testing {
 namespace {
-
-using clauses::RuleStandin;
-using clauses::ScriptStandin;
 
 class ClauseSpansTest : public ClauseTest {};
 
@@ -21,7 +21,8 @@ TEST_F(ClauseSpansTest, TheHeadGroupFollowsLeadingPunctuation) {
     Items({{","}, {"d0"}, {"a0"}});
     OneItemGroups();
     EXPECT_EQ(FindClauseHeadGroup(*context, 1, 3), 2);
-    ScriptStandin(RuleStandin::FindGoverningGroup, 3, {2});
+    // The adverb stands in the adjective's phrase: the adjective's group.
+    Phrase(3, 2, 3);
     EXPECT_EQ(FindClauseHeadGroup(*context, 1, 3), 3);
     // Only punctuation: none.
     Items({{","}, {"."}});
@@ -81,6 +82,47 @@ TEST_F(ClauseSpansTest, AHyphenInvertedPronounOpensASubjectVerbSpan) {
     EXPECT_EQ(StartsWithSubjectAndVerb(*context, 1, 7), 0);
 }
 
+TEST_F(ClauseSpansTest, ASpanFormsAClauseWithASubjectAndItsVerb) {
+    const std::string et = Code0("c0", {{4, 'i'}});
+    const std::string singular = Code0("n0", {{3, 'a'}});
+    const std::string plural = Code0("v0", {{3, 'v'}});
+    struct Case {
+        const char *name;
+        std::vector<std::string> items;
+        int answer;
+    };
+    const Case cases[] = {
+        {"a noun and its verb", {"n0", "v0"}, 1},
+        {"no verb", {"n0", "n0"}, 0},
+        {"the only content is the last item", {",", "v0"}, 0},
+        {"que, a subject and its verb", {"j0", "n0", "v0"}, 1},
+        {"que and an inverted subject", {"j0", "v0", "n0"}, 1},
+        {"a verb before a noun, unopened", {"v0", "n0"}, 0},
+        {"a singular subject of a plural verb", {singular, plural}, 0},
+        {"two coordinated singular subjects of a plural verb", {singular, et, singular, plural}, 1},
+        {"a second verb that cannot be coordinated", {"v0", Code0("v0", {{17, '-'}}), "n0"}, 0},
+    };
+    for (const Case &c : cases) {
+        Items({});
+        for (const std::string &code : c.items) {
+            auto term = std::make_unique<feframework::Term>();
+            std::memcpy(term->codes.data(), Code0(code).data(), 30);
+            std::strcpy(term->text.data(), "mot");
+            ASSERT_GE(context->lexColl->Add(term.get()), 0);
+            term.release();
+        }
+        clauses::PrepareChunkWorkspace(*context);
+        clauses::PrepareSegmentWorkspace(*context, 1);
+        OneItemGroups();
+        const auto last = static_cast<std::int16_t>(c.items.size());
+        Boundaries({1, last});
+        W().segmentEnd = last;
+        EXPECT_EQ(SpanFormsClause(*context, 1, last), c.answer) << c.name;
+        // A span that reaches past the word list is none.
+        EXPECT_EQ(SpanFormsClause(*context, 1, static_cast<std::int16_t>(last + 1)), 0) << c.name;
+    }
+}
+
 TEST_F(ClauseSpansTest, MarkedVerbGroupsInARange) {
     Items({{"n0"}, {Code0("v0", {{2, 'i'}, {3, 'q'}})}});
     OneItemGroups();
@@ -88,11 +130,13 @@ TEST_F(ClauseSpansTest, MarkedVerbGroupsInARange) {
     EXPECT_EQ(FindVerbGroupInRange(*context, 1, 3), 0);
     SetCodeOf(2, 2, ' ');
     EXPECT_EQ(FindVerbGroupInRange(*context, 1, 2), 0);
-    // An independent participle; one that depends on an earlier group is not.
-    Items({{"n0"}, {"e0"}});
+    // An independent participle (it cannot agree with the masculine singular noun before
+    // it); one that depends on the noun it agrees with is not.
+    Items({{Code0("n0", {{3, 'a'}})}, {Code0("e0", {{3, 'd'}})}});
     OneItemGroups();
     EXPECT_EQ(FindVerbGroupInRange(*context, 1, 2), 2);
-    ScriptStandin(RuleStandin::FindGoverningGroup, 1, {2});
+    Items({{Code0("n0", {{3, 'd'}})}, {Code0("e0", {{3, 'd'}})}});
+    OneItemGroups();
     EXPECT_EQ(FindVerbGroupInRange(*context, 1, 2), 0);
 }
 

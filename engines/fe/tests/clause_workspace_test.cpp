@@ -115,12 +115,10 @@ TEST_F(ClauseWorkspaceTest, AnEarlierItemIsTakenOnlyWhenItOpensAClause) {
         {"(", false, 1, {1, 3, 5}},  // bracket
     };
     for (const Case &c : cases) {
-        Items({{"n0"}, {"n0"}, {c.code}, {"n0"}, {"n0"}, {"n0"}});
+        // With a finite verb after it, the noun and the verb form a clause.
+        Items({{"n0"}, {"n0"}, {c.code}, {c.formsClause ? "v0" : "n0"}, {"n0"}, {"n0"}});
         OneItemGroups();
         Boundaries({1, 5});
-        ClearStandinScripts();
-        if (c.formsClause)
-            ScriptStandin(RuleStandin::SpanFormsClause, 1, {3, 5});
         EXPECT_EQ(AddClauseBoundary(*context, 3), c.answer) << c.code;
         EXPECT_EQ(BoundaryList(), c.boundaries) << c.code;
     }
@@ -157,15 +155,14 @@ TEST_F(ClauseWorkspaceTest, AnItemInALaterGroupIsAppendedWithoutTheClauseTests) 
 TEST_F(ClauseWorkspaceTest, AnAdverbBoundaryInItsSortedPlaceIsRecodedAsAConjunction) {
     for (bool time : {false, true}) {
         // An adverb rendered by an English noun is a time expression.
+        // The span from the adverb holds a subject and its verb.
         Items({{"n0"},
                {"n0"},
                {Code0("d0", {{5, 'b'}}), "alors", time ? "N:1:moment" : "L:0:then"},
                {"n0"},
-               {"n0"}});
+               {"v0"}});
         Groups({{1, 1}, {2, 4}, {5, 5}});
         Boundaries({1, 5});
-        ClearStandinScripts();
-        ScriptStandin(RuleStandin::SpanFormsClause, 1);
         EXPECT_EQ(AddClauseBoundary(*context, 3), 1);
         EXPECT_EQ(BoundaryList(), (V{1, 3, 5}));
         EXPECT_EQ(CodeAt(3, 0), time ? 'd' : 'c');

@@ -8,9 +8,6 @@
 namespace fexlat::testing {
 namespace {
 
-using clauses::RuleStandin;
-using clauses::ScriptStandin;
-
 class CoordinationTest : public ClauseTest {
 protected:
     const std::string et = Code0("c0", {{4, 'i'}});
@@ -109,23 +106,51 @@ TEST_F(CoordinationTest, SubclassFamilies) {
 }
 
 TEST_F(CoordinationTest, CoordinatorsAndPreviousConjuncts) {
+    // "A et B , C et D"
     Items({{"n0"}, {et}, {"n0"}, {","}, {"n0"}, {et}, {"n0"}});
     OneItemGroups();
+    Boundaries({1, 7});
     EXPECT_EQ(FindCoordinatorGroup(*context, 1, 7), 2);
     EXPECT_EQ(FindCoordinatorGroup(*context, 3, 5), 0);
     EXPECT_EQ(CountCoordinators(*context, 1, 7), 2);
-    // Group 3's next conjunct is 5; group 5 is reached from 3 only.
-    ScriptStandin(RuleStandin::FindNextConjunct, 5, {3});
+    // Each noun's next conjunct is the noun after the comma or conjunction; the last group
+    // and the separators have none.
+    const int next[] = {0, 3, 2, 5, 4, 7, 6, 7};
+    for (std::int16_t g = 1; g <= 7; ++g)
+        EXPECT_EQ(FindNextConjunct(*context, g, 7), next[g]) << g;
+    // Group 5 is reached from 3 only; no earlier group reaches group 3's separator; a group
+    // right after the limit's: 0.
     EXPECT_EQ(FindPreviousConjunct(*context, 5, 1), 3);
-    // No earlier group reaches group 3: itself; a group right after the limit's: 0.
-    EXPECT_EQ(FindPreviousConjunct(*context, 3, 1), 3);
+    EXPECT_EQ(FindPreviousConjunct(*context, 4, 1), 4);
     EXPECT_EQ(FindPreviousConjunct(*context, 3, 3), 0);
     // The first conjunct walks left, the last one right.
-    ScriptStandin(RuleStandin::FindNextConjunct, 3, {1});
-    ScriptStandin(RuleStandin::FindNextConjunct, 7, {5});
-    Boundaries({1, 7});
     EXPECT_EQ(FindFirstConjunct(*context, 5, 7, 0), 1);
     EXPECT_EQ(FindFirstConjunct(*context, 3, 7, 1), 7);
+    // Not beyond the limit's group.
+    EXPECT_EQ(FindNextConjunct(*context, 3, 4), 3);
+}
+
+TEST_F(CoordinationTest, TheNextConjunctStepsOverAVerbsComplements) {
+    // "mange le pain et boit": the verb's phrase holds its object, the second verb follows.
+    Items({{"v0"}, {"n0"}, {et}, {"v0"}});
+    OneItemGroups();
+    Boundaries({1, 4});
+    EXPECT_EQ(FindNextConjunct(*context, 1, 4), 1);
+    Phrase(1, 1, 2);
+    EXPECT_EQ(FindNextConjunct(*context, 1, 4), 4);
+    // A verb after a noun and a conjunction is no conjunct of the noun.
+    Items({{"n0"}, {et}, {"v0"}});
+    OneItemGroups();
+    Boundaries({1, 3});
+    EXPECT_EQ(FindNextConjunct(*context, 1, 3), 1);
+    // A subject pronoun after the comma opens a clause of its own.
+    Items({{"n0"}, {","}, {Code0("m0", {{5, 'a'}})}, {"v0"}});
+    OneItemGroups();
+    Boundaries({1, 4});
+    EXPECT_EQ(FindNextConjunct(*context, 1, 4), 1);
+    // A group outside the table has no conjunct.
+    EXPECT_EQ(FindNextConjunct(*context, 9, 4), 9);
+    EXPECT_EQ(FindNextConjunct(*context, 0, 4), 0);
 }
 
 TEST_F(CoordinationTest, AListOfTwelveStopsAtEleven) {
@@ -139,11 +164,12 @@ TEST_F(CoordinationTest, AListOfTwelveStopsAtEleven) {
         ASSERT_GE(context->lexColl->Add(term.get()), 0);
         term.release();
     }
+    clauses::PrepareChunkWorkspace(*context);
+    clauses::PrepareSegmentWorkspace(*context, 1);
     OneItemGroups();
     Boundaries({1, 23});
-    for (int g = 1; g < 23; g += 2)
-        ScriptStandin(RuleStandin::FindNextConjunct, static_cast<std::int16_t>(g + 2),
-                      {static_cast<std::int32_t>(g)});
+    for (std::int16_t g = 1; g < 23; g += 2)
+        EXPECT_EQ(FindNextConjunct(*context, g, 23), g + 2) << g;
     feframework::CPointerArray *list = CollectConjuncts(*context, 1, 1, 23, 0);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetCount(), kMaxConjuncts);

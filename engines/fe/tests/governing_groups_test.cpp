@@ -8,9 +8,6 @@
 namespace fexlat::testing {
 namespace {
 
-using clauses::RuleStandin;
-using clauses::ScriptStandin;
-
 class GoverningGroupsTest : public ClauseTest {};
 
 TEST_F(GoverningGroupsTest, EnclosingPhraseGroups) {
@@ -82,22 +79,64 @@ TEST_F(GoverningGroupsTest, TheVerbOfAClitic) {
     EXPECT_EQ(FindVerbOfPronoun(*context, 3, 3, 3), 0);
 }
 
+TEST_F(GoverningGroupsTest, TheGoverningGroupOfModifiersRolesAndInfinitives) {
+    // An adjective after the noun it agrees with; after a noun, "de" and a second noun that it
+    // agrees with too, past the second noun to the first, unless the second has a modifier.
+    Items({{"n0"}, {"a0"}});
+    OneItemGroups();
+    EXPECT_EQ(FindGoverningGroup(*context, 2), 1);
+    Items({{Code0("n0", {{3, 'a'}})}, {Code0("a0", {{3, 'd'}})}});
+    OneItemGroups();
+    EXPECT_EQ(FindGoverningGroup(*context, 2), 0);
+    const std::string de = Code0("p0", {{4, 'd'}});
+    Items({{"n0"}, {de}, {"n0"}, {"a0"}});
+    Groups({{1, 1}, {2, 3}, {4, 4}});
+    EXPECT_EQ(FindGoverningGroup(*context, 4), 1);
+    Items({{"n0"}, {de}, {"a0"}, {"n0"}, {"a0"}});
+    Groups({{1, 1}, {2, 4}, {5, 5}});
+    EXPECT_EQ(FindGoverningGroup(*context, 5), 2);
+    // A direct object marked 'D' depends on the verb whose complement link is marked '!'.
+    Items({{Code0("v0", {{17, '!'}})}, {Code0("n0", {{11, 'D'}})}});
+    OneItemGroups();
+    EXPECT_EQ(FindGoverningGroup(*context, 2), 1);
+    SetCodeOf(1, 17, '0');
+    EXPECT_EQ(FindGoverningGroup(*context, 2), 0);
+    // An infinitive depends on the verb before it ("veut partir"), unless that verb takes no
+    // infinitive (code[5] '0').
+    Items({{"v0"}, {"b0"}});
+    OneItemGroups();
+    EXPECT_EQ(FindGoverningGroup(*context, 2), 1);
+    SetCodeOf(1, 5, '0');
+    EXPECT_EQ(FindGoverningGroup(*context, 2), 0);
+    // Neither a modifier nor an infinitive head, and no role mark: the group whose phrase
+    // holds it.
+    Items({{"v0"}, {"d0"}});
+    OneItemGroups();
+    EXPECT_EQ(FindGoverningGroup(*context, 2), 0);
+    Phrase(1, 1, 2);
+    EXPECT_EQ(FindGoverningGroup(*context, 2), FindEnclosingPhraseGroup(*context, 2));
+    EXPECT_EQ(FindGoverningGroup(*context, 2), 1);
+    // An item in no group.
+    context->groups.count = 1;
+    EXPECT_EQ(FindGoverningGroup(*context, 2), 0);
+}
+
 TEST_F(GoverningGroupsTest, PredicatesAboveAnItem) {
     Items({{"v0"}, {"n0"}, {"a0"}});
     OneItemGroups();
     Fill(W().assignedPredicates, {1});
     EXPECT_EQ(FindGoverningPredicateGroup(*context, 1), 1);
-    // The adjective depends on the noun, the noun on the verb.
+    // The verb's phrase holds the noun and the adjective; the adjective depends on the noun,
+    // the noun on the verb.
+    Phrase(1, 1, 3);
+    EXPECT_EQ(FindGoverningGroup(*context, 3), 2);
+    EXPECT_EQ(FindGoverningGroup(*context, 2), 1);
+    // The noun's group has no v reading: the climb from the adjective stops there.
     EXPECT_EQ(FindGoverningPredicateGroup(*context, 3), 0);
-    ScriptStandin(RuleStandin::FindGoverningGroup, 2, {3});
-    ScriptStandin(RuleStandin::FindGoverningGroup, 1, {2});
-    // The noun's group has no v reading: the climb stops there.
-    EXPECT_EQ(FindGoverningPredicateGroup(*context, 3), 0);
-    ScriptStandin(RuleStandin::FindGoverningGroup, 1, {3});
-    EXPECT_EQ(FindGoverningPredicateGroup(*context, 3), 1);
-    EXPECT_EQ(FindGoverningPredicateCandidateGroup(*context, 3), 0);
+    EXPECT_EQ(FindGoverningPredicateGroup(*context, 2), 1);
+    EXPECT_EQ(FindGoverningPredicateCandidateGroup(*context, 2), 0);
     Fill(W().predicateCandidates, {1});
-    EXPECT_EQ(FindGoverningPredicateCandidateGroup(*context, 3), 1);
+    EXPECT_EQ(FindGoverningPredicateCandidateGroup(*context, 2), 1);
 }
 
 } // namespace

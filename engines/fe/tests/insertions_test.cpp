@@ -2,6 +2,7 @@
 // segments. Punctuation items carry their character as class letter.
 #include "clause_builder.h"
 
+#include "syntax/coordination.h"
 #include "syntax/insertions.h"
 
 namespace fexlat::testing {
@@ -123,9 +124,10 @@ TEST_F(InsertionsTest, CommasBetweenConjunctsAreSteppedOverWithTheCoordinationFl
     // x , n , n et n , v: the nouns are conjuncts of x, the verb is not.
     Letters("n,n,ncn,v");
     Boundaries({1, 9});
-    clauses::ScriptStandin(clauses::RuleStandin::CanCoordinate, 1);
-    for (int a : {1, 3, 5, 7})
-        clauses::ScriptStandin(clauses::RuleStandin::CanCoordinate, 0, {a, 9});
+    for (std::int16_t a : {3, 5, 7}) {
+        EXPECT_EQ(CanCoordinate(*context, 1, a), 1) << a;
+        EXPECT_EQ(CanCoordinate(*context, a, 9), 0) << a;
+    }
     EXPECT_EQ(FindRightComma(*context, 1, 1, 0, 0), 8);
     EXPECT_EQ(FindRightComma(*context, 1, 0, 0, 0), 2);
     EXPECT_EQ(FindLeftComma(*context, 7, 0, 0, 0), 4);
@@ -134,6 +136,33 @@ TEST_F(InsertionsTest, CommasBetweenConjunctsAreSteppedOverWithTheCoordinationFl
     EXPECT_EQ(IsBetweenCommas(*context, 3, 0, 0, 0), 1);
     EXPECT_EQ(IsBetweenCommas(*context, 3, 1, 0, 0), 0);
     EXPECT_EQ(IsBetweenCommas(*context, 1, 0, 0, 0), 0);
+}
+
+TEST_F(InsertionsTest, TheInsertionOfAnItemIsItsBracketsElseWithTheFlagItsCommas) {
+    // n ( n n ) v , n , v
+    Letters("n(nn)v,n,v");
+    Boundaries({1, 10});
+    struct Case {
+        int item;
+        int commas;
+        int start;
+        int end;
+    };
+    const Case cases[] = {
+        {3, 0, 2, 5},   {3, 1, 2, 5},   // in brackets, whatever the flag
+        {2, 0, 2, 5},                   // the bracket delimits its insertion
+        {8, 0, -1, -1}, {8, 1, 7, 9},   // between commas only with the flag
+        {1, 1, -1, -1}, {6, 1, -1, -1}, // in neither
+    };
+    for (const Case &c : cases) {
+        const auto x = static_cast<std::int16_t>(c.item);
+        const auto f = static_cast<std::int16_t>(c.commas);
+        EXPECT_EQ(FindInsertionStart(*context, x, 0, 0, f), c.start) << c.item << "," << c.commas;
+        EXPECT_EQ(FindInsertionEnd(*context, x, 0, 0, f), c.end) << c.item << "," << c.commas;
+    }
+    // Before the pre-syntactic passes no item is in a bracket insertion.
+    context->token.preSyntaxDone = 0;
+    EXPECT_EQ(FindInsertionStart(*context, 3, 0, 0, 0), -1);
 }
 
 TEST_F(InsertionsTest, ACommaSearchStopsAtTheRangeAndTheSegmentEnds) {
@@ -173,8 +202,11 @@ TEST_F(InsertionsTest, ItemsAtOneInsertionLevel) {
         // An odd comma count between the two: not at one level with the comma flag.
         {"n,v", 1, 3, 1, 0},
         {"n,v", 1, 3, 0, 1},
-        {"n,n,v", 1, 5, 1, 1},
-        {"n,n,v", 1, 3, 1, 0},
+        // Two nouns on either side of a comma are conjuncts of one enumeration, at one level;
+        // the verb after the comma that closes it is not.
+        {"n,n,v", 1, 3, 1, 1},
+        {"n,n,v", 1, 5, 1, 0},
+        {"n,n,v", 3, 5, 1, 0},
     };
     for (const Case &c : cases) {
         Letters(c.letters);

@@ -205,32 +205,32 @@ TEST_F(ItemCompatibilityTest, CanShareRoleByTheRoleOfTheOtherGroup) {
         {"kind e never", 'e', true, false, true, false, 0},
     };
     for (const Case &c : cases) {
-        // A noun can be the direct object of any verb, an adverb cannot.
-        Items({{Code0(c.xObject ? "n0" : "d0", {{5, c.xKind}})}, {"v0"}, {"n0"}});
+        // A noun can be the subject and the direct object of any verb, a word of class 0xAF
+        // only the subject, an adjective only the object, an adverb neither.
+        const char *x = c.xSubject ? (c.xObject ? "n0"
+                                                : "\xAF"
+                                                  "0")
+                                   : (c.xObject ? "a0" : "d0");
+        Items({{Code0(x, {{5, c.xKind}})}, {"v0"}, {"n0"}});
         OneItemGroups();
-        ClearStandinScripts();
+        ASSERT_EQ(CanBeSubject(*context, 1, -1), c.xSubject ? 1 : 0) << c.name;
+        ASSERT_EQ(CanBeDirectObject(*context, 1, -1), c.xObject ? 1 : 0) << c.name;
         if (c.ySubject)
             AddSubject(*context, 3);
         if (c.yObject)
             AddDirectObject(*context, 3);
-        ScriptStandin(RuleStandin::CanBeSubject, c.xSubject ? 1 : 0, {1});
         EXPECT_EQ(CanShareRole(*context, 1, 3), c.answer) << c.name;
     }
     // A pronoun after a preposition ("avec lui") cannot take the role of a group without one.
     Items({{"p0"}, {Code0("m0", {{5, 'f'}})}, {"v0"}, {"n0"}});
     Groups({{1, 2}, {3, 3}, {4, 4}});
-    ClearStandinScripts();
-    ScriptStandin(RuleStandin::CanBeSubject, 1, {2});
     EXPECT_EQ(CanShareRole(*context, 2, 4), 0);
     // The same pronoun without its preposition can.
     Items({{"d0"}, {Code0("m0", {{5, 'f'}})}, {"v0"}, {"n0"}});
     Groups({{1, 2}, {3, 3}, {4, 4}});
-    ScriptStandin(RuleStandin::CanBeSubject, 1, {2});
     EXPECT_EQ(CanShareRole(*context, 2, 4), 1);
     // An item in no group shares nothing.
     context->groups.count = 2;
-    ClearStandinScripts();
-    ScriptStandin(RuleStandin::CanBeSubject, 1, {2});
     EXPECT_EQ(CanShareRole(*context, 2, 4), 0);
 }
 
@@ -258,13 +258,14 @@ TEST_F(ItemCompatibilityTest, SemanticKindsLinkByTheirLetterSets) {
 }
 
 TEST_F(ItemCompatibilityTest, KindALinksWithFAndGWhenTheOtherCanBeASubject) {
+    // A noun in no group is no subject; in a group of its own it is.
     Two(Code0("n0", {{5, 'a'}}), Code0("n0", {{5, 'f'}}));
+    context->groups.count = 1;
     EXPECT_EQ(AreSemanticallyCompatible(*context, 1, 2), 0);
-    ScriptStandin(RuleStandin::CanBeSubject, 1, {2});
+    OneItemGroups();
     EXPECT_EQ(AreSemanticallyCompatible(*context, 1, 2), 1);
     // With '+' at code[23] the two must also agree.
     Two(Code0("n0", {{3, 'a'}, {5, 'a'}}), Code0("n0", {{3, 'c'}, {5, 'g'}, {23, '+'}}));
-    ScriptStandin(RuleStandin::CanBeSubject, 1, {2});
     EXPECT_EQ(AreSemanticallyCompatible(*context, 1, 2), 0);
 }
 

@@ -9,9 +9,6 @@
 namespace fexlat::testing {
 namespace {
 
-using clauses::RuleStandin;
-using clauses::ScriptStandin;
-
 class ObjectRolesTest : public ClauseTest {
 protected:
     // A pronoun of the case (m feature 2, code[5]).
@@ -275,9 +272,10 @@ TEST_F(CliticFinderTest, DirectObjectGroups) {
     // Outside the verb's phrase it is not found.
     Phrase(2, 1, 2);
     EXPECT_EQ(FindDirectObjectGroup(*context, 2), 0);
-    // An infinitive complement that no preposition opens.
+    // An infinitive complement that no preposition opens ("il veut partir").
     SetCodeOf(2, 18, 'b');
-    ScriptStandin(RuleStandin::FindInfinitiveComplement, 3, {2});
+    SetCodeOf(3, 0, 'b');
+    SetCodeOf(3, 11, ' ');
     EXPECT_EQ(FindDirectObjectGroup(*context, 2), 3);
 }
 
@@ -313,15 +311,18 @@ TEST_F(CliticFinderTest, AnIndirectCliticBeforeTheFirstGroupLetsTheSearchGoOn) {
 
 TEST_F(ObjectRolesTest, DeComplementWithAClitic) {
     // "il en parle de son voyage" reduced: a clitic of role 'd' in the object sets, a verb
-    // that governs the "de" group.
-    Items(
-        {{Pronoun('b'), "en"}, {"v0", "parle"}, {Code0("p0", {{4, 'd'}}), "de"}, {"n0", "voyage"}});
+    // that governs the "de" group (government code 'd' at code[8]); without government (code
+    // '0') it is no complement of the verb.
+    Items({{Pronoun('b'), "en"},
+           {Code0("v0", {{8, '0'}}), "parle"},
+           {Code0("p0", {{4, 'd'}}), "de"},
+           {"n0", "voyage"}});
     Groups({{1, 1}, {2, 2}, {3, 4}});
     Boundaries({1, 4});
     Phrase(2, 1, 4);
     Fill(W().directObjects, {1});
     EXPECT_EQ(IsDeComplementWithClitic(*context, 2, 4), 0);
-    ScriptStandin(RuleStandin::FindVerbGoverningComplement, 2, {2, 4});
+    SetCodeOf(2, 8, 'd');
     EXPECT_EQ(IsDeComplementWithClitic(*context, 2, 4), 1);
     // Another preposition is no "de" complement.
     SetCodeOf(3, 4, 'a');

@@ -10,9 +10,6 @@
 namespace fexlat::testing {
 namespace {
 
-using clauses::RuleStandin;
-using clauses::ScriptStandin;
-
 class TimeNegationTest : public ClauseTest {};
 
 TEST_F(TimeNegationTest, TimeExpressionsByTheirGroup) {
@@ -81,11 +78,13 @@ TEST_F(TimeNegationTest, TheNegationParticleOfARangeOfGroups) {
 }
 
 TEST_F(TimeNegationTest, ANegatedVerbAfterTheCandidateDecidesByCoordination) {
-    // The reference verb, the particle, a negated verb.
-    Items({{"v0"}, {Code0("d0", {{4, 'a'}, {24, '-'}})}, {Code0("v0", {{27, 'n'}})}});
+    // The reference verb, the particle, a negated verb: hyphen-inverted (code[17] '-'), the
+    // negated verb cannot be coordinated with the plain reference verb.
+    Items({{"v0"}, {Code0("d0", {{4, 'a'}, {24, '-'}})}, {Code0("v0", {{17, '-'}, {27, 'n'}})}});
     OneItemGroups();
     EXPECT_EQ(FindNegationOrQueItem(*context, 1, 3, 1), -1);
-    ScriptStandin(RuleStandin::CanCoordinate, 1, {3, 1});
+    // Two finite verbs that agree coordinate.
+    SetCodeOf(3, 17, ' ');
     EXPECT_EQ(FindNegationOrQueItem(*context, 1, 3, 1), 2);
     // Without the negated verb the candidate stands.
     EXPECT_EQ(FindNegationOrQueItem(*context, 1, 2, 1), 2);

@@ -87,31 +87,6 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which) {
     return out;
 }
 
-std::int16_t SpanFormsClause(TranslationContext &, std::int16_t first, std::int16_t last) {
-    return Answer(RuleStandin::SpanFormsClause, 0, {first, last});
-}
-std::int16_t CanBeSubject(TranslationContext &, std::int16_t item, std::int16_t verb) {
-    return Answer(RuleStandin::CanBeSubject, 0, {item, verb});
-}
-std::int16_t GetGroupMarkKind(TranslationContext &, std::int16_t group) {
-    return Answer(RuleStandin::GetGroupMarkKind, 0, {group});
-}
-std::int16_t CanCoordinate(TranslationContext &, std::int16_t a, std::int16_t b) {
-    return Answer(RuleStandin::CanCoordinate, 0, {a, b});
-}
-std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &, std::int16_t verb) {
-    return Answer(RuleStandin::FindSubjectGroupBeforeVerb, 0, {verb});
-}
-std::int16_t FindInfinitiveComplement(TranslationContext &, std::int16_t verb, std::int16_t limit) {
-    return Answer(RuleStandin::FindInfinitiveComplement, 0, {verb, limit});
-}
-std::int16_t FindVerbGoverningComplement(TranslationContext &, std::int16_t verb,
-                                         std::int16_t complement) {
-    return Answer(RuleStandin::FindVerbGoverningComplement, 0, {verb, complement});
-}
-std::int16_t FindNextConjunct(TranslationContext &, std::int16_t group, std::int16_t limit) {
-    return Answer(RuleStandin::FindNextConjunct, group, {group, limit});
-}
 std::int16_t FindPrecedingVerbGroup(TranslationContext &, std::int16_t first, std::int16_t from) {
     return Answer(RuleStandin::FindPrecedingVerbGroup, 0, {first, from});
 }
@@ -123,13 +98,29 @@ std::int16_t FindPhraseEnd(TranslationContext &context, std::int16_t head, std::
         end = limit;
     return Answer(RuleStandin::FindPhraseEnd, end, {head, limit});
 }
-std::int16_t FindGoverningGroup(TranslationContext &, std::int16_t item) {
-    return Answer(RuleStandin::FindGoverningGroup, 0, {item});
-}
-std::int16_t FindMarkedSubjectGroup(TranslationContext &, std::int16_t verb, std::int16_t limit) {
-    return Answer(RuleStandin::FindMarkedSubjectGroup, 0, {verb, limit});
+std::int16_t FindGroupPhraseEnd(TranslationContext &context, std::int16_t group,
+                                std::int16_t limit) {
+    std::int16_t end = limit;
+    if (group >= 1 && group < context.groups.count) {
+        const std::int16_t head = EndOfGroup(context, group);
+        end = head;
+        if (head >= 1 && head <= kMaxItemPosition)
+            end = std::max(head, context.clauses.phraseEnd[static_cast<std::size_t>(head)]);
+        if (limit >= head && end > limit)
+            end = limit;
+    }
+    return Answer(RuleStandin::FindGroupPhraseEnd, end, {group, limit});
 }
 
+std::int16_t FindFirstVerbGroup(TranslationContext &, std::int16_t first, std::int16_t last) {
+    return Answer(RuleStandin::FindFirstVerbGroup, 0, {first, last});
+}
+std::int16_t ResolveNounsInRange(TranslationContext &, std::int16_t first, std::int16_t last) {
+    return Answer(RuleStandin::ResolveNounsInRange, 0, {first, last});
+}
+void TransferNeitherEither(TranslationContext &, std::int16_t item, std::int16_t limit) {
+    Ask(RuleStandin::TransferNeitherEither, {item, limit});
+}
 void RenderImpersonalIt(TranslationContext &, std::int16_t subject, std::int16_t predicate) {
     Ask(RuleStandin::RenderImpersonalIt, {subject, predicate});
 }
@@ -167,26 +158,6 @@ void CopyVariants(TranslationContext &context, std::int16_t target, std::int16_t
             return;
         copies.DetachAt(0);
     }
-}
-
-feframework::CPointerArray *CollectConjuncts(TranslationContext &context, std::int16_t item,
-                                             std::int16_t first, std::int16_t last,
-                                             std::int16_t flag) {
-    Ask(RuleStandin::CollectConjuncts, {item, first, last, flag});
-    auto list = std::make_unique<feframework::CPointerArray>(kSetCapacity, kSetCapacity);
-    feframework::Term *term = ItemAt(context, item);
-    if (term != nullptr && list->Add(term) < 0)
-        return nullptr;
-    return list.release();
-}
-
-void DeleteConjunctList(TranslationContext &, feframework::CPointerArray *list) {
-    if (list == nullptr)
-        return;
-    // The Terms stay in the word list.
-    while (list->GetCount() > 0)
-        list->DetachAt(0);
-    delete list;
 }
 
 std::string GetLeadingTags(TranslationContext &context, const char *text) {

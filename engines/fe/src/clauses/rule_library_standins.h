@@ -6,15 +6,22 @@
 // here, so that the clause stage reaches both through one header.
 #pragma once
 
+#include "syntax/clause_spans.h"
 #include "syntax/clitic_objects.h"
+#include "syntax/complement_searches.h"
+#include "syntax/coordination.h"
 #include "syntax/governing_groups.h"
 #include "syntax/group_scans.h"
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
 #include "syntax/object_roles.h"
+#include "syntax/subject_finders.h"
+#include "syntax/subject_roles.h"
 #include "syntax/time_negation.h"
+#include "syntax/verb_government.h"
 #include "syntax/word_class_predicates.h"
 #include "synthesis/auxiliary_words.h"
+#include "synthesis/negated_determiners.h"
 #include "synthesis/tag_chars.h"
 
 #include "feframework/word_items.h"
@@ -31,11 +38,6 @@ struct TranslationContext;
 namespace clauses {
 
 enum class RuleStandin {
-    SpanFormsClause,
-    CanBeSubject,
-    GetGroupMarkKind,
-    CanCoordinate,
-    FindSubjectGroupBeforeVerb,
     RenderImpersonalIt,
     RenderPredicate,
     RenderWhen,
@@ -43,14 +45,12 @@ enum class RuleStandin {
     RenderEither,
     RenderOrWhether,
     CopyVariants,
-    FindInfinitiveComplement,
-    FindMarkedSubjectGroup,
-    CollectConjuncts,
-    FindVerbGoverningComplement,
-    FindNextConjunct,
+    TransferNeitherEither,
+    ResolveNounsInRange,
+    FindFirstVerbGroup,
     FindPrecedingVerbGroup,
-    FindGoverningGroup,
     FindPhraseEnd,
+    FindGroupPhraseEnd,
 };
 
 // One call of a stand-in: which, and its integer arguments in order (items, groups, code
@@ -74,32 +74,26 @@ const std::vector<StandinCall> &RecordedStandinCalls();
 std::vector<std::string> RecordedCallsOf(RuleStandin which);
 
 // Clauses, spans and roles.
-std::int16_t SpanFormsClause(TranslationContext &context, std::int16_t first, std::int16_t last);
-std::int16_t CanBeSubject(TranslationContext &context, std::int16_t item, std::int16_t verb);
-std::int16_t GetGroupMarkKind(TranslationContext &context, std::int16_t group);
-std::int16_t CanCoordinate(TranslationContext &context, std::int16_t a, std::int16_t b);
-std::int16_t FindSubjectGroupBeforeVerb(TranslationContext &context, std::int16_t verb);
-std::int16_t FindInfinitiveComplement(TranslationContext &context, std::int16_t verb,
-                                      std::int16_t limit);
-// The verb (or the last item of its infinitive complement) that governs the complement item
-// through its preposition: 0.
-std::int16_t FindVerbGoverningComplement(TranslationContext &context, std::int16_t verb,
-                                         std::int16_t complement);
-// The next conjunct group of the group, not beyond the limit item's group: the group itself.
-std::int16_t FindNextConjunct(TranslationContext &context, std::int16_t group, std::int16_t limit);
 // The nearest verb group at or before the from item's group, back to the first item's: 0.
 std::int16_t FindPrecedingVerbGroup(TranslationContext &context, std::int16_t first,
                                     std::int16_t from);
 // The last item of the head's phrase within the limit: the phrase end the clause stage holds
 // for the head, no further than the limit.
 std::int16_t FindPhraseEnd(TranslationContext &context, std::int16_t head, std::int16_t limit);
-// The group that governs the item (the noun of its adjective, the verb of its complement): 0.
-std::int16_t FindGoverningGroup(TranslationContext &context, std::int16_t item);
-// The subject group of the verb that carries a subject mark, before the limit item: 0.
-std::int16_t FindMarkedSubjectGroup(TranslationContext &context, std::int16_t verb,
-                                    std::int16_t limit);
+// The last item of the group's phrase within the limit: the phrase end of its end item, the
+// limit item for the last group.
+std::int16_t FindGroupPhraseEnd(TranslationContext &context, std::int16_t group,
+                                std::int16_t limit);
+// The first verb group from the first item's group to the last item's: 0.
+std::int16_t FindFirstVerbGroup(TranslationContext &context, std::int16_t first, std::int16_t last);
 
 // Renderings: recorded, nothing changes.
+// "neither" or "either" for an item of kind i before coordinating conjunctions, up to the
+// limit: recorded, nothing changes.
+void TransferNeitherEither(TranslationContext &context, std::int16_t item, std::int16_t limit);
+// The noun of the range whose homonyms the range decides: 0.
+std::int16_t ResolveNounsInRange(TranslationContext &context, std::int16_t first,
+                                 std::int16_t last);
 void RenderImpersonalIt(TranslationContext &context, std::int16_t subject, std::int16_t predicate);
 void RenderPredicate(TranslationContext &context, std::int16_t verbGroup,
                      std::int16_t subjectGroup);
@@ -109,13 +103,6 @@ void RenderEither(TranslationContext &context, std::int16_t item);
 void RenderOrWhether(TranslationContext &context, std::int16_t item);
 // The target's variants become copies of the source's.
 void CopyVariants(TranslationContext &context, std::int16_t target, std::int16_t source);
-
-// Conjunct lists: a new list of the Terms of the item and of the heads of the groups
-// coordinated with it (the stand-in knows no coordination: the item's own Term alone).
-feframework::CPointerArray *CollectConjuncts(TranslationContext &context, std::int16_t item,
-                                             std::int16_t first, std::int16_t last,
-                                             std::int16_t flag);
-void DeleteConjunctList(TranslationContext &context, feframework::CPointerArray *list);
 
 // The run of tag characters and blanks that SkipTagChars skips.
 std::string GetLeadingTags(TranslationContext &context, const char *text);

@@ -10,6 +10,9 @@ namespace fexlat {
 
 struct TranslationContext;
 
+// 1 when the span holds a subject and a finite verb that belong together, after the marks
+// (punctuation, "que", connectors) that may open it.
+std::int16_t SpanFormsClause(TranslationContext &context, std::int16_t first, std::int16_t last);
 std::int16_t FindClauseHeadGroup(TranslationContext &context, std::int16_t first,
                                  std::int16_t last);
 std::int16_t FindDetachedAttribute(TranslationContext &context, std::int16_t first,

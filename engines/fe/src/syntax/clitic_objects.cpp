@@ -6,6 +6,8 @@
 #include "clauses/item_compatibility.h"
 #include "clauses/rule_library_standins.h"
 #include "readings.h"
+#include "syntax/complement_searches.h"
+#include "syntax/coordination.h"
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
 #include "syntax/object_roles.h"
@@ -84,8 +86,7 @@ std::int16_t MarkedObjectOfClause(TranslationContext &context, std::int16_t v,
             return g;
         // A plural participle may agree with coordinated objects of which this is the first.
         if (clauses::AreNumbersCompatible(context, e, v, v4) != 0 ||
-            GetItemNumber(context, v, v4) != 2 ||
-            clauses::FindNextConjunct(context, g, lastEnd) <= g)
+            GetItemNumber(context, v, v4) != 2 || FindNextConjunct(context, g, lastEnd) <= g)
             continue;
         if (clauses::AreGendersCompatible(context, e, v) != 0 ||
             (GetItemGender(context, v, v4) == 1 &&
@@ -141,8 +142,7 @@ std::int16_t FindDirectObjectGroup(TranslationContext &context, std::int16_t v) 
             return g;
     }
     if (CodeIn(context, v, 18, "bB")) {
-        const std::int16_t i =
-            clauses::FindInfinitiveComplement(context, v, ClauseLimit(context, clause));
+        const std::int16_t i = FindInfinitiveComplement(context, v, ClauseLimit(context, clause));
         if (i > 0 && HasReadingP(context, PhraseStart(context, EndOfGroup(context, i))) == 0)
             return i;
     }
@@ -159,8 +159,7 @@ std::int16_t FindIndirectObjectGroup(TranslationContext &context, std::int16_t v
     if (!linked) {
         if (!CodeIn(context, v, 18, "bB"))
             return 0;
-        const std::int16_t i =
-            clauses::FindInfinitiveComplement(context, v, ClauseLimit(context, clause));
+        const std::int16_t i = FindInfinitiveComplement(context, v, ClauseLimit(context, clause));
         if (i > 0 && HasReadingP(context, PhraseStart(context, EndOfGroup(context, i))) != 0)
             return i;
     }

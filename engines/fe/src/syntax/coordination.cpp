@@ -6,6 +6,7 @@
 #include "clauses/rule_library_standins.h"
 #include "clauses/variant_access.h"
 #include "readings.h"
+#include "syntax/governing_groups.h"
 #include "syntax/group_scans.h"
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
@@ -397,6 +398,184 @@ std::int16_t ClassTests(TranslationContext &context, std::int16_t a, std::int16_
     }
 }
 
+bool IsCommaOrCoordinator(TranslationContext &context, std::int16_t e) {
+    return CodeIn(context, e, 0, ",c") || IsCoordinator(context, e);
+}
+
+bool IsNominalOrTime(TranslationContext &context, std::int16_t x) {
+    return CodeIn(context, x, 0,
+                  "nm\xAF"
+                  "h") ||
+           IsTime(context, x);
+}
+
+// The state of one search for the next conjunct of a group.
+struct ConjunctSearch {
+    std::int16_t g = 0;     // the group whose conjunct is sought
+    std::int16_t e = 0;     // its end item
+    std::int16_t limit = 0; // the limit item
+    std::int16_t last = 0;  // the limit's group, within the group table
+    std::int16_t firstCoordinator = 0;
+    std::int16_t m = 0; // the comma or coordinator last passed
+    std::int16_t v = 0; // the preposition or pronoun last passed
+
+    // A coordinator passed after a coordinator before the group ("et A et B", "ni A ni B").
+    bool Correlative(TranslationContext &context) const {
+        return IsCoordinator(context, m) && g >= 2 &&
+               IsCoordinator(context, EndOfGroup(context, P16(g - 1)));
+    }
+};
+
+// Step 2: the groups right of the group that are its complements, up to a comma or a
+// coordinator; `r` becomes the group before that comma.
+void SkipComplements(TranslationContext &context, const ConjunctSearch &s, std::int16_t &r) {
+    const bool subjectE = IsSubject(context, s.e);
+    const bool objectE = clauses::FindDirectObject(context, s.e) != -1;
+    for (std::int16_t i = P16(s.g + 1); i <= s.last; ++i) {
+        const std::int16_t ei = EndOfGroup(context, i);
+        if (IsCommaOrCoordinator(context, ei)) {
+            r = P16(i - 1);
+            return;
+        }
+        if (IsSubject(context, ei) || (clauses::FindDirectObject(context, ei) != -1 && !subjectE) ||
+            ((clauses::FindIndirectObject(context, ei) != -1 || Code(context, ei, 11) == 'S') &&
+             !subjectE && !objectE))
+            return;
+        if ((Has(context, ei, Reading::A) || Has(context, ei, Reading::E) ||
+             ReadingFeatureV0Is1(context, ei) != 0) &&
+            FindGoverningGroup(context, ei) == s.g) {
+            const std::int16_t end =
+                GroupOfItem(context, clauses::FindPhraseEnd(context, ei, s.limit));
+            if (end > i)
+                i = end;
+            continue;
+        }
+        if (Has(context, ei, Reading::D) || Has(context, ei, Reading::K) ||
+            ((Has(context, ei, Reading::N) || HasReadingM(context, ei) != 0 ||
+              Has(context, ei, Reading::H) || Has(context, ei, Reading::S)) &&
+             Has(context, StartOfGroup(context, i), Reading::P)))
+            continue;
+        return;
+    }
+}
+
+// Step 5.1: a candidate outside the group's insertion level counts only inside a quotation.
+bool OutsideQuotation(TranslationContext &context, const ConjunctSearch &s, std::int16_t d,
+                      std::int16_t cs) {
+    if (AreInSameParenthetical(context, s.e, d, cs, s.limit, 0) != 0)
+        return false;
+    const std::int16_t holder = IsInParenthetical(context, s.e, cs, s.limit) != 0 ? s.e : d;
+    const std::int16_t open = FindParentheticalStart(context, holder, cs, s.limit);
+    const std::int16_t close = FindParentheticalEnd(context, holder, cs, s.limit);
+    return !((open > 0 && Code(context, open, 0) == '"') ||
+             (close > 0 && Code(context, close, 0) == '"'));
+}
+
+// Step 5.3: whether a nominal candidate is the group's conjunct and not that of a nominal
+// between them. Answers 1 (the candidate), 0 (go on) or -1 (the conditions do not hold).
+int NominalConjunct(TranslationContext &context, const ConjunctSearch &s, std::int16_t r,
+                    std::int16_t d) {
+    const std::int16_t start = StartOfGroup(context, s.g);
+    const bool nominalD = CodeIn(context, d, 0,
+                                 "nm\xAF"
+                                 "h") ||
+                          (IsTime(context, d) && IsTime(context, s.e));
+    if (!(nominalD && IsNominalOrTime(context, s.e) &&
+          (!IsSubject(context, d) || IsSubject(context, s.e)) && r > s.g + 1 && s.m != 0 &&
+          IsNounComplementGroup(context, r, start) == 0 &&
+          (CanCoordinate(context, s.e, d) != 0 ||
+           (Has(context, start, Reading::P) && ReadingFeatureP1(context, start) == 'y') ||
+           s.Correlative(context))))
+        return -1;
+    const std::int16_t gm = GroupOfItem(context, s.m);
+    if (!(gm > s.g && IsCommaOrCoordinator(context, EndOfGroup(context, gm))))
+        return 0;
+    std::int16_t i = P16(s.g + 1);
+    while (i < s.last && Code(context, EndOfGroup(context, P16(i - 1)), 2) == 'M')
+        ++i;
+    for (; i < r; ++i) {
+        const std::int16_t ei = EndOfGroup(context, i);
+        if (IsNominalOrTime(context, ei) && CanCoordinate(context, ei, d) != 0 &&
+            IsNominalCandidate(context, ei) == IsNominalCandidate(context, d))
+            return 0;
+    }
+    return 1;
+}
+
+// Step 5.4: the other candidates. Answers the result group, 0 to go on with the next group.
+std::int16_t OtherConjunct(TranslationContext &context, ConjunctSearch &s, std::int16_t r,
+                           std::int16_t d) {
+    const unsigned char cd = Code(context, d, 0);
+    const std::int16_t gd = InSet("asey", cd) ? FindGoverningGroup(context, d) : std::int16_t{0};
+    if (HasReadingM(context, d) != 0 && CanBeSubjectOfVerb(context, d, -1) != 0)
+        return s.g;
+    if (Has(context, d, Reading::N) && CanBeSubject(context, d, -1) != 0 && IsSubject(context, d))
+        return s.g;
+    if (cd == 0xAF)
+        return s.g;
+    const bool coordinable = CanCoordinate(context, s.e, d) != 0 || s.Correlative(context);
+    if (InSet("asev\xA3\xEE\xEF"
+              "byg",
+              cd) &&
+        (s.v == 0 || s.v >= PhraseStart(context, d)) && s.m != 0 &&
+        (InSet("v\xA3\xEE\xEF"
+               "bg",
+               cd) ||
+         gd <= 0 || gd == FindGoverningGroup(context, s.e) ||
+         s.m == EndOfGroup(context, P16(r - 1))) &&
+        coordinable)
+        return r;
+    if (InSet("v\xA3\xEE\xEF"
+              "bg.jQ?!;:()[]{}",
+              cd) ||
+        (InSet("asey", cd) && gd <= 0))
+        return s.g;
+    if (cd == 'p' || cd == 'm') {
+        s.v = d;
+        return 0;
+    }
+    if (cd == 'd' && Code(context, s.e, 0) == 'd' && s.m != 0 && coordinable)
+        return r;
+    if (IsCommaOrCoordinator(context, d)) {
+        s.m = d;
+        return 0;
+    }
+    const std::int16_t start = StartOfGroup(context, r);
+    if (!Has(context, d, Reading::D) && s.m != 0 &&
+        (!Has(context, start, Reading::P) || Code(context, start, 3) == 0xA3)) {
+        s.m = 0;
+        return 0;
+    }
+    if (IsNominalOrTime(context, d) && IsNominalOrTime(context, s.e) &&
+        Has(context, StartOfGroup(context, s.g), Reading::P) && !IsSubject(context, s.e) &&
+        clauses::FindDirectObject(context, s.e) == -1)
+        return s.g;
+    return 0;
+}
+
+// Step 6: a conjunct right after the group's phrase, with no comma or coordinator after it.
+std::int16_t AdjacentConjunct(TranslationContext &context, const ConjunctSearch &s, std::int16_t r,
+                              std::int16_t first) {
+    if (r <= s.g + 1)
+        return s.g;
+    const std::int16_t x = EndOfGroup(context, r);
+    const std::int16_t q = P16(PhraseStart(context, x) - 1);
+    if (!CodeIn(context, q, 0, ",c")) {
+        if (!IsCoordinator(context, q))
+            return s.g;
+        const std::int16_t gq = GroupOfItem(context, q);
+        if (gq == first && CountCoordinators(context, EndOfGroup(context, gq), s.limit) != 1)
+            return s.g;
+    }
+    if (s.g >= 2 && IsCoordinator(context, EndOfGroup(context, P16(r - 1))) &&
+        IsCoordinator(context, EndOfGroup(context, P16(s.g - 1))))
+        return Has(context, s.e, Reading::V) && !Has(context, x, Reading::V) &&
+                       !Has(context, x, Reading::E)
+                   ? s.g
+                   : r;
+    return CanCoordinate(context, s.e, x) != 0 ? r : s.g;
+}
+
 // Step 4.11: a bare first conjunct against a prepositional second.
 bool BarePrepositionalMismatch(TranslationContext &context, std::int16_t b, std::int16_t ga,
                                std::int16_t gb, std::int16_t sa, std::int16_t sb, std::int16_t eb) {
@@ -548,6 +727,90 @@ std::int16_t CountCoordinators(TranslationContext &context, std::int16_t x, std:
     return n;
 }
 
+std::int16_t FindNextConjunct(TranslationContext &context, std::int16_t group, std::int16_t limit) {
+    const std::int16_t count = context.groups.count;
+    if (group < 1 || group > count)
+        return group;
+    ConjunctSearch s;
+    s.g = group;
+    s.e = EndOfGroup(context, group);
+    s.limit = limit;
+    // The search stops at the last group of the table.
+    s.last = GroupOfItem(context, limit);
+    if (s.last > count)
+        s.last = count;
+    std::int16_t from = P16(group - 1);
+    const std::int16_t firstOfSegment = GroupOfItem(context, clauses::BoundaryAt(context, 0));
+    if (firstOfSegment > from)
+        from = firstOfSegment;
+    if (from < 1)
+        from = 1;
+    s.firstCoordinator = FindCoordinatorGroup(context, EndOfGroup(context, from), limit);
+
+    std::int16_t r = GroupOfItem(context, clauses::FindPhraseEnd(context, s.e, limit));
+    if (Has(context, s.e, Reading::V) || IsSubject(context, s.e)) {
+        const std::int16_t g2 =
+            GroupOfItem(context, clauses::FindGroupPhraseEnd(context, group, limit));
+        if (g2 >= r)
+            r = g2;
+    }
+    if (r < group)
+        r = group;
+
+    const auto next = [&] { return EndOfGroup(context, P16(r + 1)); };
+    const auto onlyCoordinatorLeft = [&](std::int16_t e) {
+        return CountCoordinators(context, e, limit) == 1;
+    };
+    if (r + 1 < s.last) {
+        const std::int16_t n = next();
+        const bool coordinator = IsCoordinator(context, n);
+        if (!CodeIn(context, n, 0, ",c") &&
+            (!coordinator ||
+             (r + 1 == s.firstCoordinator && CountCoordinators(context, n, limit) > 1)) &&
+            !(Has(context, s.e, Reading::V) &&
+              AreInSameParenthetical(context, s.e, n, 0, 0, 1) != 0))
+            SkipComplements(context, s, r);
+    }
+    const std::int16_t n = next();
+    const bool commaAfter =
+        r + 1 < s.last &&
+        (CodeIn(context, n, 0, ",c") ||
+         (IsCoordinator(context, n) && (r + 1 != s.firstCoordinator || onlyCoordinatorLeft(n))));
+    if (!commaAfter)
+        return AdjacentConjunct(context, s, r, s.firstCoordinator);
+
+    while (r + 1 < s.last && IsCommaOrCoordinator(context, next())) {
+        s.m = next();
+        ++r;
+    }
+    const std::int16_t clause = ClauseOfItem(context, s.e);
+    const std::int16_t cs =
+        clause > 0 ? clauses::BoundaryAt(context, clause - 1) : StartOfGroup(context, group);
+    for (std::int16_t rr = r; rr <= s.last; ++rr) {
+        const std::int16_t d = EndOfGroup(context, rr);
+        if (OutsideQuotation(context, s, d, cs))
+            continue;
+        if (HasReadingM(context, d) != 0) {
+            const std::int16_t vg = FindVerbOfPronoun(context, limit, s.e, d);
+            const std::int16_t ps = vg > 0 ? PhraseStart(context, EndOfGroup(context, vg)) : 0;
+            if (vg > 0 && ps > s.e && ps <= d) {
+                if (!Has(context, s.e, Reading::V))
+                    return group;
+                continue;
+            }
+        }
+        const int nominal = NominalConjunct(context, s, rr, d);
+        if (nominal == 1)
+            return rr;
+        if (nominal == 0)
+            continue;
+        const std::int16_t found = OtherConjunct(context, s, rr, d);
+        if (found > 0)
+            return found;
+    }
+    return group;
+}
+
 std::int16_t FindPreviousConjunct(TranslationContext &context, std::int16_t group,
                                   std::int16_t limit) {
     const std::int16_t first = GroupOfItem(context, limit);
@@ -555,7 +818,7 @@ std::int16_t FindPreviousConjunct(TranslationContext &context, std::int16_t grou
         return 0;
     const std::int16_t end = EndOfGroup(context, group);
     for (std::int16_t p = P16(group - 1); p >= first && p >= 1; --p)
-        if (clauses::FindNextConjunct(context, p, end) == group)
+        if (FindNextConjunct(context, p, end) == group)
             return p;
     return group;
 }
@@ -570,7 +833,7 @@ std::int16_t FindFirstConjunct(TranslationContext &context, std::int16_t item, s
     if (toLast != 0 || (clause == 0 && w.boundaryCount == 0)) {
         // Each step moves right, so the walk ends within the group table.
         for (int steps = 0; steps < clauses::kMaxItemPosition; ++steps) {
-            const std::int16_t next = clauses::FindNextConjunct(context, g, limit);
+            const std::int16_t next = FindNextConjunct(context, g, limit);
             if (next <= g)
                 break;
             g = next;
@@ -588,7 +851,7 @@ std::int16_t FindFirstConjunct(TranslationContext &context, std::int16_t item, s
              ReadingFeatureV0Is1(context, e) != 0) &&
             nominalItem) {
             // An adjective or participle of the earlier conjunct stands for its noun.
-            const std::int16_t h = clauses::FindGoverningGroup(context, e);
+            const std::int16_t h = FindGoverningGroup(context, e);
             const std::int16_t he = h > 0 ? EndOfGroup(context, h) : std::int16_t{0};
             if (h > 0 && h < g &&
                 (Has(context, he, Reading::N) || HasReadingM(context, he) != 0 ||
@@ -613,7 +876,7 @@ feframework::CPointerArray *CollectConjuncts(TranslationContext &context, std::i
     feframework::Term *first = clauses::ItemAt(context, EndOfGroup(context, g));
     if (g <= 0 || first == nullptr || list->Add(first) < 0)
         return list.release();
-    std::int16_t n = clauses::FindNextConjunct(context, g, limit);
+    std::int16_t n = FindNextConjunct(context, g, limit);
     while (n > g && list->GetCount() < kMaxConjuncts) {
         const std::int16_t e = EndOfGroup(context, n);
         if (CanCoordinate(context, item, e) == 0 &&
@@ -625,7 +888,7 @@ feframework::CPointerArray *CollectConjuncts(TranslationContext &context, std::i
         if (term == nullptr || list->Add(term) < 0)
             break;
         g = n;
-        n = clauses::FindNextConjunct(context, g, limit);
+        n = FindNextConjunct(context, g, limit);
     }
     return list.release();
 }

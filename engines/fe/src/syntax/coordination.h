@@ -19,6 +19,10 @@ std::int16_t AreSubclassesCompatible(TranslationContext &context, std::int16_t a
 // number.
 std::int16_t FindCoordinatorGroup(TranslationContext &context, std::int16_t x, std::int16_t y);
 std::int16_t CountCoordinators(TranslationContext &context, std::int16_t x, std::int16_t y);
+// The next conjunct group to the right of the group, across its complements and the commas
+// and coordinating conjunctions after it, not beyond the limit's group; the group itself when
+// none.
+std::int16_t FindNextConjunct(TranslationContext &context, std::int16_t group, std::int16_t limit);
 // The nearest earlier group, not before the limit's, whose next conjunct is the group: the
 // group itself when none, 0 when the group before it lies before the limit's group.
 std::int16_t FindPreviousConjunct(TranslationContext &context, std::int16_t group,

@@ -14,6 +14,10 @@ std::int16_t FindVerbOfPronoun(TranslationContext &context, std::int16_t rangeEn
                                std::int16_t rangeStart, std::int16_t pronoun);
 std::int16_t FindEnclosingPhraseGroup(TranslationContext &context, std::int16_t item);
 std::int16_t FindOutermostPhraseGroup(TranslationContext &context, std::int16_t item);
+// The group to the left that the item depends on: the noun of a modifier or participle, the
+// verb whose role the item's mark names, the verb or noun whose infinitive complement the item
+// heads, else the group whose phrase holds the item's group.
+std::int16_t FindGoverningGroup(TranslationContext &context, std::int16_t item);
 std::int16_t FindGoverningPredicateGroup(TranslationContext &context, std::int16_t item);
 std::int16_t FindGoverningPredicateCandidateGroup(TranslationContext &context, std::int16_t item);
 std::int16_t IsNounComplementGroup(TranslationContext &context, std::int16_t group,

@@ -5,6 +5,7 @@
 #include "clauses/item_compatibility.h"
 #include "clauses/rule_library_standins.h"
 #include "readings.h"
+#include "syntax/coordination.h"
 
 #include <cstring>
 
@@ -117,6 +118,17 @@ bool HasRoleMark(const TranslationContext &context, std::int16_t item) {
     return In("DISPAF", Code(context, item, 11));
 }
 
+// The range of the item's clause for the insertion searches: b[C-1] to b[C], or b[0] to the
+// current clause's last item for an item in no clause.
+void ClauseRange(TranslationContext &context, std::int16_t item, std::int16_t &first,
+                 std::int16_t &last) {
+    const std::int16_t c = ClauseOfItem(context, item);
+    if (first == 0)
+        first = c > 0 ? Boundary(context, c - 1) : Boundary(context, 0);
+    if (last == 0)
+        last = c > 0 ? Boundary(context, c) : context.clauses.lastItem;
+}
+
 } // namespace
 
 std::int16_t ClauseOfItem(TranslationContext &context, std::int16_t item) {
@@ -208,14 +220,14 @@ std::int16_t FindRightComma(TranslationContext &context, std::int16_t x, std::in
                 ++j;
             const std::int16_t q = EndOfGroup(context, P16(j + 1));
             const bool conjunct =
-                clauses::CanCoordinate(context, x, q) != 0 &&
+                CanCoordinate(context, x, q) != 0 &&
                 !(HasRoleMark(context, q) && Code(context, q, 11) != Code(context, x, 11)) &&
                 !(IsSubject(context, q) && !IsSubject(context, x));
             if (conjunct) {
                 i = j;
                 continue;
             }
-            if (e1 > x && e1 != q && clauses::CanCoordinate(context, e1, q) != 0) {
+            if (e1 > x && e1 != q && CanCoordinate(context, e1, q) != 0) {
                 bool enumeration = true;
                 std::int16_t o = e1;
                 if (HasRoleMark(context, e1)) {
@@ -266,14 +278,14 @@ std::int16_t FindLeftComma(TranslationContext &context, std::int16_t x, std::int
                 --j;
             const std::int16_t q = EndOfGroup(context, P16(j - 1));
             const bool conjunct =
-                clauses::CanCoordinate(context, x, q) != 0 &&
+                CanCoordinate(context, x, q) != 0 &&
                 !(HasRoleMark(context, x) && Code(context, q, 11) != Code(context, x, 11)) &&
                 !(IsSubject(context, x) && !IsSubject(context, q));
             if (conjunct) {
                 h = j;
                 continue;
             }
-            if (e1 != 0 && e1 < x && e1 != q && clauses::CanCoordinate(context, e1, q) != 0) {
+            if (e1 != 0 && e1 < x && e1 != q && CanCoordinate(context, e1, q) != 0) {
                 bool enumeration = true;
                 std::int16_t o = e1;
                 if (HasRoleMark(context, q)) {
@@ -365,6 +377,26 @@ std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a,
         return right != -1 && right >= left && ((left != -1 && left > lo) || right < hi);
     };
     return split(1) && split(0) ? 0 : 1;
+}
+
+std::int16_t FindInsertionStart(TranslationContext &context, std::int16_t item, std::int16_t first,
+                                std::int16_t last, std::int16_t commas) {
+    ClauseRange(context, item, first, last);
+    if (IsInParenthetical(context, item, first, last) != 0)
+        return FindParentheticalStart(context, item, first, last);
+    if (commas != 0 && IsBetweenCommas(context, item, 1, first, last) != 0)
+        return FindLeftComma(context, item, 1, first, last);
+    return -1;
+}
+
+std::int16_t FindInsertionEnd(TranslationContext &context, std::int16_t item, std::int16_t first,
+                              std::int16_t last, std::int16_t commas) {
+    ClauseRange(context, item, first, last);
+    if (IsInParenthetical(context, item, first, last) != 0)
+        return FindParentheticalEnd(context, item, first, last);
+    if (commas != 0 && IsBetweenCommas(context, item, 1, first, last) != 0)
+        return FindRightComma(context, item, 1, first, last);
+    return -1;
 }
 
 std::int16_t HasOddCommasBetween(TranslationContext &context, std::int16_t a, std::int16_t b) {

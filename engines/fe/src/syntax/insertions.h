@@ -39,6 +39,13 @@ std::int16_t IsBetweenCommas(TranslationContext &context, std::int16_t item,
 // end of 0 takes the span of the items' clauses.
 std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a, std::int16_t b,
                                     std::int16_t first, std::int16_t last, std::int16_t commas);
+// The start (end) of the insertion that holds the item: its bracket, quote or dash insertion,
+// else with the comma flag its comma stretch when it lies between commas (the commas between
+// conjuncts stepped over); -1 when none. A range end of 0 takes the item's clause.
+std::int16_t FindInsertionStart(TranslationContext &context, std::int16_t item, std::int16_t first,
+                                std::int16_t last, std::int16_t commas);
+std::int16_t FindInsertionEnd(TranslationContext &context, std::int16_t item, std::int16_t first,
+                              std::int16_t last, std::int16_t commas);
 // 1 when an odd number of the groups from the earlier item's group to the later's (both
 // included) end in a comma.
 std::int16_t HasOddCommasBetween(TranslationContext &context, std::int16_t a, std::int16_t b);

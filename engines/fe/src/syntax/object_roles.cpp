@@ -11,6 +11,7 @@
 #include "syntax/item_features.h"
 #include "syntax/rule_helpers.h"
 #include "syntax/time_negation.h"
+#include "syntax/verb_government.h"
 #include "syntax/word_class_predicates.h"
 #include "synthesis/prepositions.h"
 
@@ -476,7 +477,7 @@ std::int16_t CanBeIndirectObject(TranslationContext &context, std::int16_t x, st
         if (rejected && !(InSet("fhj", m2) && Has(context, group.s, Reading::P)))
             return 0;
     }
-    return clauses::FindVerbGoverningComplement(context, v, x) > 0 ? 1 : 0;
+    return FindVerbGoverningComplement(context, v, x) > 0 ? 1 : 0;
 }
 
 std::int16_t IsIndirectObjectForm(TranslationContext &context, std::int16_t x) {
@@ -500,7 +501,7 @@ std::int16_t CanBePrepositionalObject(TranslationContext &context, std::int16_t 
         if (Code(context, x, 11) == 'I' && inPhrase)
             return 1;
         return (v > LastBoundary(context) || inPhrase) &&
-                       clauses::FindVerbGoverningComplement(context, v, x) > 0
+                       FindVerbGoverningComplement(context, v, x) > 0
                    ? 1
                    : 0;
     }
@@ -575,7 +576,7 @@ std::int16_t IsDeComplementWithClitic(TranslationContext &context, std::int16_t 
         return 0;
     const std::int16_t clitic = FindCliticPronoun(context, v, 'd');
     return clitic > 0 && CanBeDirectObject(context, EndOfGroup(context, clitic), v) != 0 &&
-                   clauses::FindVerbGoverningComplement(context, v, x) > 0
+                   FindVerbGoverningComplement(context, v, x) > 0
                ? 1
                : 0;
 }

@@ -7,9 +7,11 @@
 #include "clauses/variant_access.h"
 #include "keep_readings.h"
 #include "readings.h"
+#include "syntax/coordination.h"
 #include "syntax/group_scans.h"
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
+#include "syntax/subject_finders.h"
 #include "syntax/word_class_predicates.h"
 
 namespace fexlat {
@@ -131,7 +133,7 @@ std::int16_t FindNegationOrQueItem(TranslationContext &context, std::int16_t a, 
         }
         if (candidate == -1)
             continue;
-        if (clauses::CanCoordinate(context, e, reference) != 0)
+        if (CanCoordinate(context, e, reference) != 0)
             return candidate;
         if (candidate >= reference)
             return -1;
@@ -176,7 +178,7 @@ std::int16_t IsReflexivePronounForVerb(TranslationContext &context, std::int16_t
     if (At(context, v, 0) == 0xEE && clauses::InSet("nhm", At(context, v, 26)))
         return 1;
     if (clauses::InSet("nx", k14) && !auxiliary &&
-        clauses::FindMarkedSubjectGroup(context, v, endBoundary) > 0)
+        FindMarkedSubjectGroup(context, v, endBoundary) > 0)
         return 1;
     return 0;
 }
