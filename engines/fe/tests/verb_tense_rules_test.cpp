@@ -219,6 +219,8 @@ TEST_F(VerbTenseRules, PronominalVariantsByThePronominalMark) {
         {'s', '0', "+wash oneself#%wash#clean#", "+wash oneself / %wash", 's'},
         // Pronominal without a '+' variant: nothing to choose.
         {'s', '0', "wash#clean#", "wash / clean", 's'},
+        // Without a '+' variant the marked ones are not chosen either.
+        {'s', '0', "wash#%clean#", "wash / %clean", 's'},
         // Undecided: the mark goes, the variants stay.
         {'?', '0', "+wash oneself#clean#", "+wash oneself / clean", ' '},
         // Not pronominal: the '+' variants go, unless the verb has no subject before it.

@@ -567,9 +567,9 @@ void SelectPronominalVariants(TranslationContext &context, P a) {
         return;
     const unsigned char mark = CodeAt(context, a, 26);
     if (mark == 's') {
-        if (term->FindVariantWithMarker("+") >= 0) {
+        if (term->FindVariantWithMarker("+") != 0) {
             term->KeepVariantsWithMarker(kPronominalKeepSet);
-            if (term->FindVariantWithMarker("+") < 0)
+            if (term->FindVariantWithMarker("+") == 0)
                 SetCodeAt(context, a, 26, 'S');
         }
     } else if (mark == '?') {
