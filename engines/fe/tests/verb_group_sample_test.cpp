@@ -122,5 +122,24 @@ TEST_F(VerbGroupSample, APresentAuxiliaryLeavesTheTenseToItsParticiple) {
     EXPECT_EQ(Item(3).codes[3], Item(2).codes[3]);
 }
 
+// «venir de» and an infinitive: the recent past, English "have just" and the participle.
+TEST_F(VerbGroupSample, TheRecentPastIsHaveJust) {
+    struct Case {
+        const char *sentence;
+        const char *english;
+    };
+    const Case cases[] = {
+        {"il vient de manger .", "he has just eaten"},
+        {"nous venons de manger une pomme .", "we have just eaten an apple"},
+        // Without «de» and an infinitive after it «venir» is a verb of its own.
+        {"je viens de Paris .", "I come of Paris"},
+        {"elle vient .", "she comes"},
+    };
+    for (const Case &c : cases) {
+        Run(c.sentence);
+        EXPECT_EQ(English(), c.english) << c.sentence;
+    }
+}
+
 } // namespace
 } // namespace fexlat::testing
