@@ -85,6 +85,33 @@ TEST_F(VerbParticipleRules, AnAdjectiveAfterBeIsAttachedAsPredicate) {
     EXPECT_EQ(State().verbItem, 2);
 }
 
+// «fatigué»: a participle (place 3) that is also an adjective (place 17); place 12 'b' marks a
+// verb conjugated with être.
+Word TiredParticiple(bool withEtre) {
+    std::string features = "a       ";
+    features += withEtre ? 'b' : ' ';
+    features.resize(14, ' ');
+    features += "a";
+    return {"fatigu\x82", Codes("xl", features), "tired#"};
+}
+
+TEST_F(VerbParticipleRules, AfterBeAnAgreeingAdjectiveIsAPredicateUnlessTheVerbTakesEtre) {
+    for (const bool withEtre : {false, true}) {
+        Words({Subject(), BeAuxiliary(), TiredParticiple(withEtre), Period()});
+        State() = VerbGroupState{};
+        State().beAuxItem = 2;
+        State().participleItem = 3;
+        std::int16_t cursor = 4;
+        const std::int16_t attached = AttachAuxiliaryParticiple(*context, cursor);
+        EXPECT_EQ(attached, withEtre ? 1 : 0) << withEtre;
+        EXPECT_EQ(CodeAt(2, 27), withEtre ? 'e' : 'a') << withEtre;
+        EXPECT_EQ(State().predicateAdjective, withEtre ? 0 : 3) << withEtre;
+        // The adjective keeps its a reading; the participle of a present auxiliary carries
+        // the tense itself (class 'v').
+        EXPECT_EQ(CodeAt(3, 1), withEtre ? 'v' : 'a') << withEtre;
+    }
+}
+
 TEST_F(VerbParticipleRules, AnAdjectiveBeforeItsNounIsNoPredicate) {
     Words({Subject(), BeAuxiliary(), {"grand", Codes("a0", "a"), "big#"}, Noun(), Period()});
     State().beAuxItem = 2;
