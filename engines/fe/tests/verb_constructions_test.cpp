@@ -200,5 +200,65 @@ TEST_F(ReflexiveClitics, ASentenceWithoutACliticIsLeftAsItIs) {
     EXPECT_EQ(after, before);
 }
 
+class PasPhrase : public PreSyntaxTest {
+protected:
+    static Word Ne() { return {"ne", Codes("k0", "0x"), "@#"}; }
+    static Word Eats() { return {"mange", Codes("v0", "h"), "eat#"}; }
+    static Word Literal(const std::string &text) { return {text, Codes("d0"), text + "#"}; }
+    static Word Stop() { return {".", Codes(". "), ".#", 'Z'}; }
+};
+
+TEST_F(PasPhrase, PasStandsAloneAndTheRestIsLookedUpAgain) {
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+    };
+    const Case cases[] = {
+        // The words after «pas» make the phrase of the sample «merci beaucoup».
+        {"within the item", {Ne(), Eats(), Literal("pas merci beaucoup"), Stop()}},
+        // The phrase takes in the item after it.
+        {"over the next item", {Ne(), Eats(), Literal("pas merci"), Literal("beaucoup"), Stop()}},
+    };
+    for (const Case &c : cases) {
+        Words(c.words);
+        SplitPasPhrase(*context);
+        ASSERT_EQ(Count(), 5) << c.name;
+        EXPECT_EQ(Text(3), "pas") << c.name;
+        EXPECT_EQ(Variants(3), "not") << c.name;
+        EXPECT_EQ(Variants(4), "thank you very much") << c.name;
+        EXPECT_EQ(Text(5), ".") << c.name;
+        EXPECT_EQ(Item(3).sourcePos, 30) << "the new items stand where the phrase stood";
+    }
+}
+
+TEST_F(PasPhrase, WordsThePhraseDoesNotCoverBecomeItemsOfTheirOwn) {
+    const std::vector<Word> cases[] = {
+        {Ne(), Eats(), Literal("pas merci beaucoup chat"), Stop()},
+        // The phrase ends inside an item of two words: its other word stays, once.
+        {Ne(), Eats(), Literal("pas merci"), Literal("beaucoup chat"), Stop()},
+    };
+    for (const auto &words : cases) {
+        Words(words);
+        SplitPasPhrase(*context);
+        ASSERT_EQ(Count(), 6);
+        EXPECT_EQ(Texts(), "ne mange pas merci beaucoup chat .");
+        EXPECT_EQ(Variants(4), "thank you very much");
+        EXPECT_EQ(Variants(5), "cat");
+    }
+}
+
+TEST_F(PasPhrase, APhraseNotAfterANegatedVerbIsLeftWhole) {
+    const std::vector<Word> cases[] = {
+        {Eats(), Eats(), Literal("pas merci beaucoup"), Stop()}, // no particle before the verb
+        {Ne(), Literal("vite"), Literal("pas merci beaucoup"), Stop()}, // no verb
+    };
+    for (const auto &words : cases) {
+        Words(words);
+        SplitPasPhrase(*context);
+        EXPECT_EQ(Count(), 4);
+        EXPECT_EQ(Text(3), "pas merci beaucoup");
+    }
+}
+
 } // namespace
 } // namespace fexlat::testing
