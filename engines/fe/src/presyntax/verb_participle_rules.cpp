@@ -316,9 +316,9 @@ void MarkGroupB(TranslationContext &context, P &cursor) {
         s.verbItem = s.mainVerbItem;
         RenderFiniteVerb(context, cursor);
     }
-    P from = s.conjunctionItem != 0  ? s.conjunctionItem
-             : s.participleItem != 0 ? s.participleItem
-                                     : s.mainVerbItem;
+    P &from = s.conjunctionItem != 0  ? s.conjunctionItem
+              : s.participleItem != 0 ? s.participleItem
+                                      : s.mainVerbItem;
     GatherVerbGroupInserts(context, from, s.headVerb, cursor, 0);
 }
 
