@@ -150,12 +150,9 @@ TEST_F(VerbGroupSample, AReflexivePronounGoesAndTheVerbIsPronominal) {
         char mark; // place 26 of the verb
     };
     const Case cases[] = {
-        {"il se lave .", "he washes", 's'},
-        {"je me lave .", "I wash", 's'},
-        {"tu te laves .", "you wash", 's'},
-        {"le chat se lave .", "the cat washes", 's'},
-        {"je te lave .", "I you wash", ' '},
-        {"il me lave .", "he me washes", ' '},
+        {"il se lave .", "he washes", 's'},  {"je me lave .", "I wash", 's'},
+        {"tu te laves .", "you wash", 's'},  {"le chat se lave .", "the cat washes", 's'},
+        {"je te lave .", "I you wash", ' '}, {"il me lave .", "he me washes", ' '},
     };
     for (const Case &c : cases) {
         Run(c.sentence);
