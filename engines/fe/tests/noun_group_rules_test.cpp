@@ -102,6 +102,28 @@ TEST_F(NounRules, APostposedAdjectiveGoesBeforeItsNoun) {
     EXPECT_EQ(Item(4).codes[26], 's');
 }
 
+TEST_F(NounRules, AnIntensifiedAdjectiveStaysBehindOnlyWithItsComplement) {
+    struct Case {
+        bool complement;
+        const char *order;
+    };
+    // «noirs» after «très» carries the intensified mark at a feature 3.
+    const Case cases[] = {{false, "le noir chat mange"}, {true, "le chat que mange"}};
+    for (const Case &k : cases) {
+        words = {Det(), Noun(), Adj("noir", "a aj")};
+        if (k.complement)
+            words.push_back({"que", Codes("j0", "0e"), "that#"});
+        words.push_back({"mange", Codes("v0"), "eat#"});
+        Start(1);
+        std::int16_t c = 1;
+        Act(4, c);
+        Act(32, c);
+        Act(39, c);
+        Act(90, c);
+        EXPECT_EQ(Order(), k.order);
+    }
+}
+
 TEST_F(NounRules, AYearAfterAFiscalNoun) {
     struct Case {
         const char *digits;

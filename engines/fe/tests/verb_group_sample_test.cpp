@@ -122,5 +122,44 @@ TEST_F(VerbGroupSample, APresentAuxiliaryLeavesTheTenseToItsParticiple) {
     EXPECT_EQ(Item(3).codes[3], Item(2).codes[3]);
 }
 
+// «venir de» and an infinitive: the recent past, English "have just" and the participle.
+TEST_F(VerbGroupSample, TheRecentPastIsHaveJust) {
+    struct Case {
+        const char *sentence;
+        const char *english;
+    };
+    const Case cases[] = {
+        {"il vient de manger .", "he has just eaten"},
+        {"nous venons de manger une pomme .", "we have just eaten an apple"},
+        // Without «de» and an infinitive after it «venir» is a verb of its own.
+        {"je viens de Paris .", "I come of Paris"},
+        {"elle vient .", "she comes"},
+    };
+    for (const Case &c : cases) {
+        Run(c.sentence);
+        EXPECT_EQ(English(), c.english) << c.sentence;
+    }
+}
+
+// A reflexive pronoun before its verb makes the verb pronominal and goes; an object pronoun
+// stays where French has it.
+TEST_F(VerbGroupSample, AReflexivePronounGoesAndTheVerbIsPronominal) {
+    struct Case {
+        const char *sentence;
+        const char *english;
+        char mark; // place 26 of the verb
+    };
+    const Case cases[] = {
+        {"il se lave .", "he washes", 's'},  {"je me lave .", "I wash", 's'},
+        {"tu te laves .", "you wash", 's'},  {"le chat se lave .", "the cat washes", 's'},
+        {"je te lave .", "I you wash", ' '}, {"il me lave .", "he me washes", ' '},
+    };
+    for (const Case &c : cases) {
+        Run(c.sentence);
+        EXPECT_EQ(English(), c.english) << c.sentence;
+        EXPECT_EQ(Item(static_cast<std::int16_t>(Count() - 1)).codes[25], c.mark) << c.sentence;
+    }
+}
+
 } // namespace
 } // namespace fexlat::testing

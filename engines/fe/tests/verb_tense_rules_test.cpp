@@ -93,6 +93,29 @@ TEST_F(VerbTenseRules, AFormOfTheFirstAndThirdPersonFollowsItsSubject) {
     }
 }
 
+TEST_F(VerbTenseRules, ThePastOfBeSharedByTheFirstAndSecondPersonFollowsItsSubject) {
+    struct Case {
+        std::vector<Word> words;
+        P form;
+    };
+    const Word je{"je", Codes("m0", "1 a"), "I#"};
+    const Word tu{"tu", Codes("m0", "2 a"), "you#"};
+    // «étais», the past code of the first and second person singular (0xA9).
+    const Case cases[] = {
+        {{je, Verb(0xA9, "be#")}, 4}, // "was"
+        {{tu, Verb(0xA9, "be#")}, 5}, // "were"
+        {{Verb(0xA9, "be#")}, 4},
+    };
+    for (const Case &c : cases) {
+        Words(c.words);
+        const P v = Count();
+        Paradigm(v, kBeParadigmOffset);
+        P a = v;
+        RenderVerbTenseForms(*context, a);
+        EXPECT_EQ(Form(v), c.form) << c.words.size();
+    }
+}
+
 TEST_F(VerbTenseRules, PastAndProgressivePastForms) {
     Words({Verb('k', "eat#be#")});
     Paradigm(1, 4, 0);
@@ -219,6 +242,8 @@ TEST_F(VerbTenseRules, PronominalVariantsByThePronominalMark) {
         {'s', '0', "+wash oneself#%wash#clean#", "+wash oneself / %wash", 's'},
         // Pronominal without a '+' variant: nothing to choose.
         {'s', '0', "wash#clean#", "wash / clean", 's'},
+        // Without a '+' variant the marked ones are not chosen either.
+        {'s', '0', "wash#%clean#", "wash / %clean", 's'},
         // Undecided: the mark goes, the variants stay.
         {'?', '0', "+wash oneself#clean#", "+wash oneself / clean", ' '},
         // Not pronominal: the '+' variants go, unless the verb has no subject before it.

@@ -10,6 +10,9 @@
 #include "noun_rule_support.h"
 #include "pass_standins.h"
 
+#include "homonyms/homonym_standins.h"
+#include "readings.h"
+
 #include "feframework/strings.h"
 #include "feframework/word_items.h"
 
@@ -49,6 +52,17 @@ void DropLeadingThe(TranslationContext &context, std::int16_t p) {
         if (v != nullptr && v->GetCount() > 1 && IsLiteralPart(v->Part(0), "the"))
             v->RemoveAt(0);
     }
+}
+
+// An adjective that a degree word intensifies (mark 'j') stays behind its noun only with the
+// complement it governs ("un homme si fier que...", "a man so proud that..."); without one it
+// goes in front like the other adjectives ("des chats très noirs", "very black cats").
+bool IntensifiedWithComplement(TranslationContext &context, std::int16_t adjective) {
+    const auto next = static_cast<std::int16_t>(adjective + 1);
+    if (next > Count(context))
+        return false;
+    return ReadingFeatureJ(context, next, 1) == 'e' ||
+           GovernsComplement(context, adjective, 'a', next, 0) != 0;
 }
 
 bool FirstVariantBeginsWithThe(TranslationContext &context, std::int16_t p) {
@@ -229,7 +243,8 @@ void CloseNounGroup(TranslationContext &context, std::int16_t &c) {
     for (int k = 0; hasHead && k <= s.adjectiveStackTop && AdjectiveEntry(context, k) > head; ++k) {
         const std::int16_t entry = AdjectiveEntry(context, k);
         const unsigned char a3 = A3(context, entry);
-        if (!linked && (a3 == '9' || a3 == 'j') && PairFits(context, head, entry)) {
+        if (!linked && (a3 == '9' || (a3 == 'j' && IntensifiedWithComplement(context, entry))) &&
+            PairFits(context, head, entry)) {
             WrapVariantsInQuotes(context, entry);
             CombineTermVariants(context, head, entry, head);
             CarryStar(context, entry, head);

@@ -120,16 +120,10 @@ bool ShouldBeforeInfinitive(TranslationContext &context, P a) {
 // The codes of a form that is the first or the third person singular alike ("mange", "parle").
 constexpr char kFirstOrThirdSingular[] = "\xAD\xE7";
 
-// The verb is third person singular: by its code, or, for a form of the first and the third
-// person alike, by the subject before it. The subject is the first of the pronouns that stand
-// right before the verb (object pronouns come after it); a negation particle or an adverb
-// between them is passed over. Without a subject pronoun the verb is of the third person (a
-// noun subject), unless it has no subject at all (place 3 'i'): an imperative.
-bool IsThirdSingular(TranslationContext &context, P a, unsigned char f) {
-    if (In(kThirdSingular, f))
-        return true;
-    if (!In(kFirstOrThirdSingular, f))
-        return false;
+// The subject pronoun of the verb: the first of the pronouns that stand right before it
+// (object pronouns come after it); a negation particle or an adverb between them is passed
+// over. 0 when there is none.
+P SubjectPronounBefore(TranslationContext &context, P a) {
     P subject = 0;
     for (P p = static_cast<P>(a - 1); p >= 1; --p) {
         if (HasReading(context, p, Reading::M) != 0)
@@ -138,9 +132,32 @@ bool IsThirdSingular(TranslationContext &context, P a, unsigned char f) {
                  HasReading(context, p, Reading::D) == 0)
             break;
     }
+    return subject;
+}
+
+// The verb is third person singular: by its code, or, for a form of the first and the third
+// person alike, by its subject pronoun. Without one the verb is of the third person (a noun
+// subject), unless it has no subject at all (place 3 'i'): an imperative.
+bool IsThirdSingular(TranslationContext &context, P a, unsigned char f) {
+    if (In(kThirdSingular, f))
+        return true;
+    if (!In(kFirstOrThirdSingular, f))
+        return false;
+    const P subject = SubjectPronounBefore(context, a);
     if (subject == 0)
         return CodeAt(context, a, 3) != 'i';
     return ReadingFeature(context, subject, Reading::M, 0) != '1';
+}
+
+// The past of "be" in the singular ("was"): the first and the third person. A code that the
+// first and the second person share («étais») is the second person after «tu», "were".
+bool TakesSingularWas(TranslationContext &context, P a, unsigned char f) {
+    if (IsThirdSingular(context, a, f))
+        return true;
+    if (!In(kFirstSingular, f))
+        return false;
+    const P subject = SubjectPronounBefore(context, a);
+    return subject == 0 || ReadingFeature(context, subject, Reading::M, 0) != '2';
 }
 
 // The form code of the first part of the Term's first variant, 1 when it has none.
@@ -213,14 +230,14 @@ void RenderVerbTenseForms(TranslationContext &context, P &a) {
         return;
     }
     if (In(kPastSet, f) || In(kPastSet, c4)) {
-        const bool single = In(kFirstSingular, f) || IsThirdSingular(context, a, f);
+        const bool single = TakesSingularWas(context, a, f);
         for (P i = 0; i < term->Count(); ++i)
             SetVariantVerbForm(context, a, i, FirstPartIs(*term, i, be) ? (single ? 4 : 5) : 3);
         return;
     }
     if (In(kProgressivePastSet, f)) {
         SetVerbForms(context, a, 5);
-        const bool single = In(kFirstSingular, f) || IsThirdSingular(context, a, f);
+        const bool single = TakesSingularWas(context, a, f);
         term->AddPartToAllVariants(be, single ? 4 : 5, "", 0);
         return;
     }
@@ -567,9 +584,9 @@ void SelectPronominalVariants(TranslationContext &context, P a) {
         return;
     const unsigned char mark = CodeAt(context, a, 26);
     if (mark == 's') {
-        if (term->FindVariantWithMarker("+") >= 0) {
+        if (term->FindVariantWithMarker("+") != 0) {
             term->KeepVariantsWithMarker(kPronominalKeepSet);
-            if (term->FindVariantWithMarker("+") < 0)
+            if (term->FindVariantWithMarker("+") == 0)
                 SetCodeAt(context, a, 26, 'S');
         }
     } else if (mark == '?') {
