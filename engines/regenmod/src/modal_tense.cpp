@@ -98,7 +98,7 @@ private:
     bool GenitiveBeforeNegatedBe() const {
         const int k = w.candidate1;
         if (!(G(7) == kNegatedBe && G(13) == kYa && G(6) == '2' && w.mark1 == kChosen && k > 0 &&
-              k < w.v1 && Class(k) == 'n' && (k == 1 || Class(k - 1) != 'p')))
+              k < w.v1 && In(Class(k), "nm") && (k == 1 || Class(k - 1) != 'p')))
             return false;
         // A comma between is no such subject: «Нет, нет и нет!» is the answer three times.
         for (int e = k + 1; e < w.v1; ++e)
@@ -118,7 +118,16 @@ private:
         if (w.mark1 != kChosen || g.subjectEntry != w.candidate1)
             return;
         const int next = w.v2 + 1;
-        if (next <= w.clauseLast && IsEntry(next) && !IsPunctuation(Class(next))) {
+        const bool wordAfter = next <= w.clauseLast && IsEntry(next) && !IsPunctuation(Class(next));
+        if (Class(w.candidate1) == 'm') {
+            // A pronoun is the subject in its nominative form ("He is not at home."); alone
+            // with the verb it is left as it is, since "there is no him" is no English.
+            if (!wordAfter)
+                return;
+            MakeSubject(c, w.candidate1, '1', w.mark1, w.mark2, w.candidate1, w.candidate1End,
+                        w.searchLast, g);
+        }
+        if (wordAfter) {
             MakeBeGroup(c, nullptr, w.v2, 1, g.subjectNumber, g, w.v2);
             char word[] = "not";
             AppendWordToGroups(c, FirstItemOf(c, w.v2), word, kFixedParadigm, 0);

@@ -347,7 +347,9 @@ void Driver::LeadingSubjectTest() {
         TakeLeadingSubject(l);
         return;
     }
-    if (cls != 'n' || (P > 1 && InSet(Cls(P - 1), "pig")))
+    // A genitive pronoun before the negated «есть» is its subject too («Его нет дома.»).
+    const bool pronounOfNegatedEst = cls == 'm' && G(7) == kIy && G(13) == kNegated;
+    if ((cls != 'n' && !pronounOfNegatedEst) || (P > 1 && InSet(Cls(P - 1), "pig")))
         return;
     if (ReadsAsGenitive(P) && AllowsGenitiveSubject()) {
         l.mark1 = kSubjectMark;

@@ -388,6 +388,30 @@ TEST_P(GenitiveBeforeNegatedBe, TakesTheEnglishOfTheNegatedBe) {
     EXPECT_EQ(be, tc.be);
 }
 
+// «Меня нет дома.» "I am not at home.": a pronoun takes its nominative form (form 1) as the
+// subject of "be" with "not"; alone with the verb («Меня нет.») it stays as it is.
+TEST(GenitivePronounBeforeNegatedBe, IsTheSubjectOnlyBeforeAWordOfItsClause) {
+    for (const bool wordAfter : {true, false}) {
+        F f;
+        f.Add(F::EntryCode({{0, 'm'}, {1, '1'}, {2, '1'}, {3, 'e'}}), "me#", {{kNouns + 10, 3}});
+        std::string code = F::EntryCode({{0, 'v'}, {1, '3'}, {2, 'r'}, {3, 'e'}, {6, '2'}});
+        code[7] = platform::oem866("й")[0];
+        code[13] = platform::oem866("я")[0];
+        f.Add(code, "no#", {{32000, 0}});
+        if (wordAfter)
+            f.Add(F::EntryCode({{0, 'd'}}), "at&home#", {{32000, 0}});
+        f.Add(F::EntryCode({{0, '.'}}), ".#");
+        f.Group(code, 2, 2);
+        f.call.candidate1 = 1;
+        f.call.candidate1End = 1;
+        f.call.mark1 = platform::oem866("п")[0];
+        f.Choose();
+        EXPECT_EQ(f.Text(1), "me#");
+        EXPECT_EQ(f.Pair(1, 1).form, wordAfter ? 1 : 3) << wordAfter;
+        EXPECT_EQ(f.Text(2), wordAfter ? "am&not#" : "no#");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ModalTense, GenitiveBeforeNegatedBe,
     ::testing::Values(

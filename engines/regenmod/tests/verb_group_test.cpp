@@ -327,6 +327,17 @@ TEST_F(VerbGroupDriver, AGenitiveOrNominativePluralBeforeTheNegatedEst) {
     }
 }
 
+// "Меня нет дома." - a genitive pronoun before the negated «есть» is its subject.
+TEST_F(VerbGroupDriver, AGenitivePronounBeforeTheNegatedEst) {
+    Add({{0, 'm'}, {1, '2'}, {2, '1'}, {3, 'e'}}, "me#");
+    Add({{0, 'v'}, {1, '3'}, {3, 'e'}, {6, '2'}, {7, H(0xA9)}, {13, H(0xEF)}}, "no#");
+    Add(kStop, ".#");
+    Run({2});
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_EQ(calls[0].call.mark1, kChosen);
+    EXPECT_EQ(f.Pos(1, 1), '1');
+}
+
 TEST_F(VerbGroupDriver, ARelativeWordRightBeforeItsVerb) {
     // "..., что случилось." - before a singular or neuter verb the relative
     // word is the subject candidate and no subject is searched for.
