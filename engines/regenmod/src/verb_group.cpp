@@ -352,6 +352,10 @@ void Driver::LeadingSubjectTest() {
     if ((cls != 'n' && !pronounOfNegatedEst) || (P > 1 && InSet(Cls(P - 1), "pig")))
         return;
     if (ReadsAsGenitive(P) && AllowsGenitiveSubject()) {
+        // The genitive is the candidate too: after an introducer («Сегодня брата нет дома.»)
+        // the level's first entry is the introducer, which would otherwise stand as the
+        // subject (at the first entry the two are the same).
+        l.candidate1 = static_cast<std::int16_t>(P);
         l.mark1 = kSubjectMark;
         Set(P, rupair::kCodeFeature, '1');
         return;

@@ -327,6 +327,20 @@ TEST_F(VerbGroupDriver, AGenitiveOrNominativePluralBeforeTheNegatedEst) {
     }
 }
 
+// "Сегодня брата нет дома." - after an introducer the genitive subject is the candidate, not the
+// introducer that opens the level.
+TEST_F(VerbGroupDriver, AGenitiveSubjectAfterAnIntroducerIsTheCandidate) {
+    Add({{0, 'j'}}, "today#");
+    Add({{0, 'n'}, {1, '2'}, {3, 'm'}}, "brother#");
+    Add({{0, 'v'}, {1, '3'}, {3, 'e'}, {6, '2'}, {7, H(0xA9)}, {13, H(0xEF)}}, "no#");
+    Add(kStop, ".#");
+    Run({3});
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_EQ(calls[0].call.mark1, kChosen);
+    EXPECT_EQ(calls[0].call.candidate1, 2);
+    EXPECT_EQ(f.Pos(2, 1), '1');
+}
+
 // "Меня нет дома." - a genitive pronoun before the negated «есть» is its subject.
 TEST_F(VerbGroupDriver, AGenitivePronounBeforeTheNegatedEst) {
     Add({{0, 'm'}, {1, '2'}, {2, '1'}, {3, 'e'}}, "me#");
