@@ -346,6 +346,19 @@ TEST_F(RuEnTranslation, IsInDictKnowsComparativeStemsAndImperatives) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// The verbs whose English has a word after the verb («ужинать» "have dinner») have every form of
+// the first conjugation in "ать", and the full forms of «смотреть» that hold the phrases «…
+// фильм» are forms of the second conjugation (not the "ет" of the first).
+TEST_F(RuEnTranslation, IsInDictKnowsTheMealVerbsAndTheFullFormsOfSmotret) {
+    static constexpr auto kKnown = platform::oem866(
+        "ужинать ужинаю ужинаешь ужинает ужинаем ужинаете ужинают ужинал ужинала ужинали "
+        "завтракать завтракаю завтракает завтракали обедать обедаю обедает обедали смотрит "
+        "смотрим смотрят смотрел смотрела смотрело смотрели");
+    static constexpr auto kUnknown =
+        platform::oem866("ужинить ужинаит завтракат обедаут смотрет смотрают");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 // The bases of an inflected form, as a spelling tool asks for them through the engine the
 // translator loaded: the stem, its paradigm and the code of the analysed form (a noun in the
 // instrumental plural).

@@ -24,6 +24,7 @@ constexpr char kChosen = static_cast<char>(platform::oem866("п")[0]);
 constexpr char kYa = static_cast<char>(platform::oem866("я")[0]);
 constexpr char kEd = static_cast<char>(platform::oem866("э")[0]);
 constexpr char kEf = static_cast<char>(platform::oem866("ф")[0]);
+constexpr char kNegatedBe = static_cast<char>(platform::oem866("й")[0]);
 
 // The verb class letters whose subject after the verb makes an experiencer
 // construction.
@@ -47,8 +48,11 @@ public:
             InfinitiveGroup();
             return;
         }
+        const bool genitiveBefore = GenitiveBeforeNegatedBe();
         ChooseSubject(c, g, w.mark1, w.mark2, w.candidate1, w.candidate2, w.candidate1End,
                       w.clauseLast, w.searchFirst, w.searchLast, w.clauseFirst, w.v2, w.v1);
+        if (genitiveBefore)
+            GenitiveBehindNegatedBe();
         // A first or second person group takes its case from the government
         // as every other group does.
         if (In(G(1), "12"))
@@ -86,6 +90,56 @@ private:
         if (G(15) == 'e' && G(16) != kYa)
             return government == 'f' ? '3' : '0';
         return In(government, "fa") ? '4' : government;
+    }
+
+    // The negated «есть» («нет»: the genitive it governs, 0xE9 at position 7 and the negation
+    // mark at 13) after a noun that the driver took as its subject: a genitive subject before
+    // the verb, which the driver allows for a negated verb («Книги нет.», «Брата нет дома.»).
+    bool GenitiveBeforeNegatedBe() const {
+        const int k = w.candidate1;
+        if (!(G(7) == kNegatedBe && G(13) == kYa && G(6) == '2' && w.mark1 == kChosen && k > 0 &&
+              k < w.v1 && In(Class(k), "nm") && (k == 1 || Class(k - 1) != 'p')))
+            return false;
+        // A comma between is no such subject: «Нет, нет и нет!» is the answer three times.
+        for (int e = k + 1; e < w.v1; ++e)
+            if (IsPunctuation(Class(e)))
+                return false;
+        return true;
+    }
+
+    // The subject choice took that genitive as the subject before the verb, where the rules
+    // of the negated «есть» never look (they read a subject after the verb), and the verb kept
+    // its own text "no" ("The book no."). The noun before «нет» is the thing spoken of: with a
+    // word after the verb in its clause it is the subject of "be" with "not" («Брата нет
+    // дома.» "The brother is not at home."); alone with the verb it goes behind it and is chosen
+    // there, so that those rules give "there is no" as for «Сегодня нет урока» («Книги нет.»
+    // "There is no book.").
+    void GenitiveBehindNegatedBe() {
+        if (w.mark1 != kChosen || g.subjectEntry != w.candidate1)
+            return;
+        const int next = w.v2 + 1;
+        const bool wordAfter = next <= w.clauseLast && IsEntry(next) && !IsPunctuation(Class(next));
+        if (Class(w.candidate1) == 'm') {
+            // A pronoun is the subject in its nominative form ("He is not at home."); alone
+            // with the verb it is left as it is, since "there is no him" is no English.
+            if (!wordAfter)
+                return;
+            MakeSubject(c, w.candidate1, '1', w.mark1, w.mark2, w.candidate1, w.candidate1End,
+                        w.searchLast, g);
+        }
+        if (wordAfter) {
+            MakeBeGroup(c, nullptr, w.v2, 1, g.subjectNumber, g, w.v2);
+            char word[] = "not";
+            AppendWordToGroups(c, FirstItemOf(c, w.v2), word, kFixedParadigm, 0);
+            return;
+        }
+        const int subject = w.candidate1;
+        if (!Move(subject, subject + 1, w.v2))
+            return;
+        w.candidate2 = g.subjectEntry;
+        w.candidate1 = 0;
+        w.mark1 = ' ';
+        w.mark2 = kChosen;
     }
 
     bool IsQNominal(int k) const {

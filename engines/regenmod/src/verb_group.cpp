@@ -124,6 +124,12 @@ private:
     bool AllowsGenitiveSubject() const {
         return G(5) == kI || (G(13) == kNegated && (G(5) == 'b' || G(7) == kI || G(7) == kIy));
     }
+    // A form that reads as the genitive, also one whose case letter is the genitive singular
+    // and the nominative plural of an animate feminine noun ('i', «собаки», «сестры»), which
+    // the agreement table reads as a nominative only.
+    bool ReadsAsGenitive(int k) const {
+        return Agrees(k, '2', 2) || Pos(k, rupair::kCodeFeature) == 'i';
+    }
     bool HasPassiveLikeVoice() const { return G(15) == kPassive || G(15) == 'e'; }
     bool HasModalLetterMOrB(int k) const {
         return Pos(k, 5) == 'm' || (Pos(k, 5) == 'b' && Pos(k, 2) != 'p');
@@ -341,9 +347,15 @@ void Driver::LeadingSubjectTest() {
         TakeLeadingSubject(l);
         return;
     }
-    if (cls != 'n' || (P > 1 && InSet(Cls(P - 1), "pig")))
+    // A genitive pronoun before the negated «есть» is its subject too («Его нет дома.»).
+    const bool pronounOfNegatedEst = cls == 'm' && G(7) == kIy && G(13) == kNegated;
+    if ((cls != 'n' && !pronounOfNegatedEst) || (P > 1 && InSet(Cls(P - 1), "pig")))
         return;
-    if (Agrees(P, '2', 2) && AllowsGenitiveSubject()) {
+    if (ReadsAsGenitive(P) && AllowsGenitiveSubject()) {
+        // The genitive is the candidate too: after an introducer («Сегодня брата нет дома.»)
+        // the level's first entry is the introducer, which would otherwise stand as the
+        // subject (at the first entry the two are the same).
+        l.candidate1 = static_cast<std::int16_t>(P);
         l.mark1 = kSubjectMark;
         Set(P, rupair::kCodeFeature, '1');
         return;
@@ -438,7 +450,7 @@ Stage Driver::CandidateSearch() {
             }
             if (x != 1 && InSet(Cls(x - 1), "pig"))
                 continue;
-            if (Agrees(x, '2', 2) && AllowsGenitiveSubject()) {
+            if (ReadsAsGenitive(x) && AllowsGenitiveSubject()) {
                 Set(x, rupair::kCodeFeature, '1');
                 l.candidate1 = static_cast<std::int16_t>(x);
                 l.candidate1End = static_cast<std::int16_t>(mark - 1);

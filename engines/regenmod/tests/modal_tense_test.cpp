@@ -4,6 +4,7 @@
 #include "modal_tense.h"
 
 #include "modal_tense_fixture.h"
+#include "platform/oem_literal.h"
 #include "verb_group.h"
 
 #include <gtest/gtest.h>
@@ -344,5 +345,83 @@ TEST(WholeSentence, DativeWithNeedAndAnInfinitive) {
     EXPECT_EQ(f.Pair(2, 1).paradigm, kVerbs + 1);
     EXPECT_EQ(f.Pair(2, 1).form, 1);
 }
+
+} // namespace
+
+namespace {
+
+// The negated «есть» («нет»: the genitive at code position 6, 0xE9 at 7, the negation mark at
+// 13) after a noun that the driver took as its genitive subject (case '1' and the chosen mark).
+struct NegatedBeCase {
+    const char *name;
+    bool comma;     // a comma between the noun and «нет» («Нет, нет …»)
+    bool wordAfter; // a word after «нет» in its clause («… нет дома.»)
+    std::vector<std::string> texts;
+    bool be; // the verb's word became a form of "be"
+};
+
+class GenitiveBeforeNegatedBe : public ::testing::TestWithParam<NegatedBeCase> {};
+
+TEST_P(GenitiveBeforeNegatedBe, TakesTheEnglishOfTheNegatedBe) {
+    const NegatedBeCase &tc = GetParam();
+    F f;
+    f.Add(F::EntryCode({{0, 'n'}, {1, '1'}, {3, 'e'}, {11, 'e'}}), "book#", {{kNouns + 1, 1}});
+    if (tc.comma)
+        f.Add(F::EntryCode({{0, ','}}), ",#");
+    std::string code = F::EntryCode({{0, 'v'}, {1, '3'}, {2, 'r'}, {3, 'e'}, {6, '2'}});
+    code[7] = platform::oem866("й")[0];
+    code[13] = platform::oem866("я")[0];
+    const int verb = f.Add(code, "no#", {{32000, 0}});
+    if (tc.wordAfter)
+        f.Add(F::EntryCode({{0, 'd'}}), "at&home#", {{32000, 0}});
+    f.Add(F::EntryCode({{0, '.'}}), ".#");
+    f.Group(code, verb, verb);
+    f.call.candidate1 = 1;
+    f.call.candidate1End = static_cast<std::int16_t>(verb - 1);
+    f.call.mark1 = platform::oem866("п")[0];
+    f.Choose();
+    EXPECT_EQ(f.Texts(), tc.texts);
+    bool be = false;
+    for (int item = 1; item <= f.context().itemCount; ++item)
+        for (int j = 1; j <= 2; ++j)
+            be = be || f.Pair(item, j).paradigm == kBe;
+    EXPECT_EQ(be, tc.be);
+}
+
+// «Меня нет дома.» "I am not at home.": a pronoun takes its nominative form (form 1) as the
+// subject of "be" with "not"; alone with the verb («Меня нет.») it stays as it is.
+TEST(GenitivePronounBeforeNegatedBe, IsTheSubjectOnlyBeforeAWordOfItsClause) {
+    for (const bool wordAfter : {true, false}) {
+        F f;
+        f.Add(F::EntryCode({{0, 'm'}, {1, '1'}, {2, '1'}, {3, 'e'}}), "me#", {{kNouns + 10, 3}});
+        std::string code = F::EntryCode({{0, 'v'}, {1, '3'}, {2, 'r'}, {3, 'e'}, {6, '2'}});
+        code[7] = platform::oem866("й")[0];
+        code[13] = platform::oem866("я")[0];
+        f.Add(code, "no#", {{32000, 0}});
+        if (wordAfter)
+            f.Add(F::EntryCode({{0, 'd'}}), "at&home#", {{32000, 0}});
+        f.Add(F::EntryCode({{0, '.'}}), ".#");
+        f.Group(code, 2, 2);
+        f.call.candidate1 = 1;
+        f.call.candidate1End = 1;
+        f.call.mark1 = platform::oem866("п")[0];
+        f.Choose();
+        EXPECT_EQ(f.Text(1), "me#");
+        EXPECT_EQ(f.Pair(1, 1).form, wordAfter ? 1 : 3) << wordAfter;
+        EXPECT_EQ(f.Text(2), wordAfter ? "am&not#" : "no#");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ModalTense, GenitiveBeforeNegatedBe,
+    ::testing::Values(
+        // «Книги нет.» "There is no book.": the noun goes behind the verb, which the rules
+        // of the negated «есть» make "there is no".
+        NegatedBeCase{"Alone", false, false, {"there&#", "no book#", ".#"}, true},
+        // «Брата нет дома.» "The brother is not at home.": the subject of "be" with "not".
+        NegatedBeCase{"BeforeAPlace", false, true, {"the book#", "&not#", "at&home#", ".#"}, true},
+        // «Нет, нет …»: the answer before a comma is no subject; the verb keeps its text.
+        NegatedBeCase{"AfterAComma", true, false, {"the book#", ",#", "no#", ".#"}, false}),
+    [](const ::testing::TestParamInfo<NegatedBeCase> &param) { return param.param.name; });
 
 } // namespace

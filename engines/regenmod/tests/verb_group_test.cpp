@@ -299,6 +299,59 @@ TEST_F(VerbGroupDriver, AGenitiveSubjectOfANegatedOrExistentialGroup) {
     EXPECT_EQ(f.Pos(1, 1), '1');
 }
 
+// "Собаки нет." - a form whose case letter is the genitive singular and the nominative plural
+// ('i', an animate feminine noun) before the negated «есть» is its genitive subject as well;
+// before a verb that takes no genitive subject it stays a nominative candidate only.
+TEST_F(VerbGroupDriver, AGenitiveOrNominativePluralBeforeTheNegatedEst) {
+    struct Case {
+        bool negatedEst;
+        char mark1;
+    };
+    for (const Case c : {Case{true, kChosen}, Case{false, ' '}}) {
+        calls.clear();
+        C g;
+        g.Add(C::EntryCode({{0, 'n'}, {1, 'i'}, {3, 'e'}}), "dog#");
+        if (c.negatedEst)
+            g.Add(
+                C::EntryCode({{0, 'v'}, {1, '3'}, {3, 'e'}, {6, '2'}, {7, H(0xA9)}, {13, H(0xEF)}}),
+                "no#");
+        else
+            g.Add(C::EntryCode({{0, 'v'}, {1, '3'}, {3, 'e'}}), "sleeps#");
+        g.Add(C::EntryCode(kStop), ".#");
+        g.context().verbGroupMarkCount = 1;
+        g.context().verbGroupMarks[1] = 2;
+        SynthesizeVerbGroup(g.context(), kRecorded);
+        ASSERT_EQ(calls.size(), 1U);
+        EXPECT_EQ(calls[0].call.mark1 == kChosen, c.mark1 == kChosen) << c.negatedEst;
+        EXPECT_EQ(g.Pos(1, 1) == '1', c.negatedEst) << c.negatedEst;
+    }
+}
+
+// "Сегодня брата нет дома." - after an introducer the genitive subject is the candidate, not the
+// introducer that opens the level.
+TEST_F(VerbGroupDriver, AGenitiveSubjectAfterAnIntroducerIsTheCandidate) {
+    Add({{0, 'j'}}, "today#");
+    Add({{0, 'n'}, {1, '2'}, {3, 'm'}}, "brother#");
+    Add({{0, 'v'}, {1, '3'}, {3, 'e'}, {6, '2'}, {7, H(0xA9)}, {13, H(0xEF)}}, "no#");
+    Add(kStop, ".#");
+    Run({3});
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_EQ(calls[0].call.mark1, kChosen);
+    EXPECT_EQ(calls[0].call.candidate1, 2);
+    EXPECT_EQ(f.Pos(2, 1), '1');
+}
+
+// "Меня нет дома." - a genitive pronoun before the negated «есть» is its subject.
+TEST_F(VerbGroupDriver, AGenitivePronounBeforeTheNegatedEst) {
+    Add({{0, 'm'}, {1, '2'}, {2, '1'}, {3, 'e'}}, "me#");
+    Add({{0, 'v'}, {1, '3'}, {3, 'e'}, {6, '2'}, {7, H(0xA9)}, {13, H(0xEF)}}, "no#");
+    Add(kStop, ".#");
+    Run({2});
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_EQ(calls[0].call.mark1, kChosen);
+    EXPECT_EQ(f.Pos(1, 1), '1');
+}
+
 TEST_F(VerbGroupDriver, ARelativeWordRightBeforeItsVerb) {
     // "..., что случилось." - before a singular or neuter verb the relative
     // word is the subject candidate and no subject is searched for.

@@ -24,6 +24,20 @@ TEST(FlexSourceTest, EndingsAreNumberedInOrderOfFirstUse) {
     EXPECT_TRUE(source.paradigms[1].missing);
 }
 
+// An English verb with a word after it ("have dinner") keeps that word in its endings: an
+// ending line takes its whole text, blanks and all, and a paradigm names it by number, since
+// the paradigm line itself is split at blanks.
+TEST(FlexSourceTest, AnEndingLineKeepsItsBlanks) {
+    FlexSource source;
+    ASSERT_TRUE(ParseFlexSource("ending &\nending ve dinner\nending s dinner\n"
+                                "paradigm 1: #2 #3 d\n",
+                                source)
+                    .ok);
+    EXPECT_EQ(source.endings, (std::vector<std::string>{"&", "ve dinner", "s dinner", "d"}));
+    ASSERT_EQ(source.paradigms.size(), 1u);
+    EXPECT_EQ(source.paradigms[0].endingNumbers, (std::vector<std::uint16_t>{2, 3, 4}));
+}
+
 TEST(FlexSourceTest, LayoutOfTheFile) {
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(Encode("stamp 0xA1B2C3D4\nbases 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 -1\n"
