@@ -57,13 +57,24 @@ int CapitalRetryHook(TranslationContext &, const char *) {
     return 0;
 }
 
-// Stand-ins of the analyses of later stages: each finds nothing or accepts what was found.
-void ReadAmpersandAsEt(TranslationContext &) {}
+// Stand-in of the number-sign analysis: it finds nothing, so "no" goes to the ordinary lookup.
 int RecognizeNumberSign(TranslationContext &) {
     return 0;
 }
+// Asked before a word that was not found is split at a hyphen or a slash; the split always
+// goes on.
 int ZeroHookC(TranslationContext &) {
     return 0;
+}
+
+// An ampersand is read as the conjunction «et»; it stands for its one source character.
+void ReadAmpersandAsEt(TranslationContext &context) {
+    LexicalWork &work = context.lexical;
+    if (std::strcmp(work.wordText.data(), "&") != 0)
+        return;
+    vocab32::CopyStringMax("et", work.wordText.data(), kTokenLimit);
+    work.tokenKind = kKindWord;
+    work.wordLength = 1;
 }
 
 } // namespace
