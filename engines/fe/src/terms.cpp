@@ -199,7 +199,8 @@ std::unique_ptr<WordForm> WordFormFromAltRecord(const ExtendedLookupRecord &reco
     return form;
 }
 
-std::unique_ptr<Term> TermFromLookup(const LookupRecord &record, std::int16_t sourcePos, char kind) {
+std::unique_ptr<Term> TermFromLookup(const LookupRecord &record, std::int16_t sourcePos,
+                                     char kind) {
     auto term = std::unique_ptr<Term>(new (std::nothrow) Term);
     if (term == nullptr)
         return nullptr;

@@ -36,8 +36,8 @@ std::unique_ptr<feframework::WordForm> WordFormFromAltRecord(const ExtendedLooku
 
 // A Term made from the record with the source position and token kind ('P', 'R' and 'S'
 // are stored as 'W'), its other fields as a new Term has them; null when memory runs out.
-std::unique_ptr<feframework::Term> TermFromLookup(const LookupRecord &record, std::int16_t sourcePos,
-                                                  char kind);
+std::unique_ptr<feframework::Term> TermFromLookup(const LookupRecord &record,
+                                                  std::int16_t sourcePos, char kind);
 // The element count of a word list, a Term (its variants) or a variant (its parts).
 inline std::int16_t GetItemCount(const feframework::CPointerArray &collection) {
     return collection.GetCount();

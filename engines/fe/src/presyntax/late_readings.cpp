@@ -60,7 +60,8 @@ void TransferAuxiliary(TranslationContext &context, P a) {
             SetCodeAt(context, j, 1, participleClass);
         const P next = static_cast<P>(j + 2);
         if (j + 1 < Count(context) && InSet(kSeparators, CodeAt(context, j + 1, 1)) &&
-            HasVerbOrParticiple(context, next) && CodeAt(context, j, 4) == CodeAt(context, next, 4) &&
+            HasVerbOrParticiple(context, next) &&
+            CodeAt(context, j, 4) == CodeAt(context, next, 4) &&
             CodeAt(context, j, 5) == CodeAt(context, next, 5)) {
             j = next;
             continue;

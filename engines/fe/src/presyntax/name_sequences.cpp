@@ -54,7 +54,8 @@ const char *Source(const TranslationContext &c, P p) {
 }
 bool UpperInitial(const TranslationContext &c, P p) {
     return ItemAt(c, p) != nullptr &&
-           (kCharClassTable[static_cast<unsigned char>(Source(c, p)[0])] & kClassUpperAccented) != 0;
+           (kCharClassTable[static_cast<unsigned char>(Source(c, p)[0])] & kClassUpperAccented) !=
+               0;
 }
 bool Unknown(const TranslationContext &c, P p) {
     return CodeAt(c, p, 1) == '0' && CodeAt(c, p, 2) == '0';
@@ -102,8 +103,7 @@ bool RejectsNameSpan(TranslationContext &c, P k) {
     if (HasReadingN(c, k) == 0)
         return false;
     const unsigned char n3 = ReadingFeatureN3(c, k);
-    return (n3 == 'a' && ReadingFeatureN5(c, k) == 'p') ||
-           InSet("eb\xA1\xAF\xA2", n3);
+    return (n3 == 'a' && ReadingFeatureN5(c, k) == 'p') || InSet("eb\xA1\xAF\xA2", n3);
 }
 
 } // namespace

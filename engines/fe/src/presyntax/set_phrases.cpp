@@ -355,16 +355,15 @@ void RuleNamedNoun(TranslationContext &c, P g) {
         return;
     const unsigned char enclosure = CodeAt(c, before, 29);
     const bool plainBefore = enclosure == '0' || enclosure == '(';
-    if (CodeAt(c, end, 3) == 'U' && HasN(c, end) && HasN(c, before) &&
-        IsUnambiguous(c, before) && N2(c, before) != 'f' && N3(c, before) != 'q' && plainBefore) {
+    if (CodeAt(c, end, 3) == 'U' && HasN(c, end) && HasN(c, before) && IsUnambiguous(c, before) &&
+        N2(c, before) != 'f' && N3(c, before) != 'q' && plainBefore) {
         WrapVariantsInQuotes(c, end);
         CombineTermVariants(c, before, end, before);
         DeleteGroupAndTerms(c, g);
         return;
     }
-    if (CodeAt(c, end, 29) == kQuote && InSet("LC", CodeAt(c, end, 30)) &&
-        N3(c, before) == 'b' && IsUnambiguous(c, before) && CanJoinTerms(c, before, end) != 0 &&
-        plainBefore) {
+    if (CodeAt(c, end, 29) == kQuote && InSet("LC", CodeAt(c, end, 30)) && N3(c, before) == 'b' &&
+        IsUnambiguous(c, before) && CanJoinTerms(c, before, end) != 0 && plainBefore) {
         expr::Append(c, before, Source(c, end));
         DeleteGroupAndTerms(c, g);
     }
@@ -431,7 +430,7 @@ void RuleBecause(TranslationContext &c, P g) {
     Literal(c, item, "because");
 }
 
-constexpr std::array<const char *, 6> kStressedPronouns = {"moi",  "toi", "soi",
+constexpr std::array<const char *, 6> kStressedPronouns = {"moi",  "toi",  "soi",
                                                            "nous", "vous", "eux"};
 
 // R17: «à la maison», «chez moi»: "home", "at home", "to".
@@ -595,8 +594,8 @@ void RuleUnits(TranslationContext &c, P &g) {
             CombineTermVariants(c, After(S(c, g), 1), E(c, g), E(c, g));
         JoinUnit(c, g);
     };
-    if (g > 2 && first == end && amount(E(c, After(g, -1))) &&
-        P1(c, S(c, After(g, -1))) == 'd' && HasN(c, E(c, After(g, -2)))) {
+    if (g > 2 && first == end && amount(E(c, After(g, -1))) && P1(c, S(c, After(g, -1))) == 'd' &&
+        HasN(c, E(c, After(g, -2)))) {
         SetNounFormWhereDefined(c, E(c, After(g, -1)), 1);
         joinAfterAmount();
         return;

@@ -130,7 +130,8 @@ struct Items {
     // The first part of the first variant of `from` added at the end of every variant.
     void AppendFirstPart(P to, P from) const {
         const Term *term = ItemAt(c, from);
-        const feframework::VariantPart *part = term == nullptr ? nullptr : term->GetVariantPart(0, 0);
+        const feframework::VariantPart *part =
+            term == nullptr ? nullptr : term->GetVariantPart(0, 0);
         if (part != nullptr)
             Add(to, part->text, 1, part->paradigm, part->formCode);
     }
@@ -231,8 +232,13 @@ void SplitMisterPrefix(Items &it, P i) {
     std::int16_t found = 0;
     std::int16_t dictIndex = 0;
     std::int16_t phraseDictIndex = 0;
-    LookupWord(c, "M.", c.lookup.lookupRecord, extended, &phraseLength, &found, &dictIndex,
-               &phraseDictIndex, 0);
+    // The dictionary holds its headwords in lower case, as the tokeniser looks them up.
+    for (const char *key : {"M.", "m."}) {
+        LookupWord(c, key, c.lookup.lookupRecord, extended, &phraseLength, &found, &dictIndex,
+                   &phraseDictIndex, 0);
+        if (found != 0)
+            break;
+    }
     if (found == 0)
         return;
     std::unique_ptr<Term> mister = TermFromLookup(c.lookup.lookupRecord, 0, 'W');
@@ -261,9 +267,7 @@ void SplitMisterPrefix(Items &it, P i) {
 
 // Rule 5: the initials «A. B.» before a capitalised word.
 void JoinInitials(Items &it, P i) {
-    const auto single = [&](P k) {
-        return it.SourceLength(k) == 1 && it.UpperInitial(k);
-    };
+    const auto single = [&](P k) { return it.SourceLength(k) == 1 && it.UpperInitial(k); };
     if (i + 4 > it.N() || !single(i) || !it.Is(static_cast<P>(i + 1), '.') ||
         !single(static_cast<P>(i + 2)) || !it.Is(static_cast<P>(i + 3), '.') ||
         it.SourceLength(static_cast<P>(i + 4)) < 2 || !it.UpperInitial(static_cast<P>(i + 4)))
@@ -383,7 +387,8 @@ bool JoinTitleAndName(Items &it, P i) {
         ItemAt(c, h)->SetSingleVariant(NameParadigm(), 1, text);
         WriteCodeTemplate(c, h, "n00z00a0n0", 28);
     }
-    while (h < it.N() && (it.CapL(static_cast<P>(h + 1)) || it.UpperInitial(static_cast<P>(h + 1)))) {
+    while (h < it.N() &&
+           (it.CapL(static_cast<P>(h + 1)) || it.UpperInitial(static_cast<P>(h + 1)))) {
         const P next = static_cast<P>(h + 1);
         if (it.N2(next) == kNameMark) {
             it.AppendFirstPart(h, next);
@@ -541,12 +546,10 @@ void NameAfterTitleNoun(Items &it, P i) {
         return;
     const int v = it.HasA(static_cast<P>(i + 1)) ? 1 : 0;
     const P d = static_cast<P>(i + v + 2);
-    const int x = InSet("tp", it.Code(d, 1)) && InSet("bm", it.Code(d, 4)) && it.Code(d, 5) == 'a'
-                      ? 1
-                      : 0;
+    const int x =
+        InSet("tp", it.Code(d, 1)) && InSet("bm", it.Code(d, 4)) && it.Code(d, 5) == 'a' ? 1 : 0;
     const P y = static_cast<P>(d + x);
-    if (!it.CapLC(y) || !(it.HasV(y) || it.Unknown(y)) ||
-        !it.Bracketed(static_cast<P>(i + v + 1)))
+    if (!it.CapLC(y) || !(it.HasV(y) || it.Unknown(y)) || !it.Bracketed(static_cast<P>(i + v + 1)))
         return;
     if (std::strchr(it.Source(y), '.') != nullptr && it.Is(static_cast<P>(y + 1), '.')) {
         if (feframework::VariantPart *part = ItemAt(c, y)->GetVariantPart(0, 0))
@@ -694,8 +697,8 @@ bool QuotedVerbName(Items &it, P i) {
 bool JoinFormalAddress(Items &it, P i) {
     const P n = static_cast<P>(i + 2);
     if (!(it.SourceIs(i, "monsieur") || it.SourceIs(i, "madame")) ||
-        !InSet("tp", it.Code(static_cast<P>(i + 1), 1)) || it.Code(static_cast<P>(i + 1), 5) != 'a' ||
-        !it.HasN(n) || it.N3(n) != '[')
+        !InSet("tp", it.Code(static_cast<P>(i + 1), 1)) ||
+        it.Code(static_cast<P>(i + 1), 5) != 'a' || !it.HasN(n) || it.N3(n) != '[')
         return false;
     KeepReadingN(it.c, n);
     it.AppendFirstPart(i, n);
@@ -717,7 +720,8 @@ Answer StreetAddress(Items &it, P i) {
     }
     for (; k <= it.N(); ++k) {
         if (it.Is(k, ',') || (it.Is(k, '.') && !it.SourceIs(static_cast<P>(k - 1), "St")) ||
-            (expr::Kind(it.c, k) == 'W' && it.LowerInitial(k) && !it.Is(static_cast<P>(k - 1), '-')) ||
+            (expr::Kind(it.c, k) == 'W' && it.LowerInitial(k) &&
+             !it.Is(static_cast<P>(k - 1), '-')) ||
             it.HasH(k))
             break;
     }
@@ -830,7 +834,9 @@ int RecognizeRightsNotice(TranslationContext &context, P s) {
     if (!it.Exists(static_cast<P>(s + 1)))
         return 0;
     const auto at = [&](int k) { return static_cast<P>(s + k); };
-    const auto isC = [&](P k) { return it.Exists(k) && EqualIgnoreCase(context, it.Source(k), "C"); };
+    const auto isC = [&](P k) {
+        return it.Exists(k) && EqualIgnoreCase(context, it.Source(k), "C");
+    };
     P e = 0;
     const bool sign = IsRightsSign(context, s);
     if (IsRightsWord(context, s) && !it.Is(at(1), ',')) {
