@@ -11,8 +11,8 @@
 #include "phrase_retry.h"
 #include "placeholder_tokens.h"
 #include "prefix_stripping.h"
-#include "readings.h"
 #include "quote_items.h"
+#include "readings.h"
 #include "slash_tokens.h"
 #include "stages.h"
 #include "terms.h"
@@ -99,10 +99,11 @@ int RecognizeNumberSign(TranslationContext &context) {
         return 0;
     if (c == '.' || c == ':') {
         const std::int16_t current = context.itemCount;
-        const bool accepted = digit(at(3)) || std::strcmp(word, "No") == 0 ||
-                              (at(3) == ':' && digit(at(5))) ||
-                              (current > 1 && ReadingFeatureN2(context, static_cast<std::int16_t>(current - 1)) == 'v') ||
-                              current == 1;
+        const bool accepted =
+            digit(at(3)) || std::strcmp(word, "No") == 0 || (at(3) == ':' && digit(at(5))) ||
+            (current > 1 &&
+             ReadingFeatureN2(context, static_cast<std::int16_t>(current - 1)) == 'v') ||
+            current == 1;
         if (!accepted)
             return 0;
         work.sentencePos = static_cast<std::int16_t>(p + 2);
