@@ -110,7 +110,7 @@ void AdjustLateReadings(TranslationContext &context) {
             continue;
         term = ItemAt(context, i);
         const bool beforeLast = i < Count(context);
-        if (beforeLast && ReadingFeatureA3(context, i) == '2' && IsUnambiguous(context, i))
+        if (beforeLast && IsUnambiguous(context, i) && ReadingFeatureA3(context, i) == '2')
             SetCodeAt(context, i, 7, 'j');
         if (beforeLast && ReadingFeatureD0(context, i) == 'e') {
             for (const auto &marker : kAdverbMarkers)
@@ -122,14 +122,14 @@ void AdjustLateReadings(TranslationContext &context) {
             DropVariantsMarkedA1(context, i);
         if (beforeLast && (HasReadingH(context, i) != 0 || HasReadingN(context, i) != 0))
             StripFirstPart(*term);
-        if (beforeLast && HasReadingA(context, i) != 0 && CodeAt(context, i, 16) == 'P') {
+        if (beforeLast && CodeAt(context, i, 16) == 'P' && HasReadingA(context, i) != 0) {
             SetCodeAt(context, i, 6, 'b');
             SetCodeAt(context, i, 16, '0');
         }
         if (CodeAt(context, i, 20) == 'v' && CodeAt(context, i, 25) == kAuxiliaryBe &&
             InSet("b9", CodeAt(context, i, 12)))
             SetCodeAt(context, i, 25, '0');
-        if (HasReadingN(context, i) != 0 && CodeAt(context, i, 3) == 'U')
+        if (CodeAt(context, i, 3) == 'U' && HasReadingN(context, i) != 0)
             SetCodeAt(context, i, 30, ' ');
     }
 }

@@ -169,6 +169,9 @@ int MatchNameParticle(TranslationContext &context, P k) {
     if (ItemAt(context, k) == nullptr)
         return -1;
     const char *text = Source(context, k);
+    // Every particle begins with one of these letters; most words are rejected here.
+    if (text[0] == 0 || std::strchr("vdlyomsitVDLYOMSIT", text[0]) == nullptr)
+        return -1;
     const std::size_t length = std::strlen(text);
     for (std::size_t r = 0; r < kParticles.size(); ++r) {
         const Particle &row = kParticles[r];
@@ -224,7 +227,14 @@ void MergeNameSpan(TranslationContext &context, P first, P count) {
 }
 
 int ScanNameSequence(TranslationContext &context, P start) {
+    // A span begins with a capitalised word or a particle.
     if (ItemAt(context, start) == nullptr)
+        return 0;
+    // A particle at the start needs a capitalised word or another particle after it.
+    if (!UpperInitial(context, start) &&
+        (MatchNameParticle(context, start) < 0 ||
+         (!UpperInitial(context, static_cast<P>(start + 1)) &&
+          MatchNameParticle(context, static_cast<P>(start + 1)) < 0)))
         return 0;
     std::array<bool, kScanLimit> particle{};
     int marked = 0;

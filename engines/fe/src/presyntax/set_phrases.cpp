@@ -192,15 +192,15 @@ void RuleWhen(TranslationContext &c, P g) {
 void RuleAndAHalf(TranslationContext &c, P g) {
     if (!(g + 2 < kGroupEntries) || E(c, After(g, 2)) <= 0)
         return;
+    const P link = E(c, After(g, 1));
+    const P half = E(c, After(g, 2));
+    if (C1(c, link) != 'a' || S1(c, half) != 'd')
+        return;
     const P end = E(c, g);
     const P x = HasP(c, S(c, g)) ? After(S(c, g), 1) : S(c, g);
     const bool counted = (HasN(c, end) || IsClassPairDN(c, end) != 0) &&
                          (HasH(c, x) || T1(c, x) == 'b' || CodeAt(c, end, 28) == 'h');
     if (!(counted || HasH(c, end) || D0(c, end) == 'e'))
-        return;
-    const P link = E(c, After(g, 1));
-    const P half = E(c, After(g, 2));
-    if (C1(c, link) != 'a' || S1(c, half) != 'd')
         return;
     if (Term *h = ItemAt(c, half))
         h->AddPartToAllVariants(feframework::kLiteralParadigm, 0, "a", 0);
@@ -256,9 +256,9 @@ void RuleQuotedNoun(TranslationContext &c, P g) {
 
 // R5 and R6: "de" before an adverb: "so far", "also", "furthermore", "at least".
 void RuleDeAdverb(TranslationContext &c, P &g) {
-    if (g <= 1)
+    if (g <= 1 || P1(c, E(c, After(g, -1))) != 'd')
         return;
-    if (D1(c, E(c, g)) == 'c' && P1(c, E(c, After(g, -1))) == 'd') {
+    if (D1(c, E(c, g)) == 'c') {
         const P end = E(c, g);
         Literal(c, end, "so far");
         Template20(c, end, "d00c000000");
@@ -269,8 +269,7 @@ void RuleDeAdverb(TranslationContext &c, P &g) {
     const P end = E(c, g);
     const unsigned char d1 = D1(c, end);
     if (!(end == E(c, After(g, -1)) + 1 && end == S(c, g)) ||
-        !(d1 == 'f' || d1 == 'd' || d1 == 'h' || M1(c, end) == 'f') ||
-        P1(c, E(c, After(g, -1))) != 'd')
+        !(d1 == 'f' || d1 == 'd' || d1 == 'h' || M1(c, end) == 'f'))
         return;
     DeleteGroupAndTerms(c, After(g, -1));
     --g;

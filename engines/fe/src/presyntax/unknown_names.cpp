@@ -424,8 +424,8 @@ bool JoinNameNumeral(Items &it, P i) {
 
 bool Blocked(Items &it, P i) {
     const P j = static_cast<P>(i + 1);
-    if (i >= it.N() || it.HasT(i) || it.HasP(i) || it.HasD(i) || it.HasN(i) || it.HasH(i) ||
-        it.HasJ(i) || it.HasC(i))
+    if (i >= it.N() || !it.UpperInitial(i) || !it.UpperInitial(j) || it.HasT(i) || it.HasP(i) ||
+        it.HasD(i) || it.HasN(i) || it.HasH(i) || it.HasJ(i) || it.HasC(i))
         return true;
     if (it.HasV(i) && (i == 1 || InSet(kSentenceMarks, it.Code(static_cast<P>(i - 1), 1))))
         return true;
@@ -817,11 +817,13 @@ void GetFirstPartText(TranslationContext &context, P k, char *out, std::size_t s
 
 bool IsRightsWord(TranslationContext &context, P k) {
     Items it{context};
-    return it.Exists(k) && EqualIgnoreCase(context, it.Source(k), "COPYRIGHT");
+    const char first = it.Source(k)[0];
+    return (first == 'C' || first == 'c') && EqualIgnoreCase(context, it.Source(k), "COPYRIGHT");
 }
 
 bool IsRightsSign(TranslationContext &context, P k) {
-    if (ItemAt(context, k) == nullptr)
+    const auto first = static_cast<unsigned char>(presyntax::FirstPartText(context, k)[0]);
+    if (ItemAt(context, k) == nullptr || (first != '(' && first != kCopyrightSign))
         return false;
     char text[feframework::kText86 + 1] = {};
     GetFirstPartText(context, k, text, sizeof text);
@@ -831,15 +833,16 @@ bool IsRightsSign(TranslationContext &context, P k) {
 
 int RecognizeRightsNotice(TranslationContext &context, P s) {
     Items it{context};
-    if (!it.Exists(static_cast<P>(s + 1)))
+    const bool word = IsRightsWord(context, s);
+    const bool sign = !word && IsRightsSign(context, s);
+    if ((!word && !sign) || !it.Exists(static_cast<P>(s + 1)))
         return 0;
     const auto at = [&](int k) { return static_cast<P>(s + k); };
     const auto isC = [&](P k) {
         return it.Exists(k) && EqualIgnoreCase(context, it.Source(k), "C");
     };
     P e = 0;
-    const bool sign = IsRightsSign(context, s);
-    if (IsRightsWord(context, s) && !it.Is(at(1), ',')) {
+    if (word && !it.Is(at(1), ',')) {
         if (it.DigitInitial(at(1)))
             e = at(1);
         else if (IsRightsSign(context, at(1)) || isC(at(1)))
@@ -848,19 +851,16 @@ int RecognizeRightsNotice(TranslationContext &context, P s) {
             e = it.Is(at(4), ',') ? at(5) : at(4);
         else
             return 0;
-    } else if (IsRightsWord(context, s)) {
+    } else if (word) {
         if (!it.DigitInitial(at(2)))
             return 0;
         e = at(2);
-    } else if (sign) {
-        if (it.Is(at(1), ','))
-            e = at(2);
-        else if (!IsRightsWord(context, at(1)))
-            e = at(1);
-        else
-            e = it.Is(at(2), ',') ? at(3) : at(2);
+    } else if (it.Is(at(1), ',')) {
+        e = at(2);
+    } else if (!IsRightsWord(context, at(1))) {
+        e = at(1);
     } else {
-        return 0;
+        e = it.Is(at(2), ',') ? at(3) : at(2);
     }
     while (e <= it.N() && (it.CapLC(e) || it.Is(e, ',') || it.DigitInitial(e) || it.Is(e, 'c')))
         ++e;
@@ -908,6 +908,18 @@ void MakeLiteralFromSource(TranslationContext &context, P item) {
     it.NameRendering(item);
 }
 
+// Whether any rule after the name scan can apply to item i: each needs one of these (a noun,
+// preposition or numeral reading, a capital, a title mark, a bracketed function word, or one
+// of a few spellings). Most function words fail all of them at the cost of a few reads.
+bool MayStartAName(Items &it, P i) {
+    const char *source = it.Source(i);
+    const char first = source[0];
+    const auto lead = static_cast<unsigned char>(it.First(i)[0]);
+    return it.UpperInitial(i) || it.CapL(i) || it.Code(i, 3) == 'M' || it.Bracketed(i) ||
+           first == 0 || source[1] == 0 || InSet("mcps(", static_cast<unsigned char>(first)) ||
+           lead == '(' || lead == kCopyrightSign || it.HasN(i) || it.HasP(i) || it.HasH(i);
+}
+
 int RecognizeUnknownWords(TranslationContext &context) {
     Items it{context};
     P i = Current(context);
@@ -915,6 +927,10 @@ int RecognizeUnknownWords(TranslationContext &context) {
         return 0;
     if (ScanNameSequence(context, i) != 0)
         return 1;
+    if (!MayStartAName(it, i)) {
+        context.presyntax.nameMergeFlag = 0;
+        return 0;
+    }
     if (NameAfterBracketedWord(it, i))
         return 1;
     if (ExtendKnownName(it, i))
