@@ -278,6 +278,27 @@ TEST_F(Names, ATitleWithoutAName) {
     EXPECT_EQ(Parts(1), "Mrs|Martin");
 }
 
+// The family of merges that keep the translations of known names.
+TEST_F(Names, MergesThatKeepKnownNames) {
+    const Word marie = {"Marie", Codes("n0", "b  a n"), "Mary#", 'W', 'L'};
+    Words({Verb(), marie, Name("Curie"), StopItem()});
+    EXPECT_EQ(CountKnownNames(*context, 2), 1);
+    EXPECT_EQ(CountNameRunLoose(*context, 2), 2);
+    // «Curie» is no known name.
+    EXPECT_EQ(MergeIfKnownNames(*context, 2, 2), 0);
+    EXPECT_EQ(Count(), 4);
+    EXPECT_EQ(MergeIfNameSpan(*context, 2, 2), 1);
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(Parts(2), "Mary|Curie");
+    EXPECT_EQ(CodeRange(2, 1, 10), "n00a0\x1C"
+                                   "a0n0");
+    // A span that runs past the list merges nothing.
+    EXPECT_EQ(MergeIfNameSpanLoose(*context, 2, 5), 0);
+    EXPECT_EQ(Count(), 3);
+    char text[] = "jean de la fontaine";
+    EXPECT_STREQ(UpperCaseWordInitials(*context, text), "Jean De La Fontaine");
+}
+
 TEST_F(Names, TermFromLookupStoresPhraseKindsAsWords) {
     ResetLookupRecord(*context, "mot");
     for (char kind : {'P', 'R', 'S', 'W', 'Z'}) {

@@ -8,6 +8,10 @@
 #include "noun_rule_support.h"
 #include "token_case.h"
 
+#include "feframework/driver.h"
+#include "vocab32/text_routines.h"
+
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -298,6 +302,135 @@ int ScanNameSequence(TranslationContext &context, P start) {
         presyntax::WriteCodeTemplate(context, start, "n00z00a0n0", 25);
     SetNameHeadParadigm(context, start, static_cast<P>(c - 1));
     return 1;
+}
+
+namespace {
+
+constexpr unsigned char kNameMark = 0x1C;
+
+// A capitalised noun of two or more letters after a word that is no adjective.
+bool IsLooseName(TranslationContext &context, P k) {
+    return CodeAt(context, k, 30) == 'L' && HasReadingN(context, k) != 0 &&
+           std::strlen(Source(context, k)) >= 2 && HasReadingA(context, static_cast<P>(k - 1)) == 0;
+}
+
+template <class Test> bool AllItems(TranslationContext &context, P first, P count, Test test) {
+    if (count < 1 || first < 1 || first + count - 1 > Count(context))
+        return false;
+    for (P k = first; k < first + count; ++k)
+        if (!test(k))
+            return false;
+    return true;
+}
+
+template <class Test> P CountRun(TranslationContext &context, P k, Test test) {
+    P n = 0;
+    for (P p = k; p >= 1 && p <= Count(context) && test(p); ++p)
+        ++n;
+    return n;
+}
+
+} // namespace
+
+char *UpperCaseWordInitials(const TranslationContext &context, char *text) {
+    for (char *t = text; *t != 0; ++t)
+        if (t == text || t[-1] == ' ')
+            *t = static_cast<char>(ToUpperOem(context, static_cast<unsigned char>(*t)));
+    return text;
+}
+
+void RenderNameOrKeepNoun(TranslationContext &context, P k) {
+    Term *term = ItemAt(context, k);
+    if (term == nullptr)
+        return;
+    if (HasReadingN(context, k) != 0) {
+        KeepReadingN(context, k);
+        return;
+    }
+    char text[kTextLimit + 1] = {};
+    vocab32::CopyStringMax(Source(context, k), text, kTextLimit);
+    term->SetSingleVariant(feframework::kLiteralParadigm, 0, ConvertNameText(text));
+}
+
+void MergeNameSpanKeepingNames(TranslationContext &context, P first, P count) {
+    if (!AllItems(context, first, count, [](P) { return true; }))
+        return;
+    Term *head = ItemAt(context, first);
+    const feframework::VariantPart *own = head->GetVariantPart(0, 0);
+    if (IsKnownName(context, first) && own != nullptr) {
+        const feframework::VariantPart part = *own;
+        head->SetSingleVariant(part.paradigm, part.formCode, part.text);
+    } else {
+        char text[kTextLimit + 1] = {};
+        vocab32::CopyStringMax(Source(context, first), text, kTextLimit);
+        head->SetSingleVariant(feframework::kLiteralParadigm, 1, ConvertNameText(text));
+    }
+    for (P k = static_cast<P>(first + 1); k < first + count; ++k) {
+        const Term *item = ItemAt(context, k);
+        const feframework::VariantPart *part = item->GetVariantPart(0, 0);
+        if (IsKnownName(context, k) && part != nullptr)
+            head->AddPartToAllVariants(part->paradigm, part->formCode, part->text, 1);
+        else
+            head->AddPartToAllVariants(feframework::kLiteralParadigm, 1, Source(context, k), 1);
+    }
+    if (static_cast<unsigned char>(head->codes[5]) != kNameMark)
+        presyntax::WriteCodeTemplate(context, first,
+                                     "n00a0\x1C"
+                                     "a0n0",
+                                     19);
+    if (head->codes[27] == 'N')
+        head->codes[27] = ' ';
+    for (P k = 1; k < count; ++k)
+        expr::RemoveInto(context, static_cast<P>(first + 1), first);
+}
+
+int MergeIfNameSpanLoose(TranslationContext &context, P first, P count) {
+    const auto loose = [&](P k) {
+        return IsKnownName(context, k) || IsNameCandidate(context, k) || IsLooseName(context, k);
+    };
+    if (!AllItems(context, first, count, loose))
+        return 0;
+    MergeNameSpanKeepingNames(context, first, count);
+    return 1;
+}
+
+int MergeIfNameSpan(TranslationContext &context, P first, P count) {
+    const auto name = [&](P k) { return IsKnownName(context, k) || IsNameCandidate(context, k); };
+    if (!AllItems(context, first, count, name))
+        return 0;
+    MergeNameSpanKeepingNames(context, first, count);
+    return 1;
+}
+
+int MergeIfKnownNames(TranslationContext &context, P first, P count) {
+    if (!AllItems(context, first, count, [&](P k) { return IsKnownName(context, k); }))
+        return 0;
+    MergeNameSpanKeepingNames(context, first, count);
+    return 1;
+}
+
+P CountNameRunLoose(TranslationContext &context, P k) {
+    return CountRun(context, k, [&](P p) {
+        return IsKnownName(context, p) || IsNameCandidate(context, p) || IsLooseName(context, p);
+    });
+}
+
+P CountKnownNames(TranslationContext &context, P k) {
+    return CountRun(context, k, [&](P p) { return IsKnownName(context, p); });
+}
+
+void TransliterateText(const char *text, char *out, std::size_t size) {
+    if (out == nullptr || size == 0)
+        return;
+    std::array<unsigned char, 258> source{};
+    std::array<unsigned char, 258> target{};
+    const std::size_t n = std::min<std::size_t>(std::strlen(text), feframework::kText86);
+    source[0] = static_cast<unsigned char>(n);
+    std::memcpy(source.data() + 1, text, n);
+    feframework::TransliterationWorker(source.data(), target.data());
+    const std::size_t m = std::min<std::size_t>({target[0], feframework::kText86, size - 1});
+    std::memcpy(out, target.data() + 1, m);
+    out[m] = 0;
 }
 
 } // namespace fexlat
