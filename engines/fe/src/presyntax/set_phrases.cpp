@@ -168,8 +168,12 @@ void ReplaceLetterFormula(TranslationContext &c) {
     }
     if (!f)
         return;
-    while (s < G(c) && s >= 1)
+    while (s >= 1 && s < G(c)) {
+        const P before = G(c);
         DeleteGroupAndTerms(c, s);
+        if (G(c) >= before)
+            return;
+    }
     InsertCopyOfGroupEnd(c, G(c));
     const P formula = S(c, After(G(c), -1));
     Template20(c, formula, "d000000000");
