@@ -220,6 +220,35 @@ TEST_F(LatePasses, HomeAfterAVerbOfMotionOrAnotherVerb) {
     }
 }
 
+// A verb marked 'B' at 20 and '<' at 3 before «de» and a noun of feature 'g': "would like";
+// a person and tense in none of the rows leaves the group and the rules after it.
+TEST_F(LatePasses, WouldLikeByThePersonOfTheVerb) {
+    struct Case {
+        char v0;
+        int count;
+    };
+    const Case cases[] = {{'v', 5}, {'a', 4}};
+    for (const Case &c : cases) {
+        std::string verb = CodesWith(Codes("v0<", std::string(1, c.v0)), {{20, 'B'}});
+        Words({{"aimerais", verb, "like#"},
+               Prep(),
+               {"voyages", Codes("n0", "c  g"), "trips#"},
+               Stop()});
+        SetGroups({{1, 1}, {2, 3}, {4, 4}});
+        RecognizeSetPhrases(*context);
+        ASSERT_EQ(Count(), c.count) << c.v0;
+        if (c.count == 4) {
+            EXPECT_EQ(Variants(1), "like") << c.v0;
+            continue;
+        }
+        EXPECT_EQ(Variants(1), "would");
+        EXPECT_EQ(static_cast<unsigned char>(CodeAt(1, 1)), 0xEE);
+        EXPECT_EQ(Variants(2), "lik");
+        EXPECT_EQ(CodeAt(2, 4), 'm');
+        EXPECT_EQ(Groups(), "(1,2)(3,4)(5,5)");
+    }
+}
+
 // «de» before an adverb of feature 'c': "so far", and the «de» group goes.
 TEST_F(LatePasses, DeAndAnAdverbReadSoFar) {
     Words({{"il", Codes("m0", "3 a"), "he#"}, Prep(), {"loin", Codes("d0", " c"), "far#"}, Stop()});
