@@ -1,6 +1,7 @@
 // The late reading adjustments, the set phrases and letter formulas, and the abbreviation-dot
 // pass on word lists built from CodeString literals, and the closing formula through the
 // tokeniser and the whole pre-syntactic driver on the sample dictionary.
+#include "homonyms/homonym_standins.h"
 #include "presyntax/abbreviation_dots.h"
 #include "presyntax/group_table.h"
 #include "presyntax/late_readings.h"
@@ -247,6 +248,48 @@ TEST_F(LatePasses, WouldLikeByThePersonOfTheVerb) {
         EXPECT_EQ(CodeAt(2, 4), 'm');
         EXPECT_EQ(Groups(), "(1,2)(3,4)(5,5)");
     }
+}
+
+// «en tout» is "in all" unless the verb before it (over an adverb) governs it.
+TEST_F(LatePasses, InAllUnlessTheVerbGovernsIt) {
+    struct Case {
+        bool adverb;
+        int governs;
+        const char *texts;
+    };
+    const Case cases[] = {
+        {false, 0, "il mange tout ."},
+        {false, 1, "il mange en tout ."},
+        {true, 0, "il mange bien tout ."},
+        {true, 1, "il mange bien en tout ."},
+    };
+    for (const Case &c : cases) {
+        TestStandinAnswers().governsComplement = [&](std::int16_t, unsigned char letter,
+                                                     std::int16_t kind, std::int16_t flag) {
+            return letter == 'v' && kind == 'c' && flag == 1 ? c.governs : 0;
+        };
+        std::vector<Word> words = {{"il", Codes("m0", "3 a"), "he#"},
+                                   {"mange", Codes("v0", "3"), "eats#"}};
+        if (c.adverb)
+            words.push_back({"bien", Codes("d0", " a"), "well#"});
+        words.push_back({"en", Codes("p0", " c"), "in#"});
+        words.push_back({"tout", Codes("m0", "71"), "everything#"});
+        words.push_back(Stop());
+        Words(words);
+        const int g = c.adverb ? 4 : 3;
+        std::vector<std::pair<int, int>> groups;
+        for (int i = 1; i < g; ++i)
+            groups.emplace_back(i, i);
+        groups.emplace_back(g, g + 1);
+        groups.emplace_back(g + 2, g + 2);
+        SetGroups(groups);
+        RecognizeSetPhrases(*context);
+        EXPECT_EQ(Texts(), c.texts) << c.adverb << c.governs;
+        if (c.governs == 0) {
+            EXPECT_EQ(Variants(static_cast<std::int16_t>(g)), "in all");
+        }
+    }
+    TestStandinAnswers() = StandinAnswers{};
 }
 
 // «de» before an adverb of feature 'c': "so far", and the «de» group goes.
