@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,59 @@ TEST_F(Names, TermFromLookupStoresPhraseKindsAsWords) {
         EXPECT_EQ(term->tokenKind, kind == 'Z' ? 'Z' : 'W');
         EXPECT_EQ(term->sourcePos, 7);
         EXPECT_EQ(GetItemCount(*term), 1);
+    }
+}
+
+// Random lists of the words these passes look at: every pass keeps to the list's bounds and
+// leaves a list that ends in a sentence end.
+TEST_F(Names, RandomWordListsStayInBounds) {
+    const std::vector<Word> pool = {Name("Jean"),
+                                    Name("Dupont"),
+                                    Lower("van"),
+                                    Lower("der"),
+                                    Particle("de"),
+                                    Det("la"),
+                                    StopItem(),
+                                    Quote(),
+                                    Comma(),
+                                    Noun(),
+                                    Verb(),
+                                    {"XIV", Codes("00"), "", 'W', 'C'},
+                                    {"Mme", Codes("n0M", "b  a"), "Mrs#"},
+                                    {"m.", Codes("n0M", "a"), "Mr.#"},
+                                    {"3", Codes("h0", "53"), "3#", 'H'},
+                                    {"COPYRIGHT", Codes("00"), "", 'W', 'C'},
+                                    {"\xB8", Codes("00"), "\xB8#", 'Z'},
+                                    {"a", Codes("\xEF-", "c"), "has#"},
+                                    {"mang\x82", Codes("e0", "ab"), "eaten#"},
+                                    {"...", Codes("0 "), "...#", 'Z'},
+                                    {"M.J.Dupont", Codes("00"), "", 'W', 'L'},
+                                    Name("A"),
+                                    {"film", Codes("n0", "a  b"), "film#"},
+                                    {"chez", Codes("p0", " r"), "at#"},
+                                    {"Marie", Codes("n0", "b  a n"), "Mary#", 'W', 'L'}};
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Word> words;
+        const std::uint32_t n = next(24);
+        for (std::uint32_t k = 0; k < n; ++k)
+            words.push_back(pool[next(static_cast<std::uint32_t>(pool.size()))]);
+        Words(words);
+        for (context->itemCount = 1; context->itemCount <= Count(); ++context->itemCount)
+            RecognizeUnknownWords(*context);
+        // Only the split of «M.J.Dupont» adds an item.
+        ASSERT_LE(Count(), 2 * static_cast<int>(n) + 1) << round;
+        RunPreSyntaxPasses(*context);
+        ASSERT_LE(Count(), 2 * static_cast<int>(n) + 2) << round;
+        for (std::int16_t p = 1; p <= Count(); ++p)
+            ASSERT_NE(context->lexColl->TermAt(p), nullptr) << round;
+        if (n > 0) {
+            EXPECT_TRUE(std::strchr(".!?;:", CodeAt(Count(), 1)) != nullptr) << round;
+        }
     }
 }
 
