@@ -12,6 +12,7 @@
 #include "placeholder_tokens.h"
 #include "prefix_stripping.h"
 #include "quote_items.h"
+#include "readings.h"
 #include "slash_tokens.h"
 #include "stages.h"
 #include "terms.h"
@@ -57,20 +58,80 @@ int CapitalRetryHook(TranslationContext &, const char *) {
     return 0;
 }
 
-// Stand-ins of the analyses of later stages: each finds nothing or accepts what was found.
-void ReadAmpersandAsEt(TranslationContext &) {}
-int RecognizeNumberSign(TranslationContext &) {
-    return 0;
-}
-int ZeroHookC(TranslationContext &) {
-    return 0;
-}
-
 } // namespace
 
 void AddLiteralTerm(TranslationContext &context, const char *text) {
     ResetLookupRecord(context, text);
     AddTermFromLookup(context, context.lookup.lookupRecord, context.itemCount);
+}
+
+int ZeroHookC(TranslationContext &) {
+    return 0;
+}
+
+void ReadAmpersandAsEt(TranslationContext &context) {
+    LexicalWork &work = context.lexical;
+    if (std::strcmp(work.wordText.data(), "&") != 0)
+        return;
+    vocab32::CopyStringMax("et", work.wordText.data(), kTokenLimit);
+    work.tokenKind = kKindWord;
+    work.wordLength = 1;
+}
+
+int RecognizeNumberSign(TranslationContext &context) {
+    LexicalWork &work = context.lexical;
+    const char *word = work.wordText.data();
+    const std::int16_t length = context.chunk.sentenceLength;
+    const std::int16_t p = work.sentencePos;
+    if ((std::strcmp(word, "No") != 0 && std::strcmp(word, "NO") != 0 &&
+         std::strcmp(word, "no") != 0) ||
+        context.token.quoteState == kQuoteAlone || p >= length)
+        return 0;
+    const unsigned char *text = context.sentenceText.get();
+    // The characters after the token: the sentence buffer holds blanks up to its end.
+    const auto at = [&](int k) {
+        const int q = p + k;
+        return q < feframework::kSentenceBufferSize - 1 ? text[q] : static_cast<unsigned char>(0);
+    };
+    const auto digit = [](unsigned char c) { return c >= '0' && c <= '9'; };
+    const unsigned char c = at(1);
+    if (c == '-')
+        return 0;
+    if (c == '.' || c == ':') {
+        const std::int16_t current = context.itemCount;
+        const bool accepted =
+            digit(at(3)) || std::strcmp(word, "No") == 0 || (at(3) == ':' && digit(at(5))) ||
+            (current > 1 &&
+             ReadingFeatureN2(context, static_cast<std::int16_t>(current - 1)) == 'v') ||
+            current == 1;
+        if (!accepted)
+            return 0;
+        work.sentencePos = static_cast<std::int16_t>(p + 2);
+    } else {
+        // The next token is cut on trial: a number or a mixed token makes the word a sign.
+        std::int16_t position = SkipBlanks(context, p);
+        char token[kTokenLimit + 2] = {};
+        char kind = ' ';
+        std::int16_t tokenLength = 0;
+        CutToken(context, token, &kind, &tokenLength, &position);
+        if (kind != kKindNumber && kind != kKindMixed)
+            return 0;
+    }
+    LookupRecord record{};
+    ExtendedLookupRecord extended{};
+    std::int16_t phraseLength = 0;
+    std::int16_t found = 0;
+    std::int16_t dictIndex = 0;
+    std::int16_t phraseDictIndex = 0;
+    LookupWord(context, "no.", record, extended, &phraseLength, &found, &dictIndex,
+               &phraseDictIndex, 0);
+    if (found == 0) {
+        work.sentencePos = p;
+        return 0;
+    }
+    if (AddTermFromLookup(context, record, context.itemCount) != 0)
+        context.lexColl->TermAt(context.itemCount)->codes[29] = 'L';
+    return found;
 }
 
 namespace {

@@ -80,12 +80,9 @@ int PutTerm(TranslationContext &context, std::unique_ptr<Term> term, std::int16_
 
 std::unique_ptr<Term> MakeTerm(const TranslationContext &context, const LookupRecord &record,
                                std::int16_t sourcePos) {
-    auto term = std::unique_ptr<Term>(new (std::nothrow) Term);
+    auto term = TermFromLookup(record, sourcePos, context.lexical.tokenKind);
     if (term == nullptr)
         return nullptr;
-    WordFormFromLookup(*term, record);
-    term->sourcePos = sourcePos;
-    term->tokenKind = context.lexical.tokenKind;
     term->cutKind = context.lexical.tokenKind;
     term->phraseFlag = context.lookup.phraseFlag;
     CopyCut(term->baseForm, context.lexical.baseForm.data());
@@ -109,6 +106,17 @@ std::unique_ptr<WordForm> WordFormFromAltRecord(const ExtendedLookupRecord &reco
         FillFromRecord(*form, record.PhraseText, sizeof record.PhraseText, record.Codes,
                        record.Translation, record.Paradigms, record.FormCodes);
     return form;
+}
+
+std::unique_ptr<Term> TermFromLookup(const LookupRecord &record, std::int16_t sourcePos,
+                                     char kind) {
+    auto term = std::unique_ptr<Term>(new (std::nothrow) Term);
+    if (term == nullptr)
+        return nullptr;
+    WordFormFromLookup(*term, record);
+    term->sourcePos = sourcePos;
+    term->tokenKind = kind == 'P' || kind == 'R' || kind == 'S' ? 'W' : kind;
+    return term;
 }
 
 int AddTermFromLookup(TranslationContext &context, const LookupRecord &record, std::int16_t p) {

@@ -36,6 +36,15 @@ std::unique_ptr<feframework::WordForm> WordFormFromItemRecord(const LookupRecord
 // translation.
 std::unique_ptr<feframework::WordForm> WordFormFromAltRecord(const ExtendedLookupRecord &record);
 
+// A Term made from the record with the source position and token kind ('P', 'R' and 'S'
+// are stored as 'W'), its other fields as a new Term has them; null when memory runs out.
+std::unique_ptr<feframework::Term> TermFromLookup(const LookupRecord &record,
+                                                  std::int16_t sourcePos, char kind);
+// The element count of a word list, a Term (its variants) or a variant (its parts).
+inline std::int16_t GetItemCount(const feframework::CPointerArray &collection) {
+    return collection.GetCount();
+}
+
 // Adds the Term of the record at position p (1-based) of the context's word list: appended
 // at count + 1, else in place of the Term at p. 1, or 0 when p was rejected.
 int AddTermFromLookup(TranslationContext &context, const LookupRecord &record, std::int16_t p);

@@ -26,6 +26,12 @@ inline constexpr int kPhraseRelookupDepth = 10;
 inline constexpr int kFollowingText = 54;
 
 void TokenizeSentence(TranslationContext &context);
+// Hooks of the word path. An ampersand token reads as «et». «No», «NO» or «no» before a
+// number (or «No.» with its dot) becomes the dictionary's «no.» at the current item: nonzero
+// then. ZeroHookC is asked before a word that was not found is split, and always answers 0.
+void ReadAmpersandAsEt(TranslationContext &context);
+int RecognizeNumberSign(TranslationContext &context);
+int ZeroHookC(TranslationContext &context);
 // Cuts one token at *position (sentence positions 0-based); the position ends just after it.
 void CutToken(TranslationContext &context, char *token, char *kind, std::int16_t *length,
               std::int16_t *position);

@@ -186,8 +186,9 @@ TEST_F(GroupOps, TheSampleWordsFormTheirGroups) {
         const char *groups;
     };
     const Case cases[] = {
-        {"mes trois grands chats", "(1,4)"},
-        {"le chat de la rue", "(1,2)(3,3)(4,5)"},
+        // The chunk's sentence end is a group of its own.
+        {"mes trois grands chats", "(1,4)(5,5)"},
+        {"le chat de la rue", "(1,2)(3,3)(4,5)(6,6)"},
         // No noun: a group per item.
         {"oui, merci", nullptr},
     };

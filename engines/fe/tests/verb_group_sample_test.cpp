@@ -100,8 +100,8 @@ TEST_F(VerbGroupSample, TheParticipleTakesTheCompoundTenseOfItsAuxiliary) {
     const Case cases[] = {
         {"il avait mang\x82 .", "he had eaten"},
         {"il aura mang\x82 .", "he will have eaten"},
-        // The present auxiliary leaves the tense to the participle and is marked to go.
-        {"il a mang\x82 .", "he have ate"},
+        // The present auxiliary leaves the tense to the participle and goes.
+        {"il a mang\x82 .", "he ate"},
         {"elle a une maison .", "she has a house"},
         {"nous avons une maison .", "we have a house"},
         {"elle est petite .", "she is small"},
@@ -114,12 +114,10 @@ TEST_F(VerbGroupSample, TheParticipleTakesTheCompoundTenseOfItsAuxiliary) {
 
 TEST_F(VerbGroupSample, APresentAuxiliaryLeavesTheTenseToItsParticiple) {
     Run("il a mang\x82 .");
-    ASSERT_EQ(Count(), 4);
-    EXPECT_EQ(static_cast<unsigned char>(Item(2).codes[0]), 0xEF);
-    EXPECT_EQ(Item(2).codes[1], '-'); // the auxiliary whose participle carries the tense
-    EXPECT_EQ(Item(2).codes[26], 'e');
-    EXPECT_EQ(Item(3).codes[0], 'v');
-    EXPECT_EQ(Item(3).codes[3], Item(2).codes[3]);
+    // The auxiliary went; the participle carries the tense and the auxiliary's class.
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(Item(2).codes[0], 'v');
+    EXPECT_EQ(static_cast<unsigned char>(Item(2).codes[24]), 0xEF);
 }
 
 // «venir de» and an infinitive: the recent past, English "have just" and the participle.

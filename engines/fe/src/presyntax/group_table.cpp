@@ -393,6 +393,23 @@ void PrefixGroupWithCopyOfEnd(TranslationContext &context, std::int16_t g) {
     Put(context, g, {e.start, static_cast<P>(e.end + 1)});
 }
 
+void InsertCopyOfGroupEnd(TranslationContext &context, std::int16_t g) {
+    GroupTable &t = context.groups;
+    const Entry e = Get(context, g);
+    Term *end = ItemAt(context, e.end);
+    if (end == nullptr || e.start < 1 || g > t.count || t.count >= kGroups)
+        return;
+    auto copy = std::make_unique<Term>(*end);
+    if (context.lexColl->InsertAt(static_cast<P>(e.start - 1), copy.get()) == 0)
+        return;
+    copy.release();
+    for (P k = kGroups; k > g; --k)
+        Put(context, k, Get(context, static_cast<P>(k - 1)));
+    ShiftGroupsFrom(context, static_cast<P>(g + 1), 1);
+    Put(context, g, {e.start, e.start});
+    ++t.count;
+}
+
 void FormNounGroups(TranslationContext &context) {
     for (int round = 0; round < kFormationRounds; ++round) {
         FormGroups(context);

@@ -19,6 +19,9 @@ void SwapAdjacentGroups(TranslationContext &context, std::int16_t g);
 void RemoveItemFromGroups(TranslationContext &context, std::int16_t item);
 void DeleteGroupAndTerms(TranslationContext &context, std::int16_t g);
 void PrefixGroupWithCopyOfEnd(TranslationContext &context, std::int16_t g);
+// A copy of group g's last item goes in front of the group as a group of its own; nothing
+// when the table is full.
+void InsertCopyOfGroupEnd(TranslationContext &context, std::int16_t g);
 void FormNounGroups(TranslationContext &context);
 
 // Group g's start and end (1-based), 0 outside 1..250.

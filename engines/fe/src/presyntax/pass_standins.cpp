@@ -12,16 +12,9 @@
 
 namespace fexlat {
 
-int RecognizeUnknownWords(TranslationContext &) {
-    return 0;
-}
-
-void JoinAbbreviationDots(TranslationContext &) {}
-void AdjustLateReadings(TranslationContext &) {}
 void SetEFormClass(TranslationContext &) {}
 void RunLateGroupRules(TranslationContext &) {}
 void ResolveSingleItemGroups(TranslationContext &) {}
-void RecognizeSetPhrases(TranslationContext &) {}
 
 int CanBeFeminine(TranslationContext &context, std::int16_t position, unsigned char letter) {
     return CanBePlural(context, position, letter);

@@ -10,16 +10,10 @@ namespace fexlat {
 
 struct TranslationContext;
 
-// Per-item recognisers of the claim chain: 1 when they claim the current item.
-int RecognizeUnknownWords(TranslationContext &context);
-
 // Whole-list passes.
-void JoinAbbreviationDots(TranslationContext &context);
-void AdjustLateReadings(TranslationContext &context);
 void SetEFormClass(TranslationContext &context);
 void RunLateGroupRules(TranslationContext &context);
 void ResolveSingleItemGroups(TranslationContext &context);
-void RecognizeSetPhrases(TranslationContext &context);
 
 // The number queries under the names the noun-group rules use: CanBeFeminine is CanBePlural,
 // CanBeMasculine CanBeSingular and NeutralizeGender NeutralizeNumber (agreement.h).

@@ -1,6 +1,7 @@
 // The pre-syntactic pass driver.
 #include "presyntax_driver.h"
 
+#include "abbreviation_dots.h"
 #include "adjective_groups.h"
 #include "char_class_table.h"
 #include "dates.h"
@@ -11,6 +12,7 @@
 #include "homonyms/homonym_passes.h"
 #include "items.h"
 #include "keep_readings.h"
+#include "late_readings.h"
 #include "lookup.h"
 #include "number_group_rules.h"
 #include "number_words.h"
@@ -18,9 +20,11 @@
 #include "quote_items.h"
 #include "quoted_names.h"
 #include "readings.h"
+#include "set_phrases.h"
 #include "split_units.h"
 #include "terms.h"
 #include "time_expressions.h"
+#include "unknown_names.h"
 #include "verb_groups.h"
 
 #include "feframework/driver.h"
