@@ -129,7 +129,14 @@ constexpr LayoutRow kLayouts[] = {
 constexpr char kFormLetters[] = "abcd7fm";
 
 bool InSet(const char *set, unsigned char c) {
-    return c != 0 && std::strchr(set, c) != nullptr;
+    // A loop over the few letters of the set, inlined where the set is a literal, costs less
+    // than a call of strchr.
+    if (c == 0)
+        return false;
+    for (; *set != 0; ++set)
+        if (*set == static_cast<char>(c))
+            return true;
+    return false;
 }
 
 // The layout row of every class pair, as an index into kLayouts plus one (0: none): the pair's
