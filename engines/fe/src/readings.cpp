@@ -204,6 +204,19 @@ constexpr std::array<RowBlocks, std::size(kLayouts) + 1> BuildRowBlocks() {
 }
 constexpr std::array<RowBlocks, std::size(kLayouts) + 1> kRowBlocks = BuildRowBlocks();
 
+// A bit for each reading whose block a layout row holds, for the inline test of readings.h.
+constexpr std::array<std::uint16_t, 256> BuildRowReadings() {
+    std::array<std::uint16_t, 256> masks{};
+    for (std::size_t row = 0; row < kRowBlocks.size(); ++row)
+        for (std::size_t column = 0; column < kReadingColumns; ++column)
+            if (kRowBlocks[row][column].start != 0)
+                masks[row] |=
+                    readings_detail::ReadingBit(static_cast<Reading>(kReadingLetters[column]));
+    return masks;
+}
+constexpr std::array<std::uint16_t, 256> kRowReadings = BuildRowReadings();
+static_assert(std::size(kLayouts) + 1 <= 256);
+
 // The reading's column by its letter, one load.
 constexpr std::array<std::uint8_t, 256> BuildColumns() {
     std::array<std::uint8_t, 256> columns{};
@@ -297,6 +310,11 @@ bool HasNext(TranslationContext &context, std::int16_t position) {
 }
 
 } // namespace
+
+namespace readings_detail {
+const std::uint8_t *const kPairRows = fexlat::kPairRows.data();
+const std::uint16_t *const kRowReadings = fexlat::kRowReadings.data();
+} // namespace readings_detail
 
 std::int16_t CodeReadingOffset(const unsigned char *codes, Reading reading, std::int16_t j) {
     if (reading == Reading::H || reading == Reading::K)

@@ -34,7 +34,11 @@ void Dispatch(TranslationContext &context, std::int16_t &position, const Rules &
     if (term == nullptr)
         return;
     const auto *codes = reinterpret_cast<const unsigned char *>(term->codes.data());
-    const auto has = [codes](Reading reading) { return CodeHasReading(codes, reading) != 0; };
+    const std::uint16_t blocks = CodeReadingBlocks(codes);
+    const auto has = [codes, blocks](Reading reading) {
+        return (blocks & readings_detail::ReadingBit(reading)) != 0 &&
+               CodeHasReading(codes, reading) != 0;
+    };
     if (has(Reading::N))
         rules.ruleN(context, position);
     else if (has(Reading::A))
