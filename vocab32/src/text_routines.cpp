@@ -111,7 +111,8 @@ void ConcatStringsMax(const char *first, const char *second, char *dst, std::int
     }
     const std::size_t limit =
         std::min<std::size_t>(static_cast<std::size_t>(max), kConcatBufferSize - 1);
-    std::array<char, kConcatBufferSize> work{};
+    // Only the a + b bytes written are read back, so the work copy is left uncleared.
+    std::array<char, kConcatBufferSize> work;
     const std::size_t a = first == nullptr ? 0 : strnlen(first, limit);
     std::memcpy(work.data(), first, a);
     const std::size_t b = second == nullptr ? 0 : strnlen(second, limit - a);

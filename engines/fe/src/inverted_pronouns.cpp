@@ -57,7 +57,14 @@ constexpr unsigned char kCodeA6 = platform::oem850("ª")[0];
 constexpr unsigned char kCodeEB = platform::oem850("Ù")[0];
 
 bool InSet(const char *set, unsigned char c) {
-    return c != 0 && std::strchr(set, c) != nullptr;
+    // A loop over the few letters of the set, inlined where the set is a literal, costs less
+    // than a call of strchr.
+    if (c == 0)
+        return false;
+    for (; *set != 0; ++set)
+        if (*set == static_cast<char>(c))
+            return true;
+    return false;
 }
 
 bool IsPronoun(std::string_view piece) {

@@ -57,7 +57,14 @@ constexpr std::string_view kOrdinalEndings[] = {
     kEndingE, kEndingEme, kEndingIeme, kEndingEr, kEndingErGrave, kEndingEre, kEndingEreGrave};
 
 bool Contains(const char *set, char c) {
-    return c != 0 && std::strchr(set, c) != nullptr;
+    // A loop over the few letters of the set, inlined where the set is a literal, costs less
+    // than a call of strchr.
+    if (c == 0)
+        return false;
+    for (; *set != 0; ++set)
+        if (*set == static_cast<char>(c))
+            return true;
+    return false;
 }
 bool IsDigitOrSign(char c) {
     return (kCharClassTable[static_cast<unsigned char>(c)] & kClassDigit) != 0;

@@ -28,7 +28,14 @@ constexpr char kPercentCodes[] = "n00700y0m0                    ";
 static_assert(sizeof kPercentCodes - 1 == 30);
 
 bool InSet(const char *set, unsigned char c) {
-    return c != 0 && std::strchr(set, c) != nullptr;
+    // A loop over the few letters of the set, inlined where the set is a literal, costs less
+    // than a call of strchr.
+    if (c == 0)
+        return false;
+    for (; *set != 0; ++set)
+        if (*set == static_cast<char>(c))
+            return true;
+    return false;
 }
 
 Term *ItemAt(TranslationContext &context, int p) {

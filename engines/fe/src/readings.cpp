@@ -129,7 +129,14 @@ constexpr LayoutRow kLayouts[] = {
 constexpr char kFormLetters[] = "abcd7fm";
 
 bool InSet(const char *set, unsigned char c) {
-    return c != 0 && std::strchr(set, c) != nullptr;
+    // A loop over the few letters of the set, inlined where the set is a literal, costs less
+    // than a call of strchr.
+    if (c == 0)
+        return false;
+    for (; *set != 0; ++set)
+        if (*set == static_cast<char>(c))
+            return true;
+    return false;
 }
 
 // The layout row of every class pair, as an index into kLayouts plus one (0: none): the pair's
@@ -196,6 +203,19 @@ constexpr std::array<RowBlocks, std::size(kLayouts) + 1> BuildRowBlocks() {
     return table;
 }
 constexpr std::array<RowBlocks, std::size(kLayouts) + 1> kRowBlocks = BuildRowBlocks();
+
+// A bit for each reading whose block a layout row holds, for the inline test of readings.h.
+constexpr std::array<std::uint16_t, 256> BuildRowReadings() {
+    std::array<std::uint16_t, 256> masks{};
+    for (std::size_t row = 0; row < kRowBlocks.size(); ++row)
+        for (std::size_t column = 0; column < kReadingColumns; ++column)
+            if (kRowBlocks[row][column].start != 0)
+                masks[row] |=
+                    readings_detail::ReadingBit(static_cast<Reading>(kReadingLetters[column]));
+    return masks;
+}
+constexpr std::array<std::uint16_t, 256> kRowReadings = BuildRowReadings();
+static_assert(std::size(kLayouts) + 1 <= 256);
 
 // The reading's column by its letter, one load.
 constexpr std::array<std::uint8_t, 256> BuildColumns() {
@@ -290,6 +310,11 @@ bool HasNext(TranslationContext &context, std::int16_t position) {
 }
 
 } // namespace
+
+namespace readings_detail {
+const std::uint8_t *const kPairRows = fexlat::kPairRows.data();
+const std::uint16_t *const kRowReadings = fexlat::kRowReadings.data();
+} // namespace readings_detail
 
 std::int16_t CodeReadingOffset(const unsigned char *codes, Reading reading, std::int16_t j) {
     if (reading == Reading::H || reading == Reading::K)

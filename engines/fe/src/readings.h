@@ -28,6 +28,53 @@ enum class Reading : char {
     J = 'j'
 };
 
+namespace readings_detail {
+// The layout row of each class pair (first letter * 256 + second letter) and, for each row, a
+// bit for each reading it holds a block of.
+extern const std::uint8_t *const kPairRows;
+extern const std::uint16_t *const kRowReadings;
+
+// A switch, so that a call with a constant reading folds to its bit.
+constexpr std::uint16_t ReadingBit(Reading reading) {
+    switch (reading) {
+    case Reading::N:
+        return 1u << 0;
+    case Reading::A:
+        return 1u << 1;
+    case Reading::V:
+        return 1u << 2;
+    case Reading::E:
+        return 1u << 3;
+    case Reading::P:
+        return 1u << 4;
+    case Reading::D:
+        return 1u << 5;
+    case Reading::M:
+        return 1u << 6;
+    case Reading::T:
+        return 1u << 7;
+    case Reading::S:
+        return 1u << 8;
+    case Reading::H:
+        return 1u << 9;
+    case Reading::K:
+        return 1u << 10;
+    case Reading::C:
+        return 1u << 11;
+    case Reading::J:
+        return 1u << 12;
+    }
+    return 0;
+}
+} // namespace readings_detail
+
+// A bit (ReadingBit) for each reading whose block the codes' class pair holds; a reading
+// without its bit tests "none" whatever else the codes say (most tests ask for a reading the
+// pair lacks). Inline, two loads.
+inline std::uint16_t CodeReadingBlocks(const unsigned char *codes) {
+    return readings_detail::kRowReadings[readings_detail::kPairRows[codes[0] * 256u + codes[1]]];
+}
+
 // On a CodeString (at least 30 bytes).
 std::int16_t CodeReadingOffset(const unsigned char *codes, Reading reading, std::int16_t j);
 unsigned char CodeReadingFeature(const unsigned char *codes, Reading reading, std::int16_t j);

@@ -84,7 +84,14 @@ unsigned char CodeOf(TranslationContext &context, P p, int n) {
 }
 
 bool InSet(const char *set, unsigned char c) {
-    return c != 0 && std::strchr(set, c) != nullptr;
+    // A loop over the few letters of the set, inlined where the set is a literal, costs less
+    // than a call of strchr.
+    if (c == 0)
+        return false;
+    for (; *set != 0; ++set)
+        if (*set == static_cast<char>(c))
+            return true;
+    return false;
 }
 
 // Moves a byte of one Cyrillic code page's letter range to the other's.

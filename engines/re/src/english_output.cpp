@@ -46,7 +46,14 @@ constexpr unsigned char kOpeningQuotes[] = {'"',  '\'', '(',  '[',  '{',  '<', 0
                                             0xC3, 0xB2, 0xC1, 0xD8, 0xBB, '*', '+'};
 
 bool InSet(unsigned char c, const char *set) {
-    return c != 0 && std::strchr(set, c) != nullptr;
+    // A loop over the few letters of the set, inlined where the set is a literal, costs less
+    // than a call of strchr.
+    if (c == 0)
+        return false;
+    for (; *set != 0; ++set)
+        if (*set == static_cast<char>(c))
+            return true;
+    return false;
 }
 
 bool IsSentenceEnd(unsigned char c) {

@@ -63,7 +63,14 @@ bool StrictlyBetween(int value, int low, int high) {
 }
 
 bool IsIn(const char *set, char c) {
-    return c != 0 && std::strchr(set, c) != nullptr;
+    // A loop over the few letters of the set, inlined where the set is a literal, costs less
+    // than a call of strchr.
+    if (c == 0)
+        return false;
+    for (; *set != 0; ++set)
+        if (*set == static_cast<char>(c))
+            return true;
+    return false;
 }
 
 // What a mode-2 node carries besides its kind code (wordKind): the form

@@ -42,7 +42,14 @@ char ClassAt(const TranslationContext &context, int k) {
 }
 
 bool In(char c, const char *set) {
-    return c != 0 && std::strchr(set, c) != nullptr;
+    // A loop over the few letters of the set, inlined where the set is a literal, costs less
+    // than a call of strchr.
+    if (c == 0)
+        return false;
+    for (; *set != 0; ++set)
+        if (*set == static_cast<char>(c))
+            return true;
+    return false;
 }
 
 bool Agree(TranslationContext &context, char a1, char a2, char b1, char b2, std::int16_t row) {

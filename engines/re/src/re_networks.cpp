@@ -199,13 +199,21 @@ std::int16_t TestVerbCondition(TranslationContext &context, std::int16_t i, std:
         }
     }
     if (position == 31) {
+        if (character == '6')
+            return (c == 'v' && p5 == 'd' && At(*node, 4) == '0') || c == platform::oem866("э")[0]
+                       ? 1
+                       : 0;
+        if (character < '1' || character > '5')
+            return 0;
         auto v = [&](std::int16_t k) {
             return static_cast<unsigned char>(GetVerbFeaturePtr(context, i, k));
         };
+        // Feature 5 (the form) decides most of these; it is read once.
+        const unsigned char form = v(5);
         const unsigned char initial = static_cast<unsigned char>(node->englishForm[0]);
         const bool beginsAuxiliary =
             initial == platform::oem866("б")[0] || initial == platform::oem866("с")[0];
-        const bool finite = v(5) == 'b' || v(5) == 'l';
+        const bool finite = form == 'b' || form == 'l';
         switch (character) {
         case '1':
             return c == 'v' && finite && v(2) != 'p' && v(1) != 'f' && beginsAuxiliary ? 1 : 0;
@@ -214,15 +222,9 @@ std::int16_t TestVerbCondition(TranslationContext &context, std::int16_t i, std:
         case '3':
             return finite && v(1) == 'f' && beginsAuxiliary ? 1 : 0;
         case '4':
-            return (c == 'v' || c == 'i') && v(5) == 'm' && v(2) != 'p' && v(1) != 'f' ? 1 : 0;
-        case '5':
-            return c == 'v' && v(5) == 'm' && v(2) == 'p' ? 1 : 0;
-        case '6':
-            return (c == 'v' && p5 == 'd' && At(*node, 4) == '0') || c == platform::oem866("э")[0]
-                       ? 1
-                       : 0;
-        default:
-            return 0;
+            return (c == 'v' || c == 'i') && form == 'm' && v(2) != 'p' && v(1) != 'f' ? 1 : 0;
+        default: // '5'
+            return c == 'v' && form == 'm' && v(2) == 'p' ? 1 : 0;
         }
     }
     if (position == 6)

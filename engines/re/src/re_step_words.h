@@ -49,7 +49,14 @@ inline void DeleteWord(TranslationContext &context, int number) {
 
 // 1 when c is a member of set (the terminator is no member).
 inline bool InSet(unsigned char c, const char *set) {
-    return c != 0 && std::strchr(set, c) != nullptr;
+    // A loop over the few letters of the set, inlined where the set is a literal, costs less
+    // than a call of strchr.
+    if (c == 0)
+        return false;
+    for (; *set != 0; ++set)
+        if (*set == static_cast<char>(c))
+            return true;
+    return false;
 }
 
 inline bool IsCyrillicCapital(unsigned char c) {

@@ -22,7 +22,14 @@ constexpr char kWordPunctuation[] = ".'-/\"";
 static_assert(sizeof(kTokenPunctuation) == 31);
 
 bool InSet(unsigned char c, const char *set) {
-    return c != 0 && std::strchr(set, static_cast<char>(c)) != nullptr;
+    // A loop over the few letters of the set, inlined where the set is a literal, costs less
+    // than a call of strchr.
+    if (c == 0)
+        return false;
+    for (; *set != 0; ++set)
+        if (*set == static_cast<char>(c))
+            return true;
+    return false;
 }
 
 bool IsApostrophe(unsigned char c) {

@@ -46,7 +46,14 @@ constexpr char H(int value) {
 
 // c is one of the characters of set; the NUL is in no set (CharInSet counts it).
 inline bool In(char c, const char *set) {
-    return c != 0 && std::strchr(set, c) != nullptr;
+    // A loop over the few letters of the set, inlined where the set is a literal, costs less
+    // than a call of strchr.
+    if (c == 0)
+        return false;
+    for (; *set != 0; ++set)
+        if (*set == static_cast<char>(c))
+            return true;
+    return false;
 }
 
 // 1 when c occurs in the NUL-terminated set; the terminator counts, so the

@@ -25,7 +25,14 @@ std::int16_t N17() {
 }
 
 bool OneOf(char c, const char *set) {
-    return c != 0 && std::strchr(set, c) != nullptr;
+    // A loop over the few letters of the set, inlined where the set is a literal, costs less
+    // than a call of strchr.
+    if (c == 0)
+        return false;
+    for (; *set != 0; ++set)
+        if (*set == static_cast<char>(c))
+            return true;
+    return false;
 }
 
 void SetText(SynthesisContext &context, int i, const char *text, int paradigm = kFixedParadigm,

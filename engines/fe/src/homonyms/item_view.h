@@ -21,7 +21,14 @@ inline constexpr char kSeparators[] = "//-,c|";
 inline constexpr char kPronouns[] = "kwzy\xEF\xEBg";
 
 inline bool In(const char *set, unsigned char c) {
-    return c != 0 && std::strchr(set, c) != nullptr;
+    // A loop over the few letters of the set, inlined where the set is a literal, costs less
+    // than a call of strchr.
+    if (c == 0)
+        return false;
+    for (; *set != 0; ++set)
+        if (*set == static_cast<char>(c))
+            return true;
+    return false;
 }
 
 class ItemView {

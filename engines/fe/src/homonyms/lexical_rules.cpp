@@ -25,68 +25,84 @@ void CarryStar(feframework::Term &term) {
 }
 
 // The first row of the dispatch table whose condition holds applies its rule. In the
-// whole-list mode the p rule follows the d-feature rule.
-void Dispatch(TranslationContext &context, std::int16_t &position, const LexicalRuleHooks &hooks,
+// whole-list mode the p rule follows the d-feature rule. The conditions read the word's codes,
+// which no rule has changed yet, so they are found once.
+template <class Rules>
+void Dispatch(TranslationContext &context, std::int16_t &position, const Rules &rules,
               bool wholeList) {
     const feframework::Term *term = TermAt(context, position);
     if (term == nullptr)
         return;
-    if (HasReadingN(context, position))
-        hooks.ruleN(context, position);
-    else if (HasReadingA(context, position))
-        hooks.ruleA(context, position);
-    else if (HasReadingS(context, position))
-        hooks.ruleS(context, position);
-    else if (HasReadingM(context, position))
-        hooks.ruleM(context, position);
-    else if (HasReadingT(context, position))
-        hooks.ruleT(context, position);
-    else if (HasReadingD(context, position))
-        hooks.ruleD(context, position);
-    else if (ReadingFeatureP1(context, position) == 'd') {
-        hooks.ruleDFeature(context, position);
+    const auto *codes = reinterpret_cast<const unsigned char *>(term->codes.data());
+    const std::uint16_t blocks = CodeReadingBlocks(codes);
+    const auto has = [codes, blocks](Reading reading) {
+        return (blocks & readings_detail::ReadingBit(reading)) != 0 &&
+               CodeHasReading(codes, reading) != 0;
+    };
+    if (has(Reading::N))
+        rules.ruleN(context, position);
+    else if (has(Reading::A))
+        rules.ruleA(context, position);
+    else if (has(Reading::S))
+        rules.ruleS(context, position);
+    else if (has(Reading::M))
+        rules.ruleM(context, position);
+    else if (has(Reading::T))
+        rules.ruleT(context, position);
+    else if (has(Reading::D))
+        rules.ruleD(context, position);
+    else if (CodeReadingFeature(codes, Reading::P, 1) == 'd') {
+        rules.ruleDFeature(context, position);
         if (wholeList && TermAt(context, position) != nullptr)
-            hooks.ruleP(context, position);
-    } else if (HasReadingC(context, position)) {
+            rules.ruleP(context, position);
+    } else if (has(Reading::C)) {
         // A conjunction stays as it is.
-    } else if (HasReadingJ(context, position))
-        hooks.ruleJ(context, position);
-    else if (HasReadingV(context, position))
-        hooks.ruleV(context, position);
-    else if ((term->codes[0] == '0' && term->codes[1] == '0') || term->codes[0] == 'N')
-        hooks.ruleUnknown(context, position);
-    else if (HasReadingK(context, position))
-        hooks.ruleK(context, position);
-    else if (HasReadingH(context, position))
-        hooks.ruleH(context, position);
-    else if (HasReadingP(context, position))
-        hooks.ruleP(context, position);
+    } else if (has(Reading::J))
+        rules.ruleJ(context, position);
+    else if (has(Reading::V))
+        rules.ruleV(context, position);
+    else if ((codes[0] == '0' && codes[1] == '0') || codes[0] == 'N')
+        rules.ruleUnknown(context, position);
+    else if (has(Reading::K))
+        rules.ruleK(context, position);
+    else if (has(Reading::H))
+        rules.ruleH(context, position);
+    else if (has(Reading::P))
+        rules.ruleP(context, position);
 }
 
-} // namespace
+// The engine's own rules, called directly (the hooks' std::function calls cost more than
+// the small rules they call).
+struct EngineRules {
+    static void ruleN(TranslationContext &c, std::int16_t &p) { ApplyLexicalRuleN(c, p); }
+    static void ruleA(TranslationContext &c, std::int16_t &p) { ApplyLexicalRuleA(c, p); }
+    static void ruleS(TranslationContext &c, std::int16_t p) { ApplyLexicalRuleS(c, p); }
+    static void ruleM(TranslationContext &c, std::int16_t p) { ApplyLexicalRuleM(c, p); }
+    static void ruleT(TranslationContext &c, std::int16_t p) { ApplyLexicalRuleT(c, p); }
+    static void ruleD(TranslationContext &c, std::int16_t &p) { ApplyLexicalRuleD(c, p); }
+    static void ruleDFeature(TranslationContext &c, std::int16_t &p) {
+        ApplyLexicalRuleDFeature(c, p);
+    }
+    static void ruleJ(TranslationContext &c, std::int16_t p) { ApplyLexicalRuleJ(c, p); }
+    static void ruleV(TranslationContext &c, std::int16_t p) { ApplyLexicalRuleV(c, p); }
+    static void ruleUnknown(TranslationContext &c, std::int16_t &p) {
+        ApplyLexicalRuleUnknown(c, p);
+    }
+    static void ruleK(TranslationContext &c, std::int16_t p) { ApplyLexicalRuleK(c, p); }
+    static void ruleH(TranslationContext &c, std::int16_t p) { ApplyLexicalRuleH(c, p); }
+    static void ruleP(TranslationContext &c, std::int16_t p) { ApplyLexicalRuleP(c, p); }
+    static void renderToTheFull(TranslationContext &c, std::int16_t p) { RenderToTheFull(c, p); }
+};
 
-const LexicalRuleHooks &DefaultLexicalRuleHooks() {
-    static const LexicalRuleHooks hooks{
-        ApplyLexicalRuleN, ApplyLexicalRuleA,       ApplyLexicalRuleS,        ApplyLexicalRuleM,
-        ApplyLexicalRuleT, ApplyLexicalRuleD,       ApplyLexicalRuleDFeature, ApplyLexicalRuleJ,
-        ApplyLexicalRuleV, ApplyLexicalRuleUnknown, ApplyLexicalRuleK,        ApplyLexicalRuleH,
-        ApplyLexicalRuleP, RenderToTheFull};
-    return hooks;
-}
-
-void ApplyLexicalRules(TranslationContext &context, std::int16_t position) {
-    ApplyLexicalRules(context, position, DefaultLexicalRuleHooks());
-}
-
-void ApplyLexicalRules(TranslationContext &context, std::int16_t position,
-                       const LexicalRuleHooks &hooks) {
+template <class Rules>
+void ApplyRules(TranslationContext &context, std::int16_t position, const Rules &rules) {
     if (position >= 1 && IsUnambiguous(context, position)) {
         CarryStar(*TermAt(context, position));
-        Dispatch(context, position, hooks, false);
+        Dispatch(context, position, rules, false);
         return;
     }
     for (std::int16_t q = 1; q < Count(context); ++q) {
-        hooks.renderToTheFull(context, q);
+        rules.renderToTheFull(context, q);
         feframework::Term *term = TermAt(context, q);
         if (term == nullptr || q >= Count(context))
             break;
@@ -105,8 +121,28 @@ void ApplyLexicalRules(TranslationContext &context, std::int16_t position,
         if (term->codes[28] == ' ' || term->codes[28] == 0)
             term->codes[28] = '0';
         if (IsUnambiguous(context, q))
-            Dispatch(context, q, hooks, true);
+            Dispatch(context, q, rules, true);
     }
+}
+
+} // namespace
+
+const LexicalRuleHooks &DefaultLexicalRuleHooks() {
+    static const LexicalRuleHooks hooks{
+        ApplyLexicalRuleN, ApplyLexicalRuleA,       ApplyLexicalRuleS,        ApplyLexicalRuleM,
+        ApplyLexicalRuleT, ApplyLexicalRuleD,       ApplyLexicalRuleDFeature, ApplyLexicalRuleJ,
+        ApplyLexicalRuleV, ApplyLexicalRuleUnknown, ApplyLexicalRuleK,        ApplyLexicalRuleH,
+        ApplyLexicalRuleP, RenderToTheFull};
+    return hooks;
+}
+
+void ApplyLexicalRules(TranslationContext &context, std::int16_t position) {
+    ApplyRules(context, position, EngineRules{});
+}
+
+void ApplyLexicalRules(TranslationContext &context, std::int16_t position,
+                       const LexicalRuleHooks &hooks) {
+    ApplyRules(context, position, hooks);
 }
 
 } // namespace fexlat

@@ -633,8 +633,8 @@ void AddRelativeYear(TranslationContext &c, P b) {
 // Whether one of the rules may apply at j: each tests the item's own kind first.
 bool MayBeDate(TranslationContext &c, P j) {
     const ItemGate g = ReadGate(c, j);
-    if (g.p1 == 'd' || g.kind == 'H' || g.kind == 'N' || InSet("Cq", g.n3) ||
-        InSet("cbigda\xA8\xED", g.n2))
+    if (g.p1() == 'd' || g.kind() == 'H' || g.kind() == 'N' || InSet("Cq", g.n3()) ||
+        InSet("cbigda\xA8\xED", g.n2()))
         return true;
     const int n = FirstTextLength(c, j);
     return (n >= 7 && n <= 10) || N3(c, At(j, -1)) == 'C';

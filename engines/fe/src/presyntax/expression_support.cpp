@@ -14,19 +14,10 @@
 namespace fexlat::expr {
 
 ItemGate ReadGate(TranslationContext &c, P p) {
-    ItemGate g;
     const Term *term = ItemAt(c, p);
     if (term == nullptr)
-        return g;
-    const auto *codes = reinterpret_cast<const unsigned char *>(term->codes.data());
-    g.n2 = CodeReadingFeature(codes, Reading::N, 2);
-    g.n3 = CodeReadingFeature(codes, Reading::N, 3);
-    g.p1 = CodeReadingFeature(codes, Reading::P, 1);
-    g.t1 = CodeReadingFeature(codes, Reading::T, 1);
-    g.a3 = CodeReadingFeature(codes, Reading::A, 3);
-    g.h = CodeHasReading(codes, Reading::H) != 0;
-    g.kind = term->tokenKind;
-    return g;
+        return {};
+    return {reinterpret_cast<const unsigned char *>(term->codes.data()), term->tokenKind};
 }
 
 int FirstTextLength(const TranslationContext &c, P p) {

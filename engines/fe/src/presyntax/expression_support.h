@@ -102,16 +102,29 @@ inline bool HasD(TranslationContext &c, P p) {
     return HasReadingD(c, p) != 0;
 }
 
-// The features of one item that the recognisers test first, read from its codes once, so
-// that an item none of their rules can apply to costs a few reads (all 0 for no item).
-struct ItemGate {
-    unsigned char n2 = 0;
-    unsigned char n3 = 0;
-    unsigned char p1 = 0;
-    unsigned char t1 = 0;
-    unsigned char a3 = 0;
-    bool h = false;
-    char kind = 0;
+// The features of one item that the recognisers test first, each read from its codes when
+// it is asked for, so that an item none of their rules can apply to costs the few reads the
+// first tests make (all 0 for no item). The gate is read before anything changes the item.
+class ItemGate {
+public:
+    ItemGate() = default;
+    ItemGate(const unsigned char *codes, char kind) : codes_(codes), kind_(kind) {}
+
+    unsigned char n2() const { return Feature(Reading::N, 2); }
+    unsigned char n3() const { return Feature(Reading::N, 3); }
+    unsigned char p1() const { return Feature(Reading::P, 1); }
+    unsigned char t1() const { return Feature(Reading::T, 1); }
+    unsigned char a3() const { return Feature(Reading::A, 3); }
+    bool h() const { return codes_ != nullptr && CodeHasReading(codes_, Reading::H) != 0; }
+    char kind() const { return kind_; }
+
+private:
+    unsigned char Feature(Reading reading, std::int16_t j) const {
+        return codes_ == nullptr ? 0 : CodeReadingFeature(codes_, reading, j);
+    }
+
+    const unsigned char *codes_ = nullptr;
+    char kind_ = 0;
 };
 ItemGate ReadGate(TranslationContext &c, P p);
 

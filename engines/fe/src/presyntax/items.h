@@ -48,7 +48,14 @@ inline void WriteCodeTemplate(const TranslationContext &context, std::int16_t p,
 }
 
 inline bool InSet(const char *set, unsigned char c) {
-    return c != 0 && std::strchr(set, c) != nullptr;
+    // A loop over the few letters of the set, inlined where the set is a literal, costs less
+    // than a call of strchr.
+    if (c == 0)
+        return false;
+    for (; *set != 0; ++set)
+        if (*set == static_cast<char>(c))
+            return true;
+    return false;
 }
 
 // One reading only: position 2 is '0', '*' or '-', or 'g' or 'y' after class byte 0xEF or 0xEE.

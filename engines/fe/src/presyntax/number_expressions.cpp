@@ -259,7 +259,8 @@ int JoinNumberExpressions(TranslationContext &cx, P &c) {
         return 0;
     // Every step starts from a number, «un», a unit or amount noun, or a mixed token.
     const ItemGate g = ReadGate(cx, c);
-    if (!(g.h || g.t1 == 'b' || g.kind == 'N' || g.n3 == '$' || g.n3 == 0x94 || g.n3 == 0x95))
+    if (!(g.h() || g.t1() == 'b' || g.kind() == 'N' || g.n3() == '$' || g.n3() == 0x94 ||
+          g.n3() == 0x95))
         return 0;
     if (HasH(cx, c) && Kind(cx, c) == 'H' && c < Count(cx) && N2(cx, At(c, 1)) == 'c')
         KeepReadingN(cx, At(c, 1));

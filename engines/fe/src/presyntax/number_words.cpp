@@ -153,7 +153,7 @@ void JoinFrenchNumberWords(TranslationContext &cx, P &c) {
         return;
     // Every rule starts from a number, «un» or an amount noun.
     const ItemGate g = ReadGate(cx, c);
-    if (!(g.h || g.t1 == 'b' || g.n3 == 0x94 || g.n3 == 0x95))
+    if (!(g.h() || g.t1() == 'b' || g.n3() == 0x94 || g.n3() == 0x95))
         return;
     DropEtBeforeUn(cx, c);
     if (c < Count(cx) && HasH(cx, c) && Kind(cx, c) == 'W' && T1(cx, At(c, 1)) == 'b')
@@ -184,10 +184,11 @@ int RecognizeMultiplicatives(TranslationContext &cx) {
         return 0;
     // «fois», a number, «un», a unit or amount noun or a number token: anything else is left.
     const ItemGate g = ReadGate(cx, c);
-    if (!(g.h || g.n2 == 'm' || g.t1 == 'b' || g.kind == 'N' || g.kind == 'H' || g.n3 == '$' ||
-          g.n3 == 0x94 || g.n3 == 0x95))
+    // The token kind is at hand; the reading features are read only when it does not decide.
+    if (!(g.kind() == 'N' || g.kind() == 'H' || g.n2() == 'm' || g.t1() == 'b' || g.n3() == '$' ||
+          g.n3() == 0x94 || g.n3() == 0x95 || g.h()))
         return 0;
-    if (g.n2 == 'm' && IsMultiplicative(cx, c))
+    if (g.n2() == 'm' && IsMultiplicative(cx, c))
         RenderMultiplicative(cx, c);
     JoinFrenchNumberWords(cx, c);
     if (JoinNumberExpressions(cx, c) != 0)

@@ -118,12 +118,14 @@ int JoinCoordinatedNames(TranslationContext &context, P c) {
     return 1;
 }
 
+// The item after the last sentence end before c: the search goes back from c, so that it
+// reads no more than the sentence itself.
 P SentenceStart(TranslationContext &context, P c) {
-    P s = CodeAt(context, 1, 1) == 0xE9 ? P{2} : P{1};
-    for (P i = static_cast<P>(s + 1); i < c; ++i)
+    const P first = CodeAt(context, 1, 1) == 0xE9 ? P{2} : P{1};
+    for (P i = static_cast<P>(c - 1); i > first; --i)
         if (EndsSentence(context, i))
-            s = Next(i);
-    return s;
+            return Next(i);
+    return first;
 }
 
 int JoinQuotedRunBefore(TranslationContext &context, P c, P s) {

@@ -310,8 +310,8 @@ void Every(TranslationContext &c, P &i, P b) {
 // neighbours' prepositions first.
 bool MayApply(TranslationContext &c, P b) {
     const ItemGate g = ReadGate(c, b);
-    return g.h || g.a3 == '6' || InSet("ad\xA3", g.p1) || InSet("e@\xE2yq", g.n3) ||
-           InSet("a2kgjcsIdebiKh\xEE\xA8\xED\xEF", g.n2) || CodeAt(c, b, 27) == 0xCC ||
+    return g.h() || g.a3() == '6' || InSet("ad\xA3", g.p1()) || InSet("e@\xE2yq", g.n3()) ||
+           InSet("a2kgjcsIdebiKh\xEE\xA8\xED\xEF", g.n2()) || CodeAt(c, b, 27) == 0xCC ||
            P1(c, At(b, -2)) == 'd';
 }
 
