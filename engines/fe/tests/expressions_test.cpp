@@ -179,12 +179,31 @@ TEST_F(Expressions, RangesOfANumberAndAUnit) {
 }
 
 TEST_F(Expressions, PerCentAndNumberLists) {
-    Words({Digits("50"), {"%", fexlat::testing::Codes("00"), "%#", 'N'}, Dot()});
+    // The sign goes onto the digits, which the output would otherwise write without it; behind
+    // a number word it is "per cent".
+    struct PercentCase {
+        Word number;
+        const char *parts;
+    };
+    const PercentCase percents[] = {
+        {Digits("50"), "50%"},
+        {{"cinquante", fexlat::testing::Codes("h0", "50"), "fifty#", 'N'}, "fifty|per cent"},
+    };
     std::int16_t c = 1;
-    EXPECT_EQ(JoinNumberSuffixes(*context, c), 0);
+    for (const PercentCase &p : percents) {
+        Words({p.number, {"%", fexlat::testing::Codes("00"), "%#", 'N'}, Dot()});
+        c = 1;
+        EXPECT_EQ(JoinNumberSuffixes(*context, c), 0);
+        ASSERT_EQ(Count(), 2);
+        EXPECT_EQ(Parts(1), p.parts);
+        EXPECT_EQ(CodeAt(1, 28), 'h');
+    }
+    // The tokeniser codes «%» as a unit of measure, so the number and unit step joins it first.
+    Words({Digits("50"), {"%", fexlat::testing::Codes("n0", "700y0m0"), "%#", 'N'}, Dot()});
+    c = 1;
+    EXPECT_EQ(JoinNumberExpressions(*context, c), 1);
     ASSERT_EQ(Count(), 2);
-    EXPECT_EQ(Parts(1), "50|%");
-    EXPECT_EQ(CodeAt(1, 28), 'h');
+    EXPECT_EQ(Parts(1), "50%");
     // Two numbers and a comma between them stay apart after an unambiguous noun when a noun
     // follows; without the noun before they become one list.
     const Word comma = Comma();
