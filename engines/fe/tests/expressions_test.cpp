@@ -249,6 +249,31 @@ TEST_F(Expressions, DayMonthAndYear) {
     }
 }
 
+// «le» before a day and month: "on" behind a verb, no word elsewhere; another determiner stays.
+TEST_F(Expressions, ArticleBeforeADate) {
+    const Word le = {"le", fexlat::testing::Codes("t0", "a"), "the#"};
+    const Word ce = {"ce", fexlat::testing::Codes("t0", "a"), "this#"};
+    const Word travaille = {"travaille", fexlat::testing::Codes("v0", "3"), "works#"};
+    struct Case {
+        std::vector<Word> words;
+        const char *article;
+    };
+    const Case cases[] = {
+        {{travaille, le, Digits("3"), kMai, Dot()}, "on"},
+        {{le, Digits("3"), kMai, Dot()}, "@"},
+        {{travaille, ce, Digits("3"), kMai, Dot()}, "this"},
+    };
+    for (const Case &c : cases) {
+        Words(c.words);
+        const auto n = static_cast<std::int16_t>(c.words.size());
+        context->itemCount = static_cast<std::int16_t>(n - 1);
+        RecognizeDates(*context);
+        ASSERT_EQ(Count(), n - 1);
+        EXPECT_EQ(Parts(static_cast<std::int16_t>(n - 3)), c.article);
+        EXPECT_EQ(Parts(static_cast<std::int16_t>(n - 2)), "May|3");
+    }
+}
+
 // A number of 39 digits is no day and no year: nothing is joined, nothing overflows.
 TEST_F(Expressions, LongNumbersAreNoDayAndNoYear) {
     const std::string digits(39, '7');
