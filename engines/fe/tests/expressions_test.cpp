@@ -439,6 +439,44 @@ TEST_F(Expressions, ClockTimes) {
     }
 }
 
+// Minutes after the hour: the clock-time rendering (still marked, its empty word behind it)
+// reads minutes, "past", hour, the other one hour, "and", minutes, whichever of the two variants
+// the hour noun lists first; a minute noun after the number goes with the number.
+TEST_F(Expressions, MinutesAfterTheHourInBothVariantOrders) {
+    const Word a = PrepOf("\x85", 'a', "to");
+    const Word clockFirst = NounOf("heures", "b h", "\x9F@#hours");
+    const Word minutes = NounOf("minutes", "d 2", "minutes");
+    struct Case {
+        Word hour;
+        bool minuteNoun;
+        const char *variants;
+    };
+    const Case cases[] = {
+        {kHeure, false, "ten|hours|and|twenty / \x9Ftwenty|past|ten|@"},
+        {clockFirst, false, "\x9Ftwenty|past|ten|@ / ten|hours|and|twenty"},
+        {kHeure, true, "ten|hours|and|twenty|minutes / \x9Ftwenty|minutes|past|ten|@"},
+        {clockFirst, true, "\x9Ftwenty|minutes|past|ten|@ / ten|hours|and|twenty|minutes"},
+    };
+    for (const Case &c : cases) {
+        std::vector<Word> words = {Number("dix", "10", "ten"), c.hour,
+                                   Number("vingt", "20", "twenty")};
+        if (c.minuteNoun)
+            words.push_back(minutes);
+        words.push_back(Dot());
+        Words(words);
+        std::int16_t x = 2;
+        EXPECT_NE(RecognizeClockTime(*context, x), 0);
+        ASSERT_EQ(Count(), 2);
+        EXPECT_EQ(Variants(1), c.variants) << c.hour.translation << " " << c.minuteNoun;
+        // After «à» only the clock time is left.
+        words.insert(words.begin(), a);
+        Words(words);
+        x = 3;
+        EXPECT_NE(RecognizeClockTime(*context, x), 0);
+        EXPECT_EQ(Parts(2), c.minuteNoun ? "twenty|minutes|past|ten" : "twenty|past|ten");
+    }
+}
+
 // An hour noun with no number, preposition or day noun next to it is the plain noun.
 TEST_F(Expressions, AnHourNounAloneLosesItsClockRendering) {
     Words({NounOf("les", "a", "the"), kHeure, Dot()});
