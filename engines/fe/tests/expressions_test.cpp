@@ -1,6 +1,7 @@
 // Number expressions, French number words, multiplicatives, dates, clock times, dimensions and
 // time expressions on word lists built from CodeString literals, with the entries they look
 // up («et-un», «soixante-dix», «quatre-vingt») from the sample dictionary.
+#include "homonyms/homonym_standins.h"
 #include "presyntax/clock_times.h"
 #include "presyntax/dates.h"
 #include "presyntax/dimensions.h"
@@ -483,6 +484,35 @@ TEST_F(Expressions, AnHourNounAloneLosesItsClockRendering) {
     std::int16_t x = 2;
     EXPECT_EQ(RecognizeClockTime(*context, x), 0);
     EXPECT_EQ(Variants(2), "hours");
+}
+
+// «de» (or a determiner of kind c) behind a qualifier: a number, an indefinite article, a degree
+// adverb, a quantity pronoun or adjective; not behind a noun, and never at item 1.
+TEST_F(Expressions, FollowsQualifier) {
+    const Word de = PrepOf("de", 'd', "of");
+    struct Case {
+        Word before;
+        Word word;
+        int want;
+    };
+    const Case cases[] = {
+        {Number("trois", "03", "three"), de, 1},
+        {kUn, de, 1},
+        {{"beaucoup", fexlat::testing::Codes("d0", "e"), "much#"}, de, 1},
+        {{"plusieurs", fexlat::testing::Codes("m0", "00000\xAF"), "several#"}, de, 1},
+        {{"certains", fexlat::testing::Codes("a0", "000s"), "certain#"}, de, 1},
+        {Number("trois", "03", "three"),
+         {"chaque", fexlat::testing::Codes("t0", "mc"), "each#"},
+         1},
+        {NounOf("mur", "a", "wall"), de, 0},
+        {Number("trois", "03", "three"), NounOf("chats", "c", "cats"), 0},
+    };
+    for (const Case &c : cases) {
+        Words({c.before, c.word, Dot()});
+        EXPECT_EQ(FollowsQualifier(*context, 2), c.want) << c.before.text << " " << c.word.text;
+        EXPECT_EQ(FollowsQualifier(*context, 1), 0);
+        EXPECT_EQ(FollowsQualifier(*context, 9), 0);
+    }
 }
 
 TEST_F(Expressions, DimensionFrames) {
