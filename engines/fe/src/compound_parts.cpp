@@ -115,6 +115,48 @@ bool InflectedFirstWithRest(TranslationContext &context, CompoundWork &work) {
     return false;
 }
 
+// The first part's base form, the separator and the second part as written, analysed as one
+// inflected form («grands-pères» as a form of «grand-père»): found, it is the token's one item.
+bool InflectedWholeFromBase(TranslationContext &context, CompoundWork &work, const char *base) {
+    char whole[kTokenLimit + 1] = {};
+    compound::Copy40(base, whole);
+    std::strncat(whole, work.separatorText, kTokenLimit - std::strlen(whole));
+    std::strncat(whole, work.p2, kTokenLimit - std::strlen(whole));
+    if (!Inflected(context, whole))
+        return false;
+    AddLookedUpTerm(context, context.lookup.lookupRecord, &context.itemCount);
+    return true;
+}
+
+// The inflected fallbacks when the first part is not an entry as written: the first part as an
+// inflected form, with the rest of the token as a phrase and (when neither part was found) as
+// one inflected form; then the second part as an inflected form. True when the token became one
+// item; otherwise found1, found2, r1 and r2 say what was found.
+bool InflectedFallbacks(TranslationContext &context, CompoundWork &work) {
+    if (work.found1 || !Inflected(context, work.p1))
+        return false;
+    const bool neither = !work.found2;
+    if (InflectedFirstWithRest(context, work))
+        return true;
+    if (!neither)
+        return false;
+    const LookupRecord first = work.r1;
+    if (InflectedWholeFromBase(context, work, first.Text))
+        return true;
+    context.lookup.lookupRecord = first;
+    if (Inflected(context, work.p2)) {
+        const LookupRecord second = context.lookup.lookupRecord;
+        if (InflectedWholeFromBase(context, work, first.Text))
+            return true;
+        // Both parts are inflected forms of entries: both are kept for the class join, so
+        // that the second is not lost as a literal.
+        work.r2 = second;
+        work.found2 = true;
+    }
+    context.lookup.lookupRecord = first;
+    return false;
+}
+
 void ResetToWritten(TranslationContext &context) {
     ResetLookupRecord(context, context.lexical.baseForm.data());
 }
@@ -143,6 +185,23 @@ int TryLaEnding(TranslationContext &context, CompoundWork &work) {
     if (work.found1 && work.found2) {
         work.zMark = work.r1.Codes[0] == 'z';
         return JoinByClass(context, work);
+    }
+    // A first part of class "z" is no part; the inflected forms of the two parts are tried.
+    if (work.found1 && work.r1.Codes[0] == 'z') {
+        work.found1 = false;
+        work.zMark = true;
+    }
+    if (InflectedFallbacks(context, work))
+        return kSplit;
+    if (work.found1 && !work.found2 && Inflected(context, work.p2)) {
+        work.r2 = context.lookup.lookupRecord;
+        work.found2 = true;
+    }
+    if (work.found1 && work.found2)
+        return JoinByClass(context, work);
+    if (work.writtenFirst) {
+        compound::Copy40(lex.wordText.data(), work.w);
+        work.writtenFirst = false;
     }
     work.found1 = false;
     work.found2 = false;
@@ -290,14 +349,8 @@ int SplitGeneralCompound(TranslationContext &context, CompoundWork &work) {
             }
         }
         // G5: the first part as an inflected form.
-        if (!work.found1 && Inflected(context, work.p1)) {
-            if (InflectedFirstWithRest(context, work))
-                return kSplit;
-            if (!work.found2 && Inflected(context, work.p2)) {
-                work.r2 = context.lookup.lookupRecord;
-                work.found2 = true;
-            }
-        }
+        if (InflectedFallbacks(context, work))
+            return kSplit;
         if (work.writtenFirst && !(work.found1 && work.found2)) {
             if (work.found1)
                 TakeLowerTail(context, work, s);

@@ -77,7 +77,7 @@ TEST_F(Compounds, TokensAndTheirItems) {
         {"-l'on .", {"-", "l'", "on", "."}},
         {"xyzzy-il .", {"il", "xyzzy", "."}},
         {"quatre-vingt-dix .", {"quatre-vingt-dix", "."}},
-        {"soixante-douze .", {"soixante", "douze", "."}},
+        {"soixante-mille .", {"soixante", "mille", "."}},
         {"week-end .", {"weekend", "."}},
     };
     for (const Case &c : cases) {
@@ -140,15 +140,26 @@ TEST_F(Compounds, JoinedParts) {
     EXPECT_EQ(Text(3), "123");
     EXPECT_EQ(Item(3).codes[0], 'h');
     // Two numerals, the first of them a ten (units digit 0): two numeral items, which the
-    // number rules join later.
-    Tokenize("vingt-deux .");
+    // number rules join later. («vingt-deux» is an entry of its own.)
+    Tokenize("vingt-mille .");
     ASSERT_EQ(Count(), 3);
     EXPECT_EQ(Parts(1), "twenty");
-    EXPECT_EQ(Parts(2), "two");
+    EXPECT_EQ(Parts(2), "thousand");
     // An unknown first part goes in front of the known second.
     Tokenize("xyz-chat .");
     ASSERT_EQ(Count(), 2);
     EXPECT_EQ(Parts(1).substr(0, 4), "xyz-");
+}
+
+// A token ending in «-là» whose first part is an inflected form: the class join of the form and
+// «là», with capitals or without.
+TEST_F(Compounds, AnInflectedFormBeforeLa) {
+    for (const char *token : {"chats-l\x85 .", "Chats-l\x85 .", "grands-l\x85 ."}) {
+        Tokenize(token);
+        ASSERT_EQ(Count(), 3) << token;
+        EXPECT_EQ(Parts(1), std::strchr(token, 'g') != nullptr ? "bi/73/1" : "cat/51/2") << token;
+        EXPECT_EQ(Parts(2), "there") << token;
+    }
 }
 
 TEST_F(Compounds, NearTheItemLimitATokenStaysWhole) {
@@ -200,9 +211,9 @@ TEST_F(Compounds, ElisionsAndTheSentence) {
     // The apostrophe becomes a blank of the sentence and the rest is the next token.
     Tokenize("l'homme .");
     EXPECT_EQ(context->sentenceText[1], ' ');
-    // "quatre-vingt-treize": «quatre-vingt» is found whole and the hyphen behind it becomes a
+    // "quatre-vingt-mille": «quatre-vingt» is found whole and the hyphen behind it becomes a
     // blank.
-    Tokenize("quatre-vingt-treize .");
+    Tokenize("quatre-vingt-mille .");
     EXPECT_EQ(context->sentenceText[12], ' ');
     // "'s" alone is no possessive; "d'" in front of a compound found whole.
     Tokenize("d'avant-guerre .");

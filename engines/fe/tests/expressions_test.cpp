@@ -1,6 +1,7 @@
 // Number expressions, French number words, multiplicatives, dates, clock times, dimensions and
 // time expressions on word lists built from CodeString literals, with the entries they look
 // up («et-un», «soixante-dix», «quatre-vingt») from the sample dictionary.
+#include "homonyms/homonym_standins.h"
 #include "presyntax/clock_times.h"
 #include "presyntax/dates.h"
 #include "presyntax/dimensions.h"
@@ -179,12 +180,31 @@ TEST_F(Expressions, RangesOfANumberAndAUnit) {
 }
 
 TEST_F(Expressions, PerCentAndNumberLists) {
-    Words({Digits("50"), {"%", fexlat::testing::Codes("00"), "%#", 'N'}, Dot()});
+    // The sign goes onto the digits, which the output would otherwise write without it; behind
+    // a number word it is "per cent".
+    struct PercentCase {
+        Word number;
+        const char *parts;
+    };
+    const PercentCase percents[] = {
+        {Digits("50"), "50%"},
+        {{"cinquante", fexlat::testing::Codes("h0", "50"), "fifty#", 'N'}, "fifty|per cent"},
+    };
     std::int16_t c = 1;
-    EXPECT_EQ(JoinNumberSuffixes(*context, c), 0);
+    for (const PercentCase &p : percents) {
+        Words({p.number, {"%", fexlat::testing::Codes("00"), "%#", 'N'}, Dot()});
+        c = 1;
+        EXPECT_EQ(JoinNumberSuffixes(*context, c), 0);
+        ASSERT_EQ(Count(), 2);
+        EXPECT_EQ(Parts(1), p.parts);
+        EXPECT_EQ(CodeAt(1, 28), 'h');
+    }
+    // The tokeniser codes «%» as a unit of measure, so the number and unit step joins it first.
+    Words({Digits("50"), {"%", fexlat::testing::Codes("n0", "700y0m0"), "%#", 'N'}, Dot()});
+    c = 1;
+    EXPECT_EQ(JoinNumberExpressions(*context, c), 1);
     ASSERT_EQ(Count(), 2);
-    EXPECT_EQ(Parts(1), "50|%");
-    EXPECT_EQ(CodeAt(1, 28), 'h');
+    EXPECT_EQ(Parts(1), "50%");
     // Two numbers and a comma between them stay apart after an unambiguous noun when a noun
     // follows; without the noun before they become one list.
     const Word comma = Comma();
@@ -227,6 +247,31 @@ TEST_F(Expressions, DayMonthAndYear) {
         EXPECT_EQ(Parts(3), c.attached ? "May|3,|" + std::string(c.year) : "May|3") << c.year;
         EXPECT_EQ(Count(), c.attached ? 4 : 5) << c.year;
         EXPECT_EQ(CodeAt(3, 28), 'h');
+    }
+}
+
+// «le» before a day and month: "on" behind a verb, no word elsewhere; another determiner stays.
+TEST_F(Expressions, ArticleBeforeADate) {
+    const Word le = {"le", fexlat::testing::Codes("t0", "a"), "the#"};
+    const Word ce = {"ce", fexlat::testing::Codes("t0", "a"), "this#"};
+    const Word travaille = {"travaille", fexlat::testing::Codes("v0", "3"), "works#"};
+    struct Case {
+        std::vector<Word> words;
+        const char *article;
+    };
+    const Case cases[] = {
+        {{travaille, le, Digits("3"), kMai, Dot()}, "on"},
+        {{le, Digits("3"), kMai, Dot()}, "@"},
+        {{travaille, ce, Digits("3"), kMai, Dot()}, "this"},
+    };
+    for (const Case &c : cases) {
+        Words(c.words);
+        const auto n = static_cast<std::int16_t>(c.words.size());
+        context->itemCount = static_cast<std::int16_t>(n - 1);
+        RecognizeDates(*context);
+        ASSERT_EQ(Count(), n - 1);
+        EXPECT_EQ(Parts(static_cast<std::int16_t>(n - 3)), c.article);
+        EXPECT_EQ(Parts(static_cast<std::int16_t>(n - 2)), "May|3");
     }
 }
 
@@ -395,12 +440,79 @@ TEST_F(Expressions, ClockTimes) {
     }
 }
 
+// Minutes after the hour: the clock-time rendering (still marked, its empty word behind it)
+// reads minutes, "past", hour, the other one hour, "and", minutes, whichever of the two variants
+// the hour noun lists first; a minute noun after the number goes with the number.
+TEST_F(Expressions, MinutesAfterTheHourInBothVariantOrders) {
+    const Word a = PrepOf("\x85", 'a', "to");
+    const Word clockFirst = NounOf("heures", "b h", "\x9F@#hours");
+    const Word minutes = NounOf("minutes", "d 2", "minutes");
+    struct Case {
+        Word hour;
+        bool minuteNoun;
+        const char *variants;
+    };
+    const Case cases[] = {
+        {kHeure, false, "ten|hours|and|twenty / \x9Ftwenty|past|ten|@"},
+        {clockFirst, false, "\x9Ftwenty|past|ten|@ / ten|hours|and|twenty"},
+        {kHeure, true, "ten|hours|and|twenty|minutes / \x9Ftwenty|minutes|past|ten|@"},
+        {clockFirst, true, "\x9Ftwenty|minutes|past|ten|@ / ten|hours|and|twenty|minutes"},
+    };
+    for (const Case &c : cases) {
+        std::vector<Word> words = {Number("dix", "10", "ten"), c.hour,
+                                   Number("vingt", "20", "twenty")};
+        if (c.minuteNoun)
+            words.push_back(minutes);
+        words.push_back(Dot());
+        Words(words);
+        std::int16_t x = 2;
+        EXPECT_NE(RecognizeClockTime(*context, x), 0);
+        ASSERT_EQ(Count(), 2);
+        EXPECT_EQ(Variants(1), c.variants) << c.hour.translation << " " << c.minuteNoun;
+        // After «à» only the clock time is left.
+        words.insert(words.begin(), a);
+        Words(words);
+        x = 3;
+        EXPECT_NE(RecognizeClockTime(*context, x), 0);
+        EXPECT_EQ(Parts(2), c.minuteNoun ? "twenty|minutes|past|ten" : "twenty|past|ten");
+    }
+}
+
 // An hour noun with no number, preposition or day noun next to it is the plain noun.
 TEST_F(Expressions, AnHourNounAloneLosesItsClockRendering) {
     Words({NounOf("les", "a", "the"), kHeure, Dot()});
     std::int16_t x = 2;
     EXPECT_EQ(RecognizeClockTime(*context, x), 0);
     EXPECT_EQ(Variants(2), "hours");
+}
+
+// «de» (or a determiner of kind c) behind a qualifier: a number, an indefinite article, a degree
+// adverb, a quantity pronoun or adjective; not behind a noun, and never at item 1.
+TEST_F(Expressions, FollowsQualifier) {
+    const Word de = PrepOf("de", 'd', "of");
+    struct Case {
+        Word before;
+        Word word;
+        int want;
+    };
+    const Case cases[] = {
+        {Number("trois", "03", "three"), de, 1},
+        {kUn, de, 1},
+        {{"beaucoup", fexlat::testing::Codes("d0", "e"), "much#"}, de, 1},
+        {{"plusieurs", fexlat::testing::Codes("m0", "00000\xAF"), "several#"}, de, 1},
+        {{"certains", fexlat::testing::Codes("a0", "000s"), "certain#"}, de, 1},
+        {Number("trois", "03", "three"),
+         {"chaque", fexlat::testing::Codes("t0", "mc"), "each#"},
+         1},
+        {NounOf("mur", "a", "wall"), de, 0},
+        {Number("trois", "03", "three"), NounOf("chats", "c", "cats"), 0},
+    };
+    for (const Case &c : cases) {
+        Words({c.before, c.word, Dot()});
+        EXPECT_EQ(FollowsQualifier(*context, 2), c.want) << c.before.text << " " << c.word.text;
+        EXPECT_EQ(FollowsQualifier(*context, 1), 0);
+        EXPECT_EQ(FollowsQualifier(*context, 9), 0);
+    }
 }
 
 TEST_F(Expressions, DimensionFrames) {

@@ -98,8 +98,20 @@ int CheckComplementFrame(TranslationContext &, std::int16_t, unsigned char, std:
                          std::int16_t) {
     return 0;
 }
-int FollowsQualifier(TranslationContext &, std::int16_t) {
-    return 0;
+// A preposition «de» (or a determiner without an English article) behind a qualifier: an
+// indefinite article, a degree adverb, a quantity pronoun, a quantity adjective or a number
+// («beaucoup de», «trois de», «un de»).
+int FollowsQualifier(TranslationContext &context, std::int16_t position) {
+    if (position < 2 || position > presyntax::Count(context))
+        return 0;
+    if (ReadingFeatureP1(context, position) != 'd' && ReadingFeatureT(context, position, 1) != 'c')
+        return 0;
+    const auto before = static_cast<std::int16_t>(position - 1);
+    return ReadingFeatureT(context, before, 1) == 'b' || ReadingFeatureD0(context, before) == 'e' ||
+                   ReadingFeatureM5(context, before) == 0xAF ||
+                   ReadingFeatureA3(context, before) == 's' || HasReadingH(context, before) != 0
+               ? 1
+               : 0;
 }
 
 } // namespace fexlat

@@ -272,6 +272,24 @@ bool NumberLikeOrMonth(TranslationContext &c, P k) {
     return HasA(c, k) || HasH(c, k) || N2(c, k) == 'c';
 }
 
+// «le» before a date with no preposition: English writes no article before the month and day.
+// Behind a verb the date is an adverbial and takes "on" («Il travaille le 3 mai» "He works on
+// May 3"); elsewhere the article is emptied («Le 3 mai.» "May 3.").
+void DateArticle(TranslationContext &c, P g) {
+    const Term *article = ItemAt(c, At(g, -1));
+    if (g < 2 || article == nullptr || !HasT(c, At(g, -1)) || HasP(c, At(g, -1)))
+        return;
+    const char *word = presyntax::SourceText(*article);
+    if (std::strcmp(word, "le") != 0 && std::strcmp(word, "Le") != 0)
+        return;
+    if (g > 2 && HasV(c, At(g, -2))) {
+        SetLiteral(c, At(g, -1), "on");
+        return;
+    }
+    SetLiteral(c, At(g, -1), "@");
+    SetCodeAt(c, At(g, -1), 3, 't');
+}
+
 // The preposition before a day and month or a numeric date.
 Next PrepositionStage(TranslationContext &c, P &j) {
     P g = j;
@@ -300,6 +318,7 @@ Next PrepositionStage(TranslationContext &c, P &j) {
         j = At(j, -1);
         return Next::Stop;
     }
+    DateArticle(c, g);
     return Next::FRules;
 }
 

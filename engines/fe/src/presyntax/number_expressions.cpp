@@ -151,6 +151,28 @@ bool TwoNumbers(TranslationContext &cx, P &c) {
     return false;
 }
 
+// The per cent sign joined behind a number is the last part of each variant. The output takes a
+// word of one marker character off as a marker, so the sign is written onto the digits before
+// it ("50%"); behind a number word it reads "per cent".
+void AttachPercentSign(TranslationContext &cx, P p) {
+    const Term *term = ItemAt(cx, p);
+    for (P v = 0; term != nullptr && v < term->GetCount(); ++v) {
+        feframework::TranslationVariant *variant = term->Variant(v);
+        const P n = variant == nullptr ? 0 : variant->GetCount();
+        feframework::VariantPart *sign = n < 2 ? nullptr : variant->Part(static_cast<P>(n - 1));
+        feframework::VariantPart *number = n < 2 ? nullptr : variant->Part(static_cast<P>(n - 2));
+        if (sign == nullptr || number == nullptr || std::strcmp(sign->text, "%") != 0)
+            continue;
+        const std::size_t length = std::strlen(number->text);
+        if (length > 0 && number->text[length - 1] >= '0' && number->text[length - 1] <= '9') {
+            vocab32::ConcatStringsMax(number->text, "%", number->text, feframework::kText86);
+            variant->RemovePart(sign);
+        } else {
+            vocab32::CopyStringMax("per cent", sign->text, feframework::kText86);
+        }
+    }
+}
+
 // Step 7: a number and a unit; "de" N "à" M unit becomes one "from ... to" item.
 bool NumberAndUnit(TranslationContext &cx, P &c) {
     const unsigned char n3 = N3(cx, At(c, 1));
@@ -161,6 +183,7 @@ bool NumberAndUnit(TranslationContext &cx, P &c) {
     SetNounNumberFromNumeral(cx, c, At(c, 1));
     const char capital = static_cast<char>(CodeAt(cx, c, 30));
     Combine(cx, c, At(c, 1), At(c, 1));
+    AttachPercentSign(cx, At(c, 1));
     SetCodeAt(cx, At(c, 1), 28, 'h');
     if (CodeAt(cx, At(c, 1), 30) == ' ')
         SetCodeAt(cx, At(c, 1), 30, static_cast<unsigned char>(capital));
@@ -296,6 +319,7 @@ int JoinNumberSuffixes(TranslationContext &cx, P &c) {
         }
         RemoveInto(cx, c, At(c, 1));
         SetCodeAt(cx, c, 28, 'h');
+        AttachPercentSign(cx, c);
     } else if (At(c, 2) < Count(cx) && CodeAt(cx, At(c, 1), 1) == ',' &&
                CodeAt(cx, At(c, 2), 1) == '-' && N3(cx, At(c, 3)) == 0xE2 &&
                JoinFits(cx, c, At(c, 3))) {
