@@ -12,6 +12,8 @@
 namespace erxlat::testing {
 namespace {
 
+namespace output_cases_test {
+
 std::string Oem(std::string_view text) {
     return std::string(text);
 }
@@ -158,5 +160,6 @@ TEST_F(OutputCases, FormsThatCannotBeMadeGetTheirClassDefault) {
     }
 }
 
+} // namespace output_cases_test
 } // namespace
 } // namespace erxlat::testing

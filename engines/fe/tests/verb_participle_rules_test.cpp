@@ -13,6 +13,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace verb_participle_rules_test {
+
 Word Subject() {
     return {"il", Codes("m0", "3 a"), "he#"};
 }
@@ -62,5 +64,6 @@ TEST_F(VerbParticipleRules, WithoutAnAuxiliaryNothingChanges) {
     EXPECT_EQ(cursor, 3);
 }
 
+} // namespace verb_participle_rules_test
 } // namespace
 } // namespace fexlat::testing

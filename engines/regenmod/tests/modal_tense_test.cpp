@@ -10,12 +10,17 @@
 
 namespace {
 
+namespace modal_tense_test {
+
 using namespace regenmod;
 using F = regenmod::testing::SentenceFixture;
 
+} // namespace modal_tense_test
 } // namespace
 
 namespace {
+
+namespace modal_tense_test {
 
 using regenmod::testing::kBe;
 using regenmod::testing::kNouns;
@@ -304,9 +309,12 @@ TEST(BadPositions, ClausePositionsPastTheSentenceStayInside) {
     EXPECT_EQ(f.Texts(), (std::vector<std::string>{"we&go#", "often#", ".#"}));
 }
 
+} // namespace modal_tense_test
 } // namespace
 
 namespace {
+
+namespace modal_tense_test {
 
 // Whole sentences through the verb-group driver and the choice.
 std::vector<std::string> Synthesize(F &f, std::initializer_list<int> marks) {
@@ -345,4 +353,5 @@ TEST(WholeSentence, DativeWithNeedAndAnInfinitive) {
     EXPECT_EQ(f.Pair(2, 1).form, 1);
 }
 
+} // namespace modal_tense_test
 } // namespace
