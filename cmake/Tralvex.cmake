@@ -26,9 +26,10 @@ endfunction()
 # halves the time the test sources take to compile.
 # With TRALVEX_UNITY_TESTS on, a program's sources are compiled in batches of
 # eight, each batch as one unit: most of a test source's compile time is reading
-# GoogleTest and the standard headers, which a batch reads once. NO_UNITY marks a
-# program whose sources cannot share a unit (two of them define the same name at
-# file scope, in anonymous namespaces too).
+# GoogleTest and the standard headers, which a batch reads once. A test file whose
+# file-scope helpers are named as another file's of its program (anonymous namespaces
+# too) keeps them in a namespace named after the file. NO_UNITY marks a program whose
+# sources cannot share a unit.
 function(tralvex_test target)
   cmake_parse_arguments(T "GUI;NO_UNITY" "" "LIBS" ${ARGN})
   add_executable(${target} ${T_UNPARSED_ARGUMENTS})

@@ -2,6 +2,7 @@
 // 2 "LEXADJ.", 3 "LEXVERB.") on fuzzed bytes, as MainInit hands it the file's
 // start; a table it accepts is then read whole, as the stages read it.
 #include "re_tables.h"
+#include "target_choice.h"
 
 #include "tralvex/engine_api.h"
 
@@ -20,7 +21,7 @@ volatile unsigned sink;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    if (kDecoders[FUZZED_TABLE](tables, {data, size}) != kStatusLoaded)
+    if (kDecoders[fuzzsupport::FuzzedTable()](tables, {data, size}) != kStatusLoaded)
         return 0;
     unsigned sum = 0;
     if (tables.prefixes)

@@ -5,6 +5,7 @@
 // sentences, so that every stage reading the table is fuzzed with it.
 #include "engine_host.h"
 #include "fuzz_support.h"
+#include "target_choice.h"
 
 #include <string>
 
@@ -24,8 +25,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    fuzzsupport::WriteFile(fuzzsupport::Folder() /
-                               (std::string(FUZZED_STEM) + fuzzsupport::DirectionPrefix()),
+    fuzzsupport::WriteFile(fuzzsupport::Folder() / (std::string(fuzzsupport::FuzzedStem()) +
+                                                    fuzzsupport::DirectionPrefix()),
                            {data, size});
     if (host.Init() != kStatusLoaded) {
         // A failed MainInit is not counted; the host pairs it all the same.

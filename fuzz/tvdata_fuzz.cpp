@@ -10,6 +10,8 @@
 #include "tvdata/fe_tables.h"
 #include "tvdata/flex.h"
 
+#include "target_choice.h"
+
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -93,7 +95,7 @@ constexpr Kind kKinds[] = {
      tvdata::DumpEfNamesBytes, true},
 };
 
-constexpr const Kind &kKind = kKinds[TVDATA_KIND];
+const Kind &kKind = kKinds[fuzzsupport::TvdataKind()];
 
 void Fail(const char *what, const std::string &detail) {
     std::fprintf(stderr, "%s: %s\n", what, detail.c_str());

@@ -10,6 +10,8 @@
 
 namespace {
 
+namespace bilingual_test {
+
 using alphakit_test::Bytes;
 using alphakit_test::GuardedBuffer;
 
@@ -208,4 +210,5 @@ TEST(RussianDetection, CountsRussianAgainstTheComparisonLanguage) {
     EXPECT_EQ(IsAnsiRussian(0, nullptr), 0);
 }
 
+} // namespace bilingual_test
 } // namespace

@@ -11,6 +11,8 @@
 
 namespace {
 
+namespace char_ops_test {
+
 using alphakit_test::Bytes;
 using alphakit_test::GuardedBuffer;
 
@@ -341,4 +343,5 @@ TEST(BadInput, LanguageWithoutAnyOfTheSixBitsUsesTheEnglishTable) {
     }
 }
 
+} // namespace char_ops_test
 } // namespace

@@ -11,6 +11,8 @@
 
 namespace {
 
+namespace unicode_test {
+
 using alphakit_test::Bytes;
 using alphakit_test::GuardedBuffer;
 
@@ -149,4 +151,5 @@ TEST(Unicode, NullPointersAreLeftAlone) {
     EXPECT_EQ(wide[0], 1);
 }
 
+} // namespace unicode_test
 } // namespace

@@ -13,6 +13,8 @@
 
 namespace {
 
+namespace class_pair_library_test {
+
 using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
 using LoadedEngine = tvtesting::EngineSession;
@@ -84,4 +86,5 @@ TEST_F(ClassPairLibrary, LongPartsComeBackCutButWhole) {
     EXPECT_NE(out.find(U(platform::oem866("список"))), std::string::npos) << out;
 }
 
+} // namespace class_pair_library_test
 } // namespace

@@ -25,6 +25,8 @@
 namespace erxlat::testing {
 namespace {
 
+namespace class_pair_test {
+
 class ClassPairs : public LexicalDirection {
 protected:
     void WriteDirection(FixtureFolder &directory) override { WriteClassPairDirection(directory); }
@@ -130,5 +132,6 @@ TEST_F(ClassPairs, PartsLongerThanTheNodesFieldsAreCutInsideThem) {
     }
 }
 
+} // namespace class_pair_test
 } // namespace
 } // namespace erxlat::testing

@@ -16,6 +16,8 @@
 namespace erxlat {
 namespace {
 
+namespace data_files_test {
+
 using testing::FixtureFolder;
 using testing::kDirectionPrefix;
 
@@ -190,5 +192,6 @@ TEST(DataFiles, OverlongNameIsNotOpenedCut) {
     EXPECT_EQ(LoadDataFiles(tables, directory.c_str(), "ER"), kCannotOpen);
 }
 
+} // namespace data_files_test
 } // namespace
 } // namespace erxlat

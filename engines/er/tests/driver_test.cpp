@@ -11,6 +11,8 @@
 namespace erxlat {
 namespace {
 
+namespace driver_test {
+
 using tvtesting::RecordingHost;
 
 std::string Lower(std::string text) {
@@ -295,5 +297,6 @@ TEST(HostEntry, LookupPresetsCapacitiesAndIgnoresARefusal) {
     EXPECT_STREQ(entry.word, "kept");
 }
 
+} // namespace driver_test
 } // namespace
 } // namespace erxlat

@@ -12,6 +12,8 @@
 namespace erxlat {
 namespace {
 
+namespace engine_library_test {
+
 using testing::FixtureFolder;
 using testing::kDirectionPrefix;
 
@@ -122,5 +124,6 @@ TEST_F(EngineLibrary, RefusesADictionaryTheLibraryDoesNotServe) {
     SetVocabFunctions(fake);
 }
 
+} // namespace engine_library_test
 } // namespace
 } // namespace erxlat

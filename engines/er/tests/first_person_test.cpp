@@ -18,6 +18,8 @@
 namespace erxlat::testing {
 namespace {
 
+namespace first_person_test {
+
 #define RU(text) std::string(platform::oem866(text).view())
 
 constexpr std::int16_t kVerb = kAdjectiveLast + 1;
@@ -221,5 +223,6 @@ TEST_F(FirstPerson, LongPartStaysInsideTheBuffers) {
     EXPECT_EQ(std::string(t.firstPersonBuffer.data()), RU("сь#"));
 }
 
+} // namespace first_person_test
 } // namespace
 } // namespace erxlat::testing

@@ -6,6 +6,8 @@
 namespace erxlat::testing {
 namespace {
 
+namespace function_word_test {
+
 const std::vector<Pair> kFixed{{kFixedTextParadigm, 0}};
 
 TEST_F(WordClasses, CorrelativeAndComparativeWords) {
@@ -299,5 +301,6 @@ TEST_F(WordClasses, ClauseOpenersAndThat) {
     });
 }
 
+} // namespace function_word_test
 } // namespace
 } // namespace erxlat::testing

@@ -29,6 +29,8 @@
 namespace erxlat::testing {
 namespace {
 
+namespace homograph_walk_test {
+
 using tvtesting::RecordingHost;
 
 class HomographWalk : public LexicalDirection {
@@ -516,5 +518,6 @@ TEST_F(HomographWalk, NoHostIsAskedWhileTheEngineAnswersAQuery) {
     EXPECT_EQ(asked, (std::vector<int>{CB_LOOKUP_UNKNOWN, CB_UNKNOWN_DONE}));
 }
 
+} // namespace homograph_walk_test
 } // namespace
 } // namespace erxlat::testing

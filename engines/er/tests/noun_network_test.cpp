@@ -13,6 +13,8 @@
 namespace erxlat::testing {
 namespace {
 
+namespace noun_network_test {
+
 struct WalkResult {
     std::int16_t current;
     std::int16_t lead;
@@ -251,5 +253,6 @@ TEST_F(NounWalkTest, APossessiveGivesALaterPossessiveItsText) {
     EXPECT_EQ(At(4, 3), '0');
 }
 
+} // namespace noun_network_test
 } // namespace
 } // namespace erxlat::testing

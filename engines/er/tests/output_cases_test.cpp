@@ -12,6 +12,8 @@
 namespace erxlat::testing {
 namespace {
 
+namespace output_cases_test {
+
 std::string Oem(std::string_view text) {
     return std::string(text);
 }
@@ -163,5 +165,6 @@ TEST_F(OutputCases, FormsThatCannotBeMadeGetTheirClassDefault) {
     }
 }
 
+} // namespace output_cases_test
 } // namespace
 } // namespace erxlat::testing

@@ -18,6 +18,8 @@
 
 namespace {
 
+namespace phrase_library_test {
+
 using erxlat::testing::FixtureFolder;
 using erxlat::testing::kDirectionPrefix;
 using LoadedEngine = tvtesting::EngineSession;
@@ -174,4 +176,5 @@ TEST_F(PhraseLibrary, OverlongHostEntryIsCutToItsFields) {
     EXPECT_EQ(host.protocol, (std::vector<std::string>{"lookup zorg", "done"}));
 }
 
+} // namespace phrase_library_test
 } // namespace

@@ -13,6 +13,8 @@
 namespace erxlat::testing {
 namespace {
 
+namespace sentence_walk_test {
+
 #define RU(text) std::string(platform::oem866(text).view())
 
 using Entry = std::pair<std::int16_t, std::int16_t>; // (lead, item)
@@ -409,5 +411,6 @@ TEST_F(Walk, StaleItemsPastTheChunkAreNotRead) {
     EXPECT_EQ(TextOf(2), RU("идти#"));
 }
 
+} // namespace sentence_walk_test
 } // namespace
 } // namespace erxlat::testing

@@ -13,6 +13,8 @@
 namespace erxlat::testing {
 namespace {
 
+namespace text_operations_test {
+
 #define RU(text) std::string(platform::oem866(text).view())
 
 constexpr Pair kFixed{kFixedTextParadigm, 0};
@@ -372,5 +374,6 @@ TEST_F(TextOperations, OperationsOnItemsOutsideTheChunkChangeNothing) {
     EXPECT_EQ(CodeOf(0), sentinel); // item 0 is the sentinel's to write, not theirs
 }
 
+} // namespace text_operations_test
 } // namespace
 } // namespace erxlat::testing

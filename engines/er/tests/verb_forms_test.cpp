@@ -13,6 +13,8 @@
 namespace erxlat::testing {
 namespace {
 
+namespace verb_forms_test {
+
 std::string Oem(std::string_view text) {
     return std::string(text);
 }
@@ -104,5 +106,6 @@ TEST_F(FormsOfSeveralEndings, EachCodeGivesItsForm) {
         EXPECT_EQ(Form(c.stem, c.paradigm, c.form), c.expected) << c.what;
 }
 
+} // namespace verb_forms_test
 } // namespace
 } // namespace erxlat::testing

@@ -14,6 +14,8 @@
 namespace erxlat::testing {
 namespace {
 
+namespace verb_group_test {
+
 #define RU(text) std::string(platform::oem866(text).view())
 
 struct WalkResult {
@@ -515,5 +517,6 @@ TEST_F(VerbWalkTest, ComplementsOfTheHead) {
     EXPECT_EQ(TextOf(1), RU("дела#"));
 }
 
+} // namespace verb_group_test
 } // namespace
 } // namespace erxlat::testing

@@ -12,6 +12,8 @@
 namespace erxlat::testing {
 namespace {
 
+namespace verb_items_test {
+
 #define RU(text) std::string(platform::oem866(text).view())
 
 using Entry = std::pair<std::int16_t, std::int16_t>;
@@ -194,5 +196,6 @@ TEST_F(VerbItems, InfinitiveGroups) {
     EXPECT_EQ(CodeOf(3).substr(0, 2), "ij");
 }
 
+} // namespace verb_items_test
 } // namespace
 } // namespace erxlat::testing

@@ -14,6 +14,8 @@
 namespace erxlat::testing {
 namespace {
 
+namespace word_forms_test {
+
 std::string Oem(std::string_view text) {
     return std::string(text);
 }
@@ -144,5 +146,6 @@ TEST_F(WordForms, GroupVariantsAreInflectedOneByOne) {
     EXPECT_EQ(paradigms[3], 0);
 }
 
+} // namespace word_forms_test
 } // namespace
 } // namespace erxlat::testing

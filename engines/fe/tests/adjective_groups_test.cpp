@@ -15,6 +15,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace adjective_groups_test {
+
 using feframework::Term;
 
 // English adjective paradigms of the sample: "old" (er, est), "big" (gger, ggest) and
@@ -403,5 +405,6 @@ TEST_F(AdjectiveGroups, ADamagedNetworkEndsEveryWalk) {
     table = saved;
 }
 
+} // namespace adjective_groups_test
 } // namespace
 } // namespace fexlat::testing

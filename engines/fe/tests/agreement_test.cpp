@@ -18,6 +18,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace agreement_test {
+
 // Codes of a word: the class letters first, the given characters from position 3 on, blanks
 // up to 30.
 std::string Codes(const std::string &classes, const std::string &from3 = "") {
@@ -339,5 +341,6 @@ TEST_F(Agreement, NoCommonGenderOrNumberChangesNothing) {
     EXPECT_EQ(Item(1).Count(), 2);
 }
 
+} // namespace agreement_test
 } // namespace
 } // namespace fexlat::testing

@@ -20,6 +20,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace chunked_call_test {
+
 using tvtesting::RecordingHost;
 
 constexpr int kWordsPerChunk = 246;
@@ -151,5 +153,6 @@ TEST_F(ChunkedCallTest, WithoutAWorkCopyTheCallEndsAfterTheChunk) {
     }
 }
 
+} // namespace chunked_call_test
 } // namespace
 } // namespace fexlat::testing

@@ -15,6 +15,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace combine_variants_test {
+
 using feframework::Term;
 using feframework::testing::MakeTerm;
 using feframework::testing::Variants;
@@ -207,5 +209,6 @@ TEST_F(CombineVariants, RenderingMakesCodedPartsLiteral) {
     EXPECT_EQ(Variants(m), "32000:0:cats walked away");
 }
 
+} // namespace combine_variants_test
 } // namespace
 } // namespace fexlat::testing

@@ -18,6 +18,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace context_rules_test {
+
 // The codes of a word with the characters given at 0-based code places (blanks elsewhere).
 std::string At(const char *pair, std::initializer_list<std::pair<int, char>> cells) {
     std::string codes = Codes(pair);
@@ -464,5 +466,6 @@ TEST_F(ContextRules, PredicatesOfTheChain) {
     EXPECT_EQ(InitialGroupParticipleFrame(*context, 3), 0);
 }
 
+} // namespace context_rules_test
 } // namespace
 } // namespace fexlat::testing

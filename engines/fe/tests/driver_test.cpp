@@ -14,6 +14,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace driver_test {
+
 using tvtesting::RecordingHost;
 
 class DriverTest : public EngineTest {
@@ -140,5 +142,6 @@ TEST_F(DriverTest, TheBaseQueriesAnswerNothingYet) {
     EXPECT_EQ(Exports::GetBasesEx(-1, "chats", buffer, sizeof buffer, 1), 0);
 }
 
+} // namespace driver_test
 } // namespace
 } // namespace fexlat::testing

@@ -18,6 +18,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace ending_checks_test {
+
 // Row 3: every slot filled, slot 2 and slot 4 alike (the first wins). Row 4: the first empty
 // ending at slot 27. Row 5: every ending empty.
 constexpr const char *kRow3 = "er e es e ons ez ent ais ais ait ions iez aient ai as a âmes âtes "
@@ -332,5 +334,6 @@ TEST_F(EndingChecks, RecodingARunOfItems) {
     EXPECT_EQ(Count(), 3) << "a run reaching before the first item";
 }
 
+} // namespace ending_checks_test
 } // namespace
 } // namespace fexlat::testing

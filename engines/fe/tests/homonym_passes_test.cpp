@@ -14,6 +14,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace homonym_passes_test {
+
 constexpr char kLetters[] = "navepdmtshcjk";
 
 // A word with v, n and a readings, and one with v and a readings (no drop row for v).
@@ -276,5 +278,6 @@ TEST_F(MultiwordSplit, PassASplitsEveryWordButTheLast) {
     EXPECT_EQ(Item(2).Variant(0)->Count(), 1) << "the last word is left as it is";
 }
 
+} // namespace homonym_passes_test
 } // namespace
 } // namespace fexlat::testing

@@ -10,6 +10,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace homonym_reading_tests_test {
+
 using ReadingTest = std::function<int(TranslationContext &, std::int16_t)>;
 
 struct Row {
@@ -352,5 +354,6 @@ TEST_F(ReadingTests, NeighboursOutsideTheListAreMissingWords) {
     EXPECT_EQ(TestDropReadingN(*context, 0), 0);
 }
 
+} // namespace homonym_reading_tests_test
 } // namespace
 } // namespace fexlat::testing

@@ -9,6 +9,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace lexical_rules_test {
+
 class Dispatcher : public HomonymTest {
 protected:
     std::string log;
@@ -105,5 +107,6 @@ TEST_F(Dispatcher, AListOfOneSeesNoRule) {
     EXPECT_EQ(Item(1).codes[28], ' ');
 }
 
+} // namespace lexical_rules_test
 } // namespace
 } // namespace fexlat::testing

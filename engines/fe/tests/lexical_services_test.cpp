@@ -16,6 +16,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace lexical_services_test {
+
 TEST(UnknownWords, TheFirstEndingOfTheListDecides) {
     struct Case {
         std::string word;
@@ -249,5 +251,6 @@ TEST(BaseClassNumber, SuffixOfTheTextModes) {
     }
 }
 
+} // namespace lexical_services_test
 } // namespace
 } // namespace fexlat::testing

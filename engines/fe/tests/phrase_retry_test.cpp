@@ -21,6 +21,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace phrase_retry_test {
+
 constexpr const char *kAddedWords = "entry patate\n"
                                     "  code n00b\n"
                                     "  group\n"
@@ -191,5 +193,6 @@ TEST_F(PhraseRetry, ATimeGivesItsHoursTheHourSignAndItsMinutes) {
     }
 }
 
+} // namespace phrase_retry_test
 } // namespace
 } // namespace fexlat::testing

@@ -19,6 +19,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace plural_s_test {
+
 std::string Codes(const std::string &classes, const std::string &from3) {
     std::string codes = classes;
     codes.resize(3, ' ');
@@ -254,5 +256,6 @@ TEST_F(PluralAnalysis, TheOneDictionaryTwinLeavesTheEnglishForms) {
     EXPECT_EQ(cursor, 0);
 }
 
+} // namespace plural_s_test
 } // namespace
 } // namespace fexlat::testing

@@ -16,6 +16,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace quote_items_test {
+
 using feframework::testing::Variants;
 
 class QuoteItems : public LexicalTest {
@@ -191,5 +193,6 @@ TEST_F(QuoteItems, TheCharacterSets) {
     }
 }
 
+} // namespace quote_items_test
 } // namespace
 } // namespace fexlat::testing

@@ -20,6 +20,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace reading_selectors_test {
+
 using feframework::testing::MakeTerm;
 using feframework::testing::Variants;
 
@@ -369,5 +371,6 @@ TEST_F(ReadingSelectors, TheSampleWordsThroughTheSelectors) {
     }
 }
 
+} // namespace reading_selectors_test
 } // namespace
 } // namespace fexlat::testing

@@ -15,6 +15,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace rule_services_test {
+
 class RuleServices : public PreSyntaxTest {
 protected:
     // Groups of the given spans, numbered from 1.
@@ -162,5 +164,6 @@ TEST_F(RuleServices, UncalledMembersOfTheFamily) {
     EXPECT_EQ(FindSentenceEndItem(nullptr, *context->lexColl, 0, positions, 1), 1);
 }
 
+} // namespace rule_services_test
 } // namespace
 } // namespace fexlat::testing

@@ -14,6 +14,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace split_units_test {
+
 // A particle: a k reading whose feature 1 is the kind.
 Word Particle(const std::string &text, char kind, const std::string &english) {
     return {text, Codes("k0", std::string("0") + kind), english};
@@ -167,5 +169,6 @@ TEST_F(SplitUnits, TheVerbMarkLetsAParticleJoinAfterAComma) {
     }
 }
 
+} // namespace split_units_test
 } // namespace
 } // namespace fexlat::testing

@@ -14,6 +14,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace terms_test {
+
 using feframework::testing::MakeTerm;
 using feframework::testing::Variants;
 
@@ -318,5 +320,6 @@ TEST_F(Terms, TheWordListIsRebuiltFromTheSentenceItems) {
     }
 }
 
+} // namespace terms_test
 } // namespace
 } // namespace fexlat::testing

@@ -14,6 +14,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace verb_groups_test {
+
 using P = std::int16_t;
 
 Word Verb(const std::string &text = "mange") {
@@ -284,5 +286,6 @@ TEST_F(VerbGroups, BothPassesOverTheSampleNetworkLeaveTheChunkWhole) {
     EXPECT_EQ(Texts(), "il mange bien , chat");
 }
 
+} // namespace verb_groups_test
 } // namespace
 } // namespace fexlat::testing

@@ -15,6 +15,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace verb_negation_rules_test {
+
 using P = std::int16_t;
 
 // A verb of tense code f whose pronominal features (7 and 9) are '0'.
@@ -244,5 +246,6 @@ TEST_F(VerbGroupPreparation, AParticleBetweenAnAuxiliaryAndItsParticipleGoes) {
     EXPECT_EQ(Texts(), "ne a rien mangé .");
 }
 
+} // namespace verb_negation_rules_test
 } // namespace
 } // namespace fexlat::testing

@@ -13,6 +13,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace verb_participle_rules_test {
+
 Word Subject() {
     return {"il", Codes("m0", "3 a"), "he#"};
 }
@@ -156,5 +158,6 @@ TEST_F(VerbParticipleRules, AParticipleAfterACommaMayBelongToAnEarlierClause) {
     }
 }
 
+} // namespace verb_participle_rules_test
 } // namespace
 } // namespace fexlat::testing

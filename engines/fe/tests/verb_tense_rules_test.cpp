@@ -18,6 +18,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace verb_tense_rules_test {
+
 using P = std::int16_t;
 
 class VerbTenseRules : public PreSyntaxTest {
@@ -390,5 +392,6 @@ TEST_F(CompoundTenseForms, APronominalParticipleGetsABeTermInFront) {
     EXPECT_EQ(Form(3), 4);
 }
 
+} // namespace verb_tense_rules_test
 } // namespace
 } // namespace fexlat::testing

@@ -10,6 +10,8 @@
 
 namespace {
 
+namespace adverbials_test {
+
 using namespace regenmod;
 using regenmod::testing::ClauseFixture;
 
@@ -250,4 +252,5 @@ TEST(ClauseComplements, SubjectAndObjectGoToTheirBuilders) {
     EXPECT_EQ(f.Pos(object, 24), 'p');
 }
 
+} // namespace adverbials_test
 } // namespace

@@ -10,6 +10,8 @@
 
 namespace {
 
+namespace auxiliaries_test {
+
 using namespace regenmod;
 using regenmod::testing::ClauseFixture;
 using regenmod::testing::kBe;
@@ -255,4 +257,5 @@ TEST(HaveItem, HaInFrontWithTheFormOfTheTense) {
     }
 }
 
+} // namespace auxiliaries_test
 } // namespace

@@ -11,6 +11,8 @@
 
 namespace {
 
+namespace case_resolution_test {
+
 using namespace regenmod;
 
 constexpr char L(unsigned value) {
@@ -243,4 +245,5 @@ TEST_F(ClauseItems, PrepositionForPhraseClearsUnderAPhraseHeadAndKeepsAChoice) {
     EXPECT_STREQ(pending.data(), "");
 }
 
+} // namespace case_resolution_test
 } // namespace

@@ -17,6 +17,8 @@
 
 namespace {
 
+namespace clause_actions_test {
+
 using namespace regenmod;
 using regenmod::testing::Code;
 
@@ -259,9 +261,12 @@ TEST_F(ClauseActions, AWordBeforeOfBecomesADefiniteNoun) {
     EXPECT_EQ(c().clause.groupBuffer.count, 0);
 }
 
+} // namespace clause_actions_test
 } // namespace
 
 namespace {
+
+namespace clause_actions_test {
 
 // Networks and items made of arbitrary values: whatever the data, every walk
 // ends past its first item, slot 0 is never written and every text stays
@@ -314,4 +319,5 @@ TEST_F(ClauseActions, ArbitraryNetworksAndItemsStayWithinTheWorkArea) {
     }
 }
 
+} // namespace clause_actions_test
 } // namespace

@@ -11,6 +11,8 @@
 
 namespace {
 
+namespace clause_buffers_test {
+
 using namespace regenmod;
 
 constexpr std::int16_t kNoun = 110;      // between bounds 15 and 16
@@ -136,4 +138,5 @@ TEST_F(ClauseBuffers, AFullBufferIgnoresFurtherItemsAndAResetKeepsTheParticiples
     EXPECT_EQ(state().pendingPrefix[0], 0);
 }
 
+} // namespace clause_buffers_test
 } // namespace

@@ -20,6 +20,8 @@
 
 namespace {
 
+namespace clause_library_test {
+
 namespace fs = std::filesystem;
 using rupair::SentenceItem;
 
@@ -90,4 +92,5 @@ TEST(ClauseLibrary, AGenitiveNounComesBackBehindOfWithItsArticle) {
     fs::remove_all(folder);
 }
 
+} // namespace clause_library_test
 } // namespace

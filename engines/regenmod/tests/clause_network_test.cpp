@@ -18,6 +18,8 @@
 
 namespace {
 
+namespace clause_network_test {
+
 using namespace regenmod;
 
 // Test actions: 5 consumes the item, 11 consumes it and ends the walk, 7
@@ -301,4 +303,5 @@ TEST(ClauseWalkState, StartsAfreshWithEachChunkAndIsKeptPerContext) {
     EXPECT_EQ(first->clause.phraseHeadItem, 0);
 }
 
+} // namespace clause_network_test
 } // namespace

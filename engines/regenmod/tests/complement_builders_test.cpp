@@ -12,6 +12,8 @@
 
 namespace {
 
+namespace complement_builders_test {
+
 using namespace regenmod;
 using regenmod::testing::ClauseFixture;
 using regenmod::testing::kBe;
@@ -424,4 +426,5 @@ TEST(AdjustObjects, PronounInAnyCaseButInstrumentalKeepsTheSpecialGroups) {
     EXPECT_EQ(g.LastText(i), "him#");
 }
 
+} // namespace complement_builders_test
 } // namespace

@@ -14,6 +14,8 @@
 
 namespace {
 
+namespace driver_rules_test {
+
 using namespace regenmod;
 using regenmod::testing::Code;
 using regenmod::testing::kAdjectives;
@@ -586,4 +588,5 @@ TEST_F(DriverRules, CodeTests) {
     EXPECT_FALSE(IsCodeXwli(*g.context, 300));
 }
 
+} // namespace driver_rules_test
 } // namespace

@@ -13,6 +13,8 @@
 
 namespace {
 
+namespace experiencer_verbs_test {
+
 using namespace regenmod;
 using regenmod::testing::ClauseFixture;
 using regenmod::testing::kBe;
@@ -472,4 +474,5 @@ TEST(WholeSentence, DativeExperiencerOfLik) {
     EXPECT_EQ(f.Pos(book, 0), '0');
 }
 
+} // namespace experiencer_verbs_test
 } // namespace

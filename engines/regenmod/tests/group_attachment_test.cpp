@@ -14,6 +14,8 @@
 
 namespace {
 
+namespace group_attachment_test {
+
 using namespace regenmod;
 using regenmod::testing::Code;
 using regenmod::testing::kAdjectives;
@@ -234,4 +236,5 @@ TEST_F(GroupAttachment, SlotsBeforeTheFirstAreNeverWritten) {
     }
 }
 
+} // namespace group_attachment_test
 } // namespace

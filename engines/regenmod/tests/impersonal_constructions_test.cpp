@@ -11,6 +11,8 @@
 
 namespace {
 
+namespace impersonal_constructions_test {
+
 using namespace regenmod;
 using regenmod::testing::kBe;
 using regenmod::testing::kDo;
@@ -419,4 +421,5 @@ TEST(ToPrefix, ALongInfinitiveAfterNeedKeepsItsWords) {
     EXPECT_EQ(result.substr(4, 81), std::string(81, 'y'));
 }
 
+} // namespace impersonal_constructions_test
 } // namespace

@@ -15,6 +15,8 @@
 
 namespace {
 
+namespace item_services_test {
+
 using namespace regenmod;
 using regenmod::testing::WorkFixture;
 
@@ -308,4 +310,5 @@ TEST(VerbFormCodes, ShiftAndSetTouchVerbParadigmsOnly) {
     Tables().flex.header[17] = 0;
 }
 
+} // namespace item_services_test
 } // namespace

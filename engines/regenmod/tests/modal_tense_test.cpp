@@ -11,12 +11,17 @@
 
 namespace {
 
+namespace modal_tense_test {
+
 using namespace regenmod;
 using F = regenmod::testing::SentenceFixture;
 
+} // namespace modal_tense_test
 } // namespace
 
 namespace {
+
+namespace modal_tense_test {
 
 using regenmod::testing::kBe;
 using regenmod::testing::kNouns;
@@ -305,9 +310,12 @@ TEST(BadPositions, ClausePositionsPastTheSentenceStayInside) {
     EXPECT_EQ(f.Texts(), (std::vector<std::string>{"we&go#", "often#", ".#"}));
 }
 
+} // namespace modal_tense_test
 } // namespace
 
 namespace {
+
+namespace modal_tense_test {
 
 // Whole sentences through the verb-group driver and the choice.
 std::vector<std::string> Synthesize(F &f, std::initializer_list<int> marks) {
@@ -346,6 +354,7 @@ TEST(WholeSentence, DativeWithNeedAndAnInfinitive) {
     EXPECT_EQ(f.Pair(2, 1).form, 1);
 }
 
+} // namespace modal_tense_test
 } // namespace
 
 namespace {

@@ -25,6 +25,8 @@
 
 namespace {
 
+namespace module_test {
+
 namespace fs = std::filesystem;
 using rupair::SentenceItem;
 
@@ -108,11 +110,14 @@ protected:
     SetWinFunProc setWinFun = nullptr;
 };
 
+} // namespace module_test
 } // namespace
 
 #include "tvdata/flex.h"
 
 namespace {
+
+namespace module_test {
 
 void Module::WriteFlex(const char *name) {
     ASSERT_TRUE(tvdata::BuildFlexFromText(kFlexSource, folder / name));
@@ -359,4 +364,5 @@ TEST_F(Module, ContextsAndTheSmallEntries) {
     deleteContext(b);
 }
 
+} // namespace module_test
 } // namespace

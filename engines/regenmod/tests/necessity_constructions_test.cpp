@@ -11,6 +11,8 @@
 
 namespace {
 
+namespace necessity_constructions_test {
+
 using namespace regenmod;
 using regenmod::testing::WorkFixture;
 
@@ -113,4 +115,5 @@ TEST_F(Necessity, MergeItemIntoNext) {
     EXPECT_EQ(f.Text(2), std::string(40, 'b') + "#");
 }
 
+} // namespace necessity_constructions_test
 } // namespace

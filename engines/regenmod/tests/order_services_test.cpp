@@ -14,6 +14,8 @@
 
 namespace {
 
+namespace order_services_test {
+
 using namespace regenmod;
 using regenmod::testing::WorkFixture;
 
@@ -407,4 +409,5 @@ TEST(SwapOrderBlocks, BlocksOverSixtyEntriesOnlyClearTheMark) {
     EXPECT_EQ(f.Text(2), "w2#");
 }
 
+} // namespace order_services_test
 } // namespace

@@ -14,6 +14,8 @@
 
 namespace {
 
+namespace prepass_class_rules_test {
+
 using namespace regenmod;
 using regenmod::testing::Code;
 using regenmod::testing::kAdjectives;
@@ -375,4 +377,5 @@ TEST_F(ClassRules, NeighbourTestsAtTheEndOfAFullChunk) {
     EXPECT_EQ(CodeAt(*g.context, 249, 7), ' ');
 }
 
+} // namespace prepass_class_rules_test
 } // namespace

@@ -13,6 +13,8 @@
 
 namespace {
 
+namespace run_synthesis_test {
+
 using namespace regenmod;
 using regenmod::testing::Code;
 using regenmod::testing::ParadigmBounds;
@@ -154,4 +156,5 @@ TEST_F(Walk, AFullChunkReadsNoSlotPastTheLast) {
     EXPECT_EQ(std::string(g.area->codes[250].data() + 1, 30), std::string(30, ' '));
 }
 
+} // namespace run_synthesis_test
 } // namespace

@@ -10,6 +10,8 @@
 
 namespace {
 
+namespace subject_choice_test {
+
 using namespace regenmod;
 using regenmod::testing::ClauseFixture;
 
@@ -407,4 +409,5 @@ TEST(SubjectChoice, NumberAndGenderOfASubstantivisedAdjective) {
     }
 }
 
+} // namespace subject_choice_test
 } // namespace

@@ -11,6 +11,8 @@
 
 namespace {
 
+namespace subject_tests_test {
+
 using namespace regenmod;
 using regenmod::testing::ClauseFixture;
 using regenmod::testing::kNouns;
@@ -287,4 +289,5 @@ TEST(SubjectTests, TheSearchEndsAtTheClauseEndAndTheSentence) {
     EXPECT_EQ(SentencePos(f.context(), -1, 0), ' ');
 }
 
+} // namespace subject_tests_test
 } // namespace

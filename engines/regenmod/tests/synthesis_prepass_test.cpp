@@ -15,6 +15,8 @@
 
 namespace {
 
+namespace synthesis_prepass_test {
+
 using namespace regenmod;
 using regenmod::testing::Code;
 using regenmod::testing::kAdjectives;
@@ -409,4 +411,5 @@ TEST(ItemOperations, CodeReadsOutsideTheWorkAreaAreBlank) {
     EXPECT_EQ(CommaBetween(*f.context, 1, 2), 0);
 }
 
+} // namespace synthesis_prepass_test
 } // namespace

@@ -13,6 +13,8 @@
 
 namespace {
 
+namespace verb_group_test {
+
 using namespace regenmod;
 using regenmod::testing::ClauseFixture;
 using regenmod::testing::ItemSpec;
@@ -607,4 +609,5 @@ TEST_F(VerbAfterComma, ARefusedMoveLeavesTheNextMark) {
     EXPECT_EQ(calls[1].call.firstVerbEntry, 4);
 }
 
+} // namespace verb_group_test
 } // namespace

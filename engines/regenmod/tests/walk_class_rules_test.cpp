@@ -15,6 +15,8 @@
 
 namespace {
 
+namespace walk_class_rules_test {
+
 using namespace regenmod;
 using regenmod::testing::Code;
 using regenmod::testing::kAdjectives;
@@ -378,4 +380,5 @@ TEST_F(WalkRules, VerbStepPushesJoinedWordFirst) {
     EXPECT_EQ(g.Text(3), "glad#");
 }
 
+} // namespace walk_class_rules_test
 } // namespace

@@ -17,6 +17,8 @@
 namespace platform::ui {
 namespace {
 
+namespace controls_test {
+
 constexpr unsigned kIdName = 100;
 constexpr unsigned kIdLog = 101;
 constexpr unsigned kIdTree = 102;
@@ -246,5 +248,6 @@ TEST_F(ControlsTest, MessagesFromAnotherThreadRunOnTheWindowsThread) {
     }
 }
 
+} // namespace controls_test
 } // namespace
 } // namespace platform::ui

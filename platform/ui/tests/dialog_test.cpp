@@ -32,6 +32,8 @@
 namespace platform::ui {
 namespace {
 
+namespace dialog_test {
+
 constexpr unsigned kIdShowLauncher = 1000;
 constexpr unsigned kIdTranslatesClipboard = 1001;
 constexpr unsigned kIdOpensProgram = 1002;
@@ -624,5 +626,6 @@ TEST_F(DialogTest, ModalDialogDeliversItsOwnPostedMessagesAndHoldsTheOthers) {
     other.DestroyWindow();
 }
 
+} // namespace dialog_test
 } // namespace
 } // namespace platform::ui

@@ -11,6 +11,8 @@
 
 namespace {
 
+namespace ef_tables_test {
+
 using namespace tvdata;
 
 using BuildFunction = Status (*)(std::string_view, const std::filesystem::path &,
@@ -146,4 +148,5 @@ TEST(EfNames, BadSourcesAndDamagedFilesAreRefused) {
     EXPECT_FALSE(DecodeNames(bytes, decoded).ok);
 }
 
+} // namespace ef_tables_test
 } // namespace

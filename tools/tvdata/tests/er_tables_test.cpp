@@ -12,6 +12,8 @@
 namespace tvdata {
 namespace {
 
+namespace er_tables_test {
+
 std::vector<std::uint8_t> Prefix(std::string_view text) {
     ErPrefixSource source;
     const Status parsed = ParseErPrefixSource(text, source);
@@ -168,5 +170,6 @@ TEST(ErTables, BuildWritesTheFileAndCanCutIt) {
     std::filesystem::remove_all(dir);
 }
 
+} // namespace er_tables_test
 } // namespace
 } // namespace tvdata

@@ -11,6 +11,8 @@
 
 namespace {
 
+namespace fe_tables_test {
+
 using namespace tvdata;
 
 // n prefixes "pa", "pb", ... with their renderings.
@@ -182,4 +184,5 @@ TEST(FeLexAdj, LabelsNameNodes) {
     EXPECT_FALSE(status) << "the adjective network has 97 nodes";
 }
 
+} // namespace fe_tables_test
 } // namespace

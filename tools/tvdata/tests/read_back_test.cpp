@@ -17,6 +17,8 @@
 namespace tvdata {
 namespace {
 
+namespace read_back_test {
+
 using Bytes = std::vector<std::uint8_t>;
 using DumpBytes = Status (*)(std::span<const std::uint8_t>, Encoding, std::string &);
 
@@ -263,5 +265,6 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        DumpDictionaryBytes, "the entry \"a b\": a headword is one word"}));
 
+} // namespace read_back_test
 } // namespace
 } // namespace tvdata

@@ -9,6 +9,8 @@
 namespace feframework::testing {
 namespace {
 
+namespace variant_editing_test {
+
 struct Case {
     const char *what;
     const char *variants;
@@ -102,5 +104,6 @@ TEST(VariantEditing, PartsAreCutAt86Characters) {
     EXPECT_EQ(term->GetVariantPart(0, 0)->text[0], '%');
 }
 
+} // namespace variant_editing_test
 } // namespace
 } // namespace feframework::testing

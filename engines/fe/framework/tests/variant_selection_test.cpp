@@ -8,6 +8,8 @@
 namespace feframework::testing {
 namespace {
 
+namespace variant_selection_test {
+
 struct Case {
     const char *what;
     const char *variants;
@@ -151,5 +153,6 @@ TEST(VariantSelection, StripLeadingMarker) {
     EXPECT_EQ(Variants(*many), "1:1:a,32000:0:(;1:1:b");
 }
 
+} // namespace variant_selection_test
 } // namespace
 } // namespace feframework::testing
