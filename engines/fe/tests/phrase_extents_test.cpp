@@ -10,6 +10,80 @@ namespace {
 
 class PhraseExtentsTest : public ClauseTest {};
 
+TEST_F(PhraseExtentsTest, HeadsWithoutAPhraseGiveThemselves) {
+    struct Case {
+        const char *name;
+        std::string head;
+    };
+    const Case cases[] = {
+        {"comma", ","},    {"conjunction", "c0"},    {"relative j", "j0"}, {"k", "k0"},
+        {"class 0", "00"}, {"opening bracket", "("}, {"quote", "\""},
+    };
+    for (const Case &c : cases) {
+        Items({{c.head}, {"n0"}, {"n0"}});
+        OneItemGroups();
+        Boundaries({1, 3});
+        EXPECT_EQ(FindPhraseEnd(*context, 1, 3), 1) << c.name;
+    }
+    // A limit not after the head, or outside the list, gives the head too.
+    Items({{"v0"}, {"n0"}, {"."}});
+    OneItemGroups();
+    Boundaries({1, 3});
+    EXPECT_EQ(FindPhraseEnd(*context, 2, 2), 2);
+    EXPECT_EQ(FindPhraseEnd(*context, 2, 1), 2);
+    EXPECT_EQ(FindPhraseEnd(*context, 1, 9), 1);
+    EXPECT_EQ(FindPhraseEnd(*context, 0, 3), 0);
+}
+
+TEST_F(PhraseExtentsTest, AVerbsPhraseHoldsItsObjectButNotTheFullStop) {
+    // "mange le pain .": the phrase runs to the noun.
+    Items({{"v0"}, {"t0"}, {"n0"}, {"."}});
+    Groups({{1, 1}, {2, 3}, {4, 4}});
+    Boundaries({1, 4});
+    EXPECT_EQ(FindPhraseEnd(*context, 1, 4), 3);
+    // The limit item itself bounds it.
+    EXPECT_EQ(FindPhraseEnd(*context, 1, 3), 3);
+    // A second verb ends the first one's phrase.
+    Items({{"v0"}, {"n0"}, {"v0"}, {"n0"}});
+    OneItemGroups();
+    Boundaries({1, 4});
+    EXPECT_EQ(FindPhraseEnd(*context, 1, 4), 2);
+    // A subject after the object ends it too.
+    Items({{"v0"}, {"n0"}, {"n0"}, {"."}});
+    OneItemGroups();
+    Boundaries({1, 4});
+    Fill(context->clauses.subjects, {3});
+    EXPECT_EQ(FindPhraseEnd(*context, 1, 4), 2);
+}
+
+TEST_F(PhraseExtentsTest, ANounEndsBeforeACommaAndConjunction) {
+    // "le chat , et le chien": the phrase of the first noun leaves ", et" and the conjunct
+    // outside; so does a bare "et".
+    const std::string et = Code0("c0", {{4, 'i'}});
+    Items({{"n0"}, {","}, {et}, {"n0"}});
+    OneItemGroups();
+    Boundaries({1, 4});
+    EXPECT_EQ(FindPhraseEnd(*context, 1, 4), 1);
+    Items({{"n0"}, {et}, {"n0"}});
+    OneItemGroups();
+    Boundaries({1, 3});
+    EXPECT_EQ(FindPhraseEnd(*context, 1, 3), 1);
+}
+
+TEST_F(PhraseExtentsTest, ACommaInsertionIsSwallowedIntoANounsPhrase) {
+    // "le livre de Paul , hélas , .": the insertion holds only an adverb, so the noun's
+    // phrase runs through it, less its right comma.
+    Items({{"n0"}, {"p0"}, {"n0"}, {","}, {"d0"}, {","}, {"."}});
+    Groups({{1, 1}, {2, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}});
+    Boundaries({1, 7});
+    EXPECT_EQ(FindPhraseEnd(*context, 1, 7), 5);
+    // With a verb in it the insertion stays outside.
+    Items({{"n0"}, {"p0"}, {"n0"}, {","}, {"v0"}, {","}, {"."}});
+    Groups({{1, 1}, {2, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}});
+    Boundaries({1, 7});
+    EXPECT_EQ(FindPhraseEnd(*context, 1, 7), 3);
+}
+
 TEST_F(PhraseExtentsTest, FirstVerbGroupOfEachVerbClass) {
     struct Case {
         const char *name;

@@ -48,7 +48,6 @@ enum class RuleStandin {
     CopyVariants,
     TransferNeitherEither,
     ResolveNounsInRange,
-    FindPhraseEnd,
     FindGroupPhraseEnd,
 };
 
@@ -73,9 +72,6 @@ const std::vector<StandinCall> &RecordedStandinCalls();
 std::vector<std::string> RecordedCallsOf(RuleStandin which);
 
 // Clauses, spans and roles.
-// The last item of the head's phrase within the limit: the phrase end the clause stage holds
-// for the head, no further than the limit.
-std::int16_t FindPhraseEnd(TranslationContext &context, std::int16_t head, std::int16_t limit);
 // The last item of the group's phrase within the limit: the phrase end of its end item, the
 // limit item for the last group.
 std::int16_t FindGroupPhraseEnd(TranslationContext &context, std::int16_t group,

@@ -303,7 +303,7 @@ std::int16_t FindVerbOfPronoun(TranslationContext &context, std::int16_t rangeEn
                               "\xA3v\xEE\xEF"
                               "yegb"))
             continue;
-        const std::int16_t f = clauses::FindPhraseEnd(context, v, rangeEnd);
+        const std::int16_t f = FindPhraseEnd(context, v, rangeEnd);
         const std::int16_t start = StartOfGroup(context, g);
         if (pronoun && tied && p >= start)
             continue;

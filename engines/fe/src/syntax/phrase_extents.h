@@ -8,6 +8,10 @@ namespace fexlat {
 
 struct TranslationContext;
 
+// The last item of the phrase the head item heads, with its complements, modifiers, conjuncts
+// and swallowed insertions, not beyond the limit; the head itself when it heads no phrase or
+// nothing follows it within the limit.
+std::int16_t FindPhraseEnd(TranslationContext &context, std::int16_t head, std::int16_t limit);
 // The last item of the verb's phrase as the adverb rules see it, not beyond the limit.
 std::int16_t FindVerbPhraseEnd(TranslationContext &context, std::int16_t verb, std::int16_t limit);
 // The nearest verb group at or before the from item's group, back to the first item's group;
