@@ -131,11 +131,12 @@ TEST_F(CoordinationTest, CoordinatorsAndPreviousConjuncts) {
 }
 
 TEST_F(CoordinationTest, TheNextConjunctStepsOverAVerbsComplements) {
-    // "mange le pain et boit": the verb's phrase holds its object, the second verb follows.
+    // "mange le pain et boit": the verb's phrase holds its object, the second verb follows,
+    // whether or not the clause stage has stored the verb's phrase yet.
     Items({{"v0"}, {"n0"}, {et}, {"v0"}});
     OneItemGroups();
     Boundaries({1, 4});
-    EXPECT_EQ(FindNextConjunct(*context, 1, 4), 1);
+    EXPECT_EQ(FindNextConjunct(*context, 1, 4), 4);
     Phrase(1, 1, 2);
     EXPECT_EQ(FindNextConjunct(*context, 1, 4), 4);
     // A verb after a noun and a conjunction is no conjunct of the noun.

@@ -87,17 +87,6 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which) {
     return out;
 }
 
-std::int16_t FindPrecedingVerbGroup(TranslationContext &, std::int16_t first, std::int16_t from) {
-    return Answer(RuleStandin::FindPrecedingVerbGroup, 0, {first, from});
-}
-std::int16_t FindPhraseEnd(TranslationContext &context, std::int16_t head, std::int16_t limit) {
-    std::int16_t end = head;
-    if (head >= 1 && head <= kMaxItemPosition)
-        end = std::max(head, context.clauses.phraseEnd[static_cast<std::size_t>(head)]);
-    if (limit >= head && end > limit)
-        end = limit;
-    return Answer(RuleStandin::FindPhraseEnd, end, {head, limit});
-}
 std::int16_t FindGroupPhraseEnd(TranslationContext &context, std::int16_t group,
                                 std::int16_t limit) {
     std::int16_t end = limit;
@@ -112,9 +101,6 @@ std::int16_t FindGroupPhraseEnd(TranslationContext &context, std::int16_t group,
     return Answer(RuleStandin::FindGroupPhraseEnd, end, {group, limit});
 }
 
-std::int16_t FindFirstVerbGroup(TranslationContext &, std::int16_t first, std::int16_t last) {
-    return Answer(RuleStandin::FindFirstVerbGroup, 0, {first, last});
-}
 std::int16_t ResolveNounsInRange(TranslationContext &, std::int16_t first, std::int16_t last) {
     return Answer(RuleStandin::ResolveNounsInRange, 0, {first, last});
 }

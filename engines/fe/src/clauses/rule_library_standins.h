@@ -15,6 +15,7 @@
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
 #include "syntax/object_roles.h"
+#include "syntax/phrase_extents.h"
 #include "syntax/subject_finders.h"
 #include "syntax/subject_roles.h"
 #include "syntax/time_negation.h"
@@ -47,9 +48,6 @@ enum class RuleStandin {
     CopyVariants,
     TransferNeitherEither,
     ResolveNounsInRange,
-    FindFirstVerbGroup,
-    FindPrecedingVerbGroup,
-    FindPhraseEnd,
     FindGroupPhraseEnd,
 };
 
@@ -74,18 +72,10 @@ const std::vector<StandinCall> &RecordedStandinCalls();
 std::vector<std::string> RecordedCallsOf(RuleStandin which);
 
 // Clauses, spans and roles.
-// The nearest verb group at or before the from item's group, back to the first item's: 0.
-std::int16_t FindPrecedingVerbGroup(TranslationContext &context, std::int16_t first,
-                                    std::int16_t from);
-// The last item of the head's phrase within the limit: the phrase end the clause stage holds
-// for the head, no further than the limit.
-std::int16_t FindPhraseEnd(TranslationContext &context, std::int16_t head, std::int16_t limit);
 // The last item of the group's phrase within the limit: the phrase end of its end item, the
 // limit item for the last group.
 std::int16_t FindGroupPhraseEnd(TranslationContext &context, std::int16_t group,
                                 std::int16_t limit);
-// The first verb group from the first item's group to the last item's: 0.
-std::int16_t FindFirstVerbGroup(TranslationContext &context, std::int16_t first, std::int16_t last);
 
 // Renderings: recorded, nothing changes.
 // "neither" or "either" for an item of kind i before coordinating conjunctions, up to the

@@ -11,6 +11,7 @@
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
 #include "syntax/object_roles.h"
+#include "syntax/phrase_extents.h"
 #include "syntax/rule_helpers.h"
 
 namespace fexlat {
@@ -73,7 +74,7 @@ std::int16_t MarkedObjectOfClause(TranslationContext &context, std::int16_t v,
         return 0;
     const std::int16_t lastEnd = EndOfGroup(context, last);
     const std::int16_t preceding =
-        clauses::FindPrecedingVerbGroup(context, StartOfGroup(context, first), lastEnd);
+        FindPrecedingVerbGroup(context, StartOfGroup(context, first), lastEnd);
     const unsigned char v4 = Code(context, v, 4);
     for (std::int16_t g = first; g <= last; ++g) {
         const std::int16_t e = EndOfGroup(context, g);

@@ -11,6 +11,7 @@
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
 #include "syntax/object_roles.h"
+#include "syntax/phrase_extents.h"
 #include "syntax/rule_helpers.h"
 #include "syntax/subject_roles.h"
 #include "syntax/time_negation.h"
@@ -444,8 +445,7 @@ void SkipComplements(TranslationContext &context, const ConjunctSearch &s, std::
         if ((Has(context, ei, Reading::A) || Has(context, ei, Reading::E) ||
              ReadingFeatureV0Is1(context, ei) != 0) &&
             FindGoverningGroup(context, ei) == s.g) {
-            const std::int16_t end =
-                GroupOfItem(context, clauses::FindPhraseEnd(context, ei, s.limit));
+            const std::int16_t end = GroupOfItem(context, FindPhraseEnd(context, ei, s.limit));
             if (end > i)
                 i = end;
             continue;
@@ -747,7 +747,7 @@ std::int16_t FindNextConjunct(TranslationContext &context, std::int16_t group, s
         from = 1;
     s.firstCoordinator = FindCoordinatorGroup(context, EndOfGroup(context, from), limit);
 
-    std::int16_t r = GroupOfItem(context, clauses::FindPhraseEnd(context, s.e, limit));
+    std::int16_t r = GroupOfItem(context, FindPhraseEnd(context, s.e, limit));
     if (Has(context, s.e, Reading::V) || IsSubject(context, s.e)) {
         const std::int16_t g2 =
             GroupOfItem(context, clauses::FindGroupPhraseEnd(context, group, limit));

@@ -13,6 +13,7 @@
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
 #include "syntax/object_roles.h"
+#include "syntax/phrase_extents.h"
 #include "syntax/rule_helpers.h"
 #include "syntax/time_negation.h"
 #include "syntax/word_class_predicates.h"
@@ -302,7 +303,7 @@ std::int16_t FindVerbOfPronoun(TranslationContext &context, std::int16_t rangeEn
                               "\xA3v\xEE\xEF"
                               "yegb"))
             continue;
-        const std::int16_t f = clauses::FindPhraseEnd(context, v, rangeEnd);
+        const std::int16_t f = FindPhraseEnd(context, v, rangeEnd);
         const std::int16_t start = StartOfGroup(context, g);
         if (pronoun && tied && p >= start)
             continue;
@@ -312,11 +313,11 @@ std::int16_t FindVerbOfPronoun(TranslationContext &context, std::int16_t rangeEn
         if (AreInSameParenthetical(context, v, p, rangeStart, rangeEnd, 1) == 0 &&
             !(p < start && p >= ps))
             continue;
-        const bool takes = (p >= ps && p <= f) ||
-                           (p < ps && (Code(context, p, 0) == 'o' ||
-                                       IsRelativeGroup(context, GroupOfItem(context, p)) != 0)) ||
-                           (p > f && IsQueItem(context, p) != 0 &&
-                            clauses::FindPrecedingVerbGroup(context, v, p) == g);
+        const bool takes =
+            (p >= ps && p <= f) ||
+            (p < ps && (Code(context, p, 0) == 'o' ||
+                        IsRelativeGroup(context, GroupOfItem(context, p)) != 0)) ||
+            (p > f && IsQueItem(context, p) != 0 && FindPrecedingVerbGroup(context, v, p) == g);
         if (!takes)
             continue;
         if (!Has(context, p, Reading::P) && p >= start && CodeIn(context, v, 18, "bB")) {

@@ -14,6 +14,7 @@
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
 #include "syntax/object_roles.h"
+#include "syntax/phrase_extents.h"
 #include "syntax/rule_helpers.h"
 #include "syntax/subject_roles.h"
 #include "syntax/time_negation.h"
@@ -532,7 +533,7 @@ std::int16_t FindMarkedSubjectGroup(TranslationContext &context, std::int16_t v,
               : clauses::BoundaryAt(context, w.boundaryCount - 1);
     // A relative pronoun that opens the clause and is its marked subject.
     if (Code(context, c, 0) == 'o' && Code(context, c, 11) == 'S' && Code(context, c, 0) == mark) {
-        const std::int16_t first = clauses::FindFirstVerbGroup(context, c, limit);
+        const std::int16_t first = FindFirstVerbGroup(context, c, limit);
         if (first > 0 && EndOfGroup(context, first) == v)
             return GroupOfItem(context, c);
     }
