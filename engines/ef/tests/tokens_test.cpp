@@ -271,5 +271,21 @@ TEST_F(QuotesTest, TheDelimiterTests) {
     EXPECT_EQ(IsClosingBracket(*context, 0), 0);
 }
 
+// The engine's hex form of a 16-bit text goes there and back, and refuses what is no hex text.
+TEST(EfHexText, WideTextThereAndBackAndRefusals) {
+    const std::uint16_t values[] = {0x0041, 0x00E9, 0x1F00};
+    char16_t wide[32] = {};
+    ASSERT_EQ(EncodeWideAsHex(values, 3, wide, 32), 1);
+    EXPECT_EQ(std::u16string(wide), u"AZ00004100E91F00");
+    EXPECT_EQ(EncodeWideAsHex(values, 3, wide, 16), 0) << "no room for the zero";
+    char16_t back[8] = {};
+    ASSERT_EQ(DecodeHexAsWide(u"AZ0041E9", 8, back, 8), 1);
+    EXPECT_EQ(std::u16string(back), u"A\u00E9");
+    EXPECT_EQ(DecodeHexAsWide(u"AZ0041E", 7, back, 8), 0) << "odd length";
+    EXPECT_EQ(DecodeHexAsWide(u"AZ0141E9", 8, back, 8), 0) << "another start";
+    EXPECT_EQ(DecodeHexAsWide(u"AZ0041G9", 8, back, 8), 0) << "no hex digit";
+    EXPECT_EQ(DecodeHexAsWide(u"AZ0041E9", 8, back, 2), 0) << "longer than the capacity";
+}
+
 } // namespace
 } // namespace efxlat

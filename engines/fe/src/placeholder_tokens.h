@@ -6,6 +6,8 @@
 
 #include "lookup.h"
 
+#include "feframework/hex_codes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -22,14 +24,8 @@ std::int32_t ParsePlaceholderToken(std::string_view text, char (&code)[kCodeLeng
 // length written.
 std::size_t BuildPlaceholderToken(char *out, std::size_t capacity, std::int32_t number,
                                   const char *text);
-// "AZ00" and every value as four upper-case hexadecimal digits: 1, or 0 (nothing written)
-// for a capacity of 2 or less, more than 127 values or an output longer than the capacity.
-int EncodeHexCodes(const std::uint16_t *values, std::size_t count, char16_t *out,
-                   std::size_t capacity);
-// The characters of a hex text (pairs of digits after "AZ00"), zero-terminated: 1, or 0 for
-// an odd length, a length outside 4..512, another start, a pair that is no hexadecimal
-// number or an output longer than the capacity.
-int DecodeHexCodes(const char16_t *text, std::size_t length, char16_t *out, std::size_t capacity);
+using feframework::DecodeHexCodes;
+using feframework::EncodeHexCodes;
 
 // The tokeniser's placeholder step at sentencePos: 1 when a placeholder token stood there and
 // its item is made (sentencePos behind it), else 0.

@@ -5,6 +5,9 @@
 
 #include "frame/ef_context.h"
 
+#include "feframework/hex_codes.h"
+
+#include <cstddef>
 #include <cstdint>
 
 namespace efxlat {
@@ -42,6 +45,16 @@ inline int IsLetterSAlias(const TranslationContext &context, unsigned char c) {
     return IsLetterS(context, c);
 }
 int IsLetterAOrI(const TranslationContext &context, unsigned char c);
+// The hex form of a 16-bit text, "AZ00" and four hexadecimal digits a value, and back; the
+// answers of the shared hex codes (1, or 0 with nothing usable written).
+inline int EncodeWideAsHex(const std::uint16_t *values, std::size_t count, char16_t *out,
+                           std::size_t capacity) {
+    return feframework::EncodeHexCodes(values, count, out, capacity);
+}
+inline int DecodeHexAsWide(const char16_t *text, std::size_t length, char16_t *out,
+                           std::size_t capacity) {
+    return feframework::DecodeHexCodes(text, length, out, capacity);
+}
 // 1 for the apostrophe 0x27 and the code page's second apostrophe 0xC2.
 int IsApostrophe(const TranslationContext &context, unsigned char c);
 
