@@ -7,6 +7,7 @@
 #include "chunks.h"
 #include "ef_context.h"
 #include "sentence_items.h"
+#include "term_spans.h"
 
 #include "feframework/word_items.h"
 
@@ -45,7 +46,10 @@ struct Steps {
     // synthesis stand in: the chunk has no words yet. The word list is made to fill the
     // engine's own item records.
     static void TokenizeSentence(Context &c) { c.lexColl->itemArea = c.sentenceItems.get(); }
-    static void RegisterTermSpans(Context &) {}
+    static void RegisterTermSpans(Context &c) {
+        if (c.positionMap != nullptr && c.lexColl != nullptr)
+            efxlat::RegisterTermSpans(*c.positionMap, *c.lexColl);
+    }
     static void RunPreSyntaxPasses(Context &) {}
     static void RunClauseAnalysis(Context &) {}
     static void FactorVariants(Context &) {}
@@ -54,7 +58,10 @@ struct Steps {
         if (list.itemArea != nullptr)
             efxlat::FillSentenceItems(list, *static_cast<SentenceItems *>(list.itemArea), count);
     }
-    static void BindSentenceItems(Context &) {}
+    static void BindSentenceItems(Context &c) {
+        if (c.positionMap != nullptr && c.lexColl != nullptr && c.sentenceItems != nullptr)
+            efxlat::BindSentenceItems(*c.positionMap, *c.lexColl, *c.sentenceItems, c.itemCount);
+    }
     static void FormOutputVariants(Context &) {}
     static void AssembleOutput(Context &c, std::int32_t &n) { efxlat::AssembleOutput(c, n); }
     static void LookupWord(Context &c) { efxlat::LookupQueryWord(c); }

@@ -20,18 +20,34 @@ void CopyText(char *to, const char *from, int n) {
     to[length] = '\0';
 }
 
+bool Contains(const unsigned char *set, std::size_t n, unsigned char c) {
+    return c != 0 && set != nullptr && std::find(set, set + n, c) != set + n;
+}
+
 } // namespace
+
+// The group markers are the reading markers with '!' and '+' in front.
+const VariantCharSets kFrenchEnglishCharSets = {
+    kLeadingQuotes, sizeof kLeadingQuotes, reinterpret_cast<const unsigned char *>(kMarkerSetBang),
+    sizeof kMarkerSetBang - 1, false};
 
 bool VariantTable::IsLeadingQuote(unsigned char c) const {
     if (quoteByte != '"' && quoteByte != '(' && quoteByte != 0)
         return false;
-    return std::find(std::begin(kLeadingQuotes), std::end(kLeadingQuotes), c) !=
-           std::end(kLeadingQuotes);
+    const VariantCharSets &sets = charSets != nullptr ? *charSets : kFrenchEnglishCharSets;
+    return Contains(sets.quotes, sets.quoteCount, c);
 }
 
 bool VariantTable::IsMarker(unsigned char c) {
-    // The group markers are the reading markers with '!' and '+' in front.
-    return c != 0 && std::memchr(kMarkerSetBang, c, sizeof kMarkerSetBang - 1) != nullptr;
+    return Contains(reinterpret_cast<const unsigned char *>(kMarkerSetBang),
+                    sizeof kMarkerSetBang - 1, c);
+}
+
+bool VariantTable::IsMarkerChar(unsigned char c) const {
+    if (backslashFlag)
+        return c == '0';
+    const VariantCharSets &sets = charSets != nullptr ? *charSets : kFrenchEnglishCharSets;
+    return !literalFlag && Contains(sets.markers, sets.markerCount, c);
 }
 
 int VariantTable::PartCount() const {
@@ -76,8 +92,15 @@ int VariantTable::Parse(const char *text, const std::int16_t *paradigms,
                 taken[n++] = *words++;
                 ++leadingCount;
             }
-            while (!literalFlag && words < end && n < kMarkerLimit &&
-                   IsMarker(static_cast<unsigned char>(*words)) &&
+            // Behind the quotes a lone character before the closing '#' stays text, as a
+            // whole text of one character does.
+            if (k == 0 && n > 0 && charSets != nullptr && charSets->literalBehindQuotes &&
+                end - words == 1 && *end == '#' && end[1] == '\0' &&
+                paradigms[0] == kLiteralParadigm && paradigms[1] == 0)
+                literalFlag = 1;
+            const int markerLimit = backslashFlag ? n + 1 : kMarkerLimit;
+            while (words < end && n < kMarkerLimit && n < markerLimit &&
+                   IsMarkerChar(static_cast<unsigned char>(*words)) &&
                    std::memchr(taken, *words, static_cast<std::size_t>(n)) == nullptr)
                 taken[n++] = *words++;
             taken[n] = '\0';
@@ -321,14 +344,20 @@ int VariantTable::GroupLastPart(int k) const {
     return k < count ? k : count - 1;
 }
 
-void VariantTable::KeepOnlyGroup(int k) {
-    if (CountGroups() < 2 || !InUse(k))
-        return;
+int VariantTable::KeepOnlyGroup(int k) {
+    if (CountGroups() < 2)
+        return 1;
+    if (!InUse(k))
+        return 0;
     for (int j = 0; j < k; ++j)
         RemovePart(0);
     const int last = GroupLastPart(0);
-    while (InUse(last + 1))
+    int removed = 0;
+    while (InUse(last + 1)) {
         RemovePart(last + 1);
+        removed = 1;
+    }
+    return removed;
 }
 
 int VariantTable::DeleteGroup(int k) {
@@ -343,6 +372,7 @@ int LoadVariantTable(VariantTable &table, const char *codeString, const char *te
                      const std::int16_t *paradigms, const std::int16_t *formCodes) {
     const auto at = [&](int p) { return static_cast<unsigned char>(codeString[p]); };
     table.literalFlag = 0;
+    table.backslashFlag = 0;
     table.emptyFlag = 0;
     table.quoteByte = at(28);
     if (at(27) == 'N' || (at(0) == '0' && at(1) == '0') ||

@@ -7,6 +7,7 @@
 
 #include "feframework/strings.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace feframework {
@@ -22,19 +23,40 @@ struct VariantTablePart {
     std::int32_t groupEnd = 0;
 };
 
+// The characters a group may lead with, which differ between the two engines of the pair:
+// the quote characters split off before the markers, the marker characters, and whether the
+// one-character literal test is repeated behind a group's leading quotes.
+struct VariantCharSets {
+    const unsigned char *quotes;
+    std::size_t quoteCount;
+    const unsigned char *markers;
+    std::size_t markerCount;
+    bool literalBehindQuotes;
+};
+
+// FEXLAT32's sets: the quotes with '+', the reading markers with '!' and '+' in front.
+extern const VariantCharSets kFrenchEnglishCharSets;
+
 struct VariantTable {
     std::int16_t spanId = 0; // carried in the tenth paradigm slot
     std::uint8_t quoteByte = 0;
     std::int32_t literalFlag = 0;
+    // Set, only '0' leads a group as a marker, and at most one per group.
+    std::int32_t backslashFlag = 0;
     std::int32_t leadingCount = 0;
     VariantTablePart parts[kVariantTableParts];
     std::int16_t spareParadigm = 0;
     std::int32_t emptyFlag = 0; // the empty rendering "@#"
+    const VariantCharSets *charSets = &kFrenchEnglishCharSets;
 
     // A leading quote character of a group, split off only when the item's quote code is a
     // double quote, '(' or none.
     bool IsLeadingQuote(unsigned char c) const;
+    // A character of FEXLAT32's marker set.
     static bool IsMarker(unsigned char c);
+    // A character that leads a group as a marker in this table: '0' alone with the backslash
+    // flag; else one of the table's markers unless the text is literal.
+    bool IsMarkerChar(unsigned char c) const;
 
     // Reads a translation text with its slots: 1, or 0 when the last group was not closed by
     // '#' (it is closed here) or a marker string overflowed.
@@ -67,7 +89,9 @@ struct VariantTable {
     int CountGroups() const;
     int GroupStart(int n) const;
     int GroupLastPart(int k) const;
-    void KeepOnlyGroup(int k);
+    // Keeps the group that starts at part k: 1 when the table holds fewer than two groups or
+    // parts after the kept group were removed, 0 when no group followed it.
+    int KeepOnlyGroup(int k);
     int DeleteGroup(int k);
 
 private:
