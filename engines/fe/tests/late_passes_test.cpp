@@ -21,6 +21,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace late_passes_test {
+
 class LatePasses : public PreSyntaxTest {
 protected:
     void SetGroups(const std::vector<std::pair<int, int>> &groups) {
@@ -446,5 +448,6 @@ TEST_F(LatePasses, TheSampleFormulaThroughTheDriver) {
     EXPECT_EQ(Variants(1), "Yours sincerely");
 }
 
+} // namespace late_passes_test
 } // namespace
 } // namespace fexlat::testing

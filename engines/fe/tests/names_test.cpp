@@ -17,6 +17,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace names_test {
+
 class Names : public PreSyntaxTest {
 protected:
     // Runs the recogniser on item p as the driver does; its answer.
@@ -373,5 +375,6 @@ TEST_F(Names, ANameWithVanThroughTheDriver) {
     EXPECT_EQ(Parts(3), "Ludwig|van|Beethoven");
 }
 
+} // namespace names_test
 } // namespace
 } // namespace fexlat::testing

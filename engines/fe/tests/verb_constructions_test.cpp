@@ -17,6 +17,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace verb_constructions_test {
+
 using P = std::int16_t;
 
 Word ConstructionSubject() {
@@ -260,5 +262,6 @@ TEST_F(PasPhrase, APhraseNotAfterANegatedVerbIsLeftWhole) {
     }
 }
 
+} // namespace verb_constructions_test
 } // namespace
 } // namespace fexlat::testing

@@ -14,6 +14,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace verb_gathering_test {
+
 using P = std::int16_t;
 
 Word GatherAux() {
@@ -151,5 +153,6 @@ TEST_F(CoordinatedItems, MembersWithDifferentNegationsStayApart) {
     EXPECT_EQ(last, 3);
 }
 
+} // namespace verb_gathering_test
 } // namespace
 } // namespace fexlat::testing

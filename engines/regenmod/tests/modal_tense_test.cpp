@@ -359,6 +359,8 @@ TEST(WholeSentence, DativeWithNeedAndAnInfinitive) {
 
 namespace {
 
+namespace modal_tense_test {
+
 // The negated «есть» («нет»: the genitive at code position 6, 0xE9 at 7, the negation mark at
 // 13) after a noun that the driver took as its genitive subject (case '1' and the chosen mark).
 struct NegatedBeCase {
@@ -433,4 +435,5 @@ INSTANTIATE_TEST_SUITE_P(
         NegatedBeCase{"AfterAComma", true, false, {"the book#", ",#", "no#", ".#"}, false}),
     [](const ::testing::TestParamInfo<NegatedBeCase> &param) { return param.param.name; });
 
+} // namespace modal_tense_test
 } // namespace
