@@ -3,6 +3,8 @@
 // table and a Term of the word list.
 #include "frame/variant_table.h"
 
+#include "feframework_testing/variant_parts_text.h"
+
 #include "frame/terms.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,8 @@
 
 namespace efxlat {
 namespace {
+
+using feframework::testing::VariantPartsText;
 
 using feframework::kLiteralParadigm;
 using feframework::VariantTable;
@@ -55,18 +59,6 @@ VariantTable EfVtLoad(const char *text, std::initializer_list<std::int16_t> para
     if (result != nullptr)
         *result = r;
     return table;
-}
-
-// The parts as "text{markers}&" or "...#".
-std::string EfVtParts(const VariantTable &t) {
-    std::string out;
-    for (int k = 0; k < t.PartCount(); ++k) {
-        out += t.parts[k].text;
-        if (t.parts[k].markers[0] != '\0')
-            out += std::string("{") + t.parts[k].markers + "}";
-        out += t.parts[k].groupEnd ? "#" : "&";
-    }
-    return out;
 }
 
 std::string EfVtStored(const VariantTable &t, int *result = nullptr, EfVtSlots *slots = nullptr) {
@@ -117,7 +109,7 @@ TEST(EfVariantTable, ParsesLeadingCharactersWithThisEnginesSets) {
         int result = -1;
         const VariantTable t = EfVtLoad(c.text, c.paradigms, &result, c.at27, c.at28);
         EXPECT_EQ(result, c.result);
-        EXPECT_EQ(EfVtParts(t), c.parts);
+        EXPECT_EQ(VariantPartsText(t), c.parts);
         EXPECT_EQ(t.leadingCount, c.leadingQuotes);
     }
 }
@@ -192,10 +184,10 @@ TEST(EfVariantTable, PartAndGroupEdits) {
     // A full table takes no part and stays as it was.
     VariantTable full = EfVtLoad("a#b#c#d#e#f#g#h#i#j#", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
     ASSERT_EQ(full.PartCount(), 10);
-    const std::string before = EfVtParts(full);
+    const std::string before = VariantPartsText(full);
     EXPECT_EQ(full.InsertPart(3, "x", 120, 1, false), 0);
     EXPECT_EQ(full.InsertAfterGroup(0, "x", 120, 1), 0);
-    EXPECT_EQ(EfVtParts(full), before);
+    EXPECT_EQ(VariantPartsText(full), before);
     // Indexes outside 0..9 read as empty parts and write nothing.
     EXPECT_EQ(full.RemovePart(10), 0);
     EXPECT_EQ(full.NextGroup(-1), -1);
@@ -205,29 +197,29 @@ TEST(EfVariantTable, PartAndGroupEdits) {
     VariantTable one = EfVtLoad("+le&chat#", {100, 120});
     EXPECT_EQ(one.DeleteGroup(0), 0);
     EXPECT_EQ(one.KeepOnlyGroup(0), 1);
-    EXPECT_EQ(EfVtParts(one), "le&chat{+}#");
+    EXPECT_EQ(VariantPartsText(one), "le&chat{+}#");
     EXPECT_EQ(one.HasMarker(0, '+'), 1);
     EXPECT_EQ(one.AddMarker(0, '!', false), 1);
     EXPECT_EQ(one.RemoveMarker(1, '+'), 1);
-    EXPECT_EQ(EfVtParts(one), "le&chat{!}#");
+    EXPECT_EQ(VariantPartsText(one), "le&chat{!}#");
     // Removing a group's last part hands its end and markers to the part before.
     EXPECT_EQ(one.RemovePart(1), 1);
-    EXPECT_EQ(EfVtParts(one), "le{!}#");
+    EXPECT_EQ(VariantPartsText(one), "le{!}#");
 
     VariantTable three = EfVtLoad("le&chat#+chien#=loup#", {100, 120, 120, 120});
     EXPECT_EQ(three.NextGroup(0), 2);
     EXPECT_EQ(three.KeepOnlyGroup(2), 1);
-    EXPECT_EQ(EfVtParts(three), "chien{+}#");
+    EXPECT_EQ(VariantPartsText(three), "chien{+}#");
 
     VariantTable last = EfVtLoad("le&chat#chien#", {100, 120, 120});
     EXPECT_EQ(last.KeepOnlyGroup(2), 0); // no group followed the kept one
-    EXPECT_EQ(EfVtParts(last), "chien#");
+    EXPECT_EQ(VariantPartsText(last), "chien#");
 
     VariantTable two = EfVtLoad("le&chat#chien#", {100, 120, 120});
     EXPECT_EQ(two.DeleteGroup(0), 1);
-    EXPECT_EQ(EfVtParts(two), "chien#");
+    EXPECT_EQ(VariantPartsText(two), "chien#");
     EXPECT_EQ(two.InsertAfterGroup(0, "noir", 130, 1), 1);
-    EXPECT_EQ(EfVtParts(two), "chien&noir#");
+    EXPECT_EQ(VariantPartsText(two), "chien&noir#");
 }
 
 TEST(EfVariantTable, LoadsFromAnItemAndMovesToAndFromATerm) {
@@ -239,7 +231,7 @@ TEST(EfVariantTable, LoadsFromAnItemAndMovesToAndFromATerm) {
     std::copy(std::begin(pairs), std::end(pairs), item.paradigms);
     VariantTable fromItem = NewVariantTable();
     EXPECT_EQ(efxlat::LoadVariantTable(fromItem, item), 1);
-    EXPECT_EQ(EfVtParts(fromItem), "le&chat{+}#chien#");
+    EXPECT_EQ(VariantPartsText(fromItem), "le&chat{+}#chien#");
 
     feframework::LookupRecord record{};
     std::strcpy(record.Text, "cat");
@@ -254,7 +246,7 @@ TEST(EfVariantTable, LoadsFromAnItemAndMovesToAndFromATerm) {
     VariantTable table = NewVariantTable();
     EXPECT_EQ(LoadFromTerm(table, list, 2), 0);
     ASSERT_EQ(LoadFromTerm(table, list, 1), 1);
-    EXPECT_EQ(EfVtParts(table), "le&chat{+}#chien#");
+    EXPECT_EQ(VariantPartsText(table), "le&chat{+}#chien#");
     ASSERT_EQ(table.DeleteGroup(2), 1);
     ASSERT_EQ(ToTermVariants(table, list, 1), 1);
     const auto *edited = static_cast<const Term *>(list.TermAt(1));

@@ -1,7 +1,9 @@
 // The variant table: parsing a rendering with its slots and storing it back, the markers
 // kept apart from the words, and the part and group edits.
 #include "feframework/variant_table.h"
+
 #include "feframework/word_items.h"
+#include "feframework_testing/variant_parts_text.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,8 @@
 #include <string>
 
 namespace {
+
+using feframework::testing::VariantPartsText;
 
 using feframework::kLiteralParadigm;
 using feframework::VariantTable;
@@ -53,17 +57,6 @@ VariantTable Parsed(const char *text, std::initializer_list<std::int16_t> paradi
     return table;
 }
 
-std::string Parts(const VariantTable &t) {
-    std::string out;
-    for (int k = 0; k < t.PartCount(); ++k) {
-        out += t.parts[k].text;
-        if (t.parts[k].markers[0] != '\0')
-            out += std::string("{") + t.parts[k].markers + "}";
-        out += t.parts[k].groupEnd ? "#" : "&";
-    }
-    return out;
-}
-
 TEST(VariantTable, ParsesAndStoresBack) {
     struct Case {
         const char *text;
@@ -94,7 +87,7 @@ TEST(VariantTable, ParsesAndStoresBack) {
         int result = -1;
         const VariantTable t = Parsed(c.text, c.paradigms, &result, c.quote);
         EXPECT_EQ(result, c.result) << c.text;
-        EXPECT_EQ(Parts(t), c.parts) << c.text;
+        EXPECT_EQ(VariantPartsText(t), c.parts) << c.text;
         const Stored s = StoreOf(t);
         EXPECT_EQ(s.result, 1) << c.text;
         EXPECT_EQ(s.text, c.stored) << c.text;
@@ -159,14 +152,14 @@ TEST(VariantTable, PartEdits) {
     EXPECT_EQ(t.HasAnyMarker(4, "!?"), 0);
     // Removing a group's last part hands its end and markers to the part before it.
     ASSERT_EQ(t.RemovePart(2), 1);
-    EXPECT_EQ(Parts(t), "big&red{!}#green&car#");
+    EXPECT_EQ(VariantPartsText(t), "big&red{!}#green&car#");
     // A part inserted after a group's last part ends that group and takes its markers.
     ASSERT_EQ(t.InsertPart(1, "auto", 120, 3, true), 1);
-    EXPECT_EQ(Parts(t), "big&red&auto{!}#green&car#");
+    EXPECT_EQ(VariantPartsText(t), "big&red&auto{!}#green&car#");
     ASSERT_EQ(t.InsertAfterGroup(3, "now", kLiteralParadigm, 0), 1);
-    EXPECT_EQ(Parts(t), "big&red&auto{!}#green&car&now#");
+    EXPECT_EQ(VariantPartsText(t), "big&red&auto{!}#green&car&now#");
     ASSERT_EQ(t.InsertPart(0, "very", kLiteralParadigm, 0, false), 1);
-    EXPECT_EQ(Parts(t), "very&big&red&auto{!}#green&car&now#");
+    EXPECT_EQ(VariantPartsText(t), "very&big&red&auto{!}#green&car&now#");
     EXPECT_EQ(t.InsertPartText(2, "dish", -1), 1);
     EXPECT_EQ(t.CutPartText(2, 0, 3), 1);
     EXPECT_EQ(t.PartTextIs(2, "dish", -1), 1);
@@ -190,20 +183,20 @@ TEST(VariantTable, GroupEdits) {
     VariantTable t = Parsed("a&b#c#d&e#", {1, 2, 3, 4, 5});
     VariantTable keep = t;
     keep.KeepOnlyGroup(2);
-    EXPECT_EQ(Parts(keep), "c#");
+    EXPECT_EQ(VariantPartsText(keep), "c#");
     keep = t;
     keep.KeepOnlyGroup(1);
-    EXPECT_EQ(Parts(keep), "b#");
+    EXPECT_EQ(VariantPartsText(keep), "b#");
     VariantTable one = Parsed("a&b#", {1, 2});
     one.KeepOnlyGroup(1);
-    EXPECT_EQ(Parts(one), "a&b#");
+    EXPECT_EQ(VariantPartsText(one), "a&b#");
     EXPECT_EQ(one.DeleteGroup(0), 0);
     VariantTable del = t;
     EXPECT_EQ(del.DeleteGroup(3), 1);
-    EXPECT_EQ(Parts(del), "a&b#c#");
+    EXPECT_EQ(VariantPartsText(del), "a&b#c#");
     del = t;
     EXPECT_EQ(del.DeleteGroup(1), 1); // from part 1 to its group's end: "a" keeps the group
-    EXPECT_EQ(Parts(del), "a#c#d&e#");
+    EXPECT_EQ(VariantPartsText(del), "a#c#d&e#");
 }
 
 TEST(VariantTable, LoadReadsTheItemsQuoteCodeAndLiteralKinds) {
