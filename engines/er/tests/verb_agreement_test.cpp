@@ -326,5 +326,35 @@ TEST_F(VerbAgreement, NegatedHaveWithAReflexiveFormMakesTheSubjectNeuter) {
     }
 }
 
+// A question that opens with past "be" has no subject group before the verb; the pronoun or
+// noun right behind "be" is the subject it agrees with ("Was she at home?" «Была ли она
+// дома?»). Another verb, or a clause that is no question, keeps the masculine singular.
+TEST_F(VerbAgreement, PastBeOpeningAQuestionAgreesWithTheWordBehindIt) {
+    struct Case {
+        const char *what;
+        std::string verb;
+        std::int16_t paradigm;
+        std::string last;
+        char gender;
+        std::int16_t subjectItem;
+    };
+    const Case cases[] = {
+        {"was she?", RU("б#"), 729, "?", 'g', 2},
+        {"was she.", RU("б#"), 729, ".", 'm', 0},
+        {"another verb", RU("чита#"), 401, "?", 'm', 0},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("v0ep"), c.verb, {{c.paradigm, 7}}},
+               {Code("m", {{3, 'e'}}), RU("она#"), {{251, 1}}},
+               {Code("d"), RU("дома#")},
+               {Code(c.last), c.last + "#"}});
+        Groups({1, 2, 3, 4});
+        Level({.kind = ' ', .subjectGroup = 0, .verbGroupNo = 1, .endGroup = 4}, {1});
+        TransferVerbForm(*context, 1, 4, 4);
+        EXPECT_EQ(State().subjectGender, c.gender) << c.what;
+        EXPECT_EQ(State().subjectItem, c.subjectItem) << c.what;
+    }
+}
+
 } // namespace
 } // namespace erxlat::testing

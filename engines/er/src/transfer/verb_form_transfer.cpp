@@ -278,6 +278,15 @@ private:
         if (sg == 0) {
             NoSubject();
             SetDefaultSubjectAgreement(c);
+            // A question that opens with past "be" has its subject behind the verb: "Was
+            // she at home?" agrees with "she".
+            const int vg = Level(c).verbGroup;
+            const int be = GroupItem(c, vg);
+            if (vg >= 1 && ClassOf(c, GroupCount(c)) == '?' && In(ClassOf(c, vg + 1), "mn") &&
+                Paradigm(c, be) == 729 && TextIs(c, be, Ru("б#").data())) {
+                Features(GroupItem(c, vg + 1));
+                t.subjectItem = static_cast<std::int16_t>(GroupItem(c, vg + 1));
+            }
             return;
         }
         const int head = GroupItem(c, sg);
