@@ -60,6 +60,9 @@ public:
                       w.clauseLast, w.searchFirst, w.searchLast, w.clauseFirst, w.v2, w.v1);
         if (genitiveBefore)
             GenitiveBehindNegatedBe();
+        else if (GenitivePronounBeforeNegatedPast())
+            MakeSubject(c, w.candidate1, '1', w.mark1, w.mark2, w.candidate1, w.candidate1End,
+                        w.searchLast, g);
         // A first or second person group takes its case from the government
         // as every other group does.
         if (In(G(1), "12"))
@@ -112,6 +115,16 @@ private:
             if (IsPunctuation(Class(e)))
                 return false;
         return true;
+    }
+
+    // The negated past of «быть» («не было»: 'b' at position 5, the negation mark at 13) after
+    // a genitive pronoun that the subject choice took as its subject. The driver has set its
+    // case letter to the nominative, but its English is still the oblique form ("Me was not
+    // at home."); it takes its nominative form as before «нет» ("I was not at home.").
+    bool GenitivePronounBeforeNegatedPast() const {
+        const int k = w.candidate1;
+        return G(5) == 'b' && G(13) == kYa && w.mark1 == kChosen && g.subjectEntry == k && k > 0 &&
+               k < w.v1 && Class(k) == 'm' && (k == 1 || Class(k - 1) != 'p');
     }
 
     // The subject choice took that genitive as the subject before the verb, where the rules

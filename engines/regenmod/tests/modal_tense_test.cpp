@@ -423,6 +423,27 @@ TEST(GenitivePronounBeforeNegatedBe, IsTheSubjectOnlyBeforeAWordOfItsClause) {
     }
 }
 
+// «Меня не было дома.» "I was not at home.": before the negated past of «быть» ('b' at code
+// position 5, the negation mark at 13) the genitive pronoun the driver took as the subject
+// takes its nominative form (form 1) too; a noun keeps its form.
+TEST(GenitivePronounBeforeNegatedPast, TakesItsNominativeForm) {
+    for (const char cls : {'m', 'n'}) {
+        F f;
+        f.Add(F::EntryCode({{0, cls}, {1, '1'}, {2, '1'}, {3, 'e'}}), "me#", {{kNouns + 10, 3}});
+        std::string code = F::EntryCode({{0, 'v'}, {1, '3'}, {2, 'p'}, {3, 'n'}, {5, 'b'}});
+        code[13] = platform::oem866("я")[0];
+        f.Add(code, "was&not#", {{kBe, 4}});
+        f.Add(F::EntryCode({{0, 'd'}}), "at&home#", {{32000, 0}});
+        f.Add(F::EntryCode({{0, '.'}}), ".#");
+        f.Group(code, 2, 2);
+        f.call.candidate1 = 1;
+        f.call.candidate1End = 1;
+        f.call.mark1 = platform::oem866("п")[0];
+        f.Choose();
+        EXPECT_EQ(f.Pair(1, 1).form, cls == 'm' ? 1 : 3) << cls;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ModalTense, GenitiveBeforeNegatedBe,
     ::testing::Values(
