@@ -2,9 +2,11 @@
 #include "lexical_fixture.h"
 
 #include "presyntax/de_splits.h"
+#include "tokens.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -77,6 +79,64 @@ TEST_F(DeSplits, AMissingItemAndTheSimpleSplit) {
     EXPECT_EQ(presyntax::SplitAtDeSimple(*context, 1, head, rest), 0);
     EXPECT_STREQ(head, "");
     EXPECT_STREQ(rest, "");
+}
+
+// "merci bien", "et", "beaucoup": the noun's first word with the word after the
+// conjunction is the dictionary phrase "merci beaucoup".
+class JoinedRelookup : public LexicalTest {
+protected:
+    void List(const char *second, bool sameClasses) {
+        Chunk("merci beaucoup .");
+        TokenizeSentence(*context);
+        ASSERT_EQ(Text(1), "merci beaucoup");
+        std::array<char, feframework::kCodeAreaSize> codes = Item(1).codes;
+        if (!sameClasses)
+            codes[4] = codes[4] == 'x' ? 'y' : 'x';
+        Chunk("merci bien et beaucoup .");
+        const char *texts[] = {"merci bien", "et", second};
+        for (int k = 0; k < 3; ++k) {
+            auto *term = new feframework::Term;
+            vocab32::CopyStringMax(texts[k], term->text.data(), feframework::kWordTextLength);
+            vocab32::CopyStringMax(texts[k], term->baseForm.data(), feframework::kWordTextLength);
+            term->sourcePos = static_cast<std::int16_t>(10 * k);
+            ASSERT_NE(context->lexColl->InsertAt(static_cast<std::int16_t>(k), term), 0);
+        }
+        context->lexColl->TermAt(1)->codes = codes;
+    }
+};
+
+TEST_F(JoinedRelookup, APhraseOfTheNounsClassesTakesTheSecondWordsPlace) {
+    List("beaucoup", true);
+    ASSERT_EQ(presyntax::RelookupJoined(*context, 1, 3), 1);
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(Text(3), "merci beaucoup");
+    EXPECT_STREQ(Item(3).baseForm.data(), "merci beaucoup");
+    EXPECT_EQ(Item(3).sourcePos, 20);
+    EXPECT_STREQ(Item(3).Variant(0)->Part(0)->text, "thank you very much");
+    EXPECT_EQ(Text(2), "et");
+    EXPECT_EQ(&presyntax::ReturnContext(*context), context);
+}
+
+TEST_F(JoinedRelookup, LeavesTheListAsItWasOtherwise) {
+    struct Case {
+        const char *second;
+        bool sameClasses;
+    };
+    // Other classes, a single word found ("merci" alone), nothing found.
+    const Case cases[] = {{"beaucoup", false}, {"zorglub", true}, {"xqzt", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.second);
+        List(c.second, c.sameClasses);
+        EXPECT_EQ(presyntax::RelookupJoined(*context, 1, 3), 0);
+        ASSERT_EQ(Count(), 3);
+        EXPECT_EQ(Text(3), c.second);
+        EXPECT_EQ(Item(3).sourcePos, 20);
+    }
+    // A noun of one word has no first word to join.
+    List("beaucoup", true);
+    std::strcpy(context->lexColl->TermAt(1)->text.data(), "merci");
+    EXPECT_EQ(presyntax::RelookupJoined(*context, 1, 3), 0);
+    EXPECT_EQ(Count(), 3);
 }
 
 } // namespace

@@ -2,10 +2,15 @@
 
 #include "fe_context.h"
 #include "items.h"
+#include "lookup.h"
+#include "terms.h"
 
 #include "vocab32/text_routines.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace fexlat::presyntax {
 
@@ -90,6 +95,55 @@ std::int16_t SplitAtDeSimple(TranslationContext &context, std::int16_t a, char *
         return 1;
     }
     return 0;
+}
+
+std::int16_t RelookupJoined(TranslationContext &context, std::int16_t a, std::int16_t b) {
+    const Term *first = ItemAt(context, a);
+    const Term *second = ItemAt(context, b);
+    if (first == nullptr || second == nullptr || a == b)
+        return 0;
+    const char *base = first->text.data();
+    const char *blank = std::strchr(base, ' ');
+    if (blank == nullptr)
+        return 0;
+    char key[kLookupKeyLength + 1] = {};
+    const auto head = std::min<std::size_t>(static_cast<std::size_t>(blank - base) + 1,
+                                            static_cast<std::size_t>(kLookupKeyLength));
+    std::memcpy(key, base, head);
+    std::strncat(key, second->text.data(), kLookupKeyLength - std::strlen(key));
+
+    LookupState &lookup = context.lookup;
+    std::int16_t phraseLength = 0;
+    std::int16_t found = 0;
+    std::int16_t dictIndex = 0;
+    std::int16_t phraseDictIndex = 0;
+    LookupWord(context, key, lookup.lookupRecord, lookup.extendedRecord, &phraseLength, &found,
+               &dictIndex, &phraseDictIndex, 0);
+    if (found == 0 || phraseLength == 0)
+        return 0;
+
+    std::unique_ptr<Term> copy(new (std::nothrow) Term(*second));
+    if (copy == nullptr || context.lexColl->InsertAt(b, copy.get()) == 0)
+        return 0;
+    copy.release();
+    const auto joined = static_cast<std::int16_t>(b + 1);
+    if (AddTermFromLookupPair(context, lookup.lookupRecord, lookup.extendedRecord, joined) == 0) {
+        context.lexColl->RemoveTerm(joined);
+        return 0;
+    }
+    Term *phrase = ItemAt(context, joined);
+    vocab32::CopyStringMax(key, phrase->baseForm.data(), kSplitTextLength);
+    phrase->sourcePos = ItemAt(context, b)->sourcePos;
+    if (std::memcmp(phrase->codes.data(), ItemAt(context, a)->codes.data(), 10) != 0) {
+        context.lexColl->RemoveTerm(joined);
+        return 0;
+    }
+    context.lexColl->RemoveTerm(b);
+    return 1;
+}
+
+TranslationContext &ReturnContext(TranslationContext &context) {
+    return context;
 }
 
 } // namespace fexlat::presyntax

@@ -1,6 +1,6 @@
 // The French text of a noun Term taken apart at its "de": head, article and complement, as
 // the lexical rule of nouns rebuilds "chemin de fer" or "pomme de terre" into items of
-// their own.
+// their own; and a noun's first word joined with the word after a conjunction.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,14 @@ std::int16_t SplitAtDe(TranslationContext &context, std::int16_t a, char *head, 
                        char *rest);
 // The same at the first " de " only, without an article.
 std::int16_t SplitAtDeSimple(TranslationContext &context, std::int16_t a, char *head, char *rest);
+
+// Item a is a noun of several words and b the word after the conjunction that follows it:
+// the first word of a's text with b's text is looked up, and when that is a dictionary
+// phrase of the same classes as a (code positions 1 to 10) its item takes b's place, with the
+// joined text as its source text. 1 then; 0 with the list as it was otherwise.
+std::int16_t RelookupJoined(TranslationContext &context, std::int16_t a, std::int16_t b);
+// What the noun rule calls after a joined re-lookup: nothing is left to restore.
+TranslationContext &ReturnContext(TranslationContext &context);
 
 } // namespace presyntax
 } // namespace fexlat
