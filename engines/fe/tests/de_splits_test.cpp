@@ -2,13 +2,16 @@
 #include "lexical_fixture.h"
 
 #include "presyntax/de_splits.h"
+#include "reading_edits.h"
 #include "tokens.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace fexlat::testing {
 namespace {
@@ -79,6 +82,104 @@ TEST_F(DeSplits, AMissingItemAndTheSimpleSplit) {
     EXPECT_EQ(presyntax::SplitAtDeSimple(*context, 1, head, rest), 0);
     EXPECT_STREQ(head, "");
     EXPECT_STREQ(rest, "");
+}
+
+// A noun at 1 and the copy of it that the noun rule makes at 2, with the variant given.
+class MultiwordNouns : public LexicalTest {
+protected:
+    // parts: (paradigm, text) pairs of the one variant.
+    void Noun(const char *source,
+              std::initializer_list<std::pair<std::int16_t, const char *>> parts) {
+        Chunk(source);
+        for (std::int16_t k = 0; k < 2; ++k) {
+            auto *term = new feframework::Term;
+            vocab32::CopyStringMax(source, term->baseForm.data(), feframework::kWordTextLength);
+            term->codes.fill(' ');
+            term->codes[0] = 'n';
+            term->codes[1] = '0';
+            bool firstPart = true;
+            for (const auto &[paradigm, text] : parts) {
+                if (firstPart)
+                    term->SetSingleVariant(paradigm, 1, text);
+                else
+                    term->AddPartAt(0, paradigm, 1, text, 1);
+                firstPart = false;
+            }
+            ASSERT_NE(context->lexColl->InsertAt(k, term), 0);
+        }
+    }
+    std::string Part(std::int16_t p, std::int16_t j) const {
+        const feframework::VariantPart *part = Item(p).Variant(0)->Part(j);
+        return part == nullptr ? "<none>" : part->text;
+    }
+    std::int16_t PartParadigm(std::int16_t p, std::int16_t j) const {
+        return Item(p).Variant(0)->PartParadigm(j);
+    }
+    // The paradigm bounds are known once the engine has loaded its tables.
+    void SetUp() override {
+        LexicalTest::SetUp();
+        noun = static_cast<std::int16_t>(edits::ParadigmBounds().noun + 1);
+        adjective = static_cast<std::int16_t>(edits::ParadigmBounds().adj + 1);
+    }
+    std::int16_t noun = 0;
+    std::int16_t adjective = 0;
+};
+
+TEST_F(MultiwordNouns, TheEnglishModifierGoesToTheCopyAsAnAdjective) {
+    Noun("chemise en coton", {{noun, "cotton shirt"}});
+    ASSERT_EQ(presyntax::NounRuleMultiword(*context, 1), 1);
+    EXPECT_EQ(Part(1, 0), "shirt");
+    EXPECT_EQ(Part(2, 0), "cotton");
+    EXPECT_EQ(PartParadigm(2, 0), edits::ParadigmBounds().adj + 20);
+    EXPECT_EQ(Item(2).Variant(0)->PartFormCode(0), 1);
+
+    Noun("veste de laine grise", {{noun, "grey wool jacket"}});
+    ASSERT_EQ(presyntax::NounRuleMultiword(*context, 1), 1);
+    EXPECT_EQ(Part(1, 0), "wool jacket");
+    EXPECT_EQ(Part(2, 0), "grey");
+
+    // An adjective part, or a literal part, before the noun part.
+    Noun("chemise blanche", {{adjective, "white"}, {noun, "shirt"}});
+    ASSERT_EQ(presyntax::NounRuleMultiword(*context, 1), 1);
+    EXPECT_EQ(Part(1, 0), "shirt");
+    EXPECT_EQ(Part(1, 1), "<none>");
+    EXPECT_EQ(Part(2, 0), "white");
+    EXPECT_EQ(PartParadigm(2, 0), adjective);
+    Noun("papier toilette", {{feframework::kLiteralParadigm, "toilet"}, {noun, "paper"}});
+    ASSERT_EQ(presyntax::NounRuleMultiword(*context, 1), 1);
+    EXPECT_EQ(Part(1, 0), "paper");
+    EXPECT_EQ(Part(2, 0), "toilet");
+    EXPECT_EQ(PartParadigm(2, 0), edits::ParadigmBounds().adj + 20);
+}
+
+TEST_F(MultiwordNouns, TwoFrenchWordsTakeTheirOwnItems) {
+    // One English word: both French words looked up, the noun and then the adjective.
+    Noun("chat noir", {{noun, "cat"}});
+    ASSERT_EQ(presyntax::NounRuleMultiword(*context, 1), 1);
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(Text(1), "chat");
+    EXPECT_EQ(Item(1).codes[0], 'n');
+    EXPECT_EQ(Text(2), "noir");
+    EXPECT_EQ(Item(2).codes[0], 'a');
+
+    // A noun part first and more parts: the adjective from the dictionary, the noun keeps
+    // its first part.
+    Noun("chat noir", {{noun, "cat"}, {noun, "thing"}});
+    ASSERT_EQ(presyntax::NounRuleMultiword(*context, 1), 1);
+    EXPECT_EQ(Part(1, 0), "cat");
+    EXPECT_EQ(Part(1, 1), "<none>");
+    EXPECT_EQ(Text(2), "noir");
+}
+
+TEST_F(MultiwordNouns, OtherFormsAreNotSplit) {
+    // Two noun parts, and two French words of which the second is in no dictionary.
+    Noun("xqzt", {{noun, "tea"}, {noun, "cup"}});
+    EXPECT_EQ(presyntax::NounRuleMultiword(*context, 1), 0);
+    EXPECT_EQ(Part(1, 0), "tea");
+    EXPECT_EQ(Part(1, 1), "cup");
+    Noun("xqzt wvkj", {{noun, "thing"}});
+    EXPECT_EQ(presyntax::NounRuleMultiword(*context, 1), 0);
+    EXPECT_EQ(Part(1, 0), "thing");
 }
 
 // "merci bien", "et", "beaucoup": the noun's first word with the word after the

@@ -1,8 +1,12 @@
 #include "de_splits.h"
 
+#include "data_files.h"
 #include "fe_context.h"
 #include "items.h"
+#include "keep_readings.h"
 #include "lookup.h"
+#include "plural_s.h"
+#include "reading_edits.h"
 #include "terms.h"
 
 #include "vocab32/text_routines.h"
@@ -15,6 +19,9 @@
 namespace fexlat::presyntax {
 
 namespace {
+
+using feframework::TranslationVariant;
+using feframework::VariantPart;
 
 // The characters from `from` to `to` (the end of the text for -1), cut to the buffer.
 void CopyRange(const char *text, int from, int to, char *out) {
@@ -92,6 +99,112 @@ std::int16_t SplitAtDeSimple(TranslationContext &context, std::int16_t a, char *
             continue;
         CopyRange(s, 0, i, head);
         CopyRange(s, i + 4, -1, rest);
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+// The text looked up into the context's records, with the plural analysis as a second try
+// for a word ending in s; the current item and token length set for it first.
+bool LookUpWordAt(TranslationContext &context, const char *text, std::int16_t item,
+                  bool tryPlural) {
+    context.itemCount = item;
+    context.lexical.wordLength = static_cast<std::int16_t>(std::strlen(text));
+    LookupState &lookup = context.lookup;
+    std::int16_t phraseLength = 0;
+    std::int16_t found = 0;
+    std::int16_t dictIndex = 0;
+    std::int16_t phraseDictIndex = 0;
+    LookupWord(context, text, lookup.lookupRecord, lookup.extendedRecord, &phraseLength, &found,
+               &dictIndex, &phraseDictIndex, 0);
+    const std::size_t n = std::strlen(text);
+    if (found == 0 && tryPlural && n > 0 && (text[n - 1] == 's' || text[n - 1] == 'S'))
+        found = AnalyzePluralS(context, text, 2) != 0 ? 1 : 0;
+    return found != 0;
+}
+
+// Every part of the first variant after the first one removed.
+void CutToFirstPart(TranslationVariant &variant) {
+    while (variant.GetCount() > 1)
+        variant.RemovePart(variant.Part(static_cast<std::int16_t>(variant.GetCount() - 1)));
+}
+
+} // namespace
+
+std::int16_t NounRuleMultiword(TranslationContext &context, std::int16_t p) {
+    Term *noun = ItemAt(context, p);
+    Term *copy = ItemAt(context, static_cast<std::int16_t>(p + 1));
+    if (noun == nullptr || copy == nullptr || noun->Variant(0) == nullptr ||
+        copy->Variant(0) == nullptr)
+        return 0;
+    TranslationVariant &variant = *noun->Variant(0);
+    const VariantPart *first = variant.Part(0);
+    VariantPart *copyFirst = copy->Variant(0)->Part(0);
+    if (first == nullptr || copyFirst == nullptr)
+        return 0;
+    const char *blank = std::strchr(first->text, ' ');
+    const int parts = variant.GetCount();
+    const auto adjective = static_cast<std::int16_t>(edits::ParadigmBounds().adj + 20);
+    std::int16_t left = 0;
+    if (blank != nullptr && parts == 1) {
+        // English "A B": the noun reads B, the copy A as an adjective.
+        const auto k = static_cast<std::size_t>(blank - first->text) + 1;
+        feframework::KeepFirstVariant(*context.lexColl, p, left);
+        char *text = noun->Variant(0)->Part(0)->text;
+        std::memmove(text, text + k, std::strlen(text + k) + 1);
+        copyFirst->paradigm = adjective;
+        copyFirst->formCode = 1;
+        if (char *cut = std::strchr(copyFirst->text, ' '); cut != nullptr)
+            *cut = 0;
+        return 1;
+    }
+    if (blank == nullptr && parts == 2 && copy->Variant(0)->GetCount() == 2 &&
+        IsNounParadigm(variant.PartParadigm(1)) != 0) {
+        const std::int16_t head = variant.PartParadigm(0);
+        const bool literal = head == feframework::kLiteralParadigm;
+        if (literal || IsAdjectiveParadigm(head) != 0) {
+            feframework::KeepFirstVariant(*context.lexColl, p, left);
+            TranslationVariant &kept = *noun->Variant(0);
+            kept.RemovePart(kept.Part(0));
+            TranslationVariant &modifier = *copy->Variant(0);
+            modifier.RemovePart(modifier.Part(1));
+            if (literal) {
+                modifier.Part(0)->paradigm = adjective;
+                modifier.Part(0)->formCode = 1;
+            }
+            return 1;
+        }
+    }
+    const auto next = static_cast<std::int16_t>(p + 1);
+    const char *source = SourceText(*noun);
+    const char *space = std::strchr(source, ' ');
+    char after[kSplitTextLength + 1] = {};
+    vocab32::CopyStringMax(space == nullptr ? source : space + 1, after, kSplitTextLength);
+    if (parts == 1) {
+        // Two French words with one English word: each word looked up on its own.
+        char before[kSplitTextLength + 1] = {};
+        if (space != nullptr)
+            CopyRange(source, 0, static_cast<int>(space - source), before);
+        if (!LookUpWordAt(context, after, next, true))
+            return 0;
+        AddTermFromLookup(context, context.lookup.lookupRecord, next);
+        KeepReadingA(context, next);
+        // A text of one word has nothing before its blank to look up.
+        if (before[0] == 0 || !LookUpWordAt(context, before, p, false))
+            return 0;
+        AddTermFromLookup(context, context.lookup.lookupRecord, p);
+        KeepReadingN(context, p);
+        return 1;
+    }
+    if (parts >= 2 && IsNounParadigm(first->paradigm) != 0) {
+        if (!LookUpWordAt(context, after, next, false))
+            return 0;
+        AddTermFromLookup(context, context.lookup.lookupRecord, next);
+        KeepReadingA(context, next);
+        feframework::KeepFirstVariant(*context.lexColl, p, left);
+        CutToFirstPart(*ItemAt(context, p)->Variant(0));
         return 1;
     }
     return 0;

@@ -24,6 +24,13 @@ std::int16_t SplitAtDe(TranslationContext &context, std::int16_t a, char *head, 
 // The same at the first " de " only, without an article.
 std::int16_t SplitAtDeSimple(TranslationContext &context, std::int16_t a, char *head, char *rest);
 
+// Item p is a noun and p + 1 the copy of it the noun rule made (first variant only): a noun
+// whose English text is a modifier and a noun ("cotton shirt", or an adjective part and a
+// noun part) keeps the noun, the copy the modifier as an adjective; a noun of two French
+// words takes their own items (noun, then adjective) from the dictionary. 1 when p was
+// split; 0 otherwise (the caller removes the copy).
+std::int16_t NounRuleMultiword(TranslationContext &context, std::int16_t p);
+
 // Item a is a noun of several words and b the word after the conjunction that follows it:
 // the first word of a's text with b's text is looked up, and when that is a dictionary
 // phrase of the same classes as a (code positions 1 to 10) its item takes b's place, with the
