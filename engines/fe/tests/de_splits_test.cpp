@@ -84,6 +84,55 @@ TEST_F(DeSplits, AMissingItemAndTheSimpleSplit) {
     EXPECT_STREQ(rest, "");
 }
 
+TEST_F(DeSplits, RebuildsTheNounAsHeadDeArticleAndComplement) {
+    Noun("chat de la maison");
+    ASSERT_EQ(presyntax::RebuildSplitPhrase(*context, 1, "chat", "la", "maison"), 1);
+    ASSERT_EQ(Count(), 5);
+    const char *sources[] = {"chat de la maison", "chat", "de", "la", "maison"};
+    for (std::int16_t p = 1; p <= 5; ++p)
+        EXPECT_STREQ(Item(p).baseForm.data(), sources[p - 1]) << p;
+    EXPECT_EQ(Text(2), "chat");
+    EXPECT_EQ(Item(2).codes[0], 'n');
+    EXPECT_EQ(Text(5), "maison");
+
+    // Without an article, and a rest of two words.
+    Noun("chat de maison noire");
+    ASSERT_EQ(presyntax::RebuildSplitPhrase(*context, 1, "chat", "", "maison noire"), 1);
+    ASSERT_EQ(Count(), 5);
+    EXPECT_STREQ(Item(4).baseForm.data(), "maison");
+    EXPECT_STREQ(Item(5).baseForm.data(), "noire");
+}
+
+TEST_F(DeSplits, TheVerbRebuildTakesTheNounsPlace) {
+    Noun("chat de maison");
+    ASSERT_EQ(presyntax::RebuildSplitPhraseWithVerb(*context, 1, "chat", "maison"), 1);
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(Text(1), "chat");
+    EXPECT_EQ(Text(2), "de");
+    EXPECT_EQ(Text(3), "maison");
+    // A noun of several English alternatives is left alone.
+    Noun("chat de maison");
+    context->lexColl->TermAt(1)->AddVariant(feframework::kLiteralParadigm, 0, "one", 1);
+    context->lexColl->TermAt(1)->AddVariant(feframework::kLiteralParadigm, 0, "two", 1);
+    ASSERT_GT(Item(1).Count(), 1);
+    EXPECT_EQ(presyntax::RebuildSplitPhraseWithVerb(*context, 1, "chat", "maison"), 0);
+    EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(DeSplits, AFailedLookupLeavesTheListAsItWas) {
+    const char *const rests[] = {"xqzt", "maison xqzt"};
+    for (const char *remaining : rests) {
+        SCOPED_TRACE(remaining);
+        Noun("chat de maison xqzt");
+        EXPECT_EQ(presyntax::RebuildSplitPhrase(*context, 1, "chat", "", remaining), 0);
+        ASSERT_EQ(Count(), 1);
+        EXPECT_STREQ(Item(1).baseForm.data(), "chat de maison xqzt");
+    }
+    Noun("xqzt de maison");
+    EXPECT_EQ(presyntax::RebuildSplitPhrase(*context, 1, "xqzt", "", "maison"), 0);
+    EXPECT_EQ(Count(), 1);
+}
+
 // A noun at 1 and the copy of it that the noun rule makes at 2, with the variant given.
 class MultiwordNouns : public LexicalTest {
 protected:

@@ -2,11 +2,14 @@
 
 #include "data_files.h"
 #include "fe_context.h"
+#include "inflection.h"
 #include "items.h"
 #include "keep_readings.h"
 #include "lookup.h"
+#include "phrase_retry.h"
 #include "plural_s.h"
 #include "reading_edits.h"
+#include "readings.h"
 #include "terms.h"
 
 #include "vocab32/text_routines.h"
@@ -132,6 +135,143 @@ void CutToFirstPart(TranslationVariant &variant) {
 }
 
 } // namespace
+
+namespace {
+
+// A copy of item a inserted at position at (1-based); false when it could not be made.
+bool InsertCopyOf(TranslationContext &context, std::int16_t a, std::int16_t at) {
+    const Term *term = ItemAt(context, a);
+    if (term == nullptr)
+        return false;
+    std::unique_ptr<Term> copy(new (std::nothrow) Term(*term));
+    if (copy == nullptr ||
+        context.lexColl->InsertAt(static_cast<std::int16_t>(at - 1), copy.get()) == 0)
+        return false;
+    copy.release();
+    return true;
+}
+
+// One text of a split looked up into the context's records: the dictionary, the phrase
+// retry, then the inflection analysis, each with a stand-in item at a + 1 that takes
+// whatever they add and goes again. phrase: the answer spans several words.
+bool LookUpSplitText(TranslationContext &context, std::int16_t a, const char *text, bool &phrase) {
+    const auto slot = static_cast<std::int16_t>(a + 1);
+    LookupState &lookup = context.lookup;
+    std::int16_t phraseLength = 0;
+    std::int16_t found = 0;
+    std::int16_t dictIndex = 0;
+    std::int16_t phraseDictIndex = 0;
+    LookupWord(context, text, lookup.lookupRecord, lookup.extendedRecord, &phraseLength, &found,
+               &dictIndex, &phraseDictIndex, 0);
+    phrase = phraseLength > 0;
+    if (found != 0) {
+        context.itemCount = slot;
+        if (!InsertCopyOf(context, a, slot))
+            return false;
+        found = RetryPhraseLookup(context, text);
+        context.lexColl->RemoveTerm(slot);
+    }
+    if (found == 0) {
+        context.itemCount = slot;
+        if (!InsertCopyOf(context, a, slot))
+            return false;
+        context.lexical.wordLength = static_cast<std::int16_t>(std::strlen(text));
+        char word[kLookupKeyLength + 1] = {};
+        vocab32::CopyStringMax(text, word, kLookupKeyLength);
+        found = AnalyzeInflectedForm(context, word, 2) != 0 ? 1 : 0;
+        context.lexColl->RemoveTerm(slot);
+        phrase = false;
+    }
+    return found != 0;
+}
+
+// The record's Term in place of a copy of a inserted at `at`, with the source text given.
+bool PutSplitItem(TranslationContext &context, std::int16_t a, std::int16_t at, const char *source,
+                  bool phrase) {
+    if (!InsertCopyOf(context, a, at))
+        return false;
+    LookupState &lookup = context.lookup;
+    const int added =
+        phrase ? AddTermFromLookupPair(context, lookup.lookupRecord, lookup.extendedRecord, at)
+               : AddTermFromLookup(context, lookup.lookupRecord, at);
+    if (added == 0) {
+        context.lexColl->RemoveTerm(at);
+        return false;
+    }
+    if (source != nullptr)
+        vocab32::CopyStringMax(source, ItemAt(context, at)->baseForm.data(), kSplitTextLength);
+    return true;
+}
+
+void RemoveItems(TranslationContext &context, std::int16_t from, int n) {
+    for (int k = 0; k < n; ++k)
+        context.lexColl->RemoveTerm(from);
+}
+
+} // namespace
+
+std::int16_t RebuildSplitPhrase(TranslationContext &context, std::int16_t a, const char *head,
+                                const char *article, const char *rest) {
+    if (ItemAt(context, a) == nullptr || head[0] == 0 || rest[0] == 0)
+        return 0;
+    const auto first = static_cast<std::int16_t>(a + 1);
+    bool phrase = false;
+    if (!LookUpSplitText(context, a, head, phrase) || !PutSplitItem(context, a, first, head, false))
+        return 0;
+    if (HasReadingN(context, first) == 0) {
+        context.lexColl->RemoveTerm(first);
+        return 0;
+    }
+    KeepReadingN(context, first);
+    if (!LookUpSplitText(context, a, "de", phrase) ||
+        !PutSplitItem(context, a, static_cast<std::int16_t>(a + 2), "de", false)) {
+        context.lexColl->RemoveTerm(first);
+        return 0;
+    }
+    char remaining[kSplitTextLength + 1] = {};
+    vocab32::CopyStringMax(rest, remaining, kSplitTextLength);
+    int k = 0;
+    while (remaining[0] != 0) {
+        const auto at = static_cast<std::int16_t>(a + 3 + k);
+        if (!LookUpSplitText(context, a, remaining, phrase) ||
+            !PutSplitItem(context, a, at, nullptr, phrase)) {
+            RemoveItems(context, first, k + 2);
+            return 0;
+        }
+        // The words the item stands for: one, or the phrase's words.
+        int from = 0;
+        if (phrase) {
+            const char *text = ItemAt(context, at)->baseForm.data();
+            const char *last = std::strrchr(text, ' ');
+            from = last == nullptr ? 0 : static_cast<int>(last - text) + 1;
+        }
+        const int n = static_cast<int>(std::strlen(remaining));
+        int end = from < n ? from : n;
+        while (end < n && remaining[end] != ' ')
+            ++end;
+        char source[kSplitTextLength + 1] = {};
+        CopyRange(remaining, 0, end, source);
+        vocab32::CopyStringMax(source, ItemAt(context, at)->baseForm.data(), kSplitTextLength);
+        const int skip = end < n ? end + 1 : n;
+        std::memmove(remaining, remaining + skip, static_cast<std::size_t>(n - skip) + 1);
+        ++k;
+    }
+    if (article[0] != 0 && LookUpSplitText(context, a, article, phrase) &&
+        PutSplitItem(context, a, static_cast<std::int16_t>(a + 3), article, false))
+        KeepReadingT(context, static_cast<std::int16_t>(a + 3));
+    return 1;
+}
+
+std::int16_t RebuildSplitPhraseWithVerb(TranslationContext &context, std::int16_t a,
+                                        const char *head, const char *rest) {
+    const Term *term = ItemAt(context, a);
+    if (term == nullptr || term->GetCount() > 1 ||
+        RebuildSplitPhrase(context, a, head, "", rest) == 0)
+        return 0;
+    context.lexColl->RemoveTerm(a);
+    KeepReadingV(context, static_cast<std::int16_t>(a + 2));
+    return 1;
+}
 
 std::int16_t NounRuleMultiword(TranslationContext &context, std::int16_t p) {
     Term *noun = ItemAt(context, p);

@@ -24,6 +24,16 @@ std::int16_t SplitAtDe(TranslationContext &context, std::int16_t a, char *head, 
 // The same at the first " de " only, without an article.
 std::int16_t SplitAtDeSimple(TranslationContext &context, std::int16_t a, char *head, char *rest);
 
+// Item a rebuilt from the split texts: the head (a noun), "de", the article when it is given
+// and known, and the words of the rest, each looked up again and inserted after a, a phrase
+// of the rest as one item. 1 then; 0 with the list as it was when a lookup fails.
+std::int16_t RebuildSplitPhrase(TranslationContext &context, std::int16_t a, const char *head,
+                                const char *article, const char *rest);
+// The same without an article, for a verb after the "de": a goes and the first word of the
+// rest keeps its verb reading. 1 or 0 as above.
+std::int16_t RebuildSplitPhraseWithVerb(TranslationContext &context, std::int16_t a,
+                                        const char *head, const char *rest);
+
 // Item p is a noun and p + 1 the copy of it the noun rule made (first variant only): a noun
 // whose English text is a modifier and a noun ("cotton shirt", or an adjective part and a
 // noun part) keeps the noun, the copy the modifier as an adjective; a noun of two French
