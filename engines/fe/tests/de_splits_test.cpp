@@ -220,6 +220,69 @@ TEST_F(MultiwordNouns, TwoFrenchWordsTakeTheirOwnItems) {
     EXPECT_EQ(Text(2), "noir");
 }
 
+TEST_F(MultiwordNouns, ThePatternSpreadsTheEnglishOverHeadAndComplement) {
+    using Parts = std::initializer_list<std::pair<std::int16_t, const char *>>;
+    struct Case {
+        const char *name;
+        Parts parts;
+        const char *headText;
+        const char *complementLast; // the complement's last alternative
+        bool single;                // the complement has that alternative only
+    };
+    const Case cases[] = {
+        {"modifier and noun", {{noun, "house cat"}}, "cat", "\xA1house", false},
+        {"literal and noun",
+         {{feframework::kLiteralParadigm, "house"}, {noun, "cat"}},
+         "cat",
+         "\xA1house",
+         false},
+        {"of and a word", {{noun, "cat"}, {noun, "of home"}}, "cat", "home", true},
+        {"of and words",
+         {{noun, "cat"}, {noun, "of"}, {noun, "the"}, {noun, "home"}},
+         "cat",
+         "the home",
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Noun("chat de maison", c.parts);
+        context->lexColl->RemoveTerm(2);
+        const auto codes = Item(1).codes;
+        ASSERT_EQ(presyntax::NounRulePattern(*context, 1, "chat", "la", "maison"), 1);
+        ASSERT_EQ(Count(), 3) << "head, de, complement; the article is not looked up";
+        EXPECT_EQ(Part(1, 0), c.headText);
+        EXPECT_EQ(std::string(Item(1).codes.data(), 30), std::string(codes.data(), 30));
+        EXPECT_EQ(Text(2), "de");
+        const feframework::Term &complement = Item(3);
+        EXPECT_EQ(Text(3), "maison");
+        if (c.single) {
+            EXPECT_EQ(complement.Count(), 1);
+        }
+        const feframework::TranslationVariant &last =
+            *complement.Variant(static_cast<std::int16_t>(complement.Count() - 1));
+        EXPECT_STREQ(last.Part(0)->text, c.complementLast);
+    }
+}
+
+TEST_F(MultiwordNouns, ThePatternLeavesOtherNounsAlone) {
+    // Several alternatives; a complement not in the dictionary; a form the pattern has no
+    // rule for.
+    Noun("chat de maison", {{noun, "cat"}});
+    context->lexColl->RemoveTerm(2);
+    context->lexColl->TermAt(1)->AddVariant(noun, 1, "tomcat", 1);
+    EXPECT_EQ(presyntax::NounRulePattern(*context, 1, "chat", "", "maison"), 0);
+    EXPECT_EQ(Count(), 1);
+    Noun("chat de xqzt", {{noun, "house cat"}});
+    context->lexColl->RemoveTerm(2);
+    EXPECT_EQ(presyntax::NounRulePattern(*context, 1, "chat", "", "xqzt"), 0);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Part(1, 0), "house cat");
+    Noun("chat de maison", {{adjective, "domestic"}});
+    context->lexColl->RemoveTerm(2);
+    EXPECT_EQ(presyntax::NounRulePattern(*context, 1, "chat", "", "maison"), 0);
+    EXPECT_EQ(Count(), 1);
+}
+
 TEST_F(MultiwordNouns, OtherFormsAreNotSplit) {
     // Two noun parts, and two French words of which the second is in no dictionary.
     Noun("xqzt", {{noun, "tea"}, {noun, "cup"}});

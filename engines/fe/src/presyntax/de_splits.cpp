@@ -1,11 +1,13 @@
 #include "de_splits.h"
 
+#include "agreement.h"
 #include "data_files.h"
 #include "fe_context.h"
 #include "inflection.h"
 #include "items.h"
 #include "keep_readings.h"
 #include "lookup.h"
+#include "pass_standins.h"
 #include "phrase_retry.h"
 #include "plural_s.h"
 #include "reading_edits.h"
@@ -15,6 +17,7 @@
 #include "vocab32/text_routines.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -23,6 +26,7 @@ namespace fexlat::presyntax {
 
 namespace {
 
+using feframework::kText86;
 using feframework::TranslationVariant;
 using feframework::VariantPart;
 
@@ -259,6 +263,89 @@ std::int16_t RebuildSplitPhrase(TranslationContext &context, std::int16_t a, con
     if (article[0] != 0 && LookUpSplitText(context, a, article, phrase) &&
         PutSplitItem(context, a, static_cast<std::int16_t>(a + 3), article, false))
         KeepReadingT(context, static_cast<std::int16_t>(a + 3));
+    return 1;
+}
+
+std::int16_t NounRulePattern(TranslationContext &context, std::int16_t a, const char *head,
+                             const char *, const char *rest) {
+    const Term *term = ItemAt(context, a);
+    if (term == nullptr || term->GetCount() != 1 || term->Variant(0)->GetCount() == 0)
+        return 0;
+    const TranslationVariant &variant = *term->Variant(0);
+    const int parts = variant.GetCount();
+    const VariantPart first = *variant.Part(0);
+    const bool noun = IsNounParadigm(first.paradigm) != 0;
+    const edits::Bounds b = edits::ParadigmBounds();
+
+    // The English words spread: a head text with its paradigm and form code, and either a
+    // modifier for the complement's alternative or the complement's own text.
+    char headText[kText86 + 1] = {};
+    char modifier[kText86 + 1] = {};
+    char complement[kSplitTextLength + 1] = {};
+    std::int16_t headParadigm = first.paradigm;
+    std::int16_t headForm = first.formCode;
+    bool spread = false;
+    bool ofForm = false;
+    if (parts == 1 && noun) {
+        const char *blank = std::strchr(first.text, ' ');
+        if (blank != nullptr && std::strchr(blank + 1, ' ') == nullptr) {
+            CopyRange(first.text, 0, static_cast<int>(blank - first.text), modifier);
+            vocab32::CopyStringMax(blank + 1, headText, kText86);
+            spread = true;
+        }
+    } else if (parts == 2 && first.paradigm == feframework::kLiteralParadigm &&
+               IsNounParadigm(variant.PartParadigm(1)) != 0) {
+        vocab32::CopyStringMax(first.text, modifier, kSplitTextLength);
+        vocab32::CopyStringMax(variant.Part(1)->text, headText, kText86);
+        headParadigm = variant.PartParadigm(1);
+        headForm = variant.PartFormCode(1);
+        spread = true;
+    } else if (parts >= 2 && noun) {
+        ofForm = true;
+        const char *second = variant.Part(1)->text;
+        if (parts == 2) {
+            if (std::strncmp(second, "of ", 3) == 0 && second[3] != 0 &&
+                std::strchr(second + 3, ' ') == nullptr)
+                vocab32::CopyStringMax(second + 3, complement, kSplitTextLength);
+        } else if (std::strcmp(second, "of") == 0) {
+            for (std::int16_t j = 2; j < parts; ++j) {
+                if (j > 2)
+                    std::strncat(complement, " ", kSplitTextLength - std::strlen(complement));
+                std::strncat(complement, variant.Part(j)->text,
+                             kSplitTextLength - std::strlen(complement));
+            }
+        }
+        vocab32::CopyStringMax(first.text, headText, kText86);
+    } else {
+        return 0;
+    }
+    const char sourceNumber = term->codes[14];
+    const std::array<char, feframework::kCodeAreaSize> codes = term->codes;
+
+    if (RebuildSplitPhrase(context, a, head, "", rest) == 0)
+        return 0;
+    const auto headItem = static_cast<std::int16_t>(a + 1);
+    const auto complementItem = static_cast<std::int16_t>(a + 3);
+    if (spread) {
+        ItemAt(context, headItem)->SetSingleVariant(headParadigm, headForm, headText);
+        Term &other = *ItemAt(context, complementItem);
+        other.DropVariantsWithMarker("\xA1");
+        char marked[kSplitTextLength + 2] = "\xA1";
+        vocab32::CopyStringMax(modifier, marked + 1, kSplitTextLength);
+        other.AddVariant(static_cast<std::int16_t>(b.adj + 1), 1, marked, 1);
+    } else if (ofForm && complement[0] != 0) {
+        ItemAt(context, headItem)->SetSingleVariant(headParadigm, headForm, headText);
+        ItemAt(context, complementItem)
+            ->SetSingleVariant(static_cast<std::int16_t>(b.noun + 1), 1, complement);
+    }
+    if (ofForm && sourceNumber == 's') {
+        ItemAt(context, headItem)->codes[14] = ' ';
+        NeutralizeGender(context, complementItem, 'n');
+        SelectVariantsByGenderNumber(context, complementItem, 3, 2);
+    }
+    Term &taking = *ItemAt(context, headItem);
+    std::memcpy(taking.codes.data(), codes.data(), 30);
+    context.lexColl->RemoveTerm(a);
     return 1;
 }
 

@@ -29,6 +29,12 @@ std::int16_t SplitAtDeSimple(TranslationContext &context, std::int16_t a, char *
 // of the rest as one item. 1 then; 0 with the list as it was when a lookup fails.
 std::int16_t RebuildSplitPhrase(TranslationContext &context, std::int16_t a, const char *head,
                                 const char *article, const char *rest);
+// Item a (one English alternative) rebuilt from the split texts, its English spread over
+// the new items: "apple tree" gives the head "tree" and the complement the alternative
+// "apple"; "piece of cake" gives the head "piece" and the complement "cake". The head takes
+// a's codes and place. 1 then; 0 with the list as it was otherwise.
+std::int16_t NounRulePattern(TranslationContext &context, std::int16_t a, const char *head,
+                             const char *article, const char *rest);
 // The same without an article, for a verb after the "de": a goes and the first word of the
 // rest keeps its verb reading. 1 or 0 as above.
 std::int16_t RebuildSplitPhraseWithVerb(TranslationContext &context, std::int16_t a,
