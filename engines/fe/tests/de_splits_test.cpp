@@ -16,6 +16,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace de_splits_test {
+
 class DeSplits : public LexicalTest {
 protected:
     // One item whose source text is the given text.
@@ -352,5 +354,6 @@ TEST_F(JoinedRelookup, LeavesTheListAsItWasOtherwise) {
     EXPECT_EQ(Count(), 3);
 }
 
+} // namespace de_splits_test
 } // namespace
 } // namespace fexlat::testing

@@ -14,6 +14,8 @@
 namespace fexlat::testing {
 namespace {
 
+namespace single_letter_tokens_test {
+
 class SingleLetterTokens : public LexicalTest {
 protected:
     // The chunk, with the tokeniser standing at the character at position p as item `item`.
@@ -155,5 +157,6 @@ TEST_F(SingleLetterTokens, ACapitalVowelJoinsTheNounThatTakesLetters) {
     EXPECT_EQ(OfferHere(0, 1), 0);
 }
 
+} // namespace single_letter_tokens_test
 } // namespace
 } // namespace fexlat::testing
