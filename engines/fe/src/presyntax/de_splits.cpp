@@ -113,19 +113,28 @@ std::int16_t SplitAtDeSimple(TranslationContext &context, std::int16_t a, char *
 
 namespace {
 
+// The text looked up into the context's lookup records: 1 when found, 0 when not, and the
+// number of words a phrase answer spans (0 for a word).
+std::int16_t LookUpIntoRecords(TranslationContext &context, const char *text,
+                               std::int16_t &phraseLength) {
+    LookupState &lookup = context.lookup;
+    std::int16_t found = 0;
+    std::int16_t dictIndex = 0;
+    std::int16_t phraseDictIndex = 0;
+    phraseLength = 0;
+    LookupWord(context, text, lookup.lookupRecord, lookup.extendedRecord, &phraseLength, &found,
+               &dictIndex, &phraseDictIndex, 0);
+    return found;
+}
+
 // The text looked up into the context's records, with the plural analysis as a second try
 // for a word ending in s; the current item and token length set for it first.
 bool LookUpWordAt(TranslationContext &context, const char *text, std::int16_t item,
                   bool tryPlural) {
     context.itemCount = item;
     context.lexical.wordLength = static_cast<std::int16_t>(std::strlen(text));
-    LookupState &lookup = context.lookup;
     std::int16_t phraseLength = 0;
-    std::int16_t found = 0;
-    std::int16_t dictIndex = 0;
-    std::int16_t phraseDictIndex = 0;
-    LookupWord(context, text, lookup.lookupRecord, lookup.extendedRecord, &phraseLength, &found,
-               &dictIndex, &phraseDictIndex, 0);
+    std::int16_t found = LookUpIntoRecords(context, text, phraseLength);
     const std::size_t n = std::strlen(text);
     if (found == 0 && tryPlural && n > 0 && (text[n - 1] == 's' || text[n - 1] == 'S'))
         found = AnalyzePluralS(context, text, 2) != 0 ? 1 : 0;
@@ -160,13 +169,8 @@ bool InsertCopyOf(TranslationContext &context, std::int16_t a, std::int16_t at) 
 // whatever they add and goes again. phrase: the answer spans several words.
 bool LookUpSplitText(TranslationContext &context, std::int16_t a, const char *text, bool &phrase) {
     const auto slot = static_cast<std::int16_t>(a + 1);
-    LookupState &lookup = context.lookup;
     std::int16_t phraseLength = 0;
-    std::int16_t found = 0;
-    std::int16_t dictIndex = 0;
-    std::int16_t phraseDictIndex = 0;
-    LookupWord(context, text, lookup.lookupRecord, lookup.extendedRecord, &phraseLength, &found,
-               &dictIndex, &phraseDictIndex, 0);
+    std::int16_t found = LookUpIntoRecords(context, text, phraseLength);
     phrase = phraseLength > 0;
     if (found != 0) {
         context.itemCount = slot;
@@ -454,11 +458,7 @@ std::int16_t RelookupJoined(TranslationContext &context, std::int16_t a, std::in
 
     LookupState &lookup = context.lookup;
     std::int16_t phraseLength = 0;
-    std::int16_t found = 0;
-    std::int16_t dictIndex = 0;
-    std::int16_t phraseDictIndex = 0;
-    LookupWord(context, key, lookup.lookupRecord, lookup.extendedRecord, &phraseLength, &found,
-               &dictIndex, &phraseDictIndex, 0);
+    std::int16_t found = LookUpIntoRecords(context, key, phraseLength);
     if (found == 0 || phraseLength == 0)
         return 0;
 
