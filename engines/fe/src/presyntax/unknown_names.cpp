@@ -46,6 +46,13 @@ struct Items {
 
     P N() const { return Count(c); }
     bool Exists(P k) const { return ItemAt(c, k) != nullptr; }
+    // Item k holds as many words as a sentence item carries: a join onto it would lose the
+    // words past the tenth.
+    bool Full(P k) const {
+        const Term *term = ItemAt(c, k);
+        return term == nullptr ||
+               term->GetVariantPart(0, nounrules::kVariantPartLimit - 1) != nullptr;
+    }
     unsigned char Code(P k, int at) const { return CodeAt(c, k, at); }
     const char *Source(P k) const {
         const Term *term = ItemAt(c, k);
@@ -409,7 +416,7 @@ bool JoinTitleAndName(Items &it, P i) {
 // The numeral rule: a Roman numeral after a capitalised name («Louis XIV»).
 bool JoinNameNumeral(Items &it, P i) {
     const P n = static_cast<P>(i - 1);
-    if (i <= 1 || ReadingFeatureH(it.c, i, 0) != 'r' || it.HasT(n) ||
+    if (i <= 1 || it.Full(n) || ReadingFeatureH(it.c, i, 0) != 'r' || it.HasT(n) ||
         !(it.CapL(n) || it.UpperInitial(n)))
         return false;
     if (it.N2(n) != kNameMark && it.N5(n) != 'g') {
@@ -440,6 +447,8 @@ bool Blocked(Items &it, P i) {
 bool JoinCapitalisedPair(Items &it, P i) {
     TranslationContext &c = it.c;
     const P j = static_cast<P>(i + 1);
+    if (it.Full(i))
+        return false;
     if (i < it.N() && it.CapL(i) && it.CapL(j) && it.Unknown(i) && it.Unknown(j) && !it.Dash(i) &&
         !it.Dash(j)) {
         it.AppendFirstText(i, j);
