@@ -39,7 +39,7 @@ TEST_F(Lookup, AWordOfFiveCharactersIsPaddedToForty) {
         EXPECT_EQ(std::string(record.Text), "merci" + std::string(35, ' '));
         EXPECT_EQ(record.HostValue, 0);
         EXPECT_EQ(std::string(record.Codes), "d000" + std::string(26, ' '));
-        EXPECT_STREQ(record.Translation, "thank you#thanks#");
+        EXPECT_STREQ(record.Translation, "thank you#?thanks#");
         EXPECT_EQ(record.Paradigms[0], 32000);
         EXPECT_EQ(record.Paradigms[1], 32000);
         EXPECT_EQ(record.Paradigms[2], 0);
@@ -61,7 +61,7 @@ TEST_F(Lookup, AWordTheDictionaryLacksLeavesTheRecordsButTheIndex) {
     ASSERT_EQ(Find("merci"), 1);
     EXPECT_EQ(Find("zorblat"), 0);
     EXPECT_EQ(context->lookup.lookupRecord.DictIndex, kNotFoundIndex);
-    EXPECT_STREQ(context->lookup.lookupRecord.Translation, "thank you#thanks#");
+    EXPECT_STREQ(context->lookup.lookupRecord.Translation, "thank you#?thanks#");
 }
 
 TEST_F(Lookup, ALongTranslationIsCutAndClosed) {
@@ -163,7 +163,7 @@ TEST_F(Lookup, AGapPhraseAnswerSetsThePhraseFlagAndMayRepeatThePlainLookup) {
         }
         const LookupRecord &record = context->lookup.lookupRecord;
         if (c.answer == 1) {
-            EXPECT_STREQ(record.Translation, "thank you#thanks#");
+            EXPECT_STREQ(record.Translation, "thank you#?thanks#");
             EXPECT_EQ(record.DictIndex, c.dictIndex);
         } else {
             EXPECT_STREQ(record.Translation, "kept#") << "the record is left as it was";
