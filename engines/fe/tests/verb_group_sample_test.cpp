@@ -105,6 +105,11 @@ TEST_F(VerbGroupSample, TheParticipleTakesTheCompoundTenseOfItsAuxiliary) {
         {"elle a une maison .", "she has a house"},
         {"nous avons une maison .", "we have a house"},
         {"elle est petite .", "she is small"},
+        // A participle of a verb conjugated with être takes the past after it, not the passive.
+        {"elles sont parties .", "they left"},
+        {"nous sommes all\x82s au march\x82 .", "we went to the market"},
+        {"il est venu .", "he came"},
+        {"il \x82tait parti .", "he had left"},
     };
     for (const Case &c : cases) {
         Run(c.sentence);
@@ -151,11 +156,36 @@ TEST_F(VerbGroupSample, AReflexivePronounGoesAndTheVerbIsPronominal) {
         {"il se lave .", "he washes", 's'},  {"je me lave .", "I wash", 's'},
         {"tu te laves .", "you wash", 's'},  {"le chat se lave .", "the cat washes", 's'},
         {"je te lave .", "I you wash", ' '}, {"il me lave .", "he me washes", ' '},
+        // «nous» and «vous» are subject and clitic alike: the second is the reflexive one.
+        {"nous nous lavons .", "we wash", 's'},  {"vous vous lavez .", "you wash", 's'},
+        {"nous lavons .", "we wash", ' '},
     };
     for (const Case &c : cases) {
         Run(c.sentence);
         EXPECT_EQ(English(), c.english) << c.sentence;
         EXPECT_EQ(Item(static_cast<std::int16_t>(Count() - 1)).codes[25], c.mark) << c.sentence;
+    }
+}
+
+// «en» before a present participle is the gerund: "by" and the -ing form, "while" after
+// «tout»; a participle without «en» is a verb form of its own. A verb of the to-construction
+// before an infinitive puts "to" in front of it.
+TEST_F(VerbGroupSample, GerundsAndToConstructions) {
+    struct Case {
+        const char *sentence;
+        const char *english;
+    };
+    const Case cases[] = {
+        {"il parle en mangeant .", "he talks by eating"},
+        {"il parle tout en mangeant .", "he talks while eating"},
+        {"mangeant une pomme , il parle .", "eating an apple , he talks"},
+        {"il va en France .", "he goes in France"},
+        {"nous aimons chanter .", "we like to sing"},
+        {"vous aimez manger une pomme .", "you like to eat an apple"},
+    };
+    for (const Case &c : cases) {
+        Run(c.sentence);
+        EXPECT_EQ(English(), c.english) << c.sentence;
     }
 }
 
