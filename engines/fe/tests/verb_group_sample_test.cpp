@@ -153,11 +153,15 @@ TEST_F(VerbGroupSample, AReflexivePronounGoesAndTheVerbIsPronominal) {
         char mark; // place 26 of the verb
     };
     const Case cases[] = {
-        {"il se lave .", "he washes", 's'},  {"je me lave .", "I wash", 's'},
-        {"tu te laves .", "you wash", 's'},  {"le chat se lave .", "the cat washes", 's'},
-        {"je te lave .", "I you wash", ' '}, {"il me lave .", "he me washes", ' '},
+        {"il se lave .", "he washes", 's'},
+        {"je me lave .", "I wash", 's'},
+        {"tu te laves .", "you wash", 's'},
+        {"le chat se lave .", "the cat washes", 's'},
+        {"je te lave .", "I you wash", ' '},
+        {"il me lave .", "he me washes", ' '},
         // «nous» and «vous» are subject and clitic alike: the second is the reflexive one.
-        {"nous nous lavons .", "we wash", 's'},  {"vous vous lavez .", "you wash", 's'},
+        {"nous nous lavons .", "we wash", 's'},
+        {"vous vous lavez .", "you wash", 's'},
         {"nous lavons .", "we wash", ' '},
     };
     for (const Case &c : cases) {
