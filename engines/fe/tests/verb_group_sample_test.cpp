@@ -171,6 +171,26 @@ TEST_F(VerbGroupSample, AReflexivePronounGoesAndTheVerbIsPronominal) {
     }
 }
 
+// A reflexive pronoun before a form of être makes the auxiliary pronominal: the compound tense
+// takes have, and with a present auxiliary the participle takes the past.
+TEST_F(VerbGroupSample, APronominalCompoundTenseTakesHave) {
+    struct Case {
+        const char *sentence;
+        const char *english;
+    };
+    const Case cases[] = {
+        {"je me suis lav\x82 .", "I washed"},
+        {"nous nous sommes lav\x82s .", "we washed"},
+        {"il se sera lav\x82 .", "he will have washed"},
+        // Without the pronoun the participle after être is a passive.
+        {"il est lav\x82 .", "he is washed"},
+    };
+    for (const Case &c : cases) {
+        Run(c.sentence);
+        EXPECT_EQ(English(), c.english) << c.sentence;
+    }
+}
+
 // «en» before a present participle is the gerund: "by" and the -ing form, "while" after
 // «tout»; a participle without «en» is a verb form of its own. A verb of the to-construction
 // before an infinitive puts "to" in front of it.
