@@ -206,6 +206,8 @@ TEST_F(VerbGroupSample, GerundsAndToConstructions) {
         {"il va en France .", "he goes in France"},
         {"nous aimons chanter .", "we like to sing"},
         {"vous aimez manger une pomme .", "you like to eat an apple"},
+        {"il veut manger .", "he wants to eat"},
+        {"il veut une pomme .", "he wants an apple"},
     };
     for (const Case &c : cases) {
         Run(c.sentence);
