@@ -110,6 +110,9 @@ TEST_F(VerbGroupSample, TheParticipleTakesTheCompoundTenseOfItsAuxiliary) {
         {"nous sommes all\x82s au march\x82 .", "we went to the market"},
         {"il est venu .", "he came"},
         {"il \x82tait parti .", "he had left"},
+        // Adverbs between the auxiliary and its participle go with the participle.
+        {"il avait d\x82j\x85 mang\x82 .", "he had eaten already"},
+        {"il a bien mang\x82 .", "he ate well"},
     };
     for (const Case &c : cases) {
         Run(c.sentence);
