@@ -56,8 +56,8 @@ TEST_F(LateGroupRules, AVerbOfObligationBeforeAnInfinitiveReadsShould) {
         char v0;
         unsigned char mark;
     };
-    const Case kCases[] = {{'h', 'j'}, {'\xEF', 0xE9}, {'q', 'o'}, {'v', 'm'}, {'f', 'j'},
-                           {'\xAC', 0xE9}, {'s', 'p'}};
+    const Case kCases[] = {{'h', 'j'}, {'\xEF', 0xE9}, {'q', 'o'}, {'v', 'm'},
+                           {'f', 'j'}, {'\xAC', 0xE9}, {'s', 'p'}};
     for (const Case &c : kCases) {
         Start({Verb("doit", c.v0, '6', "must#have&to#"), Verb("partir", '0', ' ', "leave#")});
         RunLateRenderingRules(*context);
@@ -65,7 +65,8 @@ TEST_F(LateGroupRules, AVerbOfObligationBeforeAnInfinitiveReadsShould) {
         EXPECT_EQ(UCode(1, 4), c.mark) << c.v0;
     }
     // A pronoun may stand between the verb and the infinitive.
-    Start({Verb("doit", 'h', '6', "must#"), {"le", Codes("m0"), "it#"},
+    Start({Verb("doit", 'h', '6', "must#"),
+           {"le", Codes("m0"), "it#"},
            Verb("faire", '0', ' ', "do#")});
     RunLateRenderingRules(*context);
     EXPECT_EQ(Variants(1), "should");
@@ -102,7 +103,10 @@ TEST_F(LateGroupRules, LangueAfterAnAdjectiveOfKindBIsLanguage) {
 }
 
 TEST_F(LateGroupRules, NumeralsJoinedByAConjunctionBecomeOneItem) {
-    Start({{"deux", Codes("h0"), "two#"}, {"ou", Codes("c0"), "or#"}, {"trois", Codes("h0"), "three#"}, Noun()},
+    Start({{"deux", Codes("h0"), "two#"},
+           {"ou", Codes("c0"), "or#"},
+           {"trois", Codes("h0"), "three#"},
+           Noun()},
           {{1, 1}, {2, 2}, {3, 3}, {4, 4}});
     RunLateRenderingRules(*context);
     ASSERT_EQ(Count(), 2);
@@ -177,16 +181,19 @@ TEST_F(LateGroupRules, AnAdverbOfKind2BeforeUnReadsAnother) {
 
 // The auxiliary «a» marked for participles of its own person code 'x'.
 Word Auxiliary(char mark27 = 'e') {
-    return {"a", With(Codes("\xEF"
-                            "0",
-                            "x"),
-                      {{27, mark27}}),
+    return {"a",
+            With(Codes("\xEF"
+                       "0",
+                       "x"),
+                 {{27, mark27}}),
             "has#"};
 }
 
 TEST_F(LateGroupRules, ASecondParticipleAfterAFirstJoinsTheAuxiliary) {
-    Start({Auxiliary(), {"pu", Codes("e-", "x"), "been able#"},
-           {"venu", Codes("e0", "x"), "come#"}, Stop()});
+    Start({Auxiliary(),
+           {"pu", Codes("e-", "x"), "been able#"},
+           {"venu", Codes("e0", "x"), "come#"},
+           Stop()});
     RebuildGroupTable(*context);
     EXPECT_EQ(Texts(), "a venu .");
     EXPECT_EQ(Groups(), "(1,2)(3,3)");
@@ -210,12 +217,14 @@ TEST_F(LateGroupRules, APrepositionJoinsTheNumeralAfterIt) {
 }
 
 TEST_F(LateGroupRules, AnAuxiliaryOfEtreAndItsAdjectiveBecomeOneItem) {
-    Start({{"est", With(Codes("\xEE"
-                              "0",
-                              "x"),
-                        {{27, 'a'}}),
+    Start({{"est",
+            With(Codes("\xEE"
+                       "0",
+                       "x"),
+                 {{27, 'a'}}),
             "is#"},
-           Adj("grand", "a"), Stop()});
+           Adj("grand", "a"),
+           Stop()});
     MarkGroupEnds(*context);
     ASSERT_EQ(Count(), 2);
     EXPECT_EQ(Parts(1), "is|tall");
@@ -224,9 +233,10 @@ TEST_F(LateGroupRules, AnAuxiliaryOfEtreAndItsAdjectiveBecomeOneItem) {
     EXPECT_EQ(CodeAt(1, 25), 'a');
     EXPECT_EQ(Groups(), "(1,1)(2,2)");
     // Without the mark 'a' on the auxiliary the two stay apart.
-    Start({{"est", Codes("\xEE"
-                         "0",
-                         "x"),
+    Start({{"est",
+            Codes("\xEE"
+                  "0",
+                  "x"),
             "is#"},
            Adj("grand", "a")});
     MarkGroupEnds(*context);
@@ -244,7 +254,9 @@ TEST_F(LateGroupRules, ASecondParticipleAfterACommaGetsASilentAuxiliary) {
     EXPECT_EQ(Variants(4), "@");
     EXPECT_EQ(Variants(5), "come");
     // A participle of another person code gets none.
-    Start({Auxiliary(), {"mange", Codes("e0", "x"), "eaten#"}, Comma(),
+    Start({Auxiliary(),
+           {"mange", Codes("e0", "x"), "eaten#"},
+           Comma(),
            {"venu", Codes("e0", "y"), "come#"}},
           {{1, 2}, {3, 3}, {4, 4}});
     MarkGroupEnds(*context);

@@ -145,8 +145,8 @@ TEST_F(SingleItemGroups, VerbFormsOfOneTenseAreOneGroup) {
     };
     // Present, imperfect, subjunctive; ¡ is a present or a subjunctive.
     const Case kCases[] = {
-        {"h", "q", 1}, {"h", "f", 0}, {"\xAD", "n", 1}, {"\xAD", "h", 1},
-        {"\xAD", "f", 0}, {"t", "e", 1}, {"0", "0", 0}, {"h", "", 0},
+        {"h", "q", 1},    {"h", "f", 0}, {"\xAD", "n", 1}, {"\xAD", "h", 1},
+        {"\xAD", "f", 0}, {"t", "e", 1}, {"0", "0", 0},    {"h", "", 0},
     };
     for (const Case &c : kCases) {
         Words({{"x", Codes("v0", c.a), "x#"}, {"y", Codes(*c.b ? "v0" : "n0", c.b), "y#"}});

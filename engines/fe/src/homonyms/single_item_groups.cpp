@@ -23,7 +23,9 @@ struct Groups {
     // The end item of group h: the word the rules look at.
     P At(P h) const { return h >= 1 ? GroupEnd(c, h) : P{0}; }
     bool Unambiguous(P h) const { return presyntax::IsUnambiguous(c, At(h)); }
-    bool Has(P h, Reading reading) const { return At(h) >= 1 && HasReading(c, At(h), reading) != 0; }
+    bool Has(P h, Reading reading) const {
+        return At(h) >= 1 && HasReading(c, At(h), reading) != 0;
+    }
 };
 
 // Rule CP: the preposition reading of a conjunction-or-preposition when the noun just before
@@ -65,7 +67,8 @@ void ResolveNounAfterDeterminer(const Groups &r, P &g) {
     if (g <= 2 || !r.Has(determiner, Reading::T) || !r.Has(determiner, Reading::M))
         return;
     P h = static_cast<P>(g - 2);
-    while (h > 1 && ((r.Unambiguous(h) && r.Has(h, Reading::D)) || IsClassPairDN(r.c, r.At(h)) != 0))
+    while (h > 1 &&
+           ((r.Unambiguous(h) && r.Has(h, Reading::D)) || IsClassPairDN(r.c, r.At(h)) != 0))
         --h;
     if (!r.Has(h, Reading::V) || !r.Unambiguous(h) || ReadingFeatureV4(r.c, r.At(h)) == '0')
         return;

@@ -116,7 +116,8 @@ void WalkAuxiliaryChain(const Rebuild &r, P &g, P s, P &e) {
             continue;
         }
         if (r.V0(x) != '0' || r.Code(s, 2) != '*') {
-            const bool etre = r.Code(e, 1) == 0xEE || (r.Code(e, 25) == 0xEF && r.Code(e, 2) == 0xEE);
+            const bool etre =
+                r.Code(e, 1) == 0xEE || (r.Code(e, 25) == 0xEF && r.Code(e, 2) == 0xEE);
             if (x >= 1 && HasReadingA(r.c, x) != 0 && etre && r.Code(e, 27) == 'a' &&
                 r.Code(e, 4) == r.Code(x, 4)) {
                 MakeVerbLikeAdjective(r, x, r.V0(s));
@@ -157,12 +158,11 @@ void JoinPrepositionGroup(const Rebuild &r, P &g, P &s, P &e) {
         }
         return;
     }
-    const bool numeral = r.SinglePreposition(g) && r.Single(next) &&
-                         HasReadingH(r.c, r.E(next)) != 0;
+    const bool numeral =
+        r.SinglePreposition(g) && r.Single(next) && HasReadingH(r.c, r.E(next)) != 0;
     if (numeral)
         r.Drop(r.E(g), "^");
-    if (numeral ||
-        (r.SinglePreposition(g) && r.Single(next) && HasReadingA(r.c, r.E(next)) != 0)) {
+    if (numeral || (r.SinglePreposition(g) && r.Single(next) && HasReadingA(r.c, r.E(next)) != 0)) {
         ++g;
         RenderPrepositionForGroup(r.c, g);
         s = r.E(static_cast<P>(g - 1));
@@ -206,11 +206,11 @@ void MarkGroupEnd(const Rebuild &r, P g) {
     // 1: an auxiliary before a noun, pronoun or numeral records its class.
     if (const P next = r.E(static_cast<P>(g + 1));
         r.Auxiliary(r.E(g)) && r.Unambiguous(next) &&
-        (HasReadingN(r.c, next) != 0 || HasReadingM(r.c, next) != 0 ||
-         HasReadingH(r.c, next) != 0))
+        (HasReadingN(r.c, next) != 0 || HasReadingM(r.c, next) != 0 || HasReadingH(r.c, next) != 0))
         r.Set(r.E(g), 27, r.Code(next, 1));
     // 2: of two auxiliaries before a participle, the second joins the participle.
-    if (const P s = r.S(g); r.Auxiliary(s) && r.E(g) == s + 2 && r.Auxiliary(static_cast<P>(s + 1))) {
+    if (const P s = r.S(g);
+        r.Auxiliary(s) && r.E(g) == s + 2 && r.Auxiliary(static_cast<P>(s + 1))) {
         const P second = static_cast<P>(s + 1);
         r.Set(s, 27, r.Code(second, 27));
         CombineTermVariants(r.c, second, r.E(g), r.E(g));

@@ -99,8 +99,7 @@ void RenderShould(const Late &r, P g) {
     const P e = r.E(g);
     const unsigned char v0 = ReadingFeatureV0(r.c, e);
     if (g >= 249 || ReadingFeatureV3(r.c, e) != '6' ||
-        !(InSet(kPresentForms, v0) || InSet(kPastHistoricForms, v0) ||
-          InSet(kImperfectForms, v0)))
+        !(InSet(kPresentForms, v0) || InSet(kPastHistoricForms, v0) || InSet(kImperfectForms, v0)))
         return;
     const P next = r.E(static_cast<P>(g + 1));
     if (!(ReadingFeatureV0(r.c, next) == '0' ||
@@ -277,8 +276,8 @@ bool IsNameAfter(const Late &r, P title, P g) {
         return true;
     if (capital == 'C')
         return r.Code(title, 30) != 'C' || r.HasN(n) || ReadingFeatureV0(r.c, n) == '0';
-    return (kCharClassTable[static_cast<unsigned char>(term->baseForm[0])] &
-            kClassUpperAccented) != 0;
+    return (kCharClassTable[static_cast<unsigned char>(term->baseForm[0])] & kClassUpperAccented) !=
+           0;
 }
 
 // The name's English is written as a name: the first letter of each alternative upper-cased,
@@ -315,8 +314,7 @@ void JoinTitleAndName(const Late &r, P g) {
     }
     // A title's variant for use without a name goes, unless it is the only one.
     Term *titleTerm = ItemAt(r.c, title);
-    if (const int marked = FindVariantMarkedA1(r.c, title);
-        marked > 0 && titleTerm->GetCount() > 1)
+    if (const int marked = FindVariantMarkedA1(r.c, title); marked > 0 && titleTerm->GetCount() > 1)
         titleTerm->RemoveVariant(titleTerm->Variant(static_cast<P>(marked - 1)));
     const bool nameFirst = r.Code(name, 29) == '(' ||
                            std::strcmp(presyntax::FirstPartText(r.c, name), "(") == 0 ||
@@ -423,10 +421,9 @@ void JoinQuantityAndCounted(const Late &r, P g) {
     const P third = static_cast<P>(g + 2);
     if (N2(r.c, e) != 'f' || !r.Unambiguous(e) || g >= 248 || !r.Exists(third))
         return;
-    const bool counted =
-        r.HasH(r.E(next)) || InSet(kMeasuredKinds, N2(r.c, r.E(next))) ||
-        (P1(r.c, r.S(next)) == 'd' &&
-         (r.HasH(r.E(third)) || InSet(kMeasuredKinds, N2(r.c, r.E(third)))));
+    const bool counted = r.HasH(r.E(next)) || InSet(kMeasuredKinds, N2(r.c, r.E(next))) ||
+                         (P1(r.c, r.S(next)) == 'd' &&
+                          (r.HasH(r.E(third)) || InSet(kMeasuredKinds, N2(r.c, r.E(third)))));
     if (!counted || !RangeFits(r.c, e, r.E(third)))
         return;
     r.Set(e, 15, 'E');

@@ -34,8 +34,8 @@ bool SamePart(const VariantPart *a, const VariantPart *b) {
 
 // Step 1: a preposition marked 'X' behind a quote goes back in front of it.
 void RestoreQuoteOrder(TranslationContext &context, P i) {
-    if (i <= 1 || HasReadingP(context, i) == 0 || CodeAt(context, static_cast<P>(i - 1), 1) != '"' ||
-        CodeAt(context, i, 15) != 'X')
+    if (i <= 1 || HasReadingP(context, i) == 0 ||
+        CodeAt(context, static_cast<P>(i - 1), 1) != '"' || CodeAt(context, i, 15) != 'X')
         return;
     presyntax::SetCodeAt(context, i, 15, '0');
     context.lexColl->SwapTerms(i, static_cast<P>(i - 1));
