@@ -276,7 +276,9 @@ void RebuildGroupTable(TranslationContext &context) {
     GroupTable &table = context.groups;
     table.count = 0;
     P g = 1;
-    while (r.Exists(g) && g < kGroupLimit) {
+    // The cursor moves on after each written group unless the preposition rules deleted
+    // groups before it; the bound keeps a damaged table from holding the walk.
+    for (int steps = 0; r.Exists(g) && g < kGroupLimit && steps < 4 * kGroupLimit; ++steps) {
         P s = r.S(g);
         P e = r.E(g);
         if (r.Exists(static_cast<P>(g + 2)))
