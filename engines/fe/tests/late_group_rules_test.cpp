@@ -162,6 +162,65 @@ TEST_F(LateGroupRules, AdverbsJoinTheNounGroupBesideThem) {
     EXPECT_EQ(Groups(), "(1,2)(3,3)");
 }
 
+TEST_F(LateGroupRules, GroupsThatBelongTogetherJoin) {
+    const Word slash{"/", Codes("/ "), "/#", 'Z'};
+    // Two like nouns around a slash; the article of the second goes.
+    Start({Noun("chat", "a"), slash, Det(), Noun("chien", "a")}, {{1, 1}, {2, 2}, {3, 4}});
+    RunLateRenderingRules(*context);
+    EXPECT_EQ(Texts(), "chat / chien");
+    EXPECT_EQ(Groups(), "(1,3)");
+    Start({Noun("chat", "a"), slash, Noun("chattes", "d")});
+    RunLateRenderingRules(*context);
+    EXPECT_EQ(Groups(), "(1,1)(2,2)(3,3)") << "another gender and number";
+    // A preposition of its own before «de» and a noun takes the «de» into its mark.
+    Start({{"hors", Codes("p0", " z"), "out#"}, Prep(), Noun()});
+    RunLateRenderingRules(*context);
+    EXPECT_EQ(Texts(), "hors chat");
+    EXPECT_EQ(CodeAt(1, 25), 'd');
+    // An adverb marked 'B' after a noun goes in front of it.
+    Start({Noun(), {"aussi", With(Codes("d0"), {{15, 'B'}}), "also#"}});
+    RunLateRenderingRules(*context);
+    EXPECT_EQ(Texts(), "aussi chat");
+    EXPECT_EQ(Groups(), "(1,2)");
+    // A quantity noun, «de» and a one-item noun of a measured kind.
+    const Word kilo{"kilo", Codes("n0", "a f"), "kilo#"};
+    Start({kilo, Prep(), {"jour", Codes("n0", "a j"), "day#"}});
+    RunLateRenderingRules(*context);
+    EXPECT_EQ(Groups(), "(1,3)");
+    Start({kilo, Prep(), {"jour", Codes("n0", "a j"), "day#"}, Noun()}, {{1, 1}, {2, 2}, {3, 4}});
+    RunLateRenderingRules(*context);
+    EXPECT_EQ(Groups(), "(1,1)(2,2)(3,4)") << "the complement is no one-item group";
+}
+
+TEST_F(LateGroupRules, PourAfterATimeNounReadsForAndGoesBeforeIt) {
+    Start({{"heures", Codes("n0", "d hq"), "hours#"}, {"pour", Codes("p0", " u"), "in order#"}});
+    RunLateRenderingRules(*context);
+    EXPECT_EQ(Texts(), "pour heures");
+    EXPECT_EQ(Parts(1), "for");
+    // Before a noun it stays.
+    Start({{"heures", Codes("n0", "d hq"), "hours#"},
+           {"pour", Codes("p0", " u"), "in order#"},
+           Noun()});
+    RunLateRenderingRules(*context);
+    EXPECT_EQ(Texts(), "heures pour chat");
+}
+
+TEST_F(LateGroupRules, AQuantityNounTakesOfAndTheWordsOfWhatItCounts) {
+    const Word kilo{"kilo", Codes("n0", "a f"), "kilo#"};
+    Start({kilo, Prep(), {"pommes", Codes("n0", "d b"), "apples#"}, Stop()});
+    RunLateGroupLevelRules(*context);
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(Parts(1), "kilo|of|apples");
+    EXPECT_EQ(CodeAt(1, 15), 'E');
+    EXPECT_EQ(Groups(), "(1,1)(2,2)");
+    // Two time nouns joined by a conjunction are one group.
+    Start({{"lundi", Codes("n0", "a b"), "Monday#"},
+           {"et", Codes("c0"), "and#"},
+           {"mardi", Codes("n0", "a b"), "Tuesday#"}});
+    RunLateGroupLevelRules(*context);
+    EXPECT_EQ(Groups(), "(1,3)");
+}
+
 TEST_F(LateGroupRules, AnAdverbOfKind2BeforeUnReadsAnother) {
     const Word encore{"encore", Codes("d0", " 2"), "again#"};
     Start({encore, {"un", Codes("t0", "ab"), "a#"}, Noun()}, {{1, 1}, {2, 3}});
@@ -214,6 +273,16 @@ TEST_F(LateGroupRules, APrepositionJoinsTheNumeralAfterIt) {
     Start({{"vers", Codes("pn", " z"), "towards#"}, Num()});
     RebuildGroupTable(*context);
     EXPECT_EQ(Groups(), "(1,1)(2,2)");
+}
+
+TEST_F(LateGroupRules, APrepositionJoinsTheNounGroupAfterIt) {
+    Start({{"dans", Codes("p0", " z"), "inside#^within#"}, Det(), Noun(), Stop()},
+          {{1, 1}, {2, 3}, {4, 4}});
+    RebuildGroupTable(*context);
+    EXPECT_EQ(Groups(), "(1,3)(4,4)");
+    EXPECT_EQ(Variants(1), "inside");
+    EXPECT_EQ(CodeAt(3, 25), 'p');
+    EXPECT_EQ(CodeAt(3, 27), 'p');
 }
 
 TEST_F(LateGroupRules, AnAuxiliaryOfEtreAndItsAdjectiveBecomeOneItem) {
