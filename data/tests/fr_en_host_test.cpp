@@ -4,6 +4,7 @@
 #include "fr_en_conjugations.h"
 
 #include "tvtesting/engine_session.h"
+#include "tvtesting/recording_host.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,35 @@ TEST_F(FrEnHost, PluralsAndFormsOfTheSampleAreKnownAndOthersAreNot) {
     };
     for (const Case &c : kCases)
         EXPECT_EQ(Known(c.word), c.known) << c.word;
+}
+
+TEST_F(FrEnHost, AlternativesThatShareTheirLastWordWriteItOnceAfterThem) {
+    // «se lever» is entered as "get up" and "stand up": "up" becomes an item of its own.
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Il se lève.", "He gets(stands) up."},
+        {"Ils se lèvent.", "They get(stand) up."},
+        {"Il aime cette belle langue.", "He likes this beautiful language."},
+    };
+    for (const Case &c : kCases) {
+        const std::string french = ToOem(c.french);
+        tvtesting::RecordingHost host(french);
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        const std::string english = host.Output();
+        EXPECT_EQ(english, c.english) << c.french;
+        // Every alignment entry stays inside the source and the output.
+        for (const AlignmentRecord &record : host.Alignment()) {
+            EXPECT_LE(0, record.sourceFirst);
+            EXPECT_LE(record.sourceFirst, record.sourceLast);
+            EXPECT_LT(record.sourceLast, static_cast<std::int32_t>(french.size()));
+            EXPECT_LE(0, record.targetFirst);
+            EXPECT_LE(record.targetFirst, record.targetLast);
+            EXPECT_LT(record.targetLast, static_cast<std::int32_t>(english.size())) << c.french;
+        }
+    }
 }
 
 } // namespace

@@ -89,6 +89,7 @@ constexpr ParadigmWord kWords[] = {
     {145, "dr", "drink drinks drank drunk drinking"},
     {146, "", "go goes went gone going"},
     {147, "sp", "speak speaks spoke spoken speaking"},
+    {148, "g", "get gets got got getting"},
     {170, "", "be is are was were"},
 };
 

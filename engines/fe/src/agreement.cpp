@@ -676,4 +676,12 @@ void UnifyVerbFormCodes(TranslationContext &context, std::int16_t position1,
     }
 }
 
+std::int16_t SameVerbFormGroup(TranslationContext &context, std::int16_t position1,
+                               std::int16_t position2, std::int16_t /*flag*/) {
+    constexpr std::uint16_t kTenses = kGroup1 | kGroup2 | kGroup3 | kGroup4 | kGroup5 | kGroup6;
+    const std::uint16_t first = VerbFormFlags(Word(context, position1).Feature(Reading::V, 0));
+    const std::uint16_t second = VerbFormFlags(Word(context, position2).Feature(Reading::V, 0));
+    return (first & second & kTenses) != 0 ? 1 : 0;
+}
+
 } // namespace fexlat

@@ -65,4 +65,11 @@ std::int16_t AreVerbFormsCompatible(TranslationContext &context, std::int16_t po
 void UnifyVerbFormCodes(TranslationContext &context, std::int16_t position1,
                         std::int16_t position2);
 
+// 1 when the verb forms (v feature 0) of both Terms share a tense: the present, the
+// imperfect, the past historic, the future, the conditional or the subjunctive. A form code
+// that two tenses share («parle», «parlions») goes with either. The flag asks for no further
+// sets: the callers compare tenses only.
+std::int16_t SameVerbFormGroup(TranslationContext &context, std::int16_t position1,
+                               std::int16_t position2, std::int16_t flag);
+
 } // namespace fexlat

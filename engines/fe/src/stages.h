@@ -18,7 +18,8 @@ namespace fexlat {
 // Chunks (chunks.cpp): the next normalised chunk into sentenceText.
 void NextChunk(TranslationContext &context, const char *inputCopy, std::int32_t length);
 
-// The pre-syntactic passes (presyntax_stage.cpp).
+// The pre-syntactic passes (presyntax/presyntax_driver.cpp), and the variant factoring after
+// the clause stage (presyntax/variant_factoring.cpp).
 void RunPreSyntaxPasses(TranslationContext &context);
 void FactorVariants(TranslationContext &context);
 

@@ -13,8 +13,6 @@
 namespace fexlat {
 
 void SetEFormClass(TranslationContext &) {}
-void RunLateGroupRules(TranslationContext &) {}
-void ResolveSingleItemGroups(TranslationContext &) {}
 
 int CanBeFeminine(TranslationContext &context, std::int16_t position, unsigned char letter) {
     return CanBePlural(context, position, letter);

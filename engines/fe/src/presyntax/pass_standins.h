@@ -12,8 +12,6 @@ struct TranslationContext;
 
 // Whole-list passes.
 void SetEFormClass(TranslationContext &context);
-void RunLateGroupRules(TranslationContext &context);
-void ResolveSingleItemGroups(TranslationContext &context);
 
 // The number queries under the names the noun-group rules use: CanBeFeminine is CanBePlural,
 // CanBeMasculine CanBeSingular and NeutralizeGender NeutralizeNumber (agreement.h).
