@@ -168,6 +168,13 @@ void UngovernedRules(TranslationContext &c, TailWalk &w, int current) {
     ClauseTransferState &t = c.transfer;
     const ClauseLevelState &level = t.Level();
     const int g = w.g;
+    // The subject that the agreement found behind past "be" ("Was he a doctor?", "There was
+    // a cat") stays in the nominative and is no object: the word after it is.
+    if (current == t.subjectItem && g > w.verbGroup) {
+        w.roleValue = 0;
+        t.objectGroup = static_cast<std::int16_t>(g);
+        return;
+    }
     const int p1 = GroupItem(c, g - 1);
     if (Cls(c, p1) == 'j' && CodeAt(c, p1, 3) == 'q' && GAt(c, g + 1, kCodeClass) == 'i') {
         GetGovernmentOfVerbCode(c, ReadItem(c, GroupItem(c, g + 1)).code, w.roleValue,
