@@ -166,6 +166,22 @@ TEST_F(ClauseTail, SubjectBehindPastBeLeavesTheInstrumentalToTheNounAfterIt) {
     }
 }
 
+// The preposition of a verb's government goes in front of the noun; before a capitalised
+// word it ends at the 0x01 byte, which the output writes as the blank and after which the
+// capital starts («был в Москве»; it gave «В Москве»).
+TEST_F(ClauseTail, PrepositionOfTheGovernmentLeavesACapitalisedNounItsCapital) {
+    for (const char mark : {'L', '0'}) {
+        Items({{Code("i", {{15, '2'}, {18, 't'}}), RU("б#"), {{729, 2}}},
+               {Code("n", {{29, mark}}), RU("Москв#"), {{5, 1}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3});
+        Level(1, 3, ' ', 1);
+        Run(Code("i", {{15, '2'}, {18, 't'}}), 1, 3, 3);
+        EXPECT_EQ(TextOf(2), mark == 'L' ? RU("в\x01Москв#") : RU("в Москв#")) << mark;
+        EXPECT_EQ(Form(2), 6) << mark;
+    }
+}
+
 TEST_F(ClauseTail, NikakAfterAShortPrepositionSplitsAroundIt) {
     struct Case {
         std::string preposition;

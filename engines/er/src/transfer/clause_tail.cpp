@@ -323,6 +323,10 @@ void PlacePreposition(TranslationContext &c, int first, const char *prep) {
         tail::SetJoined(c, first, prep, "#");
     else if (TextIs(c, first, kNikak))
         tail::SetJoined(c, first, Ru("ни ").data(), prep, Ru(" как#").data());
+    else if (InSet(CodeAt(c, first, kCodeCaseMark), "LS"))
+        // A capitalised word keeps its capital behind the preposition: the 0x01 byte is
+        // written as the blank and the capital starts after it ("в Москве").
+        tail::SetJoined(c, first, prep, "\x01", text);
     else
         tail::SetJoined(c, first, prep, " ", text);
 }
