@@ -441,8 +441,10 @@ void AssembleItem(TranslationContext &context, int index, Follower &next) {
             IsSentenceEnd(static_cast<unsigned char>(context.Items()[index - 1].text[0]));
         if (InSet(caseMark, "CK2") || (InSet(caseMark, "LS") && k == 0) ||
             (caseMark == '1' && k == 0 && previousEnds)) {
+            // A word put in front of a capitalised word ("в\x01Москве": the preposition
+            // of a verb's government) ends at the 0x01 byte and leaves it the capital.
             if (InSet(caseMark, "L1SK"))
-                CapitalizeInPlace(context, part.inflected, 0, false);
+                CapitalizeInPlace(context, part.inflected, marker, false);
             else
                 CapitalizeInPlace(context, part.inflected, marker, true);
         }

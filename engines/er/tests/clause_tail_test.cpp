@@ -147,6 +147,41 @@ TEST_F(ClauseTail, NegatedObjectOfHaveIsGenitive) {
     }
 }
 
+// Past "be" opening a question has its subject behind it ("Was he a doctor?"): the subject
+// that the agreement found there stays in the nominative and takes the place of the first
+// object, so that the noun after it takes the instrumental of position 15 'b' («Был ли он
+// врачом?»; it gave «врач»). Without such a subject the noun keeps the nominative.
+TEST_F(ClauseTail, SubjectBehindPastBeLeavesTheInstrumentalToTheNounAfterIt) {
+    for (const std::int16_t subject : {std::int16_t{2}, std::int16_t{0}}) {
+        Items({{Code("v", {{15, 'b'}}), RU("б&ли#"), {{32000, 0}}},
+               {Code("m", {{3, 'e'}}), RU("он#"), {{194, 1}}},
+               {Code("n"), RU("врач#"), {{5, 1}}},
+               {Code("?"), "?#"}});
+        Groups({1, 2, 3, 4});
+        Level(1, 4, ' ', 1);
+        context->transfer.subjectItem = subject;
+        Run(Code("v", {{15, 'b'}}), 1, 4, 4);
+        EXPECT_EQ(Form(2), 1) << subject;
+        EXPECT_EQ(Form(3), subject != 0 ? 5 : 1) << subject;
+    }
+}
+
+// The preposition of a verb's government goes in front of the noun; before a capitalised
+// word it ends at the 0x01 byte, which the output writes as the blank and after which the
+// capital starts («был в Москве»; it gave «В Москве»).
+TEST_F(ClauseTail, PrepositionOfTheGovernmentLeavesACapitalisedNounItsCapital) {
+    for (const char mark : {'L', '0'}) {
+        Items({{Code("i", {{15, '2'}, {18, 't'}}), RU("б#"), {{729, 2}}},
+               {Code("n", {{29, mark}}), RU("Москв#"), {{5, 1}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3});
+        Level(1, 3, ' ', 1);
+        Run(Code("i", {{15, '2'}, {18, 't'}}), 1, 3, 3);
+        EXPECT_EQ(TextOf(2), mark == 'L' ? RU("в\x01Москв#") : RU("в Москв#")) << mark;
+        EXPECT_EQ(Form(2), 6) << mark;
+    }
+}
+
 TEST_F(ClauseTail, NikakAfterAShortPrepositionSplitsAroundIt) {
     struct Case {
         std::string preposition;

@@ -326,26 +326,32 @@ TEST_F(VerbAgreement, NegatedHaveWithAReflexiveFormMakesTheSubjectNeuter) {
     }
 }
 
-// A question that opens with past "be" has no subject group before the verb; the pronoun or
-// noun right behind "be" is the subject it agrees with ("Was she at home?" «Была ли она
-// дома?»). Another verb, or a clause that is no question, keeps the masculine singular.
-TEST_F(VerbAgreement, PastBeOpeningAQuestionAgreesWithTheWordBehindIt) {
+// Past "be" in a clause without a subject group before the verb takes the pronoun or noun
+// right behind it as the subject it agrees with: a question ("Was she at home?" «Была ли она
+// дома?») and "there was" ("There was a cat in the garden" «Была кошка в саду»; the statement
+// kept the masculine, «Был кошка»). Another verb, or an adverb behind "be", keeps the
+// masculine singular of a clause without a subject.
+TEST_F(VerbAgreement, PastBeWithoutASubjectAgreesWithTheWordBehindIt) {
     struct Case {
         const char *what;
         std::string verb;
         std::int16_t paradigm;
+        std::string behind;
+        std::int16_t behindParadigm;
         std::string last;
         char gender;
         std::int16_t subjectItem;
     };
     const Case cases[] = {
-        {"was she?", RU("б#"), 729, "?", 'g', 2},
-        {"was she.", RU("б#"), 729, ".", 'm', 0},
-        {"another verb", RU("чита#"), 401, "?", 'm', 0},
+        {"was she?", RU("б#"), 729, "m", 251, "?", 'g', 2},
+        {"there was she.", RU("б#"), 729, "m", 251, ".", 'g', 2},
+        {"there was a book.", RU("б#"), 729, "n", 6, ".", 'g', 2},
+        {"was here.", RU("б#"), 729, "d", 251, ".", 'm', 0},
+        {"another verb", RU("чита#"), 401, "m", 251, "?", 'm', 0},
     };
     for (const Case &c : cases) {
         Items({{Code("v0ep"), c.verb, {{c.paradigm, 7}}},
-               {Code("m", {{3, 'e'}}), RU("она#"), {{251, 1}}},
+               {Code(c.behind, {{3, 'e'}}), RU("она#"), {{c.behindParadigm, 1}}},
                {Code("d"), RU("дома#")},
                {Code(c.last), c.last + "#"}});
         Groups({1, 2, 3, 4});

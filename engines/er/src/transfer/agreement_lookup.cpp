@@ -14,6 +14,8 @@ namespace {
 // first; a code below 21 belongs to no block.
 constexpr int kBlockStarts[] = {163, 137, 73, 47, 21};
 constexpr int kFlagOffset = 1000;
+// The paradigm of the pronoun "оно".
+constexpr int kNeuterPronoun = 196;
 
 // The FLEX noun-table letter and digit of a noun paradigm 1..300.
 bool NounTableEntry(int paradigm, char &letter, char &digit) {
@@ -123,7 +125,8 @@ void GetAgreementFeatures(TranslationContext &context, int item, char &person, c
             letter = '0';
             person = static_cast<char>(CodeAt(context, item, en::pronoun::kPerson));
             number = 'm';
-        } else if (form1 == 14 || paradigm1 == 179) {
+        } else if (form1 == 14 || paradigm1 == 179 || paradigm1 == kNeuterPronoun) {
+            // "оно" is neuter as "что" is: "Оно пришло" (the masculine gave "Оно пришёл").
             letter = 's';
             digit = '4';
         } else if (paradigm1 == 251) {

@@ -168,6 +168,13 @@ void UngovernedRules(TranslationContext &c, TailWalk &w, int current) {
     ClauseTransferState &t = c.transfer;
     const ClauseLevelState &level = t.Level();
     const int g = w.g;
+    // The subject that the agreement found behind past "be" ("Was he a doctor?", "There was
+    // a cat") stays in the nominative and is no object: the word after it is.
+    if (current == t.subjectItem && g > w.verbGroup) {
+        w.roleValue = 0;
+        t.objectGroup = static_cast<std::int16_t>(g);
+        return;
+    }
     const int p1 = GroupItem(c, g - 1);
     if (Cls(c, p1) == 'j' && CodeAt(c, p1, 3) == 'q' && GAt(c, g + 1, kCodeClass) == 'i') {
         GetGovernmentOfVerbCode(c, ReadItem(c, GroupItem(c, g + 1)).code, w.roleValue,
@@ -316,6 +323,10 @@ void PlacePreposition(TranslationContext &c, int first, const char *prep) {
         tail::SetJoined(c, first, prep, "#");
     else if (TextIs(c, first, kNikak))
         tail::SetJoined(c, first, Ru("ни ").data(), prep, Ru(" как#").data());
+    else if (InSet(CodeAt(c, first, kCodeCaseMark), "LS"))
+        // A capitalised word keeps its capital behind the preposition: the 0x01 byte is
+        // written as the blank and the capital starts after it ("в Москве").
+        tail::SetJoined(c, first, prep, "\x01", text);
     else
         tail::SetJoined(c, first, prep, " ", text);
 }

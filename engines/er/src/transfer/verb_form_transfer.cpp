@@ -278,12 +278,13 @@ private:
         if (sg == 0) {
             NoSubject();
             SetDefaultSubjectAgreement(c);
-            // A question that opens with past "be" has its subject behind the verb: "Was
-            // she at home?" agrees with "she".
+            // Past "be" in a clause without a subject has its subject behind the verb: a
+            // question ("Was she at home?" agrees with "she") or "there was" ("There was a
+            // cat in the garden" agrees with "cat").
             const int vg = Level(c).verbGroup;
             const int be = GroupItem(c, vg);
-            if (vg >= 1 && ClassOf(c, GroupCount(c)) == '?' && In(ClassOf(c, vg + 1), "mn") &&
-                Paradigm(c, be) == 729 && TextIs(c, be, Ru("б#").data())) {
+            if (vg >= 1 && In(ClassOf(c, vg + 1), "mn") && Paradigm(c, be) == 729 &&
+                TextIs(c, be, Ru("б#").data())) {
                 Features(GroupItem(c, vg + 1));
                 t.subjectItem = static_cast<std::int16_t>(GroupItem(c, vg + 1));
             }
