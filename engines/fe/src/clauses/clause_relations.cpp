@@ -1,4 +1,5 @@
 #include "clauses/clause_relations.h"
+#include "synthesis/predicates.h"
 
 #include "clauses/clause_items.h"
 #include "clauses/clause_workspace.h"
