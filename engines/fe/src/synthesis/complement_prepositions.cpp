@@ -199,7 +199,8 @@ void TransferCarriedPreposition(TranslationContext &context, std::int16_t v, std
             continue;
         const std::string preposition = mark[1] != 0 ? std::string(mark + 1) : std::string("@");
         synthesis::Single(context, f, preposition.c_str());
-        if (SkipTagChars(context, part->text) == mark)
+        // Nothing but tags before the mark: the part is the preposition alone.
+        if (SkipTagChars(context, part->text) >= mark)
             r->RemovePart(part);
         else
             *mark = 0;

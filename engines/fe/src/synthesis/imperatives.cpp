@@ -66,7 +66,7 @@ void InsertPlease(TranslationContext &context, std::int16_t g) {
     if (please == nullptr)
         return;
     please->codes[0] = 'd';
-    if (please->SetSingleVariant(synthesis::kLiteral, 0, "please") == 0)
+    if (please->SetSingleVariant(synthesis::kLiteral, 0, "please") != 0)
         return;
     please->codes[20] = '~';
     const std::int16_t start = StartOfGroup(context, g);
@@ -88,6 +88,8 @@ void InsertPlease(TranslationContext &context, std::int16_t g) {
 // A be part at the front (at 0) or the end of the variant.
 void AddBePart(Term &term, std::int16_t variant, bool atEnd) {
     const TranslationVariant *r = term.Variant(variant);
+    if (!synthesis::HasRoomForPart(r))
+        return;
     term.InsertPartAt(variant, atEnd ? r->Count() : std::int16_t{0}, synthesis::BeParadigm(), 1,
                       "");
 }
@@ -109,7 +111,8 @@ void InsertBeInVariant(TranslationContext &context, Term &term, std::int16_t i) 
                x->paradigm == synthesis::BeParadigm()) {
         // Already a be auxiliary.
     } else if (FindHavePart(context, r) != nullptr) {
-        term.InsertPartAt(i, r->Count(), synthesis::kLiteral, 0, "been");
+        if (synthesis::HasRoomForPart(r))
+            term.InsertPartAt(i, r->Count(), synthesis::kLiteral, 0, "been");
     } else if (clauses::GetPartWordClass(context, x) == clauses::VerbClass()) {
         AddBePart(term, i, false);
     } else {
@@ -172,7 +175,10 @@ void RenderWish(TranslationContext &context, std::int16_t a, std::int16_t b) {
     wish.paradigm = P16(synthesis::VerbBase() + 6);
     wish.formCode = 1;
     ChooseAuxiliaryForm(context, &wish, s.number, s.gender, features);
-    replaced->AddPartToAllVariants(wish.paradigm, wish.formCode, wish.text, 1);
+    for (std::int16_t k = 0; k < replaced->GetCount(); ++k)
+        if (synthesis::HasRoomForPart(replaced->Variant(k)))
+            replaced->InsertPartAt(k, replaced->Variant(k)->Count(), wish.paradigm, wish.formCode,
+                                   wish.text);
     const std::int16_t c = context.clauses.currentClause;
     if (feframework::CPointerArray *list =
             CollectConjuncts(context, a, BoundaryAt(context, c - 1), BoundaryAt(context, c), 1)) {

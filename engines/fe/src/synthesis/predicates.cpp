@@ -254,7 +254,8 @@ void InsertPeople(TranslationContext &context, std::int16_t u) {
     Term *term = clauses::ItemAt(context, u);
     const std::int16_t variant = clauses::GetPreferredVariantIndex(context, u);
     const std::int16_t part = clauses::GetPreferredPartIndex(context, u);
-    if (term == nullptr || variant < 0 || part < 0)
+    if (term == nullptr || variant < 0 || part < 0 ||
+        !synthesis::HasRoomForPart(term->Variant(variant)))
         return;
     term->InsertPartAt(variant, P16(part + 1), P16(synthesis::NounBase() + 1), 1, "people");
 }

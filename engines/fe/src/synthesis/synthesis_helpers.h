@@ -15,6 +15,7 @@
 
 #include "feframework/word_items.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -61,10 +62,31 @@ inline void Single(TranslationContext &context, std::int16_t i, const char *text
         term->SetSingleVariant(paradigm, formCode, text);
 }
 
-// A literal part put in front of (atEnd false) or behind every variant of the item.
+// The most parts that these rules let a variant grow to.
+inline constexpr std::int16_t kMaxBuiltParts = 10;
+
+inline bool HasRoomForPart(const feframework::TranslationVariant *variant) {
+    return variant != nullptr && variant->Count() < kMaxBuiltParts;
+}
+
+// A literal part (cut at 86 characters) put in front of (atEnd false) or behind every variant
+// of the item that has room for it.
 inline void AddLiteral(TranslationContext &context, std::int16_t i, const char *text, bool atEnd) {
-    if (feframework::Term *term = clauses::ItemAt(context, i))
-        term->AddPartToAllVariants(kLiteral, 0, text, atEnd ? 1 : 0);
+    feframework::Term *term = clauses::ItemAt(context, i);
+    if (term == nullptr)
+        return;
+    std::string cut(text);
+    cut.resize(std::min<std::size_t>(cut.size(), feframework::kText86));
+    bool room = true;
+    for (std::int16_t k = 0; k < term->GetCount(); ++k)
+        room = room && HasRoomForPart(term->Variant(k));
+    if (room) {
+        term->AddPartToAllVariants(kLiteral, 0, cut.c_str(), atEnd ? 1 : 0);
+        return;
+    }
+    for (std::int16_t k = 0; k < term->GetCount(); ++k)
+        if (HasRoomForPart(term->Variant(k)))
+            term->AddPartAt(k, kLiteral, 0, cut.c_str(), atEnd ? 1 : 0);
 }
 
 // The text after tags of a part, "" for none.

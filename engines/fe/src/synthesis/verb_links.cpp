@@ -243,7 +243,9 @@ std::int16_t RenderVerbObjectLink(TranslationContext &context, std::int16_t vg, 
         if (IsPronounKindJOrE(context, e) != 0 && next >= 1 && next <= ClosingBoundary(context) &&
             IsSubordinatorKindQ(context, next) != 0)
             return e;
-        AddPrepositionPart(context, clauses::GetPreferredVariant(context, v), code);
+        if (TranslationVariant *preferred = clauses::GetPreferredVariant(context, v);
+            synthesis::HasRoomForPart(preferred))
+            AddPrepositionPart(context, preferred, code);
         return e;
     }
     return SetGroupPreposition(context, code, cg, std::string());
@@ -403,7 +405,9 @@ std::int16_t RenderVerbClauseLink(TranslationContext &context, std::int16_t vg, 
         IsSubordinatorKindQ(context, e) == 0 &&
         (IsQueItem(context, e) != 0 || Code(context, e, 0) == 'o') && IsWhatOrThat(context, e) &&
         e < l) {
-        AddPrepositionPart(context, clauses::GetPreferredVariant(context, l), c);
+        if (TranslationVariant *preferred = clauses::GetPreferredVariant(context, l);
+            synthesis::HasRoomForPart(preferred))
+            AddPrepositionPart(context, preferred, c);
         return 1;
     }
     // 10. The preposition of the verb rendering chosen for the French preposition.
