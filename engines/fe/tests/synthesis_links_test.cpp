@@ -2,10 +2,10 @@
 // complements on hand-analysed segments.
 #include "clause_builder.h"
 
+#include "syntax/item_features.h"
 #include "synthesis/complement_prepositions.h"
 #include "synthesis/pronoun_clauses.h"
 #include "synthesis/verb_links.h"
-#include "syntax/item_features.h"
 
 #include <string>
 
@@ -188,7 +188,8 @@ TEST_F(SynthesisLinksTest, APronounClauseIsRefusedForAnUngovernedOrNegatedVerb) 
     Items({{"m0", "celui", "S:0:the one"}, {Code0("v0", {{7, '0'}}), "vient", "V:0:come"}});
     OneItemGroups();
     EXPECT_EQ(RenderPronounClause(*context, 1, 2, 2, 2), 0);
-    Items({{"m0", "celui", "S:0:the one"}, {Code0("v0", {{7, 'd'}, {27, 'n'}}), "vient", "V:0:come"}});
+    Items({{"m0", "celui", "S:0:the one"},
+           {Code0("v0", {{7, 'd'}, {27, 'n'}}), "vient", "V:0:come"}});
     OneItemGroups();
     EXPECT_EQ(RenderPronounClause(*context, 1, 2, 2, 2), 0);
     EXPECT_EQ(CodeAt(1, 0), 'm');

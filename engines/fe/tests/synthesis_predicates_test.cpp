@@ -17,8 +17,8 @@ namespace {
 class SynthesisPredicatesTest : public ClauseTest {
 protected:
     std::string Verb(std::int16_t number, std::int16_t person, std::int16_t tense = 1) {
-        const unsigned char letter = ComputeInflectionCode(*context, clauses::VerbClass(), number,
-                                                           1, person, tense, 3);
+        const unsigned char letter =
+            ComputeInflectionCode(*context, clauses::VerbClass(), number, 1, person, tense, 3);
         return Code0("v0", {{3, static_cast<char>(letter)}});
     }
     std::string Pronoun(std::int16_t number, std::int16_t person) {
@@ -44,8 +44,8 @@ TEST_F(SynthesisPredicatesTest, QuantityNounsByTheirEnglishHead) {
         const char *head;
         std::int16_t expected;
     };
-    const Case cases[] = {{"a lot of", 1}, {"a lot", 1},      {"the majorit", 1}, {"minorit", 1},
-                          {"most", 1},     {"mostly", 0},     {"50%", 1},         {"lot", 0},
+    const Case cases[] = {{"a lot of", 1}, {"a lot", 1},       {"the majorit", 1}, {"minorit", 1},
+                          {"most", 1},     {"mostly", 0},      {"50%", 1},         {"lot", 0},
                           {"the most", 1}, {"a great deal", 0}};
     for (const Case &c : cases) {
         Items({{"n0", "beaucoup", std::string("N:1:") + c.head}});

@@ -1,5 +1,4 @@
 #include "clauses/clause_relations.h"
-#include "synthesis/predicates.h"
 
 #include "clauses/clause_items.h"
 #include "clauses/clause_workspace.h"
@@ -8,6 +7,7 @@
 #include "clauses/variant_access.h"
 #include "fe_context.h"
 #include "readings.h"
+#include "synthesis/predicates.h"
 
 #include <algorithm>
 

@@ -201,11 +201,9 @@ void RenderVerbComplements(TranslationContext &, std::int16_t governingGroup,
                            std::int16_t verbGroup, std::int16_t limit) {
     clauses::Ask(RuleStandin::RenderVerbComplements, {governingGroup, verbGroup, limit});
 }
-void RenderGroupWithVariant(TranslationContext &, std::int16_t subjectGroup,
-                            std::int16_t verbGroup, std::int16_t complementGroup,
-                            feframework::VariantPart *) {
-    clauses::Ask(RuleStandin::RenderGroupWithVariant,
-                 {subjectGroup, verbGroup, complementGroup});
+void RenderGroupWithVariant(TranslationContext &, std::int16_t subjectGroup, std::int16_t verbGroup,
+                            std::int16_t complementGroup, feframework::VariantPart *) {
+    clauses::Ask(RuleStandin::RenderGroupWithVariant, {subjectGroup, verbGroup, complementGroup});
 }
 
 } // namespace fexlat

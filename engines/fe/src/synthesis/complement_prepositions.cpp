@@ -84,10 +84,10 @@ struct CopulaRow {
     const char *text;
 };
 constexpr CopulaRow kCopulaRows[] = {
-    {true, HeadTest::TimeOfDay, "@"},  {true, HeadTest::NotThing, "for"},
+    {true, HeadTest::TimeOfDay, "@"},      {true, HeadTest::NotThing, "for"},
     {true, HeadTest::NounOfKindM8, "for"}, {true, HeadTest::NounOfKindM6, "on"},
-    {true, HeadTest::Any, nullptr},    {false, HeadTest::TimeOfDay, "@"},
-    {false, HeadTest::PlaceNoun, "from"}, {false, HeadTest::Any, nullptr},
+    {true, HeadTest::Any, nullptr},        {false, HeadTest::TimeOfDay, "@"},
+    {false, HeadTest::PlaceNoun, "from"},  {false, HeadTest::Any, nullptr},
 };
 
 bool HeadPasses(TranslationContext &context, std::int16_t e, HeadTest test) {
@@ -144,7 +144,8 @@ void RenderAfterCopula(TranslationContext &context, std::int16_t vg, std::int16_
                        std::int16_t f, std::int16_t e, bool assigned) {
     const std::int16_t s = context.clauses.currentSubject;
     const std::int16_t q = clauses::BoundaryAt(context, context.clauses.currentClause);
-    if (s >= 1 && (!Has(context, f, Reading::P) || clauses::FindNominalCandidate(context, e) >= 0) &&
+    if (s >= 1 &&
+        (!Has(context, f, Reading::P) || clauses::FindNominalCandidate(context, e) >= 0) &&
         assigned) {
         if (Has(context, s, Reading::M) && Code(context, s, 4) == 'j' &&
             (IsQueItem(context, q) != 0 || IsSubordinatorKindQ(context, q) != 0) && e != q)
@@ -229,7 +230,8 @@ void RenderComplementPreposition(TranslationContext &context, std::int16_t vg, s
     }
     const std::int16_t s = context.clauses.currentSubject;
     const std::int16_t d = Code(context, v, 17) == '!' ? FindDirectObjectGroup(context, v) : 0;
-    if (d > 0 && !(CodeIn(context, v, 18, "bB") && Has(context, EndOfGroup(context, d), Reading::V))) {
+    if (d > 0 &&
+        !(CodeIn(context, v, 18, "bB") && Has(context, EndOfGroup(context, d), Reading::V))) {
         const std::int16_t object = EndOfGroup(context, d);
         if (clauses::AreNumbersCompatible(context, object, e, ' ') != 0 &&
             clauses::AreGendersCompatible(context, object, e) != 0) {

@@ -18,7 +18,6 @@ void RenderWish(TranslationContext &context, std::int16_t verb, std::int16_t rep
 void RenderAsIt(TranslationContext &context, std::int16_t asGroup, std::int16_t verbGroup);
 void InsertBeAuxiliary(TranslationContext &context, std::int16_t verbGroup);
 // The adverb of kind v made the clause's predicate, 0 when there is none.
-std::int16_t MarkImpersonalHead(TranslationContext &context, std::int16_t item,
-                                std::int16_t group);
+std::int16_t MarkImpersonalHead(TranslationContext &context, std::int16_t item, std::int16_t group);
 
 } // namespace fexlat

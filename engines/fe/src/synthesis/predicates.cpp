@@ -75,17 +75,17 @@ std::int16_t ClosingBoundary(TranslationContext &context) {
 // they leave, or the subject's own.
 std::int16_t RenderReflexiveSubject(TranslationContext &context, std::int16_t g, std::int16_t s,
                                     std::int16_t h, std::int16_t u) {
-    const std::int16_t k =
-        Code(context, h, 5) == 'i' ? FindInfinitiveComplement(context, h, ClosingBoundary(context))
-                                   : std::int16_t{0};
+    const std::int16_t k = Code(context, h, 5) == 'i'
+                               ? FindInfinitiveComplement(context, h, ClosingBoundary(context))
+                               : std::int16_t{0};
     const std::int16_t ek = EndOfGroup(context, k);
     std::int16_t r = 0;
     std::int16_t subject = u;
     if (k > 0 && Code(context, FindGroupVerb(context, k), 1) == 'Y' &&
         IsReflexivePronounForVerb(context, u, ek) != 0) {
         r = FindPostponedSubjectGroup(context, ek);
-        subject = RenderImpersonal(
-            context, s, GroupOfItem(context, context.presyntax.verbGroup.verbItem), r);
+        subject = RenderImpersonal(context, s,
+                                   GroupOfItem(context, context.presyntax.verbGroup.verbItem), r);
         if (context.clauses.impersonalMode != 0) {
             if (r > 0 && subject != EndOfGroup(context, r))
                 SetCode(context, EndOfGroup(context, r), 11, 'F');
@@ -108,20 +108,22 @@ void RewriteDemonstrativeSubject(TranslationContext &context, std::int16_t s, st
     const std::int16_t next = EndOfGroup(context, P16(s + 1));
     if (IsPronounKindJOrE(context, u) != 0 && clauses::HasEmptyTranslation(context, u) == 0 &&
         HasClassEE(context, h) != 0 && s < closingGroup && IsQueItem(context, next) == 0 &&
-        IsSubordinatorKindQ(context, next) == 0 && !CodeIn(context, EndOfGroup(context, s), 12, "12")) {
+        IsSubordinatorKindQ(context, next) == 0 &&
+        !CodeIn(context, EndOfGroup(context, s), 12, "12")) {
         if (MainVerbIsBe(context, h) && NumberOf(context, h) == 2) {
             synthesis::Single(context, u, "th", P16(synthesis::AdjBase() + 23), 1);
             SetCode(context, u, 12, '2');
         }
         return;
     }
-    if (Has(context, u, Reading::N) && Code(context, u, 6) == 'q' && IsVerbMarkedEF(context, h) != 0)
+    if (Has(context, u, Reading::N) && Code(context, u, 6) == 'q' &&
+        IsVerbMarkedEF(context, h) != 0)
         synthesis::Single(context, h, "c", P16(synthesis::VerbBase() + 11), 1);
 }
 
 // The number the English verb takes for its subject u (N its own number, Q a quantity noun).
-std::int16_t VerbNumber(TranslationContext &context, std::int16_t s, std::int16_t h,
-                        std::int16_t u, std::int16_t n, bool q) {
+std::int16_t VerbNumber(TranslationContext &context, std::int16_t s, std::int16_t h, std::int16_t u,
+                        std::int16_t n, bool q) {
     const clauses::PositionSet &subjects = context.clauses.subjects;
     const std::int16_t i = clauses::FindSubject(context, u);
     if (Code(context, u, 12) == '1' && u == context.clauses.currentSubject) {
@@ -138,8 +140,9 @@ std::int16_t VerbNumber(TranslationContext &context, std::int16_t s, std::int16_
     if (Code(context, u, 14) != 'O' && i >= 0 && i + 1 < subjects.count)
         d = GroupOfItem(context, subjects.elements[static_cast<std::size_t>(i + 1)]);
     const std::int16_t c = ClauseOfItem(context, u);
-    if (d > 0 && clauses::FindClauseOfItem(context, EndOfGroup(context, d), BoundaryAt(context, c - 1),
-                                           BoundaryAt(context, c)) != context.clauses.currentClause)
+    if (d > 0 &&
+        clauses::FindClauseOfItem(context, EndOfGroup(context, d), BoundaryAt(context, c - 1),
+                                  BoundaryAt(context, c)) != context.clauses.currentClause)
         d = 0;
     else if (d == s)
         d = FindPreviousConjunct(context, s, BoundaryAt(context, c - 1));
@@ -302,7 +305,8 @@ void ChooseQuantifierNumber(TranslationContext &context, std::int16_t g, std::in
             selected = p;
     }
     const std::int16_t c = context.clauses.currentClause;
-    if (selected > 0 && selected >= BoundaryAt(context, c - 1) && selected <= BoundaryAt(context, c)) {
+    if (selected > 0 && selected >= BoundaryAt(context, c - 1) &&
+        selected <= BoundaryAt(context, c)) {
         const std::int16_t p = selected;
         const bool sel = flag == 1 && p == EndOfGroup(context, g);
         if (synthesis::HasMarked(context, p, kFeminineRendering)) {
@@ -437,8 +441,8 @@ void CheckInversionOrder(TranslationContext &context, std::int16_t a, std::int16
                   FindVerbOfPronoun(context, eb, sa, EndOfGroup(context, firstGroup)) == d)) &&
                PrepositionIndexOfCode(
                    Code(context, ed, GetAuxiliaryClass(context, ed) != 0 ? 15 : 7)) > 0 &&
-               PrepositionIndexOfCode(Code(context, ed, GetGovernmentPrepositionIndex(context, ed))) >
-                   0) {
+               PrepositionIndexOfCode(
+                   Code(context, ed, GetGovernmentPrepositionIndex(context, ed))) > 0) {
         reason = true;
     } else {
         reason = Code(context, ed, 1) != 0xE2 && CodeIn(context, ed, 6, "cCo");
@@ -452,7 +456,8 @@ void CheckInversionOrder(TranslationContext &context, std::int16_t a, std::int16
             break;
         }
     }
-    const std::int16_t phraseGroup = GroupOfItem(context, clauses::FindGroupPhraseEnd(context, c, eb));
+    const std::int16_t phraseGroup =
+        GroupOfItem(context, clauses::FindGroupPhraseEnd(context, c, eb));
     const std::int16_t firstConjunct = FindFirstConjunct(context, ec, eb, 1);
     if (ec <= ed)
         return;
@@ -467,7 +472,10 @@ void CheckInversionOrder(TranslationContext &context, std::int16_t a, std::int16
     const std::int16_t i = clauses::FindSubject(context, ec);
     if (i < 0 || i >= subjects.count)
         return;
-    SetCode(context, EndOfGroup(context, GroupOfItem(context, subjects.elements[static_cast<std::size_t>(i)])), 11, 'P');
+    SetCode(
+        context,
+        EndOfGroup(context, GroupOfItem(context, subjects.elements[static_cast<std::size_t>(i)])),
+        11, 'P');
     for (std::int16_t j = P16(i + 1); j < subjects.count; ++j) {
         const std::int16_t x = subjects.elements[static_cast<std::size_t>(j)];
         if (x > eb || x <= ed || CanCoordinate(context, ec, x) == 0)

@@ -19,8 +19,7 @@ void ChooseQuantifierNumber(TranslationContext &context, std::int16_t verbGroup,
 // 1 when the item's head part is a quantity noun ("a lot of", "most", "the majorit"), else 0.
 std::int16_t IsQuantityNoun(TranslationContext &context, std::int16_t item);
 void CheckInversionOrder(TranslationContext &context, std::int16_t firstGroup,
-                         std::int16_t lastGroup, std::int16_t subjectGroup,
-                         std::int16_t verbGroup);
+                         std::int16_t lastGroup, std::int16_t subjectGroup, std::int16_t verbGroup);
 void MarkGroupPairHeads(TranslationContext &context, std::int16_t firstGroup,
                         std::int16_t secondGroup);
 

@@ -98,12 +98,12 @@ void ChoosePersonRenderings(TranslationContext &context, std::int16_t v, std::in
 bool RenderAge(TranslationContext &context, std::int16_t vg, std::int16_t cg, std::int16_t v,
                std::int16_t e, std::int16_t f) {
     const std::int16_t n = GetItemNumber(context, e, Code(context, e, 3));
-    const bool years = HasClassEFOrPV(context, v) != 0 && IsTimeExpression(context, e) != 0 &&
-                       CodeIn(context, e, 5, "gi") &&
-                       ((n != 1 && Code(context, e, 27) == 'h') ||
-                        (n == 1 && Code(context, e, 25) == 'e'));
-    const bool age = Has(context, e, Reading::N) &&
-                     MatchesWordWithPlural(context, e, u"\u00E2ge") != 0;
+    const bool years =
+        HasClassEFOrPV(context, v) != 0 && IsTimeExpression(context, e) != 0 &&
+        CodeIn(context, e, 5, "gi") &&
+        ((n != 1 && Code(context, e, 27) == 'h') || (n == 1 && Code(context, e, 25) == 'e'));
+    const bool age =
+        Has(context, e, Reading::N) && MatchesWordWithPlural(context, e, u"\u00E2ge") != 0;
     if (!years && !age)
         return false;
     if (n == 1 && Code(context, e, 25) == 'e' && Has(context, f, Reading::T)) {
@@ -132,8 +132,7 @@ bool RenderAge(TranslationContext &context, std::int16_t vg, std::int16_t cg, st
 void RenderMeasure(TranslationContext &context, std::int16_t vg, std::int16_t cg, std::int16_t v,
                    std::int16_t e) {
     const bool measureVerb = WordStartsWith(context, v, u"mesurer") != 0 ||
-                             IsVerbOfSubclassU(context, v) != 0 ||
-                             HasClassEFOrPV(context, v) != 0;
+                             IsVerbOfSubclassU(context, v) != 0 || HasClassEFOrPV(context, v) != 0;
     if (!measureVerb || !Has(context, e, Reading::N) || Code(context, e, 6) != 'y' ||
         !(Code(context, e, 27) == 'h' || FindClassInGroup(context, cg, 'h') > 0))
         return;
@@ -237,8 +236,8 @@ std::int16_t RenderVerbObjectLink(TranslationContext &context, std::int16_t vg, 
     const feframework::VariantPart *own =
         clauses::FindPartOfClass(context, e, clauses::GetItemWordClass(context, e));
     if ((Has(context, e, Reading::M) && synthesis::TextIs(context, own, "@")) ||
-        ((IsQueItem(context, e) != 0 || Code(context, e, 0) == 'o') &&
-         IsWhatOrThat(context, e) && e < v)) {
+        ((IsQueItem(context, e) != 0 || Code(context, e, 0) == 'o') && IsWhatOrThat(context, e) &&
+         e < v)) {
         const std::int16_t next = EndOfGroup(context, P16(cg + 1));
         if (IsPronounKindJOrE(context, e) != 0 && next >= 1 && next <= ClosingBoundary(context) &&
             IsSubordinatorKindQ(context, next) != 0)
@@ -274,8 +273,10 @@ std::int16_t RenderVerbClauseLink(TranslationContext &context, std::int16_t vg, 
     const std::int16_t l = governing > 0 && !complementGroup ? governing : v;
 
     // 2. A «de» complement of a noun of quantity after a verb that takes none.
-    if (Has(context, e, Reading::N) && CodeIn(context, e, 6, "e\xAF\xA2\xA3\xA9\xA1"
-                                                            "d") &&
+    if (Has(context, e, Reading::N) &&
+        CodeIn(context, e, 6,
+               "e\xAF\xA2\xA3\xA9\xA1"
+               "d") &&
         Code(context, e, 8) == 'g' && IsPItemOfKind(context, f, 'a') &&
         (Has(context, l, Reading::V) || Has(context, l, Reading::E)) &&
         !CodeIn(context, l, 6, "mn"))
@@ -326,14 +327,15 @@ std::int16_t RenderVerbClauseLink(TranslationContext &context, std::int16_t vg, 
             const std::int16_t closing = ClosingBoundary(context);
             const std::int16_t openingGroup = GroupOfItem(context, opening);
             bool coordinated = false;
-            if (openingGroup < cg && IsCoordinatingConjunction(context, EndOfGroup(context, P16(cg - 1))) != 0) {
+            if (openingGroup < cg &&
+                IsCoordinatingConjunction(context, EndOfGroup(context, P16(cg - 1))) != 0) {
                 const std::int16_t i = FindFirstConjunct(context, e, closing, 0);
                 const std::int16_t u = FindCoordinatorGroup(context, opening, closing);
                 const std::int16_t si = StartOfGroup(context, i);
-                coordinated = openingGroup < i && u > 0 && u == i - 1 &&
-                              (IsPItemOfKind(context, si, 'd') ||
-                               IsContractedArticle(context, si) != 0) &&
-                              Code(context, l, 27) == 'n';
+                coordinated =
+                    openingGroup < i && u > 0 && u == i - 1 &&
+                    (IsPItemOfKind(context, si, 'd') || IsContractedArticle(context, si) != 0) &&
+                    Code(context, l, 27) == 'n';
             }
             if (!coordinated) {
                 const std::int16_t r = RenderVerbObjectLink(context, vg, cg);
