@@ -133,12 +133,21 @@ TEST_F(SynthesisLinksTest, AnUnlinkedDeObjectOfANegatedVerbTakesA) {
 }
 
 TEST_F(SynthesisLinksTest, ARelativeObjectBeforeTheVerbStrandsThePreposition) {
-    // «ce que tu penses»: "what" before the verb; the verb's "on" goes behind it.
-    Items({{"o0", "que", "S:0:what"}, {Code0("v0", {{7, 'd'}}), "penses", "V:0:think"}});
+    // «ce que tu penses»: "what" or "that" before the verb; the verb's "on" goes behind it.
+    for (const char *object : {"what", "that"}) {
+        Items({{"o0", "que", std::string("S:0:") + object},
+               {Code0("v0", {{7, 'd'}}), "penses", "V:0:think"}});
+        OneItemGroups();
+        EXPECT_EQ(RenderVerbObjectLink(*context, 2, 1), 1) << object;
+        EXPECT_EQ(Variants(2), std::to_string(ParadigmOf("V")) + ":0:think;" + Literal("on"))
+            << object;
+        EXPECT_EQ(Variants(1), std::to_string(ParadigmOf("S")) + ":0:" + object);
+    }
+    // After the verb it takes the preposition in front.
+    Items({{Code0("v0", {{7, 'd'}}), "compte", "V:0:count"}, {"o0", "que", "S:0:that"}});
     OneItemGroups();
-    EXPECT_EQ(RenderVerbObjectLink(*context, 2, 1), 1);
-    EXPECT_EQ(Variants(2), std::to_string(ParadigmOf("V")) + ":0:think;" + Literal("on"));
-    EXPECT_EQ(Variants(1), std::to_string(ParadigmOf("S")) + ":0:what");
+    EXPECT_EQ(RenderVerbObjectLink(*context, 1, 2), 2);
+    EXPECT_EQ(Variants(1), std::to_string(ParadigmOf("V")) + ":0:count");
 }
 
 TEST_F(SynthesisLinksTest, ThePersonRenderingsOfTheVerbFollowTheObject) {
@@ -209,6 +218,25 @@ TEST_F(SynthesisLinksTest, AVerbGroupOfMNeedsAConstructionCode) {
                   code == '7' ? 1u : 0u);
         clauses::ClearStandinScripts();
     }
+}
+
+TEST_F(SynthesisLinksTest, APronounClauseRendersItsVerbAsAGerund) {
+    Items({{"m0", "celui", "S:0:the one"}, {Code0("v0", {{7, 'd'}}), "vient", "V:0:come"}});
+    OneItemGroups();
+    Fill(W().subjects, {1});
+    Fill(W().assignedPredicates, {2});
+    clauses::RecordStandinCalls();
+    EXPECT_EQ(RenderPronounClause(*context, 1, 2, 2, 2), 1);
+    const auto builds = clauses::RecordedCallsOf(clauses::RuleStandin::BuildEnglishVerbGroup);
+    ASSERT_EQ(builds.size(), 1u);
+    // Number 1 and form kind 1 (the -ing form).
+    EXPECT_EQ(builds[0].substr(0, 4), "2,1,");
+    EXPECT_EQ(Split(builds[0], ',').at(5), "1");
+    EXPECT_EQ(TermAt(2).codes[0], 'n');
+    EXPECT_EQ(std::string(TermAt(2).codes.data(), 10), "n00z00v0m0");
+    EXPECT_EQ(std::string(TermAt(1).codes.data(), 10), "s00z000000");
+    EXPECT_EQ(W().subjects.count, 0);
+    EXPECT_EQ(W().assignedPredicates.count, 0);
 }
 
 } // namespace

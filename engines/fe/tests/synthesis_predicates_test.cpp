@@ -193,5 +193,55 @@ TEST_F(SynthesisPredicatesTest, TheInversionOrderLeavesASubjectBeforeItsVerb) {
     EXPECT_EQ(CodeAt(2, 17), ' ');
 }
 
+// «quelques-uns viennent»: "some" of persons takes "people" after it.
+TEST_F(SynthesisPredicatesTest, APluralSomeOfPersonsTakesPeople) {
+    Items({{Code0("n0", {{3, 'n'}, {8, 'p'}}), "certains", "N:1:some"},
+           {Verb(2, 4), "viennent", "V:0:come"}});
+    OneItemGroups();
+    ChooseQuantifierNumber(*context, 2, 1, 0);
+    const std::string noun = std::to_string(ParadigmOf("N"));
+    EXPECT_EQ(Variants(1), noun + ":1:some;" + noun + ":1:people");
+    // Not a person: no "people".
+    Items(
+        {{Code0("n0", {{3, 'n'}}), "certains", "N:1:some"}, {Verb(2, 4), "viennent", "V:0:come"}});
+    OneItemGroups();
+    ChooseQuantifierNumber(*context, 2, 1, 0);
+    EXPECT_EQ(Variants(1), noun + ":1:some");
+}
+
+TEST_F(SynthesisPredicatesTest, APunctuatedInvertedVerbIsMarkedLinked) {
+    // «, dit-il»: the verb (code[6] 'c') before its subject after a comma.
+    Items({{",", ",", "L:0:,"},
+           {Code0("v0", {{6, 'c'}}), "dit", "V:0:say"},
+           {Code0("m0", {{3, 'u'}}), "il", "S:0:he"}});
+    OneItemGroups();
+    CheckInversionOrder(*context, 1, 3, 3, 2);
+    EXPECT_EQ(CodeAt(2, 17), '!');
+    EXPECT_EQ(CodeAt(2, 2), 'O');
+    // Linked already: nothing changes.
+    Items({{",", ",", "L:0:,"},
+           {Code0("v0", {{2, 'V'}, {6, 'c'}}), "dit", "V:0:say"},
+           {Code0("m0", {{3, 'u'}}), "il", "S:0:he"}});
+    OneItemGroups();
+    CheckInversionOrder(*context, 1, 3, 3, 2);
+    EXPECT_EQ(CodeAt(2, 2), 'V');
+}
+
+TEST_F(SynthesisPredicatesTest, ThePassiveAfterHaveTakesBeen) {
+    const std::string have = std::to_string(Tables().bounds.verbBase + 30) + ":1:ha";
+    Items({{Verb(1, 4), "a", have + ";V:2:eat"}});
+    OneItemGroups();
+    Boundaries({1, 1});
+    InsertBeAuxiliary(*context, 1);
+    EXPECT_EQ(Variants(1), have + ";" + std::to_string(ParadigmOf("V")) + ":2:eat;32000:0:been");
+    // A be auxiliary already there: nothing is inserted.
+    const std::string be = std::to_string(Tables().bounds.verbBase + 70) + ":1:";
+    Items({{Verb(1, 4), "est", be + ";V:2:eat"}});
+    OneItemGroups();
+    Boundaries({1, 1});
+    InsertBeAuxiliary(*context, 1);
+    EXPECT_EQ(Variants(1), be + ";" + std::to_string(ParadigmOf("V")) + ":2:eat");
+}
+
 } // namespace
 } // namespace fexlat::testing
