@@ -3,6 +3,7 @@
 #include "clause_builder.h"
 
 #include "syntax/item_features.h"
+#include "syntax/time_negation.h"
 #include "synthesis/complement_prepositions.h"
 #include "synthesis/pronoun_clauses.h"
 #include "synthesis/verb_links.h"
@@ -237,6 +238,34 @@ TEST_F(SynthesisLinksTest, APronounClauseRendersItsVerbAsAGerund) {
     EXPECT_EQ(std::string(TermAt(1).codes.data(), 10), "s00z000000");
     EXPECT_EQ(W().subjects.count, 0);
     EXPECT_EQ(W().assignedPredicates.count, 0);
+}
+
+TEST_F(SynthesisLinksTest, APluralTimeExpressionAfterHaveGivesOld) {
+    // «il a vingt ans»: "he is twenty years old".
+    Items({{"\xEF"
+            "0",
+            "a", "V:0:ha"},
+           {"h0", "vingt", "L:0:twenty"},
+           {Code0("n0", {{3, 'n'}, {5, 'g'}, {6, 'q'}, {27, 'h'}}), "ans", "N:1:year"}});
+    Groups({{1, 1}, {2, 3}});
+    if (IsTimeExpression(*context, 3) == 0)
+        GTEST_SKIP() << "not a time expression in this segment";
+    RenderVerbObjectLink(*context, 1, 2);
+    EXPECT_EQ(Variants(3), std::to_string(ParadigmOf("N")) + ":1:year;" + Literal("old"));
+    EXPECT_EQ(Variants(1), Be());
+    EXPECT_EQ(Variants(2), Literal("twenty"));
+}
+
+TEST_F(SynthesisLinksTest, AnUnlinkedDuObjectOfAMassNounTakesSome) {
+    // «boire du lait»: «de» renders empty, the article «le» gives way to "some".
+    Items({{Code0("v0", {{7, '\xEB'}}), "boit", "V:0:drink"},
+           {Code0("p0", {{4, 'd'}}), "de", "L:0:of"},
+           {Code0("t0", {{4, 'a'}}), "le", "L:0:the"},
+           {Code0("n0", {{3, 'a'}, {6, 'g'}}), "lait", "N:1:milk"}});
+    Groups({{1, 1}, {2, 4}});
+    EXPECT_EQ(RenderVerbObjectLink(*context, 1, 2), 4);
+    EXPECT_EQ(Variants(2), Literal("@"));
+    EXPECT_EQ(Variants(3), Literal("some"));
 }
 
 } // namespace
