@@ -243,5 +243,22 @@ TEST_F(SynthesisPredicatesTest, ThePassiveAfterHaveTakesBeen) {
     EXPECT_EQ(Variants(1), be + ";" + std::to_string(ParadigmOf("V")) + ":2:eat");
 }
 
+TEST_F(SynthesisPredicatesTest, ThePassiveBeReachesEveryCoordinatedVerb) {
+    // «aimé et respecté»: both participles take the be part, each once.
+    const std::string et = Code0("c0", {{4, 'i'}});
+    Items({{Verb(1, 4), "aime", "V:2:lov"},
+           {et, "et", "L:0:and"},
+           {Verb(1, 4), "respecte", "V:2:respect"}});
+    OneItemGroups();
+    Boundaries({1, 3});
+    W().currentClause = 1;
+    InsertBeAuxiliary(*context, 1);
+    const std::string be = std::to_string(Tables().bounds.verbBase + 70) + ":1:;";
+    const std::string verb = std::to_string(ParadigmOf("V"));
+    EXPECT_EQ(Variants(1), be + verb + ":2:lov");
+    EXPECT_EQ(Variants(2), "32000:0:and");
+    EXPECT_EQ(Variants(3), be + verb + ":2:respect");
+}
+
 } // namespace
 } // namespace fexlat::testing
