@@ -15,7 +15,6 @@
 #include "presyntax/presyntax_driver.h"
 #include "presyntax/quoted_names.h"
 #include "readings.h"
-#include "rule_library_standins.h"
 #include "terms.h"
 #include "tokens.h"
 

@@ -10,7 +10,6 @@
 #include "keep_readings.h"
 #include "phrase_retry.h"
 #include "readings.h"
-#include "rule_library_standins.h"
 #include "syntax/object_roles.h"
 #include "terms.h"
 #include "tokens.h"

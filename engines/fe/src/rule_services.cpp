@@ -7,9 +7,9 @@
 #include "fe_context.h"
 #include "keep_readings.h"
 #include "readings.h"
-#include "rule_library_standins.h"
 #include "syntax/object_roles.h"
 #include "synthesis/tag_chars.h"
+#include "synthesis/verb_links.h"
 #include "unknown_words.h"
 
 #include "alphakit/alphakit.h"

@@ -3,7 +3,6 @@
 
 #include "data_files.h"
 #include "fe_context.h"
-#include "rule_library_standins.h"
 #include "syntax/item_features.h"
 
 #include "platform/oem_literal.h"

@@ -229,7 +229,9 @@ TEST_F(InsertedClauseTest, AReflexiveInsertionIsRenderedImpersonally) {
     RecordStandinCalls();
     EXPECT_EQ(DetachInsertedClause(*context, 2, 5), 1);
     EXPECT_EQ(RecordedCallsOf(RuleStandin::RenderImpersonalIt), (Calls{"4,3"}));
-    EXPECT_EQ(RecordedCallsOf(RuleStandin::RenderPredicate), (Calls{"3,4"}));
+    // The predicate of verb group 3 is rendered with subject group 4: the reflexive subject
+    // goes to the impersonal rules.
+    EXPECT_EQ(RecordedCallsOf(RuleStandin::RenderImpersonal), (Calls{"4,3,0"}));
     EXPECT_EQ(W().clauses[2].kind, 0);
 }
 

@@ -7,6 +7,7 @@
 #include "clauses/variant_access.h"
 #include "fe_context.h"
 #include "readings.h"
+#include "synthesis/predicates.h"
 
 #include <algorithm>
 

@@ -110,9 +110,6 @@ void TransferNeitherEither(TranslationContext &, std::int16_t item, std::int16_t
 void RenderImpersonalIt(TranslationContext &, std::int16_t subject, std::int16_t predicate) {
     Ask(RuleStandin::RenderImpersonalIt, {subject, predicate});
 }
-void RenderPredicate(TranslationContext &, std::int16_t verbGroup, std::int16_t subjectGroup) {
-    Ask(RuleStandin::RenderPredicate, {verbGroup, subjectGroup});
-}
 void RenderWhen(TranslationContext &, std::int16_t item, std::int16_t antecedent) {
     Ask(RuleStandin::RenderWhen, {item, antecedent});
 }
@@ -153,3 +150,60 @@ std::string GetLeadingTags(TranslationContext &context, const char *text) {
 }
 
 } // namespace fexlat::clauses
+
+namespace fexlat {
+
+using clauses::RuleStandin;
+
+void BuildEnglishVerbGroup(TranslationContext &, std::int16_t group, std::int16_t number,
+                           std::int16_t gender, VerbFeatures f) {
+    clauses::Ask(RuleStandin::BuildEnglishVerbGroup,
+                 {group, number, gender, f.person, f.tenseClass, f.formKind, f.auxiliaryClass});
+}
+std::int16_t ChooseFormCode(TranslationContext &, std::int16_t item, std::int16_t number,
+                            std::int16_t gender, VerbFeatures f) {
+    return clauses::Answer(RuleStandin::ChooseFormCode, 0, {item, number, gender, f.person});
+}
+void ChooseAuxiliaryForm(TranslationContext &, feframework::VariantPart *, std::int16_t number,
+                         std::int16_t gender, VerbFeatures f) {
+    clauses::Ask(RuleStandin::ChooseAuxiliaryForm, {number, gender, f.person, f.tenseClass});
+}
+void SetGroupAgreement(TranslationContext &, std::int16_t group, std::int16_t number,
+                       std::int16_t gender, std::int16_t person, std::int16_t tenseClass,
+                       std::int16_t formKind, std::int16_t auxiliaryClass) {
+    clauses::Ask(RuleStandin::SetGroupAgreement,
+                 {group, number, gender, person, tenseClass, formKind, auxiliaryClass});
+}
+void ApplySubjectAgreement(TranslationContext &, std::int16_t firstGroup,
+                           std::int16_t secondGroup) {
+    clauses::Ask(RuleStandin::ApplySubjectAgreement, {firstGroup, secondGroup});
+}
+std::int16_t FindPostponedSubjectGroup(TranslationContext &, std::int16_t verb) {
+    return clauses::Answer(RuleStandin::FindPostponedSubjectGroup, 0, {verb});
+}
+std::int16_t RenderQuestionVerbGroup(TranslationContext &, std::int16_t verbGroup,
+                                     std::int16_t subjectGroup) {
+    return clauses::Answer(RuleStandin::RenderQuestionVerbGroup, 0, {verbGroup, subjectGroup});
+}
+std::int16_t RenderImpersonal(TranslationContext &context, std::int16_t subjectGroup,
+                              std::int16_t verbGroup, std::int16_t logicalSubjectGroup) {
+    return clauses::Answer(RuleStandin::RenderImpersonal,
+                           clauses::EndOfGroup(context, subjectGroup),
+                           {subjectGroup, verbGroup, logicalSubjectGroup});
+}
+std::int16_t IsSayVerb(TranslationContext &, std::int16_t item) {
+    return clauses::Answer(RuleStandin::IsSayVerb, 0, {item});
+}
+void RenderSayVerb(TranslationContext &, std::int16_t item) {
+    clauses::Ask(RuleStandin::RenderSayVerb, {item});
+}
+void RenderVerbComplements(TranslationContext &, std::int16_t governingGroup,
+                           std::int16_t verbGroup, std::int16_t limit) {
+    clauses::Ask(RuleStandin::RenderVerbComplements, {governingGroup, verbGroup, limit});
+}
+void RenderGroupWithVariant(TranslationContext &, std::int16_t subjectGroup, std::int16_t verbGroup,
+                            std::int16_t complementGroup, feframework::VariantPart *) {
+    clauses::Ask(RuleStandin::RenderGroupWithVariant, {subjectGroup, verbGroup, complementGroup});
+}
+
+} // namespace fexlat

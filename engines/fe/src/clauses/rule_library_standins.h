@@ -40,7 +40,6 @@ namespace clauses {
 
 enum class RuleStandin {
     RenderImpersonalIt,
-    RenderPredicate,
     RenderWhen,
     RenderWhere,
     RenderEither,
@@ -49,6 +48,18 @@ enum class RuleStandin {
     TransferNeitherEither,
     ResolveNounsInRange,
     FindGroupPhraseEnd,
+    BuildEnglishVerbGroup,
+    ChooseFormCode,
+    ChooseAuxiliaryForm,
+    SetGroupAgreement,
+    ApplySubjectAgreement,
+    FindPostponedSubjectGroup,
+    RenderQuestionVerbGroup,
+    RenderImpersonal,
+    IsSayVerb,
+    RenderSayVerb,
+    RenderVerbComplements,
+    RenderGroupWithVariant,
 };
 
 // One call of a stand-in: which, and its integer arguments in order (items, groups, code
@@ -85,8 +96,6 @@ void TransferNeitherEither(TranslationContext &context, std::int16_t item, std::
 std::int16_t ResolveNounsInRange(TranslationContext &context, std::int16_t first,
                                  std::int16_t last);
 void RenderImpersonalIt(TranslationContext &context, std::int16_t subject, std::int16_t predicate);
-void RenderPredicate(TranslationContext &context, std::int16_t verbGroup,
-                     std::int16_t subjectGroup);
 void RenderWhen(TranslationContext &context, std::int16_t item, std::int16_t antecedent);
 void RenderWhere(TranslationContext &context, std::int16_t item, std::int16_t antecedent);
 void RenderEither(TranslationContext &context, std::int16_t item);
@@ -98,4 +107,42 @@ void CopyVariants(TranslationContext &context, std::int16_t target, std::int16_t
 std::string GetLeadingTags(TranslationContext &context, const char *text);
 
 } // namespace clauses
+
+// The English verb group, group agreement, postponed subjects, question do-support, verb
+// complements and impersonal subjects, under the names and signatures of their real forms:
+// recorded, and answering "none" (0, nothing changes) unless scripted. RenderImpersonal
+// answers the subject group's end item (the subject stays as it is).
+
+// The verb features that travel together; a callee may change its own copy.
+struct VerbFeatures {
+    std::int32_t person = 0;
+    std::int32_t tenseClass = 0;
+    std::int32_t formKind = 0;
+    std::int32_t auxiliaryClass = 0;
+};
+
+void BuildEnglishVerbGroup(TranslationContext &context, std::int16_t group, std::int16_t number,
+                           std::int16_t gender, VerbFeatures features);
+std::int16_t ChooseFormCode(TranslationContext &context, std::int16_t item, std::int16_t number,
+                            std::int16_t gender, VerbFeatures features);
+void ChooseAuxiliaryForm(TranslationContext &context, feframework::VariantPart *part,
+                         std::int16_t number, std::int16_t gender, VerbFeatures features);
+void SetGroupAgreement(TranslationContext &context, std::int16_t group, std::int16_t number,
+                       std::int16_t gender, std::int16_t person, std::int16_t tenseClass,
+                       std::int16_t formKind, std::int16_t auxiliaryClass);
+void ApplySubjectAgreement(TranslationContext &context, std::int16_t firstGroup,
+                           std::int16_t secondGroup);
+std::int16_t FindPostponedSubjectGroup(TranslationContext &context, std::int16_t verb);
+std::int16_t RenderQuestionVerbGroup(TranslationContext &context, std::int16_t verbGroup,
+                                     std::int16_t subjectGroup);
+std::int16_t RenderImpersonal(TranslationContext &context, std::int16_t subjectGroup,
+                              std::int16_t verbGroup, std::int16_t logicalSubjectGroup);
+std::int16_t IsSayVerb(TranslationContext &context, std::int16_t item);
+void RenderSayVerb(TranslationContext &context, std::int16_t item);
+void RenderVerbComplements(TranslationContext &context, std::int16_t governingGroup,
+                           std::int16_t verbGroup, std::int16_t limit);
+void RenderGroupWithVariant(TranslationContext &context, std::int16_t subjectGroup,
+                            std::int16_t verbGroup, std::int16_t complementGroup,
+                            feframework::VariantPart *part);
+
 } // namespace fexlat
