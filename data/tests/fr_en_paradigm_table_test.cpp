@@ -90,6 +90,8 @@ constexpr ParadigmWord kWords[] = {
     {146, "", "go goes went gone going"},
     {147, "sp", "speak speaks spoke spoken speaking"},
     {148, "g", "get gets got got getting"},
+    {149, "put", "put puts put put putting"},
+    {150, "r", "run runs ran run running"},
     {170, "", "be is are was were"},
 };
 
