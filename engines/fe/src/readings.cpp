@@ -274,7 +274,9 @@ int OffsetInBlock(const unsigned char *codes, char reading, int j, int start) {
     }
 }
 
-int Offset(const unsigned char *codes, char reading, int j) {
+// Inline in every reader: most readings a test asks for are not in the class pair, and that
+// answer is two table loads, less than the call.
+[[gnu::always_inline]] inline int Offset(const unsigned char *codes, char reading, int j) {
     const int start = BlockStart(codes, reading);
     return start == 0 ? 0 : OffsetInBlock(codes, reading, j, start);
 }

@@ -66,10 +66,25 @@ void NormalizeChunk(ContextBase &context, ChunkCarry &carry,
     }
     // A later chunk reads on from where the chunk before stopped, so only the input from there
     // on is prepared: the cost of a chunk does not grow with the length of the input.
-    if (context.chunk.firstChunk != 0 || carry.resume.position > pos)
+    if (context.chunk.firstChunk != 0 || carry.resume.position > pos) {
         carry.resume = tvframe::WorkCopyResume{};
+        carry.prepared = PreparedWorkCopy{};
+    }
     const tvframe::WorkCopyResume from = carry.resume;
-    tvframe::PrepareWorkCopyFrom(alphabet, Bytes(input), n, from, work.get());
+    // The chunk before prepared the same input from an earlier position: its bytes from here
+    // on are taken over instead of being prepared again, so that a chunk costs no more than a
+    // block copy of the rest of a long input.
+    PreparedWorkCopy &prepared = carry.prepared;
+    const std::int32_t start = std::clamp(from.position, 0, n);
+    if (prepared.bytes != nullptr && prepared.input == input && prepared.length == n &&
+        prepared.from <= start) {
+        std::memcpy(work.get() + start, prepared.bytes.get() + start,
+                    static_cast<std::size_t>(n - start) + tvframe::kWorkCopySpare);
+        if (start > 0)
+            work[static_cast<std::size_t>(start - 1)] = from.before;
+    } else {
+        tvframe::PrepareWorkCopyFrom(alphabet, Bytes(input), n, from, work.get());
+    }
     if (pos >= n) {
         context.chunk.endOfInput = 1;
         return;
@@ -78,6 +93,7 @@ void NormalizeChunk(ContextBase &context, ChunkCarry &carry,
                                    pos)) {
         carry.resume = tvframe::WorkCopyResumeAt(work.get(), n, from, pos);
         CutChunk(context, carry, alphabet, out, count, pos);
+        prepared = PreparedWorkCopy{std::move(work), input, n, start};
     } else {
         context.chunk.endOfInput = 1;
     }

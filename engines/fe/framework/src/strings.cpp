@@ -70,7 +70,15 @@ void DeleteChars(char *text, std::int16_t p, std::int16_t n) {
 }
 
 void AppendText86(char *text, const char *suffix) {
-    vocab32::ConcatStringsMax(text, suffix, text, kText86);
+    // ConcatStringsMax into the text itself, without its work copy: the text stays where it
+    // is, and the suffix is measured before it is moved behind it.
+    if (text == nullptr)
+        return;
+    const std::size_t a = strnlen(text, kText86);
+    const std::size_t b = suffix == nullptr ? 0 : strnlen(suffix, kText86 - a);
+    if (b != 0)
+        std::memmove(text + a, suffix, b);
+    text[a + b] = '\0';
 }
 
 std::int16_t LastCharPos(int c, const char *text) {

@@ -3,6 +3,7 @@
 #include "feframework/word_items.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace feframework {
@@ -24,6 +25,17 @@ bool Contains(const unsigned char *set, std::size_t n, unsigned char c) {
     return c != 0 && set != nullptr && std::find(set, set + n, c) != set + n;
 }
 
+// The group markers as a table by character: the test of every character of a variant's
+// text is one load instead of a search of the set.
+constexpr std::array<bool, 256> BuildMarkerTable() {
+    std::array<bool, 256> table{};
+    for (std::size_t i = 0; i + 1 < sizeof kMarkerSetBang; ++i)
+        table[static_cast<unsigned char>(kMarkerSetBang[i])] = true;
+    table[0] = false;
+    return table;
+}
+constexpr std::array<bool, 256> kIsMarker = BuildMarkerTable();
+
 } // namespace
 
 // The group markers are the reading markers with '!' and '+' in front.
@@ -39,15 +51,19 @@ bool VariantTable::IsLeadingQuote(unsigned char c) const {
 }
 
 bool VariantTable::IsMarker(unsigned char c) {
-    return Contains(reinterpret_cast<const unsigned char *>(kMarkerSetBang),
-                    sizeof kMarkerSetBang - 1, c);
+    return kIsMarker[c];
 }
 
 bool VariantTable::IsMarkerChar(unsigned char c) const {
     if (backslashFlag)
         return c == '0';
     const VariantCharSets &sets = charSets != nullptr ? *charSets : kFrenchEnglishCharSets;
-    return !literalFlag && Contains(sets.markers, sets.markerCount, c);
+    if (literalFlag)
+        return false;
+    if (sets.markers == kFrenchEnglishCharSets.markers &&
+        sets.markerCount == kFrenchEnglishCharSets.markerCount)
+        return kIsMarker[c];
+    return Contains(sets.markers, sets.markerCount, c);
 }
 
 int VariantTable::PartCount() const {

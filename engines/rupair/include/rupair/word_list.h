@@ -4,14 +4,16 @@
 #pragma once
 
 #include "rupair/pointer_array.h"
-#include "rupair/recycled_blocks.h"
 #include "rupair/sentence_item.h"
+#include "tvcommon/recycled_blocks.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
 namespace rupair {
+
+using tvcommon::RecycledBlock;
 
 inline constexpr int kVariantTextLength = 86;
 inline constexpr int kWordTextLength = 40;

@@ -10,10 +10,20 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace feframework {
 
 inline constexpr int kChunkCarrySize = 1000;
+
+// The work copy a chunk prepared, kept for the next chunk of the same call: every byte of it
+// from its start position on is what a later chunk would prepare again.
+struct PreparedWorkCopy {
+    std::unique_ptr<unsigned char[]> bytes;
+    const char *input = nullptr;
+    std::int32_t length = 0;
+    std::int32_t from = 0;
+};
 
 // The rest of a cut chunk, which the next chunk of the call begins with.
 struct ChunkCarry {
@@ -23,6 +33,7 @@ struct ChunkCarry {
     // The work copy's state where the last full chunk stopped reading, so that the next
     // chunk prepares only the input from there on.
     tvframe::WorkCopyResume resume;
+    PreparedWorkCopy prepared;
     std::array<unsigned char, kChunkCarrySize> carryText{};
 };
 

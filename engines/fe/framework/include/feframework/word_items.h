@@ -10,6 +10,7 @@
 #include "feframework/strings.h"
 #include "feframework/utility_classes.h"
 
+#include "tvcommon/recycled_blocks.h"
 #include "vocab32/wide_string.h"
 
 #include <array>
@@ -48,8 +49,9 @@ inline constexpr char kQuoteSet[] = "\"'";
 inline constexpr char kBracketSet[] = "()<>[]{}";
 
 // One English word or literal text of a variant. Paradigm 32000 marks a literal; the text
-// "@" alone is an empty rendering.
-struct VariantPart {
+// "@" alone is an empty rendering. Parts, variants and Terms are made and dropped by the
+// thousand a chunk: their blocks come from the bounded store of recycled blocks.
+struct VariantPart : tvcommon::RecycledBlock {
     std::int16_t paradigm = 0;
     std::int16_t formCode = 0;
     char text[kText86 + 1] = {};
@@ -61,7 +63,7 @@ VariantPart *NewVariantPart(const char *text, std::int16_t paradigm, std::int16_
 VariantPart *NewVariantPartW(const char16_t *text, std::int16_t paradigm, std::int16_t formCode);
 
 // One English alternative: its parts in output order.
-class TranslationVariant : public CPointerArray {
+class TranslationVariant : public CPointerArray, public tvcommon::RecycledBlock {
 public:
     TranslationVariant() : CPointerArray(1, 1) {}
     // Every part copied into a new block, in order.
@@ -82,7 +84,7 @@ public:
 };
 
 // A word's text, codes and translation variants.
-class WordForm : public CPointerArray {
+class WordForm : public CPointerArray, public tvcommon::RecycledBlock {
 public:
     WordForm() : CPointerArray(1, 2) {}
     // Copies text, codes, variants, spanId and dictIndex (not readingClass).

@@ -1,12 +1,13 @@
-// Memory for the word list's nodes, readings and variants: a chunk makes and
-// frees hundreds of these small blocks, so freed blocks are kept, by size, in
-// a bounded store and handed out again before the system allocator is asked.
+// Memory for the engines' word lists: a chunk makes and frees hundreds of small
+// blocks (word nodes, readings, variants and their parts), so freed blocks are
+// kept, by size, in a bounded store and handed out again before the system
+// allocator is asked.
 #pragma once
 
 #include <cstddef>
 #include <new>
 
-namespace rupair {
+namespace tvcommon {
 
 // A block of size bytes (a kept one when there is one); null when out of memory.
 void *TakeBlock(std::size_t size) noexcept;
@@ -28,4 +29,4 @@ struct RecycledBlock {
     static void operator delete(void *block, std::size_t size) noexcept { GiveBlock(block, size); }
 };
 
-} // namespace rupair
+} // namespace tvcommon

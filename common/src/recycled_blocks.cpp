@@ -1,18 +1,34 @@
-#include "rupair/recycled_blocks.h"
+#include "tvcommon/recycled_blocks.h"
 
 #include <array>
 #include <atomic>
 
-namespace rupair {
+namespace tvcommon {
 
 namespace {
 
 constexpr std::size_t kGranule = 16;
-// Blocks up to this size are kept; larger ones go straight back.
-constexpr std::size_t kLargestKept = 256;
+// Blocks up to this size are kept (the French pair's Term is the largest at about 480
+// bytes); larger ones go straight back.
+constexpr std::size_t kLargestKept = 512;
 constexpr std::size_t kSizes = kLargestKept / kGranule;
-// Blocks kept per size: more than one chunk's word list uses.
+// Blocks kept per size: more than one chunk's word list uses, and of the larger sizes no
+// more than kKeptBytesPerSize together.
 constexpr int kKeptPerSize = 1024;
+constexpr std::size_t kKeptBytesPerSize = std::size_t{128} << 10;
+
+constexpr int KeptLimit(std::size_t index) {
+    const std::size_t bySize = kKeptBytesPerSize / ((index + 1) * kGranule);
+    return bySize < kKeptPerSize ? static_cast<int>(bySize) : kKeptPerSize;
+}
+
+constexpr std::array<int, kSizes> BuildKeptLimits() {
+    std::array<int, kSizes> limits{};
+    for (std::size_t i = 0; i < kSizes; ++i)
+        limits[i] = KeptLimit(i);
+    return limits;
+}
+constexpr std::array<int, kSizes> kLimits = BuildKeptLimits();
 
 std::size_t SizeIndex(std::size_t size) {
     return (size + kGranule - 1) / kGranule - 1;
@@ -57,8 +73,9 @@ public:
             return;
         }
         if (!closed_ && !busy_.exchange(true, std::memory_order_acquire)) {
-            Kept &kept = kept_[SizeIndex(size)];
-            const bool room = kept.count < kKeptPerSize;
+            const std::size_t index = SizeIndex(size);
+            Kept &kept = kept_[index];
+            const bool room = kept.count < kLimits[index];
             if (room)
                 kept.blocks[static_cast<std::size_t>(kept.count++)] = block;
             busy_.store(false, std::memory_order_release);
@@ -90,4 +107,4 @@ void GiveBlock(void *block, std::size_t size) noexcept {
     store.Give(block, size);
 }
 
-} // namespace rupair
+} // namespace tvcommon
