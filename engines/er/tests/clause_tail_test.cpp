@@ -147,6 +147,33 @@ TEST_F(ClauseTail, NegatedObjectOfHaveIsGenitive) {
     }
 }
 
+// After a negated past "be" the noun is the predicate and keeps the instrumental of position
+// 15 'b' («Он не был врачом»; it gave the genitive «врача»); a noun marked as negated ("There
+// was no bread") and the "нет" of absence take the genitive.
+TEST_F(ClauseTail, NegatedPastBeKeepsTheInstrumentalOfThePredicate) {
+    struct Case {
+        std::string verb;
+        char nounPosition2;
+        std::int16_t form;
+    };
+    const Case cases[] = {
+        {RU("не б#"), '0', 5},
+        {RU("б#"), '0', 5},
+        {RU("б#"), 'f', 2},
+        {RU("нет#"), '0', 2},
+    };
+    for (const Case &c : cases) {
+        const std::string be = Code("v", {{5, 'a'}, {15, 's'}});
+        Items({{be, c.verb, {{729, 7}}},
+               {Code("n", {{2, c.nounPosition2}}), RU("врач#"), {{5, 1}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3});
+        Level(1, 3, ' ', 1);
+        Run(be, 1, 3, 3);
+        EXPECT_EQ(Form(2), c.form) << c.verb << " " << c.nounPosition2;
+    }
+}
+
 // Past "be" opening a question has its subject behind it ("Was he a doctor?"): the subject
 // that the agreement found there stays in the nominative and takes the place of the first
 // object, so that the noun after it takes the instrumental of position 15 'b' («Был ли он

@@ -340,7 +340,7 @@ void GenitiveOfNegatedObject(TranslationContext &c, TailWalk &w, int current,
         w.roleValue = 1;
     else if (w.roleValue == 0 && is(Ru("не име#")))
         w.roleValue = 1;
-    else if (w.roleValue == 4 && ((is(Ru("б#")) && negated) || is(Ru("не б#")) || is(Ru("нет#"))))
+    else if (w.roleValue == 4 && ((is(Ru("б#")) && negated) || is(Ru("нет#"))))
         w.roleValue = 1;
     else if (w.roleValue == 3 && (is(Ru("име#")) || is(Ru("име&бы#")) || is(Ru("дела#"))) &&
              (V(w, 26) == RuChar("я") || negated))

@@ -1179,6 +1179,25 @@ bool SuppositionAuxiliary(VerbWalk &w) {
     return true;
 }
 
+// A past form that "have" brings after a modal of ability or duty ("could have helped",
+// "should have told") stands as the infinitive of its aspect: «могли помочь», «должны были
+// рассказать». The dictionary names the past (101-104 perfective, 7-10 imperfective, 1000
+// more for a reflexive verb), which the placeholder forms would not reach.
+void PastFormsToInfinitive(VerbWalk &w) {
+    for (int slot = 0; slot < kItemPairs; ++slot) {
+        const int paradigm = w.Paradigm(w.h, slot);
+        if (paradigm < 400 || paradigm >= kFixedTextParadigm)
+            continue;
+        const int form = w.Form(w.h, slot);
+        const int reflexive = form >= 1000 ? 1000 : 0;
+        const int base = form - reflexive;
+        if (base >= 101 && base <= 104)
+            w.SetForm(w.h, slot, reflexive + 100);
+        else if (base >= 7 && base <= 10)
+            w.SetForm(w.h, slot, reflexive + 2);
+    }
+}
+
 Flow Supposition(VerbWalk &w, int) { // 67
     w.Put(w.h, 5, w.G(5));
     if (SuppositionAuxiliary(w)) {
@@ -1187,6 +1206,7 @@ Flow Supposition(VerbWalk &w, int) { // 67
     }
     if (w.At(w.a, 8) == 's')
         w.AppendWord(w.a, kBeWord.data(), kBe, 7);
+    PastFormsToInfinitive(w);
     PlaceholdersUnlessNegated(w);
     return Flow::kContinue;
 }
