@@ -44,6 +44,10 @@ struct ScanState {
     // double closing quote written as two apostrophes follows.
     std::int16_t quoteKind = 0;
     char possessiveMark = ' ';
+    // Set while a phrase waits for the phrase after it; kept from one chunk to the next.
+    std::int16_t pendingPhrase = 0;
+    // Where the 246th item left the chunk's text untaken, else -1.
+    std::int16_t stoppedAt = -1;
 };
 
 struct TranslationContext : feframework::ContextBase {
