@@ -99,10 +99,11 @@ void ReductionForm(feframework::ContextBase &context, VariantTable &table) {
         ApplyReducedForms(table);
 }
 
-constexpr feframework::OutputRules kRules{&ReadItem,  &WriteItem,     &LoadTable,
-                                          &WordForm,  &ToUpper,       &IsSeparating,
-                                          &IsMarker,  &StripsMarkers, nullptr,
-                                          &ReductionForm};
+// English writes no blank before '!', ':' and '?'.
+constexpr feframework::OutputRules kRules{
+    &ReadItem,      &WriteItem, &LoadTable, &WordForm,          &ToUpper, &IsSeparating,
+    &IsMarker,      &StripsMarkers,         nullptr,            &ReductionForm,
+    "!),:;?]}",     true};
 
 } // namespace
 

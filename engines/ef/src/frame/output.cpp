@@ -89,9 +89,10 @@ void PrepareItem(OutputItem &item) {
         std::memmove(t, t + 1, std::strlen(t));
 }
 
-constexpr feframework::OutputRules kRules{&ReadItem, &WriteItem,     &LoadTable,   &WordForm,
-                                          &ToUpper,  &IsSeparating,  &IsMarker,    &StripsMarkers,
-                                          &PrepareItem, nullptr};
+// French keeps the blank before ':' and '?'; option 16 writes every alternative.
+constexpr feframework::OutputRules kRules{
+    &ReadItem, &WriteItem,     &LoadTable,   &WordForm, &ToUpper, &IsSeparating,
+    &IsMarker, &StripsMarkers, &PrepareItem, nullptr,   "!),;]}", false};
 
 } // namespace
 

@@ -23,7 +23,6 @@ constexpr unsigned char kNoCapitalMark = 0xEB;
 constexpr int kMostParts = 10;
 constexpr char kOpeningChars[] = "\"('[{<\xDB\xB4\xC3\xB2\xC1\xD8\xBB*+";
 constexpr char kItemQuoteChars[] = "\"'({}[])<>";
-constexpr char kNoBlankBefore[] = "!),:;?]}";
 constexpr char kNoBlankAfter[] = "({[";
 constexpr char kCommaFollowers[] = ",.;:!?";
 constexpr char kCapitalMarks[] = "LS1KC2";
@@ -323,7 +322,7 @@ void DropLastBlank(ContextBase &context) {
         --context.output.assemblyLength;
 }
 
-void WriteParts(ContextBase &context, const OutputItem &item,
+void WriteParts(ContextBase &context, const OutputRules &rules, const OutputItem &item,
                 const std::vector<RenderedPart> &parts, std::int32_t &firstWritten) {
     const bool braces = (context.host.optionWord & kOptionBraceMarks) != 0;
     const std::int32_t leading = context.chunk.leadingBlanks;
@@ -333,7 +332,7 @@ void WriteParts(ContextBase &context, const OutputItem &item,
             continue;
         const auto first = static_cast<unsigned char>(part.rendering[0]);
         const std::int32_t n = context.output.assemblyLength;
-        if ((In(kNoBlankBefore, first) || (first == '.' && item.code[0] == '.')) &&
+        if ((In(rules.noBlankBefore, first) || (first == '.' && item.code[0] == '.')) &&
             EndsWithBlank(context) && n > leading)
             DropLastBlank(context);
         const std::int32_t m = context.output.assemblyLength;
@@ -484,7 +483,8 @@ void AssembleOutput(ContextBase &context, const OutputRules &rules, std::int32_t
             rules.prepareItem(item);
         RemoveMarkers(rules, item, quoted);
         std::vector<RenderedPart> parts = CutParts(item);
-        DropRepeatedGroups(parts);
+        if (rules.dropsRepeatedAlternatives)
+            DropRepeatedGroups(parts);
         WriteSeparators(parts);
         for (RenderedPart &part : parts)
             Render(context, rules, part, quoted);
@@ -530,7 +530,7 @@ void AssembleOutput(ContextBase &context, const OutputRules &rules, std::int32_t
                 if (part.rendering.find(' ') != std::string::npos)
                     out.capitalizeNext = 0;
         std::int32_t firstWritten = -1;
-        WriteParts(context, item, parts, firstWritten);
+        WriteParts(context, rules, item, parts, firstWritten);
         if (firstWritten >= 0) {
             std::int32_t end = out.assemblyLength;
             if (end > firstWritten && context.outputText[end - 1] == ' ')

@@ -48,6 +48,10 @@ struct OutputRules {
     void (*prepareItem)(OutputItem &item);
     // The reduced or complete forms the host asked for, on the item's table; may be null.
     void (*reductionForm)(ContextBase &context, VariantTable &table);
+    // The first characters of a word that take away the blank before it.
+    const char *noBlankBefore;
+    // True when assembly writes a repeated alternative once even under option 16.
+    bool dropsRepeatedAlternatives;
 };
 
 } // namespace feframework
