@@ -91,7 +91,9 @@ TEST_F(OutputTest, AlternativesShareTheirWordsAndAreBracketed) {
          "Le chat(chien) noir"},
         {"nothing in common", {'n', "first#second#", {kFixed, kFixed}}, 0, "First(second)"},
         {"option 4", {'n', "first#second#", {kFixed, kFixed}}, 4, "First{*second*}"},
-        {"three alternatives", {'n', "un#deux#trois#", {kFixed, kFixed, kFixed}}, 0,
+        {"three alternatives",
+         {'n', "un#deux#trois#", {kFixed, kFixed, kFixed}},
+         0,
          "Un(deux,trois)"},
         {"a repeat is dropped", {'n', "chat#chat#", {1, 1}}, 0, "Chat"},
         // Under option 16 every alternative of the item that opens the sentence takes the

@@ -7,7 +7,6 @@
 
 #include "feframework/chunking.h"
 
-
 namespace fexlat {
 
 void NextChunk(TranslationContext &context, const char *input, std::int32_t length) {

@@ -52,8 +52,8 @@ int LoadTable(VariantTable &table, const OutputItem &item) {
 
 void WordForm(feframework::ContextBase &context, const char *base, std::int16_t paradigm,
               std::int16_t formCode, char (&out)[feframework::kText86 + 1], int flags) {
-    BuildEnglishWordForm(static_cast<const TranslationContext &>(context), base, paradigm,
-                         formCode, out, flags);
+    BuildEnglishWordForm(static_cast<const TranslationContext &>(context), base, paradigm, formCode,
+                         out, flags);
 }
 
 unsigned char ToUpper(const feframework::ContextBase &context, unsigned char c) {
@@ -90,9 +90,9 @@ void PrepareItem(OutputItem &item) {
 }
 
 // French keeps the blank before ':' and '?'; option 16 writes every alternative.
-constexpr feframework::OutputRules kRules{
-    &ReadItem, &WriteItem,     &LoadTable,   &WordForm, &ToUpper, &IsSeparating,
-    &IsMarker, &StripsMarkers, &PrepareItem, nullptr,   "!),;]}", false};
+constexpr feframework::OutputRules kRules{&ReadItem,    &WriteItem,    &LoadTable, &WordForm,
+                                          &ToUpper,     &IsSeparating, &IsMarker,  &StripsMarkers,
+                                          &PrepareItem, nullptr,       "!),;]}",   false};
 
 } // namespace
 

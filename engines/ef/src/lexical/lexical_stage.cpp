@@ -82,8 +82,8 @@ void LookUpAndTake(TranslationContext &context, const char *text, bool casing) {
         std::int16_t answer = 0;
         char scratch[feframework::kWordTextLength + 1];
         vocab32::CopyStringMax(work.wordText.data(), scratch, feframework::kWordTextLength);
-        ClassifyCasing(context, scratch, static_cast<std::int16_t>(std::strlen(scratch)),
-                       &answer, &work.capitalMark);
+        ClassifyCasing(context, scratch, static_cast<std::int16_t>(std::strlen(scratch)), &answer,
+                       &work.capitalMark);
     }
     CheckPhraseMatch(context, text);
     TakeFound(context);
@@ -141,8 +141,8 @@ void RefusePhraseBeforeHyphen(TranslationContext &context, const LookupText &tex
     feframework::LexicalWork &work = context.lexical;
     if (work.phraseLength <= 0)
         return;
-    const std::size_t end = std::strlen(work.wordText.data()) + 1 +
-                            static_cast<std::size_t>(work.phraseLength);
+    const std::size_t end =
+        std::strlen(work.wordText.data()) + 1 + static_cast<std::size_t>(work.phraseLength);
     const std::size_t length = std::strlen(text);
     if (end + 1 < length && text[end] == '-' && text[end + 1] != ' ')
         work.phraseLength = 0;
@@ -158,9 +158,8 @@ void WordBranch(TranslationContext &context) {
     BuildLookupText(context, text, WindowLength(context));
     const auto first = static_cast<unsigned char>(work.wordText[0]);
     const bool capitalised =
-        IsAsciiCapital(first) ||
-        (work.wordLength > 1 && first == '-' &&
-         IsAsciiCapital(static_cast<unsigned char>(work.wordText[1])));
+        IsAsciiCapital(first) || (work.wordLength > 1 && first == '-' &&
+                                  IsAsciiCapital(static_cast<unsigned char>(work.wordText[1])));
     if (capitalised) {
         LookUp(context, text);
         if (work.lookupAnswer != 0) {
@@ -169,7 +168,8 @@ void WordBranch(TranslationContext &context) {
             char cased[kLookupTextCapacity + 1];
             vocab32::CopyStringMax(text, cased, kLookupTextCapacity);
             const auto n = static_cast<std::int16_t>(std::min<std::size_t>(
-                std::strlen(cased), static_cast<std::size_t>(work.wordLength + work.phraseLength + 1)));
+                std::strlen(cased),
+                static_cast<std::size_t>(work.wordLength + work.phraseLength + 1)));
             ClassifyCasing(context, cased, n, &answer, &work.capitalMark);
             if (work.capitalMark == kMarkInitial) {
                 work.capitalMark = ' ';
@@ -178,8 +178,8 @@ void WordBranch(TranslationContext &context) {
                 // entry has a single rendering.
                 const Term *term = TermAt(context, context.itemCount);
                 const char *typed = term == nullptr ? "" : term->text.data();
-                if (std::strlen(typed) > 1 && IsAsciiCapital(static_cast<unsigned char>(typed[1])) &&
-                    term->GetCount() == 1)
+                if (std::strlen(typed) > 1 &&
+                    IsAsciiCapital(static_cast<unsigned char>(typed[1])) && term->GetCount() == 1)
                     work.capitalMark = ' ';
             }
             TakeFound(context);
@@ -202,8 +202,8 @@ void WordBranch(TranslationContext &context) {
         if (retry != 0 || std::strcmp(work.wordText.data(), work.baseForm.data()) == 0)
             break;
         if (work.capitalMark == kMarkCapitals)
-            work.wordText[0] =
-                static_cast<char>(ToUpperOem(context, static_cast<unsigned char>(work.wordText[0])));
+            work.wordText[0] = static_cast<char>(
+                ToUpperOem(context, static_cast<unsigned char>(work.wordText[0])));
         else if (work.capitalMark != ' ')
             RestoreSavedToken(context);
         else

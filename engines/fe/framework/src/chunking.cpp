@@ -104,8 +104,9 @@ void CarryUntakenText(ContextBase &context, ChunkCarry &carry, std::int32_t posi
         last ? 0 : std::clamp<std::int32_t>(carry.carryCount, 0, kChunkCarrySize);
     // The map holds the chunk's characters up to the cut and the carried ones right after
     // them, so the rest from position on is one run of the map.
-    const std::int32_t keptEnd =
-        last ? length : std::clamp(context.positionMap->CarryStart(), length, tvframe::kBlankedBufferPositions);
+    const std::int32_t keptEnd = last ? length
+                                      : std::clamp(context.positionMap->CarryStart(), length,
+                                                   tvframe::kBlankedBufferPositions);
     const std::int32_t rest = std::min(keptEnd - position, kChunkCarrySize);
     const std::int32_t kept = std::min(oldCarried, kChunkCarrySize - rest);
     unsigned char *buffer = carry.carryText.data();

@@ -54,7 +54,6 @@ struct RenderedPart {
     int byteAt = -1; // where a 01 or 02 byte stood in the rendering
 };
 
-
 // The part (0-based) that holds text position i: the separators before it.
 int PartOfPosition(const char *text, int i) {
     int part = 0;
@@ -97,8 +96,7 @@ void RemoveMarkers(const OutputRules &rules, OutputItem &item, bool quoted) {
             if (next == c)
                 continue;
             const int part = PartOfPosition(t, i);
-            const bool literal =
-                part < kMostParts && item.paradigms[part] == kLiteralParadigm;
+            const bool literal = part < kMostParts && item.paradigms[part] == kLiteralParadigm;
             const bool deleted = IsAsciiLetter(next) || rules.isMarker(next) ||
                                  (next >= '0' && next <= '9') || rules.isSeparating(next) ||
                                  next == '@' || ((next == '&' || next == '#') && literal);
@@ -230,7 +228,8 @@ void Render(ContextBase &context, const OutputRules &rules, RenderedPart &part, 
     }
 }
 
-void UpperFirstLetter(const ContextBase &context, const OutputRules &rules, std::string &text, std::size_t from) {
+void UpperFirstLetter(const ContextBase &context, const OutputRules &rules, std::string &text,
+                      std::size_t from) {
     for (std::size_t i = from; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (IsOemAlpha(kFrench, c) != 0) {
@@ -240,7 +239,8 @@ void UpperFirstLetter(const ContextBase &context, const OutputRules &rules, std:
     }
 }
 
-void UpperAllLetters(const ContextBase &context, const OutputRules &rules, std::string &text, std::size_t from) {
+void UpperAllLetters(const ContextBase &context, const OutputRules &rules, std::string &text,
+                     std::size_t from) {
     for (std::size_t i = from; i < text.size(); ++i)
         text[i] = static_cast<char>(rules.toUpper(context, static_cast<unsigned char>(text[i])));
 }
@@ -264,8 +264,8 @@ bool NeighbourHasWordCapitals(const ContextBase &context, const OutputRules &rul
     return false;
 }
 
-void ApplyCapitalMarks(const ContextBase &context, const OutputRules &rules, const OutputItem &item, std::int32_t k,
-                       bool afterSentenceEnd, std::vector<RenderedPart> &parts) {
+void ApplyCapitalMarks(const ContextBase &context, const OutputRules &rules, const OutputItem &item,
+                       std::int32_t k, bool afterSentenceEnd, std::vector<RenderedPart> &parts) {
     const auto mark = static_cast<unsigned char>(item.code[29]);
     if (!In(kCapitalMarks, mark) || parts.empty())
         return;
@@ -468,8 +468,7 @@ void AssembleOutput(ContextBase &context, const OutputRules &rules, std::int32_t
     out.capitalizeNext = 1;
     const bool keepAlternatives = (context.host.optionWord & kOptionKeepAlternatives) != 0;
     bool afterSentenceEnd = false;
-    const std::int32_t items =
-        std::min<std::int32_t>(context.itemCount, kItemSlots - 1);
+    const std::int32_t items = std::min<std::int32_t>(context.itemCount, kItemSlots - 1);
     for (std::int32_t k = 1; k <= items; ++k) {
         OutputItem item = rules.readItem(context, k);
         const auto c0 = static_cast<unsigned char>(item.code[0]);
@@ -535,8 +534,8 @@ void AssembleOutput(ContextBase &context, const OutputRules &rules, std::int32_t
             std::int32_t end = out.assemblyLength;
             if (end > firstWritten && context.outputText[end - 1] == ' ')
                 --end;
-            context.positionMap->AddAlignment(firstWritten, end, item.paradigms[kRecordPairs - 1], 0,
-                                              static_cast<std::int16_t>(k));
+            context.positionMap->AddAlignment(firstWritten, end, item.paradigms[kRecordPairs - 1],
+                                              0, static_cast<std::int16_t>(k));
         }
         afterSentenceEnd = textBeginsSentenceEnd;
     }

@@ -105,8 +105,7 @@ AlternativeMarks MarksFor(std::int32_t options) {
 
 int GroupsEqual(const VariantTable &table, int a, int b, std::int32_t &shared,
                 std::int32_t &allEqual) {
-    if (a < 0 || b < 0 || a >= kVariantTableParts ||
-        b >= kVariantTableParts)
+    if (a < 0 || b < 0 || a >= kVariantTableParts || b >= kVariantTableParts)
         return 0;
     const VariantTablePart &pa = table.parts[a];
     const VariantTablePart &pb = table.parts[b];
@@ -176,8 +175,8 @@ void FactorGroupAlternatives(ContextBase &context, const OutputRules &rules, Var
         std::string word = piece.text;
         if (!piece.mark) {
             char rendered[kText86 + 1];
-            rules.wordForm(context, piece.text.c_str(), piece.paradigm, piece.formCode,
-                           rendered, 0);
+            rules.wordForm(context, piece.text.c_str(), piece.paradigm, piece.formCode, rendered,
+                           0);
             word = rendered;
             if (!word.empty() && word.back() == '&')
                 word.pop_back();
