@@ -38,5 +38,15 @@ TEST_F(EnFrTranslation, TheCatIsBlack) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// The template of the installation names the sample user dictionary: its word is known only
+// while the template is selected.
+TEST_F(EnFrTranslation, TheGeneralTemplateAddsTheUserDictionary) {
+    translator::TranslationDirection &direction = *device.Direction();
+    ASSERT_EQ(direction.TemplateCount(), 1);
+    EXPECT_EQ(Translate(direction, "The translator."), "Le translator.");
+    ASSERT_TRUE(translator::SelectTemplate(direction, 0));
+    EXPECT_EQ(Translate(direction, "The translator."), "Le traducteur.");
+}
+
 } // namespace
 } // namespace enru

@@ -9,6 +9,7 @@
 
 #include "feframework/driver.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace fexlat {
@@ -39,26 +40,25 @@ void ReadEnding(void *reader, std::int16_t paradigm, std::int16_t form, char *ou
     GetFlexText(*static_cast<TranslationContext *>(reader), out, size, paradigm, form);
 }
 
+// The fields are read and written in place: an item is read once per stage and for its
+// neighbours' capitals, so no whole record is copied.
 OutputItem ReadItem(const feframework::ContextBase &base, std::int32_t k) {
-    const auto &context = static_cast<const TranslationContext &>(base);
-    SentenceItem item;
-    std::memcpy(&item, context.itemArea[k].bytes, sizeof item);
-    OutputItem out{};
-    std::memcpy(out.code, item.code, kCodeLength);
-    std::memcpy(out.text, item.text, kTranslationLength);
-    std::memcpy(out.paradigms, item.paradigms, sizeof out.paradigms);
-    std::memcpy(out.forms, item.forms, sizeof out.forms);
+    const unsigned char *bytes = static_cast<const TranslationContext &>(base).itemArea[k].bytes;
+    OutputItem out;
+    std::memcpy(out.code, bytes + offsetof(SentenceItem, code), kCodeLength);
+    out.code[kCodeLength] = 0;
+    std::memcpy(out.text, bytes + offsetof(SentenceItem, text), kTranslationLength);
+    out.text[kTranslationLength] = 0;
+    std::memcpy(out.paradigms, bytes + offsetof(SentenceItem, paradigms), sizeof out.paradigms);
+    std::memcpy(out.forms, bytes + offsetof(SentenceItem, forms), sizeof out.forms);
     return out;
 }
 
 void WriteItem(feframework::ContextBase &base, std::int32_t k, const OutputItem &from) {
-    auto &context = static_cast<TranslationContext &>(base);
-    SentenceItem item;
-    std::memcpy(&item, context.itemArea[k].bytes, sizeof item);
-    std::memcpy(item.text, from.text, sizeof item.text);
-    std::memcpy(item.paradigms, from.paradigms, sizeof item.paradigms);
-    std::memcpy(item.forms, from.forms, sizeof item.forms);
-    std::memcpy(context.itemArea[k].bytes, &item, sizeof item);
+    unsigned char *bytes = static_cast<TranslationContext &>(base).itemArea[k].bytes;
+    std::memcpy(bytes + offsetof(SentenceItem, text), from.text, kTranslationLength + 1);
+    std::memcpy(bytes + offsetof(SentenceItem, paradigms), from.paradigms, sizeof from.paradigms);
+    std::memcpy(bytes + offsetof(SentenceItem, forms), from.forms, sizeof from.forms);
 }
 
 int LoadTable(VariantTable &table, const OutputItem &item) {
