@@ -1,7 +1,7 @@
 // The engine's part of the per-call driver: its stages in the order the French pair's loop
 // (feframework/driver.h) runs them, the title test, the transliteration step and the
-// lexical steps of IsInDict. The pre-syntactic passes and the clause analysis with the
-// French synthesis stand in: the items are written as the lexical stage made them.
+// lexical steps of IsInDict. The clause analysis with the French synthesis stands in: the
+// items are written as the lexical stage and the pre-syntactic passes made them.
 #pragma once
 
 #include "chunks.h"
@@ -11,6 +11,7 @@
 #include "term_spans.h"
 
 #include "lexical/lexical_stage.h"
+#include "lexical/presyntax.h"
 
 #include "feframework/chunking.h"
 
@@ -55,7 +56,7 @@ struct Steps {
         if (c.positionMap != nullptr && c.lexColl != nullptr)
             efxlat::RegisterTermSpans(*c.positionMap, *c.lexColl);
     }
-    static void RunPreSyntaxPasses(Context &) {}
+    static void RunPreSyntaxPasses(Context &c) { efxlat::RunPreSyntaxPasses(c); }
     static void RunClauseAnalysis(Context &) {}
     static void FactorVariants(Context &) {}
     static void FillSentenceItems(feframework::LexColl &list, std::int16_t &count) {

@@ -100,13 +100,51 @@ void RestoreSavedToken(TranslationContext &context) {
     work.wordLength = TextLength(work.wordText.data());
 }
 
-// Punctuation: the item's class is its mark, so that the output knows a sentence end or a
-// comma; then a dictionary entry that begins with it is looked for.
+bool IsQuoteOrBracketStart(unsigned char c) {
+    return c == '"' || c == '\'' ||
+           std::string_view("()<>[]{}").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+} // namespace
+
+void SetPunctuationCode(TranslationContext &context, std::int16_t item, char *token,
+                        std::int16_t &length) {
+    Term *term = TermAt(context, item);
+    if (term == nullptr)
+        return;
+    if (length == 2 && token[0] == token[1] && (token[0] == '\'' || token[0] == '`')) {
+        token[0] = '"';
+        token[1] = 0;
+        length = 1;
+        term->codes[0] = '"';
+        term->SetSingleVariant(feframework::kLiteralParadigm, 0, "\"");
+    }
+    vocab32::CopyStringMax(token, term->text.data(), feframework::kWordTextLength);
+    vocab32::CopyStringMax(token, term->baseForm.data(), feframework::kWordTextLength);
+    if (length == 1)
+        term->codes[0] = token[0] == '\'' || token[0] == '`' ? '"' : token[0];
+    const auto first = static_cast<unsigned char>(token[0]);
+    if (first == '`' || IsQuoteOrBracketStart(first)) {
+        const Term *previous = TermAt(context, static_cast<std::int16_t>(item - 1));
+        const char before = previous == nullptr ? 0 : previous->codes[0];
+        const bool beforeIsMark =
+            before == '"' ||
+            (before != 0 && std::string_view("()<>[]{}").find(before) != std::string_view::npos);
+        const bool reopens =
+            before != 0 && std::string_view(")>]}").find(before) != std::string_view::npos &&
+            std::string_view("(<[{").find(term->codes[0]) != std::string_view::npos;
+        if (item == 1 || !beforeIsMark || reopens)
+            context.scan.quoteOpen = static_cast<std::int16_t>(context.scan.quoteOpen == 0 ? 1 : 0);
+    }
+    term->codes[kCodeWordMark] = term->codes[0];
+}
+
+namespace {
+
+// Punctuation: the item's code from its mark, then a dictionary entry that begins with it.
 void PunctuationBranch(TranslationContext &context) {
     feframework::LexicalWork &work = context.lexical;
-    Term *term = TermAt(context, context.itemCount);
-    if (term != nullptr && work.wordText[0] != 0)
-        term->codes[0] = work.wordText[0];
+    SetPunctuationCode(context, context.itemCount, work.wordText.data(), work.wordLength);
     work.wordLength = TextLength(work.wordText.data());
     LookupText text;
     BuildLookupText(context, text, WindowLength(context));
@@ -210,9 +248,14 @@ void WordBranch(TranslationContext &context) {
             break;
         BuildLookupText(context, text, WindowLength(context));
     }
-    // Unknown: the literal item of the word as typed stays.
+    // Unknown: the literal item of the word as typed, with the capital mark its lowering
+    // found. The ending lookup and the unknown-word item of a later stage are not built yet.
     RestoreSavedToken(context);
+    ResetLookupRecord(context, work.wordText.data());
+    AddTermFromLookup(context, context.dictionary.wordRecord, context.itemCount);
 }
+
+} // namespace
 
 void LookupRecordFromHost(TranslationContext &context, const tvframe::UnpackedEntry &entry,
                           LookupRecord &record) {
@@ -225,6 +268,8 @@ void LookupRecordFromHost(TranslationContext &context, const tvframe::UnpackedEn
     vocab32::CopyStringMax(entry.text, record.Translation, feframework::kTranslationLength);
     record.HostValue = entry.extra;
 }
+
+namespace {
 
 // The text up to the next blank at the scan position, its length cut to 8 bits and to the
 // characters left.

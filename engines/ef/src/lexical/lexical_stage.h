@@ -9,6 +9,7 @@
 #include "frame/ef_context.h"
 
 #include "feframework/lookup_records.h"
+#include "tvframe/entry_record.h"
 
 #include <cstdint>
 
@@ -32,6 +33,15 @@ void AddTermFromHostMatch(TranslationContext &context, std::uint8_t n,
 // An apostrophe (0x27 or 0xC2), 's' or 'S' and a blank at the scan position: code position 4
 // of the record becomes 's' and the scan position moves past the "'s".
 void AbsorbPossessiveS(TranslationContext &context, feframework::LookupRecord &record);
+// The host's entry as a lookup record: the literal record of its headword with the entry's
+// code head, pairs and translation (the rest of the code as the default code has it).
+void LookupRecordFromHost(TranslationContext &context, const tvframe::UnpackedEntry &entry,
+                          feframework::LookupRecord &record);
+// The code of the punctuation item at the position: a one-character mark is its class (a
+// quote or backquote as the double quote), two apostrophes or backquotes become one double
+// quote; a quote or bracket toggles the open quotation; position 27 copies the class.
+void SetPunctuationCode(TranslationContext &context, std::int16_t item, char *token,
+                        std::int16_t &length);
 // "&" alone becomes the word "and".
 void ReadAmpersandAsAnd(TranslationContext &context);
 // A phrase found while a phrase of the kind 'p' with 0xA4 at code position 4 is pending is not
