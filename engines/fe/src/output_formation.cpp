@@ -100,9 +100,9 @@ void ReductionForm(feframework::ContextBase &context, VariantTable &table) {
 }
 
 // English writes no blank before '!', ':' and '?'.
-constexpr feframework::OutputRules kRules{&ReadItem, &WriteItem,     &LoadTable, &WordForm,
-                                          &ToUpper,  &IsSeparating,  &IsMarker,  &StripsMarkers,
-                                          nullptr,   &ReductionForm, "!),:;?]}", true};
+constexpr feframework::OutputRules kRules{
+    &ReadItem,      &WriteItem, &LoadTable,     &WordForm,  &ToUpper, &IsSeparating, &IsMarker,
+    &StripsMarkers, nullptr,    &ReductionForm, "!),:;?]}", true,     false};
 
 } // namespace
 

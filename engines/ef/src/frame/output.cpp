@@ -89,10 +89,11 @@ void PrepareItem(OutputItem &item) {
         std::memmove(t, t + 1, std::strlen(t));
 }
 
-// French keeps the blank before ':' and '?'; option 16 writes every alternative.
-constexpr feframework::OutputRules kRules{&ReadItem,    &WriteItem,    &LoadTable, &WordForm,
-                                          &ToUpper,     &IsSeparating, &IsMarker,  &StripsMarkers,
-                                          &PrepareItem, nullptr,       "!),;]}",   false};
+// French keeps the blank before ':' and '?'; option 16 writes every alternative; the
+// blanks inside a quotation's double quotes go.
+constexpr feframework::OutputRules kRules{
+    &ReadItem,      &WriteItem,   &LoadTable, &WordForm, &ToUpper, &IsSeparating, &IsMarker,
+    &StripsMarkers, &PrepareItem, nullptr,    "!),;]}",  false,    true};
 
 } // namespace
 

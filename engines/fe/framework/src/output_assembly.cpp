@@ -360,11 +360,38 @@ void RemoveAt(ContextBase &context, std::int32_t position, std::int32_t n) {
     ReplaceOutputText(context, position, n, "");
 }
 
-void CleanUp(ContextBase &context) {
+// Double quotes open and close in turn: an opening one loses the blanks after it (unless
+// they end the text), a closing one those before it.
+void TightenDoubleQuotes(ContextBase &context) {
+    const std::int32_t leading = context.chunk.leadingBlanks;
+    bool open = false;
+    for (std::int32_t i = leading; i < context.output.assemblyLength; ++i) {
+        if (context.outputText[i] != '"')
+            continue;
+        if (!open) {
+            std::int32_t n = 0;
+            while (i + 1 + n < context.output.assemblyLength &&
+                   context.outputText[i + 1 + n] == ' ')
+                ++n;
+            if (n > 0 && i + 1 + n < context.output.assemblyLength)
+                RemoveAt(context, i + 1, n);
+        } else {
+            while (i > leading && context.outputText[i - 1] == ' ') {
+                RemoveAt(context, i - 1, 1);
+                --i;
+            }
+        }
+        open = !open;
+    }
+}
+
+void CleanUp(ContextBase &context, const OutputRules &rules) {
     const std::int32_t leading = context.chunk.leadingBlanks;
     const auto at = [&](std::int32_t i) -> unsigned char {
         return i >= 0 && i < context.output.assemblyLength ? context.outputText[i] : 0;
     };
+    if (rules.pairsDoubleQuotes)
+        TightenDoubleQuotes(context);
     // A dash or slash with a blank on one side only loses it; the leading blanks stay.
     for (std::int32_t i = 0; i < context.output.assemblyLength; ++i) {
         if (at(i) != '-' && at(i) != '/')
@@ -539,7 +566,7 @@ void AssembleOutput(ContextBase &context, const OutputRules &rules, std::int32_t
         }
         afterSentenceEnd = textBeginsSentenceEnd;
     }
-    CleanUp(context);
+    CleanUp(context, rules);
     if (cursor.endOfInput == 1) {
         const std::string trailing(
             static_cast<std::size_t>(std::max<std::int16_t>(cursor.trailingBlanks, 0)), ' ');

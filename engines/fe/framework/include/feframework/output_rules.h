@@ -52,6 +52,8 @@ struct OutputRules {
     const char *noBlankBefore;
     // True when assembly writes a repeated alternative once even under option 16.
     bool dropsRepeatedAlternatives;
+    // True when the finished text's double quotes lose the blanks inside the quotation.
+    bool pairsDoubleQuotes;
 };
 
 } // namespace feframework
