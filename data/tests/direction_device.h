@@ -30,6 +30,8 @@ DirectionSetup EnRuSetup();
 DirectionSetup RuEnSetup();
 // The French-English direction: FEXLAT32 and the built sample data.
 DirectionSetup FrEnSetup();
+// The English-French direction: EFXLAT32 and the built sample data.
+DirectionSetup EnFrSetup();
 
 class DirectionDevice {
 public:

@@ -62,25 +62,30 @@ TEST_F(BuiltData, WithoutTheGrammarFileMainInitCannotOpen) {
 
 TEST_F(BuiltData, ALongTextComesBackInChunksCutAtSentenceEnds) {
     Start();
-    std::string text = "It was the end.Next came. ";
+    // Words the sample does not know come back as typed, so that each word's output range
+    // can be compared with its source.
+    std::string text = "Somebody remembered everything.Nobody came. ";
     while (text.size() < 2500)
-        text += "The cat sat on the mat. ";
+        text += "Everybody remembered yesterday. ";
     RecordingHost host(text);
     EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0);
     EXPECT_EQ(host.Codes(),
               (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT, CB_ALIGNMENT,
                                 CB_OUTPUT_TEXT, CB_ALIGNMENT, CB_OUTPUT_TEXT}));
     const std::string output = host.Output();
-    EXPECT_EQ(output.substr(0, 30), "It was the end . Next came . T");
-    // Every chunk but the last ends a sentence; a later chunk begins behind a blank.
+    EXPECT_EQ(output.substr(0, 45), "Somebody remembered everything. Nobody came. ");
+    // Every chunk but the last ends a sentence; a later chunk begins behind a blank; the last
+    // ends with the text's trailing blank.
     std::size_t at = 0;
+    std::size_t chunks = 0;
     for (const tvtesting::HostEvent &event : host.events) {
         if (event.code != CB_OUTPUT_TEXT)
             continue;
+        ++chunks;
         if (at > 0) {
-            EXPECT_EQ(event.text.substr(0, 5), " The ");
+            EXPECT_EQ(event.text.substr(0, 11), " Everybody ");
         }
-        EXPECT_EQ(event.text.substr(event.text.size() - 2), " .");
+        EXPECT_EQ(event.text.substr(event.text.size() - 2), chunks == 3 ? ". " : "y.");
         EXPECT_LE(event.text.size(), 997u);
         at += event.text.size();
     }
@@ -103,19 +108,19 @@ TEST_F(BuiltData, TheSecondChunksTargetsFollowTheFirstChunksText) {
     // The first chunk is cut after a sentence of 996 normalised characters.
     std::string text;
     while (text.size() < 990)
-        text += "a ";
+        text += "word ";
     text += "b. The cat.";
     RecordingHost host(text);
     session.translate(&host.request, &RecordingHost::Callback);
     ASSERT_EQ(host.Count(CB_OUTPUT_TEXT), 2);
     const std::size_t firstLength = host.events[2].text.size();
     const std::string &second = host.events[4].text;
-    EXPECT_EQ(second, " The cat .");
+    EXPECT_EQ(second, " Le chat.");
     const std::vector<AlignmentRecord> &entries = host.events[3].alignment;
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].targetFirst, static_cast<std::int32_t>(firstLength + 1));
-    EXPECT_EQ(entries[0].targetLast, static_cast<std::int32_t>(firstLength + 3));
-    EXPECT_EQ(entries[2].targetFirst, static_cast<std::int32_t>(firstLength + 9));
+    EXPECT_EQ(entries[0].targetLast, static_cast<std::int32_t>(firstLength + 2));
+    EXPECT_EQ(entries[2].targetFirst, static_cast<std::int32_t>(firstLength + 8));
 }
 
 TEST_F(BuiltData, AnEmptyTextMakesOnePass) {
@@ -168,11 +173,11 @@ TEST(BothFrenchEngines, TranslateSideBySide) {
     tvtesting::EngineSession french{frenchLibraries};
     ASSERT_NO_FATAL_FAILURE(english.Load(BuiltDirectory(), kPrefix));
     ASSERT_NO_FATAL_FAILURE(french.Load(std::string(FR_EN_BUILT_DIR) + "/", "FE"));
-    RecordingHost fromEnglish("end.Next");
+    RecordingHost fromEnglish("The cat.");
     RecordingHost fromFrench("Le chat.");
     english.translate(&fromEnglish.request, &RecordingHost::Callback);
     french.translate(&fromFrench.request, &RecordingHost::Callback);
-    EXPECT_EQ(fromEnglish.Output(), "end . Next");
+    EXPECT_EQ(fromEnglish.Output(), "Le chat.");
     EXPECT_NE(fromFrench.Output().find("cat"), std::string::npos) << fromFrench.Output();
     english.Done();
     // The French engine goes on serving after the other's last MainDone.

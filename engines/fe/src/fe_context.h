@@ -5,7 +5,6 @@
 
 #include "clauses/clause_workspace.h"
 #include "lookup.h"
-#include "output_state.h"
 #include "presyntax/presyntax_state.h"
 
 #include "feframework/chunking.h"
@@ -74,7 +73,6 @@ struct TranslationContext : feframework::ContextBase {
     PreSyntaxState presyntax;
     // The clause stage's workspace and the fields that follow it.
     clauses::ClauseWorkspace clauses;
-    OutputState output;
 };
 
 // A new context on the dictionary handle, or null when memory runs out (nothing made so far

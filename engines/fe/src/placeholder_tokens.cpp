@@ -16,33 +16,11 @@ namespace fexlat {
 
 namespace {
 
-constexpr std::string_view kPlaceholderStart = "ZQYW";
+using feframework::kPlaceholderStart;
 // The placeholder's length is counted in 8 bits.
 constexpr std::size_t kLongestPlaceholder = 255;
 
 } // namespace
-
-std::int32_t ParsePlaceholderToken(std::string_view text, char (&code)[kCodeLength + 1]) {
-    code[0] = 0;
-    if (text.substr(0, kPlaceholderStart.size()) != kPlaceholderStart)
-        return -1;
-    std::size_t i = kPlaceholderStart.size();
-    std::int64_t number = 0;
-    const std::size_t digits = i;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        number = std::min<std::int64_t>(number * 10 + (text[i] - '0'),
-                                        std::numeric_limits<std::int32_t>::max());
-    if (i == digits || i >= text.size() || text[i] != 'P')
-        return -1;
-    ++i;
-    // The code text runs to the blank; past the CodeString's width it is cut.
-    std::size_t n = 0;
-    while (i + n < text.size() && text[i + n] != ' ' && text[i + n] != 0 && n < kCodeLength)
-        ++n;
-    std::memcpy(code, text.data() + i, n);
-    code[n] = 0;
-    return static_cast<std::int32_t>(number);
-}
 
 std::size_t BuildPlaceholderToken(char *out, std::size_t capacity, std::int32_t number,
                                   const char *text) {

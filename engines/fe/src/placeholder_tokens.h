@@ -7,6 +7,7 @@
 #include "lookup.h"
 
 #include "feframework/hex_codes.h"
+#include "feframework/placeholder_tokens.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,10 +17,7 @@ namespace fexlat {
 
 struct TranslationContext;
 
-// The number when the text starts with a placeholder token, its code text (up to the first
-// blank, at most 30 characters: a CodeString's width) copied zero-terminated into code; else
-// -1. A number past the 32-bit range reads as the largest 32-bit value.
-std::int32_t ParsePlaceholderToken(std::string_view text, char (&code)[kCodeLength + 1]);
+using feframework::ParsePlaceholderToken;
 // "ZQYW", the number in decimal, "P" and the text, cut to capacity - 1 characters; the
 // length written.
 std::size_t BuildPlaceholderToken(char *out, std::size_t capacity, std::int32_t number,

@@ -66,37 +66,6 @@ void TransliterationWorker(TranslationContext &, const char *source, char *desti
     vocab32::CopyStringMax(source, destination, efxlat32::kTransliterationLimit);
 }
 
-void AssembleOutput(TranslationContext &context, std::int32_t &outputLength) {
-    outputLength = 0;
-    // A later chunk begins with the blank carried over from the cut, which parts it from the
-    // chunk before.
-    const std::int32_t length =
-        std::clamp<std::int32_t>(context.chunk.sentenceLength, 0, feframework::kSentenceBufferSize);
-    context.chunk.firstChunk = 0;
-    context.outputText =
-        feframework::MakeOwnedArray<unsigned char>(static_cast<std::size_t>(length) + 1);
-    if (context.outputText == nullptr)
-        return;
-    unsigned char *out = context.outputText.get();
-    const unsigned char *chunk = context.sentenceText.get();
-    std::memcpy(out, chunk, static_cast<std::size_t>(length));
-    outputLength = length;
-    feframework::PositionMap &map = *context.positionMap;
-    for (std::int32_t start = 0; start < length;) {
-        if (chunk[start] == ' ') {
-            ++start;
-            continue;
-        }
-        std::int32_t end = start;
-        while (end < length && chunk[end] != ' ')
-            ++end;
-        const std::int32_t span = map.AddSourceSpan(start, end - 1);
-        if (span >= 0)
-            map.AddAlignment(start, end, span, 0, 0);
-        start = end;
-    }
-}
-
 void LookupQueryWord(TranslationContext &context) {
     feframework::LexicalWork &work = context.lexical;
     LookupWord(context, work.wordText.data(), context.dictionary.wordRecord,

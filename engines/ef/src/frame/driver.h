@@ -1,13 +1,19 @@
 // The engine's part of the per-call driver: its stages in the order the French pair's loop
 // (feframework/driver.h) runs them, the title test, the transliteration step and the
-// lexical steps of IsInDict. The stages from the lexical stage to the output stand in: a
-// chunk's output is its normalised text, each of its words aligned with its source.
+// lexical steps of IsInDict. The clause analysis with the French synthesis stands in: the
+// items are written as the lexical stage and the pre-syntactic passes made them.
 #pragma once
 
 #include "chunks.h"
 #include "ef_context.h"
+#include "output.h"
 #include "sentence_items.h"
 #include "term_spans.h"
+
+#include "lexical/lexical_stage.h"
+#include "lexical/presyntax.h"
+
+#include "feframework/chunking.h"
 
 #include "feframework/word_items.h"
 
@@ -24,10 +30,6 @@ int IsTitleText(const char *text, std::int32_t length);
 // destination, unchanged.
 void TransliterationWorker(TranslationContext &context, const char *source, char *destination);
 
-// The chunk's output while the output stage stands in: the normalised chunk, each word
-// aligned with its input span.
-void AssembleOutput(TranslationContext &context, std::int32_t &outputLength);
-
 // The word of the lexical work fields in the dictionaries, as IsInDict asks: lookupAnswer 1
 // when a dictionary holds it (the context's word record then holds its entry).
 void LookupQueryWord(TranslationContext &context);
@@ -42,15 +44,19 @@ struct Steps {
     static int IsTitleText(const char *text, std::int32_t length) {
         return efxlat::IsTitleText(text, length);
     }
-    // The lexical stage, the pre-syntactic passes and the clause analysis with the French
-    // synthesis stand in: the chunk has no words yet. The word list is made to fill the
-    // engine's own item records.
-    static void TokenizeSentence(Context &c) { c.lexColl->itemArea = c.sentenceItems.get(); }
+    // The word list fills the engine's own item records. A chunk with more tokens than items
+    // hands the text from the first token left over to the next chunk.
+    static void TokenizeSentence(Context &c) {
+        c.lexColl->itemArea = c.sentenceItems.get();
+        efxlat::AnalyzeWords(c);
+        if (c.scan.stoppedAt >= 0)
+            feframework::CarryUntakenText(c, c.carry, c.scan.stoppedAt);
+    }
     static void RegisterTermSpans(Context &c) {
         if (c.positionMap != nullptr && c.lexColl != nullptr)
             efxlat::RegisterTermSpans(*c.positionMap, *c.lexColl);
     }
-    static void RunPreSyntaxPasses(Context &) {}
+    static void RunPreSyntaxPasses(Context &c) { efxlat::RunPreSyntaxPasses(c); }
     static void RunClauseAnalysis(Context &) {}
     static void FactorVariants(Context &) {}
     static void FillSentenceItems(feframework::LexColl &list, std::int16_t &count) {
@@ -62,7 +68,7 @@ struct Steps {
         if (c.positionMap != nullptr && c.lexColl != nullptr && c.sentenceItems != nullptr)
             efxlat::BindSentenceItems(*c.positionMap, *c.lexColl, *c.sentenceItems, c.itemCount);
     }
-    static void FormOutputVariants(Context &) {}
+    static void FormOutputVariants(Context &c) { efxlat::FormOutputVariants(c); }
     static void AssembleOutput(Context &c, std::int32_t &n) { efxlat::AssembleOutput(c, n); }
     static void LookupWord(Context &c) { efxlat::LookupQueryWord(c); }
     // Endings are not analysed yet.

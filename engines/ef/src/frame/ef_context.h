@@ -44,6 +44,19 @@ struct ScanState {
     // double closing quote written as two apostrophes follows.
     std::int16_t quoteKind = 0;
     char possessiveMark = ' ';
+    // Set while a phrase waits for the phrase after it; kept from one chunk to the next.
+    std::int16_t pendingPhrase = 0;
+    // Where the 246th item left the chunk's text untaken, else -1.
+    std::int16_t stoppedAt = -1;
+};
+
+// The pre-syntactic passes' toggles and the clause they leave for the word-class rules.
+struct PreSyntaxState {
+    std::int16_t singleQuoteOpen = 0;
+    std::int16_t bracketOpen = 0;
+    std::uint8_t nameRunFlag = 0;
+    // Entries 1 to 3: the first word of the clause, one past its last, 0.
+    std::array<std::int16_t, 4> clauseEnds{};
 };
 
 struct TranslationContext : feframework::ContextBase {
@@ -51,6 +64,7 @@ struct TranslationContext : feframework::ContextBase {
     feframework::ChunkCarry carry;
     DictionaryState dictionary;
     ScanState scan;
+    PreSyntaxState presyntax;
     // What CodeStringAt and FeatureBlockOf answer for a word or reading that is not there.
     std::array<char, kScratchCodeSize> scratchCode{};
     // The chunk's items once the word list is flattened; itemCount of them are in use.

@@ -16,6 +16,11 @@ struct LibrarySteps {
     }
 
     static void Release() { ReleaseGlobalTables(); }
+
+    // The default context has the engine's item records like every other.
+    static TranslationContext *NewContext(std::intptr_t dictionaryHandle) {
+        return NewTranslationContext(dictionaryHandle);
+    }
 };
 
 using Library = feframework::EngineLibrary<LibrarySteps>;

@@ -109,4 +109,36 @@ void CutChunk(ContextBase &context, ChunkCarry &carry, const tvframe::CutterAlph
         tvframe::CutFullBuffer(*context.positionMap, alphabet, out, count, carry.carryText.data()));
 }
 
+void CarryUntakenText(ContextBase &context, ChunkCarry &carry, std::int32_t position) {
+    ChunkCursor &cursor = context.chunk;
+    const std::int32_t length = cursor.sentenceLength;
+    // Position 0 would hand the whole chunk back, and the next chunk would be this one again.
+    if (position <= 0 || position >= length)
+        return;
+    const bool last = cursor.endOfInput != 0;
+    const std::int32_t oldCarried =
+        last ? 0 : std::clamp<std::int32_t>(carry.carryCount, 0, kChunkCarrySize);
+    // The map holds the chunk's characters up to the cut and the carried ones right after
+    // them, so the rest from position on is one run of the map.
+    const std::int32_t keptEnd = last ? length
+                                      : std::clamp(context.positionMap->CarryStart(), length,
+                                                   tvframe::kBlankedBufferPositions);
+    const std::int32_t rest = std::min(keptEnd - position, kChunkCarrySize);
+    const std::int32_t kept = std::min(oldCarried, kChunkCarrySize - rest);
+    unsigned char *buffer = carry.carryText.data();
+    std::memmove(buffer + rest, buffer, static_cast<std::size_t>(kept));
+    std::memcpy(buffer, context.sentenceText.get() + position, static_cast<std::size_t>(rest));
+    carry.carryCount = static_cast<std::int16_t>(rest + kept);
+    context.positionMap->SetCarry(position, rest + kept);
+    if (last) {
+        carry.carryPosition = context.inputLength;
+        cursor.endOfInput = 0;
+    }
+    // The chunk now ends where the rest begins.
+    std::int32_t end = position;
+    while (end > 0 && context.sentenceText[static_cast<std::size_t>(end - 1)] == kBlank)
+        --end;
+    cursor.sentenceLength = static_cast<std::int16_t>(end);
+}
+
 } // namespace feframework

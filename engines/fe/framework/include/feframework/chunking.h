@@ -54,5 +54,11 @@ void NormalizeChunk(ContextBase &context, ChunkCarry &carry,
 // the rest; restPos is where reading goes on. Nothing for a shorter chunk.
 void CutChunk(ContextBase &context, ChunkCarry &carry, const tvframe::CutterAlphabet &alphabet,
               unsigned char *out, std::int32_t &count, std::int32_t restPos);
+// Hands the chunk's text from position on back, in front of what is already carried, so
+// that the next chunk begins with it: a stage that can take no more of the chunk (the
+// tokeniser past its 246th word) loses nothing. A chunk that ended the input is then no
+// longer the last, and the chunk's sentenceLength ends before the rest. Nothing for a
+// position outside 1..sentenceLength-1.
+void CarryUntakenText(ContextBase &context, ChunkCarry &carry, std::int32_t position);
 
 } // namespace feframework

@@ -3,6 +3,7 @@
 // lexical work fields. An engine's context embeds it and adds its stages' parts.
 #pragma once
 
+#include "feframework/output_state.h"
 #include "feframework/position_map.h"
 #include "feframework/word_items.h"
 
@@ -95,6 +96,7 @@ struct ContextBase {
     std::int32_t inputLength = 0;
     // The chunk's output text while it is assembled and sent.
     std::unique_ptr<unsigned char[]> outputText;
+    OutputState output;
     // While the host's callback takes the chunk's alignment entries: the span tag of each.
     const std::int16_t *alignmentTags = nullptr;
     std::unique_ptr<SentenceItemRecord[]> itemArea;

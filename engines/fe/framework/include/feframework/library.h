@@ -105,7 +105,11 @@ private:
         const std::int32_t status = Steps::Load(dictionaryHandle, directory, prefix);
         if (status != kStatusLoaded)
             return status;
-        DefaultContextSlot() = NewEngineContext<Context>(dictionaryHandle);
+        // An engine whose context has parts of its own makes it through its own maker.
+        if constexpr (requires { Steps::NewContext(dictionaryHandle); })
+            DefaultContextSlot() = Steps::NewContext(dictionaryHandle);
+        else
+            DefaultContextSlot() = NewEngineContext<Context>(dictionaryHandle);
         if (DefaultContextSlot() == nullptr) {
             SetErrorText("out of memory");
             return kStatusNoMemory;

@@ -1,11 +1,8 @@
-#include "output_assembly.h"
+#include "feframework/output_assembly.h"
 
-#include "char_class_table.h"
-#include "output_formation.h"
-#include "terms.h"
-#include "token_case.h"
-
-#include "feframework/variant_table.h"
+#include "feframework/context.h"
+#include "feframework/output_formation.h"
+#include "feframework/word_items.h"
 
 #include "alphakit/alphakit.h"
 #include "vocab32/text_routines.h"
@@ -16,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace fexlat {
+namespace feframework {
 
 namespace {
 
@@ -26,7 +23,6 @@ constexpr unsigned char kNoCapitalMark = 0xEB;
 constexpr int kMostParts = 10;
 constexpr char kOpeningChars[] = "\"('[{<\xDB\xB4\xC3\xB2\xC1\xD8\xBB*+";
 constexpr char kItemQuoteChars[] = "\"'({}[])<>";
-constexpr char kNoBlankBefore[] = "!),:;?]}";
 constexpr char kNoBlankAfter[] = "({[";
 constexpr char kCommaFollowers[] = ",.;:!?";
 constexpr char kCapitalMarks[] = "LS1KC2";
@@ -47,9 +43,6 @@ bool IsSentenceEnd(unsigned char c) {
 bool IsAsciiLetter(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
-bool IsSeparatingClass(unsigned char c) {
-    return c != 0 && (kCharClassTable[c] & kClassSeparatingPunctuation) != 0;
-}
 
 struct RenderedPart {
     std::string text;
@@ -61,14 +54,6 @@ struct RenderedPart {
     int byteAt = -1; // where a 01 or 02 byte stood in the rendering
 };
 
-SentenceItem ItemAt(const TranslationContext &context, std::int32_t k) {
-    SentenceItem item;
-    std::memcpy(&item, context.itemArea[k].bytes, sizeof item);
-    item.code[kCodeLength] = 0;
-    item.text[kTranslationLength] = 0;
-    return item;
-}
-
 // The part (0-based) that holds text position i: the separators before it.
 int PartOfPosition(const char *text, int i) {
     int part = 0;
@@ -78,11 +63,9 @@ int PartOfPosition(const char *text, int i) {
 }
 
 // Marker characters at the start of a word are taken off before the words are rendered.
-void RemoveMarkers(SentenceItem &item, bool quoted) {
+void RemoveMarkers(const OutputRules &rules, OutputItem &item, bool quoted) {
     const auto c0 = static_cast<unsigned char>(item.code[0]);
-    const auto c27 = static_cast<unsigned char>(item.code[27]);
-    if ((c0 == '0' && c27 == '0') || (c0 == 'N' && c27 == '0') ||
-        (c0 == kEllipsisClass && c27 == kEllipsisClass) || (c0 == '0' && c27 == 'N'))
+    if (!rules.stripsMarkers(item))
         return;
     char *t = item.text;
     // A punctuation item holds its mark as its class letter: "!" and "?" are the words. So is
@@ -90,14 +73,14 @@ void RemoveMarkers(SentenceItem &item, bool quoted) {
     // for it to mark, and removing it would lose the user's character.
     const bool alone = t[0] != 0 && (t[1] == '#' || t[1] == 0);
     if (alone && (static_cast<unsigned char>(t[0]) == c0 ||
-                  feframework::VariantTable::IsMarker(static_cast<unsigned char>(t[0]))))
+                  rules.isMarker(static_cast<unsigned char>(t[0]))))
         return;
     for (bool again = true; again;) {
         again = false;
         const int length = static_cast<int>(std::strlen(t));
         for (int i = 0; i < length && !again; ++i) {
             const auto c = static_cast<unsigned char>(t[i]);
-            if (!feframework::VariantTable::IsMarker(c))
+            if (!rules.isMarker(c))
                 continue;
             const auto before = i == 0 ? 0 : static_cast<unsigned char>(t[i - 1]);
             if (i > 0 && before != '#' && before != ' ' && before != 1 && before != 2 &&
@@ -106,17 +89,16 @@ void RemoveMarkers(SentenceItem &item, bool quoted) {
             const auto next = static_cast<unsigned char>(t[i + 1]);
             if (quoted && In(kItemQuoteChars, c))
                 continue;
-            if (i > 0 && IsSeparatingClass(next))
+            if (i > 0 && rules.isSeparating(next))
                 continue;
             if (c == '(' && next == '&' && t[i + 2] == ')')
                 continue;
             if (next == c)
                 continue;
             const int part = PartOfPosition(t, i);
-            const bool literal =
-                part < kMostParts && item.paradigms[part] == feframework::kLiteralParadigm;
-            const bool deleted = IsAsciiLetter(next) || feframework::VariantTable::IsMarker(next) ||
-                                 (next >= '0' && next <= '9') || IsSeparatingClass(next) ||
+            const bool literal = part < kMostParts && item.paradigms[part] == kLiteralParadigm;
+            const bool deleted = IsAsciiLetter(next) || rules.isMarker(next) ||
+                                 (next >= '0' && next <= '9') || rules.isSeparating(next) ||
                                  next == '@' || ((next == '&' || next == '#') && literal);
             if (deleted) {
                 std::memmove(t + i, t + i + 1, static_cast<std::size_t>(length - i));
@@ -126,7 +108,7 @@ void RemoveMarkers(SentenceItem &item, bool quoted) {
     }
 }
 
-std::vector<RenderedPart> CutParts(const SentenceItem &item) {
+std::vector<RenderedPart> CutParts(const OutputItem &item) {
     std::vector<RenderedPart> parts;
     const char *t = item.text;
     std::string current;
@@ -213,7 +195,7 @@ void WriteSeparators(std::vector<RenderedPart> &parts) {
     }
 }
 
-void Render(TranslationContext &context, RenderedPart &part, bool quoted) {
+void Render(ContextBase &context, const OutputRules &rules, RenderedPart &part, bool quoted) {
     const std::string &t = part.text;
     if (t == "@") {
         part.rendering.clear();
@@ -227,9 +209,9 @@ void Render(TranslationContext &context, RenderedPart &part, bool quoted) {
     while (from < 2 && from < t.size() && t[from] == ' ')
         ++from;
     const std::string base = t.substr(from);
-    if (part.paradigm != feframework::kLiteralParadigm) {
-        char word[feframework::kText86 + 1];
-        BuildEnglishWordForm(context, base.c_str(), part.paradigm, part.formCode, word, 0);
+    if (part.paradigm != kLiteralParadigm) {
+        char word[kText86 + 1];
+        rules.wordForm(context, base.c_str(), part.paradigm, part.formCode, word, 0);
         part.rendering = word;
     } else {
         part.rendering = base;
@@ -246,41 +228,44 @@ void Render(TranslationContext &context, RenderedPart &part, bool quoted) {
     }
 }
 
-void UpperFirstLetter(const TranslationContext &context, std::string &text, std::size_t from) {
+void UpperFirstLetter(const ContextBase &context, const OutputRules &rules, std::string &text,
+                      std::size_t from) {
     for (std::size_t i = from; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (IsOemAlpha(kFrench, c) != 0) {
-            text[i] = static_cast<char>(ToUpperOem(context, c));
+            text[i] = static_cast<char>(rules.toUpper(context, c));
             return;
         }
     }
 }
 
-void UpperAllLetters(const TranslationContext &context, std::string &text, std::size_t from) {
+void UpperAllLetters(const ContextBase &context, const OutputRules &rules, std::string &text,
+                     std::size_t from) {
     for (std::size_t i = from; i < text.size(); ++i)
-        text[i] = static_cast<char>(ToUpperOem(context, static_cast<unsigned char>(text[i])));
+        text[i] = static_cast<char>(rules.toUpper(context, static_cast<unsigned char>(text[i])));
 }
 
-bool HasWordCapitals(const SentenceItem &item) {
+bool HasWordCapitals(const OutputItem &item) {
     return In("CK2", static_cast<unsigned char>(item.code[29]));
 }
 
 // An item next to this one (literal items passed over) that also has 'C', 'K' or '2'.
-bool NeighbourHasWordCapitals(const TranslationContext &context, std::int32_t k) {
+bool NeighbourHasWordCapitals(const ContextBase &context, const OutputRules &rules,
+                              std::int32_t k) {
     for (int step : {-1, 1}) {
         for (std::int32_t j = k + step; j >= 1 && j <= context.itemCount; j += step) {
-            const SentenceItem other = ItemAt(context, j);
+            const OutputItem other = rules.readItem(context, j);
             if (HasWordCapitals(other))
                 return true;
-            if (other.paradigms[0] != feframework::kLiteralParadigm)
+            if (other.paradigms[0] != kLiteralParadigm)
                 break;
         }
     }
     return false;
 }
 
-void ApplyCapitalMarks(const TranslationContext &context, const SentenceItem &item, std::int32_t k,
-                       bool afterSentenceEnd, std::vector<RenderedPart> &parts) {
+void ApplyCapitalMarks(const ContextBase &context, const OutputRules &rules, const OutputItem &item,
+                       std::int32_t k, bool afterSentenceEnd, std::vector<RenderedPart> &parts) {
     const auto mark = static_cast<unsigned char>(item.code[29]);
     if (!In(kCapitalMarks, mark) || parts.empty())
         return;
@@ -288,7 +273,7 @@ void ApplyCapitalMarks(const TranslationContext &context, const SentenceItem &it
     for (std::size_t j = 0; j < parts.size() && carrier < 0; ++j)
         if (parts[j].byteAt >= 0)
             carrier = static_cast<int>(j);
-    const bool neighbour = HasWordCapitals(item) && NeighbourHasWordCapitals(context, k);
+    const bool neighbour = HasWordCapitals(item) && NeighbourHasWordCapitals(context, rules, k);
     const bool everyPart =
         item.code[27] == '/' || item.code[27] == '\\' ||
         (mark == 'L' && (context.host.optionWord & kOptionKeepAlternatives) != 0);
@@ -309,19 +294,19 @@ void ApplyCapitalMarks(const TranslationContext &context, const SentenceItem &it
         if (!applies)
             continue;
         if (mark == 'C' || mark == '2')
-            UpperAllLetters(context, r, start);
+            UpperAllLetters(context, rules, r, start);
         else
-            UpperFirstLetter(context, r, start);
+            UpperFirstLetter(context, rules, r, start);
     }
 }
 
-bool EndsWithBlank(const TranslationContext &context) {
+bool EndsWithBlank(const ContextBase &context) {
     const std::int32_t n = context.output.assemblyLength;
     return n > 0 && context.outputText[n - 1] == ' ';
 }
 
 // Appends the text, growing the buffer until it fits; false (nothing written) when it cannot.
-bool Append(TranslationContext &context, const char *text, std::size_t n) {
+bool Append(ContextBase &context, const char *text, std::size_t n) {
     OutputState &out = context.output;
     while (static_cast<std::int64_t>(out.assemblyLength) + static_cast<std::int64_t>(n) >
            out.outputCapacity)
@@ -332,12 +317,12 @@ bool Append(TranslationContext &context, const char *text, std::size_t n) {
     return true;
 }
 
-void DropLastBlank(TranslationContext &context) {
+void DropLastBlank(ContextBase &context) {
     if (EndsWithBlank(context))
         --context.output.assemblyLength;
 }
 
-void WriteParts(TranslationContext &context, const SentenceItem &item,
+void WriteParts(ContextBase &context, const OutputRules &rules, const OutputItem &item,
                 const std::vector<RenderedPart> &parts, std::int32_t &firstWritten) {
     const bool braces = (context.host.optionWord & kOptionBraceMarks) != 0;
     const std::int32_t leading = context.chunk.leadingBlanks;
@@ -347,7 +332,7 @@ void WriteParts(TranslationContext &context, const SentenceItem &item,
             continue;
         const auto first = static_cast<unsigned char>(part.rendering[0]);
         const std::int32_t n = context.output.assemblyLength;
-        if ((In(kNoBlankBefore, first) || (first == '.' && item.code[0] == '.')) &&
+        if ((In(rules.noBlankBefore, first) || (first == '.' && item.code[0] == '.')) &&
             EndsWithBlank(context) && n > leading)
             DropLastBlank(context);
         const std::int32_t m = context.output.assemblyLength;
@@ -371,15 +356,42 @@ void WriteParts(TranslationContext &context, const SentenceItem &item,
     }
 }
 
-void RemoveAt(TranslationContext &context, std::int32_t position, std::int32_t n) {
+void RemoveAt(ContextBase &context, std::int32_t position, std::int32_t n) {
     ReplaceOutputText(context, position, n, "");
 }
 
-void CleanUp(TranslationContext &context) {
+// Double quotes open and close in turn: an opening one loses the blanks after it (unless
+// they end the text), a closing one those before it.
+void TightenDoubleQuotes(ContextBase &context) {
+    const std::int32_t leading = context.chunk.leadingBlanks;
+    bool open = false;
+    for (std::int32_t i = leading; i < context.output.assemblyLength; ++i) {
+        if (context.outputText[i] != '"')
+            continue;
+        if (!open) {
+            std::int32_t n = 0;
+            while (i + 1 + n < context.output.assemblyLength &&
+                   context.outputText[i + 1 + n] == ' ')
+                ++n;
+            if (n > 0 && i + 1 + n < context.output.assemblyLength)
+                RemoveAt(context, i + 1, n);
+        } else {
+            while (i > leading && context.outputText[i - 1] == ' ') {
+                RemoveAt(context, i - 1, 1);
+                --i;
+            }
+        }
+        open = !open;
+    }
+}
+
+void CleanUp(ContextBase &context, const OutputRules &rules) {
     const std::int32_t leading = context.chunk.leadingBlanks;
     const auto at = [&](std::int32_t i) -> unsigned char {
         return i >= 0 && i < context.output.assemblyLength ? context.outputText[i] : 0;
     };
+    if (rules.pairsDoubleQuotes)
+        TightenDoubleQuotes(context);
     // A dash or slash with a blank on one side only loses it; the leading blanks stay.
     for (std::int32_t i = 0; i < context.output.assemblyLength; ++i) {
         if (at(i) != '-' && at(i) != '/')
@@ -414,7 +426,7 @@ void CleanUp(TranslationContext &context) {
 
 } // namespace
 
-bool GrowOutputBuffer(TranslationContext &context) {
+bool GrowOutputBuffer(ContextBase &context) {
     OutputState &out = context.output;
     const std::int64_t capacity = (static_cast<std::int64_t>(out.outputBlocks) + 1) * kOutputBlock;
     if (capacity > INT32_MAX)
@@ -430,7 +442,7 @@ bool GrowOutputBuffer(TranslationContext &context) {
     return true;
 }
 
-void CapitalizeFirstWord(TranslationContext &context) {
+void CapitalizeFirstWord(ContextBase &context, const OutputRules &rules) {
     OutputState &out = context.output;
     char *word = out.currentWord.data();
     const auto length = static_cast<std::int16_t>(strnlen(word, out.currentWord.size()));
@@ -438,14 +450,14 @@ void CapitalizeFirstWord(TranslationContext &context) {
         const auto c = static_cast<unsigned char>(word[i]);
         if (In("' \"([{<\t", c))
             continue;
-        word[i] = static_cast<char>(ToUpperOem(context, c));
+        word[i] = static_cast<char>(rules.toUpper(context, c));
         out.capitalizeNext = 0;
         out.wordPosition = static_cast<std::int16_t>(i + 1);
         return;
     }
 }
 
-int ReplaceOutputText(TranslationContext &context, std::int32_t position, std::int32_t n,
+int ReplaceOutputText(ContextBase &context, std::int32_t position, std::int32_t n,
                       const char *text) {
     OutputState &out = context.output;
     if (n < 0 || position < 0 || position + n > out.assemblyLength || text == nullptr ||
@@ -464,9 +476,9 @@ int ReplaceOutputText(TranslationContext &context, std::int32_t position, std::i
     return 1;
 }
 
-void AssembleOutput(TranslationContext &context, std::int32_t &outputLength) {
+void AssembleOutput(ContextBase &context, const OutputRules &rules, std::int32_t &outputLength) {
     OutputState &out = context.output;
-    feframework::ChunkCursor &cursor = context.chunk;
+    ChunkCursor &cursor = context.chunk;
     outputLength = 0;
     out = OutputState{};
     context.outputText.reset(new (std::nothrow) unsigned char[kOutputBlock]);
@@ -483,10 +495,9 @@ void AssembleOutput(TranslationContext &context, std::int32_t &outputLength) {
     out.capitalizeNext = 1;
     const bool keepAlternatives = (context.host.optionWord & kOptionKeepAlternatives) != 0;
     bool afterSentenceEnd = false;
-    const std::int32_t items =
-        std::min<std::int32_t>(context.itemCount, feframework::kItemSlots - 1);
+    const std::int32_t items = std::min<std::int32_t>(context.itemCount, kItemSlots - 1);
     for (std::int32_t k = 1; k <= items; ++k) {
-        SentenceItem item = ItemAt(context, k);
+        OutputItem item = rules.readItem(context, k);
         const auto c0 = static_cast<unsigned char>(item.code[0]);
         const auto c28 = static_cast<unsigned char>(item.code[28]);
         if (item.code[0] == '0' && item.code[1] == '0')
@@ -494,12 +505,15 @@ void AssembleOutput(TranslationContext &context, std::int32_t &outputLength) {
         const bool quoted = In("\"()", c28) || In("\"()", c0);
         const bool closesQuote = c28 == '"' || c28 == '(';
         const bool textBeginsSentenceEnd = IsSentenceEnd(static_cast<unsigned char>(item.text[0]));
-        RemoveMarkers(item, quoted);
+        if (rules.prepareItem != nullptr)
+            rules.prepareItem(item);
+        RemoveMarkers(rules, item, quoted);
         std::vector<RenderedPart> parts = CutParts(item);
-        DropRepeatedGroups(parts);
+        if (rules.dropsRepeatedAlternatives)
+            DropRepeatedGroups(parts);
         WriteSeparators(parts);
         for (RenderedPart &part : parts)
-            Render(context, part, quoted);
+            Render(context, rules, part, quoted);
         if (closesQuote && !parts.empty() && parts.back().separator == '#' &&
             !parts[0].rendering.empty()) {
             const char *opening = nullptr;
@@ -527,14 +541,14 @@ void AssembleOutput(TranslationContext &context, std::int32_t &outputLength) {
                                    static_cast<std::int16_t>(out.currentWord.size() - 1));
             out.wordPosition = 0;
             const std::int16_t flag = out.capitalizeNext;
-            CapitalizeFirstWord(context);
+            CapitalizeFirstWord(context, rules);
             if (j > 0)
                 out.capitalizeNext = flag;
             parts[j].rendering = out.currentWord.data();
         }
         if (capitalMark == kNoCapitalMark)
             out.capitalizeNext = 0;
-        ApplyCapitalMarks(context, item, k, afterSentenceEnd, parts);
+        ApplyCapitalMarks(context, rules, item, k, afterSentenceEnd, parts);
         if (IsSentenceEnd(c0))
             out.capitalizeNext = 1;
         if (c0 == kEllipsisClass)
@@ -542,17 +556,17 @@ void AssembleOutput(TranslationContext &context, std::int32_t &outputLength) {
                 if (part.rendering.find(' ') != std::string::npos)
                     out.capitalizeNext = 0;
         std::int32_t firstWritten = -1;
-        WriteParts(context, item, parts, firstWritten);
+        WriteParts(context, rules, item, parts, firstWritten);
         if (firstWritten >= 0) {
             std::int32_t end = out.assemblyLength;
             if (end > firstWritten && context.outputText[end - 1] == ' ')
                 --end;
-            context.positionMap->AddAlignment(firstWritten, end, item.paradigms[kPairs - 1], 0,
-                                              static_cast<std::int16_t>(k));
+            context.positionMap->AddAlignment(firstWritten, end, item.paradigms[kRecordPairs - 1],
+                                              0, static_cast<std::int16_t>(k));
         }
         afterSentenceEnd = textBeginsSentenceEnd;
     }
-    CleanUp(context);
+    CleanUp(context, rules);
     if (cursor.endOfInput == 1) {
         const std::string trailing(
             static_cast<std::size_t>(std::max<std::int16_t>(cursor.trailingBlanks, 0)), ' ');
@@ -561,4 +575,4 @@ void AssembleOutput(TranslationContext &context, std::int32_t &outputLength) {
     outputLength = out.assemblyLength;
 }
 
-} // namespace fexlat
+} // namespace feframework

@@ -2,12 +2,10 @@
 // assembled so far, the capitalise-next flag and the word being capitalised.
 #pragma once
 
-#include "feframework/strings.h"
-
 #include <array>
 #include <cstdint>
 
-namespace fexlat {
+namespace feframework {
 
 inline constexpr std::int32_t kOutputBlock = 1024;
 
@@ -23,4 +21,4 @@ struct OutputState {
     std::int16_t wordPosition = 0;
 };
 
-} // namespace fexlat
+} // namespace feframework

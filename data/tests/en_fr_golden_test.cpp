@@ -1,0 +1,52 @@
+// English sentences through the translator core, the real English-French engine and the
+// sample data, compared line by line with the French text checked in beside them. Setting
+// TRALVEX_GOLDEN_OUT to a file name writes the translation there.
+#include "direction_device.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace enru {
+namespace {
+
+class EnFrTranslation : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(device.Direction(), nullptr) << device.Problem(); }
+
+    DirectionDevice device{EnFrSetup()};
+};
+
+TEST_F(EnFrTranslation, SentencesGiveTheCheckedFrenchText) {
+    ExpectGoldenText(*device.Direction(), std::string(EN_FR_GOLDEN_DIR) + "/sentences-en.txt",
+                     std::string(EN_FR_GOLDEN_DIR) + "/expected-fr.txt");
+}
+
+// The sentence the direction is known by, and a word of two translations, the second in
+// brackets.
+TEST_F(EnFrTranslation, TheCatIsBlack) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"The cat is black.", "Le chat est noir."},
+        {"The dog is small.", "Le chien est petit."},
+        {"the coat", "Le manteau(pardessus)"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// The template of the installation names the sample user dictionary: its word is known only
+// while the template is selected.
+TEST_F(EnFrTranslation, TheGeneralTemplateAddsTheUserDictionary) {
+    translator::TranslationDirection &direction = *device.Direction();
+    ASSERT_EQ(direction.TemplateCount(), 1);
+    EXPECT_EQ(Translate(direction, "The translator."), "Le translator.");
+    ASSERT_TRUE(translator::SelectTemplate(direction, 0));
+    EXPECT_EQ(Translate(direction, "The translator."), "Le traducteur.");
+}
+
+} // namespace
+} // namespace enru
