@@ -1,0 +1,155 @@
+// Digit tokens: agreement digits, shape marks, ordinals and decades as the word record holds
+// them.
+#include "engine_fixture.h"
+
+#include "lexical/lexical_services.h"
+#include "lexical/number_tokens.h"
+
+#include "platform/oem_literal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace efxlat::testing {
+namespace {
+
+class NumberTokensTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_EQ(Init(), kStatusLoaded);
+        context = NewTranslationContext(handle);
+        ASSERT_NE(context, nullptr);
+        context->lexColl.reset(new feframework::LexColl);
+        context->itemCount = 1;
+    }
+    void TearDown() override {
+        DeleteTranslationContext(context);
+        EngineTest::TearDown();
+    }
+    const char *Code() const { return context->dictionary.wordRecord.Codes; }
+    std::string Translation() const { return context->dictionary.wordRecord.Translation; }
+    TranslationContext *context = nullptr;
+};
+
+TEST_F(NumberTokensTest, AgreementDigit) {
+    struct Case {
+        const char *token;
+        char digit;
+    };
+    const Case cases[] = {{"22", '2'},  {"11", '5'}, {"12", '5'},    {"14", '5'},    {"15", '5'},
+                          {"20", '5'},  {"1", '1'},  {"0", '0'},     {"1.000", '5'}, {"2.5", '2'},
+                          {"1,5", '1'}, {"21", '1'}, {"3,000", '3'}, {"111", '5'}};
+    for (const Case &c : cases) {
+        ResetLookupRecord(*context, c.token);
+        SetNumberAgreement(*context, c.token);
+        EXPECT_EQ(Code()[4], c.digit) << c.token;
+    }
+    // Without digits before its mark the number has none to agree with.
+    ResetLookupRecord(*context, ",5");
+    SetNumberAgreement(*context, ",5");
+    EXPECT_EQ(Code()[4], '0');
+}
+
+TEST_F(NumberTokensTest, ShapeMarks) {
+    ResetLookupRecord(*context, "1990-91");
+    MarkNumberShape(*context, "1990-91");
+    EXPECT_EQ(Code()[2], '-');
+    EXPECT_EQ(Code()[0], '0');
+    ResetLookupRecord(*context, "3/4");
+    MarkNumberShape(*context, "3/4");
+    EXPECT_EQ(Code()[0], 'n');
+    EXPECT_EQ(Code()[9], 'X');
+}
+
+TEST_F(NumberTokensTest, Ordinals) {
+    struct Case {
+        const char *token;
+        const char *french; // null: no ordinal
+    };
+    const auto second = platform::oem850("2ème#");
+    const auto third = platform::oem850("3ème#");
+    const auto fourth = platform::oem850("4ème#");
+    const auto twentySecond = platform::oem850("22ème#");
+    const Case cases[] = {
+        {"1st", "1er#"},
+        {"21st", "21e#"},
+        {"101st", "101e#"},
+        {"2nd", second.data()},
+        {"3rd", third.data()},
+        {"4th", fourth.data()},
+        {"22-nd", twentySecond.data()},
+        {"5x", nullptr},
+        {"st", nullptr},
+        {"12", nullptr},
+        {"1sts", nullptr},
+    };
+    for (const Case &c : cases) {
+        ResetLookupRecord(*context, c.token);
+        const int found = ReadOrdinalNumber(*context, c.token);
+        if (c.french == nullptr) {
+            EXPECT_EQ(found, 0) << c.token;
+            EXPECT_EQ(Translation(), std::string(c.token) + "#") << c.token;
+            continue;
+        }
+        ASSERT_EQ(found, 1) << c.token;
+        EXPECT_EQ(Translation(), c.french) << c.token;
+        EXPECT_EQ(std::string(Code(), 9), "a00000q0a") << c.token;
+        EXPECT_EQ(Code()[20], ' ') << c.token;
+    }
+    // A token of 40 digits and "th" stays inside the translation.
+    const std::string longest = std::string(38, '9') + "th";
+    ResetLookupRecord(*context, longest.c_str());
+    ASSERT_EQ(ReadOrdinalNumber(*context, longest.c_str()), 1);
+    EXPECT_EQ(Translation(), std::string(38, '9') + (fourth.data() + 1));
+}
+
+TEST_F(NumberTokensTest, Decades) {
+    const std::string les = platform::oem850("les années ").data();
+    struct Case {
+        const char *token;
+        int found;
+        const char *head;
+        const char *years;
+        char capitalMark;
+    };
+    const Case cases[] = {
+        {"1990s", 1, "n00mcyt0oX", "1990", ' '},     {"1990S", 1, "n00mcyt0oX", "1990", 'C'},
+        {"1990's", 1, "n00mc\xA1t0oX", "1990", ' '}, {"90s", 1, "n00mcyt0oX", "90", ' '},
+        {"19a0s", 0, nullptr, nullptr, ' '},         {"1990", 0, nullptr, nullptr, ' '},
+    };
+    for (const Case &c : cases) {
+        char token[feframework::kWordTextLength + 1] = {};
+        std::strcpy(token, c.token);
+        context->lexical.capitalMark = ' ';
+        ResetLookupRecord(*context, token);
+        ASSERT_EQ(ReadDecadeToken(*context, token), c.found) << c.token;
+        if (c.found == 0)
+            continue;
+        EXPECT_EQ(std::string(Code(), 10), c.head) << c.token;
+        EXPECT_EQ(Translation(), les + c.years + "#") << c.token;
+        EXPECT_EQ(context->dictionary.wordRecord.Paradigms[0], 32000);
+        EXPECT_EQ(context->lexical.capitalMark, c.capitalMark) << c.token;
+    }
+    char range[feframework::kWordTextLength + 1] = "1990/91";
+    ResetLookupRecord(*context, range);
+    EXPECT_EQ(ReadDecadeToken(*context, range), 1);
+    EXPECT_EQ(Code()[0], 'a');
+}
+
+TEST_F(NumberTokensTest, ShortDecadeTakesTheApostropheItem) {
+    ResetLookupRecord(*context, "'");
+    ASSERT_EQ(AddTermFromLookup(*context, context->dictionary.wordRecord, 1), 1);
+    ResetLookupRecord(*context, "90s");
+    ASSERT_EQ(AddTermFromLookup(*context, context->dictionary.wordRecord, 2), 1);
+    context->itemCount = 2;
+    char token[feframework::kWordTextLength + 1] = "90s";
+    ASSERT_EQ(ReadDecadeToken(*context, token), 1);
+    EXPECT_EQ(context->itemCount, 1);
+    EXPECT_EQ(context->lexColl->GetCount(), 1);
+}
+
+} // namespace
+} // namespace efxlat::testing
