@@ -151,5 +151,103 @@ TEST_F(NumberTokensTest, ShortDecadeTakesTheApostropheItem) {
     EXPECT_EQ(context->lexColl->GetCount(), 1);
 }
 
+TEST_F(NumberTokensTest, CurrencyItems) {
+    struct Case {
+        const char *token;
+        int taken;
+        int items;
+        const char *first;  // the first item's rendering
+        const char *second; // the number item's, after a leading sign
+        char at3;
+        char at4;
+    };
+    const Case cases[] = {
+        {"$100", 1, 2, "$", "100", 'e', 'c'},  {"$1", 1, 2, "$", "1", 'e', '1'},
+        {"$21", 1, 2, "$", "21", 'e', '1'},    {"$11", 1, 2, "$", "11", 'e', 'c'},
+        {"5$", 1, 1, "5$", nullptr, '0', '0'}, {"$", 1, 1, "$", nullptr, '0', '0'},
+        {"$x", 0, 0, nullptr, nullptr, 0, 0},  {"100", 0, 0, nullptr, nullptr, 0, 0},
+        {"$1$", 0, 0, nullptr, nullptr, 0, 0},
+    };
+    for (const Case &c : cases) {
+        context->lexColl.reset(new feframework::LexColl);
+        context->itemCount = 1;
+        context->lexical.sentencePos = 10;
+        char token[feframework::kWordTextLength + 1] = {};
+        std::strcpy(token, c.token);
+        ResetLookupRecord(*context, token);
+        ASSERT_EQ(ReadCurrencyNumber(*context, token), c.taken) << c.token;
+        ASSERT_EQ(context->lexColl->GetCount(), c.items) << c.token;
+        if (c.taken == 0)
+            continue;
+        const Term *first = TermAt(*context, 1);
+        EXPECT_STREQ(first->GetVariantPart(0, 0)->text, c.first) << c.token;
+        EXPECT_EQ(std::string(first->codes.data(), 3), "n00") << c.token;
+        EXPECT_EQ(first->codes[5], '&') << c.token;
+        EXPECT_EQ(first->codes[177], c.token[0] == '$' ? '$' : c.token[1]) << c.token;
+        if (c.second == nullptr)
+            continue;
+        EXPECT_EQ(first->codes[3], c.at3) << c.token;
+        EXPECT_EQ(first->codes[4], c.at4) << c.token;
+        EXPECT_EQ(first->sourcePos, 9) << c.token;
+        EXPECT_EQ(context->itemCount, 2) << c.token;
+        const Term *number = TermAt(*context, 2);
+        EXPECT_STREQ(number->GetVariantPart(0, 0)->text, c.second) << c.token;
+        EXPECT_EQ(std::string(number->codes.data(), 6), "h00m00") << c.token;
+    }
+    // A sign and 39 digits stay inside the fields.
+    char longest[feframework::kWordTextLength + 1] = {};
+    longest[0] = '$';
+    std::memset(longest + 1, '9', feframework::kWordTextLength - 1);
+    context->lexColl.reset(new feframework::LexColl);
+    context->itemCount = 1;
+    ResetLookupRecord(*context, longest);
+    ASSERT_EQ(ReadCurrencyNumber(*context, longest), 1);
+    EXPECT_EQ(std::string(TermAt(*context, 2)->GetVariantPart(0, 0)->text),
+              std::string(feframework::kWordTextLength - 1, '9'));
+}
+
+TEST_F(NumberTokensTest, PrepareNumberCode) {
+    const auto setChunk = [this](const char *text, std::int16_t pos) {
+        std::memset(context->sentenceText.get(), 0, feframework::kSentenceBufferSize);
+        std::memcpy(context->sentenceText.get(), text, std::strlen(text));
+        context->chunk.sentenceLength = static_cast<std::int16_t>(std::strlen(text));
+        context->lexical.sentencePos = pos;
+    };
+    // An inch mark after a decimal number joins it.
+    setChunk("3.5 \" wide", 3);
+    char inches[feframework::kWordTextLength + 1] = "3.5";
+    std::int16_t length = 3;
+    ResetLookupRecord(*context, inches);
+    PrepareNumberCode(*context, inches, &length);
+    EXPECT_STREQ(inches, "3.5\"");
+    EXPECT_EQ(Translation(), "3.5\"#");
+    EXPECT_EQ(context->lexical.sentencePos, 5);
+    EXPECT_EQ(std::string(Code(), 9), "h00000000");
+    EXPECT_EQ(Code()[27], 'h');
+
+    setChunk("35 \" wide", 2);
+    char whole[feframework::kWordTextLength + 1] = "35";
+    length = 2;
+    ResetLookupRecord(*context, whole);
+    PrepareNumberCode(*context, whole, &length);
+    EXPECT_STREQ(whole, "35");
+    EXPECT_EQ(context->lexical.sentencePos, 2);
+
+    setChunk("#12 50%", 3);
+    char hashed[feframework::kWordTextLength + 1] = "#12";
+    length = 3;
+    ResetLookupRecord(*context, hashed);
+    PrepareNumberCode(*context, hashed, &length);
+    EXPECT_STREQ(hashed, "12");
+    EXPECT_EQ(Translation(), "12#");
+    EXPECT_EQ(length, 2);
+
+    char percent[feframework::kWordTextLength + 1] = "50%";
+    length = 3;
+    ResetLookupRecord(*context, percent);
+    PrepareNumberCode(*context, percent, &length);
+    EXPECT_EQ(length, 2);
+}
+
 } // namespace
 } // namespace efxlat::testing

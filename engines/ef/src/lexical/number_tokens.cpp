@@ -6,7 +6,9 @@
 #include "platform/oem_literal.h"
 #include "vocab32/text_routines.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace efxlat {
@@ -20,6 +22,12 @@ constexpr std::string_view kDecadePossessiveHead = "n00mc\xA1t0oX               
 constexpr std::string_view kDecadePluralHead = "n00mcyt0oX                    ";
 static_assert(kOrdinalHead.size() == 28);
 static_assert(kDecadePossessiveHead.size() == 30 && kDecadePluralHead.size() == 30);
+constexpr std::string_view kNumberCharacters = "0123456789.,";
+constexpr std::string_view kDigitTokenHead = "h00000000                  h  ";
+constexpr std::string_view kCurrencyHead = "n00ec&\xEDgo                     ";
+constexpr std::string_view kNumberAfterSignHead = "h00m00";
+static_assert(kDigitTokenHead.size() == 30 && kCurrencyHead.size() == 30);
+constexpr int kCodeCurrencySign = 177;
 constexpr auto kDecadeRendering = platform::oem850("les années ");
 constexpr auto kOrdinalEnding = platform::oem850("ème");
 constexpr std::size_t kTokenLimit = feframework::kWordTextLength;
@@ -44,7 +52,98 @@ void SetTranslation(feframework::LookupRecord &record, std::string_view text) {
     record.Translation[n] = '#';
 }
 
+bool AllNumberCharacters(std::string_view text) {
+    return text.find_first_not_of(kNumberCharacters) == std::string_view::npos;
+}
+
+// The record's code: the default code with the head over its start.
+void SetCodeHead(feframework::LookupRecord &record, std::string_view head) {
+    std::memset(record.Codes, ' ', sizeof record.Codes);
+    std::memset(record.Codes, '0', 26);
+    record.Codes[sizeof record.Codes - 1] = 0;
+    std::memcpy(record.Codes, head.data(), head.size());
+}
+
+void SetHeadword(feframework::LookupRecord &record, std::string_view text) {
+    std::memset(record.Text, 0, sizeof record.Text);
+    std::memcpy(record.Text, text.data(), std::min(text.size(), sizeof record.Text - 1));
+}
+
 } // namespace
+
+void PrepareNumberCode(TranslationContext &context, char *token, std::int16_t *length) {
+    feframework::LookupRecord &record = context.dictionary.wordRecord;
+    SetCodeHead(record, kDigitTokenHead);
+    const int next = context.lexical.sentencePos + 1;
+    const unsigned char *text = context.sentenceText.get();
+    std::size_t n = strnlen(token, kTokenLimit);
+    if (text != nullptr && next < context.chunk.sentenceLength && text[next] == '"' &&
+        std::memchr(token, '.', n) != nullptr && n < kTokenLimit) {
+        token[n++] = '"';
+        token[n] = 0;
+        SetTranslation(record, std::string_view(token, n));
+        context.lexical.sentencePos = static_cast<std::int16_t>(context.lexical.sentencePos + 2);
+    }
+    if (*length > 0 && static_cast<std::size_t>(*length) <= n && token[*length - 1] == '%')
+        --*length;
+    const auto digits = std::string_view(token, n).substr(
+        1, static_cast<std::size_t>(std::clamp<int>(*length - 1, 0, static_cast<int>(n))));
+    if ((token[0] == '&' || token[0] == '#') && *length > 1 && AllNumberCharacters(digits)) {
+        std::memmove(token, token + 1, n);
+        if (record.Translation[0] == '&' || record.Translation[0] == '#')
+            std::memmove(record.Translation, record.Translation + 1,
+                         std::strlen(record.Translation + 1) + 1);
+        --*length;
+    }
+}
+
+int ReadCurrencyNumber(TranslationContext &context, char *token) {
+    feframework::LookupRecord &record = context.dictionary.wordRecord;
+    const std::size_t n = strnlen(token, kTokenLimit);
+    if (n == 0)
+        return 0;
+    const auto isSign = [](char c) { return kCurrencySigns.find(c) != std::string_view::npos; };
+    const bool signFirst = isSign(token[0]);
+    const bool signLast = !signFirst && isSign(token[n - 1]);
+    if (n == 1 && signFirst) {
+        SetCodeHead(record, kCurrencyHead);
+        record.Codes[kCodeCurrencySign] = token[0];
+        record.Translation[0] = '$';
+        token[0] = '$';
+        AddTermFromLookup(context, record, context.itemCount);
+        return 1;
+    }
+    const std::string_view number = signFirst  ? std::string_view(token + 1, n - 1)
+                                    : signLast ? std::string_view(token, n - 1)
+                                               : std::string_view();
+    if (n < 2 || number.empty() || !AllNumberCharacters(number))
+        return 0;
+    const char sign = signFirst ? token[0] : token[n - 1];
+    SetCodeHead(record, kCurrencyHead);
+    record.Codes[kCodeCurrencySign] = sign;
+    if (signLast) {
+        SetTranslation(record, std::string(number) + "$");
+        AddTermFromLookup(context, record, context.itemCount);
+        return 1;
+    }
+    // "$1" and "$21" agree in the singular, "$11" does not.
+    if (token[n - 1] == '1' && token[n - 2] != '1') {
+        record.Codes[3] = 'e';
+        record.Codes[4] = '1';
+    }
+    SetTranslation(record, "$");
+    SetHeadword(record, "$");
+    AddTermFromLookup(context, record, context.itemCount);
+    if (Term *currency = TermAt(context, context.itemCount))
+        --currency->sourcePos;
+    ++context.itemCount;
+    std::memcpy(record.Codes, kNumberAfterSignHead.data(), kNumberAfterSignHead.size());
+    std::memset(record.Translation, 0, sizeof record.Translation);
+    std::memcpy(record.Translation, number.data(), number.size());
+    SetHeadword(record, number);
+    AddTermFromLookup(context, record, context.itemCount);
+    return 1;
+}
 
 void SetNumberAgreement(TranslationContext &context, const char *token) {
     const std::size_t length = strnlen(token, kTokenLimit);

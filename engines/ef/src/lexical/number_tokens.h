@@ -7,9 +7,20 @@
 #include "feframework/lookup_records.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace efxlat {
 
+// The currency signs a number may carry before or after it.
+inline constexpr std::string_view kCurrencySigns{"$\xDA\xC8", 3};
+
+// The word record of a digit token: the number code; a double quote after a decimal number
+// joins it (inches); a final '%' is left out of the length; a leading '&' or '#' before digits
+// is dropped.
+void PrepareNumberCode(TranslationContext &context, char *token, std::int16_t *length);
+// A currency sign alone, or before or after a number: the currency item (and the number's
+// item after a leading sign) made at ItemCount. 1 when taken, else 0.
+int ReadCurrencyNumber(TranslationContext &context, char *token);
 // The word record's code position 4 takes the last digit of the number's integer part; '5'
 // for 11 to 14 and for a number of more digits that ends in 0.
 void SetNumberAgreement(TranslationContext &context, const char *token);
