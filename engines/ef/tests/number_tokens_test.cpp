@@ -151,6 +151,36 @@ TEST_F(NumberTokensTest, ShortDecadeTakesTheApostropheItem) {
     EXPECT_EQ(context->lexColl->GetCount(), 1);
 }
 
+TEST_F(NumberTokensTest, NumberPossessive) {
+    struct Case {
+        const char *token;
+        std::int16_t item;
+        const char *number; // null: not taken
+    };
+    const Case cases[] = {{"5's", 2, "5"},     {"#12's", 3, "12"}, {"1,000's", 2, "1,000"},
+                          {"5's", 1, nullptr}, {"'s", 2, nullptr}, {"a5's", 2, nullptr},
+                          {"5s", 2, nullptr}};
+    for (const Case &c : cases) {
+        char token[feframework::kWordTextLength + 1] = {};
+        std::strcpy(token, c.token);
+        char number[feframework::kWordTextLength + 1] = "x";
+        context->scan.possessiveMark = ' ';
+        context->lexical.tokenKind = 'N';
+        ResetLookupRecord(*context, token);
+        ReadNumberPossessive(*context, c.item, token, number);
+        if (c.number == nullptr) {
+            EXPECT_EQ(context->scan.possessiveMark, ' ') << c.token;
+            EXPECT_STREQ(number, "x") << c.token;
+            continue;
+        }
+        EXPECT_EQ(context->scan.possessiveMark, 'R') << c.token;
+        EXPECT_EQ(context->lexical.tokenKind, 'H') << c.token;
+        EXPECT_STREQ(number, c.number) << c.token;
+        EXPECT_EQ(Code()[3], 'e') << c.token;
+        EXPECT_EQ(Code()[4], 's') << c.token;
+    }
+}
+
 TEST_F(NumberTokensTest, CurrencyItems) {
     struct Case {
         const char *token;

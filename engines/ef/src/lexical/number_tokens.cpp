@@ -207,6 +207,26 @@ int ReadOrdinalNumber(TranslationContext &context, const char *token) {
     return 1;
 }
 
+void ReadNumberPossessive(TranslationContext &context, std::int16_t item, char *token,
+                          char (&numberText)[feframework::kWordTextLength + 1]) {
+    std::size_t n = strnlen(token, kTokenLimit);
+    if (item < 2 || n <= 2 || token[n - 2] != '\'' || token[n - 1] != 's')
+        return;
+    if (token[0] == '#' && n > 3 && AllNumberCharacters(std::string_view(token + 1, n - 3))) {
+        std::memmove(token, token + 1, n);
+        --n;
+    }
+    const std::string_view number(token, n - 2);
+    if (!AllNumberCharacters(number))
+        return;
+    context.scan.possessiveMark = 'R';
+    std::memset(numberText, 0, sizeof numberText);
+    std::memcpy(numberText, number.data(), number.size());
+    context.lexical.tokenKind = 'H';
+    context.dictionary.wordRecord.Codes[3] = 'e';
+    context.dictionary.wordRecord.Codes[4] = 's';
+}
+
 void MakeDecadeRecord(const char *text, feframework::LookupRecord &record, int plural) {
     const std::string_view head = plural != 0 ? kDecadePluralHead : kDecadePossessiveHead;
     std::memcpy(record.Codes, head.data(), head.size());

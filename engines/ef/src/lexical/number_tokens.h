@@ -29,6 +29,11 @@ void MarkNumberShape(TranslationContext &context, const char *token);
 // 1 when the token is an ordinal ("1st" "1er", "21st" "21e", "2nd" "2ème"); the word record
 // then holds it. 0 with the record unchanged otherwise.
 int ReadOrdinalNumber(TranslationContext &context, const char *token);
+// From the second item on, a number with "'s" ("1990's" is a decade first): the possessive
+// mark 'R', the number without "'s" in NumberText, the kind 'H' and the word record's
+// possessive letters; a leading '#' before the digits is dropped. Nothing for other tokens.
+void ReadNumberPossessive(TranslationContext &context, std::int16_t item, char *token,
+                          char (&numberText)[feframework::kWordTextLength + 1]);
 // The record of a decade: its code head (plural "s" or possessive "'s"), a literal rendering
 // "les années " and the text.
 void MakeDecadeRecord(const char *text, feframework::LookupRecord &record, int plural);
