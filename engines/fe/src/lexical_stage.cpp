@@ -19,6 +19,7 @@
 #include "token_case.h"
 
 #include "alphakit/alphakit.h"
+#include "feframework/abbreviation_dot.h"
 #include "tvframe/host_link.h"
 #include "vocab32/text_routines.h"
 
@@ -631,31 +632,8 @@ void AddPhraseTerm(TranslationContext &context, ExtendedLookupRecord record, std
 }
 
 void CheckAbbreviationDot(TranslationContext &context, LookupRecord *record) {
-    const int p = context.lexical.sentencePos;
-    const int length = context.chunk.sentenceLength;
-    const unsigned char *text = context.sentenceText.get();
-    const bool abbreviation =
-        (record->Codes[0] == 'n' && record->Codes[5] == 'm') || record->Codes[2] == '*';
-    if (!abbreviation || p + 1 > length || text[p + 1] != '.')
-        return;
-    if (p + 5 < length && IsUpper(text[p + 3])) {
-        int blank = p + 4;
-        while (blank < length && text[blank] != ' ')
-            ++blank;
-        if (blank + 1 < length && IsUpper(text[blank + 1])) {
-            context.lexical.sentencePos = static_cast<std::int16_t>(p + 2);
-            return;
-        }
-    }
-    if (p + 2 < length &&
-        (!IsUpper(text[p + 3]) || (record->Codes[6] == 'a' && record->Codes[8] == 'p'))) {
-        context.lexical.sentencePos = static_cast<std::int16_t>(p + 2);
-        return;
-    }
-    char *dot = std::strchr(record->Translation, '.');
-    char *hash = std::strchr(record->Translation, '#');
-    if (dot != nullptr && hash == dot + 1)
-        std::memmove(dot, dot + 1, std::strlen(dot + 1) + 1);
+    static constexpr feframework::AbbreviationDotRule kRule{&IsUpper, 'a'};
+    feframework::AbsorbAbbreviationDotIn(context, record->Codes, record->Translation, kRule);
 }
 
 void LookupCurrentWord(TranslationContext &context) {

@@ -1,6 +1,8 @@
 // Prefix stripping over the PREFIX table and its groups.
 #include "prefix_stripping.h"
 
+#include "feframework/prefix_search.h"
+
 #include "data_files.h"
 #include "fe_context.h"
 #include "phrase_retry.h"
@@ -30,10 +32,7 @@ constexpr char kReClasses[] = "zvb";
 // Dictionaries a stripped rest is looked up in at most (the general one and the user's).
 constexpr int kMostDictionaries = 64;
 
-bool BeginsWith(const char *word, const char *prefix) {
-    const std::size_t n = std::strlen(prefix);
-    return n > 0 && std::strncmp(word, prefix, n) == 0;
-}
+using feframework::BeginsWithPrefix;
 
 const PrefixRecord *Record(std::int16_t k) {
     const DataTables &tables = Tables();
@@ -59,7 +58,7 @@ int FindLongestPrefix(TranslationContext &, const char *word, std::int16_t *stat
         // The next shorter prefix of the group that begins the word too.
         for (std::int16_t k = *state; GroupIndex(k) < 0;) {
             --k;
-            if (BeginsWith(word, Record(k)->prefix)) {
+            if (BeginsWithPrefix(word, Record(k)->prefix)) {
                 *state = k;
                 return 1;
             }
@@ -67,27 +66,10 @@ int FindLongestPrefix(TranslationContext &, const char *word, std::int16_t *stat
         *state = kPrefixSearchDone;
         return 0;
     }
-    int lo = 0;
-    int hi = kPrefixRecords - 1;
-    while (lo <= hi) {
-        const int middle = (lo + hi) / 2;
-        const std::int32_t index = GroupIndex(static_cast<std::int16_t>(middle));
-        const auto first = static_cast<std::int16_t>(index < 0 ? middle + index : middle);
-        const char *prefix = Record(first)->prefix;
-        if (BeginsWith(word, prefix)) {
-            const auto last = static_cast<std::int16_t>(first + GroupIndex(first));
-            *state = first;
-            for (std::int16_t k = last; k > first; --k)
-                if (BeginsWith(word, Record(k)->prefix)) {
-                    *state = k;
-                    break;
-                }
-            return 1;
-        }
-        if (feframework::CompareStrings(word, prefix) < 0)
-            hi = first - 1;
-        else
-            lo = first + GroupIndex(first) + 1;
+    const int found = feframework::LongestPrefixIndex(*tables.prefixes, *tables.prefixGroups, word);
+    if (found >= 0) {
+        *state = static_cast<std::int16_t>(found);
+        return 1;
     }
     *state = kPrefixSearchDone;
     return 0;
@@ -96,20 +78,7 @@ int FindLongestPrefix(TranslationContext &, const char *word, std::int16_t *stat
 int FindPrefixExact(const char *word, std::int16_t *index) {
     if (Tables().prefixes == nullptr || word == nullptr)
         return 0;
-    int lo = 0;
-    int hi = kPrefixRecords - 1;
-    while (lo <= hi) {
-        const int middle = (lo + hi) / 2;
-        *index = static_cast<std::int16_t>(middle);
-        const int order = feframework::CompareStrings(word, Record(*index)->prefix);
-        if (order == 0)
-            return 1;
-        if (order < 0)
-            hi = middle - 1;
-        else
-            lo = middle + 1;
-    }
-    return 0;
+    return feframework::FindExactPrefix(*Tables().prefixes, word, index);
 }
 
 int ReplacePrefixWord(TranslationContext &, char *word) {
@@ -132,7 +101,7 @@ int StripPrefixAndLookup(TranslationContext &context, const char *word, LookupRe
     if (FindLongestPrefix(context, word, &state) != 0) {
         prefix = Record(state);
         vocab32::CopyStringMax(prefix->prefix, head, 7);
-    } else if (BeginsWith(word, "re") || BeginsWith(word, kReAccented.data())) {
+    } else if (BeginsWithPrefix(word, "re") || BeginsWithPrefix(word, kReAccented.data())) {
         std::memcpy(head, word, 2);
         reMark = true;
     } else {

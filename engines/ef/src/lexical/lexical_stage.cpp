@@ -2,6 +2,7 @@
 
 #include "lexical/dictionary_access.h"
 #include "lexical/lexical_services.h"
+#include "lexical/punctuation_tokens.h"
 #include "lexical/token_quotes.h"
 #include "lexical/tokens.h"
 
@@ -100,51 +101,14 @@ void RestoreSavedToken(TranslationContext &context) {
     work.wordLength = TextLength(work.wordText.data());
 }
 
-bool IsQuoteOrBracketStart(unsigned char c) {
-    return c == '"' || c == '\'' ||
-           std::string_view("()<>[]{}").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
 } // namespace
-
-void SetPunctuationCode(TranslationContext &context, std::int16_t item, char *token,
-                        std::int16_t &length) {
-    Term *term = TermAt(context, item);
-    if (term == nullptr)
-        return;
-    if (length == 2 && token[0] == token[1] && (token[0] == '\'' || token[0] == '`')) {
-        token[0] = '"';
-        token[1] = 0;
-        length = 1;
-        term->codes[0] = '"';
-        term->SetSingleVariant(feframework::kLiteralParadigm, 0, "\"");
-    }
-    vocab32::CopyStringMax(token, term->text.data(), feframework::kWordTextLength);
-    vocab32::CopyStringMax(token, term->baseForm.data(), feframework::kWordTextLength);
-    if (length == 1)
-        term->codes[0] = token[0] == '\'' || token[0] == '`' ? '"' : token[0];
-    const auto first = static_cast<unsigned char>(token[0]);
-    if (first == '`' || IsQuoteOrBracketStart(first)) {
-        const Term *previous = TermAt(context, static_cast<std::int16_t>(item - 1));
-        const char before = previous == nullptr ? 0 : previous->codes[0];
-        const bool beforeIsMark =
-            before == '"' ||
-            (before != 0 && std::string_view("()<>[]{}").find(before) != std::string_view::npos);
-        const bool reopens =
-            before != 0 && std::string_view(")>]}").find(before) != std::string_view::npos &&
-            std::string_view("(<[{").find(term->codes[0]) != std::string_view::npos;
-        if (item == 1 || !beforeIsMark || reopens)
-            context.scan.quoteOpen = static_cast<std::int16_t>(context.scan.quoteOpen == 0 ? 1 : 0);
-    }
-    term->codes[kCodeWordMark] = term->codes[0];
-}
 
 namespace {
 
 // Punctuation: the item's code from its mark, then a dictionary entry that begins with it.
 void PunctuationBranch(TranslationContext &context) {
     feframework::LexicalWork &work = context.lexical;
-    SetPunctuationCode(context, context.itemCount, work.wordText.data(), work.wordLength);
+    SetPunctuationCode(context, context.itemCount, work.wordText.data(), &work.wordLength);
     work.wordLength = TextLength(work.wordText.data());
     LookupText text;
     BuildLookupText(context, text, WindowLength(context));

@@ -37,11 +37,6 @@ void AbsorbPossessiveS(TranslationContext &context, feframework::LookupRecord &r
 // code head, pairs and translation (the rest of the code as the default code has it).
 void LookupRecordFromHost(TranslationContext &context, const tvframe::UnpackedEntry &entry,
                           feframework::LookupRecord &record);
-// The code of the punctuation item at the position: a one-character mark is its class (a
-// quote or backquote as the double quote), two apostrophes or backquotes become one double
-// quote; a quote or bracket toggles the open quotation; position 27 copies the class.
-void SetPunctuationCode(TranslationContext &context, std::int16_t item, char *token,
-                        std::int16_t &length);
 // "&" alone becomes the word "and".
 void ReadAmpersandAsAnd(TranslationContext &context);
 // A phrase found while a phrase of the kind 'p' with 0xA4 at code position 4 is pending is not

@@ -1,0 +1,281 @@
+#include "lexical/number_tokens.h"
+
+#include "frame/char_class_table.h"
+#include "lexical/lexical_services.h"
+
+#include "platform/oem_literal.h"
+#include "vocab32/text_routines.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace efxlat {
+
+namespace {
+
+constexpr std::string_view kOrdinalNumberCharacters = "0123456789.,/";
+// The code heads of ordinals and decades, written over the start of the record's code.
+constexpr std::string_view kOrdinalHead = "a00000q0a                   ";
+constexpr std::string_view kDecadePossessiveHead = "n00mc\xA1t0oX                    ";
+constexpr std::string_view kDecadePluralHead = "n00mcyt0oX                    ";
+static_assert(kOrdinalHead.size() == 28);
+static_assert(kDecadePossessiveHead.size() == 30 && kDecadePluralHead.size() == 30);
+constexpr std::string_view kNumberCharacters = "0123456789.,";
+constexpr std::string_view kDigitTokenHead = "h00000000                  h  ";
+constexpr std::string_view kCurrencyHead = "n00ec&\xEDgo                     ";
+constexpr std::string_view kNumberAfterSignHead = "h00m00";
+static_assert(kDigitTokenHead.size() == 30 && kCurrencyHead.size() == 30);
+constexpr int kCodeCurrencySign = 177;
+constexpr auto kDecadeRendering = platform::oem850("les années ");
+constexpr auto kOrdinalEnding = platform::oem850("ème");
+constexpr std::size_t kTokenLimit = feframework::kWordTextLength;
+
+bool IsDigitLike(char c) {
+    return (kCharClassTable[static_cast<unsigned char>(c)] & kDigit) != 0;
+}
+
+bool AllDigitLike(const char *text, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!IsDigitLike(text[i]))
+            return false;
+    }
+    return true;
+}
+
+// The translation becomes the text followed by "#", within the record's field.
+void SetTranslation(feframework::LookupRecord &record, std::string_view text) {
+    std::memset(record.Translation, 0, sizeof record.Translation);
+    const std::size_t n = std::min(text.size(), sizeof record.Translation - 2);
+    std::memcpy(record.Translation, text.data(), n);
+    record.Translation[n] = '#';
+}
+
+bool AllNumberCharacters(std::string_view text) {
+    return text.find_first_not_of(kNumberCharacters) == std::string_view::npos;
+}
+
+// The record's code: the default code with the head over its start.
+void SetCodeHead(feframework::LookupRecord &record, std::string_view head) {
+    std::memset(record.Codes, ' ', sizeof record.Codes);
+    std::memset(record.Codes, '0', 26);
+    record.Codes[sizeof record.Codes - 1] = 0;
+    std::memcpy(record.Codes, head.data(), head.size());
+}
+
+void SetHeadword(feframework::LookupRecord &record, std::string_view text) {
+    std::memset(record.Text, 0, sizeof record.Text);
+    std::memcpy(record.Text, text.data(), std::min(text.size(), sizeof record.Text - 1));
+}
+
+} // namespace
+
+void PrepareNumberCode(TranslationContext &context, char *token, std::int16_t *length) {
+    feframework::LookupRecord &record = context.dictionary.wordRecord;
+    SetCodeHead(record, kDigitTokenHead);
+    const int next = context.lexical.sentencePos + 1;
+    const unsigned char *text = context.sentenceText.get();
+    std::size_t n = strnlen(token, kTokenLimit);
+    if (text != nullptr && next < context.chunk.sentenceLength && text[next] == '"' &&
+        std::memchr(token, '.', n) != nullptr && n < kTokenLimit) {
+        token[n++] = '"';
+        token[n] = 0;
+        SetTranslation(record, std::string_view(token, n));
+        context.lexical.sentencePos = static_cast<std::int16_t>(context.lexical.sentencePos + 2);
+    }
+    if (*length > 0 && static_cast<std::size_t>(*length) <= n && token[*length - 1] == '%')
+        --*length;
+    const auto digits = std::string_view(token, n).substr(
+        1, static_cast<std::size_t>(std::clamp<int>(*length - 1, 0, static_cast<int>(n))));
+    if ((token[0] == '&' || token[0] == '#') && *length > 1 && AllNumberCharacters(digits)) {
+        std::memmove(token, token + 1, n);
+        if (record.Translation[0] == '&' || record.Translation[0] == '#')
+            std::memmove(record.Translation, record.Translation + 1,
+                         std::strlen(record.Translation + 1) + 1);
+        --*length;
+    }
+}
+
+int ReadCurrencyNumber(TranslationContext &context, char *token) {
+    feframework::LookupRecord &record = context.dictionary.wordRecord;
+    const std::size_t n = strnlen(token, kTokenLimit);
+    if (n == 0)
+        return 0;
+    const auto isSign = [](char c) { return kCurrencySigns.find(c) != std::string_view::npos; };
+    const bool signFirst = isSign(token[0]);
+    const bool signLast = !signFirst && isSign(token[n - 1]);
+    if (n == 1 && signFirst) {
+        SetCodeHead(record, kCurrencyHead);
+        record.Codes[kCodeCurrencySign] = token[0];
+        record.Translation[0] = '$';
+        token[0] = '$';
+        AddTermFromLookup(context, record, context.itemCount);
+        return 1;
+    }
+    const std::string_view number = signFirst  ? std::string_view(token + 1, n - 1)
+                                    : signLast ? std::string_view(token, n - 1)
+                                               : std::string_view();
+    if (n < 2 || number.empty() || !AllNumberCharacters(number))
+        return 0;
+    const char sign = signFirst ? token[0] : token[n - 1];
+    SetCodeHead(record, kCurrencyHead);
+    record.Codes[kCodeCurrencySign] = sign;
+    if (signLast) {
+        SetTranslation(record, std::string(number) + "$");
+        AddTermFromLookup(context, record, context.itemCount);
+        return 1;
+    }
+    // "$1" and "$21" agree in the singular, "$11" does not.
+    if (token[n - 1] == '1' && token[n - 2] != '1') {
+        record.Codes[3] = 'e';
+        record.Codes[4] = '1';
+    }
+    SetTranslation(record, "$");
+    SetHeadword(record, "$");
+    AddTermFromLookup(context, record, context.itemCount);
+    if (Term *currency = TermAt(context, context.itemCount))
+        --currency->sourcePos;
+    ++context.itemCount;
+    std::memcpy(record.Codes, kNumberAfterSignHead.data(), kNumberAfterSignHead.size());
+    std::memset(record.Translation, 0, sizeof record.Translation);
+    std::memcpy(record.Translation, number.data(), number.size());
+    SetHeadword(record, number);
+    AddTermFromLookup(context, record, context.itemCount);
+    return 1;
+}
+
+void SetNumberAgreement(TranslationContext &context, const char *token) {
+    const std::size_t length = strnlen(token, kTokenLimit);
+    const std::string_view text(token, length);
+    std::size_t integer = length;
+    const std::size_t dot = text.find('.');
+    if (dot == std::string_view::npos) {
+        integer = std::min(text.find(','), length);
+    } else if (!(length > 4 && text[length - 4] == '.')) {
+        integer = dot;
+    }
+    // A number without digits before its mark (",5") has no digit to agree with.
+    if (integer == 0)
+        return;
+    char *code = context.dictionary.wordRecord.Codes;
+    const char last = text[integer - 1];
+    code[4] = last;
+    if (integer > 1 && ((text[integer - 2] == '1' && last >= '1' && last <= '4') || last == '0'))
+        code[4] = '5';
+}
+
+void MarkNumberShape(TranslationContext &context, const char *token) {
+    char *code = context.dictionary.wordRecord.Codes;
+    if (std::strchr(token, '-') != nullptr)
+        code[2] = '-';
+    if (std::strchr(token, '/') != nullptr) {
+        code[0] = 'n';
+        code[9] = 'X';
+    }
+}
+
+int ReadOrdinalNumber(TranslationContext &context, const char *token) {
+    char copy[feframework::kText86 + 1] = {};
+    vocab32::CopyStringMax(token, copy, feframework::kText86);
+    if (char *hyphen = std::strchr(copy, '-'))
+        std::memmove(hyphen, hyphen + 1, std::strlen(hyphen + 1) + 1);
+    const std::string_view text(copy);
+    const std::size_t digits =
+        std::min(text.find_first_not_of(kOrdinalNumberCharacters), text.size());
+    // The suffix alone is no number.
+    if (digits == 0)
+        return 0;
+    const std::string_view number = text.substr(0, digits);
+    const std::string_view suffix = text.substr(digits);
+    char ordinal[feframework::kText86 + 1] = {};
+    std::memcpy(ordinal, number.data(), number.size());
+    if (suffix == "st") {
+        // French writes the first "1er"; every other number ending in 1 takes "e" ("21e").
+        std::strcat(ordinal, number == "1" ? "er" : "e");
+    } else if (suffix == "th" || suffix == "nd" || suffix == "d" || suffix == "h" ||
+               suffix == "rd") {
+        if (number.size() + std::strlen(kOrdinalEnding.data()) > feframework::kText86)
+            return 0;
+        std::strcat(ordinal, kOrdinalEnding.data());
+    } else {
+        return 0;
+    }
+    feframework::LookupRecord &record = context.dictionary.wordRecord;
+    std::memcpy(record.Codes, kOrdinalHead.data(), kOrdinalHead.size());
+    SetTranslation(record, ordinal);
+    return 1;
+}
+
+void ReadNumberPossessive(TranslationContext &context, std::int16_t item, char *token,
+                          char (&numberText)[feframework::kWordTextLength + 1]) {
+    std::size_t n = strnlen(token, kTokenLimit);
+    if (item < 2 || n <= 2 || token[n - 2] != '\'' || token[n - 1] != 's')
+        return;
+    if (token[0] == '#' && n > 3 && AllNumberCharacters(std::string_view(token + 1, n - 3))) {
+        std::memmove(token, token + 1, n);
+        --n;
+    }
+    const std::string_view number(token, n - 2);
+    if (!AllNumberCharacters(number))
+        return;
+    context.scan.possessiveMark = 'R';
+    std::memset(numberText, 0, sizeof numberText);
+    std::memcpy(numberText, number.data(), number.size());
+    context.lexical.tokenKind = 'H';
+    context.dictionary.wordRecord.Codes[3] = 'e';
+    context.dictionary.wordRecord.Codes[4] = 's';
+}
+
+void MakeDecadeRecord(const char *text, feframework::LookupRecord &record, int plural) {
+    const std::string_view head = plural != 0 ? kDecadePluralHead : kDecadePossessiveHead;
+    std::memcpy(record.Codes, head.data(), head.size());
+    record.Paradigms[0] = feframework::kLiteralParadigm;
+    record.FormCodes[0] = 0;
+    char rendering[feframework::kTranslationLength + 1] = {};
+    std::strcpy(rendering, kDecadeRendering.data());
+    std::strncat(rendering, text, sizeof rendering - 2 - std::strlen(rendering));
+    SetTranslation(record, rendering);
+}
+
+int ReadDecadeToken(TranslationContext &context, char *token) {
+    const std::size_t n = strnlen(token, kTokenLimit);
+    const auto isS = [](char c) { return c == 's' || c == 'S'; };
+    if (((n == 6 && isS(token[5])) || (n == 4 && isS(token[3]))) && token[n - 2] == '\'') {
+        if (!AllDigitLike(token, n - 2))
+            return 0;
+        if (token[n - 1] == 'S')
+            context.lexical.capitalMark = 'C';
+        token[n - 2] = 0;
+        MakeDecadeRecord(token, context.dictionary.wordRecord, 0);
+        return 1;
+    }
+    if ((n == 5 && isS(token[4])) || (n == 3 && isS(token[2]))) {
+        if (!AllDigitLike(token, n - 1))
+            return 0;
+        if (n == 3 && context.itemCount > 1 && context.lexColl != nullptr) {
+            // "'90s": the apostrophe before it was an item of its own.
+            const Term *previous =
+                TermAt(context, static_cast<std::int16_t>(context.itemCount - 1));
+            const feframework::VariantPart *part =
+                previous != nullptr ? previous->GetVariantPart(0, 0) : nullptr;
+            if (part != nullptr && part->text[0] == '\'') {
+                context.lexColl->RemoveTerm(static_cast<std::int16_t>(context.itemCount - 1));
+                --context.itemCount;
+            }
+        }
+        if (token[n - 1] == 'S')
+            context.lexical.capitalMark = 'C';
+        token[n - 1] = 0;
+        MakeDecadeRecord(token, context.dictionary.wordRecord, 1);
+        return 1;
+    }
+    const char *slash = std::strchr(token, '/');
+    if (n >= 6 && slash == token + 4 && AllDigitLike(token, 4)) {
+        context.dictionary.wordRecord.Codes[0] = 'a';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace efxlat

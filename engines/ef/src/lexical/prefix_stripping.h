@@ -1,0 +1,20 @@
+// The searches of the "PREFIX." table: the longest English prefix that begins a word, and a
+// word that is exactly a table prefix.
+#pragma once
+
+#include "frame/ef_context.h"
+
+#include <cstdint>
+
+namespace efxlat {
+
+// The index of a search that found nothing (one past the table's last record).
+inline constexpr std::int16_t kNoPrefix = 33;
+
+// With the index -1: 1 and the index of the longest table prefix that begins the word, or 0
+// and the index 33 (an index of 33 or more answers 0 at once).
+int FindLongestPrefix(const TranslationContext &context, const char *word, std::int16_t *index);
+// 1 when the word is exactly a table prefix (the index then is its record), else 0.
+int FindPrefixExact(const TranslationContext &context, const char *word, std::int16_t *index);
+
+} // namespace efxlat
