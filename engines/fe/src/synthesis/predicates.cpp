@@ -457,7 +457,7 @@ void CheckInversionOrder(TranslationContext &context, std::int16_t a, std::int16
         }
     }
     const std::int16_t phraseGroup =
-        GroupOfItem(context, clauses::FindGroupPhraseEnd(context, c, eb));
+        GroupOfItem(context, FindGroupPhraseEnd(context, c, eb));
     const std::int16_t firstConjunct = FindFirstConjunct(context, ec, eb, 1);
     if (ec <= ed)
         return;
