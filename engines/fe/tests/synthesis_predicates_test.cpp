@@ -54,15 +54,21 @@ TEST_F(SynthesisPredicatesTest, QuantityNounsByTheirEnglishHead) {
 TEST_F(SynthesisPredicatesTest, APronounSubjectGivesTheVerbGroupItsPerson) {
     struct Case {
         std::int16_t subjectNumber, subjectPerson, verbNumber, verbPerson;
+        // The number both groups agree in.
+        std::int16_t agreedNumber;
         int formCode;
         char personNumber;
+        // The subject's letter afterwards; 0: its own.
+        char subjectLetter;
     };
     const Case cases[] = {
-        {1, 4, 1, 4, 2, 's'}, // il mange: eats
-        {1, 4, 2, 4, 2, 's'}, // the subject's number wins: eats
-        {2, 4, 2, 4, 1, 's'}, // ils mangent: eat
-        {1, 1, 1, 1, 1, 'm'}, // je mange: eat
-        {2, 2, 2, 2, 1, 'v'}, // vous mangez: eat
+        {1, 4, 1, 4, 1, 2, 's', 0}, // il mange: eats
+        {1, 4, 2, 4, 1, 2, 's', 0}, // the subject's number wins: eats
+        {2, 4, 2, 4, 2, 1, 's', 0}, // ils mangent: eat
+        {1, 1, 1, 1, 1, 1, 'm', 0}, // je mange: eat
+        {2, 2, 2, 2, 2, 1, 'v', 0}, // vous mangez: eat
+        // A subject of either number takes the verb's, and the plural third person's letter.
+        {3, 4, 2, 4, 2, 1, 's', 'u'},
     };
     for (const Case &c : cases) {
         const std::string subject = Pronoun(c.subjectNumber, c.subjectPerson);
@@ -71,10 +77,11 @@ TEST_F(SynthesisPredicatesTest, APronounSubjectGivesTheVerbGroupItsPerson) {
         RenderPredicate(*context, 2, 1);
         EXPECT_EQ(Variants(2), VerbPart(c.formCode, "eat")) << c.subjectNumber << c.subjectPerson;
         // The agreement goes back into the verb group and the subject group.
-        EXPECT_EQ(CodeAt(2, 3), Verb(c.subjectNumber, c.subjectPerson)[3])
+        EXPECT_EQ(CodeAt(2, 3), Verb(c.agreedNumber, c.subjectPerson)[3])
             << c.subjectNumber << c.subjectPerson;
         EXPECT_EQ(CodeAt(2, 20), c.personNumber) << c.subjectNumber << c.subjectPerson;
-        EXPECT_EQ(CodeAt(1, 3), subject[3]) << c.subjectNumber << c.subjectPerson;
+        EXPECT_EQ(CodeAt(1, 3), c.subjectLetter != 0 ? c.subjectLetter : subject[3])
+            << c.subjectNumber << c.subjectPerson;
     }
 }
 
