@@ -4,6 +4,8 @@
 #include "syntax/phrase_extents.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fexlat::testing {
 namespace {
@@ -178,6 +180,55 @@ TEST_F(PhraseExtentsTest, VerbPhraseEndForAdverbs) {
     // A limit not after the verb, or outside the list, gives the verb.
     EXPECT_EQ(FindVerbPhraseEnd(*context, 1, 1), 1);
     EXPECT_EQ(FindVerbPhraseEnd(*context, 1, 9), 1);
+}
+
+TEST_F(PhraseExtentsTest, GroupPhraseOfTheLastGroupIsTheLimit) {
+    Items({{"v0"}, {"n0"}, {"."}});
+    OneItemGroups();
+    Boundaries({1, 3});
+    EXPECT_EQ(FindGroupPhraseEnd(*context, 3, 3), 3);
+    EXPECT_EQ(FindGroupPhraseEnd(*context, 3, 2), 2);
+    EXPECT_EQ(FindGroupPhraseEnd(*context, 4, 3), 3);
+    EXPECT_EQ(FindGroupPhraseEnd(*context, 0, 3), 3);
+    // A group that ends in an item of class 0 is its own phrase.
+    Items({{"00"}, {"n0"}, {"."}});
+    OneItemGroups();
+    Boundaries({1, 3});
+    EXPECT_EQ(FindGroupPhraseEnd(*context, 1, 3), 1);
+}
+
+TEST_F(PhraseExtentsTest, GroupPhraseOfAVerbHoldsItsObjectAndAdverbs) {
+    // Worked out by hand: the verb's phrase takes the nouns and adverbs that follow it, never
+    // the full stop, and stops before the next verb.
+    Items({{"v0"}, {"t0"}, {"n0"}, {"."}}); // mange le pain .
+    Groups({{1, 1}, {2, 3}, {4, 4}});
+    Boundaries({1, 4});
+    EXPECT_EQ(FindGroupPhraseEnd(*context, 1, 4), 3);
+    Items({{"v0"}, {"d0"}, {"t0"}, {"n0"}, {"."}}); // mange bien le pain .
+    Groups({{1, 1}, {2, 2}, {3, 4}, {5, 5}});
+    Boundaries({1, 5});
+    EXPECT_EQ(FindGroupPhraseEnd(*context, 1, 5), 4);
+    // The limit bounds the phrase.
+    EXPECT_EQ(FindGroupPhraseEnd(*context, 1, 2), 2);
+    Items({{"v0"}, {"n0"}, {","}, {"v0"}, {"."}}); // mange le pain , boit .
+    OneItemGroups();
+    Boundaries({1, 5});
+    EXPECT_EQ(FindGroupPhraseEnd(*context, 1, 5), 2);
+}
+
+TEST_F(PhraseExtentsTest, GroupPhraseOfANounEndsBeforeItsConjunct) {
+    // "le chat et le chien": the conjunction joins a second conjunct; the first noun's phrase
+    // is its own group.
+    const std::string et = Code0("c0", {{4, 'i'}});
+    Items({{"t0"}, {"n0"}, {et}, {"t0"}, {"n0"}, {"v0"}});
+    Groups({{1, 2}, {3, 3}, {4, 5}, {6, 6}});
+    Boundaries({1, 6});
+    EXPECT_EQ(FindGroupPhraseEnd(*context, 1, 6), 2);
+    // A "de" complement belongs to the noun: "le livre de Paul mange".
+    Items({{"t0"}, {"n0"}, {Code0("p0", {{4, 'd'}})}, {"n0"}, {"v0"}});
+    Groups({{1, 2}, {3, 4}, {5, 5}});
+    Boundaries({1, 5});
+    EXPECT_EQ(FindGroupPhraseEnd(*context, 1, 5), 4);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // complements on hand-analysed segments.
 #include "clause_builder.h"
 
+#include "clauses/variant_access.h"
 #include "syntax/item_features.h"
 #include "syntax/time_negation.h"
 #include "synthesis/complement_prepositions.h"
@@ -23,10 +24,17 @@ std::string Literal(const std::string &text) {
     return "32000:0:" + text;
 }
 
+// The inflection letter of a French verb of the present indicative, finite.
+char PresentLetter(TranslationContext &context, std::int16_t number, std::int16_t person) {
+    return static_cast<char>(
+        ComputeInflectionCode(context, clauses::VerbClass(), number, 1, person, 1, 3));
+}
+
 } // namespace synthesis_links_test
 
 using synthesis_links_test::Be;
 using synthesis_links_test::Literal;
+using synthesis_links_test::PresentLetter;
 
 using SynthesisLinksTest = ClauseTest;
 
@@ -99,20 +107,38 @@ TEST_F(SynthesisLinksTest, ACopulaWithoutSubjectChoosesForFromOrNothing) {
     }
 }
 
-// «avoir ... ans» and «âge»: the verb becomes "be" and the head takes "old".
+// «avoir ... ans» and «âge»: the verb becomes "be" and the head takes "old"; the verb group
+// is built again with the verb's own features, so «a» gives "is" and «ont» "are".
 TEST_F(SynthesisLinksTest, AgeMakesTheVerbBeAndTheHeadOld) {
+    struct Case {
+        std::int16_t number;
+        int formCode;
+    };
+    for (const Case c : {Case{1, 2}, Case{2, 3}}) {
+        Items({{Code0("\xEF"
+                      "0",
+                      {{3, PresentLetter(*context, c.number, 4)}}),
+                "a", "V:0:ha"},
+               {"t0", "un", "L:0:an"},
+               {"n0", FR("âge"), "N:1:age"}});
+        Groups({{1, 1}, {2, 3}});
+        RenderVerbObjectLink(*context, 1, 2);
+        EXPECT_EQ(Variants(3), std::to_string(ParadigmOf("N")) + ":1:age;" + Literal("old"))
+            << c.number;
+        EXPECT_EQ(Variants(1), std::to_string(Tables().bounds.verbBase + 70) + ":" +
+                                   std::to_string(c.formCode) + ":")
+            << c.number;
+        EXPECT_EQ(CodeAt(1, 10), '1') << c.number;
+    }
+    // Without features of its own the verb keeps the base form of be.
     Items({{"\xEF"
             "0",
             "a", "V:0:ha"},
            {"t0", "un", "L:0:an"},
            {"n0", FR("âge"), "N:1:age"}});
     Groups({{1, 1}, {2, 3}});
-    clauses::RecordStandinCalls();
     RenderVerbObjectLink(*context, 1, 2);
-    EXPECT_EQ(Variants(3), std::to_string(ParadigmOf("N")) + ":1:age;" + Literal("old"));
     EXPECT_EQ(Variants(1), Be());
-    EXPECT_EQ(CodeAt(1, 10), '1');
-    EXPECT_EQ(clauses::RecordedCallsOf(clauses::RuleStandin::BuildEnglishVerbGroup).size(), 1u);
 }
 
 TEST_F(SynthesisLinksTest, AnUnlinkedDeObjectOfANegatedVerbTakesA) {
@@ -212,12 +238,14 @@ TEST_F(SynthesisLinksTest, AVerbGroupOfMNeedsAConstructionCode) {
                {"m0", "le", "S:0:him"},
                {"v0", "venir", "V:0:come"}});
         OneItemGroups();
-        clauses::RecordStandinCalls();
         EXPECT_EQ(RenderVerbGroupOfM(*context, 1, 2, 3), code == '7' ? 1 : 0) << code;
         EXPECT_EQ(CodeAt(2, 10), code == '7' ? '2' : ' ') << code;
-        EXPECT_EQ(clauses::RecordedCallsOf(clauses::RuleStandin::RenderVerbComplements).size(),
-                  code == '7' ? 1u : 0u);
-        clauses::ClearStandinScripts();
+        // The infinitive takes its base form and the link mark of its complement link, with
+        // no "to" after "make": "make him come".
+        EXPECT_EQ(Variants(3),
+                  std::to_string(ParadigmOf("V")) + (code == '7' ? ":1:" : ":0:") + "come")
+            << code;
+        EXPECT_EQ(CodeAt(3, 1), code == '7' ? 'Y' : '0') << code;
     }
 }
 
@@ -226,13 +254,9 @@ TEST_F(SynthesisLinksTest, APronounClauseRendersItsVerbAsAGerund) {
     OneItemGroups();
     Fill(W().subjects, {1});
     Fill(W().assignedPredicates, {2});
-    clauses::RecordStandinCalls();
     EXPECT_EQ(RenderPronounClause(*context, 1, 2, 2, 2), 1);
-    const auto builds = clauses::RecordedCallsOf(clauses::RuleStandin::BuildEnglishVerbGroup);
-    ASSERT_EQ(builds.size(), 1u);
-    // Number 1 and form kind 1 (the -ing form).
-    EXPECT_EQ(builds[0].substr(0, 4), "2,1,");
-    EXPECT_EQ(Split(builds[0], ',').at(5), "1");
+    // The verb group is built with form kind 1: the -ing form (form code 5) of "come".
+    EXPECT_EQ(Variants(2), std::to_string(ParadigmOf("V")) + ":5:come");
     EXPECT_EQ(TermAt(2).codes[0], 'n');
     EXPECT_EQ(std::string(TermAt(2).codes.data(), 10), "n00z00v0m0");
     EXPECT_EQ(std::string(TermAt(1).codes.data(), 10), "s00z000000");

@@ -1,5 +1,5 @@
 // Predicate rendering, imperatives and the passive be on hand-analysed segments; the English
-// verb-group build they end with is the scripted stand-in, whose calls the tests read.
+// verb group they end with is read in the forms of the verb's parts and in the agreement codes.
 #include "clause_builder.h"
 
 #include "clauses/variant_access.h"
@@ -26,16 +26,9 @@ protected:
             *context, clauses::SpecialAdjectiveClass(), number, 1, person, 0, 0);
         return Code0("m0", {{3, static_cast<char>(letter)}});
     }
-    // The verb-group builds asked for: "group,number,gender,person,tense,form,auxiliary".
-    std::vector<std::string> Builds() {
-        return clauses::RecordedCallsOf(clauses::RuleStandin::BuildEnglishVerbGroup);
-    }
-    // A build's fields after the group, number and gender.
-    static std::string Tail(const std::string &call) {
-        std::size_t at = 0;
-        for (int k = 0; k < 3 && at != std::string::npos; ++k)
-            at = call.find(',', at + 1);
-        return at == std::string::npos ? std::string() : call.substr(at + 1);
+    // A verb part of the test's verb paradigm in the written form.
+    static std::string VerbPart(int formCode, const std::string &text) {
+        return std::to_string(ParadigmOf("V")) + ":" + std::to_string(formCode) + ":" + text;
     }
 };
 
@@ -56,18 +49,40 @@ TEST_F(SynthesisPredicatesTest, QuantityNounsByTheirEnglishHead) {
     EXPECT_EQ(IsQuantityNoun(*context, 1), 0);
 }
 
-// «il mange»: the verb group is built in the subject's third person singular.
+// «il mange»: the verb group is built in the subject's third person singular ("eats"), even
+// when the French verb's own letter says otherwise.
 TEST_F(SynthesisPredicatesTest, APronounSubjectGivesTheVerbGroupItsPerson) {
-    Items({{Pronoun(1, 4), "il", "S:0:he"}, {Verb(1, 4), "mange", "V:0:eat"}});
-    OneItemGroups();
-    clauses::RecordStandinCalls();
-    RenderPredicate(*context, 2, 1);
-    const std::vector<std::string> builds = Builds();
-    ASSERT_EQ(builds.size(), 1u);
-    EXPECT_EQ(builds[0].substr(0, 4), "2,1,");
-    EXPECT_EQ(Tail(builds[0]), "4,1,3,0");
-    // The agreement goes back into the verb group and the subject group.
-    EXPECT_EQ(clauses::RecordedCallsOf(clauses::RuleStandin::SetGroupAgreement).size(), 2u);
+    struct Case {
+        std::int16_t subjectNumber, subjectPerson, verbNumber, verbPerson;
+        // The number both groups agree in.
+        std::int16_t agreedNumber;
+        int formCode;
+        char personNumber;
+        // The subject's letter afterwards; 0: its own.
+        char subjectLetter;
+    };
+    const Case cases[] = {
+        {1, 4, 1, 4, 1, 2, 's', 0}, // il mange: eats
+        {1, 4, 2, 4, 1, 2, 's', 0}, // the subject's number wins: eats
+        {2, 4, 2, 4, 2, 1, 's', 0}, // ils mangent: eat
+        {1, 1, 1, 1, 1, 1, 'm', 0}, // je mange: eat
+        {2, 2, 2, 2, 2, 1, 'v', 0}, // vous mangez: eat
+        // A subject of either number takes the verb's, and the plural third person's letter.
+        {3, 4, 2, 4, 2, 1, 's', 'u'},
+    };
+    for (const Case &c : cases) {
+        const std::string subject = Pronoun(c.subjectNumber, c.subjectPerson);
+        Items({{subject, "il", "S:0:he"}, {Verb(c.verbNumber, c.verbPerson), "mange", "V:0:eat"}});
+        OneItemGroups();
+        RenderPredicate(*context, 2, 1);
+        EXPECT_EQ(Variants(2), VerbPart(c.formCode, "eat")) << c.subjectNumber << c.subjectPerson;
+        // The agreement goes back into the verb group and the subject group.
+        EXPECT_EQ(CodeAt(2, 3), Verb(c.agreedNumber, c.subjectPerson)[3])
+            << c.subjectNumber << c.subjectPerson;
+        EXPECT_EQ(CodeAt(2, 20), c.personNumber) << c.subjectNumber << c.subjectPerson;
+        EXPECT_EQ(CodeAt(1, 3), c.subjectLetter != 0 ? c.subjectLetter : subject[3])
+            << c.subjectNumber << c.subjectPerson;
+    }
 }
 
 // «je suis» and «il est»: the 0x97 renderings are the first person's.
@@ -78,44 +93,55 @@ TEST_F(SynthesisPredicatesTest, FirstPersonRenderingsAreKeptForTheFirstPersonOnl
     OneItemGroups();
     RenderPredicate(*context, 2, 1);
     EXPECT_EQ(Variants(2), "32000:0:am");
-    Items({{Code0("m0", {{3, 'u'}}), "il", "S:0:he"}, {Verb(1, 4), "est", be}});
+    Items({{Pronoun(1, 4), "il", "S:0:he"}, {Verb(1, 4), "est", be}});
     OneItemGroups();
     RenderPredicate(*context, 2, 1);
     EXPECT_EQ(Variants(2), "32000:0:is");
 }
 
 TEST_F(SynthesisPredicatesTest, AnInfinitiveSubjectTakesTheThirdPersonSingular) {
+    // The French verb's second person plural letter is not read: "is", not "are".
     Items({{Code0("v0", {{3, '0'}}), "nager", "V:0:swim"}, {Verb(2, 2), "est", "V:0:be"}});
     OneItemGroups();
-    clauses::RecordStandinCalls();
     RenderPredicate(*context, 2, 1);
-    ASSERT_EQ(Builds().size(), 1u);
-    EXPECT_EQ(Builds()[0].substr(0, 10), "2,1,1,4,1,");
-    EXPECT_EQ(Builds()[0].substr(10, 1), "3");
+    EXPECT_EQ(Variants(2), VerbPart(2, "be"));
+    // Nothing else happens: neither group takes the agreement.
+    EXPECT_EQ(CodeAt(2, 3), Verb(2, 2)[3]);
+    EXPECT_EQ(CodeAt(2, 20), ' ');
 }
 
 TEST_F(SynthesisPredicatesTest, NoSubjectLeftByTheImpersonalRulesRendersNothing) {
-    // «se» as the subject of a reflexive verb: the impersonal rules answer no subject.
-    Items({{Code0("m0", {{4, 'k'}}), "se", "S:0:itself"},
-           {Code0("v0", {{14, 'l'}}), "dit", "V:0:say"}});
+    // «il en résulte que»: the impersonal rules render "as a result" and leave no subject, so
+    // no verb group is built and no agreement is written.
+    Items({{Code0("m0", {{3, Pronoun(1, 4)[3]}, {4, 'k'}}), "il", "L:0:he|L:0:\xF0it"},
+           {Code0("m0", {{7, 'd'}}), "en", "L:0:of it"},
+           {Code0(Verb(1, 4), {{14, '1'}}), FR("résulte"), "V:0:result"},
+           {Code0("j0", {{4, 'e'}}), "que", "L:0:that"}});
     OneItemGroups();
-    if (IsReflexivePronounForVerb(*context, 1, 2) == 0)
-        GTEST_SKIP() << "the sample data has no reflexive pronoun of kind k";
-    clauses::ScriptStandin(clauses::RuleStandin::RenderImpersonal, -1);
-    clauses::RecordStandinCalls();
+    Boundaries({1, 4});
+    Fill(W().subjects, {1});
+    Phrase(3, 2, 3);
+    ASSERT_NE(IsReflexivePronounForVerb(*context, 1, 3), 0);
+    RenderPredicate(*context, 3, 1);
+    EXPECT_EQ(W().impersonalMode, 1);
+    EXPECT_EQ(Variants(1), "32000:0:as");
+    EXPECT_EQ(Variants(3), "32000:0:a result");
+    EXPECT_EQ(CodeAt(3, 3), Verb(1, 4)[3]);
+    EXPECT_EQ(CodeAt(3, 20), ' ');
+    // A subject of another kind goes through the ordinary agreement: "results".
+    Items({{Pronoun(1, 4), "il", "L:0:he"}, {Verb(1, 4), FR("résulte"), "V:0:result"}});
+    OneItemGroups();
     RenderPredicate(*context, 2, 1);
-    EXPECT_TRUE(Builds().empty());
+    EXPECT_EQ(W().impersonalMode, 0);
+    EXPECT_EQ(Variants(2), VerbPart(2, "result"));
 }
 
 TEST_F(SynthesisPredicatesTest, TheFirstPersonPluralImperativeTakesLetUs) {
     Items({{Verb(2, 1), "allons", "V:0:go"}, {".", ".", "L:0:."}});
     OneItemGroups();
-    clauses::RecordStandinCalls();
     EXPECT_EQ(RenderImperative(*context, 1), 1);
-    EXPECT_EQ(Variants(1), "32000:0:let us;" + std::to_string(ParadigmOf("V")) + ":0:go");
-    ASSERT_EQ(Builds().size(), 1u);
-    // The verb takes its base form (form kind 0).
-    EXPECT_EQ(Tail(Builds()[0]), "1,1,0,0");
+    // The verb takes its base form (form code 1), not the first person plural's.
+    EXPECT_EQ(Variants(1), "32000:0:let us;" + VerbPart(1, "go"));
     EXPECT_EQ(Count(), 2);
 }
 
@@ -165,7 +191,8 @@ TEST_F(SynthesisPredicatesTest, LetMarksTheImperativeAndGoesInFront) {
     OneItemGroups();
     RenderLet(*context, 1);
     EXPECT_EQ(CodeAt(1, 2), 'I');
-    EXPECT_EQ(Variants(1), "32000:0:let;" + std::to_string(ParadigmOf("V")) + ":0:come");
+    // "let" and the base form of the verb.
+    EXPECT_EQ(Variants(1), "32000:0:let;" + VerbPart(1, "come"));
 }
 
 TEST_F(SynthesisPredicatesTest, ThePassiveBeGoesInFrontOfAVerbStem) {
@@ -185,7 +212,7 @@ TEST_F(SynthesisPredicatesTest, ImpersonalHeadNeedsAnAdverbOfKindV) {
 }
 
 TEST_F(SynthesisPredicatesTest, TheInversionOrderLeavesASubjectBeforeItsVerb) {
-    Items({{Code0("m0", {{3, 'u'}}), "il", "S:0:he"}, {Verb(1, 4), "mange", "V:0:eat"}});
+    Items({{Pronoun(1, 4), "il", "S:0:he"}, {Verb(1, 4), "mange", "V:0:eat"}});
     OneItemGroups();
     Fill(W().subjects, {1});
     CheckInversionOrder(*context, 1, 2, 1, 2);
@@ -213,7 +240,7 @@ TEST_F(SynthesisPredicatesTest, APunctuatedInvertedVerbIsMarkedLinked) {
     // «, dit-il»: the verb (code[6] 'c') before its subject after a comma.
     Items({{",", ",", "L:0:,"},
            {Code0("v0", {{6, 'c'}}), "dit", "V:0:say"},
-           {Code0("m0", {{3, 'u'}}), "il", "S:0:he"}});
+           {Pronoun(1, 4), "il", "S:0:he"}});
     OneItemGroups();
     CheckInversionOrder(*context, 1, 3, 3, 2);
     EXPECT_EQ(CodeAt(2, 17), '!');
@@ -221,7 +248,7 @@ TEST_F(SynthesisPredicatesTest, APunctuatedInvertedVerbIsMarkedLinked) {
     // Linked already: nothing changes.
     Items({{",", ",", "L:0:,"},
            {Code0("v0", {{2, 'V'}, {6, 'c'}}), "dit", "V:0:say"},
-           {Code0("m0", {{3, 'u'}}), "il", "S:0:he"}});
+           {Pronoun(1, 4), "il", "S:0:he"}});
     OneItemGroups();
     CheckInversionOrder(*context, 1, 3, 3, 2);
     EXPECT_EQ(CodeAt(2, 2), 'V');

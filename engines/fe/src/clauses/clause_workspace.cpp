@@ -339,6 +339,7 @@ void ResetClauseSets(TranslationContext &context) {
     w.currentSubject = -1;
     w.currentPredicate = -1;
     w.impersonalMode = 0;
+    w.imperativeMode = 0;
     w.subjectlessMode = 0;
     w.segmentClauseKind = -1;
 }

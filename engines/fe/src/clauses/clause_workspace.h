@@ -84,6 +84,8 @@ struct ClauseWorkspace {
     std::int16_t segmentEnd = 0;
 
     std::int32_t impersonalMode = 0;
+    // Set by the clause stage for an imperative clause.
+    std::int32_t imperativeMode = 0;
     std::int32_t subjectlessMode = 0;
     std::int32_t waitingSubjectCount = 0;
     std::int32_t segmentClauseKind = 0;

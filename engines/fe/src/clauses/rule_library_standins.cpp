@@ -47,11 +47,6 @@ std::optional<std::int16_t> Ask(RuleStandin which, std::initializer_list<std::in
     return std::nullopt;
 }
 
-std::int16_t Answer(RuleStandin which, std::int16_t fallback,
-                    std::initializer_list<std::int32_t> args) {
-    return Ask(which, args).value_or(fallback);
-}
-
 } // namespace
 
 void ScriptStandin(RuleStandin which, std::int16_t answer,
@@ -87,28 +82,17 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which) {
     return out;
 }
 
-std::int16_t FindGroupPhraseEnd(TranslationContext &context, std::int16_t group,
-                                std::int16_t limit) {
-    std::int16_t end = limit;
-    if (group >= 1 && group < context.groups.count) {
-        const std::int16_t head = EndOfGroup(context, group);
-        end = head;
-        if (head >= 1 && head <= kMaxItemPosition)
-            end = std::max(head, context.clauses.phraseEnd[static_cast<std::size_t>(head)]);
-        if (limit >= head && end > limit)
-            end = limit;
-    }
-    return Answer(RuleStandin::FindGroupPhraseEnd, end, {group, limit});
+std::int16_t FindPronounAntecedent(TranslationContext &, std::int16_t pronoun, std::int16_t opening,
+                                   std::int16_t closing) {
+    return Ask(RuleStandin::FindPronounAntecedent, {pronoun, opening, closing}).value_or(-1);
 }
-
-std::int16_t ResolveNounsInRange(TranslationContext &, std::int16_t first, std::int16_t last) {
-    return Answer(RuleStandin::ResolveNounsInRange, 0, {first, last});
+std::int16_t FindVerbPhraseStart(TranslationContext &context, std::int16_t verb,
+                                 std::int16_t second, std::int16_t nearest) {
+    const std::int16_t start = StartOfGroup(context, GroupOfItem(context, verb));
+    return Ask(RuleStandin::FindVerbPhraseStart, {verb, second, nearest}).value_or(start);
 }
 void TransferNeitherEither(TranslationContext &, std::int16_t item, std::int16_t limit) {
     Ask(RuleStandin::TransferNeitherEither, {item, limit});
-}
-void RenderImpersonalIt(TranslationContext &, std::int16_t subject, std::int16_t predicate) {
-    Ask(RuleStandin::RenderImpersonalIt, {subject, predicate});
 }
 void RenderWhen(TranslationContext &, std::int16_t item, std::int16_t antecedent) {
     Ask(RuleStandin::RenderWhen, {item, antecedent});
@@ -150,60 +134,3 @@ std::string GetLeadingTags(TranslationContext &context, const char *text) {
 }
 
 } // namespace fexlat::clauses
-
-namespace fexlat {
-
-using clauses::RuleStandin;
-
-void BuildEnglishVerbGroup(TranslationContext &, std::int16_t group, std::int16_t number,
-                           std::int16_t gender, VerbFeatures f) {
-    clauses::Ask(RuleStandin::BuildEnglishVerbGroup,
-                 {group, number, gender, f.person, f.tenseClass, f.formKind, f.auxiliaryClass});
-}
-std::int16_t ChooseFormCode(TranslationContext &, std::int16_t item, std::int16_t number,
-                            std::int16_t gender, VerbFeatures f) {
-    return clauses::Answer(RuleStandin::ChooseFormCode, 0, {item, number, gender, f.person});
-}
-void ChooseAuxiliaryForm(TranslationContext &, feframework::VariantPart *, std::int16_t number,
-                         std::int16_t gender, VerbFeatures f) {
-    clauses::Ask(RuleStandin::ChooseAuxiliaryForm, {number, gender, f.person, f.tenseClass});
-}
-void SetGroupAgreement(TranslationContext &, std::int16_t group, std::int16_t number,
-                       std::int16_t gender, std::int16_t person, std::int16_t tenseClass,
-                       std::int16_t formKind, std::int16_t auxiliaryClass) {
-    clauses::Ask(RuleStandin::SetGroupAgreement,
-                 {group, number, gender, person, tenseClass, formKind, auxiliaryClass});
-}
-void ApplySubjectAgreement(TranslationContext &, std::int16_t firstGroup,
-                           std::int16_t secondGroup) {
-    clauses::Ask(RuleStandin::ApplySubjectAgreement, {firstGroup, secondGroup});
-}
-std::int16_t FindPostponedSubjectGroup(TranslationContext &, std::int16_t verb) {
-    return clauses::Answer(RuleStandin::FindPostponedSubjectGroup, 0, {verb});
-}
-std::int16_t RenderQuestionVerbGroup(TranslationContext &, std::int16_t verbGroup,
-                                     std::int16_t subjectGroup) {
-    return clauses::Answer(RuleStandin::RenderQuestionVerbGroup, 0, {verbGroup, subjectGroup});
-}
-std::int16_t RenderImpersonal(TranslationContext &context, std::int16_t subjectGroup,
-                              std::int16_t verbGroup, std::int16_t logicalSubjectGroup) {
-    return clauses::Answer(RuleStandin::RenderImpersonal,
-                           clauses::EndOfGroup(context, subjectGroup),
-                           {subjectGroup, verbGroup, logicalSubjectGroup});
-}
-std::int16_t IsSayVerb(TranslationContext &, std::int16_t item) {
-    return clauses::Answer(RuleStandin::IsSayVerb, 0, {item});
-}
-void RenderSayVerb(TranslationContext &, std::int16_t item) {
-    clauses::Ask(RuleStandin::RenderSayVerb, {item});
-}
-void RenderVerbComplements(TranslationContext &, std::int16_t governingGroup,
-                           std::int16_t verbGroup, std::int16_t limit) {
-    clauses::Ask(RuleStandin::RenderVerbComplements, {governingGroup, verbGroup, limit});
-}
-void RenderGroupWithVariant(TranslationContext &, std::int16_t subjectGroup, std::int16_t verbGroup,
-                            std::int16_t complementGroup, feframework::VariantPart *) {
-    clauses::Ask(RuleStandin::RenderGroupWithVariant, {subjectGroup, verbGroup, complementGroup});
-}
-
-} // namespace fexlat

@@ -330,7 +330,7 @@ std::int16_t FindAdverbRunEnd(TranslationContext &context, std::int16_t g, std::
         }
         run = i;
     }
-    return GroupOfItem(context, clauses::FindGroupPhraseEnd(context, run, limit));
+    return GroupOfItem(context, FindGroupPhraseEnd(context, run, limit));
 }
 
 void LinkAuxiliaryAndParticiple(TranslationContext &context, std::int16_t a, std::int16_t p) {

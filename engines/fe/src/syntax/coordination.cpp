@@ -749,8 +749,7 @@ std::int16_t FindNextConjunct(TranslationContext &context, std::int16_t group, s
 
     std::int16_t r = GroupOfItem(context, FindPhraseEnd(context, s.e, limit));
     if (Has(context, s.e, Reading::V) || IsSubject(context, s.e)) {
-        const std::int16_t g2 =
-            GroupOfItem(context, clauses::FindGroupPhraseEnd(context, group, limit));
+        const std::int16_t g2 = GroupOfItem(context, FindGroupPhraseEnd(context, group, limit));
         if (g2 >= r)
             r = g2;
     }

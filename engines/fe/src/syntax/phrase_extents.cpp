@@ -4,17 +4,20 @@
 #include "clauses/clause_workspace.h"
 #include "clauses/item_compatibility.h"
 #include "clauses/rule_library_standins.h"
+#include "clauses/variant_access.h"
 #include "presyntax/items.h"
 #include "readings.h"
 #include "syntax/clause_spans.h"
 #include "syntax/complement_searches.h"
 #include "syntax/coordination.h"
+#include "syntax/governing_groups.h"
 #include "syntax/group_scans.h"
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
 #include "syntax/object_roles.h"
 #include "syntax/rule_helpers.h"
 #include "syntax/subject_finders.h"
+#include "syntax/time_negation.h"
 #include "syntax/verb_government.h"
 #include "syntax/word_class_predicates.h"
 
@@ -397,6 +400,405 @@ std::int16_t FindVerbPhraseEnd(TranslationContext &context, std::int16_t a, std:
         return std::clamp(FindPhraseEnd(context, EndOfGroup(context, i), lim), a, lim);
     const std::int16_t start = PhraseStart(context, EndOfGroup(context, i));
     return std::clamp(P16((start >= 1 ? start : StartOfGroup(context, i)) - 1), a, lim);
+}
+
+namespace {
+
+constexpr const char *kGroupNominals = "nmash\xAB\xAF";
+
+// The walk of a group's phrase: which groups after it belong to it, with its complements,
+// conjuncts of a later complement, adverbs and the insertions a verb or subject reaches over.
+struct GroupPhraseWalk {
+    TranslationContext &context;
+    std::int16_t lim;
+    std::int16_t l;
+    std::int16_t g = 0;
+    std::int16_t e = 0;
+    std::int16_t pg = 0;
+    std::int16_t f = 0;
+    std::int16_t w = -1;
+    std::int16_t gw = 0;
+    std::int16_t cg = 0;
+    std::int16_t hc = 0;
+    bool pending = false;
+    bool onlyConj = true;
+
+    std::int16_t End(int group) const { return EndOfGroup(context, P16(group)); }
+    std::int16_t Group(std::int16_t item) const { return GroupOfItem(context, item); }
+    unsigned char E(int k) const { return Code(context, e, k); }
+    bool EVerb() const { return Has(context, e, Reading::V); }
+    bool Time(std::int16_t x) const { return x >= 1 && IsTimeExpression(context, x) != 0; }
+    bool Subject(std::int16_t x) const { return IsSubjectItem(context, x); }
+    bool Separator(std::int16_t x) const {
+        return CodeIn(context, x, 0, ",c") || IsCoordinator(context, x);
+    }
+    bool Coordinate(std::int16_t a, std::int16_t b) const {
+        return a >= 1 && b >= 1 && CanCoordinate(context, a, b) != 0;
+    }
+
+    // Whether the groups from F to the stretch end hold a subject, a predicate candidate or a
+    // verb: such a stretch is a clause of its own, not part of the phrase.
+    bool StretchHoldsClause(std::int16_t stretchEnd) const {
+        for (std::int16_t i = f; i <= context.groups.count; ++i) {
+            const std::int16_t y = End(i);
+            if (y >= stretchEnd || y >= lim)
+                return false;
+            if (Subject(y) || IsPredicateCandidate(context, y) || Has(context, y, Reading::V))
+                return true;
+        }
+        return false;
+    }
+
+    // Steps past a stretch that holds no clause; false when the walk ends at it.
+    bool PassStretch(std::int16_t stretchEnd) {
+        if (StretchHoldsClause(stretchEnd))
+            return false;
+        const std::int16_t sg = Group(stretchEnd);
+        f = sg >= 1 && sg <= l ? P16(sg + 1) : P16(l + 1);
+        return true;
+    }
+
+    // An insertion met after a verb or subject: false when the walk ends, with F where the
+    // phrase stops; true to go on (F moved, or `toNominal` set to go on with the nominal
+    // test of K).
+    bool Insertion(std::int16_t k, bool &toNominal) {
+        toNominal = false;
+        if (w < 1)
+            w = FindInsertionStart(context, k, 0, 0, 1);
+        if (w < 1 || gw < f || pg >= w ||
+            ((EVerb() || Subject(e)) && CodeIn(context, w, 0, "\x22,"))) {
+            toNominal = true;
+            return true;
+        }
+        if (w > k) {
+            toNominal = true;
+            return true;
+        }
+        const bool verbal = EVerb() || E(2) == 'A' || Subject(e);
+        if (w == k || !verbal)
+            return false;
+        const bool between = IsBetweenCommas(context, k, 1, 0, 0) != 0;
+        const std::int16_t rc = between ? FindRightComma(context, k, 1, 0, 0) : -1;
+        const std::int16_t lc = between ? FindLeftComma(context, k, 1, 0, 0) : -1;
+        if (!Has(context, k, Reading::V)) {
+            const std::int16_t pe = IsInParenthetical(context, k, 0, 0) != 0
+                                        ? FindParentheticalEnd(context, k, 0, 0)
+                                        : -1;
+            if (pe >= 1 && FindParentheticalStart(context, k, 0, 0) > e)
+                return PassStretch(pe);
+            if (between && rc >= 1 && lc > e)
+                return PassStretch(rc);
+            if (between && rc >= k) {
+                if (rc >= lim) {
+                    f = lc >= e ? Group(lc) : l;
+                    return false;
+                }
+                f = Group(rc);
+            }
+            ++f;
+            return true;
+        }
+        if (g == FindEnclosingPhraseGroup(context, k)) {
+            f = P16(std::max(f, Group(PhraseEnd(context, k))) + 1);
+            return true;
+        }
+        const std::int16_t ps = FindParentheticalStart(context, k, 0, 0);
+        if (between && lc > e)
+            f = Group(lc);
+        else if (IsInParenthetical(context, k, 0, 0) != 0 && ps > e)
+            f = Group(ps);
+        else
+            f = Group(PhraseStart(context, k));
+        return false;
+    }
+
+    // The comma case shared by the subject tests: a K between commas after the subject runs
+    // the phrase to its right comma.
+    void PassCommaStretch(std::int16_t k) {
+        const std::int16_t rc = FindRightComma(context, k, 0, 0, 0);
+        if (rc >= lim)
+            f = P16(l + 1);
+        else
+            f = P16(std::max<int>(f + 1, Group(rc) + 1));
+    }
+
+    // Step 3: a nominal K. Nothing when K is no nominal the phrase can take (`taken` false);
+    // else false when the walk ends.
+    bool Nominal(std::int16_t k, bool &taken) {
+        const std::int16_t pf = StartOfGroup(context, f);
+        const auto K = [&](int i) { return Code(context, k, i); };
+        const bool pfP = Has(context, pf, Reading::P);
+        taken = false;
+        if (!CodeIn(context, k, 0, kGroupNominals) && !Time(k))
+            return true;
+        if (Subject(k) && !(IsAssignedPredicate(context, e) && InSet("DISPAF", K(11))))
+            return true;
+        if (clauses::FindDirectObject(context, k) != -1 &&
+            !(EVerb() && CanBeDirectObject(context, k, e) != 0))
+            return true;
+        if (clauses::FindIndirectObject(context, k) != -1 && PhraseEnd(context, e) < k)
+            return true;
+        if (Code(context, pf, 0) == 'p' && Code(context, pf, 3) == 0xA3) {
+            const std::int16_t predicate = context.clauses.currentPredicate;
+            const bool subjectFirst = Subject(e) && (predicate < 1 || e < predicate) &&
+                                      FindVerbOfPronoun(context, lim, pg, k) < 1;
+            if (!EVerb() && !subjectFirst)
+                return true;
+        }
+        taken = true;
+        const std::int16_t before = End(f - 1);
+        if (f - 1 > g && CodeIn(context, before, 0, "c,") &&
+            (Coordinate(e, k) || Coordinate(cg, k))) {
+            if (Coordinate(e, k) && !Coordinate(cg, k))
+                return false;
+            cg = k;
+            hc = 0;
+            pending = false;
+            ++f;
+            return true;
+        }
+        const bool eNominal = CodeIn(context, e, 0, "nmh\xAB\xAF") || Time(e);
+        if (eNominal && g == FindGoverningGroup(context, k)) {
+            f = P16(std::max(f, Group(PhraseEnd(context, k))) + 1);
+            return true;
+        }
+        const bool reaches = PhraseEnd(context, e) >= k;
+        const std::int16_t governing = FindVerbGoverningComplement(context, e, k);
+        if ((CodeIn(context, e, 0,
+                    "nmsh\xAB\xAF"
+                    "ey") ||
+             Time(e)) &&
+            (!InSet("DISAF", K(11)) || reaches) && Code(context, pf, 0) == 'p' &&
+            (Code(context, pf, 4) == 'd' || (Code(context, k, 0) == 'd' && Time(e)) ||
+             governing != 0 || reaches)) {
+            ++f;
+            return true;
+        }
+        if (Time(e) && pfP && CodeIn(context, pf, 4, "fjs")) {
+            ++f;
+            return true;
+        }
+        if ((CodeIn(context, e, 0,
+                    "nmash\xAB\xAF"
+                    "ey") ||
+             Time(e)) &&
+            pfP && governing == 0 && InSet("bB", E(18)) &&
+            f < FindInfinitiveComplement(context, e, lim)) {
+            ++f;
+            return true;
+        }
+        const bool between = IsBetweenCommas(context, k, 0, 0, 0) != 0;
+        const std::int16_t lc = between ? FindLeftComma(context, k, 0, 0, 0) : -1;
+        if (Subject(e) && between && cg >= 1 && lc >= e && lc >= cg) {
+            PassCommaStretch(k);
+            return true;
+        }
+        const bool eAssigned = IsAssignedPredicate(context, e);
+        if ((!Subject(e) && !IsPredicateCandidate(context, e)) ||
+            ((Subject(k) || (pfP && Code(context, pf, 3) == 0xA3)) && !eAssigned) ||
+            InSet("DISPAF", K(11))) {
+            if (!EVerb())
+                return false;
+            const std::int16_t j =
+                FindVerbOfPronoun(context, lim, std::max<std::int16_t>(P16(cg + 1), pg), k);
+            const bool outside = !between || lc < e;
+            if (j < g && (j >= 1 || outside))
+                return false;
+            if (outside)
+                ++f;
+            else
+                PassCommaStretch(k);
+            return true;
+        }
+        const std::int16_t next = End(f + 1);
+        if (IsPronounKindJOrE(context, k) != 0 && f < l &&
+            (IsQueItem(context, next) != 0 || IsSubordinatorKindQ(context, next) != 0) &&
+            clauses::HasEmptyTranslation(context, k) != 0)
+            return false;
+        ++f;
+        return true;
+    }
+
+    // Step 4 (a): an infinitive K that the verb takes becomes the head of the phrase.
+    // Nothing when K is no such infinitive (`handled` false).
+    bool Infinitive(std::int16_t k, bool &handled) {
+        handled = false;
+        if (!CodeIn(context, k, 0,
+                    "\xEE\xEF"
+                    "b") ||
+            GetVerbFormKind(context, k, Code(context, k, 3)) != 0)
+            return true;
+        const std::int16_t v = FindGroupVerb(context, f);
+        const unsigned char v1 = Code(context, v, 1);
+        if (v < 1 || v1 == 'Z')
+            return true;
+        if (!((E(18) == 'B' && InSet("Yz", v1)) || (E(18) == 'b' && v1 == 'Y') ||
+              (!InSet("Yz\xC3", v1) && !InSet("bB", E(18)))))
+            return true;
+        if (!(FindGoverningGroup(context, k) >= g || IsAssignedPredicate(context, e) ||
+              Subject(e)) ||
+            Coordinate(e, k))
+            return true;
+        handled = true;
+        if (FindVerbGoverningComplement(context, e, k) != 0) {
+            g = f;
+            e = k;
+            pg = StartOfGroup(context, f);
+            f = P16(std::max(f, Group(PhraseEnd(context, k))) + 1);
+            return true;
+        }
+        const std::int16_t ks = PhraseStart(context, k);
+        if (Has(context, e, Reading::N) && Has(context, ks, Reading::P) &&
+            Code(context, ks, 4) == 'a')
+            f = P16(Group(FindPhraseEnd(context, k, lim)) + 1);
+        return false;
+    }
+
+    // Step 4: any other K; false when the walk ends.
+    bool Other(std::int16_t k) {
+        if (Has(context, k, Reading::K)) {
+            ++f;
+            return true;
+        }
+        const unsigned char ck = Code(context, k, 0);
+        const bool takes = !InSet("eya", ck) || (pending && Coordinate(e, k)) ||
+                           (FindGoverningGroup(context, k) < g && !EVerb()) ||
+                           Code(context, e, 0) == ck ||
+                           f != FindMarkedSubjectGroup(context, e, lim);
+        if (!takes) {
+            const std::int16_t p = Group(FindPhraseEnd(context, k, lim));
+            if (Has(context, End(p + 1), Reading::V)) {
+                f = p;
+                return false;
+            }
+            f = P16(p + 2);
+            hc = 0;
+            pending = false;
+            return true;
+        }
+        bool handled = false;
+        const bool goOn = Infinitive(k, handled);
+        if (handled)
+            return goOn;
+        if (ck == 'p' || Has(context, k, Reading::M)) {
+            const std::int16_t j = FindVerbOfPronoun(context, lim, e, k);
+            if (j > f) {
+                const std::int16_t js = PhraseStart(context, End(j));
+                if ((ck == 'p' && k == js) ||
+                    (Has(context, k, Reading::M) && js <= k && k < StartOfGroup(context, j))) {
+                    f = j;
+                    return true;
+                }
+            }
+        }
+        if (ck != 'd')
+            return false;
+        const bool eD = Has(context, e, Reading::D);
+        if (pending && eD && Coordinate(e, k)) {
+            pending = false;
+            hc = 0;
+        } else if (!(eD && E(23) == '+' && Code(context, k, 23) == '+')) {
+            if (EVerb()) {
+                if (Code(context, k, 23) != '+' &&
+                    (e != FindGroupVerb(context, g) || InSet("\xEE\xEF", E(24))) &&
+                    !CodeIn(context, k, 5, "ez") && f > g + 1) {
+                    if (pending && hc >= 1)
+                        f = Group(hc);
+                    return false;
+                }
+            } else {
+                const bool n = Code(context, k, 1) == 'n';
+                if ((!n && !Subject(e)) ||
+                    (n &&
+                     ((!Has(context, e, Reading::N) && !Has(context, e, Reading::H)) ||
+                      !Has(context, pg, Reading::P)) &&
+                     !Time(e)))
+                    return false;
+            }
+        }
+        ++f;
+        return true;
+    }
+
+    // One group K = end[F]; false when the walk ends.
+    bool Step() {
+        const std::int16_t k = End(f);
+        if (onlyConj && f > g + 1 && Code(context, End(f - 1), 0) != ',')
+            onlyConj = Has(context, End(f - 1), Reading::C);
+        pg = StartOfGroup(context, g);
+        if (!SameLevel(context, e, k)) {
+            bool toNominal = false;
+            const bool goOn = Insertion(k, toNominal);
+            if (!toNominal)
+                return goOn;
+        }
+        bool taken = false;
+        const bool goOn = Nominal(k, taken);
+        if (taken)
+            return goOn;
+        const bool sep = Separator(k);
+        if (!sep || (Code(context, k, 0) == ',' && pending && Code(context, hc, 0) == ',' &&
+                     SameLevel(context, hc, k)))
+            return Other(k);
+        if (onlyConj && Has(context, k, Reading::C) && SameLevel(context, e, k))
+            return false;
+        hc = k;
+        pending = true;
+        ++f;
+        return true;
+    }
+};
+
+} // namespace
+
+std::int16_t FindGroupPhraseEnd(TranslationContext &context, std::int16_t group,
+                                std::int16_t limit) {
+    const std::int16_t count = context.groups.count;
+    if (group < 1 || group >= count)
+        return limit;
+    const std::int16_t e = EndOfGroup(context, group);
+    if (ClassOf(context, e) == '0')
+        return e;
+    const std::int16_t l = GroupOfItem(context, limit);
+    GroupPhraseWalk walk{context, limit, l};
+    walk.g = group;
+    walk.e = e;
+    walk.f = P16(group + 1);
+    walk.w = FindInsertionEnd(context, e, 0, 0, 1);
+    walk.gw = walk.w >= 1 ? GroupOfItem(context, walk.w) : std::int16_t{0};
+    // Each step moves F on or ends the walk; the cap guards against a step that would not.
+    for (int steps = 0; walk.f <= count && walk.f <= l && steps <= 2 * clauses::kMaxItemPosition;
+         ++steps) {
+        const std::int16_t before = walk.f;
+        if (!walk.Step())
+            break;
+        if (walk.f <= before)
+            walk.f = P16(before + 1);
+    }
+    std::int16_t c = walk.g;
+    if (walk.f > l) {
+        c = l;
+    } else {
+        const std::int16_t fe = walk.End(walk.f);
+        const std::int16_t ps = PhraseStart(context, fe);
+        const std::int16_t sg = GroupOfItem(context, ps >= 1 ? ps : StartOfGroup(context, walk.f));
+        if (sg > walk.g)
+            c = P16(sg - 1);
+    }
+    // The phrase never ends on a relative, conjunction, comma, punctuation, a closing bracket
+    // of an insertion it does not open, or a conjunction that only joins what follows.
+    const std::int16_t pe = FindParentheticalEnd(context, walk.e, 0, limit);
+    while (c > 1 && c > group) {
+        const std::int16_t y = walk.End(c);
+        const bool closing =
+            IsBracketItem(context, y) && (pe >= 1 ? y >= pe : SameLevel(context, walk.e, y));
+        const bool joining = IsCoordinator(context, y) &&
+                             CountCoordinators(context, StartOfGroup(context, c), limit) == 1;
+        if (!CodeIn(context, y, 0, "ojQc.!?;:,") && !closing && !joining)
+            break;
+        --c;
+    }
+    return walk.End(c);
 }
 
 std::int16_t FindPrecedingVerbGroup(TranslationContext &context, std::int16_t first,

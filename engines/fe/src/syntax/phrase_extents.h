@@ -12,6 +12,11 @@ struct TranslationContext;
 // and swallowed insertions, not beyond the limit; the head itself when it heads no phrase or
 // nothing follows it within the limit.
 std::int16_t FindPhraseEnd(TranslationContext &context, std::int16_t head, std::int16_t limit);
+// The last item of the group's phrase within the limit: its complements, the conjuncts of a
+// complement, its adverbs and the insertions a verb or subject reaches over. The limit item
+// for the last group or a later one; the group's end item when that is of class '0'.
+std::int16_t FindGroupPhraseEnd(TranslationContext &context, std::int16_t group,
+                                std::int16_t limit);
 // The last item of the verb's phrase as the adverb rules see it, not beyond the limit.
 std::int16_t FindVerbPhraseEnd(TranslationContext &context, std::int16_t verb, std::int16_t limit);
 // The nearest verb group at or before the from item's group, back to the first item's group;

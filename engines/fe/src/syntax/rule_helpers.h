@@ -6,8 +6,12 @@
 #include "fe_context.h"
 #include "readings.h"
 
+#include "feframework/word_items.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 
 namespace fexlat::syntax {
 
@@ -45,6 +49,20 @@ inline std::int16_t PhraseEnd(const TranslationContext &context, std::int16_t v)
     return v >= 1 && v <= clauses::kMaxItemPosition
                ? context.clauses.phraseEnd[static_cast<std::size_t>(v)]
                : std::int16_t{0};
+}
+
+// A copy of the item's Term that can take its place again (CPointerArray::SetAt on the word
+// list, so that the restored word keeps its source span); null when memory runs out.
+inline std::unique_ptr<feframework::Term> BackupOf(const feframework::Term &term) {
+    std::unique_ptr<feframework::Term> copy(new (std::nothrow) feframework::Term(term));
+    if (copy == nullptr)
+        return nullptr;
+    copy->Assign(term);
+    copy->dictIndex = term.dictIndex;
+    copy->cutKind = term.cutKind;
+    copy->nameFlags = term.nameFlags;
+    copy->nameInfo = term.nameInfo;
+    return copy;
 }
 
 } // namespace fexlat::syntax

@@ -211,19 +211,6 @@ bool InSetOf(const clauses::PositionSet &set, std::int16_t e) {
     return clauses::SetFind(set, e) != -1;
 }
 
-// A copy of the item's Term that can take its place again.
-std::unique_ptr<feframework::Term> BackupOf(const feframework::Term &term) {
-    std::unique_ptr<feframework::Term> copy(new (std::nothrow) feframework::Term(term));
-    if (copy == nullptr)
-        return nullptr;
-    copy->Assign(term);
-    copy->dictIndex = term.dictIndex;
-    copy->cutKind = term.cutKind;
-    copy->nameFlags = term.nameFlags;
-    copy->nameInfo = term.nameInfo;
-    return copy;
-}
-
 // Tries the a, e and n readings of an ambiguous item in turn: 1 when the verb agrees with one
 // (the item keeps it), else the item is as before.
 bool TryReadings(TranslationContext &context, std::int16_t v, std::int16_t e) {
@@ -236,7 +223,7 @@ bool TryReadings(TranslationContext &context, std::int16_t v, std::int16_t e) {
         feframework::Term *term = clauses::ItemAt(context, e);
         if (term == nullptr || !Has(context, e, trial.reading))
             continue;
-        std::unique_ptr<feframework::Term> backup = BackupOf(*term);
+        std::unique_ptr<feframework::Term> backup = syntax::BackupOf(*term);
         if (backup == nullptr)
             continue;
         trial.keep(context, e);
@@ -455,7 +442,7 @@ std::int16_t FindSubjectGroupInRange(TranslationContext &context, std::int16_t v
                 Has(context, e, Reading::E) && ReadingFeatureV0Is1(context, e) != 0)
                 continue;
             if ((cv == 0xEF || HasClassEFOrPV(context, v) != 0) && n &&
-                clauses::ResolveNounsInRange(context, a, b) == e)
+                ResolveNounsInRange(context, a, b) == e)
                 continue;
             if (cv == 0xEE && n && (Has(context, e, Reading::A) || Has(context, e, Reading::E))) {
                 if (TryReadings(context, v, e))
@@ -469,7 +456,7 @@ std::int16_t FindSubjectGroupInRange(TranslationContext &context, std::int16_t v
                 KeepReadingE(context, e);
             else if (ReadingFeatureV0Is1(context, e) != 0)
                 KeepReadingV(context, e);
-            else if (n && clauses::ResolveNounsInRange(context, a, b) != e)
+            else if (n && ResolveNounsInRange(context, a, b) != e)
                 KeepReadingN(context, e);
             else
                 settled = false;

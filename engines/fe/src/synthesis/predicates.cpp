@@ -456,8 +456,7 @@ void CheckInversionOrder(TranslationContext &context, std::int16_t a, std::int16
             break;
         }
     }
-    const std::int16_t phraseGroup =
-        GroupOfItem(context, clauses::FindGroupPhraseEnd(context, c, eb));
+    const std::int16_t phraseGroup = GroupOfItem(context, FindGroupPhraseEnd(context, c, eb));
     const std::int16_t firstConjunct = FindFirstConjunct(context, ec, eb, 1);
     if (ec <= ed)
         return;
