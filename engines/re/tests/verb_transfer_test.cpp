@@ -400,6 +400,36 @@ TEST_F(VerbTransfer, NegatedWordMovesToTheEndOfTheGroup) {
     EXPECT_EQ(s.governingVerb1, 1);
 }
 
+// «не могу найти»: the fixed "can" of a negated governing verb becomes the one word
+// "cannot"; another governing verb, or "can" of a verb paradigm, gets "not" of its own.
+TEST_F(VerbTransfer, NegatedFixedCanBecomesCannot) {
+    struct Case {
+        Reading governing;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {{{kFixedText, "can", 0}}, "cannot/32000/0"},
+        {{{kFixedText, "could", 0}}, "could/32000/0+not/32000/0"},
+        {{{kFixedText, "canal", 0}}, "canal/32000/0+not/32000/0"},
+        {{{kVerbParadigm, "can", 1}}, "can/950/1+not/32000/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expected);
+        Restart();
+        Particle("not");
+        Verb({c.governing}, "3re");
+        Verb({{{kVerbParadigm, "fin", 1}}}, "000", 'i');
+        AddFixed('.', ".");
+        s.negationParticle = 1;
+        s.governingVerb1 = 2;
+        std::int16_t i = 4;
+        NegateVerbGroup(context, &i);
+        ASSERT_EQ(Count(), 3);
+        EXPECT_EQ(Shape(1), c.expected);
+        EXPECT_EQ(Node(1).codeString[13], '\xEF');
+    }
+}
+
 // The head after a "would" auxiliary and a negation: "would not" + head.
 TEST_F(VerbTransfer, NegatedHeadAfterWould) {
     Particle("not");
