@@ -288,6 +288,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     ResolveClassesBeforeAdjectiveNetwork(context);
     WalkAdjectiveNetwork(context);
     ResolveClassesBetweenNetworks(context);
+    UsePastWithPastTime(context);
     WalkVerbNetwork(context);
     AnalyzeSentenceWords(context);
     FixCodesAfterWalk(context);

@@ -26,6 +26,10 @@ void LookupNounPairPhrase(TranslationContext &context);
 void ResolveClassesBeforeAdjectiveNetwork(TranslationContext &context);
 void WalkAdjectiveNetwork(TranslationContext &context);
 void ResolveClassesBetweenNetworks(TranslationContext &context);
+// A perfective past that became the English perfect ("has bought") takes the simple past
+// ("bought") in a chunk with a past-time word («вчера», «в прошлом году»): English puts no
+// perfect beside a finished time.
+void UsePastWithPastTime(TranslationContext &context);
 void WalkVerbNetwork(TranslationContext &context);
 void AnalyzeSentenceWords(TranslationContext &context);
 void GroupDigits(TranslationContext &context);

@@ -4,6 +4,7 @@
 // a passive) and the rewrite of the word's verb block.
 #include "re_form_transfer.h"
 #include "re_recognizers.h"
+#include "re_syntax_steps.h"
 #include "re_tables.h"
 #include "reading_filters.h"
 
@@ -13,6 +14,7 @@
 #include "rupair/strings.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace rexlat {
 
@@ -543,6 +545,52 @@ void MapCaseLetter(TranslationContext &context, std::int16_t pos) {
     default:
         letter = '0';
         break;
+    }
+}
+
+namespace {
+
+// A word of the chunk that names a time in the past: its first reading is the fixed English
+// "yesterday", "the day before yesterday", "last …" («в прошлом году», «на прошлой неделе») or
+// "… ago".
+bool NamesPastTime(const WordNode &node) {
+    const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
+    if (first == nullptr || first->paradigm != kFixedTextParadigm)
+        return false;
+    const std::string_view text(first->text.data());
+    return text == "yesterday" || text == "the day before yesterday" || text.starts_with("last ") ||
+           (text.size() > 4 && text.ends_with(" ago"));
+}
+
+} // namespace
+
+void UsePastWithPastTime(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    bool past = false;
+    for (int w = 1; w <= count && !past; ++w)
+        past = NamesPastTime(*context.words->Node(w));
+    if (!past)
+        return;
+    const std::int16_t have = static_cast<std::int16_t>(VerbBase() + kHaveOffset);
+    for (int w = 1; w <= count; ++w) {
+        WordNode &node = *context.words->Node(w);
+        for (int r = 0; r < node.GetCount(); ++r) {
+            WordReading *reading = node.Reading(r);
+            const ReadingVariant *first = reading->GetCount() > 1 ? reading->Variant(0) : nullptr;
+            if (first == nullptr || first->paradigm != have ||
+                std::strcmp(first->text.data(), kHaveStem) != 0)
+                continue;
+            ReadingVariant *verb = reading->Variant(1);
+            const std::int16_t form = verb->form > kReflexiveFormLow
+                                          ? static_cast<std::int16_t>(verb->form - kReflexiveFormLow)
+                                          : verb->form;
+            if (!IsEnglishVerbParadigm(verb->paradigm) || form != 4)
+                continue;
+            verb->form = static_cast<std::int16_t>(verb->form - 1);
+            reading->DeleteAt(0);
+        }
     }
 }
 

@@ -430,6 +430,38 @@ TEST_F(VerbTransfer, NegatedFixedCanBecomesCannot) {
     }
 }
 
+// «Я купил хлеб вчера.»: the perfect of a perfective past ("have" + form 4) becomes the simple
+// past (form 3) when a word of the chunk names a past time; without one, or with a time that
+// is not past, the perfect stays, and a "have" before another form is left alone.
+TEST_F(VerbTransfer, PerfectBesideAPastTimeBecomesThePast) {
+    struct Case {
+        const char *time;
+        Reading verb;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"yesterday", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {"last year", {{kHave, "ha", 1}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {"two days ago", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 1004}}, "bu/950/1003"},
+        {"the day before yesterday", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {"today", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "ha/930/2+bu/950/4"},
+        {"lastly", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "ha/930/2+bu/950/4"},
+        {"yesterday", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 1}}, "ha/930/2+bu/950/1"},
+        {"yesterday", {{kVerbParadigm, "bu", 4}}, "bu/950/4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.time);
+        Restart();
+        Add("v3pm", 'v', {c.verb});
+        AddFixed('j', c.time);
+        AddFixed('.', ".");
+        UsePastWithPastTime(context);
+        ASSERT_EQ(Count(), 3);
+        EXPECT_EQ(Shape(1), c.expected);
+        EXPECT_EQ(Shape(2), std::string(c.time) + "/32000/0");
+    }
+}
+
 // The head after a "would" auxiliary and a negation: "would not" + head.
 TEST_F(VerbTransfer, NegatedHeadAfterWould) {
     Particle("not");
