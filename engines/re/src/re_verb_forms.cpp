@@ -583,9 +583,10 @@ void UsePastWithPastTime(TranslationContext &context) {
                 std::strcmp(first->text.data(), kHaveStem) != 0)
                 continue;
             ReadingVariant *verb = reading->Variant(1);
-            const std::int16_t form = verb->form > kReflexiveFormLow
-                                          ? static_cast<std::int16_t>(verb->form - kReflexiveFormLow)
-                                          : verb->form;
+            const std::int16_t form =
+                verb->form > kReflexiveFormLow
+                    ? static_cast<std::int16_t>(verb->form - kReflexiveFormLow)
+                    : verb->form;
             if (!IsEnglishVerbParadigm(verb->paradigm) || form != 4)
                 continue;
             verb->form = static_cast<std::int16_t>(verb->form - 1);
