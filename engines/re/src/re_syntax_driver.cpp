@@ -289,6 +289,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     WalkAdjectiveNetwork(context);
     ResolveClassesBetweenNetworks(context);
     UsePastWithPastTime(context);
+    AddBeToWhereQuestion(context);
     WalkVerbNetwork(context);
     AnalyzeSentenceWords(context);
     FixCodesAfterWalk(context);

@@ -30,6 +30,9 @@ void ResolveClassesBetweenNetworks(TranslationContext &context);
 // ("bought") in a chunk with a past-time word («вчера», «в прошлом году»): English puts no
 // perfect beside a finished time.
 void UsePastWithPastTime(TranslationContext &context);
+// «Где моя книга?»: a question of «где» and a noun group or pronoun alone, without a verb,
+// takes "be" behind "where" in the subject's person and number ("Where is my book?").
+void AddBeToWhereQuestion(TranslationContext &context);
 void WalkVerbNetwork(TranslationContext &context);
 void AnalyzeSentenceWords(TranslationContext &context);
 void GroupDigits(TranslationContext &context);

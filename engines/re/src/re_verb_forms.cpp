@@ -562,7 +562,79 @@ bool NamesPastTime(const WordNode &node) {
            (text.size() > 4 && text.ends_with(" ago"));
 }
 
+// The form of "be" for the subject of a clause without a verb: the pronoun's person and
+// number at code positions 2 and 3, or a noun's number at position 3.
+const char *BeFormFor(const WordNode &subject) {
+    const char person = subject.codeString[rupair::ru::noun::kPerson];
+    // 'q' is the letter of a form that reads as the nominative plural or the genitive singular
+    // («книги»), the nominative plural in a clause of its own.
+    const char number = subject.codeString[rupair::ru::kGender];
+    const bool plural = number == 'p' || number == 'q';
+    const bool pronoun = subject.codeString[0] == 'm' || subject.codeString[kClassPos] == 'm';
+    if (pronoun && person == '1' && !plural)
+        return "am";
+    if (plural || (pronoun && person == '2'))
+        return "are";
+    return "is";
+}
+
+// The class letter at code position 27, or at 0 where 27 holds none (the pronouns).
+char WordClassOf(const WordNode &node) {
+    const char c = node.codeString[kClassPos];
+    return c == ' ' || c == '0' || c == 0 ? node.codeString[0] : c;
+}
+
+bool IsSentenceEndClass(char c) {
+    return c == '.' || c == '?' || c == '!';
+}
+
 } // namespace
+
+void AddBeToWhereQuestion(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    for (int start = 1; start <= count; ++start) {
+        if (start > 1 && !IsSentenceEndClass(context.words->Node(start - 1)->codeString[kClassPos]))
+            continue;
+        WordNode &where = *context.words->Node(start);
+        const ReadingVariant *first = rupair::GetReadingVariant(where, 0, 0);
+        if (where.GetCount() != 1 || where.Reading(0)->GetCount() != 1 || first == nullptr ||
+            first->paradigm != kFixedTextParadigm || std::strcmp(first->text.data(), "where") != 0)
+            continue;
+        // The words up to the question mark: a noun group or a pronoun, nothing else.
+        WordNode *subject = nullptr;
+        bool fixedAttribute = false;
+        int end = start + 1;
+        for (; end <= count; ++end) {
+            const char c = WordClassOf(*context.words->Node(end));
+            if (c != 'n' && c != 'm' && c != 'a')
+                break;
+            if (subject == nullptr && c != 'a')
+                subject = context.words->Node(end);
+            const WordNode &word = *context.words->Node(end);
+            const ReadingVariant *english = rupair::GetReadingVariant(word, 0, 0);
+            if (subject == nullptr &&
+                (word.codeString[4] == 't' ||
+                 (word.codeString[4] != 'z' &&
+                  (english == nullptr || english->paradigm == kFixedTextParadigm))))
+                fixedAttribute = true;
+        }
+        // A form whose case letter 'i' also reads as the genitive singular («собаки») leaves
+        // the English number to the synthesis, which may take the singular: no "be" then.
+        if (subject == nullptr || subject->codeString[rupair::ru::kCase] == 'i' || end > count ||
+            context.words->Node(end)->codeString[kClassPos] != '?')
+            continue;
+        rupair::AddVariantToReading(where, 0, kFixedTextParadigm, 0, BeFormFor(*subject), 1,
+                                    Markers());
+        // The thing asked for is a known one: "Where is the station?". A name or another noun
+        // without an article ('t' at code position 10) takes none, and neither does a group
+        // whose attribute has a fixed English word ("my", "this", "every").
+        if (WordClassOf(*subject) == 'n' && !fixedAttribute &&
+            subject->codeString[rupair::ru::noun::kArticle] != 't')
+            rupair::AddVariantToReading(where, 0, kFixedTextParadigm, 0, "the", 1, Markers());
+    }
+}
 
 void UsePastWithPastTime(TranslationContext &context) {
     if (!context.words)

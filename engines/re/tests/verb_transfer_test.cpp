@@ -462,6 +462,65 @@ TEST_F(VerbTransfer, PerfectBesideAPastTimeBecomesThePast) {
     }
 }
 
+// «Где моя книга?»: "where" alone before a noun group or pronoun and the question mark takes
+// "be" in the subject's person and number, and "the" before a noun group that has no article
+// of its own; a verb, another sentence end or a doubtful number leave it alone.
+TEST_F(VerbTransfer, WhereBeforeAVerblessSubjectTakesBe) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, Reading>> words; // code (class first), reading
+        const char *expected;
+    };
+    const Reading noun = {{kNounParadigm, "station", 1}};
+    const Case cases[] = {
+        {"a noun", {{"n10f000000", noun}}, "where/32000/0+is/32000/0+the/32000/0"},
+        {"a plural noun", {{"nv0p000000", noun}}, "where/32000/0+are/32000/0+the/32000/0"},
+        {"I", {{"m11e", {{kFixedText, "I", 0}}}}, "where/32000/0+am/32000/0"},
+        {"you", {{"m12e", {{kFixedText, "you", 0}}}}, "where/32000/0+are/32000/0"},
+        {"she", {{"m13f", {{kFixedText, "she", 0}}}}, "where/32000/0+is/32000/0"},
+        {"a possessive",
+         {{"a10ft", {{kFixedText, "my", 0}}}, {"n10f000000", noun}},
+         "where/32000/0+is/32000/0"},
+        {"a superlative",
+         {{"a10fz", {{kFixedText, "nearest", 0}}}, {"n10f000000", noun}},
+         "where/32000/0+is/32000/0+the/32000/0"},
+        {"a name", {{"n10f000000t", noun}}, "where/32000/0+is/32000/0"},
+        {"a verb",
+         {{"m13f", {{kFixedText, "she", 0}}}, {"v3re", {{kVerbParadigm, "liv", 2}}}},
+         "where/32000/0"},
+        {"a genitive singular or plural", {{"ni0q000000", noun}}, "where/32000/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('d', "where", "d000");
+        for (const auto &[code, reading] : c.words)
+            Add(code, code[0], {reading});
+        AddFixed('?', "?");
+        AddBeToWhereQuestion(context);
+        EXPECT_EQ(Shape(1), c.expected);
+    }
+    // Only at a sentence start, and only before the question mark.
+    Restart();
+    AddFixed('m', "she", "m13f");
+    AddFixed('d', "where", "d000");
+    Add("n10f000000", 'n', {noun});
+    AddFixed('?', "?");
+    AddFixed('d', "where", "d000");
+    Add("n10f000000", 'n', {noun});
+    AddFixed('.', ".");
+    AddBeToWhereQuestion(context);
+    EXPECT_EQ(Shape(2), "where/32000/0");
+    EXPECT_EQ(Shape(5), "where/32000/0");
+    Restart();
+    AddFixed('.', ".");
+    AddFixed('d', "where", "d000");
+    Add("n10f000000", 'n', {noun});
+    AddFixed('?', "?");
+    AddBeToWhereQuestion(context);
+    EXPECT_EQ(Shape(2), "where/32000/0+is/32000/0+the/32000/0");
+}
+
 // The head after a "would" auxiliary and a negation: "would not" + head.
 TEST_F(VerbTransfer, NegatedHeadAfterWould) {
     Particle("not");
