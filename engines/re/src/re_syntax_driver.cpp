@@ -290,6 +290,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     ResolveClassesBetweenNetworks(context);
     UsePastWithPastTime(context);
     AddBeToWhereQuestion(context);
+    MoveTimeWordBehindClause(context);
     WalkVerbNetwork(context);
     AnalyzeSentenceWords(context);
     FixCodesAfterWalk(context);

@@ -33,6 +33,10 @@ void UsePastWithPastTime(TranslationContext &context);
 // «Где моя книга?»: a question of «где» and a noun group or pronoun alone, without a verb,
 // takes "be" behind "where" in the subject's person and number ("Where is my book?").
 void AddBeToWhereQuestion(TranslationContext &context);
+// «Брат вчера был дома.»: a time word between the subject and the rest of a sentence of one
+// clause goes to the sentence end, where English puts it ("The brother was at home
+// yesterday.").
+void MoveTimeWordBehindClause(TranslationContext &context);
 void WalkVerbNetwork(TranslationContext &context);
 void AnalyzeSentenceWords(TranslationContext &context);
 void GroupDigits(TranslationContext &context);

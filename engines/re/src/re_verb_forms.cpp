@@ -13,7 +13,9 @@
 #include "rupair/readings.h"
 #include "rupair/strings.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 namespace rexlat {
@@ -588,7 +590,58 @@ bool IsSentenceEndClass(char c) {
     return c == '.' || c == '?' || c == '!';
 }
 
+// A time word whose English stands at the clause end after a subject ("The brother was at
+// home yesterday."): the fixed English of «вчера», «сегодня», «завтра», «утром», «сейчас» ….
+bool IsClauseEndTimeWord(const WordNode &node) {
+    static constexpr std::string_view kTimes[] = {"yesterday",
+                                                  "today",
+                                                  "tomorrow",
+                                                  "now",
+                                                  "in the morning",
+                                                  "at night",
+                                                  "in the afternoon",
+                                                  "in the evening",
+                                                  "the day before yesterday",
+                                                  "the day after tomorrow"};
+    const char c = WordClassOf(node);
+    const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
+    if ((c != 'j' && c != 'd') || node.GetCount() != 1 || first == nullptr ||
+        first->paradigm != kFixedTextParadigm)
+        return false;
+    const std::string_view text(first->text.data());
+    return std::find(std::begin(kTimes), std::end(kTimes), text) != std::end(kTimes);
+}
+
 } // namespace
+
+void MoveTimeWordBehindClause(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    const auto classAt = [&](int w) { return WordClassOf(*context.words->Node(w)); };
+    int start = 1;
+    while (start <= count) {
+        int end = start;
+        while (end <= count && !IsSentenceEndClass(classAt(end)))
+            ++end;
+        if (end > count)
+            return;
+        // The subject: a noun group or a pronoun that opens the sentence.
+        int t = start;
+        bool subject = false;
+        for (; t < end && (classAt(t) == 'n' || classAt(t) == 'm' || classAt(t) == 'a'); ++t)
+            subject = subject || classAt(t) != 'a';
+        // One clause after the time word: no comma, conjunction or other clause mark.
+        bool oneClause = t + 1 < end;
+        for (int w = t + 1; w < end && oneClause; ++w)
+            oneClause = std::string_view(",c:;-").find(classAt(w)) == std::string_view::npos;
+        if (subject && oneClause && IsClauseEndTimeWord(*context.words->Node(t)))
+            for (int w = t; w + 1 < end; ++w)
+                context.words->SwapItems(static_cast<std::int16_t>(w),
+                                         static_cast<std::int16_t>(w + 1));
+        start = end + 1;
+    }
+}
 
 void AddBeToWhereQuestion(TranslationContext &context) {
     if (!context.words)

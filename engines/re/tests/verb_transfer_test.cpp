@@ -521,6 +521,57 @@ TEST_F(VerbTransfer, WhereBeforeAVerblessSubjectTakesBe) {
     EXPECT_EQ(Shape(2), "where/32000/0+is/32000/0+the/32000/0");
 }
 
+// «Брат вчера был дома.»: a time word between the subject and the rest of a one-clause
+// sentence goes in front of the sentence end; a comma or conjunction after it, no subject in
+// front of it, or a word that is no time word keep the order.
+TEST_F(VerbTransfer, TimeWordAfterTheSubjectGoesToTheSentenceEnd) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<char, const char *>> words; // class, fixed English
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"after a noun",
+         {{'n', "brother"}, {'j', "yesterday"}, {'v', "was"}, {'.', "."}},
+         "brother was yesterday ."},
+        {"after an attribute and a noun",
+         {{'a', "my"}, {'n', "father"}, {'d', "now"}, {'v', "works"}, {'n', "here"}, {'!', "!"}},
+         "my father works here now !"},
+        {"in each sentence",
+         {{'m', "he"},
+          {'j', "today"},
+          {'v', "sleeps"},
+          {'.', "."},
+          {'m', "we"},
+          {'j', "tomorrow"},
+          {'v', "read"},
+          {'?', "?"}},
+         "he sleeps today . we read tomorrow ?"},
+        {"a comma after it",
+         {{'m', "I"}, {'j', "yesterday"}, {'v', "was"}, {',', ","}, {'v', "slept"}, {'.', "."}},
+         "I yesterday was , slept ."},
+        {"a conjunction after it",
+         {{'m', "I"}, {'j', "today"}, {'v', "read"}, {'c', "and"}, {'v', "write"}, {'.', "."}},
+         "I today read and write ."},
+        {"at the sentence start",
+         {{'j', "yesterday"}, {'m', "I"}, {'v', "read"}, {'.', "."}},
+         "yesterday I read ."},
+        {"no time word",
+         {{'m', "I"}, {'j', "please"}, {'v', "read"}, {'.', "."}},
+         "I please read ."},
+        {"nothing after it", {{'m', "I"}, {'j', "today"}, {'.', "."}}, "I today ."},
+        {"no sentence end", {{'m', "I"}, {'j', "today"}, {'v', "read"}}, "I today read"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        for (const auto &[wordClass, text] : c.words)
+            AddFixed(wordClass, text);
+        MoveTimeWordBehindClause(context);
+        EXPECT_EQ(Words(), c.expected);
+    }
+}
+
 // The head after a "would" auxiliary and a negation: "would not" + head.
 TEST_F(VerbTransfer, NegatedHeadAfterWould) {
     Particle("not");
