@@ -291,6 +291,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     UsePastWithPastTime(context);
     AddBeToWhereQuestion(context);
     MoveTimeWordBehindClause(context);
+    MakeImperativeObjectDefinite(context);
     WalkVerbNetwork(context);
     AnalyzeSentenceWords(context);
     FixCodesAfterWalk(context);

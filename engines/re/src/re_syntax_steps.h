@@ -37,6 +37,10 @@ void AddBeToWhereQuestion(TranslationContext &context);
 // clause goes to the sentence end, where English puts it ("The brother was at home
 // yesterday.").
 void MoveTimeWordBehindClause(TranslationContext &context);
+// «Закройте дверь!»: the object of an imperative is a known thing, "the" ("Close the door!"):
+// the first noun after the imperative and its attributes takes the definite mark, unless it
+// has an article mark already (a name), is a mass noun or a possessive stands before it.
+void MakeImperativeObjectDefinite(TranslationContext &context);
 void WalkVerbNetwork(TranslationContext &context);
 void AnalyzeSentenceWords(TranslationContext &context);
 void GroupDigits(TranslationContext &context);

@@ -643,6 +643,27 @@ void MoveTimeWordBehindClause(TranslationContext &context) {
     }
 }
 
+void MakeImperativeObjectDefinite(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    for (int w = 1; w < count; ++w) {
+        const WordNode &verb = *context.words->Node(w);
+        // «Будь хорошим мальчиком!»: what follows "be" is its predicate, "a good boy".
+        if (WordClassOf(verb) != 'v' || verb.codeString[1] != 'f' || FirstVariantIsBe(verb))
+            continue;
+        int k = w + 1;
+        while (k < count && WordClassOf(*context.words->Node(k)) == 'a' &&
+               context.words->Node(k)->codeString[4] != 't')
+            ++k;
+        WordNode &object = *context.words->Node(k);
+        char &article = object.codeString[rupair::ru::noun::kArticle];
+        if (WordClassOf(object) == 'n' && object.codeString[rupair::ru::noun::kMass] != 'q' &&
+            (article == ' ' || article == '0'))
+            article = 'z';
+    }
+}
+
 void AddBeToWhereQuestion(TranslationContext &context) {
     if (!context.words)
         return;

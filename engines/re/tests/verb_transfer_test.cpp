@@ -572,6 +572,40 @@ TEST_F(VerbTransfer, TimeWordAfterTheSubjectGoesToTheSentenceEnd) {
     }
 }
 
+// «Закройте дверь!»: the first noun after an imperative and its attributes takes the definite
+// mark at code position 10; a name, a mass noun, a possessive before it, "be" and a verb that
+// is no imperative leave it.
+TEST_F(VerbTransfer, ImperativeObjectIsDefinite) {
+    struct Case {
+        const char *name;
+        Reading verb;
+        const char *verbCode;
+        std::vector<std::string> words; // codes, class first
+        char expected;                  // position 10 of the last word
+    };
+    const Reading close = {{kVerbParadigm, "clos", 1}};
+    const Reading be = {{kBe, "", 1}};
+    const Case cases[] = {
+        {"a noun", close, "vfre", {"n40f000000 "}, 'z'},
+        {"after an adjective", close, "vfre", {"a40f000000", "n40f000000 "}, 'z'},
+        {"a name", close, "vfre", {"n40f000000t"}, 't'},
+        {"a mass noun", close, "vfre", {"n40f000q00 "}, ' '},
+        {"after a possessive", close, "vfre", {"a40ft00000", "n40f000000 "}, ' '},
+        {"after be", be, "vfre", {"n50m000000 "}, ' '},
+        {"after a past", close, "v3pm", {"n40f000000 "}, ' '},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add(c.verbCode, 'v', {c.verb});
+        for (const std::string &code : c.words)
+            Add(code, code[0], {{{kFixedText, "x", 0}}});
+        AddFixed('!', "!");
+        MakeImperativeObjectDefinite(context);
+        EXPECT_EQ(Node(Count() - 1).codeString[10], c.expected);
+    }
+}
+
 // The head after a "would" auxiliary and a negation: "would not" + head.
 TEST_F(VerbTransfer, NegatedHeadAfterWould) {
     Particle("not");
