@@ -292,6 +292,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     AddBeToWhereQuestion(context);
     MoveTimeWordBehindClause(context);
     MakeImperativeObjectDefinite(context);
+    AddDoToYesNoQuestion(context);
     WalkVerbNetwork(context);
     AnalyzeSentenceWords(context);
     FixCodesAfterWalk(context);

@@ -41,6 +41,9 @@ void MoveTimeWordBehindClause(TranslationContext &context);
 // the first noun after the imperative and its attributes takes the definite mark, unless it
 // has an article mark already (a name), is a mass noun or a possessive stands before it.
 void MakeImperativeObjectDefinite(TranslationContext &context);
+// «Ты видел новый фильм?»: a question of a subject pronoun, a lexical verb and its
+// complements takes do-support in the verb's tense ("Did you see a new film?").
+void AddDoToYesNoQuestion(TranslationContext &context);
 void WalkVerbNetwork(TranslationContext &context);
 void AnalyzeSentenceWords(TranslationContext &context);
 void GroupDigits(TranslationContext &context);

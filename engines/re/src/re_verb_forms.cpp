@@ -664,6 +664,52 @@ void MakeImperativeObjectDefinite(TranslationContext &context) {
     }
 }
 
+void AddDoToYesNoQuestion(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    const std::int16_t be = BeParadigm();
+    const std::int16_t have = static_cast<std::int16_t>(VerbBase() + kHaveOffset);
+    for (int start = 1; start + 2 <= count; ++start) {
+        if (start > 1 && !IsSentenceEndClass(context.words->Node(start - 1)->codeString[kClassPos]))
+            continue;
+        WordNode &subject = *context.words->Node(start);
+        WordNode &verb = *context.words->Node(start + 1);
+        const ReadingVariant *pronoun = rupair::GetReadingVariant(subject, 0, 0);
+        if (subject.codeString[0] != 'm' || subject.codeString[rupair::ru::kCase] != '1' ||
+            subject.GetCount() != 1 || subject.Reading(0)->GetCount() != 1 || pronoun == nullptr ||
+            pronoun->paradigm != kFixedTextParadigm || WordClassOf(verb) != 'v' ||
+            verb.GetCount() != 1 || verb.Reading(0)->GetCount() != 1)
+            continue;
+        // The synthesis gives a verb after "he", "she" or "it" its "-s" whatever its form, so
+        // those subjects keep the question as it is ("He sleeps?").
+        if (subject.codeString[rupair::ru::noun::kPerson] == '3' &&
+            subject.codeString[rupair::ru::kGender] != 'p')
+            continue;
+        ReadingVariant *lexical = verb.Reading(0)->Variant(0);
+        if (!IsEnglishVerbParadigm(lexical->paradigm) || lexical->paradigm == be ||
+            lexical->paradigm == have || lexical->text[0] == 0 ||
+            (lexical->form != 1 && lexical->form != 2 && lexical->form != 3))
+            continue;
+        // The rest of the sentence up to its question mark: one clause without a question word
+        // («что», «где» …, of class 'j', 0xE7 or 'd'), a particle or another verb.
+        int end = start + 2;
+        bool plain = true;
+        for (; end <= count; ++end) {
+            const char c = WordClassOf(*context.words->Node(end));
+            if (IsSentenceEndClass(c))
+                break;
+            plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' || c == 'i' ||
+                              IsClauseEndTimeWord(*context.words->Node(end)));
+        }
+        if (!plain || end > count || context.words->Node(end)->codeString[kClassPos] != '?')
+            continue;
+        const char *doForm = lexical->form == 3 ? "did" : lexical->form == 2 ? "does" : "do";
+        rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, doForm, 0, Markers());
+        lexical->form = 1;
+    }
+}
+
 void AddBeToWhereQuestion(TranslationContext &context) {
     if (!context.words)
         return;

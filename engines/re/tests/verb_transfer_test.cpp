@@ -606,6 +606,56 @@ TEST_F(VerbTransfer, ImperativeObjectIsDefinite) {
     }
 }
 
+// «Ты видел новый фильм?»: a subject pronoun, a lexical verb and its complements before the
+// question mark take "do" in the verb's tense in front of the pronoun, the verb its base
+// form; a third person singular subject, "be", a perfect, a question word, a negation or a
+// statement keep the words as they are.
+TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
+    struct Case {
+        const char *name;
+        const char *subjectCode;
+        Reading verb;
+        char rest;  // class of the word between the verb and the end
+        char close; // the sentence end
+        const char *subject;
+        const char *verbShape;
+    };
+    const Reading saw = {{kVerbParadigm, "s", 3}};
+    const Case cases[] = {
+        {"past", "m12e", saw, 'n', '?', "did/32000/0+you/32000/0", "s/950/1"},
+        {"present",
+         "m12p",
+         {{kVerbParadigm, "liv", 1}},
+         'p',
+         '?',
+         "do/32000/0+you/32000/0",
+         "liv/950/1"},
+        {"they", "m13p", saw, 'n', '?', "did/32000/0+you/32000/0", "s/950/1"},
+        {"he", "m13m", saw, 'n', '?', "you/32000/0", "s/950/3"},
+        {"be", "m12e", {{kBe, "", 4}}, 'n', '?', "you/32000/0", "/970/4"},
+        {"a perfect",
+         "m12e",
+         {{kHave, "ha", 1}, {kVerbParadigm, "s", 4}},
+         'n',
+         '?',
+         "you/32000/0",
+         "ha/930/1+s/950/4"},
+        {"a particle", "m12e", saw, 'j', '?', "you/32000/0", "s/950/3"},
+        {"a statement", "m12e", saw, 'n', '.', "you/32000/0", "s/950/3"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add(c.subjectCode, 'm', {{{kFixedText, "you", 0}}});
+        Verb({c.verb}, "2pe");
+        AddFixed(c.rest, "x");
+        AddFixed(c.close, "?");
+        AddDoToYesNoQuestion(context);
+        EXPECT_EQ(Shape(1), c.subject);
+        EXPECT_EQ(Shape(2), c.verbShape);
+    }
+}
+
 // The head after a "would" auxiliary and a negation: "would not" + head.
 TEST_F(VerbTransfer, NegatedHeadAfterWould) {
     Particle("not");
