@@ -359,6 +359,16 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheMealVerbsAndTheFullFormsOfSmotret) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// «лет» is the genitive plural of «год» (a full form), and «лететь» takes its forms from the
+// stem «ле» (paradigm 435), so that every form of both is known and no other ending is.
+TEST_F(RuEnTranslation, IsInDictKnowsLetAndTheFormsOfLetet) {
+    static constexpr auto kKnown = platform::oem866(
+        "лет год года году годом годе годы годов годам годами годах лететь летит летим летите "
+        "летят летел летела летело летели летя лечу летишь");
+    static constexpr auto kUnknown = platform::oem866("летют летитя летёл летелы");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 // The bases of an inflected form, as a spelling tool asks for them through the engine the
 // translator loaded: the stem, its paradigm and the code of the analysed form (a noun in the
 // instrumental plural).

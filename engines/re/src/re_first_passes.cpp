@@ -221,6 +221,24 @@ std::int16_t MergeCommaAdverb(TranslationContext &context) {
     return 1;
 }
 
+// «Пожалуйста, закройте дверь.»: the comma after "please" at a sentence start goes, since
+// English writes "Please close the door." (the comma before a closing «пожалуйста» stays:
+// "Close the door, please.").
+void DropCommaAfterPlease(TranslationContext &context) {
+    const int i = context.wordIndex;
+    if (i < 1 || i + 2 > WordCount(context) || CodeOf(context, i + 1, kClassPos) != ',')
+        return;
+    const auto ends = [](unsigned char c) { return c == '.' || c == '!' || c == '?'; };
+    if (i > 1 && !ends(CodeOf(context, i - 1, kClassPos)))
+        return;
+    const unsigned char next = CodeOf(context, i + 2, kClassPos);
+    const rupair::ReadingVariant *part = FirstVariantOf(context, i);
+    if (part == nullptr || part->paradigm != kFixedTextParadigm ||
+        std::strcmp(part->text.data(), "please") != 0 || ends(next) || next == ',')
+        return;
+    DeleteWord(context, i + 1);
+}
+
 bool InNounRange(std::int16_t paradigm) {
     return rupair::IsInOpenRange(paradigm, Tables().flex.header[15], Tables().flex.header[16]) != 0;
 }
@@ -517,6 +535,7 @@ void ApplyWordRules(TranslationContext &context) {
         return;
     MarkSymbolTokenAtStart(context);
     MarkDotToken(context);
+    DropCommaAfterPlease(context);
     AppendOldToAgeWord(context);
 }
 

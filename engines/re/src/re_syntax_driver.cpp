@@ -288,6 +288,11 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     ResolveClassesBeforeAdjectiveNetwork(context);
     WalkAdjectiveNetwork(context);
     ResolveClassesBetweenNetworks(context);
+    UsePastWithPastTime(context);
+    AddBeToWhereQuestion(context);
+    MoveTimeWordBehindClause(context);
+    MakeImperativeObjectDefinite(context);
+    AddDoToYesNoQuestion(context);
     WalkVerbNetwork(context);
     AnalyzeSentenceWords(context);
     FixCodesAfterWalk(context);

@@ -26,6 +26,24 @@ void LookupNounPairPhrase(TranslationContext &context);
 void ResolveClassesBeforeAdjectiveNetwork(TranslationContext &context);
 void WalkAdjectiveNetwork(TranslationContext &context);
 void ResolveClassesBetweenNetworks(TranslationContext &context);
+// A perfective past that became the English perfect ("has bought") takes the simple past
+// ("bought") in a chunk with a past-time word («вчера», «в прошлом году»): English puts no
+// perfect beside a finished time.
+void UsePastWithPastTime(TranslationContext &context);
+// «Где моя книга?»: a question of «где» and a noun group or pronoun alone, without a verb,
+// takes "be" behind "where" in the subject's person and number ("Where is my book?").
+void AddBeToWhereQuestion(TranslationContext &context);
+// «Брат вчера был дома.»: a time word between the subject and the rest of a sentence of one
+// clause goes to the sentence end, where English puts it ("The brother was at home
+// yesterday.").
+void MoveTimeWordBehindClause(TranslationContext &context);
+// «Закройте дверь!»: the object of an imperative is a known thing, "the" ("Close the door!"):
+// the first noun after the imperative and its attributes takes the definite mark, unless it
+// has an article mark already (a name), is a mass noun or a possessive stands before it.
+void MakeImperativeObjectDefinite(TranslationContext &context);
+// «Ты видел новый фильм?»: a question of a subject pronoun, a lexical verb and its
+// complements takes do-support in the verb's tense ("Did you see a new film?").
+void AddDoToYesNoQuestion(TranslationContext &context);
 void WalkVerbNetwork(TranslationContext &context);
 void AnalyzeSentenceWords(TranslationContext &context);
 void GroupDigits(TranslationContext &context);

@@ -4,6 +4,7 @@
 // a passive) and the rewrite of the word's verb block.
 #include "re_form_transfer.h"
 #include "re_recognizers.h"
+#include "re_syntax_steps.h"
 #include "re_tables.h"
 #include "reading_filters.h"
 
@@ -12,7 +13,10 @@
 #include "rupair/readings.h"
 #include "rupair/strings.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 
 namespace rexlat {
 
@@ -543,6 +547,243 @@ void MapCaseLetter(TranslationContext &context, std::int16_t pos) {
     default:
         letter = '0';
         break;
+    }
+}
+
+namespace {
+
+// A word of the chunk that names a time in the past: its first reading is the fixed English
+// "yesterday", "the day before yesterday", "last …" («в прошлом году», «на прошлой неделе») or
+// "… ago".
+bool NamesPastTime(const WordNode &node) {
+    const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
+    if (first == nullptr || first->paradigm != kFixedTextParadigm)
+        return false;
+    const std::string_view text(first->text.data());
+    return text == "yesterday" || text == "the day before yesterday" || text.starts_with("last ") ||
+           (text.size() > 4 && text.ends_with(" ago"));
+}
+
+// The form of "be" for the subject of a clause without a verb: the pronoun's person and
+// number at code positions 2 and 3, or a noun's number at position 3.
+const char *BeFormFor(const WordNode &subject) {
+    const char person = subject.codeString[rupair::ru::noun::kPerson];
+    // 'q' is the letter of a form that reads as the nominative plural or the genitive singular
+    // («книги»), the nominative plural in a clause of its own.
+    const char number = subject.codeString[rupair::ru::kGender];
+    const bool plural = number == 'p' || number == 'q';
+    const bool pronoun = subject.codeString[0] == 'm' || subject.codeString[kClassPos] == 'm';
+    if (pronoun && person == '1' && !plural)
+        return "am";
+    if (plural || (pronoun && person == '2'))
+        return "are";
+    return "is";
+}
+
+// The class letter at code position 27, or at 0 where 27 holds none (the pronouns).
+char WordClassOf(const WordNode &node) {
+    const char c = node.codeString[kClassPos];
+    return c == ' ' || c == '0' || c == 0 ? node.codeString[0] : c;
+}
+
+bool IsSentenceEndClass(char c) {
+    return c == '.' || c == '?' || c == '!';
+}
+
+// A time word whose English stands at the clause end after a subject ("The brother was at
+// home yesterday."): the fixed English of «вчера», «сегодня», «завтра», «утром», «сейчас» ….
+bool IsClauseEndTimeWord(const WordNode &node) {
+    static constexpr std::string_view kTimes[] = {"yesterday",
+                                                  "today",
+                                                  "tomorrow",
+                                                  "now",
+                                                  "in the morning",
+                                                  "at night",
+                                                  "in the afternoon",
+                                                  "in the evening",
+                                                  "the day before yesterday",
+                                                  "the day after tomorrow"};
+    const char c = WordClassOf(node);
+    const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
+    if ((c != 'j' && c != 'd') || node.GetCount() != 1 || first == nullptr ||
+        first->paradigm != kFixedTextParadigm)
+        return false;
+    const std::string_view text(first->text.data());
+    return std::find(std::begin(kTimes), std::end(kTimes), text) != std::end(kTimes);
+}
+
+} // namespace
+
+void MoveTimeWordBehindClause(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    const auto classAt = [&](int w) { return WordClassOf(*context.words->Node(w)); };
+    int start = 1;
+    while (start <= count) {
+        int end = start;
+        while (end <= count && !IsSentenceEndClass(classAt(end)))
+            ++end;
+        if (end > count)
+            return;
+        // The subject: a noun group or a pronoun that opens the sentence.
+        int t = start;
+        bool subject = false;
+        for (; t < end && (classAt(t) == 'n' || classAt(t) == 'm' || classAt(t) == 'a'); ++t)
+            subject = subject || classAt(t) != 'a';
+        // One clause after the time word: no comma, conjunction or other clause mark.
+        bool oneClause = t + 1 < end;
+        for (int w = t + 1; w < end && oneClause; ++w)
+            oneClause = std::string_view(",c:;-").find(classAt(w)) == std::string_view::npos;
+        if (subject && oneClause && IsClauseEndTimeWord(*context.words->Node(t)))
+            for (int w = t; w + 1 < end; ++w)
+                context.words->SwapItems(static_cast<std::int16_t>(w),
+                                         static_cast<std::int16_t>(w + 1));
+        start = end + 1;
+    }
+}
+
+void MakeImperativeObjectDefinite(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    for (int w = 1; w < count; ++w) {
+        const WordNode &verb = *context.words->Node(w);
+        // «Будь хорошим мальчиком!»: what follows "be" is its predicate, "a good boy".
+        if (WordClassOf(verb) != 'v' || verb.codeString[1] != 'f' || FirstVariantIsBe(verb))
+            continue;
+        int k = w + 1;
+        while (k < count && WordClassOf(*context.words->Node(k)) == 'a' &&
+               context.words->Node(k)->codeString[4] != 't')
+            ++k;
+        WordNode &object = *context.words->Node(k);
+        char &article = object.codeString[rupair::ru::noun::kArticle];
+        if (WordClassOf(object) == 'n' && object.codeString[rupair::ru::noun::kMass] != 'q' &&
+            (article == ' ' || article == '0'))
+            article = 'z';
+    }
+}
+
+void AddDoToYesNoQuestion(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    const std::int16_t be = BeParadigm();
+    const std::int16_t have = static_cast<std::int16_t>(VerbBase() + kHaveOffset);
+    for (int start = 1; start + 2 <= count; ++start) {
+        if (start > 1 && !IsSentenceEndClass(context.words->Node(start - 1)->codeString[kClassPos]))
+            continue;
+        WordNode &subject = *context.words->Node(start);
+        WordNode &verb = *context.words->Node(start + 1);
+        const ReadingVariant *pronoun = rupair::GetReadingVariant(subject, 0, 0);
+        if (subject.codeString[0] != 'm' || subject.codeString[rupair::ru::kCase] != '1' ||
+            subject.GetCount() != 1 || subject.Reading(0)->GetCount() != 1 || pronoun == nullptr ||
+            pronoun->paradigm != kFixedTextParadigm || WordClassOf(verb) != 'v' ||
+            verb.GetCount() != 1 || verb.Reading(0)->GetCount() != 1)
+            continue;
+        // The synthesis gives a verb after "he", "she" or "it" its "-s" whatever its form, so
+        // those subjects keep the question as it is ("He sleeps?").
+        if (subject.codeString[rupair::ru::noun::kPerson] == '3' &&
+            subject.codeString[rupair::ru::kGender] != 'p')
+            continue;
+        ReadingVariant *lexical = verb.Reading(0)->Variant(0);
+        if (!IsEnglishVerbParadigm(lexical->paradigm) || lexical->paradigm == be ||
+            lexical->paradigm == have || lexical->text[0] == 0 ||
+            (lexical->form != 1 && lexical->form != 2 && lexical->form != 3))
+            continue;
+        // The rest of the sentence up to its question mark: one clause without a question word
+        // («что», «где» …, of class 'j', 0xE7 or 'd'), a particle or another verb.
+        int end = start + 2;
+        bool plain = true;
+        for (; end <= count; ++end) {
+            const char c = WordClassOf(*context.words->Node(end));
+            if (IsSentenceEndClass(c))
+                break;
+            plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' || c == 'i' ||
+                              IsClauseEndTimeWord(*context.words->Node(end)));
+        }
+        if (!plain || end > count || context.words->Node(end)->codeString[kClassPos] != '?')
+            continue;
+        const char *doForm = lexical->form == 3 ? "did" : lexical->form == 2 ? "does" : "do";
+        rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, doForm, 0, Markers());
+        lexical->form = 1;
+    }
+}
+
+void AddBeToWhereQuestion(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    for (int start = 1; start <= count; ++start) {
+        if (start > 1 && !IsSentenceEndClass(context.words->Node(start - 1)->codeString[kClassPos]))
+            continue;
+        WordNode &where = *context.words->Node(start);
+        const ReadingVariant *first = rupair::GetReadingVariant(where, 0, 0);
+        if (where.GetCount() != 1 || where.Reading(0)->GetCount() != 1 || first == nullptr ||
+            first->paradigm != kFixedTextParadigm || std::strcmp(first->text.data(), "where") != 0)
+            continue;
+        // The words up to the question mark: a noun group or a pronoun, nothing else.
+        WordNode *subject = nullptr;
+        bool fixedAttribute = false;
+        int end = start + 1;
+        for (; end <= count; ++end) {
+            const char c = WordClassOf(*context.words->Node(end));
+            if (c != 'n' && c != 'm' && c != 'a')
+                break;
+            if (subject == nullptr && c != 'a')
+                subject = context.words->Node(end);
+            const WordNode &word = *context.words->Node(end);
+            const ReadingVariant *english = rupair::GetReadingVariant(word, 0, 0);
+            if (subject == nullptr &&
+                (word.codeString[4] == 't' ||
+                 (word.codeString[4] != 'z' &&
+                  (english == nullptr || english->paradigm == kFixedTextParadigm))))
+                fixedAttribute = true;
+        }
+        // A form whose case letter 'i' also reads as the genitive singular («собаки») leaves
+        // the English number to the synthesis, which may take the singular: no "be" then.
+        if (subject == nullptr || subject->codeString[rupair::ru::kCase] == 'i' || end > count ||
+            context.words->Node(end)->codeString[kClassPos] != '?')
+            continue;
+        rupair::AddVariantToReading(where, 0, kFixedTextParadigm, 0, BeFormFor(*subject), 1,
+                                    Markers());
+        // The thing asked for is a known one: "Where is the station?". A name or another noun
+        // without an article ('t' at code position 10) takes none, and neither does a group
+        // whose attribute has a fixed English word ("my", "this", "every").
+        if (WordClassOf(*subject) == 'n' && !fixedAttribute &&
+            subject->codeString[rupair::ru::noun::kArticle] != 't')
+            rupair::AddVariantToReading(where, 0, kFixedTextParadigm, 0, "the", 1, Markers());
+    }
+}
+
+void UsePastWithPastTime(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    bool past = false;
+    for (int w = 1; w <= count && !past; ++w)
+        past = NamesPastTime(*context.words->Node(w));
+    if (!past)
+        return;
+    const std::int16_t have = static_cast<std::int16_t>(VerbBase() + kHaveOffset);
+    for (int w = 1; w <= count; ++w) {
+        WordNode &node = *context.words->Node(w);
+        for (int r = 0; r < node.GetCount(); ++r) {
+            WordReading *reading = node.Reading(r);
+            const ReadingVariant *first = reading->GetCount() > 1 ? reading->Variant(0) : nullptr;
+            if (first == nullptr || first->paradigm != have ||
+                std::strcmp(first->text.data(), kHaveStem) != 0)
+                continue;
+            ReadingVariant *verb = reading->Variant(1);
+            const std::int16_t form =
+                verb->form > kReflexiveFormLow
+                    ? static_cast<std::int16_t>(verb->form - kReflexiveFormLow)
+                    : verb->form;
+            if (!IsEnglishVerbParadigm(verb->paradigm) || form != 4)
+                continue;
+            verb->form = static_cast<std::int16_t>(verb->form - 1);
+            reading->DeleteAt(0);
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/oem_literal.h"
 #include "rupair/code_positions.h"
 #include "rupair/readings.h"
+#include "rupair/strings.h"
 #include "rupair/word_list.h"
 
 #include <algorithm>
@@ -250,6 +251,21 @@ void NegateBeforeAuxiliary(TranslationContext &context, std::int16_t *i) {
     }
 }
 
+// "not" behind a governing verb: English writes the fixed "can" and "not" as one word,
+// "cannot" ("I cannot find my glasses."); "could not" and the others stay two words.
+void AppendNotToGoverning(WordNode &node) {
+    if (node.GetCount() > 0) {
+        WordReading *reading = node.Reading(0);
+        const int count = reading->GetCount();
+        ReadingVariant *last = count > 0 ? reading->Variant(count - 1) : nullptr;
+        if (last != nullptr && last->paradigm == kFixed && TextIs(last, "can")) {
+            rupair::CopyString("cannot", last->text.data(), rupair::kVariantTextLength);
+            return;
+        }
+    }
+    AppendFixed(node, 0, "not");
+}
+
 } // namespace
 
 std::int16_t DoFormOf(TranslationContext &, const ReadingVariant &variant) {
@@ -351,7 +367,7 @@ void NegateVerbGroup(TranslationContext &context, std::int16_t *i) {
                     InsertNot(*fourth, 0, 0);
             }
         } else {
-            AppendFixed(*governing, 0, "not");
+            AppendNotToGoverning(*governing);
         }
     }
     if (s.negationParticle != 0)

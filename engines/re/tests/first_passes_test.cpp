@@ -366,6 +366,40 @@ TEST_F(Words, CommaEnclosedAdverbAndBracketedNoun) {
     EXPECT_EQ(context->wordIndex, 1);
 }
 
+// «Пожалуйста, закройте дверь.»: the comma after "please" at a sentence start goes; one
+// inside a sentence, or one that ends it, stays.
+TEST_F(Words, CommaAfterPleaseAtTheSentenceStartGoes) {
+    const std::string comma = "," + std::string(26, ' ') + ",";
+    const std::string please = "j0" + std::string(25, ' ') + "j";
+    const std::string verb = "vfre" + std::string(23, ' ') + "v";
+    const std::string stop = "." + std::string(26, ' ') + ".";
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> words; // text, code
+        int please;
+        const char *texts;
+    };
+    const Case cases[] = {
+        {{{"please", please}, {",", comma}, {"close", verb}, {".", stop}}, 1, "please#|close#|.#"},
+        {{{"he", "m0"}, {".", stop}, {"please", please}, {",", comma}, {"close", verb}},
+         3,
+         "he#|.#|please#|close#"},
+        {{{"close", verb}, {"please", please}, {",", comma}, {"he", "m0"}},
+         2,
+         "close#|please#|,#|he#"},
+        {{{"please", please}, {",", comma}, {".", stop}}, 1, "please#|,#|.#"},
+        {{{"thanks", please}, {",", comma}, {"close", verb}}, 1, "thanks#|,#|close#"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.texts);
+        Start();
+        for (const auto &[text, code] : c.words)
+            Add(text, code, text == "," || text == "." ? 'Z' : 'W');
+        context->wordIndex = static_cast<std::int16_t>(c.please);
+        ApplyWordRules(*context);
+        EXPECT_EQ(Texts(), c.texts);
+    }
+}
+
 TEST_F(Words, SymbolDotAndAgeWords) {
     // A token of signs opening the chunk, and a period token no word knows.
     Start();

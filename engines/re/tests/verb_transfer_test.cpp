@@ -400,6 +400,262 @@ TEST_F(VerbTransfer, NegatedWordMovesToTheEndOfTheGroup) {
     EXPECT_EQ(s.governingVerb1, 1);
 }
 
+// «не могу найти»: the fixed "can" of a negated governing verb becomes the one word
+// "cannot"; another governing verb, or "can" of a verb paradigm, gets "not" of its own.
+TEST_F(VerbTransfer, NegatedFixedCanBecomesCannot) {
+    struct Case {
+        Reading governing;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {{{kFixedText, "can", 0}}, "cannot/32000/0"},
+        {{{kFixedText, "could", 0}}, "could/32000/0+not/32000/0"},
+        {{{kFixedText, "canal", 0}}, "canal/32000/0+not/32000/0"},
+        {{{kVerbParadigm, "can", 1}}, "can/950/1+not/32000/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expected);
+        Restart();
+        Particle("not");
+        Verb({c.governing}, "3re");
+        Verb({{{kVerbParadigm, "fin", 1}}}, "000", 'i');
+        AddFixed('.', ".");
+        s.negationParticle = 1;
+        s.governingVerb1 = 2;
+        std::int16_t i = 4;
+        NegateVerbGroup(context, &i);
+        ASSERT_EQ(Count(), 3);
+        EXPECT_EQ(Shape(1), c.expected);
+        EXPECT_EQ(Node(1).codeString[13], '\xEF');
+    }
+}
+
+// «Я купил хлеб вчера.»: the perfect of a perfective past ("have" + form 4) becomes the simple
+// past (form 3) when a word of the chunk names a past time; without one, or with a time that
+// is not past, the perfect stays, and a "have" before another form is left alone.
+TEST_F(VerbTransfer, PerfectBesideAPastTimeBecomesThePast) {
+    struct Case {
+        const char *time;
+        Reading verb;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"yesterday", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {"last year", {{kHave, "ha", 1}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {"two days ago", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 1004}}, "bu/950/1003"},
+        {"the day before yesterday", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {"today", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "ha/930/2+bu/950/4"},
+        {"lastly", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "ha/930/2+bu/950/4"},
+        {"yesterday", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 1}}, "ha/930/2+bu/950/1"},
+        {"yesterday", {{kVerbParadigm, "bu", 4}}, "bu/950/4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.time);
+        Restart();
+        Add("v3pm", 'v', {c.verb});
+        AddFixed('j', c.time);
+        AddFixed('.', ".");
+        UsePastWithPastTime(context);
+        ASSERT_EQ(Count(), 3);
+        EXPECT_EQ(Shape(1), c.expected);
+        EXPECT_EQ(Shape(2), std::string(c.time) + "/32000/0");
+    }
+}
+
+// «Где моя книга?»: "where" alone before a noun group or pronoun and the question mark takes
+// "be" in the subject's person and number, and "the" before a noun group that has no article
+// of its own; a verb, another sentence end or a doubtful number leave it alone.
+TEST_F(VerbTransfer, WhereBeforeAVerblessSubjectTakesBe) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, Reading>> words; // code (class first), reading
+        const char *expected;
+    };
+    const Reading noun = {{kNounParadigm, "station", 1}};
+    const Case cases[] = {
+        {"a noun", {{"n10f000000", noun}}, "where/32000/0+is/32000/0+the/32000/0"},
+        {"a plural noun", {{"nv0p000000", noun}}, "where/32000/0+are/32000/0+the/32000/0"},
+        {"I", {{"m11e", {{kFixedText, "I", 0}}}}, "where/32000/0+am/32000/0"},
+        {"you", {{"m12e", {{kFixedText, "you", 0}}}}, "where/32000/0+are/32000/0"},
+        {"she", {{"m13f", {{kFixedText, "she", 0}}}}, "where/32000/0+is/32000/0"},
+        {"a possessive",
+         {{"a10ft", {{kFixedText, "my", 0}}}, {"n10f000000", noun}},
+         "where/32000/0+is/32000/0"},
+        {"a superlative",
+         {{"a10fz", {{kFixedText, "nearest", 0}}}, {"n10f000000", noun}},
+         "where/32000/0+is/32000/0+the/32000/0"},
+        {"a name", {{"n10f000000t", noun}}, "where/32000/0+is/32000/0"},
+        {"a verb",
+         {{"m13f", {{kFixedText, "she", 0}}}, {"v3re", {{kVerbParadigm, "liv", 2}}}},
+         "where/32000/0"},
+        {"a genitive singular or plural", {{"ni0q000000", noun}}, "where/32000/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('d', "where", "d000");
+        for (const auto &[code, reading] : c.words)
+            Add(code, code[0], {reading});
+        AddFixed('?', "?");
+        AddBeToWhereQuestion(context);
+        EXPECT_EQ(Shape(1), c.expected);
+    }
+    // Only at a sentence start, and only before the question mark.
+    Restart();
+    AddFixed('m', "she", "m13f");
+    AddFixed('d', "where", "d000");
+    Add("n10f000000", 'n', {noun});
+    AddFixed('?', "?");
+    AddFixed('d', "where", "d000");
+    Add("n10f000000", 'n', {noun});
+    AddFixed('.', ".");
+    AddBeToWhereQuestion(context);
+    EXPECT_EQ(Shape(2), "where/32000/0");
+    EXPECT_EQ(Shape(5), "where/32000/0");
+    Restart();
+    AddFixed('.', ".");
+    AddFixed('d', "where", "d000");
+    Add("n10f000000", 'n', {noun});
+    AddFixed('?', "?");
+    AddBeToWhereQuestion(context);
+    EXPECT_EQ(Shape(2), "where/32000/0+is/32000/0+the/32000/0");
+}
+
+// «Брат вчера был дома.»: a time word between the subject and the rest of a one-clause
+// sentence goes in front of the sentence end; a comma or conjunction after it, no subject in
+// front of it, or a word that is no time word keep the order.
+TEST_F(VerbTransfer, TimeWordAfterTheSubjectGoesToTheSentenceEnd) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<char, const char *>> words; // class, fixed English
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"after a noun",
+         {{'n', "brother"}, {'j', "yesterday"}, {'v', "was"}, {'.', "."}},
+         "brother was yesterday ."},
+        {"after an attribute and a noun",
+         {{'a', "my"}, {'n', "father"}, {'d', "now"}, {'v', "works"}, {'n', "here"}, {'!', "!"}},
+         "my father works here now !"},
+        {"in each sentence",
+         {{'m', "he"},
+          {'j', "today"},
+          {'v', "sleeps"},
+          {'.', "."},
+          {'m', "we"},
+          {'j', "tomorrow"},
+          {'v', "read"},
+          {'?', "?"}},
+         "he sleeps today . we read tomorrow ?"},
+        {"a comma after it",
+         {{'m', "I"}, {'j', "yesterday"}, {'v', "was"}, {',', ","}, {'v', "slept"}, {'.', "."}},
+         "I yesterday was , slept ."},
+        {"a conjunction after it",
+         {{'m', "I"}, {'j', "today"}, {'v', "read"}, {'c', "and"}, {'v', "write"}, {'.', "."}},
+         "I today read and write ."},
+        {"at the sentence start",
+         {{'j', "yesterday"}, {'m', "I"}, {'v', "read"}, {'.', "."}},
+         "yesterday I read ."},
+        {"no time word",
+         {{'m', "I"}, {'j', "please"}, {'v', "read"}, {'.', "."}},
+         "I please read ."},
+        {"nothing after it", {{'m', "I"}, {'j', "today"}, {'.', "."}}, "I today ."},
+        {"no sentence end", {{'m', "I"}, {'j', "today"}, {'v', "read"}}, "I today read"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        for (const auto &[wordClass, text] : c.words)
+            AddFixed(wordClass, text);
+        MoveTimeWordBehindClause(context);
+        EXPECT_EQ(Words(), c.expected);
+    }
+}
+
+// «Закройте дверь!»: the first noun after an imperative and its attributes takes the definite
+// mark at code position 10; a name, a mass noun, a possessive before it, "be" and a verb that
+// is no imperative leave it.
+TEST_F(VerbTransfer, ImperativeObjectIsDefinite) {
+    struct Case {
+        const char *name;
+        Reading verb;
+        const char *verbCode;
+        std::vector<std::string> words; // codes, class first
+        char expected;                  // position 10 of the last word
+    };
+    const Reading close = {{kVerbParadigm, "clos", 1}};
+    const Reading be = {{kBe, "", 1}};
+    const Case cases[] = {
+        {"a noun", close, "vfre", {"n40f000000 "}, 'z'},
+        {"after an adjective", close, "vfre", {"a40f000000", "n40f000000 "}, 'z'},
+        {"a name", close, "vfre", {"n40f000000t"}, 't'},
+        {"a mass noun", close, "vfre", {"n40f000q00 "}, ' '},
+        {"after a possessive", close, "vfre", {"a40ft00000", "n40f000000 "}, ' '},
+        {"after be", be, "vfre", {"n50m000000 "}, ' '},
+        {"after a past", close, "v3pm", {"n40f000000 "}, ' '},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add(c.verbCode, 'v', {c.verb});
+        for (const std::string &code : c.words)
+            Add(code, code[0], {{{kFixedText, "x", 0}}});
+        AddFixed('!', "!");
+        MakeImperativeObjectDefinite(context);
+        EXPECT_EQ(Node(Count() - 1).codeString[10], c.expected);
+    }
+}
+
+// «Ты видел новый фильм?»: a subject pronoun, a lexical verb and its complements before the
+// question mark take "do" in the verb's tense in front of the pronoun, the verb its base
+// form; a third person singular subject, "be", a perfect, a question word, a negation or a
+// statement keep the words as they are.
+TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
+    struct Case {
+        const char *name;
+        const char *subjectCode;
+        Reading verb;
+        char rest;  // class of the word between the verb and the end
+        char close; // the sentence end
+        const char *subject;
+        const char *verbShape;
+    };
+    const Reading saw = {{kVerbParadigm, "s", 3}};
+    const Case cases[] = {
+        {"past", "m12e", saw, 'n', '?', "did/32000/0+you/32000/0", "s/950/1"},
+        {"present",
+         "m12p",
+         {{kVerbParadigm, "liv", 1}},
+         'p',
+         '?',
+         "do/32000/0+you/32000/0",
+         "liv/950/1"},
+        {"they", "m13p", saw, 'n', '?', "did/32000/0+you/32000/0", "s/950/1"},
+        {"he", "m13m", saw, 'n', '?', "you/32000/0", "s/950/3"},
+        {"be", "m12e", {{kBe, "", 4}}, 'n', '?', "you/32000/0", "/970/4"},
+        {"a perfect",
+         "m12e",
+         {{kHave, "ha", 1}, {kVerbParadigm, "s", 4}},
+         'n',
+         '?',
+         "you/32000/0",
+         "ha/930/1+s/950/4"},
+        {"a particle", "m12e", saw, 'j', '?', "you/32000/0", "s/950/3"},
+        {"a statement", "m12e", saw, 'n', '.', "you/32000/0", "s/950/3"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add(c.subjectCode, 'm', {{{kFixedText, "you", 0}}});
+        Verb({c.verb}, "2pe");
+        AddFixed(c.rest, "x");
+        AddFixed(c.close, "?");
+        AddDoToYesNoQuestion(context);
+        EXPECT_EQ(Shape(1), c.subject);
+        EXPECT_EQ(Shape(2), c.verbShape);
+    }
+}
+
 // The head after a "would" auxiliary and a negation: "would not" + head.
 TEST_F(VerbTransfer, NegatedHeadAfterWould) {
     Particle("not");
