@@ -154,6 +154,41 @@ struct FormEndingCache {
     std::array<Slot, kSlots> slots{};
 };
 
+// The last few answers of the dictionary to LookupWordAndPhrase within one
+// Translate call: the analysis of a word asks for the same stem with the same
+// following text several times (the ending walk, then the entry's check and
+// its phrase recheck). The set is not changed while a call runs; the cache is
+// emptied when a call starts and ends, and is not used outside one.
+struct LookupAnswerCache {
+    static constexpr int kSlots = 4;
+    static constexpr int kKeySize = 256;
+    struct Slot {
+        bool used = false;
+        std::intptr_t handle = 0;
+        std::int16_t dictIndexIn = 0;
+        std::int16_t keyLength = 0;
+        std::array<char, kKeySize> key{};
+        std::int16_t found = 0;
+        std::int16_t dictIndexOut = 0;
+        // Set only when the dictionary named the phrase's dictionary.
+        bool hasPhraseDictIndex = false;
+        std::int16_t phraseDictIndex = 0;
+        std::int16_t phraseLength = 0;
+        rupair::UnpackedEntry word{};
+        rupair::UnpackedPhraseEntry phrase{};
+    };
+    bool active = false;
+    int next = 0;
+    std::array<Slot, kSlots> slots{};
+
+    void Reset(bool nowActive) {
+        for (Slot &slot : slots)
+            slot.used = false;
+        next = 0;
+        active = nowActive;
+    }
+};
+
 struct TranslationContext {
     // The binding of the current Translate or XTranslate call, the options
     // from CB_GET_OPTIONS and the mute that IsInDict sets.
@@ -181,6 +216,8 @@ struct TranslationContext {
     OutputState output;
     // Made on the first form ending asked for.
     std::unique_ptr<FormEndingCache> formEndings;
+    // Made with the context; active only while a Translate call runs.
+    std::unique_ptr<LookupAnswerCache> lookupAnswers = std::make_unique<LookupAnswerCache>();
 
     unsigned char *SentenceText() { return chunk.sentenceBuffer.get(); }
     rupair::SentenceItemArray &Items() { return *items; }

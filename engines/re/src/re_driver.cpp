@@ -49,6 +49,20 @@ struct Stages : tvframe::ContextStages<TranslationContext, &AssembleOutput> {
 } // namespace
 
 void RunTranslation(TranslationContext &context, TranslateRequest *request, HostCallback callback) {
+    // The lookup answers are kept for this call only.
+    struct CallScope {
+        LookupAnswerCache *cache;
+        explicit CallScope(LookupAnswerCache *c) : cache(c) {
+            if (cache != nullptr)
+                cache->Reset(true);
+        }
+        ~CallScope() {
+            if (cache != nullptr)
+                cache->Reset(false);
+        }
+        CallScope(const CallScope &) = delete;
+        CallScope &operator=(const CallScope &) = delete;
+    } scope(context.lookupAnswers.get());
     tvframe::RunTranslation<Stages>(context, request, callback);
 }
 

@@ -14,6 +14,7 @@
 #include "vocab32/vocab32.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -84,6 +85,28 @@ void LookupWordAndPhrase(TranslationContext &context, const char *key, rupair::U
     // The key with its length in front and a NUL after it; the bytes beyond are never read.
     std::uint8_t prefixed[kLookupSize + 2];
     const int length = static_cast<int>(strnlen(key, kLookupSize));
+    LookupAnswerCache *cache = context.lookupAnswers.get();
+    const bool cached = cache != nullptr && cache->active;
+    const std::int16_t dictIndexIn = *dictIndex;
+    if (cached) {
+        for (const LookupAnswerCache::Slot &slot : cache->slots) {
+            if (!slot.used || slot.handle != context.dictionaryHandle ||
+                slot.dictIndexIn != dictIndexIn || slot.keyLength != length ||
+                std::memcmp(slot.key.data(), key, static_cast<std::size_t>(length)) != 0)
+                continue;
+            if (slot.found == 0)
+                return;
+            *found = 1;
+            *dictIndex = slot.dictIndexOut;
+            if (slot.hasPhraseDictIndex && phraseDictIndex != nullptr)
+                *phraseDictIndex = slot.phraseDictIndex;
+            *phraseLength = slot.phraseLength;
+            word = slot.word;
+            if (slot.phraseLength != 0)
+                phrase = slot.phrase;
+            return;
+        }
+    }
     prefixed[0] = static_cast<std::uint8_t>(length);
     std::memcpy(prefixed + 1, key, length);
     prefixed[length + 1] = 0;
@@ -95,16 +118,40 @@ void LookupWordAndPhrase(TranslationContext &context, const char *key, rupair::U
     rawPhrase.textLength = rupair::kItemTextLength;
     std::uint8_t answer = 0;
     std::int16_t foundLength = 0;
+    // Written by the lookup only when it names the phrase's dictionary.
+    constexpr std::int16_t kNotNamed = INT16_MIN;
+    std::int16_t namedPhraseDict = kNotNamed;
     ::DHReadFN(static_cast<DictHandle>(context.dictionaryHandle), prefixed, 0, &rawWord, &rawPhrase,
-               &foundLength, &answer, dictIndex, phraseDictIndex);
-    if (answer != 1)
+               &foundLength, &answer, dictIndex, &namedPhraseDict);
+    if (namedPhraseDict != kNotNamed && phraseDictIndex != nullptr)
+        *phraseDictIndex = namedPhraseDict;
+    if (answer == 1) {
+        *found = 1;
+        // A phrase never reaches past the key it was matched in.
+        *phraseLength = std::clamp<std::int16_t>(foundLength, 0, static_cast<std::int16_t>(length));
+        rupair::UnpackDictEntry(rawWord, word);
+        if (*phraseLength != 0)
+            rupair::UnpackDictPhraseEntry(rawPhrase, phrase);
+    }
+    if (!cached)
         return;
-    *found = 1;
-    // A phrase never reaches past the key it was matched in.
-    *phraseLength = std::clamp<std::int16_t>(foundLength, 0, static_cast<std::int16_t>(length));
-    rupair::UnpackDictEntry(rawWord, word);
-    if (*phraseLength != 0)
-        rupair::UnpackDictPhraseEntry(rawPhrase, phrase);
+    LookupAnswerCache::Slot &slot = cache->slots[static_cast<std::size_t>(cache->next)];
+    cache->next = (cache->next + 1) % LookupAnswerCache::kSlots;
+    slot.used = true;
+    slot.handle = context.dictionaryHandle;
+    slot.dictIndexIn = dictIndexIn;
+    slot.keyLength = static_cast<std::int16_t>(length);
+    std::memcpy(slot.key.data(), key, static_cast<std::size_t>(length));
+    slot.found = *found;
+    slot.dictIndexOut = *dictIndex;
+    slot.hasPhraseDictIndex = namedPhraseDict != kNotNamed;
+    slot.phraseDictIndex = namedPhraseDict;
+    slot.phraseLength = *phraseLength;
+    if (answer == 1) {
+        slot.word = word;
+        if (*phraseLength != 0)
+            slot.phrase = phrase;
+    }
 }
 
 std::int16_t LookupPhraseContinuation(TranslationContext &context, char *lookup) {
