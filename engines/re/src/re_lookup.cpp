@@ -94,12 +94,13 @@ void LookupWordAndPhrase(TranslationContext &context, const char *key, rupair::U
                 slot.dictIndexIn != dictIndexIn || slot.keyLength != length ||
                 std::memcmp(slot.key.data(), key, static_cast<std::size_t>(length)) != 0)
                 continue;
-            if (slot.found == 0)
-                return;
-            *found = 1;
+            // The indexes are replayed for a miss too: the lookup writes them either way.
             *dictIndex = slot.dictIndexOut;
             if (slot.hasPhraseDictIndex && phraseDictIndex != nullptr)
                 *phraseDictIndex = slot.phraseDictIndex;
+            if (slot.found == 0)
+                return;
+            *found = 1;
             *phraseLength = slot.phraseLength;
             word = slot.word;
             if (slot.phraseLength != 0)
