@@ -1,6 +1,7 @@
 // The item operations on a chunk of items built here: record moves, partner links, the class
 // tests and the preposition table.
 #include "engine_fixture.h"
+#include "item_builder.h"
 
 #include "frame/item_operations.h"
 
@@ -16,12 +17,7 @@ namespace efxlat::testing {
 namespace {
 namespace item_operations_test {
 
-// An item of the class pair, with "pos=char" overrides of its code.
-struct Built {
-    std::string classPair;
-    std::string text;
-    std::vector<std::pair<int, char>> codes = {};
-};
+using Built = BuiltItem;
 
 class ItemOperationsTest : public ::testing::Test {
 protected:
@@ -29,26 +25,8 @@ protected:
         context.sentenceItems = std::make_unique<SentenceItems>();
         context.itemCount = 0;
     }
-    void Put(const std::vector<Built> &items) {
-        context.itemCount = 0;
-        for (const Built &b : items) {
-            SentenceItem &item =
-                (*context.sentenceItems)[static_cast<std::size_t>(++context.itemCount)];
-            item = SentenceItem{};
-            std::memset(item.code, '0', sizeof item.code - 1);
-            std::memcpy(item.code, b.classPair.data(), b.classPair.size());
-            for (const auto &[position, c] : b.codes)
-                item.code[position] = c;
-            std::strncpy(item.text, b.text.c_str(), sizeof item.text - 1);
-            item.sourcePosition = context.itemCount;
-        }
-    }
-    std::string Texts() const {
-        std::string out;
-        for (int k = 1; k <= context.itemCount; ++k)
-            out += (*context.sentenceItems)[static_cast<std::size_t>(k)].text;
-        return out;
-    }
+    void Put(const std::vector<Built> &items) { PutItems(context, items); }
+    std::string Texts() const { return ItemTexts(context); }
     const SentenceItem &At(int k) const {
         return (*context.sentenceItems)[static_cast<std::size_t>(k)];
     }
