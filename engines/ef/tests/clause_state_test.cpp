@@ -108,8 +108,7 @@ TEST_F(ClauseStateTest, GroupStartFollowsTheClassOfTheGroupsLastItem) {
         {1, 1}, // ends on a noun: the item after the previous group's end
         {2, 4}, // ends on a verb: the recorded start
         {3, 5}, // ends on an adjective
-        {-1, 0},
-        {kClauseGroupCapacity + 1, 0},
+        {-1, 0}, {kClauseGroupCapacity + 1, 0},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ClauseGroupStart(context, c.group), c.want) << c.group;

@@ -18,7 +18,9 @@ SentenceItem &ItemAt(TranslationContext &context, int i) {
     return (*context.sentenceItems)[static_cast<std::size_t>(i)];
 }
 
-bool IsGroupNumber(int g) { return g >= 0 && g <= kClauseGroupCapacity; }
+bool IsGroupNumber(int g) {
+    return g >= 0 && g <= kClauseGroupCapacity;
+}
 
 // The first item group g covers: the one after the previous group's end, item 1 for group 0.
 int FirstItemOf(const ClauseState &clause, int g) {
