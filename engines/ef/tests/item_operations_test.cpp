@@ -1,6 +1,7 @@
 // The item operations on a chunk of items built here: record moves, partner links, the class
 // tests and the preposition table.
 #include "engine_fixture.h"
+#include "item_builder.h"
 
 #include "frame/item_operations.h"
 
@@ -16,12 +17,7 @@ namespace efxlat::testing {
 namespace {
 namespace item_operations_test {
 
-// An item of the class pair, with "pos=char" overrides of its code.
-struct Built {
-    std::string classPair;
-    std::string text;
-    std::vector<std::pair<int, char>> codes = {};
-};
+using Built = BuiltItem;
 
 class ItemOperationsTest : public ::testing::Test {
 protected:
@@ -29,26 +25,8 @@ protected:
         context.sentenceItems = std::make_unique<SentenceItems>();
         context.itemCount = 0;
     }
-    void Put(const std::vector<Built> &items) {
-        context.itemCount = 0;
-        for (const Built &b : items) {
-            SentenceItem &item =
-                (*context.sentenceItems)[static_cast<std::size_t>(++context.itemCount)];
-            item = SentenceItem{};
-            std::memset(item.code, '0', sizeof item.code - 1);
-            std::memcpy(item.code, b.classPair.data(), b.classPair.size());
-            for (const auto &[position, c] : b.codes)
-                item.code[position] = c;
-            std::strncpy(item.text, b.text.c_str(), sizeof item.text - 1);
-            item.sourcePosition = context.itemCount;
-        }
-    }
-    std::string Texts() const {
-        std::string out;
-        for (int k = 1; k <= context.itemCount; ++k)
-            out += (*context.sentenceItems)[static_cast<std::size_t>(k)].text;
-        return out;
-    }
+    void Put(const std::vector<Built> &items) { PutItems(context, items); }
+    std::string Texts() const { return ItemTexts(context); }
     const SentenceItem &At(int k) const {
         return (*context.sentenceItems)[static_cast<std::size_t>(k)];
     }
@@ -128,6 +106,59 @@ TEST_F(ItemOperationsTest, ClassTests) {
         Put({c.item});
         EXPECT_EQ(c.test(context, 1), c.want) << c.what;
         EXPECT_EQ(c.test(context, 2), 0) << c.what << " past the chunk";
+    }
+}
+
+TEST_F(ItemOperationsTest, VerbFormCodes) {
+    for (const char *yes : {"e1", "g1", "g6", "i1", "v1", "v6", "z6"})
+        EXPECT_EQ(IsVerbFormCode(yes), 1) << yes;
+    for (const char *no : {"e2", "g2", "i6", "v0", "v7", "z1", "n1", "", "v"})
+        EXPECT_EQ(IsVerbFormCode(no), 0) << no;
+    EXPECT_EQ(IsVerbFormCode(nullptr), 0);
+}
+
+TEST_F(ItemOperationsTest, MergedFeaturesComeFromTheLiveItem) {
+    struct Case {
+        const char *what;
+        Built item;
+        char templateNegation; // the template's position 26
+        bool featureBlock;     // positions 11-21 take the item's 4-14
+        char wantNegation;
+    };
+    const Case cases[] = {
+        {"noun", {"n0", "", {{4, 's'}, {14, 'q'}, {26, '6'}}}, '0', true, '6'},
+        {"verb form", {"v3", "", {{4, 's'}, {14, 'q'}, {26, '6'}}}, ' ', false, '6'},
+        {"a negation mark of its own", {"n0", "", {{26, '2'}}}, '4', true, '4'},
+        {"no negation mark to take", {"n0", "", {{26, '9'}}}, ' ', true, '0'},
+    };
+    for (const Case &c : cases) {
+        Built item = c.item;
+        for (const auto &[position, ch] : std::vector<std::pair<int, char>>{
+                 {2, 'f'}, {11, 'k'}, {27, '\\'}, {28, '"'}, {29, 'L'}, {30, 'x'}, {200, 'y'}})
+            item.codes.push_back({position, ch});
+        Put({item, {"n0", "", {{27, 'N'}}}});
+        char code[feframework::kCodeAreaSize];
+        std::memset(code, 'T', sizeof code);
+        code[26] = c.templateNegation;
+        ASSERT_EQ(MergeItemFeatures(context, code, 1), 1) << c.what;
+        EXPECT_EQ(code[11], c.featureBlock ? At(1).code[4] : 'T') << c.what;
+        EXPECT_EQ(code[21], c.featureBlock ? At(1).code[14] : 'T') << c.what;
+        EXPECT_EQ(code[10], 'T') << c.what;
+        EXPECT_EQ(code[22], 'T') << c.what;
+        EXPECT_EQ(code[23], 'f') << c.what;
+        EXPECT_EQ(code[176], 'k') << c.what;
+        EXPECT_EQ(code[27], '\\') << c.what;
+        EXPECT_EQ(code[28], '"') << c.what;
+        EXPECT_EQ(code[29], 'L') << c.what;
+        EXPECT_EQ(code[30], 'x') << c.what;
+        EXPECT_EQ(code[200], 'y') << c.what;
+        EXPECT_EQ(code[26], c.wantNegation) << c.what;
+        EXPECT_EQ(code[0], 'T') << c.what;
+        // A dropped item and one outside the chunk give nothing.
+        std::memset(code, 'T', sizeof code);
+        EXPECT_EQ(MergeItemFeatures(context, code, 2), 0) << c.what;
+        EXPECT_EQ(MergeItemFeatures(context, code, 3), 0) << c.what;
+        EXPECT_EQ(code[30], 'T') << c.what;
     }
 }
 

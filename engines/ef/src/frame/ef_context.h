@@ -59,12 +59,45 @@ struct PreSyntaxState {
     std::array<std::int16_t, 4> clauseEnds{};
 };
 
+inline constexpr int kSequenceCapacity = 250;    // entries 1..250
+inline constexpr int kClauseStartCapacity = 250; // clauses 1..250, one per clause of a chunk
+inline constexpr int kClauseGroupCapacity = 101; // groups 1..101, entry 0 before the first
+inline constexpr int kBoundaryCapacity = 30;
+inline constexpr int kUndoCapacity = 102;
+
+// What the word-class rules commit and the clause passes group: the sequence of committed
+// entries, where each clause begins in it, the groups of the current clause and the
+// boundary table that refers to the groups by number.
+struct ClauseState {
+    std::int16_t sequenceLength = 0;
+    std::array<std::int16_t, kSequenceCapacity + 1> sequenceValue{};
+    std::array<std::int16_t, kSequenceCapacity + 1> sequenceItem{};
+    // The sequence position of the last entry committed with a verb template ('v' or 'i').
+    std::int16_t lastVerbEntry = 0;
+    std::int16_t clauseCount = 0;
+    std::array<std::int16_t, kClauseStartCapacity + 1> clauseStart{};
+    // The item before the current clause's first item; left-hand searches stop there.
+    std::int16_t clauseStartItem = 0;
+    std::int16_t groupCount = 0;
+    std::array<std::int16_t, kClauseGroupCapacity + 1> groupStart{};
+    std::array<std::int16_t, kClauseGroupCapacity + 1> groupEnd{};
+    std::int16_t boundaryCount = 0;
+    std::array<std::int16_t, kBoundaryCapacity> boundary{};
+    std::int16_t spanCounter = 0;
+    std::array<std::int16_t, 3> boundaryIndex{};
+    std::int16_t undoCount = 0;
+    std::array<std::int16_t, kUndoCapacity> undoLog{};
+    std::int16_t savedSpanCounter = 0;
+    std::array<std::int16_t, 3> savedBoundaryIndex{};
+};
+
 struct TranslationContext : feframework::ContextBase {
     // The rest of a cut chunk.
     feframework::ChunkCarry carry;
     DictionaryState dictionary;
     ScanState scan;
     PreSyntaxState presyntax;
+    ClauseState clause;
     // What CodeStringAt and FeatureBlockOf answer for a word or reading that is not there.
     std::array<char, kScratchCodeSize> scratchCode{};
     // The chunk's items once the word list is flattened; itemCount of them are in use.

@@ -251,6 +251,42 @@ int NextItemGovernsCode(const TranslationContext &context, int i) {
                : 0;
 }
 
+int IsVerbFormCode(const char *code) {
+    if (code == nullptr || code[0] == 0)
+        return 0;
+    const char sub = code[1];
+    switch (code[0]) {
+    case 'e':
+    case 'i':
+        return sub == '1' ? 1 : 0;
+    case 'g':
+        return sub == '1' || sub == '6' ? 1 : 0;
+    case 'v':
+        return sub >= '1' && sub <= '6' ? 1 : 0;
+    case 'z':
+        return sub == '6' ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
+int MergeItemFeatures(const TranslationContext &context, char *code, int i) {
+    if (code == nullptr || IsLiveItem(context, i) == 0)
+        return 0;
+    const char *item = Item(context, i)->code;
+    if (IsVerbFormCode(item) == 0)
+        std::memcpy(code + 11, item + 4, 11);
+    std::memcpy(code + 30, item + 30, feframework::kCodeAreaSize - 30);
+    code[23] = item[2];
+    code[176] = item[11];
+    code[28] = item[28];
+    code[29] = item[29];
+    code[27] = item[27];
+    if (code[26] == '0' || code[26] == ' ')
+        code[26] = In(static_cast<unsigned char>(item[26]), "1246") ? item[26] : '0';
+    return 1;
+}
+
 int IsPrepositionCodeH(const char *code) {
     return code != nullptr && code[0] == 'p' && code[1] != 0 && code[2] != 0 && code[3] != 0 &&
                    code[4] == 'h'

@@ -51,6 +51,15 @@ int NextItemGovernsCode(const TranslationContext &context, int i);
 // Class 'p' with 'h' at position 4.
 int IsPrepositionCodeH(const char *code);
 
+// 1 when the class letter and sub-class are a verb form: 'e' with '1', 'g' with '1' or '6',
+// 'i' with '1', 'v' with '1' to '6', 'z' with '6'.
+int IsVerbFormCode(const char *code);
+// Copies the features of live item i into a code of kCodeAreaSize characters that is about
+// to be committed to it: the item's feature block (unless the item is a verb form), its
+// positions from 30 on, its marks and its negation mark. 0, with the code untouched, for an
+// item that is not live.
+int MergeItemFeatures(const TranslationContext &context, char *code, int i);
+
 // The French preposition of a code letter (the whole table, past its "continue" entry): 1 with
 // its text (at most 20 characters) and its value; 0 with empty outputs for 0 or an absent
 // letter.

@@ -1,0 +1,47 @@
+// A chunk of sentence items built for the tests of the item and clause operations: each item
+// from its class pair, its translation text and "position=character" overrides of a code
+// that is '0' elsewhere.
+#pragma once
+
+#include "frame/ef_context.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace efxlat::testing {
+
+struct BuiltItem {
+    std::string classPair;
+    std::string text;
+    std::vector<std::pair<int, char>> codes = {};
+};
+
+inline void PutItems(TranslationContext &context, const std::vector<BuiltItem> &items) {
+    if (context.sentenceItems == nullptr)
+        context.sentenceItems = std::make_unique<SentenceItems>();
+    context.itemCount = 0;
+    for (const BuiltItem &b : items) {
+        SentenceItem &item =
+            (*context.sentenceItems)[static_cast<std::size_t>(++context.itemCount)];
+        item = SentenceItem{};
+        std::memset(item.code, '0', sizeof item.code - 1);
+        std::memcpy(item.code, b.classPair.data(), b.classPair.size());
+        for (const auto &[position, c] : b.codes)
+            item.code[position] = c;
+        std::strncpy(item.text, b.text.c_str(), sizeof item.text - 1);
+        item.sourcePosition = context.itemCount;
+    }
+}
+
+// The items' texts in chunk order.
+inline std::string ItemTexts(const TranslationContext &context) {
+    std::string out;
+    for (int k = 1; k <= context.itemCount; ++k)
+        out += (*context.sentenceItems)[static_cast<std::size_t>(k)].text;
+    return out;
+}
+
+} // namespace efxlat::testing
