@@ -129,6 +129,11 @@ inline ItemFeatures FeaturesOf(TranslationContext &context, std::int16_t item, i
     return f;
 }
 
+// The number of an item read with the feature character at index 3.
+inline std::int16_t NumberOf(TranslationContext &context, std::int16_t item) {
+    return GetItemNumber(context, item, clauses::Code(context, item, 3));
+}
+
 // The engine text of a wide text of English letters (anything else is dropped), cut at 86.
 inline std::string AsciiOf(const vocab32::CWideString &text) {
     std::string out;
