@@ -36,6 +36,7 @@ using clauses::SetCode;
 using clauses::StartOfGroup;
 using feframework::Term;
 using feframework::TranslationVariant;
+using synthesis::AddInFront;
 using synthesis::DropMarked;
 using synthesis::HasMarked;
 using synthesis::KeepMarked;
@@ -45,11 +46,6 @@ constexpr char kNoMarker[] = "\xAA";
 constexpr char kRestrictedPronoun[] = "\xF8";
 constexpr char kOnlyMarker[] = "\xAE";
 constexpr std::int16_t kLiteral = feframework::kLiteralParadigm;
-
-void AddInFront(TranslationContext &context, std::int16_t i, const char *text) {
-    if (Term *term = clauses::ItemAt(context, i))
-        term->AddPartToAllVariants(kLiteral, 0, text, 0);
-}
 
 bool IsCoordinator(TranslationContext &context, std::int16_t e) {
     return e >= 1 && IsCoordinatingConjunction(context, e) != 0;

@@ -62,6 +62,12 @@ inline void Single(TranslationContext &context, std::int16_t i, const char *text
         term->SetSingleVariant(paradigm, formCode, text);
 }
 
+// A literal part in front of every variant of the item, however many parts they hold.
+inline void AddInFront(TranslationContext &context, std::int16_t i, const char *text) {
+    if (feframework::Term *term = clauses::ItemAt(context, i))
+        term->AddPartToAllVariants(kLiteral, 0, text, 0);
+}
+
 // The most parts that these rules let a variant grow to.
 inline constexpr std::int16_t kMaxBuiltParts = 10;
 

@@ -50,6 +50,7 @@ using feframework::VariantPart;
 using syntax::Has;
 using syntax::PhraseEnd;
 using syntax::PhraseStart;
+using synthesis::AddInFront;
 using synthesis::BeParadigm;
 using synthesis::DropMarked;
 using synthesis::HasMarked;
@@ -66,10 +67,6 @@ void Front(TranslationContext &context, std::int16_t x, std::int16_t paradigm,
            std::int16_t formCode, const char *text) {
     if (Term *term = TermOf(context, x))
         term->AddPartToAllVariants(paradigm, formCode, text, 0);
-}
-
-void FrontText(TranslationContext &context, std::int16_t x, const char *text) {
-    Front(context, x, kLiteralParadigm, 0, text);
 }
 
 // A new last variant of the item of one part.
@@ -145,7 +142,7 @@ struct ComplementScene {
 
     void ToInFront() {
         if (Code(context, i, 23) != 'E')
-            FrontText(context, s, "to");
+            AddInFront(context, s, "to");
     }
 
     // The French preposition item becomes the English word, or the word goes before the
@@ -154,7 +151,7 @@ struct ComplementScene {
         if (Has(context, P(), Reading::P))
             Single(context, P(), word);
         else if (Code(context, i, 23) != 'E')
-            FrontText(context, s, word);
+            AddInFront(context, s, word);
     }
 
     void DropPreposition() {
@@ -180,7 +177,7 @@ std::int16_t ComplementScene::WithoutVerb() {
         switch (Code(context, h, 5)) {
         case '1':
         case 'a':
-            FrontText(context, s, "to");
+            AddInFront(context, s, "to");
             break;
         case '2':
         case 'k':
@@ -202,7 +199,7 @@ std::int16_t ComplementScene::WithoutVerb() {
         default:
             if (Has(context, p, Reading::P) && !HasMarked(context, p, "^")) {
                 Single(context, p, "@");
-                FrontText(context, s, "to");
+                AddInFront(context, s, "to");
             }
             break;
         }
@@ -216,7 +213,7 @@ std::int16_t ComplementScene::WithoutVerb() {
             if (participle)
                 return A();
             const std::string text = RenderingText(context, p);
-            FrontText(context, s, text.c_str());
+            AddInFront(context, s, text.c_str());
             Single(context, p, "@");
         }
         return B();
@@ -356,7 +353,7 @@ std::int16_t ComplementScene::Merge() {
         if (!w.empty()) {
             const std::int16_t start = StartOfGroup(context, g);
             StripLeadingPrepositions(context, start);
-            FrontText(context, start, w.c_str());
+            AddInFront(context, start, w.c_str());
         }
     }
     DeleteConjunctList(context, list);
@@ -531,7 +528,7 @@ std::int16_t ComplementScene::ComplementCode() {
         SetCode(context, i, 19, 'E');
         return C();
     }
-    FrontText(context, s, "to");
+    AddInFront(context, s, "to");
     return B();
 }
 
