@@ -1,6 +1,6 @@
 // Plural and possessive endings on looked-up words: which entries take them, and how the
 // current Term's code and French forms are fitted to them, on the sample's inflection table.
-#include "engine_fixture.h"
+#include "context_fixture.h"
 
 #include "lexical/endings.h"
 #include "lexical/lexical_services.h"
@@ -38,27 +38,14 @@ MakeRecord(TranslationContext &context, const char *headword, const char *codeSt
 
 } // namespace endings_test
 
-class EndingsTest : public EngineTest {
+class EndingsTest : public EfItemOneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_EQ(Init(), kStatusLoaded);
-        context = NewTranslationContext(handle);
-        ASSERT_NE(context, nullptr);
-        context->lexColl.reset(new feframework::LexColl);
-        context->itemCount = 1;
-    }
-    void TearDown() override {
-        DeleteTranslationContext(context);
-        EngineTest::TearDown();
-    }
     // The Term of the record at item 1, with the token's kind.
     Term &AddTerm(const feframework::LookupRecord &record, char kind) {
         context->lexical.tokenKind = kind;
         EXPECT_EQ(AddTermFromLookup(*context, record, 1), 1);
         return *TermAt(*context, 1);
     }
-    TranslationContext *context = nullptr;
 };
 
 TEST_F(EndingsTest, EndingFitsEntryByClassPair) {

@@ -1,6 +1,6 @@
 // The grammar codes: homonymy classes, keeping and dropping readings with their feature
 // blocks, CodeStringAt in both phases, the paradigm ranges of the sample's inflection table.
-#include "engine_fixture.h"
+#include "context_fixture.h"
 
 #include "frame/grammar_codes.h"
 
@@ -164,20 +164,7 @@ TEST(GrammarCodes, ClassWithoutReadingReportsTheFormerList) {
     EXPECT_EQ(gc.substr(0, 2), "gc");
 }
 
-class GrammarCodesInContext : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_EQ(Init(), kStatusLoaded);
-        context = NewTranslationContext(handle);
-        ASSERT_NE(context, nullptr);
-    }
-    void TearDown() override {
-        DeleteTranslationContext(context);
-        EngineTest::TearDown();
-    }
-    TranslationContext *context = nullptr;
-};
+class GrammarCodesInContext : public EfContextTest {};
 
 TEST_F(GrammarCodesInContext, CodeStringAtAnswersZerosOutsideTheWords) {
     context->itemCount = 2;

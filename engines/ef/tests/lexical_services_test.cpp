@@ -1,6 +1,6 @@
 // The lexical stage's services: French word forms from the sample's inflection table, Terms
 // added from records with the token's marks, and the per-token helpers.
-#include "engine_fixture.h"
+#include "context_fixture.h"
 
 #include "lexical/lexical_services.h"
 
@@ -12,21 +12,7 @@
 namespace efxlat::testing {
 namespace {
 
-class LexicalServicesTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_EQ(Init(), kStatusLoaded);
-        context = NewTranslationContext(handle);
-        ASSERT_NE(context, nullptr);
-        context->lexColl.reset(new feframework::LexColl);
-    }
-    void TearDown() override {
-        DeleteTranslationContext(context);
-        EngineTest::TearDown();
-    }
-    TranslationContext *context = nullptr;
-};
+class LexicalServicesTest : public EfWordListTest {};
 
 TEST_F(LexicalServicesTest, WordFormsAreFrenchFormsOfTheTable) {
     struct Case {

@@ -1,7 +1,7 @@
 // The lexical stage on chunks of the sample: the token kinds and their branches, the
 // placeholder and host tokens, the capital routes and the chunk's item limit; through the
 // export table, a text of more words than a chunk holds comes back whole.
-#include "engine_fixture.h"
+#include "context_fixture.h"
 
 #include "frame/chunks.h"
 #include "lexical/lexical_services.h"
@@ -21,19 +21,8 @@ namespace lexical_stage_test {
 
 using tvtesting::RecordingHost;
 
-class LexicalStageTest : public EngineTest {
+class LexicalStageTest : public EfContextTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_EQ(Init(), kStatusLoaded);
-        context = NewTranslationContext(handle);
-        ASSERT_NE(context, nullptr);
-    }
-    void TearDown() override {
-        DeleteTranslationContext(context);
-        EngineTest::TearDown();
-    }
-
     void Analyze(const std::string &text, RecordingHost *host = nullptr) {
         if (host != nullptr) {
             context->host.callback = &RecordingHost::Callback;
@@ -56,8 +45,6 @@ protected:
         return record.Translation;
     }
     const Term *At(std::int16_t i) const { return TermAt(*context, i); }
-
-    TranslationContext *context = nullptr;
 };
 
 TEST_F(LexicalStageTest, EveryTokenBecomesAnItemByItsKind) {

@@ -1,6 +1,6 @@
 // The item of a found word: the full stop after an abbreviation, and the plural or possessive
 // ending fitted to the Term (the literal token when the word's class takes none).
-#include "engine_fixture.h"
+#include "context_fixture.h"
 
 #include "lexical/lexical_services.h"
 #include "lexical/looked_up_terms.h"
@@ -23,20 +23,8 @@ void SetChunk(TranslationContext &context, const char *text) {
 
 } // namespace looked_up_terms_test
 
-class LookedUpTermsTest : public EngineTest {
+class LookedUpTermsTest : public EfItemOneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_EQ(Init(), kStatusLoaded);
-        context = NewTranslationContext(handle);
-        ASSERT_NE(context, nullptr);
-        context->lexColl.reset(new feframework::LexColl);
-        context->itemCount = 1;
-    }
-    void TearDown() override {
-        DeleteTranslationContext(context);
-        EngineTest::TearDown();
-    }
     feframework::LookupRecord Record(const char *headword, const char *code,
                                      const char *translation, std::int16_t paradigm) {
         ResetLookupRecord(*context, headword);
@@ -47,7 +35,6 @@ protected:
         record.FormCodes[0] = 1;
         return record;
     }
-    TranslationContext *context = nullptr;
 };
 
 TEST_F(LookedUpTermsTest, AbbreviationDotTakenOrLeft) {

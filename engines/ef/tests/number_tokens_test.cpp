@@ -1,6 +1,6 @@
 // Digit tokens: agreement digits, shape marks, ordinals and decades as the word record holds
 // them.
-#include "engine_fixture.h"
+#include "context_fixture.h"
 
 #include "lexical/lexical_services.h"
 #include "lexical/number_tokens.h"
@@ -15,23 +15,10 @@
 namespace efxlat::testing {
 namespace {
 
-class NumberTokensTest : public EngineTest {
+class NumberTokensTest : public EfItemOneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_EQ(Init(), kStatusLoaded);
-        context = NewTranslationContext(handle);
-        ASSERT_NE(context, nullptr);
-        context->lexColl.reset(new feframework::LexColl);
-        context->itemCount = 1;
-    }
-    void TearDown() override {
-        DeleteTranslationContext(context);
-        EngineTest::TearDown();
-    }
     const char *Code() const { return context->dictionary.wordRecord.Codes; }
     std::string Translation() const { return context->dictionary.wordRecord.Translation; }
-    TranslationContext *context = nullptr;
 };
 
 TEST_F(NumberTokensTest, AgreementDigit) {

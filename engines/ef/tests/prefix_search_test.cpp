@@ -1,6 +1,6 @@
 // The searches of the sample's prefix table: the longest prefix of a group that begins a word,
 // and exact prefixes.
-#include "engine_fixture.h"
+#include "context_fixture.h"
 
 #include "frame/data_files.h"
 #include "lexical/prefix_stripping.h"
@@ -12,20 +12,7 @@
 namespace efxlat::testing {
 namespace {
 
-class PrefixSearchTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_EQ(Init(), kStatusLoaded);
-        context = NewTranslationContext(handle);
-        ASSERT_NE(context, nullptr);
-    }
-    void TearDown() override {
-        DeleteTranslationContext(context);
-        EngineTest::TearDown();
-    }
-    TranslationContext *context = nullptr;
-};
+class PrefixSearchTest : public EfContextTest {};
 
 TEST_F(PrefixSearchTest, LongestPrefixThatBeginsTheWord) {
     struct Case {

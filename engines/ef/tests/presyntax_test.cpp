@@ -1,7 +1,7 @@
 // The pre-syntactic passes on chunks of the sample: the closing word, abbreviation dots and
 // runs of dots, capital runs, the clause, and the host's entry for an unknown word with the
 // one CB_UNKNOWN_DONE that follows every offered word.
-#include "engine_fixture.h"
+#include "context_fixture.h"
 
 #include "frame/chunks.h"
 #include "lexical/lexical_services.h"
@@ -22,18 +22,8 @@ namespace presyntax_test {
 
 using tvtesting::RecordingHost;
 
-class PreSyntaxTest : public EngineTest {
+class PreSyntaxTest : public EfContextTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_EQ(Init(), kStatusLoaded);
-        context = NewTranslationContext(handle);
-        ASSERT_NE(context, nullptr);
-    }
-    void TearDown() override {
-        DeleteTranslationContext(context);
-        EngineTest::TearDown();
-    }
     void Run(const std::string &text) {
         context->positionMap->Reset();
         context->positionMap->ResetSentence();
@@ -55,7 +45,6 @@ protected:
         }
         return out;
     }
-    TranslationContext *context = nullptr;
 };
 
 TEST_F(PreSyntaxTest, DotsEllipsesAndTheClosingWord) {

@@ -1,5 +1,5 @@
 // Punctuation items: their class letter and mark, and the open-quotation state.
-#include "engine_fixture.h"
+#include "context_fixture.h"
 
 #include "lexical/lexical_services.h"
 #include "lexical/punctuation_tokens.h"
@@ -12,19 +12,8 @@
 namespace efxlat::testing {
 namespace {
 
-class PunctuationTokensTest : public EngineTest {
+class PunctuationTokensTest : public EfWordListTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_EQ(Init(), kStatusLoaded);
-        context = NewTranslationContext(handle);
-        ASSERT_NE(context, nullptr);
-        context->lexColl.reset(new feframework::LexColl);
-    }
-    void TearDown() override {
-        DeleteTranslationContext(context);
-        EngineTest::TearDown();
-    }
     // Appends the literal item of the token and gives it its punctuation code.
     const Term &Punctuation(const char *text) {
         char token[feframework::kWordTextLength + 1] = {};
@@ -36,7 +25,6 @@ protected:
         SetPunctuationCode(*context, a, token, &length);
         return *TermAt(*context, a);
     }
-    TranslationContext *context = nullptr;
 };
 
 TEST_F(PunctuationTokensTest, ClassLetters) {

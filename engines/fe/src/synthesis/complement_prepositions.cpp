@@ -38,14 +38,11 @@ using feframework::Term;
 using feframework::TranslationVariant;
 using feframework::VariantPart;
 using syntax::Has;
+using synthesis::NumberOf;
 
 constexpr char kCarrier[] = "$";
 constexpr char kPluralPerson[] = "\xF0";
 constexpr char kPrepositionMark = '\xA7';
-
-std::int16_t NumberOf(TranslationContext &context, std::int16_t x) {
-    return GetItemNumber(context, x, Code(context, x, 3));
-}
 
 bool PreferredIsEmpty(TranslationContext &context, std::int16_t x) {
     return synthesis::TextIs(context, clauses::GetPreferredPart(context, x), "@");

@@ -23,6 +23,7 @@
 #include "synthesis/articles.h"
 #include "synthesis/auxiliary_words.h"
 #include "synthesis/impersonal_subject.h"
+#include "synthesis/synthesis_helpers.h"
 #include "synthesis/tag_chars.h"
 #include "synthesis/verb_complements.h"
 
@@ -50,6 +51,10 @@ using feframework::VariantPart;
 using syntax::Has;
 using syntax::PhraseEnd;
 using syntax::PhraseStart;
+using synthesis::DropMarked;
+using synthesis::HasMarked;
+using synthesis::KeepMarked;
+using synthesis::Single;
 
 struct Part {
     std::int16_t paradigm;
@@ -89,25 +94,6 @@ void Single(TranslationContext &context, std::int16_t x, const Part &part) {
         term->SetSingleVariant(part.paradigm, part.formCode, part.text);
 }
 
-void Single(TranslationContext &context, std::int16_t x, const char *text) {
-    Single(context, x, Literal(text));
-}
-
-bool Marked(TranslationContext &context, std::int16_t x, const char *marker) {
-    const Term *term = TermOf(context, x);
-    return term != nullptr && term->FindVariantWithMarker(marker) != 0;
-}
-
-void Keep(TranslationContext &context, std::int16_t x, const char *marker) {
-    if (Marked(context, x, marker))
-        TermOf(context, x)->KeepVariantsWithMarker(marker);
-}
-
-void Drop(TranslationContext &context, std::int16_t x, const char *marker) {
-    if (Marked(context, x, marker))
-        TermOf(context, x)->DropVariantsWithMarker(marker);
-}
-
 // A new last variant of the parts.
 void Append(TranslationContext &context, std::int16_t x, std::initializer_list<Part> parts) {
     Term *term = TermOf(context, x);
@@ -125,7 +111,7 @@ void Append(TranslationContext &context, std::int16_t x, std::initializer_list<P
 
 // The verb's impersonal rendering replaced by a new one.
 void NewImpersonal(TranslationContext &context, std::int16_t v, std::initializer_list<Part> parts) {
-    Drop(context, v, "-");
+    DropMarked(context, v, "-");
     Append(context, v, parts);
 }
 
@@ -145,7 +131,7 @@ struct Impersonal {
     unsigned char V(int k) const { return Code(context, v, k); }
     void Flag() { context.clauses.impersonalMode = 1; }
     bool Flagged() const { return context.clauses.impersonalMode != 0; }
-    void KeepF0() { Keep(context, s, "\xF0"); }
+    void KeepF0() { KeepMarked(context, s, "\xF0"); }
     std::int16_t Regroup(std::int16_t g) {
         result = RenderGroupWithVariant(context, sg, vg, g, nullptr);
         return result;
@@ -241,7 +227,7 @@ void Impersonal::ClassEF() {
     }
     Regroup(clitic);
     SetCode(context, v, 14, '2');
-    Drop(context, v, "%");
+    DropMarked(context, v, "%");
     const bool adverb = FindAdverbGroupInPhrase(context, v, closing) > 0;
     Append(context, v, {Literal(adverb ? "-%@" : "-%sometimes")});
     RenderVerbComplements(context, vg, kg, GroupOfItem(context, cps));
@@ -256,7 +242,7 @@ void Impersonal::ClassR() {
         const std::int16_t x = Regroup(kg);
         if (x == s) {
             if (personClass && IsPersonItem(context, c) != 0) {
-                Drop(context, v, "-");
+                DropMarked(context, v, "-");
                 clauses::ReplaceSubject(context, s, c);
                 const clauses::ClauseWorkspace &w = context.clauses;
                 const std::int16_t opening = w.currentClause >= 1
@@ -287,7 +273,7 @@ void Impersonal::ClassR() {
         } else {
             result = x;
             if (personClass && IsPersonItem(context, x) != 0)
-                Drop(context, v, "-");
+                DropMarked(context, v, "-");
             else
                 SetGroupAuxiliaryClass(context, vg, 2);
         }
@@ -606,11 +592,11 @@ void RenderImpersonalIt(TranslationContext &context, std::int16_t s, std::int16_
                      FindPostponedSubjectGroup(context, v));
     if (context.clauses.impersonalMode != 0)
         return;
-    if (Marked(context, s, "\xF0"))
-        Keep(context, s, "\xF0");
+    if (HasMarked(context, s, "\xF0"))
+        KeepMarked(context, s, "\xF0");
     else
         Single(context, s, ItPart());
-    Keep(context, v, "-");
+    KeepMarked(context, v, "-");
     context.clauses.impersonalMode = 1;
 }
 

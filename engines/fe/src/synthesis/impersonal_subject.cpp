@@ -16,6 +16,7 @@
 #include "syntax/subject_finders.h"
 #include "syntax/word_class_predicates.h"
 #include "synthesis/articles.h"
+#include "synthesis/synthesis_helpers.h"
 #include "synthesis/tag_chars.h"
 #include "synthesis/verb_group.h"
 
@@ -38,16 +39,10 @@ using feframework::VariantPart;
 using syntax::Has;
 using syntax::PhraseEnd;
 using syntax::PhraseStart;
-
-void Single(TranslationContext &context, std::int16_t x, const char *text) {
-    if (Term *term = clauses::ItemAt(context, x))
-        term->SetSingleVariant(kLiteralParadigm, 0, text);
-}
+using synthesis::Single;
 
 void KeepImpersonal(TranslationContext &context, std::int16_t x) {
-    Term *term = clauses::ItemAt(context, x);
-    if (term != nullptr && term->FindVariantWithMarker("\xF0") != 0)
-        term->KeepVariantsWithMarker("\xF0");
+    synthesis::KeepMarked(context, x, "\xF0");
 }
 
 // The head takes the rendering (consumed), or "@" without one.

@@ -13,6 +13,7 @@
 #include "syntax/word_class_predicates.h"
 #include "synthesis/articles.h"
 #include "synthesis/prepositions.h"
+#include "synthesis/synthesis_helpers.h"
 #include "unknown_words.h"
 
 #include "feframework/word_items.h"
@@ -35,36 +36,16 @@ using clauses::SetCode;
 using clauses::StartOfGroup;
 using feframework::Term;
 using feframework::TranslationVariant;
+using synthesis::AddInFront;
+using synthesis::DropMarked;
+using synthesis::HasMarked;
+using synthesis::KeepMarked;
+using synthesis::Single;
 
 constexpr char kNoMarker[] = "\xAA";
 constexpr char kRestrictedPronoun[] = "\xF8";
 constexpr char kOnlyMarker[] = "\xAE";
 constexpr std::int16_t kLiteral = feframework::kLiteralParadigm;
-
-bool HasMarked(TranslationContext &context, std::int16_t i, const char *marker) {
-    const Term *term = clauses::ItemAt(context, i);
-    return term != nullptr && term->FindVariantWithMarker(marker) != 0;
-}
-
-void Drop(TranslationContext &context, std::int16_t i, const char *marker) {
-    if (Term *term = clauses::ItemAt(context, i); term != nullptr && HasMarked(context, i, marker))
-        term->DropVariantsWithMarker(marker);
-}
-
-void Keep(TranslationContext &context, std::int16_t i, const char *marker) {
-    if (Term *term = clauses::ItemAt(context, i); term != nullptr && HasMarked(context, i, marker))
-        term->KeepVariantsWithMarker(marker);
-}
-
-void Single(TranslationContext &context, std::int16_t i, const char *text) {
-    if (Term *term = clauses::ItemAt(context, i))
-        term->SetSingleVariant(kLiteral, 0, text);
-}
-
-void AddInFront(TranslationContext &context, std::int16_t i, const char *text) {
-    if (Term *term = clauses::ItemAt(context, i))
-        term->AddPartToAllVariants(kLiteral, 0, text, 0);
-}
 
 bool IsCoordinator(TranslationContext &context, std::int16_t e) {
     return e >= 1 && IsCoordinatingConjunction(context, e) != 0;
@@ -188,7 +169,7 @@ std::int16_t NeitherNorOfList(TranslationContext &context, std::int16_t g, std::
                     Single(context, c, "neither");
                     r = c;
                 } else {
-                    Keep(context, c, kNoMarker);
+                    KeepMarked(context, c, kNoMarker);
                 }
                 SetCode(context, c, 24, 'N');
             } else {
@@ -198,7 +179,7 @@ std::int16_t NeitherNorOfList(TranslationContext &context, std::int16_t g, std::
             }
         } else {
             for (std::int16_t k = sj; k < ej; ++k)
-                Drop(context, k, kNoMarker);
+                DropMarked(context, k, kNoMarker);
             if (gj == g0)
                 r = sj;
             AddInFront(context, sj, gj == g0 ? "neither" : "nor");
@@ -218,7 +199,7 @@ std::int16_t CoordinatedNegation(TranslationContext &context, std::int16_t g, st
         // Coordinated with no other group: the conjunction carries the negation.
         const std::int16_t c = EndOfGroup(context, P16(g - 1));
         SetCode(context, c, 24, 'N');
-        Keep(context, c, kNoMarker);
+        KeepMarked(context, c, kNoMarker);
         return c;
     }
     const std::int16_t i = f0 <= 0 ? g : f0;
@@ -229,7 +210,7 @@ std::int16_t CoordinatedNegation(TranslationContext &context, std::int16_t g, st
         for (std::int16_t k = i; k <= f1; ++k) {
             const std::int16_t c = EndOfGroup(context, P16(k - 1));
             if (IsCoordinator(context, c))
-                Keep(context, c, kNoMarker);
+                KeepMarked(context, c, kNoMarker);
             SetCode(context, c, 24, 'N');
         }
         return i > f1 ? before : EndOfGroup(context, f1);
@@ -312,16 +293,16 @@ std::int16_t RenderNeitherNor(TranslationContext &context, std::int16_t g) {
     const std::int16_t before = g > 1 ? EndOfGroup(context, P16(g - 1)) : std::int16_t{0};
     if (IsCoordinator(context, before) && Code(context, before, 24) != '+') {
         for (std::int16_t i = s; i <= e; ++i) {
-            Drop(context, i, kNoMarker);
+            DropMarked(context, i, kNoMarker);
             if (CodeIn(context, i, 24, "-W"))
                 SetCode(context, i, 24, '+');
         }
     } else {
         for (std::int16_t i = s; i <= e; ++i) {
             if (r != -1) {
-                Drop(context, i, kNoMarker);
+                DropMarked(context, i, kNoMarker);
             } else if (HasMarked(context, i, kNoMarker)) {
-                Keep(context, i, kNoMarker);
+                KeepMarked(context, i, kNoMarker);
                 r = i;
             }
             if (CodeIn(context, i, 24, "-W"))
@@ -379,7 +360,7 @@ void RenderOnly(TranslationContext &context, std::int16_t g) {
     bool any = false;
     for (std::int16_t i = s; i <= e; ++i)
         if (HasMarked(context, i, kNoMarker)) {
-            Drop(context, i, kNoMarker);
+            DropMarked(context, i, kNoMarker);
             any = true;
         }
     if (!any)
@@ -393,18 +374,18 @@ void RenderOnly(TranslationContext &context, std::int16_t g) {
     const std::int16_t left = FindLeftComma(context, e, 1, 0, 0);
     if (IsBetweenCommas(context, e, 1, 0, 0) != 0 && GroupOfFound(context, left) == g - 1) {
         if (HasMarked(context, e, kRestrictedPronoun))
-            Keep(context, e, kRestrictedPronoun);
+            KeepMarked(context, e, kRestrictedPronoun);
         else
             Single(context, e, "@");
         if (HasMarked(context, q, kOnlyMarker))
-            Keep(context, q, kOnlyMarker);
+            KeepMarked(context, q, kOnlyMarker);
         else
             Single(context, q, "only");
         return;
     }
     if (!CodeIn(context, e, 11, "DISPAF") && HasMarked(context, e, kRestrictedPronoun)) {
-        Keep(context, e, kRestrictedPronoun);
-        Keep(context, q, kOnlyMarker);
+        KeepMarked(context, e, kRestrictedPronoun);
+        KeepMarked(context, q, kOnlyMarker);
     }
 }
 

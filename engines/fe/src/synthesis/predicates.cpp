@@ -45,14 +45,11 @@ using feframework::VariantPart;
 using syntax::Has;
 using synthesis::FeaturesOf;
 using synthesis::ItemFeatures;
+using synthesis::NumberOf;
 
 constexpr char kFirstPerson[] = "\x97";
 constexpr char kThingRendering[] = "\xF0";
 constexpr char kFeminineRendering[] = "\x7F";
-
-std::int16_t NumberOf(TranslationContext &context, std::int16_t x) {
-    return GetItemNumber(context, x, Code(context, x, 3));
-}
 
 const char *HeadText(TranslationContext &context, std::int16_t x) {
     return synthesis::TextAfterTags(context, clauses::GetPreferredPart(context, x));

@@ -62,6 +62,12 @@ inline void Single(TranslationContext &context, std::int16_t i, const char *text
         term->SetSingleVariant(paradigm, formCode, text);
 }
 
+// A literal part in front of every variant of the item, however many parts they hold.
+inline void AddInFront(TranslationContext &context, std::int16_t i, const char *text) {
+    if (feframework::Term *term = clauses::ItemAt(context, i))
+        term->AddPartToAllVariants(kLiteral, 0, text, 0);
+}
+
 // The most parts that these rules let a variant grow to.
 inline constexpr std::int16_t kMaxBuiltParts = 10;
 
@@ -127,6 +133,11 @@ inline ItemFeatures FeaturesOf(TranslationContext &context, std::int16_t item, i
     f.verb.formKind = GetVerbFormKind(context, item, letter);
     f.verb.auxiliaryClass = GetAuxiliaryClass(context, item);
     return f;
+}
+
+// The number of an item read with the feature character at index 3.
+inline std::int16_t NumberOf(TranslationContext &context, std::int16_t item) {
+    return GetItemNumber(context, item, clauses::Code(context, item, 3));
 }
 
 // The engine text of a wide text of English letters (anything else is dropped), cut at 86.

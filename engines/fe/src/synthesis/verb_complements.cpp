@@ -23,6 +23,7 @@
 #include "synthesis/auxiliary_words.h"
 #include "synthesis/negation.h"
 #include "synthesis/prepositions.h"
+#include "synthesis/synthesis_helpers.h"
 #include "synthesis/tag_chars.h"
 #include "synthesis/verb_group.h"
 
@@ -49,37 +50,16 @@ using feframework::VariantPart;
 using syntax::Has;
 using syntax::PhraseEnd;
 using syntax::PhraseStart;
-
-std::int16_t VerbBase() {
-    return Tables().bounds.verbBase;
-}
-
-std::int16_t BeParadigm() {
-    return static_cast<std::int16_t>(VerbBase() + kBeParadigmOffset);
-}
+using synthesis::AddInFront;
+using synthesis::BeParadigm;
+using synthesis::DropMarked;
+using synthesis::HasMarked;
+using synthesis::KeepMarked;
+using synthesis::Single;
+using synthesis::VerbBase;
 
 Term *TermOf(TranslationContext &context, std::int16_t x) {
     return clauses::ItemAt(context, x);
-}
-
-void Single(TranslationContext &context, std::int16_t x, const char *text) {
-    if (Term *term = TermOf(context, x))
-        term->SetSingleVariant(kLiteralParadigm, 0, text);
-}
-
-bool Marked(TranslationContext &context, std::int16_t x, const char *marker) {
-    const Term *term = TermOf(context, x);
-    return term != nullptr && term->FindVariantWithMarker(marker) != 0;
-}
-
-void Keep(TranslationContext &context, std::int16_t x, const char *marker) {
-    if (Marked(context, x, marker))
-        TermOf(context, x)->KeepVariantsWithMarker(marker);
-}
-
-void Drop(TranslationContext &context, std::int16_t x, const char *marker) {
-    if (Marked(context, x, marker))
-        TermOf(context, x)->DropVariantsWithMarker(marker);
 }
 
 // A part in front of every variant of the item.
@@ -87,10 +67,6 @@ void Front(TranslationContext &context, std::int16_t x, std::int16_t paradigm,
            std::int16_t formCode, const char *text) {
     if (Term *term = TermOf(context, x))
         term->AddPartToAllVariants(paradigm, formCode, text, 0);
-}
-
-void FrontText(TranslationContext &context, std::int16_t x, const char *text) {
-    Front(context, x, kLiteralParadigm, 0, text);
 }
 
 // A new last variant of the item of one part.
@@ -166,7 +142,7 @@ struct ComplementScene {
 
     void ToInFront() {
         if (Code(context, i, 23) != 'E')
-            FrontText(context, s, "to");
+            AddInFront(context, s, "to");
     }
 
     // The French preposition item becomes the English word, or the word goes before the
@@ -175,7 +151,7 @@ struct ComplementScene {
         if (Has(context, P(), Reading::P))
             Single(context, P(), word);
         else if (Code(context, i, 23) != 'E')
-            FrontText(context, s, word);
+            AddInFront(context, s, word);
     }
 
     void DropPreposition() {
@@ -201,7 +177,7 @@ std::int16_t ComplementScene::WithoutVerb() {
         switch (Code(context, h, 5)) {
         case '1':
         case 'a':
-            FrontText(context, s, "to");
+            AddInFront(context, s, "to");
             break;
         case '2':
         case 'k':
@@ -221,23 +197,23 @@ std::int16_t ComplementScene::WithoutVerb() {
             participle = true;
             break;
         default:
-            if (Has(context, p, Reading::P) && !Marked(context, p, "^")) {
+            if (Has(context, p, Reading::P) && !HasMarked(context, p, "^")) {
                 Single(context, p, "@");
-                FrontText(context, s, "to");
+                AddInFront(context, s, "to");
             }
             break;
         }
         if (Has(context, p, Reading::P) &&
-            (Marked(context, p, "^") ||
+            (HasMarked(context, p, "^") ||
              clauses::FindPartOfClass(context, p, clauses::kNoWordClass) != nullptr)) {
             if (p != StartOfGroup(context, gp))
                 Single(context, p, "@");
             else
-                Keep(context, p, "^");
+                KeepMarked(context, p, "^");
             if (participle)
                 return A();
             const std::string text = RenderingText(context, p);
-            FrontText(context, s, text.c_str());
+            AddInFront(context, s, text.c_str());
             Single(context, p, "@");
         }
         return B();
@@ -309,7 +285,7 @@ std::int16_t ComplementScene::Merge() {
         Single(context, h, "@");
     StripLeadingPrepositions(context, s);
     w = w.substr(0, w.find(' '));
-    Keep(context, v, "%");
+    KeepMarked(context, v, "%");
     if (clauses::JoinTranslation(context, v, fv) != 0) {
         Term *from = TermOf(context, v);
         Term *to = TermOf(context, fv);
@@ -377,7 +353,7 @@ std::int16_t ComplementScene::Merge() {
         if (!w.empty()) {
             const std::int16_t start = StartOfGroup(context, g);
             StripLeadingPrepositions(context, start);
-            FrontText(context, start, w.c_str());
+            AddInFront(context, start, w.c_str());
         }
     }
     DeleteConjunctList(context, list);
@@ -389,9 +365,9 @@ void ComplementScene::QueClause() {
     const std::int16_t q = FindNegationOrQueItem(context, from, P16(P() - 1), gv);
     if (q < 1 || IsQueItem(context, q) == 0)
         return;
-    if (!Marked(context, q, "\xAA"))
+    if (!HasMarked(context, q, "\xAA"))
         AddOnlyVariant(context, q);
-    Keep(context, q, "\xAA");
+    KeepMarked(context, q, "\xAA");
     if (Has(context, q, Reading::D)) {
         SetCode(context, q, 0, 'd');
         SetCode(context, q, 1, 'Q');
@@ -399,7 +375,7 @@ void ComplementScene::QueClause() {
     } else {
         KeepReadingD(context, q);
     }
-    Drop(context, v, "%");
+    DropMarked(context, v, "%");
     AppendVariant(context, v, BeParadigm(), 1, "%");
     SetCode(context, EndOfGroup(context, gv), 5, '8');
 }
@@ -552,7 +528,7 @@ std::int16_t ComplementScene::ComplementCode() {
         SetCode(context, i, 19, 'E');
         return C();
     }
-    FrontText(context, s, "to");
+    AddInFront(context, s, "to");
     return B();
 }
 
@@ -624,7 +600,7 @@ std::int16_t RenderVerbComplements(TranslationContext &context, std::int16_t gv,
         const std::string english =
             at >= 0 ? EnglishPrepositionText(context, Code(context, v, at)) : std::string();
         if (!english.empty()) {
-            Drop(context, h, "^");
+            DropMarked(context, h, "^");
             AppendVariant(context, h, kLiteralParadigm, 0, ("^" + english).c_str());
             SetCode(context, sc.fv, 1, 'Z');
             sc.participle = true;
@@ -642,7 +618,7 @@ std::int16_t RenderVerbComplements(TranslationContext &context, std::int16_t gv,
             sc.V(27) != 'n')
             return sc.Merge();
         if (IsVerbMarked2(context, v) != 0) {
-            Drop(context, v, "%");
+            DropMarked(context, v, "%");
         } else if (sc.V(6) == 'u' && (h < 1 || Code(context, h, 0) != 'p')) {
             const std::int16_t verbOfGv = FindGroupVerb(context, gv);
             if (verbOfGv >= 1 && Code(context, verbOfGv, 27) == 'N')
@@ -688,7 +664,7 @@ void RenderEnInfinitiveConstruction(TranslationContext &context, std::int16_t gv
         SetCode(context, en, 0, 'd');
     PlaceAdverbInVerbGroup(context, gv, PhraseStart(context, v), PhraseEnd(context, v));
     Single(context, en, "@");
-    Drop(context, v, "%");
+    DropMarked(context, v, "%");
     AppendVariant(context, v, static_cast<std::int16_t>(VerbBase() + 11), 1, "%c");
 }
 
