@@ -214,21 +214,25 @@ TEST_F(ThatForClauseTest, TheQueClauseVerbsByTenseClass) {
         char letter;
         std::int16_t result;
         char at19;
+        char at3; // the verb's letter afterwards, recoded for the present
     };
-    for (const Case c : {Case{'\xAD', 1, 'D'}, Case{'x', 0, ' '}, Case{'n', 1, ' '}}) {
+    // The shared first-or-third singular keeps its letter (no person to recode it by); the
+    // second singular subjunctive («viennes») becomes the present's; a class-6 letter becomes
+    // the third singular present.
+    for (const Case c : {Case{'\xAD', 1, 'D', '\xAD'}, Case{'\xA2', 1, 'D', '\xE2'},
+                         Case{'x', 0, ' ', 'x'}, Case{'n', 1, ' ', 'h'}}) {
         Items({{Code0("j0 0e"), "que", "L:0:which"},
                {Code0("m0"), "tu", "L:0:you"},
                {Code0("v", {{3, c.letter}}), "viennes", "L:0:come"}});
         OneItemGroups();
         Boundaries({0, 3});
         W().currentClause = 1;
-        clauses::RecordStandinCalls();
         EXPECT_EQ(RenderThatForClause(*context, 3, 1, 0), c.result) << c.letter;
         EXPECT_EQ(CodeAt(3, 19), c.at19);
-        EXPECT_EQ(clauses::RecordedCallsOf(clauses::RuleStandin::RecodeGroupVerbForm).size(),
-                  c.result == 1 ? 1U : 0U);
+        EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(CodeAt(3, 3))),
+                  static_cast<int>(static_cast<unsigned char>(c.at3)))
+            << c.letter;
         EXPECT_EQ(Variants(1), c.result == 1 ? "32000:0:that" : "32000:0:which");
-        clauses::ClearStandinScripts();
     }
 }
 

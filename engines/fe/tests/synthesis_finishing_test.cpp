@@ -2,6 +2,8 @@
 // segments.
 #include "clause_builder.h"
 
+#include "syntax/phrase_extents.h"
+#include "synthesis/adverb_placement.h"
 #include "synthesis/group_finishing.h"
 
 #include <string>
@@ -85,15 +87,16 @@ TEST_F(SynthesisFinishingTest, TheReflexiveIsWrittenOnceAndNotForAVerbWithoutOne
 
 // «il s'est dit»: a say verb with an object and no preposition of its own says "to himself".
 TEST_F(SynthesisFinishingTest, ASayVerbWithAnObjectSaysToTheReflexive) {
-    Items({{Code0("v", {{3, 'h'}, {15, 'x'}, {10, '1'}, {17, '!'}}), "dit", "L:0:said"},
+    // The say verb of the sample table (108, stem "sa") with a coded part behind it.
+    Items({{Code0("v", {{3, 'h'}, {15, 'x'}, {10, '1'}, {17, '!'}}), "dit", "V7:1:sa;N0:1:hello"},
            {Code0("n0", {{11, 'D'}}), "cela", "L:0:that"}});
     OneItemGroups();
     Boundaries({0, 2});
     W().currentClause = 1;
     Phrase(1, 1, 2);
-    clauses::ScriptStandin(clauses::RuleStandin::IsSayVerb, 1);
+    ASSERT_NE(IsSayVerb(*context, 1), 0);
     RenderReflexive(*context, 1);
-    EXPECT_EQ(Variants(1), FinLit("said") + ";" + FinLit("to") + ";" + FinLit("himself"));
+    EXPECT_EQ(Variants(1), "108:1:sa;51:1:hello;" + FinLit("to") + ";" + FinLit("himself"));
     // Not a say verb: no preposition.
     Items({{Code0("v", {{3, 'h'}, {15, 'x'}, {10, '1'}, {17, '!'}}), "voit", "L:0:sees"},
            {Code0("n0", {{11, 'D'}}), "cela", "L:0:that"}});
@@ -101,9 +104,18 @@ TEST_F(SynthesisFinishingTest, ASayVerbWithAnObjectSaysToTheReflexive) {
     Boundaries({0, 2});
     W().currentClause = 1;
     Phrase(1, 1, 2);
-    clauses::ScriptStandin(clauses::RuleStandin::IsSayVerb, 0);
+    ASSERT_EQ(IsSayVerb(*context, 1), 0);
     RenderReflexive(*context, 1);
     EXPECT_EQ(Variants(1), FinLit("sees") + ";" + FinLit("himself"));
+    // A say verb that is its variant's last part is not taken for one: no preposition either.
+    Items({{Code0("v", {{3, 'h'}, {15, 'x'}, {10, '1'}, {17, '!'}}), "dit", "V7:1:sa"},
+           {Code0("n0", {{11, 'D'}}), "cela", "L:0:that"}});
+    OneItemGroups();
+    Boundaries({0, 2});
+    W().currentClause = 1;
+    Phrase(1, 1, 2);
+    RenderReflexive(*context, 1);
+    EXPECT_EQ(Variants(1), "108:1:sa;" + FinLit("himself"));
 }
 
 class TimeExpressionTest : public ClauseTest {
@@ -152,11 +164,19 @@ TEST_F(TimeExpressionTest, AGroupOpenedByAPrepositionOrNotClosingItsPhraseIsLeft
     W().currentClause = 1;
     EXPECT_EQ(RenderTimeExpressionGroup(*context, 1), 0);
     EXPECT_EQ(Variants(1), FinLit("in"));
-    // The phrase goes on past the group: nothing is rendered, the answer is 1.
-    ArticleAndNoun("@", 'a', 'a', "night");
-    clauses::ScriptStandin(clauses::RuleStandin::FindGroupPhraseEnd, 3);
+    // «la nuit de Paul»: the "de" complement carries the noun's phrase past the group, so
+    // nothing is rendered and the answer is 1.
+    Items({{Code0("t0", {{3, 'a'}}), "la", "L:0:@"},
+           {Code0("n0", {{3, 'a'}, {5, 'a'}, {25, 't'}}), "nuit", "N:0:night"},
+           {Code0("p0", {{4, 'd'}}), "de", "L:0:of"},
+           {Code0("n0"), "Paul", "L:0:Paul"}});
+    Groups({{1, 2}, {3, 4}});
+    Boundaries({0, 4});
+    W().currentClause = 1;
+    ASSERT_EQ(FindGroupPhraseEnd(*context, 1, 4), 4);
     EXPECT_EQ(RenderTimeExpressionGroup(*context, 1), 1);
     EXPECT_EQ(Variants(1), FinLit("@"));
+    EXPECT_EQ(Variants(2), std::to_string(Tables().bounds.nounBase + 1) + ":0:night");
 }
 
 // «la journée entière» (hand-ordered, the modifier before its noun): "all day long".

@@ -49,13 +49,16 @@ TEST_F(SynthesisFixedTest, TheLetterClosingBecomesOneItem) {
 }
 
 TEST_F(SynthesisFixedTest, TheSecondGroupIsMarkedPlus) {
-    Items({{Code0("n0"), "Paul", "L:0:Paul"}, {Code0("m0"), "lui", "L:0:he"}});
+    // «ils viennent»: the two groups agree (the pronoun of either number takes the verb's
+    // plural) and the second group's end is marked.
+    Items({{Code0("m0", {{3, 'g'}}), "ils", "L:0:they"},
+           {Code0("v0", {{3, 'v'}}), "viennent", "L:0:come"}});
     OneItemGroups();
-    clauses::RecordStandinCalls();
     EXPECT_EQ(MarkSecondGroupPlus(*context, 1, 2), 2);
+    EXPECT_EQ(CodeAt(1, 3), 'u');
+    EXPECT_EQ(CodeAt(2, 3), 'v');
     EXPECT_EQ(CodeAt(2, 23), '+');
-    EXPECT_EQ(clauses::RecordedCallsOf(clauses::RuleStandin::ApplySubjectAgreement),
-              std::vector<std::string>{"1,2"});
+    EXPECT_EQ(CodeAt(1, 23), ' ');
 }
 
 // «soit deux hommes»: the negative verb-like item becomes a conjunction rendered "that is".
@@ -134,10 +137,9 @@ TEST_F(CleftTimeTest, ItHasNearly) {
         EXPECT_EQ(Variants(1), std::to_string(Tables().bounds.adjBase + 22) + ":1:it");
         EXPECT_EQ(Variants(5), "32000:0:that");
         EXPECT_EQ(Variants(3), kind == 'q' ? "32000:0:nearly" : "32000:0:already");
-        const std::string verb = Variants(2);
-        EXPECT_NE(verb.find(std::to_string(Tables().bounds.verbBase + 30) + ":1:ha"),
-                  std::string::npos)
-            << verb;
+        // have + been, agreed with "it" by the predicate: "has been" (form 2 of have).
+        EXPECT_EQ(Variants(2),
+                  std::to_string(Tables().bounds.verbBase + 30) + ":2:ha;32000:0:been");
     }
 }
 

@@ -400,8 +400,8 @@ std::int16_t RenderTimeExpressionGroup(TranslationContext &context, std::int16_t
         Code(context, m + 1, 0) == 's' && Code(context, m + 1, 4) == 'z')
         m = static_cast<std::int16_t>(m + 1);
     const std::int16_t n = static_cast<std::int16_t>(s + 1);
-    const std::int16_t f = FindGroupPhraseEnd(
-        context, group, BoundaryAt(context, context.clauses.currentClause));
+    const std::int16_t f =
+        FindGroupPhraseEnd(context, group, BoundaryAt(context, context.clauses.currentClause));
     const bool closes = e == f || (Has(context, n, Reading::P) && Code(context, n, 4) == 'd');
     if (!closes)
         return 1;
