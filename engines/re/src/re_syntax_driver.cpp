@@ -293,6 +293,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     MoveTimeWordBehindClause(context);
     MakeImperativeObjectDefinite(context);
     AddDoToYesNoQuestion(context);
+    PutModalBeforeSubjectInQuestion(context);
     WalkVerbNetwork(context);
     AnalyzeSentenceWords(context);
     FixCodesAfterWalk(context);

@@ -44,6 +44,9 @@ void MakeImperativeObjectDefinite(TranslationContext &context);
 // «Ты видел новый фильм?»: a question of a subject pronoun, a lexical verb and its
 // complements takes do-support in the verb's tense ("Did you see a new film?").
 void AddDoToYesNoQuestion(TranslationContext &context);
+// «Ты можешь помочь мне?»: in such a question a modal («можешь», «может» …) goes in front of
+// the subject pronoun ("Can you help me?").
+void PutModalBeforeSubjectInQuestion(TranslationContext &context);
 void WalkVerbNetwork(TranslationContext &context);
 void AnalyzeSentenceWords(TranslationContext &context);
 void GroupDigits(TranslationContext &context);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 namespace rexlat {
@@ -707,6 +708,45 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
         const char *doForm = lexical->form == 3 ? "did" : lexical->form == 2 ? "does" : "do";
         rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, doForm, 0, Markers());
         lexical->form = 1;
+    }
+}
+
+void PutModalBeforeSubjectInQuestion(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    for (int start = 1; start + 3 <= count; ++start) {
+        if (start > 1 && !IsSentenceEndClass(context.words->Node(start - 1)->codeString[kClassPos]))
+            continue;
+        WordNode &subject = *context.words->Node(start);
+        WordNode &modal = *context.words->Node(start + 1);
+        const ReadingVariant *pronoun = rupair::GetReadingVariant(subject, 0, 0);
+        if (subject.codeString[0] != 'm' || subject.codeString[rupair::ru::kCase] != '1' ||
+            subject.GetCount() != 1 || subject.Reading(0)->GetCount() != 1 || pronoun == nullptr ||
+            pronoun->paradigm != kFixedTextParadigm || WordClassOf(modal) != 'v' ||
+            modal.codeString[5] != 'm' || modal.GetCount() != 1 ||
+            modal.Reading(0)->GetCount() != 1 ||
+            WordClassOf(*context.words->Node(start + 2)) != 'i')
+            continue;
+        ReadingVariant *word = modal.Reading(0)->Variant(0);
+        if (word->paradigm != kFixedTextParadigm || word->text[0] == 0)
+            continue;
+        // The rest up to the question mark: the infinitive's complements, no question word,
+        // particle or further verb.
+        int end = start + 3;
+        bool plain = true;
+        for (; end <= count; ++end) {
+            const char c = WordClassOf(*context.words->Node(end));
+            if (IsSentenceEndClass(c))
+                break;
+            plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' || c == 'i' ||
+                              IsClauseEndTimeWord(*context.words->Node(end)));
+        }
+        if (!plain || end > count || context.words->Node(end)->codeString[kClassPos] != '?')
+            continue;
+        const std::string text(word->text.data());
+        rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, text.c_str(), 0, Markers());
+        word->text[0] = 0;
     }
 }
 

@@ -656,6 +656,44 @@ TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
     }
 }
 
+// «Ты можешь помочь мне?»: a subject pronoun, a modal, an infinitive and its complements
+// before the question mark put the modal's English in front of the pronoun ("Can you help
+// me?"); a statement, a verb that is no modal, a modal without an infinitive after it and a
+// particle or question word in the rest keep the words as they are.
+TEST_F(VerbTransfer, YesNoQuestionPutsTheModalFirst) {
+    struct Case {
+        const char *name;
+        const char *subjectCode;
+        const char *modalMarks;
+        char third; // class of the word after the modal
+        char rest;  // class of the word between it and the end
+        char close; // the sentence end
+        const char *subject;
+        const char *modal;
+    };
+    const Case cases[] = {
+        {"you", "m12e", "2re0m", 'i', 'm', '?', "can/32000/0+you/32000/0", "/32000/0"},
+        {"he", "m13m", "3re0m", 'i', 'n', '?', "can/32000/0+you/32000/0", "/32000/0"},
+        {"an adverb", "m12e", "2re0m", 'i', 'd', '?', "you/32000/0", "can/32000/0"},
+        {"a statement", "m12e", "2re0m", 'i', 'm', '.', "you/32000/0", "can/32000/0"},
+        {"no modal", "m12e", "2re00", 'i', 'm', '?', "you/32000/0", "can/32000/0"},
+        {"no infinitive", "m12e", "2re0m", 'n', 'm', '?', "you/32000/0", "can/32000/0"},
+        {"an object subject", "m42e", "2re0m", 'i', 'm', '?', "you/32000/0", "can/32000/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add(c.subjectCode, 'm', {{{kFixedText, "you", 0}}});
+        Verb({{{kFixedText, "can", 0}}}, c.modalMarks);
+        Verb({{{kVerbParadigm, "help", 1}}}, "000", c.third);
+        AddFixed(c.rest, "x");
+        AddFixed(c.close, "?");
+        PutModalBeforeSubjectInQuestion(context);
+        EXPECT_EQ(Shape(1), c.subject);
+        EXPECT_EQ(Shape(2), c.modal);
+    }
+}
+
 // The head after a "would" auxiliary and a negation: "would not" + head.
 TEST_F(VerbTransfer, NegatedHeadAfterWould) {
     Particle("not");
