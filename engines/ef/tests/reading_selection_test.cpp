@@ -267,6 +267,22 @@ TEST_F(ReadingSelectionTest, SplitVerbHomonymLeavesTheNonVerbReading) {
     EXPECT_EQ(context->lexColl->Count(), 0);
 }
 
+// After the word list is gone the code step acts on the sentence item; its translation
+// groups stay as they are.
+TEST_F(ReadingSelectionTest, TheItemPhaseChangesTheItemsCode) {
+    context->lexColl.reset();
+    context->itemCount = 1;
+    SentenceItem &item = (*context->sentenceItems)[1];
+    const std::string y6 = CodeText("y6", std::string(12, 'v') + "nnnnnn");
+    std::memcpy(item.code, y6.data(), y6.size());
+    std::memcpy(item.text, "marcher#marche#", 16);
+    EXPECT_EQ(KeepReadingN(*context, 1), 1);
+    EXPECT_EQ(std::string(item.code, 30), CodeText("n0", "nnnnnn").substr(0, 30));
+    EXPECT_STREQ(item.text, "marcher#marche#");
+    // An index outside the items changes nothing and finds no reading.
+    EXPECT_EQ(HasReadingN(*context, 2), 0);
+}
+
 } // namespace reading_selection_test
 } // namespace
 } // namespace efxlat::testing
