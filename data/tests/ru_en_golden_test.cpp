@@ -121,6 +121,7 @@ TEST_F(RuEnTranslation, VerblessPossessionTakesHave) {
         {"Книга у меня.", "Book at me."},
         {"У него дома кот.", "At him the cat is at home."},
         {"У тебя машина?", "At you a car?"},
+        {"У меня и брата новая машина.", "At me and brother a new car."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -870,7 +870,10 @@ void AddHaveToVerblessPossession(TranslationContext &context) {
             if (c != 'n' && c != 'a' && c != 'h' && c != 'c')
                 break;
         }
-        if (end == owner + 1 || end > count)
+        // The group starts and ends with a word of its own: «У меня и брата …» has two owners.
+        if (end == owner + 1 || end > count ||
+            WordClassOf(*context.words->Node(owner + 1)) == 'c' ||
+            WordClassOf(*context.words->Node(end - 1)) == 'c')
             continue;
         const char last = WordClassOf(*context.words->Node(end));
         if (last != '.' && last != '!')
