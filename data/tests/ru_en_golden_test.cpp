@@ -99,6 +99,34 @@ TEST_F(RuEnTranslation, EverydayTextComesBackWhole) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// «у» and its owner at a sentence start, then a noun group alone with no verb, is the
+// possession of «у X есть Y» with «есть» left out: the owner is the subject of "have". With a
+// verb in the clause, with the «у» group not first, before «дома» or a comma, and in a question,
+// the words keep their own translation.
+TEST_F(RuEnTranslation, VerblessPossessionTakesHave) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"У меня две сестры.", "I have two sisters."},
+        {"У нас большой дом.", "We have a big house."},
+        {"У брата новая машина.", "The brother has a new car."},
+        {"У моего друга новая машина.", "My friend has a new car."},
+        {"Кот спит. У нас большой дом. У меня две сестры.",
+         "The cat sleeps. We have a big house. I have two sisters."},
+        {"У неё есть зелёная машина.", "She has a green car."},
+        {"У меня нет машины.", "I do not have a car."},
+        {"У окна стоит стол.", "At a window the table stands."},
+        {"Книга у меня.", "Book at me."},
+        {"У него дома кот.", "At him the cat is at home."},
+        {"У тебя машина?", "At you a car?"},
+        {"У меня и брата новая машина.", "At me and brother a new car."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // Marks come back with the spacing the user gave them, and a quotation that opens with a
 // sentence starts with a capital.
 TEST_F(RuEnTranslation, MarksKeepTheirSpacingAndQuotationsTheirCapital) {

@@ -284,6 +284,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
         JoinAbbreviationTokens(context);
         ApplyWordRules(context);
     });
+    AddHaveToVerblessPossession(context);
     LookupNounPairPhrase(context);
     ResolveClassesBeforeAdjectiveNetwork(context);
     WalkAdjectiveNetwork(context);

@@ -33,6 +33,11 @@ void UsePastWithPastTime(TranslationContext &context);
 // «Где моя книга?»: a question of «где» and a noun group or pronoun alone, without a verb,
 // takes "be" behind "where" in the subject's person and number ("Where is my book?").
 void AddBeToWhereQuestion(TranslationContext &context);
+// «У неё две дочери и сын.»: a sentence that starts with «у» and its owner, followed by a
+// noun group alone, with no verb up to the sentence end, is the possession of «у X есть Y»
+// with «есть» left out: the dictionary's «есть» goes in behind the owner, so that the owner
+// becomes the subject of "have" ("She has two daughters and a son.").
+void AddHaveToVerblessPossession(TranslationContext &context);
 // «Брат вчера был дома.»: a time word between the subject and the rest of a sentence of one
 // clause goes to the sentence end, where English puts it ("The brother was at home
 // yesterday.").

@@ -828,3 +828,68 @@ void UsePastWithPastTime(TranslationContext &context) {
 }
 
 } // namespace rexlat
+
+namespace rexlat {
+
+namespace {
+
+bool TokenIs(const WordNode &node, std::string_view lower, std::string_view upper) {
+    const std::string_view token(node.tokenText.data());
+    return token == lower || token == upper;
+}
+
+} // namespace
+
+void AddHaveToVerblessPossession(TranslationContext &context) {
+    if (!context.words)
+        return;
+    int count = context.words->GetCount();
+    static constexpr auto kU = platform::oem866("у");
+    static constexpr auto kCapitalU = platform::oem866("У");
+    static constexpr auto kHave = platform::oem866("есть");
+    for (int start = 1; start < count; ++start) {
+        if (start > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(start - 1))))
+            continue;
+        if (!TokenIs(*context.words->Node(start), kU.data(), kCapitalU.data()))
+            continue;
+        // The owner: a pronoun or a noun, behind the attributes of its group («моего друга»);
+        // a nominative there is no owner of «у».
+        int owner = start + 1;
+        while (owner < count && WordClassOf(*context.words->Node(owner)) == 'a')
+            ++owner;
+        const WordNode &ownerNode = *context.words->Node(owner);
+        const char ownerClass = WordClassOf(ownerNode);
+        if ((ownerClass != 'n' && ownerClass != 'm') ||
+            ownerNode.codeString[rupair::ru::kCase] == '1')
+            continue;
+        // Up to the sentence end a noun group alone: nouns, adjectives, numerals and
+        // conjunctions, no verb, adverb, preposition or comma, and at least one word.
+        int end = owner + 1;
+        for (; end <= count; ++end) {
+            const char c = WordClassOf(*context.words->Node(end));
+            if (c != 'n' && c != 'a' && c != 'h' && c != 'c')
+                break;
+        }
+        // The group starts and ends with a word of its own: «У меня и брата …» has two owners.
+        if (end == owner + 1 || end > count ||
+            WordClassOf(*context.words->Node(owner + 1)) == 'c' ||
+            WordClassOf(*context.words->Node(end - 1)) == 'c')
+            continue;
+        const char last = WordClassOf(*context.words->Node(end));
+        if (last != '.' && last != '!')
+            continue;
+        std::unique_ptr<WordNode> have =
+            NodeOfDictionaryWord(context, kHave.data(), ownerNode.GetEndPosition());
+        if (!have)
+            return;
+        rupair::CopyString(kHave.data(), have->tokenText.data(), rupair::kWordTextLength);
+        if (context.words->InsertItem(static_cast<std::int16_t>(owner + 1), have.get()) == 0)
+            return;
+        have.release();
+        // The sentence end moved one on; the next sentence of the chunk starts behind it.
+        start = end + 1;
+        count = context.words->GetCount();
+    }
+}
+
+} // namespace rexlat
