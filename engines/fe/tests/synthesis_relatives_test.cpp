@@ -168,5 +168,97 @@ TEST_F(PartitiveRelativeTest, AmongByThePhrase) {
     EXPECT_EQ(Variants(2), std::to_string(Tables().bounds.adjBase + 1) + ":1:among which");
 }
 
+// «dont le livre»: "who" before a phrase that begins with an article becomes the possessive
+// on that article, with the phrase's preposition in front.
+TEST_F(PartitiveRelativeTest, WhoseReplacesTheArticle) {
+    const std::string whose = std::to_string(Tables().bounds.adjBase + 21) + ":3:";
+    const struct {
+        const char *article;
+        const char *expected;
+    } cases[] = {{"L:0:the", "who"}, {"L:0:a", "who"}, {"L:0:of the", "of who"}};
+    for (const auto &c : cases) {
+        Items({{Code0("o0"), "dont", "S:1:who"},
+               {Code0("t0"), "le", c.article},
+               {Code0("n0", {{3, 'a'}}), "livre", "N:0:book"}});
+        Groups({{1, 1}, {2, 3}});
+        Boundaries({0, 3});
+        W().currentClause = 1;
+        EXPECT_EQ(RenderWhoseOrOfWhich(*context, 1, 2), 1) << c.article;
+        EXPECT_EQ(Variants(1), RelLit("@")) << c.article;
+        EXPECT_EQ(Variants(2), whose + c.expected) << c.article;
+        EXPECT_EQ(Variants(3), std::to_string(Tables().bounds.nounBase + 1) + ":0:book");
+    }
+}
+
+// «dont le livre» for a thing, the phrase right after the relative: "of which" at the end of
+// the phrase and the relative empty.
+TEST_F(PartitiveRelativeTest, OfWhichAfterTheAdjacentPhrase) {
+    Items({{Code0("o0"), "dont", "L:0:that"}, {Code0("n0", {{3, 'a'}}), "livre", "N:0:book"}});
+    OneItemGroups();
+    Boundaries({0, 2});
+    W().currentClause = 1;
+    EXPECT_EQ(RenderWhoseOrOfWhich(*context, 1, 2), 1);
+    EXPECT_EQ(Variants(1), RelLit("@"));
+    EXPECT_EQ(Variants(2), std::to_string(Tables().bounds.nounBase + 1) + ":0:book;" +
+                               std::to_string(Tables().bounds.adjBase + 1) + ":1:of which");
+    // No head, or a head without a noun reading: nothing applies and nothing changes.
+    Items({{Code0("o0"), "dont", "L:0:that"}, {Code0("v"), "vient", "L:0:comes"}});
+    OneItemGroups();
+    EXPECT_EQ(RenderWhoseOrOfWhich(*context, 1, 2), 0);
+    EXPECT_EQ(Variants(1), RelLit("that"));
+    EXPECT_EQ(RenderWhoseOrOfWhich(*context, 1, 7), 0);
+}
+
+// A phrase apart from the relative is copied into one new variant of the relative, at most
+// nine parts, each copied item left empty; the copy stops before an item the join limits
+// refuse.
+TEST_F(PartitiveRelativeTest, WhoseOrOfWhichCopiesThePhraseIntoTheRelative) {
+    std::string manyParts;
+    for (int i = 0; i < 4; ++i)
+        manyParts += (i > 0 ? ";" : "") + std::string("L:0:w") + std::to_string(i);
+    Items({{Code0("o0"), "dont", "L:0:that"},
+           {Code0("v"), "est", "L:0:is"},
+           {Code0("t0"), "le", "L:0:the"},
+           {Code0("n0", {{3, 'a'}}), "livre", manyParts}});
+    Groups({{1, 1}, {2, 2}, {3, 4}});
+    Boundaries({0, 4});
+    W().currentClause = 1;
+    RenderWhoseOrOfWhich(*context, 1, 3);
+    ASSERT_EQ(TermAt(1).GetCount(), 1);
+    EXPECT_EQ(Variants(3), RelLit("@"));
+    EXPECT_EQ(Variants(4), RelLit("@"));
+    EXPECT_EQ(Variants(1), RelLit("the w0 w1 w2 w3") + ";" +
+                               std::to_string(Tables().bounds.adjBase + 1) + ":1:of which");
+
+    std::string manyVariants;
+    for (int i = 0; i < 11; ++i)
+        manyVariants += (i > 0 ? "|" : "") + std::string("N:0:v") + std::to_string(i);
+    Items({{Code0("o0"), "dont", "L:0:that"},
+           {Code0("v"), "est", "L:0:is"},
+           {Code0("t0"), "le", "L:0:the"},
+           {Code0("n0", {{3, 'a'}}), "livre", manyVariants}});
+    Groups({{1, 1}, {2, 2}, {3, 4}});
+    Boundaries({0, 4});
+    W().currentClause = 1;
+    EXPECT_EQ(RenderWhoseOrOfWhich(*context, 1, 3), 1);
+    EXPECT_EQ(TermAt(4).GetCount(), 11);
+    EXPECT_EQ(Variants(3), RelLit("@"));
+    EXPECT_EQ(Variants(1),
+              RelLit("the") + ";" + std::to_string(Tables().bounds.adjBase + 1) + ":1:of which");
+}
+
+// A plural partitive pronoun as the subject: the partitive "among".
+TEST_F(PartitiveRelativeTest, WhoseOrOfWhichTurnsPartitiveForAPluralSubject) {
+    Items({{Code0("o0"), "dont", "L:0:that"},
+           {Code0("m0", {{3, 'd'}, {6, 'e'}}), "ceux", "L:0:those"},
+           {Code0("v"), "vient", "L:0:comes"}});
+    OneItemGroups();
+    Boundaries({0, 3});
+    W().currentClause = 1;
+    W().currentSubject = 2;
+    EXPECT_EQ(RenderWhoseOrOfWhich(*context, 1, 2), 1);
+    EXPECT_EQ(Variants(1), std::to_string(Tables().bounds.adjBase + 1) + ":1:among which");
+}
+
 } // namespace
 } // namespace fexlat::testing
