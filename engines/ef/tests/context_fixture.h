@@ -5,7 +5,13 @@
 
 #include "engine_fixture.h"
 
+#include "frame/chunks.h"
+#include "lexical/lexical_stage.h"
+
 #include "feframework/word_items.h"
+
+#include <cstdint>
+#include <string>
 
 namespace efxlat::testing {
 
@@ -41,6 +47,21 @@ protected:
         if (HasFatalFailure())
             return;
         context->itemCount = 1;
+    }
+};
+
+// The context with one chunk of text taken in as the engine's first chunk and its words
+// analysed into a fresh word list over the sentence items.
+class EfChunkTest : public EfContextTest {
+protected:
+    void AnalyzeChunk(const std::string &text) {
+        context->positionMap->Reset();
+        context->positionMap->ResetSentence();
+        context->chunk.firstChunk = 1;
+        NextChunk(*context, text.c_str(), static_cast<std::int32_t>(text.size()));
+        context->lexColl.reset(new feframework::LexColl);
+        context->lexColl->itemArea = context->sentenceItems.get();
+        AnalyzeWords(*context);
     }
 };
 

@@ -21,20 +21,14 @@ namespace lexical_stage_test {
 
 using tvtesting::RecordingHost;
 
-class LexicalStageTest : public EfContextTest {
+class LexicalStageTest : public EfChunkTest {
 protected:
     void Analyze(const std::string &text, RecordingHost *host = nullptr) {
         if (host != nullptr) {
             context->host.callback = &RecordingHost::Callback;
             context->host.request = &host->request;
         }
-        context->positionMap->Reset();
-        context->positionMap->ResetSentence();
-        context->chunk.firstChunk = 1;
-        NextChunk(*context, text.c_str(), static_cast<std::int32_t>(text.size()));
-        context->lexColl.reset(new feframework::LexColl);
-        context->lexColl->itemArea = context->sentenceItems.get();
-        AnalyzeWords(*context);
+        AnalyzeChunk(text);
     }
     std::string TextOf(std::int16_t i) const {
         const Term *term = TermAt(*context, i);

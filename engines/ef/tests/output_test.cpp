@@ -2,7 +2,7 @@
 // sample's inflection table: alternatives folded and bracketed, the option marks, literal
 // gluing, the blanks around punctuation and chunks, and the markers that never reach the
 // output.
-#include "engine_fixture.h"
+#include "context_fixture.h"
 
 #include "frame/output.h"
 #include "frame/sentence_item.h"
@@ -29,23 +29,17 @@ struct Spec {
     std::int16_t form = 1;
 };
 
-class OutputTest : public EngineTest {
+class OutputTest : public EfContextTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_EQ(Init(), kStatusLoaded);
-        context = NewTranslationContext(handle);
-        ASSERT_NE(context, nullptr);
+        EfContextTest::SetUp();
+        if (HasFatalFailure())
+            return;
         context->positionMap->Reset();
         context->positionMap->ResetSentence();
         context->chunk.firstChunk = 1;
         context->chunk.endOfInput = 1;
     }
-    void TearDown() override {
-        DeleteTranslationContext(context);
-        EngineTest::TearDown();
-    }
-
     std::string Write(const std::vector<Spec> &items, std::int32_t options = 0,
                       std::int16_t first = 1) {
         context->host.optionWord = options;
@@ -73,8 +67,6 @@ protected:
         return std::string(reinterpret_cast<const char *>(context->outputText.get()),
                            static_cast<std::size_t>(length));
     }
-
-    TranslationContext *context = nullptr;
 };
 
 TEST_F(OutputTest, AlternativesShareTheirWordsAndAreBracketed) {

@@ -22,16 +22,10 @@ namespace presyntax_test {
 
 using tvtesting::RecordingHost;
 
-class PreSyntaxTest : public EfContextTest {
+class PreSyntaxTest : public EfChunkTest {
 protected:
     void Run(const std::string &text) {
-        context->positionMap->Reset();
-        context->positionMap->ResetSentence();
-        context->chunk.firstChunk = 1;
-        NextChunk(*context, text.c_str(), static_cast<std::int32_t>(text.size()));
-        context->lexColl.reset(new feframework::LexColl);
-        context->lexColl->itemArea = context->sentenceItems.get();
-        AnalyzeWords(*context);
+        AnalyzeChunk(text);
         RunPreSyntaxPasses(*context);
     }
     // Each word's first rendering and class letter: "le/t chat/n @/.".
