@@ -276,23 +276,23 @@ TEST_F(ContextRules, AMarkedWordBeforeAVerbFrameKeepsTheAdjective) {
 }
 
 TEST_F(ContextRules, AnAdjectiveThatGovernsDeDecidesByTheWordBefore) {
-    // C99 needs the adjective reading to govern the "de" after it; the government rows are not
-    // built yet, so a test answer says yes for the word's next item.
-    TestStandinAnswers().governsComplement = [](std::int16_t position, unsigned char letter,
-                                                std::int16_t complement, std::int16_t flag) {
-        return letter == 'a' && flag == 0 && complement == position + 1 ? 1 : 0;
-    };
+    // C99 needs the adjective reading to govern the "de" after it: government code 'd' at
+    // its a feature 4.
+    const Word kPetitDe{At("xp", {{3, 'a'}, {10, 'a'}, {14, 'd'}}), "petit"};
     Check({
-        {"the first word (C99)", {kPetit, kDe, kChat, kPoint}, 99, 1, {{'+', 'a', 1}}},
-        {"after a preposition (C99)", {kPour, kPetit, kDe, kChat, kPoint}, 99, 2, {{'+', 'n', 2}}},
+        {"the first word (C99)", {kPetitDe, kDe, kChat, kPoint}, 99, 1, {{'+', 'a', 1}}},
+        {"after a preposition (C99)",
+         {kPour, kPetitDe, kDe, kChat, kPoint},
+         99,
+         2,
+         {{'+', 'n', 2}}},
         {"after a verb that takes no adjective (C99)",
-         {kIls, kMange, kPetit, kDe, kChat, kPoint},
+         {kIls, kMange, kPetitDe, kDe, kChat, kPoint},
          99,
          3,
          {{'+', 'a', 3}}},
     });
     // Without the government the rule does not fire.
-    TestStandinAnswers() = StandinAnswers{};
     ContextDecision decision;
     Run({kPour, kPetit, kDe, kChat, kPoint}, decision);
     EXPECT_NE(decision.rule, 99);
@@ -319,11 +319,16 @@ TEST_F(ContextRules, PronounAdverbAndParticipleReadings) {
          108,
          1,
          {{'-', 'a', 1}}},
-        {"a participle-or-adjective after a comma before a noun group (C113)",
+        {"a participle-or-adjective after a sentence mark before a noun group (C113)",
+         {kPoint, participle, kLe, kChat, kPoint},
+         113,
+         2,
+         {{'+', 'a', 2}}},
+        {"the same after a noun group and a comma: the participle (C113)",
          {kChat, kComma, participle, kLe, kChat, kPoint},
          113,
          3,
-         {{'+', 'a', 3}}},
+         {{'-', 'a', 3}}},
         {"a participle-or-adjective alone (C113)", {participle, kPoint}, 113, 1, {{'-', 'e', 1}}},
         {"a sentence-initial participle, a comma and an agreeing group (C113)",
          {participle, kComma, kLe, kChat, kMange, kPoint},
