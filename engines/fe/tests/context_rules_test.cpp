@@ -253,19 +253,22 @@ TEST_F(ContextRules, CoordinatedAdjectiveWaitsWhileTheSecondIsAmbiguous) {
 }
 
 TEST_F(ContextRules, AMarkedWordBeforeAVerbFrameKeepsTheAdjective) {
-    // C92: the word before carries a marked variant, a j word of feature 1 'e' follows and then
-    // a verb of form 'n'.
+    // C92: the word before carries a variant marked 0xEC, a j word of feature 1 'e' follows and
+    // then a verb of form 'n'. Another marker, or none, does not count.
     const Word que{Codes("j0", " e"), "que"};
     const Word sont{Codes("v0", "n"), "sont"};
-    for (bool marked : {true, false}) {
+    for (const char *variant : {"\xEC"
+                                "cat",
+                                "!cat", ""}) {
         Words({kChat, kPetit, que, sont, kPoint});
-        if (marked)
-            context->lexColl->TermAt(1)->SetSingleVariant(feframework::kLiteralParadigm, 0, "!cat");
+        if (*variant != 0)
+            context->lexColl->TermAt(1)->SetSingleVariant(feframework::kLiteralParadigm, 0,
+                                                          variant);
         calls.clear();
         ContextDecision decision;
         ResolveByContext(*context, Spy(), &decision);
-        if (!marked) {
-            EXPECT_NE(decision.rule, 92);
+        if (static_cast<unsigned char>(*variant) != 0xEC) {
+            EXPECT_NE(decision.rule, 92) << variant;
             continue;
         }
         EXPECT_EQ(decision.rule, 92);
@@ -442,12 +445,21 @@ TEST_F(ContextRules, PredicatesOfTheChain) {
     const Word quote{Codes("\""), "\""};
     const Word classed{At("n0", {{3, 'a'}, {6, 'x'}, {8, 'p'}}), "chat"};
     const Word classedToo{At("n0", {{3, 'b'}, {6, 'x'}, {8, 'p'}}), "chatte"};
-    Words({kLe, quote, kPetit, kEt, kNoir, quote, kPoint});
+    // The marks are read from the items' English text.
+    const auto quoted = [this](std::initializer_list<std::int16_t> positions) {
+        for (std::int16_t p : positions)
+            context->lexColl->TermAt(p)->SetSingleVariant(feframework::kLiteralParadigm, 0, "\"");
+    };
+    // «et» joins the members by its c feature 1 'a'.
+    const Word et{Codes("c0", " a"), "et"};
+    Words({kLe, quote, kPetit, et, kNoir, quote, kPoint});
+    quoted({2, 6});
     EXPECT_EQ(EnclosedInQuotes(*context, 3, 'a', '"'), 2);
-    EXPECT_EQ(EnclosedInQuotes(*context, 3, 'a', 'i'), 2);
+    EXPECT_EQ(EnclosedInQuotes(*context, 3, 'a', 'i'), 0) << "the modifier kind is for nouns";
     EXPECT_EQ(EnclosedInQuotes(*context, 3, 'a', '('), 0);
     EXPECT_EQ(EnclosedInQuotes(*context, 3, 'v', '"'), 0);
     Words({quote, kPetit, kMange, quote, kPoint});
+    quoted({1, 4});
     EXPECT_EQ(EnclosedInQuotes(*context, 2, 'n', '"'), 0);
 
     Words({classed, classedToo, kChat, kChat});
