@@ -266,6 +266,54 @@ TEST_F(Frames, PrenominalRuns) {
     EXPECT_EQ(PrenominalRunAgrees(*context, 0, 2), 0);
 }
 
+TEST_F(Frames, ANumeralBeforeItsNoun) {
+    // «un» (h features 0 and 1 '0' '1') goes with a singular noun, any other numeral with a
+    // noun that can be plural.
+    const Word un{Codes("h0", "01"), "un"};
+    const Word deux{Codes("h0", "02"), "deux"};
+    const Word chats{Codes("n0", "c"), "chats"};
+    struct Case {
+        Word numeral;
+        Word noun;
+        int expected;
+    };
+    for (const Case &c : {Case{un, kChat, 1}, Case{deux, kChat, 0}, Case{deux, chats, 1}}) {
+        Words({c.numeral, c.noun, kPoint});
+        EXPECT_EQ(PrenominalRunAgrees(*context, 1, 2), c.expected) << c.numeral.text << c.noun.text;
+    }
+}
+
+TEST_F(Frames, TheNounAnAdjectiveAgreesWith) {
+    Words({kChat, kNoir, kPoint});
+    EXPECT_EQ(FindAgreeingNounBefore(*context, 2), 1);
+    EXPECT_EQ(AgreesWithNounBefore(*context, 2, 'a'), 1);
+    Words({kChat, kNoire, kPoint});
+    EXPECT_EQ(FindAgreeingNounBefore(*context, 2), 0);
+    EXPECT_EQ(AgreesWithNounBefore(*context, 2, 'a'), 0);
+    // Over a coordinated adjective; a comma with no further link after the adjective is none.
+    Words({kChat, kNoir, kEt, kNoir, kPoint});
+    EXPECT_EQ(FindAgreeingNounBefore(*context, 4), 1);
+    Words({kChat, kComma, kNoir, kPoint});
+    EXPECT_EQ(FindAgreeingNounBefore(*context, 3), 0);
+    EXPECT_EQ(FindAgreeingNounBefore(*context, 1), 0) << "nothing before the first item";
+}
+
+TEST_F(Frames, QuantityWordsBeforeDe) {
+    // «beaucoup de chats»: an adverb of quantity (d feature 0 'e') before «de».
+    const Word beaucoup{Codes("d0", "e"), "beaucoup"};
+    const Word de = Prep('d', "de");
+    Words({beaucoup, de, kLe, kChat, kPoint});
+    EXPECT_EQ(IsQuantityWord(*context, 1), 1);
+    EXPECT_EQ(FollowsQualifier(*context, 2), 1);
+    EXPECT_EQ(StartsQuantityComplement(*context, 1), 1);
+    EXPECT_EQ(FollowsQualifier(*context, 1), 0);
+    Words({kChat, de, kLe, kChat, kPoint});
+    EXPECT_EQ(FollowsQualifier(*context, 2), 0) << "a noun is no quantity word";
+    EXPECT_EQ(StartsQuantityComplement(*context, 1), 0);
+    Words({beaucoup, de});
+    EXPECT_EQ(StartsQuantityComplement(*context, 1), 0) << "no group after the list's end";
+}
+
 TEST_F(Frames, SoitSoitBeforeInfinitives) {
     const Word soit{Codes("j0"), "soit"};
     Words({soit, kInfinitive, kComma, soit, kInfinitive, kPoint});
@@ -329,6 +377,15 @@ TEST_F(Frames, PrepositionTests) {
     Words({Prep('d', "de"), kInfinitive, kPoint});
     EXPECT_EQ(TestKeepReadingP(*context, 1, 0), 1);
     EXPECT_EQ(TestKeepReadingP(*context, 1, 1), 1);
+    // A preposition-or-noun «de» before a settled infinitive keeps the preposition without
+    // confirmation; before a verb-or-noun its conclusion is confirmed against the noun reading.
+    const Word deNoun{Codes("pn", " d   a"), "de"};
+    Words({kLe, deNoun, kInfinitive, kPoint});
+    ASSERT_NE(TestKeepReadingN(*context, 2, 0), 0) << "the article agrees with the noun reading";
+    EXPECT_EQ(TestKeepReadingP(*context, 2, 1), 1);
+    Words({kLe, deNoun, {Codes("xb", "0"), "manger"}, kPoint});
+    ASSERT_EQ(TestKeepReadingP(*context, 2, 0), 1);
+    EXPECT_EQ(TestKeepReadingP(*context, 2, 1), TestKeepReadingN(*context, 2, 0) != 0 ? 0 : 1);
     // A preposition-or-noun (p block at 3, n at 8) with p feature 1 '1' before a preposition,
     // after an agreeing article: the p conclusion holds, the n keep test vetoes it under flag 1.
     const Word prepNoun{Codes("pn", " 1   a"), "contre"};
