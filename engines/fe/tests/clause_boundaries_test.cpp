@@ -132,6 +132,13 @@ TEST_F(ClauseBoundariesTest, NegativeVerbConnectorsLeaveThePredicateSets) {
 }
 
 TEST_F(ClauseBoundariesTest, AKindCConnectorAfterAnOpeningMarkIsASubordinator) {
+    // After the mark that ends the sentence before: a subordinator that opens a clause, and
+    // the clause after its comma another.
+    Segment(
+        std::vector<std::string>{".", kKindC, Code0("m0", {{5, 'a'}}), "v0", ",", "n0", "v0", "."});
+    EXPECT_EQ(Find(), 8);
+    EXPECT_EQ(BoundaryList(), (List{1, 2, 5, 8}));
+    EXPECT_EQ(CodeAt(2, 0), 'j');
     // A segment led by a quote: the connector after it opens a clause.
     Segment({{"\""},
              {kKindC, "comme",
@@ -202,27 +209,44 @@ TEST_F(ClauseBoundariesTest, AFailedVerbTrialLeavesTheItemAsItWas) {
     EXPECT_EQ(SetItems(W().predicateCandidates), List{});
 }
 
-TEST_F(ClauseBoundariesTest, AFullBoundaryListKeepsItsLastBoundary) {
-    for (const int already : {30, 31}) {
-        // Fillers, then "chat dort ." whose point is a boundary.
-        std::vector<std::string> codes(static_cast<std::size_t>(already), "n0");
-        codes.push_back("v0");
-        codes.push_back(".");
+TEST_F(ClauseBoundariesTest, ClausesJoinedByACommaACoordinatorOrAQueItem) {
+    // "le chat dort X le chien mange ." with one group per item.
+    const std::string joints[] = {",", Code0("c0", {{4, 'i'}}), Code0("j0", {{4, 'e'}}), kKindC};
+    for (const std::string &joint : joints) {
+        Segment(std::vector<std::string>{"n0", "v0", joint, "n0", "v0", "."});
+        EXPECT_EQ(Find(), 6) << joint;
+        EXPECT_EQ(BoundaryList(), (List{1, 3, 6})) << joint;
+    }
+    // A verb after the comma with no subject of its own opens nothing.
+    Segment(std::vector<std::string>{"n0", "v0", ",", "v0", "n0", "."});
+    EXPECT_EQ(Find(), 6);
+    EXPECT_EQ(BoundaryList(), (List{1, 6}));
+}
+
+TEST_F(ClauseBoundariesTest, APendingCommaLeavesTheLastEntryForTheCurrentGroup) {
+    // "le chat dort , le chien mange ." after earlier clauses: the comma is placed when the
+    // second subject is reached, as long as the list keeps a free entry after it.
+    struct Case {
+        int already;
+        List placed; // the boundaries from the segment's first item on, counted from it
+    };
+    const Case cases[] = {{1, {1, 3, 7}}, {29, {1, 3, 7}}, {30, {1, 7}}, {31, {1}}};
+    for (const Case &c : cases) {
+        std::vector<std::string> codes(static_cast<std::size_t>(c.already - 1), "n0");
+        for (const char *code : {"n0", "v0", ",", "t0", "n0", "v0", "."})
+            codes.push_back(code);
         Segment(codes);
         W().boundaryCount = 0;
-        for (int i = 1; i <= already; ++i)
+        for (int i = 1; i <= c.already; ++i)
             W().boundaries[static_cast<std::size_t>(W().boundaryCount++)] =
                 static_cast<std::int16_t>(i);
-        const int first = already;
-        EXPECT_EQ(Find(first), Count()) << already;
-        const List list = BoundaryList();
-        if (already == 30) {
-            ASSERT_EQ(list.size(), 31u);
-            EXPECT_EQ(list.back(), Count());
-        } else {
-            ASSERT_EQ(list.size(), 31u);
-            EXPECT_EQ(list.back(), first);
-        }
+        EXPECT_EQ(Find(c.already), Count()) << c.already;
+        List placed;
+        for (const int b : BoundaryList())
+            if (b >= c.already)
+                placed.push_back(b - c.already + 1);
+        EXPECT_EQ(placed, c.placed) << c.already;
+        EXPECT_LE(W().boundaryCount, kMaxBoundaries);
     }
 }
 
