@@ -19,6 +19,9 @@ using namespace clauses;
 using List = std::vector<int>;
 
 const std::string kKindC = Code0("c0", {{4, 'c'}});
+// "soit" as the sample dictionary codes it: a verb form that reads as a negation-like item.
+const std::string kSoit = Code0("\xEE"
+                                "00n");
 const std::string kTantot = Code0("d0", {{4, 'T'}});
 
 class ClauseBoundariesTest : public ClauseTest {
@@ -102,6 +105,19 @@ TEST_F(ClauseBoundariesTest, TwoCorrelativeConnectorsOfOneKindRenderAsAPair) {
     EXPECT_EQ(Variants(5), "32000:0:sometimes");
     EXPECT_EQ(CodeAt(1, 0), 'k');
     EXPECT_EQ(CodeAt(5, 0), 'c');
+    // "soit il mange , soit il dort .": the first "soit" opens the segment, so the walk takes
+    // it as its first correlative before any group is visited.
+    Segment({{kSoit, "soit", "L:0:be"},
+             {Code0("m0", {{5, 'a'}}), "il"},
+             {"v0", "mange"},
+             {","},
+             {kSoit, "soit", "L:0:be"},
+             {Code0("m0", {{5, 'a'}}), "il"},
+             {"v0", "dort"},
+             {"."}});
+    EXPECT_EQ(Find(), 8);
+    EXPECT_EQ(Variants(1), "32000:0:either");
+    EXPECT_EQ(Variants(5), "32000:0:or");
     // A connector of another kind makes no pair.
     Segment({{kTantot, FR("tantôt"), "L:0:now"},
              {Code0("m0", {{5, 'a'}}), "il"},

@@ -252,7 +252,9 @@ void BoundaryWalk::AdverbsAndQueWords() {
             if (pair(a, b) || pair(b, a) || startsClause) {
                 if (!InPositionSet(W().assignedPredicates, b) || Code(context_, b, 17) == '-') {
                     AddClauseBoundary(context_, x);
-                    ++g_;
+                    // The rest of the visit is the next group's, inside the segment.
+                    if (g_ < lastGroup_)
+                        ++g_;
                 } else {
                     SetCode(context_, x, 0, 'j');
                     for (int k = 3; k <= 9; ++k)
