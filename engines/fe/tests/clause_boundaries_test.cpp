@@ -155,6 +155,12 @@ TEST_F(ClauseBoundariesTest, AKindCConnectorAfterAnOpeningMarkIsASubordinator) {
     EXPECT_EQ(Find(), 8);
     EXPECT_EQ(BoundaryList(), (List{1, 2, 5, 8}));
     EXPECT_EQ(CodeAt(2, 0), 'j');
+    // After a comma, with a subject and a verb before the next comma: a subordinator too.
+    Segment(std::vector<std::string>{"n0", "v0", ",", kKindC, Code0("m0", {{5, 'a'}}), "v0", ",",
+                                     "d0", "."});
+    EXPECT_EQ(Find(), 9);
+    EXPECT_EQ(CodeAt(4, 0), 'j');
+    EXPECT_EQ(BoundaryList(), (List{1, 4, 9}));
     // A segment led by a quote: the connector after it opens a clause.
     Segment({{"\""},
              {kKindC, "comme",
@@ -223,6 +229,18 @@ TEST_F(ClauseBoundariesTest, AFailedVerbTrialLeavesTheItemAsItWas) {
     // No item was lost or shifted.
     EXPECT_EQ(Words(), "porte ferme mot mot mot");
     EXPECT_EQ(SetItems(W().predicateCandidates), List{});
+}
+
+TEST_F(ClauseBoundariesTest, ASuccessfulVerbTrialKeepsTheVerbReading) {
+    // ", ferme-t-il ." : with its verb reading the item has its inverted subject after it.
+    Segment({{","},
+             {Code0("x\xE4", {{6, 'o'}}), "ferme", "V:3:close|A:1:closed"},
+             {Code0("m0", {{5, 'a'}, {9, '-'}}), "il"},
+             {"."}});
+    EXPECT_EQ(Find(), 4);
+    EXPECT_EQ(CodeAt(2, 0), 'v');
+    EXPECT_EQ(SetItems(W().predicateCandidates), List{2});
+    EXPECT_EQ(BoundaryList(), (List{1, 2, 4}));
 }
 
 TEST_F(ClauseBoundariesTest, ClausesJoinedByACommaACoordinatorOrAQueItem) {
