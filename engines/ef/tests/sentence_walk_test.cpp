@@ -163,6 +163,16 @@ TEST_F(WalkTest, EarlyCorrectionsOfTheCode) {
     EXPECT_EQ(At(5).code[0], 'z') << "before a preposition it stays";
 }
 
+// A noun of sub-class '7' steps the walk back and is dispatched again as a plain noun: it
+// is committed once, before the full stop.
+TEST_F(WalkTest, ANounThatStepsBackIsDispatchedAgain) {
+    Put({{"n7", "marche#"}, {".0", ".#"}});
+    AnalyzeSentence(context);
+    EXPECT_EQ(Clause().sequenceItem[1], 1);
+    EXPECT_EQ(Clause().sequenceItem[2], 2);
+    EXPECT_EQ(Clause().clauseStart[1], 2) << "one entry before the clause's end";
+}
+
 TEST_F(WalkTest, ClauseEndReadsOnlyTheChunkAndTheItemAfterIt) {
     Put({{"n0", "chien#"}, {"n0", "chat#"}});
     // A stale sentence mark behind the chunk is not a clause end.
