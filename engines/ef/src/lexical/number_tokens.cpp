@@ -1,7 +1,11 @@
 #include "lexical/number_tokens.h"
 
 #include "frame/char_class_table.h"
+#include "frame/terms.h"
+#include "lexical/dictionary_access.h"
 #include "lexical/lexical_services.h"
+#include "lexical/lexical_stage.h"
+#include "lexical/tokens.h"
 
 #include "platform/oem_literal.h"
 #include "vocab32/text_routines.h"
@@ -276,6 +280,105 @@ int ReadDecadeToken(TranslationContext &context, char *token) {
         return 1;
     }
     return 0;
+}
+
+int SplitMixedToken(TranslationContext &) {
+    return 0;
+}
+
+int ReadNumberWithUnit(TranslationContext &context) {
+    feframework::LexicalWork &work = context.lexical;
+    char *token = work.wordText.data();
+    const std::size_t n = strnlen(token, kTokenLimit);
+    if (n == 0 || !IsDigitLike(token[0]))
+        return 0;
+    if (token[0] == '0')
+        return ReadDecadeToken(context, token);
+    const char last = token[n - 1];
+    const auto notNumber = [&] {
+        context.dictionary.wordRecord.Codes[0] = 'N';
+        return 0;
+    };
+    std::size_t digits = 0;
+    const char *unit = nullptr;
+    if (n >= 2 && (last == 'K' || last == 'k')) {
+        digits = n - 1;
+        unit = "kb";
+    } else if (n >= 3 && (last == 'b' || last == 'B') &&
+               std::string_view("KkMm").find(token[n - 2]) != std::string_view::npos) {
+        digits = n - 2;
+        unit = token[n - 2] == 'K' || token[n - 2] == 'k' ? "kb" : "mb";
+    } else {
+        return ReadDecadeToken(context, token) != 0 ? 1 : notNumber();
+    }
+    if (!AllDigitLike(token, digits))
+        return notNumber();
+    char *number = context.scan.numberText;
+    std::memset(number, 0, sizeof context.scan.numberText);
+    std::memcpy(number, token, std::min(digits, kTokenLimit));
+    vocab32::CopyStringMax(unit, context.scan.unitWord, kTokenLimit);
+    std::int16_t answer = 0;
+    LookupWord(context, context.scan.unitWord, context.dictionary.wordRecord,
+               context.dictionary.phraseRecord, &work.phraseLength, &answer, &work.dictIndex,
+               &work.phraseDictIndex, 0);
+    if (answer == 0) {
+        ResetLookupRecord(context, token);
+        return 0;
+    }
+    feframework::LookupRecord &record = context.dictionary.wordRecord;
+    char rendering[feframework::kTranslationLength + 1] = {};
+    vocab32::CopyStringMax(number, rendering, feframework::kTranslationLength);
+    std::strncat(rendering, record.Translation,
+                 feframework::kTranslationLength - std::strlen(rendering));
+    std::memcpy(record.Translation, rendering, sizeof record.Translation);
+    record.Translation[feframework::kTranslationLength] = 0;
+    record.Codes[19] = 'u';
+    return 1;
+}
+
+int AnalyzeDottedToken(TranslationContext &context, const char *token) {
+    feframework::LexicalWork &work = context.lexical;
+    const char *dot = token == nullptr ? nullptr : std::strchr(token, '.');
+    if (dot == nullptr)
+        return 0;
+    char *head = context.scan.numberText;
+    const auto headLength =
+        std::min<std::size_t>(static_cast<std::size_t>(dot - token) + 1, kTokenLimit);
+    std::memset(head, 0, sizeof context.scan.numberText);
+    std::memcpy(head, token, headLength);
+    vocab32::CopyStringMax(dot + 1, context.scan.unitWord, kTokenLimit);
+    std::int16_t answer = 0;
+    const auto lookUp = [&] {
+        LookupWord(context, head, context.dictionary.wordRecord, context.dictionary.phraseRecord,
+                   &work.phraseLength, &answer, &work.dictIndex, &work.phraseDictIndex, 0);
+        return answer != 0;
+    };
+    if (!lookUp()) {
+        head[headLength - 1] = 0;
+        if (head[0] == 0 || !lookUp())
+            return 0;
+    }
+    CheckPhraseMatch(context, token);
+    AddTermFromLookup(context, context.dictionary.wordRecord, context.itemCount);
+    // The rest after the dot as typed.
+    const char *saved = work.baseForm.data();
+    const char *savedDot = std::strchr(saved, '.');
+    char rest[feframework::kWordTextLength + 1] = {};
+    vocab32::CopyStringMax(savedDot != nullptr ? savedDot + 1 : dot + 1, rest,
+                           feframework::kWordTextLength);
+    char cased[feframework::kWordTextLength + 1];
+    vocab32::CopyStringMax(rest, cased, feframework::kWordTextLength);
+    char mark = ' ';
+    ClassifyCasing(context, cased, static_cast<std::int16_t>(std::strlen(cased)), &answer, &mark);
+    Term *term = TermAt(context, context.itemCount);
+    if (term == nullptr)
+        return 1;
+    if (term->codes[29] == 'C' && mark != 'C')
+        term->codes[29] = 'L';
+    work.tokenKind = 'W';
+    if (rest[0] != 0)
+        term->AddPartToAllVariants(feframework::kLiteralParadigm, 0, rest, 1);
+    return 1;
 }
 
 } // namespace efxlat
