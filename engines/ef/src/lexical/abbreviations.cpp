@@ -112,6 +112,10 @@ int LookupAbbreviation(TranslationContext &context, const char *word,
     } else {
         belongs = !IsAsciiCapital(n);
     }
+    // A title before a name ('p' at code positions 6 and 8, "Mr. Smith") keeps its full stop
+    // before the name: the dot of "M." is no sentence end.
+    if (!belongs && IsAsciiCapital(n) && record.Codes[6] == 'p' && record.Codes[8] == 'p')
+        belongs = true;
     if (belongs) {
         work.sentencePos = static_cast<std::int16_t>(p + 2);
     } else {

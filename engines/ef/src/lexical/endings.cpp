@@ -264,6 +264,9 @@ int LookupByEnding(TranslationContext &context, char *word, int mode) {
     vocab32::CopyStringMax(word, literal, kStemCapacity);
     if (!bases)
         work.dictIndex = 0;
+    // The kind of an earlier word's ending is not this word's.
+    if (IsEndingMark(work.tokenKind))
+        work.tokenKind = kKindWord;
     // The text after the word a plural stem is looked up with: the look-ahead window (none
     // for a word asked on its own).
     std::string_view following;

@@ -328,8 +328,10 @@ int ReadNumberWithUnit(TranslationContext &context) {
     feframework::LookupRecord &record = context.dictionary.wordRecord;
     char rendering[feframework::kTranslationLength + 1] = {};
     vocab32::CopyStringMax(number, rendering, feframework::kTranslationLength);
-    std::strncat(rendering, record.Translation,
-                 feframework::kTranslationLength - std::strlen(rendering));
+    // French writes a blank between a number and its unit ("10 Ko").
+    std::string joined = std::string(number) + " " + record.Translation;
+    joined.resize(std::min<std::size_t>(joined.size(), feframework::kTranslationLength));
+    std::memcpy(rendering, joined.data(), joined.size());
     std::memcpy(record.Translation, rendering, sizeof record.Translation);
     record.Translation[feframework::kTranslationLength] = 0;
     record.Codes[19] = 'u';
