@@ -169,6 +169,9 @@ TEST_F(LookupFallbacksTest, APhraseIsOneItemWhenItsEndFitsTheText) {
         {"good mornings", "bon matin"},
         // The phrase runs on into a longer word.
         {"good morningtide", "bon morningtide"},
+        // "look after" yields to "after all", which begins inside it and runs on past it.
+        {"look after all .", "regard apr\x8As tout ."},
+        {"look after the cat", "s'occuper de le chat"},
     };
     for (const Case &c : cases) {
         AnalyzeChunk(c.text);

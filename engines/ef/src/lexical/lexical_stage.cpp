@@ -105,12 +105,12 @@ struct PrivateLookup {
     }
 };
 
-// The text of the lookup text after the blank that follows the token.
-std::string_view AfterToken(const TranslationContext &context, const char *lookupText) {
+// The text of the lookup text after the blank that follows the token (a token holds no
+// blank).
+std::string_view AfterToken(const char *lookupText) {
     const std::string_view text(lookupText, strnlen(lookupText, kLookupTextCapacity));
-    const std::size_t token =
-        strnlen(context.lexical.wordText.data(), feframework::kWordTextLength);
-    return token + 1 <= text.size() ? text.substr(token + 1) : std::string_view();
+    const std::size_t blank = text.find(' ');
+    return blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
 }
 
 // A phrase yields to one that a user dictionary has for words inside it: the word is taken
@@ -119,7 +119,7 @@ void RefuseOutrankedPhrase(TranslationContext &context, const char *lookupText) 
     feframework::LexicalWork &work = context.lexical;
     if (work.phraseLength <= 0)
         return;
-    std::string_view rest = AfterToken(context, lookupText);
+    std::string_view rest = AfterToken(lookupText);
     while (!rest.empty() && rest.back() == ' ')
         rest.remove_suffix(1);
     const std::int16_t savedIndex = work.dictIndex;
@@ -470,17 +470,82 @@ void ReadAmpersandAsAnd(TranslationContext &context) {
     work.tokenKind = kKindWord;
 }
 
-int CheckPhraseMatch(TranslationContext &context, const char *) {
+namespace {
+
+bool IsPendingPhrase(const char *codes) {
+    return codes[0] == 'p' && static_cast<unsigned char>(codes[4]) == kPendingMark;
+}
+
+// A phrase marked 'r' or 'R' at code position 2 yields to a phrase that begins at one of its
+// later words and runs on past its end: the phrase is cut before that word and looked up
+// again.
+void YieldToLongerPhrase(TranslationContext &context, const char *lookupText) {
     feframework::LexicalWork &work = context.lexical;
-    const char *codes = context.dictionary.phraseRecord.Codes;
-    if (work.phraseLength > 0 && codes[0] == 'p' &&
-        static_cast<unsigned char>(codes[4]) == kPendingMark && context.scan.pendingPhrase != 0) {
+    std::string_view rest = AfterToken(lookupText);
+    std::int32_t remaining = work.phraseLength;
+    LookupText copy{};
+    std::memcpy(copy, rest.data(), std::min<std::size_t>(rest.size(), kLookupTextCapacity));
+    for (int pass = 0; remaining >= 0 && copy[0] != 0; ++pass) {
+        PrivateLookup other;
+        other.Run(context, copy);
+        if (IsPendingPhrase(other.phrase.Codes)) {
+            other.phraseLength = 0;
+            if (pass == 0)
+                context.scan.pendingPhrase = 1;
+        }
+        const std::string_view text(copy);
+        const std::size_t blank = text.find(' ');
+        const auto w =
+            static_cast<std::int32_t>(blank == std::string_view::npos ? text.size() : blank);
+        const std::int32_t overreach = other.phraseLength + w - remaining;
+        const std::size_t at = static_cast<std::size_t>(std::max(overreach + w + 1, 0));
+        if (other.answer != 0 && overreach > 0 && at < text.size() && text[at] == ' ') {
+            // The word record's headword up to its first blank, then the phrase's words
+            // before the longer phrase.
+            const std::string_view head(
+                context.dictionary.wordRecord.Text,
+                strnlen(context.dictionary.wordRecord.Text, feframework::kLookupTextLength));
+            const std::size_t h = std::min(head.find(' '), head.size());
+            const std::size_t keep = std::min<std::size_t>(
+                h + static_cast<std::size_t>(std::max(work.phraseLength - remaining, 0)),
+                kLookupTextCapacity);
+            LookupText cut{};
+            std::memcpy(cut, lookupText, std::min(keep, std::strlen(lookupText)));
+            work.phraseLength = 0;
+            std::int16_t answer = 0;
+            LookupWord(context, cut, context.dictionary.wordRecord, context.dictionary.phraseRecord,
+                       &work.phraseLength, &answer, &work.dictIndex, &work.phraseDictIndex, 0);
+            if (answer != 0 && work.phraseLength > 0)
+                context.scan.pendingPhrase = 0;
+            break;
+        }
+        if (blank == std::string_view::npos)
+            break;
+        std::memmove(copy, copy + blank + 1, std::strlen(copy + blank + 1) + 1);
+        remaining -= w + 1;
+    }
+    if (work.phraseLength > 0)
+        context.scan.pendingPhrase = 0;
+}
+
+} // namespace
+
+int CheckPhraseMatch(TranslationContext &context, const char *lookupText) {
+    feframework::LexicalWork &work = context.lexical;
+    if (work.phraseLength > 0 && IsPendingPhrase(context.dictionary.phraseRecord.Codes) &&
+        context.scan.pendingPhrase != 0) {
         work.phraseLength = 0;
         context.scan.pendingPhrase = 0;
     }
     if (work.phraseLength <= 0)
         return 1;
-    if (codes[kCodeSemicolonMark] == ';') {
+    const char yielding = context.dictionary.phraseRecord.Codes[2];
+    if ((yielding == 'r' || yielding == 'R') && lookupText != nullptr) {
+        YieldToLongerPhrase(context, lookupText);
+        if (work.phraseLength <= 0)
+            return 1;
+    }
+    if (context.dictionary.phraseRecord.Codes[kCodeSemicolonMark] == ';') {
         const Term *previous = TermAt(context, static_cast<std::int16_t>(context.itemCount - 1));
         if (context.itemCount == 1 || previous == nullptr || previous->codes[0] != ',')
             work.phraseLength = 0;
