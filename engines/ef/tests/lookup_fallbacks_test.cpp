@@ -4,6 +4,7 @@
 #include "context_fixture.h"
 
 #include "lexical/endings.h"
+#include "lexical/lexical_items.h"
 #include "lexical/lexical_services.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,33 @@ TEST_F(EndingLookupTest, IsInDictSkipsTheDerivationRule) {
     EXPECT_EQ(LookupByEnding(*context, word, 0), 1);
     EXPECT_EQ(lookup_fallbacks_test::Headword(context->dictionary.wordRecord), "happy");
     context->host.muted = 0;
+}
+
+TEST_F(EndingLookupTest, VerbForm36RenderingsGoButNeverTheLastOne) {
+    struct Case {
+        const char *translation;
+        std::int16_t firstForm;
+        int keep;
+        std::int16_t left;
+    };
+    // parler's form 36 in the first rendering, or in both (then both stay, as they were).
+    const Case cases[] = {
+        {"parl#parl#", 1, 0, 1}, {"parl#parl#", 36, 0, 2}, {"parl#parl#", 1, 1, 2}};
+    for (const Case &c : cases) {
+        ResetLookupRecord(*context, "spoken");
+        feframework::LookupRecord record = context->dictionary.wordRecord;
+        std::strcpy(record.Translation, c.translation);
+        record.Paradigms[0] = record.Paradigms[1] = 141;
+        record.FormCodes[0] = 36;
+        record.FormCodes[1] = c.firstForm;
+        ASSERT_EQ(AddTermFromLookup(*context, record, 1), 1);
+        DropVerbForm36Variants(*context, 1, c.keep);
+        const Term *term = TermAt(*context, 1);
+        ASSERT_EQ(term->GetCount(), c.left) << c.firstForm << c.keep;
+        for (std::int16_t i = 0; i < term->GetCount(); ++i)
+            EXPECT_EQ(term->GetVariantPart(i, 0)->paradigm, 141) << c.firstForm << c.keep;
+    }
+    EXPECT_EQ(DropVerbForm36Variants(*context, 7, 0), 0);
 }
 
 class LookupFallbacksTest : public EfChunkTest {

@@ -5,6 +5,7 @@
 #include "frame/reading_selection.h"
 #include "lexical/abbreviations.h"
 #include "lexical/dictionary_access.h"
+#include "lexical/lexical_items.h"
 #include "lexical/lexical_services.h"
 #include "lexical/lexical_stage.h"
 #include "lexical/tokens.h"
@@ -40,41 +41,6 @@ bool IsEndingMark(char mark) {
     return mark == kEndingPlural || mark == kEndingPluralPossessive || mark == kEndingPossessive;
 }
 
-// Every part of every rendering takes the form code of its paradigm under the mode; mode 4 is
-// mode 0 and then mode 3.
-void RemapFormCodes(Term &term, int mode) {
-    for (std::int16_t i = 0; i < term.GetCount(); ++i) {
-        feframework::TranslationVariant *variant = term.Variant(i);
-        for (std::int16_t j = 0; variant != nullptr && j < variant->GetCount(); ++j) {
-            feframework::VariantPart *part = variant->Part(j);
-            if (part == nullptr)
-                continue;
-            if (mode == 4) {
-                part->formCode = MapFormCode(part->paradigm, part->formCode, 0);
-                part->formCode = MapFormCode(part->paradigm, part->formCode, 3);
-            } else {
-                part->formCode = MapFormCode(part->paradigm, part->formCode, mode);
-            }
-        }
-    }
-}
-
-// The renderings that hold a verb's form-36 part are dropped (never the last one): such parts
-// first get a paradigm one past the inflection table's verbs.
-void DropVerbForm36Renderings(Term &term) {
-    const FlexBounds &bounds = Tables().bounds;
-    const auto marker = static_cast<std::int16_t>(bounds.verbBase + bounds.verbParadigmCount + 1);
-    for (std::int16_t i = 0; i < term.GetCount(); ++i) {
-        feframework::TranslationVariant *variant = term.Variant(i);
-        for (std::int16_t j = 0; variant != nullptr && j < variant->GetCount(); ++j) {
-            feframework::VariantPart *part = variant->Part(j);
-            if (part != nullptr && IsVerbParadigmForm36(part->paradigm, part->formCode) != 0)
-                part->paradigm = marker;
-        }
-    }
-    term.DropVariantsWithParadigm(marker);
-}
-
 // A word of another class read as a noun with the ending.
 int ApplyToOtherNoun(Term &term, char mark) {
     char *code = term.codes.data();
@@ -82,15 +48,15 @@ int ApplyToOtherNoun(Term &term, char mark) {
     if (mark == kEndingPluralPossessive || mark == kEndingPossessive) {
         CodeKeepReadingN(code);
         code[4] = 's';
-        RemapFormCodes(term, 1);
+        SetFormCodesOfTerm(term, 1);
         if (mark == kEndingPluralPossessive) {
             code[3] = 'm';
-            RemapFormCodes(term, 2);
+            SetFormCodesOfTerm(term, 2);
         }
     } else if (mark == kEndingPlural) {
         code[3] = '8';
         code[15] = 'm';
-        RemapFormCodes(term, 4);
+        SetFormCodesOfTerm(term, 4);
     }
     return 1;
 }
@@ -99,14 +65,14 @@ int ApplyToNoun(Term &term, char mark) {
     char *code = term.codes.data();
     if (mark == kEndingPlural) {
         code[3] = 'm';
-        RemapFormCodes(term, code[1] == '7' ? 4 : 0);
+        SetFormCodesOfTerm(term, code[1] == '7' ? 4 : 0);
     } else if (mark == kEndingPossessive) {
         code[4] = 's';
-        RemapFormCodes(term, code[3] == 'm' ? 2 : 1);
+        SetFormCodesOfTerm(term, code[3] == 'm' ? 2 : 1);
     } else if (mark == kEndingPluralPossessive) {
         code[3] = 'm';
         code[4] = 's';
-        RemapFormCodes(term, 2);
+        SetFormCodesOfTerm(term, 2);
     }
     return 1;
 }
@@ -469,7 +435,7 @@ int ApplyEndingToTerm(TranslationContext &context, char mark, const char *litera
         if (c0 == 'v') {
             if (mark == kEndingPlural) {
                 code[3] = '8';
-                RemapFormCodes(*term, 3);
+                SetFormCodesOfTerm(*term, 3);
             } else if (mark == kEndingPossessive || mark == kEndingPluralPossessive) {
                 std::memset(code, ' ', 27);
                 code[27] = 0;
@@ -506,7 +472,7 @@ int ApplyEndingToTerm(TranslationContext &context, char mark, const char *litera
         }
         if (c0 == 'z' && (c1 == 'q' || c1 == 'm')) {
             CodeDropReadingP(code);
-            DropVerbForm36Renderings(*term);
+            DropVerbForm36VariantsOfTerm(*term, 0);
             return ApplyToOtherNoun(*term, mark);
         }
         if (c0 == 'g') {
@@ -518,7 +484,7 @@ int ApplyEndingToTerm(TranslationContext &context, char mark, const char *litera
             break;
         if (c0 == 'z' && (c1 == '5' || c1 == 'i')) {
             CodeKeepReadingV(code);
-            DropVerbForm36Renderings(*term);
+            DropVerbForm36VariantsOfTerm(*term, 0);
             c0 = 'v';
             c1 = '0';
             continue;
