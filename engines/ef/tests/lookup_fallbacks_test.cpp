@@ -121,13 +121,14 @@ TEST_F(EndingLookupTest, VerbForm36RenderingsGoButNeverTheLastOne) {
 
 class LookupFallbacksTest : public EfChunkTest {
 protected:
-    // Each item's first rendering text and token kind, "chat/W".
+    // Each item's first rendering, its parts joined by '&': "le chat&(&)".
     std::string Items() const {
         std::string out;
         for (std::int16_t i = 1; i <= context->lexColl->GetCount(); ++i) {
-            const Term *term = TermAt(*context, i);
-            const feframework::VariantPart *part = term->GetVariantPart(0, 0);
-            out += (out.empty() ? "" : " ") + std::string(part == nullptr ? "" : part->text);
+            const feframework::TranslationVariant *variant = TermAt(*context, i)->Variant(0);
+            out += out.empty() ? "" : " ";
+            for (std::int16_t j = 0; variant != nullptr && j < variant->GetCount(); ++j)
+                out += std::string(j == 0 ? "" : "&") + variant->Part(j)->text;
         }
         return out;
     }
@@ -229,6 +230,32 @@ TEST_F(LookupFallbacksTest, NumberTokens) {
         {"1234567890123456789012345678901234567890", "123456789012345678901234567890123456789 0"},
         {"$123456789012345678901234567890123456789", "$12345678901234567890123456789012345678 9"},
         {"$12345678901234567890123456789012345678", "$ 12345678901234567890123456789012345678"},
+    };
+    for (const Case &c : cases) {
+        AnalyzeChunk(c.text);
+        EXPECT_EQ(Items(), c.items) << c.text;
+    }
+}
+
+TEST_F(LookupFallbacksTest, LettersPluralMarkersAndTheWordNo) {
+    struct Case {
+        const char *text;
+        const char *items;
+    };
+    const Case cases[] = {
+        // The bracketed plural joins the noun: one item.
+        {"the cat(s)", "le chat&(&)"},
+        // An initial takes its dot before a lower-case word, not before a capital.
+        {"J. smith", "J. smith"},
+        {"J. Smith", "J . Smith"},
+        // "a" before a punctuation mark is a letter.
+        {"a, b", "a , b"},
+        // "no" at the end of the text, and between double quotes as one item.
+        {"no", "non"},
+        {"the cat no", "le chat non"},
+        {"\"no\"", "\"Non\""},
+        // "No." with no entry for the number sign: the word and its dot.
+        {"No . 5", "non . 5"},
     };
     for (const Case &c : cases) {
         AnalyzeChunk(c.text);

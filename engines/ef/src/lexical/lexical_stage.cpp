@@ -278,6 +278,9 @@ void WordBranch(TranslationContext &context) {
     work.capitalMark = ' ';
     vocab32::CopyStringMax(work.wordText.data(), work.baseForm.data(),
                            feframework::kWordTextLength);
+    if (ReadPluralMarker(context) != 0 || ReadSingleLetter(context, work.wordLength) != 0 ||
+        RecognizeNumberSign(context) != 0)
+        return;
     if (LookupAbbreviation(context, work.wordText.data(), context.dictionary.wordRecord) != 0) {
         TakeFound(context);
         return;

@@ -51,4 +51,17 @@ int ReadNumberWithUnit(TranslationContext &context);
 // A token with a dot inside whose part up to the dot (with it, or without it) is a dictionary
 // word: the item of that word with the rest as typed after every rendering. 1 when taken.
 int AnalyzeDottedToken(TranslationContext &context, const char *token);
+// "(s)", "(es)" or "(ies)" after a noun ("word(s)"): the noun keeps its first rendering with
+// the bracketed plural after its noun part, and the bracket's and the token's items go.
+// 1 when taken.
+int ReadPluralMarker(TranslationContext &context);
+// A single letter (or "s'"): before ')' or '>', a quoted letter, an initial before a word that
+// is not capitalised ("J. smith"), and "a" before a punctuation mark become literal items of
+// kind 'L'. 1 when taken.
+int ReadSingleLetter(TranslationContext &context, std::int16_t length);
+// "No", "NO" or "no": the dictionary's "no." before a number (the number sign), or the
+// negation «non» at the end of the text, before '-' or inside quotes (one item «"Non"»).
+// 1 when an item was made; 0 leaves the scan position as it was.
+int RecognizeNumberSign(TranslationContext &context);
+
 } // namespace efxlat
