@@ -48,5 +48,14 @@ TEST_F(EnFrTranslation, TheGeneralTemplateAddsTheUserDictionary) {
     EXPECT_EQ(Translate(direction, "The translator."), "Le traducteur.");
 }
 
+// A phrase of the general dictionary yields to a phrase that the user dictionary has for the
+// words inside it.
+TEST_F(EnFrTranslation, AUserDictionarysPhraseOutranksTheGeneralOne) {
+    translator::TranslationDirection &direction = *device.Direction();
+    EXPECT_EQ(Translate(direction, "Good morning star."), "Bonjour star.");
+    ASSERT_TRUE(translator::SelectTemplate(direction, 0));
+    EXPECT_EQ(Translate(direction, "Good morning star."), "Bon \xC3\xA9toile du matin.");
+}
+
 } // namespace
 } // namespace enru

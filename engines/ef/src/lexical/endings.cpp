@@ -200,7 +200,8 @@ struct EndingPass {
         if (withFollowing) {
             const std::size_t n = std::strlen(text);
             const std::size_t take = std::min(following.size(), kLookupCapacity - n);
-            std::memcpy(text + n, following.data(), take);
+            if (take > 0)
+                std::memcpy(text + n, following.data(), take);
             text[n + take] = 0;
         }
         vocab32::CopyStringMax(text, lookupText, kLookupCapacity);

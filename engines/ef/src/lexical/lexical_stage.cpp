@@ -487,7 +487,8 @@ void YieldToLongerPhrase(TranslationContext &context, const char *lookupText) {
     std::string_view rest = AfterToken(lookupText);
     std::int32_t remaining = work.phraseLength;
     LookupText copy{};
-    std::memcpy(copy, rest.data(), std::min<std::size_t>(rest.size(), kLookupTextCapacity));
+    if (!rest.empty())
+        std::memcpy(copy, rest.data(), std::min<std::size_t>(rest.size(), kLookupTextCapacity));
     for (int pass = 0; remaining >= 0 && copy[0] != 0; ++pass) {
         PrivateLookup other;
         other.Run(context, copy);
@@ -513,7 +514,7 @@ void YieldToLongerPhrase(TranslationContext &context, const char *lookupText) {
                 h + static_cast<std::size_t>(std::max(work.phraseLength - remaining, 0)),
                 kLookupTextCapacity);
             LookupText cut{};
-            std::memcpy(cut, lookupText, std::min(keep, std::strlen(lookupText)));
+            std::memcpy(cut, lookupText, std::min(keep, strnlen(lookupText, kLookupTextCapacity)));
             work.phraseLength = 0;
             std::int16_t answer = 0;
             LookupWord(context, cut, context.dictionary.wordRecord, context.dictionary.phraseRecord,

@@ -106,7 +106,8 @@ bool LookUpJoined(TranslationContext &context, const feframework::ExtendedLookup
     const std::size_t take =
         std::min({static_cast<std::size_t>(std::max<std::int16_t>(work.phraseLength, 0)),
                   text.size() - from, static_cast<std::size_t>(kLookupCapacity) - n});
-    std::memcpy(joined + n, text.data() + from, take);
+    if (take > 0)
+        std::memcpy(joined + n, text.data() + from, take);
     joined[n + take] = 0;
     const auto lookUp = [&](const char *t) {
         work.dictIndex = 0;
