@@ -52,9 +52,9 @@ TEST_F(EnFrTranslation, TheGeneralTemplateAddsTheUserDictionary) {
 // words inside it.
 TEST_F(EnFrTranslation, AUserDictionarysPhraseOutranksTheGeneralOne) {
     translator::TranslationDirection &direction = *device.Direction();
-    EXPECT_EQ(Translate(direction, "Good morning star."), "Bonjour star.");
+    EXPECT_EQ(Translate(direction, "Good morning glory."), "Bonjour glory.");
     ASSERT_TRUE(translator::SelectTemplate(direction, 0));
-    EXPECT_EQ(Translate(direction, "Good morning star."), "Bon \xC3\xA9toile du matin.");
+    EXPECT_EQ(Translate(direction, "Good morning glory."), "Bon belle-de-jour.");
 }
 
 } // namespace
