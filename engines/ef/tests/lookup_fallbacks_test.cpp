@@ -198,6 +198,9 @@ TEST_F(LookupFallbacksTest, APhraseIsOneItemWhenItsEndFitsTheText) {
         {"good mornings", "bon matin"},
         // The phrase runs on into a longer word.
         {"good morningtide", "bon morningtide"},
+        // The plural's stem is looked up with the text after it: "run out" is found.
+        {"it runs out", "il s'\x82puiser"},
+        {"it runs", "il courir"},
         // "look after" yields to "after all", which begins inside it and runs on past it.
         {"look after all .", "regard apr\x8As tout ."},
         {"look after the cat", "s'occuper de le chat"},
