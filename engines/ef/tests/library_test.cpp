@@ -186,6 +186,10 @@ TEST_F(BuiltData, WordsFoundThroughTheirEndingsPrefixesAndFullStops) {
     };
     const Case cases[] = {
         {"cats", "Chats"},
+        {"Cats are here.", "Chats sont ici."},
+        {"No.", "Non."},
+        {"\"no\"", "\"Non\""},
+        {"It runs out.", "Il s'\x82puiser."},
         {"cities", "Villes"},
         {"redo", "Refaire"},
         {"Mr. John Smith", "M. John Smith"},
