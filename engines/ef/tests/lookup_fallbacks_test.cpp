@@ -198,6 +198,13 @@ TEST_F(LookupFallbacksTest, APhraseIsOneItemWhenItsEndFitsTheText) {
         {"good mornings", "bon matin"},
         // The phrase runs on into a longer word.
         {"good morningtide", "bon morningtide"},
+        // A noun phrase takes a plural or possessive ending on its last word; "ing" is no
+        // ending, and the words are looked up one by one.
+        {"ice creams", "glace"},
+        {"ice cream's", "glace"},
+        {"ice creaming", "glace creaming"},
+        // A verb phrase right after an article is not taken.
+        {"the look after", "le regard apr\x8As"},
         // The plural's stem is looked up with the text after it: "run out" is found.
         {"it runs out", "il s'\x82puiser"},
         {"it runs", "il courir"},
@@ -208,6 +215,22 @@ TEST_F(LookupFallbacksTest, APhraseIsOneItemWhenItsEndFitsTheText) {
     for (const Case &c : cases) {
         AnalyzeChunk(c.text);
         EXPECT_EQ(Items(), c.items) << c.text;
+    }
+    // The ending is fitted to the phrase's item: the plural form, the possessive letter.
+    struct Ending {
+        const char *text;
+        char at3;
+        char at4;
+        std::int16_t form;
+    };
+    for (const Ending &e : {Ending{"ice creams", 'm', ' ', 2}, Ending{"ice cream's", 'b', 's', 1},
+                            Ending{"ice cream", 'b', ' ', 1}}) {
+        AnalyzeChunk(e.text);
+        ASSERT_EQ(context->lexColl->GetCount(), 1) << e.text;
+        const Term *term = At(1);
+        EXPECT_EQ(term->codes[3], e.at3) << e.text;
+        EXPECT_EQ(term->codes[4], e.at4) << e.text;
+        EXPECT_EQ(term->GetVariantPart(0, 0)->formCode, e.form) << e.text;
     }
 }
 
