@@ -23,6 +23,25 @@ std::string Headword(const feframework::LookupRecord &record) {
     return text;
 }
 
+// The sample dictionary with three entries changed: "wash" marked '*' at code position 2,
+// "cat" rendered by nothing ("@#"), "box" of class 'p'.
+void AlteredReadExtDi(DictHandle set, const char *text, std::uint8_t onlyThis, DictEntryDi *word,
+                      DictEntryDi *phrase, std::int16_t *phraseLength, std::uint8_t *mode,
+                      std::int16_t *dictIndex, WordSlot *slots, std::int16_t *slotCount,
+                      std::int32_t minSlots) {
+    DHReadExtDi(set, text, onlyThis, word, phrase, phraseLength, mode, dictIndex, slots, slotCount,
+                minSlots);
+    const std::string headword(reinterpret_cast<const char *>(word->word), word->wordLength);
+    if (headword == "wash") {
+        word->codeString[2] = '*';
+    } else if (headword == "cat") {
+        word->textLength = 2;
+        std::memcpy(word->text, "@#", 2);
+    } else if (headword == "box") {
+        word->codeString[0] = 'p';
+    }
+}
+
 } // namespace lookup_fallbacks_test
 
 class EndingLookupTest : public EfItemOneTest {};
@@ -183,6 +202,27 @@ TEST_F(LookupFallbacksTest, PrefixedWordsTakeThePrefixesRendering) {
     for (const Case &c : cases) {
         AnalyzeChunk(c.text);
         EXPECT_EQ(Items(), c.items) << c.text;
+    }
+}
+
+TEST_F(LookupFallbacksTest, AStemTheDictionaryMarksOrRendersByNothingTakesNoPrefix) {
+    context->dictionary.readExtDi = &lookup_fallbacks_test::AlteredReadExtDi;
+    struct Case {
+        const char *text;
+        const char *items;
+        char kind; // of the item's code
+    };
+    const Case cases[] = {
+        {"rewash", "rewash", '0'},
+        {"recat", "recat", '0'},
+        // A stem of class 'p' makes the prefixed item, and the word goes on as unknown.
+        {"rebox", "rebox", '0'},
+        {"redo", "refaire", 'v'},
+    };
+    for (const Case &c : cases) {
+        AnalyzeChunk(c.text);
+        EXPECT_EQ(Items(), c.items) << c.text;
+        EXPECT_EQ(At(1)->codes[0], c.kind) << c.text;
     }
 }
 
