@@ -23,8 +23,8 @@ std::string Headword(const feframework::LookupRecord &record) {
     return text;
 }
 
-// The sample dictionary with three entries changed: "wash" marked '*' at code position 2,
-// "cat" rendered by nothing ("@#"), "box" of class 'p'.
+// The sample dictionary with four entries changed: "wash" marked '*' at code position 2,
+// "cat" rendered by nothing ("@#"), "box" of class 'p', "walk" a verb of sub-class '5'.
 void AlteredReadExtDi(DictHandle set, const char *text, std::uint8_t onlyThis, DictEntryDi *word,
                       DictEntryDi *phrase, std::int16_t *phraseLength, std::uint8_t *mode,
                       std::int16_t *dictIndex, WordSlot *slots, std::int16_t *slotCount,
@@ -39,6 +39,8 @@ void AlteredReadExtDi(DictHandle set, const char *text, std::uint8_t onlyThis, D
         std::memcpy(word->text, "@#", 2);
     } else if (headword == "box") {
         word->codeString[0] = 'p';
+    } else if (headword == "walk") {
+        word->codeString[1] = '5';
     }
 }
 
@@ -101,6 +103,15 @@ TEST_F(EndingLookupTest, TheBaseFormModeTakesOnlyLongerStrips) {
         EXPECT_STREQ(word, c.word) << c.best;
         EXPECT_EQ(best, c.bestAfter) << c.best;
     }
+}
+
+TEST_F(EndingLookupTest, APluralOnAVerbOfAnotherSubClassIsNoEnding) {
+    char word[feframework::kWordTextLength + 1] = "walks";
+    EXPECT_EQ(LookupByEnding(*context, word, 0), 1);
+    context->dictionary.readExtDi = &lookup_fallbacks_test::AlteredReadExtDi;
+    context->lexical.tokenKind = 'W';
+    EXPECT_EQ(LookupByEnding(*context, word, 0), 0);
+    EXPECT_EQ(lookup_fallbacks_test::Headword(context->dictionary.wordRecord), "walks");
 }
 
 TEST_F(EndingLookupTest, IsInDictSkipsTheDerivationRule) {
