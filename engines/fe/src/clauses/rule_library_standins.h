@@ -55,7 +55,6 @@ enum class RuleStandin {
     CopyVariants,
     TransferNeitherEither,
     FindPronounAntecedent,
-    FindVerbPhraseStart,
 };
 
 // One call of a stand-in: which, and its integer arguments in order (items, groups, code
@@ -81,11 +80,6 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which);
 // The item the pronoun refers to within the clause's boundaries: -1 (none).
 std::int16_t FindPronounAntecedent(TranslationContext &context, std::int16_t pronoun,
                                    std::int16_t opening, std::int16_t closing);
-
-// The first item of the verb's phrase with the clitic pronouns before it (-1 for none):
-// the start of the verb's group; the roles of the pronouns are not assigned.
-std::int16_t FindVerbPhraseStart(TranslationContext &context, std::int16_t verb,
-                                 std::int16_t second, std::int16_t nearest);
 
 // Renderings: recorded, nothing changes.
 // "neither" or "either" for an item of kind i before coordinating conjunctions, up to the
