@@ -255,8 +255,7 @@ TEST_F(ClauseDriverTest, AFullBoundaryListKeepsTheSegmentsLastItem) {
     ScriptBoundaries(1, interior);
     ClauseStageStandinHooks().validateClauseBoundary = [](TranslationContext &c, std::int16_t) {
         EXPECT_LE(c.clauses.boundaryCount, kMaxBoundaries);
-        EXPECT_EQ(c.clauses.boundaries[static_cast<std::size_t>(c.clauses.boundaryCount - 1)],
-                  40);
+        EXPECT_EQ(c.clauses.boundaries[static_cast<std::size_t>(c.clauses.boundaryCount - 1)], 40);
         return std::int16_t{1};
     };
     clauses::RunClauseAnalysis(*context);
@@ -280,8 +279,8 @@ protected:
                {"n0", "Marie"},
                {Code0("v0", {{3, 'n'}}), "chante"},
                {".", "."}});
-        Groups({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 7}, {8, 8}, {9, 9}, {10, 10},
-                {11, 11}});
+        Groups(
+            {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 7}, {8, 8}, {9, 9}, {10, 10}, {11, 11}});
         onAnalyze = [this](int s, int) {
             if (s != 4)
                 return;

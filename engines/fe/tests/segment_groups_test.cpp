@@ -36,8 +36,11 @@ TEST_F(SegmentGroupsTest, TheSegmentEndsAtTheFirstSentenceMarkOrAtTheLastGroup) 
     };
     // "Paul dort <mark> Marie chante ." : the first '.', '!' or '?' ends the segment; a
     // comma or a colon does not, so the segment runs on to the second sentence's point.
-    const Case cases[] = {{"point", ".", 3}, {"bang", "!", 3}, {"question", "?", 3},
-                          {"comma", ",", 6}, {"colon", ":", 6}};
+    const Case cases[] = {{"point", ".", 3},
+                          {"bang", "!", 3},
+                          {"question", "?", 3},
+                          {"comma", ",", 6},
+                          {"colon", ":", 6}};
     for (const Case &c : cases) {
         Items({{"n0", "Paul"}, {"v0", "dort"}, {c.mark}, {"n0", "Marie"}, {"v0", "chante"}, {"."}});
         OneItemGroups();
@@ -141,7 +144,9 @@ TEST_F(SegmentGroupsTest, ASingleObjectPronounBeforeItsVerb) {
     // "Paul la voit ." and "Paul lui parle .": the one clitic is the object of its case, and
     // the verb's phrase starts at it.
     for (const Case &c : {Case{'b', true, false}, Case{'c', false, true}}) {
-        Items({{"n0", "Paul"}, {Pronoun(c.pronounCase), "la"}, {Code0("v0", {{3, 'n'}}), "voit"},
+        Items({{"n0", "Paul"},
+               {Pronoun(c.pronounCase), "la"},
+               {Code0("v0", {{3, 'n'}}), "voit"},
                {"."}});
         OneItemGroups();
         EXPECT_EQ(FindVerbPhraseStart(*context, 3, -1, 2), 2) << c.pronounCase;

@@ -47,12 +47,14 @@ bool IsBracketItem(const TranslationContext &context, P x) {
 
 // An item whose class letter or code[19] is a bracket or quote character.
 bool IsBracketMarked(const TranslationContext &context, P x) {
-    return ItemAt(context, x) != nullptr && (IsBracketOrQuoteChar(context, Cls(context, x)) != 0 ||
-                                             IsBracketOrQuoteChar(context, Code(context, x, 19)) != 0);
+    return ItemAt(context, x) != nullptr &&
+           (IsBracketOrQuoteChar(context, Cls(context, x)) != 0 ||
+            IsBracketOrQuoteChar(context, Code(context, x, 19)) != 0);
 }
 
 bool IsBracketAt19(const TranslationContext &context, P x) {
-    return ItemAt(context, x) != nullptr && IsBracketOrQuoteChar(context, Code(context, x, 19)) != 0;
+    return ItemAt(context, x) != nullptr &&
+           IsBracketOrQuoteChar(context, Code(context, x, 19)) != 0;
 }
 
 int BoundaryCount(const TranslationContext &context) {
@@ -210,8 +212,8 @@ int MergeBoundaries(TranslationContext &context, P segmentStart) {
             ++a;
             continue;
         }
-        const bool nOpens = CodeIn(context, nb, 0, "oj") || Relative(context, nb) ||
-                            IsBracketMarked(context, nb);
+        const bool nOpens =
+            CodeIn(context, nb, 0, "oj") || Relative(context, nb) || IsBracketMarked(context, nb);
         if (a + 1 < n - 1 && SpanFormsClause(context, s, b) != 0) {
             const bool first =
                 (SpanFormsClause(context, s, nb) != 0 &&
@@ -231,9 +233,9 @@ int MergeBoundaries(TranslationContext &context, P segmentStart) {
         } else {
             const P v1 = FindVerbGroupInRange(context, s, b);
             const P v2 = FindVerbGroupInRange(context, b, nb);
-            const bool coordinated = v1 >= 1 && v2 >= 1 &&
-                                     CanCoordinate(context, EndOfGroup(context, v1),
-                                                   EndOfGroup(context, v2)) != 0;
+            const bool coordinated =
+                v1 >= 1 && v2 >= 1 &&
+                CanCoordinate(context, EndOfGroup(context, v1), EndOfGroup(context, v2)) != 0;
             const bool dropA = !CodeIn(context, b, 0, "c,") || a + 1 >= n - 1 ||
                                CodeIn(context, nb, 0, "ojc,") || IsBracketMarked(context, nb) ||
                                coordinated;
@@ -331,7 +333,8 @@ void MoveBoundary(TranslationContext &context, int k, int by) {
     const P moved = P16(B(context, k) + by);
     if (k < 1 || k >= BoundaryCount(context))
         return;
-    if (moved <= B(context, k - 1) || (k + 1 < BoundaryCount(context) && moved >= B(context, k + 1)))
+    if (moved <= B(context, k - 1) ||
+        (k + 1 < BoundaryCount(context) && moved >= B(context, k + 1)))
         return;
     context.clauses.boundaries[U(k)] = moved;
 }
@@ -387,8 +390,8 @@ void AnalyzeClauses(TranslationContext &context, int startIndex) {
         const P s = B(context, index);
         const P e = B(context, index + 1);
         const bool last = index + 1 >= BoundaryCount(context) - 1;
-        if (FindFirstContentItem(context, s, e) < e || IsItemOfClause(context, w.currentClause, e) != 0 ||
-            last) {
+        if (FindFirstContentItem(context, s, e) < e ||
+            IsItemOfClause(context, w.currentClause, e) != 0 || last) {
             w.segmentClauseKind = GetClauseKind(context, s, e);
             StoreClauseRecord(context, w.currentClause);
             if (DetachInsertedClause(context, s, e) == 0) {

@@ -162,7 +162,8 @@ void StoreClauseRecord(TranslationContext &context, std::int16_t i) {
         r.level = std::min(w.clauses[static_cast<std::size_t>(b)].level + 1, kMaxClauseLevel);
     } else if (c < 1) {
         if (r.level == 0) {
-            const std::int32_t before = i < 2 ? 0 : w.clauses[static_cast<std::size_t>(i - 1)].level;
+            const std::int32_t before =
+                i < 2 ? 0 : w.clauses[static_cast<std::size_t>(i - 1)].level;
             r.level = before == 0 ? 0 : before - 1;
         }
     } else if (c < kClauseRecords) {

@@ -92,8 +92,7 @@ bool IsThirdPerson(TranslationContext &context, P x) {
 }
 
 bool IsVerbClass(unsigned char c) {
-    return c == 'v' || c == 'b' || c == 'g' || c == 'y' || c == kAuxiliaryBe ||
-           c == kAuxiliaryHave;
+    return c == 'v' || c == 'b' || c == 'g' || c == 'y' || c == kAuxiliaryBe || c == kAuxiliaryHave;
 }
 
 // A verb form that takes a subject of its own: 'v', or another verb class whose form letter
@@ -240,8 +239,7 @@ P OnePronoun(TranslationContext &context, P verb, P r) {
         CodeIn(context, r, 5, "fgh"))
         SetCode(context, r, 5, 'e');
     AgreeInvertedPerson(context, verb, r, negated);
-    const bool assigned =
-        FindDirectObject(context, r) >= 0 || FindIndirectObject(context, r) >= 0;
+    const bool assigned = FindDirectObject(context, r) >= 0 || FindIndirectObject(context, r) >= 0;
     if (assigned && InPhraseRange(verb) &&
         (r < PhraseStartOf(context, verb) || r > PhraseEndOf(context, verb)))
         return vStart;
@@ -337,8 +335,8 @@ void SettleUnknownWords(TranslationContext &context, P first, P last) {
                        ReadingOfKind(context, p, Reading::T, 'b')) {
                 DropReadingV(context, y);
                 JoinTranslation(context, y, p);
-            } else if (VerbFormKind(context, y) == 0 && ReadingOfKind(context, p, Reading::K, 'b') &&
-                       k - 2 >= 1 &&
+            } else if (VerbFormKind(context, y) == 0 &&
+                       ReadingOfKind(context, p, Reading::K, 'b') && k - 2 >= 1 &&
                        ReadingOfKind(context, EndOfGroup(context, P16(k - 2)), Reading::K, 'x')) {
                 RenderEmpty(context, p);
                 RenderEmpty(context, EndOfGroup(context, P16(k - 2)));
@@ -349,11 +347,10 @@ void SettleUnknownWords(TranslationContext &context, P first, P last) {
                        (VerbFormKind(context, y) != 0 || IsPrepositionKindAOrD(context, p) == 0)) {
                 DropReadingV(context, y);
                 const P next = EndOfGroup(context, P16(k + 1));
-                const bool agreeingNext =
-                    k + 1 <= context.groups.count &&
-                    (HasReadingOf(context, next, Reading::N) ||
-                     HasReadingOf(context, next, Reading::A)) &&
-                    AreItemsInAgreement(context, y, next) != 0;
+                const bool agreeingNext = k + 1 <= context.groups.count &&
+                                          (HasReadingOf(context, next, Reading::N) ||
+                                           HasReadingOf(context, next, Reading::A)) &&
+                                          AreItemsInAgreement(context, y, next) != 0;
                 if (!agreeingNext || Code(context, p, 4) == 'd')
                     DropReadingA(context, y);
                 // The preposition's group and the word's become one, numbered as the first.
@@ -384,8 +381,8 @@ void PronounLookAhead(TranslationContext &context, P j, P last) {
     P q = P16(j + 1);
     if (IsPluralKindItem(context, x) != 0 && j > 1) {
         const P before = EndOfGroup(context, P16(j - 1));
-        const bool nominal = HasReadingOf(context, before, Reading::N) ||
-                             HasReadingOf(context, before, Reading::M);
+        const bool nominal =
+            HasReadingOf(context, before, Reading::N) || HasReadingOf(context, before, Reading::M);
         const auto compatible = [&](P a, P b) {
             return (GetItemNumber(context, a, Code(context, a, 3)) &
                     GetItemNumber(context, b, Code(context, b, 3))) != 0 &&
@@ -428,8 +425,8 @@ void PronounLookAhead(TranslationContext &context, P j, P last) {
         if (HasSubjectForm(context, y)) {
             if (g >= 1 && CanBeSubject(context, g, y) != 0) {
                 const P start = PhraseStartOf(context, y);
-                const bool kept = start <= g && (FindSubjectGroupBeforeVerb(context, y) >= 1 ||
-                                                 start != g);
+                const bool kept =
+                    start <= g && (FindSubjectGroupBeforeVerb(context, y) >= 1 || start != g);
                 if (!kept) {
                     if (start <= g) {
                         PhraseStartOf(context, y) =
@@ -521,11 +518,11 @@ void PrepositionScan(TranslationContext &context, P j, P last) {
             const P end = FindParentheticalEnd(context, z, 0, 0);
             const P head = end >= z ? FindClauseHeadGroup(context, z, end) : P16(0);
             const P e = EndOfGroup(context, head);
-            const bool passes = head >= 1 &&
-                                (HasReadingOf(context, e, Reading::E) ||
-                                 HasReadingOf(context, e, Reading::M) ||
-                                 HasReadingOf(context, e, Reading::N)) &&
-                                CanBePrepositionalObject(context, e, -1) != 0;
+            const bool passes =
+                head >= 1 &&
+                (HasReadingOf(context, e, Reading::E) || HasReadingOf(context, e, Reading::M) ||
+                 HasReadingOf(context, e, Reading::N)) &&
+                CanBePrepositionalObject(context, e, -1) != 0;
             if (!passes || GroupOfItem(context, end) < q)
                 break;
             q = GroupOfItem(context, end);
@@ -570,8 +567,9 @@ void VerbRule(TranslationContext &context, P j, P x, P last) {
     }
     PhraseEndOf(context, x) = FindPhraseEnd(context, x, last);
     const P groupVerb = FindGroupVerb(context, j);
-    const bool haveGroup = (groupVerb >= 1 && groupVerb != x && HasClassEFOrPV(context, groupVerb)) ||
-                           Code(context, x, 24) == kAuxiliaryHave;
+    const bool haveGroup =
+        (groupVerb >= 1 && groupVerb != x && HasClassEFOrPV(context, groupVerb)) ||
+        Code(context, x, 24) == kAuxiliaryHave;
     if (HasReadingOf(context, x, Reading::V) && GetAuxiliaryClass(context, x) != 2 && haveGroup &&
         !CodeIn(context, x, 4, "a7m0")) {
         SetCode(context, x, 16, '0');
@@ -608,7 +606,8 @@ void NominalRule(TranslationContext &context, P j, P x, P last) {
         PhraseEndOf(context, x) = x;
     }
     if (FindNominalCandidate(context, x) >= 0 && HasReadingOf(context, x, Reading::T) &&
-        GetItemNumber(context, x, Code(context, x, 3)) == 1 && ReadingFeatureT(context, x, 0) != 'a')
+        GetItemNumber(context, x, Code(context, x, 3)) == 1 &&
+        ReadingFeatureT(context, x, 0) != 'a')
         RenderOne(context, x);
     PhraseStartOf(context, x) = StartOfGroup(context, j);
 }
