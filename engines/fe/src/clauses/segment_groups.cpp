@@ -612,13 +612,19 @@ void NominalRule(TranslationContext &context, P j, P x, P last) {
     PhraseStartOf(context, x) = StartOfGroup(context, j);
 }
 
-} // namespace
+// The end item of the first group from the first item's whose end item is '?', '!' or '.';
+// the end of the last item's group when there is none. The group pass neither makes nor
+// merges a group across such a mark, so it is known before the pass.
+P SentenceEnd(TranslationContext &context, P first, P last) {
+    const P m = GroupOfItem(context, last);
+    for (P j = GroupOfItem(context, first); j >= 1 && j <= m && j <= context.groups.count; ++j)
+        if (CodeIn(context, EndOfGroup(context, j), 0, "?!."))
+            return EndOfGroup(context, j);
+    return EndOfGroup(context, m);
+}
 
-std::int16_t AnalyzeSegmentGroups(TranslationContext &context, std::int16_t first,
-                                  std::int16_t last) {
-    if (GroupOfItem(context, first) < 1)
-        return last;
-    SettleUnknownWords(context, first, last);
+// The walk over the segment's groups; the result of AnalyzeSegmentGroups.
+P WalkSegmentGroups(TranslationContext &context, P first, P last, P limit) {
     for (P j = GroupOfItem(context, first);
          j >= 1 && j <= GroupOfItem(context, last) && j <= context.groups.count; ++j) {
         P x = EndOfGroup(context, j);
@@ -630,17 +636,17 @@ std::int16_t AnalyzeSegmentGroups(TranslationContext &context, std::int16_t firs
                 PhraseStartOf(context, x) = StartOfGroup(context, j);
                 PhraseEndOf(context, x) = x;
             } else {
-                PronounLookAhead(context, j, last);
-                NominalRule(context, j, x, last);
+                PronounLookAhead(context, j, limit);
+                NominalRule(context, j, x, limit);
             }
         } else if (c == 'p' && IsPronounAfterPreposition(context, x) == 0) {
-            PrepositionScan(context, j, last);
+            PrepositionScan(context, j, limit);
         } else if (IsVerbClass(c)) {
-            VerbRule(context, j, x, last);
+            VerbRule(context, j, x, limit);
         } else if (InSet("aehnost", c)) {
-            NominalRule(context, j, x, last);
+            NominalRule(context, j, x, limit);
             if (c == 'e')
-                VerbRule(context, j, x, last);
+                VerbRule(context, j, x, limit);
         } else {
             PhraseStartOf(context, x) = StartOfGroup(context, j);
             PhraseEndOf(context, x) = x;
@@ -650,6 +656,18 @@ std::int16_t AnalyzeSegmentGroups(TranslationContext &context, std::int16_t firs
             return x;
     }
     return EndOfGroup(context, GroupOfItem(context, last));
+}
+
+} // namespace
+
+std::int16_t AnalyzeSegmentGroups(TranslationContext &context, std::int16_t first,
+                                  std::int16_t last) {
+    if (GroupOfItem(context, first) < 1)
+        return last;
+    SettleUnknownWords(context, first, last);
+    // Phrases end within their sentence: the searches for phrase ends stop at the sentence's
+    // final mark instead of running on over every later sentence of the chunk for each head.
+    return WalkSegmentGroups(context, first, last, SentenceEnd(context, first, last));
 }
 
 std::int16_t FindVerbPhraseStart(TranslationContext &context, std::int16_t verb, std::int16_t a,
