@@ -153,6 +153,16 @@ TEST_F(SegmentGroupsTest, ASingleObjectPronounBeforeItsVerb) {
         EXPECT_EQ(FindDirectObject(*context, 2) >= 0, c.direct) << c.pronounCase;
         EXPECT_EQ(FindIndirectObject(*context, 2) >= 0, c.indirect) << c.pronounCase;
     }
+    // "Paul le y met ." : y is the indirect object and the pronoun before it the direct one.
+    Items({{"n0", "Paul"},
+           {Pronoun('b'), "le"},
+           {Code0("m0", {{3, 'c'}, {4, 'Y'}}), "y"},
+           {Code0("v0", {{3, 'n'}}), "met"},
+           {"."}});
+    OneItemGroups();
+    EXPECT_EQ(FindVerbPhraseStart(*context, 4, 2, 3), 2);
+    EXPECT_EQ(SetItems(W().directObjects), std::vector<int>{2});
+    EXPECT_EQ(SetItems(W().indirectObjects), std::vector<int>{3});
     // No pronoun: the start of the verb's group.
     Items({{"n0", "Paul"}, {"d0", "ne"}, {Code0("v0", {{3, 'n'}}), "voit"}, {"."}});
     Groups({{1, 1}, {2, 3}, {4, 4}});
