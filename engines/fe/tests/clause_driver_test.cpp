@@ -7,6 +7,7 @@
 #include "clauses/clause_records.h"
 #include "clauses/clause_stage_standins.h"
 #include "clauses/clause_workspace.h"
+#include "clauses/segment_groups.h"
 
 #include <functional>
 #include <string>
@@ -54,17 +55,22 @@ protected:
         ClauseStageStandinHooks() = ClauseStageHooks{};
         ClauseTest::TearDown();
     }
-    // The boundary detection writes these interior boundaries of the segment that starts at
-    // the first item given, and answers the last item it was given.
-    void ScriptBoundaries(int first, std::vector<int> interior) {
-        ClauseStageStandinHooks().findClauseBoundaries =
-            [first, interior](TranslationContext &c, std::int16_t from, std::int16_t last) {
-                if (from == first)
-                    for (int item : interior)
-                        c.clauses.boundaries[static_cast<std::size_t>(c.clauses.boundaryCount++)] =
-                            static_cast<std::int16_t>(item);
-                return last;
-            };
+    // The clause stage of one segment from first to last over the given interior boundaries,
+    // as the chunk's driver runs it once the boundaries are found.
+    void RunSegment(int first, int last, const std::vector<int> &interior) {
+        PrepareChunkWorkspace(*context);
+        PrepareSegmentWorkspace(*context, static_cast<std::int16_t>(first));
+        AnalyzeSegmentGroups(*context, static_cast<std::int16_t>(first), W().lastItem);
+        std::vector<int> list{first};
+        list.insert(list.end(), interior.begin(), interior.end());
+        list.push_back(last);
+        W().boundaryCount = 0;
+        for (int item : list)
+            W().boundaries[static_cast<std::size_t>(W().boundaryCount++)] =
+                static_cast<std::int16_t>(item);
+        W().segmentEnd = static_cast<std::int16_t>(last);
+        AnalyzeSegmentClauses(*context, static_cast<std::int16_t>(first),
+                              static_cast<std::int16_t>(last));
     }
 
     Spans analysed;
@@ -145,8 +151,7 @@ TEST_F(ClauseDriverTest, BoundariesWithoutContentOrRejectedLeaveTheList) {
            {Code0("v0", {{3, 'n'}}), "chante"},
            {"."}});
     OneItemGroups();
-    ScriptBoundaries(1, {3, 4});
-    clauses::RunClauseAnalysis(*context);
+    RunSegment(1, 7, {3, 4});
     EXPECT_EQ(analysed, (Spans{{1, 3}, {3, 7}}));
     EXPECT_EQ(boundariesAtFinish.back(), (std::vector<int>{1, 3, 7}));
     // The validation rejects the first one: one clause over the segment.
@@ -154,9 +159,8 @@ TEST_F(ClauseDriverTest, BoundariesWithoutContentOrRejectedLeaveTheList) {
                                                           std::int16_t entry) {
         return static_cast<std::int16_t>(entry == 1 ? 0 : 1);
     };
-    ScriptBoundaries(1, {3});
     analysed.clear();
-    clauses::RunClauseAnalysis(*context);
+    RunSegment(1, 7, {3});
     EXPECT_EQ(analysed, (Spans{{1, 7}}));
 }
 
@@ -175,7 +179,6 @@ TEST_F(ClauseDriverTest, AClauseBetweenCommasIsSetApartAndTransferredFirst) {
            {Code0("v0", {{3, 'n'}}), "chante"},
            {"."}});
     OneItemGroups();
-    ScriptBoundaries(1, {3, 6});
     onAnalyze = [this](int s, int) {
         if (s == 1) {
             AddSubject(*context, 1);
@@ -190,7 +193,7 @@ TEST_F(ClauseDriverTest, AClauseBetweenCommasIsSetApartAndTransferredFirst) {
             AddAssignedPredicate(*context, 9);
         }
     };
-    clauses::RunClauseAnalysis(*context);
+    RunSegment(1, 10, {3, 6});
     EXPECT_EQ(analysed, (Spans{{1, 3}, {3, 6}, {1, 10}}));
     EXPECT_EQ(transferred, (Spans{{3, 6}, {1, 10}}));
     EXPECT_EQ(CodeAt(3, 20), '`');
@@ -216,8 +219,7 @@ TEST_F(ClauseDriverTest, AClauseOpenedByARelativeGroupStartsAtTheGroupsFirstItem
            {Code0("v0", {{3, 'n'}}), "parle"},
            {"."}});
     Groups({{1, 1}, {2, 2}, {3, 4}, {5, 6}, {7, 7}, {8, 8}, {9, 9}});
-    ScriptBoundaries(1, {6});
-    clauses::RunClauseAnalysis(*context);
+    RunSegment(1, 9, {6});
     EXPECT_EQ(boundariesAtFinish.back(), (std::vector<int>{1, 5, 9}));
 }
 
@@ -234,33 +236,39 @@ TEST_F(ClauseDriverTest, TheNestingLevelStopsAtFive) {
     lines.push_back({"."});
     Items(lines);
     OneItemGroups();
-    ScriptBoundaries(1, interior);
-    clauses::RunClauseAnalysis(*context);
+    RunSegment(1, 15, interior);
     ASSERT_EQ(levelsAtFinish.size(), 1u);
     EXPECT_EQ(levelsAtFinish[0], (std::vector<int>{0, 1, 2, 3, 4, 5, 5}));
 }
 
-TEST_F(ClauseDriverTest, AFullBoundaryListKeepsTheSegmentsLastItem) {
-    // Thirty-one boundaries found before the end of a segment of 40 items: the list keeps
-    // its 31 entries and ends at the segment's last item.
-    std::vector<ItemLine> lines;
-    for (int k = 0; k < 39; ++k)
-        lines.push_back({"n0", "chat"});
-    lines.push_back({"."});
+TEST_F(ClauseDriverTest, TheBoundaryListEndsAtTheSegmentsLastItem) {
+    std::vector<ItemLine> lines(40, ItemLine{"n0", "chat"});
     Items(lines);
     OneItemGroups();
-    std::vector<int> interior;
-    for (int k = 2; k <= 31; ++k)
-        interior.push_back(k);
-    ScriptBoundaries(1, interior);
-    ClauseStageStandinHooks().validateClauseBoundary = [](TranslationContext &c, std::int16_t) {
-        EXPECT_LE(c.clauses.boundaryCount, kMaxBoundaries);
-        EXPECT_EQ(c.clauses.boundaries[static_cast<std::size_t>(c.clauses.boundaryCount - 1)], 40);
-        return std::int16_t{1};
-    };
-    clauses::RunClauseAnalysis(*context);
-    ASSERT_EQ(finished.size(), 1u);
-    EXPECT_EQ(finished[0], std::make_pair(1, 40));
+    // A list without its last boundary takes it.
+    Boundaries({1, 5, 9});
+    EndBoundaryListAt(*context, 40);
+    EXPECT_EQ(BoundaryList(), (std::vector<int>{1, 5, 9, 40}));
+    // Entries past the segment's end go; one at the end stays alone.
+    Boundaries({1, 5, 40, 45});
+    EndBoundaryListAt(*context, 40);
+    EXPECT_EQ(BoundaryList(), (std::vector<int>{1, 5, 40}));
+    // A full list keeps its 31 entries: the last interior one gives way to the segment's end.
+    std::vector<int> full;
+    for (int k = 1; k <= kMaxBoundaries; ++k)
+        full.push_back(k);
+    W().boundaryCount = 0;
+    for (int item : full)
+        W().boundaries[static_cast<std::size_t>(W().boundaryCount++)] =
+            static_cast<std::int16_t>(item);
+    EndBoundaryListAt(*context, 40);
+    ASSERT_EQ(W().boundaryCount, kMaxBoundaries);
+    EXPECT_EQ(W().boundaries[29], 30);
+    EXPECT_EQ(W().boundaries[30], 40);
+    // A segment of one item has no clause: the list stays at its first item.
+    Boundaries({7});
+    EndBoundaryListAt(*context, 7);
+    EXPECT_EQ(BoundaryList(), (std::vector<int>{7}));
 }
 
 class LetterClosingTest : public ClauseDriverTest {

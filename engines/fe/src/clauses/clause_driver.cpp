@@ -1,5 +1,6 @@
 #include "clauses/clause_driver.h"
 
+#include "clauses/clause_boundaries.h"
 #include "clauses/clause_items.h"
 #include "clauses/clause_records.h"
 #include "clauses/clause_relations.h"
@@ -525,19 +526,6 @@ void TransferClauses(TranslationContext &context, int startIndex) {
     }
 }
 
-// The boundary list ends at the segment's last item; a full list gives up its last interior
-// boundary for it.
-void EndListAt(TranslationContext &context, P end) {
-    ClauseWorkspace &w = context.clauses;
-    while (w.boundaryCount > 1 && w.boundaries[U(w.boundaryCount - 1)] > end)
-        w.boundaries[U(--w.boundaryCount)] = 0;
-    if (end <= w.boundaries[0] || w.boundaries[U(w.boundaryCount - 1)] == end)
-        return;
-    if (w.boundaryCount < kMaxBoundaries)
-        ++w.boundaryCount;
-    w.boundaries[U(w.boundaryCount - 1)] = end;
-}
-
 } // namespace
 
 void AnalyzeSegmentClauses(TranslationContext &context, std::int16_t start, std::int16_t) {
@@ -554,6 +542,17 @@ void AnalyzeSegmentClauses(TranslationContext &context, std::int16_t start, std:
     FinishSegment(context, B(context, 0), B(context, std::max(0, BoundaryCount(context) - 1)));
 }
 
+void EndBoundaryListAt(TranslationContext &context, P end) {
+    ClauseWorkspace &w = context.clauses;
+    while (w.boundaryCount > 1 && w.boundaries[U(w.boundaryCount - 1)] > end)
+        w.boundaries[U(--w.boundaryCount)] = 0;
+    if (end <= w.boundaries[0] || w.boundaries[U(w.boundaryCount - 1)] == end)
+        return;
+    if (w.boundaryCount < kMaxBoundaries)
+        ++w.boundaryCount;
+    w.boundaries[U(w.boundaryCount - 1)] = end;
+}
+
 void RunClauseAnalysis(TranslationContext &context) {
     ClauseWorkspace &w = context.clauses;
     PrepareChunkWorkspace(context);
@@ -565,7 +564,7 @@ void RunClauseAnalysis(TranslationContext &context) {
         P c = FindClauseBoundaries(context, a, e);
         c = std::clamp<P>(c, a, P16(presyntax::Count(context)));
         w.segmentEnd = c;
-        EndListAt(context, c);
+        EndBoundaryListAt(context, c);
         AnalyzeSegmentClauses(context, a, c);
         const P end = w.segmentEnd;
         if (end < presyntax::Count(context) && CodeIn(context, end, 0, ".?!") &&

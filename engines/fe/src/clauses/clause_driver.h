@@ -17,6 +17,9 @@ void RunClauseAnalysis(TranslationContext &context);
 // The clause stage of the segment that starts at the item; its end is the workspace's segment
 // end and last boundary (the end given is not read).
 void AnalyzeSegmentClauses(TranslationContext &context, std::int16_t start, std::int16_t end);
+// The boundary list ends at the segment's last item: entries past it go, and the item is
+// appended when missing; a full list gives up its last interior boundary for it.
+void EndBoundaryListAt(TranslationContext &context, std::int16_t end);
 
 } // namespace clauses
 } // namespace fexlat

@@ -7,12 +7,6 @@ ClauseStageHooks &ClauseStageStandinHooks() {
     return hooks;
 }
 
-std::int16_t FindClauseBoundaries(TranslationContext &context, std::int16_t first,
-                                  std::int16_t last) {
-    auto &hook = ClauseStageStandinHooks().findClauseBoundaries;
-    return hook ? hook(context, first, last) : last;
-}
-
 std::int16_t ValidateClauseBoundary(TranslationContext &context, std::int16_t entry) {
     auto &hook = ClauseStageStandinHooks().validateClauseBoundary;
     return hook ? hook(context, entry) : std::int16_t{1};

@@ -1,8 +1,7 @@
 // Operations of the clause stage that the segment driver calls before they are built: the
-// boundary detection, the boundary validation, the clause analysis, the clause transfer and
-// the finishing of a segment. Each changes nothing (the boundary detection answers the given
-// last item, the validation keeps every boundary, the transfer answers 0) unless a test has
-// set a hook for it. Each goes when its real operation lands.
+// boundary validation, the clause analysis, the clause transfer and the finishing of a
+// segment. Each changes nothing (the validation keeps every boundary, the transfer answers 0)
+// unless a test has set a hook for it. Each goes when its real operation lands.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +13,6 @@ struct TranslationContext;
 
 namespace clauses {
 
-std::int16_t FindClauseBoundaries(TranslationContext &context, std::int16_t first,
-                                  std::int16_t last);
 std::int16_t ValidateClauseBoundary(TranslationContext &context, std::int16_t entry);
 void AnalyzeClause(TranslationContext &context, std::int16_t first, std::int16_t last);
 std::int16_t TransferClause(TranslationContext &context, std::int16_t first, std::int16_t last);
@@ -23,8 +20,6 @@ void FinishSegment(TranslationContext &context, std::int16_t first, std::int16_t
 
 // Test hooks: when set, the stand-in calls the hook and answers what it answers.
 struct ClauseStageHooks {
-    std::function<std::int16_t(TranslationContext &, std::int16_t, std::int16_t)>
-        findClauseBoundaries;
     std::function<std::int16_t(TranslationContext &, std::int16_t)> validateClauseBoundary;
     std::function<void(TranslationContext &, std::int16_t, std::int16_t)> analyzeClause;
     std::function<std::int16_t(TranslationContext &, std::int16_t, std::int16_t)> transferClause;
