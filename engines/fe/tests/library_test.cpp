@@ -194,6 +194,8 @@ TEST_F(BuiltData, EverySentenceOfAChunkComesBack) {
         {"Le chat, il mange, dort.", "The cat, he eats, sleeps."},
         {"Le chat (il mange) dort.", "The cat (he eats) sleeps."},
         {"Quand il mange, il dort.", "When he eats, he sleeps."},
+        {"Soit il mange, soit il dort.", "Either he eats, or he sleeps."},
+        {"Paul dort, pense-t-il, mais Marie chante.", "Paul sleeps, he thinks, but Marie sings."},
         {"Il dort parce que le chat mange.", "He sleeps because the cat eats."},
     });
 }
