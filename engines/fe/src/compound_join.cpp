@@ -7,6 +7,7 @@
 #include "combine_variants.h"
 #include "fe_context.h"
 #include "homonyms/homonym_predicates.h"
+#include "homonyms/class_lexical_rules.h"
 #include "homonyms/homonym_standins.h"
 #include "homonyms/reading_tests.h"
 #include "keep_readings.h"
