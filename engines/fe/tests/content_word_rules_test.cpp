@@ -226,23 +226,18 @@ TEST_F(ContentWordRules, APositionSensitiveAdjectiveTakesTheRenderingOfItsPlace)
         const char *what;
         std::vector<Word> words;
         std::int16_t position;
-        const char *a3; // written to a feature 3 when not null
         char code5;
         std::vector<std::string> variants;
     };
     const Word un{Codes("t0", "ab"), "un"};
     const Word homme{Codes("n0", "a"), "homme"};
     const Case cases[] = {
-        {"after a singular determiner", {un, kGrand, homme, kPeriod}, 2, nullptr, 'a', {"great"}},
-        {"after an agreeing noun", {un, homme, kGrand, kPeriod}, 3, nullptr, 'b', {"tall"}},
-        {"after the noun, a feature 3 '2'", {un, homme, kGrand, kPeriod}, 3, "2", 'b',
-         {"+great", "tall"}},
-        {"nothing noun-like after it", {kGrand, kPeriod}, 1, nullptr, 'b', {"tall"}},
+        {"after a singular determiner", {un, kGrand, homme, kPeriod}, 2, 'a', {"great"}},
+        {"after an agreeing noun", {un, homme, kGrand, kPeriod}, 3, 'b', {"tall"}},
+        {"nothing noun-like after it", {kGrand, kPeriod}, 1, 'b', {"tall"}},
     };
     for (const Case &c : cases) {
         Words(c.words);
-        if (c.a3 != nullptr)
-            At(c.position).codes[6] = *c.a3;
         SetVariants(c.position, {"+great", "tall"}, AdjectiveParadigm());
         std::int16_t p = c.position;
         ApplyLexicalRuleA(*context, p);
@@ -253,6 +248,20 @@ TEST_F(ContentWordRules, APositionSensitiveAdjectiveTakesTheRenderingOfItsPlace)
             got[0] = "great"; // a kept marker may stay on the one variant left
         EXPECT_EQ(got, c.variants) << c.what;
     }
+}
+
+TEST_F(ContentWordRules, AnAdjectiveOfFeature3TwoAfterItsNounGoesIntoTheNoun) {
+    // After the noun the adjective takes its after-noun mark ('b' over its a feature 2); with
+    // a feature 3 '2' and a noun whose feature 2 asks for no adjective, the word goes.
+    Words({{Codes("t0", "ab"), "un"}, {Codes("n0", "a"), "homme"}, {Codes("a0", "a a2"), "grand"},
+           kPeriod});
+    SetVariants(3, {"+great", "tall"}, AdjectiveParadigm());
+    std::int16_t p = 3;
+    ApplyLexicalRuleA(*context, p);
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(p, 2);
+    EXPECT_EQ(Text(2), "homme");
+    EXPECT_EQ(Text(3), ".");
 }
 
 TEST_F(ContentWordRules, AHyphenatedPairOfAdjectivesBecomesOneTerm) {
@@ -438,7 +447,7 @@ TEST_F(ContentWordRules, ThereMovesBehindTheVerb) {
     EXPECT_EQ(Text(1), "va");
     EXPECT_EQ(Text(2), "y");
     EXPECT_EQ(VariantText(2), "there");
-    Words({y, {Codes("v*", "3  x"), "a"}, {Codes("e0", "0  x"), "eu"}, kPeriod});
+    Words({y, {Codes("v*", "3  x"), "a"}, {Codes("v0", "0  x"), "eu"}, kPeriod});
     p = 1;
     ApplyLexicalRuleD(*context, p);
     EXPECT_EQ(Text(1), "a");
