@@ -111,10 +111,7 @@ TEST_F(ContentWordRules, ANounWithDeBeforeAnInfinitiveReadsForLackOf) {
 }
 
 TEST_F(ContentWordRules, APlusAfterDeAndTheArticleReadsBesidesAtThePrepositionsPlace) {
-    Words({{Codes("v0", "3"), "a"},
-           kDe,
-           {Codes("t0", "aa"), "le"},
-           {Codes("n0", "a  R"), "plus"}});
+    Words({{Codes("v0", "3"), "a"}, kDe, {Codes("t0", "aa"), "le"}, {Codes("n0", "a  R"), "plus"}});
     std::int16_t p = 4;
     ApplyLexicalRuleN(*context, p);
     ASSERT_EQ(Count(), 2);
@@ -122,8 +119,12 @@ TEST_F(ContentWordRules, APlusAfterDeAndTheArticleReadsBesidesAtThePrepositionsP
     EXPECT_EQ(VariantText(2), "besides");
     EXPECT_EQ(CodesOf(2).substr(0, 10), "d00c000000");
     // Another preposition after it keeps the words as they are.
-    Words({{Codes("v0", "3"), "a"}, kDe, {Codes("t0", "aa"), "le"}, {Codes("n0", "a  R"), "plus"},
-           kDe, {Codes("n0", "b"), "ville"}});
+    Words({{Codes("v0", "3"), "a"},
+           kDe,
+           {Codes("t0", "aa"), "le"},
+           {Codes("n0", "a  R"), "plus"},
+           kDe,
+           {Codes("n0", "b"), "ville"}});
     p = 4;
     ApplyLexicalRuleN(*context, p);
     EXPECT_EQ(Count(), 6);
@@ -207,6 +208,34 @@ TEST_F(ContentWordRules, AnUnknownCapitalisedWordOpeningTheSentenceJoinsTheNameA
     EXPECT_EQ(Item(1).Variant(0)->Part(0)->paradigm, Tables().bounds.nounBase + 21);
 }
 
+TEST_F(ContentWordRules, AnUnknownWordJoinsThePreviousOneOnlyWhileNoHostIsAsked) {
+    const auto build = [this] {
+        Words(
+            {{Codes("v0", "3"), "dit"}, {Codes("00U"), "tralala"}, {Codes("00"), "zut"}, kPeriod});
+        SetVariants(2, {"tralala"});
+        SetVariants(3, {"zut"});
+    };
+    build();
+    std::int16_t p = 3;
+    ApplyLexicalRuleUnknown(*context, p);
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(p, 2);
+    EXPECT_EQ(VariantText(2), "tralala|zut");
+    EXPECT_EQ(Code(2, 2), 'U');
+    // A host that will be asked for each unknown word: both stay, each marked.
+    build();
+    context->host.callback = [](TranslateRequest *, int, std::intptr_t, std::intptr_t) {
+        return std::intptr_t{0};
+    };
+    p = 3;
+    ApplyLexicalRuleUnknown(*context, p);
+    context->host.callback = nullptr;
+    ASSERT_EQ(Count(), 4);
+    EXPECT_EQ(p, 3);
+    EXPECT_EQ(VariantText(3), "zut");
+    EXPECT_EQ(Code(3, 2), 'U');
+}
+
 TEST_F(ContentWordRules, ACapitalisedWordAfterADeterminerBecomesAProperName) {
     Words({{Codes("t0", "aa"), "le"}, {With(Codes("00"), 30, 'C'), "Rhone"}, kPeriod});
     std::int16_t p = 2;
@@ -253,7 +282,9 @@ TEST_F(ContentWordRules, APositionSensitiveAdjectiveTakesTheRenderingOfItsPlace)
 TEST_F(ContentWordRules, AnAdjectiveOfFeature3TwoAfterItsNounGoesIntoTheNoun) {
     // After the noun the adjective takes its after-noun mark ('b' over its a feature 2); with
     // a feature 3 '2' and a noun whose feature 2 asks for no adjective, the word goes.
-    Words({{Codes("t0", "ab"), "un"}, {Codes("n0", "a"), "homme"}, {Codes("a0", "a a2"), "grand"},
+    Words({{Codes("t0", "ab"), "un"},
+           {Codes("n0", "a"), "homme"},
+           {Codes("a0", "a a2"), "grand"},
            kPeriod});
     SetVariants(3, {"+great", "tall"}, AdjectiveParadigm());
     std::int16_t p = 3;
@@ -456,13 +487,17 @@ TEST_F(ContentWordRules, ThereMovesBehindTheVerb) {
 }
 
 TEST_F(ContentWordRules, AutreAfterAQuestionWordReadsElseOverAnother) {
-    Words({{Codes("o0"), "qui"}, {Codes("d0", " 2"), "d'autre"}, {Codes("h0", "02"), "deux"},
+    Words({{Codes("o0"), "qui"},
+           {Codes("d0", " 2"), "d'autre"},
+           {Codes("h0", "02"), "deux"},
            kPeriod});
     std::int16_t p = 2;
     ApplyLexicalRuleD(*context, p);
     EXPECT_EQ(VariantText(2), "else");
     // Without the question word before it, the numeral after it gives "another".
-    Words({{Codes("v0", "3"), "a"}, {Codes("d0", " 2"), "d'autre"}, {Codes("h0", "02"), "deux"},
+    Words({{Codes("v0", "3"), "a"},
+           {Codes("d0", " 2"), "d'autre"},
+           {Codes("h0", "02"), "deux"},
            kPeriod});
     p = 2;
     ApplyLexicalRuleD(*context, p);

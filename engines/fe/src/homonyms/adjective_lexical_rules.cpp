@@ -53,11 +53,10 @@ void Place(TranslationContext &c, int p) {
     const bool leftQ2 = p > 1 && w.Un(p - 1) &&
                         ((w.Has(p - 1, 'n') && w.Agree(p - 1, 'n', p, 'a')) ||
                          (w.Has(p - 1, 'a') && !In(kPositionSensitive, w.F(p - 1, 'a', 2))));
-    const bool rightQ2 =
-        p < w.n && w.Un(p + 1) &&
-        ((w.Has(p + 1, 'a') && In(kPositionSensitive, w.F(p + 1, 'a', 2)) &&
-          w.Agree(p, 'a', p + 1, 'a')) ||
-         (w.Has(p + 1, 'n') && w.Agree(p, 'a', p + 1, 'n')));
+    const bool rightQ2 = p < w.n && w.Un(p + 1) &&
+                         ((w.Has(p + 1, 'a') && In(kPositionSensitive, w.F(p + 1, 'a', 2)) &&
+                           w.Agree(p, 'a', p + 1, 'a')) ||
+                          (w.Has(p + 1, 'n') && w.Agree(p, 'a', p + 1, 'n')));
     if (sensitive && p > 1 && w.UnHas(p - 1, 't') && CanBeSingular(c, Pos16(p - 1), 't')) {
         Narrow(c, p - 1, p);
         BeforeNounChoice(c, p);
@@ -120,8 +119,8 @@ void Place(TranslationContext &c, int p) {
         return;
     }
     if (sensitive && a3 != '7' &&
-        !(p < w.n && (w.Has(p + 1, 'n') || In(kPositionSensitive, w.F(p + 1, 'a', 2)) ||
-                      w.Has(p + 1, 's'))) &&
+        !(p < w.n &&
+          (w.Has(p + 1, 'n') || In(kPositionSensitive, w.F(p + 1, 'a', 2)) || w.Has(p + 1, 's'))) &&
         !(p + 1 < w.n && w.Sep(p + 1) &&
           (In(kPositionSensitive, w.F(p + 2, 'a', 2)) || w.Has(p + 2, 't'))))
         AfterNounChoice(c, p);

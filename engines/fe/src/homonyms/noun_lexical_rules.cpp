@@ -40,14 +40,13 @@ void NarrowFromNeighbours(TranslationContext &c, int p) {
     const ItemView w(c);
     if (p <= 1)
         return;
-    if (w.Has(p - 1, 't') ||
-        (w.Un(p - 1) && (In("ac", w.F(p - 1, 'a', 2)) || w.Has(p - 1, 's')))) {
+    if (w.Has(p - 1, 't') || (w.Un(p - 1) && (In("ac", w.F(p - 1, 'a', 2)) || w.Has(p - 1, 's')))) {
         SelectVariantsByGenderNumber(c, Pos16(p - 1), Pos16(p), 0);
     } else if (w.UnHas(p - 1, 'h')) {
         const bool one = w.F(p - 1, 'h', 1) == '1' && w.F(p - 1, 'h', 0) == '0';
         SelectVariantsByGenderNumber(c, Pos16(p), 3, one ? 1 : 2);
-    } else if (p + 1 < w.n && w.Sep(p + 1) && w.UnHas(p + 2, 'n') && CanBePlural(c, Pos16(p), 'n') &&
-               CanBeSingular(c, Pos16(p), 'n')) {
+    } else if (p + 1 < w.n && w.Sep(p + 1) && w.UnHas(p + 2, 'n') &&
+               CanBePlural(c, Pos16(p), 'n') && CanBeSingular(c, Pos16(p), 'n')) {
         if (!CanBePlural(c, Pos16(p + 2), 'n'))
             SelectVariantsByGenderNumber(c, Pos16(p), 3, 1);
         else if (!CanBeSingular(c, Pos16(p + 2), 'n'))
@@ -134,11 +133,10 @@ void SplitAtDeWhenNeeded(TranslationContext &c, int p) {
         return;
     if (p > 2 && isDe(p - 2) && w.F(p - 1, 't', 1) == 'a')
         return;
-    if (!(p < w.n &&
-          (w.Has(p + 1, 'a') ||
-           (p + 2 < w.n && (w.F(p + 2, 'p', 1) == 'd' || w.F(p + 2, 't', 1) == 'c') &&
-            FindAgreeingHeadNoun(c, Pos16(p + 2), 1) != 0 &&
-            (w.Pos(p + 1, 1) == ',' || w.Has(p + 1, 'c'))))))
+    if (!(p < w.n && (w.Has(p + 1, 'a') ||
+                      (p + 2 < w.n && (w.F(p + 2, 'p', 1) == 'd' || w.F(p + 2, 't', 1) == 'c') &&
+                       FindAgreeingHeadNoun(c, Pos16(p + 2), 1) != 0 &&
+                       (w.Pos(p + 1, 1) == ',' || w.Has(p + 1, 'c'))))))
         return;
     char head[presyntax::kSplitTextLength + 1] = {};
     char article[presyntax::kSplitTextLength + 1] = {};
@@ -165,10 +163,10 @@ void JoinUnits(TranslationContext &c, P &p) {
         const unsigned char n3 = w.F(p, 'n', 3);
         const char lead = FirstPart(c, p + 1)[0];
         const unsigned char mark = CodeOf(c, p, 28);
-        if (p < w.n && CodeOf(c, p + 1, 2) == 'U' && w.Has(p + 1, 'n') && n3 != 0x9F &&
-            n3 != 'q' && (n3 != 'b' || lead == '(' || lead == '"') &&
-            (p == 1 || w.F(p - 1, 'p', 1) != 'd') && (mark == '0' || mark == ' ') &&
-            FirstVariantParts(c, p) < 5 && FirstVariantParts(c, p + 1) < 5) {
+        if (p < w.n && CodeOf(c, p + 1, 2) == 'U' && w.Has(p + 1, 'n') && n3 != 0x9F && n3 != 'q' &&
+            (n3 != 'b' || lead == '(' || lead == '"') && (p == 1 || w.F(p - 1, 'p', 1) != 'd') &&
+            (mark == '0' || mark == ' ') && FirstVariantParts(c, p) < 5 &&
+            FirstVariantParts(c, p + 1) < 5) {
             CombineTermVariants(c, p, Pos16(p + 1), p);
             RemoveInto(c, p + 1, p);
         }
@@ -195,12 +193,11 @@ void JoinUnits(TranslationContext &c, P &p) {
 void RenderNounPrepositions(TranslationContext &c, int p) {
     const ItemView w(c);
     if (!(p + 1 < w.n && w.F(p + 1, 'p', 1) == 'd' && w.Un(p + 2) &&
-          (p == 1 ||
-           (w.F(p - 1, 'p', 1) != 'd' && IsAgreeingPremodifierRun(c, Pos16(p - 1), Pos16(p)) == 0))))
+          (p == 1 || (w.F(p - 1, 'p', 1) != 'd' &&
+                      IsAgreeingPremodifierRun(c, Pos16(p - 1), Pos16(p)) == 0))))
         return;
-    const bool infinitive = w.F(p + 2, 'v', 0) == '0' ||
-                            (p + 2 < w.n && w.Has(p + 2, 'm') && w.Un(p + 3) &&
-                             w.F(p + 3, 'v', 0) == '0');
+    const bool infinitive = w.F(p + 2, 'v', 0) == '0' || (p + 2 < w.n && w.Has(p + 2, 'm') &&
+                                                          w.Un(p + 3) && w.F(p + 3, 'v', 0) == '0');
     const char *text = nullptr;
     const char *codes = nullptr;
     const unsigned char n3 = w.F(p, 'n', 3);
@@ -280,8 +277,7 @@ void ApplyLexicalRuleN(TranslationContext &context, std::int16_t &position) {
     RenderBesides(c, p);
     {
         const ItemView w(c);
-        if (p > 1 && w.F(p, 'n', 3) == '9' && w.Has(p - 1, 't') &&
-            In("-W", CodeOf(c, p - 1, 24)))
+        if (p > 1 && w.F(p, 'n', 3) == '9' && w.Has(p - 1, 't') && In("-W", CodeOf(c, p - 1, 24)))
             SingleVariant(c, p, "one", static_cast<std::int16_t>(NounBaseParadigm() + 1), 1);
     }
     position = p;
@@ -396,8 +392,8 @@ bool ApplyUnknownCase(TranslationContext &c, P &p) {
         return true;
     }
     const unsigned char first = static_cast<unsigned char>(Surface(c, p)[0]);
-    const bool capitalFirst = first != 0 && ToUpperOem(c, first) == first &&
-                              ToLowerOem(c, first) != first;
+    const bool capitalFirst =
+        first != 0 && ToUpperOem(c, first) == first && ToLowerOem(c, first) != first;
     if (w.SentStart(p) && len > 1 && capitalFirst && p < w.n &&
         (w.F(p + 1, 'n', 5) == 'n' || w.UnHas(p + 1, 'v'))) {
         t.codes[0] = 'n';
@@ -405,8 +401,7 @@ bool ApplyUnknownCase(TranslationContext &c, P &p) {
         t.codes[8] = 'n';
         GiveProperName(t);
         if (FirstVariantParts(c, p + 1) < 10 && JoinFits(c, p, p + 1) &&
-            w.F(p + 1, 'n', 5) == 'n' &&
-            CodeOf(c, p + 1, 28) == CodeOf(c, p, 28) &&
+            w.F(p + 1, 'n', 5) == 'n' && CodeOf(c, p + 1, 28) == CodeOf(c, p, 28) &&
             ((p > 1 && CodeOf(c, p + 1, 29) == capital) ||
              (CodeOf(c, p + 1, 29) == 'L' && w.SentStart(p)))) {
             CombineTermVariants(c, p, Pos16(p + 1), Pos16(p + 1));
@@ -414,7 +409,11 @@ bool ApplyUnknownCase(TranslationContext &c, P &p) {
         }
         return true;
     }
-    if (p > 1 && CodeOf(c, p - 1, 2) == 'U' && FirstVariantParts(c, p - 1) < 8 &&
+    // The host is asked afterwards for each unknown word by the Term's own text, and its
+    // answer replaces the whole Term: while it can be asked, unknown words stay apart so that
+    // each is offered and none is lost.
+    const bool hostAsks = c.host.callback != nullptr && c.host.muted == 0;
+    if (!hostAsks && p > 1 && CodeOf(c, p - 1, 2) == 'U' && FirstVariantParts(c, p - 1) < 8 &&
         JoinFits(c, p - 1, p) &&
         std::strlen(TermOf(c, p - 1)->baseForm.data()) + std::strlen(t.baseForm.data()) < 40) {
         CombineTermVariants(c, Pos16(p - 1), p, Pos16(p - 1));

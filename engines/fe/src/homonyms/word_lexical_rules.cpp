@@ -195,8 +195,7 @@ void AbsorbCommas(TranslationContext &c, P &p) {
 bool GovernsInfinitiveOrDe(TranslationContext &c, int x) {
     const P q = Pos16(x);
     return GovernsComplement(c, q, 'v', 'd', 1) != 0 || GovernsComplement(c, q, 'e', 'd', 1) != 0 ||
-           CheckComplementFrame(c, q, 'v', 0, 0) != 0 ||
-           CheckComplementFrame(c, q, 'e', 0, 0) != 0;
+           CheckComplementFrame(c, q, 'v', 0, 0) != 0 || CheckComplementFrame(c, q, 'e', 0, 0) != 0;
 }
 
 // The quantity adverb before "de" and its noun group ("beaucoup de pain") loses its
@@ -246,8 +245,8 @@ void QuantityBeforeDe(TranslationContext &c, int p) {
 // "aussi ... que ...": the comparison becomes one Term "as adverb as adjective".
 void RenderAsAs(TranslationContext &c, int p) {
     const ItemView w(c);
-    if (!(w.F(p, 'd', 1) == 'm' && p + 3 < w.n && w.Has(p + 1, 'd') &&
-          w.F(p + 2, 'j', 1) == 'e' && w.F(p + 3, 'a', 3) == 't'))
+    if (!(w.F(p, 'd', 1) == 'm' && p + 3 < w.n && w.Has(p + 1, 'd') && w.F(p + 2, 'j', 1) == 'e' &&
+          w.F(p + 3, 'a', 3) == 't'))
         return;
     KeepReadingD(c, Pos16(p + 1));
     TermOf(c, p + 1)->DropVariantsWithMarker(clauses::kHeadPartMarkerChars);
@@ -271,9 +270,8 @@ void EmphasisedPossessive(TranslationContext &c, P &p) {
         return;
     const char *possessive = Surface(c, p - 4);
     const bool singular = OneOf(pronoun, {"elle", "lui"});
-    const bool matches =
-        (w.Has(p - 4, 's') && singular && OneOf(possessive, {"son", "ses"})) ||
-        (!singular && OneOf(possessive, {"leur", "leurs"}));
+    const bool matches = (w.Has(p - 4, 's') && singular && OneOf(possessive, {"son", "ses"})) ||
+                         (!singular && OneOf(possessive, {"leur", "leurs"}));
     if (matches) {
         RemoveInto(c, p - 1, p);
         RemoveInto(c, p - 2, p - 1);
@@ -313,8 +311,7 @@ void ApplyLexicalRuleD(TranslationContext &context, std::int16_t &position) {
                 SingleVariant(c, p, "even");
             if (p < w.n && w.Has(p + 1, 'h'))
                 SingleVariant(c, p, "another");
-            if (p > 1 && w.Un(p - 1) &&
-                (w.Pos(p - 1, 1) == 'o' || In("hkt", w.F(p - 1, 'm', 3))))
+            if (p > 1 && w.Un(p - 1) && (w.Pos(p - 1, 1) == 'o' || In("hkt", w.F(p - 1, 'm', 3))))
                 SingleVariant(c, p, "else");
             if (p + 2 < w.n && w.F(p + 1, 'd', 0) == 'e' &&
                 (w.F(p + 2, 'p', 1) == 'd' || w.F(p + 2, 't', 1) == 'c')) {
@@ -351,7 +348,8 @@ void ApplyLexicalRuleD(TranslationContext &context, std::int16_t &position) {
         const ItemView w(c);
         Term *t = TermOf(c, p);
         if (w.F(p, 'd', 1) == 'g' && p > 1 && w.UnHas(p - 1, 'p') && t->GetCount() > 0 &&
-            t->Variant(0)->GetCount() > 0 && std::strncmp(t->Variant(0)->Part(0)->text, "on ", 3) == 0) {
+            t->Variant(0)->GetCount() > 0 &&
+            std::strncmp(t->Variant(0)->Part(0)->text, "on ", 3) == 0) {
             char *text = t->Variant(0)->Part(0)->text;
             std::memmove(text, text + 3, std::strlen(text + 3) + 1);
             t->codes[4] = '0';
@@ -370,8 +368,7 @@ void ApplyLexicalRuleD(TranslationContext &context, std::int16_t &position) {
     EmphasisedPossessive(c, p);
     {
         const ItemView w(c);
-        if (p >= 2 && w.Has(p - 1, 'm') && w.F(p, 'd', 1) == 'S' &&
-            (p < 3 || !w.Has(p - 2, 'p')) &&
+        if (p >= 2 && w.Has(p - 1, 'm') && w.F(p, 'd', 1) == 'S' && (p < 3 || !w.Has(p - 2, 'p')) &&
             OneOf(Surface(c, p - 1), {"moi", "toi", "elle", "lui", "nous", "vous", "elles", "eux"}))
             c.lexColl->SwapTerms(Pos16(p - 1), p);
     }
