@@ -50,10 +50,10 @@ void Place(TranslationContext &c, int p) {
     const unsigned char a2 = w.F(p, 'a', 2);
     const unsigned char a3 = w.F(p, 'a', 3);
     const bool sensitive = In(kPositionSensitive, a2);
-    const bool leftQ2 = p > 1 && w.Un(p - 1) &&
+    const bool leftQ2 = sensitive && p > 1 && w.Un(p - 1) &&
                         ((w.Has(p - 1, 'n') && w.Agree(p - 1, 'n', p, 'a')) ||
                          (w.Has(p - 1, 'a') && !In(kPositionSensitive, w.F(p - 1, 'a', 2))));
-    const bool rightQ2 = p < w.n && w.Un(p + 1) &&
+    const bool rightQ2 = sensitive && p < w.n && w.Un(p + 1) &&
                          ((w.Has(p + 1, 'a') && In(kPositionSensitive, w.F(p + 1, 'a', 2)) &&
                            w.Agree(p, 'a', p + 1, 'a')) ||
                           (w.Has(p + 1, 'n') && w.Agree(p, 'a', p + 1, 'n')));
@@ -136,8 +136,7 @@ void AdjectiveAsNoun(TranslationContext &c, int p) {
         return;
     if (a3 == 's' && p > 2 && w.Has(p - 1, 't') && w.F(p - 2, 'p', 1) == 'd')
         return;
-    if (w.FE(p) != 0 || (p < w.n && w.Has(p + 1, 'n')) || a3 == 'q' || a3 == 'j' ||
-        MarkedWordBeforeJVerbFrame(c, Pos16(p)) != 0)
+    if ((p < w.n && w.Has(p + 1, 'n')) || a3 == 'q' || a3 == 'j')
         return;
     if (p + 1 < w.n &&
         (w.Has(p + 1, 'a') || w.Has(p + 1, 'e') || w.F(p + 1, 'v', 0) == '1' ||
@@ -160,7 +159,8 @@ void AdjectiveAsNoun(TranslationContext &c, int p) {
         if (!(w.Has(k, 'a') && w.Agree(k, 'a', p, 'a')))
             return;
     }
-    if (!convert)
+    // The costlier vetoes come after the scan, which ends most adjectives' chances.
+    if (!convert || MarkedWordBeforeJVerbFrame(c, Pos16(p)) != 0 || w.FE(p) != 0)
         return;
     RenderVariantForms(c, Pos16(p));
     Term &t = *TermOf(c, p);
@@ -196,13 +196,13 @@ int AreCoordinatedAdjectives(TranslationContext &c, int x, int y) {
 bool JoinCoordinated(TranslationContext &c, P &p) {
     {
         const ItemView w(c);
-        if (p > 3 && AreCoordinatedAdjectives(c, p - 3, p) && w.Pos(p - 2, 1) == ',' &&
-            w.UnHas(p - 1, 'c') && SurfaceIs(c, p - 1, "mais")) {
+        if (p > 3 && w.Pos(p - 2, 1) == ',' && w.UnHas(p - 1, 'c') && SurfaceIs(c, p - 1, "mais") &&
+            AreCoordinatedAdjectives(c, p - 3, p)) {
             CombineTermVariants(c, Pos16(p - 1), p, p);
             RemoveInto(c, p - 1, p);
             --p;
-        } else if (!(p > 2 && AreCoordinatedAdjectives(c, p - 2, p) &&
-                     (w.Pos(p - 1, 1) == ',' || w.Pos(p - 1, 1) == 'c') &&
+        } else if (!(p > 2 && (w.Pos(p - 1, 1) == ',' || w.Pos(p - 1, 1) == 'c') &&
+                     AreCoordinatedAdjectives(c, p - 2, p) &&
                      w.F(p - 2, 'a', 2) == w.F(p, 'a', 2) && w.Un(p - 1) &&
                      w.F(p - 1, 'c', 1) != 'c')) {
             return false;
@@ -288,7 +288,7 @@ void ApplyLexicalRuleA(TranslationContext &context, std::int16_t &position) {
     // An adjective set off by commas after an auxiliary ("l'homme est, heureux, ...").
     {
         const ItemView w(c);
-        if (p > 3 && p < w.n && w.Un(p - 3) &&
+        if (p > 3 && p < w.n && w.Pos(p - 1, 1) == ',' && w.Pos(p + 1, 1) == ',' && w.Un(p - 3) &&
             ((w.Has(p - 3, 'n') && w.Agree(p - 3, 'n', p, 'a')) ||
              (w.Has(p - 3, 'm') && w.Agree(p - 3, 'm', p, 'a'))) &&
             w.Un(p - 2) && (HasClassEFOrPV(c, Pos16(p - 2)) || HasClassEE(c, Pos16(p - 2))) &&

@@ -125,18 +125,19 @@ void SplitCompound(TranslationContext &c, int p) {
 // follows asks for its parts.
 void SplitAtDeWhenNeeded(TranslationContext &c, int p) {
     const ItemView w(c);
-    if (p < w.n && w.Has(p + 1, 'a') && w.Agree(p, 'n', p + 1, 'a'))
-        return;
-    const auto isDe = [&w](int x) { return w.F(x, 'p', 1) == 'd' || w.F(x, 'p', 4) == 'd'; };
-    if (p > 2 && FindAgreeingHeadNoun(c, Pos16(p - 1), 0) != 0 &&
-        (isDe(p - 1) || w.F(p - 1, 't', 1) == 'c'))
-        return;
-    if (p > 2 && isDe(p - 2) && w.F(p - 1, 't', 1) == 'a')
-        return;
+    // What follows must ask for the parts: an adjective, or a coordinated "de" complement.
     if (!(p < w.n && (w.Has(p + 1, 'a') ||
                       (p + 2 < w.n && (w.F(p + 2, 'p', 1) == 'd' || w.F(p + 2, 't', 1) == 'c') &&
-                       FindAgreeingHeadNoun(c, Pos16(p + 2), 1) != 0 &&
-                       (w.Pos(p + 1, 1) == ',' || w.Has(p + 1, 'c'))))))
+                       (w.Pos(p + 1, 1) == ',' || w.Has(p + 1, 'c')) &&
+                       FindAgreeingHeadNoun(c, Pos16(p + 2), 1) != 0))))
+        return;
+    if (w.Has(p + 1, 'a') && w.Agree(p, 'n', p + 1, 'a'))
+        return;
+    const auto isDe = [&w](int x) { return w.F(x, 'p', 1) == 'd' || w.F(x, 'p', 4) == 'd'; };
+    if (p > 2 && (isDe(p - 1) || w.F(p - 1, 't', 1) == 'c') &&
+        FindAgreeingHeadNoun(c, Pos16(p - 1), 0) != 0)
+        return;
+    if (p > 2 && isDe(p - 2) && w.F(p - 1, 't', 1) == 'a')
         return;
     char head[presyntax::kSplitTextLength + 1] = {};
     char article[presyntax::kSplitTextLength + 1] = {};
@@ -160,7 +161,7 @@ void JoinUnits(TranslationContext &c, P &p) {
     }
     {
         const ItemView w(c);
-        const unsigned char n3 = w.F(p, 'n', 3);
+        const unsigned char n3 = CodeOf(c, p + 1, 2) == 'U' ? w.F(p, 'n', 3) : 0;
         const char lead = FirstPart(c, p + 1)[0];
         const unsigned char mark = CodeOf(c, p, 28);
         if (p < w.n && CodeOf(c, p + 1, 2) == 'U' && w.Has(p + 1, 'n') && n3 != 0x9F && n3 != 'q' &&
@@ -192,6 +193,9 @@ void JoinUnits(TranslationContext &c, P &p) {
 // goes and the "de" word takes the English text.
 void RenderNounPrepositions(TranslationContext &c, int p) {
     const ItemView w(c);
+    const unsigned char n3 = w.F(p, 'n', 3);
+    if (n3 != 'F' && n3 != 'H')
+        return;
     if (!(p + 1 < w.n && w.F(p + 1, 'p', 1) == 'd' && w.Un(p + 2) &&
           (p == 1 || (w.F(p - 1, 'p', 1) != 'd' &&
                       IsAgreeingPremodifierRun(c, Pos16(p - 1), Pos16(p)) == 0))))
@@ -200,7 +204,6 @@ void RenderNounPrepositions(TranslationContext &c, int p) {
                                                           w.Un(p + 3) && w.F(p + 3, 'v', 0) == '0');
     const char *text = nullptr;
     const char *codes = nullptr;
-    const unsigned char n3 = w.F(p, 'n', 3);
     if (n3 == 'F') {
         text = "for lack of";
         if (infinitive)

@@ -59,10 +59,11 @@ void ApplyLexicalRuleS(TranslationContext &context, std::int16_t position) {
             SelectVariantsByGenderNumber(c, Pos16(p), 1, 3);
     }
     // "le leur" standing alone: the noun "theirs".
+    if (w.F(p, 's', 1) != 'l' || p <= 1 || !w.UnHas(p - 1, 't'))
+        return;
     if (w.FE(p) != 0 || (p < w.n && w.Has(p + 1, 'n')))
         return;
-    if (w.F(p, 's', 1) == 'l' && MarkedWordBeforeJVerbFrame(c, Pos16(p)) == 0 && p > 1 &&
-        w.UnHas(p - 1, 't')) {
+    if (MarkedWordBeforeJVerbFrame(c, Pos16(p)) == 0) {
         SetCode(c, p, 0, 'n');
         SetCode(c, p, 2, 't');
         SingleVariant(c, p, "theirs");
@@ -209,8 +210,9 @@ void ClearQuantityFeature(TranslationContext &c, int p) {
 
 void QuantityBeforeDe(TranslationContext &c, int p) {
     const ItemView w(c);
-    if (p > 1 && w.Un(p - 1) && GovernsInfinitiveOrDe(c, p - 1) && p + 1 < w.n &&
-        (w.F(p + 1, 'p', 1) == 'd' || w.F(p + 1, 't', 1) == 'c')) {
+    if (!(p + 1 < w.n && (w.F(p + 1, 'p', 1) == 'd' || w.F(p + 1, 't', 1) == 'c')))
+        return;
+    if (p > 1 && w.Un(p - 1) && GovernsInfinitiveOrDe(c, p - 1)) {
         const int f = w.GN(p + 2);
         if (f > 0 &&
             (w.F(p - 1, 'v', 4) == '0' ||
@@ -336,7 +338,7 @@ void ApplyLexicalRuleD(TranslationContext &context, std::int16_t &position) {
     }
     {
         const ItemView w(c);
-        const bool between = w.UnHas(p, 'd') && w.Pos(p - 1, 1) == ',' && w.Pos(p + 1, 1) == ',';
+        const bool between = w.Pos(p - 1, 1) == ',' && w.Pos(p + 1, 1) == ',' && w.UnHas(p, 'd');
         if (between && p > 2 && p < w.n &&
             (HasClassEFOrPV(c, Pos16(p - 2)) || HasClassEE(c, Pos16(p - 2))))
             AbsorbCommas(c, p);
@@ -368,7 +370,7 @@ void ApplyLexicalRuleD(TranslationContext &context, std::int16_t &position) {
     EmphasisedPossessive(c, p);
     {
         const ItemView w(c);
-        if (p >= 2 && w.Has(p - 1, 'm') && w.F(p, 'd', 1) == 'S' && (p < 3 || !w.Has(p - 2, 'p')) &&
+        if (p >= 2 && w.F(p, 'd', 1) == 'S' && w.Has(p - 1, 'm') && (p < 3 || !w.Has(p - 2, 'p')) &&
             OneOf(Surface(c, p - 1), {"moi", "toi", "elle", "lui", "nous", "vous", "elles", "eux"}))
             c.lexColl->SwapTerms(Pos16(p - 1), p);
     }
