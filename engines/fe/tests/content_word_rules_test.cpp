@@ -504,6 +504,54 @@ TEST_F(ContentWordRules, AutreAfterAQuestionWordReadsElseOverAnother) {
     EXPECT_EQ(VariantText(2), "another");
 }
 
+TEST_F(ContentWordRules, AdverbsJoinTheWordsOfFixedComparisonsAndConcessions) {
+    // «aussi vite que grand»: one Term "as quickly as tall".
+    Words({{Codes("d0", " m"), "aussi"},
+           {Codes("d0"), "vite"},
+           {Codes("j0", " e"), "que"},
+           {Codes("a0", "a  t"), "grand"},
+           kPeriod});
+    SetVariants(2, {"quickly"});
+    SetVariants(4, {"tall"}, AdjectiveParadigm());
+    std::int16_t p = 1;
+    ApplyLexicalRuleD(*context, p);
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(p, 1);
+    EXPECT_EQ(VariantText(1), "as|quickly|as|tall");
+    EXPECT_EQ(CodesOf(1).substr(0, 20), "d000000             ");
+    // «bien que» opening the sentence: the conjunction "although".
+    Words({{Codes("d0", " j"), "bien"}, {Codes("j0", " e"), "que"}, {Codes("m0"), "il"}, kPeriod});
+    p = 1;
+    ApplyLexicalRuleD(*context, p);
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(Text(1), "que");
+    EXPECT_EQ(VariantText(1), "although");
+    EXPECT_EQ(CodesOf(1).substr(0, 10), "j00a00aq00");
+    // After a noun it stays an adverb.
+    Words({{Codes("n0", "a"), "chat"},
+           {Codes("d0", " j"), "bien"},
+           {Codes("j0", " e"), "que"},
+           kPeriod});
+    p = 2;
+    ApplyLexicalRuleD(*context, p);
+    EXPECT_EQ(Count(), 4);
+}
+
+TEST_F(ContentWordRules, ToutAfterTheArticleReadsWhole) {
+    struct Case {
+        const char *article;
+        char code2;
+    };
+    for (const Case &c : {Case{"aa", 'z'}, Case{"ab", 'e'}}) {
+        Words({{Codes("t0", c.article), "le"}, {Codes("m0", " 1"), "tout"}, kPeriod});
+        ApplyLexicalRuleM(*context, 2);
+        EXPECT_EQ(VariantText(2), "whole") << c.article;
+        EXPECT_EQ(Code(2, 0), 'n');
+        EXPECT_EQ(Code(2, 2), c.code2) << c.article;
+        EXPECT_EQ(Item(2).Variant(0)->Part(0)->paradigm, NounParadigm());
+    }
+}
+
 TEST_F(ContentWordRules, AnEmphasisedPossessiveThatDoesNotMatchItsPronounIsDropped) {
     const auto build = [this](const char *possessive, const char *pronoun) {
         Words({{Codes("v0", "3"), "voit"},

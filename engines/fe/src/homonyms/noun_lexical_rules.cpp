@@ -97,8 +97,12 @@ void SplitCompound(TranslationContext &c, int p) {
     if (!(p + 1 < w.n && (w.Pos(p + 1, 1) == ',' || w.Has(p + 1, 'c')) && w.Has(p + 2, 'a')))
         return;
     const bool plural = CanBePlural(c, Pos16(p), 'n') != 0;
-    std::unique_ptr<Term> copy(new (std::nothrow) Term(*TermOf(c, p)));
-    if (copy == nullptr || copy->GetCount() != TermOf(c, p)->GetCount())
+    // A full copy (base forms too, which the division reads); none enters the list half made.
+    std::unique_ptr<Term> copy(new (std::nothrow) Term);
+    if (copy == nullptr)
+        return;
+    copy->Assign(*TermOf(c, p));
+    if (copy->GetCount() != TermOf(c, p)->GetCount())
         return;
     if (c.lexColl->InsertAt(Pos16(p), copy.get()) == 0)
         return;
