@@ -32,16 +32,9 @@ int TestDropReadingJ(TranslationContext &context, std::int16_t position);
 int TestDropReadingV(TranslationContext &context, std::int16_t position);
 
 // Lexical rules per reading class; those taking the position by reference may move it.
-void ApplyLexicalRuleN(TranslationContext &context, std::int16_t &position);
-void ApplyLexicalRuleA(TranslationContext &context, std::int16_t &position);
-void ApplyLexicalRuleS(TranslationContext &context, std::int16_t position);
-void ApplyLexicalRuleM(TranslationContext &context, std::int16_t position);
 void ApplyLexicalRuleT(TranslationContext &context, std::int16_t position);
-void ApplyLexicalRuleD(TranslationContext &context, std::int16_t &position);
 void ApplyLexicalRuleDFeature(TranslationContext &context, std::int16_t &position);
 void ApplyLexicalRuleJ(TranslationContext &context, std::int16_t position);
-void ApplyLexicalRuleV(TranslationContext &context, std::int16_t position);
-void ApplyLexicalRuleUnknown(TranslationContext &context, std::int16_t &position);
 void ApplyLexicalRuleK(TranslationContext &context, std::int16_t position);
 void ApplyLexicalRuleH(TranslationContext &context, std::int16_t position);
 void ApplyLexicalRuleP(TranslationContext &context, std::int16_t position);
