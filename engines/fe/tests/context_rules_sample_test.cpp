@@ -60,12 +60,12 @@ TEST_F(ContextSample, TheRulesSettleTheVerbsAndNounsOfTheSample) {
         const char *fired;   // the context rules that fired, with the word each settled
     };
     const Case cases[] = {
-        // The article-or-pronoun settles by the passes before the context rules run; the
-        // subject pronoun then makes the verb word a verb.
-        {"Ils la ferment .", "m0 m0 b0 .0", "C1 ferment"},
-        {"Elle les ferme .", "m0 m0 y0 .0", "C1 ferme"},
-        {"Il les porte .", "m0 m0 b0 .0", "C1 porte"},
-        // Settled by the reading tests alone: no context rule is needed.
+        // Settled by the reading tests alone: no context rule is needed. The subject pronoun
+        // keeps the verb reading of the verb word, the verb the pronoun reading of the
+        // article-or-pronoun.
+        {"Ils la ferment .", "m0 m0 b0 .0", ""},
+        {"Elle les ferme .", "m0 m0 y0 .0", ""},
+        {"Il les porte .", "m0 m0 b0 .0", ""},
         {"Ils ferment la porte .", "m0 b0 t0 n0 .0", ""},
         {"La ferme est petite .",
          "t0 n0 \xEE"

@@ -30,15 +30,6 @@ int TestKeepReadingM(TranslationContext &, std::int16_t position, std::int16_t f
 int TestKeepReadingC(TranslationContext &, std::int16_t, std::int16_t) {
     return 0;
 }
-int TestKeepReadingJ(TranslationContext &, std::int16_t, std::int16_t) {
-    return 0;
-}
-int TestKeepReadingV(TranslationContext &, std::int16_t, std::int16_t) {
-    return 0;
-}
-int TestKeepReadingK(TranslationContext &, std::int16_t, std::int16_t) {
-    return 0;
-}
 int TestDropReadingP(TranslationContext &, std::int16_t) {
     return 0;
 }
@@ -48,26 +39,14 @@ int TestDropReadingM(TranslationContext &, std::int16_t) {
 int TestDropReadingC(TranslationContext &, std::int16_t) {
     return 0;
 }
-int TestDropReadingJ(TranslationContext &, std::int16_t) {
-    return 0;
-}
-int TestDropReadingV(TranslationContext &, std::int16_t) {
-    return 0;
-}
 
 void ApplyLexicalRuleN(TranslationContext &, std::int16_t &) {}
 void ApplyLexicalRuleA(TranslationContext &, std::int16_t &) {}
 void ApplyLexicalRuleS(TranslationContext &, std::int16_t) {}
 void ApplyLexicalRuleM(TranslationContext &, std::int16_t) {}
-void ApplyLexicalRuleT(TranslationContext &, std::int16_t) {}
 void ApplyLexicalRuleD(TranslationContext &, std::int16_t &) {}
-void ApplyLexicalRuleDFeature(TranslationContext &, std::int16_t &) {}
-void ApplyLexicalRuleJ(TranslationContext &, std::int16_t) {}
 void ApplyLexicalRuleV(TranslationContext &, std::int16_t) {}
 void ApplyLexicalRuleUnknown(TranslationContext &, std::int16_t &) {}
-void ApplyLexicalRuleK(TranslationContext &, std::int16_t) {}
-void ApplyLexicalRuleH(TranslationContext &, std::int16_t) {}
-void ApplyLexicalRuleP(TranslationContext &, std::int16_t) {}
 
 std::int16_t FindNounGroupBefore(TranslationContext &, std::int16_t, std::int16_t &start) {
     start = 0;
@@ -96,6 +75,18 @@ int GovernsNextP(TranslationContext &context, std::int16_t position, unsigned ch
 }
 int CheckComplementFrame(TranslationContext &, std::int16_t, unsigned char, std::int16_t,
                          std::int16_t) {
+    return 0;
+}
+int AcceptsAttribute(TranslationContext &, std::int16_t, unsigned char, unsigned char) {
+    return 0;
+}
+std::int16_t FindPrenominalStart(TranslationContext &, std::int16_t noun) {
+    return noun;
+}
+int PrenominalRunAgrees(TranslationContext &, std::int16_t, std::int16_t) {
+    return 0;
+}
+int MatchSoitSoitInfinitive(TranslationContext &, std::int16_t) {
     return 0;
 }
 // A preposition «de» (or a determiner without an English article) behind a qualifier: an

@@ -1,6 +1,6 @@
 // Operations the homonym passes call that other parts of the engine will supply: the
 // locution step, the fixed-expression renderings,
-// the p, m, c, j, v and k reading tests, the per-class lexical rules, the noun-group scanners
+// the p, m and c reading tests, the per-class lexical rules, the noun-group scanners
 // and the government predicates. Until each lands they answer "no" (0) and change nothing,
 // so that the passes run and decide by the tests that exist. Each goes when its real
 // operation is built.
@@ -31,33 +31,22 @@ void RenderFaitInFact(TranslationContext &context, std::int16_t position);
 void RenderToTheFull(TranslationContext &context, std::int16_t position);
 void RenderFurtherTo(TranslationContext &context, std::int16_t position);
 
-// Reading tests of the p, m, c, j, v and k readings.
+// Reading tests of the p, m and c readings.
 int TestKeepReadingP(TranslationContext &context, std::int16_t position, std::int16_t flag);
 int TestKeepReadingM(TranslationContext &context, std::int16_t position, std::int16_t flag);
 int TestKeepReadingC(TranslationContext &context, std::int16_t position, std::int16_t flag);
-int TestKeepReadingJ(TranslationContext &context, std::int16_t position, std::int16_t flag);
-int TestKeepReadingV(TranslationContext &context, std::int16_t position, std::int16_t flag);
-int TestKeepReadingK(TranslationContext &context, std::int16_t position, std::int16_t flag);
 int TestDropReadingP(TranslationContext &context, std::int16_t position);
 int TestDropReadingM(TranslationContext &context, std::int16_t position);
 int TestDropReadingC(TranslationContext &context, std::int16_t position);
-int TestDropReadingJ(TranslationContext &context, std::int16_t position);
-int TestDropReadingV(TranslationContext &context, std::int16_t position);
 
 // Lexical rules per reading class; those taking the position by reference may move it.
 void ApplyLexicalRuleN(TranslationContext &context, std::int16_t &position);
 void ApplyLexicalRuleA(TranslationContext &context, std::int16_t &position);
 void ApplyLexicalRuleS(TranslationContext &context, std::int16_t position);
 void ApplyLexicalRuleM(TranslationContext &context, std::int16_t position);
-void ApplyLexicalRuleT(TranslationContext &context, std::int16_t position);
 void ApplyLexicalRuleD(TranslationContext &context, std::int16_t &position);
-void ApplyLexicalRuleDFeature(TranslationContext &context, std::int16_t &position);
-void ApplyLexicalRuleJ(TranslationContext &context, std::int16_t position);
 void ApplyLexicalRuleV(TranslationContext &context, std::int16_t position);
 void ApplyLexicalRuleUnknown(TranslationContext &context, std::int16_t &position);
-void ApplyLexicalRuleK(TranslationContext &context, std::int16_t position);
-void ApplyLexicalRuleH(TranslationContext &context, std::int16_t position);
-void ApplyLexicalRuleP(TranslationContext &context, std::int16_t position);
 
 // Noun-group scanners (the group's extent is the pre-syntactic passes' own).
 std::int16_t FindNounGroupBefore(TranslationContext &context, std::int16_t position,
@@ -74,5 +63,14 @@ int GovernsNextP(TranslationContext &context, std::int16_t position, unsigned ch
 int CheckComplementFrame(TranslationContext &context, std::int16_t position, unsigned char letter,
                          std::int16_t complement, std::int16_t flag);
 int FollowsQualifier(TranslationContext &context, std::int16_t position);
+int AcceptsAttribute(TranslationContext &context, std::int16_t position, unsigned char letter,
+                     unsigned char kind);
+
+// Context predicates: the start of the determiner and adjective run that agrees with a noun
+// (the noun itself when none), whether such a run starts at start, and "soit ... soit" with
+// infinitives.
+std::int16_t FindPrenominalStart(TranslationContext &context, std::int16_t noun);
+int PrenominalRunAgrees(TranslationContext &context, std::int16_t start, std::int16_t noun);
+int MatchSoitSoitInfinitive(TranslationContext &context, std::int16_t position);
 
 } // namespace fexlat

@@ -2,6 +2,7 @@
 
 #include "agreement.h"
 #include "fe_context.h"
+#include "homonyms/function_word_rules.h"
 #include "homonyms/homonym_predicates.h"
 #include "homonyms/homonym_standins.h"
 #include "readings.h"
