@@ -181,6 +181,9 @@ TEST_F(FunctionWordRules, ANumeralThatStandsAloneAfterADeterminerIsANoun) {
     const Case cases[] = {
         {"after a determiner", {kLe, kDeux, kPoint}, true},
         {"before a noun", {kLe, kDeux, kChats, kPoint}, false},
+        {"opening a noun group over an adjective before its noun",
+         {kLe, kDeux, {Codes("a0", "c a"), "grands"}, kChats, kPoint},
+         false},
         {"before a comma and another numeral", {kLe, kDeux, kComma, kTrois, kPoint}, false},
         {"first in the list", {kDeux, kPoint}, false},
         {"after a word that is neither determiner nor possessive", {kChat, kDeux, kPoint}, false},

@@ -52,6 +52,11 @@ const Word kManger{Codes("v0", "0   0"), "manger"};
 // «nous» as an object pronoun (m feature 2 'b'): it agrees with the verb but is no subject.
 const Word kNousObject{Codes("m0", "d b"), "nous"};
 
+// j feature 1 'c' («si»): a clause opener in a statement, a question word otherwise; j
+// feature 1 'a' («et» as a reply or a link).
+const Word kSi{Codes("j0", " c"), "si"};
+const Word kJa{Codes("j0", " a"), "ja"};
+
 TEST_F(VerbConjunctionTests, KeepVerb) {
     Check(Keep(TestKeepReadingV, 1),
           {
@@ -100,6 +105,7 @@ TEST_F(VerbConjunctionTests, DropVerb) {
              0},
             {"a conjunction of feature 1 's' never", {{Codes("cv", " s   h"), "si"}, kPoint}, 1, 0},
             {"a conjunction of another kind", {{Codes("cv", " a   h"), "si"}, kPoint}, 1, 1},
+            {"after a clause opener of feature 1 'c'", {kPoint, kSi, kMange, kPoint}, 3, 0},
             {"a settled verb after a subject noun and «est»",
              {kChat,
               {Codes("\xEE"
@@ -113,16 +119,15 @@ TEST_F(VerbConjunctionTests, DropVerb) {
         });
 }
 
-// j feature 1 'c' («si»): a clause opener in a statement, a question word otherwise; j
-// feature 1 'a' («et» as a reply or a link).
-const Word kSi{Codes("j0", " c"), "si"};
-const Word kJa{Codes("j0", " a"), "ja"};
-
 TEST_F(VerbConjunctionTests, KeepConjunction) {
     Check(Keep(TestKeepReadingJ, 1),
           {
               {"a clause opener in a statement", {kSi, kIl, kMange, kPoint}, 1, 1},
               {"the same in a question", {kSi, kIl, kMange, kQuestion}, 1, 0},
+              {"a question before another sentence",
+               {kSi, kIl, kMange, kQuestion, kChat, kPoint},
+               1,
+               0},
               {"feature 1 'a' before a subject pronoun", {kChat, kJa, kIl, kMange, kPoint}, 2, 1},
               {"feature 1 'a' first, before no verb", {kJa, kChat, kPoint}, 1, 1},
               {"feature 1 'a' between two nouns", {kChat, kJa, kChat, kPoint}, 2, 0},
@@ -133,6 +138,10 @@ TEST_F(VerbConjunctionTests, DropConjunction) {
     Check(TestDropReadingJ,
           {
               {"a clause opener in a question", {kSi, kIl, kMange, kQuestion}, 1, 1},
+              {"a question before another sentence",
+               {kSi, kIl, kMange, kQuestion, kChat, kPoint},
+               1,
+               1},
               {"a clause opener in a statement", {kSi, kIl, kMange, kPoint}, 1, 0},
               {"a clause opener running to the end", {kSi, kIl, kMange}, 1, 1},
               {"after a settled article", {kLe, kSi, kChat, kPoint}, 2, 1},
