@@ -107,6 +107,17 @@ TEST_F(FunctionWordRules, OneOrSeveralBecomesOneTerm) {
     EXPECT_EQ(Count(), 5);
 }
 
+TEST_F(FunctionWordRules, OneJoinsAConjunctionAndAPossessiveAfterIt) {
+    // «un ou son chat»: the three words are one Term reading "one", "or" and the possessive.
+    Words({kUn, kOu, {Codes("s0", "a  b"), "son"}, kChat, kPoint});
+    Translate(2, "or");
+    Translate(3, "his");
+    ApplyLexicalRuleT(*context, 1);
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(Variants(1), One() + "+or/32000/0+his/32000/0");
+    EXPECT_EQ(Text(2), "chat");
+}
+
 TEST_F(FunctionWordRules, APartitiveAfterAQuantityBeforeAPluralAdjectiveSplitsOffOf) {
     // «beaucoup des grands»: "of" in front, and the article itself renders as nothing.
     Words({{Codes("d0", "e"), "beaucoup"},

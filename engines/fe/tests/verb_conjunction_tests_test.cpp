@@ -76,6 +76,67 @@ TEST_F(VerbConjunctionTests, KeepVerb) {
           });
 }
 
+// A past participle (v feature 0 '1'), a form of «être» (class byte 0xEE) and a participle
+// reading (e).
+const Word kMangeParticiple{Codes("v0", "1   0"), "mangé"};
+const Word kEst{Codes("\xEE"
+                      "0",
+                      "h   0"),
+                "est"};
+const Word kParticiple{Codes("e0", "a"), "mangé"};
+const Word kQue{Codes("j0", " e"), "que"};
+const Word kA{Codes("p0", " a"), "à"};
+
+TEST_F(VerbConjunctionTests, KeepVerbByItsNeighbours) {
+    Check(
+        Keep(TestKeepReadingV, 1),
+        {
+            {"an infinitive before «à»", {kManger, kA, kChat, kPoint}, 1, 1},
+            {"a participle after a noun, before a word",
+             {kChat, kMangeParticiple, kJa, kPoint},
+             2,
+             1},
+            {"a participle after a noun at the sentence end",
+             {kChat, kMangeParticiple, kPoint},
+             2,
+             0},
+            {"a participle after a preposition of feature 1 'c'",
+             {{Codes("p0", " c"), "que"}, kMangeParticiple, kPoint},
+             2,
+             1},
+            {"a participle after a j word of feature 1 'a'", {kJa, kMangeParticiple, kPoint}, 2, 1},
+            {"«être» before a participle", {kEst, kParticiple, kPoint}, 1, 1},
+            {"an infinitive in quotes", {{With(kManger.codes, 29, '"'), "manger"}, kPoint}, 1, 1},
+            {"an infinitive after a preposition marked '^'",
+             {{With(kA.codes, 3, '^'), "à"}, kManger, kPoint},
+             2,
+             1},
+            {"an infinitive before a j word of feature 1 'a'", {kManger, kJa, kChat, kPoint}, 1, 1},
+            {"an infinitive after «être de»",
+             {kEst, {Codes("p0", " d"), "de"}, kManger, kPoint},
+             3,
+             1},
+        });
+}
+
+TEST_F(VerbConjunctionTests, DropVerbByItsNeighbours) {
+    Check(TestDropReadingV,
+          {
+              {"a conjunction before a settled person form",
+               {{Codes("cv", " a   1"), "si"}, kMange, kPoint},
+               1,
+               1},
+              {"a conjunction before an infinitive",
+               {{Codes("cv", " a   1"), "si"}, kManger, kPoint},
+               1,
+               0},
+              {"after a settled possessive", {{Codes("s0", "a"), "mon"}, kMange, kPoint}, 2, 1},
+              {"before a settled subject pronoun", {kMange, kIl, kPoint}, 1, 1},
+              {"a participle after «être»", {kEst, kMangeParticiple, kPoint}, 2, 1},
+              {"after «être» and a j word of feature 1 'e'", {kEst, kQue, kMange, kPoint}, 3, 1},
+          });
+}
+
 TEST_F(VerbConjunctionTests, AVerbKeptByAnotherReadingsTestIsNotKeptWithTheFlag) {
     // A form of «être» (class byte 0xEE) that is also a noun, after an article that agrees
     // with the noun and before a participle: the verb test holds, and so does the noun test.
