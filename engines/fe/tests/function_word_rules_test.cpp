@@ -283,6 +283,23 @@ TEST_F(FunctionWordRules, TheDispatcherRunsTheRulesOfTheSettledWords) {
     EXPECT_EQ(Variants(4), One());
 }
 
+TEST_F(FunctionWordRules, PositionsOutsideTheListChangeNothing) {
+    Words({kLe, kDeux, kPoint});
+    const std::string first = CodesOf(1);
+    const std::string last = CodesOf(3);
+    for (std::int16_t p : {std::int16_t{0}, std::int16_t{-1}, std::int16_t{4}}) {
+        ApplyLexicalRuleT(*context, p);
+        ApplyLexicalRuleP(*context, p);
+        ApplyLexicalRuleJ(*context, p);
+        ApplyLexicalRuleK(*context, p);
+        ApplyLexicalRuleH(*context, p);
+        ApplyLexicalRuleDFeature(*context, p);
+    }
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(CodesOf(1), first);
+    EXPECT_EQ(CodesOf(3), last);
+}
+
 } // namespace function_word_rules_test
 } // namespace
 } // namespace fexlat::testing

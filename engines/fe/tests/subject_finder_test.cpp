@@ -53,6 +53,8 @@ TEST_F(SubjectFinder, FindsTheAgreeingNounOrPronounBeforeTheVerb) {
         {"the first item has nothing before it", {kMange, kPoint}, 1, 0, 0},
         {"a direction other than 0 and 1", {kChat, kMange, kPoint}, 2, 2, 0},
         {"a position outside the list", {kChat, kMange, kPoint}, 9, 0, 0},
+        {"position 0", {kChat, kMange, kPoint}, 0, 0, 0},
+        {"a negative position", {kChat, kMange, kPoint}, -3, 1, 0},
     });
 }
 

@@ -237,6 +237,18 @@ TEST_F(VerbConjunctionTests, KeepKAfterAnArticleAsksTheNounTest) {
     EXPECT_EQ(TestKeepReadingK(*context, 2, 1), 0);
 }
 
+TEST_F(VerbConjunctionTests, PositionsOutsideTheListReadAsNoWord) {
+    Words({kIl, kMange, kPoint});
+    for (const std::int16_t p : {std::int16_t{0}, std::int16_t{-1}, std::int16_t{4}}) {
+        EXPECT_EQ(TestKeepReadingV(*context, p, 1), 0) << p;
+        EXPECT_EQ(TestDropReadingV(*context, p), 0) << p;
+        EXPECT_EQ(TestKeepReadingJ(*context, p, 1), 0) << p;
+        EXPECT_EQ(TestDropReadingJ(*context, p), 0) << p;
+        EXPECT_EQ(TestKeepReadingK(*context, p, 1), 0) << p;
+    }
+    EXPECT_EQ(Count(), 3);
+}
+
 } // namespace verb_conjunction_tests_test
 } // namespace
 } // namespace fexlat::testing
