@@ -77,6 +77,21 @@ TEST_F(SubjectFinder, SkipsACommaPhraseAndASubordinateClause) {
     });
 }
 
+TEST_F(SubjectFinder, AfterAConjunctionOnlyAgreeingAdjectivesStandBetween) {
+    const Word gros{Codes("a0", "a"), "gros"};
+    const Word grosse{Codes("a0", "b"), "grosse"};
+    const Word boit{Codes("v0", "h"), "boit"};
+    Check({
+        // «le chat noir et gros mange»: the conjunction is passed, and the noun before it
+        // holds when only its adjectives come after it.
+        {"coordinated adjectives that agree", {kChat, kNoir, kEt, gros, kMange, kPoint}, 5, 0, 1},
+        {"an adjective of the other gender", {kChat, kNoir, kEt, grosse, kMange, kPoint}, 5, 0, 0},
+        // «le chat mange, boit»: the verb before the comma shares its subject.
+        {"a coordinated verb of the same form", {kChat, kMange, kComma, boit, kPoint}, 4, 0, 2},
+        {"a coordinated verb of another form", {kChat, kMangent, kComma, boit, kPoint}, 4, 0, 0},
+    });
+}
+
 TEST_F(SubjectFinder, TwoSingularNounsServeAPluralVerb) {
     // «le chat et la souris mangent»: the nearer noun does not agree; the farther one is made
     // number-neutral, agrees and keeps its singular renderings.

@@ -85,6 +85,9 @@ const Word kEst{Codes("\xEE"
                 "est"};
 const Word kParticiple{Codes("e0", "a"), "mangé"};
 const Word kQue{Codes("j0", " e"), "que"};
+// A verb form that takes an object (v feature 4 'a') and «le» as an object pronoun.
+const Word kPrends{Codes("v0", "h   a"), "prend"};
+const Word kLeObject{Codes("m0", "c b"), "le"};
 const Word kA{Codes("p0", " a"), "à"};
 
 TEST_F(VerbConjunctionTests, KeepVerbByItsNeighbours) {
@@ -112,6 +115,9 @@ TEST_F(VerbConjunctionTests, KeepVerbByItsNeighbours) {
              2,
              1},
             {"an infinitive before a j word of feature 1 'a'", {kManger, kJa, kChat, kPoint}, 1, 1},
+            {"an object verb before an object pronoun at the end", {kPrends, kLeObject}, 1, 1},
+            {"the same before another verb", {kPrends, kLeObject, kPrends, kPoint}, 1, 0},
+            {"the same after a settled article", {kLe, kPrends, kLeObject}, 2, 0},
             {"an infinitive after «être de»",
              {kEst, {Codes("p0", " d"), "de"}, kManger, kPoint},
              3,
