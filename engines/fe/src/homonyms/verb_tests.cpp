@@ -85,6 +85,9 @@ private:
                (H(u, 'a') && Frame(u, 'a', i)) || (H(u, 'n') && Frame(u, 'n', i));
     }
 
+    bool ParticipleContext() const;
+    bool InfinitiveContext() const;
+    bool ComplementAfter() const;
     bool GroupThenPunctuation() const;
     bool QuotedGroupThenPunctuation() const;
     bool GovernorBefore() const;
@@ -206,48 +209,70 @@ bool VerbContext::ObjectGroupAfter() const {
            (i + 2 >= w.n || !In("adhij", F(i + 2, 'm', 2)) || !H(i + 3, 'v'));
 }
 
-bool VerbContext::Keep() const {
-    const std::int16_t pi = w.P(i);
-    return FindAgreeingSubject(w.c, pi, 0) != 0 || FindAgreeingSubject(w.c, pi, 1) != 0 ||
-           (v0 == '0' && i < w.n && F(i + 1, 'p', 1) == 'a') ||
-           (v0 == '1' && i < w.n && !H(i + 1, 'm') && F(i, 'p', 1) != 's' && !NounAfterModifier() &&
+// A participle (form '1') by the words around it: a noun group and punctuation after it, a
+// noun or an agreeing adjective before it, a comma or a coordinator after an adjective, or a
+// word before it that takes an attribute.
+bool VerbContext::ParticipleContext() const {
+    if (v0 != '1')
+        return false;
+    return (i < w.n && !H(i + 1, 'm') && F(i, 'p', 1) != 's' && !NounAfterModifier() &&
             GroupThenPunctuation()) ||
-           (v0 == '1' && F(i, 'p', 1) != 's' && i + 2 < w.n && C(i + 1, 0) == '"' &&
-            !H(i + 2, 'm') && !NounAfterModifier() && QuotedGroupThenPunctuation()) ||
-           (i + 1 < w.n && !H(i, 'e') && H(i + 1, 'p') && Governs(i, 'v', i + 1) &&
-            (H(i + 2, 'h') || H(i + 2, 't') || H(i + 2, 's') ||
-             (H(i + 2, 'a') && F(i + 2, 'a', 3) == 'z'))) ||
-           (PersonForm() && w.SentStart(i) && i < w.n && w.UnHas(i + 1, 'm') &&
-            SubjectAgrees(i + 1, i)) ||
-           (v0 == '1' && i >= 2 && H(i - 1, 'n') && (i == w.n || !Punct(i + 1))) ||
-           (v0 == '1' && i >= 3 && H(i - 2, 'n') && H(i - 1, 'a') &&
-            w.Agree(i - 2, 'n', i - 1, 'a')) ||
-           (v0 == '1' && i >= 3 && C(i - 1, 0) == ',' &&
+           (F(i, 'p', 1) != 's' && i + 2 < w.n && C(i + 1, 0) == '"' && !H(i + 2, 'm') &&
+            !NounAfterModifier() && QuotedGroupThenPunctuation()) ||
+           (i >= 2 && H(i - 1, 'n') && (i == w.n || !Punct(i + 1))) ||
+           (i >= 3 && H(i - 2, 'n') && H(i - 1, 'a') && w.Agree(i - 2, 'n', i - 1, 'a')) ||
+           (i >= 3 && C(i - 1, 0) == ',' &&
             (H(i - 2, 'n') || FindAgreeingHeadNoun(w.c, w.P(i - 2), 0) != 0) &&
             (i == w.n || !Punct(i + 1))) ||
-           (v0 == '1' && i >= 3 && !H(i, 'a') &&
-            (C(i - 1, 0) == ',' || In("a0u", F(i - 1, 'c', 1))) && H(i - 2, 'a')) ||
-           (v0 == '1' && i >= 2 && F(i - 1, 'p', 1) == 'c') ||
-           (v0 == '1' && i >= 2 &&
+           (i >= 3 && !H(i, 'a') && (C(i - 1, 0) == ',' || In("a0u", F(i - 1, 'c', 1))) &&
+            H(i - 2, 'a')) ||
+           (i >= 2 && F(i - 1, 'p', 1) == 'c') ||
+           (i >= 2 &&
             ((H(i - 1, 'v') && Attribute(i - 1, 'v', 'a')) ||
              (H(i - 1, 'e') && Attribute(i - 1, 'e', 'a')) || In("dh", F(i - 1, 'd', 1)) ||
-             F(i - 1, 'j', 1) == 'a' || In("xyzj", F(i - 1, 'd', 2)))) ||
-           (i < w.n && H(i + 1, 'a') && Attribute(i, 'v', 'a')) ||
-           (v0 == '0' && i >= 2 && GovernorBefore()) ||
-           (v0 == '0' && i >= 3 && GovernorBeforeGroup()) || (v0 == '0' && DAfterVerb3Y()) ||
-           ObjectPronounAfter() || ObjectGroupAfter() ||
+             F(i - 1, 'j', 1) == 'a' || In("xyzj", F(i - 1, 'd', 2))));
+}
+
+// An infinitive (form '0') by the words around it: «à» after it, a word before it whose frame
+// takes it, «être de» or a form of v feature 3 'y' before it, a reply word after it, «soit ...
+// soit», quotes, or a preposition marked '^' before it.
+bool VerbContext::InfinitiveContext() const {
+    if (v0 != '0')
+        return false;
+    return (i < w.n && F(i + 1, 'p', 1) == 'a') || (i >= 2 && GovernorBefore()) ||
+           (i >= 3 && GovernorBeforeGroup()) || DAfterVerb3Y() ||
+           (i < w.n && F(i + 1, 'j', 1) == 'a') ||
+           (H(i, 'n') && i >= 3 && H(i - 1, 'm') && F(i - 2, 'p', 1) == 'b') ||
+           (i >= 2 && SoitSoit(i - 1)) || C(i, 28) == '"' ||
+           (i >= 2 && H(i - 1, 'p') && C(i - 1, 2) == '^');
+}
+
+// What follows the verb calls for it: a preposition it governs before a determiner or a
+// numeral, an attribute it takes, an object pronoun or object group, a governed complement.
+bool VerbContext::ComplementAfter() const {
+    return (i + 1 < w.n && !H(i, 'e') && H(i + 1, 'p') && Governs(i, 'v', i + 1) &&
+            (H(i + 2, 'h') || H(i + 2, 't') || H(i + 2, 's') ||
+             (H(i + 2, 'a') && F(i + 2, 'a', 3) == 'z'))) ||
+           (i < w.n && H(i + 1, 'a') && Attribute(i, 'v', 'a')) || ObjectPronounAfter() ||
+           ObjectGroupAfter() ||
            (i + 1 < w.n && Governs(i, 'v', i + 1) && w.GN(i + 2) != 0 && FreeBefore() &&
             NoAuxiliaryParticiple()) ||
            (i + 2 < w.n && H(i + 1, 'd') && Governs(i, 'v', i + 2) && w.GN(i + 3) != 0 &&
             FreeBefore() && NoAuxiliaryParticiple()) ||
            (i < w.n && w.GN(i + 1) != 0 && Attribute(i, 'v', 'n') &&
-            (i == 1 || (!H(i - 1, 'v') && C(i - 1, 0) != '(')) && NoAuxiliaryParticiple()) ||
+            (i == 1 || (!H(i - 1, 'v') && C(i - 1, 0) != '(')) && NoAuxiliaryParticiple());
+}
+
+// The subject search comes first: it is the one condition that may rewrite a Term (a
+// coordinated singular noun made number-neutral). The others only read the list.
+bool VerbContext::Keep() const {
+    const std::int16_t pi = w.P(i);
+    return FindAgreeingSubject(w.c, pi, 0) != 0 || FindAgreeingSubject(w.c, pi, 1) != 0 ||
+           (PersonForm() && w.SentStart(i) && i < w.n && w.UnHas(i + 1, 'm') &&
+            SubjectAgrees(i + 1, i)) ||
+           ParticipleContext() || InfinitiveContext() || ComplementAfter() ||
            ((EFPV(i) || EE(i)) && i < w.n && H(i + 1, 'e')) ||
-           ((EFPV(i) || EE(i)) && i + 1 < w.n && C(i + 1, 0) == '"' && H(i + 2, 'e')) ||
-           (v0 == '0' && ((i < w.n && F(i + 1, 'j', 1) == 'a') ||
-                          (H(i, 'n') && i >= 3 && H(i - 1, 'm') && F(i - 2, 'p', 1) == 'b'))) ||
-           (v0 == '0' && i >= 2 && SoitSoit(i - 1)) || (v0 == '0' && C(i, 28) == '"') ||
-           (v0 == '0' && i >= 2 && H(i - 1, 'p') && C(i - 1, 2) == '^');
+           ((EFPV(i) || EE(i)) && i + 1 < w.n && C(i + 1, 0) == '"' && H(i + 2, 'e'));
 }
 
 // The walk leftwards for the verb's subject. Answers 1 or 0 through subjectAnswer when it
