@@ -3,7 +3,6 @@
 // number-neutral for a plural verb.
 #include "homonym_fixture.h"
 
-#include "homonyms/homonym_standins.h"
 #include "homonyms/subject_finder.h"
 
 namespace fexlat::testing {
@@ -128,10 +127,8 @@ TEST_F(SubjectFinder, ANounInsideAComplementStandsForItsHead) {
     Check({{"a disagreeing head", {kChiens, kDe, voisin, kMange, kPoint}, 4, 0, 0}});
 
     // «le chat des voisins mange»: the complement does not agree, its head does; the position
-    // answered is the complement's. This needs the head-noun search to the left.
+    // answered is the complement's.
     Words({kChat, kDe, kChiens, kMange, kPoint});
-    if (FindAgreeingHeadNoun(*context, 2, 0) == 0)
-        GTEST_SKIP() << "the leftward head-noun search is not built yet";
     EXPECT_EQ(FindAgreeingSubject(*context, 4, 0), 3);
     Words({kChat, kDe, voisin, kMange, kPoint});
     EXPECT_EQ(FindAgreeingSubject(*context, 4, 0), 3);
