@@ -252,6 +252,86 @@ TEST_F(AgreementTest, CausalPrepositionsAndTheProcessedMark) {
     EXPECT_EQ(ProcessClauseVerb(context, 1, 1, -1, -1), 1) << "processed once";
 }
 
+TEST_F(AgreementTest, PronounGenderOutsideTheNounParadigms) {
+    struct Case {
+        std::int16_t paradigm;
+        char number;
+        char person;
+        char gender;
+    };
+    const Case cases[] = {
+        {140 + 196, 'm', '3', 'f'}, {140 + 195, 'm', '3', 'm'}, {140 + 193, 'e', '3', 'f'},
+        {140 + 193, 'e', '1', 'm'}, {0, 'e', '2', 'm'},
+    };
+    for (const Case &c : cases) {
+        PutItems(context, {{"m0", "nous#", {{3, c.number}, {4, c.person}}}});
+        Pairs(1, {{c.paradigm, 1}});
+        char gender = 0;
+        char person = 0;
+        GetAgreementFeatures(context, 1, nullptr, &gender, &person, nullptr, nullptr, 0);
+        EXPECT_EQ(gender, c.gender) << c.paradigm << ' ' << c.number << c.person;
+        EXPECT_EQ(person, c.person);
+    }
+    // A pronoun marked as one person of a plural form reads singular.
+    PutItems(context, {{"m0", "on#", {{3, 'm'}, {4, '3'}, {159, 't'}}}});
+    char number = 0;
+    GetAgreementFeatures(context, 1, &number, nullptr, nullptr, nullptr, nullptr, 0);
+    EXPECT_EQ(number, 'e');
+}
+
+// Group 2 covers the items after group 1's head; "cela" before the auxiliary becomes "ce".
+TEST_F(AgreementTest, AGroupAgreesFromTheItemAfterThePreviousHead) {
+    PutItems(context, {{"m0", "cela#"}, {"a0", "grand#"}, {"v0", "&parl#"}});
+    Pairs(2, {{61, 1}});
+    Pairs(1, {{61, 1}});
+    Pairs(3, {{240, 6}, {141, 36}});
+    ClauseState &c = context.clause;
+    c.groupCount = 2;
+    c.groupEnd[1] = 1;
+    c.groupEnd[2] = 3;
+    context.transfer.currentSubClause = 1;
+    context.transfer.levels[1].subjectGroup = 1;
+    context.transfer.levels[1].linkKind = ' ';
+    AgreeVerbGroupAt(context, 2, 0, '3', 'm', 'f');
+    EXPECT_EQ(At(1).formCodes[0], 1) << "group 1 is not agreed";
+    EXPECT_EQ(At(2).formCodes[0], 6);
+    EXPECT_EQ(At(3).formCodes[0], 6) << "third person plural";
+    EXPECT_STREQ(At(1).text, "ce#");
+    EXPECT_EQ(At(3).code[162], 'f');
+
+    // Agreed again with another group's head: a first person singular pronoun.
+    PutItems(context, {{"m0", "je#", {{3, 'e'}, {4, '1'}}}, {"v0", "parl#", {{25, 'S'}}}});
+    Pairs(2, {{141, 3}});
+    c.groupEnd[2] = 2;
+    AgreeVerbGroupWithGroup(context, 2, 1);
+    EXPECT_EQ(At(2).formCodes[0], 1);
+    EXPECT_EQ(At(2).code[163], '1');
+}
+
+TEST_F(AgreementTest, AnInfinitiveAfterTheVerbTakesDeOrTheVerbIsRecoded) {
+    PutItems(context, {{"m0", "il#", {{5, 'Q'}}}, {"v0", "essaie#"}, {"i0", "venir#"}});
+    ClauseState &c = context.clause;
+    c.groupCount = 3;
+    for (int g = 1; g <= 3; ++g)
+        c.groupEnd[static_cast<std::size_t>(g)] = c.groupStart[static_cast<std::size_t>(g)] =
+            static_cast<std::int16_t>(g);
+    context.transfer.currentSubClause = 1;
+    context.transfer.levels[1].subjectGroup = 1;
+    LinkFollowingInfinitive(context, nullptr, 2, 3);
+    EXPECT_EQ(At(2).code[11], 'd');
+    EXPECT_STREQ(At(3).text, "de#");
+
+    At(1).code[5] = '0';
+    std::strcpy(At(3).text, "venir#");
+    At(2).formCodes[0] = 7;
+    LinkFollowingInfinitive(context, nullptr, 2, 3);
+    EXPECT_EQ(At(2).code[4], 'm');
+    EXPECT_STREQ(At(2).text, "d#");
+    EXPECT_EQ(At(2).paradigms[0], 140 + 58);
+    EXPECT_EQ(At(2).formCodes[0], 7) << "the slot stays";
+    EXPECT_STREQ(At(3).text, "venir#");
+}
+
 } // namespace agreement_test
 } // namespace
 } // namespace efxlat::testing

@@ -113,6 +113,16 @@ TEST_F(ClauseTransferTest, ARelativeWordBeforeAVerbOpensAnEmbeddedLevel) {
     EXPECT_EQ(runs, (std::vector<RuleRun>{{'R', 2, 3, 2, 2, 'k', 3}, {'R', 1, 5, 1, 1, ' ', 4}}));
 }
 
+// "the man who sleeps": the relative clause takes the last verb group; the groups before it
+// go to the level rules and the level finish.
+TEST_F(ClauseTransferTest, ATrailingLevelBeforeAnEmbeddedClause) {
+    Groups({{"n0", "homme#"}, {"jr", "qui#"}, {"v0", "dort#"}});
+    Transfer();
+    EXPECT_EQ(runs, (std::vector<RuleRun>{{'R', 2, 3, 2, 2, 'k', 3},
+                                          {'L', 1, 1, 1, 0, ' ', 3},
+                                          {'F', 1, 1, 1, 0, ' ', 3}}));
+}
+
 TEST_F(ClauseTransferTest, CommaAndForBecomeASecondClauseWithCar) {
     Groups({Pronoun("il#"),
             {"v0", "est#"},
