@@ -321,7 +321,7 @@ void GetSubjectAgreement(TranslationContext &context, int g, int V, int fallback
     } else {
         ReadGroupAgreement(context, fallback, &n, &ge, &p);
     }
-    const int H = HeadOf(context, S);
+    const int H = S >= 1 ? HeadOf(context, S) : 0;
     if (Cls(context, H) == 'm' && At(context, H, 6) == 'p')
         if (SentenceItem *item = Item(context, H))
             item->formCodes[0] = 4;
