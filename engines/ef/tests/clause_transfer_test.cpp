@@ -143,6 +143,29 @@ TEST_F(ClauseTransferTest, CommaAndForBecomeASecondClauseWithCar) {
     EXPECT_EQ(At(2).code[0], 'p');
 }
 
+// Two clauses after a comma without a link word: level 1 closes before the second clause,
+// which then takes level 1 with the next verb group; without a subject after the comma its
+// verb is read as an imperative.
+TEST_F(ClauseTransferTest, TheNextSubClauseMovesDownToLevelOne) {
+    Groups({Pronoun("il#"),
+            {"v0", "est#"},
+            {",0", ",#"},
+            Pronoun("il#"),
+            {"v0", "est#"},
+            {".0", ".#"}});
+    Transfer();
+    EXPECT_EQ(runs, (std::vector<RuleRun>{{'R', 1, 3, 1, 1, ' ', 2}, {'R', 4, 6, 1, 0, ' ', 5}}));
+
+    Groups({Pronoun("il#"), {"v0", "est#"}, {",0", ",#"}, {"v0", "viens#"}, {".0", ".#"}});
+    Transfer();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0], (RuleRun{'R', 1, 3, 1, 1, ' ', 2}));
+    EXPECT_EQ(runs[1].kind, 'I');
+    EXPECT_EQ(runs[1].first, 2) << "the second verb group";
+    EXPECT_EQ(runs[1].last, 4);
+    EXPECT_EQ(runs[2], (RuleRun{'R', 4, 5, 1, 0, ' ', 4}));
+}
+
 TEST_F(ClauseTransferTest, AQuestionAuxiliaryGoesSilentAndTheNextVerbLeads) {
     Groups({{"v0", "does#", {{7, 'x'}, {14, 'e'}}}, {"m0", "il#"}, {"v0", "dort#"}, {"?0", "?#"}});
     Transfer();
