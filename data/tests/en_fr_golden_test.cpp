@@ -52,5 +52,14 @@ TEST_F(EnFrTranslation, TheGeneralTemplateAddsTheUserDictionary) {
     EXPECT_EQ(Translate(direction, "The translator."), "Le traducteur.");
 }
 
+// A phrase of the general dictionary yields to a phrase that the user dictionary has for the
+// words inside it.
+TEST_F(EnFrTranslation, AUserDictionarysPhraseOutranksTheGeneralOne) {
+    translator::TranslationDirection &direction = *device.Direction();
+    EXPECT_EQ(Translate(direction, "Good morning glory."), "Bonjour glory.");
+    ASSERT_TRUE(translator::SelectTemplate(direction, 0));
+    EXPECT_EQ(Translate(direction, "Good morning glory."), "Bon belle-de-jour.");
+}
+
 } // namespace
 } // namespace enru

@@ -193,11 +193,62 @@ TEST_F(BuiltData, IsInDictKnowsTheSampleWordsWithoutAskingTheHost) {
         std::int32_t known;
     };
     // "run" and "light" are stored packed.
-    const Case cases[] = {{"cat", 1},     {"Paris", 1}, {"run", 1}, {"light", 1},
-                          {"zorblat", 0}, {"", 0},      {"CAT", 1}, {"cats and dogs", 0}};
+    const Case cases[] = {{"cat", 1},
+                          {"Paris", 1},
+                          {"run", 1},
+                          {"light", 1},
+                          {"zorblat", 0},
+                          {"", 0},
+                          {"CAT", 1},
+                          {"cats and dogs", 0},
+                          // Endings: a plural, "ies", a spelling variant; a word the
+                          // derivations would make is known too.
+                          {"cats", 1},
+                          {"Cities", 1},
+                          {"realise", 1},
+                          {"happiness", 1},
+                          {"zorblats", 0},
+                          {"is", 1},
+                          {"ss", 0}};
     for (const Case &c : cases)
         EXPECT_EQ(session.isInDict(c.word), c.known) << c.word;
     EXPECT_EQ(host.events.size(), before);
+}
+
+// The lookups behind a word the dictionary does not hold as typed, as a host outside the
+// repository reaches them: endings, prefixes, abbreviations with their full stop, ordinals
+// and decades.
+TEST_F(BuiltData, WordsFoundThroughTheirEndingsPrefixesAndFullStops) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"cats", "Chats"},
+        {"Cats are here.", "Chats sont ici."},
+        {"No.", "Non."},
+        {"\"no\"", "\"Non\""},
+        {"It runs out.", "Il s'\x82puiser."},
+        {"cities", "Villes"},
+        {"redo", "Refaire"},
+        {"Mr. John Smith", "M. John Smith"},
+        {"Mr. Smith is here.", "M. Smith est ici."},
+        {"1st", "1er"},
+        {"21st", "21e"},
+        {"1990s", "Les ann\x82"
+                  "es 1990"},
+        {"It is 10kb", "Il est 10 Ko"},
+        // A prefix that leaves nothing, a word of two letters, an unknown stem: as typed.
+        {"re", "Re"},
+        {"zorblats", "Zorblats"},
+        {"rezorblat", "Rezorblat"},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
 }
 
 TEST(Lifecycle, HostsFollowTheTable) {

@@ -50,8 +50,11 @@ TEST_F(PreSyntaxTest, DotsEllipsesAndTheClosingWord) {
         {"the cat", "le/t chat/n @/."},
         {"the cat.", "le/t chat/n ./."},
         // An unknown word takes the dot before a lower-case word, not before a capital.
-        {"etc. the cat.", "etc./0 le/t chat/n ./."},
-        {"etc. The cat.", "etc/0 ./. le/t chat/n ./."},
+        {"approx. the cat.", "approx./0 le/t chat/n ./."},
+        {"approx. The cat.", "approx/0 ./. le/t chat/n ./."},
+        // "etc." is an entry of the sample: its full stop is judged the same way.
+        {"etc. the cat.", "etc./d le/t chat/n ./."},
+        {"etc. The cat.", "etc/d ./. le/t chat/n ./."},
         // Four dots are one word inside the sentence, or its end before a capital.
         {"cat .... dog.", "chat/n ..../0 chien/n ./."},
         {"cat .... The dog.", "chat/n ..../. le/t chien/n ./."},
@@ -125,9 +128,9 @@ TEST_F(PreSyntaxTest, TheHostGivesTheEntryOfAnUnknownWord) {
 }
 
 TEST_F(PreSyntaxTest, AnAbbreviationKeepsItsDotThroughTheEngine) {
-    RecordingHost host("e.g. the cat");
+    RecordingHost host("i.e. the cat");
     EXPECT_EQ(Exports::Translate(&host.request, &RecordingHost::Callback), 0);
-    EXPECT_EQ(host.Output(), "E.g. le chat");
+    EXPECT_EQ(host.Output(), "I.e. le chat");
 }
 
 } // namespace presyntax_test

@@ -1,8 +1,11 @@
-// Stand-in until clause analysis and transfer: the chunk's Terms stay as they are.
+// The clause stage of the per-call loop.
+#include "clauses/clause_driver.h"
 #include "stages.h"
 
 namespace fexlat {
 
-void RunClauseAnalysis(TranslationContext &) {}
+void RunClauseAnalysis(TranslationContext &context) {
+    clauses::RunClauseAnalysis(context);
+}
 
 } // namespace fexlat

@@ -112,7 +112,8 @@ protected:
 
     // Items 1..n; a fresh workspace for the chunk (every phrase its own item, one boundary
     // at item 1) and no groups.
-    void Items(std::initializer_list<ItemLine> lines) {
+    void Items(std::initializer_list<ItemLine> lines) { Items(std::vector<ItemLine>(lines)); }
+    void Items(const std::vector<ItemLine> &lines) {
         Chunk("");
         for (const ItemLine &line : lines) {
             auto term = std::make_unique<feframework::Term>();

@@ -119,45 +119,49 @@ TEST_F(RangeDecisionsTest, AmbiguousFiniteVerb) {
 }
 
 TEST_F(RangeDecisionsTest, ThePronounsBeforeAnAmbiguousVerbStartItsPhrase) {
-    // «Paul le lui en donne»: three object pronouns (accusative case at index 5) before a
-    // verb-or-noun; the phrase start is asked with the two nearest.
-    const std::string object = Code0("m0", {{5, 'b'}});
+    // «Paul le lui donne»: two object pronouns (third person, accusative and dative case at
+    // index 5) before a verb-or-noun; the verb's phrase starts at the first of them, which
+    // take their object roles.
     Items({{"n0", "Paul"},
-           {object, "le"},
-           {object, "lui"},
-           {object, "en"},
+           {Code0("m0", {{3, 'c'}, {5, 'b'}}), "le"},
+           {Code0("m0", {{3, 'c'}, {5, 'c'}}), "lui"},
            {Code0("xv", {{3, 'n'}}), "donne"},
            {".", "."}});
     OneItemGroups();
-    Boundaries({1, 6});
-    clauses::RecordStandinCalls();
-    clauses::ScriptStandin(clauses::RuleStandin::FindVerbPhraseStart, 2);
-    EXPECT_EQ(SelectFiniteVerbInRange(*context, 1, 6), 5);
-    EXPECT_EQ(clauses::RecordedCallsOf(clauses::RuleStandin::FindVerbPhraseStart),
-              std::vector<std::string>{"5,3,4"});
-    EXPECT_EQ(W().phraseStart[5], 2);
-    EXPECT_EQ(CodeAt(5, 0), 'v');
+    Boundaries({1, 5});
+    EXPECT_EQ(SelectFiniteVerbInRange(*context, 1, 5), 4);
+    EXPECT_EQ(W().phraseStart[4], 2);
+    EXPECT_EQ(CodeAt(4, 0), 'v');
+    EXPECT_EQ(clauses::FindDirectObject(*context, 2), 0);
+    EXPECT_EQ(clauses::FindIndirectObject(*context, 3), 0);
 }
 
 TEST_F(RangeDecisionsTest, AVerbWithoutPronounsIsPutBack) {
     // No pronoun before the verb-or-noun: it is put back as it was, in its own place.
-    Items({{"n0", "Paul"}, {Code0("xv", {{3, 'n'}}), "porte"}, {".", "."}});
+    Items({{"n0", "Paul"}, {Code0("xv", {{3, 'n'}}), "porte"}, {"."}});
     OneItemGroups();
     Boundaries({1, 3});
     TermAt(2).spanId = 4;
     EXPECT_EQ(ResolveVerbsInRange(*context, 1, 3), -1);
     EXPECT_EQ(CodeAt(2, 0), 'x');
     EXPECT_EQ(TermAt(2).spanId, 4);
-    // With a pronoun, but a phrase start that is not before the verb's group: put back too.
-    const std::string object = Code0("m0", {{5, 'b'}});
-    Items({{"n0", "Paul"}, {object, "la"}, {Code0("xv", {{3, 'n'}}), "porte"}, {".", "."}});
+    // With a pronoun that is no object of the verb, the phrase does not start before the
+    // verb's group: put back too.
+    Items({{"n0", "Paul"},
+           {Code0("m0", {{3, 'c'}, {5, 'i'}}), "la"},
+           {Code0("xv", {{3, 'n'}}), "porte"},
+           {"."}});
     OneItemGroups();
     Boundaries({1, 4});
-    clauses::ScriptStandin(clauses::RuleStandin::FindVerbPhraseStart, 3);
     EXPECT_EQ(ResolveVerbsInRange(*context, 1, 4), -1);
     EXPECT_EQ(CodeAt(3, 0), 'x');
-    // A phrase start at the pronoun decides the verb.
-    clauses::ScriptStandin(clauses::RuleStandin::FindVerbPhraseStart, 2);
+    // An object pronoun starts the phrase and decides the verb.
+    Items({{"n0", "Paul"},
+           {Code0("m0", {{3, 'c'}, {5, 'b'}}), "la"},
+           {Code0("xv", {{3, 'n'}}), "porte"},
+           {"."}});
+    OneItemGroups();
+    Boundaries({1, 4});
     EXPECT_EQ(ResolveVerbsInRange(*context, 1, 4), 3);
     EXPECT_EQ(CodeAt(3, 0), 'v');
     EXPECT_EQ(W().phraseStart[3], 2);

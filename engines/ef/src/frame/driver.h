@@ -10,6 +10,7 @@
 #include "sentence_items.h"
 #include "term_spans.h"
 
+#include "lexical/endings.h"
 #include "lexical/lexical_stage.h"
 #include "lexical/presyntax.h"
 #include "wordclass/sentence_walk.h"
@@ -76,8 +77,10 @@ struct Steps {
     }
     static void AssembleOutput(Context &c, std::int32_t &n) { efxlat::AssembleOutput(c, n); }
     static void LookupWord(Context &c) { efxlat::LookupQueryWord(c); }
-    // Endings are not analysed yet.
-    static int AnalyzeInflectedForm(Context &, char *, int) { return 0; }
+    // A plural, possessive or spelling variant of an entry ("cats", "realise").
+    static int AnalyzeInflectedForm(Context &c, char *word, int mode) {
+        return efxlat::LookupByEnding(c, word, mode);
+    }
     static void NormalizeTokenCase(Context &c, char *word) { efxlat::NormalizeTokenCase(c, word); }
 };
 

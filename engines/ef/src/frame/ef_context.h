@@ -48,6 +48,17 @@ struct ScanState {
     std::int16_t pendingPhrase = 0;
     // Where the 246th item left the chunk's text untaken, else -1.
     std::int16_t stoppedAt = -1;
+    // Where the second word of a found phrase begins; then the base the scan position is set
+    // from past the phrase.
+    std::int16_t extraSpan = 0;
+    // The base-form query's best count of removed ending characters and its phrase-length
+    // limit (0 none).
+    std::int16_t basesBestCount = 0;
+    std::int16_t basesPhraseLimit = 0;
+    // The number part of a token, or the next token a rule looks at; the unit word looked up,
+    // or the rest of a dotted token.
+    char numberText[feframework::kWordTextLength + 1]{};
+    char unitWord[feframework::kWordTextLength + 1]{};
 };
 
 // The pre-syntactic passes' toggles and the clause they leave for the word-class rules.

@@ -1,7 +1,13 @@
 #include "lexical/lexical_stage.h"
 
+#include "lexical/abbreviations.h"
 #include "lexical/dictionary_access.h"
+#include "lexical/endings.h"
 #include "lexical/lexical_services.h"
+#include "lexical/looked_up_terms.h"
+#include "lexical/number_tokens.h"
+#include "lexical/phrase_items.h"
+#include "lexical/prefix_stripping.h"
 #include "lexical/punctuation_tokens.h"
 #include "lexical/token_quotes.h"
 #include "lexical/tokens.h"
@@ -68,10 +74,76 @@ void LookUp(TranslationContext &context, const char *text) {
                &work.phraseLength, &work.lookupAnswer, &work.dictIndex, &work.phraseDictIndex, 0);
 }
 
-// The item of a successful lookup. Phrase items and the abbreviation-dot and ending checks
-// of the word item are not built yet: a found phrase is taken as the entry of its first word.
+// The item of a successful lookup: the phrase's item when a phrase was found with the word,
+// else the word's.
 void TakeFound(TranslationContext &context) {
-    AddTermFromLookup(context, context.dictionary.wordRecord, context.itemCount);
+    if (context.lexical.phraseLength >= 1 &&
+        context.scan.extraSpan <= context.chunk.sentenceLength) {
+        AddPhraseTerm(context, context.dictionary.phraseRecord, context.itemCount);
+        return;
+    }
+    AddLookedUpTerm(context, context.dictionary.wordRecord, &context.itemCount);
+}
+
+// A lookup into private records that leaves the context's word record and phrase flag as
+// they were.
+struct PrivateLookup {
+    LookupRecord word{};
+    feframework::ExtendedLookupRecord phrase{};
+    std::int16_t phraseLength = 0;
+    std::int16_t answer = 0;
+
+    bool Run(TranslationContext &context, const char *text) {
+        const std::int16_t wordIndex = context.dictionary.wordRecord.DictIndex;
+        const std::uint8_t flag = context.dictionary.phraseFlag;
+        word.DictIndex = feframework::kNotFoundIndex;
+        LookupWord(context, text, word, phrase, &phraseLength, &answer, &context.lexical.dictIndex,
+                   &context.lexical.phraseDictIndex, 0);
+        context.dictionary.wordRecord.DictIndex = wordIndex;
+        context.dictionary.phraseFlag = flag;
+        return answer != 0;
+    }
+};
+
+// The text of the lookup text after the blank that follows the token (a token holds no
+// blank).
+std::string_view AfterToken(const char *lookupText) {
+    const std::string_view text(lookupText, strnlen(lookupText, kLookupTextCapacity));
+    const std::size_t blank = text.find(' ');
+    return blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+}
+
+// A phrase yields to one that a user dictionary has for words inside it: the word is taken
+// alone.
+void RefuseOutrankedPhrase(TranslationContext &context, const char *lookupText) {
+    feframework::LexicalWork &work = context.lexical;
+    if (work.phraseLength <= 0)
+        return;
+    std::string_view rest = AfterToken(lookupText);
+    while (!rest.empty() && rest.back() == ' ')
+        rest.remove_suffix(1);
+    const std::int16_t savedIndex = work.dictIndex;
+    const std::int16_t savedCopy = work.phraseDictIndex;
+    std::size_t offset = 0;
+    while (offset < rest.size() && offset < static_cast<std::size_t>(work.phraseLength)) {
+        LookupText text{};
+        const std::size_t n = std::min<std::size_t>(rest.size() - offset, kLookupTextCapacity);
+        std::memcpy(text, rest.data() + offset, n);
+        text[n] = 0;
+        PrivateLookup other;
+        work.dictIndex = 0;
+        if (other.Run(context, text) && other.phraseLength > 0 &&
+            other.phrase.DictIndex > context.dictionary.phraseRecord.DictIndex) {
+            work.phraseLength = 0;
+            break;
+        }
+        const std::size_t blank = rest.find(' ', offset);
+        if (blank == std::string_view::npos)
+            break;
+        offset = blank + 1;
+    }
+    work.dictIndex = savedIndex;
+    work.phraseDictIndex = savedCopy;
 }
 
 void LookUpAndTake(TranslationContext &context, const char *text, bool casing) {
@@ -115,6 +187,8 @@ void PunctuationBranch(TranslationContext &context) {
     LookUpAndTake(context, text, true);
 }
 
+// Digits: an entry that begins with the number, else the number item (a currency sign, the
+// number's shape and agreement digit).
 void DigitBranch(TranslationContext &context) {
     feframework::LexicalWork &work = context.lexical;
     if (std::strchr(work.wordText.data(), '/') != nullptr)
@@ -123,10 +197,19 @@ void DigitBranch(TranslationContext &context) {
     LookupText text;
     BuildLookupText(context, text, WindowLength(context));
     LookUpAndTake(context, text, true);
+    if (work.lookupAnswer != 0)
+        return;
+    ResetLookupRecord(context, work.wordText.data());
+    PrepareNumberCode(context, work.wordText.data(), &work.wordLength);
+    if (ReadCurrencyNumber(context, work.wordText.data()) != 0)
+        return;
+    MarkNumberShape(context, work.wordText.data());
+    SetNumberAgreement(context, work.wordText.data());
+    AddTermFromLookup(context, context.dictionary.wordRecord, context.itemCount);
 }
 
-// Mixed tokens: an entry that begins with the token and runs into the rest of the chunk.
-// The ordinal, unit, split and dotted readings are not built yet.
+// Mixed tokens: an entry that begins with the token and runs into the rest of the chunk, an
+// ordinal, a number with a unit or a decade, a word with a dot inside, a number with "'s".
 void MixedBranch(TranslationContext &context) {
     feframework::LexicalWork &work = context.lexical;
     MarkReservedChars(context, work.wordText.data());
@@ -136,6 +219,28 @@ void MixedBranch(TranslationContext &context) {
     LookupText text;
     BuildLookupText(context, text, kLookupTextCapacity);
     LookUpAndTake(context, text, false);
+    if (work.lookupAnswer != 0)
+        return;
+    std::int16_t answer = 0;
+    ClassifyCasing(context, work.wordText.data(), work.wordLength, &answer, &work.capitalMark);
+    if (ReadOrdinalNumber(context, work.wordText.data()) != 0) {
+        AddTermFromLookup(context, context.dictionary.wordRecord, context.itemCount);
+        return;
+    }
+    RestoreSavedToken(context);
+    ResetLookupRecord(context, work.wordText.data());
+    if (SplitMixedToken(context) != 0)
+        return;
+    work.wordLength = TextLength(work.wordText.data());
+    if (ReadNumberWithUnit(context) != 0) {
+        AddTermFromLookup(context, context.dictionary.wordRecord, context.itemCount);
+        return;
+    }
+    ClassifyCasing(context, work.wordText.data(), work.wordLength, &answer, &work.capitalMark);
+    if (AnalyzeDottedToken(context, work.wordText.data()) != 0)
+        return;
+    ReadNumberPossessive(context, context.itemCount, work.wordText.data(), context.scan.numberText);
+    AddTermFromLookup(context, context.dictionary.wordRecord, context.itemCount);
 }
 
 // A phrase that ends right before a hyphen joining on is not taken.
@@ -150,11 +255,36 @@ void RefusePhraseBeforeHyphen(TranslationContext &context, const LookupText &tex
         work.phraseLength = 0;
 }
 
+// The token through its prefixes, as it stands and lowered.
+bool StripPrefixes(TranslationContext &context) {
+    feframework::LexicalWork &work = context.lexical;
+    if (StripPrefixAndLookup(context, work.wordText.data(), context.dictionary.wordRecord) != 0)
+        return true;
+    work.wordLength = TextLength(work.wordText.data());
+    std::int16_t answer = 0;
+    char mark = ' ';
+    ClassifyCasing(context, work.wordText.data(), work.wordLength, &answer, &mark);
+    return StripPrefixAndLookup(context, work.wordText.data(), context.dictionary.wordRecord) != 0;
+}
+
+bool LookUpByEnding(TranslationContext &context) {
+    char word[feframework::kWordTextLength + 1];
+    vocab32::CopyStringMax(context.lexical.wordText.data(), word, feframework::kWordTextLength);
+    return LookupByEnding(context, word, 0) != 0;
+}
+
 void WordBranch(TranslationContext &context) {
     feframework::LexicalWork &work = context.lexical;
     work.capitalMark = ' ';
     vocab32::CopyStringMax(work.wordText.data(), work.baseForm.data(),
                            feframework::kWordTextLength);
+    if (ReadPluralMarker(context) != 0 || ReadSingleLetter(context, work.wordLength) != 0 ||
+        RecognizeNumberSign(context) != 0)
+        return;
+    if (LookupAbbreviation(context, work.wordText.data(), context.dictionary.wordRecord) != 0) {
+        TakeFound(context);
+        return;
+    }
     RestoreSavedToken(context);
     LookupText text;
     BuildLookupText(context, text, WindowLength(context));
@@ -187,6 +317,10 @@ void WordBranch(TranslationContext &context) {
             TakeFound(context);
             return;
         }
+        if (LookUpByEnding(context)) {
+            TakeFound(context);
+            return;
+        }
     }
     // Lower-case lookup, then the capital retries.
     RestoreSavedToken(context);
@@ -196,8 +330,13 @@ void WordBranch(TranslationContext &context) {
     for (int retry = 0;; ++retry) {
         LookUp(context, text);
         RefusePhraseBeforeHyphen(context, text);
+        RefuseOutrankedPhrase(context, text);
         if (work.lookupAnswer != 0) {
             CheckPhraseMatch(context, text);
+            TakeFound(context);
+            return;
+        }
+        if (LookUpByEnding(context)) {
             TakeFound(context);
             return;
         }
@@ -212,11 +351,14 @@ void WordBranch(TranslationContext &context) {
             break;
         BuildLookupText(context, text, WindowLength(context));
     }
+    if (StripPrefixes(context)) {
+        TakeFound(context);
+        return;
+    }
     // Unknown: the literal item of the word as typed, with the capital mark its lowering
-    // found. The ending lookup and the unknown-word item of a later stage are not built yet.
+    // found.
     RestoreSavedToken(context);
-    ResetLookupRecord(context, work.wordText.data());
-    AddTermFromLookup(context, context.dictionary.wordRecord, context.itemCount);
+    AddLiteralWordTerm(context, work.wordText.data());
 }
 
 } // namespace
@@ -331,17 +473,83 @@ void ReadAmpersandAsAnd(TranslationContext &context) {
     work.tokenKind = kKindWord;
 }
 
-int CheckPhraseMatch(TranslationContext &context, const char *) {
+namespace {
+
+bool IsPendingPhrase(const char *codes) {
+    return codes[0] == 'p' && static_cast<unsigned char>(codes[4]) == kPendingMark;
+}
+
+// A phrase marked 'r' or 'R' at code position 2 yields to a phrase that begins at one of its
+// later words and runs on past its end: the phrase is cut before that word and looked up
+// again.
+void YieldToLongerPhrase(TranslationContext &context, const char *lookupText) {
     feframework::LexicalWork &work = context.lexical;
-    const char *codes = context.dictionary.phraseRecord.Codes;
-    if (work.phraseLength > 0 && codes[0] == 'p' &&
-        static_cast<unsigned char>(codes[4]) == kPendingMark && context.scan.pendingPhrase != 0) {
+    std::string_view rest = AfterToken(lookupText);
+    std::int32_t remaining = work.phraseLength;
+    LookupText copy{};
+    if (!rest.empty())
+        std::memcpy(copy, rest.data(), std::min<std::size_t>(rest.size(), kLookupTextCapacity));
+    for (int pass = 0; remaining >= 0 && copy[0] != 0; ++pass) {
+        PrivateLookup other;
+        other.Run(context, copy);
+        if (IsPendingPhrase(other.phrase.Codes)) {
+            other.phraseLength = 0;
+            if (pass == 0)
+                context.scan.pendingPhrase = 1;
+        }
+        const std::string_view text(copy);
+        const std::size_t blank = text.find(' ');
+        const auto w =
+            static_cast<std::int32_t>(blank == std::string_view::npos ? text.size() : blank);
+        const std::int32_t overreach = other.phraseLength + w - remaining;
+        const std::size_t at = static_cast<std::size_t>(std::max(overreach + w + 1, 0));
+        if (other.answer != 0 && overreach > 0 && at < text.size() && text[at] == ' ') {
+            // The word record's headword up to its first blank, then the phrase's words
+            // before the longer phrase.
+            const std::string_view head(
+                context.dictionary.wordRecord.Text,
+                strnlen(context.dictionary.wordRecord.Text, feframework::kLookupTextLength));
+            const std::size_t h = std::min(head.find(' '), head.size());
+            const std::size_t keep = std::min<std::size_t>(
+                h + static_cast<std::size_t>(std::max(work.phraseLength - remaining, 0)),
+                kLookupTextCapacity);
+            LookupText cut{};
+            std::memcpy(cut, lookupText, std::min(keep, strnlen(lookupText, kLookupTextCapacity)));
+            work.phraseLength = 0;
+            std::int16_t answer = 0;
+            LookupWord(context, cut, context.dictionary.wordRecord, context.dictionary.phraseRecord,
+                       &work.phraseLength, &answer, &work.dictIndex, &work.phraseDictIndex, 0);
+            if (answer != 0 && work.phraseLength > 0)
+                context.scan.pendingPhrase = 0;
+            break;
+        }
+        if (blank == std::string_view::npos)
+            break;
+        std::memmove(copy, copy + blank + 1, std::strlen(copy + blank + 1) + 1);
+        remaining -= w + 1;
+    }
+    if (work.phraseLength > 0)
+        context.scan.pendingPhrase = 0;
+}
+
+} // namespace
+
+int CheckPhraseMatch(TranslationContext &context, const char *lookupText) {
+    feframework::LexicalWork &work = context.lexical;
+    if (work.phraseLength > 0 && IsPendingPhrase(context.dictionary.phraseRecord.Codes) &&
+        context.scan.pendingPhrase != 0) {
         work.phraseLength = 0;
         context.scan.pendingPhrase = 0;
     }
     if (work.phraseLength <= 0)
         return 1;
-    if (codes[kCodeSemicolonMark] == ';') {
+    const char yielding = context.dictionary.phraseRecord.Codes[2];
+    if ((yielding == 'r' || yielding == 'R') && lookupText != nullptr) {
+        YieldToLongerPhrase(context, lookupText);
+        if (work.phraseLength <= 0)
+            return 1;
+    }
+    if (context.dictionary.phraseRecord.Codes[kCodeSemicolonMark] == ';') {
         const Term *previous = TermAt(context, static_cast<std::int16_t>(context.itemCount - 1));
         if (context.itemCount == 1 || previous == nullptr || previous->codes[0] != ',')
             work.phraseLength = 0;

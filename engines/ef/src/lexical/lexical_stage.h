@@ -1,9 +1,11 @@
 // The lexical stage: AnalyzeWords walks the chunk from left to right, cuts it into tokens,
 // makes every token a literal item first and then, by the token's kind, replaces that item
 // with what the host, a placeholder or the dictionaries make of it: a multi-word entry
-// through the look-ahead window, capitalised and lower-cased words with their capital
-// retries. The number, ending, compound, slash, abbreviation and prefix analyses are not
-// built yet: they decline, and a word nothing takes keeps its literal item.
+// through the look-ahead window (one item when its end fits the text), capitalised and
+// lower-cased words with their capital retries, English endings, abbreviations with their
+// full stop, prefixes, and the number, ordinal, unit, decade and letter readings of a token.
+// The compound, hyphen and slash analyses are not built yet: they decline, and a word
+// nothing takes keeps its literal item.
 #pragma once
 
 #include "frame/ef_context.h"
@@ -40,7 +42,9 @@ void LookupRecordFromHost(TranslationContext &context, const tvframe::UnpackedEn
 // "&" alone becomes the word "and".
 void ReadAmpersandAsAnd(TranslationContext &context);
 // A phrase found while a phrase of the kind 'p' with 0xA4 at code position 4 is pending is not
-// taken, and neither is a phrase marked ';' at 183 unless it opens the chunk or follows a
+// taken; a phrase marked 'r' or 'R' at code position 2 yields to a phrase that begins at one
+// of its later words and runs on past its end (it is cut before that word and looked up
+// again); a phrase marked ';' at 183 is taken only when it opens the chunk or follows a
 // comma. Always 1.
 int CheckPhraseMatch(TranslationContext &context, const char *lookupText);
 

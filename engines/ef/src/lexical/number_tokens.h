@@ -41,4 +41,27 @@ void MakeDecadeRecord(const char *text, feframework::LookupRecord &record, int p
 // "90s") or a year range ("1990/91"); the word record then holds it.
 int ReadDecadeToken(TranslationContext &context, char *token);
 
+// A mixed token with '-' or '/' taken by the hyphen or slash analysis: 1 with the item's
+// capital and word marks set. Neither analysis is built yet: 0 with the word record as it was.
+int SplitMixedToken(TranslationContext &context);
+// A number with "k", "kb" or "mb" ("10kb", "10MB"): the unit looked up and its translation
+// put after the number (code position 19 'u'); a decade or a year range otherwise. 1 when the
+// word record holds it; 0 otherwise (class 'N' for a digit token with another tail).
+int ReadNumberWithUnit(TranslationContext &context);
+// A token with a dot inside whose part up to the dot (with it, or without it) is a dictionary
+// word: the item of that word with the rest as typed after every rendering. 1 when taken.
+int AnalyzeDottedToken(TranslationContext &context, const char *token);
+// "(s)", "(es)" or "(ies)" after a noun ("word(s)"): the noun keeps its first rendering with
+// the bracketed plural after its noun part, and the bracket's and the token's items go.
+// 1 when taken.
+int ReadPluralMarker(TranslationContext &context);
+// A single letter (or "s'"): before ')' or '>', a quoted letter, an initial before a word that
+// is not capitalised ("J. smith"), and "a" before a punctuation mark become literal items of
+// kind 'L'. 1 when taken.
+int ReadSingleLetter(TranslationContext &context, std::int16_t length);
+// "No", "NO" or "no": the dictionary's "no." before a number (the number sign), or the
+// negation «non» at the end of the text, before '-' or inside quotes (one item «"Non"»).
+// 1 when an item was made; 0 leaves the scan position as it was.
+int RecognizeNumberSign(TranslationContext &context);
+
 } // namespace efxlat

@@ -4,6 +4,8 @@
 
 #include "frame/ef_context.h"
 
+#include "feframework/lookup_records.h"
+
 #include <cstdint>
 
 namespace efxlat {
@@ -16,5 +18,19 @@ inline constexpr std::int16_t kNoPrefix = 33;
 int FindLongestPrefix(const TranslationContext &context, const char *word, std::int16_t *index);
 // 1 when the word is exactly a table prefix (the index then is its record), else 0.
 int FindPrefixExact(const TranslationContext &context, const char *word, std::int16_t *index);
+
+// The prefix rule of the word rules on the prefixed item: 1 when it settled the item's
+// renderings itself. No such rule is built yet: it declines (0), and the prefix's rendering
+// goes in front of every rendering.
+int ApplyPrefixRule(TranslationContext &context, std::int16_t prefixIndex);
+
+// A word of more than two characters that is a known word (or a known word's ending form)
+// behind the table's longest prefix that begins it: the item at ItemCount becomes the prefixed
+// word, its renderings with the prefix's French in front ("re" in front of a verb's rendering
+// for the English "re"), and the record takes the item. 1 then; 0 when the word has no such
+// prefix, the stem is empty, unknown, marked '*' at code position 2 or rendered by nothing
+// ("@#"), or the item's class takes no prefix (the item then stays made).
+int StripPrefixAndLookup(TranslationContext &context, const char *word,
+                         feframework::LookupRecord &record);
 
 } // namespace efxlat

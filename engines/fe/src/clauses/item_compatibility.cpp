@@ -57,11 +57,6 @@ std::int16_t NumbersPersons(TranslationContext &context, P a, P b) {
 
 } // namespace
 
-std::int16_t IsBracketOrQuoteChar(const TranslationContext &, int character) {
-    const auto c = static_cast<unsigned char>(character & 0xFF);
-    return InSet("{}()<>[]+-*/\"", c) ? 1 : 0;
-}
-
 std::int16_t ArePersonsCompatible(TranslationContext &context, std::int16_t a, std::int16_t b) {
     const P pa = GetItemPerson(context, a, Code(context, a, 3));
     const P pb = GetItemPerson(context, b, Code(context, b, 3));

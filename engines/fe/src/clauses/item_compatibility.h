@@ -5,7 +5,9 @@
 // it.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace fexlat {
 
@@ -13,8 +15,18 @@ struct TranslationContext;
 
 namespace clauses {
 
+// The insertion-mark characters by byte: the test runs in the innermost loops of the rules.
+inline constexpr std::array<bool, 256> kBracketOrQuoteChars = [] {
+    std::array<bool, 256> table{};
+    for (const char c : std::string_view("{}()<>[]+-*/\""))
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
 // 1 for one of { } ( ) < > [ ] + - * / and the double quote (the low byte is tested).
-std::int16_t IsBracketOrQuoteChar(const TranslationContext &context, int character);
+inline std::int16_t IsBracketOrQuoteChar(const TranslationContext &, int character) {
+    return kBracketOrQuoteChars[static_cast<unsigned char>(character & 0xFF)] ? 1 : 0;
+}
 std::int16_t ArePersonsCompatible(TranslationContext &context, std::int16_t a, std::int16_t b);
 // A blank inflection character reads each item's own code[3]; another character is read in
 // its place for items of a verb-form class.

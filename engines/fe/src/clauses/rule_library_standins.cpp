@@ -85,11 +85,6 @@ std::int16_t FindPronounAntecedent(TranslationContext &, std::int16_t pronoun, s
                                    std::int16_t closing) {
     return Ask(RuleStandin::FindPronounAntecedent, {pronoun, opening, closing}).value_or(-1);
 }
-std::int16_t FindVerbPhraseStart(TranslationContext &context, std::int16_t verb,
-                                 std::int16_t second, std::int16_t nearest) {
-    const std::int16_t start = StartOfGroup(context, GroupOfItem(context, verb));
-    return Ask(RuleStandin::FindVerbPhraseStart, {verb, second, nearest}).value_or(start);
-}
 void TransferNeitherEither(TranslationContext &, std::int16_t item, std::int16_t limit) {
     Ask(RuleStandin::TransferNeitherEither, {item, limit});
 }

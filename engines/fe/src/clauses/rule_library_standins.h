@@ -50,7 +50,6 @@ namespace clauses {
 enum class RuleStandin {
     TransferNeitherEither,
     FindPronounAntecedent,
-    FindVerbPhraseStart,
 };
 
 // One call of a stand-in: which, and its integer arguments in order (items, groups, code
@@ -77,11 +76,7 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which);
 std::int16_t FindPronounAntecedent(TranslationContext &context, std::int16_t pronoun,
                                    std::int16_t opening, std::int16_t closing);
 
-// The first item of the verb's phrase with the clitic pronouns before it (-1 for none):
-// the start of the verb's group; the roles of the pronouns are not assigned.
-std::int16_t FindVerbPhraseStart(TranslationContext &context, std::int16_t verb,
-                                 std::int16_t second, std::int16_t nearest);
-
+// Renderings: recorded, nothing changes.
 // "neither" or "either" for an item of kind i before coordinating conjunctions, up to the
 // limit: recorded, nothing changes.
 void TransferNeitherEither(TranslationContext &context, std::int16_t item, std::int16_t limit);

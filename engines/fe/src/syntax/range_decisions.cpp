@@ -6,6 +6,7 @@
 #include "clauses/clause_workspace.h"
 #include "clauses/item_compatibility.h"
 #include "clauses/rule_library_standins.h"
+#include "clauses/segment_groups.h"
 #include "clauses/variant_access.h"
 #include "drop_readings.h"
 #include "keep_readings.h"

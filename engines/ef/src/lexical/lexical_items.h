@@ -1,0 +1,22 @@
+// Form-code operations on a word's Term that the ending, compound and word rules share.
+#pragma once
+
+#include "frame/ef_context.h"
+#include "frame/terms.h"
+
+#include <cstdint>
+
+namespace efxlat {
+
+// Every part of every rendering takes MapFormCode of its paradigm and form code under the
+// kind; kind 4 is kind 0 and then kind 3.
+void SetFormCodesOfTerm(Term &term, int kind);
+// The same on the Term at item a (nothing outside the word list).
+void SetFormCodesAll(TranslationContext &context, std::int16_t a, int kind);
+// Unless keep is set, every part that is a verb's form 36 gets the paradigm one past the
+// inflection table's verbs; then the renderings holding that paradigm are dropped, never the
+// last one. 1 when one was dropped.
+int DropVerbForm36VariantsOfTerm(Term &term, int keep);
+int DropVerbForm36Variants(TranslationContext &context, std::int16_t a, int keep);
+
+} // namespace efxlat
