@@ -209,6 +209,30 @@ TEST_F(ClauseTail, PrepositionOfTheGovernmentLeavesACapitalisedNounItsCapital) {
     }
 }
 
+// An adjective behind that subject ("Was the window open?") is the predicate as in the
+// statement: the short form of the subject's gender or number («Было ли окно открыто?»,
+// «Были ли двери открыты?»; it took the instrumental «открытым»). An adjective marked 'c' at
+// code position 8 keeps the instrumental, as after past "be" in a statement.
+TEST_F(ClauseTail, AdjectiveBehindTheSubjectOfPastBeTakesTheShortForm) {
+    struct Case {
+        char gender, mark;
+        std::int16_t form;
+    };
+    const Case cases[] = {{'s', '0', 30}, {'m', '0', 31}, {'g', '0', 29}, {'s', 'c', 5}};
+    for (const Case &c : cases) {
+        Items({{Code("v", {{15, 'b'}}), RU("б&ли#"), {{32000, 0}}},
+               {Code("n", {{9, c.gender}}), RU("окно#"), {{5, 1}}},
+               {Code("a", {{8, c.mark}}), RU("открыт#"), {{300, 1}}},
+               {Code("?"), "?#"}});
+        Groups({1, 2, 3, 4});
+        Level(1, 4, ' ', 1);
+        context->transfer.subjectItem = 2;
+        Run(Code("v", {{15, 'b'}}), 1, 4, 4);
+        EXPECT_EQ(Form(2), 1) << c.gender << c.mark;
+        EXPECT_EQ(Form(3), c.form) << c.gender << c.mark;
+    }
+}
+
 TEST_F(ClauseTail, NikakAfterAShortPrepositionSplitsAroundIt) {
     struct Case {
         std::string preposition;
