@@ -1208,6 +1208,9 @@ Flow Supposition(VerbWalk &w, int) { // 67
         w.AppendWord(w.a, kBeWord.data(), kBe, 7);
     PastFormsToInfinitive(w);
     PlaceholdersUnlessNegated(w);
+    // A modal of ability or duty negates itself, not the infinitive: "could not have helped"
+    // is «не могли помочь» («могли не помочь» would say that not helping was possible).
+    MoveNegationIfPending(w);
     return Flow::kContinue;
 }
 
