@@ -2,6 +2,7 @@
 // reading, the auxiliaries an analytic English form needs, the treatment of
 // reflexive forms (an active translation when the dictionary has one, else
 // a passive) and the rewrite of the word's verb block.
+#include "english_output.h"
 #include "re_form_transfer.h"
 #include "re_recognizers.h"
 #include "re_syntax_steps.h"
@@ -682,11 +683,10 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
             pronoun->paradigm != kFixedTextParadigm || WordClassOf(verb) != 'v' ||
             verb.GetCount() != 1 || verb.Reading(0)->GetCount() != 1)
             continue;
-        // The synthesis gives a verb after "he", "she" or "it" its "-s" whatever its form, so
-        // those subjects keep the question as it is ("He sleeps?").
-        if (subject.codeString[rupair::ru::noun::kPerson] == '3' &&
-            subject.codeString[rupair::ru::kGender] != 'p')
-            continue;
+        // The synthesis gives a verb of a paradigm after "he", "she" or "it" its "-s": behind
+        // "do" such a verb becomes the fixed text of its base form ("Does he sleep?").
+        const bool thirdSingular = subject.codeString[rupair::ru::noun::kPerson] == '3' &&
+                                   subject.codeString[rupair::ru::kGender] != 'p';
         ReadingVariant *lexical = verb.Reading(0)->Variant(0);
         if (!IsEnglishVerbParadigm(lexical->paradigm) || lexical->paradigm == be ||
             lexical->paradigm == have || lexical->text[0] == 0 ||
@@ -707,7 +707,15 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
             continue;
         const char *doForm = lexical->form == 3 ? "did" : lexical->form == 2 ? "does" : "do";
         rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, doForm, 0, Markers());
-        lexical->form = 1;
+        if (thirdSingular) {
+            char base[rupair::kVariantTextLength + 1];
+            GenerateWordForm(context, lexical->text.data(), lexical->paradigm, 1, base);
+            rupair::CopyString(base, lexical->text.data(), rupair::kVariantTextLength);
+            lexical->paradigm = kFixedTextParadigm;
+            lexical->form = 0;
+        } else {
+            lexical->form = 1;
+        }
     }
 }
 

@@ -608,8 +608,8 @@ TEST_F(VerbTransfer, ImperativeObjectIsDefinite) {
 
 // «Ты видел новый фильм?»: a subject pronoun, a lexical verb and its complements before the
 // question mark take "do" in the verb's tense in front of the pronoun, the verb its base
-// form; a third person singular subject, "be", a perfect, a question word, a negation or a
-// statement keep the words as they are.
+// form; "be", a perfect, a question word, a negation or a statement keep the words as they
+// are.
 TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
     struct Case {
         const char *name;
@@ -631,7 +631,16 @@ TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
          "do/32000/0+you/32000/0",
          "liv/950/1"},
         {"they", "m13p", saw, 'n', '?', "did/32000/0+you/32000/0", "s/950/1"},
-        {"he", "m13m", saw, 'n', '?', "you/32000/0", "s/950/3"},
+        // After "he", "she" or "it" the synthesis would give a verb of a paradigm its "-s":
+        // the base form becomes fixed text (here without the inflection tables: the stem).
+        {"he", "m13m", saw, 'n', '?', "did/32000/0+you/32000/0", "s/32000/0"},
+        {"she, present",
+         "m13f",
+         {{kVerbParadigm, "liv", 2}},
+         'p',
+         '?',
+         "does/32000/0+you/32000/0",
+         "liv/32000/0"},
         {"be", "m12e", {{kBe, "", 4}}, 'n', '?', "you/32000/0", "/970/4"},
         {"a perfect",
          "m12e",
