@@ -666,6 +666,47 @@ void MakeImperativeObjectDefinite(TranslationContext &context) {
     }
 }
 
+namespace {
+
+// «Ты был дома?»: past "be" after a subject pronoun goes in front of it, in the pronoun's
+// person and number ("Were you at home?", "Was he at home?"), when the rest up to the question
+// mark is one clause of noun groups, pronouns, prepositions, time words and adverbs (class 'd'
+// or 'г') that ask nothing.
+void PutPastBeBeforeSubject(TranslationContext &context, int start, ReadingVariant &be) {
+    static constexpr auto kPlaceAdverb = platform::oem866("г");
+    const int count = context.words->GetCount();
+    int end = start + 2;
+    bool plain = true;
+    for (; end <= count; ++end) {
+        const WordNode &word = *context.words->Node(end);
+        const char c = WordClassOf(word);
+        if (IsSentenceEndClass(c))
+            break;
+        if (c == 'd' || c == static_cast<char>(kPlaceAdverb[0])) {
+            const ReadingVariant *english = rupair::GetReadingVariant(word, 0, 0);
+            const std::string_view text = english != nullptr ? english->text.data() : "";
+            plain = plain && english != nullptr && text != "where" && text != "when" &&
+                    text != "how" && text != "why" && text != "what";
+            continue;
+        }
+        plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' ||
+                          IsClauseEndTimeWord(word));
+    }
+    if (!plain || end == start + 2 || end > count ||
+        context.words->Node(end)->codeString[kClassPos] != '?')
+        return;
+    WordNode &subject = *context.words->Node(start);
+    const char person = subject.codeString[rupair::ru::noun::kPerson];
+    const bool single = subject.codeString[rupair::ru::kGender] != 'p';
+    const char *form = single && (person == '1' || person == '3') ? "was" : "were";
+    rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, form, 0, Markers());
+    be.paradigm = kFixedTextParadigm;
+    be.form = 0;
+    be.text[0] = 0;
+}
+
+} // namespace
+
 void AddDoToYesNoQuestion(TranslationContext &context) {
     if (!context.words)
         return;
@@ -688,6 +729,10 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
         const bool thirdSingular = subject.codeString[rupair::ru::noun::kPerson] == '3' &&
                                    subject.codeString[rupair::ru::kGender] != 'p';
         ReadingVariant *lexical = verb.Reading(0)->Variant(0);
+        if (lexical->paradigm == be && (lexical->form == 4 || lexical->form == 5)) {
+            PutPastBeBeforeSubject(context, start, *lexical);
+            continue;
+        }
         if (!IsEnglishVerbParadigm(lexical->paradigm) || lexical->paradigm == be ||
             lexical->paradigm == have || lexical->text[0] == 0 ||
             (lexical->form != 1 && lexical->form != 2 && lexical->form != 3))

@@ -608,8 +608,8 @@ TEST_F(VerbTransfer, ImperativeObjectIsDefinite) {
 
 // «Ты видел новый фильм?»: a subject pronoun, a lexical verb and its complements before the
 // question mark take "do" in the verb's tense in front of the pronoun, the verb its base
-// form; "be", a perfect, a question word, a negation or a statement keep the words as they
-// are.
+// form, past "be" goes in front itself ("Were you at home?"); a perfect, a question word, a
+// negation or a statement keep the words as they are.
 TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
     struct Case {
         const char *name;
@@ -641,7 +641,13 @@ TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
          '?',
          "does/32000/0+you/32000/0",
          "liv/32000/0"},
-        {"be", "m12e", {{kBe, "", 4}}, 'n', '?', "you/32000/0", "/970/4"},
+        // Past "be" goes in front of the pronoun in its person and number.
+        {"be", "m12e", {{kBe, "", 4}}, 'n', '?', "were/32000/0+you/32000/0", "/32000/0"},
+        {"be after he", "m13m", {{kBe, "", 4}}, 'd', '?', "was/32000/0+you/32000/0", "/32000/0"},
+        {"be after I", "m11e", {{kBe, "", 4}}, 'n', '?', "was/32000/0+you/32000/0", "/32000/0"},
+        {"be after they", "m13p", {{kBe, "", 5}}, 'n', '?', "were/32000/0+you/32000/0", "/32000/0"},
+        {"be in a statement", "m12e", {{kBe, "", 4}}, 'n', '.', "you/32000/0", "/970/4"},
+        {"be before a particle", "m12e", {{kBe, "", 4}}, 'j', '?', "you/32000/0", "/970/4"},
         {"a perfect",
          "m12e",
          {{kHave, "ha", 1}, {kVerbParadigm, "s", 4}},
@@ -662,6 +668,22 @@ TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
         AddDoToYesNoQuestion(context);
         EXPECT_EQ(Shape(1), c.subject);
         EXPECT_EQ(Shape(2), c.verbShape);
+    }
+}
+
+// «Где ты был?» has its question word first; «Ты был где?» asks with an adverb after "be":
+// neither takes "be" in front, while an adverb that asks nothing does («Ты был дома?»).
+TEST_F(VerbTransfer, PastBeQuestionKeepsTheOrderBeforeAQuestionAdverb) {
+    for (const char *adverb : {"where", "at home"}) {
+        SCOPED_TRACE(adverb);
+        Restart();
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        Verb({{{kBe, "", 4}}}, "2pe");
+        AddFixed('d', adverb);
+        AddFixed('?', "?");
+        AddDoToYesNoQuestion(context);
+        const bool asks = std::string_view(adverb) == "where";
+        EXPECT_EQ(Shape(1), asks ? "you/32000/0" : "were/32000/0+you/32000/0");
     }
 }
 
