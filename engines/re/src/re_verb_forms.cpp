@@ -668,11 +668,10 @@ void MakeImperativeObjectDefinite(TranslationContext &context) {
 
 namespace {
 
-// «Ты был дома?»: past "be" after a subject pronoun goes in front of it, in the pronoun's
-// person and number ("Were you at home?", "Was he at home?"), when the rest up to the question
-// mark is one clause of noun groups, pronouns, prepositions, time words and adverbs (class 'd'
-// or 'г') that ask nothing.
-void PutPastBeBeforeSubject(TranslationContext &context, int start, ReadingVariant &be) {
+// The rest of a question after its subject pronoun and verb (words start + 2 on): one clause
+// of noun groups, pronouns, prepositions, time words and adverbs (class 'd' or 'г') that ask
+// nothing, up to the question mark.
+bool PlainQuestionRest(const TranslationContext &context, int start) {
     static constexpr auto kPlaceAdverb = platform::oem866("г");
     const int count = context.words->GetCount();
     int end = start + 2;
@@ -692,14 +691,28 @@ void PutPastBeBeforeSubject(TranslationContext &context, int start, ReadingVaria
         plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' ||
                           IsClauseEndTimeWord(word));
     }
-    if (!plain || end == start + 2 || end > count ||
-        context.words->Node(end)->codeString[kClassPos] != '?')
+    return plain && end > start + 2 && end <= count &&
+           context.words->Node(end)->codeString[kClassPos] == '?';
+}
+
+// «Ты был дома?», «Они купили дом?»: past "be" or the "have" of a perfect after a subject
+// pronoun goes in front of it, in the pronoun's person and number ("Were you at home?", "Was
+// he at home?", "Have they bought a house?", "Has she come?").
+void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, bool perfect) {
+    if (!PlainQuestionRest(context, start))
         return;
     WordNode &subject = *context.words->Node(start);
+    WordReading &verb = *context.words->Node(start + 1)->Reading(0);
     const char person = subject.codeString[rupair::ru::noun::kPerson];
     const bool single = subject.codeString[rupair::ru::kGender] != 'p';
-    const char *form = single && (person == '1' || person == '3') ? "was" : "were";
+    const char *form = perfect ? (single && person == '3' ? "has" : "have")
+                               : (single && (person == '1' || person == '3') ? "was" : "were");
     rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, form, 0, Markers());
+    if (perfect) {
+        verb.DeleteAt(0);
+        return;
+    }
+    ReadingVariant &be = *verb.Variant(0);
     be.paradigm = kFixedTextParadigm;
     be.form = 0;
     be.text[0] = 0;
@@ -722,19 +735,27 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
         if (subject.codeString[0] != 'm' || subject.codeString[rupair::ru::kCase] != '1' ||
             subject.GetCount() != 1 || subject.Reading(0)->GetCount() != 1 || pronoun == nullptr ||
             pronoun->paradigm != kFixedTextParadigm || WordClassOf(verb) != 'v' ||
-            verb.GetCount() != 1 || verb.Reading(0)->GetCount() != 1)
+            verb.GetCount() != 1 || verb.Reading(0)->GetCount() == 0)
             continue;
         // The synthesis gives a verb of a paradigm after "he", "she" or "it" its "-s": behind
         // "do" such a verb becomes the fixed text of its base form ("Does he sleep?").
         const bool thirdSingular = subject.codeString[rupair::ru::noun::kPerson] == '3' &&
                                    subject.codeString[rupair::ru::kGender] != 'p';
         ReadingVariant *lexical = verb.Reading(0)->Variant(0);
-        if (lexical->paradigm == be && (lexical->form == 4 || lexical->form == 5)) {
-            PutPastBeBeforeSubject(context, start, *lexical);
+        if (lexical->paradigm == be && (lexical->form == 4 || lexical->form == 5) &&
+            verb.Reading(0)->GetCount() == 1) {
+            PutAuxiliaryBeforeSubject(context, start, false);
             continue;
         }
-        if (!IsEnglishVerbParadigm(lexical->paradigm) || lexical->paradigm == be ||
-            lexical->paradigm == have || lexical->text[0] == 0 ||
+        if (lexical->paradigm == have && std::strcmp(lexical->text.data(), kHaveStem) == 0 &&
+            verb.Reading(0)->GetCount() == 2 &&
+            IsEnglishVerbParadigm(verb.Reading(0)->Variant(1)->paradigm) &&
+            verb.Reading(0)->Variant(1)->form == 4) {
+            PutAuxiliaryBeforeSubject(context, start, true);
+            continue;
+        }
+        if (verb.Reading(0)->GetCount() != 1 || !IsEnglishVerbParadigm(lexical->paradigm) ||
+            lexical->paradigm == be || lexical->paradigm == have || lexical->text[0] == 0 ||
             (lexical->form != 1 && lexical->form != 2 && lexical->form != 3))
             continue;
         // The rest of the sentence up to its question mark: one clause without a question word

@@ -608,8 +608,8 @@ TEST_F(VerbTransfer, ImperativeObjectIsDefinite) {
 
 // «Ты видел новый фильм?»: a subject pronoun, a lexical verb and its complements before the
 // question mark take "do" in the verb's tense in front of the pronoun, the verb its base
-// form, past "be" goes in front itself ("Were you at home?"); a perfect, a question word, a
-// negation or a statement keep the words as they are.
+// form, past "be" and the "have" of a perfect go in front themselves ("Were you at home?",
+// "Have you seen …?"); a question word, a negation or a statement keep the words as they are.
 TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
     struct Case {
         const char *name;
@@ -648,11 +648,27 @@ TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
         {"be after they", "m13p", {{kBe, "", 5}}, 'n', '?', "were/32000/0+you/32000/0", "/32000/0"},
         {"be in a statement", "m12e", {{kBe, "", 4}}, 'n', '.', "you/32000/0", "/970/4"},
         {"be before a particle", "m12e", {{kBe, "", 4}}, 'j', '?', "you/32000/0", "/970/4"},
+        // The "have" of a perfect goes in front of the pronoun, "has" after the third person
+        // singular.
         {"a perfect",
          "m12e",
          {{kHave, "ha", 1}, {kVerbParadigm, "s", 4}},
          'n',
          '?',
+         "have/32000/0+you/32000/0",
+         "s/950/4"},
+        {"a perfect after she",
+         "m13f",
+         {{kHave, "ha", 2}, {kVerbParadigm, "s", 4}},
+         'n',
+         '?',
+         "has/32000/0+you/32000/0",
+         "s/950/4"},
+        {"a perfect in a statement",
+         "m12e",
+         {{kHave, "ha", 1}, {kVerbParadigm, "s", 4}},
+         'n',
+         '.',
          "you/32000/0",
          "ha/930/1+s/950/4"},
         {"a particle", "m12e", saw, 'j', '?', "you/32000/0", "s/950/3"},
