@@ -290,6 +290,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     WalkAdjectiveNetwork(context);
     ResolveClassesBetweenNetworks(context);
     UsePastWithPastTime(context);
+    ChooseReflexivePossessive(context);
     AddBeToWhereQuestion(context);
     MoveTimeWordBehindClause(context);
     MakeImperativeObjectDefinite(context);

@@ -30,6 +30,9 @@ void ResolveClassesBetweenNetworks(TranslationContext &context);
 // ("bought") in a chunk with a past-time word («вчера», «в прошлом году»): English puts no
 // perfect beside a finished time.
 void UsePastWithPastTime(TranslationContext &context);
+// «Он помогает своей матери.»: «свой», whose English is "one's", takes the possessive of the
+// nearest nominative pronoun or noun before it in the sentence ("He helps his mother.").
+void ChooseReflexivePossessive(TranslationContext &context);
 // «Где моя книга?»: a question of «где» and a noun group or pronoun alone, without a verb,
 // takes "be" behind "where" in the subject's person and number ("Where is my book?").
 void AddBeToWhereQuestion(TranslationContext &context);

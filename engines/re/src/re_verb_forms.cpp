@@ -967,3 +967,51 @@ void AddHaveToVerblessPossession(TranslationContext &context) {
 }
 
 } // namespace rexlat
+
+namespace rexlat {
+
+namespace {
+
+// The English possessive of a nominative subject pronoun or noun, null for any other word.
+const char *PossessiveOfSubject(const WordNode &word) {
+    const char c = WordClassOf(word);
+    if ((c != 'm' && c != 'n') || word.codeString[rupair::ru::kCase] != '1')
+        return nullptr;
+    const char gender = word.codeString[rupair::ru::kGender];
+    if (c == 'm') {
+        const char person = word.codeString[rupair::ru::noun::kPerson];
+        if (person == '1')
+            return gender == 'p' ? "our" : "my";
+        if (person == '2')
+            return "your";
+    }
+    return gender == 'p' ? "their" : gender == 'f' ? "her" : gender == 'n' ? "its" : "his";
+}
+
+} // namespace
+
+void ChooseReflexivePossessive(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    for (int w = 1; w <= count; ++w) {
+        WordNode &word = *context.words->Node(w);
+        if (word.GetCount() != 1 || word.Reading(0)->GetCount() != 1)
+            continue;
+        ReadingVariant &own = *word.Reading(0)->Variant(0);
+        if (own.paradigm != kFixedTextParadigm || std::strcmp(own.text.data(), "one's") != 0)
+            continue;
+        // The nearest subject before it in the sentence: a nominative pronoun or noun.
+        for (int k = w - 1; k >= 1; --k) {
+            const WordNode &before = *context.words->Node(k);
+            if (IsSentenceEndClass(WordClassOf(before)))
+                break;
+            if (const char *possessive = PossessiveOfSubject(before)) {
+                rupair::CopyString(possessive, own.text.data(), rupair::kVariantTextLength);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace rexlat

@@ -687,6 +687,41 @@ TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
     }
 }
 
+// «свой» ("one's") takes the possessive of the nearest nominative pronoun or noun before it:
+// the person of a pronoun, the gender or number of a noun; a word in another case is passed
+// over, and a sentence end stops the search, so that "one's" stays.
+TEST_F(VerbTransfer, ReflexivePossessiveTakesTheSubjectsPossessive) {
+    struct Case {
+        const char *name;
+        std::vector<std::string> before; // codes of the words before «свой»
+        const char *want;
+    };
+    const Case cases[] = {
+        {"I", {"m11e", "v1re"}, "my"},
+        {"we", {"m11p", "v1rp"}, "our"},
+        {"you", {"m12e", "v2re"}, "your"},
+        {"he", {"m13m", "v3re"}, "his"},
+        {"she", {"m13f", "v3re"}, "her"},
+        {"they", {"m13p", "v3rp"}, "their"},
+        {"a feminine noun", {"n10f", "v3re", "n40f"}, "her"},
+        {"a plural noun", {"n10p", "v3rp"}, "their"},
+        {"a neuter noun", {"n10n", "v3re"}, "its"},
+        {"the nearer subject", {"m13m", "v3re", ",000", "m13f", "v3re"}, "her"},
+        {"objects only", {"v3re", "m43m", "n30f"}, "one's"},
+        {"a sentence end before", {"m13m", "v3re", ".000"}, "one's"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        for (const std::string &code : c.before)
+            Add(code, code[0], {{{kFixedText, "x", 0}}});
+        Add("a40f", 'a', {{{kFixedText, "one's", 0}}});
+        Add("n40f", 'n', {{{kFixedText, "mother", 0}}});
+        ChooseReflexivePossessive(context);
+        EXPECT_EQ(FirstText(Count() - 1), c.want);
+    }
+}
+
 // «Где ты был?» has its question word first; «Ты был где?» asks with an adverb after "be":
 // neither takes "be" in front, while an adverb that asks nothing does («Ты был дома?»).
 TEST_F(VerbTransfer, PastBeQuestionKeepsTheOrderBeforeAQuestionAdverb) {
