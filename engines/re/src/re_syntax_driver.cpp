@@ -291,6 +291,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     ResolveClassesBetweenNetworks(context);
     UsePastWithPastTime(context);
     ChooseReflexivePossessive(context);
+    AddForToDuration(context);
     AddBeToWhereQuestion(context);
     MoveTimeWordBehindClause(context);
     MakeImperativeObjectDefinite(context);

@@ -33,6 +33,11 @@ void UsePastWithPastTime(TranslationContext &context);
 // «Он помогает своей матери.»: «свой», whose English is "one's", takes the possessive of the
 // nearest nominative pronoun or noun before it in the sentence ("He helps his mother.").
 void ChooseReflexivePossessive(TranslationContext &context);
+// «Мы ждали двадцать минут.»: a numeral and a noun of a length of time after the clause's verb,
+// without a preposition before them or «назад» after them, take "for" ("We waited for twenty
+// minutes."); a present before them becomes the perfect ("They have lived here for ten
+// years.").
+void AddForToDuration(TranslationContext &context);
 // «Где моя книга?»: a question of «где» and a noun group or pronoun alone, without a verb,
 // takes "be" behind "where" in the subject's person and number ("Where is my book?").
 void AddBeToWhereQuestion(TranslationContext &context);

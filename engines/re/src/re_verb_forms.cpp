@@ -1015,3 +1015,75 @@ void ChooseReflexivePossessive(TranslationContext &context) {
 }
 
 } // namespace rexlat
+
+namespace rexlat {
+
+namespace {
+
+// A noun of a length of time by its English word ("year", "hour" …).
+bool IsTimeLengthNoun(const WordNode &node) {
+    static constexpr std::string_view kLengths[] = {"year", "month", "week",
+                                                    "day",  "hour",  "minute"};
+    const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
+    if (WordClassOf(node) != 'n' || first == nullptr || first->paradigm == kFixedTextParadigm)
+        return false;
+    const std::string_view text(first->text.data());
+    return std::find(std::begin(kLengths), std::end(kLengths), text) != std::end(kLengths);
+}
+
+} // namespace
+
+void AddForToDuration(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    const std::int16_t be = BeParadigm();
+    const std::int16_t have = static_cast<std::int16_t>(VerbBase() + kHaveOffset);
+    for (int w = 2; w < count; ++w) {
+        WordNode &numeral = *context.words->Node(w);
+        if (WordClassOf(numeral) != 'a' || numeral.codeString[rupair::ru::kKind] != 'h' ||
+            numeral.GetCount() != 1 || !IsTimeLengthNoun(*context.words->Node(w + 1)))
+            continue;
+        // «три года назад» is "three years ago"; a preposition before the numeral has its
+        // own English ("in two years", "for three days").
+        const char before = WordClassOf(*context.words->Node(w - 1));
+        const ReadingVariant *after =
+            w + 2 <= count ? rupair::GetReadingVariant(*context.words->Node(w + 2), 0, 0) : nullptr;
+        if (before == 'p' ||
+            (after != nullptr && (std::strcmp(after->text.data(), "back") == 0 ||
+                                  std::strcmp(after->text.data(), "ago") == 0)))
+            continue;
+        // The verb of the clause before it; a duration names how long its act lasts.
+        int v = w - 1;
+        while (v >= 1 && WordClassOf(*context.words->Node(v)) != 'v' &&
+               !IsSentenceEndClass(WordClassOf(*context.words->Node(v))) &&
+               WordClassOf(*context.words->Node(v)) != ',')
+            --v;
+        if (v < 1 || WordClassOf(*context.words->Node(v)) != 'v')
+            continue;
+        // A verb whose object takes an English preposition («ждать» "wait for") puts it before
+        // the duration itself when no object stands between them ("I wait for five minutes.").
+        bool object = false;
+        for (int k = v + 1; k < w; ++k)
+            object = object || WordClassOf(*context.words->Node(k)) == 'n' ||
+                     WordClassOf(*context.words->Node(k)) == 'm';
+        if (!object && context.words->Node(v)->codeString[9] != '0' &&
+            context.words->Node(v)->codeString[9] != ' ')
+            continue;
+        rupair::AddVariantToReading(numeral, 0, kFixedTextParadigm, 0, "for", 0, Markers());
+        // A present that lasts up to now is the English perfect: «Они живут здесь десять лет.»
+        // "They have lived here for ten years."
+        WordNode &verb = *context.words->Node(v);
+        if (verb.GetCount() != 1 || verb.Reading(0)->GetCount() != 1)
+            continue;
+        ReadingVariant *lexical = verb.Reading(0)->Variant(0);
+        if (!IsEnglishVerbParadigm(lexical->paradigm) || lexical->paradigm == be ||
+            lexical->paradigm == have || lexical->text[0] == 0 ||
+            (lexical->form != 1 && lexical->form != 2))
+            continue;
+        lexical->form = 4;
+        rupair::AddVariantToReading(verb, 0, have, 2, kHaveStem, 0, Markers());
+    }
+}
+
+} // namespace rexlat

@@ -722,6 +722,53 @@ TEST_F(VerbTransfer, ReflexivePossessiveTakesTheSubjectsPossessive) {
     }
 }
 
+// A numeral and a noun of a length of time after the clause's verb take "for", and a present
+// before them becomes the perfect («Они живут здесь десять лет.» "They have lived here for ten
+// years."); a preposition before the numeral, «назад» after the noun, no verb before it and a
+// verb of an English preposition («ждать» "wait for") right before it leave the words alone.
+TEST_F(VerbTransfer, DurationAfterTheVerbTakesFor) {
+    struct Case {
+        const char *name;
+        const char *verbCode;
+        std::int16_t form;
+        const char *between; // the class of a word between the verb and the numeral, or none
+        const char *after;   // the word after the time noun
+        const char *numeral;
+        const char *verb;
+    };
+    const Case cases[] = {
+        {"present", "v3re0000000", 2, "d", ".", "for/32000/0+ten/32000/0", "ha/930/2+liv/950/4"},
+        {"past", "v3pe0000000", 3, "d", ".", "for/32000/0+ten/32000/0", "liv/950/3"},
+        {"a preposition before", "v3pe0000000", 3, "p", ".", "ten/32000/0", "liv/950/3"},
+        {"ago", "v3pe0000000", 3, "d", "back", "ten/32000/0", "liv/950/3"},
+        {"the verb's own for", "v3re00000\xAF" "0", 2, "", ".", "ten/32000/0", "liv/950/2"},
+        {"an object before", "v3pe00000\xAF" "0", 3, "n", ".", "for/32000/0+ten/32000/0",
+         "liv/950/3"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add("m13p", 'm', {{{kFixedText, "they", 0}}});
+        Add(c.verbCode, 'v', {{{kVerbParadigm, "liv", c.form}}});
+        if (*c.between != 0)
+            Add(std::string(c.between) + "000", *c.between, {{{kFixedText, "x", 0}}});
+        const int numeral = Count() + 1;
+        Add("a000th", 'a', {{{kFixedText, "ten", 0}}});
+        Add("n20p", 'n', {{{750, "year", 1}}});
+        AddFixed(std::string_view(c.after) == "." ? '.' : 'd', c.after);
+        AddForToDuration(context);
+        EXPECT_EQ(Shape(numeral), c.numeral);
+        EXPECT_EQ(Shape(2), c.verb);
+    }
+    // Without a verb before it the numeral is no duration («Два года прошло.»).
+    Restart();
+    Add("a000th", 'a', {{{kFixedText, "two", 0}}});
+    Add("n20p", 'n', {{{750, "year", 1}}});
+    AddFixed('.', ".");
+    AddForToDuration(context);
+    EXPECT_EQ(Shape(1), "two/32000/0");
+}
+
 // «Где ты был?» has its question word first; «Ты был где?» asks with an adverb after "be":
 // neither takes "be" in front, while an adverb that asks nothing does («Ты был дома?»).
 TEST_F(VerbTransfer, PastBeQuestionKeepsTheOrderBeforeAQuestionAdverb) {
