@@ -292,6 +292,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     UsePastWithPastTime(context);
     ChooseReflexivePossessive(context);
     AddForToDuration(context);
+    UseProgressiveWithNow(context);
     AddBeToWhereQuestion(context);
     MoveTimeWordBehindClause(context);
     MakeImperativeObjectDefinite(context);

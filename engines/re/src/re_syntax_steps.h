@@ -38,6 +38,10 @@ void ChooseReflexivePossessive(TranslationContext &context);
 // minutes."); a present before them becomes the perfect ("They have lived here for ten
 // years.").
 void AddForToDuration(TranslationContext &context);
+// «Я сейчас работаю.»: in a chunk with «сейчас» ("now") a present of an act, not of a state,
+// after a subject is the English present progressive ("I am working now."); an imperative
+// («Смотри сейчас!») has none before it.
+void UseProgressiveWithNow(TranslationContext &context);
 // «Где моя книга?»: a question of «где» and a noun group or pronoun alone, without a verb,
 // takes "be" behind "where" in the subject's person and number ("Where is my book?").
 void AddBeToWhereQuestion(TranslationContext &context);

@@ -695,20 +695,28 @@ bool PlainQuestionRest(const TranslationContext &context, int start) {
            context.words->Node(end)->codeString[kClassPos] == '?';
 }
 
-// «Ты был дома?», «Они купили дом?»: past "be" or the "have" of a perfect after a subject
-// pronoun goes in front of it, in the pronoun's person and number ("Were you at home?", "Was
-// he at home?", "Have they bought a house?", "Has she come?").
-void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, bool perfect) {
+// «Ты был дома?», «Они купили дом?», «Ты сейчас работаешь?»: past "be", the "have" of a
+// perfect or the "be" of a present progressive after a subject pronoun goes in front of it, in
+// the pronoun's person and number ("Were you at home?", "Was he at home?", "Have they bought a
+// house?", "Has she come?", "Are you working now?").
+enum class FrontAuxiliary { kPastBe, kPerfect, kProgressive };
+
+void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, FrontAuxiliary kind) {
     if (!PlainQuestionRest(context, start))
         return;
     WordNode &subject = *context.words->Node(start);
     WordReading &verb = *context.words->Node(start + 1)->Reading(0);
     const char person = subject.codeString[rupair::ru::noun::kPerson];
     const bool single = subject.codeString[rupair::ru::kGender] != 'p';
-    const char *form = perfect ? (single && person == '3' ? "has" : "have")
-                               : (single && (person == '1' || person == '3') ? "was" : "were");
+    const char *form = "were";
+    if (kind == FrontAuxiliary::kPerfect)
+        form = single && person == '3' ? "has" : "have";
+    else if (kind == FrontAuxiliary::kProgressive)
+        form = single && person == '1' ? "am" : single && person == '3' ? "is" : "are";
+    else if (single && (person == '1' || person == '3'))
+        form = "was";
     rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, form, 0, Markers());
-    if (perfect) {
+    if (kind != FrontAuxiliary::kPastBe) {
         verb.DeleteAt(0);
         return;
     }
@@ -744,14 +752,19 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
         ReadingVariant *lexical = verb.Reading(0)->Variant(0);
         if (lexical->paradigm == be && (lexical->form == 4 || lexical->form == 5) &&
             verb.Reading(0)->GetCount() == 1) {
-            PutAuxiliaryBeforeSubject(context, start, false);
+            PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kPastBe);
             continue;
         }
-        if (lexical->paradigm == have && std::strcmp(lexical->text.data(), kHaveStem) == 0 &&
-            verb.Reading(0)->GetCount() == 2 &&
-            IsEnglishVerbParadigm(verb.Reading(0)->Variant(1)->paradigm) &&
-            verb.Reading(0)->Variant(1)->form == 4) {
-            PutAuxiliaryBeforeSubject(context, start, true);
+        const ReadingVariant *second =
+            verb.Reading(0)->GetCount() == 2 ? verb.Reading(0)->Variant(1) : nullptr;
+        if (second != nullptr && IsEnglishVerbParadigm(second->paradigm) &&
+            second->paradigm != be) {
+            if (lexical->paradigm == have && std::strcmp(lexical->text.data(), kHaveStem) == 0 &&
+                second->form == 4)
+                PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kPerfect);
+            else if (lexical->paradigm == be && (lexical->form == 2 || lexical->form == 3) &&
+                     second->form == 5)
+                PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kProgressive);
             continue;
         }
         if (verb.Reading(0)->GetCount() != 1 || !IsEnglishVerbParadigm(lexical->paradigm) ||
@@ -1083,6 +1096,54 @@ void AddForToDuration(TranslationContext &context) {
             continue;
         lexical->form = 4;
         rupair::AddVariantToReading(verb, 0, have, 2, kHaveStem, 0, Markers());
+    }
+}
+
+} // namespace rexlat
+
+namespace rexlat {
+
+void UseProgressiveWithNow(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    bool now = false;
+    for (int w = 1; w <= count && !now; ++w) {
+        const WordNode &node = *context.words->Node(w);
+        const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
+        now = IsClauseEndTimeWord(node) && first != nullptr &&
+              std::strcmp(first->text.data(), "now") == 0;
+    }
+    if (!now)
+        return;
+    // Verbs of a state take no progressive ("I know it now."), by their English base form.
+    static constexpr std::string_view kStates[] = {
+        "know", "love",   "like",  "want", "see",   "hear",   "need",  "understand", "belong",
+        "remember", "believe", "hate", "mean", "prefer", "seem", "cost", "contain", "agree",
+        "wish", "own"};
+    const std::int16_t be = BeParadigm();
+    const std::int16_t have = static_cast<std::int16_t>(VerbBase() + kHaveOffset);
+    bool subject = false; // a nominative before the verb: no imperative («Смотри сейчас.»)
+    for (int w = 1; w <= count; ++w) {
+        WordNode &verb = *context.words->Node(w);
+        if (IsSentenceEndClass(WordClassOf(verb)))
+            subject = false;
+        subject = subject || PossessiveOfSubject(verb) != nullptr;
+        if (!subject || WordClassOf(verb) != 'v' || verb.GetCount() != 1 ||
+            verb.Reading(0)->GetCount() != 1 || verb.codeString[2] != 'r')
+            continue;
+        ReadingVariant *lexical = verb.Reading(0)->Variant(0);
+        if (!IsEnglishVerbParadigm(lexical->paradigm) || lexical->paradigm == be ||
+            lexical->paradigm == have || lexical->text[0] == 0 ||
+            (lexical->form != 1 && lexical->form != 2))
+            continue;
+        char base[rupair::kVariantTextLength + 1];
+        GenerateWordForm(context, lexical->text.data(), lexical->paradigm, 1, base);
+        if (std::find(std::begin(kStates), std::end(kStates), std::string_view(base)) !=
+            std::end(kStates))
+            continue;
+        lexical->form = 5;
+        rupair::AddVariantToReading(verb, 0, be, 2, "", 0, Markers());
     }
 }
 

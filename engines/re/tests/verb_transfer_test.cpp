@@ -664,6 +664,20 @@ TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
          '?',
          "has/32000/0+you/32000/0",
          "s/950/4"},
+        {"a present progressive after he",
+         "m13m",
+         {{kBe, "", 2}, {kVerbParadigm, "work", 5}},
+         'n',
+         '?',
+         "is/32000/0+you/32000/0",
+         "work/950/5"},
+        {"a present progressive after I",
+         "m11e",
+         {{kBe, "", 2}, {kVerbParadigm, "work", 5}},
+         'n',
+         '?',
+         "am/32000/0+you/32000/0",
+         "work/950/5"},
         {"a perfect in a statement",
          "m12e",
          {{kHave, "ha", 1}, {kVerbParadigm, "s", 4}},
@@ -767,6 +781,42 @@ TEST_F(VerbTransfer, DurationAfterTheVerbTakesFor) {
     AddFixed('.', ".");
     AddForToDuration(context);
     EXPECT_EQ(Shape(1), "two/32000/0");
+}
+
+// «Я сейчас работаю.»: with "now" in the chunk a present of an act takes "be" and its -ing
+// form; a past, a verb of a state and a chunk without "now" keep their form.
+TEST_F(VerbTransfer, PresentBesideNowIsTheProgressive) {
+    struct Case {
+        const char *name;
+        const char *tense;
+        const char *stem;
+        std::int16_t form;
+        const char *time;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"present", "1re", "work", 1, "now", "/970/2+work/950/5"},
+        {"a past", "1pe", "work", 3, "now", "work/950/3"},
+        {"a state", "1re", "know", 1, "now", "know/950/1"},
+        {"another time", "1re", "work", 1, "today", "work/950/1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add("m11e", 'm', {{{kFixedText, "I", 0}}});
+        Verb({{{kVerbParadigm, c.stem, c.form}}}, c.tense);
+        AddFixed('d', c.time);
+        AddFixed('.', ".");
+        UseProgressiveWithNow(context);
+        EXPECT_EQ(Shape(2), c.want);
+    }
+    // An imperative has no subject before it.
+    Restart();
+    Verb({{{kVerbParadigm, "look", 1}}}, "2re");
+    AddFixed('d', "now");
+    AddFixed('!', "!");
+    UseProgressiveWithNow(context);
+    EXPECT_EQ(Shape(1), "look/950/1");
 }
 
 // «Где ты был?» has its question word first; «Ты был где?» asks with an adverb after "be":
