@@ -604,7 +604,8 @@ bool IsClauseEndTimeWord(const WordNode &node) {
                                                   "in the afternoon",
                                                   "in the evening",
                                                   "the day before yesterday",
-                                                  "the day after tomorrow"};
+                                                  "the day after tomorrow",
+                                                  "for a long time"};
     const char c = WordClassOf(node);
     const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
     if ((c != 'j' && c != 'd') || node.GetCount() != 1 || first == nullptr ||
@@ -628,8 +629,11 @@ void MoveTimeWordBehindClause(TranslationContext &context) {
             ++end;
         if (end > count)
             return;
-        // The subject: a noun group or a pronoun that opens the sentence.
+        // The subject: a noun group or a pronoun that opens the sentence, after a time word
+        // that may stand first («Вчера мы долго гуляли …»).
         int t = start;
+        while (t < end && IsClauseEndTimeWord(*context.words->Node(t)))
+            ++t;
         bool subject = false;
         for (; t < end && (classAt(t) == 'n' || classAt(t) == 'm' || classAt(t) == 'a'); ++t)
             subject = subject || classAt(t) != 'a';
