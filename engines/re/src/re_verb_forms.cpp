@@ -692,8 +692,8 @@ bool PlainQuestionRest(const TranslationContext &context, int start) {
                     text != "how" && text != "why" && text != "what";
             continue;
         }
-        plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' ||
-                          IsClauseEndTimeWord(word));
+        plain =
+            plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' || IsClauseEndTimeWord(word));
     }
     return plain && end > start + 2 && end <= count &&
            context.words->Node(end)->codeString[kClassPos] == '?';
@@ -1066,9 +1066,8 @@ void AddForToDuration(TranslationContext &context) {
         const char before = WordClassOf(*context.words->Node(w - 1));
         const ReadingVariant *after =
             w + 2 <= count ? rupair::GetReadingVariant(*context.words->Node(w + 2), 0, 0) : nullptr;
-        if (before == 'p' ||
-            (after != nullptr && (std::strcmp(after->text.data(), "back") == 0 ||
-                                  std::strcmp(after->text.data(), "ago") == 0)))
+        if (before == 'p' || (after != nullptr && (std::strcmp(after->text.data(), "back") == 0 ||
+                                                   std::strcmp(after->text.data(), "ago") == 0)))
             continue;
         // The verb of the clause before it; a duration names how long its act lasts.
         int v = w - 1;
@@ -1122,9 +1121,9 @@ void UseProgressiveWithNow(TranslationContext &context) {
         return;
     // Verbs of a state take no progressive ("I know it now."), by their English base form.
     static constexpr std::string_view kStates[] = {
-        "know", "love",   "like",  "want", "see",   "hear",   "need",  "understand", "belong",
-        "remember", "believe", "hate", "mean", "prefer", "seem", "cost", "contain", "agree",
-        "wish", "own"};
+        "know",       "love",   "like",     "want",    "see",  "hear", "need",
+        "understand", "belong", "remember", "believe", "hate", "mean", "prefer",
+        "seem",       "cost",   "contain",  "agree",   "wish", "own"};
     const std::int16_t be = BeParadigm();
     const std::int16_t have = static_cast<std::int16_t>(VerbBase() + kHaveOffset);
     bool subject = false; // a nominative before the verb: no imperative («Смотри сейчас.»)

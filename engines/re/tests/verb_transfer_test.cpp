@@ -557,11 +557,7 @@ TEST_F(VerbTransfer, TimeWordAfterTheSubjectGoesToTheSentenceEnd) {
          {{'j', "yesterday"}, {'m', "I"}, {'v', "read"}, {'.', "."}},
          "yesterday I read ."},
         {"behind a time word that opens the sentence",
-         {{'j', "yesterday"},
-          {'m', "we"},
-          {'d', "for a long time"},
-          {'v', "walked"},
-          {'.', "."}},
+         {{'j', "yesterday"}, {'m', "we"}, {'d', "for a long time"}, {'v', "walked"}, {'.', "."}},
          "yesterday we walked for a long time ."},
         {"no time word",
          {{'m', "I"}, {'j', "please"}, {'v', "read"}, {'.', "."}},
@@ -762,9 +758,14 @@ TEST_F(VerbTransfer, DurationAfterTheVerbTakesFor) {
         {"past", "v3pe0000000", 3, "d", ".", "for/32000/0+ten/32000/0", "liv/950/3"},
         {"a preposition before", "v3pe0000000", 3, "p", ".", "ten/32000/0", "liv/950/3"},
         {"ago", "v3pe0000000", 3, "d", "back", "ten/32000/0", "liv/950/3"},
-        {"the verb's own for", "v3re00000\xAF" "0", 2, "", ".", "ten/32000/0", "liv/950/2"},
-        {"an object before", "v3pe00000\xAF" "0", 3, "n", ".", "for/32000/0+ten/32000/0",
-         "liv/950/3"},
+        {"the verb's own for",
+         "v3re00000\xAF"
+         "0",
+         2, "", ".", "ten/32000/0", "liv/950/2"},
+        {"an object before",
+         "v3pe00000\xAF"
+         "0",
+         3, "n", ".", "for/32000/0+ten/32000/0", "liv/950/3"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

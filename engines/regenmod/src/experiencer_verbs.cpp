@@ -232,8 +232,8 @@ public:
             SetEntryPos(c, old, 10, indefinite(old) ? 'a' : 't');
             // Each further noun of the possessed group behind "and" is possessed as well: a
             // singular takes its own "a" ("two daughters and a son").
-            for (int k = old + 1; k + 1 <= c.orderLength && EntryClass(c, k) == 'c' &&
-                                  EntryClass(c, k + 1) == 'n';
+            for (int k = old + 1;
+                 k + 1 <= c.orderLength && EntryClass(c, k) == 'c' && EntryClass(c, k + 1) == 'n';
                  k += 2)
                 if (indefinite(k + 1)) {
                     SetEntryPos(c, k + 1, 10, 'a');
