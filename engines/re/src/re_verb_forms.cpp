@@ -853,10 +853,18 @@ void AddBeToWhereQuestion(TranslationContext &context) {
         if (where.GetCount() != 1 || where.Reading(0)->GetCount() != 1 || first == nullptr ||
             first->paradigm != kFixedTextParadigm || std::strcmp(first->text.data(), "where") != 0)
             continue;
+        // «Где находится вокзал?»: «находиться», whose English is "be", may stand between.
+        WordNode *located = nullptr;
+        if (start + 1 <= count) {
+            WordNode &next = *context.words->Node(start + 1);
+            if (WordClassOf(next) == 'v' && next.GetCount() == 1 &&
+                next.Reading(0)->GetCount() == 1 && FirstVariantIsBe(next))
+                located = &next;
+        }
         // The words up to the question mark: a noun group or a pronoun, nothing else.
         WordNode *subject = nullptr;
         bool fixedAttribute = false;
-        int end = start + 1;
+        int end = located != nullptr ? start + 2 : start + 1;
         for (; end <= count; ++end) {
             const char c = WordClassOf(*context.words->Node(end));
             if (c != 'n' && c != 'm' && c != 'a')
@@ -878,6 +886,17 @@ void AddBeToWhereQuestion(TranslationContext &context) {
             continue;
         rupair::AddVariantToReading(where, 0, kFixedTextParadigm, 0, BeFormFor(*subject), 1,
                                     Markers());
+        // «находится» says nothing that "is" does not: it becomes an empty adverb, so that the
+        // question keeps the order of a sentence without a verb.
+        if (located != nullptr) {
+            ReadingVariant &be = *located->Reading(0)->Variant(0);
+            be.paradigm = kFixedTextParadigm;
+            be.form = 0;
+            be.text[0] = 0;
+            located->codeString.fill('0');
+            located->codeString[0] = 'd';
+            located->codeString[kClassPos] = 'd';
+        }
         // The thing asked for is a known one: "Where is the station?". A name or another noun
         // without an article ('t' at code position 10) takes none, and neither does a group
         // whose attribute has a fixed English word ("my", "this", "every").

@@ -489,6 +489,13 @@ TEST_F(VerbTransfer, WhereBeforeAVerblessSubjectTakesBe) {
          {{"m13f", {{kFixedText, "she", 0}}}, {"v3re", {{kVerbParadigm, "liv", 2}}}},
          "where/32000/0"},
         {"a genitive singular or plural", {{"ni0q000000", noun}}, "where/32000/0"},
+        // «Где находится вокзал?»: «находиться» is "be" and gives way to the "is" of "where".
+        {"be between",
+         {{"v3re", {{kBe, "", 1002}}}, {"n10f000000", noun}},
+         "where/32000/0+is/32000/0+the/32000/0"},
+        {"another verb between",
+         {{"v3re", {{kVerbParadigm, "liv", 2}}}, {"n10f000000", noun}},
+         "where/32000/0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -499,6 +506,10 @@ TEST_F(VerbTransfer, WhereBeforeAVerblessSubjectTakesBe) {
         AddFixed('?', "?");
         AddBeToWhereQuestion(context);
         EXPECT_EQ(Shape(1), c.expected);
+        if (std::string_view(c.name) == "be between") {
+            EXPECT_EQ(Shape(2), "/32000/0");
+            EXPECT_EQ(Node(2).codeString[0], 'd');
+        }
     }
     // Only at a sentence start, and only before the question mark.
     Restart();
