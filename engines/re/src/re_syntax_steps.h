@@ -52,7 +52,8 @@ void AddBeToWhereQuestion(TranslationContext &context);
 void AddHaveToVerblessPossession(TranslationContext &context);
 // «Брат вчера был дома.»: a time word between the subject and the rest of a sentence of one
 // clause goes to the sentence end, where English puts it ("The brother was at home
-// yesterday.").
+// yesterday."); so do "for a long time" («долго») and «много» before the verb, as "a lot"
+// ("He reads a lot.").
 void MoveTimeWordBehindClause(TranslationContext &context);
 // «Закройте дверь!»: the object of an imperative is a known thing, "the" ("Close the door!"):
 // the first noun after the imperative and its attributes takes the definite mark, unless it

@@ -605,7 +605,8 @@ bool IsClauseEndTimeWord(const WordNode &node) {
                                                   "in the evening",
                                                   "the day before yesterday",
                                                   "the day after tomorrow",
-                                                  "for a long time"};
+                                                  "for a long time",
+                                                  "a lot"};
     const char c = WordClassOf(node);
     const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
     if ((c != 'j' && c != 'd') || node.GetCount() != 1 || first == nullptr ||
@@ -641,6 +642,17 @@ void MoveTimeWordBehindClause(TranslationContext &context) {
         bool oneClause = t + 1 < end;
         for (int w = t + 1; w < end && oneClause; ++w)
             oneClause = std::string_view(",c:;-").find(classAt(w)) == std::string_view::npos;
+        // «много» before the verb is "a lot" behind it: «Он много читает.» "He reads a lot."
+        if (subject && oneClause && classAt(t + 1) == 'v') {
+            WordNode &much = *context.words->Node(t);
+            ReadingVariant *english = much.GetCount() == 1 && much.Reading(0)->GetCount() == 1
+                                          ? much.Reading(0)->Variant(0)
+                                          : nullptr;
+            if (classAt(t) == 'd' && english != nullptr &&
+                english->paradigm == kFixedTextParadigm &&
+                std::strcmp(english->text.data(), "much") == 0)
+                rupair::CopyString("a lot", english->text.data(), rupair::kVariantTextLength);
+        }
         if (subject && oneClause && IsClauseEndTimeWord(*context.words->Node(t)))
             for (int w = t; w + 1 < end; ++w)
                 context.words->SwapItems(static_cast<std::int16_t>(w),

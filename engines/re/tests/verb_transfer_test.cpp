@@ -570,6 +570,15 @@ TEST_F(VerbTransfer, TimeWordAfterTheSubjectGoesToTheSentenceEnd) {
         {"behind a time word that opens the sentence",
          {{'j', "yesterday"}, {'m', "we"}, {'d', "for a long time"}, {'v', "walked"}, {'.', "."}},
          "yesterday we walked for a long time ."},
+        // «Он много читает.»: «много» before the verb is "a lot" at the end; before a noun or
+        // in a sentence of two clauses it stays "much" where it is.
+        {"much before the verb",
+         {{'m', "he"}, {'d', "much"}, {'v', "reads"}, {'.', "."}},
+         "he reads a lot ."},
+        {"much before a noun", {{'m', "he"}, {'d', "much"}, {'n', "x"}, {'.', "."}}, "he much x ."},
+        {"much in two clauses",
+         {{'m', "I"}, {'d', "much"}, {'v', "worked"}, {',', ","}, {'v', "slept"}, {'.', "."}},
+         "I much worked , slept ."},
         {"no time word",
          {{'m', "I"}, {'j', "please"}, {'v', "read"}, {'.', "."}},
          "I please read ."},
