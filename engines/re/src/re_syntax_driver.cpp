@@ -289,6 +289,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     ResolveClassesBeforeAdjectiveNetwork(context);
     WalkAdjectiveNetwork(context);
     ResolveClassesBetweenNetworks(context);
+    UseAgoAfterTimeLength(context);
     UsePastWithPastTime(context);
     ChooseReflexivePossessive(context);
     AddForToDuration(context);

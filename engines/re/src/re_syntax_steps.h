@@ -26,6 +26,9 @@ void LookupNounPairPhrase(TranslationContext &context);
 void ResolveClassesBeforeAdjectiveNetwork(TranslationContext &context);
 void WalkAdjectiveNetwork(TranslationContext &context);
 void ResolveClassesBetweenNetworks(TranslationContext &context);
+// «три дня назад»: «назад» ("back") right after a noun of a length of time is "ago" ("three
+// days ago"), a past time for the step below.
+void UseAgoAfterTimeLength(TranslationContext &context);
 // A perfective past that became the English perfect ("has bought") takes the simple past
 // ("bought") in a chunk with a past-time word («вчера», «в прошлом году»): English puts no
 // perfect beside a finished time.

@@ -563,7 +563,7 @@ bool NamesPastTime(const WordNode &node) {
         return false;
     const std::string_view text(first->text.data());
     return text == "yesterday" || text == "the day before yesterday" || text.starts_with("last ") ||
-           (text.size() > 4 && text.ends_with(" ago"));
+           text == "ago" || (text.size() > 4 && text.ends_with(" ago"));
 }
 
 // The form of "be" for the subject of a clause without a verb: the pronoun's person and
@@ -1080,6 +1080,21 @@ bool IsTimeLengthNoun(const WordNode &node) {
 }
 
 } // namespace
+
+void UseAgoAfterTimeLength(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    for (int w = 2; w <= count; ++w) {
+        WordNode &node = *context.words->Node(w);
+        if (WordClassOf(node) != 'd' || node.GetCount() != 1 || node.Reading(0)->GetCount() != 1 ||
+            !IsTimeLengthNoun(*context.words->Node(w - 1)))
+            continue;
+        ReadingVariant &back = *node.Reading(0)->Variant(0);
+        if (back.paradigm == kFixedTextParadigm && std::strcmp(back.text.data(), "back") == 0)
+            rupair::CopyString("ago", back.text.data(), rupair::kVariantTextLength);
+    }
+}
 
 void AddForToDuration(TranslationContext &context) {
     if (!context.words)

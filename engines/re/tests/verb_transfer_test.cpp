@@ -462,6 +462,26 @@ TEST_F(VerbTransfer, PerfectBesideAPastTimeBecomesThePast) {
     }
 }
 
+// «Они приехали три дня назад.»: «назад» ("back") right after a noun of a length of time is
+// "ago", which makes the perfect the simple past ("They arrived three days ago."); after any
+// other noun it stays "back".
+TEST_F(VerbTransfer, BackAfterALengthOfTimeIsAgo) {
+    for (const char *noun : {"day", "house"}) {
+        SCOPED_TRACE(noun);
+        Restart();
+        Add("v3pm", 'v', {{{kHave, "ha", 2}, {kVerbParadigm, "arriv", 4}}});
+        Add("a000th", 'a', {{{kFixedText, "three", 0}}});
+        Add("n20p", 'n', {{{kNounParadigm, noun, 1}}});
+        AddFixed('d', "back");
+        AddFixed('.', ".");
+        UseAgoAfterTimeLength(context);
+        UsePastWithPastTime(context);
+        const bool time = std::string_view(noun) == "day";
+        EXPECT_EQ(Shape(4), time ? "ago/32000/0" : "back/32000/0");
+        EXPECT_EQ(Shape(1), time ? "arriv/950/3" : "ha/930/2+arriv/950/4");
+    }
+}
+
 // «Где моя книга?»: "where" alone before a noun group or pronoun and the question mark takes
 // "be" in the subject's person and number, and "the" before a noun group that has no article
 // of its own; a verb, another sentence end or a doubtful number leave it alone.
