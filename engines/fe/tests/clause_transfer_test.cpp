@@ -209,10 +209,29 @@ TEST_F(ClauseTransferTest, NeitherAndNorWithTwoNegatedVerbs) {
               1, 2);
     Fill(W().predicateCandidates, {2, 4});
     Scope();
-    EXPECT_EQ(Variants(2).substr(0, std::string("32000:0:neither;").size()),
-              "32000:0:neither;");
+    EXPECT_EQ(Variants(2).substr(0, std::string("32000:0:neither;").size()), "32000:0:neither;");
     EXPECT_EQ(Text(3), "nor");
     EXPECT_EQ(CodeAt(3, 24), 'N');
+}
+
+TEST_F(ClauseTransferTest, SeveralConjunctionsGoToTheConjunctTransfer) {
+    // "Il ne mange ni pain ni viande": the first "ni" is marked negated and handed on with
+    // the clause's end.
+    const std::string ni = Code0("k0", {{4, 'i'}, {24, '-'}});
+    OneClause({{Code0("m0", {{11, 'S'}}), "il", "L:0:he"},
+               {kNegatedVerb, "mange", "V:0:eat"},
+               {ni, "ni", "L:0:\xAAnor|L:0:or"},
+               {Code0("n0"), "pain", "N:0:bread"},
+               {ni, "ni", "L:0:\xAAnor|L:0:or"},
+               {Code0("n0"), "viande", "N:0:meat"},
+               {"."}},
+              1, 2);
+    Phrase(2, 2, 6);
+    RecordStandinCalls();
+    Scope();
+    EXPECT_EQ(CodeAt(3, 24), 'N');
+    EXPECT_EQ(RecordedCallsOf(RuleStandin::TransferNeitherEither),
+              (std::vector<std::string>{"3,7"}));
 }
 
 TEST_F(ClauseTransferTest, AnEmptyOrReversedSpanChangesNothing) {

@@ -152,8 +152,7 @@ void NegationScope::Candidate(std::int16_t &g, std::int16_t kind) {
     const bool have = HaveVerb(v);
     const bool takenUp =
         neg_ == 0 || e == s_ ||
-        (scope_ == -1 &&
-         (e == FindNegationParticle(c_, f_, l_) || HasNeverVariant(c_, e) != 0) &&
+        (scope_ == -1 && (e == FindNegationParticle(c_, f_, l_) || HasNeverVariant(c_, e) != 0) &&
          (s_ == -1 || GetGroupMarkKind(c_, GroupOfItem(c_, s_)) <= 2));
     if (!takenUp) {
         fexlat::RenderOnly(c_, g);
@@ -169,8 +168,8 @@ void NegationScope::Candidate(std::int16_t &g, std::int16_t kind) {
     case 'n':
     case 'o':
     case 0xAF:
-        if (kind == 4 && (InSet(subjects, e) || (InSet(directObjects, e) && v >= 1 &&
-                                                  VerbMarked(v) && have))) {
+        if (kind == 4 &&
+            (InSet(subjects, e) || (InSet(directObjects, e) && v >= 1 && VerbMarked(v) && have))) {
             neg_ = 1;
             scope_ = g;
             toVerb = true;
@@ -291,9 +290,8 @@ void NegationScope::ConnectorOfKindD(std::int16_t c, std::int16_t ec, std::int16
         return;
     }
     const std::int16_t verb = Head(v);
-    const std::int16_t d = v >= 1 && HasClassEFOrPV(c_, verb) != 0
-                               ? FindDirectObjectGroup(c_, verb)
-                               : std::int16_t{0};
+    const std::int16_t d =
+        v >= 1 && HasClassEFOrPV(c_, verb) != 0 ? FindDirectObjectGroup(c_, verb) : std::int16_t{0};
     if (d >= 1 && !Has(c_, Head(d), Reading::V) && d > c && HaveVerb(v)) {
         // "n'avoir plus de": "have no more"; the verb stays negated for its object.
         if (HasMarked(c_, ec, kNegativeMoreMarker))
@@ -355,8 +353,9 @@ void NegationScope::WalkCoordination(std::int16_t &g, std::int16_t e, std::int16
                 const std::int16_t governing = FindGoverningClause(c_, c_.clauses.currentClause);
                 if (const ClauseRecord *r = governing > 0 ? RecordOf(c_, governing) : nullptr;
                     r != nullptr && r->predicates.count > 0 &&
-                    VerbMarked(GroupOfItem(c_, r->predicates.items[static_cast<std::size_t>(
-                                                   r->predicates.count - 1)])))
+                    VerbMarked(GroupOfItem(
+                        c_,
+                        r->predicates.items[static_cast<std::size_t>(r->predicates.count - 1)])))
                     neg_ = here_ = 0;
             }
             if (here_ == 1) {
@@ -384,13 +383,14 @@ void NegationScope::WalkCoordination(std::int16_t &g, std::int16_t e, std::int16
                         SetCode(c_, Head(k), 24, '+');
                         neg_ = here_ = 0;
                     }
+                    TransferNeitherEither(c_, Head(k), l_);
                 }
-                TransferNeitherEither(c_, Head(k), l_);
             }
         } else if (Code(c_, Head(before), 2) == '4') {
             fexlat::RenderOnly(c_, before);
             neg_ = here_ = 0;
-        } else if (!(kc == 0 && (c <= gF_ || IsCoordinatingConjunction(c_, Head(P16(c - 1))) == 0))) {
+        } else if (!(kc == 0 &&
+                     (c <= gF_ || IsCoordinatingConjunction(c_, Head(P16(c - 1))) == 0))) {
             fexlat::RenderNeitherNor(c_, c);
         }
         g = c;
@@ -411,8 +411,8 @@ void NegationScope::RenderWithoutNegationStep(std::int16_t g, std::int16_t e, st
         neg_ = 1;
         const std::int16_t clause = c_.clauses.currentClause;
         const std::int16_t governing = ClauseKind() == 2 ? FindGoverningClause(c_, clause) : 0;
-        const ClauseRecord *r = governing > 0 && governing < clause ? RecordOf(c_, governing)
-                                                                   : nullptr;
+        const ClauseRecord *r =
+            governing > 0 && governing < clause ? RecordOf(c_, governing) : nullptr;
         const std::int16_t pv = r != nullptr ? FindPrecedingVerbGroup(c_, r->start, r->end) : 0;
         if (pv > 0 && (VerbMarked(pv) || OpenedByInfinitivePreposition(pv))) {
             neg_ = 0;
