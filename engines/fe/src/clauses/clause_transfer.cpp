@@ -93,7 +93,7 @@ private:
     }
 
     void Candidate(std::int16_t &g, std::int16_t kind);
-    std::int16_t NegatedVerb(std::int16_t v, std::int16_t e) const;
+    std::int16_t NegatedVerb(std::int16_t v) const;
     void WalkCoordination(std::int16_t &g, std::int16_t e, std::int16_t v);
     void ConnectorOfKindD(std::int16_t c, std::int16_t ec, std::int16_t v);
     void OneCoordinator(std::int16_t c, std::int16_t ec, std::int16_t v);
@@ -226,7 +226,7 @@ void NegationScope::Candidate(std::int16_t &g, std::int16_t kind) {
     }
     if (v < 1 && InSet(subjects, e))
         v = p_ >= 1 ? GroupOfItem(c_, p_) : std::int16_t{0};
-    v = NegatedVerb(v, e);
+    v = NegatedVerb(v);
 
     here_ = neg_;
     std::int16_t u = kind;
@@ -254,7 +254,7 @@ void NegationScope::Candidate(std::int16_t &g, std::int16_t kind) {
 
 // The verb group that the negation of the candidate reaches: down infinitive complements of a
 // predicate, or up to the verb that governs the candidate's verb.
-std::int16_t NegationScope::NegatedVerb(std::int16_t v, std::int16_t) const {
+std::int16_t NegationScope::NegatedVerb(std::int16_t v) const {
     if (v > 0 && FindGoverningPredicateCandidateGroup(c_, Head(v)) == v) {
         for (int step = 0; step < kMaxClimb && !VerbMarked(v) && !OpenedByInfinitivePreposition(v);
              ++step) {
