@@ -1,6 +1,8 @@
 // The clause stage of a chunk on hand-analysed segments, with the boundary detection, the
-// validation, the analysis, the transfer and the finishing of a segment scripted: the cut into
-// segments, the boundaries merged and set apart, the letter-closing formula and the records.
+// validation, the analysis and the finishing of a segment scripted: the cut into segments, the
+// boundaries merged and set apart, the letter-closing formula and the records. The clauses
+// are transferred for real: a coordinated negative word in a clause ('*' in code[23], the raw
+// mark '-' in code[24]) comes out rendered negated ('N') once its clause is transferred.
 #include "clause_builder.h"
 
 #include "clauses/clause_driver.h"
@@ -23,9 +25,15 @@ namespace clause_driver_test {
 
 using Spans = std::vector<std::pair<int, int>>;
 
+// A noun that the transfer of its clause renders negated.
+ItemLine Starred(const char *word) {
+    return {Code0("n0", {{23, '*'}, {24, '-'}}), word};
+}
+
 } // namespace clause_driver_test
 
 using clause_driver_test::Spans;
+using clause_driver_test::Starred;
 
 class ClauseDriverTest : public ClauseTest {
 protected:
@@ -37,10 +45,6 @@ protected:
             analysed.emplace_back(s, e);
             if (onAnalyze)
                 onAnalyze(s, e);
-        };
-        hooks.transferClause = [this](TranslationContext &, std::int16_t s, std::int16_t e) {
-            transferred.emplace_back(s, e);
-            return std::int16_t{0};
         };
         hooks.finishSegment = [this](TranslationContext &, std::int16_t s, std::int16_t e) {
             finished.emplace_back(s, e);
@@ -73,8 +77,16 @@ protected:
                               static_cast<std::int16_t>(last));
     }
 
+    // The items whose clause was transferred: those rendered negated.
+    std::vector<int> Transferred() {
+        std::vector<int> out;
+        for (int p = 1; p <= Count(); ++p)
+            if (CodeAt(p, 24) == 'N')
+                out.push_back(p);
+        return out;
+    }
+
     Spans analysed;
-    Spans transferred;
     Spans finished;
     std::vector<std::vector<int>> boundariesAtFinish;
     std::vector<std::vector<int>> levelsAtFinish;
@@ -86,28 +98,32 @@ TEST_F(ClauseDriverTest, TheChunkIsCutIntoSentenceSegments) {
         const char *name;
         std::vector<ItemLine> items;
         Spans segments;
+        std::vector<int> transferred;
     };
     const Case cases[] = {
-        {"one sentence", {{"n0", "Paul"}, {"v0", "dort"}, {"."}}, {{1, 3}}},
+        {"one sentence", {Starred("Paul"), {"v0", "dort"}, {"."}}, {{1, 3}}, {1}},
         {"two sentences",
-         {{"n0", "Paul"}, {"v0", "dort"}, {"."}, {"n0", "Marie"}, {"v0", "chante"}, {"!"}},
-         {{1, 3}, {4, 6}}},
-        {"no final punctuation", {{"n0", "Paul"}, {"v0", "dort"}}, {{1, 2}}},
+         {Starred("Paul"), {"v0", "dort"}, {"."}, Starred("Marie"), {"v0", "chante"}, {"!"}},
+         {{1, 3}, {4, 6}},
+         {1, 4}},
+        {"no final punctuation", {Starred("Paul"), {"v0", "dort"}}, {{1, 2}}, {1}},
         // The second segment would start on the chunk's last item: it is not analysed.
-        {"last item alone", {{"n0", "Paul"}, {"v0", "dort"}, {"."}, {"n0", "Marie"}}, {{1, 3}}},
-        {"one item", {{"n0", "Paul"}}, {}},
+        {"last item alone",
+         {Starred("Paul"), {"v0", "dort"}, {"."}, Starred("Marie")},
+         {{1, 3}},
+         {1}},
+        {"one item", {Starred("Paul")}, {}, {}},
     };
     for (const Case &c : cases) {
         Items(c.items);
         OneItemGroups();
         analysed.clear();
-        transferred.clear();
         finished.clear();
         clauses::RunClauseAnalysis(*context);
         EXPECT_EQ(finished, c.segments) << c.name;
         // One clause a segment, analysed and transferred over the whole segment.
         EXPECT_EQ(analysed, c.segments) << c.name;
-        EXPECT_EQ(transferred, c.segments) << c.name;
+        EXPECT_EQ(Transferred(), c.transferred) << c.name;
     }
 }
 
@@ -172,14 +188,16 @@ TEST_F(ClauseDriverTest, AClauseBetweenCommasIsSetApartAndTransferredFirst) {
            {Code0("v0", {{3, 'n'}}), "dort"},
            {","},
            {Code0("v0", {{3, 'n'}, {6, 'c'}, {17, '-'}}), "pense"},
-           {Code0("m0", {{3, 'c'}, {5, 'a'}, {9, '-'}}), "il"},
+           {Code0("m0", {{3, 'c'}, {5, 'a'}, {9, '-'}, {23, '*'}, {24, '-'}}), "il"},
            {","},
            {"c0", "mais"},
-           {"n0", "Marie"},
+           Starred("Marie"),
            {Code0("v0", {{3, 'n'}}), "chante"},
            {"."}});
     OneItemGroups();
-    onAnalyze = [this](int s, int) {
+    std::vector<std::vector<int>> transferredAtAnalysis;
+    onAnalyze = [this, &transferredAtAnalysis](int s, int) {
+        transferredAtAnalysis.push_back(Transferred());
         if (s == 1) {
             AddSubject(*context, 1);
             AddNominalCandidate(*context, 1);
@@ -195,7 +213,9 @@ TEST_F(ClauseDriverTest, AClauseBetweenCommasIsSetApartAndTransferredFirst) {
     };
     RunSegment(1, 10, {3, 6});
     EXPECT_EQ(analysed, (Spans{{1, 3}, {3, 6}, {1, 10}}));
-    EXPECT_EQ(transferred, (Spans{{3, 6}, {1, 10}}));
+    // The inserted clause is transferred at once, before the clause around it is analysed.
+    EXPECT_EQ(transferredAtAnalysis, (std::vector<std::vector<int>>{{}, {}, {5}}));
+    EXPECT_EQ(Transferred(), (std::vector<int>{5, 8}));
     EXPECT_EQ(CodeAt(3, 20), '`');
     EXPECT_EQ(CodeAt(6, 20), ',');
     EXPECT_EQ(CodeAt(4, 1), '@');
@@ -276,15 +296,16 @@ protected:
     // "Paul dort . Veuillez agréer l'expression . Marie chante ." with the formula's verb
     // imperative and its object marked.
     void Chunk3() {
-        Items({{"n0", "Paul"},
+        Items({Starred("Paul"),
                {Code0("v0", {{3, 'n'}}), "dort"},
                {".", "."},
                {"v0", "veuillez"},
                {"b0", FR("agréer")},
                {"t0", "l'"},
-               {Code0("n0", {{3, 'c'}}), "expression", "L:0:>expression|L:0:phrase"},
+               {Code0("n0", {{3, 'c'}, {23, '*'}, {24, '-'}}), "expression",
+                "L:0:>expression|L:0:phrase"},
                {".", "."},
-               {"n0", "Marie"},
+               Starred("Marie"),
                {Code0("v0", {{3, 'n'}}), "chante"},
                {".", "."}});
         Groups(
@@ -311,7 +332,7 @@ TEST_F(LetterClosingTest, TheFormulaSegmentAloneBecomesSincerelyYours) {
     // Each segment is finished once, the one after the formula at its new place.
     EXPECT_EQ(finished, (Spans{{1, 3}, {4, 5}, {6, 8}}));
     // The formula is not transferred; the sentences around it are.
-    EXPECT_EQ(transferred, (Spans{{1, 3}, {6, 8}}));
+    EXPECT_EQ(Transferred(), (std::vector<int>{1, 6}));
     // The sentence before keeps its groups; the formula is two one-item groups; the groups
     // after it moved back with their items.
     std::vector<std::pair<int, int>> groups;
@@ -328,7 +349,7 @@ TEST_F(LetterClosingTest, AnotherVerbIsNoFormula) {
     TermAt(4).text[0] = 'm';
     clauses::RunClauseAnalysis(*context);
     EXPECT_EQ(Count(), 11);
-    EXPECT_EQ(transferred, (Spans{{1, 3}, {4, 8}, {9, 11}}));
+    EXPECT_EQ(Transferred(), (std::vector<int>{1, 7, 9}));
 }
 
 TEST_F(ClauseDriverTest, StoredRecordsTakeTheirRolesFromTheSets) {

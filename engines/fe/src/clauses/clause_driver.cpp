@@ -5,6 +5,7 @@
 #include "clauses/clause_records.h"
 #include "clauses/clause_relations.h"
 #include "clauses/clause_stage_standins.h"
+#include "clauses/clause_transfer.h"
 #include "clauses/clause_workspace.h"
 #include "clauses/item_compatibility.h"
 #include "clauses/segment_groups.h"

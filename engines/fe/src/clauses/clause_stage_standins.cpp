@@ -17,11 +17,6 @@ void AnalyzeClause(TranslationContext &context, std::int16_t first, std::int16_t
         hook(context, first, last);
 }
 
-std::int16_t TransferClause(TranslationContext &context, std::int16_t first, std::int16_t last) {
-    auto &hook = ClauseStageStandinHooks().transferClause;
-    return hook ? hook(context, first, last) : std::int16_t{0};
-}
-
 void FinishSegment(TranslationContext &context, std::int16_t first, std::int16_t last) {
     if (auto &hook = ClauseStageStandinHooks().finishSegment)
         hook(context, first, last);

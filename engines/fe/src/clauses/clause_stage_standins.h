@@ -15,14 +15,12 @@ namespace clauses {
 
 std::int16_t ValidateClauseBoundary(TranslationContext &context, std::int16_t entry);
 void AnalyzeClause(TranslationContext &context, std::int16_t first, std::int16_t last);
-std::int16_t TransferClause(TranslationContext &context, std::int16_t first, std::int16_t last);
 void FinishSegment(TranslationContext &context, std::int16_t first, std::int16_t last);
 
 // Test hooks: when set, the stand-in calls the hook and answers what it answers.
 struct ClauseStageHooks {
     std::function<std::int16_t(TranslationContext &, std::int16_t)> validateClauseBoundary;
     std::function<void(TranslationContext &, std::int16_t, std::int16_t)> analyzeClause;
-    std::function<std::int16_t(TranslationContext &, std::int16_t, std::int16_t)> transferClause;
     std::function<void(TranslationContext &, std::int16_t, std::int16_t)> finishSegment;
 };
 ClauseStageHooks &ClauseStageStandinHooks();

@@ -1,0 +1,25 @@
+#include "clauses/transfer_standins.h"
+
+namespace fexlat::clauses {
+
+void TransferPronounHeads(TranslationContext &, std::int16_t, std::int16_t) {}
+
+void TransferReadingsAndVerbGroups(TranslationContext &, std::int16_t, std::int16_t) {}
+
+void RenderClauseGroups(TranslationContext &, std::int16_t, std::int16_t, std::int16_t) {}
+
+void TransferRelativeOfKindP(TranslationContext &, std::int16_t, std::int16_t) {}
+
+void SetClausePhraseExtents(TranslationContext &, std::int16_t, std::int16_t) {}
+
+void OrderWordsAroundVerbs(TranslationContext &, std::int16_t, std::int16_t) {}
+
+void InvertSubjectAndVerb(TranslationContext &, std::int16_t, std::int16_t) {}
+
+void AddToBeforeMarkedPronouns(TranslationContext &, std::int16_t, std::int16_t) {}
+
+std::int16_t HasNeverVariant(TranslationContext &, std::int16_t) {
+    return 0;
+}
+
+} // namespace fexlat::clauses
