@@ -16,8 +16,8 @@ using clauses::AnalyzeClause;
 class ClauseAnalysisTest : public ClauseTest {
 protected:
     std::string Verb(std::int16_t number, std::int16_t person = 4) {
-        const unsigned char letter = ComputeInflectionCode(*context, clauses::VerbClass(), number,
-                                                           1, person, 1, 3);
+        const unsigned char letter =
+            ComputeInflectionCode(*context, clauses::VerbClass(), number, 1, person, 1, 3);
         return Code0("v0", {{3, static_cast<char>(letter)}});
     }
     void Segment(int last) {
@@ -39,7 +39,8 @@ protected:
         for (int i = 1; i <= Count(); ++i)
             out += std::to_string(W().phraseStart[static_cast<std::size_t>(i)]) + "-" +
                    std::to_string(W().phraseEnd[static_cast<std::size_t>(i)]) + " ";
-        return out + std::to_string(W().currentPredicate) + "/" + std::to_string(W().currentSubject);
+        return out + std::to_string(W().currentPredicate) + "/" +
+               std::to_string(W().currentSubject);
     }
 };
 

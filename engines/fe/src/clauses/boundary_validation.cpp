@@ -487,7 +487,10 @@ int ChainVerb(TranslationContext &context, Validation &s, std::int16_t gc) {
         u = FindGoverningGroup(context, c);
     if (Code(context, FindGroupVerb(context, u), 27) == 'N' &&
         FindNegationOrQueItem(context, s.pItem, r, u) == r) {
-        AddOnlyVariant(context, r);
+        // "only" may already have come with the verb before the entry (code[24] 'W'): it is
+        // rendered once.
+        if (Code(context, r, 24) != 'W')
+            AddOnlyVariant(context, r);
         SetCode(context, r, 0, 'd');
         SetCode(context, r, 1, 'Q');
         SetCode(context, r, 3, 'c');
