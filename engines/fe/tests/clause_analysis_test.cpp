@@ -2,6 +2,7 @@
 // nominals it settles.
 #include "clause_builder.h"
 
+#include "clauses/boundary_validation.h"
 #include "clauses/clause_analysis.h"
 #include "syntax/item_features.h"
 
@@ -111,6 +112,80 @@ TEST_F(ClauseAnalysisTest, AnAmbiguousNounOrVerbHeadingTheClauseLosesItsVerbRead
     AnalyzeClause(*context, 1, 3);
     EXPECT_EQ(CodeAt(1, 0), 'n');
     EXPECT_EQ(W().currentPredicate, -1);
+}
+
+// "le chat qui mange est noir ." on a hand-made segment: the relative is kept as the start of
+// a clause of its own, whose predicate is "mange"; the clause after it has "est".
+TEST_F(ClauseAnalysisTest, TheRelativeClauseOfTheCatHasItsOwnPredicate) {
+    Items({{Code0("t0", {{3, 'a'}}), "le", "L:0:the"},
+           {Code0("n0", {{3, 'a'}}), "chat", "N:0:cat"},
+           {Code0("o0", {{3, 'g'}, {5, 'a'}}), "qui", "L:0:who|L:0:which|L:0:that"},
+           {Verb(1), "mange", "V:0:eat"},
+           {Code0("\xEE"
+                  "0",
+                  {{3, '\xAD'}}),
+            "est", "V+69:3:be"},
+           {Code0("a0", {{3, 'a'}}), "noir", "A:0:black"},
+           {".", ".", "L:0:."}});
+    Groups({{1, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}});
+    Boundaries({1, 3, 5, 7});
+    Segment(7);
+    Fill(W().predicateCandidates, {4, 5});
+    Fill(W().nominalCandidates, {2});
+    ASSERT_EQ(clauses::ValidateClauseBoundary(*context, 1), 1);
+    ASSERT_EQ(clauses::ValidateClauseBoundary(*context, 2), 1);
+    EXPECT_EQ(Variants(3), std::to_string(Tables().bounds.adjBase + 1) + ":1:which");
+    // The relative clause.
+    W().currentClause = 2;
+    AnalyzeClause(*context, 3, 5);
+    EXPECT_EQ(W().currentPredicate, 4);
+    const std::vector<int> boundaries = BoundaryList();
+    ASSERT_GE(boundaries.size(), 3u);
+    EXPECT_EQ(boundaries[1], 3);
+    EXPECT_GE(boundaries[2], 4);
+    EXPECT_LE(boundaries[2], 5);
+    // The clause after it.
+    W().currentClause = 3;
+    AnalyzeClause(*context, static_cast<std::int16_t>(boundaries[2]), 7);
+    EXPECT_EQ(W().currentPredicate, 5);
+    EXPECT_EQ(SetItems(W().assignedPredicates), std::vector<int>({4, 5}));
+}
+
+namespace clause_analysis_test {
+
+std::intptr_t SilentHost(TranslateRequest *, int, std::intptr_t, std::intptr_t) {
+    return 0;
+}
+
+} // namespace clause_analysis_test
+
+// Through the engine on the sample data, once the clause driver runs the analysis (and the
+// sample dictionary holds "qui"): the relative clause of the sentence is a clause record of
+// its own whose predicates hold "mange" and not "est".
+TEST_F(ClauseAnalysisTest, DISABLED_TheRelativeClauseIsRecordedThroughTheEngine) {
+    std::string text = "Le chat qui mange est noir.";
+    TranslateRequest request{text.data(), static_cast<std::uint16_t>(text.size()), nullptr};
+    ASSERT_EQ(Exports::Translate(&request, &clause_analysis_test::SilentHost), 0);
+    std::int16_t qui = 0, mange = 0, est = 0;
+    for (std::int16_t i = 1; i <= Count(); ++i) {
+        const std::string word = TermAt(i).text.data();
+        qui = word == "qui" ? i : qui;
+        mange = word == "mange" ? i : mange;
+        est = word == "est" ? i : est;
+    }
+    ASSERT_GT(qui, 0);
+    ASSERT_GT(mange, qui);
+    ASSERT_GT(est, mange);
+    int relative = 0;
+    for (int c = 1; c < clauses::kClauseRecords; ++c)
+        if (W().clauses[static_cast<std::size_t>(c)].predicates.Find(mange) >= 0)
+            relative = c;
+    ASSERT_GT(relative, 0);
+    const clauses::ClauseRecord &record = W().clauses[static_cast<std::size_t>(relative)];
+    EXPECT_EQ(record.predicates.Find(est), -1);
+    EXPECT_LE(record.start, qui);
+    EXPECT_GE(record.end, mange);
+    EXPECT_LE(record.end, est);
 }
 
 } // namespace
