@@ -166,16 +166,11 @@ TEST_F(ClauseAnalysisTest, DISABLED_TheRelativeClauseIsRecordedThroughTheEngine)
     std::string text = "Le chat qui mange est noir.";
     TranslateRequest request{text.data(), static_cast<std::uint16_t>(text.size()), nullptr};
     ASSERT_EQ(Exports::Translate(&request, &clause_analysis_test::SilentHost), 0);
-    std::int16_t qui = 0, mange = 0, est = 0;
-    for (std::int16_t i = 1; i <= Count(); ++i) {
-        const std::string word = TermAt(i).text.data();
-        qui = word == "qui" ? i : qui;
-        mange = word == "mange" ? i : mange;
-        est = word == "est" ? i : est;
-    }
-    ASSERT_GT(qui, 0);
-    ASSERT_GT(mange, qui);
-    ASSERT_GT(est, mange);
+    // The word list is gone after the call; the records keep item positions: "Le" 1,
+    // "chat" 2, "qui" 3, "mange" 4, "est" 5, "noir" 6, "." 7.
+    const std::int16_t qui = 3;
+    const std::int16_t mange = 4;
+    const std::int16_t est = 5;
     int relative = 0;
     for (int c = 1; c < clauses::kClauseRecords; ++c)
         if (W().clauses[static_cast<std::size_t>(c)].predicates.Find(mange) >= 0)
