@@ -82,6 +82,39 @@ TEST_F(SubjectTestsTest, APluralVerbTakesEveryConjunctOfTheCoordination) {
     EXPECT_EQ(SetItems(W().subjects), std::vector<int>({1, 3}));
 }
 
+TEST_F(SubjectTestsTest, ANounThatCanBeTheObjectOfAVerbBeforeItNeedsACandidateBeforeIt) {
+    // "dort chat ferme ." -- "chat" can be the object of "dort": as the first candidate it has
+    // no candidate before it and is no subject of "ferme". A question mark at the segment end
+    // lets the test pass it.
+    struct Case {
+        const char *what;
+        std::string first;
+        std::vector<int> candidates;
+        char end;
+        int accepted;
+    };
+    const std::string noun = Code0("n0", {{3, 'a'}});
+    const Case cases[] = {
+        {"noun, first candidate", noun, {2}, '.', 0},
+        {"noun, question", noun, {2}, '?', 1},
+    };
+    for (const Case &c : cases) {
+        Items({{Verb(1), "dort"},
+               {c.first, "chat"},
+               {Verb(1), "ferme"},
+               {std::string(1, c.end), std::string(1, c.end)}});
+        OneItemGroups();
+        Boundaries({1, 4});
+        W().segmentEnd = 4;
+        W().currentClause = 1;
+        W().nominalCandidates = clauses::PositionSet{};
+        for (int e : c.candidates)
+            clauses::SetAdd(W().nominalCandidates, static_cast<std::int16_t>(e));
+        EXPECT_EQ(AcceptSubject(*context, 2, 3), c.accepted) << c.what;
+        EXPECT_EQ(W().subjects.count, c.accepted) << c.what;
+    }
+}
+
 TEST_F(SubjectTestsTest, TakePendingSubjectWithoutAWaitingRecordChangesNothing) {
     CatEats();
     W().currentClause = 2;
