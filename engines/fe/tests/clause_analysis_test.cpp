@@ -151,6 +151,27 @@ TEST_F(ClauseAnalysisTest, TheRelativeClauseOfTheCatHasItsOwnPredicate) {
     EXPECT_EQ(SetItems(W().assignedPredicates), std::vector<int>({4, 5}));
 }
 
+TEST_F(ClauseAnalysisTest, ADeComplementOfANegatedVerbBecomesANominalCandidate) {
+    // "il (ne) mange (pas) de pain ." -- only the negated verb makes "pain" a candidate.
+    for (const char negation : {'n', 'N', ' '}) {
+        Items({{Code0("m0", {{5, 'a'}}), "il", "L:0:he"},
+               {Code0(Verb(1), {{27, negation}}), "mange", "V:0:eat"},
+               {Code0("p0", {{4, 'd'}}), "de", "L:0:of"},
+               {Code0("n0", {{3, 'a'}}), "pain", "N:0:bread"},
+               {".", ".", "L:0:."}});
+        Groups({{1, 1}, {2, 2}, {3, 4}, {5, 5}});
+        Boundaries({1, 5});
+        Segment(5);
+        Fill(W().predicateCandidates, {2});
+        Fill(W().nominalCandidates, {1});
+        AnalyzeClause(*context, 1, 5);
+        EXPECT_EQ(W().currentPredicate, 2) << negation;
+        EXPECT_EQ(SetItems(W().nominalCandidates),
+                  negation == ' ' ? std::vector<int>({1}) : std::vector<int>({1, 4}))
+            << negation;
+    }
+}
+
 namespace clause_analysis_test {
 
 std::intptr_t SilentHost(TranslateRequest *, int, std::intptr_t, std::intptr_t) {
