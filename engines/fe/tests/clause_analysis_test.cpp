@@ -172,6 +172,41 @@ TEST_F(ClauseAnalysisTest, ADeComplementOfANegatedVerbBecomesANominalCandidate) 
     }
 }
 
+// "hier , chien , chat et souris (, il dort) ." -- "chat" and "souris" continue the
+// coordination of "chien", which is no candidate. The removal of the kept conjuncts'
+// candidates is skipped only when the conjuncts kept end at the left conjunct's own group.
+// With a clause after the coordination all three conjuncts are kept -- a count equal to the
+// left conjunct's group, 3, which a count-with-group comparison would take for the skip --
+// and the candidates go; without it only the left conjunct is kept, and they stay.
+TEST_F(ClauseAnalysisTest, NominalsOfACoordinationLedByANonCandidateLeaveTheCandidates) {
+    for (const bool clauseAfter : {true, false}) {
+        const ItemLine comma{",", ",", "L:0:,"};
+        const ItemLine hier{Code0("d0", {{1, '0'}}), "hier", "L:0:yesterday"};
+        const ItemLine chien{Code0("n0", {{3, 'a'}}), "chien", "N:0:dog"};
+        const ItemLine chat{Code0("n0", {{3, 'a'}}), "chat", "N:0:cat"};
+        const ItemLine et{Code0("c0", {{4, 'i'}}), "et", "L:0:and"};
+        const ItemLine souris{Code0("n0", {{3, 'b'}}), "souris", "N:0:mouse"};
+        const ItemLine il{Code0("m0", {{5, 'a'}}), "il", "L:0:he"};
+        const ItemLine dort{Verb(1), "dort", "V:0:sleep"};
+        const ItemLine stop{".", ".", "L:0:."};
+        if (clauseAfter)
+            Items({hier, comma, chien, comma, chat, et, souris, comma, il, dort, stop});
+        else
+            Items({hier, comma, chien, comma, chat, et, souris, stop});
+        OneItemGroups();
+        const int last = Count();
+        Boundaries({1, last});
+        Segment(last);
+        if (clauseAfter)
+            Fill(W().predicateCandidates, {10});
+        Fill(W().nominalCandidates, {5, 7});
+        AnalyzeClause(*context, 1, static_cast<std::int16_t>(last));
+        EXPECT_EQ(SetItems(W().nominalCandidates),
+                  clauseAfter ? std::vector<int>() : std::vector<int>({5, 7}))
+            << clauseAfter;
+    }
+}
+
 namespace clause_analysis_test {
 
 std::intptr_t SilentHost(TranslateRequest *, int, std::intptr_t, std::intptr_t) {
