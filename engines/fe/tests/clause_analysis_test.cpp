@@ -207,6 +207,48 @@ TEST_F(ClauseAnalysisTest, NominalsOfACoordinationLedByANonCandidateLeaveTheCand
     }
 }
 
+TEST_F(ClauseAnalysisTest, ALaterPredicateWithItsOwnSubjectCutsTheClauseBeforeThatSubject) {
+    // "le chat mange il dort ." -- "dort" has its own subject "il", after the subject of
+    // "mange": the clause ends at the item before the phrase of that subject, the new boundary
+    // item "mange" being shared by the two clauses.
+    Items({{Code0("t0", {{3, 'a'}}), "le", "L:0:the"},
+           {Code0("n0", {{3, 'a'}}), "chat", "N:0:cat"},
+           {Verb(1), "mange", "V:0:eat"},
+           {Code0("m0", {{5, 'a'}}), "il", "L:0:he"},
+           {Verb(1), "dort", "V:0:sleep"},
+           {".", ".", "L:0:."}});
+    Groups({{1, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}});
+    Phrase(2, 1, 2);
+    Boundaries({1, 6});
+    Segment(6);
+    Fill(W().predicateCandidates, {3, 5});
+    Fill(W().nominalCandidates, {2, 4});
+    AnalyzeClause(*context, 1, 6);
+    EXPECT_EQ(W().currentPredicate, 3);
+    EXPECT_EQ(BoundaryList(), std::vector<int>({1, 3, 6}));
+    EXPECT_EQ(SetItems(W().assignedPredicates), std::vector<int>({3}));
+}
+
+TEST_F(ClauseAnalysisTest, AVerbCoordinatedWithThePredicateIsNoCutPoint) {
+    // "le chat mange et dort ." -- "dort" joins the predicate; the clause stays whole.
+    Items({{Code0("t0", {{3, 'a'}}), "le", "L:0:the"},
+           {Code0("n0", {{3, 'a'}}), "chat", "N:0:cat"},
+           {Verb(1), "mange", "V:0:eat"},
+           {Code0("c0", {{4, 'i'}}), "et", "L:0:and"},
+           {Verb(1), "dort", "V:0:sleep"},
+           {".", ".", "L:0:."}});
+    Groups({{1, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}});
+    Phrase(2, 1, 2);
+    Boundaries({1, 6});
+    Segment(6);
+    Fill(W().predicateCandidates, {3, 5});
+    Fill(W().nominalCandidates, {2});
+    AnalyzeClause(*context, 1, 6);
+    EXPECT_EQ(W().currentPredicate, 3);
+    EXPECT_EQ(BoundaryList(), std::vector<int>({1, 6}));
+    EXPECT_EQ(SetItems(W().assignedPredicates), std::vector<int>({3, 5}));
+}
+
 namespace clause_analysis_test {
 
 std::intptr_t SilentHost(TranslateRequest *, int, std::intptr_t, std::intptr_t) {
