@@ -249,6 +249,47 @@ TEST_F(ClauseAnalysisTest, AVerbCoordinatedWithThePredicateIsNoCutPoint) {
     EXPECT_EQ(SetItems(W().assignedPredicates), std::vector<int>({3, 5}));
 }
 
+TEST_F(ClauseAnalysisTest, AShortInsertedClauseCutsTheClauseAtItsLeftComma) {
+    // "Paul dort , il pense , ." -- the first predicate candidate of the clause, "pense", stands
+    // in a short inserted clause with its subject "il"; what comes before the left comma forms
+    // a clause of its own ("Paul" its subject): the clause ends at the comma and has no
+    // predicate.
+    Items({{Code0("n0", {{3, 'a'}}), "Paul", "N:0:Paul"},
+           {Verb(1), "dort", "V:0:sleep"},
+           {",", ",", "L:0:,"},
+           {Code0("m0", {{5, 'a'}}), "il", "L:0:he"},
+           {Verb(1), "pense", "L:0:thinks"},
+           {",", ",", "L:0:,"},
+           {".", ".", "L:0:."}});
+    OneItemGroups();
+    Boundaries({1, 7});
+    Segment(7);
+    Fill(W().predicateCandidates, {5});
+    Fill(W().nominalCandidates, {1, 4});
+    Fill(W().subjects, {1});
+    AnalyzeClause(*context, 1, 7);
+    EXPECT_EQ(BoundaryList(), std::vector<int>({1, 3, 7}));
+    EXPECT_EQ(W().currentPredicate, -1);
+    // A detached boundary at the comma leaves the clause whole.
+    Items({{Code0("n0", {{3, 'a'}}), "Paul", "N:0:Paul"},
+           {Verb(1), "dort", "V:0:sleep"},
+           {",", ",", "L:0:,"},
+           {Code0("m0", {{5, 'a'}}), "il", "L:0:he"},
+           {Verb(1), "pense", "L:0:thinks"},
+           {",", ",", "L:0:,"},
+           {".", ".", "L:0:."}});
+    OneItemGroups();
+    Boundaries({1, 7});
+    Segment(7);
+    Fill(W().predicateCandidates, {5});
+    Fill(W().nominalCandidates, {1, 4});
+    Fill(W().subjects, {1});
+    clauses::AddDetachedBoundary(*context, 3);
+    AnalyzeClause(*context, 1, 7);
+    EXPECT_EQ(BoundaryList(), std::vector<int>({1, 7}));
+    EXPECT_EQ(W().currentPredicate, 5);
+}
+
 namespace clause_analysis_test {
 
 std::intptr_t SilentHost(TranslateRequest *, int, std::intptr_t, std::intptr_t) {
