@@ -200,5 +200,41 @@ TEST_F(BoundaryValidationTest, ASecondRelativeCoordinatedWithTheFirstTakesItsRen
     EXPECT_EQ(Variants(5), Variants(2));
 }
 
+class SubjunctiveAntecedentTest : public BoundaryValidationTest {
+protected:
+    // "Paul cherche , un livre que je lise ." -- "lise" a present subjunctive; the antecedent
+    // rule (scripted) names "livre".
+    void BookThatIRead() {
+        Items({{Code0("n0", {{3, 'a'}}), "Paul", "N:0:Paul"},
+               {Verb(1), "cherche", "V:0:look for"},
+               {",", ",", "L:0:,"},
+               {Code0("t0", {{3, 'a'}}), "un", "L:0:a"},
+               {Code0("n0", {{3, 'a'}}), "livre", "N:0:book"},
+               {Code0("j0", {{4, 'e'}}), "que", "L:0:that"},
+               {Code0("m0", {{5, 'a'}}), "je", "L:0:I"},
+               {Verb(1, 6), "lise", "L:0:read"},
+               {".", ".", "L:0:."}});
+        Groups({{1, 1}, {2, 2}, {3, 3}, {4, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}});
+        Segment(9);
+        Fill(W().predicateCandidates, {2, 8});
+        Fill(W().nominalCandidates, {1, 5, 7});
+        clauses::ScriptStandin(clauses::RuleStandin::FindAntecedentGroup, 5);
+    }
+};
+
+TEST_F(SubjunctiveAntecedentTest, TheEntryMovesToTheCommaOpeningTheAntecedentsInsertion) {
+    BookThatIRead();
+    Boundaries({1, 6, 9});
+    EXPECT_EQ(ValidateClauseBoundary(*context, 1), 1);
+    EXPECT_EQ(BoundaryList(), std::vector<int>({1, 3, 9}));
+}
+
+TEST_F(SubjunctiveAntecedentTest, AnAntecedentGroupThatAlreadyStartsAClauseRejectsTheEntry) {
+    BookThatIRead();
+    Boundaries({1, 4, 6, 9});
+    EXPECT_EQ(ValidateClauseBoundary(*context, 2), 0);
+    EXPECT_EQ(BoundaryList(), std::vector<int>({1, 4, 6, 9}));
+}
+
 } // namespace
 } // namespace fexlat::testing
