@@ -227,6 +227,7 @@ TEST_F(SubjunctiveAntecedentTest, TheEntryMovesToTheCommaOpeningTheAntecedentsIn
     Boundaries({1, 6, 9});
     EXPECT_EQ(ValidateClauseBoundary(*context, 1), 1);
     EXPECT_EQ(BoundaryList(), std::vector<int>({1, 3, 9}));
+    EXPECT_EQ(Variants(6), std::to_string(Tables().bounds.adjBase + 1) + ":1:which");
 }
 
 TEST_F(SubjunctiveAntecedentTest, AnAntecedentGroupThatAlreadyStartsAClauseRejectsTheEntry) {
@@ -234,6 +235,37 @@ TEST_F(SubjunctiveAntecedentTest, AnAntecedentGroupThatAlreadyStartsAClauseRejec
     Boundaries({1, 4, 6, 9});
     EXPECT_EQ(ValidateClauseBoundary(*context, 2), 0);
     EXPECT_EQ(BoundaryList(), std::vector<int>({1, 4, 6, 9}));
+}
+
+TEST_F(BoundaryValidationTest, APrepositionAndRelativeAfterANounMoveTheEntryToTheNounsPhrase) {
+    // "Paul voit la maison dans laquelle il vit ." -- the clause begins with the noun phrase
+    // "la maison" the relative refers to.
+    Items({{Code0("n0", {{3, 'a'}}), "Paul", "N:0:Paul"},
+           {Verb(1), "voit", "L:0:sees"},
+           {Code0("t0", {{3, 'b'}}), "la", "L:0:the"},
+           {Code0("n0", {{3, 'b'}}), "maison", "N:0:house"},
+           {Code0("p0", {{4, 'd'}}), "dans", "L:0:in"},
+           {Code0("o0", {{3, 'g'}}), "laquelle", "L:0:which"},
+           {Code0("m0", {{5, 'a'}}), "il", "L:0:he"},
+           {Verb(1), "vit", "L:0:lives"},
+           {".", ".", "L:0:."}});
+    Groups({{1, 1}, {2, 2}, {3, 4}, {5, 6}, {7, 7}, {8, 8}, {9, 9}});
+    Phrase(4, 3, 4);
+    Boundaries({1, 6, 9});
+    Segment(9);
+    Fill(W().predicateCandidates, {2, 8});
+    Fill(W().nominalCandidates, {1, 4, 7});
+    std::fprintf(stderr, "pap=%d agr=%d cbs=%d cbd=%d cbdy=%d fr=%d fy=%d span=%d pv=%d\n",
+                 IsPronounAfterPreposition(*context, 6),
+                 CheckAgreement(*context, 6, 'm', 4, 'n', 0), CanBeSubject(*context, 6, 8),
+                 CanBeDirectObject(*context, 6, 8), CanBeDirectObject(*context, 4, 8),
+                 FindVerbGoverningComplement(*context, 8, 6),
+                 FindVerbGoverningComplement(*context, 8, 4), SpanFormsClause(*context, 6, 9),
+                 FindPrecedingVerbGroup(*context, 1, 6));
+    EXPECT_EQ(ValidateClauseBoundary(*context, 1), 1);
+    std::fprintf(stderr, "v=%s\n", Variants(6).c_str());
+    EXPECT_EQ(BoundaryList(), std::vector<int>({1, 3, 9}));
+    EXPECT_EQ(Variants(6), std::to_string(Tables().bounds.adjBase + 1) + ":1:which");
 }
 
 } // namespace
