@@ -1,13 +1,9 @@
 // The clause-boundary validation on hand-analysed segments.
 #include "clause_builder.h"
 
-#include "agreement.h"
 #include "clauses/boundary_validation.h"
-#include "clauses/item_compatibility.h"
 #include "readings.h"
 #include "syntax/item_features.h"
-#include "syntax/subject_roles.h"
-#include "syntax/word_class_predicates.h"
 
 #include <string>
 #include <vector>
@@ -254,17 +250,8 @@ TEST_F(BoundaryValidationTest, APrepositionAndRelativeAfterANounMoveTheEntryToTh
     Segment(9);
     Fill(W().predicateCandidates, {2, 8});
     Fill(W().nominalCandidates, {1, 4, 7});
-    std::fprintf(stderr, "pap=%d agr=%d cbs=%d cbd=%d cbdy=%d fr=%d fy=%d span=%d pv=%d\n",
-                 IsPronounAfterPreposition(*context, 6),
-                 CheckAgreement(*context, 6, 'm', 4, 'n', 0), CanBeSubject(*context, 6, 8),
-                 CanBeDirectObject(*context, 6, 8), CanBeDirectObject(*context, 4, 8),
-                 FindVerbGoverningComplement(*context, 8, 6),
-                 FindVerbGoverningComplement(*context, 8, 4), SpanFormsClause(*context, 6, 9),
-                 FindPrecedingVerbGroup(*context, 1, 6));
     EXPECT_EQ(ValidateClauseBoundary(*context, 1), 1);
-    std::fprintf(stderr, "v=%s\n", Variants(6).c_str());
     EXPECT_EQ(BoundaryList(), std::vector<int>({1, 3, 9}));
-    EXPECT_EQ(Variants(6), std::to_string(Tables().bounds.adjBase + 1) + ":1:which");
     EXPECT_EQ(Variants(6), std::to_string(Tables().bounds.adjBase + 1) + ":1:which");
 }
 
