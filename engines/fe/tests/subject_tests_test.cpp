@@ -152,6 +152,28 @@ TEST_F(SubjectTestsTest, TakePendingSubjectGivesTheWaitingSubjectAndItsPredicate
     EXPECT_EQ(predicates.Find(3), -1);
 }
 
+TEST_F(SubjectTestsTest, TakePendingSubjectGivesAPluralVerbTheWholeCoordination) {
+    // "le chat et le chien , ... , mangent ." -- the waiting clause's subject is coordinated:
+    // a plural verb takes its conjuncts as subjects too.
+    Items({{Code0("n0", {{3, 'a'}}), "chat"},
+           {Code0("c0", {{4, 'i'}}), "et"},
+           {Code0("n0", {{3, 'a'}}), "chien"},
+           {",", ","},
+           {Verb(2), "mangent"},
+           {".", "."}});
+    OneItemGroups();
+    Boundaries({1, 4, 6});
+    W().segmentEnd = 6;
+    W().currentClause = 2;
+    Fill(W().subjects, {1});
+    Fill(W().nominalCandidates, {1, 3});
+    Fill(W().assignedPredicates, {5});
+    Record(1, 1, 4, {1}, {});
+    EXPECT_EQ(TakePendingSubject(*context, 5), 1);
+    EXPECT_EQ(SetItems(W().subjects), std::vector<int>({1, 3}));
+    EXPECT_EQ(W().clauses[1].predicates.Find(5), 0);
+}
+
 TEST_F(SubjectTestsTest, FindSubjectInEarlierClauseKeepsTheSetSortedAndTriesTimeLast) {
     // Clause 1: "ce matin le chat ,", clause 2: "mange ." -- "matin" is a time expression
     // before the noun; the noun wins, and the candidate set stays as it was.
