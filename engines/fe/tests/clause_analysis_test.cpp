@@ -4,6 +4,7 @@
 
 #include "clauses/boundary_validation.h"
 #include "clauses/clause_analysis.h"
+#include "readings.h"
 #include "syntax/item_features.h"
 
 #include <string>
@@ -288,6 +289,27 @@ TEST_F(ClauseAnalysisTest, AShortInsertedClauseCutsTheClauseAtItsLeftComma) {
     AnalyzeClause(*context, 1, 7);
     EXPECT_EQ(BoundaryList(), std::vector<int>({1, 7}));
     EXPECT_EQ(W().currentPredicate, 5);
+}
+
+TEST_F(ClauseAnalysisTest, AnAmbiguousItemAfterAConjunctionTakesTheReadingOfTheConjunctBefore) {
+    // "il mange et ferme ." -- "ferme" (verb or noun) after "et" coordinates with the verb
+    // "mange": it becomes a verb and shares its standing as a predicate.
+    Items({{Code0("m0", {{5, 'a'}}), "il", "L:0:he"},
+           {Verb(1), "mange", "L:0:eats"},
+           {Code0("c0", {{4, 'i'}}), "et", "L:0:and"},
+           {Code0("xv", {{3, 'n'}, {17, 'a'}}), "ferme", "L:0:closes|N:0:farm"},
+           {".", ".", "L:0:."}});
+    OneItemGroups();
+    Boundaries({1, 5});
+    Segment(5);
+    Fill(W().predicateCandidates, {2});
+    Fill(W().nominalCandidates, {1});
+    AnalyzeClause(*context, 1, 5);
+    EXPECT_EQ(W().currentPredicate, 2);
+    EXPECT_EQ(CodeAt(4, 0), 'v');
+    EXPECT_EQ(IsAmbiguous(*context, 4), 0);
+    EXPECT_EQ(SetItems(W().predicateCandidates), std::vector<int>({2, 4}));
+    EXPECT_EQ(SetItems(W().assignedPredicates), std::vector<int>({2, 4}));
 }
 
 namespace clause_analysis_test {
