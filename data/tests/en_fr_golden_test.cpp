@@ -22,8 +22,9 @@ TEST_F(EnFrTranslation, SentencesGiveTheCheckedFrenchText) {
                      std::string(EN_FR_GOLDEN_DIR) + "/expected-fr.txt");
 }
 
-// The sentence the direction is known by, and a word of two translations, the second in
-// brackets.
+// The sentence the direction is known by, a word of two translations, the second in
+// brackets, and time adverbials: the preposition before a season or a weekday takes the
+// French form the noun asks for, or none.
 TEST_F(EnFrTranslation, TheCatIsBlack) {
     struct Case {
         const char *text;
@@ -33,6 +34,9 @@ TEST_F(EnFrTranslation, TheCatIsBlack) {
         {"The cat is black.", "Le chat est noir."},
         {"The dog is small.", "Le chien est petit."},
         {"the coat", "Le manteau(pardessus)"},
+        {"in spring", "Au printemps"},
+        {"in summer", "En été"},
+        {"on Monday", "Lundi"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -123,6 +123,24 @@ TEST_F(BuiltData, TheSecondChunksTargetsFollowTheFirstChunksText) {
     EXPECT_EQ(entries[2].targetFirst, static_cast<std::int32_t>(firstLength + 8));
 }
 
+// The clauses of every chunk go through the sentence walk and their groups: a preposition
+// before a season or a weekday takes the French form the noun asks for, in a later chunk too.
+TEST_F(BuiltData, TimeAdverbialsTakeTheirFrenchPreposition) {
+    Start();
+    RecordingHost host("On Monday the cat is here. In spring the dog is black.");
+    EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0);
+    EXPECT_EQ(host.Output(), "Lundi le chat est ici. Au printemps le chien est noir.");
+
+    std::string text;
+    while (text.size() < 990)
+        text += "word ";
+    text += "b. In summer the cat is black.";
+    RecordingHost later(text);
+    session.translate(&later.request, &RecordingHost::Callback);
+    ASSERT_EQ(later.Count(CB_OUTPUT_TEXT), 2);
+    EXPECT_EQ(later.events[4].text, " En \x82t\x82 le chat est noir.");
+}
+
 TEST_F(BuiltData, AnEmptyTextMakesOnePass) {
     Start();
     RecordingHost host("");

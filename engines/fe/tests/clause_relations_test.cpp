@@ -13,7 +13,6 @@ namespace fexlat::testing {
 namespace {
 
 using namespace clauses;
-using Calls = std::vector<std::string>;
 
 class ClauseRelationsTest : public ClauseTest {
 protected:
@@ -242,11 +241,9 @@ TEST_F(ClauseRelationsTest, FinishClauseRendersARelativeOpenerAfterATimeOrPlaceN
                {"."}});
         OneItemGroups();
         Boundaries({1, 3, 5});
-        ClearStandinScripts();
-        RecordStandinCalls();
         FinishClause(*context, 1, 3);
-        EXPECT_EQ(RecordedCallsOf(place ? RuleStandin::RenderWhere : RuleStandin::RenderWhen),
-                  (Calls{"3,-1"}));
+        // Without an antecedent the opener is the plain English word.
+        EXPECT_EQ(Variants(3), place ? "32000:0:where" : "32000:0:when");
         EXPECT_EQ(CodeAt(3, 3), place ? 'e' : 'c');
         EXPECT_EQ(CodeAt(3, 4), '0');
         EXPECT_EQ(CodeAt(2, 6), place ? 'e' : '0');
@@ -254,35 +251,41 @@ TEST_F(ClauseRelationsTest, FinishClauseRendersARelativeOpenerAfterATimeOrPlaceN
 }
 
 TEST_F(ClauseRelationsTest, FinishClauseStopsAtAVerbOrNounOfNoTimeOrPlace) {
-    Items({{"n0", "chat"}, {"v0", "mange"}, {Code0("j0", {{3, 'e'}}), "que"}, {"n0"}, {"."}});
+    Items({{"n0", "chat"},
+           {"v0", "mange"},
+           {Code0("j0", {{3, 'e'}}), "que", "L:0:that|L:0:which"},
+           {"n0"},
+           {"."}});
     OneItemGroups();
     Boundaries({1, 3, 5});
-    RecordStandinCalls();
     FinishClause(*context, 1, 3);
-    EXPECT_TRUE(RecordedCallsOf(RuleStandin::RenderWhen).empty());
-    EXPECT_TRUE(RecordedCallsOf(RuleStandin::RenderWhere).empty());
+    EXPECT_EQ(Variants(3), "32000:0:that|32000:0:which");
     EXPECT_EQ(CodeAt(3, 3), 'e');
     EXPECT_EQ(CodeAt(3, 4), ' ');
 }
 
 TEST_F(ClauseRelationsTest, CoordinatedConjunctionsRenderAsACorrelativePair) {
     // Coordinating conjunctions are of kind i (code[4]); the plain conjunction at item 4 is
-    // passed over.
-    Items({{Code0("c0", {{4, 'i'}}), "ou"},
-           {"n0"},
-           {"v0"},
-           {"c0", "ou"},
-           {Code0("k0", {{4, 'i'}}), "ou"},
-           {"v0"},
-           {"."}});
-    OneItemGroups();
-    Boundaries({1, 4, 7});
-    RecordStandinCalls();
-    // The clause ends at the second "ou"; the item behind the run of conjunctions pairs with
-    // the first.
-    FinishClause(*context, 1, 4);
-    EXPECT_EQ(RecordedCallsOf(RuleStandin::RenderEither), (Calls{"1"}));
-    EXPECT_EQ(RecordedCallsOf(RuleStandin::RenderOrWhether), (Calls{"5"}));
+    // passed over. '+' at code[24] asks for the positive pair.
+    for (const bool positive : {true, false}) {
+        const char mark = positive ? '+' : ' ';
+        Items({{Code0("c0", {{4, 'i'}, {24, mark}}), "ou", "L:0:or"},
+               {"n0"},
+               {"v0"},
+               {"c0", "ou", "L:0:or"},
+               {Code0("k0", {{4, 'i'}, {24, mark}}), "ou", "L:0:or"},
+               {"v0"},
+               {"."}});
+        OneItemGroups();
+        Boundaries({1, 4, 7});
+        // The clause ends at the second "ou"; the item behind the run of conjunctions pairs
+        // with the first.
+        FinishClause(*context, 1, 4);
+        EXPECT_EQ(Variants(1), positive ? "32000:0:either" : "32000:0:neither");
+        EXPECT_EQ(Variants(5), positive ? "32000:0:or" : "32000:0:nor");
+        EXPECT_EQ(Variants(4), "32000:0:or");
+        EXPECT_EQ(CodeAt(1, 24), positive ? '+' : 'N');
+    }
 }
 
 class LetterFormulaTest : public ClauseRelationsTest {

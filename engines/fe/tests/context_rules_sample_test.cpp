@@ -60,11 +60,11 @@ TEST_F(ContextSample, TheRulesSettleTheVerbsAndNounsOfTheSample) {
         const char *fired;   // the context rules that fired, with the word each settled
     };
     const Case cases[] = {
-        // The article-or-pronoun settles by the passes before the context rules run; the
-        // subject pronoun then makes the verb word a verb.
-        {"Ils la ferment .", "m0 m0 b0 .0", "C1 ferment"},
-        {"Elle les ferme .", "m0 m0 y0 .0", "C1 ferme"},
-        {"Il les porte .", "m0 m0 b0 .0", "C1 porte"},
+        // The article-or-pronoun and the verb word settle by the reading tests (the pronoun
+        // keep test finds the verb after the object pronoun): no context rule is needed.
+        {"Ils la ferment .", "m0 m0 b0 .0", ""},
+        {"Elle les ferme .", "m0 m0 y0 .0", ""},
+        {"Il les porte .", "m0 m0 b0 .0", ""},
         // Settled by the reading tests alone: no context rule is needed.
         {"Ils ferment la porte .", "m0 b0 t0 n0 .0", ""},
         {"La ferme est petite .",

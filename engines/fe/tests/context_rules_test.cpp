@@ -253,19 +253,22 @@ TEST_F(ContextRules, CoordinatedAdjectiveWaitsWhileTheSecondIsAmbiguous) {
 }
 
 TEST_F(ContextRules, AMarkedWordBeforeAVerbFrameKeepsTheAdjective) {
-    // C92: the word before carries a marked variant, a j word of feature 1 'e' follows and then
-    // a verb of form 'n'.
+    // C92: the word before carries a variant marked 0xEC, a j word of feature 1 'e' follows and
+    // then a verb of form 'n'. Another marker, or none, does not count.
     const Word que{Codes("j0", " e"), "que"};
     const Word sont{Codes("v0", "n"), "sont"};
-    for (bool marked : {true, false}) {
+    for (const char *variant : {"\xEC"
+                                "cat",
+                                "!cat", ""}) {
         Words({kChat, kPetit, que, sont, kPoint});
-        if (marked)
-            context->lexColl->TermAt(1)->SetSingleVariant(feframework::kLiteralParadigm, 0, "!cat");
+        if (*variant != 0)
+            context->lexColl->TermAt(1)->SetSingleVariant(feframework::kLiteralParadigm, 0,
+                                                          variant);
         calls.clear();
         ContextDecision decision;
         ResolveByContext(*context, Spy(), &decision);
-        if (!marked) {
-            EXPECT_NE(decision.rule, 92);
+        if (static_cast<unsigned char>(*variant) != 0xEC) {
+            EXPECT_NE(decision.rule, 92) << variant;
             continue;
         }
         EXPECT_EQ(decision.rule, 92);
@@ -276,23 +279,23 @@ TEST_F(ContextRules, AMarkedWordBeforeAVerbFrameKeepsTheAdjective) {
 }
 
 TEST_F(ContextRules, AnAdjectiveThatGovernsDeDecidesByTheWordBefore) {
-    // C99 needs the adjective reading to govern the "de" after it; the government rows are not
-    // built yet, so a test answer says yes for the word's next item.
-    TestStandinAnswers().governsComplement = [](std::int16_t position, unsigned char letter,
-                                                std::int16_t complement, std::int16_t flag) {
-        return letter == 'a' && flag == 0 && complement == position + 1 ? 1 : 0;
-    };
+    // C99 needs the adjective reading to govern the "de" after it: government code 'd' at
+    // its a feature 4.
+    const Word kPetitDe{At("xp", {{3, 'a'}, {10, 'a'}, {14, 'd'}}), "petit"};
     Check({
-        {"the first word (C99)", {kPetit, kDe, kChat, kPoint}, 99, 1, {{'+', 'a', 1}}},
-        {"after a preposition (C99)", {kPour, kPetit, kDe, kChat, kPoint}, 99, 2, {{'+', 'n', 2}}},
+        {"the first word (C99)", {kPetitDe, kDe, kChat, kPoint}, 99, 1, {{'+', 'a', 1}}},
+        {"after a preposition (C99)",
+         {kPour, kPetitDe, kDe, kChat, kPoint},
+         99,
+         2,
+         {{'+', 'n', 2}}},
         {"after a verb that takes no adjective (C99)",
-         {kIls, kMange, kPetit, kDe, kChat, kPoint},
+         {kIls, kMange, kPetitDe, kDe, kChat, kPoint},
          99,
          3,
          {{'+', 'a', 3}}},
     });
     // Without the government the rule does not fire.
-    TestStandinAnswers() = StandinAnswers{};
     ContextDecision decision;
     Run({kPour, kPetit, kDe, kChat, kPoint}, decision);
     EXPECT_NE(decision.rule, 99);
@@ -319,11 +322,16 @@ TEST_F(ContextRules, PronounAdverbAndParticipleReadings) {
          108,
          1,
          {{'-', 'a', 1}}},
-        {"a participle-or-adjective after a comma before a noun group (C113)",
+        {"a participle-or-adjective after a sentence mark before a noun group (C113)",
+         {kPoint, participle, kLe, kChat, kPoint},
+         113,
+         2,
+         {{'+', 'a', 2}}},
+        {"the same after a noun group and a comma: the participle (C113)",
          {kChat, kComma, participle, kLe, kChat, kPoint},
          113,
          3,
-         {{'+', 'a', 3}}},
+         {{'-', 'a', 3}}},
         {"a participle-or-adjective alone (C113)", {participle, kPoint}, 113, 1, {{'-', 'e', 1}}},
         {"a sentence-initial participle, a comma and an agreeing group (C113)",
          {participle, kComma, kLe, kChat, kMange, kPoint},
@@ -437,12 +445,21 @@ TEST_F(ContextRules, PredicatesOfTheChain) {
     const Word quote{Codes("\""), "\""};
     const Word classed{At("n0", {{3, 'a'}, {6, 'x'}, {8, 'p'}}), "chat"};
     const Word classedToo{At("n0", {{3, 'b'}, {6, 'x'}, {8, 'p'}}), "chatte"};
-    Words({kLe, quote, kPetit, kEt, kNoir, quote, kPoint});
+    // The marks are read from the items' English text.
+    const auto quoted = [this](std::initializer_list<std::int16_t> positions) {
+        for (std::int16_t p : positions)
+            context->lexColl->TermAt(p)->SetSingleVariant(feframework::kLiteralParadigm, 0, "\"");
+    };
+    // «et» joins the members by its c feature 1 'a'.
+    const Word et{Codes("c0", " a"), "et"};
+    Words({kLe, quote, kPetit, et, kNoir, quote, kPoint});
+    quoted({2, 6});
     EXPECT_EQ(EnclosedInQuotes(*context, 3, 'a', '"'), 2);
-    EXPECT_EQ(EnclosedInQuotes(*context, 3, 'a', 'i'), 2);
+    EXPECT_EQ(EnclosedInQuotes(*context, 3, 'a', 'i'), 0) << "the modifier kind is for nouns";
     EXPECT_EQ(EnclosedInQuotes(*context, 3, 'a', '('), 0);
     EXPECT_EQ(EnclosedInQuotes(*context, 3, 'v', '"'), 0);
     Words({quote, kPetit, kMange, quote, kPoint});
+    quoted({1, 4});
     EXPECT_EQ(EnclosedInQuotes(*context, 2, 'n', '"'), 0);
 
     Words({classed, classedToo, kChat, kChat});

@@ -30,10 +30,6 @@ std::string PrepCodes(unsigned char kind) {
 
 class GroupRules : public PreSyntaxTest {
 protected:
-    void TearDown() override {
-        TestStandinAnswers() = StandinAnswers{};
-        PreSyntaxTest::TearDown();
-    }
     // The words, each a group of its own unless `groups` gives (start, end) pairs.
     void Start(const std::vector<Word> &words, std::vector<std::pair<int, int>> groups = {}) {
         Words(words);
@@ -170,42 +166,38 @@ TEST_F(GroupRules, AGovernedPrepositionKeepsItsText) {
     RenderPrepositionForGroup(*context, g);
     EXPECT_EQ(Parts(3), "for");
     EXPECT_TRUE(Adverbial(5));
-    // "pense" (item 2) governs the preposition it is asked about.
-    std::vector<std::pair<int, char>> asked;
-    std::int16_t preposition = 3;
-    TestStandinAnswers().governsComplement = [&](std::int16_t position, unsigned char letter,
-                                                 std::int16_t complement, std::int16_t) {
-        asked.emplace_back(position, static_cast<char>(letter));
-        return position == 2 && letter == 'v' && complement == preposition ? 1 : 0;
-    };
-    Start(words, groups);
+    // With "pense" (item 2) governing "à" (its government code 'a'), the preposition stays.
+    std::vector<Word> governed = words;
+    governed[1] = {"pense", Codes("v0", "3    a"), "thinks#"};
+    Start(governed, groups);
     RenderPrepositionForGroup(*context, g);
     EXPECT_EQ(Parts(3), "to");
     EXPECT_EQ(Parts(4), "the");
     EXPECT_FALSE(Adverbial(5));
-    EXPECT_EQ(asked, (std::vector<std::pair<int, char>>{{2, 'v'}})) << "the verb is the governor";
-    // Over an adverb before the preposition, and from behind a comma to the word before it.
-    const std::vector<Word> adverb = {words[0], words[1], {"souvent", Codes("d0"), "often#"},
-                                      words[2], words[3], words[4],
+    // Over an adverb before the preposition, and from behind a comma pair to the word before
+    // it (the verb inside the pair governs nothing).
+    const std::vector<Word> adverb = {governed[0], governed[1], {"souvent", Codes("d0"), "often#"},
+                                      governed[2], governed[3], governed[4],
                                       kPoint};
     Start(adverb, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 6}, {7, 7}});
-    asked.clear();
-    preposition = 4;
     g = 5;
     RenderPrepositionForGroup(*context, g);
     EXPECT_EQ(Parts(4), "to") << "the search passes over the adverb";
-    EXPECT_EQ(asked, (std::vector<std::pair<int, char>>{{2, 'v'}}));
     const std::vector<Word> comma = {
-        words[0], words[1], kComma, {"dit", Codes("v0", "3"), "says#"}, kComma, words[2],
-        words[3], words[4], kPoint};
+        governed[0], governed[1], kComma, {"dit", Codes("v0", "3"), "says#"}, kComma, governed[2],
+        governed[3], governed[4], kPoint};
     Start(comma, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 8}, {9, 9}});
-    asked.clear();
-    preposition = 6;
     g = 7;
     RenderPrepositionForGroup(*context, g);
-    EXPECT_EQ(Parts(6), "to");
-    EXPECT_EQ(asked, (std::vector<std::pair<int, char>>{{2, 'v'}}))
-        << "the word before the comma pair governs";
+    EXPECT_EQ(Parts(6), "to") << "the word before the comma pair governs";
+    // The same list with the governing code on the verb inside the pair: the preposition goes.
+    std::vector<Word> inner = comma;
+    inner[1] = words[1];
+    inner[3] = {"dit", Codes("v0", "3    a"), "says#"};
+    Start(inner, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 8}, {9, 9}});
+    g = 7;
+    RenderPrepositionForGroup(*context, g);
+    EXPECT_EQ(Parts(6), "for");
 }
 
 TEST_F(GroupRules, ATimeNounAfterItsPossessiveLosesThePreposition) {

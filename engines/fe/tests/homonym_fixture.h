@@ -38,11 +38,6 @@ struct Word {
 
 class HomonymTest : public LexicalTest {
 protected:
-    // The answers a test gave the stand-ins end with the test.
-    void TearDown() override {
-        TestStandinAnswers() = StandinAnswers{};
-        LexicalTest::TearDown();
-    }
     void Words(const std::vector<Word> &words) {
         Chunk("");
         std::int16_t p = 1;

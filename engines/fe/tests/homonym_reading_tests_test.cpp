@@ -277,8 +277,8 @@ TEST_F(ReadingTests, OtherReadingsVetoAKeepVerdict) {
     }
 }
 
-// The vetoes by the pronoun keep test, which answers "no" until that test is built: here a test
-// answer says "yes" for the word under test.
+// The vetoes by the pronoun keep test: a determiner or possessive that is also a pronoun keeps
+// its reading under flag 1 only when the pronoun keep test (flag 0) does not hold.
 TEST_F(ReadingTests, ThePronounKeepTestVetoesDeterminersAndPossessives) {
     // A possessive with a pronoun reading (m block at 4, s block at 10) before its noun.
     const Word possessivePronoun{Codes("ms", "3     a b"), "leur"};
@@ -313,19 +313,10 @@ TEST_F(ReadingTests, ThePronounKeepTestVetoesDeterminersAndPossessives) {
     };
     for (const Veto &veto : vetoes) {
         Words(veto.words);
-        TestStandinAnswers() = StandinAnswers{};
         ASSERT_EQ(veto.test(*context, veto.position, 0), 1) << veto.what;
-        EXPECT_EQ(veto.test(*context, veto.position, 1), 1) << veto.what << ": no veto yet";
-        std::vector<std::int16_t> asked;
-        TestStandinAnswers().testKeepReadingM = [&asked](std::int16_t p, std::int16_t flag) {
-            asked.push_back(p);
-            return flag == 0 ? 1 : 0;
-        };
-        EXPECT_EQ(veto.test(*context, veto.position, 1), veto.hasPronoun ? 0 : 1) << veto.what;
-        EXPECT_EQ(veto.test(*context, veto.position, 0), 1) << veto.what << ": flag 0 asks none";
-        EXPECT_EQ(asked, veto.hasPronoun ? std::vector<std::int16_t>{veto.position}
-                                         : std::vector<std::int16_t>{})
-            << veto.what;
+        const bool pronounHolds =
+            veto.hasPronoun && TestKeepReadingM(*context, veto.position, 0) != 0;
+        EXPECT_EQ(veto.test(*context, veto.position, 1), pronounHolds ? 0 : 1) << veto.what;
     }
 }
 

@@ -266,12 +266,9 @@ TEST_F(LatePasses, InAllUnlessTheVerbGovernsIt) {
         {true, 1, "il mange bien en tout ."},
     };
     for (const Case &c : cases) {
-        TestStandinAnswers().governsComplement = [&](std::int16_t, unsigned char letter,
-                                                     std::int16_t kind, std::int16_t flag) {
-            return letter == 'v' && kind == 'c' && flag == 1 ? c.governs : 0;
-        };
+        // A verb that governs the preposition c has it as its government code (v feature 5).
         std::vector<Word> words = {{"il", Codes("m0", "3 a"), "he#"},
-                                   {"mange", Codes("v0", "3"), "eats#"}};
+                                   {"mange", Codes("v0", c.governs ? "3    c" : "3"), "eats#"}};
         if (c.adverb)
             words.push_back({"bien", Codes("d0", " a"), "well#"});
         words.push_back({"en", Codes("p0", " c"), "in#"});
@@ -291,7 +288,6 @@ TEST_F(LatePasses, InAllUnlessTheVerbGovernsIt) {
             EXPECT_EQ(Variants(static_cast<std::int16_t>(g)), "in all");
         }
     }
-    TestStandinAnswers() = StandinAnswers{};
 }
 
 // «de» before an adverb of feature 'c': "so far", and the «de» group goes.

@@ -22,10 +22,6 @@ namespace single_item_groups_test {
 
 class SingleItemGroups : public PreSyntaxTest {
 protected:
-    void TearDown() override {
-        TestStandinAnswers() = StandinAnswers{};
-        PreSyntaxTest::TearDown();
-    }
     void Start(const std::vector<Word> &words, std::vector<std::pair<int, int>> groups = {}) {
         Words(words);
         context->groups = GroupTable{};
@@ -34,13 +30,6 @@ protected:
                 groups.emplace_back(p, p);
         for (auto [s, e] : groups)
             AddGroup(*context, static_cast<std::int16_t>(s), static_cast<std::int16_t>(e));
-    }
-    // The government predicate answers yes for the reading letter.
-    void Governs(unsigned char letter) {
-        TestStandinAnswers().governsComplement = [letter](std::int16_t, unsigned char l,
-                                                          std::int16_t, std::int16_t) {
-            return l == letter ? 1 : 0;
-        };
     }
 };
 
@@ -103,29 +92,28 @@ TEST_F(SingleItemGroups, AVerbOrNounAfterACommaTakesTheTenseOfTheVerbBefore) {
 }
 
 TEST_F(SingleItemGroups, AConjunctionOrPrepositionGovernedBeforeItIsThePreposition) {
-    // The noun just before governs it.
-    Governs('n');
-    Start({Noun(), ConjunctionOrPreposition(), Det(), Noun()}, {{1, 1}, {2, 2}, {3, 4}});
+    // The noun just before governs it: its government code is the preposition's letter.
+    const Word governingNoun = Noun("chat", "a   u");
+    Start({governingNoun, ConjunctionOrPreposition(), Det(), Noun()}, {{1, 1}, {2, 2}, {3, 4}});
     ResolveSingleItemGroups(*context);
     EXPECT_EQ(CodeAt(2, 1), 'p');
     // A verb before one noun group governs it when its feature 4 is not '0'.
-    Governs('v');
-    Start({Finite("fait"), Noun(), ConjunctionOrPreposition(), Noun()});
+    const Word governingVerb{"fait", Codes("v0", "h    u"), "sees#"};
+    Start({governingVerb, Noun(), ConjunctionOrPreposition(), Noun()});
     ResolveSingleItemGroups(*context);
     EXPECT_EQ(CodeAt(3, 1), 'p');
-    Start({Finite("fait", 'h', '0'), Noun(), ConjunctionOrPreposition(), Noun()});
+    Start({{"fait", Codes("v0", "h   0u"), "sees#"}, Noun(), ConjunctionOrPreposition(), Noun()});
     ResolveSingleItemGroups(*context);
     EXPECT_EQ(CodeAt(3, 1), 'c');
     // A second noun group ends the scan.
-    Start({Finite("fait"), Noun(), Noun(), ConjunctionOrPreposition(), Noun()});
+    Start({governingVerb, Noun(), Noun(), ConjunctionOrPreposition(), Noun()});
     ResolveSingleItemGroups(*context);
     EXPECT_EQ(CodeAt(4, 1), 'c');
-    // In the first group nothing governs it; without a yes of the predicate neither.
+    // In the first group nothing governs it; a noun of another government code neither.
     Start({ConjunctionOrPreposition(), Noun()});
     ResolveSingleItemGroups(*context);
     EXPECT_EQ(CodeAt(1, 1), 'c');
-    TestStandinAnswers() = StandinAnswers{};
-    Start({Noun(), ConjunctionOrPreposition(), Noun()});
+    Start({Noun("chat", "a   k"), ConjunctionOrPreposition(), Noun()});
     ResolveSingleItemGroups(*context);
     EXPECT_EQ(CodeAt(2, 1), 'c');
 }

@@ -1,6 +1,7 @@
 // Correlative connectors on hand-analysed segments.
 #include "clause_builder.h"
 
+#include "synthesis/conjunction_pairs.h"
 #include "synthesis/correlatives.h"
 
 #include <string>
@@ -233,6 +234,66 @@ TEST_F(ThatForClauseTest, TheQueClauseVerbsByTenseClass) {
                   static_cast<int>(static_cast<unsigned char>(c.at3)))
             << c.letter;
         EXPECT_EQ(Variants(1), c.result == 1 ? "32000:0:that" : "32000:0:which");
+    }
+}
+
+// An adverb in the group before a que item: its kind letter chooses the conjunction, the que
+// item gets the 0xAE rendering and the adverb its new 0xF8 rendering in place of the old one.
+TEST_F(SynthesisCorrelativesTest, TheConjunctionPairTableByTheAdverbsKind) {
+    struct Case {
+        char letter;
+        const char *que;
+        const char *adverb;
+    };
+    const Case cases[] = {
+        {'p', "\xAE@", "\xF8whereas"},
+        {'l', "\xAE@",
+         "\xF8"
+         "all the more"},
+        {'j', "\xAE@",
+         "\xF8"
+         "although"},
+        {'n', "\xAEso",
+         "\xF8"
+         "as"},
+        {'5',
+         "\xAE"
+         "as",
+         "\xF8"
+         "as well"},
+        {'z', "\xAE@", "\xF8now"},
+        {'x', "\xAEsoon as",
+         "\xF8"
+         "as"},
+    };
+    for (const Case &c : cases) {
+        Items({{Code0("d0", {{4, c.letter}}), "mot",
+                "L:0:still|L:0:\xF8"
+                "even"},
+               {Code0("j0 0e"), "que", "L:0:that"}});
+        OneItemGroups();
+        EXPECT_EQ(RenderConjunctionPair(*context, 1, 2), 1) << c.letter;
+        EXPECT_EQ(Variants(2), std::string("32000:0:that|32000:0:") + c.que) << c.letter;
+        EXPECT_EQ(Variants(1), std::string("32000:0:still|32000:0:") + c.adverb) << c.letter;
+    }
+    // "what is more" drops nothing: the adverb's earlier 0xF8 rendering stays.
+    Items({{Code0("d0", {{4, 'f'}}), "plus",
+            "L:0:more|L:0:\xF8"
+            "even"},
+           {Code0("j0 0e"), "que", "L:0:that"}});
+    OneItemGroups();
+    EXPECT_EQ(RenderConjunctionPair(*context, 1, 2), 1);
+    EXPECT_EQ(Variants(2), "32000:0:that|32000:0:\xAEwhat is more");
+    EXPECT_EQ(Variants(1), "32000:0:more|32000:0:\xF8"
+                           "even|32000:0:\xF8@");
+    // Kind c is accepted as it is; a letter without a row is none of the table's.
+    for (const char letter : {'c', 'q'}) {
+        Items({{Code0("d0", {{4, letter}}), "mot", "L:0:still"},
+               {Code0("j0 0e"), "que", "L:0:that"}});
+        OneItemGroups();
+        EXPECT_EQ(RenderConjunctionPair(*context, 1, 2), letter == 'c' ? 1 : 0);
+        EXPECT_EQ(Variants(1), "32000:0:still");
+        EXPECT_EQ(Variants(2), "32000:0:that");
     }
 }
 

@@ -1,6 +1,7 @@
 // Relative pronouns and the words they refer back to on hand-analysed segments.
 #include "clause_builder.h"
 
+#include "synthesis/antecedents.h"
 #include "synthesis/possessive_relatives.h"
 #include "synthesis/relatives.h"
 
@@ -258,6 +259,64 @@ TEST_F(PartitiveRelativeTest, WhoseOrOfWhichTurnsPartitiveForAPluralSubject) {
     W().currentSubject = 2;
     EXPECT_EQ(RenderWhoseOrOfWhich(*context, 1, 2), 1);
     EXPECT_EQ(Variants(1), std::to_string(Tables().bounds.adjBase + 1) + ":1:among which");
+}
+
+// A negated que clause with a subject pronoun of kind j and no earlier concessive word: the
+// que item becomes "whether" and opens the clause; without the negation nothing applies.
+TEST_F(SynthesisRelativesTest, ANegatedQueClauseWithoutAntecedentGivesWhether) {
+    for (const bool negated : {true, false}) {
+        Items({{"n0", "chat", "L:0:cat"},
+               {Code0("j0 0e"), "que", "L:0:that"},
+               {Code0("m0", {{4, 'j'}}), "il", "L:0:he"},
+               {Code0("\xEE"
+                      "0",
+                      {{3, negated ? 'n' : ' '}}),
+                "soit", "L:0:be"},
+               {"."}});
+        OneItemGroups();
+        Boundaries({1, 5});
+        EXPECT_EQ(FindAntecedentGroup(*context, 1, 2, 4, 3), negated ? 2 : 0);
+        EXPECT_EQ(Variants(2), negated ? RelLit("whether") : RelLit("that"));
+        EXPECT_EQ(CodeAt(4, 1), negated ? '@' : '0');
+        EXPECT_EQ(SetItems(W().predicateCandidates),
+                  negated ? std::vector<int>{4} : std::vector<int>{});
+        EXPECT_EQ(SetItems(W().assignedPredicates),
+                  negated ? std::vector<int>{4} : std::vector<int>{});
+    }
+}
+
+// A noun with a concessive (0xEC) rendering before the que item: taken as the antecedent when
+// commas set it apart; otherwise rejected, and it loses that rendering.
+TEST_F(SynthesisRelativesTest, AConcessiveNounIsTheAntecedentOnlyWhereAClauseCanOpen) {
+    for (const bool comma : {true, false}) {
+        Items({{"v0", "sait"},
+               {comma ? "," : "d0", comma ? "," : "bien"},
+               {Code0("n0", {{3, 'a'}}), "chose",
+                "L:0:\xEC"
+                "whatever|L:0:thing"},
+               {Code0("j0 0e"), "que", "L:0:that"},
+               {Code0("n0", {{3, 'a'}}), "il", "L:0:he"},
+               {"v0", "dise", "L:0:say"},
+               {","},
+               {"d0", "bien"},
+               {"."}});
+        OneItemGroups();
+        Boundaries({1, 9});
+        W().segmentEnd = 9;
+        context->token.preSyntaxDone = 1;
+        EXPECT_EQ(FindAntecedentGroup(*context, 1, 4, 6, 5), comma ? 3 : 0) << comma;
+        if (comma) {
+            // The antecedent keeps its concessive rendering, the que item renders empty.
+            EXPECT_EQ(Variants(3), RelLit("whatever"));
+            EXPECT_EQ(Variants(4), RelLit("@"));
+            EXPECT_EQ(CodeAt(4, 11), '@');
+            EXPECT_EQ(CodeAt(6, 1), '@');
+        } else {
+            EXPECT_EQ(Variants(3), RelLit("thing"));
+            EXPECT_EQ(Variants(4), RelLit("that"));
+            EXPECT_EQ(CodeAt(6, 1), '0');
+        }
+    }
 }
 
 } // namespace

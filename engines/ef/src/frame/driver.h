@@ -1,7 +1,7 @@
 // The engine's part of the per-call driver: its stages in the order the French pair's loop
 // (feframework/driver.h) runs them, the title test, the transliteration step and the
-// lexical steps of IsInDict. The clause analysis with the French synthesis stands in: the
-// items are written as the lexical stage and the pre-syntactic passes made them.
+// lexical steps of IsInDict. Once the word list is flattened into the items and released,
+// the sentence walk runs on the items before their output is formed.
 #pragma once
 
 #include "chunks.h"
@@ -12,6 +12,7 @@
 
 #include "lexical/lexical_stage.h"
 #include "lexical/presyntax.h"
+#include "wordclass/sentence_walk.h"
 
 #include "feframework/chunking.h"
 
@@ -68,7 +69,11 @@ struct Steps {
         if (c.positionMap != nullptr && c.lexColl != nullptr && c.sentenceItems != nullptr)
             efxlat::BindSentenceItems(*c.positionMap, *c.lexColl, *c.sentenceItems, c.itemCount);
     }
-    static void FormOutputVariants(Context &c) { efxlat::FormOutputVariants(c); }
+    // The frame has released the word list by now: the walk reads and writes the items.
+    static void FormOutputVariants(Context &c) {
+        efxlat::AnalyzeSentence(c);
+        efxlat::FormOutputVariants(c);
+    }
     static void AssembleOutput(Context &c, std::int32_t &n) { efxlat::AssembleOutput(c, n); }
     static void LookupWord(Context &c) { efxlat::LookupQueryWord(c); }
     // Endings are not analysed yet.

@@ -91,6 +91,35 @@ struct ClauseState {
     std::array<std::int16_t, 3> savedBoundaryIndex{};
 };
 
+inline constexpr int kVerbCandidateCapacity = kSequenceCapacity;
+
+// The sentence walk's own fields: where it stands in the lexical stage's clause-end table,
+// the verb item and the opener the handlers leave for the current sub-clause, the items
+// that may still be verbs, and the comparison buffer of the negation rule.
+struct WalkState {
+    std::int16_t clauseEndCursor = 2;
+    std::int16_t clauseVerbItem = 0;
+    char openerClass = '0';
+    std::int16_t openerValue = 0;
+    std::int16_t verbCandidateCount = 0;
+    std::array<std::int16_t, kVerbCandidateCapacity + 1> verbCandidates{};
+    std::array<char, 4> negationCompare{};
+};
+
+// The noun-group parse of the clause groups: the template it composes and its cursors, and
+// the marks the predicate linking leaves for the verb-group rules.
+struct GroupParseState {
+    std::array<char, feframework::kCodeAreaSize> groupTemplate{};
+    std::int16_t parseCursor = 0;
+    std::int16_t parseStart = 0;
+    std::int16_t parseHead = 0;
+    std::int16_t parseValue = 0;
+    std::int16_t savedGroupCount = 0;
+    std::int16_t negationItem = 0;
+    std::int16_t negationAnchor = 0;
+    char *activeTemplate = nullptr;
+};
+
 struct TranslationContext : feframework::ContextBase {
     // The rest of a cut chunk.
     feframework::ChunkCarry carry;
@@ -98,6 +127,8 @@ struct TranslationContext : feframework::ContextBase {
     ScanState scan;
     PreSyntaxState presyntax;
     ClauseState clause;
+    WalkState walk;
+    GroupParseState groups;
     // What CodeStringAt and FeatureBlockOf answer for a word or reading that is not there.
     std::array<char, kScratchCodeSize> scratchCode{};
     // The chunk's items once the word list is flattened; itemCount of them are in use.

@@ -2,6 +2,7 @@
 
 #include "data_files.h"
 #include "grammar_codes.h"
+#include "item_groups.h"
 #include "terms.h"
 
 #include "lexical/lexical_services.h"
@@ -47,14 +48,19 @@ Range DictionaryRange() {
     return {b.nounBase, static_cast<std::int16_t>(b.verbBase + b.verbParadigmCount + 1)};
 }
 
+// After the word list, the item's translation groups.
 int KeepRange(TranslationContext &context, std::int16_t i, Range r) {
     Term *term = WordTerm(context, i);
-    return term == nullptr ? 0 : term->SelectVariantsByParadigm(r.lo, r.hi);
+    if (term == nullptr)
+        return FilterItemGroupsByParadigm(context, i, r.lo, r.hi, 1);
+    return term->SelectVariantsByParadigm(r.lo, r.hi);
 }
 
 int DropRange(TranslationContext &context, std::int16_t i, Range r) {
     Term *term = WordTerm(context, i);
-    return term == nullptr ? 0 : term->DropVariantsByParadigm(r.lo, r.hi);
+    if (term == nullptr)
+        return FilterItemGroupsByParadigm(context, i, r.lo, r.hi, 0);
+    return term->DropVariantsByParadigm(r.lo, r.hi);
 }
 
 int KeepLiteralMarked(TranslationContext &context, std::int16_t i, std::string_view marker) {

@@ -1,8 +1,8 @@
 // Reading selection on word i of the chunk: a rule that settles which reading of a homonymous
 // word is meant changes the word's CodeString and its French renderings together. While the
 // chunk's word list exists the renderings are those of Term i; afterwards they are the
-// translation groups of sentence item i, which these operations leave as they are for now
-// (the item group filters come with the group editing). The code part always goes through
+// translation groups of sentence item i, for the paradigm-range filters (the literal and
+// marker filters work on the word list only). The code part always goes through
 // CodeStringAt(i). Word indexes are 1-based; results are 0 or 1.
 #pragma once
 

@@ -7,7 +7,9 @@
 #include "clauses/variant_access.h"
 #include "fe_context.h"
 #include "readings.h"
+#include "synthesis/correlatives.h"
 #include "synthesis/predicates.h"
+#include "synthesis/relatives.h"
 
 #include <algorithm>
 
@@ -551,20 +553,20 @@ void RenderOpenerByAntecedent(TranslationContext &context, P e, P f, P g) {
         const bool timeNoun = adverb ? Code(context, y, 1) == 'n'
                                      : HasReadingN(context, y) != 0 && Code(context, y, 6) == 'q';
         if (timeNoun) {
-            RenderWhen(context, e, -1);
+            ::fexlat::RenderWhen(context, e, -1);
             SetCode(context, e, 3, 'c');
             SetCode(context, y, 6, '0');
             SetCode(context, e, 4, '0');
             return;
         }
         if (!adverb && IsPlaceNoun(context, y) != 0) {
-            RenderWhere(context, e, -1);
+            ::fexlat::RenderWhere(context, e, -1);
             SetCode(context, e, 3, 'e');
             SetCode(context, e, 4, '0');
             return;
         }
         if (adverb && Code(context, y, 3) == 'b') {
-            RenderWhen(context, e, -1);
+            ::fexlat::RenderWhen(context, e, -1);
             SetCode(context, e, 3, 'c');
             SetCode(context, e, 4, '0');
             return;
@@ -572,7 +574,7 @@ void RenderOpenerByAntecedent(TranslationContext &context, P e, P f, P g) {
         if (adverb && CodeIn(context, y, 3, "art")) {
             if (Code(context, e, 3) == 'c' || w.currentPredicate == -1 ||
                 !HasVariantMarkedB8(context, e)) {
-                RenderWhere(context, e, -1);
+                ::fexlat::RenderWhere(context, e, -1);
             } else if (Term *term = ItemAt(context, e)) {
                 if (CodeIn(context, w.currentPredicate, 6, "mn"))
                     term->KeepVariantsWithMarker("\xB8");
@@ -587,10 +589,10 @@ void RenderOpenerByAntecedent(TranslationContext &context, P e, P f, P g) {
             CodeIn(context, y, 6, "mdn")) {
             if (!renderedByVerb && y == w.currentPredicate && w.currentSubject >= 1) {
                 if (IsTimeItem(context, w.currentSubject)) {
-                    RenderWhen(context, e, -1);
+                    ::fexlat::RenderWhen(context, e, -1);
                     renderedByVerb = true;
                 } else if (Code(context, e, 3) != 'c') {
-                    RenderWhere(context, e, -1);
+                    ::fexlat::RenderWhere(context, e, -1);
                     SetCode(context, e, 3, 'e');
                     renderedByVerb = true;
                 }
@@ -623,14 +625,14 @@ void FinishClause(TranslationContext &context, std::int16_t s, std::int16_t e) {
         if (HasVariantMarkedB8(context, d)) {
             if (CodeIn(context, pr, 6, "mn")) {
                 if (IsTimeItem(context, w.currentSubject))
-                    RenderWhen(context, d, -1);
+                    ::fexlat::RenderWhen(context, d, -1);
                 else
                     ItemAt(context, d)->KeepVariantsWithMarker("\xB8");
             } else {
                 ItemAt(context, d)->DropVariantsWithMarker("\xB8");
             }
         } else if (Code(context, d, 4) == 'b' && CodeIn(context, pr, 6, "mdn")) {
-            RenderWhere(context, d, -1);
+            ::fexlat::RenderWhere(context, d, -1);
         }
     }
     // Correlatives and openers that share their rendering across a coordination.
@@ -647,8 +649,8 @@ void FinishClause(TranslationContext &context, std::int16_t s, std::int16_t e) {
         return;
     if (IsCoordinatingConjunction(context, d) != 0 &&
         IsCoordinatingConjunction(context, next) != 0) {
-        RenderEither(context, d);
-        RenderOrWhether(context, next);
+        ::fexlat::RenderEither(context, d);
+        ::fexlat::RenderOrWhether(context, next);
     }
     const P x = EndOfGroup(context, f);
     if (AreInSameParenthetical(context, x, next, StartOfGroup(context, f), next, 0) == 0)
@@ -661,7 +663,7 @@ void FinishClause(TranslationContext &context, std::int16_t s, std::int16_t e) {
     if ((IsQueItem(context, x) != 0 && IsQueItem(context, next) != 0) ||
         (HasReadingJ(context, x) != 0 && IsQueItem(context, next) != 0 &&
          Cls(context, x) == Cls(context, next))) {
-        CopyVariants(context, next, x);
+        ::fexlat::CopyVariants(context, next, x);
     } else if (Cls(context, x) == 'o' && Cls(context, next) == 'o' &&
                AreItemsInAgreement(context, x, next) != 0) {
         for (int k : {3, 13, 12})

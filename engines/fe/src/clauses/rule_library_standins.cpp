@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <optional>
 
 namespace fexlat::clauses {
@@ -109,39 +108,6 @@ std::int16_t RenderConjunctionPair(TranslationContext &, std::int16_t adverb, st
 void TransferNeitherEither(TranslationContext &, std::int16_t item, std::int16_t limit) {
     Ask(RuleStandin::TransferNeitherEither, {item, limit});
 }
-void RenderWhen(TranslationContext &, std::int16_t item, std::int16_t antecedent) {
-    Ask(RuleStandin::RenderWhen, {item, antecedent});
-}
-void RenderWhere(TranslationContext &, std::int16_t item, std::int16_t antecedent) {
-    Ask(RuleStandin::RenderWhere, {item, antecedent});
-}
-void RenderEither(TranslationContext &, std::int16_t item) {
-    Ask(RuleStandin::RenderEither, {item});
-}
-void RenderOrWhether(TranslationContext &, std::int16_t item) {
-    Ask(RuleStandin::RenderOrWhether, {item});
-}
-
-void CopyVariants(TranslationContext &context, std::int16_t target, std::int16_t source) {
-    Ask(RuleStandin::CopyVariants, {target, source});
-    feframework::Term *to = ItemAt(context, target);
-    const feframework::Term *from = ItemAt(context, source);
-    if (to == nullptr || from == nullptr || to == from)
-        return;
-    // Copies first, so that a failed copy leaves the target as it was.
-    feframework::WordForm copies;
-    copies.AppendCopiesOf(*from);
-    if (copies.GetCount() != from->GetCount())
-        return;
-    to->DeleteAll();
-    while (copies.GetCount() > 0) {
-        void *variant = copies.GetAt(0);
-        if (to->Add(variant) < 0)
-            return;
-        copies.DetachAt(0);
-    }
-}
-
 std::string GetLeadingTags(TranslationContext &context, const char *text) {
     if (text == nullptr)
         return {};

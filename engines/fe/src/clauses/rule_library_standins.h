@@ -1,7 +1,7 @@
 // Operations of the syntax rule library and the English synthesis rules that the clause stage
 // calls before they are built. Each answers "no" (0, or -1 and null where none is -1 or null)
-// and changes nothing, unless a test has scripted its answer; the few that are plain text or
-// table readers (GetLeadingTags, CopyVariants) behave as their real forms will.
+// and changes nothing, unless a test has scripted its answer; the text reader (GetLeadingTags)
+// behaves as its real form will.
 // Each goes when its real operation lands. The rule library's built operations are included
 // here, so that the clause stage reaches both through one header.
 #pragma once
@@ -48,11 +48,6 @@ struct TranslationContext;
 namespace clauses {
 
 enum class RuleStandin {
-    RenderWhen,
-    RenderWhere,
-    RenderEither,
-    RenderOrWhether,
-    CopyVariants,
     TransferNeitherEither,
     FindPronounAntecedent,
     FindVerbPhraseStart,
@@ -105,16 +100,9 @@ void RenderVerbGroupNegation(TranslationContext &context, std::int16_t &groupSta
 std::int16_t RenderConjunctionPair(TranslationContext &context, std::int16_t adverb,
                                    std::int16_t que, unsigned char kind);
 
-// Renderings: recorded, nothing changes.
 // "neither" or "either" for an item of kind i before coordinating conjunctions, up to the
 // limit: recorded, nothing changes.
 void TransferNeitherEither(TranslationContext &context, std::int16_t item, std::int16_t limit);
-void RenderWhen(TranslationContext &context, std::int16_t item, std::int16_t antecedent);
-void RenderWhere(TranslationContext &context, std::int16_t item, std::int16_t antecedent);
-void RenderEither(TranslationContext &context, std::int16_t item);
-void RenderOrWhether(TranslationContext &context, std::int16_t item);
-// The target's variants become copies of the source's.
-void CopyVariants(TranslationContext &context, std::int16_t target, std::int16_t source);
 
 // The run of tag characters and blanks that SkipTagChars skips.
 std::string GetLeadingTags(TranslationContext &context, const char *text);

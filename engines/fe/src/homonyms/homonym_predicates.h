@@ -23,6 +23,13 @@ inline int CodeIsUnambiguous(const unsigned char *codes) {
     return (c2 == 'g' || c2 == 'y') && (c1 == 0xEF || c1 == 0xEE) ? 1 : 0;
 }
 
+// The names under which the reading tests and context rules ask the shared predicates and
+// scanners (neighbour_predicates.h, noun_group_scanners.h, government.h): HasFunctionReading is
+// IsFunctionWordOrVerbForm, HasKJOrPReading IsParticleWord, IsAgreeingPremodifierRun
+// PrenominalRunAgrees, LinkedRunStart FindPrenominalStart, MarkedWordBeforeJVerbFrame
+// IsMarkedBeforeJClause, FindNounForAdjectiveBefore FindAgreeingNounBefore, FindPrecedingNoun
+// FindNounBefore, HasAgreeingNounToLeft AgreesWithNounBefore, QualifiedGroupFollows
+// StartsQuantityComplement, TakesComplementOfClass AcceptsAttribute.
 int HasFunctionReading(TranslationContext &context, std::int16_t position);
 int HasKJOrPReading(TranslationContext &context, std::int16_t position);
 int IsAgreeingPremodifierRun(TranslationContext &context, std::int16_t start, std::int16_t noun);
@@ -36,23 +43,22 @@ int SentenceInitialParticipleFrame(TranslationContext &context, std::int16_t pos
 int TakesComplementOfClass(TranslationContext &context, std::int16_t position, unsigned char letter,
                            unsigned char wordClass);
 
-// The opening quote or bracket item (kind '"', '(' or 'i' for either) of the pair that holds
-// the Term read as the letter ('n' or 'a'), over the coordinated members beside it; 0 when the
-// Term stands in no such pair.
+// FindEnclosingMarks: the opening quote or bracket item of the pair that holds the Term read as
+// the letter, over the coordinated members beside it; 0 when the Term stands in no such pair.
 std::int16_t EnclosedInQuotes(TranslationContext &context, std::int16_t position,
                               unsigned char letter, unsigned char kind);
 // The subject of the verb at the position: to the left, over adverbs and object pronouns, a
 // noun (the head before a "de" complement) or a subject pronoun that agrees with the verb in
 // person and number; 0 when none.
 std::int16_t FindSubjectBefore(TranslationContext &context, std::int16_t verb, std::int16_t flag);
-// 1 when the noun readings of both Terms have the same features 3 and 5 and feature 3 is a
-// class ('0', 'm' and a blank are none).
+// HaveSameNounSubclass: 1 when the noun readings of both Terms have the same features 3 and 5
+// and feature 3 is a class ('0', 'm' and a blank are none).
 int HaveSameNounClass(TranslationContext &context, std::int16_t first, std::int16_t second);
 // 1 when the noun group to the left of the participle opens the sentence (only adverbs before
 // it) and the participle goes on with separators and participles to the sentence end.
 int InitialGroupParticipleFrame(TranslationContext &context, std::int16_t position);
-// The head noun of the list member from first to last, 0 when the member is no noun group
-// (with its complements and agreeing modifiers) that ends exactly at last.
+// FindNounChainHead: the head noun of the list member from first to last, 0 when the member is
+// no noun group (with its complements and agreeing modifiers) that ends exactly at last.
 std::int16_t MemberHeadNoun(TranslationContext &context, std::int16_t first, std::int16_t last);
 
 } // namespace fexlat

@@ -6,23 +6,16 @@
 // operation is built.
 #pragma once
 
+#include "homonyms/function_word_tests.h"
+#include "homonyms/government.h"
+#include "homonyms/neighbour_predicates.h"
+#include "homonyms/noun_group_scanners.h"
+
 #include <cstdint>
-#include <functional>
 
 namespace fexlat {
 
 struct TranslationContext;
-
-// Answers that a test may give the government predicate and the m keep test in place of the
-// stand-ins' "no", to reach the rules that wait for a yes from them. Empty unless a test sets
-// them; the engine never does.
-struct StandinAnswers {
-    std::function<int(std::int16_t position, unsigned char letter, std::int16_t complement,
-                      std::int16_t flag)>
-        governsComplement;
-    std::function<int(std::int16_t position, std::int16_t flag)> testKeepReadingM;
-};
-StandinAnswers &TestStandinAnswers();
 
 // Locutions, fixed expressions and the late rule.
 int HandleLocution(TranslationContext &context, std::int16_t &position);
@@ -32,15 +25,9 @@ void RenderToTheFull(TranslationContext &context, std::int16_t position);
 void RenderFurtherTo(TranslationContext &context, std::int16_t position);
 
 // Reading tests of the p, m, c, j, v and k readings.
-int TestKeepReadingP(TranslationContext &context, std::int16_t position, std::int16_t flag);
-int TestKeepReadingM(TranslationContext &context, std::int16_t position, std::int16_t flag);
-int TestKeepReadingC(TranslationContext &context, std::int16_t position, std::int16_t flag);
 int TestKeepReadingJ(TranslationContext &context, std::int16_t position, std::int16_t flag);
 int TestKeepReadingV(TranslationContext &context, std::int16_t position, std::int16_t flag);
 int TestKeepReadingK(TranslationContext &context, std::int16_t position, std::int16_t flag);
-int TestDropReadingP(TranslationContext &context, std::int16_t position);
-int TestDropReadingM(TranslationContext &context, std::int16_t position);
-int TestDropReadingC(TranslationContext &context, std::int16_t position);
 int TestDropReadingJ(TranslationContext &context, std::int16_t position);
 int TestDropReadingV(TranslationContext &context, std::int16_t position);
 
@@ -58,21 +45,5 @@ void ApplyLexicalRuleUnknown(TranslationContext &context, std::int16_t &position
 void ApplyLexicalRuleK(TranslationContext &context, std::int16_t position);
 void ApplyLexicalRuleH(TranslationContext &context, std::int16_t position);
 void ApplyLexicalRuleP(TranslationContext &context, std::int16_t position);
-
-// Noun-group scanners (the group's extent is the pre-syntactic passes' own).
-std::int16_t FindNounGroupBefore(TranslationContext &context, std::int16_t position,
-                                 std::int16_t &start);
-std::int16_t FindAgreeingHeadNoun(TranslationContext &context, std::int16_t position,
-                                  std::int16_t direction);
-std::int16_t FindNextNoun(TranslationContext &context, std::int16_t position);
-
-// Government and complement predicates.
-int GovernsComplement(TranslationContext &context, std::int16_t position, unsigned char letter,
-                      std::int16_t complement, std::int16_t flag);
-// 1 when the next Term (below the count) is a preposition that the reading governs.
-int GovernsNextP(TranslationContext &context, std::int16_t position, unsigned char letter);
-int CheckComplementFrame(TranslationContext &context, std::int16_t position, unsigned char letter,
-                         std::int16_t complement, std::int16_t flag);
-int FollowsQualifier(TranslationContext &context, std::int16_t position);
 
 } // namespace fexlat

@@ -1,0 +1,69 @@
+#include "wordclass/wordclass_standins.h"
+
+#include "frame/clause_state.h"
+#include "frame/item_operations.h"
+
+namespace efxlat {
+
+namespace {
+
+void CommitUnchanged(TranslationContext &context, int i) {
+    if (IsValidItemIndex(context, i) != 0)
+        CommitItem(context, (*context.sentenceItems)[static_cast<std::size_t>(i)].code, i, i);
+}
+
+} // namespace
+
+void HandleFunctionWord(TranslationContext &context, int *i, int, char *, std::int16_t *, int) {
+    CommitUnchanged(context, *i);
+}
+void HandleInfinitiveParticle(TranslationContext &context, int *i, std::int16_t *) {
+    CommitUnchanged(context, *i);
+}
+void HandleClassC(TranslationContext &context, int i, int) {
+    CommitUnchanged(context, i);
+}
+void HandleClassD(TranslationContext &context, int i, int) {
+    CommitUnchanged(context, i);
+}
+void HandleClassE(TranslationContext &context, int i, int, std::int16_t *) {
+    CommitUnchanged(context, i);
+}
+void HandleClassG(TranslationContext &context, int *i, char *, int, std::int16_t *) {
+    CommitUnchanged(context, *i);
+}
+void HandleVerbItem(TranslationContext &context, int *i, std::int16_t *, int) {
+    CommitUnchanged(context, *i);
+}
+void HandleClassJ(TranslationContext &context, int *i, std::int16_t *, char *, int,
+                  std::int16_t *) {
+    CommitUnchanged(context, *i);
+}
+void HandleClassM(TranslationContext &context, int i, std::int16_t *, char *) {
+    CommitUnchanged(context, i);
+}
+void HandleReflexivePronoun(TranslationContext &context, int i) {
+    CommitUnchanged(context, i);
+}
+void HandleNounClass7(TranslationContext &context, int *i) {
+    // The item becomes a plain noun and is dispatched again.
+    if (IsValidItemIndex(context, *i) != 0)
+        (*context.sentenceItems)[static_cast<std::size_t>(*i)].code[1] = '0';
+    --*i;
+}
+void HandleNounItem(TranslationContext &, int, int) {}
+void HandleClassP(TranslationContext &context, int i, std::int16_t *) {
+    CommitUnchanged(context, i);
+}
+void HandleClassS(TranslationContext &context, int i) {
+    CommitUnchanged(context, i);
+}
+void HandleClassXYZ(TranslationContext &context, std::int16_t *, int i, int) {
+    CommitUnchanged(context, i);
+}
+void HandleClassAF(TranslationContext &context, int i, int, int, char *, std::int16_t *) {
+    CommitUnchanged(context, i);
+}
+void CommaBeforeGRule(TranslationContext &, int, int, char *) {}
+
+} // namespace efxlat

@@ -1,0 +1,37 @@
+// The word-class handlers the sentence walk dispatches to whose rules are not built yet:
+// each commits its item unchanged (the noun handler leaves the commit to the walk, the class
+// 'n7' handler steps the walk back by one so that the item is dispatched again).
+#pragma once
+
+#include "frame/ef_context.h"
+
+#include <cstdint>
+
+namespace efxlat {
+
+void HandleFunctionWord(TranslationContext &context, int *i, int clauseStart, char *openerClass,
+                        std::int16_t *openerValue, int flag);
+void HandleInfinitiveParticle(TranslationContext &context, int *i, std::int16_t *clauseVerbItem);
+void HandleClassC(TranslationContext &context, int i, int clauseVerbItem);
+void HandleClassD(TranslationContext &context, int i, int clauseStart);
+void HandleClassE(TranslationContext &context, int i, int clauseStart,
+                  std::int16_t *clauseVerbItem);
+void HandleClassG(TranslationContext &context, int *i, char *openerClass, int clauseStart,
+                  std::int16_t *clauseVerbItem);
+void HandleVerbItem(TranslationContext &context, int *i, std::int16_t *clauseVerbItem,
+                    int clauseStart);
+void HandleClassJ(TranslationContext &context, int *i, std::int16_t *clauseVerbItem,
+                  char *openerClass, int clauseStart, std::int16_t *openerValue);
+void HandleClassM(TranslationContext &context, int i, std::int16_t *openerValue, char *openerClass);
+void HandleReflexivePronoun(TranslationContext &context, int i);
+void HandleNounClass7(TranslationContext &context, int *i);
+void HandleNounItem(TranslationContext &context, int i, int clauseStart);
+void HandleClassP(TranslationContext &context, int i, std::int16_t *clauseVerbItem);
+void HandleClassS(TranslationContext &context, int i);
+void HandleClassXYZ(TranslationContext &context, std::int16_t *clauseVerbItem, int i,
+                    int clauseStart);
+void HandleClassAF(TranslationContext &context, int i, int clauseStart, int clauseVerbItem,
+                   char *openerClass, std::int16_t *openerValue);
+void CommaBeforeGRule(TranslationContext &context, int i, int clauseStart, char *openerClass);
+
+} // namespace efxlat
