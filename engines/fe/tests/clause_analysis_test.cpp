@@ -312,6 +312,20 @@ TEST_F(ClauseAnalysisTest, AnAmbiguousItemAfterAConjunctionTakesTheReadingOfTheC
     EXPECT_EQ(SetItems(W().assignedPredicates), std::vector<int>({2, 4}));
 }
 
+TEST_F(ClauseAnalysisTest, ASegmentWithoutGroupsOrCandidatesIsAnalysedSafely) {
+    // Items that no group holds, boundaries beyond the list, sets left empty: nothing is read
+    // outside the word list and the boundaries stay.
+    Items({{Code0("o0", {{5, 'a'}}), "qui"}, {Code0("j0", {{4, 'e'}}), "que"}, {Verb(1), "dort"}});
+    context->groups = GroupTable{};
+    Boundaries({1, 2, 3});
+    Segment(3);
+    EXPECT_EQ(clauses::ValidateClauseBoundary(*context, 1), 1);
+    AnalyzeClause(*context, 1, 3);
+    AnalyzeClause(*context, 2, 250);
+    EXPECT_EQ(BoundaryList(), std::vector<int>({1, 2, 3}));
+    EXPECT_EQ(W().currentPredicate, -1);
+}
+
 namespace clause_analysis_test {
 
 std::intptr_t SilentHost(TranslateRequest *, int, std::intptr_t, std::intptr_t) {
