@@ -255,5 +255,36 @@ TEST_F(BoundaryValidationTest, APrepositionAndRelativeAfterANounMoveTheEntryToTh
     EXPECT_EQ(Variants(6), std::to_string(Tables().bounds.adjBase + 1) + ":1:which");
 }
 
+TEST_F(BoundaryValidationTest, QueAfterAComparativeGivesThan) {
+    // "le chat est plus grand que le chien ." -- the group "plus grand" carries the comparison
+    // mark ('q' at code[6] of the adverb); without it «que» stays "that".
+    const auto build = [&](char mark) {
+        Items({{Code0("t0", {{3, 'a'}}), "le", "L:0:the"},
+               {Code0("n0", {{3, 'a'}}), "chat", "N:0:cat"},
+               {Code0("\xEE"
+                      "0",
+                      {{3, '\xAD'}}),
+                "est", "V+69:3:be"},
+               {Code0("d0", {{6, mark}}), "plus", "L:0:more"},
+               {Code0("a0", {{3, 'a'}}), "grand", "A:0:big"},
+               {Code0("j0", {{4, 'e'}}), "que", "L:0:that"},
+               {Code0("t0", {{3, 'a'}}), "le", "L:0:the"},
+               {Code0("n0", {{3, 'a'}}), "chien", "N:0:dog"},
+               {".", ".", "L:0:."}});
+        Groups({{1, 2}, {3, 3}, {4, 5}, {6, 6}, {7, 8}, {9, 9}});
+        Boundaries({1, 6, 9});
+        Segment(9);
+        Fill(W().predicateCandidates, {3});
+        Fill(W().nominalCandidates, {2, 8});
+    };
+    build('q');
+    EXPECT_EQ(ValidateClauseBoundary(*context, 1), 1);
+    EXPECT_NE(Variants(6).find("than"), std::string::npos) << Variants(6);
+    EXPECT_EQ(CodeAt(6, 0), 'c');
+    build(' ');
+    ValidateClauseBoundary(*context, 1);
+    EXPECT_EQ(Variants(6).find("than"), std::string::npos) << Variants(6);
+}
+
 } // namespace
 } // namespace fexlat::testing
