@@ -171,11 +171,13 @@ TEST_F(BoundaryValidationTest, QueBeforeASubjunctiveWithoutAntecedentGivesThat) 
     Fill(W().predicateCandidates, {2, 5});
     Fill(W().nominalCandidates, {1, 4});
     W().currentPredicate = 2;
-    clauses::RecordStandinCalls();
     EXPECT_EQ(ValidateClauseBoundary(*context, 1), 1);
     EXPECT_EQ(BoundaryList(), std::vector<int>({1, 3, 6}));
-    EXPECT_EQ(clauses::RecordedCallsOf(clauses::RuleStandin::FindAntecedentGroup).size(), 1u);
     EXPECT_NE(Variants(3).find("that"), std::string::npos) << Variants(3);
+    // The antecedent rule found nothing before "faut": the verb is not marked handled and
+    // "que" keeps a rendering of its own.
+    EXPECT_NE(CodeAt(5, 1), '@');
+    EXPECT_EQ(Variants(3).find(":@"), std::string::npos) << Variants(3);
 }
 
 TEST_F(BoundaryValidationTest, ASecondRelativeCoordinatedWithTheFirstTakesItsRenderings) {
@@ -198,14 +200,15 @@ TEST_F(BoundaryValidationTest, ASecondRelativeCoordinatedWithTheFirstTakesItsRen
 
 class SubjunctiveAntecedentTest : public BoundaryValidationTest {
 protected:
-    // "Paul cherche , un livre que je lise ." -- "lise" a present subjunctive; the antecedent
-    // rule (scripted) names "livre".
+    // "Paul cherche , un livre que je lise ." -- "lise" a present subjunctive; "livre" has a
+    // rendering led by the concessive mark 0xEC, which the antecedent rule looks for at the
+    // end of each group left of "que".
     void BookThatIRead() {
         Items({{Code0("n0", {{3, 'a'}}), "Paul", "N:0:Paul"},
                {Verb(1), "cherche", "V:0:look for"},
                {",", ",", "L:0:,"},
                {Code0("t0", {{3, 'a'}}), "un", "L:0:a"},
-               {Code0("n0", {{3, 'a'}}), "livre", "N:0:book"},
+               {Code0("n0", {{3, 'a'}}), "livre", "N:0:book|N:0:\xEC" "book"},
                {Code0("j0", {{4, 'e'}}), "que", "L:0:that"},
                {Code0("m0", {{5, 'a'}}), "je", "L:0:I"},
                {Verb(1, 6), "lise", "L:0:read"},
@@ -214,7 +217,6 @@ protected:
         Segment(9);
         Fill(W().predicateCandidates, {2, 8});
         Fill(W().nominalCandidates, {1, 5, 7});
-        clauses::ScriptStandin(clauses::RuleStandin::FindAntecedentGroup, 5);
     }
 };
 
@@ -223,6 +225,21 @@ TEST_F(SubjunctiveAntecedentTest, TheEntryMovesToTheCommaOpeningTheAntecedentsIn
     Boundaries({1, 6, 9});
     EXPECT_EQ(ValidateClauseBoundary(*context, 1), 1);
     EXPECT_EQ(BoundaryList(), std::vector<int>({1, 3, 9}));
+    // The antecedent keeps one rendering, the verb is handled and "que" renders
+    // nothing of its own.
+    EXPECT_EQ(TermAt(5).GetCount(), 1) << Variants(5);
+    EXPECT_NE(Variants(5).find(":book"), std::string::npos) << Variants(5);
+    EXPECT_EQ(CodeAt(8, 1), '@');
+    EXPECT_EQ(CodeAt(6, 11), '@');
+}
+
+TEST_F(SubjunctiveAntecedentTest, WithoutTheMarkedRenderingThereIsNoAntecedent) {
+    BookThatIRead();
+    TermAt(5).SetSingleVariant(feframework::kLiteralParadigm, 0, "book");
+    Boundaries({1, 6, 9});
+    EXPECT_EQ(ValidateClauseBoundary(*context, 1), 1);
+    EXPECT_EQ(BoundaryList(), std::vector<int>({1, 6, 9}));
+    EXPECT_NE(CodeAt(8, 1), '@');
 }
 
 TEST_F(SubjunctiveAntecedentTest, AnAntecedentGroupThatAlreadyStartsAClauseRejectsTheEntry) {

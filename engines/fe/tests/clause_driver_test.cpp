@@ -1,13 +1,19 @@
-// The clause stage of a chunk on hand-analysed segments, with the boundary detection, the
-// validation, the analysis, the transfer and the finishing of a segment scripted: the cut into
-// segments, the boundaries merged and set apart, the letter-closing formula and the records.
+// The clause stage of a chunk on hand-analysed segments, with the real boundary validation
+// and the real predicate steps of the clause analysis; the analysis's later stages (subject
+// and mode), the transfer and the finishing of a segment are scripted: the cut into segments,
+// the boundaries merged and set apart, the letter-closing formula and the records.
 #include "clause_builder.h"
 
+#include "clauses/clause_analysis.h"
+#include "clauses/clause_analysis_standins.h"
 #include "clauses/clause_driver.h"
 #include "clauses/clause_records.h"
 #include "clauses/clause_stage_standins.h"
 #include "clauses/clause_workspace.h"
 #include "clauses/segment_groups.h"
+#include "clauses/variant_access.h"
+#include "readings.h"
+#include "syntax/item_features.h"
 
 #include <functional>
 #include <string>
@@ -33,10 +39,11 @@ protected:
         ClauseTest::SetUp();
         ClauseStageStandinHooks() = ClauseStageHooks{};
         ClauseStageHooks &hooks = ClauseStageStandinHooks();
-        hooks.analyzeClause = [this](TranslationContext &, std::int16_t s, std::int16_t e) {
-            analysed.emplace_back(s, e);
+        // The clauses as the real predicate steps leave them to the subject and mode stage.
+        SubjectAndModeStandinHook() = [this](TranslationContext &, ClauseAnalysis &c) {
+            analysed.emplace_back(c.first, c.last);
             if (onAnalyze)
-                onAnalyze(s, e);
+                onAnalyze(c.first, c.last);
         };
         hooks.transferClause = [this](TranslationContext &, std::int16_t s, std::int16_t e) {
             transferred.emplace_back(s, e);
@@ -53,6 +60,7 @@ protected:
     }
     void TearDown() override {
         ClauseStageStandinHooks() = ClauseStageHooks{};
+        SubjectAndModeStandinHook() = nullptr;
         ClauseTest::TearDown();
     }
     // The clause stage of one segment from first to last over the given interior boundaries,
@@ -154,20 +162,42 @@ TEST_F(ClauseDriverTest, BoundariesWithoutContentOrRejectedLeaveTheList) {
     RunSegment(1, 7, {3, 4});
     EXPECT_EQ(analysed, (Spans{{1, 3}, {3, 7}}));
     EXPECT_EQ(boundariesAtFinish.back(), (std::vector<int>{1, 3, 7}));
-    // The validation rejects the first one: one clause over the segment.
-    ClauseStageStandinHooks().validateClauseBoundary = [](TranslationContext &,
-                                                          std::int16_t entry) {
-        return static_cast<std::int16_t>(entry == 1 ? 0 : 1);
-    };
-    analysed.clear();
-    RunSegment(1, 7, {3});
-    EXPECT_EQ(analysed, (Spans{{1, 7}}));
 }
 
-TEST_F(ClauseDriverTest, AClauseBetweenCommasIsSetApartAndTransferredFirst) {
-    // "Paul dort , pense-t-il , mais Marie chante .": the inserted clause is transferred
-    // during the analysis, its ends are marked, and the clause before it runs over it to the
-    // next boundary as one clause.
+TEST_F(ClauseDriverTest, ABoundaryTheValidationRejectsLeavesTheList) {
+    // "il (ne) mange que pain ." with a boundary at "que": after the negated verb "que" opens
+    // no clause but becomes "only", so one clause runs over the segment. Without the
+    // negation mark it opens a clause of its own.
+    const auto build = [this](char negation) {
+        const unsigned char letter =
+            ComputeInflectionCode(*context, clauses::VerbClass(), 1, 1, 4, 1, 3);
+        Items({{Code0("m0", {{5, 'a'}}), "il", "L:0:he"},
+               {Code0("v0", {{3, static_cast<char>(letter)}, {27, negation}}), "mange",
+                "V:0:eat"},
+               {Code0("j0", {{4, 'e'}}), "que", "L:0:that"},
+               {Code0("n0", {{3, 'a'}}), "pain", "N:0:bread"},
+               {".", ".", "L:0:."}});
+        OneItemGroups();
+        analysed.clear();
+        finished.clear();
+        boundariesAtFinish.clear();
+    };
+    build('N');
+    RunSegment(1, 5, {3});
+    EXPECT_EQ(analysed, (Spans{{1, 5}}));
+    EXPECT_EQ(boundariesAtFinish.back(), (std::vector<int>{1, 5}));
+    EXPECT_NE(Variants(3).find("only"), std::string::npos) << Variants(3);
+    build(' ');
+    RunSegment(1, 5, {3});
+    EXPECT_EQ(analysed, (Spans{{1, 3}, {3, 5}}));
+    EXPECT_EQ(Variants(3).find("only"), std::string::npos) << Variants(3);
+}
+
+TEST_F(ClauseDriverTest, AClauseBetweenCommasAfterACompleteClauseStaysAClauseOfItsOwn) {
+    // "Paul dort , pense-t-il , mais Marie chante .": the analysis takes "dort" as the first
+    // clause's predicate, so with its scripted subject "Paul" that clause is complete and the
+    // inserted clause is not set apart: three clauses, each analysed and transferred once in
+    // order, and no boundary detached.
     Items({{"n0", "Paul"},
            {Code0("v0", {{3, 'n'}}), "dort"},
            {","},
@@ -180,30 +210,20 @@ TEST_F(ClauseDriverTest, AClauseBetweenCommasIsSetApartAndTransferredFirst) {
            {"."}});
     OneItemGroups();
     onAnalyze = [this](int s, int) {
-        if (s == 1) {
-            AddSubject(*context, 1);
-            AddNominalCandidate(*context, 1);
-        } else if (s == 3) {
-            AddSubject(*context, 5);
-            AddNominalCandidate(*context, 5);
-            AddAssignedPredicate(*context, 4);
-            AddPredicateCandidate(*context, 4);
-        } else {
-            AddSubject(*context, 8);
-            AddAssignedPredicate(*context, 9);
-        }
+        const int subject = s == 1 ? 1 : s == 3 ? 5 : 8;
+        AddSubject(*context, static_cast<std::int16_t>(subject));
+        AddNominalCandidate(*context, static_cast<std::int16_t>(subject));
     };
     RunSegment(1, 10, {3, 6});
-    EXPECT_EQ(analysed, (Spans{{1, 3}, {3, 6}, {1, 10}}));
-    EXPECT_EQ(transferred, (Spans{{3, 6}, {1, 10}}));
-    EXPECT_EQ(CodeAt(3, 20), '`');
-    EXPECT_EQ(CodeAt(6, 20), ',');
-    EXPECT_EQ(CodeAt(4, 1), '@');
-    EXPECT_EQ(boundariesAtFinish.back(), (std::vector<int>{1, 10}));
-    EXPECT_EQ(W().detachedCount, 2);
-    // The inserted clause's roles left the sets.
-    EXPECT_LT(FindSubject(*context, 5), 0);
-    EXPECT_LT(FindAssignedPredicate(*context, 4), 0);
+    EXPECT_EQ(analysed, (Spans{{1, 3}, {3, 6}, {6, 10}}));
+    EXPECT_EQ(transferred, (Spans{{1, 3}, {3, 6}, {6, 10}}));
+    EXPECT_EQ(boundariesAtFinish.back(), (std::vector<int>{1, 3, 6, 10}));
+    EXPECT_EQ(W().detachedCount, 0);
+    EXPECT_NE(CodeAt(3, 20), '`');
+    // Each record holds its own predicate.
+    EXPECT_EQ(W().clauses[1].predicates.First(), 2);
+    EXPECT_EQ(W().clauses[2].predicates.First(), 4);
+    EXPECT_EQ(W().clauses[3].predicates.First(), 9);
 }
 
 TEST_F(ClauseDriverTest, AClauseOpenedByARelativeGroupStartsAtTheGroupsFirstItem) {

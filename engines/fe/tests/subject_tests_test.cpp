@@ -3,6 +3,7 @@
 #include "clause_builder.h"
 
 #include "clauses/subject_tests.h"
+#include "clauses/variant_access.h"
 #include "syntax/item_features.h"
 
 #include <memory>

@@ -7,7 +7,9 @@
 #include "clauses/variant_access.h"
 #include "drop_readings.h"
 #include "keep_readings.h"
+#include "synthesis/antecedents.h"
 #include "synthesis/articles.h"
+#include "synthesis/conjunction_pairs.h"
 #include "synthesis/correlatives.h"
 #include "synthesis/negation.h"
 #include "synthesis/relatives.h"
@@ -601,7 +603,7 @@ int RunChain(TranslationContext &context, Validation &s) {
                     if (kind == 'c')
                         AlwaysAccept(context, c);
                     else
-                        RenderConjunctionPair(context, c, r, kind);
+                        RenderConjunctionPair(context, c, r);
                     const std::int16_t before = End(context, P16(s.g - 1));
                     if (s.g <= s.gP || Cls(context, before) == ',' ||
                         IsBracketOrQuoteChar(context, Cls(context, before)) != 0 ||

@@ -2,7 +2,15 @@
 
 namespace fexlat::clauses {
 
-void AnalyzeSubjectAndMode(TranslationContext &, ClauseAnalysis &) {}
+std::function<void(TranslationContext &, ClauseAnalysis &)> &SubjectAndModeStandinHook() {
+    static std::function<void(TranslationContext &, ClauseAnalysis &)> hook;
+    return hook;
+}
+
+void AnalyzeSubjectAndMode(TranslationContext &context, ClauseAnalysis &clause) {
+    if (auto &hook = SubjectAndModeStandinHook())
+        hook(context, clause);
+}
 
 void AnalyzeObjectsAndComplements(TranslationContext &, ClauseAnalysis &) {}
 

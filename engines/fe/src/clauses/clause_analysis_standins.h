@@ -1,11 +1,13 @@
 // The later stages of the clause analysis, which change nothing until they are built: the
 // subject and mode of a clause, its objects and complements, and the relatives and
-// conjunctions at its two ends.
+// conjunctions at its two ends. A test may set a hook for the subject and mode stage, which
+// then gives what that stage will (the clause's subject, predicate and mode).
 #pragma once
 
 #include "clauses/clause_analysis.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace fexlat {
 
@@ -23,6 +25,10 @@ void AnalyzeObjectsAndComplements(TranslationContext &context, ClauseAnalysis &c
 // content item and at its last item.
 void TransferRelativesAndConjunctions(TranslationContext &context, std::int16_t first,
                                       std::int16_t last);
+
+// Test hook: when set, AnalyzeSubjectAndMode calls it with the clause as the earlier steps
+// left it.
+std::function<void(TranslationContext &, ClauseAnalysis &)> &SubjectAndModeStandinHook();
 
 } // namespace clauses
 } // namespace fexlat

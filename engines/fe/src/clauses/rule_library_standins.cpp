@@ -85,20 +85,9 @@ std::int16_t FindPronounAntecedent(TranslationContext &, std::int16_t pronoun, s
                                    std::int16_t closing) {
     return Ask(RuleStandin::FindPronounAntecedent, {pronoun, opening, closing}).value_or(-1);
 }
-std::int16_t FindAntecedentGroup(TranslationContext &, std::int16_t previous,
-                                 std::int16_t relativeGroup, std::int16_t verbGroup,
-                                 std::int16_t subjectGroup) {
-    return Ask(RuleStandin::FindAntecedentGroup, {previous, relativeGroup, verbGroup, subjectGroup})
-        .value_or(-1);
-}
 void RenderVerbGroupNegation(TranslationContext &, std::int16_t &groupStart,
                              std::int16_t &groupEnd) {
     Ask(RuleStandin::RenderVerbGroupNegation, {groupStart, groupEnd});
-}
-std::int16_t RenderConjunctionPair(TranslationContext &, std::int16_t adverb, std::int16_t que,
-                                   unsigned char kind) {
-    Ask(RuleStandin::RenderConjunctionPair, {adverb, que, kind});
-    return 1;
 }
 void TransferNeitherEither(TranslationContext &, std::int16_t item, std::int16_t limit) {
     Ask(RuleStandin::TransferNeitherEither, {item, limit});

@@ -50,9 +50,7 @@ namespace clauses {
 enum class RuleStandin {
     TransferNeitherEither,
     FindPronounAntecedent,
-    FindAntecedentGroup,
     RenderVerbGroupNegation,
-    RenderConjunctionPair,
 };
 
 // One call of a stand-in: which, and its integer arguments in order (items, groups, code
@@ -79,20 +77,11 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which);
 std::int16_t FindPronounAntecedent(TranslationContext &context, std::int16_t pronoun,
                                    std::int16_t opening, std::int16_t closing);
 
-// The item that opens a relative or que clause whose verb is subjunctive or conditional
-// (the antecedent, or the relative word itself): -1 (none).
-std::int16_t FindAntecedentGroup(TranslationContext &context, std::int16_t previous,
-                                 std::int16_t relativeGroup, std::int16_t verbGroup,
-                                 std::int16_t subjectGroup);
 // The English forms and negation codes of an auxiliary group and the participle joined to
 // it; the rule may move the two group-table entries. Recorded with the group's start and
 // the participle group's end; nothing changes.
 void RenderVerbGroupNegation(TranslationContext &context, std::int16_t &groupStart,
                              std::int16_t &groupEnd);
-// The English pair of an adverb + que conjunction ("whereas", "although", "as soon as" ...),
-// chosen by the adverb's kind letter: recorded with (adverb, que, kind), nothing changes; 1.
-std::int16_t RenderConjunctionPair(TranslationContext &context, std::int16_t adverb,
-                                   std::int16_t que, unsigned char kind);
 
 // Renderings: recorded, nothing changes.
 // "neither" or "either" for an item of kind i before coordinating conjunctions, up to the
