@@ -337,7 +337,7 @@ std::intptr_t SilentHost(TranslateRequest *, int, std::intptr_t, std::intptr_t) 
 // Through the engine on the sample data, once the clause driver runs the analysis (and the
 // sample dictionary holds "qui"): the relative clause of the sentence is a clause record of
 // its own whose predicates hold "mange" and not "est".
-TEST_F(ClauseAnalysisTest, DISABLED_TheRelativeClauseIsRecordedThroughTheEngine) {
+TEST_F(ClauseAnalysisTest, TheRelativeClauseIsRecordedThroughTheEngine) {
     std::string text = "Le chat qui mange est noir.";
     TranslateRequest request{text.data(), static_cast<std::uint16_t>(text.size()), nullptr};
     ASSERT_EQ(Exports::Translate(&request, &clause_analysis_test::SilentHost), 0);

@@ -360,6 +360,11 @@ void LinkInfinitiveComplement(TranslationContext &context, ClauseAnalysis &c, st
     PhraseEndOf(context, x) = FindPhraseEnd(context, x, c.last);
     if (!CodeIn(context, x, 0, kVerbClasses))
         return;
+    // An auxiliary the tense or construction rules split off a verb form ('*' at place 1:
+    // "shall", "would", "like to") already carries the infinitive after it as its own verb,
+    // with its English joined; rendering that as a complement would give "shall to eat".
+    if (Code(context, x, 1) == '*')
+        return;
     const std::int16_t f = FindInfinitiveComplement(context, x, c.last);
     if (f <= 0)
         return;
