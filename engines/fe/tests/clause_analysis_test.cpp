@@ -337,6 +337,36 @@ std::intptr_t SilentHost(TranslateRequest *, int, std::intptr_t, std::intptr_t) 
 // Through the engine on the sample data, once the clause driver runs the analysis (and the
 // sample dictionary holds "qui"): the relative clause of the sentence is a clause record of
 // its own whose predicates hold "mange" and not "est".
+TEST_F(ClauseAnalysisTest, AnInfinitiveTakesToAfterItsVerbButNotAfterASplitAuxiliary) {
+    // "il aime manger ." and "il [shall] manger ." -- the future's auxiliary, split off the
+    // verb form ('*' at place 1), has the infinitive as its own verb: no "to" before it.
+    const unsigned char present =
+        ComputeInflectionCode(*context, clauses::VerbClass(), 1, 1, 4, 1, 3);
+    struct Case {
+        const char *what;
+        std::string code;
+        bool to;
+    };
+    const Case cases[] = {
+        {"verb", Verb(1), true},
+        {"split auxiliary", Code0("\xEE*000a000000000", {{3, static_cast<char>(present)}}), false},
+    };
+    for (const Case &c : cases) {
+        Items({{Code0("m0", {{5, 'a'}}), "il", "L:0:he"},
+               {c.code, "aime", "V:0:like"},
+               {Code0("b0000"), "manger", "V:0:eat"},
+               {".", ".", "L:0:."}});
+        OneItemGroups();
+        Boundaries({1, 4});
+        Segment(4);
+        Fill(W().predicateCandidates, {2});
+        Fill(W().nominalCandidates, {1});
+        AnalyzeClause(*context, 1, 4);
+        EXPECT_EQ(Variants(3).find("to") != std::string::npos, c.to)
+            << c.what << ": " << Variants(3);
+    }
+}
+
 TEST_F(ClauseAnalysisTest, TheRelativeClauseIsRecordedThroughTheEngine) {
     std::string text = "Le chat qui mange est noir.";
     TranslateRequest request{text.data(), static_cast<std::uint16_t>(text.size()), nullptr};
