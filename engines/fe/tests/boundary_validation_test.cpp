@@ -208,7 +208,9 @@ protected:
                {Verb(1), "cherche", "V:0:look for"},
                {",", ",", "L:0:,"},
                {Code0("t0", {{3, 'a'}}), "un", "L:0:a"},
-               {Code0("n0", {{3, 'a'}}), "livre", "N:0:book|N:0:\xEC" "book"},
+               {Code0("n0", {{3, 'a'}}), "livre",
+                "N:0:book|N:0:\xEC"
+                "book"},
                {Code0("j0", {{4, 'e'}}), "que", "L:0:that"},
                {Code0("m0", {{5, 'a'}}), "je", "L:0:I"},
                {Verb(1, 6), "lise", "L:0:read"},

@@ -172,8 +172,7 @@ TEST_F(ClauseDriverTest, ABoundaryTheValidationRejectsLeavesTheList) {
         const unsigned char letter =
             ComputeInflectionCode(*context, clauses::VerbClass(), 1, 1, 4, 1, 3);
         Items({{Code0("m0", {{5, 'a'}}), "il", "L:0:he"},
-               {Code0("v0", {{3, static_cast<char>(letter)}, {27, negation}}), "mange",
-                "V:0:eat"},
+               {Code0("v0", {{3, static_cast<char>(letter)}, {27, negation}}), "mange", "V:0:eat"},
                {Code0("j0", {{4, 'e'}}), "que", "L:0:that"},
                {Code0("n0", {{3, 'a'}}), "pain", "N:0:bread"},
                {".", ".", "L:0:."}});
