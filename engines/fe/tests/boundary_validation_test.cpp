@@ -198,6 +198,37 @@ TEST_F(BoundaryValidationTest, ASecondRelativeCoordinatedWithTheFirstTakesItsRen
     EXPECT_EQ(Variants(5), Variants(2));
 }
 
+TEST_F(BoundaryValidationTest, AnAdverbBeforeQueTakesThePairRenderingOfItsKind) {
+    // "il dort alors que je mange ." -- the adverb's kind letter (place 4) picks the English
+    // of the pair: "alors que" is "whereas" on the adverb and nothing on "que"; "aussitôt
+    // que" is "as" + "soon as".
+    struct Case {
+        char kind;
+        const char *que;
+        const char *adverb;
+    };
+    const Case cases[] = {{'p', "@", "whereas"}, {'x', "soon as", "as"}};
+    for (const Case &c : cases) {
+        Items({{Code0("m0", {{5, 'a'}}), "il", "L:0:he"},
+               {Verb(1), "dort", "V:0:sleep"},
+               {Code0("d0", {{4, c.kind}}), "alors", "L:0:then"},
+               {Code0("j0", {{4, 'e'}}), "que", "L:0:that"},
+               {Code0("m0", {{5, 'a'}}), "je", "L:0:I"},
+               {Verb(1), "mange", "V:0:eat"},
+               {".", ".", "L:0:."}});
+        OneItemGroups();
+        Boundaries({1, 4, 7});
+        Segment(7);
+        Fill(W().predicateCandidates, {2, 6});
+        Fill(W().nominalCandidates, {1, 5});
+        EXPECT_EQ(ValidateClauseBoundary(*context, 1), 1) << c.kind;
+        EXPECT_NE(Variants(4).find(std::string("\xAE") + c.que), std::string::npos)
+            << c.kind << ": " << Variants(4);
+        EXPECT_NE(Variants(3).find(std::string("\xF8") + c.adverb), std::string::npos)
+            << c.kind << ": " << Variants(3);
+    }
+}
+
 class SubjunctiveAntecedentTest : public BoundaryValidationTest {
 protected:
     // "Paul cherche , un livre que je lise ." -- "lise" a present subjunctive; "livre" has a
