@@ -1,15 +1,21 @@
-// The clause stage of a chunk on hand-analysed segments, with the boundary detection, the
-// validation, the analysis and the finishing of a segment scripted: the cut into segments, the
-// boundaries merged and set apart, the letter-closing formula and the records. The clauses
-// are transferred for real: a coordinated negative word in a clause ('*' in code[23], the raw
-// mark '-' in code[24]) comes out rendered negated ('N') once its clause is transferred.
+// The clause stage of a chunk on hand-analysed segments, with the real boundary validation,
+// the real predicate steps of the clause analysis and the real transfer; the analysis's later
+// stage (subject and mode) and the finishing of a segment are scripted, and the transfer's
+// later passes record the clauses they run on: the cut into segments, the boundaries merged
+// and set apart, the letter-closing formula and the records.
 #include "clause_builder.h"
 
+#include "clauses/clause_analysis.h"
+#include "clauses/clause_analysis_standins.h"
 #include "clauses/clause_driver.h"
 #include "clauses/clause_records.h"
 #include "clauses/clause_stage_standins.h"
 #include "clauses/clause_workspace.h"
 #include "clauses/segment_groups.h"
+#include "clauses/transfer_standins.h"
+#include "clauses/variant_access.h"
+#include "readings.h"
+#include "syntax/item_features.h"
 
 #include <functional>
 #include <string>
@@ -25,15 +31,9 @@ namespace clause_driver_test {
 
 using Spans = std::vector<std::pair<int, int>>;
 
-// A noun that the transfer of its clause renders negated.
-ItemLine Starred(const char *word) {
-    return {Code0("n0", {{23, '*'}, {24, '-'}}), word};
-}
-
 } // namespace clause_driver_test
 
 using clause_driver_test::Spans;
-using clause_driver_test::Starred;
 
 class ClauseDriverTest : public ClauseTest {
 protected:
@@ -41,10 +41,16 @@ protected:
         ClauseTest::SetUp();
         ClauseStageStandinHooks() = ClauseStageHooks{};
         ClauseStageHooks &hooks = ClauseStageStandinHooks();
-        hooks.analyzeClause = [this](TranslationContext &, std::int16_t s, std::int16_t e) {
-            analysed.emplace_back(s, e);
+        // The clauses as the real predicate steps leave them to the subject and mode stage.
+        SubjectAndModeStandinHook() = [this](TranslationContext &, ClauseAnalysis &c) {
+            analysed.emplace_back(c.first, c.last);
             if (onAnalyze)
-                onAnalyze(s, e);
+                onAnalyze(c.first, c.last);
+        };
+        // The clauses the real transfer is run on, seen from its first pass after the
+        // negation scope.
+        TransferPassStandinHook() = [this](TranslationContext &, std::int16_t s, std::int16_t e) {
+            transferred.emplace_back(s, e);
         };
         hooks.finishSegment = [this](TranslationContext &, std::int16_t s, std::int16_t e) {
             finished.emplace_back(s, e);
@@ -57,6 +63,8 @@ protected:
     }
     void TearDown() override {
         ClauseStageStandinHooks() = ClauseStageHooks{};
+        SubjectAndModeStandinHook() = nullptr;
+        TransferPassStandinHook() = nullptr;
         ClauseTest::TearDown();
     }
     // The clause stage of one segment from first to last over the given interior boundaries,
@@ -77,16 +85,8 @@ protected:
                               static_cast<std::int16_t>(last));
     }
 
-    // The items whose clause was transferred: those rendered negated.
-    std::vector<int> Transferred() {
-        std::vector<int> out;
-        for (int p = 1; p <= Count(); ++p)
-            if (CodeAt(p, 24) == 'N')
-                out.push_back(p);
-        return out;
-    }
-
     Spans analysed;
+    Spans transferred;
     Spans finished;
     std::vector<std::vector<int>> boundariesAtFinish;
     std::vector<std::vector<int>> levelsAtFinish;
@@ -98,32 +98,28 @@ TEST_F(ClauseDriverTest, TheChunkIsCutIntoSentenceSegments) {
         const char *name;
         std::vector<ItemLine> items;
         Spans segments;
-        std::vector<int> transferred;
     };
     const Case cases[] = {
-        {"one sentence", {Starred("Paul"), {"v0", "dort"}, {"."}}, {{1, 3}}, {1}},
+        {"one sentence", {{"n0", "Paul"}, {"v0", "dort"}, {"."}}, {{1, 3}}},
         {"two sentences",
-         {Starred("Paul"), {"v0", "dort"}, {"."}, Starred("Marie"), {"v0", "chante"}, {"!"}},
-         {{1, 3}, {4, 6}},
-         {1, 4}},
-        {"no final punctuation", {Starred("Paul"), {"v0", "dort"}}, {{1, 2}}, {1}},
+         {{"n0", "Paul"}, {"v0", "dort"}, {"."}, {"n0", "Marie"}, {"v0", "chante"}, {"!"}},
+         {{1, 3}, {4, 6}}},
+        {"no final punctuation", {{"n0", "Paul"}, {"v0", "dort"}}, {{1, 2}}},
         // The second segment would start on the chunk's last item: it is not analysed.
-        {"last item alone",
-         {Starred("Paul"), {"v0", "dort"}, {"."}, Starred("Marie")},
-         {{1, 3}},
-         {1}},
-        {"one item", {Starred("Paul")}, {}, {}},
+        {"last item alone", {{"n0", "Paul"}, {"v0", "dort"}, {"."}, {"n0", "Marie"}}, {{1, 3}}},
+        {"one item", {{"n0", "Paul"}}, {}},
     };
     for (const Case &c : cases) {
         Items(c.items);
         OneItemGroups();
         analysed.clear();
+        transferred.clear();
         finished.clear();
         clauses::RunClauseAnalysis(*context);
         EXPECT_EQ(finished, c.segments) << c.name;
         // One clause a segment, analysed and transferred over the whole segment.
         EXPECT_EQ(analysed, c.segments) << c.name;
-        EXPECT_EQ(Transferred(), c.transferred) << c.name;
+        EXPECT_EQ(transferred, c.segments) << c.name;
     }
 }
 
@@ -170,60 +166,67 @@ TEST_F(ClauseDriverTest, BoundariesWithoutContentOrRejectedLeaveTheList) {
     RunSegment(1, 7, {3, 4});
     EXPECT_EQ(analysed, (Spans{{1, 3}, {3, 7}}));
     EXPECT_EQ(boundariesAtFinish.back(), (std::vector<int>{1, 3, 7}));
-    // The validation rejects the first one: one clause over the segment.
-    ClauseStageStandinHooks().validateClauseBoundary = [](TranslationContext &,
-                                                          std::int16_t entry) {
-        return static_cast<std::int16_t>(entry == 1 ? 0 : 1);
-    };
-    analysed.clear();
-    RunSegment(1, 7, {3});
-    EXPECT_EQ(analysed, (Spans{{1, 7}}));
 }
 
-TEST_F(ClauseDriverTest, AClauseBetweenCommasIsSetApartAndTransferredFirst) {
-    // "Paul dort , pense-t-il , mais Marie chante .": the inserted clause is transferred
-    // during the analysis, its ends are marked, and the clause before it runs over it to the
-    // next boundary as one clause.
+TEST_F(ClauseDriverTest, ABoundaryTheValidationRejectsLeavesTheList) {
+    // "il (ne) mange que pain ." with a boundary at "que": after the negated verb "que" opens
+    // no clause but becomes "only", so one clause runs over the segment. Without the
+    // negation mark it opens a clause of its own.
+    const auto build = [this](char negation) {
+        const unsigned char letter =
+            ComputeInflectionCode(*context, clauses::VerbClass(), 1, 1, 4, 1, 3);
+        Items({{Code0("m0", {{5, 'a'}}), "il", "L:0:he"},
+               {Code0("v0", {{3, static_cast<char>(letter)}, {27, negation}}), "mange", "V:0:eat"},
+               {Code0("j0", {{4, 'e'}}), "que", "L:0:that"},
+               {Code0("n0", {{3, 'a'}}), "pain", "N:0:bread"},
+               {".", ".", "L:0:."}});
+        OneItemGroups();
+        analysed.clear();
+        finished.clear();
+        boundariesAtFinish.clear();
+    };
+    build('N');
+    RunSegment(1, 5, {3});
+    EXPECT_EQ(analysed, (Spans{{1, 5}}));
+    EXPECT_EQ(boundariesAtFinish.back(), (std::vector<int>{1, 5}));
+    EXPECT_NE(Variants(3).find("only"), std::string::npos) << Variants(3);
+    build(' ');
+    RunSegment(1, 5, {3});
+    EXPECT_EQ(analysed, (Spans{{1, 3}, {3, 5}}));
+    EXPECT_EQ(Variants(3).find("only"), std::string::npos) << Variants(3);
+}
+
+TEST_F(ClauseDriverTest, AClauseBetweenCommasAfterACompleteClauseStaysAClauseOfItsOwn) {
+    // "Paul dort , pense-t-il , mais Marie chante .": the analysis takes "dort" as the first
+    // clause's predicate, so with its scripted subject "Paul" that clause is complete and the
+    // inserted clause is not set apart: three clauses, each analysed and transferred once in
+    // order, and no boundary detached.
     Items({{"n0", "Paul"},
            {Code0("v0", {{3, 'n'}}), "dort"},
            {","},
            {Code0("v0", {{3, 'n'}, {6, 'c'}, {17, '-'}}), "pense"},
-           {Code0("m0", {{3, 'c'}, {5, 'a'}, {9, '-'}, {23, '*'}, {24, '-'}}), "il"},
+           {Code0("m0", {{3, 'c'}, {5, 'a'}, {9, '-'}}), "il"},
            {","},
            {"c0", "mais"},
-           Starred("Marie"),
+           {"n0", "Marie"},
            {Code0("v0", {{3, 'n'}}), "chante"},
            {"."}});
     OneItemGroups();
-    std::vector<std::vector<int>> transferredAtAnalysis;
-    onAnalyze = [this, &transferredAtAnalysis](int s, int) {
-        transferredAtAnalysis.push_back(Transferred());
-        if (s == 1) {
-            AddSubject(*context, 1);
-            AddNominalCandidate(*context, 1);
-        } else if (s == 3) {
-            AddSubject(*context, 5);
-            AddNominalCandidate(*context, 5);
-            AddAssignedPredicate(*context, 4);
-            AddPredicateCandidate(*context, 4);
-        } else {
-            AddSubject(*context, 8);
-            AddAssignedPredicate(*context, 9);
-        }
+    onAnalyze = [this](int s, int) {
+        const int subject = s == 1 ? 1 : s == 3 ? 5 : 8;
+        AddSubject(*context, static_cast<std::int16_t>(subject));
+        AddNominalCandidate(*context, static_cast<std::int16_t>(subject));
     };
     RunSegment(1, 10, {3, 6});
-    EXPECT_EQ(analysed, (Spans{{1, 3}, {3, 6}, {1, 10}}));
-    // The inserted clause is transferred at once, before the clause around it is analysed.
-    EXPECT_EQ(transferredAtAnalysis, (std::vector<std::vector<int>>{{}, {}, {5}}));
-    EXPECT_EQ(Transferred(), (std::vector<int>{5, 8}));
-    EXPECT_EQ(CodeAt(3, 20), '`');
-    EXPECT_EQ(CodeAt(6, 20), ',');
-    EXPECT_EQ(CodeAt(4, 1), '@');
-    EXPECT_EQ(boundariesAtFinish.back(), (std::vector<int>{1, 10}));
-    EXPECT_EQ(W().detachedCount, 2);
-    // The inserted clause's roles left the sets.
-    EXPECT_LT(FindSubject(*context, 5), 0);
-    EXPECT_LT(FindAssignedPredicate(*context, 4), 0);
+    EXPECT_EQ(analysed, (Spans{{1, 3}, {3, 6}, {6, 10}}));
+    EXPECT_EQ(transferred, (Spans{{1, 3}, {3, 6}, {6, 10}}));
+    EXPECT_EQ(boundariesAtFinish.back(), (std::vector<int>{1, 3, 6, 10}));
+    EXPECT_EQ(W().detachedCount, 0);
+    EXPECT_NE(CodeAt(3, 20), '`');
+    // Each record holds its own predicate.
+    EXPECT_EQ(W().clauses[1].predicates.First(), 2);
+    EXPECT_EQ(W().clauses[2].predicates.First(), 4);
+    EXPECT_EQ(W().clauses[3].predicates.First(), 9);
 }
 
 TEST_F(ClauseDriverTest, AClauseOpenedByARelativeGroupStartsAtTheGroupsFirstItem) {
@@ -296,16 +299,15 @@ protected:
     // "Paul dort . Veuillez agréer l'expression . Marie chante ." with the formula's verb
     // imperative and its object marked.
     void Chunk3() {
-        Items({Starred("Paul"),
+        Items({{"n0", "Paul"},
                {Code0("v0", {{3, 'n'}}), "dort"},
                {".", "."},
                {"v0", "veuillez"},
                {"b0", FR("agréer")},
                {"t0", "l'"},
-               {Code0("n0", {{3, 'c'}, {23, '*'}, {24, '-'}}), "expression",
-                "L:0:>expression|L:0:phrase"},
+               {Code0("n0", {{3, 'c'}}), "expression", "L:0:>expression|L:0:phrase"},
                {".", "."},
-               Starred("Marie"),
+               {"n0", "Marie"},
                {Code0("v0", {{3, 'n'}}), "chante"},
                {".", "."}});
         Groups(
@@ -332,7 +334,7 @@ TEST_F(LetterClosingTest, TheFormulaSegmentAloneBecomesSincerelyYours) {
     // Each segment is finished once, the one after the formula at its new place.
     EXPECT_EQ(finished, (Spans{{1, 3}, {4, 5}, {6, 8}}));
     // The formula is not transferred; the sentences around it are.
-    EXPECT_EQ(Transferred(), (std::vector<int>{1, 6}));
+    EXPECT_EQ(transferred, (Spans{{1, 3}, {6, 8}}));
     // The sentence before keeps its groups; the formula is two one-item groups; the groups
     // after it moved back with their items.
     std::vector<std::pair<int, int>> groups;
@@ -349,7 +351,7 @@ TEST_F(LetterClosingTest, AnotherVerbIsNoFormula) {
     TermAt(4).text[0] = 'm';
     clauses::RunClauseAnalysis(*context);
     EXPECT_EQ(Count(), 11);
-    EXPECT_EQ(Transferred(), (std::vector<int>{1, 7, 9}));
+    EXPECT_EQ(transferred, (Spans{{1, 3}, {4, 8}, {9, 11}}));
 }
 
 TEST_F(ClauseDriverTest, StoredRecordsTakeTheirRolesFromTheSets) {

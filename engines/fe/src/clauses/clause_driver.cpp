@@ -1,5 +1,7 @@
 #include "clauses/clause_driver.h"
 
+#include "clauses/boundary_validation.h"
+#include "clauses/clause_analysis.h"
 #include "clauses/clause_boundaries.h"
 #include "clauses/clause_items.h"
 #include "clauses/clause_records.h"

@@ -1,7 +1,6 @@
-// Operations of the clause stage that the segment driver calls before they are built: the
-// boundary validation, the clause analysis, the clause transfer and the finishing of a
-// segment. Each changes nothing (the validation keeps every boundary, the transfer answers 0)
-// unless a test has set a hook for it. Each goes when its real operation lands.
+// The operation of the clause stage that the segment driver calls before it is built: the
+// finishing of a segment. It changes nothing unless a test has set a hook for it, and goes
+// when its real operation lands.
 #pragma once
 
 #include <cstdint>
@@ -13,14 +12,10 @@ struct TranslationContext;
 
 namespace clauses {
 
-std::int16_t ValidateClauseBoundary(TranslationContext &context, std::int16_t entry);
-void AnalyzeClause(TranslationContext &context, std::int16_t first, std::int16_t last);
 void FinishSegment(TranslationContext &context, std::int16_t first, std::int16_t last);
 
 // Test hooks: when set, the stand-in calls the hook and answers what it answers.
 struct ClauseStageHooks {
-    std::function<std::int16_t(TranslationContext &, std::int16_t)> validateClauseBoundary;
-    std::function<void(TranslationContext &, std::int16_t, std::int16_t)> analyzeClause;
     std::function<void(TranslationContext &, std::int16_t, std::int16_t)> finishSegment;
 };
 ClauseStageHooks &ClauseStageStandinHooks();

@@ -50,6 +50,7 @@ namespace clauses {
 enum class RuleStandin {
     TransferNeitherEither,
     FindPronounAntecedent,
+    RenderVerbGroupNegation,
 };
 
 // One call of a stand-in: which, and its integer arguments in order (items, groups, code
@@ -75,6 +76,12 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which);
 // The item the pronoun refers to within the clause's boundaries: -1 (none).
 std::int16_t FindPronounAntecedent(TranslationContext &context, std::int16_t pronoun,
                                    std::int16_t opening, std::int16_t closing);
+
+// The English forms and negation codes of an auxiliary group and the participle joined to
+// it; the rule may move the two group-table entries. Recorded with the group's start and
+// the participle group's end; nothing changes.
+void RenderVerbGroupNegation(TranslationContext &context, std::int16_t &groupStart,
+                             std::int16_t &groupEnd);
 
 // Renderings: recorded, nothing changes.
 // "neither" or "either" for an item of kind i before coordinating conjunctions, up to the

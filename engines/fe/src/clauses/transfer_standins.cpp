@@ -2,7 +2,15 @@
 
 namespace fexlat::clauses {
 
-void TransferPronounHeads(TranslationContext &, std::int16_t, std::int16_t) {}
+TransferPassHook &TransferPassStandinHook() {
+    static TransferPassHook hook;
+    return hook;
+}
+
+void TransferPronounHeads(TranslationContext &context, std::int16_t first, std::int16_t last) {
+    if (auto &hook = TransferPassStandinHook())
+        hook(context, first, last);
+}
 
 void TransferReadingsAndVerbGroups(TranslationContext &, std::int16_t, std::int16_t) {}
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace fexlat {
 
@@ -23,6 +24,11 @@ void SetClausePhraseExtents(TranslationContext &context, std::int16_t first, std
 void OrderWordsAroundVerbs(TranslationContext &context, std::int16_t first, std::int16_t last);
 void InvertSubjectAndVerb(TranslationContext &context, std::int16_t first, std::int16_t last);
 void AddToBeforeMarkedPronouns(TranslationContext &context, std::int16_t first, std::int16_t last);
+
+// Test hook: the pronoun-role pass calls it with the clause's span, so that a test sees which
+// clauses the driver transferred, in order.
+using TransferPassHook = std::function<void(TranslationContext &, std::int16_t, std::int16_t)>;
+TransferPassHook &TransferPassStandinHook();
 
 // Whether the item has a "never" rendering: 0.
 std::int16_t HasNeverVariant(TranslationContext &context, std::int16_t item);
