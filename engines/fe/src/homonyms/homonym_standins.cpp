@@ -15,5 +15,4 @@ void RenderFaitInFact(TranslationContext &, std::int16_t) {}
 void RenderToTheFull(TranslationContext &, std::int16_t) {}
 void RenderFurtherTo(TranslationContext &, std::int16_t) {}
 
-
 } // namespace fexlat

@@ -1,7 +1,7 @@
 // Operations the homonym passes call that other parts of the engine will supply: the
-// locution step, the fixed-expression renderings and the lexical rules of n, a, s, m, d, v and
-// unknown words. Until each lands they answer "no" (0) and change nothing, so that the passes
-// run and decide by the tests that exist. Each goes when its real operation is built.
+// locution step, the late lexical rule and the fixed-expression renderings. Until each lands
+// they answer "no" (0) and change nothing, so that the passes run and decide by the tests that
+// exist. Each goes when its real operation is built.
 #pragma once
 
 #include "homonyms/function_word_tests.h"
@@ -21,7 +21,5 @@ int ApplyLateLexicalRule(TranslationContext &context, std::int16_t position);
 void RenderFaitInFact(TranslationContext &context, std::int16_t position);
 void RenderToTheFull(TranslationContext &context, std::int16_t position);
 void RenderFurtherTo(TranslationContext &context, std::int16_t position);
-
-// Lexical rules per reading class; those taking the position by reference may move it.
 
 } // namespace fexlat
