@@ -595,6 +595,7 @@ void CombinePartRecords(TranslationContext &context, CompoundRecord first, Compo
     std::string text;
     std::vector<std::pair<std::int16_t, std::int16_t>> pairs;
     int i1 = 0;
+    bool full = false;
     for (std::string a1 : Alternatives(first.Translation)) {
         const std::string p1 = TakeMarkers(a1, first);
         const bool e1 = !a1.empty() && a1[0] == '@';
@@ -645,10 +646,14 @@ void CombinePartRecords(TranslationContext &context, CompoundRecord first, Compo
                 if (i2 + k < kPairs)
                     added.emplace_back(second.Paradigms[i2 + k], second.FormCodes[i2 + k]);
             i2 += m2;
-            // Whole alternatives only: one that would pass 86 characters or ten pairs is left
-            // out, so that every part keeps its pair.
-            if (text.size() + piece.size() <= kTranslation &&
-                pairs.size() + added.size() <= kPairs) {
+            // Whole alternatives only, so that every part keeps its pair: the first that
+            // would pass 86 characters or ten pairs, or has a part past the record's ten
+            // pairs, ends the text.
+            if (!full && (text.size() + piece.size() > kTranslation ||
+                          pairs.size() + added.size() > kPairs ||
+                          static_cast<int>(added.size()) != m1Used + m2))
+                full = true;
+            if (!full) {
                 text += piece;
                 pairs.insert(pairs.end(), added.begin(), added.end());
             }
