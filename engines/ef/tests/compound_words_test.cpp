@@ -49,14 +49,17 @@ int PairCount(const CompoundRecord &record) {
     return n;
 }
 
-// The sample dictionary with "wash" marked '*' at code position 2: an entry that may stand for
-// the word with a full stop.
+// The sample dictionary with "wash" marked '*' at code position 2 (an entry that may stand
+// for the word with a full stop), and answering "cats" and "dog's" with the shorter headwords
+// "cat" and "dog", as a dictionary that finds the longest headword a word begins with does.
 void StarredReadExtDi(DictHandle set, const char *text, std::uint8_t onlyThis, DictEntryDi *word,
                       DictEntryDi *phrase, std::int16_t *phraseLength, std::uint8_t *mode,
                       std::int16_t *dictIndex, WordSlot *slots, std::int16_t *slotCount,
                       std::int32_t minSlots) {
-    DHReadExtDi(set, text, onlyThis, word, phrase, phraseLength, mode, dictIndex, slots, slotCount,
-                minSlots);
+    const std::string asked(text);
+    const char *looked = asked == "cats" ? "cat" : asked == "dog's" ? "dog" : text;
+    DHReadExtDi(set, looked, onlyThis, word, phrase, phraseLength, mode, dictIndex, slots,
+                slotCount, minSlots);
     const std::string headword(reinterpret_cast<const char *>(word->word), word->wordLength);
     if (headword == "wash")
         word->codeString[2] = '*';
@@ -117,19 +120,23 @@ TEST_F(CompoundPartsTest, AWordPartIsFoundAsTypedInAnotherCaseOrByItsEnding) {
 }
 
 TEST_F(CompoundPartsTest, APluralPartKeepsTheNounAndCountsAsPlural) {
-    context->itemCount = 1;
+    // The sample dictionary does not answer "cats" itself: the English endings find it.
     CompoundRecord record{};
-    const int result = AnalyzeWordPart(*context, "cats", record, 0);
-    ASSERT_TRUE(result == 6 || result == 5) << result;
-    if (result == 6) {
-        EXPECT_EQ(record.Codes[3], 'm');
-        EXPECT_EQ(record.FormCodes[0], 2); // chat, form 2: chats
-    }
-    record = {};
+    EXPECT_EQ(AnalyzeWordPart(*context, "cats", record, 0), 5);
+    EXPECT_STREQ(record.Translation, "chat#");
+
+    // A dictionary that answers with the shorter headword: the noun reading, counted plural.
+    context->dictionary.readExtDi = &compound_words_test::StarredReadExtDi;
     context->itemCount = 1;
-    if (AnalyzeWordPart(*context, "dog's", record, 0) == 6) {
-        EXPECT_EQ(record.Codes[4], 's');
-    }
+    record = {};
+    ASSERT_EQ(AnalyzeWordPart(*context, "cats", record, 0), 6);
+    EXPECT_EQ(record.Codes[3], 'm');
+    EXPECT_EQ(record.FormCodes[0], 2); // chat, form 2: chats
+    context->itemCount = 1;
+    record = {};
+    ASSERT_EQ(AnalyzeWordPart(*context, "dog's", record, 0), 6);
+    EXPECT_EQ(record.Codes[4], 's');
+    EXPECT_EQ(record.FormCodes[0], 1);
 }
 
 TEST_F(CompoundPartsTest, CombinedTranslationsAreTheCrossProductOfTheWords) {
