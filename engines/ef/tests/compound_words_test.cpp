@@ -6,6 +6,7 @@
 #include "frame/data_files.h"
 #include "lexical/compound_parts.h"
 #include "lexical/hyphenated_words.h"
+#include "lexical/lexical_items.h"
 #include "lexical/lexical_services.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +245,31 @@ TEST_F(CompoundPartsTest, FixedLinkPartsJoinTheNextPart) {
     spanned.Paradigms[9] = 10004;
     DropEmptyLinkParts(*context, spanned);
     EXPECT_EQ(spanned.Paradigms[9], 10004);
+}
+
+TEST_F(CompoundPartsTest, FormCodesAreSetAndThePartsRenderedAsFixedText) {
+    const std::int16_t lit = feframework::kLiteralParadigm;
+    // Literal parts stay as they are; a noun part becomes its word form.
+    CompoundRecord record = MadeRecord("w", "n0", "a&b#", {{lit, 0}, {lit, 0}});
+    FreezeTranslationParts(*context, record.Translation, record.Paradigms, record.FormCodes, 2);
+    EXPECT_STREQ(record.Translation, "a&b#");
+    EXPECT_EQ(record.Paradigms[0], lit);
+    EXPECT_EQ(record.Paradigms[1], lit);
+    EXPECT_EQ(record.Paradigms[2], 0);
+
+    record = MadeRecord("w", "n0", "chat&ici#", {{1, 2}, {lit, 0}});
+    FreezeTranslationParts(*context, record.Translation, record.Paradigms, record.FormCodes, 2);
+    EXPECT_STREQ(record.Translation, "chats&ici#");
+
+    // A noun's form code grows by the value less one, an adjective's becomes the value.
+    record = MadeRecord("w", "n0", "chat&noir#", {{1, 1}, {61, 1}});
+    SetFormCodes(*context, record, 2);
+    EXPECT_STREQ(record.Translation, "chats&noire#");
+    EXPECT_EQ(PairCount(record), 2);
+    EXPECT_EQ(record.Paradigms[1], lit);
+    record = MadeRecord("w", "n0", "chat&noir#", {{1, 1}, {61, 1}});
+    SetFormCodes(*context, record, 1);
+    EXPECT_STREQ(record.Translation, "chat&noir#");
 }
 
 TEST_F(CompoundPartsTest, TextOperations) {

@@ -238,7 +238,7 @@ TEST_F(BuiltData, HyphenatedWordsBecomeOneItemALiteralOrTheirWords) {
     const Case cases[] = {
         // A table prefix joins the French of the word with a hyphen.
         {"ex-president", "Ex-pr\x82sident"},
-        {"co-pilot", "Co-pilote"},
+        {"ex-teacher", "Ex-professeur"},
         // Two words no dictionary knows stay the one literal token.
         {"Foo-Bar is here.", "Foo-Bar est ici."},
         // An adverb before a noun: the two French words joined by a hyphen.

@@ -7,6 +7,7 @@
 #include "frame/variant_table.h"
 #include "lexical/dictionary_access.h"
 #include "lexical/endings.h"
+#include "lexical/lexical_items.h"
 #include "lexical/lexical_services.h"
 #include "lexical/number_tokens.h"
 
@@ -683,6 +684,24 @@ void CombinePartRecords(TranslationContext &context, CompoundRecord first, Compo
         r.Codes[kCodeWordMark] = firstMarked ? '$' : '0';
     r.DictIndex = kBuiltRecordIndex;
     out = r;
+}
+
+void SetFormCodes(TranslationContext &context, CompoundRecord &record, int value) {
+    const FlexBounds &bounds = Tables().bounds;
+    int n = 0;
+    for (; n < kPairs && record.Paradigms[n] != 0; ++n) {
+        const std::int16_t p = record.Paradigms[n];
+        if (IsInflectingParadigm(p) == 0)
+            continue;
+        if (p > bounds.nounBase && p < bounds.adjectiveBase)
+            record.FormCodes[n] = static_cast<std::int16_t>(record.FormCodes[n] + value - 1);
+        else if (p > bounds.adjectiveBase && p < bounds.verbBase)
+            record.FormCodes[n] = static_cast<std::int16_t>(value);
+        else if (value != 1)
+            record.FormCodes[n] =
+                static_cast<std::int16_t>(value + record.FormCodes[n] / 1000 * 1000);
+    }
+    FreezeTranslationParts(context, record.Translation, record.Paradigms, record.FormCodes, n);
 }
 
 void DropEmptyLinkParts(TranslationContext & /*context*/, CompoundRecord &record) {

@@ -65,6 +65,10 @@ void SplitRecordReadings(TranslationContext &context, CompoundRecord &record);
 // words, joined as the mode says; at most ten pairs and 86 characters.
 void CombinePartRecords(TranslationContext &context, CompoundRecord first, CompoundRecord second,
                         const char *word, CompoundRecord &out, int mode);
+// The pairs of inflecting paradigms take the value (a noun's form code value - 1 further,
+// an adjective's the value, any other the value in its thousands), and every part is made
+// fixed text.
+void SetFormCodes(TranslationContext &context, CompoundRecord &record, int value);
 // Fixed-text parts that end a word are joined to the next part (with a blank, or directly
 // after a hyphen) and lose their pairs.
 void DropEmptyLinkParts(TranslationContext &context, CompoundRecord &record);
