@@ -388,9 +388,15 @@ TEST_F(HyphenatedWordTest, ATokenBecomesOneItemALiteralOrItsWords) {
         {"well-house", {"bien&-maison#"}, '-'},
         // A pattern that waits for the compound builders: the words and hyphen items.
         {"black-cat", {"noir#", "-#", "chat#"}, '-'},
-        {"red-cat-dog", {"rouge#", "-#", "chat#", "-#", "chien#"}, '-'},
-        // A word the split does not know stays literal.
-        {"cat-zorb-dog", {"chat#", "-#", "zorb#", "-#", "chien#"}, '-'},
+        // Three words: a conjunction between two nouns joins them; between two verbs it
+        // waits for the verb parts and the token is split.
+        {"cat-and-dog", {"chat&-et-chien#"}, '-'},
+        // (A verb part holds its stem.)
+        {"walk-and-play", {"march#", "-#", "et#", "-#", "jou#"}, '-'},
+        // A middle word that no analysis knows keeps the token whole; a middle noun is no
+        // compound of these forms, and the token stays as typed.
+        {"cat-zorb-dog", {"cat-zorb-dog#"}, 'N'},
+        {"red-cat-dog", {"red-cat-dog#"}, ' '},
         // Edge forms wait for the derived-word rules: the literal word.
         {"-x", {"-x#"}, ' '},
     };

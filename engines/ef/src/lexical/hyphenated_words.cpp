@@ -149,7 +149,7 @@ void AdjustCompoundClassPairs(TranslationContext &context, char *first, char *se
 
 std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordText,
                                         CompoundRecord &r, int /*flag*/) {
-    const std::string word(wordText);
+    std::string word(wordText);
     const std::size_t hyphen = word.find('-');
     if (hyphen == std::string::npos)
         return kCompoundNotTaken;
@@ -183,9 +183,13 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
     }
     char pair1[3] = {a.Codes[0], a.Codes[1], 0};
 
-    // A rest of several words is taken only when it is known as a whole; the middle-word
-    // patterns split the token.
-    if (second.find('-') != std::string::npos) {
+    // Three words: the rest known as a whole, the first two known together, or a middle
+    // conjunction, preposition or article that is cut out of the word.
+    int middleKind = 0;
+    // Read by the noun joins of the compound builders.
+    [[maybe_unused]] bool article = false;
+    CompoundRecord c{};
+    if (const std::size_t s = second.find('-'); s != std::string::npos) {
         if (rA < kFoundWithHyphen) {
             rB = static_cast<std::uint16_t>(
                 AnalyzeWordPart(context, word.substr(hyphen).c_str(), b, 0));
@@ -199,8 +203,59 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
             std::replace(blanks.begin(), blanks.end(), '-', ' ');
             rB = static_cast<std::uint16_t>(LookupPartWithLookAhead(context, blanks.c_str(), b, 0));
         }
-        if (rB == 0)
-            return kCompoundSplitWithHyphens;
+        const std::string last = second.substr(s + 1);
+        if (rB == 0) {
+            std::string two = word.substr(0, hyphen + 1 + s);
+            int found = AnalyzeWordPart(context, two.c_str(), c, 0);
+            if (found == 0) {
+                two[hyphen] = ' ';
+                found = AnalyzeWordPart(context, two.c_str(), c, 0);
+            }
+            if (found != 0) {
+                const int lastFound = AnalyzeWordPart(context, last.c_str(), b, 0);
+                if (lastFound != 0) {
+                    a = c;
+                    std::memset(a.Text, 0, sizeof a.Text);
+                    std::memcpy(a.Text, two.data(), std::min(two.size(), sizeof a.Text - 1));
+                    rA = static_cast<std::uint16_t>(found);
+                    rB = static_cast<std::uint16_t>(lastFound);
+                    pair1[0] = a.Codes[0];
+                    pair1[1] = a.Codes[1];
+                    second = last;
+                }
+            }
+        }
+        if (rB == 0) {
+            rB = static_cast<std::uint16_t>(LookupPartWithLookAhead(context, last.c_str(), b, 0));
+            if ((pair1[0] == 'h' || PairIs(pair1, "s3") || PairIs(pair1, "ng")) && rB != 0 &&
+                std::strchr(b.Translation, 0x10) != nullptr)
+                return kCompoundSplit;
+            const std::string middle = second.substr(0, s);
+            if (AnalyzeWordPart(context, ("-" + middle).c_str(), c, 0) == 0 &&
+                AnalyzeWordPartOrDerived(context, middle.c_str(), c, 0) == 0)
+                return kCompoundLiteral;
+            const char middlePair[3] = {c.Codes[0], c.Codes[1], 0};
+            if ((PairHas(pair1, 'h') || PairIs(pair1, "ng")) &&
+                (PairHas(middlePair, 'h') || PairIs(middlePair, "ng")))
+                return rB != 0 ? kCompoundSplit : kCompoundLiteral;
+            switch (c.Codes[0]) {
+            case 't':
+                article = true;
+                break;
+            case 'c':
+                middleKind = 1;
+                break;
+            case 'p':
+            case '=':
+                middleKind = 2;
+                break;
+            default:
+                return kCompoundNotTaken;
+            }
+            word = first + "-" + last;
+            std::strcpy(wordText, word.c_str());
+            second = last;
+        }
     }
     std::string lastSecond = second;
     if (rA < kFoundWithHyphen && rB == 0) {
@@ -267,6 +322,32 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
         RecordFeatureN(context, b, 6) == g6)
         pattern = 4;
 
+    if (pattern == 0 && middleKind == 1) {
+        // A conjunction: the reading both words have.
+        if (Has(a.Codes, 'n') && Has(b.Codes, 'n'))
+            pattern = 10;
+        else if (Has(a.Codes, 'a') && Has(b.Codes, 'a'))
+            pattern = 11;
+        else if (Has(a.Codes, 'p') && Has(b.Codes, 'p'))
+            pattern = 14;
+        else if (Has(a.Codes, 'd') && Has(b.Codes, 'd'))
+            pattern = 13;
+        else if (Has(a.Codes, 'v') && Has(b.Codes, 'v'))
+            pattern = 12;
+        else if (Has(a.Codes, 'h') && Has(b.Codes, 'h'))
+            pattern = 15;
+        else
+            return kCompoundLiteral;
+    } else if (pattern == 0 && middleKind == 2) {
+        if (PairHas(pair2, 'n') || pair2[0] == 'm')
+            pattern = 16;
+        else if (PairHas(pair1, 'a') && PairHas(pair2, 'a'))
+            pattern = 17;
+        else if (PairHas(pair1, 'n') && PairHas(pair2, 'a'))
+            pattern = 18;
+        else
+            return kCompoundLiteral;
+    }
     if (pattern == 0) {
         const bool known1 = !PairIs(pair1, "??");
         const bool known2 = !PairIs(pair2, "??");
@@ -352,6 +433,38 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
         std::memset(a.Text, 0, sizeof a.Text);
         std::memcpy(a.Text, first.data(), std::min(first.size(), sizeof a.Text - 1));
         CombinePartRecords(context, a, b, w, r, kJoinHyphen);
+        break;
+    case 10:
+    case 11:
+    case 13:
+    case 14:
+    case 15: {
+        // The conjunction joins the second word, and the first word leads both.
+        const char letter = pattern == 10 ? 'n' : pattern == 11 ? 'a' : pattern == 13 ? 'd' : 0;
+        if (letter != 0) {
+            RestrictRecordToReading(context, a, letter);
+            RestrictRecordToReading(context, b, letter);
+        } else if (pattern == 14) {
+            RestrictRecordToParticiple(context, a);
+            RestrictRecordToParticiple(context, b);
+        }
+        CombinePartRecords(context, c, b, w, c, kJoinHyphen);
+        DropEmptyLinkParts(context, c);
+        CombinePartRecords(context, a, c, w, r, kJoinHyphen | kFirstIsBase);
+        break;
+    }
+    case 17:
+    case 18:
+        RestrictRecordToPreposition(context, c);
+        if (pattern == 17)
+            RestrictRecordToAdjective(context, a);
+        else
+            RestrictRecordToNoun(context, a);
+        CombinePartRecords(context, a, c, first.c_str(), c, kJoinHyphen | kFirstIsBase);
+        RestrictRecordToAdjective(context, b);
+        SetFormCodes(context, b, 1);
+        CombinePartRecords(context, c, b, w, r, kJoinHyphen | kFirstIsBase);
+        DropEmptyLinkParts(context, r);
         break;
     case 22:
     case 23:
