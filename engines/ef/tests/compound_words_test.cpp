@@ -342,6 +342,43 @@ TEST_F(CompoundPartsTest, RecordsOfOneHeadwordMergeIntoTwoReadings) {
     EXPECT_STREQ(out.Translation, kept.Translation);
 }
 
+TEST_F(CompoundPartsTest, SharedReadingsAreCombinedOneByOne) {
+    // "light" as noun and adjective both times: each reading combined, then merged.
+    const CompoundRecord homonym =
+        MadeRecord("light", "08", "lumi\x8Are#l\x82ger#", {{2, 1}, {61, 1}});
+    CompoundRecord out{};
+    CombineSharedReadings(*context, homonym, homonym, "light/light", out, kJoinSlash);
+    EXPECT_EQ(std::string(out.Codes, 2), "08");
+    EXPECT_EQ(out.DictIndex, kBuiltRecordIndex);
+    EXPECT_NE(std::strstr(out.Translation, "lumi\x8Are&/lumi\x8Are#"), nullptr) << out.Translation;
+    // Nothing shared: the main readings of each word, combined.
+    const CompoundRecord noun = MadeRecord("cat", "n0", "chat#", {{1, 1}});
+    const CompoundRecord adverb = MadeRecord("here", "d0", "ici#", {{32000, 0}});
+    CombineSharedReadings(*context, noun, adverb, "cat/here", out, kJoinSlash);
+    EXPECT_STREQ(out.Translation, "chat&/ici#");
+}
+
+TEST_F(CompoundPartsTest, GroupsAreKeptOrDroppedByTheirMarkers) {
+    CompoundRecord record = MadeRecord("w", "n0", "!chat#chien#", {{1, 1}, {1, 1}});
+    EXPECT_EQ(KeepGroupsWithMarker(record, '!'), 1);
+    EXPECT_STREQ(record.Translation, "chat#");
+    record = MadeRecord("w", "n0", "chat#chien#", {{1, 1}, {1, 1}});
+    EXPECT_EQ(KeepGroupsWithMarker(record, '!'), 0);
+    EXPECT_STREQ(record.Translation, "chat#chien#");
+
+    record = MadeRecord("w", "n0", "!chat#chien#", {{1, 1}, {1, 1}});
+    EXPECT_EQ(DropMarkedRecordGroups(record), 1);
+    EXPECT_STREQ(record.Translation, "chien#");
+    // Every group marked: the record stays.
+    record = MadeRecord("w", "n0", "!chat#%chien#", {{1, 1}, {1, 1}});
+    EXPECT_EQ(DropMarkedRecordGroups(record), 0);
+    EXPECT_STREQ(record.Translation, "!chat#%chien#");
+
+    EXPECT_EQ(HasOtherReading(MadeRecord("go", "v1", "aller#", {{150, 1}})), 1);
+    EXPECT_EQ(HasMainReading(MadeRecord("go", "v1", "aller#", {{150, 1}})), 0);
+    EXPECT_EQ(HasMainReading(MadeRecord("cat", "n0", "chat#", {{1, 1}})), 1);
+}
+
 TEST_F(CompoundPartsTest, ClassPairsAreReducedForThePatterns) {
     struct Case {
         const char *first;

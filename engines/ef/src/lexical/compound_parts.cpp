@@ -10,6 +10,7 @@
 #include "lexical/lexical_items.h"
 #include "lexical/lexical_services.h"
 #include "lexical/number_tokens.h"
+#include "lexical/presyntax.h"
 
 #include "vocab32/vocab32.h"
 
@@ -702,6 +703,160 @@ void SetFormCodes(TranslationContext &context, CompoundRecord &record, int value
                 static_cast<std::int16_t>(value + record.FormCodes[n] / 1000 * 1000);
     }
     FreezeTranslationParts(context, record.Translation, record.Paradigms, record.FormCodes, n);
+}
+
+void CombineSharedReadings(TranslationContext &context, const CompoundRecord &first,
+                           const CompoundRecord &second, const char *word, CompoundRecord &out,
+                           int mode) {
+    CompoundRecord rv{}, rp{}, rn{}, ra{}, rd{};
+    bool v = false, p = false, n = false, a = false, d = false;
+    const auto combine = [&](char letter, CompoundRecord &result) {
+        if (!HasReading(first.Codes, letter) || !HasReading(second.Codes, letter))
+            return false;
+        CompoundRecord x = first;
+        CompoundRecord y = second;
+        if (letter == 'p') {
+            RestrictRecordToParticiple(context, x);
+            RestrictRecordToParticiple(context, y);
+        } else {
+            RestrictRecordToReading(context, x, letter);
+            RestrictRecordToReading(context, y, letter);
+        }
+        CombinePartRecords(context, x, y, word, result, mode);
+        return true;
+    };
+    v = combine('v', rv);
+    p = combine('p', rp);
+    n = combine('n', rn);
+    a = combine('a', ra);
+    d = combine('d', rd);
+    const auto either = [&](const char *pair) {
+        return (first.Codes[0] == pair[0] && first.Codes[1] == pair[1]) ||
+               (second.Codes[0] == pair[0] && second.Codes[1] == pair[1]);
+    };
+    if (p && n) {
+        MergeRecords(context, rp, rn, out, either("zq") || either("zm") ? "zq" : "zn");
+    } else if (p && a) {
+        MergeRecords(context, rp, ra, out, "ze");
+    } else if (v && !n && a) {
+        MergeRecords(context, rv, ra, out, either("gf") ? "gf" : "yv");
+    } else if (v && n && a) {
+        MergeRecords(context, rn, ra, out, "08");
+        MergeRecords(context, rv, out, out, "yb");
+    } else if (v && n) {
+        const char *pair = either("g0")    ? "g0"
+                           : either("x6")  ? "x6"
+                           : either("gr")  ? "gr"
+                           : either("gg")  ? "gg"
+                           : !either("gc") ? "y6"
+                                           : "gc";
+        MergeRecords(context, rv, rn, out, pair);
+    } else if (n) {
+        if (a) {
+            MergeRecords(context, rn, ra, out, "08");
+        } else {
+            out = rn;
+            KeepFirstGroup(out);
+        }
+    } else if (a) {
+        if (d) {
+            MergeRecords(context, ra, rd, out, "09");
+        } else {
+            out = ra;
+            KeepFirstGroup(out);
+        }
+    } else if (d || v || p) {
+        out = d ? rd : v ? rv : rp;
+        KeepFirstGroup(out);
+    } else {
+        CompoundRecord x = first;
+        CompoundRecord y = second;
+        SplitRecordReadings(context, x);
+        SplitRecordReadings(context, y);
+        CombinePartRecords(context, x, y, word, out, mode);
+    }
+    out.DictIndex = kBuiltRecordIndex;
+}
+
+int KeepGroupsWithMarker(CompoundRecord &record, char marker) {
+    feframework::VariantTable table = NewVariantTable();
+    efxlat::LoadVariantTable(table, record.Codes, record.Translation, record.Paradigms,
+                             record.FormCodes);
+    bool any = false;
+    int k = 0;
+    while (k >= 0 && k < table.PartCount()) {
+        if (table.HasMarker(k, marker) != 0) {
+            table.RemoveMarker(k, marker);
+            any = true;
+            k = table.NextGroup(k);
+        } else if (table.CountGroups() > 1) {
+            table.DeleteGroup(k);
+        } else {
+            break;
+        }
+    }
+    if (!any)
+        return 0;
+    table.Store(record.Translation, record.Paradigms, record.FormCodes);
+    return 1;
+}
+
+int DropMarkedRecordGroups(CompoundRecord &record) {
+    feframework::VariantTable table = NewVariantTable();
+    efxlat::LoadVariantTable(table, record.Codes, record.Translation, record.Paradigms,
+                             record.FormCodes);
+    const std::string markers(kMarkers);
+    bool unmarked = false;
+    int k = 0;
+    while (k >= 0 && k < table.PartCount()) {
+        if (table.HasAnyMarker(k, markers.c_str()) != 0 && table.CountGroups() > 1) {
+            table.DeleteGroup(k);
+        } else {
+            if (table.HasAnyMarker(k, markers.c_str()) == 0)
+                unmarked = true;
+            k = table.NextGroup(k);
+        }
+    }
+    if (!unmarked)
+        return 0;
+    table.Store(record.Translation, record.Paradigms, record.FormCodes);
+    return 1;
+}
+
+int HasOtherReading(const CompoundRecord &record) {
+    if (record.Codes[0] == 'v' && record.Codes[1] != '0')
+        return 1;
+    char letters[kReadingListSize] = {};
+    if (LookupHomonymyClass(record.Codes, letters) == 0)
+        return 0;
+    for (char c : letters)
+        if (c != 0 && std::strchr("nadpv", c) == nullptr)
+            return 1;
+    return 0;
+}
+
+int HasMainReading(const CompoundRecord &record) {
+    if (record.Codes[0] == 'v' && record.Codes[1] != '0')
+        return 0;
+    char letters[kReadingListSize] = {};
+    if (LookupHomonymyClass(record.Codes, letters) == 0)
+        return 1;
+    for (char c : letters)
+        if (c != 0 && std::strchr("nadpv", c) != nullptr)
+            return 1;
+    return 0;
+}
+
+void QueryHostForRecord(TranslationContext &context, CompoundRecord &record) {
+    if (context.lexColl == nullptr)
+        return;
+    const std::int16_t position = FirstFreePosition(context);
+    if (AddTermFromLookup(context, record, position) == 0)
+        return;
+    LookupUnknownWordViaHost(context, position);
+    if (const Term *term = TermAt(context, position); term != nullptr)
+        TermToLookupRecord(*term, record);
+    context.lexColl->RemoveTerm(position);
 }
 
 void DropEmptyLinkParts(TranslationContext & /*context*/, CompoundRecord &record) {

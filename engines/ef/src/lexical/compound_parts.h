@@ -42,6 +42,12 @@ int AnalyzeWordPartOrDerived(TranslationContext &context, const char *word, Comp
 int LookupPartWithLookAhead(TranslationContext &context, const char *word, CompoundRecord &record,
                             int flag);
 
+// Two records of the words of a compound combined reading by reading: the readings both
+// class pairs have, each combined on its own, merged into one record.
+void CombineSharedReadings(TranslationContext &context, const CompoundRecord &first,
+                           const CompoundRecord &second, const char *word, CompoundRecord &out,
+                           int mode);
+
 // Record building.
 void MakeLiteralRecord(TranslationContext &context, const char *word, CompoundRecord &record);
 void RestrictRecordToReading(TranslationContext &context, CompoundRecord &record, char letter);
@@ -88,6 +94,19 @@ int EqualIgnoreCase(const char *a, const char *b);
 int IsInflectingParadigm(std::int16_t paradigm);
 int MakeEmptyRendering(CompoundRecord &record, char *buffer);
 // The character at a code position of the record's adjective (noun) reading; 0 without it.
+// The groups whose markers hold the marker, the marker taken off (1); the record unchanged
+// when none has it (0). Never the last group is deleted.
+int KeepGroupsWithMarker(CompoundRecord &record, char marker);
+// The groups without a marker of the marker set (1); the record unchanged when every group
+// has one (0).
+int DropMarkedRecordGroups(CompoundRecord &record);
+// 1 for a record with a reading outside n, a, d, p and v (a verb of a sub-class other than
+// '0' counts as one); HasMainReading 1 for one with such a reading, or a class pair outside
+// the homonymy classes.
+int HasOtherReading(const CompoundRecord &record);
+int HasMainReading(const CompoundRecord &record);
+// The record as a Term offered to the host as an unknown word, and the host's entry taken.
+void QueryHostForRecord(TranslationContext &context, CompoundRecord &record);
 char RecordFeatureA(TranslationContext &context, const CompoundRecord &record, int position);
 char RecordFeatureN(TranslationContext &context, const CompoundRecord &record, int position);
 

@@ -367,6 +367,7 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
                 CombinePartRecords(context, a, b, w, r, kJoinHyphen);
                 r.Codes[kCodeWordMark] = '\\';
             } else {
+                QueryHostForRecord(context, a);
                 CombinePartRecords(context, a, b, w, r, kJoinHyphen);
                 CodeUnknownCompound(r, pair2);
             }
@@ -380,6 +381,7 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
                 ((a.Codes[0] == 'v' || a.Codes[0] == 'g' || a.Codes[0] == 'i') &&
                  a.Codes[1] >= '1' && a.Codes[1] <= '6'))
                 return kCompoundSplitWithHyphens;
+            QueryHostForRecord(context, b);
             CombinePartRecords(context, a, b, w, r, kJoinHyphen | kFirstIsBase);
             CodeUnknownCompound(r, pair1);
             DropEmptyLinkParts(context, r);
