@@ -453,6 +453,20 @@ TEST_F(HyphenatedWordTest, ATokenBecomesOneItemALiteralOrItsWords) {
     }
 }
 
+TEST_F(HyphenatedWordTest, ASplitNeverPassesTheWordList) {
+    // 242 words, then a token that splits into five items: the list stays within its 246.
+    std::string text;
+    for (int k = 0; k < 242; ++k)
+        text += "a ";
+    text += "walk-and-play";
+    AnalyzeChunk(text);
+    EXPECT_LE(Count(), 246);
+    // The words that no longer fit stay one literal item.
+    EXPECT_EQ(TextOf(Count()), "and-play#");
+    for (std::int16_t k = 1; k <= Count(); ++k)
+        ASSERT_NE(TermAt(*context, k), nullptr) << k;
+}
+
 TEST_F(HyphenatedWordTest, ShortTokensAreLeftToTheStage) {
     for (const char *token : {"-x", "x-", "a-b", "ab"}) {
         context->lexColl.reset(new feframework::LexColl);
