@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -118,6 +119,34 @@ TEST_F(FrEnHost, AlternativesThatShareTheirLastWordWriteItOnceAfterThem) {
             EXPECT_LE(record.targetFirst, record.targetLast);
             EXPECT_LT(record.targetLast, static_cast<std::int32_t>(english.size())) << c.french;
         }
+    }
+}
+
+TEST_F(FrEnHost, AnAdjectiveTakesTheRenderingOfItsPlaceAndNoUnknownWordIsLost) {
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Mon ancien professeur arrive.", "My former teacher arrives."},
+        {"Une maison ancienne.", "An old house."},
+        {"J'ai ma propre voiture.", "I have my own car."},
+        {"Le vin est cher.", "The wine is expensive."},
+        {"Il a deux livres.", "He has two books."},
+        // A run of unknown words longer than one name holds: every word comes back.
+        {"Il voit A0 A1 A2 A3 A4 A5 A6 A7 A8 A9 A10.",
+         "He sees A0 A1 A2 A3 A4 A5 A6 A7 A8 A9 A10."},
+    };
+    for (const Case &c : kCases) {
+        const std::string french = ToOem(c.french);
+        tvtesting::RecordingHost host(french);
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+        // The alignment covers the source up to its last word.
+        std::int32_t last = -1;
+        for (const AlignmentRecord &record : host.Alignment())
+            last = std::max(last, record.sourceLast);
+        EXPECT_GE(last, static_cast<std::int32_t>(french.size()) - 2) << c.french;
     }
 }
 

@@ -271,6 +271,15 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheESpellingsOfYoWords) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// The reflexive possessive свой declines as твой, in every gender, number and case, with the
+// «е» spellings of своё and своём; forms of no paradigm are not known.
+TEST_F(RuEnTranslation, IsInDictKnowsEveryFormOfSvoi) {
+    static constexpr auto kKnown = platform::oem866(
+        "свой своя своё свое свои своего своей своему своим своём своем свою своих своими");
+    static constexpr auto kUnknown = platform::oem866("своый своёй свойя");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 // The demonstrative тот has «е» where этот has «и» (тем, те, тех, теми); ближайший has no short
 // forms; вставать keeps «ва» only outside the present; готовить is a verb of full forms beside
 // the adjective готовый. The forms of the neighbouring paradigms are not known.

@@ -123,7 +123,16 @@ TEST_F(ClauseStateTest, AdjacentGroupsExchange) {
     Groups({2, 5});
     context.clause.boundaryCount = 3;
     context.clause.boundary = {1, 2, 7};
+    // A group number the rules watch follows its group as the verb-group list does.
+    std::int16_t watched = 1;
+    std::int16_t other = 3;
+    context.transfer.watched[0] = {&watched, 0};
+    context.transfer.watched[1] = {&other, 0};
+    context.transfer.watchedCount = 2;
     ASSERT_EQ(SwapClauseGroups(context, 2, 1), 1);
+    context.transfer.watchedCount = 0;
+    EXPECT_EQ(watched, 2);
+    EXPECT_EQ(other, 3);
     EXPECT_EQ(Texts(), "CDEAB");
     EXPECT_EQ(context.clause.groupEnd[1], 3);
     EXPECT_EQ(context.clause.groupEnd[2], 5);

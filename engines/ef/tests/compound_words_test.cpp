@@ -264,9 +264,12 @@ TEST_F(CompoundPartsTest, FormCodesAreSetAndThePartsRenderedAsFixedText) {
     // A noun's form code grows by the value less one, an adjective's becomes the value.
     record = MadeRecord("w", "n0", "chat&noir#", {{1, 1}, {61, 1}});
     SetFormCodes(*context, record, 2);
-    EXPECT_STREQ(record.Translation, "chats&noire#");
+    EXPECT_STREQ(record.Translation, "chats&noir#");
     EXPECT_EQ(PairCount(record), 2);
     EXPECT_EQ(record.Paradigms[1], lit);
+    record = MadeRecord("w", "a0", "noir#", {{61, 1}});
+    SetFormCodes(*context, record, 3);
+    EXPECT_STREQ(record.Translation, "noire#");
     record = MadeRecord("w", "n0", "chat&noir#", {{1, 1}, {61, 1}});
     SetFormCodes(*context, record, 1);
     EXPECT_STREQ(record.Translation, "chat&noir#");

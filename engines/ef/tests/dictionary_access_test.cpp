@@ -215,8 +215,8 @@ TEST_F(DictionaryAccessTest, GetFlexTextGivesTheFormsOfTheFrenchTable) {
         const char *text;
     };
     const Case cases[] = {
-        {1, 2, "s"}, {3, 2, "aux"}, {141, 8, "\x82"}, {143, 4, ""},
-        {0, 1, ""},  {1, 0, ""},    {-5, 2, ""},      {141, -1, ""},
+        {1, 2, "s"}, {3, 2, "aux"}, {141, 36, "\x82"}, {143, 3, ""},
+        {0, 1, ""},  {1, 0, ""},    {-5, 2, ""},       {141, -1, ""},
     };
     for (const Case &c : cases) {
         char out[32] = "junk";

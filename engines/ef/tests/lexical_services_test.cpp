@@ -22,10 +22,10 @@ TEST_F(LexicalServicesTest, WordFormsAreFrenchFormsOfTheTable) {
         const char *text;
     };
     const Case cases[] = {
-        {"chat", 1, 2, "chats"},      {"chev", 3, 2, "chevaux"},    {"maison", 4, 2, "maisons"},
-        {"parl", 141, 1, "parler"},   {"parl", 141, 8, "parl\x82"}, {"fin", 142, 1004, "finit"},
-        {"vend", 143, 4, "vend"},     {"Paris", 32000, 0, "Paris"}, {"petit", 61, 2, "petite"},
-        {"heur", 64, 4, "heureuses"},
+        {"chat", 1, 2, "chats"},      {"chev", 3, 2, "chevaux"},     {"maison", 4, 2, "maisons"},
+        {"parl", 141, 41, "parler"},  {"parl", 141, 36, "parl\x82"}, {"fin", 142, 1003, "finit"},
+        {"vend", 143, 3, "vend"},     {"Paris", 32000, 0, "Paris"},  {"petit", 61, 3, "petite"},
+        {"heur", 64, 6, "heureuses"}, {"vi", 66, 2, "vieil"},
     };
     for (const Case &c : cases) {
         char out[feframework::kText86 + 1];

@@ -141,6 +141,28 @@ TEST_F(BuiltData, TimeAdverbialsTakeTheirFrenchPreposition) {
     EXPECT_EQ(later.events[4].text, " En \x82t\x82 le chat est noir.");
 }
 
+// Each clause is divided into its sub-clauses: "for" after a comma, between two clauses with
+// a subject and a verb each, becomes the conjunction "car"; with one clause it stays "pour",
+// and a clause without a verb keeps its words.
+TEST_F(BuiltData, ForBetweenTwoClausesBecomesCar) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"He is tired, for he is old.", "Il est fatigu\x82, car il est vieux."},
+        {"The cat is here, for the dog is black.", "Le chat est ici, car le chien est noir."},
+        {"The book is for the boy.", "Le livre est pour le gar\x87on."},
+        {"The dog, the cat and the horse.", "Le chien, le chat et le cheval."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
 TEST_F(BuiltData, AnEmptyTextMakesOnePass) {
     Start();
     RecordingHost host("");

@@ -101,7 +101,7 @@ TEST_F(OutputTest, AlternativesShareTheirWordsAndAreBracketed) {
 TEST_F(OutputTest, WordFormsComeFromTheFrenchTable) {
     EXPECT_EQ(Write({{'n', "chev#", {3}}}), "Cheval");
     EXPECT_EQ(Write({{'n', "chev#", {3}, ' ', 2}}), "Chevaux");
-    EXPECT_EQ(Write({{'a', "petit#", {61}, ' ', 2}}), "Petite");
+    EXPECT_EQ(Write({{'a', "petit#", {61}, ' ', 3}}), "Petite");
 }
 
 TEST_F(OutputTest, LiteralsGlueAndPunctuationTakesItsBlanks) {

@@ -4,6 +4,7 @@
 #include "chunk_cutter.h"
 #include "lexical_stage.h"
 #include "output_assembly.h"
+#include "transfer/clause_transfer.h"
 
 #include "rupair/chunk_cutter.h"
 #include "rupair/word_check.h"
@@ -39,6 +40,7 @@ struct Stages : tvframe::ContextStages<TranslationContext, &AssembleOutput> {
     static void RunStages(Context &context) {
         RunLexicalStages(context);
         AnalyzeSentence(context);
+        PutPlaceBeforeExistentialBe(context);
         ChooseInflections(context);
     }
 };

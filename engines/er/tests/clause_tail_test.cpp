@@ -2,6 +2,7 @@
 // small clauses of items with their group stack and level, checked on the
 // texts, pairs and code positions after the clause tail has run.
 #include "transfer/clause_tail.h"
+#include "transfer/clause_transfer.h"
 
 #include "clause_builder.h"
 #include "data_files.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace erxlat::testing {
 namespace {
@@ -207,6 +210,72 @@ TEST_F(ClauseTail, PrepositionOfTheGovernmentLeavesACapitalisedNounItsCapital) {
         EXPECT_EQ(TextOf(2), mark == 'L' ? RU("в\x01Москв#") : RU("в Москв#")) << mark;
         EXPECT_EQ(Form(2), 6) << mark;
     }
+}
+
+// An adjective behind that subject ("Was the window open?") is the predicate as in the
+// statement: the short form of the subject's gender or number («Было ли окно открыто?»,
+// «Были ли двери открыты?»; it took the instrumental «открытым»). An adjective marked 'c' at
+// code position 8 keeps the instrumental, as after past "be" in a statement.
+TEST_F(ClauseTail, AdjectiveBehindTheSubjectOfPastBeTakesTheShortForm) {
+    struct Case {
+        char gender, mark;
+        std::int16_t form;
+    };
+    const Case cases[] = {{'s', '0', 30}, {'m', '0', 31}, {'g', '0', 29}, {'s', 'c', 5}};
+    for (const Case &c : cases) {
+        Items({{Code("v", {{15, 'b'}}), RU("б&ли#"), {{32000, 0}}},
+               {Code("n", {{9, c.gender}}), RU("окно#"), {{5, 1}}},
+               {Code("a", {{8, c.mark}}), RU("открыт#"), {{300, 1}}},
+               {Code("?"), "?#"}});
+        Groups({1, 2, 3, 4});
+        Level(1, 4, ' ', 1);
+        context->transfer.subjectItem = 2;
+        Run(Code("v", {{15, 'b'}}), 1, 4, 4);
+        EXPECT_EQ(Form(2), 1) << c.gender << c.mark;
+        EXPECT_EQ(Form(3), c.form) << c.gender << c.mark;
+    }
+}
+
+// "There was a cat in the garden": a statement that opens with past «быть», a noun group and a
+// place puts the place first («В саду была кошка»), the sentence's capital staying at its
+// start; a question, a sentence without a place and a place group with a comma keep the order.
+TEST_F(ClauseTail, ThePlaceOfAnExistentialBeGoesFirst) {
+    struct Case {
+        const char *name;
+        std::string place; // the code of the item after the preposition
+        std::string close;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a statement", Code("n"), Code("."), true},
+        {"a question", Code("n"), Code("?"), false},
+        {"a comma in the place", Code(","), Code("."), false},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("v", {{29, 'L'}}), RU("б#"), {{729, 8}}},
+               {Code("n"), RU("кош#"), {{69, 1}}},
+               {Code("p"), RU("в#")},
+               {c.place, RU("саду#")},
+               {c.close, ".#"}});
+        PutPlaceBeforeExistentialBe(*context);
+        const std::vector<std::string> want =
+            c.moves ? std::vector<std::string>{RU("в#"), RU("саду#"), RU("б#"), RU("кош#")}
+                    : std::vector<std::string>{RU("б#"), RU("кош#"), RU("в#"), RU("саду#")};
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(TextOf(k), want[static_cast<std::size_t>(k - 1)]) << c.name << " " << k;
+        EXPECT_EQ(At(1, 29), 'L') << c.name;
+        EXPECT_EQ(At(c.moves ? 3 : 1, 29), c.moves ? ' ' : 'L') << c.name;
+        if (c.moves) {
+            EXPECT_EQ(Item(3).paradigms[0], 729) << c.name;
+            EXPECT_EQ(Item(3).forms[0], 8) << c.name;
+        }
+    }
+    // Without a place the sentence stays as it is («Была кошка.»).
+    Items({{Code("v", {{29, 'L'}}), RU("б#"), {{729, 8}}},
+           {Code("n"), RU("кош#"), {{69, 1}}},
+           {Code("."), ".#"}});
+    PutPlaceBeforeExistentialBe(*context);
+    EXPECT_EQ(TextOf(1), RU("б#"));
 }
 
 TEST_F(ClauseTail, NikakAfterAShortPrepositionSplitsAroundIt) {

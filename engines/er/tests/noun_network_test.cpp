@@ -253,6 +253,61 @@ TEST_F(NounWalkTest, APossessiveGivesALaterPossessiveItsText) {
     EXPECT_EQ(At(4, 3), '0');
 }
 
+// "his", "her", "their" after a verb of the subject "he", "she", "they" are «свой» (paradigm
+// 321, stem «св»): another pronoun, no verb between them, a comma between them or the verb of an
+// object clause (its group's position 12 'a') keep the possessive's own text.
+TEST_F(NounWalkTest, APossessiveOfTheSubjectBecomesSvoi) {
+    const std::string his = RU("его#");
+    const std::string her = RU("её#");
+    const std::string their = RU("их#");
+    const std::string own = RU("св#");
+    const struct {
+        const char *name;
+        std::vector<Row> items;
+        std::string possessive;
+        std::string want;
+    } kCases[] = {
+        {"he and his", {{Code("m00e3mp"), "#", {{194, 1}}}, {Code("v"), "w#"}}, his, own},
+        {"she and her", {{Code("m00e3mp"), "#", {{251, 1}}}, {Code("v"), "w#"}}, her, own},
+        {"they and their", {{Code("m00m3mp"), "#", {{194, 7}}}, {Code("v"), "w#"}}, their, own},
+        {"she and his", {{Code("m00e3mp"), "#", {{251, 1}}}, {Code("v"), "w#"}}, his, his},
+        {"no verb between", {{Code("m00e3mp"), "#", {{194, 1}}}, {Code("c"), "and#"}}, his, his},
+        {"a comma between",
+         {{Code("m00e3mp"), "#", {{194, 1}}}, {Code("v"), "w#"}, {Code(","), ",#"}},
+         his,
+         his},
+        {"the object of want",
+         {{Code("m00e3mp"), "#", {{251, 1}}}, {Code("v", {{12, 'a'}}), "w#"}},
+         her,
+         her},
+        {"an object pronoun", {{Code("m00e3"), "#", {{194, 1}}}, {Code("v"), "w#"}}, his, his},
+    };
+    for (const auto &c : kCases) {
+        std::vector<Row> rows = c.items;
+        rows.push_back({Code("s0"), c.possessive});
+        rows.push_back({Code("n"), "a#", {{5, 1}}});
+        Items(std::initializer_list<Row>{});
+        int k = 0;
+        for (const Row &row : rows) {
+            ++k;
+            Set(k, row.code, row.text);
+            const std::vector<Pair> pairs =
+                row.pairs.empty() ? std::vector<Pair>{{kFixedTextParadigm, 0}} : row.pairs;
+            for (std::size_t p = 0; p < pairs.size(); ++p) {
+                Item(k).paradigms[p] = pairs[p].first;
+                Item(k).forms[p] = pairs[p].second;
+            }
+        }
+        Chunk(k);
+        const int possessive = k - 1;
+        UseReflexivePossessive(*context, possessive);
+        EXPECT_EQ(TextOf(possessive), c.want) << c.name;
+        if (c.want == own) {
+            EXPECT_EQ(PairsOf(possessive)[0], (Pair{321, 1})) << c.name;
+        }
+    }
+}
+
 } // namespace noun_network_test
 } // namespace
 } // namespace erxlat::testing

@@ -6,6 +6,7 @@
 #include "agreement.h"
 #include "combine_variants.h"
 #include "fe_context.h"
+#include "homonyms/class_lexical_rules.h"
 #include "homonyms/homonym_predicates.h"
 #include "homonyms/homonym_standins.h"
 #include "homonyms/reading_tests.h"

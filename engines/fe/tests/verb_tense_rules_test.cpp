@@ -76,9 +76,9 @@ TEST_F(VerbTenseRules, AFormOfTheFirstAndThirdPersonFollowsItsSubject) {
         std::vector<Word> words;
         P form;
     };
-    const Word je{"je", Codes("m0", "1 a"), "I#"};
-    const Word il{"il", Codes("m0", "3 a"), "he#"};
-    const Word la{"la", Codes("m0", "3 b"), "her#"};
+    const Word je{"je", Codes("m0", "p a"), "I#"};
+    const Word il{"il", Codes("m0", "c a"), "he#"};
+    const Word la{"la", Codes("m0", "o b"), "her#"};
     const Case cases[] = {
         {{je, Verb(0xAD)}, 1},
         {{il, Verb(0xAD)}, 2},
@@ -100,8 +100,8 @@ TEST_F(VerbTenseRules, ThePastOfBeSharedByTheFirstAndSecondPersonFollowsItsSubje
         std::vector<Word> words;
         P form;
     };
-    const Word je{"je", Codes("m0", "1 a"), "I#"};
-    const Word tu{"tu", Codes("m0", "2 a"), "you#"};
+    const Word je{"je", Codes("m0", "p a"), "I#"};
+    const Word tu{"tu", Codes("m0", "r a"), "you#"};
     // «étais», the past code of the first and second person singular (0xA9).
     const Case cases[] = {
         {{je, Verb(0xA9, "be#")}, 4}, // "was"

@@ -289,7 +289,11 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     ResolveClassesBeforeAdjectiveNetwork(context);
     WalkAdjectiveNetwork(context);
     ResolveClassesBetweenNetworks(context);
+    UseAgoAfterTimeLength(context);
     UsePastWithPastTime(context);
+    ChooseReflexivePossessive(context);
+    AddForToDuration(context);
+    UseProgressiveWithNow(context);
     AddBeToWhereQuestion(context);
     MoveTimeWordBehindClause(context);
     MakeImperativeObjectDefinite(context);

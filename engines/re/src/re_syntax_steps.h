@@ -26,10 +26,25 @@ void LookupNounPairPhrase(TranslationContext &context);
 void ResolveClassesBeforeAdjectiveNetwork(TranslationContext &context);
 void WalkAdjectiveNetwork(TranslationContext &context);
 void ResolveClassesBetweenNetworks(TranslationContext &context);
+// «три дня назад»: «назад» ("back") right after a noun of a length of time is "ago" ("three
+// days ago"), a past time for the step below.
+void UseAgoAfterTimeLength(TranslationContext &context);
 // A perfective past that became the English perfect ("has bought") takes the simple past
 // ("bought") in a chunk with a past-time word («вчера», «в прошлом году»): English puts no
 // perfect beside a finished time.
 void UsePastWithPastTime(TranslationContext &context);
+// «Он помогает своей матери.»: «свой», whose English is "one's", takes the possessive of the
+// nearest nominative pronoun or noun before it in the sentence ("He helps his mother.").
+void ChooseReflexivePossessive(TranslationContext &context);
+// «Мы ждали двадцать минут.»: a numeral and a noun of a length of time after the clause's verb,
+// without a preposition before them or «назад» after them, take "for" ("We waited for twenty
+// minutes."); a present before them becomes the perfect ("They have lived here for ten
+// years.").
+void AddForToDuration(TranslationContext &context);
+// «Я сейчас работаю.»: in a chunk with «сейчас» ("now") a present of an act, not of a state,
+// after a subject is the English present progressive ("I am working now."); an imperative
+// («Смотри сейчас!») has none before it.
+void UseProgressiveWithNow(TranslationContext &context);
 // «Где моя книга?»: a question of «где» and a noun group or pronoun alone, without a verb,
 // takes "be" behind "where" in the subject's person and number ("Where is my book?").
 void AddBeToWhereQuestion(TranslationContext &context);
@@ -40,7 +55,8 @@ void AddBeToWhereQuestion(TranslationContext &context);
 void AddHaveToVerblessPossession(TranslationContext &context);
 // «Брат вчера был дома.»: a time word between the subject and the rest of a sentence of one
 // clause goes to the sentence end, where English puts it ("The brother was at home
-// yesterday.").
+// yesterday."); so do "for a long time" («долго») and «много» before the verb, as "a lot"
+// ("He reads a lot.").
 void MoveTimeWordBehindClause(TranslationContext &context);
 // «Закройте дверь!»: the object of an imperative is a known thing, "the" ("Close the door!"):
 // the first noun after the imperative and its attributes takes the definite mark, unless it

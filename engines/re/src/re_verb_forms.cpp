@@ -2,6 +2,7 @@
 // reading, the auxiliaries an analytic English form needs, the treatment of
 // reflexive forms (an active translation when the dictionary has one, else
 // a passive) and the rewrite of the word's verb block.
+#include "english_output.h"
 #include "re_form_transfer.h"
 #include "re_recognizers.h"
 #include "re_syntax_steps.h"
@@ -562,7 +563,7 @@ bool NamesPastTime(const WordNode &node) {
         return false;
     const std::string_view text(first->text.data());
     return text == "yesterday" || text == "the day before yesterday" || text.starts_with("last ") ||
-           (text.size() > 4 && text.ends_with(" ago"));
+           text == "ago" || (text.size() > 4 && text.ends_with(" ago"));
 }
 
 // The form of "be" for the subject of a clause without a verb: the pronoun's person and
@@ -603,7 +604,9 @@ bool IsClauseEndTimeWord(const WordNode &node) {
                                                   "in the afternoon",
                                                   "in the evening",
                                                   "the day before yesterday",
-                                                  "the day after tomorrow"};
+                                                  "the day after tomorrow",
+                                                  "for a long time",
+                                                  "a lot"};
     const char c = WordClassOf(node);
     const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
     if ((c != 'j' && c != 'd') || node.GetCount() != 1 || first == nullptr ||
@@ -627,8 +630,11 @@ void MoveTimeWordBehindClause(TranslationContext &context) {
             ++end;
         if (end > count)
             return;
-        // The subject: a noun group or a pronoun that opens the sentence.
+        // The subject: a noun group or a pronoun that opens the sentence, after a time word
+        // that may stand first («Вчера мы долго гуляли …»).
         int t = start;
+        while (t < end && IsClauseEndTimeWord(*context.words->Node(t)))
+            ++t;
         bool subject = false;
         for (; t < end && (classAt(t) == 'n' || classAt(t) == 'm' || classAt(t) == 'a'); ++t)
             subject = subject || classAt(t) != 'a';
@@ -636,6 +642,17 @@ void MoveTimeWordBehindClause(TranslationContext &context) {
         bool oneClause = t + 1 < end;
         for (int w = t + 1; w < end && oneClause; ++w)
             oneClause = std::string_view(",c:;-").find(classAt(w)) == std::string_view::npos;
+        // «много» before the verb is "a lot" behind it: «Он много читает.» "He reads a lot."
+        if (subject && oneClause && classAt(t + 1) == 'v') {
+            WordNode &much = *context.words->Node(t);
+            ReadingVariant *english = much.GetCount() == 1 && much.Reading(0)->GetCount() == 1
+                                          ? much.Reading(0)->Variant(0)
+                                          : nullptr;
+            if (classAt(t) == 'd' && english != nullptr &&
+                english->paradigm == kFixedTextParadigm &&
+                std::strcmp(english->text.data(), "much") == 0)
+                rupair::CopyString("a lot", english->text.data(), rupair::kVariantTextLength);
+        }
         if (subject && oneClause && IsClauseEndTimeWord(*context.words->Node(t)))
             for (int w = t; w + 1 < end; ++w)
                 context.words->SwapItems(static_cast<std::int16_t>(w),
@@ -665,6 +682,68 @@ void MakeImperativeObjectDefinite(TranslationContext &context) {
     }
 }
 
+namespace {
+
+// The rest of a question after its subject pronoun and verb (words start + 2 on): one clause
+// of noun groups, pronouns, prepositions, time words and adverbs (class 'd' or 'г') that ask
+// nothing, up to the question mark.
+bool PlainQuestionRest(const TranslationContext &context, int start) {
+    static constexpr auto kPlaceAdverb = platform::oem866("г");
+    const int count = context.words->GetCount();
+    int end = start + 2;
+    bool plain = true;
+    for (; end <= count; ++end) {
+        const WordNode &word = *context.words->Node(end);
+        const char c = WordClassOf(word);
+        if (IsSentenceEndClass(c))
+            break;
+        if (c == 'd' || c == static_cast<char>(kPlaceAdverb[0])) {
+            const ReadingVariant *english = rupair::GetReadingVariant(word, 0, 0);
+            const std::string_view text = english != nullptr ? english->text.data() : "";
+            plain = plain && english != nullptr && text != "where" && text != "when" &&
+                    text != "how" && text != "why" && text != "what";
+            continue;
+        }
+        plain =
+            plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' || IsClauseEndTimeWord(word));
+    }
+    return plain && end > start + 2 && end <= count &&
+           context.words->Node(end)->codeString[kClassPos] == '?';
+}
+
+// «Ты был дома?», «Они купили дом?», «Ты сейчас работаешь?»: past "be", the "have" of a
+// perfect or the "be" of a present progressive after a subject pronoun goes in front of it, in
+// the pronoun's person and number ("Were you at home?", "Was he at home?", "Have they bought a
+// house?", "Has she come?", "Are you working now?").
+enum class FrontAuxiliary { kPastBe, kPerfect, kProgressive };
+
+void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, FrontAuxiliary kind) {
+    if (!PlainQuestionRest(context, start))
+        return;
+    WordNode &subject = *context.words->Node(start);
+    WordReading &verb = *context.words->Node(start + 1)->Reading(0);
+    const char person = subject.codeString[rupair::ru::noun::kPerson];
+    const bool single = subject.codeString[rupair::ru::kGender] != 'p';
+    const char *form = "were";
+    if (kind == FrontAuxiliary::kPerfect)
+        form = single && person == '3' ? "has" : "have";
+    else if (kind == FrontAuxiliary::kProgressive)
+        form = single && person == '1' ? "am" : single && person == '3' ? "is" : "are";
+    else if (single && (person == '1' || person == '3'))
+        form = "was";
+    rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, form, 0, Markers());
+    if (kind != FrontAuxiliary::kPastBe) {
+        verb.DeleteAt(0);
+        return;
+    }
+    ReadingVariant &be = *verb.Variant(0);
+    be.paradigm = kFixedTextParadigm;
+    be.form = 0;
+    be.text[0] = 0;
+}
+
+} // namespace
+
 void AddDoToYesNoQuestion(TranslationContext &context) {
     if (!context.words)
         return;
@@ -680,16 +759,32 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
         if (subject.codeString[0] != 'm' || subject.codeString[rupair::ru::kCase] != '1' ||
             subject.GetCount() != 1 || subject.Reading(0)->GetCount() != 1 || pronoun == nullptr ||
             pronoun->paradigm != kFixedTextParadigm || WordClassOf(verb) != 'v' ||
-            verb.GetCount() != 1 || verb.Reading(0)->GetCount() != 1)
+            verb.GetCount() != 1 || verb.Reading(0)->GetCount() == 0)
             continue;
-        // The synthesis gives a verb after "he", "she" or "it" its "-s" whatever its form, so
-        // those subjects keep the question as it is ("He sleeps?").
-        if (subject.codeString[rupair::ru::noun::kPerson] == '3' &&
-            subject.codeString[rupair::ru::kGender] != 'p')
-            continue;
+        // The synthesis gives a verb of a paradigm after "he", "she" or "it" its "-s": behind
+        // "do" such a verb becomes the fixed text of its base form ("Does he sleep?").
+        const bool thirdSingular = subject.codeString[rupair::ru::noun::kPerson] == '3' &&
+                                   subject.codeString[rupair::ru::kGender] != 'p';
         ReadingVariant *lexical = verb.Reading(0)->Variant(0);
-        if (!IsEnglishVerbParadigm(lexical->paradigm) || lexical->paradigm == be ||
-            lexical->paradigm == have || lexical->text[0] == 0 ||
+        if (lexical->paradigm == be && (lexical->form == 4 || lexical->form == 5) &&
+            verb.Reading(0)->GetCount() == 1) {
+            PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kPastBe);
+            continue;
+        }
+        const ReadingVariant *second =
+            verb.Reading(0)->GetCount() == 2 ? verb.Reading(0)->Variant(1) : nullptr;
+        if (second != nullptr && IsEnglishVerbParadigm(second->paradigm) &&
+            second->paradigm != be) {
+            if (lexical->paradigm == have && std::strcmp(lexical->text.data(), kHaveStem) == 0 &&
+                second->form == 4)
+                PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kPerfect);
+            else if (lexical->paradigm == be && (lexical->form == 2 || lexical->form == 3) &&
+                     second->form == 5)
+                PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kProgressive);
+            continue;
+        }
+        if (verb.Reading(0)->GetCount() != 1 || !IsEnglishVerbParadigm(lexical->paradigm) ||
+            lexical->paradigm == be || lexical->paradigm == have || lexical->text[0] == 0 ||
             (lexical->form != 1 && lexical->form != 2 && lexical->form != 3))
             continue;
         // The rest of the sentence up to its question mark: one clause without a question word
@@ -707,7 +802,15 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
             continue;
         const char *doForm = lexical->form == 3 ? "did" : lexical->form == 2 ? "does" : "do";
         rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, doForm, 0, Markers());
-        lexical->form = 1;
+        if (thirdSingular) {
+            char base[rupair::kVariantTextLength + 1];
+            GenerateWordForm(context, lexical->text.data(), lexical->paradigm, 1, base);
+            rupair::CopyString(base, lexical->text.data(), rupair::kVariantTextLength);
+            lexical->paradigm = kFixedTextParadigm;
+            lexical->form = 0;
+        } else {
+            lexical->form = 1;
+        }
     }
 }
 
@@ -762,10 +865,18 @@ void AddBeToWhereQuestion(TranslationContext &context) {
         if (where.GetCount() != 1 || where.Reading(0)->GetCount() != 1 || first == nullptr ||
             first->paradigm != kFixedTextParadigm || std::strcmp(first->text.data(), "where") != 0)
             continue;
+        // «Где находится вокзал?»: «находиться», whose English is "be", may stand between.
+        WordNode *located = nullptr;
+        if (start + 1 <= count) {
+            WordNode &next = *context.words->Node(start + 1);
+            if (WordClassOf(next) == 'v' && next.GetCount() == 1 &&
+                next.Reading(0)->GetCount() == 1 && FirstVariantIsBe(next))
+                located = &next;
+        }
         // The words up to the question mark: a noun group or a pronoun, nothing else.
         WordNode *subject = nullptr;
         bool fixedAttribute = false;
-        int end = start + 1;
+        int end = located != nullptr ? start + 2 : start + 1;
         for (; end <= count; ++end) {
             const char c = WordClassOf(*context.words->Node(end));
             if (c != 'n' && c != 'm' && c != 'a')
@@ -787,6 +898,17 @@ void AddBeToWhereQuestion(TranslationContext &context) {
             continue;
         rupair::AddVariantToReading(where, 0, kFixedTextParadigm, 0, BeFormFor(*subject), 1,
                                     Markers());
+        // «находится» says nothing that "is" does not: it becomes an empty adverb, so that the
+        // question keeps the order of a sentence without a verb.
+        if (located != nullptr) {
+            ReadingVariant &be = *located->Reading(0)->Variant(0);
+            be.paradigm = kFixedTextParadigm;
+            be.form = 0;
+            be.text[0] = 0;
+            located->codeString.fill('0');
+            located->codeString[0] = 'd';
+            located->codeString[kClassPos] = 'd';
+        }
         // The thing asked for is a known one: "Where is the station?". A name or another noun
         // without an article ('t' at code position 10) takes none, and neither does a group
         // whose attribute has a fixed English word ("my", "this", "every").
@@ -889,6 +1011,188 @@ void AddHaveToVerblessPossession(TranslationContext &context) {
         // The sentence end moved one on; the next sentence of the chunk starts behind it.
         start = end + 1;
         count = context.words->GetCount();
+    }
+}
+
+} // namespace rexlat
+
+namespace rexlat {
+
+namespace {
+
+// The English possessive of a nominative subject pronoun or noun, null for any other word.
+const char *PossessiveOfSubject(const WordNode &word) {
+    const char c = WordClassOf(word);
+    if ((c != 'm' && c != 'n') || word.codeString[rupair::ru::kCase] != '1')
+        return nullptr;
+    const char gender = word.codeString[rupair::ru::kGender];
+    if (c == 'm') {
+        const char person = word.codeString[rupair::ru::noun::kPerson];
+        if (person == '1')
+            return gender == 'p' ? "our" : "my";
+        if (person == '2')
+            return "your";
+    }
+    return gender == 'p' ? "their" : gender == 'f' ? "her" : gender == 'n' ? "its" : "his";
+}
+
+} // namespace
+
+void ChooseReflexivePossessive(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    for (int w = 1; w <= count; ++w) {
+        WordNode &word = *context.words->Node(w);
+        if (word.GetCount() != 1 || word.Reading(0)->GetCount() != 1)
+            continue;
+        ReadingVariant &own = *word.Reading(0)->Variant(0);
+        if (own.paradigm != kFixedTextParadigm || std::strcmp(own.text.data(), "one's") != 0)
+            continue;
+        // The nearest subject before it in the sentence: a nominative pronoun or noun.
+        for (int k = w - 1; k >= 1; --k) {
+            const WordNode &before = *context.words->Node(k);
+            if (IsSentenceEndClass(WordClassOf(before)))
+                break;
+            if (const char *possessive = PossessiveOfSubject(before)) {
+                rupair::CopyString(possessive, own.text.data(), rupair::kVariantTextLength);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace rexlat
+
+namespace rexlat {
+
+namespace {
+
+// A noun of a length of time by its English word ("year", "hour" …).
+bool IsTimeLengthNoun(const WordNode &node) {
+    static constexpr std::string_view kLengths[] = {"year", "month", "week",
+                                                    "day",  "hour",  "minute"};
+    const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
+    if (WordClassOf(node) != 'n' || first == nullptr || first->paradigm == kFixedTextParadigm)
+        return false;
+    const std::string_view text(first->text.data());
+    return std::find(std::begin(kLengths), std::end(kLengths), text) != std::end(kLengths);
+}
+
+} // namespace
+
+void UseAgoAfterTimeLength(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    for (int w = 2; w <= count; ++w) {
+        WordNode &node = *context.words->Node(w);
+        if (WordClassOf(node) != 'd' || node.GetCount() != 1 || node.Reading(0)->GetCount() != 1 ||
+            !IsTimeLengthNoun(*context.words->Node(w - 1)))
+            continue;
+        ReadingVariant &back = *node.Reading(0)->Variant(0);
+        if (back.paradigm == kFixedTextParadigm && std::strcmp(back.text.data(), "back") == 0)
+            rupair::CopyString("ago", back.text.data(), rupair::kVariantTextLength);
+    }
+}
+
+void AddForToDuration(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    const std::int16_t be = BeParadigm();
+    const std::int16_t have = static_cast<std::int16_t>(VerbBase() + kHaveOffset);
+    for (int w = 2; w < count; ++w) {
+        WordNode &numeral = *context.words->Node(w);
+        if (WordClassOf(numeral) != 'a' || numeral.codeString[rupair::ru::kKind] != 'h' ||
+            numeral.GetCount() != 1 || !IsTimeLengthNoun(*context.words->Node(w + 1)))
+            continue;
+        // «три года назад» is "three years ago"; a preposition before the numeral has its
+        // own English ("in two years", "for three days").
+        const char before = WordClassOf(*context.words->Node(w - 1));
+        const ReadingVariant *after =
+            w + 2 <= count ? rupair::GetReadingVariant(*context.words->Node(w + 2), 0, 0) : nullptr;
+        if (before == 'p' || (after != nullptr && (std::strcmp(after->text.data(), "back") == 0 ||
+                                                   std::strcmp(after->text.data(), "ago") == 0)))
+            continue;
+        // The verb of the clause before it; a duration names how long its act lasts.
+        int v = w - 1;
+        while (v >= 1 && WordClassOf(*context.words->Node(v)) != 'v' &&
+               !IsSentenceEndClass(WordClassOf(*context.words->Node(v))) &&
+               WordClassOf(*context.words->Node(v)) != ',')
+            --v;
+        if (v < 1 || WordClassOf(*context.words->Node(v)) != 'v')
+            continue;
+        // A verb whose object takes an English preposition («ждать» "wait for") puts it before
+        // the duration itself when no object stands between them ("I wait for five minutes.").
+        bool object = false;
+        for (int k = v + 1; k < w; ++k)
+            object = object || WordClassOf(*context.words->Node(k)) == 'n' ||
+                     WordClassOf(*context.words->Node(k)) == 'm';
+        if (!object && context.words->Node(v)->codeString[9] != '0' &&
+            context.words->Node(v)->codeString[9] != ' ')
+            continue;
+        rupair::AddVariantToReading(numeral, 0, kFixedTextParadigm, 0, "for", 0, Markers());
+        // A present that lasts up to now is the English perfect: «Они живут здесь десять лет.»
+        // "They have lived here for ten years."
+        WordNode &verb = *context.words->Node(v);
+        if (verb.GetCount() != 1 || verb.Reading(0)->GetCount() != 1)
+            continue;
+        ReadingVariant *lexical = verb.Reading(0)->Variant(0);
+        if (!IsEnglishVerbParadigm(lexical->paradigm) || lexical->paradigm == be ||
+            lexical->paradigm == have || lexical->text[0] == 0 ||
+            (lexical->form != 1 && lexical->form != 2))
+            continue;
+        lexical->form = 4;
+        rupair::AddVariantToReading(verb, 0, have, 2, kHaveStem, 0, Markers());
+    }
+}
+
+} // namespace rexlat
+
+namespace rexlat {
+
+void UseProgressiveWithNow(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    bool now = false;
+    for (int w = 1; w <= count && !now; ++w) {
+        const WordNode &node = *context.words->Node(w);
+        const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
+        now = IsClauseEndTimeWord(node) && first != nullptr &&
+              std::strcmp(first->text.data(), "now") == 0;
+    }
+    if (!now)
+        return;
+    // Verbs of a state take no progressive ("I know it now."), by their English base form.
+    static constexpr std::string_view kStates[] = {
+        "know",       "love",   "like",     "want",    "see",  "hear", "need",
+        "understand", "belong", "remember", "believe", "hate", "mean", "prefer",
+        "seem",       "cost",   "contain",  "agree",   "wish", "own"};
+    const std::int16_t be = BeParadigm();
+    const std::int16_t have = static_cast<std::int16_t>(VerbBase() + kHaveOffset);
+    bool subject = false; // a nominative before the verb: no imperative («Смотри сейчас.»)
+    for (int w = 1; w <= count; ++w) {
+        WordNode &verb = *context.words->Node(w);
+        if (IsSentenceEndClass(WordClassOf(verb)))
+            subject = false;
+        subject = subject || PossessiveOfSubject(verb) != nullptr;
+        if (!subject || WordClassOf(verb) != 'v' || verb.GetCount() != 1 ||
+            verb.Reading(0)->GetCount() != 1 || verb.codeString[2] != 'r')
+            continue;
+        ReadingVariant *lexical = verb.Reading(0)->Variant(0);
+        if (!IsEnglishVerbParadigm(lexical->paradigm) || lexical->paradigm == be ||
+            lexical->paradigm == have || lexical->text[0] == 0 ||
+            (lexical->form != 1 && lexical->form != 2))
+            continue;
+        char base[rupair::kVariantTextLength + 1];
+        GenerateWordForm(context, lexical->text.data(), lexical->paradigm, 1, base);
+        if (std::find(std::begin(kStates), std::end(kStates), std::string_view(base)) !=
+            std::end(kStates))
+            continue;
+        lexical->form = 5;
+        rupair::AddVariantToReading(verb, 0, be, 2, "", 0, Markers());
     }
 }
 

@@ -462,6 +462,26 @@ TEST_F(VerbTransfer, PerfectBesideAPastTimeBecomesThePast) {
     }
 }
 
+// «Они приехали три дня назад.»: «назад» ("back") right after a noun of a length of time is
+// "ago", which makes the perfect the simple past ("They arrived three days ago."); after any
+// other noun it stays "back".
+TEST_F(VerbTransfer, BackAfterALengthOfTimeIsAgo) {
+    for (const char *noun : {"day", "house"}) {
+        SCOPED_TRACE(noun);
+        Restart();
+        Add("v3pm", 'v', {{{kHave, "ha", 2}, {kVerbParadigm, "arriv", 4}}});
+        Add("a000th", 'a', {{{kFixedText, "three", 0}}});
+        Add("n20p", 'n', {{{kNounParadigm, noun, 1}}});
+        AddFixed('d', "back");
+        AddFixed('.', ".");
+        UseAgoAfterTimeLength(context);
+        UsePastWithPastTime(context);
+        const bool time = std::string_view(noun) == "day";
+        EXPECT_EQ(Shape(4), time ? "ago/32000/0" : "back/32000/0");
+        EXPECT_EQ(Shape(1), time ? "arriv/950/3" : "ha/930/2+arriv/950/4");
+    }
+}
+
 // «Где моя книга?»: "where" alone before a noun group or pronoun and the question mark takes
 // "be" in the subject's person and number, and "the" before a noun group that has no article
 // of its own; a verb, another sentence end or a doubtful number leave it alone.
@@ -489,6 +509,13 @@ TEST_F(VerbTransfer, WhereBeforeAVerblessSubjectTakesBe) {
          {{"m13f", {{kFixedText, "she", 0}}}, {"v3re", {{kVerbParadigm, "liv", 2}}}},
          "where/32000/0"},
         {"a genitive singular or plural", {{"ni0q000000", noun}}, "where/32000/0"},
+        // «Где находится вокзал?»: «находиться» is "be" and gives way to the "is" of "where".
+        {"be between",
+         {{"v3re", {{kBe, "", 1002}}}, {"n10f000000", noun}},
+         "where/32000/0+is/32000/0+the/32000/0"},
+        {"another verb between",
+         {{"v3re", {{kVerbParadigm, "liv", 2}}}, {"n10f000000", noun}},
+         "where/32000/0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -499,6 +526,10 @@ TEST_F(VerbTransfer, WhereBeforeAVerblessSubjectTakesBe) {
         AddFixed('?', "?");
         AddBeToWhereQuestion(context);
         EXPECT_EQ(Shape(1), c.expected);
+        if (std::string_view(c.name) == "be between") {
+            EXPECT_EQ(Shape(2), "/32000/0");
+            EXPECT_EQ(Node(2).codeString[0], 'd');
+        }
     }
     // Only at a sentence start, and only before the question mark.
     Restart();
@@ -556,6 +587,18 @@ TEST_F(VerbTransfer, TimeWordAfterTheSubjectGoesToTheSentenceEnd) {
         {"at the sentence start",
          {{'j', "yesterday"}, {'m', "I"}, {'v', "read"}, {'.', "."}},
          "yesterday I read ."},
+        {"behind a time word that opens the sentence",
+         {{'j', "yesterday"}, {'m', "we"}, {'d', "for a long time"}, {'v', "walked"}, {'.', "."}},
+         "yesterday we walked for a long time ."},
+        // «Он много читает.»: «много» before the verb is "a lot" at the end; before a noun or
+        // in a sentence of two clauses it stays "much" where it is.
+        {"much before the verb",
+         {{'m', "he"}, {'d', "much"}, {'v', "reads"}, {'.', "."}},
+         "he reads a lot ."},
+        {"much before a noun", {{'m', "he"}, {'d', "much"}, {'n', "x"}, {'.', "."}}, "he much x ."},
+        {"much in two clauses",
+         {{'m', "I"}, {'d', "much"}, {'v', "worked"}, {',', ","}, {'v', "slept"}, {'.', "."}},
+         "I much worked , slept ."},
         {"no time word",
          {{'m', "I"}, {'j', "please"}, {'v', "read"}, {'.', "."}},
          "I please read ."},
@@ -608,8 +651,8 @@ TEST_F(VerbTransfer, ImperativeObjectIsDefinite) {
 
 // «Ты видел новый фильм?»: a subject pronoun, a lexical verb and its complements before the
 // question mark take "do" in the verb's tense in front of the pronoun, the verb its base
-// form; a third person singular subject, "be", a perfect, a question word, a negation or a
-// statement keep the words as they are.
+// form, past "be" and the "have" of a perfect go in front themselves ("Were you at home?",
+// "Have you seen …?"); a question word, a negation or a statement keep the words as they are.
 TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
     struct Case {
         const char *name;
@@ -631,13 +674,58 @@ TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
          "do/32000/0+you/32000/0",
          "liv/950/1"},
         {"they", "m13p", saw, 'n', '?', "did/32000/0+you/32000/0", "s/950/1"},
-        {"he", "m13m", saw, 'n', '?', "you/32000/0", "s/950/3"},
-        {"be", "m12e", {{kBe, "", 4}}, 'n', '?', "you/32000/0", "/970/4"},
+        // After "he", "she" or "it" the synthesis would give a verb of a paradigm its "-s":
+        // the base form becomes fixed text (here without the inflection tables: the stem).
+        {"he", "m13m", saw, 'n', '?', "did/32000/0+you/32000/0", "s/32000/0"},
+        {"she, present",
+         "m13f",
+         {{kVerbParadigm, "liv", 2}},
+         'p',
+         '?',
+         "does/32000/0+you/32000/0",
+         "liv/32000/0"},
+        // Past "be" goes in front of the pronoun in its person and number.
+        {"be", "m12e", {{kBe, "", 4}}, 'n', '?', "were/32000/0+you/32000/0", "/32000/0"},
+        {"be after he", "m13m", {{kBe, "", 4}}, 'd', '?', "was/32000/0+you/32000/0", "/32000/0"},
+        {"be after I", "m11e", {{kBe, "", 4}}, 'n', '?', "was/32000/0+you/32000/0", "/32000/0"},
+        {"be after they", "m13p", {{kBe, "", 5}}, 'n', '?', "were/32000/0+you/32000/0", "/32000/0"},
+        {"be in a statement", "m12e", {{kBe, "", 4}}, 'n', '.', "you/32000/0", "/970/4"},
+        {"be before a particle", "m12e", {{kBe, "", 4}}, 'j', '?', "you/32000/0", "/970/4"},
+        // The "have" of a perfect goes in front of the pronoun, "has" after the third person
+        // singular.
         {"a perfect",
          "m12e",
          {{kHave, "ha", 1}, {kVerbParadigm, "s", 4}},
          'n',
          '?',
+         "have/32000/0+you/32000/0",
+         "s/950/4"},
+        {"a perfect after she",
+         "m13f",
+         {{kHave, "ha", 2}, {kVerbParadigm, "s", 4}},
+         'n',
+         '?',
+         "has/32000/0+you/32000/0",
+         "s/950/4"},
+        {"a present progressive after he",
+         "m13m",
+         {{kBe, "", 2}, {kVerbParadigm, "work", 5}},
+         'n',
+         '?',
+         "is/32000/0+you/32000/0",
+         "work/950/5"},
+        {"a present progressive after I",
+         "m11e",
+         {{kBe, "", 2}, {kVerbParadigm, "work", 5}},
+         'n',
+         '?',
+         "am/32000/0+you/32000/0",
+         "work/950/5"},
+        {"a perfect in a statement",
+         "m12e",
+         {{kHave, "ha", 1}, {kVerbParadigm, "s", 4}},
+         'n',
+         '.',
          "you/32000/0",
          "ha/930/1+s/950/4"},
         {"a particle", "m12e", saw, 'j', '?', "you/32000/0", "s/950/3"},
@@ -653,6 +741,145 @@ TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
         AddDoToYesNoQuestion(context);
         EXPECT_EQ(Shape(1), c.subject);
         EXPECT_EQ(Shape(2), c.verbShape);
+    }
+}
+
+// «свой» ("one's") takes the possessive of the nearest nominative pronoun or noun before it:
+// the person of a pronoun, the gender or number of a noun; a word in another case is passed
+// over, and a sentence end stops the search, so that "one's" stays.
+TEST_F(VerbTransfer, ReflexivePossessiveTakesTheSubjectsPossessive) {
+    struct Case {
+        const char *name;
+        std::vector<std::string> before; // codes of the words before «свой»
+        const char *want;
+    };
+    const Case cases[] = {
+        {"I", {"m11e", "v1re"}, "my"},
+        {"we", {"m11p", "v1rp"}, "our"},
+        {"you", {"m12e", "v2re"}, "your"},
+        {"he", {"m13m", "v3re"}, "his"},
+        {"she", {"m13f", "v3re"}, "her"},
+        {"they", {"m13p", "v3rp"}, "their"},
+        {"a feminine noun", {"n10f", "v3re", "n40f"}, "her"},
+        {"a plural noun", {"n10p", "v3rp"}, "their"},
+        {"a neuter noun", {"n10n", "v3re"}, "its"},
+        {"the nearer subject", {"m13m", "v3re", ",000", "m13f", "v3re"}, "her"},
+        {"objects only", {"v3re", "m43m", "n30f"}, "one's"},
+        {"a sentence end before", {"m13m", "v3re", ".000"}, "one's"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        for (const std::string &code : c.before)
+            Add(code, code[0], {{{kFixedText, "x", 0}}});
+        Add("a40f", 'a', {{{kFixedText, "one's", 0}}});
+        Add("n40f", 'n', {{{kFixedText, "mother", 0}}});
+        ChooseReflexivePossessive(context);
+        EXPECT_EQ(FirstText(Count() - 1), c.want);
+    }
+}
+
+// A numeral and a noun of a length of time after the clause's verb take "for", and a present
+// before them becomes the perfect («Они живут здесь десять лет.» "They have lived here for ten
+// years."); a preposition before the numeral, «назад» after the noun, no verb before it and a
+// verb of an English preposition («ждать» "wait for") right before it leave the words alone.
+TEST_F(VerbTransfer, DurationAfterTheVerbTakesFor) {
+    struct Case {
+        const char *name;
+        const char *verbCode;
+        std::int16_t form;
+        const char *between; // the class of a word between the verb and the numeral, or none
+        const char *after;   // the word after the time noun
+        const char *numeral;
+        const char *verb;
+    };
+    const Case cases[] = {
+        {"present", "v3re0000000", 2, "d", ".", "for/32000/0+ten/32000/0", "ha/930/2+liv/950/4"},
+        {"past", "v3pe0000000", 3, "d", ".", "for/32000/0+ten/32000/0", "liv/950/3"},
+        {"a preposition before", "v3pe0000000", 3, "p", ".", "ten/32000/0", "liv/950/3"},
+        {"ago", "v3pe0000000", 3, "d", "back", "ten/32000/0", "liv/950/3"},
+        {"the verb's own for",
+         "v3re00000\xAF"
+         "0",
+         2, "", ".", "ten/32000/0", "liv/950/2"},
+        {"an object before",
+         "v3pe00000\xAF"
+         "0",
+         3, "n", ".", "for/32000/0+ten/32000/0", "liv/950/3"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add("m13p", 'm', {{{kFixedText, "they", 0}}});
+        Add(c.verbCode, 'v', {{{kVerbParadigm, "liv", c.form}}});
+        if (*c.between != 0)
+            Add(std::string(c.between) + "000", *c.between, {{{kFixedText, "x", 0}}});
+        const int numeral = Count() + 1;
+        Add("a000th", 'a', {{{kFixedText, "ten", 0}}});
+        Add("n20p", 'n', {{{750, "year", 1}}});
+        AddFixed(std::string_view(c.after) == "." ? '.' : 'd', c.after);
+        AddForToDuration(context);
+        EXPECT_EQ(Shape(numeral), c.numeral);
+        EXPECT_EQ(Shape(2), c.verb);
+    }
+    // Without a verb before it the numeral is no duration («Два года прошло.»).
+    Restart();
+    Add("a000th", 'a', {{{kFixedText, "two", 0}}});
+    Add("n20p", 'n', {{{750, "year", 1}}});
+    AddFixed('.', ".");
+    AddForToDuration(context);
+    EXPECT_EQ(Shape(1), "two/32000/0");
+}
+
+// «Я сейчас работаю.»: with "now" in the chunk a present of an act takes "be" and its -ing
+// form; a past, a verb of a state and a chunk without "now" keep their form.
+TEST_F(VerbTransfer, PresentBesideNowIsTheProgressive) {
+    struct Case {
+        const char *name;
+        const char *tense;
+        const char *stem;
+        std::int16_t form;
+        const char *time;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"present", "1re", "work", 1, "now", "/970/2+work/950/5"},
+        {"a past", "1pe", "work", 3, "now", "work/950/3"},
+        {"a state", "1re", "know", 1, "now", "know/950/1"},
+        {"another time", "1re", "work", 1, "today", "work/950/1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add("m11e", 'm', {{{kFixedText, "I", 0}}});
+        Verb({{{kVerbParadigm, c.stem, c.form}}}, c.tense);
+        AddFixed('d', c.time);
+        AddFixed('.', ".");
+        UseProgressiveWithNow(context);
+        EXPECT_EQ(Shape(2), c.want);
+    }
+    // An imperative has no subject before it.
+    Restart();
+    Verb({{{kVerbParadigm, "look", 1}}}, "2re");
+    AddFixed('d', "now");
+    AddFixed('!', "!");
+    UseProgressiveWithNow(context);
+    EXPECT_EQ(Shape(1), "look/950/1");
+}
+
+// «Где ты был?» has its question word first; «Ты был где?» asks with an adverb after "be":
+// neither takes "be" in front, while an adverb that asks nothing does («Ты был дома?»).
+TEST_F(VerbTransfer, PastBeQuestionKeepsTheOrderBeforeAQuestionAdverb) {
+    for (const char *adverb : {"where", "at home"}) {
+        SCOPED_TRACE(adverb);
+        Restart();
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        Verb({{{kBe, "", 4}}}, "2pe");
+        AddFixed('d', adverb);
+        AddFixed('?', "?");
+        AddDoToYesNoQuestion(context);
+        const bool asks = std::string_view(adverb) == "where";
+        EXPECT_EQ(Shape(1), asks ? "you/32000/0" : "were/32000/0+you/32000/0");
     }
 }
 

@@ -225,10 +225,20 @@ public:
             SetEntryPos(c, p, 6, '0');
             // A plural, a noun without an article and a mass noun ("I have water.") take
             // none; any other possessed singular takes "a".
-            const bool indefinite = letter == static_cast<char>(platform::oem866("й")[0]) &&
-                                    P(old, 3) != 'p' && P(old, 10) != 't' &&
-                                    P(old, rupair::ru::noun::kMass) != 'q';
-            SetEntryPos(c, old, 10, indefinite ? 'a' : 't');
+            const auto indefinite = [&](int k) {
+                return letter == static_cast<char>(platform::oem866("й")[0]) && P(k, 3) != 'p' &&
+                       P(k, 10) != 't' && P(k, rupair::ru::noun::kMass) != 'q';
+            };
+            SetEntryPos(c, old, 10, indefinite(old) ? 'a' : 't');
+            // Each further noun of the possessed group behind "and" is possessed as well: a
+            // singular takes its own "a" ("two daughters and a son").
+            for (int k = old + 1;
+                 k + 1 <= c.orderLength && EntryClass(c, k) == 'c' && EntryClass(c, k + 1) == 'n';
+                 k += 2)
+                if (indefinite(k + 1)) {
+                    SetEntryPos(c, k + 1, 10, 'a');
+                    ApplyArticle(c, k + 1);
+                }
             Subject(owner, '1');
             Verb("ha", 30);
             AddQuantityAdverb(c, w.v1, g, w.v2, LastItemOf(c, w.v1));

@@ -7,9 +7,11 @@
 #include "rupair/code_positions.h"
 #include "subject_choice.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace regenmod {
 
@@ -521,6 +523,24 @@ ImpersonalNext BuildImpersonalConstruction(SynthesisContext &context, ModalTense
 
 void MakeImpersonalIt(SynthesisContext &context, int firstVerbEntry, char &mode,
                       std::int16_t &subjectEntry, char &mark1, char &mark2) {
+    // A degree adverb right before the predicative goes behind its "be": «Очень холодно.»
+    // "It is very cold." (it gave "Very it is cold.").
+    const int before = firstVerbEntry - 1;
+    if (before >= 1 && IsSingleEntry(context, before) && EntryClass(context, before) == 'd') {
+        static constexpr std::string_view kDegrees[] = {"very#", "so#", "too#", "quite#",
+                                                        "rather#"};
+        const int adverb = FirstItemOf(context, before);
+        const int item = FirstItemOf(context, firstVerbEntry);
+        const std::string_view degree = ItemTextOr(context, adverb);
+        const std::string text = ItemTextOr(context, item);
+        if (std::find(std::begin(kDegrees), std::end(kDegrees), degree) != std::end(kDegrees) &&
+            !text.empty() && text[0] == '&') {
+            const std::string moved =
+                "&" + std::string(degree.substr(0, degree.size() - 1)) + " " + text.substr(1);
+            if (ReplaceItemText(context, item, moved.c_str()) != 0)
+                ReplaceItemText(context, adverb, "#");
+        }
+    }
     PrependWordAtEntry(context, firstVerbEntry, "it", kFixedParadigm, 0);
     mode = 'w';
     subjectEntry = 0;

@@ -121,6 +121,39 @@ TEST(ExperiencerVerb, PossessionWithAYPrepositionGivesHaAndAnArticle) {
     }
 }
 
+// Every noun of a possessed group joined by "and" is possessed: a singular after a plural
+// takes its own "a", a plural, a mass noun and a noun after something other than "and" none.
+TEST(ExperiencerVerb, PossessedNounsBehindAndTakeTheirOwnArticle) {
+    struct Case {
+        char number, mass, joiner;
+        const char *want;
+    };
+    const Case cases[] = {{'e', '0', 'c', "a son#"},
+                          {'p', '0', 'c', "son#"},
+                          {'e', 'q', 'c', "son#"},
+                          {'e', '0', 'd', "son#"}};
+    for (const Case &c : cases) {
+        C f;
+        f.Add(C::EntryCode({{0, 'p'}, {3, 'y'}}), "at#");
+        f.Add(C::EntryCode({{0, 'm'}, {1, '2'}, {3, 'e'}}), "her#", {{150, 2}});
+        const int verb = f.Add(C::EntryCode({{0, 'v'}}), "is#", {{kBe, 2}});
+        const int old = f.Add(C::EntryCode({{0, 'n'}, {1, '1'}, {3, 'p'}}), "daughter#");
+        f.Add(C::EntryCode({{0, c.joiner}}), "and#");
+        const int second =
+            f.Add(C::EntryCode({{0, 'n'}, {1, '1'}, {3, c.number}, {7, c.mass}}), "son#");
+        f.Add(C::EntryCode({{0, '.'}}), ".#");
+        VerbGroupState group = Group({{0, 'v'}, {2, 'r'}, {7, '\xA9'}});
+        group.subjectEntry = static_cast<std::int16_t>(old);
+        ExperiencerClause clause;
+        clause.v1 = clause.v2 = verb;
+        clause.searchFirst = 1;
+        clause.searchLast = 7;
+        ASSERT_EQ(RestructureExperiencerVerb(f.context(), group, clause), 1);
+        EXPECT_EQ(f.Pos(old, 10), 't');
+        EXPECT_EQ(f.LastText(second), c.want) << c.number << c.mass << c.joiner;
+    }
+}
+
 TEST(ExperiencerVerb, DativeOwnerAndTheQuantityWord) {
     C f;
     f.Add(C::EntryCode({{0, 'c'}}), "and#");

@@ -368,6 +368,29 @@ TEST(ImpersonalIt, ItIsPutInFrontOfTheFirstVerbOnly) {
     EXPECT_EQ(mark2, ' ');
 }
 
+// «Очень холодно.»: a degree adverb right before the predicative goes behind its "be" ("It is
+// very cold."); another adverb stays where it is.
+TEST(ImpersonalIt, ADegreeAdverbGoesBehindBe) {
+    struct Case {
+        const char *adverb;
+        const char *adverbAfter;
+        const char *predicateAfter;
+    };
+    const Case cases[] = {{"very#", "#", "it&&very cold#"}, {"here#", "here#", "it&&cold#"}};
+    for (const Case &c : cases) {
+        F f;
+        const int adverb = f.Add(F::EntryCode({{0, 'd'}}), c.adverb);
+        const int verb = f.Add(F::EntryCode({{0, 'v'}}), "&cold#", {{kVerbs + 70, 2}});
+        char mode = ' ';
+        std::int16_t subject = 0;
+        char mark1 = ' ';
+        char mark2 = ' ';
+        MakeImpersonalIt(f.context(), verb, mode, subject, mark1, mark2);
+        EXPECT_EQ(f.LastText(adverb), c.adverbAfter) << c.adverb;
+        EXPECT_EQ(f.LastText(verb), c.predicateAfter) << c.adverb;
+    }
+}
+
 TEST(QuantityWord, ChosenByTheModalLetter) {
     struct Case {
         char modal;

@@ -1,7 +1,9 @@
 #include "clause/clause_groups.h"
 
+#include "clause/agreement.h"
 #include "clause/clause_standins.h"
 #include "clause/group_parse.h"
+#include "clause/group_records.h"
 #include "frame/grammar_codes.h"
 #include "frame/item_groups.h"
 #include "frame/item_operations.h"

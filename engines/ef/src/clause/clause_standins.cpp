@@ -1,72 +1,165 @@
 #include "clause/clause_standins.h"
 
-#include "frame/item_operations.h"
+#include "clause/clause_access.h"
+#include "clause/level_opening.h"
+#include "frame/item_groups.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace efxlat {
 
-void TransferClause(TranslationContext &context, int, int) {
-    context.clause.sequenceLength = 0;
-    context.clause.clauseCount = 0;
-    context.clause.groupCount = 0;
-    context.walk.verbCandidateCount = 0;
-    context.walk.clauseVerbItem = 0;
+using namespace clause_access;
+
+namespace {
+
+LevelRunObserver g_observer = nullptr;
+void *g_observerData = nullptr;
+
+void Report(const TranslationContext &context, char kind, int first, int last) {
+    if (g_observer != nullptr)
+        g_observer(g_observerData, context, LevelRun{kind, first, last, CurrentLevel(context)});
+}
+
+} // namespace
+
+void SetLevelRunObserver(LevelRunObserver observer, void *data) {
+    g_observer = observer;
+    g_observerData = data;
 }
 
 void FinishClauseTransfer(TranslationContext &, int, int) {}
-
-int GetAgreementFeatures(TranslationContext &context, int i, char *number, char *gender,
-                         char *person, int *consonant, const void *, int) {
-    char n = 'e';
-    char g = 'm';
-    int starts = 1;
-    if (context.sentenceItems != nullptr && IsValidItemIndex(context, i) != 0) {
-        const SentenceItem &item = (*context.sentenceItems)[static_cast<std::size_t>(i)];
-        if (item.code[2] == 'f')
-            g = 'f';
-        if (item.code[3] == 'm')
-            n = 'm';
-        const auto first = static_cast<unsigned char>(item.text[0]);
-        starts = first != 0 && std::strchr("aeiouhAEIOUH\x82\x85\x8A\x88\x83", first) == nullptr;
-    }
-    if (number != nullptr)
-        *number = n;
-    if (gender != nullptr)
-        *gender = g;
-    if (person != nullptr)
-        *person = '3';
-    if (consonant != nullptr)
-        *consonant = starts;
-    return starts;
-}
 
 void ApplyDEntreRules(TranslationContext &, std::int16_t &, int, int, const char *) {}
 
 void MergeAdverbAtMark(TranslationContext &, int) {}
 
-int RemoveGroupRecord(TranslationContext &context, int g) {
-    ClauseState &clause = context.clause;
-    const int count = std::min<int>(clause.groupCount, kClauseGroupCapacity);
-    if (g < 1 || g > count)
-        return 0;
-    for (int k = g; k < count; ++k) {
-        clause.groupStart[static_cast<std::size_t>(k)] =
-            clause.groupStart[static_cast<std::size_t>(k + 1)];
-        clause.groupEnd[static_cast<std::size_t>(k)] =
-            clause.groupEnd[static_cast<std::size_t>(k + 1)];
-    }
-    clause.groupCount = static_cast<std::int16_t>(count - 1);
-    const int verbs = std::min<int>(clause.boundaryCount, kBoundaryCapacity);
-    for (int k = 0; k < verbs; ++k) {
-        std::int16_t &entry = clause.boundary[static_cast<std::size_t>(k)];
-        if (entry >= g)
-            --entry;
-    }
-    return 1;
+void MarkNegatedVerb(TranslationContext &, int) {}
+
+int BeginsWithConsonant(TranslationContext &, char first, std::int16_t, std::int16_t) {
+    const auto c = static_cast<unsigned char>(first);
+    if (c == 0 || c == '#' || c == '&' || c == '@')
+        return 1;
+    return std::strchr("aouiyheAOUIHEY\x82\x85\x8A\x88\x83\x84\x86\x87\x89\x8B\x8C\x93\x94"
+                       "\x95\x96\x97\x90\xA0\xA1\xA2\xA3",
+                       static_cast<char>(c)) == nullptr
+               ? 1
+               : 0;
 }
 
-void MarkNegatedVerb(TranslationContext &, int) {}
+void PlaceClitics(TranslationContext &, int, int) {}
+
+void ApplyQueLinkRule(TranslationContext &, int) {}
+
+void MarkItemFeatureR(TranslationContext &context, int i) {
+    Put(context, i, 5, 'r');
+}
+
+int SelectGroupForType(TranslationContext &, int, int) {
+    return 0;
+}
+
+void DropGroupsForType(TranslationContext &, int, int) {}
+
+void RunClauseRules(TranslationContext &context, int, int) {
+    const SubClauseLevel &level = Current(context);
+    Report(context, 'R', level.firstGroup, level.lastGroup);
+}
+
+void ApplyLevelRules(TranslationContext &context, int first, int last, int) {
+    Report(context, 'L', first, last);
+}
+
+void ApplyVerbPartRules(TranslationContext &context, const char *, std::int16_t *first, int last,
+                        int) {
+    Report(context, 'V', first != nullptr ? *first : 0, last);
+}
+
+void FinishClauseLevel(TranslationContext &context, int first, int last, int, int, int) {
+    Report(context, 'F', first, last);
+}
+
+void LoadSubClauseVerb(TranslationContext &context, int, std::int16_t *, std::int16_t *out) {
+    const int L = CurrentLevel(context);
+    SubClauseLevel &level = Level(context, L);
+    const int pos = VerbPos(context, VerbGroupNumber(context, L));
+    std::memcpy(level.verbCode.data(), Code(context, HeadOf(context, pos)), kCodeCopy);
+    const int before = HeadOf(context, pos - 1);
+    context.transfer.beforeVerbClass = {Cls(context, before), Sub(context, before),
+                                        At(context, before, 4)};
+    level.verbGroupPosition = static_cast<std::int16_t>(pos);
+    if (out != nullptr)
+        *out = static_cast<std::int16_t>(pos + 1);
+}
+
+void MergeInfinitive(TranslationContext &context, int g, int v, std::int16_t *out, std::int16_t *) {
+    AdjustGroupFormCodes(context, HeadOf(context, g), 35);
+    GPut(context, g, 0, 'i');
+    ClauseState &clause = context.clause;
+    const int count = VerbCount(context);
+    if (v >= 1 && v <= count) {
+        std::copy(clause.boundary.begin() + v, clause.boundary.begin() + count,
+                  clause.boundary.begin() + v - 1);
+        clause.boundary[static_cast<std::size_t>(count - 1)] = 0;
+        clause.boundaryCount = static_cast<std::int16_t>(count - 1);
+    }
+    if (out != nullptr)
+        *out = static_cast<std::int16_t>(g + 1);
+    Current(context).verbCode[24] = 'i';
+}
+
+void OpenNextLevel(TranslationContext &context, int g, int end, int start) {
+    SubClauseLevel &level = Current(context);
+    level.lastGroup = static_cast<std::int16_t>(g - 1);
+    RunClauseRules(context, end, start);
+}
+
+int GerundGroupAtStart(TranslationContext &) {
+    return 0;
+}
+
+void ConvertGerundGroups(TranslationContext &, int) {}
+
+int FindRelativeAntecedent(TranslationContext &, int, int, char) {
+    return 0;
+}
+
+void TransferImperative(TranslationContext &context, int v, int g) {
+    Report(context, 'I', v, g);
+}
+
+void RenderHereThere(TranslationContext &, int, int) {}
+
+void RenderThereBeInverted(TranslationContext &, int) {}
+
+void LinkPrepositionalRelative(TranslationContext &, std::int16_t &) {}
+
+int IsAttachedToPrevious(TranslationContext &, int) {
+    return 0;
+}
+
+int EmbeddedLevelEnd(TranslationContext &context, int i) {
+    return VerbPos(context, i);
+}
+
+int NextSubClauseStart(TranslationContext &context, int i, int *restart) {
+    const int from = VerbPos(context, i) + 1;
+    const int next = VerbPos(context, i + 1);
+    *restart = 0;
+    int afterComma = 0;
+    for (int g = from; g <= next - 2; ++g) {
+        if (GCls(context, g) != ',')
+            continue;
+        afterComma = g + 1;
+        ApplyConjunctionCar(context, g + 1);
+        if (In(GCls(context, g + 1), "j\xAF")) {
+            *restart = 1;
+            return g + 1;
+        }
+    }
+    if (afterComma != 0)
+        return afterComma;
+    return GCls(context, next - 1) == 'd' ? next - 1 : next;
+}
 
 } // namespace efxlat

@@ -1,7 +1,8 @@
-// The clause passes the clause-group building and the sentence walk call whose rules are not
-// built yet. The transfer empties the clause state as the real one does at its end; the
-// group removal takes a record out of the group table and renumbers the verb-group list; the
-// agreement features read the letters the item's own code holds; the others change nothing.
+// The clause passes that the clause-group building, the agreement and the clause transfer call
+// whose rules are not built yet. Each does the least its callers rely on: the level rule sets
+// and the level finish report what they were handed (to an observer the tests set) and change
+// nothing; the level end after a verb closes the level at the first link after a comma or at
+// the group after the verb; the verb loading copies the verb group's head into the level.
 #pragma once
 
 #include "frame/ef_context.h"
@@ -10,24 +11,69 @@
 
 namespace efxlat {
 
-// The clause (start, end] goes over into French; at its end the clause's sequence, marks,
-// verb candidates, groups and verb item are emptied.
-void TransferClause(TranslationContext &context, int end, int start);
 void FinishClauseTransfer(TranslationContext &context, int start, int end);
-
-// The number, gender and person letters of item i; the result is 1 when its French text
-// begins with a consonant.
-int GetAgreementFeatures(TranslationContext &context, int i, char *number, char *gender,
-                         char *person, int *consonant, const void *unused, int pronounGender);
 // The "d'entre" rules on the group; the group number is advanced past what they agreed.
 void ApplyDEntreRules(TranslationContext &context, std::int16_t &group, int value, int end,
                       const char *code);
 // An adverb that carries the insertion mark joins the word it marks.
 void MergeAdverbAtMark(TranslationContext &context, int i);
-// Removes group record g (1..s_IS): the later records move down, verb-group entries of g or
-// above go down by one. 0 for g out of range.
-int RemoveGroupRecord(TranslationContext &context, int g);
 // The verb group whose head is item i is marked as negated.
 void MarkNegatedVerb(TranslationContext &context, int i);
+
+// 0 when the French form (the character, or for a mark the form of paradigm and slot) begins
+// with a vowel or h, else 1.
+int BeginsWithConsonant(TranslationContext &context, char first, std::int16_t paradigm,
+                        std::int16_t slot);
+void PlaceClitics(TranslationContext &context, int g, int mode);
+// The verb parts of group g take the form after a que-link (34).
+void ApplyQueLinkRule(TranslationContext &context, int g);
+void MarkItemFeatureR(TranslationContext &context, int i);
+int SelectGroupForType(TranslationContext &context, int i, int type);
+void DropGroupsForType(TranslationContext &context, int i, int type);
+
+// The level rule sets and the level finish.
+void RunClauseRules(TranslationContext &context, int end, int start);
+void ApplyLevelRules(TranslationContext &context, int first, int last, int end);
+void ApplyVerbPartRules(TranslationContext &context, const char *code, std::int16_t *first,
+                        int last, int end);
+void FinishClauseLevel(TranslationContext &context, int first, int last, int unused1, int unused2,
+                       int restore);
+
+// The current level's verb: verb group number v of the list. *out is the group after it.
+void LoadSubClauseVerb(TranslationContext &context, int v, std::int16_t *count, std::int16_t *out);
+// Group g's verb becomes an infinitive of the level; entry v leaves the verb-group list.
+void MergeInfinitive(TranslationContext &context, int g, int v, std::int16_t *out,
+                     std::int16_t *count);
+// Closes the current level before group g and runs the clause rules on it.
+void OpenNextLevel(TranslationContext &context, int g, int end, int start);
+int GerundGroupAtStart(TranslationContext &context);
+void ConvertGerundGroups(TranslationContext &context, int g);
+// The subject of the current level searched from group from down to group to; 0 when none.
+int FindRelativeAntecedent(TranslationContext &context, int from, int to, char mode);
+void TransferImperative(TranslationContext &context, int v, int g);
+void RenderHereThere(TranslationContext &context, int g, int verbGroup);
+void RenderThereBeInverted(TranslationContext &context, int g);
+void LinkPrepositionalRelative(TranslationContext &context, std::int16_t &cursor);
+int IsAttachedToPrevious(TranslationContext &context, int g);
+
+// Where level L (2 or 3) ends after verb group i: the group after which it is closed.
+int EmbeddedLevelEnd(TranslationContext &context, int i);
+// Where the next sub-clause begins after level 1's verb group i: a group to close level 1
+// at (the walk then starts a new stretch there, *restart 1), or the first group of the next
+// level (its entries in level 2, *restart 0).
+int NextSubClauseStart(TranslationContext &context, int i, int *restart);
+
+// What the stand-in rule sets were handed: 'R' the clause rules, 'L' the level rules, 'V' the
+// verb-part rules, 'F' the level finish, 'I' the imperative (first the verb group's number,
+// last its group); with the groups and the current level.
+struct LevelRun {
+    char kind;
+    int first;
+    int last;
+    int level;
+};
+using LevelRunObserver = void (*)(void *data, const TranslationContext &context,
+                                  const LevelRun &run);
+void SetLevelRunObserver(LevelRunObserver observer, void *data);
 
 } // namespace efxlat

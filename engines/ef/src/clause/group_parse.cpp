@@ -1,5 +1,6 @@
 #include "clause/group_parse.h"
 
+#include "clause/agreement.h"
 #include "clause/clause_standins.h"
 #include "frame/data_files.h"
 #include "frame/grammar_codes.h"

@@ -107,6 +107,18 @@ int SwapClauseGroups(TranslationContext &context, int g1, int g2) {
             entry = static_cast<std::int16_t>(lo);
     }
 
+    // The group numbers the rules watch follow their group too.
+    TransferState &transfer = context.transfer;
+    for (int k = 0; k < transfer.watchedCount && k < kWatchCapacity; ++k) {
+        std::int16_t *position = transfer.watched[static_cast<std::size_t>(k)].position;
+        if (position == nullptr)
+            continue;
+        if (*position == lo)
+            *position = static_cast<std::int16_t>(hi);
+        else if (*position == hi)
+            *position = static_cast<std::int16_t>(lo);
+    }
+
     const int s1 = FirstItemOf(clause, lo);
     const int e1 = clause.groupEnd[ulo];
     const int s2 = FirstItemOf(clause, hi);

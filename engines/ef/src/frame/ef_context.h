@@ -131,6 +131,68 @@ struct GroupParseState {
     char *activeTemplate = nullptr;
 };
 
+inline constexpr int kSubClauseLevels = 3;
+inline constexpr int kSubjectListCapacity = 256;
+inline constexpr int kLinkCodeSize = 257;
+inline constexpr int kWatchCapacity = 100;
+
+// One level of the clause being transferred: level 1 is the enclosing clause, levels 2 and 3
+// clauses embedded in it. Group numbers are positions in the clause's group table. The level's
+// verb-group number (an index into the verb-group list, 1-based) is ClauseState::boundaryIndex
+// of the level, so that the save and restore of a tentative step keep it.
+struct SubClauseLevel {
+    std::int16_t firstGroup = 0;
+    std::int16_t lastGroup = 0; // 0 while the level is open
+    std::int16_t subjectGroup = 0;
+    std::int16_t secondSubjectGroup = 0;
+    // ' ' nothing, 'j' conjunction, 'k' a relative word that is the subject, 'p' preposition
+    // before a relative word, 'w' a clause without conjunction, 'v' verb first, 0xA1 and 0xA3
+    // que-links, or the class letter of the group that opens an embedded level.
+    char linkKind = ' ';
+    std::array<char, kLinkCodeSize> linkCode{};
+    std::int16_t verbGroupPosition = 0;
+    std::array<char, kLinkCodeSize> verbCode{};
+    std::int16_t scanFrom = 0;
+    std::int16_t scanTo = 0;
+    std::array<std::int16_t, kSubjectListCapacity> subjectList{};
+    std::int16_t subjectCount = 0;
+    std::array<char, feframework::kCodeAreaSize> clauseSummary{};
+    char subjectNumber = 'e';
+    char subjectPerson = '3';
+    char subjectGender = 'm';
+};
+
+// A stored group number that the group insertion and removal keep current, with the mode that
+// says what it becomes when its own group goes (0 none, 1 the group that followed, else the
+// group before).
+struct WatchedPosition {
+    std::int16_t *position = nullptr;
+    int mode = 0;
+};
+
+// The clause transfer's state for the clause being transferred: its levels, the walk's flags,
+// the agreement defaults and the watched group numbers.
+struct TransferState {
+    std::array<SubClauseLevel, kSubClauseLevels + 1> levels{}; // levels[1..3]
+    std::int16_t currentSubClause = 1;
+    std::int16_t pendingCoordination = 0;
+    std::int16_t infinitivePending = 0;
+    std::int16_t commaSeen = 0;
+    // Class, sub-class and code position 4 of the head before the level's verb group.
+    std::array<char, 3> beforeVerbClass{};
+    std::int16_t clauseLevelCounter = 0;
+    std::int16_t lastFinishedLevel = -1;
+    std::int32_t markedVerbFlag = 0;
+    char agreementGender = 'm';
+    char agreementNumber = 'e';
+    char agreementPerson = '3';
+    char agreementMark = '1';
+    std::int16_t agreementSlot = 1;
+    std::int16_t agreementSourceGroup = 0;
+    std::array<WatchedPosition, kWatchCapacity> watched{};
+    std::int16_t watchedCount = 0;
+};
+
 struct TranslationContext : feframework::ContextBase {
     // The rest of a cut chunk.
     feframework::ChunkCarry carry;
@@ -140,6 +202,7 @@ struct TranslationContext : feframework::ContextBase {
     ClauseState clause;
     WalkState walk;
     GroupParseState groups;
+    TransferState transfer;
     // What CodeStringAt and FeatureBlockOf answer for a word or reading that is not there.
     std::array<char, kScratchCodeSize> scratchCode{};
     // The chunk's items once the word list is flattened; itemCount of them are in use.

@@ -16,6 +16,8 @@
 #include "rupair/strings.h"
 
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace erxlat {
 
@@ -714,6 +716,52 @@ void ClauseDriver::Reset() {
 
 void TransferClause(TranslationContext &context, int endItem, int clauseStartItem) {
     ClauseDriver(context, endItem, clauseStartItem).Run();
+}
+
+void PutPlaceBeforeExistentialBe(TranslationContext &context) {
+    const int count = context.itemCount;
+    const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
+    const auto in = [](char c, std::string_view set) {
+        return c != 0 && set.find(c) != std::string_view::npos;
+    };
+    for (int v = 1; v < count; ++v) {
+        if (v > 1 && !in(cls(v - 1), ".!?;"))
+            continue;
+        const SentenceItem &be = ReadItem(context, v);
+        if (be.code[kCodeClass] != 'v' || be.paradigms[0] != 729 ||
+            std::strcmp(be.text, Ru("б#").data()) != 0)
+            continue;
+        // The noun group of the thing that is, then the place up to the sentence end.
+        int p = v + 1;
+        bool noun = false;
+        for (; p < count && in(cls(p), "tanh"); ++p)
+            noun = noun || cls(p) == 'n';
+        if (!noun || p >= count || cls(p) != 'p')
+            continue;
+        int end = p;
+        while (end < count && in(cls(end), "tanhp"))
+            ++end;
+        if (!in(cls(end), ".!") || end - p < 2)
+            continue;
+        const char startMark = be.code[kCodeCaseMark];
+        std::vector<SentenceItem> moved;
+        for (int k = p; k < end; ++k)
+            moved.push_back(ReadItem(context, k));
+        for (int k = v; k < p; ++k)
+            moved.push_back(ReadItem(context, k));
+        for (int k = v; k < end; ++k) {
+            SentenceItem *item = WritableItem(context, k);
+            if (item == nullptr)
+                return;
+            const std::int16_t position = item->position;
+            *item = moved[static_cast<std::size_t>(k - v)];
+            item->position = position;
+        }
+        // The sentence's capital stays at its start; the verb moved on without it.
+        WritableItem(context, v)->code[kCodeCaseMark] = startMark;
+        WritableItem(context, v + (end - p))->code[kCodeCaseMark] = ' ';
+        v = end;
+    }
 }
 
 } // namespace erxlat

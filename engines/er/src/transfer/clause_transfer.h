@@ -15,4 +15,10 @@ struct TranslationContext;
 // the previous clause (0 for the first).
 void TransferClause(TranslationContext &context, int endItem, int clauseStartItem);
 
+// "There was a cat in the garden": a statement that opens with past "быть" (paradigm 729), then
+// a noun group and a group of prepositions and noun groups up to its full stop or «!», puts
+// the place first, as Russian does («В саду была кошка»). The items' contents change places;
+// their positions and the sentence start's capital stay where they were.
+void PutPlaceBeforeExistentialBe(TranslationContext &context);
+
 } // namespace erxlat

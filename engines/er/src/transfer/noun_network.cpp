@@ -27,6 +27,8 @@ namespace {
 constexpr auto kIz = Ru("из#");
 constexpr auto kHis = Ru("его");
 constexpr auto kHer = Ru("ее");
+constexpr auto kOwnStem = Ru("св");
+constexpr std::int16_t kReflexivePossessiveParadigm = 321; // мой, твой, свой
 // Group kinds that a '*' group passes on to its words.
 constexpr auto kStarKinds = Ru("бгшaby");
 constexpr auto kNoRelativeKinds = Ru("эutp");
@@ -267,6 +269,8 @@ Flow RunAction(NounWalk &w, int action) {
             w.SetG(5, '*');
         if (w.cur >= 1 && w.cur <= n && w.At(w.cur, 3) == 'i')
             ResolvePossessivePronoun(w.context, w.cur);
+        if (w.cur >= 1 && w.cur <= n)
+            UseReflexivePossessive(w.context, w.cur);
         ++w.cur;
         break;
     case 18: {
@@ -473,6 +477,46 @@ void ResolvePossessivePronoun(TranslationContext &context, int item) {
     if (later != 0 && CodeAt(context, later, kCodeClass) == 's') {
         SetItemTranslation(context, later, kFixedTextParadigm, 0, word);
         SetCodeAt(context, later, 3, '0');
+    }
+}
+
+// "his", "her" and "their" in a group behind the verb whose subject is "he", "she" or "they"
+// stand for that subject: Russian says «свой», declined as «мой» (paradigm 321) by the group's
+// agreement («Он написал письмо своей матери»). A possessive inside the subject's own group
+// ("He and his brother") has no verb between them and stays «его»; so does one behind a clause
+// boundary.
+void UseReflexivePossessive(TranslationContext &context, int item) {
+    struct Owner {
+        OemText text;
+        std::int16_t paradigm, form;
+    };
+    static const Owner kOwners[] = {
+        {Ru("его#"), 194, 1}, {Ru("её#"), 251, 1}, {Ru("ее#"), 251, 1}, {Ru("их#"), 194, 7}};
+    const SentenceItem &possessive = ReadItem(context, item);
+    const Owner *owner = nullptr;
+    for (const Owner &o : kOwners)
+        if (possessive.paradigms[0] == kFixedTextParadigm &&
+            std::strcmp(possessive.text, o.text.data()) == 0)
+            owner = &o;
+    if (owner == nullptr)
+        return;
+    bool verb = false;
+    for (int k = item - 1; k >= 1; --k) {
+        const SentenceItem &it = ReadItem(context, k);
+        const char c = it.code[kCodeClass];
+        if (c == '.' || c == '!' || c == '?' || c == ';' || c == ',')
+            return;
+        // The object of "want" (its group's code position 12 'a') before an infinitive becomes
+        // the subject of a clause of its own («Она хочет, чтобы её сын работал»).
+        if (c == 'v' && it.code[12] == 'a')
+            return;
+        if (c == 'v')
+            verb = true;
+        if (c == 'm' && it.code[6] == 'p') {
+            if (verb && it.paradigms[0] == owner->paradigm && it.forms[0] == owner->form)
+                SetItemTranslation(context, item, kReflexivePossessiveParadigm, 1, kOwnStem.data());
+            return;
+        }
     }
 }
 

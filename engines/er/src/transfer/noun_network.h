@@ -22,5 +22,10 @@ void WalkNounGroupNetwork(TranslationContext &context, std::int16_t &current, st
 // Gives a possessive the fixed text "его" or "ее" by the noun it stands for,
 // and a later possessive of class 's' the same.
 void ResolvePossessivePronoun(TranslationContext &context, int item);
+// "his", "her" and "their" (the fixed «его», «её», «их») that stand behind a verb whose subject
+// is "he", "she" or "they" in the same clause become «свой», declined as «мой» (paradigm 321);
+// a possessive in the subject's own group, behind a comma, or in the object of "want" that
+// becomes a clause keeps its text.
+void UseReflexivePossessive(TranslationContext &context, int item);
 
 } // namespace erxlat

@@ -52,8 +52,8 @@ void AgreeWithVerb(TranslationContext &c, TailWalk &w, int current) {
                 afterJoin) {
                 DefaultAgreement(t);
             } else {
+                const int io = t.objectGroup != 0 ? GroupItem(c, t.objectGroup) : 0;
                 if (t.objectGroup != 0) {
-                    const int io = GroupItem(c, t.objectGroup);
                     t.subjectGenderCode = static_cast<char>(CodeAt(c, io, 10));
                     t.subjectGender = static_cast<char>(CodeAt(c, io, 9));
                     t.subjectFormCode = CodeAt(c, io, 9) == '0' ? 7 : 1;
@@ -64,6 +64,16 @@ void AgreeWithVerb(TranslationContext &c, TailWalk &w, int current) {
                 if (level.kind != 'v' && V(w, 19) == 'x')
                     tail::SetText(c, GroupItem(c, g0), Ru("наз#"));
                 w.roleValue = 4;
+                // An adjective behind the subject that stands behind past "be" ("Was the
+                // window open?") is the predicate as in the statement: the short form by the
+                // subject's gender and number, the instrumental for an adjective marked 's' or
+                // 'c' at code position 8 (colours, states) as there.
+                if (io != 0 && io == t.subjectItem && Cls(c, current) == 'a' &&
+                    !InSet(CodeAt(c, current, 8), "sc"))
+                    w.roleValue = static_cast<std::int16_t>(
+                        CodeAt(c, io, 9) == '0' || CodeAt(c, io, 9) == 'm'
+                            ? 31
+                            : LetterFormOffset(static_cast<char>(CodeAt(c, io, 9)), 28));
             }
         } else if (free) {
             const int vi = GroupItem(c, g0);

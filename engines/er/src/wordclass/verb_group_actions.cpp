@@ -579,7 +579,28 @@ Flow Passive(VerbWalk &w, int) { // 25
     return Flow::kContinue;
 }
 
+// The "for" of a duration after the group, before a numeral ("for twelve years"), up to the
+// clause end; 0 when there is none.
+int DurationFor(VerbWalk &w) {
+    for (int k = w.c + 1; k < w.Count() && w.Valid(k + 1); ++k) {
+        if (w.AtIn(k, kCodeClass, ".,;:!?cv"))
+            return 0;
+        if (w.At(k, kCodeClass) == 'p' && w.At(k, 4) == 't' && w.At(k + 1, kCodeClass) == 'h')
+            return k;
+    }
+    return 0;
+}
+
 Flow PassivePlural(VerbWalk &w, int) { // 26
+    // "have lived here for twelve years": a perfect with a duration names a state that lasts up
+    // to now, the Russian present without a preposition («Я живу здесь двенадцать лет»).
+    if (const int duration = DurationFor(w); duration != 0 && w.G(4) != 'p') {
+        w.Fixed(duration, "@");
+        w.Put(duration, kCodeClass, 'd');
+        w.SetG(3, 'r');
+        FiniteForm(w);
+        return Flow::kContinue;
+    }
     w.SetG(6, 'p');
     w.SetG(3, 'p');
     w.F() = w.G(2) == 'm' ? 103 : w.G(1) == 'f' ? 101 : w.G(1) == 'e' ? 102 : 100;
@@ -1208,6 +1229,9 @@ Flow Supposition(VerbWalk &w, int) { // 67
         w.AppendWord(w.a, kBeWord.data(), kBe, 7);
     PastFormsToInfinitive(w);
     PlaceholdersUnlessNegated(w);
+    // A modal of ability or duty negates itself, not the infinitive: "could not have helped"
+    // is «не могли помочь» («могли не помочь» would say that not helping was possible).
+    MoveNegationIfPending(w);
     return Flow::kContinue;
 }
 

@@ -1,8 +1,9 @@
-// The contextual keep and drop tests of the n, a, s, h, e, d and t readings of an ambiguous
-// word. A keep test answers 1 when the context calls for keeping that reading alone, a drop
-// test 1 when it calls for removing it; neither changes a Term. With flag 1 a keep test that
-// finds for its reading confirms the verdict against the keep tests (flag 0) of the word's
-// other readings and answers 0 when one of them holds. Any position may be passed; the
+// The contextual keep and drop tests of the n, a, s, h, e, d, t, v, j and k readings of an
+// ambiguous word. A keep test answers 1 when the context calls for keeping that reading alone, a
+// drop test 1 when it calls for removing it; neither changes a Term (but for the v tests,
+// whose subject search may make a coordinated singular noun number-neutral). With flag 1 a keep
+// test that finds for its reading confirms the verdict against the keep tests (flag 0) of the
+// word's other readings and answers 0 when one of them holds. Any position may be passed; the
 // neighbours a rule names must exist for the rule to hold.
 #pragma once
 
@@ -25,5 +26,11 @@ int TestKeepReadingD(TranslationContext &context, std::int16_t position, std::in
 int TestDropReadingD(TranslationContext &context, std::int16_t position);
 int TestKeepReadingT(TranslationContext &context, std::int16_t position, std::int16_t flag);
 int TestDropReadingT(TranslationContext &context, std::int16_t position);
+int TestKeepReadingV(TranslationContext &context, std::int16_t position, std::int16_t flag);
+int TestDropReadingV(TranslationContext &context, std::int16_t position);
+int TestKeepReadingJ(TranslationContext &context, std::int16_t position, std::int16_t flag);
+int TestDropReadingJ(TranslationContext &context, std::int16_t position);
+// The k reading has no drop test.
+int TestKeepReadingK(TranslationContext &context, std::int16_t position, std::int16_t flag);
 
 } // namespace fexlat

@@ -3,6 +3,7 @@
 
 #include "agreement.h"
 #include "fe_context.h"
+#include "homonyms/class_lexical_rules.h"
 #include "homonyms/homonym_standins.h"
 #include "keep_readings.h"
 #include "presyntax/determiner_rules.h"

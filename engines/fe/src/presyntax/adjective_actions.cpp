@@ -8,6 +8,7 @@
 #include "combine_variants.h"
 #include "drop_readings.h"
 #include "fe_context.h"
+#include "homonyms/class_lexical_rules.h"
 #include "homonyms/homonym_standins.h"
 #include "items.h"
 #include "keep_readings.h"

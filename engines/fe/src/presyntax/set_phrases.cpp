@@ -359,7 +359,8 @@ void RuleNamedNoun(TranslationContext &c, P g) {
     const unsigned char enclosure = CodeAt(c, before, 29);
     const bool plainBefore = enclosure == '0' || enclosure == '(';
     if (CodeAt(c, end, 3) == 'U' && HasN(c, end) && HasN(c, before) && IsUnambiguous(c, before) &&
-        N2(c, before) != 'f' && N3(c, before) != 'q' && plainBefore) {
+        N2(c, before) != 'f' && N3(c, before) != 'q' && plainBefore &&
+        CanJoinTerms(c, before, end) != 0) {
         WrapVariantsInQuotes(c, end);
         CombineTermVariants(c, before, end, before);
         DeleteGroupAndTerms(c, g);

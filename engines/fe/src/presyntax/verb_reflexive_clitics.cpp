@@ -7,6 +7,7 @@
 #include "agreement.h"
 #include "fe_context.h"
 #include "homonyms/homonym_standins.h"
+#include "homonyms/reading_tests.h"
 #include "items.h"
 #include "keep_readings.h"
 #include "readings.h"

@@ -117,6 +117,10 @@ bool ShouldBeforeInfinitive(TranslationContext &context, P a) {
            ReadingFeature(context, next, Reading::V, 0) == '0';
 }
 
+// The person and number letters (m feature 0) of the first and of the second person singular
+// pronouns, by gender: masculine, feminine, either.
+constexpr char kFirstSingularPronouns[] = "amp";
+constexpr char kSecondSingularPronouns[] = "bnr";
 // The codes of a form that is the first or the third person singular alike ("mange", "parle").
 constexpr char kFirstOrThirdSingular[] = "\xAD\xE7";
 
@@ -146,7 +150,7 @@ bool IsThirdSingular(TranslationContext &context, P a, unsigned char f) {
     const P subject = SubjectPronounBefore(context, a);
     if (subject == 0)
         return CodeAt(context, a, 3) != 'i';
-    return ReadingFeature(context, subject, Reading::M, 0) != '1';
+    return !In(kFirstSingularPronouns, ReadingFeature(context, subject, Reading::M, 0));
 }
 
 // The past of "be" in the singular ("was"): the first and the third person. A code that the
@@ -157,7 +161,8 @@ bool TakesSingularWas(TranslationContext &context, P a, unsigned char f) {
     if (!In(kFirstSingular, f))
         return false;
     const P subject = SubjectPronounBefore(context, a);
-    return subject == 0 || ReadingFeature(context, subject, Reading::M, 0) != '2';
+    return subject == 0 ||
+           !In(kSecondSingularPronouns, ReadingFeature(context, subject, Reading::M, 0));
 }
 
 // The form code of the first part of the Term's first variant, 1 when it has none.
