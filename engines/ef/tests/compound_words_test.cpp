@@ -275,6 +275,36 @@ TEST_F(CompoundPartsTest, FormCodesAreSetAndThePartsRenderedAsFixedText) {
     EXPECT_STREQ(record.Translation, "chat&noir#");
 }
 
+TEST_F(CompoundPartsTest, AdjectivePartsAgreeWithTheNounOfTheirAlternative) {
+    const std::int16_t lit = feframework::kLiteralParadigm;
+    struct Case {
+        const char *name;
+        CompoundRecord record;
+        const char *agreed;
+        int alternatives;
+        int parts;
+    };
+    const Case cases[] = {
+        // A plural noun: the adjective takes its masculine plural.
+        {"plural", MadeRecord("w", "n0", "noir&chat#", {{61, 1}, {1, 2}}), "noirs chats#", 1, 1},
+        // A feminine noun (paradigm 4): the feminine singular.
+        {"feminine", MadeRecord("w", "n0", "noir&maison#", {{61, 1}, {4, 1}}), "noire maison#", 1,
+         1},
+        // An alternative without a noun stays as it is; the next one agrees on its own.
+        {"no noun",
+         MadeRecord("w", "n0", "tr\x8As&noir#noir&chat#", {{lit, 0}, {61, 1}, {61, 1}, {1, 2}}),
+         "tr\x8As&noir#noirs chats#", 2, 3},
+    };
+    for (const Case &c : cases) {
+        CompoundRecord record = c.record;
+        EXPECT_EQ(AgreeCompoundTranslation(*context, record), c.alternatives) << c.name;
+        EXPECT_STREQ(record.Translation, c.agreed) << c.name;
+        EXPECT_EQ(record.Paradigms[0], lit) << c.name;
+        // One fixed pair per part of the new text.
+        EXPECT_EQ(PairCount(record), c.parts) << c.name;
+    }
+}
+
 TEST_F(CompoundPartsTest, TextOperations) {
     char text[87] = "chat&noir#chien#";
     char part[87] = {};

@@ -1,5 +1,7 @@
 #include "lexical/compound_parts.h"
 
+#include "clause/agreement.h"
+#include "clause/clause_standins.h"
 #include "frame/data_files.h"
 #include "frame/grammar_codes.h"
 #include "frame/reading_selection.h"
@@ -685,6 +687,114 @@ void CombinePartRecords(TranslationContext &context, CompoundRecord first, Compo
         r.Codes[kCodeWordMark] = firstMarked ? '$' : '0';
     r.DictIndex = kBuiltRecordIndex;
     out = r;
+}
+
+void NounGenderNumber(std::int16_t paradigm, std::int16_t formCode, const char *code, char *gender,
+                      char *number) {
+    static constexpr std::int16_t kFeminine[] = {2, 4, 7, 12, 21, 28, 33};
+    const bool feminine =
+        code[11] == 'f' || (code[11] != 'm' && std::find(std::begin(kFeminine), std::end(kFeminine),
+                                                         paradigm) != std::end(kFeminine));
+    *gender = feminine ? 'f' : 'm';
+    if (code[4] == 'm' || code[4] == 'e')
+        *number = code[4];
+    else
+        *number = formCode == 2 ? 'm' : 'e';
+    if (paradigm == 6 || paradigm == 7)
+        *number = 'e';
+    else if (paradigm == 20 || paradigm == 21)
+        *number = 'm';
+}
+
+int AgreeCompoundTranslation(TranslationContext &context, CompoundRecord &record) {
+    const FlexBounds &bounds = Tables().bounds;
+    const auto isNoun = [&](std::int16_t p) {
+        return p > bounds.nounBase && p < bounds.adjectiveBase;
+    };
+    const auto isAdjective = [&](std::int16_t p) {
+        return p > bounds.adjectiveBase && p < bounds.verbBase;
+    };
+    const std::string text(record.Translation, strnlen(record.Translation, kTranslation));
+    std::string out;
+    int b = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('#', start);
+        if (end == std::string::npos)
+            break;
+        const std::string alternative = text.substr(start, end - start + 1);
+        start = end + 1;
+        const int c = static_cast<int>(std::count(alternative.begin(), alternative.end(), '&'));
+        int k = -1;
+        for (int j = std::min(b + c, kPairs - 1); j >= b; --j)
+            if (isNoun(record.Paradigms[j])) {
+                k = j;
+                break;
+            }
+        std::string piece;
+        if (k < 0) {
+            // Unchanged, but rendered as fixed text part by part too, so that every part of
+            // the new text keeps a pair of its own.
+            char frozen[kTranslation + 1] = {};
+            std::memcpy(frozen, alternative.data(), std::min(alternative.size(), kTranslation));
+            std::int16_t paradigms[kPairs] = {};
+            std::int16_t forms[kPairs] = {};
+            for (int o = b; o <= b + c && o < kPairs; ++o) {
+                paradigms[o - b] = record.Paradigms[o];
+                forms[o - b] = record.FormCodes[o];
+            }
+            FreezeTranslationParts(context, frozen, paradigms, forms, c + 1);
+            piece = frozen;
+        } else {
+            const std::int16_t p = record.Paradigms[k];
+            const std::int16_t f = record.FormCodes[k];
+            char gender = 'm';
+            char number = 'e';
+            NounGenderNumber(p, f, record.Codes, &gender, &number);
+            const int consonant = BeginsWithConsonant(context, ' ', p, f);
+            char rest[kTranslation + 1] = {};
+            std::memcpy(rest, alternative.data(), std::min(alternative.size(), kTranslation));
+            for (int o = b; o <= b + c && rest[0] != 0; ++o) {
+                char part[kTranslation + 1] = {};
+                PopFirstPart(rest, part);
+                const std::size_t n = std::strlen(part);
+                if (n > 0)
+                    part[n - 1] = '#';
+                std::int16_t paradigms[kPairs] = {};
+                std::int16_t forms[kPairs] = {};
+                if (o < kPairs) {
+                    paradigms[0] = record.Paradigms[o];
+                    forms[0] = record.FormCodes[o];
+                }
+                if (isAdjective(paradigms[0]))
+                    forms[0] = AgreeFormSlot(0, forms[0], number, gender, consonant);
+                else if (isNoun(paradigms[0]))
+                    forms[0] = f;
+                FreezeTranslationParts(context, part, paradigms, forms, 1);
+                std::string frozen(part);
+                if (!frozen.empty())
+                    frozen.back() = ' ';
+                piece += frozen;
+            }
+            if (const std::size_t blank = piece.rfind(' '); blank != std::string::npos)
+                piece[blank] = '#';
+        }
+        b += c + 1;
+        // Whole alternatives only.
+        if (out.size() + piece.size() > kTranslation)
+            break;
+        out += piece;
+    }
+    SetText(record.Translation, kTranslation, out);
+    const int count = static_cast<int>(std::count(out.begin(), out.end(), '#'));
+    const int parts = count + static_cast<int>(std::count(out.begin(), out.end(), '&'));
+    for (int k = 0; k < kPairs; ++k) {
+        if (k == 8 && record.Paradigms[8] == 0 && record.Paradigms[9] != 0)
+            break;
+        record.Paradigms[k] = k < parts ? kLiteral : 0;
+        record.FormCodes[k] = 0;
+    }
+    return count;
 }
 
 void SetFormCodes(TranslationContext &context, CompoundRecord &record, int value) {

@@ -71,6 +71,12 @@ void SplitRecordReadings(TranslationContext &context, CompoundRecord &record);
 // words, joined as the mode says; at most ten pairs and 86 characters.
 void CombinePartRecords(TranslationContext &context, CompoundRecord first, CompoundRecord second,
                         const char *word, CompoundRecord &out, int mode);
+// The translation as fixed French text in which the adjective parts of each alternative
+// agree with its last noun part; the number of alternatives.
+int AgreeCompoundTranslation(TranslationContext &context, CompoundRecord &record);
+// The gender ('m', 'f') and number ('e' singular, 'm' plural) of a noun part.
+void NounGenderNumber(std::int16_t paradigm, std::int16_t formCode, const char *code, char *gender,
+                      char *number);
 // The pairs of inflecting paradigms take the value (a noun's form code value - 1 further,
 // an adjective's the value, any other the value in its thousands), and every part is made
 // fixed text.
