@@ -456,6 +456,10 @@ TEST_F(HyphenatedWordTest, ATokenBecomesOneItemALiteralOrItsWords) {
         {"Foo-Bar", {"Foo-Bar#"}, 'N'},
         // An adverb before a noun: one item of the two joined.
         {"well-house", {"bien&-maison#"}, '-'},
+        // A noun before a verb: the verb leads, the noun follows as fixed text.
+        {"cat-walk", {"march&chat#"}, '-'},
+        // A known word before an adverb: the two words side by side, the first the base.
+        {"cat-here", {"chat&ici#"}, '-'},
         // A pattern that waits for the compound builders: the words and hyphen items.
         {"black-cat", {"noir#", "-#", "chat#"}, '-'},
         // Three words: a conjunction between two nouns joins them; between two verbs it

@@ -389,22 +389,73 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
         }
         if (!known1 && !known2)
             return kCompoundLiteral;
-        if (rA == kTablePrefix)
+        // The patterns in their order; those of the compound builders decline (-1).
+        constexpr int kDeclined = -1;
+        const auto joinsOrNone = [&]() {
+            if (PairIs(pair1, "08") && static_cast<unsigned char>(a.Codes[19]) == '$')
+                return 42;
+            if (PairIs(pair1, "08") || PairIs(pair1, "a0") ||
+                (PairHas(pair1, 'n') &&
+                 (PairIs(pair2, "08") || PairIs(pair2, "a0") || PairIs(pair2, "n0"))))
+                return kDeclined;
+            if (PairIs(pair1, "d0") && PairIs(pair2, "08"))
+                return 26;
+            const bool participleFirst =
+                PairIs(pair1, "a0") || PairIs(pair1, "d0") || PairIs(pair1, "n0") ||
+                PairIs(pair1, "08") ||
+                (pair1[0] == '0' && static_cast<unsigned char>(pair1[1]) == 0xA1) ||
+                pair1[0] == 'g';
+            if (participleFirst && (pair2[0] == 'z' || PairIs(pair2, "e0")))
+                return kDeclined;
+            if (PairIs(pair2, "n0"))
+                return kDeclined;
+            if (!PairIs(pair1, pair2) && rA != 0 && rB == kFoundWithHyphen && PairIs(pair1, "0q"))
+                return 29;
+            return 0;
+        };
+        if (rA == kTablePrefix) {
             pattern = 5;
-        else if (rA >= kFoundWithHyphen && rB != 0)
+        } else if (rA >= kFoundWithHyphen && rB != 0) {
             pattern = 1;
-        else if (rA != 0 && rB == kMadeLike)
+        } else if (rA != 0 && rB == kMadeLike) {
             pattern = 3;
-        else if (PairIs(pair2, "h0") || PairIs(pair2, "s3"))
+        } else if (a.Codes[0] == 'p' || a.Codes[0] == '=') {
+            pattern = PairHas(pair2, 'n') ? kDeclined : PairHas(pair2, 'a') ? 21 : 0;
+        } else if (PairIs(pair2, "h0") || PairIs(pair2, "s3") ||
+                   (PairHas(pair2, 'a') && RecordFeatureA(context, b, 6) == 'q')) {
             return kCompoundSplit;
-        else if ((PairIs(pair1, "f0") || PairIs(pair1, "d0")) && PairIs(pair2, "n0"))
+        } else if ((PairIs(pair1, "h0") || PairIs(pair1, "s3") || PairIs(pair1, "ng")) && rB != 0) {
+            if (PairHas(pair2, 'n')) {
+                CompoundRecord noun = b;
+                RestrictRecordToNoun(context, noun);
+                const auto c6 = static_cast<unsigned char>(noun.Codes[6]);
+                if (c6 == 'u' || c6 == '&' || c6 == 0xED)
+                    return kCompoundSplit;
+            }
+            pattern = kDeclined;
+        } else if (pair2[0] == 'g') {
+            pattern = kDeclined;
+        } else if ((PairIs(pair1, "f0") || PairIs(pair1, "d0")) && PairIs(pair2, "n0")) {
             pattern = 2;
-        else if (PairIs(pair1, "z0") && PairIs(pair2, "d0"))
-            pattern = 22;
-        else if (PairIs(pair1, "v0") && PairIs(pair2, "d0"))
+        } else if (PairIs(pair1, "v0") && PairIs(pair2, "d0")) {
             pattern = 23;
-        else if (PairIs(pair1, "d0") && PairIs(pair2, "a0"))
+        } else if (PairIs(pair1, "z0") && PairIs(pair2, "d0")) {
+            pattern = 22;
+        } else if (rA != 0 && PairHas(pair2, 'd')) {
+            pattern = 28;
+        } else if (PairIs(pair1, "d0") && PairIs(pair2, "a0")) {
             pattern = 26;
+        } else if (PairIs(pair1, "n0") && PairIs(pair2, "v0")) {
+            pattern = 24;
+        } else if (Has(a.Codes, 'n') && Has(b.Codes, 'n') &&
+                   static_cast<unsigned char>(RecordFeatureN(context, b, 6)) == 0xED &&
+                   static_cast<unsigned char>(RecordFeatureN(context, a, 6)) == 0xED) {
+            pattern = kDeclined;
+        } else {
+            pattern = joinsOrNone();
+        }
+        if (pattern == 42)
+            return kCompoundSplitDollar;
     }
 
     switch (pattern) {
@@ -467,6 +518,32 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
         SetFormCodes(context, b, 1);
         CombinePartRecords(context, c, b, w, r, kJoinHyphen | kFirstIsBase);
         DropEmptyLinkParts(context, r);
+        break;
+    case 21:
+        RestrictRecordToAdjective(context, b);
+        SetFormCodes(context, b, 1);
+        CombinePartRecords(context, a, b, w, r, h);
+        SetCode(r, "d0000000" + std::string(19, ' '));
+        DropEmptyLinkParts(context, r);
+        break;
+    case 24:
+        if ((b.Codes[0] == 'v' && b.Codes[1] != '0') || (b.Codes[0] == 'z' && b.Codes[1] == '6'))
+            return kCompoundSplitWithHyphens;
+        RestrictRecordToNoun(context, a);
+        SetFormCodes(context, a, 1);
+        CombinePartRecords(context, b, a, w, r, kFirstIsBase);
+        DropEmptyLinkParts(context, r);
+        break;
+    case 28:
+        CombinePartRecords(context, a, b, w, r, kFirstIsBase);
+        break;
+    case 29:
+        for (int k = 0; k < feframework::kRecordPairs; ++k)
+            if (IsInflectingParadigm(a.Paradigms[k]) == 0) {
+                KeepGroupAt(a, k);
+                break;
+            }
+        CombinePartRecords(context, a, b, w, r, h);
         break;
     case 22:
     case 23:
