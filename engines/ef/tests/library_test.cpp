@@ -251,6 +251,32 @@ TEST_F(BuiltData, WordsFoundThroughTheirEndingsPrefixesAndFullStops) {
     }
 }
 
+TEST_F(BuiltData, HyphenatedWordsBecomeOneItemALiteralOrTheirWords) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        // A table prefix joins the French of the word with a hyphen.
+        {"ex-president", "Ex-pr\x82sident"},
+        {"ex-teacher", "Ex-professeur"},
+        // Two words no dictionary knows stay the one literal token.
+        {"Foo-Bar is here.", "Foo-Bar est ici."},
+        // An adverb before a noun: the two French words joined by a hyphen.
+        {"well-house", "Bien-maison"},
+        // A pattern that waits for the compound builders: the words with their hyphens.
+        {"black-cat", "Noir - chat"},
+        // An entry of the dictionary with its hyphen is found before any analysis.
+        {"well-known", "Bien connu"},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
 TEST(Lifecycle, HostsFollowTheTable) {
     tvtesting::LoadedEngine engine(TVTESTING_BUILT_LIBRARIES);
     tvtesting::ExpectLifecycleTable(engine, {BuiltDirectory(), kPrefix, "The cat.", false});

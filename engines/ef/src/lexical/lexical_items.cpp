@@ -4,6 +4,10 @@
 #include "frame/grammar_codes.h"
 #include "lexical/lexical_services.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 namespace efxlat {
 
 void SetFormCodesOfTerm(Term &term, int kind) {
@@ -59,6 +63,49 @@ int DropVerbForm36VariantsOfTerm(Term &term, int keep) {
 int DropVerbForm36Variants(TranslationContext &context, std::int16_t a, int keep) {
     Term *term = TermAt(context, a);
     return term == nullptr ? 0 : DropVerbForm36VariantsOfTerm(*term, keep);
+}
+
+void FreezeTranslationParts(const TranslationContext &context, char *text, std::int16_t *paradigms,
+                            std::int16_t *formCodes, int n) {
+    constexpr int kPairs = feframework::kRecordPairs;
+    n = std::clamp(n, 0, kPairs);
+    std::string rest(text, strnlen(text, feframework::kTranslationLength));
+    std::string result;
+    for (int k = 0; k < n && !rest.empty(); ++k) {
+        std::size_t end = rest.find_first_of("&#");
+        end = end == std::string::npos ? rest.size() : end + 1;
+        std::string part = rest.substr(0, end);
+        rest.erase(0, end);
+        std::string terminator;
+        if (!part.empty() && (part.back() == '&' || part.back() == '#')) {
+            terminator = part.substr(part.size() - 1);
+            part.pop_back();
+        }
+        std::string markers;
+        while (markers.size() < 5 && !part.empty() &&
+               kMarkers.find(part[0]) != std::string_view::npos) {
+            markers += part[0];
+            part.erase(0, 1);
+        }
+        if (paradigms[k] >= feframework::kLiteralParadigm) {
+            result += markers + part + terminator;
+        } else {
+            char form[feframework::kText86 + 1] = {};
+            BuildEnglishWordForm(context, part.c_str(), paradigms[k], formCodes[k], form, 0);
+            result += markers + form + terminator;
+        }
+    }
+    if (!result.empty())
+        result.back() = '#';
+    result.resize(std::min<std::size_t>(result.size(), feframework::kTranslationLength));
+    if (!result.empty())
+        result.back() = '#';
+    std::memset(text, 0, feframework::kTranslationLength + 1);
+    std::memcpy(text, result.data(), result.size());
+    for (int k = 0; k < kPairs; ++k) {
+        paradigms[k] = k < n ? feframework::kLiteralParadigm : 0;
+        formCodes[k] = 0;
+    }
 }
 
 } // namespace efxlat

@@ -19,4 +19,10 @@ void SetFormCodesAll(TranslationContext &context, std::int16_t a, int kind);
 int DropVerbForm36VariantsOfTerm(Term &term, int keep);
 int DropVerbForm36Variants(TranslationContext &context, std::int16_t a, int keep);
 
+// The first n parts of the translation text rendered as their French word forms (leading
+// marker characters kept in front) and made fixed text: the text ends with '#', the first n
+// paradigms become 32000 and every other pair 0.
+void FreezeTranslationParts(const TranslationContext &context, char *text, std::int16_t *paradigms,
+                            std::int16_t *formCodes, int n);
+
 } // namespace efxlat

@@ -1,4 +1,5 @@
 #include "lexical/lexical_stage.h"
+#include "lexical/hyphenated_words.h"
 
 #include "lexical/abbreviations.h"
 #include "lexical/dictionary_access.h"
@@ -338,6 +339,15 @@ void WordBranch(TranslationContext &context) {
         }
         if (LookUpByEnding(context)) {
             TakeFound(context);
+            return;
+        }
+        if (std::strchr(work.wordText.data(), '-') != nullptr &&
+            AnalyzeHyphenatedWord(context) != 0) {
+            if (Term *term = TermAt(context, context.itemCount); term != nullptr) {
+                term->codes[kCodeCapitalMark] = work.capitalMark;
+                if (term->codes[kCodeWordMark] != '\\' && term->codes[kCodeWordMark] != 'N')
+                    term->codes[kCodeWordMark] = '-';
+            }
             return;
         }
         if (retry != 0 || std::strcmp(work.wordText.data(), work.baseForm.data()) == 0)
