@@ -1,6 +1,7 @@
 #include "clause/clause_groups.h"
 
 #include "clause/agreement.h"
+#include "clause/clause_access.h"
 #include "clause/clause_standins.h"
 #include "clause/group_parse.h"
 #include "clause/group_records.h"
@@ -24,56 +25,14 @@ namespace efxlat {
 
 namespace {
 
-constexpr std::int16_t kLiteral = 32000;
-constexpr std::size_t kCodeCopy = feframework::kCodeAreaSize - 1;
-constexpr std::array<char, feframework::kCodeAreaSize> kNoItem{};
+using namespace clause_access;
+
 constexpr char kTimeKinds[] = "\xA1\xA3\xEF\xE8"
                               "aby*";
 constexpr auto kFacon = platform::oem850("façon");
 
-bool Valid(const TranslationContext &context, int k) {
-    return context.sentenceItems != nullptr && IsValidItemIndex(context, k) != 0;
-}
-SentenceItem *Item(TranslationContext &context, int k) {
-    return Valid(context, k) ? &(*context.sentenceItems)[static_cast<std::size_t>(k)] : nullptr;
-}
-const char *Code(const TranslationContext &context, int k) {
-    return Valid(context, k) ? (*context.sentenceItems)[static_cast<std::size_t>(k)].code
-                             : kNoItem.data();
-}
-char At(const TranslationContext &context, int k, int p) {
-    return Code(context, k)[p];
-}
-char Cls(const TranslationContext &context, int k) {
-    return At(context, k, 0);
-}
-void Put(TranslationContext &context, int k, int p, char c) {
-    if (SentenceItem *item = Item(context, k))
-        item->code[p] = c;
-}
-bool In(char c, const char *set) {
-    return c != '\0' && std::strchr(set, c) != nullptr;
-}
-const char *TextOf(const TranslationContext &context, int k) {
-    return Valid(context, k) ? (*context.sentenceItems)[static_cast<std::size_t>(k)].text : "";
-}
-
 ClauseState &Clause(TranslationContext &context) {
     return context.clause;
-}
-int GroupCount(const TranslationContext &context) {
-    return std::clamp<int>(context.clause.groupCount, 0, kClauseGroupCapacity);
-}
-// GroupItem and GroupValue of group g (0..101); 0 outside.
-int HeadOf(const TranslationContext &context, int g) {
-    if (g < 0 || g > kClauseGroupCapacity)
-        return 0;
-    return context.clause.groupEnd[static_cast<std::size_t>(g)];
-}
-int ValueOf(const TranslationContext &context, int g) {
-    if (g < 0 || g > kClauseGroupCapacity)
-        return 0;
-    return context.clause.groupStart[static_cast<std::size_t>(g)];
 }
 void SetHead(TranslationContext &context, int g, int item) {
     if (g >= 0 && g <= kClauseGroupCapacity)

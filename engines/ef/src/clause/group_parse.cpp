@@ -1,6 +1,7 @@
 #include "clause/group_parse.h"
 
 #include "clause/agreement.h"
+#include "clause/clause_access.h"
 #include "clause/clause_standins.h"
 #include "frame/data_files.h"
 #include "frame/grammar_codes.h"
@@ -20,36 +21,10 @@ namespace efxlat {
 
 namespace {
 
-constexpr std::int16_t kLiteral = 32000;
-constexpr std::size_t kCodeCopy = feframework::kCodeAreaSize - 1;
-constexpr std::array<char, feframework::kCodeAreaSize> kNoItem{};
+using namespace clause_access;
+
 constexpr auto kYearText = platform::oem850("année#");
 
-bool Valid(const TranslationContext &context, int k) {
-    return context.sentenceItems != nullptr && IsValidItemIndex(context, k) != 0;
-}
-SentenceItem *Item(TranslationContext &context, int k) {
-    return Valid(context, k) ? &(*context.sentenceItems)[static_cast<std::size_t>(k)] : nullptr;
-}
-// The code of item k; an item outside the chunk reads as all zero bytes, so every test on it
-// is false.
-const char *Code(const TranslationContext &context, int k) {
-    return Valid(context, k) ? (*context.sentenceItems)[static_cast<std::size_t>(k)].code
-                             : kNoItem.data();
-}
-char At(const TranslationContext &context, int k, int p) {
-    return Code(context, k)[p];
-}
-char Cls(const TranslationContext &context, int k) {
-    return At(context, k, 0);
-}
-void Put(TranslationContext &context, int k, int p, char c) {
-    if (SentenceItem *item = Item(context, k))
-        item->code[p] = c;
-}
-bool In(char c, const char *set) {
-    return c != '\0' && std::strchr(set, c) != nullptr;
-}
 bool IsRunNoun(const TranslationContext &context, int k) {
     return Cls(context, k) == 'n' || At(context, k, 1) == '8';
 }
@@ -58,9 +33,6 @@ bool IsPrepositionH(const TranslationContext &context, int k) {
 }
 bool Noun(TranslationContext &context, int k) {
     return Valid(context, k) && IsNounAt(context, k) != 0;
-}
-const char *TextOf(const TranslationContext &context, int k) {
-    return Valid(context, k) ? (*context.sentenceItems)[static_cast<std::size_t>(k)].text : "";
 }
 
 // The first feature block of a reading; a code of that class is its own block.
