@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,35 @@ protected:
         }
     }
     std::string CodesOf(std::int16_t p) const { return std::string(Item(p).codes.data(), 30); }
+};
+
+// A reading test run over a table of word lists: each row's answer at its position.
+class ReadingTestTable : public HomonymTest {
+protected:
+    using ReadingTest = std::function<int(TranslationContext &, std::int16_t)>;
+    struct Row {
+        const char *what;
+        std::vector<Word> words;
+        std::int16_t position;
+        int expected;
+    };
+    // With codesUnchanged, each row also checks that the test changed no code of the word.
+    void Check(const ReadingTest &test, const std::vector<Row> &rows, bool codesUnchanged) {
+        for (const Row &row : rows) {
+            Words(row.words);
+            const std::string before = CodesOf(row.position);
+            EXPECT_EQ(test(*context, row.position), row.expected) << row.what;
+            if (codesUnchanged) {
+                EXPECT_EQ(CodesOf(row.position), before)
+                    << row.what << ": the test changes nothing";
+            }
+        }
+    }
+    // A keep test with its confirmation flag, as a one-argument test.
+    static ReadingTest Keep(int (*test)(TranslationContext &, std::int16_t, std::int16_t),
+                            std::int16_t flag) {
+        return [test, flag](TranslationContext &c, std::int16_t p) { return test(c, p, flag); };
+    }
 };
 
 } // namespace fexlat::testing

@@ -12,26 +12,10 @@ namespace {
 
 namespace homonym_reading_tests_test {
 
-using ReadingTest = std::function<int(TranslationContext &, std::int16_t)>;
-
-struct Row {
-    const char *what;
-    std::vector<Word> words;
-    std::int16_t position;
-    int expected;
-};
-
-class ReadingTests : public HomonymTest {
+class ReadingTests : public ReadingTestTable {
 protected:
     void Check(const ReadingTest &test, const std::vector<Row> &rows) {
-        for (const Row &row : rows) {
-            Words(row.words);
-            EXPECT_EQ(test(*context, row.position), row.expected) << row.what;
-        }
-    }
-    static ReadingTest Keep(int (*test)(TranslationContext &, std::int16_t, std::int16_t),
-                            std::int16_t flag) {
-        return [test, flag](TranslationContext &c, std::int16_t p) { return test(c, p, flag); };
+        ReadingTestTable::Check(test, rows, false);
     }
 };
 

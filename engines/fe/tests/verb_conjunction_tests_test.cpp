@@ -12,28 +12,10 @@ namespace {
 
 namespace verb_conjunction_tests_test {
 
-using ReadingTest = std::function<int(TranslationContext &, std::int16_t)>;
-
-struct Row {
-    const char *what;
-    std::vector<Word> words;
-    std::int16_t position;
-    int expected;
-};
-
-class VerbConjunctionTests : public HomonymTest {
+class VerbConjunctionTests : public ReadingTestTable {
 protected:
     void Check(const ReadingTest &test, const std::vector<Row> &rows) {
-        for (const Row &row : rows) {
-            Words(row.words);
-            const std::string before = CodesOf(row.position);
-            EXPECT_EQ(test(*context, row.position), row.expected) << row.what;
-            EXPECT_EQ(CodesOf(row.position), before) << row.what << ": the test changes nothing";
-        }
-    }
-    static ReadingTest Keep(int (*test)(TranslationContext &, std::int16_t, std::int16_t),
-                            std::int16_t flag) {
-        return [test, flag](TranslationContext &c, std::int16_t p) { return test(c, p, flag); };
+        ReadingTestTable::Check(test, rows, true);
     }
 };
 
