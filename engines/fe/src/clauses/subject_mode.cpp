@@ -92,10 +92,10 @@ void TakeWaitingSubject(TranslationContext &context, ClauseAnalysis &c, std::int
     const std::int16_t y = CandidateAt(w.nominalCandidates, e);
     const bool ownSubject =
         y > 0 &&
-        (y <= c.predicate ||
-         (y == End(context, FindSubjectGroupBeforeVerb(context, c.predicate)) &&
-          CanBeSubjectOfVerb(context, y, c.predicate) != 0)) &&
-        CanBeSubject(context, y, c.predicate) != 0 && SpanFormsClause(context, c.first, c.last) != 0;
+        (y <= c.predicate || (y == End(context, FindSubjectGroupBeforeVerb(context, c.predicate)) &&
+                              CanBeSubjectOfVerb(context, y, c.predicate) != 0)) &&
+        CanBeSubject(context, y, c.predicate) != 0 &&
+        SpanFormsClause(context, c.first, c.last) != 0;
     if (ownSubject || w.waitingSubjectCount >= w.currentClause ||
         GetClauseKind(context, c.first, c.last) == 2)
         return;
@@ -113,7 +113,8 @@ std::int16_t ComplexInversion(TranslationContext &context, const ClauseAnalysis 
     for (std::int16_t k = static_cast<std::int16_t>(e - 1); k >= 0 && l < 0; --k) {
         const std::int16_t z = CandidateAt(w.nominalCandidates, k);
         if (z >= c.first && z <= c.last && !CodeIn(context, z, 11, "DISPAF") &&
-            AreItemsInAgreement(context, z, y) != 0 && IsRelativeGroup(context, Grp(context, z)) == 0)
+            AreItemsInAgreement(context, z, y) != 0 &&
+            IsRelativeGroup(context, Grp(context, z)) == 0)
             l = k;
     }
     const bool pronounKind = Has(context, y, Reading::M) && CodeIn(context, y, 4, "kwb");
@@ -169,7 +170,8 @@ std::int16_t QuestionSubject(TranslationContext &context, const ClauseAnalysis &
     std::int16_t l = static_cast<std::int16_t>(e + 1);
     for (; l < w.nominalCandidates.count; ++l) {
         const std::int16_t z = CandidateAt(w.nominalCandidates, l);
-        if (z >= c.first && z <= c.last && !CodeIn(context, z, 11, "DISPAF") && Cls(context, z) != 'o')
+        if (z >= c.first && z <= c.last && !CodeIn(context, z, 11, "DISPAF") &&
+            Cls(context, z) != 'o')
             break;
     }
     std::int16_t found = -1;
@@ -179,7 +181,8 @@ std::int16_t QuestionSubject(TranslationContext &context, const ClauseAnalysis &
             return e;
         if (z > y && IsInvertedPronoun(context, z, c.predicate) && CodeIn(context, z, 4, "kwb") &&
             Cls(context, z) != 'o' &&
-            ((AreItemsInAgreement(context, z, y) != 0 && CanBeSubject(context, z, c.predicate) != 0) ||
+            ((AreItemsInAgreement(context, z, y) != 0 &&
+              CanBeSubject(context, z, c.predicate) != 0) ||
              (ArePersonsCompatible(context, z, y) != 0 && NumberOf(context, y) == 2)))
             found = l;
     }
@@ -264,10 +267,11 @@ void HoldSubject(TranslationContext &context, ClauseAnalysis &c, std::int16_t e)
     if (v > 0 && CanBeDirectObject(context, y, End(context, v)) != 0)
         return;
     const std::int16_t gy = Grp(context, y);
-    if (HasAdverbKindVInRange(context, c.first, static_cast<std::int16_t>(Start(context, gy) - 1)) != 0)
+    if (HasAdverbKindVInRange(context, c.first,
+                              static_cast<std::int16_t>(Start(context, gy) - 1)) != 0)
         c.predicate = MarkImpersonalHead(context, c.first, gy);
-    if (y < c.first || y > c.last || IsNounComplementGroup(context, gy, Start(context, c.firstGroup)) != 0 ||
-        v > 0)
+    if (y < c.first || y > c.last ||
+        IsNounComplementGroup(context, gy, Start(context, c.firstGroup)) != 0 || v > 0)
         return;
     w.currentSubject = c.subject = y;
     AddSubject(context, y);
@@ -310,11 +314,10 @@ void LookForInfinitiveSubject(TranslationContext &context, ClauseAnalysis &c, st
     const std::int16_t gv = FindGroupVerb(context, pg);
     const bool negated = CodeIn(context, gv, 27, "nN");
     const std::int16_t cd = FindCliticPronoun(context, p, 'd');
-    w.subjectlessMode =
-        (CodeIn(context, p, 2, "iI") || (negated && Code(context, gv, 17) != '-') ||
-         (!negated && cd > 0 && Code(context, End(context, cd), 9) == '-'))
-            ? 1
-            : 0;
+    w.subjectlessMode = (CodeIn(context, p, 2, "iI") || (negated && Code(context, gv, 17) != '-') ||
+                         (!negated && cd > 0 && Code(context, End(context, cd), 9) == '-'))
+                            ? 1
+                            : 0;
 }
 
 // Step 14.5: the subjectless mode stays only with one of its confirmations.
@@ -324,15 +327,17 @@ bool ModeConfirmed(TranslationContext &context, const ClauseAnalysis &c, std::in
     const unsigned char m = Code(context, p, 2);
     if (m == 'I' || m == '>')
         return true;
-    if (m == 'i' && (NumberOf(context, p) == 2 || CodeIn(context, p, 27, "nN") ||
-                     CodeIn(context, p, 25, "sS") || PhraseStartAt(context, p) < Start(context, pg)))
+    if (m == 'i' &&
+        (NumberOf(context, p) == 2 || CodeIn(context, p, 27, "nN") ||
+         CodeIn(context, p, 25, "sS") || PhraseStartAt(context, p) < Start(context, pg)))
         return true;
     if (SegmentEndMark(context) == '!' || CodeIn(context, p, 3, "qs"))
         return true;
     const ClauseRecord *r1 = RecordOf(context, 1);
     if (CodeIn(context, p, 3, "\xAD\xED\xA2\xE4\xEA") &&
         FindFirstContentItem(context, c.first, c.last) >= PhraseStartAt(context, p) &&
-        (w.currentClause == 1 || (r1 != nullptr && Code(context, r1->predicates.First(), 2) == 'I')))
+        (w.currentClause == 1 ||
+         (r1 != nullptr && Code(context, r1->predicates.First(), 2) == 'I')))
         return true;
     const std::int16_t gv = FindGroupVerb(context, pg);
     return GetVerbTense(context, p, Code(context, p, 3)) == 6 && PersonOf(context, p) != 4 &&
@@ -351,7 +356,8 @@ void ChooseMode(TranslationContext &context, ClauseAnalysis &c) {
     std::int16_t p = w.currentPredicate;
     const std::int16_t pg = Grp(context, p);
     const std::int16_t x = w.currentClause;
-    const ClauseRecord *before = x > 1 ? RecordOf(context, static_cast<std::int16_t>(x - 1)) : nullptr;
+    const ClauseRecord *before =
+        x > 1 ? RecordOf(context, static_cast<std::int16_t>(x - 1)) : nullptr;
     const bool joined = Code(context, p, 2) != 'I' && before != nullptr && before->mode != 2 &&
                         (Has(context, c.first, Reading::C) || Cls(context, c.first) == ',') &&
                         before->predicates.count > 0 &&
