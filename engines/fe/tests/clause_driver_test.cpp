@@ -42,7 +42,7 @@ protected:
         ClauseStageStandinHooks() = ClauseStageHooks{};
         ClauseStageHooks &hooks = ClauseStageStandinHooks();
         // The clauses as the real predicate steps leave them to the subject and mode stage.
-        SubjectAndModeStandinHook() = [this](TranslationContext &, ClauseAnalysis &c) {
+        ObjectsAndComplementsStandinHook() = [this](TranslationContext &, ClauseAnalysis &c) {
             analysed.emplace_back(c.first, c.last);
             if (onAnalyze)
                 onAnalyze(c.first, c.last);
@@ -63,7 +63,7 @@ protected:
     }
     void TearDown() override {
         ClauseStageStandinHooks() = ClauseStageHooks{};
-        SubjectAndModeStandinHook() = nullptr;
+        ObjectsAndComplementsStandinHook() = nullptr;
         TransferPassStandinHook() = nullptr;
         ClauseTest::TearDown();
     }

@@ -5,6 +5,7 @@
 #include "clauses/clause_relations.h"
 #include "clauses/item_compatibility.h"
 #include "clauses/rule_library_standins.h"
+#include "clauses/subject_mode.h"
 #include "clauses/subject_tests.h"
 #include "clauses/variant_access.h"
 #include "drop_readings.h"

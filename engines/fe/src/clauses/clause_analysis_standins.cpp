@@ -2,17 +2,15 @@
 
 namespace fexlat::clauses {
 
-std::function<void(TranslationContext &, ClauseAnalysis &)> &SubjectAndModeStandinHook() {
+std::function<void(TranslationContext &, ClauseAnalysis &)> &ObjectsAndComplementsStandinHook() {
     static std::function<void(TranslationContext &, ClauseAnalysis &)> hook;
     return hook;
 }
 
-void AnalyzeSubjectAndMode(TranslationContext &context, ClauseAnalysis &clause) {
-    if (auto &hook = SubjectAndModeStandinHook())
+void AnalyzeObjectsAndComplements(TranslationContext &context, ClauseAnalysis &clause) {
+    if (auto &hook = ObjectsAndComplementsStandinHook())
         hook(context, clause);
 }
-
-void AnalyzeObjectsAndComplements(TranslationContext &, ClauseAnalysis &) {}
 
 void TransferRelativesAndConjunctions(TranslationContext &, std::int16_t, std::int16_t) {}
 

@@ -1,7 +1,7 @@
 // The later stages of the clause analysis, which change nothing until they are built: the
-// subject and mode of a clause, its objects and complements, and the relatives and
-// conjunctions at its two ends. A test may set a hook for the subject and mode stage, which
-// then gives what that stage will (the clause's subject, predicate and mode).
+// objects and complements of a clause, and the relatives and conjunctions at its two ends. A
+// test may set a hook for the objects and complements stage, which sees the clause as the
+// subject and mode steps left it and may give what the later steps will.
 #pragma once
 
 #include "clauses/clause_analysis.h"
@@ -15,9 +15,6 @@ struct TranslationContext;
 
 namespace clauses {
 
-// Subject choice, joining to the previous clause, the mode, the predicate rendering and the
-// clause end re-read.
-void AnalyzeSubjectAndMode(TranslationContext &context, ClauseAnalysis &clause);
 // Direct and indirect objects, inversion order, questions, fronted objects, relatives and
 // conjunctions, object groups and the final phrase ends.
 void AnalyzeObjectsAndComplements(TranslationContext &context, ClauseAnalysis &clause);
@@ -26,9 +23,9 @@ void AnalyzeObjectsAndComplements(TranslationContext &context, ClauseAnalysis &c
 void TransferRelativesAndConjunctions(TranslationContext &context, std::int16_t first,
                                       std::int16_t last);
 
-// Test hook: when set, AnalyzeSubjectAndMode calls it with the clause as the earlier steps
-// left it.
-std::function<void(TranslationContext &, ClauseAnalysis &)> &SubjectAndModeStandinHook();
+// Test hook: when set, AnalyzeObjectsAndComplements calls it with the clause as the earlier
+// steps left it.
+std::function<void(TranslationContext &, ClauseAnalysis &)> &ObjectsAndComplementsStandinHook();
 
 } // namespace clauses
 } // namespace fexlat

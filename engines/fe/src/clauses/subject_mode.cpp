@@ -1,0 +1,442 @@
+#include "clauses/subject_mode.h"
+
+#include "clauses/analysis_support.h"
+#include "clauses/clause_relations.h"
+#include "clauses/item_compatibility.h"
+#include "clauses/rule_library_standins.h"
+#include "clauses/subject_tests.h"
+#include "clauses/variant_access.h"
+#include "synthesis/articles.h"
+#include "synthesis/imperatives.h"
+
+#include "feframework/word_items.h"
+
+namespace fexlat::clauses {
+
+namespace {
+
+using support::Cls;
+using support::Conjuncts;
+using support::End;
+using support::Grp;
+using support::Has;
+using support::In;
+using support::Leave;
+using support::Start;
+
+std::int16_t CandidateAt(const PositionSet &set, std::int16_t i) {
+    return i >= 0 && i < set.count ? set.elements[static_cast<std::size_t>(i)] : std::int16_t{-1};
+}
+
+std::int16_t PhraseStartAt(const TranslationContext &context, std::int16_t x) {
+    if (x < 1 || x > kMaxItemPosition)
+        return 0;
+    return context.clauses.phraseStart[static_cast<std::size_t>(x)];
+}
+
+bool IsInfinitive(TranslationContext &context, std::int16_t x) {
+    return x >= 1 && Has(context, x, Reading::V) &&
+           GetVerbFormKind(context, x, Code(context, x, 3)) == 0;
+}
+
+std::int16_t NumberOf(TranslationContext &context, std::int16_t x) {
+    return GetItemNumber(context, x, Code(context, x, 3));
+}
+
+std::int16_t PersonOf(TranslationContext &context, std::int16_t x) {
+    return GetItemPerson(context, x, Code(context, x, 3));
+}
+
+void SetEmptyWord(TranslationContext &context, std::int16_t x) {
+    if (feframework::Term *term = ItemAt(context, x))
+        term->SetSingleVariant(feframework::kLiteralParadigm, 0, "@");
+}
+
+unsigned char SegmentEndMark(const TranslationContext &context) {
+    const std::int16_t e = context.clauses.segmentEnd;
+    return e >= 1 && e <= Count(context) ? Cls(context, e) : 0;
+}
+
+// A pronoun inverted after its verb (or marked so at code[9]) that a question moves.
+bool IsInvertedPronoun(TranslationContext &context, std::int16_t x, std::int16_t predicate) {
+    return Has(context, x, Reading::M) && (Code(context, x, 9) == '-' || x > predicate);
+}
+
+void MarkQuestion(TranslationContext &context, std::int16_t x) {
+    SetCode(context, x, 15, '?');
+    SetCode(context, x, 9, '-');
+}
+
+// Step 12: the index of the clause's first possible subject, the count for none.
+std::int16_t FirstPossibleSubject(TranslationContext &context, const ClauseAnalysis &c) {
+    ClauseWorkspace &w = context.clauses;
+    std::int16_t e = 0;
+    for (; e < w.nominalCandidates.count; ++e) {
+        const std::int16_t y = CandidateAt(w.nominalCandidates, e);
+        if (FindClauseOfItem(context, y, 0, 0) == w.currentClause &&
+            (CanBeSubject(context, y, -1) != 0 || CanBeSubject(context, y, c.predicate) != 0))
+            break;
+    }
+    return e;
+}
+
+// Step 13.1: a subject left waiting by an earlier clause without predicate.
+void TakeWaitingSubject(TranslationContext &context, ClauseAnalysis &c, std::int16_t e) {
+    ClauseWorkspace &w = context.clauses;
+    if (w.waitingSubjectCount <= 0)
+        return;
+    const std::int16_t fc = FindFirstContentItem(context, c.first, c.last);
+    const std::int16_t fg = Grp(context, fc);
+    if (fc <= 0 || CodeIn(context, End(context, fg), 0, "oj") || IsRelativeGroup(context, fg) != 0)
+        return;
+    const std::int16_t y = CandidateAt(w.nominalCandidates, e);
+    const bool ownSubject =
+        y > 0 &&
+        (y <= c.predicate || (y == End(context, FindSubjectGroupBeforeVerb(context, c.predicate)) &&
+                              CanBeSubjectOfVerb(context, y, c.predicate) != 0)) &&
+        CanBeSubject(context, y, c.predicate) != 0 &&
+        SpanFormsClause(context, c.first, c.last) != 0;
+    if (ownSubject || w.waitingSubjectCount >= w.currentClause ||
+        GetClauseKind(context, c.first, c.last) == 2)
+        return;
+    c.subject = TakePendingSubject(context, c.predicate);
+    if (c.subject > 0)
+        --w.waitingSubjectCount;
+}
+
+// Step 13.2 C: y, an inverted pronoun, repeats an earlier candidate; the index of the
+// candidate that becomes the subject (e when y stays it).
+std::int16_t ComplexInversion(TranslationContext &context, const ClauseAnalysis &c, std::int16_t e,
+                              std::int16_t y) {
+    ClauseWorkspace &w = context.clauses;
+    std::int16_t l = -1;
+    for (std::int16_t k = static_cast<std::int16_t>(e - 1); k >= 0 && l < 0; --k) {
+        const std::int16_t z = CandidateAt(w.nominalCandidates, k);
+        if (z >= c.first && z <= c.last && !CodeIn(context, z, 11, "DISPAF") &&
+            AreItemsInAgreement(context, z, y) != 0 &&
+            IsRelativeGroup(context, Grp(context, z)) == 0)
+            l = k;
+    }
+    const bool pronounKind = Has(context, y, Reading::M) && CodeIn(context, y, 4, "kwb");
+    for (; l >= 0 && l < e; ++l) {
+        const std::int16_t z = CandidateAt(w.nominalCandidates, l);
+        if (!(z < y && z < c.predicate && IsTimeExpression(context, z) == 0 && pronounKind))
+            continue;
+        const bool agree = AreItemsInAgreement(context, z, y) != 0;
+        const std::int16_t q = agree && CanBeSubject(context, z, c.predicate) != 0
+                                   ? std::int16_t{0}
+                                   : FindNextConjunct(context, Grp(context, z), y);
+        // The second acceptance: y, plural, repeats coordinated nouns of which z is one. The
+        // conjunct before q is a group, so it is compared with z's group (not with the
+        // candidate's index in the set, which counts something else).
+        const bool first = (q == 0 || End(context, q) == z) && agree;
+        const bool second = q > 0 && ArePersonsCompatible(context, z, y) != 0 &&
+                            NumberOf(context, y) == 2 && z < End(context, q) &&
+                            FindPreviousConjunct(context, q, c.first) == Grp(context, z);
+        if (first || second)
+            break;
+    }
+    if (l < 0 || l >= e)
+        return e;
+    const std::int16_t z = CandidateAt(w.nominalCandidates, l);
+    if (SegmentEndMark(context) == '?' && IsInvertedPronoun(context, y, c.predicate)) {
+        const std::int16_t f = End(context, Grp(context, FindFirstConjunct(context, z, c.last, 0)));
+        const std::int16_t fi = SetFind(w.nominalCandidates, f);
+        if (f > 0 && fi >= 0) {
+            l = fi;
+            Conjuncts list(context, f, c.first, c.last, 0);
+            for (std::int16_t k = 1; k <= list.Count(); ++k)
+                MarkQuestion(context, list.ItemOf(k));
+        } else {
+            MarkQuestion(context, z);
+        }
+    }
+    SetEmptyWord(context, y);
+    Leave(w.subjects, y);
+    const std::int16_t at = SetFind(w.nominalCandidates, y);
+    if (at >= 0) {
+        SetRemoveAt(w.nominalCandidates, at);
+        if (at < l)
+            --l;
+    }
+    return l;
+}
+
+// Step 13.2 D: a question's subject y before its verb, repeated by an inverted pronoun after
+// it; the index of the subject.
+std::int16_t QuestionSubject(TranslationContext &context, const ClauseAnalysis &c, std::int16_t e,
+                             std::int16_t y) {
+    ClauseWorkspace &w = context.clauses;
+    std::int16_t l = static_cast<std::int16_t>(e + 1);
+    for (; l < w.nominalCandidates.count; ++l) {
+        const std::int16_t z = CandidateAt(w.nominalCandidates, l);
+        if (z >= c.first && z <= c.last && !CodeIn(context, z, 11, "DISPAF") &&
+            Cls(context, z) != 'o')
+            break;
+    }
+    std::int16_t found = -1;
+    for (; l < w.nominalCandidates.count && found < 0; ++l) {
+        const std::int16_t z = CandidateAt(w.nominalCandidates, l);
+        if (z > c.last || z < c.first)
+            return e;
+        if (z > y && IsInvertedPronoun(context, z, c.predicate) && CodeIn(context, z, 4, "kwb") &&
+            Cls(context, z) != 'o' &&
+            ((AreItemsInAgreement(context, z, y) != 0 &&
+              CanBeSubject(context, z, c.predicate) != 0) ||
+             (ArePersonsCompatible(context, z, y) != 0 && NumberOf(context, y) == 2)))
+            found = l;
+    }
+    if (found < 0)
+        return e;
+    const std::int16_t z = CandidateAt(w.nominalCandidates, found);
+    const std::int16_t gy = Grp(context, y);
+    if (IsRelativeGroup(context, gy) != 0) {
+        if (End(context, FindSubjectGroupInRange(context, c.predicate, y, c.last)) == y) {
+            ApplySubjectAgreement(context, gy, Grp(context, z));
+            SetCode(context, y, 11, 'S');
+            SetCode(context, c.predicate, 26, Cls(context, y));
+        }
+        Leave(w.subjects, y);
+        return found;
+    }
+    if (SegmentEndMark(context) == '?' && IsInvertedPronoun(context, z, c.predicate))
+        MarkQuestion(context, y);
+    SetEmptyWord(context, z);
+    Leave(w.subjects, z);
+    Leave(w.nominalCandidates, z);
+    return e;
+}
+
+// Step 13.2 L: the candidate at index i is the clause's subject.
+void TakeSubject(TranslationContext &context, ClauseAnalysis &c, std::int16_t i, std::int16_t gy) {
+    ClauseWorkspace &w = context.clauses;
+    const std::int16_t s = CandidateAt(w.nominalCandidates, i);
+    if (Code(context, c.predicate, 2) == 'i')
+        SetCode(context, c.predicate, 2, '0');
+    c.subject = s;
+    AddSubject(context, s);
+    if (w.currentSubject == -1)
+        w.currentSubject = s;
+    else
+        c.subject = w.currentSubject;
+    const bool relative = IsRelativeGroup(context, gy) != 0;
+    if ((SegmentEndMark(context) == '?' && IsInvertedPronoun(context, s, c.predicate)) || relative)
+        SetCode(context, s, 15, '?');
+    if (GetClauseKind(context, c.first, c.last) == 3 && relative) {
+        RenderGroupWhat(context, gy);
+        if (feframework::Term *term = ItemAt(context, s))
+            if (term->FindVariantWithMarker("\xB9") != 0)
+                term->KeepVariantsWithMarker("\xB9");
+        w.questionClause = w.currentClause;
+    }
+}
+
+// Step 13: the subject of a clause with a predicate.
+void ChooseSubject(TranslationContext &context, ClauseAnalysis &c, std::int16_t e) {
+    ClauseWorkspace &w = context.clauses;
+    TakeWaitingSubject(context, c, e);
+    while (e < w.nominalCandidates.count && c.subject == -1) {
+        const std::int16_t y = CandidateAt(w.nominalCandidates, e);
+        if (y > c.last)
+            break;
+        const std::int16_t gy = Grp(context, y);
+        if (AcceptSubject(context, y, c.predicate) == 0) {
+            ++e;
+            continue;
+        }
+        std::int16_t i = e;
+        if (e > 0 && Has(context, y, Reading::M) && (y > c.predicate || Code(context, y, 9) == '-'))
+            i = ComplexInversion(context, c, e, y);
+        else if (y < c.predicate && SegmentEndMark(context) == '?')
+            i = QuestionSubject(context, c, e, y);
+        TakeSubject(context, c, i, gy);
+        break;
+    }
+    if (c.subject == -1 && Code(context, c.predicate, 2) != 'I')
+        c.subject = FindSubjectInEarlierClause(context, c.predicate);
+    w.currentSubject = c.subject;
+}
+
+// Step 13b: a clause without predicate holds its subject for a later clause.
+void HoldSubject(TranslationContext &context, ClauseAnalysis &c, std::int16_t e) {
+    ClauseWorkspace &w = context.clauses;
+    const std::int16_t y = CandidateAt(w.nominalCandidates, e);
+    if (y <= 0)
+        return;
+    const std::int16_t v = FindVerbOfPronoun(context, c.last, c.first, y);
+    if (v > 0 && CanBeDirectObject(context, y, End(context, v)) != 0)
+        return;
+    const std::int16_t gy = Grp(context, y);
+    if (HasAdverbKindVInRange(context, c.first,
+                              static_cast<std::int16_t>(Start(context, gy) - 1)) != 0)
+        c.predicate = MarkImpersonalHead(context, c.first, gy);
+    if (y < c.first || y > c.last ||
+        IsNounComplementGroup(context, gy, Start(context, c.firstGroup)) != 0 || v > 0)
+        return;
+    w.currentSubject = c.subject = y;
+    AddSubject(context, y);
+    {
+        Conjuncts list(context, y, c.first, c.last, 1);
+        for (std::int16_t k = 1; k <= list.Count(); ++k)
+            AddSubject(context, list.ItemOf(k));
+    }
+    if (w.waitingSubjectCount < 2 && w.waitingSubjectCount < w.currentClause)
+        ++w.waitingSubjectCount;
+}
+
+// Step 14.3: an infinitive opening the clause is its subject; otherwise whether the verb's
+// form asks for the subjectless mode.
+void LookForInfinitiveSubject(TranslationContext &context, ClauseAnalysis &c, std::int16_t p,
+                              std::int16_t pg) {
+    ClauseWorkspace &w = context.clauses;
+    std::int16_t g = Grp(context, FindFirstContentItem(context, c.first, c.last));
+    for (; g >= 1 && g < c.lastGroup; ++g) {
+        const std::int16_t x = End(context, g);
+        const std::int16_t h = (Has(context, x, Reading::P) || Has(context, x, Reading::M))
+                                   ? FindVerbOfPronoun(context, c.last, c.first, x)
+                                   : std::int16_t{0};
+        const bool passed = (h > 0 && IsInfinitive(context, End(context, h))) ||
+                            Has(context, x, Reading::D) || Has(context, x, Reading::C) ||
+                            Has(context, x, Reading::J);
+        if (!passed)
+            break;
+    }
+    if (g >= 1 && IsInfinitive(context, End(context, g))) {
+        w.subjectlessMode = 0;
+        AddSubject(context, End(context, g));
+        w.currentSubject = c.subject = End(context, g);
+        return;
+    }
+    if (!(NumberOf(context, p) == 1 && PersonOf(context, p) == 13)) {
+        w.subjectlessMode = 1;
+        return;
+    }
+    const std::int16_t gv = FindGroupVerb(context, pg);
+    const bool negated = CodeIn(context, gv, 27, "nN");
+    const std::int16_t cd = FindCliticPronoun(context, p, 'd');
+    w.subjectlessMode = (CodeIn(context, p, 2, "iI") || (negated && Code(context, gv, 17) != '-') ||
+                         (!negated && cd > 0 && Code(context, End(context, cd), 9) == '-'))
+                            ? 1
+                            : 0;
+}
+
+// Step 14.5: the subjectless mode stays only with one of its confirmations.
+bool ModeConfirmed(TranslationContext &context, const ClauseAnalysis &c, std::int16_t p,
+                   std::int16_t pg) {
+    ClauseWorkspace &w = context.clauses;
+    const unsigned char m = Code(context, p, 2);
+    if (m == 'I' || m == '>')
+        return true;
+    if (m == 'i' &&
+        (NumberOf(context, p) == 2 || CodeIn(context, p, 27, "nN") ||
+         CodeIn(context, p, 25, "sS") || PhraseStartAt(context, p) < Start(context, pg)))
+        return true;
+    if (SegmentEndMark(context) == '!' || CodeIn(context, p, 3, "qs"))
+        return true;
+    const ClauseRecord *r1 = RecordOf(context, 1);
+    if (CodeIn(context, p, 3, "\xAD\xED\xA2\xE4\xEA") &&
+        FindFirstContentItem(context, c.first, c.last) >= PhraseStartAt(context, p) &&
+        (w.currentClause == 1 ||
+         (r1 != nullptr && Code(context, r1->predicates.First(), 2) == 'I')))
+        return true;
+    const std::int16_t gv = FindGroupVerb(context, pg);
+    return GetVerbTense(context, p, Code(context, p, 3)) == 6 && PersonOf(context, p) != 4 &&
+           ((gv > 0 && (HasClassEFOrPV(context, gv) != 0 || HasClassEE(context, gv) != 0)) ||
+            CodeIn(context, End(context, pg), 24, "\xEF\xEE") || m == '>');
+}
+
+// Step 14: a predicate without subject, joined to the clause before or in the subjectless
+// mode, with its imperative rendering.
+void ChooseMode(TranslationContext &context, ClauseAnalysis &c) {
+    ClauseWorkspace &w = context.clauses;
+    if (w.currentSubject != -1 || w.currentPredicate <= 0) {
+        w.subjectlessMode = 0;
+        return;
+    }
+    std::int16_t p = w.currentPredicate;
+    const std::int16_t pg = Grp(context, p);
+    const std::int16_t x = w.currentClause;
+    const ClauseRecord *before =
+        x > 1 ? RecordOf(context, static_cast<std::int16_t>(x - 1)) : nullptr;
+    const bool joined = Code(context, p, 2) != 'I' && before != nullptr && before->mode != 2 &&
+                        (Has(context, c.first, Reading::C) || Cls(context, c.first) == ',') &&
+                        before->predicates.count > 0 &&
+                        CanCoordinate(context, before->predicates.First(), p) != 0;
+    if (joined) {
+        w.currentSubject = before->subjects.count > 0 ? before->subjects.First() : std::int16_t{-1};
+        w.currentPredicate = p = before->predicates.First();
+        RemoveBoundaryAt(context, static_cast<std::int16_t>(x - 1));
+        w.currentClause = static_cast<std::int16_t>(x - 1);
+        w.subjectlessMode = 0;
+        return;
+    }
+    if (NumberOf(context, p) != 1 ||
+        !(PersonOf(context, p) == 4 || (PersonOf(context, p) == 13 && w.subjectlessMode == 0)))
+        w.subjectlessMode = 1;
+    else
+        LookForInfinitiveSubject(context, c, p, pg);
+    if (w.subjectlessMode != 1)
+        return;
+    if (!ModeConfirmed(context, c, p, pg)) {
+        w.subjectlessMode = 0;
+        return;
+    }
+    RefreshGroupAgreement(context, pg);
+    std::int16_t cp = FindCliticPronoun(context, p, 'b');
+    if (cp <= 0)
+        cp = FindCliticPronoun(context, p, 'c');
+    const std::int16_t ec = End(context, cp);
+    if (cp > 0 && Has(context, ec, Reading::M) && !CodeIn(context, p, 25, "sSp") &&
+        Code(context, ec, 25) == 'x' && CanBeInvertedSubject(context, p, ec) != 0) {
+        SetCode(context, p, 25, 'S');
+        SetCode(context, ec, 0, 'k');
+        SetCode(context, ec, 4, 'x');
+        SetEmptyWord(context, ec);
+    }
+    Conjuncts list(context, End(context, pg), c.first, c.last, 0);
+    for (std::int16_t k = 1; k <= list.Count(); ++k) {
+        const std::int16_t h = list.GroupOf(k);
+        const std::int16_t eh = End(context, h);
+        if (RenderImperative(context, h) != 0)
+            SetCode(context, eh, 2, 'I');
+        const std::int16_t ps = PhraseStartAt(context, eh);
+        if (ps > 0 && Has(context, ps, Reading::M) && Code(context, ps, 25) == 'x' &&
+            CanBeInvertedSubject(context, eh, ps) != 0) {
+            SetCode(context, eh, 25, 'S');
+            SetEmptyWord(context, ps);
+        }
+    }
+}
+
+} // namespace
+
+void AnalyzeSubjectAndMode(TranslationContext &context, ClauseAnalysis &c) {
+    ClauseWorkspace &w = context.clauses;
+    std::int16_t e = FirstPossibleSubject(context, c);
+    if (c.predicate != -1 && Code(context, c.predicate, 2) != 'I')
+        ChooseSubject(context, c, e);
+    else if (c.predicate == -1)
+        HoldSubject(context, c, e);
+    ChooseMode(context, c);
+    // Step 17: an infinitive heading a clause with neither subject nor predicate.
+    const std::int16_t fc = FindFirstContentItem(context, c.first, c.last);
+    if (c.subject <= 0 && c.predicate <= 0 && GetClauseKind(context, fc, c.last) == 1) {
+        const std::int16_t h = FindClauseHeadGroup(context, c.first, c.last);
+        if (h > 0 && IsInfinitive(context, End(context, h))) {
+            w.subjectlessMode = 1;
+            if (RenderImperative(context, h) != 0)
+                SetCode(context, End(context, h), 2, 'I');
+        }
+    }
+    // Step 19: the clause end re-read after a join or cut, and the phrase ends.
+    const std::int16_t b = BoundaryAt(context, w.currentClause);
+    if (b != End(context, c.lastGroup) && b > 0) {
+        c.last = b;
+        c.lastGroup = Grp(context, b);
+    }
+    for (std::int16_t g = c.firstGroup; g <= c.lastGroup; ++g)
+        if (const std::int16_t x = End(context, g); x >= 1 && x <= kMaxItemPosition)
+            w.phraseEnd[static_cast<std::size_t>(x)] = FindPhraseEnd(context, x, c.last);
+}
+
+} // namespace fexlat::clauses

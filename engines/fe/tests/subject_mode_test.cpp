@@ -1,0 +1,183 @@
+// The subject and mode of a clause on hand-analysed segments: the pronoun a question repeats
+// its subject with, a subject waiting for a later predicate, the join of a subjectless clause
+// to the one before, the subjectless mode of a bare verb and of an infinitive.
+#include "clause_builder.h"
+
+#include "clauses/clause_analysis.h"
+#include "clauses/subject_mode.h"
+#include "readings.h"
+#include "syntax/item_features.h"
+
+#include <string>
+#include <vector>
+
+namespace fexlat::testing {
+namespace {
+
+using clauses::AnalyzeSubjectAndMode;
+using clauses::ClauseAnalysis;
+
+class SubjectModeTest : public ClauseTest {
+protected:
+    std::string Verb(std::int16_t number, std::int16_t person, char mark = '0') {
+        const unsigned char letter =
+            ComputeInflectionCode(*context, clauses::VerbClass(), number, 1, person, 1, 3);
+        return Code0("v0", {{2, mark}, {3, static_cast<char>(letter)}});
+    }
+    void Segment(int last, int clause = 1) {
+        W().segmentEnd = static_cast<std::int16_t>(last);
+        W().currentClause = static_cast<std::int16_t>(clause);
+    }
+    // The subject and mode steps on clause first..last with the given predicate, as the
+    // predicate steps hand it on.
+    ClauseAnalysis Run(int first, int last, int predicate) {
+        ClauseAnalysis c;
+        c.first = static_cast<std::int16_t>(first);
+        c.last = static_cast<std::int16_t>(last);
+        c.firstGroup = clauses::GroupOfItem(*context, c.first);
+        c.lastGroup = clauses::GroupOfItem(*context, c.last);
+        c.predicate = static_cast<std::int16_t>(predicate);
+        W().currentPredicate = c.predicate;
+        W().currentSubject = -1;
+        if (predicate > 0)
+            clauses::SetAdd(W().assignedPredicates, c.predicate);
+        AnalyzeSubjectAndMode(*context, c);
+        return c;
+    }
+};
+
+// "Paul vient-il ?" -- a pronoun of kind k, w or b after the verb repeats the noun before it:
+// the pronoun is rendered as nothing and leaves the sets, the noun is the subject and carries
+// the question marks. A pronoun of another kind is not taken for such a repetition.
+TEST_F(SubjectModeTest, AQuestionPronounAfterTheVerbRepeatsTheSubjectBeforeIt) {
+    for (const char kind : {'k', 'w', 'b', 'a'}) {
+        const bool repeats = kind != 'a';
+        Items({{Code0("n0", {{3, 'a'}}), "Paul", "N:0:Paul"},
+               {Verb(1, 4), "vient", "V:0:come"},
+               {Code0("m0", {{4, kind}, {5, 'a'}, {9, '-'}}), "il", "L:0:he"},
+               {"?", "?", "L:0:?"}});
+        OneItemGroups();
+        Boundaries({1, 4});
+        Segment(4);
+        Fill(W().predicateCandidates, {2});
+        Fill(W().nominalCandidates, {1, 3});
+        Run(1, 4, 2);
+        EXPECT_EQ(W().currentSubject, 1) << kind;
+        EXPECT_EQ(CodeAt(1, 15) == '?' && CodeAt(1, 9) == '-', repeats) << kind;
+        EXPECT_EQ(Variants(3) == "32000:0:@", repeats) << kind << " " << Variants(3);
+        EXPECT_EQ(SetItems(W().nominalCandidates),
+                  repeats ? std::vector<int>({1}) : std::vector<int>({1, 3}))
+            << kind;
+        EXPECT_FALSE(clauses::SetFind(W().subjects, 3) >= 0 && repeats) << kind;
+    }
+}
+
+// "le chat , qui dort , mange ." -- the first clause is only a subject: it waits. The relative
+// clause (opened by a group of class 'o') does not take it; the clause after it does.
+TEST_F(SubjectModeTest, ASubjectOnlyClauseWaitsPastARelativeForTheNextPredicate) {
+    Items({{Code0("n0", {{3, 'a'}}), "chat", "N:0:cat"},
+           {",", ",", "L:0:,"},
+           {Code0("o0", {{3, 'g'}, {5, 'a'}}), "qui", "L:0:who"},
+           {Verb(1, 4), "dort", "V:0:sleep"},
+           {",", ",", "L:0:,"},
+           {Verb(1, 4), "mange", "V:0:eat"},
+           {".", ".", "L:0:."}});
+    OneItemGroups();
+    Boundaries({1, 2, 5, 7});
+    Segment(7);
+    Fill(W().predicateCandidates, {4, 6});
+    Fill(W().nominalCandidates, {1, 3});
+    Run(1, 2, -1);
+    EXPECT_EQ(W().currentSubject, 1);
+    EXPECT_EQ(W().waitingSubjectCount, 1);
+    Record(1, 1, 2, {1}, {});
+    Segment(7, 2);
+    Run(2, 5, 4);
+    EXPECT_EQ(W().waitingSubjectCount, 1) << "the relative clause took the waiting subject";
+    EXPECT_NE(W().currentSubject, 1);
+    Record(2, 2, 5, {3}, {4}, 2);
+    Segment(7, 3);
+    Run(5, 7, 6);
+    EXPECT_EQ(W().currentSubject, 1);
+    EXPECT_EQ(W().waitingSubjectCount, 0);
+}
+
+// "le chat dort , mange ." -- the second clause opens with a comma, has a predicate and no
+// subject: it is one clause with the first, whose subject and predicate it takes. Not when
+// the first clause is one without a subject of its own (mode 2), nor when the clause opens
+// otherwise; after "et" the subject of the clause before is found first and shared.
+TEST_F(SubjectModeTest, ASubjectlessClauseIsJoinedToTheOneBefore) {
+    struct Case {
+        const char *name;
+        std::string opener;
+        int previousMode;
+        bool joined;
+        int subject;
+    };
+    const std::vector<Case> cases = {
+        {"comma", ",", 0, true, 1},
+        {"conjunction, the subject shared", Code0("c0", {{4, 'i'}}), 0, false, 1},
+        {"previous without subject", ",", 2, false, -1},
+        {"adverb", Code0("d0", {{1, '0'}}), 0, false, -1},
+    };
+    for (const Case &k : cases) {
+        Items({{Code0("n0", {{3, 'a'}}), "chat", "N:0:cat"},
+               {Verb(1, 4), "dort", "V:0:sleep"},
+               {k.opener, "et", "L:0:and"},
+               {Verb(1, 4), "mange", "V:0:eat"},
+               {".", ".", "L:0:."}});
+        OneItemGroups();
+        Boundaries({1, 3, 5});
+        Segment(5, 2);
+        Record(1, 1, 3, {1}, {2}, 0, k.previousMode);
+        Fill(W().predicateCandidates, {2, 4});
+        Fill(W().nominalCandidates, {1});
+        SetAdd(W().subjects, 1);
+        Run(3, 5, 4);
+        EXPECT_EQ(W().currentSubject, k.subject) << k.name;
+        EXPECT_EQ(W().currentClause, k.joined ? 1 : 2) << k.name;
+        EXPECT_EQ(BoundaryList(), k.joined ? std::vector<int>({1, 5}) : std::vector<int>({1, 3, 5}))
+            << k.name;
+        if (k.joined) {
+            EXPECT_EQ(W().currentSubject, 1) << k.name;
+            EXPECT_EQ(W().currentPredicate, 2) << k.name;
+            EXPECT_EQ(W().subjectlessMode, 0) << k.name;
+        }
+    }
+}
+
+// A plural verb without subject ("mangent"): marked 'i' (an imperative form) it puts the
+// clause in the subjectless mode; unmarked it does so only in a segment ending in '!'.
+TEST_F(SubjectModeTest, APluralVerbWithoutSubjectIsImperativeOnlyWhenMarked) {
+    struct Case {
+        char mark;
+        const char *end;
+        int mode;
+    };
+    for (const Case &k : {Case{'i', ".", 1}, Case{'0', ".", 0}, Case{'0', "!", 1}}) {
+        Items({{Verb(2, 4, k.mark), "mangez", "V:0:eat"}, {k.end, k.end, "L:0:."}});
+        OneItemGroups();
+        Boundaries({1, 2});
+        Segment(2);
+        Fill(W().predicateCandidates, {1});
+        W().subjectlessMode = 0;
+        Run(1, 2, 1);
+        EXPECT_EQ(W().subjectlessMode, k.mode) << k.mark << k.end << " " << CodeAt(1, 3);
+        EXPECT_EQ(W().currentSubject, -1) << k.mark << k.end;
+    }
+}
+
+// "manger ." -- an infinitive heading a clause with neither subject nor predicate.
+TEST_F(SubjectModeTest, AnInfinitiveHeadingAClauseIsImperative) {
+    Items({{Code0("b0000"), "manger", "V:0:eat"}, {".", ".", "L:0:."}});
+    OneItemGroups();
+    Boundaries({1, 2});
+    Segment(2);
+    W().subjectlessMode = 0;
+    const ClauseAnalysis c = Run(1, 2, -1);
+    EXPECT_EQ(c.subject, -1);
+    EXPECT_EQ(W().subjectlessMode, 1);
+}
+
+} // namespace
+} // namespace fexlat::testing
