@@ -147,9 +147,16 @@ TEST(VariantSelection, StripLeadingMarker) {
         {"1:1:%%a", "1:1:%a"},            // only one
         {"1:1:%a;1:1:b", "1:1:%a;1:1:b"}, // more than one variant
         {"1:1:xa", "1:1:xa"},             // not a marker
-        {"1:1:\x7F" "a", "1:1:a"},         // a marker above the letters
-        {"1:1:\xF8" "a", "1:1:a"},         // a marker above 0x7F
-        {"1:1:\xF7" "a", "1:1:\xF7" "a"}, // a high byte that is no marker
+        {"1:1:\x7F"
+         "a",
+         "1:1:a"}, // a marker above the letters
+        {"1:1:\xF8"
+         "a",
+         "1:1:a"}, // a marker above 0x7F
+        {"1:1:\xF7"
+         "a",
+         "1:1:\xF7"
+         "a"}, // a high byte that is no marker
     };
     for (const StripCase &c : kCases) {
         auto term = MakeTerm(c.variants);
