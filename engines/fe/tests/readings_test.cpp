@@ -107,6 +107,41 @@ TEST(Readings, TheEdgesOfTheLayouts) {
     }
 }
 
+// The inline readers answer as the full ones for every class pair, reading and feature: a
+// pair's table bits must never hide a reading the codes hold (the d+n pair reads its n
+// features without a block).
+TEST(Readings, TheQuickReadersAnswerAsTheFullOnes) {
+    constexpr Reading kAll[] = {Reading::N, Reading::A, Reading::V, Reading::E, Reading::P,
+                                Reading::D, Reading::M, Reading::T, Reading::S, Reading::H,
+                                Reading::K, Reading::C, Reading::J};
+    constexpr std::int16_t kFeatures[] = {0, 1, 2, 3, 5, 6, 15, 20, 27};
+    // Blanks after the pair, then letters and digits at every place of the code area.
+    std::string fillers[2] = {Codes("??"), Codes("??a0bcd7fm12345678901234567890")};
+    int mismatches = 0;
+    for (std::string &codesText : fillers) {
+        auto *codes = reinterpret_cast<unsigned char *>(codesText.data());
+        for (int first = 0; first < 256; ++first) {
+            for (int second = 0; second < 256; ++second) {
+                codes[0] = static_cast<unsigned char>(first);
+                codes[1] = static_cast<unsigned char>(second);
+                for (Reading reading : kAll) {
+                    if (CodeHasReadingQuick(codes, reading) != CodeHasReading(codes, reading) &&
+                        ++mismatches < 5)
+                        ADD_FAILURE() << "has " << static_cast<char>(reading) << " of " << first
+                                      << "/" << second;
+                    for (std::int16_t j : kFeatures)
+                        if (CodeReadingFeatureQuick(codes, reading, j) !=
+                                CodeReadingFeature(codes, reading, j) &&
+                            ++mismatches < 5)
+                            ADD_FAILURE() << "feature " << static_cast<char>(reading) << j << " of "
+                                          << first << "/" << second;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 } // namespace
 
 namespace testing {
