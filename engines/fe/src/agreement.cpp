@@ -209,7 +209,8 @@ public:
     bool IsResolved() const {
         const unsigned char c0 = Code(0);
         const unsigned char c1 = Code(1);
-        return In("0*-", c1) || ((c1 == 'g' || c1 == 'y') && (c0 == kClassEF || c0 == kClassEE));
+        return c1 == '0' || c1 == '*' || c1 == '-' ||
+               ((c1 == 'g' || c1 == 'y') && (c0 == kClassEF || c0 == kClassEE));
     }
 
 private:

@@ -17,14 +17,10 @@ bool IsQuoteOrBracket(char c) {
                          CharPos(static_cast<unsigned char>(c), kBracketSet) != 0);
 }
 
-// Whether the text holds any character of the set: one pass over the text, the few markers of
-// a set compared inline, without a search of the whole text for each marker in turn.
+// Whether the text holds any character of the set: one pass over the text, not a search of
+// the whole text for each marker in turn.
 bool ContainsMarker(const char *text, const char *markers) {
-    for (const char *t = text; *t != '\0'; ++t)
-        for (const char *m = markers; *m != '\0'; ++m)
-            if (*t == *m)
-                return true;
-    return false;
+    return std::strpbrk(text, markers) != nullptr;
 }
 
 // The characters of kMarkerSet as a table, for the test of a part's first character that
