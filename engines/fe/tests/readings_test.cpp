@@ -2,6 +2,8 @@
 // numeral field, as one table of CodeStrings.
 #include "readings.h"
 
+#include "homonyms/item_view.h"
+
 #include "lexical_fixture.h"
 #include "terms.h"
 
@@ -194,6 +196,39 @@ TEST_F(TermReadings, ClearingTheNumeralField) {
     EXPECT_EQ(after.substr(9, 20), std::string(20, ' '));
     EXPECT_EQ(after[2], '0');
     EXPECT_EQ(NumberBlockOffset(*context, 2), 0);
+}
+
+// The word view of the lexical rules reads a Term's codes at each query: codes changed between
+// two queries give the new answer, and a position outside the list holds no reading.
+TEST_F(TermReadings, TheWordViewReadsChangedCodesAfresh) {
+    Add(Codes("n0", {{3, 'a'}}));
+    Add(Codes("a0", {{3, 'b'}}));
+    Make();
+    const homonyms::ItemView w(*context);
+    EXPECT_TRUE(w.Has(1, 'n'));
+    EXPECT_EQ(w.F(1, 'n', 0), 'a');
+    EXPECT_FALSE(w.Has(1, 'a'));
+    EXPECT_EQ(w.F(1, 'a', 0), 0);
+
+    char *codes = context->lexColl->TermAt(1)->codes.data();
+    codes[0] = 'a';
+    codes[3] = 'c';
+    EXPECT_FALSE(w.Has(1, 'n'));
+    EXPECT_EQ(w.F(1, 'n', 0), 0);
+    EXPECT_TRUE(w.Has(1, 'a'));
+    EXPECT_EQ(w.F(1, 'a', 0), 'c');
+    EXPECT_EQ(HasReading(*context, 1, Reading::A), 1);
+
+    // A d+n word holds no n block but reads its n features at fixed places.
+    std::memcpy(codes, "dn000w", 6);
+    EXPECT_FALSE(w.Has(1, 'n'));
+    EXPECT_EQ(w.F(1, 'n', 2), 'w');
+
+    EXPECT_EQ(w.F(2, 'a', 0), 'b');
+    for (int outside : {0, 3, -1}) {
+        EXPECT_FALSE(w.Has(outside, 'a')) << outside;
+        EXPECT_EQ(w.F(outside, 'a', 0), 0) << outside;
+    }
 }
 
 TEST_F(TermReadings, TheFirstVerbParadigmOfTheVariants) {
