@@ -198,9 +198,9 @@ public:
         if (codes_ != nullptr && k >= 1 && k <= 29)
             codes_[k] = c;
     }
-    bool Has(Reading reading) const { return CodeHasReading(Codes(), reading) != 0; }
+    bool Has(Reading reading) const { return CodeHasReadingQuick(Codes(), reading) != 0; }
     unsigned char Feature(Reading reading, std::int16_t j) const {
-        return CodeReadingFeature(Codes(), reading, j);
+        return CodeReadingFeatureQuick(Codes(), reading, j);
     }
     std::int16_t Offset(Reading reading, std::int16_t j) const {
         return CodeReadingOffset(Codes(), reading, j);
@@ -209,7 +209,8 @@ public:
     bool IsResolved() const {
         const unsigned char c0 = Code(0);
         const unsigned char c1 = Code(1);
-        return In("0*-", c1) || ((c1 == 'g' || c1 == 'y') && (c0 == kClassEF || c0 == kClassEE));
+        return c1 == '0' || c1 == '*' || c1 == '-' ||
+               ((c1 == 'g' || c1 == 'y') && (c0 == kClassEF || c0 == kClassEE));
     }
 
 private:
@@ -223,35 +224,52 @@ struct Sets {
     std::int16_t person = 0;
 };
 
-// Whether gender/number row i holds the Term read as the letter.
-bool RowHolds(const Word &word, unsigned char letter, int i) {
-    const std::string_view row = kGenderNumberRows[i].letters;
+// For each character, a bit for each of the four rows that lists it (bit i: row i), so that
+// the rows holding a letter are one load.
+template <std::size_t N>
+constexpr std::array<std::uint8_t, 256> BuildRowMasks(const std::string_view (&rows)[N]) {
+    std::array<std::uint8_t, 256> masks{};
+    for (std::size_t i = 0; i < N; ++i)
+        for (const char c : rows[i])
+            masks[static_cast<unsigned char>(c)] |= static_cast<std::uint8_t>(1u << i);
+    return masks;
+}
+constexpr std::string_view kGenderNumberRowLetters[] = {
+    kGenderNumberRows[0].letters, kGenderNumberRows[1].letters, kGenderNumberRows[2].letters,
+    kGenderNumberRows[3].letters};
+constexpr std::array<std::uint8_t, 256> kRowMasks = BuildRowMasks(kGenderNumberRowLetters);
+constexpr std::array<std::uint8_t, 256> kPronounRowMasks = BuildRowMasks(kPronounGenderNumberRows);
+static_assert(kRowMasks[0] == 0 && kPronounRowMasks[0] == 0);
+
+// The gender/number rows (bit i: row i) that hold the Term read as the letter.
+std::uint8_t RowsHolding(const Word &word, unsigned char letter) {
     switch (letter) {
     case 'n':
-        return In(row, word.Feature(Reading::N, 0));
+        return kRowMasks[word.Feature(Reading::N, 0)];
     case 'a': {
         const unsigned char f0 = word.Feature(Reading::A, 0);
-        if (In(row, f0))
-            return true;
         // An adjective whose first feature is no gender/number letter has it second.
-        return !In(kGenderNumberLetters, f0) && In(row, word.Feature(Reading::A, 1));
+        if (In(kGenderNumberLetters, f0))
+            return kRowMasks[f0];
+        return static_cast<std::uint8_t>(kRowMasks[f0] | kRowMasks[word.Feature(Reading::A, 1)]);
     }
     case 'm':
-        return In(kPronounGenderNumberRows[i], word.Feature(Reading::M, 0));
+        return kPronounRowMasks[word.Feature(Reading::M, 0)];
     case 's':
     case 'e':
     case 't':
-        return In(row, word.Feature(static_cast<Reading>(letter), 0));
+        return kRowMasks[word.Feature(static_cast<Reading>(letter), 0)];
     default:
-        return In(row, word.Code(4)) || In(row, word.Code(3));
+        return static_cast<std::uint8_t>(kRowMasks[word.Code(4)] | kRowMasks[word.Code(3)]);
     }
 }
 
 // The gender, number and person sets of the Term read as the letter.
 Sets GenderNumberOf(const Word &word, unsigned char letter) {
     Sets sets;
+    const std::uint8_t holding = RowsHolding(word, letter);
     for (int i = 0; i < 4; ++i) {
-        if (RowHolds(word, letter, i)) {
+        if ((holding & (1u << i)) != 0) {
             sets.number |= kGenderNumberRows[i].number;
             sets.gender |= kGenderNumberRows[i].gender;
             continue;
@@ -348,10 +366,11 @@ Sets CodeGenderNumber(const Word &word) {
     Sets sets;
     const bool pronoun = word.Code(0) == 'm';
     const bool e = word.Has(Reading::E);
+    const auto holding =
+        static_cast<std::uint8_t>((pronoun ? kPronounRowMasks[word.Code(3)] : 0) |
+                                  kRowMasks[word.Code(3)] | (e ? kRowMasks[word.Code(4)] : 0));
     for (int i = 0; i < 4; ++i) {
-        const std::string_view row = kGenderNumberRows[i].letters;
-        if ((pronoun && In(kPronounGenderNumberRows[i], word.Code(3))) || In(row, word.Code(3)) ||
-            (e && In(row, word.Code(4)))) {
+        if ((holding & (1u << i)) != 0) {
             sets.number |= kGenderNumberRows[i].number;
             sets.gender |= kGenderNumberRows[i].gender;
         }

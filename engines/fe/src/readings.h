@@ -82,6 +82,22 @@ int CodeHasReading(const unsigned char *codes, Reading reading);
 int CodeIsAmbiguous(const unsigned char *codes);
 std::int16_t CodeNumberBlockOffset(const unsigned char *codes);
 
+// CodeHasReading and CodeReadingFeature for hot readers: a reading the class pair holds no
+// block of answers "none" inline, without the call (a d+n pair reads its n features at fixed
+// places, with no block, so it takes the call).
+inline int CodeHasReadingQuick(const unsigned char *codes, Reading reading) {
+    return (CodeReadingBlocks(codes) & readings_detail::ReadingBit(reading)) == 0
+               ? 0
+               : CodeHasReading(codes, reading);
+}
+inline unsigned char CodeReadingFeatureQuick(const unsigned char *codes, Reading reading,
+                                             std::int16_t j) {
+    if ((CodeReadingBlocks(codes) & readings_detail::ReadingBit(reading)) == 0 &&
+        (reading != Reading::N || codes[0] != 'd' || codes[1] != 'n'))
+        return 0;
+    return CodeReadingFeature(codes, reading, j);
+}
+
 // On the Term at the position.
 std::int16_t ReadingOffset(TranslationContext &context, std::int16_t position, Reading reading,
                            std::int16_t j);

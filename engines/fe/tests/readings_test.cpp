@@ -2,6 +2,8 @@
 // numeral field, as one table of CodeStrings.
 #include "readings.h"
 
+#include "homonyms/item_view.h"
+
 #include "lexical_fixture.h"
 #include "terms.h"
 
@@ -107,6 +109,41 @@ TEST(Readings, TheEdgesOfTheLayouts) {
     }
 }
 
+// The inline readers answer as the full ones for every class pair, reading and feature: a
+// pair's table bits must never hide a reading the codes hold (the d+n pair reads its n
+// features without a block).
+TEST(Readings, TheQuickReadersAnswerAsTheFullOnes) {
+    constexpr Reading kAll[] = {Reading::N, Reading::A, Reading::V, Reading::E, Reading::P,
+                                Reading::D, Reading::M, Reading::T, Reading::S, Reading::H,
+                                Reading::K, Reading::C, Reading::J};
+    constexpr std::int16_t kFeatures[] = {0, 1, 2, 3, 5, 6, 15, 20, 27};
+    // Blanks after the pair, then letters and digits at every place of the code area.
+    std::string fillers[2] = {Codes("??"), Codes("??a0bcd7fm12345678901234567890")};
+    int mismatches = 0;
+    for (std::string &codesText : fillers) {
+        auto *codes = reinterpret_cast<unsigned char *>(codesText.data());
+        for (int first = 0; first < 256; ++first) {
+            for (int second = 0; second < 256; ++second) {
+                codes[0] = static_cast<unsigned char>(first);
+                codes[1] = static_cast<unsigned char>(second);
+                for (Reading reading : kAll) {
+                    if (CodeHasReadingQuick(codes, reading) != CodeHasReading(codes, reading) &&
+                        ++mismatches < 5)
+                        ADD_FAILURE() << "has " << static_cast<char>(reading) << " of " << first
+                                      << "/" << second;
+                    for (std::int16_t j : kFeatures)
+                        if (CodeReadingFeatureQuick(codes, reading, j) !=
+                                CodeReadingFeature(codes, reading, j) &&
+                            ++mismatches < 5)
+                            ADD_FAILURE() << "feature " << static_cast<char>(reading) << j << " of "
+                                          << first << "/" << second;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 } // namespace
 
 namespace testing {
@@ -159,6 +196,39 @@ TEST_F(TermReadings, ClearingTheNumeralField) {
     EXPECT_EQ(after.substr(9, 20), std::string(20, ' '));
     EXPECT_EQ(after[2], '0');
     EXPECT_EQ(NumberBlockOffset(*context, 2), 0);
+}
+
+// The word view of the lexical rules reads a Term's codes at each query: codes changed between
+// two queries give the new answer, and a position outside the list holds no reading.
+TEST_F(TermReadings, TheWordViewReadsChangedCodesAfresh) {
+    Add(Codes("n0", {{3, 'a'}}));
+    Add(Codes("a0", {{3, 'b'}}));
+    Make();
+    const homonyms::ItemView w(*context);
+    EXPECT_TRUE(w.Has(1, 'n'));
+    EXPECT_EQ(w.F(1, 'n', 0), 'a');
+    EXPECT_FALSE(w.Has(1, 'a'));
+    EXPECT_EQ(w.F(1, 'a', 0), 0);
+
+    char *codes = context->lexColl->TermAt(1)->codes.data();
+    codes[0] = 'a';
+    codes[3] = 'c';
+    EXPECT_FALSE(w.Has(1, 'n'));
+    EXPECT_EQ(w.F(1, 'n', 0), 0);
+    EXPECT_TRUE(w.Has(1, 'a'));
+    EXPECT_EQ(w.F(1, 'a', 0), 'c');
+    EXPECT_EQ(HasReading(*context, 1, Reading::A), 1);
+
+    // A d+n word holds no n block but reads its n features at fixed places.
+    std::memcpy(codes, "dn000w", 6);
+    EXPECT_FALSE(w.Has(1, 'n'));
+    EXPECT_EQ(w.F(1, 'n', 2), 'w');
+
+    EXPECT_EQ(w.F(2, 'a', 0), 'b');
+    for (int outside : {0, 3, -1}) {
+        EXPECT_FALSE(w.Has(outside, 'a')) << outside;
+        EXPECT_EQ(w.F(outside, 'a', 0), 0) << outside;
+    }
 }
 
 TEST_F(TermReadings, TheFirstVerbParadigmOfTheVariants) {

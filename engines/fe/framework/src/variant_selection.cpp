@@ -2,6 +2,7 @@
 // drop never leaves a Term that had variants without any.
 #include "feframework/word_items.h"
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -16,9 +17,21 @@ bool IsQuoteOrBracket(char c) {
                          CharPos(static_cast<unsigned char>(c), kBracketSet) != 0);
 }
 
+// Whether the text holds any character of the set: one pass over the text, not a search of
+// the whole text for each marker in turn.
 bool ContainsMarker(const char *text, const char *markers) {
-    return AnyCharPos(markers, text) != 0;
+    return std::strpbrk(text, markers) != nullptr;
 }
+
+// The characters of kMarkerSet as a table, for the test of a part's first character that
+// every keep and drop ends with.
+constexpr std::array<bool, 256> BuildMarkerTable() {
+    std::array<bool, 256> table{};
+    for (const char *m = kMarkerSet; *m != '\0'; ++m)
+        table[static_cast<unsigned char>(*m)] = true;
+    return table;
+}
+constexpr std::array<bool, 256> kIsMarker = BuildMarkerTable();
 
 // True when some part of the variant satisfies the predicate.
 template <class Matches> bool AnyPart(const TranslationVariant &variant, Matches matches) {
@@ -65,6 +78,23 @@ void RemoveFirstChar(char *text) {
 } // namespace
 
 template <class Matches> int Term::Keep(Matches matches) {
+    // Most keeps find no variant or every variant matching: neither needs a copy. A Term whose
+    // variants all match keeps them as they are; copies would hold the same parts in the same
+    // order (a variant with a missing part is copied, which leaves the part out).
+    std::int16_t matching = 0;
+    bool whole = true;
+    for (std::int16_t i = 0; i < Count(); ++i) {
+        const TranslationVariant &variant = *Variant(i);
+        if (!AnyPart(variant, matches))
+            continue;
+        ++matching;
+        for (std::int16_t j = 0; j < variant.Count() && whole; ++j)
+            whole = variant.Part(j) != nullptr;
+    }
+    if (matching == 0)
+        return 0;
+    if (matching == Count() && whole)
+        return 1;
     std::vector<std::unique_ptr<TranslationVariant>> kept;
     for (std::int16_t i = 0; i < Count(); ++i) {
         if (AnyPart(*Variant(i), matches)) {
@@ -113,6 +143,10 @@ void Term::StripFirst() {
 
 void Term::StripLeadingMarker(VariantPart *part) {
     if (part == nullptr || Count() != 1)
+        return;
+    // Only a leading marker is ever removed: a part that begins with none stays as it is,
+    // whatever the tests below would find.
+    if (!kIsMarker[static_cast<unsigned char>(part->text[0])])
         return;
     const std::size_t length = std::strlen(part->text);
     if (length == 1 && part->paradigm == kLiteralParadigm)

@@ -56,6 +56,12 @@ TEST(VariantSelection, KeepSelectors) {
          [](Term &t) { return t.KeepVariantsWithMarker("m"); }, 0, "1:1:mot"},
         {"no marked variant", "1:1:a;1:1:b", [](Term &t) { return t.KeepVariantsWithMarker("-"); },
          0, "1:1:a;1:1:b"},
+        {"every variant marked: all stay, their marks removed", "1:1:-a;1:1:b-;1:1:-c",
+         [](Term &t) { return t.KeepVariantsWithMarker("-"); }, 1, "1:1:a;1:1:b;1:1:c"},
+        {"a mark in a later part keeps the variant", "1:1:a,1:1:x-y;1:1:b",
+         [](Term &t) { return t.KeepVariantsWithMarker("-"); }, 1, "1:1:a,1:1:x-y"},
+        {"every variant has the second marker of the set", "1:1:a);1:1:b)",
+         [](Term &t) { return t.KeepVariantsWithMarker("{)"); }, 1, "1:1:a);1:1:b)"},
         {"marked in range or outside it", "150:1:-a;150:1:b;300:1:c",
          [](Term &t) { return t.KeepMarkedVariantsInRange("-", 100, 200); }, 1, "150:1:a;300:1:c"},
     });
@@ -79,6 +85,10 @@ TEST(VariantSelection, DropSelectors) {
          [](Term &t) { return t.DropVariantsWithMarker("%"); }, 1, "1:1:c"},
         {"none marked", "1:1:a;1:1:b", [](Term &t) { return t.DropVariantsWithMarker("%"); }, 0,
          "1:1:a;1:1:b"},
+        {"a marker inside the first part", "1:1:ab);1:1:c",
+         [](Term &t) { return t.DropVariantsWithMarker("{)"); }, 1, "1:1:c"},
+        {"a marker only in a later part does not drop", "1:1:a,1:1:b);1:1:c",
+         [](Term &t) { return t.DropVariantsWithMarker(")"); }, 0, "1:1:a,1:1:b);1:1:c"},
         {"paradigm and form code", "150:3:a;150:4:b",
          [](Term &t) { return t.DropVariantsByParadigmAndFormCode(100, 200, 3); }, 1, "150:4:b"},
         {"form code any offset", "1:1003:a;1:4:b",
@@ -137,6 +147,16 @@ TEST(VariantSelection, StripLeadingMarker) {
         {"1:1:%%a", "1:1:%a"},            // only one
         {"1:1:%a;1:1:b", "1:1:%a;1:1:b"}, // more than one variant
         {"1:1:xa", "1:1:xa"},             // not a marker
+        {"1:1:\x7F"
+         "a",
+         "1:1:a"}, // a marker above the letters
+        {"1:1:\xF8"
+         "a",
+         "1:1:a"}, // a marker above 0x7F
+        {"1:1:\xF7"
+         "a",
+         "1:1:\xF7"
+         "a"}, // a high byte that is no marker
     };
     for (const StripCase &c : kCases) {
         auto term = MakeTerm(c.variants);

@@ -39,11 +39,15 @@ public:
 
     bool Ex(int x) const { return x >= 1 && x <= n; }
     std::int16_t P(int x) const { return static_cast<std::int16_t>(x); }
-    bool Has(int x, char r) const { return Ex(x) && HasReading(c, P(x), static_cast<Reading>(r)); }
+    bool Has(int x, char r) const {
+        const unsigned char *codes = CodesOf(x);
+        return codes != nullptr && CodeHasReadingQuick(codes, static_cast<Reading>(r)) != 0;
+    }
     unsigned char F(int x, char r, int k) const {
-        return Ex(x)
-                   ? ReadingFeature(c, P(x), static_cast<Reading>(r), static_cast<std::int16_t>(k))
-                   : 0;
+        const unsigned char *codes = CodesOf(x);
+        return codes == nullptr ? 0
+                                : CodeReadingFeatureQuick(codes, static_cast<Reading>(r),
+                                                          static_cast<std::int16_t>(k));
     }
     // CodeString position k (1-based) of x; NUL outside the list.
     unsigned char Pos(int x, int k) const {
@@ -82,6 +86,16 @@ public:
 
     TranslationContext &c;
     const std::int16_t n;
+
+private:
+    // The codes of the Term at x, null outside the list (a reading there is "none").
+    const unsigned char *CodesOf(int x) const {
+        if (!Ex(x))
+            return nullptr;
+        const feframework::Term *term = c.lexColl->TermAt(P(x));
+        return term == nullptr ? nullptr
+                               : reinterpret_cast<const unsigned char *>(term->codes.data());
+    }
 };
 
 } // namespace fexlat::homonyms
