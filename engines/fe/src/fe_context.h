@@ -96,5 +96,16 @@ inline std::int16_t clauses::StartOfGroup(const TranslationContext &context, std
 inline std::int16_t clauses::EndOfGroup(const TranslationContext &context, std::int16_t group) {
     return GroupEnd(context, group);
 }
+inline std::int16_t clauses::GroupOfItem(TranslationContext &context, std::int16_t item) {
+    if (item >= 1 && item <= clauses::kMaxItemPosition) {
+        const std::int16_t cached = context.clauses.groupCache[static_cast<std::size_t>(item)];
+        const int count =
+            context.groups.count < kGroupEntries ? context.groups.count : kGroupEntries;
+        if (cached >= 1 && cached <= count && GroupStart(context, cached) <= item &&
+            item <= GroupEnd(context, cached))
+            return cached;
+    }
+    return clauses::SearchGroupOfItem(context, item);
+}
 
 } // namespace fexlat

@@ -399,7 +399,7 @@ void SetGroupSpan(TranslationContext &context, std::int16_t group, std::int16_t 
     context.groups.ends[U(group - 1)] = end;
 }
 
-std::int16_t GroupOfItem(TranslationContext &context, std::int16_t item) {
+std::int16_t SearchGroupOfItem(TranslationContext &context, std::int16_t item) {
     if (!IsItemPosition(item))
         return 0;
     const P count = std::min<P>(context.groups.count, kGroupEntries);

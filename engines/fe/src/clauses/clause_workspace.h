@@ -144,7 +144,11 @@ void PrepareChunkWorkspace(TranslationContext &context);
 void PrepareSegmentWorkspace(TranslationContext &context, std::int16_t first);
 
 // Group table.
-std::int16_t GroupOfItem(TranslationContext &context, std::int16_t item);
+// The group of the item, 0 when none. Inline, defined with the context: the rules ask for it
+// in their innermost loops, and the per-item cache answers nearly every time.
+inline std::int16_t GroupOfItem(TranslationContext &context, std::int16_t item);
+// The table search behind GroupOfItem, which refills the cache.
+std::int16_t SearchGroupOfItem(TranslationContext &context, std::int16_t item);
 std::int16_t DeleteGroup(TranslationContext &context, std::int16_t group);
 std::int16_t MergeGroupsSpan(TranslationContext &context, std::int16_t from, std::int16_t to);
 void NormaliseGroups(TranslationContext &context);
