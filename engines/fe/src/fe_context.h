@@ -81,4 +81,31 @@ TranslationContext *NewTranslationContext(std::intptr_t dictionaryHandle);
 // Null accepted.
 void DeleteTranslationContext(TranslationContext *context);
 
+// The GroupTable readers, declared with the group table and the clause workspace.
+inline std::int16_t GroupStart(const TranslationContext &context, std::int16_t g) {
+    return g >= 1 && g <= kGroupEntries ? context.groups.starts[static_cast<std::size_t>(g - 1)]
+                                        : std::int16_t{0};
+}
+inline std::int16_t GroupEnd(const TranslationContext &context, std::int16_t g) {
+    return g >= 1 && g <= kGroupEntries ? context.groups.ends[static_cast<std::size_t>(g - 1)]
+                                        : std::int16_t{0};
+}
+inline std::int16_t clauses::StartOfGroup(const TranslationContext &context, std::int16_t group) {
+    return GroupStart(context, group);
+}
+inline std::int16_t clauses::EndOfGroup(const TranslationContext &context, std::int16_t group) {
+    return GroupEnd(context, group);
+}
+inline std::int16_t clauses::GroupOfItem(TranslationContext &context, std::int16_t item) {
+    if (item >= 1 && item <= clauses::kMaxItemPosition) {
+        const std::int16_t cached = context.clauses.groupCache[static_cast<std::size_t>(item)];
+        const int count =
+            context.groups.count < kGroupEntries ? context.groups.count : kGroupEntries;
+        if (cached >= 1 && cached <= count && GroupStart(context, cached) <= item &&
+            item <= GroupEnd(context, cached))
+            return cached;
+    }
+    return clauses::SearchGroupOfItem(context, item);
+}
+
 } // namespace fexlat

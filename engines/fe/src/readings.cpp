@@ -441,7 +441,8 @@ unsigned char ReadingFeature(TranslationContext &context, std::int16_t position,
     return CodeReadingFeature(CodesAt(context, position), reading, j);
 }
 
-int HasReading(TranslationContext &context, std::int16_t position, Reading reading) {
+int readings_detail::HasReadingAt(TranslationContext &context, std::int16_t position,
+                                  Reading reading) {
     return HasReadingIn(CodesAt(context, position), reading);
 }
 

@@ -5,6 +5,8 @@
 // list and reads its codes afresh; the Code... forms take the codes themselves.
 #pragma once
 
+#include "fe_context.h"
+
 #include <cstdint>
 
 namespace fexlat {
@@ -103,7 +105,20 @@ std::int16_t ReadingOffset(TranslationContext &context, std::int16_t position, R
                            std::int16_t j);
 unsigned char ReadingFeature(TranslationContext &context, std::int16_t position, Reading reading,
                              std::int16_t j);
-int HasReading(TranslationContext &context, std::int16_t position, Reading reading);
+namespace readings_detail {
+int HasReadingAt(TranslationContext &context, std::int16_t position, Reading reading);
+} // namespace readings_detail
+// Inline: most tests ask for a reading the item's class pair holds no block of, and that
+// answer ("none") needs only the pair's block bits, without a call.
+inline int HasReading(TranslationContext &context, std::int16_t position, Reading reading) {
+    const feframework::Term *term =
+        context.lexColl == nullptr ? nullptr : context.lexColl->TermAt(position);
+    if (term != nullptr &&
+        (CodeReadingBlocks(reinterpret_cast<const unsigned char *>(term->codes.data())) &
+         readings_detail::ReadingBit(reading)) == 0)
+        return 0;
+    return readings_detail::HasReadingAt(context, position, reading);
+}
 
 #define FEXLAT_READING_CLASS(L)                                                                    \
     inline std::int16_t ReadingOffset##L(TranslationContext &c, std::int16_t p, std::int16_t j) {  \

@@ -5,6 +5,8 @@
 #include "syntax/coordination.h"
 #include "syntax/insertions.h"
 
+#include <vector>
+
 namespace fexlat::testing {
 namespace {
 
@@ -28,6 +30,38 @@ protected:
         W().segmentEnd = static_cast<std::int16_t>(Count());
         W().lastItem = static_cast<std::int16_t>(Count());
         W().firstItem = 1;
+    }
+
+    // A new item of the class letter, for the word list to take.
+    static feframework::Term *LetterTerm(char c) {
+        auto term = std::make_unique<feframework::Term>();
+        std::memcpy(term->codes.data(), Code0(std::string(1, c) + "0").data(), 30);
+        term->tokenKind = 'W';
+        AddVariants(*term, "L:0:w");
+        return term.release();
+    }
+
+    // The word list changed under the table: one group per item again, one clause over all.
+    void Regroup() {
+        OneItemGroups();
+        const auto n = static_cast<std::int16_t>(Count());
+        Boundaries({1, n});
+        W().segmentEnd = n;
+        W().lastItem = n;
+    }
+
+    // For every item: its insertion's start and end, whether it lies in one, and whether it
+    // shares one with the last item.
+    std::vector<int> BracketAnswers() {
+        std::vector<int> answers;
+        const auto last = static_cast<std::int16_t>(Count());
+        for (std::int16_t x = 1; x <= last; ++x) {
+            answers.push_back(FindParentheticalStart(*context, x, 0, 0));
+            answers.push_back(FindParentheticalEnd(*context, x, 0, 0));
+            answers.push_back(IsInParenthetical(*context, x, 0, 0));
+            answers.push_back(AreInSameParenthetical(*context, x, last, 0, 0, 0));
+        }
+        return answers;
     }
 };
 
@@ -81,6 +115,42 @@ TEST_F(InsertionsTest, BracketsQuotesAndDashesDelimitTheirInsertion) {
     EXPECT_EQ(FindParentheticalStart(*context, 7, 0, 0), 2);
     EXPECT_EQ(FindParentheticalEnd(*context, 3, 0, 0), 8);
     EXPECT_EQ(IsInParenthetical(*context, 9, 0, 0), 0);
+}
+
+TEST_F(InsertionsTest, TheScansReadTheItemsAsTheyStandAfterAnInsertionOrAMove) {
+    // Asked first on n n n n n, so that every per-item cache holds that layout.
+    Letters("nnnnn");
+    Boundaries({1, 5});
+    EXPECT_EQ(IsInParenthetical(*context, 3, 0, 0), 0);
+    EXPECT_EQ(FindParentheticalEnd(*context, 1, 0, 0), -1);
+
+    // Brackets inserted into the word list: n ( n n ) n n, as a fresh scan of that text sees it.
+    ASSERT_EQ(context->lexColl->InsertAt(1, LetterTerm('(')), 1);
+    ASSERT_EQ(context->lexColl->InsertAt(4, LetterTerm(')')), 1);
+    Regroup();
+    const std::vector<int> inserted = BracketAnswers();
+    EXPECT_EQ(IsInParenthetical(*context, 3, 0, 0), 1);
+    Letters("n(nn)nn");
+    Boundaries({1, 7});
+    EXPECT_EQ(inserted, BracketAnswers());
+
+    // The closing bracket moved to the end: n ( n n n n ).
+    ASSERT_EQ(context->lexColl->MoveItem(4, 7), 1);
+    Regroup();
+    const std::vector<int> moved = BracketAnswers();
+    EXPECT_EQ(FindParentheticalEnd(*context, 5, 0, 0), 7);
+    Letters("n(nnnn)");
+    Boundaries({1, 7});
+    EXPECT_EQ(moved, BracketAnswers());
+
+    // A quote mark written into code[19] of a word between two queries: n n n n n with item 2
+    // marked now bounds the searches from both sides.
+    Letters("nnnnn");
+    Boundaries({1, 5});
+    EXPECT_EQ(FindParentheticalStart(*context, 4, 0, 0), -1);
+    SetCodeOf(2, 19, '"');
+    EXPECT_EQ(FindParentheticalStart(*context, 4, 0, 0), 2);
+    EXPECT_EQ(FindParentheticalEnd(*context, 1, 0, 0), 2);
 }
 
 TEST_F(InsertionsTest, NothingIsAnInsertionBeforeThePassesHaveRun) {

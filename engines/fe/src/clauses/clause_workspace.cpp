@@ -391,14 +391,6 @@ void PrepareSegmentWorkspace(TranslationContext &context, std::int16_t first) {
     ResetClauseSets(context);
 }
 
-std::int16_t StartOfGroup(const TranslationContext &context, std::int16_t group) {
-    return GroupStart(context, group);
-}
-
-std::int16_t EndOfGroup(const TranslationContext &context, std::int16_t group) {
-    return GroupEnd(context, group);
-}
-
 void SetGroupSpan(TranslationContext &context, std::int16_t group, std::int16_t start,
                   std::int16_t end) {
     if (group < 1 || group > kGroupEntries)
@@ -407,7 +399,7 @@ void SetGroupSpan(TranslationContext &context, std::int16_t group, std::int16_t 
     context.groups.ends[U(group - 1)] = end;
 }
 
-std::int16_t GroupOfItem(TranslationContext &context, std::int16_t item) {
+std::int16_t SearchGroupOfItem(TranslationContext &context, std::int16_t item) {
     if (!IsItemPosition(item))
         return 0;
     const P count = std::min<P>(context.groups.count, kGroupEntries);

@@ -144,13 +144,18 @@ void PrepareChunkWorkspace(TranslationContext &context);
 void PrepareSegmentWorkspace(TranslationContext &context, std::int16_t first);
 
 // Group table.
-std::int16_t GroupOfItem(TranslationContext &context, std::int16_t item);
+// The group of the item, 0 when none. Inline, defined with the context: the rules ask for it
+// in their innermost loops, and the per-item cache answers nearly every time.
+inline std::int16_t GroupOfItem(TranslationContext &context, std::int16_t item);
+// The table search behind GroupOfItem, which refills the cache.
+std::int16_t SearchGroupOfItem(TranslationContext &context, std::int16_t item);
 std::int16_t DeleteGroup(TranslationContext &context, std::int16_t group);
 std::int16_t MergeGroupsSpan(TranslationContext &context, std::int16_t from, std::int16_t to);
 void NormaliseGroups(TranslationContext &context);
 // Group g's start or end item, 0 outside 1..250; and the writer (nothing outside 1..250).
-std::int16_t StartOfGroup(const TranslationContext &context, std::int16_t group);
-std::int16_t EndOfGroup(const TranslationContext &context, std::int16_t group);
+// Inline, defined with the context: the rules read them in their innermost loops.
+inline std::int16_t StartOfGroup(const TranslationContext &context, std::int16_t group);
+inline std::int16_t EndOfGroup(const TranslationContext &context, std::int16_t group);
 void SetGroupSpan(TranslationContext &context, std::int16_t group, std::int16_t start,
                   std::int16_t end);
 

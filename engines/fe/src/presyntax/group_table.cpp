@@ -250,14 +250,6 @@ void TidyVariants(TranslationContext &context) {
 
 } // namespace
 
-std::int16_t GroupStart(const TranslationContext &context, std::int16_t g) {
-    return Get(context, g).start;
-}
-
-std::int16_t GroupEnd(const TranslationContext &context, std::int16_t g) {
-    return Get(context, g).end;
-}
-
 void AddGroup(TranslationContext &context, std::int16_t start, std::int16_t end) {
     GroupTable &t = context.groups;
     if (t.count >= kGroups)

@@ -24,8 +24,8 @@ void PrefixGroupWithCopyOfEnd(TranslationContext &context, std::int16_t g);
 void InsertCopyOfGroupEnd(TranslationContext &context, std::int16_t g);
 void FormNounGroups(TranslationContext &context);
 
-// Group g's start and end (1-based), 0 outside 1..250.
-std::int16_t GroupStart(const TranslationContext &context, std::int16_t g);
-std::int16_t GroupEnd(const TranslationContext &context, std::int16_t g);
+// Group g's start and end (1-based), 0 outside 1..250; inline, defined with the context.
+inline std::int16_t GroupStart(const TranslationContext &context, std::int16_t g);
+inline std::int16_t GroupEnd(const TranslationContext &context, std::int16_t g);
 
 } // namespace fexlat

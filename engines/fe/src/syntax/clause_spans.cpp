@@ -94,7 +94,35 @@ struct SpanWalk {
     bool cs = false;    // the subject is coordinated
     bool pc = false;    // the persons of the coordinated subjects conflict
     std::int16_t g = 0; // the verb
+    // The walk only reads the chunk, so the subject test of a candidate and verb, and the
+    // subject search of a verb, are made once for each pair the walk meets on its groups.
+    std::int16_t testedM = 0;
+    std::int16_t testedG = 0;
+    bool tested = false;
+    std::int16_t subjectTest = 0;
+    std::int16_t searchedG = 0;
+    bool searched = false;
+    std::int16_t subjectGroup = 0;
 };
+
+std::int16_t SubjectTest(TranslationContext &context, SpanWalk &s) {
+    if (!s.tested || s.testedM != s.m || s.testedG != s.g) {
+        s.subjectTest = CanBeSubject(context, s.m, s.g);
+        s.testedM = s.m;
+        s.testedG = s.g;
+        s.tested = true;
+    }
+    return s.subjectTest;
+}
+
+std::int16_t SubjectGroupBeforeVerb(TranslationContext &context, SpanWalk &s) {
+    if (!s.searched || s.searchedG != s.g) {
+        s.subjectGroup = FindSubjectGroupBeforeVerb(context, s.g);
+        s.searchedG = s.g;
+        s.searched = true;
+    }
+    return s.subjectGroup;
+}
 
 // The limit of the previous-conjunct searches of the verb: the boundary before x when x is a
 // boundary after the first, else the start boundary of the verb's clause.
@@ -155,8 +183,8 @@ bool EndsClause(TranslationContext &context, const SpanWalk &s, std::int16_t i, 
 std::int16_t SubjectAndVerb(TranslationContext &context, SpanWalk &s) {
     const std::int16_t m = s.m;
     const std::int16_t g = s.g;
-    const bool subjectOfVerb = CanBeSubject(context, m, g) != 0;
-    const std::int16_t sg = FindSubjectGroupBeforeVerb(context, g);
+    const bool subjectOfVerb = SubjectTest(context, s) != 0;
+    const std::int16_t sg = SubjectGroupBeforeVerb(context, s);
     const std::int16_t personG = Person(context, g);
     const bool persons = clauses::ArePersonsCompatible(context, m, g) != 0 ||
                          (s.cs && ((s.pc && personG == 4) || s.l == personG));
@@ -292,11 +320,11 @@ std::int16_t SpanFormsClause(TranslationContext &context, std::int16_t x, std::i
             break;
         }
         if (s.m != 0 && s.g != 0 &&
-            (CanBeSubject(context, s.m, s.g) != 0 || (s.cs && Number(context, s.g) == 2))) {
+            (SubjectTest(context, s) != 0 || (s.cs && Number(context, s.g) == 2))) {
             if (SubjectAndVerb(context, s) != 0)
                 return 1;
         } else if (s.g != 0) {
-            const std::int16_t sg = FindSubjectGroupBeforeVerb(context, s.g);
+            const std::int16_t sg = SubjectGroupBeforeVerb(context, s);
             if (sg > 0 && StartOfGroup(context, sg) >= s.e0 && EndOfGroup(context, sg) <= y)
                 return 1;
             if (s.m == 0 && i == lastGroup && VerbAlone(context, s) != 0)

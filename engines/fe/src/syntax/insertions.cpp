@@ -46,16 +46,6 @@ bool IsQuotedGroup(const TranslationContext &context, std::int16_t group) {
     return end > 0 && (Code(context, end, 19) == '~' || In("\"(", Code(context, end, 28)));
 }
 
-// The bracket or quote character the item stands for in the nesting scans, 0 when none.
-unsigned char BracketOf(const TranslationContext &context, std::int16_t item) {
-    for (const int k : {0, 19}) {
-        const unsigned char c = Code(context, item, k);
-        if (c != 0 && clauses::IsBracketOrQuoteChar(context, c) != 0)
-            return c;
-    }
-    return 0;
-}
-
 std::int16_t DefaultStart(TranslationContext &context, std::int16_t item) {
     const std::int16_t c = ClauseOfItem(context, item);
     if (c == 0)
@@ -86,17 +76,25 @@ std::int16_t DefaultEnd(TranslationContext &context, std::int16_t item) {
 std::int16_t ScanBrackets(TranslationContext &context, std::int16_t from, std::int16_t to, int step,
                           const char *sameSide) {
     const bool clauseOpensSameSide = In(sameSide, Code(context, context.clauses.firstItem, 0));
+    const int count = context.groups.count;
     int depth = 0;
-    for (int g = from; g >= 1 && g <= context.groups.count && (g - to) * step <= 0; g += step) {
+    // The scan runs over every group of the range for each query, so it reads the two codes
+    // that mark a bracket or quote (code[0] and code[19]) of each group's end item directly.
+    for (int g = from; g >= 1 && g <= count && (g - to) * step <= 0; g += step) {
         const std::int16_t y = EndOfGroup(context, P16(g));
-        const bool bracket = BracketOf(context, y) != 0;
-        if (!bracket || In(sameSide, Code(context, y, 0)) || clauseOpensSameSide) {
-            depth += bracket ? 1 : 0;
-        } else if (depth == 0) {
+        const feframework::Term *term = clauses::ItemAt(context, y);
+        if (term == nullptr)
+            continue;
+        const auto c0 = static_cast<unsigned char>(term->codes[0]);
+        const auto c19 = static_cast<unsigned char>(term->codes[19]);
+        if (!clauses::kBracketOrQuoteChars[c0] && !clauses::kBracketOrQuoteChars[c19])
+            continue;
+        if (In(sameSide, c0) || clauseOpensSameSide)
+            ++depth;
+        else if (depth == 0)
             return y;
-        } else {
+        else
             --depth;
-        }
     }
     return -1;
 }

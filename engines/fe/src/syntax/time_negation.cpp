@@ -46,6 +46,10 @@ std::int16_t IsTimeExpression(TranslationContext &context, std::int16_t a) {
     if (At(context, a, 0) == 'd' &&
         (clauses::GetItemWordClass(context, a) == clauses::NounClass() || At(context, a, 1) == 'n'))
         return 1;
+    // Only a noun of time can be one; every test between here and the scan of its group
+    // answers 0 or goes on, so the cheap class test comes first.
+    if (!CodeIn(context, a, 0, "n\xAF") || !timeNoun)
+        return 0;
     if (IsRelativeGroup(context, g) != 0)
         return 0;
     if (g < context.groups.count) {
@@ -55,8 +59,6 @@ std::int16_t IsTimeExpression(TranslationContext &context, std::int16_t a) {
     }
     if (GetItemNumber(context, a, At(context, a, 3)) == 2 && At(context, a, 27) != 'h' &&
         At(context, a, 25) == 'e' && FindClassInGroup(context, g, 's') == -1)
-        return 0;
-    if (!CodeIn(context, a, 0, "n\xAF") || !timeNoun)
         return 0;
     bool articleA = false;
     bool otherArticle = false;
