@@ -47,15 +47,24 @@ TEST_F(FixedExpressions, FaitAfterEnBecomesOneTerm) {
     };
     const std::string inFact = std::string("d00l000000").append(20, ' ');
     const std::string preposition = std::string("p0^\xA3"
-                                                 "030d")
+                                                "030d")
                                         .append(22, ' ');
     const std::vector<Case> cases = {
-        {"alone before a comma", {kEn, kFait, kComma, kChat, kPoint}, {"fait", ",", "chat", "."},
-         "in fact", inFact.c_str()},
-        {"before de and a noun group", {kEn, kFait, kDe, kChat, kPoint}, {"en", "chat", "."},
-         "by way of", preposition.c_str()},
-        {"before de and an infinitive", {kEn, kFait, kDe, kLire, kPoint}, {"en", "lire", "."},
-         "as regards", preposition.c_str()},
+        {"alone before a comma",
+         {kEn, kFait, kComma, kChat, kPoint},
+         {"fait", ",", "chat", "."},
+         "in fact",
+         inFact.c_str()},
+        {"before de and a noun group",
+         {kEn, kFait, kDe, kChat, kPoint},
+         {"en", "chat", "."},
+         "by way of",
+         preposition.c_str()},
+        {"before de and an infinitive",
+         {kEn, kFait, kDe, kLire, kPoint},
+         {"en", "lire", "."},
+         "as regards",
+         preposition.c_str()},
     };
     for (const Case &c : cases) {
         Words(c.words);
@@ -75,8 +84,7 @@ TEST_F(FixedExpressions, FaitStaysWhereTheExpressionIsIncomplete) {
     const std::vector<Case> cases = {
         {"fait first, nothing before it", {kFait, kComma, kChat, kPoint}, 1},
         {"the word before is no c2 'i' item", {kDe, kFait, kComma, kChat, kPoint}, 2},
-        {"de followed by neither a group nor an infinitive", {kEn, kFait, kDe, kComma, kPoint},
-         2},
+        {"de followed by neither a group nor an infinitive", {kEn, kFait, kDe, kComma, kPoint}, 2},
         {"another word in place of fait", {kEn, {Codes("e0", "a"), "dit"}, kComma, kPoint}, 2},
     };
     for (const Case &c : cases) {
@@ -148,8 +156,7 @@ TEST_F(FixedExpressions, InitialClauseSubjectIsTheAgreeingHeadAfterTheComma) {
         {"after punctuation", {kPoint, arrive, kComma, kChat, mange, kPoint}, 2, 1},
         {"not at the start of a sentence", {kChat, arrive, kComma, kChat, mange, kPoint}, 2, 0},
         {"a verb right after", {arrive, mange, kComma, kChat, mange, kPoint}, 1, 0},
-        {"the sentence ends before a comma", {arrive, kPoint, kComma, kChat, mange, kPoint}, 1,
-         0},
+        {"the sentence ends before a comma", {arrive, kPoint, kComma, kChat, mange, kPoint}, 1, 0},
         {"no noun group after the comma", {arrive, kComma, mange, kChat, kPoint}, 1, 0},
         {"a position outside the list", {arrive, kComma, kChat, mange, kPoint}, 9, 0},
     };
@@ -160,7 +167,10 @@ TEST_F(FixedExpressions, InitialClauseSubjectIsTheAgreeingHeadAfterTheComma) {
 }
 
 TEST_F(FixedExpressions, SettledParticiplesTakeThePastFormUpToTheLastItem) {
-    Words({kChat, {Codes("e0", "a"), "mang\x82"}, {Codes("e", "a"), "fini"}, kComma,
+    Words({kChat,
+           {Codes("e0", "a"), "mang\x82"},
+           {Codes("e", "a"), "fini"},
+           kComma,
            {Codes("e0", "a"), "parti"}});
     const std::int16_t verb = Tables().bounds.verbBase + 1;
     for (std::int16_t p : {1, 2, 3, 5})

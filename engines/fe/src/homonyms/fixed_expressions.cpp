@@ -19,7 +19,6 @@ using homonyms::In;
 using homonyms::ItemView;
 using homonyms::kSentenceEnd;
 
-
 // c0 of x in the set given.
 bool FirstCodeIn(const ItemView &w, int x, const char *set) {
     return In(set, w.Pos(x, 1));
@@ -46,8 +45,8 @@ bool MainFormWithoutP(const ItemView &w, int i) {
     const int n = w.n;
     const bool left = i == 2 || FirstCodeIn(w, i - 2, ".?;,:cj");
     const bool right1 = i < n && (FirstCodeIn(w, i + 1, ".?;,:m") || w.GN(i + 1) != 0);
-    const bool right2 = i + 1 < n && w.Has(i + 1, 'a') &&
-                        (FirstCodeIn(w, i + 2, ".?;,:m") || w.GN(i + 2) != 0);
+    const bool right2 =
+        i + 1 < n && w.Has(i + 1, 'a') && (FirstCodeIn(w, i + 2, ".?;,:m") || w.GN(i + 2) != 0);
     if (left && (right1 || right2))
         return true;
     if ((i >= 3 && w.Has(i - 2, 'v') && w.F(i - 2, 'v', 0) != '1') ||
@@ -65,8 +64,7 @@ bool MainFormWithoutP(const ItemView &w, int i) {
         return true;
     return (i >= 3 && HasClassEEOrEF(w.c, w.P(i - 2)) != 0 && w.Has(i, 'e')) ||
            (i < n && w.Has(i + 1, 'a') && w.Un(i + 1) && !w.Has(i, 'v')) ||
-           (i >= 3 && w.Pos(i - 2, 1) == ',' && i < n &&
-            (w.Has(i + 1, 'm') || w.GN(i + 1) != 0)) ||
+           (i >= 3 && w.Pos(i - 2, 1) == ',' && i < n && (w.Has(i + 1, 'm') || w.GN(i + 1) != 0)) ||
            (i < n && (w.Has(i + 1, 'v') || w.F(i + 1, 'j', 1) == 'e'));
 }
 
