@@ -166,6 +166,43 @@ TEST_F(FixedExpressions, InitialClauseSubjectIsTheAgreeingHeadAfterTheComma) {
     }
 }
 
+TEST_F(FixedExpressions, LeadingNounGroupClauseNeedsACommaAndAVerbAfterTheNextGroup) {
+    const Word mange{Codes("e0", "0a"), "mang\x82"};
+    const Word fini{Codes("e0", "0a"), "fini"};
+    const Word chien{Codes("n0", "a"), "chien"};
+    const Word court{Codes("v0", "h"), "court"};
+    const Word et{Codes("c0", " a"), "et"};
+    struct Case {
+        const char *what;
+        std::vector<Word> words;
+        std::int16_t position;
+        std::int16_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"group, participle, comma, group, verb",
+         {kChat, mange, kComma, chien, court, kPoint},
+         2,
+         1},
+        {"after a full stop", {kPoint, kChat, mange, kComma, chien, court, kPoint}, 3, 1},
+        {"over a coordinated participle",
+         {kChat, mange, et, fini, kComma, chien, court, kPoint},
+         2,
+         1},
+        {"no verb after the second group", {kChat, mange, kComma, chien, kPoint, kPoint}, 2, 0},
+        {"no comma", {kChat, mange, chien, court, kPoint, kPoint}, 2, 0},
+        {"the group does not open the sentence",
+         {court, kChat, mange, kComma, chien, court, kPoint},
+         3,
+         0},
+        {"no group before the item", {kComma, mange, kComma, chien, court, kPoint}, 2, 0},
+        {"too near the end", {kChat, mange, kComma}, 2, 0},
+    };
+    for (const Case &c : cases) {
+        Words(c.words);
+        EXPECT_EQ(MatchLeadingNounGroupClause(*context, c.position), c.expected) << c.what;
+    }
+}
+
 TEST_F(FixedExpressions, SettledParticiplesTakeThePastFormUpToTheLastItem) {
     Words({kChat,
            {Codes("e0", "a"), "mang\x82"},

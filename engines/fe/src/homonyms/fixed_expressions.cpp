@@ -143,6 +143,28 @@ std::int16_t FindInitialClauseSubject(TranslationContext &context, std::int16_t 
     return 0;
 }
 
+std::int16_t MatchLeadingNounGroupClause(TranslationContext &context, std::int16_t position) {
+    const ItemView w(context);
+    const int i = position;
+    std::int16_t start = 0;
+    if (i < 1 || i + 2 >= w.n || FindNounGroupBefore(context, position, start) == 0 || start < 1)
+        return 0;
+    int first = start;
+    while (first > 1 && w.Has(first - 1, 'd'))
+        --first;
+    if (!w.SentStart(first))
+        return 0;
+    int k = i + 1;
+    while (k + 1 < w.n && FirstCodeIn(w, k, "/-,c|") && w.Has(k + 1, 'e'))
+        k += 2;
+    if (k + 1 >= w.n || w.Pos(k, 1) != ',')
+        return 0;
+    int last = 0;
+    if (w.FE(k + 1, last) == 0)
+        return 0;
+    return last >= 1 && last < w.n && w.Has(last + 1, 'v') ? 1 : 0;
+}
+
 void SetEFormClass(TranslationContext &context) {
     const ItemView w(context);
     for (int k = 1; k <= w.n; ++k) {

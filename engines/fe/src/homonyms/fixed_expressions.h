@@ -19,6 +19,11 @@ void RenderFurtherTo(TranslationContext &context, std::int16_t position);
 // head agrees with the item as a participle: then 1 when that head is settled, 2 when not.
 std::int16_t FindInitialClauseSubject(TranslationContext &context, std::int16_t position);
 
+// 1 when a noun group opening the sentence ends just before the item, the item (and any
+// participles joined to it by separators) is followed by a comma, and the noun group after
+// that comma is followed by a verb; else 0.
+std::int16_t MatchLeadingNounGroupClause(TranslationContext &context, std::int16_t position);
+
 // Sets the English participle form (4 past, 5 in -ing) on every settled e reading's variants.
 void SetEFormClass(TranslationContext &context);
 
