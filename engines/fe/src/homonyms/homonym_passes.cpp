@@ -3,6 +3,7 @@
 #include "drop_readings.h"
 #include "fe_context.h"
 #include "homonyms/context_rules.h"
+#include "homonyms/fixed_expressions.h"
 #include "homonyms/homonym_predicates.h"
 #include "homonyms/homonym_standins.h"
 #include "homonyms/lexical_rules.h"

@@ -11,8 +11,5 @@ int HandleLocution(TranslationContext &, std::int16_t &) {
 int ApplyLateLexicalRule(TranslationContext &, std::int16_t) {
     return 0;
 }
-void RenderFaitInFact(TranslationContext &, std::int16_t) {}
-void RenderToTheFull(TranslationContext &, std::int16_t) {}
-void RenderFurtherTo(TranslationContext &, std::int16_t) {}
 
 } // namespace fexlat

@@ -1,5 +1,5 @@
 // Operations the homonym passes call that other parts of the engine will supply: the
-// locution step, the late lexical rule and the fixed-expression renderings. Until each lands
+// locution step and the late lexical rule. Until each lands
 // they answer "no" (0) and change nothing, so that the passes run and decide by the tests that
 // exist. Each goes when its real operation is built.
 #pragma once
@@ -15,11 +15,8 @@ namespace fexlat {
 
 struct TranslationContext;
 
-// Locutions, fixed expressions and the late rule.
+// Locutions and the late rule.
 int HandleLocution(TranslationContext &context, std::int16_t &position);
 int ApplyLateLexicalRule(TranslationContext &context, std::int16_t position);
-void RenderFaitInFact(TranslationContext &context, std::int16_t position);
-void RenderToTheFull(TranslationContext &context, std::int16_t position);
-void RenderFurtherTo(TranslationContext &context, std::int16_t position);
 
 } // namespace fexlat

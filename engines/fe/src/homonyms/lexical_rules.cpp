@@ -3,6 +3,7 @@
 #include "agreement.h"
 #include "fe_context.h"
 #include "homonyms/class_lexical_rules.h"
+#include "homonyms/fixed_expressions.h"
 #include "homonyms/function_word_rules.h"
 #include "homonyms/homonym_predicates.h"
 #include "homonyms/homonym_standins.h"

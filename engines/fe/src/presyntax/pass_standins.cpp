@@ -12,8 +12,6 @@
 
 namespace fexlat {
 
-void SetEFormClass(TranslationContext &) {}
-
 int CanBeFeminine(TranslationContext &context, std::int16_t position, unsigned char letter) {
     return CanBePlural(context, position, letter);
 }

@@ -10,9 +10,6 @@ namespace fexlat {
 
 struct TranslationContext;
 
-// Whole-list passes.
-void SetEFormClass(TranslationContext &context);
-
 // The number queries under the names the noun-group rules use: CanBeFeminine is CanBePlural,
 // CanBeMasculine CanBeSingular and NeutralizeGender NeutralizeNumber (agreement.h).
 int CanBeFeminine(TranslationContext &context, std::int16_t position, unsigned char letter);

@@ -9,6 +9,7 @@
 #include "early_item_tests.h"
 #include "fe_context.h"
 #include "group_table.h"
+#include "homonyms/fixed_expressions.h"
 #include "homonyms/homonym_passes.h"
 #include "homonyms/single_item_groups.h"
 #include "items.h"
