@@ -89,7 +89,7 @@ TEST_F(SegmentFinishingTest, SharedLeadingWordsStayOnlyInTheFirstVariant) {
         {"a shared first part", "V:0:give;N:0:book|V:0:give;N:0:present",
          "V:0:give;N:0:book|N:0:present"},
         {"equal variants", "N:0:cat|N:0:cat", "N:0:cat"},
-        {"equal texts", "L:0:the cat|L:0:the cat|L:0:a cat", "L:0:the cat|L:0:a cat"},
+        {"equal texts", "L:0:the cat|L:0:the cat|L:0:a dog", "L:0:the cat|L:0:a dog"},
         {"empty parts", "N:0:cat;L:0:@|N:0:dog", "N:0:cat|N:0:dog"},
     };
     for (const Case &c : cases) {
@@ -115,6 +115,33 @@ TEST_F(SegmentFinishingTest, ASharedLastWordBecomesAnItemOfItsOwn) {
     // The positions after the new item moved with it.
     EXPECT_EQ(W().segmentEnd, 4);
     EXPECT_EQ(W().lastItem, 4);
+}
+
+TEST_F(SegmentFinishingTest, ASharedLastWordWithinTheTextsBecomesAnItem) {
+    struct Case {
+        const char *variants;
+        const char *item;
+        const char *split;
+    };
+    const Case cases[] = {
+        {"L:0:look out|L:0:watch out", "L:0:look|L:0:watch", "L:0:out"},
+        {"L:0:look out|L:0:keep watch out", "L:0:look|L:0:keep watch", "L:0:out"},
+        {"V:0:give up|V:0:throw it up", "V:0:give|V:0:throw it", "V:0:up"},
+    };
+    for (const Case &c : cases) {
+        Items({{"v0", "guette", c.variants}, {".", "."}});
+        OneItemGroups();
+        Finish();
+        ASSERT_EQ(Count(), 3) << c.variants;
+        EXPECT_EQ(Variants(1), Numbered(c.item)) << c.variants;
+        EXPECT_EQ(Variants(2), Numbered(c.split)) << c.variants;
+    }
+    // Another paradigm in the other variant: nothing is split.
+    Items({{"v0", "guette", "L:0:look out|V:0:watch out"}, {".", "."}});
+    OneItemGroups();
+    Finish();
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(Variants(1), Numbered("L:0:look out|V:0:watch out"));
 }
 
 TEST_F(SegmentFinishingTest, ALastWordNotSharedByAllOrABracketStays) {

@@ -11,6 +11,7 @@
 #include "output_formation.h"
 #include "readings.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -176,6 +177,49 @@ void CutLeadingWord(Term &term, TranslationVariant *variant, std::size_t length)
         term.RemoveVariant(variant);
 }
 
+// Cuts the text before the rest (which starts with a blank) at its last place in the part;
+// a literal part left empty goes, and a variant left without parts.
+void CutBeforeRest(Term &term, TranslationVariant *variant, VariantPart *part,
+                   const std::string &rest) {
+    const std::string text = part->text;
+    const std::size_t at = text.rfind(rest);
+    if (at == std::string::npos)
+        return;
+    part->text[at] = 0;
+    if (part->text[0] == 0 && IsLiteral(part))
+        variant->RemovePart(part);
+    if (variant->GetCount() == 0)
+        term.RemoveVariant(variant);
+}
+
+// When the last part of every other variant holds the rest of the text of part u of the first
+// variant (from its first blank) with the same paradigm, the rest becomes an item of its own
+// after c and every variant is cut before it. Nothing when the list is full.
+void SplitSharedRest(TranslationContext &context, P c, P u, const std::string &rest) {
+    Term *term = ItemAt(context, c);
+    VariantPart *head = term->Variant(0)->Part(u);
+    for (P v = 1; v < term->GetCount(); ++v) {
+        const TranslationVariant *other = term->Variant(v);
+        const VariantPart *last = other->Part(P16(other->GetCount() - 1));
+        if (last->paradigm != head->paradigm ||
+            std::string(last->text).find(rest) == std::string::npos)
+            return;
+    }
+    VariantPart word = *head;
+    std::snprintf(word.text, sizeof word.text, "%s", rest.c_str() + 1);
+    if (!InsertSplitItem(context, c, word))
+        return;
+    term = ItemAt(context, c);
+    for (P v = P16(term->GetCount() - 1); v >= 1; --v) {
+        TranslationVariant *other = term->Variant(v);
+        CutBeforeRest(*term, other, other->Part(P16(other->GetCount() - 1)), rest);
+    }
+    TranslationVariant *first = term->Variant(0);
+    CutBeforeRest(*term, first, first->Part(u), rest);
+    if (term->GetCount() == 0)
+        term->SetSingleVariant(kLiteralParadigm, 0, "@");
+}
+
 // Finishes the variants of item c; answers how many items were inserted after it.
 P FinishItem(TranslationContext &context, P c) {
     Term *term = ItemAt(context, c);
@@ -243,6 +287,7 @@ P FinishItem(TranslationContext &context, P c) {
     // Words that begin the text of every variant stay only in the first.
     if (term->GetCount() > 1 && u < term->Variant(0)->GetCount()) {
         std::string w = term->Variant(0)->Part(u)->text;
+        const P countBefore = Count(context);
         for (;;) {
             const std::size_t blank = w.find(' ');
             if (blank == std::string::npos || term->GetCount() < 2 || w.substr(blank) == " not")
@@ -257,8 +302,11 @@ P FinishItem(TranslationContext &context, P c) {
                 all = other->GetCount() > 0 &&
                       std::strncmp(other->Part(0)->text, word.c_str(), word.size()) == 0;
             }
-            if (!all)
+            if (!all) {
+                SplitSharedRest(context, c, u, w.substr(blank));
+                inserted = P16(inserted + (Count(context) > countBefore ? 1 : 0));
                 break;
+            }
             for (P v = P16(term->GetCount() - 1); v >= 1; --v)
                 CutLeadingWord(*term, term->Variant(v), blank);
             if (term->GetCount() == 0)
