@@ -227,7 +227,13 @@ P FinishItem(TranslationContext &context, P c) {
         return 0;
     for (P v = 0; v < term->GetCount(); ++v) {
         TranslationVariant *variant = term->Variant(v);
-        MergeLiteralParts(context, variant);
+        // Literal parts join only literal parts: joined to an English word they would become
+        // part of the base the output inflects ("to eat" would come out "toeat").
+        bool allLiteral = true;
+        for (P k = 0; k < variant->GetCount(); ++k)
+            allLiteral = allLiteral && IsLiteral(variant->Part(k));
+        if (allLiteral)
+            MergeLiteralParts(context, variant);
         for (P k = 0; k < variant->GetCount() && variant->GetCount() > 1;) {
             if (IsLiteralText(variant->Part(k), "@"))
                 variant->RemovePart(variant->Part(k));
