@@ -91,6 +91,11 @@ TEST_F(SegmentFinishingTest, SharedLeadingWordsStayOnlyInTheFirstVariant) {
         {"equal variants", "N:0:cat|N:0:cat", "N:0:cat"},
         {"equal texts", "L:0:the cat|L:0:the cat|L:0:a dog", "L:0:the cat|L:0:a dog"},
         {"empty parts", "N:0:cat;L:0:@|N:0:dog", "N:0:cat|N:0:dog"},
+        // Literal parts join literal parts, but neither an English word the output still
+        // inflects nor a punctuation mark.
+        {"literal parts", "L:0:in;L:0:the house", "L:0:in the house"},
+        {"before a word", "L:0:to;V:0:eat", "L:0:to;V:0:eat"},
+        {"before a comma", "L:0:Monday;L:0:,", "L:0:Monday;L:0:,"},
     };
     for (const Case &c : cases) {
         Items({{"n0", "mot", c.variants}, {"."}});

@@ -228,10 +228,13 @@ P FinishItem(TranslationContext &context, P c) {
     for (P v = 0; v < term->GetCount(); ++v) {
         TranslationVariant *variant = term->Variant(v);
         // Literal parts join only literal parts: joined to an English word they would become
-        // part of the base the output inflects ("to eat" would come out "toeat").
+        // part of the base the output inflects ("to eat" would come out "toeat"); and never
+        // a punctuation part, which the output sets without a blank before it.
         bool allLiteral = true;
         for (P k = 0; k < variant->GetCount(); ++k)
-            allLiteral = allLiteral && IsLiteral(variant->Part(k));
+            allLiteral = allLiteral && IsLiteral(variant->Part(k)) &&
+                         (variant->Part(k)->text[0] == 0 ||
+                          std::strchr(",.;:!?)]}", variant->Part(k)->text[0]) == nullptr);
         if (allLiteral)
             MergeLiteralParts(context, variant);
         for (P k = 0; k < variant->GetCount() && variant->GetCount() > 1;) {
