@@ -1,7 +1,7 @@
 // The clause stage of a chunk on hand-analysed segments, with the real boundary validation,
 // the real predicate steps of the clause analysis and the real transfer; the analysis's later
-// stage (subject and mode) and the finishing of a segment are scripted, and the transfer's
-// later passes record the clauses they run on: the cut into segments, the boundaries merged
+// stage (subject and mode) is scripted, and the transfer's later passes record the clauses
+// they run on: the cut into segments, the boundaries merged
 // and set apart, the letter-closing formula and the records.
 #include "clause_builder.h"
 
@@ -9,7 +9,6 @@
 #include "clauses/clause_analysis_standins.h"
 #include "clauses/clause_driver.h"
 #include "clauses/clause_records.h"
-#include "clauses/clause_stage_standins.h"
 #include "clauses/clause_workspace.h"
 #include "clauses/segment_groups.h"
 #include "clauses/transfer_standins.h"
@@ -31,16 +30,24 @@ namespace clause_driver_test {
 
 using Spans = std::vector<std::pair<int, int>>;
 
+// The items of the spans, in order.
+std::vector<int> ItemsOfSpans(const Spans &spans) {
+    std::vector<int> items;
+    for (const auto &[s, e] : spans)
+        for (int i = s; i <= e; ++i)
+            items.push_back(i);
+    return items;
+}
+
 } // namespace clause_driver_test
 
+using clause_driver_test::ItemsOfSpans;
 using clause_driver_test::Spans;
 
 class ClauseDriverTest : public ClauseTest {
 protected:
     void SetUp() override {
         ClauseTest::SetUp();
-        ClauseStageStandinHooks() = ClauseStageHooks{};
-        ClauseStageHooks &hooks = ClauseStageStandinHooks();
         // The clauses as the real predicate steps leave them to the subject and mode stage.
         ObjectsAndComplementsStandinHook() = [this](TranslationContext &, ClauseAnalysis &c) {
             analysed.emplace_back(c.first, c.last);
@@ -52,17 +59,8 @@ protected:
         TransferPassStandinHook() = [this](TranslationContext &, std::int16_t s, std::int16_t e) {
             transferred.emplace_back(s, e);
         };
-        hooks.finishSegment = [this](TranslationContext &, std::int16_t s, std::int16_t e) {
-            finished.emplace_back(s, e);
-            boundariesAtFinish.push_back(BoundaryList());
-            std::vector<int> levels;
-            for (int c = 1; c < W().boundaryCount; ++c)
-                levels.push_back(W().clauses[static_cast<std::size_t>(c)].level);
-            levelsAtFinish.push_back(levels);
-        };
     }
     void TearDown() override {
-        ClauseStageStandinHooks() = ClauseStageHooks{};
         ObjectsAndComplementsStandinHook() = nullptr;
         TransferPassStandinHook() = nullptr;
         ClauseTest::TearDown();
@@ -83,11 +81,33 @@ protected:
         W().segmentEnd = static_cast<std::int16_t>(last);
         AnalyzeSegmentClauses(*context, static_cast<std::int16_t>(first),
                               static_cast<std::int16_t>(last));
+        boundariesAtFinish.push_back(BoundaryList());
+        std::vector<int> levels;
+        for (int c = 1; c < W().boundaryCount; ++c)
+            levels.push_back(W().clauses[static_cast<std::size_t>(c)].level);
+        levelsAtFinish.push_back(levels);
+    }
+    // Every item gets a second copy of each of its variants; the finishing of a segment
+    // collapses the copies of the items it handles.
+    void DoubleVariants() {
+        for (int i = 1; i <= Count(); ++i) {
+            feframework::Term &term = TermAt(i);
+            const std::int16_t n = term.GetCount();
+            for (std::int16_t v = 0; v < n; ++v)
+                ASSERT_GE(term.Add(new feframework::TranslationVariant(*term.Variant(v))), 0);
+        }
+    }
+    // The items whose copies were collapsed.
+    std::vector<int> FinishedItems() {
+        std::vector<int> items;
+        for (int i = 1; i <= Count(); ++i)
+            if (TermAt(i).GetCount() == 1)
+                items.push_back(i);
+        return items;
     }
 
     Spans analysed;
     Spans transferred;
-    Spans finished;
     std::vector<std::vector<int>> boundariesAtFinish;
     std::vector<std::vector<int>> levelsAtFinish;
     std::function<void(int, int)> onAnalyze;
@@ -112,11 +132,11 @@ TEST_F(ClauseDriverTest, TheChunkIsCutIntoSentenceSegments) {
     for (const Case &c : cases) {
         Items(c.items);
         OneItemGroups();
+        DoubleVariants();
         analysed.clear();
         transferred.clear();
-        finished.clear();
         clauses::RunClauseAnalysis(*context);
-        EXPECT_EQ(finished, c.segments) << c.name;
+        EXPECT_EQ(FinishedItems(), ItemsOfSpans(c.segments)) << c.name;
         // One clause a segment, analysed and transferred over the whole segment.
         EXPECT_EQ(analysed, c.segments) << c.name;
         EXPECT_EQ(transferred, c.segments) << c.name;
@@ -134,9 +154,10 @@ TEST_F(ClauseDriverTest, AClosingQuoteAfterTheFinalMarkJoinsTheSegment) {
            {"v0", "chante"},
            {"."}});
     OneItemGroups();
+    DoubleVariants();
     context->token.preSyntaxDone = 1;
     clauses::RunClauseAnalysis(*context);
-    EXPECT_EQ(finished, (Spans{{1, 4}, {6, 8}}));
+    EXPECT_EQ(FinishedItems(), ItemsOfSpans({{1, 4}, {6, 8}}));
     // Without the opening quote the quote after "!" starts the next segment.
     Items({{"n0", "Paul"},
            {"v0", "dort"},
@@ -146,10 +167,10 @@ TEST_F(ClauseDriverTest, AClosingQuoteAfterTheFinalMarkJoinsTheSegment) {
            {"v0", "chante"},
            {"."}});
     OneItemGroups();
+    DoubleVariants();
     context->token.preSyntaxDone = 1;
-    finished.clear();
     clauses::RunClauseAnalysis(*context);
-    EXPECT_EQ(finished, (Spans{{1, 3}, {4, 7}}));
+    EXPECT_EQ(FinishedItems(), ItemsOfSpans({{1, 3}, {4, 7}}));
 }
 
 TEST_F(ClauseDriverTest, BoundariesWithoutContentOrRejectedLeaveTheList) {
@@ -182,7 +203,6 @@ TEST_F(ClauseDriverTest, ABoundaryTheValidationRejectsLeavesTheList) {
                {".", ".", "L:0:."}});
         OneItemGroups();
         analysed.clear();
-        finished.clear();
         boundariesAtFinish.clear();
     };
     build('N');
@@ -328,11 +348,12 @@ protected:
 
 TEST_F(LetterClosingTest, TheFormulaSegmentAloneBecomesSincerelyYours) {
     Chunk3();
+    DoubleVariants();
     clauses::RunClauseAnalysis(*context);
     EXPECT_EQ(Words(), "Paul dort . veuillez . Marie chante .");
     EXPECT_EQ(Variants(4), "32000:0:sincerely Yours");
-    // Each segment is finished once, the one after the formula at its new place.
-    EXPECT_EQ(finished, (Spans{{1, 3}, {4, 5}, {6, 8}}));
+    // Every segment is finished, the one after the formula at its new place.
+    EXPECT_EQ(FinishedItems(), ItemsOfSpans({{1, 3}, {4, 5}, {6, 8}}));
     // The formula is not transferred; the sentences around it are.
     EXPECT_EQ(transferred, (Spans{{1, 3}, {6, 8}}));
     // The sentence before keeps its groups; the formula is two one-item groups; the groups

@@ -89,6 +89,15 @@ void RenderVerbGroupNegation(TranslationContext &, std::int16_t &groupStart,
                              std::int16_t &groupEnd) {
     Ask(RuleStandin::RenderVerbGroupNegation, {groupStart, groupEnd});
 }
+void RenderSahedGroup(TranslationContext &, std::int16_t group) {
+    Ask(RuleStandin::RenderSahedGroup, {group});
+}
+void SelectPersonThingVariants(TranslationContext &, std::int16_t group) {
+    Ask(RuleStandin::SelectPersonThingVariants, {group});
+}
+void AdjustLastVisibleItem(TranslationContext &, std::int16_t item) {
+    Ask(RuleStandin::AdjustLastVisibleItem, {item});
+}
 void TransferNeitherEither(TranslationContext &, std::int16_t item, std::int16_t limit) {
     Ask(RuleStandin::TransferNeitherEither, {item, limit});
 }

@@ -51,6 +51,9 @@ enum class RuleStandin {
     TransferNeitherEither,
     FindPronounAntecedent,
     RenderVerbGroupNegation,
+    RenderSahedGroup,
+    SelectPersonThingVariants,
+    AdjustLastVisibleItem,
 };
 
 // One call of a stand-in: which, and its integer arguments in order (items, groups, code
@@ -72,6 +75,14 @@ inline constexpr std::size_t kMaxRecordedCalls = 4096;
 const std::vector<StandinCall> &RecordedStandinCalls();
 // The recorded calls of one stand-in, each as "a,b,c".
 std::vector<std::string> RecordedCallsOf(RuleStandin which);
+
+// Renders a noun group from its first item of class s, a, h, e or d: form codes and English
+// texts.
+void RenderSahedGroup(TranslationContext &context, std::int16_t group);
+// Keeps the person or thing variants of the group's items that fit it.
+void SelectPersonThingVariants(TranslationContext &context, std::int16_t group);
+// Settles the comma after the last visible item at or before the item.
+void AdjustLastVisibleItem(TranslationContext &context, std::int16_t item);
 
 // The item the pronoun refers to within the clause's boundaries: -1 (none).
 std::int16_t FindPronounAntecedent(TranslationContext &context, std::int16_t pronoun,
