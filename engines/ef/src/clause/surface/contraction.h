@@ -1,0 +1,16 @@
+// The euphony step of the French surface pass: the contraction and elision table applied to
+// every translation part of the chunk's items ("de le" gives "du", "le " before a vowel "l'").
+#pragma once
+
+#include "frame/ef_context.h"
+
+namespace efxlat {
+
+// Rewrites the texts of items 1..itemCount in place by the contraction table.
+void ApplyContractionTable(TranslationContext &context);
+// The contraction steps of the surface pass, in their order.
+void ContractAndElide(TranslationContext &context);
+// The French surface pass after the walk.
+void SynthesizeFrench(TranslationContext &context);
+
+} // namespace efxlat
