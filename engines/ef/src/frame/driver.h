@@ -10,7 +10,7 @@
 #include "sentence_items.h"
 #include "term_spans.h"
 
-#include "clause/surface/contraction.h"
+#include "clause/surface/french_surface.h"
 #include "lexical/endings.h"
 #include "lexical/lexical_stage.h"
 #include "lexical/presyntax.h"

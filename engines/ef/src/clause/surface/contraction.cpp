@@ -3,7 +3,7 @@
 // part to be tried again from the first row.
 #include "clause/surface/contraction.h"
 
-#include "clause/clause_standins.h"
+#include "clause/surface/french_surface.h"
 #include "frame/data_files.h"
 #include "frame/variant_table.h"
 #include "wordclass/rule_helpers.h"
@@ -252,10 +252,6 @@ void ApplyContractionTable(TranslationContext &context) {
 
 void ContractAndElide(TranslationContext &context) {
     ApplyContractionTable(context);
-}
-
-void SynthesizeFrench(TranslationContext &context) {
-    ContractAndElide(context);
 }
 
 } // namespace efxlat

@@ -10,7 +10,5 @@ namespace efxlat {
 void ApplyContractionTable(TranslationContext &context);
 // The contraction steps of the surface pass, in their order.
 void ContractAndElide(TranslationContext &context);
-// The French surface pass after the walk.
-void SynthesizeFrench(TranslationContext &context);
 
 } // namespace efxlat

@@ -1,0 +1,84 @@
+// The French surface pass: the contractions and elisions of the chunk, then the forms of the
+// adjectives that differ before a vowel or h ("beau", "bel").
+#include "clause/surface/french_surface.h"
+
+#include "clause/surface/contraction.h"
+#include "frame/data_files.h"
+#include "frame/variant_table.h"
+#include "lexical/dictionary_access.h"
+#include "wordclass/rule_helpers.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace efxlat {
+namespace {
+
+constexpr std::int16_t kLiteral = 32000;
+constexpr std::int16_t kSlotFlag = 1000;
+constexpr std::int16_t kHighestMarkSlot = 41;
+
+// Code page 850: é â à ê è ï î É ô û ù Â À Ê È Ï Î Ô Û Ù.
+constexpr char kVowelsAndH[] = "aouiyheAOUIHEY"
+                               "\x82\x83\x85\x88\x8A\x8B\x8C\x90\x93\x96\x97\xB6\xB7\xD2\xD4"
+                               "\xD8\xD7\xE2\xEA\xEB";
+
+} // namespace
+
+int BeginsWithConsonant(TranslationContext &context, char first, std::int16_t paradigm,
+                        std::int16_t slot) {
+    char c = first;
+    if (c == '#' || c == '&' || c == '@' || c == '\0') {
+        if (paradigm == kLiteral || paradigm == 0)
+            return 1;
+        std::int16_t s = slot > kSlotFlag ? static_cast<std::int16_t>(slot - kSlotFlag) : slot;
+        if (s > kHighestMarkSlot)
+            s = 1;
+        char form[feframework::kText86 + 1] = {};
+        GetFlexText(context, form, sizeof form, paradigm, s);
+        c = form[0];
+    }
+    if (c == '\0')
+        return 1;
+    return std::strchr(kVowelsAndH, c) == nullptr ? 1 : 0;
+}
+
+void ChooseAdjectiveSlots(TranslationContext &context) {
+    if (context.sentenceItems == nullptr)
+        return;
+    const FlexBounds &bounds = Tables().bounds;
+    const int count = std::min<int>(context.itemCount, kSentenceItemSlots - 1);
+    for (int i = 1; i <= count; ++i) {
+        SentenceItem &item = (*context.sentenceItems)[static_cast<std::size_t>(i)];
+        for (int j = 0; j < feframework::kRecordPairs && item.paradigms[j] != 0; ++j) {
+            const std::int16_t d = item.paradigms[j];
+            const std::int16_t f = item.formCodes[j];
+            if (d == kLiteral || d <= bounds.adjectiveBase || d > bounds.verbBase || f < 1 || f > 4)
+                continue;
+            // The following word: the next part of the item, else the first of the next item;
+            // after the last item an empty text, which counts as a consonant.
+            int consonant = 1;
+            feframework::VariantTable table = NewVariantTable();
+            if (j + 1 < feframework::kRecordPairs && item.paradigms[j + 1] != 0) {
+                LoadItemVariantTable(context, table, i);
+                const feframework::VariantTablePart &next = table.parts[j + 1];
+                consonant =
+                    BeginsWithConsonant(context, next.text[0], next.paradigm, next.formCode);
+            } else if (i < count) {
+                LoadItemVariantTable(context, table, i + 1);
+                const feframework::VariantTablePart &next = table.parts[0];
+                consonant =
+                    BeginsWithConsonant(context, next.text[0], next.paradigm, next.formCode);
+            }
+            if ((f & 1) != consonant)
+                item.formCodes[j] = static_cast<std::int16_t>((f & 1) != 0 ? f + 1 : f - 1);
+        }
+    }
+}
+
+void SynthesizeFrench(TranslationContext &context) {
+    ContractAndElide(context);
+    ChooseAdjectiveSlots(context);
+}
+
+} // namespace efxlat
