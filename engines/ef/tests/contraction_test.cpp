@@ -206,6 +206,37 @@ TEST_F(ContractionTest, RowTBlockedByAnAmpersandBeforeTheNoun) {
     EXPECT_EQ(std::string(At(2).text), "de\x01vins#");
 }
 
+TEST_F(ContractionTest, InvertedVerbsJoinTheirPronoun) {
+    struct Inverted {
+        const char *text;
+        std::vector<std::pair<std::int16_t, std::int16_t>> pairs;
+        const char *expected;
+        char code2;
+    };
+    const std::vector<Inverted> cases = {
+        {"a&il#", {{kLit, 0}, {kLit, 0}}, "a-t-il#", '0'},
+        {"a&elle#", {{kLit, 0}, {kLit, 0}}, "a-t-elle#", '0'},
+        {"est&il#", {{kLit, 0}, {kLit, 0}}, "est-il#", '0'},
+        {"parle&je#", {{kLit, 0}, {kLit, 0}}, "parle-je#", '0'},
+        {"a&nous#", {{kLit, 0}, {kLit, 0}}, "a-nous#", '0'},
+        {"a&il#est&il#", {{kLit, 0}, {kLit, 0}, {kLit, 0}, {kLit, 0}}, "a-t-il#est-il#", '0'},
+        // The pronoun stands in another group: nothing is joined and the mark stays.
+        {"a#il#", {{kLit, 0}, {kLit, 0}}, "a#il#", 'I'},
+    };
+    for (const Inverted &c : cases) {
+        Put({{"v", "v0", c.text, c.pairs, {{2, 'I'}}, ""}});
+        JoinInvertedVerbs(context);
+        EXPECT_EQ(std::string(At(1).text), c.expected) << c.text;
+        EXPECT_EQ(At(1).code[2], c.code2) << c.text;
+    }
+}
+
+TEST_F(ContractionTest, UnmarkedVerbsStayApart) {
+    Put({{"v", "v0", "a&il#", {{kLit, 0}, {kLit, 0}}, {}, ""}});
+    JoinInvertedVerbs(context);
+    EXPECT_EQ(std::string(At(1).text), "a&il#");
+}
+
 } // namespace contraction_test
 } // namespace
 } // namespace efxlat::testing

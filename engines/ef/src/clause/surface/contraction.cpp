@@ -6,6 +6,7 @@
 #include "clause/surface/french_surface.h"
 #include "frame/data_files.h"
 #include "frame/variant_table.h"
+#include "lexical/lexical_services.h"
 #include "wordclass/rule_helpers.h"
 
 #include <array>
@@ -235,6 +236,49 @@ void ContractPart(TranslationContext &context, SentenceItem &item, int index,
 
 } // namespace
 
+void JoinInvertedVerbs(TranslationContext &context) {
+    for (int i = 1; i <= context.itemCount; ++i) {
+        SentenceItem *item = ItemAt(context, i);
+        if (item == nullptr)
+            break;
+        if (item->code[2] != 'I')
+            continue;
+        feframework::VariantTable table = NewVariantTable();
+        if (LoadItemVariantTable(context, table, i) == 0)
+            continue;
+        int k = 0;
+        while (k >= 0 && k + 1 < feframework::kVariantTableParts) {
+            feframework::VariantTablePart &verb = table.parts[k];
+            if (verb.paradigm == 0 || verb.groupEnd != 0)
+                break;
+            feframework::VariantTablePart &pronoun = table.parts[k + 1];
+            char rendered[feframework::kText86 + 1] = {};
+            BuildEnglishWordForm(context, verb.text, verb.paradigm, verb.formCode, rendered, 0);
+            const std::size_t length = std::strlen(rendered);
+            // Between a vowel and a vowel or h the joint is "-t-" ("a-t-il"), else "-".
+            const char last = length == 0 ? '\0' : rendered[length - 1];
+            const char *joint = "-";
+            if (BeginsWithConsonant(context, last, kLiteral, 0) == 0 &&
+                BeginsWithConsonant(context, pronoun.text[0], pronoun.paradigm, pronoun.formCode) ==
+                    0)
+                joint = "-t-";
+            char pronounForm[feframework::kText86 + 1] = {};
+            BuildEnglishWordForm(context, pronoun.text, pronoun.paradigm, pronoun.formCode,
+                                 pronounForm, 0);
+            const std::string joined = std::string(rendered) + joint + pronounForm;
+            if (joined.size() > kTextLimit)
+                break;
+            table.SetPartText(k, joined.c_str(), -1);
+            verb.paradigm = kLiteral;
+            verb.formCode = 0;
+            table.RemovePart(k + 1);
+            item->code[2] = '0';
+            k = table.NextGroup(k);
+        }
+        table.Store(item->text, item->paradigms, item->formCodes);
+    }
+}
+
 void ApplyContractionTable(TranslationContext &context) {
     for (int i = 1; i <= context.itemCount; ++i) {
         SentenceItem *item = ItemAt(context, i);
@@ -251,6 +295,7 @@ void ApplyContractionTable(TranslationContext &context) {
 }
 
 void ContractAndElide(TranslationContext &context) {
+    JoinInvertedVerbs(context);
     ApplyContractionTable(context);
 }
 
