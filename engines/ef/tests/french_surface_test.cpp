@@ -57,7 +57,7 @@ TEST_F(BeginsWithConsonantFormTest, MarksReadTheFormOfParadigmAndSlot) {
 }
 
 // Paradigms: nouns 1..60, adjectives 61..140, verbs 141..290.
-class AdjectiveSlotTest : public ::testing::Test {
+class SurfacePassTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved = Tables().bounds;
@@ -74,7 +74,7 @@ protected:
     TranslationContext context;
 };
 
-TEST_F(AdjectiveSlotTest, SlotsFollowTheNextWordsFirstLetter) {
+TEST_F(SurfacePassTest, SlotsFollowTheNextWordsFirstLetter) {
     struct Case {
         const char *name;
         std::string adjective;
@@ -110,6 +110,47 @@ TEST_F(AdjectiveSlotTest, SlotsFollowTheNextWordsFirstLetter) {
         }
         ChooseAdjectiveSlots(context);
         EXPECT_EQ(At(1).formCodes[0], c.expected) << c.name;
+    }
+}
+
+TEST_F(SurfacePassTest, ImplicitWordsCommaAndSymbol) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        std::vector<std::int16_t> firstParadigms;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"pas before an adverb", {{"f0", "pas#"}, {"d0", "vite#"}}, {32000, 32000}, "non#vite#"},
+        {"pas before a verb stays",
+         {{"f0", "pas#"}, {"v0", "vient#"}},
+         {32000, 32000},
+         "pas#vient#"},
+        {"comma before a literal et", {{",0", ",#"}, {"c0", "et#"}}, {32000, 32000}, "@#et#"},
+        {"comma before a dictionary et", {{",0", ",#"}, {"c0", "et#"}}, {32000, 141}, ",#et#"},
+        {"dollar behind the noun's first part",
+         {{"$0", "$#"}, {"n0", "10&dollars#", {{5, '&'}}}},
+         {32000, 32000},
+         "#10&$&dollars#"},
+        {"dollar before a noun without the mark",
+         {{"$0", "$#"}, {"n0", "10&dollars#"}},
+         {32000, 32000},
+         "$#10&dollars#"},
+        {"superlative article", {{"d0", "plus#", {{7, 's'}}}}, {32000}, "le\x01plus#"},
+        {"no article after an adjective",
+         {{"a0", "grand#"}, {"d0", "plus#", {{7, 's'}}}},
+         {32000, 32000},
+         "grand#plus#"},
+        {"no article before a text with l", {{"d0", "le plus#", {{7, 's'}}}}, {32000}, "le plus#"},
+    };
+    for (const Case &c : cases) {
+        PutItems(context, c.items);
+        for (std::size_t k = 0; k < c.firstParadigms.size(); ++k)
+            At(static_cast<int>(k) + 1).paradigms[0] = c.firstParadigms[k];
+        if (c.items.size() > 1 && c.items[1].text == "10&dollars#")
+            At(2).paradigms[1] = 32000;
+        AddImplicitWords(context);
+        EXPECT_EQ(ItemTexts(context), c.expected) << c.name;
     }
 }
 

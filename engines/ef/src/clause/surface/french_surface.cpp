@@ -4,6 +4,8 @@
 
 #include "clause/surface/contraction.h"
 #include "frame/data_files.h"
+#include "frame/item_groups.h"
+#include "frame/reading_selection.h"
 #include "frame/variant_table.h"
 #include "lexical/dictionary_access.h"
 #include "wordclass/rule_helpers.h"
@@ -76,7 +78,57 @@ void ChooseAdjectiveSlots(TranslationContext &context) {
     }
 }
 
+void AddImplicitWords(TranslationContext &context) {
+    if (context.sentenceItems == nullptr)
+        return;
+    SentenceItems &items = *context.sentenceItems;
+    for (int i = 1; i <= context.itemCount && i < kSentenceItemSlots; ++i) {
+        SentenceItem &item = items[static_cast<std::size_t>(i)];
+        const char cls = item.code[0];
+        SentenceItem *previous = i > 1 ? &items[static_cast<std::size_t>(i - 1)] : nullptr;
+        SentenceItem *next = i < context.itemCount && i + 1 < kSentenceItemSlots
+                                 ? &items[static_cast<std::size_t>(i + 1)]
+                                 : nullptr;
+        if (cls == 'g' && item.code[1] == 'g') {
+            if (item.code[21] == '?' && previous != nullptr && previous->code[0] == 'j' &&
+                previous->code[4] == 't')
+                SetItemTranslation(context, i - 1, kLiteral, 0, "une fois");
+            KeepVerbVariants(context, static_cast<std::int16_t>(i));
+        }
+        if (cls == 'j' && (item.code[1] == 'h' || item.code[1] == '\xA1'))
+            DropAdjectiveVariants(context, static_cast<std::int16_t>(i));
+        if (cls == 'm' && item.code[11] == '\xEF')
+            item.code[29] = ' ';
+        if (cls == 'f' && std::strcmp(item.text, "pas#") == 0 && next != nullptr &&
+            next->code[0] != '\0' && std::strchr("dae", next->code[0]) != nullptr)
+            SetItemTranslation(context, i, kLiteral, 0, "non");
+        // A comma before a literal "et" is dropped.
+        if (next != nullptr && std::strcmp(item.text, ",#") == 0 &&
+            std::strcmp(next->text, "et#") == 0 && next->paradigms[0] == kLiteral)
+            std::strcpy(item.text, "@#");
+        // A symbol goes behind the first part of the noun after it.
+        if (next != nullptr && (item.text[0] == '$' || item.text[0] == '\xDA') &&
+            item.text[1] == '#' && item.text[2] == '\0' && item.paradigms[0] == kLiteral &&
+            next->code[0] == 'n' && next->code[5] == '&') {
+            feframework::VariantTable table = NewVariantTable();
+            const char symbol[2] = {item.text[0], '\0'};
+            if (LoadItemVariantTable(context, table, i + 1) != 0 &&
+                table.InsertPart(0, symbol, kLiteral, 0, true) != 0 &&
+                table.Store(next->text, next->paradigms, next->formCodes) != 0)
+                SetItemTranslation(context, i, kLiteral, 0, "");
+        }
+        // The article of a superlative.
+        if (((cls == 'a' && (item.code[8] == 's' || item.code[4] == 'p')) ||
+             (cls == 'd' && item.code[7] == 's')) &&
+            item.text[0] != 'l' &&
+            !(previous != nullptr && previous->code[0] != '\0' &&
+              std::strchr("ash", previous->code[0]) != nullptr))
+            PrefixItemText(context, i, "le ");
+    }
+}
+
 void SynthesizeFrench(TranslationContext &context) {
+    AddImplicitWords(context);
     ContractAndElide(context);
     ChooseAdjectiveSlots(context);
 }

@@ -14,6 +14,10 @@ namespace efxlat {
 int BeginsWithConsonant(TranslationContext &context, char first, std::int16_t paradigm,
                         std::int16_t slot);
 
+// The words English leaves implicit ("une fois", "non", the superlative's "le "), the comma
+// dropped before a literal "et", a symbol moved behind the first part of the noun after it.
+void AddImplicitWords(TranslationContext &context);
+
 // Adjective parts with a slot of 1 to 4 take the odd slot of their pair before a consonant
 // and the even one before a vowel or h, by the word that follows them.
 void ChooseAdjectiveSlots(TranslationContext &context);
