@@ -56,6 +56,35 @@ TEST_F(BeginsWithConsonantFormTest, MarksReadTheFormOfParadigmAndSlot) {
     }
 }
 
+// On the sample's inflection table: a slot past its class's range takes the class's
+// fallback slot; a good slot stays.
+TEST_F(BeginsWithConsonantFormTest, FormSlotsOutsideTheirRangeFallBack) {
+    struct Case {
+        const char *classPair;
+        std::int16_t paradigm;
+        std::int16_t slot;
+        std::int16_t expectedParadigm;
+        std::int16_t expectedSlot;
+    };
+    const std::vector<Case> cases = {
+        {"n0", 1, 2, 1, 2},         // chats
+        {"n0", 1, 7, 1, 1},         // past a noun's two forms
+        {"a0", 61, 9, 61, 1},       // past an adjective's six forms
+        {"a0", 61, 1005, 61, 1005}, // the verb rules' flag on a good slot
+        {"v0", 141, 50, 141, 3},    // past a verb's 41 forms, a verb item
+        {"i0", 141, 0, 141, 41},    // no slot, an infinitive item
+    };
+    for (const Case &c : cases) {
+        PutItems(*context, {{c.classPair, "x#"}});
+        SentenceItem &item = (*context->sentenceItems)[1];
+        item.paradigms[0] = c.paradigm;
+        item.formCodes[0] = c.slot;
+        SettleFormSlots(*context);
+        EXPECT_EQ(item.paradigms[0], c.expectedParadigm) << c.paradigm << "/" << c.slot;
+        EXPECT_EQ(item.formCodes[0], c.expectedSlot) << c.paradigm << "/" << c.slot;
+    }
+}
+
 // Paradigms: nouns 1..60, adjectives 61..140, verbs 141..290.
 class SurfacePassTest : public ::testing::Test {
 protected:

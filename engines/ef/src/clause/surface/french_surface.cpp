@@ -8,6 +8,7 @@
 #include "frame/reading_selection.h"
 #include "frame/variant_table.h"
 #include "lexical/dictionary_access.h"
+#include "lexical/lexical_services.h"
 #include "wordclass/rule_helpers.h"
 
 #include <algorithm>
@@ -127,10 +128,68 @@ void AddImplicitWords(TranslationContext &context) {
     }
 }
 
+void SettleFormSlots(TranslationContext &context) {
+    if (context.sentenceItems == nullptr)
+        return;
+    const FlexBounds &b = Tables().bounds;
+    const int count = std::min<int>(context.itemCount, kSentenceItemSlots - 1);
+    for (int i = 1; i <= count; ++i) {
+        SentenceItem &item = (*context.sentenceItems)[static_cast<std::size_t>(i)];
+        for (int j = 0; j < feframework::kRecordPairs && item.paradigms[j] != 0; ++j) {
+            const std::int16_t d = item.paradigms[j];
+            if (d == kLiteral)
+                continue;
+            const std::int16_t f = item.formCodes[j];
+            std::int16_t h = f > kSlotFlag ? static_cast<std::int16_t>(f - kSlotFlag) : f;
+            int highest = 0;
+            if (d <= b.adjectiveBase)
+                highest = b.nounFormCount;
+            else if (d <= b.verbBase)
+                highest = b.adjectiveFormCount;
+            else if (d <= b.verbEnd)
+                highest = b.verbFormCount;
+            char form[feframework::kText86 + 1] = {};
+            if (h > 0 && highest > 0 && h <= highest) {
+                BuildEnglishWordForm(context, "", d, f, form, 0);
+                if (form[0] != '&')
+                    continue;
+            }
+            // The fallback slot of the paradigm's class.
+            if (d < b.verbBase) {
+                h = 1;
+            } else if (d < b.verbEnd) {
+                switch (item.code[0]) {
+                case 'e':
+                    h = 36;
+                    break;
+                case 'g':
+                    h = 40;
+                    break;
+                case 'i':
+                    h = 41;
+                    break;
+                case 'v':
+                    h = item.code[3] == 'p' ? 8 : 3;
+                    break;
+                default:
+                    break;
+                }
+            }
+            item.formCodes[j] = h;
+            BuildEnglishWordForm(context, "", d, h, form, 0);
+            if (form[0] == '&') {
+                item.formCodes[j] = 0;
+                item.paradigms[j] = kLiteral;
+            }
+        }
+    }
+}
+
 void SynthesizeFrench(TranslationContext &context) {
     AddImplicitWords(context);
     ContractAndElide(context);
     ChooseAdjectiveSlots(context);
+    SettleFormSlots(context);
 }
 
 } // namespace efxlat

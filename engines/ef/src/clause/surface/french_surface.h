@@ -22,6 +22,10 @@ void AddImplicitWords(TranslationContext &context);
 // and the even one before a vowel or h, by the word that follows them.
 void ChooseAdjectiveSlots(TranslationContext &context);
 
+// A dictionary part whose slot lies outside its class's forms, or whose form the inflection
+// table lacks, takes its class's fallback slot; failing that it is written literally.
+void SettleFormSlots(TranslationContext &context);
+
 // The chunk's items as French surface text: the contractions and elisions, then the
 // adjective forms chosen by the next word.
 void SynthesizeFrench(TranslationContext &context);
