@@ -183,6 +183,12 @@ TEST_F(SurfacePassTest, ImplicitWordsCommaAndSymbol) {
     }
 }
 
+TEST_F(SurfacePassTest, SymbolPlaceholdersTakeTheItemsSymbol) {
+    PutItems(context, {{"n0", "10&$#$#", {{177, '\xC8'}}}, {"n0", "5&$#"}});
+    RestoreSymbolPlaceholders(context);
+    EXPECT_EQ(ItemTexts(context), "10&\xC8#\xC8#5&$#");
+}
+
 } // namespace french_surface_test
 } // namespace
 } // namespace efxlat::testing

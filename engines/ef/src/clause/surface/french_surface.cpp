@@ -185,11 +185,27 @@ void SettleFormSlots(TranslationContext &context) {
     }
 }
 
+void RestoreSymbolPlaceholders(TranslationContext &context) {
+    if (context.sentenceItems == nullptr)
+        return;
+    const int count = std::min<int>(context.itemCount, kSentenceItemSlots - 1);
+    for (int i = 1; i <= count; ++i) {
+        SentenceItem &item = (*context.sentenceItems)[static_cast<std::size_t>(i)];
+        const char symbol = item.code[177];
+        if (symbol != '\xDA' && symbol != '\xC8')
+            continue;
+        for (std::size_t k = 0; k < sizeof item.text && item.text[k] != '\0'; ++k)
+            if (item.text[k] == '$')
+                item.text[k] = symbol;
+    }
+}
+
 void SynthesizeFrench(TranslationContext &context) {
     AddImplicitWords(context);
     ContractAndElide(context);
     ChooseAdjectiveSlots(context);
     SettleFormSlots(context);
+    RestoreSymbolPlaceholders(context);
 }
 
 } // namespace efxlat

@@ -26,6 +26,9 @@ void ChooseAdjectiveSlots(TranslationContext &context);
 // table lacks, takes its class's fallback slot; failing that it is written literally.
 void SettleFormSlots(TranslationContext &context);
 
+// Every '$' of an item whose code position 177 holds 0xDA or 0xC8 becomes that symbol.
+void RestoreSymbolPlaceholders(TranslationContext &context);
+
 // The chunk's items as French surface text: the contractions and elisions, then the
 // adjective forms chosen by the next word.
 void SynthesizeFrench(TranslationContext &context);
