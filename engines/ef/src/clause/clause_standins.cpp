@@ -36,17 +36,6 @@ void MergeAdverbAtMark(TranslationContext &, int) {}
 
 void MarkNegatedVerb(TranslationContext &, int) {}
 
-int BeginsWithConsonant(TranslationContext &, char first, std::int16_t, std::int16_t) {
-    const auto c = static_cast<unsigned char>(first);
-    if (c == 0 || c == '#' || c == '&' || c == '@')
-        return 1;
-    return std::strchr("aouiyheAOUIHEY\x82\x85\x8A\x88\x83\x84\x86\x87\x89\x8B\x8C\x93\x94"
-                       "\x95\x96\x97\x90\xA0\xA1\xA2\xA3",
-                       static_cast<char>(c)) == nullptr
-               ? 1
-               : 0;
-}
-
 void PlaceClitics(TranslationContext &, int, int) {}
 
 void ApplyQueLinkRule(TranslationContext &, int) {}

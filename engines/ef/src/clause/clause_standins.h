@@ -5,6 +5,7 @@
 // the group after the verb; the verb loading copies the verb group's head into the level.
 #pragma once
 
+#include "clause/surface/french_surface.h"
 #include "frame/ef_context.h"
 
 #include <cstdint>
@@ -20,10 +21,6 @@ void MergeAdverbAtMark(TranslationContext &context, int i);
 // The verb group whose head is item i is marked as negated.
 void MarkNegatedVerb(TranslationContext &context, int i);
 
-// 0 when the French form (the character, or for a mark the form of paradigm and slot) begins
-// with a vowel or h, else 1.
-int BeginsWithConsonant(TranslationContext &context, char first, std::int16_t paradigm,
-                        std::int16_t slot);
 void PlaceClitics(TranslationContext &context, int g, int mode);
 // The verb parts of group g take the form after a que-link (34).
 void ApplyQueLinkRule(TranslationContext &context, int g);

@@ -10,6 +10,7 @@
 #include "sentence_items.h"
 #include "term_spans.h"
 
+#include "clause/surface/french_surface.h"
 #include "lexical/endings.h"
 #include "lexical/lexical_stage.h"
 #include "lexical/presyntax.h"
@@ -73,6 +74,7 @@ struct Steps {
     // The frame has released the word list by now: the walk reads and writes the items.
     static void FormOutputVariants(Context &c) {
         efxlat::AnalyzeSentence(c);
+        efxlat::SynthesizeFrench(c);
         efxlat::FormOutputVariants(c);
     }
     static void AssembleOutput(Context &c, std::int32_t &n) { efxlat::AssembleOutput(c, n); }
