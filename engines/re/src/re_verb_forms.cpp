@@ -742,6 +742,22 @@ void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, FrontAuxi
     be.text[0] = 0;
 }
 
+// The words from `from` up to the sentence end are one plain clause of a question: nouns,
+// adjectives, prepositions, pronouns, infinitives and clause-end time words, without a question
+// word, a particle or another verb, and the sentence ends in '?'.
+bool PlainClauseUpToQuestionMark(const TranslationContext &context, int from, int count) {
+    int end = from;
+    bool plain = true;
+    for (; end <= count; ++end) {
+        const char c = WordClassOf(*context.words->Node(end));
+        if (IsSentenceEndClass(c))
+            break;
+        plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' || c == 'i' ||
+                          IsClauseEndTimeWord(*context.words->Node(end)));
+    }
+    return plain && end <= count && context.words->Node(end)->codeString[kClassPos] == '?';
+}
+
 } // namespace
 
 void AddDoToYesNoQuestion(TranslationContext &context) {
@@ -789,16 +805,7 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
             continue;
         // The rest of the sentence up to its question mark: one clause without a question word
         // («что», «где» …, of class 'j', 0xE7 or 'd'), a particle or another verb.
-        int end = start + 2;
-        bool plain = true;
-        for (; end <= count; ++end) {
-            const char c = WordClassOf(*context.words->Node(end));
-            if (IsSentenceEndClass(c))
-                break;
-            plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' || c == 'i' ||
-                              IsClauseEndTimeWord(*context.words->Node(end)));
-        }
-        if (!plain || end > count || context.words->Node(end)->codeString[kClassPos] != '?')
+        if (!PlainClauseUpToQuestionMark(context, start + 2, count))
             continue;
         const char *doForm = lexical->form == 3 ? "did" : lexical->form == 2 ? "does" : "do";
         rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, doForm, 0, Markers());
@@ -836,16 +843,7 @@ void PutModalBeforeSubjectInQuestion(TranslationContext &context) {
             continue;
         // The rest up to the question mark: the infinitive's complements, no question word,
         // particle or further verb.
-        int end = start + 3;
-        bool plain = true;
-        for (; end <= count; ++end) {
-            const char c = WordClassOf(*context.words->Node(end));
-            if (IsSentenceEndClass(c))
-                break;
-            plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' || c == 'i' ||
-                              IsClauseEndTimeWord(*context.words->Node(end)));
-        }
-        if (!plain || end > count || context.words->Node(end)->codeString[kClassPos] != '?')
+        if (!PlainClauseUpToQuestionMark(context, start + 3, count))
             continue;
         const std::string text(word->text.data());
         rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, text.c_str(), 0, Markers());
