@@ -145,6 +145,35 @@ TEST_F(NounGroup, PossessiveNounBeforeTheHeadTakesItsDeterminerAlong) {
     }
 }
 
+// "Father's car is red": the chain turns round («Машина отца»), and the capital of the word
+// that opens the sentence stays on the group's first word; inside a sentence ("I saw Father's
+// car") the capital travels with its word.
+TEST_F(NounGroup, TurnedChainLeavesTheSentenceCapitalAtItsStart) {
+    Items({{Code("n", {{rupair::kCodePossessive, 's'}, {rupair::kCodeCaseMark, 'L'}}),
+            "father#",
+            {{5, 1}}},
+           {Code("n"), "car#", {{6, 1}}},
+           {Code("."), ".#"}});
+    Groups({2, 3});
+    Transfer(1, 0, 3);
+    EXPECT_EQ(TextOf(1), "car#");
+    EXPECT_EQ(TextOf(2), "father#");
+    EXPECT_EQ(At(1, rupair::kCodeCaseMark), 'L');
+    EXPECT_NE(At(2, rupair::kCodeCaseMark), 'L');
+
+    Items({{Code("v"), "saw#", {{426, 7}}},
+           {Code("n", {{rupair::kCodePossessive, 's'}, {rupair::kCodeCaseMark, 'L'}}),
+            "father#",
+            {{5, 1}}},
+           {Code("n"), "car#", {{6, 1}}},
+           {Code("."), ".#"}});
+    Groups({1, 3, 4});
+    Transfer(2, 3, 4);
+    EXPECT_EQ(TextOf(2), "car#");
+    EXPECT_EQ(TextOf(3), "father#");
+    EXPECT_EQ(At(3, rupair::kCodeCaseMark), 'L');
+}
+
 TEST_F(NounGroup, ParticipleWithoutComplementMovesInFrontWithOneStaysBehind) {
     struct Case {
         const char *name;

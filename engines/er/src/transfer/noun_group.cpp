@@ -328,7 +328,18 @@ public:
             return out;
         HeadAgreement();
         const int chainCase = ChainCase();
+        // The chain turns round ("father's car" «машина отца»); the capital of a word that
+        // opens the sentence (case mark 'L' or '1') stays on the group's first word.
+        const bool sentenceStart = first == 1 || InSet(At(first - 1, kCodeClass), ".!?");
+        const bool startCapital =
+            v0 + 1 == first && first < H && sentenceStart && InSet(At(first, kCodeCaseMark), "L1");
         Chain(chainCase);
+        if (startCapital) {
+            SentenceItem *start = WritableItem(c, first);
+            SentenceItem *moved = WritableItem(c, H);
+            if (start != nullptr && moved != nullptr)
+                std::swap(start->code[kCodeCaseMark], moved->code[kCodeCaseMark]);
+        }
         PremodifierCase();
         Premodifiers();
         if (remembered != 0)
