@@ -4,6 +4,7 @@
 
 #include "clause_builder.h"
 #include "data_files.h"
+#include "rupair/code_positions.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,62 @@ TEST_F(NounGroup, PossessiveNounWithItsAdjectiveMovesBehindTheHead) {
     // The English analysis stays where it was.
     EXPECT_EQ(At(2, 0), 'n');
     EXPECT_EQ(At(3, 0), 'a');
+}
+
+// "My father's car": the possessive noun right before the head leaves the noun chain and takes
+// the words before it along behind the head, in its own case («машина моего отца»); the
+// sentence's capital stays on the group's first word.
+TEST_F(NounGroup, PossessiveNounBeforeTheHeadTakesItsDeterminerAlong) {
+    struct Case {
+        const char *name;
+        int caseNo;
+        std::int16_t headForm;
+    };
+    for (const Case &c : {Case{"машина моего отца", 0, 1}, Case{"в машине моего отца", 5, 6}}) {
+        Items({{Code("s", {{rupair::kCodeCaseMark, '1'}}), "my#", {{310, 1}}},
+               {Code("n", {{rupair::kCodePossessive, 's'}}), "father#", {{5, 2}}},
+               {Code("n"), "car#", {{6, 1}}},
+               {Code("."), ".#"}});
+        Groups({3, 4}, 0, {1, 3});
+        Transfer(1, c.caseNo, 4);
+        EXPECT_EQ(TextOf(1), "car#") << c.name;
+        EXPECT_EQ(TextOf(2), "my#") << c.name;
+        EXPECT_EQ(TextOf(3), "father#") << c.name;
+        EXPECT_EQ(Form(1), c.headForm) << c.name;
+        EXPECT_EQ(Form(2), 2) << c.name; // masculine genitive, as the owner
+        EXPECT_EQ(Form(3), 2) << c.name;
+        EXPECT_EQ(At(1, rupair::kCodeCaseMark), '1') << c.name;
+        EXPECT_NE(At(2, rupair::kCodeCaseMark), '1') << c.name;
+    }
+}
+
+// "Father's car is red": the chain turns round («Машина отца»), and the capital of the word
+// that opens the sentence stays on the group's first word; inside a sentence ("I saw Father's
+// car") the capital travels with its word.
+TEST_F(NounGroup, TurnedChainLeavesTheSentenceCapitalAtItsStart) {
+    Items({{Code("n", {{rupair::kCodePossessive, 's'}, {rupair::kCodeCaseMark, 'L'}}),
+            "father#",
+            {{5, 1}}},
+           {Code("n"), "car#", {{6, 1}}},
+           {Code("."), ".#"}});
+    Groups({2, 3});
+    Transfer(1, 0, 3);
+    EXPECT_EQ(TextOf(1), "car#");
+    EXPECT_EQ(TextOf(2), "father#");
+    EXPECT_EQ(At(1, rupair::kCodeCaseMark), 'L');
+    EXPECT_NE(At(2, rupair::kCodeCaseMark), 'L');
+
+    Items({{Code("v"), "saw#", {{426, 7}}},
+           {Code("n", {{rupair::kCodePossessive, 's'}, {rupair::kCodeCaseMark, 'L'}}),
+            "father#",
+            {{5, 1}}},
+           {Code("n"), "car#", {{6, 1}}},
+           {Code("."), ".#"}});
+    Groups({1, 3, 4});
+    Transfer(2, 3, 4);
+    EXPECT_EQ(TextOf(2), "car#");
+    EXPECT_EQ(TextOf(3), "father#");
+    EXPECT_EQ(At(3, rupair::kCodeCaseMark), 'L');
 }
 
 TEST_F(NounGroup, ParticipleWithoutComplementMovesInFrontWithOneStaysBehind) {

@@ -13,6 +13,7 @@
 #include "rupair/strings.h"
 
 #include <cstring>
+#include <utility>
 
 namespace erxlat {
 
@@ -313,6 +314,12 @@ public:
         const int value = GroupValue(context, group);
         // The head always belongs to the noun chain.
         v0 = value < first - 1 ? first - 1 : (value > H - 1 ? H - 1 : value);
+        // A possessive noun right before the head owns the words before it ("my father's
+        // car"): it leaves the chain and moves with them behind the head, «машина моего
+        // отца», instead of leaving them to agree with the head («моя машина отца»).
+        if (v0 >= first && v0 + 1 == H - 1 && Is(c, H - 1, 'n') &&
+            At(H - 1, en::noun::kPossessive) == 's')
+            v0 = H - 1;
     }
 
     std::int16_t Run() {
@@ -321,7 +328,18 @@ public:
             return out;
         HeadAgreement();
         const int chainCase = ChainCase();
+        // The chain turns round ("father's car" «машина отца»); the capital of a word that
+        // opens the sentence (case mark 'L' or '1') stays on the group's first word.
+        const bool sentenceStart = first == 1 || InSet(At(first - 1, kCodeClass), ".!?");
+        const bool startCapital =
+            v0 + 1 == first && first < H && sentenceStart && InSet(At(first, kCodeCaseMark), "L1");
         Chain(chainCase);
+        if (startCapital) {
+            SentenceItem *start = WritableItem(c, first);
+            SentenceItem *moved = WritableItem(c, H);
+            if (start != nullptr && moved != nullptr)
+                std::swap(start->code[kCodeCaseMark], moved->code[kCodeCaseMark]);
+        }
         PremodifierCase();
         Premodifiers();
         if (remembered != 0)
@@ -487,6 +505,10 @@ private:
             c.transfer.translationSlots[static_cast<std::size_t>(j)].forms[0] =
                 InSet(At(H, kCodeFeature), "234") ? 2 : 8;
         }
+        // The owner's words take its own case and number («моего отца»), not the nominative.
+        const std::int16_t ownerForm =
+            c.transfer.translationSlots[static_cast<std::size_t>(j)].forms[0];
+        const int ownerSlot = ownerForm >= 1 && ownerForm <= 12 ? ownerForm : mBase;
         for (int k = first + j; k <= H; ++k)
             CopyItemTranslation(c, k - j, k);
         for (int s = 1; s <= j - 1; ++s) {
@@ -496,11 +518,19 @@ private:
                 for (int k = 0; k < kItemPairs && it->paradigms[k] != 0; ++k) {
                     const int p = it->paradigms[k];
                     if (p != kFixedTextParadigm && p >= 301)
-                        it->forms[k] = MapFormCodeByAgreement(c, it->forms[k], mCls, mBase, 1);
+                        it->forms[k] = MapFormCodeByAgreement(c, it->forms[k], mCls, ownerSlot, 1);
                 }
             KeepAdjectiveReadings(c, target);
         }
         RestoreItemTranslation(c, j, H);
+        // The sentence's capital stays on the group's first word; the owner's words that moved
+        // behind the head leave it there.
+        if (j > 1) {
+            SentenceItem *start = WritableItem(c, first);
+            SentenceItem *moved = WritableItem(c, H - j + 1);
+            if (start != nullptr && moved != nullptr)
+                std::swap(start->code[kCodeCaseMark], moved->code[kCodeCaseMark]);
+        }
         if (remembered != 0)
             remembered -= j;
     }
