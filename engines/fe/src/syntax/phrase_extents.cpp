@@ -354,12 +354,19 @@ std::int16_t FindPhraseEnd(TranslationContext &context, std::int16_t a, std::int
     }
     // The phrase never ends on a relative, conjunction, comma, punctuation or a closing
     // bracket of an insertion it does not open.
-    const std::int16_t pe = FindParentheticalEnd(context, a, 0, w.lim);
+    // The end of the head's insertion matters only at a bracket item, and finding it only
+    // reads: it is looked for at the first one.
+    bool endFound = false;
+    std::int16_t pe = -1;
     std::int16_t i = P16(e - 1);
     while (i > 1) {
         const std::int16_t y = w.End(i);
-        const bool closing =
-            IsBracketItem(context, y) && (pe >= 1 ? y >= pe : SameLevel(context, a, y));
+        const bool bracket = IsBracketItem(context, y);
+        if (bracket && !endFound) {
+            pe = FindParentheticalEnd(context, a, 0, w.lim);
+            endFound = true;
+        }
+        const bool closing = bracket && (pe >= 1 ? y >= pe : SameLevel(context, a, y));
         if (!CodeIn(context, y, 0, "ojQc.!?;:,") && !closing)
             break;
         --i;
