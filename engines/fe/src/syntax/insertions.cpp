@@ -370,13 +370,16 @@ std::int16_t IsBetweenCommas(TranslationContext &context, std::int16_t x, std::i
 
 std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a, std::int16_t b,
                                     std::int16_t first, std::int16_t last, std::int16_t commas) {
-    const std::int16_t ca = ClauseOfItem(context, a);
-    const std::int16_t cb = ClauseOfItem(context, b);
-    const bool inClauses = ca != 0 && cb != 0;
-    if (first == 0)
-        first = inClauses ? Boundary(context, (ca < cb ? ca : cb) - 1) : Boundary(context, 0);
-    if (last == 0)
-        last = inClauses ? Boundary(context, ca < cb ? cb : ca) : context.clauses.lastItem;
+    // The clauses of the two only give a range end the caller leaves open.
+    if (first == 0 || last == 0) {
+        const std::int16_t ca = ClauseOfItem(context, a);
+        const std::int16_t cb = ClauseOfItem(context, b);
+        const bool inClauses = ca != 0 && cb != 0;
+        if (first == 0)
+            first = inClauses ? Boundary(context, (ca < cb ? ca : cb) - 1) : Boundary(context, 0);
+        if (last == 0)
+            last = inClauses ? Boundary(context, ca < cb ? cb : ca) : context.clauses.lastItem;
+    }
     std::int16_t result = 1;
     if (OutsideParentheticals(context, a, b, first)) {
         // Most pairs stand in text without brackets: both are outside every parenthetical.

@@ -94,11 +94,14 @@ unsigned char HeadKind(TranslationContext &context, std::int16_t a, std::int16_t
     if (c == 'm' || c == 'o' || c == 0xAB)
         return 'm';
     if (c == 'n' || c == 0xAF) {
-        const bool unplaced = clauses::FindSubject(context, a) == -1 &&
-                              clauses::FindDirectObject(context, a) == -1 &&
-                              clauses::FindIndirectObject(context, a) == -1;
-        return c == 'n' && Has(context, StartOfGroup(context, ga), Reading::P) && unplaced ? 'd'
-                                                                                           : 'n';
+        // The role sets are searched only for a noun whose group a preposition opens.
+        const auto unplaced = [&] {
+            return clauses::FindSubject(context, a) == -1 &&
+                   clauses::FindDirectObject(context, a) == -1 &&
+                   clauses::FindIndirectObject(context, a) == -1;
+        };
+        return c == 'n' && Has(context, StartOfGroup(context, ga), Reading::P) && unplaced() ? 'd'
+                                                                                             : 'n';
     }
     if (!InSet("bgvy\xA3\xEE\xEF", c))
         return c;

@@ -353,8 +353,9 @@ std::int16_t IsPronounY(TranslationContext &context, std::int16_t item) {
                : 0;
 }
 std::int16_t IsCoordinatingConjunction(TranslationContext &context, std::int16_t item) {
-    return ReadingWith(context, item, Reading::K, 4, "i") != 0 ||
-                   ReadingWith(context, item, Reading::C, 4, "i") != 0
+    // A k or c reading with code[4] 'i': the code is read once, before the readings.
+    return At(context, item, 4) == 'i' && (HasReading(context, item, Reading::K) != 0 ||
+                                           HasReading(context, item, Reading::C) != 0)
                ? 1
                : 0;
 }
