@@ -2,6 +2,7 @@
 // segments. Punctuation items carry their character as class letter.
 #include "clause_builder.h"
 
+#include "clauses/clause_items.h"
 #include "syntax/coordination.h"
 #include "syntax/insertions.h"
 
@@ -292,6 +293,108 @@ TEST_F(InsertionsTest, ItemsAtOneInsertionLevel) {
     Boundaries({1, 5});
     context->token.preSyntaxDone = 0;
     EXPECT_EQ(AreInSameParenthetical(*context, 1, 3, 0, 0, 0), 1);
+}
+
+// AreInSameParenthetical as its searches give it, one after the other: the reference for
+// the one-scan answer the function gives where no bracket or quote stands near the pair.
+std::int16_t SameLevelBySearches(TranslationContext &context, std::int16_t a, std::int16_t b,
+                                 std::int16_t first, std::int16_t last, std::int16_t commas) {
+    const auto &w = context.clauses;
+    const auto boundary = [&](int i) {
+        return i >= 0 && i < w.boundaryCount ? w.boundaries[static_cast<std::size_t>(i)]
+                                             : std::int16_t{0};
+    };
+    const auto quoted = [&](std::int16_t x) {
+        const unsigned char c28 = clauses::Code(context, x, 28);
+        return clauses::Code(context, x, 19) == '~' || c28 == '"' || c28 == '(';
+    };
+    const std::int16_t ca = ClauseOfItem(context, a);
+    const std::int16_t cb = ClauseOfItem(context, b);
+    const bool inClauses = ca != 0 && cb != 0;
+    if (first == 0)
+        first = inClauses ? boundary((ca < cb ? ca : cb) - 1) : boundary(0);
+    if (last == 0)
+        last = inClauses ? boundary(ca < cb ? cb : ca) : w.lastItem;
+    std::int16_t result = 1;
+    if (IsInParenthetical(context, a, first, last) != 0) {
+        if (IsInParenthetical(context, b, first, last) == 0) {
+            result = 0;
+        } else {
+            const std::int16_t startA = FindParentheticalStart(context, a, first, last);
+            const std::int16_t endA = FindParentheticalEnd(context, a, first, last);
+            const std::int16_t startB = FindParentheticalStart(context, b, first, last);
+            const std::int16_t endB = FindParentheticalEnd(context, b, first, last);
+            if ((startA != startB && b != endA) || (endA != endB && b != startA))
+                result = 0;
+        }
+        if (quoted(a))
+            result = 1;
+    } else if (IsInParenthetical(context, b, first, last) != 0) {
+        result = quoted(b) ? 1 : 0;
+    }
+    if (commas == 0 || result == 0)
+        return result;
+    const std::int16_t lo = a < b ? a : b;
+    const std::int16_t hi = a < b ? b : a;
+    const bool odd = HasOddCommasBetween(context, lo, hi) != 0;
+    const std::int16_t leftOfLo = FindLeftComma(context, lo, 1, 0, 0);
+    const std::int16_t rightOfHi = FindRightComma(context, hi, 1, 0, 0);
+    if (leftOfLo != -1 && rightOfHi != -1 && leftOfLo < lo && rightOfHi > hi && !odd)
+        return 1;
+    const std::int16_t leftOfHi = FindLeftComma(context, hi, 1, 0, 0);
+    const std::int16_t rightOfLo = FindRightComma(context, lo, 1, 0, 0);
+    if (leftOfHi == -1 || rightOfLo == -1)
+        return odd ? 0 : 1;
+    if (leftOfHi == rightOfLo)
+        return 0;
+    const auto split = [&](std::int16_t coordinate) {
+        const std::int16_t right = FindRightComma(context, lo, coordinate, first, last);
+        const std::int16_t left = FindLeftComma(context, hi, coordinate, first, last);
+        return right != -1 && right >= left && ((left != -1 && left > lo) || right < hi);
+    };
+    return split(1) && split(0) ? 0 : 1;
+}
+
+TEST_F(InsertionsTest, TheOneScanAnswerIsTheAnswerOfTheBracketSearches) {
+    struct Case {
+        const char *letters;
+        int cut; // a clause boundary inside the segment, 0 for one clause
+    };
+    // Plain stretches, brackets, quotes and dashes before, between and after the pairs, an
+    // unclosed and an unopened bracket, and more than one clause.
+    const Case cases[] = {
+        {"nnvnn.", 0},     {"nnvnn.", 3},      {"n(n)nvn.", 0}, {"n(n)nvn.", 4},
+        {"nv\"nn\"n.", 0}, {"nn,nv,n.", 0},    {"n-n-nv", 0},   {"nv(nn", 0},
+        {"n)nvn", 0},      {"nvn(n(n)n)n", 0}, {"nvnn[n]", 3},  {"<nv>nn", 0},
+    };
+    for (const Case &c : cases) {
+        Letters(c.letters);
+        const auto n = static_cast<std::int16_t>(Count());
+        if (c.cut > 0)
+            Boundaries({1, c.cut, n});
+        else
+            Boundaries({1, n});
+        const std::int16_t ranges[][2] = {{0, 0}, {1, n}, {2, static_cast<std::int16_t>(n - 1)}};
+        for (std::int16_t a = 1; a <= n; ++a)
+            for (std::int16_t b = 1; b <= n; ++b)
+                for (const auto &range : ranges)
+                    for (const std::int16_t commas : {std::int16_t{0}, std::int16_t{1}})
+                        EXPECT_EQ(
+                            AreInSameParenthetical(*context, a, b, range[0], range[1], commas),
+                            SameLevelBySearches(*context, a, b, range[0], range[1], commas))
+                            << c.letters << " " << a << "," << b << " range " << range[0] << "-"
+                            << range[1] << " commas " << commas;
+    }
+    // A quoted group: its items are their own insertion, the others outside it.
+    Items({{"n0"}, {"n0"}, {Code0("n0", {{28, '"'}})}, {"v0"}, {"n0"}});
+    Groups({{1, 1}, {2, 3}, {4, 4}, {5, 5}});
+    Boundaries({1, 5});
+    context->token.preSyntaxDone = 1;
+    for (std::int16_t a = 1; a <= 5; ++a)
+        for (std::int16_t b = 1; b <= 5; ++b)
+            EXPECT_EQ(AreInSameParenthetical(*context, a, b, 0, 0, 0),
+                      SameLevelBySearches(*context, a, b, 0, 0, 0))
+                << "quoted group " << a << "," << b;
 }
 
 } // namespace

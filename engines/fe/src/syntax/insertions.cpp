@@ -134,6 +134,42 @@ void ClauseRange(TranslationContext &context, std::int16_t item, std::int16_t &f
         last = c > 0 ? Boundary(context, c) : context.clauses.lastItem;
 }
 
+// Whether no end item of the groups from..to carries a bracket or quote mark: code[0] or
+// code[19], as the bracket scan reads them; a missing item carries none.
+bool NoBracketMarksInGroups(TranslationContext &context, int from, int to) {
+    if (from < 1)
+        from = 1;
+    if (to > kGroupEntries)
+        to = kGroupEntries;
+    for (int g = from; g <= to; ++g) {
+        const feframework::Term *term = clauses::ItemAt(context, EndOfGroup(context, P16(g)));
+        if (term == nullptr)
+            continue;
+        if (clauses::kBracketOrQuoteChars[static_cast<unsigned char>(term->codes[0])] ||
+            clauses::kBracketOrQuoteChars[static_cast<unsigned char>(term->codes[19])])
+            return false;
+    }
+    return true;
+}
+
+// Whether neither a nor b can be in a parenthetical of the range that starts at `first`: neither
+// is a bracket or quote item nor in a quoted group, and no group from the range's first (the
+// table's first when the range has no start) to the one before the later item's ends on a
+// bracket or quote mark. The bracket scans behind IsInParenthetical look only there, so each
+// of them would find no opening and answer 0; one scan answers for the four.
+bool OutsideParentheticals(TranslationContext &context, std::int16_t a, std::int16_t b,
+                           std::int16_t first) {
+    if (clauses::kBracketOrQuoteChars[Code(context, a, 0)] ||
+        clauses::kBracketOrQuoteChars[Code(context, b, 0)])
+        return false;
+    const std::int16_t ga = GroupOfItem(context, a);
+    const std::int16_t gb = GroupOfItem(context, b);
+    if ((ga > 0 && IsQuotedGroup(context, ga)) || (gb > 0 && IsQuotedGroup(context, gb)))
+        return false;
+    return NoBracketMarksInGroups(context, GroupOrEdge(context, first, true),
+                                  (ga > gb ? ga : gb) - 1);
+}
+
 } // namespace
 
 std::int16_t ClauseOfItem(TranslationContext &context, std::int16_t item) {
@@ -334,16 +370,20 @@ std::int16_t IsBetweenCommas(TranslationContext &context, std::int16_t x, std::i
 
 std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a, std::int16_t b,
                                     std::int16_t first, std::int16_t last, std::int16_t commas) {
-    const std::int16_t ca = ClauseOfItem(context, a);
-    const std::int16_t cb = ClauseOfItem(context, b);
-    const bool inClauses = ca != 0 && cb != 0;
-    if (first == 0)
-        first = inClauses ? Boundary(context, (ca < cb ? ca : cb) - 1) : Boundary(context, 0);
-    if (last == 0)
-        last = inClauses ? Boundary(context, ca < cb ? cb : ca) : context.clauses.lastItem;
-
+    // The clauses of the two only give a range end the caller leaves open.
+    if (first == 0 || last == 0) {
+        const std::int16_t ca = ClauseOfItem(context, a);
+        const std::int16_t cb = ClauseOfItem(context, b);
+        const bool inClauses = ca != 0 && cb != 0;
+        if (first == 0)
+            first = inClauses ? Boundary(context, (ca < cb ? ca : cb) - 1) : Boundary(context, 0);
+        if (last == 0)
+            last = inClauses ? Boundary(context, ca < cb ? cb : ca) : context.clauses.lastItem;
+    }
     std::int16_t result = 1;
-    if (IsInParenthetical(context, a, first, last) != 0) {
+    if (OutsideParentheticals(context, a, b, first)) {
+        // Most pairs stand in text without brackets: both are outside every parenthetical.
+    } else if (IsInParenthetical(context, a, first, last) != 0) {
         if (IsInParenthetical(context, b, first, last) == 0) {
             result = 0;
         } else {

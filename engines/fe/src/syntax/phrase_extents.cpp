@@ -94,11 +94,14 @@ unsigned char HeadKind(TranslationContext &context, std::int16_t a, std::int16_t
     if (c == 'm' || c == 'o' || c == 0xAB)
         return 'm';
     if (c == 'n' || c == 0xAF) {
-        const bool unplaced = clauses::FindSubject(context, a) == -1 &&
-                              clauses::FindDirectObject(context, a) == -1 &&
-                              clauses::FindIndirectObject(context, a) == -1;
-        return c == 'n' && Has(context, StartOfGroup(context, ga), Reading::P) && unplaced ? 'd'
-                                                                                           : 'n';
+        // The role sets are searched only for a noun whose group a preposition opens.
+        const auto unplaced = [&] {
+            return clauses::FindSubject(context, a) == -1 &&
+                   clauses::FindDirectObject(context, a) == -1 &&
+                   clauses::FindIndirectObject(context, a) == -1;
+        };
+        return c == 'n' && Has(context, StartOfGroup(context, ga), Reading::P) && unplaced() ? 'd'
+                                                                                             : 'n';
     }
     if (!InSet("bgvy\xA3\xEE\xEF", c))
         return c;
@@ -354,12 +357,19 @@ std::int16_t FindPhraseEnd(TranslationContext &context, std::int16_t a, std::int
     }
     // The phrase never ends on a relative, conjunction, comma, punctuation or a closing
     // bracket of an insertion it does not open.
-    const std::int16_t pe = FindParentheticalEnd(context, a, 0, w.lim);
+    // The end of the head's insertion matters only at a bracket item, and finding it only
+    // reads: it is looked for at the first one.
+    bool endFound = false;
+    std::int16_t pe = -1;
     std::int16_t i = P16(e - 1);
     while (i > 1) {
         const std::int16_t y = w.End(i);
-        const bool closing =
-            IsBracketItem(context, y) && (pe >= 1 ? y >= pe : SameLevel(context, a, y));
+        const bool bracket = IsBracketItem(context, y);
+        if (bracket && !endFound) {
+            pe = FindParentheticalEnd(context, a, 0, w.lim);
+            endFound = true;
+        }
+        const bool closing = bracket && (pe >= 1 ? y >= pe : SameLevel(context, a, y));
         if (!CodeIn(context, y, 0, "ojQc.!?;:,") && !closing)
             break;
         --i;

@@ -26,12 +26,15 @@ unsigned char At(const TranslationContext &context, std::int16_t item, int k) {
     return k <= 29 ? Code(context, item, k) : 0;
 }
 
-// The 1-based place of c in the set, 0 when absent (a NUL never is in a set).
+// The 1-based place of c in the set, 0 when absent (a NUL never is in a set). A loop over
+// the few letters of a literal set costs less than a call of strchr.
 std::int16_t Pos(const char *set, unsigned char c) {
     if (c == 0)
         return 0;
-    const char *hit = std::strchr(set, c);
-    return hit == nullptr ? std::int16_t{0} : static_cast<std::int16_t>(hit - set + 1);
+    for (const char *p = set; *p != 0; ++p)
+        if (*p == static_cast<char>(c))
+            return static_cast<std::int16_t>(p - set + 1);
+    return 0;
 }
 
 bool ClassIn(const TranslationContext &context, std::int16_t item, const char *set) {
@@ -41,7 +44,9 @@ bool ClassIn(const TranslationContext &context, std::int16_t item, const char *s
 // A reading and the place of code[k] in the set.
 std::int16_t ReadingWith(TranslationContext &context, std::int16_t item, Reading reading, int k,
                          const char *set) {
-    return HasReading(context, item, reading) != 0 ? Pos(set, At(context, item, k)) : 0;
+    // Both tests only read; the code test is the cheaper and most items fail it.
+    const std::int16_t place = Pos(set, At(context, item, k));
+    return place != 0 && HasReading(context, item, reading) != 0 ? place : std::int16_t{0};
 }
 
 std::int16_t ClassWith(TranslationContext &context, std::int16_t item, unsigned char cls, int k,
@@ -348,8 +353,9 @@ std::int16_t IsPronounY(TranslationContext &context, std::int16_t item) {
                : 0;
 }
 std::int16_t IsCoordinatingConjunction(TranslationContext &context, std::int16_t item) {
-    return ReadingWith(context, item, Reading::K, 4, "i") != 0 ||
-                   ReadingWith(context, item, Reading::C, 4, "i") != 0
+    // A k or c reading with code[4] 'i': the code is read once, before the readings.
+    return At(context, item, 4) == 'i' && (HasReading(context, item, Reading::K) != 0 ||
+                                           HasReading(context, item, Reading::C) != 0)
                ? 1
                : 0;
 }
