@@ -5,9 +5,6 @@
 
 namespace fexlat {
 
-int HandleLocution(TranslationContext &, std::int16_t &) {
-    return 0;
-}
 int ApplyLateLexicalRule(TranslationContext &, std::int16_t) {
     return 0;
 }

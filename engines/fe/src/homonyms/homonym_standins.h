@@ -15,8 +15,10 @@ namespace fexlat {
 
 struct TranslationContext;
 
-// Locutions and the late rule.
+// The locution step: 1 when it changed a Term; the position is written back when Terms at or
+// before it were removed.
 int HandleLocution(TranslationContext &context, std::int16_t &position);
+// The late rule.
 int ApplyLateLexicalRule(TranslationContext &context, std::int16_t position);
 
 } // namespace fexlat
