@@ -1,10 +1,12 @@
-// The locution step on small word lists: the possessive with "à" and its stressed pronoun,
-// the gerund's "while", "soit" as "that is", the adverb before "de" that stops the step, and
-// the answer, which is 1 whenever a Term changed.
+// The locution step and the late rule of participles on small word lists: the possessive
+// with "à" and its stressed pronoun, the gerund's "while", "soit" as "that is", a one-letter
+// name, and the answer, which is 1 whenever a Term changed; a participle that becomes a noun
+// or an adjective, and two coordinated participles merged.
 #include "homonym_fixture.h"
 
 #include "homonyms/homonym_standins.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,59 @@ TEST_F(LocutionTest, APositionOutsideTheListChangesNothing) {
         EXPECT_EQ(q, p);
     }
     EXPECT_EQ(Texts(), "chat .");
+}
+
+// The late rule of a settled participle.
+class LateRuleTest : public LocutionTest {
+protected:
+    int Late(std::int16_t p) { return ApplyLateLexicalRule(*context, p); }
+};
+
+TEST_F(LateRuleTest, AParticipleAfterAnAgreeingDeterminerBecomesANoun) {
+    // «le blessé .»: the participle becomes a noun with a noun paradigm; not an adjective.
+    Words({{Codes("t0", "a"), "le"}, {Codes("e0", "0a"), "bless\x82"}, {Codes("."), "."}});
+    EXPECT_EQ(Late(2), 0);
+    EXPECT_EQ(Item(2).codes[0], 'n');
+    ASSERT_GT(Item(2).GetCount(), 0);
+    EXPECT_EQ(Item(2).Variant(0)->Part(0)->paradigm, Tables().bounds.nounBase + 1);
+    EXPECT_EQ(Item(2).Variant(0)->Part(0)->formCode, 1);
+}
+
+TEST_F(LateRuleTest, AParticipleAfterAnAgreeingNounBecomesAnAdjective) {
+    struct Case {
+        const char *participle;
+        int answer;
+    };
+    // Masculine singular after a masculine singular noun; feminine plural does not agree.
+    const Case cases[] = {{"a", 1}, {"d", 0}};
+    for (const Case &c : cases) {
+        Words({{Codes("n0", "a"), "chat"},
+               {Codes("e0", std::string("0") + c.participle), "lav\x82"},
+               {Codes("."), "."}});
+        EXPECT_EQ(Late(2), c.answer) << c.participle;
+        EXPECT_EQ(Item(2).codes[0], c.answer == 1 ? 'a' : 'e') << c.participle;
+        if (c.answer == 1) {
+            EXPECT_EQ(Item(2).codes[2], '0');
+        }
+    }
+}
+
+TEST_F(LateRuleTest, TwoAgreeingParticiplesAcrossACommaAreMerged) {
+    Words({{Codes("e0", "0a"), "lav\x82"},
+           {Codes(","), ","},
+           {Codes("e0", "0a"), "s\x82"
+                               "ch\x82"},
+           {Codes("."), "."}});
+    Late(3);
+    EXPECT_EQ(context->lexColl->GetCount(), 2);
+    EXPECT_EQ(Item(2).codes[0], '.');
+}
+
+TEST_F(LateRuleTest, APositionOutsideTheListChangesNothing) {
+    Words({{Codes("e0", "0a"), "vu"}, {Codes("."), "."}});
+    EXPECT_EQ(Late(0), 0);
+    EXPECT_EQ(Late(3), 0);
+    EXPECT_EQ(Texts(), "vu .");
 }
 
 } // namespace
