@@ -43,8 +43,8 @@ TEST_F(FrEnTranslation, ElisionsPronounsAndCompounds) {
         const char *want;
     };
     const Case cases[] = {
-        // The pronoun behind the verb comes first; the question keeps the French order.
-        {"Mangent-ils ?", "They eat?"},
+        // The pronoun behind the verb is the subject; the question asks with "do".
+        {"Mangent-ils ?", "Do they eat?"},
         {"Aujourd'hui.", "Today."},
         {"L'homme et la femme.", "The man and the woman."},
         {"Ma grand-mère et mon grand-père.", "My grandmother and my grandfather."},

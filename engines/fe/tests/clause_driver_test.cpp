@@ -243,9 +243,11 @@ TEST_F(ClauseDriverTest, AClauseBetweenCommasAfterACompleteClauseStaysAClauseOfI
     EXPECT_EQ(boundariesAtFinish.back(), (std::vector<int>{1, 3, 6, 10}));
     EXPECT_EQ(W().detachedCount, 0);
     EXPECT_NE(CodeAt(3, 20), '`');
-    // Each record holds its own predicate.
+    // Each record holds its own predicate; the inverted subject of the inserted clause went
+    // in front of its verb, and the record follows the verb to its new place.
+    EXPECT_EQ(Words(), "Paul dort mot il pense mot mais Marie chante mot");
     EXPECT_EQ(W().clauses[1].predicates.First(), 2);
-    EXPECT_EQ(W().clauses[2].predicates.First(), 4);
+    EXPECT_EQ(W().clauses[2].predicates.First(), 5);
     EXPECT_EQ(W().clauses[3].predicates.First(), 9);
 }
 

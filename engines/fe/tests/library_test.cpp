@@ -125,7 +125,7 @@ TEST_F(BuiltData, HomonymsOfTheSampleAreSettled) {
         {"La ferme est petite.", "The farm is small."},
         // The subject pronoun makes the word after the object pronoun the verb; the English
         // keeps the French order until the clitic rules move the pronoun.
-        {"Ils la ferment.", "They her close."},
+        {"Ils la ferment.", "They close her."},
     });
 }
 
@@ -200,17 +200,31 @@ TEST_F(BuiltData, EverySentenceOfAChunkComesBack) {
     });
 }
 
+// English word order through the built engine as a host reaches it: an object pronoun goes
+// behind its verb, a question puts its do-support in front of the subject.
+TEST_F(BuiltData, ObjectPronounsAndQuestionsTakeEnglishOrder) {
+    ASSERT_NO_FATAL_FAILURE(session.Load(BuiltDirectory(), kPrefix));
+    ExpectTranslations({
+        {"Je te vois.", "I see you."},
+        {"Mange-t-il ?", "Does he eat?"},
+        {"Te voit-il ?", "Does he see you?"},
+        {"Il les mange.", "He eats them."},
+        {"Je les vois demain.", "I see them tomorrow."},
+        {"Excusez-moi, o\x97 est la gare ?", "Excuse me, where is the station?"},
+    });
+}
+
 // Compounds, elisions and inverted pronouns through the built engine as a host reaches it.
 TEST_F(BuiltData, CompoundsElisionsAndInvertedPronouns) {
     ASSERT_NO_FATAL_FAILURE(session.Load(BuiltDirectory(), kPrefix));
     ExpectTranslations({
-        {"Mangent-ils ?", "They eat?"},
+        {"Mangent-ils ?", "Do they eat?"},
         {"Aujourd'hui.", "Today."},
         {"L'homme.", "The man."},
         {"Le week-end.", "The weekend."},
         {"La grand-m\x8Are.", "The grandmother."}, // grand-mère
         {"Le porte-monnaie.", "The holder change."},
-        {"Parle-t-il ?", "He talks?"},
+        {"Parle-t-il ?", "Does he talk?"},
         {"xyz-chat.", "Xyz-cat."},
         {"Peter's chat.", "Of Peter cat."},
         // The elided article before «on» stands alone in its group, and a lone singular

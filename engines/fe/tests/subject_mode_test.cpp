@@ -72,6 +72,25 @@ TEST_F(SubjectModeTest, AQuestionPronounAfterTheVerbRepeatsTheSubjectBeforeIt) {
     }
 }
 
+// "où est la gare ?" -- a noun subject after its predicate in a question is the question's
+// subject (code[15] '?'), so that the transfer keeps its inversion; in a statement it is not.
+TEST_F(SubjectModeTest, ANounSubjectAfterItsPredicateInAQuestionIsTheQuestions) {
+    for (const char *end : {"?", "."}) {
+        Items({{Code0("d0"), "o\x97", "L:0:where"},
+               {Verb(1, 4), "est", "V:0:is"},
+               {Code0("n0", {{3, 'b'}}), "gare", "N:0:station"},
+               {end, end, std::string("L:0:") + end}});
+        OneItemGroups();
+        Boundaries({1, 4});
+        Segment(4);
+        Fill(W().predicateCandidates, {2});
+        Fill(W().nominalCandidates, {3});
+        Run(1, 4, 2);
+        EXPECT_EQ(W().currentSubject, 3) << end;
+        EXPECT_EQ(CodeAt(3, 15) == '?', std::string(end) == "?") << end;
+    }
+}
+
 // "le chat , qui dort , mange ." -- the first clause is only a subject: it waits. The relative
 // clause (opened by a group of class 'o') does not take it; the clause after it does.
 TEST_F(SubjectModeTest, ASubjectOnlyClauseWaitsPastARelativeForTheNextPredicate) {

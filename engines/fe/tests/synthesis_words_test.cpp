@@ -127,6 +127,10 @@ TEST_F(SynthesisWordsTest, LooseLiteralPartsJoinThePartAfterThem) {
     One("L:0:not;L:0:;L:0:quite;L:0:@;L:0:so");
     EXPECT_EQ(MergeLiteralParts(*context, TermAt(1).Variant(0)), 1);
     EXPECT_EQ(Variants(1), "32000:0:not quite so");
+    // Punctuation joins the text before it without a blank.
+    One("L:0:,;L:0:in fact;L:0:,");
+    EXPECT_EQ(MergeLiteralParts(*context, TermAt(1).Variant(0)), 1);
+    EXPECT_EQ(Variants(1), "32000:0:, in fact,");
     One("L:0:will;V:0:go");
     EXPECT_EQ(MergeLiteralParts(*context, TermAt(1).Variant(0)), 2);
     EXPECT_EQ(MergeLiteralParts(*context, nullptr), 0);

@@ -180,6 +180,21 @@ TEST_F(VariantAccessTest, FreezeVariantFormsRendersWithTheFormCodeBelow2000) {
     EXPECT_EQ(FreezeVariantForms(*context, nullptr), 0);
 }
 
+TEST_F(VariantAccessTest, FreezeVariantFormsKeepsThePartsStem) {
+    // "talk" of paradigm 101 (base form "&", third person "s") and "se" of 102 ("e", "es").
+    struct Case {
+        const char *variant;
+        const char *frozen;
+    };
+    const Case cases[] = {
+        {"V:1:talk", "talk"}, {"V:2:talk", "talks"}, {"V1:1:se", "see"}, {"V1:2:se", "sees"}};
+    for (const Case &c : cases) {
+        One(c.variant);
+        EXPECT_EQ(FreezeVariantForms(*context, TermAt(1).Variant(0)), 1) << c.variant;
+        EXPECT_EQ(Variants(1), std::string("32000:0:") + c.frozen) << c.variant;
+    }
+}
+
 TEST_F(VariantAccessTest, VariantsThatDifferOnlyInLeadingTagsAreEqual) {
     One("L:0:^cat;N:1:dog|L:0:cat;N:1:dog|L:0:cat;N:2:dog|L:0:cat|L:0:cat;A:1:dog");
     const feframework::Term &t = TermAt(1);

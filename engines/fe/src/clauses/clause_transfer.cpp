@@ -6,6 +6,7 @@
 #include "clauses/rule_library_standins.h"
 #include "clauses/transfer_standins.h"
 #include "clauses/variant_access.h"
+#include "clauses/word_order_transfer.h"
 #include "readings.h"
 #include "syntax/clause_spans.h"
 #include "syntax/clitic_objects.h"
@@ -455,9 +456,9 @@ std::int16_t TransferClause(TranslationContext &context, std::int16_t first, std
     TransferReadingsAndVerbGroups(context, first, last);
     RenderClauseGroups(context, first, last, scopeHead);
     TransferRelativeOfKindP(context, first, last);
-    SetClausePhraseExtents(context, first, last);
-    OrderWordsAroundVerbs(context, first, last);
-    InvertSubjectAndVerb(context, first, last);
+    ClausePhrases phrases = SetClausePhraseExtents(context, first, last);
+    OrderWordsAroundVerbs(context, first, last, phrases);
+    InvertSubjectAndVerb(context, first, last, phrases);
     AddToBeforeMarkedPronouns(context, first, last);
     return 0;
 }

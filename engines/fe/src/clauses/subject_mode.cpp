@@ -220,7 +220,10 @@ void TakeSubject(TranslationContext &context, ClauseAnalysis &c, std::int16_t i,
     else
         c.subject = w.currentSubject;
     const bool relative = IsRelativeGroup(context, gy) != 0;
-    if ((SegmentEndMark(context) == '?' && IsInvertedPronoun(context, s, c.predicate)) || relative)
+    // A question's subject: an inverted pronoun, or any subject after its predicate.
+    if ((SegmentEndMark(context) == '?' &&
+         (IsInvertedPronoun(context, s, c.predicate) || s > c.predicate)) ||
+        relative)
         SetCode(context, s, 15, '?');
     if (GetClauseKind(context, c.first, c.last) == 3 && relative) {
         RenderGroupWhat(context, gy);

@@ -18,14 +18,6 @@ void RenderClauseGroups(TranslationContext &, std::int16_t, std::int16_t, std::i
 
 void TransferRelativeOfKindP(TranslationContext &, std::int16_t, std::int16_t) {}
 
-void SetClausePhraseExtents(TranslationContext &, std::int16_t, std::int16_t) {}
-
-void OrderWordsAroundVerbs(TranslationContext &, std::int16_t, std::int16_t) {}
-
-void InvertSubjectAndVerb(TranslationContext &, std::int16_t, std::int16_t) {}
-
-void AddToBeforeMarkedPronouns(TranslationContext &, std::int16_t, std::int16_t) {}
-
 std::int16_t HasNeverVariant(TranslationContext &, std::int16_t) {
     return 0;
 }

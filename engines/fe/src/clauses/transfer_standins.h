@@ -20,10 +20,6 @@ void TransferReadingsAndVerbGroups(TranslationContext &context, std::int16_t fir
 void RenderClauseGroups(TranslationContext &context, std::int16_t first, std::int16_t last,
                         std::int16_t scopeHead);
 void TransferRelativeOfKindP(TranslationContext &context, std::int16_t first, std::int16_t last);
-void SetClausePhraseExtents(TranslationContext &context, std::int16_t first, std::int16_t last);
-void OrderWordsAroundVerbs(TranslationContext &context, std::int16_t first, std::int16_t last);
-void InvertSubjectAndVerb(TranslationContext &context, std::int16_t first, std::int16_t last);
-void AddToBeforeMarkedPronouns(TranslationContext &context, std::int16_t first, std::int16_t last);
 
 // Test hook: the pronoun-role pass calls it with the clause's span, so that a test sees which
 // clauses the driver transferred, in order.

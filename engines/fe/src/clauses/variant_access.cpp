@@ -379,8 +379,10 @@ std::int16_t FreezeVariantForms(TranslationContext &context, TranslationVariant 
             continue;
         while (part->formCode > 2000)
             part->formCode = P16(part->formCode - 1000);
-        char rendered[feframework::kText86 + 1];
-        Render(context, *part, part->formCode, rendered);
+        // The part's text is the stem its paradigm's ending goes on: "talk" and the base
+        // form's empty ending give "talk", not the ending alone.
+        char rendered[feframework::kText86 + 1] = {};
+        BuildEnglishWordForm(context, part->text, part->paradigm, part->formCode, rendered, 0);
         if (rendered[0] == '&')
             part->text[0] = 0;
         else

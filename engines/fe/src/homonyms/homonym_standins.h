@@ -1,7 +1,6 @@
-// Operations the homonym passes call that other parts of the engine will supply: the
-// locution step and the late lexical rule. Until each lands
-// they answer "no" (0) and change nothing, so that the passes run and decide by the tests that
-// exist. Each goes when its real operation is built.
+// The two steps the priority homonym pass calls around its reading tests: the locution step
+// (locutions.cpp), before a Term is tested, and the late lexical rule of a settled participle
+// (late_lexical_rule.cpp), after it.
 #pragma once
 
 #include "homonyms/function_word_tests.h"
@@ -15,8 +14,10 @@ namespace fexlat {
 
 struct TranslationContext;
 
-// Locutions and the late rule.
+// The locution step: 1 when it changed a Term; the position is written back when Terms at or
+// before it were removed.
 int HandleLocution(TranslationContext &context, std::int16_t &position);
+// The late rule: 1 when the participle became an adjective.
 int ApplyLateLexicalRule(TranslationContext &context, std::int16_t position);
 
 } // namespace fexlat

@@ -189,8 +189,10 @@ std::int16_t MergeLiteralParts(TranslationContext &context, TranslationVariant *
             std::memcpy(joined, part->text, sizeof joined);
             joined[feframework::kText86] = 0;
             // An empty rendering after it takes the text alone, without a trailing blank.
+            // Punctuation after it follows without a blank, as the output writes it.
             if (next->text[0] != 0 && std::strcmp(next->text, "@") != 0) {
-                feframework::AppendText86(joined, " ");
+                if (std::strchr(",.;:!?)", next->text[0]) == nullptr)
+                    feframework::AppendText86(joined, " ");
                 feframework::AppendText86(joined, next->text);
             }
             std::memcpy(next->text, joined, sizeof joined);

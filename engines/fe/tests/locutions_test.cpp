@@ -1,0 +1,172 @@
+// The locution step and the late rule of participles on small word lists: the possessive
+// with "à" and its stressed pronoun, the gerund's "while", "soit" as "that is", a one-letter
+// name, and the answer, which is 1 whenever a Term changed; a participle that becomes a noun
+// or an adjective, and two coordinated participles merged.
+#include "homonym_fixture.h"
+
+#include "homonyms/homonym_standins.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace fexlat::testing {
+namespace {
+
+class LocutionTest : public HomonymTest {
+protected:
+    int Locution(std::int16_t &p) { return HandleLocution(*context, p); }
+    std::string Texts() {
+        std::string out;
+        for (std::int16_t i = 1; i <= context->lexColl->GetCount(); ++i)
+            out += (i > 1 ? " " : "") + std::string(Item(i).text.data());
+        return out;
+    }
+    std::string English(std::int16_t p) {
+        const feframework::Term &t = Item(p);
+        std::string out;
+        for (std::int16_t i = 0; i < t.GetCount(); ++i) {
+            out += i > 0 ? "|" : "";
+            for (std::int16_t j = 0; j < t.Variant(i)->Count(); ++j)
+                out += (j > 0 ? " " : "") + std::string(t.Variant(i)->Part(j)->text);
+        }
+        return out;
+    }
+};
+
+TEST_F(LocutionTest, APossessiveWithItsStressedPronounLosesAAndThePronoun) {
+    // «mon chat à moi»: «à» and «moi» go, the position goes back to «mon».
+    struct Case {
+        const char *possessive;
+        const char *pronoun;
+        bool joined;
+    };
+    const Case cases[] = {{"mon", "moi", true},
+                          {"ses", "lui", true},
+                          {"leurs", "eux", true},
+                          {"mon", "toi", false},
+                          {"son", "moi", false}};
+    for (const Case &c : cases) {
+        Words({{Codes("s0"), c.possessive},
+               {Codes("n0"), "chat"},
+               {Codes("p0", " a"), "\x85"},
+               {Codes("m0"), c.pronoun},
+               {Codes("."), "."}});
+        std::int16_t p = 3;
+        EXPECT_EQ(Locution(p), c.joined ? 1 : 0) << c.possessive << " " << c.pronoun;
+        if (c.joined) {
+            EXPECT_EQ(p, 1);
+            EXPECT_EQ(Texts(), std::string(c.possessive) + " chat .");
+        } else {
+            EXPECT_EQ(p, 3);
+            EXPECT_EQ(context->lexColl->GetCount(), 5);
+        }
+    }
+}
+
+TEST_F(LocutionTest, AGerundAfterItsParticleTakesWhileInPlaceOfBy) {
+    Words({{Codes("m0", " 1"), "en"}, {Codes("g0"), "mangeant"}, {Codes("."), "."}});
+    feframework::Term &gerund = *context->lexColl->TermAt(2);
+    gerund.SetSingleVariant(feframework::kLiteralParadigm, 0, "by");
+    gerund.AddPartAt(0, feframework::kLiteralParadigm, 0, "eating", 1);
+    std::int16_t p = 2;
+    EXPECT_EQ(Locution(p), 1);
+    EXPECT_EQ(p, 1);
+    EXPECT_EQ(Texts(), "mangeant .");
+    EXPECT_EQ(English(1), "while eating");
+}
+
+TEST_F(LocutionTest, SoitBetweenTwoUnitNounsIsThatIs) {
+    const std::string unit = With(Codes("n0", "   y"), 28, 'h');
+    Words({{unit, "jour"}, {Codes("v0"), "soit"}, {unit, "heure"}, {Codes("."), "."}});
+    std::int16_t p = 2;
+    EXPECT_EQ(Locution(p), 1);
+    EXPECT_EQ(English(2), "that is");
+    // Without the neighbours' mark the construction does not hold, and nothing changed.
+    Words(
+        {{Codes("n0", "   y"), "jour"}, {Codes("v0"), "soit"}, {unit, "heure"}, {Codes("."), "."}});
+    p = 2;
+    EXPECT_EQ(Locution(p), 0);
+    EXPECT_EQ(English(2), "word");
+}
+
+TEST_F(LocutionTest, AOneLetterNameAfterANounCountsAsAChange) {
+    // A capitalised one-letter word after a noun becomes the literal letter: a change, which
+    // the answer reports.
+    Words({{Codes("n0"), "vitamine"}, {With(Codes("n0"), 30, 'C'), "C"}, {Codes("."), "."}});
+    std::strcpy(context->lexColl->TermAt(2)->baseForm.data(), "C");
+    std::int16_t p = 2;
+    EXPECT_EQ(Locution(p), 1);
+    EXPECT_EQ(English(2), "C");
+    // Nothing to do: 0, and the list stays.
+    Words({{Codes("n0"), "chat"}, {Codes("v0"), "dort"}, {Codes("."), "."}});
+    p = 1;
+    EXPECT_EQ(Locution(p), 0);
+    EXPECT_EQ(Texts(), "chat dort .");
+}
+
+TEST_F(LocutionTest, APositionOutsideTheListChangesNothing) {
+    Words({{Codes("n0"), "chat"}, {Codes("."), "."}});
+    for (std::int16_t p : {std::int16_t{0}, std::int16_t{3}, std::int16_t{-1}}) {
+        std::int16_t q = p;
+        EXPECT_EQ(Locution(q), 0);
+        EXPECT_EQ(q, p);
+    }
+    EXPECT_EQ(Texts(), "chat .");
+}
+
+// The late rule of a settled participle.
+class LateRuleTest : public LocutionTest {
+protected:
+    int Late(std::int16_t p) { return ApplyLateLexicalRule(*context, p); }
+};
+
+TEST_F(LateRuleTest, AParticipleAfterAnAgreeingDeterminerBecomesANoun) {
+    // «le blessé .»: the participle becomes a noun with a noun paradigm; not an adjective.
+    Words({{Codes("t0", "a"), "le"}, {Codes("e0", "0a"), "bless\x82"}, {Codes("."), "."}});
+    EXPECT_EQ(Late(2), 0);
+    EXPECT_EQ(Item(2).codes[0], 'n');
+    ASSERT_GT(Item(2).GetCount(), 0);
+    EXPECT_EQ(Item(2).Variant(0)->Part(0)->paradigm, Tables().bounds.nounBase + 1);
+    EXPECT_EQ(Item(2).Variant(0)->Part(0)->formCode, 1);
+}
+
+TEST_F(LateRuleTest, AParticipleAfterAnAgreeingNounBecomesAnAdjective) {
+    struct Case {
+        const char *participle;
+        int answer;
+    };
+    // Masculine singular after a masculine singular noun; feminine plural does not agree.
+    const Case cases[] = {{"a", 1}, {"d", 0}};
+    for (const Case &c : cases) {
+        Words({{Codes("n0", "a"), "chat"},
+               {Codes("e0", std::string("0") + c.participle), "lav\x82"},
+               {Codes("."), "."}});
+        EXPECT_EQ(Late(2), c.answer) << c.participle;
+        EXPECT_EQ(Item(2).codes[0], c.answer == 1 ? 'a' : 'e') << c.participle;
+        if (c.answer == 1) {
+            EXPECT_EQ(Item(2).codes[2], '0');
+        }
+    }
+}
+
+TEST_F(LateRuleTest, TwoAgreeingParticiplesAcrossACommaAreMerged) {
+    Words({{Codes("e0", "0a"), "lav\x82"},
+           {Codes(","), ","},
+           {Codes("e0", "0a"), "s\x82"
+                               "ch\x82"},
+           {Codes("."), "."}});
+    Late(3);
+    EXPECT_EQ(context->lexColl->GetCount(), 2);
+    EXPECT_EQ(Item(2).codes[0], '.');
+}
+
+TEST_F(LateRuleTest, APositionOutsideTheListChangesNothing) {
+    Words({{Codes("e0", "0a"), "vu"}, {Codes("."), "."}});
+    EXPECT_EQ(Late(0), 0);
+    EXPECT_EQ(Late(3), 0);
+    EXPECT_EQ(Texts(), "vu .");
+}
+
+} // namespace
+} // namespace fexlat::testing
