@@ -150,4 +150,25 @@ TEST_F(FrEnHost, AnAdjectiveTakesTheRenderingOfItsPlaceAndNoUnknownWordIsLost) {
     }
 }
 
+// The paired coordinators and the polite plural imperative, as a host loading the built
+// engine gets them: «ni ... ni» without a verb is "neither" ... "nor", and the plural
+// imperative takes "please".
+TEST_F(FrEnHost, PairedCoordinatorsAndThePluralImperative) {
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Ni le chat ni le chien.", "Neither the cat nor the dog."},
+        {"Ni pain ni vin.", "Neither bread nor wine."},
+        {"Mangez !", "Please eat!"},
+        {"Mange !", "Eat!"},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::RecordingHost host(ToOem(c.french));
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+    }
+}
+
 } // namespace

@@ -227,11 +227,12 @@ TEST_F(ClauseTransferTest, SeveralConjunctionsGoToTheConjunctTransfer) {
                {"."}},
               1, 2);
     Phrase(2, 2, 6);
-    RecordStandinCalls();
     Scope();
     EXPECT_EQ(CodeAt(3, 24), 'N');
-    EXPECT_EQ(RecordedCallsOf(RuleStandin::TransferNeitherEither),
-              (std::vector<std::string>{"3,7"}));
+    // The conjunct transfer renders the pair under the negation: "neither" ... "nor".
+    EXPECT_EQ(Variants(3), "32000:0:neither");
+    EXPECT_EQ(CodeAt(5, 24), 'N');
+    EXPECT_EQ(Variants(5), "32000:0:nor");
 }
 
 TEST_F(ClauseTransferTest, AnEmptyOrReversedSpanChangesNothing) {

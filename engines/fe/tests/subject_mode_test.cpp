@@ -198,5 +198,72 @@ TEST_F(SubjectModeTest, AnInfinitiveHeadingAClauseIsImperative) {
     EXPECT_EQ(W().subjectlessMode, 1);
 }
 
+// "le mange ." seen as "il mange": a pronoun of kind f or g that opens the verb's phrase and
+// agrees with it is the verb's subject after all: it joins the subjects and the nominal
+// candidates, leaves the indirect objects, and the verb's phrase starts after it. Not when it
+// is marked '-' at code[9], nor when it does not agree.
+TEST_F(SubjectModeTest, AnAgreeingCliticInTheVerbsPhraseIsItsSubject) {
+    struct Case {
+        const char *name;
+        char kind;
+        char mark9;
+        char letter;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"kind f", 'f', ' ', 'c', true},          {"kind g", 'g', ' ', 'c', true},
+        {"marked '-'", 'f', '-', 'c', false},     {"kind a", 'a', ' ', 'c', false},
+        {"plural pronoun", 'f', ' ', 'f', false},
+    };
+    for (const Case &k : cases) {
+        Items({{Code0("m0", {{3, k.letter}, {5, k.kind}, {9, k.mark9}}), "le", "L:0:him"},
+               {Verb(1, 4), "mange", "V:0:eat"},
+               {".", ".", "L:0:."}});
+        OneItemGroups();
+        Boundaries({1, 3});
+        Segment(3);
+        Phrase(2, 1, 2);
+        Fill(W().predicateCandidates, {2});
+        Fill(W().indirectObjects, {1});
+        W().subjectlessMode = 0;
+        Run(1, 3, 2);
+        EXPECT_EQ(W().currentSubject, k.taken ? 1 : -1) << k.name;
+        EXPECT_EQ(clauses::SetFind(W().subjects, 1) >= 0, k.taken) << k.name;
+        EXPECT_EQ(clauses::SetFind(W().nominalCandidates, 1) >= 0, k.taken) << k.name;
+        EXPECT_EQ(clauses::SetFind(W().indirectObjects, 1) >= 0, !k.taken) << k.name;
+        EXPECT_EQ(W().phraseStart[2], k.taken ? 2 : 1) << k.name;
+        if (k.taken) {
+            EXPECT_EQ(W().subjectlessMode, 0) << k.name;
+        }
+    }
+}
+
+// "la marche dort ." with «marche» still noun or verb and no nominal candidate: the noun
+// reading is tried as the subject, and when the verb takes it the nouns of the clause are
+// decided (by what stands before and after them) and the noun is the subject. A clause whose verb
+// refuses it keeps the word as it was and has no subject from it.
+TEST_F(SubjectModeTest, AnAmbiguousNounIsTriedAsTheSubject) {
+    for (const bool agrees : {true, false}) {
+        Items({{Code0("t0", {{3, 'b'}}), "la", "L:0:the"},
+               {Code0("xb0\xA1", {{17, 'b'}}), "marche", "N:0:step|V:0:walk"},
+               {Verb(agrees ? 1 : 2, 4), "dort", "V:0:sleep"},
+               {".", ".", "L:0:."}});
+        Groups({{1, 2}, {3, 3}, {4, 4}});
+        Boundaries({1, 4});
+        Segment(4);
+        Fill(W().predicateCandidates, {3});
+        const std::string before(TermAt(2).codes.data(), 30);
+        Run(1, 4, 3);
+        if (agrees) {
+            EXPECT_EQ(W().currentSubject, 2);
+            EXPECT_GE(clauses::SetFind(W().subjects, 2), 0);
+        } else {
+            EXPECT_EQ(W().currentSubject, -1);
+            EXPECT_EQ(std::string(TermAt(2).codes.data(), 30), before) << "the word is put back";
+            EXPECT_LT(clauses::SetFind(W().nominalCandidates, 2), 0);
+        }
+    }
+}
+
 } // namespace
 } // namespace fexlat::testing

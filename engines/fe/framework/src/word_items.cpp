@@ -147,6 +147,11 @@ int LexColl::SwapTerms(std::int16_t p, std::int16_t q) {
     return 1;
 }
 
+int LexColl::MoveTerm(std::int16_t i, std::int16_t j) {
+    // The array move checks both indexes and grows a full array before it moves.
+    return MoveItem(static_cast<std::int16_t>(i - 1), static_cast<std::int16_t>(j - 1));
+}
+
 int LastNonBlankCodeIndex(const Term &term) {
     for (int i = 29; i >= 1; --i)
         if (term.codes[static_cast<std::size_t>(i)] != ' ')

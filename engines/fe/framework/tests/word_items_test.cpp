@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace feframework::testing {
 namespace {
@@ -85,6 +87,74 @@ TEST(WordItems, RemoveAndSwapTermsCheckPositions) {
     EXPECT_EQ(words(), "ca");
     EXPECT_EQ(list.GetItem(0), nullptr);
     EXPECT_EQ(list.GetItem(3), nullptr);
+}
+
+// A Term moved before another stands just before it and every other Term keeps its order;
+// a move onto itself or onto the place it already has, and a position outside the list,
+// change nothing and give 0.
+TEST(WordItems, MoveTermPutsATermBeforeAnotherAndRefusesBadPositions) {
+    struct Case {
+        std::int16_t from;
+        std::int16_t before;
+        int moved;
+        const char *words;
+    };
+    const Case cases[] = {
+        {2, 2, 0, "abcde"},  {2, 3, 0, "abcde"}, {5, 6, 0, "abcde"}, {1, 4, 1, "bcade"},
+        {4, 1, 1, "dabce"},  {5, 1, 1, "eabcd"}, {1, 6, 1, "bcdea"}, {3, 2, 1, "acbde"},
+        {0, 2, 0, "abcde"},  {6, 1, 0, "abcde"}, {2, 0, 0, "abcde"}, {2, 7, 0, "abcde"},
+        {-1, 3, 0, "abcde"},
+    };
+    for (const Case &c : cases) {
+        LexColl list;
+        std::vector<Term *> terms;
+        for (const char *word : {"a", "b", "c", "d", "e"}) {
+            terms.push_back(MakeTerm("1:1:x", word).release());
+            list.Add(terms.back());
+        }
+        EXPECT_EQ(list.MoveTerm(c.from, c.before), c.moved) << c.from << "," << c.before;
+        std::string words;
+        for (std::int16_t p = 1; p <= list.Count(); ++p)
+            words += list.TermAt(p)->text.data();
+        EXPECT_EQ(words, c.words) << c.from << "," << c.before;
+        // The same Terms, none lost or doubled: each is found at the place its letter shows.
+        for (Term *term : terms)
+            EXPECT_EQ(words[static_cast<std::size_t>(list.IndexOf(term))], term->text[0]);
+    }
+}
+
+// A full list grows by its step for the move; the Terms stay the same objects.
+TEST(WordItems, MoveTermInAFullListGrowsIt) {
+    LexColl list;
+    for (int i = 0; i < kLexCollCapacity; ++i)
+        list.Add(MakeTerm("1:1:x", i == 0 ? "first" : "w").release());
+    ASSERT_EQ(list.Count(), kLexCollCapacity);
+    Term *first = list.TermAt(1);
+    EXPECT_EQ(list.MoveTerm(1, static_cast<std::int16_t>(kLexCollCapacity + 1)), 1);
+    EXPECT_EQ(list.Count(), kLexCollCapacity);
+    EXPECT_EQ(list.TermAt(kLexCollCapacity), first);
+}
+
+// A list made to collect Terms of the chunk only borrows them: detached before it goes, it
+// leaves every Term in the chunk's list as it was.
+TEST(WordItems, ACollectingListDetachedBeforeItGoesLeavesTheChunkAlone) {
+    LexColl chunk;
+    for (const char *word : {"le", "chat", "dort"})
+        chunk.Add(MakeTerm("1:1:x", word).release());
+    {
+        auto collected = std::make_unique<LexColl>();
+        EXPECT_EQ(collected->Capacity(), kLexCollCapacity);
+        EXPECT_EQ(collected->Growth(), kLexCollGrowth);
+        collected->Add(chunk.TermAt(3));
+        collected->Add(chunk.TermAt(1));
+        EXPECT_EQ(collected->MoveTerm(2, 1), 1);
+        EXPECT_EQ(collected->TermAt(1), chunk.TermAt(1));
+        while (collected->Count() > 0)
+            collected->DetachAt(0);
+    }
+    ASSERT_EQ(chunk.Count(), 3);
+    EXPECT_STREQ(chunk.TermAt(1)->text.data(), "le");
+    EXPECT_STREQ(chunk.TermAt(3)->text.data(), "dort");
 }
 
 TEST(WordItems, Access) {

@@ -3,6 +3,7 @@
 #include "clauses/clause_items.h"
 #include "clauses/clause_relations.h"
 #include "clauses/clause_workspace.h"
+#include "clauses/conjunct_transfer.h"
 #include "clauses/rule_library_standins.h"
 #include "clauses/transfer_standins.h"
 #include "clauses/variant_access.h"
@@ -384,7 +385,7 @@ void NegationScope::WalkCoordination(std::int16_t &g, std::int16_t e, std::int16
                         SetCode(c_, Head(k), 24, '+');
                         neg_ = here_ = 0;
                     }
-                    TransferNeitherEither(c_, Head(k), l_);
+                    TransferConjuncts(c_, Head(k), l_);
                 }
             }
         } else if (Code(c_, Head(before), 2) == '4') {

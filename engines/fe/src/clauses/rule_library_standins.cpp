@@ -98,9 +98,6 @@ void SelectPersonThingVariants(TranslationContext &, std::int16_t group) {
 void AdjustLastVisibleItem(TranslationContext &, std::int16_t item) {
     Ask(RuleStandin::AdjustLastVisibleItem, {item});
 }
-void TransferNeitherEither(TranslationContext &, std::int16_t item, std::int16_t limit) {
-    Ask(RuleStandin::TransferNeitherEither, {item, limit});
-}
 std::string GetLeadingTags(TranslationContext &context, const char *text) {
     if (text == nullptr)
         return {};

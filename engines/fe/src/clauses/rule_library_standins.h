@@ -48,7 +48,6 @@ struct TranslationContext;
 namespace clauses {
 
 enum class RuleStandin {
-    TransferNeitherEither,
     FindPronounAntecedent,
     RenderVerbGroupNegation,
     RenderSahedGroup,
@@ -93,11 +92,6 @@ std::int16_t FindPronounAntecedent(TranslationContext &context, std::int16_t pro
 // the participle group's end; nothing changes.
 void RenderVerbGroupNegation(TranslationContext &context, std::int16_t &groupStart,
                              std::int16_t &groupEnd);
-
-// Renderings: recorded, nothing changes.
-// "neither" or "either" for an item of kind i before coordinating conjunctions, up to the
-// limit: recorded, nothing changes.
-void TransferNeitherEither(TranslationContext &context, std::int16_t item, std::int16_t limit);
 
 // The run of tag characters and blanks that SkipTagChars skips.
 std::string GetLeadingTags(TranslationContext &context, const char *text);

@@ -6,6 +6,7 @@
 #include "clauses/rule_library_standins.h"
 #include "clauses/subject_tests.h"
 #include "clauses/variant_access.h"
+#include "keep_readings.h"
 #include "synthesis/articles.h"
 #include "synthesis/imperatives.h"
 
@@ -23,6 +24,7 @@ using support::Has;
 using support::In;
 using support::Leave;
 using support::Start;
+using support::TrialCopy;
 
 std::int16_t CandidateAt(const PositionSet &set, std::int16_t i) {
     return i >= 0 && i < set.count ? set.elements[static_cast<std::size_t>(i)] : std::int16_t{-1};
@@ -77,6 +79,38 @@ std::int16_t FirstPossibleSubject(TranslationContext &context, const ClauseAnaly
             (CanBeSubject(context, y, -1) != 0 || CanBeSubject(context, y, c.predicate) != 0))
             break;
     }
+    if (c.predicate == -1)
+        return e;
+    // Step 12.2: an ambiguous noun tried as the subject when no candidate is one for sure.
+    const std::int16_t y = CandidateAt(w.nominalCandidates, e);
+    if (!(e >= w.nominalCandidates.count || Has(context, y, Reading::A) ||
+          Has(context, y, Reading::S) || Has(context, y, Reading::E) ||
+          ReadingFeatureV0Is1(context, y) != 0))
+        return e;
+    const std::int16_t n = FindAmbiguousNoun(context, c.first, c.last);
+    if (n <= 0)
+        return e;
+    TrialCopy copy(context, n);
+    // Without memory for the copy the noun is not tried.
+    if (!copy.Made())
+        return e;
+    KeepReadingN(context, n);
+    const bool added = !In(w.nominalCandidates, n) && AddNominalCandidate(context, n) != 0;
+    if (AcceptSubject(context, n, c.predicate) != 0 &&
+        AreInSameParenthetical(context, n, c.predicate, c.first, c.last, 1) != 0) {
+        copy.Restore();
+        const std::int16_t s = ResolveNounsInRange(context, c.first, c.last);
+        w.currentSubject = s;
+        const std::int16_t i = s != -1 ? SetFind(w.nominalCandidates, s) : std::int16_t{-1};
+        if (i >= 0)
+            return i;
+        if (added)
+            Leave(w.nominalCandidates, n);
+        return w.nominalCandidates.count;
+    }
+    if (added)
+        Leave(w.nominalCandidates, n);
+    copy.Restore();
     return e;
 }
 
@@ -323,6 +357,37 @@ void LookForInfinitiveSubject(TranslationContext &context, ClauseAnalysis &c, st
                             : 0;
 }
 
+// Step 14.4: a subject clitic inside the verb's phrase, before the verb's group, is the
+// subject after all.
+void TakeCliticSubject(TranslationContext &context, ClauseAnalysis &c, std::int16_t p,
+                       std::int16_t pg) {
+    ClauseWorkspace &w = context.clauses;
+    const std::int16_t ps = PhraseStartAt(context, p);
+    if (w.currentSubject != -1 || ps < 1 || ps >= Start(context, pg) ||
+        Code(context, p, 17) == '-' || (CodeIn(context, p, 27, "nN") && Code(context, p, 2) == 'i'))
+        return;
+    std::int16_t g = pg;
+    for (std::int16_t h = Grp(context, ps); h >= 1 && h < pg; ++h) {
+        if (Has(context, End(context, h), Reading::M)) {
+            g = h;
+            break;
+        }
+    }
+    const std::int16_t z = End(context, g);
+    if (!Has(context, z, Reading::M) || !CodeIn(context, z, 5, "fg") ||
+        Code(context, z, 9) == '-' || AreItemsInAgreement(context, z, p) == 0)
+        return;
+    w.subjectlessMode = 0;
+    if (IsPronounKindA(context, z) != 0)
+        SetCode(context, z, 3, 'c');
+    if (p <= kMaxItemPosition)
+        w.phraseStart[static_cast<std::size_t>(p)] = Start(context, P16(g + 1));
+    Leave(w.indirectObjects, z);
+    AddNominalCandidate(context, z);
+    AddSubject(context, z);
+    w.currentSubject = c.subject = z;
+}
+
 // Step 14.5: the subjectless mode stays only with one of its confirmations.
 bool ModeConfirmed(TranslationContext &context, const ClauseAnalysis &c, std::int16_t p,
                    std::int16_t pg) {
@@ -371,13 +436,14 @@ void ChooseMode(TranslationContext &context, ClauseAnalysis &c) {
         RemoveBoundaryAt(context, static_cast<std::int16_t>(x - 1));
         w.currentClause = static_cast<std::int16_t>(x - 1);
         w.subjectlessMode = 0;
-        return;
-    }
-    if (NumberOf(context, p) != 1 ||
-        !(PersonOf(context, p) == 4 || (PersonOf(context, p) == 13 && w.subjectlessMode == 0)))
+    } else if (NumberOf(context, p) != 1 ||
+               !(PersonOf(context, p) == 4 ||
+                 (PersonOf(context, p) == 13 && w.subjectlessMode == 0))) {
         w.subjectlessMode = 1;
-    else
+    } else {
         LookForInfinitiveSubject(context, c, p, pg);
+    }
+    TakeCliticSubject(context, c, p, pg);
     if (w.subjectlessMode != 1)
         return;
     if (!ModeConfirmed(context, c, p, pg)) {
@@ -411,6 +477,40 @@ void ChooseMode(TranslationContext &context, ClauseAnalysis &c) {
     }
 }
 
+// Step 15: «que» opening an inverted first clause with a negated verb of a wish tense.
+void RenderWishClause(TranslationContext &context, const ClauseAnalysis &c) {
+    ClauseWorkspace &w = context.clauses;
+    const std::int16_t v = w.currentPredicate;
+    if (c.first != BoundaryAt(context, 0) || IsInvertedClause(context) == 0 ||
+        IsQueItem(context, c.first) == 0 || Has(context, c.first, Reading::M) ||
+        GetClauseKind(context, c.first, c.last) == 3 || v < 1 || Code(context, v, 27) != 'N')
+        return;
+    const std::int16_t tense = GetVerbTense(context, v, Code(context, v, 3));
+    if (tense == 1 || tense == 7 || tense == 10)
+        RenderWish(context, v, c.first);
+}
+
+// Step 16: the exclamative renderings of a relative group opening an exclamation that is no
+// dependent clause.
+void KeepExclamativeRenderings(TranslationContext &context, const ClauseAnalysis &c,
+                               std::int16_t fc) {
+    const std::int16_t fg = Grp(context, fc);
+    if (fc < 1 || GetClauseKind(context, fc, c.last) != 2 || IsRelativeGroup(context, fg) == 0 ||
+        SegmentEndMark(context) != '!')
+        return;
+    const std::int16_t main = FindMainClause(context);
+    if (main > 0 && main != context.clauses.currentClause)
+        return;
+    Conjuncts list(context, End(context, fg), c.first, c.last, 0);
+    for (std::int16_t k = 1; k <= list.Count(); ++k) {
+        const std::int16_t h = list.GroupOf(k);
+        for (std::int16_t x = Start(context, h); x >= 1 && x <= End(context, h); ++x)
+            if (feframework::Term *term = ItemAt(context, x);
+                term != nullptr && term->FindVariantWithMarker("\xB9") != 0)
+                term->KeepVariantsWithMarker("\xB9");
+    }
+}
+
 } // namespace
 
 void AnalyzeSubjectAndMode(TranslationContext &context, ClauseAnalysis &c) {
@@ -421,8 +521,10 @@ void AnalyzeSubjectAndMode(TranslationContext &context, ClauseAnalysis &c) {
     else if (c.predicate == -1)
         HoldSubject(context, c, e);
     ChooseMode(context, c);
-    // Step 17: an infinitive heading a clause with neither subject nor predicate.
+    RenderWishClause(context, c);
     const std::int16_t fc = FindFirstContentItem(context, c.first, c.last);
+    KeepExclamativeRenderings(context, c, fc);
+    // Step 17: an infinitive heading a clause with neither subject nor predicate.
     if (c.subject <= 0 && c.predicate <= 0 && GetClauseKind(context, fc, c.last) == 1) {
         const std::int16_t h = FindClauseHeadGroup(context, c.first, c.last);
         if (h > 0 && IsInfinitive(context, End(context, h))) {

@@ -2,6 +2,7 @@
 
 #include "clauses/clause_items.h"
 #include "clauses/clause_workspace.h"
+#include "clauses/conjunct_transfer.h"
 #include "clauses/rule_library_standins.h"
 #include "clauses/variant_access.h"
 #include "readings.h"
@@ -206,7 +207,7 @@ std::int16_t CoordinatedNegation(TranslationContext &context, std::int16_t g, st
     const std::int16_t before = EndOfGroup(context, P16(i - 1));
     if (i > GroupOfItem(context, open) && i > 1 && IsCoordinator(context, before)) {
         SetCode(context, before, 24, 'N');
-        clauses::TransferNeitherEither(context, before, q);
+        clauses::TransferConjuncts(context, before, q);
         for (std::int16_t k = i; k <= f1; ++k) {
             const std::int16_t c = EndOfGroup(context, P16(k - 1));
             if (IsCoordinator(context, c))
@@ -215,7 +216,7 @@ std::int16_t CoordinatedNegation(TranslationContext &context, std::int16_t g, st
         }
         return i > f1 ? before : EndOfGroup(context, f1);
     }
-    clauses::TransferNeitherEither(context, EndOfGroup(context, i), q);
+    clauses::TransferConjuncts(context, EndOfGroup(context, i), q);
     const std::int16_t b0 = clauses::BoundaryAt(context, 0);
     const std::int16_t from = before > b0 ? before : b0;
     const std::int16_t n = CountCoordinators(context, from, EndOfGroup(context, f1));

@@ -229,6 +229,11 @@ public:
     int RemoveTerm(std::int16_t p);
     // Exchanges the Terms at p and q; 0 when a position is out of range.
     int SwapTerms(std::int16_t p, std::int16_t q);
+    // Moves the Term at i (1-based) so that it stands just before the Term now at j (j =
+    // count + 1: to the end); the Terms between shift by one. 0 when nothing moves: j is i or
+    // i + 1, i is outside 1..count, j outside 1..count + 1, or the list cannot grow for the
+    // move.
+    int MoveTerm(std::int16_t i, std::int16_t j);
 
     // Borrowed from the context; both null for lists made for dictionary queries.
     void *itemArea = nullptr;
