@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rexlat {
@@ -469,6 +470,32 @@ void TidyOutput(tvframe::GrowingOutput &buffer, std::int32_t first) {
         buffer.DropLast();
 }
 
+// «Я думаю, что ты прав.»: the comma before the conjunction «что» marks the clause boundary
+// in Russian, where English writes none ("I think that you are right."). The comma item goes
+// unwritten when the next item is the English "that" of the Russian «что»; the comma stays
+// before any other translation of «что» ("what").
+bool IsCommaBeforeThat(TranslationContext &context, int i, int count) {
+    static constexpr auto kChto = platform::oem866("что");
+    if (i + 1 > count)
+        return false;
+    const rupair::SentenceItem &comma = context.Items()[i];
+    const rupair::SentenceItem &next = context.Items()[i + 1];
+    if (comma.code[0] != ',' || comma.text[0] != ',')
+        return false;
+    const std::string_view english(next.text, strnlen(next.text, kTextLength));
+    // The item's text ends with '#' (the end of its forms).
+    if (!english.starts_with("that") ||
+        (english.size() > 4 && english[4] != ' ' && english[4] != '#'))
+        return false;
+    const tvframe::SourceSpan *span = context.positions.Span(next.paradigms[kHandlePair]);
+    const std::string_view source = context.host.RequestText();
+    if (span == nullptr || span->start < 0 || span->length != 3 ||
+        static_cast<std::size_t>(span->start) + 3 > source.size())
+        return false;
+    return source.substr(static_cast<std::size_t>(span->start), 3) ==
+           std::string_view(kChto.data());
+}
+
 } // namespace
 
 void GenerateWordForm(TranslationContext &context, const char *stem, std::int16_t paradigm,
@@ -565,6 +592,8 @@ void AssembleOutput(TranslationContext &context) {
     for (int i = 1; i <= count; ++i) {
         rupair::SentenceItem &item = context.Items()[i];
         char *code = item.code;
+        if (IsCommaBeforeThat(context, i, count))
+            continue;
         const tvframe::MarkSpacing spacing = rupair::SpacingOfItemMarks(
             context.positions, context.chunk, item, context.host.RequestText());
         quoted.Check(context.positions, item);
