@@ -1458,8 +1458,9 @@ void AddBeToPredicativeAdjective(TranslationContext &context) {
             continue;
         // «Книги интересные.»: a form that may be the genitive singular is the nominative
         // plural before a plural adjective.
-        const bool either = !IsNominativeLetter(subject.codeString[rupair::ru::kCase]) &&
-                            subject.codeString[0] == 'n';
+        const bool either = subject.codeString[0] == 'n' &&
+                            (!IsNominativeLetter(subject.codeString[rupair::ru::kCase]) ||
+                             subject.codeString[rupair::ru::kGender] == 'q');
         const char gender = adjective.codeString[rupair::ru::kGender];
         if (either && gender != 'p')
             continue;

@@ -1154,5 +1154,159 @@ TEST_F(SampleVerbNetwork, RepeatedNegationDeletesBoth) {
     EXPECT_EQ(Walk(), "rea/950/3 ./32000/0");
 }
 
+// A question word, a subject and a verb put the auxiliary behind the question word: do-support
+// in the verb's tense with the verb's base form, or the verb's own "was", "will" or "have". A
+// noun subject after the verb goes in front of it and takes "the" in the auxiliary's text; a
+// particle before the verb, a statement, a word that asks nothing and a verb with two
+// readings keep the words.
+TEST_F(VerbTransfer, QuestionWordTakesTheAuxiliaryBehindIt) {
+    const Reading lives = {{kVerbParadigm, "liv", 2}};
+    struct Case {
+        const char *name;
+        const char *asks; // the first word's English
+        bool nounSubject; // a noun after the verb, else the pronoun "you" before it
+        Reading verb;
+        char close;
+        const char *first; // the first word's reading after the step
+        const char *order; // each word's first text after the step
+        const char *verbShape;
+    };
+    const Case cases[] = {
+        {"a pronoun",
+         "where",
+         false,
+         {{kVerbParadigm, "liv", 1}},
+         '?',
+         "where/32000/0+do/32000/0",
+         "where you liv ?",
+         "liv/32000/0"},
+        {"a past",
+         "when",
+         false,
+         {{kVerbParadigm, "cam", 3}},
+         '?',
+         "when/32000/0+did/32000/0",
+         "when you cam ?",
+         "cam/32000/0"},
+        {"a future",
+         "when",
+         false,
+         {{kFixedText, "will", 0}, {kVerbParadigm, "com", 1}},
+         '?',
+         "when/32000/0+will/32000/0",
+         "when you com ?",
+         "com/950/1"},
+        {"a perfect",
+         "where",
+         false,
+         {{kHave, "ha", 1}, {kVerbParadigm, "bought", 4}},
+         '?',
+         "where/32000/0+have/32000/0",
+         "where you bought ?",
+         "bought/950/4"},
+        {"a noun after the verb", "where", true, lives, '?', "where/32000/0+does the/32000/0",
+         "where brother liv ?", "liv/32000/0"},
+        {"a past be after the verb",
+         "where",
+         true,
+         {{kBe, "", 4}},
+         '?',
+         "where/32000/0+was the/32000/0",
+         "where brother  ?",
+         "/32000/0"},
+        {"a statement", "where", true, lives, '.', "where/32000/0", "where liv brother .",
+         "liv/950/2"},
+        {"a word that asks nothing", "today", true, lives, '?', "today/32000/0",
+         "today liv brother ?", "liv/950/2"},
+        {"two verbs of a reading",
+         "where",
+         true,
+         {{kVerbParadigm, "go", 1}, {kVerbParadigm, "liv", 1}},
+         '?',
+         "where/32000/0",
+         "where go brother ?",
+         "go/950/1+liv/950/1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('d', c.asks, "d000");
+        int verbAt = 3;
+        if (c.nounSubject) {
+            Verb({c.verb}, "3re0000");
+            Add("n10m", 'n', {{{kNounParadigm, "brother", 1}}});
+            verbAt = 3;
+        } else {
+            Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+            Verb({c.verb}, "2re0000");
+        }
+        AddFixed(c.close, c.close == '?' ? "?" : ".");
+        InvertQuestionAfterQuestionWord(context);
+        EXPECT_EQ(Shape(1), c.first);
+        EXPECT_EQ(Words(), c.order);
+        const bool moved =
+            c.nounSubject && std::string_view(c.first).find('+') != std::string_view::npos;
+        EXPECT_EQ(Shape(c.nounSubject && !moved ? 2 : verbAt), c.verbShape);
+    }
+}
+
+// A particle between the subject and the verb («Почему ты не спишь?») is the verb network's:
+// the step leaves the question alone.
+TEST_F(VerbTransfer, QuestionWordLeavesANegatedVerb) {
+    AddFixed('d', "why", "d000");
+    Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+    AddFixed('d', "not", "d0000n");
+    Verb({{{kVerbParadigm, "sleep", 1}}}, "2re0000");
+    AddFixed('?', "?");
+    InvertQuestionAfterQuestionWord(context);
+    EXPECT_EQ(Shape(1), "why/32000/0");
+    EXPECT_EQ(Shape(4), "sleep/950/1");
+}
+
+// A nominative subject and a long-form adjective that agrees with it before the sentence end
+// take "be" behind the subject group, and a noun subject without an attribute of its own
+// takes "the"; an adjective in another gender or case, a question and a sentence with more
+// words keep their words.
+TEST_F(VerbTransfer, PredicativeAdjectiveTakesBe) {
+    const std::string adjective = std::string("a1tf000") + platform::oem866("б").data();
+    struct Case {
+        const char *name;
+        std::vector<std::string> subject; // codes: 'n' nouns, 'm' pronouns, 'a' attributes
+        std::string adjectiveCode;
+        char close;
+        int beAfter; // the word whose reading takes "be", 0 none
+        const char *be;
+        char article; // the first noun's article mark after the step
+    };
+    const Case cases[] = {
+        {"a feminine noun", {"n10f"}, adjective, '.', 1, "is", 'z'},
+        {"a plural noun", {"n10p"}, "a1tp000", '.', 1, "are", 'z'},
+        {"a form that may be the genitive singular", {"ni0q"}, "avtp000", '.', 1, "are", 'z'},
+        {"a pronoun", {"m13f"}, adjective, '.', 1, "is", ' '},
+        {"a genitive group after the noun", {"n10f", "a2tm", "n20m"}, adjective, '.', 3, "is", 'z'},
+        {"another gender", {"n10m"}, adjective, '.', 0, "", ' '},
+        {"another case", {"n40f"}, adjective, '.', 0, "", ' '},
+        {"a question", {"n10f"}, adjective, '?', 0, "", ' '},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        for (const std::string &code : c.subject)
+            Add(code, code[0] == 'm' ? ' ' : code[0], {{{kFixedText, "x", 0}}});
+        // A noun of the subject has an English paradigm, so that it takes an article.
+        if (c.subject[0][0] == 'n')
+            Node(1).Reading(0)->Variant(0)->paradigm = kNounParadigm;
+        Add(c.adjectiveCode, 'a', {{{kAdjectiveParadigm, "red", 1}}});
+        AddFixed(c.close, c.close == '?' ? "?" : ".");
+        AddBeToPredicativeAdjective(context);
+        for (int w = 1; w <= static_cast<int>(c.subject.size()); ++w)
+            EXPECT_EQ(Node(w).Reading(0)->GetCount(), w == c.beAfter ? 2 : 1) << w;
+        if (c.beAfter != 0) {
+            EXPECT_STREQ(Node(c.beAfter).Reading(0)->Variant(1)->text.data(), c.be);
+        }
+        EXPECT_EQ(Node(1).codeString[10], c.article);
+    }
+}
+
 } // namespace
 } // namespace rexlat::testing
