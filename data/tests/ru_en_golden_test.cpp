@@ -146,6 +146,8 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Когда ты придёшь?", "When will you come?"},
         {"Где вы были вчера?", "Where were you yesterday?"},
         {"Где был твой брат?", "Where was your brother?"},
+        {"Почему ты не спишь?", "Why do you not sleep?"},
+        {"Почему он не спит?", "Why does he not sleep?"},
         {"Что лежит на столе?", "What lies on a table?"},
         {"Где моя книга?", "Where is my book?"},
     };

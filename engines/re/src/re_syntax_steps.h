@@ -71,7 +71,8 @@ void PutModalBeforeSubjectInQuestion(TranslationContext &context);
 // «Где живёт твой брат?», «Когда ты придёшь?»: a question word, a subject (a pronoun, or a noun
 // group, which comes before the verb) and a verb with its complements put the auxiliary behind
 // the question word: do-support in the verb's tense for a lexical verb ("Where does your
-// brother live?"), or the verb's own "was", "will" or "have" ("When will you come?").
+// brother live?", "Why do you not sleep?"), or the verb's own "was", "will" or "have" ("When
+// will you come?").
 void InvertQuestionAfterQuestionWord(TranslationContext &context);
 // «Эта книга очень интересная.»: a sentence of a nominative subject and a long-form adjective
 // that agrees with it is a predicate of "be" ("This book is very interesting."); the subject

@@ -1350,6 +1350,11 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
         }
         if (subjectEnd == 0 || v > count)
             continue;
+        // «Почему ты не спишь?»: the negation particle stays between the pronoun and its verb.
+        const bool negated = pronoun && v < count && WordClassOf(*context.words->Node(v)) == 'd' &&
+                             context.words->Node(v)->codeString[rupair::ru::kVerbGroupKind] == 'n';
+        if (negated)
+            ++v;
         WordNode &verb = *context.words->Node(v);
         if (WordClassOf(verb) != 'v' || verb.GetCount() != 1 ||
             verb.codeString[rupair::ru::verb::kVerbGroupKind] != '0')
@@ -1365,7 +1370,7 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
         bool emptyVerb = false;
         const char *auxiliary =
             FrontedAuxiliary(*verb.Reading(0), plural, person, lexical, emptyVerb);
-        if (auxiliary == nullptr)
+        if (auxiliary == nullptr || (negated && !lexical))
             continue;
         std::string front(auxiliary);
         const int subjectStart = pronoun ? subjectEnd : v == q + 1 ? q + 2 : q + 1;

@@ -1250,17 +1250,39 @@ TEST_F(VerbTransfer, QuestionWordTakesTheAuxiliaryBehindIt) {
     }
 }
 
-// A particle between the subject and the verb («Почему ты не спишь?») is the verb network's:
-// the step leaves the question alone.
-TEST_F(VerbTransfer, QuestionWordLeavesANegatedVerb) {
-    AddFixed('d', "why", "d000");
-    Add("m12e", 'm', {{{kFixedText, "you", 0}}});
-    AddFixed('d', "not", "d0000n");
-    Verb({{{kVerbParadigm, "sleep", 1}}}, "2re0000");
-    AddFixed('?', "?");
-    InvertQuestionAfterQuestionWord(context);
-    EXPECT_EQ(Shape(1), "why/32000/0");
-    EXPECT_EQ(Shape(4), "sleep/950/1");
+// «Почему ты не спишь?»: the negation particle between the pronoun and a lexical verb stays
+// for the verb network, which gives it "not" behind the pronoun ("Why do you not sleep?"); a
+// negated verb with an auxiliary of its own keeps its words.
+TEST_F(VerbTransfer, QuestionWordTakesDoBeforeANegatedVerb) {
+    struct Case {
+        const char *name;
+        Reading verb;
+        const char *first;
+        const char *verbShape;
+    };
+    const Case cases[] = {
+        {"a lexical verb",
+         {{kVerbParadigm, "sleep", 1}},
+         "why/32000/0+do/32000/0",
+         "sleep/32000/0"},
+        {"a perfect",
+         {{kHave, "ha", 1}, {kVerbParadigm, "come", 4}},
+         "why/32000/0",
+         "ha/930/1+come/950/4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('d', "why", "d000");
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        AddFixed('d', "not", "d0000n");
+        Verb({c.verb}, "2re0000");
+        AddFixed('?', "?");
+        InvertQuestionAfterQuestionWord(context);
+        EXPECT_EQ(Shape(1), c.first);
+        EXPECT_EQ(Shape(3), "not/32000/0");
+        EXPECT_EQ(Shape(4), c.verbShape);
+    }
 }
 
 // A nominative subject and a long-form adjective that agrees with it before the sentence end
