@@ -46,7 +46,8 @@ void AddForToDuration(TranslationContext &context);
 // («Смотри сейчас!») has none before it.
 void UseProgressiveWithNow(TranslationContext &context);
 // «Где моя книга?»: a question of «где» and a noun group or pronoun alone, without a verb,
-// takes "be" behind "where" in the subject's person and number ("Where is my book?").
+// takes "be" behind "where" in the subject's person and number ("Where is my book?"); so does
+// the "how much" of «сколько стоит» ("How much is this bread?").
 void AddBeToWhereQuestion(TranslationContext &context);
 // «У неё две дочери и сын.»: a sentence that starts with «у» and its owner, followed by a
 // noun group alone, with no verb up to the sentence end, is the possession of «у X есть Y»

@@ -868,7 +868,9 @@ void AddBeToWhereQuestion(TranslationContext &context) {
         WordNode &where = *context.words->Node(start);
         const ReadingVariant *first = rupair::GetReadingVariant(where, 0, 0);
         if (where.GetCount() != 1 || where.Reading(0)->GetCount() != 1 || first == nullptr ||
-            first->paradigm != kFixedTextParadigm || std::strcmp(first->text.data(), "where") != 0)
+            first->paradigm != kFixedTextParadigm ||
+            (std::strcmp(first->text.data(), "where") != 0 &&
+             std::strcmp(first->text.data(), "how much") != 0))
             continue;
         // «Где находится вокзал?»: «находиться», whose English is "be", may stand between.
         WordNode *located = nullptr;

@@ -516,6 +516,8 @@ TEST_F(VerbTransfer, WhereBeforeAVerblessSubjectTakesBe) {
         {"another verb between",
          {{"v3re", {{kVerbParadigm, "liv", 2}}}, {"n10f000000", noun}},
          "where/32000/0"},
+        // «Где был брат?»: a past "be" is the clause's verb, not «находится».
+        {"a past be between", {{"v3pm", {{kBe, "", 4}}}, {"n10m000000", noun}}, "where/32000/0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -550,6 +552,13 @@ TEST_F(VerbTransfer, WhereBeforeAVerblessSubjectTakesBe) {
     AddFixed('?', "?");
     AddBeToWhereQuestion(context);
     EXPECT_EQ(Shape(2), "where/32000/0+is/32000/0+the/32000/0");
+    // «Сколько стоит хлеб?»: the "how much" of «сколько стоит» asks as "where" does.
+    Restart();
+    AddFixed('d', "how much", "d000");
+    Add("n10m000000", 'n', {noun});
+    AddFixed('?', "?");
+    AddBeToWhereQuestion(context);
+    EXPECT_EQ(Shape(1), "how much/32000/0+is/32000/0+the/32000/0");
 }
 
 // «Брат вчера был дома.»: a time word between the subject and the rest of a one-clause
