@@ -64,7 +64,8 @@ void MoveTimeWordBehindClause(TranslationContext &context);
 // has an article mark already (a name), is a mass noun or a possessive stands before it.
 void MakeImperativeObjectDefinite(TranslationContext &context);
 // «Ты видел новый фильм?»: a question of a subject pronoun, a lexical verb and its
-// complements takes do-support in the verb's tense ("Did you see a new film?").
+// complements takes do-support in the verb's tense ("Did you see a new film?"); a future puts
+// its "will" first ("Will you be at home on Saturday?").
 void AddDoToYesNoQuestion(TranslationContext &context);
 // «Ты можешь помочь мне?»: in such a question a modal («можешь», «может» …) goes in front of
 // the subject pronoun ("Can you help me?").

@@ -711,8 +711,15 @@ bool PlainQuestionRest(const TranslationContext &context, int start) {
                     text != "how" && text != "why" && text != "what";
             continue;
         }
-        plain =
-            plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' || IsClauseEndTimeWord(word));
+        // A time phrase of class 'j' («в субботу» "on Saturday», «в два часа» "at two o'clock").
+        const ReadingVariant *english = rupair::GetReadingVariant(word, 0, 0);
+        const std::string_view text = english != nullptr && english->paradigm == kFixedTextParadigm
+                                          ? english->text.data()
+                                          : "";
+        const bool timePhrase = c == 'j' && (text.starts_with("on ") || text.starts_with("at ") ||
+                                             text.starts_with("in "));
+        plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' ||
+                          IsClauseEndTimeWord(word) || timePhrase);
     }
     return plain && end > start + 2 && end <= count &&
            context.words->Node(end)->codeString[kClassPos] == '?';
@@ -722,7 +729,13 @@ bool PlainQuestionRest(const TranslationContext &context, int start) {
 // perfect or the "be" of a present progressive after a subject pronoun goes in front of it, in
 // the pronoun's person and number ("Were you at home?", "Was he at home?", "Have they bought a
 // house?", "Has she come?", "Are you working now?").
-enum class FrontAuxiliary { kPastBe, kPerfect, kProgressive };
+enum class FrontAuxiliary { kPastBe, kPerfect, kProgressive, kFuture };
+
+bool IsFutureWord(const ReadingVariant &variant) {
+    return variant.paradigm == kFixedTextParadigm &&
+           (std::strcmp(variant.text.data(), "will") == 0 ||
+            std::strcmp(variant.text.data(), "shall") == 0);
+}
 
 void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, FrontAuxiliary kind) {
     if (!PlainQuestionRest(context, start))
@@ -731,15 +744,18 @@ void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, FrontAuxi
     WordReading &verb = *context.words->Node(start + 1)->Reading(0);
     const char person = subject.codeString[rupair::ru::noun::kPerson];
     const bool single = subject.codeString[rupair::ru::kGender] != 'p';
+    std::string future;
     const char *form = "were";
-    if (kind == FrontAuxiliary::kPerfect)
+    if (kind == FrontAuxiliary::kFuture)
+        form = (future = verb.Variant(0)->text.data()).c_str();
+    else if (kind == FrontAuxiliary::kPerfect)
         form = single && person == '3' ? "has" : "have";
     else if (kind == FrontAuxiliary::kProgressive)
         form = single && person == '1' ? "am" : single && person == '3' ? "is" : "are";
     else if (single && (person == '1' || person == '3'))
         form = "was";
     rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, form, 0, Markers());
-    if (kind != FrontAuxiliary::kPastBe) {
+    if (kind != FrontAuxiliary::kPastBe && verb.GetCount() > 1) {
         verb.DeleteAt(0);
         return;
     }
@@ -792,6 +808,11 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
         if (lexical->paradigm == be && (lexical->form == 4 || lexical->form == 5) &&
             verb.Reading(0)->GetCount() == 1) {
             PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kPastBe);
+            continue;
+        }
+        // «Ты будешь дома?», «Ты придёшь завтра?»: "will" goes in front of the pronoun.
+        if (IsFutureWord(*lexical) && verb.Reading(0)->GetCount() <= 2) {
+            PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kFuture);
             continue;
         }
         const ReadingVariant *second =
