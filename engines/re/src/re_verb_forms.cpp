@@ -1272,7 +1272,7 @@ int NominativeNounGroup(const TranslationContext &context, int first, int count,
 // A subject noun group from first to noun takes "the" unless the noun has an article mark (a
 // name) or is a mass noun, or an attribute before it has an English word of its own ("my",
 // "this").
-bool DefiniteSubject(const TranslationContext &context, int first, int noun) {
+bool DefiniteSubject(const TranslationContext &context, int first, int noun, bool massToo = false) {
     for (int w = first; w < noun; ++w) {
         const WordNode &word = *context.words->Node(w);
         const ReadingVariant *english = rupair::GetReadingVariant(word, 0, 0);
@@ -1283,13 +1283,15 @@ bool DefiniteSubject(const TranslationContext &context, int first, int noun) {
     }
     const WordNode &head = *context.words->Node(noun);
     const char article = head.codeString[rupair::ru::noun::kArticle];
-    return head.codeString[rupair::ru::noun::kMass] != 'q' && (article == ' ' || article == '0');
+    return (massToo || head.codeString[rupair::ru::noun::kMass] != 'q') &&
+           (article == ' ' || article == '0');
 }
 
-// The subject noun takes "the" unless it has an article mark (a name), is a mass noun or an
-// attribute before it has an English word of its own ("my", "this").
+// The subject noun that a predicate describes is a known thing and takes "the", a mass noun
+// too ("The water is cold."), unless it has an article mark (a name) or an attribute before it
+// has an English word of its own ("my", "this").
 void MakeSubjectDefinite(TranslationContext &context, int first, int noun) {
-    if (DefiniteSubject(context, first, noun))
+    if (DefiniteSubject(context, first, noun, true))
         context.words->Node(noun)->codeString[rupair::ru::noun::kArticle] = 'z';
 }
 

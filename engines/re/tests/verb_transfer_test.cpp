@@ -1334,6 +1334,7 @@ TEST_F(VerbTransfer, PredicativeAdjectiveTakesBe) {
     };
     const Case cases[] = {
         {"a feminine noun", {"n10f"}, adjective, '.', 1, "is", 'z'},
+        {"a mass noun", {"n10f000q"}, adjective, '.', 1, "is", 'z'},
         {"a plural noun", {"n10p"}, "a1tp000", '.', 1, "are", 'z'},
         {"a form that may be the genitive singular", {"ni0q"}, "avtp000", '.', 1, "are", 'z'},
         {"a pronoun", {"m13f"}, adjective, '.', 1, "is", ' '},
