@@ -148,6 +148,7 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Где был твой брат?", "Where was your brother?"},
         {"Почему ты не спишь?", "Why do you not sleep?"},
         {"Почему он не спит?", "Why does he not sleep?"},
+        {"Почему она не пришла?", "Why has she not come?"},
         {"Ты будешь дома в субботу?", "Will you be at home on Saturday?"},
         {"Ты придёшь завтра?", "Will you come tomorrow?"},
         {"Что лежит на столе?", "What lies on a table?"},

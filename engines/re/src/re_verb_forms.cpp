@@ -711,7 +711,7 @@ bool PlainQuestionRest(const TranslationContext &context, int start) {
                     text != "how" && text != "why" && text != "what";
             continue;
         }
-        // A time phrase of class 'j' («в субботу» "on Saturday», «в два часа» "at two o'clock").
+        // A time phrase of class 'j' («в субботу» "on Saturday", «в два часа» "at two o'clock").
         const ReadingVariant *english = rupair::GetReadingVariant(word, 0, 0);
         const std::string_view text = english != nullptr && english->paradigm == kFixedTextParadigm
                                           ? english->text.data()
@@ -1395,7 +1395,7 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
         bool emptyVerb = false;
         const char *auxiliary =
             FrontedAuxiliary(*verb.Reading(0), plural, person, lexical, emptyVerb);
-        if (auxiliary == nullptr || (negated && !lexical))
+        if (auxiliary == nullptr || (negated && emptyVerb))
             continue;
         std::string front(auxiliary);
         const int subjectStart = pronoun ? subjectEnd : v == q + 1 ? q + 2 : q + 1;
@@ -1429,6 +1429,16 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
             lexicalVerb.text[0] = 0;
         } else {
             reading.DeleteAt(0);
+            // Behind a negation the verb network gives a verb of a paradigm its own "do"; the
+            // participle or infinitive that stays after "have" or "will" is fixed text.
+            ReadingVariant &rest = *reading.Variant(0);
+            if (negated) {
+                char form[rupair::kVariantTextLength + 1];
+                GenerateWordForm(context, rest.text.data(), rest.paradigm, rest.form, form);
+                rupair::CopyString(form, rest.text.data(), rupair::kVariantTextLength);
+                rest.paradigm = kFixedTextParadigm;
+                rest.form = 0;
+            }
         }
         if (v == q + 1)
             for (int w = v; w < subjectEnd; ++w)

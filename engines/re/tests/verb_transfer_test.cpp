@@ -1282,9 +1282,10 @@ TEST_F(VerbTransfer, QuestionWordTakesTheAuxiliaryBehindIt) {
     }
 }
 
-// «Почему ты не спишь?»: the negation particle between the pronoun and a lexical verb stays
-// for the verb network, which gives it "not" behind the pronoun ("Why do you not sleep?"); a
-// negated verb with an auxiliary of its own keeps its words.
+// «Почему ты не спишь?»: the negation particle between the pronoun and the verb stays for the
+// verb network, which gives it "not" behind the pronoun ("Why do you not sleep?", "Why has she
+// not come?"); the verb after the auxiliary is fixed text, which takes no "do" of its own. A
+// negated past "be" keeps its words.
 TEST_F(VerbTransfer, QuestionWordTakesDoBeforeANegatedVerb) {
     struct Case {
         const char *name;
@@ -1299,8 +1300,9 @@ TEST_F(VerbTransfer, QuestionWordTakesDoBeforeANegatedVerb) {
          "sleep/32000/0"},
         {"a perfect",
          {{kHave, "ha", 1}, {kVerbParadigm, "come", 4}},
-         "why/32000/0",
-         "ha/930/1+come/950/4"},
+         "why/32000/0+have/32000/0",
+         "come/32000/0"},
+        {"a past be", {{kBe, "", 4}}, "why/32000/0", "/970/4"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
