@@ -149,6 +149,8 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Почему ты не спишь?", "Why do you not sleep?"},
         {"Почему он не спит?", "Why does he not sleep?"},
         {"Почему она не пришла?", "Why has she not come?"},
+        {"Когда ты вернёшься домой?", "When will you return home?"},
+        {"Где ты работаешь?", "Where do you work?"},
         {"Ты будешь дома в субботу?", "Will you be at home on Saturday?"},
         {"Ты придёшь завтра?", "Will you come tomorrow?"},
         {"Что лежит на столе?", "What lies on a table?"},

@@ -1384,9 +1384,11 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
         if (WordClassOf(verb) != 'v' || verb.GetCount() != 1 ||
             verb.codeString[rupair::ru::verb::kVerbGroupKind] != '0')
             continue;
-        // The rest up to the question mark: the verb's complements, no particle, question
-        // word or further verb.
-        if (!PlainClauseUpToQuestionMark(context, std::max(v, subjectEnd) + 1, count))
+        // The rest up to the question mark: the verb's complements and adverbs that ask nothing
+        // («домой», «здесь»), no particle, question word or further verb.
+        const int last = std::max(v, subjectEnd);
+        if (last + 1 > count || (context.words->Node(last + 1)->codeString[kClassPos] != '?' &&
+                                 !PlainQuestionRest(context, last - 1)))
             continue;
         const WordNode &subject = *context.words->Node(subjectEnd);
         const bool plural = subject.codeString[rupair::ru::kGender] == 'p';

@@ -1282,6 +1282,24 @@ TEST_F(VerbTransfer, QuestionWordTakesTheAuxiliaryBehindIt) {
     }
 }
 
+// «Когда ты вернёшься домой?»: an adverb that asks nothing may follow the verb; a second
+// question word there keeps the words.
+TEST_F(VerbTransfer, QuestionWordTakesTheAuxiliaryBeforeAnAdverb) {
+    for (const char *adverb : {"home", "where"}) {
+        SCOPED_TRACE(adverb);
+        Restart();
+        AddFixed('d', "when", "d000");
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        Verb({{{kFixedText, "will", 0}, {kVerbParadigm, "return", 1}}}, "2fe0000");
+        AddFixed('d', adverb, "d000");
+        AddFixed('?', "?");
+        InvertQuestionAfterQuestionWord(context);
+        const bool asks = std::string_view(adverb) == "where";
+        EXPECT_EQ(Shape(1), asks ? "when/32000/0" : "when/32000/0+will/32000/0");
+        EXPECT_EQ(Shape(3), asks ? "will/32000/0+return/950/1" : "return/950/1");
+    }
+}
+
 // «Почему ты не спишь?»: the negation particle between the pronoun and the verb stays for the
 // verb network, which gives it "not" behind the pronoun ("Why do you not sleep?", "Why has she
 // not come?"); the verb after the auxiliary is fixed text, which takes no "do" of its own. A
