@@ -181,8 +181,9 @@ TEST_F(RuEnTranslation, LongFormPredicativeAdjectiveTakesBe) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
-// The comma before «что» bounds the clause in Russian; before its "that" the English text
-// has none. Before any other word, and before «что» as "what", the comma stays.
+// The comma before «что» and before the question word of an indirect question bounds the
+// clause in Russian; before their "that", "where" or "when" the English text has none, and an
+// indirect question keeps the order of a statement. Before any other word the comma stays.
 TEST_F(RuEnTranslation, NoCommaBeforeThat) {
     struct Case {
         std::string text;
@@ -191,7 +192,11 @@ TEST_F(RuEnTranslation, NoCommaBeforeThat) {
     const Case cases[] = {
         {"Я думаю, что ты прав.", "I think that you are right."},
         {"Я знаю, что он живёт в Москве.", "I know that he lives in Moscow."},
+        {"Я знаю, где он живёт.", "I know where he lives."},
+        {"Скажите мне, где живёт учитель.", "Tell me where the teacher lives."},
+        {"Я не знаю, когда начинается урок.", "I do not know when the lesson begins."},
         {"Кот спит, а собака ест.", "The cat sleeps, and the dog eats."},
+        {"Нет, нет и нет!", "No, no and no!"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -141,6 +141,32 @@ const char *FrontedAuxiliary(const WordReading &verb, bool plural, char person, 
     return nullptr;
 }
 
+// «Скажите мне, где живёт учитель.»: a question word after a comma opens an indirect
+// question, which keeps the order of a statement: a verb before its noun subject at the end of
+// the sentence goes behind it ("Tell me where the teacher lives."), with no auxiliary, and the
+// comma before it goes in the output assembly.
+void PutIndirectQuestionInOrder(TranslationContext &context, int q, int count) {
+    WordNode &question = *context.words->Node(q);
+    // «что» after a comma is the conjunction "that", which asks nothing.
+    if (WordClassOf(*context.words->Node(q - 1)) != ',' || !IsQuestionWord(question) ||
+        WordClassOf(question) == static_cast<char>(platform::oem866("ч")[0]) ||
+        WordClassOf(*context.words->Node(q + 1)) != 'v' ||
+        context.words->Node(q + 1)->codeString[rupair::ru::verb::kPerson] != '3')
+        return;
+    const int noun = NominativeNounGroup(context, q + 2, count);
+    if (noun == 0 || noun + 1 > count ||
+        !IsSentenceEndClass(WordClassOf(*context.words->Node(noun + 1))))
+        return;
+    // Behind the question word the synthesis gives the noun no article of its own: "the" goes
+    // behind the question word, and the noun takes no other.
+    if (DefiniteSubject(context, q + 2, noun)) {
+        rupair::AddVariantToReading(question, 0, kFixedTextParadigm, 0, "the", 1, Markers());
+        context.words->Node(noun)->codeString[rupair::ru::noun::kArticle] = 't';
+    }
+    for (int w = q + 1; w < noun; ++w)
+        context.words->SwapItems(static_cast<std::int16_t>(w), static_cast<std::int16_t>(w + 1));
+}
+
 } // namespace
 
 void InvertQuestionAfterQuestionWord(TranslationContext &context) {
@@ -148,8 +174,10 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
         return;
     const int count = context.words->GetCount();
     for (int q = 1; q + 3 <= count; ++q) {
-        if (q > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(q - 1))))
+        if (q > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(q - 1)))) {
+            PutIndirectQuestionInOrder(context, q, count);
             continue;
+        }
         WordNode &question = *context.words->Node(q);
         if (!IsQuestionWord(question))
             continue;

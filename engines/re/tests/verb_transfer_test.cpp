@@ -1282,6 +1282,29 @@ TEST_F(VerbTransfer, QuestionWordTakesTheAuxiliaryBehindIt) {
     }
 }
 
+// «Скажите мне, где живёт учитель.»: after a comma the question word opens an indirect
+// question, whose noun subject goes in front of its verb, with "the" behind the question word
+// and no auxiliary; «что» there is "that" and keeps the order.
+TEST_F(VerbTransfer, IndirectQuestionTakesTheOrderOfAStatement) {
+    for (const bool that : {false, true}) {
+        SCOPED_TRACE(that ? "that" : "where");
+        Restart();
+        Verb({{{kFixedText, "tell me", 0}}}, "fre0000");
+        AddFixed(',', ",", ",000");
+        if (that)
+            AddFixed(static_cast<char>(platform::oem866("ч")[0]), "that");
+        else
+            AddFixed('d', "where", "d000");
+        Verb({{{kVerbParadigm, "liv", 2}}}, "3re0000");
+        Add("n10m", 'n', {{{kNounParadigm, "teacher", 1}}});
+        AddFixed('.', ".");
+        InvertQuestionAfterQuestionWord(context);
+        EXPECT_EQ(Words(), that ? "tell me , that liv teacher ." : "tell me , where teacher liv .");
+        EXPECT_EQ(Shape(3), that ? "that/32000/0" : "where/32000/0+the/32000/0");
+        EXPECT_EQ(Shape(that ? 4 : 5), "liv/950/2");
+    }
+}
+
 // «Когда ты вернёшься домой?»: an adverb that asks nothing may follow the verb; a second
 // question word there keeps the words.
 TEST_F(VerbTransfer, QuestionWordTakesTheAuxiliaryBeforeAnAdverb) {
