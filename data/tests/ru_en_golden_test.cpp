@@ -127,6 +127,81 @@ TEST_F(RuEnTranslation, VerblessPossessionTakesHave) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A question word before a verb and its subject puts the auxiliary behind it, with a noun
+// subject after the verb as in Russian order or before it; a question of «что» as the subject
+// and one without a verb keep their words.
+TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Где живёт твой брат?", "Where does your brother live?"},
+        {"Где твой брат живёт?", "Where does your brother live?"},
+        {"Когда начинается урок?", "When does the lesson begin?"},
+        {"Куда идёт этот автобус?", "Where does this bus go?"},
+        {"Что делает твой брат?", "What does your brother do?"},
+        {"Что делают дети?", "What do the children do?"},
+        {"Где ты живёшь?", "Where do you live?"},
+        {"Когда ты придёшь?", "When will you come?"},
+        {"Где вы были вчера?", "Where were you yesterday?"},
+        {"Где был твой брат?", "Where was your brother?"},
+        {"Почему ты не спишь?", "Why do you not sleep?"},
+        {"Почему он не спит?", "Why does he not sleep?"},
+        {"Почему она не пришла?", "Why has she not come?"},
+        {"Когда ты вернёшься домой?", "When will you return home?"},
+        {"Где ты работаешь?", "Where do you work?"},
+        {"Ты будешь дома в субботу?", "Will you be at home on Saturday?"},
+        {"Ты придёшь завтра?", "Will you come tomorrow?"},
+        {"Что лежит на столе?", "What lies on a table?"},
+        {"Где моя книга?", "Where is my book?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A nominative subject and a long-form adjective that agrees with it, alone in a sentence,
+// take "be"; an adjective before its noun, one in another gender and a question do not.
+TEST_F(RuEnTranslation, LongFormPredicativeAdjectiveTakesBe) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Дом большой.", "The house is big."},
+        {"Эта книга очень интересная.", "This book is very interesting."},
+        {"Книги интересные.", "The books are interesting."},
+        {"Машина моего отца красная.", "The car of my father is red."},
+        {"Она красивая.", "She is beautiful."},
+        {"Мой брат высокий.", "My brother is tall."},
+        {"Красная машина стоит здесь.", "The red car stands here."},
+        {"Это новая квартира.", "It is a new flat."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// The comma before «что» and before the question word of an indirect question bounds the
+// clause in Russian; before their "that", "where" or "when" the English text has none, and an
+// indirect question keeps the order of a statement. Before any other word the comma stays.
+TEST_F(RuEnTranslation, NoCommaBeforeThat) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Я думаю, что ты прав.", "I think that you are right."},
+        {"Я знаю, что он живёт в Москве.", "I know that he lives in Moscow."},
+        {"Я знаю, где он живёт.", "I know where he lives."},
+        {"Скажите мне, где живёт учитель.", "Tell me where the teacher lives."},
+        {"Я не знаю, когда начинается урок.", "I do not know when the lesson begins."},
+        {"Кот спит, а собака ест.", "The cat sleeps, and the dog eats."},
+        {"Нет, нет и нет!", "No, no and no!"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // Marks come back with the spacing the user gave them, and a quotation that opens with a
 // sentence starts with a capital.
 TEST_F(RuEnTranslation, MarksKeepTheirSpacingAndQuotationsTheirCapital) {

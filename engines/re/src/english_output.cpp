@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rexlat {
@@ -469,6 +470,45 @@ void TidyOutput(tvframe::GrowingOutput &buffer, std::int32_t first) {
         buffer.DropLast();
 }
 
+// The English item text starts with the word: a blank, the '&' between the item's words or the
+// '#' that ends them follows it.
+bool StartsWithWord(std::string_view text, std::string_view word) {
+    return text.starts_with(word) &&
+           (text.size() == word.size() ||
+            std::string_view(" &#").find(text[word.size()]) != std::string_view::npos);
+}
+
+// «Я думаю, что ты прав.»: the comma before the conjunction «что» marks the clause boundary in
+// Russian, where English writes none ("I think that you are right."); so does the comma before
+// the question word of an indirect question after a verb or a pronoun («Я знаю, где он живёт.»
+// "I know where he lives."). The comma item goes unwritten there; it stays before any other
+// word, before «что» as "what", and before a question word after a noun («Нет, где?»).
+bool IsCommaBeforeSubordinateClause(TranslationContext &context, int i, int count) {
+    static constexpr auto kChto = platform::oem866("что");
+    static constexpr std::string_view kQuestionWords[] = {"where", "when", "why", "how"};
+    if (i < 2 || i + 1 > count)
+        return false;
+    const rupair::SentenceItem &before = context.Items()[i - 1];
+    const rupair::SentenceItem &comma = context.Items()[i];
+    const rupair::SentenceItem &next = context.Items()[i + 1];
+    if (comma.code[0] != ',' || comma.text[0] != ',')
+        return false;
+    const std::string_view english(next.text, strnlen(next.text, kTextLength));
+    if (before.code[0] == 'v' || before.code[0] == 'm')
+        for (std::string_view word : kQuestionWords)
+            if (StartsWithWord(english, word))
+                return true;
+    if (!StartsWithWord(english, "that"))
+        return false;
+    const tvframe::SourceSpan *span = context.positions.Span(next.paradigms[kHandlePair]);
+    const std::string_view source = context.host.RequestText();
+    if (span == nullptr || span->start < 0 || span->length != 3 ||
+        static_cast<std::size_t>(span->start) + 3 > source.size())
+        return false;
+    return source.substr(static_cast<std::size_t>(span->start), 3) ==
+           std::string_view(kChto.data());
+}
+
 } // namespace
 
 void GenerateWordForm(TranslationContext &context, const char *stem, std::int16_t paradigm,
@@ -565,6 +605,8 @@ void AssembleOutput(TranslationContext &context) {
     for (int i = 1; i <= count; ++i) {
         rupair::SentenceItem &item = context.Items()[i];
         char *code = item.code;
+        if (IsCommaBeforeSubordinateClause(context, i, count))
+            continue;
         const tvframe::MarkSpacing spacing = rupair::SpacingOfItemMarks(
             context.positions, context.chunk, item, context.host.RequestText());
         quoted.Check(context.positions, item);

@@ -299,6 +299,8 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     MakeImperativeObjectDefinite(context);
     AddDoToYesNoQuestion(context);
     PutModalBeforeSubjectInQuestion(context);
+    InvertQuestionAfterQuestionWord(context);
+    AddBeToPredicativeAdjective(context);
     WalkVerbNetwork(context);
     AnalyzeSentenceWords(context);
     FixCodesAfterWalk(context);

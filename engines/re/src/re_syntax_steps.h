@@ -46,7 +46,8 @@ void AddForToDuration(TranslationContext &context);
 // («Смотри сейчас!») has none before it.
 void UseProgressiveWithNow(TranslationContext &context);
 // «Где моя книга?»: a question of «где» and a noun group or pronoun alone, without a verb,
-// takes "be" behind "where" in the subject's person and number ("Where is my book?").
+// takes "be" behind "where" in the subject's person and number ("Where is my book?"); so does
+// the "how much" of «сколько стоит» ("How much is this bread?").
 void AddBeToWhereQuestion(TranslationContext &context);
 // «У неё две дочери и сын.»: a sentence that starts with «у» and its owner, followed by a
 // noun group alone, with no verb up to the sentence end, is the possession of «у X есть Y»
@@ -63,11 +64,22 @@ void MoveTimeWordBehindClause(TranslationContext &context);
 // has an article mark already (a name), is a mass noun or a possessive stands before it.
 void MakeImperativeObjectDefinite(TranslationContext &context);
 // «Ты видел новый фильм?»: a question of a subject pronoun, a lexical verb and its
-// complements takes do-support in the verb's tense ("Did you see a new film?").
+// complements takes do-support in the verb's tense ("Did you see a new film?"); a future puts
+// its "will" first ("Will you be at home on Saturday?").
 void AddDoToYesNoQuestion(TranslationContext &context);
 // «Ты можешь помочь мне?»: in such a question a modal («можешь», «может» …) goes in front of
 // the subject pronoun ("Can you help me?").
 void PutModalBeforeSubjectInQuestion(TranslationContext &context);
+// «Где живёт твой брат?», «Когда ты придёшь?»: a question word, a subject (a pronoun, or a noun
+// group, which comes before the verb) and a verb with its complements put the auxiliary behind
+// the question word: do-support in the verb's tense for a lexical verb ("Where does your
+// brother live?", "Why do you not sleep?"), or the verb's own "was", "will" or "have" ("When
+// will you come?").
+void InvertQuestionAfterQuestionWord(TranslationContext &context);
+// «Эта книга очень интересная.»: a sentence of a nominative subject and a long-form adjective
+// that agrees with it is a predicate of "be" ("This book is very interesting."); the subject
+// noun is a known thing ("The house is big.").
+void AddBeToPredicativeAdjective(TranslationContext &context);
 void WalkVerbNetwork(TranslationContext &context);
 void AnalyzeSentenceWords(TranslationContext &context);
 void GroupDigits(TranslationContext &context);

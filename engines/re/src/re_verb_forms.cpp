@@ -3,6 +3,7 @@
 // reflexive forms (an active translation when the dictionary has one, else
 // a passive) and the rewrite of the word's verb block.
 #include "english_output.h"
+#include "re_clause_words.h"
 #include "re_form_transfer.h"
 #include "re_recognizers.h"
 #include "re_syntax_steps.h"
@@ -562,9 +563,12 @@ bool NamesPastTime(const WordNode &node) {
     if (first == nullptr || first->paradigm != kFixedTextParadigm)
         return false;
     const std::string_view text(first->text.data());
-    return text == "yesterday" || text == "the day before yesterday" || text.starts_with("last ") ||
-           text == "ago" || (text.size() > 4 && text.ends_with(" ago"));
+    return text == "yesterday" || text.starts_with("yesterday ") ||
+           text == "the day before yesterday" || text.starts_with("last ") || text == "ago" ||
+           (text.size() > 4 && text.ends_with(" ago"));
 }
+
+} // namespace
 
 // The form of "be" for the subject of a clause without a verb: the pronoun's person and
 // number at code positions 2 and 3, or a noun's number at position 3.
@@ -592,6 +596,8 @@ bool IsSentenceEndClass(char c) {
     return c == '.' || c == '?' || c == '!';
 }
 
+namespace {
+
 // A time word whose English stands at the clause end after a subject ("The brother was at
 // home yesterday."): the fixed English of «вчера», «сегодня», «завтра», «утром», «сейчас» ….
 bool IsClauseEndTimeWord(const WordNode &node) {
@@ -605,6 +611,12 @@ bool IsClauseEndTimeWord(const WordNode &node) {
                                                   "in the evening",
                                                   "the day before yesterday",
                                                   "the day after tomorrow",
+                                                  "yesterday morning",
+                                                  "yesterday evening",
+                                                  "this morning",
+                                                  "this evening",
+                                                  "tomorrow morning",
+                                                  "tomorrow evening",
                                                   "for a long time",
                                                   "a lot"};
     const char c = WordClassOf(node);
@@ -682,8 +694,6 @@ void MakeImperativeObjectDefinite(TranslationContext &context) {
     }
 }
 
-namespace {
-
 // The rest of a question after its subject pronoun and verb (words start + 2 on): one clause
 // of noun groups, pronouns, prepositions, time words and adverbs (class 'd' or 'г') that ask
 // nothing, up to the question mark.
@@ -704,18 +714,33 @@ bool PlainQuestionRest(const TranslationContext &context, int start) {
                     text != "how" && text != "why" && text != "what";
             continue;
         }
-        plain =
-            plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' || IsClauseEndTimeWord(word));
+        // A time phrase of class 'j' («в субботу» "on Saturday", «в два часа» "at two o'clock").
+        const ReadingVariant *english = rupair::GetReadingVariant(word, 0, 0);
+        const std::string_view text = english != nullptr && english->paradigm == kFixedTextParadigm
+                                          ? english->text.data()
+                                          : "";
+        const bool timePhrase = c == 'j' && (text.starts_with("on ") || text.starts_with("at ") ||
+                                             text.starts_with("in "));
+        plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' ||
+                          IsClauseEndTimeWord(word) || timePhrase);
     }
     return plain && end > start + 2 && end <= count &&
            context.words->Node(end)->codeString[kClassPos] == '?';
 }
 
+namespace {
+
 // «Ты был дома?», «Они купили дом?», «Ты сейчас работаешь?»: past "be", the "have" of a
 // perfect or the "be" of a present progressive after a subject pronoun goes in front of it, in
 // the pronoun's person and number ("Were you at home?", "Was he at home?", "Have they bought a
 // house?", "Has she come?", "Are you working now?").
-enum class FrontAuxiliary { kPastBe, kPerfect, kProgressive };
+enum class FrontAuxiliary { kPastBe, kPerfect, kProgressive, kFuture };
+
+bool IsFutureWord(const ReadingVariant &variant) {
+    return variant.paradigm == kFixedTextParadigm &&
+           (std::strcmp(variant.text.data(), "will") == 0 ||
+            std::strcmp(variant.text.data(), "shall") == 0);
+}
 
 void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, FrontAuxiliary kind) {
     if (!PlainQuestionRest(context, start))
@@ -724,15 +749,18 @@ void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, FrontAuxi
     WordReading &verb = *context.words->Node(start + 1)->Reading(0);
     const char person = subject.codeString[rupair::ru::noun::kPerson];
     const bool single = subject.codeString[rupair::ru::kGender] != 'p';
+    std::string future;
     const char *form = "were";
-    if (kind == FrontAuxiliary::kPerfect)
+    if (kind == FrontAuxiliary::kFuture)
+        form = (future = verb.Variant(0)->text.data()).c_str();
+    else if (kind == FrontAuxiliary::kPerfect)
         form = single && person == '3' ? "has" : "have";
     else if (kind == FrontAuxiliary::kProgressive)
         form = single && person == '1' ? "am" : single && person == '3' ? "is" : "are";
     else if (single && (person == '1' || person == '3'))
         form = "was";
     rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, form, 0, Markers());
-    if (kind != FrontAuxiliary::kPastBe) {
+    if (kind != FrontAuxiliary::kPastBe && verb.GetCount() > 1) {
         verb.DeleteAt(0);
         return;
     }
@@ -785,6 +813,11 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
         if (lexical->paradigm == be && (lexical->form == 4 || lexical->form == 5) &&
             verb.Reading(0)->GetCount() == 1) {
             PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kPastBe);
+            continue;
+        }
+        // «Ты будешь дома?», «Ты придёшь завтра?»: "will" goes in front of the pronoun.
+        if (IsFutureWord(*lexical) && verb.Reading(0)->GetCount() <= 2) {
+            PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kFuture);
             continue;
         }
         const ReadingVariant *second =
@@ -861,14 +894,18 @@ void AddBeToWhereQuestion(TranslationContext &context) {
         WordNode &where = *context.words->Node(start);
         const ReadingVariant *first = rupair::GetReadingVariant(where, 0, 0);
         if (where.GetCount() != 1 || where.Reading(0)->GetCount() != 1 || first == nullptr ||
-            first->paradigm != kFixedTextParadigm || std::strcmp(first->text.data(), "where") != 0)
+            first->paradigm != kFixedTextParadigm ||
+            (std::strcmp(first->text.data(), "where") != 0 &&
+             std::strcmp(first->text.data(), "how much") != 0))
             continue;
         // «Где находится вокзал?»: «находиться», whose English is "be", may stand between.
         WordNode *located = nullptr;
         if (start + 1 <= count) {
             WordNode &next = *context.words->Node(start + 1);
+            // A past "be" («Где был брат?») is a verb of its own, not a word of place.
             if (WordClassOf(next) == 'v' && next.GetCount() == 1 &&
-                next.Reading(0)->GetCount() == 1 && FirstVariantIsBe(next))
+                next.Reading(0)->GetCount() == 1 && FirstVariantIsBe(next) &&
+                next.Reading(0)->Variant(0)->form != 4 && next.Reading(0)->Variant(0)->form != 5)
                 located = &next;
         }
         // The words up to the question mark: a noun group or a pronoun, nothing else.

@@ -516,6 +516,8 @@ TEST_F(VerbTransfer, WhereBeforeAVerblessSubjectTakesBe) {
         {"another verb between",
          {{"v3re", {{kVerbParadigm, "liv", 2}}}, {"n10f000000", noun}},
          "where/32000/0"},
+        // «Где был брат?»: a past "be" is the clause's verb, not «находится».
+        {"a past be between", {{"v3pm", {{kBe, "", 4}}}, {"n10m000000", noun}}, "where/32000/0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -550,6 +552,13 @@ TEST_F(VerbTransfer, WhereBeforeAVerblessSubjectTakesBe) {
     AddFixed('?', "?");
     AddBeToWhereQuestion(context);
     EXPECT_EQ(Shape(2), "where/32000/0+is/32000/0+the/32000/0");
+    // «Сколько стоит хлеб?»: the "how much" of «сколько стоит» asks as "where" does.
+    Restart();
+    AddFixed('d', "how much", "d000");
+    Add("n10m000000", 'n', {noun});
+    AddFixed('?', "?");
+    AddBeToWhereQuestion(context);
+    EXPECT_EQ(Shape(1), "how much/32000/0+is/32000/0+the/32000/0");
 }
 
 // «Брат вчера был дома.»: a time word between the subject and the rest of a one-clause
@@ -690,6 +699,29 @@ TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
         {"be after I", "m11e", {{kBe, "", 4}}, 'n', '?', "was/32000/0+you/32000/0", "/32000/0"},
         {"be after they", "m13p", {{kBe, "", 5}}, 'n', '?', "were/32000/0+you/32000/0", "/32000/0"},
         {"be in a statement", "m12e", {{kBe, "", 4}}, 'n', '.', "you/32000/0", "/970/4"},
+        // "will" of a future goes in front of the pronoun; alone (the future of «быть») the
+        // verb keeps no text of its own.
+        {"a future",
+         "m12e",
+         {{kFixedText, "will", 0}, {kVerbParadigm, "com", 1}},
+         'n',
+         '?',
+         "will/32000/0+you/32000/0",
+         "com/950/1"},
+        {"a future be",
+         "m12e",
+         {{kFixedText, "will", 0}},
+         'n',
+         '?',
+         "will/32000/0+you/32000/0",
+         "/32000/0"},
+        {"a future in a statement",
+         "m12e",
+         {{kFixedText, "will", 0}, {kVerbParadigm, "com", 1}},
+         'n',
+         '.',
+         "you/32000/0",
+         "will/32000/0+com/950/1"},
         {"be before a particle", "m12e", {{kBe, "", 4}}, 'j', '?', "you/32000/0", "/970/4"},
         // The "have" of a perfect goes in front of the pronoun, "has" after the third person
         // singular.
@@ -1152,6 +1184,226 @@ TEST_F(SampleVerbNetwork, RepeatedNegationDeletesBoth) {
     Read(3);
     AddFixed('.', ".");
     EXPECT_EQ(Walk(), "rea/950/3 ./32000/0");
+}
+
+// A question word, a subject and a verb put the auxiliary behind the question word: do-support
+// in the verb's tense with the verb's base form, or the verb's own "was", "will" or "have". A
+// noun subject after the verb goes in front of it and takes "the" in the auxiliary's text; a
+// particle before the verb, a statement, a word that asks nothing and a verb with two
+// readings keep the words.
+TEST_F(VerbTransfer, QuestionWordTakesTheAuxiliaryBehindIt) {
+    const Reading lives = {{kVerbParadigm, "liv", 2}};
+    struct Case {
+        const char *name;
+        const char *asks; // the first word's English
+        bool nounSubject; // a noun after the verb, else the pronoun "you" before it
+        Reading verb;
+        char close;
+        const char *first; // the first word's reading after the step
+        const char *order; // each word's first text after the step
+        const char *verbShape;
+    };
+    const Case cases[] = {
+        {"a pronoun",
+         "where",
+         false,
+         {{kVerbParadigm, "liv", 1}},
+         '?',
+         "where/32000/0+do/32000/0",
+         "where you liv ?",
+         "liv/32000/0"},
+        {"a past",
+         "when",
+         false,
+         {{kVerbParadigm, "cam", 3}},
+         '?',
+         "when/32000/0+did/32000/0",
+         "when you cam ?",
+         "cam/32000/0"},
+        {"a future",
+         "when",
+         false,
+         {{kFixedText, "will", 0}, {kVerbParadigm, "com", 1}},
+         '?',
+         "when/32000/0+will/32000/0",
+         "when you com ?",
+         "com/950/1"},
+        {"a perfect",
+         "where",
+         false,
+         {{kHave, "ha", 1}, {kVerbParadigm, "bought", 4}},
+         '?',
+         "where/32000/0+have/32000/0",
+         "where you bought ?",
+         "bought/950/4"},
+        {"a noun after the verb", "where", true, lives, '?', "where/32000/0+does the/32000/0",
+         "where brother liv ?", "liv/32000/0"},
+        {"a past be after the verb",
+         "where",
+         true,
+         {{kBe, "", 4}},
+         '?',
+         "where/32000/0+was the/32000/0",
+         "where brother  ?",
+         "/32000/0"},
+        {"a statement", "where", true, lives, '.', "where/32000/0", "where liv brother .",
+         "liv/950/2"},
+        {"a word that asks nothing", "today", true, lives, '?', "today/32000/0",
+         "today liv brother ?", "liv/950/2"},
+        {"two verbs of a reading",
+         "where",
+         true,
+         {{kVerbParadigm, "go", 1}, {kVerbParadigm, "liv", 1}},
+         '?',
+         "where/32000/0",
+         "where go brother ?",
+         "go/950/1+liv/950/1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('d', c.asks, "d000");
+        int verbAt = 3;
+        if (c.nounSubject) {
+            Verb({c.verb}, "3re0000");
+            Add("n10m", 'n', {{{kNounParadigm, "brother", 1}}});
+            verbAt = 3;
+        } else {
+            Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+            Verb({c.verb}, "2re0000");
+        }
+        AddFixed(c.close, c.close == '?' ? "?" : ".");
+        InvertQuestionAfterQuestionWord(context);
+        EXPECT_EQ(Shape(1), c.first);
+        EXPECT_EQ(Words(), c.order);
+        const bool moved =
+            c.nounSubject && std::string_view(c.first).find('+') != std::string_view::npos;
+        EXPECT_EQ(Shape(c.nounSubject && !moved ? 2 : verbAt), c.verbShape);
+    }
+}
+
+// «Скажите мне, где живёт учитель.»: after a comma the question word opens an indirect
+// question, whose noun subject goes in front of its verb, with "the" behind the question word
+// and no auxiliary; «что» there is "that" and keeps the order.
+TEST_F(VerbTransfer, IndirectQuestionTakesTheOrderOfAStatement) {
+    for (const bool that : {false, true}) {
+        SCOPED_TRACE(that ? "that" : "where");
+        Restart();
+        Verb({{{kFixedText, "tell me", 0}}}, "fre0000");
+        AddFixed(',', ",", ",000");
+        if (that)
+            AddFixed(static_cast<char>(platform::oem866("ч")[0]), "that");
+        else
+            AddFixed('d', "where", "d000");
+        Verb({{{kVerbParadigm, "liv", 2}}}, "3re0000");
+        Add("n10m", 'n', {{{kNounParadigm, "teacher", 1}}});
+        AddFixed('.', ".");
+        InvertQuestionAfterQuestionWord(context);
+        EXPECT_EQ(Words(), that ? "tell me , that liv teacher ." : "tell me , where teacher liv .");
+        EXPECT_EQ(Shape(3), that ? "that/32000/0" : "where/32000/0+the/32000/0");
+        EXPECT_EQ(Shape(that ? 4 : 5), "liv/950/2");
+    }
+}
+
+// «Когда ты вернёшься домой?»: an adverb that asks nothing may follow the verb; a second
+// question word there keeps the words.
+TEST_F(VerbTransfer, QuestionWordTakesTheAuxiliaryBeforeAnAdverb) {
+    for (const char *adverb : {"home", "where"}) {
+        SCOPED_TRACE(adverb);
+        Restart();
+        AddFixed('d', "when", "d000");
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        Verb({{{kFixedText, "will", 0}, {kVerbParadigm, "return", 1}}}, "2fe0000");
+        AddFixed('d', adverb, "d000");
+        AddFixed('?', "?");
+        InvertQuestionAfterQuestionWord(context);
+        const bool asks = std::string_view(adverb) == "where";
+        EXPECT_EQ(Shape(1), asks ? "when/32000/0" : "when/32000/0+will/32000/0");
+        EXPECT_EQ(Shape(3), asks ? "will/32000/0+return/950/1" : "return/950/1");
+    }
+}
+
+// «Почему ты не спишь?»: the negation particle between the pronoun and the verb stays for the
+// verb network, which gives it "not" behind the pronoun ("Why do you not sleep?", "Why has she
+// not come?"); the verb after the auxiliary is fixed text, which takes no "do" of its own. A
+// negated past "be" keeps its words.
+TEST_F(VerbTransfer, QuestionWordTakesDoBeforeANegatedVerb) {
+    struct Case {
+        const char *name;
+        Reading verb;
+        const char *first;
+        const char *verbShape;
+    };
+    const Case cases[] = {
+        {"a lexical verb",
+         {{kVerbParadigm, "sleep", 1}},
+         "why/32000/0+do/32000/0",
+         "sleep/32000/0"},
+        {"a perfect",
+         {{kHave, "ha", 1}, {kVerbParadigm, "come", 4}},
+         "why/32000/0+have/32000/0",
+         "come/32000/0"},
+        {"a past be", {{kBe, "", 4}}, "why/32000/0", "/970/4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('d', "why", "d000");
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        AddFixed('d', "not", "d0000n");
+        Verb({c.verb}, "2re0000");
+        AddFixed('?', "?");
+        InvertQuestionAfterQuestionWord(context);
+        EXPECT_EQ(Shape(1), c.first);
+        EXPECT_EQ(Shape(3), "not/32000/0");
+        EXPECT_EQ(Shape(4), c.verbShape);
+    }
+}
+
+// A nominative subject and a long-form adjective that agrees with it before the sentence end
+// take "be" behind the subject group, and a noun subject without an attribute of its own
+// takes "the"; an adjective in another gender or case, a question and a sentence with more
+// words keep their words.
+TEST_F(VerbTransfer, PredicativeAdjectiveTakesBe) {
+    const std::string adjective = std::string("a1tf000") + platform::oem866("б").data();
+    struct Case {
+        const char *name;
+        std::vector<std::string> subject; // codes: 'n' nouns, 'm' pronouns, 'a' attributes
+        std::string adjectiveCode;
+        char close;
+        int beAfter; // the word whose reading takes "be", 0 none
+        const char *be;
+        char article; // the first noun's article mark after the step
+    };
+    const Case cases[] = {
+        {"a feminine noun", {"n10f"}, adjective, '.', 1, "is", 'z'},
+        {"a mass noun", {"n10f000q"}, adjective, '.', 1, "is", 'z'},
+        {"a plural noun", {"n10p"}, "a1tp000", '.', 1, "are", 'z'},
+        {"a form that may be the genitive singular", {"ni0q"}, "avtp000", '.', 1, "are", 'z'},
+        {"a pronoun", {"m13f"}, adjective, '.', 1, "is", ' '},
+        {"a genitive group after the noun", {"n10f", "a2tm", "n20m"}, adjective, '.', 3, "is", 'z'},
+        {"another gender", {"n10m"}, adjective, '.', 0, "", ' '},
+        {"another case", {"n40f"}, adjective, '.', 0, "", ' '},
+        {"a question", {"n10f"}, adjective, '?', 0, "", ' '},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        for (const std::string &code : c.subject)
+            Add(code, code[0] == 'm' ? ' ' : code[0], {{{kFixedText, "x", 0}}});
+        // A noun of the subject has an English paradigm, so that it takes an article.
+        if (c.subject[0][0] == 'n')
+            Node(1).Reading(0)->Variant(0)->paradigm = kNounParadigm;
+        Add(c.adjectiveCode, 'a', {{{kAdjectiveParadigm, "red", 1}}});
+        AddFixed(c.close, c.close == '?' ? "?" : ".");
+        AddBeToPredicativeAdjective(context);
+        for (int w = 1; w <= static_cast<int>(c.subject.size()); ++w)
+            EXPECT_EQ(Node(w).Reading(0)->GetCount(), w == c.beAfter ? 2 : 1) << w;
+        if (c.beAfter != 0) {
+            EXPECT_STREQ(Node(c.beAfter).Reading(0)->Variant(1)->text.data(), c.be);
+        }
+        EXPECT_EQ(Node(1).codeString[10], c.article);
+    }
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+// Readings of the words of a clause that the verb-form steps and the question steps share: the
+// class of a word, the sentence ends, the form of "be" for a subject and the plain rest of a
+// question.
+#pragma once
+
+#include "re_context.h"
+
+#include "rupair/word_list.h"
+
+namespace rexlat {
+
+// The class letter at code position 27, or at 0 where 27 holds none (the pronouns).
+char WordClassOf(const rupair::WordNode &node);
+bool IsSentenceEndClass(char c);
+// The form of "be" ("am", "are", "is") for the subject of a clause without a verb.
+const char *BeFormFor(const rupair::WordNode &subject);
+// The words after start + 1 up to the question mark are one plain clause: noun groups,
+// pronouns, prepositions, time words and adverbs that ask nothing, at least one word.
+bool PlainQuestionRest(const TranslationContext &context, int start);
+
+} // namespace rexlat

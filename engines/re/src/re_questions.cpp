@@ -1,0 +1,354 @@
+// The steps of a question that opens with a question word («Где живёт твой брат?» "Where does
+// your brother live?") and of a sentence whose predicate is a long-form adjective («Дом
+// большой.» "The house is big.").
+#include "english_output.h"
+#include "re_clause_words.h"
+#include "re_form_transfer.h"
+#include "re_syntax_steps.h"
+#include "re_tables.h"
+#include "reading_filters.h"
+
+#include "platform/oem_literal.h"
+#include "rupair/code_positions.h"
+#include "rupair/readings.h"
+#include "rupair/strings.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace rexlat {
+
+namespace {
+
+using rupair::kFixedTextParadigm;
+using rupair::ReadingVariant;
+using rupair::WordNode;
+using rupair::WordReading;
+
+constexpr int kClassPos = rupair::kCodeClassCharacter;
+
+// The first English verb paradigm (bound 17 of the inflection table).
+std::int16_t VerbBase() {
+    return Tables().flex.header[17];
+}
+
+// The English question words that open a question whose subject English puts behind an
+// auxiliary ("Where does he live?").
+bool IsQuestionWord(const WordNode &node) {
+    static constexpr std::string_view kWords[] = {"where", "when", "why", "how", "what", "that"};
+    const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
+    if (node.GetCount() != 1 || node.Reading(0)->GetCount() != 1 || first == nullptr ||
+        first->paradigm != kFixedTextParadigm)
+        return false;
+    const std::string_view text(first->text.data());
+    // «что» is "that" until the synthesis makes it "what" in a question.
+    if (text == "that" && WordClassOf(node) != static_cast<char>(platform::oem866("ч")[0]))
+        return false;
+    return std::find(std::begin(kWords), std::end(kWords), text) != std::end(kWords);
+}
+
+bool IsNominativeLetter(char c) {
+    return c == '1' || c == 'v';
+}
+
+// A noun group in the nominative from `first`: attributes, then its noun. The index of the
+// noun, or 0.
+// With orGenitive a form that reads as the genitive singular too («книги»: case letter 'i',
+// or number letter 'q') counts.
+int NominativeNounGroup(const TranslationContext &context, int first, int count,
+                        bool orGenitive = false) {
+    int w = first;
+    while (w <= count && WordClassOf(*context.words->Node(w)) == 'a')
+        ++w;
+    if (w > count)
+        return 0;
+    const WordNode &noun = *context.words->Node(w);
+    const char letter = noun.codeString[rupair::ru::kCase];
+    const bool either = letter == 'i' || noun.codeString[rupair::ru::kGender] == 'q';
+    return WordClassOf(noun) == 'n' && (IsNominativeLetter(letter) || (orGenitive && either)) ? w
+                                                                                              : 0;
+}
+
+// A subject noun group from first to noun takes "the" unless the noun has an article mark (a
+// name) or is a mass noun, or an attribute before it has an English word of its own ("my",
+// "this").
+bool DefiniteSubject(const TranslationContext &context, int first, int noun, bool massToo = false) {
+    for (int w = first; w < noun; ++w) {
+        const WordNode &word = *context.words->Node(w);
+        const ReadingVariant *english = rupair::GetReadingVariant(word, 0, 0);
+        if (word.codeString[4] == 't' ||
+            (word.codeString[4] != 'z' &&
+             (english == nullptr || english->paradigm == kFixedTextParadigm)))
+            return false;
+    }
+    const WordNode &head = *context.words->Node(noun);
+    const char article = head.codeString[rupair::ru::noun::kArticle];
+    return (massToo || head.codeString[rupair::ru::noun::kMass] != 'q') &&
+           (article == ' ' || article == '0');
+}
+
+// The subject noun that a predicate describes is a known thing and takes "the", a mass noun
+// too ("The water is cold."), unless it has an article mark (a name) or an attribute before it
+// has an English word of its own ("my", "this").
+void MakeSubjectDefinite(TranslationContext &context, int first, int noun) {
+    if (DefiniteSubject(context, first, noun, true))
+        context.words->Node(noun)->codeString[rupair::ru::noun::kArticle] = 'z';
+}
+
+// The auxiliary a question puts before its subject, for the verb's reading, or nullptr when the
+// reading has none this step knows; lexical is set when the verb itself becomes its base form
+// behind "do".
+const char *FrontedAuxiliary(const WordReading &verb, bool plural, char person, bool &lexical,
+                             bool &emptyVerb) {
+    const std::int16_t be = BeParadigm();
+    const std::int16_t have = static_cast<std::int16_t>(VerbBase() + kHaveOffset);
+    const bool third = person == '3' || person == '0';
+    lexical = false;
+    emptyVerb = false;
+    const ReadingVariant *first = verb.GetCount() > 0 ? verb.Variant(0) : nullptr;
+    if (first == nullptr)
+        return nullptr;
+    if (verb.GetCount() == 1) {
+        if (first->paradigm == be && (first->form == 4 || first->form == 5)) {
+            emptyVerb = true;
+            return plural || person == '2' ? "were" : "was";
+        }
+        if (first->paradigm == kFixedTextParadigm &&
+            (std::strcmp(first->text.data(), "will") == 0 ||
+             std::strcmp(first->text.data(), "shall") == 0)) {
+            emptyVerb = true;
+            return first->text.data();
+        }
+        // A verb of an irregular paradigm ("go") has an empty stem.
+        if (!IsEnglishVerbParadigm(first->paradigm) || first->paradigm == be ||
+            first->paradigm == have || first->form < 1 || first->form > 3)
+            return nullptr;
+        lexical = true;
+        return first->form == 3 ? "did" : !plural && third ? "does" : "do";
+    }
+    if (verb.GetCount() != 2 || !IsEnglishVerbParadigm(verb.Variant(1)->paradigm) ||
+        verb.Variant(1)->paradigm == be)
+        return nullptr;
+    if (first->paradigm == have && std::strcmp(first->text.data(), kHaveStem) == 0 &&
+        verb.Variant(1)->form == 4)
+        return !plural && third ? "has" : "have";
+    if (first->paradigm == kFixedTextParadigm && (std::strcmp(first->text.data(), "will") == 0 ||
+                                                  std::strcmp(first->text.data(), "shall") == 0))
+        return first->text.data();
+    return nullptr;
+}
+
+// «Скажите мне, где живёт учитель.»: a question word after a comma opens an indirect
+// question, which keeps the order of a statement: a verb before its noun subject at the end of
+// the sentence goes behind it ("Tell me where the teacher lives."), with no auxiliary, and the
+// comma before it goes in the output assembly.
+void PutIndirectQuestionInOrder(TranslationContext &context, int q, int count) {
+    WordNode &question = *context.words->Node(q);
+    // «что» after a comma is the conjunction "that", which asks nothing.
+    if (WordClassOf(*context.words->Node(q - 1)) != ',' || !IsQuestionWord(question) ||
+        WordClassOf(question) == static_cast<char>(platform::oem866("ч")[0]) ||
+        WordClassOf(*context.words->Node(q + 1)) != 'v' ||
+        context.words->Node(q + 1)->codeString[rupair::ru::verb::kPerson] != '3')
+        return;
+    const int noun = NominativeNounGroup(context, q + 2, count);
+    if (noun == 0 || noun + 1 > count ||
+        !IsSentenceEndClass(WordClassOf(*context.words->Node(noun + 1))))
+        return;
+    // Behind the question word the synthesis gives the noun no article of its own: "the" goes
+    // behind the question word, and the noun takes no other.
+    if (DefiniteSubject(context, q + 2, noun)) {
+        rupair::AddVariantToReading(question, 0, kFixedTextParadigm, 0, "the", 1, Markers());
+        context.words->Node(noun)->codeString[rupair::ru::noun::kArticle] = 't';
+    }
+    for (int w = q + 1; w < noun; ++w)
+        context.words->SwapItems(static_cast<std::int16_t>(w), static_cast<std::int16_t>(w + 1));
+}
+
+} // namespace
+
+void InvertQuestionAfterQuestionWord(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    for (int q = 1; q + 3 <= count; ++q) {
+        if (q > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(q - 1)))) {
+            PutIndirectQuestionInOrder(context, q, count);
+            continue;
+        }
+        WordNode &question = *context.words->Node(q);
+        if (!IsQuestionWord(question))
+            continue;
+        // The subject: a pronoun in the nominative or a nominative noun group, then the verb;
+        // or, as in «Где живёт твой брат?», the verb and then a noun subject that ends the
+        // question, which goes in front of the verb (the order of «Где твой брат живёт?»).
+        int subjectEnd = 0;
+        int v = 0;
+        bool pronoun = false;
+        const WordNode &firstWord = *context.words->Node(q + 1);
+        if (firstWord.codeString[0] == 'm' && firstWord.codeString[rupair::ru::kCase] == '1' &&
+            firstWord.GetCount() == 1) {
+            subjectEnd = q + 1;
+            v = q + 2;
+            pronoun = true;
+        } else if (WordClassOf(firstWord) == 'v') {
+            subjectEnd = NominativeNounGroup(context, q + 2, count);
+            v = q + 1;
+            if (subjectEnd == 0 || subjectEnd + 1 > count ||
+                context.words->Node(subjectEnd + 1)->codeString[kClassPos] != '?' ||
+                firstWord.codeString[rupair::ru::verb::kPerson] != '3')
+                continue;
+        } else {
+            subjectEnd = NominativeNounGroup(context, q + 1, count);
+            v = subjectEnd + 1;
+        }
+        if (subjectEnd == 0 || v > count)
+            continue;
+        // «Почему ты не спишь?»: the negation particle stays between the pronoun and its verb.
+        const bool negated = pronoun && v < count && WordClassOf(*context.words->Node(v)) == 'd' &&
+                             context.words->Node(v)->codeString[rupair::ru::kVerbGroupKind] == 'n';
+        if (negated)
+            ++v;
+        WordNode &verb = *context.words->Node(v);
+        if (WordClassOf(verb) != 'v' || verb.GetCount() != 1 ||
+            verb.codeString[rupair::ru::verb::kVerbGroupKind] != '0')
+            continue;
+        // The rest up to the question mark: the verb's complements and adverbs that ask nothing
+        // («домой», «здесь»), no particle, question word or further verb.
+        const int last = std::max(v, subjectEnd);
+        if (last + 1 > count || (context.words->Node(last + 1)->codeString[kClassPos] != '?' &&
+                                 !PlainQuestionRest(context, last - 1)))
+            continue;
+        const WordNode &subject = *context.words->Node(subjectEnd);
+        const bool plural = subject.codeString[rupair::ru::kGender] == 'p';
+        const char person = pronoun ? subject.codeString[rupair::ru::noun::kPerson] : '3';
+        bool lexical = false;
+        bool emptyVerb = false;
+        const char *auxiliary =
+            FrontedAuxiliary(*verb.Reading(0), plural, person, lexical, emptyVerb);
+        if (auxiliary == nullptr || (negated && emptyVerb))
+            continue;
+        std::string front(auxiliary);
+        const int subjectStart = pronoun ? subjectEnd : v == q + 1 ? q + 2 : q + 1;
+        // Behind "where" the synthesis gives the subject noun no article of its own; in front
+        // of the noun group it would put its article before the auxiliary: the article goes
+        // into the auxiliary's text, and the noun takes no other.
+        if (!pronoun && DefiniteSubject(context, subjectStart, subjectEnd)) {
+            front += " the";
+            context.words->Node(subjectEnd)->codeString[rupair::ru::noun::kArticle] = 't';
+        }
+        // «что» becomes "what" in the synthesis, which drops what else its reading holds: the
+        // auxiliary goes in front of the subject's first word there.
+        if (WordClassOf(question) == static_cast<char>(platform::oem866("ч")[0]))
+            rupair::AddVariantToReading(*context.words->Node(subjectStart), 0, kFixedTextParadigm,
+                                        0, front.c_str(), 0, Markers());
+        else
+            rupair::AddVariantToReading(question, 0, kFixedTextParadigm, 0, front.c_str(), 1,
+                                        Markers());
+        WordReading &reading = *verb.Reading(0);
+        ReadingVariant &lexicalVerb = *reading.Variant(0);
+        if (lexical) {
+            // Behind "do" the verb is its base form, which the synthesis must not give "-s".
+            char base[rupair::kVariantTextLength + 1];
+            GenerateWordForm(context, lexicalVerb.text.data(), lexicalVerb.paradigm, 1, base);
+            rupair::CopyString(base, lexicalVerb.text.data(), rupair::kVariantTextLength);
+            lexicalVerb.paradigm = kFixedTextParadigm;
+            lexicalVerb.form = 0;
+        } else if (emptyVerb) {
+            lexicalVerb.paradigm = kFixedTextParadigm;
+            lexicalVerb.form = 0;
+            lexicalVerb.text[0] = 0;
+        } else {
+            reading.DeleteAt(0);
+            // Behind a negation the verb network gives a verb of a paradigm its own "do"; the
+            // participle or infinitive that stays after "have" or "will" is fixed text.
+            ReadingVariant &rest = *reading.Variant(0);
+            if (negated) {
+                char form[rupair::kVariantTextLength + 1];
+                GenerateWordForm(context, rest.text.data(), rest.paradigm, rest.form, form);
+                rupair::CopyString(form, rest.text.data(), rupair::kVariantTextLength);
+                rest.paradigm = kFixedTextParadigm;
+                rest.form = 0;
+            }
+        }
+        if (v == q + 1)
+            for (int w = v; w < subjectEnd; ++w)
+                context.words->SwapItems(static_cast<std::int16_t>(w),
+                                         static_cast<std::int16_t>(w + 1));
+    }
+}
+
+void AddBeToPredicativeAdjective(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    for (int start = 1; start + 2 <= count; ++start) {
+        if (start > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(start - 1))))
+            continue;
+        // The subject: a pronoun in the nominative, or a nominative noun group with a genitive
+        // group after it («Машина моего отца …»).
+        WordNode &head = *context.words->Node(start);
+        int noun = 0;
+        int last = 0;
+        if (head.codeString[0] == 'm' && head.codeString[rupair::ru::kCase] == '1' &&
+            WordClassOf(head) == 'm') {
+            last = start;
+        } else {
+            noun = NominativeNounGroup(context, start, count, true);
+            if (noun == 0)
+                continue;
+            last = noun;
+            for (int w = noun + 1; w + 1 <= count; ++w) {
+                const WordNode &word = *context.words->Node(w);
+                const char c = WordClassOf(word);
+                const char genitive[5] = {'n', '2', '0', word.codeString[rupair::ru::kGender], 0};
+                if ((c != 'a' && c != 'n') ||
+                    CaseCodesAgree(context, genitive, word.codeString.data()) == 0 ||
+                    IsNominativeLetter(word.codeString[rupair::ru::kCase]))
+                    break;
+                // The genitive group ends with its noun; an adjective after the subject is the
+                // predicate («Дом большой.»).
+                if (c == 'n')
+                    last = w;
+            }
+        }
+        const WordNode &subject = *context.words->Node(noun != 0 ? noun : start);
+        // The predicate: a degree adverb («очень») at most, then one adjective in the
+        // subject's case, gender and number, and the sentence end.
+        int a = last + 1;
+        if (a <= count && WordClassOf(*context.words->Node(a)) == 'd' &&
+            context.words->Node(a)->codeString[3] == '0')
+            ++a;
+        if (a + 1 > count)
+            continue;
+        const WordNode &adjective = *context.words->Node(a);
+        const char end = WordClassOf(*context.words->Node(a + 1));
+        if (WordClassOf(adjective) != 'a' || (end != '.' && end != '!') ||
+            adjective.codeString[rupair::ru::adjective::kKind] != '0' ||
+            adjective.codeString[4] == 't')
+            continue;
+        // «Книги интересные.»: a form that may be the genitive singular is the nominative
+        // plural before a plural adjective.
+        const bool either = subject.codeString[0] == 'n' &&
+                            (!IsNominativeLetter(subject.codeString[rupair::ru::kCase]) ||
+                             subject.codeString[rupair::ru::kGender] == 'q');
+        const char gender = adjective.codeString[rupair::ru::kGender];
+        if (either && gender != 'p')
+            continue;
+        const char wanted = either ? 'p' : subject.codeString[rupair::ru::kGender];
+        const char nominative[5] = {'n', '1', '0', wanted, 0};
+        if (CaseCodesAgree(context, nominative, adjective.codeString.data()) == 0 ||
+            (noun != 0 && gender != wanted && gender != 't') ||
+            (noun != 0 && gender == 't' && wanted != 'm' && wanted != 'n'))
+            continue;
+        WordNode &beforePredicate = *context.words->Node(last);
+        rupair::AddVariantToReading(beforePredicate, 0, kFixedTextParadigm, 0, BeFormFor(subject),
+                                    1, Markers());
+        if (noun != 0)
+            MakeSubjectDefinite(context, start, noun);
+    }
+}
+
+} // namespace rexlat
