@@ -7,11 +7,6 @@ std::function<void(TranslationContext &, ClauseAnalysis &)> &ObjectsAndComplemen
     return hook;
 }
 
-void AnalyzeObjectsAndComplements(TranslationContext &context, ClauseAnalysis &clause) {
-    if (auto &hook = ObjectsAndComplementsStandinHook())
-        hook(context, clause);
-}
-
 void TransferRelativesAndConjunctions(TranslationContext &, std::int16_t, std::int16_t) {}
 
 } // namespace fexlat::clauses

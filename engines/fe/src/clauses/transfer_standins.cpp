@@ -26,8 +26,4 @@ void InvertSubjectAndVerb(TranslationContext &, std::int16_t, std::int16_t) {}
 
 void AddToBeforeMarkedPronouns(TranslationContext &, std::int16_t, std::int16_t) {}
 
-std::int16_t HasNeverVariant(TranslationContext &, std::int16_t) {
-    return 0;
-}
-
 } // namespace fexlat::clauses

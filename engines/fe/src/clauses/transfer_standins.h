@@ -30,8 +30,5 @@ void AddToBeforeMarkedPronouns(TranslationContext &context, std::int16_t first, 
 using TransferPassHook = std::function<void(TranslationContext &, std::int16_t, std::int16_t)>;
 TransferPassHook &TransferPassStandinHook();
 
-// Whether the item has a "never" rendering: 0.
-std::int16_t HasNeverVariant(TranslationContext &context, std::int16_t item);
-
 } // namespace clauses
 } // namespace fexlat
