@@ -65,6 +65,28 @@ TEST_F(ObjectAnalysisTest, TheSetsStaySortedThroughTheEngine) {
     }
 }
 
+// A direct object that the earlier stages found but the verb cannot take leaves the set (the
+// subject pronoun here); the same index is looked at again, so the entry after it is checked
+// too, and an entry outside the clause stays.
+TEST_F(ObjectAnalysisTest, ADirectObjectTheVerbCannotTakeLeavesTheSet) {
+    EatsTheApple();
+    Phrase(2, 1, 4);
+    Fill(W().subjects, {1});
+    Fill(W().directObjects, {1, 7});
+    W().currentSubject = 1;
+    W().currentPredicate = 2;
+    clauses::ClauseAnalysis clause;
+    clause.first = 1;
+    clause.last = 5;
+    clause.firstGroup = 1;
+    clause.lastGroup = 4;
+    clause.predicate = 2;
+    clause.subject = 1;
+    clauses::AnalyzeObjectsAndComplements(*context, clause);
+    EXPECT_EQ(SetItems(W().directObjects), std::vector<int>({7}));
+    EXPECT_TRUE(Ascending(W().indirectObjects));
+}
+
 TEST_F(ObjectAnalysisTest, TheTestHookStillReplacesTheSteps) {
     EatsTheApple();
     int calls = 0;

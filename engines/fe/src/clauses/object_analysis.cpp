@@ -73,6 +73,30 @@ void WidenPhrase(TranslationContext &context, std::int16_t v, std::int16_t end, 
 std::int16_t At(const PositionSet &set, std::int16_t i) {
     return i >= 0 && i < set.count ? set.elements[static_cast<std::size_t>(i)] : std::int16_t{-1};
 }
+constexpr char kSettledRoles[] = "DISPAF";
+constexpr char kQuestionMarker[] = "\xB9";
+constexpr char kPronounMarker[] = "\xA6";
+constexpr char kThingMarker[] = "\xF0";
+
+bool HasMarker(TranslationContext &context, std::int16_t x, const char *marker) {
+    const feframework::Term *term = ItemAt(context, x);
+    return term != nullptr && term->FindVariantWithMarker(marker) != 0;
+}
+void KeepMarker(TranslationContext &context, std::int16_t x, const char *marker) {
+    if (feframework::Term *term = ItemAt(context, x);
+        term != nullptr && HasMarker(context, x, marker))
+        term->KeepVariantsWithMarker(marker);
+}
+void DropMarker(TranslationContext &context, std::int16_t x, const char *marker) {
+    if (feframework::Term *term = ItemAt(context, x);
+        term != nullptr && HasMarker(context, x, marker))
+        term->DropVariantsWithMarker(marker);
+}
+unsigned char SegmentEndMark(const TranslationContext &context) {
+    const std::int16_t e = context.clauses.segmentEnd;
+    return e >= 1 && e <= Count(context) ? Cls(context, e) : 0;
+}
+
 // The government code of a verb: code[15] for auxiliary class 1, else code[7].
 int GovernmentCode(TranslationContext &context, std::int16_t v) {
     return Code(context, v, GetAuxiliaryClass(context, v) == 1 ? 15 : 7);
@@ -446,6 +470,132 @@ struct Objects {
                 break;
         }
         SetCode(context, x, 18, 'b');
+    }
+
+    // The item that opens the clause (ofc), its group (ofg) and that group's end (ox).
+    std::int16_t ofc = 0;
+    std::int16_t ofg = 0;
+    std::int16_t ox = 0;
+    std::int16_t kind = 0;
+    std::int16_t frontedVerbGroup = 0;
+
+    void FindOpeningItem() {
+        ofc = FindFirstContentItem(context, c.first, c.last);
+        ofg = Grp(context, ofc);
+        ox = End(context, ofg);
+        kind = GetClauseKind(context, ofc, c.last);
+    }
+    bool RelativeOpening() const { return ofg > 0 && IsRelativeGroup(context, ofg) != 0; }
+
+    // Step 23: a question clause; its relative or que opening is "what" and a direct object.
+    void QuestionClause() {
+        const std::int16_t s0 = w.currentSubject;
+        if (!(kind == 3 || (kind == 0 && SegmentEndMark(context) == '?' && s0 != -1 &&
+                            Code(context, s0, 15) == '?')))
+            return;
+        if (RelativeOpening() && !In(w.subjects, ofc)) {
+            RenderGroupWhat(context, ofg);
+            if (IsQueItem(context, ox) != 0)
+                AddDirectObject(context, ox);
+        }
+        if (kind == 3)
+            w.questionClause = w.currentClause;
+        KeepMarker(context, ox, kQuestionMarker);
+    }
+
+    // Step 24: a relative or que item before its verb as that verb's (or its infinitive's)
+    // direct object.
+    void FrontedObject() {
+        const bool candidate =
+            (IsQueItem(context, ox) != 0 || ((HasReadingM(context, ox) != 0 || RelativeOpening()) &&
+                                             CanBeDirectObject(context, ox, -1) != 0)) &&
+            !CodeIn(context, ox, 11, kSettledRoles);
+        std::int16_t vg =
+            candidate ? FindVerbOfPronoun(context, c.last, c.first, ox) : std::int16_t{0};
+        std::int16_t v = vg > 0 ? End(context, vg) : std::int16_t{0};
+        if (vg > 0 && CanBeDirectObject(context, ox, v) == 0) {
+            std::int16_t f = FindInfinitiveComplement(context, v, c.last);
+            for (int steps = 0; f > 0 && CanBeDirectObject(context, ox, End(context, f)) == 0 &&
+                                steps < kMaxItemPosition;
+                 ++steps)
+                f = FindInfinitiveComplement(context, End(context, f), c.last);
+            if (f > 0) {
+                vg = f;
+                v = End(context, f);
+            }
+        }
+        frontedVerbGroup = vg;
+        if (v <= 0 || CanBeDirectObject(context, ox, v) == 0)
+            return;
+        if (RenderVerbObjectLink(context, vg, ofg) != 0) {
+            AddDirectObject(context, ox);
+            KeepMarker(context, ox, kPronounMarker);
+            if (HasReadingJ(context, ox) != 0)
+                RecodeQueAsSubordinator(context, End(context, FindGoverningGroup(context, ox)), ox);
+            if (ObjectPronounClass(context, ox) && ox < v)
+                SetCode(context, ox, 5, 'b');
+            SetCode(context, ox, 11, 'D');
+            if (ox < v)
+                MarkObjectBefore(context, v);
+            SetCode(context, v, 17, '!');
+            return;
+        }
+        if (HasReadingM(context, ox) == 0)
+            DropMarker(context, ox, kPronounMarker);
+        Leave(w.directObjects, ox);
+    }
+
+    // Step 25: the relative pronoun that asks the question.
+    void QuestionRelative() {
+        const std::int16_t p = w.currentPredicate;
+        const bool asks = HasReadingM(context, ox) != 0 && SegmentEndMark(context) == '?' &&
+                          RelativeOpening() && Code(context, ox, 15) != '?' &&
+                          !In(w.subjects, ox) && CanBeDirectObject(context, ox, p) == 0 &&
+                          CanBeIndirectObject(context, ox, p) == 0 && In(w.nominalCandidates, ox) &&
+                          (kind == 0 || kind == 3);
+        if (!asks) {
+            if ((IsQueItem(context, ox) != 0 || HasReadingM(context, ox) == 0) &&
+                GetClauseKind(context, c.first, c.last) == 3)
+                KeepMarker(context, ox, kQuestionMarker);
+            return;
+        }
+        const bool person = IsPersonItem(context, ox) != 0;
+        const bool thing = IsThingItem(context, ox) != 0;
+        if (HasMarker(context, ox, kQuestionMarker) || person || thing ||
+            (IsSubordinatorKindQ(context, ox) == 0 && IsQueItem(context, ox) == 0)) {
+            if (!person && !thing) {
+                KeepMarker(context, ox, kQuestionMarker);
+                if (HasMarker(context, ox, kThingMarker)) {
+                    DropMarker(context, ox, kThingMarker);
+                    SetCode(context, ox, 8, 'a');
+                }
+            }
+            return;
+        }
+        RenderRelativeWho(context, ox, -1);
+    }
+
+    // Step 29: a relative before its verb that the verb governs through a preposition.
+    void PrepositionalRelative() {
+        const std::int16_t vg = frontedVerbGroup;
+        if (!((HasReadingM(context, ox) != 0 || RelativeOpening()) &&
+              CanBePrepositionalObject(context, ox, -1) != 0 &&
+              !CodeIn(context, ox, 11, kSettledRoles) && vg > 0))
+            return;
+        const std::int16_t gv = FindVerbGoverningComplement(context, End(context, vg), ox);
+        if (gv == 0)
+            return;
+        if (RenderVerbClauseLink(context, Grp(context, gv), ofg) == 0) {
+            Leave(w.indirectObjects, ox);
+            return;
+        }
+        AddIndirectObject(context, ox);
+        if (ObjectPronounClass(context, ox) && ox < gv)
+            SetCode(context, ox, 5, 'f');
+        SetCode(context, ox, 11, 'I');
+        if (ox < gv && Code(context, gv, 2) == 'O')
+            SetCode(context, gv, 2, 'V');
+        MarkIndirectGovernment(context, FindVerbGoverningComplement(context, gv, ox), ox);
     }
 
     // Step 31: every group's phrase reaches at least as far as its own phrase end.
