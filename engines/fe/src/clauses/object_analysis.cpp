@@ -607,6 +607,11 @@ struct Objects {
 
 } // namespace
 
+std::function<void(TranslationContext &, ClauseAnalysis &)> &ObjectsAndComplementsStandinHook() {
+    static std::function<void(TranslationContext &, ClauseAnalysis &)> hook;
+    return hook;
+}
+
 void AnalyzeObjectsAndComplements(TranslationContext &context, ClauseAnalysis &clause) {
     if (auto &hook = ObjectsAndComplementsStandinHook()) {
         hook(context, clause);
