@@ -605,6 +605,21 @@ struct Objects {
     }
 };
 
+// Step 30: "as it" for a subject pronoun of kind g marked for the construction, with or
+// without a direct object of code[10] '3'; the rule itself checks the pronoun's marks.
+void AsIt(TranslationContext &context) {
+    const std::int16_t s = context.clauses.currentSubject;
+    const std::int16_t p = context.clauses.currentPredicate;
+    if (s < 1 || IsPronounKindG(context, s) == 0)
+        return;
+    const std::int16_t dg = p >= 1 ? FindDirectObjectGroup(context, p) : std::int16_t{0};
+    const std::int16_t de = End(context, dg);
+    const bool objectCase = dg > 0 && HasReadingV(context, de) == 0 && Code(context, de, 10) == '3';
+    if (objectCase ||
+        (Code(context, s, 9) == '-' && Code(context, s, 15) != '?' && Code(context, s, 11) != 'P'))
+        RenderAsIt(context, Grp(context, s), Grp(context, p));
+}
+
 } // namespace
 
 std::function<void(TranslationContext &, ClauseAnalysis &)> &ObjectsAndComplementsStandinHook() {
@@ -623,10 +638,15 @@ void AnalyzeObjectsAndComplements(TranslationContext &context, ClauseAnalysis &c
     const std::int16_t sg = Grp(context, context.clauses.currentSubject);
     const std::int16_t pg = Grp(context, context.clauses.currentPredicate);
     CheckInversionOrder(context, clause.firstGroup, clause.lastGroup, sg, pg);
-    TransferRelativesAndConjunctions(
-        context, FindFirstContentItem(context, clause.first, clause.last), clause.last);
+    objects.FindOpeningItem();
+    objects.QuestionClause();
+    objects.FrontedObject();
+    objects.QuestionRelative();
+    TransferRelativesAndConjunctions(context, objects.ofc, clause.last);
     objects.CheckIndirectObjects();
     objects.ObjectGroupsAfterVerbs();
+    objects.PrepositionalRelative();
+    AsIt(context);
     objects.PhraseEnds();
 }
 
