@@ -171,13 +171,15 @@ struct Objects {
 
     // Step 20: direct objects among the nominal candidates.
     void DirectObjectsAmongCandidates() {
-        // A restart from index 0 follows each object taken whose group end is no candidate;
-        // every pass looks at each candidate at most once more, so the walk is bounded.
+        // A restart from index 0 follows each object taken whose group end is no candidate; a
+        // candidate whose group already gave the verb its object is passed over, so each
+        // candidate is taken at most once and the walk ends. The step bound only guards that.
         int steps = 0;
-        const int maxSteps = 4 * kSetCapacity * kSetCapacity;
+        const int maxSteps = kSetCapacity * kSetCapacity;
         for (std::int16_t e = 0; e < w.nominalCandidates.count && ++steps < maxSteps; ++e) {
             std::int16_t y = At(w.nominalCandidates, e);
-            if (!InClause(y) || In(w.subjects, y) || In(w.directObjects, y))
+            if (!InClause(y) || In(w.subjects, y) || In(w.directObjects, y) ||
+                In(w.directObjects, End(context, Grp(context, y))))
                 continue;
             std::int16_t gy = Grp(context, y);
             if (AESOrV0(context, y)) {
