@@ -7,6 +7,7 @@
 #pragma once
 
 #include "clauses/possessives.h"
+#include "clauses/preposition_choice.h"
 #include "clauses/pronoun_adverb_rules.h"
 #include "syntax/clause_spans.h"
 #include "syntax/clitic_objects.h"
