@@ -269,15 +269,16 @@ TEST_F(AttachmentsTest, APronounChoosesItsRenderingByItsAntecedent) {
     const Case cases[] = {{'a', FinLit("she"), 'a'}, {'0', FinLit("it"), 'i'}};
     for (const Case &c : cases) {
         Items({{Code0("n0", {{3, 'b'}, {4, 'b'}, {6, c.antecedentKind}}), "femme", "N:0:woman"},
-               {Code0("m0"), "elle", "L:0:\xF0it|L:0:she"}});
+               {Code0("m0", {{3, 'o'}}), "elle", "L:0:\xF0it|L:0:she"}});
         OneClause();
-        clauses::ScriptStandin(clauses::RuleStandin::FindPronounAntecedent, 1);
+        // Both are subjects: the noun before the pronoun is its antecedent.
+        Fill(W().subjects, {1, 2});
+        W().currentPredicate = -1;
         RenderAttachments(*context, 2);
         EXPECT_EQ(Variants(2), c.after) << c.antecedentKind;
         EXPECT_EQ(CodeAt(2, 8), c.at8) << c.antecedentKind;
     }
     // No antecedent: both renderings stay.
-    clauses::ClearStandinScripts();
     Items({{Code0("n0"), "femme", "N:0:woman"}, {Code0("m0"), "elle", "L:0:\xF0it|L:0:she"}});
     OneClause();
     RenderAttachments(*context, 2);

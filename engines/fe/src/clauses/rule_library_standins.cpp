@@ -81,19 +81,12 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which) {
     return out;
 }
 
-std::int16_t FindPronounAntecedent(TranslationContext &, std::int16_t pronoun, std::int16_t opening,
-                                   std::int16_t closing) {
-    return Ask(RuleStandin::FindPronounAntecedent, {pronoun, opening, closing}).value_or(-1);
-}
 void RenderVerbGroupNegation(TranslationContext &, std::int16_t &groupStart,
                              std::int16_t &groupEnd) {
     Ask(RuleStandin::RenderVerbGroupNegation, {groupStart, groupEnd});
 }
 void RenderSahedGroup(TranslationContext &, std::int16_t group) {
     Ask(RuleStandin::RenderSahedGroup, {group});
-}
-void SelectPersonThingVariants(TranslationContext &, std::int16_t group) {
-    Ask(RuleStandin::SelectPersonThingVariants, {group});
 }
 void AdjustLastVisibleItem(TranslationContext &, std::int16_t item) {
     Ask(RuleStandin::AdjustLastVisibleItem, {item});

@@ -6,6 +6,9 @@
 // here, so that the clause stage reaches both through one header.
 #pragma once
 
+#include "clauses/possessives.h"
+#include "clauses/preposition_choice.h"
+#include "clauses/pronoun_adverb_rules.h"
 #include "syntax/clause_spans.h"
 #include "syntax/clitic_objects.h"
 #include "syntax/complement_searches.h"
@@ -48,10 +51,8 @@ struct TranslationContext;
 namespace clauses {
 
 enum class RuleStandin {
-    FindPronounAntecedent,
     RenderVerbGroupNegation,
     RenderSahedGroup,
-    SelectPersonThingVariants,
     AdjustLastVisibleItem,
 };
 
@@ -78,14 +79,8 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which);
 // Renders a noun group from its first item of class s, a, h, e or d: form codes and English
 // texts.
 void RenderSahedGroup(TranslationContext &context, std::int16_t group);
-// Keeps the person or thing variants of the group's items that fit it.
-void SelectPersonThingVariants(TranslationContext &context, std::int16_t group);
 // Settles the comma after the last visible item at or before the item.
 void AdjustLastVisibleItem(TranslationContext &context, std::int16_t item);
-
-// The item the pronoun refers to within the clause's boundaries: -1 (none).
-std::int16_t FindPronounAntecedent(TranslationContext &context, std::int16_t pronoun,
-                                   std::int16_t opening, std::int16_t closing);
 
 // The English forms and negation codes of an auxiliary group and the participle joined to
 // it; the rule may move the two group-table entries. Recorded with the group's start and

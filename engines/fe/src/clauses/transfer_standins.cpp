@@ -18,8 +18,4 @@ void RenderClauseGroups(TranslationContext &, std::int16_t, std::int16_t, std::i
 
 void TransferRelativeOfKindP(TranslationContext &, std::int16_t, std::int16_t) {}
 
-std::int16_t HasNeverVariant(TranslationContext &, std::int16_t) {
-    return 0;
-}
-
 } // namespace fexlat::clauses

@@ -26,8 +26,5 @@ void TransferRelativeOfKindP(TranslationContext &context, std::int16_t first, st
 using TransferPassHook = std::function<void(TranslationContext &, std::int16_t, std::int16_t)>;
 TransferPassHook &TransferPassStandinHook();
 
-// Whether the item has a "never" rendering: 0.
-std::int16_t HasNeverVariant(TranslationContext &context, std::int16_t item);
-
 } // namespace clauses
 } // namespace fexlat
