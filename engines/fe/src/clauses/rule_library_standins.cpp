@@ -85,10 +85,6 @@ std::int16_t FindPronounAntecedent(TranslationContext &, std::int16_t pronoun, s
                                    std::int16_t closing) {
     return Ask(RuleStandin::FindPronounAntecedent, {pronoun, opening, closing}).value_or(-1);
 }
-void RenderVerbGroupNegation(TranslationContext &, std::int16_t &groupStart,
-                             std::int16_t &groupEnd) {
-    Ask(RuleStandin::RenderVerbGroupNegation, {groupStart, groupEnd});
-}
 void RenderSahedGroup(TranslationContext &, std::int16_t group) {
     Ask(RuleStandin::RenderSahedGroup, {group});
 }

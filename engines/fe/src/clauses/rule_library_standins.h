@@ -33,6 +33,7 @@
 #include "synthesis/tag_chars.h"
 #include "synthesis/verb_complements.h"
 #include "synthesis/verb_group.h"
+#include "synthesis/verb_group_negation.h"
 
 #include "feframework/word_items.h"
 
@@ -50,7 +51,6 @@ namespace clauses {
 enum class RuleStandin {
     TransferNeitherEither,
     FindPronounAntecedent,
-    RenderVerbGroupNegation,
     RenderSahedGroup,
     SelectPersonThingVariants,
     AdjustLastVisibleItem,
@@ -87,12 +87,6 @@ void AdjustLastVisibleItem(TranslationContext &context, std::int16_t item);
 // The item the pronoun refers to within the clause's boundaries: -1 (none).
 std::int16_t FindPronounAntecedent(TranslationContext &context, std::int16_t pronoun,
                                    std::int16_t opening, std::int16_t closing);
-
-// The English forms and negation codes of an auxiliary group and the participle joined to
-// it; the rule may move the two group-table entries. Recorded with the group's start and
-// the participle group's end; nothing changes.
-void RenderVerbGroupNegation(TranslationContext &context, std::int16_t &groupStart,
-                             std::int16_t &groupEnd);
 
 // Renderings: recorded, nothing changes.
 // "neither" or "either" for an item of kind i before coordinating conjunctions, up to the

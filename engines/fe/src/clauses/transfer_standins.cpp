@@ -7,16 +7,25 @@ TransferPassHook &TransferPassStandinHook() {
     return hook;
 }
 
-void TransferPronounHeads(TranslationContext &context, std::int16_t first, std::int16_t last) {
-    if (auto &hook = TransferPassStandinHook())
-        hook(context, first, last);
+void TranslatePossessive(TranslationContext &, std::int16_t, std::int16_t, std::int16_t) {}
+
+void ChoosePronounOrAdverb(TranslationContext &, std::int16_t, std::int16_t, std::int16_t) {}
+
+std::int16_t CanNegateObject(TranslationContext &, std::int16_t, std::int16_t) {
+    return 0;
 }
 
-void TransferReadingsAndVerbGroups(TranslationContext &, std::int16_t, std::int16_t) {}
+std::int16_t RenderRelativeOne(TranslationContext &, std::int16_t, std::int16_t) {
+    return 0;
+}
 
-void RenderClauseGroups(TranslationContext &, std::int16_t, std::int16_t, std::int16_t) {}
+void PrefixPronounToToo(TranslationContext &, std::int16_t, std::int16_t) {}
 
-void TransferRelativeOfKindP(TranslationContext &, std::int16_t, std::int16_t) {}
+void ChooseEnglishPreposition(TranslationContext &, std::int16_t, unsigned char) {}
+
+std::int16_t RenderInfinitiveTo(TranslationContext &, std::int16_t, std::int16_t) {
+    return 0;
+}
 
 void SetClausePhraseExtents(TranslationContext &, std::int16_t, std::int16_t) {}
 
