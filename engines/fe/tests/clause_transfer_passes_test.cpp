@@ -74,6 +74,30 @@ TEST_F(ClauseTransferPassesTest, AVerbMarkedNegatedGetsNotWithDoSupport) {
     }
 }
 
+TEST_F(ClauseTransferPassesTest, ANegatedVerbGroupStaysWithinItsBounds) {
+    // A literal of 85 characters has no room for "not": no word of it is lost. A variant of ten
+    // parts gets no eleventh.
+    const std::string longText = "is going " + std::string(76, 'x');
+    const std::string tenParts = "L:0:is;L:0:a;L:0:b;L:0:c;L:0:d;L:0:e;L:0:f;L:0:g;L:0:h;L:0:i";
+    for (const std::string &variants : {"L:0:" + longText, tenParts}) {
+        OneClause({{kSubject, "il", "L:0:he"},
+                   {Code0("v0", {{27, 'n'}}), "va", variants},
+                   {".", ".", "L:0:."}},
+                  1, 2);
+        Transfer();
+        const feframework::Term &verb = TermAt(2);
+        for (std::int16_t i = 0; i < verb.GetCount(); ++i) {
+            const feframework::TranslationVariant &v = *verb.Variant(i);
+            EXPECT_LE(v.Count(), 10) << variants;
+            std::string all;
+            for (std::int16_t j = 0; j < v.Count(); ++j)
+                all += std::string(v.Part(j)->text) + " ";
+            EXPECT_NE(all.find(variants == tenParts ? "i " : longText.substr(9)), std::string::npos)
+                << all;
+        }
+    }
+}
+
 TEST_F(ClauseTransferPassesTest, AClauseWithoutVerbGetsNoNegation) {
     // A negated mark on a noun, and a clause whose predicate is -1: no "not" anywhere.
     OneClause({{Code0("n0", {{27, 'n'}}), "chat", "N:1:"}, {".", ".", "L:0:."}}, -1, -1);
@@ -117,6 +141,29 @@ TEST_F(ClauseTransferPassesTest, TheRelativePronounOfAParticipleFollowsItsNounAn
         OneClause({{c.noun, "chose", "N:1:"}, {c.verb, "mangée", "V3:4:"}}, -1, -1);
         EXPECT_STREQ(ChooseParticipleRelative(*context, 1, 2), c.pronoun) << c.name;
     }
+}
+
+TEST_F(ClauseTransferPassesTest, AParticipleAfterItsNounMovesBeforeItInsideTheClause) {
+    // "un chat endormi .": the participle goes in front of its noun, the noun group grows over
+    // it, and the noun's role follows it to its new place.
+    const std::vector<ItemLine> items = {{Code0("t0", {{3, 'a'}}), "un", "L:0:a"},
+                                         {Code0("n0", {{3, 'a'}}), "chat", "N:1:"},
+                                         {Code0("e0", {{3, 'a'}}), "endormi", "L:0:sleeping"},
+                                         {".", ".", "L:0:."}};
+    OneClause(items, -1, -1);
+    Groups({{1, 2}, {3, 3}, {4, 4}});
+    Fill(W().directObjects, {2});
+    EXPECT_EQ(AttachPostposedParticiple(*context, 1, 2, 1, 4), 1);
+    EXPECT_EQ(Words(), "un endormi chat .");
+    EXPECT_EQ(context->groups.count, 2);
+    EXPECT_EQ(EndOfGroup(*context, 1), 3);
+    EXPECT_EQ(SetItems(W().directObjects), std::vector<int>{3});
+    // A clause that ends before the participle: the move would leave it and is refused.
+    OneClause(items, -1, -1);
+    Groups({{1, 2}, {3, 3}, {4, 4}});
+    EXPECT_EQ(AttachPostposedParticiple(*context, 1, 2, 1, 2), 2);
+    EXPECT_EQ(Words(), "un chat endormi .");
+    EXPECT_EQ(context->groups.count, 3);
 }
 
 TEST_F(ClauseTransferPassesTest, ACompoundTenseGivesItsParticipleTheAuxiliarysNegation) {

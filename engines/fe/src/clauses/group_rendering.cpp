@@ -507,9 +507,31 @@ void GroupRendering::Negation(std::int16_t g, std::int16_t e) {
     fexlat::RenderNeitherNor(c_, k);
 }
 
-// "not" in group g's verb group: the group is rendered negated and its verb marked 'n'.
+// Whether "not" (or "do not" as a part of its own) fits into every variant of the item: a
+// part more and four characters more in each text.
+bool HasRoomForNegation(TranslationContext &context, std::int16_t item) {
+    const feframework::Term *term = ItemAt(context, item);
+    if (term == nullptr)
+        return true;
+    constexpr std::size_t kNot = sizeof("not ") - 1;
+    for (std::int16_t i = 0; i < term->GetCount(); ++i) {
+        const feframework::TranslationVariant *variant = term->Variant(i);
+        if (variant == nullptr)
+            continue;
+        if (!synthesis::HasRoomForPart(variant))
+            return false;
+        for (std::int16_t j = 0; j < variant->Count(); ++j)
+            if (std::strlen(variant->Part(j)->text) + kNot > feframework::kText86)
+                return false;
+    }
+    return true;
+}
+
+// "not" in group g's verb group: the group is rendered negated and its verb marked 'n'. A verb
+// group without room for it keeps its words as they are.
 bool GroupRendering::NegateGroup(std::int16_t g, std::int16_t verb) {
-    if (fexlat::PlaceNegation(c_, g).Length() == 0)
+    if (!HasRoomForNegation(c_, verb) || !HasRoomForNegation(c_, End(c_, g)) ||
+        fexlat::PlaceNegation(c_, g).Length() == 0)
         return false;
     fexlat::RenderNeitherNor(c_, g);
     SetCode(c_, verb, 27, 'n');

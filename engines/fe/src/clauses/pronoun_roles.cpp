@@ -208,13 +208,13 @@ void PronounHeads::Forms(std::int16_t g, std::int16_t e) {
     if (!Has(c_, e, Reading::M))
         return;
     ClauseWorkspace &w = c_.clauses;
-    const bool led = fexlat::StartsWithPreposition(c_, Start(c_, g)) != 0;
-    if (IsPronounKindA(c_, e) != 0 && (led || In(w.nominalCandidates, e) || In(w.subjects, e))) {
+    auto led = [&] { return fexlat::StartsWithPreposition(c_, Start(c_, g)) != 0; };
+    if (IsPronounKindA(c_, e) != 0 && (In(w.nominalCandidates, e) || In(w.subjects, e) || led())) {
         DropMarked(c_, e, kFeminineMarker);
         SetCode(c_, e, 3, 'c');
         return;
     }
-    if (IsSubordinatorKindQ(c_, e) != 0 && (led || IsDirectObjectForm(c_, e, -1) != 0) &&
+    if (IsSubordinatorKindQ(c_, e) != 0 && (led() || IsDirectObjectForm(c_, e, -1) != 0) &&
         IsPersonItem(c_, e) == 0) {
         if (HasMarked(c_, e, kThingMarker)) {
             DropMarked(c_, e, kThingMarker);

@@ -160,8 +160,8 @@ bool ReadingsAndVerbGroups::Prepositional(std::int16_t g, std::int16_t f, std::i
     if (!Has(c_, f, Reading::P) && !contracted)
         return false;
     const unsigned char kind = Code(c_, f, 4);
-    if (!((kind != 'd' || IsNounComplementGroup(c_, g, f_) == 0 || Code(c_, e, 5) == 0x01) &&
-          (Has(c_, e, Reading::N) || Has(c_, e, Reading::M)) && !CodeIn(c_, e, 11, kSettledRoles)))
+    if (!(Has(c_, e, Reading::N) || Has(c_, e, Reading::M)) || CodeIn(c_, e, 11, kSettledRoles) ||
+        (kind == 'd' && Code(c_, e, 5) != 0x01 && IsNounComplementGroup(c_, g, f_) != 0))
         return false;
     const std::int16_t v = kind == 'a' ? FindVerbOfPronoun(c_, l_, f_, e) : std::int16_t{0};
     if (v >= 1 && IsVerbComplementGroup(c_, v, g) != 0) {
@@ -178,10 +178,10 @@ bool ReadingsAndVerbGroups::Prepositional(std::int16_t g, std::int16_t f, std::i
 
 // «l'ensemble des ...» "all the ...", «l'ensemble du pays» "the whole country".
 bool ReadingsAndVerbGroups::Ensemble(std::int16_t g, std::int16_t f, std::int16_t e) {
-    if (g <= gF_ || IsNounComplementGroup(c_, g, f_) == 0)
+    if (g <= gF_)
         return false;
     const std::int16_t ensemble = End(c_, P16(g - 1));
-    if (IsNounEnsemble(c_, ensemble) == 0)
+    if (IsNounEnsemble(c_, ensemble) == 0 || IsNounComplementGroup(c_, g, f_) == 0)
         return false;
     const std::int16_t a = FindClassInGroup(c_, g, 't');
     const std::int16_t a0 = FindClassInGroup(c_, P16(g - 1), 't');
@@ -269,18 +269,18 @@ void ReadingsAndVerbGroups::RelativeSubject(std::int16_t g, std::int16_t e) {
 // a subject already has it.
 void ReadingsAndVerbGroups::VerbGroup(std::int16_t g, std::int16_t e) {
     const ClauseWorkspace &w = c_.clauses;
-    // A verb with its subject before it has its verb group from the verb-group network
-    // already, in the person of that subject (the verb's own letter may stand for two).
-    const std::int16_t before = P16(Start(c_, g) - 1);
-    // A pronoun right before the verb: its subject, or an object pronoun after the subject.
-    const bool subjectPronoun = before >= f_ && Has(c_, before, Reading::M);
-    const bool subjectBefore =
-        (s_ >= 1 && s_ < e) || subjectPronoun || FindSubjectGroupBeforeVerb(c_, e) >= 1;
     if (!In(w.predicateCandidates, e) || (In(w.assignedPredicates, e) && s_ != -1) ||
-        subjectBefore || Code(c_, e, 1) == '@' || Code(c_, e, 2) == 'I')
+        Code(c_, e, 1) == '@' || Code(c_, e, 2) == 'I')
         return;
     const unsigned char letter = Code(c_, e, 3);
     if (GetVerbFormKind(c_, e, letter) != 3)
+        return;
+    // A verb with its subject before it has its verb group from the verb-group network
+    // already, in the person of that subject (the verb's own letter may stand for two). A
+    // pronoun right before the verb is its subject, or an object pronoun after the subject.
+    const std::int16_t before = P16(Start(c_, g) - 1);
+    if ((s_ >= 1 && s_ < e) || (before >= f_ && Has(c_, before, Reading::M)) ||
+        FindSubjectGroupBeforeVerb(c_, e) >= 1)
         return;
     std::int16_t person = GetItemPerson(c_, e, letter);
     if (person == 13)
