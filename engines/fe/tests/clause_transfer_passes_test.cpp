@@ -121,6 +121,30 @@ TEST_F(ClauseTransferPassesTest, ThePassiveAgentTakesBy) {
     EXPECT_EQ(CodeAt(4, 11), 'A');
 }
 
+TEST_F(ClauseTransferPassesTest, EnsembleBeforeANounComplementIsAllOrWhole) {
+    // «l'ensemble des enfants» "all the children", «l'ensemble du pays» "the whole country"
+    // (adjective base 70): the preposition goes either way.
+    struct Case {
+        const char *name;
+        char number;
+        const char *ensemble;
+    };
+    const Case cases[] = {{"plural", 'c', "32000:0:all"}, {"singular", 'a', "71:1:whole"}};
+    for (const Case &c : cases) {
+        OneClause({{Code0("t0", {{3, 'a'}}), "l'", "L:0:the"},
+                   {Code0("n0", {{3, 'a'}}), "ensemble", "N:1:"},
+                   {Code0("p0", {{4, 'd'}}), "de", "L:0:of"},
+                   {Code0("t0", {{3, c.number}, {4, 'a'}}), "les", "L:0:the"},
+                   {Code0("n0", {{3, c.number}}), "enfants", "N:1:"},
+                   {".", ".", "L:0:."}},
+                  -1, -1);
+        Groups({{1, 2}, {3, 5}, {6, 6}});
+        TransferReadingsAndVerbGroups(*context, 1, 6);
+        EXPECT_EQ(Variants(2), std::string(c.ensemble)) << c.name;
+        EXPECT_EQ(Variants(3), "32000:0:@") << c.name;
+    }
+}
+
 TEST_F(ClauseTransferPassesTest, TheRelativePronounOfAParticipleFollowsItsNounAndVerb) {
     struct Case {
         const char *name;
