@@ -145,6 +145,41 @@ TEST_F(ClauseTransferPassesTest, EnsembleBeforeANounComplementIsAllOrWhole) {
     }
 }
 
+TEST_F(ClauseTransferPassesTest, CoordinatedAgentsTakeByByTheirKind) {
+    // "... mangée par X et par Y": both heads are agents; the first preposition becomes "by",
+    // the second when its head is of the kind the agents share (a thing first and a person
+    // after it share none).
+    struct Case {
+        const char *name;
+        char first;  // code[6] of the first noun: 'a' a person, ' ' a thing
+        char second; // the same for the second
+        const char *secondPreposition;
+    };
+    const Case cases[] = {
+        {"two persons", 'a', 'a', "32000:0:by"},
+        {"a thing, then a person", ' ', 'a', "32000:0:through"},
+        {"a person, then a thing", 'a', ' ', "32000:0:by"},
+    };
+    for (const Case &c : cases) {
+        OneClause({{Code0("n0", {{3, 'b'}, {11, 'S'}}), "pomme", "N:1:"},
+                   {Code0("e0", {{25, 'p'}}), "mangée", "V3:4:"},
+                   {Code0("p0", {{4, 'e'}}), "par", "L:0:through"},
+                   {Code0("n0", {{3, 'a'}, {6, c.first}}), "x", "N:1:"},
+                   {Code0("c0", {{3, 'a'}}), "et", "L:0:and"},
+                   {Code0("p0", {{4, 'e'}}), "par", "L:0:through"},
+                   {Code0("n0", {{3, 'b'}, {6, c.second}}), "y", "N:1:"},
+                   {".", ".", "L:0:."}},
+                  1, 2);
+        Groups({{1, 1}, {2, 2}, {3, 4}, {5, 5}, {6, 7}, {8, 8}});
+        Phrase(2, 2, 7);
+        Transfer();
+        EXPECT_EQ(CodeAt(4, 11), 'A') << c.name;
+        EXPECT_EQ(CodeAt(7, 11), 'A') << c.name;
+        EXPECT_EQ(Variants(3), "32000:0:by") << c.name;
+        EXPECT_EQ(Variants(6), c.secondPreposition) << c.name;
+    }
+}
+
 TEST_F(ClauseTransferPassesTest, TheRelativePronounOfAParticipleFollowsItsNounAndVerb) {
     struct Case {
         const char *name;
