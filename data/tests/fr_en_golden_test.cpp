@@ -73,5 +73,23 @@ TEST_F(FrEnTranslation, VerbsTakeTheirTenseAndPerson) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// The French negation «ne ... pas» comes back as "not" with do-support, and the agent of a
+// passive verb takes "by".
+TEST_F(FrEnTranslation, NegationsAndPassives) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Il ne mange pas la pomme.", "He does not eat the apple."},
+        {"Il n'a pas mangé.", "He did not eat."},
+        {"La pomme est mangée par le chat.", "The apple is eaten by the cat."},
+        // Without «pas» the negation keeps its words.
+        {"Aucun chat ne mange.", "No cat eats."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

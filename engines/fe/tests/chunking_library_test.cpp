@@ -163,8 +163,10 @@ TEST_F(Chunking, ARunOf2000CharactersWithoutBlanksIsCutAt996) {
 
 TEST_F(Chunking, LongTextsAreCutAfterSentencesAndLoseNothing) {
     std::string sentences;
+    // Words the dictionary lacks, none read as an adverb that the clause transfer would move
+    // beside its verb, so that the English keeps the order of the French.
     for (int i = 0; sentences.size() < 5000; ++i)
-        sentences += "Zo chatnoir" + std::to_string(i) + " dormait tranquillement, plif partait. ";
+        sentences += "Zo chatnoir" + std::to_string(i) + " dormait, plif partait, zut. ";
     RecordingHost host(sentences);
     session.translate(&host.request, &RecordingHost::Callback);
     const std::vector<Chunk> chunks = Chunks(host);

@@ -5,6 +5,7 @@
 #include "clauses/clause_workspace.h"
 #include "clauses/conjunct_transfer.h"
 #include "clauses/rule_library_standins.h"
+#include "clauses/transfer_passes.h"
 #include "clauses/transfer_standins.h"
 #include "clauses/variant_access.h"
 #include "clauses/word_order_transfer.h"
@@ -67,6 +68,8 @@ public:
           p_(context.clauses.currentPredicate) {}
 
     std::int16_t Run();
+    // The negation flag the walk left: 1 when the clause's negation has found its place.
+    std::int16_t Negation() const { return neg_; }
 
 private:
     std::int16_t Head(std::int16_t g) const { return g >= 1 ? EndOfGroup(c_, g) : 0; }
@@ -445,17 +448,22 @@ void NegationScope::RenderWithoutNegationStep(std::int16_t g, std::int16_t e, st
 } // namespace
 
 std::int16_t TransferNegationScope(TranslationContext &context, std::int16_t first,
-                                   std::int16_t last) {
-    return NegationScope(context, first, last).Run();
+                                   std::int16_t last, std::int16_t *negation) {
+    NegationScope scope(context, first, last);
+    const std::int16_t head = scope.Run();
+    if (negation != nullptr)
+        *negation = scope.Negation();
+    return head;
 }
 
 std::int16_t TransferClause(TranslationContext &context, std::int16_t first, std::int16_t last) {
     // Every pass reads the clause's groups again from its items: a pass that deletes or merges
     // groups leaves the next one a different group count.
-    const std::int16_t scopeHead = TransferNegationScope(context, first, last);
+    std::int16_t negation = 0;
+    const std::int16_t scopeHead = TransferNegationScope(context, first, last, &negation);
     TransferPronounHeads(context, first, last);
     TransferReadingsAndVerbGroups(context, first, last);
-    RenderClauseGroups(context, first, last, scopeHead);
+    RenderClauseGroups(context, first, last, scopeHead, negation);
     TransferRelativeOfKindP(context, first, last);
     ClausePhrases phrases = SetClausePhraseExtents(context, first, last);
     OrderWordsAroundVerbs(context, first, last, phrases);

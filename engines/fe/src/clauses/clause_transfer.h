@@ -16,9 +16,10 @@ std::int16_t TransferClause(TranslationContext &context, std::int16_t first, std
 
 // The negation scope of the clause: which groups are rendered negated or without negation,
 // and the renderings "more", "no more", "any more", "neither" and "nor". Answers the head of
-// the group that took the negation, -1 for none.
+// the group that took the negation, -1 for none; the walk's negation flag (1 when the
+// clause's negation found its place) goes to negation when it is given.
 std::int16_t TransferNegationScope(TranslationContext &context, std::int16_t first,
-                                   std::int16_t last);
+                                   std::int16_t last, std::int16_t *negation = nullptr);
 
 } // namespace clauses
 } // namespace fexlat

@@ -81,10 +81,6 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which) {
     return out;
 }
 
-void RenderVerbGroupNegation(TranslationContext &, std::int16_t &groupStart,
-                             std::int16_t &groupEnd) {
-    Ask(RuleStandin::RenderVerbGroupNegation, {groupStart, groupEnd});
-}
 void RenderSahedGroup(TranslationContext &, std::int16_t group) {
     Ask(RuleStandin::RenderSahedGroup, {group});
 }

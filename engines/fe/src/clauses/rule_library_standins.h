@@ -36,6 +36,7 @@
 #include "synthesis/tag_chars.h"
 #include "synthesis/verb_complements.h"
 #include "synthesis/verb_group.h"
+#include "synthesis/verb_group_negation.h"
 
 #include "feframework/word_items.h"
 
@@ -51,7 +52,6 @@ struct TranslationContext;
 namespace clauses {
 
 enum class RuleStandin {
-    RenderVerbGroupNegation,
     RenderSahedGroup,
     AdjustLastVisibleItem,
 };
@@ -81,12 +81,6 @@ std::vector<std::string> RecordedCallsOf(RuleStandin which);
 void RenderSahedGroup(TranslationContext &context, std::int16_t group);
 // Settles the comma after the last visible item at or before the item.
 void AdjustLastVisibleItem(TranslationContext &context, std::int16_t item);
-
-// The English forms and negation codes of an auxiliary group and the participle joined to
-// it; the rule may move the two group-table entries. Recorded with the group's start and
-// the participle group's end; nothing changes.
-void RenderVerbGroupNegation(TranslationContext &context, std::int16_t &groupStart,
-                             std::int16_t &groupEnd);
 
 // The run of tag characters and blanks that SkipTagChars skips.
 std::string GetLeadingTags(TranslationContext &context, const char *text);

@@ -7,15 +7,12 @@ TransferPassHook &TransferPassStandinHook() {
     return hook;
 }
 
-void TransferPronounHeads(TranslationContext &context, std::int16_t first, std::int16_t last) {
-    if (auto &hook = TransferPassStandinHook())
-        hook(context, first, last);
+std::int16_t RenderRelativeOne(TranslationContext &, std::int16_t, std::int16_t) {
+    return 0;
 }
 
-void TransferReadingsAndVerbGroups(TranslationContext &, std::int16_t, std::int16_t) {}
-
-void RenderClauseGroups(TranslationContext &, std::int16_t, std::int16_t, std::int16_t) {}
-
-void TransferRelativeOfKindP(TranslationContext &, std::int16_t, std::int16_t) {}
+std::int16_t RenderInfinitiveTo(TranslationContext &, std::int16_t, std::int16_t) {
+    return 0;
+}
 
 } // namespace fexlat::clauses

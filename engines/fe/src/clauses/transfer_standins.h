@@ -1,7 +1,10 @@
-// Operations of the clause transfer that are not built yet: its passes after the negation
-// scope and the transfer rules they and the negation pass call. Each changes nothing (a test
-// answers 0) until its real operation takes its place.
+// Transfer rules that the clause transfer's passes call and that are not built yet. Each
+// changes nothing (a test answers 0) until its real operation takes its place.
 #pragma once
+
+#include "clauses/possessives.h"
+#include "clauses/preposition_choice.h"
+#include "clauses/pronoun_adverb_rules.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,14 +15,12 @@ struct TranslationContext;
 
 namespace clauses {
 
-// The passes over the clause from item first to item last, in the order the transfer runs them.
-void TransferPronounHeads(TranslationContext &context, std::int16_t first, std::int16_t last);
-void TransferReadingsAndVerbGroups(TranslationContext &context, std::int16_t first,
-                                   std::int16_t last);
-// The scope head is the head of the group that took the clause's negation, -1 for none.
-void RenderClauseGroups(TranslationContext &context, std::int16_t first, std::int16_t last,
-                        std::int16_t scopeHead);
-void TransferRelativeOfKindP(TranslationContext &context, std::int16_t first, std::int16_t last);
+// The relative pronoun of group g rendered for its referent group: 0 (not rendered).
+std::int16_t RenderRelativeOne(TranslationContext &context, std::int16_t group,
+                               std::int16_t referent);
+// "to" for the infinitive group of a pronoun subject: 0 (not rendered).
+std::int16_t RenderInfinitiveTo(TranslationContext &context, std::int16_t verbGroup,
+                                std::int16_t group);
 
 // Test hook: the pronoun-role pass calls it with the clause's span, so that a test sees which
 // clauses the driver transferred, in order.

@@ -139,8 +139,8 @@ void RenderMeasure(TranslationContext &context, std::int16_t vg, std::int16_t cg
     // A unit with a de-complement is a quantity of something («un kilo de pommes»), and a per
     // cent is a share: with «avoir» both are had, not measured ("He has 50%.").
     const bool measuredByName = WordStartsWith(context, v, u"mesurer") != 0;
-    if (!measuredByName && (Has(context, static_cast<std::int16_t>(e + 1), Reading::P) ||
-                            Code(context, e, 3) == '7'))
+    if (!measuredByName &&
+        (Has(context, static_cast<std::int16_t>(e + 1), Reading::P) || Code(context, e, 3) == '7'))
         return;
     std::unique_ptr<TranslationVariant> be(synthesis::NewBeVariant());
     if (be == nullptr || clauses::PutVariantFirst(context, v, be.get()) == 0)
