@@ -16,8 +16,10 @@ const char *DirectionPrefix() {
 }
 
 const char *SampleSentences() {
+    // The auxiliaries and modals open verb groups, which walk the verb-group network.
     return "The small cat and the red dog speak . It was the end.Next came ; yes ! Mr. Smith "
-           "sells the house ( 1,000 horses ) , don't he ? The boys' mouse ...";
+           "sells the house ( 1,000 horses ) , don't he ? The boys' mouse ... He has not eaten, "
+           "she will come and does he sleep ? They can come .";
 }
 
 void LayOutDirection() {

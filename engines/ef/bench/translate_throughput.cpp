@@ -17,10 +17,11 @@ namespace {
 
 constexpr int kWords = 120000;
 // Words of the sample dictionary and words it lacks, with the punctuation the chunking sets
-// apart.
-constexpr const char *kVocabulary[] = {"the",   "small", "cat",    "and",  "red",   "dog",
-                                       "sell",  "house", "it's",   "end.", "Next",  "(mouse)",
-                                       "boys'", "1,000", "horses", "yes!", "speak", "zebra"};
+// apart; the auxiliaries open verb groups that the verb-group network walks.
+constexpr const char *kVocabulary[] = {
+    "the",  "small", "cat",     "and",   "red",   "dog",    "sell", "house", "it's",
+    "end.", "Next",  "(mouse)", "boys'", "1,000", "horses", "yes!", "speak", "zebra",
+    "has",  "eaten", "will",    "not",   "come",  "does",   "sleep"};
 
 } // namespace
 

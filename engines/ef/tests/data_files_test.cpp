@@ -28,12 +28,14 @@ TEST_F(DataFilesTest, AllFilesLoad) {
     EXPECT_STREQ((*tables.prefixes)[0].prefix, "anti");
     EXPECT_STREQ((*tables.prefixes)[32].prefix, "under");
     EXPECT_STREQ((*tables.prefixes)[32].replacement, "sous");
-    EXPECT_EQ(tables.verbGroup[2].returnFlag, '1');
+    // Node 7 of the verb-group network ends a group that no auxiliary opens.
+    EXPECT_EQ(tables.verbGroup[6].returnFlag, '1');
+    EXPECT_EQ(tables.verbGroup[0].next, 20);
     EXPECT_EQ(tables.secondNetwork[0].expected, 'n');
     EXPECT_EQ(tables.bounds.nounBase, 0);
     EXPECT_EQ(tables.bounds.adjectiveBase, 60);
     EXPECT_EQ(tables.bounds.verbBase, 140);
-    EXPECT_EQ(tables.bounds.verbEnd, 290);
+    EXPECT_EQ(tables.bounds.verbEnd, 300);
     ASSERT_NE(NamesRules(), nullptr);
     EXPECT_EQ(NamesRules()->names.Count(), 5);
     EXPECT_EQ(NamesRules()->ruleLists.size(), 1u);

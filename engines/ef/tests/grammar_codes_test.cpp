@@ -197,14 +197,15 @@ TEST_F(GrammarCodesInContext, CodeStringAtAnswersZerosOutsideTheWords) {
 }
 
 TEST_F(GrammarCodesInContext, ParadigmRangesAndFormCodesFollowTheInflectionTable) {
-    // The sample: nouns 0 to 59, adjectives 60 to 139, verbs 141 to 290.
+    // The sample: nouns 0 to 59, adjectives 60 to 139, verbs 141 to 300.
     EXPECT_EQ(IsNounParadigm(1), 1);
     EXPECT_EQ(IsNounParadigm(60), 0);
     EXPECT_EQ(IsAdjectiveParadigm(61), 1);
     EXPECT_EQ(IsVerbParadigm(140), 0);
     EXPECT_EQ(IsVerbParadigm(143), 1);
     EXPECT_EQ(IsVerbParadigm(290), 1);
-    EXPECT_EQ(IsVerbParadigm(291), 0);
+    EXPECT_EQ(IsVerbParadigm(300), 1);
+    EXPECT_EQ(IsVerbParadigm(301), 0);
     EXPECT_EQ(IsVerbParadigm(32000), 0);
     struct Case {
         std::int16_t paradigm;

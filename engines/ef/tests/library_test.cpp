@@ -163,6 +163,33 @@ TEST_F(BuiltData, ForBetweenTwoClausesBecomesCar) {
     }
 }
 
+// Verb groups that begin with an auxiliary or a modal, walked by the sample's verb-group
+// network: the perfect with avoir, do-support, the future, a modal with its infinitive, the
+// continuous and the passive, and the questions whose subject goes first.
+TEST_F(BuiltData, VerbGroupsWithAuxiliariesAndModals) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"He has eaten.", "Il a mang\x82."},
+        {"They have eaten.", "Ils ont mang\x82."},
+        {"He does sleep.", "Il dort."},
+        {"They will come.", "Ils viendront."},
+        {"He can come.", "Il peut venir."},
+        {"He is eating.", "Il mange."},
+        {"The cake is eaten.", "Le g\x83teau est mang\x82."},
+        {"Has he eaten?", "Il a mang\x82 ?"},
+        {"Is the dog big?", "Est-ce que le chien est grand ?"},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
 TEST_F(BuiltData, AnEmptyTextMakesOnePass) {
     Start();
     RecordingHost host("");

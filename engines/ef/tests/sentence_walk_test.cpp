@@ -152,15 +152,18 @@ TEST_F(WalkTest, EarlyCorrectionsOfTheCode) {
          {"0t", "de#", {{3, 'e'}}},
          {"z6", "vu#"},
          {"z0", "allant#", {{12, 'g'}}},
+         {",0", ",#"},
          {"z0", "allant#", {{12, 'g'}}},
          {"p0", "dans#"}});
     AnalyzeSentence(context);
     EXPECT_EQ(At(1).code[192], 'd');
     EXPECT_EQ(At(2).code[192], 'c');
     EXPECT_EQ(At(3).code[0], 'v') << "a participle 'z6' is a verb";
+    // The verb handler commits the corrected gerund as a participle group: its template
+    // keeps the participle mark '9' of position 3 at position 10.
     EXPECT_EQ(At(4).code[0], 'v') << "a gerund not before a preposition is a verb";
-    EXPECT_EQ(At(4).code[3], '9');
-    EXPECT_EQ(At(5).code[0], 'z') << "before a preposition it stays";
+    EXPECT_EQ(At(4).code[10], '9');
+    EXPECT_EQ(At(6).code[0], 'z') << "before a preposition it stays";
 }
 
 // A noun of sub-class '7' steps the walk back and is dispatched again as a plain noun: it

@@ -15,6 +15,27 @@ Status ParseNode(const SourceLine &line, Encoding encoding, std::vector<ErGramma
                                 line.keyword + " node");
 }
 
+// The node the line gave: its sub-network start lies in the network or is 0, and a node that
+// does not return goes on at a node of the network.
+Status CheckNodeNumbers(const SourceLine &line, const std::vector<ErGrammarNode> &network,
+                        const std::vector<bool> &seen) {
+    const auto size = static_cast<long long>(network.size());
+    for (std::size_t i = 0; i < network.size(); ++i) {
+        if (!seen[i])
+            continue;
+        const ErGrammarNode &node = network[i];
+        const auto inside = [size](long long k) { return k >= 1 && k <= size; };
+        const std::string range = " is outside 1 to " + std::to_string(size);
+        if (node.subNetwork != 0 && !inside(node.subNetwork))
+            return LineError(line.number, "node " + std::to_string(i + 1) + ": the sub-network " +
+                                              std::to_string(node.subNetwork) + range);
+        if (!node.Returns() && node != ErGrammarNode{} && !inside(node.next))
+            return LineError(line.number, "node " + std::to_string(i + 1) + ": the next node " +
+                                              std::to_string(node.next) + range);
+    }
+    return Status::Ok();
+}
+
 void SizeNetworks(GrammarSource &source, const GrammarFileKind &kind) {
     for (int n = 0; n < 2; ++n)
         source.networks[static_cast<std::size_t>(n)].assign(
@@ -145,6 +166,9 @@ Status ParseGrammarSource(std::string_view text, GrammarSource &source,
         const auto n = static_cast<std::size_t>(network);
         if (Status s = ParseNode(line, source.encoding, source.networks[n], seen[n]); !s)
             return s;
+        if (kind.checkNodeNumbers)
+            if (Status s = CheckNodeNumbers(line, source.networks[n], seen[n]); !s)
+                return s;
     }
     return Status::Ok();
 }

@@ -79,6 +79,31 @@ TEST(EfGrammar, TwoNetworksOf229And78Nodes) {
     EXPECT_FALSE(status.ok);
 }
 
+// Every node number of a source is checked while building: a call or a next node outside the
+// network is refused; a return node's next is an offset from its caller and is not.
+TEST(EfGrammar, NodeNumbersOutsideTheNetworkAreRefused) {
+    struct Case {
+        const char *nodes;
+        bool ok;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"verb 1 2 0 2 0 5 0\nverb 2 0 0 0 39 0 1\n", true, ""},
+        {"verb 1 230 0 2 0 5 0\n", false, "node 1: the next node 230 is outside 1 to 229"},
+        {"verb 1 0 0 2 0 5 0\n", false, "the next node 0"},
+        {"verb 1 2 -3 0 0 0 0\n", false, "node 1: the sub-network -3 is outside 1 to 229"},
+        {"verb 1 2 300 0 0 0 0\n", false, "the sub-network 300"},
+        {"verb 5 7 0 0 0 0 1\n", true, ""},
+        {"second 78 79 0 0 1 n 0\n", false, "outside 1 to 78"},
+    };
+    for (const Case &c : cases) {
+        Status status;
+        Build(BuildEfGrammarFromText, std::string("encoding oem850\n") + c.nodes, status);
+        EXPECT_EQ(status.ok, c.ok) << c.nodes << status.message;
+        EXPECT_NE(status.message.find(c.message), std::string::npos) << status.message;
+    }
+}
+
 TEST(EfNames, NamesAreSortedIndexedAndScrambled) {
     Status status;
     const std::string source = "encoding oem850\n"

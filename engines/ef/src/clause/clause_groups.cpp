@@ -11,6 +11,7 @@
 #include "frame/reading_selection.h"
 #include "wordclass/rule_helpers.h"
 #include "wordclass/sentence_walk.h"
+#include "wordclass/verb_group.h"
 
 #include "platform/oem_literal.h"
 

@@ -34,8 +34,6 @@ void ApplyDEntreRules(TranslationContext &, std::int16_t &, int, int, const char
 
 void MergeAdverbAtMark(TranslationContext &, int) {}
 
-void MarkNegatedVerb(TranslationContext &, int) {}
-
 void PlaceClitics(TranslationContext &, int, int) {}
 
 void ApplyQueLinkRule(TranslationContext &, int) {}

@@ -18,8 +18,6 @@ void ApplyDEntreRules(TranslationContext &context, std::int16_t &group, int valu
                       const char *code);
 // An adverb that carries the insertion mark joins the word it marks.
 void MergeAdverbAtMark(TranslationContext &context, int i);
-// The verb group whose head is item i is marked as negated.
-void MarkNegatedVerb(TranslationContext &context, int i);
 
 void PlaceClitics(TranslationContext &context, int g, int mode);
 // The verb parts of group g take the form after a que-link (34).

@@ -131,6 +131,18 @@ struct GroupParseState {
     char *activeTemplate = nullptr;
 };
 
+// The verb-group walk and the verb handler: the walk's start item, the code template the
+// handler builds the group's code in, the item it works on, the group's first and last verb
+// items that the walk hands back, and its copy of the clause verb item.
+struct VerbGroupState {
+    std::int16_t walkStartItem = 0;
+    std::array<char, feframework::kCodeAreaSize + 1> verbGroupTemplate{};
+    std::int16_t verbItem = 0;
+    std::int16_t verbGroupStart = 0;
+    std::int16_t verbGroupEnd = 0;
+    std::int16_t clauseVerbHold = 0;
+};
+
 inline constexpr int kSubClauseLevels = 3;
 inline constexpr int kSubjectListCapacity = 256;
 inline constexpr int kLinkCodeSize = 257;
@@ -202,6 +214,7 @@ struct TranslationContext : feframework::ContextBase {
     ClauseState clause;
     WalkState walk;
     GroupParseState groups;
+    VerbGroupState verbGroup;
     TransferState transfer;
     // What CodeStringAt and FeatureBlockOf answer for a word or reading that is not there.
     std::array<char, kScratchCodeSize> scratchCode{};

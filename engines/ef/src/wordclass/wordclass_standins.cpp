@@ -32,9 +32,6 @@ void HandleClassE(TranslationContext &context, int i, int, std::int16_t *) {
 void HandleClassG(TranslationContext &context, int *i, char *, int, std::int16_t *) {
     CommitUnchanged(context, *i);
 }
-void HandleVerbItem(TranslationContext &context, int *i, std::int16_t *, int) {
-    CommitUnchanged(context, *i);
-}
 void HandleClassJ(TranslationContext &context, int *i, std::int16_t *, char *, int,
                   std::int16_t *) {
     CommitUnchanged(context, *i);

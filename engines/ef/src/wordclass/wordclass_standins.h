@@ -18,8 +18,6 @@ void HandleClassE(TranslationContext &context, int i, int clauseStart,
                   std::int16_t *clauseVerbItem);
 void HandleClassG(TranslationContext &context, int *i, char *openerClass, int clauseStart,
                   std::int16_t *clauseVerbItem);
-void HandleVerbItem(TranslationContext &context, int *i, std::int16_t *clauseVerbItem,
-                    int clauseStart);
 void HandleClassJ(TranslationContext &context, int *i, std::int16_t *clauseVerbItem,
                   char *openerClass, int clauseStart, std::int16_t *openerValue);
 void HandleClassM(TranslationContext &context, int i, std::int16_t *openerValue, char *openerClass);

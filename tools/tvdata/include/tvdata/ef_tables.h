@@ -44,7 +44,7 @@ namespace tvdata {
 inline constexpr PrefixTableKind kEfPrefixKind{tvformats::kEfPrefixLayout, true, "English", "n",
                                                "ENGLISH FRENCH"};
 inline constexpr GrammarFileKind kEfGrammarKind{
-    {"verb", "second"}, {tvformats::kEfVerbGroupNodes, tvformats::kEfSecondNetworkNodes}};
+    {"verb", "second"}, {tvformats::kEfVerbGroupNodes, tvformats::kEfSecondNetworkNodes}, true};
 
 struct NamesSource {
     Encoding encoding = Encoding::Bytes;

@@ -65,6 +65,10 @@ using ErGrammarNode = tvformats::NetworkNode;
 struct GrammarFileKind {
     std::array<std::string_view, 2> names;
     std::array<int, 2> nodes;
+    // The source is refused when a node calls a sub-network outside its network, or goes
+    // on at a node outside it (a return node's next is an offset from its caller: not
+    // checked).
+    bool checkNodeNumbers = false;
 
     constexpr std::size_t Offset(int network) const {
         return network == 0

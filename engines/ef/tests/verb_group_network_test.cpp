@@ -1,0 +1,96 @@
+// The verb-group network of the sample (grammar.txt) on English verb groups of the sample
+// dictionary: each chunk goes through the lexical stage, the pre-syntactic passes and the
+// sentence walk; the group's code committed into its verb and the French form codes the
+// network gives are compared.
+#include "context_fixture.h"
+
+#include "frame/chunks.h"
+#include "frame/sentence_items.h"
+#include "lexical/lexical_stage.h"
+#include "lexical/presyntax.h"
+#include "wordclass/sentence_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace efxlat::testing {
+namespace {
+namespace verb_group_network_test {
+
+class SampleNetworkTest : public EfChunkTest {
+protected:
+    void Walk(const std::string &text) {
+        AnalyzeChunk(text);
+        RunPreSyntaxPasses(*context);
+        FillSentenceItems(*context->lexColl, *context->sentenceItems, context->itemCount);
+        context->lexColl.reset();
+        AnalyzeSentence(*context);
+    }
+    const SentenceItem &At(int k) const {
+        return (*context->sentenceItems)[static_cast<std::size_t>(k)];
+    }
+};
+
+// A part of an item's translation: its paradigm and form code (paradigm 32000 with an empty
+// text: the item says nothing).
+struct Pair {
+    int item;
+    int paradigm;
+    int form;
+};
+// A code position of the verb item, which holds the group's code.
+struct Mark {
+    int position;
+    char c;
+};
+
+TEST_F(SampleNetworkTest, VerbGroupsTakeTheirFrenchFormsAndCodes) {
+    struct Case {
+        const char *text;
+        int verb; // the item that holds the group's code
+        std::vector<Mark> marks;
+        std::vector<Pair> pairs;
+        const char *silent; // items that say nothing, as their numbers
+    };
+    const std::vector<Case> cases = {
+        // The perfect: avoir on the auxiliary in its own form, the participle form 36.
+        {"He has eaten.", 3, {{0, 'v'}, {6, 'p'}}, {{2, 241, 3}, {3, 144, 36}}, ""},
+        {"They have eaten.", 3, {{6, 'p'}}, {{2, 241, 6}, {3, 144, 36}}, ""},
+        {"He had eaten.", 3, {{6, 'p'}}, {{2, 241, 8}}, ""},
+        // Do-support: "do" says nothing, the verb takes the present by the number of "do".
+        {"He does sleep.", 3, {{0, 'v'}}, {{3, 145, 3}}, "2"},
+        {"They do sleep.", 3, {{0, 'v'}}, {{3, 145, 6}}, "2"},
+        // "not" is the negation word: its distance from "does" is the group's negation mark.
+        {"He does not sleep.", 4, {{26, 'b'}}, {{4, 145, 3}}, "2"},
+        // The future and the conditional: the tense's last form, which the agreement moves.
+        {"She will come.", 3, {{4, 'f'}}, {{3, 291, 23}}, ""},
+        {"He would come.", 3, {{4, 'c'}}, {{3, 291, 28}}, ""},
+        // A modal in the present by its number; the infinitive after it stays.
+        {"He can come.", 2, {{0, 'v'}}, {{2, 196, 3}, {3, 291, 41}}, ""},
+        {"He could come.", 2, {{4, 'c'}}, {{2, 196, 28}, {3, 291, 41}}, ""},
+        // The continuous: "be" says nothing, the verb takes the present.
+        {"He is eating.", 3, {{0, 'v'}}, {{3, 144, 3}}, "2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        Walk(c.text);
+        ASSERT_GE(context->itemCount, c.verb);
+        for (const Mark &m : c.marks)
+            EXPECT_EQ(At(c.verb).code[m.position], m.c) << "position " << m.position;
+        for (const Pair &p : c.pairs) {
+            EXPECT_EQ(At(p.item).paradigms[0] == p.paradigm   ? At(p.item).formCodes[0]
+                      : At(p.item).paradigms[1] == p.paradigm ? At(p.item).formCodes[1]
+                                                              : -1,
+                      p.form)
+                << "item " << p.item << " paradigm " << p.paradigm;
+        }
+        for (const char *s = c.silent; *s != '\0'; ++s)
+            EXPECT_STREQ(At(*s - '0').text, "#") << "item " << *s;
+    }
+}
+
+} // namespace verb_group_network_test
+} // namespace
+} // namespace efxlat::testing

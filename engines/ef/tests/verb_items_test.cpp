@@ -1,0 +1,129 @@
+// The verb item handler on chunks built here: the lexical rules before the walk (a modal after
+// an article as a noun, the question inversion with and without "est-ce que", the tag
+// question), what it leaves alone, and the bounds of the verb-group list.
+#include "item_builder.h"
+
+#include "frame/data_files.h"
+#include "wordclass/verb_group.h"
+
+#include "platform/oem_literal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace efxlat::testing {
+namespace {
+namespace verb_items_test {
+
+class VerbItemTest : public ::testing::Test {
+protected:
+    // The handler walks an empty network here: a node with no next ends the walk at once.
+    void SetUp() override {
+        saved = Tables().verbGroup;
+        Tables().verbGroup = {};
+    }
+    void TearDown() override { Tables().verbGroup = saved; }
+    SentenceItem &At(int k) { return (*context.sentenceItems)[static_cast<std::size_t>(k)]; }
+    // Runs the handler on item r of a clause that begins after item 0; *r and the clause
+    // verb item come back.
+    int Handle(int r) {
+        HandleVerbItem(context, &r, &clauseVerb, 0);
+        return r;
+    }
+    std::string Texts() {
+        std::string out;
+        for (int k = 1; k <= context.itemCount; ++k)
+            out += std::string(At(k).text) + ' ';
+        return out;
+    }
+    decltype(Tables().verbGroup) saved{};
+    TranslationContext context;
+    std::int16_t clauseVerb = 0;
+};
+
+TEST_F(VerbItemTest, AModalAfterAnArticleIsANoun) {
+    struct Case {
+        std::vector<std::pair<int, char>> codes;
+        const char *text;
+        std::int16_t paradigm;
+    };
+    static constexpr auto kVolonte = platform::oem850("volonté#");
+    for (const Case &c : {Case{{{3, '6'}}, kVolonte.data(), 4}, Case{{{8, 'g'}}, "force#", 2}}) {
+        PutItems(context, {{"t0", "la#"}, {"v2", "@#", c.codes}, {".0", ".#"}});
+        context.clause.sequenceLength = 0;
+        EXPECT_EQ(Handle(2), 2);
+        EXPECT_STREQ(At(2).text, c.text);
+        EXPECT_EQ(At(2).paradigms[0], c.paradigm);
+        EXPECT_EQ(std::string(At(2).code, 9), "n00ce010o");
+        EXPECT_EQ(context.clause.sequenceLength, 1) << "committed";
+        EXPECT_EQ(context.clause.sequenceItem[1], 2);
+    }
+}
+
+// "Is the dog big?": the subject goes before the verb and "est-ce que " before the subject,
+// which an adjective ends. "Has he eaten?": only the reorder.
+TEST_F(VerbItemTest, AQuestionIsReorderedWithOrWithoutEstCeQue) {
+    PutItems(context,
+             {{"v1", "est#"}, {"t0", "le#"}, {"n0", "chien#"}, {"a0", "grand#"}, {"?0", "?#"}});
+    EXPECT_EQ(Handle(1), 0) << "the walk goes on with the subject";
+    EXPECT_EQ(Texts(), "est-ce que le# chien# est# grand# ?# ");
+    EXPECT_EQ(At(3).code[14], 'x');
+    EXPECT_EQ(At(3).code[21], 'T');
+
+    PutItems(context, {{"v6", "#"}, {"m0", "il#"}, {"e0", "mang#"}, {"?0", "?#"}});
+    EXPECT_EQ(Handle(1), 0);
+    EXPECT_EQ(Texts(), "il# # mang# ?# ");
+    EXPECT_EQ(At(2).code[14], 'x');
+    EXPECT_EQ(context.clause.sequenceLength, 0) << "the moved verb is handled when reached";
+}
+
+TEST_F(VerbItemTest, AVerbMarkedAsMovedIsNotInvertedAgain) {
+    PutItems(context, {{"v6", "#", {{14, 'x'}}}, {"m0", "il#"}, {"e0", "mang#"}, {"?0", "?#"}});
+    Handle(1);
+    EXPECT_EQ(Texts(), "# il# mang# ?# ");
+    EXPECT_EQ(context.clause.sequenceLength, 1) << "the group is committed";
+    EXPECT_EQ(context.clause.boundaryCount, 1);
+}
+
+// ", isn't he?": the verb becomes "n'est-ce pas", the pronoun says nothing, the question
+// mark stays.
+TEST_F(VerbItemTest, ATagQuestionBecomesNEstCePas) {
+    PutItems(context, {{"m0", "il#"},
+                       {"v1", "est#"},
+                       {"a0", "vieux#"},
+                       {",0", ",#"},
+                       {"v1", "est#"},
+                       {"m0", "il#", {{6, 'p'}}},
+                       {"?0", "?#"}});
+    Handle(5);
+    EXPECT_STREQ(At(5).text, "n'est-ce pas#");
+    EXPECT_STREQ(At(6).text, "#");
+    EXPECT_EQ(std::string(At(6).code, 7), "d000000");
+    EXPECT_EQ(At(7).code[0], '?');
+    EXPECT_EQ(context.clause.sequenceItem[1], 5);
+}
+
+TEST_F(VerbItemTest, ASubClassOutsideTheVerbFormsIsLeftAlone) {
+    PutItems(context, {{"v7", "x#"}, {".0", ".#"}});
+    EXPECT_EQ(Handle(1), 1);
+    EXPECT_EQ(context.clause.sequenceLength, 0);
+    EXPECT_EQ(At(1).code[1], '7');
+}
+
+TEST_F(VerbItemTest, PastThirtyVerbGroupsOnlyTheCountGoesOn) {
+    ClauseState &clause = context.clause;
+    clause.boundary.fill(-1);
+    for (int k = 1; k <= 32; ++k) {
+        clause.sequenceLength = static_cast<std::int16_t>(100 + k);
+        RecordVerbGroup(context);
+    }
+    EXPECT_EQ(clause.boundaryCount, 32);
+    EXPECT_EQ(clause.boundary[0], 101);
+    EXPECT_EQ(clause.boundary[kBoundaryCapacity - 1], 130) << "the 30th group is the last kept";
+}
+
+} // namespace verb_items_test
+} // namespace
+} // namespace efxlat::testing
