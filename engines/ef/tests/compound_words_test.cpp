@@ -460,8 +460,8 @@ TEST_F(HyphenatedWordTest, ATokenBecomesOneItemALiteralOrItsWords) {
         {"cat-walk", {"march&chat#"}, '-'},
         // A known word before an adverb: the two words side by side, the first the base.
         {"cat-here", {"chat&ici#"}, '-'},
-        // A pattern that waits for the compound builders: the words and hyphen items.
-        {"black-cat", {"noir#", "-#", "chat#"}, '-'},
+        // An adjective before a noun: the noun leads.
+        {"black-cat", {"chat&noir#"}, '-'},
         // Three words: a conjunction between two nouns joins them; between two verbs it
         // waits for the verb parts and the token is split.
         {"cat-and-dog", {"chat&-et-chien#"}, '-'},

@@ -1,0 +1,173 @@
+#include "lexical/derived_words.h"
+
+#include "frame/data_files.h"
+#include "frame/grammar_codes.h"
+#include "lexical/lexical_services.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace efxlat {
+
+namespace {
+
+constexpr std::size_t kTranslation = feframework::kTranslationLength;
+constexpr int kPairs = feframework::kRecordPairs;
+
+bool StartsWithIgnoreCase(const std::string &text, const char *prefix) {
+    const std::size_t n = std::strlen(prefix);
+    return text.size() >= n && EqualIgnoreCase(text.substr(0, n).c_str(), prefix) != 0;
+}
+
+void SetCodeStart(CompoundRecord &record, const std::string &code) {
+    const std::size_t n = std::min(code.size(), sizeof record.Codes - 1);
+    for (std::size_t i = 0; i < n; ++i)
+        record.Codes[i] = code[i];
+}
+
+void SetHeadword(CompoundRecord &record, const std::string &text) {
+    std::memset(record.Text, 0, sizeof record.Text);
+    std::memcpy(record.Text, text.data(), std::min(text.size(), sizeof record.Text - 1));
+}
+
+// "sans" and the noun of the record, one adverbial item at ItemCount.
+void BuildSansItem(TranslationContext &context, const char *token, CompoundRecord &word) {
+    CompoundRecord sans{};
+    MakeLiteralRecord(context, "sans", sans);
+    RestrictRecordToNoun(context, word);
+    AgreeCompoundTranslation(context, word);
+    CombinePartRecords(context, sans, word, token, word, kJoinSeparate);
+    DropEmptyLinkParts(context, word);
+    SetCodeStart(word, "d0000000" + std::string(19, ' '));
+    word.Codes[2] = 'p';
+    AddTermFromLookup(context, word, context.itemCount);
+}
+
+} // namespace
+
+void FreezeVerbParts(TranslationContext &context, CompoundRecord &record, std::int16_t flag) {
+    const std::string text(record.Translation, strnlen(record.Translation, kTranslation));
+    const int n = static_cast<int>(std::count(text.begin(), text.end(), '&') +
+                                   std::count(text.begin(), text.end(), '#'));
+    char work[kTranslation + 1] = {};
+    std::memcpy(work, text.data(), text.size());
+    std::memset(record.Translation, 0, sizeof record.Translation);
+    const FlexBounds &bounds = Tables().bounds;
+    std::string out;
+    for (int k = 0; k < n && work[0] != 0; ++k) {
+        char part[kTranslation + 1] = {};
+        PopFirstPart(work, part);
+        std::string piece(part);
+        if (k < kPairs) {
+            const std::int16_t p = record.Paradigms[k];
+            const std::int16_t f = record.FormCodes[k];
+            if (flag != 0 && p > bounds.verbBase && p <= bounds.verbEnd && !piece.empty()) {
+                const char close = piece.back();
+                piece.pop_back();
+                const std::int16_t form = f <= 1000 ? 41 : f <= 2000 ? 1041 : 2041;
+                char built[feframework::kText86 + 1] = {};
+                BuildEnglishWordForm(context, piece.c_str(), p, form, built, 0);
+                piece = std::string(built) + close;
+                record.Paradigms[k] = feframework::kLiteralParadigm;
+                record.FormCodes[k] = 0;
+            }
+        }
+        if (out.size() + piece.size() > kTranslation)
+            break;
+        out += piece;
+    }
+    std::memcpy(record.Translation, out.data(), out.size());
+}
+
+int RecognizeSansCompound(TranslationContext &context, const char *token) {
+    const std::string text(token);
+    std::size_t b = 0;
+    if (StartsWithIgnoreCase(text, "no-") || StartsWithIgnoreCase(text, "no "))
+        b = 3;
+    for (const char *prefix :
+         {"without-", "without ", "free of-", "free of ", "free-of-", "free-of "})
+        if (StartsWithIgnoreCase(text, prefix))
+            b = 8;
+    for (const char *prefix : {"with-out-", "with out ", "with-out "})
+        if (StartsWithIgnoreCase(text, prefix))
+            b = 9;
+    CompoundRecord word{};
+    if (b != 0 && b < text.size() &&
+        AnalyzeWordPart(context, text.substr(b).c_str(), word, 0) != 0) {
+        if (CodeHasReadingN(word.Codes) == 0)
+            return 0;
+        BuildSansItem(context, token, word);
+        return 1;
+    }
+    if (text.size() > 5 && EqualIgnoreCase(text.substr(text.size() - 5).c_str(), "-free") != 0 &&
+        AnalyzeWordPart(context, text.substr(0, text.size() - 5).c_str(), word, 0) != 0 &&
+        CodeHasReadingN(word.Codes) != 0) {
+        BuildSansItem(context, token, word);
+        return 1;
+    }
+    return 0;
+}
+
+int RecognizeHyphenEdges(TranslationContext &context, const char *token, std::int16_t &result) {
+    const std::string text(token);
+    if (text.empty() || text.front() == '-' || text.back() == '-')
+        return 0;
+    CompoundRecord record{};
+    for (const char with : {'\0', ' '}) {
+        std::string joined;
+        for (char c : text)
+            if (c != '-')
+                joined += c;
+            else if (with != 0)
+                joined += with;
+        if (LookupPartWithLookAhead(context, joined.c_str(), record, 0) != 0) {
+            SetHeadword(record, text);
+            AddTermFromLookup(context, record, context.itemCount);
+            result = 1;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int RecognizeKeyCombination(TranslationContext &context, const char *token) {
+    const std::string text(token);
+    const std::string head = text.substr(0, text.find('-'));
+    CompoundRecord record{};
+    MakeLiteralRecord(context, context.scan.tokenCopy.data(), record);
+    std::memset(record.Codes, '0', 26);
+    std::memset(record.Codes + 26, ' ', sizeof record.Codes - 27);
+    if (EqualIgnoreCase(head.c_str(), "shift") != 0 || EqualIgnoreCase(head.c_str(), "ctrl") != 0 ||
+        EqualIgnoreCase(head.c_str(), "alt") != 0) {
+        SetCodeStart(record, "n00ec000o" + std::string(21, ' '));
+        record.Codes[5] = 'X';
+        record.Codes[9] = 'X';
+    } else if (text.find_first_of("@=+^*/") != std::string::npos) {
+        SetCodeStart(record, "d0000000" + std::string(22, ' '));
+        record.Codes[165] = 'x';
+    } else {
+        return 0;
+    }
+    record.Codes[kCodeWordMark] = '\\';
+    PrefixAlternatives("0", record);
+    AddTermFromLookup(context, record, context.itemCount);
+    return 1;
+}
+
+void MayAsMonth(TranslationContext & /*context*/, CompoundRecord &record) {
+    if (record.Codes[0] != 'v' || record.Codes[1] != '3' || record.Codes[8] != 'm')
+        return;
+    // The default code with the first 30 positions of a masculine noun.
+    std::memset(record.Codes, '0', 26);
+    std::memset(record.Codes + 26, ' ', sizeof record.Codes - 27);
+    SetCodeStart(record, std::string("n00ec\xA1t0o") + std::string(21, ' '));
+    std::fill(record.Paradigms, record.Paradigms + kPairs, 0);
+    std::fill(record.FormCodes, record.FormCodes + kPairs, 0);
+    // The month's name does not inflect: fixed text.
+    record.Paradigms[0] = feframework::kLiteralParadigm;
+    std::memset(record.Translation, 0, sizeof record.Translation);
+    std::strcpy(record.Translation, "mai#");
+}
+
+} // namespace efxlat
