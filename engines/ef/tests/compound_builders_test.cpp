@@ -233,6 +233,8 @@ TEST_F(DerivedWordTest, SansCompoundsSlashWordsAndKeyTokensBecomeTheirItems) {
         {"with-out-sugar", {"sans sucre#"}, 'd'},
         // A rest without a noun reading is no sans-compound.
         {"without-here", {"sans#", "-#", "ici#"}, ' '},
+        // "X-based" with a noun X; with two hyphens it is no suffix compound.
+        {"milk-based", {"\x85 base&de lait#"}, 'a'},
         // A word the dictionary holds without its hyphen.
         {"e-mail", {"courriel#"}, 'n'},
         // Key combinations and symbol tokens are kept as written.

@@ -109,6 +109,53 @@ int RecognizeSansCompound(TranslationContext &context, const char *token) {
     return 0;
 }
 
+int RecognizeSuffixCompound(TranslationContext &context, const char *token) {
+    const std::string text(token);
+    const std::size_t hyphen = text.find('-');
+    if (hyphen == std::string::npos || text.find('-', hyphen + 1) != std::string::npos)
+        return 0;
+    const std::string head = text.substr(0, hyphen);
+    const std::string suffix = text.substr(hyphen);
+    // "-related", "-like" and "-resistant" take the French definite article before the
+    // noun, which the compound records do not add yet: only "-based" is rendered.
+    if (head.empty() || EqualIgnoreCase(suffix.c_str(), "-based") == 0)
+        return 0;
+    CompoundRecord first{};
+    CompoundRecord second{};
+    if (AnalyzeWordPart(context, head.c_str(), first, 0) == 0)
+        return 0;
+    if (AnalyzeWordPart(context, suffix.c_str(), second, 0) == 0 &&
+        AnalyzeWordPart(context, suffix.c_str() + 1, second, 0) == 0)
+        return 0;
+    if (CodeHasReadingN(first.Codes) == 0)
+        return 0;
+    RestrictRecordToNoun(context, first);
+    const char c5 = first.Codes[5];
+    const char c6 = first.Codes[6];
+    const char *link = "de";
+    if (c5 == 'X' && c6 == 'g') {
+        link = "\x85";
+    } else if (c5 == 2 && c6 == 'g') {
+        link = "en";
+    } else {
+        // «à base de» and the noun, under the code of the suffix's record.
+        CompoundRecord base{};
+        MakeLiteralRecord(context, "\x85 base", base);
+        std::memcpy(base.Codes, second.Codes, sizeof base.Codes);
+        second = base;
+    }
+    AgreeCompoundTranslation(context, first);
+    CompoundRecord literal{};
+    MakeLiteralRecord(context, link, literal);
+    CombinePartRecords(context, literal, first, token, first, kJoinSeparate);
+    DropEmptyLinkParts(context, first);
+    CompoundRecord out{};
+    CombinePartRecords(context, second, first, token, out, kFirstIsBase);
+    TidyCompoundFrench(out);
+    AddTermFromLookup(context, out, context.itemCount);
+    return 1;
+}
+
 int RecognizeHyphenEdges(TranslationContext &context, const char *token, std::int16_t &result) {
     const std::string text(token);
     if (text.empty() || text.front() == '-' || text.back() == '-')
@@ -127,6 +174,10 @@ int RecognizeHyphenEdges(TranslationContext &context, const char *token, std::in
             result = 1;
             return 1;
         }
+    }
+    if (RecognizeSuffixCompound(context, token) != 0) {
+        result = 1;
+        return 1;
     }
     return 0;
 }
