@@ -271,3 +271,22 @@ TEST_F(DerivedWordTest, SansCompoundsSlashWordsAndKeyTokensBecomeTheirItems) {
 
 } // namespace
 } // namespace efxlat::testing
+
+namespace efxlat::testing {
+namespace {
+
+TEST_F(DerivedWordTest, AWordAndItsSlashNeverPassTheWordList) {
+    // 245 words, then a word with a slash that would make two items: the list stays within
+    // its 246, the token kept as written.
+    std::string text;
+    for (int k = 0; k < 245; ++k)
+        text += "a ";
+    text += "and/";
+    AnalyzeChunk(text);
+    EXPECT_LE(Count(), 246);
+    for (std::int16_t k = 1; k <= Count(); ++k)
+        ASSERT_NE(TermAt(*context, k), nullptr) << k;
+}
+
+} // namespace
+} // namespace efxlat::testing

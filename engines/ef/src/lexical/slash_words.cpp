@@ -3,6 +3,7 @@
 #include "frame/grammar_codes.h"
 #include "lexical/derived_words.h"
 #include "lexical/lexical_services.h"
+#include "lexical/lexical_stage.h"
 
 #include <algorithm>
 #include <cstring>
@@ -200,6 +201,13 @@ int AnalyzeSlashWord(TranslationContext &context) {
         return 1;
     }
     CompoundRecord record{};
+    // A word and its slash are two items: the last place of the word list keeps the token
+    // as one.
+    const bool roomForTwo = context.itemCount + 1 <= kMostLexicalItems;
+    if ((s == 0 || s + 1 == token.size()) && !roomForTwo) {
+        AddWrittenItem(context, token.c_str(), "");
+        return 1;
+    }
     if (s + 1 == token.size()) {
         const std::string word = token.substr(0, s);
         if (word.find('/') != std::string::npos ||
