@@ -90,5 +90,64 @@ TEST_F(ClaimTest, ANameAfterANamingVerbStaysAsWritten) {
     EXPECT_EQ(Count(), 2);
 }
 
+TEST_F(ClaimTest, ANameJoinsANounThatTakesOne) {
+    struct Case {
+        const char *text;
+        int noun; // the noun's position, marked as one that takes a name
+        std::vector<std::string> items;
+        int cursor;
+    };
+    const std::string longName(36, 'X');
+    const std::string longText = "the Abc " + longName + " cat";
+    const Case cases[] = {
+        // A capitalised word after the noun joins it.
+        {"the cat Tom", 2, {"le#", "chat&Tom#"}, 2},
+        // Capitalised words before the noun become one name item before it.
+        {"the Big Tom cat", 4, {"le#", "Big Tom#", "chat#"}, 3},
+        // The first word of a sentence is never part of the run.
+        {"Big Tom cat", 3, {"grand#", "Tom#", "chat#"}, 3},
+        // A one-letter first word is written against the next.
+        {"the J Smith cat", 4, {"le#", "JSmith#", "chat#"}, 3},
+        // A name of 40 characters or more is not joined.
+        {longText.c_str(), 4, {"le#", "Abc#", longName + "#", "chat#"}, 4},
+    };
+    for (const Case &c : cases) {
+        AnalyzeChunk(c.text);
+        ASSERT_GE(Count(), c.noun) << c.text;
+        TermAt(*context, static_cast<std::int16_t>(c.noun))->codes[5] = 'c';
+        context->itemCount = static_cast<std::int16_t>(c.noun);
+        JoinNameWithNamingNoun(*context);
+        ASSERT_EQ(Count(), static_cast<std::int16_t>(c.items.size())) << c.text;
+        for (std::size_t k = 0; k < c.items.size(); ++k)
+            EXPECT_EQ(TextOf(static_cast<std::int16_t>(k + 1)), c.items[k]) << c.text << " " << k;
+        EXPECT_EQ(context->itemCount, c.cursor) << c.text;
+    }
+}
+
+TEST_F(ClaimTest, ANameAfterAVerbThatTakesOneIsKeptWhole) {
+    AnalyzeChunk("walk Tom Smith");
+    TermAt(*context, 1)->codes[12] = static_cast<char>(0xA2);
+    context->itemCount = 1;
+    EXPECT_EQ(JoinNameAfterVerb(*context), 1);
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(TextOf(2), "Tom&Smith#");
+    EXPECT_EQ(TermAt(*context, 2)->codes[0], 'n');
+
+    // A quoted name loses its two quote items and keeps the opening quote.
+    AnalyzeChunk("walk \"Tom\" here");
+    TermAt(*context, 1)->codes[12] = static_cast<char>(0xA2);
+    context->itemCount = 1;
+    EXPECT_EQ(JoinNameAfterVerb(*context), 1);
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(TextOf(2), "\"Tom#");
+    EXPECT_EQ(TermAt(*context, 2)->codes[28], '"');
+
+    // A lower-case word is no name.
+    AnalyzeChunk("walk cat");
+    TermAt(*context, 1)->codes[12] = static_cast<char>(0xA2);
+    context->itemCount = 1;
+    EXPECT_EQ(JoinNameAfterVerb(*context), 0);
+}
+
 } // namespace
 } // namespace efxlat::testing

@@ -11,6 +11,11 @@ namespace efxlat {
 
 int KeepNameAfterNamingVerb(TranslationContext &context);
 int AttachNumberToNoun(TranslationContext &context);
+// A name before or after a noun that takes one ("the Thames river", "the river Thames",
+// "the river \"Blue\""): one name item beside the noun.
+int JoinNameWithNamingNoun(TranslationContext &context);
+// A name after a verb that takes one: the name kept as written.
+int JoinNameAfterVerb(TranslationContext &context);
 // The early tests in their order, stopping at the first that takes the word.
 int RunEarlyItemTests(TranslationContext &context);
 
