@@ -398,8 +398,7 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
         }
         if (!known1 && !known2)
             return kCompoundLiteral;
-        // The patterns in their order; those that wait for the verb-part rules decline (-1).
-        constexpr int kDeclined = -1;
+        // The patterns in their order.
         const auto joinsOrNone = [&]() {
             if (PairIs(pair1, "08") && static_cast<unsigned char>(a.Codes[19]) == '$')
                 return 42;
@@ -437,7 +436,7 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
                        : PairHas(pair1, 'd') ? 31
                                              : 30;
             if (PairIs(pair2, "n0"))
-                return kDeclined;
+                return 27;
             if (!PairIs(pair1, pair2) && rA != 0 && rB == kFoundWithHyphen && PairIs(pair1, "0q"))
                 return 29;
             return 0;
@@ -540,6 +539,24 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
         CombinePartRecords(context, a, c, w, r, kJoinHyphen | kFirstIsBase);
         break;
     }
+    case 12:
+        // Two verbs joined by a conjunction: their infinitives.
+        RestrictRecordToVerb(context, a);
+        RestrictRecordToVerb(context, b);
+        FreezeVerbParts(context, a, 0);
+        FreezeVerbParts(context, b, 0);
+        CombinePartRecords(context, c, b, w, c, kJoinHyphen);
+        DropEmptyLinkParts(context, c);
+        CombinePartRecords(context, a, c, w, r, kJoinHyphen | kFirstIsBase);
+        SetFormCodes(context, r, 1);
+        SetCode(r, "a0p000000" + std::string(18, ' '));
+        DropEmptyLinkParts(context, r);
+        break;
+    case 27:
+        RestrictRecordToNoun(context, b);
+        CombinePartRecords(context, a, b, w, r, h);
+        FreezeVerbParts(context, r, 1);
+        break;
     case 17:
     case 18:
         RestrictRecordToPreposition(context, c);
