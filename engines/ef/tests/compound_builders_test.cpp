@@ -7,6 +7,7 @@
 #include "lexical/compound_parts.h"
 #include "lexical/derived_words.h"
 #include "lexical/lexical_services.h"
+#include "lexical/presyntax.h"
 #include "lexical/slash_words.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +287,19 @@ TEST_F(DerivedWordTest, AWordAndItsSlashNeverPassTheWordList) {
     EXPECT_LE(Count(), 246);
     for (std::int16_t k = 1; k <= Count(); ++k)
         ASSERT_NE(TermAt(*context, k), nullptr) << k;
+}
+
+TEST_F(DerivedWordTest, WithOptionEightAnUnknownSlashWordIsTransliteratedAndKeepsItsEnd) {
+    AnalyzeChunk("cat/zorb");
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(TextOf(1), "0cat/zorb#");
+    context->host.optionWord |= kOptionTransliterateUnknown;
+    AnalyzeChunk("cat/zorb");
+    ASSERT_EQ(Count(), 1);
+    // One alternative that ends as every other does, with the kept-as-written mark in front.
+    EXPECT_EQ(TextOf(1), "0cat/zorb#");
+    EXPECT_EQ(TermAt(*context, 1)->codes[0], 'd');
+    EXPECT_EQ(TermAt(*context, 1)->codes[27], '\\');
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "lexical/derived_words.h"
 #include "lexical/lexical_services.h"
 #include "lexical/lexical_stage.h"
+#include "lexical/presyntax.h"
+
+#include "frame/driver.h"
 
 #include <algorithm>
 #include <cstring>
@@ -92,7 +95,24 @@ int TwoParts(TranslationContext &context, const std::string &token, const std::s
         found = LookupPartWithLookAhead(context, p2.c_str(), r2, 0) != 0 ||
                 AnalyzeWordPartOrDerived(context, p2.c_str(), r2, 0) != 0;
     if (!found) {
-        AddWrittenItem(context, token.c_str(), "");
+        if ((context.host.optionWord & kOptionTransliterateUnknown) == 0) {
+            AddWrittenItem(context, token.c_str(), "");
+            return 0;
+        }
+        // The token through the transliteration step; its rendering keeps its final '#', so
+        // that the kept-as-written mark goes in front of it like in front of any other.
+        char copy[256] = {};
+        TransliterationWorker(context, token.c_str(), copy);
+        std::string text(copy, strnlen(copy, feframework::kTranslationLength - 1));
+        CompoundRecord record{};
+        MakeLiteralRecord(context, token.c_str(), record);
+        std::memset(record.Translation, 0, sizeof record.Translation);
+        std::memcpy(record.Translation, text.data(), text.size());
+        record.Translation[text.size()] = '#';
+        SetCodeStart(record, "d0000000" + std::string(19, ' '));
+        record.Codes[kCodeWordMark] = '\\';
+        PrefixAlternatives("0", record);
+        AddTermFromLookup(context, record, context.itemCount);
         return 0;
     }
     MakeNoAdverb(context, r1);
