@@ -243,6 +243,9 @@ TEST_F(DerivedWordTest, SansCompoundsSlashWordsAndKeyTokensBecomeTheirItems) {
         // Slash alternatives: the reading both parts share.
         {"he/she", {"il&/elle#"}, 'm'},
         {"and/or", {"et&/ou#"}, 'c'},
+        // Three parts: the reading all of them share.
+        {"and/or/and", {"et&/ou&/et#"}, 'c'},
+        {"cat/dog/cat", {"chat&/chien&/chat#"}, 'n'},
         // A lone letter is never a part: the token as written.
         {"i/o", {"0i/o#"}, ' '},
         // A slash at either end: the word and a slash item.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace efxlat {
 
@@ -188,6 +189,105 @@ int TwoParts(TranslationContext &context, const std::string &token, const std::s
     return 1;
 }
 
+// Three parts and more: the readings every part has, each reading's translations joined by
+// slashes, merged into one record by the readings that survive.
+int ManyParts(TranslationContext &context, const std::string &token) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at = token.find('/'); at != std::string::npos; at = token.find('/', from)) {
+        parts.push_back(token.substr(from, at - from));
+        from = at + 1;
+    }
+    parts.push_back(token.substr(from));
+    static constexpr char kLetters[] = {'d', 'a', 'n', 'v', 'p', 'm'};
+    bool flags[6] = {true, true, true, true, true, true};
+    CompoundRecord readings[6] = {};
+    CompoundRecord shared{};
+    const char *w = token.c_str();
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        CompoundRecord record{};
+        const std::string &part = parts[k];
+        bool found = !part.empty() && part != "i" && part != "a";
+        if (found && k + 1 == parts.size())
+            found = LookupPartWithLookAhead(context, part.c_str(), record, 0) != 0 ||
+                    AnalyzeWordPartOrDerived(context, part.c_str(), record, 0) != 0;
+        else if (found)
+            found = AnalyzeWordPartOrDerived(context, part.c_str(), record, 0) != 0;
+        if (found && record.Translation[0] == '@')
+            found = false;
+        if (!found) {
+            CompoundRecord first{};
+            MakeLiteralRecord(context, parts[0].c_str(), first);
+            QueryHostForRecord(context, first);
+            CompoundRecord literal{};
+            MakeLiteralRecord(context, w, literal);
+            literal.Codes[kCodeWordMark] = 'N';
+            AddTermFromLookup(context, literal, context.itemCount);
+            return 0;
+        }
+        MakeNoAdverb(context, record);
+        for (int f = 0; f < 6; ++f) {
+            if (!flags[f])
+                continue;
+            if (CodeHasReading(record.Codes, kLetters[f]) == 0) {
+                flags[f] = false;
+                continue;
+            }
+            CompoundRecord restricted = record;
+            if (kLetters[f] != 'm')
+                RestrictRecordToReading(context, restricted, kLetters[f]);
+            if (k == 0)
+                readings[f] = restricted;
+            else
+                CombinePartRecords(context, readings[f], restricted, w, readings[f], kSlashMode);
+        }
+        if (k == 0)
+            shared = record;
+        else
+            CombinePartRecords(context, shared, record, w, shared, kSlashMode);
+    }
+    enum { D, A, N, V, P, M };
+    CompoundRecord result{};
+    const auto merged = [&](const CompoundRecord &x, const CompoundRecord &y, const char *pair) {
+        CompoundRecord out = x;
+        MergeRecords(context, x, y, out, pair);
+        return out;
+    };
+    if (flags[P] && flags[N])
+        result = merged(readings[P], readings[N], "zn");
+    else if (flags[P] && flags[A])
+        result = merged(readings[P], readings[A], "ze");
+    else if (flags[P])
+        result = readings[P];
+    else if (flags[V] && flags[N] && flags[A])
+        result = merged(readings[V], merged(readings[N], readings[A], "08"), "yb");
+    else if (flags[V] && flags[N])
+        result = merged(readings[V], readings[N], "y6");
+    else if (flags[V] && flags[A])
+        result = merged(readings[V], readings[A], "yv");
+    else if (flags[V])
+        result = readings[V];
+    else if (flags[N] && flags[A])
+        result = merged(readings[N], readings[A], "08");
+    else if (flags[N])
+        result = readings[N];
+    else if (flags[A] && flags[D])
+        result = merged(readings[A], readings[D], "09");
+    else if (flags[A])
+        result = readings[A];
+    else if (flags[D])
+        result = readings[D];
+    else if (flags[M])
+        result = readings[M];
+    else {
+        result = shared;
+        FreezeVerbParts(context, result, 1);
+    }
+    result.DictIndex = kBuiltRecordIndex;
+    AddTermFromLookup(context, result, context.itemCount);
+    return 1;
+}
+
 } // namespace
 
 void MakeNoAdverb(TranslationContext & /*context*/, CompoundRecord &record) {
@@ -248,8 +348,8 @@ int AnalyzeSlashWord(TranslationContext &context) {
     const auto scan = context.lexical.sentencePos;
     const std::string rest = token.substr(s + 1);
     if (rest.find('/') != std::string::npos) {
-        // Three parts and more are kept as written.
-        AddWrittenItem(context, token.c_str(), "");
+        if (ManyParts(context, token) == 0)
+            context.lexical.sentencePos = scan;
         return 1;
     }
     if (TwoParts(context, token, token.substr(0, s), rest) == 0)
