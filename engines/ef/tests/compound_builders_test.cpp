@@ -236,6 +236,12 @@ TEST_F(DerivedWordTest, SansCompoundsSlashWordsAndKeyTokensBecomeTheirItems) {
         {"without-here", {"sans#", "-#", "ici#"}, ' '},
         // "X-based" with a noun X; with two hyphens it is no suffix compound.
         {"milk-based", {"\x85 base&de lait#"}, 'a'},
+        // A hyphen at either edge: a hyphen item before or after the word; a prefix of the
+        // prefix table before its hyphen is its French rendering.
+        {"-cat", {"-#", "chat#"}, '-'},
+        {"cat-", {"chat#", "-#"}, 'n'},
+        {"counter-", {"contre#", "-#"}, 'd'},
+        {"-zorb", {"-zorb#"}, ' '},
         // A word the dictionary holds without its hyphen.
         {"e-mail", {"courriel#"}, 'n'},
         // Key combinations and symbol tokens are kept as written.
@@ -259,6 +265,17 @@ TEST_F(DerivedWordTest, SansCompoundsSlashWordsAndKeyTokensBecomeTheirItems) {
             EXPECT_EQ(TextOf(static_cast<std::int16_t>(k + 1)), c.items[k]) << c.text << " " << k;
         if (c.classLetter != ' ') {
             EXPECT_EQ(TermAt(*context, 1)->codes[0], c.classLetter) << c.text;
+        }
+        // Every item's source position lies inside the chunk, in order.
+        for (std::int16_t k = 1; k <= Count(); ++k) {
+            EXPECT_LE(TermAt(*context, k)->SourcePosition(),
+                      static_cast<std::int16_t>(std::strlen(c.text)))
+                << c.text << " " << k;
+            if (k > 1) {
+                EXPECT_LE(TermAt(*context, k - 1)->SourcePosition(),
+                          TermAt(*context, k)->SourcePosition())
+                    << c.text << " " << k;
+            }
         }
     }
     // A hyphenated token with a symbol is an adverbial item kept as written; "well-known" is

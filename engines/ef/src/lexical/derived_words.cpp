@@ -2,7 +2,10 @@
 
 #include "frame/data_files.h"
 #include "frame/grammar_codes.h"
+#include "lexical/hyphenated_words.h"
 #include "lexical/lexical_services.h"
+#include "lexical/lexical_stage.h"
+#include "lexical/prefix_stripping.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,6 +17,13 @@ namespace {
 
 constexpr std::size_t kTranslation = feframework::kTranslationLength;
 constexpr int kPairs = feframework::kRecordPairs;
+
+std::string LowerAscii(std::string text) {
+    for (char &c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
 
 bool StartsWithIgnoreCase(const std::string &text, const char *prefix) {
     const std::size_t n = std::strlen(prefix);
@@ -156,10 +166,109 @@ int RecognizeSuffixCompound(TranslationContext &context, const char *token) {
     return 1;
 }
 
+namespace {
+
+// The hyphen item at position i: a literal "-" of class '-' with the mark '-'.
+void AddHyphenItem(TranslationContext &context, int i, std::int16_t source) {
+    CompoundRecord hyphen{};
+    MakeLiteralRecord(context, "-", hyphen);
+    hyphen.Codes[0] = '-';
+    hyphen.Codes[kCodeWordMark] = '-';
+    AddTermFromLookupAt(context, hyphen, static_cast<std::int16_t>(i), source);
+}
+
+void LowerSource(TranslationContext &context, int i) {
+    if (Term *term = TermAt(context, static_cast<std::int16_t>(i));
+        term != nullptr && term->sourcePos > 0)
+        --term->sourcePos;
+}
+
+// The French of a prefix of the prefix table that is exactly the text.
+bool ExactPrefix(const TranslationContext &context, const std::string &text, std::string &french) {
+    std::int16_t index = 0;
+    if (text.empty() || FindPrefixExact(context, text.c_str(), &index) == 0 ||
+        Tables().prefixes == nullptr || index < 0 ||
+        index >= static_cast<std::int16_t>(Tables().prefixes->size()))
+        return false;
+    const PrefixRecord &record = (*Tables().prefixes)[static_cast<std::size_t>(index)];
+    french.assign(record.replacement, strnlen(record.replacement, sizeof record.replacement));
+    while (!french.empty() && french.back() == ' ')
+        french.pop_back();
+    return true;
+}
+
+// "-based": the hyphen item, then the word.
+int LeadingHyphen(TranslationContext &context, const std::string &text, std::int16_t &result) {
+    result = 0;
+    std::string rest = text.substr(1);
+    CompoundRecord record{};
+    if (rest.find('-') != std::string::npos) {
+        char work[feframework::kWordTextLength + 1] = {};
+        std::memcpy(work, rest.data(), std::min(rest.size(), sizeof work - 1));
+        if (AnalyzeHyphenatedCompound(context, work, record, 0) != kCompoundWhole)
+            return 1;
+    } else if (LookupPartWithLookAhead(context, rest.c_str(), record, 0) == 0) {
+        return 1;
+    }
+    const Term *previous = TermAt(context, static_cast<std::int16_t>(context.itemCount - 1));
+    const std::int16_t source =
+        previous == nullptr ? 1 : static_cast<std::int16_t>(previous->SourcePosition() + 1);
+    AddHyphenItem(context, context.itemCount, source);
+    ++context.itemCount;
+    AddTermFromLookup(context, record, context.itemCount);
+    result = 1;
+    return 1;
+}
+
+// "pre-" (as in "pre- and post-war"): the word, then the hyphen item.
+int TrailingHyphen(TranslationContext &context, const std::string &text, std::int16_t &result) {
+    result = 0;
+    const std::string head = text.substr(0, text.size() - 1);
+    CompoundRecord record{};
+    int outcome = 1;
+    std::string french;
+    if (head.find('-') != std::string::npos) {
+        char work[feframework::kWordTextLength + 1] = {};
+        std::memcpy(work, head.data(), std::min(head.size(), sizeof work - 1));
+        if (AnalyzeHyphenatedCompound(context, work, record, 0) != kCompoundWhole)
+            return 1;
+    } else if (ExactPrefix(context, LowerAscii(head), french)) {
+        MakeLiteralRecord(context, french.c_str(), record);
+        SetCodeStart(record, "d0000000" + std::string(19, ' '));
+        SetHeadword(record, text.substr(0, 10));
+    } else {
+        outcome = LookupPartWithLookAhead(context, head.c_str(), record, 0);
+        if (outcome == 0)
+            return 1;
+    }
+    AddTermFromLookup(context, record, context.itemCount);
+    if (outcome != 6) {
+        LowerSource(context, context.itemCount);
+        ++context.itemCount;
+        const Term *word = TermAt(context, static_cast<std::int16_t>(context.itemCount - 1));
+        AddHyphenItem(context, context.itemCount,
+                      static_cast<std::int16_t>(word == nullptr ? 1 : word->SourcePosition() + 1));
+    }
+    result = 1;
+    return 1;
+}
+
+} // namespace
+
 int RecognizeHyphenEdges(TranslationContext &context, const char *token, std::int16_t &result) {
     const std::string text(token);
-    if (text.empty() || text.front() == '-' || text.back() == '-')
+    if (text.size() < 2)
         return 0;
+    // A word and its hyphen are two items: the last place of the word list keeps the token.
+    const bool edge = text.front() == '-' || text.back() == '-';
+    if (edge && context.itemCount + 1 > kMostLexicalItems) {
+        result = 0;
+        return 1;
+    }
+    if (text.front() == '-')
+        return LeadingHyphen(context, text, result);
+    if (text.back() == '-')
+        return TrailingHyphen(context, text, result);
     CompoundRecord record{};
     for (const char with : {'\0', ' '}) {
         std::string joined;

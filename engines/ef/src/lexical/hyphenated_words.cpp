@@ -833,14 +833,15 @@ std::int16_t AnalyzeHyphenatedWord(TranslationContext &context) {
     const char *hyphen = std::strchr(word, '-');
     if (hyphen == nullptr || length == 2 || (length == 3 && hyphen == word + 1))
         return 0;
-    // A hyphen at either edge, or two in a row, is a form of the derived-word rules, which
-    // are not built: the stage goes on with the token.
-    if (hyphen == word || word[length - 1] == '-' || std::strstr(word, "--") != nullptr)
+    // Two hyphens in a row: the stage goes on with the token.
+    if (std::strstr(word, "--") != nullptr)
         return 0;
-    // Words the dictionary knows without their hyphens, "without" and "-free" compounds, key
-    // combinations and symbol tokens.
+    // A hyphen at either edge, words the dictionary knows without their hyphens, "without"
+    // and "-free" compounds, key combinations and symbol tokens.
     if (std::int16_t made = 0; RecognizeHyphenEdges(context, word, made) != 0)
         return made;
+    if (hyphen == word || word[length - 1] == '-')
+        return 0;
     if (RecognizeSansCompound(context, word) != 0 || RecognizeKeyCombination(context, word) != 0)
         return 1;
     const std::int16_t scan = context.lexical.sentencePos;
