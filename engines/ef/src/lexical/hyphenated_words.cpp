@@ -305,6 +305,9 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
         b.Codes[kCodeWordMark] = '\\';
         rB = 0;
     }
+    // "may" after a word that is no verb is the month ("early-may").
+    if (rA != 0 && rB != 0 && rB != kMadeLike && lastSecond == "may" && !Has(a.Codes, 'v'))
+        MayAsMonth(context, b);
     char pair2[3] = {b.Codes[0], b.Codes[1], 0};
     const std::string token(context.scan.tokenCopy.data());
     if (rA == 0) {
