@@ -242,6 +242,8 @@ TEST_F(DerivedWordTest, SansCompoundsSlashWordsAndKeyTokensBecomeTheirItems) {
         {"cat-", {"chat#", "-#"}, 'n'},
         {"counter-", {"contre#", "-#"}, 'd'},
         {"-zorb", {"-zorb#"}, ' '},
+        // "X-like" with a noun: «à» and the noun with its article.
+        {"cat-like", {"semblable&\x85 le chat#"}, 'a'},
         // A word the dictionary holds without its hyphen.
         {"e-mail", {"courriel#"}, 'n'},
         // Key combinations and symbol tokens are kept as written.

@@ -119,6 +119,14 @@ int RecognizeSansCompound(TranslationContext &context, const char *token) {
     return 0;
 }
 
+// A literal link joined before every rendering of the record.
+void JoinLink(TranslationContext &context, const char *link, const char *token,
+              CompoundRecord &record) {
+    CompoundRecord literal{};
+    MakeLiteralRecord(context, link, literal);
+    CombinePartRecords(context, literal, record, token, record, kJoinSeparate);
+}
+
 int RecognizeSuffixCompound(TranslationContext &context, const char *token) {
     const std::string text(token);
     const std::size_t hyphen = text.find('-');
@@ -126,9 +134,11 @@ int RecognizeSuffixCompound(TranslationContext &context, const char *token) {
         return 0;
     const std::string head = text.substr(0, hyphen);
     const std::string suffix = text.substr(hyphen);
-    // "-related", "-like" and "-resistant" take the French definite article before the
-    // noun, which the compound records do not add yet: only "-based" is rendered.
-    if (head.empty() || EqualIgnoreCase(suffix.c_str(), "-based") == 0)
+    const bool based = EqualIgnoreCase(suffix.c_str(), "-based") != 0;
+    const bool related = EqualIgnoreCase(suffix.c_str(), "-related") != 0;
+    const bool like = EqualIgnoreCase(suffix.c_str(), "-like") != 0 ||
+                      EqualIgnoreCase(suffix.c_str(), "-resistant") != 0;
+    if (head.empty() || (!based && !related && !like))
         return 0;
     CompoundRecord first{};
     CompoundRecord second{};
@@ -137,7 +147,33 @@ int RecognizeSuffixCompound(TranslationContext &context, const char *token) {
     if (AnalyzeWordPart(context, suffix.c_str(), second, 0) == 0 &&
         AnalyzeWordPart(context, suffix.c_str() + 1, second, 0) == 0)
         return 0;
-    if (CodeHasReadingN(first.Codes) == 0)
+    const bool noun = CodeHasReadingN(first.Codes) != 0;
+    if (related || like) {
+        if (noun) {
+            RestrictRecordToNoun(context, first);
+            AddDefiniteArticles(context, first);
+        }
+        if (related) {
+            // "drug-related": the suffix's French, then the noun with its article.
+            if (!noun)
+                return 0;
+        } else if (noun) {
+            SetFormCodes(context, first, 1);
+            JoinLink(context, "\x85", token, first);
+        } else if (CodeHasReadingA(first.Codes) != 0) {
+            RestrictRecordToAdjective(context, first);
+            SetFormCodes(context, first, 1);
+            JoinLink(context, "au", token, first);
+        } else {
+            return 0;
+        }
+        CompoundRecord joined{};
+        CombinePartRecords(context, second, first, token, joined, kFirstIsBase);
+        DropEmptyLinkParts(context, joined);
+        AddTermFromLookup(context, joined, context.itemCount);
+        return 1;
+    }
+    if (!noun)
         return 0;
     RestrictRecordToNoun(context, first);
     const char c5 = first.Codes[5];

@@ -20,7 +20,9 @@ int RecognizeSansCompound(TranslationContext &context, const char *token);
 // 1 when it replaced the current item (result 1), 0 when the other analyses are to try it.
 // Hyphens at the token's edges are left to the other analyses.
 int RecognizeHyphenEdges(TranslationContext &context, const char *token, std::int16_t &result);
-// "X-based" with a noun X («à base de» and the noun): 1 when an item was made.
+// "X-based" with a noun X («à base de» and the noun), "X-related" (the suffix's French and
+// the noun with its article), "X-like" and "X-resistant" («à» and the noun with its article,
+// or «au» and an adjective): 1 when an item was made.
 int RecognizeSuffixCompound(TranslationContext &context, const char *token);
 // "Shift-", "Ctrl-" and "Alt-" combinations (a noun kept as written) and hyphenated tokens
 // with a symbol (an adverbial item kept as written): 1 when the current item was replaced.
