@@ -206,6 +206,26 @@ TEST_F(CompoundBuildersTest, NoIsTheAdverbNon) {
     EXPECT_STREQ(cat.Translation, "chat#");
 }
 
+TEST_F(CompoundBuildersTest, DefiniteArticlesGoBeforeNounParts) {
+    struct Case {
+        CompoundRecord record;
+        const char *translation;
+    };
+    const Case cases[] = {
+        {Rec("cat", "n00a", "chat#", {{1, 1}}), "le chat#"},
+        {Rec("cats", "n00a", "chat#", {{1, 2}}), "les chat#"},
+        {Rec("house", "n00b", "maison#", {{4, 1}}), "la maison#"},
+        // Fixed text takes none; a record without a noun reading is left alone.
+        {Rec("cat", "n00a", "chat&ici#", {{1, 1}, {kLit, 0}}), "le chat&ici#"},
+        {Rec("black", "a000", "noir#", {{61, 1}}), "noir#"},
+    };
+    for (const Case &c : cases) {
+        CompoundRecord record = c.record;
+        AddDefiniteArticles(*context, record);
+        EXPECT_STREQ(record.Translation, c.translation) << c.record.Text;
+    }
+}
+
 class DerivedWordTest : public EfChunkTest {
 protected:
     std::string TextOf(std::int16_t i) const {
