@@ -108,6 +108,13 @@ TEST_F(ClaimTest, ANameJoinsANounThatTakesOne) {
         {"Big Tom cat", 3, {"grand#", "Tom#", "chat#"}, 3},
         // A one-letter first word is written against the next.
         {"the J Smith cat", 4, {"le#", "JSmith#", "chat#"}, 3},
+        // A quoted name before the noun: one item with both quotes; a quoted name of five
+        // words is too far back.
+        {"the \"Blue Sky\" cat", 6, {"le#", "\"Blue Sky\"#", "chat#"}, 3},
+        {"the \"F G H J K\" cat",
+         9,
+         {"le#", "\"#", "F#", "G#", "H#", "J#", "K#", "\"#", "chat#"},
+         9},
         // A name of 40 characters or more is not joined.
         {longText.c_str(), 4, {"le#", "Abc#", longName + "#", "chat#"}, 4},
     };

@@ -137,6 +137,34 @@ int JoinNameBeforeNoun(TranslationContext &context) {
             s = std::max(s, j + 1);
             break;
         }
+    if (c > 2 && IsQuoteItem(context, At(context, c - 1))) {
+        // A quoted name before the noun: the name between its quotes as one item.
+        for (int q = c - 2; q >= s; --q) {
+            if (!IsQuoteItem(context, At(context, q)))
+                continue;
+            if (!Capitalised(At(context, q + 1)) || c - q >= 6)
+                continue;
+            KeepReadingN(context, static_cast<std::int16_t>(c));
+            std::string text = BaseForm(At(context, q)) + NameText(context, q + 1, c - 2);
+            if (text.size() > 4 && text[1] == ' ' && text[text.size() - 2] == ' ') {
+                text.erase(text.size() - 2, 1);
+                text.erase(1, 1);
+            }
+            if (!text.empty() && text.back() != text.front())
+                text += text.front();
+            if (text.size() >= kLongestName)
+                continue;
+            Term *name = PutLiteral(context, text, q, At(context, q));
+            if (name != nullptr)
+                name->codes[0] = 'n';
+            context.lexColl->SwapTerms(static_cast<std::int16_t>(c),
+                                       static_cast<std::int16_t>(q + 1));
+            for (int j = q + 2; j <= c; ++j)
+                RemoveAt(context, q + 2);
+            context.itemCount = static_cast<std::int16_t>(q + 1);
+            return 1;
+        }
+    }
     const Term *before = At(context, c - 1);
     const char m = MarkOf(before);
     if ((m != 'L' && m != 'C') || ClassOf(before) == 't' || s >= c - 1)
