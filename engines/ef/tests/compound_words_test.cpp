@@ -460,13 +460,15 @@ TEST_F(HyphenatedWordTest, ATokenBecomesOneItemALiteralOrItsWords) {
         {"cat-walk", {"march&chat#"}, '-'},
         // A known word before an adverb: the two words side by side, the first the base.
         {"cat-here", {"chat&ici#"}, '-'},
-        // A pattern that waits for the compound builders: the words and hyphen items.
-        {"black-cat", {"noir#", "-#", "chat#"}, '-'},
-        // Three words: a conjunction between two nouns joins them; between two verbs it
-        // waits for the verb parts and the token is split.
+        // An adjective before a noun: the noun leads.
+        {"black-cat", {"chat&noir#"}, '-'},
+        // Three words: a conjunction between two nouns joins them, between two verbs their
+        // infinitives.
         {"cat-and-dog", {"chat&-et-chien#"}, '-'},
-        // (A verb part holds its stem.)
-        {"walk-and-play", {"march#", "-#", "et#", "-#", "jou#"}, '-'},
+        {"walk-and-play", {"marcher-et-jouer#"}, '-'},
+        // Two verbs make no compound: the words and the hyphen item (a verb part holds its
+        // stem).
+        {"walk-play", {"march#", "-#", "jou#"}, '-'},
         // A middle word that no analysis knows keeps the token whole; a middle noun is no
         // compound of these forms, and the token stays as typed.
         {"cat-zorb-dog", {"cat-zorb-dog#"}, 'N'},
@@ -491,15 +493,15 @@ TEST_F(HyphenatedWordTest, ATokenBecomesOneItemALiteralOrItsWords) {
 }
 
 TEST_F(HyphenatedWordTest, ASplitNeverPassesTheWordList) {
-    // 242 words, then a token that splits into five items: the list stays within its 246.
+    // 244 words, then a token that splits into three items: the list stays within its 246.
     std::string text;
-    for (int k = 0; k < 242; ++k)
+    for (int k = 0; k < 244; ++k)
         text += "a ";
-    text += "walk-and-play";
+    text += "walk-play";
     AnalyzeChunk(text);
     EXPECT_LE(Count(), 246);
-    // The words that no longer fit stay one literal item.
-    EXPECT_EQ(TextOf(Count()), "and-play#");
+    // A token whose words no longer fit stays one literal item.
+    EXPECT_EQ(TextOf(Count()), "walk-play#");
     for (std::int16_t k = 1; k <= Count(); ++k)
         ASSERT_NE(TermAt(*context, k), nullptr) << k;
 }

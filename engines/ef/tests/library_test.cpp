@@ -292,8 +292,16 @@ TEST_F(BuiltData, HyphenatedWordsBecomeOneItemALiteralOrTheirWords) {
         {"Foo-Bar is here.", "Foo-Bar est ici."},
         // An adverb before a noun: the two French words joined by a hyphen.
         {"well-house", "Bien-maison"},
-        // A pattern that waits for the compound builders: the words with their hyphens.
-        {"black-cat", "Noir - chat"},
+        // An adjective before a noun: the noun first.
+        {"black-cat", "Chat noir"},
+        // A numeral and the ordinal "first".
+        {"twenty-first", "Vingt-et-uni\x8Ame"},
+        // "Without" compounds, a word the dictionary holds without its hyphen, alternatives
+        // written with a slash.
+        {"sugar-free", "Sans sucre"},
+        {"without-sugar", "Sans sucre"},
+        {"e-mail", "Courriel"},
+        {"he/she", "Il/elle"},
         // An entry of the dictionary with its hyphen is found before any analysis.
         {"well-known", "Bien connu"},
     };

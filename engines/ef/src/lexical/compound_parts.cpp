@@ -797,6 +797,39 @@ int AgreeCompoundTranslation(TranslationContext &context, CompoundRecord &record
     return count;
 }
 
+void AddDefiniteArticles(TranslationContext & /*context*/, CompoundRecord &record) {
+    if (CodeHasReadingN(record.Codes) == 0)
+        return;
+    const FlexBounds &bounds = Tables().bounds;
+    char rest[kTranslation + 1] = {};
+    std::memcpy(rest, record.Translation, strnlen(record.Translation, kTranslation));
+    std::string out;
+    int n = 0;
+    for (; n < kPairs && record.Paradigms[n] != 0 && rest[0] != 0; ++n) {
+        char part[kTranslation + 1] = {};
+        PopFirstPart(rest, part);
+        const std::int16_t p = record.Paradigms[n];
+        std::string piece(part);
+        if (p <= bounds.adjectiveBase)
+            piece = (record.FormCodes[n] == 2 ? "les "
+                     : GenderOfType(p) == 'f' ? "la "
+                                              : "le ") +
+                    piece;
+        // Whole parts only, 86 characters at most.
+        if (out.size() + piece.size() > kTranslation)
+            break;
+        out += piece;
+    }
+    for (int k = n; k < kPairs; ++k)
+        if (!(k == kPairs - 1 && n < kPairs - 1)) {
+            record.Paradigms[k] = 0;
+            record.FormCodes[k] = 0;
+        }
+    if (!out.empty() && out.back() == '&')
+        out.back() = '#';
+    SetText(record.Translation, kTranslation, out);
+}
+
 void SetFormCodes(TranslationContext &context, CompoundRecord &record, int value) {
     const FlexBounds &bounds = Tables().bounds;
     int n = 0;

@@ -81,6 +81,9 @@ void NounGenderNumber(std::int16_t paradigm, std::int16_t formCode, const char *
 // an adjective's the value, any other the value in its thousands), and every part is made
 // fixed text.
 void SetFormCodes(TranslationContext &context, CompoundRecord &record, int value);
+// For a record with a noun reading: «le», «la» or «les» before each noun part (by its
+// paradigm's gender and its form code); the parts past the pairs are dropped.
+void AddDefiniteArticles(TranslationContext &context, CompoundRecord &record);
 // Fixed-text parts that end a word are joined to the next part (with a blank, or directly
 // after a hyphen) and lose their pairs.
 void DropEmptyLinkParts(TranslationContext &context, CompoundRecord &record);

@@ -2,6 +2,8 @@
 
 #include "frame/data_files.h"
 #include "frame/grammar_codes.h"
+#include "lexical/compound_builders.h"
+#include "lexical/derived_words.h"
 #include "lexical/lexical_services.h"
 #include "lexical/lexical_stage.h"
 #include "lexical/prefix_stripping.h"
@@ -17,6 +19,13 @@ namespace {
 constexpr std::uint16_t kFoundWithHyphen = 256;
 constexpr std::uint16_t kTablePrefix = 16384;
 constexpr std::uint16_t kMadeLike = 32768;
+
+// The word-class joins and the feminine-adjective rendering among the patterns.
+constexpr int kAdjectiveNounJoin = 100;
+constexpr int kNounAdjectiveJoin = 101;
+constexpr int kNounNounJoin = 102;
+constexpr int kAdjectiveAdjectiveJoin = 103;
+constexpr int kFeminineJoin = 104;
 
 std::string Lower(std::string s) {
     for (char &c : s)
@@ -186,8 +195,8 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
     // Three words: the rest known as a whole, the first two known together, or a middle
     // conjunction, preposition or article that is cut out of the word.
     int middleKind = 0;
-    // Read by the noun joins of the compound builders.
-    [[maybe_unused]] bool article = false;
+    // A middle article: the noun joins take the words the other way round.
+    bool article = false;
     CompoundRecord c{};
     if (const std::size_t s = second.find('-'); s != std::string::npos) {
         if (rA < kFoundWithHyphen) {
@@ -296,6 +305,9 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
         b.Codes[kCodeWordMark] = '\\';
         rB = 0;
     }
+    // "may" after a word that is no verb is the month ("early-may").
+    if (rA != 0 && rB != 0 && rB != kMadeLike && lastSecond == "may" && !Has(a.Codes, 'v'))
+        MayAsMonth(context, b);
     char pair2[3] = {b.Codes[0], b.Codes[1], 0};
     const std::string token(context.scan.tokenCopy.data());
     if (rA == 0) {
@@ -389,15 +401,31 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
         }
         if (!known1 && !known2)
             return kCompoundLiteral;
-        // The patterns in their order; those of the compound builders decline (-1).
-        constexpr int kDeclined = -1;
+        // The patterns in their order.
         const auto joinsOrNone = [&]() {
             if (PairIs(pair1, "08") && static_cast<unsigned char>(a.Codes[19]) == '$')
                 return 42;
-            if (PairIs(pair1, "08") || PairIs(pair1, "a0") ||
-                (PairHas(pair1, 'n') &&
-                 (PairIs(pair2, "08") || PairIs(pair2, "a0") || PairIs(pair2, "n0"))))
-                return kDeclined;
+            if (PairIs(pair1, "08") && PairIs(pair2, "08"))
+                return 40;
+            if (PairIs(pair2, "a0") && RecordFeatureA(context, b, 3) == 'f')
+                return kFeminineJoin;
+            if (PairIs(pair1, "08") && PairIs(pair2, "a0"))
+                return RecordFeatureA(context, b, 3) != '0' ? kNounAdjectiveJoin
+                                                            : kAdjectiveAdjectiveJoin;
+            if (PairIs(pair1, "08") && PairIs(pair2, "n0"))
+                return kAdjectiveNounJoin;
+            if (PairIs(pair1, "a0") && PairIs(pair2, "08"))
+                return 40;
+            if (PairIs(pair1, "a0") && PairIs(pair2, "a0"))
+                return kAdjectiveAdjectiveJoin;
+            if (PairIs(pair1, "a0") && PairIs(pair2, "n0"))
+                return kAdjectiveNounJoin;
+            if (PairHas(pair1, 'n') && PairIs(pair2, "08"))
+                return 41;
+            if (PairHas(pair1, 'n') && PairIs(pair2, "a0"))
+                return kNounAdjectiveJoin;
+            if (PairHas(pair1, 'n') && PairIs(pair2, "n0"))
+                return kNounNounJoin;
             if (PairIs(pair1, "d0") && PairIs(pair2, "08"))
                 return 26;
             const bool participleFirst =
@@ -406,9 +434,12 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
                 (pair1[0] == '0' && static_cast<unsigned char>(pair1[1]) == 0xA1) ||
                 pair1[0] == 'g';
             if (participleFirst && (pair2[0] == 'z' || PairIs(pair2, "e0")))
-                return kDeclined;
+                return PairHas(pair1, 'n')   ? 33
+                       : PairHas(pair1, 'a') ? 32
+                       : PairHas(pair1, 'd') ? 31
+                                             : 30;
             if (PairIs(pair2, "n0"))
-                return kDeclined;
+                return 27;
             if (!PairIs(pair1, pair2) && rA != 0 && rB == kFoundWithHyphen && PairIs(pair1, "0q"))
                 return 29;
             return 0;
@@ -420,7 +451,7 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
         } else if (rA != 0 && rB == kMadeLike) {
             pattern = 3;
         } else if (a.Codes[0] == 'p' || a.Codes[0] == '=') {
-            pattern = PairHas(pair2, 'n') ? kDeclined : PairHas(pair2, 'a') ? 21 : 0;
+            pattern = PairHas(pair2, 'n') ? 20 : PairHas(pair2, 'a') ? 21 : 0;
         } else if (PairIs(pair2, "h0") || PairIs(pair2, "s3") ||
                    (PairHas(pair2, 'a') && RecordFeatureA(context, b, 6) == 'q')) {
             return kCompoundSplit;
@@ -431,10 +462,15 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
                 const auto c6 = static_cast<unsigned char>(noun.Codes[6]);
                 if (c6 == 'u' || c6 == '&' || c6 == 0xED)
                     return kCompoundSplit;
+                pattern = 36;
+            } else {
+                pattern = PairHas(pair2, 'a') ? 35 : 0;
             }
-            pattern = kDeclined;
         } else if (pair2[0] == 'g') {
-            pattern = kDeclined;
+            pattern = PairHas(pair1, 'n')   ? 7
+                      : PairHas(pair1, 'a') ? 8
+                      : PairHas(pair1, 'd') ? 9
+                                            : 6;
         } else if ((PairIs(pair1, "f0") || PairIs(pair1, "d0")) && PairIs(pair2, "n0")) {
             pattern = 2;
         } else if (PairIs(pair1, "v0") && PairIs(pair2, "d0")) {
@@ -450,7 +486,7 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
         } else if (Has(a.Codes, 'n') && Has(b.Codes, 'n') &&
                    static_cast<unsigned char>(RecordFeatureN(context, b, 6)) == 0xED &&
                    static_cast<unsigned char>(RecordFeatureN(context, a, 6)) == 0xED) {
-            pattern = kDeclined;
+            pattern = kNounNounJoin;
         } else {
             pattern = joinsOrNone();
         }
@@ -506,6 +542,24 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
         CombinePartRecords(context, a, c, w, r, kJoinHyphen | kFirstIsBase);
         break;
     }
+    case 12:
+        // Two verbs joined by a conjunction: their infinitives.
+        RestrictRecordToVerb(context, a);
+        RestrictRecordToVerb(context, b);
+        FreezeVerbParts(context, a, 0);
+        FreezeVerbParts(context, b, 0);
+        CombinePartRecords(context, c, b, w, c, kJoinHyphen);
+        DropEmptyLinkParts(context, c);
+        CombinePartRecords(context, a, c, w, r, kJoinHyphen | kFirstIsBase);
+        SetFormCodes(context, r, 1);
+        SetCode(r, "a0p000000" + std::string(18, ' '));
+        DropEmptyLinkParts(context, r);
+        break;
+    case 27:
+        RestrictRecordToNoun(context, b);
+        CombinePartRecords(context, a, b, w, r, h);
+        FreezeVerbParts(context, r, 1);
+        break;
     case 17:
     case 18:
         RestrictRecordToPreposition(context, c);
@@ -561,9 +615,100 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
         CombinePartRecords(context, a, b, w, r, kJoinSeparate);
         DropEmptyLinkParts(context, r);
         break;
+    case 6:
+        BuildIngCompound(context, a, b, w, r);
+        break;
+    case 7:
+        BuildNounIngCompound(context, a, b, w, r);
+        break;
+    case 8:
+        BuildAdjectiveIngCompound(context, a, b, w, r);
+        break;
+    case 9:
+        BuildAdverbIngCompound(context, a, b, w, r);
+        break;
+    case 16:
+        if (!Has(a.Codes, 'n') && !Has(a.Codes, 'a') && !Has(a.Codes, 'v')) {
+            CombinePartRecords(context, a, c, first.c_str(), c, kJoinHyphen | kFirstIsBase);
+            RestrictRecordToNoun(context, b);
+            AgreeCompoundTranslation(context, b);
+            CombinePartRecords(context, c, b, w, r, kJoinHyphen | kFirstIsBase);
+            DropEmptyLinkParts(context, r);
+        } else {
+            BuildPrepositionCompound(context, c, a, b, b);
+            CombinePartRecords(context, a, b, w, r, kJoinHyphen | kFirstIsBase);
+        }
+        break;
+    case 20:
+        // A declined build leaves no record of the whole: the token is split.
+        if (BuildPrepositionAdjective(context, a, b, r) == 0)
+            return kCompoundSplitWithHyphens;
+        break;
+    case 30:
+    case 31:
+    case 32:
+        BuildParticipleCompound(context, a, b, r);
+        break;
+    case 33:
+        if (!article) {
+            BuildParticipleCompound(context, a, b, r);
+        } else {
+            RestrictRecordToNoun(context, a);
+            RestrictRecordToParticiple(context, b);
+            CombinePartRecords(context, b, a, w, r, kJoinHyphen);
+        }
+        break;
+    case 35:
+    case 36:
+        BuildNumberCompound(context, a, b, r);
+        break;
+    case 40:
+    case 41: {
+        CompoundRecord t1{};
+        CompoundRecord t2{};
+        if (pattern == 40) {
+            JoinAdjectiveAdjective(context, a, b, rA, w, t1);
+            JoinAdjectiveNoun(context, a, b, w, t2);
+        } else {
+            JoinNounAdjective(context, a, b, w, t1);
+            JoinNounNoun(context, a, b, rA, w, t2);
+        }
+        if (MergeAdjectiveNounHomonym(context, t1, t2, r) == 0)
+            return kCompoundSplitWithHyphens;
+        break;
+    }
+    case kAdjectiveNounJoin:
+        JoinAdjectiveNoun(context, a, b, w, r);
+        break;
+    case kNounAdjectiveJoin:
+        if (RecordFeatureA(context, b, 3) == 'j' || article)
+            JoinAdjectiveNoun(context, b, a, w, r);
+        else
+            JoinNounAdjective(context, a, b, w, r);
+        break;
+    case kNounNounJoin:
+        if (article)
+            JoinNounNoun(context, b, a, rB, w, r);
+        else
+            JoinNounNoun(context, a, b, rA, w, r);
+        break;
+    case kAdjectiveAdjectiveJoin:
+        JoinAdjectiveAdjective(context, a, b, rA, w, r);
+        break;
+    case kFeminineJoin:
+        if (Has(a.Codes, 'd')) {
+            RestrictRecordToAdverb(context, a);
+        } else if (Has(a.Codes, 'a')) {
+            RestrictRecordToAdjective(context, a);
+            SetFormCodes(context, a, 30);
+        } else {
+            SetFormCodes(context, a, 1);
+        }
+        CombinePartRecords(context, a, b, w, r, kJoinFused);
+        break;
     default:
-        // The patterns rendered by the compound builders wait for them: the token is split
-        // with its hyphens.
+        // The patterns that wait for the verb-part rules (and no pattern at all): the token is
+        // split with its hyphens.
         return kCompoundSplitWithHyphens;
     }
     return kCompoundWhole;
@@ -691,10 +836,17 @@ std::int16_t AnalyzeHyphenatedWord(TranslationContext &context) {
     const char *hyphen = std::strchr(word, '-');
     if (hyphen == nullptr || length == 2 || (length == 3 && hyphen == word + 1))
         return 0;
-    // A hyphen at either edge, or two in a row, is a form of the derived-word rules, which
-    // are not built: the stage goes on with the token.
-    if (hyphen == word || word[length - 1] == '-' || std::strstr(word, "--") != nullptr)
+    // Two hyphens in a row: the stage goes on with the token.
+    if (std::strstr(word, "--") != nullptr)
         return 0;
+    // A hyphen at either edge, words the dictionary knows without their hyphens, "without"
+    // and "-free" compounds, key combinations and symbol tokens.
+    if (std::int16_t made = 0; RecognizeHyphenEdges(context, word, made) != 0)
+        return made;
+    if (hyphen == word || word[length - 1] == '-')
+        return 0;
+    if (RecognizeSansCompound(context, word) != 0 || RecognizeKeyCombination(context, word) != 0)
+        return 1;
     const std::int16_t scan = context.lexical.sentencePos;
     CompoundRecord record{};
     const std::uint16_t t = AnalyzeHyphenatedCompound(context, word, record, 0);

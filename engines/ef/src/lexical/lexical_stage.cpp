@@ -1,5 +1,6 @@
 #include "lexical/lexical_stage.h"
 #include "lexical/hyphenated_words.h"
+#include "lexical/slash_words.h"
 
 #include "lexical/abbreviations.h"
 #include "lexical/dictionary_access.h"
@@ -350,6 +351,8 @@ void WordBranch(TranslationContext &context) {
             }
             return;
         }
+        if (std::strchr(work.wordText.data(), '/') != nullptr && AnalyzeSlashWord(context) != 0)
+            return;
         if (retry != 0 || std::strcmp(work.wordText.data(), work.baseForm.data()) == 0)
             break;
         if (work.capitalMark == kMarkCapitals)

@@ -1,5 +1,6 @@
 #include "lexical/presyntax.h"
 
+#include "lexical/claim_tests.h"
 #include "lexical/lexical_services.h"
 #include "lexical/lexical_stage.h"
 #include "lexical/token_quotes.h"
@@ -220,6 +221,9 @@ void RunPreSyntaxPasses(TranslationContext &context) {
     for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount)
         if (CaseMarkOf(At(context, context.itemCount)) == 'L')
             ReviewCapitalisedWord(context);
+    // The claim tests that keep names and labels as written.
+    for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount)
+        RunEarlyItemTests(context);
     for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount)
         RunQuantifierStep(context);
     for (int position = 1; position <= Count(context); ++position) {

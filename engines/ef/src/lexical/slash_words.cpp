@@ -1,0 +1,360 @@
+#include "lexical/slash_words.h"
+
+#include "frame/grammar_codes.h"
+#include "lexical/derived_words.h"
+#include "lexical/lexical_services.h"
+#include "lexical/lexical_stage.h"
+#include "lexical/presyntax.h"
+
+#include "frame/driver.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace efxlat {
+
+namespace {
+
+constexpr int kSlashMode = kJoinSlash | kFirstIsBase;
+
+void SetCodeStart(CompoundRecord &record, const std::string &code) {
+    const std::size_t n = std::min(code.size(), sizeof record.Codes - 1);
+    for (std::size_t i = 0; i < n; ++i)
+        record.Codes[i] = code[i];
+}
+
+void SetHeadword(CompoundRecord &record, const std::string &text) {
+    std::memset(record.Text, 0, sizeof record.Text);
+    std::memcpy(record.Text, text.data(), std::min(text.size(), sizeof record.Text - 1));
+}
+
+bool IsLoneLetter(const std::string &part) {
+    return EqualIgnoreCase(part.c_str(), "i") != 0 || EqualIgnoreCase(part.c_str(), "a") != 0;
+}
+
+// The token kept as written: one literal item.
+void AddWrittenItem(TranslationContext &context, const char *token, const std::string &code) {
+    CompoundRecord record{};
+    MakeLiteralRecord(context, token, record);
+    if (!code.empty())
+        SetCodeStart(record, code);
+    record.Codes[kCodeWordMark] = '\\';
+    PrefixAlternatives("0", record);
+    AddTermFromLookup(context, record, context.itemCount);
+}
+
+// Sets the three token texts of the lexical stage, answering their old values.
+struct TokenTexts {
+    std::array<char, feframework::kWordTextLength + 1> wordText;
+    std::array<char, feframework::kWordTextLength + 1> baseForm;
+    std::array<char, feframework::kWordTextLength + 1> baseForm2;
+};
+TokenTexts SwapTokenTexts(TranslationContext &context, const std::string &text) {
+    feframework::LexicalWork &work = context.lexical;
+    TokenTexts old{};
+    std::copy_n(work.wordText.begin(), old.wordText.size(), old.wordText.begin());
+    std::copy_n(work.baseForm.begin(), old.baseForm.size(), old.baseForm.begin());
+    std::copy_n(work.baseForm2.begin(), old.baseForm2.size(), old.baseForm2.begin());
+    for (auto *field : {&work.wordText, &work.baseForm, &work.baseForm2}) {
+        std::fill(field->begin(), field->end(), 0);
+        std::memcpy(field->data(), text.data(), std::min(text.size(), field->size() - 1));
+    }
+    return old;
+}
+void RestoreTokenTexts(TranslationContext &context, const TokenTexts &old) {
+    feframework::LexicalWork &work = context.lexical;
+    std::copy_n(old.wordText.begin(), old.wordText.size(), work.wordText.begin());
+    std::copy_n(old.baseForm.begin(), old.baseForm.size(), work.baseForm.begin());
+    std::copy_n(old.baseForm2.begin(), old.baseForm2.size(), work.baseForm2.begin());
+}
+
+// The word beside a lone slash and the slash as items: the word first when it comes first.
+void AddWordAndSlash(TranslationContext &context, CompoundRecord &record, const std::string &word,
+                     bool wordFirst) {
+    SetHeadword(record, word);
+    CompoundRecord slash{};
+    MakeLiteralRecord(context, "/", slash);
+    for (int k = 0; k < 2; ++k) {
+        const bool isWord = (k == 0) == wordFirst;
+        const TokenTexts old = SwapTokenTexts(context, isWord ? word : "/");
+        AddTermFromLookup(context, isWord ? record : slash, context.itemCount);
+        RestoreTokenTexts(context, old);
+        if (k == 0)
+            ++context.itemCount;
+    }
+}
+
+int TwoParts(TranslationContext &context, const std::string &token, const std::string &p1,
+             const std::string &p2) {
+    CompoundRecord r1{};
+    CompoundRecord r2{};
+    bool found = !IsLoneLetter(p1) && !IsLoneLetter(p2) &&
+                 AnalyzeWordPartOrDerived(context, p1.c_str(), r1, 0) != 0;
+    if (found)
+        found = LookupPartWithLookAhead(context, p2.c_str(), r2, 0) != 0 ||
+                AnalyzeWordPartOrDerived(context, p2.c_str(), r2, 0) != 0;
+    if (!found) {
+        if ((context.host.optionWord & kOptionTransliterateUnknown) == 0) {
+            AddWrittenItem(context, token.c_str(), "");
+            return 0;
+        }
+        // The token through the transliteration step; its rendering keeps its final '#', so
+        // that the kept-as-written mark goes in front of it like in front of any other.
+        char copy[256] = {};
+        TransliterationWorker(context, token.c_str(), copy);
+        std::string text(copy, strnlen(copy, feframework::kTranslationLength - 1));
+        CompoundRecord record{};
+        MakeLiteralRecord(context, token.c_str(), record);
+        std::memset(record.Translation, 0, sizeof record.Translation);
+        std::memcpy(record.Translation, text.data(), text.size());
+        record.Translation[text.size()] = '#';
+        SetCodeStart(record, "d0000000" + std::string(19, ' '));
+        record.Codes[kCodeWordMark] = '\\';
+        PrefixAlternatives("0", record);
+        AddTermFromLookup(context, record, context.itemCount);
+        return 0;
+    }
+    MakeNoAdverb(context, r1);
+    MakeNoAdverb(context, r2);
+    const auto both = [&](char letter) {
+        return CodeHasReading(r1.Codes, letter) != 0 && CodeHasReading(r2.Codes, letter) != 0;
+    };
+    const char *w = token.c_str();
+    CompoundRecord result{};
+    if (both('v')) {
+        const bool sameKind = r1.Codes[1] == r2.Codes[1];
+        const char kind = r1.Codes[1];
+        RestrictRecordToVerb(context, r1);
+        RestrictRecordToVerb(context, r2);
+        FreezeVerbParts(context, r1, 0);
+        FreezeVerbParts(context, r2, 0);
+        CombinePartRecords(context, r1, r2, w, result, kSlashMode);
+        if (sameKind)
+            result.Codes[1] = kind;
+    } else if (both('d')) {
+        RestrictRecordToAdverb(context, r1);
+        RestrictRecordToAdverb(context, r2);
+        CombinePartRecords(context, r1, r2, w, result, kSlashMode);
+    } else if (both('a')) {
+        RestrictRecordToAdjective(context, r1);
+        RestrictRecordToAdjective(context, r2);
+        CombinePartRecords(context, r1, r2, w, result, kSlashMode);
+    } else if (both('p')) {
+        RestrictRecordToParticiple(context, r1);
+        RestrictRecordToParticiple(context, r2);
+        CombinePartRecords(context, r1, r2, w, result, kSlashMode);
+    } else if (both('n')) {
+        RestrictRecordToNoun(context, r1);
+        RestrictRecordToNoun(context, r2);
+        CombineSharedReadings(context, r1, r2, w, result, kSlashMode);
+    } else if (both('m')) {
+        CombinePartRecords(context, r1, r2, w, result, kSlashMode);
+    } else if (CodeHasReading(r1.Codes, 'a') != 0 && CodeHasReading(r2.Codes, 'n') != 0) {
+        RestrictRecordToAdjective(context, r1);
+        RestrictRecordToNoun(context, r2);
+        PrefixAlternatives("de ", r2);
+        CombinePartRecords(context, r1, r2, w, result, kSlashMode);
+    } else if (CodeHasReading(r1.Codes, 'n') != 0 && CodeHasReading(r2.Codes, 'a') != 0) {
+        RestrictRecordToAdjective(context, r2);
+        RestrictRecordToNoun(context, r1);
+        PrefixAlternatives("de ", r1);
+        CombinePartRecords(context, r1, r2, w, result, kSlashMode);
+    } else if (std::strncmp(r1.Codes, r2.Codes, sizeof r1.Codes) == 0) {
+        CombineSharedReadings(context, r1, r2, w, result, kSlashMode);
+    } else {
+        if (CodeHasReading(r1.Codes, 'n') != 0 && CodeHasReading(r2.Codes, 'v') != 0) {
+            if (CodeHasReading(r2.Codes, 'n') != 0) {
+                RestrictRecordToNoun(context, r2);
+            } else if (CodeHasReading(r2.Codes, 'a') != 0) {
+                RestrictRecordToAdjective(context, r2);
+            } else if (CodeHasReading(r2.Codes, 'd') != 0) {
+                RestrictRecordToAdverb(context, r2);
+            } else {
+                RestrictRecordToVerb(context, r2);
+                FreezeVerbParts(context, r2, 1);
+                SetFormCodes(context, r2, 1);
+            }
+        }
+        CombinePartRecords(context, r1, r2, w, result, kSlashMode);
+    }
+    result.DictIndex = kBuiltRecordIndex;
+    const char mark = result.Codes[kCodeWordMark];
+    if (mark == '$')
+        result.Codes[kCodeWordMark] = '\\';
+    if (mark == '$' || mark == '\\')
+        PrefixAlternatives("0", result);
+    AddTermFromLookup(context, result, context.itemCount);
+    return 1;
+}
+
+// Three parts and more: the readings every part has, each reading's translations joined by
+// slashes, merged into one record by the readings that survive.
+int ManyParts(TranslationContext &context, const std::string &token) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at = token.find('/'); at != std::string::npos; at = token.find('/', from)) {
+        parts.push_back(token.substr(from, at - from));
+        from = at + 1;
+    }
+    parts.push_back(token.substr(from));
+    static constexpr char kLetters[] = {'d', 'a', 'n', 'v', 'p', 'm'};
+    bool flags[6] = {true, true, true, true, true, true};
+    CompoundRecord readings[6] = {};
+    CompoundRecord shared{};
+    const char *w = token.c_str();
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        CompoundRecord record{};
+        const std::string &part = parts[k];
+        bool found = !part.empty() && part != "i" && part != "a";
+        if (found && k + 1 == parts.size())
+            found = LookupPartWithLookAhead(context, part.c_str(), record, 0) != 0 ||
+                    AnalyzeWordPartOrDerived(context, part.c_str(), record, 0) != 0;
+        else if (found)
+            found = AnalyzeWordPartOrDerived(context, part.c_str(), record, 0) != 0;
+        if (found && record.Translation[0] == '@')
+            found = false;
+        if (!found) {
+            CompoundRecord first{};
+            MakeLiteralRecord(context, parts[0].c_str(), first);
+            QueryHostForRecord(context, first);
+            CompoundRecord literal{};
+            MakeLiteralRecord(context, w, literal);
+            literal.Codes[kCodeWordMark] = 'N';
+            AddTermFromLookup(context, literal, context.itemCount);
+            return 0;
+        }
+        MakeNoAdverb(context, record);
+        for (int f = 0; f < 6; ++f) {
+            if (!flags[f])
+                continue;
+            if (CodeHasReading(record.Codes, kLetters[f]) == 0) {
+                flags[f] = false;
+                continue;
+            }
+            CompoundRecord restricted = record;
+            if (kLetters[f] != 'm')
+                RestrictRecordToReading(context, restricted, kLetters[f]);
+            if (k == 0)
+                readings[f] = restricted;
+            else
+                CombinePartRecords(context, readings[f], restricted, w, readings[f], kSlashMode);
+        }
+        if (k == 0)
+            shared = record;
+        else
+            CombinePartRecords(context, shared, record, w, shared, kSlashMode);
+    }
+    enum { D, A, N, V, P, M };
+    CompoundRecord result{};
+    const auto merged = [&](const CompoundRecord &x, const CompoundRecord &y, const char *pair) {
+        CompoundRecord out = x;
+        MergeRecords(context, x, y, out, pair);
+        return out;
+    };
+    if (flags[P] && flags[N])
+        result = merged(readings[P], readings[N], "zn");
+    else if (flags[P] && flags[A])
+        result = merged(readings[P], readings[A], "ze");
+    else if (flags[P])
+        result = readings[P];
+    else if (flags[V] && flags[N] && flags[A])
+        result = merged(readings[V], merged(readings[N], readings[A], "08"), "yb");
+    else if (flags[V] && flags[N])
+        result = merged(readings[V], readings[N], "y6");
+    else if (flags[V] && flags[A])
+        result = merged(readings[V], readings[A], "yv");
+    else if (flags[V])
+        result = readings[V];
+    else if (flags[N] && flags[A])
+        result = merged(readings[N], readings[A], "08");
+    else if (flags[N])
+        result = readings[N];
+    else if (flags[A] && flags[D])
+        result = merged(readings[A], readings[D], "09");
+    else if (flags[A])
+        result = readings[A];
+    else if (flags[D])
+        result = readings[D];
+    else if (flags[M])
+        result = readings[M];
+    else {
+        result = shared;
+        FreezeVerbParts(context, result, 1);
+    }
+    result.DictIndex = kBuiltRecordIndex;
+    AddTermFromLookup(context, result, context.itemCount);
+    return 1;
+}
+
+} // namespace
+
+void MakeNoAdverb(TranslationContext & /*context*/, CompoundRecord &record) {
+    std::string headword(record.Text, strnlen(record.Text, sizeof record.Text));
+    while (!headword.empty() && headword.back() == ' ')
+        headword.pop_back();
+    SetHeadword(record, headword);
+    if (headword != "no")
+        return;
+    std::memset(record.Translation, 0, sizeof record.Translation);
+    std::strcpy(record.Translation, "non#");
+    SetCodeStart(record, "d0000000" + std::string(19, ' '));
+    record.Paradigms[0] = feframework::kLiteralParadigm;
+    record.FormCodes[0] = 0;
+    for (int k = 1; k < feframework::kRecordPairs - 1; ++k) {
+        record.Paradigms[k] = 0;
+        record.FormCodes[k] = 0;
+    }
+}
+
+int AnalyzeSlashWord(TranslationContext &context) {
+    const std::string token(context.scan.tokenCopy.data(),
+                            strnlen(context.scan.tokenCopy.data(), feframework::kWordTextLength));
+    const std::size_t s = token.find('/');
+    if (s == std::string::npos || token.size() < 3)
+        return 0;
+    // After a noun that takes a code or a label ("page a/b"), the token is kept as written.
+    if (const Term *previous = TermAt(context, static_cast<std::int16_t>(context.itemCount - 1));
+        previous != nullptr && previous->codes[0] == 'n' && previous->codes[5] == 'c') {
+        AddWrittenItem(context, token.c_str(), "a0p00000a" + std::string(18, ' '));
+        return 1;
+    }
+    CompoundRecord record{};
+    // A word and its slash are two items: the last place of the word list keeps the token
+    // as one.
+    const bool roomForTwo = context.itemCount + 1 <= kMostLexicalItems;
+    if ((s == 0 || s + 1 == token.size()) && !roomForTwo) {
+        AddWrittenItem(context, token.c_str(), "");
+        return 1;
+    }
+    if (s + 1 == token.size()) {
+        const std::string word = token.substr(0, s);
+        if (word.find('/') != std::string::npos ||
+            AnalyzeWordPartOrDerived(context, word.c_str(), record, 0) == 0)
+            return 0;
+        AddWordAndSlash(context, record, word, true);
+        return 1;
+    }
+    if (s == 0) {
+        const std::string word = token.substr(1);
+        if (word.find('/') != std::string::npos ||
+            (LookupPartWithLookAhead(context, word.c_str(), record, 0) == 0 &&
+             AnalyzeWordPartOrDerived(context, word.c_str(), record, 0) == 0))
+            return 0;
+        AddWordAndSlash(context, record, word, false);
+        return 1;
+    }
+    const auto scan = context.lexical.sentencePos;
+    const std::string rest = token.substr(s + 1);
+    if (rest.find('/') != std::string::npos) {
+        if (ManyParts(context, token) == 0)
+            context.lexical.sentencePos = scan;
+        return 1;
+    }
+    if (TwoParts(context, token, token.substr(0, s), rest) == 0)
+        context.lexical.sentencePos = scan;
+    return 1;
+}
+
+} // namespace efxlat
