@@ -5,6 +5,7 @@
 #include "clauses/clause_workspace.h"
 #include "clauses/item_compatibility.h"
 #include "clauses/variant_access.h"
+#include "clauses/verb_phrase_extents.h"
 #include "clauses/word_order_moves.h"
 #include "readings.h"
 #include "syntax/clitic_objects.h"
@@ -235,6 +236,9 @@ ClausePhrases SetClausePhraseExtents(TranslationContext &context, std::int16_t f
         const P end = FindGroupPhraseEnd(context, g, last);
         out.sEnd = std::max(Head(context, GroupOfItem(context, end)), PhraseEndOf(context, s));
     }
+    // The phrase ends of the clause's verbs, participles, adjectives and subjects, which the
+    // moves of the next pass read.
+    ExtendVerbPhraseEnds(context, GroupOfItem(context, first), GroupOfItem(context, last));
     return out;
 }
 
