@@ -101,15 +101,6 @@ inline void AddVariants(feframework::Term &term, const std::string &written) {
 
 class ClauseTest : public LexicalTest {
 protected:
-    void SetUp() override {
-        LexicalTest::SetUp();
-        clauses::ClearStandinScripts();
-    }
-    void TearDown() override {
-        clauses::ClearStandinScripts();
-        LexicalTest::TearDown();
-    }
-
     // Items 1..n; a fresh workspace for the chunk (every phrase its own item, one boundary
     // at item 1) and no groups.
     void Items(std::initializer_list<ItemLine> lines) { Items(std::vector<ItemLine>(lines)); }

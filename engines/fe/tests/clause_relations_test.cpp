@@ -225,7 +225,6 @@ TEST_F(InsertedClauseTest, TheEnclosingClauseMustHaveASubject) {
 TEST_F(InsertedClauseTest, AReflexiveInsertionIsRenderedImpersonally) {
     // A pronoun of the reflexive kind k (code[4]) with a verb of class l (code[14]).
     Segment(Code0("v0", {{14, 'l'}}), Code0("m0", {{4, 'k'}}));
-    RecordStandinCalls();
     EXPECT_EQ(DetachInsertedClause(*context, 2, 5), 1);
     // The impersonal rendering of the insertion is in place: the clause is marked impersonal.
     EXPECT_EQ(W().impersonalMode, 1);
@@ -319,7 +318,6 @@ TEST_F(LetterFormulaTest, VeuillezAgreerLExpressionIsTheClosingFormula) {
 
 TEST_F(LetterFormulaTest, AnImperativeOfAgreerMatchesItsAccentedLetter) {
     Formula(FR("Agréez"), "expression");
-    ClearStandinScripts();
     ObjectOf(1);
     EXPECT_EQ(IsLetterFormula(*context, 1), 1);
 }

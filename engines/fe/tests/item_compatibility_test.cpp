@@ -249,7 +249,6 @@ TEST_F(ItemCompatibilityTest, SemanticKindsLinkByTheirLetterSets) {
     for (const Case &c : cases) {
         for (const char kb : kinds) {
             Two(Code0("n0", {{5, c.ka}}), Code0("n0", {{5, kb}}));
-            ClearStandinScripts();
             const bool expected = std::string(c.linked).find(kb) != std::string::npos;
             EXPECT_EQ(AreSemanticallyCompatible(*context, 1, 2), expected ? 1 : 0)
                 << c.ka << " " << kb;

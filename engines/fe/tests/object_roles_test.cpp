@@ -304,7 +304,6 @@ TEST_F(CliticFinderTest, AnIndirectCliticBeforeTheFirstGroupLetsTheSearchGoOn) {
     Phrase(5, 3, 5);
     EXPECT_EQ(FindIndirectObjectGroup(*context, 2, 3), 0);
     // Without '!' the marked group does not count.
-    clauses::ClearStandinScripts();
     SetCodeOf(2, 22, ' ');
     EXPECT_EQ(FindIndirectObjectGroup(*context, 2, 3), 0);
 }

@@ -2,8 +2,8 @@
 // clauses set apart, and the variants tidied so that they stop repeating what they share.
 #include "clause_builder.h"
 
-#include "clauses/rule_library_standins.h"
 #include "clauses/segment_finishing.h"
+#include "clauses/visible_items.h"
 #include "clauses/word_order_moves.h"
 
 #include <string>
@@ -177,32 +177,85 @@ TEST_F(SegmentFinishingTest, AFullListKeepsTheSharedLastWordInTheVariants) {
     EXPECT_EQ(W().segmentEnd, kMaxItemPosition);
 }
 
-TEST_F(SegmentFinishingTest, AClauseSetApartGetsItsCommas) {
+TEST_F(SegmentFinishingTest, TheCommasAroundAClauseSetApartAreSettled) {
+    // Paul , dit il , ronfle . with the span marks on the items; a comma item that may also
+    // read "and" keeps only its comma when it bounds a span.
     struct Case {
         const char *name;
         std::vector<std::pair<int, char>> marks;
-        std::vector<std::string> adjusted;
+        const char *second;
+        const char *fifth;
     };
+    const char *const both = "L:0:,|L:0:and";
     const Case cases[] = {
-        // A span 3..5: a comma after the item before it and after its end.
-        {"inside", {{3, '`'}, {5, ','}}, {"2", "5"}},
-        // Ending the segment: nothing after it.
-        {"at the end", {{3, '`'}, {6, ','}}, {"2"}},
+        // A span 3..5: the comma before it and the comma that closes it.
+        {"inside", {{3, '`'}, {5, ','}}, "L:0:,", "L:0:,"},
+        // A span ending the segment: nothing after it.
+        {"at the end", {{3, '`'}, {7, ','}}, "L:0:,", both},
         // One item both starting and ending a span.
-        {"one item", {{4, '~'}}, {"3", "4"}},
-        {"first item", {{1, '~'}}, {"1"}},
-        {"none", {}, {}},
+        {"one item", {{5, '~'}}, both, "L:0:,"},
+        // Back over an item left empty to the comma before it.
+        {"after an empty item", {{4, '`'}}, "L:0:,", both},
+        // The last visible item before the span is a word: nothing to settle.
+        {"after a word", {{4, ','}}, both, both},
+        {"none", {}, both, both},
     };
     for (const Case &c : cases) {
-        Items(
-            {{"n0", "Paul"}, {"v0", "dort"}, {"c0", "dit"}, {"m0", "il"}, {"v0", "ronfle"}, {"."}});
+        Items({{"n0", "Paul", "L:0:Paul"},
+               {",", ",", both},
+               {"v0", "dit", c.name == std::string("after an empty item") ? "L:0:@" : "L:0:says"},
+               {"m0", "il", "L:0:he"},
+               {",", ",", both},
+               {"v0", "ronfle", "L:0:snores"},
+               {"."}});
         OneItemGroups();
         for (const auto &[item, mark] : c.marks)
             SetCodeOf(item, 20, mark);
-        ClearStandinScripts();
-        RecordStandinCalls();
         Finish();
-        EXPECT_EQ(RecordedCallsOf(RuleStandin::AdjustLastVisibleItem), c.adjusted) << c.name;
+        EXPECT_EQ(Variants(2), Numbered(c.second)) << c.name;
+        EXPECT_EQ(Variants(5), Numbered(c.fifth)) << c.name;
+    }
+}
+
+TEST_F(SegmentFinishingTest, AConjunctionBeforeAClauseSetApartBecomesItsComma) {
+    // A conjunction that may be rendered as a comma is one when a span follows it; a word with
+    // such a rendering is no separator and keeps both.
+    const char *const both = "L:0:and|L:0:,";
+    for (const char *code : {"c0", "n0"}) {
+        Items({{"n0", "Paul", "L:0:Paul"},
+               {code, "et", both},
+               {"v0", "dit", "L:0:says"},
+               {"m0", "il", "L:0:he"},
+               {"."}});
+        OneItemGroups();
+        SetCodeOf(3, 20, '`');
+        Finish();
+        EXPECT_EQ(Variants(2), Numbered(code == std::string("c0") ? "L:0:," : both)) << code;
+    }
+}
+
+TEST_F(SegmentFinishingTest, TheWalkBackStopsAtAFullStopOrTheEndOfAnInsertion) {
+    // The comma of item 1 lies behind an item that the walk does not pass, even emptied; out
+    // of range nothing changes.
+    const char *const both = "L:0:,|L:0:and";
+    struct Case {
+        const char *name;
+        ItemLine between;
+        int item;
+        const char *first;
+    };
+    const Case cases[] = {
+        {"an empty word", {"d0", "donc", "L:0:@"}, 3, "L:0:,"},
+        {"a full stop", {".", ".", "L:0:@"}, 3, both},
+        {"a closing bracket", {")", ")", "L:0:@"}, 3, both},
+        {"item 0", {"d0", "donc", "L:0:@"}, 0, both},
+        {"past the count", {"d0", "donc", "L:0:@"}, 4, both},
+    };
+    for (const Case &c : cases) {
+        Items({{",", ",", both}, c.between, {"d0", "alors", "L:0:@"}});
+        OneItemGroups();
+        AdjustLastVisibleItem(*context, static_cast<std::int16_t>(c.item));
+        EXPECT_EQ(Variants(1), Numbered(c.first)) << c.name;
     }
 }
 

@@ -1,9 +1,7 @@
-// Operations of the syntax rule library and the English synthesis rules that the clause stage
-// calls before they are built. Each answers "no" (0, or -1 and null where none is -1 or null)
-// and changes nothing, unless a test has scripted its answer; the text reader (GetLeadingTags)
-// behaves as its real form will.
-// Each goes when its real operation lands. The rule library's built operations are included
-// here, so that the clause stage reaches both through one header.
+// The syntax rule library and the English synthesis rules as the clause stage reaches them:
+// their built operations are included here, so that the clause stage reaches all of them
+// through one header, with the text reader GetLeadingTags and the one operation still to be
+// built (RenderSahedGroup), which changes nothing.
 #pragma once
 
 #include "clauses/possessives.h"
@@ -41,9 +39,7 @@
 #include "feframework/word_items.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
-#include <vector>
 
 namespace fexlat {
 
@@ -51,36 +47,9 @@ struct TranslationContext;
 
 namespace clauses {
 
-enum class RuleStandin {
-    RenderSahedGroup,
-    AdjustLastVisibleItem,
-};
-
-// One call of a stand-in: which, and its integer arguments in order (items, groups, code
-// characters).
-struct StandinCall {
-    RuleStandin which;
-    std::vector<std::int32_t> arguments;
-};
-
-// From now on the stand-in answers `answer` when its first arguments equal `arguments` (an
-// empty list matches every call); a later script of the same call wins.
-void ScriptStandin(RuleStandin which, std::int16_t answer,
-                   std::initializer_list<std::int32_t> arguments = {});
-// Every script and the call record go; recording stops.
-void ClearStandinScripts();
-// Records every stand-in call from now on (at most kMaxRecordedCalls are kept).
-void RecordStandinCalls();
-inline constexpr std::size_t kMaxRecordedCalls = 4096;
-const std::vector<StandinCall> &RecordedStandinCalls();
-// The recorded calls of one stand-in, each as "a,b,c".
-std::vector<std::string> RecordedCallsOf(RuleStandin which);
-
 // Renders a noun group from its first item of class s, a, h, e or d: form codes and English
-// texts.
+// texts. Changes nothing yet.
 void RenderSahedGroup(TranslationContext &context, std::int16_t group);
-// Settles the comma after the last visible item at or before the item.
-void AdjustLastVisibleItem(TranslationContext &context, std::int16_t item);
 
 // The run of tag characters and blanks that SkipTagChars skips.
 std::string GetLeadingTags(TranslationContext &context, const char *text);

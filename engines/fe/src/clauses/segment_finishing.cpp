@@ -5,6 +5,7 @@
 #include "clauses/rule_library_standins.h"
 #include "clauses/subject_tests.h"
 #include "clauses/variant_access.h"
+#include "clauses/visible_items.h"
 #include "clauses/word_order_moves.h"
 #include "fe_context.h"
 #include "feframework/word_items.h"
