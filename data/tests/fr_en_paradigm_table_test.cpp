@@ -27,6 +27,7 @@ constexpr ParadigmWord kWords[] = {
     {56, "bus", "bus buses"},
     {57, "sheep", "sheep sheep"},
     {58, "f", "foot feet"},
+    {59, "wi", "wife wives"},
     {71, "old", "old older oldest"},
     {72, "wide", "wide wider widest"},
     {73, "bi", "big bigger biggest"},
