@@ -75,7 +75,8 @@ TEST_F(HomonymSample, TheContextSettlesTheReading) {
     };
     const Case cases[] = {
         {"le petit chat dort .", "petit", "a0", ""},
-        {"son chat dort .", "son", "s0", "his"},
+        // The possessive reading's first rendering is the stem "h" of the he/him/his paradigm.
+        {"son chat dort .", "son", "s0", "h"},
         {"la ferme est grande .", "ferme", "n0", ""},
     };
     for (const Case &c : cases) {

@@ -217,6 +217,22 @@ TEST_F(TransferRulesTest, FemmeAndMariTakeTheOtherSpousesPossessive) {
     }
 }
 
+// «sa femme» keeps the rendering marked for a possessive, 0x9D in the code page ("wife"), and
+// drops the others ("woman"); a variant marked 0x7F (the feminine marker) is no such rendering.
+TEST_F(TransferRulesTest, FemmeAfterAPossessiveKeepsItsMarkedRendering) {
+    Items({{Code0("m0", {{3, 'c'}, {5, 'a'}}), "il", "S24:0:h"},
+           {Code0("v0", {{3, 'h'}}), "aime", "V:0:like"},
+           {Code0("s0", {{3, 'b'}, {4, 's'}}), "sa", "L:0:his|L:0:\x7Fher"},
+           {Code0("n0", {{3, 'b'}, {8, 'p'}, {26, 's'}}), "femme",
+            "N:0:woman|N:0:\x7Flady|N:0:\x9Dwife"}});
+    Groups({{1, 1}, {2, 2}, {3, 4}});
+    Boundaries({0, 4});
+    W().currentClause = 1;
+    clauses::TranslatePossessive(*context, 3, 0, 4);
+    EXPECT_EQ(Variants(3), Pronoun(24, 3, "h"));
+    EXPECT_EQ(Variants(4), std::to_string(Tables().bounds.nounBase + 1) + ":0:wife");
+}
+
 TEST_F(TransferRulesTest, APossessiveFollowsItsPossessor) {
     struct Case {
         const char *what;

@@ -51,6 +51,11 @@ constexpr std::int16_t kObjectForm = 1;
 constexpr char kThingMarker[] = "\xF0";
 constexpr char kFeminineMarker[] = "\x7F";
 constexpr char kPluralMarker[] = "{";
+// The marker of a noun's rendering after a possessive («sa femme», "his wife"): the byte 0x9D
+// of the engine's code page, written as the character that code page stores there. (U+009D,
+// a control character, has no place in the code page and would come back as 0x7F, the
+// feminine marker.)
+constexpr char16_t kSpouseMarkerW[] = u"\u00D8";
 
 std::int16_t Pronoun(std::int16_t offset) {
     return P16(Tables().bounds.adjBase + offset);
@@ -382,7 +387,7 @@ void TranslatePossessive(TranslationContext &context, std::int16_t group, std::i
     if (MatchesWordWithPlural(context, n, u"femme") != 0) {
         SetSingle(context, s, "h", Pronoun(kHe), kPossessiveForm);
         if (Term *term = ItemAt(context, n))
-            term->KeepVariantsWithMarkerW(u"\u009D");
+            term->KeepVariantsWithMarkerW(kSpouseMarkerW);
         return;
     }
     if (MatchesWordWithPlural(context, n, u"mari") != 0) {
