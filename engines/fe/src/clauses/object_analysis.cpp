@@ -25,6 +25,7 @@
 #include "synthesis/predicates.h"
 #include "synthesis/prepositions.h"
 #include "synthesis/relatives.h"
+#include "synthesis/synthesis_helpers.h"
 #include "synthesis/verb_complements.h"
 #include "synthesis/verb_links.h"
 
@@ -78,20 +79,6 @@ constexpr char kQuestionMarker[] = "\xB9";
 constexpr char kPronounMarker[] = "\xA6";
 constexpr char kThingMarker[] = "\xF0";
 
-bool HasMarker(TranslationContext &context, std::int16_t x, const char *marker) {
-    const feframework::Term *term = ItemAt(context, x);
-    return term != nullptr && term->FindVariantWithMarker(marker) != 0;
-}
-void KeepMarker(TranslationContext &context, std::int16_t x, const char *marker) {
-    if (feframework::Term *term = ItemAt(context, x);
-        term != nullptr && HasMarker(context, x, marker))
-        term->KeepVariantsWithMarker(marker);
-}
-void DropMarker(TranslationContext &context, std::int16_t x, const char *marker) {
-    if (feframework::Term *term = ItemAt(context, x);
-        term != nullptr && HasMarker(context, x, marker))
-        term->DropVariantsWithMarker(marker);
-}
 unsigned char SegmentEndMark(const TranslationContext &context) {
     const std::int16_t e = context.clauses.segmentEnd;
     return e >= 1 && e <= Count(context) ? Cls(context, e) : 0;
@@ -502,7 +489,7 @@ struct Objects {
         }
         if (kind == 3)
             w.questionClause = w.currentClause;
-        KeepMarker(context, ox, kQuestionMarker);
+        synthesis::KeepMarked(context, ox, kQuestionMarker);
     }
 
     // Step 24: a relative or que item before its verb as that verb's (or its infinitive's)
@@ -531,7 +518,7 @@ struct Objects {
             return;
         if (RenderVerbObjectLink(context, vg, ofg) != 0) {
             AddDirectObject(context, ox);
-            KeepMarker(context, ox, kPronounMarker);
+            synthesis::KeepMarked(context, ox, kPronounMarker);
             if (HasReadingJ(context, ox) != 0)
                 RecodeQueAsSubordinator(context, End(context, FindGoverningGroup(context, ox)), ox);
             if (ObjectPronounClass(context, ox) && ox < v)
@@ -543,7 +530,7 @@ struct Objects {
             return;
         }
         if (HasReadingM(context, ox) == 0)
-            DropMarker(context, ox, kPronounMarker);
+            synthesis::DropMarked(context, ox, kPronounMarker);
         Leave(w.directObjects, ox);
     }
 
@@ -558,17 +545,17 @@ struct Objects {
         if (!asks) {
             if ((IsQueItem(context, ox) != 0 || HasReadingM(context, ox) == 0) &&
                 GetClauseKind(context, c.first, c.last) == 3)
-                KeepMarker(context, ox, kQuestionMarker);
+                synthesis::KeepMarked(context, ox, kQuestionMarker);
             return;
         }
         const bool person = IsPersonItem(context, ox) != 0;
         const bool thing = IsThingItem(context, ox) != 0;
-        if (HasMarker(context, ox, kQuestionMarker) || person || thing ||
+        if (synthesis::HasMarked(context, ox, kQuestionMarker) || person || thing ||
             (IsSubordinatorKindQ(context, ox) == 0 && IsQueItem(context, ox) == 0)) {
             if (!person && !thing) {
-                KeepMarker(context, ox, kQuestionMarker);
-                if (HasMarker(context, ox, kThingMarker)) {
-                    DropMarker(context, ox, kThingMarker);
+                synthesis::KeepMarked(context, ox, kQuestionMarker);
+                if (synthesis::HasMarked(context, ox, kThingMarker)) {
+                    synthesis::DropMarked(context, ox, kThingMarker);
                     SetCode(context, ox, 8, 'a');
                 }
             }

@@ -36,6 +36,7 @@
 #include "synthesis/verb_links.h"
 
 #include "feframework/word_items.h"
+#include "synthesis/synthesis_helpers.h"
 
 #include <string>
 
@@ -55,20 +56,6 @@ using support::Start;
 
 constexpr char kSettledRoles[] = "DISPAF";
 
-bool HasMarker(TranslationContext &context, std::int16_t x, const char *marker) {
-    const feframework::Term *term = ItemAt(context, x);
-    return term != nullptr && term->FindVariantWithMarker(marker) != 0;
-}
-void KeepMarker(TranslationContext &context, std::int16_t x, const char *marker) {
-    if (feframework::Term *term = ItemAt(context, x);
-        term != nullptr && HasMarker(context, x, marker))
-        term->KeepVariantsWithMarker(marker);
-}
-void DropMarker(TranslationContext &context, std::int16_t x, const char *marker) {
-    if (feframework::Term *term = ItemAt(context, x);
-        term != nullptr && HasMarker(context, x, marker))
-        term->DropVariantsWithMarker(marker);
-}
 std::int16_t Tense(TranslationContext &context, std::int16_t v) {
     return GetVerbTense(context, v, Code(context, v, 3));
 }
@@ -316,11 +303,11 @@ struct Relatives {
         if (!que || HasReadingM(context, p) == 0 ||
             (ga > 1 && IsPronounKindJOrE(context, before) != 0) || In(w.subjects, p)) {
             if (que && HasReadingJ(context, p) != 0 && Code(context, p, 11) == 'D' &&
-                (HasMarker(context, p, "\xAE") ||
-                 (HasMarker(context, p, "\xCB") && HasReadingC(context, p) != 0))) {
+                (synthesis::HasMarked(context, p, "\xAE") ||
+                 (synthesis::HasMarked(context, p, "\xCB") && HasReadingC(context, p) != 0))) {
                 if (!Set(v)) {
-                    DropMarker(context, p, "\xAE");
-                    DropMarker(context, p, "\xCB");
+                    synthesis::DropMarked(context, p, "\xAE");
+                    synthesis::DropMarked(context, p, "\xCB");
                 } else if (RenderThatForClause(context, gv, ga, u) == 0) {
                     RenderThatConjunction(context, ga);
                 }
@@ -328,18 +315,18 @@ struct Relatives {
             return false;
         }
         if (CodeIn(context, p, 11, kSettledRoles)) {
-            KeepMarker(context, p, "\xA6");
+            synthesis::KeepMarked(context, p, "\xA6");
             return false;
         }
         if (Set(v) && FindSubjectGroupInRange(context, v, k, m) == ga) {
-            KeepMarker(context, p, "\xA6");
+            synthesis::KeepMarked(context, p, "\xA6");
             SetCode(context, p, 11, 'S');
             SetCode(context, v, 26, Cls(context, p));
             RenderComplementPreposition(context, gv, ga);
         } else if (!Set(v)) {
             RenderThatConjunction(context, ga);
-        } else if (Tense(context, v) != 6 && HasMarker(context, p, "\xAE")) {
-            KeepMarker(context, p, "\xAE");
+        } else if (Tense(context, v) != 6 && synthesis::HasMarked(context, p, "\xAE")) {
+            synthesis::KeepMarked(context, p, "\xAE");
             SetCode(context, p, 0, 'j');
             SetCode(context, p, 3, 'b');
             SetCode(context, p, 4, 'e');
