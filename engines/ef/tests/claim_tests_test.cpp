@@ -15,18 +15,7 @@
 namespace efxlat::testing {
 namespace {
 
-class ClaimTest : public EfChunkTest {
-protected:
-    std::string TextOf(std::int16_t i) const {
-        const Term *term = TermAt(*context, i);
-        if (term == nullptr)
-            return "<none>";
-        feframework::LookupRecord record{};
-        TermToLookupRecord(*term, record);
-        return record.Translation;
-    }
-    std::int16_t Count() const { return context->lexColl->GetCount(); }
-};
+class ClaimTest : public EfChunkItemsTest {};
 
 TEST_F(ClaimTest, AShortLabelJoinsTheNounBeforeIt) {
     struct Case {

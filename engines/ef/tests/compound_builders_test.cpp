@@ -226,18 +226,7 @@ TEST_F(CompoundBuildersTest, DefiniteArticlesGoBeforeNounParts) {
     }
 }
 
-class DerivedWordTest : public EfChunkTest {
-protected:
-    std::string TextOf(std::int16_t i) const {
-        const Term *term = TermAt(*context, i);
-        if (term == nullptr)
-            return "<none>";
-        feframework::LookupRecord record{};
-        TermToLookupRecord(*term, record);
-        return record.Translation;
-    }
-    std::int16_t Count() const { return context->lexColl->GetCount(); }
-};
+class DerivedWordTest : public EfChunkItemsTest {};
 
 TEST_F(DerivedWordTest, SansCompoundsSlashWordsAndKeyTokensBecomeTheirItems) {
     struct Case {

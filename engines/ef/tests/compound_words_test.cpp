@@ -432,18 +432,7 @@ TEST_F(CompoundPartsTest, ClassPairsAreReducedForThePatterns) {
     }
 }
 
-class HyphenatedWordTest : public EfChunkTest {
-protected:
-    std::string TextOf(std::int16_t i) const {
-        const Term *term = TermAt(*context, i);
-        if (term == nullptr)
-            return "<none>";
-        feframework::LookupRecord record{};
-        TermToLookupRecord(*term, record);
-        return record.Translation;
-    }
-    std::int16_t Count() const { return context->lexColl->GetCount(); }
-};
+class HyphenatedWordTest : public EfChunkItemsTest {};
 
 TEST_F(HyphenatedWordTest, ATokenBecomesOneItemALiteralOrItsWords) {
     struct Case {

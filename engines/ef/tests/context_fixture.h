@@ -6,6 +6,8 @@
 #include "engine_fixture.h"
 
 #include "frame/chunks.h"
+#include "frame/terms.h"
+#include "lexical/lexical_services.h"
 #include "lexical/lexical_stage.h"
 
 #include "feframework/word_items.h"
@@ -63,6 +65,21 @@ protected:
         context->lexColl->itemArea = context->sentenceItems.get();
         AnalyzeWords(*context);
     }
+};
+
+// A chunk's words read back: the translation text of the item at a position ("<none>" past the
+// list) and the number of items.
+class EfChunkItemsTest : public EfChunkTest {
+protected:
+    std::string TextOf(std::int16_t i) const {
+        const Term *term = TermAt(*context, i);
+        if (term == nullptr)
+            return "<none>";
+        feframework::LookupRecord record{};
+        TermToLookupRecord(*term, record);
+        return record.Translation;
+    }
+    std::int16_t Count() const { return context->lexColl->GetCount(); }
 };
 
 } // namespace efxlat::testing
