@@ -171,4 +171,27 @@ TEST_F(FrEnHost, PairedCoordinatorsAndThePluralImperative) {
     }
 }
 
+// The clause transfer as a host loading the built engine gets it: negation with do-support,
+// the passive with its agent, an object pronoun behind its verb, an inverted question with
+// "do" and a possessive chosen by its possessor.
+TEST_F(FrEnHost, TheClauseTransferOrdersAndCompletesTheEnglish) {
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Il ne mange pas la pomme.", "He does not eat the apple."},
+        {"La pomme est mangée par le chat.", "The apple is eaten by the cat."},
+        {"Je te vois.", "I see you."},
+        {"Mange-t-il ?", "Does he eat?"},
+        {"Il aime sa femme.", "He likes his wife."},
+        {"Elle aime son mari.", "She likes her husband."},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::RecordingHost host(ToOem(c.french));
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+    }
+}
+
 } // namespace
