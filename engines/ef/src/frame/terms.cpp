@@ -302,4 +302,14 @@ int InsertTermAt(feframework::LexColl &list, std::int16_t position, std::unique_
     return 1;
 }
 
+void SetHeadword(feframework::LookupRecord &record, std::string_view text) {
+    std::memset(record.Text, 0, sizeof record.Text);
+    std::memcpy(record.Text, text.data(), std::min(text.size(), sizeof record.Text - 1));
+}
+
+void SetCodeStart(feframework::LookupRecord &record, std::string_view code) {
+    const std::size_t n = std::min(code.size(), sizeof record.Codes - 1);
+    std::memcpy(record.Codes, code.data(), n);
+}
+
 } // namespace efxlat

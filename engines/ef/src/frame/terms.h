@@ -92,4 +92,9 @@ std::unique_ptr<Term> TermFromLookup(const feframework::LookupRecord &record,
 // on move up. 1, or 0 (the Term is not taken) for a position outside or without memory.
 int InsertTermAt(feframework::LexColl &list, std::int16_t position, std::unique_ptr<Term> &term);
 
+// The record's headword made the text (cut to the record's field, the rest zero).
+void SetHeadword(feframework::LookupRecord &record, std::string_view text);
+// The first characters of the record's CodeString made the code's (the rest kept).
+void SetCodeStart(feframework::LookupRecord &record, std::string_view code);
+
 } // namespace efxlat

@@ -4,6 +4,7 @@
 #include "frame/grammar_codes.h"
 #include "frame/item_operations.h"
 #include "frame/reading_selection.h"
+#include "frame/terms.h"
 #include "lexical/lexical_items.h"
 
 #include <algorithm>
@@ -133,12 +134,6 @@ template <typename Test> void SelectRenderings(std::vector<Rendering> &rendering
             kept.push_back(rendering);
     if (!kept.empty())
         renderings = kept;
-}
-
-void SetCodeStart(CompoundRecord &record, const std::string &code) {
-    const std::size_t n = std::min(code.size(), sizeof record.Codes - 1);
-    for (std::size_t i = 0; i < n; ++i)
-        record.Codes[i] = code[i];
 }
 
 // Marked groups dropped, or the first group alone when every group is marked.

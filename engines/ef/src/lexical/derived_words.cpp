@@ -2,6 +2,7 @@
 
 #include "frame/data_files.h"
 #include "frame/grammar_codes.h"
+#include "frame/terms.h"
 #include "lexical/hyphenated_words.h"
 #include "lexical/lexical_services.h"
 #include "lexical/lexical_stage.h"
@@ -28,17 +29,6 @@ std::string LowerAscii(std::string text) {
 bool StartsWithIgnoreCase(const std::string &text, const char *prefix) {
     const std::size_t n = std::strlen(prefix);
     return text.size() >= n && EqualIgnoreCase(text.substr(0, n).c_str(), prefix) != 0;
-}
-
-void SetCodeStart(CompoundRecord &record, const std::string &code) {
-    const std::size_t n = std::min(code.size(), sizeof record.Codes - 1);
-    for (std::size_t i = 0; i < n; ++i)
-        record.Codes[i] = code[i];
-}
-
-void SetHeadword(CompoundRecord &record, const std::string &text) {
-    std::memset(record.Text, 0, sizeof record.Text);
-    std::memcpy(record.Text, text.data(), std::min(text.size(), sizeof record.Text - 1));
 }
 
 // "sans" and the noun of the record, one adverbial item at ItemCount.

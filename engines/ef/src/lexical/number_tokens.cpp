@@ -71,11 +71,6 @@ void SetCodeHead(feframework::LookupRecord &record, std::string_view head) {
     std::memcpy(record.Codes, head.data(), head.size());
 }
 
-void SetHeadword(feframework::LookupRecord &record, std::string_view text) {
-    std::memset(record.Text, 0, sizeof record.Text);
-    std::memcpy(record.Text, text.data(), std::min(text.size(), sizeof record.Text - 1));
-}
-
 } // namespace
 
 void PrepareNumberCode(TranslationContext &context, char *token, std::int16_t *length) {

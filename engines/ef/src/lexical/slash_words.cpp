@@ -1,6 +1,7 @@
 #include "lexical/slash_words.h"
 
 #include "frame/grammar_codes.h"
+#include "frame/terms.h"
 #include "lexical/derived_words.h"
 #include "lexical/lexical_services.h"
 #include "lexical/lexical_stage.h"
@@ -18,17 +19,6 @@ namespace efxlat {
 namespace {
 
 constexpr int kSlashMode = kJoinSlash | kFirstIsBase;
-
-void SetCodeStart(CompoundRecord &record, const std::string &code) {
-    const std::size_t n = std::min(code.size(), sizeof record.Codes - 1);
-    for (std::size_t i = 0; i < n; ++i)
-        record.Codes[i] = code[i];
-}
-
-void SetHeadword(CompoundRecord &record, const std::string &text) {
-    std::memset(record.Text, 0, sizeof record.Text);
-    std::memcpy(record.Text, text.data(), std::min(text.size(), sizeof record.Text - 1));
-}
 
 bool IsLoneLetter(const std::string &part) {
     return EqualIgnoreCase(part.c_str(), "i") != 0 || EqualIgnoreCase(part.c_str(), "a") != 0;

@@ -64,6 +64,16 @@ struct Actions {
     std::int16_t Verb(int offset) const { return static_cast<std::int16_t>(VerbBase() + offset); }
     void Merge() { MergeItemFeatures(context, T, w.cur); }
     void Form(int i, int n) { SetVerbSlots(context, i, n); }
+    // An item of several readings keeps its verb readings, and its participle form (36)
+    // unless it is of the e, n or w layout.
+    void TakeParticiple(int i) {
+        const char s = C(i, 1);
+        if (s == '0' || s == '\0')
+            return;
+        if (std::strchr("enw", s) == nullptr)
+            Form(i, 36);
+        KeepVerbVariants(context, static_cast<std::int16_t>(i));
+    }
     void First(int i, int n) { SetFirstFormCode(context, i, static_cast<std::int16_t>(n)); }
     void Mark(int i) { MarkNegatedVerb(context, i); }
     bool Pending() const { return context.groups.negationItem != 0; }
@@ -370,12 +380,7 @@ Then Actions::Run(int op) {
         while (w.cur >= G && w.cur > 1 && !(Ok(w.cur) && In(w.cur, 0, "ez")))
             w.Back();
         const int c = w.cur;
-        const char s = C(c, 1);
-        if (s != '0' && s != '\0') {
-            if (std::strchr("enw", s) == nullptr)
-                Form(c, 36);
-            KeepVerbVariants(context, static_cast<std::int16_t>(c));
-        }
+        TakeParticiple(c);
         V = c;
         if (In(c, 26, "123456"))
             T[26] = C(c, 26);
@@ -627,12 +632,7 @@ Then Actions::Run(int op) {
     case 52:
         return Then::kBack;
     case 33: {
-        const char s = C(cur, 1);
-        if (s != '0' && s != '\0') {
-            if (std::strchr("wne", s) == nullptr)
-                Form(cur, 36);
-            KeepVerbVariants(context, static_cast<std::int16_t>(cur));
-        }
+        TakeParticiple(cur);
         V = cur;
         T[6] = 'p';
         T[7] = '0';
