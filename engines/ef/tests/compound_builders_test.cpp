@@ -1,5 +1,6 @@
 // The builders of hyphenated compounds on records made for each case: numeral compounds,
 // participle compounds, the word-class joins and the preposition compounds.
+#include "compound_record.h"
 #include "context_fixture.h"
 
 #include "frame/terms.h"
@@ -22,35 +23,18 @@ namespace compound_builders_test {
 
 constexpr std::int16_t kLit = feframework::kLiteralParadigm;
 
-CompoundRecord Rec(const char *headword, const char *code, const char *translation,
-                   std::vector<std::pair<std::int16_t, std::int16_t>> pairs) {
-    CompoundRecord record{};
-    std::strncpy(record.Text, headword, feframework::kLookupTextLength);
-    std::memset(record.Codes, '0', 26);
-    std::memset(record.Codes + 26, ' ', sizeof record.Codes - 27);
-    std::memcpy(record.Codes, code, std::strlen(code));
-    std::strncpy(record.Translation, translation, feframework::kTranslationLength);
-    for (std::size_t k = 0; k < pairs.size(); ++k) {
-        record.Paradigms[k] = pairs[k].first;
-        record.FormCodes[k] = pairs[k].second;
-    }
-    record.DictIndex = -1;
-    return record;
-}
-
 } // namespace compound_builders_test
 
 using compound_builders_test::kLit;
-using compound_builders_test::Rec;
 
 class CompoundBuildersTest : public EfItemOneTest {};
 
 TEST_F(CompoundBuildersTest, ANumeralBeforeANounOrAnAdjectiveIsOneAdjective) {
-    const CompoundRecord year = Rec("year", "n00b",
-                                    "ann\x82"
-                                    "e#",
-                                    {{4, 1}});
-    const CompoundRecord day = Rec("day", "n00a", "jour#", {{1, 1}});
+    const CompoundRecord year = MadeRecord("year", "n00b",
+                                           "ann\x82"
+                                           "e#",
+                                           {{4, 1}});
+    const CompoundRecord day = MadeRecord("day", "n00a", "jour#", {{1, 1}});
     struct Case {
         CompoundRecord first;
         CompoundRecord second;
@@ -59,25 +43,25 @@ TEST_F(CompoundBuildersTest, ANumeralBeforeANounOrAnAdjectiveIsOneAdjective) {
     const Case cases[] = {
         // "one" and "1" keep the noun's form; any other numeral makes it plural. The noun's
         // code position 3 chooses "de" or "à".
-        {Rec("one", "h000", "un#", {{kLit, 0}}), year,
+        {MadeRecord("one", "h000", "un#", {{kLit, 0}}), year,
          "\x85 un&ann\x82"
          "e#"},
-        {Rec("1", "h000", "1#", {{kLit, 0}}), year,
+        {MadeRecord("1", "h000", "1#", {{kLit, 0}}), year,
          "\x85 1&ann\x82"
          "e#"},
-        {Rec("two", "h000", "deux#", {{kLit, 0}}), year,
+        {MadeRecord("two", "h000", "deux#", {{kLit, 0}}), year,
          "\x85 deux&ann\x82"
          "es#"},
-        {Rec("ten", "h000", "dix#", {{kLit, 0}}), day, "de dix&jours#"},
+        {MadeRecord("ten", "h000", "dix#", {{kLit, 0}}), day, "de dix&jours#"},
         // No noun: the second word joins with a hyphen, without "de" or "à".
-        {Rec("ten", "h000", "dix#", {{kLit, 0}}), Rec("black", "a000", "noir#", {{61, 1}}),
-         "dix&-noir#"},
+        {MadeRecord("ten", "h000", "dix#", {{kLit, 0}}),
+         MadeRecord("black", "a000", "noir#", {{61, 1}}), "dix&-noir#"},
         // The ordinal of a compound numeral.
-        {Rec("twenty", "h000", "vingt#", {{kLit, 0}}), Rec("first", "a000", "premi#", {{67, 1}}),
-         "vingt&-et-uni\x8Ame#"},
+        {MadeRecord("twenty", "h000", "vingt#", {{kLit, 0}}),
+         MadeRecord("first", "a000", "premi#", {{67, 1}}), "vingt&-et-uni\x8Ame#"},
         // Two numerals: the second after the first.
-        {Rec("twenty", "h000", "vingt#", {{kLit, 0}}), Rec("five", "h000", "cinq#", {{kLit, 0}}),
-         "vingt&cinq#"},
+        {MadeRecord("twenty", "h000", "vingt#", {{kLit, 0}}),
+         MadeRecord("five", "h000", "cinq#", {{kLit, 0}}), "vingt&cinq#"},
     };
     for (const Case &c : cases) {
         CompoundRecord out{};
@@ -93,18 +77,18 @@ TEST_F(CompoundBuildersTest, ANumeralBeforeANounOrAnAdjectiveIsOneAdjective) {
 }
 
 TEST_F(CompoundBuildersTest, AParticipleCompoundLinksANounWithDe) {
-    const CompoundRecord made = Rec("made", "e00b", "fait#", {{kLit, 0}});
+    const CompoundRecord made = MadeRecord("made", "e00b", "fait#", {{kLit, 0}});
     struct Case {
         CompoundRecord first;
         const char *translation;
     };
     const Case cases[] = {
         // A noun: participle, "de", noun.
-        {Rec("hand", "n00a", "main#", {{4, 1}}), "fait&de&main#"},
+        {MadeRecord("hand", "n00a", "main#", {{4, 1}}), "fait&de&main#"},
         // A fixed-text first word: only its fixed renderings, nothing added.
-        {Rec("self", "a000", "auto#noir#", {{kLit, 0}, {61, 1}}), "auto&fait#"},
+        {MadeRecord("self", "a000", "auto#noir#", {{kLit, 0}, {61, 1}}), "auto&fait#"},
         // Neither: the participle joins the first word with a hyphen.
-        {Rec("black", "a000", "noir#", {{61, 1}}), "noir&-fait#"},
+        {MadeRecord("black", "a000", "noir#", {{61, 1}}), "noir&-fait#"},
     };
     for (const Case &c : cases) {
         CompoundRecord out{};
@@ -116,8 +100,8 @@ TEST_F(CompoundBuildersTest, AParticipleCompoundLinksANounWithDe) {
 }
 
 TEST_F(CompoundBuildersTest, TheWordClassJoinsOrderAndLinkTheWords) {
-    const CompoundRecord cat = Rec("cat", "n00a", "chat#", {{1, 1}});
-    const CompoundRecord black = Rec("black", "a000", "noir#", {{61, 1}});
+    const CompoundRecord cat = MadeRecord("cat", "n00a", "chat#", {{1, 1}});
+    const CompoundRecord black = MadeRecord("black", "a000", "noir#", {{61, 1}});
     CompoundRecord out{};
     // Adjective and noun: the noun first.
     JoinAdjectiveNoun(*context, black, cat, "black-cat", out);
@@ -131,21 +115,21 @@ TEST_F(CompoundBuildersTest, TheWordClassJoinsOrderAndLinkTheWords) {
     const LinkCase links[] = {
         {'3', "fond\x82&sur chat#"}, {'a', "fond\x82&de chat#"}, {'x', "fond\x82&chat#"}};
     for (const LinkCase &c : links) {
-        CompoundRecord based = Rec("based", "a000", "fond\x82#", {{kLit, 0}});
+        CompoundRecord based = MadeRecord("based", "a000", "fond\x82#", {{kLit, 0}});
         based.Codes[3] = c.letter;
         JoinNounAdjective(*context, cat, based, "cat-based", out);
         EXPECT_STREQ(out.Translation, c.translation) << c.letter;
     }
 
     // Two nouns: the second first, "de" between.
-    const CompoundRecord sugar = Rec("sugar", "n00a", "sucre#", {{1, 1}});
-    const CompoundRecord bowl = Rec("bowl", "n00a", "bol#", {{1, 1}});
+    const CompoundRecord sugar = MadeRecord("sugar", "n00a", "sucre#", {{1, 1}});
+    const CompoundRecord bowl = MadeRecord("bowl", "n00a", "bol#", {{1, 1}});
     JoinNounNoun(*context, sugar, bowl, 1, "sugar-bowl", out);
     EXPECT_STREQ(out.Translation, "bol&de sucre#");
 
     // Two adjectives: 'v' puts the first in form 5 before the second; 'x' joins them in order
     // with a hyphen.
-    CompoundRecord red = Rec("red", "a00v", "rouge#", {{kLit, 0}});
+    CompoundRecord red = MadeRecord("red", "a00v", "rouge#", {{kLit, 0}});
     JoinAdjectiveAdjective(*context, black, red, 1, "black-red", out);
     EXPECT_STREQ(out.Translation, "rouge&noirs#");
     red.Codes[3] = 'x';
@@ -156,11 +140,11 @@ TEST_F(CompoundBuildersTest, TheWordClassJoinsOrderAndLinkTheWords) {
 }
 
 TEST_F(CompoundBuildersTest, APrepositionCompoundNeedsAPrepositionAndANoun) {
-    const CompoundRecord up = Rec("up", "d000", "haut#", {{kLit, 0}});
-    const CompoundRecord to = Rec("to", "p000", "\x85#", {{kLit, 0}});
-    const CompoundRecord date = Rec("date", "n00a", "date#", {{4, 1}});
-    const CompoundRecord black = Rec("black", "a000", "noir#", {{61, 1}});
-    CompoundRecord out = Rec("kept", "n000", "kept#", {{kLit, 0}});
+    const CompoundRecord up = MadeRecord("up", "d000", "haut#", {{kLit, 0}});
+    const CompoundRecord to = MadeRecord("to", "p000", "\x85#", {{kLit, 0}});
+    const CompoundRecord date = MadeRecord("date", "n00a", "date#", {{4, 1}});
+    const CompoundRecord black = MadeRecord("black", "a000", "noir#", {{61, 1}});
+    CompoundRecord out = MadeRecord("kept", "n000", "kept#", {{kLit, 0}});
     // A middle word that is no preposition, or a last word without a noun: declined, the
     // output untouched.
     EXPECT_EQ(BuildPrepositionCompound(*context, up, up, date, out), 0);
@@ -177,31 +161,31 @@ TEST_F(CompoundBuildersTest, APrepositionCompoundNeedsAPrepositionAndANoun) {
 
 TEST_F(CompoundBuildersTest, VerbPartsAreFrozenAndMayBecomesTheMonth) {
     // Flag 0 only rebuilds the translation; a text without separators becomes empty.
-    CompoundRecord record = Rec("w", "v000", "march&vite#", {{141, 41}, {kLit, 0}});
+    CompoundRecord record = MadeRecord("w", "v000", "march&vite#", {{141, 41}, {kLit, 0}});
     FreezeVerbParts(*context, record, 0);
     EXPECT_STREQ(record.Translation, "march&vite#");
     EXPECT_EQ(record.Paradigms[0], 141);
-    record = Rec("w", "v000", "march", {{141, 41}});
+    record = MadeRecord("w", "v000", "march", {{141, 41}});
     FreezeVerbParts(*context, record, 0);
     EXPECT_STREQ(record.Translation, "");
 
-    CompoundRecord may = Rec("may", "v3000000m", "pouvoir#", {{kLit, 0}});
+    CompoundRecord may = MadeRecord("may", "v3000000m", "pouvoir#", {{kLit, 0}});
     MayAsMonth(*context, may);
     EXPECT_STREQ(may.Translation, "mai#");
     EXPECT_EQ(may.Codes[0], 'n');
     // Only the modal: another verb is left alone.
-    CompoundRecord walk = Rec("walk", "v000", "march#", {{141, 41}});
+    CompoundRecord walk = MadeRecord("walk", "v000", "march#", {{141, 41}});
     MayAsMonth(*context, walk);
     EXPECT_STREQ(walk.Translation, "march#");
 }
 
 TEST_F(CompoundBuildersTest, NoIsTheAdverbNon) {
-    CompoundRecord no = Rec("no  ", "t000", "aucun#", {{kLit, 0}, {kLit, 0}});
+    CompoundRecord no = MadeRecord("no  ", "t000", "aucun#", {{kLit, 0}, {kLit, 0}});
     MakeNoAdverb(*context, no);
     EXPECT_STREQ(no.Translation, "non#");
     EXPECT_EQ(std::string(no.Codes, 8), "d0000000");
     EXPECT_EQ(no.Paradigms[1], 0);
-    CompoundRecord cat = Rec("cat", "n00a", "chat#", {{1, 1}});
+    CompoundRecord cat = MadeRecord("cat", "n00a", "chat#", {{1, 1}});
     MakeNoAdverb(*context, cat);
     EXPECT_STREQ(cat.Translation, "chat#");
 }
@@ -212,12 +196,12 @@ TEST_F(CompoundBuildersTest, DefiniteArticlesGoBeforeNounParts) {
         const char *translation;
     };
     const Case cases[] = {
-        {Rec("cat", "n00a", "chat#", {{1, 1}}), "le chat#"},
-        {Rec("cats", "n00a", "chat#", {{1, 2}}), "les chat#"},
-        {Rec("house", "n00b", "maison#", {{4, 1}}), "la maison#"},
+        {MadeRecord("cat", "n00a", "chat#", {{1, 1}}), "le chat#"},
+        {MadeRecord("cats", "n00a", "chat#", {{1, 2}}), "les chat#"},
+        {MadeRecord("house", "n00b", "maison#", {{4, 1}}), "la maison#"},
         // Fixed text takes none; a record without a noun reading is left alone.
-        {Rec("cat", "n00a", "chat&ici#", {{1, 1}, {kLit, 0}}), "le chat&ici#"},
-        {Rec("black", "a000", "noir#", {{61, 1}}), "noir#"},
+        {MadeRecord("cat", "n00a", "chat&ici#", {{1, 1}, {kLit, 0}}), "le chat&ici#"},
+        {MadeRecord("black", "a000", "noir#", {{61, 1}}), "noir#"},
     };
     for (const Case &c : cases) {
         CompoundRecord record = c.record;

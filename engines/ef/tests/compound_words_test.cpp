@@ -1,6 +1,7 @@
 // The records of the words of a compound and the hyphenated word step, on the sample data:
 // word parts looked up on their own, the cross product of two words' translations with its
 // joins and limits, the small text operations, and the items a hyphenated token becomes.
+#include "compound_record.h"
 #include "context_fixture.h"
 
 #include "frame/data_files.h"
@@ -24,23 +25,6 @@ std::string HeadwordOf(const CompoundRecord &record) {
     while (!text.empty() && text.back() == ' ')
         text.pop_back();
     return text;
-}
-
-// A record of the given code, translation and pairs (the rest zero).
-CompoundRecord MadeRecord(const char *headword, const char *code, const char *translation,
-                          std::vector<std::pair<std::int16_t, std::int16_t>> pairs) {
-    CompoundRecord record{};
-    std::strncpy(record.Text, headword, feframework::kLookupTextLength);
-    std::memset(record.Codes, '0', 26);
-    std::memset(record.Codes + 26, ' ', sizeof record.Codes - 27);
-    std::memcpy(record.Codes, code, std::strlen(code));
-    std::strncpy(record.Translation, translation, feframework::kTranslationLength);
-    for (std::size_t k = 0; k < pairs.size(); ++k) {
-        record.Paradigms[k] = pairs[k].first;
-        record.FormCodes[k] = pairs[k].second;
-    }
-    record.DictIndex = -1;
-    return record;
 }
 
 int PairCount(const CompoundRecord &record) {
@@ -69,7 +53,6 @@ void StarredReadExtDi(DictHandle set, const char *text, std::uint8_t onlyThis, D
 } // namespace compound_words_test
 
 using compound_words_test::HeadwordOf;
-using compound_words_test::MadeRecord;
 using compound_words_test::PairCount;
 
 class CompoundPartsTest : public EfItemOneTest {};
