@@ -194,4 +194,29 @@ TEST_F(FrEnHost, TheClauseTransferOrdersAndCompletesTheEnglish) {
     }
 }
 
+// A time noun of no role becomes a time adverbial with its English preposition or
+// quantifier; a time noun next to an adverb of time or after a demonstrative takes none.
+TEST_F(FrEnHost, TimeNounsBecomeTimeAdverbials) {
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Il dort la nuit.", "He sleeps at night."},
+        {"Il travaille le matin.", "He works in the morning."},
+        {"Je travaille le lundi.", "I work on Mondays."},
+        {"Il travaille les lundis.", "He works every Monday."},
+        {"Il a dormi toute la nuit.", "He slept all night long."},
+        {"Il travaille tous les jours.", "He works every day."},
+        {"Il est venu hier soir.", "He came yesterday evening."},
+        {"Nous partons demain matin.", "We leave tomorrow morning."},
+        {"Il vient ce soir.", "He comes this evening."},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::RecordingHost host(ToOem(c.french));
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+    }
+}
+
 } // namespace

@@ -232,7 +232,10 @@ void RenderPlainTime(TranslationContext &context, std::int16_t s, std::int16_t e
         if (kind == 'm') {
             BecomeCoded(context, s, "@");
             BecomeCoded(context, e, "once", static_cast<std::int16_t>(synthesis::NounBase() + 1));
-        } else if (GetItemNumber(context, e, Code(context, e, 3)) == 1) {
+        } else if (GetItemNumber(context, e, Code(context, e, 3)) == 1 &&
+                   Code(context, s, 4) == 'b') {
+            // Only the indefinite article says "one"; a demonstrative keeps its own English
+            // ("ce soir" "this evening").
             BecomeCoded(context, s, "one");
         }
         return;
@@ -246,7 +249,10 @@ void RenderPlainTime(TranslationContext &context, std::int16_t s, std::int16_t e
             const char *next =
                 SkipTagChars(context, FirstPartText(context, static_cast<std::int16_t>(a + 1)));
             BecomeText(context, a, BeginsWithVowel(next) ? "an " : "a ");
-        } else {
+        } else if (a < e && !Has(context, a, Reading::T)) {
+            // "a" before a word of the group that is no article ("cent jours" "a hundred
+            // days"); a time noun alone ("hier soir") or an article that has its own English
+            // takes none.
             TextBefore(context, a, BeginsWithVowel(FirstPartText(context, a)) ? "an " : "a ");
         }
     }
@@ -275,11 +281,14 @@ void RenderModifiedTime(TranslationContext &context, std::int16_t g, std::int16_
             const std::int16_t article = FindClassInGroup(context, g, 't');
             if (article > 0 && CodeIn(context, article, 4, "bc"))
                 return;
-            if (HeadIs(context, m, "whole")) {
+            const bool whole = HeadIs(context, m, "whole");
+            if (whole)
                 BecomeText(context, m, "all");
-                if (HeadIs(context, s, "the"))
-                    BecomeText(context, s, "@");
-            }
+            // "all ... long" takes no article, whether the article stands before the modifier
+            // or, as French has it («toute la nuit»), after it.
+            const std::int16_t the = s == m && article > m ? article : s;
+            if ((whole || HeadIs(context, m, "all")) && HeadIs(context, the, "the"))
+                BecomeText(context, the, "@");
         } else if (numberOf(m) == 2) {
             if (HeadIs(context, m, "all"))
                 BecomeText(context, m, "every");
