@@ -219,4 +219,27 @@ TEST_F(FrEnHost, TimeNounsBecomeTimeAdverbials) {
     }
 }
 
+// Adverbs in the verb group and the finishing of each group's renderings: the adverb after
+// the participle, a preposition's marked rendering kept, a modal-like "just" before its verb,
+// and no reflexive pronoun where the dictionary asks for none.
+TEST_F(FrEnHost, AdverbsAndAttachmentsFinishTheVerbGroup) {
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Il a bien mangé.", "He ate well."},
+        {"Il avait déjà mangé.", "He had eaten already."},
+        {"Il mange comme le chat.", "He eats like the cat."},
+        {"Il vient de manger.", "He has just eaten."},
+        {"Il se lave.", "He washes."},
+        {"Il est, en fait, content.", "He is, in fact, glad."},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::RecordingHost host(ToOem(c.french));
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+    }
+}
+
 } // namespace

@@ -53,8 +53,9 @@ TEST_F(SynthesisFinishingTest, TheReflexiveWordFollowsTheVerbsPersonAndNumber) {
         // A government code puts its English preposition before the pronoun; "@" puts none.
         {'v', 'w', ' ', "L:0:look;L:0:at;L:0:themselves"},
         {'v', '\xEB', ' ', "L:0:look;L:0:themselves"},
-        // No reflexive.
+        // No reflexive, also for a blank place: the dictionary asked for none.
         {'v', '0', ' ', "L:0:look"},
+        {'v', ' ', ' ', "L:0:look"},
     };
     for (const Case &c : cases) {
         Items({{Code0("v", {{3, c.person}, {15, c.reflexive}, {10, c.personFlag}}), "regarde",
@@ -66,7 +67,7 @@ TEST_F(SynthesisFinishingTest, TheReflexiveWordFollowsTheVerbsPersonAndNumber) {
             want.replace(k, 4, "32000:0:");
         EXPECT_EQ(Variants(1), want)
             << static_cast<int>(static_cast<unsigned char>(c.reflexive)) << " " << c.person;
-        EXPECT_EQ(CodeAt(1, 19), c.reflexive == '0' ? ' ' : '$');
+        EXPECT_EQ(CodeAt(1, 19), c.reflexive == '0' || c.reflexive == ' ' ? ' ' : '$');
     }
 }
 
@@ -310,6 +311,15 @@ TEST_F(AttachmentsTest, TheGovernmentMarkIsCutFromTheVerbsLastPart) {
         RenderAttachments(*context, 1);
         EXPECT_EQ(Variants(1), c.after) << c.before;
     }
+}
+
+// «comme» "like": a 0xA7 that opens the rendering marks it and is no government mark; the
+// rendering stays whole.
+TEST_F(AttachmentsTest, AMarkerThatOpensTheRenderingIsNoGovernmentMark) {
+    Items({{Code0("p0"), "comme", "L:0:\xA7like"}});
+    OneClause();
+    RenderAttachments(*context, 1);
+    EXPECT_EQ(Variants(1), FinLit("\xA7like"));
 }
 
 TEST_F(AttachmentsTest, LeftTagsAreCutFromASingleRenderingAndDropAnAlternative) {

@@ -162,6 +162,7 @@ void GroupRendering::Run() {
         if (IsVerbClass(c_, e)) {
             Infinitive(g, e);
             Negation(g, e);
+            PlaceAdverbInVerbGroup(c_, g, f_, l_);
         }
         if (IsAdverbKindJ(c_, e) != 0 && HasMarked(c_, e, kAdverbJMarker))
             KeepMarked(c_, e, kAdverbJMarker);
@@ -175,6 +176,7 @@ void GroupRendering::Run() {
         if (IsItemOfClause(c_, c_.clauses.currentClause, e) != 0) {
             const feframework::Term *term = ItemAt(c_, e);
             const std::int16_t before = term != nullptr ? term->GetCount() : std::int16_t{0};
+            RenderAttachments(c_, g);
             SelectPersonThingVariants(c_, g);
             term = ItemAt(c_, e);
             const std::int16_t after = term != nullptr ? term->GetCount() : std::int16_t{0};

@@ -14,6 +14,7 @@
 #include "feframework/word_items.h"
 
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <new>
 #include <string>
@@ -131,7 +132,9 @@ ReflexiveAgreement AgreementOf(TranslationContext &context, std::int16_t g, std:
 
 // The English pronoun of the reflexive code, empty for none.
 std::string ReflexiveWord(unsigned char code, const ReflexiveAgreement &a) {
-    if (code == '0')
+    // A blank place is no code at all: the dictionary asks for no English pronoun («se
+    // laver» "wash", «se lever» "get up").
+    if (code == '0' || code == ' ')
         return {};
     if (code == '4' && a.number == 2)
         return "each other";
@@ -739,7 +742,10 @@ void CutGovernmentRemnants(TranslationContext &context, std::int16_t l) {
             continue;
         feframework::VariantPart *last = v->Part(static_cast<std::int16_t>(v->Count() - 1));
         char *mark = std::strrchr(last->text, '\xA7');
-        if (mark == nullptr)
+        // A 0xA7 that opens the text and is followed by no digit marks the rendering itself
+        // («comme» "like"), it is no government mark.
+        if (mark == nullptr ||
+            (mark == last->text && std::isdigit(static_cast<unsigned char>(mark[1])) == 0))
             continue;
         *mark = '\0';
         if (last->text[0] != '\0' || last->paradigm != synthesis::kLiteral)
