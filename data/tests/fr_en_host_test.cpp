@@ -242,4 +242,24 @@ TEST_F(FrEnHost, AdverbsAndAttachmentsFinishTheVerbGroup) {
     }
 }
 
+// Quantity words before a noun: «beaucoup de», «la plupart des», «la majorité des»; the verb
+// takes the plural of the noun after them.
+TEST_F(FrEnHost, QuantityWordsBeforeANoun) {
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Beaucoup de chats dorment.", "A lot of cats sleep."},
+        {"Il mange beaucoup de pommes.", "He eats a lot of apples."},
+        {"La plupart des enfants mangent une pomme.", "Most children eat an apple."},
+        {"La majorité des gens aiment le café.", "The majority of people love the coffee."},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::RecordingHost host(ToOem(c.french));
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+    }
+}
+
 } // namespace
