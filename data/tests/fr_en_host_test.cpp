@@ -242,9 +242,9 @@ TEST_F(FrEnHost, AdverbsAndAttachmentsFinishTheVerbGroup) {
     }
 }
 
-// Quantity words before a noun: «beaucoup de», «la plupart des», «la majorité des»; the verb
-// takes the plural of the noun after them.
-TEST_F(FrEnHost, QuantityWordsBeforeANoun) {
+// Quantity words before a noun: «beaucoup de», «la plupart des», «la majorité des», the verb
+// taking the plural of the noun after them; and the age question.
+TEST_F(FrEnHost, QuantityWordsAndTheAgeQuestion) {
     struct Case {
         const char *french;
         const char *english;
@@ -254,6 +254,8 @@ TEST_F(FrEnHost, QuantityWordsBeforeANoun) {
         {"Il mange beaucoup de pommes.", "He eats a lot of apples."},
         {"La plupart des enfants mangent une pomme.", "Most children eat an apple."},
         {"La majorité des gens aiment le café.", "The majority of people love the coffee."},
+        // «quel âge» with have is the age question of be: "how old".
+        {"Quel âge as-tu ?", "How old are you?"},
     };
     for (const Case &c : kCases) {
         tvtesting::RecordingHost host(ToOem(c.french));
