@@ -253,9 +253,8 @@ void RenderPlainTime(TranslationContext &context, std::int16_t s, std::int16_t e
                 SkipTagChars(context, FirstPartText(context, static_cast<std::int16_t>(a + 1)));
             BecomeText(context, a, BeginsWithVowel(next) ? "an " : "a ");
         } else if (a < e && !Has(context, a, Reading::T)) {
-            // "a" before a word of the group that is no article ("cent jours" "a hundred
-            // days"); a time noun alone ("hier soir") or an article that has its own English
-            // takes none.
+            // "a" before a first word of the group that is no article; a time noun alone
+            // ("hier soir") or an article that has English of its own takes none.
             TextBefore(context, a, BeginsWithVowel(FirstPartText(context, a)) ? "an " : "a ");
         }
     }
