@@ -1,0 +1,37 @@
+// The word rules of the pre-syntactic pass: the last fallback of its per-word loop, run on
+// every word that no claim test took. They fix what only the neighbours tell: ages ("at age
+// 5", "he is 5"), nouns of time used as adverbs ("next Monday"), adjectives used as nouns,
+// the renderings marked for a context, and the pronoun and determiner rules (the marks of
+// you, your, yours, yourself and I, "let's not", "as me", "this" meaning "so", reported
+// speech after a quotation, "on Monday"). They work at ItemCount on the chunk's word list
+// and may join or remove words and move ItemCount; a word outside the list is no word.
+#pragma once
+
+#include "frame/ef_context.h"
+
+namespace efxlat {
+
+// The code position of the pronoun mark.
+inline constexpr int kCodePronounMark = 192;
+
+// The dispatcher on the word at ItemCount.
+void RunWordRules(TranslationContext &context);
+
+void ApplyAgeRule(TranslationContext &context);
+// A noun of time after a determiner of time joins it as an adverb, or one after a verb, noun
+// or adverb is recoded as an adverb; 1 when the word is a noun of time (claimed).
+int MakeTimeAdverbial(TranslationContext &context);
+// An adjective after an article or "noun and" at a group end becomes a noun (its renderings
+// marked 0xCE); 1 then. Elsewhere those renderings go.
+int NominaliseAdjective(TranslationContext &context);
+// The renderings marked '$' stay after a possessive or a noun marked 's' (1), else they go.
+int ChooseDollarVariant(TranslationContext &context);
+void ApplyPronounRules(TranslationContext &context);
+
+// 1 when the word at the position ends a group: the last word, or the next word's class
+// cannot continue a noun group.
+int IsGroupEnd(TranslationContext &context, int position);
+// IsGroupEnd, or the next word is an article or a quantifier (class 't' or 's').
+int IsGroupEndOrArticle(TranslationContext &context, int position);
+
+} // namespace efxlat
