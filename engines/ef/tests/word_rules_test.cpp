@@ -4,6 +4,7 @@
 // empty adverb item after a verb form and the marks of a noun before a noun.
 #include "context_fixture.h"
 
+#include "frame/sentence_items.h"
 #include "lexical/determiner_steps.h"
 #include "lexical/word_rules.h"
 
@@ -258,6 +259,13 @@ TEST_F(WordRulesTest, TheDeterminerJoinsItsNoun) {
         EXPECT_EQ(At(2)->GetVariantPart(0, 0)->formCode, c.formCode) << c.noun.text;
         EXPECT_EQ(At(2)->GetVariantPart(0, 0)->paradigm, 82) << c.noun.text;
     }
+    // The forms of the sample's paradigm 82.
+    constexpr const char *kForms[] = {"", "ce", "cet", "cette", "cette"};
+    for (std::int16_t f = 1; f <= 4; ++f) {
+        char form[feframework::kText86 + 1] = {};
+        BuildEnglishWordForm(*context, "ce", 82, f, form, 0);
+        EXPECT_STREQ(form, kForms[f]) << f;
+    }
     Put({kStop, {"next", "a9", "prochain", 61, 1}, {"week", "n00b", "semaine", 4, 1}, kStop});
     context->itemCount = 3;
     MergeDeterminerIntoNoun(*context);
@@ -309,6 +317,22 @@ TEST_F(WordRulesTest, AnEmptyAdverbFollowsAVerbFormAfterItsAuxiliary) {
             EXPECT_EQ(std::string(At(c.at + 1)->codes.data(), 2), "d_");
         }
     }
+}
+
+// An item inserted into a full list: the list grows, and the sentence items take the first
+// 249 words only.
+TEST_F(WordRulesTest, AnInsertionIntoAFullListIsNotCopiedPastTheItems) {
+    std::vector<Word> words(248, Word{"cat", "n0", "chat", 1, 1});
+    words.push_back({"will", "v1", ""});
+    words.push_back({"seen", "e0", "vu", 32000, 0, {{15, 'x'}}});
+    Put(words);
+    ASSERT_EQ(Count(), 250);
+    context->itemCount = 250;
+    InsertEmptyAdverbItem(*context);
+    EXPECT_EQ(Count(), 251);
+    std::int16_t items = 0;
+    FillSentenceItems(*context->lexColl, *context->sentenceItems, items);
+    EXPECT_EQ(items, kMostFilledItems);
 }
 
 TEST_F(WordRulesTest, ANounBeforeANounIsMarked) {
