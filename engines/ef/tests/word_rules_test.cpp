@@ -350,6 +350,91 @@ TEST_F(WordRulesTest, ANounBeforeANounIsMarked) {
     EXPECT_EQ(Count(), 3);
 }
 
+TEST_F(WordRulesTest, APhraseItemIsSplitIntoItsWords) {
+    // Any class but 'a': the item goes and its words come in its place, looked up.
+    Put({kStop, {"big cat", "n0", "gros chat"}, kStop});
+    context->itemCount = 2;
+    SplitPhraseItem(*context, 2, 0);
+    EXPECT_EQ(Texts(), ". big cat .");
+    EXPECT_EQ(Rendering(2), "grand");
+    EXPECT_EQ(Rendering(3), "chat");
+    EXPECT_EQ(context->itemCount, 1) << "the next step visits the first word";
+    // An adjective phrase stays and its last word follows it.
+    Put({kStop, {"very big", "a0", "très grand"}, kStop});
+    context->itemCount = 2;
+    SplitPhraseItem(*context, 2, 0);
+    EXPECT_EQ(Texts(), ". very big big .");
+    EXPECT_EQ(context->itemCount, 2);
+    // A word without a blank, a word the dictionary does not know.
+    Put({kStop, {"cat", "n0", "chat"}, kStop});
+    SplitPhraseItem(*context, 2, 0);
+    EXPECT_EQ(Texts(), ". cat .");
+    Put({kStop, {"zorb cat", "n0", "zorb chat"}, kStop});
+    context->itemCount = 2;
+    SplitPhraseItem(*context, 2, 0);
+    EXPECT_EQ(Texts(), ". zorb cat .");
+    EXPECT_EQ(Rendering(2), "zorb");
+}
+
+TEST_F(WordRulesTest, WhenAPhraseItemIsSplit) {
+    struct Case {
+        std::vector<Word> words;
+        int at;
+        int split;
+    };
+    const Case cases[] = {
+        {{{"the", "t0", "le"}, {"run out", "v0", "s'\x82puiser"}, kStop}, 2, 1},
+        {{{"he", "m0", "il"}, {"run out", "v0", "s'\x82puiser"}, kStop}, 2, 0},
+        {{kStop, {"fond of", "a00", "amateur de", 32000, 0, {{2, 'r'}}}, kStop}, 2, 1},
+        {{kStop, {"used to", "v0", "avoir l'habitude de"}, {"go", "v0", "aller"}, kStop}, 2, 1},
+        {{kStop,
+          {"used to", "v0", "avoir l'habitude de", 32000, 0, {{4, 'l'}}},
+          {"go", "v0", "aller"},
+          kStop},
+         2,
+         0},
+        {{{"will", "v1", ""}, {"put off", "z0", "remis"}, {"it", "m0", "le"}, kStop}, 2, 0},
+        {{{"will", "v1", ""}, {"put off", "z0", "remis"}, {"red", "a0", "rouge"}, kStop}, 2, 1},
+    };
+    for (const Case &c : cases) {
+        Put(c.words);
+        context->itemCount = static_cast<std::int16_t>(c.at);
+        EXPECT_EQ(ShouldSplitPhraseItem(*context), c.split) << Texts();
+    }
+    // A phrase marked 0xEF after a verb form's opener stays whole.
+    Put({{"will", "v1", ""}, {"big cat", "n0", "gros chat", 32000, 0, {{183, '\xEF'}}}, kStop});
+    context->itemCount = 2;
+    HandlePhraseMarkEF(*context);
+    EXPECT_EQ(Count(), 3);
+    Put({{"the", "t0", "le"}, {"big cat", "n0", "gros chat", 32000, 0, {{183, '\xEF'}}}, kStop});
+    context->itemCount = 2;
+    HandlePhraseMarkEF(*context);
+    EXPECT_EQ(Texts(), "the big cat .");
+    // One marked '#' at a group end stays whole.
+    Put({{"the", "t0", "le"}, {"big cat", "n0", "gros chat", 32000, 0, {{183, '#'}}}, kStop});
+    context->itemCount = 2;
+    HandlePhraseMarkHash(*context);
+    EXPECT_EQ(Count(), 3);
+}
+
+// "after being evened": the -ing noun of the participle's verb replaces both words.
+TEST_F(WordRulesTest, AnIngNounTakesTheParticiple) {
+    Put({{"after", "p0", "apr\x8As"},
+         {"being", "g1", "\x82tant"},
+         {"evened", "z0", "\x82gal\x82"},
+         kStop});
+    context->itemCount = 2;
+    MakeIngNoun(*context);
+    EXPECT_EQ(Texts(), "after evening .");
+    EXPECT_EQ(Rendering(2), "soir");
+    EXPECT_EQ(context->itemCount, 1);
+    // Without a preposition before, nothing.
+    Put({{"he", "m0", "il"}, {"being", "g1", "\x82tant"}, {"evened", "z0", "\x82gal\x82"}, kStop});
+    context->itemCount = 2;
+    MakeIngNoun(*context);
+    EXPECT_EQ(Count(), 4);
+}
+
 } // namespace word_rules_test
 } // namespace
 } // namespace efxlat::testing

@@ -7,7 +7,9 @@
 #include "lexical/derivation_rules.h"
 #include "lexical/determiner_steps.h"
 #include "lexical/dictionary_access.h"
+#include "lexical/endings.h"
 #include "lexical/lexical_services.h"
+#include "lexical/phrase_items.h"
 
 #include "feframework/position_map.h"
 #include "platform/oem_literal.h"
@@ -432,6 +434,172 @@ void ApplyPronounRules(TranslationContext &context) {
     ReportedSpeechOrSo(context);
 }
 
+namespace {
+
+bool IsPhraseSplitMark(const Term *term) {
+    const unsigned char mark = CodeAt(term, kCodePhraseMark);
+    return mark == '#' || mark == kPhraseMarkEF || mark == ';';
+}
+
+// The dictionary's entry of the word into the word record, or the literal record of it.
+void LookUpOrLiteral(TranslationContext &context, const std::string &word) {
+    feframework::LexicalWork &work = context.lexical;
+    LookupWord(context, word.c_str(), context.dictionary.wordRecord,
+               context.dictionary.phraseRecord, &work.phraseLength, &work.lookupAnswer,
+               &work.dictIndex, &work.phraseDictIndex, 0);
+    if (work.lookupAnswer == 0)
+        ResetLookupRecord(context, word.c_str());
+}
+
+} // namespace
+
+int ShouldSplitPhraseItem(TranslationContext &context) {
+    const int c = context.itemCount;
+    const Term *word = At(context, c);
+    if (word == nullptr)
+        return 0;
+    if (CodeAt(word, 0) == 'v' && In(At(context, c - 1), 0, "tsa"))
+        return 1;
+    if (CodeAt(word, 0) == 'a' && CodeAt(word, 2) == 'r')
+        return 1;
+    const std::string_view surface = Surface(word);
+    if (surface.size() >= 3 && surface.substr(surface.size() - 3) == " to" &&
+        CodeAt(word, 4) != 'l' && In(At(context, c + 1), 0, "vy"))
+        return 1;
+    return (Pair(At(context, c - 1), "v1") || Pair(At(context, c - 2), "v1")) &&
+                   In(word, 0, "ze") && IsGroupEnd(context, c) == 0
+               ? 1
+               : 0;
+}
+
+void SplitPhraseItem(TranslationContext &context, int n, int flag) {
+    Term *item = At(context, n);
+    if (item == nullptr)
+        return;
+    feframework::LexicalWork &work = context.lexical;
+    work.capitalMark = item->codes[kCodeCapitalMark];
+    const char kind = item->tokenKind;
+    std::string rest(item->text.data());
+    if (rest.find(' ') == std::string::npos)
+        return;
+    // The split words lie in the phrase's source span: they take its end position.
+    const std::int16_t source = item->sourcePos;
+    const int saved = context.itemCount;
+    const bool whole =
+        (CodeAt(item, 0) != 'a' && CodeAt(item, 14) != 'b') || IsPhraseSplitMark(item);
+    if (whole) {
+        rest += ' ';
+        Remove(context, n);
+        --n;
+        if (flag != 0 && n > 0) {
+            // The word before may begin a phrase with the first words of the split one.
+            const Term *before = At(context, n);
+            const std::string surface(before->text.data());
+            const std::string text = surface + ' ' + rest;
+            work.dictIndex = 0;
+            LookupWord(context, text.c_str(), context.dictionary.wordRecord,
+                       context.dictionary.phraseRecord, &work.phraseLength, &work.lookupAnswer,
+                       &work.dictIndex, &work.phraseDictIndex, 0);
+            const std::size_t firstWord =
+                surface.find(' ') == std::string::npos ? surface.size() : surface.find(' ');
+            const int k =
+                work.phraseLength + static_cast<int>(firstWord) - static_cast<int>(surface.size());
+            if (work.lookupAnswer != 0 && work.phraseLength > 0 && k > 0) {
+                AddTermFromLookupPair(context, context.dictionary.wordRecord,
+                                      context.dictionary.phraseRecord,
+                                      static_cast<std::int16_t>(n));
+                rest.erase(0, std::min(rest.size(), static_cast<std::size_t>(k) + 1));
+            }
+        }
+    } else {
+        rest.erase(0, rest.rfind(' ') + 1);
+    }
+    const int first = n + 1;
+    int made = 0;
+    for (;;) {
+        const std::size_t start = rest.find_first_not_of(' ');
+        if (start == std::string::npos)
+            break;
+        const std::size_t end = rest.find(' ', start);
+        const std::string word = rest.substr(start, end == std::string::npos ? end : end - start);
+        rest.erase(0, end == std::string::npos ? rest.size() : end);
+        LookUpOrLiteral(context, word);
+        std::unique_ptr<Term> term = TermFromLookup(context.dictionary.wordRecord, source, 'W');
+        // A full list takes no more words.
+        if (term == nullptr ||
+            InsertTermAt(*context.lexColl, static_cast<std::int16_t>(n + 1), term) == 0)
+            break;
+        ++n;
+        ++made;
+    }
+    if (!whole || made == 0)
+        return;
+    Term *firstTerm = At(context, first);
+    feframework::LookupRecord record{};
+    TermToLookupRecord(*firstTerm, record);
+    char literal[feframework::kWordTextLength + 1] = {};
+    std::memcpy(literal, firstTerm->text.data(), feframework::kWordTextLength);
+    AddTermFromLookup(context, record, static_cast<std::int16_t>(first));
+    context.itemCount = static_cast<std::int16_t>(first);
+    ApplyEndingToTerm(context, kind, literal);
+    context.itemCount = static_cast<std::int16_t>(saved > 1 ? saved - 1 : saved);
+}
+
+void HandlePhraseMarkEF(TranslationContext &context) {
+    const int c = context.itemCount;
+    if (c > 1 && CodeAt(At(context, c - 1), 1) == '1')
+        return;
+    if (c > 2 && CodeAt(At(context, c - 2), 1) == '1' && In(At(context, c - 1), 0, "df"))
+        return;
+    SplitPhraseItem(context, c, 0);
+}
+
+void HandlePhraseMarkHash(TranslationContext &context) {
+    if (IsGroupEndOrArticle(context, context.itemCount) == 0)
+        SplitPhraseItem(context, context.itemCount, 1);
+}
+
+void MakeIngNoun(TranslationContext &context) {
+    const int c = context.itemCount;
+    const Term *next = At(context, c + 1);
+    const Term *before = At(context, c - 1);
+    if (CodeAt(next, 0) != 'z' || !(In(before, 0, "p=s") || CodeAt(before, 1) == 'l'))
+        return;
+    std::string t(Surface(next));
+    if (t.size() <= 3)
+        return;
+    if (!In(next, 1, "5qm")) {
+        if (t.size() < 2 || t.substr(t.size() - 2) != "ed")
+            return;
+        t.erase(t.size() - 2);
+    }
+    if (!t.empty() && t.back() == 'i')
+        t.back() = 'y';
+    feframework::LookupRecord record{};
+    feframework::ExtendedLookupRecord phrase{};
+    std::int16_t length = 0;
+    std::int16_t answer = 0;
+    std::int16_t index = 0;
+    std::int16_t indexCopy = 0;
+    const auto lookUp = [&](const std::string &text) {
+        index = 0;
+        LookupWord(context, text.c_str(), record, phrase, &length, &answer, &index, &indexCopy, 0);
+        return answer != 0;
+    };
+    // stopped: stopping, then stop with its consonant doubled.
+    if (!lookUp(t + "ing") && (t.empty() || !lookUp(t + t.back() + "ing")))
+        return;
+    bool noun = false;
+    for (const std::int16_t p : record.Paradigms)
+        noun = noun || (Tables().bounds.nounBase < p && p < Tables().bounds.adjectiveBase);
+    if (!noun)
+        return;
+    record.Codes[kCodeCapitalMark] = next->codes[kCodeCapitalMark];
+    AddTermFromLookupAt(context, record, static_cast<std::int16_t>(c + 1), next->sourcePos);
+    Remove(context, c);
+    --context.itemCount;
+}
+
 void RunWordRules(TranslationContext &context) {
     ApplyAgeRule(context);
     Term *word = At(context, context.itemCount);
@@ -440,12 +608,26 @@ void RunWordRules(TranslationContext &context) {
     // Contracted forms are expanded by their own rules, which take the word whole.
     if (In(word, 0, "12678"))
         return;
-    // A phrase the dictionary marked for splitting stays one word until it is split.
-    if (CodeAt(word, kCodePhraseMark) == kPhraseMarkEF || CodeAt(word, kCodePhraseMark) == '#')
+    // A phrase the dictionary marked for splitting.
+    if (CodeAt(word, kCodePhraseMark) == kPhraseMarkEF) {
+        HandlePhraseMarkEF(context);
         return;
+    }
+    if (CodeAt(word, kCodePhraseMark) == '#') {
+        HandlePhraseMarkHash(context);
+        return;
+    }
     if (MakeTimeAdverbial(context) != 0 || NominaliseAdjective(context) != 0 ||
         ChooseDollarVariant(context) != 0)
         return;
+    if (In(word, 2, "rR") && ShouldSplitPhraseItem(context) != 0) {
+        SplitPhraseItem(context, context.itemCount, 0);
+        word = At(context, context.itemCount);
+        if (word == nullptr)
+            return;
+    }
+    if (Pair(word, "g1"))
+        MakeIngNoun(context);
     ApplyPronounRules(context);
 }
 

@@ -27,6 +27,19 @@ int NominaliseAdjective(TranslationContext &context);
 // The renderings marked '$' stay after a possessive or a noun marked 's' (1), else they go.
 int ChooseDollarVariant(TranslationContext &context);
 void ApplyPronounRules(TranslationContext &context);
+// A phrase item in the verb and adjective contexts that break it up: 1 when it is to be split.
+int ShouldSplitPhraseItem(TranslationContext &context);
+// The phrase item at the position becomes its words again (the flag: the word before may take
+// its first words into a phrase of its own); one whose class is 'a' or whose position 14 is
+// 'b' keeps the phrase and gets its last word after it.
+void SplitPhraseItem(TranslationContext &context, int position, int flag);
+// A phrase marked 0xEF is split unless a verb form opens before it; one marked '#' unless it
+// ends a group.
+void HandlePhraseMarkEF(TranslationContext &context);
+void HandlePhraseMarkHash(TranslationContext &context);
+// An -ing form after a preposition followed by a participle: the -ing noun of the participle's
+// verb (stopping for stopped) replaces both when the dictionary has it.
+void MakeIngNoun(TranslationContext &context);
 
 // 1 when the word at the position ends a group: the last word, or the next word's class
 // cannot continue a noun group.
