@@ -369,8 +369,8 @@ void ReportedSpeechOrSo(TranslationContext &context) {
             --context.itemCount;
             return;
         }
-        if (ReadingFeatureA3(context, static_cast<std::int16_t>(c)) == 'n' &&
-            CodeAt(word, kCodeCapitalMark) == 'L')
+        if (CodeAt(word, kCodeCapitalMark) == 'L' &&
+            ReadingFeatureA3(context, static_cast<std::int16_t>(c)) == 'n')
             word->codes[kCodeCapitalMark] = ' ';
         if (CodeAt(word, 2) == '*' && (CodeAt(word, 0) == 'p' || CodeAt(word, 1) == '8') &&
             HasReadingN(context, static_cast<std::int16_t>(c + 2)) != 0 &&
@@ -412,9 +412,11 @@ void ApplyPronounRules(TranslationContext &context) {
         return;
     word->codes[174] = word->codes[2];
     const std::string_view surface = Surface(word);
-    for (const PronounMark &row : kPronounMarks)
-        if (row.surface == surface)
-            word->codes[kCodePronounMark] = row.mark;
+    // Every marked word begins with one of these letters.
+    if (!surface.empty() && std::string_view("acoyiI").find(surface[0]) != std::string_view::npos)
+        for (const PronounMark &row : kPronounMarks)
+            if (row.surface == surface)
+                word->codes[kCodePronounMark] = row.mark;
     // The options for the French of "I" and "you" are never answered in this engine: the
     // dictionary's masculine «je» and polite «vous» stay.
     const Term *next = At(context, c + 1);
@@ -617,8 +619,15 @@ void RunWordRules(TranslationContext &context) {
         HandlePhraseMarkHash(context);
         return;
     }
-    if (MakeTimeAdverbial(context) != 0 || NominaliseAdjective(context) != 0 ||
-        ChooseDollarVariant(context) != 0)
+    // The time-noun and adjective rules read the noun and adjective readings: the word's
+    // reading letters tell once which of them can apply.
+    char readings[kReadingListSize] = {};
+    LookupHomonymyClass(word->codes.data(), readings);
+    const std::string_view letters(readings, strnlen(readings, kReadingListSize));
+    const bool noun = word->codes[0] == 'n' || letters.find('n') != std::string_view::npos;
+    const bool adjective = letters.find('a') != std::string_view::npos;
+    if ((noun && MakeTimeAdverbial(context) != 0) ||
+        (adjective && NominaliseAdjective(context) != 0) || ChooseDollarVariant(context) != 0)
         return;
     if (In(word, 2, "rR") && ShouldSplitPhraseItem(context) != 0) {
         SplitPhraseItem(context, context.itemCount, 0);
