@@ -435,6 +435,69 @@ TEST_F(WordRulesTest, AnIngNounTakesTheParticiple) {
     EXPECT_EQ(Count(), 4);
 }
 
+const Word kMonday{"monday", "n00a0at", "lundi", 1, 1};
+
+// "next Monday": the determiner of time joins the noun after it as an adverb «lundi
+// prochain»; at the sentence start before a verb the noun is claimed but left.
+TEST_F(WordRulesTest, ANounOfTimeAfterADeterminerOfTime) {
+    const Word kNext{"next", "a9", "prochain", 61, 1, {{6, 't'}}};
+    Put({{"he", "m0", "il"}, {"comes", "v0", "vient"}, kNext, kMonday, kStop});
+    context->itemCount = 4;
+    EXPECT_EQ(MakeTimeAdverbial(*context), 1);
+    EXPECT_EQ(Count(), 4);
+    EXPECT_EQ(context->itemCount, 3);
+    EXPECT_EQ(Rendering(3), "lundi&prochain");
+    EXPECT_EQ(std::string(At(3)->codes.data(), 28), "dt0t0000" + std::string(20, ' '));
+    Put({kNext, kMonday, {"comes", "v0", "vient"}, kStop});
+    context->itemCount = 2;
+    EXPECT_EQ(MakeTimeAdverbial(*context), 1);
+    EXPECT_EQ(Count(), 4);
+    EXPECT_EQ(Rendering(2), "lundi");
+    // After a verb the noun of time becomes an adverb of its own; a noun of another kind is no
+    // noun of time.
+    Put({{"he", "m0", "il"}, {"works", "v0", "travaille"}, kMonday, kStop});
+    context->itemCount = 3;
+    EXPECT_EQ(MakeTimeAdverbial(*context), 1);
+    EXPECT_EQ(std::string(At(3)->codes.data(), 4), "dt0t");
+    Put({{"he", "m0", "il"}, {"works", "v0", "travaille"}, {"cat", "n00a", "chat", 1, 1}, kStop});
+    context->itemCount = 3;
+    EXPECT_EQ(MakeTimeAdverbial(*context), 0);
+    EXPECT_EQ(At(3)->codes[0], 'n');
+}
+
+TEST_F(WordRulesTest, AnAdjectiveAfterAnArticleAtAGroupEndIsANoun) {
+    const Word kPoor{"poor", "a000g", "pauvre", 62, 1};
+    const auto put = [&](const Word &after) {
+        Put({{"the", "t0", "les"}, kPoor, after});
+        At(2)->AddPartAt(1, 1, 2, "\xCEpauvres", 0);
+        context->itemCount = 2;
+    };
+    put(kStop);
+    EXPECT_EQ(NominaliseAdjective(*context), 1);
+    EXPECT_EQ(At(2)->GetCount(), 1);
+    EXPECT_EQ(std::string(At(2)->codes.data(), 9), "nc0mc0p0p");
+    // Before a noun it stays an adjective and the noun rendering goes.
+    put({"man", "n0", "homme", 1, 1});
+    EXPECT_EQ(NominaliseAdjective(*context), 0);
+    EXPECT_EQ(Rendering(2), "pauvre");
+    EXPECT_EQ(At(2)->GetCount(), 1);
+}
+
+TEST_F(WordRulesTest, TheDollarRenderingsNeedAPossessiveBefore) {
+    const auto put = [&](const Word &before) {
+        Put({before, {"bill", "n0", "billet", 1, 1}, kStop});
+        At(2)->AddPartAt(1, 1, 1, "$facture", 0);
+        context->itemCount = 2;
+    };
+    put({"my", "s000p", "mon"});
+    EXPECT_EQ(ChooseDollarVariant(*context), 1);
+    EXPECT_EQ(At(2)->GetCount(), 1);
+    EXPECT_NE(std::string(Rendering(2)).find("facture"), std::string::npos);
+    put({"the", "t0", "le"});
+    EXPECT_EQ(ChooseDollarVariant(*context), 0);
+    EXPECT_EQ(Rendering(2), "billet");
+}
+
 } // namespace word_rules_test
 } // namespace
 } // namespace efxlat::testing
