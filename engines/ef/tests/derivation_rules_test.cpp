@@ -84,6 +84,24 @@ TEST_F(DerivedWordsTest, NounsInNessNeedOneRenderingOfOnePart) {
     EXPECT_EQ(Code(1, 28), "n00sc000a" + std::string(19, ' '));
 }
 
+// A table prefix before a hyphen: sub and un render their word themselves.
+TEST_F(DerivedWordsTest, HyphenatedPrefixesTakeThePrefixRules) {
+    struct Case {
+        const char *text;
+        const char *items;
+    };
+    const Case cases[] = {
+        {"sub-house", "sous-maison"},
+        {"un-cat", "non chat"},
+        // A word the dictionary holds without its hyphen is that word.
+        {"un-happy", "malheur"},
+    };
+    for (const Case &c : cases) {
+        AnalyzeChunk(c.text);
+        EXPECT_EQ(Items(), c.items) << c.text;
+    }
+}
+
 class DerivationRuleTest : public EfItemOneTest {
 protected:
     Term *Word(const char *code, std::int16_t paradigm, std::int16_t formCode,
