@@ -498,6 +498,43 @@ TEST_F(WordRulesTest, TheDollarRenderingsNeedAPossessiveBefore) {
     EXPECT_EQ(Rendering(2), "billet");
 }
 
+TEST_F(WordRulesTest, AHyphenatedUnknownWordBecomesItsWords) {
+    struct Case {
+        std::vector<Word> words;
+        int claimed;
+        const char *texts;
+        int at; // ItemCount after
+    };
+    const Word kToken{"red-cat-dog", "00", "red-cat-dog"};
+    const Case cases[] = {
+        // Between quotes.
+        {{kStop, kToken, kStop}, 1, ". \" red cat dog \" .", 1},
+        // A noun after the words goes in front of them.
+        {{kStop, kToken, {"house", "n0", "maison", 4, 1}, kStop},
+         1,
+         ". house \" red cat dog \" .",
+         1},
+        // Words that end in an adjective stay as they are.
+        {{kStop, {"cat-red", "00", "cat-red"}, kStop}, 1, ". cat red .", 1},
+        // A word found by its ending (the item's text is its entry's).
+        {{kStop, {"red-cats", "00", "red-cats"}, kStop}, 1, ". \" red cat \" .", 1},
+        // A word no dictionary knows: the token stays.
+        {{kStop, {"zorb-cat", "00", "zorb-cat"}, kStop}, 0, ". zorb-cat .", 2},
+        {{kStop, {"cat-zorb", "00", "cat-zorb"}, kStop}, 0, ". cat-zorb .", 2},
+        // No hyphen, or a known word.
+        {{kStop, {"zorb", "00", "zorb"}, kStop}, 0, ". zorb .", 2},
+        {{kStop, {"cat-dog", "n0", "chat-chien"}, kStop}, 0, ". cat-dog .", 2},
+    };
+    for (const Case &c : cases) {
+        Put(c.words);
+        At(2)->tokenKind = 'W';
+        context->itemCount = 2;
+        EXPECT_EQ(SplitHyphenatedUnknown(*context), c.claimed) << c.texts;
+        EXPECT_EQ(Texts(), c.texts);
+        EXPECT_EQ(context->itemCount, c.at) << c.texts;
+    }
+}
+
 } // namespace word_rules_test
 } // namespace
 } // namespace efxlat::testing

@@ -10,6 +10,8 @@
 #include "lexical/endings.h"
 #include "lexical/lexical_services.h"
 #include "lexical/phrase_items.h"
+#include "lexical/punctuation_tokens.h"
+#include "lexical/tokens.h"
 
 #include "feframework/position_map.h"
 #include "platform/oem_literal.h"
@@ -455,6 +457,162 @@ void LookUpOrLiteral(TranslationContext &context, const std::string &word) {
 
 } // namespace
 
+namespace {
+
+// A literal Term of the text put into the list at the position; false when the list takes
+// no more.
+bool InsertLiteral(TranslationContext &context, int position, const char *text, std::int16_t source,
+                   char kind) {
+    ResetLookupRecord(context, text);
+    std::unique_ptr<Term> term = TermFromLookup(context.dictionary.wordRecord, source, kind);
+    return term != nullptr &&
+           InsertTermAt(*context.lexColl, static_cast<std::int16_t>(position), term) != 0;
+}
+
+// The words of the text become items before the word at *word, from the left: the rest
+// looked up as a whole (a phrase takes its words), else the first word alone or by its
+// ending. The number of items made, or -1 (nothing left inserted) when a word is not found.
+int InsertHyphenWords(TranslationContext &context, std::string rest, int *word,
+                      std::int16_t source) {
+    feframework::LexicalWork &work = context.lexical;
+    int made = 0;
+    const auto undo = [&] {
+        for (; made > 0; --made) {
+            Remove(context, *word - 1);
+            --*word;
+        }
+        return -1;
+    };
+    for (;;) {
+        const std::size_t start = rest.find_first_not_of(' ');
+        if (start == std::string::npos)
+            return made;
+        rest.erase(0, start);
+        const std::size_t blank = rest.find(' ');
+        const std::string first = rest.substr(0, blank);
+        // Each word's item is made at a literal place of its own before the word.
+        const int at = *word;
+        if (!InsertLiteral(context, at, first.c_str(), source, 'W'))
+            return undo();
+        ++*word;
+        ++made;
+        context.itemCount = static_cast<std::int16_t>(at);
+        work.dictIndex = 0;
+        LookupWord(context, rest.c_str(), context.dictionary.wordRecord,
+                   context.dictionary.phraseRecord, &work.phraseLength, &work.lookupAnswer,
+                   &work.dictIndex, &work.phraseDictIndex, 0);
+        const std::size_t phraseEnd =
+            first.size() + 1 + static_cast<std::size_t>(work.phraseLength);
+        if (work.lookupAnswer != 0 && work.phraseLength > 0 && phraseEnd <= rest.size() &&
+            (phraseEnd == rest.size() || rest[phraseEnd] == ' ')) {
+            AddTermFromLookupPair(context, context.dictionary.wordRecord,
+                                  context.dictionary.phraseRecord, static_cast<std::int16_t>(at));
+            rest.erase(0, phraseEnd);
+            continue;
+        }
+        std::int16_t answer = 0;
+        std::int16_t length = 0;
+        std::int16_t index = 0;
+        std::int16_t indexCopy = 0;
+        feframework::ExtendedLookupRecord phrase{};
+        LookupWord(context, first.c_str(), context.dictionary.wordRecord, phrase, &length, &answer,
+                   &index, &indexCopy, 0);
+        if (answer != 0) {
+            AddTermFromLookup(context, context.dictionary.wordRecord,
+                              static_cast<std::int16_t>(at));
+        } else {
+            char stem[feframework::kWordTextLength + 1] = {};
+            std::memcpy(stem, first.data(), std::min(first.size(), sizeof stem - 1));
+            work.tokenKind = 'W';
+            // No text of the chunk follows a word of the token.
+            const std::int32_t sentencePos = work.sentencePos;
+            work.sentencePos = context.chunk.sentenceLength;
+            const int found = LookupByEnding(context, stem, 0);
+            work.sentencePos = sentencePos;
+            if (found == 0)
+                return undo();
+            if (ApplyEndingToTerm(context, work.tokenKind, first.c_str()) == 0) {
+                ResetLookupRecord(context, first.c_str());
+                AddTermFromLookup(context, context.dictionary.wordRecord,
+                                  static_cast<std::int16_t>(at));
+            }
+        }
+        rest.erase(0, first.size());
+    }
+}
+
+} // namespace
+
+int SplitHyphenatedUnknown(TranslationContext &context) {
+    int c = context.itemCount;
+    Term *word = At(context, c);
+    if (word == nullptr || !Pair(word, "00") || word->tokenKind != 'W' ||
+        Surface(word).find('-') == std::string_view::npos)
+        return 0;
+    char text[feframework::kWordTextLength + 1] = {};
+    std::memcpy(text, word->text.data(), feframework::kWordTextLength);
+    std::int16_t answer = 0;
+    char mark = ' ';
+    ClassifyCasing(context, text, static_cast<std::int16_t>(std::strlen(text)), &answer, &mark);
+    for (char *h = std::strchr(text, '-'); h != nullptr; h = std::strchr(h, '-'))
+        *h = ' ';
+    const std::int16_t source = word->sourcePos;
+    const char kind = word->tokenKind;
+    // The place-holder before the word, then the words' items between the two.
+    if (!InsertLiteral(context, c, "", source, kind))
+        return 0;
+    int wordAt = c + 1;
+    const int made = InsertHyphenWords(context, text, &wordAt, source);
+    if (made <= 0) {
+        Remove(context, c);
+        context.itemCount = static_cast<std::int16_t>(c);
+        return 0;
+    }
+    Remove(context, wordAt);
+    Remove(context, c);
+    const int first = c;
+    const int last = c + made - 1;
+    context.itemCount = static_cast<std::int16_t>(first);
+    const Term *lastMade = At(context, last);
+    if (In(lastMade, 0, "az") || CodeAt(lastMade, 1) == '9') {
+        --context.itemCount;
+        return 1;
+    }
+    // Up to two nouns after the words go in front of them.
+    int moved = 0;
+    for (; moved < 2; ++moved) {
+        const int next = first + moved + made;
+        const Term *noun = At(context, next);
+        if (noun == nullptr ||
+            !(HasReadingN(context, static_cast<std::int16_t>(next)) != 0 || CodeAt(noun, 0) == 'g'))
+            break;
+        if (context.lexColl->MoveTerm(static_cast<std::int16_t>(next),
+                                      static_cast<std::int16_t>(first + moved)) == 0)
+            break;
+    }
+    const int wordsFrom = first + moved;
+    const bool ofCompound = moved > 0 && made == 3 &&
+                            HasReadingN(context, static_cast<std::int16_t>(wordsFrom)) != 0 &&
+                            HasReadingN(context, static_cast<std::int16_t>(wordsFrom + 2)) != 0 &&
+                            CodeAt(At(context, wordsFrom + 1), 0) == 'p' &&
+                            CodeAt(At(context, wordsFrom + 1), 4) == 'h';
+    if (ofCompound) {
+        // "mother-of-pearl box": the box «de» the words.
+        std::unique_ptr<Term> copy = std::make_unique<Term>(*At(context, wordsFrom + 1));
+        InsertTermAt(*context.lexColl, static_cast<std::int16_t>(wordsFrom), copy);
+    } else {
+        for (const int at : {wordsFrom + made, wordsFrom}) {
+            if (!InsertLiteral(context, at, "\"", source, 'Z'))
+                continue;
+            char quote[2] = {'"', 0};
+            std::int16_t length = 1;
+            SetPunctuationCode(context, static_cast<std::int16_t>(at), quote, &length);
+        }
+    }
+    --context.itemCount;
+    return 1;
+}
+
 int ShouldSplitPhraseItem(TranslationContext &context) {
     const int c = context.itemCount;
     const Term *word = At(context, c);
@@ -626,7 +784,7 @@ void RunWordRules(TranslationContext &context) {
     const std::string_view letters(readings, strnlen(readings, kReadingListSize));
     const bool noun = word->codes[0] == 'n' || letters.find('n') != std::string_view::npos;
     const bool adjective = letters.find('a') != std::string_view::npos;
-    if ((noun && MakeTimeAdverbial(context) != 0) ||
+    if ((noun && MakeTimeAdverbial(context) != 0) || SplitHyphenatedUnknown(context) != 0 ||
         (adjective && NominaliseAdjective(context) != 0) || ChooseDollarVariant(context) != 0)
         return;
     if (In(word, 2, "rR") && ShouldSplitPhraseItem(context) != 0) {

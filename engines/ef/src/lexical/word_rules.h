@@ -21,6 +21,10 @@ void ApplyAgeRule(TranslationContext &context);
 // A noun of time after a determiner of time joins it as an adverb, or one after a verb, noun
 // or adverb is recoded as an adverb; 1 when the word is a noun of time (claimed).
 int MakeTimeAdverbial(TranslationContext &context);
+// A hyphenated word no analysis knew, whose words the dictionary knows one by one (or by
+// their endings): its words become items, between quotes, or behind up to two nouns that
+// follow them; 1 then, 0 (the word as it was) when a word is not found.
+int SplitHyphenatedUnknown(TranslationContext &context);
 // An adjective after an article or "noun and" at a group end becomes a noun (its renderings
 // marked 0xCE); 1 then. Elsewhere those renderings go.
 int NominaliseAdjective(TranslationContext &context);
