@@ -13,6 +13,7 @@
 #include "lexical/punctuation_tokens.h"
 #include "lexical/tokens.h"
 
+#include "feframework/driver.h"
 #include "feframework/position_map.h"
 #include "platform/oem_literal.h"
 
@@ -325,6 +326,21 @@ constexpr PronounMark kPronounMarks[] = {
     {"yourself", 'n'}, {"i", 'p'},     {"I", 'p'},
 };
 
+// The familiar renderings of the words marked 'l', 'm', 'n' and 'o'.
+struct FamiliarYou {
+    char mark;
+    std::int16_t paradigm;
+    std::int16_t formCode;
+    std::string_view text;
+};
+
+constexpr FamiliarYou kFamiliarYouTable[] = {
+    {'l', 331, 1, ""},
+    {'m', 81, 1, "t"},
+    {'n', kLiteral, 0, "toi"},
+    {'o', 98, 1, "tien"},
+};
+
 // Reported speech after a quotation, then the rules of the word's neighbours.
 void ReportedSpeechOrSo(TranslationContext &context) {
     const int c = context.itemCount;
@@ -419,8 +435,19 @@ void ApplyPronounRules(TranslationContext &context) {
         for (const PronounMark &row : kPronounMarks)
             if (row.surface == surface)
                 word->codes[kCodePronounMark] = row.mark;
-    // The options for the French of "I" and "you" are never answered in this engine: the
-    // dictionary's masculine «je» and polite «vous» stay.
+    // The user's choices of the French for "I" and "you" (this engine's property table is
+    // empty, so the dictionary's masculine «je» and polite «vous» stay).
+    if (word->codes[kCodePronounMark] == 'p' &&
+        feframework::QueryStringOption(context, "GenderForI", "feminine") == 1)
+        word->codes[157] = 't';
+    if (feframework::QueryStringOption(context, "TranslationOfYou", "thou") == 1) {
+        word->codes[159] = '0';
+        for (const FamiliarYou &row : kFamiliarYouTable)
+            if (row.mark == word->codes[kCodePronounMark]) {
+                word->codes[159] = 't';
+                word->SetSingleVariant(row.paradigm, row.formCode, row.text);
+            }
+    }
     const Term *next = At(context, c + 1);
     if (surface == "let's" && Surface(next) == "not")
         ReplaceByDictionaryWord(context, c + 1, "don't");
