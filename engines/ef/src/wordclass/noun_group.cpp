@@ -181,9 +181,8 @@ int IsReadingAllowed(char classLetter, char subClass, const char *pattern) {
     const char *at = std::strchr(pattern, classLetter);
     if (at == nullptr)
         return 0;
-    if (at != pattern && at[-1] != ' ')
-        return 1;
-    if (at == pattern)
+    // A class letter after a blank allows only the sub-classes up to the next blank.
+    if (at == pattern || at[-1] != ' ')
         return 1;
     for (const char *c = at; *c != 0 && *c != ' '; ++c)
         if (*c == subClass)
