@@ -312,6 +312,30 @@ TEST_F(BuiltData, HyphenatedWordsBecomeOneItemALiteralOrTheirWords) {
     }
 }
 
+// Derived words and ages as a host reaches them: adverbs in -ly, comparatives and nouns in
+// -ness made from the adjective the dictionary holds, and "at age" with a number.
+TEST_F(BuiltData, DerivedWordsAndAgesTakeTheirFrench) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"happily", "Heureusement"},
+        {"constantly", "Constamment"},
+        {"bigger", "Plus grand"},
+        {"The cat sleeps happily.", "Le chat dort heureusement."},
+        {"The dog is bigger.", "Le chien est plus grand."},
+        {"happiness", "Fait d'\x88tre heureux"},
+        {"He is happy at age 5.", "Il est heureux \x85 5 ans."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
 TEST(Lifecycle, HostsFollowTheTable) {
     tvtesting::LoadedEngine engine(TVTESTING_BUILT_LIBRARIES);
     tvtesting::ExpectLifecycleTable(engine, {BuiltDirectory(), kPrefix, "The cat.", false});
