@@ -190,6 +190,28 @@ TEST_F(BuiltData, VerbGroupsWithAuxiliariesAndModals) {
     }
 }
 
+// The clause's final pass: "not" becomes "pas" behind the verb with "ne" before it (elided
+// before a vowel), and an adverb before the verb goes behind it.
+TEST_F(BuiltData, NegationAndAdverbsAroundTheVerb) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"He does not sleep.", "Il ne dort pas."},
+        {"They do not sleep.", "Ils ne dorment pas."},
+        {"He has not eaten.", "Il n'a pas mang\x82."},
+        {"He often sleeps.", "Il dort souvent."},
+        {"He has often eaten.", "Il a souvent mang\x82."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
 TEST_F(BuiltData, AnEmptyTextMakesOnePass) {
     Start();
     RecordingHost host("");

@@ -28,8 +28,6 @@ void SetLevelRunObserver(LevelRunObserver observer, void *data) {
     g_observerData = data;
 }
 
-void FinishClauseTransfer(TranslationContext &, int, int) {}
-
 void ApplyDEntreRules(TranslationContext &, std::int16_t &, int, int, const char *) {}
 
 void MergeAdverbAtMark(TranslationContext &, int) {}

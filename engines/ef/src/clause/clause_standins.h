@@ -12,7 +12,6 @@
 
 namespace efxlat {
 
-void FinishClauseTransfer(TranslationContext &context, int start, int end);
 // The "d'entre" rules on the group; the group number is advanced past what they agreed.
 void ApplyDEntreRules(TranslationContext &context, std::int16_t &group, int value, int end,
                       const char *code);

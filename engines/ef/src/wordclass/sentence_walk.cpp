@@ -3,6 +3,7 @@
 #include "clause/clause_groups.h"
 #include "clause/clause_standins.h"
 #include "clause/clause_transfer.h"
+#include "clause/final_pass.h"
 #include "frame/clause_state.h"
 #include "frame/grammar_codes.h"
 #include "frame/item_groups.h"
