@@ -3,6 +3,7 @@
 #include "clause/clause_access.h"
 #include "clause/clause_standins.h"
 #include "frame/clause_state.h"
+#include "frame/construction_groups.h"
 #include "frame/data_files.h"
 #include "frame/grammar_codes.h"
 #include "frame/item_groups.h"

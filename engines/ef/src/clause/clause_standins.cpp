@@ -40,12 +40,6 @@ void MarkItemFeatureR(TranslationContext &context, int i) {
     Put(context, i, 5, 'r');
 }
 
-int SelectGroupForType(TranslationContext &, int, int) {
-    return 0;
-}
-
-void DropGroupsForType(TranslationContext &, int, int) {}
-
 void RunClauseRules(TranslationContext &context, int, int) {
     const SubClauseLevel &level = Current(context);
     Report(context, 'R', level.firstGroup, level.lastGroup);

@@ -22,8 +22,6 @@ void PlaceClitics(TranslationContext &context, int g, int mode);
 // The verb parts of group g take the form after a que-link (34).
 void ApplyQueLinkRule(TranslationContext &context, int g);
 void MarkItemFeatureR(TranslationContext &context, int i);
-int SelectGroupForType(TranslationContext &context, int i, int type);
-void DropGroupsForType(TranslationContext &context, int i, int type);
 
 // The level rule sets and the level finish.
 void RunClauseRules(TranslationContext &context, int end, int start);
