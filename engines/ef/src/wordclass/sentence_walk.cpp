@@ -9,6 +9,7 @@
 #include "frame/item_groups.h"
 #include "frame/item_operations.h"
 #include "frame/reading_selection.h"
+#include "wordclass/function_words.h"
 #include "wordclass/rule_helpers.h"
 #include "wordclass/verb_group.h"
 #include "wordclass/wordclass_standins.h"

@@ -14,9 +14,6 @@ void CommitUnchanged(TranslationContext &context, int i) {
 
 } // namespace
 
-void HandleFunctionWord(TranslationContext &context, int *i, int, char *, std::int16_t *, int) {
-    CommitUnchanged(context, *i);
-}
 void HandleInfinitiveParticle(TranslationContext &context, int *i, std::int16_t *) {
     CommitUnchanged(context, *i);
 }
@@ -62,5 +59,8 @@ void HandleClassAF(TranslationContext &context, int i, int, int, char *, std::in
     CommitUnchanged(context, i);
 }
 void CommaBeforeGRule(TranslationContext &, int, int, char *) {}
+std::int16_t MatchNounGroup(TranslationContext &, int, int, int, int, int) {
+    return 0;
+}
 
 } // namespace efxlat

@@ -9,8 +9,6 @@
 
 namespace efxlat {
 
-void HandleFunctionWord(TranslationContext &context, int *i, int clauseStart, char *openerClass,
-                        std::int16_t *openerValue, int flag);
 void HandleInfinitiveParticle(TranslationContext &context, int *i, std::int16_t *clauseVerbItem);
 void HandleClassC(TranslationContext &context, int i, int clauseVerbItem);
 void HandleClassD(TranslationContext &context, int i, int clauseStart);
@@ -31,5 +29,9 @@ void HandleClassXYZ(TranslationContext &context, std::int16_t *clauseVerbItem, i
 void HandleClassAF(TranslationContext &context, int i, int clauseStart, int clauseVerbItem,
                    char *openerClass, std::int16_t *openerValue);
 void CommaBeforeGRule(TranslationContext &context, int i, int clauseStart, char *openerClass);
+// The noun-group matcher (type, pair set, first word, last word or 0 for the count, flag):
+// answers that no noun group begins at the word.
+std::int16_t MatchNounGroup(TranslationContext &context, int type, int mode, int first,
+                            int last = 0, int flag = 0);
 
 } // namespace efxlat
