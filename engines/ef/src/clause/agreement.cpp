@@ -1,6 +1,7 @@
 #include "clause/agreement.h"
 
 #include "clause/clause_access.h"
+#include "clause/clause_rule_ops.h"
 #include "clause/clause_standins.h"
 #include "frame/clause_state.h"
 #include "frame/construction_groups.h"

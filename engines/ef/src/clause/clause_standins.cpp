@@ -30,11 +30,7 @@ void SetLevelRunObserver(LevelRunObserver observer, void *data) {
 
 void ApplyDEntreRules(TranslationContext &, std::int16_t &, int, int, const char *) {}
 
-void MergeAdverbAtMark(TranslationContext &, int) {}
-
 void PlaceClitics(TranslationContext &, int, int) {}
-
-void ApplyQueLinkRule(TranslationContext &, int) {}
 
 void MarkItemFeatureR(TranslationContext &context, int i) {
     Put(context, i, 5, 'r');

@@ -15,12 +15,8 @@ namespace efxlat {
 // The "d'entre" rules on the group; the group number is advanced past what they agreed.
 void ApplyDEntreRules(TranslationContext &context, std::int16_t &group, int value, int end,
                       const char *code);
-// An adverb that carries the insertion mark joins the word it marks.
-void MergeAdverbAtMark(TranslationContext &context, int i);
 
 void PlaceClitics(TranslationContext &context, int g, int mode);
-// The verb parts of group g take the form after a que-link (34).
-void ApplyQueLinkRule(TranslationContext &context, int g);
 void MarkItemFeatureR(TranslationContext &context, int i);
 
 // The level rule sets and the level finish.
