@@ -212,6 +212,29 @@ TEST_F(BuiltData, NegationAndAdverbsAroundTheVerb) {
     }
 }
 
+// The clause rule driver gives a relative clause its link word: «qui» for the relative word
+// that is its subject, «que» (elided before «il») for the one that is its object.
+TEST_F(BuiltData, RelativeClausesTakeQuiAndQue) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"The book which he reads is old.", "Le livre qu'il lit est vieux."},
+        {"The book which is here is old.", "Le livre qui est ici est vieux."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+    // The article before "homme" is not elided yet; the relative word is right.
+    RecordingHost host("The man who sleeps is old.");
+    EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0);
+    EXPECT_NE(host.Output().find(" homme qui dort est vieux."), std::string::npos) << host.Output();
+}
+
 TEST_F(BuiltData, AnEmptyTextMakesOnePass) {
     Start();
     RecordingHost host("");

@@ -1,6 +1,7 @@
 #include "clause/clause_standins.h"
 
 #include "clause/clause_access.h"
+#include "clause/clause_rules.h"
 #include "clause/level_opening.h"
 #include "frame/item_groups.h"
 
@@ -36,10 +37,9 @@ void MarkItemFeatureR(TranslationContext &context, int i) {
     Put(context, i, 5, 'r');
 }
 
-void RunClauseRules(TranslationContext &context, int, int) {
-    const SubClauseLevel &level = Current(context);
-    Report(context, 'R', level.firstGroup, level.lastGroup);
-}
+void PrepareLevelForRules(TranslationContext &, int, int) {}
+
+void ChoosePreposition(TranslationContext &, int, const char *, std::int16_t &, int) {}
 
 void ApplyLevelRules(TranslationContext &context, int first, int last, int) {
     Report(context, 'L', first, last);

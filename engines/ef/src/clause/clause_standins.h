@@ -20,7 +20,11 @@ void PlaceClitics(TranslationContext &context, int g, int mode);
 void MarkItemFeatureR(TranslationContext &context, int i);
 
 // The level rule sets and the level finish.
-void RunClauseRules(TranslationContext &context, int end, int start);
+// Readies the groups first..last of a level for its rules.
+void PrepareLevelForRules(TranslationContext &context, int first, int last);
+// The preposition that opens a level, chosen by the verb code before it.
+void ChoosePreposition(TranslationContext &context, int g, const char *code, std::int16_t &verb,
+                       int end);
 void ApplyLevelRules(TranslationContext &context, int first, int last, int end);
 void ApplyVerbPartRules(TranslationContext &context, const char *code, std::int16_t *first,
                         int last, int end);
@@ -51,7 +55,7 @@ int EmbeddedLevelEnd(TranslationContext &context, int i);
 // level (its entries in level 2, *restart 0).
 int NextSubClauseStart(TranslationContext &context, int i, int *restart);
 
-// What the stand-in rule sets were handed: 'R' the clause rules, 'L' the level rules, 'V' the
+// What the stand-in rule sets were handed: 'L' the level rules, 'V' the
 // verb-part rules, 'F' the level finish, 'I' the imperative (first the verb group's number,
 // last its group); with the groups and the current level.
 struct LevelRun {
