@@ -148,3 +148,67 @@ TEST_F(ClauseRuleOpsTest, ThePrepositionAVerbGoverns) {
 } // namespace clause_rule_ops_test
 } // namespace
 } // namespace efxlat::testing
+namespace efxlat::testing {
+namespace {
+namespace clause_rule_ops_test {
+
+// The subject pronoun of a question goes behind its verb; a subject before the group that
+// precedes the verb takes the verb and the pronoun into its own place.
+TEST_F(ClauseRuleOpsTest, TheSubjectPronounGoesBehindTheVerb) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        int subjectGroup;
+        int g;
+        std::vector<std::string> texts;
+        std::vector<char> inverted; // code position 2 of each item
+    };
+    const std::vector<Case> cases = {
+        {"the subject's pronoun",
+         {{"m0", "il#", {{6, 'p'}}}, {"v0", "dor#"}},
+         1,
+         2,
+         {"#", "dor&il#"},
+         {'0', 'I'}},
+        {"a noun subject: by the verb's agreement",
+         {{"n0", "maisons#"}, {"v0", "dor#", {{162, 'f'}, {164, 'm'}}}},
+         1,
+         2,
+         {"maisons#", "dor&elles#"},
+         {'0', 'I'}},
+        {"the subject further before takes the verb",
+         {{"m0", "il#", {{6, 'p'}}}, {"d0", "ici#"}, {"v0", "dor#"}},
+         1,
+         3,
+         {"dor&il#", "ici#", "#"},
+         {'I', '0', '0'}},
+        {"a subject pronoun of two parts puts nothing",
+         {{"m0", "il&lui#", {{6, 'p'}}}, {"v0", "dor#"}},
+         1,
+         2,
+         {"il&lui#", "dor#"},
+         {'0', '0'}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.items);
+        for (int k = 1; k <= context.itemCount; ++k) {
+            context.clause.groupStart[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
+            context.clause.groupEnd[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
+            for (int j = 0; j < 2; ++j)
+                At(k).paradigms[j] = 32000;
+        }
+        Pair(context.itemCount, 145, 3);
+        context.transfer.currentSubClause = 1;
+        context.transfer.levels[1].subjectGroup = static_cast<std::int16_t>(c.subjectGroup);
+        InvertSubjectPronoun(context, c.g);
+        for (int k = 1; k <= context.itemCount; ++k) {
+            EXPECT_EQ(At(k).text, c.texts[static_cast<std::size_t>(k - 1)]) << k;
+            EXPECT_EQ(At(k).code[2], c.inverted[static_cast<std::size_t>(k - 1)]) << k;
+        }
+    }
+}
+
+} // namespace clause_rule_ops_test
+} // namespace
+} // namespace efxlat::testing

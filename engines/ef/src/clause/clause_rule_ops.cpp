@@ -8,8 +8,10 @@
 #include "platform/oem_literal.h"
 #include "wordclass/rule_helpers.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace efxlat {
 
@@ -78,6 +80,38 @@ std::int16_t QueForm(std::int16_t slot) {
 bool InVerbRange(std::int16_t p) {
     const FlexBounds &b = Tables().bounds;
     return b.verbBase < p && p < b.verbEnd;
+}
+
+struct Pronoun {
+    std::string text;
+    std::int16_t paradigm = kLiteral;
+    std::int16_t slot = 0;
+};
+
+// The pronoun a question puts behind its verb, taken out of the subject item when it is a
+// pronoun of its own; false when the subject pronoun has not exactly one part.
+bool TakeInvertedPronoun(TranslationContext &context, int s, int h, Pronoun &pronoun, bool &taken) {
+    taken = false;
+    const bool fixed = In(At(context, s, 192), "bcd");
+    if (IsClass(context, s, "m") &&
+        (fixed || (ItemTranslationIs(context, s, "cela#") == 0 && At(context, s, 6) == 'p'))) {
+        feframework::VariantTable table = NewVariantTable();
+        LoadItemVariantTable(context, table, s);
+        if (table.PartCount() != 1)
+            return false;
+        pronoun = {table.parts[0].text, table.parts[0].paradigm, table.parts[0].formCode};
+        if (fixed)
+            pronoun = {"il"};
+        table.RemovePart(0);
+        SentenceItem *item = Item(context, s);
+        table.Store(item->text, item->paradigms, item->formCodes);
+        taken = true;
+        return true;
+    }
+    const bool feminine = At(context, h, 162) == 'f';
+    const bool plural = At(context, h, 164) == 'm';
+    pronoun = {feminine ? (plural ? "elles" : "elle") : (plural ? "ils" : "il")};
+    return true;
 }
 
 } // namespace
@@ -184,6 +218,69 @@ int ApplyQueLinkRule(TranslationContext &context, int g) {
         table.Store(item->text, item->paradigms, item->formCodes);
     }
     return 1;
+}
+
+void InvertSubjectPronoun(TranslationContext &context, int g) {
+    const int subjectGroup = Current(context).subjectGroup;
+    const int s = HeadOf(context, subjectGroup);
+    const int v = ValueOf(context, g);
+    const int h = HeadOf(context, g);
+    if (v < h && IsClass(context, v, "v") && Sub(context, v) == '3' && At(context, v, 3) == '1' &&
+        At(context, v, 6) == 'r' && IsClass(context, s, "m") && At(context, s, 11) == '\xEF')
+        SetItemTranslation(context, v, static_cast<std::int16_t>(Tables().bounds.verbBase + 149), 3,
+                           "puis");
+    Pronoun pronoun;
+    bool taken = false;
+    if (!TakeInvertedPronoun(context, s, h, pronoun, taken))
+        return;
+    for (int i = std::max(v, 1); i <= h; ++i) {
+        feframework::VariantTable table = NewVariantTable();
+        LoadItemVariantTable(context, table, i);
+        std::vector<int> verbs; // the verb part of each group that has one
+        bool agreed = true;
+        for (int k = 0; k >= 0 && k < table.PartCount(); k = table.NextGroup(k)) {
+            for (int z = k; z <= table.GroupLastPart(k); ++z) {
+                if (IsVerbParadigm(table.parts[z].paradigm) == 0)
+                    continue;
+                if (!verbs.empty()) {
+                    const feframework::VariantTablePart &a = table.parts[verbs.front()];
+                    const feframework::VariantTablePart &b = table.parts[z];
+                    agreed = agreed && z - k == verbs.front() && a.paradigm == b.paradigm &&
+                             a.formCode == b.formCode && std::strcmp(a.text, b.text) == 0;
+                }
+                verbs.push_back(z);
+                break;
+            }
+            if (verbs.empty() || verbs.back() < k)
+                agreed = false;
+        }
+        if (verbs.empty())
+            continue;
+        // From the last group back, so that the earlier parts keep their numbers.
+        for (auto z = verbs.rbegin(); z != verbs.rend(); ++z)
+            table.InsertPart(*z, pronoun.text.c_str(), pronoun.paradigm, pronoun.slot, true);
+        SentenceItem *item = Item(context, i);
+        if (taken && subjectGroup < g - 1 && agreed) {
+            // The verb goes to the subject's place with its pronoun: one verb for all groups.
+            const feframework::VariantTablePart verb = table.parts[verbs.front()];
+            for (auto z = verbs.rbegin(); z != verbs.rend(); ++z) {
+                const int at = *z + static_cast<int>(z.base() - verbs.begin()) - 1;
+                table.RemovePart(at + 1);
+                table.RemovePart(at);
+            }
+            feframework::VariantTable subject = NewVariantTable();
+            LoadItemVariantTable(context, subject, s);
+            subject.InsertPart(0, pronoun.text.c_str(), pronoun.paradigm, pronoun.slot, false);
+            subject.InsertPart(0, verb.text, verb.paradigm, verb.formCode, false);
+            SentenceItem *target = Item(context, s);
+            subject.Store(target->text, target->paradigms, target->formCodes);
+            Put(context, s, 2, 'I');
+        } else {
+            Put(context, i, 2, 'I');
+        }
+        table.Store(item->text, item->paradigms, item->formCodes);
+        return;
+    }
 }
 
 } // namespace efxlat

@@ -22,5 +22,9 @@ void MergeAdverbAtMark(TranslationContext &context, int a);
 // The verb parts of group g take the form after a que-link (34, or 1034 with the verb rules'
 // flag); participles and infinitives stay. 1 when a verb was found.
 int ApplyQueLinkRule(TranslationContext &context, int g);
+// The subject pronoun of a question goes behind the verb of group g (code position 2 'I'):
+// the subject's own pronoun, or «il», «elle», «ils», «elles» by the verb's agreement; a
+// subject pronoun of no part or of several parts puts nothing.
+void InvertSubjectPronoun(TranslationContext &context, int g);
 
 } // namespace efxlat
