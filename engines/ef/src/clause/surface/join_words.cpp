@@ -197,20 +197,24 @@ Carry CarryFrom(TranslationContext &context, int i) {
     SentenceItem &target = items[static_cast<std::size_t>(n)];
     if (target.code[0] == '.' || target.code[0] == ',' || quote)
         return Carry::None;
+    const FlexBounds &bounds = Tables().bounds;
+    const bool je = lastParadigm == bounds.verbBase + 190 && lastSlot == 1 &&
+                    (target.code[0] == 'i' || target.code[0] == 'v');
+    const bool demonstrative = (w == "ce#" || w == "cela#") && lastSlot == 1;
+    if (!carry && !je && !demonstrative)
+        return Carry::None;
     feframework::VariantTable next = NewVariantTable();
     LoadItemVariantTable(context, next, n);
     if (!preposition && next.GroupMarkers(0, true)[0] != '\0')
         return Carry::None;
 
-    const FlexBounds &bounds = Tables().bounds;
     if (carry && w == "de#" && w != item.text && item.code[0] == 'p' &&
         std::strncmp(target.text, "des\x01", 4) == 0) {
         // "près de" before "des arbres": the article already says "de".
         RemoveWord(item, w);
         return Carry::None;
     }
-    if (lastParadigm == bounds.verbBase + 190 && lastSlot == 1 &&
-        (target.code[0] == 'i' || target.code[0] == 'v')) {
+    if (je) {
         carried = std::string("je") + kJoinBlank;
         carry = true;
     } else if (((w == "ce#" &&
