@@ -226,6 +226,41 @@ constexpr std::array<std::uint8_t, 256> BuildColumns() {
 }
 constexpr std::array<std::uint8_t, 256> kColumns = BuildColumns();
 
+// The block table of the inline readers (readings.h): for each layout row and reading, the
+// block's start, marked slow where the full readers must decide (a block that depends on a
+// blank, the h and k readings with their own bound, an a block at 24 with its last feature 5,
+// the v and e blocks of the x, c+v and e rows with their form letters) and marked as a verb
+// block where features from 15 on sit at their own number.
+constexpr std::array<std::uint8_t, (std::size(kLayouts) + 1) * readings_detail::kBlockColumns>
+BuildFastBlocks() {
+    std::array<std::uint8_t, (std::size(kLayouts) + 1) * readings_detail::kBlockColumns> table{};
+    for (std::size_t row = 1; row <= std::size(kLayouts); ++row) {
+        const LayoutRow &layout = kLayouts[row - 1];
+        for (std::size_t column = 0; column < kReadingColumns; ++column) {
+            const RowBlock block = kRowBlocks[row][column];
+            if (block.start == 0)
+                continue;
+            const char reading = kReadingLetters[column];
+            const auto inlineColumn = readings_detail::ReadingColumn(static_cast<Reading>(reading));
+            const bool xRow = layout.first == 'x';
+            bool slow = block.condition != kAlways || reading == 'h' || reading == 'k';
+            slow = slow || (reading == 'a' && block.start == 24);
+            slow =
+                slow || (reading == 'v' && (xRow || (layout.first == 'c' && layout.second == 'v')));
+            slow = slow || (reading == 'e' && (layout.first == 'e' || xRow));
+            auto entry = static_cast<std::uint8_t>(block.start);
+            if (slow)
+                entry = static_cast<std::uint8_t>(entry | readings_detail::kSlowBlock);
+            else if (reading == 'v')
+                entry = static_cast<std::uint8_t>(entry | readings_detail::kVerbBlock);
+            table[row * readings_detail::kBlockColumns + inlineColumn] = entry;
+        }
+    }
+    return table;
+}
+constexpr auto kFastBlockTable = BuildFastBlocks();
+static_assert(kReadingColumns < readings_detail::kBlockColumns);
+
 // The block start of the reading, or 0 when the pair holds none.
 inline int BlockStart(const unsigned char *codes, char reading) {
     const RowBlock block = kRowBlocks[kPairRows[codes[0] * 256u + codes[1]]]
@@ -316,6 +351,7 @@ bool HasNext(TranslationContext &context, std::int16_t position) {
 namespace readings_detail {
 const std::uint8_t *const kPairRows = fexlat::kPairRows.data();
 const std::uint16_t *const kRowReadings = fexlat::kRowReadings.data();
+const std::uint8_t *const kFastBlocks = fexlat::kFastBlockTable.data();
 } // namespace readings_detail
 
 std::int16_t CodeReadingOffset(const unsigned char *codes, Reading reading, std::int16_t j) {
@@ -324,7 +360,8 @@ std::int16_t CodeReadingOffset(const unsigned char *codes, Reading reading, std:
     return static_cast<std::int16_t>(Offset(codes, static_cast<char>(reading), j));
 }
 
-unsigned char CodeReadingFeature(const unsigned char *codes, Reading reading, std::int16_t j) {
+unsigned char readings_detail::FullReadingFeature(const unsigned char *codes, Reading reading,
+                                                  std::int16_t j) {
     switch (reading) {
     case Reading::H:
     case Reading::K: {
@@ -361,7 +398,7 @@ inline int HasReadingIn(const unsigned char *codes, Reading reading) {
     switch (reading) {
     case Reading::H:
     case Reading::K:
-        return CodeReadingFeature(codes, reading, 0) != 0 ? 1 : 0;
+        return readings_detail::FullReadingFeature(codes, reading, 0) != 0 ? 1 : 0;
     case Reading::A:
         return OffsetInBlock(codes, 'a', 0, start) > 0 ? 1 : 0;
     default:
@@ -371,7 +408,7 @@ inline int HasReadingIn(const unsigned char *codes, Reading reading) {
 
 } // namespace
 
-int CodeHasReading(const unsigned char *codes, Reading reading) {
+int readings_detail::FullHasReading(const unsigned char *codes, Reading reading) {
     return HasReadingIn(codes, reading);
 }
 
@@ -434,16 +471,6 @@ std::int16_t CodeNumberBlockOffset(const unsigned char *codes) {
 std::int16_t ReadingOffset(TranslationContext &context, std::int16_t position, Reading reading,
                            std::int16_t j) {
     return CodeReadingOffset(CodesAt(context, position), reading, j);
-}
-
-unsigned char ReadingFeature(TranslationContext &context, std::int16_t position, Reading reading,
-                             std::int16_t j) {
-    return CodeReadingFeature(CodesAt(context, position), reading, j);
-}
-
-int readings_detail::HasReadingAt(TranslationContext &context, std::int16_t position,
-                                  Reading reading) {
-    return HasReadingIn(CodesAt(context, position), reading);
 }
 
 void SetReadingFeatureA3(TranslationContext &context, std::int16_t position, unsigned char c) {
