@@ -427,7 +427,7 @@ int CodeIsAmbiguous(const unsigned char *codes) {
                                   Reading::M, Reading::J, Reading::V};
     int count = 0;
     for (Reading reading : kOrder)
-        if ((count += HasReadingIn(codes, reading)) > 1)
+        if ((count += CodeHasReading(codes, reading)) > 1)
             return 1;
     return 0;
 }
