@@ -412,22 +412,58 @@ int readings_detail::FullHasReading(const unsigned char *codes, Reading reading)
     return HasReadingIn(codes, reading);
 }
 
-int CodeIsAmbiguous(const unsigned char *codes) {
-    // Pairs that stand for one reading are never ambiguous, whatever blocks they hold; the test
-    // is cheap, so it comes before the count of readings.
+namespace {
+
+// Pairs that stand for one reading are never ambiguous, whatever blocks they hold.
+bool IsSingleReadingPair(const unsigned char *codes) {
     const unsigned char c0 = codes[0];
     const unsigned char c1 = codes[1];
-    const bool single = c1 == '0' || c1 == '*' || (c0 == 'p' && InSet("12cob", c1)) ||
-                        (c0 == 'e' && (c1 == 0xEF || c1 == 0xEE)) ||
-                        ((c1 == 'y' || c1 == 'e') && (c0 == 0xEF || c0 == 0xEE));
-    if (single)
+    return c1 == '0' || c1 == '*' || (c0 == 'p' && InSet("12cob", c1)) ||
+           (c0 == 'e' && (c1 == 0xEF || c1 == 0xEE)) ||
+           ((c1 == 'y' || c1 == 'e') && (c0 == 0xEF || c0 == 0xEE));
+}
+
+// For each layout row: 0 when it holds at most one reading, 1 when it holds more, 2 when
+// a block it holds depends on more than the row and the readings must be counted.
+constexpr std::array<std::uint8_t, std::size(kLayouts) + 1> BuildRowAmbiguity() {
+    std::array<std::uint8_t, std::size(kLayouts) + 1> rows{};
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        int blocks = 0;
+        bool slow = false;
+        for (std::size_t column = 0; column < readings_detail::kBlockColumns; ++column) {
+            const std::uint8_t block =
+                kFastBlockTable[row * readings_detail::kBlockColumns + column];
+            blocks += block != 0 ? 1 : 0;
+            slow = slow || (block & readings_detail::kSlowBlock) != 0;
+        }
+        rows[row] = slow ? 2 : blocks > 1 ? 1 : 0;
+    }
+    return rows;
+}
+constexpr auto kRowAmbiguity = BuildRowAmbiguity();
+
+} // namespace
+
+int CodeIsAmbiguous(const unsigned char *codes) {
+    // The pair test is cheap, so it comes before the readings; most rows answer from the
+    // block table.
+    if (IsSingleReadingPair(codes))
+        return 0;
+    const std::uint8_t row = kRowAmbiguity[kPairRows[codes[0] * 256u + codes[1]]];
+    if (row != 2)
+        return row;
+    return readings_detail::FullIsAmbiguous(codes);
+}
+
+int readings_detail::FullIsAmbiguous(const unsigned char *codes) {
+    if (IsSingleReadingPair(codes))
         return 0;
     constexpr Reading kOrder[] = {Reading::A, Reading::D, Reading::T, Reading::C, Reading::S,
                                   Reading::N, Reading::H, Reading::K, Reading::E, Reading::P,
                                   Reading::M, Reading::J, Reading::V};
     int count = 0;
     for (Reading reading : kOrder)
-        if ((count += CodeHasReading(codes, reading)) > 1)
+        if ((count += FullHasReading(codes, reading)) > 1)
             return 1;
     return 0;
 }
@@ -494,10 +530,6 @@ void SetReadingMarkE(TranslationContext &context, std::int16_t position, unsigne
         MutableCodesAt(context, position)[2] = c;
 }
 
-int ReadingFeatureV0Is1(TranslationContext &context, std::int16_t position) {
-    return ReadingFeatureV0(context, position) == '1' ? 1 : 0;
-}
-
 unsigned char ReadingFeatureT1(TranslationContext &context, std::int16_t position) {
     const unsigned char *codes = CodesAt(context, position);
     return codes[0] == 't' ? codes[4] : 0;
@@ -531,15 +563,6 @@ unsigned char ReadingFeatureVThrough(TranslationContext &context, std::int16_t p
     return 0;
 }
 
-int IsAmbiguous(TranslationContext &context, std::int16_t position) {
-    return CodeIsAmbiguous(CodesAt(context, position));
-}
-
-int IsClassPairDN(TranslationContext &context, std::int16_t position) {
-    const unsigned char *codes = CodesAt(context, position);
-    return codes[0] == 'd' && codes[1] == 'n' ? 1 : 0;
-}
-
 int HasVerbClass(TranslationContext &context, std::int16_t position) {
     const unsigned char *c = CodesAt(context, position);
     if (InSet("bgvyz", c[0]) && c[1] == '0')
@@ -551,10 +574,6 @@ int HasVerbClass(TranslationContext &context, std::int16_t position) {
 
 int IsCode6Y(TranslationContext &context, std::int16_t position) {
     return CodesAt(context, position)[6] == 'y' ? 1 : 0;
-}
-
-int HasClassEE(TranslationContext &context, std::int16_t position) {
-    return CodesAt(context, position)[0] == 0xEE ? 1 : 0;
 }
 
 int HasClassEEOrEF(TranslationContext &context, std::int16_t position) {

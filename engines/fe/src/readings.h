@@ -134,6 +134,10 @@ inline std::uint8_t FastBlock(const unsigned char *codes, Reading reading) {
 // On a CodeString (at least 30 bytes).
 std::int16_t CodeReadingOffset(const unsigned char *codes, Reading reading, std::int16_t j);
 int CodeIsAmbiguous(const unsigned char *codes);
+namespace readings_detail {
+// The ambiguity test that counts the readings one by one, for the tests of the one above.
+int FullIsAmbiguous(const unsigned char *codes);
+} // namespace readings_detail
 std::int16_t CodeNumberBlockOffset(const unsigned char *codes);
 
 // Feature j of the reading, 0 when the codes hold none. Inline: every test of the rules reads
@@ -273,18 +277,29 @@ void SetReadingFeatureA3(TranslationContext &context, std::int16_t position, uns
 void SetReadingFeatureD3(TranslationContext &context, std::int16_t position, unsigned char c);
 unsigned char ReadingMarkE(TranslationContext &context, std::int16_t position);
 void SetReadingMarkE(TranslationContext &context, std::int16_t position, unsigned char c);
-int ReadingFeatureV0Is1(TranslationContext &context, std::int16_t position);
+inline int ReadingFeatureV0Is1(TranslationContext &context, std::int16_t position) {
+    return ReadingFeatureV0(context, position) == '1' ? 1 : 0;
+}
 unsigned char ReadingFeatureT1(TranslationContext &context, std::int16_t position);
 // A verb feature that may continue into the next word.
 unsigned char ReadingFeatureVThrough(TranslationContext &context, std::int16_t position,
                                      std::int16_t j);
 
 // Class tests: 1 or 0.
-int IsAmbiguous(TranslationContext &context, std::int16_t position);
-int IsClassPairDN(TranslationContext &context, std::int16_t position);
+inline int IsAmbiguous(TranslationContext &context, std::int16_t position) {
+    const unsigned char *codes = readings_detail::TermCodes(context, position);
+    return codes == nullptr ? 0 : CodeIsAmbiguous(codes);
+}
+inline int IsClassPairDN(TranslationContext &context, std::int16_t position) {
+    const unsigned char *codes = readings_detail::TermCodes(context, position);
+    return codes != nullptr && codes[0] == 'd' && codes[1] == 'n' ? 1 : 0;
+}
 int HasVerbClass(TranslationContext &context, std::int16_t position);
 int IsCode6Y(TranslationContext &context, std::int16_t position);
-int HasClassEE(TranslationContext &context, std::int16_t position);
+inline int HasClassEE(TranslationContext &context, std::int16_t position) {
+    const unsigned char *codes = readings_detail::TermCodes(context, position);
+    return codes != nullptr && codes[0] == 0xEE ? 1 : 0;
+}
 int HasClassEEOrEF(TranslationContext &context, std::int16_t position);
 int HasClassEFOrPV(TranslationContext &context, std::int16_t position);
 int IsPairNEOrEEE(TranslationContext &context, std::int16_t position);

@@ -109,7 +109,8 @@ TEST(Readings, TheEdgesOfTheLayouts) {
     }
 }
 
-// The inline readers answer as the full ones for every class pair, reading and feature: a
+// The inline readers and the ambiguity test answer as the full ones for every class pair,
+// reading and feature: a
 // pair's table entry must never hide a reading the codes hold (the d+n pair reads its n
 // features without a block) nor place a feature elsewhere (the form letters of the x and e
 // classes at 3 and 4, the blanks that decide the conditional blocks, the features from 15 on).
@@ -132,6 +133,9 @@ TEST(Readings, TheInlineReadersAnswerAsTheFullOnes) {
             for (int second = 0; second < 256; ++second) {
                 codes[0] = static_cast<unsigned char>(first);
                 codes[1] = static_cast<unsigned char>(second);
+                if (CodeIsAmbiguous(codes) != readings_detail::FullIsAmbiguous(codes) &&
+                    ++mismatches < 5)
+                    ADD_FAILURE() << "ambiguity of " << first << "/" << second;
                 for (Reading reading : kAll) {
                     if (CodeHasReading(codes, reading) !=
                             readings_detail::FullHasReading(codes, reading) &&
