@@ -390,6 +390,34 @@ int PronounPerson(const Word &word) {
     return person;
 }
 
+// The leading characters the strip that ends every sense filter removes, as a table.
+constexpr std::array<bool, 256> BuildLeadingMarkers() {
+    std::array<bool, 256> table{};
+    for (const char *m = feframework::kMarkerSet; *m != '\0'; ++m)
+        table[static_cast<unsigned char>(*m)] = true;
+    return table;
+}
+constexpr std::array<bool, 256> kLeadingMarkers = BuildLeadingMarkers();
+
+// Whether the sense filters below would leave the Term as it is: no part of it holds a gender
+// or number marker, and a single sense begins with no marker for the strip to remove. One pass
+// over the parts instead of a keep or drop for each filter.
+bool FiltersLeaveAsIs(const Word &word) {
+    const Term *term = word.GetTerm();
+    if (term == nullptr)
+        return true;
+    for (std::int16_t i = 0; i < term->Count(); ++i) {
+        const feframework::TranslationVariant &variant = *term->Variant(i);
+        for (std::int16_t j = 0; j < variant.Count(); ++j)
+            for (const char *t = variant.Part(j)->text; *t != '\0'; ++t)
+                if (*t == '\x7f' || *t == ')' || *t == '{')
+                    return false;
+    }
+    const feframework::VariantPart *first = term->GetVariantPart(0, 0);
+    return term->Count() != 1 || first == nullptr ||
+           !kLeadingMarkers[static_cast<unsigned char>(first->text[0])];
+}
+
 void FilterByGender(const Word &word, std::int16_t gender) {
     if (word.GetTerm() == nullptr || !word.IsResolved() || word.Feature(Reading::S, 1) == 's' ||
         word.Feature(Reading::A, 3) == '5' || word.Feature(Reading::N, 3) == '5')
@@ -537,14 +565,20 @@ void SelectVariantsByGenderNumber(TranslationContext &context, std::int16_t posi
     if (number == 0 || gender == 0)
         return;
 
+    // A Term the filters would leave as it is is not filtered; the partner may be the word
+    // itself, and then both answers are the same.
+    const bool filterWord = !FiltersLeaveAsIs(word);
+    const bool filterPartner = withPartner && !FiltersLeaveAsIs(partner);
     if (gender == 1 || gender == 2) {
-        FilterByGender(word, gender);
-        if (withPartner)
+        if (filterWord)
+            FilterByGender(word, gender);
+        if (filterPartner)
             FilterByGender(partner, gender);
     }
     if (number == 1 || number == 2) {
-        FilterByNumber(word, number, false);
-        if (withPartner)
+        if (filterWord)
+            FilterByNumber(word, number, false);
+        if (filterPartner)
             FilterByNumber(partner, number, true);
     }
     WriteGenderNumber(word, person, number, gender, true);
