@@ -241,6 +241,26 @@ constexpr std::array<std::uint8_t, 256> kRowMasks = BuildRowMasks(kGenderNumberR
 constexpr std::array<std::uint8_t, 256> kPronounRowMasks = BuildRowMasks(kPronounGenderNumberRows);
 static_assert(kRowMasks[0] == 0 && kPronounRowMasks[0] == 0);
 
+// The number and gender sets of each combination of the four rows (bit i: row i).
+struct RowSets {
+    std::int16_t number = 0;
+    std::int16_t gender = 0;
+};
+constexpr std::array<RowSets, 16> BuildRowSets() {
+    std::array<RowSets, 16> sets{};
+    for (std::size_t holding = 0; holding < sets.size(); ++holding)
+        for (std::size_t i = 0; i < 4; ++i)
+            if ((holding & (1u << i)) != 0) {
+                sets[holding].number =
+                    static_cast<std::int16_t>(sets[holding].number | kGenderNumberRows[i].number);
+                sets[holding].gender =
+                    static_cast<std::int16_t>(sets[holding].gender | kGenderNumberRows[i].gender);
+            }
+    return sets;
+}
+constexpr std::array<RowSets, 16> kRowSets = BuildRowSets();
+static_assert(std::size(kGenderNumberRows) == 4);
+
 // The gender/number rows (bit i: row i) that hold the Term read as the letter.
 std::uint8_t RowsHolding(const Word &word, unsigned char letter) {
     switch (letter) {
@@ -268,19 +288,25 @@ std::uint8_t RowsHolding(const Word &word, unsigned char letter) {
 Sets GenderNumberOf(const Word &word, unsigned char letter) {
     Sets sets;
     const std::uint8_t holding = RowsHolding(word, letter);
-    for (int i = 0; i < 4; ++i) {
-        if ((holding & (1u << i)) != 0) {
-            sets.number |= kGenderNumberRows[i].number;
-            sets.gender |= kGenderNumberRows[i].gender;
-            continue;
-        }
-        if (letter == 'h' && word.Has(Reading::H)) {
-            // A numeral: "0" "1" is one, anything else more than one.
-            const bool one =
-                word.Feature(Reading::H, 0) == '0' && word.Feature(Reading::H, 1) == '1';
-            sets.number = one ? 1 : 2;
-            sets.gender = 3;
-            break;
+    if (letter != 'h' || holding == 0xF) {
+        // Every row tried in turn: the sets of the rows that hold the letter.
+        sets.number = kRowSets[holding & 0xF].number;
+        sets.gender = kRowSets[holding & 0xF].gender;
+    } else {
+        for (int i = 0; i < 4; ++i) {
+            if ((holding & (1u << i)) != 0) {
+                sets.number |= kGenderNumberRows[i].number;
+                sets.gender |= kGenderNumberRows[i].gender;
+                continue;
+            }
+            if (word.Has(Reading::H)) {
+                // A numeral: "0" "1" is one, anything else more than one.
+                const bool one =
+                    word.Feature(Reading::H, 0) == '0' && word.Feature(Reading::H, 1) == '1';
+                sets.number = one ? 1 : 2;
+                sets.gender = 3;
+                break;
+            }
         }
     }
     if (letter == 'e' && sets.number == 0 && sets.gender == 0) {
@@ -369,12 +395,8 @@ Sets CodeGenderNumber(const Word &word) {
     const auto holding =
         static_cast<std::uint8_t>((pronoun ? kPronounRowMasks[word.Code(3)] : 0) |
                                   kRowMasks[word.Code(3)] | (e ? kRowMasks[word.Code(4)] : 0));
-    for (int i = 0; i < 4; ++i) {
-        if ((holding & (1u << i)) != 0) {
-            sets.number |= kGenderNumberRows[i].number;
-            sets.gender |= kGenderNumberRows[i].gender;
-        }
-    }
+    sets.number = kRowSets[holding & 0xF].number;
+    sets.gender = kRowSets[holding & 0xF].gender;
     return sets;
 }
 
