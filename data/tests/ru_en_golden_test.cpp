@@ -181,6 +181,31 @@ TEST_F(RuEnTranslation, LongFormPredicativeAdjectiveTakesBe) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// «было» or «будет» before a predicative of state, with no subject, is "it was" or "it will be"
+// of that state; a short adjective after a tense of «быть» takes no "be" of its own, and a degree
+// word before it goes behind its "be". A dative experiencer keeps its words.
+TEST_F(RuEnTranslation, StatesAndShortFormsTakeTheirBe) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Вчера было холодно.", "Yesterday it was cold."},
+        {"Было очень холодно.", "It was very cold."},
+        {"Завтра будет тепло.", "Tomorrow it will be warm."},
+        {"Было холодно, и мы сидели дома.", "It was cold, and we sat at home."},
+        {"Сегодня очень холодно.", "Today it is very cold."},
+        {"Книга очень интересна.", "The book is very interesting."},
+        {"Обед уже готов.", "The lunch is already ready."},
+        {"Книга была интересна.", "The book was interesting."},
+        {"Книги были очень интересны.", "The books were very interesting."},
+        {"Обед будет готов.", "The lunch will be ready."},
+        {"Книга интересна.", "The book is interesting."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // The comma before «что» and before the question word of an indirect question bounds the
 // clause in Russian; before their "that", "where" or "when" the English text has none, and an
 // indirect question keeps the order of a statement. Before any other word the comma stays.

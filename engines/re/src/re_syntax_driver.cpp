@@ -301,6 +301,8 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     PutModalBeforeSubjectInQuestion(context);
     InvertQuestionAfterQuestionWord(context);
     AddBeToPredicativeAdjective(context);
+    AddItToStateAfterBe(context);
+    SettleBeOfShortForm(context);
     WalkVerbNetwork(context);
     AnalyzeSentenceWords(context);
     FixCodesAfterWalk(context);

@@ -80,6 +80,16 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context);
 // that agrees with it is a predicate of "be" ("This book is very interesting."); the subject
 // noun is a known thing ("The house is big.").
 void AddBeToPredicativeAdjective(TranslationContext &context);
+// «Вчера было холодно.», «Завтра будет тепло.»: «было» or «будет» alone before a predicative of
+// state («холодно», «тепло»), with nothing but time words and adverbs before it in its
+// sentence, is the "it was" or "it will be" of a clause without a subject ("Yesterday it was
+// cold.", "Tomorrow it will be warm."); the state becomes a plain word behind it.
+void AddItToStateAfterBe(TranslationContext &context);
+// The "be" that a short adjective carries: after a past or future of «быть» it goes («Книга была
+// интересна.» "The book was interesting.", «… будет …» "will be interesting"), and a degree
+// word or a time adverb of the middle place («очень» "very", «уже» "already") right before the
+// short form goes behind it («Книга очень интересна.» "The book is very interesting.").
+void SettleBeOfShortForm(TranslationContext &context);
 void WalkVerbNetwork(TranslationContext &context);
 void AnalyzeSentenceWords(TranslationContext &context);
 void GroupDigits(TranslationContext &context);
