@@ -153,6 +153,9 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Где ты работаешь?", "Where do you work?"},
         {"Ты будешь дома в субботу?", "Will you be at home on Saturday?"},
         {"Ты придёшь завтра?", "Will you come tomorrow?"},
+        {"Он будет работать завтра?", "Will he work tomorrow?"},
+        {"Вы будете читать эту книгу?", "Will you read this book?"},
+        {"Он будет работать завтра.", "He will work tomorrow."},
         {"Что лежит на столе?", "What lies on a table?"},
         {"Где моя книга?", "Where is my book?"},
     };
@@ -183,7 +186,7 @@ TEST_F(RuEnTranslation, LongFormPredicativeAdjectiveTakesBe) {
 
 // «было» or «будет» before a predicative of state, with no subject, is "it was" or "it will be"
 // of that state; a short adjective after a tense of «быть» takes no "be" of its own, and a degree
-// word before it goes behind its "be". A dative experiencer keeps its words.
+// word before it goes behind its "be"; a word of place before the state goes behind it.
 TEST_F(RuEnTranslation, StatesAndShortFormsTakeTheirBe) {
     struct Case {
         std::string text;
@@ -201,6 +204,9 @@ TEST_F(RuEnTranslation, StatesAndShortFormsTakeTheirBe) {
         {"Книги были очень интересны.", "The books were very interesting."},
         {"Обед будет готов.", "The lunch will be ready."},
         {"Книга интересна.", "The book is interesting."},
+        {"Летом здесь очень жарко.", "In summer it is very hot here."},
+        {"Там было холодно.", "It was cold there."},
+        {"Здесь тепло, и мы сидим дома.", "Here it is warm, and we sit at home."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -410,9 +410,46 @@ char TenseOfBe(const WordNode &node) {
 
 } // namespace
 
+void MovePlaceBehindState(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const char placeClass = static_cast<char>(platform::oem866("г")[0]);
+    const int count = context.words->GetCount();
+    for (int w = 1; w + 2 <= count; ++w) {
+        const WordNode &place = *context.words->Node(w);
+        const ReadingVariant *english = rupair::GetReadingVariant(place, 0, 0);
+        if (WordClassOf(place) != placeClass || place.GetCount() != 1 || english == nullptr ||
+            english->paradigm != kFixedTextParadigm)
+            continue;
+        int before = w - 1;
+        while (before >= 1 && (WordClassOf(*context.words->Node(before)) == 'j' ||
+                               IsPlainAdverb(*context.words->Node(before))))
+            --before;
+        if (before >= 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(before))))
+            continue;
+        // After it: «было» or «будет» at most, a plain adverb at most, the state and the end.
+        int p = w + 1;
+        if (ImpersonalBeFor(*context.words->Node(p)) != nullptr)
+            ++p;
+        if (p <= count && IsPlainAdverb(*context.words->Node(p)))
+            ++p;
+        if (p + 1 > count)
+            continue;
+        const WordNode &state = *context.words->Node(p);
+        const char end = WordClassOf(*context.words->Node(p + 1));
+        if (WordClassOf(state) != 'd' || state.codeString[3] != 'p' || (end != '.' && end != '!'))
+            continue;
+        for (int k = w; k < p; ++k)
+            context.words->SwapItems(static_cast<std::int16_t>(k),
+                                     static_cast<std::int16_t>(k + 1));
+        w = p;
+    }
+}
+
 void AddItToStateAfterBe(TranslationContext &context) {
     if (!context.words)
         return;
+    const char placeClass = static_cast<char>(platform::oem866("г")[0]);
     const int count = context.words->GetCount();
     for (int w = 1; w + 2 <= count; ++w) {
         WordNode &be = *context.words->Node(w);
@@ -434,7 +471,11 @@ void AddItToStateAfterBe(TranslationContext &context) {
         if (p + 1 > count)
             continue;
         WordNode &state = *context.words->Node(p);
-        const char end = WordClassOf(*context.words->Node(p + 1));
+        // A word of place that `MovePlaceBehindState` put behind the state may follow it.
+        int e = p + 1;
+        if (e < count && WordClassOf(*context.words->Node(e)) == placeClass)
+            ++e;
+        const char end = WordClassOf(*context.words->Node(e));
         if (WordClassOf(state) != 'd' || state.codeString[3] != 'p' ||
             (end != '.' && end != '!' && end != ','))
             continue;
@@ -445,8 +486,15 @@ void AddItToStateAfterBe(TranslationContext &context) {
         be.codeString.fill('0');
         be.codeString[0] = 'd';
         be.codeString[kClassPos] = 'd';
-        // The state is a plain word behind "it was": it takes no "be" of its own.
+        // The state is a plain word behind "it was": it takes no "be" of its own, nor does a
+        // word of place behind it.
         state.codeString[3] = '0';
+        if (e == p + 2) {
+            WordNode &place = *context.words->Node(p + 1);
+            place.codeString.fill('0');
+            place.codeString[0] = 'd';
+            place.codeString[kClassPos] = 'd';
+        }
         w = p;
     }
 }

@@ -301,6 +301,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     PutModalBeforeSubjectInQuestion(context);
     InvertQuestionAfterQuestionWord(context);
     AddBeToPredicativeAdjective(context);
+    MovePlaceBehindState(context);
     AddItToStateAfterBe(context);
     SettleBeOfShortForm(context);
     WalkVerbNetwork(context);

@@ -68,7 +68,8 @@ void MakeImperativeObjectDefinite(TranslationContext &context);
 // its "will" first ("Will you be at home on Saturday?").
 void AddDoToYesNoQuestion(TranslationContext &context);
 // «Ты можешь помочь мне?»: in such a question a modal («можешь», «может» …) goes in front of
-// the subject pronoun ("Can you help me?").
+// the subject pronoun ("Can you help me?"), and so does the "will" of a future auxiliary before
+// its infinitive («Ты будешь работать завтра?» "Will you work tomorrow?").
 void PutModalBeforeSubjectInQuestion(TranslationContext &context);
 // «Где живёт твой брат?», «Когда ты придёшь?»: a question word, a subject (a pronoun, or a noun
 // group, which comes before the verb) and a verb with its complements put the auxiliary behind
@@ -85,6 +86,10 @@ void AddBeToPredicativeAdjective(TranslationContext &context);
 // sentence, is the "it was" or "it will be" of a clause without a subject ("Yesterday it was
 // cold.", "Tomorrow it will be warm."); the state becomes a plain word behind it.
 void AddItToStateAfterBe(TranslationContext &context);
+// «Летом здесь очень жарко.»: a word of place («здесь», «там») before a predicative of state in a
+// clause without a subject goes behind the state, where English puts it ("In summer it is very
+// hot here."); the place word would otherwise take the "be" as a predicate of its own.
+void MovePlaceBehindState(TranslationContext &context);
 // The "be" that a short adjective carries: after a past or future of «быть» it goes («Книга была
 // интересна.» "The book was interesting.", «… будет …» "will be interesting"), and a degree
 // word or a time adverb of the middle place («очень» "very", «уже» "already") right before the

@@ -854,6 +854,17 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
     }
 }
 
+namespace {
+
+// «буду», «будешь», «будет» …: the auxiliary of the future, whose English is "will".
+bool IsFutureAuxiliary(const WordNode &node) {
+    const ReadingVariant *word = rupair::GetReadingVariant(node, 0, 0);
+    return node.codeString[2] == 'f' && node.codeString[5] == 'b' && word != nullptr &&
+           word->paradigm == kFixedTextParadigm && std::strcmp(word->text.data(), "will") == 0;
+}
+
+} // namespace
+
 void PutModalBeforeSubjectInQuestion(TranslationContext &context) {
     if (!context.words)
         return;
@@ -867,7 +878,7 @@ void PutModalBeforeSubjectInQuestion(TranslationContext &context) {
         if (subject.codeString[0] != 'm' || subject.codeString[rupair::ru::kCase] != '1' ||
             subject.GetCount() != 1 || subject.Reading(0)->GetCount() != 1 || pronoun == nullptr ||
             pronoun->paradigm != kFixedTextParadigm || WordClassOf(modal) != 'v' ||
-            modal.codeString[5] != 'm' || modal.GetCount() != 1 ||
+            (modal.codeString[5] != 'm' && !IsFutureAuxiliary(modal)) || modal.GetCount() != 1 ||
             modal.Reading(0)->GetCount() != 1 ||
             WordClassOf(*context.words->Node(start + 2)) != 'i')
             continue;

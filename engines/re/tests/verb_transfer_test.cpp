@@ -951,6 +951,32 @@ TEST_F(VerbTransfer, YesNoQuestionPutsTheModalFirst) {
         EXPECT_EQ(Shape(1), c.subject);
         EXPECT_EQ(Shape(2), c.modal);
     }
+    // «Ты будешь работать завтра?»: the "will" of the future auxiliary goes first as a modal's
+    // text does ("Will you work tomorrow?"); a "will" that is not the auxiliary of the future
+    // (no 'b' at position 5, or not in the future) stays.
+    struct Future {
+        const char *name;
+        const char *marks;
+        const char *subject;
+        const char *will;
+    };
+    const Future futures[] = {
+        {"the future auxiliary", "2fe0b", "will/32000/0+you/32000/0", "/32000/0"},
+        {"no auxiliary letter", "2fe00", "you/32000/0", "will/32000/0"},
+        {"not the future", "2re0b", "you/32000/0", "will/32000/0"},
+    };
+    for (const Future &f : futures) {
+        SCOPED_TRACE(f.name);
+        Restart();
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        Verb({{{kFixedText, "will", 0}}}, f.marks);
+        Verb({{{kVerbParadigm, "work", 1}}}, "000", 'i');
+        AddFixed('j', "tomorrow");
+        AddFixed('?', "?");
+        PutModalBeforeSubjectInQuestion(context);
+        EXPECT_EQ(Shape(1), f.subject);
+        EXPECT_EQ(Shape(2), f.will);
+    }
 }
 
 // The head after a "would" auxiliary and a negation: "would not" + head.
@@ -1454,6 +1480,7 @@ TEST_F(VerbTransfer, TenseOfBeBeforeAStateTakesIt) {
         {"a subject before it", {brother, wasMasculine, cold, stop}, 0, ""},
         {"a verb after the state", {was, cold, slept, stop}, 0, ""},
         {"a plain adverb after be", {was, very, stop}, 0, ""},
+        {"a word of place behind the state", {yesterday, was, cold, here, stop}, 2, "it was"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1475,6 +1502,11 @@ TEST_F(VerbTransfer, TenseOfBeBeforeAStateTakesIt) {
                                       ? w + 2
                                       : w + 1;
                 EXPECT_EQ(Code(state, 0, 4), "d000");
+                // A word of place behind the state is a plain adverb as well.
+                if (state + 1 <= Count() && Shape(state + 1) == "here/32000/0") {
+                    EXPECT_EQ(Code(state + 1, 0, 4), "d000");
+                    EXPECT_EQ(ClassOf(state + 1), 'd');
+                }
             } else if (c.be == 0 || (w != c.be + 1 && w != c.be + 2)) {
                 EXPECT_EQ(Shape(w) + " " + Code(w, 0, 4), before[static_cast<std::size_t>(w - 1)])
                     << w;
@@ -1544,6 +1576,64 @@ TEST_F(VerbTransfer, ShortFormSettlesItsBe) {
     EXPECT_EQ(Shape(2), "been/970/4+red/32000/0");
     EXPECT_EQ(Shape(3), "very/32000/0");
     EXPECT_EQ(Shape(4), "/970/2");
+}
+
+} // namespace
+} // namespace rexlat::testing
+
+namespace rexlat::testing {
+namespace {
+
+// «Летом здесь очень жарко.»: a word of place before a state (past «было» and a degree word) in a
+// sentence of time words goes behind the state; a subject, a verb, another word after the state
+// or a question keep the order.
+TEST_F(VerbTransfer, PlaceGoesBehindTheState) {
+    const std::string place = std::string(platform::oem866("г").data()) + "0r000000000000d000";
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, const char *>> words; // code (class first), English
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"after a time word",
+         {{"j0", "in summer"}, {place, "here"}, {"d000", "very"}, {"d00p", "hot"}, {".", "."}},
+         "in summer very hot here ."},
+        {"at the start", {{place, "here"}, {"d00p", "hot"}, {"!", "!"}}, "hot here !"},
+        {"before was",
+         {{place, "there"}, {"v3pn0b000", "was"}, {"d00p", "cold"}, {".", "."}},
+         "was cold there ."},
+        {"in the second sentence",
+         {{"m13m", "he"},
+          {"v3re", "sleeps"},
+          {".", "."},
+          {place, "here"},
+          {"d00p", "hot"},
+          {".", "."}},
+         "he sleeps . hot here ."},
+        {"a question", {{place, "here"}, {"d00p", "cold"}, {"?", "?"}}, "here cold ?"},
+        {"a subject before it",
+         {{"n10m000000", "cat"}, {place, "here"}, {"d00p", "hot"}, {".", "."}},
+         "cat here hot ."},
+        {"a verb after it", {{place, "here"}, {"v3re", "sleeps"}, {".", "."}}, "here sleeps ."},
+        {"a comma after the state",
+         {{place, "here"}, {"d00p", "warm"}, {",", ","}, {"m11p", "we"}, {".", "."}},
+         "here warm , we ."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        // «было» is the past of "be", an empty text.
+        for (const auto &[code, text] : c.words)
+            if (std::string_view(text) == "was")
+                Add(code, 'v', {{{kBe, "", 4}}});
+            else
+                AddFixed(code[0], text, code);
+        MovePlaceBehindState(context);
+        std::string order;
+        for (int w = 1; w <= Count(); ++w)
+            order += (w > 1 ? " " : "") + (FirstText(w).empty() ? "was" : FirstText(w));
+        EXPECT_EQ(order, c.expected);
+    }
 }
 
 } // namespace
