@@ -62,5 +62,23 @@ TEST_F(EnRuTranslation, MarksKeepTheirSpacingAndQuotationsTheirCapital) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A command before the full stop: a verb alone is the bare infinitive, a verb whose phrase
+// carries its words after it the imperative, as before any other word after the verb.
+TEST_F(EnRuTranslation, CommandsBeforeAFullStop) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Tell me the time.", "Скажите мне, который час."},
+        {"Tell me the time!", "Скажите мне, который час!"},
+        {"Open the window.", "Откройте окно."},
+        {"Sleep.", "Спать."},
+        {"Go to bed.", "Ложитесь спать."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
