@@ -41,6 +41,7 @@ struct Stages : tvframe::ContextStages<TranslationContext, &AssembleOutput> {
         RunLexicalStages(context);
         AnalyzeSentence(context);
         PutPlaceBeforeExistentialBe(context);
+        PutNounOwnerOfHaveAfterU(context);
         ChooseInflections(context);
     }
 };

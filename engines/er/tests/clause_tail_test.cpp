@@ -278,6 +278,94 @@ TEST_F(ClauseTail, ThePlaceOfAnExistentialBeGoesFirst) {
     EXPECT_EQ(TextOf(1), RU("б#"));
 }
 
+// "My sister has four children.", "The old king had a red car.": a noun owner and «иметь» up to
+// the sentence end become the possession of «у»: the owner's group in the genitive behind «у»,
+// "have" the «есть» of the present or the past of «быть» agreeing with the thing owned, and that
+// thing in the nominative (after two to four its noun in the genitive singular). A question, a
+// pronoun owner, another verb and a thing followed by more words keep their words.
+TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
+    // «Моя сестра имеет четырёх детей.» → «У моей сестры есть четыре ребёнка.»
+    Items({{Code("s"), RU("м#"), {{321, 8}}},
+           {Code("n", {{10, '5'}}), RU("сестр#"), {{42, 1}}},
+           {Code("v", {{1, '3'}}), RU("име#"), {{634, 3}}},
+           {Code("h", {{4, '4'}}), RU("четыр#"), {{92, 2}}},
+           {Code("n", {{10, '2'}}), RU("дет#"), {{78, 8}}},
+           {Code("."), ".#"}});
+    PutNounOwnerOfHaveAfterU(*context);
+    EXPECT_EQ(TextOf(1), RU("у&м#"));
+    EXPECT_EQ(Item(1).paradigms[0], kFixedTextParadigm);
+    EXPECT_EQ(Item(1).paradigms[1], 321);
+    EXPECT_EQ(Item(1).forms[1], 9);
+    EXPECT_EQ(Item(2).forms[0], 2);
+    EXPECT_EQ(TextOf(3), RU("есть#"));
+    EXPECT_EQ(Item(3).paradigms[0], kFixedTextParadigm);
+    EXPECT_EQ(Item(4).forms[0], 1);
+    EXPECT_EQ(Item(5).forms[0], 2);
+
+    // «Старый король имел красную машину.» → «У старого короля была красная машина.»: the past
+    // agrees with the thing's gender (feminine 5), and after a numeral it is «было».
+    struct Past {
+        const char *name;
+        bool numeral;
+        char digit; // the thing's agreement digit
+        std::int16_t thingForm;
+        std::int16_t wantBe;
+    };
+    const Past pasts[] = {
+        {"feminine", false, '5', 4, 8},       {"masculine", false, '1', 4, 7},
+        {"neuter", false, '4', 4, 9},         {"plural", false, '1', 10, 10},
+        {"after a numeral", true, '1', 2, 9},
+    };
+    for (const Past &c : pasts) {
+        Items({{Code("t"), "#"},
+               {Code("a"), RU("стар#"), {{301, 1}}},
+               {Code("n", {{10, '3'}}), RU("корол#"), {{24, 1}}},
+               {Code("v", {{3, 'p'}}), RU("име#"), {{634, 7}}},
+               {c.numeral ? Code("h", {{4, '3'}}) : Code("t"),
+                c.numeral ? RU("тр#") : "#",
+                {{c.numeral ? 91 : kFixedTextParadigm, c.numeral ? 2 : 0}}},
+               {Code("a"), RU("крас#"), {{313, 11}}},
+               {Code("n", {{10, c.digit}}), RU("машин#"), {{6, c.thingForm}}},
+               {Code("."), ".#"}});
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), RU("у#")) << c.name;
+        EXPECT_EQ(Item(2).forms[0], 2) << c.name;
+        EXPECT_EQ(Item(3).forms[0], 2) << c.name;
+        EXPECT_EQ(TextOf(4), RU("б#")) << c.name;
+        EXPECT_EQ(Item(4).paradigms[0], 729) << c.name;
+        EXPECT_EQ(Item(4).forms[0], c.wantBe) << c.name;
+        // The adjective: nominative, or the genitive plural after a numeral.
+        EXPECT_EQ(Item(6).forms[0], c.numeral ? 21 : 8) << c.name;
+        EXPECT_EQ(Item(7).forms[0], c.thingForm == 10 ? 7 : c.numeral ? 2 : 1) << c.name;
+    }
+
+    struct Kept {
+        const char *name;
+        std::string ownerCode;
+        std::string verbText;
+        std::string close;
+        bool moreAfter;
+    };
+    const Kept kept[] = {
+        {"a question", Code("n"), RU("име#"), Code("?"), false},
+        {"a pronoun owner", Code("m"), RU("име#"), Code("."), false},
+        {"another verb", Code("n"), RU("вид#"), Code("."), false},
+        {"more words after the thing", Code("n"), RU("име#"), Code("."), true},
+    };
+    for (const Kept &c : kept) {
+        Items({{c.ownerCode, RU("сестр#"), {{42, 1}}},
+               {Code("v"), c.verbText, {{634, 3}}},
+               {Code("n"), RU("машин#"), {{6, 4}}},
+               {c.moreAfter ? Code("c") : c.close, c.moreAfter ? RU("и#") : ".#"},
+               {Code("."), ".#"}});
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), RU("сестр#")) << c.name;
+        EXPECT_EQ(Item(1).forms[0], 1) << c.name;
+        EXPECT_EQ(TextOf(2), c.verbText) << c.name;
+        EXPECT_EQ(Item(3).forms[0], 4) << c.name;
+    }
+}
+
 TEST_F(ClauseTail, NikakAfterAShortPrepositionSplitsAroundIt) {
     struct Case {
         std::string preposition;

@@ -16,6 +16,7 @@
 #include "rupair/strings.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -761,6 +762,178 @@ void PutPlaceBeforeExistentialBe(TranslationContext &context) {
         WritableItem(context, v)->code[kCodeCaseMark] = startMark;
         WritableItem(context, v + (end - p))->code[kCodeCaseMark] = ' ';
         v = end;
+    }
+}
+
+} // namespace erxlat
+
+namespace erxlat {
+
+namespace {
+
+// The genitive of a nominative form code: nouns (paradigms up to 300) 1 and 7, adjectives and
+// possessives (301-400) 1, 8, 14 and 20; 0 for any other form.
+std::int16_t GenitiveOfNominative(std::int16_t paradigm, std::int16_t form) {
+    if (paradigm >= 1 && paradigm <= 300)
+        return form == 1 || form == 7 ? static_cast<std::int16_t>(form + 1) : std::int16_t{0};
+    if (paradigm > 300 && paradigm <= 400)
+        return form == 1 || form == 8 || form == 14 || form == 20
+                   ? static_cast<std::int16_t>(form + 1)
+                   : std::int16_t{0};
+    return 0;
+}
+
+// The nominative of an accusative form code (the animate and inanimate ones of adjectives); the
+// nominative and genitive forms stay as they are (a form after a numeral); 0 for any other.
+std::int16_t NominativeOfAccusative(std::int16_t paradigm, std::int16_t form) {
+    if (paradigm >= 1 && paradigm <= 300) {
+        if (form == 4 || form == 10)
+            return static_cast<std::int16_t>(form - 3);
+        return form == 1 || form == 2 || form == 7 || form == 8 ? form : std::int16_t{0};
+    }
+    if (paradigm > 300 && paradigm <= 400) {
+        switch (form) {
+        case 4:
+        case 5:
+            return 1;
+        case 11:
+            return 8;
+        case 17:
+            return 14;
+        case 23:
+        case 24:
+            return 20;
+        case 1:
+        case 8:
+        case 14:
+        case 20:
+        case 21:
+            return form;
+        default:
+            return 0;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
+    const int count = context.itemCount;
+    const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
+    const auto in = [](char c, std::string_view set) {
+        return c != 0 && set.find(c) != std::string_view::npos;
+    };
+    const auto empty = [&](int k) { return std::strcmp(ReadItem(context, k).text, "#") == 0; };
+    for (int start = 1; start < count; ++start) {
+        if (start > 1 && !in(cls(start - 1), ".!?;"))
+            continue;
+        // The owner: an article, determiners and adjectives at most, then its noun in the
+        // nominative.
+        int k = start;
+        if (cls(k) == 't' && empty(k))
+            ++k;
+        while (k < count && in(cls(k), "sa") && ReadItem(context, k).paradigms[1] == 0 &&
+               GenitiveOfNominative(ReadItem(context, k).paradigms[0],
+                                    ReadItem(context, k).forms[0]) != 0)
+            ++k;
+        const int owner = k;
+        if (owner >= count || cls(owner) != 'n' || ReadItem(context, owner).paradigms[1] != 0 ||
+            GenitiveOfNominative(ReadItem(context, owner).paradigms[0],
+                                 ReadItem(context, owner).forms[0]) == 0)
+            continue;
+        // "has", "have" or "had" as «иметь».
+        const int verb = owner + 1;
+        const SentenceItem &have = ReadItem(context, verb);
+        if (verb >= count || have.code[kCodeClass] != 'v' || have.paradigms[0] != 634 ||
+            have.paradigms[1] != 0 || std::strcmp(have.text, Ru("име#").data()) != 0)
+            continue;
+        const bool past = have.code[3] == 'p';
+        // The thing owned: an article, a numeral of two or more, adjectives and its noun, up to
+        // the full stop or «!».
+        int o = verb + 1;
+        if (o < count && cls(o) == 't' && empty(o))
+            ++o;
+        int numeral = 0;
+        if (o < count && cls(o) == 'h' && ReadItem(context, o).paradigms[1] == 0 &&
+            ReadItem(context, o).code[4] != '1')
+            numeral = o++;
+        const int firstAttribute = o;
+        while (o < count && cls(o) == 'a' && ReadItem(context, o).paradigms[1] == 0 &&
+               NominativeOfAccusative(ReadItem(context, o).paradigms[0],
+                                      ReadItem(context, o).forms[0]) != 0)
+            ++o;
+        const int thing = o;
+        if (thing >= count || cls(thing) != 'n' || ReadItem(context, thing).paradigms[1] != 0 ||
+            NominativeOfAccusative(ReadItem(context, thing).paradigms[0],
+                                   ReadItem(context, thing).forms[0]) == 0 ||
+            !in(cls(thing + 1), ".!"))
+            continue;
+        // The owner in the genitive behind «у».
+        for (int w = start; w <= owner; ++w) {
+            SentenceItem *item = WritableItem(context, w);
+            if (item == nullptr)
+                return;
+            if (item->code[kCodeClass] == 't')
+                continue;
+            item->forms[0] = GenitiveOfNominative(item->paradigms[0], item->forms[0]);
+        }
+        SentenceItem *first = WritableItem(context, start);
+        if (cls(start) == 't') {
+            rupair::CopyString(Ru("у#").data(), first->text, kItemTextLength);
+        } else {
+            const std::string text = std::string(Ru("у&").data()) + first->text;
+            if (text.size() > static_cast<std::size_t>(kItemTextLength))
+                continue;
+            for (int p = rupair::kHandlePair - 1; p > 0; --p) {
+                first->paradigms[p] = first->paradigms[p - 1];
+                first->forms[p] = first->forms[p - 1];
+            }
+            first->paradigms[0] = kFixedTextParadigm;
+            first->forms[0] = 0;
+            rupair::CopyString(text.c_str(), first->text, kItemTextLength);
+        }
+        // The thing owned is the subject of «есть» (of the past of «быть», which agrees with
+        // it: «было» after a numeral).
+        const SentenceItem &noun = ReadItem(context, thing);
+        // The agreement digit of the noun's paradigm: 1 and 3 masculine, 5 and 6 feminine, 4
+        // neuter, 2 plural only.
+        const char digit = noun.code[10];
+        const char gender = in(digit, "56") ? 'f' : digit == '4' ? 'n' : digit == '2' ? 'p' : 'm';
+        for (int w = numeral != 0 ? numeral : firstAttribute; w <= thing; ++w) {
+            SentenceItem *item = WritableItem(context, w);
+            if (w == numeral) {
+                // A numeral declined as an adjective («два», «две») takes the noun's gender.
+                item->forms[0] = item->paradigms[0] <= 300 ? 1
+                                 : gender == 'f'           ? 8
+                                 : gender == 'n'           ? 14
+                                                           : 1;
+            } else if (numeral != 0 && w < thing) {
+                // An adjective after a numeral is in the genitive plural («три красных мяча»).
+                item->forms[0] = 21;
+            } else {
+                item->forms[0] = NominativeOfAccusative(item->paradigms[0], item->forms[0]);
+            }
+        }
+        if (numeral != 0 && in(ReadItem(context, numeral).code[4], "234") && noun.forms[0] == 8) {
+            // «четыре ребёнка»: two to four take the genitive singular.
+            WritableItem(context, thing)->forms[0] = 2;
+        }
+        SentenceItem *be = WritableItem(context, verb);
+        if (!past) {
+            rupair::CopyString(Ru("есть#").data(), be->text, kItemTextLength);
+            be->paradigms[0] = kFixedTextParadigm;
+            be->forms[0] = 0;
+        } else {
+            rupair::CopyString(Ru("б#").data(), be->text, kItemTextLength);
+            be->paradigms[0] = 729;
+            be->forms[0] = numeral != 0                          ? 9
+                           : noun.forms[0] >= 7 || gender == 'p' ? 10
+                           : gender == 'f'                       ? 8
+                           : gender == 'n'                       ? 9
+                                                                 : 7;
+        }
+        start = thing;
     }
 }
 
