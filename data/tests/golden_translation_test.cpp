@@ -102,5 +102,24 @@ TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A question of present "be" and an adjective takes the short form, as the statement does; two
+// adjectives joined by "but" have a comma before «но».
+TEST_F(EnRuTranslation, ShortFormsInQuestionsAndTheCommaBeforeBut) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Is the window open?", "Окно открыто?"},
+        {"Are the shops open?", "Магазины открыты?"},
+        {"The window is open.", "Окно открыто."},
+        {"The house is old but good.", "Дом стар, но хорош."},
+        {"She is poor but happy.", "Она бедна, но счастлива."},
+        {"It is cold in January, but it is warm in July.", "Холодно в январе, но тепло в июле."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

@@ -42,6 +42,8 @@ struct Stages : tvframe::ContextStages<TranslationContext, &AssembleOutput> {
         AnalyzeSentence(context);
         PutPlaceBeforeExistentialBe(context);
         PutNounOwnerOfHaveAfterU(context);
+        UseShortFormInBeQuestion(context);
+        PutCommaBeforeBut(context);
         ChooseInflections(context);
     }
 };

@@ -366,6 +366,60 @@ TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
     }
 }
 
+// "Is the window open?": a question of present "be", a nominative subject and an adjective in
+// its full nominative takes the short form of the subject's gender and number; a colour, a past
+// "be", a statement and another form keep the adjective as it is.
+TEST_F(ClauseTail, AdjectiveInAQuestionOfPresentBeTakesTheShortForm) {
+    struct Case {
+        const char *name;
+        char digit;            // the noun's agreement digit
+        std::int16_t nounForm; // 1 singular, 7 plural
+        std::int16_t adjectiveForm;
+        char mark; // code position 8 of the adjective
+        char tense;
+        std::string close;
+        std::int16_t want;
+    };
+    const Case cases[] = {
+        {"neuter", '4', 1, 14, 'a', 'e', Code("?"), 30},
+        {"feminine", '5', 1, 8, 'a', 'e', Code("?"), 29},
+        {"masculine", '1', 1, 1, 'a', 'e', Code("?"), 28},
+        {"plural", '1', 7, 20, 'a', 'e', Code("?"), 31},
+        {"a colour", '5', 1, 8, 'c', 'e', Code("?"), 8},
+        {"past be", '4', 1, 14, 'a', 'p', Code("?"), 14},
+        {"a statement", '4', 1, 14, 'a', 'e', Code("."), 14},
+        {"another gender", '4', 1, 8, 'a', 'e', Code("?"), 8},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("v", {{3, c.tense}}), "@#"},
+               {Code("t"), "#"},
+               {Code("n", {{10, c.digit}}), RU("ок#"), {{38, c.nounForm}}},
+               {Code("a", {{8, c.mark}}), RU("открыт#"), {{301, c.adjectiveForm}}},
+               {c.close, "?#"}});
+        UseShortFormInBeQuestion(*context);
+        EXPECT_EQ(Item(4).forms[0], c.want) << c.name;
+    }
+}
+
+// Russian writes a comma before «но»; one that stands there already, or the sentence start,
+// takes none.
+TEST_F(ClauseTail, ButTakesAComma) {
+    Items({{Code("a"), RU("стар#"), {{301, 28}}},
+           {Code("c"), RU("но#")},
+           {Code("a"), RU("хорош#"), {{307, 28}}},
+           {Code(","), ",#"},
+           {Code("c"), RU("но#")},
+           {Code("n"), RU("январе,#"), {{5, 6}}},
+           {Code("c"), RU("но#")},
+           {Code("c"), RU("и#")},
+           {Code("."), ".#"}});
+    PutCommaBeforeBut(*context);
+    EXPECT_EQ(TextOf(2), RU(", но#"));
+    EXPECT_EQ(TextOf(5), RU("но#"));
+    EXPECT_EQ(TextOf(7), RU("но#"));
+    EXPECT_EQ(TextOf(8), RU("и#"));
+}
+
 TEST_F(ClauseTail, NikakAfterAShortPrepositionSplitsAroundIt) {
     struct Case {
         std::string preposition;

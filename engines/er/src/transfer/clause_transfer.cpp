@@ -938,3 +938,66 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
 }
 
 } // namespace erxlat
+
+namespace erxlat {
+
+void UseShortFormInBeQuestion(TranslationContext &context) {
+    const int count = context.itemCount;
+    const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
+    const auto in = [](char c, std::string_view set) {
+        return c != 0 && set.find(c) != std::string_view::npos;
+    };
+    for (int start = 1; start + 3 <= count; ++start) {
+        if (start > 1 && !in(cls(start - 1), ".!?;"))
+            continue;
+        // The present "be" that opens the question has no Russian word.
+        const SentenceItem &be = ReadItem(context, start);
+        if (be.code[kCodeClass] != 'v' || std::strcmp(be.text, "@#") != 0 ||
+            be.paradigms[0] != kFixedTextParadigm || be.code[3] == 'p')
+            continue;
+        // The subject: an article, determiners and adjectives, its noun in the nominative.
+        int k = start + 1;
+        while (k < count && in(cls(k), "tsa"))
+            ++k;
+        const SentenceItem &noun = ReadItem(context, k);
+        if (k + 2 > count || cls(k) != 'n' || noun.paradigms[0] < 1 || noun.paradigms[0] > 300 ||
+            (noun.forms[0] != 1 && noun.forms[0] != 7))
+            continue;
+        // The predicate: one adjective in the full nominative of the subject's gender and
+        // number, then the question mark. A colour or a state ('c' or 's' at code position 8)
+        // keeps its full form, as in the statement.
+        SentenceItem *adjective = WritableItem(context, k + 1);
+        if (adjective == nullptr || cls(k + 1) != 'a' || cls(k + 2) != '?' ||
+            adjective->paradigms[0] <= 300 || adjective->paradigms[0] > 400 ||
+            adjective->paradigms[1] != 0 || in(adjective->code[8], "sc"))
+            continue;
+        const char digit = noun.code[10];
+        const std::int16_t wanted = noun.forms[0] == 7 || digit == '2' ? 20
+                                    : in(digit, "56")                  ? 8
+                                    : digit == '4'                     ? 14
+                                                                       : 1;
+        if (adjective->forms[0] != wanted)
+            continue;
+        adjective->forms[0] = wanted == 20 ? 31 : wanted == 8 ? 29 : wanted == 14 ? 30 : 28;
+        start = k + 2;
+    }
+}
+
+void PutCommaBeforeBut(TranslationContext &context) {
+    for (int k = 2; k <= context.itemCount; ++k) {
+        SentenceItem *but = WritableItem(context, k);
+        const SentenceItem &before = ReadItem(context, k - 1);
+        if (but == nullptr || but->code[kCodeClass] != 'c' ||
+            but->paradigms[0] != kFixedTextParadigm ||
+            std::strcmp(but->text, Ru("но#").data()) != 0 || before.code[kCodeClass] == ',' ||
+            std::strchr(".!?;:(", before.code[kCodeClass]) != nullptr)
+            continue;
+        // A comma the word before already carries («январе,»).
+        const std::string_view previous(before.text);
+        if (previous.find(',') != std::string_view::npos)
+            continue;
+        rupair::CopyString(Ru(", но#").data(), but->text, kItemTextLength);
+    }
+}
+
+} // namespace erxlat

@@ -26,5 +26,11 @@ void PutPlaceBeforeExistentialBe(TranslationContext &context);
 // the thing owned, which is its nominative subject («У моей сестры есть собака», «У старого
 // короля было три сына»).
 void PutNounOwnerOfHaveAfterU(TranslationContext &context);
+// "Is the window open?": a question of present "be" (no Russian word), a nominative subject and
+// an adjective in its full nominative takes the short form, as the statement does («Окно
+// открыто?»).
+void UseShortFormInBeQuestion(TranslationContext &context);
+// "old but good": Russian writes a comma before «но» («стар, но хорош»).
+void PutCommaBeforeBut(TranslationContext &context);
 
 } // namespace erxlat
