@@ -55,7 +55,7 @@ TEST_F(EnRuTranslation, MarksKeepTheirSpacingAndQuotationsTheirCapital) {
         {"Well...", "Хорошо..."},
         {"The cat\tsleeps.", "Кошка\tспит."},
         {"\"The dog sleeps.\" The cat sleeps.", "\"Собака спит.\" Кошка спит."},
-        {"I read the book (the new book) yesterday.", "Я читаю книгу (новая книга) вчера."},
+        {"I read the book (the new book) yesterday.", "Я читал книгу (новая книга) вчера."},
         {"the cat/dog", "Кошка/собака"},
     };
     for (const Case &c : cases)
@@ -116,6 +116,24 @@ TEST_F(EnRuTranslation, ShortFormsInQuestionsAndTheCommaBeforeBut) {
         {"The house is old but good.", "Дом стар, но хорош."},
         {"She is poor but happy.", "Она бедна, но счастлива."},
         {"It is cold in January, but it is warm in July.", "Холодно в январе, но тепло в июле."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// "read", "cut" and "put" are spelt alike in the present and the past: beside a word of past
+// time they are the past, elsewhere the present.
+TEST_F(EnRuTranslation, SamePastSpellingBesideAPastTime) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"She read a letter yesterday.", "Она читала письмо вчера."},
+        {"I read this book last week.", "Я читал эту книгу на прошлой неделе."},
+        {"I cut the bread yesterday.", "Я резал хлеб вчера."},
+        {"I read books.", "Я читаю книги."},
+        {"Will you read it tomorrow?", "Вы будете читать его завтра?"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
