@@ -96,6 +96,10 @@ TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
         {"My mother had a beautiful dress.", "У моей матери было красивое платье."},
         {"My brother had new glasses.", "У моего брата были новые очки."},
         {"She has four children.", "У неё четыре ребёнка."},
+        {"I would have a car.", "У меня была бы машина."},
+        {"She would have a dog.", "У неё была бы собака."},
+        {"They would have a good teacher.", "У них был бы хороший учитель."},
+        {"He had a dog.", "У него была собака."},
         {"Does your brother have a car?", "Ваш брат имеет машину?"},
     };
     for (const Case &c : cases)

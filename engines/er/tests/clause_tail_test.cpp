@@ -281,8 +281,8 @@ TEST_F(ClauseTail, ThePlaceOfAnExistentialBeGoesFirst) {
 // "My sister has four children.", "The old king had a red car.": a noun owner and «иметь» up to
 // the sentence end become the possession of «у»: the owner's group in the genitive behind «у»,
 // "have" the «есть» of the present or the past of «быть» agreeing with the thing owned, and that
-// thing in the nominative (after two to four its noun in the genitive singular). A question, a
-// pronoun owner, another verb and a thing followed by more words keep their words.
+// thing in the nominative (after two to four its noun in the genitive singular). A question, an
+// owner that is no noun, another verb and a thing followed by more words keep their words.
 TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
     // «Моя сестра имеет четырёх детей.» → «У моей сестры есть четыре ребёнка.»
     Items({{Code("s"), RU("м#"), {{321, 8}}},
@@ -339,6 +339,41 @@ TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
         EXPECT_EQ(Item(7).forms[0], c.thingForm == 10 ? 7 : c.numeral ? 2 : 1) << c.name;
     }
 
+    // "I would have a car.", "She would have a dog.": a pronoun owner after «у» (the third
+    // person with «н»), and "would have" the past of «быть» with «бы».
+    struct Would {
+        const char *name;
+        std::string pronounCode;
+        std::int16_t paradigm;
+        std::string wantOwner;
+    };
+    const Would woulds[] = {
+        {"I", Code("m", {{4, '1'}}), 257, RU("у&#")},
+        {"she", Code("m", {{3, 'e'}, {4, '3'}, {9, 'g'}}), 251, RU("у неё#")},
+        {"he", Code("m", {{3, 'e'}, {4, '3'}, {9, 'm'}}), 194, RU("у него#")},
+        {"they", Code("m", {{3, 'm'}, {4, '3'}}), 194, RU("у них#")},
+    };
+    for (const Would &c : woulds) {
+        Items({{c.pronounCode, "#", {{c.paradigm, 1}}},
+               {Code("v", {{1, '5'}}), "@#"},
+               {Code("v", {{3, 'p'}}), RU("име&бы#"), {{634, 101}, {kFixedTextParadigm, 0}}},
+               {Code("t"), "#"},
+               {Code("n", {{10, '5'}}), RU("машин#"), {{6, 4}}},
+               {Code("."), ".#"}});
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), c.wantOwner) << c.name;
+        if (c.paradigm == 257) {
+            EXPECT_EQ(Item(1).paradigms[1], 257) << c.name;
+            EXPECT_EQ(Item(1).forms[1], 2) << c.name;
+        } else {
+            EXPECT_EQ(Item(1).paradigms[1], 0) << c.name;
+        }
+        EXPECT_EQ(TextOf(3), RU("б&бы#")) << c.name;
+        EXPECT_EQ(Item(3).paradigms[0], 729) << c.name;
+        EXPECT_EQ(Item(3).forms[0], 8) << c.name;
+        EXPECT_EQ(Item(5).forms[0], 1) << c.name;
+    }
+
     struct Kept {
         const char *name;
         std::string ownerCode;
@@ -348,7 +383,7 @@ TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
     };
     const Kept kept[] = {
         {"a question", Code("n"), RU("име#"), Code("?"), false},
-        {"a pronoun owner", Code("m"), RU("име#"), Code("."), false},
+        {"an owner that is no noun", Code("d"), RU("име#"), Code("."), false},
         {"another verb", Code("n"), RU("вид#"), Code("."), false},
         {"more words after the thing", Code("n"), RU("име#"), Code("."), true},
     };

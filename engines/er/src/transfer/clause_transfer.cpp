@@ -838,17 +838,29 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
                                     ReadItem(context, k).forms[0]) != 0)
             ++k;
         const int owner = k;
-        if (owner >= count || cls(owner) != 'n' || ReadItem(context, owner).paradigms[1] != 0 ||
+        // A personal pronoun owner («у меня») stands alone.
+        const bool pronoun = cls(owner) == 'm' && owner == start;
+        if (owner >= count || (cls(owner) != 'n' && !pronoun) ||
+            ReadItem(context, owner).paradigms[1] != 0 ||
             GenitiveOfNominative(ReadItem(context, owner).paradigms[0],
                                  ReadItem(context, owner).forms[0]) == 0)
             continue;
-        // "has", "have" or "had" as «иметь».
-        const int verb = owner + 1;
+        // "has", "have" or "had" as «иметь»; "would have" as «имел бы» after the empty word
+        // of "would".
+        int verb = owner + 1;
+        const bool would = verb < count && cls(verb) == 'v' && empty(verb) == false &&
+                           std::strcmp(ReadItem(context, verb).text, "@#") == 0 &&
+                           ReadItem(context, verb).code[1] == '5';
+        if (would)
+            ++verb;
         const SentenceItem &have = ReadItem(context, verb);
-        if (verb >= count || have.code[kCodeClass] != 'v' || have.paradigms[0] != 634 ||
-            have.paradigms[1] != 0 || std::strcmp(have.text, Ru("име#").data()) != 0)
+        if (verb >= count || have.code[kCodeClass] != 'v' || have.paradigms[0] != 634)
             continue;
-        const bool past = have.code[3] == 'p';
+        if (would ? std::strcmp(have.text, Ru("име&бы#").data()) != 0 ||
+                        have.paradigms[1] != kFixedTextParadigm || have.paradigms[2] != 0
+                  : have.paradigms[1] != 0 || std::strcmp(have.text, Ru("име#").data()) != 0)
+            continue;
+        const bool past = would || have.code[3] == 'p';
         // The thing owned: an article, a numeral of two or more, adjectives and its noun, up to
         // the full stop or «!».
         int o = verb + 1;
@@ -879,7 +891,20 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
             item->forms[0] = GenitiveOfNominative(item->paradigms[0], item->forms[0]);
         }
         SentenceItem *first = WritableItem(context, start);
-        if (cls(start) == 't') {
+        if (pronoun && first->code[4] == '3') {
+            // After a preposition the third person takes «н»: «у него», «у неё», «у них».
+            static constexpr auto kThem = Ru("у них#");
+            static constexpr auto kHer = Ru("у неё#");
+            static constexpr auto kHim = Ru("у него#");
+            const char *text = first->code[3] == 'm'   ? kThem.data()
+                               : first->code[9] == 'g' ? kHer.data()
+                                                       : kHim.data();
+            rupair::CopyString(text, first->text, kItemTextLength);
+            for (int p = 0; p < rupair::kHandlePair; ++p) {
+                first->paradigms[p] = p == 0 ? kFixedTextParadigm : std::int16_t{0};
+                first->forms[p] = 0;
+            }
+        } else if (cls(start) == 't') {
             rupair::CopyString(Ru("у#").data(), first->text, kItemTextLength);
         } else {
             const std::string text = std::string(Ru("у&").data()) + first->text;
@@ -925,7 +950,8 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
             be->paradigms[0] = kFixedTextParadigm;
             be->forms[0] = 0;
         } else {
-            rupair::CopyString(Ru("б#").data(), be->text, kItemTextLength);
+            rupair::CopyString(would ? Ru("б&бы#").data() : Ru("б#").data(), be->text,
+                               kItemTextLength);
             be->paradigms[0] = 729;
             be->forms[0] = numeral != 0                          ? 9
                            : noun.forms[0] >= 7 || gender == 'p' ? 10

@@ -20,7 +20,8 @@ void TransferClause(TranslationContext &context, int endItem, int clauseStartIte
 // the place first, as Russian does («В саду была кошка»). The items' contents change places;
 // their positions and the sentence start's capital stay where they were.
 void PutPlaceBeforeExistentialBe(TranslationContext &context);
-// "My sister has a dog.", "The old king had three sons.": a noun owner and "have" as «иметь»
+// "My sister has a dog.", "The old king had three sons.", "I would have a car.": a noun or
+// pronoun owner and "have" as «иметь» (or "would have")
 // before the thing owned, up to the sentence end, is the possession of «у»: the owner in the
 // genitive behind «у», "have" the «есть» of the present or the past of «быть» that agrees with
 // the thing owned, which is its nominative subject («У моей сестры есть собака», «У старого
