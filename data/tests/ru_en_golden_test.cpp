@@ -212,6 +212,24 @@ TEST_F(RuEnTranslation, StatesAndShortFormsTakeTheirBe) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// "speak" takes the language of «по-английски» as its object, and "well" and "badly" before the
+// verb go behind it and its object; after another verb "in" stays.
+TEST_F(RuEnTranslation, SpeakTakesTheLanguageAndWellGoesLast) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Мой друг хорошо говорит по-английски.", "My friend speaks English well."},
+        {"Он говорит по-французски.", "He speaks French."},
+        {"Мы говорим по-русски дома.", "We speak Russian at home."},
+        {"Он плохо спит.", "He sleeps badly."},
+        {"Она пишет по-русски.", "She writes in Russian."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // The comma before «что» and before the question word of an indirect question bounds the
 // clause in Russian; before their "that", "where" or "when" the English text has none, and an
 // indirect question keeps the order of a statement. Before any other word the comma stays.

@@ -295,6 +295,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     AddForToDuration(context);
     UseProgressiveWithNow(context);
     AddBeToWhereQuestion(context);
+    SpeakLanguageWithoutIn(context);
     MoveTimeWordBehindClause(context);
     MakeImperativeObjectDefinite(context);
     AddDoToYesNoQuestion(context);

@@ -57,8 +57,12 @@ void AddHaveToVerblessPossession(TranslationContext &context);
 // «Брат вчера был дома.»: a time word between the subject and the rest of a sentence of one
 // clause goes to the sentence end, where English puts it ("The brother was at home
 // yesterday."); so do "for a long time" («долго») and «много» before the verb, as "a lot"
-// ("He reads a lot.").
+// ("He reads a lot."), and "well" and "badly" right before the verb ("He speaks English
+// well.").
 void MoveTimeWordBehindClause(TranslationContext &context);
+// «Он говорит по-английски.»: the language after "speak" is its object, without the "in" that
+// «по-английски» takes after other verbs ("He speaks English.", "He writes in English.").
+void SpeakLanguageWithoutIn(TranslationContext &context);
 // «Закройте дверь!»: the object of an imperative is a known thing, "the" ("Close the door!"):
 // the first noun after the imperative and its attributes takes the definite mark, unless it
 // has an article mark already (a name), is a mass noun or a possessive stands before it.

@@ -611,6 +611,18 @@ TEST_F(VerbTransfer, TimeWordAfterTheSubjectGoesToTheSentenceEnd) {
         {"no time word",
          {{'m', "I"}, {'j', "please"}, {'v', "read"}, {'.', "."}},
          "I please read ."},
+        // «Он хорошо говорит по-английски.»: "well" and "badly" right before the verb go to the
+        // end as well; before another word, or in two clauses, they keep their place.
+        {"well before the verb",
+         {{'m', "he"}, {'d', "well"}, {'v', "speaks"}, {'n', "English"}, {'.', "."}},
+         "he speaks English well ."},
+        {"badly before the verb",
+         {{'m', "he"}, {'d', "badly"}, {'v', "sleeps"}, {'.', "."}},
+         "he sleeps badly ."},
+        {"well before a noun", {{'m', "he"}, {'d', "well"}, {'n', "x"}, {'.', "."}}, "he well x ."},
+        {"well in two clauses",
+         {{'m', "she"}, {'d', "well"}, {'v', "sings"}, {'c', "and"}, {'v', "dances"}, {'.', "."}},
+         "she well sings and dances ."},
         {"nothing after it", {{'m', "I"}, {'j', "today"}, {'.', "."}}, "I today ."},
         {"no sentence end", {{'m', "I"}, {'j', "today"}, {'v', "read"}}, "I today read"},
     };
@@ -1633,6 +1645,40 @@ TEST_F(VerbTransfer, PlaceGoesBehindTheState) {
         for (int w = 1; w <= Count(); ++w)
             order += (w > 1 ? " " : "") + (FirstText(w).empty() ? "was" : FirstText(w));
         EXPECT_EQ(order, c.expected);
+    }
+}
+
+} // namespace
+} // namespace rexlat::testing
+
+namespace rexlat::testing {
+namespace {
+
+// «Он говорит по-английски.»: the "in English" of «по-английски» right after "speak" loses its
+// "in"; after another verb, or a word that is no language, it keeps its text.
+TEST_F(VerbTransfer, SpeakTakesTheLanguageWithoutIn) {
+    struct Case {
+        const char *name;
+        Reading verb;
+        const char *after;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"speak", {{kVerbParadigm, "sp", 2}}, "in English", "English"},
+        {"speak French", {{kVerbParadigm, "sp", 1}}, "in French", "French"},
+        {"write", {{kVerbParadigm, "writ", 2}}, "in English", "in English"},
+        {"speak and another word", {{kVerbParadigm, "sp", 2}}, "in the morning", "in the morning"},
+        {"a fixed text sp", {{kFixedText, "sp", 0}}, "in English", "in English"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('m', "he");
+        Verb({c.verb});
+        AddFixed('d', c.after, "d000");
+        AddFixed('.', ".");
+        SpeakLanguageWithoutIn(context);
+        EXPECT_EQ(FirstText(3), c.expected);
     }
 }
 
