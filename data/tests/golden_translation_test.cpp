@@ -107,7 +107,8 @@ TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
 }
 
 // A question of present "be" and an adjective takes the short form, as the statement does; two
-// adjectives joined by "but" have a comma before «но».
+// adjectives joined by "but" have a comma before «но»; "very much" after an object is «очень»
+// before the verb.
 TEST_F(EnRuTranslation, ShortFormsInQuestionsAndTheCommaBeforeBut) {
     struct Case {
         std::string text;
@@ -120,6 +121,9 @@ TEST_F(EnRuTranslation, ShortFormsInQuestionsAndTheCommaBeforeBut) {
         {"The house is old but good.", "Дом стар, но хорош."},
         {"She is poor but happy.", "Она бедна, но счастлива."},
         {"It is cold in January, but it is warm in July.", "Холодно в январе, но тепло в июле."},
+        {"I like this song very much.", "Я очень люблю эту песню."},
+        {"She loves her children very much.", "Она очень любит своих детей."},
+        {"He works very much.", "Он работает очень много."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -44,6 +44,7 @@ struct Stages : tvframe::ContextStages<TranslationContext, &AssembleOutput> {
         PutNounOwnerOfHaveAfterU(context);
         UseShortFormInBeQuestion(context);
         PutCommaBeforeBut(context);
+        PutVeryMuchBeforeTheVerb(context);
         ChooseInflections(context);
     }
 };

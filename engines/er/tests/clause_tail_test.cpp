@@ -455,6 +455,47 @@ TEST_F(ClauseTail, ButTakesAComma) {
     EXPECT_EQ(TextOf(8), RU("и#"));
 }
 
+// "I like this song very much.": «очень много» at the sentence end after the object of the one
+// verb of the sentence is «очень» before the verb; with no object, a second verb or a comma
+// before it the words stay.
+TEST_F(ClauseTail, VeryMuchGoesBeforeTheVerb) {
+    struct Case {
+        const char *name;
+        std::vector<std::string> before; // classes of the items after the subject
+        std::vector<std::string> want;   // texts afterwards, the subject first
+    };
+    const std::string verb = RU("люб#");
+    const std::string object = RU("песн#");
+    const std::string very = RU("очень#");
+    const std::string much = RU("мног#");
+    const Case cases[] = {
+        {"a verb and its object", {"v", "n"}, {RU("я#"), very, verb, object, "#", ".#"}},
+        {"a verb rewritten for the first person",
+         {"\xA3", "n"},
+         {RU("я#"), very, verb, object, "#", ".#"}},
+        {"no object", {"v"}, {RU("я#"), verb, very, much, ".#"}},
+        {"two verbs", {"v", "v"}, {RU("я#"), verb, verb, very, much, ".#"}},
+        {"a comma", {"v", ",", "n"}, {RU("я#"), verb, ",#", object, very, much, ".#"}},
+    };
+    for (const Case &c : cases) {
+        std::vector<Row> rows = {{Code("m"), RU("я#"), {{257, 1}}}};
+        for (const std::string &cls : c.before) {
+            rows.push_back(cls == "n"   ? Row(Code("n"), object, {{102, 4}})
+                           : cls == "," ? Row(Code(","), ",#")
+                                        : Row(Code(cls), verb, {{428, 3}}));
+        }
+        rows.push_back({Code("d"), very});
+        rows.push_back({Code("h"), much, {{209, 1}}});
+        rows.push_back({Code("."), ".#"});
+        ItemsFrom(rows);
+        PutVeryMuchBeforeTheVerb(*context);
+        std::vector<std::string> texts;
+        for (int k = 1; k <= static_cast<int>(rows.size()); ++k)
+            texts.push_back(TextOf(k));
+        EXPECT_EQ(texts, c.want) << c.name;
+    }
+}
+
 TEST_F(ClauseTail, NikakAfterAShortPrepositionSplitsAroundIt) {
     struct Case {
         std::string preposition;

@@ -1026,4 +1026,56 @@ void PutCommaBeforeBut(TranslationContext &context) {
     }
 }
 
+void PutVeryMuchBeforeTheVerb(TranslationContext &context) {
+    const int count = context.itemCount;
+    const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
+    const auto in = [](char c, std::string_view set) {
+        return c != 0 && set.find(c) != std::string_view::npos;
+    };
+    int start = 1;
+    for (int k = 2; k + 1 <= count; ++k) {
+        if (in(cls(k - 1), ".!?;"))
+            start = k;
+        const SentenceItem &very = ReadItem(context, k);
+        const SentenceItem &much = ReadItem(context, k + 1);
+        if (very.paradigms[0] != kFixedTextParadigm ||
+            std::strcmp(very.text, Ru("очень#").data()) != 0 || much.paradigms[0] != 209 ||
+            std::strcmp(much.text, Ru("мног#").data()) != 0 || k + 2 > count ||
+            !in(cls(k + 2), ".!"))
+            continue;
+        // The one verb of the sentence before it, its object between.
+        int verb = 0;
+        bool other = false;
+        for (int w = start; w < k; ++w) {
+            const unsigned char c = static_cast<unsigned char>(cls(w));
+            if (c == 'v' || c == RuChar("г")) {
+                other = other || verb != 0;
+                verb = w;
+            } else if (in(static_cast<char>(c), ",;:c")) {
+                other = true;
+            }
+        }
+        if (verb == 0 || other || verb + 1 >= k)
+            continue;
+        // «очень» goes in front of the verb, and «много» is left without a word.
+        const SentenceItem moved = very;
+        for (int w = k; w > verb; --w) {
+            SentenceItem *item = WritableItem(context, w);
+            const std::int16_t position = item->position;
+            *item = ReadItem(context, w - 1);
+            item->position = position;
+        }
+        SentenceItem *front = WritableItem(context, verb);
+        const std::int16_t position = front->position;
+        *front = moved;
+        front->position = position;
+        front->code[kCodeCaseMark] = ' ';
+        SentenceItem *gone = WritableItem(context, k + 1);
+        rupair::CopyString("#", gone->text, kItemTextLength);
+        gone->paradigms[0] = kFixedTextParadigm;
+        gone->forms[0] = 0;
+        gone->code[kCodeClass] = 'd';
+    }
+}
+
 } // namespace erxlat

@@ -33,5 +33,8 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context);
 void UseShortFormInBeQuestion(TranslationContext &context);
 // "old but good": Russian writes a comma before «но» («стар, но хорош»).
 void PutCommaBeforeBut(TranslationContext &context);
+// "I like this song very much.": «очень много» after the object of the sentence's one verb is
+// «очень» before the verb («Я очень люблю эту песню»).
+void PutVeryMuchBeforeTheVerb(TranslationContext &context);
 
 } // namespace erxlat
