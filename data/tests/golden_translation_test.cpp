@@ -80,18 +80,19 @@ TEST_F(EnRuTranslation, CommandsBeforeAFullStop) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
-// A noun owner of "have" is the possession of «у»: the owner in the genitive, «есть» or the past
-// of «быть» agreeing with the thing owned, which is the nominative subject. A question and a
-// second thing keep «иметь».
+// A noun owner of "have" is the possession of «у»: the owner in the genitive, «есть» (none before
+// a thing counted or described) or the past of «быть» agreeing with the thing owned, which is the
+// nominative subject. A question and a second thing keep «иметь».
 TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
     struct Case {
         std::string text;
         std::string want;
     };
     const Case cases[] = {
-        {"My brother has a new bicycle.", "У моего брата есть новый велосипед."},
-        {"The teacher has two daughters.", "У учителя есть две дочери."},
-        {"The boy has three red balls.", "У мальчика есть три красных мяча."},
+        {"My brother has a new bicycle.", "У моего брата новый велосипед."},
+        {"Our town has a park.", "У нашего города есть парк."},
+        {"The teacher has two daughters.", "У учителя две дочери."},
+        {"The boy has three red balls.", "У мальчика три красных мяча."},
         {"My father had a red car.", "У моего отца была красная машина."},
         {"My mother had a beautiful dress.", "У моей матери было красивое платье."},
         {"My brother had new glasses.", "У моего брата были новые очки."},

@@ -280,7 +280,8 @@ TEST_F(ClauseTail, ThePlaceOfAnExistentialBeGoesFirst) {
 
 // "My sister has four children.", "The old king had a red car.": a noun owner and «иметь» up to
 // the sentence end become the possession of «у»: the owner's group in the genitive behind «у»,
-// "have" the «есть» of the present or the past of «быть» agreeing with the thing owned, and that
+// "have" the «есть» of the present (none before a thing counted or described) or the past of
+// «быть» agreeing with the thing owned, and that
 // thing in the nominative (after two to four its noun in the genitive singular). A question, an
 // owner that is no noun, another verb and a thing followed by more words keep their words.
 TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
@@ -297,10 +298,21 @@ TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
     EXPECT_EQ(Item(1).paradigms[1], 321);
     EXPECT_EQ(Item(1).forms[1], 9);
     EXPECT_EQ(Item(2).forms[0], 2);
-    EXPECT_EQ(TextOf(3), RU("есть#"));
+    // Before a thing counted or described «есть» is left out («У моей сестры четыре ребёнка»).
+    EXPECT_EQ(TextOf(3), "#");
     EXPECT_EQ(Item(3).paradigms[0], kFixedTextParadigm);
     EXPECT_EQ(Item(4).forms[0], 1);
     EXPECT_EQ(Item(5).forms[0], 2);
+    // A thing alone takes «есть» («У моей сестры есть машина»).
+    Items({{Code("s"), RU("м#"), {{321, 8}}},
+           {Code("n", {{10, '5'}}), RU("сестр#"), {{42, 1}}},
+           {Code("v", {{1, '3'}}), RU("име#"), {{634, 3}}},
+           {Code("t"), "#"},
+           {Code("n", {{10, '5'}}), RU("машин#"), {{6, 4}}},
+           {Code("."), ".#"}});
+    PutNounOwnerOfHaveAfterU(*context);
+    EXPECT_EQ(TextOf(3), RU("есть#"));
+    EXPECT_EQ(Item(5).forms[0], 1);
 
     // «Старый король имел красную машину.» → «У старого короля была красная машина.»: the past
     // agrees with the thing's gender (feminine 5), and after a numeral it is «было».

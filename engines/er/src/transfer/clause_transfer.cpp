@@ -946,7 +946,10 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         }
         SentenceItem *be = WritableItem(context, verb);
         if (!past) {
-            rupair::CopyString(Ru("есть#").data(), be->text, kItemTextLength);
+            // A thing counted or described («четыре ребёнка», «длинные волосы») is what the
+            // owner has, with no «есть», as the pronoun owners' phrases give it.
+            const bool described = numeral != 0 || firstAttribute < thing;
+            rupair::CopyString(described ? "#" : Ru("есть#").data(), be->text, kItemTextLength);
             be->paradigms[0] = kFixedTextParadigm;
             be->forms[0] = 0;
         } else {

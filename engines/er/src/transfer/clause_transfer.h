@@ -23,7 +23,8 @@ void PutPlaceBeforeExistentialBe(TranslationContext &context);
 // "My sister has a dog.", "The old king had three sons.", "I would have a car.": a noun or
 // pronoun owner and "have" as «иметь» (or "would have")
 // before the thing owned, up to the sentence end, is the possession of «у»: the owner in the
-// genitive behind «у», "have" the «есть» of the present or the past of «быть» that agrees with
+// genitive behind «у», "have" the «есть» of the present (none before a thing counted or
+// described: «У неё длинные волосы») or the past of «быть» that agrees with
 // the thing owned, which is its nominative subject («У моей сестры есть собака», «У старого
 // короля было три сына»).
 void PutNounOwnerOfHaveAfterU(TranslationContext &context);
