@@ -82,7 +82,7 @@ TEST_F(EnRuTranslation, CommandsBeforeAFullStop) {
 
 // A noun owner of "have" is the possession of «у»: the owner in the genitive, «есть» (none before
 // a thing counted or described) or the past of «быть» agreeing with the thing owned, which is the
-// nominative subject. A question and a second thing keep «иметь».
+// nominative subject, in a statement and in a question of "do".
 TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
     struct Case {
         std::string text;
@@ -101,7 +101,9 @@ TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
         {"She would have a dog.", "У неё была бы собака."},
         {"They would have a good teacher.", "У них был бы хороший учитель."},
         {"He had a dog.", "У него была собака."},
-        {"Does your brother have a car?", "Ваш брат имеет машину?"},
+        {"Does your brother have a car?", "У вашего брата есть машина?"},
+        {"Did your brother have a car?", "У вашего брата была машина?"},
+        {"Does she have long hair?", "У неё длинные волосы?"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -282,8 +282,9 @@ TEST_F(ClauseTail, ThePlaceOfAnExistentialBeGoesFirst) {
 // the sentence end become the possession of «у»: the owner's group in the genitive behind «у»,
 // "have" the «есть» of the present (none before a thing counted or described) or the past of
 // «быть» agreeing with the thing owned, and that
-// thing in the nominative (after two to four its noun in the genitive singular). A question, an
-// owner that is no noun, another verb and a thing followed by more words keep their words.
+// thing in the nominative (after two to four its noun in the genitive singular); a question of
+// "do" takes it too. A question without "do", an owner that is no noun, another verb and a thing
+// followed by more words keep their words.
 TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
     // «Моя сестра имеет четырёх детей.» → «У моей сестры есть четыре ребёнка.»
     Items({{Code("s"), RU("м#"), {{321, 8}}},
@@ -384,6 +385,34 @@ TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
         EXPECT_EQ(Item(3).paradigms[0], 729) << c.name;
         EXPECT_EQ(Item(3).forms[0], 8) << c.name;
         EXPECT_EQ(Item(5).forms[0], 1) << c.name;
+    }
+
+    // "Does your brother have a car?", "Did your brother have a car?": the empty word of "does"
+    // or "did" between the owner and "have" is passed over before «?».
+    struct Asked {
+        const char *name;
+        char tense; // the tense letter of "have"
+        std::string wantBe;
+    };
+    const Asked asked[] = {
+        {"does", '0', RU("есть#")},
+        {"did", 'p', RU("б#")},
+    };
+    for (const Asked &c : asked) {
+        Items({{Code("s"), RU("ваш#"), {{322, 1}}},
+               {Code("n", {{10, '3'}}), RU("брат#"), {{32, 1}}},
+               {Code("v", {{1, '2'}}), "@#"},
+               {Code("v", {{3, c.tense}}), RU("име#"), {{634, c.tense == 'p' ? 7 : 3}}},
+               {Code("t"), "#"},
+               {Code("n", {{10, '5'}}), RU("машин#"), {{6, 4}}},
+               {Code("?"), "?#"}});
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), RU("у&ваш#")) << c.name;
+        EXPECT_EQ(Item(1).forms[1], 2) << c.name;
+        EXPECT_EQ(Item(2).forms[0], 2) << c.name;
+        EXPECT_EQ(TextOf(4), c.wantBe) << c.name;
+        EXPECT_EQ(Item(4).forms[0], c.tense == 'p' ? 8 : 0) << c.name;
+        EXPECT_EQ(Item(6).forms[0], 1) << c.name;
     }
 
     struct Kept {

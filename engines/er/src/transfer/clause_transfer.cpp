@@ -851,7 +851,12 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         const bool would = verb < count && cls(verb) == 'v' && empty(verb) == false &&
                            std::strcmp(ReadItem(context, verb).text, "@#") == 0 &&
                            ReadItem(context, verb).code[1] == '5';
-        if (would)
+        // A question of "do" ("Does your brother have a car?"): the empty word of "does" or
+        // "did" stands between the owner and "have", and «?» ends the sentence.
+        const bool asked = !would && verb < count && cls(verb) == 'v' &&
+                           std::strcmp(ReadItem(context, verb).text, "@#") == 0 &&
+                           ReadItem(context, verb).code[1] == '2';
+        if (would || asked)
             ++verb;
         const SentenceItem &have = ReadItem(context, verb);
         if (verb >= count || have.code[kCodeClass] != 'v' || have.paradigms[0] != 634)
@@ -879,7 +884,7 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         if (thing >= count || cls(thing) != 'n' || ReadItem(context, thing).paradigms[1] != 0 ||
             NominativeOfAccusative(ReadItem(context, thing).paradigms[0],
                                    ReadItem(context, thing).forms[0]) == 0 ||
-            !in(cls(thing + 1), ".!"))
+            !in(cls(thing + 1), asked ? "?" : ".!"))
             continue;
         // The owner in the genitive behind «у».
         for (int w = start; w <= owner; ++w) {
