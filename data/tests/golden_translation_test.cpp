@@ -55,8 +55,96 @@ TEST_F(EnRuTranslation, MarksKeepTheirSpacingAndQuotationsTheirCapital) {
         {"Well...", "Хорошо..."},
         {"The cat\tsleeps.", "Кошка\tспит."},
         {"\"The dog sleeps.\" The cat sleeps.", "\"Собака спит.\" Кошка спит."},
-        {"I read the book (the new book) yesterday.", "Я читаю книгу (новая книга) вчера."},
+        {"I read the book (the new book) yesterday.", "Я читал книгу (новая книга) вчера."},
         {"the cat/dog", "Кошка/собака"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A command before the full stop: a verb alone is the bare infinitive, a verb whose phrase
+// carries its words after it the imperative, as before any other word after the verb.
+TEST_F(EnRuTranslation, CommandsBeforeAFullStop) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Tell me the time.", "Скажите мне, который час."},
+        {"Tell me the time!", "Скажите мне, который час!"},
+        {"Open the window.", "Откройте окно."},
+        {"Sleep.", "Спать."},
+        {"Go to bed.", "Ложитесь спать."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A noun owner of "have" is the possession of «у»: the owner in the genitive, «есть» (none before
+// a thing counted or described) or the past of «быть» agreeing with the thing owned, which is the
+// nominative subject, in a statement and in a question of "do".
+TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"My brother has a new bicycle.", "У моего брата новый велосипед."},
+        {"Our town has a park.", "У нашего города есть парк."},
+        {"The teacher has two daughters.", "У учителя две дочери."},
+        {"The boy has three red balls.", "У мальчика три красных мяча."},
+        {"My father had a red car.", "У моего отца была красная машина."},
+        {"My mother had a beautiful dress.", "У моей матери было красивое платье."},
+        {"My brother had new glasses.", "У моего брата были новые очки."},
+        {"She has four children.", "У неё четыре ребёнка."},
+        {"I would have a car.", "У меня была бы машина."},
+        {"She would have a dog.", "У неё была бы собака."},
+        {"They would have a good teacher.", "У них был бы хороший учитель."},
+        {"He had a dog.", "У него была собака."},
+        {"Does your brother have a car?", "У вашего брата есть машина?"},
+        {"Did your brother have a car?", "У вашего брата была машина?"},
+        {"Does she have long hair?", "У неё длинные волосы?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A question of present "be" and an adjective takes the short form, as the statement does; two
+// adjectives joined by "but" have a comma before «но»; "very much" after an object is «очень»
+// before the verb.
+TEST_F(EnRuTranslation, ShortFormsInQuestionsAndTheCommaBeforeBut) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Is the window open?", "Окно открыто?"},
+        {"Are the shops open?", "Магазины открыты?"},
+        {"The window is open.", "Окно открыто."},
+        {"The house is old but good.", "Дом стар, но хорош."},
+        {"She is poor but happy.", "Она бедна, но счастлива."},
+        {"It is cold in January, but it is warm in July.", "Холодно в январе, но тепло в июле."},
+        {"I like this song very much.", "Я очень люблю эту песню."},
+        {"She loves her children very much.", "Она очень любит своих детей."},
+        {"He works very much.", "Он работает очень много."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// "read", "cut" and "put" are spelt alike in the present and the past: beside a word of past
+// time they are the past, elsewhere the present.
+TEST_F(EnRuTranslation, SamePastSpellingBesideAPastTime) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"She read a letter yesterday.", "Она читала письмо вчера."},
+        {"I read this book last week.", "Я читал эту книгу на прошлой неделе."},
+        {"I cut the bread yesterday.", "Я резал хлеб вчера."},
+        {"I read books.", "Я читаю книги."},
+        {"Will you read it tomorrow?", "Вы будете читать его завтра?"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

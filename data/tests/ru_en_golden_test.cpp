@@ -153,6 +153,9 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Где ты работаешь?", "Where do you work?"},
         {"Ты будешь дома в субботу?", "Will you be at home on Saturday?"},
         {"Ты придёшь завтра?", "Will you come tomorrow?"},
+        {"Он будет работать завтра?", "Will he work tomorrow?"},
+        {"Вы будете читать эту книгу?", "Will you read this book?"},
+        {"Он будет работать завтра.", "He will work tomorrow."},
         {"Что лежит на столе?", "What lies on a table?"},
         {"Где моя книга?", "Where is my book?"},
     };
@@ -176,6 +179,52 @@ TEST_F(RuEnTranslation, LongFormPredicativeAdjectiveTakesBe) {
         {"Мой брат высокий.", "My brother is tall."},
         {"Красная машина стоит здесь.", "The red car stands here."},
         {"Это новая квартира.", "It is a new flat."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// «было» or «будет» before a predicative of state, with no subject, is "it was" or "it will be"
+// of that state; a short adjective after a tense of «быть» takes no "be" of its own, and a degree
+// word before it goes behind its "be"; a word of place before the state goes behind it.
+TEST_F(RuEnTranslation, StatesAndShortFormsTakeTheirBe) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Вчера было холодно.", "Yesterday it was cold."},
+        {"Было очень холодно.", "It was very cold."},
+        {"Завтра будет тепло.", "Tomorrow it will be warm."},
+        {"Было холодно, и мы сидели дома.", "It was cold, and we sat at home."},
+        {"Сегодня очень холодно.", "Today it is very cold."},
+        {"Книга очень интересна.", "The book is very interesting."},
+        {"Обед уже готов.", "The lunch is already ready."},
+        {"Книга была интересна.", "The book was interesting."},
+        {"Книги были очень интересны.", "The books were very interesting."},
+        {"Обед будет готов.", "The lunch will be ready."},
+        {"Книга интересна.", "The book is interesting."},
+        {"Летом здесь очень жарко.", "In summer it is very hot here."},
+        {"Там было холодно.", "It was cold there."},
+        {"Здесь тепло, и мы сидим дома.", "Here it is warm, and we sit at home."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// "speak" takes the language of «по-английски» as its object, and "well" and "badly" before the
+// verb go behind it and its object; after another verb "in" stays.
+TEST_F(RuEnTranslation, SpeakTakesTheLanguageAndWellGoesLast) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Мой друг хорошо говорит по-английски.", "My friend speaks English well."},
+        {"Он говорит по-французски.", "He speaks French."},
+        {"Мы говорим по-русски дома.", "We speak Russian at home."},
+        {"Он плохо спит.", "He sleeps badly."},
+        {"Она пишет по-русски.", "She writes in Russian."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -22,5 +22,9 @@ std::int16_t ApplyDateRule(TranslationContext &context);
 std::int16_t ApplyHomographRuleChain(TranslationContext &context);
 void ApplyCapitalizedWordRule(TranslationContext &context);
 void ApplyZTokenRule(TranslationContext &context);
+// "The children read three books yesterday.": a verb whose past is spelt as its present
+// ("read", "cut", "put"), after its subject, is the past in a sentence with "yesterday", "ago"
+// or "last" before a word.
+void UsePastOfSameSpelling(TranslationContext &context);
 
 } // namespace erxlat

@@ -51,6 +51,7 @@ void ResolveHomographs(TranslationContext &context) {
     CompleteSentenceEnd(context);
     for (context.itemCount = 1; context.itemCount <= WordCount(context); ++context.itemCount)
         RecognizeDictPhrases(context);
+    UsePastOfSameSpelling(context);
     for (context.itemCount = 1; context.itemCount <= WordCount(context); ++context.itemCount)
         HostOverrideUnknown(context);
     context.itemCount = static_cast<std::int16_t>(WordCount(context));

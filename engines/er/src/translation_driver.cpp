@@ -41,6 +41,10 @@ struct Stages : tvframe::ContextStages<TranslationContext, &AssembleOutput> {
         RunLexicalStages(context);
         AnalyzeSentence(context);
         PutPlaceBeforeExistentialBe(context);
+        PutNounOwnerOfHaveAfterU(context);
+        UseShortFormInBeQuestion(context);
+        PutCommaBeforeBut(context);
+        PutVeryMuchBeforeTheVerb(context);
         ChooseInflections(context);
     }
 };

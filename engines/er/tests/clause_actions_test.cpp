@@ -55,6 +55,23 @@ TEST_F(ClauseActions, ImperativeFormsByTheVerbAndItsNeighbours) {
     MakeImperative(*context, 1, 2);
     EXPECT_EQ(Item(2).forms[0], 100);
     EXPECT_EQ(At(2, 23), '*');
+    // A verb alone before the full stop is the bare imperative too ("Спать."); a phrase whose
+    // item carries its complement after the verb («скажите мне, который час») is the
+    // imperative of a verb with its words after it.
+    const struct {
+        const char *name;
+        std::vector<Pair> pairs;
+        std::int16_t wantForm;
+    } kAlone[] = {
+        {"the verb alone", {{500, 1}}, 100},
+        {"a phrase with its complement", {{500, 1}, {kFixedTextParadigm, 0}}, 110},
+    };
+    for (const auto &c : kAlone) {
+        Clause({{Finite(), "go#", c.pairs}, {Code("."), ".#"}}, {1});
+        context->transfer.clauseLevel = 1;
+        MakeImperative(*context, 1, 1);
+        EXPECT_EQ(Item(1).forms[0], c.wantForm) << c.name;
+    }
     // Negated, it is the imperfective infinitive ("Не останавливаться").
     Clause({{Code("n"), "x#"}, {Finite({{26, '\xEF'}}), "go#", {{500, 1}}}}, {2});
     context->transfer.clauseLevel = 1;

@@ -24,7 +24,8 @@ struct Row {
 class ClauseChunk : public ItemChunk {
 protected:
     // Items 1..n; rows without pairs get a fixed-text pair.
-    void Items(std::initializer_list<Row> rows) {
+    void Items(std::initializer_list<Row> rows) { ItemsFrom(std::vector<Row>(rows)); }
+    void ItemsFrom(const std::vector<Row> &rows) {
         int k = 0;
         for (const Row &row : rows) {
             ++k;

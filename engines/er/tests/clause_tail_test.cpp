@@ -278,6 +278,265 @@ TEST_F(ClauseTail, ThePlaceOfAnExistentialBeGoesFirst) {
     EXPECT_EQ(TextOf(1), RU("б#"));
 }
 
+// "My sister has four children.", "The old king had a red car.": a noun owner and «иметь» up to
+// the sentence end become the possession of «у»: the owner's group in the genitive behind «у»,
+// "have" the «есть» of the present (none before a thing counted or described) or the past of
+// «быть» agreeing with the thing owned, and that
+// thing in the nominative (after two to four its noun in the genitive singular); a question of
+// "do" takes it too. A question without "do", an owner that is no noun, another verb and a thing
+// followed by more words keep their words.
+TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
+    // «Моя сестра имеет четырёх детей.» → «У моей сестры есть четыре ребёнка.»
+    Items({{Code("s"), RU("м#"), {{321, 8}}},
+           {Code("n", {{10, '5'}}), RU("сестр#"), {{42, 1}}},
+           {Code("v", {{1, '3'}}), RU("име#"), {{634, 3}}},
+           {Code("h", {{4, '4'}}), RU("четыр#"), {{92, 2}}},
+           {Code("n", {{10, '2'}}), RU("дет#"), {{78, 8}}},
+           {Code("."), ".#"}});
+    PutNounOwnerOfHaveAfterU(*context);
+    EXPECT_EQ(TextOf(1), RU("у&м#"));
+    EXPECT_EQ(Item(1).paradigms[0], kFixedTextParadigm);
+    EXPECT_EQ(Item(1).paradigms[1], 321);
+    EXPECT_EQ(Item(1).forms[1], 9);
+    EXPECT_EQ(Item(2).forms[0], 2);
+    // Before a thing counted or described «есть» is left out («У моей сестры четыре ребёнка»).
+    EXPECT_EQ(TextOf(3), "#");
+    EXPECT_EQ(Item(3).paradigms[0], kFixedTextParadigm);
+    EXPECT_EQ(Item(4).forms[0], 1);
+    EXPECT_EQ(Item(5).forms[0], 2);
+    // A thing alone takes «есть» («У моей сестры есть машина»).
+    Items({{Code("s"), RU("м#"), {{321, 8}}},
+           {Code("n", {{10, '5'}}), RU("сестр#"), {{42, 1}}},
+           {Code("v", {{1, '3'}}), RU("име#"), {{634, 3}}},
+           {Code("t"), "#"},
+           {Code("n", {{10, '5'}}), RU("машин#"), {{6, 4}}},
+           {Code("."), ".#"}});
+    PutNounOwnerOfHaveAfterU(*context);
+    EXPECT_EQ(TextOf(3), RU("есть#"));
+    EXPECT_EQ(Item(5).forms[0], 1);
+
+    // «Старый король имел красную машину.» → «У старого короля была красная машина.»: the past
+    // agrees with the thing's gender (feminine 5), and after a numeral it is «было».
+    struct Past {
+        const char *name;
+        bool numeral;
+        char digit; // the thing's agreement digit
+        std::int16_t thingForm;
+        std::int16_t wantBe;
+    };
+    const Past pasts[] = {
+        {"feminine", false, '5', 4, 8},       {"masculine", false, '1', 4, 7},
+        {"neuter", false, '4', 4, 9},         {"plural", false, '1', 10, 10},
+        {"after a numeral", true, '1', 2, 9},
+    };
+    for (const Past &c : pasts) {
+        Items({{Code("t"), "#"},
+               {Code("a"), RU("стар#"), {{301, 1}}},
+               {Code("n", {{10, '3'}}), RU("корол#"), {{24, 1}}},
+               {Code("v", {{3, 'p'}}), RU("име#"), {{634, 7}}},
+               {c.numeral ? Code("h", {{4, '3'}}) : Code("t"),
+                c.numeral ? RU("тр#") : "#",
+                {{c.numeral ? 91 : kFixedTextParadigm, c.numeral ? 2 : 0}}},
+               {Code("a"), RU("крас#"), {{313, 11}}},
+               {Code("n", {{10, c.digit}}), RU("машин#"), {{6, c.thingForm}}},
+               {Code("."), ".#"}});
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), RU("у#")) << c.name;
+        EXPECT_EQ(Item(2).forms[0], 2) << c.name;
+        EXPECT_EQ(Item(3).forms[0], 2) << c.name;
+        EXPECT_EQ(TextOf(4), RU("б#")) << c.name;
+        EXPECT_EQ(Item(4).paradigms[0], 729) << c.name;
+        EXPECT_EQ(Item(4).forms[0], c.wantBe) << c.name;
+        // The adjective: nominative, or the genitive plural after a numeral.
+        EXPECT_EQ(Item(6).forms[0], c.numeral ? 21 : 8) << c.name;
+        EXPECT_EQ(Item(7).forms[0], c.thingForm == 10 ? 7 : c.numeral ? 2 : 1) << c.name;
+    }
+
+    // "I would have a car.", "She would have a dog.": a pronoun owner after «у» (the third
+    // person with «н»), and "would have" the past of «быть» with «бы».
+    struct Would {
+        const char *name;
+        std::string pronounCode;
+        std::int16_t paradigm;
+        std::string wantOwner;
+    };
+    const Would woulds[] = {
+        {"I", Code("m", {{4, '1'}}), 257, RU("у&#")},
+        {"she", Code("m", {{3, 'e'}, {4, '3'}, {9, 'g'}}), 251, RU("у неё#")},
+        {"he", Code("m", {{3, 'e'}, {4, '3'}, {9, 'm'}}), 194, RU("у него#")},
+        {"they", Code("m", {{3, 'm'}, {4, '3'}}), 194, RU("у них#")},
+    };
+    for (const Would &c : woulds) {
+        Items({{c.pronounCode, "#", {{c.paradigm, 1}}},
+               {Code("v", {{1, '5'}}), "@#"},
+               {Code("v", {{3, 'p'}}), RU("име&бы#"), {{634, 101}, {kFixedTextParadigm, 0}}},
+               {Code("t"), "#"},
+               {Code("n", {{10, '5'}}), RU("машин#"), {{6, 4}}},
+               {Code("."), ".#"}});
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), c.wantOwner) << c.name;
+        if (c.paradigm == 257) {
+            EXPECT_EQ(Item(1).paradigms[1], 257) << c.name;
+            EXPECT_EQ(Item(1).forms[1], 2) << c.name;
+        } else {
+            EXPECT_EQ(Item(1).paradigms[1], 0) << c.name;
+        }
+        EXPECT_EQ(TextOf(3), RU("б&бы#")) << c.name;
+        EXPECT_EQ(Item(3).paradigms[0], 729) << c.name;
+        EXPECT_EQ(Item(3).forms[0], 8) << c.name;
+        EXPECT_EQ(Item(5).forms[0], 1) << c.name;
+    }
+
+    // "Does your brother have a car?", "Did your brother have a car?": the empty word of "does"
+    // or "did" between the owner and "have" is passed over before «?».
+    struct Asked {
+        const char *name;
+        char tense; // the tense letter of "have"
+        std::string wantBe;
+    };
+    const Asked asked[] = {
+        {"does", '0', RU("есть#")},
+        {"did", 'p', RU("б#")},
+    };
+    for (const Asked &c : asked) {
+        Items({{Code("s"), RU("ваш#"), {{322, 1}}},
+               {Code("n", {{10, '3'}}), RU("брат#"), {{32, 1}}},
+               {Code("v", {{1, '2'}}), "@#"},
+               {Code("v", {{3, c.tense}}), RU("име#"), {{634, c.tense == 'p' ? 7 : 3}}},
+               {Code("t"), "#"},
+               {Code("n", {{10, '5'}}), RU("машин#"), {{6, 4}}},
+               {Code("?"), "?#"}});
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), RU("у&ваш#")) << c.name;
+        EXPECT_EQ(Item(1).forms[1], 2) << c.name;
+        EXPECT_EQ(Item(2).forms[0], 2) << c.name;
+        EXPECT_EQ(TextOf(4), c.wantBe) << c.name;
+        EXPECT_EQ(Item(4).forms[0], c.tense == 'p' ? 8 : 0) << c.name;
+        EXPECT_EQ(Item(6).forms[0], 1) << c.name;
+    }
+
+    struct Kept {
+        const char *name;
+        std::string ownerCode;
+        std::string verbText;
+        std::string close;
+        bool moreAfter;
+    };
+    const Kept kept[] = {
+        {"a question", Code("n"), RU("име#"), Code("?"), false},
+        {"an owner that is no noun", Code("d"), RU("име#"), Code("."), false},
+        {"another verb", Code("n"), RU("вид#"), Code("."), false},
+        {"more words after the thing", Code("n"), RU("име#"), Code("."), true},
+    };
+    for (const Kept &c : kept) {
+        Items({{c.ownerCode, RU("сестр#"), {{42, 1}}},
+               {Code("v"), c.verbText, {{634, 3}}},
+               {Code("n"), RU("машин#"), {{6, 4}}},
+               {c.moreAfter ? Code("c") : c.close, c.moreAfter ? RU("и#") : ".#"},
+               {Code("."), ".#"}});
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), RU("сестр#")) << c.name;
+        EXPECT_EQ(Item(1).forms[0], 1) << c.name;
+        EXPECT_EQ(TextOf(2), c.verbText) << c.name;
+        EXPECT_EQ(Item(3).forms[0], 4) << c.name;
+    }
+}
+
+// "Is the window open?": a question of present "be", a nominative subject and an adjective in
+// its full nominative takes the short form of the subject's gender and number; a colour, a past
+// "be", a statement and another form keep the adjective as it is.
+TEST_F(ClauseTail, AdjectiveInAQuestionOfPresentBeTakesTheShortForm) {
+    struct Case {
+        const char *name;
+        char digit;            // the noun's agreement digit
+        std::int16_t nounForm; // 1 singular, 7 plural
+        std::int16_t adjectiveForm;
+        char mark; // code position 8 of the adjective
+        char tense;
+        std::string close;
+        std::int16_t want;
+    };
+    const Case cases[] = {
+        {"neuter", '4', 1, 14, 'a', 'e', Code("?"), 30},
+        {"feminine", '5', 1, 8, 'a', 'e', Code("?"), 29},
+        {"masculine", '1', 1, 1, 'a', 'e', Code("?"), 28},
+        {"plural", '1', 7, 20, 'a', 'e', Code("?"), 31},
+        {"a colour", '5', 1, 8, 'c', 'e', Code("?"), 8},
+        {"past be", '4', 1, 14, 'a', 'p', Code("?"), 14},
+        {"a statement", '4', 1, 14, 'a', 'e', Code("."), 14},
+        {"another gender", '4', 1, 8, 'a', 'e', Code("?"), 8},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("v", {{3, c.tense}}), "@#"},
+               {Code("t"), "#"},
+               {Code("n", {{10, c.digit}}), RU("ок#"), {{38, c.nounForm}}},
+               {Code("a", {{8, c.mark}}), RU("открыт#"), {{301, c.adjectiveForm}}},
+               {c.close, "?#"}});
+        UseShortFormInBeQuestion(*context);
+        EXPECT_EQ(Item(4).forms[0], c.want) << c.name;
+    }
+}
+
+// Russian writes a comma before «но»; one that stands there already, or the sentence start,
+// takes none.
+TEST_F(ClauseTail, ButTakesAComma) {
+    Items({{Code("a"), RU("стар#"), {{301, 28}}},
+           {Code("c"), RU("но#")},
+           {Code("a"), RU("хорош#"), {{307, 28}}},
+           {Code(","), ",#"},
+           {Code("c"), RU("но#")},
+           {Code("n"), RU("январе,#"), {{5, 6}}},
+           {Code("c"), RU("но#")},
+           {Code("c"), RU("и#")},
+           {Code("."), ".#"}});
+    PutCommaBeforeBut(*context);
+    EXPECT_EQ(TextOf(2), RU(", но#"));
+    EXPECT_EQ(TextOf(5), RU("но#"));
+    EXPECT_EQ(TextOf(7), RU("но#"));
+    EXPECT_EQ(TextOf(8), RU("и#"));
+}
+
+// "I like this song very much.": «очень много» at the sentence end after the object of the one
+// verb of the sentence is «очень» before the verb; with no object, a second verb or a comma
+// before it the words stay.
+TEST_F(ClauseTail, VeryMuchGoesBeforeTheVerb) {
+    struct Case {
+        const char *name;
+        std::vector<std::string> before; // classes of the items after the subject
+        std::vector<std::string> want;   // texts afterwards, the subject first
+    };
+    const std::string verb = RU("люб#");
+    const std::string object = RU("песн#");
+    const std::string very = RU("очень#");
+    const std::string much = RU("мног#");
+    const Case cases[] = {
+        {"a verb and its object", {"v", "n"}, {RU("я#"), very, verb, object, "#", ".#"}},
+        {"a verb rewritten for the first person",
+         {"\xA3", "n"},
+         {RU("я#"), very, verb, object, "#", ".#"}},
+        {"no object", {"v"}, {RU("я#"), verb, very, much, ".#"}},
+        {"two verbs", {"v", "v"}, {RU("я#"), verb, verb, very, much, ".#"}},
+        {"a comma", {"v", ",", "n"}, {RU("я#"), verb, ",#", object, very, much, ".#"}},
+    };
+    for (const Case &c : cases) {
+        std::vector<Row> rows = {{Code("m"), RU("я#"), {{257, 1}}}};
+        for (const std::string &cls : c.before) {
+            rows.push_back(cls == "n"   ? Row(Code("n"), object, {{102, 4}})
+                           : cls == "," ? Row(Code(","), ",#")
+                                        : Row(Code(cls), verb, {{428, 3}}));
+        }
+        rows.push_back({Code("d"), very});
+        rows.push_back({Code("h"), much, {{209, 1}}});
+        rows.push_back({Code("."), ".#"});
+        ItemsFrom(rows);
+        PutVeryMuchBeforeTheVerb(*context);
+        std::vector<std::string> texts;
+        for (int k = 1; k <= static_cast<int>(rows.size()); ++k)
+            texts.push_back(TextOf(k));
+        EXPECT_EQ(texts, c.want) << c.name;
+    }
+}
+
 TEST_F(ClauseTail, NikakAfterAShortPrepositionSplitsAroundIt) {
     struct Case {
         std::string preposition;

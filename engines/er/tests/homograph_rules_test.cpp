@@ -664,3 +664,64 @@ TEST_F(HomographRules, RulesAtTheFirstAndLastWordStayInsideTheList) {
 
 } // namespace
 } // namespace erxlat::testing
+
+namespace erxlat::testing {
+namespace {
+
+// "The children read books yesterday.": a verb whose past is spelt as its present takes the
+// past (code '9' at position 3, the past form) after its subject in a sentence with a word of
+// past time; a present sentence, "will" before it, a past time in the next sentence and "last"
+// at the sentence end keep the present.
+TEST_F(HomographRules, ASamePastSpellingBesideAPastTimeIsThePast) {
+    const std::string present = R(platform::oem866("щ"));
+    const std::string read = "read v00" + present + " " + R(platform::oem866("чита#")) + " 401/2";
+    const std::string readPast = "read:v009:" + R(platform::oem866("чита")) + "/401/7";
+    const std::string readPresent =
+        "read:v00" + present + ":" + R(platform::oem866("чита")) + "/401/2";
+    const std::string put = "put v00" + present + " " + R(platform::oem866("#")) + " 457/2";
+    const std::string children = "children n " + R(platform::oem866("дет#")) + " 78/7";
+    const std::string childrenDump = "children:n:" + R(platform::oem866("дет")) + "/78/7";
+    const std::string yesterday = "yesterday d " + R(platform::oem866("вчера#")) + " 32000/0";
+    const std::string yesterdayDump = "yesterday:d:" + R(platform::oem866("вчера")) + "/32000/0";
+    const std::string stop = ". . .# 32000/0 Z";
+    const std::string stopDump = ".:.:./32000/0";
+    Check(
+        UsePastOfSameSpelling,
+        {
+            {"beside yesterday",
+             {children, read, yesterday, stop},
+             1,
+             {childrenDump, readPast, yesterdayDump, stopDump},
+             1},
+            {"beside a phrase of last",
+             {"i m " + R(platform::oem866("я#")) + " 257/1", read, "last_week d x# 32000/0", stop},
+             1,
+             {"i:m:" + R(platform::oem866("я")) + "/257/1", readPast, "last week:d:x/32000/0",
+              stopDump},
+             1},
+            {"the perfective past of put",
+             {children, put, yesterday, stop},
+             1,
+             {childrenDump, "put:v009:/457/101", yesterdayDump, stopDump},
+             1},
+            {"no past time", {children, read, stop}, 1, {childrenDump, readPresent, stopDump}, 1},
+            {"after will",
+             {"will v x# 32000/0", read, yesterday, stop},
+             1,
+             {"will:v:x/32000/0", readPresent, yesterdayDump, stopDump},
+             1},
+            {"the past time in the next sentence",
+             {children, read, stop, yesterday, stop},
+             1,
+             {childrenDump, readPresent, stopDump, yesterdayDump, stopDump},
+             1},
+            {"last at the sentence end",
+             {children, read, "last d x# 32000/0", stop},
+             1,
+             {childrenDump, readPresent, "last:d:x/32000/0", stopDump},
+             1},
+        });
+}
+
+} // namespace
+} // namespace erxlat::testing

@@ -1,6 +1,7 @@
 // The steps of a question that opens with a question word («Где живёт твой брат?» "Where does
 // your brother live?") and of a sentence whose predicate is a long-form adjective («Дом
-// большой.» "The house is big.").
+// большой.» "The house is big."), and of a clause without a subject whose predicate is a state
+// after «было» or «будет» («Вчера было холодно.» "Yesterday it was cold.").
 #include "english_output.h"
 #include "re_clause_words.h"
 #include "re_form_transfer.h"
@@ -18,6 +19,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rexlat {
 
@@ -348,6 +350,198 @@ void AddBeToPredicativeAdjective(TranslationContext &context) {
                                     1, Markers());
         if (noun != 0)
             MakeSubjectDefinite(context, start, noun);
+    }
+}
+
+} // namespace rexlat
+
+namespace rexlat {
+
+namespace {
+
+// A plain adverb: class 'd' with no predicate letter at code position 3 («очень», «часто»).
+bool IsPlainAdverb(const WordNode &node) {
+    return WordClassOf(node) == 'd' && node.codeString[3] == '0';
+}
+
+// The English of a tense of «быть» that stands alone before a predicative of state: "it was"
+// for «было», "it will be" for «будет»; nullptr for any other word.
+const char *ImpersonalBeFor(const WordNode &node) {
+    if (WordClassOf(node) != 'v' || node.GetCount() != 1 || node.Reading(0)->GetCount() != 1)
+        return nullptr;
+    const ReadingVariant &first = *node.Reading(0)->Variant(0);
+    const char *code = node.codeString.data();
+    if (first.paradigm == BeParadigm() && first.form == 4 && code[1] == '3' && code[2] == 'p' &&
+        code[3] == 'n')
+        return "it was";
+    if (first.paradigm == kFixedTextParadigm && std::strcmp(first.text.data(), "will") == 0 &&
+        code[1] == '3' && code[2] == 'f' && code[3] == 'e' && code[5] == 'b')
+        return "it will be";
+    return nullptr;
+}
+
+// The English word of a plain adverb that English puts behind "be": a degree («очень» "very")
+// or a time adverb of the middle place («уже» "already", «всегда» "always"); or nullptr.
+const char *AdverbBehindBe(const WordNode &node) {
+    static constexpr std::string_view kDegrees[] = {
+        "very", "so", "too", "quite", "rather", "already", "always", "often", "usually", "still"};
+    const ReadingVariant *degree = rupair::GetReadingVariant(node, 0, 0);
+    if (!IsPlainAdverb(node) || node.GetCount() != 1 || node.Reading(0)->GetCount() != 1 ||
+        degree == nullptr || degree->paradigm != kFixedTextParadigm ||
+        std::find(std::begin(kDegrees), std::end(kDegrees),
+                  std::string_view(degree->text.data())) == std::end(kDegrees))
+        return nullptr;
+    return degree->text.data();
+}
+
+// 'p' for a past of «быть» ("was", "were"), 'f' for its future ("will"), else 0.
+char TenseOfBe(const WordNode &node) {
+    if (WordClassOf(node) != 'v' || node.GetCount() != 1 || node.Reading(0)->GetCount() != 1)
+        return 0;
+    const ReadingVariant &first = *node.Reading(0)->Variant(0);
+    if (first.paradigm == BeParadigm() && (first.form == 4 || first.form == 5) &&
+        first.text[0] == 0 && node.codeString[2] == 'p')
+        return 'p';
+    if (first.paradigm == kFixedTextParadigm && std::strcmp(first.text.data(), "will") == 0 &&
+        node.codeString[2] == 'f' && node.codeString[5] == 'b')
+        return 'f';
+    return 0;
+}
+
+} // namespace
+
+void MovePlaceBehindState(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const char placeClass = static_cast<char>(platform::oem866("г")[0]);
+    const int count = context.words->GetCount();
+    for (int w = 1; w + 2 <= count; ++w) {
+        const WordNode &place = *context.words->Node(w);
+        const ReadingVariant *english = rupair::GetReadingVariant(place, 0, 0);
+        if (WordClassOf(place) != placeClass || place.GetCount() != 1 || english == nullptr ||
+            english->paradigm != kFixedTextParadigm)
+            continue;
+        int before = w - 1;
+        while (before >= 1 && (WordClassOf(*context.words->Node(before)) == 'j' ||
+                               IsPlainAdverb(*context.words->Node(before))))
+            --before;
+        if (before >= 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(before))))
+            continue;
+        // After it: «было» or «будет» at most, a plain adverb at most, the state and the end.
+        int p = w + 1;
+        if (ImpersonalBeFor(*context.words->Node(p)) != nullptr)
+            ++p;
+        if (p <= count && IsPlainAdverb(*context.words->Node(p)))
+            ++p;
+        if (p + 1 > count)
+            continue;
+        const WordNode &state = *context.words->Node(p);
+        const char end = WordClassOf(*context.words->Node(p + 1));
+        if (WordClassOf(state) != 'd' || state.codeString[3] != 'p' || (end != '.' && end != '!'))
+            continue;
+        for (int k = w; k < p; ++k)
+            context.words->SwapItems(static_cast<std::int16_t>(k),
+                                     static_cast<std::int16_t>(k + 1));
+        w = p;
+    }
+}
+
+void AddItToStateAfterBe(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const char placeClass = static_cast<char>(platform::oem866("г")[0]);
+    const int count = context.words->GetCount();
+    for (int w = 1; w + 2 <= count; ++w) {
+        WordNode &be = *context.words->Node(w);
+        const char *it = ImpersonalBeFor(be);
+        if (it == nullptr)
+            continue;
+        // Before it in its sentence: time words and plain adverbs only («Вчера», «Летом»).
+        int before = w - 1;
+        while (before >= 1 && (WordClassOf(*context.words->Node(before)) == 'j' ||
+                               IsPlainAdverb(*context.words->Node(before))))
+            --before;
+        if (before >= 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(before))))
+            continue;
+        // After it: a degree adverb at most («очень»), the predicative of state, and the end of
+        // the sentence or a comma.
+        int p = w + 1;
+        if (IsPlainAdverb(*context.words->Node(p)))
+            ++p;
+        if (p + 1 > count)
+            continue;
+        WordNode &state = *context.words->Node(p);
+        // A word of place that `MovePlaceBehindState` put behind the state may follow it.
+        int e = p + 1;
+        if (e < count && WordClassOf(*context.words->Node(e)) == placeClass)
+            ++e;
+        const char end = WordClassOf(*context.words->Node(e));
+        if (WordClassOf(state) != 'd' || state.codeString[3] != 'p' ||
+            (end != '.' && end != '!' && end != ','))
+            continue;
+        ReadingVariant &english = *be.Reading(0)->Variant(0);
+        english.paradigm = kFixedTextParadigm;
+        english.form = 0;
+        rupair::CopyString(it, english.text.data(), rupair::kVariantTextLength);
+        be.codeString.fill('0');
+        be.codeString[0] = 'd';
+        be.codeString[kClassPos] = 'd';
+        // The state is a plain word behind "it was": it takes no "be" of its own, nor does a
+        // word of place behind it.
+        state.codeString[3] = '0';
+        if (e == p + 2) {
+            WordNode &place = *context.words->Node(p + 1);
+            place.codeString.fill('0');
+            place.codeString[0] = 'd';
+            place.codeString[kClassPos] = 'd';
+        }
+        w = p;
+    }
+}
+
+void SettleBeOfShortForm(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    for (int j = 2; j <= count; ++j) {
+        // The short form (read as an adjective, or as the verb of its clause) carries its "be"
+        // as the first part of its readings.
+        WordNode &adjective = *context.words->Node(j);
+        if (WordClassOf(adjective) != 'a' && WordClassOf(adjective) != 'v')
+            continue;
+        std::vector<rupair::WordReading *> withBe;
+        for (int r = 0; r < adjective.GetCount(); ++r) {
+            rupair::WordReading &reading = *adjective.Reading(r);
+            const ReadingVariant *be = reading.Variant(0);
+            if (reading.GetCount() >= 2 && be != nullptr && be->paradigm == BeParadigm() &&
+                be->text[0] == 0)
+                withBe.push_back(&reading);
+        }
+        if (withBe.empty())
+            continue;
+        WordNode &before = *context.words->Node(j - 1);
+        const char *degree = AdverbBehindBe(before);
+        const int t = degree != nullptr ? j - 2 : j - 1;
+        const char tense = t >= 1 ? TenseOfBe(*context.words->Node(t)) : 0;
+        if (tense != 0) {
+            // «Книга была интересна.», «Книга будет интересна.»: the tense of «быть» is the
+            // verb, and the short form's own "be" goes ("The book was interesting.", "The book
+            // will be interesting.", whose "be" the synthesis gives "will").
+            for (rupair::WordReading *reading : withBe)
+                reading->DeleteItem(1);
+        } else if (degree != nullptr) {
+            // «Книга очень интересна.»: the adverb goes with the "be" of each reading, and its
+            // own place is left empty ("The book is very interesting.", "The lunch is already
+            // ready.").
+            bool moved = false;
+            for (rupair::WordReading *reading : withBe)
+                // InsertVariant takes the new variant, and frees it when the reading is full.
+                if (reading->InsertVariant(
+                        1, rupair::MakeReadingVariant(degree, kFixedTextParadigm, 0)) != 0)
+                    moved = true;
+            if (moved)
+                before.Reading(0)->Variant(0)->text[0] = 0;
+        }
     }
 }
 

@@ -295,12 +295,16 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     AddForToDuration(context);
     UseProgressiveWithNow(context);
     AddBeToWhereQuestion(context);
+    SpeakLanguageWithoutIn(context);
     MoveTimeWordBehindClause(context);
     MakeImperativeObjectDefinite(context);
     AddDoToYesNoQuestion(context);
     PutModalBeforeSubjectInQuestion(context);
     InvertQuestionAfterQuestionWord(context);
     AddBeToPredicativeAdjective(context);
+    MovePlaceBehindState(context);
+    AddItToStateAfterBe(context);
+    SettleBeOfShortForm(context);
     WalkVerbNetwork(context);
     AnalyzeSentenceWords(context);
     FixCodesAfterWalk(context);

@@ -57,8 +57,12 @@ void AddHaveToVerblessPossession(TranslationContext &context);
 // «Брат вчера был дома.»: a time word between the subject and the rest of a sentence of one
 // clause goes to the sentence end, where English puts it ("The brother was at home
 // yesterday."); so do "for a long time" («долго») and «много» before the verb, as "a lot"
-// ("He reads a lot.").
+// ("He reads a lot."), and "well" and "badly" right before the verb ("He speaks English
+// well.").
 void MoveTimeWordBehindClause(TranslationContext &context);
+// «Он говорит по-английски.»: the language after "speak" is its object, without the "in" that
+// «по-английски» takes after other verbs ("He speaks English.", "He writes in English.").
+void SpeakLanguageWithoutIn(TranslationContext &context);
 // «Закройте дверь!»: the object of an imperative is a known thing, "the" ("Close the door!"):
 // the first noun after the imperative and its attributes takes the definite mark, unless it
 // has an article mark already (a name), is a mass noun or a possessive stands before it.
@@ -68,7 +72,8 @@ void MakeImperativeObjectDefinite(TranslationContext &context);
 // its "will" first ("Will you be at home on Saturday?").
 void AddDoToYesNoQuestion(TranslationContext &context);
 // «Ты можешь помочь мне?»: in such a question a modal («можешь», «может» …) goes in front of
-// the subject pronoun ("Can you help me?").
+// the subject pronoun ("Can you help me?"), and so does the "will" of a future auxiliary before
+// its infinitive («Ты будешь работать завтра?» "Will you work tomorrow?").
 void PutModalBeforeSubjectInQuestion(TranslationContext &context);
 // «Где живёт твой брат?», «Когда ты придёшь?»: a question word, a subject (a pronoun, or a noun
 // group, which comes before the verb) and a verb with its complements put the auxiliary behind
@@ -80,6 +85,20 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context);
 // that agrees with it is a predicate of "be" ("This book is very interesting."); the subject
 // noun is a known thing ("The house is big.").
 void AddBeToPredicativeAdjective(TranslationContext &context);
+// «Вчера было холодно.», «Завтра будет тепло.»: «было» or «будет» alone before a predicative of
+// state («холодно», «тепло»), with nothing but time words and adverbs before it in its
+// sentence, is the "it was" or "it will be" of a clause without a subject ("Yesterday it was
+// cold.", "Tomorrow it will be warm."); the state becomes a plain word behind it.
+void AddItToStateAfterBe(TranslationContext &context);
+// «Летом здесь очень жарко.»: a word of place («здесь», «там») before a predicative of state in a
+// clause without a subject goes behind the state, where English puts it ("In summer it is very
+// hot here."); the place word would otherwise take the "be" as a predicate of its own.
+void MovePlaceBehindState(TranslationContext &context);
+// The "be" that a short adjective carries: after a past or future of «быть» it goes («Книга была
+// интересна.» "The book was interesting.", «… будет …» "will be interesting"), and a degree
+// word or a time adverb of the middle place («очень» "very", «уже» "already") right before the
+// short form goes behind it («Книга очень интересна.» "The book is very interesting.").
+void SettleBeOfShortForm(TranslationContext &context);
 void WalkVerbNetwork(TranslationContext &context);
 void AnalyzeSentenceWords(TranslationContext &context);
 void GroupDigits(TranslationContext &context);

@@ -630,6 +630,17 @@ bool IsClauseEndTimeWord(const WordNode &node) {
 
 } // namespace
 
+// An adverb of manner that English puts behind the verb and its object, never between the
+// subject and the verb ("He speaks English well.").
+bool IsClauseEndMannerWord(const WordNode &node) {
+    const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
+    if (WordClassOf(node) != 'd' || node.GetCount() != 1 || node.Reading(0)->GetCount() != 1 ||
+        first == nullptr || first->paradigm != kFixedTextParadigm)
+        return false;
+    const std::string_view text(first->text.data());
+    return text == "well" || text == "badly";
+}
+
 void MoveTimeWordBehindClause(TranslationContext &context) {
     if (!context.words)
         return;
@@ -665,7 +676,9 @@ void MoveTimeWordBehindClause(TranslationContext &context) {
                 std::strcmp(english->text.data(), "much") == 0)
                 rupair::CopyString("a lot", english->text.data(), rupair::kVariantTextLength);
         }
-        if (subject && oneClause && IsClauseEndTimeWord(*context.words->Node(t)))
+        if (subject && oneClause &&
+            (IsClauseEndTimeWord(*context.words->Node(t)) ||
+             (classAt(t + 1) == 'v' && IsClauseEndMannerWord(*context.words->Node(t)))))
             for (int w = t; w + 1 < end; ++w)
                 context.words->SwapItems(static_cast<std::int16_t>(w),
                                          static_cast<std::int16_t>(w + 1));
@@ -854,6 +867,17 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
     }
 }
 
+namespace {
+
+// «буду», «будешь», «будет» …: the auxiliary of the future, whose English is "will".
+bool IsFutureAuxiliary(const WordNode &node) {
+    const ReadingVariant *word = rupair::GetReadingVariant(node, 0, 0);
+    return node.codeString[2] == 'f' && node.codeString[5] == 'b' && word != nullptr &&
+           word->paradigm == kFixedTextParadigm && std::strcmp(word->text.data(), "will") == 0;
+}
+
+} // namespace
+
 void PutModalBeforeSubjectInQuestion(TranslationContext &context) {
     if (!context.words)
         return;
@@ -867,7 +891,7 @@ void PutModalBeforeSubjectInQuestion(TranslationContext &context) {
         if (subject.codeString[0] != 'm' || subject.codeString[rupair::ru::kCase] != '1' ||
             subject.GetCount() != 1 || subject.Reading(0)->GetCount() != 1 || pronoun == nullptr ||
             pronoun->paradigm != kFixedTextParadigm || WordClassOf(modal) != 'v' ||
-            modal.codeString[5] != 'm' || modal.GetCount() != 1 ||
+            (modal.codeString[5] != 'm' && !IsFutureAuxiliary(modal)) || modal.GetCount() != 1 ||
             modal.Reading(0)->GetCount() != 1 ||
             WordClassOf(*context.words->Node(start + 2)) != 'i')
             continue;
@@ -1228,6 +1252,32 @@ void UseProgressiveWithNow(TranslationContext &context) {
             continue;
         lexical->form = 5;
         rupair::AddVariantToReading(verb, 0, be, 2, "", 0, Markers());
+    }
+}
+
+void SpeakLanguageWithoutIn(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr std::string_view kLanguages[] = {"in English", "in Russian", "in French",
+                                                      "in German", "in Spanish"};
+    const int count = context.words->GetCount();
+    for (int w = 1; w < count; ++w) {
+        const WordNode &verb = *context.words->Node(w);
+        const ReadingVariant *speak = rupair::GetReadingVariant(verb, 0, 0);
+        if (WordClassOf(verb) != 'v' || speak == nullptr || speak->paradigm <= VerbBase() ||
+            speak->paradigm >= kFixedTextParadigm || std::strcmp(speak->text.data(), "sp") != 0)
+            continue;
+        WordNode &language = *context.words->Node(w + 1);
+        ReadingVariant *english = language.GetCount() == 1 && language.Reading(0)->GetCount() == 1
+                                      ? language.Reading(0)->Variant(0)
+                                      : nullptr;
+        if (WordClassOf(language) != 'd' || english == nullptr ||
+            english->paradigm != kFixedTextParadigm ||
+            std::find(std::begin(kLanguages), std::end(kLanguages),
+                      std::string_view(english->text.data())) == std::end(kLanguages))
+            continue;
+        const std::string name(english->text.data() + 3);
+        rupair::CopyString(name.c_str(), english->text.data(), rupair::kVariantTextLength);
     }
 }
 

@@ -611,6 +611,18 @@ TEST_F(VerbTransfer, TimeWordAfterTheSubjectGoesToTheSentenceEnd) {
         {"no time word",
          {{'m', "I"}, {'j', "please"}, {'v', "read"}, {'.', "."}},
          "I please read ."},
+        // «Он хорошо говорит по-английски.»: "well" and "badly" right before the verb go to the
+        // end as well; before another word, or in two clauses, they keep their place.
+        {"well before the verb",
+         {{'m', "he"}, {'d', "well"}, {'v', "speaks"}, {'n', "English"}, {'.', "."}},
+         "he speaks English well ."},
+        {"badly before the verb",
+         {{'m', "he"}, {'d', "badly"}, {'v', "sleeps"}, {'.', "."}},
+         "he sleeps badly ."},
+        {"well before a noun", {{'m', "he"}, {'d', "well"}, {'n', "x"}, {'.', "."}}, "he well x ."},
+        {"well in two clauses",
+         {{'m', "she"}, {'d', "well"}, {'v', "sings"}, {'c', "and"}, {'v', "dances"}, {'.', "."}},
+         "she well sings and dances ."},
         {"nothing after it", {{'m', "I"}, {'j', "today"}, {'.', "."}}, "I today ."},
         {"no sentence end", {{'m', "I"}, {'j', "today"}, {'v', "read"}}, "I today read"},
     };
@@ -950,6 +962,32 @@ TEST_F(VerbTransfer, YesNoQuestionPutsTheModalFirst) {
         PutModalBeforeSubjectInQuestion(context);
         EXPECT_EQ(Shape(1), c.subject);
         EXPECT_EQ(Shape(2), c.modal);
+    }
+    // «Ты будешь работать завтра?»: the "will" of the future auxiliary goes first as a modal's
+    // text does ("Will you work tomorrow?"); a "will" that is not the auxiliary of the future
+    // (no 'b' at position 5, or not in the future) stays.
+    struct Future {
+        const char *name;
+        const char *marks;
+        const char *subject;
+        const char *will;
+    };
+    const Future futures[] = {
+        {"the future auxiliary", "2fe0b", "will/32000/0+you/32000/0", "/32000/0"},
+        {"no auxiliary letter", "2fe00", "you/32000/0", "will/32000/0"},
+        {"not the future", "2re0b", "you/32000/0", "will/32000/0"},
+    };
+    for (const Future &f : futures) {
+        SCOPED_TRACE(f.name);
+        Restart();
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        Verb({{{kFixedText, "will", 0}}}, f.marks);
+        Verb({{{kVerbParadigm, "work", 1}}}, "000", 'i');
+        AddFixed('j', "tomorrow");
+        AddFixed('?', "?");
+        PutModalBeforeSubjectInQuestion(context);
+        EXPECT_EQ(Shape(1), f.subject);
+        EXPECT_EQ(Shape(2), f.will);
     }
 }
 
@@ -1403,6 +1441,244 @@ TEST_F(VerbTransfer, PredicativeAdjectiveTakesBe) {
             EXPECT_STREQ(Node(c.beAfter).Reading(0)->Variant(1)->text.data(), c.be);
         }
         EXPECT_EQ(Node(1).codeString[10], c.article);
+    }
+}
+
+} // namespace
+} // namespace rexlat::testing
+
+namespace rexlat::testing {
+namespace {
+
+// «Вчера было холодно.», «Завтра будет тепло.»: «было» or «будет» before a predicative of state
+// in a sentence of time words and adverbs is "it was" or "it will be", an adverb of its own, and
+// the state a plain adverb behind it. A subject, a dative, a predicative of place, a question,
+// another verb or another word after the state keep the words.
+TEST_F(VerbTransfer, TenseOfBeBeforeAStateTakesIt) {
+    struct Word {
+        std::string code; // class first
+        Reading reading;
+    };
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        int be;           // the «было» / «будет» word, 0 where nothing changes
+        const char *text; // its English after the step
+    };
+    const Word yesterday{"j0", {{kFixedText, "yesterday", 0}}};
+    const Word was{"v3pn0b000", {{kBe, "", 4}}};
+    const Word will{"v3fe0b", {{kFixedText, "will", 0}}};
+    const Word cold{"d00p", {{kFixedText, "cold", 0}}};
+    const Word very{"d000", {{kFixedText, "very", 0}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Word question{"?", {{kFixedText, "?", 0}}};
+    const Word comma{",", {{kFixedText, ",", 0}}};
+    const Word here{std::string(platform::oem866("г").data()) + "0r000000000000d000",
+                    {{kFixedText, "here", 0}}};
+    const Word me{"m31e", {{kFixedText, "to me", 0}}};
+    const Word brother{"n10m000000", {{kNounParadigm, "brother", 1}}};
+    const Word wasMasculine{"v3pm00000", {{kBe, "", 4}}};
+    const Word slept{"v3pe", {{kVerbParadigm, "slep", 4}}};
+    const Case cases[] = {
+        {"the past alone", {was, cold, stop}, 1, "it was"},
+        {"after a time word", {yesterday, was, cold, stop}, 2, "it was"},
+        {"the future after a time word", {yesterday, will, cold, stop}, 2, "it will be"},
+        {"a degree adverb before the state", {was, very, cold, stop}, 1, "it was"},
+        {"a comma after the state", {was, cold, comma, slept, stop}, 1, "it was"},
+        {"in the second sentence", {slept, stop, was, cold, stop}, 3, "it was"},
+        {"a question", {yesterday, was, cold, question}, 0, ""},
+        {"a predicative of place before it", {here, was, cold, stop}, 0, ""},
+        {"a dative before it", {me, was, cold, stop}, 0, ""},
+        {"a subject before it", {brother, wasMasculine, cold, stop}, 0, ""},
+        {"a verb after the state", {was, cold, slept, stop}, 0, ""},
+        {"a plain adverb after be", {was, very, stop}, 0, ""},
+        {"a word of place behind the state", {yesterday, was, cold, here, stop}, 2, "it was"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        for (const Word &word : c.words)
+            Add(word.code, word.code[0], {word.reading});
+        std::vector<std::string> before;
+        for (int w = 1; w <= Count(); ++w)
+            before.push_back(Shape(w) + " " + Code(w, 0, 4));
+        AddItToStateAfterBe(context);
+        for (int w = 1; w <= Count(); ++w) {
+            if (w == c.be) {
+                EXPECT_EQ(Shape(w), std::string(c.text) + "/32000/0");
+                EXPECT_EQ(Node(w).codeString[0], 'd');
+                EXPECT_EQ(ClassOf(w), 'd');
+                // The state behind it (past a degree adverb) lost its predicate letter.
+                const int state = ClassOf(w + 1) == 'd' && Node(w + 1).codeString[3] == '0' &&
+                                          Shape(w + 1) == "very/32000/0"
+                                      ? w + 2
+                                      : w + 1;
+                EXPECT_EQ(Code(state, 0, 4), "d000");
+                // A word of place behind the state is a plain adverb as well.
+                if (state + 1 <= Count() && Shape(state + 1) == "here/32000/0") {
+                    EXPECT_EQ(Code(state + 1, 0, 4), "d000");
+                    EXPECT_EQ(ClassOf(state + 1), 'd');
+                }
+            } else if (c.be == 0 || (w != c.be + 1 && w != c.be + 2)) {
+                EXPECT_EQ(Shape(w) + " " + Code(w, 0, 4), before[static_cast<std::size_t>(w - 1)])
+                    << w;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace rexlat::testing
+
+namespace rexlat::testing {
+namespace {
+
+// The "be" a short form carries as the first part of its reading: a degree word or a middle
+// adverb before it goes behind that "be", a past or future of «быть» before it (past a degree
+// word) takes its place; another adverb, a "be" with a text of its own and a verb's reading
+// keep their words.
+TEST_F(VerbTransfer, ShortFormSettlesItsBe) {
+    struct Word {
+        std::string code; // class first
+        Reading reading;
+    };
+    struct Case {
+        const char *name;
+        std::vector<Word> before; // the words before the short form
+        const char *shortForm;    // its reading after the step
+        const char *firstAfter;   // the reading of the first word before it after the step
+    };
+    const Word very{"d000", {{kFixedText, "very", 0}}};
+    const Word already{"d000", {{kFixedText, "already", 0}}};
+    const Word here{"d000", {{kFixedText, "here", 0}}};
+    const Word was{"v3pf00000", {{kBe, "", 4}}};
+    const Word were{"v0pp00000", {{kBe, "", 5}}};
+    const Word will{"v3fe0b", {{kFixedText, "will", 0}}};
+    const Word slept{"v3pf", {{kVerbParadigm, "slep", 4}}};
+    const Case cases[] = {
+        {"a degree word", {very}, "/970/2+very/32000/0+red/32000/0", "/32000/0"},
+        {"a middle adverb", {already}, "/970/2+already/32000/0+red/32000/0", "/32000/0"},
+        {"another adverb", {here}, "/970/2+red/32000/0", "here/32000/0"},
+        {"a past", {was}, "red/32000/0", "/970/4"},
+        {"a plural past", {were}, "red/32000/0", "/970/5"},
+        {"a future", {will}, "red/32000/0", "will/32000/0"},
+        {"a past before a degree word", {was, very}, "red/32000/0", "/970/4"},
+        {"another verb", {slept}, "/970/2+red/32000/0", "slep/950/4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        for (const Word &word : c.before)
+            Add(word.code, word.code[0], {word.reading});
+        Add("v3rf", 'v', {{{kBe, "", 2}, {kFixedText, "red", 0}}});
+        AddFixed('.', ".");
+        SettleBeOfShortForm(context);
+        const int shortForm = static_cast<int>(c.before.size()) + 1;
+        EXPECT_EQ(Shape(shortForm), c.shortForm);
+        EXPECT_EQ(Shape(1), c.firstAfter);
+    }
+    // A "be" with a text is a verb of its own, and a be alone is no short form.
+    Restart();
+    Add("d000", 'd', {{{kFixedText, "very", 0}}});
+    Add("v3rf", 'v', {{{kBe, "been", 4}, {kFixedText, "red", 0}}});
+    Add("d000", 'd', {{{kFixedText, "very", 0}}});
+    Add("v3rf", 'v', {{{kBe, "", 2}}});
+    SettleBeOfShortForm(context);
+    EXPECT_EQ(Shape(1), "very/32000/0");
+    EXPECT_EQ(Shape(2), "been/970/4+red/32000/0");
+    EXPECT_EQ(Shape(3), "very/32000/0");
+    EXPECT_EQ(Shape(4), "/970/2");
+}
+
+} // namespace
+} // namespace rexlat::testing
+
+namespace rexlat::testing {
+namespace {
+
+// «Летом здесь очень жарко.»: a word of place before a state (past «было» and a degree word) in a
+// sentence of time words goes behind the state; a subject, a verb, another word after the state
+// or a question keep the order.
+TEST_F(VerbTransfer, PlaceGoesBehindTheState) {
+    const std::string place = std::string(platform::oem866("г").data()) + "0r000000000000d000";
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, const char *>> words; // code (class first), English
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"after a time word",
+         {{"j0", "in summer"}, {place, "here"}, {"d000", "very"}, {"d00p", "hot"}, {".", "."}},
+         "in summer very hot here ."},
+        {"at the start", {{place, "here"}, {"d00p", "hot"}, {"!", "!"}}, "hot here !"},
+        {"before was",
+         {{place, "there"}, {"v3pn0b000", "was"}, {"d00p", "cold"}, {".", "."}},
+         "was cold there ."},
+        {"in the second sentence",
+         {{"m13m", "he"},
+          {"v3re", "sleeps"},
+          {".", "."},
+          {place, "here"},
+          {"d00p", "hot"},
+          {".", "."}},
+         "he sleeps . hot here ."},
+        {"a question", {{place, "here"}, {"d00p", "cold"}, {"?", "?"}}, "here cold ?"},
+        {"a subject before it",
+         {{"n10m000000", "cat"}, {place, "here"}, {"d00p", "hot"}, {".", "."}},
+         "cat here hot ."},
+        {"a verb after it", {{place, "here"}, {"v3re", "sleeps"}, {".", "."}}, "here sleeps ."},
+        {"a comma after the state",
+         {{place, "here"}, {"d00p", "warm"}, {",", ","}, {"m11p", "we"}, {".", "."}},
+         "here warm , we ."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        // «было» is the past of "be", an empty text.
+        for (const auto &[code, text] : c.words)
+            if (std::string_view(text) == "was")
+                Add(code, 'v', {{{kBe, "", 4}}});
+            else
+                AddFixed(code[0], text, code);
+        MovePlaceBehindState(context);
+        std::string order;
+        for (int w = 1; w <= Count(); ++w)
+            order += (w > 1 ? " " : "") + (FirstText(w).empty() ? "was" : FirstText(w));
+        EXPECT_EQ(order, c.expected);
+    }
+}
+
+} // namespace
+} // namespace rexlat::testing
+
+namespace rexlat::testing {
+namespace {
+
+// «Он говорит по-английски.»: the "in English" of «по-английски» right after "speak" loses its
+// "in"; after another verb, or a word that is no language, it keeps its text.
+TEST_F(VerbTransfer, SpeakTakesTheLanguageWithoutIn) {
+    struct Case {
+        const char *name;
+        Reading verb;
+        const char *after;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"speak", {{kVerbParadigm, "sp", 2}}, "in English", "English"},
+        {"speak French", {{kVerbParadigm, "sp", 1}}, "in French", "French"},
+        {"write", {{kVerbParadigm, "writ", 2}}, "in English", "in English"},
+        {"speak and another word", {{kVerbParadigm, "sp", 2}}, "in the morning", "in the morning"},
+        {"a fixed text sp", {{kFixedText, "sp", 0}}, "in English", "in English"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('m', "he");
+        Verb({c.verb});
+        AddFixed('d', c.after, "d000");
+        AddFixed('.', ".");
+        SpeakLanguageWithoutIn(context);
+        EXPECT_EQ(FirstText(3), c.expected);
     }
 }
 

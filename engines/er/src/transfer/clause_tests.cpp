@@ -502,10 +502,15 @@ void MakeImperative(TranslationContext &context, int r, int g) {
         } else if (form <= 1000) {
             if (X(11) == 'w' && Is(context, g + 2, 'v'))
                 SetGroupChar(context, g + 1, 5, '0');
+            // A phrase whose item carries its complement after the verb («скажите мне, который
+            // час» for "tell me the time") is no verb standing alone before the full stop.
+            bool complement = false;
+            for (int t = s + 1; t < kHandlePair && w->paradigms[t] != 0; ++t)
+                complement = complement || w->paradigms[t] == kFixedTextParadigm;
             const bool plain =
                 Is(context, g - 1, kE9) || g == GroupCount(context) ||
                 (Is(context, g - 1, 'c') && C(context, VerbGroupOf(context, r - 1), 23) == '*') ||
-                (Is(context, g + 1, '.') && g != 2 && !Is(context, g - 1, 'd'));
+                (Is(context, g + 1, '.') && g != 2 && !Is(context, g - 1, 'd') && !complement);
             if (plain) {
                 form = negated ? 2 : 100;
                 SetCodeAt(context, x, 23, '*');

@@ -16,6 +16,7 @@
 #include "rupair/strings.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -761,6 +762,327 @@ void PutPlaceBeforeExistentialBe(TranslationContext &context) {
         WritableItem(context, v)->code[kCodeCaseMark] = startMark;
         WritableItem(context, v + (end - p))->code[kCodeCaseMark] = ' ';
         v = end;
+    }
+}
+
+} // namespace erxlat
+
+namespace erxlat {
+
+namespace {
+
+// The genitive of a nominative form code: nouns (paradigms up to 300) 1 and 7, adjectives and
+// possessives (301-400) 1, 8, 14 and 20; 0 for any other form.
+std::int16_t GenitiveOfNominative(std::int16_t paradigm, std::int16_t form) {
+    if (paradigm >= 1 && paradigm <= 300)
+        return form == 1 || form == 7 ? static_cast<std::int16_t>(form + 1) : std::int16_t{0};
+    if (paradigm > 300 && paradigm <= 400)
+        return form == 1 || form == 8 || form == 14 || form == 20
+                   ? static_cast<std::int16_t>(form + 1)
+                   : std::int16_t{0};
+    return 0;
+}
+
+// The nominative of an accusative form code (the animate and inanimate ones of adjectives); the
+// nominative and genitive forms stay as they are (a form after a numeral); 0 for any other.
+std::int16_t NominativeOfAccusative(std::int16_t paradigm, std::int16_t form) {
+    if (paradigm >= 1 && paradigm <= 300) {
+        if (form == 4 || form == 10)
+            return static_cast<std::int16_t>(form - 3);
+        return form == 1 || form == 2 || form == 7 || form == 8 ? form : std::int16_t{0};
+    }
+    if (paradigm > 300 && paradigm <= 400) {
+        switch (form) {
+        case 4:
+        case 5:
+            return 1;
+        case 11:
+            return 8;
+        case 17:
+            return 14;
+        case 23:
+        case 24:
+            return 20;
+        case 1:
+        case 8:
+        case 14:
+        case 20:
+        case 21:
+            return form;
+        default:
+            return 0;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
+    const int count = context.itemCount;
+    const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
+    const auto in = [](char c, std::string_view set) {
+        return c != 0 && set.find(c) != std::string_view::npos;
+    };
+    const auto empty = [&](int k) { return std::strcmp(ReadItem(context, k).text, "#") == 0; };
+    for (int start = 1; start < count; ++start) {
+        if (start > 1 && !in(cls(start - 1), ".!?;"))
+            continue;
+        // The owner: an article, determiners and adjectives at most, then its noun in the
+        // nominative.
+        int k = start;
+        if (cls(k) == 't' && empty(k))
+            ++k;
+        while (k < count && in(cls(k), "sa") && ReadItem(context, k).paradigms[1] == 0 &&
+               GenitiveOfNominative(ReadItem(context, k).paradigms[0],
+                                    ReadItem(context, k).forms[0]) != 0)
+            ++k;
+        const int owner = k;
+        // A personal pronoun owner («у меня») stands alone.
+        const bool pronoun = cls(owner) == 'm' && owner == start;
+        if (owner >= count || (cls(owner) != 'n' && !pronoun) ||
+            ReadItem(context, owner).paradigms[1] != 0 ||
+            GenitiveOfNominative(ReadItem(context, owner).paradigms[0],
+                                 ReadItem(context, owner).forms[0]) == 0)
+            continue;
+        // "has", "have" or "had" as «иметь»; "would have" as «имел бы» after the empty word
+        // of "would".
+        int verb = owner + 1;
+        const bool would = verb < count && cls(verb) == 'v' && empty(verb) == false &&
+                           std::strcmp(ReadItem(context, verb).text, "@#") == 0 &&
+                           ReadItem(context, verb).code[1] == '5';
+        // A question of "do" ("Does your brother have a car?"): the empty word of "does" or
+        // "did" stands between the owner and "have", and «?» ends the sentence.
+        const bool asked = !would && verb < count && cls(verb) == 'v' &&
+                           std::strcmp(ReadItem(context, verb).text, "@#") == 0 &&
+                           ReadItem(context, verb).code[1] == '2';
+        if (would || asked)
+            ++verb;
+        const SentenceItem &have = ReadItem(context, verb);
+        if (verb >= count || have.code[kCodeClass] != 'v' || have.paradigms[0] != 634)
+            continue;
+        if (would ? std::strcmp(have.text, Ru("име&бы#").data()) != 0 ||
+                        have.paradigms[1] != kFixedTextParadigm || have.paradigms[2] != 0
+                  : have.paradigms[1] != 0 || std::strcmp(have.text, Ru("име#").data()) != 0)
+            continue;
+        const bool past = would || have.code[3] == 'p';
+        // The thing owned: an article, a numeral of two or more, adjectives and its noun, up to
+        // the full stop or «!».
+        int o = verb + 1;
+        if (o < count && cls(o) == 't' && empty(o))
+            ++o;
+        int numeral = 0;
+        if (o < count && cls(o) == 'h' && ReadItem(context, o).paradigms[1] == 0 &&
+            ReadItem(context, o).code[4] != '1')
+            numeral = o++;
+        const int firstAttribute = o;
+        while (o < count && cls(o) == 'a' && ReadItem(context, o).paradigms[1] == 0 &&
+               NominativeOfAccusative(ReadItem(context, o).paradigms[0],
+                                      ReadItem(context, o).forms[0]) != 0)
+            ++o;
+        const int thing = o;
+        if (thing >= count || cls(thing) != 'n' || ReadItem(context, thing).paradigms[1] != 0 ||
+            NominativeOfAccusative(ReadItem(context, thing).paradigms[0],
+                                   ReadItem(context, thing).forms[0]) == 0 ||
+            !in(cls(thing + 1), asked ? "?" : ".!"))
+            continue;
+        // The owner in the genitive behind «у».
+        for (int w = start; w <= owner; ++w) {
+            SentenceItem *item = WritableItem(context, w);
+            if (item == nullptr)
+                return;
+            if (item->code[kCodeClass] == 't')
+                continue;
+            item->forms[0] = GenitiveOfNominative(item->paradigms[0], item->forms[0]);
+        }
+        SentenceItem *first = WritableItem(context, start);
+        if (pronoun && first->code[4] == '3') {
+            // After a preposition the third person takes «н»: «у него», «у неё», «у них».
+            static constexpr auto kThem = Ru("у них#");
+            static constexpr auto kHer = Ru("у неё#");
+            static constexpr auto kHim = Ru("у него#");
+            const char *text = first->code[3] == 'm'   ? kThem.data()
+                               : first->code[9] == 'g' ? kHer.data()
+                                                       : kHim.data();
+            rupair::CopyString(text, first->text, kItemTextLength);
+            for (int p = 0; p < rupair::kHandlePair; ++p) {
+                first->paradigms[p] = p == 0 ? kFixedTextParadigm : std::int16_t{0};
+                first->forms[p] = 0;
+            }
+        } else if (cls(start) == 't') {
+            rupair::CopyString(Ru("у#").data(), first->text, kItemTextLength);
+        } else {
+            const std::string text = std::string(Ru("у&").data()) + first->text;
+            if (text.size() > static_cast<std::size_t>(kItemTextLength))
+                continue;
+            for (int p = rupair::kHandlePair - 1; p > 0; --p) {
+                first->paradigms[p] = first->paradigms[p - 1];
+                first->forms[p] = first->forms[p - 1];
+            }
+            first->paradigms[0] = kFixedTextParadigm;
+            first->forms[0] = 0;
+            rupair::CopyString(text.c_str(), first->text, kItemTextLength);
+        }
+        // The thing owned is the subject of «есть» (of the past of «быть», which agrees with
+        // it: «было» after a numeral).
+        const SentenceItem &noun = ReadItem(context, thing);
+        // The agreement digit of the noun's paradigm: 1 and 3 masculine, 5 and 6 feminine, 4
+        // neuter, 2 plural only.
+        const char digit = noun.code[10];
+        const char gender = in(digit, "56") ? 'f' : digit == '4' ? 'n' : digit == '2' ? 'p' : 'm';
+        for (int w = numeral != 0 ? numeral : firstAttribute; w <= thing; ++w) {
+            SentenceItem *item = WritableItem(context, w);
+            if (w == numeral) {
+                // A numeral declined as an adjective («два», «две») takes the noun's gender.
+                item->forms[0] = item->paradigms[0] <= 300 ? 1
+                                 : gender == 'f'           ? 8
+                                 : gender == 'n'           ? 14
+                                                           : 1;
+            } else if (numeral != 0 && w < thing) {
+                // An adjective after a numeral is in the genitive plural («три красных мяча»).
+                item->forms[0] = 21;
+            } else {
+                item->forms[0] = NominativeOfAccusative(item->paradigms[0], item->forms[0]);
+            }
+        }
+        if (numeral != 0 && in(ReadItem(context, numeral).code[4], "234") && noun.forms[0] == 8) {
+            // «четыре ребёнка»: two to four take the genitive singular.
+            WritableItem(context, thing)->forms[0] = 2;
+        }
+        SentenceItem *be = WritableItem(context, verb);
+        if (!past) {
+            // A thing counted or described («четыре ребёнка», «длинные волосы») is what the
+            // owner has, with no «есть», as the pronoun owners' phrases give it.
+            const bool described = numeral != 0 || firstAttribute < thing;
+            rupair::CopyString(described ? "#" : Ru("есть#").data(), be->text, kItemTextLength);
+            be->paradigms[0] = kFixedTextParadigm;
+            be->forms[0] = 0;
+        } else {
+            rupair::CopyString(would ? Ru("б&бы#").data() : Ru("б#").data(), be->text,
+                               kItemTextLength);
+            be->paradigms[0] = 729;
+            be->forms[0] = numeral != 0                          ? 9
+                           : noun.forms[0] >= 7 || gender == 'p' ? 10
+                           : gender == 'f'                       ? 8
+                           : gender == 'n'                       ? 9
+                                                                 : 7;
+        }
+        start = thing;
+    }
+}
+
+} // namespace erxlat
+
+namespace erxlat {
+
+void UseShortFormInBeQuestion(TranslationContext &context) {
+    const int count = context.itemCount;
+    const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
+    const auto in = [](char c, std::string_view set) {
+        return c != 0 && set.find(c) != std::string_view::npos;
+    };
+    for (int start = 1; start + 3 <= count; ++start) {
+        if (start > 1 && !in(cls(start - 1), ".!?;"))
+            continue;
+        // The present "be" that opens the question has no Russian word.
+        const SentenceItem &be = ReadItem(context, start);
+        if (be.code[kCodeClass] != 'v' || std::strcmp(be.text, "@#") != 0 ||
+            be.paradigms[0] != kFixedTextParadigm || be.code[3] == 'p')
+            continue;
+        // The subject: an article, determiners and adjectives, its noun in the nominative.
+        int k = start + 1;
+        while (k < count && in(cls(k), "tsa"))
+            ++k;
+        const SentenceItem &noun = ReadItem(context, k);
+        if (k + 2 > count || cls(k) != 'n' || noun.paradigms[0] < 1 || noun.paradigms[0] > 300 ||
+            (noun.forms[0] != 1 && noun.forms[0] != 7))
+            continue;
+        // The predicate: one adjective in the full nominative of the subject's gender and
+        // number, then the question mark. A colour or a state ('c' or 's' at code position 8)
+        // keeps its full form, as in the statement.
+        SentenceItem *adjective = WritableItem(context, k + 1);
+        if (adjective == nullptr || cls(k + 1) != 'a' || cls(k + 2) != '?' ||
+            adjective->paradigms[0] <= 300 || adjective->paradigms[0] > 400 ||
+            adjective->paradigms[1] != 0 || in(adjective->code[8], "sc"))
+            continue;
+        const char digit = noun.code[10];
+        const std::int16_t wanted = noun.forms[0] == 7 || digit == '2' ? 20
+                                    : in(digit, "56")                  ? 8
+                                    : digit == '4'                     ? 14
+                                                                       : 1;
+        if (adjective->forms[0] != wanted)
+            continue;
+        adjective->forms[0] = wanted == 20 ? 31 : wanted == 8 ? 29 : wanted == 14 ? 30 : 28;
+        start = k + 2;
+    }
+}
+
+void PutCommaBeforeBut(TranslationContext &context) {
+    for (int k = 2; k <= context.itemCount; ++k) {
+        SentenceItem *but = WritableItem(context, k);
+        const SentenceItem &before = ReadItem(context, k - 1);
+        if (but == nullptr || but->code[kCodeClass] != 'c' ||
+            but->paradigms[0] != kFixedTextParadigm ||
+            std::strcmp(but->text, Ru("но#").data()) != 0 || before.code[kCodeClass] == ',' ||
+            std::strchr(".!?;:(", before.code[kCodeClass]) != nullptr)
+            continue;
+        // A comma the word before already carries («январе,»).
+        const std::string_view previous(before.text);
+        if (previous.find(',') != std::string_view::npos)
+            continue;
+        rupair::CopyString(Ru(", но#").data(), but->text, kItemTextLength);
+    }
+}
+
+void PutVeryMuchBeforeTheVerb(TranslationContext &context) {
+    const int count = context.itemCount;
+    const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
+    const auto in = [](char c, std::string_view set) {
+        return c != 0 && set.find(c) != std::string_view::npos;
+    };
+    int start = 1;
+    for (int k = 2; k + 1 <= count; ++k) {
+        if (in(cls(k - 1), ".!?;"))
+            start = k;
+        const SentenceItem &very = ReadItem(context, k);
+        const SentenceItem &much = ReadItem(context, k + 1);
+        if (very.paradigms[0] != kFixedTextParadigm ||
+            std::strcmp(very.text, Ru("очень#").data()) != 0 || much.paradigms[0] != 209 ||
+            std::strcmp(much.text, Ru("мног#").data()) != 0 || k + 2 > count ||
+            !in(cls(k + 2), ".!"))
+            continue;
+        // The one verb of the sentence before it, its object between.
+        int verb = 0;
+        bool other = false;
+        for (int w = start; w < k; ++w) {
+            const unsigned char c = static_cast<unsigned char>(cls(w));
+            if (c == 'v' || c == RuChar("г")) {
+                other = other || verb != 0;
+                verb = w;
+            } else if (in(static_cast<char>(c), ",;:c")) {
+                other = true;
+            }
+        }
+        if (verb == 0 || other || verb + 1 >= k)
+            continue;
+        // «очень» goes in front of the verb, and «много» is left without a word.
+        const SentenceItem moved = very;
+        for (int w = k; w > verb; --w) {
+            SentenceItem *item = WritableItem(context, w);
+            const std::int16_t position = item->position;
+            *item = ReadItem(context, w - 1);
+            item->position = position;
+        }
+        SentenceItem *front = WritableItem(context, verb);
+        const std::int16_t position = front->position;
+        *front = moved;
+        front->position = position;
+        front->code[kCodeCaseMark] = ' ';
+        SentenceItem *gone = WritableItem(context, k + 1);
+        rupair::CopyString("#", gone->text, kItemTextLength);
+        gone->paradigms[0] = kFixedTextParadigm;
+        gone->forms[0] = 0;
+        gone->code[kCodeClass] = 'd';
     }
 }
 

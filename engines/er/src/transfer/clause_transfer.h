@@ -20,5 +20,22 @@ void TransferClause(TranslationContext &context, int endItem, int clauseStartIte
 // the place first, as Russian does («В саду была кошка»). The items' contents change places;
 // their positions and the sentence start's capital stay where they were.
 void PutPlaceBeforeExistentialBe(TranslationContext &context);
+// "My sister has a dog.", "The old king had three sons.", "I would have a car.": a noun or
+// pronoun owner and "have" as «иметь» (or "would have")
+// before the thing owned, up to the sentence end, is the possession of «у»: the owner in the
+// genitive behind «у», "have" the «есть» of the present (none before a thing counted or
+// described: «У неё длинные волосы») or the past of «быть» that agrees with
+// the thing owned, which is its nominative subject («У моей сестры есть собака», «У старого
+// короля было три сына»).
+void PutNounOwnerOfHaveAfterU(TranslationContext &context);
+// "Is the window open?": a question of present "be" (no Russian word), a nominative subject and
+// an adjective in its full nominative takes the short form, as the statement does («Окно
+// открыто?»).
+void UseShortFormInBeQuestion(TranslationContext &context);
+// "old but good": Russian writes a comma before «но» («стар, но хорош»).
+void PutCommaBeforeBut(TranslationContext &context);
+// "I like this song very much.": «очень много» after the object of the sentence's one verb is
+// «очень» before the verb («Я очень люблю эту песню»).
+void PutVeryMuchBeforeTheVerb(TranslationContext &context);
 
 } // namespace erxlat

@@ -1,0 +1,92 @@
+// A verb whose past is spelt as its present ("read", "cut", "put") is the past beside a word of
+// past time in its sentence ("yesterday", "ago", "last week"): the dictionary holds one entry for
+// both spellings, looked up as the present.
+#include "homograph_rules.h"
+
+#include "code_positions.h"
+#include "platform/oem_literal.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace erxlat {
+
+namespace {
+
+// The verbs, and the form code of their past: the imperfective past of «читать» and «резать»,
+// the perfective past of «положить».
+struct SamePast {
+    std::string_view word;
+    std::int16_t pastForm;
+};
+constexpr SamePast kSamePasts[] = {{"read", 7}, {"cut", 7}, {"put", 101}};
+
+bool Equal(const char *text, std::string_view word) {
+    std::size_t k = 0;
+    for (; text[k] != 0 && k < word.size(); ++k)
+        if (std::tolower(static_cast<unsigned char>(text[k])) != word[k])
+            return false;
+    return k == word.size() && text[k] == 0;
+}
+
+bool IsSentenceEnd(const rupair::WordNode &word) {
+    return std::string_view(".!?").find(word.codeString[kCodeClass]) != std::string_view::npos &&
+           word.codeString[kCodeClass] != 0;
+}
+
+// The word, or the first word of a phrase the lookup joined ("last week", "yesterday morning").
+bool FirstWordIs(const char *text, std::string_view word) {
+    std::size_t k = 0;
+    for (; text[k] != 0 && k < word.size(); ++k)
+        if (std::tolower(static_cast<unsigned char>(text[k])) != word[k])
+            return false;
+    return k == word.size() && (text[k] == 0 || text[k] == ' ');
+}
+
+// "yesterday", "ago", or "last" before another word ("last week").
+bool NamesPastTime(const rupair::WordList &words, int k) {
+    const char *text = words.Node(k)->tokenText.data();
+    if (FirstWordIs(text, "yesterday") || Equal(text, "ago"))
+        return true;
+    if (!FirstWordIs(text, "last"))
+        return false;
+    return !Equal(text, "last") || (k < words.GetCount() && !IsSentenceEnd(*words.Node(k + 1)));
+}
+
+} // namespace
+
+void UsePastOfSameSpelling(TranslationContext &context) {
+    if (!context.wordList)
+        return;
+    const rupair::WordList &words = *context.wordList;
+    const int count = words.GetCount();
+    const char present = static_cast<char>(platform::oem866("щ")[0]);
+    for (int start = 1; start <= count;) {
+        int end = start;
+        bool past = false;
+        while (end <= count && !IsSentenceEnd(*words.Node(end)))
+            past = NamesPastTime(words, end++) || past;
+        for (int k = start + 1; past && k < end; ++k) {
+            rupair::WordNode &verb = *words.Node(k);
+            const char before = words.Node(k - 1)->codeString[kCodeClass];
+            if (verb.codeString[kCodeClass] != 'v' || verb.codeString[3] != present ||
+                (before != 'n' && before != 'm'))
+                continue;
+            for (const SamePast &same : kSamePasts) {
+                if (!Equal(verb.tokenText.data(), same.word))
+                    continue;
+                // The past entries carry '9' at code position 3 and the past form.
+                verb.codeString[3] = '9';
+                for (int r = 0; r < verb.GetCount(); ++r)
+                    for (int v = 0; v < verb.Reading(r)->GetCount(); ++v) {
+                        rupair::ReadingVariant &part = *verb.Reading(r)->Variant(v);
+                        if (part.paradigm > 400 && part.paradigm <= 800 && part.form == 2)
+                            part.form = same.pastForm;
+                    }
+            }
+        }
+        start = end + 1;
+    }
+}
+
+} // namespace erxlat
