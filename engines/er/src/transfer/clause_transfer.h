@@ -26,7 +26,8 @@ void PutPlaceBeforeExistentialBe(TranslationContext &context);
 // genitive behind «у», "have" the «есть» of the present (none before a thing counted or
 // described: «У неё длинные волосы») or the past of «быть» that agrees with
 // the thing owned, which is its nominative subject («У моей сестры есть собака», «У старого
-// короля было три сына»).
+// короля было три сына»); a yes/no question with "do" has the same possession («У вашего
+// брата есть машина?»).
 void PutNounOwnerOfHaveAfterU(TranslationContext &context);
 // "Is the window open?": a question of present "be" (no Russian word), a nominative subject and
 // an adjective in its full nominative takes the short form, as the statement does («Окно
