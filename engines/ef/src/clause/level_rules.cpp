@@ -460,7 +460,8 @@ void ImpersonalSubject(LevelState &r) {
         const int vHead = r.H(VerbPos(context, r.n));
         if (In(PC[194], " 0")) {
             if (In(r.C(x + 1), "ad")) {
-                SelectGroupForType(context, r.verbItem, 2);
+                if (r.verbItem != 0)
+                    SelectGroupForType(context, r.verbItem, 2);
                 if (!In(r.C(x + 2), "i\xAFj") && r.At(x + 2, 2) != '\xAF') {
                     ceOrCela(x + 4 < GroupCount(context) && r.C(x + 1) == 'a' &&
                              r.C(x + 2) == 'p' && r.At(x + 2, 4) == 'h' && r.C(x + 4) == 'i');
@@ -478,7 +479,8 @@ void ImpersonalSubject(LevelState &r) {
                 SelectGroupForType(context, r.H(P), 2);
             }
         } else {
-            SelectGroupForType(context, r.verbItem, 2);
+            if (r.verbItem != 0)
+                SelectGroupForType(context, r.verbItem, 2);
             if (!In(r.C(x + 1), "i\xAFj") && r.At(x + 1, 2) != '\xAF') {
                 ceOrCela(x + 3 < GroupCount(context) && r.C(x + 1) == 'p' &&
                          r.At(x + 1, 4) == 'h' && r.C(x + 3) == 'i');
@@ -547,13 +549,16 @@ void CollectSubjectList(TranslationContext &context, const std::int16_t *firstGr
             MarkItemFeatureR(context, HeadOf(context, g));
     };
     enter(i);
+    // The groups the walk passes to; they are subjects only when an "and" joins them.
+    std::array<std::int16_t, kClauseGroupCapacity + 1> joined{};
+    int joinedCount = 0;
     bool andTaken = false;
     for (int a = i; a + 2 <= last;) {
         int joint = a + 1;
         const bool comma = GCls(context, joint) == ',' ||
                            (GCls(context, joint) == 'c' && GSub(context, joint) == ',');
         if (comma) {
-            if (joint + 1 < last && andJoint(joint + 1))
+            if (andJoint(joint + 1))
                 joint = joint + 1;
             else if (andTaken)
                 break;
@@ -565,9 +570,12 @@ void CollectSubjectList(TranslationContext &context, const std::int16_t *firstGr
         if (!nounOrPronoun(joint + 1))
             break;
         a = joint + 1;
-        if (andTaken)
-            enter(a);
+        if (joinedCount < kClauseGroupCapacity)
+            joined[static_cast<std::size_t>(joinedCount++)] = static_cast<std::int16_t>(a);
     }
+    if (andTaken)
+        for (int k = 0; k < joinedCount; ++k)
+            enter(joined[static_cast<std::size_t>(k)]);
 }
 
 void ApplyLevelRules(TranslationContext &context, int first, int last, int clauseEnd) {
