@@ -43,8 +43,6 @@ void MarkItemFeatureR(TranslationContext &context, int i) {
 
 void PrepareLevelForRules(TranslationContext &, int, int) {}
 
-void ChoosePreposition(TranslationContext &, int, const char *, std::int16_t &, int) {}
-
 void WalkLevelGroups(TranslationContext &, int, int, int) {}
 
 void ApplyVerbPartRules(TranslationContext &context, const char *, std::int16_t *first, int last,

@@ -22,9 +22,6 @@ void MarkItemFeatureR(TranslationContext &context, int i);
 // The level rule sets and the level finish.
 // Readies the groups first..last of a level for its rules.
 void PrepareLevelForRules(TranslationContext &context, int first, int last);
-// The preposition that opens a level, chosen by the verb code before it.
-void ChoosePreposition(TranslationContext &context, int g, const char *code, std::int16_t &verb,
-                       int end);
 // The walk of the level rules over groups first..last (their prepositions and articles).
 void WalkLevelGroups(TranslationContext &context, int first, int last, int clauseEnd);
 void ApplyVerbPartRules(TranslationContext &context, const char *code, std::int16_t *first,
