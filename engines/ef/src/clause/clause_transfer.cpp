@@ -4,9 +4,9 @@
 #include "clause/clause_access.h"
 #include "clause/clause_rules.h"
 #include "clause/clause_standins.h"
-#include "clause/level_rules.h"
 #include "clause/group_records.h"
 #include "clause/level_opening.h"
+#include "clause/level_rules.h"
 #include "frame/grammar_codes.h"
 #include "wordclass/rule_helpers.h"
 
