@@ -208,6 +208,11 @@ struct TransferState {
     std::int16_t governingVerbGroup = -1;
     std::int16_t pendingInfinitiveGroup = 0;
     std::int16_t dEntreGroup = 0;
+    // The verb part's direct and second complement groups (0 none) and the mark of a negated
+    // nominal complement (' ' none, 'i').
+    std::int16_t complementGroup = 0;
+    std::int16_t secondComplementGroup = 0;
+    char complementMark = ' ';
     // The level's object pronouns for the clitic placement, and the case letter of the first.
     std::int16_t objectGroup = 0;
     std::int16_t secondObjectGroup = 0;
