@@ -164,6 +164,45 @@ TEST_F(VerbPartSupportTest, TheNegationAndTheComplementLetterAfterTheComplements
     EXPECT_EQ(context->transfer.negationBeforeVerb, 1);
 }
 
+// The verb parts of an infinitive group: the form 34 after a negation mark or a que-link
+// letter, else 6; a perfect infinitive gets the auxiliary in that form before the participle.
+TEST_F(VerbPartSupportTest, TheFormsOfAnInfinitiveGroup) {
+    struct Case {
+        const char *name;
+        int position;
+        char c;
+        int form;
+    };
+    const std::vector<Case> cases = {
+        {"plain", 0, '0', 6},
+        {"negated", 26, '1', 34},
+        {"after a que-link", 12, 'd', 34},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put({{"i0", "parl#"}});
+        At(1).paradigms[0] = 141;
+        At(1).formCodes[0] = 41;
+        char PC[256] = {};
+        std::memset(PC, '0', 255);
+        if (c.position != 0)
+            PC[c.position] = c.c;
+        AgreeInfinitiveComplement(*context, PC, 1);
+        EXPECT_EQ(At(1).formCodes[0], c.form);
+    }
+    Put({{"i0", "parl#"}});
+    At(1).paradigms[0] = 141;
+    At(1).formCodes[0] = 1041;
+    char PC[256] = {};
+    std::memset(PC, '0', 255);
+    PC[3] = 'p';
+    AgreeInfinitiveComplement(*context, PC, 1);
+    EXPECT_EQ(At(1).paradigms[0], 241);
+    EXPECT_EQ(At(1).formCodes[0], 6);
+    EXPECT_EQ(At(1).paradigms[1], 141);
+    EXPECT_EQ(At(1).formCodes[1], 1036);
+}
+
 } // namespace verb_part_support_test
 } // namespace
 } // namespace efxlat::testing
