@@ -190,6 +190,32 @@ TEST_F(BuiltData, VerbGroupsWithAuxiliariesAndModals) {
     }
 }
 
+// The verb agrees with its subject: a personal pronoun's person and number, and the plural
+// of subjects joined by "and" (in the first person when one of them is "I").
+TEST_F(BuiltData, TheVerbAgreesWithItsSubject) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"She will come.", "Elle viendra."},
+        {"I will come.", "Je viendrai."},
+        {"You will come.", "Vous viendrez."},
+        {"He would come.", "Il viendrait."},
+        {"We could come.", "Nous pourrions venir."},
+        {"We speak.", "Nous parlons."},
+        {"I am tired.", "Je suis fatigu\x82."},
+        {"The dog and the cat are here.", "Le chien et le chat sont ici."},
+        {"The dog and the cat will come.", "Le chien et le chat viendront."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
 // The clause's final pass: "not" becomes "pas" behind the verb with "ne" before it (elided
 // before a vowel), and an adverb before the verb goes behind it.
 TEST_F(BuiltData, NegationAndAdverbsAroundTheVerb) {

@@ -65,12 +65,14 @@ TEST_F(SampleNetworkTest, VerbGroupsTakeTheirFrenchFormsAndCodes) {
         // "not" is the negation word: its distance from "does" is the group's negation mark,
         // which the clause's final pass spends on "ne" ... "pas" around the verb.
         {"He does not sleep.", 4, {{26, ' '}}, {{4, 145, 3}}, "23"},
-        // The future and the conditional: the tense's last form, which the agreement moves.
-        {"She will come.", 3, {{4, 'f'}}, {{3, 291, 23}}, ""},
-        {"He would come.", 3, {{4, 'c'}}, {{3, 291, 28}}, ""},
+        // The future and the conditional: the tense's last form, which the agreement with
+        // the subject moves to the third person singular (20 «viendra», 25 «viendrait»).
+        {"She will come.", 3, {{4, 'f'}}, {{3, 291, 20}}, ""},
+        {"He would come.", 3, {{4, 'c'}}, {{3, 291, 25}}, ""},
+        {"They will come.", 3, {{4, 'f'}}, {{3, 291, 23}}, ""},
         // A modal in the present by its number; the infinitive after it stays.
         {"He can come.", 2, {{0, 'v'}}, {{2, 196, 3}, {3, 291, 41}}, ""},
-        {"He could come.", 2, {{4, 'c'}}, {{2, 196, 28}, {3, 291, 41}}, ""},
+        {"He could come.", 2, {{4, 'c'}}, {{2, 196, 25}, {3, 291, 41}}, ""},
         // The continuous: "be" says nothing, the verb takes the present.
         {"He is eating.", 3, {{0, 'v'}}, {{3, 144, 3}}, "2"},
     };

@@ -4,6 +4,8 @@
 #include "clause/clause_access.h"
 #include "clause/clause_rule_ops.h"
 #include "clause/clause_standins.h"
+#include "clause/level_rules.h"
+#include "clause/preposition_choice.h"
 #include "frame/data_files.h"
 #include "frame/item_groups.h"
 #include "frame/item_operations.h"

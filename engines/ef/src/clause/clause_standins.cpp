@@ -24,6 +24,10 @@ void Report(const TranslationContext &context, char kind, int first, int last) {
 
 } // namespace
 
+void ReportLevelRun(const TranslationContext &context, char kind, int first, int last) {
+    Report(context, kind, first, last);
+}
+
 void SetLevelRunObserver(LevelRunObserver observer, void *data) {
     g_observer = observer;
     g_observerData = data;
@@ -39,11 +43,7 @@ void MarkItemFeatureR(TranslationContext &context, int i) {
 
 void PrepareLevelForRules(TranslationContext &, int, int) {}
 
-void ChoosePreposition(TranslationContext &, int, const char *, std::int16_t &, int) {}
-
-void ApplyLevelRules(TranslationContext &context, int first, int last, int) {
-    Report(context, 'L', first, last);
-}
+void WalkLevelGroups(TranslationContext &, int, int, int) {}
 
 void ApplyVerbPartRules(TranslationContext &context, const char *, std::int16_t *first, int last,
                         int) {

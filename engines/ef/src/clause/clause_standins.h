@@ -22,10 +22,8 @@ void MarkItemFeatureR(TranslationContext &context, int i);
 // The level rule sets and the level finish.
 // Readies the groups first..last of a level for its rules.
 void PrepareLevelForRules(TranslationContext &context, int first, int last);
-// The preposition that opens a level, chosen by the verb code before it.
-void ChoosePreposition(TranslationContext &context, int g, const char *code, std::int16_t &verb,
-                       int end);
-void ApplyLevelRules(TranslationContext &context, int first, int last, int end);
+// The walk of the level rules over groups first..last (their prepositions and articles).
+void WalkLevelGroups(TranslationContext &context, int first, int last, int clauseEnd);
 void ApplyVerbPartRules(TranslationContext &context, const char *code, std::int16_t *first,
                         int last, int end);
 void FinishClauseLevel(TranslationContext &context, int first, int last, int unused1, int unused2,
@@ -67,5 +65,7 @@ struct LevelRun {
 using LevelRunObserver = void (*)(void *data, const TranslationContext &context,
                                   const LevelRun &run);
 void SetLevelRunObserver(LevelRunObserver observer, void *data);
+// Tells the observer what a rule set was handed.
+void ReportLevelRun(const TranslationContext &context, char kind, int first, int last);
 
 } // namespace efxlat

@@ -6,6 +6,7 @@
 #include "clause/clause_standins.h"
 #include "clause/group_records.h"
 #include "clause/level_opening.h"
+#include "clause/level_rules.h"
 #include "frame/grammar_codes.h"
 #include "wordclass/rule_helpers.h"
 

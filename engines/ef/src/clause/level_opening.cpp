@@ -2,6 +2,7 @@
 
 #include "clause/clause_access.h"
 #include "clause/clause_standins.h"
+#include "clause/level_rules.h"
 #include "frame/item_groups.h"
 
 #include <cstring>

@@ -201,6 +201,18 @@ struct TransferState {
     char agreementMark = '1';
     std::int16_t agreementSlot = 1;
     std::int16_t agreementSourceGroup = 0;
+    // The item whose features the level's predicate took (0 none), the first group of the
+    // verb segment not yet handed to the verb processing (-1 none), the last infinitive group
+    // the level's walk met (0 none) and the group the "d'entre" rules handled last.
+    std::int16_t agreementSourceItem = 0;
+    std::int16_t governingVerbGroup = -1;
+    std::int16_t pendingInfinitiveGroup = 0;
+    std::int16_t dEntreGroup = 0;
+    // The verb part's direct and second complement groups (0 none) and the mark of a negated
+    // nominal complement (' ' none, 'i').
+    std::int16_t complementGroup = 0;
+    std::int16_t secondComplementGroup = 0;
+    char complementMark = ' ';
     // The level's object pronouns for the clitic placement, and the case letter of the first.
     std::int16_t objectGroup = 0;
     std::int16_t secondObjectGroup = 0;
