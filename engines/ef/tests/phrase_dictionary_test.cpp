@@ -263,6 +263,51 @@ TEST_F(PhraseMatchTest, AnItemWithoutThePhraseFlagIsNeverOffered) {
     EXPECT_EQ(g_asks, 0);
 }
 
+// A dictionary that finds nothing and notes the word lists it was offered.
+std::vector<int> g_offered;
+std::vector<std::string> g_firstWords;
+void NothingFound(DictHandle, const char *text, std::uint8_t, DictEntryDi *, DictEntryDi *,
+                  std::int16_t *, std::uint8_t *mode, std::int16_t *, WordSlot *,
+                  std::int16_t *slotCount, std::int32_t) {
+    g_offered.push_back(*slotCount);
+    g_firstWords.emplace_back(text);
+    *mode = 0;
+    *slotCount = 0;
+}
+
+TEST_F(PhraseMatchTest, TheWordListStopsAt100WordsOr250Characters) {
+    const std::string long40(40, 'w');
+    struct Case {
+        std::vector<BuiltItem> items;
+        int offered;
+    };
+    const Case cases[] = {
+        {std::vector<BuiltItem>(120, BuiltItem{"n0", "w"}), 100},
+        // Six words of 40 characters and their separators make 245 characters; a seventh
+        // would pass 250.
+        {std::vector<BuiltItem>(8, BuiltItem{"n0", long40}), 6},
+        // An empty text ends the list.
+        {{kTake, kThe, BuiltItem{"n0", ""}, kRisk}, 2},
+    };
+    for (const Case &c : cases) {
+        PutTerms(*context, c.items);
+        context->dictionary.readExtDi = &NothingFound;
+        g_offered.clear();
+        LookupPhrases(*context);
+        // Both passes ask, the second with the same words when no item has a base form.
+        EXPECT_EQ(g_offered, (std::vector<int>{c.offered, c.offered})) << c.items.size();
+    }
+}
+
+TEST_F(PhraseMatchTest, TheSecondPassOffersTheBaseForms) {
+    PutTerms(*context, {kTake, kThe, kRisk, kStop});
+    std::strcpy(TermAt(*context, 1)->baseForm2.data(), "tak");
+    context->dictionary.readExtDi = &NothingFound;
+    g_firstWords.clear();
+    LookupPhrases(*context);
+    EXPECT_EQ(g_firstWords, (std::vector<std::string>{"take", "tak"}));
+}
+
 } // namespace phrase_dictionary_test
 } // namespace
 } // namespace efxlat::testing
