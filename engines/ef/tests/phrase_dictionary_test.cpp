@@ -224,6 +224,19 @@ TEST_F(PhraseMatchTest, SplitPhrasesArePartneredFrom128AndRoundAfter255) {
     }
 }
 
+TEST_F(PhraseMatchTest, WithoutAGapMarkerTheLastWordStillBecomesATailItem) {
+    PutTerms(*context, {kTake, kThe, kRisk, kInto, kAccount, kStop});
+    PutCandidate(*context, "{23 into account", 'j', "prendre#", 1);
+    const std::vector<WordSlot> slots = Slots(*context, "10022");
+    ASSERT_EQ(MatchPhraseEntry(*context, slots.data(), 5), 1);
+    // The whole translation goes to the head; the tail keeps an empty one and, after two
+    // words, the code of an adjective.
+    EXPECT_EQ(Items(*context), "prendre le risque  .");
+    EXPECT_EQ(std::string(TermAt(*context, 4)->codes.data(), 9), "a0000000a");
+    // Without a tail translation there is no partner mark.
+    EXPECT_EQ(context->dictionary.partnerCounter, 0);
+}
+
 // A dictionary that offers the same candidate however often it is asked.
 int g_asks = 0;
 void SameCandidate(DictHandle, const char *, std::uint8_t, DictEntryDi *word, DictEntryDi *phrase,

@@ -146,8 +146,10 @@ bool SplitTranslation(const feframework::ExtendedLookupRecord &phrase, SplitReco
         if (tailParts == 0)
             tail.AddPair(kLiteralParadigm, 0);
         tail.text.append(after).push_back('#');
-        if (!after.empty() ||
-            tail.paradigms[std::max(firstTailPair, tail.pairs - 1)] != kLiteralParadigm)
+        // The pairs stop at ten: an alternative past them adds none to look at.
+        const bool fixedLast =
+            tail.pairs <= firstTailPair || tail.paradigms[tail.pairs - 1] == kLiteralParadigm;
+        if (!after.empty() || !fixedLast)
             present = true;
     }
     return present;
@@ -430,9 +432,8 @@ char TailPosition5(char kept4, char kept5, char kept9) {
 }
 
 // The merge of a matched candidate into the items; the span as the tests left it.
-int MergeMatch(TranslationContext &context, Span &span, char type, SplitRecord &headSplit,
-               SplitRecord &tailSplit, bool tailPresent, feframework::LookupRecord &headRecord,
-               feframework::LookupRecord &tailRecord) {
+int MergeMatch(TranslationContext &context, Span &span, char type, bool tailPresent,
+               feframework::LookupRecord &headRecord, feframework::LookupRecord &tailRecord) {
     auto &phrase = context.dictionary.phraseRecord;
     const Term *headTerm = TermAt(context, static_cast<std::int16_t>(span.head));
     TermToLookupRecord(*headTerm, context.dictionary.wordRecord);
@@ -622,8 +623,6 @@ int MergeMatch(TranslationContext &context, Span &span, char type, SplitRecord &
         head->codes[kCodePartner] = static_cast<char>(counter);
         tail->codes[kCodePartner] = static_cast<char>(counter);
     }
-    (void)headSplit;
-    (void)tailSplit;
     return 1;
 }
 
@@ -801,8 +800,7 @@ int MatchPhraseEntry(TranslationContext &context, const WordSlot *slots, int cou
     if (const char *code = CodeOf(context, markItem);
         code != nullptr && code[kCodeQuoted] != ' ' && code[kCodeQuoted] != '0')
         return 0;
-    return MergeMatch(context, span, type, headSplit, tailSplit, tailPresent, headRecord,
-                      tailRecord);
+    return MergeMatch(context, span, type, tailPresent, headRecord, tailRecord);
 }
 
 int SearchPhraseEntries(TranslationContext &context, WordSlot *slots, int count, std::int16_t,
