@@ -237,6 +237,29 @@ TEST_F(PhraseMatchTest, WithoutAGapMarkerTheLastWordStillBecomesATailItem) {
     EXPECT_EQ(context->dictionary.partnerCounter, 0);
 }
 
+TEST_F(PhraseMatchTest, AnAdjectiveAfterACommaTakesTheVerbHeadAgain) {
+    const BuiltItem kVerb{"i1", "take"};
+    const BuiltItem kComma{",0", ","};
+    struct Case {
+        BuiltItem afterComma;
+        std::string items;
+    };
+    const Case cases[] = {
+        {kBig, "t le risque , take grand ."},
+        // Not an adjective: nothing is repeated.
+        {kOften, "t le risque , souvent ."},
+    };
+    for (const Case &c : cases) {
+        PutTerms(*context, {kVerb, kThe, kRisk, kInto, kAccount, kComma, c.afterComma, kStop});
+        PutCandidate(*context, "{23 into account", 'a', "t&\x17#", 2);
+        // The phrase's own first pair differs from the head's.
+        context->dictionary.phraseRecord.FormCodes[0] = 1;
+        const std::vector<WordSlot> slots = Slots(*context, "10022");
+        ASSERT_EQ(MatchPhraseEntry(*context, slots.data(), 5), 1);
+        EXPECT_EQ(Items(*context), c.items);
+    }
+}
+
 // A dictionary that offers the same candidate however often it is asked.
 int g_asks = 0;
 void SameCandidate(DictHandle, const char *, std::uint8_t, DictEntryDi *word, DictEntryDi *phrase,

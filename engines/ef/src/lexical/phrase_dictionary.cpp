@@ -438,11 +438,24 @@ int MergeMatch(TranslationContext &context, Span &span, char type, bool tailPres
     const Term *headTerm = TermAt(context, static_cast<std::int16_t>(span.head));
     TermToLookupRecord(*headTerm, context.dictionary.wordRecord);
     const feframework::LookupRecord &word = context.dictionary.wordRecord;
-    // A verb form head under a phrase that is not one: a remembered "f" item at the gap's end
-    // goes into the item before it.
-    if ((word.Paradigms[0] != phrase.Paradigms[0] || word.FormCodes[0] != phrase.FormCodes[0]) &&
-        IsVerbGapCode(headTerm->codes.data()) != 0 && IsVerbGapCode(phrase.Codes) == 0 &&
-        span.fItem != 0 && span.fItem == span.GapLast() && span.gapSize > 0) {
+    // A verb form head under a phrase that is not one.
+    const bool verbHead =
+        (word.Paradigms[0] != phrase.Paradigms[0] || word.FormCodes[0] != phrase.FormCodes[0]) &&
+        IsVerbGapCode(headTerm->codes.data()) != 0 && IsVerbGapCode(phrase.Codes) == 0;
+    // An adjective after a comma that follows the phrase gets the head's word again in front.
+    const int comma = span.last + 1;
+    if (verbHead && std::strchr("acefhjlopq", type) != nullptr &&
+        (IsClass(context, comma, 'c') || IsClass(context, comma, ',')) &&
+        Has(context, comma + 1, 'a') && !IsPair(context, comma + 1, '0', 'p') &&
+        MatchNounGroup(context, 3, 2, comma + 1, 0) == 0) {
+        std::unique_ptr<Term> repeated = TermFromLookup(word, headTerm->sourcePos, 'W');
+        if (repeated != nullptr) {
+            repeated->phraseFlag = 1;
+            InsertTermAt(*context.lexColl, static_cast<std::int16_t>(comma + 1), repeated);
+        }
+    }
+    // A remembered "f" item at the gap's end goes into the item before it.
+    if (verbHead && span.fItem != 0 && span.fItem == span.GapLast() && span.gapSize > 0) {
         AbsorbSpan(context, span.fItem - 1, span.fItem);
         Remove(context, span.fItem);
         --span.gapSize;
