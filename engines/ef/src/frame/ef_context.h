@@ -29,6 +29,9 @@ struct DictionaryState {
     std::int16_t slotCount = 0;
     // 1 when the last lookup was answered by a second, plain one.
     std::int16_t repeatMark = 0;
+    // Ties a phrase's head item to its tail item: 0 before the first split phrase of the
+    // context, then 128 to 255 round.
+    std::uint8_t partnerCounter = 0;
     // The extended lookup LookupWord calls; tests put a dictionary in its place that answers
     // what the sample dictionary cannot.
     DHReadExtDiProc readExtDi = &DHReadExtDi;

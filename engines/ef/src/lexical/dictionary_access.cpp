@@ -38,6 +38,8 @@ template <class Record> void CopyCodeAndPairs(const UnpackedEntry &entry, Record
     CopyTranslation(entry.translation, record.Translation);
 }
 
+} // namespace
+
 void ConvertWordEntry(const DictEntryDi &entry, LookupRecord &record) {
     UnpackedEntry unpacked;
     UnpackDictEntry(entry, unpacked);
@@ -49,6 +51,8 @@ void ConvertPhraseEntry(const DictEntryDi &entry, ExtendedLookupRecord &record) 
     UnpackDictEntry(entry, unpacked);
     FillExtLookupRecord(unpacked, record);
 }
+
+namespace {
 
 // One VOCAB32 call and the conversion of what it found; the answer byte comes back.
 std::uint8_t QueryDictionaries(TranslationContext &context, const char *text, bool plain,

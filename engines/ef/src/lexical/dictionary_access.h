@@ -59,6 +59,10 @@ void FillLookupRecord(const UnpackedEntry &entry, LookupRecord &record);
 void FillExtLookupRecord(const UnpackedEntry &entry, ExtendedLookupRecord &record);
 // After a found lookup: the quote mark at position 28 moves to 183 when that is free, and the
 // phrase's text loses its leading blanks and all but one blank of every run.
+// A VOCAB32 word or phrase record made a lookup record of this engine (FillLookupRecord,
+// FillExtLookupRecord).
+void ConvertWordEntry(const DictEntryDi &entry, LookupRecord &record);
+void ConvertPhraseEntry(const DictEntryDi &entry, ExtendedLookupRecord &record);
 void FinishLookup(LookupRecord &word, ExtendedLookupRecord &phrase, std::int16_t *phraseLength);
 
 } // namespace efxlat

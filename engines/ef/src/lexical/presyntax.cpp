@@ -1,5 +1,7 @@
 #include "lexical/presyntax.h"
 
+#include "lexical/phrase_dictionary.h"
+
 #include "lexical/claim_tests.h"
 #include "lexical/lexical_services.h"
 #include "lexical/lexical_stage.h"
@@ -227,6 +229,9 @@ void RunPreSyntaxPasses(TranslationContext &context) {
     for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount)
         if (RunEarlyItemTests(context) == 0)
             RunWordRules(context);
+    // A phrase that matches joins the following words into the current item.
+    for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount)
+        LookupPhrases(context);
     for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount)
         RunQuantifierStep(context);
     for (int position = 1; position <= Count(context); ++position) {
