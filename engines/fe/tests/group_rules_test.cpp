@@ -200,6 +200,21 @@ TEST_F(GroupRules, AGovernedPrepositionKeepsItsText) {
     EXPECT_EQ(Parts(6), "for");
 }
 
+TEST_F(GroupRules, AGovernedAKeepsItsTextBeforeAPlace) {
+    // "je vais à Paris": «à» before a place is "in" unless the verb governs it ("to Paris").
+    for (const bool governs : {false, true}) {
+        const std::vector<Word> words = {{"je", Codes("m0", "p a"), "I#"},
+                                         {"vais", Codes("v0", governs ? "h    a" : "h"), "go#"},
+                                         {"à", PrepCodes('a'), "to#"},
+                                         {"paris", NounCodes(' ', 'y'), "Paris#"},
+                                         kPoint};
+        Start(words, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
+        std::int16_t g = 4;
+        RenderPrepositionForGroup(*context, g);
+        EXPECT_EQ(Parts(3), governs ? "to" : "in") << governs;
+    }
+}
+
 TEST_F(GroupRules, ATimeNounAfterItsPossessiveLosesThePreposition) {
     // "à son heure": the preposition group goes, the noun becomes an adverb.
     Start({{"à", PrepCodes('a'), "to#"},

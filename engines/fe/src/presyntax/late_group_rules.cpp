@@ -544,10 +544,10 @@ void RunLateGroupLevelRules(TranslationContext &context) {
 void RunLateGroupRules(TranslationContext &context) {
     RunLateRenderingRules(context);
     RunLateGroupLevelRules(context);
-    // The rebuild renders a preposition by the group after it and turns time nouns into
-    // adverbs; without the government predicate (a stand-in that answers "no") it cannot tell a
-    // governed preposition («aller à Paris» "to") from one the noun chooses ("in"), so it
-    // stays out of the pass until that predicate is built.
+    // The rebuild stays out of the pass while it makes sentences worse than they are without
+    // it: a time noun after «demain» becomes "in the morning", a date after a place name takes
+    // "in", the letter-closing formula is no longer recognised once its groups are joined, and
+    // an «à» after an auxiliary and its participle («sont venus à») is not seen as governed.
     MarkGroupEnds(context);
 }
 
