@@ -20,6 +20,7 @@
 #include "presyntax/noun_group_articles.h"
 #include "presyntax/noun_group_extent.h"
 #include "readings.h"
+#include "synthesis/verb_group_tenses.h"
 
 #include "feframework/word_items.h"
 
@@ -156,8 +157,7 @@ bool LateRule::Nominal() {
     return true;
 }
 
-// Step 4. The verb-group rule that would form the tenses of the coordinated pair is not
-// called here; the pair keeps its positions.
+// Step 4: a participle coordinated with the one two places before takes its tense forms.
 void LateRule::CoordinatedBeforeConjunction() {
     ItemView v(c_);
     const int p = p_;
@@ -173,7 +173,13 @@ void LateRule::CoordinatedBeforeConjunction() {
     if (v.Has(p, 'e'))
         SelectVariantsByGenderNumber(c_, P16(p - 2), P16(p), 0);
     SeparateTrailingWell(c_, P16(p));
-    NeutralizeNumber(c_, P16(p), 'e');
+    std::int16_t first = P16(p - 2);
+    std::int16_t middle = P16(p - 1);
+    std::int16_t last = P16(p);
+    RenderVerbGroupTenses(c_, first, middle, last);
+    if (last >= 1 && last <= N())
+        p_ = last;
+    NeutralizeNumber(c_, P16(p_), 'e');
 }
 
 // Step 5.
