@@ -544,10 +544,7 @@ void RunLateGroupLevelRules(TranslationContext &context) {
 void RunLateGroupRules(TranslationContext &context) {
     RunLateRenderingRules(context);
     RunLateGroupLevelRules(context);
-    // The rebuild stays out of the pass while it makes sentences worse than they are without
-    // it: a time noun after «demain» becomes "in the morning", a date after a place name takes
-    // "in", the letter-closing formula is no longer recognised once its groups are joined, and
-    // an «à» after an auxiliary and its participle («sont venus à») is not seen as governed.
+    RebuildGroupTable(context);
     MarkGroupEnds(context);
 }
 
