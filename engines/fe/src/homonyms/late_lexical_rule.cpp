@@ -173,12 +173,13 @@ void LateRule::CoordinatedBeforeConjunction() {
     if (v.Has(p, 'e'))
         SelectVariantsByGenderNumber(c_, P16(p - 2), P16(p), 0);
     SeparateTrailingWell(c_, P16(p));
-    std::int16_t first = P16(p - 2);
-    std::int16_t middle = P16(p - 1);
-    std::int16_t last = P16(p);
-    RenderVerbGroupTenses(c_, first, middle, last);
-    if (last >= 1 && last <= N())
-        p_ = last;
+    // The positions stay in the context's verb-group fields (last, first, middle) for the
+    // verb-group rule, which may move them.
+    auto &items = c_.presyntax.verbGroup.verbAutomatonItems;
+    items = {P16(p), P16(p - 2), P16(p - 1)};
+    RenderVerbGroupTenses(c_, items[1], items[2], items[0]);
+    if (items[0] >= 1 && items[0] <= N())
+        p_ = items[0];
     NeutralizeNumber(c_, P16(p_), 'e');
 }
 
