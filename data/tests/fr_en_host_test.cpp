@@ -264,4 +264,23 @@ TEST_F(FrEnHost, QuantityWordsAndTheAgeQuestion) {
     }
 }
 
+// An object pronoun behind an imperative's hyphen and the prepositions the noun group after
+// them chooses, as a host loading the built engine gets them.
+TEST_F(FrEnHost, ImperativeObjectsAndPrepositionsByTheirGroup) {
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Donne-moi le sel, s'il te plaît.", "Give me the salt, please."},
+        {"Parlez-vous anglais ?", "Do you speak English?"},
+        {"Il part de Paris à Lyon.", "He leaves from Paris to Lyon."},
+        {"Je vais à Paris.", "I go to Paris."},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::RecordingHost host(ToOem(c.french));
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+    }
+}
 } // namespace

@@ -23,6 +23,9 @@ bool IsSentenceEnd(TranslationContext &context, P p) {
     return InSet(kSentenceEnds, CodeAt(context, p, 1));
 }
 
+// A noun's n feature 5: a place name («paris», «lyon»).
+constexpr unsigned char kPlaceName = 'g';
+
 bool IsPeriodNoun(TranslationContext &context, P p) {
     const unsigned char n3 = N3(context, p);
     return n3 == 'e' || n3 == 0xAF;
@@ -37,9 +40,17 @@ bool StandsAlone(TranslationContext &context, P g) {
     if (g == 1)
         return true;
     const P before = GroupEnd(context, static_cast<P>(g - 1));
-    return IsSentenceEnd(context, before) || IsPeriodNoun(context, before) ||
-           (g > 2 && IsPeriodNoun(context, GroupEnd(context, static_cast<P>(g - 2))) &&
-            CodeAt(context, before, 1) == ',');
+    if (IsSentenceEnd(context, before) || IsPeriodNoun(context, before))
+        return true;
+    if (g <= 2 || CodeAt(context, before, 1) != ',')
+        return false;
+    const P twoBack = GroupEnd(context, static_cast<P>(g - 2));
+    // A dateline: the place name that opens the sentence, a comma and the date («Paris, 3 mai
+    // 1998.»).
+    const bool dateline =
+        N5(context, twoBack) == kPlaceName &&
+        (g == 3 || IsSentenceEnd(context, GroupEnd(context, static_cast<P>(g - 3))));
+    return IsPeriodNoun(context, twoBack) || dateline;
 }
 
 // The neighbours of g let its time noun stand as an adverb (step 7 of the rules).

@@ -201,6 +201,11 @@ std::int16_t SubjectOfVerb(TranslationContext &context, std::int16_t x, std::int
         return 0;
     if (Code(context, v, 17) == '-' && Code(context, x, 9) != '-')
         return 0;
+    // A pronoun behind its verb's hyphen is the verb's subject only in a subject form
+    // («mange-t-il», «suis-je»); «moi», «lui», «le» behind an imperative are its objects
+    // («donne-moi», «donne-lui»).
+    if (m && Code(context, x, 9) == '-' && MFeature(context, x, 2) != 'a')
+        return 0;
     if (group.g == 0)
         return 0;
     if ((CodeIn(context, x, 0, "nsha\xAF") || IsTimeExpression(context, x) != 0) &&
