@@ -186,6 +186,11 @@ TEST_F(FrEnHost, TheClauseTransferOrdersAndCompletesTheEnglish) {
         {"Mange-t-il ?", "Does he eat?"},
         {"Il aime sa femme.", "He likes his wife."},
         {"Elle aime son mari.", "She likes her husband."},
+        // A pronoun after a transitive verb is its direct object; under the negation "some"
+        // becomes "any", and no "to" comes before it.
+        {"Il ne mange pas quelque chose.", "He does not eat anything."},
+        {"Il voit quelqu'un.", "He sees someone."},
+        {"Elle pense à lui.", "She thinks to him."},
     };
     for (const Case &c : kCases) {
         tvtesting::RecordingHost host(ToOem(c.french));
