@@ -191,6 +191,12 @@ TEST_F(FrEnHost, TheClauseTransferOrdersAndCompletesTheEnglish) {
         {"Il ne mange pas quelque chose.", "He does not eat anything."},
         {"Il voit quelqu'un.", "He sees someone."},
         {"Elle pense à lui.", "She thinks to him."},
+        // «nous» and «vous» are subjects and objects; an indirect object takes "to".
+        {"Nous vous voyons.", "We see you."},
+        {"Vous nous voyez.", "You see us."},
+        {"Elle lui parle.", "She talks to him."},
+        {"Elle me parle.", "She talks to me."},
+        {"Il nous parle.", "He talks to us."},
     };
     for (const Case &c : kCases) {
         tvtesting::RecordingHost host(ToOem(c.french));

@@ -189,11 +189,15 @@ std::int16_t MergeLiteralParts(TranslationContext &context, TranslationVariant *
             std::memcpy(joined, part->text, sizeof joined);
             joined[feframework::kText86] = 0;
             // An empty rendering after it takes the text alone, without a trailing blank.
-            // Punctuation after it follows without a blank, as the output writes it.
+            // Punctuation after it follows without a blank, as the output writes it. A word
+            // of an English paradigm with an empty stem ("me" of "I") is a word of its own:
+            // the blank stays in front of its ending ("to me", not "tome").
             if (next->text[0] != 0 && std::strcmp(next->text, "@") != 0) {
                 if (std::strchr(",.;:!?)", next->text[0]) == nullptr)
                     feframework::AppendText86(joined, " ");
                 feframework::AppendText86(joined, next->text);
+            } else if (next->text[0] == 0 && !IsLiteral(*next)) {
+                feframework::AppendText86(joined, " ");
             }
             std::memcpy(next->text, joined, sizeof joined);
         }
