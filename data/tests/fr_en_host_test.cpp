@@ -197,6 +197,9 @@ TEST_F(FrEnHost, TheClauseTransferOrdersAndCompletesTheEnglish) {
         {"Elle lui parle.", "She talks to him."},
         {"Elle me parle.", "She talks to me."},
         {"Il nous parle.", "He talks to us."},
+        // Object pronouns between «ne» and the verb: the verb is negated all the same.
+        {"Je ne la vois pas.", "I do not see her."},
+        {"Elle ne lui parle pas.", "She does not talk to him."},
     };
     for (const Case &c : kCases) {
         tvtesting::RecordingHost host(ToOem(c.french));
