@@ -200,6 +200,10 @@ TEST_F(FrEnHost, TheClauseTransferOrdersAndCompletesTheEnglish) {
         // Object pronouns between «ne» and the verb: the verb is negated all the same.
         {"Je ne la vois pas.", "I do not see her."},
         {"Elle ne lui parle pas.", "She does not talk to him."},
+        // «est-ce que» asks with "do" as an inverted subject does.
+        {"Est-ce qu'il mange ?", "Does he eat?"},
+        {"Est-ce que vous voyez la mer ?", "Do you see the sea?"},
+        {"Est-ce grand ?", "Is it big?"},
     };
     for (const Case &c : kCases) {
         tvtesting::RecordingHost host(ToOem(c.french));
