@@ -184,8 +184,12 @@ TEST_F(FrEnHost, TheClauseTransferOrdersAndCompletesTheEnglish) {
         {"La pomme est mangée par le chat.", "The apple is eaten by the cat."},
         {"Je te vois.", "I see you."},
         {"Mange-t-il ?", "Does he eat?"},
-        {"Il aime sa femme.", "He likes his wife."},
-        {"Elle aime son mari.", "She likes her husband."},
+        // «aimer» is "love" for a person and "like" for a thing or an infinitive.
+        {"Il aime sa femme.", "He loves his wife."},
+        {"Elle aime son mari.", "She loves her husband."},
+        {"Elle aime le café.", "She likes the coffee."},
+        {"Il aime manger.", "He likes to eat."},
+        {"Il aime quelqu'un.", "He loves someone."},
         // A pronoun after a transitive verb is its direct object; under the negation "some"
         // becomes "any", and no "to" comes before it.
         {"Il ne mange pas quelque chose.", "He does not eat anything."},
