@@ -204,6 +204,9 @@ TEST_F(FrEnHost, TheClauseTransferOrdersAndCompletesTheEnglish) {
         // Object pronouns between «ne» and the verb: the verb is negated all the same.
         {"Je ne la vois pas.", "I do not see her."},
         {"Elle ne lui parle pas.", "She does not talk to him."},
+        // A verb whose English form is its stem alone is negated too.
+        {"Je ne parle pas.", "I do not talk."},
+        {"Ils ne travaillent pas.", "They do not work."},
         // «est-ce que» asks with "do" as an inverted subject does.
         {"Est-ce qu'il mange ?", "Does he eat?"},
         {"Est-ce que vous voyez la mer ?", "Do you see the sea?"},
