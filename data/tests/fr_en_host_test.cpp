@@ -184,8 +184,33 @@ TEST_F(FrEnHost, TheClauseTransferOrdersAndCompletesTheEnglish) {
         {"La pomme est mangée par le chat.", "The apple is eaten by the cat."},
         {"Je te vois.", "I see you."},
         {"Mange-t-il ?", "Does he eat?"},
-        {"Il aime sa femme.", "He likes his wife."},
-        {"Elle aime son mari.", "She likes her husband."},
+        // «aimer» is "love" for a person and "like" for a thing or an infinitive.
+        {"Il aime sa femme.", "He loves his wife."},
+        {"Elle aime son mari.", "She loves her husband."},
+        {"Elle aime le café.", "She likes the coffee."},
+        {"Il aime manger.", "He likes to eat."},
+        {"Il aime quelqu'un.", "He loves someone."},
+        // A pronoun after a transitive verb is its direct object; under the negation "some"
+        // becomes "any", and no "to" comes before it.
+        {"Il ne mange pas quelque chose.", "He does not eat anything."},
+        {"Il voit quelqu'un.", "He sees someone."},
+        {"Elle pense à lui.", "She thinks to him."},
+        // «nous» and «vous» are subjects and objects; an indirect object takes "to".
+        {"Nous vous voyons.", "We see you."},
+        {"Vous nous voyez.", "You see us."},
+        {"Elle lui parle.", "She talks to him."},
+        {"Elle me parle.", "She talks to me."},
+        {"Il nous parle.", "He talks to us."},
+        // Object pronouns between «ne» and the verb: the verb is negated all the same.
+        {"Je ne la vois pas.", "I do not see her."},
+        {"Elle ne lui parle pas.", "She does not talk to him."},
+        // A verb whose English form is its stem alone is negated too.
+        {"Je ne parle pas.", "I do not talk."},
+        {"Ils ne travaillent pas.", "They do not work."},
+        // «est-ce que» asks with "do" as an inverted subject does.
+        {"Est-ce qu'il mange ?", "Does he eat?"},
+        {"Est-ce que vous voyez la mer ?", "Do you see the sea?"},
+        {"Est-ce grand ?", "Is it big?"},
     };
     for (const Case &c : kCases) {
         tvtesting::RecordingHost host(ToOem(c.french));
