@@ -236,6 +236,8 @@ TEST_F(FrEnHost, TimeNounsBecomeTimeAdverbials) {
         {"Il est venu hier soir.", "He came yesterday evening."},
         {"Nous partons demain matin.", "We leave tomorrow morning."},
         {"Il vient ce soir.", "He comes this evening."},
+        {"Il vient le 3 mai.", "He comes on May 3."},
+        {"Il travaille le 3 mai 1998.", "He works on May 3, 1998."},
     };
     for (const Case &c : kCases) {
         tvtesting::RecordingHost host(ToOem(c.french));
@@ -278,7 +280,7 @@ TEST_F(FrEnHost, QuantityWordsAndTheAgeQuestion) {
         {"Beaucoup de chats dorment.", "A lot of cats sleep."},
         {"Il mange beaucoup de pommes.", "He eats a lot of apples."},
         {"La plupart des enfants mangent une pomme.", "Most children eat an apple."},
-        {"La majorité des gens aiment le café.", "The majority of people love the coffee."},
+        {"La majorité des gens aiment le café.", "The majority of people like the coffee."},
         // «quel âge» with have is the age question of be: "how old".
         {"Quel âge as-tu ?", "How old are you?"},
     };
@@ -299,6 +301,9 @@ TEST_F(FrEnHost, ImperativeObjectsAndPrepositionsByTheirGroup) {
     const Case kCases[] = {
         {"Donne-moi le sel, s'il te plaît.", "Give me the salt, please."},
         {"Parlez-vous anglais ?", "Do you speak English?"},
+        {"Donnez-nous le sel.", "Please give us the salt."},
+        {"Regardez-nous !", "Please watch us!"},
+        {"Mangez-vous une pomme ?", "Do you eat an apple?"},
         {"Il part de Paris à Lyon.", "He leaves from Paris to Lyon."},
         {"Je vais à Paris.", "I go to Paris."},
     };

@@ -408,6 +408,32 @@ TEST_F(GroupRules, TimeNounsWithoutAPrepositionBecomeAdverbs) {
     }
 }
 
+// A date behind a verb takes "on" once: when its article already reads "on" (the date rules
+// render it so), the time rule neither puts a second "on" in front nor takes the group over.
+TEST_F(GroupRules, ADateTakesItsPrepositionOnce) {
+    std::string may = NounCodes('c', 'q');
+    may[25] = 't';
+    may[27] = 'h';
+    struct Case {
+        const char *article; // the article's English before the rule
+        const char *after;   // its parts after the rule
+        bool adverbial;      // the rule made the date an adverbial
+    };
+    const Case kCases[] = {{"on#", "on", false}, {"@#", "on", true}};
+    for (const Case &c : kCases) {
+        Start({{"il", Codes("m0", "3 a"), "he#"},
+               {"vient", Codes("v0", "3"), "comes#"},
+               {"le", Codes("t0", "aa"), c.article},
+               {"mai", may, "May#"},
+               kPoint},
+              {{1, 1}, {2, 2}, {3, 4}, {5, 5}});
+        std::int16_t g = 3;
+        ApplyNounGroupTimeRules(*context, g);
+        EXPECT_EQ(Parts(3), c.after) << c.article;
+        EXPECT_EQ(Adverbial(4), c.adverbial) << c.article;
+    }
+}
+
 TEST_F(GroupRules, UneFoisIsOnce) {
     Start({{"une", Codes("t0", "bb"), "@#"},
            {"fois", NounCodes('m', ' ', ' ', 'b'), "time#"},

@@ -84,6 +84,14 @@ void PutInFront(TranslationContext &context, P p, const char *text) {
     AddLiteral(context, p, text, 0);
 }
 
+// The article of a date behind a verb already reads "on" («Il vient le 3 mai» "He comes on May
+// 3"): the date has its preposition and takes no second one.
+bool HasDatePreposition(TranslationContext &context, P s) {
+    const char *text =
+        HasReadingT(context, s) != 0 ? presyntax::FirstPartText(context, s) : nullptr;
+    return text != nullptr && std::strcmp(text, "on") == 0;
+}
+
 } // namespace
 
 void ApplyNounGroupTimeRules(TranslationContext &context, P &g) {
@@ -144,7 +152,8 @@ void ApplyNounGroupTimeRules(TranslationContext &context, P &g) {
             PutInFront(context, s, "in the");
         }
     }
-    if (!alone && p26 == 't' && CodeAt(context, e, 28) == 'h' && n2 == 'c' && size == 2) {
+    if (!alone && p26 == 't' && CodeAt(context, e, 28) == 'h' && n2 == 'c' && size == 2 &&
+        !HasDatePreposition(context, s)) {
         PutInFront(context, s, "on");
         mark = true;
     }
