@@ -184,8 +184,33 @@ TEST_F(FrEnHost, TheClauseTransferOrdersAndCompletesTheEnglish) {
         {"La pomme est mangée par le chat.", "The apple is eaten by the cat."},
         {"Je te vois.", "I see you."},
         {"Mange-t-il ?", "Does he eat?"},
-        {"Il aime sa femme.", "He likes his wife."},
-        {"Elle aime son mari.", "She likes her husband."},
+        // «aimer» is "love" for a person and "like" for a thing or an infinitive.
+        {"Il aime sa femme.", "He loves his wife."},
+        {"Elle aime son mari.", "She loves her husband."},
+        {"Elle aime le café.", "She likes the coffee."},
+        {"Il aime manger.", "He likes to eat."},
+        {"Il aime quelqu'un.", "He loves someone."},
+        // A pronoun after a transitive verb is its direct object; under the negation "some"
+        // becomes "any", and no "to" comes before it.
+        {"Il ne mange pas quelque chose.", "He does not eat anything."},
+        {"Il voit quelqu'un.", "He sees someone."},
+        {"Elle pense à lui.", "She thinks to him."},
+        // «nous» and «vous» are subjects and objects; an indirect object takes "to".
+        {"Nous vous voyons.", "We see you."},
+        {"Vous nous voyez.", "You see us."},
+        {"Elle lui parle.", "She talks to him."},
+        {"Elle me parle.", "She talks to me."},
+        {"Il nous parle.", "He talks to us."},
+        // Object pronouns between «ne» and the verb: the verb is negated all the same.
+        {"Je ne la vois pas.", "I do not see her."},
+        {"Elle ne lui parle pas.", "She does not talk to him."},
+        // A verb whose English form is its stem alone is negated too.
+        {"Je ne parle pas.", "I do not talk."},
+        {"Ils ne travaillent pas.", "They do not work."},
+        // «est-ce que» asks with "do" as an inverted subject does.
+        {"Est-ce qu'il mange ?", "Does he eat?"},
+        {"Est-ce que vous voyez la mer ?", "Do you see the sea?"},
+        {"Est-ce grand ?", "Is it big?"},
     };
     for (const Case &c : kCases) {
         tvtesting::RecordingHost host(ToOem(c.french));
@@ -211,6 +236,8 @@ TEST_F(FrEnHost, TimeNounsBecomeTimeAdverbials) {
         {"Il est venu hier soir.", "He came yesterday evening."},
         {"Nous partons demain matin.", "We leave tomorrow morning."},
         {"Il vient ce soir.", "He comes this evening."},
+        {"Il vient le 3 mai.", "He comes on May 3."},
+        {"Il travaille le 3 mai 1998.", "He works on May 3, 1998."},
     };
     for (const Case &c : kCases) {
         tvtesting::RecordingHost host(ToOem(c.french));
@@ -253,7 +280,7 @@ TEST_F(FrEnHost, QuantityWordsAndTheAgeQuestion) {
         {"Beaucoup de chats dorment.", "A lot of cats sleep."},
         {"Il mange beaucoup de pommes.", "He eats a lot of apples."},
         {"La plupart des enfants mangent une pomme.", "Most children eat an apple."},
-        {"La majorité des gens aiment le café.", "The majority of people love the coffee."},
+        {"La majorité des gens aiment le café.", "The majority of people like the coffee."},
         // «quel âge» with have is the age question of be: "how old".
         {"Quel âge as-tu ?", "How old are you?"},
     };
@@ -264,4 +291,26 @@ TEST_F(FrEnHost, QuantityWordsAndTheAgeQuestion) {
     }
 }
 
+// An object pronoun behind an imperative's hyphen and the prepositions the noun group after
+// them chooses, as a host loading the built engine gets them.
+TEST_F(FrEnHost, ImperativeObjectsAndPrepositionsByTheirGroup) {
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Donne-moi le sel, s'il te plaît.", "Give me the salt, please."},
+        {"Parlez-vous anglais ?", "Do you speak English?"},
+        {"Donnez-nous le sel.", "Please give us the salt."},
+        {"Regardez-nous !", "Please watch us!"},
+        {"Mangez-vous une pomme ?", "Do you eat an apple?"},
+        {"Il part de Paris à Lyon.", "He leaves from Paris to Lyon."},
+        {"Je vais à Paris.", "I go to Paris."},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::RecordingHost host(ToOem(c.french));
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+    }
+}
 } // namespace

@@ -200,6 +200,21 @@ TEST_F(GroupRules, AGovernedPrepositionKeepsItsText) {
     EXPECT_EQ(Parts(6), "for");
 }
 
+TEST_F(GroupRules, AGovernedAKeepsItsTextBeforeAPlace) {
+    // "je vais à Paris": «à» before a place is "in" unless the verb governs it ("to Paris").
+    for (const bool governs : {false, true}) {
+        const std::vector<Word> words = {{"je", Codes("m0", "p a"), "I#"},
+                                         {"vais", Codes("v0", governs ? "h    a" : "h"), "go#"},
+                                         {"à", PrepCodes('a'), "to#"},
+                                         {"paris", NounCodes(' ', 'y'), "Paris#"},
+                                         kPoint};
+        Start(words, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
+        std::int16_t g = 4;
+        RenderPrepositionForGroup(*context, g);
+        EXPECT_EQ(Parts(3), governs ? "to" : "in") << governs;
+    }
+}
+
 TEST_F(GroupRules, ATimeNounAfterItsPossessiveLosesThePreposition) {
     // "à son heure": the preposition group goes, the noun becomes an adverb.
     Start({{"à", PrepCodes('a'), "to#"},
@@ -344,6 +359,28 @@ TEST_F(GroupRules, TimeNounsWithoutAPrepositionBecomeAdverbs) {
          1,
          nullptr,
          false},
+        // A dateline: a place name opening the sentence, a comma, the date. Not after a place
+        // name inside the sentence.
+        {"Paris, mai.",
+         {{"paris", NounCodes(' ', 'y', 'g'), "Paris#"},
+          kComma,
+          {"mai", NounCodes('c', 'q'), "May#"},
+          kPoint},
+         {},
+         3,
+         nullptr,
+         true},
+        {"il dort Paris, mai.",
+         {il,
+          dort,
+          {"paris", NounCodes(' ', 'y', 'g'), "Paris#"},
+          kComma,
+          {"mai", NounCodes('c', 'q'), "May#"},
+          kPoint},
+         {},
+         5,
+         "in",
+         true},
         // A lone time noun is an adverb, but after a comma a day noun gets no English before it.
         {"after a comma, a day noun",
          {il, dort, kComma, {"jour", NounCodes('j', 'q'), "day#"}, kPoint},
@@ -368,6 +405,32 @@ TEST_F(GroupRules, TimeNounsWithoutAPrepositionBecomeAdverbs) {
         const std::string expected =
             s == e ? std::string(c.front) + "|" + before : std::string(c.front);
         EXPECT_EQ(Parts(s), expected) << c.what;
+    }
+}
+
+// A date behind a verb takes "on" once: when its article already reads "on" (the date rules
+// render it so), the time rule neither puts a second "on" in front nor takes the group over.
+TEST_F(GroupRules, ADateTakesItsPrepositionOnce) {
+    std::string may = NounCodes('c', 'q');
+    may[25] = 't';
+    may[27] = 'h';
+    struct Case {
+        const char *article; // the article's English before the rule
+        const char *after;   // its parts after the rule
+        bool adverbial;      // the rule made the date an adverbial
+    };
+    const Case kCases[] = {{"on#", "on", false}, {"@#", "on", true}};
+    for (const Case &c : kCases) {
+        Start({{"il", Codes("m0", "3 a"), "he#"},
+               {"vient", Codes("v0", "3"), "comes#"},
+               {"le", Codes("t0", "aa"), c.article},
+               {"mai", may, "May#"},
+               kPoint},
+              {{1, 1}, {2, 2}, {3, 4}, {5, 5}});
+        std::int16_t g = 3;
+        ApplyNounGroupTimeRules(*context, g);
+        EXPECT_EQ(Parts(3), c.after) << c.article;
+        EXPECT_EQ(Adverbial(4), c.adverbial) << c.article;
     }
 }
 

@@ -188,7 +188,8 @@ TEST_F(GroupOps, TheSampleWordsFormTheirGroups) {
     const Case cases[] = {
         // The chunk's sentence end is a group of its own.
         {"mes trois grands chats", "(1,4)(5,5)"},
-        {"le chat de la rue", "(1,2)(3,3)(4,5)(6,6)"},
+        // The group-table rebuild joins the preposition with its noun group.
+        {"le chat de la rue", "(1,2)(3,5)(6,6)"},
         // No noun: a group per item.
         {"oui, merci", nullptr},
     };

@@ -47,6 +47,19 @@ inline constexpr const char *kTree =
     // The longest ending an ending holds, and one longer.
     "ending bcdefghijk\nending abcdefghijk\n";
 
+// The dictionary source without the entry of the headword: the fixture enters the stem
+// «parl» with its own row and phrase in place of the sample's.
+inline std::string WithoutEntry(std::string source, const std::string &headword) {
+    const std::string head = "\nentry " + headword + "\n";
+    const std::size_t at = source.find(head);
+    if (at == std::string::npos)
+        return source;
+    const std::size_t end = source.find("\nend\n", at + 1);
+    if (end != std::string::npos)
+        source.erase(at, end + 4 - at);
+    return source;
+}
+
 // Writes the files of the fixture over the sample's in the folder.
 inline void WriteInflectionFixture(FixtureFolder &data) {
     std::string flex = SampleSource("FLEX.");
@@ -56,7 +69,7 @@ inline void WriteInflectionFixture(FixtureFolder &data) {
     data.WriteFileFrom("FLEX.", flex);
     data.WriteFileFrom("FLET.", std::string("encoding oem850\nrow 3 ") + kCodes + "\n");
     data.WriteFileFrom("TREE.", kTree);
-    data.WriteFileFrom("GENDICT.", SampleSource("GENDICT.") + AddedWords());
+    data.WriteFileFrom("GENDICT.", WithoutEntry(SampleSource("GENDICT."), "parl") + AddedWords());
 }
 
 } // namespace fexlat::testing

@@ -162,15 +162,23 @@ std::vector<Word> FormulaWords() {
             Stop()};
 }
 
+// With «de» a group of its own, and with «de mes sentiments» one group as the group-table
+// rebuild leaves it.
 TEST_F(LatePasses, AClosingFormulaBecomesYoursSincerely) {
-    Words(FormulaWords());
-    SetGroups({{1, 1}, {2, 2}, {3, 4}, {5, 5}, {6, 7}, {8, 8}});
-    RecognizeSetPhrases(*context);
-    ASSERT_EQ(Count(), 2);
-    EXPECT_EQ(Variants(1), "Yours sincerely");
-    EXPECT_EQ(CodeRange(1, 1, 20), "d000000000          ");
-    EXPECT_EQ(CodeAt(2, 1), '.');
-    EXPECT_EQ(Groups(), "(1,1)(2,2)");
+    const std::vector<std::vector<std::pair<int, int>>> layouts = {
+        {{1, 1}, {2, 2}, {3, 4}, {5, 5}, {6, 7}, {8, 8}},
+        {{1, 1}, {2, 2}, {3, 4}, {5, 7}, {8, 8}},
+    };
+    for (const auto &groups : layouts) {
+        Words(FormulaWords());
+        SetGroups(groups);
+        RecognizeSetPhrases(*context);
+        ASSERT_EQ(Count(), 2) << groups.size();
+        EXPECT_EQ(Variants(1), "Yours sincerely") << groups.size();
+        EXPECT_EQ(CodeRange(1, 1, 20), "d000000000          ") << groups.size();
+        EXPECT_EQ(CodeAt(2, 1), '.') << groups.size();
+        EXPECT_EQ(Groups(), "(1,1)(2,2)") << groups.size();
+    }
 }
 
 // After another sentence the formula begins behind that sentence's final punctuation, which

@@ -228,9 +228,9 @@ TEST_F(BuiltData, CompoundsElisionsAndInvertedPronouns) {
         {"Parle-t-il ?", "Does he talk?"},
         {"xyz-chat.", "Xyz-cat."},
         {"Peter's chat.", "Of Peter cat."},
-        // The elided article before «on» stands alone in its group, and a lone singular
-        // determiner reads as the pronoun "one" (a gap: «l'» there should render as nothing).
-        {"-l'on", "-one one"},
+        // The elided «l'» before «on» stands alone in its group and is read as the pronoun
+        // "it" (a gap: «l'» there should render as nothing).
+        {"-l'on", "-it one"},
     });
     // Separators alone, at the end of the text and in long runs come back as written.
     for (const std::string &text :

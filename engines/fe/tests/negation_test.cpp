@@ -50,6 +50,10 @@ TEST_F(NegationTest, NotFollowsTheAuxiliaryOrADoForm) {
          "32000:0:\xAA"
          "did not;32000:0:go|146:3:"},
         {"be needs no do", finite, "V69:2:", "32000:0:\xAAis not|170:2:"},
+        // A form whose ending is empty ("talk" of "& s ed ed ing") is its stem.
+        {"stem alone: do not", finite, "V:1:talk",
+         "32000:0:\xAA"
+         "do not;32000:0:talk|101:1:talk"},
         {"empty rendering", finite, "L:0:@|L:0:is",
          "32000:0:\xAAnot|32000:0:\xAAis not|32000:0:@|32000:0:is"},
         {"imperative let us", Code0("v0", {{2, 'I'}}), "V45:1:let us ",

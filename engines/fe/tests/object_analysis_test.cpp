@@ -65,6 +65,27 @@ TEST_F(ObjectAnalysisTest, TheSetsStaySortedThroughTheEngine) {
     }
 }
 
+// Through the engine on the sample data: a pronoun of any case after a verb of direct-object
+// government is the verb's direct object, also under a negation; after a verb without that
+// government it is not.
+TEST_F(ObjectAnalysisTest, APronounAfterATransitiveVerbIsItsDirectObject) {
+    struct Case {
+        std::string text;
+        std::vector<int> objects;
+    };
+    const Case cases[] = {
+        {"Il mange quelque chose.", {3}},
+        {"Il voit quelqu'un.", {3}},
+        {"Il ne mange pas tout.", {3}},
+        {"Il chante quelque chose.", {}},
+    };
+    for (Case c : cases) {
+        TranslateRequest request{c.text.data(), static_cast<std::uint16_t>(c.text.size()), nullptr};
+        ASSERT_EQ(Exports::Translate(&request, &SilentHost), 0) << c.text;
+        EXPECT_EQ(SetItems(W().directObjects), c.objects) << c.text;
+    }
+}
+
 // A direct object that the earlier stages found but the verb cannot take leaves the set (the
 // subject pronoun here); the same index is looked at again, so the entry after it is checked
 // too, and an entry outside the clause stays.

@@ -65,6 +65,10 @@ TEST_F(ObjectRolesTest, AnyVerbIndirectObjectsByCaseAndPlace) {
         {"d after a preposition", "p0", 'd', 0},
         {"g after a preposition", "p0", 'g', 0},
         {"g after a verb", "v0", 'g', 1},
+        // «nous», «vous»: subject and object alike, a dative unless a preposition leads.
+        {"i at item 1", "", 'i', 1},
+        {"i after a verb", "v0", 'i', 1},
+        {"i after a preposition", "p0", 'i', 0},
         {"c anywhere", "p0", 'c', 1},
         {"e anywhere", "p0", 'e', 1},
         {"b never", "", 'b', 0},

@@ -46,6 +46,80 @@ protected:
     }
 };
 
+// "donne-moi ." -- an object pronoun behind the hyphen of an imperative settles the verb's
+// person (the first-or-third singular form is the imperative's second person) and gives the
+// clause no subject. "lave-toi ." -- a pronoun that can be the verb's inverted subject is
+// rendered as nothing and the verb marked an impersonal inversion. In a question neither.
+TEST_F(SubjectModeTest, AnObjectPronounBehindAnImperativeGivesNoSubject) {
+    struct Case {
+        const char *name;
+        char letter;
+        const char *end;
+        int person; // the verb's person as the segment group pass leaves it
+        bool emptied;
+    };
+    const Case cases[] = {
+        {"moi", 'p', ".", 13, false},
+        {"toi", 'r', ".", 2, true},
+        {"toi in a question", 'r', "?", 2, false},
+    };
+    for (const Case &k : cases) {
+        // The segment group pass marks a pronoun that could be the inverted subject at code[25].
+        Items({{Code0("m0", {{3, k.letter}, {5, 'd'}, {9, '-'}, {25, 'x'}}), k.name, "L:0:me"},
+               {Verb(1, k.person, 'i'), "donne", "V:0:give"},
+               {k.end, k.end, std::string("L:0:") + k.end}});
+        OneItemGroups();
+        Boundaries({1, 3});
+        Segment(3);
+        Fill(W().predicateCandidates, {2});
+        Fill(W().nominalCandidates, {1});
+        Run(1, 3, 2);
+        const bool question = std::string(k.end) == "?";
+        if (!question) {
+            EXPECT_EQ(W().currentSubject, -1) << k.name;
+            EXPECT_EQ(clauses::SetFind(W().subjects, 1), -1) << k.name;
+            EXPECT_EQ(GetItemPerson(*context, 2, CodeAt(2, 3)), 2) << k.name;
+        }
+        EXPECT_EQ(Variants(1) == "32000:0:@", k.emptied) << k.name << " " << Variants(1);
+        EXPECT_EQ(CodeAt(1, 0) == 'k', k.emptied) << k.name;
+        EXPECT_EQ(CodeAt(2, 2) == 'I' && CodeAt(2, 25) == 's', k.emptied) << k.name;
+    }
+}
+
+// "il mange ." / "ils mangent ." -- a clause with a subject and a predicate renders its
+// English predicate in the subject's person and number: "eats", "eat".
+TEST_F(SubjectModeTest, TheClausesPredicateIsRenderedFromItsSubject) {
+    struct Case {
+        const char *name;
+        int subjectNumber;
+        int verbNumber;
+        int formCode;
+    };
+    const Case cases[] = {
+        {"il mange", 1, 1, 2},
+        {"ils mangent", 2, 2, 1},
+    };
+    for (const Case &k : cases) {
+        const unsigned char letter =
+            ComputeInflectionCode(*context, clauses::SpecialAdjectiveClass(),
+                                  static_cast<std::int16_t>(k.subjectNumber), 1, 4, 0, 0);
+        Items({{Code0("m0", {{3, static_cast<char>(letter)}, {5, 'a'}}), "il", "S:0:he"},
+               {Verb(static_cast<std::int16_t>(k.verbNumber), 4), "mange", "V:0:eat"},
+               {".", ".", "L:0:."}});
+        OneItemGroups();
+        Boundaries({1, 3});
+        Segment(3);
+        Fill(W().predicateCandidates, {2});
+        Fill(W().nominalCandidates, {1});
+        Fill(W().subjects, {1});
+        Run(1, 3, 2);
+        EXPECT_EQ(W().currentSubject, 1) << k.name;
+        EXPECT_EQ(Variants(2),
+                  std::to_string(ParadigmOf("V")) + ":" + std::to_string(k.formCode) + ":eat")
+            << k.name;
+    }
+}
+
 // "Paul vient-il ?" -- a pronoun of kind k, w or b after the verb repeats the noun before it:
 // the pronoun is rendered as nothing and leaves the sets, the noun is the subject and carries
 // the question marks. A pronoun of another kind is not taken for such a repetition.

@@ -92,6 +92,26 @@ TEST_F(SubjectRolesTest, AnInvertedVerbTakesOnlyAHyphenedPronoun) {
     EXPECT_EQ(CanBeSubject(*context, 2, 1), 1);
     SetCodeOf(2, 9, ' ');
     EXPECT_EQ(CanBeSubject(*context, 2, 1), 0);
+    // "donne-moi", "donne-lui", "donne-le", peeled before their verb: behind the hyphen only a
+    // subject form is the verb's subject; the others are the imperative's objects.
+    for (const char pronounCase : {'a', 'd', 'g', 'b'}) {
+        Items({{Pronoun(pronounCase, {{3, 'p'}, {9, '-'}})}, {Code0("v0", {{2, 'i'}, {17, '-'}})}});
+        OneItemGroups();
+        Boundaries({1, 2});
+        EXPECT_EQ(CanBeSubject(*context, 1, 2), pronounCase == 'a' ? 1 : 0) << pronounCase;
+    }
+    // «nous» and «vous» are subject and object forms alike: behind the hyphen of a question they
+    // are its inverted subject («Parlez-vous anglais ?»), of an imperative its object
+    // («Donnez-nous le sel.»).
+    for (const char end : {'?', '.', '!'}) {
+        Items({{Pronoun('i', {{3, 'p'}, {9, '-'}})},
+               {Code0("v0", {{2, 'i'}, {17, '-'}})},
+               {std::string(1, end) + "0"}});
+        OneItemGroups();
+        Boundaries({1, 3});
+        W().segmentEnd = 3;
+        EXPECT_EQ(CanBeSubject(*context, 1, 2), end == '?' ? 1 : 0) << end;
+    }
     // A non-finite verb has no subject.
     Items({{Pronoun('a')}, {"b0"}});
     OneItemGroups();

@@ -185,13 +185,23 @@ TEST_F(SynthesisLinksTest, ThePersonRenderingsOfTheVerbFollowTheObject) {
     OneItemGroups();
     RenderVerbObjectLink(*context, 1, 2);
     EXPECT_EQ(Variants(1), Literal("see"));
-    // A person object keeps only it; its government digit (none: '0') goes to the link code.
+    // A person object keeps only it. Without a government mark of its own the verb keeps its
+    // government, and the person is still linked as the direct object.
     Items({{Code0("v0", {{7, '\xEB'}}), "voit", verb},
            {Code0("n0", {{8, 'p'}}), "ami", "N:1:friend"}});
     OneItemGroups();
-    RenderVerbObjectLink(*context, 1, 2);
+    EXPECT_EQ(RenderVerbObjectLink(*context, 1, 2), 2);
     EXPECT_EQ(Variants(1), Literal("visit"));
-    EXPECT_EQ(CodeAt(1, 7), '0');
+    EXPECT_EQ(CodeAt(1, 7), '\xEB');
+    EXPECT_EQ(CodeAt(2, 10), '3');
+    // A government digit marked on the person rendering becomes the link code.
+    Items({{Code0("v0", {{7, '\xEB'}}), "voit",
+            "L:0:\x17visit\xA7"
+            "3|L:0:see"},
+           {Code0("n0", {{8, 'p'}}), "ami", "N:1:friend"}});
+    OneItemGroups();
+    RenderVerbObjectLink(*context, 1, 2);
+    EXPECT_EQ(CodeAt(1, 7), '3');
 }
 
 TEST_F(SynthesisLinksTest, AGroupThatNoLongerExistsAnswersNothing) {

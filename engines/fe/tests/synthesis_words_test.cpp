@@ -135,6 +135,10 @@ TEST_F(SynthesisWordsTest, LooseLiteralPartsJoinThePartAfterThem) {
     One("L:0:just;V3:4:");
     EXPECT_EQ(MergeLiteralParts(*context, TermAt(1).Variant(0)), 1);
     EXPECT_EQ(Variants(1), std::to_string(ParadigmOf("V3")) + ":4:just ");
+    // A word of a paradigm with an empty stem keeps the blank before its ending.
+    One("L:0:to;S7:2:");
+    EXPECT_EQ(MergeLiteralParts(*context, TermAt(1).Variant(0)), 1);
+    EXPECT_EQ(Variants(1), std::to_string(ParadigmOf("S7")) + ":2:to ");
     One("L:0:will;V:0:go");
     EXPECT_EQ(MergeLiteralParts(*context, TermAt(1).Variant(0)), 2);
     EXPECT_EQ(MergeLiteralParts(*context, nullptr), 0);

@@ -2,9 +2,11 @@
 // on hand-analysed clauses.
 #include "clause_builder.h"
 
+#include "clauses/infinitive_to.h"
 #include "clauses/possessives.h"
 #include "clauses/preposition_choice.h"
 #include "clauses/pronoun_adverb_rules.h"
+#include "clauses/relative_one.h"
 #include "data_files.h"
 
 #include <string>
@@ -483,6 +485,73 @@ TEST_F(TransferRulesTest, APronounOrAdverbWordTakenAsIndirectObjectMarksTheVerb)
     EXPECT_EQ(Variants(1), L("it"));
     EXPECT_EQ(CodeAt(1, 11), 'I');
     EXPECT_EQ(CodeAt(2, 22), '!');
+}
+
+// "ils veulent tout manger" / "il peut tout manger": the infinitive after the pronoun «tout»
+// takes "to" after a verb of the to-construction and loses its "to" after a modal; a verb of
+// neither construction, a preposition before the infinitive, or no infinitive leave it.
+TEST_F(TransferRulesTest, TheInfinitiveAfterAPronounTakesOrLosesTo) {
+    struct Case {
+        const char *name;
+        char construction;
+        std::string infinitive;
+        std::string variants;
+        bool preposition;
+        std::int16_t result;
+        std::string after;
+    };
+    const std::string bare = "V:1:eat";
+    const std::string to = "L:0:to;V:1:eat";
+    const Case cases[] = {
+        {"veulent", 't', "b0000", bare, false, 1, "32000:0:to;101:1:eat"},
+        {"veulent, to already", 't', "b0000", to, false, 1, "32000:0:to;101:1:eat"},
+        {"peut", 'l', "b0000", to, false, 1, "101:1:eat"},
+        {"mangent", ' ', "b0000", bare, false, 0, "101:1:eat"},
+        {"a preposition before", 't', "b0000", bare, true, 0, "101:1:eat"},
+        {"a finite verb after", 't', Code0("v0", {{3, 'h'}}), bare, false, 0, "101:1:eat"},
+    };
+    for (const Case &k : cases) {
+        std::vector<ItemLine> lines = {
+            {Code0("v0", {{3, 'v'}, {5, k.construction}}), "veulent", "V:0:want"},
+            {Code0("m0", {{3, 't'}, {4, '1'}}), "tout", "L:0:everything"}};
+        if (k.preposition)
+            lines.push_back({Code0("p0", {{4, 'a'}}), FR("à"), "L:0:to"});
+        lines.push_back({k.infinitive, "manger", k.variants});
+        lines.push_back({".", ".", "L:0:."});
+        Items(lines);
+        if (k.preposition)
+            Groups({{1, 1}, {2, 2}, {3, 4}, {5, 5}});
+        else
+            OneItemGroups();
+        EXPECT_EQ(clauses::RenderInfinitiveTo(*context, 1, 2), k.result) << k.name;
+        EXPECT_EQ(Variants(k.preposition ? 4 : 3), k.after) << k.name;
+    }
+}
+
+// "le garçon dont le père travaille": «dont» before a group of the definite article is
+// "whose", and the article goes; before an indefinite article or a bare noun nothing changes.
+TEST_F(TransferRulesTest, DontBeforeADefiniteGroupIsWhose) {
+    struct Case {
+        char kind;
+        std::int16_t result;
+        const char *pronoun;
+        const char *article;
+    };
+    for (const Case &k : {Case{'a', 1, "32000:0:whose", "32000:0:@"},
+                          Case{'b', 0, "32000:0:of which", "32000:0:the"}}) {
+        Items({{Code0("n0", {{3, 'a'}}), FR("garçon"), "N:1:boy"},
+               {Code0("m0", {{7, 'd'}}), "dont", "L:0:of which"},
+               {Code0("t0", {{3, 'a'}, {4, k.kind}}), "le", "L:0:the"},
+               {Code0("n0", {{3, 'a'}}), FR("père"), "N:1:father"},
+               {".", ".", "L:0:."}});
+        Groups({{1, 1}, {2, 2}, {3, 4}, {5, 5}});
+        EXPECT_EQ(clauses::RenderRelativeOne(*context, 2, 3), k.result) << k.kind;
+        EXPECT_EQ(Variants(2), k.pronoun) << k.kind;
+        EXPECT_EQ(Variants(3), k.article) << k.kind;
+    }
+    // A referent before the pronoun, or out of the table, is refused.
+    EXPECT_EQ(clauses::RenderRelativeOne(*context, 2, 1), 0);
+    EXPECT_EQ(clauses::RenderRelativeOne(*context, 2, 99), 0);
 }
 
 } // namespace

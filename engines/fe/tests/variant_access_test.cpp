@@ -143,9 +143,19 @@ TEST_F(VariantAccessTest, EmptyTranslations) {
         int answer;
     };
     const Case cases[] = {
-        {"n0", "L:0:@", 1},          {"n0", "L:0:%^", 1},        {"n0", "L:0:", 1},
-        {"n0", "L:0:%^|L:0:cat", 0}, {"n0", "L:0:@;L:0:cat", 0}, {"(", "L:0:(", 0},
-        {"n0", "L:0:(", 1},          {",", "L:0:,", 0},
+        {"n0", "L:0:@", 1},
+        {"n0", "L:0:%^", 1},
+        {"n0", "L:0:", 1},
+        {"n0", "L:0:%^|L:0:cat", 0},
+        {"n0", "L:0:@;L:0:cat", 0},
+        {"(", "L:0:(", 0},
+        {"n0", "L:0:(", 1},
+        {",", "L:0:,", 0},
+        // A coded part with a stem of its own is a word even where its form adds no ending
+        // ("talk" of "& s ed ed ing"); with no stem and no ending it renders empty.
+        {"v0", "V:1:talk", 0},
+        {"v0", "V:1:", 1},
+        {"v0", "V:2:", 0},
     };
     for (const Case &c : cases) {
         One(c.variants, c.code);

@@ -86,8 +86,11 @@ TEST_F(VerbGroupSample, TheFutureAuxiliaryStandsInFrontOfTheVerb) {
     EXPECT_EQ(static_cast<unsigned char>(Item(2).codes[0]), 0xEE);
     EXPECT_EQ(Item(2).codes[1], '*');
     EXPECT_EQ(Item(2).codes[3], 't'); // the tense stays with the auxiliary
-    EXPECT_EQ(Item(3).codes[0], 'b');
-    EXPECT_EQ(Item(3).codes[3], '0');
+    // The group-table rebuild joins the infinitive to the auxiliary's chain: it becomes the
+    // chain's verb (class 'v', marked 'Y') and carries the auxiliary's tense letter too.
+    EXPECT_EQ(Item(3).codes[0], 'v');
+    EXPECT_EQ(Item(3).codes[1], 'Y');
+    EXPECT_EQ(Item(3).codes[3], 't');
 }
 
 // Avoir and être are auxiliaries: the participle after one takes the forms of the compound

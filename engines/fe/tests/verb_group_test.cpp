@@ -3,6 +3,7 @@
 #include "clause_builder.h"
 
 #include "synthesis/verb_group.h"
+#include "synthesis/verb_group_tenses.h"
 
 #include <string>
 
@@ -162,6 +163,40 @@ TEST_F(VerbGroupTest, SubjectAndBeContract) {
     OneItemGroups();
     ContractSubjectAndBe(*context, 1, 2);
     EXPECT_EQ(Variants(1), std::to_string(Tables().bounds.adjBase + 22) + ":1:it");
+}
+
+// "a mangé et bu": the second participle takes the form of the first one's English verb (its
+// past, "ate and drank"); its literal parts and the conjunction stay as they are. Without an
+// English verb on the first item, or with positions out of order, nothing is formed.
+TEST_F(VerbGroupTest, ACoordinatedVerbTakesTheTenseOfTheFirst) {
+    struct Case {
+        const char *name;
+        std::string first;
+        int firstPosition;
+        int lastPosition;
+        std::int16_t result;
+        std::string last;
+    };
+    const Case cases[] = {
+        {"past", "V:3:eat", 1, 3, 1, "101:3:drink|32000:0:up"},
+        {"third person", "V:2:eat", 1, 3, 1, "101:2:drink|32000:0:up"},
+        {"a literal first", "L:0:ate", 1, 3, 0, "101:1:drink|32000:0:up"},
+        {"positions reversed", "V:3:eat", 3, 1, 0, "101:1:drink|32000:0:up"},
+        {"past the count", "V:3:eat", 1, 9, 0, "101:1:drink|32000:0:up"},
+    };
+    for (const Case &k : cases) {
+        Items({{"e0", FR("mangé"), k.first},
+               {"c0", "et", "L:0:and"},
+               {"e0", "bu", "V:1:drink|L:0:up"}});
+        OneItemGroups();
+        std::int16_t first = static_cast<std::int16_t>(k.firstPosition);
+        std::int16_t middle = 2;
+        std::int16_t last = static_cast<std::int16_t>(k.lastPosition);
+        EXPECT_EQ(RenderVerbGroupTenses(*context, first, middle, last), k.result) << k.name;
+        EXPECT_EQ(Variants(3), k.last) << k.name;
+        EXPECT_EQ(Variants(2), "32000:0:and") << k.name;
+        EXPECT_EQ(last, k.lastPosition) << k.name;
+    }
 }
 
 } // namespace

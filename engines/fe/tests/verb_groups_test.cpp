@@ -286,6 +286,39 @@ TEST_F(VerbGroups, BothPassesOverTheSampleNetworkLeaveTheChunkWhole) {
     EXPECT_EQ(Texts(), "il mange bien , chat");
 }
 
+// «ne» and «pas» of the sample (d feature 1 'x' and 'p') around a verb, with object pronouns
+// between «ne» and the verb: the particles go and the verb is negated; the pronouns stay.
+TEST_F(VerbGroups, PassANegatesAVerbAfterObjectPronouns) {
+    const Word ne{"ne", Codes("d0", "0x"), "@#"};
+    const Word pas{"pas", Codes("d0", "0p"), "@#"};
+    const Word la{"la", Codes("tm", "b   o b"), "the#her#"};
+    const Word lui{"lui", Codes("m0", "c g"), "him#"};
+    const Word stop{".", Codes(". "), ".#", 'Z'};
+    struct Case {
+        std::vector<Word> words;
+        const char *texts;
+        int verb; // 0: nothing negated
+    };
+    const Case cases[] = {
+        {{Pronoun("je"), ne, la, Verb("vois"), pas, stop}, "je la vois .", 3},
+        {{Pronoun(), ne, lui, Verb("parle"), pas, stop}, "il lui parle .", 3},
+        {{Pronoun(), ne, la, lui, Verb("donne"), pas, stop}, "il la lui donne .", 4},
+        {{Pronoun(), ne, Verb(), pas, stop}, "il mange .", 2},
+        // Without «pas» the words stay and the verb is not negated.
+        {{Pronoun(), ne, la, Verb(), stop}, "il ne la mange .", 0},
+    };
+    for (const Case &c : cases) {
+        Words(c.words);
+        WalkVerbGroupNetworkA(*context);
+        EXPECT_EQ(Texts(), c.texts);
+        if (c.verb > 0)
+            EXPECT_EQ(CodeAt(static_cast<P>(c.verb), 28), 'n') << c.texts;
+        else
+            for (P i = 1; i <= static_cast<P>(c.words.size()); ++i)
+                EXPECT_NE(CodeAt(i, 28), 'n') << c.texts;
+    }
+}
+
 } // namespace verb_groups_test
 } // namespace
 } // namespace fexlat::testing

@@ -268,6 +268,49 @@ TEST_F(WordOrderTest, AFixedTimeAdverbMovesBehindTheVerbPhrase) {
     EXPECT_EQ(English(), "he eats the apple tomorrow .");
 }
 
+TEST_F(WordOrderTest, APronounWithoutRoleInTheVerbPhraseIsPlacedByItsSide) {
+    // A singular pronoun that the analysis gave no role: behind the verb it takes "to" (the
+    // verb has no settled object), before it it takes the object mark '2' and goes behind
+    // the verb with the rest of the phrase before it.
+    OneClause({{kSubjectPronoun, "elle", "L:0:she"},
+               {Code0("v0"), "parle", "L:0:talks"},
+               {Code0("m0"), "lui", "L:0:him"},
+               {kStop, ".", "L:0:."}},
+              1, 2, 2);
+    Transfer();
+    EXPECT_EQ(English(), "she talks to him .");
+
+    OneClause({{kSubjectPronoun, "elle", "L:0:she"},
+               {Code0("m0"), "lui", "L:0:him"},
+               {Code0("v0"), "parle", "L:0:talks"},
+               {kStop, ".", "L:0:."}},
+              1, 3, 2);
+    Transfer();
+    EXPECT_EQ(Words(), "elle parle lui .");
+    EXPECT_EQ(CodeAt(3, 10), '2');
+    // A settled object role of the verb, or a role mark on the pronoun, leaves it alone.
+    for (const auto &[verb, pronoun] : {std::pair{Code0("v0", {{17, '!'}}), Code0("m0")},
+                                        std::pair{Code0("v0"), Code0("m0", {{11, 'I'}})}}) {
+        OneClause({{kSubjectPronoun, "elle", "L:0:she"},
+                   {verb, "parle", "L:0:talks"},
+                   {pronoun, "lui", "L:0:him"},
+                   {kStop, ".", "L:0:."}},
+                  1, 2, 2);
+        Transfer();
+        EXPECT_EQ(English(), "she talks him .");
+    }
+    // A pronoun led by a preposition that stands as a group of its own («à» «lui») is the
+    // preposition's: it takes no second "to".
+    OneClause({{kSubjectPronoun, "elle", "L:0:she"},
+               {Code0("v0"), "pense", "L:0:thinks"},
+               {Code0("p0", {{4, 'a'}}), "à", "L:0:to"},
+               {Code0("m0", {{3, 'c'}, {5, 'f'}}), "lui", "L:0:him"},
+               {kStop, ".", "L:0:."}},
+              1, 2, 2);
+    Transfer();
+    EXPECT_EQ(English(), "she thinks to him .");
+}
+
 TEST_F(WordOrderTest, AnEmptyOrReversedSpanChangesNothing) {
     OneClause({{kSubjectPronoun, "il", "L:0:he"},
                {kObjectClitic, "le", "L:0:it"},

@@ -104,6 +104,9 @@ void MarkObjectBefore(TranslationContext &context, std::int16_t v) {
         SetCode(context, v, 2, 'O');
 }
 
+// The mark of a verb's rendering for a person object (the object link chooses it).
+constexpr char kPersonObjectMarker[] = "\x17";
+
 struct Objects {
     TranslationContext &context;
     ClauseAnalysis &c;
@@ -444,6 +447,10 @@ struct Objects {
     }
 
     void InfinitiveObject(std::int16_t l, std::int16_t og, std::int16_t o, std::int16_t x) {
+        // An infinitive is no person: the verb's renderings for a person object go («Il aime
+        // manger.» "He likes to eat.", not "loves").
+        if (feframework::Term *verb = ItemAt(context, x))
+            verb->DropVariantsWithMarker(kPersonObjectMarker);
         if (CodeIn(context, FindGroupVerb(context, og), 1, "YzZ\xC3") ||
             RenderVerbComplements(context, l, og, -1) == 0)
             return;

@@ -7,8 +7,11 @@
 #include "clauses/subject_tests.h"
 #include "clauses/variant_access.h"
 #include "keep_readings.h"
+#include "presyntax/quoted_names.h"
 #include "synthesis/articles.h"
+#include "synthesis/fixed_constructions.h"
 #include "synthesis/imperatives.h"
+#include "synthesis/predicates.h"
 
 #include "feframework/word_items.h"
 
@@ -268,6 +271,43 @@ void TakeSubject(TranslationContext &context, ClauseAnalysis &c, std::int16_t i,
     }
 }
 
+// Step 13.2 A: y, an object pronoun behind a marked (imperative or inverted) predicate, settles
+// the predicate's person; when it can be the predicate's inverted subject after all, the
+// clause is an impersonal inversion and y is rendered as nothing. True when y was such a
+// pronoun: the clause then gets no subject from its candidates.
+bool InvertedCliticOfMarkedPredicate(TranslationContext &context, const ClauseAnalysis &c,
+                                     std::int16_t y) {
+    ClauseWorkspace &w = context.clauses;
+    const std::int16_t p = c.predicate;
+    const std::int16_t pg = Grp(context, p);
+    const std::int16_t ps = PhraseStartAt(context, p);
+    const bool marked = CodeIn(context, p, 2, "iI") ||
+                        (Code(context, p, 2) == 'V' && ps > 0 && Code(context, ps, 9) == '-');
+    if (!marked || SegmentEndMark(context) == '?' || !Has(context, y, Reading::M))
+        return false;
+    const std::int16_t gv = FindGroupVerb(context, pg);
+    if (!(Code(context, y, 9) == '-' || (gv > 0 && CodeIn(context, gv, 27, "nN"))))
+        return false;
+    if (!(y == End(context, FindSubjectGroupBeforeVerb(context, p)) || Code(context, y, 25) == 'x'))
+        return false;
+    if (!CodeIn(context, y, 5, "de") || AreItemsInAgreement(context, y, p) == 0 ||
+        Code(context, p, 12) == '0')
+        return false;
+    RefreshGroupAgreement(context, pg);
+    if (CanBeInvertedSubject(context, p, y) != 0) {
+        SetCode(context, y, 0, 'k');
+        SetCode(context, y, 4, 'x');
+        SetEmptyWord(context, y);
+        Leave(w.subjects, y);
+        Leave(w.directObjects, y);
+        Leave(w.indirectObjects, y);
+        Leave(w.nominalCandidates, y);
+        SetCode(context, p, 2, 'I');
+        SetCode(context, p, 25, 's');
+    }
+    return true;
+}
+
 // Step 13: the subject of a clause with a predicate.
 void ChooseSubject(TranslationContext &context, ClauseAnalysis &c, std::int16_t e) {
     ClauseWorkspace &w = context.clauses;
@@ -277,6 +317,8 @@ void ChooseSubject(TranslationContext &context, ClauseAnalysis &c, std::int16_t 
         if (y > c.last)
             break;
         const std::int16_t gy = Grp(context, y);
+        if (InvertedCliticOfMarkedPredicate(context, c, y))
+            break;
         if (AcceptSubject(context, y, c.predicate) == 0) {
             ++e;
             continue;
@@ -511,6 +553,129 @@ void KeepExclamativeRenderings(TranslationContext &context, const ClauseAnalysis
     }
 }
 
+// A negated predicate opening its clause whose marked subject group is a name, a number or a
+// figure: "that is" ("n'est-ce pas", "à savoir").
+bool ThatIsSubject(TranslationContext &context, std::int16_t ms) {
+    const std::int16_t h = End(context, ms);
+    return ms > 0 && In(context.clauses.nominalCandidates, h) &&
+           (Has(context, h, Reading::H) || Code(context, h, 27) == 'h' ||
+            (Has(context, h, Reading::N) && CodeIn(context, h, 6, "$\xD4X")) ||
+            FindClassInGroup(context, ms, 'h') > 0);
+}
+
+// "that is" in place of predicate a: it is no predicate of the clause any more.
+void RenderThatIsPredicate(TranslationContext &context, std::int16_t a) {
+    ClauseWorkspace &w = context.clauses;
+    RenderThatIs(context, Grp(context, a));
+    Leave(w.predicateCandidates, a);
+    Leave(w.assignedPredicates, a);
+    if (w.currentPredicate == a)
+        w.currentPredicate = -1;
+}
+
+enum class NegatedPredicate { None, Rendered, Let };
+
+// Step 18.1 a: a negated predicate opening its clause (or following a comma) becomes "that is"
+// or, before its subject in a first clause, "let".
+NegatedPredicate RenderNegatedPredicate(TranslationContext &context, const ClauseAnalysis &c,
+                                        std::int16_t a, std::int16_t &sg) {
+    ClauseWorkspace &w = context.clauses;
+    const std::int16_t ga = Grp(context, a);
+    const std::int16_t ms = FindMarkedSubjectGroup(context, a, c.last);
+    const bool opens =
+        ga == c.firstGroup || (ga > 1 && Cls(context, End(context, P16(ga - 1))) == ',');
+    if (!opens || (a == w.currentPredicate &&
+                   AreInSameParenthetical(context, w.currentSubject, a, 0, 0, 1) != 0 && ms > 0))
+        return NegatedPredicate::None;
+    if (ms > 0) {
+        if (!ThatIsSubject(context, ms))
+            return NegatedPredicate::None;
+        RenderThatIsPredicate(context, a);
+        return NegatedPredicate::Rendered;
+    }
+    if (a >= w.currentSubject)
+        return NegatedPredicate::None;
+    if (w.currentClause == 1 && a == w.currentPredicate &&
+        FindFirstContentItem(context, c.first, c.last) >= Start(context, ga)) {
+        RenderLet(context, ga);
+        w.subjectlessMode = 1;
+        const std::int16_t s = w.currentSubject;
+        {
+            Conjuncts list(context, s, c.first, c.last, 0);
+            for (std::int16_t k = 1; k <= list.Count(); ++k)
+                Leave(w.subjects, list.ItemOf(k));
+        }
+        Leave(w.subjects, s);
+        if (FindSubjectGroupInRange(context, a, c.first, c.last) == sg) {
+            SetCode(context, s, 11, 'S');
+            SetCode(context, End(context, ga), 26, Cls(context, s));
+        }
+        w.currentSubject = -1;
+        sg = 0;
+        return NegatedPredicate::Let;
+    }
+    const unsigned char before = ga > c.firstGroup ? Cls(context, End(context, P16(ga - 1))) : 0;
+    if (ga > c.firstGroup && (before == ',' || IsBracketOrQuoteChar(context, before) != 0)) {
+        RenderThatIsPredicate(context, a);
+        return NegatedPredicate::Rendered;
+    }
+    return NegatedPredicate::None;
+}
+
+// Step 18.2: a subject coordinated with the clause's subject takes its forms and the verb's
+// number.
+void AgreeCoordinatedSubject(TranslationContext &context, const ClauseAnalysis &c, std::int16_t s) {
+    const unsigned char own = Code(context, s, 3);
+    ChooseFormCode(context, s, GetItemNumber(context, s, own), GetItemGender(context, s, own),
+                   {GetItemPerson(context, s, own), 0, 0, 0});
+    SetCode(context, s, 10, '0');
+    const std::int16_t gk = Grp(context, s);
+    if (ClauseOfItem(context, End(context, gk)) == context.clauses.currentClause)
+        AdjustFormsBeforeNoun(context, Start(context, gk), End(context, gk));
+    ChooseQuantifierNumber(context, Grp(context, c.predicate), gk, 0);
+}
+
+// Step 18: the English predicate of the clause from its subject, for the subject and each
+// subject coordinated with it.
+void RenderClausePredicates(TranslationContext &context, const ClauseAnalysis &c) {
+    ClauseWorkspace &w = context.clauses;
+    if (c.subject <= -1 || c.predicate <= -1 || w.currentSubject < 1)
+        return;
+    std::int16_t sg = Grp(context, w.currentSubject);
+    const std::int16_t subject = w.currentSubject;
+    const std::int16_t clause = ClauseOfItem(context, subject);
+    const std::int16_t subjectClause = FindClauseOfItem(context, subject, 0, 0);
+    for (std::int16_t k = 0; k < w.subjects.count; ++k) {
+        const std::int16_t s = w.subjects.elements[static_cast<std::size_t>(k)];
+        if (clause < 1 || s < BoundaryAt(context, P16(clause - 1)) ||
+            s > BoundaryAt(context, clause) ||
+            FindClauseOfItem(context, s, 0, 0) != subjectClause || s < subject ||
+            (s != subject && CanCoordinate(context, subject, s) == 0))
+            continue;
+        if (s != subject) {
+            AgreeCoordinatedSubject(context, c, s);
+            continue;
+        }
+        for (std::int16_t i = 0; i < w.assignedPredicates.count && sg > 0; ++i) {
+            const std::int16_t a = w.assignedPredicates.elements[static_cast<std::size_t>(i)];
+            if (a < c.first || a > c.last)
+                continue;
+            if (IsNegativeItem(context, a) != 0) {
+                const NegatedPredicate done = RenderNegatedPredicate(context, c, a, sg);
+                if (done != NegatedPredicate::None)
+                    break;
+            }
+            if (a < c.predicate)
+                continue;
+            if (w.currentPredicate == -1)
+                w.currentPredicate = a;
+            RenderPredicate(context, Grp(context, a), sg);
+            if (w.currentSubject != s)
+                sg = Grp(context, w.currentSubject);
+        }
+    }
+}
+
 } // namespace
 
 void AnalyzeSubjectAndMode(TranslationContext &context, ClauseAnalysis &c) {
@@ -533,6 +698,7 @@ void AnalyzeSubjectAndMode(TranslationContext &context, ClauseAnalysis &c) {
                 SetCode(context, End(context, h), 2, 'I');
         }
     }
+    RenderClausePredicates(context, c);
     // Step 19: the clause end re-read after a join or cut, and the phrase ends.
     const std::int16_t b = BoundaryAt(context, w.currentClause);
     if (b != End(context, c.lastGroup) && b > 0) {

@@ -7,12 +7,4 @@ TransferPassHook &TransferPassStandinHook() {
     return hook;
 }
 
-std::int16_t RenderRelativeOne(TranslationContext &, std::int16_t, std::int16_t) {
-    return 0;
-}
-
-std::int16_t RenderInfinitiveTo(TranslationContext &, std::int16_t, std::int16_t) {
-    return 0;
-}
-
 } // namespace fexlat::clauses

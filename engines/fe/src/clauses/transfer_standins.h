@@ -1,10 +1,12 @@
-// Transfer rules that the clause transfer's passes call and that are not built yet. Each
-// changes nothing (a test answers 0) until its real operation takes its place.
+// The transfer rules that the clause transfer's passes call, through one header, and the test
+// hook of the pronoun-role pass.
 #pragma once
 
+#include "clauses/infinitive_to.h"
 #include "clauses/possessives.h"
 #include "clauses/preposition_choice.h"
 #include "clauses/pronoun_adverb_rules.h"
+#include "clauses/relative_one.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,13 +16,6 @@ namespace fexlat {
 struct TranslationContext;
 
 namespace clauses {
-
-// The relative pronoun of group g rendered for its referent group: 0 (not rendered).
-std::int16_t RenderRelativeOne(TranslationContext &context, std::int16_t group,
-                               std::int16_t referent);
-// "to" for the infinitive group of a pronoun subject: 0 (not rendered).
-std::int16_t RenderInfinitiveTo(TranslationContext &context, std::int16_t verbGroup,
-                                std::int16_t group);
 
 // Test hook: the pronoun-role pass calls it with the clause's span, so that a test sees which
 // clauses the driver transferred, in order.

@@ -349,7 +349,8 @@ std::int16_t HasEmptyTranslation(TranslationContext &context, std::int16_t item)
                 part->formCode = P16(part->formCode - 1000);
             char rendered[feframework::kText86 + 1];
             Render(context, *part, part->formCode, rendered);
-            if (rendered[0] != 0)
+            // A stem of its own renders the word even where the form adds no ending ("talk").
+            if (rendered[0] != 0 || *s != 0)
                 return 0;
         }
     }

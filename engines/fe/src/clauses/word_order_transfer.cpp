@@ -4,13 +4,17 @@
 #include "clauses/clause_relations.h"
 #include "clauses/clause_workspace.h"
 #include "clauses/item_compatibility.h"
+#include "clauses/pronoun_adverb_rules.h"
+#include "clauses/transfer_standins.h"
 #include "clauses/variant_access.h"
 #include "clauses/verb_phrase_extents.h"
 #include "clauses/word_order_moves.h"
 #include "readings.h"
+#include "rule_services.h"
 #include "syntax/clitic_objects.h"
 #include "syntax/complement_searches.h"
 #include "syntax/coordination.h"
+#include "syntax/governing_groups.h"
 #include "syntax/group_scans.h"
 #include "syntax/insertions.h"
 #include "syntax/phrase_extents.h"
@@ -20,9 +24,11 @@
 #include "syntax/verb_government.h"
 #include "syntax/word_class_predicates.h"
 #include "synthesis/adverb_placement.h"
+#include "synthesis/articles.h"
 #include "synthesis/auxiliary_words.h"
 #include "synthesis/group_finishing.h"
 #include "synthesis/negation.h"
+#include "synthesis/predicates.h"
 #include "synthesis/synthesis_helpers.h"
 #include "synthesis/tag_chars.h"
 
@@ -285,6 +291,8 @@ public:
 
 private:
     void FollowChain();
+    void PronounsInPhrase();
+    void PlacePronoun(P x, P h, bool neighbour);
     void FindRun();
     void EmptyDoubledClitic();
     void FindFixedAdverb();
@@ -331,6 +339,130 @@ void VerbOrder::FollowChain() {
         if (end >= vx_ && vx_ <= kMaxItemPosition)
             c_.clauses.phraseEnd[U(vx_)] = end;
         break;
+    }
+}
+
+// The pronouns inside the verb's phrase that the clause analysis gave no role: a pronoun
+// before the verb group takes "too" and the mark of an object pronoun, one after it takes
+// "to"; a plural pronoun joins its referent and, unless its rendering can be joined to the
+// word it belongs to, goes behind the phrase it closes.
+void VerbOrder::PronounsInPhrase() {
+    const ClauseWorkspace &w = c_.clauses;
+    const P neighbour = FindMarkedNeighbourGroup(c_, vx_);
+    const P gFirst = GroupOfItem(c_, ck_);
+    const P gLast = GroupOfItem(c_, std::min(ve_, l_));
+    for (P x = gFirst; x >= 1 && x <= gLast; ++x) {
+        const P h = Head(c_, x);
+        const bool isNeighbour = neighbour >= 1 && x == neighbour;
+        // A pronoun led by a preposition («à lui») is the preposition's, whether the group
+        // pass put the two in one group or left the preposition a group of its own.
+        if (!IsPronoun(c_, h) || Has(c_, GroupStart(x), Reading::P) ||
+            IsPronounAfterPreposition(c_, h) != 0 || CodeIn(c_, h, 11, "DISA") ||
+            (Code(c_, h, 11) == 'P' && !isNeighbour))
+            continue;
+        if ((Code(c_, h, 11) == 'F' && w.impersonalMode != 0) || Code(c_, h, 0) == 'o' ||
+            (InSet(w.subjects, h) && !isNeighbour) || InSet(w.directObjects, h) ||
+            InSet(w.indirectObjects, h) || CodeIn(c_, h, 10, "23"))
+            continue;
+        const Term *before = ItemAt(c_, h);
+        PlacePronoun(x, h, isNeighbour);
+        // A pronoun moved behind its phrase leaves the group list shorter here.
+        if (ItemAt(c_, h) != before && x > gFirst)
+            --x;
+    }
+}
+
+void VerbOrder::PlacePronoun(P x, P h, bool neighbour) {
+    const P vgHead = Head(c_, vg_);
+    if (IsPluralKindItem(c_, h) == 0 || HasEmptyTranslation(c_, h) != 0) {
+        if (h < GroupStart(vg_)) {
+            PrefixPronounToToo(c_, e_, -1);
+            SetPluralSubcodeOfM(c_, h);
+            SetCode(c_, h, 10, '2');
+            if (IsSayVerb(c_, vgHead) != 0)
+                RenderSayVerb(c_, vgHead);
+        } else if (Code(c_, vgHead, 17) != '!' && HasEmptyTranslation(c_, h) == 0 &&
+                   IsVerbComplementGroup(c_, vg_, x) == 0) {
+            if (Term *first = ItemAt(c_, GroupStart(x)))
+                first->PrependToAllVariants("to ");
+        }
+        return;
+    }
+    // The referent: the subject, or for a pronoun of kind e or 1 that disagrees with it the
+    // verb's direct object.
+    P r = s_;
+    const bool kindE1 = IsKindEOr1Item(c_, h) != 0;
+    if (kindE1 && (r < 1 || AreItemsInAgreement(c_, r, h) == 0)) {
+        const P d = Head(c_, FindDirectObjectGroup(c_, vx_));
+        if (d >= 1 && !Has(c_, d, Reading::V) && AreItemsInAgreement(c_, d, h) != 0)
+            r = d;
+    }
+    const auto join = [&](P referent) {
+        fexlat::MarkGroupPairHeads(c_, GroupOfItem(c_, referent), x);
+        SetCode(c_, h, 11, referent == s_ ? 'P' : Code(c_, referent, 11));
+        SetCode(c_, h, 10, referent == s_ ? '0' : Code(c_, referent, 10));
+    };
+    const bool agrees = r >= 1 && AreItemsInAgreement(c_, r, h) != 0;
+    const P governing = FindGoverningPredicateGroup(c_, vx_);
+    if (governing >= 1 && agrees) {
+        join(r);
+    } else if (GetVerbFormKind(c_, vx_, Code(c_, vx_, 3)) != 0) {
+        if (agrees)
+            join(r);
+        else if (!kindE1)
+            PrefixPronounToToo(c_, h, -1);
+    } else {
+        const P n = Head(c_, FindNominalGroupBetween(c_, vg_, governing));
+        r = n >= 1 && AreItemsInAgreement(c_, n, h) != 0 ? n : P{-1};
+        if (r >= 1) {
+            fexlat::MarkGroupPairHeads(c_, GroupOfItem(c_, r), x);
+            SetCode(c_, h, 11, 'P');
+            SetCode(c_, h, 10, '0');
+        }
+    }
+    // The referent's own pronoun is not said twice: the parts of h that repeat it go.
+    if (r >= 1 && IsPronoun(c_, r)) {
+        Term *own = ItemAt(c_, h);
+        const Term *ref = ItemAt(c_, r);
+        const P cls = GetItemWordClass(c_, r);
+        for (P i = 0; own != nullptr && ref != nullptr && i < ref->GetCount(); ++i) {
+            const VariantPart *last = FindLastPartOfClass(c_, cls, ref->Variant(i));
+            if (last == nullptr || GetPartWordClass(c_, last) != cls)
+                continue;
+            for (P j = P16(own->GetCount() - 1); j >= 0; --j) {
+                TranslationVariant *variant = own->Variant(j);
+                VariantPart *firstPart =
+                    variant != nullptr && variant->Count() > 0 ? variant->Part(0) : nullptr;
+                if (firstPart == nullptr || firstPart->paradigm != last->paradigm ||
+                    AfterTags(c_, firstPart) != AfterTags(c_, last))
+                    continue;
+                variant->RemovePart(firstPart);
+                if (variant->Count() == 0)
+                    own->RemoveVariant(variant);
+            }
+        }
+        if (own != nullptr && own->GetCount() == 0) {
+            Empty(c_, h);
+            return;
+        }
+    }
+    if (Code(c_, h, 11) != 'P')
+        return;
+    P y = FindVerbOfPronoun(c_, l_, f_, h);
+    if (y < 1 && neighbour)
+        y = vg_;
+    const P limit = Head(c_, GroupOfItem(c_, std::min(ve_, l_)));
+    P t = GroupOfItem(c_, FindPhraseEnd(c_, y >= 1 ? Head(c_, y) : h, limit));
+    const P before = FindPrecedingVerbGroup(c_, GroupStart(x), Head(c_, t));
+    if (y >= 1 && before > y && FindGoverningPredicateCandidateGroup(c_, Head(c_, before)) != y)
+        t = y;
+    if (t < 1 || (Code(c_, h, 4) == '1' && y >= 1 && RenderInfinitiveTo(c_, y, x) != 0))
+        return;
+    const P target = Head(c_, t);
+    if (JoinTranslation(c_, target, h) == 0) {
+        PrefixPronounToToo(c_, e_, s_);
+        if (target != h)
+            MoveInClause(c_, f_, l_, P16(target + 1), h, h);
     }
 }
 
@@ -518,6 +650,7 @@ P VerbOrder::Visit(P g) {
         ph_.pe = ck_;
         ph_.pEnd = ve_;
     }
+    PronounsInPhrase();
     FindRun();
     EmptyDoubledClitic();
     FindFixedAdverb();

@@ -20,6 +20,7 @@
 #include "presyntax/noun_group_articles.h"
 #include "presyntax/noun_group_extent.h"
 #include "readings.h"
+#include "synthesis/verb_group_tenses.h"
 
 #include "feframework/word_items.h"
 
@@ -156,8 +157,7 @@ bool LateRule::Nominal() {
     return true;
 }
 
-// Step 4. The verb-group rule that would form the tenses of the coordinated pair is not
-// called here; the pair keeps its positions.
+// Step 4: a participle coordinated with the one two places before takes its tense forms.
 void LateRule::CoordinatedBeforeConjunction() {
     ItemView v(c_);
     const int p = p_;
@@ -173,7 +173,14 @@ void LateRule::CoordinatedBeforeConjunction() {
     if (v.Has(p, 'e'))
         SelectVariantsByGenderNumber(c_, P16(p - 2), P16(p), 0);
     SeparateTrailingWell(c_, P16(p));
-    NeutralizeNumber(c_, P16(p), 'e');
+    // The positions stay in the context's verb-group fields (last, first, middle) for the
+    // verb-group rule, which may move them.
+    auto &items = c_.presyntax.verbGroup.verbAutomatonItems;
+    items = {P16(p), P16(p - 2), P16(p - 1)};
+    RenderVerbGroupTenses(c_, items[1], items[2], items[0]);
+    if (items[0] >= 1 && items[0] <= N())
+        p_ = items[0];
+    NeutralizeNumber(c_, P16(p_), 'e');
 }
 
 // Step 5.

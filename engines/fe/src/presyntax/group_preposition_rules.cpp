@@ -71,6 +71,8 @@ struct GroupRule {
     bool adverbial = false;
     int article = 0;
     bool time = false;
+    // A verb, noun or adjective before the group governs the preposition.
+    bool governed = false;
     // Article insertions count items that the caller does not walk.
     P unused = 0;
 
@@ -122,7 +124,10 @@ struct GroupRule {
 };
 
 void GroupRule::RuleA() {
-    Text(B(), "in");
+    // A governed «à» keeps the rendering its governor gives it («aller à Paris» "to Paris");
+    // "in" is the place or time preposition of an «à» that no word before governs.
+    if (!governed)
+        Text(B(), "in");
     const unsigned char k2 = n2();
     if ((n3() == 'q' || n3() == 'y') && CanBeSingular(c, N(), 'n') != 0 && g >= 3 &&
         N3(c, EndOf(g - 2)) == 'y') {
@@ -529,6 +534,7 @@ void RenderPrepositionForGroup(TranslationContext &context, P &g) {
     rule.time = HasReadingT(context, rule.S()) == 0 &&
                 (g <= 2 || !de || HasReadingN(context, twoBack) == 0) && rule.n3() == 'q';
     const bool governed = IsGoverned(context, g, b);
+    rule.governed = governed;
     if (governed)
         rule.time = false;
     const P verb = VerbGroupBefore(context, g);

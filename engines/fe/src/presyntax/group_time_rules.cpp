@@ -23,6 +23,9 @@ bool IsSentenceEnd(TranslationContext &context, P p) {
     return InSet(kSentenceEnds, CodeAt(context, p, 1));
 }
 
+// A noun's n feature 5: a place name («paris», «lyon»).
+constexpr unsigned char kPlaceName = 'g';
+
 bool IsPeriodNoun(TranslationContext &context, P p) {
     const unsigned char n3 = N3(context, p);
     return n3 == 'e' || n3 == 0xAF;
@@ -37,9 +40,17 @@ bool StandsAlone(TranslationContext &context, P g) {
     if (g == 1)
         return true;
     const P before = GroupEnd(context, static_cast<P>(g - 1));
-    return IsSentenceEnd(context, before) || IsPeriodNoun(context, before) ||
-           (g > 2 && IsPeriodNoun(context, GroupEnd(context, static_cast<P>(g - 2))) &&
-            CodeAt(context, before, 1) == ',');
+    if (IsSentenceEnd(context, before) || IsPeriodNoun(context, before))
+        return true;
+    if (g <= 2 || CodeAt(context, before, 1) != ',')
+        return false;
+    const P twoBack = GroupEnd(context, static_cast<P>(g - 2));
+    // A dateline: the place name that opens the sentence, a comma and the date («Paris, 3 mai
+    // 1998.»).
+    const bool dateline =
+        N5(context, twoBack) == kPlaceName &&
+        (g == 3 || IsSentenceEnd(context, GroupEnd(context, static_cast<P>(g - 3))));
+    return IsPeriodNoun(context, twoBack) || dateline;
 }
 
 // The neighbours of g let its time noun stand as an adverb (step 7 of the rules).
@@ -71,6 +82,14 @@ bool FreeOfNeighbours(TranslationContext &context, P g) {
 
 void PutInFront(TranslationContext &context, P p, const char *text) {
     AddLiteral(context, p, text, 0);
+}
+
+// The article of a date behind a verb already reads "on" («Il vient le 3 mai» "He comes on May
+// 3"): the date has its preposition and takes no second one.
+bool HasDatePreposition(TranslationContext &context, P s) {
+    const char *text =
+        HasReadingT(context, s) != 0 ? presyntax::FirstPartText(context, s) : nullptr;
+    return text != nullptr && std::strcmp(text, "on") == 0;
 }
 
 } // namespace
@@ -133,7 +152,8 @@ void ApplyNounGroupTimeRules(TranslationContext &context, P &g) {
             PutInFront(context, s, "in the");
         }
     }
-    if (!alone && p26 == 't' && CodeAt(context, e, 28) == 'h' && n2 == 'c' && size == 2) {
+    if (!alone && p26 == 't' && CodeAt(context, e, 28) == 'h' && n2 == 'c' && size == 2 &&
+        !HasDatePreposition(context, s)) {
         PutInFront(context, s, "on");
         mark = true;
     }

@@ -544,10 +544,7 @@ void RunLateGroupLevelRules(TranslationContext &context) {
 void RunLateGroupRules(TranslationContext &context) {
     RunLateRenderingRules(context);
     RunLateGroupLevelRules(context);
-    // The rebuild renders a preposition by the group after it and turns time nouns into
-    // adverbs; without the government predicate (a stand-in that answers "no") it cannot tell a
-    // governed preposition («aller à Paris» "to") from one the noun chooses ("in"), so it
-    // stays out of the pass until that predicate is built.
+    RebuildGroupTable(context);
     MarkGroupEnds(context);
 }
 

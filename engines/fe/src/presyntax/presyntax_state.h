@@ -58,6 +58,9 @@ struct VerbGroupState {
     std::int16_t droppedWord = 0;
     // A flag, not a position: a participle has been attached in this group.
     std::int16_t participleTaken = 0;
+    // The three item positions that the late lexical rule hands to the verb-group tense rule
+    // for a pair of coordinated participles, in the order last, first, middle.
+    std::array<std::int16_t, 3> verbAutomatonItems{};
 };
 
 struct PreSyntaxState {

@@ -113,11 +113,18 @@ void Template20(TranslationContext &c, P p, const char *codes) {
 void ReplaceLetterFormula(TranslationContext &c) {
     const P groups = G(c);
     P e = 0;
+    // The reach of the formula as the opening tests count it: the group of its last noun, two
+    // past the formula noun when the group-table rebuild has made «de mes sentiments» one
+    // group after it (without the rebuild «de» and its noun group are two).
+    P reach = 0;
     if (groups >= 3 && N3(c, E(c, After(groups, -2))) == '>' &&
-        P1(c, S(c, After(groups, -1))) == 'd' && HasN(c, E(c, After(groups, -1))))
+        P1(c, S(c, After(groups, -1))) == 'd' && HasN(c, E(c, After(groups, -1)))) {
         e = static_cast<P>(groups - 2);
-    else if (groups > 1 && N3(c, E(c, After(groups, -1))) == '>')
+        reach = static_cast<P>(e + 2);
+    } else if (groups > 1 && N3(c, E(c, After(groups, -1))) == '>') {
         e = static_cast<P>(groups - 1);
+        reach = e;
+    }
     if (e < 3)
         return;
     // The formula starts after the final punctuation of the sentence before, never before
@@ -139,7 +146,7 @@ void ReplaceLetterFormula(TranslationContext &c) {
         return (mark == '>' && v0 == 'r') || (mark == '<' && (v0 == 's' || v0 == 0xED));
     };
     bool f = false;
-    if (j + 3 < e && opening(j)) {
+    if (j + 3 < reach && opening(j)) {
         ++j;
         while (j + 2 < e && HasD(c, E(c, j)))
             ++j;
@@ -147,7 +154,7 @@ void ReplaceLetterFormula(TranslationContext &c) {
         // «Veuillez agréer l'expression ...»: the formula verb right after the opening one.
         f = f || CodeAt(c, E(c, j), 3) == '<';
     }
-    if (j + 3 < e && P1(c, S(c, j)) == '<')
+    if (j + 3 < reach && P1(c, S(c, j)) == '<')
         f = true;
     P k = j;
     if (CodeAt(c, E(c, j), 3) == '>' && V0(c, E(c, j)) == 'r')

@@ -449,7 +449,8 @@ std::int16_t CanBeIndirectObject(TranslationContext &context, std::int16_t x, st
             return 0;
         if (m2 == 'c' || m2 == 'e')
             return 1;
-        if (m2 == 'd' || m2 == 'g') {
+        // A pronoun of every case («nous», «vous») is a dative too, as it is for a given verb.
+        if (m2 == 'd' || m2 == 'g' || m2 == 'i') {
             const auto before = P16(x - 1);
             return x == 1 || !Has(context, before, Reading::P) || Code(context, before, 1) == 'x'
                        ? 1

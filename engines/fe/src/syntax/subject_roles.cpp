@@ -38,6 +38,17 @@ unsigned char MFeature(TranslationContext &context, std::int16_t x, std::int16_t
     return HasReadingM(context, x) != 0 ? ReadingFeatureM(context, x, j) : 0;
 }
 
+// A pronoun behind its verb's hyphen in a subject form («mange-t-il», «suis-je»). «nous» and
+// «vous» are subject and object forms alike: behind the hyphen they are the inverted subject of
+// a question («Parlez-vous anglais ?») and the object of an imperative («Donnez-nous le sel.»).
+bool IsSubjectFormBehindHyphen(TranslationContext &context, std::int16_t x) {
+    const unsigned char kind = MFeature(context, x, 2);
+    if (kind != 'i')
+        return kind == 'a';
+    const std::int16_t end = context.clauses.segmentEnd;
+    return end >= x && end <= clauses::Count(context) && Code(context, end, 0) == '?';
+}
+
 bool IsFinite(TranslationContext &context, std::int16_t v) {
     return GetVerbFormKind(context, v, Code(context, v, 3)) == 3;
 }
@@ -200,6 +211,10 @@ std::int16_t SubjectOfVerb(TranslationContext &context, std::int16_t x, std::int
     if (vg < group.g && InSet("opx", MFeature(context, x, 3)) && Code(context, v, 17) != '-')
         return 0;
     if (Code(context, v, 17) == '-' && Code(context, x, 9) != '-')
+        return 0;
+    // A pronoun behind its verb's hyphen is the verb's subject only in a subject form;
+    // «moi», «lui», «le» behind an imperative are its objects («donne-moi», «donne-lui»).
+    if (m && Code(context, x, 9) == '-' && !IsSubjectFormBehindHyphen(context, x))
         return 0;
     if (group.g == 0)
         return 0;

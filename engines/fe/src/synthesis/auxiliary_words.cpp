@@ -191,7 +191,7 @@ std::int16_t MergeLiteralParts(TranslationContext &context, TranslationVariant *
             // An empty rendering after it takes the text alone, without a trailing blank.
             // Punctuation after it follows without a blank, as the output writes it.
             // A coded part whose stem is empty ("eat", "be") still makes a word of its own:
-            // the blank goes before it ("just eaten", "to be").
+            // the blank goes before it ("just eaten", "to be", "to me").
             const bool emptyStem = next->text[0] == 0 && !IsLiteral(*next);
             if (emptyStem) {
                 feframework::AppendText86(joined, " ");
@@ -199,6 +199,8 @@ std::int16_t MergeLiteralParts(TranslationContext &context, TranslationVariant *
                 if (std::strchr(",.;:!?)", next->text[0]) == nullptr)
                     feframework::AppendText86(joined, " ");
                 feframework::AppendText86(joined, next->text);
+            } else if (next->text[0] == 0 && !IsLiteral(*next)) {
+                feframework::AppendText86(joined, " ");
             }
             std::memcpy(next->text, joined, sizeof joined);
         }

@@ -85,7 +85,11 @@ void ChoosePersonRenderings(TranslationContext &context, std::int16_t v, std::in
         if (verb->GetCount() == 0)
             verb->SetSingleVariant(synthesis::kLiteral, 0, "@");
     } else if (person && !thing) {
-        SetCode(context, v, k, GetVariantGovernmentDigit(context, v, 0x17));
+        // A person rendering with a government mark of its own governs by it; one without
+        // keeps the verb's government (the object is still the verb's direct object).
+        const unsigned char digit = GetVariantGovernmentDigit(context, v, 0x17);
+        if (digit != '0')
+            SetCode(context, v, k, digit);
         if (TakeVariantPrepositionText(context, v, 0x17).IsEmpty() != 0)
             verb->KeepVariantsWithMarker(kPersonMarker);
         else
