@@ -31,7 +31,7 @@ using feframework::Term;
 using feframework::TranslationVariant;
 using syntax::Has;
 
-constexpr const char *kVerbClasses = "v\xEF\xEE"
+constexpr char kVerbClasses[] = "v\xEF\xEE"
                                      "g\xA3"
                                      "by";
 constexpr char kPersonMarker[] = "\xF0";

@@ -22,15 +22,8 @@ using clauses::StartOfGroup;
 constexpr char kOpening[] = "([{<";
 constexpr char kClosing[] = ")]}>";
 
-bool In(const char *set, unsigned char c) {
-    // A loop over the few letters of the set, inlined where the set is a literal, costs less
-    // than a call of strchr.
-    if (c == 0)
-        return false;
-    for (; *set != 0; ++set)
-        if (*set == static_cast<char>(c))
-            return true;
-    return false;
+template <class Set> bool In(const Set &set, unsigned char c) {
+    return letter_sets::InSet(set, c);
 }
 
 std::int16_t Boundary(const TranslationContext &context, int i) {

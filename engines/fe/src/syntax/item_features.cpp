@@ -21,7 +21,8 @@ unsigned char CodeOf(const TranslationContext &context, std::int16_t item, int k
     return k <= kLastCodeIndex ? clauses::Code(context, item, k) : 0;
 }
 
-bool ClassIn(const TranslationContext &context, std::int16_t item, const char *set) {
+template <class Set>
+bool ClassIn(const TranslationContext &context, std::int16_t item, const Set &set) {
     return InSet(set, CodeOf(context, item, 0));
 }
 

@@ -39,7 +39,7 @@ using syntax::PhraseEnd;
 using syntax::PhraseStart;
 
 // The class letters of the end item of a verb group.
-constexpr const char *kVerbGroupClasses = "v\xEE\xEF"
+constexpr char kVerbGroupClasses[] = "v\xEE\xEF"
                                           "gyb\xA3";
 
 bool IsVerbGroup(TranslationContext &context, std::int16_t g) {
@@ -79,9 +79,9 @@ bool SameLevel(TranslationContext &context, std::int16_t a, std::int16_t b) {
     return AreInSameParenthetical(context, a, b, 0, 0, 1) != 0;
 }
 
-constexpr const char *kVerbHeads = "v\xA3"
+constexpr char kVerbHeads[] = "v\xA3"
                                    "ygb\xEE\xEF";
-constexpr const char *kNominals = "nmsha\xAF"
+constexpr char kNominals[] = "nmsha\xAF"
                                   "d";
 
 // The kind of phrase an item heads, 0 for an item that heads none.
@@ -414,7 +414,7 @@ std::int16_t FindVerbPhraseEnd(TranslationContext &context, std::int16_t a, std:
 
 namespace {
 
-constexpr const char *kGroupNominals = "nmash\xAB\xAF";
+constexpr char kGroupNominals[] = "nmash\xAB\xAF";
 
 // The walk of a group's phrase: which groups after it belong to it, with its complements,
 // conjuncts of a later complement, adverbs and the insertions a verb or subject reaches over.
