@@ -32,8 +32,8 @@ using feframework::TranslationVariant;
 using syntax::Has;
 
 constexpr char kVerbClasses[] = "v\xEF\xEE"
-                                     "g\xA3"
-                                     "by";
+                                "g\xA3"
+                                "by";
 constexpr char kPersonMarker[] = "\xF0";
 constexpr char kFeminineMarker[] = "\x7F";
 constexpr char kNumberMarker[] = "{";

@@ -40,7 +40,7 @@ using syntax::PhraseStart;
 
 // The class letters of the end item of a verb group.
 constexpr char kVerbGroupClasses[] = "v\xEE\xEF"
-                                          "gyb\xA3";
+                                     "gyb\xA3";
 
 bool IsVerbGroup(TranslationContext &context, std::int16_t g) {
     return CodeIn(context, EndOfGroup(context, g), 0, kVerbGroupClasses);
@@ -80,9 +80,9 @@ bool SameLevel(TranslationContext &context, std::int16_t a, std::int16_t b) {
 }
 
 constexpr char kVerbHeads[] = "v\xA3"
-                                   "ygb\xEE\xEF";
+                              "ygb\xEE\xEF";
 constexpr char kNominals[] = "nmsha\xAF"
-                                  "d";
+                             "d";
 
 // The kind of phrase an item heads, 0 for an item that heads none.
 unsigned char HeadKind(TranslationContext &context, std::int16_t a, std::int16_t ga) {
