@@ -11,6 +11,7 @@
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 
 namespace fexlat {
 
@@ -221,7 +222,7 @@ constexpr std::array<std::uint8_t, 256> BuildColumns() {
 constexpr std::array<std::uint8_t, 256> kColumns = BuildColumns();
 
 // The block start of the reading, or 0 when the pair holds none.
-inline int BlockStart(const unsigned char *codes, char reading) {
+[[gnu::always_inline]] inline int BlockStart(const unsigned char *codes, char reading) {
     const RowBlock block = kRowBlocks[kPairRows[codes[0] * 256u + codes[1]]]
                                      [kColumns[static_cast<unsigned char>(reading)]];
     if (block.start == 0)
@@ -239,7 +240,8 @@ bool IsXWithEFromPosition4(const unsigned char *codes) {
 }
 
 // The offset of feature j of the reading whose block starts at start (not 0).
-int OffsetInBlock(const unsigned char *codes, char reading, int j, int start) {
+[[gnu::always_inline]] inline int OffsetInBlock(const unsigned char *codes, char reading, int j,
+                                                int start) {
     switch (reading) {
     case 'v':
         if (codes[0] == 'x' && InSet(kFormLetters, codes[3]))
@@ -318,7 +320,12 @@ std::int16_t CodeReadingOffset(const unsigned char *codes, Reading reading, std:
     return static_cast<std::int16_t>(Offset(codes, static_cast<char>(reading), j));
 }
 
-unsigned char CodeReadingFeature(const unsigned char *codes, Reading reading, std::int16_t j) {
+namespace {
+
+// The feature reader of one reading; with the reading a constant, the block table's column
+// and the layout's special cases fold away.
+[[gnu::always_inline]] inline unsigned char FeatureIn(const unsigned char *codes, Reading reading,
+                                                      std::int16_t j) {
     switch (reading) {
     case Reading::H:
     case Reading::K: {
@@ -343,10 +350,8 @@ unsigned char CodeReadingFeature(const unsigned char *codes, Reading reading, st
     return OnCode(offset) ? codes[offset] : 0;
 }
 
-namespace {
-
 // CodeHasReading, inline for the readers of a position's codes: the block start is found once.
-inline int HasReadingIn(const unsigned char *codes, Reading reading) {
+[[gnu::always_inline]] inline int HasReadingIn(const unsigned char *codes, Reading reading) {
     // Most tests ask for a reading the class pair does not hold: that answer needs no more
     // than the block table.
     const int start = BlockStart(codes, static_cast<char>(reading));
@@ -355,7 +360,7 @@ inline int HasReadingIn(const unsigned char *codes, Reading reading) {
     switch (reading) {
     case Reading::H:
     case Reading::K:
-        return CodeReadingFeature(codes, reading, 0) != 0 ? 1 : 0;
+        return FeatureIn(codes, reading, 0) != 0 ? 1 : 0;
     case Reading::A:
         return OffsetInBlock(codes, 'a', 0, start) > 0 ? 1 : 0;
     default:
@@ -363,10 +368,39 @@ inline int HasReadingIn(const unsigned char *codes, Reading reading) {
     }
 }
 
+// Calls `read` with the reading as a constant for each of the 13 readings (a value outside
+// them is passed on as it is), so that each reader is compiled once for every reading.
+template <class Read> [[gnu::always_inline]] inline auto ForReading(Reading reading, Read read) {
+#define FEXLAT_READING_CASE(L)                                                                     \
+    case Reading::L:                                                                               \
+        return read(std::integral_constant<Reading, Reading::L>{});
+    switch (reading) {
+        FEXLAT_READING_CASE(N)
+        FEXLAT_READING_CASE(A)
+        FEXLAT_READING_CASE(V)
+        FEXLAT_READING_CASE(E)
+        FEXLAT_READING_CASE(P)
+        FEXLAT_READING_CASE(D)
+        FEXLAT_READING_CASE(M)
+        FEXLAT_READING_CASE(T)
+        FEXLAT_READING_CASE(S)
+        FEXLAT_READING_CASE(H)
+        FEXLAT_READING_CASE(K)
+        FEXLAT_READING_CASE(C)
+        FEXLAT_READING_CASE(J)
+    }
+#undef FEXLAT_READING_CASE
+    return read(reading);
+}
+
 } // namespace
 
+unsigned char CodeReadingFeature(const unsigned char *codes, Reading reading, std::int16_t j) {
+    return ForReading(reading, [&](auto r) { return FeatureIn(codes, r, j); });
+}
+
 int CodeHasReading(const unsigned char *codes, Reading reading) {
-    return HasReadingIn(codes, reading);
+    return ForReading(reading, [&](auto r) { return HasReadingIn(codes, r); });
 }
 
 int CodeIsAmbiguous(const unsigned char *codes) {
@@ -430,14 +464,10 @@ std::int16_t ReadingOffset(TranslationContext &context, std::int16_t position, R
     return CodeReadingOffset(CodesAt(context, position), reading, j);
 }
 
-unsigned char ReadingFeature(TranslationContext &context, std::int16_t position, Reading reading,
-                             std::int16_t j) {
-    return CodeReadingFeature(CodesAt(context, position), reading, j);
-}
-
 int readings_detail::HasReadingAt(TranslationContext &context, std::int16_t position,
                                   Reading reading) {
-    return HasReadingIn(CodesAt(context, position), reading);
+    const unsigned char *codes = CodesAt(context, position);
+    return ForReading(reading, [&](auto r) { return HasReadingIn(codes, r); });
 }
 
 void SetReadingFeatureA3(TranslationContext &context, std::int16_t position, unsigned char c) {

@@ -103,8 +103,17 @@ inline unsigned char CodeReadingFeatureQuick(const unsigned char *codes, Reading
 // On the Term at the position.
 std::int16_t ReadingOffset(TranslationContext &context, std::int16_t position, Reading reading,
                            std::int16_t j);
-unsigned char ReadingFeature(TranslationContext &context, std::int16_t position, Reading reading,
-                             std::int16_t j);
+// Inline: a reading the item's class pair holds no block of reads as none without the call;
+// a position without a Term reads as none.
+inline unsigned char ReadingFeature(TranslationContext &context, std::int16_t position,
+                                    Reading reading, std::int16_t j) {
+    const feframework::Term *term =
+        context.lexColl == nullptr ? nullptr : context.lexColl->TermAt(position);
+    if (term == nullptr)
+        return 0;
+    return CodeReadingFeatureQuick(reinterpret_cast<const unsigned char *>(term->codes.data()),
+                                   reading, j);
+}
 namespace readings_detail {
 int HasReadingAt(TranslationContext &context, std::int16_t position, Reading reading);
 } // namespace readings_detail
