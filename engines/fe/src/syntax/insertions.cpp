@@ -174,14 +174,15 @@ std::int16_t ClauseOfItem(TranslationContext &context, std::int16_t item) {
     const std::int16_t end = EndOfGroup(context, GroupOfItem(context, item));
     if (end < 1 || n <= 1)
         return 0;
+    // Every index below n lies in the list: its entries are read directly.
+    const std::int16_t *b = w.boundaries.data();
     std::int16_t &cached = context.clauses.clauseCache[static_cast<std::size_t>(item)];
     const int c = cached;
     if (c >= 1 && c < n &&
-        ((Boundary(context, c - 1) < end && end <= Boundary(context, c)) ||
-         (c == 1 && end == Boundary(context, 0) && end <= Boundary(context, 1))))
+        ((b[c - 1] < end && end <= b[c]) || (c == 1 && end == b[0] && end <= b[1])))
         return cached;
     for (int i = 1; i < n; ++i) {
-        if (Boundary(context, i - 1) <= end && end <= Boundary(context, i)) {
+        if (b[i - 1] <= end && end <= b[i]) {
             cached = P16(i);
             return cached;
         }
