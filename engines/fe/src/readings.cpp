@@ -11,7 +11,6 @@
 #include <array>
 #include <cstring>
 #include <iterator>
-#include <type_traits>
 
 namespace fexlat {
 
@@ -368,39 +367,61 @@ namespace {
     }
 }
 
-// Calls `read` with the reading as a constant for each of the 13 readings (a value outside
-// them is passed on as it is), so that each reader is compiled once for every reading.
-template <class Read> [[gnu::always_inline]] inline auto ForReading(Reading reading, Read read) {
-#define FEXLAT_READING_CASE(L)                                                                     \
-    case Reading::L:                                                                               \
-        return read(std::integral_constant<Reading, Reading::L>{});
-    switch (reading) {
-        FEXLAT_READING_CASE(N)
-        FEXLAT_READING_CASE(A)
-        FEXLAT_READING_CASE(V)
-        FEXLAT_READING_CASE(E)
-        FEXLAT_READING_CASE(P)
-        FEXLAT_READING_CASE(D)
-        FEXLAT_READING_CASE(M)
-        FEXLAT_READING_CASE(T)
-        FEXLAT_READING_CASE(S)
-        FEXLAT_READING_CASE(H)
-        FEXLAT_READING_CASE(K)
-        FEXLAT_READING_CASE(C)
-        FEXLAT_READING_CASE(J)
-    }
-#undef FEXLAT_READING_CASE
-    return read(reading);
+// The readers with the reading a constant, one for each of the 13 readings, found by the
+// reading's letter: one load and a jump instead of a dispatch on the reading in the reader.
+template <Reading R> unsigned char FeatureOf(const unsigned char *codes, std::int16_t j) {
+    return FeatureIn(codes, R, j);
+}
+template <Reading R> int HasReadingOf(const unsigned char *codes) {
+    return HasReadingIn(codes, R);
+}
+
+using FeatureReader = unsigned char (*)(const unsigned char *, std::int16_t);
+using HasReader = int (*)(const unsigned char *);
+
+struct ReaderTables {
+    std::array<FeatureReader, 256> feature{};
+    std::array<HasReader, 256> has{};
+};
+
+constexpr ReaderTables BuildReaderTables() {
+    ReaderTables t;
+#define FEXLAT_READER_ROW(L)                                                                       \
+    t.feature[static_cast<unsigned char>(Reading::L)] = &FeatureOf<Reading::L>;                    \
+    t.has[static_cast<unsigned char>(Reading::L)] = &HasReadingOf<Reading::L>;
+    FEXLAT_READER_ROW(N)
+    FEXLAT_READER_ROW(A)
+    FEXLAT_READER_ROW(V)
+    FEXLAT_READER_ROW(E)
+    FEXLAT_READER_ROW(P)
+    FEXLAT_READER_ROW(D)
+    FEXLAT_READER_ROW(M)
+    FEXLAT_READER_ROW(T)
+    FEXLAT_READER_ROW(S)
+    FEXLAT_READER_ROW(H)
+    FEXLAT_READER_ROW(K)
+    FEXLAT_READER_ROW(C)
+    FEXLAT_READER_ROW(J)
+#undef FEXLAT_READER_ROW
+    return t;
+}
+constexpr ReaderTables kReaders = BuildReaderTables();
+
+// A letter that is none of the readings takes the general reader.
+inline int HasReadingFor(const unsigned char *codes, Reading reading) {
+    const HasReader has = kReaders.has[static_cast<unsigned char>(reading)];
+    return has != nullptr ? has(codes) : HasReadingIn(codes, reading);
 }
 
 } // namespace
 
 unsigned char CodeReadingFeature(const unsigned char *codes, Reading reading, std::int16_t j) {
-    return ForReading(reading, [&](auto r) { return FeatureIn(codes, r, j); });
+    const FeatureReader read = kReaders.feature[static_cast<unsigned char>(reading)];
+    return read != nullptr ? read(codes, j) : FeatureIn(codes, reading, j);
 }
 
 int CodeHasReading(const unsigned char *codes, Reading reading) {
-    return ForReading(reading, [&](auto r) { return HasReadingIn(codes, r); });
+    return HasReadingFor(codes, reading);
 }
 
 int CodeIsAmbiguous(const unsigned char *codes) {
@@ -466,8 +487,7 @@ std::int16_t ReadingOffset(TranslationContext &context, std::int16_t position, R
 
 int readings_detail::HasReadingAt(TranslationContext &context, std::int16_t position,
                                   Reading reading) {
-    const unsigned char *codes = CodesAt(context, position);
-    return ForReading(reading, [&](auto r) { return HasReadingIn(codes, r); });
+    return HasReadingFor(CodesAt(context, position), reading);
 }
 
 void SetReadingFeatureA3(TranslationContext &context, std::int16_t position, unsigned char c) {
