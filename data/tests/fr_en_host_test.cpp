@@ -194,4 +194,74 @@ TEST_F(FrEnHost, TheClauseTransferOrdersAndCompletesTheEnglish) {
     }
 }
 
+// A time noun of no role becomes a time adverbial with its English preposition or
+// quantifier; a time noun next to an adverb of time or after a demonstrative takes none.
+TEST_F(FrEnHost, TimeNounsBecomeTimeAdverbials) {
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Il dort la nuit.", "He sleeps at night."},
+        {"Il travaille le matin.", "He works in the morning."},
+        {"Je travaille le lundi.", "I work on Mondays."},
+        {"Il travaille les lundis.", "He works every Monday."},
+        {"Il a dormi toute la nuit.", "He slept all night long."},
+        {"Il travaille tous les jours.", "He works every day."},
+        {"Il est venu hier soir.", "He came yesterday evening."},
+        {"Nous partons demain matin.", "We leave tomorrow morning."},
+        {"Il vient ce soir.", "He comes this evening."},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::RecordingHost host(ToOem(c.french));
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+    }
+}
+
+// Adverbs in the verb group and the finishing of each group's renderings: the adverb after
+// the participle, a preposition's marked rendering kept, a modal-like "just" before its verb,
+// and no reflexive pronoun where the dictionary asks for none.
+TEST_F(FrEnHost, AdverbsAndAttachmentsFinishTheVerbGroup) {
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Il a bien mangé.", "He ate well."},
+        {"Il avait déjà mangé.", "He had eaten already."},
+        {"Il mange comme le chat.", "He eats like the cat."},
+        {"Il vient de manger.", "He has just eaten."},
+        {"Il se lave.", "He washes."},
+        {"Il est, en fait, content.", "He is, in fact, glad."},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::RecordingHost host(ToOem(c.french));
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+    }
+}
+
+// Quantity words before a noun: «beaucoup de», «la plupart des», «la majorité des», the verb
+// taking the plural of the noun after them; and the age question.
+TEST_F(FrEnHost, QuantityWordsAndTheAgeQuestion) {
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Beaucoup de chats dorment.", "A lot of cats sleep."},
+        {"Il mange beaucoup de pommes.", "He eats a lot of apples."},
+        {"La plupart des enfants mangent une pomme.", "Most children eat an apple."},
+        {"La majorité des gens aiment le café.", "The majority of people love the coffee."},
+        // «quel âge» with have is the age question of be: "how old".
+        {"Quel âge as-tu ?", "How old are you?"},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::RecordingHost host(ToOem(c.french));
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+    }
+}
+
 } // namespace

@@ -20,7 +20,8 @@ namespace {
 namespace clause_transfer_test {
 
 // One run of a level rule set: its kind, groups and level, and the level's subject, link and
-// verb group position at that moment.
+// verb group position at that moment. Every run of the clause rules on a level ends with the
+// level finish ('F') over the level's groups.
 struct RuleRun {
     char kind;
     int first;
@@ -98,7 +99,7 @@ BuiltItem Pronoun(const char *text) {
 TEST_F(ClauseTransferTest, OneVerbGroupIsOneLevelWithItsSubject) {
     Groups({Pronoun("il#"), {"v0", "est#"}, {"a0", "vieux#"}});
     Transfer();
-    EXPECT_EQ(runs, (std::vector<RuleRun>{{'R', 1, 3, 1, 1, ' ', 2}}));
+    EXPECT_EQ(Of('F'), (std::vector<RuleRun>{{'F', 1, 3, 1, 1, ' ', 2}}));
     EXPECT_EQ(context.clause.groupCount, 0);
     EXPECT_EQ(context.clause.boundaryCount, 0);
     EXPECT_EQ(context.clause.sequenceLength, 0);
@@ -110,7 +111,8 @@ TEST_F(ClauseTransferTest, OneVerbGroupIsOneLevelWithItsSubject) {
 TEST_F(ClauseTransferTest, ARelativeWordBeforeAVerbOpensAnEmbeddedLevel) {
     Groups({{"n0", "homme#"}, {"jr", "qui#"}, {"v0", "dort#"}, {"v0", "est#"}, {"a0", "vieux#"}});
     Transfer();
-    EXPECT_EQ(runs, (std::vector<RuleRun>{{'R', 2, 3, 2, 2, 'k', 3}, {'R', 1, 5, 1, 1, ' ', 4}}));
+    EXPECT_EQ(Of('F'),
+              (std::vector<RuleRun>{{'F', 2, 3, 2, 2, 'k', 3}, {'F', 1, 5, 1, 1, ' ', 4}}));
 }
 
 // "the man who sleeps": the relative clause takes the last verb group; the groups before it
@@ -118,7 +120,9 @@ TEST_F(ClauseTransferTest, ARelativeWordBeforeAVerbOpensAnEmbeddedLevel) {
 TEST_F(ClauseTransferTest, ATrailingLevelBeforeAnEmbeddedClause) {
     Groups({{"n0", "homme#"}, {"jr", "qui#"}, {"v0", "dort#"}});
     Transfer();
-    EXPECT_EQ(runs, (std::vector<RuleRun>{{'R', 2, 3, 2, 2, 'k', 3},
+    EXPECT_EQ(runs, (std::vector<RuleRun>{{'L', 2, 2, 2, 2, 'k', 3},
+                                          {'V', 3, 3, 2, 2, 'k', 3},
+                                          {'F', 2, 3, 2, 2, 'k', 3},
                                           {'L', 1, 1, 1, 0, ' ', 3},
                                           {'F', 1, 1, 1, 0, ' ', 3}}));
 }
@@ -134,7 +138,8 @@ TEST_F(ClauseTransferTest, CommaAndForBecomeASecondClauseWithCar) {
     Transfer();
     EXPECT_STREQ(At(4).text, "car#");
     EXPECT_EQ(At(4).code[0], 'j');
-    EXPECT_EQ(runs, (std::vector<RuleRun>{{'R', 1, 3, 1, 1, ' ', 2}, {'R', 4, 7, 1, 5, 'j', 6}}));
+    EXPECT_EQ(Of('F'),
+              (std::vector<RuleRun>{{'F', 1, 3, 1, 1, ' ', 2}, {'F', 4, 7, 1, 5, 'j', 6}}));
 
     // With one verb group the preposition stays.
     Groups({{",0", ",#"}, {"p0", "pour#", {{4, 't'}}}, Pronoun("lui#"), {"v0", "est#"}});
@@ -154,16 +159,16 @@ TEST_F(ClauseTransferTest, TheNextSubClauseMovesDownToLevelOne) {
             {"v0", "est#"},
             {".0", ".#"}});
     Transfer();
-    EXPECT_EQ(runs, (std::vector<RuleRun>{{'R', 1, 3, 1, 1, ' ', 2}, {'R', 4, 6, 1, 0, ' ', 5}}));
+    EXPECT_EQ(Of('F'),
+              (std::vector<RuleRun>{{'F', 1, 3, 1, 1, ' ', 2}, {'F', 4, 6, 1, 0, ' ', 5}}));
 
     Groups({Pronoun("il#"), {"v0", "est#"}, {",0", ",#"}, {"v0", "viens#"}, {".0", ".#"}});
     Transfer();
-    ASSERT_EQ(runs.size(), 3u);
-    EXPECT_EQ(runs[0], (RuleRun{'R', 1, 3, 1, 1, ' ', 2}));
-    EXPECT_EQ(runs[1].kind, 'I');
-    EXPECT_EQ(runs[1].first, 2) << "the second verb group";
-    EXPECT_EQ(runs[1].last, 4);
-    EXPECT_EQ(runs[2], (RuleRun{'R', 4, 5, 1, 0, ' ', 4}));
+    EXPECT_EQ(Of('F'),
+              (std::vector<RuleRun>{{'F', 1, 3, 1, 1, ' ', 2}, {'F', 4, 5, 1, 0, ' ', 4}}));
+    ASSERT_EQ(Of('I').size(), 1u);
+    EXPECT_EQ(Of('I')[0].first, 2) << "the second verb group";
+    EXPECT_EQ(Of('I')[0].last, 4);
 }
 
 TEST_F(ClauseTransferTest, AQuestionAuxiliaryGoesSilentAndTheNextVerbLeads) {
@@ -175,8 +180,8 @@ TEST_F(ClauseTransferTest, AQuestionAuxiliaryGoesSilentAndTheNextVerbLeads) {
     EXPECT_STREQ(At(1).text, "@#");
     EXPECT_EQ(At(1).paradigms[0], 32000);
     EXPECT_EQ(At(2).code[5], 'm');
-    ASSERT_EQ(Of('R').size(), 1u);
-    EXPECT_EQ(Of('R')[0].verbPosition, 3);
+    ASSERT_EQ(Of('F').size(), 1u);
+    EXPECT_EQ(Of('F')[0].verbPosition, 3);
     EXPECT_TRUE(Of('I').empty());
 
     // Without the question mark the verb opens an imperative.
@@ -194,8 +199,8 @@ TEST_F(ClauseTransferTest, AVerbFirstIsImperativeOutsideQuotesOnly) {
     Groups({{",0", ",#"}, {"\"0", "\"#"}, {"v0", "viens#"}, {"d0", "ici#"}});
     Transfer();
     EXPECT_TRUE(Of('I').empty()) << "inside quotes";
-    EXPECT_EQ(Of('R').size(), 1u);
-    EXPECT_EQ(Of('R')[0].first, 3) << "the level begins after the quote";
+    EXPECT_EQ(Of('F').size(), 1u);
+    EXPECT_EQ(Of('F')[0].first, 3) << "the level begins after the quote";
 }
 
 TEST_F(ClauseTransferTest, ClausesWithoutVerbGroups) {

@@ -236,7 +236,8 @@ TEST_F(DerivedWordTest, SansCompoundsSlashWordsAndKeyTokensBecomeTheirItems) {
         {"counter-", {"contre#", "-#"}, 'd'},
         {"-zorb", {"-zorb#"}, ' '},
         // "X-like" with a noun: «à» and the noun with its article.
-        {"cat-like", {"semblable&\x85 le chat#"}, 'a'},
+        // (semblable, the preposition and the noun are three parts: the -like rule's).
+        {"cat-like", {"semblable&\x85&le chat#"}, 'a'},
         // A word the dictionary holds without its hyphen.
         {"e-mail", {"courriel#"}, 'n'},
         // Key combinations and symbol tokens are kept as written.

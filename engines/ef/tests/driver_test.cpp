@@ -109,7 +109,7 @@ TEST_F(DriverTest, ContextsOfTheirOwnTranslateApart) {
     ASSERT_NE(own, nullptr);
     RecordingHost host("end.Next");
     EXPECT_EQ(Exports::XTranslate(own, &host.request, &RecordingHost::Callback), 0);
-    EXPECT_EQ(host.Output(), "End. Next");
+    EXPECT_EQ(host.Output(), "End. Prochain");
     EXPECT_EQ(static_cast<TranslationContext *>(own)->host.optionWord, 0);
     Exports::DeleteContext(own);
     Exports::DeleteContext(nullptr);

@@ -190,6 +190,51 @@ TEST_F(BuiltData, VerbGroupsWithAuxiliariesAndModals) {
     }
 }
 
+// The clause's final pass: "not" becomes "pas" behind the verb with "ne" before it (elided
+// before a vowel), and an adverb before the verb goes behind it.
+TEST_F(BuiltData, NegationAndAdverbsAroundTheVerb) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"He does not sleep.", "Il ne dort pas."},
+        {"They do not sleep.", "Ils ne dorment pas."},
+        {"He has not eaten.", "Il n'a pas mang\x82."},
+        {"He often sleeps.", "Il dort souvent."},
+        {"He has often eaten.", "Il a souvent mang\x82."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
+// The clause rule driver gives a relative clause its link word: «qui» for the relative word
+// that is its subject, «que» (elided before «il») for the one that is its object.
+TEST_F(BuiltData, RelativeClausesTakeQuiAndQue) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"The book which he reads is old.", "Le livre qu'il lit est vieux."},
+        {"The book which is here is old.", "Le livre qui est ici est vieux."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+    // The article before "homme" is not elided yet; the relative word is right.
+    RecordingHost host("The man who sleeps is old.");
+    EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0);
+    EXPECT_NE(host.Output().find(" homme qui dort est vieux."), std::string::npos) << host.Output();
+}
+
 TEST_F(BuiltData, AnEmptyTextMakesOnePass) {
     Start();
     RecordingHost host("");
@@ -304,6 +349,30 @@ TEST_F(BuiltData, HyphenatedWordsBecomeOneItemALiteralOrTheirWords) {
         {"he/she", "Il/elle"},
         // An entry of the dictionary with its hyphen is found before any analysis.
         {"well-known", "Bien connu"},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
+// Derived words and ages as a host reaches them: adverbs in -ly, comparatives and nouns in
+// -ness made from the adjective the dictionary holds, and "at age" with a number.
+TEST_F(BuiltData, DerivedWordsAndAgesTakeTheirFrench) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"happily", "Heureusement"},
+        {"constantly", "Constamment"},
+        {"bigger", "Plus grand"},
+        {"The cat sleeps happily.", "Le chat dort heureusement."},
+        {"The dog is bigger.", "Le chien est plus grand."},
+        {"happiness", "Fait d'\x88tre heureux"},
+        {"He is happy at age 5.", "Il est heureux \x85 5 ans."},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);

@@ -66,10 +66,10 @@ TEST_F(EndingLookupTest, TheStemOfAnEndingIsFoundAndChecked) {
         {"dogs'", 1, 'P', "dog"},
         // The British spelling finds the verb of the American one.
         {"realise", 1, 'W', "realize"},
-        // The derivations wait for the word rules: such words stay unknown.
-        {"happiness", 0, 'W', "happiness"},
-        {"bigger", 0, 'W', "bigger"},
-        {"happily", 0, 'W', "happily"},
+        // The derived words: the record holds the stem's entry with the derived rendering.
+        {"happiness", 1, 'W', "happy"},
+        {"bigger", 1, 'W', "big"},
+        {"happily", 1, 'W', "happy"},
         // Two letters are never stripped; an unknown stem leaves the literal word.
         {"is", 0, 'W', "is"},
         {"zorblats", 0, 'W', "zorblats"},

@@ -62,8 +62,9 @@ TEST_F(SampleNetworkTest, VerbGroupsTakeTheirFrenchFormsAndCodes) {
         // Do-support: "do" says nothing, the verb takes the present by the number of "do".
         {"He does sleep.", 3, {{0, 'v'}}, {{3, 145, 3}}, "2"},
         {"They do sleep.", 3, {{0, 'v'}}, {{3, 145, 6}}, "2"},
-        // "not" is the negation word: its distance from "does" is the group's negation mark.
-        {"He does not sleep.", 4, {{26, 'b'}}, {{4, 145, 3}}, "2"},
+        // "not" is the negation word: its distance from "does" is the group's negation mark,
+        // which the clause's final pass spends on "ne" ... "pas" around the verb.
+        {"He does not sleep.", 4, {{26, ' '}}, {{4, 145, 3}}, "23"},
         // The future and the conditional: the tense's last form, which the agreement moves.
         {"She will come.", 3, {{4, 'f'}}, {{3, 291, 23}}, ""},
         {"He would come.", 3, {{4, 'c'}}, {{3, 291, 28}}, ""},

@@ -241,6 +241,26 @@ constexpr std::array<std::uint8_t, 256> kRowMasks = BuildRowMasks(kGenderNumberR
 constexpr std::array<std::uint8_t, 256> kPronounRowMasks = BuildRowMasks(kPronounGenderNumberRows);
 static_assert(kRowMasks[0] == 0 && kPronounRowMasks[0] == 0);
 
+// The number and gender sets of each combination of the four rows (bit i: row i).
+struct RowSets {
+    std::int16_t number = 0;
+    std::int16_t gender = 0;
+};
+constexpr std::array<RowSets, 16> BuildRowSets() {
+    std::array<RowSets, 16> sets{};
+    for (std::size_t holding = 0; holding < sets.size(); ++holding)
+        for (std::size_t i = 0; i < 4; ++i)
+            if ((holding & (1u << i)) != 0) {
+                sets[holding].number =
+                    static_cast<std::int16_t>(sets[holding].number | kGenderNumberRows[i].number);
+                sets[holding].gender =
+                    static_cast<std::int16_t>(sets[holding].gender | kGenderNumberRows[i].gender);
+            }
+    return sets;
+}
+constexpr std::array<RowSets, 16> kRowSets = BuildRowSets();
+static_assert(std::size(kGenderNumberRows) == 4);
+
 // The gender/number rows (bit i: row i) that hold the Term read as the letter.
 std::uint8_t RowsHolding(const Word &word, unsigned char letter) {
     switch (letter) {
@@ -268,19 +288,25 @@ std::uint8_t RowsHolding(const Word &word, unsigned char letter) {
 Sets GenderNumberOf(const Word &word, unsigned char letter) {
     Sets sets;
     const std::uint8_t holding = RowsHolding(word, letter);
-    for (int i = 0; i < 4; ++i) {
-        if ((holding & (1u << i)) != 0) {
-            sets.number |= kGenderNumberRows[i].number;
-            sets.gender |= kGenderNumberRows[i].gender;
-            continue;
-        }
-        if (letter == 'h' && word.Has(Reading::H)) {
-            // A numeral: "0" "1" is one, anything else more than one.
-            const bool one =
-                word.Feature(Reading::H, 0) == '0' && word.Feature(Reading::H, 1) == '1';
-            sets.number = one ? 1 : 2;
-            sets.gender = 3;
-            break;
+    if (letter != 'h' || holding == 0xF) {
+        // Every row tried in turn: the sets of the rows that hold the letter.
+        sets.number = kRowSets[holding & 0xF].number;
+        sets.gender = kRowSets[holding & 0xF].gender;
+    } else {
+        for (int i = 0; i < 4; ++i) {
+            if ((holding & (1u << i)) != 0) {
+                sets.number |= kGenderNumberRows[i].number;
+                sets.gender |= kGenderNumberRows[i].gender;
+                continue;
+            }
+            if (word.Has(Reading::H)) {
+                // A numeral: "0" "1" is one, anything else more than one.
+                const bool one =
+                    word.Feature(Reading::H, 0) == '0' && word.Feature(Reading::H, 1) == '1';
+                sets.number = one ? 1 : 2;
+                sets.gender = 3;
+                break;
+            }
         }
     }
     if (letter == 'e' && sets.number == 0 && sets.gender == 0) {
@@ -369,12 +395,8 @@ Sets CodeGenderNumber(const Word &word) {
     const auto holding =
         static_cast<std::uint8_t>((pronoun ? kPronounRowMasks[word.Code(3)] : 0) |
                                   kRowMasks[word.Code(3)] | (e ? kRowMasks[word.Code(4)] : 0));
-    for (int i = 0; i < 4; ++i) {
-        if ((holding & (1u << i)) != 0) {
-            sets.number |= kGenderNumberRows[i].number;
-            sets.gender |= kGenderNumberRows[i].gender;
-        }
-    }
+    sets.number = kRowSets[holding & 0xF].number;
+    sets.gender = kRowSets[holding & 0xF].gender;
     return sets;
 }
 
@@ -388,6 +410,34 @@ int PronounPerson(const Word &word) {
         if (In(kPronounPersonRows[p], word.Code(3)))
             person = p;
     return person;
+}
+
+// The leading characters the strip that ends every sense filter removes, as a table.
+constexpr std::array<bool, 256> BuildLeadingMarkers() {
+    std::array<bool, 256> table{};
+    for (const char *m = feframework::kMarkerSet; *m != '\0'; ++m)
+        table[static_cast<unsigned char>(*m)] = true;
+    return table;
+}
+constexpr std::array<bool, 256> kLeadingMarkers = BuildLeadingMarkers();
+
+// Whether the sense filters below would leave the Term as it is: no part of it holds a gender
+// or number marker, and a single sense begins with no marker for the strip to remove. One pass
+// over the parts instead of a keep or drop for each filter.
+bool FiltersLeaveAsIs(const Word &word) {
+    const Term *term = word.GetTerm();
+    if (term == nullptr)
+        return true;
+    for (std::int16_t i = 0; i < term->Count(); ++i) {
+        const feframework::TranslationVariant &variant = *term->Variant(i);
+        for (std::int16_t j = 0; j < variant.Count(); ++j)
+            for (const char *t = variant.Part(j)->text; *t != '\0'; ++t)
+                if (*t == '\x7f' || *t == ')' || *t == '{')
+                    return false;
+    }
+    const feframework::VariantPart *first = term->GetVariantPart(0, 0);
+    return term->Count() != 1 || first == nullptr ||
+           !kLeadingMarkers[static_cast<unsigned char>(first->text[0])];
 }
 
 void FilterByGender(const Word &word, std::int16_t gender) {
@@ -537,14 +587,20 @@ void SelectVariantsByGenderNumber(TranslationContext &context, std::int16_t posi
     if (number == 0 || gender == 0)
         return;
 
+    // A Term the filters would leave as it is is not filtered; the partner may be the word
+    // itself, and then both answers are the same.
+    const bool filterWord = !FiltersLeaveAsIs(word);
+    const bool filterPartner = withPartner && !FiltersLeaveAsIs(partner);
     if (gender == 1 || gender == 2) {
-        FilterByGender(word, gender);
-        if (withPartner)
+        if (filterWord)
+            FilterByGender(word, gender);
+        if (filterPartner)
             FilterByGender(partner, gender);
     }
     if (number == 1 || number == 2) {
-        FilterByNumber(word, number, false);
-        if (withPartner)
+        if (filterWord)
+            FilterByNumber(word, number, false);
+        if (filterPartner)
             FilterByNumber(partner, number, true);
     }
     WriteGenderNumber(word, person, number, gender, true);

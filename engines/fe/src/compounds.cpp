@@ -144,8 +144,10 @@ int RunCases(TranslationContext &context, CompoundWork &work) {
 void SplitSpecialLetters(char *text, std::size_t capacity) {
     if (text == nullptr || capacity < 2)
         return;
-    if (!ExpandLigature(text, capacity, kLigatureOe, 'o'))
-        ExpandLigature(text, capacity, kLigatureAe, 'a');
+    // The text is measured once: a search that finds no œ leaves it as it was.
+    const std::size_t n = strnlen(text, capacity - 1);
+    if (!ExpandLigature(text, n, capacity, kLigatureOe, 'o'))
+        ExpandLigature(text, n, capacity, kLigatureAe, 'a');
 }
 
 std::int16_t NextSpellingVariant(TranslationContext &context, char *word) {

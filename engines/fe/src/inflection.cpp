@@ -471,6 +471,18 @@ int AnalyzeAuContraction(TranslationContext &context, const char *word, int mode
     const bool plural = n > 4 && std::strcmp(word + n - 4, "'aux") == 0;
     const bool singular = !plural && n > 3 && std::strcmp(word + n - 3, "'au") == 0;
     std::size_t k = plural ? n - 4 : singular ? n - 3 : 0;
+    char following[kFollowingText + 1];
+    const std::size_t followingLength = FollowingText(context, following, kFollowingText);
+    // A word without the contraction needs it in the text behind it; most words have neither,
+    // and they are answered before the key's head is made.
+    const char *first = nullptr;
+    if (k == 0) {
+        const char *au = std::strstr(following, " au ");
+        const char *aux = std::strstr(following, " aux ");
+        first = au == nullptr ? aux : aux == nullptr ? au : std::min(au, aux);
+        if (first == nullptr)
+            return 0;
+    }
     char head[kWordBuffer] = {};
     if (k > 0) {
         std::memcpy(head, word, std::min<std::size_t>(k + 1, kInflectedWordLength - 1));
@@ -478,15 +490,8 @@ int AnalyzeAuContraction(TranslationContext &context, const char *word, int mode
     } else {
         vocab32::CopyStringMax(word, head, kInflectedWordLength);
     }
-    char following[kFollowingText + 1];
-    const std::size_t followingLength = FollowingText(context, following, kFollowingText);
     char inText = 0;
     if (k == 0) {
-        const char *au = std::strstr(following, " au ");
-        const char *aux = std::strstr(following, " aux ");
-        const char *first = au == nullptr ? aux : aux == nullptr ? au : std::min(au, aux);
-        if (first == nullptr)
-            return 0;
         const auto p = static_cast<std::size_t>(first - following) + 1;
         following[p] = static_cast<char>(kAGrave);
         k = p;

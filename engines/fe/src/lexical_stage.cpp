@@ -234,7 +234,7 @@ void PunctuationPath(TranslationContext &context) {
     if (work.lookupAnswer == 0)
         return;
     NormalizeWord(context);
-    if (RetryPhraseLookup(context, context.token.lookupKey.data()) != 0)
+    if (RetryPhraseLookupBeforeAdding(context, context.token.lookupKey.data()) != 0)
         AddFoundItem(context);
 }
 
@@ -265,7 +265,7 @@ void WordPath(TranslationContext &context) {
     if (StartsCapitalised(word)) {
         LookupKey(context);
         if (work.lookupAnswer != 0 &&
-            RetryPhraseLookup(context, context.token.lookupKey.data()) != 0) {
+            RetryPhraseLookupBeforeAdding(context, context.token.lookupKey.data()) != 0) {
             NormalizeWord(context);
             AddFoundItem(context);
             return;
@@ -284,7 +284,7 @@ void WordPath(TranslationContext &context) {
     for (;;) {
         LookupKey(context);
         if (work.lookupAnswer != 0) {
-            if (RetryPhraseLookup(context, context.token.lookupKey.data()) != 0) {
+            if (RetryPhraseLookupBeforeAdding(context, context.token.lookupKey.data()) != 0) {
                 AddFoundItem(context);
                 return;
             }

@@ -118,9 +118,9 @@ void LookupWord(TranslationContext &context, const char *key, LookupRecord &reco
     // The key is cut at 255 characters, for the length-prefixed form and for the copy.
     char copy[kLookupKeyLength + 1] = {};
     vocab32::CopyStringMax(key, copy, kLookupKeyLength);
-    std::uint8_t prefixed[kLookupKeyLength + 2];
-    Prefixed(copy, prefixed);
     if ((flags & kLookupPlain) != 0) {
+        std::uint8_t prefixed[kLookupKeyLength + 2];
+        Prefixed(copy, prefixed);
         DHReadFNDi(context.dictHandle, prefixed, 0, &word, &phrase, phraseLength, &found, dictIndex,
                    phraseDictIndex);
     } else {

@@ -128,11 +128,13 @@ void CutVerbVariants(Term &term, unsigned char classLetter) {
     }
 }
 
-std::int16_t CommitAt(TranslationContext &context, int depth);
+// termFollows: the caller adds the word's Term itself when the answer is 1 and no phrase was
+// found (RetryPhraseLookupBeforeAdding).
+std::int16_t CommitAt(TranslationContext &context, int depth, bool termFollows);
 
 // The phrase looked up again: the word's text without blanks and the phrase's span of the
 // sentence; a found entry is settled the same way.
-std::int16_t RelookupPhrase(TranslationContext &context, int depth) {
+std::int16_t RelookupPhrase(TranslationContext &context, int depth, bool termFollows) {
     feframework::LexicalWork &work = context.lexical;
     if (depth >= kPhraseRelookupDepth)
         return 0;
@@ -150,7 +152,7 @@ std::int16_t RelookupPhrase(TranslationContext &context, int depth) {
     LookUp(context, key, work.lookupAnswer);
     if (work.lookupAnswer == 0)
         return 0;
-    return CommitAt(context, depth + 1);
+    return CommitAt(context, depth + 1, termFollows);
 }
 
 // A phrase ending in " d" whose next word completes a contracted relative ("d" + "uquel"):
@@ -186,7 +188,7 @@ bool SplitPhraseRelative(TranslationContext &context, const char *remainder) {
     return true;
 }
 
-std::int16_t CommitPhrase(TranslationContext &context, int depth) {
+std::int16_t CommitPhrase(TranslationContext &context, int depth, bool termFollows) {
     LookupState &lookup = context.lookup;
     const std::int16_t p = context.itemCount;
     AddTermFromLookupPair(context, lookup.lookupRecord, lookup.extendedRecord, p);
@@ -217,7 +219,7 @@ std::int16_t CommitPhrase(TranslationContext &context, int depth) {
             return 1;
         if (HasReadingP(context, p) != 0 && SplitPhraseRelative(context, remainder))
             return 1;
-        return RelookupPhrase(context, depth);
+        return RelookupPhrase(context, depth, termFollows);
     }
     if (IsSingleReading(*term)) {
         if (IsOneOf(remainder, {"-ci", "-CI", "-LA"}) ||
@@ -227,21 +229,33 @@ std::int16_t CommitPhrase(TranslationContext &context, int depth) {
         const bool plural = IsOneOf(remainder, {"s", "S"});
         if (remainder[0] == 0 || plural) {
             if (plural && HasReadingA(context, p) != 0 && ReadingFeatureA0(context, p) == 'z')
-                return RelookupPhrase(context, depth);
+                return RelookupPhrase(context, depth, termFollows);
             if (plural)
                 lookup.extendedRecord.Codes[14] = 's';
             return 1;
         }
-        return RelookupPhrase(context, depth);
+        return RelookupPhrase(context, depth, termFollows);
     }
     if (term->codes[0] == 'z' && remainder[0] == 0)
         return CheckUnknownVerbForm(context) != 0 ? 1 : 0;
     return 1;
 }
 
-std::int16_t CommitWord(TranslationContext &context) {
+std::int16_t CommitWord(TranslationContext &context, bool termFollows) {
     LookupState &lookup = context.lookup;
     const std::int16_t p = context.itemCount;
+    if (termFollows && TermOf(context, p) != nullptr) {
+        // The Term's class letters and conjugation row are those of the record. A word of
+        // class 'z' or with a row is settled on its Term below; any other word's Term would
+        // be built from the record unchanged, and the caller builds it.
+        const char *codes = lookup.lookupRecord.Codes;
+        const auto c0 = static_cast<unsigned char>(codes[0]);
+        const int at = In("ptknadxevbygs", c0) ? ParadigmNumberPosition(c0, CodeAt(codes, 1)) : 0;
+        if (c0 != 'z' && (at == 0 || RowAt(codes, at) == 0)) {
+            context.token.endingRecoded = 0;
+            return 1;
+        }
+    }
     AddTermFromLookup(context, lookup.lookupRecord, p);
     const LookupRecord saved = lookup.lookupRecord;
     Term *term = TermOf(context, p);
@@ -280,8 +294,9 @@ std::int16_t CommitWord(TranslationContext &context) {
     return 1;
 }
 
-std::int16_t CommitAt(TranslationContext &context, int depth) {
-    return context.lexical.phraseLength > 0 ? CommitPhrase(context, depth) : CommitWord(context);
+std::int16_t CommitAt(TranslationContext &context, int depth, bool termFollows) {
+    return context.lexical.phraseLength > 0 ? CommitPhrase(context, depth, termFollows)
+                                            : CommitWord(context, termFollows);
 }
 
 bool StartsUpper(const TranslationContext &context, const char *word) {
@@ -337,7 +352,9 @@ bool AllDigits(const char *from, const char *to) {
 
 } // namespace
 
-std::int16_t RetryPhraseLookup(TranslationContext &context, const char *text) {
+namespace {
+
+std::int16_t Retry(TranslationContext &context, const char *text, bool termFollows) {
     feframework::LexicalWork &work = context.lexical;
     LookupState &lookup = context.lookup;
     if (text == nullptr)
@@ -421,7 +438,17 @@ std::int16_t RetryPhraseLookup(TranslationContext &context, const char *text) {
         IsOneOf(work.wordText.data(), {"t", "l", "m", "n"}))
         return static_cast<std::int16_t>(
             AnalyzeAbbreviationDot(context, work.wordText.data(), lookup.lookupRecord));
-    return CommitLookupTerms(context);
+    return CommitAt(context, 0, termFollows);
+}
+
+} // namespace
+
+std::int16_t RetryPhraseLookup(TranslationContext &context, const char *text) {
+    return Retry(context, text, false);
+}
+
+std::int16_t RetryPhraseLookupBeforeAdding(TranslationContext &context, const char *text) {
+    return Retry(context, text, true);
 }
 
 std::int16_t RetryPhraseLookupForQuery(TranslationContext &context, const char *text, int mode) {
@@ -429,7 +456,7 @@ std::int16_t RetryPhraseLookupForQuery(TranslationContext &context, const char *
 }
 
 std::int16_t CommitLookupTerms(TranslationContext &context) {
-    return CommitAt(context, 0);
+    return CommitAt(context, 0, false);
 }
 
 std::int16_t PostCheckLookedUpTerm(TranslationContext &context) {

@@ -17,6 +17,10 @@ struct TranslationContext;
 // query's joined text) with the sentence text behind it. 1 when the token is settled (its
 // Terms added, or a longer phrase found), 0 when the caller goes on with other analyses.
 std::int16_t RetryPhraseLookup(TranslationContext &context, const char *text);
+// The same for a caller that adds the looked-up word's Term at itemCount itself whenever the
+// answer is 1 and no phrase was found (the sentence walk's word and punctuation paths): a word
+// whose Term needs no change is not built here as well.
+std::int16_t RetryPhraseLookupBeforeAdding(TranslationContext &context, const char *text);
 // Base-form mode 4 takes the lookup as it is (1); any other mode retries.
 std::int16_t RetryPhraseLookupForQuery(TranslationContext &context, const char *text, int mode);
 

@@ -1,6 +1,7 @@
 #include "quote_items.h"
 
 #include "fe_context.h"
+#include "lookup.h"
 #include "terms.h"
 
 #include "feframework/strings.h"
@@ -181,10 +182,19 @@ void ResolveTokenQuotes(TranslationContext &context) {
         w[n] = 0;
         token.quoteState = kQuoteRemoved;
     }
+    // The item before matters only as a quote or bracket alone ("'#", two characters): an
+    // item whose first translation part holds three characters or more has a longer text, and
+    // it is not joined.
     char previous[kTranslationLength + 1] = {};
     if (context.itemCount > 1)
-        if (const Term *before = ItemAt(context, context.itemCount - 1))
-            JoinVariantTexts(*before, previous);
+        if (const Term *before = ItemAt(context, context.itemCount - 1)) {
+            const feframework::VariantPart *part = before->GetVariantPart(0, 0);
+            if (part != nullptr && before->Variant(0)->Count() <= kPairs &&
+                strnlen(part->text, 3) >= 3)
+                std::memcpy(previous, part->text, 3);
+            else
+                JoinVariantTexts(*before, previous);
+        }
     const std::size_t pn = std::strlen(previous);
     if (token.openQuote != 0 && context.itemCount > 1 && std::strcmp(previous, "'#") == 0 &&
         n > 0 && last() == kApostrophe) {

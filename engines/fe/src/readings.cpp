@@ -220,8 +220,43 @@ constexpr std::array<std::uint8_t, 256> BuildColumns() {
 }
 constexpr std::array<std::uint8_t, 256> kColumns = BuildColumns();
 
+// The block table of the inline readers (readings.h): for each layout row and reading, the
+// block's start, marked slow where the full readers must decide (a block that depends on a
+// blank, the h and k readings with their own bound, an a block at 24 with its last feature 5,
+// the v and e blocks of the x, c+v and e rows with their form letters) and marked as a verb
+// block where features from 15 on sit at their own number.
+constexpr std::array<std::uint8_t, (std::size(kLayouts) + 1) * readings_detail::kBlockColumns>
+BuildFastBlocks() {
+    std::array<std::uint8_t, (std::size(kLayouts) + 1) * readings_detail::kBlockColumns> table{};
+    for (std::size_t row = 1; row <= std::size(kLayouts); ++row) {
+        const LayoutRow &layout = kLayouts[row - 1];
+        for (std::size_t column = 0; column < kReadingColumns; ++column) {
+            const RowBlock block = kRowBlocks[row][column];
+            if (block.start == 0)
+                continue;
+            const char reading = kReadingLetters[column];
+            const auto inlineColumn = readings_detail::ReadingColumn(static_cast<Reading>(reading));
+            const bool xRow = layout.first == 'x';
+            bool slow = block.condition != kAlways || reading == 'h' || reading == 'k';
+            slow = slow || (reading == 'a' && block.start == 24);
+            slow =
+                slow || (reading == 'v' && (xRow || (layout.first == 'c' && layout.second == 'v')));
+            slow = slow || (reading == 'e' && (layout.first == 'e' || xRow));
+            auto entry = static_cast<std::uint8_t>(block.start);
+            if (slow)
+                entry = static_cast<std::uint8_t>(entry | readings_detail::kSlowBlock);
+            else if (reading == 'v')
+                entry = static_cast<std::uint8_t>(entry | readings_detail::kVerbBlock);
+            table[row * readings_detail::kBlockColumns + inlineColumn] = entry;
+        }
+    }
+    return table;
+}
+constexpr auto kFastBlockTable = BuildFastBlocks();
+static_assert(kReadingColumns < readings_detail::kBlockColumns);
+
 // The block start of the reading, or 0 when the pair holds none.
-[[gnu::always_inline]] inline int BlockStart(const unsigned char *codes, char reading) {
+inline int BlockStart(const unsigned char *codes, char reading) {
     const RowBlock block = kRowBlocks[kPairRows[codes[0] * 256u + codes[1]]]
                                      [kColumns[static_cast<unsigned char>(reading)]];
     if (block.start == 0)
@@ -239,8 +274,7 @@ bool IsXWithEFromPosition4(const unsigned char *codes) {
 }
 
 // The offset of feature j of the reading whose block starts at start (not 0).
-[[gnu::always_inline]] inline int OffsetInBlock(const unsigned char *codes, char reading, int j,
-                                                int start) {
+int OffsetInBlock(const unsigned char *codes, char reading, int j, int start) {
     switch (reading) {
     case 'v':
         if (codes[0] == 'x' && InSet(kFormLetters, codes[3]))
@@ -311,6 +345,7 @@ bool HasNext(TranslationContext &context, std::int16_t position) {
 namespace readings_detail {
 const std::uint8_t *const kPairRows = fexlat::kPairRows.data();
 const std::uint16_t *const kRowReadings = fexlat::kRowReadings.data();
+const std::uint8_t *const kFastBlocks = fexlat::kFastBlockTable.data();
 } // namespace readings_detail
 
 std::int16_t CodeReadingOffset(const unsigned char *codes, Reading reading, std::int16_t j) {
@@ -319,12 +354,8 @@ std::int16_t CodeReadingOffset(const unsigned char *codes, Reading reading, std:
     return static_cast<std::int16_t>(Offset(codes, static_cast<char>(reading), j));
 }
 
-namespace {
-
-// The feature reader of one reading; with the reading a constant, the block table's column
-// and the layout's special cases fold away.
-[[gnu::always_inline]] inline unsigned char FeatureIn(const unsigned char *codes, Reading reading,
-                                                      std::int16_t j) {
+unsigned char readings_detail::FullReadingFeature(const unsigned char *codes, Reading reading,
+                                                  std::int16_t j) {
     switch (reading) {
     case Reading::H:
     case Reading::K: {
@@ -349,8 +380,10 @@ namespace {
     return OnCode(offset) ? codes[offset] : 0;
 }
 
+namespace {
+
 // CodeHasReading, inline for the readers of a position's codes: the block start is found once.
-[[gnu::always_inline]] inline int HasReadingIn(const unsigned char *codes, Reading reading) {
+inline int HasReadingIn(const unsigned char *codes, Reading reading) {
     // Most tests ask for a reading the class pair does not hold: that answer needs no more
     // than the block table.
     const int start = BlockStart(codes, static_cast<char>(reading));
@@ -359,7 +392,7 @@ namespace {
     switch (reading) {
     case Reading::H:
     case Reading::K:
-        return FeatureIn(codes, reading, 0) != 0 ? 1 : 0;
+        return readings_detail::FullReadingFeature(codes, reading, 0) != 0 ? 1 : 0;
     case Reading::A:
         return OffsetInBlock(codes, 'a', 0, start) > 0 ? 1 : 0;
     default:
@@ -367,79 +400,64 @@ namespace {
     }
 }
 
-// The readers with the reading a constant, one for each of the 13 readings, found by the
-// reading's letter: one load and a jump instead of a dispatch on the reading in the reader.
-template <Reading R> unsigned char FeatureOf(const unsigned char *codes, std::int16_t j) {
-    return FeatureIn(codes, R, j);
-}
-template <Reading R> int HasReadingOf(const unsigned char *codes) {
-    return HasReadingIn(codes, R);
+} // namespace
+
+int readings_detail::FullHasReading(const unsigned char *codes, Reading reading) {
+    return HasReadingIn(codes, reading);
 }
 
-using FeatureReader = unsigned char (*)(const unsigned char *, std::int16_t);
-using HasReader = int (*)(const unsigned char *);
+namespace {
 
-struct ReaderTables {
-    std::array<FeatureReader, 256> feature{};
-    std::array<HasReader, 256> has{};
-};
-
-constexpr ReaderTables BuildReaderTables() {
-    ReaderTables t;
-#define FEXLAT_READER_ROW(L)                                                                       \
-    t.feature[static_cast<unsigned char>(Reading::L)] = &FeatureOf<Reading::L>;                    \
-    t.has[static_cast<unsigned char>(Reading::L)] = &HasReadingOf<Reading::L>;
-    FEXLAT_READER_ROW(N)
-    FEXLAT_READER_ROW(A)
-    FEXLAT_READER_ROW(V)
-    FEXLAT_READER_ROW(E)
-    FEXLAT_READER_ROW(P)
-    FEXLAT_READER_ROW(D)
-    FEXLAT_READER_ROW(M)
-    FEXLAT_READER_ROW(T)
-    FEXLAT_READER_ROW(S)
-    FEXLAT_READER_ROW(H)
-    FEXLAT_READER_ROW(K)
-    FEXLAT_READER_ROW(C)
-    FEXLAT_READER_ROW(J)
-#undef FEXLAT_READER_ROW
-    return t;
+// Pairs that stand for one reading are never ambiguous, whatever blocks they hold.
+bool IsSingleReadingPair(const unsigned char *codes) {
+    const unsigned char c0 = codes[0];
+    const unsigned char c1 = codes[1];
+    return c1 == '0' || c1 == '*' || (c0 == 'p' && InSet("12cob", c1)) ||
+           (c0 == 'e' && (c1 == 0xEF || c1 == 0xEE)) ||
+           ((c1 == 'y' || c1 == 'e') && (c0 == 0xEF || c0 == 0xEE));
 }
-constexpr ReaderTables kReaders = BuildReaderTables();
 
-// A letter that is none of the readings takes the general reader.
-inline int HasReadingFor(const unsigned char *codes, Reading reading) {
-    const HasReader has = kReaders.has[static_cast<unsigned char>(reading)];
-    return has != nullptr ? has(codes) : HasReadingIn(codes, reading);
+// For each layout row: 0 when it holds at most one reading, 1 when it holds more, 2 when
+// a block it holds depends on more than the row and the readings must be counted.
+constexpr std::array<std::uint8_t, std::size(kLayouts) + 1> BuildRowAmbiguity() {
+    std::array<std::uint8_t, std::size(kLayouts) + 1> rows{};
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        int blocks = 0;
+        bool slow = false;
+        for (std::size_t column = 0; column < readings_detail::kBlockColumns; ++column) {
+            const std::uint8_t block =
+                kFastBlockTable[row * readings_detail::kBlockColumns + column];
+            blocks += block != 0 ? 1 : 0;
+            slow = slow || (block & readings_detail::kSlowBlock) != 0;
+        }
+        rows[row] = slow ? 2 : blocks > 1 ? 1 : 0;
+    }
+    return rows;
 }
+constexpr auto kRowAmbiguity = BuildRowAmbiguity();
 
 } // namespace
 
-unsigned char CodeReadingFeature(const unsigned char *codes, Reading reading, std::int16_t j) {
-    const FeatureReader read = kReaders.feature[static_cast<unsigned char>(reading)];
-    return read != nullptr ? read(codes, j) : FeatureIn(codes, reading, j);
-}
-
-int CodeHasReading(const unsigned char *codes, Reading reading) {
-    return HasReadingFor(codes, reading);
-}
-
 int CodeIsAmbiguous(const unsigned char *codes) {
-    // Pairs that stand for one reading are never ambiguous, whatever blocks they hold; the test
-    // is cheap, so it comes before the count of readings.
-    const unsigned char c0 = codes[0];
-    const unsigned char c1 = codes[1];
-    const bool single = c1 == '0' || c1 == '*' || (c0 == 'p' && InSet("12cob", c1)) ||
-                        (c0 == 'e' && (c1 == 0xEF || c1 == 0xEE)) ||
-                        ((c1 == 'y' || c1 == 'e') && (c0 == 0xEF || c0 == 0xEE));
-    if (single)
+    // The pair test is cheap, so it comes before the readings; most rows answer from the
+    // block table.
+    if (IsSingleReadingPair(codes))
+        return 0;
+    const std::uint8_t row = kRowAmbiguity[kPairRows[codes[0] * 256u + codes[1]]];
+    if (row != 2)
+        return row;
+    return readings_detail::FullIsAmbiguous(codes);
+}
+
+int readings_detail::FullIsAmbiguous(const unsigned char *codes) {
+    if (IsSingleReadingPair(codes))
         return 0;
     constexpr Reading kOrder[] = {Reading::A, Reading::D, Reading::T, Reading::C, Reading::S,
                                   Reading::N, Reading::H, Reading::K, Reading::E, Reading::P,
                                   Reading::M, Reading::J, Reading::V};
     int count = 0;
     for (Reading reading : kOrder)
-        if ((count += HasReadingIn(codes, reading)) > 1)
+        if ((count += FullHasReading(codes, reading)) > 1)
             return 1;
     return 0;
 }
@@ -485,11 +503,6 @@ std::int16_t ReadingOffset(TranslationContext &context, std::int16_t position, R
     return CodeReadingOffset(CodesAt(context, position), reading, j);
 }
 
-int readings_detail::HasReadingAt(TranslationContext &context, std::int16_t position,
-                                  Reading reading) {
-    return HasReadingFor(CodesAt(context, position), reading);
-}
-
 void SetReadingFeatureA3(TranslationContext &context, std::int16_t position, unsigned char c) {
     const int offset = Offset(CodesAt(context, position), 'a', 3);
     if (HasReadingA(context, position) != 0 && OnCode(offset))
@@ -509,10 +522,6 @@ unsigned char ReadingMarkE(TranslationContext &context, std::int16_t position) {
 void SetReadingMarkE(TranslationContext &context, std::int16_t position, unsigned char c) {
     if (HasReadingE(context, position) != 0)
         MutableCodesAt(context, position)[2] = c;
-}
-
-int ReadingFeatureV0Is1(TranslationContext &context, std::int16_t position) {
-    return ReadingFeatureV0(context, position) == '1' ? 1 : 0;
 }
 
 unsigned char ReadingFeatureT1(TranslationContext &context, std::int16_t position) {
@@ -548,15 +557,6 @@ unsigned char ReadingFeatureVThrough(TranslationContext &context, std::int16_t p
     return 0;
 }
 
-int IsAmbiguous(TranslationContext &context, std::int16_t position) {
-    return CodeIsAmbiguous(CodesAt(context, position));
-}
-
-int IsClassPairDN(TranslationContext &context, std::int16_t position) {
-    const unsigned char *codes = CodesAt(context, position);
-    return codes[0] == 'd' && codes[1] == 'n' ? 1 : 0;
-}
-
 int HasVerbClass(TranslationContext &context, std::int16_t position) {
     const unsigned char *c = CodesAt(context, position);
     if (InSet("bgvyz", c[0]) && c[1] == '0')
@@ -568,10 +568,6 @@ int HasVerbClass(TranslationContext &context, std::int16_t position) {
 
 int IsCode6Y(TranslationContext &context, std::int16_t position) {
     return CodesAt(context, position)[6] == 'y' ? 1 : 0;
-}
-
-int HasClassEE(TranslationContext &context, std::int16_t position) {
-    return CodesAt(context, position)[0] == 0xEE ? 1 : 0;
 }
 
 int HasClassEEOrEF(TranslationContext &context, std::int16_t position) {

@@ -77,56 +77,125 @@ inline std::uint16_t CodeReadingBlocks(const unsigned char *codes) {
     return readings_detail::kRowReadings[readings_detail::kPairRows[codes[0] * 256u + codes[1]]];
 }
 
+namespace readings_detail {
+// The readers that decode every layout; the inline readers below answer most questions from
+// the block table and hand the rest to these.
+unsigned char FullReadingFeature(const unsigned char *codes, Reading reading, std::int16_t j);
+int FullHasReading(const unsigned char *codes, Reading reading);
+
+// The column of a reading in the block table, a switch so that a constant reading folds.
+constexpr unsigned ReadingColumn(Reading reading) {
+    switch (reading) {
+    case Reading::N:
+        return 0;
+    case Reading::A:
+        return 1;
+    case Reading::V:
+        return 2;
+    case Reading::E:
+        return 3;
+    case Reading::P:
+        return 4;
+    case Reading::D:
+        return 5;
+    case Reading::M:
+        return 6;
+    case Reading::T:
+        return 7;
+    case Reading::S:
+        return 8;
+    case Reading::H:
+        return 9;
+    case Reading::K:
+        return 10;
+    case Reading::C:
+        return 11;
+    case Reading::J:
+        return 12;
+    }
+    return 13;
+}
+inline constexpr unsigned kBlockColumns = 14;
+
+// One entry per layout row and reading column: 0 for no block; else the block's start in the
+// low five bits, kSlowBlock when the block's place or presence depends on more than the row
+// (the full readers decide), kVerbBlock when features from 15 on sit at their own number.
+inline constexpr std::uint8_t kSlowBlock = 0x80;
+inline constexpr std::uint8_t kVerbBlock = 0x40;
+inline constexpr std::uint8_t kStartBits = 0x1F;
+extern const std::uint8_t *const kFastBlocks;
+
+inline std::uint8_t FastBlock(const unsigned char *codes, Reading reading) {
+    return kFastBlocks[kPairRows[codes[0] * 256u + codes[1]] * kBlockColumns +
+                       ReadingColumn(reading)];
+}
+} // namespace readings_detail
+
 // On a CodeString (at least 30 bytes).
 std::int16_t CodeReadingOffset(const unsigned char *codes, Reading reading, std::int16_t j);
-unsigned char CodeReadingFeature(const unsigned char *codes, Reading reading, std::int16_t j);
-int CodeHasReading(const unsigned char *codes, Reading reading);
 int CodeIsAmbiguous(const unsigned char *codes);
+namespace readings_detail {
+// The ambiguity test that counts the readings one by one, for the tests of the one above.
+int FullIsAmbiguous(const unsigned char *codes);
+} // namespace readings_detail
 std::int16_t CodeNumberBlockOffset(const unsigned char *codes);
 
-// CodeHasReading and CodeReadingFeature for hot readers: a reading the class pair holds no
-// block of answers "none" inline, without the call (a d+n pair reads its n features at fixed
-// places, with no block, so it takes the call).
+// Feature j of the reading, 0 when the codes hold none. Inline: every test of the rules reads
+// features, and most are answered by one entry of the block table.
+inline unsigned char CodeReadingFeature(const unsigned char *codes, Reading reading,
+                                        std::int16_t j) {
+    const std::uint8_t block = readings_detail::FastBlock(codes, reading);
+    if (block == 0) {
+        // A d+n pair reads its n features at fixed places, with no block.
+        if (reading == Reading::N && codes[0] == 'd' && codes[1] == 'n')
+            return 3 + j >= 1 && 3 + j <= 29 ? codes[3 + j] : 0;
+        return 0;
+    }
+    if ((block & readings_detail::kSlowBlock) != 0 || (reading == Reading::E && j >= 15))
+        return readings_detail::FullReadingFeature(codes, reading, j);
+    const int at = (block & readings_detail::kVerbBlock) != 0 && j >= 15
+                       ? j
+                       : (block & readings_detail::kStartBits) + j;
+    return at >= 1 && at <= 29 ? codes[at] : 0;
+}
+
+// 1 when the codes hold the reading.
+inline int CodeHasReading(const unsigned char *codes, Reading reading) {
+    const std::uint8_t block = readings_detail::FastBlock(codes, reading);
+    if (block == 0)
+        return 0;
+    return (block & readings_detail::kSlowBlock) != 0
+               ? readings_detail::FullHasReading(codes, reading)
+               : 1;
+}
+
+// The names the hot readers used before the readers above were inline.
 inline int CodeHasReadingQuick(const unsigned char *codes, Reading reading) {
-    return (CodeReadingBlocks(codes) & readings_detail::ReadingBit(reading)) == 0
-               ? 0
-               : CodeHasReading(codes, reading);
+    return CodeHasReading(codes, reading);
 }
 inline unsigned char CodeReadingFeatureQuick(const unsigned char *codes, Reading reading,
                                              std::int16_t j) {
-    if ((CodeReadingBlocks(codes) & readings_detail::ReadingBit(reading)) == 0 &&
-        (reading != Reading::N || codes[0] != 'd' || codes[1] != 'n'))
-        return 0;
     return CodeReadingFeature(codes, reading, j);
 }
 
-// On the Term at the position.
+// On the Term at the position; a position without a Term holds no reading.
 std::int16_t ReadingOffset(TranslationContext &context, std::int16_t position, Reading reading,
                            std::int16_t j);
-// Inline: a reading the item's class pair holds no block of reads as none without the call;
-// a position without a Term reads as none.
+namespace readings_detail {
+inline const unsigned char *TermCodes(TranslationContext &context, std::int16_t position) {
+    const feframework::Term *term =
+        context.lexColl == nullptr ? nullptr : context.lexColl->TermAt(position);
+    return term == nullptr ? nullptr : reinterpret_cast<const unsigned char *>(term->codes.data());
+}
+} // namespace readings_detail
 inline unsigned char ReadingFeature(TranslationContext &context, std::int16_t position,
                                     Reading reading, std::int16_t j) {
-    const feframework::Term *term =
-        context.lexColl == nullptr ? nullptr : context.lexColl->TermAt(position);
-    if (term == nullptr)
-        return 0;
-    return CodeReadingFeatureQuick(reinterpret_cast<const unsigned char *>(term->codes.data()),
-                                   reading, j);
+    const unsigned char *codes = readings_detail::TermCodes(context, position);
+    return codes == nullptr ? 0 : CodeReadingFeature(codes, reading, j);
 }
-namespace readings_detail {
-int HasReadingAt(TranslationContext &context, std::int16_t position, Reading reading);
-} // namespace readings_detail
-// Inline: most tests ask for a reading the item's class pair holds no block of, and that
-// answer ("none") needs only the pair's block bits, without a call.
 inline int HasReading(TranslationContext &context, std::int16_t position, Reading reading) {
-    const feframework::Term *term =
-        context.lexColl == nullptr ? nullptr : context.lexColl->TermAt(position);
-    if (term != nullptr &&
-        (CodeReadingBlocks(reinterpret_cast<const unsigned char *>(term->codes.data())) &
-         readings_detail::ReadingBit(reading)) == 0)
-        return 0;
-    return readings_detail::HasReadingAt(context, position, reading);
+    const unsigned char *codes = readings_detail::TermCodes(context, position);
+    return codes == nullptr ? 0 : CodeHasReading(codes, reading);
 }
 
 #define FEXLAT_READING_CLASS(L)                                                                    \
@@ -208,18 +277,29 @@ void SetReadingFeatureA3(TranslationContext &context, std::int16_t position, uns
 void SetReadingFeatureD3(TranslationContext &context, std::int16_t position, unsigned char c);
 unsigned char ReadingMarkE(TranslationContext &context, std::int16_t position);
 void SetReadingMarkE(TranslationContext &context, std::int16_t position, unsigned char c);
-int ReadingFeatureV0Is1(TranslationContext &context, std::int16_t position);
+inline int ReadingFeatureV0Is1(TranslationContext &context, std::int16_t position) {
+    return ReadingFeatureV0(context, position) == '1' ? 1 : 0;
+}
 unsigned char ReadingFeatureT1(TranslationContext &context, std::int16_t position);
 // A verb feature that may continue into the next word.
 unsigned char ReadingFeatureVThrough(TranslationContext &context, std::int16_t position,
                                      std::int16_t j);
 
 // Class tests: 1 or 0.
-int IsAmbiguous(TranslationContext &context, std::int16_t position);
-int IsClassPairDN(TranslationContext &context, std::int16_t position);
+inline int IsAmbiguous(TranslationContext &context, std::int16_t position) {
+    const unsigned char *codes = readings_detail::TermCodes(context, position);
+    return codes == nullptr ? 0 : CodeIsAmbiguous(codes);
+}
+inline int IsClassPairDN(TranslationContext &context, std::int16_t position) {
+    const unsigned char *codes = readings_detail::TermCodes(context, position);
+    return codes != nullptr && codes[0] == 'd' && codes[1] == 'n' ? 1 : 0;
+}
 int HasVerbClass(TranslationContext &context, std::int16_t position);
 int IsCode6Y(TranslationContext &context, std::int16_t position);
-int HasClassEE(TranslationContext &context, std::int16_t position);
+inline int HasClassEE(TranslationContext &context, std::int16_t position) {
+    const unsigned char *codes = readings_detail::TermCodes(context, position);
+    return codes != nullptr && codes[0] == 0xEE ? 1 : 0;
+}
 int HasClassEEOrEF(TranslationContext &context, std::int16_t position);
 int HasClassEFOrPV(TranslationContext &context, std::int16_t position);
 int IsPairNEOrEEE(TranslationContext &context, std::int16_t position);

@@ -30,6 +30,17 @@ TEST_F(AdverbPlacementTest, VeryOftenLeavesVeryBehind) {
     EXPECT_EQ(Variants(2), "32000:0:very ");
 }
 
+// «mangé bien»: an adverb that is no frequency adverb goes behind the main verb; as the
+// variant's last part it holds no trailing blank, which would stand before the full stop.
+TEST_F(AdverbPlacementTest, AnAdverbAfterTheLastPartHoldsNoTrailingBlank) {
+    Items({{"v0", FR("mangé"), "V3:3:"}, {"d0", "bien", "L:0:well"}});
+    OneItemGroups();
+    Boundaries({1, 2});
+    EXPECT_EQ(InsertAdverbIntoVerbGroup(*context, 1, 2, nullptr), 0);
+    EXPECT_EQ(Variants(1), std::to_string(ParadigmOf("V3")) + ":3:;32000:0:well");
+    EXPECT_EQ(Variants(2), "32000:0:@");
+}
+
 TEST_F(AdverbPlacementTest, AnEmptyAdverbPlacesNothing) {
     Items({{"v0", "a", "L:0:has spoken"}, {"d0", "ne", "L:0:@"}});
     OneItemGroups();

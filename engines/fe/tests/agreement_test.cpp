@@ -333,6 +333,32 @@ TEST_F(Agreement, UnresolvedWordsKeepTheirSenses) {
     EXPECT_EQ(Code(2, 3), 'd') << "the pronoun letter of first person plural";
 }
 
+// The senses filters act on markers anywhere in a Term's parts, and end by stripping the
+// leading marker of a single sense; words with neither are left as they are.
+TEST_F(Agreement, TheSenseFiltersReadEveryPartAndStripALeadingMarker) {
+    struct Case {
+        const char *what;
+        const char *translation;
+        std::int16_t gender;
+        std::int16_t number;
+        const char *kept;
+    };
+    const Case cases[] = {
+        {"a leading marker of one sense goes", "^cat#", 1, 1, "cat#"},
+        {"a leading marker of one sense goes, feminine", "^cat#", 2, 2, "cat#"},
+        {"no marker: as it was", "cat#", 1, 1, "cat#"},
+        {"two senses without markers: as they were", "cat#dog#", 2, 2, "cat#dog#"},
+        {"a marker in the second sense", "cat#\x7f she-cat#", 1, 2, "cat#"},
+        {"a number marker in the second sense", "cat#{cats#", 2, 1, "cat#"},
+        {"a plural keeps the number-bound sense", "cat#{cats#", 2, 2, "cats#"},
+    };
+    for (const Case &c : cases) {
+        Words({Codes("n0", "z")}, {c.translation});
+        SelectVariantsByGenderNumber(*context, 1, c.gender, c.number);
+        EXPECT_EQ(Translations(1), c.kept) << c.what;
+    }
+}
+
 TEST_F(Agreement, NoCommonGenderOrNumberChangesNothing) {
     Words({Codes("n0", "a"), Codes("n0", "d")}, {"cat#\x7f she-cat#", "x#"});
     SelectVariantsByGenderNumber(*context, 1, 2, 0);

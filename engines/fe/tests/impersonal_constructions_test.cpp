@@ -5,6 +5,7 @@
 #include "synthesis/impersonal_constructions.h"
 
 #include <string>
+#include <vector>
 
 namespace fexlat::testing {
 namespace {
@@ -50,6 +51,51 @@ TEST_F(ImpersonalConstructionsTest, ThereWithAnAdverbOfKindY) {
     EXPECT_EQ(Variants(3), "32000:0:@");
     EXPECT_EQ(CodeAt(3, 23), '+');
     EXPECT_EQ(Variants(2), "130:2:ha|170:1:-");
+    EXPECT_EQ(W().impersonalMode, 1);
+}
+
+// The construction classes that keep the formal subject's "it" (0xF0) and set the flag, each
+// with the complement it asks for, and without it: then nothing changes and the flag stays 0.
+TEST_F(ImpersonalConstructionsTest, ClassesThatKeepTheFormalIt) {
+    enum Complement { kNone, kQue, kInfinitive };
+    struct Case {
+        char cls;  // index 14 of the verb
+        char at25; // index 25 of the verb
+        Complement complement;
+        bool impersonal;
+    };
+    const Case cases[] = {
+        {'4', ' ', kNone, true}, // «il pleut» "it rains"
+        {'w', ' ', kQue, true},   {'w', ' ', kNone, false}, {'x', ' ', kInfinitive, true},
+        {'x', ' ', kNone, false}, {'j', 's', kNone, true},  {'j', ' ', kNone, false},
+        {'v', 's', kQue, true},   {'v', ' ', kQue, false},
+    };
+    for (const Case &c : cases) {
+        std::vector<ItemLine> lines = {
+            kIl, {Code0("v0", {{14, c.cls}, {25, c.at25}}), "pleut", "V0:2:rain"}};
+        if (c.complement == kQue)
+            lines.push_back({Code0("j0", {{4, 'e'}}), "que", "L:0:that"});
+        else if (c.complement == kInfinitive)
+            lines.push_back({"b0", "manger", "V3:1:"});
+        Items(lines);
+        OneItemGroups();
+        Boundaries({1, static_cast<int>(lines.size())});
+        const std::int16_t k = c.complement == kNone ? std::int16_t{0} : std::int16_t{3};
+        EXPECT_EQ(RenderImpersonal(*context, 1, 2, k), 1) << c.cls;
+        EXPECT_EQ(Variants(1), c.impersonal ? "32000:0:it" : "32000:0:he|32000:0:\xF0it")
+            << c.cls << " " << c.complement;
+        EXPECT_EQ(W().impersonalMode, c.impersonal ? 1 : 0) << c.cls << " " << c.complement;
+    }
+}
+
+// Class 'h' without a complement: "it is a question", the verb's new variant of be.
+TEST_F(ImpersonalConstructionsTest, ClassHIsAQuestion) {
+    Items({kIl, {Code0("v0", {{14, 'h'}}), "agit", "V0:2:act"}});
+    OneItemGroups();
+    Boundaries({1, 2});
+    EXPECT_EQ(RenderImpersonal(*context, 1, 2, 0), 1);
+    EXPECT_EQ(Variants(1), "32000:0:it");
+    EXPECT_EQ(Variants(2), "101:2:act|170:1:-;32000:0:a question");
     EXPECT_EQ(W().impersonalMode, 1);
 }
 

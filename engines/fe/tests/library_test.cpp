@@ -102,14 +102,15 @@ TEST_F(BuiltData, TokensBeyondPlainWords) {
 }
 
 // Noun groups as a host gets them back: adjectives after the noun come before it in English,
-// and "une" becomes "a" or "an" by the sound of the English word after it.
+// and "une" becomes "a" or "an" by the sound of the English word after it; before a time noun
+// it is the numeral "one" of the time rules.
 TEST_F(BuiltData, NounGroupsInEnglishOrder) {
     ASSERT_NO_FATAL_FAILURE(session.Load(BuiltDirectory(), kPrefix));
     ExpectTranslations({
         {"Mes chats noirs mangent.", "My black cats eat."},
         {"Les chats noirs mangent.", "The black cats eat."},
         {"Mes chats mangent une orange.", "My cats eat an orange."},
-        {"Une heure.", "An hour."},
+        {"Une heure.", "One hour."},
         {"Une universit\x82.", "A university."}, // université
         {"Une pomme rouge.", "A red apple."},
         {"Une vieille voiture noire.", "An old black car."},

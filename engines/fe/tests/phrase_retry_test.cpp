@@ -10,12 +10,15 @@
 #include "terms.h"
 #include "tokens.h"
 
+#include "term_literals.h"
+
 #include "platform/oem_literal.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fexlat::testing {
@@ -190,6 +193,67 @@ TEST_F(PhraseRetry, ATimeGivesItsHoursTheHourSignAndItsMinutes) {
         if (items.size() > 2 && items[1] == "h") {
             EXPECT_EQ(Item(1).codes[0], 'h') << "the hours are a number";
         }
+    }
+}
+
+// The sentence walk adds a looked-up word's Term itself after the retry, so the retry it
+// calls leaves a word whose Term needs no change unbuilt; the word list and the records it
+// leaves are those of the retry that builds every Term. The words: found as written, with a
+// capital mark, stems whose conjugation row the retry clears, the head of a phrase, words the
+// lookup does not find.
+TEST_F(PhraseRetry, TheRetryBeforeTheWalkAddsATermLeavesWhatTheFullRetryLeaves) {
+    struct Case {
+        const char *sentence;
+        char capitalMark;
+        std::int16_t retried; // the retry's answer; -1: the lookup finds nothing
+    };
+    const Case cases[] = {
+        {"chat dort .", ' ', 1},       {"chat noir .", 'C', 1},    {"maison rouge .", '2', 1},
+        {"habit rouge .", ' ', 1},     {"mont blanc .", 'C', 1},   {"patate de terre .", ' ', 0},
+        {"patate de terre .", 'C', 0}, {"xqzt maison .", ' ', -1}, {"dort .", ' ', -1},
+    };
+    const auto walk = [&](const Case &c, bool beforeAdding) {
+        const std::string sentence = c.sentence;
+        Chunk(sentence);
+        const std::string word = sentence.substr(0, sentence.find(' '));
+        feframework::LexicalWork &work = context->lexical;
+        std::strcpy(work.wordText.data(), word.c_str());
+        std::strcpy(work.baseForm.data(), word.c_str());
+        work.wordLength = static_cast<std::int16_t>(word.size());
+        work.sentencePos = 0;
+        work.capitalMark = c.capitalMark;
+        work.dictIndex = 0;
+        context->itemCount = 1;
+        // The token's Term as the walk adds it before the lookup.
+        ResetLookupRecord(*context, word.c_str());
+        AddTermFromLookup(*context, context->lookup.lookupRecord, 1);
+        std::int16_t answer = 0;
+        LookupWord(*context, sentence.c_str(), context->lookup.lookupRecord,
+                   context->lookup.extendedRecord, &work.phraseLength, &answer, &work.dictIndex,
+                   &work.phraseDictIndex, 0);
+        std::int16_t retried = -1;
+        if (answer != 0) {
+            retried = beforeAdding ? RetryPhraseLookupBeforeAdding(*context, sentence.c_str())
+                                   : RetryPhraseLookup(*context, sentence.c_str());
+            if (retried != 0)
+                AddFoundItem(*context);
+        }
+        std::string state = "retry " + std::to_string(retried) + " phrase " +
+                            std::to_string(work.phraseLength) + " at " +
+                            std::to_string(work.sentencePos) + " record " +
+                            context->lookup.lookupRecord.Text + "|" +
+                            std::string(context->lookup.lookupRecord.Codes, 30) + "|" +
+                            context->lookup.lookupRecord.Translation;
+        for (std::int16_t p = 1; p <= Count(); ++p)
+            state += "\n" + Text(p) + "|" + std::string(Item(p).codes.data(), 30) + "|" +
+                     Item(p).baseForm.data() + "|" + feframework::testing::Variants(Item(p));
+        return std::make_pair(retried, state);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.sentence) + " mark " + c.capitalMark);
+        const auto full = walk(c, false);
+        EXPECT_EQ(full.first, c.retried) << full.second;
+        EXPECT_EQ(walk(c, true).second, full.second);
     }
 }
 

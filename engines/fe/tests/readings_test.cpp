@@ -109,16 +109,23 @@ TEST(Readings, TheEdgesOfTheLayouts) {
     }
 }
 
-// The inline readers answer as the full ones for every class pair, reading and feature: a
-// pair's table bits must never hide a reading the codes hold (the d+n pair reads its n
-// features without a block).
-TEST(Readings, TheQuickReadersAnswerAsTheFullOnes) {
+// The inline readers and the ambiguity test answer as the full ones for every class pair,
+// reading and feature: a
+// pair's table entry must never hide a reading the codes hold (the d+n pair reads its n
+// features without a block) nor place a feature elsewhere (the form letters of the x and e
+// classes at 3 and 4, the blanks that decide the conditional blocks, the features from 15 on).
+TEST(Readings, TheInlineReadersAnswerAsTheFullOnes) {
     constexpr Reading kAll[] = {Reading::N, Reading::A, Reading::V, Reading::E, Reading::P,
                                 Reading::D, Reading::M, Reading::T, Reading::S, Reading::H,
                                 Reading::K, Reading::C, Reading::J};
-    constexpr std::int16_t kFeatures[] = {0, 1, 2, 3, 5, 6, 15, 20, 27};
-    // Blanks after the pair, then letters and digits at every place of the code area.
-    std::string fillers[2] = {Codes("??"), Codes("??a0bcd7fm12345678901234567890")};
+    // Blanks after the pair; letters and digits at every place of the code area; form letters
+    // at 3 and 4 with or without a '0' beside them; the conditional places set.
+    std::string fillers[] = {Codes("??"),
+                             Codes("??a0bcd7fm12345678901234567890"),
+                             Codes("??0a0", {{15, 'x'}, {16, 'y'}, {23, 'z'}, {29, 'q'}}),
+                             Codes("??#0m", {{30, 'r'}}),
+                             Codes("??x7b"),
+                             Codes("??0f#")};
     int mismatches = 0;
     for (std::string &codesText : fillers) {
         auto *codes = reinterpret_cast<unsigned char *>(codesText.data());
@@ -126,14 +133,18 @@ TEST(Readings, TheQuickReadersAnswerAsTheFullOnes) {
             for (int second = 0; second < 256; ++second) {
                 codes[0] = static_cast<unsigned char>(first);
                 codes[1] = static_cast<unsigned char>(second);
+                if (CodeIsAmbiguous(codes) != readings_detail::FullIsAmbiguous(codes) &&
+                    ++mismatches < 5)
+                    ADD_FAILURE() << "ambiguity of " << first << "/" << second;
                 for (Reading reading : kAll) {
-                    if (CodeHasReadingQuick(codes, reading) != CodeHasReading(codes, reading) &&
+                    if (CodeHasReading(codes, reading) !=
+                            readings_detail::FullHasReading(codes, reading) &&
                         ++mismatches < 5)
                         ADD_FAILURE() << "has " << static_cast<char>(reading) << " of " << first
                                       << "/" << second;
-                    for (std::int16_t j : kFeatures)
-                        if (CodeReadingFeatureQuick(codes, reading, j) !=
-                                CodeReadingFeature(codes, reading, j) &&
+                    for (std::int16_t j = 0; j <= 30; ++j)
+                        if (CodeReadingFeature(codes, reading, j) !=
+                                readings_detail::FullReadingFeature(codes, reading, j) &&
                             ++mismatches < 5)
                             ADD_FAILURE() << "feature " << static_cast<char>(reading) << j << " of "
                                           << first << "/" << second;

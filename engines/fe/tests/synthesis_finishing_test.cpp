@@ -2,6 +2,8 @@
 // segments.
 #include "clause_builder.h"
 
+#include "clauses/time_groups.h"
+
 #include "syntax/phrase_extents.h"
 #include "synthesis/adverb_placement.h"
 #include "synthesis/group_finishing.h"
@@ -51,8 +53,9 @@ TEST_F(SynthesisFinishingTest, TheReflexiveWordFollowsTheVerbsPersonAndNumber) {
         // A government code puts its English preposition before the pronoun; "@" puts none.
         {'v', 'w', ' ', "L:0:look;L:0:at;L:0:themselves"},
         {'v', '\xEB', ' ', "L:0:look;L:0:themselves"},
-        // No reflexive.
+        // No reflexive, also for a blank place: the dictionary asked for none.
         {'v', '0', ' ', "L:0:look"},
+        {'v', ' ', ' ', "L:0:look"},
     };
     for (const Case &c : cases) {
         Items({{Code0("v", {{3, c.person}, {15, c.reflexive}, {10, c.personFlag}}), "regarde",
@@ -64,7 +67,7 @@ TEST_F(SynthesisFinishingTest, TheReflexiveWordFollowsTheVerbsPersonAndNumber) {
             want.replace(k, 4, "32000:0:");
         EXPECT_EQ(Variants(1), want)
             << static_cast<int>(static_cast<unsigned char>(c.reflexive)) << " " << c.person;
-        EXPECT_EQ(CodeAt(1, 19), c.reflexive == '0' ? ' ' : '$');
+        EXPECT_EQ(CodeAt(1, 19), c.reflexive == '0' || c.reflexive == ' ' ? ' ' : '$');
     }
 }
 
@@ -194,6 +197,85 @@ TEST_F(TimeExpressionTest, WholeGivesAllAndLong) {
               std::to_string(Tables().bounds.nounBase + 1) + ":0:day;" + FinLit("long"));
 }
 
+// «toute la nuit» in its French order: the modifier the determiner rules made "all" comes
+// first and the article after it; the article goes, and "long" closes the group.
+TEST_F(TimeExpressionTest, AllBeforeTheArticleDropsIt) {
+    Items({{Code0("s0", {{3, 'b'}, {4, 'e'}}), "toute", "L:0:all"},
+           {Code0("t0", {{3, 'b'}, {4, 'a'}}), "la", "L:0:the"},
+           {Code0("n0", {{3, 'b'}, {5, 'a'}, {25, 't'}}), "nuit", "N:0:night"}});
+    Groups({{1, 3}});
+    Boundaries({0, 3});
+    W().currentClause = 1;
+    EXPECT_EQ(RenderTimeExpressionGroup(*context, 1), 1);
+    EXPECT_EQ(Variants(1), FinLit("all"));
+    EXPECT_EQ(Variants(2), FinLit("@"));
+    EXPECT_EQ(Variants(3),
+              std::to_string(Tables().bounds.nounBase + 1) + ":0:night;" + FinLit("long"));
+}
+
+// A time noun after a determiner that is not definite (index 25 'e'): the indefinite article
+// says "one"; a demonstrative keeps its own English ("this evening").
+TEST_F(TimeExpressionTest, OnlyTheIndefiniteArticleSaysOne) {
+    struct Case {
+        char kind; // index 4 of the determiner
+        const char *article;
+        std::string after;
+    };
+    const Case cases[] = {
+        {'b', "@", Coded("one")},
+        {' ', "this", FinLit("this")},
+    };
+    for (const Case &c : cases) {
+        Items({{Code0("t0", {{3, 'a'}, {4, c.kind}}), "ce", std::string("L:0:") + c.article},
+               {Code0("n0", {{3, 'a'}, {5, 'a'}, {25, 'e'}}), "soir", "N:0:evening"}});
+        Groups({{1, 2}});
+        Boundaries({0, 2});
+        W().currentClause = 1;
+        EXPECT_EQ(RenderTimeExpressionGroup(*context, 1), 1);
+        EXPECT_EQ(Variants(1), c.after) << c.article;
+    }
+}
+
+// A time noun with neither article nor modifier («hier soir»: "soir" alone in its group) takes
+// no "a"; an empty article before it becomes "a" or "an".
+TEST_F(TimeExpressionTest, ALoneTimeNounTakesNoIndefiniteArticle) {
+    Items({{Code0("d0"), "hier", "L:0:yesterday"},
+           {Code0("n0", {{3, 'a'}, {5, 'a'}}), "soir", "N:0:evening"}});
+    Groups({{1, 1}, {2, 2}});
+    Boundaries({0, 2});
+    W().currentClause = 1;
+    EXPECT_EQ(RenderTimeExpressionGroup(*context, 2), 1);
+    EXPECT_EQ(Variants(2), std::to_string(Tables().bounds.nounBase + 1) + ":0:evening");
+    // With an empty article before it, the article says "an" or "a" by the noun.
+    Items({{Code0("t0", {{3, 'a'}}), "un", "L:0:@"},
+           {Code0("n0", {{3, 'a'}, {5, 'a'}}), "soir", "N:0:evening"}});
+    Groups({{1, 2}});
+    Boundaries({0, 2});
+    W().currentClause = 1;
+    EXPECT_EQ(RenderTimeExpressionGroup(*context, 1), 1);
+    EXPECT_EQ(Variants(1), FinLit("an "));
+}
+
+// The clause stage's time groups: a noun group after a preposition group of its own («en
+// 1998») is the preposition's, and a date alone («Paris, 3 mai 1998») takes no "on".
+TEST_F(TimeExpressionTest, TheClauseStageLeavesGovernedTimesAndBareDates) {
+    Items({{Code0("p0", {{4, 'i'}}), "en", "L:0:in"},
+           {Code0("n0", {{3, 'a'}, {5, 'i'}, {27, 'h'}}), "1998", "L:0:1998"}});
+    Groups({{1, 1}, {2, 2}});
+    Boundaries({0, 2});
+    W().currentClause = 1;
+    EXPECT_EQ(clauses::RenderSahedGroup(*context, 2), 0);
+    EXPECT_EQ(Variants(2), FinLit("1998"));
+    Items({{Code0("n0", {{3, 'a'}, {5, 'c'}, {27, 'h'}}), "mai", "L:0:May 3, 1998"}});
+    Groups({{1, 1}});
+    Boundaries({0, 1});
+    W().currentClause = 1;
+    EXPECT_EQ(clauses::RenderSahedGroup(*context, 1), 1);
+    EXPECT_EQ(Variants(1), FinLit("May 3, 1998"));
+    // A group that is no group answers 0.
+    EXPECT_EQ(clauses::RenderSahedGroup(*context, 5), 0);
+}
+
 class AttachmentsTest : public ClauseTest {
 protected:
     // One group per item, one clause over them all.
@@ -229,6 +311,15 @@ TEST_F(AttachmentsTest, TheGovernmentMarkIsCutFromTheVerbsLastPart) {
         RenderAttachments(*context, 1);
         EXPECT_EQ(Variants(1), c.after) << c.before;
     }
+}
+
+// «comme» "like": a 0xA7 that opens the rendering marks it and is no government mark; the
+// rendering stays whole.
+TEST_F(AttachmentsTest, AMarkerThatOpensTheRenderingIsNoGovernmentMark) {
+    Items({{Code0("p0"), "comme", "L:0:\xA7like"}});
+    OneClause();
+    RenderAttachments(*context, 1);
+    EXPECT_EQ(Variants(1), FinLit("\xA7like"));
 }
 
 TEST_F(AttachmentsTest, LeftTagsAreCutFromASingleRenderingAndDropAnAlternative) {

@@ -131,6 +131,10 @@ TEST_F(SynthesisWordsTest, LooseLiteralPartsJoinThePartAfterThem) {
     One("L:0:,;L:0:in fact;L:0:,");
     EXPECT_EQ(MergeLiteralParts(*context, TermAt(1).Variant(0)), 1);
     EXPECT_EQ(Variants(1), "32000:0:, in fact,");
+    // A coded part with an empty stem ("eat": "ate", "eaten") is still a word of its own.
+    One("L:0:just;V3:4:");
+    EXPECT_EQ(MergeLiteralParts(*context, TermAt(1).Variant(0)), 1);
+    EXPECT_EQ(Variants(1), std::to_string(ParadigmOf("V3")) + ":4:just ");
     One("L:0:will;V:0:go");
     EXPECT_EQ(MergeLiteralParts(*context, TermAt(1).Variant(0)), 2);
     EXPECT_EQ(MergeLiteralParts(*context, nullptr), 0);

@@ -76,6 +76,33 @@ TEST_F(VerbComplementsTest, WithoutAGoverningVerb) {
     EXPECT_EQ(Variants(1), "104:1:");
 }
 
+// A verb of construction class 2 («faire manger») merges into its infinitive: it keeps its
+// "%" renderings and hands them to the infinitive, is itself emptied and marked, and the
+// infinitive takes its class letter and tense letter and the link mark 'Y'.
+TEST_F(VerbComplementsTest, AVerbOfClass2MergesIntoItsInfinitive) {
+    Items({{Code0("v0", {{3, 'h'}, {14, '2'}}), "fait", "V21:2:d|L:0:%make"},
+           {"b0", "manger", "V3:1:"}});
+    OneItemGroups();
+    Boundaries({1, 2});
+    EXPECT_EQ(RenderVerbComplements(*context, 1, 2, 0), 1);
+    EXPECT_EQ(Variants(1), "32000:0:@");
+    EXPECT_EQ(CodeAt(1, 5), '7');
+    EXPECT_EQ(CodeAt(1, 19), 'F');
+    EXPECT_EQ(CodeAt(2, 0), 'v');
+    EXPECT_EQ(CodeAt(2, 3), 'h');
+    EXPECT_EQ(CodeAt(2, 1), 'Y');
+    // Its kept rendering, tags skipped, goes in front of the infinitive: "make eat".
+    EXPECT_EQ(Variants(2), "32000:0:make;104:1:");
+    // A negated verb does not merge: its "%" renderings are dropped instead.
+    Items({{Code0("v0", {{3, 'h'}, {14, '2'}, {27, 'n'}}), "fait", "V21:2:d|L:0:%make"},
+           {"b0", "manger", "V3:1:"}});
+    OneItemGroups();
+    Boundaries({1, 2});
+    RenderVerbComplements(*context, 1, 2, 0);
+    EXPECT_EQ(Variants(1), "122:2:d");
+    EXPECT_EQ(CodeAt(1, 5), ' ');
+}
+
 TEST_F(VerbComplementsTest, ALinkedInfinitiveIsNotRenderedAgain) {
     VerbPrepositionInfinitive(Code0("v0", {{5, '1'}}), "V0:1:", Code0("p0", {{4, 'a'}}));
     SetCodeOf(3, 1, 'Y');

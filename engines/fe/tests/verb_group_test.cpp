@@ -68,6 +68,30 @@ TEST_F(VerbGroupTest, TheLoneVerbTakesItsTenseAndPerson) {
         EXPECT_EQ(Build(c.variants, c.number, c.features), c.expected) << c.name;
 }
 
+// «avoir à manger» with a compound infinitive after it: a have-to verb whose infinitive group
+// has its verb before its last item gets "must" as a rendering of its own, led by "%".
+TEST_F(VerbGroupTest, HaveToBeforeACompoundInfinitiveGetsMust) {
+    Items({{Code0("v0", {{3, 'h'}, {5, 'a'}, {18, 'b'}}), "a", "V29:1:ha;L:0:to"},
+           {Code0("\xEE"
+                  "Y"),
+            FR("être"), "V69:1:"},
+           {"b0", "parti", "V3:4:"}});
+    Groups({{1, 1}, {2, 3}});
+    Boundaries({1, 3});
+    BuildEnglishVerbGroup(*context, 1, 1, 0, Features(4, 1));
+    ASSERT_EQ(TermAt(1).GetCount(), 2);
+    EXPECT_EQ(Variants(1).substr(0, 22), "130:2:ha;32000:0:to|32");
+    EXPECT_STREQ(TermAt(1).Variant(1)->Part(0)->text, "%must");
+    EXPECT_EQ(TermAt(1).Variant(1)->Count(), 1);
+    // With the infinitive alone in its group (its verb is its last item) nothing is added.
+    Items({{Code0("v0", {{3, 'h'}, {5, 'a'}, {18, 'b'}}), "a", "V29:1:ha;L:0:to"},
+           {Code0("b0", {{1, 'Y'}}), "manger", "V3:1:"}});
+    OneItemGroups();
+    Boundaries({1, 2});
+    BuildEnglishVerbGroup(*context, 1, 1, 0, Features(4, 1));
+    EXPECT_EQ(Variants(1), "130:2:ha;32000:0:to");
+}
+
 TEST_F(VerbGroupTest, TheMarkOfTenseClass11GivesThePresent) {
     // Index 19 '*': the present forms, whatever tense class is asked for.
     EXPECT_EQ(Build("V45:1:", 1, Features(4, 3), Code0("v0", {{19, '*'}})), "146:2:");

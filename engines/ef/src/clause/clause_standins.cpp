@@ -1,6 +1,7 @@
 #include "clause/clause_standins.h"
 
 #include "clause/clause_access.h"
+#include "clause/clause_rules.h"
 #include "clause/level_opening.h"
 #include "frame/item_groups.h"
 
@@ -28,30 +29,17 @@ void SetLevelRunObserver(LevelRunObserver observer, void *data) {
     g_observerData = data;
 }
 
-void FinishClauseTransfer(TranslationContext &, int, int) {}
-
 void ApplyDEntreRules(TranslationContext &, std::int16_t &, int, int, const char *) {}
 
-void MergeAdverbAtMark(TranslationContext &, int) {}
-
 void PlaceClitics(TranslationContext &, int, int) {}
-
-void ApplyQueLinkRule(TranslationContext &, int) {}
 
 void MarkItemFeatureR(TranslationContext &context, int i) {
     Put(context, i, 5, 'r');
 }
 
-int SelectGroupForType(TranslationContext &, int, int) {
-    return 0;
-}
+void PrepareLevelForRules(TranslationContext &, int, int) {}
 
-void DropGroupsForType(TranslationContext &, int, int) {}
-
-void RunClauseRules(TranslationContext &context, int, int) {
-    const SubClauseLevel &level = Current(context);
-    Report(context, 'R', level.firstGroup, level.lastGroup);
-}
+void ChoosePreposition(TranslationContext &, int, const char *, std::int16_t &, int) {}
 
 void ApplyLevelRules(TranslationContext &context, int first, int last, int) {
     Report(context, 'L', first, last);

@@ -12,22 +12,19 @@
 
 namespace efxlat {
 
-void FinishClauseTransfer(TranslationContext &context, int start, int end);
 // The "d'entre" rules on the group; the group number is advanced past what they agreed.
 void ApplyDEntreRules(TranslationContext &context, std::int16_t &group, int value, int end,
                       const char *code);
-// An adverb that carries the insertion mark joins the word it marks.
-void MergeAdverbAtMark(TranslationContext &context, int i);
 
 void PlaceClitics(TranslationContext &context, int g, int mode);
-// The verb parts of group g take the form after a que-link (34).
-void ApplyQueLinkRule(TranslationContext &context, int g);
 void MarkItemFeatureR(TranslationContext &context, int i);
-int SelectGroupForType(TranslationContext &context, int i, int type);
-void DropGroupsForType(TranslationContext &context, int i, int type);
 
 // The level rule sets and the level finish.
-void RunClauseRules(TranslationContext &context, int end, int start);
+// Readies the groups first..last of a level for its rules.
+void PrepareLevelForRules(TranslationContext &context, int first, int last);
+// The preposition that opens a level, chosen by the verb code before it.
+void ChoosePreposition(TranslationContext &context, int g, const char *code, std::int16_t &verb,
+                       int end);
 void ApplyLevelRules(TranslationContext &context, int first, int last, int end);
 void ApplyVerbPartRules(TranslationContext &context, const char *code, std::int16_t *first,
                         int last, int end);
@@ -58,7 +55,7 @@ int EmbeddedLevelEnd(TranslationContext &context, int i);
 // level (its entries in level 2, *restart 0).
 int NextSubClauseStart(TranslationContext &context, int i, int *restart);
 
-// What the stand-in rule sets were handed: 'R' the clause rules, 'L' the level rules, 'V' the
+// What the stand-in rule sets were handed: 'L' the level rules, 'V' the
 // verb-part rules, 'F' the level finish, 'I' the imperative (first the verb group's number,
 // last its group); with the groups and the current level.
 struct LevelRun {

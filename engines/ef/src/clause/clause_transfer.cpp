@@ -2,6 +2,7 @@
 
 #include "clause/agreement.h"
 #include "clause/clause_access.h"
+#include "clause/clause_rules.h"
 #include "clause/clause_standins.h"
 #include "clause/group_records.h"
 #include "clause/level_opening.h"

@@ -201,6 +201,15 @@ struct TransferState {
     char agreementMark = '1';
     std::int16_t agreementSlot = 1;
     std::int16_t agreementSourceGroup = 0;
+    // The level's object pronouns for the clitic placement, and the case letter of the first.
+    std::int16_t objectGroup = 0;
+    std::int16_t secondObjectGroup = 0;
+    char objectCaseLetter = '0';
+    // 1 when a negation adverb stands right before the level's verb group.
+    std::int16_t negationBeforeVerb = 0;
+    // The agreement mark and slot a relative opener hands to the rule sets.
+    char relativeAgreementMark = '1';
+    std::int16_t relativeAgreementSlot = 1;
     std::array<WatchedPosition, kWatchCapacity> watched{};
     std::int16_t watchedCount = 0;
 };

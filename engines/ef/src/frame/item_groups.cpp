@@ -24,6 +24,13 @@ bool Writable(const TranslationContext &context, int i) {
     return context.sentenceItems != nullptr && IsValidItemIndex(context, i) != 0;
 }
 
+// A group can carry the marker only when the item's text holds its byte: the filters need
+// not read a text without it.
+bool TextHolds(const TranslationContext &context, int i, char marker) {
+    const char *text = (*context.sentenceItems)[static_cast<std::size_t>(i)].text;
+    return std::memchr(text, marker, strnlen(text, feframework::kText86 + 1)) != nullptr;
+}
+
 bool Load(TranslationContext &context, int i, VariantTable &table) {
     table = NewVariantTable();
     LoadVariantTable(table, ItemAt(context, i));
@@ -193,7 +200,7 @@ int DropMarkedGroups(TranslationContext &context, int i) {
 }
 
 int SelectMarkedGroup(TranslationContext &context, int i, char marker, int drop, int *out) {
-    if (!Writable(context, i) || marker == '\0')
+    if (!Writable(context, i) || marker == '\0' || !TextHolds(context, i, marker))
         return 0;
     VariantTable first;
     Load(context, i, first);
@@ -216,7 +223,7 @@ int SelectMarkedGroup(TranslationContext &context, int i, char marker, int drop,
 }
 
 int FilterGroupsByMarker(TranslationContext &context, int mode, char marker, int i) {
-    if (!Writable(context, i))
+    if (!Writable(context, i) || !TextHolds(context, i, marker))
         return 1;
     VariantTable first;
     Load(context, i, first);

@@ -7,6 +7,7 @@
 #include "frame/reading_selection.h"
 #include "frame/terms.h"
 #include "frame/variant_table.h"
+#include "lexical/derivation_rules.h"
 #include "lexical/dictionary_access.h"
 #include "lexical/endings.h"
 #include "lexical/lexical_items.h"
@@ -1000,6 +1001,16 @@ void QueryHostForRecord(TranslationContext &context, CompoundRecord &record) {
     if (const Term *term = TermAt(context, position); term != nullptr)
         TermToLookupRecord(*term, record);
     context.lexColl->RemoveTerm(position);
+}
+
+int ApplyPrefixRulesToRecord(TranslationContext &context, const char *prefixWord,
+                             CompoundRecord &record) {
+    if (AddTermFromLookup(context, record, context.itemCount) == 0)
+        return 0;
+    const int answer = ApplyPrefixRule(context, prefixWord, context.itemCount);
+    if (const Term *term = TermAt(context, context.itemCount); term != nullptr)
+        TermToLookupRecord(*term, record);
+    return answer;
 }
 
 void DropEmptyLinkParts(TranslationContext & /*context*/, CompoundRecord &record) {

@@ -84,6 +84,11 @@ void SetFormCodes(TranslationContext &context, CompoundRecord &record, int value
 // For a record with a noun reading: «le», «la» or «les» before each noun part (by its
 // paradigm's gender and its form code); the parts past the pairs are dropped.
 void AddDefiniteArticles(TranslationContext &context, CompoundRecord &record);
+// The record becomes the Term at ItemCount, the prefix rules run with the prefix word on it
+// (sub, un, self), and the Term is written back into the record (it stays in the list); the
+// rules' answer.
+int ApplyPrefixRulesToRecord(TranslationContext &context, const char *prefixWord,
+                             CompoundRecord &record);
 // Fixed-text parts that end a word are joined to the next part (with a blank, or directly
 // after a hyphen) and lose their pairs.
 void DropEmptyLinkParts(TranslationContext &context, CompoundRecord &record);

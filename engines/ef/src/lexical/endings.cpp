@@ -4,6 +4,7 @@
 #include "frame/grammar_codes.h"
 #include "frame/reading_selection.h"
 #include "lexical/abbreviations.h"
+#include "lexical/derivation_rules.h"
 #include "lexical/dictionary_access.h"
 #include "lexical/lexical_items.h"
 #include "lexical/lexical_services.h"
@@ -164,7 +165,10 @@ bool FindEnding(std::string_view word, Stem &stem) {
         return true;
     }
     if (EndsWith(word, "ly")) {
+        // happily: happy
         stem.Set(word, 2, kEndingLy);
+        if (stem.Length() > 1 && stem.Last() == 'i')
+            stem.text[stem.Length() - 1] = 'y';
         return true;
     }
     if (EndsWith(word, "ze") || EndsWith(word, "se"))
@@ -215,10 +219,6 @@ struct EndingPass {
 };
 
 } // namespace
-
-int ApplyDerivationRule(TranslationContext &, int) {
-    return 0;
-}
 
 int LookupByEnding(TranslationContext &context, char *word, int mode) {
     if (word == nullptr)
@@ -341,10 +341,10 @@ int LookupByEnding(TranslationContext &context, char *word, int mode) {
         bool passFailed = false;
         switch (stem.mark) {
         case kEndingLy:
-            passFailed = !inDict && ApplyDerivationRule(context, 0) == 0;
+            passFailed = !inDict && ApplyDerivationRule(context, item, kDeriveAdverb) == 0;
             break;
         case kEndingNess:
-            passFailed = !inDict && ApplyDerivationRule(context, 1) == 0;
+            passFailed = !inDict && ApplyDerivationRule(context, item, kDeriveNoun) == 0;
             break;
         case kEndingZe:
         case kEndingZed:
@@ -359,7 +359,7 @@ int LookupByEnding(TranslationContext &context, char *word, int mode) {
             passFailed = HasReadingN(context, item) == 0;
             if (!passFailed) {
                 KeepNounVariants(context, item);
-                passFailed = ApplyDerivationRule(context, 2) == 0;
+                passFailed = ApplyDerivationRule(context, item, kDeriveLike) == 0;
             }
             break;
         case kEndingSt:
@@ -368,7 +368,9 @@ int LookupByEnding(TranslationContext &context, char *word, int mode) {
                 return fail();
             passFailed = !(CodeHasReadingA(context.dictionary.wordRecord.Codes) &&
                            KeepAdjectiveVariants(context, item) != 0 &&
-                           ApplyDerivationRule(context, stem.mark == kEndingR ? 3 : 4) != 0);
+                           ApplyDerivationRule(context, item,
+                                               stem.mark == kEndingR ? kDeriveComparative
+                                                                     : kDeriveSuperlative) != 0);
             break;
         default:
             break;
@@ -378,8 +380,13 @@ int LookupByEnding(TranslationContext &context, char *word, int mode) {
                 return 1;
             passFailed = true;
         }
-        if (!passFailed)
+        if (!passFailed) {
+            // The word record takes the derived word, which the lexical stage adds again.
+            if (const Term *derived = TermAt(context, item);
+                derived != nullptr && IsDerivationMark(stem.mark))
+                TermToLookupRecord(*derived, context.dictionary.wordRecord);
             return work.lookupAnswer;
+        }
         // The entry does not take the ending: the next dictionary.
         work.tokenKind = kKindWord;
         if (work.dictIndex < 0 || bases)

@@ -18,16 +18,12 @@ inline constexpr char kEndingPossessive = 'R';
 // one.
 inline constexpr int kEndingModeBases = 3;
 
-// The derived word of a stem (0 adverb in -ly, 1 noun in -ness, 2 adjective in -like, 3
-// comparative, 4 superlative) made on the Term at ItemCount: 1 when made. The French
-// derived forms are not built yet: it declines (0), so such words stay unknown.
-int ApplyDerivationRule(TranslationContext &context, int mode);
-
 // A word (zero-terminated, at most 40 characters) that is an inflected or derived form of an
 // entry: its ending is stripped or changed, the stem looked up (with the text after the word
 // for a plural, so that a phrase beginning with the stem is found), the entry checked against
 // the ending and the Term added at ItemCount; TokenKind takes 'S', 'P' or 'R' for a plural or
-// possessive. 1 when found; 0 with the word record reset to the literal word. In the
+// possessive. A stem of -ly, -ness, -like, -er or -est takes the derived word's rendering
+// (ApplyDerivationRule). 1 when found; 0 with the word record reset to the literal word. In the
 // base-form mode a stem that removes more characters than the best count so far is written
 // back into the word.
 int LookupByEnding(TranslationContext &context, char *word, int mode);

@@ -511,9 +511,10 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
         CombinePartRecords(context, a, b, w, r, h);
         break;
     case 5:
-        // The prefix rules of the word rules are not built: the prefix's rendering joins the
-        // second word with a hyphen.
-        if (prefixFrench.empty()) {
+        // The prefix rules render sub, un and self themselves; any other table prefix joins
+        // the second word with a hyphen.
+        if (ApplyPrefixRulesToRecord(context, Lower(first).c_str(), b) != 0 ||
+            prefixFrench.empty()) {
             r = b;
             break;
         }

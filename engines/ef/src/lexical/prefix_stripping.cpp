@@ -2,6 +2,7 @@
 
 #include "frame/data_files.h"
 #include "frame/terms.h"
+#include "lexical/derivation_rules.h"
 #include "lexical/dictionary_access.h"
 #include "lexical/endings.h"
 #include "lexical/lexical_services.h"
@@ -43,10 +44,6 @@ constexpr std::string_view kPrefixedClasses = "navzegxyd0";
 constexpr std::int16_t kLiteralParadigm = 32000;
 
 } // namespace
-
-int ApplyPrefixRule(TranslationContext &, std::int16_t) {
-    return 0;
-}
 
 int StripPrefixAndLookup(TranslationContext &context, const char *word,
                          feframework::LookupRecord &record) {
@@ -100,7 +97,7 @@ int StripPrefixAndLookup(TranslationContext &context, const char *word,
     Term *term = TermAt(context, context.itemCount);
     if (term == nullptr || kPrefixedClasses.find(term->codes[0]) == std::string_view::npos)
         return 0;
-    if (ApplyPrefixRule(context, index) == 0) {
+    if (ApplyPrefixRule(context, prefix.prefix, context.itemCount) == 0) {
         const FlexBounds &bounds = tables.bounds;
         const bool re = std::strcmp(prefix.prefix, "re") == 0;
         for (std::int16_t i = 0; i < term->GetCount(); ++i) {

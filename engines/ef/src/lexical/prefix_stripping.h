@@ -19,11 +19,6 @@ int FindLongestPrefix(const TranslationContext &context, const char *word, std::
 // 1 when the word is exactly a table prefix (the index then is its record), else 0.
 int FindPrefixExact(const TranslationContext &context, const char *word, std::int16_t *index);
 
-// The prefix rule of the word rules on the prefixed item: 1 when it settled the item's
-// renderings itself. No such rule is built yet: it declines (0), and the prefix's rendering
-// goes in front of every rendering.
-int ApplyPrefixRule(TranslationContext &context, std::int16_t prefixIndex);
-
 // A word of more than two characters that is a known word (or a known word's ending form)
 // behind the table's longest prefix that begins it: the item at ItemCount becomes the prefixed
 // word, its renderings with the prefix's French in front ("re" in front of a verb's rendering

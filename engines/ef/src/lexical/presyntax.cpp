@@ -5,6 +5,7 @@
 #include "lexical/lexical_stage.h"
 #include "lexical/token_quotes.h"
 #include "lexical/tokens.h"
+#include "lexical/word_rules.h"
 
 #include "frame/driver.h"
 
@@ -221,9 +222,11 @@ void RunPreSyntaxPasses(TranslationContext &context) {
     for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount)
         if (CaseMarkOf(At(context, context.itemCount)) == 'L')
             ReviewCapitalisedWord(context);
-    // The claim tests that keep names and labels as written.
+    // The claim tests that keep names and labels as written; the word rules take every word
+    // that no test claimed.
     for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount)
-        RunEarlyItemTests(context);
+        if (RunEarlyItemTests(context) == 0)
+            RunWordRules(context);
     for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount)
         RunQuantifierStep(context);
     for (int position = 1; position <= Count(context); ++position) {

@@ -1,7 +1,8 @@
 // The pre-syntactic passes over the chunk's word list: the sentence-end dots and the closing
 // "@" word, the runs of capitals, the review of capitalised words, and the host's entries for
-// the words nothing analysed; at the end one clause spans the chunk. The number, quote,
-// name, date, word-rule, phrase and quantifier recognisers are not built yet: they decline.
+// the words nothing analysed, with the word rules on every word the claim tests leave; at the
+// end one clause spans the chunk. The number, quote, name, date, phrase and quantifier
+// recognisers are not built yet: they decline.
 #pragma once
 
 #include "frame/ef_context.h"

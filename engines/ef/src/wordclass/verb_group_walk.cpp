@@ -8,6 +8,7 @@
 #include "wordclass/verb_group.h"
 
 #include "clause/clause_standins.h"
+#include "frame/construction_groups.h"
 #include "frame/data_files.h"
 #include "frame/grammar_codes.h"
 #include "frame/item_groups.h"

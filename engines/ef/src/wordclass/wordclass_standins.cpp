@@ -14,9 +14,6 @@ void CommitUnchanged(TranslationContext &context, int i) {
 
 } // namespace
 
-void HandleFunctionWord(TranslationContext &context, int *i, int, char *, std::int16_t *, int) {
-    CommitUnchanged(context, *i);
-}
 void HandleInfinitiveParticle(TranslationContext &context, int *i, std::int16_t *) {
     CommitUnchanged(context, *i);
 }

@@ -9,8 +9,6 @@
 
 namespace efxlat {
 
-void HandleFunctionWord(TranslationContext &context, int *i, int clauseStart, char *openerClass,
-                        std::int16_t *openerValue, int flag);
 void HandleInfinitiveParticle(TranslationContext &context, int *i, std::int16_t *clauseVerbItem);
 void HandleClassC(TranslationContext &context, int i, int clauseVerbItem);
 void HandleClassD(TranslationContext &context, int i, int clauseStart);

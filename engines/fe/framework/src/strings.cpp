@@ -72,10 +72,17 @@ void DeleteChars(char *text, std::int16_t p, std::int16_t n) {
 void AppendText86(char *text, const char *suffix) {
     // ConcatStringsMax into the text itself, without its work copy: the text stays where it
     // is, and the suffix is measured before it is moved behind it.
+    // Both texts are short: loops over their bytes cost less than the library calls.
     if (text == nullptr)
         return;
-    const std::size_t a = strnlen(text, kText86);
-    const std::size_t b = suffix == nullptr ? 0 : strnlen(suffix, kText86 - a);
+    constexpr auto kLimit = static_cast<std::size_t>(kText86);
+    std::size_t a = 0;
+    while (a < kLimit && text[a] != '\0')
+        ++a;
+    std::size_t b = 0;
+    if (suffix != nullptr)
+        while (b < kLimit - a && suffix[b] != '\0')
+            ++b;
     if (b != 0)
         std::memmove(text + a, suffix, b);
     text[a + b] = '\0';

@@ -66,11 +66,13 @@ void SplitTranslation(WordForm &form, const char *flat, const std::int16_t *para
 void FillFromRecord(WordForm &form, const char *recordText, std::size_t textCapacity,
                     const char *codes, const char *translation, const std::int16_t *paradigms,
                     const std::int16_t *formCodes) {
-    char text[kLookupTextLength + 1] = {};
-    std::memcpy(text, recordText,
-                strnlen(recordText, std::min<std::size_t>(textCapacity, kLookupTextLength)));
-    TrimTrailingBlanks(text);
-    CopyCut(form.text, text);
+    // The record's text without its trailing blanks, cut to the form's text, read in place.
+    std::size_t n = strnlen(recordText, std::min<std::size_t>(textCapacity, kLookupTextLength));
+    while (n > 0 && recordText[n - 1] == ' ')
+        --n;
+    n = std::min(n, form.text.size() - 1);
+    std::memcpy(form.text.data(), recordText, n);
+    form.text[n] = 0;
     std::memcpy(form.codes.data(), codes, kCodeAreaSize);
     SplitTranslation(form, translation, paradigms, formCodes);
 }

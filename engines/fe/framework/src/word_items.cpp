@@ -82,11 +82,6 @@ void WordForm::DeleteElement(void *element) {
     delete static_cast<TranslationVariant *>(element);
 }
 
-VariantPart *WordForm::GetVariantPart(std::int16_t i, std::int16_t j) const {
-    const TranslationVariant *variant = Variant(i);
-    return variant == nullptr ? nullptr : variant->Part(j);
-}
-
 void WordForm::AppendCopiesOf(const WordForm &source) {
     for (std::int16_t i = 0; i < source.Count(); ++i) {
         auto *copy = new (std::nothrow) TranslationVariant(*source.Variant(i));

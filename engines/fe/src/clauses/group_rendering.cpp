@@ -113,6 +113,7 @@ private:
     }
 
     void EmptyArticles(std::int16_t g, std::int16_t f, std::int16_t e);
+    std::int16_t TimeGroups(std::int16_t g, std::int16_t e);
     void ObjectPronoun(std::int16_t g, std::int16_t e);
     void PronounSubcode(std::int16_t g, std::int16_t f, std::int16_t e);
     void PrepositionMarkers(std::int16_t f, std::int16_t e);
@@ -144,12 +145,14 @@ void GroupRendering::Run() {
     for (int step = 0; step < kMaxGroupSteps && g >= gF_ && g <= gL_ && g <= c_.groups.count;
          ++step) {
         std::int16_t e = End(c_, g);
-        const std::int16_t f = Start(c_, g);
+        std::int16_t f = Start(c_, g);
         if (e < 1 || f < 1)
             break;
         EmptyArticles(g, f, e);
         TranslatePossessive(c_, g, f_, l_);
+        g = TimeGroups(g, End(c_, g));
         e = End(c_, g);
+        f = Start(c_, g);
         ObjectPronoun(g, e);
         PronounSubcode(g, f, e);
         ChoosePronounOrAdverb(c_, g, f_, l_);
@@ -159,6 +162,7 @@ void GroupRendering::Run() {
         if (IsVerbClass(c_, e)) {
             Infinitive(g, e);
             Negation(g, e);
+            PlaceAdverbInVerbGroup(c_, g, f_, l_);
         }
         if (IsAdverbKindJ(c_, e) != 0 && HasMarked(c_, e, kAdverbJMarker))
             KeepMarked(c_, e, kAdverbJMarker);
@@ -172,6 +176,7 @@ void GroupRendering::Run() {
         if (IsItemOfClause(c_, c_.clauses.currentClause, e) != 0) {
             const feframework::Term *term = ItemAt(c_, e);
             const std::int16_t before = term != nullptr ? term->GetCount() : std::int16_t{0};
+            RenderAttachments(c_, g);
             SelectPersonThingVariants(c_, g);
             term = ItemAt(c_, e);
             const std::int16_t after = term != nullptr ? term->GetCount() : std::int16_t{0};
@@ -182,6 +187,33 @@ void GroupRendering::Run() {
         gL_ = GroupOfItem(c_, l_);
         g = P16(g + 1);
     }
+}
+
+// A time noun in no role ("la nuit", "le lundi") and the time nouns coordinated with it become
+// adverbials of time with their English preposition or quantifier; the walk goes on after the
+// last group handled.
+std::int16_t GroupRendering::TimeGroups(std::int16_t g, std::int16_t e) {
+    if (Cls(c_, e) != 'n' || IsTimeExpression(c_, e) == 0 || Code(c_, e, 11) == 'S' || InRole(e))
+        return g;
+    const Conjuncts conjuncts(c_, e, f_, l_, 1);
+    const std::int16_t count = conjuncts.Count() > 0 ? conjuncts.Count() : std::int16_t{1};
+    for (std::int16_t k = 1; k <= count; ++k) {
+        const std::int16_t head = conjuncts.Count() > 0 ? conjuncts.ItemOf(k) : e;
+        if (head < 1)
+            continue;
+        if (Cls(c_, head) == 'n' && IsTimeExpression(c_, head) != 0) {
+            const std::int16_t group = Grp(c_, head);
+            if (RenderSahedGroup(c_, group) != 0) {
+                SetCode(c_, head, 0, 'd');
+                SetCode(c_, head, 1, 'n');
+            }
+            if (group >= g && group <= gL_)
+                g = group;
+        } else if (Has(c_, head, Reading::N)) {
+            break;
+        }
+    }
+    return g;
 }
 
 // Steps on articles and prepositions that English does not say: an article of code[1] 'm', the

@@ -11,8 +11,6 @@
 
 namespace fexlat::clauses {
 
-void RenderSahedGroup(TranslationContext &, std::int16_t) {}
-
 std::string GetLeadingTags(TranslationContext &context, const char *text) {
     if (text == nullptr)
         return {};

@@ -1,12 +1,12 @@
 // The syntax rule library and the English synthesis rules as the clause stage reaches them:
 // their built operations are included here, so that the clause stage reaches all of them
-// through one header, with the text reader GetLeadingTags and the one operation still to be
-// built (RenderSahedGroup), which changes nothing.
+// through one header, with the text reader GetLeadingTags.
 #pragma once
 
 #include "clauses/possessives.h"
 #include "clauses/preposition_choice.h"
 #include "clauses/pronoun_adverb_rules.h"
+#include "clauses/time_groups.h"
 #include "syntax/clause_spans.h"
 #include "syntax/clitic_objects.h"
 #include "syntax/complement_searches.h"
@@ -46,10 +46,6 @@ namespace fexlat {
 struct TranslationContext;
 
 namespace clauses {
-
-// Renders a noun group from its first item of class s, a, h, e or d: form codes and English
-// texts. Changes nothing yet.
-void RenderSahedGroup(TranslationContext &context, std::int16_t group);
 
 // The run of tag characters and blanks that SkipTagChars skips.
 std::string GetLeadingTags(TranslationContext &context, const char *text);

@@ -340,9 +340,12 @@ void RenderTout(TranslationContext &context, int k, std::int16_t &current) {
                (CodeAt(context, h, 28) == 'h' ||
                 HasReadingH(context, static_cast<std::int16_t>(t + 2)) != 0)) {
         Render(context, t, adjective, 1, "every");
+        RenderLiteral(context, next, "@");
         SetCodeAt(context, h, 3, 't');
     } else if (CanBeFeminine(context, h, 0) != 0 && T1(context, next) == 'a' && setB) {
+        // "every" takes no article of its own: «tous les jours» "every day".
         Render(context, t, adjective, 1, "every");
+        RenderLiteral(context, next, "@");
         SetCodeAt(context, h, 3, 't');
         SetNounPartsForm(context, h, 1);
         SetCodeAt(context, h, 13, '1');

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 
 namespace fexlat {
 
@@ -43,6 +44,14 @@ constexpr std::array<Particle, 31> kParticles = {{
     {"mc", 1, true},     {"san", 6, false},   {"saint", 6, false}, {"santo", 6, false},
     {"santa", 6, false}, {"ibn", 0, false},   {"ter", 0, false},
 }};
+
+// The particles' lengths, so that the match measures only the word.
+constexpr std::array<std::size_t, kParticles.size()> kParticleLengths = [] {
+    std::array<std::size_t, kParticles.size()> lengths{};
+    for (std::size_t r = 0; r < kParticles.size(); ++r)
+        lengths[r] = std::string_view(kParticles[r].text).size();
+    return lengths;
+}();
 
 constexpr int kScanLimit = 15;
 constexpr std::size_t kTextLimit = 40;
@@ -179,12 +188,15 @@ int MatchNameParticle(TranslationContext &context, P k) {
     const std::size_t length = std::strlen(text);
     for (std::size_t r = 0; r < kParticles.size(); ++r) {
         const Particle &row = kParticles[r];
-        const std::size_t t = std::strlen(row.text);
+        const std::size_t t = kParticleLengths[r];
         if (!(t == length || (row.prefix && t <= length)))
             continue;
-        char head[kTextLimit + 1] = {};
-        std::memcpy(head, text, t);
-        if (EqualIgnoreCase(context, head, row.text))
+        // The word's first t characters against the particle, letter by letter ignoring case.
+        std::size_t i = 0;
+        while (i < t && ToUpperOem(context, static_cast<unsigned char>(text[i])) ==
+                            ToUpperOem(context, static_cast<unsigned char>(row.text[i])))
+            ++i;
+        if (i == t)
             return static_cast<int>(r);
     }
     return -1;

@@ -320,14 +320,16 @@ struct AdverbScene {
         }
         const std::int16_t at = IndexOf(*p, anchor);
         const std::int16_t ei = IndexOf(*p, e);
+        // A part that ends the variant holds the adverb alone: a blank after it would stand
+        // before the punctuation that follows ("He ate well.").
         if (at == p->Count() - 1)
-            InsertLiteralPart(*p, p->Count(), place);
+            InsertLiteralPart(*p, p->Count(), text);
         else if (IsFrequencyAdverb(context, text.c_str()) != 0)
             InsertLiteralPart(*p, P16(at + 1), place);
         else if (ei >= 0)
             InsertLiteralPart(*p, q != nullptr && q != e ? ei : P16(ei + 1), place);
         else
-            InsertLiteralPart(*p, p->Count(), place);
+            InsertLiteralPart(*p, p->Count(), text);
         return true;
     }
 };

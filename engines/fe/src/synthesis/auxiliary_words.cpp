@@ -190,7 +190,12 @@ std::int16_t MergeLiteralParts(TranslationContext &context, TranslationVariant *
             joined[feframework::kText86] = 0;
             // An empty rendering after it takes the text alone, without a trailing blank.
             // Punctuation after it follows without a blank, as the output writes it.
-            if (next->text[0] != 0 && std::strcmp(next->text, "@") != 0) {
+            // A coded part whose stem is empty ("eat", "be") still makes a word of its own:
+            // the blank goes before it ("just eaten", "to be").
+            const bool emptyStem = next->text[0] == 0 && !IsLiteral(*next);
+            if (emptyStem) {
+                feframework::AppendText86(joined, " ");
+            } else if (next->text[0] != 0 && std::strcmp(next->text, "@") != 0) {
                 if (std::strchr(",.;:!?)", next->text[0]) == nullptr)
                     feframework::AppendText86(joined, " ");
                 feframework::AppendText86(joined, next->text);

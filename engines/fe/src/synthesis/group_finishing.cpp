@@ -14,6 +14,7 @@
 #include "feframework/word_items.h"
 
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <new>
 #include <string>
@@ -131,7 +132,9 @@ ReflexiveAgreement AgreementOf(TranslationContext &context, std::int16_t g, std:
 
 // The English pronoun of the reflexive code, empty for none.
 std::string ReflexiveWord(unsigned char code, const ReflexiveAgreement &a) {
-    if (code == '0')
+    // A blank place is no code at all: the dictionary asks for no English pronoun («se
+    // laver» "wash", «se lever» "get up").
+    if (code == '0' || code == ' ')
         return {};
     if (code == '4' && a.number == 2)
         return "each other";
@@ -232,7 +235,10 @@ void RenderPlainTime(TranslationContext &context, std::int16_t s, std::int16_t e
         if (kind == 'm') {
             BecomeCoded(context, s, "@");
             BecomeCoded(context, e, "once", static_cast<std::int16_t>(synthesis::NounBase() + 1));
-        } else if (GetItemNumber(context, e, Code(context, e, 3)) == 1) {
+        } else if (GetItemNumber(context, e, Code(context, e, 3)) == 1 &&
+                   Code(context, s, 4) == 'b') {
+            // Only the indefinite article says "one"; a demonstrative keeps its own English
+            // ("ce soir" "this evening").
             BecomeCoded(context, s, "one");
         }
         return;
@@ -246,7 +252,9 @@ void RenderPlainTime(TranslationContext &context, std::int16_t s, std::int16_t e
             const char *next =
                 SkipTagChars(context, FirstPartText(context, static_cast<std::int16_t>(a + 1)));
             BecomeText(context, a, BeginsWithVowel(next) ? "an " : "a ");
-        } else {
+        } else if (a < e && !Has(context, a, Reading::T)) {
+            // "a" before a first word of the group that is no article; a time noun alone
+            // ("hier soir") or an article that has English of its own takes none.
             TextBefore(context, a, BeginsWithVowel(FirstPartText(context, a)) ? "an " : "a ");
         }
     }
@@ -275,11 +283,14 @@ void RenderModifiedTime(TranslationContext &context, std::int16_t g, std::int16_
             const std::int16_t article = FindClassInGroup(context, g, 't');
             if (article > 0 && CodeIn(context, article, 4, "bc"))
                 return;
-            if (HeadIs(context, m, "whole")) {
+            const bool whole = HeadIs(context, m, "whole");
+            if (whole)
                 BecomeText(context, m, "all");
-                if (HeadIs(context, s, "the"))
-                    BecomeText(context, s, "@");
-            }
+            // "all ... long" takes no article, whether the article stands before the modifier
+            // or, as French has it («toute la nuit»), after it.
+            const std::int16_t the = s == m && article > m ? article : s;
+            if ((whole || HeadIs(context, m, "all")) && HeadIs(context, the, "the"))
+                BecomeText(context, the, "@");
         } else if (numberOf(m) == 2) {
             if (HeadIs(context, m, "all"))
                 BecomeText(context, m, "every");
@@ -730,7 +741,10 @@ void CutGovernmentRemnants(TranslationContext &context, std::int16_t l) {
             continue;
         feframework::VariantPart *last = v->Part(static_cast<std::int16_t>(v->Count() - 1));
         char *mark = std::strrchr(last->text, '\xA7');
-        if (mark == nullptr)
+        // A 0xA7 that opens the text and is followed by no digit marks the rendering itself
+        // («comme» "like"), it is no government mark.
+        if (mark == nullptr ||
+            (mark == last->text && std::isdigit(static_cast<unsigned char>(mark[1])) == 0))
             continue;
         *mark = '\0';
         if (last->text[0] != '\0' || last->paradigm != synthesis::kLiteral)

@@ -296,6 +296,7 @@ void ApplyContractionTable(TranslationContext &context) {
 
 void ContractAndElide(TranslationContext &context) {
     JoinInvertedVerbs(context);
+    CarryJoinWords(context);
     ApplyContractionTable(context);
 }
 

@@ -3,13 +3,16 @@
 #include "clause/surface/french_surface.h"
 
 #include "clause/surface/contraction.h"
+#include "frame/construction_groups.h"
 #include "frame/data_files.h"
 #include "frame/item_groups.h"
+#include "frame/item_operations.h"
 #include "frame/reading_selection.h"
 #include "frame/variant_table.h"
 #include "lexical/dictionary_access.h"
 #include "lexical/lexical_services.h"
 #include "wordclass/rule_helpers.h"
+#include "wordclass/verb_group_items.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +23,11 @@ namespace {
 constexpr std::int16_t kLiteral = 32000;
 constexpr std::int16_t kSlotFlag = 1000;
 constexpr std::int16_t kHighestMarkSlot = 41;
+// The marks of alternatives that only the clause passes read, dropped before the surface text.
+constexpr char kLeftoverMarks[] = {'_', '>', '\\', '}', '\xF8'};
+// The construction type, and its mark, of a word's rendering in a construction of its own.
+constexpr int kOwnConstruction = 5;
+constexpr char kOwnConstructionMark = '\x11';
 
 // Code page 850: é â à ê è ï î É ô û ù Â À Ê È Ï Î Ô Û Ù.
 constexpr char kVowelsAndH[] = "aouiyheAOUIHEY"
@@ -125,7 +133,37 @@ void AddImplicitWords(TranslationContext &context) {
             !(previous != nullptr && previous->code[0] != '\0' &&
               std::strchr("ash", previous->code[0]) != nullptr))
             PrefixItemText(context, i, "le ");
+        CleanUpItemGroups(context, i);
     }
+}
+
+void CleanUpItemGroups(TranslationContext &context, int i) {
+    if (context.sentenceItems == nullptr || IsValidItemIndex(context, i) == 0)
+        return;
+    verbgroup::ResolveGroupMarkers(context, i, '-', true);
+    for (const char mark : kLeftoverMarks)
+        FilterGroupsByMarker(context, 0, mark, i);
+    const char *code = (*context.sentenceItems)[static_cast<std::size_t>(i)].code;
+    const char cls = code[0];
+    if (cls == 'v') {
+        // A verb with a construction of its own (position 5) or a passive keeps that
+        // construction's rendering; any other verb loses it.
+        if ((code[5] != '0' && code[5] != ' ') || code[22] == 'p')
+            SelectGroupForType(context, i, kOwnConstruction);
+        else
+            DropGroupsForType(context, i, kOwnConstruction);
+        verbgroup::ResolveGroupMarkers(context, i, '-', true);
+        return;
+    }
+    if (cls == 'a' || cls == 'e') {
+        SelectMarkedGroup(context, i, kOwnConstructionMark, 1, nullptr);
+    } else {
+        DropGroupsForType(context, i, kOwnConstruction);
+        if (cls == 'd')
+            FilterGroupsByMarker(context, 0, '!', i);
+    }
+    verbgroup::ResolveGroupMarkers(context, i, ' ', true);
+    verbgroup::ResolveGroupMarkers(context, i, '-', true);
 }
 
 void SettleFormSlots(TranslationContext &context) {

@@ -15,8 +15,14 @@ int BeginsWithConsonant(TranslationContext &context, char first, std::int16_t pa
                         std::int16_t slot);
 
 // The words English leaves implicit ("une fois", "non", the superlative's "le "), the comma
-// dropped before a literal "et", a symbol moved behind the first part of the noun after it.
+// dropped before a literal "et", a symbol moved behind the first part of the noun after it;
+// then each item's alternatives are chosen (CleanUpItemGroups).
 void AddImplicitWords(TranslationContext &context);
+
+// Chooses among item i's alternatives before the surface text: the marks of the clause
+// passes dropped, a verb's or an adjective's rendering in a construction of its own kept
+// or dropped by its code, the transitive and intransitive marks resolved.
+void CleanUpItemGroups(TranslationContext &context, int i);
 
 // Adjective parts with a slot of 1 to 4 take the odd slot of their pair before a consonant
 // and the even one before a vowel or h, by the word that follows them.

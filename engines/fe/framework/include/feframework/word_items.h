@@ -95,8 +95,12 @@ public:
     void DeleteElement(void *element) override;
 
     TranslationVariant *Variant(std::int16_t i) const { return AtAs<TranslationVariant>(i); }
-    // Part j of variant i, null when either is out of range.
-    VariantPart *GetVariantPart(std::int16_t i, std::int16_t j) const;
+    // Part j of variant i, null when either is out of range. Inline: the rules ask for parts
+    // all the time.
+    VariantPart *GetVariantPart(std::int16_t i, std::int16_t j) const {
+        const TranslationVariant *variant = Variant(i);
+        return variant == nullptr ? nullptr : variant->Part(j);
+    }
     // Appends copies of every variant of the source, in order.
     void AppendCopiesOf(const WordForm &source);
 

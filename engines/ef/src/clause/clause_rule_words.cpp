@@ -1,0 +1,277 @@
+#include "clause/clause_rule_words.h"
+
+#include "clause/agreement.h"
+#include "clause/clause_access.h"
+#include "clause/clause_rule_ops.h"
+#include "frame/data_files.h"
+#include "frame/item_groups.h"
+#include "frame/reading_selection.h"
+#include "platform/oem_literal.h"
+#include "wordclass/rule_helpers.h"
+#include "wordclass/verb_group_items.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace efxlat {
+
+using namespace clause_access;
+
+namespace {
+
+constexpr std::size_t kTextLimit = feframework::kText86;
+constexpr auto kA = platform::oem850("à");
+
+struct CaseRow {
+    std::string_view text;
+    char letter;
+};
+constexpr std::array<CaseRow, 5> kCaseRows{{
+    {kA.view(), 'a'},
+    {"de", 'd'},
+    {"dans", 'e'},
+    {"sur", 'e'},
+    {"en", 'e'},
+}};
+
+bool IsClass(const TranslationContext &context, int i, const char *set) {
+    return Valid(context, i) && In(Cls(context, i), set);
+}
+
+void WriteText(TranslationContext &context, int i, const std::string &text) {
+    if (SentenceItem *item = Item(context, i)) {
+        const std::string cut = text.substr(0, kTextLimit);
+        std::memcpy(item->text, cut.c_str(), cut.size() + 1);
+    }
+}
+
+// The first item of group g: the item after the head of the group before, or after the
+// clause start.
+int GroupFirstItem(const TranslationContext &context, int g) {
+    return g > 1 ? HeadOf(context, g - 1) + 1 : context.clause.clauseStartItem + 1;
+}
+
+bool HeadIsVerb(const TranslationContext &context, int h) {
+    const char c = At(context, h, 194);
+    return c == '0' || c == ' ';
+}
+
+} // namespace
+
+void PrefixGroupWord(TranslationContext &context, int g, const char *word, std::int16_t *flag) {
+    const int before = HeadOf(context, g - 1);
+    const std::string w = word;
+    if (IsClass(context, HeadOf(context, g), "i") && IsClass(context, before, "f")) {
+        WriteText(context, before, w + " " + TextOf(context, before));
+        if (flag != nullptr)
+            *flag = 0;
+        return;
+    }
+    const int first = GroupFirstItem(context, g);
+    if (!Valid(context, first))
+        return;
+    if (HasEmptyTranslation(context, first) != 0)
+        WriteText(context, first, w + "#");
+    else
+        WriteText(context, first, w + " " + TextOf(context, first));
+}
+
+void PrepositionAfterGerund(TranslationContext &context, int g, std::int16_t &value,
+                            PrepositionText &text, int &mode) {
+    const int n = HeadOf(context, g - 1);
+    ItemPrepositionForCode(context, At(context, n, 8), HeadOf(context, g), value, text);
+    if (At(context, HeadOf(context, g), 2) == 'f') {
+        Put(context, n, 26, '1');
+        context.transfer.negationBeforeVerb = 0;
+    }
+    if (In(At(context, n, 4), "mvz"))
+        mode = 2;
+}
+
+void PrepositionAfterNoun(TranslationContext &context, int g, std::int16_t &value,
+                          PrepositionText &text, int &mode) {
+    value = 0;
+    text[0] = '\0';
+    const int n = HeadOf(context, g - 1);
+    if (Sub(context, n) == 'g' || At(context, n, 2) == 'r') {
+        ItemPrepositionForCode(context, At(context, n, 7), HeadOf(context, g), value, text);
+        if (text[0] != '\0')
+            Put(context, n, 1, '0');
+    }
+    if (In(At(context, n, 14), "mvz"))
+        mode = 2;
+    if (value == 0 && Sub(context, n) == 'g' && At(context, n, 5) != '\xE4')
+        verbgroup::AppendPartToGroupsIf(context, n, "de", kLiteral, 0, 0);
+}
+
+void PrepositionAfterParticiple(TranslationContext &context, int g, std::int16_t &value,
+                                PrepositionText &text) {
+    ItemPrepositionForCode(context, At(context, HeadOf(context, g - 1), 17), HeadOf(context, g),
+                           value, text);
+}
+
+char ObjectCaseLetter(const char *text) {
+    std::string_view t = text == nullptr ? "" : text;
+    if (!t.empty() && t.back() == '#')
+        t.remove_suffix(1);
+    for (const CaseRow &row : kCaseRows)
+        if (row.text.substr(0, t.size()) == t)
+            return row.letter;
+    return t == "@" ? '1' : '0';
+}
+
+void RecordObjectPronoun(TranslationContext &context, int p, int q, int v) {
+    TransferState &t = context.transfer;
+    const int hp = HeadOf(context, p);
+    const int hq = HeadOf(context, q);
+    KeepLiteralVariantsFE(context, static_cast<std::int16_t>(hq));
+    if (At(context, hq, 3) == '+' && !IsClass(context, HeadOf(context, q + 1), "d"))
+        verbgroup::AppendPartToGroupsIf(context, hq, "de", kLiteral, 0, 0);
+    if (IsClass(context, hp, "m") && At(context, hp, 6) == 'p')
+        if (SentenceItem *item = Item(context, hp))
+            item->formCodes[0] = 4;
+    if (v < p && IsClass(context, HeadOf(context, v), "vi") && t.secondObjectGroup == 0 &&
+        p != t.objectGroup && IsClass(context, hp, "m")) {
+        bool record = true;
+        bool second = false;
+        int value = p;
+        if (t.objectGroup != 0) {
+            if (t.objectCaseLetter != '0')
+                record = false;
+            else if (q == t.objectGroup + 1 && In(GCls(context, q), "c,"))
+                value = 0;
+            else if (t.objectGroup + 2 < p)
+                record = false;
+            else
+                second = true;
+        }
+        if (record) {
+            (second ? t.secondObjectGroup : t.objectGroup) = static_cast<std::int16_t>(value);
+            t.objectCaseLetter = ObjectCaseLetter(TextOf(context, hq));
+        }
+    }
+    if (v < q - 1 && IsClass(context, hq, "eg") && At(context, hp, 2) == 'f') {
+        Put(context, hq, 26, '2');
+        t.negationBeforeVerb = 0;
+    }
+}
+
+void NoteObjectGroup(TranslationContext &context, int a) {
+    TransferState &t = context.transfer;
+    if (t.objectGroup == 0)
+        t.objectGroup = static_cast<std::int16_t>(a);
+    else if (a == t.objectGroup + 2 && In(GCls(context, a - 1), "c,"))
+        t.objectGroup = 0;
+    else if (t.objectCaseLetter == '0')
+        t.secondObjectGroup = static_cast<std::int16_t>(a);
+}
+
+void PrefixAWithAgreement(TranslationContext &context, int before, int g) {
+    const int h = HeadOf(context, g);
+    const int b = HeadOf(context, before);
+    verbgroup::ResolveGroupMarkers(context, h, ' ', true);
+    if (!In(At(context, h, 5), "x0"))
+        ApplyAgreementToItem(context, h, At(context, b, 3), At(context, b, 10), 1, 0, 0);
+    if (At(context, h, 18) != 'i' && In(GCls(context, g + 1), "mnj\xAF"))
+        verbgroup::ResolveGroupMarkers(context, h, ' ', true);
+    PrefixGroupWord(context, g, kA.data(), &context.transfer.negationBeforeVerb);
+}
+
+void ApplyAdverbRule(TranslationContext &context, int i) {
+    MergeAdverbAtMark(context, i);
+    if (At(context, i, 4) == 'c' && IsClass(context, i + 1, "d"))
+        SetItemTranslation(context, i, kLiteral, 0, "trop");
+}
+
+int IsPersonNounOrPronoun(const TranslationContext &context, int i) {
+    if (IsClass(context, i, "n") && In(At(context, i, 6), "pi"))
+        return 1;
+    return IsClass(context, i, "m") && At(context, i, 6) == 'p' && Sub(context, i) != '3' ? 1 : 0;
+}
+
+void ApplyAinsiRule(TranslationContext &context, int g, std::int16_t *flag) {
+    const int r = HeadOf(context, g);
+    const int n = HeadOf(context, g + 1);
+    if (!Valid(context, r))
+        return;
+    if (Sub(context, r) == '\xA8' && At(context, r, 4) == 's')
+        SetItemTranslation(context, r, kLiteral, 0, "ainsi");
+    else
+        SelectMarkedGroup(context, r, '\xFE', 1, nullptr);
+    if (Sub(context, r) == 'l') {
+        if (IsClass(context, n, "mnt")) {
+            Put(context, r, 0, 'p');
+            DropNounVariants(context, static_cast<std::int16_t>(r));
+        } else {
+            Put(context, r, 0, 'd');
+            KeepNounVariants(context, static_cast<std::int16_t>(r));
+        }
+        if (At(context, r, 2) == 'f') {
+            Put(context, r, 2, '0');
+            if (flag != nullptr)
+                *flag = 0;
+        }
+    } else if (IsClass(context, n, "d,.:;!?") ||
+               (IsClass(context, n, "p") && At(context, n, 6) == 'b')) {
+        Put(context, r, 0, 'd');
+    } else {
+        Put(context, r, 0, 'p');
+        Put(context, r, 3, '0');
+    }
+}
+
+void ApplyLikelihoodRule(TranslationContext &context, int g, const std::int16_t *p) {
+    if (p == nullptr)
+        return;
+    const int predicate = *p;
+    const int h = HeadOf(context, predicate);
+    if (!Valid(context, h))
+        return;
+    int e = HeadIsVerb(context, h) ? h : 0;
+    for (int i = h - 1; e == 0 && i >= ValueOf(context, predicate) && i >= 1; --i)
+        if (IsClass(context, i, "vie") && ItemTranslationIs(context, i, "ne#") == 0)
+            e = i;
+    if (e != 0) {
+        SetItemTranslation(context, e, static_cast<std::int16_t>(Tables().bounds.verbBase + 36), 3,
+                           "");
+        if (At(context, h, 3) == 'p')
+            AdjustGroupFormCodes(context, e, 8);
+    }
+    Put(context, h, 11, 'd');
+    Put(context, h, 12, '0');
+    Put(context, h, 13, '0');
+    if (HeadIsVerb(context, h)) {
+        Put(context, h + 1, 0, 'd');
+        const char *next = TextOf(context, h + 1);
+        if (std::strlen(next) >= 3 && next[2] == 'u')
+            Put(context, h, 26, '2');
+        SetItemTranslation(context, h + 1, kLiteral, 0, "");
+        const int subject = Current(context).subjectGroup;
+        PrependWordToGroups(context, GroupFirstItem(context, subject), "probablement", kLiteral, 0);
+        return;
+    }
+    std::string adverb = "probablement";
+    if (ItemTranslationIs(context, h, "peu probable#") != 0) {
+        Put(context, h, 26, '2');
+    } else {
+        const std::string text = TextOf(context, h);
+        adverb = text.substr(0, text.size() > 9 ? text.size() - 9 : 0) + adverb;
+    }
+    SetItemTranslation(context, h, kLiteral, 0, "");
+    PrependWordToGroups(context, GroupFirstItem(context, g), adverb.c_str(), kLiteral, 0);
+}
+
+void ShiftAdjectiveSlots(TranslationContext &context, int *count, int g, int b) {
+    SentenceItem *item = Item(context, HeadOf(context, g));
+    int n = 0;
+    for (; item != nullptr && n < feframework::kRecordPairs && item->paradigms[n] != 0; ++n)
+        if (item->paradigms[n] != kLiteral)
+            item->formCodes[n] =
+                static_cast<std::int16_t>(item->formCodes[n] + (b < 4 ? b : b + 1));
+    if (count != nullptr)
+        *count = n;
+}
+
+} // namespace efxlat
