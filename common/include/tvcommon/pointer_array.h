@@ -76,7 +76,11 @@ public:
     std::int16_t Growth() const { return growth_; }
     bool HasStorage() const { return storage_ != nullptr; }
     // The element at a valid index, null otherwise.
-    void *At(std::int16_t i) const { return i >= 0 && i < count_ ? storage_[i] : nullptr; }
+    void *At(std::int16_t i) const {
+        // The count is never negative: one unsigned compare bounds i to 0..count - 1.
+        return static_cast<std::uint16_t>(i) < static_cast<std::uint16_t>(count_) ? storage_[i]
+                                                                                  : nullptr;
+    }
     template <class T> T *AtAs(std::int16_t index) const { return static_cast<T *>(At(index)); }
 
 protected:

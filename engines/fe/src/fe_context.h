@@ -82,13 +82,14 @@ TranslationContext *NewTranslationContext(std::intptr_t dictionaryHandle);
 void DeleteTranslationContext(TranslationContext *context);
 
 // The GroupTable readers, declared with the group table and the clause workspace.
+// One unsigned compare bounds g to 1..kGroupEntries (a g below 1 wraps round past the end).
 inline std::int16_t GroupStart(const TranslationContext &context, std::int16_t g) {
-    return g >= 1 && g <= kGroupEntries ? context.groups.starts[static_cast<std::size_t>(g - 1)]
-                                        : std::int16_t{0};
+    const auto i = static_cast<unsigned>(g - 1);
+    return i < static_cast<unsigned>(kGroupEntries) ? context.groups.starts[i] : std::int16_t{0};
 }
 inline std::int16_t GroupEnd(const TranslationContext &context, std::int16_t g) {
-    return g >= 1 && g <= kGroupEntries ? context.groups.ends[static_cast<std::size_t>(g - 1)]
-                                        : std::int16_t{0};
+    const auto i = static_cast<unsigned>(g - 1);
+    return i < static_cast<unsigned>(kGroupEntries) ? context.groups.ends[i] : std::int16_t{0};
 }
 inline std::int16_t clauses::StartOfGroup(const TranslationContext &context, std::int16_t group) {
     return GroupStart(context, group);
@@ -97,13 +98,16 @@ inline std::int16_t clauses::EndOfGroup(const TranslationContext &context, std::
     return GroupEnd(context, group);
 }
 inline std::int16_t clauses::GroupOfItem(TranslationContext &context, std::int16_t item) {
-    if (item >= 1 && item <= clauses::kMaxItemPosition) {
+    if (static_cast<unsigned>(item - 1) < static_cast<unsigned>(clauses::kMaxItemPosition)) {
         const std::int16_t cached = context.clauses.groupCache[static_cast<std::size_t>(item)];
         const int count =
             context.groups.count < kGroupEntries ? context.groups.count : kGroupEntries;
-        if (cached >= 1 && cached <= count && GroupStart(context, cached) <= item &&
-            item <= GroupEnd(context, cached))
-            return cached;
+        // The cached group lies in 1..count, within the table: its span is read directly.
+        if (cached >= 1 && cached <= count) {
+            const auto i = static_cast<std::size_t>(cached - 1);
+            if (context.groups.starts[i] <= item && item <= context.groups.ends[i])
+                return cached;
+        }
     }
     return clauses::SearchGroupOfItem(context, item);
 }

@@ -4,6 +4,7 @@
 
 #include "data_files.h"
 #include "fe_context.h"
+#include "letter_sets.h"
 
 #include "feframework/strings.h"
 
@@ -128,15 +129,8 @@ constexpr LayoutRow kLayouts[] = {
 // The letters of position 3 that make an 'x' word's e reading or remove its v reading.
 constexpr char kFormLetters[] = "abcd7fm";
 
-bool InSet(const char *set, unsigned char c) {
-    // A loop over the few letters of the set, inlined where the set is a literal, costs less
-    // than a call of strchr.
-    if (c == 0)
-        return false;
-    for (; *set != 0; ++set)
-        if (*set == static_cast<char>(c))
-            return true;
-    return false;
+template <class Set> bool InSet(const Set &set, unsigned char c) {
+    return letter_sets::InSet(set, c);
 }
 
 // The layout row of every class pair, as an index into kLayouts plus one (0: none): the pair's

@@ -24,7 +24,9 @@ inline void SetCode(const TranslationContext &context, std::int16_t p, int k, un
 }
 
 // 1 when code[k] of item p is one of the set (a NUL never is).
-inline bool CodeIn(const TranslationContext &context, std::int16_t p, int k, const char *set) {
+template <class Set>
+[[gnu::always_inline]] inline bool CodeIn(const TranslationContext &context, std::int16_t p, int k,
+                                          const Set &set) {
     return InSet(set, Code(context, p, k));
 }
 

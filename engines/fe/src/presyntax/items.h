@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fe_context.h"
+#include "letter_sets.h"
 
 #include "feframework/word_items.h"
 
@@ -47,16 +48,8 @@ inline void WriteCodeTemplate(const TranslationContext &context, std::int16_t p,
         term->codes[static_cast<std::size_t>(i)] = static_cast<std::size_t>(i) < n ? text[i] : ' ';
 }
 
-inline bool InSet(const char *set, unsigned char c) {
-    // A loop over the few letters of the set, inlined where the set is a literal, costs less
-    // than a call of strchr.
-    if (c == 0)
-        return false;
-    for (; *set != 0; ++set)
-        if (*set == static_cast<char>(c))
-            return true;
-    return false;
-}
+// Whether the letter is one of the set's (letter_sets.h); a NUL letter never is.
+using letter_sets::InSet;
 
 // One reading only: position 2 is '0', '*' or '-', or 'g' or 'y' after class byte 0xEF or 0xEE.
 inline bool IsUnambiguous(const TranslationContext &context, std::int16_t p) {

@@ -31,9 +31,9 @@ using feframework::Term;
 using feframework::TranslationVariant;
 using syntax::Has;
 
-constexpr const char *kVerbClasses = "v\xEF\xEE"
-                                     "g\xA3"
-                                     "by";
+constexpr char kVerbClasses[] = "v\xEF\xEE"
+                                "g\xA3"
+                                "by";
 constexpr char kPersonMarker[] = "\xF0";
 constexpr char kFeminineMarker[] = "\x7F";
 constexpr char kNumberMarker[] = "{";

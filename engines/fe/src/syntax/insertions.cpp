@@ -22,15 +22,8 @@ using clauses::StartOfGroup;
 constexpr char kOpening[] = "([{<";
 constexpr char kClosing[] = ")]}>";
 
-bool In(const char *set, unsigned char c) {
-    // A loop over the few letters of the set, inlined where the set is a literal, costs less
-    // than a call of strchr.
-    if (c == 0)
-        return false;
-    for (; *set != 0; ++set)
-        if (*set == static_cast<char>(c))
-            return true;
-    return false;
+template <class Set> bool In(const Set &set, unsigned char c) {
+    return letter_sets::InSet(set, c);
 }
 
 std::int16_t Boundary(const TranslationContext &context, int i) {
@@ -41,22 +34,50 @@ std::int16_t Boundary(const TranslationContext &context, int i) {
 }
 
 // A group formed from quoted or bracketed text: its own insertion.
-bool IsQuotedGroup(const TranslationContext &context, std::int16_t group) {
+[[gnu::always_inline]] inline bool IsQuotedGroup(const TranslationContext &context,
+                                                 std::int16_t group) {
     const std::int16_t end = EndOfGroup(context, group);
     return end > 0 && (Code(context, end, 19) == '~' || In("\"(", Code(context, end, 28)));
 }
 
-std::int16_t DefaultStart(TranslationContext &context, std::int16_t item) {
-    const std::int16_t c = ClauseOfItem(context, item);
+// ClauseOfItem for an item whose group the caller has found already.
+std::int16_t ClauseInGroup(TranslationContext &context, std::int16_t item, std::int16_t group) {
+    if (item < 1 || item > clauses::kMaxItemPosition)
+        return 0;
+    const auto &w = context.clauses;
+    const int n =
+        w.boundaryCount < clauses::kMaxBoundaries ? w.boundaryCount : clauses::kMaxBoundaries;
+    const std::int16_t end = EndOfGroup(context, group);
+    if (end < 1 || n <= 1)
+        return 0;
+    // Every index below n lies in the list: its entries are read directly.
+    const std::int16_t *b = w.boundaries.data();
+    std::int16_t &cached = context.clauses.clauseCache[static_cast<std::size_t>(item)];
+    const int c = cached;
+    if (c >= 1 && c < n &&
+        ((b[c - 1] < end && end <= b[c]) || (c == 1 && end == b[0] && end <= b[1])))
+        return cached;
+    for (int i = 1; i < n; ++i) {
+        if (b[i - 1] <= end && end <= b[i]) {
+            cached = P16(i);
+            return cached;
+        }
+    }
+    return 0;
+}
+
+// The default range ends of an item in the group given (its own).
+std::int16_t DefaultStart(TranslationContext &context, std::int16_t item, std::int16_t group) {
+    const std::int16_t c = ClauseInGroup(context, item, group);
     if (c == 0)
         return Boundary(context, 0);
     const std::int16_t b = Boundary(context, c - 1);
     return b > 1 && In(kOpening, Code(context, P16(b - 1), 0)) ? P16(b - 1) : b;
 }
 
-std::int16_t DefaultEnd(TranslationContext &context, std::int16_t item) {
+std::int16_t DefaultEnd(TranslationContext &context, std::int16_t item, std::int16_t group) {
     const auto &w = context.clauses;
-    const std::int16_t c = ClauseOfItem(context, item);
+    const std::int16_t c = ClauseInGroup(context, item, group);
     if (c == 0)
         return w.lastItem;
     const std::int16_t b = Boundary(context, c);
@@ -175,25 +196,7 @@ bool OutsideParentheticals(TranslationContext &context, std::int16_t a, std::int
 std::int16_t ClauseOfItem(TranslationContext &context, std::int16_t item) {
     if (item < 1 || item > clauses::kMaxItemPosition)
         return 0;
-    const auto &w = context.clauses;
-    const int n =
-        w.boundaryCount < clauses::kMaxBoundaries ? w.boundaryCount : clauses::kMaxBoundaries;
-    const std::int16_t end = EndOfGroup(context, GroupOfItem(context, item));
-    if (end < 1 || n <= 1)
-        return 0;
-    std::int16_t &cached = context.clauses.clauseCache[static_cast<std::size_t>(item)];
-    const int c = cached;
-    if (c >= 1 && c < n &&
-        ((Boundary(context, c - 1) < end && end <= Boundary(context, c)) ||
-         (c == 1 && end == Boundary(context, 0) && end <= Boundary(context, 1))))
-        return cached;
-    for (int i = 1; i < n; ++i) {
-        if (Boundary(context, i - 1) <= end && end <= Boundary(context, i)) {
-            cached = P16(i);
-            return cached;
-        }
-    }
-    return 0;
+    return ClauseInGroup(context, item, GroupOfItem(context, item));
 }
 
 std::int16_t FindParentheticalStart(TranslationContext &context, std::int16_t item,
@@ -202,7 +205,7 @@ std::int16_t FindParentheticalStart(TranslationContext &context, std::int16_t it
     if (g > 0 && IsQuotedGroup(context, g))
         return StartOfGroup(context, g);
     if (first == 0)
-        first = DefaultStart(context, item);
+        first = DefaultStart(context, item, g);
     const unsigned char c = Code(context, item, 0);
     if (c != 0 && clauses::IsBracketOrQuoteChar(context, c) != 0 && !In(kClosing, c))
         return item;
@@ -217,7 +220,7 @@ std::int16_t FindParentheticalEnd(TranslationContext &context, std::int16_t item
     if (g > 0 && IsQuotedGroup(context, g))
         return EndOfGroup(context, g);
     if (last == 0)
-        last = DefaultEnd(context, item);
+        last = DefaultEnd(context, item, g);
     const unsigned char c = Code(context, item, 0);
     if (c != 0 && clauses::IsBracketOrQuoteChar(context, c) != 0 && !In(kOpening, c))
         return item;
@@ -246,7 +249,7 @@ std::int16_t FindRightComma(TranslationContext &context, std::int16_t x, std::in
     if (gx == 0)
         return -1;
     if (last == 0)
-        last = DefaultEnd(context, x);
+        last = DefaultEnd(context, x, gx);
     const std::int16_t groupLast = GroupOrEdge(context, last, false);
     std::int16_t e1 = 0;
     std::int16_t e2 = 0;
@@ -303,7 +306,7 @@ std::int16_t FindLeftComma(TranslationContext &context, std::int16_t x, std::int
     if (gx == 0)
         return -1;
     if (first == 0)
-        first = DefaultStart(context, x);
+        first = DefaultStart(context, x, gx);
     const std::int16_t groupFirst = GroupOrEdge(context, first, true);
     std::int16_t e1 = 0;
     std::int16_t e2 = 0;

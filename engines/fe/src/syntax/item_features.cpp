@@ -21,7 +21,8 @@ unsigned char CodeOf(const TranslationContext &context, std::int16_t item, int k
     return k <= kLastCodeIndex ? clauses::Code(context, item, k) : 0;
 }
 
-bool ClassIn(const TranslationContext &context, std::int16_t item, const char *set) {
+template <class Set>
+bool ClassIn(const TranslationContext &context, std::int16_t item, const Set &set) {
     return InSet(set, CodeOf(context, item, 0));
 }
 
@@ -44,46 +45,59 @@ struct LetterValue {
     std::int16_t value;
 };
 
-template <std::size_t N>
-bool Lookup(const LetterValue (&rows)[N], unsigned char letter, std::int16_t &value) {
-    for (const LetterValue &row : rows)
-        if (InSet(row.letters, letter)) {
-            value = row.value;
-            return true;
-        }
-    return false;
+// The rows of letter sets, read out when the table is built into the value of every letter
+// and whether a set holds it, so that a lookup is one load instead of a walk over the sets.
+struct LetterTable {
+    template <std::size_t N> constexpr LetterTable(const LetterValue (&rows)[N]) {
+        // The later rows are written first, so that the first row that holds a letter decides.
+        for (std::size_t i = N; i-- > 0;)
+            for (const char *letter = rows[i].letters; *letter != 0; ++letter) {
+                const auto c = static_cast<unsigned char>(*letter);
+                values[c] = rows[i].value;
+                held[c] = true;
+            }
+    }
+    std::array<std::int16_t, 256> values{};
+    std::array<bool, 256> held{};
+};
+
+bool Lookup(const LetterTable &table, unsigned char letter, std::int16_t &value) {
+    if (!table.held[letter])
+        return false;
+    value = table.values[letter];
+    return true;
 }
 
 // Verb letters at code[3] by number.
-constexpr LetterValue kVerbNumbers[] = {
+constexpr LetterTable kVerbNumbers{{
     {"\xEF\xAF\xAC\xA6\xE2\xE6\xA8\xEB\xA2"
      "htfjkn"
      "\xED\xEE\xE9\xEA\xA9\xE4\xAD\xE7\xEC",
      1},
     {"q\xE8xoui\xA4syzpwr\xA3vegml\xA1\xAB", 2},
-};
+}};
 // Person-number letters at code[20] of a non-finite verb.
-constexpr LetterValue kIndex20Numbers[] = {{"mt", 1}, {"nv", 2}, {"s", 3}};
-constexpr LetterValue kPronounNumbers[] = {{"abcotprmn", 1}, {"fsude", 2}, {"gz", 3}};
-constexpr LetterValue kNominalNumbers[] = {{"abmw", 1}, {"cdny", 2}, {"7fz", 3}};
+constexpr LetterTable kIndex20Numbers{{{"mt", 1}, {"nv", 2}, {"s", 3}}};
+constexpr LetterTable kPronounNumbers{{{"abcotprmn", 1}, {"fsude", 2}, {"gz", 3}}};
+constexpr LetterTable kNominalNumbers{{{"abmw", 1}, {"cdny", 2}, {"7fz", 3}}};
 
-constexpr LetterValue kVerbPersons[] = {
+constexpr LetterTable kVerbPersons{{
     {"\xEF\xAF\xAC\xA6q\xE8xoui\xA4", 1},
     {"\xE2\xE6\xA8\xEB\xA2syzpwr\xA3", 2},
     {"htfjkn\xEC"
      "vegml\xA1\xAB",
      4},
-};
+}};
 // Shared forms whose person code[20] may name.
 constexpr char kPerson12Letters[] = "\xED\xEE\xE9\xEA\xA9\xE4";
 constexpr char kPerson13Letters[] = "\xAD\xE7";
-constexpr LetterValue kPronounPersons[] = {{"adpm", 1}, {"benr", 2}, {"cotgfsu", 4}, {"z", 14}};
+constexpr LetterTable kPronounPersons{{{"adpm", 1}, {"benr", 2}, {"cotgfsu", 4}, {"z", 14}}};
 
-constexpr LetterValue kPronounGenders[] = {{"abcf", 1}, {"mnos", 2}};
-constexpr LetterValue kNominalGenders[] = {{"a7hc", 1}, {"bdfs", 2}};
-constexpr LetterValue kParticipleGenders[] = {{"ac7", 1}, {"bdf", 2}, {"mn", 3}};
+constexpr LetterTable kPronounGenders{{{"abcf", 1}, {"mnos", 2}}};
+constexpr LetterTable kNominalGenders{{{"a7hc", 1}, {"bdfs", 2}}};
+constexpr LetterTable kParticipleGenders{{{"ac7", 1}, {"bdf", 2}, {"mn", 3}}};
 
-constexpr LetterValue kTenses[] = {
+constexpr LetterTable kTenses{{
     {"\xED\xEF\xE2"
      "hqsv",
      1},
@@ -95,7 +109,7 @@ constexpr LetterValue kTenses[] = {
     {"\xAD\xA2\xAB", 7},
     {"\xEA\xEC", 10},
     {"\xA4\xA3", 9},
-};
+}};
 
 bool IsPronounItem(TranslationContext &context, std::int16_t item) {
     return ClassIn(context, item, "mo\xAB") || HasReadingM(context, item) != 0;
@@ -301,11 +315,11 @@ std::int16_t GetVerbFormKind(TranslationContext &context, std::int16_t item, uns
     const unsigned char c = CodeOf(context, item, 0);
     if (!InSet("v\xEE\xEF\xA3gyeb", c) && HasReadingV(context, item) == 0)
         return -1;
-    constexpr LetterValue kByClass[] = {{"b", 0}, {"e", 2}, {"g", 4}, {"y", 1}, {"v\xA3", 3}};
+    static constexpr LetterTable kByClass{{{"b", 0}, {"e", 2}, {"g", 4}, {"y", 1}, {"v\xA3", 3}}};
     std::int16_t value = 3;
     if (Lookup(kByClass, c, value))
         return value;
-    constexpr LetterValue kByLetter[] = {{"1", 1}, {"fmn", 3}, {"abcd7", 2}, {"0", 0}};
+    static constexpr LetterTable kByLetter{{{"1", 1}, {"fmn", 3}, {"abcd7", 2}, {"0", 0}}};
     Lookup(kByLetter, letter, value);
     return value;
 }

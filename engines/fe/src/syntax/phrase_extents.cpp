@@ -39,8 +39,8 @@ using syntax::PhraseEnd;
 using syntax::PhraseStart;
 
 // The class letters of the end item of a verb group.
-constexpr const char *kVerbGroupClasses = "v\xEE\xEF"
-                                          "gyb\xA3";
+constexpr char kVerbGroupClasses[] = "v\xEE\xEF"
+                                     "gyb\xA3";
 
 bool IsVerbGroup(TranslationContext &context, std::int16_t g) {
     return CodeIn(context, EndOfGroup(context, g), 0, kVerbGroupClasses);
@@ -79,10 +79,10 @@ bool SameLevel(TranslationContext &context, std::int16_t a, std::int16_t b) {
     return AreInSameParenthetical(context, a, b, 0, 0, 1) != 0;
 }
 
-constexpr const char *kVerbHeads = "v\xA3"
-                                   "ygb\xEE\xEF";
-constexpr const char *kNominals = "nmsha\xAF"
-                                  "d";
+constexpr char kVerbHeads[] = "v\xA3"
+                              "ygb\xEE\xEF";
+constexpr char kNominals[] = "nmsha\xAF"
+                             "d";
 
 // The kind of phrase an item heads, 0 for an item that heads none.
 unsigned char HeadKind(TranslationContext &context, std::int16_t a, std::int16_t ga) {
@@ -414,7 +414,7 @@ std::int16_t FindVerbPhraseEnd(TranslationContext &context, std::int16_t a, std:
 
 namespace {
 
-constexpr const char *kGroupNominals = "nmash\xAB\xAF";
+constexpr char kGroupNominals[] = "nmash\xAB\xAF";
 
 // The walk of a group's phrase: which groups after it belong to it, with its complements,
 // conjuncts of a later complement, adverbs and the insertions a verb or subject reaches over.
