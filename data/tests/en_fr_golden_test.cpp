@@ -42,6 +42,27 @@ TEST_F(EnFrTranslation, TheCatIsBlack) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// Numbers in words through the loaded engine: a run of numeral words and multipliers is one
+// French number.
+TEST_F(EnFrTranslation, NumbersInWords) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"twenty five", "Vingt-cinq"},
+        {"two hundred eighty", "Deux cent quatre-vingts"},
+        {"seventy one", "Soixante et onze"},
+        {"two hundred", "Deux cents"},
+        {"a thousand", "Mille"},
+        {"twenty one thousand", "Vingt et un mille"},
+        {"5 hundred", "5 cents"},
+        {"five or so", "Environ cinq"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // The template of the installation names the sample user dictionary: its word is known only
 // while the template is selected.
 TEST_F(EnFrTranslation, TheGeneralTemplateAddsTheUserDictionary) {

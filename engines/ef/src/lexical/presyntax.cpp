@@ -3,6 +3,7 @@
 #include "lexical/claim_tests.h"
 #include "lexical/lexical_services.h"
 #include "lexical/lexical_stage.h"
+#include "lexical/numbers.h"
 #include "lexical/token_quotes.h"
 #include "lexical/tokens.h"
 #include "lexical/word_rules.h"
@@ -216,6 +217,12 @@ void RunPreSyntaxPasses(TranslationContext &context) {
     context.scan.quoteOpen = 0;
     context.presyntax.singleQuoteOpen = 0;
     context.presyntax.bracketOpen = 0;
+    // Numbers first: a run of numeral words becomes one item before any rule reads it.
+    for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount) {
+        const int i = context.itemCount;
+        if (RecognizeNumeralGroup(context, i) == 0 && ClassOf(At(context, i)) == 'h')
+            ApplyNumberContext(context, i, -1, '0');
+    }
     ResolveDotsAndSentenceEnd(context);
     ExtendCapitalsMark(context);
     context.presyntax.nameRunFlag = 0;
