@@ -63,6 +63,26 @@ TEST_F(EnFrTranslation, NumbersInWords) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// Clock times and years through the loaded engine (the full stop of "p.m." also ends the
+// sentence).
+TEST_F(EnFrTranslation, ClockTimesAndYears) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"9:30 p.m.", "21h30."},
+        {"12:15 a.m.", "0h15."},
+        {"12 pm", "12h00"},
+        {"3 am", "3h00"},
+        {"in 1999", "En 1999"},
+        // Not a year: the preposition stays as it is.
+        {"in 1650", "Dans 1650"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // The template of the installation names the sample user dictionary: its word is known only
 // while the template is selected.
 TEST_F(EnFrTranslation, TheGeneralTemplateAddsTheUserDictionary) {

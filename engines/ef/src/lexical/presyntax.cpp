@@ -1,6 +1,7 @@
 #include "lexical/presyntax.h"
 
 #include "lexical/claim_tests.h"
+#include "lexical/dates.h"
 #include "lexical/lexical_services.h"
 #include "lexical/lexical_stage.h"
 #include "lexical/numbers.h"
@@ -232,8 +233,10 @@ void RunPreSyntaxPasses(TranslationContext &context) {
     // The claim tests that keep names and labels as written; the word rules take every word
     // that no test claimed.
     for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount)
-        if (RunEarlyItemTests(context) == 0)
+        if (RunEarlyItemTests(context) == 0) {
+            RecognizeYearsAndNumberTokens(context);
             RunWordRules(context);
+        }
     for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount)
         RunQuantifierStep(context);
     for (int position = 1; position <= Count(context); ++position) {

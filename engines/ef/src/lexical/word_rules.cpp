@@ -4,6 +4,7 @@
 #include "frame/grammar_codes.h"
 #include "frame/reading_selection.h"
 #include "frame/terms.h"
+#include "lexical/dates.h"
 #include "lexical/derivation_rules.h"
 #include "lexical/determiner_steps.h"
 #include "lexical/dictionary_access.h"
@@ -387,6 +388,11 @@ void ReportedSpeechOrSo(TranslationContext &context) {
             --context.itemCount;
             return;
         }
+        // A clock time may take in the preposition before it: nothing is left to do then.
+        RecognizeClockTime(context, c);
+        if (context.itemCount != c)
+            return;
+        word = At(context, c);
         if (CodeAt(word, kCodeCapitalMark) == 'L' &&
             ReadingFeatureA3(context, static_cast<std::int16_t>(c)) == 'n')
             word->codes[kCodeCapitalMark] = ' ';
