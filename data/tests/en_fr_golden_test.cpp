@@ -76,6 +76,11 @@ TEST_F(EnFrTranslation, ClockTimesAndYears) {
         {"12 pm", "12h00"},
         {"3 am", "3h00"},
         {"in 1999", "En 1999"},
+        {"on Monday, May 5, 1999", "Lundi, le 5 mai 1999"},
+        {"He sleeps on Monday, May 5, 1999.", "Il dort lundi, le 5 mai 1999."},
+        {"in May 1999", "En mai 1999"},
+        {"May 5, 1999", "Le 5 mai 1999"},
+        {"the 12th of May", "Le 12 mai"},
         // Not a year: the preposition stays as it is.
         {"in 1650", "Dans 1650"},
     };

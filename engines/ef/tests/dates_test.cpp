@@ -105,6 +105,39 @@ TEST_F(DatesTest, YearsAfterAPreposition) {
     }
 }
 
+// The date rules run on every item, as the pre-syntactic driver runs them.
+TEST_F(DatesTest, DatesBecomeOneItem) {
+    struct Case {
+        const char *text;
+        std::string want; // the renderings of the items
+    };
+    const Case cases[] = {
+        {"on Monday, May 5, 1999", "lundi, le 5 mai 1999"},
+        {"May 5, 1999", "le 5 mai 1999"},
+        {"in May 1999", "en mai 1999"},
+        {"the 12th of May", "le 12 mai"},
+        {"the first of May", "le premier mai"},
+        // The short weekday words.
+        {"sat, May 5", "samedi, le 5 mai"},
+        {"wed, May 5", "mercredi, le 5 mai"},
+        {"sun, May 5", "dimanche, le 5 mai"},
+        // A month alone is a date only as the last word.
+        {"in May", "en mai"},
+        // The modal between a pronoun and a verb stays a verb.
+        {"he may sleep", "il | p | dor"},
+    };
+    for (const Case &c : cases) {
+        AnalyzeChunk(c.text);
+        MarkNumbers();
+        for (context->itemCount = 1; context->itemCount <= Count(); ++context->itemCount)
+            RecognizeDates(*context);
+        std::string got;
+        for (int i = 1; i <= Count(); ++i)
+            got += (i == 1 ? "" : " | ") + Rendering(i);
+        EXPECT_EQ(got, c.want) << c.text;
+    }
+}
+
 TEST_F(DatesTest, PrepositionTexts) {
     struct Case {
         std::string code;

@@ -2,17 +2,22 @@
 
 #include "frame/char_class_table.h"
 #include "frame/grammar_codes.h"
+#include "frame/reading_selection.h"
 #include "frame/terms.h"
+#include "lexical/derivation_rules.h"
 #include "lexical/lexical_services.h"
 #include "lexical/numbers.h"
 #include "lexical/tokens.h"
+#include "lexical/word_rules.h"
 #include "wordclass/noun_group.h"
 
 #include "feframework/position_map.h"
 #include "platform/oem_literal.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace efxlat {
 
@@ -108,7 +113,273 @@ int ConvertHour(int hour, const Term *half) {
     return hour;
 }
 
+// The first rendering's parts of an item: paradigm, form code and text.
+struct PartCopy {
+    std::int16_t paradigm = kLiteral;
+    std::int16_t formCode = 0;
+    std::string text;
+};
+
+std::vector<PartCopy> CopyParts(const Term *term, std::size_t most = 10) {
+    std::vector<PartCopy> parts;
+    const feframework::TranslationVariant *variant = term == nullptr ? nullptr : term->Variant(0);
+    for (std::int16_t k = 0; variant != nullptr && k < variant->GetCount() && parts.size() < most;
+         ++k) {
+        const feframework::VariantPart *part = variant->Part(k);
+        parts.push_back({part->paradigm, part->formCode, part->text});
+    }
+    return parts;
+}
+
+bool IsThe(const Term *term) {
+    return CodeAt(term, 0) == 't' && CodeAt(term, 3) == '0';
+}
+
+bool IsOf(const Term *term) {
+    return CodeAt(term, 0) == 'p' && CodeAt(term, 4) == 'h';
+}
+
+bool IsMayModal(const Term *term) {
+    return CodeAt(term, 0) == 'v' && CodeAt(term, 1) == '3' && CodeAt(term, 8) == 'm';
+}
+
+// The weekday names of the short words "sat", "wed" and "sun", by their second letter.
+std::string_view WeekdayBySecondLetter(char letter) {
+    switch (letter) {
+    case 'a':
+        return "samedi";
+    case 'e':
+        return "mercredi";
+    case 'u':
+        return "dimanche";
+    default:
+        return "";
+    }
+}
+
 } // namespace
+
+int IsWeekdayAt(TranslationContext &context, int i) {
+    Term *term = At(context, i);
+    if (term == nullptr)
+        return 0;
+    const auto position = static_cast<std::int16_t>(i);
+    const char feature2 = ReadingFeatureN2(context, position);
+    if (CodeAt(term, 0) == 'n' && (feature2 == '1' || feature2 == 'a') &&
+        ReadingFeatureN3(context, position) == 't') {
+        if (term->codes[kCodeCapitalMark] == 'L')
+            term->codes[kCodeCapitalMark] = ' ';
+        term->codes[5] = 'a';
+        return 1;
+    }
+    const std::string_view word(term->text.data());
+    return word == "wed" || word == "sun" || word == "sat" ? 1 : 0;
+}
+
+int IsMonthAt(TranslationContext &context, int i) {
+    Term *term = At(context, i);
+    if (term == nullptr)
+        return 0;
+    if (CodeAt(term, 0) == 'n' && CodeAt(term, 5) == 0xA1 && CodeAt(term, 6) == 't') {
+        const unsigned char first = static_cast<unsigned char>(term->baseForm[0]);
+        return CodeAt(term, 3) != 'm' && !IsDigit(first) && first != 'c' ? 1 : 0;
+    }
+    if (CodeAt(term, 0) == 'n' && CodeAt(term, 6) == 0xAB) {
+        term->codes[6] = 't';
+        return 0;
+    }
+    if (!IsMayModal(term))
+        return 0;
+    const Term *p = At(context, i - 1);
+    const Term *n = At(context, i + 1);
+    const unsigned char pc = CodeAt(p, 0);
+    const unsigned char nc = CodeAt(n, 0);
+    const bool nAdjectiveQ = nc == 'a' && CodeAt(n, 6) == 'q';
+    if (CodeAt(term, kCodeCapitalMark) == 'L') {
+        if ((pc != 0 &&
+             std::string_view(",ahpt").find(static_cast<char>(pc)) != std::string_view::npos) ||
+            (pc == '0' && CodeAt(p, 1) == 'l'))
+            return 1;
+        if ((nc != 0 &&
+             std::string_view(",=hp").find(static_cast<char>(nc)) != std::string_view::npos) ||
+            nAdjectiveQ)
+            return 1;
+        if (nc != '0' && nc != 'a')
+            return 0;
+        return CodeAt(n, 1) == 'l' ? 1 : 0;
+    }
+    if (pc == 'c' &&
+        std::string_view("zvg").find(static_cast<char>(CodeAt(At(context, i - 2), 0))) !=
+            std::string_view::npos &&
+        CodeAt(At(context, i - 2), 0) != 0)
+        return 0;
+    if (nAdjectiveQ || ((nc == 'a' || nc == '0') && CodeAt(n, 1) == 'l'))
+        return 1;
+    if (nc != 0 && std::string_view("fimvy").find(static_cast<char>(nc)) != std::string_view::npos)
+        return 0;
+    if (nc == 'h' || nc == 'p')
+        return 1;
+    if (pc == 'a' || pc == 'p' || pc == 't')
+        return 1;
+    if (pc == 'h')
+        return CodeAt(p, 20) == 'h' && CodeAt(p, 21) == '3' ? 0 : 1;
+    return 0;
+}
+
+int IsDayNumberAt(TranslationContext &context, int i) {
+    std::int32_t value = 0;
+    char kind = 0;
+    return GetNumberMark(context, i, &value, &kind) != 0 && value >= 1 && value <= 31 ? 1 : 0;
+}
+
+void MergeDate(TranslationContext &context, int first, int month, int day, int year, int weekday) {
+    if (month < 0 || At(context, month) == nullptr) {
+        if (Term *head = At(context, first); head != nullptr && head->codes[0] == 'd')
+            head->codes[kCodeNumberJoin] = 't';
+        return;
+    }
+    int type = kDateMonthOnly;
+    if (day > 0)
+        type = weekday > 0 ? (year > 0 ? kDateWeekdayDayYear : kDateWeekdayDay)
+                           : (year > 0 ? kDateDayAndYear : kDateDayOnly);
+    else if (year > 0)
+        type = kDateYearOnly;
+    const int last = std::max({month, day, year, weekday});
+    Term *monthItem = At(context, month);
+    if (IsMayModal(monthItem)) {
+        monthItem->SetSingleVariant(1, 1, "mai");
+        WriteCode(*monthItem, "n00ec\xA1t0o");
+    }
+    const std::vector<PartCopy> monthParts = CopyParts(monthItem, 5);
+    const std::vector<PartCopy> yearParts =
+        year > 0 ? CopyParts(At(context, year)) : std::vector<PartCopy>{};
+    std::vector<PartCopy> weekdayParts;
+    if (weekday > 0) {
+        Term *w = At(context, weekday);
+        if (CodeAt(w, 5) != 'a')
+            w->SetSingleVariant(1, 1, WeekdayBySecondLetter(w->text[1]));
+        weekdayParts = CopyParts(w, 1);
+        if (!weekdayParts.empty())
+            weekdayParts[0].text += ",";
+    }
+    std::vector<PartCopy> dayParts;
+    if (day > 0) {
+        std::int32_t value = 0;
+        char kind = 0;
+        GetNumberMark(context, day, &value, &kind);
+        if (kind == '2' && value != 1)
+            RenderNumber(context, day, value, '4');
+        else if (kind == '1')
+            RenderNumber(context, day, value, '3');
+        dayParts = CopyParts(At(context, day));
+    }
+    // The preposition before the date goes into it when it has a French text for the date.
+    int start = first;
+    const bool groupEnds =
+        day > 0 ? IsGroupEndOrArticle(context, last) != 0 : IsGroupEnd(context, last) != 0;
+    std::string preposition = "@";
+    bool tookPreposition = false;
+    if (first > 1 && (groupEnds || !IsThe(At(context, first)))) {
+        if (DatePreposition(context, first - 1, &preposition, type) != 0) {
+            start = first - 1;
+            tookPreposition = true;
+        } else {
+            preposition = "@";
+        }
+    }
+    if (!tookPreposition && IsThe(At(context, first)) && !groupEnds)
+        start = first + 1;
+    Term *head = At(context, start);
+    for (int k = start + 1; k <= last; ++k)
+        AbsorbAfter(context, *head, *At(context, k));
+    WriteCode(*head, day > 0 || tookPreposition ? "d00t0" : "n00ec\xA1t0o");
+    if (day <= 0 && !tookPreposition)
+        head->codes[5] = static_cast<char>(0xA1);
+    head->SetSingleVariant(kLiteral, 0, preposition);
+    const auto add = [head](const PartCopy &part, std::int16_t formCode) {
+        head->AddPartToAllVariants(
+            part.paradigm, part.paradigm == kLiteral ? part.formCode : formCode, part.text, 1);
+    };
+    if (day > 0) {
+        for (const PartCopy &part : weekdayParts)
+            add(part, 1);
+        head->AddPartToAllVariants(kLiteral, 0, "le", 1);
+        for (PartCopy part : dayParts) {
+            if (part.text == kTo.data())
+                part.text = "au";
+            add(part, part.formCode);
+        }
+    }
+    for (const PartCopy &part : monthParts)
+        add(part, 1);
+    for (const PartCopy &part : yearParts)
+        add(part, 1);
+    RenderVariantForms(context, start);
+    head->text.fill(0);
+    head->baseForm.fill(0);
+    for (int k = last; k > start; --k)
+        context.lexColl->RemoveTerm(static_cast<std::int16_t>(k));
+    if (head->codes[0] == 'd')
+        head->codes[kCodeNumberJoin] = 't';
+    context.itemCount = static_cast<std::int16_t>(start);
+}
+
+void RecognizeDates(TranslationContext &context) {
+    const int c = context.itemCount;
+    const int count = Count(context);
+    if (At(context, c) == nullptr)
+        return;
+    int weekday = -1;
+    int s = c;
+    if (IsWeekdayAt(context, c) != 0) {
+        weekday = c;
+        s = CodeAt(At(context, c + 1), 0) == ',' ? c + 2 : c + 1;
+    }
+    if (IsThe(At(context, s)))
+        ++s;
+    if (s > count)
+        return;
+    int month = -1;
+    int day = -1;
+    int year = -1;
+    int next = s;
+    if (IsMonthAt(context, s) != 0 && s < count) {
+        month = s;
+        next = s + 1;
+        if (IsThe(At(context, next)) || CodeAt(At(context, next), 0) == ',')
+            if (IsDayNumberAt(context, next + 1) != 0)
+                ++next;
+        if (IsDayNumberAt(context, next) != 0)
+            day = next++;
+    } else if (IsDayNumberAt(context, s) != 0) {
+        day = s;
+        next = s + 1;
+        if (IsThe(At(context, next)) || IsOf(At(context, next)))
+            ++next;
+        if (IsMonthAt(context, next) == 0)
+            return;
+        month = next++;
+    } else if (IsMonthAt(context, s) != 0 && s == count) {
+        month = s;
+        next = s + 1;
+    } else {
+        return;
+    }
+    if (CodeAt(At(context, next), 0) == ',' || IsOf(At(context, next)))
+        if (IsYearAt(context, next + 1) != 0)
+            ++next;
+    if (IsYearAt(context, next) != 0)
+        year = next;
+    if (weekday < 0) {
+        const int after = year > 0 ? year + 2 : std::max(month, day) + 1;
+        if ((year < 0 || CodeAt(At(context, year + 1), 0) == ',') && IsWeekdayAt(context, after))
+            weekday = after;
+    }
+    // A "the" before the date is its article: «le» of the date takes its place.
+    const int first = weekday < 0 && c > 1 && IsThe(At(context, c - 1)) ? c - 1 : c;
+    if (day > 0 || weekday < 0)
+        MergeDate(context, first, month, day, year, weekday);
+}
 
 int MatchCharPattern(const TranslationContext &, std::string_view pattern, std::string_view text) {
     while (true) {

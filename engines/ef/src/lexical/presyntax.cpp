@@ -234,6 +234,7 @@ void RunPreSyntaxPasses(TranslationContext &context) {
     // that no test claimed.
     for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount)
         if (RunEarlyItemTests(context) == 0) {
+            RecognizeDates(context);
             RecognizeYearsAndNumberTokens(context);
             RunWordRules(context);
         }
