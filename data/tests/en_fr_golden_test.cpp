@@ -88,6 +88,25 @@ TEST_F(EnFrTranslation, ClockTimesAndYears) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// Contracted forms and negated verbs through the loaded engine: the pronoun and the
+// auxiliary, the verb and "not".
+TEST_F(EnFrTranslation, ContractedFormsAndNegatedVerbs) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"He doesn't sleep.", "Il ne dort pas."},
+        {"They don't sleep.", "Ils ne dorment pas."},
+        {"It's here.", "Il est ici."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+    // "he'll" reads as "he will".
+    EXPECT_EQ(Translate(*device.Direction(), "He'll sleep."),
+              Translate(*device.Direction(), "He will sleep."));
+}
+
 // The template of the installation names the sample user dictionary: its word is known only
 // while the template is selected.
 TEST_F(EnFrTranslation, TheGeneralTemplateAddsTheUserDictionary) {
