@@ -5,11 +5,13 @@
 #include "lexical/lexical_services.h"
 #include "lexical/lexical_stage.h"
 #include "lexical/numbers.h"
+#include "lexical/quantifiers.h"
 #include "lexical/token_quotes.h"
 #include "lexical/tokens.h"
 #include "lexical/word_rules.h"
 
 #include "frame/driver.h"
+#include "frame/grammar_codes.h"
 
 #include "tvframe/host_link.h"
 #include "vocab32/text_routines.h"
@@ -184,8 +186,19 @@ void ReviewCapitalisedWord(TranslationContext &context) {
     word->SetSingleVariant(feframework::kLiteralParadigm, 0, "");
 }
 
-int RunQuantifierStep(TranslationContext &) {
-    return 0;
+int RunQuantifierStep(TranslationContext &context) {
+    // A chain of degree words before one word merges from right to left: the rule runs again
+    // on the merged item while the word before it is an adverb.
+    int position = context.itemCount;
+    int applied = 0;
+    while (QuantifierRule(context, position) != 0) {
+        applied = 1;
+        context.itemCount = static_cast<std::int16_t>(position);
+        const Term *before = At(context, position - 1);
+        if (position <= 1 || before == nullptr || CodeHasReadingD(before->codes.data()) == 0)
+            break;
+    }
+    return applied;
 }
 
 void LookupUnknownWordViaHost(TranslationContext &context, std::int16_t position) {
