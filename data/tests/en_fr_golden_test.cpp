@@ -105,6 +105,12 @@ TEST_F(EnFrTranslation, ContractedFormsAndNegatedVerbs) {
     // "he'll" reads as "he will".
     EXPECT_EQ(Translate(*device.Direction(), "He'll sleep."),
               Translate(*device.Direction(), "He will sleep."));
+    // A chunk full of contracted forms splits past the capacity of the sentence items: the
+    // words past it are left out of the analysis, and nothing is written past an array.
+    std::string many;
+    for (int k = 0; k < 200; ++k)
+        many += "he'll ";
+    EXPECT_FALSE(Translate(*device.Direction(), many).empty());
 }
 
 // The template of the installation names the sample user dictionary: its word is known only
