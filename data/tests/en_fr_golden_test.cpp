@@ -42,6 +42,77 @@ TEST_F(EnFrTranslation, TheCatIsBlack) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// Numbers in words through the loaded engine: a run of numeral words and multipliers is one
+// French number.
+TEST_F(EnFrTranslation, NumbersInWords) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"twenty five", "Vingt-cinq"},
+        {"two hundred eighty", "Deux cent quatre-vingts"},
+        {"seventy one", "Soixante et onze"},
+        {"two hundred", "Deux cents"},
+        {"a thousand", "Mille"},
+        {"twenty one thousand", "Vingt et un mille"},
+        {"5 hundred", "5 cents"},
+        {"five or so", "Environ cinq"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// Clock times and years through the loaded engine (the full stop of "p.m." also ends the
+// sentence).
+TEST_F(EnFrTranslation, ClockTimesAndYears) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"9:30 p.m.", "21h30."},
+        {"12:15 a.m.", "0h15."},
+        {"12 pm", "12h00"},
+        {"3 am", "3h00"},
+        {"in 1999", "En 1999"},
+        {"on Monday, May 5, 1999", "Lundi, le 5 mai 1999"},
+        {"He sleeps on Monday, May 5, 1999.", "Il dort lundi, le 5 mai 1999."},
+        {"in May 1999", "En mai 1999"},
+        {"May 5, 1999", "Le 5 mai 1999"},
+        {"the 12th of May", "Le 12 mai"},
+        // Not a year: the preposition stays as it is.
+        {"in 1650", "Dans 1650"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// Contracted forms and negated verbs through the loaded engine: the pronoun and the
+// auxiliary, the verb and "not".
+TEST_F(EnFrTranslation, ContractedFormsAndNegatedVerbs) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"He doesn't sleep.", "Il ne dort pas."},
+        {"They don't sleep.", "Ils ne dorment pas."},
+        {"It's here.", "Il est ici."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+    // "he'll" reads as "he will".
+    EXPECT_EQ(Translate(*device.Direction(), "He'll sleep."),
+              Translate(*device.Direction(), "He will sleep."));
+    // A chunk full of contracted forms splits past the capacity of the sentence items: the
+    // words past it are left out of the analysis, and nothing is written past an array.
+    std::string many;
+    for (int k = 0; k < 200; ++k)
+        many += "he'll ";
+    EXPECT_FALSE(Translate(*device.Direction(), many).empty());
+}
+
 // The template of the installation names the sample user dictionary: its word is known only
 // while the template is selected.
 TEST_F(EnFrTranslation, TheGeneralTemplateAddsTheUserDictionary) {

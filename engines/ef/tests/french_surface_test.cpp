@@ -45,7 +45,7 @@ TEST_F(BeginsWithConsonantFormTest, MarksReadTheFormOfParadigmAndSlot) {
     };
     const std::vector<Case> cases = {
         {'@', 64, 1, 0},     // "eux"
-        {'&', 63, 3, 1},     // "ne"
+        {'&', 69, 3, 1},     // "ne"
         {'\0', 66, 1002, 0}, // the verb rules' flag is left out: "eil"
         {'#', 64, 45, 0},    // a slot past 41 reads slot 1: "eux"
         {'@', 32000, 1, 1},  // a literal's mark

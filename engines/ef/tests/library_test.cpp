@@ -366,7 +366,7 @@ TEST_F(BuiltData, HyphenatedWordsBecomeOneItemALiteralOrTheirWords) {
         // An adjective before a noun: the noun first.
         {"black-cat", "Chat noir"},
         // A numeral and the ordinal "first".
-        {"twenty-first", "Vingt-et-uni\x8Ame"},
+        {"twenty-first", "Vingt et uni\x8Ame"},
         // "Without" compounds, a word the dictionary holds without its hyphen, alternatives
         // written with a slash.
         {"sugar-free", "Sans sucre"},

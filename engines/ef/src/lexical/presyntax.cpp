@@ -3,13 +3,17 @@
 #include "lexical/phrase_dictionary.h"
 
 #include "lexical/claim_tests.h"
+#include "lexical/dates.h"
 #include "lexical/lexical_services.h"
 #include "lexical/lexical_stage.h"
+#include "lexical/numbers.h"
+#include "lexical/quantifiers.h"
 #include "lexical/token_quotes.h"
 #include "lexical/tokens.h"
 #include "lexical/word_rules.h"
 
 #include "frame/driver.h"
+#include "frame/grammar_codes.h"
 
 #include "tvframe/host_link.h"
 #include "vocab32/text_routines.h"
@@ -184,8 +188,19 @@ void ReviewCapitalisedWord(TranslationContext &context) {
     word->SetSingleVariant(feframework::kLiteralParadigm, 0, "");
 }
 
-int RunQuantifierStep(TranslationContext &) {
-    return 0;
+int RunQuantifierStep(TranslationContext &context) {
+    // A chain of degree words before one word merges from right to left: the rule runs again
+    // on the merged item while the word before it is an adverb.
+    int position = context.itemCount;
+    int applied = 0;
+    while (QuantifierRule(context, position) != 0) {
+        applied = 1;
+        context.itemCount = static_cast<std::int16_t>(position);
+        const Term *before = At(context, position - 1);
+        if (position <= 1 || before == nullptr || CodeHasReadingD(before->codes.data()) == 0)
+            break;
+    }
+    return applied;
 }
 
 void LookupUnknownWordViaHost(TranslationContext &context, std::int16_t position) {
@@ -218,6 +233,12 @@ void RunPreSyntaxPasses(TranslationContext &context) {
     context.scan.quoteOpen = 0;
     context.presyntax.singleQuoteOpen = 0;
     context.presyntax.bracketOpen = 0;
+    // Numbers first: a run of numeral words becomes one item before any rule reads it.
+    for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount) {
+        const int i = context.itemCount;
+        if (RecognizeNumeralGroup(context, i) == 0 && ClassOf(At(context, i)) == 'h')
+            ApplyNumberContext(context, i, -1, '0');
+    }
     ResolveDotsAndSentenceEnd(context);
     ExtendCapitalsMark(context);
     context.presyntax.nameRunFlag = 0;
@@ -227,8 +248,11 @@ void RunPreSyntaxPasses(TranslationContext &context) {
     // The claim tests that keep names and labels as written; the word rules take every word
     // that no test claimed.
     for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount)
-        if (RunEarlyItemTests(context) == 0)
+        if (RunEarlyItemTests(context) == 0) {
+            RecognizeDates(context);
+            RecognizeYearsAndNumberTokens(context);
             RunWordRules(context);
+        }
     // A phrase that matches joins the following words into the current item.
     for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount)
         LookupPhrases(context);

@@ -26,8 +26,8 @@ void ExtendCapitalsMark(TranslationContext &context);
 // The word at itemCount, marked 'L': a contraction "i'..." of class '1', '2', '6' or '8' loses
 // the mark; a word without a rendering gets an empty literal one.
 void ReviewCapitalisedWord(TranslationContext &context);
-// The quantifier rules and the letter after a noun, on the word at itemCount; 1 when a rule
-// applied. Neither is built yet: 0.
+// The quantifier rules on the word at itemCount (the letter after a noun is not built yet);
+// 1 when a rule merged a degree word into the word.
 int RunQuantifierStep(TranslationContext &context);
 // Offers a word the lexical stage left unknown to the host (CB_LOOKUP_UNKNOWN), takes its
 // entry when it gives one, and sends CB_UNKNOWN_DONE.

@@ -4,6 +4,8 @@
 #include "frame/grammar_codes.h"
 #include "frame/reading_selection.h"
 #include "frame/terms.h"
+#include "lexical/contracted_forms.h"
+#include "lexical/dates.h"
 #include "lexical/derivation_rules.h"
 #include "lexical/determiner_steps.h"
 #include "lexical/dictionary_access.h"
@@ -387,6 +389,11 @@ void ReportedSpeechOrSo(TranslationContext &context) {
             --context.itemCount;
             return;
         }
+        // A clock time may take in the preposition before it: nothing is left to do then.
+        RecognizeClockTime(context, c);
+        if (context.itemCount != c)
+            return;
+        word = At(context, c);
         if (CodeAt(word, kCodeCapitalMark) == 'L' &&
             ReadingFeatureA3(context, static_cast<std::int16_t>(c)) == 'n')
             word->codes[kCodeCapitalMark] = ' ';
@@ -792,9 +799,17 @@ void RunWordRules(TranslationContext &context) {
     Term *word = At(context, context.itemCount);
     if (word == nullptr)
         return;
-    // Contracted forms are expanded by their own rules, which take the word whole.
-    if (In(word, 0, "12678"))
+    // A contracted form becomes its pronoun and auxiliary, which no later rule reads here.
+    if (In(word, 0, "12678")) {
+        ExpandContractedForm(context);
         return;
+    }
+    if (In(word, 0, "vz")) {
+        SplitNegatedVerb(context);
+        word = At(context, context.itemCount);
+        if (word == nullptr)
+            return;
+    }
     // A phrase the dictionary marked for splitting.
     if (CodeAt(word, kCodePhraseMark) == kPhraseMarkEF) {
         HandlePhraseMarkEF(context);

@@ -1,0 +1,253 @@
+#include "lexical/quantifiers.h"
+
+#include "frame/grammar_codes.h"
+#include "frame/reading_selection.h"
+#include "frame/terms.h"
+#include "lexical/derivation_rules.h"
+#include "lexical/lexical_services.h"
+#include "wordclass/noun_group.h"
+
+#include "feframework/position_map.h"
+#include "vocab32/text_routines.h"
+
+#include <string_view>
+
+namespace efxlat {
+
+namespace {
+
+constexpr std::int16_t kLiteral = feframework::kLiteralParadigm;
+
+int Count(const TranslationContext &context) {
+    return context.lexColl == nullptr ? 0 : context.lexColl->GetCount();
+}
+
+Term *At(const TranslationContext &context, int i) {
+    if (i < 1 || i > Count(context))
+        return nullptr;
+    return TermAt(context, static_cast<std::int16_t>(i));
+}
+
+unsigned char CodeAt(const Term *term, int k) {
+    return term == nullptr ? 0
+                           : static_cast<unsigned char>(term->codes[static_cast<std::size_t>(k)]);
+}
+
+bool InSet(unsigned char c, std::string_view set) {
+    return c != 0 && set.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// The degree word h is merged into f: f keeps its own renderings and takes h's span.
+void MergeInto(TranslationContext &context, int h, int f) {
+    Term *degree = At(context, h);
+    Term *word = At(context, f);
+    if (context.positionMap != nullptr && degree->spanId >= 0 && word->spanId >= 0)
+        context.positionMap->AbsorbSpanAfter(degree->spanId, word->spanId);
+    word->spanId = degree->spanId;
+    context.lexColl->RemoveTerm(static_cast<std::int16_t>(h));
+}
+
+void DropMarked(Term &term) {
+    term.DropVariantsWithMarker("=");
+    term.DropVariantsWithMarker("!");
+    term.DropVariantsWithMarker("%");
+}
+
+std::int16_t Pos(int i) {
+    return static_cast<std::int16_t>(i);
+}
+
+} // namespace
+
+void SetMostDeterminer(TranslationContext &context, int position) {
+    Term *term = At(context, position);
+    if (term == nullptr)
+        return;
+    term->SetSingleVariant(kLiteral, 0, "la plupart des");
+    constexpr std::string_view kCode = "h00m5     ";
+    for (std::size_t k = 0; k < kCode.size(); ++k)
+        term->codes[k] = kCode[k];
+}
+
+void PrependMoins(TranslationContext &context, int position) {
+    if (Term *term = At(context, position); term != nullptr)
+        term->PrependToAllVariants("moins ");
+}
+
+void PrependMoinsToSuperlative(TranslationContext &context, int position) {
+    PrependMoins(context, position);
+}
+
+int QuantifierRule(TranslationContext &context, int &position) {
+    const int f = position;
+    const int h = f - 1;
+    Term *degree = At(context, h);
+    Term *word = At(context, f);
+    if (f <= 1 || degree == nullptr || word == nullptr)
+        return 0;
+    const bool comparativeWord = CodeAt(degree, 0) == '0' && CodeAt(degree, 1) == 'r';
+    // Comparative and superlative words before an adjective.
+    if (comparativeWord && HasReadingA(context, Pos(f)) != 0) {
+        const char shape = FeatureBlockOf(context, word->codes.data(), 'a')[5];
+        if (shape != 'c' && shape != 's' && shape != 'a') {
+            KeepReadingA(context, Pos(f));
+            switch (CodeAt(degree, 3)) {
+            case 'm':
+                ApplyDerivationRule(context, f, 3);
+                break;
+            case 's':
+                ApplyDerivationRule(context, f, 4);
+                break;
+            case 'l':
+                if (Term *before = At(context, f - 2); f > 2 && CodeAt(before, 0) == '0' &&
+                                                       CodeAt(before, 1) == 's' &&
+                                                       CodeAt(before, 4) == 'n') {
+                    before->SetSingleVariant(kLiteral, 0, "pas");
+                    constexpr std::string_view kCode = "f00       ";
+                    for (std::size_t k = 0; k < kCode.size(); ++k)
+                        before->codes[k] = kCode[k];
+                }
+                PrependMoins(context, f);
+                At(context, f)->codes[8] = 'c';
+                break;
+            case 't':
+                PrependMoinsToSuperlative(context, f);
+                At(context, f)->codes[8] = 's';
+                break;
+            default:
+                break;
+            }
+            MergeInto(context, h, f);
+            position = f - 1;
+            return 1;
+        }
+    }
+    // «environ» before a number.
+    if (CodeAt(degree, 0) == 'p' && CodeAt(degree, 4) == '9' && CodeAt(word, 0) == 'h') {
+        word->codes[kCodeCapitalMark] = degree->codes[kCodeCapitalMark];
+        word->PrependToAllVariants("environ ");
+        MergeInto(context, h, f);
+        position = f - 1;
+        return 1;
+    }
+    // Degree words.
+    char *degreeCode = degree->codes.data();
+    if (CodeHasReadingD(degreeCode) == 0)
+        return 0;
+    const unsigned char k = static_cast<unsigned char>(FeatureBlockOf(context, degreeCode, 'd')[2]);
+    if (!InSet(k, "gcbdmwk"))
+        return 0;
+    char *x = word->codes.data();
+    const bool verb = CodeHasReadingV(x) != 0;
+    const bool adjective = CodeHasReadingA(x) != 0;
+    const bool numeral = CodeHasReadingH(x) != 0 || x[0] == 'h';
+    if (CodeAt(word, 2) == 'b')
+        return 0; // the renderings table of an adjective group is not read here
+    const bool rejected =
+        (!verb && !adjective && !numeral &&
+         (CodeHasReadingD(x) == 0 || CodeAt(word, 1) == 0xA8 || x[0] == '.' || x[0] == ',')) ||
+        CodeAt(word, 19) == 'u' || CodeAt(word, 19) == 0xED ||
+        (x[0] == '0' && (x[1] == 'p' || x[1] == 'q')) ||
+        (CodeHasReadingN(x) != 0 && adjective && !verb &&
+         FeatureBlockOf(context, x, 'a')[1] != 'a');
+    if (rejected) {
+        if (!(x[0] == '0' && x[1] == 'r'))
+            DropMarked(*degree);
+        return 0;
+    }
+    char c = 'd';
+    if (CodeHasReadingP(x) != 0) {
+        if (k != 'd' && k != 'm')
+            degree->DropVariantsWithMarker("=");
+        degree->DropVariantsWithMarker("!");
+        degree->DropVariantsWithMarker("%");
+        return 0;
+    }
+    if (adjective) {
+        const char shape = FeatureBlockOf(context, x, 'a')[5];
+        c = shape == 'c' ? 'c' : shape == 's' ? 's' : 'a';
+    } else if (verb) {
+        c = 'v';
+    } else if (numeral) {
+        c = 'h';
+    }
+    char m = 0;
+    if (c == 'a' && InSet(k, "gbdmk"))
+        m = 'a';
+    else if (c == 'c' && InSet(k, "cb"))
+        m = 'c';
+    else if (c == 'd' && CodeAt(degree, 4) == 'c')
+        m = 'd';
+    else if (c == 'h' && k == 'w')
+        m = 'h';
+    else if (c == 'v' && k == 'm')
+        m = 'a';
+    switch (m) {
+    case 'a':
+        if (c == 'v') {
+            if (degree->KeepVariantsWithMarker("=") == 0) {
+                degree->DropVariantsWithMarker("!");
+                degree->DropVariantsWithMarker("%");
+            }
+        } else {
+            KeepReadingD(context, Pos(h));
+            degree->KeepVariantsWithMarker("=");
+        }
+        break;
+    case 'c':
+        KeepReadingD(context, Pos(h));
+        degree->KeepVariantsWithMarker("!");
+        break;
+    case 'h':
+        KeepReadingD(context, Pos(h));
+        degree->KeepVariantsWithMarker("%");
+        break;
+    case 'd':
+        break;
+    default:
+        DropMarked(*degree);
+        return 0;
+    }
+    if (c == 'a' || c == 'c' || c == 's') {
+        if (k == 'm' && verb) {
+            DropReadingN(context, Pos(f));
+        } else if (CodeHasReadingD(x) != 0) {
+            DropReadingN(context, Pos(f));
+            DropReadingV(context, Pos(f));
+            word->codes[0] = '0';
+            word->codes[1] = '9';
+        } else {
+            KeepReadingA(context, Pos(f));
+        }
+        if (k == 'k')
+            ApplyDerivationRule(context, f, 3);
+    } else if (c == 'v') {
+        return 0;
+    }
+    degree = At(context, h);
+    word = At(context, f);
+    if (CodeAt(degree, 4) == 'c') {
+        if (m == 'a' || m == 'c')
+            word->codes[5] = 'p';
+        if (feframework::VariantPart *part = degree->GetVariantPart(0, 0); part != nullptr)
+            vocab32::CopyStringMax("trop", part->text, feframework::kText86);
+    }
+    word->codes[kCodeCapitalMark] = degree->codes[kCodeCapitalMark];
+    const feframework::TranslationVariant *variant = degree->Variant(0);
+    for (std::int16_t r = variant == nullptr ? -1
+                                             : static_cast<std::int16_t>(variant->GetCount() - 1);
+         r >= 0; --r) {
+        const feframework::VariantPart *part = variant->Part(r);
+        if (part->paradigm == kLiteral && part->formCode == 0) {
+            word->PrependToAllVariants(" ");
+            word->PrependToAllVariants(part->text);
+        } else {
+            word->AddPartToAllVariants(part->paradigm, part->formCode, part->text, 0);
+        }
+    }
+    MergeInto(context, h, f);
+    position = f - 1;
+    return 1;
+}
+
+} // namespace efxlat

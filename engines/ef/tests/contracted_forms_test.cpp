@@ -1,0 +1,91 @@
+// Contracted forms and negated verbs on the words of a chunk analysed with the sample
+// dictionary: the pronoun and the full auxiliary, chosen by the words after it, and the verb
+// and "not" with the verb's positive form code.
+#include "context_fixture.h"
+
+#include "lexical/contracted_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace efxlat::testing {
+namespace {
+namespace contracted_forms_test {
+
+class ContractedFormsTest : public EfChunkTest {
+protected:
+    Term *At(int i) const { return TermAt(*context, static_cast<std::int16_t>(i)); }
+    int Count() const { return context->lexColl->GetCount(); }
+    std::string Texts() const {
+        std::string out;
+        for (int i = 1; i <= Count(); ++i)
+            out += (i == 1 ? "" : " ") + std::string(At(i)->text.data());
+        return out;
+    }
+};
+
+TEST_F(ContractedFormsTest, PronounAndAuxiliary) {
+    struct Case {
+        const char *text;
+        std::string want; // the items' texts after the rule
+        int itemCount;
+    };
+    const Case cases[] = {
+        {"he'll sleep", "he will sleep", 2},
+        // Before a participle and an article "has", before a noun at a group end "is".
+        {"it's eaten the cake", "it has eaten the cake", 2},
+        {"it's cake", "it is cake", 2},
+        // A first part the dictionary does not know: one item, cut at the apostrophe.
+        {"zq'll sleep", "zq sleep", 1},
+    };
+    for (const Case &c : cases) {
+        AnalyzeChunk(c.text);
+        // The sample's "zq'll" is unknown: give it the class of a contracted "will".
+        if (At(1)->codes[0] == '0')
+            At(1)->codes[0] = '2';
+        context->itemCount = 1;
+        ExpandContractedForm(*context);
+        EXPECT_EQ(Texts(), c.want) << c.text;
+        EXPECT_EQ(context->itemCount, c.itemCount) << c.text;
+    }
+}
+
+TEST_F(ContractedFormsTest, ShallWithItsSubClass) {
+    AnalyzeChunk("he'll sleep");
+    At(1)->codes[1] = '1';
+    context->itemCount = 1;
+    ExpandContractedForm(*context);
+    EXPECT_EQ(Texts(), "he shall sleep");
+}
+
+TEST_F(ContractedFormsTest, NegatedVerbs) {
+    struct Case {
+        const char *text;
+        std::string want;
+        char position3; // of the verb after the split
+    };
+    const Case cases[] = {
+        {"they don't sleep", "they do not sleep", '2'},
+        {"he won't sleep", "he wo not sleep", '6'},
+        {"he cannot sleep", "he can not sleep", '0'},
+    };
+    for (const Case &c : cases) {
+        AnalyzeChunk(c.text);
+        context->itemCount = 2;
+        SplitNegatedVerb(*context);
+        EXPECT_EQ(Texts(), c.want) << c.text;
+        EXPECT_EQ(At(2)->codes[3], c.position3) << c.text;
+        EXPECT_EQ(context->itemCount, 3) << c.text;
+    }
+    // A verb not written negated stays whole.
+    AnalyzeChunk("he does sleep");
+    context->itemCount = 2;
+    SplitNegatedVerb(*context);
+    EXPECT_EQ(Texts(), "he does sleep");
+    EXPECT_EQ(context->itemCount, 2);
+}
+
+} // namespace contracted_forms_test
+} // namespace
+} // namespace efxlat::testing
