@@ -1,6 +1,7 @@
 #include "lexical/claim_tests.h"
 
 #include "frame/reading_selection.h"
+#include "lexical/item_access.h"
 #include "lexical/lexical_services.h"
 #include "lexical/token_quotes.h"
 
@@ -16,15 +17,8 @@ namespace {
 // Names of this many characters or more are not joined.
 constexpr std::size_t kLongestName = feframework::kLookupTextLength - 1;
 
-int Count(const TranslationContext &context) {
-    return context.lexColl == nullptr ? 0 : context.lexColl->GetCount();
-}
-
-Term *At(const TranslationContext &context, int i) {
-    if (i < 1 || i > Count(context))
-        return nullptr;
-    return TermAt(context, static_cast<std::int16_t>(i));
-}
+using item_access::At;
+using item_access::Count;
 
 bool Capitalised(const Term *term) {
     return term != nullptr &&

@@ -2,6 +2,7 @@
 
 #include "frame/terms.h"
 #include "lexical/dictionary_access.h"
+#include "lexical/item_access.h"
 #include "lexical/lexical_services.h"
 #include "lexical/tokens.h"
 #include "lexical/word_rules.h"
@@ -17,20 +18,9 @@ namespace efxlat {
 
 namespace {
 
-int Count(const TranslationContext &context) {
-    return context.lexColl == nullptr ? 0 : context.lexColl->GetCount();
-}
-
-Term *At(const TranslationContext &context, int i) {
-    if (i < 1 || i > Count(context))
-        return nullptr;
-    return TermAt(context, static_cast<std::int16_t>(i));
-}
-
-unsigned char CodeAt(const Term *term, int k) {
-    return term == nullptr ? 0
-                           : static_cast<unsigned char>(term->codes[static_cast<std::size_t>(k)]);
-}
+using item_access::At;
+using item_access::CodeAt;
+using item_access::Count;
 
 bool ClassIn(const Term *term, std::string_view set) {
     const unsigned char c = CodeAt(term, 0);

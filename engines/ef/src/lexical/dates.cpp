@@ -5,6 +5,7 @@
 #include "frame/reading_selection.h"
 #include "frame/terms.h"
 #include "lexical/derivation_rules.h"
+#include "lexical/item_access.h"
 #include "lexical/lexical_services.h"
 #include "lexical/numbers.h"
 #include "lexical/tokens.h"
@@ -29,20 +30,9 @@ constexpr auto kAfter = platform::oem850("après");
 constexpr auto kTo = platform::oem850("à");
 constexpr unsigned char kOnlyThen = 0xE2;
 
-int Count(const TranslationContext &context) {
-    return context.lexColl == nullptr ? 0 : context.lexColl->GetCount();
-}
-
-Term *At(const TranslationContext &context, int i) {
-    if (i < 1 || i > Count(context))
-        return nullptr;
-    return TermAt(context, static_cast<std::int16_t>(i));
-}
-
-unsigned char CodeAt(const Term *term, int k) {
-    return term == nullptr ? 0
-                           : static_cast<unsigned char>(term->codes[static_cast<std::size_t>(k)]);
-}
+using item_access::At;
+using item_access::CodeAt;
+using item_access::Count;
 
 void WriteCode(Term &term, std::string_view code, std::size_t n = 28) {
     for (std::size_t k = 0; k < n; ++k)

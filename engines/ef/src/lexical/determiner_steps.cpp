@@ -5,6 +5,7 @@
 #include "frame/grammar_codes.h"
 #include "frame/reading_selection.h"
 #include "frame/terms.h"
+#include "lexical/item_access.h"
 #include "lexical/lexical_services.h"
 
 #include <cstring>
@@ -21,20 +22,9 @@ constexpr unsigned char kSeasonNoun = 0xA1;
 constexpr unsigned char kTimeDeterminer = 0x1D;
 constexpr unsigned char kNoAdverbNoun = 0xA4;
 
-int Count(const TranslationContext &context) {
-    return context.lexColl == nullptr ? 0 : context.lexColl->GetCount();
-}
-
-Term *At(const TranslationContext &context, int i) {
-    if (i < 1 || i > Count(context))
-        return nullptr;
-    return TermAt(context, static_cast<std::int16_t>(i));
-}
-
-unsigned char CodeAt(const Term *term, int k) {
-    return term == nullptr ? 0
-                           : static_cast<unsigned char>(term->codes[static_cast<std::size_t>(k)]);
-}
+using item_access::At;
+using item_access::CodeAt;
+using item_access::Count;
 
 bool In(const Term *term, int k, std::string_view set) {
     const unsigned char c = CodeAt(term, k);

@@ -4,6 +4,7 @@
 #include "frame/reading_selection.h"
 #include "frame/terms.h"
 #include "lexical/derivation_rules.h"
+#include "lexical/item_access.h"
 #include "lexical/lexical_services.h"
 #include "wordclass/noun_group.h"
 
@@ -18,20 +19,9 @@ namespace {
 
 constexpr std::int16_t kLiteral = feframework::kLiteralParadigm;
 
-int Count(const TranslationContext &context) {
-    return context.lexColl == nullptr ? 0 : context.lexColl->GetCount();
-}
-
-Term *At(const TranslationContext &context, int i) {
-    if (i < 1 || i > Count(context))
-        return nullptr;
-    return TermAt(context, static_cast<std::int16_t>(i));
-}
-
-unsigned char CodeAt(const Term *term, int k) {
-    return term == nullptr ? 0
-                           : static_cast<unsigned char>(term->codes[static_cast<std::size_t>(k)]);
-}
+using item_access::At;
+using item_access::CodeAt;
+using item_access::Count;
 
 bool InSet(unsigned char c, std::string_view set) {
     return c != 0 && set.find(static_cast<char>(c)) != std::string_view::npos;

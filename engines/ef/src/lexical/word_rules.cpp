@@ -10,6 +10,7 @@
 #include "lexical/determiner_steps.h"
 #include "lexical/dictionary_access.h"
 #include "lexical/endings.h"
+#include "lexical/item_access.h"
 #include "lexical/lexical_services.h"
 #include "lexical/phrase_items.h"
 #include "lexical/punctuation_tokens.h"
@@ -39,20 +40,9 @@ constexpr unsigned char kMeasureNoun = 0xEA;
 constexpr unsigned char kPhraseMarkEF = 0xEF;
 constexpr int kCodePhraseMark = 183;
 
-int Count(const TranslationContext &context) {
-    return context.lexColl == nullptr ? 0 : context.lexColl->GetCount();
-}
-
-Term *At(const TranslationContext &context, int i) {
-    if (i < 1 || i > Count(context))
-        return nullptr;
-    return TermAt(context, static_cast<std::int16_t>(i));
-}
-
-unsigned char CodeAt(const Term *term, int k) {
-    return term == nullptr ? 0
-                           : static_cast<unsigned char>(term->codes[static_cast<std::size_t>(k)]);
-}
+using item_access::At;
+using item_access::CodeAt;
+using item_access::Count;
 
 bool In(const Term *term, int k, std::string_view set) {
     const unsigned char c = CodeAt(term, k);
