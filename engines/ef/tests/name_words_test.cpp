@@ -153,6 +153,73 @@ TEST_F(NameWordsTest, CapitalisingFollowsTheCaseMark) {
     CapitaliseTranslations(*context, 5);
 }
 
+// The texts of an item's first rendering's parts, joined by '|'.
+std::string PartsOf(const TranslationContext &context, std::int16_t k) {
+    const Term *term = TermAt(context, k);
+    if (term == nullptr || term->Count() == 0)
+        return "<none>";
+    std::string out;
+    const feframework::TranslationVariant &first = *term->Variant(0);
+    for (std::int16_t j = 0; j < first.Count(); ++j)
+        out += (j > 0 ? "|" : "") + std::string(first.Part(j)->text);
+    return out;
+}
+
+TEST_F(NameWordsTest, NameRunsBecomeOneItem) {
+    struct Case {
+        const char *text;
+        int claimed;
+        std::vector<std::string> items; // the parts of each item after the rule
+    };
+    const Case cases[] = {
+        {"Zorblat Quimby Hollis Brandt", 1, {"Zorblat|Quimby|Hollis|Brandt"}},
+        {"Zorblat Quimby Hollis cat", 1, {"Zorblat|Quimby|Hollis", "chat"}},
+        {"Zorblat VIII", 1, {"Zorblat|VIII"}},
+        {"Zorblat Quimby II", 1, {"Zorblat|Quimby|II"}},
+        {"Zorblat von Quimby", 1, {"Zorblat|von|Quimby"}},
+        {"Zorblat Quimby and Hollis Brandt", 1, {"Zorblat|Quimby", "et", "Hollis|Brandt"}},
+        {"Zorblat I", 0, {"Zorblat", "je"}},
+        {"Zorblat cat", 0, {"Zorblat", "chat"}},
+        {"cat Zorblat Quimby Hollis", 0, {"chat", "Zorblat", "Quimby", "Hollis"}},
+    };
+    for (const Case &c : cases) {
+        AnalyzeChunk(c.text);
+        context->itemCount = 1;
+        EXPECT_EQ(RecognizeNames(*context), c.claimed) << c.text;
+        ASSERT_EQ(Count(), static_cast<std::int16_t>(c.items.size())) << c.text;
+        for (std::size_t k = 0; k < c.items.size(); ++k)
+            EXPECT_EQ(PartsOf(*context, static_cast<std::int16_t>(k + 1)), c.items[k])
+                << c.text << " " << k;
+        if (c.claimed != 0) {
+            const Term *name = TermAt(*context, 1);
+            EXPECT_EQ(std::string(name->codes.data(), 9), "n00ec\x1Cp0g") << c.text;
+            EXPECT_EQ(name->codes[kCodeCapitalMark], ' ') << c.text;
+            EXPECT_EQ(name->codes[160], 'r') << c.text;
+        }
+    }
+    // The two names: the driver goes on after the second.
+    AnalyzeChunk("Zorblat Quimby and Hollis Brandt");
+    context->itemCount = 1;
+    RecognizeNames(*context);
+    EXPECT_EQ(context->itemCount, 3);
+}
+
+TEST_F(NameWordsTest, AnUnknownNameIsRememberedWhenRendered) {
+    AnalyzeChunk("Zorblat Quimby Hollis Paris");
+    context->itemCount = 1;
+    ASSERT_EQ(RecognizeNames(*context), 1);
+    char text[feframework::kText86 + 1] = {};
+    RenderNameWord(*context, 2, text, feframework::kLiteralParadigm, 0);
+    EXPECT_STREQ(text, "Paris");
+    char rendering[feframework::kText86 + 1] = {};
+    std::int16_t paradigm = 0;
+    std::int16_t formCode = 0;
+    EXPECT_EQ(FindRememberedName(*context, "Quimby", rendering, &paradigm, &formCode), 1);
+    EXPECT_STREQ(rendering, "Quimby");
+    // A word of the dictionary is not remembered.
+    EXPECT_EQ(FindRememberedName(*context, "Paris", rendering, &paradigm, &formCode), 0);
+}
+
 TEST_F(NameWordsTest, PossessiveMarksAreCut) {
     struct Case {
         const char *text;

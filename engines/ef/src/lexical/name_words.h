@@ -46,6 +46,24 @@ void CapitaliseTranslations(TranslationContext &context, std::int16_t k);
 // an apostrophe ("Peter's" gives "Peter").
 void CutPossessiveMark(const TranslationContext &context, std::int16_t k, const char *text,
                        char *out);
+// The name word itself (its base form without a possessive "'s" or "s'") as a part's text
+// (at least 87 bytes); a word the dictionary knows in neither case of its first letter, of
+// at least 2 characters, is remembered with that text, the paradigm and the form code.
+void RenderNameWord(TranslationContext &context, std::int16_t k, char *text, std::int16_t paradigm,
+                    std::int16_t formCode);
+// The n items from first become one name item: one rendering whose parts are the words in
+// order (listed names with their own first part, Roman numerals and particles as written,
+// other words rendered as names), the recognised-name code unless the first was marked a
+// proper name, no case mark; the other items are removed. Nothing happens when the run
+// passes the end of the list or would give an item of more than five parts.
+void MergeNameRun(TranslationContext &context, std::int16_t first, std::int16_t n);
+// MergeNameRun when every one of the n items is a name word; 1 when merged.
+int MergeNameWordsIfNames(TranslationContext &context, std::int16_t first, std::int16_t n);
+// The name runs that begin at the current item: four or three name words, a name and its
+// Roman numeral (one or two name words before it), two names joined by "and", and a first
+// name, a particle and a surname. Each run becomes one item (for two names, one item each,
+// the driver's position moved to the second). 1 when the current item was taken.
+int RecognizeNames(TranslationContext &context);
 // The hook of the name rules: the value, and nothing else.
 std::int32_t NameHook(TranslationContext &context, std::int32_t value);
 
