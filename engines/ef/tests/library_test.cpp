@@ -534,6 +534,27 @@ TEST_F(BuiltData, GetBasesTakesAPhraseOnlyWhenItReachesTheLastWord) {
     }
 }
 
+TEST_F(BuiltData, NameRunsReachTheOutputAsOneItemEach) {
+    Start();
+    struct Case {
+        const char *text;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"The cat loves Zorblat Quimby and Hollis Brandt.",
+         "Le chat aime Zorblat Quimby et Hollis Brandt."},
+        {"Louis XIV sleeps.", "Louis XIV dort."},
+        {"Zorblat Quimby Hollis Brandt sleeps.", "Zorblat Quimby Hollis Brandt dort."},
+        {"Zorblat VIII sleeps.", "Zorblat VIII dort."},
+        {"Zorblat von Quimby sleeps.", "Zorblat von Quimby dort."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.text);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.french) << c.text;
+    }
+}
+
 TEST(Lifecycle, HostsFollowTheTable) {
     tvtesting::LoadedEngine engine(TVTESTING_BUILT_LIBRARIES);
     tvtesting::ExpectLifecycleTable(engine, {BuiltDirectory(), kPrefix, "The cat.", false});
