@@ -5,6 +5,7 @@
 
 #include "frame/driver.h"
 #include "frame/ef_library.h"
+#include "lexical/base_forms.h"
 
 #include "feframework/driver.h"
 #include "tvframe/dictionary.h"
@@ -28,10 +29,9 @@ struct Engine {
     static int IsInDictWorker(Context &context, const char *word) {
         return feframework::IsInDictWorker<Steps>(context, word);
     }
-    // The base-form query is not built yet: no base forms.
-    static std::int32_t GetBases(Context &, std::int32_t, const char *, char *, std::int32_t,
-                                 std::int32_t) {
-        return 0;
+    static std::int32_t GetBases(Context &context, std::int32_t dictionaryIndex, const char *word,
+                                 char *buffer, std::int32_t size, std::int32_t mode) {
+        return CollectBaseForms(context, dictionaryIndex, word, buffer, size, mode);
     }
     static std::int32_t Transliteration(const char *source, char *destination) {
         Context *context = efxlat::DefaultContext();

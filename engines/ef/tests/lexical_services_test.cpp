@@ -2,6 +2,7 @@
 // added from records with the token's marks, and the per-token helpers.
 #include "context_fixture.h"
 
+#include "lexical/base_forms.h"
 #include "lexical/lexical_services.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,24 @@ TEST_F(LexicalServicesTest, WordFormsAreFrenchFormsOfTheTable) {
         char out[feframework::kText86 + 1];
         BuildEnglishWordForm(*context, c.stem, c.paradigm, c.form, out, 0);
         EXPECT_STREQ(out, c.text) << c.stem << " " << c.paradigm << " " << c.form;
+    }
+}
+
+TEST_F(LexicalServicesTest, ClassNumbersOfBaseFormsAreWrittenInDecimal) {
+    struct Case {
+        std::int16_t number;
+        const char *text;
+        int digits;
+    };
+    const Case cases[] = {
+        {0, "\n0", 1},     {7, "\n7", 1},     {1000, "\n1000", 4}, {1001, "\n0", 1},
+        {32000, "\n0", 1}, {999, "\n999", 3}, {-1, "", 0},
+    };
+    for (const Case &c : cases) {
+        char out[8] = "garbage";
+        EXPECT_EQ(AppendBaseClassNumber(*context, c.number, out, kBasesDefaultMode), c.digits)
+            << c.number;
+        EXPECT_STREQ(out, c.text) << c.number;
     }
 }
 

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -404,6 +406,152 @@ TEST_F(BuiltData, DerivedWordsAndAgesTakeTheirFrench) {
         RecordingHost host(c.english);
         EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
         EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
+// The base-form query as a host calls the export: the buffer is followed by guard bytes that
+// no answer may touch.
+struct BasesCall {
+    std::int32_t answer = 0;
+    std::string buffer;
+};
+
+constexpr char kGuard = static_cast<char>(0xA5);
+constexpr std::size_t kGuardBytes = 16;
+
+BasesCall AskBases(tvtesting::EngineSession &session, const std::string &query,
+                   std::int32_t length) {
+    BasesCall call;
+    call.buffer.assign(static_cast<std::size_t>(length) + kGuardBytes, kGuard);
+    call.answer = session.getBases(-1, query.c_str(), call.buffer.data(), length);
+    for (std::size_t k = static_cast<std::size_t>(length); k < call.buffer.size(); ++k)
+        EXPECT_EQ(call.buffer[k], kGuard) << query << ": guard byte " << k << " changed";
+    call.buffer.resize(static_cast<std::size_t>(length));
+    return call;
+}
+
+// The analyses of an answer: base form and class number text, and the code of each.
+std::vector<std::pair<std::string, std::string>> Analyses(const std::string &buffer,
+                                                          std::int32_t answer) {
+    std::vector<std::pair<std::string, std::string>> out;
+    std::size_t at = 0;
+    while (at < static_cast<std::size_t>(answer)) {
+        const std::size_t end = buffer.find('\0', at);
+        if (end == std::string::npos)
+            break;
+        const std::string record = buffer.substr(at, end - at);
+        const std::size_t cut = record.size() >= 257 ? record.size() - 257 : 0;
+        EXPECT_EQ(record[cut], '\n') << record;
+        out.emplace_back(record.substr(0, cut), record.substr(cut + 1));
+        at = end + 1;
+    }
+    EXPECT_EQ(at, static_cast<std::size_t>(answer));
+    return out;
+}
+
+TEST_F(BuiltData, GetBasesAnswersTheBaseFormWithItsCode) {
+    Start();
+    const std::int32_t size = session.getBases(-1, "flies", nullptr, 0);
+    ASSERT_GT(size, 0);
+    const BasesCall call = AskBases(session, "flies", size + 1);
+    ASSERT_EQ(call.answer, size);
+    EXPECT_EQ(call.buffer[static_cast<std::size_t>(size)], '\0');
+    const auto analyses = Analyses(call.buffer, call.answer);
+    ASSERT_EQ(analyses.size(), 1u);
+    EXPECT_EQ(analyses[0].first, "fly\n0");
+    ASSERT_EQ(analyses[0].second.size(), 256u);
+    EXPECT_EQ(analyses[0].second.substr(0, 3), "n00");
+    EXPECT_EQ(analyses[0].second.find('\0'), std::string::npos);
+}
+
+TEST_F(BuiltData, GetBasesWritesOnlyAWholeAnswer) {
+    Start();
+    const std::int32_t size = session.getBases(-1, "cats", nullptr, 0);
+    ASSERT_GT(size, 0);
+    // The size query writes nothing, and a zero length with a buffer neither.
+    EXPECT_EQ(AskBases(session, "cats", 0).answer, size);
+    // One byte short of the size and the final zero byte: no answer, nothing written.
+    const BasesCall shorter = AskBases(session, "cats", size);
+    EXPECT_EQ(shorter.answer, 0);
+    EXPECT_EQ(shorter.buffer, std::string(static_cast<std::size_t>(size), kGuard));
+    const BasesCall whole = AskBases(session, "cats", size + 1);
+    EXPECT_EQ(whole.answer, size);
+    const auto analyses = Analyses(whole.buffer, whole.answer);
+    ASSERT_EQ(analyses.size(), 1u);
+    EXPECT_EQ(analyses[0].first, "cat\n0");
+}
+
+TEST_F(BuiltData, GetBasesOfWordsWithoutBaseFormsAndOverLongQueries) {
+    Start();
+    struct Case {
+        std::string query;
+        bool analysed; // the final zero byte written
+    };
+    const Case cases[] = {
+        {"zorblat", true},
+        {"", true},
+        {std::string(127, 'x'), true},
+        {std::string(128, 'x'), false},
+        {"flies" + std::string(123, 'y'), false},
+        {std::string(300, 's'), false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(session.getBases(-1, c.query.c_str(), nullptr, 0), 0) << c.query;
+        const BasesCall call = AskBases(session, c.query, 64);
+        EXPECT_EQ(call.answer, 0) << c.query;
+        EXPECT_EQ(call.buffer[0], c.analysed ? '\0' : kGuard) << c.query;
+        EXPECT_EQ(call.buffer.substr(1), std::string(63, kGuard)) << c.query;
+    }
+    // A null query answers the size of no answer and writes nothing.
+    char buffer[8] = {kGuard, kGuard, kGuard, kGuard, kGuard, kGuard, kGuard, kGuard};
+    EXPECT_EQ(session.getBases(-1, nullptr, buffer, sizeof buffer), 0);
+    EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(sizeof buffer, kGuard));
+}
+
+TEST_F(BuiltData, GetBasesTakesAPhraseOnlyWhenItReachesTheLastWord) {
+    Start();
+    struct Case {
+        const char *query;
+        const char *base; // null: no analysis
+    };
+    const Case cases[] = {
+        {"cat", "cat\n0"},
+        {"good morning", "good morning\n0"},
+        {"after all", "after all\n0"},
+        {"good morning sir", nullptr},
+        {"good evening", nullptr},
+    };
+    for (const Case &c : cases) {
+        const BasesCall call = AskBases(session, c.query, 2048);
+        const auto analyses = Analyses(call.buffer, call.answer);
+        if (c.base == nullptr) {
+            EXPECT_EQ(call.answer, 0) << c.query;
+            EXPECT_EQ(call.buffer[0], '\0') << c.query;
+            continue;
+        }
+        ASSERT_EQ(analyses.size(), 1u) << c.query;
+        EXPECT_EQ(analyses[0].first, c.base) << c.query;
+    }
+}
+
+TEST_F(BuiltData, NameRunsReachTheOutputAsOneItemEach) {
+    Start();
+    struct Case {
+        const char *text;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"The cat loves Zorblat Quimby and Hollis Brandt.",
+         "Le chat aime Zorblat Quimby et Hollis Brandt."},
+        {"Louis XIV sleeps.", "Louis XIV dort."},
+        {"Zorblat Quimby Hollis Brandt sleeps.", "Zorblat Quimby Hollis Brandt dort."},
+        {"Zorblat VIII sleeps.", "Zorblat VIII dort."},
+        {"Zorblat von Quimby sleeps.", "Zorblat von Quimby dort."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.text);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.french) << c.text;
     }
 }
 

@@ -64,11 +64,30 @@ struct ScanState {
     char unitWord[feframework::kWordTextLength + 1]{};
 };
 
+inline constexpr int kRememberedNameCapacity = 10;
+
+// A name the dictionary did not know and the rendering it was given, so that it is rendered
+// the same way when it comes again in the chunk.
+struct RememberedName {
+    char name[feframework::kText86 + 1]{};
+    char rendering[feframework::kText86 + 1]{};
+    std::int16_t paradigm = 0;
+    std::int16_t formCode = 0;
+};
+
+// The names remembered so far: at most ten, the next one stored at the next index (round).
+struct RememberedNames {
+    std::array<RememberedName, kRememberedNameCapacity> entries{};
+    std::int32_t count = 0;
+    std::int32_t next = 0;
+};
+
 // The pre-syntactic passes' toggles and the clause they leave for the word-class rules.
 struct PreSyntaxState {
     std::int16_t singleQuoteOpen = 0;
     std::int16_t bracketOpen = 0;
     std::uint8_t nameRunFlag = 0;
+    RememberedNames rememberedNames{};
     // Entries 1 to 3: the first word of the clause, one past its last, 0.
     std::array<std::int16_t, 4> clauseEnds{};
 };

@@ -3,6 +3,7 @@
 #include "frame/reading_selection.h"
 #include "lexical/item_access.h"
 #include "lexical/lexical_services.h"
+#include "lexical/name_words.h"
 #include "lexical/token_quotes.h"
 
 #include <algorithm>
@@ -374,7 +375,8 @@ int AttachNumberToNoun(TranslationContext &context) {
 
 int RunEarlyItemTests(TranslationContext &context) {
     return KeepNameAfterNamingVerb(context) != 0 || JoinNameWithNamingNoun(context) != 0 ||
-                   AttachNumberToNoun(context) != 0 || JoinNameAfterVerb(context) != 0
+                   AttachNumberToNoun(context) != 0 || JoinNameAfterVerb(context) != 0 ||
+                   RecognizeNames(context) != 0
                ? 1
                : 0;
 }
