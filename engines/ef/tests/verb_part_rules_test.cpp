@@ -5,6 +5,7 @@
 #include "item_builder.h"
 
 #include "clause/clause_access.h"
+#include "clause/clause_rule_words.h"
 #include "clause/clause_standins.h"
 #include "clause/verb_part_rules.h"
 
@@ -113,6 +114,41 @@ TEST_F(VerbPartRulesTest, AFurtherVerbOfTheRunBecomesTheGoverningVerb) {
     Put({{"v0", "veut#"}, {"i0", "lire#"}, {"n0", "le livre#"}});
     EXPECT_EQ(Run(), 2);
     EXPECT_EQ(context->transfer.governingVerbGroup, 2);
+}
+
+TEST_F(VerbPartRulesTest, TheWordBeforeAnInfinitiveChoosesItsPreposition) {
+    struct Case {
+        const char *name;
+        BuiltItem before;
+        char mode;
+        const char *infinitive;
+        int join;
+    };
+    const std::vector<Case> cases = {
+        // "happy to leave" «heureux de partir», "ready to leave" «prêt à partir».
+        {"adjective h", {"a0", "heureux#", {{5, 'h'}}}, 'r', "de partir#", 1},
+        {"adjective e", {"a0", "pr\x88t#", {{5, 'e'}}}, 'r', "\x85 partir#", 1},
+        {"adjective +", {"a0", "assez#", {{5, '+'}}}, 'r', "pour partir#", 1},
+        {"plain adjective", {"a0", "rouge#"}, 'l', "partir#", 0},
+        // "the time to leave" «le temps de partir»; a noun of purpose takes «pour».
+        {"noun x", {"n0", "temps#", {{5, 'x'}}}, 'r', "de partir#", 1},
+        {"noun Q", {"n0", "argent#", {{5, 'Q'}}}, 'r', "pour partir#", 1},
+        {"noun $", {"n0", "maison#", {{5, '$'}}}, 'r', "\x85 partir#", 1},
+        // A preposition before the infinitive already joins it.
+        {"preposition", {"p0", "sans#"}, 'r', "partir#", 1},
+        // Another word: «pour» only where the caller lets it in.
+        {"adverb free", {"d0", "vite#"}, 'l', "pour partir#", 0},
+        {"adverb not free", {"d0", "vite#"}, 'r', "partir#", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put({{"v0", "veut#"}, c.before, {"i0", "partir#"}});
+        std::int16_t join = 0;
+        std::int16_t negation = 0;
+        InsertPourBeforeInfinitive(*context, 3, 3, join, c.mode, &negation);
+        EXPECT_STREQ(At(3).text, c.infinitive);
+        EXPECT_EQ(join, c.join);
+    }
 }
 
 } // namespace verb_part_rules_test
