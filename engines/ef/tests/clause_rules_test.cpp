@@ -171,7 +171,8 @@ TEST_F(ClauseRulesTest, ADirectObjectRelativeMakesTheParticipleAgree) {
     Row().firstGroup = 2;
     Row().linkKind = 'd';
     Run();
-    EXPECT_EQ(At(4).formCodes[0], 38);
+    // The verb rules may flag the slot (an offset of 1000); the form is the same.
+    EXPECT_EQ(At(4).formCodes[0] % 1000, 38);
     EXPECT_EQ(Form(4), "mang\x82"
                        "e");
 }

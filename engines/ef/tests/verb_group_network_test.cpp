@@ -83,10 +83,12 @@ TEST_F(SampleNetworkTest, VerbGroupsTakeTheirFrenchFormsAndCodes) {
         for (const Mark &m : c.marks)
             EXPECT_EQ(At(c.verb).code[m.position], m.c) << "position " << m.position;
         for (const Pair &p : c.pairs) {
-            EXPECT_EQ(At(p.item).paradigms[0] == p.paradigm   ? At(p.item).formCodes[0]
-                      : At(p.item).paradigms[1] == p.paradigm ? At(p.item).formCodes[1]
-                                                              : -1,
-                      p.form)
+            // The verb rules of the clause may flag a slot with an offset of 1000; the form
+            // it names is the same.
+            const int form = At(p.item).paradigms[0] == p.paradigm   ? At(p.item).formCodes[0]
+                             : At(p.item).paradigms[1] == p.paradigm ? At(p.item).formCodes[1]
+                                                                     : -1;
+            EXPECT_EQ(form < 0 ? form : form % 1000, p.form)
                 << "item " << p.item << " paradigm " << p.paradigm;
         }
         for (const char *s = c.silent; *s != '\0'; ++s)

@@ -3,6 +3,7 @@
 #include "clause/agreement.h"
 #include "clause/clause_access.h"
 #include "clause/clause_rule_ops.h"
+#include "clause/verb_part_support.h"
 #include "frame/data_files.h"
 #include "frame/item_groups.h"
 #include "frame/reading_selection.h"
@@ -272,6 +273,88 @@ void ShiftAdjectiveSlots(TranslationContext &context, int *count, int g, int b) 
                 static_cast<std::int16_t>(item->formCodes[n] + (b < 4 ? b : b + 1));
     if (count != nullptr)
         *count = n;
+}
+
+void InsertPourBeforeInfinitive(TranslationContext &context, int g, int /*last*/,
+                                std::int16_t &join, char c, std::int16_t *flag) {
+    const int S = HeadOf(context, g - 1);
+    const int I = HeadOf(context, g);
+    char s = At(context, S, 5);
+    const bool free = c == 'l';
+    const auto put = [&](const char *word) { PrefixGroupWord(context, g, word, flag); };
+    switch (Cls(context, S)) {
+    case 'a':
+        if (In(s, "hdigj\xA6")) {
+            join = 1;
+            put("de");
+        } else if (In(s, "+p")) {
+            join = 1;
+            put("pour");
+        } else if (s == 'e') {
+            join = 1;
+            put("\x85");
+        }
+        return;
+    case 'g':
+        if (!In(At(context, S, 4), "dyml")) {
+            if (join != 2 && free)
+                put("pour");
+            return;
+        }
+        if (s == 'x')
+            put("\x85");
+        else if (s == 'y')
+            put("de");
+        join = 1;
+        return;
+    case 'p':
+        join = 1;
+        return;
+    case 'n': {
+        if (In(s, "YVJ"))
+            s = '0';
+        else if (In(s, "K54"))
+            s = '\xA4';
+        if (In(s, "Q$\xA4\xE4x+h") && At(context, I, 5) == '0') {
+            put(s == '$' ? "\x85" : s == 'Q' ? "pour" : "de");
+            join = 1;
+            return;
+        }
+        const int G = HeadOf(context, g - 2);
+        if (g > 2 && Cls(context, G) == 'g' && Sub(context, G) == 'g' &&
+            In(At(context, G, 4), "vzmwh"))
+            PrefixInfinitivePreposition(context, At(context, G, 5), g, g - 1);
+        if (At(context, S, 2) != 'x') {
+            if (g > 2 && Cls(context, G) == 'j' && In(Sub(context, G), "h\xA1")) {
+                join = 1;
+                return;
+            }
+            if (join == 2 || !free)
+                return;
+            if (At(context, I, 5) == '0') {
+                put("pour");
+                return;
+            }
+        }
+        PrefixAWithAgreement(context, g - 1, g);
+        return;
+    }
+    case 'i':
+    case 'v':
+        if (!In(At(context, S, 194), "0 ")) {
+            if (At(context, S, 11) == 'd' && At(context, S, 8) != '2') {
+                if (At(context, S, 12) == 'y')
+                    put("de");
+                join = 1;
+            }
+            return;
+        }
+        [[fallthrough]];
+    default:
+        if (free)
+            put("pour");
+        return;
+    }
 }
 
 } // namespace efxlat

@@ -32,6 +32,11 @@ void RecordObjectPronoun(TranslationContext &context, int p, int q, int v);
 void NoteObjectGroup(TranslationContext &context, int a);
 // «à» before group g, whose head agrees with the head of group before.
 void PrefixAWithAgreement(TranslationContext &context, int before, int g);
+// «pour», «à» or «de» before the infinitive group g by the group before it, and the join mode
+// *join (1 when that group governs the infinitive); c 'l' lets «pour» go in where nothing
+// else asks for a word. last is the run's last group.
+void InsertPourBeforeInfinitive(TranslationContext &context, int g, int last, std::int16_t &join,
+                                char c, std::int16_t *flag);
 void ApplyAdverbRule(TranslationContext &context, int i);
 int IsPersonNounOrPronoun(const TranslationContext &context, int i);
 void ApplyAinsiRule(TranslationContext &context, int g, std::int16_t *flag);

@@ -6,6 +6,7 @@
 #include "clause/clause_standins.h"
 #include "clause/level_rules.h"
 #include "clause/preposition_choice.h"
+#include "clause/verb_part_rules.h"
 #include "frame/data_files.h"
 #include "frame/item_groups.h"
 #include "frame/item_operations.h"

@@ -45,11 +45,6 @@ void PrepareLevelForRules(TranslationContext &, int, int) {}
 
 void WalkLevelGroups(TranslationContext &, int, int, int) {}
 
-void ApplyVerbPartRules(TranslationContext &context, const char *, std::int16_t *first, int last,
-                        int) {
-    Report(context, 'V', first != nullptr ? *first : 0, last);
-}
-
 void FinishClauseLevel(TranslationContext &context, int first, int last, int, int, int) {
     Report(context, 'F', first, last);
 }

@@ -24,8 +24,6 @@ void MarkItemFeatureR(TranslationContext &context, int i);
 void PrepareLevelForRules(TranslationContext &context, int first, int last);
 // The walk of the level rules over groups first..last (their prepositions and articles).
 void WalkLevelGroups(TranslationContext &context, int first, int last, int clauseEnd);
-void ApplyVerbPartRules(TranslationContext &context, const char *code, std::int16_t *first,
-                        int last, int end);
 void FinishClauseLevel(TranslationContext &context, int first, int last, int unused1, int unused2,
                        int restore);
 
@@ -53,7 +51,7 @@ int EmbeddedLevelEnd(TranslationContext &context, int i);
 // level (its entries in level 2, *restart 0).
 int NextSubClauseStart(TranslationContext &context, int i, int *restart);
 
-// What the stand-in rule sets were handed: 'L' the level rules, 'V' the
+// What the rule sets were handed: 'L' the level rules, 'V' the
 // verb-part rules, 'F' the level finish, 'I' the imperative (first the verb group's number,
 // last its group); with the groups and the current level.
 struct LevelRun {

@@ -7,6 +7,7 @@
 #include "clause/group_records.h"
 #include "clause/level_opening.h"
 #include "clause/level_rules.h"
+#include "clause/verb_part_rules.h"
 #include "frame/grammar_codes.h"
 #include "wordclass/rule_helpers.h"
 

@@ -235,6 +235,11 @@ struct TransferState {
     std::int16_t complementGroup = 0;
     std::int16_t secondComplementGroup = 0;
     char complementMark = ' ';
+    // 1 when the complement found is followed by its own infinitive; the head item of the
+    // group the verb-part walk is on; how a following infinitive joins its verb (0 plainly).
+    std::int16_t complementInfinitiveFlag = 0;
+    std::int16_t currentHeadItem = 0;
+    std::int16_t infinitiveJoinMode = 0;
     // The level's object pronouns for the clitic placement, and the case letter of the first.
     std::int16_t objectGroup = 0;
     std::int16_t secondObjectGroup = 0;

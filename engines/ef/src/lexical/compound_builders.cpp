@@ -1,5 +1,7 @@
 #include "lexical/compound_builders.h"
 
+#include "clause/preposition_choice.h"
+
 #include "frame/data_files.h"
 #include "frame/grammar_codes.h"
 #include "frame/item_operations.h"
@@ -158,6 +160,20 @@ void JoinLinkBefore(TranslationContext &context, const char *link, const char *t
 // The first group of a record's translation without its '#'.
 std::string FirstGroupText(const CompoundRecord &record) {
     const std::string text(record.Translation, strnlen(record.Translation, kTranslation));
+    return text.substr(0, text.find('#'));
+}
+
+// The French preposition of the preposition record p between a governing word (null none)
+// and the governed word: the one the preposition tables choose, else p's own first rendering.
+std::string GovernedPrepositionText(TranslationContext &context, const CompoundRecord &p,
+                                    const char *governor, const char *governed) {
+    const std::string own = FirstGroupText(p);
+    char chosen[feframework::kText86 + 1] = {};
+    std::int16_t value = 0;
+    if (ChooseGovernedPreposition(context, chosen, value, (own + "#").c_str(), p.Codes, governor,
+                                  governed, nullptr, 0) == 0)
+        return own;
+    const std::string text = chosen;
     return text.substr(0, text.find('#'));
 }
 
@@ -467,7 +483,7 @@ void JoinAdjectiveAdjective(TranslationContext &context, const CompoundRecord &f
 }
 
 int BuildPrepositionCompound(TranslationContext &context, const CompoundRecord &middle,
-                             const CompoundRecord & /*first*/, const CompoundRecord &last,
+                             const CompoundRecord &first, const CompoundRecord &last,
                              CompoundRecord &out) {
     if (CodeHasReadingN(last.Codes) == 0)
         return 0;
@@ -475,9 +491,7 @@ int BuildPrepositionCompound(TranslationContext &context, const CompoundRecord &
     RestrictRecordToPreposition(context, m);
     if (m.Codes[0] != 'p' && m.Codes[0] != '=')
         return 0;
-    // The preposition's own first rendering (the governed-preposition choice of the clause
-    // stage is not consulted here).
-    const std::string text = FirstGroupText(m);
+    const std::string text = GovernedPrepositionText(context, m, first.Codes, last.Codes);
     CompoundRecord preposition{};
     MakeLiteralRecord(context, text.c_str(), preposition);
     CompoundRecord noun = last;
@@ -500,7 +514,7 @@ int BuildPrepositionAdjective(TranslationContext &context, const CompoundRecord 
     if (p.Codes[0] != 'p' && p.Codes[0] != '=')
         return 0;
     KeepFirstGroup(p);
-    const std::string text = FirstGroupText(p);
+    const std::string text = GovernedPrepositionText(context, p, nullptr, second.Codes);
     CompoundRecord preposition{};
     MakeLiteralRecord(context, text.c_str(), preposition);
     CompoundRecord noun = second;

@@ -1,5 +1,7 @@
 #include "lexical/hyphenated_words.h"
 
+#include "clause/preposition_choice.h"
+
 #include "frame/data_files.h"
 #include "frame/grammar_codes.h"
 #include "lexical/compound_builders.h"
@@ -630,6 +632,16 @@ std::uint16_t AnalyzeHyphenatedCompound(TranslationContext &context, char *wordT
         break;
     case 16:
         if (!Has(a.Codes, 'n') && !Has(a.Codes, 'a') && !Has(a.Codes, 'v')) {
+            // The link word's French preposition as the words around it govern it.
+            const std::string own(c.Translation, strnlen(c.Translation, sizeof c.Translation));
+            char chosen[feframework::kText86 + 1] = {};
+            std::int16_t value = 0;
+            if (ChooseGovernedPreposition(context, chosen, value, own.c_str(), c.Codes, a.Codes,
+                                          b.Codes, nullptr, 0) != 0) {
+                std::string text = chosen;
+                text = text.substr(0, text.find('#'));
+                MakeLiteralRecord(context, text == "@" ? "" : text.c_str(), c);
+            }
             CombinePartRecords(context, a, c, first.c_str(), c, kJoinHyphen | kFirstIsBase);
             RestrictRecordToNoun(context, b);
             AgreeCompoundTranslation(context, b);

@@ -1,0 +1,156 @@
+// The verb-part rules on items built here: the direct and second complement of a verb of two
+// complements with «à» and their order, the agreement of an adjective after the verb, the
+// closing of each verb of the run and the walk's end on a run that ends with a full stop.
+#include "context_fixture.h"
+#include "item_builder.h"
+
+#include "clause/clause_access.h"
+#include "clause/clause_rule_words.h"
+#include "clause/clause_standins.h"
+#include "clause/verb_part_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace efxlat::testing {
+namespace {
+namespace verb_part_rules_test {
+
+class VerbPartRulesTest : public EfContextTest {
+protected:
+    // Each item its own group.
+    void Put(const std::vector<BuiltItem> &items) {
+        PutItems(*context, items);
+        ClauseState &c = context->clause;
+        c.groupEnd.fill(0);
+        c.groupStart.fill(0);
+        for (int k = 1; k <= context->itemCount; ++k) {
+            if (At(k).paradigms[0] == 0)
+                At(k).paradigms[0] = 32000;
+            c.groupStart[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
+            c.groupEnd[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
+        }
+        c.groupCount = static_cast<std::int16_t>(context->itemCount);
+        TransferState &t = context->transfer;
+        t.currentSubClause = 1;
+        t.levels[1] = SubClauseLevel{};
+        t.levels[1].firstGroup = 1;
+        t.levels[1].lastGroup = static_cast<std::int16_t>(context->itemCount);
+        t.objectGroup = 0;
+        t.objectCaseLetter = '0';
+        t.negationBeforeVerb = 0;
+        t.agreementNumber = 'e';
+        t.agreementGender = 'm';
+    }
+    // Runs the rules from verb group 1 to the last group; the cursor they leave.
+    int Run() {
+        std::array<char, feframework::kCodeAreaSize> code{};
+        std::memcpy(code.data(), At(1).code, clause_access::kCodeCopy);
+        std::int16_t cursor = 1;
+        ApplyVerbPartRules(*context, code.data(), &cursor, context->itemCount, context->itemCount);
+        return cursor;
+    }
+    std::string Texts() {
+        std::string out;
+        for (int k = 1; k <= context->itemCount; ++k)
+            out += std::string(k > 1 ? "|" : "") + At(k).text;
+        return out;
+    }
+    SentenceItem &At(int k) { return (*context->sentenceItems)[static_cast<std::size_t>(k)]; }
+};
+
+TEST_F(VerbPartRulesTest, TwoComplementsTakeTheirPrepositionAndOrder) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        const char *texts;
+    };
+    // Code position 15 'f': a verb of two complements (give, tell).
+    const std::vector<Case> cases = {
+        // "give John the book": the person comes first in English; the book goes before it
+        // and the person takes «à».
+        {"person first",
+         {{"v0", "donne#", {{15, 'f'}}}, {"n0", "John#"}, {"n0", "le livre#"}},
+         "donne#|le livre#|\x85 John#"},
+        // Only one complement: it is the direct one and takes nothing.
+        {"one complement",
+         {{"v0", "donne#", {{15, 'f'}}}, {"n0", "le livre#"}},
+         "donne#|le livre#"},
+        // A pronoun as the second complement stays where it is and takes its case letter,
+        // not «à».
+        {"pronoun second",
+         {{"v0", "donne#", {{15, 'f'}}}, {"m0", "lui#"}, {"n0", "le livre#"}},
+         "donne#|lui#|le livre#"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.items);
+        EXPECT_EQ(Run(), 1);
+        EXPECT_EQ(Texts(), c.texts);
+    }
+}
+
+TEST_F(VerbPartRulesTest, APronounSecondComplementTakesTheDativeCase) {
+    Put({{"v0", "donne#", {{15, 'f'}}}, {"m0", "lui#"}, {"n0", "le livre#"}});
+    Run();
+    EXPECT_EQ(context->transfer.objectCaseLetter, 'a');
+    EXPECT_EQ(At(2).code[1], '0');
+}
+
+TEST_F(VerbPartRulesTest, TheRunEndsBeforeAFullStopAndClearsItsComplements) {
+    Put({{"v0", "donne#", {{15, 'f'}}}, {"n0", "le livre#"}, {".0", ".#"}});
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(context->transfer.levels[1].lastGroup, 2);
+    EXPECT_EQ(context->transfer.complementGroup, 0);
+    EXPECT_EQ(context->transfer.secondComplementGroup, 0);
+}
+
+TEST_F(VerbPartRulesTest, AFurtherVerbOfTheRunBecomesTheGoverningVerb) {
+    // "wants to read the book": the infinitive closes the finite verb and governs the rest.
+    Put({{"v0", "veut#"}, {"i0", "lire#"}, {"n0", "le livre#"}});
+    EXPECT_EQ(Run(), 2);
+    EXPECT_EQ(context->transfer.governingVerbGroup, 2);
+}
+
+TEST_F(VerbPartRulesTest, TheWordBeforeAnInfinitiveChoosesItsPreposition) {
+    struct Case {
+        const char *name;
+        BuiltItem before;
+        char mode;
+        const char *infinitive;
+        int join;
+    };
+    const std::vector<Case> cases = {
+        // "happy to leave" «heureux de partir», "ready to leave" «prêt à partir».
+        {"adjective h", {"a0", "heureux#", {{5, 'h'}}}, 'r', "de partir#", 1},
+        {"adjective e", {"a0", "pr\x88t#", {{5, 'e'}}}, 'r', "\x85 partir#", 1},
+        {"adjective +", {"a0", "assez#", {{5, '+'}}}, 'r', "pour partir#", 1},
+        {"plain adjective", {"a0", "rouge#"}, 'l', "partir#", 0},
+        // "the time to leave" «le temps de partir»; a noun of purpose takes «pour».
+        {"noun x", {"n0", "temps#", {{5, 'x'}}}, 'r', "de partir#", 1},
+        {"noun Q", {"n0", "argent#", {{5, 'Q'}}}, 'r', "pour partir#", 1},
+        {"noun $", {"n0", "maison#", {{5, '$'}}}, 'r', "\x85 partir#", 1},
+        // A preposition before the infinitive already joins it.
+        {"preposition", {"p0", "sans#"}, 'r', "partir#", 1},
+        // Another word: «pour» only where the caller lets it in.
+        {"adverb free", {"d0", "vite#"}, 'l', "pour partir#", 0},
+        {"adverb not free", {"d0", "vite#"}, 'r', "partir#", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put({{"v0", "veut#"}, c.before, {"i0", "partir#"}});
+        std::int16_t join = 0;
+        std::int16_t negation = 0;
+        InsertPourBeforeInfinitive(*context, 3, 3, join, c.mode, &negation);
+        EXPECT_STREQ(At(3).text, c.infinitive);
+        EXPECT_EQ(join, c.join);
+    }
+}
+
+} // namespace verb_part_rules_test
+} // namespace
+} // namespace efxlat::testing
