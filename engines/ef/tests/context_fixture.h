@@ -65,6 +65,17 @@ protected:
         context->lexColl->itemArea = context->sentenceItems.get();
         AnalyzeWords(*context);
     }
+    // The Term at a 1-based position of the word list, and the list's length.
+    Term *At(int i) const { return TermAt(*context, static_cast<std::int16_t>(i)); }
+    int Count() const { return context->lexColl->GetCount(); }
+    // The first rendering's part texts joined by the separator.
+    std::string Rendering(int i, const char *separator = " ") const {
+        std::string out;
+        const feframework::TranslationVariant *variant = At(i)->Variant(0);
+        for (std::int16_t j = 0; variant != nullptr && j < variant->GetCount(); ++j)
+            out += std::string(j == 0 ? "" : separator) + variant->Part(j)->text;
+        return out;
+    }
 };
 
 // A chunk's words read back: the translation text of the item at a position ("<none>" past the
@@ -79,7 +90,6 @@ protected:
         TermToLookupRecord(*term, record);
         return record.Translation;
     }
-    std::int16_t Count() const { return context->lexColl->GetCount(); }
 };
 
 } // namespace efxlat::testing

@@ -15,8 +15,6 @@ namespace contracted_forms_test {
 
 class ContractedFormsTest : public EfChunkTest {
 protected:
-    Term *At(int i) const { return TermAt(*context, static_cast<std::int16_t>(i)); }
-    int Count() const { return context->lexColl->GetCount(); }
     std::string Texts() const {
         std::string out;
         for (int i = 1; i <= Count(); ++i)

@@ -17,15 +17,6 @@ namespace dates_test {
 
 class DatesTest : public EfChunkTest {
 protected:
-    Term *At(int i) const { return TermAt(*context, static_cast<std::int16_t>(i)); }
-    int Count() const { return context->lexColl->GetCount(); }
-    std::string Rendering(int i) const {
-        std::string out;
-        const feframework::TranslationVariant *variant = At(i)->Variant(0);
-        for (std::int16_t j = 0; variant != nullptr && j < variant->GetCount(); ++j)
-            out += std::string(j == 0 ? "" : " ") + variant->Part(j)->text;
-        return out;
-    }
     void MarkNumbers() {
         for (int i = 1; i <= Count(); ++i)
             RecognizeNumeralGroup(*context, i);

@@ -36,6 +36,24 @@ inline void PutItems(TranslationContext &context, const std::vector<BuiltItem> &
     }
 }
 
+// Puts the items, each a group of its own; with literal set, every item's first paradigm is
+// the fixed-text one (32000).
+inline ClauseState &PutItemsOneGroupEach(TranslationContext &context,
+                                         const std::vector<BuiltItem> &items, bool literal = true) {
+    PutItems(context, items);
+    ClauseState &c = context.clause;
+    c.groupEnd.fill(0);
+    c.groupStart.fill(0);
+    for (int k = 1; k <= context.itemCount; ++k) {
+        if (literal)
+            (*context.sentenceItems)[static_cast<std::size_t>(k)].paradigms[0] = 32000;
+        c.groupStart[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
+        c.groupEnd[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
+    }
+    c.groupCount = static_cast<std::int16_t>(context.itemCount);
+    return c;
+}
+
 // The items' texts in chunk order.
 inline std::string ItemTexts(const TranslationContext &context) {
     std::string out;

@@ -26,16 +26,7 @@ protected:
     // Each item its own group, literal; the verb groups are the items listed; the level's
     // subject is the group given.
     void Put(const std::vector<BuiltItem> &items, const std::vector<int> &verbGroups, int subject) {
-        PutItems(*context, items);
-        ClauseState &c = context->clause;
-        c.groupEnd.fill(0);
-        c.groupStart.fill(0);
-        for (int k = 1; k <= context->itemCount; ++k) {
-            At(k).paradigms[0] = 32000;
-            c.groupStart[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
-            c.groupEnd[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
-        }
-        c.groupCount = static_cast<std::int16_t>(context->itemCount);
+        ClauseState &c = PutItemsOneGroupEach(*context, items);
         c.boundaryCount = static_cast<std::int16_t>(verbGroups.size());
         for (std::size_t v = 0; v < verbGroups.size(); ++v)
             c.boundary[v] = static_cast<std::int16_t>(verbGroups[v]);

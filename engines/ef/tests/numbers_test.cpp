@@ -20,16 +20,6 @@ namespace numbers_test {
 
 class NumbersTest : public EfChunkTest {
 protected:
-    Term *At(int i) const { return TermAt(*context, static_cast<std::int16_t>(i)); }
-    int Count() const { return context->lexColl->GetCount(); }
-    // The first rendering's parts joined by blanks.
-    std::string Rendering(int i) const {
-        std::string out;
-        const feframework::TranslationVariant *variant = At(i)->Variant(0);
-        for (std::int16_t j = 0; variant != nullptr && j < variant->GetCount(); ++j)
-            out += std::string(j == 0 ? "" : " ") + variant->Part(j)->text;
-        return out;
-    }
     // Every item's rendering, items separated by " | ".
     std::string Renderings() const {
         std::string out;

@@ -30,17 +30,7 @@ std::string CodeWith(const char *start, const std::vector<std::pair<int, char>> 
 class PrepositionChoiceTest : public EfContextTest {
 protected:
     // Each item its own group.
-    void Put(const std::vector<BuiltItem> &items) {
-        PutItems(*context, items);
-        ClauseState &c = context->clause;
-        c.groupEnd.fill(0);
-        c.groupStart.fill(0);
-        for (int k = 1; k <= context->itemCount; ++k) {
-            c.groupStart[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
-            c.groupEnd[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
-        }
-        c.groupCount = static_cast<std::int16_t>(context->itemCount);
-    }
+    void Put(const std::vector<BuiltItem> &items) { PutItemsOneGroupEach(*context, items, false); }
     SentenceItem &At(int k) { return (*context->sentenceItems)[static_cast<std::size_t>(k)]; }
 };
 

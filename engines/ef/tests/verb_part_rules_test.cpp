@@ -24,17 +24,7 @@ class VerbPartRulesTest : public EfContextTest {
 protected:
     // Each item its own group.
     void Put(const std::vector<BuiltItem> &items) {
-        PutItems(*context, items);
-        ClauseState &c = context->clause;
-        c.groupEnd.fill(0);
-        c.groupStart.fill(0);
-        for (int k = 1; k <= context->itemCount; ++k) {
-            if (At(k).paradigms[0] == 0)
-                At(k).paradigms[0] = 32000;
-            c.groupStart[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
-            c.groupEnd[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
-        }
-        c.groupCount = static_cast<std::int16_t>(context->itemCount);
+        PutItemsOneGroupEach(*context, items);
         TransferState &t = context->transfer;
         t.currentSubClause = 1;
         t.levels[1] = SubClauseLevel{};

@@ -22,16 +22,7 @@ class VerbPartSupportTest : public EfContextTest {
 protected:
     // Each item its own group, literal.
     void Put(const std::vector<BuiltItem> &items) {
-        PutItems(*context, items);
-        ClauseState &c = context->clause;
-        c.groupEnd.fill(0);
-        c.groupStart.fill(0);
-        for (int k = 1; k <= context->itemCount; ++k) {
-            At(k).paradigms[0] = 32000;
-            c.groupStart[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
-            c.groupEnd[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
-        }
-        c.groupCount = static_cast<std::int16_t>(context->itemCount);
+        PutItemsOneGroupEach(*context, items);
         context->transfer.currentSubClause = 1;
         context->transfer.levels[1] = SubClauseLevel{};
         context->transfer.objectGroup = 0;
