@@ -173,7 +173,7 @@ TEST_F(FrEnHost, PairedCoordinatorsAndThePluralImperative) {
 
 // The clause transfer as a host loading the built engine gets it: negation with do-support,
 // the passive with its agent, an object pronoun behind its verb, an inverted question with
-// "do" and a possessive chosen by its possessor.
+// "do", a possessive chosen by its possessor and the preposition a verb governs.
 TEST_F(FrEnHost, TheClauseTransferOrdersAndCompletesTheEnglish) {
     struct Case {
         const char *french;
@@ -194,7 +194,17 @@ TEST_F(FrEnHost, TheClauseTransferOrdersAndCompletesTheEnglish) {
         // becomes "any", and no "to" comes before it.
         {"Il ne mange pas quelque chose.", "He does not eat anything."},
         {"Il voit quelqu'un.", "He sees someone."},
-        {"Elle pense à lui.", "She thinks to him."},
+        // A verb that governs «à» or «de» takes the rendering marked for it, with the English
+        // preposition that rendering carries (also after «au», «aux» and «du»); without such a
+        // complement the marked rendering goes.
+        {"Elle pense à lui.", "She thinks of him."},
+        {"Je pense à toi.", "I think of you."},
+        {"Nous pensons aux enfants.", "We think of the children."},
+        {"Cela dépend de toi.", "That depends on you."},
+        {"Il dépend du temps.", "He depends on the time."},
+        {"Il pense.", "He thinks."},
+        {"Cela dépend.", "That depends."},
+        {"Je pense que tu dors.", "I think that you sleep."},
         // «nous» and «vous» are subjects and objects; an indirect object takes "to".
         {"Nous vous voyons.", "We see you."},
         {"Vous nous voyez.", "You see us."},

@@ -44,7 +44,7 @@ constexpr const char *kAddedWords = "entry patate\n"
 // "à cause de": a phrase of the preposition "à", added to its entry.
 std::string WithCauseDe(std::string gendict) {
     // The sources are UTF-8 text.
-    const std::string a = "entry à\n  code p000a\n  group\n    tr 32000 0 to\n";
+    const std::string a = "entry à\n  code p000a\\x20^\n  group\n    tr 32000 0 to\n";
     const std::size_t at = gendict.find(a);
     if (at == std::string::npos)
         return gendict;
