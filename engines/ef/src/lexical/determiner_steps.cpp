@@ -25,11 +25,7 @@ constexpr unsigned char kNoAdverbNoun = 0xA4;
 using item_access::At;
 using item_access::CodeAt;
 using item_access::Count;
-
-bool In(const Term *term, int k, std::string_view set) {
-    const unsigned char c = CodeAt(term, k);
-    return c != 0 && set.find(static_cast<char>(c)) != std::string_view::npos;
-}
+using item_access::In;
 
 void Remove(TranslationContext &context, int i) {
     context.lexColl->RemoveTerm(static_cast<std::int16_t>(i));

@@ -67,15 +67,8 @@ std::string CardinalWord(int index) {
 using item_access::At;
 using item_access::CodeAt;
 using item_access::Count;
-
-bool In(const Term *term, int k, std::string_view set) {
-    const unsigned char c = CodeAt(term, k);
-    return c != 0 && set.find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-bool Pair(const Term *term, std::string_view pair) {
-    return term != nullptr && term->codes[0] == pair[0] && term->codes[1] == pair[1];
-}
+using item_access::In;
+using item_access::Pair;
 
 // The code's first n positions (28 unless told) become the literal padded with blanks.
 void WriteCode(Term &term, std::string_view code, std::size_t n = kCodeHead) {

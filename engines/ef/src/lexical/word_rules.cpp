@@ -43,15 +43,8 @@ constexpr int kCodePhraseMark = 183;
 using item_access::At;
 using item_access::CodeAt;
 using item_access::Count;
-
-bool In(const Term *term, int k, std::string_view set) {
-    const unsigned char c = CodeAt(term, k);
-    return c != 0 && set.find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-bool Pair(const Term *term, std::string_view pair) {
-    return term != nullptr && term->codes[0] == pair[0] && term->codes[1] == pair[1];
-}
+using item_access::In;
+using item_access::Pair;
 
 std::string_view Surface(const Term *term) {
     return term == nullptr ? std::string_view{} : std::string_view(term->text.data());
