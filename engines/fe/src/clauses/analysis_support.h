@@ -30,6 +30,20 @@ inline std::int16_t Grp(TranslationContext &context, std::int16_t x) {
 inline bool Has(TranslationContext &context, std::int16_t x, Reading r) {
     return syntax::Has(context, x, r);
 }
+// Whether the item has a variant with the marker, and keeping or dropping those variants
+// (nothing changes when it has none).
+inline bool Has(TranslationContext &context, std::int16_t x, const char *marker) {
+    const feframework::Term *term = ItemAt(context, x);
+    return term != nullptr && term->FindVariantWithMarker(marker) != 0;
+}
+inline void Keep(TranslationContext &context, std::int16_t x, const char *marker) {
+    if (feframework::Term *term = ItemAt(context, x); term != nullptr && Has(context, x, marker))
+        term->KeepVariantsWithMarker(marker);
+}
+inline void Drop(TranslationContext &context, std::int16_t x, const char *marker) {
+    if (feframework::Term *term = ItemAt(context, x); term != nullptr && Has(context, x, marker))
+        term->DropVariantsWithMarker(marker);
+}
 inline unsigned char Cls(const TranslationContext &context, std::int16_t x) {
     return Code(context, x, 0);
 }

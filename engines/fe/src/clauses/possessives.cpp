@@ -61,18 +61,9 @@ std::int16_t Pronoun(std::int16_t offset) {
     return P16(Tables().bounds.adjBase + offset);
 }
 
-bool Has(TranslationContext &context, std::int16_t i, const char *marker) {
-    const Term *term = ItemAt(context, i);
-    return term != nullptr && term->FindVariantWithMarker(marker) != 0;
-}
-void Keep(TranslationContext &context, std::int16_t i, const char *marker) {
-    if (Term *term = ItemAt(context, i); term != nullptr && Has(context, i, marker))
-        term->KeepVariantsWithMarker(marker);
-}
-void Drop(TranslationContext &context, std::int16_t i, const char *marker) {
-    if (Term *term = ItemAt(context, i); term != nullptr && Has(context, i, marker))
-        term->DropVariantsWithMarker(marker);
-}
+using support::Drop;
+using support::Has;
+using support::Keep;
 void SetSingle(TranslationContext &context, std::int16_t i, const char *text, std::int16_t paradigm,
                std::int16_t formCode) {
     if (Term *term = ItemAt(context, i))

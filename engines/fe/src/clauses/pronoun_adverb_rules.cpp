@@ -48,18 +48,9 @@ constexpr char kSettledRoles[] = "DISPAF";
 constexpr char kPronounMarker[] = "\xA6";
 constexpr char kThingMarker[] = "\xF0";
 
-bool Has(TranslationContext &context, std::int16_t i, const char *marker) {
-    const Term *term = ItemAt(context, i);
-    return term != nullptr && term->FindVariantWithMarker(marker) != 0;
-}
-void Keep(TranslationContext &context, std::int16_t i, const char *marker) {
-    if (Term *term = ItemAt(context, i); term != nullptr && Has(context, i, marker))
-        term->KeepVariantsWithMarker(marker);
-}
-void Drop(TranslationContext &context, std::int16_t i, const char *marker) {
-    if (Term *term = ItemAt(context, i); term != nullptr && Has(context, i, marker))
-        term->DropVariantsWithMarker(marker);
-}
+using support::Drop;
+using support::Has;
+using support::Keep;
 
 void TakePronoun(TranslationContext &context, std::int16_t x) {
     KeepReadingM(context, x);
