@@ -364,6 +364,16 @@ bool IsPlainAdverb(const WordNode &node) {
     return WordClassOf(node) == 'd' && node.codeString[3] == '0';
 }
 
+// Whether only time words and plain adverbs stand before word w in its sentence («Вчера»,
+// «Летом»).
+bool OnlyTimeWordsBefore(TranslationContext &context, int w) {
+    int before = w - 1;
+    while (before >= 1 && (WordClassOf(*context.words->Node(before)) == 'j' ||
+                           IsPlainAdverb(*context.words->Node(before))))
+        --before;
+    return before < 1 || IsSentenceEndClass(WordClassOf(*context.words->Node(before)));
+}
+
 // The English of a tense of «быть» that stands alone before a predicative of state: "it was"
 // for «было», "it will be" for «будет»; nullptr for any other word.
 const char *ImpersonalBeFor(const WordNode &node) {
@@ -421,11 +431,7 @@ void MovePlaceBehindState(TranslationContext &context) {
         if (WordClassOf(place) != placeClass || place.GetCount() != 1 || english == nullptr ||
             english->paradigm != kFixedTextParadigm)
             continue;
-        int before = w - 1;
-        while (before >= 1 && (WordClassOf(*context.words->Node(before)) == 'j' ||
-                               IsPlainAdverb(*context.words->Node(before))))
-            --before;
-        if (before >= 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(before))))
+        if (!OnlyTimeWordsBefore(context, w))
             continue;
         // After it: «было» or «будет» at most, a plain adverb at most, the state and the end.
         int p = w + 1;
@@ -456,12 +462,7 @@ void AddItToStateAfterBe(TranslationContext &context) {
         const char *it = ImpersonalBeFor(be);
         if (it == nullptr)
             continue;
-        // Before it in its sentence: time words and plain adverbs only («Вчера», «Летом»).
-        int before = w - 1;
-        while (before >= 1 && (WordClassOf(*context.words->Node(before)) == 'j' ||
-                               IsPlainAdverb(*context.words->Node(before))))
-            --before;
-        if (before >= 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(before))))
+        if (!OnlyTimeWordsBefore(context, w))
             continue;
         // After it: a degree adverb at most («очень»), the predicative of state, and the end of
         // the sentence or a comma.
