@@ -198,9 +198,9 @@ public:
         if (codes_ != nullptr && k >= 1 && k <= 29)
             codes_[k] = c;
     }
-    bool Has(Reading reading) const { return CodeHasReadingQuick(Codes(), reading) != 0; }
+    bool Has(Reading reading) const { return CodeHasReading(Codes(), reading) != 0; }
     unsigned char Feature(Reading reading, std::int16_t j) const {
-        return CodeReadingFeatureQuick(Codes(), reading, j);
+        return CodeReadingFeature(Codes(), reading, j);
     }
     std::int16_t Offset(Reading reading, std::int16_t j) const {
         return CodeReadingOffset(Codes(), reading, j);

@@ -169,15 +169,6 @@ inline int CodeHasReading(const unsigned char *codes, Reading reading) {
                : 1;
 }
 
-// The names the hot readers used before the readers above were inline.
-inline int CodeHasReadingQuick(const unsigned char *codes, Reading reading) {
-    return CodeHasReading(codes, reading);
-}
-inline unsigned char CodeReadingFeatureQuick(const unsigned char *codes, Reading reading,
-                                             std::int16_t j) {
-    return CodeReadingFeature(codes, reading, j);
-}
-
 // On the Term at the position; a position without a Term holds no reading.
 std::int16_t ReadingOffset(TranslationContext &context, std::int16_t position, Reading reading,
                            std::int16_t j);

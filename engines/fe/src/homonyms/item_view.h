@@ -41,13 +41,13 @@ public:
     std::int16_t P(int x) const { return static_cast<std::int16_t>(x); }
     bool Has(int x, char r) const {
         const unsigned char *codes = CodesOf(x);
-        return codes != nullptr && CodeHasReadingQuick(codes, static_cast<Reading>(r)) != 0;
+        return codes != nullptr && CodeHasReading(codes, static_cast<Reading>(r)) != 0;
     }
     unsigned char F(int x, char r, int k) const {
         const unsigned char *codes = CodesOf(x);
         return codes == nullptr ? 0
-                                : CodeReadingFeatureQuick(codes, static_cast<Reading>(r),
-                                                          static_cast<std::int16_t>(k));
+                                : CodeReadingFeature(codes, static_cast<Reading>(r),
+                                                     static_cast<std::int16_t>(k));
     }
     // CodeString position k (1-based) of x; NUL outside the list.
     unsigned char Pos(int x, int k) const {
