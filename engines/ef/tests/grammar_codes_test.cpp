@@ -197,7 +197,8 @@ TEST_F(GrammarCodesInContext, CodeStringAtAnswersZerosOutsideTheWords) {
 }
 
 TEST_F(GrammarCodesInContext, ParadigmRangesAndFormCodesFollowTheInflectionTable) {
-    // The sample: nouns 0 to 59, adjectives 60 to 139, verbs 141 to 300.
+    // The sample: nouns 0 to 59, adjectives 60 to 139, verbs 141 to 340 (the pronouns 330 to
+    // 338 among them).
     EXPECT_EQ(IsNounParadigm(1), 1);
     EXPECT_EQ(IsNounParadigm(60), 0);
     EXPECT_EQ(IsAdjectiveParadigm(61), 1);
@@ -205,7 +206,9 @@ TEST_F(GrammarCodesInContext, ParadigmRangesAndFormCodesFollowTheInflectionTable
     EXPECT_EQ(IsVerbParadigm(143), 1);
     EXPECT_EQ(IsVerbParadigm(290), 1);
     EXPECT_EQ(IsVerbParadigm(300), 1);
-    EXPECT_EQ(IsVerbParadigm(301), 0);
+    EXPECT_EQ(IsVerbParadigm(337), 1);
+    EXPECT_EQ(IsVerbParadigm(340), 1);
+    EXPECT_EQ(IsVerbParadigm(341), 0);
     EXPECT_EQ(IsVerbParadigm(32000), 0);
     struct Case {
         std::int16_t paradigm;

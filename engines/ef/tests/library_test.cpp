@@ -167,7 +167,8 @@ TEST_F(BuiltData, ForBetweenTwoClausesBecomesCar) {
 
 // Verb groups that begin with an auxiliary or a modal, walked by the sample's verb-group
 // network: the perfect with avoir, do-support, the future, a modal with its infinitive, the
-// continuous and the passive, and the questions whose subject goes first.
+// continuous and the passive, and the questions: a subject pronoun behind the verb, «est-ce
+// que» before an adjective.
 TEST_F(BuiltData, VerbGroupsWithAuxiliariesAndModals) {
     Start();
     struct Case {
@@ -182,8 +183,40 @@ TEST_F(BuiltData, VerbGroupsWithAuxiliariesAndModals) {
         {"He can come.", "Il peut venir."},
         {"He is eating.", "Il mange."},
         {"The cake is eaten.", "Le g\x83teau est mang\x82."},
-        {"Has he eaten?", "Il a mang\x82 ?"},
+        {"Has he eaten?", "A-t-il mang\x82 ?"},
+        {"Does he sleep?", "Dort-il ?"},
         {"Is the dog big?", "Est-ce que le chien est grand ?"},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
+// Object pronouns before the verb: a direct object («les», «me», «nous»), two objects in
+// French order, a reflexive verb with «se» and «être» in the compound tenses, and the past
+// participle agreeing with a direct object or a reflexive one before it.
+TEST_F(BuiltData, ObjectPronounsStandBeforeTheVerb) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"He sees them.", "Il les voit."},
+        {"He sees me.", "Il me voit."},
+        {"She sees him.", "Elle le voit."},
+        {"He gives them to me.", "Il me les donne."},
+        {"He washes himself.", "Il se lave."},
+        {"He washes.", "Il se lave."},
+        {"They wash themselves.", "Ils se lavent."},
+        {"She has washed herself.", "Elle s'est lav\x82"
+                                    "e."},
+        {"He has seen me.", "Il m'a vu."},
+        {"We have seen them.", "Nous les avons vus."},
+        {"He has not seen them.", "Il ne les a pas vus."},
+        {"He washes the cat.", "Il lave le chat."},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);

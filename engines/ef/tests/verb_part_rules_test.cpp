@@ -87,7 +87,8 @@ TEST_F(VerbPartRulesTest, TwoComplementsTakeTheirPrepositionAndOrder) {
 TEST_F(VerbPartRulesTest, APronounSecondComplementTakesTheDativeCase) {
     Put({{"v0", "donne#", {{15, 'f'}}}, {"m0", "lui#"}, {"n0", "le livre#"}});
     Run();
-    EXPECT_EQ(context->transfer.objectCaseLetter, 'a');
+    // The verb group's close records the case letter on the verb for its clitics.
+    EXPECT_EQ(At(1).code[180], 'a');
     EXPECT_EQ(At(2).code[1], '0');
 }
 

@@ -4,6 +4,7 @@
 #include "clause/clause_access.h"
 #include "clause/clause_rule_ops.h"
 #include "clause/clause_standins.h"
+#include "clause/level_finish.h"
 #include "clause/level_rules.h"
 #include "clause/preposition_choice.h"
 #include "clause/verb_part_rules.h"

@@ -35,60 +35,40 @@ void SetLevelRunObserver(LevelRunObserver observer, void *data) {
 
 void ApplyDEntreRules(TranslationContext &, std::int16_t &, int, int, const char *) {}
 
-void PlaceClitics(TranslationContext &, int, int) {}
-
-void MarkItemFeatureR(TranslationContext &context, int i) {
-    Put(context, i, 5, 'r');
+void AgreeGroupModifiers(TranslationContext &context, std::int16_t &g, int, int, const char *) {
+    TransferState &t = context.transfer;
+    const int E = HeadOf(context, g);
+    const int verb = HeadOf(context, t.governingVerbGroup);
+    const bool governs = In(Cls(context, verb), "vi") || Cls(context, verb) == 'g';
+    if (!governs || g == Current(context).subjectGroup || t.secondObjectGroup != 0 ||
+        g == t.objectGroup || At(context, E, 5) == 'r')
+        return;
+    if (t.objectGroup == 0) {
+        if (!In(Cls(context, E - 1), "vig"))
+            return;
+        t.objectGroup = g;
+    } else {
+        if (t.objectCaseLetter != '0')
+            return;
+        if (g == t.objectGroup + 2 && In(GCls(context, g - 1), ",c")) {
+            t.objectGroup = 0;
+        } else if (g > t.objectGroup + 2) {
+            return;
+        } else {
+            t.secondObjectGroup = g;
+        }
+    }
+    static constexpr char kCaseKeys[] = "3124q56789rvzwi";
+    static constexpr char kCases[] = "adeee1111111111";
+    const char m = At(context, verb, Cls(context, verb) == 'g' ? 8 : 15);
+    const char *found = m == '\0' ? nullptr : std::strchr(kCaseKeys, m);
+    t.objectCaseLetter = found != nullptr ? kCases[found - kCaseKeys] : '0';
+    if (found != nullptr && At(context, E, 6) == 'p')
+        if (SentenceItem *item = Item(context, E))
+            item->formCodes[0] = 4;
 }
-
-void PrepareLevelForRules(TranslationContext &, int, int) {}
 
 void WalkLevelGroups(TranslationContext &, int, int, int) {}
-
-void FinishClauseLevel(TranslationContext &context, int first, int last, int, int, int) {
-    Report(context, 'F', first, last);
-}
-
-void LoadSubClauseVerb(TranslationContext &context, int, std::int16_t *, std::int16_t *out) {
-    const int L = CurrentLevel(context);
-    SubClauseLevel &level = Level(context, L);
-    const int pos = VerbPos(context, VerbGroupNumber(context, L));
-    std::memcpy(level.verbCode.data(), Code(context, HeadOf(context, pos)), kCodeCopy);
-    const int before = HeadOf(context, pos - 1);
-    context.transfer.beforeVerbClass = {Cls(context, before), Sub(context, before),
-                                        At(context, before, 4)};
-    level.verbGroupPosition = static_cast<std::int16_t>(pos);
-    if (out != nullptr)
-        *out = static_cast<std::int16_t>(pos + 1);
-}
-
-void MergeInfinitive(TranslationContext &context, int g, int v, std::int16_t *out, std::int16_t *) {
-    AdjustGroupFormCodes(context, HeadOf(context, g), 35);
-    GPut(context, g, 0, 'i');
-    ClauseState &clause = context.clause;
-    const int count = VerbCount(context);
-    if (v >= 1 && v <= count) {
-        std::copy(clause.boundary.begin() + v, clause.boundary.begin() + count,
-                  clause.boundary.begin() + v - 1);
-        clause.boundary[static_cast<std::size_t>(count - 1)] = 0;
-        clause.boundaryCount = static_cast<std::int16_t>(count - 1);
-    }
-    if (out != nullptr)
-        *out = static_cast<std::int16_t>(g + 1);
-    Current(context).verbCode[24] = 'i';
-}
-
-void OpenNextLevel(TranslationContext &context, int g, int end, int start) {
-    SubClauseLevel &level = Current(context);
-    level.lastGroup = static_cast<std::int16_t>(g - 1);
-    RunClauseRules(context, end, start);
-}
-
-int GerundGroupAtStart(TranslationContext &) {
-    return 0;
-}
-
-void ConvertGerundGroups(TranslationContext &, int) {}
 
 int FindRelativeAntecedent(TranslationContext &, int, int, char) {
     return 0;

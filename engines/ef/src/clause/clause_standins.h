@@ -1,8 +1,8 @@
 // The clause passes that the clause-group building, the agreement and the clause transfer call
-// whose rules are not built yet. Each does the least its callers rely on: the level rule sets
-// and the level finish report what they were handed (to an observer the tests set) and change
-// nothing; the level end after a verb closes the level at the first link after a comma or at
-// the group after the verb; the verb loading copies the verb group's head into the level.
+// whose rules are not built yet. Each does the least its callers rely on: the rule sets and
+// the level finish report what they were handed (to an observer the tests set); the level end
+// after a verb closes the level at the first link after a comma or at the group after the
+// verb.
 #pragma once
 
 #include "clause/surface/french_surface.h"
@@ -16,26 +16,16 @@ namespace efxlat {
 void ApplyDEntreRules(TranslationContext &context, std::int16_t &group, int value, int end,
                       const char *code);
 
-void PlaceClitics(TranslationContext &context, int g, int mode);
-void MarkItemFeatureR(TranslationContext &context, int i);
+// The agreement of the words after a noun or pronoun group g with it and the record of the
+// governing verb's object groups; of these only the object record is built: a pronoun or
+// noun group right after the verb (or after its first object) becomes the verb's object,
+// with the case letter the verb's code gives.
+void AgreeGroupModifiers(TranslationContext &context, std::int16_t &g, int limit, int position,
+                         const char *verbCode);
 
-// The level rule sets and the level finish.
-// Readies the groups first..last of a level for its rules.
-void PrepareLevelForRules(TranslationContext &context, int first, int last);
 // The walk of the level rules over groups first..last (their prepositions and articles).
 void WalkLevelGroups(TranslationContext &context, int first, int last, int clauseEnd);
-void FinishClauseLevel(TranslationContext &context, int first, int last, int unused1, int unused2,
-                       int restore);
 
-// The current level's verb: verb group number v of the list. *out is the group after it.
-void LoadSubClauseVerb(TranslationContext &context, int v, std::int16_t *count, std::int16_t *out);
-// Group g's verb becomes an infinitive of the level; entry v leaves the verb-group list.
-void MergeInfinitive(TranslationContext &context, int g, int v, std::int16_t *out,
-                     std::int16_t *count);
-// Closes the current level before group g and runs the clause rules on it.
-void OpenNextLevel(TranslationContext &context, int g, int end, int start);
-int GerundGroupAtStart(TranslationContext &context);
-void ConvertGerundGroups(TranslationContext &context, int g);
 // The subject of the current level searched from group from down to group to; 0 when none.
 int FindRelativeAntecedent(TranslationContext &context, int from, int to, char mode);
 void TransferImperative(TranslationContext &context, int v, int g);

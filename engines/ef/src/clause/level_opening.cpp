@@ -3,6 +3,7 @@
 #include "clause/clause_access.h"
 #include "clause/clause_standins.h"
 #include "clause/level_rules.h"
+#include "clause/verb_merging.h"
 #include "frame/item_groups.h"
 
 #include <cstring>

@@ -5,6 +5,7 @@
 #include "clause/clause_rule_ops.h"
 #include "clause/clause_rule_words.h"
 #include "clause/clause_standins.h"
+#include "clause/level_finish.h"
 #include "frame/clause_state.h"
 #include "frame/construction_groups.h"
 #include "frame/data_files.h"

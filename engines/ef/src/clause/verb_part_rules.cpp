@@ -11,6 +11,7 @@
 #include "frame/construction_groups.h"
 #include "frame/item_groups.h"
 #include "frame/item_operations.h"
+#include "platform/oem_literal.h"
 #include "wordclass/verb_group_items.h"
 
 #include <cstring>
@@ -23,6 +24,7 @@ using namespace clause_access;
 namespace {
 
 constexpr std::size_t kTextLimit = feframework::kTranslationLength;
+constexpr auto kMeme = platform::oem850("-même");
 
 bool PlainVerb(const TranslationContext &context, int i) {
     return Valid(context, i) && In(At(context, i, 194), "0 ");
@@ -175,6 +177,17 @@ void NounGroup(VerbPartRun &r) {
     if (Cls(context, h) == 'n' && r.PC[15] == 'f' &&
         (Z == t.secondComplementGroup || Z == t.complementGroup))
         OrderTwoComplements(r);
+    if (Cls(context, h) == 'm') {
+        if (Z == t.complementGroup || At(context, h, 6) != 'r' ||
+            (Cls(context, h - 1) == 'g' && Sub(context, h - 1) == 'g')) {
+            AgreeGroupModifiers(context, r.Z, r.clauseEnd, t.complementGroup, r.PC);
+        } else {
+            // A reflexive pronoun that is not the verb's complement stresses the word before
+            // it (himself after a noun: «lui-même»).
+            Put(context, h, 0, 'd');
+            verbgroup::AppendPartToGroupsIf(context, h, kMeme.data(), kLiteral, 0, 0);
+        }
+    }
     PlacePrepositionText(r);
 }
 

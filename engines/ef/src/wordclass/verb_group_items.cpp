@@ -127,8 +127,11 @@ void ResolveGroupMarkers(TranslationContext &context, int i, char mode, bool fla
         PutCode(context, i, 198, mode);
         return;
     }
+    // The groups marked '%' are a verb's pronominal readings when it has no object («se
+    // laver»); only when one was chosen do the verb slots take the pronominal flag.
+    bool pronominal = false;
     if (mode == '1') {
-        FilterGroupsByMarker(context, 1, '%', i);
+        pronominal = FilterGroupsByMarker(context, 1, '%', i) == 0;
         FilterGroupsByMarker(context, 0, '~', i);
     } else if (mode == '2' || mode == '3') {
         FilterGroupsByMarker(context, 1, '~', i);
@@ -138,7 +141,7 @@ void ResolveGroupMarkers(TranslationContext &context, int i, char mode, bool fla
         FilterGroupsByMarker(context, 0, '~', i);
     }
     PutCode(context, i, 197, mode == '1' ? 'i' : 't');
-    if (mode == '1') {
+    if (pronominal) {
         SentenceItem *item = ItemOf(context, i);
         for (int k = 0; k < feframework::kRecordPairs && item->paradigms[k] != 0; ++k)
             if (IsVerbParadigm(item->paradigms[k]) != 0 && item->formCodes[k] <= kSlotFlag)

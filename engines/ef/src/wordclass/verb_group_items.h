@@ -48,7 +48,8 @@ void SetVerbSlots(TranslationContext &context, int i, int formCode);
 void SelectVariantsByParadigm(TranslationContext &context, int i, int low, int high, char mode);
 // Without the flag position 198 records the mode; with it only the groups of the
 // construction the mode names stay ('%' intransitive '1', '~' transitive '2' and '3', the
-// unmarked groups otherwise), position 197 says which, and mode '1' flags the verb slots.
+// unmarked groups otherwise), position 197 says which, and mode '1' flags the verb slots
+// with the pronominal reading when a group marked '%' was chosen.
 void ResolveGroupMarkers(TranslationContext &context, int i, char mode, bool flag);
 // The part goes after the last part of every group (filter 0 all, 1 only groups with a slot
 // above 1000, 2 only the others); an empty text does nothing.
