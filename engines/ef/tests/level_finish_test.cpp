@@ -151,6 +151,30 @@ TEST_F(LevelTest, AnOpeningGerundBecomesANoun) {
     EXPECT_EQ(GerundGroupAtStart(*context), 0);
 }
 
+// A level that ends with a coordinator before a second relative word hands the first
+// relative word's features on to it; another link hands nothing on.
+TEST_F(LevelTest, TheNextRelativeWordTakesTheFirstOnesFeatures) {
+    for (const char link : {'j', ' '}) {
+        Put({{"jj", "qui#", {{9, 'f'}, {10, '1'}}},
+             {"v0", "dort#"},
+             {"c0", "et#"},
+             {"jj", "qui#", {{9, ' '}, {10, ' '}}},
+             {"v0", "mange#"}},
+            {2, 5});
+        Row().linkKind = link;
+        Row().subjectGroup = 1;
+        OpenNextLevel(*context, 4, 5, 0);
+        EXPECT_EQ(Row().lastGroup, 3) << link;
+        if (link == 'j') {
+            EXPECT_NE(At(1).code[9], ' ');
+            EXPECT_EQ(At(4).code[9], At(1).code[9]);
+            EXPECT_EQ(At(4).code[10], At(1).code[10]);
+        } else {
+            EXPECT_EQ(At(4).code[9], ' ');
+        }
+    }
+}
+
 // The subject list starts from the level's subjects: a second subject only after a first.
 TEST_F(LevelTest, TheRulesBeginWithTheLevelsSubjects) {
     Put({{"n0", "#"}, {"c0", "#"}, {"n0", "#"}, {"v0", "#"}}, {4});
@@ -170,6 +194,41 @@ TEST_F(LevelTest, TheRulesBeginWithTheLevelsSubjects) {
     Put({{"d0", "#", {{4, 'a'}}}, {"i0", "#"}}, {});
     PrepareLevelForRules(*context, 1, 2);
     EXPECT_EQ(At(1).code[0], 'd');
+}
+
+// A verb marked 'r' at 19 before a counted noun takes the reading its subject asks for: the
+// one marked for a person, or the one marked for a thing.
+TEST_F(LevelTest, AVerbBeforeACountedNounTakesItsSubjectsReading) {
+    struct Case {
+        char subjectMark; // code position 6 of the subject noun
+        const char *text;
+    };
+    const Case cases[] = {{'p', "compte#"}, {'0', "mesure#"}};
+    for (const Case &c : cases) {
+        Put({{"n0", "homme#", {{6, c.subjectMark}}},
+             {"v0",
+              "\xBA"
+              "compte#\xB9mesure#",
+              {{19, 'r'}, {27, ' '}}},
+             {"n0", "pieds#", {{19, 'u'}}}},
+            {2});
+        Row().subjectGroup = 1;
+        PrepareLevelForRules(*context, 1, 3);
+        EXPECT_EQ(std::string(At(2).text), c.text) << c.subjectMark;
+        EXPECT_EQ(At(2).code[15], '1');
+    }
+    // Before a noun that is not counted the verb keeps both readings.
+    Put({{"n0", "homme#", {{6, 'p'}}},
+         {"v0",
+          "\xBA"
+          "compte#\xB9mesure#",
+          {{19, 'r'}, {27, ' '}}},
+         {"n0", "pieds#"}},
+        {2});
+    Row().subjectGroup = 1;
+    PrepareLevelForRules(*context, 1, 3);
+    EXPECT_EQ(std::string(At(2).text), "\xBA"
+                                       "compte#\xB9mesure#");
 }
 
 // The summary of a level: 'j' for a level linked by a conjunction (through commas and

@@ -130,6 +130,11 @@ TEST_F(LevelRulesTest, TheSubjectListFollowsTheAndJoints) {
     const std::vector<Case> cases = {
         {"A and B", {"n0", "cA", "n0", "vp"}, 1, 3, {1, 3}},
         {"A, B and C", {"n0", ",0", "n0", ",0", "cA", "n0", "vp"}, 1, 6, {1, 3, 6}},
+        {"A, B and C without the last comma",
+         {"n0", ",0", "n0", "cA", "n0", "vp"},
+         1,
+         5,
+         {1, 3, 5}},
         {"A, B: a comma alone", {"n0", ",0", "n0", "vp"}, 1, 3, {1}},
         {"A and then a verb", {"n0", "cA", "vp"}, 1, 3, {1}},
         {"the subject after its partner", {"n0", "cA", "n0", "vp"}, 3, 3, {1, 3}},
