@@ -191,6 +191,13 @@ TEST_F(CliticsTest, APronominalVerbTakesTheReflexivePronounOfItsSubject) {
     Pairs(1, {{kLaver, 1040}});
     Place(1, 0);
     EXPECT_EQ(Text(1), "lav&-vous#");
+    // An imperative marked '2' at 26 takes «vous» without a hyphen, before the verb.
+    Put({{"v0", "lav#", {{26, '2'}}}});
+    context->transfer.levels[1].linkKind = 'v';
+    context->transfer.levels[1].subjectGroup = 0;
+    Pairs(1, {{kLaver, 1040}});
+    Place(1, 0);
+    EXPECT_EQ(Text(1), "vous lav#");
 }
 
 // "He gives them to me": the indirect object comes first in French («me les»); «to» goes

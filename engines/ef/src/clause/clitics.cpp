@@ -359,8 +359,7 @@ bool ImperativeObjects(TranslationContext &context, int g, Clitics &c) {
 }
 
 // The pronominal reading of a verb form: the reflexive pronoun of its subject (or the
-// hyphenated «vous» of an imperative) and the object's clitic. True when the texts are
-// complete for the common placement.
+// hyphenated «vous» of an imperative) and the object's clitic.
 void PronominalVerb(TranslationContext &context, int g, Clitics &c) {
     TransferState &t = context.transfer;
     const SubClauseLevel &level = Current(context);
@@ -371,7 +370,7 @@ void PronominalVerb(TranslationContext &context, int g, Clitics &c) {
             c.c1 = "vous";
             if (o != 0)
                 c.flags |= ObjectCliticText(context, g, '2', o, c.c2);
-            c.second = !c.c2.empty();
+            c.first = !c.c2.empty();
             return;
         }
         std::string object;
@@ -470,12 +469,8 @@ void PlaceRecorded(TranslationContext &context, int g) {
             if (SentenceItem *item = Item(context, x))
                 item->formCodes[0] = kStressedSlot;
     };
-    if (!pronominal) {
-        stressed(t.objectGroup, c.first);
-        stressed(t.secondObjectGroup, c.second);
-    } else if (!IsImperative(context, H)) {
-        stressed(t.objectGroup, c.first);
-    }
+    stressed(t.objectGroup, c.first);
+    stressed(t.secondObjectGroup, c.second);
     if (c.c1.empty()) {
         c.c1 = c.c2;
         c.c2.clear();
