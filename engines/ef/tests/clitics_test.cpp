@@ -11,6 +11,7 @@
 #include "clause/clitics.h"
 #include "clause/level_finish.h"
 #include "frame/data_files.h"
+#include "wordclass/verb_group_items.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,30 @@ TEST_F(CliticsTest, APronominalVerbTakesTheReflexivePronounOfItsSubject) {
     Pairs(1, {{kLaver, 1040}});
     Place(1, 0);
     EXPECT_EQ(Text(1), "vous lav#");
+}
+
+// A verb without an object keeps its groups marked '%', its pronominal reading («se
+// laver»), and only then do its slots take the pronominal flag; a verb without such a group
+// stays as it is.
+TEST_F(CliticsTest, OnlyAPronominalGroupFlagsTheVerbSlots) {
+    struct Case {
+        const char *text;
+        char mode;
+        const char *kept;
+        std::int16_t slot;
+    };
+    const Case cases[] = {{"lav#%lav#", '1', "lav#", 1003},
+                          {"lav#%lav#", ' ', "lav#", 3},
+                          {"dorm#", '1', "dorm#", 3}};
+    for (const Case &c : cases) {
+        Put({{"v0", c.text, {{27, ' '}}}});
+        Pairs(1, {{kLaver, 3}});
+        if (std::string(c.text).find('%') != std::string::npos)
+            Pairs(1, {{kLaver, 3}, {kLaver, 3}});
+        verbgroup::ResolveGroupMarkers(*context, 1, c.mode, true);
+        EXPECT_EQ(Text(1), c.kept) << c.text << " '" << c.mode << "'";
+        EXPECT_EQ(At(1).formCodes[0], c.slot) << c.text << " '" << c.mode << "'";
+    }
 }
 
 // "He gives them to me": the indirect object comes first in French («me les»); «to» goes
