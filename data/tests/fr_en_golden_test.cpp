@@ -107,5 +107,19 @@ TEST_F(FrEnTranslation, QuantityNounSubjectsTakeAPluralVerb) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// «falloir» with a noun: the noun becomes the English subject of "be needed", in its number.
+TEST_F(FrEnTranslation, FalloirWithANounIsNeeded) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Il faut une pomme.", "An apple is needed."},
+        {"Il faut deux pommes.", "Two apples are needed."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
