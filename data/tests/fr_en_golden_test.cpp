@@ -91,5 +91,35 @@ TEST_F(FrEnTranslation, NegationsAndPassives) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A quantity noun as subject ("minority") makes the English verb plural even where the French
+// verb agrees in the singular; a noun that counts nothing keeps the singular.
+TEST_F(FrEnTranslation, QuantityNounSubjectsTakeAPluralVerb) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Une minorité d'enfants dort.", "A minority of children sleep."},
+        {"Une minorité de gens aime la mer.", "A minority of people like the sea."},
+        {"La femme aime la mer.", "The woman likes the sea."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// «falloir» with a noun: the noun becomes the English subject of "be needed", in its number.
+TEST_F(FrEnTranslation, FalloirWithANounIsNeeded) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Il faut une pomme.", "An apple is needed."},
+        {"Il faut deux pommes.", "Two apples are needed."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
