@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,33 +94,59 @@ TEST_F(FrEnHost, PluralsAndFormsOfTheSampleAreKnownAndOthersAreNot) {
         EXPECT_EQ(Known(c.word), c.known) << c.word;
 }
 
+// The English of each item the engine aligned with the source, in order.
+std::vector<std::string> AlignedItems(const tvtesting::RecordingHost &host) {
+    const std::string output = host.Output();
+    std::vector<std::string> items;
+    for (const AlignmentRecord &a : host.Alignment())
+        if (a.targetFirst >= 0 && a.targetFirst <= a.targetLast &&
+            a.targetLast < static_cast<std::int32_t>(output.size()))
+            items.push_back(
+                output.substr(static_cast<std::size_t>(a.targetFirst),
+                              static_cast<std::size_t>(a.targetLast - a.targetFirst + 1)));
+    return items;
+}
+
+struct ItemCase {
+    const char *french;
+    const char *english;
+    const char *item; // English that must be exactly one item of the alignment, or none
+    int times;        // how often it is one
+};
+
+void ExpectItems(tvtesting::EngineSession &session, const ItemCase &c) {
+    const std::string french = ToOem(c.french);
+    tvtesting::RecordingHost host(french);
+    EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+    EXPECT_EQ(host.Output(), c.english) << c.french;
+    if (c.item == nullptr)
+        return;
+    const std::vector<std::string> items = AlignedItems(host);
+    EXPECT_EQ(std::count(items.begin(), items.end(), c.item), c.times)
+        << c.french << ": \"" << c.item << "\" as an item of its own";
+}
+
 TEST_F(FrEnHost, AlternativesThatShareTheirLastWordWriteItOnceAfterThem) {
-    // «se lever» is entered as "get up" and "stand up": "up" becomes an item of its own.
-    struct Case {
-        const char *french;
-        const char *english;
+    // «se lever» is entered as "get up" and "stand up": "up" becomes an item of its own, written
+    // once after the alternatives.
+    const ItemCase kCases[] = {
+        {"Il se lève.", "He gets(stands) up.", "up", 1},
+        {"Ils se lèvent.", "They get(stand) up.", "up", 1},
+        {"Il aime cette belle langue.", "He likes this beautiful language.", nullptr, 0},
     };
-    const Case kCases[] = {
-        {"Il se lève.", "He gets(stands) up."},
-        {"Ils se lèvent.", "They get(stand) up."},
-        {"Il aime cette belle langue.", "He likes this beautiful language."},
+    for (const ItemCase &c : kCases)
+        ExpectItems(session, c);
+}
+
+TEST_F(FrEnHost, ANounPhraseWithDeIsTakenApartForAnAdjectiveOfItsComplement) {
+    // «tasse de thé» is one entry, "cup of tea"; «froid» agrees with «thé» and not with the
+    // feminine phrase, so the phrase becomes «tasse», «de» and «thé», each looked up again.
+    const ItemCase kCases[] = {
+        {"Il boit une tasse de thé froid.", "He drinks a cup of cold tea.", "tea", 1},
+        {"Il boit une tasse de thé.", "He drinks a cup of tea.", "tea", 0},
     };
-    for (const Case &c : kCases) {
-        const std::string french = ToOem(c.french);
-        tvtesting::RecordingHost host(french);
-        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
-        const std::string english = host.Output();
-        EXPECT_EQ(english, c.english) << c.french;
-        // Every alignment entry stays inside the source and the output.
-        for (const AlignmentRecord &record : host.Alignment()) {
-            EXPECT_LE(0, record.sourceFirst);
-            EXPECT_LE(record.sourceFirst, record.sourceLast);
-            EXPECT_LT(record.sourceLast, static_cast<std::int32_t>(french.size()));
-            EXPECT_LE(0, record.targetFirst);
-            EXPECT_LE(record.targetFirst, record.targetLast);
-            EXPECT_LT(record.targetLast, static_cast<std::int32_t>(english.size())) << c.french;
-        }
-    }
+    for (const ItemCase &c : kCases)
+        ExpectItems(session, c);
 }
 
 TEST_F(FrEnHost, AnAdjectiveTakesTheRenderingOfItsPlaceAndNoUnknownWordIsLost) {

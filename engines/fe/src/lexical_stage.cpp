@@ -13,6 +13,7 @@
 #include "prefix_stripping.h"
 #include "quote_items.h"
 #include "readings.h"
+#include "single_letter_tokens.h"
 #include "slash_tokens.h"
 #include "stages.h"
 #include "terms.h"
@@ -243,6 +244,26 @@ bool StartsCapitalised(const char *word) {
     return IsUpper(w[0]) || (w[0] == '-' && w[1] != 0 && IsUpper(w[1]));
 }
 
+// A one-character word that the dictionaries do not hold goes to the single-letter rules (a
+// capital vowel that belongs to the noun before it, a lone capital after a word in small
+// letters), which read the sentence from the token's own character; a letter they leave
+// becomes a literal item as any word not found.
+bool TakeSingleLetter(TranslationContext &context) {
+    LexicalWork &work = context.lexical;
+    const std::int16_t after = work.sentencePos;
+    if (work.wordLength != 1 || std::strlen(work.wordText.data()) != 1 || after < 1 ||
+        context.sentenceText[static_cast<std::size_t>(after - 1)] !=
+            static_cast<unsigned char>(work.wordText[0]))
+        return false;
+    work.sentencePos = static_cast<std::int16_t>(after - 1);
+    if (HandleSingleLetterToken(context, 1) == 0) {
+        work.sentencePos = after;
+        return false;
+    }
+    work.sentencePos = std::max(work.sentencePos, after);
+    return true;
+}
+
 void WordPath(TranslationContext &context) {
     LexicalWork &work = context.lexical;
     char *word = work.wordText.data();
@@ -340,7 +361,8 @@ void WordPath(TranslationContext &context) {
         }
         if (NextSpellingVariant(context, word) == 0) {
             vocab32::CopyStringMax(work.baseForm.data(), word, kTokenLimit);
-            AddLiteralTerm(context, word);
+            if (!TakeSingleLetter(context))
+                AddLiteralTerm(context, word);
             return;
         }
         // The next spelling is looked up from the first dictionary on.

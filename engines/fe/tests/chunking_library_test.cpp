@@ -181,11 +181,13 @@ TEST_F(Chunking, LongTextsAreCutAfterSentencesAndLoseNothing) {
 }
 
 // A chunk of more tokens than it has items for hands the rest to the next chunk: 600
-// one-letter words come back, all of them and in order.
+// one-letter tokens come back, all of them and in order. The letters are none of the French
+// one-letter words («a», «y»), which come back in English.
 TEST_F(Chunking, WordsPastTheItemsOfAChunkGoOnInTheNext) {
+    static constexpr char kLetters[] = "bcdefghijklmnopqrstuvwxz";
     std::string words;
     for (int i = 0; i < 600; ++i)
-        words += std::string(1, static_cast<char>('a' + i % 26)) + " ";
+        words += std::string(1, kLetters[i % (sizeof kLetters - 1)]) + " ";
     RecordingHost host(words);
     session.translate(&host.request, &RecordingHost::Callback);
     EXPECT_GE(Chunks(host).size(), 3u);

@@ -73,7 +73,8 @@ TEST_F(Compounds, TokensAndTheirItems) {
         {"aujourd'hui .", {"aujourd'hui", "."}},
         {"mangent-ils ?", {"ils", "mang", "?"}},
         {"parle-t-il ?", {"il", "parle", "?"}},
-        {"va-t'en .", {"en", "t'", "va"}},
+        // «en», an adverb of place for «aller» (which governs no «de»), goes behind the verb.
+        {"va-t'en .", {"t'", "va", "en"}},
         {"-l'on .", {"-", "l'", "on", "."}},
         {"xyzzy-il .", {"il", "xyzzy", "."}},
         {"quatre-vingt-dix .", {"quatre-vingt-dix", "."}},

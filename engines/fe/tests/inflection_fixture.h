@@ -27,6 +27,7 @@ inline std::string VerbCode() {
     return code + "03";
 }
 
+// «lequel» and «lesquels», which the contracted relatives are read with, are the sample's own.
 inline std::string AddedWords() {
     return "entry parl\n  code " + VerbCode() +
            "\n  group\n    tr 101 1 speak\n"
@@ -34,8 +35,6 @@ inline std::string AddedWords() {
            "entry port\n  code " +
            VerbCode() +
            "\n  group\n    tr 101 1 carry\nend\n"
-           "entry lequel\n  code m00a\n  group\n    tr 32000 0 which\nend\n"
-           "entry lesquels\n  code m00c\n  group\n    tr 32000 0 which\nend\n"
            "entry ledit\n  code d00a\n  group\n    tr 32000 0 the said\nend\n"
            "entry jusqu'à\n  code p000\n  group\n    tr 32000 0 up to\nend\n";
 }

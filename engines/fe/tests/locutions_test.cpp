@@ -105,6 +105,34 @@ TEST_F(LocutionTest, AOneLetterNameAfterANounCountsAsAChange) {
     EXPECT_EQ(Texts(), "chat dort .");
 }
 
+// A clitic «en» goes behind its verb: the pronoun of a quantity (case 'f') behind a verb that
+// takes an object, the adverb of place (marked '+') behind a verb of motion.
+TEST_F(LocutionTest, TheCliticEnGoesBehindItsVerb) {
+    struct Case {
+        const char *verb;
+        std::string codes;
+        char classLetter; // of «en» afterwards
+        int place;        // a 0-based CodeString place of «en» afterwards...
+        char mark;        // ...and what it holds
+    };
+    const Case cases[] = {
+        {"mange", Codes("v00", "h   \xEB"), 'm', 5, 'f'},
+        {"va", Codes("v00", "h  m a"), 'd', 23, '+'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.verb);
+        Words({{Codes("m00", "cka"), "il"},
+               {Codes("pxi", "0    t b d  \xE8"), "en"},
+               {c.codes, c.verb},
+               {Codes("."), "."}});
+        std::int16_t p = 2;
+        EXPECT_EQ(Locution(p), 1);
+        EXPECT_EQ(Texts(), std::string("il ") + c.verb + " en .");
+        EXPECT_EQ(Item(3).codes[0], c.classLetter);
+        EXPECT_EQ(Item(3).codes[static_cast<std::size_t>(c.place)], c.mark);
+    }
+}
+
 TEST_F(LocutionTest, APositionOutsideTheListChangesNothing) {
     Words({{Codes("n0"), "chat"}, {Codes("."), "."}});
     for (std::int16_t p : {std::int16_t{0}, std::int16_t{3}, std::int16_t{-1}}) {

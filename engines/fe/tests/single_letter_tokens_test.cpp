@@ -116,6 +116,36 @@ TEST_F(SingleLetterTokens, ALoneCapitalAfterASmallWordIsLiteral) {
     EXPECT_EQ(Count(), 2);
 }
 
+// The tokeniser offers a one-letter word to these rules only when the dictionaries do not hold
+// it, and every token after it still becomes its item.
+TEST_F(SingleLetterTokens, TheTokeniserOffersOnlyTheLettersTheDictionariesDoNotHold) {
+    struct Case {
+        const char *text;
+        std::int16_t item; // the letter's item
+        char kind;         // its token kind
+        char classLetter;  // CodeString place 0: '0' literal, else the entry's class
+        const char *next;  // the text of the item after it
+    };
+    const Case cases[] = {
+        // A lone capital after a word in small letters: the literal letter, of kind 'L'.
+        {"le mot Q est court", 3, 'L', '0', "est"},
+        // The dictionary's «y» is a word, looked up as any other.
+        {"il y pense", 2, 'W', 'm', "pens"},
+        // A small letter and a capital that opens the sentence are words not found.
+        {"le mot q est court", 3, 'W', '0', "est"},
+        {"Q est court", 1, 'W', '0', "est"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        Chunk(c.text);
+        TokenizeSentence(*context);
+        ASSERT_GT(Count(), c.item);
+        EXPECT_EQ(Item(c.item).tokenKind, c.kind);
+        EXPECT_EQ(Item(c.item).codes[0], c.classLetter);
+        EXPECT_EQ(Text(static_cast<std::int16_t>(c.item + 1)), c.next);
+    }
+}
+
 // "la vitamine" tokenised, its letter item at 3 as the tokeniser makes it, and the noun made
 // one that takes letters (noun feature 2 0xAF) with a second English variant.
 void MakeLetterNounChunk(TranslationContext &context, char capitalMark) {

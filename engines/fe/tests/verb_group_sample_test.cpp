@@ -5,6 +5,7 @@
 
 #include "output_formation.h"
 #include "presyntax/presyntax_driver.h"
+#include "synthesis/tag_chars.h"
 #include "tokens.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,9 @@ protected:
             for (std::int16_t j = 0; variant != nullptr && j < variant->GetCount(); ++j) {
                 const feframework::VariantPart &part = *variant->Part(j);
                 char word[feframework::kText86 + 1] = {};
+                // A literal text is written as the output does: without the markers that lead it.
                 if (part.paradigm == feframework::kLiteralParadigm)
-                    std::snprintf(word, sizeof word, "%s", part.text);
+                    std::snprintf(word, sizeof word, "%s", SkipTagChars(*context, part.text));
                 else
                     BuildEnglishWordForm(*context, part.text, part.paradigm, part.formCode, word,
                                          0);

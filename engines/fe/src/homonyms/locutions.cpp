@@ -96,7 +96,9 @@ bool MoveTermTo(TranslationContext &c, int from, int to) {
     const int n = CountOf(c);
     if (from < 1 || from > n || to < 1 || to > n || from == to)
         return false;
-    return c.lexColl->MoveItem(P16(from - 1), P16(to - 1)) != 0;
+    // MoveItem puts the Term before the one at the 0-based index it is given: for a move to the
+    // right that is the Term after the one now at position to.
+    return c.lexColl->MoveItem(P16(from - 1), P16(to > from ? to : to - 1)) != 0;
 }
 
 // The head of the noun group that starts at x (0 none) and its last Term.

@@ -216,6 +216,52 @@ void RemoveItems(TranslationContext &context, std::int16_t from, int n) {
         context.lexColl->RemoveTerm(from);
 }
 
+// The source span of the phrase at a shared out over the items it became (a+1 on, each with
+// its own words as its source text, in the phrase's order): the head keeps the span's first
+// part and each later item takes the part from its first word on, so that the alignment still
+// covers every word of the phrase. An item whose words are not found in the phrase, or whose
+// part cannot be cut, has no span of its own.
+void ShareOutSpan(TranslationContext &context, std::int16_t a) {
+    constexpr int kMostItems = 16;
+    const Term *phrase = ItemAt(context, a);
+    if (phrase == nullptr)
+        return;
+    const std::int32_t span = phrase->spanId;
+    const char *source = SourceText(*phrase);
+    const int n = static_cast<int>(std::strlen(source));
+    std::array<std::int16_t, kMostItems> items{};
+    std::array<int, kMostItems> offsets{};
+    int count = 0;
+    int from = 0;
+    for (auto i = static_cast<std::int16_t>(a + 1);
+         i <= context.lexColl->GetCount() && count < kMostItems && from < n; ++i) {
+        const char *word = SourceText(*ItemAt(context, i));
+        const char *at = word[0] != 0 ? std::strstr(source + from, word) : nullptr;
+        if (at == nullptr)
+            break;
+        items[static_cast<std::size_t>(count)] = i;
+        offsets[static_cast<std::size_t>(count)] = static_cast<int>(at - source);
+        from = static_cast<int>(at - source) + static_cast<int>(std::strlen(word));
+        ++count;
+    }
+    if (count == 0)
+        return;
+    for (int k = 0; k < count; ++k)
+        ItemAt(context, items[static_cast<std::size_t>(k)])->spanId = feframework::kNoSpanId;
+    ItemAt(context, items[0])->spanId = span;
+    if (context.positionMap == nullptr || span == feframework::kNoSpanId)
+        return;
+    int end = n;
+    for (int k = count - 1; k >= 1; --k) {
+        const int offset = offsets[static_cast<std::size_t>(k)];
+        const std::int32_t part = context.positionMap->SplitSpan(span, 0, end - offset);
+        if (part == tvframe::kNoSpan)
+            break;
+        ItemAt(context, items[static_cast<std::size_t>(k)])->spanId = part;
+        end = offset;
+    }
+}
+
 } // namespace
 
 std::int16_t RebuildSplitPhrase(TranslationContext &context, std::int16_t a, const char *head,
@@ -349,6 +395,7 @@ std::int16_t NounRulePattern(TranslationContext &context, std::int16_t a, const 
     }
     Term &taking = *ItemAt(context, headItem);
     std::memcpy(taking.codes.data(), codes.data(), 30);
+    ShareOutSpan(context, a);
     context.lexColl->RemoveTerm(a);
     return 1;
 }
