@@ -191,6 +191,142 @@ bool OutsideParentheticals(TranslationContext &context, std::int16_t a, std::int
                                   (ga > gb ? ga : gb) - 1);
 }
 
+// The comma level of lo and hi (lo <= hi) from one scan over the groups the comma searches
+// would walk, for the common stretch without a comma. Without a ',' group end in their walks
+// the comma searches never take their coordination branch, so each stops at the first ';'
+// or ':' (leftwards) or '?' '!' '.' ';' ':' (rightwards) and the comma parity is even; the
+// scan finds those stops for all of them at once, reaching as far as the searches the
+// answer needs would. False, with nothing decided, when a comma lies in the scanned groups
+// or an item lies in no group: the searches then give the answer.
+class CommaFreeScan {
+public:
+    CommaFreeScan(TranslationContext &context, std::int16_t glo, std::int16_t ghi)
+        : context_(context), glo_(glo), ghi_(ghi), from_(glo), to_(glo - 1) {}
+
+    // Takes in the groups down to `low` and up to `high` (at least to hi's group); false at a
+    // comma.
+    bool Cover(int low, int high) {
+        if (low < 1)
+            low = 1;
+        if (high < ghi_)
+            high = ghi_;
+        for (int g = to_ + 1; !ended_ && g <= high && g <= kGroupEntries; ++g) {
+            const unsigned char c = CodeOfGroup(g);
+            if (c == ',')
+                return false;
+            const bool semicolon = c == ';' || c == ':';
+            if (g <= ghi_) {
+                if (semicolon)
+                    below_ = P16(g);
+                leftStop_[g - glo_] = below_;
+            }
+            to_ = g;
+            if (semicolon || c == '?' || c == '!' || c == '.') {
+                if (g >= glo_ && stopOfLo_ == 0)
+                    stopOfLo_ = P16(g);
+                if (g >= ghi_) {
+                    stopOfHi_ = P16(g);
+                    ended_ = true;
+                }
+            }
+        }
+        for (int g = from_ - 1; g >= low; --g) {
+            const unsigned char c = CodeOfGroup(g);
+            if (c == ',')
+                return false;
+            if ((c == ';' || c == ':') && beforeLo_ == 0)
+                beforeLo_ = P16(g);
+            from_ = g;
+        }
+        return true;
+    }
+
+    // FindLeftComma from group gx (lo's or hi's) down to groupFirst, within the cover.
+    std::int16_t Left(std::int16_t gx, std::int16_t groupFirst) const {
+        std::int16_t stop = leftStop_[gx - glo_];
+        if (stop == 0)
+            stop = beforeLo_;
+        if (stop != 0 && stop >= groupFirst)
+            return StartOfGroup(context_, stop);
+        int h = gx >= groupFirst ? groupFirst - 1 : gx;
+        if (h < 1)
+            h = 1;
+        if (h < groupFirst && Boundary(context_, 0) < EndOfGroup(context_, P16(h)))
+            return -1;
+        return StartOfGroup(context_, P16(h));
+    }
+    // FindRightComma from lo's or hi's group up to groupLast, within the cover.
+    std::int16_t RightOfLo(std::int16_t groupLast) const { return Right(stopOfLo_, groupLast); }
+    std::int16_t RightOfHi(std::int16_t groupLast) const { return Right(stopOfHi_, groupLast); }
+
+private:
+    unsigned char CodeOfGroup(int g) const {
+        return Code(context_, EndOfGroup(context_, P16(g)), 0);
+    }
+    std::int16_t Right(std::int16_t stop, std::int16_t groupLast) const {
+        return stop != 0 && stop <= groupLast ? EndOfGroup(context_, stop) : std::int16_t{-1};
+    }
+
+    TranslationContext &context_;
+    std::int16_t glo_;
+    std::int16_t ghi_;
+    int from_;
+    int to_;
+    bool ended_ = false;
+    // leftStop_[g - glo]: the nearest group from lo's to g (up to hi's) that ends on ';' or ':'.
+    std::int16_t leftStop_[kGroupEntries + 1];
+    std::int16_t below_ = 0;
+    // The nearest such group below lo's, in the cover.
+    std::int16_t beforeLo_ = 0;
+    // The first group from lo's (from hi's) that ends on a stop of the right-hand search.
+    std::int16_t stopOfLo_ = 0;
+    std::int16_t stopOfHi_ = 0;
+};
+
+bool CommaLevelWithoutCommas(TranslationContext &context, std::int16_t lo, std::int16_t hi,
+                             std::int16_t first, std::int16_t last, std::int16_t &answer) {
+    const std::int16_t glo = GroupOfItem(context, lo);
+    const std::int16_t ghi = GroupOfItem(context, hi);
+    if (glo == 0 || ghi == 0 || ghi < glo)
+        return false;
+    CommaFreeScan scan(context, glo, ghi);
+    // The range ends each search takes, in the order the searches take them: its own default
+    // range, or the range given.
+    const std::int16_t firstOfLo = GroupOrEdge(context, DefaultStart(context, lo, glo), true);
+    const std::int16_t lastOfHi = GroupOrEdge(context, DefaultEnd(context, hi, ghi), false);
+    if (!scan.Cover(firstOfLo, lastOfHi))
+        return false;
+    const std::int16_t leftOfLo = scan.Left(glo, firstOfLo);
+    const std::int16_t rightOfHi = scan.RightOfHi(lastOfHi);
+    if (leftOfLo != -1 && rightOfHi != -1 && leftOfLo < lo && rightOfHi > hi) {
+        answer = 1;
+        return true;
+    }
+    const std::int16_t firstOfHi = GroupOrEdge(context, DefaultStart(context, hi, ghi), true);
+    const std::int16_t lastOfLo = GroupOrEdge(context, DefaultEnd(context, lo, glo), false);
+    if (!scan.Cover(firstOfHi, lastOfLo))
+        return false;
+    const std::int16_t leftOfHi = scan.Left(ghi, firstOfHi);
+    const std::int16_t rightOfLo = scan.RightOfLo(lastOfLo);
+    if (leftOfHi == -1 || rightOfLo == -1) {
+        answer = 1;
+        return true;
+    }
+    if (leftOfHi == rightOfLo) {
+        answer = 0;
+        return true;
+    }
+    // Both splits of the searches are one without a comma.
+    const std::int16_t firstGiven = first == 0 ? firstOfHi : GroupOrEdge(context, first, true);
+    const std::int16_t lastGiven = last == 0 ? lastOfLo : GroupOrEdge(context, last, false);
+    if (!scan.Cover(firstGiven, lastGiven))
+        return false;
+    const std::int16_t r = scan.RightOfLo(lastGiven);
+    const std::int16_t l = scan.Left(ghi, firstGiven);
+    answer = r != -1 && r >= l && ((l != -1 && l > lo) || r < hi) ? 0 : 1;
+    return true;
+}
+
 } // namespace
 
 std::int16_t ClauseOfItem(TranslationContext &context, std::int16_t item) {
@@ -407,6 +543,8 @@ std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a,
 
     const std::int16_t lo = a < b ? a : b;
     const std::int16_t hi = a < b ? b : a;
+    if (CommaLevelWithoutCommas(context, lo, hi, first, last, result))
+        return result;
     const bool odd = HasOddCommasBetween(context, lo, hi) != 0;
     const std::int16_t leftOfLo = FindLeftComma(context, lo, 1, 0, 0);
     const std::int16_t rightOfHi = FindRightComma(context, hi, 1, 0, 0);
