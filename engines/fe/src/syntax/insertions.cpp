@@ -66,18 +66,16 @@ std::int16_t ClauseInGroup(TranslationContext &context, std::int16_t item, std::
     return 0;
 }
 
-// The default range ends of an item in the group given (its own).
-std::int16_t DefaultStart(TranslationContext &context, std::int16_t item, std::int16_t group) {
-    const std::int16_t c = ClauseInGroup(context, item, group);
+// The default range ends of an item in clause c (0 none), the clause of its group.
+std::int16_t DefaultStartIn(TranslationContext &context, std::int16_t c) {
     if (c == 0)
         return Boundary(context, 0);
     const std::int16_t b = Boundary(context, c - 1);
     return b > 1 && In(kOpening, Code(context, P16(b - 1), 0)) ? P16(b - 1) : b;
 }
 
-std::int16_t DefaultEnd(TranslationContext &context, std::int16_t item, std::int16_t group) {
+std::int16_t DefaultEndIn(TranslationContext &context, std::int16_t item, std::int16_t c) {
     const auto &w = context.clauses;
-    const std::int16_t c = ClauseInGroup(context, item, group);
     if (c == 0)
         return w.lastItem;
     const std::int16_t b = Boundary(context, c);
@@ -90,6 +88,15 @@ std::int16_t DefaultEnd(TranslationContext &context, std::int16_t item, std::int
             return closing;
     }
     return b;
+}
+
+// The default range ends of an item in the group given (its own).
+std::int16_t DefaultStart(TranslationContext &context, std::int16_t item, std::int16_t group) {
+    return DefaultStartIn(context, ClauseInGroup(context, item, group));
+}
+
+std::int16_t DefaultEnd(TranslationContext &context, std::int16_t item, std::int16_t group) {
+    return DefaultEndIn(context, item, ClauseInGroup(context, item, group));
 }
 
 // The nesting scan over the groups from `from` towards `to` (step +1 or -1): the first
@@ -292,8 +299,10 @@ bool CommaLevelWithoutCommas(TranslationContext &context, std::int16_t lo, std::
     CommaFreeScan scan(context, glo, ghi);
     // The range ends each search takes, in the order the searches take them: its own default
     // range, or the range given.
-    const std::int16_t firstOfLo = GroupOrEdge(context, DefaultStart(context, lo, glo), true);
-    const std::int16_t lastOfHi = GroupOrEdge(context, DefaultEnd(context, hi, ghi), false);
+    const std::int16_t clo = ClauseInGroup(context, lo, glo);
+    const std::int16_t chi = ClauseInGroup(context, hi, ghi);
+    const std::int16_t firstOfLo = GroupOrEdge(context, DefaultStartIn(context, clo), true);
+    const std::int16_t lastOfHi = GroupOrEdge(context, DefaultEndIn(context, hi, chi), false);
     if (!scan.Cover(firstOfLo, lastOfHi))
         return false;
     const std::int16_t leftOfLo = scan.Left(glo, firstOfLo);
@@ -302,8 +311,8 @@ bool CommaLevelWithoutCommas(TranslationContext &context, std::int16_t lo, std::
         answer = 1;
         return true;
     }
-    const std::int16_t firstOfHi = GroupOrEdge(context, DefaultStart(context, hi, ghi), true);
-    const std::int16_t lastOfLo = GroupOrEdge(context, DefaultEnd(context, lo, glo), false);
+    const std::int16_t firstOfHi = GroupOrEdge(context, DefaultStartIn(context, chi), true);
+    const std::int16_t lastOfLo = GroupOrEdge(context, DefaultEndIn(context, lo, clo), false);
     if (!scan.Cover(firstOfHi, lastOfLo))
         return false;
     const std::int16_t leftOfHi = scan.Left(ghi, firstOfHi);
