@@ -290,8 +290,10 @@ private:
     std::int16_t stopOfHi_ = 0;
 };
 
+// The clauses of lo and hi come from the caller when it has them (-1 when not).
 bool CommaLevelWithoutCommas(TranslationContext &context, std::int16_t lo, std::int16_t hi,
-                             std::int16_t first, std::int16_t last, std::int16_t &answer) {
+                             std::int16_t first, std::int16_t last, std::int16_t loClause,
+                             std::int16_t hiClause, std::int16_t &answer) {
     const std::int16_t glo = GroupOfItem(context, lo);
     const std::int16_t ghi = GroupOfItem(context, hi);
     if (glo == 0 || ghi == 0 || ghi < glo)
@@ -299,8 +301,8 @@ bool CommaLevelWithoutCommas(TranslationContext &context, std::int16_t lo, std::
     CommaFreeScan scan(context, glo, ghi);
     // The range ends each search takes, in the order the searches take them: its own default
     // range, or the range given.
-    const std::int16_t clo = ClauseInGroup(context, lo, glo);
-    const std::int16_t chi = ClauseInGroup(context, hi, ghi);
+    const std::int16_t clo = loClause >= 0 ? loClause : ClauseInGroup(context, lo, glo);
+    const std::int16_t chi = hiClause >= 0 ? hiClause : ClauseInGroup(context, hi, ghi);
     const std::int16_t firstOfLo = GroupOrEdge(context, DefaultStartIn(context, clo), true);
     const std::int16_t lastOfHi = GroupOrEdge(context, DefaultEndIn(context, hi, chi), false);
     if (!scan.Cover(firstOfLo, lastOfHi))
@@ -519,9 +521,11 @@ std::int16_t IsBetweenCommas(TranslationContext &context, std::int16_t x, std::i
 std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a, std::int16_t b,
                                     std::int16_t first, std::int16_t last, std::int16_t commas) {
     // The clauses of the two only give a range end the caller leaves open.
+    std::int16_t ca = -1;
+    std::int16_t cb = -1;
     if (first == 0 || last == 0) {
-        const std::int16_t ca = ClauseOfItem(context, a);
-        const std::int16_t cb = ClauseOfItem(context, b);
+        ca = ClauseOfItem(context, a);
+        cb = ClauseOfItem(context, b);
         const bool inClauses = ca != 0 && cb != 0;
         if (first == 0)
             first = inClauses ? Boundary(context, (ca < cb ? ca : cb) - 1) : Boundary(context, 0);
@@ -552,7 +556,8 @@ std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a,
 
     const std::int16_t lo = a < b ? a : b;
     const std::int16_t hi = a < b ? b : a;
-    if (CommaLevelWithoutCommas(context, lo, hi, first, last, result))
+    if (CommaLevelWithoutCommas(context, lo, hi, first, last, a < b ? ca : cb, a < b ? cb : ca,
+                                result))
         return result;
     const bool odd = HasOddCommasBetween(context, lo, hi) != 0;
     const std::int16_t leftOfLo = FindLeftComma(context, lo, 1, 0, 0);
