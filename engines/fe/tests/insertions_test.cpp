@@ -397,5 +397,58 @@ TEST_F(InsertionsTest, TheOneScanAnswerIsTheAnswerOfTheBracketSearches) {
                 << "quoted group " << a << "," << b;
 }
 
+// The comma level from one scan where no comma stands near the pair, against the comma
+// searches: stops of each kind on either side of the pair and between, one clause or more,
+// a range given or taken from the clauses, and commas that leave the answer to the searches.
+TEST_F(InsertionsTest, TheCommaLevelWithoutCommasIsTheAnswerOfTheCommaSearches) {
+    struct Case {
+        const char *letters;
+        std::vector<int> boundaries; // inner clause boundaries
+    };
+    const Case cases[] = {
+        {"nvnn.", {}},          {"nvn;nvn.", {}},
+        {"nvn:nvn?", {}},       {"nv;n:nv!", {}},
+        {"n.nvn.", {}},         {"nvn;nvn.", {4}},
+        {"nvnnvnnv", {3, 6}},   {";nvn;", {}},
+        {"nv?n;v:n", {2, 5}},   {"nvn,nvn.", {}},
+        {"nv;n,nv.", {4}},      {"n,v;n:vn,", {}},
+        {"nvnnnnvvn;n.", {8}},  {":nv", {}},
+        {"nvn", {1}},           {"n;nvnvnv", {4}},
+        {"n;nvn.nv;n", {3, 6}}, {"nv;nvnv.n;", {5, 9}},
+    };
+    for (const Case &c : cases) {
+        Letters(c.letters);
+        const auto n = static_cast<std::int16_t>(Count());
+        auto &w = W();
+        w.boundaryCount = 0;
+        w.boundaries[static_cast<std::size_t>(w.boundaryCount++)] = 1;
+        for (const int b : c.boundaries)
+            w.boundaries[static_cast<std::size_t>(w.boundaryCount++)] =
+                static_cast<std::int16_t>(b);
+        w.boundaries[static_cast<std::size_t>(w.boundaryCount++)] = n;
+        const std::int16_t ranges[][2] = {
+            {0, 0}, {1, n}, {2, static_cast<std::int16_t>(n - 1)}, {3, 0}, {0, 3}};
+        for (std::int16_t a = 1; a <= n; ++a)
+            for (std::int16_t b = 1; b <= n; ++b)
+                for (const auto &range : ranges)
+                    EXPECT_EQ(AreInSameParenthetical(*context, a, b, range[0], range[1], 1),
+                              SameLevelBySearches(*context, a, b, range[0], range[1], 1))
+                        << c.letters << " " << a << "," << b << " range " << range[0] << "-"
+                        << range[1];
+    }
+    // Items of more than one group each, and groups past the segment's end.
+    Items({{"n0"}, {"n0"}, {"v0"}, {";0"}, {"n0"}, {"n0"}, {"v0"}, {".0"}, {"n0"}, {"v0"}});
+    Groups({{1, 2}, {3, 3}, {4, 4}, {5, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}});
+    Boundaries({1, 4, 8});
+    context->token.preSyntaxDone = 1;
+    W().segmentEnd = 8;
+    W().lastItem = 8;
+    for (std::int16_t a = 1; a <= 10; ++a)
+        for (std::int16_t b = 1; b <= 10; ++b)
+            EXPECT_EQ(AreInSameParenthetical(*context, a, b, 0, 0, 1),
+                      SameLevelBySearches(*context, a, b, 0, 0, 1))
+                << "wide groups " << a << "," << b;
+}
+
 } // namespace
 } // namespace fexlat::testing

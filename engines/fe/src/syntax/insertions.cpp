@@ -66,18 +66,16 @@ std::int16_t ClauseInGroup(TranslationContext &context, std::int16_t item, std::
     return 0;
 }
 
-// The default range ends of an item in the group given (its own).
-std::int16_t DefaultStart(TranslationContext &context, std::int16_t item, std::int16_t group) {
-    const std::int16_t c = ClauseInGroup(context, item, group);
+// The default range ends of an item in clause c (0 none), the clause of its group.
+std::int16_t DefaultStartIn(TranslationContext &context, std::int16_t c) {
     if (c == 0)
         return Boundary(context, 0);
     const std::int16_t b = Boundary(context, c - 1);
     return b > 1 && In(kOpening, Code(context, P16(b - 1), 0)) ? P16(b - 1) : b;
 }
 
-std::int16_t DefaultEnd(TranslationContext &context, std::int16_t item, std::int16_t group) {
+std::int16_t DefaultEndIn(TranslationContext &context, std::int16_t item, std::int16_t c) {
     const auto &w = context.clauses;
-    const std::int16_t c = ClauseInGroup(context, item, group);
     if (c == 0)
         return w.lastItem;
     const std::int16_t b = Boundary(context, c);
@@ -90,6 +88,15 @@ std::int16_t DefaultEnd(TranslationContext &context, std::int16_t item, std::int
             return closing;
     }
     return b;
+}
+
+// The default range ends of an item in the group given (its own).
+std::int16_t DefaultStart(TranslationContext &context, std::int16_t item, std::int16_t group) {
+    return DefaultStartIn(context, ClauseInGroup(context, item, group));
+}
+
+std::int16_t DefaultEnd(TranslationContext &context, std::int16_t item, std::int16_t group) {
+    return DefaultEndIn(context, item, ClauseInGroup(context, item, group));
 }
 
 // The nesting scan over the groups from `from` towards `to` (step +1 or -1): the first
@@ -189,6 +196,146 @@ bool OutsideParentheticals(TranslationContext &context, std::int16_t a, std::int
         return false;
     return NoBracketMarksInGroups(context, GroupOrEdge(context, first, true),
                                   (ga > gb ? ga : gb) - 1);
+}
+
+// The comma level of lo and hi (lo <= hi) from one scan over the groups the comma searches
+// would walk, for the common stretch without a comma. Without a ',' group end in their walks
+// the comma searches never take their coordination branch, so each stops at the first ';'
+// or ':' (leftwards) or '?' '!' '.' ';' ':' (rightwards) and the comma parity is even; the
+// scan finds those stops for all of them at once, reaching as far as the searches the
+// answer needs would. False, with nothing decided, when a comma lies in the scanned groups
+// or an item lies in no group: the searches then give the answer.
+class CommaFreeScan {
+public:
+    CommaFreeScan(TranslationContext &context, std::int16_t glo, std::int16_t ghi)
+        : context_(context), glo_(glo), ghi_(ghi), from_(glo), to_(glo - 1) {}
+
+    // Takes in the groups down to `low` and up to `high` (at least to hi's group); false at a
+    // comma.
+    bool Cover(int low, int high) {
+        if (low < 1)
+            low = 1;
+        if (high < ghi_)
+            high = ghi_;
+        for (int g = to_ + 1; !ended_ && g <= high && g <= kGroupEntries; ++g) {
+            const unsigned char c = CodeOfGroup(g);
+            if (c == ',')
+                return false;
+            const bool semicolon = c == ';' || c == ':';
+            if (g <= ghi_) {
+                if (semicolon)
+                    below_ = P16(g);
+                leftStop_[g - glo_] = below_;
+            }
+            to_ = g;
+            if (semicolon || c == '?' || c == '!' || c == '.') {
+                if (g >= glo_ && stopOfLo_ == 0)
+                    stopOfLo_ = P16(g);
+                if (g >= ghi_) {
+                    stopOfHi_ = P16(g);
+                    ended_ = true;
+                }
+            }
+        }
+        for (int g = from_ - 1; g >= low; --g) {
+            const unsigned char c = CodeOfGroup(g);
+            if (c == ',')
+                return false;
+            if ((c == ';' || c == ':') && beforeLo_ == 0)
+                beforeLo_ = P16(g);
+            from_ = g;
+        }
+        return true;
+    }
+
+    // FindLeftComma from group gx (lo's or hi's) down to groupFirst, within the cover.
+    std::int16_t Left(std::int16_t gx, std::int16_t groupFirst) const {
+        std::int16_t stop = leftStop_[gx - glo_];
+        if (stop == 0)
+            stop = beforeLo_;
+        if (stop != 0 && stop >= groupFirst)
+            return StartOfGroup(context_, stop);
+        int h = gx >= groupFirst ? groupFirst - 1 : gx;
+        if (h < 1)
+            h = 1;
+        if (h < groupFirst && Boundary(context_, 0) < EndOfGroup(context_, P16(h)))
+            return -1;
+        return StartOfGroup(context_, P16(h));
+    }
+    // FindRightComma from lo's or hi's group up to groupLast, within the cover.
+    std::int16_t RightOfLo(std::int16_t groupLast) const { return Right(stopOfLo_, groupLast); }
+    std::int16_t RightOfHi(std::int16_t groupLast) const { return Right(stopOfHi_, groupLast); }
+
+private:
+    unsigned char CodeOfGroup(int g) const {
+        return Code(context_, EndOfGroup(context_, P16(g)), 0);
+    }
+    std::int16_t Right(std::int16_t stop, std::int16_t groupLast) const {
+        return stop != 0 && stop <= groupLast ? EndOfGroup(context_, stop) : std::int16_t{-1};
+    }
+
+    TranslationContext &context_;
+    std::int16_t glo_;
+    std::int16_t ghi_;
+    int from_;
+    int to_;
+    bool ended_ = false;
+    // leftStop_[g - glo]: the nearest group from lo's to g (up to hi's) that ends on ';' or ':'.
+    std::int16_t leftStop_[kGroupEntries + 1];
+    std::int16_t below_ = 0;
+    // The nearest such group below lo's, in the cover.
+    std::int16_t beforeLo_ = 0;
+    // The first group from lo's (from hi's) that ends on a stop of the right-hand search.
+    std::int16_t stopOfLo_ = 0;
+    std::int16_t stopOfHi_ = 0;
+};
+
+// The clauses of lo and hi come from the caller when it has them (-1 when not).
+bool CommaLevelWithoutCommas(TranslationContext &context, std::int16_t lo, std::int16_t hi,
+                             std::int16_t first, std::int16_t last, std::int16_t loClause,
+                             std::int16_t hiClause, std::int16_t &answer) {
+    const std::int16_t glo = GroupOfItem(context, lo);
+    const std::int16_t ghi = GroupOfItem(context, hi);
+    if (glo == 0 || ghi == 0 || ghi < glo)
+        return false;
+    CommaFreeScan scan(context, glo, ghi);
+    // The range ends each search takes, in the order the searches take them: its own default
+    // range, or the range given.
+    const std::int16_t clo = loClause >= 0 ? loClause : ClauseInGroup(context, lo, glo);
+    const std::int16_t chi = hiClause >= 0 ? hiClause : ClauseInGroup(context, hi, ghi);
+    const std::int16_t firstOfLo = GroupOrEdge(context, DefaultStartIn(context, clo), true);
+    const std::int16_t lastOfHi = GroupOrEdge(context, DefaultEndIn(context, hi, chi), false);
+    if (!scan.Cover(firstOfLo, lastOfHi))
+        return false;
+    const std::int16_t leftOfLo = scan.Left(glo, firstOfLo);
+    const std::int16_t rightOfHi = scan.RightOfHi(lastOfHi);
+    if (leftOfLo != -1 && rightOfHi != -1 && leftOfLo < lo && rightOfHi > hi) {
+        answer = 1;
+        return true;
+    }
+    const std::int16_t firstOfHi = GroupOrEdge(context, DefaultStartIn(context, chi), true);
+    const std::int16_t lastOfLo = GroupOrEdge(context, DefaultEndIn(context, lo, clo), false);
+    if (!scan.Cover(firstOfHi, lastOfLo))
+        return false;
+    const std::int16_t leftOfHi = scan.Left(ghi, firstOfHi);
+    const std::int16_t rightOfLo = scan.RightOfLo(lastOfLo);
+    if (leftOfHi == -1 || rightOfLo == -1) {
+        answer = 1;
+        return true;
+    }
+    if (leftOfHi == rightOfLo) {
+        answer = 0;
+        return true;
+    }
+    // Both splits of the searches are one without a comma.
+    const std::int16_t firstGiven = first == 0 ? firstOfHi : GroupOrEdge(context, first, true);
+    const std::int16_t lastGiven = last == 0 ? lastOfLo : GroupOrEdge(context, last, false);
+    if (!scan.Cover(firstGiven, lastGiven))
+        return false;
+    const std::int16_t r = scan.RightOfLo(lastGiven);
+    const std::int16_t l = scan.Left(ghi, firstGiven);
+    answer = r != -1 && r >= l && ((l != -1 && l > lo) || r < hi) ? 0 : 1;
+    return true;
 }
 
 } // namespace
@@ -374,9 +521,11 @@ std::int16_t IsBetweenCommas(TranslationContext &context, std::int16_t x, std::i
 std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a, std::int16_t b,
                                     std::int16_t first, std::int16_t last, std::int16_t commas) {
     // The clauses of the two only give a range end the caller leaves open.
+    std::int16_t ca = -1;
+    std::int16_t cb = -1;
     if (first == 0 || last == 0) {
-        const std::int16_t ca = ClauseOfItem(context, a);
-        const std::int16_t cb = ClauseOfItem(context, b);
+        ca = ClauseOfItem(context, a);
+        cb = ClauseOfItem(context, b);
         const bool inClauses = ca != 0 && cb != 0;
         if (first == 0)
             first = inClauses ? Boundary(context, (ca < cb ? ca : cb) - 1) : Boundary(context, 0);
@@ -407,6 +556,9 @@ std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a,
 
     const std::int16_t lo = a < b ? a : b;
     const std::int16_t hi = a < b ? b : a;
+    if (CommaLevelWithoutCommas(context, lo, hi, first, last, a < b ? ca : cb, a < b ? cb : ca,
+                                result))
+        return result;
     const bool odd = HasOddCommasBetween(context, lo, hi) != 0;
     const std::int16_t leftOfLo = FindLeftComma(context, lo, 1, 0, 0);
     const std::int16_t rightOfHi = FindRightComma(context, hi, 1, 0, 0);
