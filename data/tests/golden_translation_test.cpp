@@ -82,7 +82,8 @@ TEST_F(EnRuTranslation, CommandsBeforeAFullStop) {
 
 // A noun owner of "have" is the possession of «у»: the owner in the genitive, «есть» (none before
 // a thing counted or described) or the past of «быть» agreeing with the thing owned, which is the
-// nominative subject, in a statement and in a question of "do".
+// nominative subject, in a statement and in a question of "do"; under a negation «нет» or «не
+// было» and the thing in the genitive.
 TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
     struct Case {
         std::string text;
@@ -104,6 +105,18 @@ TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
         {"Does your brother have a car?", "У вашего брата есть машина?"},
         {"Did your brother have a car?", "У вашего брата была машина?"},
         {"Does she have long hair?", "У неё длинные волосы?"},
+        // After a question word, under a negation (the thing in the genitive after «нет», «не
+        // было»; "any" has no word there), two things joined by "and", a name.
+        {"Why does your brother have a car?", "Почему у вашего брата есть машина?"},
+        {"The boy does not have a dog.", "У мальчика нет собаки."},
+        {"My sister doesn't have a car.", "У моей сестры нет машины."},
+        {"He does not have a car.", "У него нет машины."},
+        {"My brother does not have any money.", "У моего брата нет денег."},
+        {"She did not have a brother.", "У неё не было брата."},
+        {"My friend has a dog and a cat.", "У моего друга есть собака и кошка."},
+        {"My friend had a dog and a cat.", "У моего друга были собака и кошка."},
+        {"Anna has a cat.", "У Анны есть кошка."},
+        {"I have the key.", "У меня есть ключ."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

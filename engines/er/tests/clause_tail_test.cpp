@@ -442,6 +442,131 @@ TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
     }
 }
 
+// "The boy does not have a dog.", "Why does your brother have a car?", "My friend had a dog and a
+// cat.": under a negation the owner has none of the thing («нет», «не было» and the thing in the
+// genitive, "any" without a word), a question word may stand before the owner of a question of
+// "do", and two things joined by «и» are the plural subject. A numeral under a negation and a
+// question word before a statement keep their words.
+TEST_F(ClauseTail, NegatedAskedAndJoinedOwnersOfHave) {
+    struct Negated {
+        const char *name;
+        char tense;               // the tense letter of "have"
+        bool notWord;             // "does not" (the empty "not") or "doesn't"
+        bool any;                 // "any" before the thing
+        std::int16_t thingForm;   // the thing's form before the step
+        std::string wantNegation; // the word of "do" after the step
+        std::string wantHave;
+    };
+    const Negated negated[] = {
+        {"does not", '0', true, false, 2, "#", RU("нет#")},
+        {"doesn't", '0', false, false, 4, "#", RU("нет#")},
+        {"did not", 'p', true, false, 2, RU("не#"), RU("б#")},
+        {"does not any", '0', true, true, 8, "#", RU("нет#")},
+    };
+    for (const Negated &c : negated) {
+        std::vector<Row> items = {{Code("t"), "#"},
+                                  {Code("n", {{10, '3'}}), RU("мальчик#"), {{5, 1}}},
+                                  {Code("v", {{1, '2'}}), RU("не#")}};
+        if (c.notWord)
+            items.push_back({Code("f"), "@#"});
+        items.push_back({Code("v", {{3, c.tense}}), RU("име#"), {{634, c.tense == 'p' ? 7 : 3}}});
+        items.push_back(c.any ? Row{Code("s"), RU("люб#"), {{309, 21}}} : Row{Code("t"), "#"});
+        items.push_back({Code("n", {{10, '6'}}), RU("собак#"), {{9, c.thingForm}}});
+        items.push_back({Code("."), ".#"});
+        ItemsFrom(items);
+        PutNounOwnerOfHaveAfterU(*context);
+        const int n = c.notWord ? 1 : 0;
+        EXPECT_EQ(TextOf(1), RU("у#")) << c.name;
+        EXPECT_EQ(Item(2).forms[0], 2) << c.name;
+        EXPECT_EQ(TextOf(3), c.wantNegation) << c.name;
+        EXPECT_EQ(TextOf(4 + n), c.wantHave) << c.name;
+        EXPECT_EQ(Item(4 + n).paradigms[0], c.tense == 'p' ? 729 : kFixedTextParadigm) << c.name;
+        EXPECT_EQ(Item(4 + n).forms[0], c.tense == 'p' ? 9 : 0) << c.name;
+        if (c.any) {
+            EXPECT_EQ(TextOf(5 + n), "#") << c.name;
+            EXPECT_EQ(Item(5 + n).paradigms[0], kFixedTextParadigm) << c.name;
+        }
+        EXPECT_EQ(Item(6 + n).forms[0], c.thingForm == 8 ? 8 : 2) << c.name;
+    }
+
+    // «Почему ваш брат имеет машину?» → «Почему у вашего брата есть машина?»
+    Items({{Code("d"), RU("почему#")},
+           {Code("s"), RU("ваш#"), {{322, 1}}},
+           {Code("n", {{10, '3'}}), RU("брат#"), {{32, 1}}},
+           {Code("v", {{1, '2'}}), "@#"},
+           {Code("v"), RU("име#"), {{634, 3}}},
+           {Code("t"), "#"},
+           {Code("n", {{10, '5'}}), RU("машин#"), {{6, 4}}},
+           {Code("?"), "?#"}});
+    PutNounOwnerOfHaveAfterU(*context);
+    EXPECT_EQ(TextOf(1), RU("почему#"));
+    EXPECT_EQ(TextOf(2), RU("у&ваш#"));
+    EXPECT_EQ(Item(3).forms[0], 2);
+    EXPECT_EQ(TextOf(5), RU("есть#"));
+    EXPECT_EQ(Item(7).forms[0], 1);
+
+    // «Мой друг имел собаку и кошку.» → «У моего друга были собака и кошка.»
+    Items({{Code("s"), RU("м#"), {{321, 1}}},
+           {Code("n", {{10, '3'}}), RU("дру#"), {{47, 1}}},
+           {Code("v", {{3, 'p'}}), RU("име#"), {{634, 7}}},
+           {Code("t"), "#"},
+           {Code("n", {{10, '6'}}), RU("собак#"), {{9, 4}}},
+           {Code("c"), RU("и#")},
+           {Code("t"), "#"},
+           {Code("a"), RU("бел#"), {{301, 11}}},
+           {Code("n", {{10, '6'}}), RU("кош#"), {{69, 4}}},
+           {Code("."), ".#"}});
+    PutNounOwnerOfHaveAfterU(*context);
+    EXPECT_EQ(TextOf(1), RU("у&м#"));
+    EXPECT_EQ(TextOf(3), RU("б#"));
+    EXPECT_EQ(Item(3).forms[0], 10);
+    EXPECT_EQ(Item(5).forms[0], 1);
+    EXPECT_EQ(Item(8).forms[0], 8);
+    EXPECT_EQ(Item(9).forms[0], 1);
+
+    struct Kept {
+        const char *name;
+        int boy; // the owner's item and that of «иметь»
+        int have;
+        std::vector<Row> items;
+    };
+    const Kept kept[] = {
+        {"a numeral under a negation",
+         1,
+         3,
+         {{Code("n"), RU("мальчик#"), {{5, 1}}},
+          {Code("v", {{1, '2'}}), RU("не#")},
+          {Code("v"), RU("име#"), {{634, 3}}},
+          {Code("h", {{4, '2'}}), RU("дв#"), {{306, 2}}},
+          {Code("n"), RU("собак#"), {{9, 8}}},
+          {Code("."), ".#"}}},
+        {"a question word before a statement",
+         2,
+         3,
+         {{Code("d"), RU("почему#")},
+          {Code("n"), RU("мальчик#"), {{5, 1}}},
+          {Code("v"), RU("име#"), {{634, 3}}},
+          {Code("n"), RU("собак#"), {{9, 4}}},
+          {Code("?"), "?#"}}},
+        {"«и» before no noun",
+         1,
+         2,
+         {{Code("n"), RU("мальчик#"), {{5, 1}}},
+          {Code("v"), RU("име#"), {{634, 3}}},
+          {Code("n"), RU("собак#"), {{9, 4}}},
+          {Code("c"), RU("и#")},
+          {Code("d"), RU("здесь#")},
+          {Code("."), ".#"}}},
+    };
+    for (const Kept &c : kept) {
+        ItemsFrom(c.items);
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(c.boy), RU("мальчик#")) << c.name;
+        EXPECT_EQ(Item(c.boy).forms[0], 1) << c.name;
+        EXPECT_EQ(TextOf(c.have), RU("име#")) << c.name;
+    }
+}
+
 // "Is the window open?": a question of present "be", a nominative subject and an adjective in
 // its full nominative takes the short form of the subject's gender and number; a colour, a past
 // "be", a statement and another form keep the adjective as it is.

@@ -670,8 +670,9 @@ namespace {
 
 // "The children read books yesterday.": a verb whose past is spelt as its present takes the
 // past (code '9' at position 3, the past form) after its subject in a sentence with a word of
-// past time; a present sentence, "will" before it, a past time in the next sentence and "last"
-// at the sentence end keep the present.
+// past time, or after a subject in the third person singular that opens the sentence; a present
+// sentence, "will" before it, a past time in the next sentence, "last" at the sentence end, "she"
+// after "does" and a noun that does not open the sentence keep the present.
 TEST_F(HomographRules, ASamePastSpellingBesideAPastTimeIsThePast) {
     const std::string present = R(platform::oem866("щ"));
     const std::string read = "read v00" + present + " " + R(platform::oem866("чита#")) + " 401/2";
@@ -683,6 +684,10 @@ TEST_F(HomographRules, ASamePastSpellingBesideAPastTimeIsThePast) {
     const std::string childrenDump = "children:n:" + R(platform::oem866("дет")) + "/78/7";
     const std::string yesterday = "yesterday d " + R(platform::oem866("вчера#")) + " 32000/0";
     const std::string yesterdayDump = "yesterday:d:" + R(platform::oem866("вчера")) + "/32000/0";
+    const std::string she = "she m00e3mp " + R(platform::oem866("она#")) + " 251/1";
+    const std::string sheDump = "she:m00e3mp:" + R(platform::oem866("она")) + "/251/1";
+    const std::string girl = "girl n00e " + R(platform::oem866("девоч#")) + " 39/1";
+    const std::string girlDump = "girl:n00e:" + R(platform::oem866("девоч")) + "/39/1";
     const std::string stop = ". . .# 32000/0 Z";
     const std::string stopDump = ".:.:./32000/0";
     Check(
@@ -719,6 +724,29 @@ TEST_F(HomographRules, ASamePastSpellingBesideAPastTimeIsThePast) {
              {children, read, "last d x# 32000/0", stop},
              1,
              {childrenDump, readPresent, "last:d:x/32000/0", stopDump},
+             1},
+            // Without a past time: after "he", "she", "it" or a singular noun that opens the
+            // sentence the present would be spelt "puts", "reads".
+            {"after she at the start",
+             {she, put, stop},
+             1,
+             {sheDump, "put:v009:/457/101", stopDump},
+             1},
+            {"after a singular noun with its article",
+             {"the t # 32000/0", girl, read, stop},
+             1,
+             {"the:t:/32000/0", girlDump, readPast, stopDump},
+             1},
+            {"after she in a question of does",
+             {"does v x# 32000/0", she, read, stop},
+             1,
+             {"does:v:x/32000/0", sheDump, readPresent, stopDump},
+             1},
+            {"after a singular noun that does not open the sentence",
+             {"i m " + R(platform::oem866("я#")) + " 257/1", "saw v x# 32000/0", girl, read, stop},
+             1,
+             {"i:m:" + R(platform::oem866("я")) + "/257/1", "saw:v:x/32000/0", girlDump,
+              readPresent, stopDump},
              1},
         });
 }

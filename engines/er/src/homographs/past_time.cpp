@@ -1,6 +1,7 @@
 // A verb whose past is spelt as its present ("read", "cut", "put") is the past beside a word of
-// past time in its sentence ("yesterday", "ago", "last week"): the dictionary holds one entry for
-// both spellings, looked up as the present.
+// past time in its sentence ("yesterday", "ago", "last week") or after a subject in the third
+// person singular that opens the sentence ("She put the milk"): the dictionary holds one entry
+// for both spellings, looked up as the present.
 #include "homograph_rules.h"
 
 #include "code_positions.h"
@@ -53,6 +54,24 @@ bool NamesPastTime(const rupair::WordList &words, int k) {
     return !Equal(text, "last") || (k < words.GetCount() && !IsSentenceEnd(*words.Node(k + 1)));
 }
 
+// The subject in the third person singular opens the sentence right before word k: "he",
+// "she" or "it", or a singular noun after at most an article, determiners and adjectives. Its
+// present would be "puts", "reads", "cuts", so the bare spelling after it is the past ("She put
+// the milk in the fridge").
+bool SingularThirdPersonOpensBefore(const rupair::WordList &words, int start, int k) {
+    const char *subject = words.Node(k - 1)->codeString.data();
+    const bool pronoun = subject[kCodeClass] == 'm' && subject[3] == 'e' && subject[4] == '3';
+    const bool noun = subject[kCodeClass] == 'n' && (subject[3] == 'e' || subject[3] == 's');
+    if (!pronoun && !noun)
+        return false;
+    for (int w = start; w < k - 1; ++w) {
+        const char c = words.Node(w)->codeString[kCodeClass];
+        if (pronoun || (c != 't' && c != 's' && c != 'a'))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void UsePastOfSameSpelling(TranslationContext &context) {
@@ -66,11 +85,13 @@ void UsePastOfSameSpelling(TranslationContext &context) {
         bool past = false;
         while (end <= count && !IsSentenceEnd(*words.Node(end)))
             past = NamesPastTime(words, end++) || past;
-        for (int k = start + 1; past && k < end; ++k) {
+        for (int k = start + 1; k < end; ++k) {
             rupair::WordNode &verb = *words.Node(k);
             const char before = words.Node(k - 1)->codeString[kCodeClass];
             if (verb.codeString[kCodeClass] != 'v' || verb.codeString[3] != present ||
                 (before != 'n' && before != 'm'))
+                continue;
+            if (!past && !SingularThirdPersonOpensBefore(words, start, k))
                 continue;
             for (const SamePast &same : kSamePasts) {
                 if (!Equal(verb.tokenText.data(), same.word))

@@ -816,6 +816,50 @@ std::int16_t NominativeOfAccusative(std::int16_t paradigm, std::int16_t form) {
     return 0;
 }
 
+// The genitive of a nominative or accusative form code, as a negated thing takes it («нет
+// собаки», «нет новой машины»); a genitive stays as it is; 0 for any other form.
+std::int16_t GenitiveOfThing(std::int16_t paradigm, std::int16_t form) {
+    if (paradigm >= 1 && paradigm <= 300) {
+        switch (form) {
+        case 1:
+        case 4:
+        case 2:
+            return 2;
+        case 7:
+        case 10:
+        case 8:
+            return 8;
+        default:
+            return 0;
+        }
+    }
+    if (paradigm > 300 && paradigm <= 400) {
+        switch (form) {
+        case 1:
+        case 2:
+        case 4:
+        case 5:
+            return 2;
+        case 8:
+        case 9:
+        case 11:
+            return 9;
+        case 14:
+        case 15:
+        case 17:
+            return 15;
+        case 20:
+        case 21:
+        case 23:
+        case 24:
+            return 21;
+        default:
+            return 0;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
@@ -825,8 +869,12 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         return c != 0 && set.find(c) != std::string_view::npos;
     };
     const auto empty = [&](int k) { return std::strcmp(ReadItem(context, k).text, "#") == 0; };
+    const auto opens = [&](int k) { return k == 1 || in(cls(k - 1), ".!?;"); };
     for (int start = 1; start < count; ++start) {
-        if (start > 1 && !in(cls(start - 1), ".!?;"))
+        // A question word may stand before the owner of a question of "do" ("Why does your
+        // brother have a car?" «Почему у вашего брата есть машина?»).
+        const bool afterQuestionWord = !opens(start) && cls(start - 1) == 'd' && opens(start - 1);
+        if (!opens(start) && !afterQuestionWord)
             continue;
         // The owner: an article, determiners and adjectives at most, then its noun in the
         // nominative.
@@ -858,6 +906,19 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
                            ReadItem(context, verb).code[1] == '2';
         if (would || asked)
             ++verb;
+        // "does not have", "doesn't have", "did not have": the word of "do" carries «не» and
+        // "not" is left empty; the owner has none of the thing («У мальчика нет собаки»).
+        int negation = 0;
+        if (!would && !asked && verb < count && cls(verb) == 'v' &&
+            ReadItem(context, verb).code[1] == '2' &&
+            std::strcmp(ReadItem(context, verb).text, Ru("не#").data()) == 0) {
+            negation = verb++;
+            if (verb < count && cls(verb) == 'f' &&
+                std::strcmp(ReadItem(context, verb).text, "@#") == 0)
+                ++verb;
+        }
+        if (afterQuestionWord && !asked)
+            continue;
         const SentenceItem &have = ReadItem(context, verb);
         if (verb >= count || have.code[kCodeClass] != 'v' || have.paradigms[0] != 634)
             continue;
@@ -868,23 +929,52 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         const bool past = would || have.code[3] == 'p';
         // The thing owned: an article, a numeral of two or more, adjectives and its noun, up to
         // the full stop or «!».
+        // The case the words of the thing take: the nominative of the subject of «есть», or
+        // the genitive after «нет».
+        const auto caseOf = [&](int at) {
+            const SentenceItem &item = ReadItem(context, at);
+            return negation != 0 ? GenitiveOfThing(item.paradigms[0], item.forms[0])
+                                 : NominativeOfAccusative(item.paradigms[0], item.forms[0]);
+        };
+        // A noun group of the thing from o on: an article, adjectives and its noun; the noun's
+        // index, or 0.
+        const auto nounGroup = [&](int o) {
+            if (o < count && cls(o) == 't' && empty(o))
+                ++o;
+            while (o < count && cls(o) == 'a' && ReadItem(context, o).paradigms[1] == 0 &&
+                   caseOf(o) != 0)
+                ++o;
+            return o < count && cls(o) == 'n' && ReadItem(context, o).paradigms[1] == 0 &&
+                           caseOf(o) != 0
+                       ? o
+                       : 0;
+        };
         int o = verb + 1;
         if (o < count && cls(o) == 't' && empty(o))
             ++o;
+        // "any" after a negation has no word («нет денег»).
+        int any = 0;
+        if (negation != 0 && o < count && cls(o) == 's' && ReadItem(context, o).paradigms[0] == 309)
+            any = o++;
         int numeral = 0;
         if (o < count && cls(o) == 'h' && ReadItem(context, o).paradigms[1] == 0 &&
             ReadItem(context, o).code[4] != '1')
             numeral = o++;
+        if (numeral != 0 && negation != 0)
+            continue;
         const int firstAttribute = o;
-        while (o < count && cls(o) == 'a' && ReadItem(context, o).paradigms[1] == 0 &&
-               NominativeOfAccusative(ReadItem(context, o).paradigms[0],
-                                      ReadItem(context, o).forms[0]) != 0)
-            ++o;
-        const int thing = o;
-        if (thing >= count || cls(thing) != 'n' || ReadItem(context, thing).paradigms[1] != 0 ||
-            NominativeOfAccusative(ReadItem(context, thing).paradigms[0],
-                                   ReadItem(context, thing).forms[0]) == 0 ||
-            !in(cls(thing + 1), asked ? "?" : ".!"))
+        const int thing = nounGroup(o);
+        if (thing == 0)
+            continue;
+        // A second thing joined by "and" («собака и кошка»), not after a numeral or a negation.
+        int last = thing;
+        if (numeral == 0 && negation == 0 && cls(thing + 1) == 'c' &&
+            std::strcmp(ReadItem(context, thing + 1).text, Ru("и#").data()) == 0) {
+            const int second = nounGroup(thing + 2);
+            if (second != 0)
+                last = second;
+        }
+        if (!in(cls(last + 1), asked ? "?" : ".!"))
             continue;
         // The owner in the genitive behind «у».
         for (int w = start; w <= owner; ++w) {
@@ -929,9 +1019,21 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         // The agreement digit of the noun's paradigm: 1 and 3 masculine, 5 and 6 feminine, 4
         // neuter, 2 plural only.
         const char digit = noun.code[10];
-        const char gender = in(digit, "56") ? 'f' : digit == '4' ? 'n' : digit == '2' ? 'p' : 'm';
-        for (int w = numeral != 0 ? numeral : firstAttribute; w <= thing; ++w) {
+        const char gender = last != thing     ? 'p'
+                            : in(digit, "56") ? 'f'
+                            : digit == '4'    ? 'n'
+                            : digit == '2'    ? 'p'
+                                              : 'm';
+        if (any != 0) {
+            SentenceItem *item = WritableItem(context, any);
+            rupair::CopyString("#", item->text, kItemTextLength);
+            item->paradigms[0] = kFixedTextParadigm;
+            item->forms[0] = 0;
+        }
+        for (int w = numeral != 0 ? numeral : firstAttribute; w <= last; ++w) {
             SentenceItem *item = WritableItem(context, w);
+            if (in(item->code[kCodeClass], "tc"))
+                continue;
             if (w == numeral) {
                 // A numeral declined as an adjective («два», «две») takes the noun's gender.
                 item->forms[0] = item->paradigms[0] <= 300 ? 1
@@ -942,7 +1044,7 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
                 // An adjective after a numeral is in the genitive plural («три красных мяча»).
                 item->forms[0] = 21;
             } else {
-                item->forms[0] = NominativeOfAccusative(item->paradigms[0], item->forms[0]);
+                item->forms[0] = caseOf(w);
             }
         }
         if (numeral != 0 && in(ReadItem(context, numeral).code[4], "234") && noun.forms[0] == 8) {
@@ -950,7 +1052,15 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
             WritableItem(context, thing)->forms[0] = 2;
         }
         SentenceItem *be = WritableItem(context, verb);
-        if (!past) {
+        if (negation != 0) {
+            // «нет» in the present; «не было» in the past, where «не» stays on the word of "did".
+            if (!past)
+                rupair::CopyString("#", WritableItem(context, negation)->text, kItemTextLength);
+            rupair::CopyString(past ? Ru("б#").data() : Ru("нет#").data(), be->text,
+                               kItemTextLength);
+            be->paradigms[0] = past ? std::int16_t{729} : kFixedTextParadigm;
+            be->forms[0] = past ? std::int16_t{9} : std::int16_t{0};
+        } else if (!past) {
             // A thing counted or described («четыре ребёнка», «длинные волосы») is what the
             // owner has, with no «есть», as the pronoun owners' phrases give it.
             const bool described = numeral != 0 || firstAttribute < thing;
@@ -967,7 +1077,7 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
                            : gender == 'n'                       ? 9
                                                                  : 7;
         }
-        start = thing;
+        start = last;
     }
 }
 
