@@ -212,8 +212,33 @@ TEST_F(RuEnTranslation, StatesAndShortFormsTakeTheirBe) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// The weather of «будет дождь», «был дождь», «шёл снег» has the subject "it", and «весь день»,
+// «всю ночь», «всё утро» are time words without an article at the clause end; «весь» before
+// any other noun is "the whole".
+TEST_F(RuEnTranslation, WeatherTakesItAndAllDayGoesLast) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Завтра будет дождь.", "Tomorrow it will rain."},
+        {"Вечером будет снег.", "In the evening it will snow."},
+        {"Вчера был дождь.", "Yesterday it rained."},
+        {"Весь день шёл дождь.", "All day it was raining."},
+        {"Весь день шел снег.", "All day it was snowing."},
+        {"Он весь день работал.", "He worked all day."},
+        {"Мы спали всю ночь.", "We slept all night."},
+        {"Она ждала его всё утро.", "She waited for him all morning."},
+        {"Весь город спит.", "The whole city sleeps."},
+        {"Он шёл домой.", "He went home."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // "speak" takes the language of «по-английски» as its object, and "well" and "badly" before the
-// verb go behind it and its object; after another verb "in" stays.
+// verb go behind it and its object, also in a clause that a comma and a conjunction open before
+// a subject of its own; after another verb "in" stays.
 TEST_F(RuEnTranslation, SpeakTakesTheLanguageAndWellGoesLast) {
     struct Case {
         std::string text;
@@ -225,6 +250,8 @@ TEST_F(RuEnTranslation, SpeakTakesTheLanguageAndWellGoesLast) {
         {"Мы говорим по-русски дома.", "We speak Russian at home."},
         {"Он плохо спит.", "He sleeps badly."},
         {"Она пишет по-русски.", "She writes in Russian."},
+        {"Она хорошо поёт, а он плохо танцует.", "She sings well, and he dances badly."},
+        {"Мы вчера гуляли, а они сидели дома.", "We walked yesterday, and they sat at home."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
@@ -504,6 +531,14 @@ TEST_F(RuEnTranslation, IsInDictKnowsComparativeStemsAndImperatives) {
                          "посмотрели посмотрев посмотри посмотрите посмотрю посмотришь");
     static constexpr auto kUnknown =
         platform::oem866("старшый меньша лучшим важней читайм посмотрет посмотрают");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
+// «весь», «вся», «всю» are full forms of their own, and so are «шёл» and its «е» spelling beside
+// the stem «ш» of the other past forms.
+TEST_F(RuEnTranslation, IsInDictKnowsVesAndTheFullFormsOfShyol) {
+    static constexpr auto kKnown = platform::oem866("весь вся всю шёл шел шла шли недалеко");
+    static constexpr auto kUnknown = platform::oem866("весью всья шёла недалек");
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 

@@ -54,11 +54,12 @@ void AddBeToWhereQuestion(TranslationContext &context);
 // with «есть» left out: the dictionary's «есть» goes in behind the owner, so that the owner
 // becomes the subject of "have" ("She has two daughters and a son.").
 void AddHaveToVerblessPossession(TranslationContext &context);
-// «Брат вчера был дома.»: a time word between the subject and the rest of a sentence of one
-// clause goes to the sentence end, where English puts it ("The brother was at home
-// yesterday."); so do "for a long time" («долго») and «много» before the verb, as "a lot"
-// ("He reads a lot."), and "well" and "badly" right before the verb ("He speaks English
-// well.").
+// «Брат вчера был дома.»: a time word between the subject and the rest of a clause goes to
+// the clause end, where English puts it ("The brother was at home yesterday.", "He worked all
+// day."); so do "for a long time" («долго») and «много» before the verb, as "a lot" ("He reads
+// a lot."), and "well" and "badly" right before the verb ("He speaks English well."). A clause
+// is a sentence, or a part of one that a comma and a conjunction open before a subject of its
+// own ("She sings well, and he dances badly.").
 void MoveTimeWordBehindClause(TranslationContext &context);
 // «Он говорит по-английски.»: the language after "speak" is its object, without the "in" that
 // «по-английски» takes after other verbs ("He speaks English.", "He writes in English.").
