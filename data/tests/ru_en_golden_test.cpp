@@ -207,6 +207,8 @@ TEST_F(RuEnTranslation, StatesAndShortFormsTakeTheirBe) {
         {"Летом здесь очень жарко.", "In summer it is very hot here."},
         {"Там было холодно.", "It was cold there."},
         {"Здесь тепло, и мы сидим дома.", "Here it is warm, and we sit at home."},
+        {"Завтра будет холодно и ветрено.", "Tomorrow it will be cold and windy."},
+        {"Летом здесь тепло и солнечно.", "In summer it is warm and sunny here."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
@@ -539,6 +541,17 @@ TEST_F(RuEnTranslation, IsInDictKnowsComparativeStemsAndImperatives) {
 TEST_F(RuEnTranslation, IsInDictKnowsVesAndTheFullFormsOfShyol) {
     static constexpr auto kKnown = platform::oem866("весь вся всю шёл шел шла шли недалеко");
     static constexpr auto kUnknown = platform::oem866("весью всья шёла недалек");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
+// «дача» (paradigm 43) and «командировка» (paradigm 58, «командировок») have every form of their
+// paradigms; the weather states and the forms of «опаздывать» are full forms.
+TEST_F(RuEnTranslation, IsInDictKnowsDachaKomandirovkaAndTheWeatherStates) {
+    static constexpr auto kKnown =
+        platform::oem866("дача дачи даче дачу дачей дач дачам дачами дачах командировка "
+                         "командировки командировке командировку командировкой командировок "
+                         "командировкам ветрено солнечно пасмурно опаздываю опаздывает опаздывали");
+    static constexpr auto kUnknown = platform::oem866("дачо дачов командировкай командировков");
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 

@@ -404,6 +404,13 @@ const char *AdverbBehindBe(const WordNode &node) {
     return degree->text.data();
 }
 
+// Whether the first English reading of node is the fixed text text.
+bool IsFixedText(const WordNode &node, const char *text) {
+    const ReadingVariant *english = rupair::GetReadingVariant(node, 0, 0);
+    return english != nullptr && english->paradigm == kFixedTextParadigm &&
+           std::strcmp(english->text.data(), text) == 0;
+}
+
 // 'p' for a past of «быть» ("was", "were"), 'f' for its future ("will"), else 0.
 char TenseOfBe(const WordNode &node) {
     if (WordClassOf(node) != 'v' || node.GetCount() != 1 || node.Reading(0)->GetCount() != 1)
@@ -442,8 +449,16 @@ void MovePlaceBehindState(TranslationContext &context) {
         if (p + 1 > count)
             continue;
         const WordNode &state = *context.words->Node(p);
+        if (WordClassOf(state) != 'd' || state.codeString[3] != 'p')
+            continue;
+        // A second state joined by "and" («тепло и солнечно»): the place goes behind both.
+        if (p + 3 <= count && IsFixedText(*context.words->Node(p + 1), "and") &&
+            WordClassOf(*context.words->Node(p + 1)) == 'c' &&
+            WordClassOf(*context.words->Node(p + 2)) == 'd' &&
+            context.words->Node(p + 2)->codeString[3] == 'p')
+            p += 2;
         const char end = WordClassOf(*context.words->Node(p + 1));
-        if (WordClassOf(state) != 'd' || state.codeString[3] != 'p' || (end != '.' && end != '!'))
+        if (end != '.' && end != '!')
             continue;
         for (int k = w; k < p; ++k)
             context.words->SwapItems(static_cast<std::int16_t>(k),
@@ -472,13 +487,24 @@ void AddItToStateAfterBe(TranslationContext &context) {
         if (p + 1 > count)
             continue;
         WordNode &state = *context.words->Node(p);
-        // A word of place that `MovePlaceBehindState` put behind the state may follow it.
+        // «Завтра будет холодно и ветрено.»: a second state joined by "and" ("Tomorrow it will be
+        // cold and windy.").
+        const auto isState = [](const WordNode &node) {
+            return WordClassOf(node) == 'd' && node.codeString[3] == 'p';
+        };
+        WordNode *second = nullptr;
         int e = p + 1;
+        if (e + 1 < count && WordClassOf(*context.words->Node(e)) == 'c' &&
+            IsFixedText(*context.words->Node(e), "and") && isState(*context.words->Node(e + 1))) {
+            second = context.words->Node(e + 1);
+            e += 2;
+        }
+        // A word of place that `MovePlaceBehindState` put behind the state may follow it.
+        const int place = e;
         if (e < count && WordClassOf(*context.words->Node(e)) == placeClass)
             ++e;
         const char end = WordClassOf(*context.words->Node(e));
-        if (WordClassOf(state) != 'd' || state.codeString[3] != 'p' ||
-            (end != '.' && end != '!' && end != ','))
+        if (!isState(state) || (end != '.' && end != '!' && end != ','))
             continue;
         ReadingVariant &english = *be.Reading(0)->Variant(0);
         english.paradigm = kFixedTextParadigm;
@@ -490,11 +516,13 @@ void AddItToStateAfterBe(TranslationContext &context) {
         // The state is a plain word behind "it was": it takes no "be" of its own, nor does a
         // word of place behind it.
         state.codeString[3] = '0';
-        if (e == p + 2) {
-            WordNode &place = *context.words->Node(p + 1);
-            place.codeString.fill('0');
-            place.codeString[0] = 'd';
-            place.codeString[kClassPos] = 'd';
+        if (second != nullptr)
+            second->codeString[3] = '0';
+        if (e == place + 1) {
+            WordNode &word = *context.words->Node(place);
+            word.codeString.fill('0');
+            word.codeString[0] = 'd';
+            word.codeString[kClassPos] = 'd';
         }
         w = p;
     }

@@ -1570,6 +1570,40 @@ TEST_F(VerbTransfer, TenseOfBeBeforeAStateTakesIt) {
 namespace rexlat::testing {
 namespace {
 
+// «Завтра будет холодно и ветрено.»: two states joined by "and" take one "it will be", and
+// neither keeps its predicate letter; after "and" anything but a state leaves the words.
+TEST_F(VerbTransfer, TwoStatesJoinedByAndTakeOneIt) {
+    struct Case {
+        const char *name;
+        const char *second;     // code of the word after "and", class first
+        const char *beText;     // the English of «будет» after the step
+        const char *secondCode; // positions 0-3 of the word after "and" after the step
+    };
+    const Case cases[] = {
+        {"a second state", "d00p", "it will be/32000/0", "d000"},
+        {"a verb", "v3re", "will/32000/0", "v3re"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add("j0", 'j', {{{kFixedText, "tomorrow", 0}}});
+        Add("v3fe0b", 'v', {{{kFixedText, "will", 0}}});
+        Add("d00p", 'd', {{{kFixedText, "cold", 0}}});
+        Add("c", 'c', {{{kFixedText, "and", 0}}});
+        Add(c.second, c.second[0], {{{kFixedText, "windy", 0}}});
+        AddFixed('.', ".");
+        AddItToStateAfterBe(context);
+        EXPECT_EQ(Shape(2), c.beText);
+        EXPECT_EQ(Code(5, 0, 4), c.secondCode);
+    }
+}
+
+} // namespace
+} // namespace rexlat::testing
+
+namespace rexlat::testing {
+namespace {
+
 // The "be" a short form carries as the first part of its reading: a degree word or a middle
 // adverb before it goes behind that "be", a past or future of «быть» before it (past a degree
 // word) takes its place; another adverb, a "be" with a text of its own and a verb's reading
@@ -1667,6 +1701,12 @@ TEST_F(VerbTransfer, PlaceGoesBehindTheState) {
         {"a comma after the state",
          {{place, "here"}, {"d00p", "warm"}, {",", ","}, {"m11p", "we"}, {".", "."}},
          "here warm , we ."},
+        {"behind two states joined by and",
+         {{place, "here"}, {"d00p", "warm"}, {"c", "and"}, {"d00p", "sunny"}, {".", "."}},
+         "warm and sunny here ."},
+        {"a state and a verb joined by and",
+         {{place, "here"}, {"d00p", "warm"}, {"c", "and"}, {"v3re", "sleeps"}, {".", "."}},
+         "here warm and sleeps ."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
