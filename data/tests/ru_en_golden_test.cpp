@@ -238,6 +238,23 @@ TEST_F(RuEnTranslation, WeatherTakesItAndAllDayGoesLast) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// «больше не» before a verb is a negated word of the verb network: the verb takes "not", and "any
+// more" goes behind the group; an adverb of the second slot before the verb keeps its place.
+TEST_F(RuEnTranslation, NegatedWordGoesBehindTheGroup) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Он больше не может работать.", "He cannot work any more."},
+        {"Я больше не работаю.", "I do not work any more."},
+        {"Она больше не спит.", "She does not sleep any more."},
+        {"Я тоже читаю.", "I also read."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // "speak" takes the language of «по-английски» as its object, and "well" and "badly" before the
 // verb go behind it and its object, also in a clause that a comma and a conjunction open before
 // a subject of its own; after another verb "in" stays.

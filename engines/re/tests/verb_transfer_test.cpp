@@ -1203,6 +1203,28 @@ TEST_F(SampleVerbNetwork, ConditionalParticleAfterTheVerb) {
     EXPECT_EQ(Walk(), "he/32000/0 would/32000/0+rea/950/1 ./32000/0");
 }
 
+// «Я больше не работаю.», «Он больше не может работать.»: a negated word ('g' at code position
+// 6, the phrase «больше не») starts a group; its verb takes "not", and the word goes behind the
+// group ("I do not work any more.", "He cannot work any more.").
+TEST_F(SampleVerbNetwork, NegatedWordGivesNotAndGoesBehindTheGroup) {
+    const auto anyMore = [this] { Add("d00000g", 'd', {{{kFixedText, "any more", 0}}}); };
+    // A verb that takes no object ('0' at code position 6).
+    AddFixed('m', "I");
+    anyMore();
+    Add("v1re00000", 'v', {{{kVerbParadigm, "work", 1}}}, "x");
+    AddFixed('.', ".");
+    EXPECT_EQ(Walk(), "I/32000/0 d/922/1+not/32000/0+work/950/1 any more/32000/0 ./32000/0");
+
+    context.words = std::make_unique<rupair::WordList>();
+    context.syntax.slots = RoleSlots{};
+    AddFixed('m', "he");
+    anyMore();
+    Add("v3re0m", 'v', {{{kFixedText, "can", 0}}}, "x");
+    Read(1, 'i');
+    AddFixed('.', ".");
+    EXPECT_EQ(Walk(), "he/32000/0 cannot/32000/0 rea/950/1 any more/32000/0 ./32000/0");
+}
+
 // The question particle goes to the start of the clause; a governing verb
 // keeps "to" from its infinitive; an adverb of manner stays before the verb.
 TEST_F(SampleVerbNetwork, QuestionGoverningVerbAndAdverb) {
