@@ -239,7 +239,8 @@ TEST_F(RuEnTranslation, WeatherTakesItAndAllDayGoesLast) {
 }
 
 // «больше не» before a verb is a negated word of the verb network: the verb takes "not", and "any
-// more" goes behind the group; an adverb of the second slot before the verb keeps its place.
+// more" goes behind the group; an adverb of the second slot before the verb keeps its place,
+// and after a governing verb it is the group's.
 TEST_F(RuEnTranslation, NegatedWordGoesBehindTheGroup) {
     struct Case {
         std::string text;
@@ -250,6 +251,25 @@ TEST_F(RuEnTranslation, NegatedWordGoesBehindTheGroup) {
         {"Я больше не работаю.", "I do not work any more."},
         {"Она больше не спит.", "She does not sleep any more."},
         {"Я тоже читаю.", "I also read."},
+        {"Мы можем тоже помочь.", "We can also help."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// «учёный» is a word of the noun and adjective class: after the modifier «весьма» the adjective
+// network makes it the adjective of its noun's group, and elsewhere the class rules make it the
+// noun.
+TEST_F(RuEnTranslation, NounAndAdjectiveWordIsTheAdjectiveAfterAModifier) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Весьма учёный человек живёт здесь.", "The very learned man lives here."},
+        {"Весьма учёные люди живут здесь.", "The very learned people live here."},
+        {"Учёный работает.", "The scientist works."},
+        {"Ученые работают.", "The scientists work."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
