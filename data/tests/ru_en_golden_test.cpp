@@ -275,6 +275,24 @@ TEST_F(RuEnTranslation, NounAndAdjectiveWordIsTheAdjectiveAfterAModifier) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A past or future of «быть» after time words before a noun group in the nominative that ends
+// the sentence is the existential "there was"; a subject before it keeps "be" as its verb.
+TEST_F(RuEnTranslation, BeBeforeANounGroupIsThereWas) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Вчера был сильный ветер.", "Yesterday there was a strong wind."},
+        {"Завтра будет экзамен.", "Tomorrow there will be an exam."},
+        {"Вчера были гости.", "Yesterday there were guests."},
+        {"Вчера была хорошая погода.", "Yesterday there was good weather."},
+        {"Вчера брат был дома.", "Yesterday the brother was at home."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // "speak" takes the language of «по-английски» as its object, and "well" and "badly" before the
 // verb go behind it and its object, also in a clause that a comma and a conjunction open before
 // a subject of its own; after another verb "in" stays.

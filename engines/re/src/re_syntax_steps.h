@@ -95,6 +95,10 @@ void AddItToStateAfterBe(TranslationContext &context);
 // clause without a subject goes behind the state, where English puts it ("In summer it is very
 // hot here."); the place word would otherwise take the "be" as a predicate of its own.
 void MovePlaceBehindState(TranslationContext &context);
+// «Вчера был сильный ветер.», «Завтра будет экзамен.»: a past or future of «быть» after time words
+// only, before a noun group in the nominative that ends the sentence, is the existential "there
+// was", "there were" or "there will be" of that noun ("Yesterday there was a strong wind.").
+void AddThereToBeBeforeNoun(TranslationContext &context);
 // The "be" that a short adjective carries: after a past or future of «быть» it goes («Книга была
 // интересна.» "The book was interesting.", «… будет …» "will be interesting"), and a degree
 // word or a time adverb of the middle place («очень» "very", «уже» "already") right before the

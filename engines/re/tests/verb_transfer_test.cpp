@@ -1626,6 +1626,72 @@ TEST_F(VerbTransfer, TwoStatesJoinedByAndTakeOneIt) {
 namespace rexlat::testing {
 namespace {
 
+// «Вчера был праздник.»: a past or future of «быть» after time words, before a nominative noun
+// group that ends the sentence, is "there was a" / "there were" / "there will be an" of that
+// group; a mass noun takes no "a", and a subject, a question, a case other than the nominative
+// or a be that does not agree in number keep the words.
+TEST_F(VerbTransfer, BeBeforeANounGroupIsThereWas) {
+    struct Word {
+        std::string code; // class first
+        Reading reading;
+    };
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        int be;           // the be word, 0 where nothing changes
+        const char *text; // its English after the step
+    };
+    const Word yesterday{"j0", {{kFixedText, "yesterday", 0}}};
+    const Word was{"v3pm00000", {{kBe, "", 4}}};
+    const Word were{"v0pp00000", {{kBe, "", 5}}};
+    const Word will{"v3fe0b", {{kFixedText, "will", 0}}};
+    const Word holiday{"n10m000000", {{kNounParadigm, "holiday", 1}}};
+    const Word exam{"n10m000000", {{kNounParadigm, "exam", 1}}};
+    const Word guests{"n10p000000", {{kNounParadigm, "guest", 1}}};
+    const Word snow{"n10m000q00", {{kNounParadigm, "snow", 1}}};
+    const Word strong{"a10m000000", {{kFixedText, "strong", 0}}};
+    const Word brotherGenitive{"n20m000000", {{kNounParadigm, "brother", 1}}};
+    const Word he{"m13m", {{kFixedText, "he", 0}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Word question{"?", {{kFixedText, "?", 0}}};
+    const Case cases[] = {
+        {"a past after a time word", {yesterday, was, holiday, stop}, 2, "there was a"},
+        {"at the sentence start", {was, strong, holiday, stop}, 1, "there was a"},
+        {"a vowel after it", {yesterday, will, exam, stop}, 2, "there will be an"},
+        {"a plural", {yesterday, were, guests, stop}, 2, "there were"},
+        {"a mass noun", {yesterday, was, snow, stop}, 2, "there was"},
+        {"a plural after a singular be", {yesterday, was, guests, stop}, 0, ""},
+        {"a question", {yesterday, was, holiday, question}, 0, ""},
+        {"a genitive", {yesterday, was, brotherGenitive, stop}, 0, ""},
+        {"a subject before it", {he, was, holiday, stop}, 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        for (const Word &word : c.words)
+            Add(word.code, word.code[0], {word.reading});
+        std::vector<std::string> before;
+        for (int w = 1; w <= Count(); ++w)
+            before.push_back(Shape(w) + " " + Code(w, 0, 4));
+        AddThereToBeBeforeNoun(context);
+        for (int w = 1; w <= Count(); ++w) {
+            if (w == c.be) {
+                EXPECT_EQ(Shape(w), std::string(c.text) + "/32000/0");
+                EXPECT_EQ(ClassOf(w), 'd');
+            } else {
+                EXPECT_EQ(Shape(w) + " " + Code(w, 0, 4), before[static_cast<std::size_t>(w - 1)])
+                    << w;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace rexlat::testing
+
+namespace rexlat::testing {
+namespace {
+
 // The "be" a short form carries as the first part of its reading: a degree word or a middle
 // adverb before it goes behind that "be", a past or future of «быть» before it (past a degree
 // word) takes its place; another adverb, a "be" with a text of its own and a verb's reading
