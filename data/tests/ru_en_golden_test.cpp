@@ -207,13 +207,95 @@ TEST_F(RuEnTranslation, StatesAndShortFormsTakeTheirBe) {
         {"Летом здесь очень жарко.", "In summer it is very hot here."},
         {"Там было холодно.", "It was cold there."},
         {"Здесь тепло, и мы сидим дома.", "Here it is warm, and we sit at home."},
+        {"Завтра будет холодно и ветрено.", "Tomorrow it will be cold and windy."},
+        {"Летом здесь тепло и солнечно.", "In summer it is warm and sunny here."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// The weather of «будет дождь», «был дождь», «шёл снег» has the subject "it", and «весь день»,
+// «всю ночь», «всё утро» are time words without an article at the clause end; «весь» before
+// any other noun is "the whole".
+TEST_F(RuEnTranslation, WeatherTakesItAndAllDayGoesLast) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Завтра будет дождь.", "Tomorrow it will rain."},
+        {"Вечером будет снег.", "In the evening it will snow."},
+        {"Вчера был дождь.", "Yesterday it rained."},
+        {"Весь день шёл дождь.", "All day it was raining."},
+        {"Весь день шел снег.", "All day it was snowing."},
+        {"Он весь день работал.", "He worked all day."},
+        {"Мы спали всю ночь.", "We slept all night."},
+        {"Она ждала его всё утро.", "She waited for him all morning."},
+        {"Весь город спит.", "The whole city sleeps."},
+        {"Он шёл домой.", "He went home."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// «больше не» before a verb is a negated word of the verb network: the verb takes "not", and "any
+// more" goes behind the group; an adverb of the second slot before the verb keeps its place,
+// and after a governing verb it is the group's.
+TEST_F(RuEnTranslation, NegatedWordGoesBehindTheGroup) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Он больше не может работать.", "He cannot work any more."},
+        {"Я больше не работаю.", "I do not work any more."},
+        {"Она больше не спит.", "She does not sleep any more."},
+        {"Я тоже читаю.", "I also read."},
+        {"Мы можем тоже помочь.", "We can also help."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// «учёный» is a word of the noun and adjective class: after the modifier «весьма» the adjective
+// network makes it the adjective of its noun's group, and elsewhere the class rules make it the
+// noun.
+TEST_F(RuEnTranslation, NounAndAdjectiveWordIsTheAdjectiveAfterAModifier) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Весьма учёный человек живёт здесь.", "The very learned man lives here."},
+        {"Весьма учёные люди живут здесь.", "The very learned people live here."},
+        {"Учёный работает.", "The scientist works."},
+        {"Ученые работают.", "The scientists work."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A past or future of «быть» after time words before a noun group in the nominative that ends
+// the sentence is the existential "there was"; a subject before it keeps "be" as its verb.
+TEST_F(RuEnTranslation, BeBeforeANounGroupIsThereWas) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Вчера был сильный ветер.", "Yesterday there was a strong wind."},
+        {"Завтра будет экзамен.", "Tomorrow there will be an exam."},
+        {"Вчера были гости.", "Yesterday there were guests."},
+        {"Вчера была хорошая погода.", "Yesterday there was good weather."},
+        {"Вчера брат был дома.", "Yesterday the brother was at home."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
 // "speak" takes the language of «по-английски» as its object, and "well" and "badly" before the
-// verb go behind it and its object; after another verb "in" stays.
+// verb go behind it and its object, also in a clause that a comma and a conjunction open before
+// a subject of its own; after another verb "in" stays.
 TEST_F(RuEnTranslation, SpeakTakesTheLanguageAndWellGoesLast) {
     struct Case {
         std::string text;
@@ -225,6 +307,8 @@ TEST_F(RuEnTranslation, SpeakTakesTheLanguageAndWellGoesLast) {
         {"Мы говорим по-русски дома.", "We speak Russian at home."},
         {"Он плохо спит.", "He sleeps badly."},
         {"Она пишет по-русски.", "She writes in Russian."},
+        {"Она хорошо поёт, а он плохо танцует.", "She sings well, and he dances badly."},
+        {"Мы вчера гуляли, а они сидели дома.", "We walked yesterday, and they sat at home."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
@@ -504,6 +588,25 @@ TEST_F(RuEnTranslation, IsInDictKnowsComparativeStemsAndImperatives) {
                          "посмотрели посмотрев посмотри посмотрите посмотрю посмотришь");
     static constexpr auto kUnknown =
         platform::oem866("старшый меньша лучшим важней читайм посмотрет посмотрают");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
+// «весь», «вся», «всю» are full forms of their own, and so are «шёл» and its «е» spelling beside
+// the stem «ш» of the other past forms.
+TEST_F(RuEnTranslation, IsInDictKnowsVesAndTheFullFormsOfShyol) {
+    static constexpr auto kKnown = platform::oem866("весь вся всю шёл шел шла шли недалеко");
+    static constexpr auto kUnknown = platform::oem866("весью всья шёла недалек");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
+// «дача» (paradigm 43) and «командировка» (paradigm 58, «командировок») have every form of their
+// paradigms; the weather states and the forms of «опаздывать» are full forms.
+TEST_F(RuEnTranslation, IsInDictKnowsDachaKomandirovkaAndTheWeatherStates) {
+    static constexpr auto kKnown =
+        platform::oem866("дача дачи даче дачу дачей дач дачам дачами дачах командировка "
+                         "командировки командировке командировку командировкой командировок "
+                         "командировкам ветрено солнечно пасмурно опаздываю опаздывает опаздывали");
+    static constexpr auto kUnknown = platform::oem866("дачо дачов командировкай командировков");
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 

@@ -15,6 +15,7 @@
 #include "rupair/strings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -404,6 +405,25 @@ const char *AdverbBehindBe(const WordNode &node) {
     return degree->text.data();
 }
 
+// Whether the first English reading of node is the fixed text text.
+bool IsFixedText(const WordNode &node, const char *text) {
+    const ReadingVariant *english = rupair::GetReadingVariant(node, 0, 0);
+    return english != nullptr && english->paradigm == kFixedTextParadigm &&
+           std::strcmp(english->text.data(), text) == 0;
+}
+
+// Whether an English word takes "an": it begins with a vowel sound (a vowel letter, but not the
+// "you" sound of "uni…", "use…", "eu…").
+bool StartsWithVowelSound(std::string_view word) {
+    if (word.empty())
+        return false;
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+    if (word.starts_with("uni") || word.starts_with("use") || word.starts_with("usu") ||
+        word.starts_with("eu"))
+        return false;
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || word.starts_with("hour");
+}
+
 // 'p' for a past of «быть» ("was", "were"), 'f' for its future ("will"), else 0.
 char TenseOfBe(const WordNode &node) {
     if (WordClassOf(node) != 'v' || node.GetCount() != 1 || node.Reading(0)->GetCount() != 1)
@@ -442,8 +462,16 @@ void MovePlaceBehindState(TranslationContext &context) {
         if (p + 1 > count)
             continue;
         const WordNode &state = *context.words->Node(p);
+        if (WordClassOf(state) != 'd' || state.codeString[3] != 'p')
+            continue;
+        // A second state joined by "and" («тепло и солнечно»): the place goes behind both.
+        if (p + 3 <= count && IsFixedText(*context.words->Node(p + 1), "and") &&
+            WordClassOf(*context.words->Node(p + 1)) == 'c' &&
+            WordClassOf(*context.words->Node(p + 2)) == 'd' &&
+            context.words->Node(p + 2)->codeString[3] == 'p')
+            p += 2;
         const char end = WordClassOf(*context.words->Node(p + 1));
-        if (WordClassOf(state) != 'd' || state.codeString[3] != 'p' || (end != '.' && end != '!'))
+        if (end != '.' && end != '!')
             continue;
         for (int k = w; k < p; ++k)
             context.words->SwapItems(static_cast<std::int16_t>(k),
@@ -472,13 +500,24 @@ void AddItToStateAfterBe(TranslationContext &context) {
         if (p + 1 > count)
             continue;
         WordNode &state = *context.words->Node(p);
-        // A word of place that `MovePlaceBehindState` put behind the state may follow it.
+        // «Завтра будет холодно и ветрено.»: a second state joined by "and" ("Tomorrow it will be
+        // cold and windy.").
+        const auto isState = [](const WordNode &node) {
+            return WordClassOf(node) == 'd' && node.codeString[3] == 'p';
+        };
+        WordNode *second = nullptr;
         int e = p + 1;
+        if (e + 1 < count && WordClassOf(*context.words->Node(e)) == 'c' &&
+            IsFixedText(*context.words->Node(e), "and") && isState(*context.words->Node(e + 1))) {
+            second = context.words->Node(e + 1);
+            e += 2;
+        }
+        // A word of place that `MovePlaceBehindState` put behind the state may follow it.
+        const int place = e;
         if (e < count && WordClassOf(*context.words->Node(e)) == placeClass)
             ++e;
         const char end = WordClassOf(*context.words->Node(e));
-        if (WordClassOf(state) != 'd' || state.codeString[3] != 'p' ||
-            (end != '.' && end != '!' && end != ','))
+        if (!isState(state) || (end != '.' && end != '!' && end != ','))
             continue;
         ReadingVariant &english = *be.Reading(0)->Variant(0);
         english.paradigm = kFixedTextParadigm;
@@ -490,13 +529,68 @@ void AddItToStateAfterBe(TranslationContext &context) {
         // The state is a plain word behind "it was": it takes no "be" of its own, nor does a
         // word of place behind it.
         state.codeString[3] = '0';
-        if (e == p + 2) {
-            WordNode &place = *context.words->Node(p + 1);
-            place.codeString.fill('0');
-            place.codeString[0] = 'd';
-            place.codeString[kClassPos] = 'd';
+        if (second != nullptr)
+            second->codeString[3] = '0';
+        if (e == place + 1) {
+            WordNode &word = *context.words->Node(place);
+            word.codeString.fill('0');
+            word.codeString[0] = 'd';
+            word.codeString[kClassPos] = 'd';
         }
         w = p;
+    }
+}
+
+void AddThereToBeBeforeNoun(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    for (int w = 1; w + 2 <= count; ++w) {
+        WordNode &be = *context.words->Node(w);
+        if (WordClassOf(be) != 'v' || be.GetCount() != 1 || be.Reading(0)->GetCount() != 1)
+            continue;
+        const char tense = TenseOfBe(be);
+        if (tense == 0 || !OnlyTimeWordsBefore(context, w) ||
+            (w > 1 && WordClassOf(*context.words->Node(w - 1)) != 'j'))
+            continue;
+        // After it: attributes that agree with their noun, the noun in the nominative, and the
+        // end of the sentence.
+        int n = w + 1;
+        const auto nominative = [&](int k) {
+            const char c = context.words->Node(k)->codeString[rupair::ru::kCase];
+            return c == '1' || c == 'v';
+        };
+        while (n < count && WordClassOf(*context.words->Node(n)) == 'a' && nominative(n))
+            ++n;
+        if (n + 1 > count)
+            continue;
+        WordNode &noun = *context.words->Node(n);
+        const char end = WordClassOf(*context.words->Node(n + 1));
+        if (WordClassOf(noun) != 'n' || !nominative(n) || (end != '.' && end != '!'))
+            continue;
+        const char number = noun.codeString[rupair::ru::kGender];
+        const bool plural = number == 'p';
+        // The be agrees with the noun; «был сильный ветер» "there was a strong wind".
+        if (tense == 'p' && plural != (be.codeString[rupair::ru::kGender] == 'p'))
+            continue;
+        // A new thing: a singular that is no mass noun and has no article mark of its own
+        // takes "a" or "an" before the first word of its group ("there was a holiday", "there
+        // will be an exam"; "there was snow"). The group takes no article of its own there.
+        const char article = noun.codeString[rupair::ru::noun::kArticle];
+        const ReadingVariant *first = rupair::GetReadingVariant(*context.words->Node(w + 1), 0, 0);
+        const bool indefinite = !plural && noun.codeString[rupair::ru::noun::kMass] != 'q' &&
+                                article != 't' && article != 'z' && first != nullptr;
+        std::string there = tense == 'f' ? "there will be" : plural ? "there were" : "there was";
+        if (indefinite)
+            there += StartsWithVowelSound(first->text.data()) ? " an" : " a";
+        ReadingVariant &english = *be.Reading(0)->Variant(0);
+        english.paradigm = kFixedTextParadigm;
+        english.form = 0;
+        rupair::CopyString(there.c_str(), english.text.data(), rupair::kVariantTextLength);
+        be.codeString.fill('0');
+        be.codeString[0] = 'd';
+        be.codeString[kClassPos] = 'd';
+        w = n;
     }
 }
 

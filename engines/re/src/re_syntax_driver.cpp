@@ -304,6 +304,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     AddBeToPredicativeAdjective(context);
     MovePlaceBehindState(context);
     AddItToStateAfterBe(context);
+    AddThereToBeBeforeNoun(context);
     SettleBeOfShortForm(context);
     WalkVerbNetwork(context);
     AnalyzeSentenceWords(context);

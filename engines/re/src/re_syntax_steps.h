@@ -54,11 +54,12 @@ void AddBeToWhereQuestion(TranslationContext &context);
 // with «есть» left out: the dictionary's «есть» goes in behind the owner, so that the owner
 // becomes the subject of "have" ("She has two daughters and a son.").
 void AddHaveToVerblessPossession(TranslationContext &context);
-// «Брат вчера был дома.»: a time word between the subject and the rest of a sentence of one
-// clause goes to the sentence end, where English puts it ("The brother was at home
-// yesterday."); so do "for a long time" («долго») and «много» before the verb, as "a lot"
-// ("He reads a lot."), and "well" and "badly" right before the verb ("He speaks English
-// well.").
+// «Брат вчера был дома.»: a time word between the subject and the rest of a clause goes to
+// the clause end, where English puts it ("The brother was at home yesterday.", "He worked all
+// day."); so do "for a long time" («долго») and «много» before the verb, as "a lot" ("He reads
+// a lot."), and "well" and "badly" right before the verb ("He speaks English well."). A clause
+// is a sentence, or a part of one that a comma and a conjunction open before a subject of its
+// own ("She sings well, and he dances badly.").
 void MoveTimeWordBehindClause(TranslationContext &context);
 // «Он говорит по-английски.»: the language after "speak" is its object, without the "in" that
 // «по-английски» takes after other verbs ("He speaks English.", "He writes in English.").
@@ -94,6 +95,10 @@ void AddItToStateAfterBe(TranslationContext &context);
 // clause without a subject goes behind the state, where English puts it ("In summer it is very
 // hot here."); the place word would otherwise take the "be" as a predicate of its own.
 void MovePlaceBehindState(TranslationContext &context);
+// «Вчера был сильный ветер.», «Завтра будет экзамен.»: a past or future of «быть» after time words
+// only, before a noun group in the nominative that ends the sentence, is the existential "there
+// was", "there were" or "there will be" of that noun ("Yesterday there was a strong wind.").
+void AddThereToBeBeforeNoun(TranslationContext &context);
 // The "be" that a short adjective carries: after a past or future of «быть» it goes («Книга была
 // интересна.» "The book was interesting.", «… будет …» "will be interesting"), and a degree
 // word or a time adverb of the middle place («очень» "very", «уже» "already") right before the

@@ -618,7 +618,17 @@ bool IsClauseEndTimeWord(const WordNode &node) {
                                                   "tomorrow morning",
                                                   "tomorrow evening",
                                                   "for a long time",
-                                                  "a lot"};
+                                                  "a lot",
+                                                  "all day",
+                                                  "all night",
+                                                  "all morning",
+                                                  "all evening",
+                                                  "all week",
+                                                  "all month",
+                                                  "all year",
+                                                  "all summer",
+                                                  "all winter",
+                                                  "all the time"};
     const char c = WordClassOf(node);
     const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
     if ((c != 'j' && c != 'd') || node.GetCount() != 1 || first == nullptr ||
@@ -646,13 +656,24 @@ void MoveTimeWordBehindClause(TranslationContext &context) {
         return;
     const int count = context.words->GetCount();
     const auto classAt = [&](int w) { return WordClassOf(*context.words->Node(w)); };
+    // A clause ends at the sentence end, or at a comma and a conjunction that open a clause of
+    // a subject of its own («Она хорошо поёт, а он плохо танцует.» "She sings well, and he
+    // dances badly."); a clause that shares its subject («…, и пишет») goes on.
+    const auto opensClause = [&](int w) {
+        if (w + 2 > count || classAt(w) != ',' || classAt(w + 1) != 'c')
+            return false;
+        const char next = classAt(w + 2);
+        return next == 'n' || next == 'm' || next == 'a';
+    };
     int start = 1;
     while (start <= count) {
         int end = start;
-        while (end <= count && !IsSentenceEndClass(classAt(end)))
+        while (end <= count && !IsSentenceEndClass(classAt(end)) && !opensClause(end))
             ++end;
         if (end > count)
             return;
+        // The comma and the conjunction stay between the clauses.
+        const int next = IsSentenceEndClass(classAt(end)) ? end + 1 : end + 2;
         // The subject: a noun group or a pronoun that opens the sentence, after a time word
         // that may stand first («Вчера мы долго гуляли …»).
         int t = start;
@@ -682,7 +703,7 @@ void MoveTimeWordBehindClause(TranslationContext &context) {
             for (int w = t; w + 1 < end; ++w)
                 context.words->SwapItems(static_cast<std::int16_t>(w),
                                          static_cast<std::int16_t>(w + 1));
-        start = end + 1;
+        start = next;
     }
 }
 

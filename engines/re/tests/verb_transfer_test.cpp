@@ -623,6 +623,43 @@ TEST_F(VerbTransfer, TimeWordAfterTheSubjectGoesToTheSentenceEnd) {
         {"well in two clauses",
          {{'m', "she"}, {'d', "well"}, {'v', "sings"}, {'c', "and"}, {'v', "dances"}, {'.', "."}},
          "she well sings and dances ."},
+        // «Она хорошо поёт, а он плохо танцует.»: a comma and a conjunction before a subject
+        // of its own open a clause, in which the words move as in a sentence; without a
+        // subject of its own the second clause shares the first one's and nothing moves.
+        {"in each clause after a comma and a conjunction",
+         {{'m', "she"},
+          {'d', "well"},
+          {'v', "sings"},
+          {',', ","},
+          {'c', "and"},
+          {'m', "he"},
+          {'d', "badly"},
+          {'v', "dances"},
+          {'.', "."}},
+         "she sings well , and he dances badly ."},
+        {"a time word in the second clause",
+         {{'m', "I"},
+          {'v', "work"},
+          {',', ","},
+          {'c', "and"},
+          {'n', "brother"},
+          {'j', "tomorrow"},
+          {'v', "rests"},
+          {'.', "."}},
+         "I work , and brother rests tomorrow ."},
+        {"a comma and a conjunction without a subject",
+         {{'m', "she"},
+          {'d', "well"},
+          {'v', "sings"},
+          {',', ","},
+          {'c', "and"},
+          {'v', "dances"},
+          {'.', "."}},
+         "she well sings , and dances ."},
+        // «Он весь день работал.»: «весь день», «всю ночь» … are time words of the clause end.
+        {"all day",
+         {{'m', "he"}, {'j', "all day"}, {'v', "worked"}, {'.', "."}},
+         "he worked all day ."},
         {"nothing after it", {{'m', "I"}, {'j', "today"}, {'.', "."}}, "I today ."},
         {"no sentence end", {{'m', "I"}, {'j', "today"}, {'v', "read"}}, "I today read"},
     };
@@ -1166,6 +1203,28 @@ TEST_F(SampleVerbNetwork, ConditionalParticleAfterTheVerb) {
     EXPECT_EQ(Walk(), "he/32000/0 would/32000/0+rea/950/1 ./32000/0");
 }
 
+// «Я больше не работаю.», «Он больше не может работать.»: a negated word ('g' at code position
+// 6, the phrase «больше не») starts a group; its verb takes "not", and the word goes behind the
+// group ("I do not work any more.", "He cannot work any more.").
+TEST_F(SampleVerbNetwork, NegatedWordGivesNotAndGoesBehindTheGroup) {
+    const auto anyMore = [this] { Add("d00000g", 'd', {{{kFixedText, "any more", 0}}}); };
+    // A verb that takes no object ('0' at code position 6).
+    AddFixed('m', "I");
+    anyMore();
+    Add("v1re00000", 'v', {{{kVerbParadigm, "work", 1}}}, "x");
+    AddFixed('.', ".");
+    EXPECT_EQ(Walk(), "I/32000/0 d/922/1+not/32000/0+work/950/1 any more/32000/0 ./32000/0");
+
+    context.words = std::make_unique<rupair::WordList>();
+    context.syntax.slots = RoleSlots{};
+    AddFixed('m', "he");
+    anyMore();
+    Add("v3re0m", 'v', {{{kFixedText, "can", 0}}}, "x");
+    Read(1, 'i');
+    AddFixed('.', ".");
+    EXPECT_EQ(Walk(), "he/32000/0 cannot/32000/0 rea/950/1 any more/32000/0 ./32000/0");
+}
+
 // The question particle goes to the start of the clause; a governing verb
 // keeps "to" from its infinitive; an adverb of manner stays before the verb.
 TEST_F(SampleVerbNetwork, QuestionGoverningVerbAndAdverb) {
@@ -1533,6 +1592,106 @@ TEST_F(VerbTransfer, TenseOfBeBeforeAStateTakesIt) {
 namespace rexlat::testing {
 namespace {
 
+// «Завтра будет холодно и ветрено.»: two states joined by "and" take one "it will be", and
+// neither keeps its predicate letter; after "and" anything but a state leaves the words.
+TEST_F(VerbTransfer, TwoStatesJoinedByAndTakeOneIt) {
+    struct Case {
+        const char *name;
+        const char *second;     // code of the word after "and", class first
+        const char *beText;     // the English of «будет» after the step
+        const char *secondCode; // positions 0-3 of the word after "and" after the step
+    };
+    const Case cases[] = {
+        {"a second state", "d00p", "it will be/32000/0", "d000"},
+        {"a verb", "v3re", "will/32000/0", "v3re"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add("j0", 'j', {{{kFixedText, "tomorrow", 0}}});
+        Add("v3fe0b", 'v', {{{kFixedText, "will", 0}}});
+        Add("d00p", 'd', {{{kFixedText, "cold", 0}}});
+        Add("c", 'c', {{{kFixedText, "and", 0}}});
+        Add(c.second, c.second[0], {{{kFixedText, "windy", 0}}});
+        AddFixed('.', ".");
+        AddItToStateAfterBe(context);
+        EXPECT_EQ(Shape(2), c.beText);
+        EXPECT_EQ(Code(5, 0, 4), c.secondCode);
+    }
+}
+
+} // namespace
+} // namespace rexlat::testing
+
+namespace rexlat::testing {
+namespace {
+
+// «Вчера был праздник.»: a past or future of «быть» after time words, before a nominative noun
+// group that ends the sentence, is "there was a" / "there were" / "there will be an" of that
+// group; a mass noun takes no "a", and a subject, a question, a case other than the nominative
+// or a be that does not agree in number keep the words.
+TEST_F(VerbTransfer, BeBeforeANounGroupIsThereWas) {
+    struct Word {
+        std::string code; // class first
+        Reading reading;
+    };
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        int be;           // the be word, 0 where nothing changes
+        const char *text; // its English after the step
+    };
+    const Word yesterday{"j0", {{kFixedText, "yesterday", 0}}};
+    const Word was{"v3pm00000", {{kBe, "", 4}}};
+    const Word were{"v0pp00000", {{kBe, "", 5}}};
+    const Word will{"v3fe0b", {{kFixedText, "will", 0}}};
+    const Word holiday{"n10m000000", {{kNounParadigm, "holiday", 1}}};
+    const Word exam{"n10m000000", {{kNounParadigm, "exam", 1}}};
+    const Word guests{"n10p000000", {{kNounParadigm, "guest", 1}}};
+    const Word snow{"n10m000q00", {{kNounParadigm, "snow", 1}}};
+    const Word strong{"a10m000000", {{kFixedText, "strong", 0}}};
+    const Word brotherGenitive{"n20m000000", {{kNounParadigm, "brother", 1}}};
+    const Word he{"m13m", {{kFixedText, "he", 0}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Word question{"?", {{kFixedText, "?", 0}}};
+    const Case cases[] = {
+        {"a past after a time word", {yesterday, was, holiday, stop}, 2, "there was a"},
+        {"at the sentence start", {was, strong, holiday, stop}, 1, "there was a"},
+        {"a vowel after it", {yesterday, will, exam, stop}, 2, "there will be an"},
+        {"a plural", {yesterday, were, guests, stop}, 2, "there were"},
+        {"a mass noun", {yesterday, was, snow, stop}, 2, "there was"},
+        {"a plural after a singular be", {yesterday, was, guests, stop}, 0, ""},
+        {"a question", {yesterday, was, holiday, question}, 0, ""},
+        {"a genitive", {yesterday, was, brotherGenitive, stop}, 0, ""},
+        {"a subject before it", {he, was, holiday, stop}, 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        for (const Word &word : c.words)
+            Add(word.code, word.code[0], {word.reading});
+        std::vector<std::string> before;
+        for (int w = 1; w <= Count(); ++w)
+            before.push_back(Shape(w) + " " + Code(w, 0, 4));
+        AddThereToBeBeforeNoun(context);
+        for (int w = 1; w <= Count(); ++w) {
+            if (w == c.be) {
+                EXPECT_EQ(Shape(w), std::string(c.text) + "/32000/0");
+                EXPECT_EQ(ClassOf(w), 'd');
+            } else {
+                EXPECT_EQ(Shape(w) + " " + Code(w, 0, 4), before[static_cast<std::size_t>(w - 1)])
+                    << w;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace rexlat::testing
+
+namespace rexlat::testing {
+namespace {
+
 // The "be" a short form carries as the first part of its reading: a degree word or a middle
 // adverb before it goes behind that "be", a past or future of «быть» before it (past a degree
 // word) takes its place; another adverb, a "be" with a text of its own and a verb's reading
@@ -1630,6 +1789,12 @@ TEST_F(VerbTransfer, PlaceGoesBehindTheState) {
         {"a comma after the state",
          {{place, "here"}, {"d00p", "warm"}, {",", ","}, {"m11p", "we"}, {".", "."}},
          "here warm , we ."},
+        {"behind two states joined by and",
+         {{place, "here"}, {"d00p", "warm"}, {"c", "and"}, {"d00p", "sunny"}, {".", "."}},
+         "warm and sunny here ."},
+        {"a state and a verb joined by and",
+         {{place, "here"}, {"d00p", "warm"}, {"c", "and"}, {"v3re", "sleeps"}, {".", "."}},
+         "here warm and sleeps ."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
