@@ -198,6 +198,29 @@ TEST_F(FrEnHost, PairedCoordinatorsAndThePluralImperative) {
     }
 }
 
+// A noun after a statement's leading imperative is its object, and «il» is "it" before an
+// impersonal verb and "he" before every other, as a host loading the built engine gets them.
+TEST_F(FrEnHost, TheImperativesObjectAndTheImpersonalIl) {
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Regarde la mer !", "Watch the sea!"},
+        {"Mange une pomme.", "Eat an apple."},
+        {"Le chat regarde la mer.", "The cat watches the sea."},
+        {"Il pleut.", "It rains."},
+        {"Il faut partir.", "It is necessary to leave."},
+        {"Il marche.", "He walks."},
+        {"Il est, en fait, content.", "He is, in fact, glad."},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::RecordingHost host(ToOem(c.french));
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+    }
+}
+
 // The clause transfer as a host loading the built engine gets it: negation with do-support,
 // the passive with its agent, an object pronoun behind its verb, an inverted question with
 // "do", a possessive chosen by its possessor and the preposition a verb governs.

@@ -54,6 +54,7 @@ constexpr ParadigmWord kWords[] = {
     {108, "sa", "say says said said saying"},
     {109, "f", "find finds found found finding"},
     {110, "th", "think thinks thought thought thinking"},
+    {111, "c", "come comes came come coming"},
     {112, "beg", "begin begins began begun beginning"},
     {113, "f", "fall falls fell fallen falling"},
     {114, "le", "leave leaves left left leaving"},

@@ -61,12 +61,13 @@ TEST_F(ContextSample, TheRulesSettleTheVerbsAndNounsOfTheSample) {
     };
     const Case cases[] = {
         // The article-or-pronoun and the verb word settle by the reading tests (the pronoun
-        // keep test finds the verb after the object pronoun): no context rule is needed.
-        {"Ils la ferment .", "m0 m0 b0 .0", ""},
-        {"Elle les ferme .", "m0 m0 y0 .0", ""},
-        {"Il les porte .", "m0 m0 b0 .0", ""},
+        // keep test finds the verb after the object pronoun): no context rule is needed. The
+        // verb words are entered as finite verbs, so the kept reading is a finite verb 'v'.
+        {"Ils la ferment .", "m0 m0 v0 .0", ""},
+        {"Elle les ferme .", "m0 m0 v0 .0", ""},
+        {"Il les porte .", "m0 m0 v0 .0", ""},
         // Settled by the reading tests alone: no context rule is needed.
-        {"Ils ferment la porte .", "m0 b0 t0 n0 .0", ""},
+        {"Ils ferment la porte .", "m0 v0 t0 n0 .0", ""},
         {"La ferme est petite .",
          "t0 n0 \xEE"
          "0 a0 .0",

@@ -260,6 +260,40 @@ TEST_F(SubjectModeTest, APluralVerbWithoutSubjectIsImperativeOnlyWhenMarked) {
     }
 }
 
+// "regarde la mer !" -- a noun behind a verb that heads the statement and is marked as a
+// possible imperative is the imperative's object, not its subject: the clause gets no subject
+// and the subjectless mode. In a question, or behind a verb not so marked, the noun after the
+// verb stays its subject ("que regarde le chat ?").
+TEST_F(SubjectModeTest, ANounBehindAnImperativeIsNoSubject) {
+    struct Case {
+        char mark;
+        const char *end;
+        bool imperative;
+    };
+    for (const Case &k : {Case{'i', "!", true}, Case{'i', ".", true}, Case{'i', "?", false},
+                          Case{'0', "!", false}}) {
+        Items({{Verb(1, 13, k.mark), "regarde", "V:0:watch"},
+               {Code0("t0", {{3, 'b'}}), "la", "L:0:the"},
+               {Code0("n0", {{3, 'b'}}), "mer", "N:0:sea"},
+               {k.end, k.end, std::string("L:0:") + k.end}});
+        Groups({{1, 1}, {2, 3}, {4, 4}});
+        Boundaries({1, 4});
+        Segment(4);
+        Phrase(1, 1, 3);
+        Fill(W().predicateCandidates, {1});
+        Fill(W().nominalCandidates, {3});
+        W().subjectlessMode = 0;
+        Run(1, 4, 1);
+        const std::string name = std::string(1, k.mark) + k.end;
+        EXPECT_EQ(W().currentSubject, k.imperative ? -1 : 3) << name;
+        EXPECT_EQ(clauses::SetFind(W().subjects, 3) >= 0, !k.imperative) << name;
+        if (k.imperative) {
+            EXPECT_EQ(W().subjectlessMode, 1) << name;
+            EXPECT_NE(CodeAt(3, 11), 'S') << name;
+        }
+    }
+}
+
 // "manger ." -- an infinitive heading a clause with neither subject nor predicate.
 TEST_F(SubjectModeTest, AnInfinitiveHeadingAClauseIsImperative) {
     Items({{Code0("b0000"), "manger", "V:0:eat"}, {".", ".", "L:0:."}});

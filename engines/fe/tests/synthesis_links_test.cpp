@@ -107,6 +107,38 @@ TEST_F(SynthesisLinksTest, ACopulaWithoutSubjectChoosesForFromOrNothing) {
     }
 }
 
+// A copula that is not the clause's assigned predicate: its complement chooses between the
+// subject's renderings marked 0xF0 ("il" "he" or "it"). A singular complement keeps the
+// marked ones, a plural person drops them; an adverb between the copula and its complement
+// («Il est, en fait, content.») chooses nothing.
+TEST_F(SynthesisLinksTest, TheCopulasComplementChoosesTheSubjectsMarkedRenderings) {
+    struct Case {
+        const char *name;
+        std::string head;
+        std::string subject;
+    };
+    const std::string he = Literal("he");
+    // The one rendering kept loses its mark; both kept keep theirs.
+    const std::string it = Literal("it");
+    const Case cases[] = {
+        {"adjective", Code0("a0", {{3, 'a'}}), it},
+        {"plural person", Code0("n0", {{3, 'n'}, {6, 'a'}, {8, 'p'}}), he},
+        {"adverb", Code0("d0"), he + "|" + Literal("\xF0it")},
+    };
+    for (const Case &c : cases) {
+        Items({{Code0("m0", {{3, 'c'}, {4, 'k'}, {5, 'a'}}), "il", "L:0:he|L:0:\xF0it"},
+               {"\xEE"
+                "0",
+                "est", "L:0:be"},
+               {c.head, "mot", "L:0:word"}});
+        OneItemGroups();
+        Fill(W().assignedPredicates, {});
+        W().currentSubject = 1;
+        RenderComplementPreposition(*context, 2, 3);
+        EXPECT_EQ(Variants(1), c.subject) << c.name;
+    }
+}
+
 // «avoir ... ans» and «âge»: the verb becomes "be" and the head takes "old"; the verb group
 // is built again with the verb's own features, so «a» gives "is" and «ont» "are".
 TEST_F(SynthesisLinksTest, AgeMakesTheVerbBeAndTheHeadOld) {

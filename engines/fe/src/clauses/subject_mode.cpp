@@ -308,6 +308,21 @@ bool InvertedCliticOfMarkedPredicate(TranslationContext &context, const ClauseAn
     return true;
 }
 
+// A nominal after a verb marked as a possible imperative, where the clause opens with that
+// verb's phrase and does not ask: the verb is the imperative and the nominal its object
+// («Regarde la mer !» "Watch the sea!"), for French puts no noun subject behind a finite verb
+// at the head of a statement. A pronoun is left to the inversion rules.
+bool IsObjectOfImperative(TranslationContext &context, const ClauseAnalysis &c, std::int16_t y) {
+    const std::int16_t p = c.predicate;
+    if (Code(context, p, 2) != 'i' || y <= p || Has(context, y, Reading::M) ||
+        SegmentEndMark(context) == '?')
+        return false;
+    const std::int16_t ps = PhraseStartAt(context, p);
+    if (ps < 1 || FindFirstContentItem(context, c.first, c.last) < ps)
+        return false;
+    return CanBeDirectObject(context, y, p) != 0;
+}
+
 // Step 13: the subject of a clause with a predicate.
 void ChooseSubject(TranslationContext &context, ClauseAnalysis &c, std::int16_t e) {
     ClauseWorkspace &w = context.clauses;
@@ -319,7 +334,7 @@ void ChooseSubject(TranslationContext &context, ClauseAnalysis &c, std::int16_t 
         const std::int16_t gy = Grp(context, y);
         if (InvertedCliticOfMarkedPredicate(context, c, y))
             break;
-        if (AcceptSubject(context, y, c.predicate) == 0) {
+        if (IsObjectOfImperative(context, c, y) || AcceptSubject(context, y, c.predicate) == 0) {
             ++e;
             continue;
         }

@@ -170,7 +170,9 @@ void RenderAfterCopula(TranslationContext &context, std::int16_t vg, std::int16_
         } else if (Has(context, e, Reading::M) && IsPersonItem(context, e) == 0 &&
                    Has(context, s, Reading::M) && CodeIn(context, s, 4, "kw")) {
             synthesis::Single(context, s, "th", P16(synthesis::NounBase() + 5), 1);
-        } else {
+        } else if (!Has(context, e, Reading::D)) {
+            // An adverb after the copula («Il est, en fait, content.») says nothing of what
+            // the subject is; only a complement chooses its 0xF0 renderings.
             synthesis::KeepMarked(context, s, kPluralPerson);
         }
         if (!Has(context, e, Reading::D))
