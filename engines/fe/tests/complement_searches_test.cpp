@@ -2,13 +2,26 @@
 #include "clause_builder.h"
 
 #include "syntax/complement_searches.h"
+#include "syntax/finder_keeps.h"
+
+#include "readings.h"
 
 #include <string>
 
 namespace fexlat::testing {
 namespace {
 
-class ComplementSearchesTest : public ClauseTest {};
+class ComplementSearchesTest : public ClauseTest {
+protected:
+    // Every item's codes and variants, to see what a call changed.
+    std::string State() {
+        std::string out;
+        for (int i = 1; i <= Count(); ++i) {
+            out += std::string(TermAt(i).codes.data(), 30) + "/" + Variants(i) + "\n";
+        }
+        return out;
+    }
+};
 
 TEST_F(ComplementSearchesTest, TheInfinitiveComplementOfAVerb) {
     struct Case {
@@ -40,6 +53,42 @@ TEST_F(ComplementSearchesTest, TheInfinitiveComplementOfAVerb) {
     EXPECT_EQ(FindLastInfinitiveComplement(*context, 1, 3), 2);
     context->groups.count = 0;
     EXPECT_EQ(FindInfinitiveComplement(*context, 1, 3), 0);
+}
+
+TEST_F(ComplementSearchesTest, TheInfinitiveWalkSettlesTheReadingItsChoiceNames) {
+    // "veut partir ." with "partir" a verb or a noun: the walk stops at it and keeps its verb
+    // reading. The choice names that reading and changes nothing; keeping what it names leaves
+    // the items as the walk leaves them.
+    const auto build = [&] {
+        Items({{"v0", "veut", "L:0:wants"},
+               {Code0("xv", {{3, '0'}, {17, 'a'}}), "partir", "L:0:leave|N:0:departure"},
+               {".", ".", "L:0:."}});
+        OneItemGroups();
+        Boundaries({1, 3});
+    };
+    build();
+    ASSERT_NE(IsAmbiguous(*context, 2), 0);
+    const std::string before = State();
+    const FinderKeep keep = InfinitiveReadingToKeep(*context, 2);
+    EXPECT_EQ(keep.item, 2);
+    EXPECT_EQ(keep.reading, 'v');
+    EXPECT_EQ(State(), before);
+    KeepFinderReading(*context, keep);
+    const std::string kept = State();
+    EXPECT_NE(kept, before);
+    EXPECT_EQ(IsAmbiguous(*context, 2), 0);
+
+    build();
+    EXPECT_EQ(FindInfinitiveComplement(*context, 1, 3), 2);
+    EXPECT_EQ(State(), kept);
+    // Once settled there is nothing left to keep, and the walk changes nothing more.
+    EXPECT_FALSE(InfinitiveReadingToKeep(*context, 2).Any());
+    EXPECT_EQ(FindInfinitiveComplement(*context, 1, 3), 2);
+    EXPECT_EQ(State(), kept);
+    // No choice keeps nothing.
+    KeepFinderReading(*context, FinderKeep{});
+    KeepFinderReading(*context, FinderKeep{0, 'v'});
+    EXPECT_EQ(State(), kept);
 }
 
 TEST_F(ComplementSearchesTest, APrepositionalComplementNeedsAVerbOfKindP) {

@@ -9,6 +9,7 @@
 #include "readings.h"
 #include "syntax/clause_spans.h"
 #include "syntax/coordination.h"
+#include "syntax/finder_keeps.h"
 #include "syntax/governing_groups.h"
 #include "syntax/group_scans.h"
 #include "syntax/insertions.h"
@@ -73,8 +74,7 @@ unsigned char CodeAtValue(TranslationContext &context, std::int16_t x, unsigned 
 std::int16_t AcceptInfinitive(TranslationContext &context, std::int16_t v, std::int16_t g,
                               std::int16_t k, std::int16_t o) {
     const std::int16_t w = EndOfGroup(context, g);
-    if (IsAmbiguous(context, w) != 0)
-        KeepReadingV(context, w);
+    KeepFinderReading(context, InfinitiveReadingToKeep(context, g));
     if (Has(context, v, Reading::V) && IsInfinitive(context, v) && k > v) {
         const std::int16_t governing = FindGoverningGroup(context, v);
         if (CanCoordinate(context, w, v) != 0 ||

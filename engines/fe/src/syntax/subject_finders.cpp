@@ -10,6 +10,7 @@
 #include "syntax/clitic_objects.h"
 #include "syntax/complement_searches.h"
 #include "syntax/coordination.h"
+#include "syntax/finder_keeps.h"
 #include "syntax/governing_groups.h"
 #include "syntax/insertions.h"
 #include "syntax/item_features.h"
@@ -450,14 +451,10 @@ std::int16_t FindSubjectGroupInRange(TranslationContext &context, std::int16_t v
                 continue;
             }
             bool settled = true;
-            if (Has(context, e, Reading::A))
-                KeepReadingA(context, e);
-            else if (Has(context, e, Reading::E))
-                KeepReadingE(context, e);
-            else if (ReadingFeatureV0Is1(context, e) != 0)
-                KeepReadingV(context, e);
+            if (const FinderKeep keep = ReadingToSettleAfterVerb(context, e); keep.Any())
+                KeepFinderReading(context, keep);
             else if (n && ResolveNounsInRange(context, a, b) != e)
-                KeepReadingN(context, e);
+                KeepFinderReading(context, {e, 'n'});
             else
                 settled = false;
             if (settled && IsAmbiguous(context, e) == 0)
