@@ -163,5 +163,23 @@ TEST_F(EnRuTranslation, SamePastSpellingBesideAPastTime) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// "put" places its object: "in" and "on" after it give the direction, with the accusative,
+// where being in a place keeps the prepositional.
+TEST_F(EnRuTranslation, AVerbOfPlacingTakesTheAccusativeOfDirection) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"She put the milk in the fridge.", "Она положила молоко в холодильник."},
+        {"Put the book on the table.", "Положите книгу на стол."},
+        {"Do not put the cake in the fridge.", "Не кладите торт в холодильник."},
+        {"The milk is in the fridge.", "Молоко в холодильнике."},
+        {"The book is on the table.", "Книга на столе."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

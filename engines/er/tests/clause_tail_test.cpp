@@ -621,6 +621,19 @@ TEST_F(ClauseTail, ButTakesAComma) {
     EXPECT_EQ(TextOf(8), RU("и#"));
 }
 
+// The «чем» of a comparison takes its comma as «но» does («старше, чем я»).
+TEST_F(ClauseTail, ThanTakesAComma) {
+    Items({{Code("a"), RU("стар#"), {{301, 27}}},
+           {Code("c"), RU("чем#")},
+           {Code("m"), RU("я#"), {{257, 1}}},
+           {Code(","), ",#"},
+           {Code("c"), RU("чем#")},
+           {Code("."), ".#"}});
+    PutCommaBeforeBut(*context);
+    EXPECT_EQ(TextOf(2), RU(", чем#"));
+    EXPECT_EQ(TextOf(5), RU("чем#"));
+}
+
 // "I like this song very much.": «очень много» at the sentence end after the object of the one
 // verb of the sentence is «очень» before the verb; with no object, a second verb or a comma
 // before it the words stay.

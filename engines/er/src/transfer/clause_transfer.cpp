@@ -1128,19 +1128,25 @@ void UseShortFormInBeQuestion(TranslationContext &context) {
 }
 
 void PutCommaBeforeBut(TranslationContext &context) {
+    // «но» and the «чем» of a comparison («старше, чем я») take a comma before them.
+    static constexpr auto kBut = Ru("но#");
+    static constexpr auto kThan = Ru("чем#");
     for (int k = 2; k <= context.itemCount; ++k) {
         SentenceItem *but = WritableItem(context, k);
         const SentenceItem &before = ReadItem(context, k - 1);
         if (but == nullptr || but->code[kCodeClass] != 'c' ||
-            but->paradigms[0] != kFixedTextParadigm ||
-            std::strcmp(but->text, Ru("но#").data()) != 0 || before.code[kCodeClass] == ',' ||
+            but->paradigms[0] != kFixedTextParadigm || before.code[kCodeClass] == ',' ||
             std::strchr(".!?;:(", before.code[kCodeClass]) != nullptr)
+            continue;
+        const bool than = std::strcmp(but->text, kThan.data()) == 0;
+        if (!than && std::strcmp(but->text, kBut.data()) != 0)
             continue;
         // A comma the word before already carries («январе,»).
         const std::string_view previous(before.text);
         if (previous.find(',') != std::string_view::npos)
             continue;
-        rupair::CopyString(Ru(", но#").data(), but->text, kItemTextLength);
+        rupair::CopyString(than ? Ru(", чем#").data() : Ru(", но#").data(), but->text,
+                           kItemTextLength);
     }
 }
 

@@ -474,6 +474,12 @@ private:
             Render('3', Ru("на#"));
             return Outcome::Stop;
         }
+        // A verb of placing, whose "on" is «на» with the accusative, puts "in" the direction
+        // too: «положить в холодильник», not «в холодильнике».
+        if (G == '(') {
+            Render('3', Ru("в#"));
+            return Outcome::Stop;
+        }
         return Outcome::Close;
     }
 
