@@ -1,8 +1,8 @@
 // The clause passes that the clause-group building, the agreement and the clause transfer call
 // whose rules are not built yet. Each does the least its callers rely on: the level rule sets
 // and the level finish report what they were handed (to an observer the tests set) and change
-// nothing; the level end after a verb closes the level at the first link after a comma or at
-// the group after the verb; the verb loading copies the verb group's head into the level.
+// nothing; the verb loading copies the verb group's head into the level, the next verb group
+// taken as a coordinated predicate is loaded the same way, and no object infinitive is merged.
 #pragma once
 
 #include "clause/surface/french_surface.h"
@@ -36,20 +36,14 @@ void MergeInfinitive(TranslationContext &context, int g, int v, std::int16_t *ou
 void OpenNextLevel(TranslationContext &context, int g, int end, int start);
 int GerundGroupAtStart(TranslationContext &context);
 void ConvertGerundGroups(TranslationContext &context, int g);
-// The subject of the current level searched from group from down to group to; 0 when none.
-int FindRelativeAntecedent(TranslationContext &context, int from, int to, char mode);
-void TransferImperative(TranslationContext &context, int v, int g);
-void RenderHereThere(TranslationContext &context, int g, int verbGroup);
-void RenderThereBeInverted(TranslationContext &context, int g);
-void LinkPrepositionalRelative(TranslationContext &context, std::int16_t &cursor);
-int IsAttachedToPrevious(TranslationContext &context, int g);
-
-// Where level L (2 or 3) ends after verb group i: the group after which it is closed.
-int EmbeddedLevelEnd(TranslationContext &context, int i);
-// Where the next sub-clause begins after level 1's verb group i: a group to close level 1
-// at (the walk then starts a new stretch there, *restart 1), or the first group of the next
-// level (its entries in level 2, *restart 0).
-int NextSubClauseStart(TranslationContext &context, int i, int *restart);
+// The level takes the next verb group as a coordinated predicate: *v + 1 becomes its verb.
+void AdvanceToNextVerbGroup(TranslationContext &context, std::int16_t *v, std::int16_t *count,
+                            std::int16_t *out);
+// A verb that takes an object and a bare verb (code position 11 'w', 'h' or 'l') two groups
+// before group g: 'g' when g's verb was merged and was the last verb group, 'r' when merged
+// with verb groups left, 'f' when nothing was merged.
+char MergeObjectInfinitive(TranslationContext &context, int g, int g2, int v, std::int16_t *out,
+                           std::int16_t *count);
 
 // What the rule sets were handed: 'L' the level rules, 'V' the
 // verb-part rules, 'F' the level finish, 'I' the imperative (first the verb group's number,
