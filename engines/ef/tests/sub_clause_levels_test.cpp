@@ -8,6 +8,7 @@
 #include "clause/clause_access.h"
 #include "clause/clause_standins.h"
 #include "clause/clause_transfer.h"
+#include "clause/level_rules.h"
 #include "clause/relatives.h"
 #include "clause/verb_constructions.h"
 #include "frame/data_files.h"
@@ -369,6 +370,102 @@ TEST_F(SubClauseLevelsTest, HereAndThereBeforeTheVerb) {
     EXPECT_EQ(At(2).paradigms[0], 32000);
     EXPECT_EQ(At(2).paradigms[1], kVerbBase + 101);
     EXPECT_EQ(At(2).formCodes[1], 3);
+}
+
+// Man (1) who (2) sleeps (3) cat (4) that (5) he (6) sees (7) is (8) old (9): the embedded
+// level of "who" meets the link word "that" before the next verb group; the part before it is
+// closed, and the level restarts at it with the next verb group while the enclosing level takes
+// the one after.
+TEST_F(SubClauseLevelsTest, AnEmbeddedLevelRestartsAtALinkWordInsideIt) {
+    Groups({Noun("homme#"),
+            {"jr", "qui#"},
+            {"v0", "dort#"},
+            Noun("chat#"),
+            {"jj", "que#"},
+            Pronoun("il#"),
+            {"v0", "voit#"},
+            {"v0", "est#"},
+            {"a0", "vieux#"}});
+    Transfer();
+    ASSERT_EQ(finished.size(), 3u);
+    EXPECT_EQ(finished[0], (Finish{2, 4, 2, 2, 'k'}));
+    // The restarted level's subject is the closing's to find; its range and link are set here.
+    EXPECT_EQ(finished[1].first, 5);
+    EXPECT_EQ(finished[1].last, 7);
+    EXPECT_EQ(finished[1].level, 2);
+    EXPECT_EQ(finished[1].link, 'j');
+    EXPECT_EQ(finished[2], (Finish{1, 9, 1, 1, ' '}));
+}
+
+// "is there": «y» and the verb «avoir» go before the pronoun «il», which the surface pass joins
+// to the verb; the verb "is" itself says nothing.
+TEST_F(SubClauseLevelsTest, IsThereBecomesYATIl) {
+    Groups({{"v0", "#", {{13, 'r'}}}, {"d0", "l\x85#", {{4, 't'}}}, Noun("chat#"), {"?0", "?#"}});
+    Verb(1, kVerbBase + 100, 6);
+    RenderThereBeInverted(context, 1);
+    EXPECT_STREQ(At(1).text, "#");
+    EXPECT_EQ(At(1).paradigms[0], 32000);
+    EXPECT_EQ(std::string(At(2).code, 15), "m0Ie3rp        ");
+    EXPECT_STREQ(At(2).text, "y &il#");
+    EXPECT_EQ(At(2).paradigms[0], kVerbBase + 101);
+    EXPECT_EQ(At(2).formCodes[0], 3) << "the verb's form 6 read as the third person";
+}
+
+// "regret" before a que-clause: «regrett» of the first group, the verb after it marked for
+// the que-clause, and with mode 2 the que-type link of the next level.
+TEST_F(SubClauseLevelsTest, RegretBeforeAQueClause) {
+    Groups({Pronoun("il#"),
+            {"v0", "regrets#", {{4, 'p'}}},
+            Pronoun("elle#"),
+            {"d0", "ne#"},
+            {"v0", "part#"},
+            {".0", ".#"}});
+    // The last verb group begins at its adverb.
+    context.clause.groupStart[4] = 4;
+    context.clause.groupEnd[4] = 5;
+    context.clause.groupStart[5] = 6;
+    context.clause.groupEnd[5] = 6;
+    context.clause.groupCount = 5;
+    context.clause.boundary[1] = 4;
+    RenderRegret(context, 2, 1, 2);
+    EXPECT_STREQ(At(2).text, "regrett#");
+    EXPECT_EQ(At(2).paradigms[0], 141);
+    EXPECT_EQ(At(2).formCodes[0], 11) << "form 6, moved on by 5 for position 4 'p'";
+    EXPECT_EQ(At(2).code[17], 'g');
+    EXPECT_EQ(At(4).code[26], '\x60');
+    EXPECT_EQ(At(5).code[26], '2');
+    EXPECT_EQ(Level(2).linkKind, '\xA3');
+
+    // A verb already marked by a letter: the item that the letter counts from the group's
+    // first item goes silent.
+    Groups({Pronoun("il#"), {"v0", "regrets#"}, {"d0", "ne#"}, {"v0", "part#", {{26, 'a'}}}});
+    context.clause.groupStart[3] = 3;
+    context.clause.groupEnd[3] = 4;
+    context.clause.groupCount = 3;
+    context.clause.boundary[1] = 3;
+    RenderRegret(context, 2, 1, 0);
+    EXPECT_STREQ(At(3).text, "#");
+    EXPECT_EQ(At(4).code[26], '0');
+    EXPECT_EQ(Level(2).linkKind, ' ') << "mode 0 leaves the link";
+}
+
+TEST_F(SubClauseLevelsTest, TheQueConjunctionOfAConstructionLetter) {
+    struct Case {
+        char letter;
+        const char *text;
+        int set;
+    };
+    const Case cases[] = {
+        {'a', "\x85 ce que#", 1}, {'g', "que#", 1},  {'h', "de ce que#", 1},
+        {'i', "pour que#", 1},    {'d', "that#", 0}, {'v', "that#", 0},
+    };
+    for (const Case &c : cases) {
+        Groups({{"jj", "that#"}});
+        int set = 0;
+        SetQueConjunction(context, 1, 1, c.letter, &set);
+        EXPECT_STREQ(At(1).text, c.text) << c.letter;
+        EXPECT_EQ(set, c.set) << c.letter;
+    }
 }
 
 } // namespace sub_clause_levels_test
