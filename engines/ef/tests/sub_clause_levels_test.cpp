@@ -397,6 +397,21 @@ TEST_F(SubClauseLevelsTest, AnEmbeddedLevelRestartsAtALinkWordInsideIt) {
     EXPECT_EQ(finished[2], (Finish{1, 9, 1, 1, ' '}));
 }
 
+// A verb-group entry that points past the clause's groups: the level ends the rules find stay
+// inside the clause, and the table never takes a fourth level.
+TEST_F(SubClauseLevelsTest, LevelEndsStayInsideTheClause) {
+    Groups({Pronoun("il#"), {"v0", "dit#", {{16, 'g'}}}, Pronoun("elle#"), {".0", ".#"}});
+    context.clause.boundary[1] = 90;
+    context.clause.boundaryCount = 2;
+    Transfer();
+    ASSERT_FALSE(finished.empty());
+    for (const Finish &f : finished) {
+        EXPECT_GE(f.first, 1) << f;
+        EXPECT_LE(f.last, 4) << f;
+        EXPECT_LE(f.level, 3) << f;
+    }
+}
+
 // "is there": «y» and the verb «avoir» go before the pronoun «il», which the surface pass joins
 // to the verb; the verb "is" itself says nothing.
 TEST_F(SubClauseLevelsTest, IsThereBecomesYATIl) {

@@ -11,6 +11,7 @@
 #include "frame/item_operations.h"
 #include "wordclass/verb_group_items.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace efxlat {
@@ -633,7 +634,9 @@ void EndOfEmbeddedLevel(TranslationContext &context, TransferWalk &walk) {
         FindRelativeAntecedent(context, outer.scanTo, outer.scanFrom, '2');
 }
 
-LevelEnd EndOfLevelOne(TranslationContext &context, TransferWalk &walk) {
+namespace {
+
+LevelEnd FindEndOfLevelOne(TranslationContext &context, TransferWalk &walk) {
     End e{context, walk};
     // Each pass of the loop is the rules from step 1 with the verb group after the ones the
     // level has taken; every repeat takes a verb group into the level, so the passes are
@@ -730,6 +733,15 @@ LevelEnd EndOfLevelOne(TranslationContext &context, TransferWalk &walk) {
     if (!e.Last())
         return CloseAt(e.Pos(e.I() + 1));
     return {LevelEndKind::Again, 0};
+}
+
+} // namespace
+
+LevelEnd EndOfLevelOne(TranslationContext &context, TransferWalk &walk) {
+    LevelEnd end = FindEndOfLevelOne(context, walk);
+    // The rules name groups of the clause; a boundary is never set outside them.
+    end.group = std::clamp(end.group, 1, std::max(GroupCount(context), 1));
+    return end;
 }
 
 } // namespace efxlat

@@ -256,7 +256,9 @@ void LinkPrepositionalRelative(TranslationContext &context, std::int16_t &cursor
         return;
     if (j > 2 && A(context, j - 2, 24) == 's') {
         if (S(context, j) == '\xA1') {
-            PrependWordToGroups(context, H(context, j - 3) + 1, "dont", kLiteral, 0);
+            // The owned noun's group begins after the antecedent's head (the clause's start
+            // for the first group).
+            PrependWordToGroups(context, HeadOf(context, j - 3) + 1, "dont", kLiteral, 0);
             SetText(context, H(context, j - 1), "");
             SetText(context, H(context, j), "");
         }
