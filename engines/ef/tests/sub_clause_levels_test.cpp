@@ -412,6 +412,54 @@ TEST_F(SubClauseLevelsTest, LevelEndsStayInsideTheClause) {
     }
 }
 
+TEST_F(SubClauseLevelsTest, TheGroupTestsOfTheLevelRules) {
+    struct Case {
+        BuiltItem word;
+        int takesClause;
+    };
+    const Case cases[] = {
+        {{"v0", "dit#", {{16, 'g'}}}, 1},  {{"i0", "dire#", {{16, 'c'}}}, 1},
+        {{"v0", "dort#", {{16, 'a'}}}, 0}, {{"a0", "heureux#", {{5, '\xAF'}}}, 1},
+        {{"m0", "ce#", {{6, 'b'}}}, 1},    {{"n0", "chat#", {{16, 'g'}}}, 0},
+    };
+    for (const Case &c : cases) {
+        Groups({c.word, Pronoun("il#")});
+        EXPECT_EQ(TakesClauseComplement(context, 1), c.takesClause) << c.word.text;
+    }
+    // A comma after a clause-taking verb without a number mark.
+    Groups({{"v0", "dit#", {{16, 't'}}}, {",0", ",#"}, Pronoun("il#")});
+    EXPECT_EQ(TakesClauseComplement(context, 2), 1);
+    EXPECT_EQ(TakesClauseComplement(context, 0), 0);
+
+    Groups({Noun("chats#")});
+    At(1).code[3] = 'm';
+    EXPECT_EQ(NumberFitsVerb(context, 1, "v0m"), 1);
+    EXPECT_EQ(NumberFitsVerb(context, 1, "v0e"), 0);
+    At(1).code[3] = 'e';
+    EXPECT_EQ(NumberFitsVerb(context, 1, "v0e"), 1);
+    EXPECT_EQ(NumberFitsVerb(context, 1, "v0m"), 0);
+
+    Groups({Noun("chat#"), {",0", ",#"}, Noun("chien#"), {"c0", "et#"}, Noun("souris#")});
+    EXPECT_EQ(HasCommaOrConjunctionFrom(context, 1, 1), 0);
+    EXPECT_EQ(HasCommaOrConjunctionFrom(context, 1, 2), 1);
+    EXPECT_EQ(HasCommaOrConjunctionFrom(context, 3, 5), 1);
+    EXPECT_EQ(HasCommaOrConjunctionFrom(context, 5, 5), 0);
+
+    // The conjunction made of a group opens the next level; at level 3 none is written.
+    Groups({Pronoun("il#"), {"v0", "dort#"}, {"0l", "quand#"}, Pronoun("elle#")});
+    std::int16_t var = 0;
+    MakeGroupConjunction(context, 3, &var);
+    EXPECT_EQ(At(3).code[0], 'j');
+    EXPECT_EQ(var, 3);
+    EXPECT_EQ(Level(2).linkKind, 'j');
+    EXPECT_EQ(Level(2).firstGroup, 3);
+    Groups({Pronoun("il#"), {"v0", "dort#"}, {"0l", "quand#"}, Pronoun("elle#")});
+    context.transfer.currentSubClause = 3;
+    MakeGroupConjunction(context, 3, &var);
+    EXPECT_EQ(At(3).code[0], 'j');
+    EXPECT_EQ(Level(3).firstGroup, 0);
+}
+
 // "is there": «y» and the verb «avoir» go before the pronoun «il», which the surface pass joins
 // to the verb; the verb "is" itself says nothing.
 TEST_F(SubClauseLevelsTest, IsThereBecomesYATIl) {
