@@ -363,6 +363,7 @@ TEST_F(SubClauseLevelsTest, HereAndThereBeforeTheVerb) {
     Verb(2, kVerbBase + 100, 3);
     RenderHereThere(context, 1, 2);
     EXPECT_STREQ(At(1).text, "il#");
+    EXPECT_EQ(At(1).paradigms[0], 32000) << "the pronoun is fixed text, as the dictionary's";
     EXPECT_EQ(At(2).code[15], 't');
     EXPECT_EQ(At(2).code[18], 't');
     // «y» before the verb, which is «avoir» in the form it had.
@@ -458,6 +459,26 @@ TEST_F(SubClauseLevelsTest, TheGroupTestsOfTheLevelRules) {
     MakeGroupConjunction(context, 3, &var);
     EXPECT_EQ(At(3).code[0], 'j');
     EXPECT_EQ(Level(3).firstGroup, 0);
+}
+
+// Two verb groups joined by "and": the second is a coordinated predicate of the same level,
+// unless it comes with a tense and its own subject after it (positions 4 and 9), which closes
+// the level at the conjunction.
+TEST_F(SubClauseLevelsTest, ACoordinatedVerbJoinsTheLevel) {
+    Groups({Pronoun("il#"), {"v0", "mange#"}, {"cc", "et#"}, {"v0", "dort#"}, {".0", ".#"}});
+    Transfer();
+    EXPECT_EQ(finished, (std::vector<Finish>{{1, 5, 1, 1, ' '}}));
+
+    Groups({Pronoun("il#"),
+            {"v0", "mange#"},
+            {"c0", "et#"},
+            {"v0", "dort#", {{4, 'p'}, {9, 'a'}}},
+            Pronoun("elle#"),
+            {".0", ".#"}});
+    Transfer();
+    ASSERT_EQ(finished.size(), 2u);
+    EXPECT_EQ(finished[0], (Finish{1, 2, 1, 1, ' '}));
+    EXPECT_EQ(finished[1].first, 3);
 }
 
 // "is there": «y» and the verb «avoir» go before the pronoun «il», which the surface pass joins

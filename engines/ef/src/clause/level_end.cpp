@@ -443,8 +443,10 @@ Coordination CoordinationAtSeparator(End &e, bool adverbLeft, LevelEnd &outcome)
         t.pendingCoordination = static_cast<std::int16_t>(e.Pos(i + 1));
     if (level.linkKind == 'v') {
         if (IsModalLinkCode(N[10])) {
+            // The level's verb as it was before the infinitive joined it.
+            const bool goesOn = vc[4] != '0' || vc[24] == 'i';
             e.Merge();
-            if (vc[4] != '0' || vc[24] == 'i')
+            if (goesOn)
                 return goOn();
             return close(x);
         }
