@@ -65,8 +65,8 @@ struct End {
     }
 };
 
-// The que rule on the link word at group q: in step 1 right after the verb, else (step 4) a
-// link word at the group after the verb's complement.
+// The que rule on the link word at group q: right after the verb, or a link word at the group
+// after the verb's complement.
 void QueRule(End &e, int q, bool rightAfterVerb) {
     TranslationContext &context = e.context;
     const char letter = e.VC()[16];
@@ -185,7 +185,7 @@ LevelEnd CommaFallback(End &e, int o) {
     return NextLevelAt(e, e.C(next - 1) == 'd' ? next - 1 : next);
 }
 
-// Step 5: the next link word searched forward from o. Returns true with the outcome when one
+// The next link word searched forward from o. Returns true with the outcome when one
 // decides.
 bool ForwardLinkSearch(End &e, int o, LevelEnd &outcome) {
     TranslationContext &context = e.context;
@@ -237,7 +237,7 @@ bool ForwardLinkSearch(End &e, int o, LevelEnd &outcome) {
     return false;
 }
 
-// Step 6: the next clause's subject searched backwards from the next verb group down to o.
+// The next clause's subject searched backwards from the next verb group down to o.
 LevelEnd BackwardSubjectSearch(End &e, int o) {
     TranslationContext &context = e.context;
     SubClauseLevel &level = e.Lv();
@@ -388,7 +388,7 @@ LevelEnd BackwardSubjectSearch(End &e, int o) {
 
 enum class Coordination { Decided, Repeat, AfterVerb };
 
-// Step 3: the separator before the next verb group. Decided fills the outcome.
+// The separator before the next verb group. Decided fills the outcome.
 Coordination CoordinationAtSeparator(End &e, bool adverbLeft, LevelEnd &outcome) {
     TranslationContext &context = e.context;
     TransferState &t = context.transfer;
@@ -566,12 +566,12 @@ void EndOfEmbeddedLevel(TranslationContext &context, TransferWalk &walk) {
         return;
     SubClauseLevel &level = Level(context, L);
     SubClauseLevel &outer = Level(context, L - 1);
-    // 1. An object and a bare verb after a verb that takes them.
+    // An object and a bare verb after a verb that takes them.
     const int nextPos = e.Pos(e.I() + 1);
     if (MergeObjectInfinitive(context, nextPos, nextPos, e.I(), &walk.out,
                               &context.clause.boundaryCount) == 'g')
         return;
-    // 2. A coordinated verb group.
+    // A coordinated verb group.
     if (e.C(e.Pos(e.I() + 1) - 1) == 'c') {
         const char *N = e.N();
         if (N[4] == '0' && N[10] == kE9) {
@@ -583,7 +583,7 @@ void EndOfEmbeddedLevel(TranslationContext &context, TransferWalk &walk) {
         if (e.Last())
             return;
     }
-    // 3. A link word inside the level restarts it there.
+    // A link word inside the level restarts it there.
     outer.scanTo = static_cast<std::int16_t>(level.firstGroup - 1);
     std::int16_t d = static_cast<std::int16_t>(e.Pos(e.I() + 1) - 1);
     while (d >= level.firstGroup + 2 && !IsLinkWord(e.C(d)))
@@ -595,7 +595,7 @@ void EndOfEmbeddedLevel(TranslationContext &context, TransferWalk &walk) {
         d = static_cast<std::int16_t>(level.firstGroup + 1);
     }
     const int next = e.Pos(e.I() + 1);
-    // 4. The next verb's subject pronoun right before it.
+    // The next verb's subject pronoun right before it.
     if (e.C(next - 1) == 'm' && In(e.A(next - 1, 5), "mr")) {
         level.lastGroup = static_cast<std::int16_t>(next - 2);
         if (e.VC()[16] == 'b' && e.C(level.lastGroup) == 'v') {
@@ -604,7 +604,7 @@ void EndOfEmbeddedLevel(TranslationContext &context, TransferWalk &walk) {
             level.lastGroup = static_cast<std::int16_t>(e.Pos(e.I() + 1) - 1);
         }
     } else {
-        // 5. The end set by the enclosing level's subject.
+        // The end set by the enclosing level's subject.
         const char *outerCode = outer.verbCode.data();
         if (outer.subjectGroup == 0)
             FindRelativeAntecedent(context, outer.scanTo, outer.scanFrom, &outer.subjectGroup,
@@ -626,7 +626,7 @@ void EndOfEmbeddedLevel(TranslationContext &context, TransferWalk &walk) {
         if (e.C(level.lastGroup) == 'd' && In(e.A(level.lastGroup, 4), "nt"))
             --level.lastGroup;
     }
-    // 6. The level closes; the enclosing level goes on with the next verb group.
+    // The level closes; the enclosing level goes on with the next verb group.
     OpenNextLevel(context, level.lastGroup + 1, walk.end, walk.start);
     context.transfer.currentSubClause = static_cast<std::int16_t>(L - 1);
     ++walk.i;
@@ -640,7 +640,7 @@ namespace {
 
 LevelEnd FindEndOfLevelOne(TranslationContext &context, TransferWalk &walk) {
     End e{context, walk};
-    // Each pass of the loop is the rules from step 1 with the verb group after the ones the
+    // Each pass of the loop is the rules from the start with the verb group after the ones the
     // level has taken; every repeat takes a verb group into the level, so the passes are
     // bounded by the verb-group list.
     for (int pass = 0; pass <= kBoundaryCapacity && !e.Last(); ++pass) {
@@ -648,7 +648,7 @@ LevelEnd FindEndOfLevelOne(TranslationContext &context, TransferWalk &walk) {
         const int i = e.I();
         const int v = e.Pos(i);
         const int next = e.Pos(i + 1);
-        // 1. A link word right after the verb.
+        // A link word right after the verb.
         if (Blank(e.A(v, 194)) && IsLinkWord(e.C(v + 1))) {
             if (e.VC()[16] == 'd')
                 verbgroup::ResolveGroupMarkers(context, e.H(level.verbGroupPosition), '1', true);
@@ -656,7 +656,7 @@ LevelEnd FindEndOfLevelOne(TranslationContext &context, TransferWalk &walk) {
                 QueRule(e, v + 1, true);
             return CloseAt(v + 1);
         }
-        // 2. An adverb before the next verb group.
+        // An adverb before the next verb group.
         bool adverbLeft = false;
         const int a = next - 1;
         if (e.C(a) == 'd') {
@@ -692,14 +692,14 @@ LevelEnd FindEndOfLevelOne(TranslationContext &context, TransferWalk &walk) {
                 adverbLeft = true;
             }
         }
-        // 3. Coordination at the separator.
+        // Coordination at the separator.
         LevelEnd outcome{LevelEndKind::Again, 0};
         const Coordination c = CoordinationAtSeparator(e, adverbLeft, outcome);
         if (c == Coordination::Decided)
             return outcome;
         if (c == Coordination::Repeat)
             continue;
-        // 4. After the verb.
+        // After the verb.
         if (e.Last())
             return {LevelEndKind::Again, 0};
         const int o = walk.out;
@@ -727,7 +727,7 @@ LevelEnd FindEndOfLevelOne(TranslationContext &context, TransferWalk &walk) {
                 QueRule(e, k, false);
             return CloseAt(k);
         }
-        // 5. The next link word; 6. the next clause's subject.
+        // The next link word, else the next clause's subject.
         if (ForwardLinkSearch(e, o, outcome))
             return outcome;
         return BackwardSubjectSearch(e, o);
