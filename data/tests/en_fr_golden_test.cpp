@@ -98,7 +98,7 @@ TEST_F(EnFrTranslation, ContractedFormsAndNegatedVerbs) {
     const Case cases[] = {
         {"He doesn't sleep.", "Il ne dort pas."},
         {"They don't sleep.", "Ils ne dorment pas."},
-        {"It's here.", "Il est ici."},
+        {"It's here.", "C'est ici."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -148,9 +148,10 @@ TEST_F(ClauseTransferTest, CommaAndForBecomeASecondClauseWithCar) {
     EXPECT_EQ(At(2).code[0], 'p');
 }
 
-// Two clauses after a comma without a link word: level 1 closes before the second clause,
-// which then takes level 1 with the next verb group; without a subject after the comma its
-// verb is read as an imperative.
+// Two clauses after a comma without a link word: level 1 closes after the comma, and the
+// second clause takes level 1 with the next verb group, with the pronoun after the comma as its
+// subject. A verb after the comma that is no coordinated predicate (position 3 'p') closes
+// level 1 at the comma; without a subject it is read as an imperative.
 TEST_F(ClauseTransferTest, TheNextSubClauseMovesDownToLevelOne) {
     Groups({Pronoun("il#"),
             {"v0", "est#"},
@@ -160,15 +161,21 @@ TEST_F(ClauseTransferTest, TheNextSubClauseMovesDownToLevelOne) {
             {".0", ".#"}});
     Transfer();
     EXPECT_EQ(Of('F'),
-              (std::vector<RuleRun>{{'F', 1, 3, 1, 1, ' ', 2}, {'F', 4, 6, 1, 0, ' ', 5}}));
+              (std::vector<RuleRun>{{'F', 1, 3, 1, 1, ' ', 2}, {'F', 4, 6, 1, 4, ' ', 5}}));
 
-    Groups({Pronoun("il#"), {"v0", "est#"}, {",0", ",#"}, {"v0", "viens#"}, {".0", ".#"}});
+    Groups(
+        {Pronoun("il#"), {"v0", "est#"}, {",0", ",#"}, {"v0", "viens#", {{3, 'p'}}}, {".0", ".#"}});
     Transfer();
     EXPECT_EQ(Of('F'),
-              (std::vector<RuleRun>{{'F', 1, 3, 1, 1, ' ', 2}, {'F', 4, 5, 1, 0, ' ', 4}}));
+              (std::vector<RuleRun>{{'F', 1, 2, 1, 1, ' ', 2}, {'F', 4, 5, 1, 0, ' ', 4}}));
     ASSERT_EQ(Of('I').size(), 1u);
     EXPECT_EQ(Of('I')[0].first, 2) << "the second verb group";
     EXPECT_EQ(Of('I')[0].last, 4);
+
+    // Without that mark the verb after the comma is a second predicate of the level.
+    Groups({Pronoun("il#"), {"v0", "est#"}, {",0", ",#"}, {"v0", "vient#"}, {".0", ".#"}});
+    Transfer();
+    EXPECT_EQ(Of('F'), (std::vector<RuleRun>{{'F', 1, 5, 1, 1, ' ', 4}}));
 }
 
 TEST_F(ClauseTransferTest, AQuestionAuxiliaryGoesSilentAndTheNextVerbLeads) {

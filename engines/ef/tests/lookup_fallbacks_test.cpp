@@ -174,10 +174,10 @@ TEST_F(LookupFallbacksTest, AnAbbreviationTakesItsFullStopOrLeavesItAsTheSentenc
         // Two capitalised words follow: the dot is the title's.
         {"Mr. John Smith", "M. John Smith"},
         // A title before one name keeps its dot too.
-        {"Mr. Smith said", "M. Smith said"},
+        {"Mr. Smith spoke", "M. Smith spoke"},
         // Another abbreviation before one capitalised word: the dot ends the sentence, and
         // the rendering loses its own.
-        {"etc. Smith said", "etc . Smith said"},
+        {"etc. Smith spoke", "etc . Smith spoke"},
         // At the end of the chunk the dot ends the sentence.
         {"the cat etc.", "le chat etc ."},
         // Before a lower-case word the dot is the abbreviation's.

@@ -70,46 +70,4 @@ void AgreeGroupModifiers(TranslationContext &context, std::int16_t &g, int, int,
 
 void WalkLevelGroups(TranslationContext &, int, int, int) {}
 
-int FindRelativeAntecedent(TranslationContext &, int, int, char) {
-    return 0;
-}
-
-void TransferImperative(TranslationContext &context, int v, int g) {
-    Report(context, 'I', v, g);
-}
-
-void RenderHereThere(TranslationContext &, int, int) {}
-
-void RenderThereBeInverted(TranslationContext &, int) {}
-
-void LinkPrepositionalRelative(TranslationContext &, std::int16_t &) {}
-
-int IsAttachedToPrevious(TranslationContext &, int) {
-    return 0;
-}
-
-int EmbeddedLevelEnd(TranslationContext &context, int i) {
-    return VerbPos(context, i);
-}
-
-int NextSubClauseStart(TranslationContext &context, int i, int *restart) {
-    const int from = VerbPos(context, i) + 1;
-    const int next = VerbPos(context, i + 1);
-    *restart = 0;
-    int afterComma = 0;
-    for (int g = from; g <= next - 2; ++g) {
-        if (GCls(context, g) != ',')
-            continue;
-        afterComma = g + 1;
-        ApplyConjunctionCar(context, g + 1);
-        if (In(GCls(context, g + 1), "j\xAF")) {
-            *restart = 1;
-            return g + 1;
-        }
-    }
-    if (afterComma != 0)
-        return afterComma;
-    return GCls(context, next - 1) == 'd' ? next - 1 : next;
-}
-
 } // namespace efxlat

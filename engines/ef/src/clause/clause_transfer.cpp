@@ -5,9 +5,12 @@
 #include "clause/clause_rules.h"
 #include "clause/clause_standins.h"
 #include "clause/group_records.h"
+#include "clause/level_end.h"
 #include "clause/level_finish.h"
 #include "clause/level_opening.h"
 #include "clause/level_rules.h"
+#include "clause/relatives.h"
+#include "clause/verb_constructions.h"
 #include "clause/verb_merging.h"
 #include "clause/verb_part_rules.h"
 #include "frame/grammar_codes.h"
@@ -162,23 +165,17 @@ bool EndOfLevels(TranslationContext &context, TransferWalk &walk) {
             return false;
         }
         if (L >= 2) {
-            std::int16_t end = static_cast<std::int16_t>(EmbeddedLevelEnd(context, walk.i) + 1);
-            {
-                const GroupPositionWatch watch(context, end, 1);
-                OpenNextLevel(context, end, walk.end, walk.start);
-            }
-            context.transfer.currentSubClause = static_cast<std::int16_t>(L - 1);
-            ++walk.i;
+            EndOfEmbeddedLevel(context, walk);
             continue;
         }
-        int restart = 0;
-        const int g = NextSubClauseStart(context, walk.i, &restart);
-        if (restart != 0) {
-            OpenNextLevel(context, g, walk.end, walk.start);
+        const LevelEnd end = EndOfLevelOne(context, walk);
+        if (end.kind == LevelEndKind::CloseAt) {
+            OpenNextLevel(context, end.group, walk.end, walk.start);
             ++walk.i;
             return true;
         }
-        CloseAndShift(context, walk, g);
+        if (end.kind == LevelEndKind::NextLevelAt)
+            CloseAndShift(context, walk, end.group);
     }
     return false;
 }

@@ -3,6 +3,8 @@
 #include "clause/clause_access.h"
 #include "clause/clause_standins.h"
 #include "clause/level_rules.h"
+#include "clause/relatives.h"
+#include "clause/verb_constructions.h"
 #include "clause/verb_merging.h"
 #include "frame/item_groups.h"
 
