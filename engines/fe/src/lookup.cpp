@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace fexlat {
 
@@ -105,6 +106,61 @@ void StripLeadingBlanks(ExtendedLookupRecord &record, std::int16_t *phraseLength
 
 } // namespace
 
+namespace {
+
+// The slot of the cache a question belongs in, or null when no cache is switched on; hit
+// tells whether the slot holds that question's answer.
+LookupAnswerCache::Slot *AnswerSlot(TranslationContext &context, const char *key,
+                                    std::size_t keyLength, bool plain, std::int16_t dictIndexIn,
+                                    std::int16_t phraseDictIndexIn, bool &hit) {
+    hit = false;
+    LookupAnswerCache *cache = context.lookup.answers.get();
+    if (cache == nullptr || !cache->active)
+        return nullptr;
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < keyLength; ++i)
+        hash = (hash ^ static_cast<unsigned char>(key[i])) * 16777619u;
+    hash = (hash ^ static_cast<std::uint16_t>(dictIndexIn)) * 16777619u;
+    hash ^= hash >> 15;
+    LookupAnswerCache::Slot &slot =
+        cache->slots[(hash + (plain ? 1u : 0u)) % LookupAnswerCache::kSlots];
+    hit = slot.used && slot.handle == context.dictHandle &&
+          slot.readExtDi == context.lookup.readExtDi && slot.plain == plain &&
+          slot.dictIndexIn == dictIndexIn &&
+          (!plain || slot.phraseDictIndexIn == phraseDictIndexIn) &&
+          slot.keyLength == static_cast<std::int16_t>(keyLength) &&
+          std::memcmp(slot.key.data(), key, keyLength) == 0;
+    return &slot;
+}
+
+void StoreQuestion(LookupAnswerCache::Slot &slot, const TranslationContext &context,
+                   const char *key, std::size_t keyLength, bool plain, std::int16_t dictIndexIn,
+                   std::int16_t phraseDictIndexIn) {
+    slot.used = true;
+    slot.handle = context.dictHandle;
+    slot.readExtDi = context.lookup.readExtDi;
+    slot.plain = plain;
+    slot.dictIndexIn = dictIndexIn;
+    slot.phraseDictIndexIn = phraseDictIndexIn;
+    slot.keyLength = static_cast<std::int16_t>(keyLength);
+    std::memcpy(slot.key.data(), key, keyLength);
+}
+
+} // namespace
+
+LookupAnswerScope::LookupAnswerScope(LookupState &lookup) {
+    if (lookup.answers == nullptr)
+        lookup.answers.reset(new (std::nothrow) LookupAnswerCache);
+    cache_ = lookup.answers.get();
+    if (cache_ != nullptr)
+        cache_->Reset(true);
+}
+
+LookupAnswerScope::~LookupAnswerScope() {
+    if (cache_ != nullptr)
+        cache_->Reset(false);
+}
+
 void LookupWord(TranslationContext &context, const char *key, LookupRecord &record,
                 ExtendedLookupRecord &extended, std::int16_t *phraseLength, std::int16_t *answer,
                 std::int16_t *dictIndex, std::int16_t *phraseDictIndex, int flags) {
@@ -118,27 +174,67 @@ void LookupWord(TranslationContext &context, const char *key, LookupRecord &reco
     // The key is cut at 255 characters, for the length-prefixed form and for the copy.
     char copy[kLookupKeyLength + 1] = {};
     vocab32::CopyStringMax(key, copy, kLookupKeyLength);
-    if ((flags & kLookupPlain) != 0) {
-        std::uint8_t prefixed[kLookupKeyLength + 2];
-        Prefixed(copy, prefixed);
-        DHReadFNDi(context.dictHandle, prefixed, 0, &word, &phrase, phraseLength, &found, dictIndex,
-                   phraseDictIndex);
+    const std::size_t keyLength = std::strlen(copy);
+    const bool plain = (flags & kLookupPlain) != 0;
+    bool hit = false;
+    LookupAnswerCache::Slot *slot =
+        AnswerSlot(context, copy, keyLength, plain, startIndex, *phraseDictIndex, hit);
+    const std::int16_t phraseDictIndexIn = *phraseDictIndex;
+    const auto replay = [&] {
+        word = slot->word;
+        phrase = slot->phrase;
+        *phraseLength = slot->phraseLength;
+        found = slot->found;
+        *dictIndex = slot->dictIndexOut;
+    };
+    const auto store = [&](bool lastSlotSpansWords) {
+        if (slot == nullptr)
+            return;
+        StoreQuestion(*slot, context, copy, keyLength, plain, startIndex, phraseDictIndexIn);
+        slot->word = word;
+        slot->phrase = phrase;
+        slot->phraseLength = *phraseLength;
+        slot->found = found;
+        slot->dictIndexOut = *dictIndex;
+        slot->phraseDictIndexOut = *phraseDictIndex;
+        slot->lastSlotSpansWords = lastSlotSpansWords;
+    };
+    if (plain) {
+        if (hit) {
+            replay();
+            *phraseDictIndex = slot->phraseDictIndexOut;
+        } else {
+            std::uint8_t prefixed[kLookupKeyLength + 2];
+            Prefixed(copy, prefixed);
+            DHReadFNDi(context.dictHandle, prefixed, 0, &word, &phrase, phraseLength, &found,
+                       dictIndex, phraseDictIndex);
+            store(false);
+        }
     } else {
         found = kExtendedWordMode;
-        // The lookup fills one slot a word of the key and clears every slot it is given, so
-        // it is given no more than a key of this length can have words: at most one a
-        // character and the blank behind it, and the first word even when it is empty.
-        auto slotCount = static_cast<std::int16_t>(
-            std::min<std::size_t>(std::strlen(copy) / 2 + 1, kResultSlots));
-        auto *slots = reinterpret_cast<WordSlot *>(context.lookup.resultList);
-        context.lookup.readExtDi(context.dictHandle, copy, 0, &word, &phrase, phraseLength, &found,
-                                 dictIndex, slots, &slotCount, 1);
+        bool lastSlotSpansWords = false;
+        if (hit) {
+            replay();
+            lastSlotSpansWords = slot->lastSlotSpansWords;
+        } else {
+            // The lookup fills one slot a word of the key and clears every slot it is given,
+            // so it is given no more than a key of this length can have words: at most one a
+            // character and the blank behind it, and the first word even when it is empty.
+            auto slotCount =
+                static_cast<std::int16_t>(std::min<std::size_t>(keyLength / 2 + 1, kResultSlots));
+            WordSlot slots[kResultSlots];
+            context.lookup.readExtDi(context.dictHandle, copy, 0, &word, &phrase, phraseLength,
+                                     &found, dictIndex, slots, &slotCount, 1);
+            // A last used slot counting more than one word asks for the plain lookup.
+            lastSlotSpansWords =
+                slotCount > 1 && slotCount <= kResultSlots && slots[slotCount - 1].segment > 1;
+            store(lastSlotSpansWords);
+        }
         *phraseDictIndex = *dictIndex;
         if (found >= 2) {
             context.lookup.phraseFlag = 1;
             found = static_cast<std::uint8_t>(found - 2);
-            // A last used slot counting more than one word asks for the plain lookup.
-            if (slotCount > 1 && slotCount <= kResultSlots && slots[slotCount - 1].segment > 1) {
+            if (lastSlotSpansWords) {
                 context.lookup.repeatLookupFlag = 1;
                 *dictIndex = startIndex;
                 *phraseDictIndex = startIndex;
