@@ -258,6 +258,34 @@ void LookupWord(TranslationContext &context, const char *key, LookupRecord &reco
     }
 }
 
+int HasHeadword(TranslationContext &context, const char *key) {
+    LookupAnswerCache *cache = context.lookup.answers.get();
+    if (cache == nullptr || !cache->active || key == nullptr)
+        return DHHasHeadword(context.dictHandle, key);
+    // The answer depends on the first word only; a longer first word than a slot holds is
+    // asked every time.
+    std::size_t n = 0;
+    std::uint32_t hash = 2166136261u;
+    while (key[n] != 0 && key[n] != ' ') {
+        if (n == LookupAnswerCache::kHeadwordLength)
+            return DHHasHeadword(context.dictHandle, key);
+        hash = (hash ^ static_cast<unsigned char>(key[n])) * 16777619u;
+        ++n;
+    }
+    hash ^= hash >> 13;
+    LookupAnswerCache::HeadwordSlot &slot =
+        cache->headwords[hash % LookupAnswerCache::kHeadwordSlots];
+    if (slot.used && slot.handle == context.dictHandle &&
+        slot.length == static_cast<std::int16_t>(n) && std::memcmp(slot.word.data(), key, n) == 0)
+        return slot.answer;
+    slot.answer = DHHasHeadword(context.dictHandle, key);
+    slot.used = true;
+    slot.handle = context.dictHandle;
+    slot.length = static_cast<std::int16_t>(n);
+    std::memcpy(slot.word.data(), key, n);
+    return slot.answer;
+}
+
 void LookupInOneDictionary(TranslationContext &context, const char *word, LookupRecord &record,
                            ExtendedLookupRecord &extended, std::int16_t *phraseLength,
                            std::int16_t *answer, std::int16_t *dictIndex) {

@@ -60,11 +60,25 @@ struct LookupAnswerCache {
         // The extended lookup's last used slot counted more than one word.
         bool lastSlotSpansWords = false;
     };
+    // Whether the set holds an entry headed by a word: the ending walk asks it for every stem
+    // it tries, with the text behind the stem.
+    static constexpr int kHeadwordSlots = 64;
+    static constexpr int kHeadwordLength = 40;
+    struct HeadwordSlot {
+        bool used = false;
+        std::intptr_t handle = 0;
+        std::int16_t length = 0;
+        std::array<char, kHeadwordLength> word{};
+        int answer = 0;
+    };
     bool active = false;
     std::array<Slot, kSlots> slots{};
+    std::array<HeadwordSlot, kHeadwordSlots> headwords{};
 
     void Reset(bool nowActive) {
         for (Slot &slot : slots)
+            slot.used = false;
+        for (HeadwordSlot &slot : headwords)
             slot.used = false;
         active = nowActive;
     }
@@ -106,6 +120,10 @@ inline constexpr int kLookupPlain = 1;
 void LookupWord(TranslationContext &context, const char *key, LookupRecord &record,
                 ExtendedLookupRecord &extended, std::int16_t *phraseLength, std::int16_t *answer,
                 std::int16_t *dictIndex, std::int16_t *phraseDictIndex, int flags);
+// DHHasHeadword for the key's first word (up to its first blank), answered from the answer
+// cache within a Translate call.
+int HasHeadword(TranslationContext &context, const char *key);
+
 // DHReadFNDi restricted to the one dictionary the index names.
 void LookupInOneDictionary(TranslationContext &context, const char *word, LookupRecord &record,
                            ExtendedLookupRecord &extended, std::int16_t *phraseLength,

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -279,6 +280,24 @@ TEST_F(Lookup, AnswersAreKeptForOneCallOnly) {
     LookUpOnce(*context, "merci", 0, 0);
     EXPECT_EQ(GapAnswer::calls, 1) << "after the call";
     context->lookup.readExtDi = &DHReadExtDi;
+}
+
+// Within a call the headword answers are kept by the key's first word: every answer, asked
+// first or again, and with other text behind the word, is the dictionary's own.
+TEST_F(Lookup, KeptHeadwordAnswersAreTheDictionarysOwn) {
+    const std::string longWord(45, 'm');
+    const char *const kKeys[] = {
+        "merci",  "merci beaucoup .", "mer",   "merci zorblat", "zorblat", "zorblat merci", "",
+        " merci", longWord.c_str(),   "mercis"};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round == 0 ? "outside a call" : "within a call");
+        const std::optional<LookupAnswerScope> call =
+            round == 0 ? std::nullopt : std::make_optional<LookupAnswerScope>(context->lookup);
+        for (const char *key : kKeys)
+            EXPECT_EQ(HasHeadword(*context, key), DHHasHeadword(context->dictHandle, key)) << key;
+    }
+    EXPECT_EQ(HasHeadword(*context, "merci"), 1);
+    EXPECT_EQ(HasHeadword(*context, "zorblat merci"), 0);
 }
 
 // A user dictionary of the sample's code tables holding the entries of the source.
