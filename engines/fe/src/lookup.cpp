@@ -109,7 +109,10 @@ void StripLeadingBlanks(ExtendedLookupRecord &record, std::int16_t *phraseLength
 namespace {
 
 // The slot of the cache a question belongs in, or null when no cache is switched on; hit
-// tells whether the slot holds that question's answer.
+// tells whether the slot holds that question's answer. key: a zero-filled buffer of
+// kLookupKeyLength + 1 bytes holding keyLength characters.
+static_assert((kLookupKeyLength + 1) % 8 == 0, "the key's hash reads whole words of the buffer");
+
 LookupAnswerCache::Slot *AnswerSlot(TranslationContext &context, const char *key,
                                     std::size_t keyLength, bool plain, std::int16_t dictIndexIn,
                                     std::int16_t phraseDictIndexIn, bool &hit) {
@@ -117,11 +120,16 @@ LookupAnswerCache::Slot *AnswerSlot(TranslationContext &context, const char *key
     LookupAnswerCache *cache = context.lookup.answers.get();
     if (cache == nullptr || !cache->active)
         return nullptr;
-    std::uint32_t hash = 2166136261u;
-    for (std::size_t i = 0; i < keyLength; ++i)
-        hash = (hash ^ static_cast<unsigned char>(key[i])) * 16777619u;
-    hash = (hash ^ static_cast<std::uint16_t>(dictIndexIn)) * 16777619u;
-    hash ^= hash >> 15;
+    // The key's bytes eight at a time: it lies in a zero-filled buffer of 256 bytes, so the
+    // last read takes only zeros behind it.
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint16_t>(dictIndexIn);
+    for (std::size_t i = 0; i < keyLength; i += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, key + i, sizeof eight);
+        hash = (hash ^ eight) * 0x100000001B3ull;
+        hash ^= hash >> 29;
+    }
+    hash ^= hash >> 32;
     LookupAnswerCache::Slot &slot =
         cache->slots[(hash + (plain ? 1u : 0u)) % LookupAnswerCache::kSlots];
     hit = slot.used && slot.handle == context.dictHandle &&
