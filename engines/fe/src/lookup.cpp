@@ -129,16 +129,31 @@ LookupAnswerCache::Slot *AnswerSlot(TranslationContext &context, const char *key
         hash = (hash ^ eight) * 0x100000001B3ull;
         hash ^= hash >> 29;
     }
-    hash ^= hash >> 32;
-    LookupAnswerCache::Slot &slot =
-        cache->slots[(hash + (plain ? 1u : 0u)) % LookupAnswerCache::kSlots];
-    hit = slot.used && slot.handle == context.dictHandle &&
-          slot.readExtDi == context.lookup.readExtDi && slot.plain == plain &&
-          slot.dictIndexIn == dictIndexIn &&
-          (!plain || slot.phraseDictIndexIn == phraseDictIndexIn) &&
-          slot.keyLength == static_cast<std::int16_t>(keyLength) &&
-          std::memcmp(slot.key.data(), key, keyLength) == 0;
-    return &slot;
+    // The set from the hash's top bits after one more multiplication, which every bit of the
+    // hash reaches; of its two slots the one holding the question, else the one used less
+    // recently.
+    static_assert(LookupAnswerCache::kSlots == 256, "128 sets of two, by the hash's top bits");
+    hash = (hash + (plain ? 1u : 0u)) * 0x9E3779B97F4A7C15ull;
+    const std::size_t set = static_cast<std::size_t>(hash >> 57);
+    const auto holds = [&](const LookupAnswerCache::Slot &slot) {
+        return slot.used && slot.handle == context.dictHandle &&
+               slot.readExtDi == context.lookup.readExtDi && slot.plain == plain &&
+               slot.dictIndexIn == dictIndexIn &&
+               (!plain || slot.phraseDictIndexIn == phraseDictIndexIn) &&
+               slot.keyLength == static_cast<std::int16_t>(keyLength) &&
+               std::memcmp(slot.key.data(), key, keyLength) == 0;
+    };
+    for (std::size_t way = 0; way < 2; ++way) {
+        LookupAnswerCache::Slot &slot = cache->slots[2 * set + way];
+        if (holds(slot)) {
+            hit = true;
+            cache->recent[set] = static_cast<std::uint8_t>(way);
+            return &slot;
+        }
+    }
+    const std::size_t way = cache->recent[set] == 0 ? 1 : 0;
+    cache->recent[set] = static_cast<std::uint8_t>(way);
+    return &cache->slots[2 * set + way];
 }
 
 void StoreQuestion(LookupAnswerCache::Slot &slot, const TranslationContext &context,

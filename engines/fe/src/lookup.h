@@ -72,12 +72,16 @@ struct LookupAnswerCache {
         int answer = 0;
     };
     bool active = false;
+    // Two slots a set, chosen by the question's hash; recent names the way of a set that
+    // answered or was filled last.
     std::array<Slot, kSlots> slots{};
+    std::array<std::uint8_t, kSlots / 2> recent{};
     std::array<HeadwordSlot, kHeadwordSlots> headwords{};
 
     void Reset(bool nowActive) {
         for (Slot &slot : slots)
             slot.used = false;
+        recent.fill(0);
         for (HeadwordSlot &slot : headwords)
             slot.used = false;
         active = nowActive;
