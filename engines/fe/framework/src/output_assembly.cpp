@@ -111,7 +111,6 @@ void RemoveMarkers(const OutputRules &rules, OutputItem &item, bool quoted) {
 
 std::vector<RenderedPart> CutParts(const OutputItem &item) {
     std::vector<RenderedPart> parts;
-    parts.reserve(kMostParts);
     const char *t = item.text;
     std::string current;
     for (const char *p = t;; ++p) {
