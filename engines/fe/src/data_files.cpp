@@ -51,10 +51,7 @@ std::int32_t LoadNetwork(const char *path, std::array<tvformats::NetworkNode, N>
 
 } // namespace
 
-DataTables &Tables() {
-    static DataTables tables;
-    return tables;
-}
+constinit DataTables dataTables;
 
 std::int32_t BuildPrefixGroups(const PrefixTable &table, PrefixGroups &groups) {
     return feframework::BuildPrefixGroups(table, groups) ? kStatusLoaded : kStatusNotSorted;

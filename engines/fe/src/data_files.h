@@ -82,7 +82,11 @@ struct DataTables {
     feframework::EnglishParadigmRanges englishForms{};
 };
 
-DataTables &Tables();
+// The tables are constant-initialised, so that the hot readers reach them without a guard.
+extern constinit DataTables dataTables;
+inline DataTables &Tables() {
+    return dataTables;
+}
 
 // directory + stem + prefix into name, zero-terminated; false when it does not fit.
 using feframework::BuildDataFileName;

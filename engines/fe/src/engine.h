@@ -5,6 +5,7 @@
 
 #include "base_forms.h"
 #include "fe_library.h"
+#include "lookup.h"
 #include "stages.h"
 
 #include "feframework/driver.h"
@@ -27,6 +28,8 @@ struct Engine {
         return tvframe::VocabServesDictionary(handle);
     }
     static void RunTranslation(Context &context, TranslateRequest *request, HostCallback callback) {
+        // The dictionary's answers are kept for this call only.
+        const LookupAnswerScope answers(context.lookup);
         feframework::RunTranslation<Steps>(context, request, callback);
     }
     static int IsInDictWorker(Context &context, const char *word) {

@@ -226,8 +226,8 @@ Fit CheckCandidate(TranslationContext &context, const char *stem, const char *en
 // Most stems the walk tries head no entry at all, and the lookup of one with the text
 // behind it costs many times the check of the key's first word alone. A lookup put in the place
 // of VOCAB32's own (by a test) answers every key itself.
-bool KeyHeadsNoEntry(const TranslationContext &context, const char *key) {
-    return context.lookup.readExtDi == &DHReadExtDi && DHHasHeadword(context.dictHandle, key) == 0;
+bool KeyHeadsNoEntry(TranslationContext &context, const char *key) {
+    return context.lookup.readExtDi == &DHReadExtDi && HasHeadword(context, key) == 0;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace fexlat {
 
@@ -105,6 +106,84 @@ void StripLeadingBlanks(ExtendedLookupRecord &record, std::int16_t *phraseLength
 
 } // namespace
 
+namespace {
+
+// The slot of the cache a question belongs in, or null when no cache is switched on; hit
+// tells whether the slot holds that question's answer. key: a zero-filled buffer of
+// kLookupKeyLength + 1 bytes holding keyLength characters.
+static_assert((kLookupKeyLength + 1) % 8 == 0, "the key's hash reads whole words of the buffer");
+
+LookupAnswerCache::Slot *AnswerSlot(TranslationContext &context, const char *key,
+                                    std::size_t keyLength, bool plain, std::int16_t dictIndexIn,
+                                    std::int16_t phraseDictIndexIn, bool &hit) {
+    hit = false;
+    LookupAnswerCache *cache = context.lookup.answers.get();
+    if (cache == nullptr || !cache->active)
+        return nullptr;
+    // The key's bytes eight at a time: it lies in a zero-filled buffer of 256 bytes, so the
+    // last read takes only zeros behind it.
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint16_t>(dictIndexIn);
+    for (std::size_t i = 0; i < keyLength; i += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, key + i, sizeof eight);
+        hash = (hash ^ eight) * 0x100000001B3ull;
+        hash ^= hash >> 29;
+    }
+    // The set from the hash's top bits after one more multiplication, which every bit of the
+    // hash reaches; of its two slots the one holding the question, else the one used less
+    // recently.
+    static_assert(LookupAnswerCache::kSlots == 256, "128 sets of two, by the hash's top bits");
+    hash = (hash + (plain ? 1u : 0u)) * 0x9E3779B97F4A7C15ull;
+    const std::size_t set = static_cast<std::size_t>(hash >> 57);
+    const auto holds = [&](const LookupAnswerCache::Slot &slot) {
+        return slot.used && slot.handle == context.dictHandle &&
+               slot.readExtDi == context.lookup.readExtDi && slot.plain == plain &&
+               slot.dictIndexIn == dictIndexIn &&
+               (!plain || slot.phraseDictIndexIn == phraseDictIndexIn) &&
+               slot.keyLength == static_cast<std::int16_t>(keyLength) &&
+               std::memcmp(slot.key.data(), key, keyLength) == 0;
+    };
+    for (std::size_t way = 0; way < 2; ++way) {
+        LookupAnswerCache::Slot &slot = cache->slots[2 * set + way];
+        if (holds(slot)) {
+            hit = true;
+            cache->recent[set] = static_cast<std::uint8_t>(way);
+            return &slot;
+        }
+    }
+    const std::size_t way = cache->recent[set] == 0 ? 1 : 0;
+    cache->recent[set] = static_cast<std::uint8_t>(way);
+    return &cache->slots[2 * set + way];
+}
+
+void StoreQuestion(LookupAnswerCache::Slot &slot, const TranslationContext &context,
+                   const char *key, std::size_t keyLength, bool plain, std::int16_t dictIndexIn,
+                   std::int16_t phraseDictIndexIn) {
+    slot.used = true;
+    slot.handle = context.dictHandle;
+    slot.readExtDi = context.lookup.readExtDi;
+    slot.plain = plain;
+    slot.dictIndexIn = dictIndexIn;
+    slot.phraseDictIndexIn = phraseDictIndexIn;
+    slot.keyLength = static_cast<std::int16_t>(keyLength);
+    std::memcpy(slot.key.data(), key, keyLength);
+}
+
+} // namespace
+
+LookupAnswerScope::LookupAnswerScope(LookupState &lookup) {
+    if (lookup.answers == nullptr)
+        lookup.answers.reset(new (std::nothrow) LookupAnswerCache);
+    cache_ = lookup.answers.get();
+    if (cache_ != nullptr)
+        cache_->Reset(true);
+}
+
+LookupAnswerScope::~LookupAnswerScope() {
+    if (cache_ != nullptr)
+        cache_->Reset(false);
+}
+
 void LookupWord(TranslationContext &context, const char *key, LookupRecord &record,
                 ExtendedLookupRecord &extended, std::int16_t *phraseLength, std::int16_t *answer,
                 std::int16_t *dictIndex, std::int16_t *phraseDictIndex, int flags) {
@@ -118,27 +197,67 @@ void LookupWord(TranslationContext &context, const char *key, LookupRecord &reco
     // The key is cut at 255 characters, for the length-prefixed form and for the copy.
     char copy[kLookupKeyLength + 1] = {};
     vocab32::CopyStringMax(key, copy, kLookupKeyLength);
-    if ((flags & kLookupPlain) != 0) {
-        std::uint8_t prefixed[kLookupKeyLength + 2];
-        Prefixed(copy, prefixed);
-        DHReadFNDi(context.dictHandle, prefixed, 0, &word, &phrase, phraseLength, &found, dictIndex,
-                   phraseDictIndex);
+    const std::size_t keyLength = std::strlen(copy);
+    const bool plain = (flags & kLookupPlain) != 0;
+    bool hit = false;
+    LookupAnswerCache::Slot *slot =
+        AnswerSlot(context, copy, keyLength, plain, startIndex, *phraseDictIndex, hit);
+    const std::int16_t phraseDictIndexIn = *phraseDictIndex;
+    const auto replay = [&] {
+        word = slot->word;
+        phrase = slot->phrase;
+        *phraseLength = slot->phraseLength;
+        found = slot->found;
+        *dictIndex = slot->dictIndexOut;
+    };
+    const auto store = [&](bool lastSlotSpansWords) {
+        if (slot == nullptr)
+            return;
+        StoreQuestion(*slot, context, copy, keyLength, plain, startIndex, phraseDictIndexIn);
+        slot->word = word;
+        slot->phrase = phrase;
+        slot->phraseLength = *phraseLength;
+        slot->found = found;
+        slot->dictIndexOut = *dictIndex;
+        slot->phraseDictIndexOut = *phraseDictIndex;
+        slot->lastSlotSpansWords = lastSlotSpansWords;
+    };
+    if (plain) {
+        if (hit) {
+            replay();
+            *phraseDictIndex = slot->phraseDictIndexOut;
+        } else {
+            std::uint8_t prefixed[kLookupKeyLength + 2];
+            Prefixed(copy, prefixed);
+            DHReadFNDi(context.dictHandle, prefixed, 0, &word, &phrase, phraseLength, &found,
+                       dictIndex, phraseDictIndex);
+            store(false);
+        }
     } else {
         found = kExtendedWordMode;
-        // The lookup fills one slot a word of the key and clears every slot it is given, so
-        // it is given no more than a key of this length can have words: at most one a
-        // character and the blank behind it, and the first word even when it is empty.
-        auto slotCount = static_cast<std::int16_t>(
-            std::min<std::size_t>(std::strlen(copy) / 2 + 1, kResultSlots));
-        auto *slots = reinterpret_cast<WordSlot *>(context.lookup.resultList);
-        context.lookup.readExtDi(context.dictHandle, copy, 0, &word, &phrase, phraseLength, &found,
-                                 dictIndex, slots, &slotCount, 1);
+        bool lastSlotSpansWords = false;
+        if (hit) {
+            replay();
+            lastSlotSpansWords = slot->lastSlotSpansWords;
+        } else {
+            // The lookup fills one slot a word of the key and clears every slot it is given,
+            // so it is given no more than a key of this length can have words: at most one a
+            // character and the blank behind it, and the first word even when it is empty.
+            auto slotCount =
+                static_cast<std::int16_t>(std::min<std::size_t>(keyLength / 2 + 1, kResultSlots));
+            WordSlot slots[kResultSlots];
+            context.lookup.readExtDi(context.dictHandle, copy, 0, &word, &phrase, phraseLength,
+                                     &found, dictIndex, slots, &slotCount, 1);
+            // A last used slot counting more than one word asks for the plain lookup.
+            lastSlotSpansWords =
+                slotCount > 1 && slotCount <= kResultSlots && slots[slotCount - 1].segment > 1;
+            store(lastSlotSpansWords);
+        }
         *phraseDictIndex = *dictIndex;
         if (found >= 2) {
             context.lookup.phraseFlag = 1;
             found = static_cast<std::uint8_t>(found - 2);
-            // A last used slot counting more than one word asks for the plain lookup.
-            if (slotCount > 1 && slotCount <= kResultSlots && slots[slotCount - 1].segment > 1) {
+            if (lastSlotSpansWords) {
                 context.lookup.repeatLookupFlag = 1;
                 *dictIndex = startIndex;
                 *phraseDictIndex = startIndex;
@@ -160,6 +279,34 @@ void LookupWord(TranslationContext &context, const char *key, LookupRecord &reco
         if (*phraseLength != 0)
             StripLeadingBlanks(extended, phraseLength);
     }
+}
+
+int HasHeadword(TranslationContext &context, const char *key) {
+    LookupAnswerCache *cache = context.lookup.answers.get();
+    if (cache == nullptr || !cache->active || key == nullptr)
+        return DHHasHeadword(context.dictHandle, key);
+    // The answer depends on the first word only; a longer first word than a slot holds is
+    // asked every time.
+    std::size_t n = 0;
+    std::uint32_t hash = 2166136261u;
+    while (key[n] != 0 && key[n] != ' ') {
+        if (n == LookupAnswerCache::kHeadwordLength)
+            return DHHasHeadword(context.dictHandle, key);
+        hash = (hash ^ static_cast<unsigned char>(key[n])) * 16777619u;
+        ++n;
+    }
+    hash ^= hash >> 13;
+    LookupAnswerCache::HeadwordSlot &slot =
+        cache->headwords[hash % LookupAnswerCache::kHeadwordSlots];
+    if (slot.used && slot.handle == context.dictHandle &&
+        slot.length == static_cast<std::int16_t>(n) && std::memcmp(slot.word.data(), key, n) == 0)
+        return slot.answer;
+    slot.answer = DHHasHeadword(context.dictHandle, key);
+    slot.used = true;
+    slot.handle = context.dictHandle;
+    slot.length = static_cast<std::int16_t>(n);
+    std::memcpy(slot.word.data(), key, n);
+    return slot.answer;
 }
 
 void LookupInOneDictionary(TranslationContext &context, const char *word, LookupRecord &record,

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,133 @@ TEST_F(Lookup, AGapPhraseAnswerSetsThePhraseFlagAndMayRepeatThePlainLookup) {
             EXPECT_EQ(record.DictIndex, kNotFoundIndex);
         }
     }
+}
+
+// Everything one LookupWord call leaves behind, from records filled with the same bytes
+// before it.
+struct LookupOutcome {
+    LookupRecord record;
+    ExtendedLookupRecord extended;
+    std::int16_t phraseLength = -9;
+    std::int16_t answer = -9;
+    std::int16_t dictIndex = -9;
+    std::int16_t phraseDictIndex = -9;
+    std::uint8_t phraseFlag = 9;
+    std::int16_t repeatLookupFlag = -9;
+};
+
+LookupOutcome LookUpOnce(TranslationContext &context, const char *key, std::int16_t start,
+                         int flags) {
+    LookupOutcome out;
+    std::memset(&out.record, 0x5A, sizeof out.record);
+    std::memset(&out.extended, 0x5A, sizeof out.extended);
+    context.lookup.phraseFlag = 9;
+    context.lookup.repeatLookupFlag = -9;
+    out.dictIndex = start;
+    out.phraseDictIndex = static_cast<std::int16_t>(start + 5);
+    LookupWord(context, key, out.record, out.extended, &out.phraseLength, &out.answer,
+               &out.dictIndex, &out.phraseDictIndex, flags);
+    out.phraseFlag = context.lookup.phraseFlag;
+    out.repeatLookupFlag = context.lookup.repeatLookupFlag;
+    return out;
+}
+
+void ExpectSameOutcome(const LookupOutcome &a, const LookupOutcome &b) {
+    EXPECT_EQ(std::memcmp(&a.record, &b.record, sizeof a.record), 0) << "the word record";
+    EXPECT_EQ(std::memcmp(&a.extended, &b.extended, sizeof a.extended), 0) << "the phrase record";
+    EXPECT_EQ(a.phraseLength, b.phraseLength);
+    EXPECT_EQ(a.answer, b.answer);
+    EXPECT_EQ(a.dictIndex, b.dictIndex);
+    EXPECT_EQ(a.phraseDictIndex, b.phraseDictIndex);
+    EXPECT_EQ(a.phraseFlag, b.phraseFlag);
+    EXPECT_EQ(a.repeatLookupFlag, b.repeatLookupFlag);
+}
+
+// Within a Translate call the dictionary's answers are kept: the first and the repeated
+// question leave exactly what a lookup outside a call leaves, for words, phrases, absent
+// words, both lookups, each start index and the gap answers that repeat the plain lookup.
+TEST_F(Lookup, KeptAnswersLeaveWhatTheDictionaryLeaves) {
+    struct Case {
+        const char *key;
+        std::int16_t start;
+        int flags;
+        int gap; // 0: the dictionary itself; 1, 2: the gap answer of one or two segments
+    };
+    const Case kCases[] = {
+        {"merci", 0, 0, 0},
+        {"merci", 0, kLookupPlain, 0},
+        {"merci", 1, 0, 0},
+        {"merci beaucoup .", 0, 0, 0},
+        {"merci beaucoup .", 0, kLookupPlain, 0},
+        {"zorblat", 0, 0, 0},
+        {"zorblat", 0, kLookupPlain, 0},
+        {"", 0, 0, 0},
+        {"merci", 0, 0, 1},
+        {"merci", 0, 0, 2},
+        {"zorblat", 0, 0, 2},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(std::string(c.key) + " from " + std::to_string(c.start) + " flags " +
+                     std::to_string(c.flags) + " gap " + std::to_string(c.gap));
+        context->lookup.readExtDi = c.gap == 0 ? &DHReadExtDi : &GapAnswer::Read;
+        GapAnswer::twoSegments = c.gap == 2;
+        const LookupOutcome fresh = LookUpOnce(*context, c.key, c.start, c.flags);
+        const LookupAnswerScope call(context->lookup);
+        ASSERT_NE(context->lookup.answers, nullptr);
+        GapAnswer::calls = 0;
+        const LookupOutcome first = LookUpOnce(*context, c.key, c.start, c.flags);
+        const LookupOutcome again = LookUpOnce(*context, c.key, c.start, c.flags);
+        ExpectSameOutcome(fresh, first);
+        ExpectSameOutcome(fresh, again);
+        if (c.gap != 0) {
+            EXPECT_EQ(GapAnswer::calls, 1) << "the repeated question is answered from the cache";
+        }
+    }
+    context->lookup.readExtDi = &DHReadExtDi;
+}
+
+// The kept answers last one call: a new call asks the dictionary again, and so does every
+// lookup outside a call; another start index or another key is another question.
+TEST_F(Lookup, AnswersAreKeptForOneCallOnly) {
+    context->lookup.readExtDi = &GapAnswer::Read;
+    GapAnswer::twoSegments = false;
+    GapAnswer::calls = 0;
+    LookUpOnce(*context, "merci", 0, 0);
+    LookUpOnce(*context, "merci", 0, 0);
+    EXPECT_EQ(GapAnswer::calls, 2) << "outside a call";
+    for (int call = 0; call < 2; ++call) {
+        SCOPED_TRACE(call);
+        const LookupAnswerScope scope(context->lookup);
+        GapAnswer::calls = 0;
+        LookUpOnce(*context, "merci", 0, 0);
+        LookUpOnce(*context, "merci", 0, 0);
+        EXPECT_EQ(GapAnswer::calls, 1);
+        LookUpOnce(*context, "merci", 1, 0);
+        LookUpOnce(*context, "merci ", 0, 0);
+        EXPECT_EQ(GapAnswer::calls, 3);
+    }
+    GapAnswer::calls = 0;
+    LookUpOnce(*context, "merci", 0, 0);
+    EXPECT_EQ(GapAnswer::calls, 1) << "after the call";
+    context->lookup.readExtDi = &DHReadExtDi;
+}
+
+// Within a call the headword answers are kept by the key's first word: every answer, asked
+// first or again, and with other text behind the word, is the dictionary's own.
+TEST_F(Lookup, KeptHeadwordAnswersAreTheDictionarysOwn) {
+    const std::string longWord(45, 'm');
+    const char *const kKeys[] = {
+        "merci",  "merci beaucoup .", "mer",   "merci zorblat", "zorblat", "zorblat merci", "",
+        " merci", longWord.c_str(),   "mercis"};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round == 0 ? "outside a call" : "within a call");
+        const std::optional<LookupAnswerScope> call =
+            round == 0 ? std::nullopt : std::make_optional<LookupAnswerScope>(context->lookup);
+        for (const char *key : kKeys)
+            EXPECT_EQ(HasHeadword(*context, key), DHHasHeadword(context->dictHandle, key)) << key;
+    }
+    EXPECT_EQ(HasHeadword(*context, "merci"), 1);
+    EXPECT_EQ(HasHeadword(*context, "zorblat merci"), 0);
 }
 
 // A user dictionary of the sample's code tables holding the entries of the source.

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace feframework {
@@ -123,7 +124,7 @@ std::vector<RenderedPart> CutParts(const OutputItem &item) {
             part.paradigm = item.paradigms[parts.size()];
             part.formCode = item.forms[parts.size()];
             part.separator = *p;
-            parts.push_back(part);
+            parts.push_back(std::move(part));
             current.clear();
             if (*p == 0)
                 break;
@@ -137,6 +138,7 @@ std::vector<RenderedPart> CutParts(const OutputItem &item) {
 // The groups of the parts: [first, last] each.
 std::vector<std::pair<int, int>> Groups(const std::vector<RenderedPart> &parts) {
     std::vector<std::pair<int, int>> groups;
+    groups.reserve(parts.size());
     int start = 0;
     for (int k = 0; k < static_cast<int>(parts.size()); ++k)
         if (parts[k].separator != '&' || k + 1 == static_cast<int>(parts.size())) {
