@@ -373,4 +373,29 @@ TEST_F(FrEnHost, ImperativeObjectsAndPrepositionsByTheirGroup) {
         EXPECT_EQ(host.Output(), c.english) << c.french;
     }
 }
+// The object a verb's renderings are chosen by, «en» as an object behind its verb and the
+// object form of "who" after a preposition, as a host loading the built engine gets them: a
+// town is a thing to «aimer», a person is loved; «en» is "some" (or "any" under a negation).
+TEST_F(FrEnHost, ObjectsThatChooseTheVerbAndTheRelative) {
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"J'aime Paris.", "I like Paris."},
+        {"J'aime Marie.", "I love Marie."},
+        {"Elle aime le café.", "She likes the coffee."},
+        {"Il en mange.", "He eats some."},
+        {"Il n'en mange pas.", "He does not eat any."},
+        {"Il en boit.", "He drinks some."},
+        {"C'est l'ami auquel il pense.", "It is the friend of whom he thinks."},
+        {"Il est tard.", "It is late."},
+        {"Il arrive tard.", "He arrives late."},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::RecordingHost host(ToOem(c.french));
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+    }
+}
 } // namespace

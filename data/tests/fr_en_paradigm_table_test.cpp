@@ -37,6 +37,7 @@ constexpr ParadigmWord kWords[] = {
     {76, "beautiful", "beautiful beautiful beautiful"},
     {84, "th", "this these these"},
     {85, "th", "that those those"},
+    {91, "who", "who whom whose"},
     {92, "it", "it it its"},
     {93, "th", "they them their"},
     {94, "h", "he him his"},

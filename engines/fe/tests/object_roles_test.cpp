@@ -136,6 +136,11 @@ TEST_F(ObjectRolesTest, DirectObjectsOfAGivenVerb) {
         {"a subject pronoun before the verb", Pronoun('a'), "v0", true, false, 0},
         {"a dative pronoun before the verb", Pronoun('c'), "v0", true, false, 0},
         {"a disjunctive pronoun before the verb", Pronoun('f'), "v0", true, false, 0},
+        {"a disjunctive pronoun after the verb", Pronoun('f'), "v0", false, false, 0},
+        // «en» behind its verb («Il en mange.») is the verb's object; before it, it is not.
+        {"the disjunctive en after the verb", Pronoun('f', {{7, 'd'}}), "v0", false, false, 1},
+        {"the disjunctive en before the verb", Pronoun('f', {{7, 'd'}}), "v0", true, false, 0},
+        {"the dative en after the verb", Pronoun('c', {{7, 'd'}}), "v0", false, false, 0},
     };
     for (const Case &c : cases) {
         if (c.xFirst)

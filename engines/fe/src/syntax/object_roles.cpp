@@ -288,7 +288,10 @@ std::int16_t DirectObjectOfVerb(TranslationContext &context, std::int16_t x, std
     if (group.g != 0 && IsIndirectObjectForm(context, x) != 0 && MFeature(context, x, 4) != 'd' &&
         !GroupVerbNegated(context, v))
         return 0;
-    if (m && !InSet("bedij0", m2))
+    // «en» that the clitic rule moved behind a verb taking an object stands for its object
+    // («Il en mange.» "He eats some."), though it is marked disjunctive.
+    const bool enBehind = m && m2 == 'f' && x > v && IsPronounEn(context, x) != 0;
+    if (m && !InSet("bedij0", m2) && !enBehind)
         return 0;
     const bool marked = CodeIn(context, v, 2, "OV");
     if (x > v && marked)
