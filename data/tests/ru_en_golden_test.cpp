@@ -127,6 +127,28 @@ TEST_F(RuEnTranslation, VerblessPossessionTakesHave) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// The instrumental of a role after «работать» takes "as", after «быть» and «стать» nothing; the
+// "any more" of «больше не» goes to the clause end behind a verb that governs a case, and a
+// duration after «работать» keeps its "for".
+TEST_F(RuEnTranslation, RoleInTheInstrumentalAndAnyMoreAtTheClauseEnd) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Мой брат работает врачом.", "My brother works as a doctor."},
+        {"Он был врачом.", "He was a doctor."},
+        {"Она стала учительницей.", "She became a teacher."},
+        {"Я больше не работаю.", "I do not work any more."},
+        {"Я больше не работаю врачом.", "I do not work as a doctor any more."},
+        {"Дети больше не играют во дворе.", "The children do not play in the yard any more."},
+        {"Она работала в школе три года.", "She worked at school for three years."},
+        {"Он стал читать.", "He began to read."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // A question word before a verb and its subject puts the auxiliary behind it, with a noun
 // subject after the verb as in Russian order or before it; a question of «что» as the subject
 // and one without a verb keep their words.

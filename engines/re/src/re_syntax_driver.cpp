@@ -307,6 +307,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     AddThereToBeBeforeNoun(context);
     SettleBeOfShortForm(context);
     WalkVerbNetwork(context);
+    MoveAnyMoreBehindClause(context);
     AnalyzeSentenceWords(context);
     FixCodesAfterWalk(context);
     PerWord(context, [&] {

@@ -105,6 +105,11 @@ void AddThereToBeBeforeNoun(TranslationContext &context);
 // short form goes behind it («Книга очень интересна.» "The book is very interesting.").
 void SettleBeOfShortForm(TranslationContext &context);
 void WalkVerbNetwork(TranslationContext &context);
+// «Дети больше не играют во дворе.»: the "any more" of «больше не», which the verb group leaves
+// before a verb that governs a case, goes to the end of its clause, behind the verb and its
+// complements ("The children do not play in the yard any more.", "I do not work as a doctor
+// any more.").
+void MoveAnyMoreBehindClause(TranslationContext &context);
 void AnalyzeSentenceWords(TranslationContext &context);
 void GroupDigits(TranslationContext &context);
 // Per word.

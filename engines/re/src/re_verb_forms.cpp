@@ -1205,12 +1205,16 @@ void AddForToDuration(TranslationContext &context) {
             continue;
         // A verb whose object takes an English preposition («ждать» "wait for") puts it before
         // the duration itself when no object stands between them ("I wait for five minutes.").
+        // The preposition of an instrumental («работать врачом» "work as a doctor") is not the
+        // duration's, which is an accusative ("She worked at school for three years.").
         bool object = false;
         for (int k = v + 1; k < w; ++k)
             object = object || WordClassOf(*context.words->Node(k)) == 'n' ||
                      WordClassOf(*context.words->Node(k)) == 'm';
-        if (!object && context.words->Node(v)->codeString[9] != '0' &&
-            context.words->Node(v)->codeString[9] != ' ')
+        const auto &verbCode = context.words->Node(v)->codeString;
+        const char preposition = verbCode[rupair::ru::verb::kObjectPreposition];
+        if (!object && preposition != '0' && preposition != ' ' &&
+            verbCode[rupair::ru::verb::kGovernedCase] != '5')
             continue;
         rupair::AddVariantToReading(numeral, 0, kFixedTextParadigm, 0, "for", 0, Markers());
         // A present that lasts up to now is the English perfect: «Они живут здесь десять лет.»
@@ -1299,6 +1303,37 @@ void SpeakLanguageWithoutIn(TranslationContext &context) {
             continue;
         const std::string name(english->text.data() + 3);
         rupair::CopyString(name.c_str(), english->text.data(), rupair::kVariantTextLength);
+    }
+}
+
+} // namespace rexlat
+
+namespace rexlat {
+
+void MoveAnyMoreBehindClause(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    const auto classAt = [&](int w) { return WordClassOf(*context.words->Node(w)); };
+    const auto endsClause = [&](int w) {
+        return std::string_view(".?!,;:c").find(classAt(w)) != std::string_view::npos;
+    };
+    for (int w = 1; w < count; ++w) {
+        const ReadingVariant *english = rupair::GetReadingVariant(*context.words->Node(w), 0, 0);
+        if (classAt(w) != 'd' || english == nullptr || english->paradigm != kFixedTextParadigm ||
+            std::strcmp(english->text.data(), "any more") != 0)
+            continue;
+        int end = w + 1;
+        bool verb = w > 1 && classAt(w - 1) == 'v';
+        for (; end <= count && !endsClause(end); ++end)
+            verb = verb || classAt(end) == 'v';
+        // Without a clause end or a verb of its own the word keeps its place.
+        if (end > count || !verb)
+            continue;
+        for (int k = w; k + 1 < end; ++k)
+            context.words->SwapItems(static_cast<std::int16_t>(k),
+                                     static_cast<std::int16_t>(k + 1));
+        w = end;
     }
 }
 

@@ -673,6 +673,57 @@ TEST_F(VerbTransfer, TimeWordAfterTheSubjectGoesToTheSentenceEnd) {
     }
 }
 
+// «Дети больше не играют во дворе.»: the "any more" that the verb group left before its verb
+// goes to the end of its clause; a comma or a conjunction ends the clause, and without a verb
+// or a clause end it stays.
+TEST_F(VerbTransfer, AnyMoreGoesToTheClauseEnd) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<char, const char *>> words; // class, fixed English
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"before a verb and its complements",
+         {{'n', "children"},
+          {'d', "any more"},
+          {'v', "do not play"},
+          {'p', "in"},
+          {'n', "yard"},
+          {'.', "."}},
+         "children do not play in yard any more ."},
+        {"behind the verb, before its object",
+         {{'m', "I"}, {'v', "do not work"}, {'d', "any more"}, {'n', "as a doctor"}, {'.', "."}},
+         "I do not work as a doctor any more ."},
+        {"at a comma",
+         {{'m', "I"},
+          {'d', "any more"},
+          {'v', "do not read"},
+          {'n', "books"},
+          {',', ","},
+          {'c', "and"},
+          {'m', "he"},
+          {'v', "reads"},
+          {'.', "."}},
+         "I do not read books any more , and he reads ."},
+        {"already at the end",
+         {{'m', "I"}, {'v', "do not work"}, {'d', "any more"}, {'.', "."}},
+         "I do not work any more ."},
+        {"no verb", {{'d', "any more"}, {'n', "tea"}, {'.', "."}}, "any more tea ."},
+        {"no clause end",
+         {{'m', "I"}, {'d', "any more"}, {'v', "do not work"}},
+         "I any more do not work"},
+        {"another adverb", {{'m', "I"}, {'d', "more"}, {'v', "work"}, {'.', "."}}, "I more work ."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        for (const auto &[wordClass, text] : c.words)
+            AddFixed(wordClass, text);
+        MoveAnyMoreBehindClause(context);
+        EXPECT_EQ(Words(), c.expected);
+    }
+}
+
 // «Закройте дверь!»: the first noun after an imperative and its attributes takes the definite
 // mark at code position 10; a name, a mass noun, a possessive before it, "be" and a verb that
 // is no imperative leave it.
@@ -863,7 +914,8 @@ TEST_F(VerbTransfer, ReflexivePossessiveTakesTheSubjectsPossessive) {
 // A numeral and a noun of a length of time after the clause's verb take "for", and a present
 // before them becomes the perfect («Они живут здесь десять лет.» "They have lived here for ten
 // years."); a preposition before the numeral, «назад» after the noun, no verb before it and a
-// verb of an English preposition («ждать» "wait for") right before it leave the words alone.
+// verb of an English preposition for its accusative («ждать» "wait for") right before it leave
+// the words alone.
 TEST_F(VerbTransfer, DurationAfterTheVerbTakesFor) {
     struct Case {
         const char *name;
@@ -887,6 +939,12 @@ TEST_F(VerbTransfer, DurationAfterTheVerbTakesFor) {
          "v3pe00000\xAF"
          "0",
          3, "n", ".", "for/32000/0+ten/32000/0", "liv/950/3"},
+        // «работать врачом» "work as a doctor": the "as" of the instrumental is not the
+        // duration's ("She worked at school for three years.").
+        {"the instrumental's as",
+         "v3pe00500\xE6"
+         "0",
+         3, "", ".", "for/32000/0+ten/32000/0", "liv/950/3"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
