@@ -149,6 +149,23 @@ TEST_F(RuEnTranslation, RoleInTheInstrumentalAndAnyMoreAtTheClauseEnd) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// «на море» is one spelling for the place and the direction: "to the sea" after a verb of
+// motion of its clause, "at the sea" after any other verb.
+TEST_F(RuEnTranslation, NaMoreIsTheDirectionAfterAVerbOfMotion) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Завтра мы поедем на море.", "Tomorrow we shall go to the sea."},
+        {"Мы хотим поехать на море.", "We want to go to the sea."},
+        {"Мы отдыхали на море.", "We rested at the sea."},
+        {"Мы были на море.", "We were at the sea."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // A question word before a verb and its subject puts the auxiliary behind it, with a noun
 // subject after the verb as in Russian order or before it; a question of «что» as the subject
 // and one without a verb keep their words.

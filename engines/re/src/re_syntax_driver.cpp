@@ -293,6 +293,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     UsePastWithPastTime(context);
     ChooseReflexivePossessive(context);
     AddForToDuration(context);
+    ChoosePlaceOrDirection(context);
     UseProgressiveWithNow(context);
     AddBeToWhereQuestion(context);
     SpeakLanguageWithoutIn(context);

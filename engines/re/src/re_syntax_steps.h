@@ -41,6 +41,11 @@ void ChooseReflexivePossessive(TranslationContext &context);
 // minutes."); a present before them becomes the perfect ("They have lived here for ten
 // years.").
 void AddForToDuration(TranslationContext &context);
+// «Мы поедем на море.», «Мы отдыхаем на море.»: a phrase of place whose direction has the same
+// spelling carries both translations, the place first and the direction ("to …") second; after a
+// verb of motion in its clause it is the direction ("We shall go to the sea."), else the place
+// ("We rest at the sea.").
+void ChoosePlaceOrDirection(TranslationContext &context);
 // «Я сейчас работаю.»: in a chunk with «сейчас» ("now") a present of an act, not of a state,
 // after a subject is the English present progressive ("I am working now."); an imperative
 // («Смотри сейчас!») has none before it.

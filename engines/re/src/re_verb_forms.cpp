@@ -1338,3 +1338,35 @@ void MoveAnyMoreBehindClause(TranslationContext &context) {
 }
 
 } // namespace rexlat
+
+namespace rexlat {
+
+void ChoosePlaceOrDirection(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const char kPlaceClass = static_cast<char>(platform::oem866("г")[0]);
+    const int count = context.words->GetCount();
+    for (int w = 1; w <= count; ++w) {
+        WordNode &phrase = *context.words->Node(w);
+        const ReadingVariant *direction = rupair::GetReadingVariant(phrase, 1, 0);
+        if (WordClassOf(phrase) != kPlaceClass || phrase.GetCount() != 2 || direction == nullptr ||
+            direction->paradigm != kFixedTextParadigm ||
+            std::strncmp(direction->text.data(), "to ", 3) != 0)
+            continue;
+        // The verb of its clause before it: a verb of motion has 'r' at code position 8.
+        bool motion = false;
+        for (int v = w - 1; v >= 1; --v) {
+            const WordNode &before = *context.words->Node(v);
+            const char c = WordClassOf(before);
+            if (IsSentenceEndClass(c) || c == ',')
+                break;
+            if (c == 'v' || c == 'i') {
+                motion = before.codeString[8] == 'r';
+                break;
+            }
+        }
+        phrase.DeleteAt(motion ? 0 : 1);
+    }
+}
+
+} // namespace rexlat

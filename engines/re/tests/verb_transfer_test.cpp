@@ -724,6 +724,45 @@ TEST_F(VerbTransfer, AnyMoreGoesToTheClauseEnd) {
     }
 }
 
+// «Мы поедем на море.»: a phrase of place with the direction as its second reading keeps the
+// direction after a verb of motion of its clause ('r' at code position 8), the place after any
+// other verb, after a comma and without a verb; a phrase of one reading stays as it is.
+TEST_F(VerbTransfer, PlaceOrDirectionByTheVerbOfItsClause) {
+    struct Case {
+        const char *name;
+        const char *verbCode; // empty: no verb before the phrase
+        bool comma;           // a comma between the verb and the phrase
+        bool direction;       // the phrase has its direction reading
+        const char *want;
+    };
+    const Case cases[] = {
+        {"after a verb of motion", "v1fe0000r", false, true, "to the sea"},
+        {"after another verb", "v1re00000", false, true, "at the sea"},
+        {"after a comma", "v1fe0000r", true, true, "at the sea"},
+        {"without a verb", "", false, true, "at the sea"},
+        {"one reading", "v1fe0000r", false, false, "at the sea"},
+    };
+    const std::string place(1, '\xA3');
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('m', "we");
+        if (*c.verbCode != 0)
+            Add(c.verbCode, 'v', {{{kVerbParadigm, "go", 1}}});
+        if (c.comma)
+            AddFixed(',', ",");
+        const int phrase = Count() + 1;
+        if (c.direction)
+            Add(place, place[0],
+                {{{kFixedText, "at the sea", 0}}, {{kFixedText, "to the sea", 0}}});
+        else
+            Add(place, place[0], {{{kFixedText, "at the sea", 0}}});
+        AddFixed('.', ".");
+        ChoosePlaceOrDirection(context);
+        EXPECT_EQ(Texts(phrase), c.want);
+    }
+}
+
 // «Закройте дверь!»: the first noun after an imperative and its attributes takes the definite
 // mark at code position 10; a name, a mass noun, a possessive before it, "be" and a verb that
 // is no imperative leave it.
