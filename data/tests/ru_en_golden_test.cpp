@@ -166,6 +166,24 @@ TEST_F(RuEnTranslation, NaMoreIsTheDirectionAfterAVerbOfMotion) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// The forms of «опаздывать» are "be" and "late": a negation, "never" and a question of a
+// pronoun take the "be" as theirs.
+TEST_F(RuEnTranslation, BeLateTakesTheNegationAndTheQuestionOfBe) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Поезд не опаздывает.", "The train is not late."},
+        {"Он никогда не опаздывает.", "He is never late."},
+        {"Ты опаздываешь?", "Are you late?"},
+        {"Они опаздывали.", "They were late."},
+        {"Я не опаздываю.", "I am not late."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // A question word before a verb and its subject puts the auxiliary behind it, with a noun
 // subject after the verb as in Russian order or before it; a question of «что» as the subject
 // and one without a verb keep their words.

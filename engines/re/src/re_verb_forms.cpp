@@ -768,7 +768,9 @@ namespace {
 // perfect or the "be" of a present progressive after a subject pronoun goes in front of it, in
 // the pronoun's person and number ("Were you at home?", "Was he at home?", "Have they bought a
 // house?", "Has she come?", "Are you working now?").
-enum class FrontAuxiliary { kPastBe, kPerfect, kProgressive, kFuture };
+// A present "be" with the fixed text of its predicate («Ты опаздываешь?» "Are you late?") needs
+// no word behind it.
+enum class FrontAuxiliary { kPastBe, kPerfect, kProgressive, kFuture, kPresentBe };
 
 bool IsFutureWord(const ReadingVariant &variant) {
     return variant.paradigm == kFixedTextParadigm &&
@@ -777,7 +779,9 @@ bool IsFutureWord(const ReadingVariant &variant) {
 }
 
 void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, FrontAuxiliary kind) {
-    if (!PlainQuestionRest(context, start))
+    const bool bare = kind == FrontAuxiliary::kPresentBe &&
+                      context.words->Node(start + 2)->codeString[kClassPos] == '?';
+    if (!bare && !PlainQuestionRest(context, start))
         return;
     WordNode &subject = *context.words->Node(start);
     WordReading &verb = *context.words->Node(start + 1)->Reading(0);
@@ -789,7 +793,7 @@ void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, FrontAuxi
         form = (future = verb.Variant(0)->text.data()).c_str();
     else if (kind == FrontAuxiliary::kPerfect)
         form = single && person == '3' ? "has" : "have";
-    else if (kind == FrontAuxiliary::kProgressive)
+    else if (kind == FrontAuxiliary::kProgressive || kind == FrontAuxiliary::kPresentBe)
         form = single && person == '1' ? "am" : single && person == '3' ? "is" : "are";
     else if (single && (person == '1' || person == '3'))
         form = "was";
@@ -856,6 +860,13 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
         }
         const ReadingVariant *second =
             verb.Reading(0)->GetCount() == 2 ? verb.Reading(0)->Variant(1) : nullptr;
+        // «Ты опаздываешь?»: a present "be" with the fixed text of its predicate ("be late")
+        // goes in front of its pronoun as the "be" of the progressive does ("Are you late?").
+        if (second != nullptr && lexical->paradigm == be && lexical->form >= 1 &&
+            lexical->form <= 3 && second->paradigm == kFixedTextParadigm) {
+            PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kPresentBe);
+            continue;
+        }
         if (second != nullptr && IsEnglishVerbParadigm(second->paradigm) &&
             second->paradigm != be) {
             if (lexical->paradigm == have && std::strcmp(lexical->text.data(), kHaveStem) == 0 &&

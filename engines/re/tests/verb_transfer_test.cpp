@@ -1061,6 +1061,38 @@ TEST_F(VerbTransfer, PastBeQuestionKeepsTheOrderBeforeAQuestionAdverb) {
     }
 }
 
+// «Ты опаздываешь?»: a present "be" with the fixed text of its predicate goes in front of the
+// subject pronoun, with or without words behind it ("Are you late?", "Is he late for work?");
+// a statement keeps its order.
+TEST_F(VerbTransfer, PresentBeOfAFixedPredicateGoesFirstInAQuestion) {
+    struct Case {
+        const char *name;
+        const char *pronounCode;
+        const char *pronoun;
+        const char *rest; // a word between the verb and the sentence end, or none
+        char end;
+        const char *subject;
+        const char *verb;
+    };
+    const Case cases[] = {
+        {"bare", "m12e", "you", "", '?', "are/32000/0+you/32000/0", "late/32000/0"},
+        {"he, with a rest", "m13m", "he", "for work", '?', "is/32000/0+he/32000/0", "late/32000/0"},
+        {"a statement", "m12e", "you", "", '.', "you/32000/0", "/970/3+late/32000/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add(c.pronounCode, 'm', {{{kFixedText, c.pronoun, 0}}});
+        Verb({{{kBe, "", 3}, {kFixedText, "late", 0}}}, "2re");
+        if (*c.rest != 0)
+            AddFixed('d', c.rest, "d000");
+        AddFixed(c.end, std::string(1, c.end).c_str());
+        AddDoToYesNoQuestion(context);
+        EXPECT_EQ(Shape(1), c.subject);
+        EXPECT_EQ(Shape(2), c.verb);
+    }
+}
+
 // «Ты можешь помочь мне?»: a subject pronoun, a modal, an infinitive and its complements
 // before the question mark put the modal's English in front of the pronoun ("Can you help
 // me?"); a statement, a verb that is no modal, a modal without an infinitive after it and a
@@ -1811,6 +1843,8 @@ TEST_F(VerbTransfer, ShortFormSettlesItsBe) {
     const Word were{"v0pp00000", {{kBe, "", 5}}};
     const Word will{"v3fe0b", {{kFixedText, "will", 0}}};
     const Word slept{"v3pf", {{kVerbParadigm, "slep", 4}}};
+    const Word never{"d00000o", {{kFixedText, "never", 0}}};
+    const Word notParticle{"d0000n", {{kFixedText, "not", 0}}};
     const Case cases[] = {
         {"a degree word", {very}, "/970/2+very/32000/0+red/32000/0", "/32000/0"},
         {"a middle adverb", {already}, "/970/2+already/32000/0+red/32000/0", "/32000/0"},
@@ -1820,6 +1854,10 @@ TEST_F(VerbTransfer, ShortFormSettlesItsBe) {
         {"a future", {will}, "red/32000/0", "will/32000/0"},
         {"a past before a degree word", {was, very}, "red/32000/0", "/970/4"},
         {"another verb", {slept}, "/970/2+red/32000/0", "slep/950/4"},
+        // «Он никогда не опаздывает.» "He is never late.": "never" goes behind the "be", the
+        // «не» after it stays for the verb group; «не» alone stays.
+        {"never and its not", {never, notParticle}, "/970/2+never/32000/0+red/32000/0", "/32000/0"},
+        {"not alone", {notParticle}, "/970/2+red/32000/0", "not/32000/0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
