@@ -184,6 +184,23 @@ TEST_F(RuEnTranslation, BeLateTakesTheNegationAndTheQuestionOfBe) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// «билет на поезд» is "the ticket for the train", and the phrase of "for" stays in the noun
+// group that "where" and "how much" ask about.
+TEST_F(RuEnTranslation, TicketForTheTrain) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Сколько стоит билет на поезд?", "How much is the ticket for the train?"},
+        {"Где мой билет на поезд?", "Where is my ticket for the train?"},
+        {"У меня есть билет на поезд.", "I have a ticket for the train."},
+        {"Мы поедем на поезде.", "We shall go by train."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // A question word before a verb and its subject puts the auxiliary behind it, with a noun
 // subject after the verb as in Russian order or before it; a question of «что» as the subject
 // and one without a verb keep their words.

@@ -964,12 +964,19 @@ void AddBeToWhereQuestion(TranslationContext &context) {
                 next.Reading(0)->Variant(0)->form != 4 && next.Reading(0)->Variant(0)->form != 5)
                 located = &next;
         }
-        // The words up to the question mark: a noun group or a pronoun, nothing else.
+        // The words up to the question mark: a noun group or a pronoun, nothing else but a
+        // phrase of "for" behind the noun («билет на поезд» "the ticket for the train").
         WordNode *subject = nullptr;
         bool fixedAttribute = false;
         int end = located != nullptr ? start + 2 : start + 1;
         for (; end <= count; ++end) {
             const char c = WordClassOf(*context.words->Node(end));
+            const ReadingVariant *phrase =
+                rupair::GetReadingVariant(*context.words->Node(end), 0, 0);
+            if (c == 'd' && subject != nullptr && phrase != nullptr &&
+                phrase->paradigm == kFixedTextParadigm &&
+                std::strncmp(phrase->text.data(), "for ", 4) == 0)
+                continue;
             if (c != 'n' && c != 'm' && c != 'a')
                 break;
             if (subject == nullptr && c != 'a')
