@@ -201,6 +201,23 @@ TEST_F(RuEnTranslation, TicketForTheTrain) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A dative pronoun between the verb and its object is the English indirect object, without
+// "to"; behind the object, and without one, it keeps "to".
+TEST_F(RuEnTranslation, DativePronounBeforeTheObjectTakesNoTo) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Он дал мне книгу.", "He gave me a book."},
+        {"Официант принёс нам меню.", "The waiter brought us a menu."},
+        {"Он дал книгу брату.", "He gave a book to a brother."},
+        {"Я позвоню тебе завтра.", "I shall call you tomorrow."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // A question word before a verb and its subject puts the auxiliary behind it, with a noun
 // subject after the verb as in Russian order or before it; a question of «что» as the subject
 // and one without a verb keep their words.

@@ -294,6 +294,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     ChooseReflexivePossessive(context);
     AddForToDuration(context);
     ChoosePlaceOrDirection(context);
+    DativePronounBeforeObject(context);
     UseProgressiveWithNow(context);
     AddBeToWhereQuestion(context);
     SpeakLanguageWithoutIn(context);

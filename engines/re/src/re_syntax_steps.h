@@ -46,6 +46,10 @@ void AddForToDuration(TranslationContext &context);
 // verb of motion in its clause it is the direction ("We shall go to the sea."), else the place
 // ("We rest at the sea.").
 void ChoosePlaceOrDirection(TranslationContext &context);
+// «Он дал мне книгу.»: a dative pronoun right behind its verb and before the direct object (a
+// noun in the accusative, after its attributes) is the English indirect object, which takes no
+// "to" there ("He gave me a book."); it takes the case letter of the object pronoun.
+void DativePronounBeforeObject(TranslationContext &context);
 // «Я сейчас работаю.»: in a chunk with «сейчас» ("now") a present of an act, not of a state,
 // after a subject is the English present progressive ("I am working now."); an imperative
 // («Смотри сейчас!») has none before it.

@@ -1388,3 +1388,30 @@ void ChoosePlaceOrDirection(TranslationContext &context) {
 }
 
 } // namespace rexlat
+
+namespace rexlat {
+
+void DativePronounBeforeObject(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    for (int w = 2; w + 1 <= count; ++w) {
+        WordNode &pronoun = *context.words->Node(w);
+        if (WordClassOf(pronoun) != 'm' || pronoun.codeString[rupair::ru::kCase] != '3' ||
+            WordClassOf(*context.words->Node(w - 1)) != 'v')
+            continue;
+        // The direct object behind it: a noun in the accusative, after its attributes, or a
+        // noun of one form for every case («меню»).
+        int k = w + 1;
+        while (k <= count && WordClassOf(*context.words->Node(k)) == 'a')
+            ++k;
+        if (k > count || WordClassOf(*context.words->Node(k)) != 'n')
+            continue;
+        const char object = context.words->Node(k)->codeString[rupair::ru::kCase];
+        if (object != '4' && object != 'v' && object != '0')
+            continue;
+        pronoun.codeString[rupair::ru::kCase] = 'g';
+    }
+}
+
+} // namespace rexlat

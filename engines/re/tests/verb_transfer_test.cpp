@@ -772,6 +772,40 @@ TEST_F(VerbTransfer, PlaceOrDirectionByTheVerbOfItsClause) {
     }
 }
 
+// «Он дал мне книгу.»: a dative pronoun between its verb and an accusative noun (past its
+// attributes, or a noun of one form for every case) takes the object pronoun's case letter; a
+// dative without a verb before it, before a genitive or before no noun keeps its letter.
+TEST_F(VerbTransfer, DativePronounBeforeTheObjectIsTheIndirectObject) {
+    struct Case {
+        const char *name;
+        bool verb;
+        std::vector<std::string> after; // codes of the words behind the pronoun, class first
+        char want;
+    };
+    const Case cases[] = {
+        {"before an accusative", true, {"n40f"}, 'g'},
+        {"before an attribute and its noun", true, {"a40f", "n40f"}, 'g'},
+        {"before a noun of one form", true, {"n0"}, 'g'},
+        {"before a genitive", true, {"n20f"}, '3'},
+        {"before an adverb", true, {"d000"}, '3'},
+        {"without a verb before it", false, {"n40f"}, '3'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('m', "he", "m13m");
+        if (c.verb)
+            Add("v3pm", 'v', {{{kVerbParadigm, "gave", 3}}});
+        const int pronoun = Count() + 1;
+        Add("m31e", 'm', {{{604, "", 2}}});
+        for (const std::string &code : c.after)
+            AddFixed(code[0], "x", code);
+        AddFixed('.', ".");
+        DativePronounBeforeObject(context);
+        EXPECT_EQ(Node(pronoun).codeString[1], c.want);
+    }
+}
+
 // «Закройте дверь!»: the first noun after an imperative and its attributes takes the definite
 // mark at code position 10; a name, a mass noun, a possessive before it, "be" and a verb that
 // is no imperative leave it.
