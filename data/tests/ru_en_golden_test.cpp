@@ -127,6 +127,97 @@ TEST_F(RuEnTranslation, VerblessPossessionTakesHave) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// The instrumental of a role after «работать» takes "as", after «быть» and «стать» nothing; the
+// "any more" of «больше не» goes to the clause end behind a verb that governs a case, and a
+// duration after «работать» keeps its "for".
+TEST_F(RuEnTranslation, RoleInTheInstrumentalAndAnyMoreAtTheClauseEnd) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Мой брат работает врачом.", "My brother works as a doctor."},
+        {"Он был врачом.", "He was a doctor."},
+        {"Она стала учительницей.", "She became a teacher."},
+        {"Я больше не работаю.", "I do not work any more."},
+        {"Я больше не работаю врачом.", "I do not work as a doctor any more."},
+        {"Дети больше не играют во дворе.", "The children do not play in the yard any more."},
+        {"Она работала в школе три года.", "She worked at school for three years."},
+        {"Он стал читать.", "He began to read."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// «на море» is one spelling for the place and the direction: "to the sea" after a verb of
+// motion of its clause, "at the sea" after any other verb.
+TEST_F(RuEnTranslation, NaMoreIsTheDirectionAfterAVerbOfMotion) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Завтра мы поедем на море.", "Tomorrow we shall go to the sea."},
+        {"Мы хотим поехать на море.", "We want to go to the sea."},
+        {"Мы отдыхали на море.", "We rested at the sea."},
+        {"Мы были на море.", "We were at the sea."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// The forms of «опаздывать» are "be" and "late": a negation, "never" and a question of a
+// pronoun take the "be" as theirs.
+TEST_F(RuEnTranslation, BeLateTakesTheNegationAndTheQuestionOfBe) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Поезд не опаздывает.", "The train is not late."},
+        {"Он никогда не опаздывает.", "He is never late."},
+        {"Ты опаздываешь?", "Are you late?"},
+        {"Они опаздывали.", "They were late."},
+        {"Я не опаздываю.", "I am not late."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// «билет на поезд» is "the ticket for the train", and the phrase of "for" stays in the noun
+// group that "where" and "how much" ask about.
+TEST_F(RuEnTranslation, TicketForTheTrain) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Сколько стоит билет на поезд?", "How much is the ticket for the train?"},
+        {"Где мой билет на поезд?", "Where is my ticket for the train?"},
+        {"У меня есть билет на поезд.", "I have a ticket for the train."},
+        {"Мы поедем на поезде.", "We shall go by train."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A dative pronoun between the verb and its object is the English indirect object, without
+// "to"; behind the object, and without one, it keeps "to".
+TEST_F(RuEnTranslation, DativePronounBeforeTheObjectTakesNoTo) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Он дал мне книгу.", "He gave me a book."},
+        {"Официант принёс нам меню.", "The waiter brought us a menu."},
+        {"Он дал книгу брату.", "He gave a book to a brother."},
+        {"Я позвоню тебе завтра.", "I shall call you tomorrow."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // A question word before a verb and its subject puts the auxiliary behind it, with a noun
 // subject after the verb as in Russian order or before it; a question of «что» as the subject
 // and one without a verb keep their words.

@@ -616,6 +616,20 @@ void SettleBeOfShortForm(TranslationContext &context) {
             continue;
         WordNode &before = *context.words->Node(j - 1);
         const char *degree = AdverbBehindBe(before);
+        // «Он никогда не опаздывает.»: "never" with the «не» it takes goes behind the "be" of
+        // a verb of fixed text as a degree word does ("He is never late."); the «не» stays for
+        // the verb group, which gives the verb no "not" after a negative word.
+        WordNode *never = nullptr;
+        if (degree == nullptr && j >= 3 && WordClassOf(before) == 'd' &&
+            before.codeString[rupair::ru::kKind] == 'n' && WordClassOf(adjective) == 'v' &&
+            IsFixedText(*context.words->Node(j - 2), "never")) {
+            never = context.words->Node(j - 2);
+            for (rupair::WordReading *reading : withBe)
+                reading->InsertVariant(1,
+                                       rupair::MakeReadingVariant("never", kFixedTextParadigm, 0));
+            never->Reading(0)->Variant(0)->text[0] = 0;
+            continue;
+        }
         const int t = degree != nullptr ? j - 2 : j - 1;
         const char tense = t >= 1 ? TenseOfBe(*context.words->Node(t)) : 0;
         if (tense != 0) {

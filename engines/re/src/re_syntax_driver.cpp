@@ -293,6 +293,8 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     UsePastWithPastTime(context);
     ChooseReflexivePossessive(context);
     AddForToDuration(context);
+    ChoosePlaceOrDirection(context);
+    DativePronounBeforeObject(context);
     UseProgressiveWithNow(context);
     AddBeToWhereQuestion(context);
     SpeakLanguageWithoutIn(context);
@@ -307,6 +309,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     AddThereToBeBeforeNoun(context);
     SettleBeOfShortForm(context);
     WalkVerbNetwork(context);
+    MoveAnyMoreBehindClause(context);
     AnalyzeSentenceWords(context);
     FixCodesAfterWalk(context);
     PerWord(context, [&] {

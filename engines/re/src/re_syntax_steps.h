@@ -41,6 +41,15 @@ void ChooseReflexivePossessive(TranslationContext &context);
 // minutes."); a present before them becomes the perfect ("They have lived here for ten
 // years.").
 void AddForToDuration(TranslationContext &context);
+// «Мы поедем на море.», «Мы отдыхаем на море.»: a phrase of place whose direction has the same
+// spelling carries both translations, the place first and the direction ("to …") second; after a
+// verb of motion in its clause it is the direction ("We shall go to the sea."), else the place
+// ("We rest at the sea.").
+void ChoosePlaceOrDirection(TranslationContext &context);
+// «Он дал мне книгу.»: a dative pronoun right behind its verb and before the direct object (a
+// noun in the accusative, after its attributes) is the English indirect object, which takes no
+// "to" there ("He gave me a book."); it takes the case letter of the object pronoun.
+void DativePronounBeforeObject(TranslationContext &context);
 // «Я сейчас работаю.»: in a chunk with «сейчас» ("now") a present of an act, not of a state,
 // after a subject is the English present progressive ("I am working now."); an imperative
 // («Смотри сейчас!») has none before it.
@@ -105,6 +114,11 @@ void AddThereToBeBeforeNoun(TranslationContext &context);
 // short form goes behind it («Книга очень интересна.» "The book is very interesting.").
 void SettleBeOfShortForm(TranslationContext &context);
 void WalkVerbNetwork(TranslationContext &context);
+// «Дети больше не играют во дворе.»: the "any more" of «больше не», which the verb group leaves
+// before a verb that governs a case, goes to the end of its clause, behind the verb and its
+// complements ("The children do not play in the yard any more.", "I do not work as a doctor
+// any more.").
+void MoveAnyMoreBehindClause(TranslationContext &context);
 void AnalyzeSentenceWords(TranslationContext &context);
 void GroupDigits(TranslationContext &context);
 // Per word.

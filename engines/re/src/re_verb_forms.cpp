@@ -768,7 +768,9 @@ namespace {
 // perfect or the "be" of a present progressive after a subject pronoun goes in front of it, in
 // the pronoun's person and number ("Were you at home?", "Was he at home?", "Have they bought a
 // house?", "Has she come?", "Are you working now?").
-enum class FrontAuxiliary { kPastBe, kPerfect, kProgressive, kFuture };
+// A present "be" with the fixed text of its predicate («Ты опаздываешь?» "Are you late?") needs
+// no word behind it.
+enum class FrontAuxiliary { kPastBe, kPerfect, kProgressive, kFuture, kPresentBe };
 
 bool IsFutureWord(const ReadingVariant &variant) {
     return variant.paradigm == kFixedTextParadigm &&
@@ -777,7 +779,9 @@ bool IsFutureWord(const ReadingVariant &variant) {
 }
 
 void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, FrontAuxiliary kind) {
-    if (!PlainQuestionRest(context, start))
+    const bool bare = kind == FrontAuxiliary::kPresentBe &&
+                      context.words->Node(start + 2)->codeString[kClassPos] == '?';
+    if (!bare && !PlainQuestionRest(context, start))
         return;
     WordNode &subject = *context.words->Node(start);
     WordReading &verb = *context.words->Node(start + 1)->Reading(0);
@@ -789,7 +793,7 @@ void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, FrontAuxi
         form = (future = verb.Variant(0)->text.data()).c_str();
     else if (kind == FrontAuxiliary::kPerfect)
         form = single && person == '3' ? "has" : "have";
-    else if (kind == FrontAuxiliary::kProgressive)
+    else if (kind == FrontAuxiliary::kProgressive || kind == FrontAuxiliary::kPresentBe)
         form = single && person == '1' ? "am" : single && person == '3' ? "is" : "are";
     else if (single && (person == '1' || person == '3'))
         form = "was";
@@ -856,6 +860,13 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
         }
         const ReadingVariant *second =
             verb.Reading(0)->GetCount() == 2 ? verb.Reading(0)->Variant(1) : nullptr;
+        // «Ты опаздываешь?»: a present "be" with the fixed text of its predicate ("be late")
+        // goes in front of its pronoun as the "be" of the progressive does ("Are you late?").
+        if (second != nullptr && lexical->paradigm == be && lexical->form >= 1 &&
+            lexical->form <= 3 && second->paradigm == kFixedTextParadigm) {
+            PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kPresentBe);
+            continue;
+        }
         if (second != nullptr && IsEnglishVerbParadigm(second->paradigm) &&
             second->paradigm != be) {
             if (lexical->paradigm == have && std::strcmp(lexical->text.data(), kHaveStem) == 0 &&
@@ -953,12 +964,19 @@ void AddBeToWhereQuestion(TranslationContext &context) {
                 next.Reading(0)->Variant(0)->form != 4 && next.Reading(0)->Variant(0)->form != 5)
                 located = &next;
         }
-        // The words up to the question mark: a noun group or a pronoun, nothing else.
+        // The words up to the question mark: a noun group or a pronoun, nothing else but a
+        // phrase of "for" behind the noun («билет на поезд» "the ticket for the train").
         WordNode *subject = nullptr;
         bool fixedAttribute = false;
         int end = located != nullptr ? start + 2 : start + 1;
         for (; end <= count; ++end) {
             const char c = WordClassOf(*context.words->Node(end));
+            const ReadingVariant *phrase =
+                rupair::GetReadingVariant(*context.words->Node(end), 0, 0);
+            if (c == 'd' && subject != nullptr && phrase != nullptr &&
+                phrase->paradigm == kFixedTextParadigm &&
+                std::strncmp(phrase->text.data(), "for ", 4) == 0)
+                continue;
             if (c != 'n' && c != 'm' && c != 'a')
                 break;
             if (subject == nullptr && c != 'a')
@@ -1205,12 +1223,16 @@ void AddForToDuration(TranslationContext &context) {
             continue;
         // A verb whose object takes an English preposition («ждать» "wait for") puts it before
         // the duration itself when no object stands between them ("I wait for five minutes.").
+        // The preposition of an instrumental («работать врачом» "work as a doctor") is not the
+        // duration's, which is an accusative ("She worked at school for three years.").
         bool object = false;
         for (int k = v + 1; k < w; ++k)
             object = object || WordClassOf(*context.words->Node(k)) == 'n' ||
                      WordClassOf(*context.words->Node(k)) == 'm';
-        if (!object && context.words->Node(v)->codeString[9] != '0' &&
-            context.words->Node(v)->codeString[9] != ' ')
+        const auto &verbCode = context.words->Node(v)->codeString;
+        const char preposition = verbCode[rupair::ru::verb::kObjectPreposition];
+        if (!object && preposition != '0' && preposition != ' ' &&
+            verbCode[rupair::ru::verb::kGovernedCase] != '5')
             continue;
         rupair::AddVariantToReading(numeral, 0, kFixedTextParadigm, 0, "for", 0, Markers());
         // A present that lasts up to now is the English perfect: «Они живут здесь десять лет.»
@@ -1299,6 +1321,96 @@ void SpeakLanguageWithoutIn(TranslationContext &context) {
             continue;
         const std::string name(english->text.data() + 3);
         rupair::CopyString(name.c_str(), english->text.data(), rupair::kVariantTextLength);
+    }
+}
+
+} // namespace rexlat
+
+namespace rexlat {
+
+void MoveAnyMoreBehindClause(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    const auto classAt = [&](int w) { return WordClassOf(*context.words->Node(w)); };
+    const auto endsClause = [&](int w) {
+        return std::string_view(".?!,;:c").find(classAt(w)) != std::string_view::npos;
+    };
+    for (int w = 1; w < count; ++w) {
+        const ReadingVariant *english = rupair::GetReadingVariant(*context.words->Node(w), 0, 0);
+        if (classAt(w) != 'd' || english == nullptr || english->paradigm != kFixedTextParadigm ||
+            std::strcmp(english->text.data(), "any more") != 0)
+            continue;
+        int end = w + 1;
+        bool verb = w > 1 && classAt(w - 1) == 'v';
+        for (; end <= count && !endsClause(end); ++end)
+            verb = verb || classAt(end) == 'v';
+        // Without a clause end or a verb of its own the word keeps its place.
+        if (end > count || !verb)
+            continue;
+        for (int k = w; k + 1 < end; ++k)
+            context.words->SwapItems(static_cast<std::int16_t>(k),
+                                     static_cast<std::int16_t>(k + 1));
+        w = end;
+    }
+}
+
+} // namespace rexlat
+
+namespace rexlat {
+
+void ChoosePlaceOrDirection(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const char kPlaceClass = static_cast<char>(platform::oem866("г")[0]);
+    const int count = context.words->GetCount();
+    for (int w = 1; w <= count; ++w) {
+        WordNode &phrase = *context.words->Node(w);
+        const ReadingVariant *direction = rupair::GetReadingVariant(phrase, 1, 0);
+        if (WordClassOf(phrase) != kPlaceClass || phrase.GetCount() != 2 || direction == nullptr ||
+            direction->paradigm != kFixedTextParadigm ||
+            std::strncmp(direction->text.data(), "to ", 3) != 0)
+            continue;
+        // The verb of its clause before it: a verb of motion has 'r' at code position 8.
+        bool motion = false;
+        for (int v = w - 1; v >= 1; --v) {
+            const WordNode &before = *context.words->Node(v);
+            const char c = WordClassOf(before);
+            if (IsSentenceEndClass(c) || c == ',')
+                break;
+            if (c == 'v' || c == 'i') {
+                motion = before.codeString[8] == 'r';
+                break;
+            }
+        }
+        phrase.DeleteAt(motion ? 0 : 1);
+    }
+}
+
+} // namespace rexlat
+
+namespace rexlat {
+
+void DativePronounBeforeObject(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const int count = context.words->GetCount();
+    for (int w = 2; w + 1 <= count; ++w) {
+        WordNode &pronoun = *context.words->Node(w);
+        if (WordClassOf(pronoun) != 'm' || pronoun.codeString[rupair::ru::kCase] != '3' ||
+            WordClassOf(*context.words->Node(w - 1)) != 'v')
+            continue;
+        // The direct object behind it: a noun in the accusative, after its attributes, or a
+        // noun of one form for every case («меню»).
+        int k = w + 1;
+        while (k <= count && WordClassOf(*context.words->Node(k)) == 'a')
+            ++k;
+        if (k > count || WordClassOf(*context.words->Node(k)) != 'n')
+            continue;
+        const char object = context.words->Node(k)->codeString[rupair::ru::kCase];
+        if (object != '4' && object != 'v' && object != '0')
+            continue;
+        pronoun.codeString[rupair::ru::kCase] = 'g';
     }
 }
 

@@ -518,6 +518,15 @@ TEST_F(VerbTransfer, WhereBeforeAVerblessSubjectTakesBe) {
          "where/32000/0"},
         // «Где был брат?»: a past "be" is the clause's verb, not «находится».
         {"a past be between", {{"v3pm", {{kBe, "", 4}}}, {"n10m000000", noun}}, "where/32000/0"},
+        // «Где мой билет на поезд?»: a phrase of "for" behind the noun is part of its group;
+        // another adverb there, or such a phrase alone, is not.
+        {"a phrase of for behind",
+         {{"n10m000000", noun}, {"d000", {{kFixedText, "for the train", 0}}}},
+         "where/32000/0+is/32000/0+the/32000/0"},
+        {"another adverb behind",
+         {{"n10m000000", noun}, {"d000", {{kFixedText, "to the train", 0}}}},
+         "where/32000/0"},
+        {"a phrase of for alone", {{"d000", {{kFixedText, "for the train", 0}}}}, "where/32000/0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -670,6 +679,130 @@ TEST_F(VerbTransfer, TimeWordAfterTheSubjectGoesToTheSentenceEnd) {
             AddFixed(wordClass, text);
         MoveTimeWordBehindClause(context);
         EXPECT_EQ(Words(), c.expected);
+    }
+}
+
+// «Дети больше не играют во дворе.»: the "any more" that the verb group left before its verb
+// goes to the end of its clause; a comma or a conjunction ends the clause, and without a verb
+// or a clause end it stays.
+TEST_F(VerbTransfer, AnyMoreGoesToTheClauseEnd) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<char, const char *>> words; // class, fixed English
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"before a verb and its complements",
+         {{'n', "children"},
+          {'d', "any more"},
+          {'v', "do not play"},
+          {'p', "in"},
+          {'n', "yard"},
+          {'.', "."}},
+         "children do not play in yard any more ."},
+        {"behind the verb, before its object",
+         {{'m', "I"}, {'v', "do not work"}, {'d', "any more"}, {'n', "as a doctor"}, {'.', "."}},
+         "I do not work as a doctor any more ."},
+        {"at a comma",
+         {{'m', "I"},
+          {'d', "any more"},
+          {'v', "do not read"},
+          {'n', "books"},
+          {',', ","},
+          {'c', "and"},
+          {'m', "he"},
+          {'v', "reads"},
+          {'.', "."}},
+         "I do not read books any more , and he reads ."},
+        {"already at the end",
+         {{'m', "I"}, {'v', "do not work"}, {'d', "any more"}, {'.', "."}},
+         "I do not work any more ."},
+        {"no verb", {{'d', "any more"}, {'n', "tea"}, {'.', "."}}, "any more tea ."},
+        {"no clause end",
+         {{'m', "I"}, {'d', "any more"}, {'v', "do not work"}},
+         "I any more do not work"},
+        {"another adverb", {{'m', "I"}, {'d', "more"}, {'v', "work"}, {'.', "."}}, "I more work ."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        for (const auto &[wordClass, text] : c.words)
+            AddFixed(wordClass, text);
+        MoveAnyMoreBehindClause(context);
+        EXPECT_EQ(Words(), c.expected);
+    }
+}
+
+// «Мы поедем на море.»: a phrase of place with the direction as its second reading keeps the
+// direction after a verb of motion of its clause ('r' at code position 8), the place after any
+// other verb, after a comma and without a verb; a phrase of one reading stays as it is.
+TEST_F(VerbTransfer, PlaceOrDirectionByTheVerbOfItsClause) {
+    struct Case {
+        const char *name;
+        const char *verbCode; // empty: no verb before the phrase
+        bool comma;           // a comma between the verb and the phrase
+        bool direction;       // the phrase has its direction reading
+        const char *want;
+    };
+    const Case cases[] = {
+        {"after a verb of motion", "v1fe0000r", false, true, "to the sea"},
+        {"after another verb", "v1re00000", false, true, "at the sea"},
+        {"after a comma", "v1fe0000r", true, true, "at the sea"},
+        {"without a verb", "", false, true, "at the sea"},
+        {"one reading", "v1fe0000r", false, false, "at the sea"},
+    };
+    const std::string place(1, '\xA3');
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('m', "we");
+        if (*c.verbCode != 0)
+            Add(c.verbCode, 'v', {{{kVerbParadigm, "go", 1}}});
+        if (c.comma)
+            AddFixed(',', ",");
+        const int phrase = Count() + 1;
+        if (c.direction)
+            Add(place, place[0],
+                {{{kFixedText, "at the sea", 0}}, {{kFixedText, "to the sea", 0}}});
+        else
+            Add(place, place[0], {{{kFixedText, "at the sea", 0}}});
+        AddFixed('.', ".");
+        ChoosePlaceOrDirection(context);
+        EXPECT_EQ(Texts(phrase), c.want);
+    }
+}
+
+// «Он дал мне книгу.»: a dative pronoun between its verb and an accusative noun (past its
+// attributes, or a noun of one form for every case) takes the object pronoun's case letter; a
+// dative without a verb before it, before a genitive or before no noun keeps its letter.
+TEST_F(VerbTransfer, DativePronounBeforeTheObjectIsTheIndirectObject) {
+    struct Case {
+        const char *name;
+        bool verb;
+        std::vector<std::string> after; // codes of the words behind the pronoun, class first
+        char want;
+    };
+    const Case cases[] = {
+        {"before an accusative", true, {"n40f"}, 'g'},
+        {"before an attribute and its noun", true, {"a40f", "n40f"}, 'g'},
+        {"before a noun of one form", true, {"n0"}, 'g'},
+        {"before a genitive", true, {"n20f"}, '3'},
+        {"before an adverb", true, {"d000"}, '3'},
+        {"without a verb before it", false, {"n40f"}, '3'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('m', "he", "m13m");
+        if (c.verb)
+            Add("v3pm", 'v', {{{kVerbParadigm, "gave", 3}}});
+        const int pronoun = Count() + 1;
+        Add("m31e", 'm', {{{604, "", 2}}});
+        for (const std::string &code : c.after)
+            AddFixed(code[0], "x", code);
+        AddFixed('.', ".");
+        DativePronounBeforeObject(context);
+        EXPECT_EQ(Node(pronoun).codeString[1], c.want);
     }
 }
 
@@ -863,7 +996,8 @@ TEST_F(VerbTransfer, ReflexivePossessiveTakesTheSubjectsPossessive) {
 // A numeral and a noun of a length of time after the clause's verb take "for", and a present
 // before them becomes the perfect («Они живут здесь десять лет.» "They have lived here for ten
 // years."); a preposition before the numeral, «назад» after the noun, no verb before it and a
-// verb of an English preposition («ждать» "wait for") right before it leave the words alone.
+// verb of an English preposition for its accusative («ждать» "wait for") right before it leave
+// the words alone.
 TEST_F(VerbTransfer, DurationAfterTheVerbTakesFor) {
     struct Case {
         const char *name;
@@ -887,6 +1021,12 @@ TEST_F(VerbTransfer, DurationAfterTheVerbTakesFor) {
          "v3pe00000\xAF"
          "0",
          3, "n", ".", "for/32000/0+ten/32000/0", "liv/950/3"},
+        // «работать врачом» "work as a doctor": the "as" of the instrumental is not the
+        // duration's ("She worked at school for three years.").
+        {"the instrumental's as",
+         "v3pe00500\xE6"
+         "0",
+         3, "", ".", "for/32000/0+ten/32000/0", "liv/950/3"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -961,6 +1101,38 @@ TEST_F(VerbTransfer, PastBeQuestionKeepsTheOrderBeforeAQuestionAdverb) {
         AddDoToYesNoQuestion(context);
         const bool asks = std::string_view(adverb) == "where";
         EXPECT_EQ(Shape(1), asks ? "you/32000/0" : "were/32000/0+you/32000/0");
+    }
+}
+
+// «Ты опаздываешь?»: a present "be" with the fixed text of its predicate goes in front of the
+// subject pronoun, with or without words behind it ("Are you late?", "Is he late for work?");
+// a statement keeps its order.
+TEST_F(VerbTransfer, PresentBeOfAFixedPredicateGoesFirstInAQuestion) {
+    struct Case {
+        const char *name;
+        const char *pronounCode;
+        const char *pronoun;
+        const char *rest; // a word between the verb and the sentence end, or none
+        char end;
+        const char *subject;
+        const char *verb;
+    };
+    const Case cases[] = {
+        {"bare", "m12e", "you", "", '?', "are/32000/0+you/32000/0", "late/32000/0"},
+        {"he, with a rest", "m13m", "he", "for work", '?', "is/32000/0+he/32000/0", "late/32000/0"},
+        {"a statement", "m12e", "you", "", '.', "you/32000/0", "/970/3+late/32000/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add(c.pronounCode, 'm', {{{kFixedText, c.pronoun, 0}}});
+        Verb({{{kBe, "", 3}, {kFixedText, "late", 0}}}, "2re");
+        if (*c.rest != 0)
+            AddFixed('d', c.rest, "d000");
+        AddFixed(c.end, std::string(1, c.end).c_str());
+        AddDoToYesNoQuestion(context);
+        EXPECT_EQ(Shape(1), c.subject);
+        EXPECT_EQ(Shape(2), c.verb);
     }
 }
 
@@ -1714,6 +1886,8 @@ TEST_F(VerbTransfer, ShortFormSettlesItsBe) {
     const Word were{"v0pp00000", {{kBe, "", 5}}};
     const Word will{"v3fe0b", {{kFixedText, "will", 0}}};
     const Word slept{"v3pf", {{kVerbParadigm, "slep", 4}}};
+    const Word never{"d00000o", {{kFixedText, "never", 0}}};
+    const Word notParticle{"d0000n", {{kFixedText, "not", 0}}};
     const Case cases[] = {
         {"a degree word", {very}, "/970/2+very/32000/0+red/32000/0", "/32000/0"},
         {"a middle adverb", {already}, "/970/2+already/32000/0+red/32000/0", "/32000/0"},
@@ -1723,6 +1897,10 @@ TEST_F(VerbTransfer, ShortFormSettlesItsBe) {
         {"a future", {will}, "red/32000/0", "will/32000/0"},
         {"a past before a degree word", {was, very}, "red/32000/0", "/970/4"},
         {"another verb", {slept}, "/970/2+red/32000/0", "slep/950/4"},
+        // «Он никогда не опаздывает.» "He is never late.": "never" goes behind the "be", the
+        // «не» after it stays for the verb group; «не» alone stays.
+        {"never and its not", {never, notParticle}, "/970/2+never/32000/0+red/32000/0", "/32000/0"},
+        {"not alone", {notParticle}, "/970/2+red/32000/0", "not/32000/0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
