@@ -5,6 +5,8 @@
 #include "clause/clause_rule_ops.h"
 #include "clause/clause_rule_words.h"
 #include "clause/clause_standins.h"
+#include "clause/group_modifiers.h"
+#include "clause/noun_group_rules.h"
 #include "clause/preposition_choice.h"
 #include "clause/verb_part_support.h"
 #include "frame/clause_state.h"
@@ -138,11 +140,11 @@ void OrderTwoComplements(VerbPartRun &r) {
 
 // The preposition text a rule found goes before the first part of every alternative of the
 // group's first item, joined by the protected blank.
-void PlacePrepositionText(VerbPartRun &r) {
+void PlacePrepositionText(VerbPartRun &r, int Z) {
     if (r.prepText.empty())
         return;
     TranslationContext &context = r.context;
-    const int F = r.H(r.Z - 1) + 1;
+    const int F = r.H(Z - 1) + 1;
     if (!Valid(context, F))
         return;
     SentenceItem *item = Item(context, F);
@@ -174,9 +176,13 @@ void NounGroup(VerbPartRun &r) {
         if (At(context, h, 2) == 'f')
             t.negationBeforeVerb = 1;
     }
-    if (Cls(context, h) == 'n' && r.PC[15] == 'f' &&
-        (Z == t.secondComplementGroup || Z == t.complementGroup))
-        OrderTwoComplements(r);
+    if (Cls(context, h) == 'n') {
+        // The noun-group rules may consume the groups of the words that agree with the noun;
+        // the group's own first word and complement role stay those of Z.
+        ApplyDEntreRules(context, r.Z, 0, r.clauseEnd, nullptr);
+        if (r.PC[15] == 'f' && (Z == t.secondComplementGroup || Z == t.complementGroup))
+            OrderTwoComplements(r);
+    }
     if (Cls(context, h) == 'm') {
         if (Z == t.complementGroup || At(context, h, 6) != 'r' ||
             (Cls(context, h - 1) == 'g' && Sub(context, h - 1) == 'g')) {
@@ -188,7 +194,7 @@ void NounGroup(VerbPartRun &r) {
             verbgroup::AppendPartToGroupsIf(context, h, kMeme.data(), kLiteral, 0, 0);
         }
     }
-    PlacePrepositionText(r);
+    PlacePrepositionText(r, Z);
 }
 
 // The groups that are not nouns or pronouns: prepositions take the verb's choice, adjectives
