@@ -310,12 +310,9 @@ void PremodifierWalk(GroupRun &r) {
     TranslationContext &context = r.context;
     const std::int16_t adjectiveBase = Tables().bounds.adjectiveBase;
     for (int j = r.V; j >= r.S; --j) {
-        if (Cls(context, j) == 'n') {
-            if (j - r.S < kSaveSlots) {
-                MoveNounModifier(r, j);
-                return;
-            }
-            continue;
+        if (Cls(context, j) == 'n' && j - r.S < kSaveSlots) {
+            MoveNounModifier(r, j);
+            return;
         }
         DropNounVariants(context, static_cast<std::int16_t>(j));
         KeepAdjectiveVariants(context, static_cast<std::int16_t>(j));
