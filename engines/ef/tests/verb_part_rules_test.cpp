@@ -213,6 +213,35 @@ TEST_F(VerbPartRulesTest, AFormalObjectBeforeAnAdjectiveAndAnInfinitiveSaysNothi
     EXPECT_EQ(code[12], '0');
 }
 
+TEST_F(VerbPartRulesTest, AnAdjectiveAfterAPrepositionTakesTheBaseForm) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        int adjective;
+        std::int16_t slot;
+    };
+    // The subject is feminine plural: an adjective right after the verb agrees with it; one
+    // after a preposition that governs it takes the masculine singular (slot 2, as no word
+    // follows it).
+    const std::vector<Case> cases = {
+        {"after the verb", {{"v0", "sont#"}, {"a0", "grand#"}}, 2, 6},
+        {"after a preposition",
+         {{"v0", "sont#"}, {"p0", "pour#", {{4, 'd'}}}, {"a0", "grand#"}},
+         3,
+         2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.items);
+        At(c.adjective).paradigms[0] = 70;
+        At(c.adjective).formCodes[0] = 1;
+        context->transfer.agreementNumber = 'm';
+        context->transfer.agreementGender = 'f';
+        Run();
+        EXPECT_EQ(At(c.adjective).formCodes[0], c.slot);
+    }
+}
+
 } // namespace verb_part_rules_test
 } // namespace
 } // namespace efxlat::testing

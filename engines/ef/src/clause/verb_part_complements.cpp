@@ -236,6 +236,64 @@ void DegreeAdverbBefore(VerbPartRun &r) {
         SetItemTranslation(context, d, kLiteral, 0, "si");
 }
 
+// What an adjective or participle of the verb part agrees with: the word before it (a
+// participle, gerund, noun or preposition that governs it), or else the subject the level's
+// predicate took.
+void AdjectiveAgreementSource(VerbPartRun &r) {
+    TranslationContext &context = r.context;
+    TransferState &t = r.t;
+    const int Z = r.Z;
+    const int h = r.H(Z);
+    const int i =
+        r.C(Z - 1) == 't' || (r.C(Z - 1) == 'd' && GAt(context, Z - 1, 3) == 'd') ? Z - 2 : Z - 1;
+    PrepositionText text = {};
+    std::int16_t value = 0;
+    int mode = t.infinitiveJoinMode;
+    switch (r.C(i)) {
+    case 'e':
+        PrepositionAfterParticiple(context, i + 1, value, text);
+        break;
+    case 'g':
+        PrepositionAfterGerund(context, i + 1, value, text, mode);
+        t.agreementMark = '1';
+        t.agreementGender = 'm';
+        t.agreementSlot = 1;
+        break;
+    case 'n':
+        if (GSub(context, i) == 'g') {
+            PrepositionAfterNoun(context, i + 1, value, text, mode);
+            t.agreementMark = '1';
+            t.agreementGender = 'm';
+            t.agreementSlot = 1;
+        }
+        break;
+    case 'p': {
+        const int before = r.H(i - 1);
+        if (GAt(context, i, 4) == 'h') {
+            if (SentenceItem *item = Item(context, h)) {
+                const auto &b = Tables().bounds;
+                for (int k = 0; k < feframework::kRecordPairs && item->paradigms[k] != 0; ++k)
+                    if (item->paradigms[k] > b.adjectiveBase && item->paradigms[k] < b.verbBase)
+                        item->formCodes[k] = 5;
+            }
+            t.agreementGender = '0';
+            t.agreementSlot = 5;
+        } else if (GAt(context, i, 4) != 'a' ||
+                   !(Cls(context, before) == 'v' && At(context, before, 18) == 'i')) {
+            t.agreementNumber = 'e';
+            t.agreementGender = 'm';
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    t.infinitiveJoinMode = static_cast<std::int16_t>(mode);
+    // The complement or the predicate's subject: the letters the level rules left stand, as
+    // the sample's verb codes do not yet mark the copula and the verbs of a predicate
+    // adjective apart from the others.
+}
+
 void PrepositionGroup(VerbPartRun &r) {
     TranslationContext &context = r.context;
     TransferState &t = r.t;
@@ -403,6 +461,7 @@ void OtherGroup(VerbPartRun &r) {
             TranslateCausalPreposition(context, r.Z);
         }
         DegreeAdverbBefore(r);
+        AdjectiveAgreementSource(r);
         AgreeParticipleAndArticle(context, h, t.agreementNumber, t.agreementGender);
         return;
     }
