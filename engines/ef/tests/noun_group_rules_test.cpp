@@ -291,6 +291,25 @@ TEST_F(NounGroupRulesTest, TheSecondOfTwoInfinitivesClosesTheFirst) {
     EXPECT_EQ(context->transfer.governingVerbGroup, 2);
 }
 
+TEST_F(NounGroupRulesTest, MovedPremodifiersAgreeWithTheGroupWithoutANounModifier) {
+    // The noun among the premodifiers is no marked modifier: the adjective moved with it takes
+    // the letters of the group (feminine singular).
+    Put({{"a0", "grand#"}, {"n0", "chien#"}, {"n0", "maison#", {{3, 'e'}, {10, 'f'}}}}, {{3, 2}});
+    At(1).paradigms[0] = 70;
+    At(1).formCodes[0] = 1;
+    Rules(1);
+    EXPECT_EQ(Texts(), "maison#|de\x01grand#|chien#");
+    EXPECT_EQ(At(2).formCodes[0], 3);
+}
+
+TEST_F(NounGroupRulesTest, APendingInfinitiveWithAComplementKeepsItsText) {
+    // The infinitive's complement took its preposition; a further noun leaves the infinitive's
+    // text as it is, whatever its code marks.
+    Put({{"i0", "lire#", {{13, 'x'}, {15, 'b'}}}, {"n0", "livre#"}, {"n0", "page#"}});
+    WalkLevelGroups(*context, 1, 3, context->itemCount);
+    EXPECT_STREQ(At(1).text, "lire#");
+}
+
 } // namespace noun_group_rules_test
 } // namespace
 } // namespace efxlat::testing

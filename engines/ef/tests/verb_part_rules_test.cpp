@@ -242,6 +242,14 @@ TEST_F(VerbPartRulesTest, AnAdjectiveAfterAPrepositionTakesTheBaseForm) {
     }
 }
 
+TEST_F(VerbPartRulesTest, AGroupWithoutAVerbBeforeItEndsItsSearch) {
+    // The group's verb lies before its head (position 194), and no item qualifies: the search
+    // goes round the sentence once and the group is left alone.
+    Put({{"d0", "vite#"}, {"d0", "bien#", {{194, 'x'}}}, {"d0", "ici#", {{194, 'x'}}}});
+    Run();
+    EXPECT_EQ(Texts(), "vite#|bien#|ici#");
+}
+
 } // namespace verb_part_rules_test
 } // namespace
 } // namespace efxlat::testing
