@@ -310,6 +310,26 @@ TEST_F(NounGroupRulesTest, APendingInfinitiveWithAComplementKeepsItsText) {
     EXPECT_STREQ(At(1).text, "lire#");
 }
 
+TEST_F(NounGroupRulesTest, AMarkedHeadBeforeOfReadsQuelqueChose) {
+    struct Case {
+        const char *name;
+        const char *text;
+        const char *want;
+    };
+    // "something of ...": a singular head marked 's' at 11 with a group marked '}' before a
+    // preposition 'h'; without such a group the head keeps its text.
+    for (const Case c :
+         {Case{"marked", "truc#}chose#", "quelque chose#"}, Case{"unmarked", "truc#", "truc#"}}) {
+        SCOPED_TRACE(c.name);
+        Put({{"n0", c.text, {{3, 'e'}, {11, 's'}, {27, ' '}}},
+             {"p0", "de#", {{4, 'h'}}},
+             {"n0", "neuf#"}});
+        std::int16_t g = 1;
+        AgreeGroupModifiers(*context, g, context->itemCount, 0, nullptr);
+        EXPECT_STREQ(At(1).text, c.want);
+    }
+}
+
 } // namespace noun_group_rules_test
 } // namespace
 } // namespace efxlat::testing
