@@ -330,6 +330,20 @@ TEST_F(NounGroupRulesTest, AMarkedHeadBeforeOfReadsQuelqueChose) {
     }
 }
 
+TEST_F(NounGroupRulesTest, AParticipleAfterAPronounAgreesWithIt) {
+    // "they (elles), sold": the participle after a feminine plural pronoun takes slot 39 and
+    // the cursor comes back on its group.
+    Put({{"m0", "elles#", {{3, 'm'}, {4, '3'}}}, {"e0", "vend#"}});
+    At(1).paradigms[0] = 336;
+    At(1).formCodes[0] = 1;
+    At(2).paradigms[0] = 150;
+    At(2).formCodes[0] = 36;
+    std::int16_t g = 1;
+    AgreeGroupModifiers(*context, g, context->itemCount, 0, nullptr);
+    EXPECT_EQ(At(2).formCodes[0], 39);
+    EXPECT_EQ(g, 2);
+}
+
 } // namespace noun_group_rules_test
 } // namespace
 } // namespace efxlat::testing
