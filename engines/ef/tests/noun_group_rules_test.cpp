@@ -269,8 +269,10 @@ TEST_F(NounGroupRulesTest, TheWalkHandlesEachGroupOnce) {
         const char *preposition;
         char article;
     };
-    // "in France", "with pleasure": no article after «en» and after «avec» before a bare noun.
-    for (const Case c : {Case{"en", "en#", 'X'}, Case{"dans", "dans#", '0'}}) {
+    // "in France", "with pleasure", "without money": no article after «en», after «avec»
+    // before a bare noun, and after «sans».
+    for (const Case c : {Case{"en", "en#", 'X'}, Case{"avec", "avec#", 'X'},
+                         Case{"sans", "sans#", 'X'}, Case{"dans", "dans#", '0'}}) {
         SCOPED_TRACE(c.name);
         Put({{"p0", c.preposition, {{4, '0'}}}, {"n0", "France#", {{8, 'a'}}}});
         WalkLevelGroups(*context, 1, 2, context->itemCount);
