@@ -246,6 +246,12 @@ struct TransferState {
     char objectCaseLetter = '0';
     // 1 when a negation adverb stands right before the level's verb group.
     std::int16_t negationBeforeVerb = 0;
+    // The construction mark of the noun-group rules (1 or 7 for a head with a literal
+    // translation, 1 for a head of "something" and the like) and the gender of such a head.
+    std::int16_t constructionMark = 0;
+    char constructionGender = '0';
+    // The items the noun-group rules keep aside while they reorder a group.
+    std::array<SentenceItem, 5> itemSaveSlots{};
     // The agreement mark and slot a relative opener hands to the rule sets.
     char relativeAgreementMark = '1';
     std::int16_t relativeAgreementSlot = 1;
