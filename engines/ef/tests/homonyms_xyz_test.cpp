@@ -280,6 +280,46 @@ TEST_F(HomonymTest, AfterACommaTheReadingFollowsTheItemBeforeIt) {
     }
 }
 
+// A 'z' homonym that opens its clause, of a sub-class outside "q5mi": the adjective before a
+// sentence mark or comma, the participle before a noun, and "given" before an article
+// «étant donné» (before "that" a conjunction item with "that" recoded "jj").
+TEST_F(HomonymTest, TheClauseOpeningRulesOfZ) {
+    static constexpr auto kGiven = platform::oem850("étant donné#");
+    struct Case {
+        const char *next;
+        char mark6;
+        char class0;
+        const char *text;
+        const char *nextCode;
+    };
+    const Case cases[] = {
+        {".0", '0', 'a', "ferm#", ".0"},
+        {",0", '0', 'a', "ferm#", ",0"},
+        {"n0", '0', 'e', "ferm#", "n0"},
+        {"t0", 'g', 'p', kGiven.data(), "t0"},
+        {"\xAF"
+         "0",
+         'g', 'd', kGiven.data(), "jj"},
+        {"t0", '0', 'e', "ferm#", "t0"},
+    };
+    for (const Case &c : cases) {
+        Put({{"z0", "ferm#", {{6, c.mark6}}}, {c.next, "x#"}, {"n0", "porte#"}, {".0", ".#"}});
+        Pairs(1, {{141, 41}});
+        HandleClassXYZ(context, &clauseVerb, 1, 0);
+        EXPECT_EQ(At(1).code[0], c.class0) << c.next << c.mark6;
+        EXPECT_STREQ(At(1).text, c.text) << c.next << c.mark6;
+        EXPECT_EQ(std::string(At(2).code, 2), c.nextCode) << c.next << c.mark6;
+        EXPECT_EQ(context.clause.sequenceLength, 1) << c.next << c.mark6;
+    }
+    // Of sub-class 'q' with the clause end two items on: a non-verb.
+    Put({{"zq", "ferm#"}, {"n0", "porte#"}, {".0", ".#"}});
+    context.presyntax.clauseEnds = {0, 1, 3, 0};
+    Pairs(1, {{141, 41}});
+    HandleClassXYZ(context, &clauseVerb, 1, 0);
+    EXPECT_EQ(context.clause.boundaryCount, 0);
+    EXPECT_NE(At(1).code[0], 'v');
+}
+
 // Past the verb-group list's 30 places a group is counted and recorded nowhere.
 TEST_F(HomonymTest, VerbGroupsPastThirtyAreCountedOnly) {
     Put({{"m0", "il#"}, {"d0", "hier#", {{4, 't'}}}, {"x6", "travaill#"}, {".0", ".#"}});
