@@ -139,6 +139,16 @@ struct WalkState {
     std::array<char, 4> negationCompare{};
 };
 
+// The class-g rules' own fields: the clause start as they see it (read by the class 's'
+// rules afterwards), the word that governs or precedes the 'g' word, the word after it they
+// look at, and the code template they build. Kept until the next class-g word.
+struct ClassGState {
+    std::int16_t clauseStart = 0;
+    std::int16_t anchorItem = 0;
+    std::int16_t nextItem = 0;
+    std::array<char, feframework::kCodeAreaSize> scratchCode{};
+};
+
 // The noun-group parse of the clause groups: the template it composes and its cursors, and
 // the marks the predicate linking leaves for the verb-group rules.
 struct GroupParseState {
@@ -269,6 +279,7 @@ struct TranslationContext : feframework::ContextBase {
     WalkState walk;
     GroupParseState groups;
     VerbGroupState verbGroup;
+    ClassGState classG;
     TransferState transfer;
     // What CodeStringAt and FeatureBlockOf answer for a word or reading that is not there.
     std::array<char, kScratchCodeSize> scratchCode{};
