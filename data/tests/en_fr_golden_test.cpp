@@ -132,5 +132,29 @@ TEST_F(EnFrTranslation, AUserDictionarysPhraseOutranksTheGeneralOne) {
     EXPECT_EQ(Translate(direction, "Good morning glory."), "Bon belle-de-jour.");
 }
 
+// A homonym takes the reading its neighbours give it: a past form after a subject is a verb
+// group with its auxiliary, after "is" an adjective that agrees; "work" after a subject a
+// verb, after an article a noun; an -ing form after "is" the verb. Without a sentence mark
+// the reading is the same.
+TEST_F(EnFrTranslation, HomonymsTakeTheReadingTheirNeighboursGive) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"He closed the book.", "Il a fermé le livre."},
+        {"They closed the shop.", "Ils ont fermé le magasin."},
+        {"The book is closed.", "Le livre est fermé."},
+        {"No, the shop is closed.", "Non, le magasin est fermé."},
+        {"The glass is broken.", "Le verre est cassé."},
+        {"They work.", "Ils travaillent."},
+        {"The work is good.", "Le travail est bon."},
+        {"He is reading a book.", "Il lit un livre."},
+        {"he closed the book", "Il a fermé le livre"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

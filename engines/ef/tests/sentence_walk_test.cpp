@@ -163,7 +163,10 @@ TEST_F(WalkTest, EarlyCorrectionsOfTheCode) {
     // keeps the participle mark '9' of position 3 at position 10.
     EXPECT_EQ(At(4).code[0], 'v') << "a gerund not before a preposition is a verb";
     EXPECT_EQ(At(4).code[10], '9');
-    EXPECT_EQ(At(6).code[0], 'z') << "before a preposition it stays";
+    // Before a preposition it stays a homonym, which the homonym rules read as a participle
+    // without a verb group.
+    EXPECT_EQ(At(6).code[0], 'e') << "before a preposition it stays";
+    EXPECT_NE(At(6).code[10], '9');
 }
 
 // A noun of sub-class '7' steps the walk back and is dispatched again as a plain noun: it

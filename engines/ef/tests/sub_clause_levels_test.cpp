@@ -105,7 +105,8 @@ BuiltItem Noun(const char *text) {
 // before the next clause's subject pronoun, which becomes the subject of the sub-clause that
 // begins at it; a plain «que» leaves that clause in the indicative (no que-type link). A verb
 // whose clause takes an infinitive construction ('v') gets no conjunction but the que-type link;
-// another clause-taking verb ('b') marks the subject as the clause's.
+// another clause-taking verb ('b') marks the subject as the clause's, and the walk of the
+// level's groups puts «que» (joined by the protected blank) before a subject so marked.
 TEST_F(SubClauseLevelsTest, AReportedClauseTakesItsQueConjunction) {
     struct Case {
         char letter;
@@ -116,7 +117,10 @@ TEST_F(SubClauseLevelsTest, AReportedClauseTakesItsQueConjunction) {
     const Case cases[] = {
         {'g', "que elle#", ' ', '0'},
         {'v', "elle#", '\xA3', '0'},
-        {'b', "elle#", ' ', '\xAF'},
+        {'b',
+         "que\x01"
+         "elle#",
+         ' ', '\xAF'},
     };
     for (const Case &c : cases) {
         Groups({Pronoun("il#"),

@@ -142,6 +142,114 @@ TEST_F(VerbPartRulesTest, TheWordBeforeAnInfinitiveChoosesItsPreposition) {
     }
 }
 
+// The complement rules of the run, by the verb code's letters (12 the infinitive's
+// construction, 15 the complements, 11 how an infinitive joins).
+TEST_F(VerbPartRulesTest, TheVerbCodeDecidesHowAnInfinitiveJoinsItsComplement) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        const char *texts;
+        int complement;
+    };
+    const std::vector<Case> cases = {
+        // "to want him to come": «que» before the complement, which becomes the subject of the
+        // infinitive, now a subjunctive; the verb keeps no object pronoun.
+        {"que-clause",
+         {{"v0", "veut#", {{11, 'c'}, {12, 'd'}}},
+          {"m0", "lui#", {{3, 'e'}, {4, '3'}, {10, 'm'}}},
+          {"i0", "venir#"}},
+         "veut#|que lui#|venir#",
+         2},
+        // Letter 'c' asks for «à ce que».
+        {"a ce que",
+         {{"v0", "tient#", {{11, 'c'}, {12, 'c'}}},
+          {"m0", "lui#", {{3, 'e'}, {4, '3'}}},
+          {"i0", "venir#"}},
+         "tient#|\x85 ce que lui#|venir#",
+         2},
+        // "to tell him to come": the letter 'y' puts «de» before the infinitive.
+        {"de before the infinitive",
+         {{"v0", "dit#", {{11, 'c'}, {12, 'y'}}}, {"m0", "lui#"}, {"i0", "venir#"}},
+         "dit#|lui#|de venir#",
+         2},
+        // An infinitive right after a conjunction takes nothing.
+        {"after a conjunction",
+         {{"v0", "veut#", {{11, 'c'}, {12, 'd'}}}, {"c0", "et#"}, {"i0", "venir#"}},
+         "veut#|et#|venir#",
+         0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.items);
+        context->transfer.objectGroup = 2;
+        std::array<char, feframework::kCodeAreaSize> code{};
+        std::memcpy(code.data(), At(1).code, clause_access::kCodeCopy);
+        std::int16_t cursor = 1;
+        context->transfer.complementGroup = 0;
+        ApplyVerbPartRules(*context, code.data(), &cursor, context->itemCount, context->itemCount);
+        EXPECT_EQ(Texts(), c.texts);
+        if (c.complement != 0) {
+            EXPECT_EQ(At(c.complement).code[1], 'e');
+        }
+        if (std::string(c.name) == "que-clause") {
+            EXPECT_EQ(context->transfer.objectGroup, 0);
+            EXPECT_EQ(At(2).formCodes[0], 1) << "the pronoun's subject form";
+        }
+        if (std::string(c.name) == "after a conjunction") {
+            EXPECT_EQ(At(3).code[24], 'i');
+        }
+    }
+}
+
+TEST_F(VerbPartRulesTest, AFormalObjectBeforeAnAdjectiveAndAnInfinitiveSaysNothing) {
+    // "to find it easy to read": position 15 'b'; the pronoun "it" (sub-class '3').
+    Put({{"v0", "trouve#", {{15, 'b'}}}, {"m3", "il#"}, {"a0", "facile#"}, {"i0", "lire#"}});
+    std::array<char, feframework::kCodeAreaSize> code{};
+    std::memcpy(code.data(), At(1).code, clause_access::kCodeCopy);
+    std::int16_t cursor = 1;
+    ApplyVerbPartRules(*context, code.data(), &cursor, 2, context->itemCount);
+    EXPECT_STREQ(At(2).text, "@#");
+    EXPECT_EQ(code[11], 'v');
+    EXPECT_EQ(code[12], '0');
+}
+
+TEST_F(VerbPartRulesTest, AnAdjectiveAfterAPrepositionTakesTheBaseForm) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        int adjective;
+        std::int16_t slot;
+    };
+    // The subject is feminine plural: an adjective right after the verb agrees with it; one
+    // after a preposition that governs it takes the masculine singular (slot 2, as no word
+    // follows it).
+    const std::vector<Case> cases = {
+        {"after the verb", {{"v0", "sont#"}, {"a0", "grand#"}}, 2, 6},
+        {"after a preposition",
+         {{"v0", "sont#"}, {"p0", "pour#", {{4, 'd'}}}, {"a0", "grand#"}},
+         3,
+         2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.items);
+        At(c.adjective).paradigms[0] = 70;
+        At(c.adjective).formCodes[0] = 1;
+        context->transfer.agreementNumber = 'm';
+        context->transfer.agreementGender = 'f';
+        Run();
+        EXPECT_EQ(At(c.adjective).formCodes[0], c.slot);
+    }
+}
+
+TEST_F(VerbPartRulesTest, AGroupWithoutAVerbBeforeItEndsItsSearch) {
+    // The group's verb lies before its head (position 194), and no item qualifies: the search
+    // goes round the sentence once and the group is left alone.
+    Put({{"d0", "vite#"}, {"d0", "bien#", {{194, 'x'}}}, {"d0", "ici#", {{194, 'x'}}}});
+    Run();
+    EXPECT_EQ(Texts(), "vite#|bien#|ici#");
+}
+
 } // namespace verb_part_rules_test
 } // namespace
 } // namespace efxlat::testing

@@ -5,6 +5,7 @@
 #include "clause/clause_standins.h"
 #include "clause/group_parse.h"
 #include "clause/group_records.h"
+#include "clause/noun_group_rules.h"
 #include "frame/grammar_codes.h"
 #include "frame/item_groups.h"
 #include "frame/item_operations.h"

@@ -357,4 +357,26 @@ void InsertPourBeforeInfinitive(TranslationContext &context, int g, int /*last*/
     }
 }
 
+void ApplyToutRule(TranslationContext &context, int g) {
+    const int A = HeadOf(context, g - 1);
+    const int B = A + 1;
+    if (!Valid(context, B))
+        return;
+    const std::string text = TextOf(context, B);
+    if (text == "@#") {
+        SetItemTranslation(context, B, kLiteral, 0, "que");
+        return;
+    }
+    if (text == ",#" || text == ", #") {
+        verbgroup::PrefixGroupTexts(context, B, ", que", 0);
+        return;
+    }
+    const SentenceItem *a = Item(context, A);
+    const bool tout =
+        a != nullptr && ((std::strcmp(a->text, "tout#") == 0 && a->formCodes[0] == 1) ||
+                         (std::strcmp(a->text, "tou#") == 0 &&
+                          a->paradigms[0] == Tables().bounds.adjectiveBase + 26));
+    verbgroup::PrefixGroupTexts(context, B, tout ? "ce\x01que\x01" : "que\x01", 0);
+}
+
 } // namespace efxlat

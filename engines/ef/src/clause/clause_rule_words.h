@@ -47,4 +47,8 @@ void ApplyLikelihoodRule(TranslationContext &context, int g, const std::int16_t 
 // is the number of parts.
 void ShiftAdjectiveSlots(TranslationContext &context, int *count, int g, int b);
 
+// «que» (with «ce» after «tout») before the first word of group g, whose head is a relative
+// or clause-linking word; an empty first word becomes «que».
+void ApplyToutRule(TranslationContext &context, int g);
+
 } // namespace efxlat

@@ -33,41 +33,10 @@ void SetLevelRunObserver(LevelRunObserver observer, void *data) {
     g_observerData = data;
 }
 
-void ApplyDEntreRules(TranslationContext &, std::int16_t &, int, int, const char *) {}
-
-void AgreeGroupModifiers(TranslationContext &context, std::int16_t &g, int, int, const char *) {
-    TransferState &t = context.transfer;
-    const int E = HeadOf(context, g);
-    const int verb = HeadOf(context, t.governingVerbGroup);
-    const bool governs = In(Cls(context, verb), "vi") || Cls(context, verb) == 'g';
-    if (!governs || g == Current(context).subjectGroup || t.secondObjectGroup != 0 ||
-        g == t.objectGroup || At(context, E, 5) == 'r')
-        return;
-    if (t.objectGroup == 0) {
-        if (!In(Cls(context, E - 1), "vig"))
-            return;
-        t.objectGroup = g;
-    } else {
-        if (t.objectCaseLetter != '0')
-            return;
-        if (g == t.objectGroup + 2 && In(GCls(context, g - 1), ",c")) {
-            t.objectGroup = 0;
-        } else if (g > t.objectGroup + 2) {
-            return;
-        } else {
-            t.secondObjectGroup = g;
-        }
-    }
-    static constexpr char kCaseKeys[] = "3124q56789rvzwi";
-    static constexpr char kCases[] = "adeee1111111111";
-    const char m = At(context, verb, Cls(context, verb) == 'g' ? 8 : 15);
-    const char *found = m == '\0' ? nullptr : std::strchr(kCaseKeys, m);
-    t.objectCaseLetter = found != nullptr ? kCases[found - kCaseKeys] : '0';
-    if (found != nullptr && At(context, E, 6) == 'p')
-        if (SentenceItem *item = Item(context, E))
-            item->formCodes[0] = 4;
+void ChooseArticle(TranslationContext &, int, int, char, char, std::string &article) {
+    article.clear();
 }
 
-void WalkLevelGroups(TranslationContext &, int, int, int) {}
+void PlaceNounGroupArticle(TranslationContext &, int, int, char, const std::string &) {}
 
 } // namespace efxlat

@@ -8,22 +8,17 @@
 #include "frame/ef_context.h"
 
 #include <cstdint>
+#include <string>
 
 namespace efxlat {
 
-// The "d'entre" rules on the group; the group number is advanced past what they agreed.
-void ApplyDEntreRules(TranslationContext &context, std::int16_t &group, int value, int end,
-                      const char *code);
-
-// The agreement of the words after a noun or pronoun group g with it and the record of the
-// governing verb's object groups; of these only the object record is built: a pronoun or
-// noun group right after the verb (or after its first object) becomes the verb's object,
-// with the case letter the verb's code gives.
-void AgreeGroupModifiers(TranslationContext &context, std::int16_t &g, int limit, int position,
-                         const char *verbCode);
-
-// The walk of the level rules over groups first..last (their prepositions and articles).
-void WalkLevelGroups(TranslationContext &context, int first, int last, int clauseEnd);
+// The article of the part from..to of a noun group for its letters; article gets the text
+// of the head part's article (empty: none).
+void ChooseArticle(TranslationContext &context, int from, int to, char number, char gender,
+                   std::string &article);
+// The article placed in the part from..to of a noun group.
+void PlaceNounGroupArticle(TranslationContext &context, int from, int to, char gender,
+                           const std::string &article);
 
 // What the rule sets were handed: 'L' the level rules, 'V' the
 // verb-part rules, 'F' the level finish, 'I' the imperative (first the verb group's number,

@@ -6,6 +6,7 @@
 #include "clause/clause_rule_words.h"
 #include "clause/clause_standins.h"
 #include "clause/level_finish.h"
+#include "clause/level_group_walk.h"
 #include "frame/clause_state.h"
 #include "frame/construction_groups.h"
 #include "frame/data_files.h"

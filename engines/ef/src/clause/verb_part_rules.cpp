@@ -5,7 +5,10 @@
 #include "clause/clause_rule_ops.h"
 #include "clause/clause_rule_words.h"
 #include "clause/clause_standins.h"
+#include "clause/group_modifiers.h"
+#include "clause/noun_group_rules.h"
 #include "clause/preposition_choice.h"
+#include "clause/verb_part_run.h"
 #include "clause/verb_part_support.h"
 #include "frame/clause_state.h"
 #include "frame/construction_groups.h"
@@ -40,65 +43,6 @@ bool BeginsWithWord(const TranslationContext &context, int i, const char *word) 
         return false;
     const char next = text[n];
     return next == '\0' || next == '#' || next == '&' || next == ' ' || next == '\x01';
-}
-
-// The walk of one run: the state the noun-group rules share.
-struct VerbPartRun {
-    TranslationContext &context;
-    TransferState &t;
-    char *PC;
-    std::int16_t V;
-    int last;
-    int clauseEnd;
-    std::int16_t Z = 0;
-    std::string prepText;
-
-    int H(int g) const { return HeadOf(context, g); }
-    char C(int g) const { return GCls(context, g); }
-};
-
-// The complement choice for the noun or pronoun group Z: whether it is the verb's direct or
-// second complement, and the preposition the verb's code asks for.
-void ChooseComplement(VerbPartRun &r) {
-    TranslationContext &context = r.context;
-    TransferState &t = r.t;
-    const int Z = r.Z;
-    const int h = r.H(Z);
-    const char *PC = r.PC;
-    char text[kItemPrepositionText + 1] = {};
-    std::int16_t value = 0;
-    if (In(PC[12], "dabc") && Z < r.last && r.C(Z + 1) == 'i') {
-        t.complementGroup = static_cast<std::int16_t>(Z);
-        return;
-    }
-    if (t.complementGroup != 0 || PC[5] != '0') {
-        if (In(PC[15], "bf"))
-            t.secondComplementGroup = static_cast<std::int16_t>(Z);
-        else if (PC[15] == 's' && t.complementGroup == 0)
-            t.complementGroup = static_cast<std::int16_t>(Z);
-        else if (PC[5] != '0' && PC[15] != '0' &&
-                 ItemPrepositionForCode(context, PC[15], h, value, text))
-            r.prepText = text;
-        return;
-    }
-    if (PC[15] == 'f') {
-        // A verb of two complements: a person right after the verb with a further noun
-        // group after it is the second complement (to give John the book).
-        const bool nounFollows = Z < r.last && r.C(Z + 1) == 'n';
-        if (t.secondComplementGroup != 0 || Z >= r.last)
-            t.complementGroup = static_cast<std::int16_t>(Z);
-        else if (nounFollows && Sub(context, h) != 'g' && At(context, h, 2) != 'r')
-            t.secondComplementGroup = static_cast<std::int16_t>(Z);
-        else
-            t.complementGroup = static_cast<std::int16_t>(Z);
-    } else if (PC[15] == 'b') {
-        if (GCls(context, Level(context, CurrentLevel(context)).lastGroup) != '?')
-            t.complementGroup = static_cast<std::int16_t>(Z);
-    } else {
-        GovernedPrepositionOfVerb(context, PC, value, text, Z);
-        r.prepText = text;
-        t.complementGroup = static_cast<std::int16_t>(Z);
-    }
 }
 
 // "à" before the second complement of a verb of two complements, and the second complement
@@ -138,11 +82,11 @@ void OrderTwoComplements(VerbPartRun &r) {
 
 // The preposition text a rule found goes before the first part of every alternative of the
 // group's first item, joined by the protected blank.
-void PlacePrepositionText(VerbPartRun &r) {
+void PlacePrepositionText(VerbPartRun &r, int Z) {
     if (r.prepText.empty())
         return;
     TranslationContext &context = r.context;
-    const int F = r.H(r.Z - 1) + 1;
+    const int F = r.H(Z - 1) + 1;
     if (!Valid(context, F))
         return;
     SentenceItem *item = Item(context, F);
@@ -174,9 +118,13 @@ void NounGroup(VerbPartRun &r) {
         if (At(context, h, 2) == 'f')
             t.negationBeforeVerb = 1;
     }
-    if (Cls(context, h) == 'n' && r.PC[15] == 'f' &&
-        (Z == t.secondComplementGroup || Z == t.complementGroup))
-        OrderTwoComplements(r);
+    if (Cls(context, h) == 'n') {
+        // The noun-group rules may consume the groups of the words that agree with the noun;
+        // the group's own first word and complement role stay those of Z.
+        ApplyDEntreRules(context, r.Z, 0, r.clauseEnd, nullptr);
+        if (r.PC[15] == 'f' && (Z == t.secondComplementGroup || Z == t.complementGroup))
+            OrderTwoComplements(r);
+    }
     if (Cls(context, h) == 'm') {
         if (Z == t.complementGroup || At(context, h, 6) != 'r' ||
             (Cls(context, h - 1) == 'g' && Sub(context, h - 1) == 'g')) {
@@ -188,47 +136,7 @@ void NounGroup(VerbPartRun &r) {
             verbgroup::AppendPartToGroupsIf(context, h, kMeme.data(), kLiteral, 0, 0);
         }
     }
-    PlacePrepositionText(r);
-}
-
-// The groups that are not nouns or pronouns: prepositions take the verb's choice, adjectives
-// and participles agree, a further verb closes the current one.
-void OtherGroup(VerbPartRun &r) {
-    TranslationContext &context = r.context;
-    TransferState &t = r.t;
-    const int h = r.H(r.Z);
-    switch (Cls(context, h)) {
-    case 'p':
-        ChoosePreposition(context, r.Z, r.PC, r.V, r.clauseEnd);
-        break;
-    case 'a':
-    case 'e':
-        if (Cls(context, h) == 'e' && Sub(context, h) == 'o')
-            break;
-        AgreeParticipleAndArticle(context, h, t.agreementNumber, t.agreementGender);
-        break;
-    case 'i': {
-        // An infinitive right after a conjunction or a comma keeps its code; after another
-        // word that word may ask for «de», «à» or «pour».
-        const int p = r.C(r.Z - 1) == 'd' ? r.Z - 2 : r.Z - 1;
-        if (In(r.C(p), "c,") && Sub(context, h) != 'j')
-            Put(context, h, 24, 'i');
-        else if (r.C(p) != 'j' && r.Z != r.V + 1)
-            InsertPourBeforeInfinitive(context, r.Z, r.last, t.infinitiveJoinMode, 'r',
-                                       &t.negationBeforeVerb);
-        CloseVerbPartGroup(context, 'i', r.V, r.PC, r.Z);
-        if (!PlainVerb(context, h))
-            AgreeParticipleAndArticle(context, t.currentHeadItem, t.agreementNumber,
-                                      t.agreementGender);
-        break;
-    }
-    case 'v':
-        if (PlainVerb(context, h))
-            CloseVerbPartGroup(context, 'v', r.V, r.PC, r.Z);
-        break;
-    default:
-        break;
-    }
+    PlacePrepositionText(r, Z);
 }
 
 } // namespace

@@ -139,6 +139,16 @@ struct WalkState {
     std::array<char, 4> negationCompare{};
 };
 
+// The class-g rules' own fields: the clause start as they see it (read by the class 's'
+// rules afterwards), the word that governs or precedes the 'g' word, the word after it they
+// look at, and the code template they build. Kept until the next class-g word.
+struct ClassGState {
+    std::int16_t clauseStart = 0;
+    std::int16_t anchorItem = 0;
+    std::int16_t nextItem = 0;
+    std::array<char, feframework::kCodeAreaSize> scratchCode{};
+};
+
 // The noun-group parse of the clause groups: the template it composes and its cursors, and
 // the marks the predicate linking leaves for the verb-group rules.
 struct GroupParseState {
@@ -246,6 +256,12 @@ struct TransferState {
     char objectCaseLetter = '0';
     // 1 when a negation adverb stands right before the level's verb group.
     std::int16_t negationBeforeVerb = 0;
+    // The construction mark of the noun-group rules (1 or 7 for a head with a literal
+    // translation, 1 for a head of "something" and the like) and the gender of such a head.
+    std::int16_t constructionMark = 0;
+    char constructionGender = '0';
+    // The items the noun-group rules keep aside while they reorder a group.
+    std::array<SentenceItem, 5> itemSaveSlots{};
     // The agreement mark and slot a relative opener hands to the rule sets.
     char relativeAgreementMark = '1';
     std::int16_t relativeAgreementSlot = 1;
@@ -263,6 +279,7 @@ struct TranslationContext : feframework::ContextBase {
     WalkState walk;
     GroupParseState groups;
     VerbGroupState verbGroup;
+    ClassGState classG;
     TransferState transfer;
     // What CodeStringAt and FeatureBlockOf answer for a word or reading that is not there.
     std::array<char, kScratchCodeSize> scratchCode{};

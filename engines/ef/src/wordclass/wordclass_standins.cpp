@@ -2,6 +2,7 @@
 
 #include "frame/clause_state.h"
 #include "frame/item_operations.h"
+#include "wordclass/class_g.h"
 
 namespace efxlat {
 
@@ -26,7 +27,8 @@ void HandleClassD(TranslationContext &context, int i, int) {
 void HandleClassE(TranslationContext &context, int i, int, std::int16_t *) {
     CommitUnchanged(context, i);
 }
-void HandleClassG(TranslationContext &context, int *i, char *, int, std::int16_t *) {
+void ClassGMainDecision(TranslationContext &context, int *i, char *openerClass, std::int16_t *) {
+    KeepGVerbReading(context, *i, openerClass);
     CommitUnchanged(context, *i);
 }
 void HandleClassJ(TranslationContext &context, int *i, std::int16_t *, char *, int,
@@ -50,9 +52,6 @@ void HandleClassP(TranslationContext &context, int i, std::int16_t *) {
     CommitUnchanged(context, i);
 }
 void HandleClassS(TranslationContext &context, int i) {
-    CommitUnchanged(context, i);
-}
-void HandleClassXYZ(TranslationContext &context, std::int16_t *, int i, int) {
     CommitUnchanged(context, i);
 }
 void HandleClassAF(TranslationContext &context, int i, int, int, char *, std::int16_t *) {
