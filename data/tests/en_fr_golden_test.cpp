@@ -152,6 +152,8 @@ TEST_F(EnFrTranslation, APlainFormAfterItsSubjectIsThePresent) {
         {"The dog and the cat sleep.", "Le chien et le chat dorment."},
         {"They often sleep.", "Ils dorment souvent."},
         {"I am here and they sleep.", "Je suis ici et ils dorment."},
+        {"The book which they read is old.", "Le livre qu'ils lisent est vieux."},
+        {"We who sleep are tired.", "Nous qui dormons sommes fatigués."},
         {"They do not sleep.", "Ils ne dorment pas."},
         {"Do they sleep?", "Dorment-ils ?"},
         {"He must sleep.", "Il doit dormir."},

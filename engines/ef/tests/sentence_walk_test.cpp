@@ -168,9 +168,9 @@ TEST_F(WalkTest, EarlyCorrectionsOfTheCode) {
 
 // A plain form (class 'i', the infinitive mark 0xE9 at position 3) takes the present
 // reading, class 'v' with '0' at position 3, right after its subject: a subject pronoun of
-// any person but the third singular, adverbs between them passed over, or a noun subject
-// of a clause without a verb group. At the head of the clause, after an object pronoun or
-// a third person singular, after a noun governed by a preposition, or after a verb group
+// any person but the third singular, adverbs between them passed over, a relative word, or
+// a noun subject of a clause without a verb group. At the head of the clause, after an object
+// pronoun or a third person singular, after a noun governed by a preposition, or after a verb group
 // unless its pronoun opens a joined clause, it keeps its infinitive reading.
 TEST_F(WalkTest, APlainFormAfterItsSubjectTakesThePresentReading) {
     const BuiltItem sleep{"i0", "dormir#", {{3, '\xE9'}}};
@@ -183,6 +183,7 @@ TEST_F(WalkTest, APlainFormAfterItsSubjectTakesThePresentReading) {
     const BuiltItem in{"p0", "en#"};
     const BuiltItem is{"v0", "est#"};
     const BuiltItem joint{"c0", "et#", {{4, 'e'}}};
+    const BuiltItem who{"jj", "qui#"};
     struct Case {
         std::vector<BuiltItem> items;
         int verb; // the plain form's item
@@ -194,6 +195,8 @@ TEST_F(WalkTest, APlainFormAfterItsSubjectTakesThePresentReading) {
         {{you, sleep}, 2, true, "after the second person"},
         {{they, often, sleep}, 3, true, "an adverb between"},
         {{cat, sleep}, 2, true, "after a noun subject"},
+        {{cat, who, sleep}, 3, true, "after a relative word, its subject"},
+        {{cat, is, cat, who, sleep}, 5, true, "a relative clause after a verb group"},
         {{sleep}, 1, false, "an imperative heads its clause"},
         {{he, sleep}, 2, false, "the third singular has its own form"},
         {{me, sleep}, 2, false, "an object pronoun is no subject"},

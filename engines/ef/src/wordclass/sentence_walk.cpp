@@ -240,9 +240,10 @@ void InfinitiveAfterVerbAndAF(TranslationContext &context, int i) {
 }
 
 // Whether the plain form at i stands right after its subject, adverbs between them passed
-// over: a personal pronoun of the subject case other than the third person singular, or, when
-// the clause has no verb group yet, a noun not governed by a preposition. After a verb group
-// of the clause only a pronoun that opens a joined clause counts ("and they sleep").
+// over: a personal pronoun of the subject case other than the third person singular, a
+// relative word right before it ("who sleep"), or, when the clause has no verb group yet, a
+// noun not governed by a preposition. After a verb group of the clause a pronoun counts
+// only when it opens a joined clause ("and they sleep").
 bool PlainFormFollowsItsSubject(TranslationContext &context, int i, int start, bool afterVerb) {
     if (i <= start + 1 || Writable(context, i) == nullptr || CodeOf(context, i)[3] != '\xE9')
         return false;
@@ -250,6 +251,8 @@ bool PlainFormFollowsItsSubject(TranslationContext &context, int i, int start, b
     while (s > start + 1 && ClassOf(context, s) == 'd')
         --s;
     const char *subject = CodeOf(context, s);
+    if (subject[0] == 'j' && subject[1] == 'j' && s == i - 1)
+        return true;
     if (subject[0] == 'm') {
         if (subject[5] != 'r' || (subject[3] == 'e' && subject[4] == '3'))
             return false;
