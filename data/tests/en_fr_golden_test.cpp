@@ -162,6 +162,9 @@ TEST_F(EnFrTranslation, APlainFormAfterItsSubjectIsThePresent) {
         {"Sleep!", "Dormez!"},
         {"In summer, sleep!", "En été, dormez!"},
         {"We give the book to John.", "Nous donnons le livre à John."},
+        {"They give the book.", "Ils donnent le livre."},
+        {"Give them to me!", "Donnez-les-moi!"},
+        {"He must give the book.", "Il doit donner le livre."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
