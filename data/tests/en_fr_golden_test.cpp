@@ -156,5 +156,43 @@ TEST_F(EnFrTranslation, HomonymsTakeTheReadingTheirNeighboursGive) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// An English plain form is the infinitive and also the present of every person but the third
+// singular: after its subject it is the French present agreeing with that subject, while after
+// a modal, after "to" and at the head of an imperative it stays what it was.
+TEST_F(EnFrTranslation, APlainFormAfterItsSubjectIsThePresent) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"They sleep.", "Ils dorment."},
+        {"You sleep.", "Vous dormez."},
+        {"We sleep.", "Nous dormons."},
+        {"I sleep.", "Je dors."},
+        {"I eat the cake.", "Je mange le gâteau."},
+        {"I see the dog.", "Je vois le chien."},
+        {"They come.", "Ils viennent."},
+        {"We read the book.", "Nous lisons le livre."},
+        {"The dog and the cat sleep.", "Le chien et le chat dorment."},
+        {"They often sleep.", "Ils dorment souvent."},
+        {"I am here and they sleep.", "Je suis ici et ils dorment."},
+        {"The book which they read is old.", "Le livre qu'ils lisent est vieux."},
+        {"We who sleep are tired.", "Nous qui dormons sommes fatigués."},
+        {"They do not sleep.", "Ils ne dorment pas."},
+        {"Do they sleep?", "Dorment-ils ?"},
+        {"He must sleep.", "Il doit dormir."},
+        {"They must sleep.", "Ils doivent dormir."},
+        {"They will sleep.", "Ils dormiront."},
+        {"Sleep!", "Dormez!"},
+        {"In summer, sleep!", "En été, dormez!"},
+        {"We give the book to John.", "Nous donnons le livre à John."},
+        {"They give the book.", "Ils donnent le livre."},
+        {"Give them to me!", "Donnez-les-moi!"},
+        {"He must give the book.", "Il doit donner le livre."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

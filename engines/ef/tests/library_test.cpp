@@ -226,7 +226,9 @@ TEST_F(BuiltData, ObjectPronounsStandBeforeTheVerb) {
 }
 
 // The verb agrees with its subject: a personal pronoun's person and number, and the plural
-// of subjects joined by "and" (in the first person when one of them is "I").
+// of subjects joined by "and" (in the first person when one of them is "I"). A base form
+// after its subject is the present; after a modal it stays the infinitive, and at the head
+// of the sentence it is the imperative.
 TEST_F(BuiltData, TheVerbAgreesWithItsSubject) {
     Start();
     struct Case {
@@ -243,6 +245,12 @@ TEST_F(BuiltData, TheVerbAgreesWithItsSubject) {
         {"I am tired.", "Je suis fatigu\x82."},
         {"The dog and the cat are here.", "Le chien et le chat sont ici."},
         {"The dog and the cat will come.", "Le chien et le chat viendront."},
+        {"They sleep.", "Ils dorment."},
+        {"You sleep.", "Vous dormez."},
+        {"I see the dog.", "Je vois le chien."},
+        {"The dog and the cat sleep.", "Le chien et le chat dorment."},
+        {"They must sleep.", "Ils doivent dormir."},
+        {"Give them to me!", "Donnez-les-moi!"},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);

@@ -169,6 +169,53 @@ TEST_F(WalkTest, EarlyCorrectionsOfTheCode) {
     EXPECT_NE(At(6).code[10], '9');
 }
 
+// A plain form (class 'i', the infinitive mark 0xE9 at position 3) takes the present
+// reading, class 'v' with '0' at position 3, right after its subject: a subject pronoun of
+// any person but the third singular, adverbs between them passed over, a relative word, or
+// a noun subject of a clause without a verb group. At the head of the clause, after an object
+// pronoun or a third person singular, after a noun governed by a preposition, or after a verb group
+// unless its pronoun opens a joined clause, it keeps its infinitive reading.
+TEST_F(WalkTest, APlainFormAfterItsSubjectTakesThePresentReading) {
+    const BuiltItem sleep{"i0", "dormir#", {{3, '\xE9'}}};
+    const BuiltItem they{"m0", "ils#", {{3, 'm'}, {4, '3'}, {5, 'r'}}};
+    const BuiltItem he{"m0", "il#", {{3, 'e'}, {4, '3'}, {5, 'r'}}};
+    const BuiltItem you{"m0", "vous#", {{3, 'm'}, {4, '2'}, {5, 'r'}}};
+    const BuiltItem me{"m0", "me#", {{3, 'e'}, {4, '1'}, {5, 'o'}}};
+    const BuiltItem often{"d0", "souvent#"};
+    const BuiltItem cat{"n0", "chat#"};
+    const BuiltItem in{"p0", "en#"};
+    const BuiltItem is{"v0", "est#"};
+    const BuiltItem joint{"c0", "et#", {{4, 'e'}}};
+    const BuiltItem who{"jj", "qui#"};
+    struct Case {
+        std::vector<BuiltItem> items;
+        int verb; // the plain form's item
+        bool present;
+        const char *why;
+    };
+    const std::vector<Case> cases = {
+        {{they, sleep}, 2, true, "after a plural subject pronoun"},
+        {{you, sleep}, 2, true, "after the second person"},
+        {{they, often, sleep}, 3, true, "an adverb between"},
+        {{cat, sleep}, 2, true, "after a noun subject"},
+        {{cat, who, sleep}, 3, true, "after a relative word, its subject"},
+        {{cat, is, cat, who, sleep}, 5, true, "a relative clause after a verb group"},
+        {{sleep}, 1, false, "an imperative heads its clause"},
+        {{he, sleep}, 2, false, "the third singular has its own form"},
+        {{me, sleep}, 2, false, "an object pronoun is no subject"},
+        {{in, cat, sleep}, 3, false, "a noun after a preposition"},
+        {{cat, is, you, sleep}, 4, false, "after a verb group without a joint"},
+        {{cat, is, joint, they, sleep}, 5, true, "a pronoun that opens a joined clause"},
+    };
+    // The verb handler commits the group's template into the item: a finite group's has
+    // 'r' at position 3, an infinitive group's keeps '0' there.
+    for (const Case &c : cases) {
+        Put(c.items);
+        AnalyzeSentence(context);
+        EXPECT_EQ(At(c.verb).code[3] == 'r', c.present) << c.why;
+    }
+}
+
 // A noun of sub-class '7' steps the walk back and is dispatched again as a plain noun: it
 // is committed once, before the full stop.
 TEST_F(WalkTest, ANounThatStepsBackIsDispatchedAgain) {

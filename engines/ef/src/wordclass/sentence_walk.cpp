@@ -241,6 +241,40 @@ void InfinitiveAfterVerbAndAF(TranslationContext &context, int i) {
     }
 }
 
+// Whether the plain form at i stands right after its subject, adverbs between them passed
+// over: a personal pronoun of the subject case other than the third person singular, a
+// relative word right before it ("who sleep"), or, when the clause has no verb group yet, a
+// noun not governed by a preposition. After a verb group of the clause a pronoun counts
+// only when it opens a joined clause ("and they sleep").
+bool PlainFormFollowsItsSubject(TranslationContext &context, int i, int start, bool afterVerb) {
+    if (i <= start + 1 || Writable(context, i) == nullptr || CodeOf(context, i)[3] != '\xE9')
+        return false;
+    int s = i - 1;
+    while (s > start + 1 && ClassOf(context, s) == 'd')
+        --s;
+    const char *subject = CodeOf(context, s);
+    if (subject[0] == 'j' && subject[1] == 'j' && s == i - 1)
+        return true;
+    if (subject[0] == 'm') {
+        if (subject[5] != 'r' || (subject[3] == 'e' && subject[4] == '3'))
+            return false;
+        return !afterVerb || (s > start + 1 && In(ClassOf(context, s - 1), "c,"));
+    }
+    if (subject[0] != 'n' || afterVerb)
+        return false;
+    for (int k = start + 1; k < s; ++k)
+        if (ClassOf(context, k) == 'p')
+            return false;
+    return true;
+}
+
+// The English plain form is also the present of every person but the third singular: after
+// its subject it takes the present reading and heads a finite verb group.
+void TakePresentReading(TranslationContext &context, int i) {
+    SetCode(context, i, 0, 'v');
+    SetCode(context, i, 3, '0');
+}
+
 void VerbRule(TranslationContext &context, int &i, bool subClassTest) {
     if (subClassTest && SubOf(context, i) == '5') {
         if (SubOf(context, i + 1) == 'p') {
@@ -373,9 +407,14 @@ void Dispatch(TranslationContext &context, int &i) {
     }
     case 'i':
         if (VerbEntryCount(context.clause) > 0) {
-            InfinitiveAfterVerbAndAF(context, i);
+            if (PlainFormFollowsItsSubject(context, i, start, true))
+                TakePresentReading(context, i);
+            else
+                InfinitiveAfterVerbAndAF(context, i);
             VerbRule(context, i, false);
         } else {
+            if (PlainFormFollowsItsSubject(context, i, start, false))
+                TakePresentReading(context, i);
             VerbRule(context, i, true);
         }
         break;
