@@ -13,14 +13,6 @@
 
 namespace efxlat {
 
-// The article of the part from..to of a noun group for its letters; article gets the text
-// of the head part's article (empty: none).
-void ChooseArticle(TranslationContext &context, int from, int to, char number, char gender,
-                   std::string &article);
-// The article placed in the part from..to of a noun group.
-void PlaceNounGroupArticle(TranslationContext &context, int from, int to, char gender,
-                           const std::string &article);
-
 // The subject of the current level searched from group from down to group to; 0 when none.
 int FindRelativeAntecedent(TranslationContext &context, int from, int to, char mode);
 void TransferImperative(TranslationContext &context, int v, int g);
