@@ -90,22 +90,22 @@ TEST_F(ClaimTest, ANameJoinsANounThatTakesOne) {
     const std::string longText = "the Abc " + longName + " cat";
     const Case cases[] = {
         // A capitalised word after the noun joins it.
-        {"the cat Tom", 2, {"le#", "chat&Tom#"}, 2},
+        {"the cat Tom", 2, {"@#", "chat&Tom#"}, 2},
         // Capitalised words before the noun become one name item before it.
-        {"the Big Tom cat", 4, {"le#", "Big Tom#", "chat#"}, 3},
+        {"the Big Tom cat", 4, {"@#", "Big Tom#", "chat#"}, 3},
         // The first word of a sentence is never part of the run.
         {"Big Tom cat", 3, {"grand#", "Tom#", "chat#"}, 3},
         // A one-letter first word is written against the next.
-        {"the J Smith cat", 4, {"le#", "JSmith#", "chat#"}, 3},
+        {"the J Smith cat", 4, {"@#", "JSmith#", "chat#"}, 3},
         // A quoted name before the noun: one item with both quotes; a quoted name of five
         // words is too far back.
-        {"the \"Blue Sky\" cat", 6, {"le#", "\"Blue Sky\"#", "chat#"}, 3},
+        {"the \"Blue Sky\" cat", 6, {"@#", "\"Blue Sky\"#", "chat#"}, 3},
         {"the \"F G H J K\" cat",
          9,
-         {"le#", "\"#", "F#", "G#", "H#", "J#", "K#", "\"#", "chat#"},
+         {"@#", "\"#", "F#", "G#", "H#", "J#", "K#", "\"#", "chat#"},
          9},
         // A name of 40 characters or more is not joined.
-        {longText.c_str(), 4, {"le#", "Abc#", longName + "#", "chat#"}, 4},
+        {longText.c_str(), 4, {"@#", "Abc#", longName + "#", "chat#"}, 4},
     };
     for (const Case &c : cases) {
         AnalyzeChunk(c.text);

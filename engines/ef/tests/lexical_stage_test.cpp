@@ -51,7 +51,7 @@ TEST_F(LexicalStageTest, EveryTokenBecomesAnItemByItsKind) {
     const Case cases[] = {
         {"", 0, 1, "<none>"},
         {"the cat", 2, 2, "chat#"},
-        {"The cat", 2, 1, "le#"},
+        {"The cat", 2, 1, "@#"},
         // "&" is read as "and".
         {"cat & dog", 3, 2, "et#"},
         // An unknown word keeps its text as typed, NATO through every capital retry.

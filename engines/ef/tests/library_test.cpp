@@ -119,10 +119,11 @@ TEST_F(BuiltData, TheSecondChunksTargetsFollowTheFirstChunksText) {
     const std::string &second = host.events[4].text;
     EXPECT_EQ(second, " Le chat.");
     const std::vector<AlignmentRecord> &entries = host.events[3].alignment;
-    ASSERT_EQ(entries.size(), 3u);
+    // The article is part of its noun's text: "The cat" is one target, «Le chat».
+    ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].targetFirst, static_cast<std::int32_t>(firstLength + 1));
-    EXPECT_EQ(entries[0].targetLast, static_cast<std::int32_t>(firstLength + 2));
-    EXPECT_EQ(entries[2].targetFirst, static_cast<std::int32_t>(firstLength + 8));
+    EXPECT_EQ(entries[0].targetLast, static_cast<std::int32_t>(firstLength + 7));
+    EXPECT_EQ(entries[1].targetFirst, static_cast<std::int32_t>(firstLength + 8));
 }
 
 // The clauses of every chunk go through the sentence walk and their groups: a preposition
@@ -298,10 +299,10 @@ TEST_F(BuiltData, RelativeClausesTakeQuiAndQue) {
         EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
         EXPECT_EQ(host.Output(), c.french) << c.english;
     }
-    // The article before "homme" is not elided yet; the relative word is right.
+    // The article is elided before "homme"; the relative word is right.
     RecordingHost host("The man who sleeps is old.");
     EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0);
-    EXPECT_NE(host.Output().find(" homme qui dort est vieux."), std::string::npos) << host.Output();
+    EXPECT_EQ(host.Output(), "L'homme qui dort est vieux.");
 }
 
 TEST_F(BuiltData, AnEmptyTextMakesOnePass) {
@@ -367,7 +368,7 @@ TEST_F(BuiltData, WordsFoundThroughTheirEndingsPrefixesAndFullStops) {
     };
     const Case cases[] = {
         {"cats", "Chats"},
-        {"Cats are here.", "Chats sont ici."},
+        {"Cats are here.", "Les chats sont ici."},
         {"No.", "Non."},
         {"\"no\"", "\"Non\""},
         {"It runs out.", "Il s'\x82puiser."},

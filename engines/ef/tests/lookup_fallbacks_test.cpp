@@ -151,7 +151,7 @@ TEST_F(EndingLookupTest, VerbForm36RenderingsGoButNeverTheLastOne) {
 
 class LookupFallbacksTest : public EfChunkTest {
 protected:
-    // Each item's first rendering, its parts joined by '&': "le chat&(&)".
+    // Each item's first rendering, its parts joined by '&': "@ chat&(&)".
     std::string Items() const {
         std::string out;
         for (std::int16_t i = 1; i <= context->lexColl->GetCount(); ++i) {
@@ -179,11 +179,11 @@ TEST_F(LookupFallbacksTest, AnAbbreviationTakesItsFullStopOrLeavesItAsTheSentenc
         // the rendering loses its own.
         {"etc. Smith spoke", "etc . Smith spoke"},
         // At the end of the chunk the dot ends the sentence.
-        {"the cat etc.", "le chat etc ."},
+        {"the cat etc.", "@ chat etc ."},
         // Before a lower-case word the dot is the abbreviation's.
-        {"e.g. the cat", "par exemple le chat"},
+        {"e.g. the cat", "par exemple @ chat"},
         // No entry with the dot: the word is analysed on its own.
-        {"zorblat. the cat", "zorblat . le chat"},
+        {"zorblat. the cat", "zorblat . @ chat"},
     };
     for (const Case &c : cases) {
         AnalyzeChunk(c.text);
@@ -255,13 +255,13 @@ TEST_F(LookupFallbacksTest, APhraseIsOneItemWhenItsEndFitsTheText) {
         {"ice cream's", "glace"},
         {"ice creaming", "glace creaming"},
         // A verb phrase right after an article is not taken.
-        {"the look after", "le regard apr\x8As"},
+        {"the look after", "@ regard apr\x8As"},
         // The plural's stem is looked up with the text after it: "run out" is found.
         {"it runs out", "il s'\x82puiser"},
         {"it runs", "il courir"},
         // "look after" yields to "after all", which begins inside it and runs on past it.
         {"look after all .", "regard apr\x8As tout ."},
-        {"look after the cat", "s'occuper de le chat"},
+        {"look after the cat", "s'occuper de @ chat"},
     };
     for (const Case &c : cases) {
         AnalyzeChunk(c.text);
@@ -321,7 +321,7 @@ TEST_F(LookupFallbacksTest, LettersPluralMarkersAndTheWordNo) {
     };
     const Case cases[] = {
         // The bracketed plural joins the noun: one item.
-        {"the cat(s)", "le chat&(&)"},
+        {"the cat(s)", "@ chat&(&)"},
         // An initial takes its dot before a lower-case word, not before a capital.
         {"J. smith", "J. smith"},
         {"J. Smith", "J . Smith"},
@@ -329,7 +329,7 @@ TEST_F(LookupFallbacksTest, LettersPluralMarkersAndTheWordNo) {
         {"a, b", "a , b"},
         // "no" at the end of the text, and between double quotes as one item.
         {"no", "non"},
-        {"the cat no", "le chat non"},
+        {"the cat no", "@ chat non"},
         {"\"no\"", "\"Non\""},
         // "No." with no entry for the number sign: the word and its dot.
         {"No . 5", "non . 5"},

@@ -92,11 +92,13 @@ TEST_F(NounGroupRulesTest, ACompoundRunReadsHeadFirstWithDe) {
 }
 
 TEST_F(NounGroupRulesTest, ANounModifierMovesBehindItsHead) {
-    // "The dog's house": the owner and its article go behind the head with «de»; the capital
+    // "The dog's house": the owner and its determiner go behind the head with «de»; the capital
     // of the sentence's first word stays at the start.
-    Put({{"t0", "le#", {{29, 'L'}}}, {"n0", "chien#", {{4, 's'}}}, {"n0", "maison#"}}, {{3, 2}});
+    Put({{"t0", "@#", {{29, 'L'}}}, {"n0", "chien#", {{4, 's'}}}, {"n0", "maison#", {{10, 'f'}}}},
+        {{3, 2}});
     Rules(1);
-    EXPECT_EQ(Texts(), "maison#|de\x01le#|chien#");
+    // Without a verb in the clause the owner takes no article of its own; the head does.
+    EXPECT_EQ(Texts(), "la\x01maison#|@de\x01#|chien#");
     EXPECT_EQ(At(1).code[29], 'L');
     EXPECT_EQ(At(2).code[29], ' ');
 }
@@ -113,7 +115,8 @@ TEST_F(NounGroupRulesTest, ANounBehindFiveOrMorePremodifiersStays) {
          {"n0", "maison#"}},
         {{8, 7}});
     Rules(1);
-    EXPECT_EQ(Texts(), "les#|a#|b#|c#|d#|chien#|e#|maison#");
+    EXPECT_EQ(Texts(), "les#|le\x01"
+                       "chien#|maison#|e#|d#|c#|b#|a#");
 }
 
 TEST_F(NounGroupRulesTest, UnBeforeMilleSaysNothing) {
@@ -300,8 +303,9 @@ TEST_F(NounGroupRulesTest, MovedPremodifiersAgreeWithTheGroupWithoutANounModifie
     At(1).paradigms[0] = 70;
     At(1).formCodes[0] = 1;
     Rules(1);
-    EXPECT_EQ(Texts(), "maison#|de\x01grand#|chien#");
-    EXPECT_EQ(At(2).formCodes[0], 3);
+    EXPECT_EQ(Texts(), "maison#|de\x01"
+                       "chien#|grand#");
+    EXPECT_EQ(At(3).formCodes[0], 3);
 }
 
 TEST_F(NounGroupRulesTest, APendingInfinitiveWithAComplementKeepsItsText) {

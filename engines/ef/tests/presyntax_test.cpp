@@ -28,7 +28,7 @@ protected:
         AnalyzeChunk(text);
         RunPreSyntaxPasses(*context);
     }
-    // Each word's first rendering and class letter: "le/t chat/n @/.".
+    // Each word's first rendering and class letter: "@/t chat/n @/.".
     std::string Words() const {
         std::string out;
         for (std::int16_t i = 1; i <= context->lexColl->GetCount(); ++i) {
@@ -47,17 +47,17 @@ TEST_F(PreSyntaxTest, DotsEllipsesAndTheClosingWord) {
         const char *words;
     };
     const Case cases[] = {
-        {"the cat", "le/t chat/n @/."},
-        {"the cat.", "le/t chat/n ./."},
+        {"the cat", "@/t chat/n @/."},
+        {"the cat.", "@/t chat/n ./."},
         // An unknown word takes the dot before a lower-case word, not before a capital.
-        {"approx. the cat.", "approx./0 le/t chat/n ./."},
-        {"approx. The cat.", "approx/0 ./. le/t chat/n ./."},
+        {"approx. the cat.", "approx./0 @/t chat/n ./."},
+        {"approx. The cat.", "approx/0 ./. @/t chat/n ./."},
         // "etc." is an entry of the sample: its full stop is judged the same way.
-        {"etc. the cat.", "etc./d le/t chat/n ./."},
-        {"etc. The cat.", "etc/d ./. le/t chat/n ./."},
+        {"etc. the cat.", "etc./d @/t chat/n ./."},
+        {"etc. The cat.", "etc/d ./. @/t chat/n ./."},
         // Four dots are one word inside the sentence, or its end before a capital.
         {"cat .... dog.", "chat/n ..../0 chien/n ./."},
-        {"cat .... The dog.", "chat/n ..../. le/t chien/n ./."},
+        {"cat .... The dog.", "chat/n ..../. @/t chien/n ./."},
     };
     for (const Case &c : cases) {
         Run(c.text);

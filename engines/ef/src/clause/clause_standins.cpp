@@ -33,10 +33,5 @@ void SetLevelRunObserver(LevelRunObserver observer, void *data) {
     g_observerData = data;
 }
 
-void ChooseArticle(TranslationContext &, int, int, char, char, std::string &article) {
-    article.clear();
-}
-
-void PlaceNounGroupArticle(TranslationContext &, int, int, char, const std::string &) {}
 
 } // namespace efxlat

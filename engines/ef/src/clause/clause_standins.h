@@ -12,13 +12,6 @@
 
 namespace efxlat {
 
-// The article of the part from..to of a noun group for its letters; article gets the text
-// of the head part's article (empty: none).
-void ChooseArticle(TranslationContext &context, int from, int to, char number, char gender,
-                   std::string &article);
-// The article placed in the part from..to of a noun group.
-void PlaceNounGroupArticle(TranslationContext &context, int from, int to, char gender,
-                           const std::string &article);
 
 // What the rule sets were handed: 'L' the level rules, 'V' the
 // verb-part rules, 'F' the level finish, 'I' the imperative (first the verb group's number,

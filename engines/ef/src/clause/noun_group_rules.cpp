@@ -3,6 +3,7 @@
 #include "clause/agreement.h"
 #include "clause/clause_access.h"
 #include "clause/clause_standins.h"
+#include "clause/noun_group_articles.h"
 #include "frame/construction_groups.h"
 #include "frame/data_files.h"
 #include "frame/grammar_codes.h"
@@ -32,13 +33,13 @@ bool TextIs(const TranslationContext &context, int i, const char *text) {
     return Valid(context, i) && std::strcmp(TextOf(context, i), text) == 0;
 }
 
-// The number and gender a group's words agree with: a literal head's own letters, else the
-// letters of its noun or pronoun.
+// The number and gender a group's words agree with: a literal head's own letters (singular
+// and masculine unless it says otherwise), else the letters of its noun or pronoun.
 void GroupLetters(TranslationContext &context, int H, char &number, char &gender) {
     const SentenceItem *item = Item(context, H);
     if (item != nullptr && item->paradigms[0] == kLiteral) {
-        number = At(context, H, 3);
-        gender = At(context, H, 10);
+        number = At(context, H, 3) == 'm' ? 'm' : 'e';
+        gender = At(context, H, 10) == 'f' ? 'f' : 'm';
         return;
     }
     GetAgreementFeatures(context, H, &number, &gender, nullptr, nullptr, nullptr, 0);
@@ -107,6 +108,8 @@ struct GroupRun {
     // The letters of the first noun modifier (step 2), for the premodifiers moved with it.
     char modifierNumber = '0';
     char modifierGender = '0';
+    // The article of the noun modifier's own part (step 2), placed when it moves behind.
+    std::string modifierArticle;
     std::string article;
     std::array<char, feframework::kCodeAreaSize> T{};
 
@@ -116,13 +119,12 @@ struct GroupRun {
 
 void ChooseArticles(GroupRun &r) {
     TranslationContext &context = r.context;
-    std::string ignored;
     for (int i = r.S; i < r.H; ++i) {
         if (Cls(context, i) != 'n' || At(context, i, 4) != 's')
             continue;
         GetAgreementFeatures(context, i, &r.modifierNumber, &r.modifierGender, nullptr, nullptr,
                              nullptr, 0);
-        ChooseArticle(context, r.S, i, r.modifierNumber, r.modifierGender, ignored);
+        ChooseArticle(context, r.S, i, r.modifierNumber, r.modifierGender, r.modifierArticle);
         if (!In(At(context, r.H, 9), "Xi"))
             Put(context, r.H, 9, 'N');
         ChooseArticle(context, i + 1, r.H, r.number, r.gender, r.article);
@@ -299,9 +301,10 @@ void MoveNounModifier(GroupRun &r, int j) {
         Put(context, r.S, 29, At(context, moved, 29));
         Put(context, moved, 29, ' ');
     }
-    PlaceNounGroupArticle(context, moved, r.H, r.gender, r.article);
+    PlaceNounGroupArticle(context, moved, r.H, r.modifierGender, r.modifierNumber,
+                          r.modifierArticle);
     PrefixItemText(context, moved, "de ");
-    PlaceNounGroupArticle(context, r.S, moved - 1, r.gender, r.article);
+    PlaceNounGroupArticle(context, r.S, moved - 1, r.gender, r.number, r.article);
 }
 
 // The premodifiers before the noun: a noun modifier moves behind it, the others keep their
@@ -346,7 +349,7 @@ void PremodifierWalk(GroupRun &r) {
                 item->formCodes[k] != 40 && item->formCodes[k] != 1040)
                 item->formCodes[k] = AgreeFormSlot(0, item->formCodes[k], n, r.gender, 1);
     }
-    PlaceNounGroupArticle(context, r.S, r.H, r.gender, r.article);
+    PlaceNounGroupArticle(context, r.S, r.H, r.gender, r.number, r.article);
 }
 
 // «la plupart des» before a plural, «de» otherwise.
@@ -501,6 +504,7 @@ void ApplyDEntreRules(TranslationContext &context, std::int16_t &g, int, int end
                'm',
                '0',
                '0',
+               {},
                {},
                {}};
     if (!Valid(context, r.H))

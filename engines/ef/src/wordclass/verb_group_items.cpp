@@ -194,7 +194,8 @@ void PrefixGroupTexts(TranslationContext &context, int i, const char *text, int 
             std::strncpy(word, text, sizeof word - 1);
             if (const std::size_t n = std::strlen(word); n > 0 && word[n - 1] == ' ')
                 word[n - 1] = '\0';
-            return table.InsertAfterGroup(0, word, kLiteral, 0) != 0;
+            // An empty word has no group to insert after: the text becomes its only part.
+            return table.InsertPart(0, word, kLiteral, 0, false) != 0;
         }
         bool changed = false;
         for (int k = 0; k >= 0 && k < table.PartCount(); k = table.NextGroup(k)) {

@@ -1,0 +1,321 @@
+#include "clause/noun_group_articles.h"
+
+#include "clause/clause_access.h"
+#include "frame/item_groups.h"
+#include "frame/item_operations.h"
+#include "wordclass/rule_helpers.h"
+
+#include <array>
+#include <cstring>
+
+namespace efxlat {
+
+using namespace clause_access;
+
+namespace {
+
+constexpr char kA1 = '\xA1';
+constexpr char kC5 = '\xC5';
+constexpr char kED = '\xED';
+// The head's code positions kept at the head's place while an adjective run moves behind it.
+constexpr int kSavedHeadCode = 30;
+constexpr int kRestoredHeadCode = 27;
+
+bool TextIs(const TranslationContext &context, int i, const char *text) {
+    return Valid(context, i) && std::strcmp(TextOf(context, i), text) == 0;
+}
+
+bool IsPlusOrMoins(const TranslationContext &context, int i) {
+    return TextIs(context, i, "plus#") || TextIs(context, i, "moins#");
+}
+
+bool StartsWith(const TranslationContext &context, int i, const char *prefix) {
+    return std::strncmp(TextOf(context, i), prefix, std::strlen(prefix)) == 0;
+}
+
+const char *DefiniteFor(char number, char gender) {
+    if (number == 'm')
+        return "les ";
+    return gender == 'f' ? "la " : "le ";
+}
+
+bool IsLevelSubjectHead(const TranslationContext &context, int b) {
+    const int g = Level(context, CurrentLevel(context)).subjectGroup;
+    return g > 0 && HeadOf(context, g) == b;
+}
+
+enum class Path { Definite, Choice, Indefinite, Done };
+
+// The definite choice: the article of a head that takes the definite article, «de» before it
+// for a partitive, none in a title or a clause without a verb.
+void DefiniteChoice(TranslationContext &context, int a, int b, char gender, char number,
+                    bool partitive, bool noArticle, std::string &T) {
+    const char h9 = At(context, b, 9);
+    const char h6 = At(context, b, 6);
+    if (number == 'e') {
+        if (h6 == '&' && h9 != 'd' && At(context, b, 5) != kC5) {
+            T.clear();
+            return;
+        }
+        if (h9 == 'r' && b == a) {
+            T = "de ";
+            return;
+        }
+        if (!In(h9, "dN") && !partitive) {
+            if (noArticle) {
+                T.clear();
+                return;
+            }
+            if (Cls(context, a - 1) == 'p' && At(context, a - 1, 4) == 'h' && h6 != 'g') {
+                T.clear();
+                return;
+            }
+        }
+        T = (h9 == 'p' && b == a) || partitive ? "de " : "";
+        T += gender == 'f' ? "la " : "le ";
+        return;
+    }
+    if (!In(h9, "UX") && At(context, b, 8) == 'g' && h6 == 'g') {
+        T = "les ";
+        return;
+    }
+    if (In(h9, "dN") || (Cls(context, a) == 'a' && At(context, a, 8) == 's') ||
+        At(context, a, 9) == 't' || (Cls(context, a - 1) == 'j' && Sub(context, a - 1) == 'w') ||
+        (Cls(context, b + 1) == 'p' && At(context, b + 1, 4) == 'h' && h6 != '&' && h9 != 'U')) {
+        T = "les ";
+        return;
+    }
+    if (noArticle) {
+        T.clear();
+        return;
+    }
+    if (h9 == 'r') {
+        T = "de ";
+        return;
+    }
+    const bool subject = IsLevelSubjectHead(context, b);
+    if ((At(context, b, 5) == 'T' && subject) ||
+        (Cls(context, b + 1) == 'j' && In(Sub(context, b + 1), "\xA1r")) ||
+        At(context, b, 4) == 's') {
+        T = "les ";
+        return;
+    }
+    if (subject && h6 != '&') {
+        T = "les ";
+        for (int k = a; k < b; ++k)
+            if (Cls(context, k) == 'a')
+                T = "des ";
+        return;
+    }
+    T = "des ";
+}
+
+// Which way the definite path goes for first word a and head b; sets the partitive flag and
+// the head's 'S' where it ends without an article.
+Path DefinitePath(TranslationContext &context, int a, int b, bool &partitive) {
+    const char f = Cls(context, a);
+    if (f == 's' && At(context, a, 6) == 'u')
+        return Path::Indefinite;
+    if (f == 's' && At(context, a + 1, 173) == 'h' &&
+        (a + 2 >= b || !In(Cls(context, a + 2), "sh") || At(context, a + 2, 9) == 't'))
+        return Path::Choice;
+    if (f == 't')
+        return Path::Choice;
+    bool stepE = false;
+    if (At(context, a, 9) == 't' || !In(f, "sh"))
+        stepE = true;
+    else if (At(context, b, 9) == 'N' && At(context, a, 4) == 't')
+        stepE = true;
+    if (stepE) {
+        const bool sNext = a < b - 1 && Cls(context, a + 1) == 's';
+        const bool sAfter = a < b - 2 && Cls(context, a + 2) == 's';
+        if (!sNext && !sAfter)
+            return Path::Choice;
+    }
+    if (At(context, a, 4) == 'o' && At(context, b, 5) == 'D') {
+        SetItemTranslation(context, a, kLiteral, 0, "@");
+        partitive = true;
+        return Path::Choice;
+    }
+    if (!In(At(context, b, 9), "dN"))
+        Put(context, b, 9, 'S');
+    return Path::Done;
+}
+
+} // namespace
+
+void ChooseArticle(TranslationContext &context, int a, int b, char number, char gender,
+                   std::string &T) {
+    T.clear();
+    if (!Valid(context, a) || !Valid(context, b) || a > b)
+        return;
+    const bool noArticle =
+        (VerbCount(context) == 0 || context.titleFlag != 0) && At(context, b, 6) != 'g';
+    const char f = Cls(context, a);
+    // A degree word «so» before an adjective gives «si» in front of the adjective.
+    if (f == 's' && At(context, a, 4) == 's' && At(context, a, 5) == 'b') {
+        const int adjective = Cls(context, a + 1) == 'a'   ? a + 1
+                              : Cls(context, a + 2) == 'a' ? a + 2
+                                                           : 0;
+        if (adjective != 0) {
+            Put(context, a, 0, 'd');
+            SetItemTranslation(context, a, kLiteral, 0, "");
+            if (number == 'e')
+                Put(context, b, 9, 'i');
+            PrependWordToGroups(context, adjective, "si", kLiteral, 0);
+        } else if (number == 'e') {
+            Put(context, b, 9, 'i');
+        } else {
+            T = "de ";
+        }
+    }
+    const char h9 = At(context, b, 9);
+    if (h9 == 'X')
+        return;
+    if ((In(At(context, b, 5), "ma\xA1") || In(At(context, b, 12), "ma\xA1")) &&
+        Cls(context, a) != 't')
+        return;
+    if (At(context, b, 6) == 'p' && At(context, b, 8) == 'g')
+        return;
+    const bool definite = (IsItemClassTE(context, a) == 0 && !In(At(context, b, 9), "Ui")) ||
+                          At(context, b, 3) == 'm';
+    Path path = Path::Indefinite;
+    bool partitive = false;
+    if (definite)
+        path = DefinitePath(context, a, b, partitive);
+    if (path == Path::Done)
+        return;
+    if (path == Path::Choice) {
+        DefiniteChoice(context, a, b, gender, number, partitive, noArticle, T);
+        return;
+    }
+    if (At(context, b, 5) == '&' && (TextIs(context, b, "mille#") || TextIs(context, b, "cent#"))) {
+        T.clear();
+        return;
+    }
+    if (At(context, b, 9) != 'r' && number != 'm')
+        T = gender == 'f' ? "une " : "un ";
+    else
+        T = "de ";
+}
+
+void PlaceNounGroupArticle(TranslationContext &context, int c, int e, char gender, char number,
+                           const std::string &article) {
+    if (!Valid(context, c) || !Valid(context, e) || c > e)
+        return;
+    std::string A = article;
+    // The capital mark of the clause's first word stays with the head when the adjective that
+    // carries it moves.
+    const int clauseFirst = context.clause.clauseStartItem + 1;
+    const bool first =
+        c == clauseFirst || (Cls(context, clauseFirst) == '"' && c == clauseFirst + 1);
+    if (first && Cls(context, c) == 'a' && In(At(context, c, 29), "SL1") &&
+        !In(At(context, e, 29), "SL1"))
+        Put(context, c, 29, ' ');
+    if (Cls(context, c) == 'd' && Sub(context, c) != '0' && c < e)
+        ++c;
+    // The word the article goes before: past determiners, quotes and the words that take no
+    // article of their own.
+    int W = c;
+    while (W < e && (Cls(context, W) == 't' || Cls(context, W) == '"' ||
+                     (Cls(context, W) == 's' && At(context, W, 4) == 't') ||
+                     (number == 'm' && Cls(context, W) == 's' && At(context, W, 4) == 'e')))
+        ++W;
+    while (W < e && (TextIs(context, W, "@#") || Cls(context, W) == 'p'))
+        ++W;
+
+    // The last noun of the group and the run of nouns it ends; the walk starts before it.
+    int lastNoun = 0;
+    for (int k = e; k >= c; --k)
+        if (Cls(context, k) == 'n') {
+            lastNoun = k;
+            break;
+        }
+    bool keep = false;
+    if (lastNoun != 0) {
+        int runStart = lastNoun;
+        while (runStart - 1 >= c && Cls(context, runStart - 1) == 'n')
+            --runStart;
+        int E1 = e;
+        int E2 = e;
+        int R = 0;
+        bool move = false;
+        for (int n = runStart - 1; n >= W && n >= 1; --n) {
+            if (Cls(context, n) == 'a' && TextIs(context, n, "premi#") &&
+                Cls(context, n + 1) == 'h' && n + 1 <= e)
+                SwapItems(context, n, n + 1);
+            if (In(At(context, n, 19), "u\xED"))
+                PrependWordToGroups(context, n, "de", kLiteral, 0);
+            if (R == 0 && In(Cls(context, n), "ae")) {
+                R = n;
+                move = false;
+            }
+            if (R == 0)
+                continue;
+            if (IsOtherAdjectiveOrParticiple(context, n) != 0 && !IsPlusOrMoins(context, n))
+                move = true;
+            const bool ends = n == W || n == 1 || !In(Cls(context, n - 1), "eacd,") ||
+                              (In(Cls(context, n), "ae") && In(Cls(context, n - 1), "ae") &&
+                               !IsPlusOrMoins(context, n - 1));
+            if (!ends)
+                continue;
+            if (move || A.empty()) {
+                for (int k = n; k <= R; ++k) {
+                    if (Cls(context, k) != 'a' || At(context, k, 8) != 's')
+                        continue;
+                    PrefixItemText(context, k, DefiniteFor(number, gender));
+                    if (IsAdjectiveKindBPQ(context, k) != 0 && k > c && A.empty())
+                        move = true;
+                }
+            }
+            if (!move) {
+                keep = true;
+                R = 0;
+                continue;
+            }
+            if (Cls(context, R + 1) == 'c' && R + 1 < e) {
+                if (TextOf(context, R + 1)[0] == ',' && Cls(context, R + 2) == 'c') {
+                    SetItemTranslation(context, R + 1, kLiteral, 0, "");
+                    SwapItems(context, R + 1, R + 2);
+                }
+                RotateItems(context, n, R, R + 1);
+                ++R;
+            }
+            std::array<char, kSavedHeadCode> saved{};
+            std::memcpy(saved.data(), Code(context, e), saved.size());
+            const int length = R - n + 1;
+            if (Cls(context, R) == 'a' && At(context, R, 8) == 's') {
+                RotateItems(context, n, R, E2);
+                E1 -= length;
+            } else if (!StartsWith(context, R, "de ") && !StartsWith(context, R, "du ") &&
+                       !StartsWith(context, R, "d'")) {
+                RotateItems(context, n, R, E1);
+            } else {
+                if (e == R + 2 && In(Cls(context, e - 1), ",c")) {
+                    RotateItems(context, n, R, e - 1);
+                    ++R;
+                }
+                RotateItems(context, n, R, e);
+                E1 -= R - n + 1;
+                E2 -= R - n + 1;
+            }
+            if (SentenceItem *head = Item(context, e))
+                std::memcpy(head->code, saved.data(), kRestoredHeadCode);
+            R = 0;
+        }
+    }
+    if (keep && At(context, e, 3) == 'm' && Cls(context, e - 1) == 'a' && A == "des ")
+        A = "de ";
+    if (Cls(context, c) == 's' && At(context, c, 5) == 'a' && At(context, c, 6) == 'u') {
+        for (int k = c + 1; k < e; ++k)
+            if (Cls(context, k) == 'h' || (Cls(context, k) == 's' && At(context, k, 27) == 'h'))
+                SwapItems(context, k - 1, k);
+        A.clear();
+    }
+    if (!A.empty())
+        PrefixItemText(context, W, A.c_str());
+    if (At(context, e, 11) == '+')
+        PrefixItemText(context, W, "dont ");
+}
+
+} // namespace efxlat

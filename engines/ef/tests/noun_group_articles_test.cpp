@@ -1,0 +1,175 @@
+// The article of a noun group, chosen from its first word, its head and its letters, and put
+// in front of the group's first word, with the adjective runs French puts after the noun
+// moved behind the head, on items built here.
+#include "context_fixture.h"
+#include "item_builder.h"
+
+#include "clause/noun_group_articles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace efxlat::testing {
+namespace {
+namespace noun_group_articles_test {
+
+class NounGroupArticlesTest : public EfContextTest {
+protected:
+    // The items; with a verb the clause has one verb group (so that an article is written),
+    // and subject names the head of the level's subject group.
+    void Put(const std::vector<BuiltItem> &items, bool verb = true, int subject = 0) {
+        PutItemsOneGroupEach(*context, items);
+        context->clause.clauseStartItem = 0;
+        context->clause.boundaryCount = verb ? 1 : 0;
+        context->clause.boundary[0] = static_cast<std::int16_t>(context->itemCount);
+        context->titleFlag = 0;
+        TransferState &t = context->transfer;
+        t.currentSubClause = 1;
+        t.levels[1] = SubClauseLevel{};
+        t.levels[1].subjectGroup = static_cast<std::int16_t>(subject);
+    }
+    std::string Choose(int first, int head, char number, char gender) {
+        std::string article = "?";
+        ChooseArticle(*context, first, head, number, gender, article);
+        return article;
+    }
+    std::string Texts() {
+        std::string out;
+        for (int k = 1; k <= context->itemCount; ++k)
+            out += std::string(k > 1 ? "|" : "") + At(k).text;
+        return out;
+    }
+    SentenceItem &At(int k) { return (*context->sentenceItems)[static_cast<std::size_t>(k)]; }
+};
+
+TEST_F(NounGroupArticlesTest, TheArticleFollowsTheFirstWordTheHeadAndTheLetters) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        int first;
+        int head;
+        char number;
+        char gender;
+        int subject;
+        const char *article;
+    };
+    const std::vector<Case> cases = {
+        {"the + masculine", {{"t0", "@#"}, {"n0", "chat#"}}, 1, 2, 'e', 'm', 0, "le "},
+        {"the + feminine", {{"t0", "@#"}, {"n0", "pomme#"}}, 1, 2, 'e', 'f', 0, "la "},
+        {"a + feminine", {{"t0", "@#", {{3, 'e'}}}, {"n0", "pomme#"}}, 1, 2, 'e', 'f', 0, "une "},
+        {"a + masculine", {{"t0", "@#", {{3, 'e'}}}, {"n0", "chat#"}}, 1, 2, 'e', 'm', 0, "un "},
+        {"plural after a", {{"t0", "@#", {{3, 'e'}}}, {"n0", "chat#"}}, 1, 2, 'm', 'm', 0, "de "},
+        {"plural subject", {{"n0", "maison#"}}, 1, 1, 'm', 'f', 1, "les "},
+        {"plural object", {{"n0", "maison#"}}, 1, 1, 'm', 'f', 0, "des "},
+        {"adjective before a plural subject",
+         {{"a0", "grand#"}, {"n0", "maison#"}},
+         1,
+         2,
+         'm',
+         'f',
+         2,
+         "des "},
+        {"plural before of",
+         {{"n0", "maison#"}, {"p0", "de#", {{4, 'h'}}}},
+         1,
+         1,
+         'm',
+         'f',
+         0,
+         "les "},
+        {"a lone head of kind r", {{"n0", "eau#", {{9, 'r'}}}}, 1, 1, 'e', 'f', 0, "de "},
+        {"mille takes no indefinite article",
+         {{"t0", "@#", {{3, 'e'}}}, {"n0", "mille#", {{5, '&'}}}},
+         1,
+         2,
+         'e',
+         'm',
+         0,
+         ""},
+        {"a settled article", {{"t0", "@#"}, {"n0", "Paris#", {{9, 'X'}}}}, 1, 2, 'e', 'm', 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.items, true, c.subject);
+        EXPECT_EQ(Choose(c.first, c.head, c.number, c.gender), c.article);
+    }
+}
+
+TEST_F(NounGroupArticlesTest, AClauseWithoutAVerbOrATitleTakesNoDefiniteArticle) {
+    Put({{"t0", "@#"}, {"n0", "chat#"}}, false);
+    EXPECT_EQ(Choose(1, 2, 'e', 'm'), "");
+    Put({{"t0", "@#"}, {"n0", "chat#"}});
+    context->titleFlag = 1;
+    EXPECT_EQ(Choose(1, 2, 'e', 'm'), "");
+}
+
+TEST_F(NounGroupArticlesTest, SoBeforeAnAdjectiveBecomesSi) {
+    // "so big a house": «si» goes before the adjective, the degree word says nothing.
+    Put({{"s0", "tant#", {{4, 's'}, {5, 'b'}}}, {"a0", "grand#"}, {"n0", "maison#"}});
+    Choose(1, 3, 'e', 'f');
+    EXPECT_EQ(At(1).code[0], 'd');
+    EXPECT_EQ(std::string(At(2).text), "si grand#");
+    EXPECT_EQ(At(3).code[9], 'i');
+}
+
+TEST_F(NounGroupArticlesTest, OutOfRangeItemsGiveNoArticleAndWriteNothing) {
+    Put({{"t0", "@#"}, {"n0", "chat#"}});
+    EXPECT_EQ(Choose(0, 2, 'e', 'm'), "");
+    EXPECT_EQ(Choose(1, 9, 'e', 'm'), "");
+    EXPECT_EQ(Choose(2, 1, 'e', 'm'), "");
+    PlaceNounGroupArticle(*context, 1, 9, 'm', 'e', "le ");
+    PlaceNounGroupArticle(*context, 2, 1, 'm', 'e', "le ");
+    EXPECT_EQ(Texts(), "@#|chat#");
+}
+
+TEST_F(NounGroupArticlesTest,
+       TheArticleGoesBeforeTheFirstWordAndAdjectivesMoveWhereFrenchPutsThem) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        const char *article;
+        const char *texts;
+    };
+    const std::vector<Case> cases = {
+        {"after the determiner",
+         {{"t0", "@#"}, {"n0", "chat#"}},
+         "le ",
+         "@#|le\x01"
+         "chat#"},
+        {"an adjective after the noun",
+         {{"t0", "@#"}, {"a0", "noir#"}, {"n0", "chat#"}},
+         "le ",
+         "@#|le\x01"
+         "chat#|noir#"},
+        {"an adjective before the noun",
+         {{"t0", "@#"}, {"a0", "petit#", {{4, 'b'}}}, {"n0", "chat#"}},
+         "le ",
+         "@#|le\x01petit#|chat#"},
+        {"premier behind a numeral",
+         {{"t0", "@#"}, {"a0", "premi#", {{4, 'b'}}}, {"h0", "deux#"}, {"n0", "jours#"}},
+         "les ",
+         "@#|les\x01"
+         "deux#|premi#|jours#"},
+        {"a superlative",
+         {{"t0", "@#"}, {"a0", "grand#", {{4, 'b'}, {8, 's'}}}, {"n0", "maison#"}},
+         "",
+         "@#|maison#|la\x01grand#"},
+        {"dont for a prepositional relative",
+         {{"n0", "maison#", {{11, '+'}}}},
+         "la ",
+         "dont\x01la\x01maison#"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.items);
+        const int head = context->itemCount;
+        PlaceNounGroupArticle(*context, 1, head, 'f', 'e', c.article);
+        EXPECT_EQ(Texts(), c.texts);
+    }
+}
+
+} // namespace noun_group_articles_test
+} // namespace
+} // namespace efxlat::testing
