@@ -421,5 +421,13 @@ TEST_F(FrEnHost, TheObjectOfANegatedHaveTakesTheNegation) {
         EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
         EXPECT_EQ(host.Output(), c.english) << c.french;
     }
+    // A definite object is no "no ...": the article stays and the verb keeps the negation.
+    for (const char *french : {"Il n'a pas le livre.", "Elle n'a pas la voiture."}) {
+        tvtesting::RecordingHost host(ToOem(french));
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        const std::string english = host.Output();
+        EXPECT_NE(english.find(" not the "), std::string::npos) << french << ": " << english;
+        EXPECT_EQ(english.find(" no "), std::string::npos) << french << ": " << english;
+    }
 }
 } // namespace
