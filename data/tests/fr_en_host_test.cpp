@@ -398,4 +398,36 @@ TEST_F(FrEnHost, ObjectsThatChooseTheVerbAndTheRelative) {
         EXPECT_EQ(host.Output(), c.english) << c.french;
     }
 }
+// The object of a negated have takes the negation, as a host loading the built engine gets
+// it: «de» after «ne ... pas» goes and the object is "no ..."; «avoir» as the auxiliary of a
+// negated past keeps "did not".
+TEST_F(FrEnHost, TheObjectOfANegatedHaveTakesTheNegation) {
+    struct Case {
+        const char *french;
+        const char *english;
+    };
+    const Case kCases[] = {
+        {"Je n'ai pas de voiture.", "I have no car."},
+        {"Elle n'a pas d'enfants.", "She has no children."},
+        {"Nous n'avons pas de pain.", "We have no bread."},
+        {"Je n'avais pas de voiture.", "I had no car."},
+        {"J'ai une voiture.", "I have a car."},
+        {"Il ne mange pas de pommes.", "He does not eat apples."},
+        {"Il a mangé.", "He ate."},
+        {"Il n'a pas mangé.", "He did not eat."},
+    };
+    for (const Case &c : kCases) {
+        tvtesting::RecordingHost host(ToOem(c.french));
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        EXPECT_EQ(host.Output(), c.english) << c.french;
+    }
+    // A definite object is no "no ...": the article stays and the verb keeps the negation.
+    for (const char *french : {"Il n'a pas le livre.", "Elle n'a pas la voiture."}) {
+        tvtesting::RecordingHost host(ToOem(french));
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        const std::string english = host.Output();
+        EXPECT_NE(english.find(" not the "), std::string::npos) << french << ": " << english;
+        EXPECT_EQ(english.find(" no "), std::string::npos) << french << ": " << english;
+    }
+}
 } // namespace
