@@ -429,5 +429,12 @@ TEST_F(FrEnHost, TheObjectOfANegatedHaveTakesTheNegation) {
         EXPECT_NE(english.find(" not the "), std::string::npos) << french << ": " << english;
         EXPECT_EQ(english.find(" no "), std::string::npos) << french << ": " << english;
     }
+    // A pronoun object has no determiner to take the negation: the verb keeps it.
+    for (const char *french : {"Je n'en ai pas.", "Il n'en a pas."}) {
+        tvtesting::RecordingHost host(ToOem(french));
+        EXPECT_EQ(session.translate(&host.request, &tvtesting::RecordingHost::Callback), 0);
+        const std::string english = host.Output();
+        EXPECT_NE(english.find(" not "), std::string::npos) << french << ": " << english;
+    }
 }
 } // namespace

@@ -590,6 +590,10 @@ void GroupRendering::NegateOnVerb(std::int16_t g, std::int16_t e, std::int16_t v
         if (oh < 1 || (Has(c_, oh, Reading::M) && CodeIn(c_, oh, 6, "opx")) || Cls(c_, oh) == 'o' ||
             Has(c_, oh, Reading::V))
             return std::int16_t{0};
+        // A pronoun object («Je n'en ai pas.») has no determiner to take the negation: the verb
+        // keeps it.
+        if (!there && Has(c_, oh, Reading::M) && !Has(c_, oh, Reading::N))
+            return std::int16_t{0};
         // A definite object of have («Il n'a pas le livre.») is no "no ...": the verb keeps
         // the negation.
         if (!there && Has(c_, Start(c_, o), Reading::T) &&
