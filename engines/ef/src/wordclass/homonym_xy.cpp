@@ -43,22 +43,15 @@ void Homonym::DecideXY() {
     const char n2 = Cls(i + 2);
     const int ce = CE();
     const int V = *cv > 0 ? *cv : 0;
-    const auto FV = [&] {
-        ReadAsFiniteVerb();
+    // The reading actions: each decides the homonym.
+    const auto decide = [this](void (Homonym::*read)()) {
+        (this->*read)();
         return Next::Decided;
     };
-    const auto NV = [&] {
-        ReadAsNonVerb();
-        return Next::Decided;
-    };
-    const auto PV = [&] {
-        ReadAsPresentVerb();
-        return Next::Decided;
-    };
-    const auto VC = [&] {
-        RecordVerbCandidate();
-        return Next::Decided;
-    };
+    const auto FV = [&] { return decide(&Homonym::ReadAsFiniteVerb); };
+    const auto NV = [&] { return decide(&Homonym::ReadAsNonVerb); };
+    const auto PV = [&] { return decide(&Homonym::ReadAsPresentVerb); };
+    const auto VC = [&] { return decide(&Homonym::RecordVerbCandidate); };
     const bool capital = InSet(C(i, 29), "LC");
     const bool gcCapital = InSet(GC[29], "LC");
 
