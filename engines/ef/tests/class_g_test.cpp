@@ -24,9 +24,7 @@ protected:
         Tables().bounds.verbEnd = 340;
     }
     void Put(const std::vector<BuiltItem> &items) {
-        PutItems(context, items);
-        context.clause = ClauseState{};
-        context.walk = WalkState{};
+        PutOnFreshWalk(items);
         context.classG = ClassGState{};
         clauseVerb = 0;
         opener = '0';

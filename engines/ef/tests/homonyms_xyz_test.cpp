@@ -29,9 +29,7 @@ protected:
         Tables().bounds.verbEnd = 340;
     }
     void Put(const std::vector<BuiltItem> &items) {
-        PutItems(context, items);
-        context.clause = ClauseState{};
-        context.walk = WalkState{};
+        PutOnFreshWalk(items);
         // No clause-end entry: the clause runs to the sentence mark.
         context.presyntax.clauseEnds = {};
         clauseVerb = 0;

@@ -80,6 +80,12 @@ protected:
     }
     void TearDown() override { Tables().bounds = saved; }
     SentenceItem &At(int k) { return (*context.sentenceItems)[static_cast<std::size_t>(k)]; }
+    // The items on an empty clause state and a walk that has not begun.
+    void PutOnFreshWalk(const std::vector<BuiltItem> &items) {
+        PutItems(context, items);
+        context.clause = ClauseState{};
+        context.walk = WalkState{};
+    }
     FlexBounds saved{};
     TranslationContext context;
 };
