@@ -17,22 +17,14 @@ namespace efxlat::testing {
 namespace {
 namespace class_g_test {
 
-class ClassGTest : public ::testing::Test {
+class ClassGTest : public ItemChunkTest {
 protected:
     void SetUp() override {
-        saved = Tables().bounds;
-        Tables().bounds.nounBase = 0;
-        Tables().bounds.adjectiveBase = 60;
-        Tables().bounds.verbBase = 140;
-        Tables().bounds.verbParadigmCount = 200;
+        ItemChunkTest::SetUp();
         Tables().bounds.verbEnd = 340;
     }
-    void TearDown() override { Tables().bounds = saved; }
-    SentenceItem &At(int k) { return (*context.sentenceItems)[static_cast<std::size_t>(k)]; }
     void Put(const std::vector<BuiltItem> &items) {
-        PutItems(context, items);
-        context.clause = ClauseState{};
-        context.walk = WalkState{};
+        PutOnFreshWalk(items);
         context.classG = ClassGState{};
         clauseVerb = 0;
         opener = '0';
@@ -56,8 +48,6 @@ protected:
         return {context.clause.sequenceValue[static_cast<std::size_t>(e)],
                 context.clause.sequenceItem[static_cast<std::size_t>(e)]};
     }
-    decltype(Tables().bounds) saved{};
-    TranslationContext context;
     std::int16_t clauseVerb = 0;
     char opener = '0';
 };

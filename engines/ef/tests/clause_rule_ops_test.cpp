@@ -16,18 +16,13 @@ namespace efxlat::testing {
 namespace {
 namespace clause_rule_ops_test {
 
-class ClauseRuleOpsTest : public ::testing::Test {
+class ClauseRuleOpsTest : public ItemChunkTest {
 protected:
     void SetUp() override {
-        saved = Tables().bounds;
-        Tables().bounds.nounBase = 0;
+        ItemChunkTest::SetUp();
         Tables().bounds.nounParadigmCount = 59;
-        Tables().bounds.adjectiveBase = 60;
-        Tables().bounds.verbBase = 140;
-        Tables().bounds.verbParadigmCount = 200;
         Tables().bounds.verbEnd = 340;
     }
-    void TearDown() override { Tables().bounds = saved; }
     // The items, each a literal unless a pair is set afterwards, and one group over them all.
     void Put(const std::vector<BuiltItem> &items) {
         PutItems(context, items);
@@ -40,9 +35,6 @@ protected:
         At(k).paradigms[0] = paradigm;
         At(k).formCodes[0] = slot;
     }
-    SentenceItem &At(int k) { return (*context.sentenceItems)[static_cast<std::size_t>(k)]; }
-    FlexBounds saved{};
-    TranslationContext context;
 };
 
 TEST_F(ClauseRuleOpsTest, TheAdverbGoesInAtTheMark) {

@@ -45,20 +45,16 @@ void Record(void *data, const TranslationContext &context, const LevelRun &run) 
                                                           level.verbGroupPosition});
 }
 
-class ClauseTransferTest : public ::testing::Test {
+class ClauseTransferTest : public ItemChunkTest {
 protected:
     void SetUp() override {
-        saved = Tables().bounds;
-        Tables().bounds.nounBase = 0;
+        ItemChunkTest::SetUp();
         Tables().bounds.nounParadigmCount = 59;
-        Tables().bounds.adjectiveBase = 60;
-        Tables().bounds.verbBase = 140;
-        Tables().bounds.verbParadigmCount = 200;
         SetLevelRunObserver(&Record, &runs);
     }
     void TearDown() override {
         SetLevelRunObserver(nullptr, nullptr);
-        Tables().bounds = saved;
+        ItemChunkTest::TearDown();
     }
     // Each item its own group; the verb groups are the groups of class 'v'.
     void Groups(const std::vector<BuiltItem> &items) {
@@ -79,7 +75,6 @@ protected:
         runs.clear();
     }
     void Transfer() { TransferClause(context, context.itemCount, 0); }
-    SentenceItem &At(int k) { return (*context.sentenceItems)[static_cast<std::size_t>(k)]; }
     std::vector<RuleRun> Of(char kind) const {
         std::vector<RuleRun> out;
         for (const RuleRun &r : runs)
@@ -87,8 +82,6 @@ protected:
                 out.push_back(r);
         return out;
     }
-    FlexBounds saved{};
-    TranslationContext context;
     std::vector<RuleRun> runs;
 };
 

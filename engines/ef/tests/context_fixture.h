@@ -32,6 +32,19 @@ protected:
     TranslationContext *context = nullptr;
 };
 
+// The context's sentence items as the clause rules leave them: the item at a 1-based position,
+// and the items' texts joined by '|'.
+class EfClauseItemsTest : public EfContextTest {
+protected:
+    SentenceItem &At(int k) { return (*context->sentenceItems)[static_cast<std::size_t>(k)]; }
+    std::string Texts() {
+        std::string out;
+        for (int k = 1; k <= context->itemCount; ++k)
+            out += std::string(k > 1 ? "|" : "") + At(k).text;
+        return out;
+    }
+};
+
 class EfWordListTest : public EfContextTest {
 protected:
     void SetUp() override {

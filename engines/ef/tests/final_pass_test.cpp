@@ -27,18 +27,13 @@ struct ClauseItem {
     std::vector<std::pair<std::int16_t, std::int16_t>> pairs = {};
 };
 
-class FinalPassTest : public ::testing::Test {
+class FinalPassTest : public ItemChunkTest {
 protected:
     void SetUp() override {
-        saved = Tables().bounds;
-        Tables().bounds.nounBase = 0;
+        ItemChunkTest::SetUp();
         Tables().bounds.nounParadigmCount = 59;
-        Tables().bounds.adjectiveBase = 60;
-        Tables().bounds.verbBase = 140;
-        Tables().bounds.verbParadigmCount = 200;
         Tables().bounds.verbEnd = 340;
     }
-    void TearDown() override { Tables().bounds = saved; }
 
     // The items, and the groups as (first item, head item) pairs; the clause ends at the last
     // item, and the group table keeps its entries for the final pass as the transfer leaves it.
@@ -71,16 +66,12 @@ protected:
         context.transfer.levels[1].subjectGroup = 1;
     }
     void Finish() { FinishClauseTransfer(context, 0, context.itemCount); }
-    SentenceItem &At(int k) { return (*context.sentenceItems)[static_cast<std::size_t>(k)]; }
     std::vector<std::string> Texts() {
         std::vector<std::string> out;
         for (int k = 1; k <= context.itemCount; ++k)
             out.emplace_back(At(k).text);
         return out;
     }
-
-    FlexBounds saved{};
-    TranslationContext context;
 };
 
 ClauseItem Il() {

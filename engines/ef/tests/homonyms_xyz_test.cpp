@@ -22,22 +22,14 @@ namespace efxlat::testing {
 namespace {
 namespace homonyms_xyz_test {
 
-class HomonymTest : public ::testing::Test {
+class HomonymTest : public ItemChunkTest {
 protected:
     void SetUp() override {
-        saved = Tables().bounds;
-        Tables().bounds.nounBase = 0;
-        Tables().bounds.adjectiveBase = 60;
-        Tables().bounds.verbBase = 140;
-        Tables().bounds.verbParadigmCount = 200;
+        ItemChunkTest::SetUp();
         Tables().bounds.verbEnd = 340;
     }
-    void TearDown() override { Tables().bounds = saved; }
-    SentenceItem &At(int k) { return (*context.sentenceItems)[static_cast<std::size_t>(k)]; }
     void Put(const std::vector<BuiltItem> &items) {
-        PutItems(context, items);
-        context.clause = ClauseState{};
-        context.walk = WalkState{};
+        PutOnFreshWalk(items);
         // No clause-end entry: the clause runs to the sentence mark.
         context.presyntax.clauseEnds = {};
         clauseVerb = 0;
@@ -53,8 +45,6 @@ protected:
     int LastEntryItem() {
         return context.clause.sequenceItem[static_cast<std::size_t>(context.clause.sequenceLength)];
     }
-    decltype(Tables().bounds) saved{};
-    TranslationContext context;
     std::int16_t clauseVerb = 0;
 };
 

@@ -3,7 +3,10 @@
 // that is '0' elsewhere.
 #pragma once
 
+#include "frame/data_files.h"
 #include "frame/ef_context.h"
+
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
@@ -61,5 +64,30 @@ inline std::string ItemTexts(const TranslationContext &context) {
         out += (*context.sentenceItems)[static_cast<std::size_t>(k)].text;
     return out;
 }
+
+// A test of the item and clause operations on a context of its own: the tables' word-class
+// bounds are those of the built items' paradigms (nouns from 0, adjectives from 60, verbs from
+// 140 over 200 paradigms) for the test and are put back after it. A test that needs more bounds
+// sets them in its own SetUp after this one's.
+class ItemChunkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved = Tables().bounds;
+        Tables().bounds.nounBase = 0;
+        Tables().bounds.adjectiveBase = 60;
+        Tables().bounds.verbBase = 140;
+        Tables().bounds.verbParadigmCount = 200;
+    }
+    void TearDown() override { Tables().bounds = saved; }
+    SentenceItem &At(int k) { return (*context.sentenceItems)[static_cast<std::size_t>(k)]; }
+    // The items on an empty clause state and a walk that has not begun.
+    void PutOnFreshWalk(const std::vector<BuiltItem> &items) {
+        PutItems(context, items);
+        context.clause = ClauseState{};
+        context.walk = WalkState{};
+    }
+    FlexBounds saved{};
+    TranslationContext context;
+};
 
 } // namespace efxlat::testing

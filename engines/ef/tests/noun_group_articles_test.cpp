@@ -15,7 +15,7 @@ namespace efxlat::testing {
 namespace {
 namespace noun_group_articles_test {
 
-class NounGroupArticlesTest : public EfContextTest {
+class NounGroupArticlesTest : public EfClauseItemsTest {
 protected:
     // The items; with a verb the clause has one verb group (so that an article is written),
     // and subject names the head of the level's subject group.
@@ -35,13 +35,6 @@ protected:
         ChooseArticle(*context, first, head, number, gender, article);
         return article;
     }
-    std::string Texts() {
-        std::string out;
-        for (int k = 1; k <= context->itemCount; ++k)
-            out += std::string(k > 1 ? "|" : "") + At(k).text;
-        return out;
-    }
-    SentenceItem &At(int k) { return (*context->sentenceItems)[static_cast<std::size_t>(k)]; }
 };
 
 TEST_F(NounGroupArticlesTest, TheArticleFollowsTheFirstWordTheHeadAndTheLetters) {

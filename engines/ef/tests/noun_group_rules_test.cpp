@@ -22,7 +22,7 @@ namespace efxlat::testing {
 namespace {
 namespace noun_group_rules_test {
 
-class NounGroupRulesTest : public EfContextTest {
+class NounGroupRulesTest : public EfClauseItemsTest {
 protected:
     // The items, each its own group unless groups lists (head, value) pairs.
     void Put(const std::vector<BuiltItem> &items,
@@ -56,13 +56,6 @@ protected:
         ApplyDEntreRules(*context, group, 0, context->itemCount, nullptr);
         return group;
     }
-    std::string Texts() {
-        std::string out;
-        for (int k = 1; k <= context->itemCount; ++k)
-            out += std::string(k > 1 ? "|" : "") + At(k).text;
-        return out;
-    }
-    SentenceItem &At(int k) { return (*context->sentenceItems)[static_cast<std::size_t>(k)]; }
 };
 
 TEST_F(NounGroupRulesTest, AQuantifierBeforeOfAndAPluralPronounTakesDEntre) {

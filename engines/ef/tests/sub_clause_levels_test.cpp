@@ -46,20 +46,16 @@ void Record(void *data, const TranslationContext &context, const LevelRun &run) 
 
 constexpr int kVerbBase = 140;
 
-class SubClauseLevelsTest : public ::testing::Test {
+class SubClauseLevelsTest : public ItemChunkTest {
 protected:
     void SetUp() override {
-        saved = Tables().bounds;
-        Tables().bounds.nounBase = 0;
+        ItemChunkTest::SetUp();
         Tables().bounds.nounParadigmCount = 59;
-        Tables().bounds.adjectiveBase = 60;
-        Tables().bounds.verbBase = kVerbBase;
-        Tables().bounds.verbParadigmCount = 200;
         SetLevelRunObserver(&Record, &finished);
     }
     void TearDown() override {
         SetLevelRunObserver(nullptr, nullptr);
-        Tables().bounds = saved;
+        ItemChunkTest::TearDown();
     }
     void Groups(const std::vector<BuiltItem> &items) {
         PutItems(context, items);
@@ -87,10 +83,7 @@ protected:
         At(k).formCodes[0] = slot;
     }
     void Transfer() { TransferClause(context, context.itemCount, 0); }
-    SentenceItem &At(int k) { return (*context.sentenceItems)[static_cast<std::size_t>(k)]; }
     SubClauseLevel &Level(int L) { return clause_access::Level(context, L); }
-    FlexBounds saved{};
-    TranslationContext context;
     std::vector<Finish> finished;
 };
 

@@ -20,7 +20,7 @@ namespace efxlat::testing {
 namespace {
 namespace verb_part_rules_test {
 
-class VerbPartRulesTest : public EfContextTest {
+class VerbPartRulesTest : public EfClauseItemsTest {
 protected:
     // Each item its own group.
     void Put(const std::vector<BuiltItem> &items) {
@@ -44,13 +44,6 @@ protected:
         ApplyVerbPartRules(*context, code.data(), &cursor, context->itemCount, context->itemCount);
         return cursor;
     }
-    std::string Texts() {
-        std::string out;
-        for (int k = 1; k <= context->itemCount; ++k)
-            out += std::string(k > 1 ? "|" : "") + At(k).text;
-        return out;
-    }
-    SentenceItem &At(int k) { return (*context->sentenceItems)[static_cast<std::size_t>(k)]; }
 };
 
 TEST_F(VerbPartRulesTest, TwoComplementsTakeTheirPrepositionAndOrder) {

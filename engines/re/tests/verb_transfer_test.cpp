@@ -25,8 +25,19 @@ constexpr std::int16_t kBe = 970;
 constexpr std::int16_t kHave = 930;
 constexpr std::int16_t kModal = 917;
 
+// A word of a table's sentence: its code and its one reading.
+struct Word {
+    std::string code; // class first
+    Reading reading;
+};
+
 class VerbTransfer : public ChunkWords {
 protected:
+    // The words in order, each of the class its code starts with.
+    void AddWords(const std::vector<Word> &words) {
+        for (const Word &word : words)
+            Add(word.code, word.code[0], {word.reading});
+    }
     // A verb word: class letter at 0 and 27, person, tense and number.
     rupair::WordNode &Verb(std::initializer_list<Reading> readings, const char *marks = "3pe",
                            char wordClass = 'v') {
@@ -1686,10 +1697,6 @@ namespace {
 // the state a plain adverb behind it. A subject, a dative, a predicative of place, a question,
 // another verb or another word after the state keep the words.
 TEST_F(VerbTransfer, TenseOfBeBeforeAStateTakesIt) {
-    struct Word {
-        std::string code; // class first
-        Reading reading;
-    };
     struct Case {
         const char *name;
         std::vector<Word> words;
@@ -1728,8 +1735,7 @@ TEST_F(VerbTransfer, TenseOfBeBeforeAStateTakesIt) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        for (const Word &word : c.words)
-            Add(word.code, word.code[0], {word.reading});
+        AddWords(c.words);
         std::vector<std::string> before;
         for (int w = 1; w <= Count(); ++w)
             before.push_back(Shape(w) + " " + Code(w, 0, 4));
@@ -1803,10 +1809,6 @@ namespace {
 // group; a mass noun takes no "a", and a subject, a question, a case other than the nominative
 // or a be that does not agree in number keep the words.
 TEST_F(VerbTransfer, BeBeforeANounGroupIsThereWas) {
-    struct Word {
-        std::string code; // class first
-        Reading reading;
-    };
     struct Case {
         const char *name;
         std::vector<Word> words;
@@ -1840,8 +1842,7 @@ TEST_F(VerbTransfer, BeBeforeANounGroupIsThereWas) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        for (const Word &word : c.words)
-            Add(word.code, word.code[0], {word.reading});
+        AddWords(c.words);
         std::vector<std::string> before;
         for (int w = 1; w <= Count(); ++w)
             before.push_back(Shape(w) + " " + Code(w, 0, 4));
@@ -1869,10 +1870,6 @@ namespace {
 // word) takes its place; another adverb, a "be" with a text of its own and a verb's reading
 // keep their words.
 TEST_F(VerbTransfer, ShortFormSettlesItsBe) {
-    struct Word {
-        std::string code; // class first
-        Reading reading;
-    };
     struct Case {
         const char *name;
         std::vector<Word> before; // the words before the short form
@@ -1905,8 +1902,7 @@ TEST_F(VerbTransfer, ShortFormSettlesItsBe) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        for (const Word &word : c.before)
-            Add(word.code, word.code[0], {word.reading});
+        AddWords(c.before);
         Add("v3rf", 'v', {{{kBe, "", 2}, {kFixedText, "red", 0}}});
         AddFixed('.', ".");
         SettleBeOfShortForm(context);

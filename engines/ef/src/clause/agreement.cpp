@@ -159,6 +159,14 @@ std::int16_t AgreeFormSlot(int, std::int16_t slot, char number, char gender, int
     return static_cast<std::int16_t>(keep + result);
 }
 
+void AgreeAllParts(TranslationContext &context, int i, char number, char gender) {
+    SentenceItem *item = Item(context, i);
+    if (item == nullptr)
+        return;
+    for (int k = 0; k < feframework::kRecordPairs && item->paradigms[k] != 0; ++k)
+        item->formCodes[k] = AgreeFormSlot(0, item->formCodes[k], number, gender, 1);
+}
+
 void ApplyAgreementToItem(TranslationContext &context, int i, char number, char gender,
                           int consonant, int, int) {
     SentenceItem *item = Item(context, i);

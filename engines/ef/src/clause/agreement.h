@@ -19,6 +19,9 @@ int GetAgreementFeatures(TranslationContext &context, int i, char *number, char 
 // The adjective or participle slot for the letters: a participle slot 36 takes 36 to 39, any
 // other slot is an adjective's 1 to 6 (1 and 3 before a consonant, 2 and 4 before a vowel).
 std::int16_t AgreeFormSlot(int unused, std::int16_t slot, char number, char gender, int consonant);
+// Every part of item i up to the first unused one takes the slot of the letters, as before
+// a consonant.
+void AgreeAllParts(TranslationContext &context, int i, char number, char gender);
 // The slots of the item's parts for the letters; a translation group that holds a noun
 // agrees with that noun instead.
 void ApplyAgreementToItem(TranslationContext &context, int i, char number, char gender,

@@ -20,14 +20,6 @@ namespace {
 constexpr char kA8 = '\xA8';
 constexpr char kFE = '\xFE';
 
-void AgreeAllParts(TranslationContext &context, int i, char number, char gender) {
-    SentenceItem *item = Item(context, i);
-    if (item == nullptr)
-        return;
-    for (int k = 0; k < feframework::kRecordPairs && item->paradigms[k] != 0; ++k)
-        item->formCodes[k] = AgreeFormSlot(0, item->formCodes[k], number, gender, 1);
-}
-
 // "something" before an "of"-like preposition: the head reads «quelque chose» when singular
 // and takes the letters of what follows it. False when the head is no such word.
 bool SomethingBeforePreposition(TranslationContext &context, int g, int E) {

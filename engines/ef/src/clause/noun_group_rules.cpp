@@ -45,15 +45,6 @@ void GroupLetters(TranslationContext &context, int H, char &number, char &gender
     GetAgreementFeatures(context, H, &number, &gender, nullptr, nullptr, nullptr, 0);
 }
 
-// Every part of item i up to the first unused one takes the slot of the letters.
-void AgreeAllParts(TranslationContext &context, int i, char number, char gender) {
-    SentenceItem *item = Item(context, i);
-    if (item == nullptr)
-        return;
-    for (int k = 0; k < feframework::kRecordPairs && item->paradigms[k] != 0; ++k)
-        item->formCodes[k] = AgreeFormSlot(0, item->formCodes[k], number, gender, 1);
-}
-
 bool AgreesByOwnTable(const TranslationContext &context, int i) {
     return In(At(context, i, 172), "567C");
 }

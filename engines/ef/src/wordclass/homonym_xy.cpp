@@ -43,24 +43,24 @@ void Homonym::DecideXY() {
     const char n2 = Cls(i + 2);
     const int ce = CE();
     const int V = *cv > 0 ? *cv : 0;
-    const auto FV = [&] {
-        ReadAsFiniteVerb();
+    // The reading actions: each decides the homonym.
+    const auto decide = [this](void (Homonym::*read)()) {
+        (this->*read)();
         return Next::Decided;
     };
-    const auto NV = [&] {
-        ReadAsNonVerb();
-        return Next::Decided;
-    };
-    const auto PV = [&] {
-        ReadAsPresentVerb();
-        return Next::Decided;
-    };
-    const auto VC = [&] {
-        RecordVerbCandidate();
-        return Next::Decided;
-    };
+    const auto FV = [&] { return decide(&Homonym::ReadAsFiniteVerb); };
+    const auto NV = [&] { return decide(&Homonym::ReadAsNonVerb); };
+    const auto PV = [&] { return decide(&Homonym::ReadAsPresentVerb); };
+    const auto VC = [&] { return decide(&Homonym::RecordVerbCandidate); };
     const bool capital = InSet(C(i, 29), "LC");
     const bool gcCapital = InSet(GC[29], "LC");
+    // The item of the walk's last verb candidate; 0 when there is none.
+    const auto lastVerbCandidate = [&] {
+        const WalkState &walk = context.walk;
+        return walk.verbCandidateCount > 0 && walk.verbCandidateCount <= kBoundaryCapacity
+                   ? SeqItem(walk.verbCandidates[static_cast<std::size_t>(walk.verbCandidateCount)])
+                   : 0;
+    };
 
     const auto articleTail = [&] {
         if (GC[0] == 'a' && GC[27] == '.')
@@ -265,12 +265,7 @@ void Homonym::DecideXY() {
                     (n1 == '8' && C(i + 1, 6) == 'c'))
                     return FV();
                 if (GC[0] == 'c') {
-                    const WalkState &walk = context.walk;
-                    const int last =
-                        walk.verbCandidateCount > 0 && walk.verbCandidateCount <= kBoundaryCapacity
-                            ? SeqItem(walk.verbCandidates[static_cast<std::size_t>(
-                                  walk.verbCandidateCount)])
-                            : 0;
+                    const int last = lastVerbCandidate();
                     return C(i, 11) == 't' && n1 == 't' && last != 0 && Cls(last) == 'y' ? FV()
                                                                                          : NV();
                 }
@@ -324,12 +319,7 @@ void Homonym::DecideXY() {
         // Class 'x' under a comma or conjunction.
         if (vg < 1) {
             if (GC[0] == 'c') {
-                const WalkState &walk = context.walk;
-                const int last =
-                    walk.verbCandidateCount > 0 && walk.verbCandidateCount <= kBoundaryCapacity
-                        ? SeqItem(walk.verbCandidates[static_cast<std::size_t>(
-                              walk.verbCandidateCount)])
-                        : 0;
+                const int last = lastVerbCandidate();
                 if (last != 0 && Cls(last) == 'x' &&
                     ((C(i, 11) == 't' && InSet(n1, "tsa")) || (i > 2 && Cls(i - 2) == 'p')))
                     return PV();
