@@ -33,5 +33,4 @@ void SetLevelRunObserver(LevelRunObserver observer, void *data) {
     g_observerData = data;
 }
 
-
 } // namespace efxlat

@@ -12,7 +12,6 @@
 
 namespace efxlat {
 
-
 // What the rule sets were handed: 'L' the level rules, 'V' the
 // verb-part rules, 'F' the level finish, 'I' the imperative (first the verb group's number,
 // last its group); with the groups and the current level.
