@@ -58,20 +58,7 @@ protected:
     }
     // Each item its own group; the verb groups are the groups of class 'v'.
     void Groups(const std::vector<BuiltItem> &items) {
-        PutItems(context, items);
-        ClauseState &c = context.clause;
-        c.groupCount = static_cast<std::int16_t>(items.size());
-        c.boundaryCount = 0;
-        c.groupEnd[0] = 0;
-        for (int g = 1; g <= c.groupCount; ++g) {
-            c.groupEnd[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(g);
-            c.groupStart[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(g);
-            if (At(g).code[0] == 'v')
-                c.boundary[static_cast<std::size_t>(c.boundaryCount++)] =
-                    static_cast<std::int16_t>(g);
-        }
-        c.sequenceLength = c.groupCount;
-        c.clauseCount = 1;
+        PutOneClauseOneGroupEach(context, items);
         runs.clear();
     }
     void Transfer() { TransferClause(context, context.itemCount, 0); }

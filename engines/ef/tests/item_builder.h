@@ -57,6 +57,20 @@ inline ClauseState &PutItemsOneGroupEach(TranslationContext &context,
     return c;
 }
 
+// Puts the items as one clause, each a group of its own, with a clause boundary at every verb
+// group (an item of class 'v').
+inline ClauseState &PutOneClauseOneGroupEach(TranslationContext &context,
+                                             const std::vector<BuiltItem> &items) {
+    ClauseState &c = PutItemsOneGroupEach(context, items, false);
+    c.boundaryCount = 0;
+    for (int g = 1; g <= c.groupCount; ++g)
+        if ((*context.sentenceItems)[static_cast<std::size_t>(g)].code[0] == 'v')
+            c.boundary[static_cast<std::size_t>(c.boundaryCount++)] = static_cast<std::int16_t>(g);
+    c.sequenceLength = c.groupCount;
+    c.clauseCount = 1;
+    return c;
+}
+
 // The items' texts in chunk order.
 inline std::string ItemTexts(const TranslationContext &context) {
     std::string out;

@@ -58,21 +58,7 @@ protected:
         ItemChunkTest::TearDown();
     }
     void Groups(const std::vector<BuiltItem> &items) {
-        PutItems(context, items);
-        ClauseState &c = context.clause;
-        c.groupEnd.fill(0);
-        c.groupStart.fill(0);
-        c.groupCount = static_cast<std::int16_t>(items.size());
-        c.boundaryCount = 0;
-        for (int g = 1; g <= c.groupCount; ++g) {
-            c.groupEnd[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(g);
-            c.groupStart[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(g);
-            if (At(g).code[0] == 'v')
-                c.boundary[static_cast<std::size_t>(c.boundaryCount++)] =
-                    static_cast<std::int16_t>(g);
-        }
-        c.sequenceLength = c.groupCount;
-        c.clauseCount = 1;
+        PutOneClauseOneGroupEach(context, items);
         context.transfer.currentSubClause = 1;
         for (SubClauseLevel &level : context.transfer.levels)
             level = SubClauseLevel{};
