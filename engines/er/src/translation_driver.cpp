@@ -43,7 +43,7 @@ struct Stages : tvframe::ContextStages<TranslationContext, &AssembleOutput> {
         PutPlaceBeforeExistentialBe(context);
         PutNounOwnerOfHaveAfterU(context);
         UseShortFormInBeQuestion(context);
-        PutCommaBeforeBut(context);
+        PutCommaBeforeButOrThan(context);
         PutVeryMuchBeforeTheVerb(context);
         ChooseInflections(context);
     }

@@ -614,7 +614,7 @@ TEST_F(ClauseTail, ButTakesAComma) {
            {Code("c"), RU("но#")},
            {Code("c"), RU("и#")},
            {Code("."), ".#"}});
-    PutCommaBeforeBut(*context);
+    PutCommaBeforeButOrThan(*context);
     EXPECT_EQ(TextOf(2), RU(", но#"));
     EXPECT_EQ(TextOf(5), RU("но#"));
     EXPECT_EQ(TextOf(7), RU("но#"));
@@ -629,7 +629,7 @@ TEST_F(ClauseTail, ThanTakesAComma) {
            {Code(","), ",#"},
            {Code("c"), RU("чем#")},
            {Code("."), ".#"}});
-    PutCommaBeforeBut(*context);
+    PutCommaBeforeButOrThan(*context);
     EXPECT_EQ(TextOf(2), RU(", чем#"));
     EXPECT_EQ(TextOf(5), RU("чем#"));
 }

@@ -1127,7 +1127,7 @@ void UseShortFormInBeQuestion(TranslationContext &context) {
     }
 }
 
-void PutCommaBeforeBut(TranslationContext &context) {
+void PutCommaBeforeButOrThan(TranslationContext &context) {
     // «но» and the «чем» of a comparison («старше, чем я») take a comma before them.
     static constexpr auto kBut = Ru("но#");
     static constexpr auto kThan = Ru("чем#");

@@ -33,8 +33,9 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context);
 // an adjective in its full nominative takes the short form, as the statement does («Окно
 // открыто?»).
 void UseShortFormInBeQuestion(TranslationContext &context);
-// "old but good": Russian writes a comma before «но» («стар, но хорош»).
-void PutCommaBeforeBut(TranslationContext &context);
+// "old but good", "older than me": Russian writes a comma before «но» and before the «чем» of a
+// comparison («стар, но хорош», «старше, чем я»).
+void PutCommaBeforeButOrThan(TranslationContext &context);
 // "I like this song very much.": «очень много» after the object of the sentence's one verb is
 // «очень» before the verb («Я очень люблю эту песню»).
 void PutVeryMuchBeforeTheVerb(TranslationContext &context);
