@@ -331,8 +331,9 @@ TEST_F(LookupFallbacksTest, LettersPluralMarkersAndTheWordNo) {
         {"no", "non"},
         {"the cat no", "@ chat non"},
         {"\"no\"", "\"Non\""},
-        // "No." with no entry for the number sign: the word and its dot.
-        {"No . 5", "non . 5"},
+        // "No." with no entry for the number sign: the word and its dot, the word with the
+        // dictionary's text of the determiner (the walk makes it «non» alone).
+        {"No . 5", "pas de . 5"},
     };
     for (const Case &c : cases) {
         AnalyzeChunk(c.text);

@@ -8,7 +8,9 @@
 #include "frame/item_operations.h"
 #include "frame/reading_selection.h"
 #include "platform/oem_literal.h"
+#include "wordclass/determiner_words.h"
 #include "wordclass/function_word_families.h"
+#include "wordclass/quantity_words.h"
 #include "wordclass/rule_helpers.h"
 #include "wordclass/sentence_walk.h"
 #include "wordclass/verb_group_items.h"
@@ -241,6 +243,18 @@ void HandleFunctionWord(TranslationContext &context, int *i, int clauseStart, ch
         break;
     case '8':
         NounOrAdjective(context, w, clauseStart);
+        break;
+    case 'q':
+        SmallQuantityWord(context, i);
+        break;
+    case 'r':
+        MostWord(context, i);
+        break;
+    case 's':
+        DeterminerWord(context, i, clauseStart);
+        break;
+    case 't':
+        DemonstrativeWord(context, w);
         break;
     default:
         // The families of the other sub-classes are not built yet: the item as it stands.
