@@ -305,6 +305,41 @@ TEST_F(BuiltData, RelativeClausesTakeQuiAndQue) {
     EXPECT_EQ(host.Output(), "L'homme qui dort est vieux.");
 }
 
+// The quantity words, determiners and demonstratives through the loaded engine: the
+// quantifier that its noun joins with «de», the determiners «quelques», «plusieurs», «pas de»
+// (with «ne» before the verb), «n'importe quel», «tous», the pronoun «non» and the
+// demonstrative «ce» agreeing with its noun.
+TEST_F(BuiltData, QuantityWordsDeterminersAndDemonstratives) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"They have a few books.", "Ils ont quelques livres."},
+        {"Few people sleep.", "Peu de gens dorment."},
+        {"Most people sleep.", "La plupart des gens dorment."},
+        {"He eats too much.", "Il mange trop."},
+        {"He is big enough.", "Il est assez grand."},
+        {"The most famous cat.", "Le chat le plus c\x82l\x8A"
+                                 "bre."},
+        {"He has no car.", "Il n'a pas de voiture."},
+        {"No, the shop is closed.", "Non, le magasin est ferm\x82."},
+        {"not at all", "Pas du tout"},
+        {"He reads any book.", "Il lit n'importe quel livre."},
+        {"All of the cats sleep.", "Tous les chats dorment."},
+        {"In all, he has two cats.", "En tout, il a deux chats."},
+        {"this house", "Cette maison"},
+        {"These cats sleep.", "Ces chats dorment."},
+        {"These are red.", "Ceux-ci sont rouges."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
 TEST_F(BuiltData, AnEmptyTextMakesOnePass) {
     Start();
     RecordingHost host("");

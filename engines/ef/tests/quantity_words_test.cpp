@@ -275,6 +275,14 @@ TEST_F(QuantityWordTest, AfterADeterminerTheWordGoesFirstAndTheDeterminerIsCommi
     EXPECT_EQ(context->clause.sequenceLength, 3);
     EXPECT_EQ(context->clause.sequenceItem[3], 3);
 
+    // A determiner that is not the sequence's last entry leaves the entries as they are.
+    Put({{"v0", "a#"}, {"s0", "ses#"}, {"0q", "peu#", {{4, '0'}}}, {"n0", "livres#"}});
+    CommitItem(*context, At(1).code, 1, 1);
+    EXPECT_EQ(Handle(3), 2);
+    ASSERT_EQ(context->clause.sequenceLength, 2);
+    EXPECT_EQ(context->clause.sequenceItem[1], 1);
+    EXPECT_EQ(context->clause.sequenceItem[2], 2);
+
     // At the start of the sentence there is nothing to exchange with.
     Put({{"0q", "peu#", {{4, '0'}}}, {"n0", "livres#"}});
     EXPECT_EQ(Handle(1), 1);

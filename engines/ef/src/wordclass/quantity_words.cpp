@@ -121,9 +121,13 @@ void QuantifierOrQuelques(TranslationContext &context, int *walk) {
     if (Cls(context, w - 1) == 's' && SwapItems(context, w - 1, w) != 0) {
         --*walk;
         --w;
-        // The determiner's entry goes: it is handled and committed again after the word.
-        if (context.clause.sequenceLength > 0)
-            --context.clause.sequenceLength;
+        // The determiner's entry goes: it is handled and committed again after the word. Only
+        // its own entry goes, so that no other item's entry is lost.
+        ClauseState &clause = context.clause;
+        const int last = clause.sequenceLength;
+        if (last > 0 && last <= kSequenceCapacity &&
+            clause.sequenceItem[static_cast<std::size_t>(last)] == w)
+            --clause.sequenceLength;
     }
     if (Cls(context, w + 1) == 'n' && In(At(context, w + 1, 5), "by\xE8")) {
         if (At(context, w, 4) != 'q') {
