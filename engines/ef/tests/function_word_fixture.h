@@ -31,6 +31,18 @@ struct ItemWant {
     const char *text;
 };
 
+// One item handled on its own chunk: the walk position and the clause sequence's length it
+// leaves, and what its items hold then.
+struct HandledCase {
+    const char *name;
+    std::vector<BuiltItem> items;
+    int handled;
+    int walk;
+    int sequence;
+    std::vector<ItemWant> want;
+    int clauseStart = 0;
+};
+
 class FunctionWordTest : public EfContextTest {
 protected:
     void Put(const std::vector<BuiltItem> &items) {
@@ -69,6 +81,18 @@ protected:
             if (w.text != nullptr) {
                 EXPECT_STREQ(At(w.item).text, w.text) << "item " << w.item;
             }
+        }
+    }
+    // Each case on its items, every part of their texts a literal one.
+    void Run(const std::vector<HandledCase> &cases) {
+        for (const HandledCase &c : cases) {
+            SCOPED_TRACE(c.name);
+            Put(c.items);
+            for (int k = 1; k <= context->itemCount; ++k)
+                LiteralParts(k);
+            EXPECT_EQ(Handle(c.handled, c.clauseStart), c.walk);
+            EXPECT_EQ(context->clause.sequenceLength, c.sequence);
+            ExpectItems(c.want);
         }
     }
     char openerClass = '0';

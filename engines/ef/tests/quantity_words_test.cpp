@@ -15,29 +15,7 @@ namespace efxlat::testing {
 namespace {
 namespace quantity_words_test {
 
-struct Case {
-    const char *name;
-    std::vector<BuiltItem> items;
-    int handled;
-    int walk;     // the walk position the handler leaves
-    int sequence; // the clause sequence's length after it
-    std::vector<ItemWant> want;
-};
-
-class QuantityWordTest : public FunctionWordTest {
-protected:
-    void Run(const std::vector<Case> &cases) {
-        for (const Case &c : cases) {
-            SCOPED_TRACE(c.name);
-            Put(c.items);
-            for (int k = 1; k <= context->itemCount; ++k)
-                LiteralParts(k);
-            EXPECT_EQ(Handle(c.handled), c.walk);
-            EXPECT_EQ(context->clause.sequenceLength, c.sequence);
-            ExpectItems(c.want);
-        }
-    }
-};
+using QuantityWordTest = FunctionWordTest;
 
 TEST_F(QuantityWordTest, BeforeAComparativeTheWordIsAnAdverbOfDegree) {
     Run({
