@@ -250,11 +250,10 @@ bool Over(TranslationContext &context, int i, const std::int16_t *clauseVerbItem
 // opener: the conjunction «car».
 bool For(TranslationContext &context, int i) {
     const char n = Cls(context, i + 1);
-    const bool opens =
-        Cls(context, i - 1) == ',' || i == context.clause.clauseStartItem + 1;
+    const bool opens = Cls(context, i - 1) == ',' || i == context.clause.clauseStartItem + 1;
     const bool pronoun = n == 'm' && At(context, i + 1, 5) == 'r';
-    const bool opener = (n == 'p' && !In(At(context, i + 1, 4), "o9")) ||
-                        In(Sub(context, i + 1), "\xA8l");
+    const bool opener =
+        (n == 'p' && !In(At(context, i + 1, 4), "o9")) || In(Sub(context, i + 1), "\xA8l");
     if (!pronoun && !(opens && opener))
         return false;
     PutPrefix(context, i, "j0000");
@@ -276,8 +275,8 @@ void PrepositionAsAdverb(TranslationContext &context, int i) {
 // A preposition of letter '=' whose text begins with 0xA4 puts «de» before the word in
 // front of it.
 void DeBeforeTheWordInFront(TranslationContext &context, int i) {
-    if (At(context, i, 4) != '=' || At(context, i - 2, 4) == 'm' || context.sentenceItems == nullptr ||
-        IsValidItemIndex(context, i) == 0)
+    if (At(context, i, 4) != '=' || At(context, i - 2, 4) == 'm' ||
+        context.sentenceItems == nullptr || IsValidItemIndex(context, i) == 0)
         return;
     if ((*context.sentenceItems)[static_cast<std::size_t>(i)].text[0] == kA4)
         PrependWordToGroups(context, i - 1, "de", kLiteral, 0);

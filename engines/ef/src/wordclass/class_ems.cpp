@@ -264,9 +264,8 @@ void HandleClassE(TranslationContext &context, int i, int clauseStart,
     int j = a.Cls(i - 1) == 'd' ? i - 2 : i - 1;
     if (j > 2 && a.Cls(j) == 'f' && In(a.Cls(j - 1), ",c"))
         --j;
-    const int verb = clauseVerbItem != nullptr && Valid(context, *clauseVerbItem)
-                         ? *clauseVerbItem
-                         : 0;
+    const int verb =
+        clauseVerbItem != nullptr && Valid(context, *clauseVerbItem) ? *clauseVerbItem : 0;
     const char n1 = a.Cls(i + 1);
     const char cj = a.Cls(j);
 
@@ -323,8 +322,8 @@ void HandleClassM(TranslationContext &context, int i, std::int16_t *openerValue,
     if (!In(a.At(i, 6), "rp") && Valid(context, i + 1) && a.Cls(i + 1) == 'p' &&
         a.At(i + 1, 4) == 'h') {
         const SentenceItem *item = Item(context, i);
-        if (item != nullptr && (std::strchr(item->text, '_') != nullptr ||
-                                std::strchr(item->text, '{') != nullptr))
+        if (item != nullptr &&
+            (std::strchr(item->text, '_') != nullptr || std::strchr(item->text, '{') != nullptr))
             Put(context, i, 24, 's');
     }
     const char p1 = a.Cls(i - 1);
@@ -345,8 +344,8 @@ void HandleClassM(TranslationContext &context, int i, std::int16_t *openerValue,
                 if (verbAfter && (In(a.At(i - 1, 16), "tbgcv") || In(a.At(i - 1, 11), "wh")))
                     open();
                 else if ((p1 == 'g' && In(a.At(i - 1, 4), "whl")) ||
-                         !(verbAfter && (a.At(i - 1, 18) == 't' ||
-                                         (a.At(i - 1, 18) == 'r' && n1 != 'v'))))
+                         !(verbAfter &&
+                           (a.At(i - 1, 18) == 't' || (a.At(i - 1, 18) == 'r' && n1 != 'v'))))
                     open();
                 else
                     Put(context, i, 5, '0');
