@@ -516,6 +516,29 @@ TEST_F(EmsTest, TheWordOne) {
     EXPECT_EQ(At(1).code[173], 'o');
 }
 
+// A clause whose sequence is full takes no more entries: the handlers still settle their
+// item, and the entries already there stay as they were.
+TEST_F(EmsTest, AFullClauseSequenceTakesNoMoreEntries) {
+    Put({{"n0", "homme#"}, {"m0", "lui#", {{5, 'o'}, {6, 'r'}}}, {"s3", "un#"}, {"v0", "dort#"}});
+    auto &c = context.clause;
+    c.sequenceLength = kSequenceCapacity;
+    c.sequenceItem[kSequenceCapacity] = 7;
+    HandleReflexivePronoun(context, 2);
+    HandleClassS(context, 3);
+    EXPECT_EQ(c.sequenceLength, kSequenceCapacity);
+    EXPECT_EQ(c.sequenceItem[kSequenceCapacity], 7);
+    EXPECT_EQ(std::string(At(2).text), std::string("lui&") + platform::oem850("-même#").data());
+    EXPECT_STREQ(At(3).text, "on#");
+    // The participle committed with its opener lowers the sequence first, then takes the place.
+    Put({{"m0", "il#"}, {"v0", "dort#"}, {"0l", "quand#"}, {"e0", ""}, {"p0", "par#"}});
+    MakeParticiple(4);
+    c.sequenceLength = kSequenceCapacity;
+    std::int16_t verb = 2;
+    HandleClassE(context, 4, 0, &verb);
+    EXPECT_EQ(c.sequenceLength, kSequenceCapacity);
+    EXPECT_EQ(LastEntry(), std::make_pair(3, 4));
+}
+
 // "one has to": the pronoun and the verb after it become the impersonal «il faut», the
 // pronoun on the paradigm of «il», the verb on that of «falloir».
 TEST_F(EmsTest, OneHasToIsTheImpersonalIlFaut) {
