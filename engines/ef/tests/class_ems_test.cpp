@@ -397,11 +397,11 @@ TEST_F(EmsTest, TheReflexivePronoun) {
 
 // After a 'gg' word the pronoun stays and the word's first verb part of each group takes the
 // reflexive flag (1000 on its form code); a part already flagged, a literal part and a part
-// of a lower paradigm keep theirs.
+// of a noun paradigm keep theirs.
 TEST_F(EmsTest, TheReflexivePronounAfterAnIngWordMarksItsVerbForm) {
     Put({{"gg", "", {{11, 't'}}}, {"m0", "lui#", {{5, 'o'}, {6, 'r'}}}, {".0", ".#"}});
     std::strcpy(At(1).text, "se&lav#lav#x&lav#");
-    const std::int16_t paradigms[] = {32000, 450, 450, 300, 450};
+    const std::int16_t paradigms[] = {32000, 150, 150, 30, 150};
     const std::int16_t slots[] = {0, 35, 1035, 5, 35};
     for (int k = 0; k < 5; ++k) {
         At(1).paradigms[k] = paradigms[k];
@@ -417,9 +417,9 @@ TEST_F(EmsTest, TheReflexivePronounAfterAnIngWordMarksItsVerbForm) {
     // With the mark '1' at position 13 only the group marked '=' stays, then it is marked.
     Put({{"gg", "", {{13, '1'}, {27, ' '}}}, {"m0", "lui#", {{5, 'o'}, {6, 'r'}}}, {".0", ".#"}});
     std::strcpy(At(1).text, "=lav#mang#");
-    At(1).paradigms[0] = 450;
+    At(1).paradigms[0] = 150;
     At(1).formCodes[0] = 35;
-    At(1).paradigms[1] = 451;
+    At(1).paradigms[1] = 151;
     At(1).formCodes[1] = 35;
     HandleReflexivePronoun(context, 2);
     EXPECT_STREQ(At(1).text, "lav#");

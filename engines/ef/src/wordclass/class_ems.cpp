@@ -1,6 +1,7 @@
 #include "wordclass/class_ems.h"
 
 #include "frame/clause_state.h"
+#include "frame/grammar_codes.h"
 #include "frame/item_groups.h"
 #include "frame/item_operations.h"
 #include "frame/reading_selection.h"
@@ -25,8 +26,6 @@ constexpr char kA1 = '\xA1';
 constexpr char kA8 = '\xA8';
 constexpr char kAF = '\xAF';
 constexpr int kSlotFlag = 1000;
-// The renderings of a verb in the dictionary's numbering, which the reflexive mark reads.
-constexpr int kVerbPartParadigm = 400;
 // «ce» with the ending table of «celui, celle, ceux, celles».
 constexpr std::int16_t kCeParadigm = 87;
 // The impersonal «il faut» of "one has to": «il» among the personal pronouns, «faut» the
@@ -117,7 +116,8 @@ void CommitGiven(TranslationContext &context, int i) {
     Commit(context, i);
 }
 
-// Every group of the item gets the reflexive flag on its first verb part.
+// Every group of the item gets the reflexive flag on its first verb part (the first part of
+// a verb paradigm of the inflection table).
 void MarkReflexiveVerbForms(TranslationContext &context, int k) {
     SentenceItem *item = Item(context, k);
     if (item == nullptr)
@@ -129,7 +129,7 @@ void MarkReflexiveVerbForms(TranslationContext &context, int k) {
         const int end = table.NextGroup(g) < 0 ? table.PartCount() : table.NextGroup(g);
         for (int p = g; p < end; ++p) {
             feframework::VariantTablePart &part = table.parts[static_cast<std::size_t>(p)];
-            if (part.paradigm <= kVerbPartParadigm || part.paradigm == kLiteral)
+            if (part.paradigm == kLiteral || IsVerbParadigm(part.paradigm) == 0)
                 continue;
             if (part.formCode <= kSlotFlag) {
                 part.formCode = I16(part.formCode + kSlotFlag);
