@@ -632,6 +632,42 @@ TEST_F(BuiltData, NameRunsReachTheOutputAsOneItemEach) {
     }
 }
 
+// The word-class rules of adverbs, prepositions, conjunctions, reflexive pronouns and "one",
+// and the gerund that opens a clause before a comma, as a host sees them; several sentences
+// in one call keep each clause's rules to its own words.
+TEST_F(BuiltData, AdverbsPrepositionsPronounsAndOneTakeTheirFrench) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"The task is all but impossible.", "La t\x83"
+                                            "che est presque impossible."},
+        {"Everyone in the house but the dog sleeps.",
+         "Tout le monde dans la maison sauf le chien dort."},
+        {"The man himself sleeps.", "L'homme lui-m\x88me dort."},
+        {"He washes himself.", "Il se lave."},
+        {"The boys themselves are here.", "Les gar\x87ons eux-m\x88mes sont ici."},
+        {"One does not know.", "On ne sait pas."},
+        {"The one who sleeps is old.", "Celui qui dort est vieux."},
+        {"The big one sleeps.", "Le grand dort."},
+        {"Seventy one dogs.", "Soixante et onze chiens."},
+        {"Leaving the house, he saw John.", "En quittant la maison, il a vu John."},
+        {"He has over five cats.", "Il a plus de cinq chats."},
+        {"The work is over.", "Le travail est fini."},
+        {"Still, he sleeps.", "Tout de m\x88me, il dort."},
+        {"He is tired, for he is old.", "Il est fatigu\x82, car il est vieux."},
+        {"One sleeps here. The man himself sleeps. Leaving the shop, she saw the dog.",
+         "On dort ici. L'homme lui-m\x88me dort. En quittant le magasin, elle a vu le chien."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
 TEST(Lifecycle, HostsFollowTheTable) {
     tvtesting::LoadedEngine engine(TVTESTING_BUILT_LIBRARIES);
     tvtesting::ExpectLifecycleTable(engine, {BuiltDirectory(), kPrefix, "The cat.", false});

@@ -9,6 +9,8 @@
 #include "frame/item_groups.h"
 #include "frame/item_operations.h"
 #include "frame/reading_selection.h"
+#include "wordclass/class_cdp.h"
+#include "wordclass/class_ems.h"
 #include "wordclass/class_g.h"
 #include "wordclass/function_words.h"
 #include "wordclass/homonyms_xyz.h"

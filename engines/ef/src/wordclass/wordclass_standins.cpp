@@ -18,15 +18,6 @@ void CommitUnchanged(TranslationContext &context, int i) {
 void HandleInfinitiveParticle(TranslationContext &context, int *i, std::int16_t *) {
     CommitUnchanged(context, *i);
 }
-void HandleClassC(TranslationContext &context, int i, int) {
-    CommitUnchanged(context, i);
-}
-void HandleClassD(TranslationContext &context, int i, int) {
-    CommitUnchanged(context, i);
-}
-void HandleClassE(TranslationContext &context, int i, int, std::int16_t *) {
-    CommitUnchanged(context, i);
-}
 void ClassGMainDecision(TranslationContext &context, int *i, char *openerClass, std::int16_t *) {
     KeepGVerbReading(context, *i, openerClass);
     CommitUnchanged(context, *i);
@@ -35,12 +26,6 @@ void HandleClassJ(TranslationContext &context, int *i, std::int16_t *, char *, i
                   std::int16_t *) {
     CommitUnchanged(context, *i);
 }
-void HandleClassM(TranslationContext &context, int i, std::int16_t *, char *) {
-    CommitUnchanged(context, i);
-}
-void HandleReflexivePronoun(TranslationContext &context, int i) {
-    CommitUnchanged(context, i);
-}
 void HandleNounClass7(TranslationContext &context, int *i) {
     // The item becomes a plain noun and is dispatched again.
     if (IsValidItemIndex(context, *i) != 0)
@@ -48,15 +33,8 @@ void HandleNounClass7(TranslationContext &context, int *i) {
     --*i;
 }
 void HandleNounItem(TranslationContext &, int, int) {}
-void HandleClassP(TranslationContext &context, int i, std::int16_t *) {
-    CommitUnchanged(context, i);
-}
-void HandleClassS(TranslationContext &context, int i) {
-    CommitUnchanged(context, i);
-}
 void HandleClassAF(TranslationContext &context, int i, int, int, char *, std::int16_t *) {
     CommitUnchanged(context, i);
 }
-void CommaBeforeGRule(TranslationContext &, int, int, char *) {}
 
 } // namespace efxlat
