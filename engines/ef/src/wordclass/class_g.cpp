@@ -11,6 +11,7 @@
 #include "frame/reading_selection.h"
 #include "frame/variant_table.h"
 #include "lexical/lexical_services.h"
+#include "wordclass/class_g_decision.h"
 #include "wordclass/noun_group.h"
 #include "wordclass/rule_helpers.h"
 #include "wordclass/verb_group.h"

@@ -15,9 +15,6 @@ void CommitUnchanged(TranslationContext &context, int i) {
 
 } // namespace
 
-void HandleInfinitiveParticle(TranslationContext &context, int *i, std::int16_t *) {
-    CommitUnchanged(context, *i);
-}
 void HandleClassC(TranslationContext &context, int i, int) {
     CommitUnchanged(context, i);
 }
@@ -26,10 +23,6 @@ void HandleClassD(TranslationContext &context, int i, int) {
 }
 void HandleClassE(TranslationContext &context, int i, int, std::int16_t *) {
     CommitUnchanged(context, i);
-}
-void ClassGMainDecision(TranslationContext &context, int *i, char *openerClass, std::int16_t *) {
-    KeepGVerbReading(context, *i, openerClass);
-    CommitUnchanged(context, *i);
 }
 void HandleClassJ(TranslationContext &context, int *i, std::int16_t *, char *, int,
                   std::int16_t *) {

@@ -9,15 +9,10 @@
 
 namespace efxlat {
 
-void HandleInfinitiveParticle(TranslationContext &context, int *i, std::int16_t *clauseVerbItem);
 void HandleClassC(TranslationContext &context, int i, int clauseVerbItem);
 void HandleClassD(TranslationContext &context, int i, int clauseStart);
 void HandleClassE(TranslationContext &context, int i, int clauseStart,
                   std::int16_t *clauseVerbItem);
-// The main decision of the class-g rules for a word no sub-class rule settles: the word keeps
-// its verb reading and is committed.
-void ClassGMainDecision(TranslationContext &context, int *i, char *openerClass,
-                        std::int16_t *clauseVerbItem);
 void HandleClassJ(TranslationContext &context, int *i, std::int16_t *clauseVerbItem,
                   char *openerClass, int clauseStart, std::int16_t *openerValue);
 void HandleClassM(TranslationContext &context, int i, std::int16_t *openerValue, char *openerClass);
