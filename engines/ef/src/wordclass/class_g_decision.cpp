@@ -439,8 +439,9 @@ Outcome Decision::LastList() {
     if (InSet(Cls(n), "tashmez") || InSet(Sub(n), "89")) {
         if (Sub(i) == 'f')
             return Outcome::Participle;
+        const bool kindI = C(i, 11) == 'i';
         ConvertGerundToNoun(context, i);
-        if (C(i, 11) == 'i') {
+        if (kindI) {
             PutCode(context, i, 1, 'n');
         } else {
             PutCode(context, i, 1, 'g');
