@@ -16,7 +16,6 @@
 #include "wordclass/rule_helpers.h"
 #include "wordclass/verb_group.h"
 #include "wordclass/verb_group_items.h"
-#include "wordclass/wordclass_standins.h"
 
 #include "platform/oem_literal.h"
 

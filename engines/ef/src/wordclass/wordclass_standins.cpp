@@ -2,7 +2,6 @@
 
 #include "frame/clause_state.h"
 #include "frame/item_operations.h"
-#include "wordclass/class_g.h"
 
 namespace efxlat {
 
