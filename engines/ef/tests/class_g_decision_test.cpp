@@ -237,6 +237,79 @@ TEST_F(ClassGDecisionTest, AWordInsideItsClause) {
     EXPECT_EQ(opener, 'e');
 }
 
+// The word before it decides: after a verb, its marks (an infinitive after a verb of kind
+// 'y', a participle after a passive, a gerund noun after a verb marked 't', else an adverbial
+// participle); a conjunction that opens the clause before a later verb becomes «en» before
+// the participle, and so does a preposition of kind 'l' that opens the clause.
+TEST_F(ClassGDecisionTest, TheWordBeforeItDecides) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        int word;
+        const char *pair;
+        char opener;
+        const char *beforeText; // the text of the word before it afterwards
+    };
+    const std::vector<Case> cases = {
+        {"after a verb of kind y",
+         {{"m0", "il#"}, {"v0", "aime#", {{11, 'y'}}}, {"g0", "lire#"}, {"n0", "livres#"}},
+         3,
+         "i0",
+         'i',
+         "aime#"},
+        {"after a passive",
+         {{"m0", "il#"}, {"v0", "est#", {{5, 'a'}}}, {"g0", "lire#"}, {"n0", "livres#"}},
+         3,
+         "gg",
+         'e',
+         "est#"},
+        {"a gerund after a verb marked t",
+         {{"m0", "il#"}, {"v0", "aime#", {{18, 't'}}}, {"gr", "lire#"}, {"n0", "livres#"}},
+         3,
+         "ng",
+         'u',
+         "aime#"},
+        {"after a plain verb",
+         {{"m0", "il#"}, {"v0", "vient#"}, {"g0", "lire#"}, {"n0", "livres#"}},
+         3,
+         "gg",
+         'd',
+         "vient#"},
+        {"a conjunction opening the clause",
+         {{"jc", "pendant que#"},
+          {"g0", "lire#"},
+          {"t0", "le#"},
+          {"n0", "livre#"},
+          {"v0", "dort#"},
+          {".0", ".#"}},
+         2,
+         "gg",
+         'e',
+         "en#"},
+        {"a preposition of kind l opening the clause",
+         {{"p0", "dans#", {{4, 'l'}}}, {"g0", "entrant#"}, {"t0", "la#"}, {"n0", "salle#"}},
+         2,
+         "gg",
+         'e',
+         "en#"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.items);
+        At(c.word).paradigms[0] = 146;
+        At(c.word).formCodes[0] = 35;
+        EXPECT_EQ(Handle(c.word), c.word);
+        EXPECT_EQ(ClassPair(c.word), c.pair);
+        EXPECT_EQ(opener, c.opener);
+        EXPECT_STREQ(At(c.word - 1).text, c.beforeText);
+    }
+    // The infinitive marks the verb that governs it.
+    Put({{"m0", "il#"}, {"v0", "aime#", {{11, 'y'}}}, {"g0", "lire#"}, {"n0", "livres#"}});
+    Handle(3);
+    EXPECT_EQ(At(2).code[11], 'h');
+    EXPECT_EQ(At(2).code[18], 't');
+}
+
 } // namespace class_g_decision_test
 } // namespace
 } // namespace efxlat::testing
