@@ -87,7 +87,7 @@ struct Decision {
     Outcome OpensItsClause();
     Outcome AfterNounOrPronoun();
     Outcome NextWordTable();
-    Outcome TestO();
+    Outcome NounGroupOrPronounNext();
     Outcome ObjectTest();
     Outcome VerbTest();
     Outcome AnchorList();
@@ -100,7 +100,7 @@ struct Decision {
     void Apply(Outcome outcome);
 };
 
-// Decision A: the 'g' word opens its clause.
+// The 'g' word opens its clause.
 Outcome Decision::OpensItsClause() {
     const int count = context.itemCount;
     for (int k = i + 2; k <= i + 15 && k <= count; ++k) {
@@ -135,7 +135,7 @@ Outcome Decision::OpensItsClause() {
     return Outcome::Commit;
 }
 
-// Decision B, step 3: the word after a noun or a pronoun.
+// The word after a noun or a pronoun.
 Outcome Decision::AfterNounOrPronoun() {
     const int b = i - 1;
     if (C(b, 4) == 's') {
@@ -170,11 +170,11 @@ Outcome Decision::AfterNounOrPronoun() {
     return NextWordTable();
 }
 
-// Table C: the outcome by the class of the next word.
+// The outcome by the class of the next word.
 Outcome Decision::NextWordTable() {
     const char next = Cls(i + 1);
     if (InSet(next, "tasnmzehxy0\xAF"))
-        return TestO();
+        return NounGroupOrPronounNext();
     switch (next) {
     case '=':
         if (In(i, 4, "dymh") && IsNonFiniteVerb(context, i + 2) != 0)
@@ -220,8 +220,8 @@ Outcome Decision::NextWordTable() {
     }
 }
 
-// Test O: a next word that may begin a noun group or be a pronoun.
-Outcome Decision::TestO() {
+// A next word that may begin a noun group or be a pronoun.
+Outcome Decision::NounGroupOrPronounNext() {
     if (In(i, 11, "ix") && Cls(i + 1) == 'm' && C(i + 1, 6) == 'r')
         return Outcome::Noun;
     if (In(i - 1, 5,
@@ -240,7 +240,7 @@ Outcome Decision::TestO() {
     return Outcome::Noun;
 }
 
-// Test D: the word as the object of the anchor, a noun, or an adjective before a noun.
+// The word as the object of the anchor, a noun, or an adjective before a noun.
 Outcome Decision::ObjectTest() {
     const int n = i + 1;
     if (!InSet(Cls(n), "nxy")) {
@@ -263,7 +263,7 @@ Outcome Decision::ObjectTest() {
     return noun ? Outcome::Noun : Outcome::Adjective;
 }
 
-// Test E: the anchor is a verb or an infinitive.
+// The anchor is a verb or an infinitive.
 Outcome Decision::VerbTest() {
     const int a = A();
     if (In(a, 11, "ymgz"))
@@ -280,7 +280,8 @@ Outcome Decision::VerbTest() {
     return Outcome::Adverbial;
 }
 
-// List F, step 10: the preposition before the word.
+// The preposition before the word: «au lieu de», «sans» and the others that take an
+// infinitive.
 Outcome Decision::PrepositionBefore(bool &decided) {
     const int b = i - 1;
     decided = true;
@@ -308,7 +309,7 @@ Outcome Decision::PrepositionBefore(bool &decided) {
     return Outcome::Commit;
 }
 
-// List F, step 11: a preposition, a participle or a noun of kind 'r' before the word.
+// A preposition, a participle or a noun of kind 'r' before the word.
 Outcome Decision::AfterPrepositionOrParticiple(bool &decided) {
     const int a = A();
     decided = true;
@@ -356,7 +357,7 @@ Outcome Decision::AfterPrepositionOrParticiple(bool &decided) {
     return Outcome::Infinitive;
 }
 
-// List F, step 12: a 'g' word coordinated with the word before the comma or conjunction
+// A 'g' word coordinated with the word before the comma or conjunction
 // takes the choice made for that word.
 Outcome Decision::Coordinated(bool &decided) {
     const int a = A();
@@ -416,7 +417,7 @@ Outcome Decision::Coordinated(bool &decided) {
     return Outcome::Commit;
 }
 
-// Step 13: the last list.
+// What the next word says when nothing before the word decided.
 Outcome Decision::LastList() {
     const int n = i + 1;
     if (Cls(i - 1) == 'd' && C(i - 1, 2) == 'f')
@@ -478,7 +479,7 @@ Outcome Decision::LastList() {
     return Outcome::Verb;
 }
 
-// List F: the anchor before the word decides.
+// The anchor before the word decides.
 Outcome Decision::AnchorList() {
     const int a = A();
     const int n = i + 1;
@@ -548,7 +549,7 @@ Outcome Decision::AnchorList() {
     return LastList();
 }
 
-// Decision B: a word inside its clause.
+// A word inside its clause.
 Outcome Decision::AfterTheClauseStart() {
     const int b = i - 1;
     if (ClauseEnd() == i + 1)
