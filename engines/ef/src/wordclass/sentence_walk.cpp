@@ -14,6 +14,7 @@
 #include "wordclass/class_g.h"
 #include "wordclass/function_words.h"
 #include "wordclass/homonyms_xyz.h"
+#include "wordclass/infinitive_particle.h"
 #include "wordclass/rule_helpers.h"
 #include "wordclass/verb_group.h"
 #include "wordclass/wordclass_standins.h"

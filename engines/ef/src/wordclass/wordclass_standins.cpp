@@ -2,7 +2,6 @@
 
 #include "frame/clause_state.h"
 #include "frame/item_operations.h"
-#include "wordclass/class_g.h"
 
 namespace efxlat {
 
@@ -15,13 +14,6 @@ void CommitUnchanged(TranslationContext &context, int i) {
 
 } // namespace
 
-void HandleInfinitiveParticle(TranslationContext &context, int *i, std::int16_t *) {
-    CommitUnchanged(context, *i);
-}
-void ClassGMainDecision(TranslationContext &context, int *i, char *openerClass, std::int16_t *) {
-    KeepGVerbReading(context, *i, openerClass);
-    CommitUnchanged(context, *i);
-}
 void HandleClassJ(TranslationContext &context, int *i, std::int16_t *, char *, int,
                   std::int16_t *) {
     CommitUnchanged(context, *i);

@@ -9,11 +9,6 @@
 
 namespace efxlat {
 
-void HandleInfinitiveParticle(TranslationContext &context, int *i, std::int16_t *clauseVerbItem);
-// The main decision of the class-g rules for a word no sub-class rule settles: the word keeps
-// its verb reading and is committed.
-void ClassGMainDecision(TranslationContext &context, int *i, char *openerClass,
-                        std::int16_t *clauseVerbItem);
 void HandleClassJ(TranslationContext &context, int *i, std::int16_t *clauseVerbItem,
                   char *openerClass, int clauseStart, std::int16_t *openerValue);
 void HandleNounClass7(TranslationContext &context, int *i);
