@@ -1,12 +1,10 @@
 // The function-word families of comparison, correlation and manner: the adjective-or-adverb
 // word, the comparison word "as"/"so", the correlatives and "like", each through the
 // function-word handler as the sentence walk calls it.
-#include "context_fixture.h"
-#include "item_builder.h"
+#include "function_word_fixture.h"
 
 #include "frame/data_files.h"
 #include "platform/oem_literal.h"
-#include "wordclass/function_words.h"
 
 #include <gtest/gtest.h>
 
@@ -21,36 +19,9 @@ constexpr char kA8[] = "0\xA8";
 constexpr char kThatPair[] = "\xAF"
                              "0";
 
-struct Mark {
-    int item;
-    int position;
-    char c;
-};
+using Mark = FunctionWordMark;
 
-class ComparisonWordTest : public EfClauseItemsTest {
-protected:
-    void Put(const std::vector<BuiltItem> &items) {
-        PutItems(*context, items);
-        for (int k = 1; k <= context->itemCount; ++k)
-            At(k).paradigms[0] = 32000;
-        context->clause.sequenceLength = 0;
-        context->clause.clauseCount = 1;
-    }
-    // Handles item i as the walk does; the walk position it leaves.
-    int Handle(int i, int clauseStart = 0) {
-        int position = i;
-        HandleFunctionWord(*context, &position, clauseStart, &openerClass, &openerValue, 0);
-        return position;
-    }
-    std::string Code(int k, int n) { return std::string(At(k).code, static_cast<std::size_t>(n)); }
-    void ExpectMarks(const std::vector<Mark> &marks) {
-        for (const Mark &m : marks)
-            EXPECT_EQ(At(m.item).code[m.position], m.c)
-                << "item " << m.item << " position " << m.position;
-    }
-    char openerClass = '0';
-    std::int16_t openerValue = 0;
-};
+class ComparisonWordTest : public FunctionWordTest {};
 
 // One case of a family: the items, the item handled, the clause start, the texts of all
 // items afterwards ('|' between them) and code marks.
@@ -63,7 +34,7 @@ struct Case {
     std::vector<Mark> marks;
 };
 
-class FamilyTest : public ComparisonWordTest {
+class FamilyTest : public FunctionWordTest {
 protected:
     void Run(const std::vector<Case> &cases) {
         for (const Case &c : cases) {
@@ -244,15 +215,15 @@ TEST_F(FamilyTest, AWordOfKindBBeforeANounOfTime) {
 
 // The fixed stem of a word of kind 'd' after a word of kind 'u' needs form 5 of the noun
 // paradigm base + 5 in the inflection table.
-class FixedStemTest : public ComparisonWordTest {
+class FixedStemTest : public FunctionWordTest {
 protected:
     void SetUp() override {
-        ComparisonWordTest::SetUp();
+        FunctionWordTest::SetUp();
         saved = Tables().bounds;
     }
     void TearDown() override {
         Tables().bounds = saved;
-        ComparisonWordTest::TearDown();
+        FunctionWordTest::TearDown();
     }
     FlexBounds saved{};
 };

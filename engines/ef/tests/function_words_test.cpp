@@ -1,10 +1,7 @@
 // The handler of function words: the dispatch on the sub-class, the plain function word, the
 // preposition or clause opener, the noun-or-adverb word, the word without readings, "not",
 // and the noun-or-adjective and noun, adjective or preposition homonyms.
-#include "context_fixture.h"
-#include "item_builder.h"
-
-#include "wordclass/function_words.h"
+#include "function_word_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,38 +12,7 @@ namespace efxlat::testing {
 namespace {
 namespace function_words_test {
 
-// One code position and the character expected there.
-struct Mark {
-    int item;
-    int position;
-    char c;
-};
-
-class FunctionWordTest : public EfContextTest {
-protected:
-    void Put(const std::vector<BuiltItem> &items) {
-        PutItems(*context, items);
-        for (int k = 1; k <= context->itemCount; ++k)
-            At(k).paradigms[0] = 32000;
-        context->clause.sequenceLength = 0;
-        context->clause.clauseCount = 1;
-    }
-    // Handles item i as the walk does; the walk position it leaves.
-    int Handle(int i, int clauseStart = 0) {
-        int position = i;
-        HandleFunctionWord(*context, &position, clauseStart, &openerClass, &openerValue, 0);
-        return position;
-    }
-    SentenceItem &At(int k) { return (*context->sentenceItems)[static_cast<std::size_t>(k)]; }
-    std::string Code(int k, int n) { return std::string(At(k).code, static_cast<std::size_t>(n)); }
-    void ExpectMarks(const std::vector<Mark> &marks) {
-        for (const Mark &m : marks)
-            EXPECT_EQ(At(m.item).code[m.position], m.c)
-                << "item " << m.item << " position " << m.position;
-    }
-    char openerClass = '0';
-    std::int16_t openerValue = 0;
-};
+using Mark = FunctionWordMark;
 
 // Every sub-class commits its item once, at the walk position, which stays.
 TEST_F(FunctionWordTest, SubClassesWithoutAFamilyAreCommittedUnchanged) {
