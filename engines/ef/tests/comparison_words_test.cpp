@@ -548,6 +548,12 @@ TEST_F(ComparisonWordTest, LikeBeforeAThatWord) {
     ExpectMarks({{2, 0, '0'}, {2, 1, 'p'}, {3, 0, 's'}, {3, 1, '0'}, {3, 3, 'e'}});
     EXPECT_EQ(At(3).paradigms[0], 82);
     EXPECT_EQ(context->clause.sequenceLength, 0);
+
+    // After a subject pronoun it is the verb ("I like that."), handed back to the walk.
+    Put({{"m0", "je#", {{5, 'r'}}}, {"0p", "aim#"}, {kThatPair, "cela#"}, {".0", ".#"}});
+    EXPECT_EQ(Handle(2), 1);
+    EXPECT_EQ(Texts(), "je#|aim#|cela#|.#");
+    ExpectMarks({{2, 0, 'v'}, {3, 0, '\xAF'}});
 }
 
 } // namespace comparison_words_test

@@ -597,7 +597,9 @@ void MannerWord(TranslationContext &context, int *position, char quote, char cas
     if (position == nullptr || !Valid(context, *position))
         return;
     const int i = *position;
-    if (Cls(context, i + 1) == kThat) {
+    // After its subject pronoun "like" is the verb before a "that" word too ("I like that."),
+    // not «comme ça».
+    if (Cls(context, i + 1) == kThat && IsPronounRm(context, i - 1) == 0) {
         if (IsGroupEndAfter(context, i + 1) != 0) {
             // "like that": «comme ça», the "that" word says nothing.
             SetCodePrefix(context, i, "d0");

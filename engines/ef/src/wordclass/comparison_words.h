@@ -27,7 +27,8 @@ void CorrelativeWord(TranslationContext &context, int i);
 
 // "like": «comme», «pareil», «dans le genre de» or «comme ça»; after a subject pronoun or
 // before "to" the verb, handed back to the walk (the position lowered by one) with the quote
-// and casing marks the item had at entry. Before a "that" word item i is not committed.
+// and casing marks the item had at entry. Before a "that" word, unless a subject pronoun
+// stands before it, item i is not committed.
 void MannerWord(TranslationContext &context, int *position, char quote, char casing);
 
 } // namespace efxlat
