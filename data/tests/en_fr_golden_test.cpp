@@ -209,6 +209,7 @@ TEST_F(EnFrTranslation, ComparisonsCorrelativesAndManner) {
         {"She is as happy as her brother.", "Elle est aussi heureuse que son frère."},
         {"He is as big as the dog.", "Il est aussi grand que le chien."},
         {"He is so tired.", "Il est si fatigué."},
+        {"The dog is far bigger.", "Le chien est beaucoup plus grand."},
         {"He is not so tired.", "Il n'est pas si fatigué."},
         {"He works as much as you.", "Il travaille autant que vous."},
         {"He is back.", "Il est de retour."},
