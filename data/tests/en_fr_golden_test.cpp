@@ -194,5 +194,36 @@ TEST_F(EnFrTranslation, APlainFormAfterItsSubjectIsThePresent) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// Comparisons, correlatives and manner words through the loaded engine: the two members of
+// "as ... as" take «aussi» and «que» (elided before a vowel), "so" before an adjective «si»,
+// "either" and "neither" at a clause end «non plus», "like" before a noun group «comme» and
+// after its subject the verb.
+TEST_F(EnFrTranslation, ComparisonsCorrelativesAndManner) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"He is as big as his brother.", "Il est aussi grand que son frère."},
+        {"The dog is as big as a horse.", "Le chien est aussi grand qu'un cheval."},
+        {"She is as happy as her brother.", "Elle est aussi heureuse que son frère."},
+        {"He is as big as the dog.", "Il est aussi grand que le chien."},
+        {"He is so tired.", "Il est si fatigué."},
+        {"The dog is far bigger.", "Le chien est beaucoup plus grand."},
+        {"He is not so tired.", "Il n'est pas si fatigué."},
+        {"He works as much as you.", "Il travaille autant que vous."},
+        {"He is back.", "Il est de retour."},
+        {"He is back today.", "Il est de retour aujourd'hui."},
+        {"Me neither.", "Moi non plus."},
+        {"Me either.", "Moi non plus."},
+        {"He does not sleep either.", "Il ne dort pas non plus."},
+        {"He sleeps like a cat.", "Il dort comme un chat."},
+        {"We like the house.", "Nous aimons la maison."},
+        {"Five or so cats.", "Environ cinq chats."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
