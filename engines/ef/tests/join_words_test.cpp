@@ -70,6 +70,20 @@ TEST_F(JoinWordsTest, JoinWordsGoInFrontOfTheNextItem) {
           "de\x01le\x01"
           "arbre#",
           ".#"}},
+        {"de put in front of an empty article",
+         {{"t0", "de\x01#"},
+          {"n0",
+           "le\x01"
+           "chien#",
+           {{1, 1}}},
+          Stop()},
+         {"#",
+          "de\x01le\x01"
+          "chien#",
+          ".#"}},
+        {"an empty word before the join word's blank is no join word",
+         {{"t0", "le\x01#"}, {"n0", "chien#", {{1, 1}}}, Stop()},
+         {"le\x01#", "chien#", ".#"}},
         {"carried past an opening quote",
          {{"p0", "de#"}, {"\"0", "\"#"}, {"n0", "le\x01livre#", {{1, 1}}}, Stop()},
          {"#", "\"#", "de\x01le\x01livre#", ".#"}},
@@ -196,6 +210,18 @@ TEST_F(JoinWordsTest, CarriedWordsContractAndElide) {
           Stop()},
          "au\x01"
          "chat#"},
+        {"du chien after a possessed noun",
+         {{"t0", "de\x01#"},
+          {"n0",
+           "le\x01"
+           "chien#",
+           {{1, 1}}},
+          Stop()},
+         "du\x01"
+         "chien#"},
+        {"de l'homme after a possessed noun",
+         {{"t0", "de\x01#"}, {"n0", "le\x01homme#", {{1, 1}}}, Stop()},
+         "de\x01l\x02homme#"},
         {"qu'il", {{"j0", "que#"}, {"m0", "il#"}, Stop()}, "qu\x02il#"},
         {"s'il", {{"j0", "si#"}, {"m0", "il#"}, Stop()}, "s'il#"},
         {"j'aime",

@@ -155,11 +155,31 @@ bool JoinDemonstrative(TranslationContext &context, feframework::VariantTable &n
     return any;
 }
 
+// The text with the joining blanks that end a group taken away: a word put in front of an
+// empty word ("de" before the empty article of a possessive owner, "de" + byte 1 + '#') ends
+// its group, and is carried like a word of its own.
+std::string WithoutTrailingJoinBlanks(const char *text) {
+    std::string out;
+    for (const char *p = text; *p != '\0'; ++p) {
+        if (*p == '#' || *p == '&')
+            while (!out.empty() && out.back() == kJoinBlank)
+                out.pop_back();
+        out += *p;
+    }
+    return out;
+}
+
+// The item's text without joining blanks at its group ends, once a word is taken out of it.
+void TidyGroupEnds(SentenceItem &item) {
+    const std::string tidy = WithoutTrailingJoinBlanks(item.text);
+    std::memcpy(item.text, tidy.c_str(), tidy.size() + 1);
+}
+
 Carry CarryFrom(TranslationContext &context, int i) {
     SentenceItems &items = *context.sentenceItems;
     SentenceItem &item = items[static_cast<std::size_t>(i)];
     verbgroup::ResolveGroupMarkers(context, i, ' ', true);
-    const std::string w = LastWord(item.text);
+    const std::string w = LastWord(WithoutTrailingJoinBlanks(item.text).c_str());
     const int pairs = FilledPairs(item);
     const std::int16_t lastParadigm = pairs > 0 ? item.paradigms[pairs - 1] : 0;
     const std::int16_t lastSlot = pairs > 0 ? item.formCodes[pairs - 1] : 0;
@@ -172,7 +192,7 @@ Carry CarryFrom(TranslationContext &context, int i) {
             preposition = false;
         if (w == kJoinWords[e]) {
             carried = w.substr(0, w.size() - 1) + kJoinBlank;
-            carry = EveryGroupEndsWith(item.text, w);
+            carry = EveryGroupEndsWith(WithoutTrailingJoinBlanks(item.text), w);
             break;
         }
     }
@@ -208,9 +228,10 @@ Carry CarryFrom(TranslationContext &context, int i) {
     if (!preposition && next.GroupMarkers(0, true)[0] != '\0')
         return Carry::None;
 
-    if (carry && w == "de#" && w != item.text && item.code[0] == 'p' &&
+    if (carry && w == "de#" && w != WithoutTrailingJoinBlanks(item.text) && item.code[0] == 'p' &&
         std::strncmp(target.text, "des\x01", 4) == 0) {
         // "près de" before "des arbres": the article already says "de".
+        TidyGroupEnds(item);
         RemoveWord(item, w);
         return Carry::None;
     }
@@ -233,6 +254,7 @@ Carry CarryFrom(TranslationContext &context, int i) {
         return Carry::None;
     if (carried.size() + std::strlen(target.text) >= kTextLimit)
         return Carry::None;
+    TidyGroupEnds(item);
     if (target.code[0] == 'v') {
         verbgroup::PrefixGroupTexts(context, n, carried.c_str(), 0);
     } else {
