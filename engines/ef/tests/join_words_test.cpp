@@ -81,6 +81,12 @@ TEST_F(JoinWordsTest, JoinWordsGoInFrontOfTheNextItem) {
           "de\x01le\x01"
           "chien#",
           ".#"}},
+        {"de behind the empty word of an article",
+         {{"t0", "@de\x01#"}, {"n0", "le\x01gar\x87on#", {{1, 1}}}, Stop()},
+         {"#", "de\x01le\x01gar\x87on#", ".#"}},
+        {"the empty word alone is no join word",
+         {{"t0", "@#"}, {"n0", "le\x01gar\x87on#", {{1, 1}}}, Stop()},
+         {"@#", "le\x01gar\x87on#", ".#"}},
         {"an empty word before the join word's blank is no join word",
          {{"t0", "le\x01#"}, {"n0", "chien#", {{1, 1}}}, Stop()},
          {"le\x01#", "chien#", ".#"}},

@@ -157,13 +157,20 @@ bool JoinDemonstrative(TranslationContext &context, feframework::VariantTable &n
 
 // The text with the joining blanks that end a group taken away: a word put in front of an
 // empty word ("de" before the empty article of a possessive owner, "de" + byte 1 + '#') ends
-// its group, and is carried like a word of its own.
+// its group, and is carried like a word of its own. The empty word "@" before such a word
+// in the same part stands for nothing and goes too ("@de" + byte 1 + '#').
 std::string WithoutTrailingJoinBlanks(const char *text) {
     std::string out;
+    bool partStart = true;
     for (const char *p = text; *p != '\0'; ++p) {
         if (*p == '#' || *p == '&')
             while (!out.empty() && out.back() == kJoinBlank)
                 out.pop_back();
+        if (partStart && *p == '@' && p[1] != '\0' && !IsSeparator(p[1])) {
+            partStart = false;
+            continue;
+        }
+        partStart = *p == '#' || *p == '&';
         out += *p;
     }
     return out;
