@@ -272,6 +272,18 @@ TEST_F(NounGroupArticlesTest, TrailingPartsOfASplitTranslationMoveBehindTheHead)
     EXPECT_EQ(At(2).code[29], 'S');
     EXPECT_EQ(At(1).code[29], ' ');
 
+    // A head too long for the moved parts keeps the split translation whole, capital mark
+    // included.
+    const std::string longHead(80, 'j');
+    Put({{"n0", "pomme&\x01\x01\x01 &verte#", {{6, 'p'}, {8, 'p'}, {29, 'S'}}},
+         {"n0", longHead + "#", {{29, ' '}}}});
+    split(1, 3);
+    MoveTrailingPartsToHead(*context, 1, 2);
+    EXPECT_EQ(Texts(), "pomme&\x01\x01\x01 &verte#|" + longHead + "#");
+    EXPECT_EQ(At(1).code[29], 'S');
+    EXPECT_EQ(At(2).code[29], ' ');
+    EXPECT_EQ(At(1).paradigms[2], 32000);
+
     // In the head itself only the mark goes; without the codes nothing moves.
     Put({{"n0", "jus&\x01\x01\x01 &de pomme#", {{6, 'p'}, {8, 'p'}, {29, ' '}}}});
     split(1, 3);

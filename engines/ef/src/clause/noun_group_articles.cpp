@@ -272,7 +272,6 @@ void PlaceNounGroupArticle(TranslationContext &context, int c, int e, char gende
                            const std::string &article) {
     if (!Valid(context, c) || !Valid(context, e) || c > e)
         return;
-    const int group = c;
     std::string A = article;
     // The capital mark of the clause's first word stays with the head when the adjective that
     // carries it moves.
@@ -397,7 +396,7 @@ void PlaceNounGroupArticle(TranslationContext &context, int c, int e, char gende
         PrefixItemText(context, W, A.c_str());
     if (At(context, e, 11) == '+')
         PrefixItemText(context, W, "dont ");
-    MoveTrailingPartsToHead(context, group, e);
+    MoveTrailingPartsToHead(context, c, e);
 }
 
 void MoveTrailingPartsToHead(TranslationContext &context, int c, int e) {
@@ -418,6 +417,9 @@ void MoveTrailingPartsToHead(TranslationContext &context, int c, int e) {
             LoadVariantTable(target, *head);
         feframework::VariantTable &into = own ? parts : target;
         bool split = false;
+        bool passMark = false;
+        char headMark = ' ';
+        char ownMark = ' ';
         for (int k = 0; k < parts.PartCount() && k < feframework::kVariantTableParts;) {
             const feframework::VariantTablePart &part = parts.parts[k];
             if (split) {
@@ -440,8 +442,9 @@ void MoveTrailingPartsToHead(TranslationContext &context, int c, int e) {
             if (At(context, x, 29) != ' ' && mark == ' ' && k + 1 < parts.PartCount()) {
                 parts.InsertPartText(k + 1, "\x01", 0);
                 if (!own) {
-                    Put(context, e, 29, At(context, x, 29));
-                    Put(context, x, 29, passed == '\0' ? ' ' : passed);
+                    passMark = true;
+                    headMark = At(context, x, 29);
+                    ownMark = passed == '\0' ? ' ' : passed;
                 }
             }
             parts.RemovePart(k);
@@ -451,9 +454,20 @@ void MoveTrailingPartsToHead(TranslationContext &context, int c, int e) {
         }
         if (!split)
             continue;
+        // Both texts are written, or neither: a head too long for the moved parts keeps the
+        // split translation as it was.
+        SentenceItem movedFrom = *item;
+        SentenceItem movedTo = *head;
+        if (parts.Store(movedFrom.text, movedFrom.paradigms, movedFrom.formCodes) == 0 ||
+            (!own && target.Store(movedTo.text, movedTo.paradigms, movedTo.formCodes) == 0))
+            continue;
+        *item = movedFrom;
         if (!own)
-            target.Store(head->text, head->paradigms, head->formCodes);
-        parts.Store(item->text, item->paradigms, item->formCodes);
+            *head = movedTo;
+        if (passMark) {
+            Put(context, e, 29, headMark);
+            Put(context, x, 29, ownMark);
+        }
     }
 }
 
