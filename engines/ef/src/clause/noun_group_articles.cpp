@@ -255,7 +255,8 @@ void MoveCorrelativeFirstMember(TranslationContext &context, int c, int e, int n
         member = c - 1;
     else if (At(context, c - 2, 196) == 'c' && Cls(context, c - 1) == 'p')
         member = c - 2;
-    if (member == 0 || e <= c || FindNeighbourByFeature(context, c, 1, e - c, 0, 197, "e") == 0)
+    if (!Valid(context, member) || e <= c ||
+        FindNeighbourByFeature(context, c, 1, e - c, 0, 197, "e") == 0)
         return;
     std::string text = TextOf(context, member);
     text = text.substr(0, text.find_first_of("#&"));
