@@ -67,6 +67,25 @@ TEST_F(EnFrTranslation, NounGroupArticles) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// An adjective after «être», in any tense, agrees with the subject; after «de» before its
+// noun it agrees with that noun.
+TEST_F(EnFrTranslation, AnAdjectiveAfterTheCopulaAgreesWithTheSubject) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"She is tired.", "Elle est fatiguée."},
+        {"She will be tired.", "Elle sera fatiguée."},
+        {"She would be tired.", "Elle serait fatiguée."},
+        {"The houses are white.", "Les maisons sont blanches."},
+        {"The door will be open.", "La porte sera ouverte."},
+        {"The door of the white house is open.", "La porte de la maison blanche est ouverte."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // Numbers in words through the loaded engine: a run of numeral words and multipliers is one
 // French number.
 TEST_F(EnFrTranslation, NumbersInWords) {
