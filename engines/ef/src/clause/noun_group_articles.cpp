@@ -216,10 +216,11 @@ void ChooseArticle(TranslationContext &context, int a, int b, char number, char 
 
 namespace {
 
-// The nouns of a compound before the last noun take their own article: a noun modifier, a
-// noun of article kind 'N' or a proper noun ('P') that follows another noun gets the article
-// its own letters ask for, behind the «de» that joins it to the noun before it. The group's
-// letters become the last such noun's, for the steps that follow.
+// The nouns of a compound after its first take their own article: a noun modifier, a noun of
+// article kind 'N' or a proper noun ('P') that follows another noun gets the article its own
+// letters ask for, behind the «de» that joins it to the noun before it. The group's letters
+// become those of the last noun so looked at (the walk goes down the run), for the steps that
+// follow.
 void CompoundNounArticles(TranslationContext &context, int c, int W, int runStart, int lastNoun,
                           char &gender, char &number) {
     for (int n = lastNoun; n > runStart; --n) {
