@@ -197,6 +197,12 @@ TEST_F(NounGroupArticlesTest, CompoundNounsTakeTheirOwnArticle) {
         PlaceNounGroupArticle(*context, 1, context->itemCount, 'm', 'e', "le ");
         EXPECT_EQ(Texts(), c.texts);
     }
+    // A modifier's text with no room for its article keeps its text whole.
+    const std::string full = "de\x01" + std::string(80, 'm') + "#";
+    Put({{"t0", "@#"}, {"n0", "porte#"}, {"n0", full, {{4, 's'}, {10, 'f'}}}});
+    PlaceNounGroupArticle(*context, 1, 3, 'm', 'e', "le ");
+    EXPECT_EQ(Texts(), "@#|le\x01porte#|" + full);
+
     // The compound noun's letters stay the group's for what follows: a superlative after a
     // feminine modifier takes «la».
     Put({{"t0", "@#"},
