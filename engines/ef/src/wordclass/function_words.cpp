@@ -9,6 +9,7 @@
 #include "frame/reading_selection.h"
 #include "platform/oem_literal.h"
 #include "wordclass/function_word_families.h"
+#include "wordclass/noun_items.h"
 #include "wordclass/rule_helpers.h"
 #include "wordclass/sentence_walk.h"
 #include "wordclass/verb_group_items.h"

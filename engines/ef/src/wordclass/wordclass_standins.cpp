@@ -31,30 +31,16 @@ void ClassGMainDecision(TranslationContext &context, int *i, char *openerClass, 
     KeepGVerbReading(context, *i, openerClass);
     CommitUnchanged(context, *i);
 }
-void HandleClassJ(TranslationContext &context, int *i, std::int16_t *, char *, int,
-                  std::int16_t *) {
-    CommitUnchanged(context, *i);
-}
 void HandleClassM(TranslationContext &context, int i, std::int16_t *, char *) {
     CommitUnchanged(context, i);
 }
 void HandleReflexivePronoun(TranslationContext &context, int i) {
     CommitUnchanged(context, i);
 }
-void HandleNounClass7(TranslationContext &context, int *i) {
-    // The item becomes a plain noun and is dispatched again.
-    if (IsValidItemIndex(context, *i) != 0)
-        (*context.sentenceItems)[static_cast<std::size_t>(*i)].code[1] = '0';
-    --*i;
-}
-void HandleNounItem(TranslationContext &, int, int) {}
 void HandleClassP(TranslationContext &context, int i, std::int16_t *) {
     CommitUnchanged(context, i);
 }
 void HandleClassS(TranslationContext &context, int i) {
-    CommitUnchanged(context, i);
-}
-void HandleClassAF(TranslationContext &context, int i, int, int, char *, std::int16_t *) {
     CommitUnchanged(context, i);
 }
 void CommaBeforeGRule(TranslationContext &, int, int, char *) {}

@@ -18,16 +18,10 @@ void HandleClassE(TranslationContext &context, int i, int clauseStart,
 // its verb reading and is committed.
 void ClassGMainDecision(TranslationContext &context, int *i, char *openerClass,
                         std::int16_t *clauseVerbItem);
-void HandleClassJ(TranslationContext &context, int *i, std::int16_t *clauseVerbItem,
-                  char *openerClass, int clauseStart, std::int16_t *openerValue);
 void HandleClassM(TranslationContext &context, int i, std::int16_t *openerValue, char *openerClass);
 void HandleReflexivePronoun(TranslationContext &context, int i);
-void HandleNounClass7(TranslationContext &context, int *i);
-void HandleNounItem(TranslationContext &context, int i, int clauseStart);
 void HandleClassP(TranslationContext &context, int i, std::int16_t *clauseVerbItem);
 void HandleClassS(TranslationContext &context, int i);
-void HandleClassAF(TranslationContext &context, int i, int clauseStart, int clauseVerbItem,
-                   char *openerClass, std::int16_t *openerValue);
 void CommaBeforeGRule(TranslationContext &context, int i, int clauseStart, char *openerClass);
 
 } // namespace efxlat
