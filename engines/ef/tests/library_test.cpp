@@ -66,16 +66,16 @@ TEST_F(BuiltData, ALongTextComesBackInChunksCutAtSentenceEnds) {
     Start();
     // Words the sample does not know come back as typed, so that each word's output range
     // can be compared with its source.
-    std::string text = "Somebody remembered everything.Nobody came. ";
+    std::string text = "Somebody remembered everything.Nobody wept. ";
     while (text.size() < 2500)
-        text += "Everybody remembered yesterday. ";
+        text += "Everybody remembered chemistry. ";
     RecordingHost host(text);
     EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0);
     EXPECT_EQ(host.Codes(),
               (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT, CB_ALIGNMENT,
                                 CB_OUTPUT_TEXT, CB_ALIGNMENT, CB_OUTPUT_TEXT}));
     const std::string output = host.Output();
-    EXPECT_EQ(output.substr(0, 45), "Somebody remembered everything. Nobody came. ");
+    EXPECT_EQ(output.substr(0, 45), "Somebody remembered everything. Nobody wept. ");
     // Every chunk but the last ends a sentence; a later chunk begins behind a blank; the last
     // ends with the text's trailing blank.
     std::size_t at = 0;
