@@ -38,12 +38,14 @@ char Sub(const TranslationContext &context, int k) {
     return CodeAt(context, k, 1);
 }
 
-// The position after the last item of the clause the walk is in.
+// The position after the last item of the clause the walk is in: the current entry of the
+// clause-end table, the position after the chunk when the table has no entry left.
 int ClauseEnd(const TranslationContext &context) {
     const int cursor = context.walk.clauseEndCursor;
     if (cursor < 1 || cursor >= static_cast<int>(context.presyntax.clauseEnds.size()))
         return context.itemCount + 1;
-    return context.presyntax.clauseEnds[static_cast<std::size_t>(cursor)];
+    const int end = context.presyntax.clauseEnds[static_cast<std::size_t>(cursor)];
+    return end > 0 ? end : context.itemCount + 1;
 }
 
 void CommitOwn(TranslationContext &context, int k) {
