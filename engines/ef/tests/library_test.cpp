@@ -305,6 +305,34 @@ TEST_F(BuiltData, RelativeClausesTakeQuiAndQue) {
     EXPECT_EQ(host.Output(), "L'homme qui dort est vieux.");
 }
 
+// "that" after a noun is the relative «qui» or «que», after a verb that reports a clause the
+// conjunction «que» (the clause keeps the indicative), before a noun the determiner that
+// agrees with it and before a verb the pronoun «cela»; "where" and "how" head a question, and
+// "time" after a number is «fois».
+TEST_F(BuiltData, ThatWhereHowAndTimesTakeTheirFrench) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"The man that came yesterday washes himself.", "L'homme qui est venu hier se lave."},
+        {"He said that she was tired.", "Il a dit qu'elle \x82tait fatigu\x82\x65."},
+        {"I see the book that you want.", "Je vois le livre que vous voulez."},
+        {"I know that he is here.", "Je sais qu'il est ici."},
+        {"That woman sleeps.", "Cette femme dort."},
+        {"That is good.", "C'est bon."},
+        {"Where is the station?", "O\x97 est la gare ?"},
+        {"I know how he sleeps.", "Je sais comment il dort."},
+        {"He came three times.", "Il est venu trois fois."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
 TEST_F(BuiltData, AnEmptyTextMakesOnePass) {
     Start();
     RecordingHost host("");
