@@ -123,6 +123,21 @@ TEST_F(ThatTest, TheOutcomes) {
     }
 }
 
+// An -ing word that governs a que-clause ('c' at position 9) between the clause verb and
+// "that" makes it the conjunction; one before the clause start does not count.
+TEST_F(ThatTest, AnIngWordOfTheClauseGovernsThat) {
+    const std::vector<BuiltItem> items = {{"m0", "il#"},    {"g0", "esp#", {{9, 'c'}}},
+                                          {"n0", "homme#"}, kThat,
+                                          {"m0", "elle#"},  {"v0", "dort#"}};
+    Put(items);
+    Handle(4);
+    EXPECT_EQ(std::string(At(4).code, 2), "jj");
+    Put(items);
+    Handle(4, 2);
+    EXPECT_EQ(std::string(At(4).code, 2), "\xAF"
+                                          "0");
+}
+
 // «ce» and «cela» take the demonstrative paradigms (82 agrees with the noun: «cet», «cette»,
 // «ces»; 338 is the pronoun).
 TEST_F(ThatTest, TheDemonstrativesTakeTheirParadigms) {

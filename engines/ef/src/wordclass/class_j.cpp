@@ -86,8 +86,8 @@ struct JRules {
         cv = I16(e);
     }
     void Open() {
-        char scratchClass = openerClass != nullptr ? *openerClass : '0';
-        std::int16_t scratchValue = openerValue != nullptr ? *openerValue : 0;
+        char scratchClass = '0';
+        std::int16_t scratchValue = 0;
         OpenClause(context, context.clause.clauseCount,
                    openerClass != nullptr ? *openerClass : scratchClass,
                    openerValue != nullptr ? *openerValue : scratchValue);

@@ -7,6 +7,7 @@
 #include "wordclass/class_j.h"
 #include "wordclass/verb_group_items.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace efxlat {
@@ -90,8 +91,9 @@ struct ThatRules {
         SetText(context, i, text, kLiteral, 0);
         Open();
     }
+    // The first -ing word after the clause verb (within the clause) and before "that".
     int FirstGBeforeThat() const {
-        for (int k = cv + 1; k < i; ++k)
+        for (int k = std::max(cv, start) + 1; k < i; ++k)
             if (Cls(context, k) == 'g')
                 return k;
         return 0;
