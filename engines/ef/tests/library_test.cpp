@@ -307,8 +307,8 @@ TEST_F(BuiltData, RelativeClausesTakeQuiAndQue) {
 
 // "that" after a noun is the relative «qui» or «que», after a verb that reports a clause the
 // conjunction «que» (the clause keeps the indicative), before a noun the determiner that
-// agrees with it and before a verb the pronoun «cela»; "where" and "how" head a question, and
-// "time" after a number is «fois».
+// agrees with it and before a verb the pronoun «cela»; "where" and "how" head a question,
+// "Well," heads a sentence as «eh bien», and "time" after a number is «fois».
 TEST_F(BuiltData, ThatWhereHowAndTimesTakeTheirFrench) {
     Start();
     struct Case {
@@ -324,6 +324,8 @@ TEST_F(BuiltData, ThatWhereHowAndTimesTakeTheirFrench) {
         {"That is good.", "C'est bon."},
         {"Where is the station?", "O\x97 est la gare ?"},
         {"I know how he sleeps.", "Je sais comment il dort."},
+        {"Well, he sleeps.", "Eh bien, il dort."},
+        {"He sleeps well.", "Il dort bien."},
         {"He came three times.", "Il est venu trois fois."},
     };
     for (const Case &c : cases) {
