@@ -138,6 +138,49 @@ TEST_F(ClassJTest, AWordOpensASubClauseUnlessItHeadsTheClause) {
     }
 }
 
+// A wh-word of sub-class 'h' ("how", "what") keeps its literal or its adjective rendering by
+// what follows it: «comment» before "be" and a noun group or before a pronoun, «quel» before
+// a noun, after an article and in "what a ..."; before the particle it keeps its literal and
+// loses its sub-class.
+TEST_F(ClassJTest, SubClassHChoosesItsRendering) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        int word;
+        const char *text;
+    };
+    const BuiltItem how{"jh", "comment#quel#"};
+    const Case cases[] = {
+        {"how is the man",
+         {how, {"v1", "est#", {{5, 'e'}}}, {"t0", "le#"}, {"n0", "homme#"}},
+         1,
+         "comment#"},
+        {"how are you", {how, {"v1", "sont#"}, {"m0", "vous#"}}, 1, "comment#"},
+        {"how he sleeps", {how, {"m0", "il#"}, {"v0", "dort#"}}, 1, "comment#"},
+        {"what man", {how, {"n0", "homme#"}, {"v0", "dort#"}}, 1, "quel#"},
+        {"the what", {{"t0", "le#"}, how, {"v0", "dort#"}}, 2, "quel#"},
+        {"how to", {how, {"=0", "@#"}, {"v0", "dormir#"}}, 1, "comment#"},
+    };
+    for (const Case &c : cases) {
+        Put(c.items);
+        At(c.word).paradigms[0] = 32000;
+        At(c.word).paradigms[1] = 97;
+        Handle(c.word);
+        EXPECT_STREQ(At(c.word).text, c.text) << c.name;
+        ASSERT_GE(context.clause.sequenceLength, 1) << c.name;
+        EXPECT_EQ(Entry(context.clause.sequenceLength), std::make_pair(c.word, c.word)) << c.name;
+    }
+    EXPECT_EQ(At(1).code[1], '0') << "before the particle";
+    // "what a man": the word is a determiner and the article an adjective.
+    Put({how, {"t0", "un#", {{3, 'e'}}}, {"n0", "homme#"}});
+    At(1).paradigms[0] = 32000;
+    At(1).paradigms[1] = 97;
+    Handle(1);
+    EXPECT_STREQ(At(1).text, "quel#");
+    EXPECT_EQ(std::string(At(1).code, 9), "s00000000");
+    EXPECT_EQ(std::string(At(2).code, 9), "a00000000");
+}
+
 // "whether ... or": the word two places before the second conjunction becomes «ou».
 TEST_F(ClassJTest, WhetherBeforeOrBecomesOu) {
     Put({{"j0", "si#", {{4, 'w'}}}, {"m0", "il#"}, {"c0", "ou#", {{4, 'e'}}}, {".0", ".#"}});
