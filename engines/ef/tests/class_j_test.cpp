@@ -289,6 +289,13 @@ TEST_F(ClassJTest, AnItemOutsideTheChunkIsLeftAlone) {
     EXPECT_EQ(context.clause.sequenceLength, 0);
     SetWhQuestionTexts(context, 0);
     EXPECT_EQ(MarkSubjectPronoun(context, 0, 0), 0);
+    // An infinitive marker that ends the chunk has no verb to take: it is committed itself.
+    Put({{"j0", "comment#", {{5, 't'}}}});
+    EXPECT_EQ(Handle(1), 1);
+    EXPECT_EQ(clauseVerb, 0);
+    ASSERT_EQ(context.clause.sequenceLength, 1);
+    EXPECT_EQ(Entry(1), std::make_pair(1, 1));
+    EXPECT_EQ(At(1).code[0], 'j');
 }
 
 } // namespace class_j_test
