@@ -181,6 +181,24 @@ TEST_F(ClassJTest, SubClassHChoosesItsRendering) {
     EXPECT_EQ(std::string(At(2).code, 9), "a00000000");
 }
 
+// A relative word of sub-class 0xA1: «qui» before a verb outside a question, and before an
+// 'x' word marked '5' (which takes its verb reading); after a preposition only its groups
+// marked for a question stay.
+TEST_F(ClassJTest, SubClassA1ChoosesItsRendering) {
+    Put({{"n0", "homme#"}, {"j\xA1", "dont#"}, {"v0", "dort#"}, {".0", ".#"}});
+    Handle(2);
+    EXPECT_STREQ(At(2).text, "qui#");
+    Put({{"n0", "homme#"}, {"j\xA1", "dont#"}, {"x6", "travaill#", {{6, '5'}}}, {".0", ".#"}});
+    Handle(2);
+    EXPECT_STREQ(At(2).text, "qui#");
+    EXPECT_EQ(At(2).code[1], '0');
+    EXPECT_EQ(At(3).code[0], 'v');
+    Put({{"p0", "avec#"}, {"j\xA1", "}lequel#dont#", {{27, ' '}}}, {"v0", "dort#"}, {".0", ".#"}});
+    Handle(2);
+    EXPECT_EQ(std::string(At(2).text).find("dont"), std::string::npos) << At(2).text;
+    EXPECT_NE(std::string(At(2).text).find("lequel"), std::string::npos) << At(2).text;
+}
+
 // "whether ... or": the word two places before the second conjunction becomes «ou».
 TEST_F(ClassJTest, WhetherBeforeOrBecomesOu) {
     Put({{"j0", "si#", {{4, 'w'}}}, {"m0", "il#"}, {"c0", "ou#", {{4, 'e'}}}, {".0", ".#"}});
