@@ -12,10 +12,10 @@
 #include "wordclass/comparison_words.h"
 #include "wordclass/function_word_families.h"
 #include "wordclass/quantity_words.h"
+#include "wordclass/noun_items.h"
 #include "wordclass/rule_helpers.h"
 #include "wordclass/sentence_walk.h"
 #include "wordclass/verb_group_items.h"
-#include "wordclass/wordclass_standins.h"
 
 #include <algorithm>
 #include <cstring>
