@@ -628,7 +628,8 @@ bool IsClauseEndTimeWord(const WordNode &node) {
                                                   "all year",
                                                   "all summer",
                                                   "all winter",
-                                                  "all the time"};
+                                                  "all the time",
+                                                  "again"};
     const char c = WordClassOf(node);
     const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
     if ((c != 'j' && c != 'd') || node.GetCount() != 1 || first == nullptr ||

@@ -680,6 +680,10 @@ TEST_F(VerbTransfer, TimeWordAfterTheSubjectGoesToTheSentenceEnd) {
         {"all day",
          {{'m', "he"}, {'j', "all day"}, {'v', "worked"}, {'.', "."}},
          "he worked all day ."},
+        // «Поезд опять опоздал.»: "again" (an adverb) goes behind the verb and its predicate.
+        {"again",
+         {{'n', "train"}, {'d', "again"}, {'v', "was"}, {'d', "late"}, {'.', "."}},
+         "train was late again ."},
         {"nothing after it", {{'m', "I"}, {'j', "today"}, {'.', "."}}, "I today ."},
         {"no sentence end", {{'m', "I"}, {'j', "today"}, {'v', "read"}}, "I today read"},
     };
