@@ -1408,10 +1408,19 @@ void DativePronounBeforeObject(TranslationContext &context) {
             ++k;
         if (k > count || WordClassOf(*context.words->Node(k)) != 'n')
             continue;
-        const char object = context.words->Node(k)->codeString[rupair::ru::kCase];
-        if (object != '4' && object != 'v' && object != '0')
+        // 'v' reads as nominative or accusative, 'ф' (a neuter noun: «платье») as nominative,
+        // accusative or prepositional.
+        static constexpr char kNeuterNominative = static_cast<char>(platform::oem866("ф")[0]);
+        char &object = context.words->Node(k)->codeString[rupair::ru::kCase];
+        if (object != '4' && object != 'v' && object != '0' && object != kNeuterNominative)
             continue;
         pronoun.codeString[rupair::ru::kCase] = 'g';
+        // Such a form is the object of a verb that governs the accusative; as a nominative the
+        // clause rules would not take it for the direct object, and the pronoun would keep its
+        // "to" ("She bought me a dress.").
+        if ((object == 'v' || object == kNeuterNominative) &&
+            context.words->Node(w - 1)->codeString[rupair::ru::kGovernment] == '4')
+            object = '4';
     }
 }
 

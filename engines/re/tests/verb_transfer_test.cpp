@@ -791,33 +791,47 @@ TEST_F(VerbTransfer, PlaceOrDirectionByTheVerbOfItsClause) {
 // attributes, or a noun of one form for every case) takes the object pronoun's case letter; a
 // dative without a verb before it, before a genitive or before no noun keeps its letter.
 TEST_F(VerbTransfer, DativePronounBeforeTheObjectIsTheIndirectObject) {
+    // «Мама купила мне платье.»: a noun of the nominative-or-accusative letter 'v' is the
+    // accusative object of a verb that governs the accusative (code position 6 '4'), and keeps
+    // its letter after any other verb.
     struct Case {
         const char *name;
-        bool verb;
+        const char *verbCode; // empty: no verb before the pronoun
         std::vector<std::string> after; // codes of the words behind the pronoun, class first
         char want;
+        char wantObject; // the case letter of the last word behind the pronoun
     };
     const Case cases[] = {
-        {"before an accusative", true, {"n40f"}, 'g'},
-        {"before an attribute and its noun", true, {"a40f", "n40f"}, 'g'},
-        {"before a noun of one form", true, {"n0"}, 'g'},
-        {"before a genitive", true, {"n20f"}, '3'},
-        {"before an adverb", true, {"d000"}, '3'},
-        {"without a verb before it", false, {"n40f"}, '3'},
+        {"before an accusative", "v3pm", {"n40f"}, 'g', '4'},
+        {"before an attribute and its noun", "v3pm", {"a40f", "n40f"}, 'g', '4'},
+        {"before a noun of one form", "v3pm", {"n0"}, 'g', '0'},
+        {"before a genitive", "v3pm", {"n20f"}, '3', '2'},
+        {"before an adverb", "v3pm", {"d000"}, '3', '0'},
+        {"without a verb before it", "", {"n40f"}, '3', '4'},
+        {"before a nominative or accusative of an accusative verb", "v3pm004", {"nv0n"}, 'g', '4'},
+        {"before a nominative or accusative of another verb", "v3pm", {"nv0n"}, 'g', 'v'},
+        {"before a neuter nominative or accusative of an accusative verb",
+         "v3pm004",
+         {std::string("a") + platform::oem866("ф").data() + "0n",
+          std::string("n") + platform::oem866("ф").data() + "0n"},
+         'g',
+         '4'},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
         AddFixed('m', "he", "m13m");
-        if (c.verb)
-            Add("v3pm", 'v', {{{kVerbParadigm, "gave", 3}}});
+        if (*c.verbCode != 0)
+            Add(c.verbCode, 'v', {{{kVerbParadigm, "gave", 3}}});
         const int pronoun = Count() + 1;
         Add("m31e", 'm', {{{604, "", 2}}});
         for (const std::string &code : c.after)
             AddFixed(code[0], "x", code);
+        const int object = Count();
         AddFixed('.', ".");
         DativePronounBeforeObject(context);
         EXPECT_EQ(Node(pronoun).codeString[1], c.want);
+        EXPECT_EQ(Node(object).codeString[1], c.wantObject);
     }
 }
 
