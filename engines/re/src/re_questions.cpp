@@ -594,6 +594,66 @@ void AddThereToBeBeforeNoun(TranslationContext &context) {
     }
 }
 
+void AddThereToBeBeforeQuantity(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr char kPlaceAdverb = static_cast<char>(platform::oem866("г")[0]);
+    const int count = context.words->GetCount();
+    const auto cls = [&](int k) { return WordClassOf(*context.words->Node(k)); };
+    for (int q = 2; q + 2 <= count; ++q) {
+        WordNode &quantity = *context.words->Node(q);
+        const ReadingVariant *word = rupair::GetReadingVariant(quantity, 0, 0);
+        if (cls(q) != 'd' || quantity.GetCount() != 1 || quantity.Reading(0)->GetCount() != 1 ||
+            word == nullptr || word->paradigm != kFixedTextParadigm)
+            continue;
+        const std::string_view text(word->text.data());
+        const bool much = text == "much";
+        if (!much && text != "little")
+            continue;
+        // Before it, from the sentence start: a place, either a preposition with its noun group
+        // («в нашем городе») or an adverb of place («здесь», «там»); or the «есть» that a
+        // possession without a verb took («У меня много книг.» "I have many books.").
+        static constexpr auto kHave = platform::oem866("есть");
+        const bool owned = cls(q - 1) == 'v' &&
+                           std::strcmp(context.words->Node(q - 1)->tokenText.data(),
+                                       kHave.data()) == 0;
+        int start = q - 1;
+        while (start > 1 && !IsSentenceEndClass(cls(start - 1)))
+            --start;
+        bool place = start == q - 1 && (cls(start) == kPlaceAdverb || cls(start) == 'd');
+        if (!place && cls(start) == 'p' && cls(q - 1) == 'n') {
+            place = true;
+            for (int k = start + 1; k < q - 1; ++k)
+                place = place && cls(k) == 'a';
+        }
+        if (!place && !owned)
+            continue;
+        // Behind it: the noun group of what there is, up to the sentence end.
+        int n = q + 1;
+        while (n < count && cls(n) == 'a')
+            ++n;
+        if (n + 1 > count || cls(n) != 'n' || (cls(n + 1) != '.' && cls(n + 1) != '!'))
+            continue;
+        WordNode &noun = *context.words->Node(n);
+        // A mass noun is counted as a singular also where Russian has only a plural («мало
+        // денег» "little money").
+        const bool plural = noun.codeString[rupair::ru::kGender] == 'p' &&
+                            noun.codeString[rupair::ru::noun::kMass] != 'q';
+        const char *there = plural ? (much ? "there are many" : "there are few")
+                                   : (much ? "there is a lot of" : "there is little");
+        if (owned)
+            there = plural ? (much ? "many" : "few") : (much ? "a lot of" : "little");
+        ReadingVariant &english = *quantity.Reading(0)->Variant(0);
+        rupair::CopyString(there, english.text.data(), rupair::kVariantTextLength);
+        // The noun group is the subject of "there are": the nominative, without "of" and
+        // without an article.
+        for (int k = q + 1; k <= n; ++k)
+            context.words->Node(k)->codeString[rupair::ru::kCase] = '1';
+        noun.codeString[rupair::ru::noun::kArticle] = 't';
+        q = n;
+    }
+}
+
 void SettleBeOfShortForm(TranslationContext &context) {
     if (!context.words)
         return;

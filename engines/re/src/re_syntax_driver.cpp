@@ -307,6 +307,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     MovePlaceBehindState(context);
     AddItToStateAfterBe(context);
     AddThereToBeBeforeNoun(context);
+    AddThereToBeBeforeQuantity(context);
     SettleBeOfShortForm(context);
     WalkVerbNetwork(context);
     MoveAnyMoreBehindClause(context);

@@ -108,6 +108,11 @@ void MovePlaceBehindState(TranslationContext &context);
 // only, before a noun group in the nominative that ends the sentence, is the existential "there
 // was", "there were" or "there will be" of that noun ("Yesterday there was a strong wind.").
 void AddThereToBeBeforeNoun(TranslationContext &context);
+// «В нашем городе много парков.», «Здесь мало места.»: «много» or «мало» after a place and
+// before a noun group that ends a sentence without a verb is the existential "there are many",
+// "there are few", "there is a lot of" or "there is little" of that group, which takes no "of"
+// ("In our city there are many parks.").
+void AddThereToBeBeforeQuantity(TranslationContext &context);
 // The "be" that a short adjective carries: after a past or future of «быть» it goes («Книга была
 // интересна.» "The book was interesting.", «… будет …» "will be interesting"), and a degree
 // word or a time adverb of the middle place («очень» "very", «уже» "already") right before the

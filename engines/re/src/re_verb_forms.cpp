@@ -1084,15 +1084,22 @@ void AddHaveToVerblessPossession(TranslationContext &context) {
             ownerNode.codeString[rupair::ru::kCase] == '1')
             continue;
         // Up to the sentence end a noun group alone: nouns, adjectives, numerals and
-        // conjunctions, no verb, adverb, preposition or comma, and at least one word.
-        int end = owner + 1;
+        // conjunctions, no verb, adverb, preposition or comma, and at least one word. «много»
+        // or «мало» may open it («У меня много книг.»).
+        static constexpr auto kMuch = platform::oem866("много");
+        static constexpr auto kLittle = platform::oem866("мало");
+        const WordNode &first = *context.words->Node(owner + 1);
+        const bool quantity = owner + 2 <= count && WordClassOf(first) == 'd' &&
+                              (TokenIs(first, kMuch.data(), kMuch.data()) ||
+                               TokenIs(first, kLittle.data(), kLittle.data()));
+        int end = quantity ? owner + 2 : owner + 1;
         for (; end <= count; ++end) {
             const char c = WordClassOf(*context.words->Node(end));
             if (c != 'n' && c != 'a' && c != 'h' && c != 'c')
                 break;
         }
         // The group starts and ends with a word of its own: «У меня и брата …» has two owners.
-        if (end == owner + 1 || end > count ||
+        if (end == owner + 1 || (quantity && end == owner + 2) || end > count ||
             WordClassOf(*context.words->Node(owner + 1)) == 'c' ||
             WordClassOf(*context.words->Node(end - 1)) == 'c')
             continue;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -1874,6 +1875,84 @@ TEST_F(VerbTransfer, BeBeforeANounGroupIsThereWas) {
                     << w;
             }
         }
+    }
+}
+
+// «В нашем городе много парков.», «У меня много книг.»: «много» or «мало» after a place (a
+// preposition with its noun group, or an adverb) or after the «есть» of a possession, before a
+// noun group that ends the sentence, is "there are many" / "there is a lot of" (or, after
+// «есть», "many" / "a lot of"), and the group goes to the nominative without an article; a
+// mass noun counts as a singular. Without a place, with a verb before it, before a word that is
+// no noun or before more words the words stay.
+TEST_F(VerbTransfer, ManyAfterAPlaceIsThereAreMany) {
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        int quantity;     // the word of «много», 0 where nothing changes
+        const char *text; // its English after the step
+    };
+    const Word in{"p0", {{kFixedText, "in", 0}}};
+    const Word city{"n60m000000", {{kNounParadigm, "city", 1}}};
+    const Word here{"d000", {{kFixedText, "here", 0}}};
+    const Word much{"d000", {{kFixedText, "much", 0}}};
+    const Word little{"d000", {{kFixedText, "little", 0}}};
+    const Word parks{"n20p000000", {{kNounParadigm, "park", 1}}};
+    const Word beautiful{"a20p000000", {{kFixedText, "beautiful", 0}}};
+    const Word work{"n20f000000", {{kNounParadigm, "work", 1}}};
+    const Word money{"n20p000q00", {{kNounParadigm, "money", 1}}};
+    const Word reads{"v3re000000", {{kNounParadigm, "read", 1}}};
+    const Word he{"m13m", {{kFixedText, "he", 0}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Word question{"?", {{kFixedText, "?", 0}}};
+    const Case cases[] = {
+        {"after a place group", {in, city, much, parks, stop}, 3, "there are many"},
+        {"an attribute before the noun", {in, city, much, beautiful, parks, stop}, 3,
+         "there are many"},
+        {"after an adverb of place", {here, much, parks, stop}, 2, "there are many"},
+        {"a singular", {in, city, much, work, stop}, 3, "there is a lot of"},
+        {"few", {in, city, little, parks, stop}, 3, "there are few"},
+        {"a mass noun of the plural", {here, little, money, stop}, 2, "there is little"},
+        {"no place before it", {much, parks, stop}, 0, ""},
+        {"a subject and a verb before it", {he, reads, much, stop}, 0, ""},
+        {"a question", {here, much, parks, question}, 0, ""},
+        {"more words behind the noun", {here, much, parks, in, city, stop}, 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        std::vector<std::string> before;
+        for (int w = 1; w <= Count(); ++w)
+            before.push_back(Shape(w) + " " + Code(w, 0, 11));
+        AddThereToBeBeforeQuantity(context);
+        for (int w = 1; w <= Count(); ++w) {
+            if (w == c.quantity) {
+                EXPECT_EQ(Shape(w), std::string(c.text) + "/32000/0");
+            } else if (c.quantity != 0 && w > c.quantity && ClassOf(w) != '.') {
+                EXPECT_EQ(Code(w, 1, 1), "1") << w;
+            } else {
+                EXPECT_EQ(Shape(w) + " " + Code(w, 0, 11), before[static_cast<std::size_t>(w - 1)])
+                    << w;
+            }
+        }
+        if (c.quantity != 0) {
+            EXPECT_EQ(Code(Count() - 1, 10, 1), "t");
+        }
+    }
+    // After the «есть» of a possession: "many", "a lot of", with no "there".
+    const std::string have = std::string(platform::oem866("есть").data());
+    for (const auto &[thing, want] : {std::pair{parks, "many"}, std::pair{work, "a lot of"}}) {
+        SCOPED_TRACE(want);
+        Restart();
+        AddWords({{"m20e", {{kFixedText, "me", 0}}},
+                  {"v3r0000", {{kFixedText, "is", 0}}},
+                  much,
+                  thing,
+                  stop});
+        std::snprintf(Node(2).tokenText.data(), Node(2).tokenText.size(), "%s", have.c_str());
+        AddThereToBeBeforeQuantity(context);
+        EXPECT_EQ(Shape(3), std::string(want) + "/32000/0");
+        EXPECT_EQ(Code(4, 1, 1), "1");
     }
 }
 
