@@ -779,15 +779,73 @@ bool IsFutureWord(const ReadingVariant &variant) {
             std::strcmp(variant.text.data(), "shall") == 0);
 }
 
-void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, FrontAuxiliary kind) {
+// The subject that opens a yes/no question and the verb behind it: a subject pronoun, or a noun
+// in the nominative alone or after a possessive or demonstrative («Брат был дома?», «Твой брат
+// работает здесь?»). The auxiliary goes in front of its first word; a noun without a word of its
+// own before it takes "the" behind the auxiliary ("Was the brother at home?"), as its article
+// would otherwise go before the auxiliary.
+struct QuestionSubject {
+    int first = 0; // the word the auxiliary goes in front of
+    int noun = 0;  // a noun subject, 0 for a pronoun
+    int verb = 0;
+    char person = 0;
+    bool single = true;
+    bool addThe = false;
+};
+
+bool FindQuestionSubject(const TranslationContext &context, int start, QuestionSubject &s) {
+    const int count = context.words->GetCount();
+    const WordNode &first = *context.words->Node(start);
+    const ReadingVariant *pronoun = rupair::GetReadingVariant(first, 0, 0);
+    if (first.codeString[0] == 'm') {
+        if (first.codeString[rupair::ru::kCase] != '1' || first.GetCount() != 1 ||
+            first.Reading(0)->GetCount() != 1 || pronoun == nullptr ||
+            pronoun->paradigm != kFixedTextParadigm)
+            return false;
+        s = {start, 0, start + 1, first.codeString[rupair::ru::noun::kPerson],
+             first.codeString[rupair::ru::kGender] != 'p', false};
+        return start + 1 <= count;
+    }
+    int k = start;
+    // «твой», «этот»: a pronoun adjective (code position 2 't') before the noun.
+    const bool determined = WordClassOf(first) == 'a' && first.codeString[2] == 't';
+    if (determined)
+        ++k;
+    if (k + 1 > count)
+        return false;
+    const WordNode &noun = *context.words->Node(k);
+    const char nominative = noun.codeString[rupair::ru::kCase];
+    if (WordClassOf(noun) != 'n' || noun.codeString[0] != 'n' || noun.GetCount() != 1 ||
+        noun.Reading(0)->GetCount() != 1 ||
+        (nominative != '1' && nominative != 'v' &&
+         nominative != static_cast<char>(platform::oem866("ф")[0])))
+        return false;
+    s = {start, k, k + 1, '3', noun.codeString[rupair::ru::kGender] != 'p',
+         !determined && noun.codeString[rupair::ru::noun::kArticle] != 't'};
+    return true;
+}
+
+// The auxiliary in front of the subject; a noun subject's article goes with it.
+void AddAuxiliaryBeforeSubject(TranslationContext &context, const QuestionSubject &s,
+                               const char *form) {
+    std::string text = form;
+    if (s.addThe)
+        text += " the";
+    if (s.noun != 0)
+        context.words->Node(s.noun)->codeString[rupair::ru::noun::kArticle] = 't';
+    rupair::AddVariantToReading(*context.words->Node(s.first), 0, kFixedTextParadigm, 0,
+                                text.c_str(), 0, Markers());
+}
+
+void PutAuxiliaryBeforeSubject(TranslationContext &context, const QuestionSubject &s,
+                               FrontAuxiliary kind) {
     const bool bare = kind == FrontAuxiliary::kPresentBe &&
-                      context.words->Node(start + 2)->codeString[kClassPos] == '?';
-    if (!bare && !PlainQuestionRest(context, start))
+                      context.words->Node(s.verb + 1)->codeString[kClassPos] == '?';
+    if (!bare && !PlainQuestionRest(context, s.verb - 1))
         return;
-    WordNode &subject = *context.words->Node(start);
-    WordReading &verb = *context.words->Node(start + 1)->Reading(0);
-    const char person = subject.codeString[rupair::ru::noun::kPerson];
-    const bool single = subject.codeString[rupair::ru::kGender] != 'p';
+    WordReading &verb = *context.words->Node(s.verb)->Reading(0);
+    const char person = s.person;
+    const bool single = s.single;
     std::string future;
     const char *form = "were";
     if (kind == FrontAuxiliary::kFuture)
@@ -798,7 +856,7 @@ void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, FrontAuxi
         form = single && person == '1' ? "am" : single && person == '3' ? "is" : "are";
     else if (single && (person == '1' || person == '3'))
         form = "was";
-    rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, form, 0, Markers());
+    AddAuxiliaryBeforeSubject(context, s, form);
     if (kind != FrontAuxiliary::kPastBe && verb.GetCount() > 1) {
         verb.DeleteAt(0);
         return;
@@ -810,9 +868,11 @@ void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, FrontAuxi
 }
 
 // The words from `from` up to the sentence end are one plain clause of a question: nouns,
-// adjectives, prepositions, pronouns, infinitives and clause-end time words, without a question
-// word, a particle or another verb, and the sentence ends in '?'.
+// adjectives, prepositions, pronouns, infinitives, words of place («здесь», «во дворе») and
+// clause-end time words, without a question word, a particle or another verb, and the sentence
+// ends in '?'.
 bool PlainClauseUpToQuestionMark(const TranslationContext &context, int from, int count) {
+    static constexpr char kPlace = static_cast<char>(platform::oem866("г")[0]);
     int end = from;
     bool plain = true;
     for (; end <= count; ++end) {
@@ -820,7 +880,7 @@ bool PlainClauseUpToQuestionMark(const TranslationContext &context, int from, in
         if (IsSentenceEndClass(c))
             break;
         plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' || c == 'i' ||
-                          IsClauseEndTimeWord(*context.words->Node(end)));
+                          c == kPlace || IsClauseEndTimeWord(*context.words->Node(end)));
     }
     return plain && end <= count && context.words->Node(end)->codeString[kClassPos] == '?';
 }
@@ -836,27 +896,24 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
     for (int start = 1; start + 2 <= count; ++start) {
         if (start > 1 && !IsSentenceEndClass(context.words->Node(start - 1)->codeString[kClassPos]))
             continue;
-        WordNode &subject = *context.words->Node(start);
-        WordNode &verb = *context.words->Node(start + 1);
-        const ReadingVariant *pronoun = rupair::GetReadingVariant(subject, 0, 0);
-        if (subject.codeString[0] != 'm' || subject.codeString[rupair::ru::kCase] != '1' ||
-            subject.GetCount() != 1 || subject.Reading(0)->GetCount() != 1 || pronoun == nullptr ||
-            pronoun->paradigm != kFixedTextParadigm || WordClassOf(verb) != 'v' ||
-            verb.GetCount() != 1 || verb.Reading(0)->GetCount() == 0)
+        QuestionSubject s;
+        if (!FindQuestionSubject(context, start, s))
+            continue;
+        WordNode &verb = *context.words->Node(s.verb);
+        if (WordClassOf(verb) != 'v' || verb.GetCount() != 1 || verb.Reading(0)->GetCount() == 0)
             continue;
         // The synthesis gives a verb of a paradigm after "he", "she" or "it" its "-s": behind
         // "do" such a verb becomes the fixed text of its base form ("Does he sleep?").
-        const bool thirdSingular = subject.codeString[rupair::ru::noun::kPerson] == '3' &&
-                                   subject.codeString[rupair::ru::kGender] != 'p';
+        const bool thirdSingular = s.person == '3' && s.single;
         ReadingVariant *lexical = verb.Reading(0)->Variant(0);
         if (lexical->paradigm == be && (lexical->form == 4 || lexical->form == 5) &&
             verb.Reading(0)->GetCount() == 1) {
-            PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kPastBe);
+            PutAuxiliaryBeforeSubject(context, s, FrontAuxiliary::kPastBe);
             continue;
         }
         // «Ты будешь дома?», «Ты придёшь завтра?»: "will" goes in front of the pronoun.
         if (IsFutureWord(*lexical) && verb.Reading(0)->GetCount() <= 2) {
-            PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kFuture);
+            PutAuxiliaryBeforeSubject(context, s, FrontAuxiliary::kFuture);
             continue;
         }
         const ReadingVariant *second =
@@ -865,17 +922,17 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
         // goes in front of its pronoun as the "be" of the progressive does ("Are you late?").
         if (second != nullptr && lexical->paradigm == be && lexical->form >= 1 &&
             lexical->form <= 3 && second->paradigm == kFixedTextParadigm) {
-            PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kPresentBe);
+            PutAuxiliaryBeforeSubject(context, s, FrontAuxiliary::kPresentBe);
             continue;
         }
         if (second != nullptr && IsEnglishVerbParadigm(second->paradigm) &&
             second->paradigm != be) {
             if (lexical->paradigm == have && std::strcmp(lexical->text.data(), kHaveStem) == 0 &&
                 second->form == 4)
-                PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kPerfect);
+                PutAuxiliaryBeforeSubject(context, s, FrontAuxiliary::kPerfect);
             else if (lexical->paradigm == be && (lexical->form == 2 || lexical->form == 3) &&
                      second->form == 5)
-                PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kProgressive);
+                PutAuxiliaryBeforeSubject(context, s, FrontAuxiliary::kProgressive);
             continue;
         }
         if (verb.Reading(0)->GetCount() != 1 || !IsEnglishVerbParadigm(lexical->paradigm) ||
@@ -884,10 +941,10 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
             continue;
         // The rest of the sentence up to its question mark: one clause without a question word
         // («что», «где» …, of class 'j', 0xE7 or 'd'), a particle or another verb.
-        if (!PlainClauseUpToQuestionMark(context, start + 2, count))
+        if (!PlainClauseUpToQuestionMark(context, s.verb + 1, count))
             continue;
         const char *doForm = lexical->form == 3 ? "did" : lexical->form == 2 ? "does" : "do";
-        rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, doForm, 0, Markers());
+        AddAuxiliaryBeforeSubject(context, s, doForm);
         if (thirdSingular) {
             char base[rupair::kVariantTextLength + 1];
             GenerateWordForm(context, lexical->text.data(), lexical->paradigm, 1, base);

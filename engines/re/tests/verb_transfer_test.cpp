@@ -1134,6 +1134,67 @@ TEST_F(VerbTransfer, PastBeQuestionKeepsTheOrderBeforeAQuestionAdverb) {
     }
 }
 
+// «Брат был дома?», «Твоя сестра работает здесь?»: a noun subject in the nominative, alone or
+// after a pronoun adjective, takes the auxiliary in front of its first word as a pronoun does;
+// a noun that would take an article takes "the" behind the auxiliary and no article of its own
+// (position 10 't'), one after «твой» or of no article keeps to the auxiliary alone; a plural
+// takes "were", "do"; a verb behind "does" goes to its base form; a word of place («здесь»)
+// may stand in the rest; a noun in another case, a statement and an adjective before the noun
+// keep the words.
+TEST_F(VerbTransfer, YesNoQuestionOfANounSubject) {
+    struct Case {
+        const char *name;
+        std::vector<Word> subject; // the words before the verb
+        Reading verb;
+        const char *verbMarks;
+        char close;
+        const char *first; // the first word's reading after the step
+        const char *verbShape;
+        char article; // position 10 of the noun after the step
+    };
+    const Word brother{"n10m000000", {{kNounParadigm, "brother", 1}}};
+    const Word children{"n10p000000", {{kNounParadigm, "child", 2}}};
+    const Word mom{"n10f000000t", {{kNounParadigm, "mom", 1}}};
+    const Word brotherGenitive{"n20m000000", {{kNounParadigm, "brother", 1}}};
+    const Word your{"avtft00000", {{kFixedText, "your", 0}}};
+    const Word old{"a10m000000", {{kFixedText, "old", 0}}};
+    const Reading was = {{kBe, "", 4}};
+    const Reading were = {{kBe, "", 5}};
+    const Reading works = {{kVerbParadigm, "work", 2}};
+    const Reading work = {{kVerbParadigm, "work", 1}};
+    const Case cases[] = {
+        {"past be", {brother}, was, "3pe", '?', "was the/32000/0+brother/750/1", "/32000/0",
+         't'},
+        {"a plural", {children}, were, "3pp", '?', "were the/32000/0+child/750/2", "/32000/0",
+         't'},
+        {"do after a singular", {brother}, works, "3re", '?', "does the/32000/0+brother/750/1",
+         "work/32000/0", 't'},
+        {"do after a plural", {children}, work, "3rp", '?', "do the/32000/0+child/750/2",
+         "work/950/1", 't'},
+        {"a noun of no article", {mom}, works, "3re", '?', "does/32000/0+mom/750/1",
+         "work/32000/0", 't'},
+        {"after a pronoun adjective", {your, brother}, was, "3pe", '?',
+         "was/32000/0+your/32000/0", "/32000/0", 't'},
+        {"a statement", {brother}, was, "3pe", '.', "brother/750/1", "/970/4", ' '},
+        {"a genitive", {brotherGenitive}, was, "3pe", '?', "brother/750/1", "/970/4", ' '},
+        {"an adjective before the noun", {old, brother}, was, "3pe", '?', "old/32000/0",
+         "/970/4", ' '},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.subject);
+        const int noun = Count();
+        Verb({c.verb}, c.verbMarks);
+        AddFixed(static_cast<char>(platform::oem866("г")[0]), "here");
+        AddFixed(c.close, "?");
+        AddDoToYesNoQuestion(context);
+        EXPECT_EQ(Shape(1), c.first);
+        EXPECT_EQ(Shape(noun + 1), c.verbShape);
+        EXPECT_EQ(Code(noun, 10, 1), std::string(1, c.article));
+    }
+}
+
 // «Ты опаздываешь?»: a present "be" with the fixed text of its predicate goes in front of the
 // subject pronoun, with or without words behind it ("Are you late?", "Is he late for work?");
 // a statement keeps its order.
