@@ -614,9 +614,9 @@ void AddThereToBeBeforeQuantity(TranslationContext &context) {
         // («в нашем городе») or an adverb of place («здесь», «там»); or the «есть» that a
         // possession without a verb took («У меня много книг.» "I have many books.").
         static constexpr auto kHave = platform::oem866("есть");
-        const bool owned = cls(q - 1) == 'v' &&
-                           std::strcmp(context.words->Node(q - 1)->tokenText.data(),
-                                       kHave.data()) == 0;
+        const bool owned =
+            cls(q - 1) == 'v' &&
+            std::strcmp(context.words->Node(q - 1)->tokenText.data(), kHave.data()) == 0;
         int start = q - 1;
         while (start > 1 && !IsSentenceEndClass(cls(start - 1)))
             --start;

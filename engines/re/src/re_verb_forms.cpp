@@ -802,8 +802,11 @@ bool FindQuestionSubject(const TranslationContext &context, int start, QuestionS
             first.Reading(0)->GetCount() != 1 || pronoun == nullptr ||
             pronoun->paradigm != kFixedTextParadigm)
             return false;
-        s = {start, 0, start + 1, first.codeString[rupair::ru::noun::kPerson],
-             first.codeString[rupair::ru::kGender] != 'p', false};
+        s = QuestionSubject{};
+        s.first = start;
+        s.verb = start + 1;
+        s.person = first.codeString[rupair::ru::noun::kPerson];
+        s.single = first.codeString[rupair::ru::kGender] != 'p';
         return start + 1 <= count;
     }
     int k = start;
@@ -820,8 +823,13 @@ bool FindQuestionSubject(const TranslationContext &context, int start, QuestionS
         (nominative != '1' && nominative != 'v' &&
          nominative != static_cast<char>(platform::oem866("ф")[0])))
         return false;
-    s = {start, k, k + 1, '3', noun.codeString[rupair::ru::kGender] != 'p',
-         !determined && noun.codeString[rupair::ru::noun::kArticle] != 't'};
+    s = QuestionSubject{};
+    s.first = start;
+    s.noun = k;
+    s.verb = k + 1;
+    s.person = '3';
+    s.single = noun.codeString[rupair::ru::kGender] != 'p';
+    s.addThe = !determined && noun.codeString[rupair::ru::noun::kArticle] != 't';
     return true;
 }
 
@@ -879,8 +887,8 @@ bool PlainClauseUpToQuestionMark(const TranslationContext &context, int from, in
         const char c = WordClassOf(*context.words->Node(end));
         if (IsSentenceEndClass(c))
             break;
-        plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' || c == 'i' ||
-                          c == kPlace || IsClauseEndTimeWord(*context.words->Node(end)));
+        plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' || c == 'i' || c == kPlace ||
+                          IsClauseEndTimeWord(*context.words->Node(end)));
     }
     return plain && end <= count && context.words->Node(end)->codeString[kClassPos] == '?';
 }

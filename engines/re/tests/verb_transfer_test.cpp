@@ -797,7 +797,7 @@ TEST_F(VerbTransfer, DativePronounBeforeTheObjectIsTheIndirectObject) {
     // its letter after any other verb.
     struct Case {
         const char *name;
-        const char *verbCode; // empty: no verb before the pronoun
+        const char *verbCode;           // empty: no verb before the pronoun
         std::vector<std::string> after; // codes of the words behind the pronoun, class first
         char want;
         char wantObject; // the case letter of the last word behind the pronoun
@@ -1163,22 +1163,50 @@ TEST_F(VerbTransfer, YesNoQuestionOfANounSubject) {
     const Reading works = {{kVerbParadigm, "work", 2}};
     const Reading work = {{kVerbParadigm, "work", 1}};
     const Case cases[] = {
-        {"past be", {brother}, was, "3pe", '?', "was the/32000/0+brother/750/1", "/32000/0",
+        {"past be", {brother}, was, "3pe", '?', "was the/32000/0+brother/750/1", "/32000/0", 't'},
+        {"a plural", {children}, were, "3pp", '?', "were the/32000/0+child/750/2", "/32000/0", 't'},
+        {"do after a singular",
+         {brother},
+         works,
+         "3re",
+         '?',
+         "does the/32000/0+brother/750/1",
+         "work/32000/0",
          't'},
-        {"a plural", {children}, were, "3pp", '?', "were the/32000/0+child/750/2", "/32000/0",
+        {"do after a plural",
+         {children},
+         work,
+         "3rp",
+         '?',
+         "do the/32000/0+child/750/2",
+         "work/950/1",
          't'},
-        {"do after a singular", {brother}, works, "3re", '?', "does the/32000/0+brother/750/1",
-         "work/32000/0", 't'},
-        {"do after a plural", {children}, work, "3rp", '?', "do the/32000/0+child/750/2",
-         "work/950/1", 't'},
-        {"a noun of no article", {mom}, works, "3re", '?', "does/32000/0+mom/750/1",
-         "work/32000/0", 't'},
-        {"after a pronoun adjective", {your, brother}, was, "3pe", '?',
-         "was/32000/0+your/32000/0", "/32000/0", 't'},
+        {"a noun of no article",
+         {mom},
+         works,
+         "3re",
+         '?',
+         "does/32000/0+mom/750/1",
+         "work/32000/0",
+         't'},
+        {"after a pronoun adjective",
+         {your, brother},
+         was,
+         "3pe",
+         '?',
+         "was/32000/0+your/32000/0",
+         "/32000/0",
+         't'},
         {"a statement", {brother}, was, "3pe", '.', "brother/750/1", "/970/4", ' '},
         {"a genitive", {brotherGenitive}, was, "3pe", '?', "brother/750/1", "/970/4", ' '},
-        {"an adjective before the noun", {old, brother}, was, "3pe", '?', "old/32000/0",
-         "/970/4", ' '},
+        {"an adjective before the noun",
+         {old, brother},
+         was,
+         "3pe",
+         '?',
+         "old/32000/0",
+         "/970/4",
+         ' '},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1967,7 +1995,9 @@ TEST_F(VerbTransfer, ManyAfterAPlaceIsThereAreMany) {
     const Word question{"?", {{kFixedText, "?", 0}}};
     const Case cases[] = {
         {"after a place group", {in, city, much, parks, stop}, 3, "there are many"},
-        {"an attribute before the noun", {in, city, much, beautiful, parks, stop}, 3,
+        {"an attribute before the noun",
+         {in, city, much, beautiful, parks, stop},
+         3,
          "there are many"},
         {"after an adverb of place", {here, much, parks, stop}, 2, "there are many"},
         {"a singular", {in, city, much, work, stop}, 3, "there is a lot of"},
