@@ -810,8 +810,14 @@ bool FindQuestionSubject(const TranslationContext &context, int start, QuestionS
         return start + 1 <= count;
     }
     int k = start;
-    // «твой», «этот»: a pronoun adjective (code position 2 't') before the noun.
-    const bool determined = WordClassOf(first) == 'a' && first.codeString[2] == 't';
+    // «твой», «этот»: a possessive or demonstrative before the noun, which takes no article.
+    static constexpr std::string_view kDeterminers[] = {
+        "my", "your", "his", "her", "its", "our", "their", "this", "that", "these", "those"};
+    const std::string_view firstText =
+        pronoun != nullptr && pronoun->paradigm == kFixedTextParadigm ? pronoun->text.data() : "";
+    const bool determined = WordClassOf(first) == 'a' && first.GetCount() == 1 &&
+                            std::find(std::begin(kDeterminers), std::end(kDeterminers),
+                                      firstText) != std::end(kDeterminers);
     if (determined)
         ++k;
     if (k + 1 > count)

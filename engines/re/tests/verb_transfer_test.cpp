@@ -1158,6 +1158,7 @@ TEST_F(VerbTransfer, YesNoQuestionOfANounSubject) {
     const Word brotherGenitive{"n20m000000", {{kNounParadigm, "brother", 1}}};
     const Word your{"avtft00000", {{kFixedText, "your", 0}}};
     const Word old{"a10m000000", {{kFixedText, "old", 0}}};
+    const Word oldOfT{"a1tm000000", {{kFixedText, "old", 0}}};
     const Reading was = {{kBe, "", 4}};
     const Reading were = {{kBe, "", 5}};
     const Reading works = {{kVerbParadigm, "work", 2}};
@@ -1201,6 +1202,14 @@ TEST_F(VerbTransfer, YesNoQuestionOfANounSubject) {
         {"a genitive", {brotherGenitive}, was, "3pe", '?', "brother/750/1", "/970/4", ' '},
         {"an adjective before the noun",
          {old, brother},
+         was,
+         "3pe",
+         '?',
+         "old/32000/0",
+         "/970/4",
+         ' '},
+        {"an adjective with the letter of a pronoun adjective",
+         {oldOfT, brother},
          was,
          "3pe",
          '?',
