@@ -287,9 +287,14 @@ void AddBeToPredicativeAdjective(TranslationContext &context) {
     if (!context.words)
         return;
     const int count = context.words->GetCount();
-    for (int start = 1; start + 2 <= count; ++start) {
-        if (start > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(start - 1))))
+    for (int opening = 1; opening + 2 <= count; ++opening) {
+        if (opening > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(opening - 1))))
             continue;
+        // Time words may open the sentence («Сегодня погода хорошая.» "Today the weather is
+        // good.").
+        int start = opening;
+        while (start + 2 <= count && IsClauseEndTimeWord(*context.words->Node(start)))
+            ++start;
         // The subject: a pronoun in the nominative, or a nominative noun group with a genitive
         // group after it («Машина моего отца …»).
         WordNode &head = *context.words->Node(start);
@@ -327,7 +332,12 @@ void AddBeToPredicativeAdjective(TranslationContext &context) {
         if (a + 1 > count)
             continue;
         const WordNode &adjective = *context.words->Node(a);
-        const char end = WordClassOf(*context.words->Node(a + 1));
+        // Time words the clause end took may follow it («Погода сегодня хорошая.» "The weather
+        // is good today.").
+        int after = a + 1;
+        while (after < count && IsClauseEndTimeWord(*context.words->Node(after)))
+            ++after;
+        const char end = WordClassOf(*context.words->Node(after));
         if (WordClassOf(adjective) != 'a' || (end != '.' && end != '!') ||
             adjective.codeString[rupair::ru::adjective::kKind] != '0' ||
             adjective.codeString[4] == 't')

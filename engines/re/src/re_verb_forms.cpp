@@ -596,8 +596,6 @@ bool IsSentenceEndClass(char c) {
     return c == '.' || c == '?' || c == '!';
 }
 
-namespace {
-
 // A time word whose English stands at the clause end after a subject ("The brother was at
 // home yesterday."): the fixed English of «вчера», «сегодня», «завтра», «утром», «сейчас» ….
 bool IsClauseEndTimeWord(const WordNode &node) {
@@ -638,8 +636,6 @@ bool IsClauseEndTimeWord(const WordNode &node) {
     const std::string_view text(first->text.data());
     return std::find(std::begin(kTimes), std::end(kTimes), text) != std::end(kTimes);
 }
-
-} // namespace
 
 // An adverb of manner that English puts behind the verb and its object, never between the
 // subject and the verb ("He speaks English well.").

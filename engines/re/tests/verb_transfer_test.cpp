@@ -1809,6 +1809,39 @@ TEST_F(VerbTransfer, PredicativeAdjectiveTakesBe) {
 namespace rexlat::testing {
 namespace {
 
+// «Сегодня погода хорошая.», «Погода сегодня хорошая.» (whose "today" the clause end took):
+// time words before the subject or after the adjective leave the predicate its "be"; another
+// word after the adjective does not.
+TEST_F(VerbTransfer, PredicativeAdjectiveTakesBeBesideTimeWords) {
+    const std::string adjective = std::string("a1tf000") + platform::oem866("б").data();
+    const Word today{"j0", {{kFixedText, "today", 0}}};
+    const Word weather{"n10f", {{kNounParadigm, "weather", 1}}};
+    const Word good{adjective, {{kAdjectiveParadigm, "good", 1}}};
+    const Word slept{"v3pe", {{kVerbParadigm, "slep", 4}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        int beAfter; // the word whose reading takes "be", 0 none
+    };
+    const Case cases[] = {
+        {"a time word first", {today, weather, good, stop}, 2},
+        {"a time word behind the adjective", {weather, good, today, stop}, 1},
+        {"a verb behind the adjective", {weather, good, slept, stop}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        AddBeToPredicativeAdjective(context);
+        for (int w = 1; w <= Count(); ++w)
+            EXPECT_EQ(Node(w).Reading(0)->GetCount(), w == c.beAfter ? 2 : 1) << w;
+        if (c.beAfter != 0) {
+            EXPECT_STREQ(Node(c.beAfter).Reading(0)->Variant(1)->text.data(), "is");
+        }
+    }
+}
+
 // «Вчера было холодно.», «Завтра будет тепло.»: «было» or «будет» before a predicative of state
 // in a sentence of time words and adverbs is "it was" or "it will be", an adverb of its own, and
 // the state a plain adverb behind it. A subject, a dative, a predicative of place, a question,
