@@ -727,7 +727,8 @@ TEST_F(RuEnTranslation, IsInDictKnowsLetAndTheFormsOfLetet) {
 // Questions, quantities and objects through the loaded engine: a yes/no question of a noun
 // subject takes its auxiliary first; «много» after a place is "there are many", after the «есть»
 // of a possession "many"; «есть» of possession takes a plural thing; a dative pronoun before a
-// neuter object is the indirect object; "again" goes to the clause end.
+// neuter object is the indirect object; "again" goes to the clause end; a predicative adjective
+// takes its "be" beside time words.
 TEST_F(RuEnTranslation, QuestionsQuantitiesAndObjectsOfEverydaySentences) {
     struct Case {
         std::string text;
@@ -748,6 +749,9 @@ TEST_F(RuEnTranslation, QuestionsQuantitiesAndObjectsOfEverydaySentences) {
         {"У меня есть книга.", "I have a book."},
         {"Мама купила мне платье.", "Mom has bought me a dress."},
         {"Поезд опять опоздал.", "The train was late again."},
+        {"Погода сегодня хорошая.", "The weather is good today."},
+        {"Сегодня погода хорошая.", "Today the weather is good."},
+        {"Мой сын болен.", "My son is ill."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
