@@ -1033,7 +1033,8 @@ void AddBeToWhereQuestion(TranslationContext &context) {
                 located = &next;
         }
         // The words up to the question mark: a noun group or a pronoun, nothing else but a
-        // phrase of "for" behind the noun («билет на поезд» "the ticket for the train").
+        // phrase of "for" or "to" behind the noun («билет на поезд» "the ticket for the train",
+        // «билет до Москвы» "the ticket to Moscow").
         WordNode *subject = nullptr;
         bool fixedAttribute = false;
         int end = located != nullptr ? start + 2 : start + 1;
@@ -1043,7 +1044,8 @@ void AddBeToWhereQuestion(TranslationContext &context) {
                 rupair::GetReadingVariant(*context.words->Node(end), 0, 0);
             if (c == 'd' && subject != nullptr && phrase != nullptr &&
                 phrase->paradigm == kFixedTextParadigm &&
-                std::strncmp(phrase->text.data(), "for ", 4) == 0)
+                (std::strncmp(phrase->text.data(), "for ", 4) == 0 ||
+                 std::strncmp(phrase->text.data(), "to ", 3) == 0))
                 continue;
             if (c != 'n' && c != 'm' && c != 'a')
                 break;

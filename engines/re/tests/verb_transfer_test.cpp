@@ -530,13 +530,16 @@ TEST_F(VerbTransfer, WhereBeforeAVerblessSubjectTakesBe) {
          "where/32000/0"},
         // «Где был брат?»: a past "be" is the clause's verb, not «находится».
         {"a past be between", {{"v3pm", {{kBe, "", 4}}}, {"n10m000000", noun}}, "where/32000/0"},
-        // «Где мой билет на поезд?»: a phrase of "for" behind the noun is part of its group;
-        // another adverb there, or such a phrase alone, is not.
+        // «Где мой билет на поезд?», «Где билет до Москвы?»: a phrase of "for" or "to" behind
+        // the noun is part of its group; another adverb there, or such a phrase alone, is not.
         {"a phrase of for behind",
          {{"n10m000000", noun}, {"d000", {{kFixedText, "for the train", 0}}}},
          "where/32000/0+is/32000/0+the/32000/0"},
+        {"a phrase of to behind",
+         {{"n10m000000", noun}, {"d000", {{kFixedText, "to Moscow", 0}}}},
+         "where/32000/0+is/32000/0+the/32000/0"},
         {"another adverb behind",
-         {{"n10m000000", noun}, {"d000", {{kFixedText, "to the train", 0}}}},
+         {{"n10m000000", noun}, {"d000", {{kFixedText, "near the train", 0}}}},
          "where/32000/0"},
         {"a phrase of for alone", {{"d000", {{kFixedText, "for the train", 0}}}}, "where/32000/0"},
     };
