@@ -728,7 +728,7 @@ TEST_F(RuEnTranslation, IsInDictKnowsLetAndTheFormsOfLetet) {
 // subject takes its auxiliary first; «много» after a place is "there are many", after the «есть»
 // of a possession "many"; «есть» of possession takes a plural thing; a dative pronoun before a
 // neuter object is the indirect object; "again" goes to the clause end; a predicative adjective
-// takes its "be" beside time words.
+// takes its "be" beside time words; the dative of a felt state is the subject.
 TEST_F(RuEnTranslation, QuestionsQuantitiesAndObjectsOfEverydaySentences) {
     struct Case {
         std::string text;
@@ -752,6 +752,9 @@ TEST_F(RuEnTranslation, QuestionsQuantitiesAndObjectsOfEverydaySentences) {
         {"Погода сегодня хорошая.", "The weather is good today."},
         {"Сегодня погода хорошая.", "Today the weather is good."},
         {"Мой сын болен.", "My son is ill."},
+        {"Мне холодно.", "I am cold."},
+        {"Им было скучно.", "They were bored."},
+        {"Сегодня холодно.", "Today it is cold."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -551,6 +551,86 @@ void AddItToStateAfterBe(TranslationContext &context) {
     }
 }
 
+void MakeDativeOfStateTheSubject(TranslationContext &context) {
+    if (!context.words)
+        return;
+    // The states a person feels, and their English for the person.
+    struct Felt {
+        std::string_view state, person;
+    };
+    static constexpr Felt kFelt[] = {
+        {"cold", "cold"}, {"hot", "hot"}, {"warm", "warm"}, {"cool", "cool"}, {"boring", "bored"}};
+    const int count = context.words->GetCount();
+    for (int w = 1; w + 2 <= count; ++w) {
+        WordNode &dative = *context.words->Node(w);
+        const ReadingVariant *pronoun = rupair::GetReadingVariant(dative, 0, 0);
+        if (dative.codeString[0] != 'm' || dative.codeString[rupair::ru::kCase] != '3' ||
+            dative.GetCount() != 1 || dative.Reading(0)->GetCount() != 1 || pronoun == nullptr ||
+            !OnlyTimeWordsBefore(context, w))
+            continue;
+        // «было» or «будет» at most, a degree adverb at most, the state and the sentence end.
+        int k = w + 1;
+        WordNode *be = nullptr;
+        const char *tense = ImpersonalBeFor(*context.words->Node(k));
+        if (tense != nullptr)
+            be = context.words->Node(k++);
+        if (k < count && IsPlainAdverb(*context.words->Node(k)))
+            ++k;
+        if (k + 1 > count)
+            continue;
+        WordNode &state = *context.words->Node(k);
+        const ReadingVariant *english = rupair::GetReadingVariant(state, 0, 0);
+        const char end = WordClassOf(*context.words->Node(k + 1));
+        if (WordClassOf(state) != 'd' || state.codeString[3] != 'p' || english == nullptr ||
+            english->paradigm != kFixedTextParadigm || (end != '.' && end != '!'))
+            continue;
+        const Felt *felt = nullptr;
+        for (const Felt &row : kFelt)
+            if (row.state == english->text.data())
+                felt = &row;
+        if (felt == nullptr)
+            continue;
+        // The person of the dative is the subject: «мне» "I", «ему» "he", «им» "they".
+        const char person = dative.codeString[rupair::ru::noun::kPerson];
+        const char number = dative.codeString[rupair::ru::kGender];
+        const bool plural = number == 'p';
+        const char *subject = person == '1'   ? (plural ? "we" : "I")
+                              : person == '2' ? "you"
+                              : plural        ? "they"
+                              : number == 'f' ? "she"
+                                              : "he";
+        const bool single = !plural && person != '2';
+        std::string text = subject;
+        if (tense == nullptr)
+            text += person == '1' && !plural ? " am" : single ? " is" : " are";
+        else if (std::strcmp(tense, "it was") == 0)
+            text += single ? " was" : " were";
+        else
+            text += " will be";
+        ReadingVariant &word = *dative.Reading(0)->Variant(0);
+        word.paradigm = kFixedTextParadigm;
+        word.form = 0;
+        rupair::CopyString(text.c_str(), word.text.data(), rupair::kVariantTextLength);
+        dative.codeString.fill('0');
+        dative.codeString[0] = 'd';
+        dative.codeString[kClassPos] = 'd';
+        if (be != nullptr) {
+            ReadingVariant &empty = *be->Reading(0)->Variant(0);
+            empty.paradigm = kFixedTextParadigm;
+            empty.form = 0;
+            empty.text[0] = 0;
+            be->codeString.fill('0');
+            be->codeString[0] = 'd';
+            be->codeString[kClassPos] = 'd';
+        }
+        ReadingVariant &feeling = *state.Reading(0)->Variant(0);
+        rupair::CopyString(std::string(felt->person).c_str(), feeling.text.data(),
+                           rupair::kVariantTextLength);
+        state.codeString[3] = '0';
+        w = k;
+    }
+}
+
 void AddThereToBeBeforeNoun(TranslationContext &context) {
     if (!context.words)
         return;

@@ -305,6 +305,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     InvertQuestionAfterQuestionWord(context);
     AddBeToPredicativeAdjective(context);
     MovePlaceBehindState(context);
+    MakeDativeOfStateTheSubject(context);
     AddItToStateAfterBe(context);
     AddThereToBeBeforeNoun(context);
     AddThereToBeBeforeQuantity(context);

@@ -99,6 +99,11 @@ void AddBeToPredicativeAdjective(TranslationContext &context);
 // state («холодно», «тепло»), with nothing but time words and adverbs before it in its
 // sentence, is the "it was" or "it will be" of a clause without a subject ("Yesterday it was
 // cold.", "Tomorrow it will be warm."); the state becomes a plain word behind it.
+// «Мне холодно.», «Ему было жарко.»: a dative pronoun before a state a person feels («холодно»,
+// «жарко», «тепло», «прохладно», «скучно»), with «было» or «будет» and a degree adverb at most
+// between and the sentence end after it, is the subject of "be" and the state its adjective
+// ("I am cold.", "He was hot.", "We will be bored.").
+void MakeDativeOfStateTheSubject(TranslationContext &context);
 void AddItToStateAfterBe(TranslationContext &context);
 // «Летом здесь очень жарко.»: a word of place («здесь», «там») before a predicative of state in a
 // clause without a subject goes behind the state, where English puts it ("In summer it is very

@@ -1845,6 +1845,56 @@ TEST_F(VerbTransfer, PredicativeAdjectiveTakesBeBesideTimeWords) {
     }
 }
 
+// «Мне холодно.», «Им было скучно.»: a dative pronoun before a state a person feels is the subject
+// of "be" in its person, number and tense, and the state the adjective of the person ("bored"
+// for "boring"); a state of the weather only, a question, a noun and a word after the state keep
+// the words.
+TEST_F(VerbTransfer, DativeOfAFeltStateIsTheSubject) {
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        const char *first; // the first word's reading after the step
+        const char *state; // the state's reading after the step
+    };
+    const Word me{"m31e", {{604, "", 2}}};
+    const Word them{"m33p", {{609, "", 2}}};
+    const Word her{"m33f", {{607, "", 2}}};
+    const Word brother{"n30m000000", {{kNounParadigm, "brother", 1}}};
+    const Word was{"v3pn0b000", {{kBe, "", 4}}};
+    const Word will{"v3fe0b", {{kFixedText, "will", 0}}};
+    const Word very{"d000", {{kFixedText, "very", 0}}};
+    const Word cold{"d00p", {{kFixedText, "cold", 0}}};
+    const Word boring{"d00p", {{kFixedText, "boring", 0}}};
+    const Word windy{"d00p", {{kFixedText, "windy", 0}}};
+    const Word here{"d000", {{kFixedText, "here", 0}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Word question{"?", {{kFixedText, "?", 0}}};
+    const Case cases[] = {
+        {"the present", {me, cold, stop}, "I am/32000/0", "cold/32000/0"},
+        {"a degree adverb", {me, very, cold, stop}, "I am/32000/0", "cold/32000/0"},
+        {"the past of a plural", {them, was, boring, stop}, "they were/32000/0", "bored/32000/0"},
+        {"the future", {her, will, cold, stop}, "she will be/32000/0", "cold/32000/0"},
+        {"a state of the weather only", {me, windy, stop}, "/604/2", "windy/32000/0"},
+        {"a question", {me, cold, question}, "/604/2", "cold/32000/0"},
+        {"a noun", {brother, cold, stop}, "brother/750/1", "cold/32000/0"},
+        {"a word after the state", {me, cold, here, stop}, "/604/2", "cold/32000/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        int state = 1;
+        while (Code(state, 0, 4) != "d00p")
+            ++state;
+        MakeDativeOfStateTheSubject(context);
+        EXPECT_EQ(Shape(1), c.first);
+        EXPECT_EQ(Shape(state), c.state);
+        if (std::string_view(c.first).find(' ') != std::string_view::npos) {
+            EXPECT_EQ(ClassOf(1), 'd');
+        }
+    }
+}
+
 // «Вчера было холодно.», «Завтра будет тепло.»: «было» or «будет» before a predicative of state
 // in a sentence of time words and adverbs is "it was" or "it will be", an adverb of its own, and
 // the state a plain adverb behind it. A subject, a dative, a predicative of place, a question,
