@@ -117,6 +117,13 @@ TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
         {"My friend had a dog and a cat.", "У моего друга были собака и кошка."},
         {"Anna has a cat.", "У Анны есть кошка."},
         {"I have the key.", "У меня есть ключ."},
+        // An illness is had with no «есть»; "cold" after an article before the full stop is
+        // the noun.
+        {"My son has a cold.", "У моего сына простуда."},
+        {"My son had a cold.", "У моего сына была простуда."},
+        {"My brother has the flu.", "У моего брата грипп."},
+        {"My son does not have a cold.", "У моего сына нет простуды."},
+        {"It is a cold day.", "Это холодный день."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

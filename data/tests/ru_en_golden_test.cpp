@@ -724,6 +724,42 @@ TEST_F(RuEnTranslation, IsInDictKnowsLetAndTheFormsOfLetet) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// Questions, quantities and objects through the loaded engine: a yes/no question of a noun
+// subject takes its auxiliary first; «много» after a place is "there are many", after the «есть»
+// of a possession "many"; «есть» of possession takes a plural thing; a dative pronoun before a
+// neuter object is the indirect object; "again" goes to the clause end; a predicative adjective
+// takes its "be" beside time words; the dative of a felt state is the subject.
+TEST_F(RuEnTranslation, QuestionsQuantitiesAndObjectsOfEverydaySentences) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Брат был дома?", "Was the brother at home?"},
+        {"Поезд опаздывает?", "Is the train late?"},
+        {"Твоя сестра работает здесь?", "Does your sister work here?"},
+        {"Дети сейчас играют?", "Are the children playing now?"},
+        {"Мама спит?", "Does mom sleep?"},
+        {"Брат был дома.", "The brother was at home."},
+        {"В нашем городе много парков.", "In our city there are many parks."},
+        {"У меня много книг.", "I have many books."},
+        {"У нас много работы.", "We have a lot of work."},
+        {"Он много работает.", "He works a lot."},
+        {"У неё есть дети.", "She has children."},
+        {"У меня есть книга.", "I have a book."},
+        {"Мама купила мне платье.", "Mom has bought me a dress."},
+        {"Поезд опять опоздал.", "The train was late again."},
+        {"Погода сегодня хорошая.", "The weather is good today."},
+        {"Сегодня погода хорошая.", "Today the weather is good."},
+        {"Мой сын болен.", "My son is ill."},
+        {"Мне холодно.", "I am cold."},
+        {"Им было скучно.", "They were bored."},
+        {"Сегодня холодно.", "Today it is cold."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // The bases of an inflected form, as a spelling tool asks for them through the engine the
 // translator loaded: the stem, its paradigm and the code of the analysed form (a noun in the
 // instrumental plural).

@@ -281,6 +281,10 @@ TEST_F(NounWalkTest, APossessiveOfTheSubjectBecomesSvoi) {
          her,
          her},
         {"an object pronoun", {{Code("m00e3"), "#", {{194, 1}}}, {Code("v"), "w#"}}, his, his},
+        {"the thing compared after than",
+         {{Code("m00e3mp"), "#", {{194, 1}}}, {Code("v"), "w#"}, {Code("c0"), RU("чем#")}},
+         his,
+         his},
     };
     for (const auto &c : kCases) {
         std::vector<Row> rows = c.items;

@@ -17,5 +17,7 @@ const char *BeFormFor(const rupair::WordNode &subject);
 // The words after start + 1 up to the question mark are one plain clause: noun groups,
 // pronouns, prepositions, time words and adverbs that ask nothing, at least one word.
 bool PlainQuestionRest(const TranslationContext &context, int start);
+// A time word whose English stands at the clause end («вчера», «сегодня», «утром» …).
+bool IsClauseEndTimeWord(const rupair::WordNode &node);
 
 } // namespace rexlat

@@ -287,9 +287,14 @@ void AddBeToPredicativeAdjective(TranslationContext &context) {
     if (!context.words)
         return;
     const int count = context.words->GetCount();
-    for (int start = 1; start + 2 <= count; ++start) {
-        if (start > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(start - 1))))
+    for (int opening = 1; opening + 2 <= count; ++opening) {
+        if (opening > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(opening - 1))))
             continue;
+        // Time words may open the sentence («Сегодня погода хорошая.» "Today the weather is
+        // good.").
+        int start = opening;
+        while (start + 2 <= count && IsClauseEndTimeWord(*context.words->Node(start)))
+            ++start;
         // The subject: a pronoun in the nominative, or a nominative noun group with a genitive
         // group after it («Машина моего отца …»).
         WordNode &head = *context.words->Node(start);
@@ -327,7 +332,12 @@ void AddBeToPredicativeAdjective(TranslationContext &context) {
         if (a + 1 > count)
             continue;
         const WordNode &adjective = *context.words->Node(a);
-        const char end = WordClassOf(*context.words->Node(a + 1));
+        // Time words the clause end took may follow it («Погода сегодня хорошая.» "The weather
+        // is good today.").
+        int after = a + 1;
+        while (after < count && IsClauseEndTimeWord(*context.words->Node(after)))
+            ++after;
+        const char end = WordClassOf(*context.words->Node(after));
         if (WordClassOf(adjective) != 'a' || (end != '.' && end != '!') ||
             adjective.codeString[rupair::ru::adjective::kKind] != '0' ||
             adjective.codeString[4] == 't')
@@ -541,6 +551,86 @@ void AddItToStateAfterBe(TranslationContext &context) {
     }
 }
 
+void MakeDativeOfStateTheSubject(TranslationContext &context) {
+    if (!context.words)
+        return;
+    // The states a person feels, and their English for the person.
+    struct Felt {
+        std::string_view state, person;
+    };
+    static constexpr Felt kFelt[] = {
+        {"cold", "cold"}, {"hot", "hot"}, {"warm", "warm"}, {"cool", "cool"}, {"boring", "bored"}};
+    const int count = context.words->GetCount();
+    for (int w = 1; w + 2 <= count; ++w) {
+        WordNode &dative = *context.words->Node(w);
+        const ReadingVariant *pronoun = rupair::GetReadingVariant(dative, 0, 0);
+        if (dative.codeString[0] != 'm' || dative.codeString[rupair::ru::kCase] != '3' ||
+            dative.GetCount() != 1 || dative.Reading(0)->GetCount() != 1 || pronoun == nullptr ||
+            !OnlyTimeWordsBefore(context, w))
+            continue;
+        // «было» or «будет» at most, a degree adverb at most, the state and the sentence end.
+        int k = w + 1;
+        WordNode *be = nullptr;
+        const char *tense = ImpersonalBeFor(*context.words->Node(k));
+        if (tense != nullptr)
+            be = context.words->Node(k++);
+        if (k < count && IsPlainAdverb(*context.words->Node(k)))
+            ++k;
+        if (k + 1 > count)
+            continue;
+        WordNode &state = *context.words->Node(k);
+        const ReadingVariant *english = rupair::GetReadingVariant(state, 0, 0);
+        const char end = WordClassOf(*context.words->Node(k + 1));
+        if (WordClassOf(state) != 'd' || state.codeString[3] != 'p' || english == nullptr ||
+            english->paradigm != kFixedTextParadigm || (end != '.' && end != '!'))
+            continue;
+        const Felt *felt = nullptr;
+        for (const Felt &row : kFelt)
+            if (row.state == english->text.data())
+                felt = &row;
+        if (felt == nullptr)
+            continue;
+        // The person of the dative is the subject: «мне» "I", «ему» "he", «им» "they".
+        const char person = dative.codeString[rupair::ru::noun::kPerson];
+        const char number = dative.codeString[rupair::ru::kGender];
+        const bool plural = number == 'p';
+        const char *subject = person == '1'   ? (plural ? "we" : "I")
+                              : person == '2' ? "you"
+                              : plural        ? "they"
+                              : number == 'f' ? "she"
+                                              : "he";
+        const bool single = !plural && person != '2';
+        std::string text = subject;
+        if (tense == nullptr)
+            text += person == '1' && !plural ? " am" : single ? " is" : " are";
+        else if (std::strcmp(tense, "it was") == 0)
+            text += single ? " was" : " were";
+        else
+            text += " will be";
+        ReadingVariant &word = *dative.Reading(0)->Variant(0);
+        word.paradigm = kFixedTextParadigm;
+        word.form = 0;
+        rupair::CopyString(text.c_str(), word.text.data(), rupair::kVariantTextLength);
+        dative.codeString.fill('0');
+        dative.codeString[0] = 'd';
+        dative.codeString[kClassPos] = 'd';
+        if (be != nullptr) {
+            ReadingVariant &empty = *be->Reading(0)->Variant(0);
+            empty.paradigm = kFixedTextParadigm;
+            empty.form = 0;
+            empty.text[0] = 0;
+            be->codeString.fill('0');
+            be->codeString[0] = 'd';
+            be->codeString[kClassPos] = 'd';
+        }
+        ReadingVariant &feeling = *state.Reading(0)->Variant(0);
+        rupair::CopyString(std::string(felt->person).c_str(), feeling.text.data(),
+                           rupair::kVariantTextLength);
+        state.codeString[3] = '0';
+        w = k;
+    }
+}
+
 void AddThereToBeBeforeNoun(TranslationContext &context) {
     if (!context.words)
         return;
@@ -591,6 +681,66 @@ void AddThereToBeBeforeNoun(TranslationContext &context) {
         be.codeString[0] = 'd';
         be.codeString[kClassPos] = 'd';
         w = n;
+    }
+}
+
+void AddThereToBeBeforeQuantity(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr char kPlaceAdverb = static_cast<char>(platform::oem866("г")[0]);
+    const int count = context.words->GetCount();
+    const auto cls = [&](int k) { return WordClassOf(*context.words->Node(k)); };
+    for (int q = 2; q + 2 <= count; ++q) {
+        WordNode &quantity = *context.words->Node(q);
+        const ReadingVariant *word = rupair::GetReadingVariant(quantity, 0, 0);
+        if (cls(q) != 'd' || quantity.GetCount() != 1 || quantity.Reading(0)->GetCount() != 1 ||
+            word == nullptr || word->paradigm != kFixedTextParadigm)
+            continue;
+        const std::string_view text(word->text.data());
+        const bool much = text == "much";
+        if (!much && text != "little")
+            continue;
+        // Before it, from the sentence start: a place, either a preposition with its noun group
+        // («в нашем городе») or an adverb of place («здесь», «там»); or the «есть» that a
+        // possession without a verb took («У меня много книг.» "I have many books.").
+        static constexpr auto kHave = platform::oem866("есть");
+        const bool owned =
+            cls(q - 1) == 'v' &&
+            std::strcmp(context.words->Node(q - 1)->tokenText.data(), kHave.data()) == 0;
+        int start = q - 1;
+        while (start > 1 && !IsSentenceEndClass(cls(start - 1)))
+            --start;
+        bool place = start == q - 1 && (cls(start) == kPlaceAdverb || cls(start) == 'd');
+        if (!place && cls(start) == 'p' && cls(q - 1) == 'n') {
+            place = true;
+            for (int k = start + 1; k < q - 1; ++k)
+                place = place && cls(k) == 'a';
+        }
+        if (!place && !owned)
+            continue;
+        // Behind it: the noun group of what there is, up to the sentence end.
+        int n = q + 1;
+        while (n < count && cls(n) == 'a')
+            ++n;
+        if (n + 1 > count || cls(n) != 'n' || (cls(n + 1) != '.' && cls(n + 1) != '!'))
+            continue;
+        WordNode &noun = *context.words->Node(n);
+        // A mass noun is counted as a singular also where Russian has only a plural («мало
+        // денег» "little money").
+        const bool plural = noun.codeString[rupair::ru::kGender] == 'p' &&
+                            noun.codeString[rupair::ru::noun::kMass] != 'q';
+        const char *there = plural ? (much ? "there are many" : "there are few")
+                                   : (much ? "there is a lot of" : "there is little");
+        if (owned)
+            there = plural ? (much ? "many" : "few") : (much ? "a lot of" : "little");
+        ReadingVariant &english = *quantity.Reading(0)->Variant(0);
+        rupair::CopyString(there, english.text.data(), rupair::kVariantTextLength);
+        // The noun group is the subject of "there are": the nominative, without "of" and
+        // without an article.
+        for (int k = q + 1; k <= n; ++k)
+            context.words->Node(k)->codeString[rupair::ru::kCase] = '1';
+        noun.codeString[rupair::ru::noun::kArticle] = 't';
+        q = n;
     }
 }
 

@@ -305,8 +305,10 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     InvertQuestionAfterQuestionWord(context);
     AddBeToPredicativeAdjective(context);
     MovePlaceBehindState(context);
+    MakeDativeOfStateTheSubject(context);
     AddItToStateAfterBe(context);
     AddThereToBeBeforeNoun(context);
+    AddThereToBeBeforeQuantity(context);
     SettleBeOfShortForm(context);
     WalkVerbNetwork(context);
     MoveAnyMoreBehindClause(context);

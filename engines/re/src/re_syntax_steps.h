@@ -99,6 +99,11 @@ void AddBeToPredicativeAdjective(TranslationContext &context);
 // state («холодно», «тепло»), with nothing but time words and adverbs before it in its
 // sentence, is the "it was" or "it will be" of a clause without a subject ("Yesterday it was
 // cold.", "Tomorrow it will be warm."); the state becomes a plain word behind it.
+// «Мне холодно.», «Ему было жарко.»: a dative pronoun before a state a person feels («холодно»,
+// «жарко», «тепло», «прохладно», «скучно»), with «было» or «будет» and a degree adverb at most
+// between and the sentence end after it, is the subject of "be" and the state its adjective
+// ("I am cold.", "He was hot.", "We will be bored.").
+void MakeDativeOfStateTheSubject(TranslationContext &context);
 void AddItToStateAfterBe(TranslationContext &context);
 // «Летом здесь очень жарко.»: a word of place («здесь», «там») before a predicative of state in a
 // clause without a subject goes behind the state, where English puts it ("In summer it is very
@@ -108,6 +113,11 @@ void MovePlaceBehindState(TranslationContext &context);
 // only, before a noun group in the nominative that ends the sentence, is the existential "there
 // was", "there were" or "there will be" of that noun ("Yesterday there was a strong wind.").
 void AddThereToBeBeforeNoun(TranslationContext &context);
+// «В нашем городе много парков.», «Здесь мало места.»: «много» or «мало» after a place and
+// before a noun group that ends a sentence without a verb is the existential "there are many",
+// "there are few", "there is a lot of" or "there is little" of that group, which takes no "of"
+// ("In our city there are many parks.").
+void AddThereToBeBeforeQuantity(TranslationContext &context);
 // The "be" that a short adjective carries: after a past or future of «быть» it goes («Книга была
 // интересна.» "The book was interesting.", «… будет …» "will be interesting"), and a degree
 // word or a time adverb of the middle place («очень» "very", «уже» "already") right before the

@@ -596,8 +596,6 @@ bool IsSentenceEndClass(char c) {
     return c == '.' || c == '?' || c == '!';
 }
 
-namespace {
-
 // A time word whose English stands at the clause end after a subject ("The brother was at
 // home yesterday."): the fixed English of «вчера», «сегодня», «завтра», «утром», «сейчас» ….
 bool IsClauseEndTimeWord(const WordNode &node) {
@@ -628,7 +626,8 @@ bool IsClauseEndTimeWord(const WordNode &node) {
                                                   "all year",
                                                   "all summer",
                                                   "all winter",
-                                                  "all the time"};
+                                                  "all the time",
+                                                  "again"};
     const char c = WordClassOf(node);
     const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
     if ((c != 'j' && c != 'd') || node.GetCount() != 1 || first == nullptr ||
@@ -637,8 +636,6 @@ bool IsClauseEndTimeWord(const WordNode &node) {
     const std::string_view text(first->text.data());
     return std::find(std::begin(kTimes), std::end(kTimes), text) != std::end(kTimes);
 }
-
-} // namespace
 
 // An adverb of manner that English puts behind the verb and its object, never between the
 // subject and the verb ("He speaks English well.").
@@ -778,15 +775,87 @@ bool IsFutureWord(const ReadingVariant &variant) {
             std::strcmp(variant.text.data(), "shall") == 0);
 }
 
-void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, FrontAuxiliary kind) {
+// The subject that opens a yes/no question and the verb behind it: a subject pronoun, or a noun
+// in the nominative alone or after a possessive or demonstrative («Брат был дома?», «Твой брат
+// работает здесь?»). The auxiliary goes in front of its first word; a noun without a word of its
+// own before it takes "the" behind the auxiliary ("Was the brother at home?"), as its article
+// would otherwise go before the auxiliary.
+struct QuestionSubject {
+    int first = 0; // the word the auxiliary goes in front of
+    int noun = 0;  // a noun subject, 0 for a pronoun
+    int verb = 0;
+    char person = 0;
+    bool single = true;
+    bool addThe = false;
+};
+
+bool FindQuestionSubject(const TranslationContext &context, int start, QuestionSubject &s) {
+    const int count = context.words->GetCount();
+    const WordNode &first = *context.words->Node(start);
+    const ReadingVariant *pronoun = rupair::GetReadingVariant(first, 0, 0);
+    if (first.codeString[0] == 'm') {
+        if (first.codeString[rupair::ru::kCase] != '1' || first.GetCount() != 1 ||
+            first.Reading(0)->GetCount() != 1 || pronoun == nullptr ||
+            pronoun->paradigm != kFixedTextParadigm)
+            return false;
+        s = QuestionSubject{};
+        s.first = start;
+        s.verb = start + 1;
+        s.person = first.codeString[rupair::ru::noun::kPerson];
+        s.single = first.codeString[rupair::ru::kGender] != 'p';
+        return start + 1 <= count;
+    }
+    int k = start;
+    // «твой», «этот»: a possessive or demonstrative before the noun, which takes no article.
+    static constexpr std::string_view kDeterminers[] = {
+        "my", "your", "his", "her", "its", "our", "their", "this", "that", "these", "those"};
+    const std::string_view firstText =
+        pronoun != nullptr && pronoun->paradigm == kFixedTextParadigm ? pronoun->text.data() : "";
+    const bool determined = WordClassOf(first) == 'a' && first.GetCount() == 1 &&
+                            std::find(std::begin(kDeterminers), std::end(kDeterminers),
+                                      firstText) != std::end(kDeterminers);
+    if (determined)
+        ++k;
+    if (k + 1 > count)
+        return false;
+    const WordNode &noun = *context.words->Node(k);
+    const char nominative = noun.codeString[rupair::ru::kCase];
+    if (WordClassOf(noun) != 'n' || noun.codeString[0] != 'n' || noun.GetCount() != 1 ||
+        noun.Reading(0)->GetCount() != 1 ||
+        (nominative != '1' && nominative != 'v' &&
+         nominative != static_cast<char>(platform::oem866("ф")[0])))
+        return false;
+    s = QuestionSubject{};
+    s.first = start;
+    s.noun = k;
+    s.verb = k + 1;
+    s.person = '3';
+    s.single = noun.codeString[rupair::ru::kGender] != 'p';
+    s.addThe = !determined && noun.codeString[rupair::ru::noun::kArticle] != 't';
+    return true;
+}
+
+// The auxiliary in front of the subject; a noun subject's article goes with it.
+void AddAuxiliaryBeforeSubject(TranslationContext &context, const QuestionSubject &s,
+                               const char *form) {
+    std::string text = form;
+    if (s.addThe)
+        text += " the";
+    if (s.noun != 0)
+        context.words->Node(s.noun)->codeString[rupair::ru::noun::kArticle] = 't';
+    rupair::AddVariantToReading(*context.words->Node(s.first), 0, kFixedTextParadigm, 0,
+                                text.c_str(), 0, Markers());
+}
+
+void PutAuxiliaryBeforeSubject(TranslationContext &context, const QuestionSubject &s,
+                               FrontAuxiliary kind) {
     const bool bare = kind == FrontAuxiliary::kPresentBe &&
-                      context.words->Node(start + 2)->codeString[kClassPos] == '?';
-    if (!bare && !PlainQuestionRest(context, start))
+                      context.words->Node(s.verb + 1)->codeString[kClassPos] == '?';
+    if (!bare && !PlainQuestionRest(context, s.verb - 1))
         return;
-    WordNode &subject = *context.words->Node(start);
-    WordReading &verb = *context.words->Node(start + 1)->Reading(0);
-    const char person = subject.codeString[rupair::ru::noun::kPerson];
-    const bool single = subject.codeString[rupair::ru::kGender] != 'p';
+    WordReading &verb = *context.words->Node(s.verb)->Reading(0);
+    const char person = s.person;
+    const bool single = s.single;
     std::string future;
     const char *form = "were";
     if (kind == FrontAuxiliary::kFuture)
@@ -797,7 +866,7 @@ void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, FrontAuxi
         form = single && person == '1' ? "am" : single && person == '3' ? "is" : "are";
     else if (single && (person == '1' || person == '3'))
         form = "was";
-    rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, form, 0, Markers());
+    AddAuxiliaryBeforeSubject(context, s, form);
     if (kind != FrontAuxiliary::kPastBe && verb.GetCount() > 1) {
         verb.DeleteAt(0);
         return;
@@ -809,16 +878,18 @@ void PutAuxiliaryBeforeSubject(TranslationContext &context, int start, FrontAuxi
 }
 
 // The words from `from` up to the sentence end are one plain clause of a question: nouns,
-// adjectives, prepositions, pronouns, infinitives and clause-end time words, without a question
-// word, a particle or another verb, and the sentence ends in '?'.
+// adjectives, prepositions, pronouns, infinitives, words of place («здесь», «во дворе») and
+// clause-end time words, without a question word, a particle or another verb, and the sentence
+// ends in '?'.
 bool PlainClauseUpToQuestionMark(const TranslationContext &context, int from, int count) {
+    static constexpr char kPlace = static_cast<char>(platform::oem866("г")[0]);
     int end = from;
     bool plain = true;
     for (; end <= count; ++end) {
         const char c = WordClassOf(*context.words->Node(end));
         if (IsSentenceEndClass(c))
             break;
-        plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' || c == 'i' ||
+        plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' || c == 'i' || c == kPlace ||
                           IsClauseEndTimeWord(*context.words->Node(end)));
     }
     return plain && end <= count && context.words->Node(end)->codeString[kClassPos] == '?';
@@ -835,27 +906,24 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
     for (int start = 1; start + 2 <= count; ++start) {
         if (start > 1 && !IsSentenceEndClass(context.words->Node(start - 1)->codeString[kClassPos]))
             continue;
-        WordNode &subject = *context.words->Node(start);
-        WordNode &verb = *context.words->Node(start + 1);
-        const ReadingVariant *pronoun = rupair::GetReadingVariant(subject, 0, 0);
-        if (subject.codeString[0] != 'm' || subject.codeString[rupair::ru::kCase] != '1' ||
-            subject.GetCount() != 1 || subject.Reading(0)->GetCount() != 1 || pronoun == nullptr ||
-            pronoun->paradigm != kFixedTextParadigm || WordClassOf(verb) != 'v' ||
-            verb.GetCount() != 1 || verb.Reading(0)->GetCount() == 0)
+        QuestionSubject s;
+        if (!FindQuestionSubject(context, start, s))
+            continue;
+        WordNode &verb = *context.words->Node(s.verb);
+        if (WordClassOf(verb) != 'v' || verb.GetCount() != 1 || verb.Reading(0)->GetCount() == 0)
             continue;
         // The synthesis gives a verb of a paradigm after "he", "she" or "it" its "-s": behind
         // "do" such a verb becomes the fixed text of its base form ("Does he sleep?").
-        const bool thirdSingular = subject.codeString[rupair::ru::noun::kPerson] == '3' &&
-                                   subject.codeString[rupair::ru::kGender] != 'p';
+        const bool thirdSingular = s.person == '3' && s.single;
         ReadingVariant *lexical = verb.Reading(0)->Variant(0);
         if (lexical->paradigm == be && (lexical->form == 4 || lexical->form == 5) &&
             verb.Reading(0)->GetCount() == 1) {
-            PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kPastBe);
+            PutAuxiliaryBeforeSubject(context, s, FrontAuxiliary::kPastBe);
             continue;
         }
         // «Ты будешь дома?», «Ты придёшь завтра?»: "will" goes in front of the pronoun.
         if (IsFutureWord(*lexical) && verb.Reading(0)->GetCount() <= 2) {
-            PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kFuture);
+            PutAuxiliaryBeforeSubject(context, s, FrontAuxiliary::kFuture);
             continue;
         }
         const ReadingVariant *second =
@@ -864,17 +932,17 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
         // goes in front of its pronoun as the "be" of the progressive does ("Are you late?").
         if (second != nullptr && lexical->paradigm == be && lexical->form >= 1 &&
             lexical->form <= 3 && second->paradigm == kFixedTextParadigm) {
-            PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kPresentBe);
+            PutAuxiliaryBeforeSubject(context, s, FrontAuxiliary::kPresentBe);
             continue;
         }
         if (second != nullptr && IsEnglishVerbParadigm(second->paradigm) &&
             second->paradigm != be) {
             if (lexical->paradigm == have && std::strcmp(lexical->text.data(), kHaveStem) == 0 &&
                 second->form == 4)
-                PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kPerfect);
+                PutAuxiliaryBeforeSubject(context, s, FrontAuxiliary::kPerfect);
             else if (lexical->paradigm == be && (lexical->form == 2 || lexical->form == 3) &&
                      second->form == 5)
-                PutAuxiliaryBeforeSubject(context, start, FrontAuxiliary::kProgressive);
+                PutAuxiliaryBeforeSubject(context, s, FrontAuxiliary::kProgressive);
             continue;
         }
         if (verb.Reading(0)->GetCount() != 1 || !IsEnglishVerbParadigm(lexical->paradigm) ||
@@ -883,10 +951,10 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
             continue;
         // The rest of the sentence up to its question mark: one clause without a question word
         // («что», «где» …, of class 'j', 0xE7 or 'd'), a particle or another verb.
-        if (!PlainClauseUpToQuestionMark(context, start + 2, count))
+        if (!PlainClauseUpToQuestionMark(context, s.verb + 1, count))
             continue;
         const char *doForm = lexical->form == 3 ? "did" : lexical->form == 2 ? "does" : "do";
-        rupair::AddVariantToReading(subject, 0, kFixedTextParadigm, 0, doForm, 0, Markers());
+        AddAuxiliaryBeforeSubject(context, s, doForm);
         if (thirdSingular) {
             char base[rupair::kVariantTextLength + 1];
             GenerateWordForm(context, lexical->text.data(), lexical->paradigm, 1, base);
@@ -965,7 +1033,8 @@ void AddBeToWhereQuestion(TranslationContext &context) {
                 located = &next;
         }
         // The words up to the question mark: a noun group or a pronoun, nothing else but a
-        // phrase of "for" behind the noun («билет на поезд» "the ticket for the train").
+        // phrase of "for" or "to" behind the noun («билет на поезд» "the ticket for the train",
+        // «билет до Москвы» "the ticket to Moscow").
         WordNode *subject = nullptr;
         bool fixedAttribute = false;
         int end = located != nullptr ? start + 2 : start + 1;
@@ -975,7 +1044,8 @@ void AddBeToWhereQuestion(TranslationContext &context) {
                 rupair::GetReadingVariant(*context.words->Node(end), 0, 0);
             if (c == 'd' && subject != nullptr && phrase != nullptr &&
                 phrase->paradigm == kFixedTextParadigm &&
-                std::strncmp(phrase->text.data(), "for ", 4) == 0)
+                (std::strncmp(phrase->text.data(), "for ", 4) == 0 ||
+                 std::strncmp(phrase->text.data(), "to ", 3) == 0))
                 continue;
             if (c != 'n' && c != 'm' && c != 'a')
                 break;
@@ -1083,15 +1153,22 @@ void AddHaveToVerblessPossession(TranslationContext &context) {
             ownerNode.codeString[rupair::ru::kCase] == '1')
             continue;
         // Up to the sentence end a noun group alone: nouns, adjectives, numerals and
-        // conjunctions, no verb, adverb, preposition or comma, and at least one word.
-        int end = owner + 1;
+        // conjunctions, no verb, adverb, preposition or comma, and at least one word. «много»
+        // or «мало» may open it («У меня много книг.»).
+        static constexpr auto kMuch = platform::oem866("много");
+        static constexpr auto kLittle = platform::oem866("мало");
+        const WordNode &first = *context.words->Node(owner + 1);
+        const bool quantity = owner + 2 <= count && WordClassOf(first) == 'd' &&
+                              (TokenIs(first, kMuch.data(), kMuch.data()) ||
+                               TokenIs(first, kLittle.data(), kLittle.data()));
+        int end = quantity ? owner + 2 : owner + 1;
         for (; end <= count; ++end) {
             const char c = WordClassOf(*context.words->Node(end));
             if (c != 'n' && c != 'a' && c != 'h' && c != 'c')
                 break;
         }
         // The group starts and ends with a word of its own: «У меня и брата …» has two owners.
-        if (end == owner + 1 || end > count ||
+        if (end == owner + 1 || (quantity && end == owner + 2) || end > count ||
             WordClassOf(*context.words->Node(owner + 1)) == 'c' ||
             WordClassOf(*context.words->Node(end - 1)) == 'c')
             continue;
@@ -1407,10 +1484,19 @@ void DativePronounBeforeObject(TranslationContext &context) {
             ++k;
         if (k > count || WordClassOf(*context.words->Node(k)) != 'n')
             continue;
-        const char object = context.words->Node(k)->codeString[rupair::ru::kCase];
-        if (object != '4' && object != 'v' && object != '0')
+        // 'v' reads as nominative or accusative, 'ф' (a neuter noun: «платье») as nominative,
+        // accusative or prepositional.
+        static constexpr char kNeuterNominative = static_cast<char>(platform::oem866("ф")[0]);
+        char &object = context.words->Node(k)->codeString[rupair::ru::kCase];
+        if (object != '4' && object != 'v' && object != '0' && object != kNeuterNominative)
             continue;
         pronoun.codeString[rupair::ru::kCase] = 'g';
+        // Such a form is the object of a verb that governs the accusative; as a nominative the
+        // clause rules would not take it for the direct object, and the pronoun would keep its
+        // "to" ("She bought me a dress.").
+        if ((object == 'v' || object == kNeuterNominative) &&
+            context.words->Node(w - 1)->codeString[rupair::ru::kGovernment] == '4')
+            object = '4';
     }
 }
 

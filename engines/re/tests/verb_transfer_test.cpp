@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -529,13 +530,16 @@ TEST_F(VerbTransfer, WhereBeforeAVerblessSubjectTakesBe) {
          "where/32000/0"},
         // «Где был брат?»: a past "be" is the clause's verb, not «находится».
         {"a past be between", {{"v3pm", {{kBe, "", 4}}}, {"n10m000000", noun}}, "where/32000/0"},
-        // «Где мой билет на поезд?»: a phrase of "for" behind the noun is part of its group;
-        // another adverb there, or such a phrase alone, is not.
+        // «Где мой билет на поезд?», «Где билет до Москвы?»: a phrase of "for" or "to" behind
+        // the noun is part of its group; another adverb there, or such a phrase alone, is not.
         {"a phrase of for behind",
          {{"n10m000000", noun}, {"d000", {{kFixedText, "for the train", 0}}}},
          "where/32000/0+is/32000/0+the/32000/0"},
+        {"a phrase of to behind",
+         {{"n10m000000", noun}, {"d000", {{kFixedText, "to Moscow", 0}}}},
+         "where/32000/0+is/32000/0+the/32000/0"},
         {"another adverb behind",
-         {{"n10m000000", noun}, {"d000", {{kFixedText, "to the train", 0}}}},
+         {{"n10m000000", noun}, {"d000", {{kFixedText, "near the train", 0}}}},
          "where/32000/0"},
         {"a phrase of for alone", {{"d000", {{kFixedText, "for the train", 0}}}}, "where/32000/0"},
     };
@@ -680,6 +684,10 @@ TEST_F(VerbTransfer, TimeWordAfterTheSubjectGoesToTheSentenceEnd) {
         {"all day",
          {{'m', "he"}, {'j', "all day"}, {'v', "worked"}, {'.', "."}},
          "he worked all day ."},
+        // «Поезд опять опоздал.»: "again" (an adverb) goes behind the verb and its predicate.
+        {"again",
+         {{'n', "train"}, {'d', "again"}, {'v', "was"}, {'d', "late"}, {'.', "."}},
+         "train was late again ."},
         {"nothing after it", {{'m', "I"}, {'j', "today"}, {'.', "."}}, "I today ."},
         {"no sentence end", {{'m', "I"}, {'j', "today"}, {'v', "read"}}, "I today read"},
     };
@@ -787,33 +795,47 @@ TEST_F(VerbTransfer, PlaceOrDirectionByTheVerbOfItsClause) {
 // attributes, or a noun of one form for every case) takes the object pronoun's case letter; a
 // dative without a verb before it, before a genitive or before no noun keeps its letter.
 TEST_F(VerbTransfer, DativePronounBeforeTheObjectIsTheIndirectObject) {
+    // «Мама купила мне платье.»: a noun of the nominative-or-accusative letter 'v' is the
+    // accusative object of a verb that governs the accusative (code position 6 '4'), and keeps
+    // its letter after any other verb.
     struct Case {
         const char *name;
-        bool verb;
+        const char *verbCode;           // empty: no verb before the pronoun
         std::vector<std::string> after; // codes of the words behind the pronoun, class first
         char want;
+        char wantObject; // the case letter of the last word behind the pronoun
     };
     const Case cases[] = {
-        {"before an accusative", true, {"n40f"}, 'g'},
-        {"before an attribute and its noun", true, {"a40f", "n40f"}, 'g'},
-        {"before a noun of one form", true, {"n0"}, 'g'},
-        {"before a genitive", true, {"n20f"}, '3'},
-        {"before an adverb", true, {"d000"}, '3'},
-        {"without a verb before it", false, {"n40f"}, '3'},
+        {"before an accusative", "v3pm", {"n40f"}, 'g', '4'},
+        {"before an attribute and its noun", "v3pm", {"a40f", "n40f"}, 'g', '4'},
+        {"before a noun of one form", "v3pm", {"n0"}, 'g', '0'},
+        {"before a genitive", "v3pm", {"n20f"}, '3', '2'},
+        {"before an adverb", "v3pm", {"d000"}, '3', '0'},
+        {"without a verb before it", "", {"n40f"}, '3', '4'},
+        {"before a nominative or accusative of an accusative verb", "v3pm004", {"nv0n"}, 'g', '4'},
+        {"before a nominative or accusative of another verb", "v3pm", {"nv0n"}, 'g', 'v'},
+        {"before a neuter nominative or accusative of an accusative verb",
+         "v3pm004",
+         {std::string("a") + platform::oem866("ф").data() + "0n",
+          std::string("n") + platform::oem866("ф").data() + "0n"},
+         'g',
+         '4'},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
         AddFixed('m', "he", "m13m");
-        if (c.verb)
-            Add("v3pm", 'v', {{{kVerbParadigm, "gave", 3}}});
+        if (*c.verbCode != 0)
+            Add(c.verbCode, 'v', {{{kVerbParadigm, "gave", 3}}});
         const int pronoun = Count() + 1;
         Add("m31e", 'm', {{{604, "", 2}}});
         for (const std::string &code : c.after)
             AddFixed(code[0], "x", code);
+        const int object = Count();
         AddFixed('.', ".");
         DativePronounBeforeObject(context);
         EXPECT_EQ(Node(pronoun).codeString[1], c.want);
+        EXPECT_EQ(Node(object).codeString[1], c.wantObject);
     }
 }
 
@@ -1112,6 +1134,104 @@ TEST_F(VerbTransfer, PastBeQuestionKeepsTheOrderBeforeAQuestionAdverb) {
         AddDoToYesNoQuestion(context);
         const bool asks = std::string_view(adverb) == "where";
         EXPECT_EQ(Shape(1), asks ? "you/32000/0" : "were/32000/0+you/32000/0");
+    }
+}
+
+// «Брат был дома?», «Твоя сестра работает здесь?»: a noun subject in the nominative, alone or
+// after a pronoun adjective, takes the auxiliary in front of its first word as a pronoun does;
+// a noun that would take an article takes "the" behind the auxiliary and no article of its own
+// (position 10 't'), one after «твой» or of no article keeps to the auxiliary alone; a plural
+// takes "were", "do"; a verb behind "does" goes to its base form; a word of place («здесь»)
+// may stand in the rest; a noun in another case, a statement and an adjective before the noun
+// keep the words.
+TEST_F(VerbTransfer, YesNoQuestionOfANounSubject) {
+    struct Case {
+        const char *name;
+        std::vector<Word> subject; // the words before the verb
+        Reading verb;
+        const char *verbMarks;
+        char close;
+        const char *first; // the first word's reading after the step
+        const char *verbShape;
+        char article; // position 10 of the noun after the step
+    };
+    const Word brother{"n10m000000", {{kNounParadigm, "brother", 1}}};
+    const Word children{"n10p000000", {{kNounParadigm, "child", 2}}};
+    const Word mom{"n10f000000t", {{kNounParadigm, "mom", 1}}};
+    const Word brotherGenitive{"n20m000000", {{kNounParadigm, "brother", 1}}};
+    const Word your{"avtft00000", {{kFixedText, "your", 0}}};
+    const Word old{"a10m000000", {{kFixedText, "old", 0}}};
+    const Word oldOfT{"a1tm000000", {{kFixedText, "old", 0}}};
+    const Reading was = {{kBe, "", 4}};
+    const Reading were = {{kBe, "", 5}};
+    const Reading works = {{kVerbParadigm, "work", 2}};
+    const Reading work = {{kVerbParadigm, "work", 1}};
+    const Case cases[] = {
+        {"past be", {brother}, was, "3pe", '?', "was the/32000/0+brother/750/1", "/32000/0", 't'},
+        {"a plural", {children}, were, "3pp", '?', "were the/32000/0+child/750/2", "/32000/0", 't'},
+        {"do after a singular",
+         {brother},
+         works,
+         "3re",
+         '?',
+         "does the/32000/0+brother/750/1",
+         "work/32000/0",
+         't'},
+        {"do after a plural",
+         {children},
+         work,
+         "3rp",
+         '?',
+         "do the/32000/0+child/750/2",
+         "work/950/1",
+         't'},
+        {"a noun of no article",
+         {mom},
+         works,
+         "3re",
+         '?',
+         "does/32000/0+mom/750/1",
+         "work/32000/0",
+         't'},
+        {"after a pronoun adjective",
+         {your, brother},
+         was,
+         "3pe",
+         '?',
+         "was/32000/0+your/32000/0",
+         "/32000/0",
+         't'},
+        {"a statement", {brother}, was, "3pe", '.', "brother/750/1", "/970/4", ' '},
+        {"a genitive", {brotherGenitive}, was, "3pe", '?', "brother/750/1", "/970/4", ' '},
+        {"an adjective before the noun",
+         {old, brother},
+         was,
+         "3pe",
+         '?',
+         "old/32000/0",
+         "/970/4",
+         ' '},
+        {"an adjective with the letter of a pronoun adjective",
+         {oldOfT, brother},
+         was,
+         "3pe",
+         '?',
+         "old/32000/0",
+         "/970/4",
+         ' '},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.subject);
+        const int noun = Count();
+        Verb({c.verb}, c.verbMarks);
+        AddFixed(static_cast<char>(platform::oem866("г")[0]), "here");
+        AddFixed(c.close, "?");
+        AddDoToYesNoQuestion(context);
+        EXPECT_EQ(Shape(1), c.first);
+        EXPECT_EQ(Shape(noun + 1), c.verbShape);
+        EXPECT_EQ(Code(noun, 10, 1), std::string(1, c.article));
     }
 }
 
@@ -1692,6 +1812,89 @@ TEST_F(VerbTransfer, PredicativeAdjectiveTakesBe) {
 namespace rexlat::testing {
 namespace {
 
+// «Сегодня погода хорошая.», «Погода сегодня хорошая.» (whose "today" the clause end took):
+// time words before the subject or after the adjective leave the predicate its "be"; another
+// word after the adjective does not.
+TEST_F(VerbTransfer, PredicativeAdjectiveTakesBeBesideTimeWords) {
+    const std::string adjective = std::string("a1tf000") + platform::oem866("б").data();
+    const Word today{"j0", {{kFixedText, "today", 0}}};
+    const Word weather{"n10f", {{kNounParadigm, "weather", 1}}};
+    const Word good{adjective, {{kAdjectiveParadigm, "good", 1}}};
+    const Word slept{"v3pe", {{kVerbParadigm, "slep", 4}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        int beAfter; // the word whose reading takes "be", 0 none
+    };
+    const Case cases[] = {
+        {"a time word first", {today, weather, good, stop}, 2},
+        {"a time word behind the adjective", {weather, good, today, stop}, 1},
+        {"a verb behind the adjective", {weather, good, slept, stop}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        AddBeToPredicativeAdjective(context);
+        for (int w = 1; w <= Count(); ++w)
+            EXPECT_EQ(Node(w).Reading(0)->GetCount(), w == c.beAfter ? 2 : 1) << w;
+        if (c.beAfter != 0) {
+            EXPECT_STREQ(Node(c.beAfter).Reading(0)->Variant(1)->text.data(), "is");
+        }
+    }
+}
+
+// «Мне холодно.», «Им было скучно.»: a dative pronoun before a state a person feels is the subject
+// of "be" in its person, number and tense, and the state the adjective of the person ("bored"
+// for "boring"); a state of the weather only, a question, a noun and a word after the state keep
+// the words.
+TEST_F(VerbTransfer, DativeOfAFeltStateIsTheSubject) {
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        const char *first; // the first word's reading after the step
+        const char *state; // the state's reading after the step
+    };
+    const Word me{"m31e", {{604, "", 2}}};
+    const Word them{"m33p", {{609, "", 2}}};
+    const Word her{"m33f", {{607, "", 2}}};
+    const Word brother{"n30m000000", {{kNounParadigm, "brother", 1}}};
+    const Word was{"v3pn0b000", {{kBe, "", 4}}};
+    const Word will{"v3fe0b", {{kFixedText, "will", 0}}};
+    const Word very{"d000", {{kFixedText, "very", 0}}};
+    const Word cold{"d00p", {{kFixedText, "cold", 0}}};
+    const Word boring{"d00p", {{kFixedText, "boring", 0}}};
+    const Word windy{"d00p", {{kFixedText, "windy", 0}}};
+    const Word here{"d000", {{kFixedText, "here", 0}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Word question{"?", {{kFixedText, "?", 0}}};
+    const Case cases[] = {
+        {"the present", {me, cold, stop}, "I am/32000/0", "cold/32000/0"},
+        {"a degree adverb", {me, very, cold, stop}, "I am/32000/0", "cold/32000/0"},
+        {"the past of a plural", {them, was, boring, stop}, "they were/32000/0", "bored/32000/0"},
+        {"the future", {her, will, cold, stop}, "she will be/32000/0", "cold/32000/0"},
+        {"a state of the weather only", {me, windy, stop}, "/604/2", "windy/32000/0"},
+        {"a question", {me, cold, question}, "/604/2", "cold/32000/0"},
+        {"a noun", {brother, cold, stop}, "brother/750/1", "cold/32000/0"},
+        {"a word after the state", {me, cold, here, stop}, "/604/2", "cold/32000/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        int state = 1;
+        while (Code(state, 0, 4) != "d00p")
+            ++state;
+        MakeDativeOfStateTheSubject(context);
+        EXPECT_EQ(Shape(1), c.first);
+        EXPECT_EQ(Shape(state), c.state);
+        if (std::string_view(c.first).find(' ') != std::string_view::npos) {
+            EXPECT_EQ(ClassOf(1), 'd');
+        }
+    }
+}
+
 // «Вчера было холодно.», «Завтра будет тепло.»: «было» or «будет» before a predicative of state
 // in a sentence of time words and adverbs is "it was" or "it will be", an adverb of its own, and
 // the state a plain adverb behind it. A subject, a dative, a predicative of place, a question,
@@ -1856,6 +2059,86 @@ TEST_F(VerbTransfer, BeBeforeANounGroupIsThereWas) {
                     << w;
             }
         }
+    }
+}
+
+// «В нашем городе много парков.», «У меня много книг.»: «много» or «мало» after a place (a
+// preposition with its noun group, or an adverb) or after the «есть» of a possession, before a
+// noun group that ends the sentence, is "there are many" / "there is a lot of" (or, after
+// «есть», "many" / "a lot of"), and the group goes to the nominative without an article; a
+// mass noun counts as a singular. Without a place, with a verb before it, before a word that is
+// no noun or before more words the words stay.
+TEST_F(VerbTransfer, ManyAfterAPlaceIsThereAreMany) {
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        int quantity;     // the word of «много», 0 where nothing changes
+        const char *text; // its English after the step
+    };
+    const Word in{"p0", {{kFixedText, "in", 0}}};
+    const Word city{"n60m000000", {{kNounParadigm, "city", 1}}};
+    const Word here{"d000", {{kFixedText, "here", 0}}};
+    const Word much{"d000", {{kFixedText, "much", 0}}};
+    const Word little{"d000", {{kFixedText, "little", 0}}};
+    const Word parks{"n20p000000", {{kNounParadigm, "park", 1}}};
+    const Word beautiful{"a20p000000", {{kFixedText, "beautiful", 0}}};
+    const Word work{"n20f000000", {{kNounParadigm, "work", 1}}};
+    const Word money{"n20p000q00", {{kNounParadigm, "money", 1}}};
+    const Word reads{"v3re000000", {{kNounParadigm, "read", 1}}};
+    const Word he{"m13m", {{kFixedText, "he", 0}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Word question{"?", {{kFixedText, "?", 0}}};
+    const Case cases[] = {
+        {"after a place group", {in, city, much, parks, stop}, 3, "there are many"},
+        {"an attribute before the noun",
+         {in, city, much, beautiful, parks, stop},
+         3,
+         "there are many"},
+        {"after an adverb of place", {here, much, parks, stop}, 2, "there are many"},
+        {"a singular", {in, city, much, work, stop}, 3, "there is a lot of"},
+        {"few", {in, city, little, parks, stop}, 3, "there are few"},
+        {"a mass noun of the plural", {here, little, money, stop}, 2, "there is little"},
+        {"no place before it", {much, parks, stop}, 0, ""},
+        {"a subject and a verb before it", {he, reads, much, stop}, 0, ""},
+        {"a question", {here, much, parks, question}, 0, ""},
+        {"more words behind the noun", {here, much, parks, in, city, stop}, 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        std::vector<std::string> before;
+        for (int w = 1; w <= Count(); ++w)
+            before.push_back(Shape(w) + " " + Code(w, 0, 11));
+        AddThereToBeBeforeQuantity(context);
+        for (int w = 1; w <= Count(); ++w) {
+            if (w == c.quantity) {
+                EXPECT_EQ(Shape(w), std::string(c.text) + "/32000/0");
+            } else if (c.quantity != 0 && w > c.quantity && ClassOf(w) != '.') {
+                EXPECT_EQ(Code(w, 1, 1), "1") << w;
+            } else {
+                EXPECT_EQ(Shape(w) + " " + Code(w, 0, 11), before[static_cast<std::size_t>(w - 1)])
+                    << w;
+            }
+        }
+        if (c.quantity != 0) {
+            EXPECT_EQ(Code(Count() - 1, 10, 1), "t");
+        }
+    }
+    // After the «есть» of a possession: "many", "a lot of", with no "there".
+    const std::string have = std::string(platform::oem866("есть").data());
+    for (const auto &[thing, want] : {std::pair{parks, "many"}, std::pair{work, "a lot of"}}) {
+        SCOPED_TRACE(want);
+        Restart();
+        AddWords({{"m20e", {{kFixedText, "me", 0}}},
+                  {"v3r0000", {{kFixedText, "is", 0}}},
+                  much,
+                  thing,
+                  stop});
+        std::snprintf(Node(2).tokenText.data(), Node(2).tokenText.size(), "%s", have.c_str());
+        AddThereToBeBeforeQuantity(context);
+        EXPECT_EQ(Shape(3), std::string(want) + "/32000/0");
+        EXPECT_EQ(Code(4, 1, 1), "1");
     }
 }
 

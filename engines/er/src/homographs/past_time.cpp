@@ -15,12 +15,19 @@ namespace erxlat {
 namespace {
 
 // The verbs, and the form code of their past: the imperfective past of «читать» and «резать»,
-// the perfective past of «положить» and of «надеть» (the phrase "put on").
+// the perfective past of «положить», of «надеть» (the phrase "put on"), of «посадить» (the
+// phrase "put the children") and of «уложить» (the phrases "put the children/baby to bed").
 struct SamePast {
     std::string_view word;
     std::int16_t pastForm;
 };
-constexpr SamePast kSamePasts[] = {{"read", 7}, {"cut", 7}, {"put", 101}, {"put on", 101}};
+constexpr SamePast kSamePasts[] = {{"read", 7},
+                                   {"cut", 7},
+                                   {"put", 101},
+                                   {"put on", 101},
+                                   {"put the children", 101},
+                                   {"put the children to bed", 101},
+                                   {"put the baby to bed", 101}};
 
 bool Equal(const char *text, std::string_view word) {
     std::size_t k = 0;

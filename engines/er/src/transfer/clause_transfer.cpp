@@ -860,6 +860,22 @@ std::int16_t GenitiveOfThing(std::int16_t paradigm, std::int16_t form) {
     return 0;
 }
 
+// The illnesses an owner has without «есть» («У него простуда», «У неё грипп»), by the noun's
+// stem and paradigm.
+bool IsIllness(const SentenceItem &noun) {
+    struct Illness {
+        OemText stem;
+        std::int16_t paradigm;
+    };
+    static const Illness kIllnesses[] = {
+        {Ru("простуд#"), 6}, {Ru("грипп#"), 1}, {Ru("температур#"), 6}};
+    for (const Illness &illness : kIllnesses)
+        if (noun.paradigms[0] == illness.paradigm &&
+            std::strcmp(noun.text, illness.stem.data()) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
@@ -1062,8 +1078,10 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
             be->forms[0] = past ? std::int16_t{9} : std::int16_t{0};
         } else if (!past) {
             // A thing counted or described («четыре ребёнка», «длинные волосы») is what the
-            // owner has, with no «есть», as the pronoun owners' phrases give it.
-            const bool described = numeral != 0 || firstAttribute < thing;
+            // owner has, with no «есть», as the pronoun owners' phrases give it; so is an
+            // illness («У моего сына простуда»).
+            const bool described =
+                numeral != 0 || firstAttribute < thing || IsIllness(ReadItem(context, thing));
             rupair::CopyString(described ? "#" : Ru("есть#").data(), be->text, kItemTextLength);
             be->paradigms[0] = kFixedTextParadigm;
             be->forms[0] = 0;

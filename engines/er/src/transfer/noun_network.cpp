@@ -484,8 +484,10 @@ void ResolvePossessivePronoun(TranslationContext &context, int item) {
 // stand for that subject: Russian says «свой», declined as «мой» (paradigm 321) by the group's
 // agreement («Он написал письмо своей матери»). A possessive inside the subject's own group
 // ("He and his brother") has no verb between them and stays «его»; so does one behind a clause
-// boundary.
+// boundary, and one in the thing compared after «чем» ("He is older than his brother" «Он
+// старше, чем его брат»), which is a nominative of its own and cannot be «свой».
 void UseReflexivePossessive(TranslationContext &context, int item) {
+    static constexpr auto kThan = Ru("чем#");
     struct Owner {
         OemText text;
         std::int16_t paradigm, form;
@@ -505,6 +507,8 @@ void UseReflexivePossessive(TranslationContext &context, int item) {
         const SentenceItem &it = ReadItem(context, k);
         const char c = it.code[kCodeClass];
         if (c == '.' || c == '!' || c == '?' || c == ';' || c == ',')
+            return;
+        if (c == 'c' && std::strcmp(it.text, kThan.data()) == 0)
             return;
         // The object of "want" (its group's code position 12 'a') before an infinitive becomes
         // the subject of a clause of its own («Она хочет, чтобы её сын работал»).
