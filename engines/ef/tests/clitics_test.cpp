@@ -250,6 +250,58 @@ TEST_F(CliticsTest, TwoObjectsTakeTheFrenchOrder) {
     EXPECT_EQ(Text(2), "lui donn#");
 }
 
+// Two object pronouns before the verb take the French order whatever their numbers: the first
+// and second persons first, then «le», «la», «les», then «lui», «leur» («il le leur donne»,
+// «il me le donne», «il les lui donne», «il nous les donne»); after an affirmative imperative
+// the direct object comes first («donnez-le-leur», «donnez-le-moi»). "it" is the pronoun of
+// the impersonal subject (sub-class '3'), read here as the direct object.
+TEST_F(CliticsTest, TwoObjectPronounsTakeTheirFrenchRanks) {
+    constexpr std::int16_t kNous = 334;
+    const BuiltItem it{"m3", "#", {{3, 'e'}, {4, '3'}, {5, 'm'}, {6, 'p'}}};
+    const BuiltItem them{"m0", "#", {{3, 'm'}, {4, '3'}, {5, 'o'}, {6, 'p'}}};
+    const BuiltItem him{"m0", "#", {{3, 'e'}, {4, '3'}, {5, 'o'}, {6, 'p'}}};
+    const BuiltItem me{"m0", "#", {{3, 'e'}, {4, '1'}, {5, 'o'}, {6, 'p'}}};
+    const BuiltItem us{"m0", "#", {{3, 'm'}, {4, '1'}, {5, 'o'}, {6, 'p'}}};
+    struct Case {
+        BuiltItem direct;
+        std::int16_t directParadigm;
+        BuiltItem indirect;
+        std::int16_t indirectParadigm;
+        bool imperative;
+        const char *verb;
+    };
+    const Case cases[] = {
+        {it, kLui, them, kEux, false, "le leur donn#"},
+        {it, kLui, me, kMoi, false, "me le donn#"},
+        {it, kLui, him, kLui, false, "le lui donn#"},
+        {them, kEux, him, kLui, false, "les lui donn#"},
+        {them, kEux, us, kNous, false, "nous les donn#"},
+        {them, kEux, me, kMoi, false, "me les donn#"},
+        {it, kLui, them, kEux, true, "donn&-le-leur#"},
+        {it, kLui, me, kMoi, true, "donn&-le-moi#"},
+        {them, kEux, him, kLui, true, "donn&-les-lui#"},
+    };
+    for (const Case &c : cases) {
+        const BuiltItem subject{"m0", "il#", {{3, 'e'}, {4, '3'}, {5, 'r'}, {6, 'p'}}};
+        const int shift = c.imperative ? 0 : 1;
+        std::vector<BuiltItem> items = {{"v0", "donn#"}, c.direct, {"p0", "\x85#"}, c.indirect};
+        if (!c.imperative)
+            items.insert(items.begin(), subject);
+        Put(items);
+        if (c.imperative) {
+            context->transfer.levels[1].linkKind = 'v';
+            context->transfer.levels[1].subjectGroup = 0;
+        }
+        Pairs(1 + shift, {{kDonner, static_cast<std::int16_t>(c.imperative ? 40 : 3)}});
+        Pairs(2 + shift, {{c.directParadigm, 1}});
+        Pairs(4 + shift, {{c.indirectParadigm, 4}});
+        Place(1 + shift, 2 + shift, 4 + shift, 'a');
+        EXPECT_EQ(Text(1 + shift), c.verb) << c.verb;
+        EXPECT_EQ(Text(2 + shift), "@#") << c.verb;
+        EXPECT_EQ(Text(4 + shift), "@#") << c.verb;
+    }
+}
+
 // "Give them to me!": the clitics follow the verb, joined by hyphens, «moi» stressed.
 TEST_F(CliticsTest, AnAffirmativeImperativeTakesItsCliticsAfterTheVerb) {
     Put({{"v0", "donn#"},

@@ -218,6 +218,15 @@ TEST_F(BuiltData, ObjectPronounsStandBeforeTheVerb) {
         {"We have seen them.", "Nous les avons vus."},
         {"He has not seen them.", "Il ne les a pas vus."},
         {"He washes the cat.", "Il lave le chat."},
+        // "it" is the subject «il» and the object «le», in the French order of two clitics.
+        {"He sees it.", "Il le voit."},
+        {"I like it.", "Je l'aime."},
+        {"She has seen it.", "Elle l'a vu."},
+        {"It sees them.", "Il les voit."},
+        {"He gives it to them.", "Il le leur donne."},
+        {"He gives it to me.", "Il me le donne."},
+        {"He gives them to him.", "Il les lui donne."},
+        {"Give it to me!", "Donnez-le-moi!"},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);

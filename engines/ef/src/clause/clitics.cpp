@@ -312,6 +312,39 @@ bool PlacementAllowed(TranslationContext &context, int H) {
     return true;
 }
 
+// The place of a clitic in the French order: before the verb the first and second persons and
+// the reflexive come first, then «le», «la», «les», then «lui», «leur», then «y», then «en»
+// («il me le donne», «il le leur donne»); after an affirmative imperative the direct object
+// comes first («donnez-le-moi»). 0 for a text of no rank.
+struct CliticRank {
+    const char *text;
+    int beforeVerb;
+    int afterImperative;
+};
+constexpr CliticRank kCliticRanks[] = {
+    {"me", 1, 0},  {"te", 1, 0},  {"se", 1, 0},  {"nous", 1, 2}, {"vous", 1, 2},
+    {"le", 2, 1},  {"la", 2, 1},  {"les", 2, 1}, {"lui", 3, 2},  {"leur", 3, 2},
+    {"moi", 0, 2}, {"toi", 0, 2}, {"y", 4, 3},   {"en", 5, 4},
+};
+
+int RankOf(const std::string &text, bool imperative) {
+    for (const CliticRank &r : kCliticRanks)
+        if (text == r.text)
+            return imperative ? r.afterImperative : r.beforeVerb;
+    return 0;
+}
+
+// Whether the second clitic goes first. The rule flags ask for it by the objects' numbers
+// alone, which misorders pairs such as «le» and «leur» or «les» and «nous»; two clitics of
+// known rank take the French order, the flag decides the rest.
+bool SecondCliticFirst(const std::string &c1, const std::string &c2, int flags, bool imperative) {
+    const int r1 = RankOf(c1, imperative);
+    const int r2 = RankOf(c2, imperative);
+    if (r1 != 0 && r2 != 0 && r1 != r2)
+        return r2 < r1;
+    return (flags & kFlagSecond) != 0;
+}
+
 struct Clitics {
     std::string c1;
     std::string c2;
@@ -351,9 +384,9 @@ bool ImperativeObjects(TranslationContext &context, int g, Clitics &c) {
         Ask(context, g, c);
         return false;
     }
-    std::string joined = c.c2.empty()              ? c.c1
-                         : (c.flags & kFlagSecond) ? c.c2 + "-" + c.c1
-                                                   : c.c1 + "-" + c.c2;
+    std::string joined = c.c2.empty()                                   ? c.c1
+                         : SecondCliticFirst(c.c1, c.c2, c.flags, true) ? c.c2 + "-" + c.c1
+                                                                        : c.c1 + "-" + c.c2;
     AppendImperativeClitics(context, H, "-" + joined);
     return true;
 }
@@ -477,7 +510,7 @@ void PlaceRecorded(TranslationContext &context, int g) {
     }
     int E = 0;
     if (!c.c1.empty()) {
-        if (!c.c2.empty() && (c.flags & kFlagSecond) != 0)
+        if (!c.c2.empty() && SecondCliticFirst(c.c1, c.c2, c.flags, false))
             std::swap(c.c1, c.c2);
         const std::string whole = c.c1 + " " + (c.c2.empty() ? "" : c.c2 + " ");
         const std::string secondOnly = c.c2.empty() ? "" : c.c2 + " ";
