@@ -368,6 +368,35 @@ TEST_F(CliticsTest, SpecialVerbsKeepTheirObjects) {
     EXPECT_EQ(Text(2), "v#") << "the object belongs to the clause that follows";
 }
 
+// "He does not see them": the group of do-support carries 'd' at 24 beside the copula's 'r'
+// at 13 and the 'i' at 18 that the end of do-support gives it; it is a finite verb, and its
+// object goes before it. Without the 'd' either letter keeps a bare object after the verb.
+TEST_F(CliticsTest, ADoSupportGroupTakesItsObjectsAsClitics) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<int, char>> marks;
+        const char *verbText;
+        const char *objectText;
+    };
+    const Case cases[] = {
+        {"do-support", {{13, 'r'}, {18, 'i'}, {24, 'd'}}, "les v#", "@#"},
+        {"do-support before its verb", {{13, 'r'}, {24, 'd'}}, "les v#", "@#"},
+        {"copula", {{13, 'r'}, {18, 't'}}, "v#", "#"},
+        {"marked 18 alone", {{18, 'i'}}, "v#", "#"},
+        {"marked 18 after do-support", {{18, 'i'}, {24, 'd'}}, "les v#", "@#"},
+    };
+    for (const Case &c : cases) {
+        Put({{"m0", "il#", {{5, 'r'}, {6, 'p'}}},
+             {"v0", "v#", c.marks},
+             {"m0", "#", {{3, 'm'}, {4, '3'}, {5, 'o'}, {6, 'p'}}}});
+        Pairs(2, {{kVoir, 3}});
+        Pairs(3, {{kEux, 4}});
+        Place(2, 3);
+        EXPECT_EQ(Text(2), c.verbText) << c.name;
+        EXPECT_EQ(Text(3), c.objectText) << c.name;
+    }
+}
+
 // No clitic text makes a verb's translation pass its 86 characters; the pronoun then keeps
 // its own word.
 TEST_F(CliticsTest, AFullVerbTextTakesNoClitic) {

@@ -227,6 +227,13 @@ TEST_F(BuiltData, ObjectPronounsStandBeforeTheVerb) {
         {"He gives it to me.", "Il me le donne."},
         {"He gives them to him.", "Il les lui donne."},
         {"Give it to me!", "Donnez-le-moi!"},
+        // Do-support: the objects of the verb after "do" go before it.
+        {"He does not see them.", "Il ne les voit pas."},
+        {"I do not like it.", "Je ne l'aime pas."},
+        {"Do you see them?", "Les voyez-vous ?"},
+        {"Does she see me?", "Me voit-elle ?"},
+        {"They do not wash themselves.", "Ils ne se lavent pas."},
+        {"He does not see the cat.", "Il ne voit pas le chat."},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);

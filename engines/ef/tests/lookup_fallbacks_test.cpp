@@ -257,8 +257,8 @@ TEST_F(LookupFallbacksTest, APhraseIsOneItemWhenItsEndFitsTheText) {
         // A verb phrase right after an article is not taken.
         {"the look after", "@ regard apr\x8As"},
         // The plural's stem is looked up with the text after it: "run out" is found.
-        {"it runs out", "il s'\x82puiser"},
-        {"it runs", "il courir"},
+        {"he runs out", "il s'\x82puiser"},
+        {"he runs", "il courir"},
         // "look after" yields to "after all", which begins inside it and runs on past it.
         {"look after all .", "regard apr\x8As tout ."},
         {"look after the cat", "s'occuper de @ chat"},

@@ -288,7 +288,12 @@ void AgreeParticiple(TranslationContext &context, int g, int E, int F) {
 }
 
 // Whether the placement may go on: the verb is not a special construction and its object
-// does not belong to a clause that follows.
+// does not belong to a clause that follows. The copula's mark 'r' at 13 keeps its complements
+// after it («c'est lui»), and a verb group marked 'i' at 18 takes a bare object as a clitic
+// only in its pronominal reading or after an empty preposition. A group of do-support (24
+// 'd') carries both letters from the network's end of do-support and the verb it made finite
+// after "do"; it is a finite verb, whose objects are clitics like any other's («il ne les
+// voit pas», «les voyez-vous ?»).
 bool PlacementAllowed(TranslationContext &context, int H) {
     const TransferState &t = context.transfer;
     const int o = t.objectGroup;
@@ -297,11 +302,12 @@ bool PlacementAllowed(TranslationContext &context, int H) {
         if (j != 0 && j > H)
             return false;
     }
-    if (At(context, H, 13) == 'r' || !In(At(context, H, 194), "0 "))
+    const bool doSupport = At(context, H, 24) == 'd';
+    if ((At(context, H, 13) == 'r' && !doSupport) || !In(At(context, H, 194), "0 "))
         return false;
     if (std::strcmp(TextOf(context, H), "@#") == 0)
         return false;
-    if (o != 0 && At(context, H, 18) == 'i' && t.objectCaseLetter == '0' &&
+    if (o != 0 && !doSupport && At(context, H, 18) == 'i' && t.objectCaseLetter == '0' &&
         In(At(context, H, 5), "a0")) {
         const int before = HeadOf(context, o) - 1;
         const bool emptyPreposition =
