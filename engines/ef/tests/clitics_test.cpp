@@ -319,6 +319,39 @@ TEST_F(CliticsTest, AnAffirmativeImperativeTakesItsCliticsAfterTheVerb) {
     EXPECT_EQ(Text(4), "@#");
 }
 
+// "Wash yourself!": a reflexive object of the first or second person is a clitic after the
+// imperative, joined by a hyphen («lavez-vous»), its own item silent; one of the third person
+// keeps its own item, written as the hyphenated reflexive pronoun.
+TEST_F(CliticsTest, AReflexiveObjectOfAnImperativeJoinsTheVerb) {
+    constexpr std::int16_t kVous = 335;
+    constexpr std::int16_t kNous = 334;
+    struct Case {
+        char number;
+        char person;
+        std::int16_t paradigm;
+        const char *verb;
+        const char *object;
+    };
+    const Case cases[] = {
+        {'e', '2', kVous, "lav&-vous#", "@#"},
+        {'m', '2', kVous, "lav&-vous#", "@#"},
+        {'m', '1', kNous, "lav&-nous#", "@#"},
+        {'e', '3', kLui, "lav#", "-se#"},
+    };
+    for (const Case &c : cases) {
+        Put({{"v0", "lav#"},
+             {"m0", "#", {{3, c.number}, {4, c.person}, {5, 'o'}, {6, 'r'}}},
+             {"!0", "!#"}});
+        context->transfer.levels[1].linkKind = 'v';
+        context->transfer.levels[1].subjectGroup = 0;
+        Pairs(1, {{kLaver, 5}});
+        Pairs(2, {{c.paradigm, 4}});
+        Place(1, 2);
+        EXPECT_EQ(Text(1), c.verb) << c.person << c.number;
+        EXPECT_EQ(Text(2), c.object) << c.person << c.number;
+    }
+}
+
 // A plural feminine direct object before a compound past: «il les a données».
 TEST_F(CliticsTest, TheParticipleAgreesWithAPrecedingDirectObject) {
     Put({{"m0", "il#", {{3, 'e'}, {4, '3'}, {5, 'r'}, {6, 'p'}}},

@@ -234,6 +234,12 @@ TEST_F(BuiltData, ObjectPronounsStandBeforeTheVerb) {
         {"Does she see me?", "Me voit-elle ?"},
         {"They do not wash themselves.", "Ils ne se lavent pas."},
         {"He does not see the cat.", "Il ne voit pas le chat."},
+        // "wash" is a base form: the imperative at the head, the present after a subject.
+        {"Wash yourself!", "Lavez-vous!"},
+        {"Wash yourselves!", "Lavez-vous!"},
+        {"Wash the cat!", "Lavez le chat!"},
+        {"I wash myself.", "Je me lave."},
+        {"We wash.", "Nous nous lavons."},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);

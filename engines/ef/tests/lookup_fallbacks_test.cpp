@@ -199,10 +199,10 @@ TEST_F(LookupFallbacksTest, PrefixedWordsTakeThePrefixesRendering) {
     const Case cases[] = {
         {"redo", "refaire"},
         // "re" before a verb's rendering; the stem of the verb paradigm keeps its ending.
-        {"rewash", "relav"},
+        {"recook", "recuisin"},
         {"copilot", "copilote"},
         // The longest prefix of a group: "under", not "un".
-        {"underwash", "souslav"},
+        {"undercook", "souscuisin"},
         // The stem through its ending.
         {"supermarkets", "supermarch\x82"},
         // A word equal to a prefix, an unknown stem: as typed.

@@ -371,15 +371,24 @@ void Ask(TranslationContext &context, int g, Clitics &c) {
 }
 
 // The imperative of a verb that is not pronominal: the clitics after the verb, or, for a
-// reflexive third-person object, the object's own text. True when the placement ends here.
+// reflexive third-person object, the object's own text. A reflexive object of the first or
+// second person ("Wash yourself!") is a clitic after the verb as well («Lavez-vous!»): its
+// stressed word would stand apart from the verb («Lavez vous!»). True when the placement
+// ends here.
 bool ImperativeObjects(TranslationContext &context, int g, Clitics &c) {
     TransferState &t = context.transfer;
     const int H = HeadOf(context, g);
     const int x = HeadOf(context, t.objectGroup);
-    if (At(context, x, 6) == 'r' && At(context, x, 4) == '3' && In(t.objectCaseLetter, "a0")) {
+    if (At(context, x, 6) == 'r' && In(t.objectCaseLetter, "a0")) {
+        const bool third = At(context, x, 4) == '3';
         const std::string text = "-" + ReflexivePronounText(context, x, g);
-        SetItemTranslation(context, x, kLiteral, 0, text.c_str());
-        return false;
+        if (third) {
+            SetItemTranslation(context, x, kLiteral, 0, text.c_str());
+            return false;
+        }
+        Silence(context, x);
+        AppendImperativeClitics(context, H, text);
+        return true;
     }
     Ask(context, g, c);
     if (c.c1.empty()) {
