@@ -315,6 +315,11 @@ TEST_F(BuiltData, RelativeClausesTakeQuiAndQue) {
     const Case cases[] = {
         {"The book which he reads is old.", "Le livre qu'il lit est vieux."},
         {"The book which is here is old.", "Le livre qui est ici est vieux."},
+        // A relative clause closes before the verb after the comma; the enclosing clause has
+        // no subject, and its verb is the imperative.
+        {"For the man who sleeps, give the book!", "Pour l'homme qui dort, donnez le livre!"},
+        {"For the boy who sees them, give them to me!",
+         "Pour le gar\x87on qui les voit, donnez-les-moi!"},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);
