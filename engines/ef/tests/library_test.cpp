@@ -304,6 +304,30 @@ TEST_F(BuiltData, NegationAndAdverbsAroundTheVerb) {
     }
 }
 
+// A question puts its subject pronoun behind the verb, a noun subject before it with the
+// pronoun behind the verb; before an adjective it takes «est-ce que» and the statement's
+// order.
+TEST_F(BuiltData, QuestionsInvertTheSubject) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"Is the dog here?", "Le chien est-il ici ?"},
+        {"Is he here?", "Est-il ici ?"},
+        {"Are the dogs here?", "Les chiens sont-ils ici ?"},
+        {"Is the cat black?", "Est-ce que le chat est noir ?"},
+        {"Does the dog sleep?", "Le chien dort-il ?"},
+        {"The dog is here.", "Le chien est ici."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
 // The clause rule driver gives a relative clause its link word: «qui» for the relative word
 // that is its subject, «que» (elided before «il») for the one that is its object.
 TEST_F(BuiltData, RelativeClausesTakeQuiAndQue) {
