@@ -42,6 +42,50 @@ TEST_F(EnFrTranslation, TheCatIsBlack) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// The article of a noun group through the loaded engine: chosen for the noun's gender and
+// number, joined with «de» and «à» before it («du», «des», «au», «de l'»), and an adjective
+// behind the noun or before it by its kind, in the form the word after it asks for.
+TEST_F(EnFrTranslation, NounGroupArticles) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"The door of the house is open.", "La porte de la maison est ouverte."},
+        {"The white cat sleeps.", "Le chat blanc dort."},
+        {"The cats sleep.", "Les chats dorment."},
+        {"The dog's house.", "La maison du chien."},
+        {"of the tree", "De l'arbre"},
+        {"of the cats", "Des chats"},
+        {"to the station", "À la gare"},
+        {"to the cinema", "Au cinéma"},
+        {"The white houses.", "Les maisons blanches."},
+        {"He has a beautiful tree.", "Il a un bel arbre."},
+        {"The beautiful cats.", "Les beaux chats."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// An adjective after «être», in any tense, agrees with the subject; after «de» before its
+// noun it agrees with that noun.
+TEST_F(EnFrTranslation, AnAdjectiveAfterTheCopulaAgreesWithTheSubject) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"She is tired.", "Elle est fatiguée."},
+        {"She will be tired.", "Elle sera fatiguée."},
+        {"She would be tired.", "Elle serait fatiguée."},
+        {"The houses are white.", "Les maisons sont blanches."},
+        {"The door will be open.", "La porte sera ouverte."},
+        {"The door of the white house is open.", "La porte de la maison blanche est ouverte."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // Numbers in words through the loaded engine: a run of numeral words and multipliers is one
 // French number.
 TEST_F(EnFrTranslation, NumbersInWords) {
@@ -189,6 +233,37 @@ TEST_F(EnFrTranslation, APlainFormAfterItsSubjectIsThePresent) {
         {"They give the book.", "Ils donnent le livre."},
         {"Give them to me!", "Donnez-les-moi!"},
         {"He must give the book.", "Il doit donner le livre."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// Comparisons, correlatives and manner words through the loaded engine: the two members of
+// "as ... as" take «aussi» and «que» (elided before a vowel), "so" before an adjective «si»,
+// "either" and "neither" at a clause end «non plus», "like" before a noun group «comme» and
+// after its subject the verb.
+TEST_F(EnFrTranslation, ComparisonsCorrelativesAndManner) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"He is as big as his brother.", "Il est aussi grand que son frère."},
+        {"The dog is as big as a horse.", "Le chien est aussi grand qu'un cheval."},
+        {"She is as happy as her brother.", "Elle est aussi heureuse que son frère."},
+        {"He is as big as the dog.", "Il est aussi grand que le chien."},
+        {"He is so tired.", "Il est si fatigué."},
+        {"The dog is far bigger.", "Le chien est beaucoup plus grand."},
+        {"He is not so tired.", "Il n'est pas si fatigué."},
+        {"He works as much as you.", "Il travaille autant que vous."},
+        {"He is back.", "Il est de retour."},
+        {"He is back today.", "Il est de retour aujourd'hui."},
+        {"Me neither.", "Moi non plus."},
+        {"Me either.", "Moi non plus."},
+        {"He does not sleep either.", "Il ne dort pas non plus."},
+        {"He sleeps like a cat.", "Il dort comme un chat."},
+        {"We like the house.", "Nous aimons la maison."},
+        {"Five or so cats.", "Environ cinq chats."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

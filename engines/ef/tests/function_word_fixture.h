@@ -22,6 +22,7 @@ struct Mark {
     int position;
     char c;
 };
+using FunctionWordMark = Mark;
 
 // An item's code from position 0 (nullptr: not checked) and its whole text (nullptr: not
 // checked).
@@ -43,7 +44,7 @@ struct HandledCase {
     int clauseStart = 0;
 };
 
-class FunctionWordTest : public EfContextTest {
+class FunctionWordTest : public EfClauseItemsTest {
 protected:
     void Put(const std::vector<BuiltItem> &items) {
         PutItems(*context, items);
@@ -65,7 +66,6 @@ protected:
         HandleFunctionWord(*context, &position, clauseStart, &openerClass, &openerValue, 0);
         return position;
     }
-    SentenceItem &At(int k) { return (*context->sentenceItems)[static_cast<std::size_t>(k)]; }
     std::string Code(int k, int n) { return std::string(At(k).code, static_cast<std::size_t>(n)); }
     void ExpectMarks(const std::vector<Mark> &marks) {
         for (const Mark &m : marks)

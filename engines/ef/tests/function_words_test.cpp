@@ -16,7 +16,7 @@ namespace function_words_test {
 
 // Every sub-class commits its item once, at the walk position, which stays.
 TEST_F(FunctionWordTest, SubClassesWithoutAFamilyAreCommittedUnchanged) {
-    for (const char *pair : {"0d", "0x", "0w", "09", "0c", "0k"}) {
+    for (const char *pair : {"0d", "0x", "0w", "0k"}) {
         SCOPED_TRACE(pair);
         Put({{"t0", "le#"}, {pair, "mot#"}, {"v0", "est#"}});
         const std::string before(At(2).code, sizeof At(2).code);

@@ -66,16 +66,16 @@ TEST_F(BuiltData, ALongTextComesBackInChunksCutAtSentenceEnds) {
     Start();
     // Words the sample does not know come back as typed, so that each word's output range
     // can be compared with its source.
-    std::string text = "Somebody remembered everything.Nobody came. ";
+    std::string text = "Somebody remembered everything.Nobody wept. ";
     while (text.size() < 2500)
-        text += "Everybody remembered yesterday. ";
+        text += "Everybody remembered chemistry. ";
     RecordingHost host(text);
     EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0);
     EXPECT_EQ(host.Codes(),
               (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT, CB_ALIGNMENT,
                                 CB_OUTPUT_TEXT, CB_ALIGNMENT, CB_OUTPUT_TEXT}));
     const std::string output = host.Output();
-    EXPECT_EQ(output.substr(0, 45), "Somebody remembered everything. Nobody came. ");
+    EXPECT_EQ(output.substr(0, 45), "Somebody remembered everything. Nobody wept. ");
     // Every chunk but the last ends a sentence; a later chunk begins behind a blank; the last
     // ends with the text's trailing blank.
     std::size_t at = 0;
@@ -356,33 +356,28 @@ TEST_F(BuiltData, RelativeClausesTakeQuiAndQue) {
     EXPECT_EQ(host.Output(), "L'homme qui dort est vieux.");
 }
 
-// The quantity words, determiners and demonstratives through the loaded engine: the
-// quantifier that its noun joins with «de», the determiners «quelques», «plusieurs», «pas de»
-// (with «ne» before the verb), «n'importe quel», «tous», the pronoun «non» and the
-// demonstrative «ce» agreeing with its noun.
-TEST_F(BuiltData, QuantityWordsDeterminersAndDemonstratives) {
+// "that" after a noun is the relative «qui» or «que», after a verb that reports a clause the
+// conjunction «que» (the clause keeps the indicative), before a noun the determiner that
+// agrees with it and before a verb the pronoun «cela»; "where" and "how" head a question,
+// "Well," heads a sentence as «eh bien», and "time" after a number is «fois».
+TEST_F(BuiltData, ThatWhereHowAndTimesTakeTheirFrench) {
     Start();
     struct Case {
         const char *english;
         const char *french;
     };
     const Case cases[] = {
-        {"They have a few books.", "Ils ont quelques livres."},
-        {"Few people sleep.", "Peu de gens dorment."},
-        {"Most people sleep.", "La plupart des gens dorment."},
-        {"He eats too much.", "Il mange trop."},
-        {"He is big enough.", "Il est assez grand."},
-        {"The most famous cat.", "Le chat le plus c\x82l\x8A"
-                                 "bre."},
-        {"He has no car.", "Il n'a pas de voiture."},
-        {"No, the shop is closed.", "Non, le magasin est ferm\x82."},
-        {"not at all", "Pas du tout"},
-        {"He reads any book.", "Il lit n'importe quel livre."},
-        {"All of the cats sleep.", "Tous les chats dorment."},
-        {"In all, he has two cats.", "En tout, il a deux chats."},
-        {"this house", "Cette maison"},
-        {"These cats sleep.", "Ces chats dorment."},
-        {"These are red.", "Ceux-ci sont rouges."},
+        {"The man that came yesterday washes himself.", "L'homme qui est venu hier se lave."},
+        {"He said that she was tired.", "Il a dit qu'elle \x82tait fatigu\x82\x65."},
+        {"I see the book that you want.", "Je vois le livre que vous voulez."},
+        {"I know that he is here.", "Je sais qu'il est ici."},
+        {"That woman sleeps.", "Cette femme dort."},
+        {"That is good.", "C'est bon."},
+        {"Where is the station?", "O\x97 est la gare ?"},
+        {"I know how he sleeps.", "Je sais comment il dort."},
+        {"Well, he sleeps.", "Eh bien, il dort."},
+        {"He sleeps well.", "Il dort bien."},
+        {"He came three times.", "Il est venu trois fois."},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);
@@ -680,6 +675,42 @@ TEST_F(BuiltData, NameRunsReachTheOutputAsOneItemEach) {
         RecordingHost host(c.text);
         EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0);
         EXPECT_EQ(host.Output(), c.french) << c.text;
+    }
+}
+
+// The word-class rules of adverbs, prepositions, conjunctions, reflexive pronouns and "one",
+// and the gerund that opens a clause before a comma, as a host sees them; several sentences
+// in one call keep each clause's rules to its own words.
+TEST_F(BuiltData, AdverbsPrepositionsPronounsAndOneTakeTheirFrench) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"The task is all but impossible.", "La t\x83"
+                                            "che est presque impossible."},
+        {"Everyone in the house but the dog sleeps.",
+         "Tout le monde dans la maison sauf le chien dort."},
+        {"The man himself sleeps.", "L'homme lui-m\x88me dort."},
+        {"He washes himself.", "Il se lave."},
+        {"The boys themselves are here.", "Les gar\x87ons eux-m\x88mes sont ici."},
+        {"One does not know.", "On ne sait pas."},
+        {"The one who sleeps is old.", "Celui qui dort est vieux."},
+        {"The big one sleeps.", "Le grand dort."},
+        {"Seventy one dogs.", "Soixante et onze chiens."},
+        {"Leaving the house, he saw John.", "En quittant la maison, il a vu John."},
+        {"He has over five cats.", "Il a plus de cinq chats."},
+        {"The work is over.", "Le travail est fini."},
+        {"Still, he sleeps.", "Tout de m\x88me, il dort."},
+        {"He is tired, for he is old.", "Il est fatigu\x82, car il est vieux."},
+        {"One sleeps here. The man himself sleeps. Leaving the shop, she saw the dog.",
+         "On dort ici. L'homme lui-m\x88me dort. En quittant le magasin, elle a vu le chien."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
     }
 }
 

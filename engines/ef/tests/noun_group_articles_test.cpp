@@ -163,6 +163,152 @@ TEST_F(NounGroupArticlesTest,
     }
 }
 
+// The nouns of a compound after the first take the article their own letters ask for, behind
+// the «de» that joins them; a noun without a modifier's mark takes none.
+TEST_F(NounGroupArticlesTest, CompoundNounsTakeTheirOwnArticle) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        const char *texts;
+    };
+    const std::vector<Case> cases = {
+        {"a noun modifier",
+         {{"t0", "@#"}, {"n0", "porte#"}, {"n0", "de\x01maison#", {{4, 's'}, {10, 'f'}}}},
+         "@#|le\x01porte#|de\x01la\x01maison#"},
+        {"a plural noun modifier",
+         {{"t0", "@#"}, {"n0", "porte#"}, {"n0", "de\x01maisons#", {{4, 's'}, {3, 'm'}}}},
+         "@#|le\x01porte#|de\x01les\x01maisons#"},
+        {"a noun of article kind N",
+         {{"t0", "@#"}, {"n0", "porte#"}, {"n0", "jardin#", {{9, 'N'}}}},
+         "@#|le\x01porte#|le\x01jardin#"},
+        {"a proper noun becomes kind N",
+         {{"t0", "@#"}, {"n0", "porte#"}, {"n0", "de\x01gare#", {{5, 'P'}, {10, 'f'}}}},
+         "@#|le\x01porte#|de\x01la\x01gare#"},
+        {"a plain compound",
+         {{"t0", "@#"}, {"n0", "jus#"}, {"n0", "de\x01pomme#"}},
+         "@#|le\x01jus#|de\x01pomme#"},
+        {"not the word the article goes before",
+         {{"n0", "jus#", {{4, 's'}}}, {"n0", "pomme#", {{4, 's'}}}},
+         "le\x01jus#|le\x01pomme#"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.items);
+        PlaceNounGroupArticle(*context, 1, context->itemCount, 'm', 'e', "le ");
+        EXPECT_EQ(Texts(), c.texts);
+    }
+    // A modifier's text with no room for its article keeps its text whole.
+    const std::string full = "de\x01" + std::string(80, 'm') + "#";
+    Put({{"t0", "@#"}, {"n0", "porte#"}, {"n0", full, {{4, 's'}, {10, 'f'}}}});
+    PlaceNounGroupArticle(*context, 1, 3, 'm', 'e', "le ");
+    EXPECT_EQ(Texts(), "@#|le\x01porte#|" + full);
+
+    // The compound noun's letters stay the group's for what follows: a superlative after a
+    // feminine modifier takes «la».
+    Put({{"t0", "@#"},
+         {"a0", "grand#", {{8, 's'}}},
+         {"n0", "porte#"},
+         {"n0", "de\x01maison#", {{4, 's'}, {10, 'f'}}}});
+    PlaceNounGroupArticle(*context, 1, 4, 'm', 'e', "");
+    EXPECT_EQ(Texts(), "@#|porte#|de\x01la\x01maison#|la\x01grand#");
+}
+
+// "the other two books": the numeral goes before "other" and takes the article there; after
+// a numeral "other" keeps its place and the article goes before the group's first word.
+TEST_F(NounGroupArticlesTest, OtherBeforeANumeralTakesTheArticleBehindIt) {
+    Put({{"t0", "@#"},
+         {"s0", "autres#", {{6, 'o'}}},
+         {"h0", "deux#"},
+         {"n0", "livres#", {{9, 'N'}}}});
+    PlaceNounGroupArticle(*context, 1, 4, 'm', 'm', "des ");
+    EXPECT_EQ(Texts(), "@#|les\x01"
+                       "deux#|autres#|livres#");
+    Put({{"h0", "deux#"}, {"s0", "autres#", {{6, 'o'}}}, {"n0", "livres#", {{9, 'N'}}}});
+    PlaceNounGroupArticle(*context, 1, 3, 'm', 'm', "les ");
+    EXPECT_EQ(Texts(), "les\x01"
+                       "deux#|autres#|livres#");
+    // Without the head's kind N it is an ordinary word before the noun.
+    Put({{"t0", "@#"}, {"s0", "autres#", {{6, 'o'}}}, {"h0", "deux#"}, {"n0", "livres#"}});
+    PlaceNounGroupArticle(*context, 1, 4, 'm', 'm', "les ");
+    EXPECT_EQ(Texts(), "@#|les\x01"
+                       "autres#|deux#|livres#");
+}
+
+// "both black and white cats": the first member of the correlative pair goes with the
+// adjective run behind the head, when the second member lies in the group.
+TEST_F(NounGroupArticlesTest, ACorrelativeFirstMemberMovesWithTheAdjectiveRun) {
+    const std::string both = "\x85 la fois#";
+    Put({{"c0", both, {{196, 'c'}}},
+         {"a0", "noir#"},
+         {"c0", "et#", {{196, 'e'}}},
+         {"a0", "blanc#"},
+         {"n0", "chats#"}});
+    PlaceNounGroupArticle(*context, 2, 5, 'm', 'm', "les ");
+    EXPECT_EQ(Texts(), "#|les\x01"
+                       "chats#|\x85 la fois\x01noir#|et#|blanc#");
+    // Without the second member in the group the first stays where it is.
+    Put({{"c0", both, {{196, 'c'}}}, {"a0", "noir#"}, {"n0", "chats#"}});
+    PlaceNounGroupArticle(*context, 2, 3, 'm', 'm', "les ");
+    EXPECT_EQ(Texts(), both + "|les\x01" + "chats#|noir#");
+}
+
+// The parts of a split translation after its mark of three joining blanks go behind the
+// head's first alternative; the head takes the capital mark that stood before them.
+TEST_F(NounGroupArticlesTest, TrailingPartsOfASplitTranslationMoveBehindTheHead) {
+    const auto split = [&](int k, int parts) {
+        for (int p = 0; p < parts; ++p)
+            At(k).paradigms[p] = 32000;
+    };
+    Put({{"n0", "pomme&\x01\x01\x01 &verte#", {{6, 'p'}, {8, 'p'}, {29, ' '}}},
+         {"n0", "jus#pulpe#", {{29, ' '}}}});
+    split(1, 3);
+    split(2, 2);
+    MoveTrailingPartsToHead(*context, 1, 2);
+    EXPECT_EQ(Texts(), "pomme#|jus&verte#pulpe#");
+    EXPECT_EQ(At(1).paradigms[1], 0);
+    EXPECT_EQ(At(2).paradigms[1], 32000);
+    EXPECT_EQ(At(2).paradigms[2], 32000);
+
+    // The capital mark of the moved words goes to the head, with a joining blank before them.
+    Put({{"n0", "pomme&\x01\x01\x01 &verte#", {{6, 'p'}, {8, 'p'}, {29, 'S'}}},
+         {"n0", "jus#", {{29, ' '}}}});
+    split(1, 3);
+    MoveTrailingPartsToHead(*context, 1, 2);
+    EXPECT_EQ(Texts(), "pomme#|jus&\x01verte#");
+    EXPECT_EQ(At(2).code[29], 'S');
+    EXPECT_EQ(At(1).code[29], ' ');
+
+    // A head too long for the moved parts keeps the split translation whole, capital mark
+    // included.
+    const std::string longHead(80, 'j');
+    Put({{"n0", "pomme&\x01\x01\x01 &verte#", {{6, 'p'}, {8, 'p'}, {29, 'S'}}},
+         {"n0", longHead + "#", {{29, ' '}}}});
+    split(1, 3);
+    MoveTrailingPartsToHead(*context, 1, 2);
+    EXPECT_EQ(Texts(), "pomme&\x01\x01\x01 &verte#|" + longHead + "#");
+    EXPECT_EQ(At(1).code[29], 'S');
+    EXPECT_EQ(At(2).code[29], ' ');
+    EXPECT_EQ(At(1).paradigms[2], 32000);
+
+    // In the head itself only the mark goes; without the codes nothing moves.
+    Put({{"n0", "jus&\x01\x01\x01 &de pomme#", {{6, 'p'}, {8, 'p'}, {29, ' '}}}});
+    split(1, 3);
+    MoveTrailingPartsToHead(*context, 1, 1);
+    EXPECT_EQ(Texts(), "jus&de pomme#");
+    Put({{"n0", "pomme&\x01\x01\x01 &verte#", {{6, 'p'}}}, {"n0", "jus#"}});
+    split(1, 3);
+    MoveTrailingPartsToHead(*context, 1, 2);
+    EXPECT_EQ(Texts(), "pomme&\x01\x01\x01 &verte#|jus#");
+
+    // The article placement ends with the move.
+    Put({{"t0", "@#"},
+         {"n0", "pomme&\x01\x01\x01 &verte#", {{6, 'p'}, {8, 'p'}, {29, ' '}}},
+         {"n0", "jus#"}});
+    split(2, 3);
+    PlaceNounGroupArticle(*context, 1, 3, 'm', 'e', "le ");
+    EXPECT_EQ(Texts(), "@#|le\x01pomme#|jus&verte#");
+}
+
 } // namespace noun_group_articles_test
 } // namespace
 } // namespace efxlat::testing

@@ -213,14 +213,30 @@ TEST_F(VerbPartRulesTest, AnAdjectiveAfterAPrepositionTakesTheBaseForm) {
         int adjective;
         std::int16_t slot;
     };
-    // The subject is feminine plural: an adjective right after the verb agrees with it; one
-    // after a preposition that governs it takes the masculine singular (slot 2, as no word
-    // follows it).
+    // The subject is feminine plural: an adjective right after the copula (the verb-group
+    // code of «être», 'r' at position 13) agrees with it; one after a preposition that
+    // governs it takes the masculine singular (slot 2, as no word follows it). After a verb
+    // whose code names no complement for it, the adjective takes the masculine singular; after
+    // a verb of a formal object and its adjective (position 15 'b'), the object's letters.
     const std::vector<Case> cases = {
-        {"after the verb", {{"v0", "sont#"}, {"a0", "grand#"}}, 2, 6},
+        {"after the copula", {{"v0", "sont#", {{13, 'r'}}}, {"a0", "grand#"}}, 2, 6},
         {"after a preposition",
-         {{"v0", "sont#"}, {"p0", "pour#", {{4, 'd'}}}, {"a0", "grand#"}},
+         {{"v0", "sont#", {{13, 'r'}}}, {"p0", "pour#", {{4, 'd'}}}, {"a0", "grand#"}},
          3,
+         2},
+        {"after a verb of no complement", {{"v0", "peint#"}, {"a0", "grand#"}}, 2, 2},
+        {"after the verb's complement",
+         {{"v0", "trouve#", {{15, 'b'}}},
+          {"n0", "maison#", {{3, 'e'}, {10, 'f'}}},
+          {"a0", "grand#"}},
+         3,
+         4},
+        {"after a comma and the verb's complement",
+         {{"v0", "trouve#", {{15, 'b'}}},
+          {"n0", "maison#", {{3, 'e'}, {10, 'f'}}},
+          {",0", ",#"},
+          {"a0", "grand#"}},
+         4,
          2},
     };
     for (const Case &c : cases) {
@@ -233,6 +249,26 @@ TEST_F(VerbPartRulesTest, AnAdjectiveAfterAPrepositionTakesTheBaseForm) {
         Run();
         EXPECT_EQ(At(c.adjective).formCodes[0], c.slot);
     }
+}
+
+// After the copula a one-word noun subject is marked 'L' at position 9 for its article.
+TEST_F(VerbPartRulesTest, AnAdjectiveAfterTheCopulaIsItsComplement) {
+    Put({{"n0", "chats#"}, {"v0", "sont#", {{13, 'r'}}}, {"a0", "noir#"}});
+    TransferState &t = context->transfer;
+    t.levels[1].subjectGroup = 1;
+    t.complementGroup = 0;
+    std::array<char, feframework::kCodeAreaSize> code{};
+    std::memcpy(code.data(), At(2).code, clause_access::kCodeCopy);
+    std::int16_t cursor = 2;
+    ApplyVerbPartRules(*context, code.data(), &cursor, context->itemCount, context->itemCount);
+    EXPECT_EQ(At(1).code[9], 'L');
+    // A subject whose article is to go keeps its mark.
+    Put({{"n0", "chats#", {{9, 'Y'}}}, {"v0", "sont#", {{13, 'r'}}}, {"a0", "noir#"}});
+    t.levels[1].subjectGroup = 1;
+    t.complementGroup = 0;
+    cursor = 2;
+    ApplyVerbPartRules(*context, code.data(), &cursor, context->itemCount, context->itemCount);
+    EXPECT_EQ(At(1).code[9], 'Y');
 }
 
 TEST_F(VerbPartRulesTest, AGroupWithoutAVerbBeforeItEndsItsSearch) {

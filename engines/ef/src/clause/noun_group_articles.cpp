@@ -1,9 +1,12 @@
 #include "clause/noun_group_articles.h"
 
+#include "clause/agreement.h"
 #include "clause/clause_access.h"
 #include "frame/item_groups.h"
 #include "frame/item_operations.h"
+#include "frame/variant_table.h"
 #include "wordclass/rule_helpers.h"
+#include "wordclass/verb_group_items.h"
 
 #include <array>
 #include <cstring>
@@ -20,6 +23,10 @@ constexpr char kED = '\xED';
 // The head's code positions kept at the head's place while an adjective run moves behind it.
 constexpr int kSavedHeadCode = 30;
 constexpr int kRestoredHeadCode = 27;
+constexpr char kJoinBlank = '\x01';
+// A literal part that begins with three joining blanks splits a translation whose parts after
+// it belong behind the head noun.
+constexpr char kSplitMark[] = "\x01\x01\x01";
 
 bool TextIs(const TranslationContext &context, int i, const char *text) {
     return Valid(context, i) && std::strcmp(TextOf(context, i), text) == 0;
@@ -42,6 +49,14 @@ const char *DefiniteFor(char number, char gender) {
 bool IsLevelSubjectHead(const TranslationContext &context, int b) {
     const int g = Level(context, CurrentLevel(context)).subjectGroup;
     return g > 0 && HeadOf(context, g) == b;
+}
+
+// The article text with its closing blank made a joining blank, as a prefixed word ends.
+std::string JoinedArticle(const std::string &article) {
+    std::string text = article;
+    if (!text.empty() && text.back() == ' ')
+        text.back() = kJoinBlank;
+    return text;
 }
 
 enum class Path { Definite, Choice, Indefinite, Done };
@@ -199,6 +214,62 @@ void ChooseArticle(TranslationContext &context, int a, int b, char number, char 
         T = "de ";
 }
 
+namespace {
+
+// The nouns of a compound after its first take their own article: a noun modifier, a noun of
+// article kind 'N' or a proper noun ('P') that follows another noun gets the article its own
+// letters ask for, behind the «de» that joins it to the noun before it. The group's letters
+// become those of the last noun so looked at (the walk goes down the run), for the steps that
+// follow.
+void CompoundNounArticles(TranslationContext &context, int c, int W, int runStart, int lastNoun,
+                          char &gender, char &number) {
+    for (int n = lastNoun; n > runStart; --n) {
+        if (n == W || n <= c || Cls(context, n - 1) != 'n')
+            continue;
+        if (At(context, n, 4) != 's' && At(context, n, 9) != 'N' && At(context, n, 5) != 'P')
+            continue;
+        SentenceItem *item = Item(context, n);
+        if (item == nullptr)
+            continue;
+        feframework::VariantTable table = NewVariantTable();
+        LoadVariantTable(table, *item);
+        GetAgreementFeatures(context, n, &number, &gender, nullptr, nullptr, nullptr, 0);
+        if (At(context, n, 5) == 'P')
+            Put(context, n, 9, 'N');
+        std::string text;
+        ChooseArticle(context, At(context, n, 9) == 'N' ? n : c, n, number, gender, text);
+        if (text.empty() || table.PartCount() == 0)
+            continue;
+        const char *first = table.parts[0].text;
+        const int at = std::strncmp(first, "de\x01", 3) == 0 ? 3 : 0;
+        if (table.InsertPartText(0, JoinedArticle(text).c_str(), at) != 0)
+            table.Store(item->text, item->paradigms, item->formCodes);
+    }
+}
+
+// The first member of a correlative pair before the group («à la fois» of "both ... and")
+// goes with the adjective run that moves behind the head, when the second member lies in
+// the group.
+void MoveCorrelativeFirstMember(TranslationContext &context, int c, int e, int n) {
+    int member = 0;
+    if (At(context, c - 1, 196) == 'c')
+        member = c - 1;
+    else if (At(context, c - 2, 196) == 'c' && Cls(context, c - 1) == 'p')
+        member = c - 2;
+    if (!Valid(context, member) || e <= c ||
+        FindNeighbourByFeature(context, c, 1, e - c, 0, 197, "e") == 0)
+        return;
+    std::string text = TextOf(context, member);
+    text = text.substr(0, text.find_first_of("#&"));
+    if (text.empty() || text == "@")
+        return;
+    text += kJoinBlank;
+    verbgroup::PrefixGroupTexts(context, n, text.c_str(), 0);
+    SetItemTranslation(context, member, kLiteral, 0, "");
+}
+
+} // namespace
+
 void PlaceNounGroupArticle(TranslationContext &context, int c, int e, char gender, char number,
                            const std::string &article) {
     if (!Valid(context, c) || !Valid(context, e) || c > e)
@@ -232,15 +303,25 @@ void PlaceNounGroupArticle(TranslationContext &context, int c, int e, char gende
             break;
         }
     bool keep = false;
+    bool placed = false;
     if (lastNoun != 0) {
         int runStart = lastNoun;
         while (runStart - 1 >= c && Cls(context, runStart - 1) == 'n')
             --runStart;
+        CompoundNounArticles(context, c, W, runStart, lastNoun, gender, number);
         int E1 = e;
         int E2 = e;
         int R = 0;
         bool move = false;
         for (int n = runStart - 1; n >= W && n >= 1; --n) {
+            // "the other two": the numeral goes before "other" and takes the article there.
+            if (Cls(context, n) == 's' && At(context, n, 6) == 'o' && At(context, e, 9) == 'N' &&
+                (n <= c || Cls(context, n - 1) != 'h')) {
+                if (n + 1 <= e && Cls(context, n + 1) == 'h')
+                    SwapItems(context, n, n + 1);
+                PrefixItemText(context, n, DefiniteFor(number, gender));
+                placed = true;
+            }
             if (Cls(context, n) == 'a' && TextIs(context, n, "premi#") &&
                 Cls(context, n + 1) == 'h' && n + 1 <= e)
                 SwapItems(context, n, n + 1);
@@ -283,6 +364,7 @@ void PlaceNounGroupArticle(TranslationContext &context, int c, int e, char gende
             }
             std::array<char, kSavedHeadCode> saved{};
             std::memcpy(saved.data(), Code(context, e), saved.size());
+            MoveCorrelativeFirstMember(context, c, e, n);
             const int length = R - n + 1;
             if (Cls(context, R) == 'a' && At(context, R, 8) == 's') {
                 RotateItems(context, n, R, E2);
@@ -312,10 +394,83 @@ void PlaceNounGroupArticle(TranslationContext &context, int c, int e, char gende
                 SwapItems(context, k - 1, k);
         A.clear();
     }
-    if (!A.empty())
+    if (!A.empty() && !placed)
         PrefixItemText(context, W, A.c_str());
     if (At(context, e, 11) == '+')
         PrefixItemText(context, W, "dont ");
+    MoveTrailingPartsToHead(context, c, e);
+}
+
+void MoveTrailingPartsToHead(TranslationContext &context, int c, int e) {
+    if (!Valid(context, c) || !Valid(context, e) || c > e)
+        return;
+    SentenceItem *head = Item(context, e);
+    for (int x = c; x <= e; ++x) {
+        if (At(context, x, 6) != 'p' || At(context, x, 8) != 'p')
+            continue;
+        SentenceItem *item = Item(context, x);
+        if (item == nullptr || head == nullptr)
+            continue;
+        const bool own = x == e;
+        feframework::VariantTable parts = NewVariantTable();
+        feframework::VariantTable target = NewVariantTable();
+        LoadVariantTable(parts, *item);
+        if (!own)
+            LoadVariantTable(target, *head);
+        feframework::VariantTable &into = own ? parts : target;
+        bool split = false;
+        bool passMark = false;
+        char headMark = ' ';
+        char ownMark = ' ';
+        for (int k = 0; k < parts.PartCount() && k < feframework::kVariantTableParts;) {
+            const feframework::VariantTablePart &part = parts.parts[k];
+            if (split) {
+                const std::string text = part.text;
+                const std::int16_t paradigm = part.paradigm;
+                const std::int16_t slot = part.formCode;
+                if (into.InsertAfterGroup(0, text.c_str(), paradigm, slot) == 0)
+                    break;
+                parts.RemovePart(k);
+                continue;
+            }
+            if (part.paradigm != kLiteral || part.formCode != 0 ||
+                std::strncmp(part.text, kSplitMark, 3) != 0) {
+                ++k;
+                continue;
+            }
+            // The capital mark goes with the words that now begin the head's text.
+            const char passed = part.text[3];
+            const char mark = own ? passed : At(context, e, 29);
+            if (At(context, x, 29) != ' ' && mark == ' ' && k + 1 < parts.PartCount()) {
+                parts.InsertPartText(k + 1, "\x01", 0);
+                if (!own) {
+                    passMark = true;
+                    headMark = At(context, x, 29);
+                    ownMark = passed == '\0' ? ' ' : passed;
+                }
+            }
+            parts.RemovePart(k);
+            split = true;
+            if (own)
+                break;
+        }
+        if (!split)
+            continue;
+        // Both texts are written, or neither: a head too long for the moved parts keeps the
+        // split translation as it was.
+        SentenceItem movedFrom = *item;
+        SentenceItem movedTo = *head;
+        if (parts.Store(movedFrom.text, movedFrom.paradigms, movedFrom.formCodes) == 0 ||
+            (!own && target.Store(movedTo.text, movedTo.paradigms, movedTo.formCodes) == 0))
+            continue;
+        *item = movedFrom;
+        if (!own)
+            *head = movedTo;
+        if (passMark) {
+            Put(context, e, 29, headMark);
+            Put(context, x, 29, ownMark);
+        }
+    }
 }
 
 } // namespace efxlat

@@ -22,4 +22,9 @@ void ChooseArticle(TranslationContext &context, int first, int head, char number
 void PlaceNounGroupArticle(TranslationContext &context, int first, int head, char gender,
                            char number, const std::string &article);
 
+// The parts of a split translation in the group first..head (a word of code positions 6 and 8
+// 'p' whose literal part of three joining blanks marks the split) that follow the split go
+// behind the head noun's first alternative; the head takes the capital mark with them.
+void MoveTrailingPartsToHead(TranslationContext &context, int first, int head);
+
 } // namespace efxlat

@@ -236,9 +236,75 @@ void DegreeAdverbBefore(VerbPartRun &r) {
         SetItemTranslation(context, d, kLiteral, 0, "si");
 }
 
+// Whether the complement group is still open to an adjective or participle: none yet, or one
+// after a comma or conjunction whose head is no noun.
+bool ComplementFree(const VerbPartRun &r) {
+    const TransferState &t = r.t;
+    return t.complementGroup == 0 ||
+           (In(r.C(r.Z - 1), ",c") && GCls(r.context, t.complementGroup) != 'n');
+}
+
+void DefaultAgreement(TransferState &t) {
+    t.agreementNumber = 'e';
+    t.agreementPerson = '3';
+    t.agreementGender = 'm';
+}
+
+// The letters an adjective or participle after the governing verb takes from the verb's
+// code: the verb's complement or the first noun after it, or none (the defaults); after a
+// copula the predicate's own group becomes the complement and a one-word noun subject is
+// marked for its article.
+void AgreementFromVerbCode(VerbPartRun &r) {
+    TranslationContext &context = r.context;
+    TransferState &t = r.t;
+    const char *PC = r.PC;
+    const int Z = r.Z;
+    const int h = r.H(Z);
+    const bool plainCode = In(PC[194], "0 ");
+    if (PC[13] != 'b' && ((PC[13] != 'r' && plainCode) || (PC[0] != 'i' && PC[24] != 'i'))) {
+        if (PC[13] != 'r' && PC[8] != '1' && plainCode) {
+            if (((PC[15] != 'b' || t.secondComplementGroup != 0) &&
+                 (PC[5] == '0' || (PC[15] != 's' && r.V + 2 < h))) ||
+                In(r.C(Z - 1), ",c")) {
+                DefaultAgreement(t);
+                return;
+            }
+            int d = t.complementGroup;
+            if (d == 0 && r.V < LastGroup(r) && In(r.C(r.V + 1), "mn"))
+                d = r.V + 1;
+            if (d != 0) {
+                SelectGroupForType(context, r.H(r.V), 2);
+                t.agreementNumber = GAt(context, d, 3);
+                t.agreementGender = GAt(context, d, 10);
+            } else if (PC[5] == '0') {
+                DefaultAgreement(t);
+            }
+            return;
+        }
+        if (!ComplementFree(r))
+            return;
+        t.complementGroup = static_cast<std::int16_t>(Z);
+        const int s = Level(context, CurrentLevel(context)).subjectGroup;
+        if (s > 0 && r.H(s) == r.H(s - 1) + 1 && Cls(context, r.H(s)) == 'n' &&
+            At(context, r.H(s), 9) != 'Y')
+            Put(context, r.H(s), 9, 'L');
+        return;
+    }
+    if (!ComplementFree(r))
+        return;
+    t.complementGroup = static_cast<std::int16_t>(Z);
+    if (Level(context, CurrentLevel(context)).linkKind == 'v') {
+        verbgroup::ResolveGroupMarkers(context, r.H(r.V), ' ', true);
+        return;
+    }
+    SelectGroupForType(context, r.H(r.V), 2);
+    if (In(Cls(context, r.H(t.complementGroup)), "eaz"))
+        SelectGroupForType(context, r.H(t.complementGroup), 5);
+}
+
 // What an adjective or participle of the verb part agrees with: the word before it (a
-// participle, gerund, noun or preposition that governs it), or else the subject the level's
-// predicate took.
+// participle, gerund, noun or preposition that governs it), a verb of a predicate before it,
+// or else what the governing verb's code names.
 void AdjectiveAgreementSource(VerbPartRun &r) {
     TranslationContext &context = r.context;
     TransferState &t = r.t;
@@ -249,6 +315,7 @@ void AdjectiveAgreementSource(VerbPartRun &r) {
     PrepositionText text = {};
     std::int16_t value = 0;
     int mode = t.infinitiveJoinMode;
+    bool governed = true;
     switch (r.C(i)) {
     case 'e':
         PrepositionAfterParticiple(context, i + 1, value, text);
@@ -265,6 +332,8 @@ void AdjectiveAgreementSource(VerbPartRun &r) {
             t.agreementMark = '1';
             t.agreementGender = 'm';
             t.agreementSlot = 1;
+        } else {
+            governed = false;
         }
         break;
     case 'p': {
@@ -282,16 +351,25 @@ void AdjectiveAgreementSource(VerbPartRun &r) {
                    !(Cls(context, before) == 'v' && At(context, before, 18) == 'i')) {
             t.agreementNumber = 'e';
             t.agreementGender = 'm';
+        } else {
+            governed = false;
         }
         break;
     }
     default:
+        governed = false;
         break;
     }
     t.infinitiveJoinMode = static_cast<std::int16_t>(mode);
-    // The complement or the predicate's subject: the letters the level rules left stand, as
-    // the sample's verb codes do not yet mark the copula and the verbs of a predicate
-    // adjective apart from the others.
+    if (governed)
+        return;
+    // A verb of a predicate right before it («il semble fatigué») leaves the letters as the
+    // level rules set them.
+    const int x = r.C(Z - 1) == ',' ? r.H(Z - 2) : r.H(Z - 1);
+    if (Valid(context, x) && Cls(context, x) == 'v' && At(context, x, 18) == 'i' &&
+        At(context, x, 13) != 'b' && In(At(context, x, 194), "0 "))
+        return;
+    AgreementFromVerbCode(r);
 }
 
 void PrepositionGroup(VerbPartRun &r) {

@@ -149,6 +149,15 @@ struct ClassGState {
     std::array<char, feframework::kCodeAreaSize> scratchCode{};
 };
 
+// The infinitive-particle rules' own fields: the particle's position in the current call, the
+// code template of the infinitive group they commit, and its sub-class at the start of the
+// call (handed to the rule of a verb that is also a noun).
+struct ParticleState {
+    std::int16_t particlePos = 0;
+    std::array<char, feframework::kCodeAreaSize> infinitiveTemplate{};
+    char infinitiveSubClass = '0';
+};
+
 // The noun-group parse of the clause groups: the template it composes and its cursors, and
 // the marks the predicate linking leaves for the verb-group rules.
 struct GroupParseState {
@@ -280,6 +289,7 @@ struct TranslationContext : feframework::ContextBase {
     GroupParseState groups;
     VerbGroupState verbGroup;
     ClassGState classG;
+    ParticleState particle;
     TransferState transfer;
     // What CodeStringAt and FeatureBlockOf answer for a word or reading that is not there.
     std::array<char, kScratchCodeSize> scratchCode{};

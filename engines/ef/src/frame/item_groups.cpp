@@ -164,6 +164,24 @@ int PrependWordToGroups(TranslationContext &context, int i, const char *word, st
     return StoreBack(context, i, table);
 }
 
+int PrependPartToGroups(TranslationContext &context, int i, const char *text, std::int16_t paradigm,
+                        std::int16_t slot) {
+    if (!Writable(context, i) || text == nullptr ||
+        (*text == '\0' && (paradigm == 0 || paradigm == kLiteral)))
+        return 0;
+    VariantTable table;
+    Load(context, i, table);
+    int starts[feframework::kVariantTableParts];
+    int n = 0;
+    ForEachGroup(table, [&](int k) { starts[n++] = k; });
+    if (n == 0)
+        table.InsertPart(0, text, paradigm, slot, false);
+    // From the last group back, so that the part numbers of the earlier groups stay.
+    for (int g = n - 1; g >= 0; --g)
+        PrependPart(table, starts[g], text, paradigm, slot);
+    return StoreBack(context, i, table);
+}
+
 int KeepGroupsWithAnyMarker(TranslationContext &context, int i, const char *markers, int flag) {
     if (!Writable(context, i) || markers == nullptr)
         return 0;

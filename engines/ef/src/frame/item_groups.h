@@ -24,6 +24,10 @@ int PrefixItemText(TranslationContext &context, int i, const char *text);
 // part (without the blank before an empty one); otherwise the word becomes a new first part.
 int PrependWordToGroups(TranslationContext &context, int i, const char *word, std::int16_t paradigm,
                         std::int16_t slot);
+// The part (text, paradigm, slot) becomes the first part of every group; nothing for an empty
+// text with paradigm 0 or 32000. The result of the store (0 when the text would not fit).
+int PrependPartToGroups(TranslationContext &context, int i, const char *text, std::int16_t paradigm,
+                        std::int16_t slot);
 // 0 when no group of the item holds a marker of the set; otherwise the groups that hold none
 // of them are deleted (with the flag only those that carry some other marker) on the item and
 // its partner, and 1.

@@ -11,11 +11,11 @@
 #include "frame/reading_selection.h"
 #include "frame/variant_table.h"
 #include "lexical/lexical_services.h"
+#include "wordclass/class_g_decision.h"
 #include "wordclass/noun_group.h"
 #include "wordclass/rule_helpers.h"
 #include "wordclass/verb_group.h"
 #include "wordclass/verb_group_items.h"
-#include "wordclass/wordclass_standins.h"
 
 #include "platform/oem_literal.h"
 

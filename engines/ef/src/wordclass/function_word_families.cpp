@@ -10,7 +10,6 @@
 #include "wordclass/noun_group.h"
 #include "wordclass/rule_helpers.h"
 #include "wordclass/sentence_walk.h"
-#include "wordclass/wordclass_standins.h"
 
 #include <cstring>
 

@@ -9,12 +9,13 @@
 #include "frame/reading_selection.h"
 #include "platform/oem_literal.h"
 #include "wordclass/determiner_words.h"
+#include "wordclass/comparison_words.h"
 #include "wordclass/function_word_families.h"
 #include "wordclass/quantity_words.h"
+#include "wordclass/noun_items.h"
 #include "wordclass/rule_helpers.h"
 #include "wordclass/sentence_walk.h"
 #include "wordclass/verb_group_items.h"
-#include "wordclass/wordclass_standins.h"
 
 #include <algorithm>
 #include <cstring>
@@ -91,16 +92,16 @@ void PrepositionOrOpener(TranslationContext &context, int i, char *openerClass,
 }
 
 // The noun, adjective or adverb word: a noun between a determiner and a group's end; else,
-// without its noun reading, an adjective or adverb word (committed as it stands until the
-// adjective-and-adverb rules are built).
-void NounOrAdverbWord(TranslationContext &context, int i) {
+// without its noun reading, an adjective or adverb word.
+void NounOrAdverbWord(TranslationContext &context, int i, int clauseStart) {
     if (In(Cls(context, i - 1), "stp") && IsGroupEndOrArticleAfter(context, i) != 0) {
         KeepReadingN(context, Index(i));
         Put(context, i, 7, 'w');
-    } else {
-        DropReadingN(context, Index(i));
+        CommitFunctionWord(context, i);
+        return;
     }
-    CommitFunctionWord(context, i);
+    DropReadingN(context, Index(i));
+    AdjectiveOrAdverb(context, i, clauseStart);
 }
 
 // A word without readings: an adjective before a quantity or numeral after a determiner, a
@@ -225,6 +226,8 @@ void HandleFunctionWord(TranslationContext &context, int *i, int clauseStart, ch
     if (i == nullptr || !Valid(context, *i))
         return;
     const int w = *i;
+    const char quote = At(context, w, 28);
+    const char casing = At(context, w, 29);
     switch (Sub(context, w)) {
     case '0':
         PlainFunctionWord(context, w);
@@ -233,7 +236,19 @@ void HandleFunctionWord(TranslationContext &context, int *i, int clauseStart, ch
         PrepositionOrOpener(context, w, openerClass, openerValue);
         break;
     case '\xA1':
-        NounOrAdverbWord(context, w);
+        NounOrAdverbWord(context, w, clauseStart);
+        break;
+    case '9':
+        AdjectiveOrAdverb(context, w, clauseStart);
+        break;
+    case '\xA8':
+        ComparisonWord(context, w, clauseStart, openerClass, openerValue);
+        break;
+    case 'c':
+        CorrelativeWord(context, w);
+        break;
+    case 'p':
+        MannerWord(context, i, quote, casing);
         break;
     case '\xEF':
         WordWithoutReadings(context, w);

@@ -9,12 +9,17 @@
 #include "frame/item_groups.h"
 #include "frame/item_operations.h"
 #include "frame/reading_selection.h"
+#include "wordclass/class_cdp.h"
+#include "wordclass/class_ems.h"
 #include "wordclass/class_g.h"
+#include "wordclass/class_j.h"
+#include "wordclass/class_that.h"
 #include "wordclass/function_words.h"
 #include "wordclass/homonyms_xyz.h"
+#include "wordclass/infinitive_particle.h"
+#include "wordclass/noun_items.h"
 #include "wordclass/rule_helpers.h"
 #include "wordclass/verb_group.h"
-#include "wordclass/wordclass_standins.h"
 
 #include <algorithm>
 #include <array>

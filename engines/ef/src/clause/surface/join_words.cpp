@@ -155,11 +155,48 @@ bool JoinDemonstrative(TranslationContext &context, feframework::VariantTable &n
     return any;
 }
 
+// The text with the joining blanks that end a literal part taken away: a word put in front
+// of an empty fixed text ("de" before the empty article of a possessive owner, "de" + byte 1
+// + '#') ends its group, and is carried like a word of its own. The empty word "@" before
+// such a word in the same part stands for nothing and goes too ("@de" + byte 1 + '#'). A
+// dictionary word's part keeps its text: an empty one is the word's stem.
+std::string WithoutTrailingJoinBlanks(const SentenceItem &item) {
+    std::string out;
+    int part = 0;
+    bool partStart = true;
+    const auto literal = [&] {
+        return part < feframework::kRecordPairs && item.paradigms[part] == kLiteral;
+    };
+    for (std::size_t k = 0; k < sizeof item.text && item.text[k] != '\0'; ++k) {
+        const char c = item.text[k];
+        if (c == '#' || c == '&') {
+            if (literal())
+                while (!out.empty() && out.back() == kJoinBlank)
+                    out.pop_back();
+            ++part;
+        }
+        const char next = k + 1 < sizeof item.text ? item.text[k + 1] : '\0';
+        if (partStart && c == '@' && next != '\0' && !IsSeparator(next) && literal()) {
+            partStart = false;
+            continue;
+        }
+        partStart = c == '#' || c == '&';
+        out += c;
+    }
+    return out;
+}
+
+// The item's text without joining blanks at its group ends, once a word is taken out of it.
+void TidyGroupEnds(SentenceItem &item) {
+    const std::string tidy = WithoutTrailingJoinBlanks(item);
+    std::memcpy(item.text, tidy.c_str(), tidy.size() + 1);
+}
+
 Carry CarryFrom(TranslationContext &context, int i) {
     SentenceItems &items = *context.sentenceItems;
     SentenceItem &item = items[static_cast<std::size_t>(i)];
     verbgroup::ResolveGroupMarkers(context, i, ' ', true);
-    const std::string w = LastWord(item.text);
+    const std::string w = LastWord(WithoutTrailingJoinBlanks(item).c_str());
     const int pairs = FilledPairs(item);
     const std::int16_t lastParadigm = pairs > 0 ? item.paradigms[pairs - 1] : 0;
     const std::int16_t lastSlot = pairs > 0 ? item.formCodes[pairs - 1] : 0;
@@ -172,7 +209,7 @@ Carry CarryFrom(TranslationContext &context, int i) {
             preposition = false;
         if (w == kJoinWords[e]) {
             carried = w.substr(0, w.size() - 1) + kJoinBlank;
-            carry = EveryGroupEndsWith(item.text, w);
+            carry = EveryGroupEndsWith(WithoutTrailingJoinBlanks(item), w);
             break;
         }
     }
@@ -208,9 +245,10 @@ Carry CarryFrom(TranslationContext &context, int i) {
     if (!preposition && next.GroupMarkers(0, true)[0] != '\0')
         return Carry::None;
 
-    if (carry && w == "de#" && w != item.text && item.code[0] == 'p' &&
+    if (carry && w == "de#" && w != WithoutTrailingJoinBlanks(item) && item.code[0] == 'p' &&
         std::strncmp(target.text, "des\x01", 4) == 0) {
         // "près de" before "des arbres": the article already says "de".
+        TidyGroupEnds(item);
         RemoveWord(item, w);
         return Carry::None;
     }
@@ -233,6 +271,7 @@ Carry CarryFrom(TranslationContext &context, int i) {
         return Carry::None;
     if (carried.size() + std::strlen(target.text) >= kTextLimit)
         return Carry::None;
+    TidyGroupEnds(item);
     if (target.code[0] == 'v') {
         verbgroup::PrefixGroupTexts(context, n, carried.c_str(), 0);
     } else {
