@@ -250,6 +250,58 @@ TEST_F(CliticsTest, TwoObjectsTakeTheFrenchOrder) {
     EXPECT_EQ(Text(2), "lui donn#");
 }
 
+// Two object pronouns before the verb take the French order whatever their numbers: the first
+// and second persons first, then «le», «la», «les», then «lui», «leur» («il le leur donne»,
+// «il me le donne», «il les lui donne», «il nous les donne»); after an affirmative imperative
+// the direct object comes first («donnez-le-leur», «donnez-le-moi»). "it" is the pronoun of
+// the impersonal subject (sub-class '3'), read here as the direct object.
+TEST_F(CliticsTest, TwoObjectPronounsTakeTheirFrenchRanks) {
+    constexpr std::int16_t kNous = 334;
+    const BuiltItem it{"m3", "#", {{3, 'e'}, {4, '3'}, {5, 'm'}, {6, 'p'}}};
+    const BuiltItem them{"m0", "#", {{3, 'm'}, {4, '3'}, {5, 'o'}, {6, 'p'}}};
+    const BuiltItem him{"m0", "#", {{3, 'e'}, {4, '3'}, {5, 'o'}, {6, 'p'}}};
+    const BuiltItem me{"m0", "#", {{3, 'e'}, {4, '1'}, {5, 'o'}, {6, 'p'}}};
+    const BuiltItem us{"m0", "#", {{3, 'm'}, {4, '1'}, {5, 'o'}, {6, 'p'}}};
+    struct Case {
+        BuiltItem direct;
+        std::int16_t directParadigm;
+        BuiltItem indirect;
+        std::int16_t indirectParadigm;
+        bool imperative;
+        const char *verb;
+    };
+    const Case cases[] = {
+        {it, kLui, them, kEux, false, "le leur donn#"},
+        {it, kLui, me, kMoi, false, "me le donn#"},
+        {it, kLui, him, kLui, false, "le lui donn#"},
+        {them, kEux, him, kLui, false, "les lui donn#"},
+        {them, kEux, us, kNous, false, "nous les donn#"},
+        {them, kEux, me, kMoi, false, "me les donn#"},
+        {it, kLui, them, kEux, true, "donn&-le-leur#"},
+        {it, kLui, me, kMoi, true, "donn&-le-moi#"},
+        {them, kEux, him, kLui, true, "donn&-les-lui#"},
+    };
+    for (const Case &c : cases) {
+        const BuiltItem subject{"m0", "il#", {{3, 'e'}, {4, '3'}, {5, 'r'}, {6, 'p'}}};
+        const int shift = c.imperative ? 0 : 1;
+        std::vector<BuiltItem> items = {{"v0", "donn#"}, c.direct, {"p0", "\x85#"}, c.indirect};
+        if (!c.imperative)
+            items.insert(items.begin(), subject);
+        Put(items);
+        if (c.imperative) {
+            context->transfer.levels[1].linkKind = 'v';
+            context->transfer.levels[1].subjectGroup = 0;
+        }
+        Pairs(1 + shift, {{kDonner, static_cast<std::int16_t>(c.imperative ? 40 : 3)}});
+        Pairs(2 + shift, {{c.directParadigm, 1}});
+        Pairs(4 + shift, {{c.indirectParadigm, 4}});
+        Place(1 + shift, 2 + shift, 4 + shift, 'a');
+        EXPECT_EQ(Text(1 + shift), c.verb) << c.verb;
+        EXPECT_EQ(Text(2 + shift), "@#") << c.verb;
+        EXPECT_EQ(Text(4 + shift), "@#") << c.verb;
+    }
+}
+
 // "Give them to me!": the clitics follow the verb, joined by hyphens, «moi» stressed.
 TEST_F(CliticsTest, AnAffirmativeImperativeTakesItsCliticsAfterTheVerb) {
     Put({{"v0", "donn#"},
@@ -265,6 +317,39 @@ TEST_F(CliticsTest, AnAffirmativeImperativeTakesItsCliticsAfterTheVerb) {
     EXPECT_EQ(Text(1), "donn&-les-moi#");
     EXPECT_EQ(Text(2), "@#");
     EXPECT_EQ(Text(4), "@#");
+}
+
+// "Wash yourself!": a reflexive object of the first or second person is a clitic after the
+// imperative, joined by a hyphen («lavez-vous»), its own item silent; one of the third person
+// keeps its own item, written as the hyphenated reflexive pronoun.
+TEST_F(CliticsTest, AReflexiveObjectOfAnImperativeJoinsTheVerb) {
+    constexpr std::int16_t kVous = 335;
+    constexpr std::int16_t kNous = 334;
+    struct Case {
+        char number;
+        char person;
+        std::int16_t paradigm;
+        const char *verb;
+        const char *object;
+    };
+    const Case cases[] = {
+        {'e', '2', kVous, "lav&-vous#", "@#"},
+        {'m', '2', kVous, "lav&-vous#", "@#"},
+        {'m', '1', kNous, "lav&-nous#", "@#"},
+        {'e', '3', kLui, "lav#", "-se#"},
+    };
+    for (const Case &c : cases) {
+        Put({{"v0", "lav#"},
+             {"m0", "#", {{3, c.number}, {4, c.person}, {5, 'o'}, {6, 'r'}}},
+             {"!0", "!#"}});
+        context->transfer.levels[1].linkKind = 'v';
+        context->transfer.levels[1].subjectGroup = 0;
+        Pairs(1, {{kLaver, 5}});
+        Pairs(2, {{c.paradigm, 4}});
+        Place(1, 2);
+        EXPECT_EQ(Text(1), c.verb) << c.person << c.number;
+        EXPECT_EQ(Text(2), c.object) << c.person << c.number;
+    }
 }
 
 // A plural feminine direct object before a compound past: «il les a données».
@@ -314,6 +399,35 @@ TEST_F(CliticsTest, SpecialVerbsKeepTheirObjects) {
     Pairs(3, {{kEux, 4}});
     Place(2, 3);
     EXPECT_EQ(Text(2), "v#") << "the object belongs to the clause that follows";
+}
+
+// "He does not see them": the group of do-support carries 'd' at 24 beside the copula's 'r'
+// at 13 and the 'i' at 18 that the end of do-support gives it; it is a finite verb, and its
+// object goes before it. Without the 'd' either letter keeps a bare object after the verb.
+TEST_F(CliticsTest, ADoSupportGroupTakesItsObjectsAsClitics) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<int, char>> marks;
+        const char *verbText;
+        const char *objectText;
+    };
+    const Case cases[] = {
+        {"do-support", {{13, 'r'}, {18, 'i'}, {24, 'd'}}, "les v#", "@#"},
+        {"do-support before its verb", {{13, 'r'}, {24, 'd'}}, "les v#", "@#"},
+        {"copula", {{13, 'r'}, {18, 't'}}, "v#", "#"},
+        {"marked 18 alone", {{18, 'i'}}, "v#", "#"},
+        {"marked 18 after do-support", {{18, 'i'}, {24, 'd'}}, "les v#", "@#"},
+    };
+    for (const Case &c : cases) {
+        Put({{"m0", "il#", {{5, 'r'}, {6, 'p'}}},
+             {"v0", "v#", c.marks},
+             {"m0", "#", {{3, 'm'}, {4, '3'}, {5, 'o'}, {6, 'p'}}}});
+        Pairs(2, {{kVoir, 3}});
+        Pairs(3, {{kEux, 4}});
+        Place(2, 3);
+        EXPECT_EQ(Text(2), c.verbText) << c.name;
+        EXPECT_EQ(Text(3), c.objectText) << c.name;
+    }
 }
 
 // No clitic text makes a verb's translation pass its 86 characters; the pronoun then keeps

@@ -218,6 +218,28 @@ TEST_F(BuiltData, ObjectPronounsStandBeforeTheVerb) {
         {"We have seen them.", "Nous les avons vus."},
         {"He has not seen them.", "Il ne les a pas vus."},
         {"He washes the cat.", "Il lave le chat."},
+        // "it" is the subject «il» and the object «le», in the French order of two clitics.
+        {"He sees it.", "Il le voit."},
+        {"I like it.", "Je l'aime."},
+        {"She has seen it.", "Elle l'a vu."},
+        {"It sees them.", "Il les voit."},
+        {"He gives it to them.", "Il le leur donne."},
+        {"He gives it to me.", "Il me le donne."},
+        {"He gives them to him.", "Il les lui donne."},
+        {"Give it to me!", "Donnez-le-moi!"},
+        // Do-support: the objects of the verb after "do" go before it.
+        {"He does not see them.", "Il ne les voit pas."},
+        {"I do not like it.", "Je ne l'aime pas."},
+        {"Do you see them?", "Les voyez-vous ?"},
+        {"Does she see me?", "Me voit-elle ?"},
+        {"They do not wash themselves.", "Ils ne se lavent pas."},
+        {"He does not see the cat.", "Il ne voit pas le chat."},
+        // "wash" is a base form: the imperative at the head, the present after a subject.
+        {"Wash yourself!", "Lavez-vous!"},
+        {"Wash yourselves!", "Lavez-vous!"},
+        {"Wash the cat!", "Lavez le chat!"},
+        {"I wash myself.", "Je me lave."},
+        {"We wash.", "Nous nous lavons."},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);
@@ -282,6 +304,30 @@ TEST_F(BuiltData, NegationAndAdverbsAroundTheVerb) {
     }
 }
 
+// A question puts its subject pronoun behind the verb, a noun subject before it with the
+// pronoun behind the verb; before an adjective it takes «est-ce que» and the statement's
+// order.
+TEST_F(BuiltData, QuestionsInvertTheSubject) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"Is the dog here?", "Le chien est-il ici ?"},
+        {"Is he here?", "Est-il ici ?"},
+        {"Are the dogs here?", "Les chiens sont-ils ici ?"},
+        {"Is the cat black?", "Est-ce que le chat est noir ?"},
+        {"Does the dog sleep?", "Le chien dort-il ?"},
+        {"The dog is here.", "Le chien est ici."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
 // The clause rule driver gives a relative clause its link word: «qui» for the relative word
 // that is its subject, «que» (elided before «il») for the one that is its object.
 TEST_F(BuiltData, RelativeClausesTakeQuiAndQue) {
@@ -293,6 +339,11 @@ TEST_F(BuiltData, RelativeClausesTakeQuiAndQue) {
     const Case cases[] = {
         {"The book which he reads is old.", "Le livre qu'il lit est vieux."},
         {"The book which is here is old.", "Le livre qui est ici est vieux."},
+        // A relative clause closes before the verb after the comma; the enclosing clause has
+        // no subject, and its verb is the imperative.
+        {"For the man who sleeps, give the book!", "Pour l'homme qui dort, donnez le livre!"},
+        {"For the boy who sees them, give them to me!",
+         "Pour le gar\x87on qui les voit, donnez-les-moi!"},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);

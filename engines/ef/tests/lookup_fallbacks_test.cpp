@@ -199,10 +199,10 @@ TEST_F(LookupFallbacksTest, PrefixedWordsTakeThePrefixesRendering) {
     const Case cases[] = {
         {"redo", "refaire"},
         // "re" before a verb's rendering; the stem of the verb paradigm keeps its ending.
-        {"rewash", "relav"},
+        {"recook", "recuisin"},
         {"copilot", "copilote"},
         // The longest prefix of a group: "under", not "un".
-        {"underwash", "souslav"},
+        {"undercook", "souscuisin"},
         // The stem through its ending.
         {"supermarkets", "supermarch\x82"},
         // A word equal to a prefix, an unknown stem: as typed.
@@ -257,8 +257,8 @@ TEST_F(LookupFallbacksTest, APhraseIsOneItemWhenItsEndFitsTheText) {
         // A verb phrase right after an article is not taken.
         {"the look after", "@ regard apr\x8As"},
         // The plural's stem is looked up with the text after it: "run out" is found.
-        {"it runs out", "il s'\x82puiser"},
-        {"it runs", "il courir"},
+        {"he runs out", "il s'\x82puiser"},
+        {"he runs", "il courir"},
         // "look after" yields to "after all", which begins inside it and runs on past it.
         {"look after all .", "regard apr\x8As tout ."},
         {"look after the cat", "s'occuper de @ chat"},

@@ -535,6 +535,53 @@ TEST_F(SubClauseLevelsTest, TheQueConjunctionOfAConstructionLetter) {
     }
 }
 
+// "For the man who sleeps, give the book!": the relative clause is embedded before the second
+// verb and closes before it; the enclosing level has no subject (the noun after the
+// preposition is none), so its verb after the comma takes the imperative form (slot 5) and the
+// level its link 'v', and it keeps its verb group. With a noun subject before the relative
+// clause the verb is no imperative.
+TEST_F(SubClauseLevelsTest, AnEmbeddedLevelClosesBeforeAnImperativeWithoutSubject) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        int verb;
+        bool imperative;
+    };
+    const Case cases[] = {
+        {"after a preposition",
+         {{"p0", "pour#", {{4, 't'}}},
+          Noun("homme#"),
+          {"jj", "qui#"},
+          {"v0", "dor#"},
+          {",0", ",#"},
+          {"v0", "donn#", {{10, '\xE9'}}},
+          Noun("livre#"),
+          {"!0", "!#"}},
+         6,
+         true},
+        {"after a noun subject",
+         {Noun("homme#"),
+          {"jj", "qui#"},
+          {"v0", "dor#"},
+          {",0", ",#"},
+          {"v0", "donn#", {{10, '\xE9'}}},
+          Noun("livre#"),
+          {"!0", "!#"}},
+         5,
+         false},
+    };
+    for (const Case &c : cases) {
+        Groups(c.items);
+        Verb(c.verb - 2, kVerbBase + 5, 3);
+        Verb(c.verb, kVerbBase + 1, 41);
+        Transfer();
+        ASSERT_FALSE(finished.empty()) << c.name;
+        EXPECT_EQ(finished.back().link == 'v', c.imperative) << c.name;
+        EXPECT_EQ(At(c.verb).formCodes[0] == 5, c.imperative) << c.name;
+        EXPECT_EQ(At(c.verb).code[0], 'v') << c.name << ": the verb keeps its verb group";
+    }
+}
+
 } // namespace sub_clause_levels_test
 } // namespace
 } // namespace efxlat::testing

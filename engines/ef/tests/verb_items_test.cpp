@@ -63,16 +63,42 @@ TEST_F(VerbItemTest, AModalAfterAnArticleIsANoun) {
 }
 
 // "Is the dog big?": the subject goes before the verb and "est-ce que " before the subject,
-// which an adjective ends. "Has he eaten?": only the reorder.
+// which an adjective ends; the question then keeps the statement's order, and the verb loses
+// the mark that has the level finish put the subject pronoun behind it. "Is the dog here?"
+// and "Is he here?": after "be" an adverb ends the subject too, and the verb keeps the mark
+// («Le chien est-il ici ?», «Est-il ici ?»). "Has he eaten?": only the reorder.
 TEST_F(VerbItemTest, AQuestionIsReorderedWithOrWithoutEstCeQue) {
     PutItems(context,
              {{"v1", "est#"}, {"t0", "le#"}, {"n0", "chien#"}, {"a0", "grand#"}, {"?0", "?#"}});
     EXPECT_EQ(Handle(1), 0) << "the walk goes on with the subject";
     EXPECT_EQ(Texts(), "est-ce que le# chien# est# grand# ?# ");
     EXPECT_EQ(At(3).code[14], 'x');
-    EXPECT_EQ(At(3).code[21], 'T');
+    EXPECT_EQ(At(3).code[21], '0');
+
+    struct Case {
+        std::vector<BuiltItem> items;
+        const char *texts;
+        int verb;
+    };
+    const Case cases[] = {
+        {{{"v1", "est#"}, {"t0", "le#"}, {"n0", "chien#"}, {"d0", "ici#"}, {"?0", "?#"}},
+         "le# chien# est# ici# ?# ",
+         3},
+        {{{"v1", "est#"}, {"m0", "il#"}, {"d0", "ici#"}, {"?0", "?#"}}, "il# est# ici# ?# ", 2},
+    };
+    for (const Case &c : cases) {
+        PutItems(context, c.items);
+        EXPECT_EQ(Handle(1), 0) << c.texts;
+        EXPECT_EQ(Texts(), c.texts);
+        EXPECT_EQ(At(c.verb).code[14], 'x') << c.texts;
+        EXPECT_EQ(At(c.verb).code[21], 'T') << c.texts;
+        // Reached again, the verb is committed with its template and keeps the mark.
+        EXPECT_EQ(Handle(c.verb), c.verb) << c.texts;
+        EXPECT_EQ(At(c.verb).code[21], 'T') << c.texts;
+    }
 
     PutItems(context, {{"v6", "#"}, {"m0", "il#"}, {"e0", "mang#"}, {"?0", "?#"}});
+    context.clause.sequenceLength = 0;
     EXPECT_EQ(Handle(1), 0);
     EXPECT_EQ(Texts(), "il# # mang# ?# ");
     EXPECT_EQ(At(2).code[14], 'x');

@@ -154,30 +154,44 @@ void CloseAndShift(TranslationContext &context, TransferWalk &walk, int g) {
     next.subjectGroup = 0;
 }
 
-// The end of a level after its verb, repeated while verb groups remain. True when the walk
-// goes on with a new stretch at the next verb group.
-bool EndOfLevels(TranslationContext &context, TransferWalk &walk) {
+enum class AfterLevelEnds {
+    // The walk goes on with a new stretch at the next verb group.
+    NewStretch,
+    // The levels took the clause's verb groups.
+    Done,
+    // The level rules ran on the whole clause: nothing is left to transfer.
+    WalkEnded,
+};
+
+// The end of a level after its verb, repeated while verb groups remain.
+AfterLevelEnds EndOfLevels(TranslationContext &context, TransferWalk &walk) {
     while (walk.i >= 1 && walk.i <= VerbCount(context)) {
         const int L = CurrentLevel(context);
         const bool last = walk.i >= VerbCount(context);
         if (last) {
             CompleteLastLevel(context, walk);
-            return false;
+            return AfterLevelEnds::Done;
         }
         if (L >= 2) {
-            EndOfEmbeddedLevel(context, walk);
+            const OpeningOutcome outcome = EndOfEmbeddedLevel(context, walk);
+            if (outcome == OpeningOutcome::WalkEnds)
+                return AfterLevelEnds::WalkEnded;
+            if (outcome == OpeningOutcome::LevelComplete) {
+                CompleteLastLevel(context, walk);
+                return AfterLevelEnds::Done;
+            }
             continue;
         }
         const LevelEnd end = EndOfLevelOne(context, walk);
         if (end.kind == LevelEndKind::CloseAt) {
             OpenNextLevel(context, end.group, walk.end, walk.start);
             ++walk.i;
-            return true;
+            return AfterLevelEnds::NewStretch;
         }
         if (end.kind == LevelEndKind::NextLevelAt)
             CloseAndShift(context, walk, end.group);
     }
-    return false;
+    return AfterLevelEnds::Done;
 }
 
 // A level still open after the walk: its groups before the embedded level go to the level
@@ -296,7 +310,10 @@ void TransferClause(TranslationContext &context, int end, int start) {
                 CompleteLastLevel(context, walk);
                 break;
             }
-            if (!EndOfLevels(context, walk))
+            const AfterLevelEnds after = EndOfLevels(context, walk);
+            if (after == AfterLevelEnds::WalkEnded)
+                walkEnded = true;
+            if (after != AfterLevelEnds::NewStretch)
                 break;
         }
         if (!walkEnded && CurrentLevel(context) >= 2)

@@ -288,7 +288,12 @@ void AgreeParticiple(TranslationContext &context, int g, int E, int F) {
 }
 
 // Whether the placement may go on: the verb is not a special construction and its object
-// does not belong to a clause that follows.
+// does not belong to a clause that follows. The copula's mark 'r' at 13 keeps its complements
+// after it («c'est lui»), and a verb group marked 'i' at 18 takes a bare object as a clitic
+// only in its pronominal reading or after an empty preposition. A group of do-support (24
+// 'd') carries both letters from the network's end of do-support and the verb it made finite
+// after "do"; it is a finite verb, whose objects are clitics like any other's («il ne les
+// voit pas», «les voyez-vous ?»).
 bool PlacementAllowed(TranslationContext &context, int H) {
     const TransferState &t = context.transfer;
     const int o = t.objectGroup;
@@ -297,11 +302,12 @@ bool PlacementAllowed(TranslationContext &context, int H) {
         if (j != 0 && j > H)
             return false;
     }
-    if (At(context, H, 13) == 'r' || !In(At(context, H, 194), "0 "))
+    const bool doSupport = At(context, H, 24) == 'd';
+    if ((At(context, H, 13) == 'r' && !doSupport) || !In(At(context, H, 194), "0 "))
         return false;
     if (std::strcmp(TextOf(context, H), "@#") == 0)
         return false;
-    if (o != 0 && At(context, H, 18) == 'i' && t.objectCaseLetter == '0' &&
+    if (o != 0 && !doSupport && At(context, H, 18) == 'i' && t.objectCaseLetter == '0' &&
         In(At(context, H, 5), "a0")) {
         const int before = HeadOf(context, o) - 1;
         const bool emptyPreposition =
@@ -310,6 +316,39 @@ bool PlacementAllowed(TranslationContext &context, int H) {
             return false;
     }
     return true;
+}
+
+// The place of a clitic in the French order: before the verb the first and second persons and
+// the reflexive come first, then «le», «la», «les», then «lui», «leur», then «y», then «en»
+// («il me le donne», «il le leur donne»); after an affirmative imperative the direct object
+// comes first («donnez-le-moi»). 0 for a text of no rank.
+struct CliticRank {
+    const char *text;
+    int beforeVerb;
+    int afterImperative;
+};
+constexpr CliticRank kCliticRanks[] = {
+    {"me", 1, 0},  {"te", 1, 0},  {"se", 1, 0},  {"nous", 1, 2}, {"vous", 1, 2},
+    {"le", 2, 1},  {"la", 2, 1},  {"les", 2, 1}, {"lui", 3, 2},  {"leur", 3, 2},
+    {"moi", 0, 2}, {"toi", 0, 2}, {"y", 4, 3},   {"en", 5, 4},
+};
+
+int RankOf(const std::string &text, bool imperative) {
+    for (const CliticRank &r : kCliticRanks)
+        if (text == r.text)
+            return imperative ? r.afterImperative : r.beforeVerb;
+    return 0;
+}
+
+// Whether the second clitic goes first. The rule flags ask for it by the objects' numbers
+// alone, which misorders pairs such as «le» and «leur» or «les» and «nous»; two clitics of
+// known rank take the French order, the flag decides the rest.
+bool SecondCliticFirst(const std::string &c1, const std::string &c2, int flags, bool imperative) {
+    const int r1 = RankOf(c1, imperative);
+    const int r2 = RankOf(c2, imperative);
+    if (r1 != 0 && r2 != 0 && r1 != r2)
+        return r2 < r1;
+    return (flags & kFlagSecond) != 0;
 }
 
 struct Clitics {
@@ -332,15 +371,24 @@ void Ask(TranslationContext &context, int g, Clitics &c) {
 }
 
 // The imperative of a verb that is not pronominal: the clitics after the verb, or, for a
-// reflexive third-person object, the object's own text. True when the placement ends here.
+// reflexive third-person object, the object's own text. A reflexive object of the first or
+// second person ("Wash yourself!") is a clitic after the verb as well («Lavez-vous!»): its
+// stressed word would stand apart from the verb («Lavez vous!»). True when the placement
+// ends here.
 bool ImperativeObjects(TranslationContext &context, int g, Clitics &c) {
     TransferState &t = context.transfer;
     const int H = HeadOf(context, g);
     const int x = HeadOf(context, t.objectGroup);
-    if (At(context, x, 6) == 'r' && At(context, x, 4) == '3' && In(t.objectCaseLetter, "a0")) {
+    if (At(context, x, 6) == 'r' && In(t.objectCaseLetter, "a0")) {
+        const bool third = At(context, x, 4) == '3';
         const std::string text = "-" + ReflexivePronounText(context, x, g);
-        SetItemTranslation(context, x, kLiteral, 0, text.c_str());
-        return false;
+        if (third) {
+            SetItemTranslation(context, x, kLiteral, 0, text.c_str());
+            return false;
+        }
+        Silence(context, x);
+        AppendImperativeClitics(context, H, text);
+        return true;
     }
     Ask(context, g, c);
     if (c.c1.empty()) {
@@ -351,9 +399,9 @@ bool ImperativeObjects(TranslationContext &context, int g, Clitics &c) {
         Ask(context, g, c);
         return false;
     }
-    std::string joined = c.c2.empty()              ? c.c1
-                         : (c.flags & kFlagSecond) ? c.c2 + "-" + c.c1
-                                                   : c.c1 + "-" + c.c2;
+    std::string joined = c.c2.empty()                                   ? c.c1
+                         : SecondCliticFirst(c.c1, c.c2, c.flags, true) ? c.c2 + "-" + c.c1
+                                                                        : c.c1 + "-" + c.c2;
     AppendImperativeClitics(context, H, "-" + joined);
     return true;
 }
@@ -477,7 +525,7 @@ void PlaceRecorded(TranslationContext &context, int g) {
     }
     int E = 0;
     if (!c.c1.empty()) {
-        if (!c.c2.empty() && (c.flags & kFlagSecond) != 0)
+        if (!c.c2.empty() && SecondCliticFirst(c.c1, c.c2, c.flags, false))
             std::swap(c.c1, c.c2);
         const std::string whole = c.c1 + " " + (c.c2.empty() ? "" : c.c2 + " ");
         const std::string secondOnly = c.c2.empty() ? "" : c.c2 + " ";

@@ -560,18 +560,18 @@ bool RestartAtLinkWord(End &e, std::int16_t &d) {
 
 } // namespace
 
-void EndOfEmbeddedLevel(TranslationContext &context, TransferWalk &walk) {
+OpeningOutcome EndOfEmbeddedLevel(TranslationContext &context, TransferWalk &walk) {
     End e{context, walk};
     const int L = CurrentLevel(context);
     if (L < 2 || e.Last())
-        return;
+        return OpeningOutcome::EndStep;
     SubClauseLevel &level = Level(context, L);
     SubClauseLevel &outer = Level(context, L - 1);
     // An object and a bare verb after a verb that takes them.
     const int nextPos = e.Pos(e.I() + 1);
     if (MergeObjectInfinitive(context, nextPos, nextPos, e.I(), &walk.out,
                               &context.clause.boundaryCount) == 'g')
-        return;
+        return OpeningOutcome::EndStep;
     // A coordinated verb group.
     if (e.C(e.Pos(e.I() + 1) - 1) == 'c') {
         const char *N = e.N();
@@ -582,7 +582,7 @@ void EndOfEmbeddedLevel(TranslationContext &context, TransferWalk &walk) {
                 e.Merge();
         }
         if (e.Last())
-            return;
+            return OpeningOutcome::EndStep;
     }
     // A link word inside the level restarts it there.
     outer.scanTo = static_cast<std::int16_t>(level.firstGroup - 1);
@@ -591,7 +591,7 @@ void EndOfEmbeddedLevel(TranslationContext &context, TransferWalk &walk) {
         --d;
     if (d >= level.firstGroup + 2) {
         if (!RestartAtLinkWord(e, d) || e.Last())
-            return;
+            return OpeningOutcome::EndStep;
     } else {
         d = static_cast<std::int16_t>(level.firstGroup + 1);
     }
@@ -601,7 +601,7 @@ void EndOfEmbeddedLevel(TranslationContext &context, TransferWalk &walk) {
         level.lastGroup = static_cast<std::int16_t>(next - 2);
         if (e.VC()[16] == 'b' && e.C(level.lastGroup) == 'v') {
             if (!RestartAtLinkWord(e, d) || e.Last())
-                return;
+                return OpeningOutcome::EndStep;
             level.lastGroup = static_cast<std::int16_t>(e.Pos(e.I() + 1) - 1);
         }
     } else {
@@ -635,6 +635,11 @@ void EndOfEmbeddedLevel(TranslationContext &context, TransferWalk &walk) {
     level.linkCode.fill('\0');
     if (outer.subjectGroup == 0)
         FindRelativeAntecedent(context, outer.scanTo, outer.scanFrom, '2');
+    // The enclosing level goes on with its end; without a subject its verb may be an
+    // imperative or take an infinitive first.
+    if (outer.subjectGroup == 0)
+        return NoEmbeddingStep(context, walk);
+    return OpeningOutcome::EndStep;
 }
 
 namespace {

@@ -31,7 +31,8 @@ struct LevelEnd {
 LevelEnd EndOfLevelOne(TranslationContext &context, TransferWalk &walk);
 // An embedded level (2 or 3) after its verb group walk.i (not the last one): the level is
 // closed and the walk goes on with the enclosing level and the next verb group, unless the
-// level took the clause's last verb group.
-void EndOfEmbeddedLevel(TranslationContext &context, TransferWalk &walk);
+// level took the clause's last verb group. An enclosing level that still has no subject then
+// takes the no-embedding step. EndStep when the walk looks at the levels' ends again.
+OpeningOutcome EndOfEmbeddedLevel(TranslationContext &context, TransferWalk &walk);
 
 } // namespace efxlat

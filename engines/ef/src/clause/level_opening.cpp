@@ -94,6 +94,11 @@ OpeningOutcome NoEmbedding(Opening &o) {
             o.context.transfer.pendingCoordination = static_cast<std::int16_t>(o.PosI());
         TransferImperative(o.context, o.walk.i, o.PosI());
     }
+    // A verb the imperative took keeps its verb group: made an infinitive after it, it would
+    // lose the level's verb and turn the imperative's form into the singular one («donne»
+    // beside «donnez»).
+    if (o.level.linkKind == 'v')
+        return OpeningOutcome::EndStep;
     if (code[4] == '0' && code[24] == '0') {
         const bool wasLast = o.Last();
         MergeInfinitive(o.context, o.PosI(), o.walk.i, &o.walk.out,
@@ -108,6 +113,20 @@ OpeningOutcome NoEmbedding(Opening &o) {
     }
     return OpeningOutcome::EndStep;
 }
+
+} // namespace
+
+OpeningOutcome NoEmbeddingStep(TranslationContext &context, TransferWalk &walk) {
+    const int L = CurrentLevel(context);
+    const int before = HeadOf(context, VerbPos(context, walk.i) - 1);
+    context.transfer.beforeVerbClass = {Cls(context, before), Sub(context, before),
+                                        At(context, before, 4)};
+    Opening o{context, walk, L, Level(context, L), '\0', '\0', '\0'};
+    ReloadBeforeVerb(o);
+    return NoEmbedding(o);
+}
+
+namespace {
 
 // A subject candidate at group j with the group k before it.
 enum class Candidate { Passed, Decided };

@@ -32,6 +32,13 @@ enum class OpeningOutcome {
 // that starts at level 1's first group, for verb group walk.i.
 OpeningOutcome OpenLevel(TranslationContext &context, TransferWalk &walk);
 
+// The no-embedding step for verb group walk.i of the current level, whose clause embeds none
+// before its verb (or whose embedded level has just closed): a level without a subject after
+// a comma, a coordinating conjunction or an adverb of manner may be an imperative or take an
+// infinitive. The walk then goes on with the level's end, unless the level is complete or
+// the walk ends.
+OpeningOutcome NoEmbeddingStep(TranslationContext &context, TransferWalk &walk);
+
 // A preposition at group g that means "for" before a subject and a verb, in a clause of more
 // than one verb group, becomes the conjunction "car". 1 when it did.
 int ApplyConjunctionCar(TranslationContext &context, int g);

@@ -387,7 +387,10 @@ void HandleReflexivePronoun(TranslationContext &context, int i) {
         break;
     case 'i':
     case 'v':
-        if (a.At(i - 1, 18) == 'i')
+        // A verb group of do-support (24 'd') carries the 'i' at 18 of the network's end of
+        // do-support; it is a finite verb, whose reflexive pronoun is its object ("They do not
+        // wash themselves." «Ils ne se lavent pas.»).
+        if (a.At(i - 1, 18) == 'i' && a.At(i - 1, 24) != 'd')
             emphatic();
         break;
     case 'p':

@@ -140,10 +140,14 @@ bool Handler::QuestionInversion() {
         if (!accepted) {
             if (own != '1')
                 continue;
+            // After "be" an adverb right after a noun or a pronoun ends the subject as well
+            // ("Is the dog here?" «Le chien est-il ici ?»); without it the question kept the
+            // English order («Est le chien ici ?»).
             accepted =
                 Ok(i) && (In(i, 0, "=t") ||
                           ((Cls(i) == 'a' || (Sub(i) == '8' && Ok(i - 1) && In(i - 1, 0, "md"))) &&
-                           IsGroupEndOrArticleAfter(context, i) != 0));
+                           IsGroupEndOrArticleAfter(context, i) != 0) ||
+                          (Cls(i) == 'd' && Ok(i - 1) && In(i - 1, 0, "nm")));
             if (!accepted)
                 continue;
         }
@@ -181,6 +185,10 @@ bool Handler::QuestionInversion() {
     if (C(verb, 29) == 'L')
         PutCode(context, verb, 29, ' ');
     PutCode(context, verb, 14, 'x');
+    // A question with «est-ce que» keeps the order of a statement: its subject pronoun is not
+    // put behind the verb («Est-ce que le chat est noir ?»).
+    if (estCeQue)
+        PutCode(context, verb, 21, '0');
     if (mid < last)
         state.verbItem = static_cast<std::int16_t>(r - 1);
     return true;
@@ -316,7 +324,13 @@ void Handler::FiniteVerb() {
     const int end = state.verbGroupEnd;
     if (T[10] == kE9 && CoordinatedBefore(end))
         CarryCoordinatedTense(context, end, &T[4]);
+    // The mark of a verb that started a question inversion stays on the group's first item,
+    // which the level finish reads, also when that item is the group's head and takes the
+    // template ("Is he here?" «Est-il ici ?»).
+    const bool questionStart = C(state.verbGroupStart, 21) == 'T';
     CommitItem(context, T, state.verbGroupStart, end);
+    if (questionStart)
+        PutCode(context, state.verbGroupStart, 21, 'T');
     if (T[0] == 'i') {
         state.clauseVerbHold = state.verbItem = static_cast<std::int16_t>(end);
         if (T[1] != 'e')
