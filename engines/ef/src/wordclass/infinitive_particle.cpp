@@ -4,11 +4,11 @@
 #include "frame/item_groups.h"
 #include "frame/item_operations.h"
 #include "frame/reading_selection.h"
+#include "wordclass/class_cdp.h"
 #include "wordclass/function_words.h"
 #include "wordclass/rule_helpers.h"
 #include "wordclass/verb_group.h"
 #include "wordclass/verb_group_items.h"
-#include "wordclass/class_cdp.h"
 
 #include "platform/oem_literal.h"
 
