@@ -273,7 +273,8 @@ TEST_F(EnFrTranslation, ComparisonsCorrelativesAndManner) {
 // feminine noun that opens with a vowel, «mon école»); «nouveau» takes «nouvel» before a vowel;
 // "children" is the plural of "child"; a lone mass noun takes «du»; and the verbs whose stem
 // changes («acheter»: achète, achetons) or that are irregular («aller» with «être», «boire»)
-// give the right form in each person and tense.
+// give the right form in each person and tense, as «écrire» (écrit, écrirons) and the
+// adjectives whose feminine doubles or adds a letter («longue», «gentille», «chère»).
 TEST_F(EnFrTranslation, EverydayWordsOfHomeAndShopping) {
     struct Case {
         const char *text;
@@ -306,6 +307,14 @@ TEST_F(EnFrTranslation, EverydayWordsOfHomeAndShopping) {
         {"He drank the milk.", "Il a bu le lait."},
         {"We will play.", "Nous jouerons."},
         {"He visited the town.", "Il a visité la ville."},
+        {"We drink wine.", "Nous buvons du vin."},
+        {"My sons are tall.", "Mes fils sont grands."},
+        {"She has a long table.", "Elle a une longue table."},
+        {"The girls are nice.", "Les filles sont gentilles."},
+        {"The cars are expensive.", "Les voitures sont chères."},
+        {"He writes a letter.", "Il écrit une lettre."},
+        {"They have written the letters.", "Ils ont écrit les lettres."},
+        {"We will write.", "Nous écrirons."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
