@@ -269,5 +269,56 @@ TEST_F(EnFrTranslation, ComparisonsCorrelativesAndManner) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// The possessive determiners agree with the noun they stand before («mon» also before a
+// feminine noun that opens with a vowel, «mon école»); «nouveau» takes «nouvel» before a vowel;
+// "children" is the plural of "child"; a lone mass noun takes «du»; and the verbs whose stem
+// changes («acheter»: achète, achetons) or that are irregular («aller» with «être», «boire»)
+// give the right form in each person and tense, as «écrire» (écrit, écrirons) and the
+// adjectives whose feminine doubles or adds a letter («longue», «gentille», «chère»).
+TEST_F(EnFrTranslation, EverydayWordsOfHomeAndShopping) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"my house", "Ma maison"},
+        {"my school", "Mon école"},
+        {"our books", "Nos livres"},
+        {"your cars", "Vos voitures"},
+        {"their house", "Leur maison"},
+        {"their houses", "Leurs maisons"},
+        {"its door", "Sa porte"},
+        {"My house is old.", "Ma maison est vieille."},
+        {"the children", "Les enfants"},
+        {"The child eats an apple.", "L'enfant mange une pomme."},
+        {"a new friend", "Un nouvel ami"},
+        {"He buys a new book.", "Il achète un nouveau livre."},
+        {"We buy bread.", "Nous achetons du pain."},
+        {"They buy bread.", "Ils achètent du pain."},
+        {"He will buy bread.", "Il achètera du pain."},
+        {"My father bought a newspaper.", "Mon père a acheté un journal."},
+        {"We go.", "Nous allons."},
+        {"They go.", "Ils vont."},
+        {"You will go.", "Vous irez."},
+        {"She went to school.", "Elle est allée à l'école."},
+        {"He has gone.", "Il est allé."},
+        {"They drink milk.", "Ils boivent du lait."},
+        {"We drink.", "Nous buvons."},
+        {"He drank the milk.", "Il a bu le lait."},
+        {"We will play.", "Nous jouerons."},
+        {"He visited the town.", "Il a visité la ville."},
+        {"We drink wine.", "Nous buvons du vin."},
+        {"My sons are tall.", "Mes fils sont grands."},
+        {"She has a long table.", "Elle a une longue table."},
+        {"The girls are nice.", "Les filles sont gentilles."},
+        {"The cars are expensive.", "Les voitures sont chères."},
+        {"He writes a letter.", "Il écrit une lettre."},
+        {"They have written the letters.", "Ils ont écrit les lettres."},
+        {"We will write.", "Nous écrirons."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
