@@ -262,6 +262,9 @@ int RecognizeRightsNotice(TranslationContext &context, std::int16_t i) {
     head->SetSingleVariant(kLiteral, 0, sign ? kRightsSign : BaseOf(*head).c_str());
     for (int k = i + 1; k <= end; ++k) {
         const Term *term = At(context, k);
+        // A comma between the rights word or sign and the notice is not written.
+        if (k < start && IsComma(term))
+            continue;
         // The sign written "(C)" comes as three items, or as the letter C alone after the
         // rights word.
         const int letters = SignWrittenAt(context, k, i);

@@ -258,7 +258,7 @@ void ApplyNamesList(TranslationContext &context) {
     const int count = Count(context);
     for (int i = 1; i <= count; ++i) {
         Term *term = At(context, i);
-        const std::string base = BaseOf(*term);
+        std::string base = BaseOf(*term);
         const bool unknown = term->codes[0] == '0' && term->codes[1] == '0';
         if (unknown && base.size() > 1 && (base[0] == 'h' || base[0] == 'H')) {
             const std::string marked = static_cast<char>(kNoElisionMark) + base;
@@ -268,8 +268,8 @@ void ApplyNamesList(TranslationContext &context) {
                                        static_cast<int>(term->baseForm.size() - 1));
                 term->codes[kCodeRenderedByNames] = 'r';
                 term->dictIndex = kNamedByRules;
+                base = marked;
             }
-            continue;
         }
         const bool candidate = term->codes[2] == '&';
         if ((term->nameFlags & kNameListed) == 0 ||
