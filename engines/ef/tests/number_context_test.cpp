@@ -66,6 +66,99 @@ TEST_F(NumberContextTest, BracketsRangesAndTheDollarSign) {
     }
 }
 
+// The number at item 1 marked as the number pass leaves it, for the rules run on their own.
+class NumberAgreementTest : public NumberContextTest {
+protected:
+    void Analyze(const char *text, std::int32_t value, char kind) {
+        AnalyzeChunk(text);
+        SetNumberMark(*context, 1, value, kind);
+    }
+};
+
+TEST_F(NumberAgreementTest, ANounThatTakesANumberTakesItInFront) {
+    struct Case {
+        const char *text;
+        std::int32_t value;
+        std::string parts;     // the merged item's parts
+        std::int16_t formCode; // the noun part's form code
+        char number;           // code position 3
+    };
+    const Case cases[] = {
+        {"5 cats", 5, "5+chat", 2, 'm'},
+        {"1 cat", 1, "1+chat", 1, 'e'},
+    };
+    for (const Case &c : cases) {
+        Analyze(c.text, c.value, '3');
+        // Noun feature 3 'u': a noun that takes the number as a word of its own.
+        At(2)->codes[6] = 'u';
+        int i = 1;
+        EXPECT_EQ(AgreeNumberWithNoun(*context, &i, c.value, '3'), 1) << c.text;
+        ASSERT_EQ(Count(), 1) << c.text;
+        EXPECT_EQ(i, 1) << c.text;
+        EXPECT_EQ(Rendering(1, "+"), c.parts) << c.text;
+        EXPECT_EQ(At(1)->GetVariantPart(0, 1)->formCode, c.formCode) << c.text;
+        EXPECT_EQ(std::string(At(1)->codes.data(), 3), "080") << c.text;
+        EXPECT_EQ(At(1)->codes[3], c.number) << c.text;
+        EXPECT_EQ(At(1)->codes[kCodeNumberJoin], 'u') << c.text;
+    }
+    // Ordinals are not merged.
+    Analyze("5 cats", 5, '1');
+    At(2)->codes[6] = 'u';
+    int i = 1;
+    EXPECT_EQ(AgreeNumberWithNoun(*context, &i, 5, '1'), 0);
+    EXPECT_EQ(Count(), 2);
+}
+
+TEST_F(NumberAgreementTest, CountingWordsAroundTheNumber) {
+    // Digits and a counting noun after them: the noun's word joins the number.
+    Analyze("12 cats", 12, '3');
+    std::memcpy(At(2)->codes.data(), "ng0ecQ", 6);
+    int i = 1;
+    EXPECT_EQ(AgreeNumberWithNoun(*context, &i, 12, '3'), 1);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(Rendering(1, "+"), "12+chat");
+    EXPECT_EQ(std::string(At(1)->codes.data(), 5), "h00m5");
+    EXPECT_EQ(At(1)->codes[kCodeNumberJoin], '&');
+    // A word of counting before the number (noun feature 2 'n') takes it in.
+    AnalyzeChunk("cat 5");
+    SetNumberMark(*context, 2, 5, '3');
+    At(1)->codes[5] = 'n';
+    i = 2;
+    EXPECT_EQ(AgreeNumberWithNoun(*context, &i, 5, '3'), 1);
+    EXPECT_EQ(i, 1);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(Rendering(1, "+"), "chat+5");
+    EXPECT_EQ(std::string(At(1)->codes.data(), 11), "a0000000000");
+    // A plain noun after the number is left to the noun group.
+    Analyze("5 cats", 5, '3');
+    i = 1;
+    EXPECT_EQ(AgreeNumberWithNoun(*context, &i, 5, '3'), 0);
+    EXPECT_EQ(Count(), 2);
+}
+
+TEST_F(NumberAgreementTest, ANumberANounAndAnAdjectiveBecomeOneAdjective) {
+    Analyze("5 cats big", 5, '3');
+    At(2)->codes[6] = 'u';
+    // The adjective's rendering marked for a numeral and a noun before it.
+    feframework::VariantPart *adjective = At(3)->GetVariantPart(0, 0);
+    ASSERT_NE(adjective, nullptr);
+    const std::string own = adjective->text;
+    At(3)->AddVariant(adjective->paradigm, 1, ("\x10" + own).c_str(), 1);
+    EXPECT_EQ(MergeNumberNounAdjective(*context, 3), 1);
+    ASSERT_EQ(Count(), 1);
+    // The noun's French plural as text, then the marked adjective.
+    EXPECT_EQ(Rendering(1, "+"), "5+chats+" + own);
+    EXPECT_EQ(At(1)->codes[kCodeNumberJoin], 'u');
+    EXPECT_EQ(std::string(At(1)->codes.data(), 9), "a00000000");
+    // Without the marked rendering nothing is joined; positions outside the list neither.
+    Analyze("5 cats big", 5, '3');
+    At(2)->codes[6] = 'u';
+    EXPECT_EQ(MergeNumberNounAdjective(*context, 3), 0);
+    EXPECT_EQ(MergeNumberNounAdjective(*context, 2), 0);
+    EXPECT_EQ(MergeNumberNounAdjective(*context, 4), 0);
+    EXPECT_EQ(Count(), 3);
+}
+
 } // namespace number_context_test
 } // namespace
 } // namespace efxlat::testing
