@@ -233,6 +233,13 @@ int MergeNameWordsIfNouns(TranslationContext &context, std::int16_t first, std::
 }
 
 int RecognizeRightsNotice(TranslationContext &context, std::int16_t i) {
+    // Only the rights word or a sign begins a notice: a quick look at the first letters.
+    const Term *at = At(context, i);
+    const feframework::VariantPart *own = at == nullptr ? nullptr : at->GetVariantPart(0, 0);
+    const char c0 = at == nullptr ? 0 : at->baseForm[0];
+    if (own == nullptr ||
+        (c0 != 'c' && c0 != 'C' && own->text[0] != '(' && own->text[0] != kRightsSign[0]))
+        return 0;
     const int start = RightsScanStart(context, i);
     if (start == 0)
         return 0;
@@ -295,13 +302,14 @@ int RecognizeNamedItem(TranslationContext &context, bool *claimed) {
         return 0;
     const auto next = [&]() { return At(context, r + 1); };
     // A name met before in the chunk, then a name candidate before another name word.
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 2 && Mark(item) == 'L'; ++round) {
         bool again = false;
         char rendering[feframework::kText86 + 1] = {};
         std::int16_t paradigm = 0;
         std::int16_t formCode = 0;
-        if (Mark(item) == 'L' && FindRememberedName(context, BaseOf(*item).c_str(), rendering,
-                                                    &paradigm, &formCode) != 0) {
+        if (context.presyntax.rememberedNames.count > 0 &&
+            FindRememberedName(context, item->baseForm.data(), rendering, &paradigm, &formCode) !=
+                0) {
             WriteNameCode(*item, kShortNameCode);
             item->SetSingleVariant(paradigm, formCode, rendering);
             item->codes[kCodeRenderedByNames] = 'r';
@@ -349,6 +357,8 @@ int RecognizeNamedItem(TranslationContext &context, bool *claimed) {
     if (*claimed)
         return 0;
     // A title before a name: "Mr Smith", "President Smith".
+    if (item->codes[0] != 'n' && CodeHasReadingN(item->codes.data()) == 0)
+        return 0;
     const char second = NounFeature(context, item, 2);
     const bool title = second == 't' || (NounFeature(context, item, 3) == 'p' &&
                                          NounFeature(context, item, 5) == 'p');

@@ -12,6 +12,7 @@
 #include "feframework/utility_classes.h"
 #include "vocab32/text_routines.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -51,6 +52,18 @@ std::string Upper(std::string text) {
     return text;
 }
 
+// Whether the base form, upper-cased, is the text given (an upper-case text).
+bool BaseIsUpper(const Term &term, std::string_view upper) {
+    const std::size_t n = strnlen(term.baseForm.data(), term.baseForm.size());
+    if (n != upper.size())
+        return false;
+    for (std::size_t k = 0; k < n; ++k)
+        if (feframework::CharToUpper(static_cast<unsigned char>(term.baseForm[k]), 0) !=
+            static_cast<unsigned char>(upper[k]))
+            return false;
+    return true;
+}
+
 bool AsciiUpperFirst(const std::string &text) {
     return !text.empty() && text[0] >= 'A' && text[0] <= 'Z';
 }
@@ -79,7 +92,7 @@ void MergeInto(TranslationContext &context, int first, int last) {
 }
 
 // The entry of the names list whose text is exactly the given one, null when none.
-const NameEntry *FindListedName(const std::string &text) {
+const NameEntry *FindListedName(std::string_view text) {
     NamesRuleSet *set = NamesRules();
     if (set == nullptr || text.empty())
         return nullptr;
@@ -137,20 +150,28 @@ void LookupNameSequence(TranslationContext &context) {
     if (context.itemCount != 1 || set == nullptr || set->names.Count() == 0)
         return;
     const int count = Count(context);
+    std::string all;
+    all.reserve(kJoinedNameLimit);
     for (int a = 1; a <= count; ++a) {
         if (At(context, a)->nameFlags != 0)
             return;
-        for (int e = std::min(count, a + kMostListedNameWords - 1); e >= a; --e) {
-            std::string joined;
-            for (int k = a; k <= e; ++k) {
-                if (k > a)
-                    joined += ' ';
-                joined += BaseOf(*At(context, k));
-            }
+        // The base forms of a..a + 5 joined once; each shorter run is a prefix of it.
+        const int longest = std::min(count, a + kMostListedNameWords - 1);
+        all.clear();
+        std::array<std::size_t, kMostListedNameWords> ends{};
+        for (int k = a; k <= longest; ++k) {
+            if (k > a)
+                all += ' ';
+            const Term &word = *At(context, k);
+            all.append(word.baseForm.data(), strnlen(word.baseForm.data(), word.baseForm.size()));
+            ends[static_cast<std::size_t>(k - a)] = all.size();
+        }
+        for (int e = longest; e >= a; --e) {
+            std::string_view joined(all.data(), ends[static_cast<std::size_t>(e - a)]);
             if (joined.size() >= kJoinedNameLimit)
                 continue;
             while (!joined.empty() && joined.back() == ' ')
-                joined.pop_back();
+                joined.remove_suffix(1);
             if (joined.empty())
                 break;
             const NameEntry *entry = FindListedName(joined);
@@ -183,9 +204,8 @@ void RecognizeCompanyNames(TranslationContext &context, const char *code) {
     if (context.itemCount != 1)
         return;
     for (int i = 1; i <= Count(context); ++i) {
-        const std::string upper = Upper(BaseOf(*At(context, i)));
         for (std::string_view suffix : kCompanySuffixes)
-            if (upper == suffix) {
+            if (BaseIsUpper(*At(context, i), suffix)) {
                 const int before = Count(context);
                 MergeCompanyName(context, i, code);
                 // The suffix now stands where the joined name begins.
@@ -258,8 +278,11 @@ void ApplyNamesList(TranslationContext &context) {
     const int count = Count(context);
     for (int i = 1; i <= count; ++i) {
         Term *term = At(context, i);
-        std::string base = BaseOf(*term);
         const bool unknown = term->codes[0] == '0' && term->codes[1] == '0';
+        const bool hWord = term->baseForm[0] == 'h' || term->baseForm[0] == 'H';
+        if (!(unknown && hWord) && (term->nameFlags & kNameListed) == 0)
+            continue;
+        std::string base = BaseOf(*term);
         if (unknown && base.size() > 1 && (base[0] == 'h' || base[0] == 'H')) {
             const std::string marked = static_cast<char>(kNoElisionMark) + base;
             if (marked.size() < feframework::kText86) {
@@ -296,8 +319,8 @@ void ApplyNamesList(TranslationContext &context) {
     }
     for (int i = context.itemCount; i <= count; ++i) {
         Term *term = At(context, i);
-        const std::string upper = Upper(BaseOf(*term));
-        if ((upper == "WILL" && CodeAt(At(context, i + 1), 3) == 0xE9) || upper == "MAY")
+        if ((BaseIsUpper(*term, "WILL") && CodeAt(At(context, i + 1), 3) == 0xE9) ||
+            BaseIsUpper(*term, "MAY"))
             term->codes[2] = '0';
     }
 }
