@@ -165,6 +165,40 @@ TEST_F(NameRunsTest, UnknownWordsBeginningWithHKeepTheArticleWhole) {
     EXPECT_EQ(At(5)->codes[160], 'r');
 }
 
+TEST_F(NameRunsTest, JuniorAndListedNamesAfterAName) {
+    struct Case {
+        const char *text;
+        int claimed;
+        std::string items;
+    };
+    const Case cases[] = {
+        // A name word and the listed name after it become one name.
+        {"Zorblat Hugo sleeps", 1, "Zorblat|\xC8Hugo / dor"},
+        // A known word before the listed name stays apart.
+        {"cat Hugo", 0, "chat / \xC8Hugo"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Recognize(c.text), c.claimed) << c.text;
+        EXPECT_EQ(Items(), c.items) << c.text;
+    }
+    // "Jr" joins the name candidate before it (a word marked so at position 2).
+    context->presyntax.rememberedNames = RememberedNames{};
+    AnalyzeChunk("sleeps Zorblat Jr");
+    context->itemCount = 1;
+    RecognizeNames(*context);
+    context->itemCount = 2;
+    EXPECT_EQ(RecognizeNames(*context), 0);
+    At(2)->codes[2] = '&';
+    // A "Jr" the dictionary knew (an unknown one makes the candidate a name on its own).
+    At(3)->codes[0] = 'n';
+    EXPECT_EQ(RecognizeNames(*context), 1);
+    EXPECT_EQ(Items(), "dor / Zorblat|Jr");
+    EXPECT_EQ(At(2)->codes[kCodeCapitalMark], ' ');
+    // "Lord" before a listed name keeps its own word.
+    Recognize("Lord Hugo");
+    EXPECT_EQ(Rendering(1, "|").rfind("Lord", 0), 0u);
+}
+
 TEST_F(NameRunsTest, JoinsAndTheCaseMarkPart) {
     AnalyzeChunk("Zorblat Quimby cat");
     context->presyntax.nameRunFlag = 0;

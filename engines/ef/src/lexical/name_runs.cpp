@@ -34,6 +34,7 @@ constexpr std::size_t kShortNameCode = 19;
 constexpr std::size_t kLongNameCode = 30;
 constexpr char kRightsSign[] = "\xB8";
 constexpr char kCaseMarkCarrier[] = "\x01\x01\x01";
+constexpr std::size_t kTransliterationBuffer = 4096;
 
 std::string BaseOf(const Term &term) {
     return {term.baseForm.data(), strnlen(term.baseForm.data(), term.baseForm.size())};
@@ -183,6 +184,37 @@ int RightsScanStart(TranslationContext &context, std::int16_t i) {
     return 0;
 }
 
+// The rules tried last on the current item r: "Jr" after a name candidate, and a name word
+// followed by listed names.
+int RecognizeLastNameRules(TranslationContext &context, bool *claimed) {
+    const std::int16_t r = context.itemCount;
+    Term *item = At(context, r);
+    Term *next = At(context, r + 1);
+    if (item == nullptr || next == nullptr)
+        return 0;
+    if (Candidate(item) && Upper(BaseOf(*next)) == "JR") {
+        char text[feframework::kText86 + 1] = {};
+        RenderNameWord(context, r, text, kLiteral, 1);
+        item->SetSingleVariant(kLiteral, 1, text);
+        if (const feframework::VariantPart *part = next->GetVariantPart(0, 0))
+            item->AddPartToAllVariants(part->paradigm, part->formCode,
+                                       std::string(part->text).c_str(), 1);
+        item->codes[kCodeCapitalMark] = ' ';
+        item->codes[kCodeRenderedByNames] = 'r';
+        MergeOneInto(context, r, static_cast<std::int16_t>(r + 1));
+        *claimed = true;
+        return 1;
+    }
+    if (IsNameWordAt(context, r) != 0 && MarkedName(next)) {
+        const std::int16_t listed = CountListedNames(context, static_cast<std::int16_t>(r + 1));
+        const int before = Count(context);
+        MergeNameRun(context, r, static_cast<std::int16_t>(1 + listed));
+        *claimed = Count(context) < before;
+        return *claimed ? 1 : 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 void JoinNameRun(TranslationContext &context, std::int16_t first, std::int16_t n) {
@@ -301,6 +333,17 @@ int RecognizeNamedItem(TranslationContext &context, bool *claimed) {
     if (item == nullptr)
         return 0;
     const auto next = [&]() { return At(context, r + 1); };
+    // "Lord" before a listed name is written as it stands.
+    if (MarkedName(next()) && Upper(BaseOf(*item)) == "LORD") {
+        const feframework::VariantPart *part = item->GetVariantPart(0, 0);
+        const std::int16_t own = part == nullptr ? kLiteral : part->paradigm;
+        char text[kTransliterationBuffer] = {};
+        const std::string base = BaseOf(*item);
+        vocab32::CopyStringMax(base.c_str(), text, feframework::kText86);
+        TransliterateProperName(context, base.c_str(), text);
+        item->SetSingleVariant(own, 1, text);
+        item->codes[kCodeRenderedByNames] = 'r';
+    }
     // A name met before in the chunk, then a name candidate before another name word.
     for (int round = 0; round < 2 && Mark(item) == 'L'; ++round) {
         bool again = false;
@@ -358,12 +401,12 @@ int RecognizeNamedItem(TranslationContext &context, bool *claimed) {
         return 0;
     // A title before a name: "Mr Smith", "President Smith".
     if (item->codes[0] != 'n' && CodeHasReadingN(item->codes.data()) == 0)
-        return 0;
+        return RecognizeLastNameRules(context, claimed);
     const char second = NounFeature(context, item, 2);
     const bool title = second == 't' || (NounFeature(context, item, 3) == 'p' &&
                                          NounFeature(context, item, 5) == 'p');
     if (second == 'm' || item->codes[28] == '(' || !title)
-        return 0;
+        return RecognizeLastNameRules(context, claimed);
     const auto takesName = [&](Term *word) {
         if (word == nullptr || !Capitalised(word) || CodeAt(item, 0) == 'z' ||
             IsFunctionWordItem(context, static_cast<std::int16_t>(r + 1)) != 0)
@@ -434,7 +477,7 @@ int RecognizeNamedItem(TranslationContext &context, bool *claimed) {
         *claimed = true;
         return 1;
     }
-    return 0;
+    return RecognizeLastNameRules(context, claimed);
 }
 
 } // namespace efxlat
