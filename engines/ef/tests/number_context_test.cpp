@@ -25,10 +25,12 @@ protected:
             out += (i == 1 ? "" : " | ") + Rendering(i, "+");
         return out;
     }
+    // The number pass of the pre-syntactic driver; a rule may leave fewer items behind.
     void RunNumberPass() {
         for (context->itemCount = 1; context->itemCount <= Count(); ++context->itemCount) {
             const int i = context->itemCount;
-            if (RecognizeNumeralGroup(*context, i) == 0 && At(i)->codes[0] == 'h')
+            if (RecognizeNumeralGroup(*context, i) == 0 && At(i) != nullptr &&
+                At(i)->codes[0] == 'h')
                 ApplyNumberContext(*context, i, -1, '0');
         }
     }
@@ -64,6 +66,26 @@ TEST_F(NumberContextTest, BracketsRangesAndTheDollarSign) {
             EXPECT_EQ(At(1)->codes[kCodeNumberForm], c.form) << c.text;
         }
     }
+}
+
+TEST_F(NumberContextTest, TheArticleMadeUnTakesInTheCountingNounAfterIt) {
+    AnalyzeChunk("a cat big");
+    // A counting noun without a value ('P'), and an adjective that agrees with «un».
+    std::memcpy(At(2)->codes.data(), "ng0ecP", 6);
+    At(3)->codes[5] = '+';
+    const std::string big = Rendering(3);
+    RunNumberPass();
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Renderings(), "un+chat+" + big);
+    EXPECT_EQ(std::string(At(1)->codes.data(), 7), "h00m500");
+    EXPECT_EQ(At(1)->codes[kCodeNumberForm], '5');
+    EXPECT_EQ(At(1)->codes[kCodeNumberJoin], '&');
+    // Without the counting noun the article only becomes «un».
+    AnalyzeChunk("a cat big");
+    At(3)->codes[5] = '+';
+    RunNumberPass();
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(At(1)->codes[kCodeNumberForm], 'D');
 }
 
 // The number at item 1 marked as the number pass leaves it, for the rules run on their own.

@@ -769,6 +769,34 @@ void ApplyNumberContext(TranslationContext &context, int i, std::int32_t value, 
         context.itemCount = static_cast<std::int16_t>(i - 1);
         return;
     }
+    // The article that became «un» before a noun and an adjective takes in the multiplier
+    // noun after them, or after itself.
+    const int article = CodeAt(At(context, i - 1), kCodeNumberForm) == 'D'   ? i - 1
+                        : CodeAt(At(context, i - 2), kCodeNumberForm) == 'D' ? i - 2
+                                                                             : 0;
+    if (article > 0 && IsMultiplierNoun(number) && At(context, article + 2) != nullptr) {
+        Term *un = At(context, article);
+        const bool singular = CodeAt(un, 3) == 'e';
+        un->codes[kCodeNumberJoin] = '&';
+        AddAllParts(*un, *number, singular ? 1 : 2);
+        // The word between the article and the noun, or the one after the noun.
+        const Term *other = At(context, article == i - 2 ? i - 1 : i + 1);
+        if (const feframework::VariantPart *part =
+                other == nullptr ? nullptr : other->GetVariantPart(0, 0))
+            un->AddPartToAllVariants(part->paradigm, part->formCode,
+                                     std::string(part->text).c_str(), 1);
+        AbsorbAfter(context, *un, *At(context, article + 1));
+        AbsorbAfter(context, *un, *At(context, article + 2));
+        Remove(context, article + 2);
+        Remove(context, article + 1);
+        WriteCode(*un, "h00m500", 7);
+        un->codes[kCodeNumberForm] = singular ? '5' : '6';
+        MarkJoined(*un);
+        i = article;
+        number = un;
+        kind = '5';
+        next = At(context, i + 1);
+    }
     // A multiplier noun after the number: "five hundred people" read as digits, "12 dozen".
     std::int32_t surfaceValue = 0;
     const bool readsAsNumber = ParseDigits(number->text.data(), &surfaceValue) != 0 &&
