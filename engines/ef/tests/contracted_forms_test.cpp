@@ -84,6 +84,45 @@ TEST_F(ContractedFormsTest, NegatedVerbs) {
     EXPECT_EQ(context->itemCount, 2);
 }
 
+// The sample dictionary with a phrase that begins with "will" ("will see you", «à bientôt»):
+// the contracted token's auxiliary is looked up with the words after it.
+class AuxiliaryPhraseTest : public ContractedFormsTest {
+protected:
+    void SetUp() override {
+        ContractedFormsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        std::string source = SampleSource("GENDICT.");
+        const std::string will = "entry will\n  code v206fe3\n  group\n    tr 32000 0 @\n";
+        const std::size_t at = source.find(will);
+        ASSERT_NE(at, std::string::npos);
+        source.insert(at + will.size(), "  phrase see you\n  code v206fe3\n  group\n"
+                                        "    tr 32000 0 bye\n");
+        DoneDictionary(handle);
+        data.WriteFileFrom("GENDICT.", source);
+        handle = InitDictionary(data.Directory().c_str(), kDirectionPrefix);
+        ASSERT_NE(handle, kDictHandleFailed);
+        context->dictHandle = handle;
+    }
+};
+
+TEST_F(AuxiliaryPhraseTest, ThePhraseOfTheAuxiliaryTakesInItsWords) {
+    AnalyzeChunk("he'll see you");
+    context->itemCount = 1;
+    ExpandContractedForm(*context);
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(Rendering(1), "il");
+    EXPECT_EQ(Rendering(2), "bye");
+    EXPECT_EQ(context->itemCount, 2);
+    // Without the phrase's words the auxiliary stands alone.
+    for (const char *text : {"he'll see", "he'll see yours"}) {
+        AnalyzeChunk(text);
+        context->itemCount = 1;
+        ExpandContractedForm(*context);
+        EXPECT_EQ(Texts(), std::string(text).replace(0, 5, "he will")) << text;
+    }
+}
+
 } // namespace contracted_forms_test
 } // namespace
 } // namespace efxlat::testing

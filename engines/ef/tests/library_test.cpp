@@ -144,6 +144,30 @@ TEST_F(BuiltData, TimeAdverbialsTakeTheirFrenchPreposition) {
     EXPECT_EQ(later.events[4].text, " En \x82t\x82 le chat est noir.");
 }
 
+// Numbers with their neighbours and names through the loaded library: a dollar sign goes
+// behind its number, a range and a number in brackets become one item, a title takes in the
+// name after it, a company name and a rights notice stay as written.
+TEST_F(BuiltData, NumbersInContextAndNames) {
+    Start();
+    struct Case {
+        const char *text;
+        const char *want; // code page 850
+    };
+    const Case cases[] = {
+        {"It costs $10.", "Il co\x96te 10 $."},
+        {"From 5 to 10 cats.", "De 5 \x85 10 chats."},
+        {"Five (5) cats.", "Cinq (5) chats."},
+        {"President Smith sleeps.", "Le pr\x82sident Smith dort."},
+        {"He works for Smith Ltd.", "Il travaille pour Smith Ltd."},
+        {"COPYRIGHT (C) 1999 Acme Soft", "COPYRIGHT \xB8 1999 Acme Soft"},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.text);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.text;
+        EXPECT_EQ(host.Output(), c.want) << c.text;
+    }
+}
+
 // Each clause is divided into its sub-clauses: "for" after a comma, between two clauses with
 // a subject and a verb each, becomes the conjunction "car"; with one clause it stays "pour",
 // and a clause without a verb keeps its words.

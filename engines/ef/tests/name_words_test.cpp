@@ -171,18 +171,21 @@ TEST_F(NameWordsTest, NameRunsBecomeOneItem) {
         int claimed;
         std::vector<std::string> items; // the parts of each item after the rule
     };
+    // An unknown word beginning with h keeps in its part the mark that the output drops.
     const Case cases[] = {
-        {"Zorblat Quimby Hollis Brandt", 1, {"Zorblat|Quimby|Hollis|Brandt"}},
-        {"Zorblat Quimby Hollis cat", 1, {"Zorblat|Quimby|Hollis", "chat"}},
+        {"Zorblat Quimby Hollis Brandt", 1, {"Zorblat|Quimby|\xC8Hollis|Brandt"}},
+        {"Zorblat Quimby Hollis cat", 1, {"Zorblat|Quimby|\xC8Hollis", "chat"}},
         {"Zorblat VIII", 1, {"Zorblat|VIII"}},
         {"Zorblat Quimby II", 1, {"Zorblat|Quimby|II"}},
         {"Zorblat von Quimby", 1, {"Zorblat|von|Quimby"}},
-        {"Zorblat Quimby and Hollis Brandt", 1, {"Zorblat|Quimby", "et", "Hollis|Brandt"}},
+        {"Zorblat Quimby and Hollis Brandt", 1, {"Zorblat|Quimby", "et", "\xC8Hollis|Brandt"}},
         {"Zorblat I", 0, {"Zorblat", "je"}},
         {"Zorblat cat", 0, {"Zorblat", "chat"}},
-        {"cat Zorblat Quimby Hollis", 0, {"chat", "Zorblat", "Quimby", "Hollis"}},
+        {"cat Zorblat Quimby Hollis", 0, {"chat", "Zorblat", "Quimby", "\xC8Hollis"}},
     };
     for (const Case &c : cases) {
+        // Each text as the first the context sees: no names remembered from the ones before.
+        context->presyntax.rememberedNames = RememberedNames{};
         AnalyzeChunk(c.text);
         context->itemCount = 1;
         EXPECT_EQ(RecognizeNames(*context), c.claimed) << c.text;

@@ -132,6 +132,62 @@ TEST_F(QuantifiersTest, MostDeterminerAndMoins) {
     EXPECT_EQ(Count(), 1);
 }
 
+TEST_F(QuantifiersTest, MostBeforeAnAdjectiveAndAPluralNoun) {
+    const Word most{"most", "0r0s", {"plus"}};
+    const Word cats{"cats", "n00m", {"chat"}, 1, 2};
+    const Word cat{"cat", "n00e", {"chat"}, 1, 1};
+    Put({most, kBig, cats});
+    int position = 2;
+    EXPECT_EQ(QuantifierRule(*context, position), 0);
+    EXPECT_EQ(Renderings(), "la plupart des | grand | chat");
+    EXPECT_EQ(position, 2);
+    // Before a singular noun "most" is the superlative of the adjective.
+    Put({most, kBig, cat});
+    position = 2;
+    EXPECT_EQ(QuantifierRule(*context, position), 1);
+    EXPECT_EQ(Count(), 2);
+    EXPECT_NE(Renderings().find("chat"), std::string::npos);
+    EXPECT_EQ(Renderings().find("plupart"), std::string::npos);
+}
+
+TEST_F(QuantifiersTest, AnAdjectiveGroupTakesTheDegreeWordInEachAdjective) {
+    // Position 2 'b': the word is an adjective group, read part by part.
+    const Word group{"big", "a0ba", {"grand"}, 61, 1};
+    Put({kVery, group});
+    int position = 2;
+    EXPECT_EQ(QuantifierRule(*context, position), 1);
+    EXPECT_EQ(Renderings(), std::string(kTres.data()) + " grand");
+    EXPECT_EQ(position, 1);
+    // A rendering without an adjective part stops the rule before anything changes.
+    const Word mixed{"big", "a0ba", {"grand", "bien"}, 61, 1};
+    Put({kVery, mixed});
+    position = 2;
+    EXPECT_EQ(QuantifierRule(*context, position), 0);
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(Renderings(), "=" + std::string(kTres.data()) + "/%environ | grand/bien");
+    // A degree word of kind 'k' takes no adjective group.
+    Put({{"more", "d0000k", {"=plus"}}, group});
+    position = 2;
+    EXPECT_EQ(QuantifierRule(*context, position), 0);
+    EXPECT_EQ(Count(), 2);
+}
+
+TEST_F(QuantifiersTest, TheArticleAfterTooMovesInFront) {
+    const Word a{"a", "t00e", {"un"}};
+    const Word house{"house", "n00e", {"maison"}, 4, 1};
+    Put({kToo, kBig, a, house});
+    int position = 2;
+    EXPECT_EQ(QuantifierRule(*context, position), 1);
+    EXPECT_EQ(Renderings(), "un | trop grand | maison");
+    // The lowered position names the moved article; the merged item stands after it.
+    EXPECT_EQ(position, 1);
+    // With the article last nothing moves.
+    Put({kToo, kBig, a});
+    position = 2;
+    EXPECT_EQ(QuantifierRule(*context, position), 1);
+    EXPECT_EQ(Renderings(), "trop grand | un");
+}
+
 } // namespace quantifiers_test
 } // namespace
 } // namespace efxlat::testing

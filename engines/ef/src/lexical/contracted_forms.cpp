@@ -4,6 +4,7 @@
 #include "lexical/dictionary_access.h"
 #include "lexical/item_access.h"
 #include "lexical/lexical_services.h"
+#include "lexical/phrase_items.h"
 #include "lexical/tokens.h"
 #include "lexical/word_rules.h"
 
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace efxlat {
 
@@ -27,11 +29,17 @@ bool ClassIn(const Term *term, std::string_view set) {
     return c != 0 && set.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-// Looks the text up into the context's word record; true when the dictionary has it.
-bool LookUp(TranslationContext &context, const std::string &text) {
+constexpr std::size_t kMostPhraseWords = 7;
+constexpr std::size_t kPhraseLookupLimit = 52;
+
+// Looks the text up into the context's word record (and a phrase of at most behind
+// characters after its first word and blank into the phrase record); true when the
+// dictionary has it.
+bool LookUp(TranslationContext &context, const std::string &text, std::int16_t behind = 0) {
     feframework::LexicalWork &work = context.lexical;
     work.dictIndex = 0;
     work.phraseDictIndex = 0;
+    work.phraseLength = behind;
     LookupWord(context, text.c_str(), context.dictionary.wordRecord,
                context.dictionary.phraseRecord, &work.phraseLength, &work.lookupAnswer,
                &work.dictIndex, &work.phraseDictIndex, 0);
@@ -122,18 +130,60 @@ void ExpandContractedForm(TranslationContext &context) {
     AddTermFromLookupAt(context, context.dictionary.wordRecord, static_cast<std::int16_t>(c),
                         word->sourcePos);
     word = At(context, c);
-    if (!LookUp(context, auxiliary) || !InsertAfter(context, c))
+    // The auxiliary with the words after it, in case the dictionary holds a phrase that
+    // begins with it: at most seven words within 52 characters.
+    std::string lookup = auxiliary;
+    std::vector<std::size_t> wordEnds; // the end of each added word after the first blank
+    for (int k = c + 1; k <= Count(context) && wordEnds.size() < kMostPhraseWords; ++k) {
+        const std::string next(At(context, k)->text.data());
+        if (lookup.size() + 1 + next.size() > kPhraseLookupLimit)
+            break;
+        lookup += ' ' + next;
+        wordEnds.push_back(lookup.size() - auxiliary.size() - 1);
+    }
+    const auto behind =
+        static_cast<std::int16_t>(wordEnds.empty() ? 0 : lookup.size() - auxiliary.size() - 1);
+    if (!LookUp(context, lookup, behind))
+        return;
+    std::int16_t covered = 0;
+    if (context.lexical.phraseLength > 0) {
+        const auto end = static_cast<std::size_t>(context.lexical.phraseLength);
+        for (std::size_t w = 0; w < wordEnds.size() && covered == 0; ++w)
+            if (wordEnds[w] == end)
+                covered = static_cast<std::int16_t>(w + 1);
+        // A phrase that ends inside a word is not taken: the auxiliary alone.
+        if (covered == 0 && !LookUp(context, auxiliary, 0))
+            return;
+    }
+    const feframework::ExtendedLookupRecord phrase = context.dictionary.phraseRecord;
+    if (!InsertAfter(context, c))
         return;
     Term *aux = At(context, c + 1);
-    aux->codes[kCodeCapitalMark] = caseMark == 'C' ? 'C' : ' ';
+    // The auxiliary's characters of the token's span go to the new item.
+    std::int32_t auxSpan = -1;
+    if (context.positionMap != nullptr && spanId >= 0)
+        auxSpan =
+            context.positionMap->SplitSpan(spanId, static_cast<std::int32_t>(first.size()), -1);
+    char auxMark = caseMark == 'C' ? 'C' : ' ';
+    if (covered > 0) {
+        for (std::int16_t w = 0; w < covered; ++w) {
+            const auto at = static_cast<std::int16_t>(c + 2);
+            const Term *taken = At(context, at);
+            if (taken->codes[kCodeCapitalMark] != auxMark)
+                auxMark = ' ';
+            if (context.positionMap != nullptr && auxSpan >= 0 && taken->spanId >= 0)
+                context.positionMap->AbsorbSpanAfter(auxSpan, taken->spanId);
+            context.lexColl->RemoveTerm(at);
+        }
+        AddTermFromLookupPair(context, context.dictionary.wordRecord, phrase,
+                              static_cast<std::int16_t>(c + 1));
+        aux = At(context, c + 1);
+    }
+    if (auxSpan >= 0)
+        aux->spanId = auxSpan;
+    aux->codes[kCodeCapitalMark] = auxMark;
     std::memcpy(aux->text.data(), auxiliary.data(),
                 std::min(auxiliary.size(), aux->text.size() - 1));
-    if (context.positionMap != nullptr && spanId >= 0) {
-        const std::int32_t rest =
-            context.positionMap->SplitSpan(spanId, static_cast<std::int32_t>(first.size()), -1);
-        if (rest >= 0)
-            aux->spanId = rest;
-    }
     context.itemCount = static_cast<std::int16_t>(c + 1);
 }
 

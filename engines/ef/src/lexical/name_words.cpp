@@ -4,6 +4,8 @@
 #include "frame/grammar_codes.h"
 #include "lexical/dictionary_access.h"
 #include "lexical/lexical_services.h"
+#include "lexical/name_runs.h"
+#include "lexical/name_sequences.h"
 
 #include "feframework/cstrng.h"
 #include "vocab32/text_routines.h"
@@ -70,7 +72,11 @@ int IsNameWordAt(const TranslationContext &context, std::int16_t k) {
     const bool candidate = code[2] == '&' && code[3] != 'g';
     if (!unknown && !candidate)
         return 0;
-    const std::string_view base = BaseOf(*term);
+    std::string_view base = BaseOf(*term);
+    // An unknown word beginning with h carries the mark that keeps the article whole before
+    // it; the name is the word after the mark.
+    if (!base.empty() && static_cast<unsigned char>(base[0]) == kNoElisionMark)
+        base.remove_prefix(1);
     if (base.size() < 2 || base.find_first_of("+-*/=0123456789") != std::string_view::npos)
         return 0;
     return HasInnerCaseChange(context, std::string(base).c_str()) == 0 ? 1 : 0;
@@ -309,7 +315,49 @@ int MergeNameWordsIfNames(TranslationContext &context, std::int16_t first, std::
     return 1;
 }
 
+namespace {
+
+constexpr char kListedNameCode[] = "n00sc\x1Cp0g";
+constexpr std::size_t kListedNameCodeLength = 25;
+
+// The chunk-wide name passes at the first item, and the marks they leave read as case marks.
+void RunListPasses(TranslationContext &context) {
+    LookupNameSequence(context);
+    RecognizeCompanyNames(context, kCompanyNameCode);
+    ApplyNamesList(context);
+    MergeNameSequences(context);
+    const std::int16_t count = context.lexColl == nullptr ? 0 : context.lexColl->GetCount();
+    for (std::int16_t k = 1; k <= count; ++k) {
+        Term *term = TermAt(context, k);
+        char *code = term->codes.data();
+        if (std::strncmp(code, "name", 4) == 0) {
+            std::memset(code, ' ', kListedNameCodeLength);
+            std::memcpy(code, kListedNameCode, sizeof kListedNameCode - 1);
+        }
+        const bool recognised = std::strncmp(code, kRecognisedNameCode, 9) == 0;
+        const bool listed =
+            std::strncmp(code, kListedNameCode, 9) == 0 && code[kCodeCapitalMark] != 'C';
+        if (k >= 2 && term->baseForm[0] >= 'A' && term->baseForm[0] <= 'Z' &&
+            (recognised || listed))
+            code[kCodeCapitalMark] = 'L';
+        if (Marked(term) && term->Count() > 0) {
+            feframework::TranslationVariant &first = *term->Variant(0);
+            for (std::int16_t j = 0; j < first.Count(); ++j) {
+                char *text = first.Part(j)->text;
+                text[0] = static_cast<char>(
+                    feframework::CharToUpper(static_cast<unsigned char>(text[0]), 0));
+            }
+        }
+    }
+}
+
+} // namespace
+
 int RecognizeNames(TranslationContext &context) {
+    if (context.itemCount == 1)
+        RunListPasses(context);
+    if (RecognizeRightsNotice(context, context.itemCount) != 0)
+        return 1;
     const std::int16_t r = context.itemCount;
     const auto name = [&](int offset) {
         return IsNameWordAt(context, static_cast<std::int16_t>(r + offset)) != 0;
@@ -317,8 +365,10 @@ int RecognizeNames(TranslationContext &context) {
     const auto numeral = [&](int offset) {
         return IsRomanNumeralAt(context, static_cast<std::int16_t>(r + offset)) != 0;
     };
-    if (!name(0) && !Marked(TermAt(context, r)))
-        return 0;
+    if (!name(0) && !Marked(TermAt(context, r))) {
+        bool claimed = false;
+        return RecognizeNamedItem(context, &claimed) != 0 || claimed ? 1 : 0;
+    }
     if (name(0) && name(1) && name(2) && name(3)) {
         MergeNameRun(context, r, 4);
         return 1;
@@ -354,7 +404,8 @@ int RecognizeNames(TranslationContext &context) {
         MergeNameRun(context, r, 3);
         return 1;
     }
-    return 0;
+    bool claimed = false;
+    return RecognizeNamedItem(context, &claimed) != 0 || claimed ? 1 : 0;
 }
 
 std::int32_t NameHook(TranslationContext &, std::int32_t value) {

@@ -11,6 +11,8 @@ namespace efxlat {
 
 // The proper-name mark at code position 5.
 inline constexpr unsigned char kProperNameMark = 0x1C;
+// The mark before an unknown word beginning with h that keeps the article before it whole.
+inline constexpr unsigned char kNoElisionMark = 0xC8;
 
 // 1 when item k exists and is marked a proper name, or is a capitalised word ('L') that the
 // dictionary does not know or that is a name candidate ('&' at 2) whose noun feature 3 is

@@ -28,6 +28,7 @@ constexpr std::int32_t kLargestRendered = 999999999;
 
 constexpr auto kIeme = platform::oem850("ième");
 constexpr auto kUnieme = platform::oem850("unième");
+constexpr auto kRangeJoint = platform::oem850("à");
 constexpr auto kCentieme = platform::oem850("centième");
 constexpr auto kMillieme = platform::oem850("millième");
 constexpr auto kMillionieme = platform::oem850("millionième");
@@ -159,13 +160,14 @@ std::int32_t CodeNumberValue(const char *code, char *kind) {
     return value;
 }
 
-// The first rendering's parts of the source added at the end of every rendering of the target.
+// The first rendering's parts of the source added at the end of every rendering of the target;
+// a coded part takes the form code given, or keeps its own when that is negative.
 void AddAllParts(Term &target, const Term &source, std::int16_t formCode) {
     const feframework::TranslationVariant *variant = source.Variant(0);
     for (std::int16_t k = 0; variant != nullptr && k < variant->GetCount(); ++k) {
         const feframework::VariantPart *part = variant->Part(k);
-        target.AddPartToAllVariants(
-            part->paradigm, part->paradigm == kLiteral ? part->formCode : formCode, part->text, 1);
+        const bool own = part->paradigm == kLiteral || formCode < 0;
+        target.AddPartToAllVariants(part->paradigm, own ? part->formCode : formCode, part->text, 1);
     }
 }
 
@@ -325,6 +327,28 @@ void RenderOrdinalWords(Term &term, std::int32_t value) {
         }
     }
     WriteCode(term, "a00000q");
+}
+
+// The text of the first part of the first rendering, empty for none.
+std::string FirstText(const Term *term) {
+    const feframework::VariantPart *part = term == nullptr ? nullptr : term->GetVariantPart(0, 0);
+    return part == nullptr ? std::string() : std::string(part->text);
+}
+
+// A literal part at the end of every rendering whose text stays as given, even when it
+// begins with a bracket or a marker character (which a part put at the end would otherwise
+// carry to the front of the rendering).
+void AppendLiteralPart(Term &term, const std::string &text) {
+    term.AddPartToAllVariants(kLiteral, 0, "-", 1);
+    for (std::int16_t r = 0; r < term.Count(); ++r) {
+        feframework::TranslationVariant *variant = term.Variant(r);
+        if (variant == nullptr || variant->GetCount() == 0)
+            continue;
+        feframework::VariantPart *part =
+            variant->Part(static_cast<std::int16_t>(variant->GetCount() - 1));
+        std::memset(part->text, 0, sizeof part->text);
+        std::memcpy(part->text, text.data(), std::min(text.size(), sizeof part->text - 1));
+    }
 }
 
 // A number joined with its context takes the kind '5'.
@@ -661,6 +685,26 @@ void ApplyNumberContext(TranslationContext &context, int i, std::int32_t value, 
     if (number == nullptr)
         return;
     context.itemCount = static_cast<std::int16_t>(i);
+    // The same number in digits in brackets after the number in words: "five (5)".
+    if (kind == '3' && i > 2 && i < Count(context) && FirstText(At(context, i - 1)) == "(" &&
+        FirstText(At(context, i + 1)) == ")") {
+        std::int32_t earlierValue = 0;
+        char earlierKind = '0';
+        if (GetNumberMark(context, i - 2, &earlierValue, &earlierKind) != 0 && earlierKind == '4' &&
+            earlierValue == value) {
+            Term *words = At(context, i - 2);
+            AppendLiteralPart(*words, "(" + FirstText(number) + ")");
+            AbsorbAfter(context, *words, *At(context, i + 1));
+            Remove(context, i + 1);
+            Remove(context, i);
+            Remove(context, i - 1);
+            words->codes[kCodeNumberForm] = '8';
+            i -= 2;
+            number = words;
+            MarkJoined(*number);
+            kind = '5';
+        }
+    }
     const Term *next = At(context, i + 1);
     // «un» before an adjective that agrees with it.
     if (kind == '4' && ((CodeAt(next, 0) == 'a' && CodeAt(next, 5) == '+') ||
@@ -668,6 +712,34 @@ void ApplyNumberContext(TranslationContext &context, int i, std::int32_t value, 
                          CodeAt(At(context, i + 2), 5) == '+'))) {
         RenderOneAsUn(context, i, value);
         number->codes[kCodeNumberForm] = 'D';
+    }
+    // A range of two numbers of one kind: "from 5 to 10", "5-10".
+    if ((kind == '3' || kind == '4') && i > 2 && CodeAt(At(context, i - 1), 0) == '=' &&
+        FirstText(At(context, i - 1)).rfind('=', 0) != 0) {
+        std::int32_t firstValue = 0;
+        char firstKind = '0';
+        if (GetNumberMark(context, i - 2, &firstValue, &firstKind) != 0 && firstKind == kind &&
+            firstValue < value) {
+            if (firstValue == 1 && kind == '4')
+                RenderNumber(context, i - 2, 1, '4');
+            Term *start = At(context, i - 2);
+            start->AddPartToAllVariants(kLiteral, 0, kRangeJoint.data(), 1);
+            AddAllParts(*start, *number, -1);
+            std::memcpy(start->codes.data(), number->codes.data(), start->codes.size());
+            AbsorbAfter(context, *start, *At(context, i - 1));
+            AbsorbAfter(context, *start, *number);
+            Remove(context, i);
+            Remove(context, i - 1);
+            start->baseForm.fill(0);
+            start->codes[kCodeNumberForm] = kind == '4' ? 'B' : 'A';
+            if (value < 32)
+                start->codes[kCodeRangeStart] = static_cast<char>(firstValue);
+            i -= 2;
+            number = start;
+            MarkJoined(*number);
+            kind = '5';
+            next = At(context, i + 1);
+        }
     }
     // "a hundred": the article becomes the number.
     Term *before = At(context, i - 1);
@@ -696,6 +768,34 @@ void ApplyNumberContext(TranslationContext &context, int i, std::int32_t value, 
         Remove(context, i);
         context.itemCount = static_cast<std::int16_t>(i - 1);
         return;
+    }
+    // The article that became «un» before a noun and an adjective takes in the multiplier
+    // noun after them, or after itself.
+    const int article = CodeAt(At(context, i - 1), kCodeNumberForm) == 'D'   ? i - 1
+                        : CodeAt(At(context, i - 2), kCodeNumberForm) == 'D' ? i - 2
+                                                                             : 0;
+    if (article > 0 && IsMultiplierNoun(number) && At(context, article + 2) != nullptr) {
+        Term *un = At(context, article);
+        const bool singular = CodeAt(un, 3) == 'e';
+        un->codes[kCodeNumberJoin] = '&';
+        AddAllParts(*un, *number, singular ? 1 : 2);
+        // The word between the article and the noun, or the one after the noun.
+        const Term *other = At(context, article == i - 2 ? i - 1 : i + 1);
+        if (const feframework::VariantPart *part =
+                other == nullptr ? nullptr : other->GetVariantPart(0, 0))
+            un->AddPartToAllVariants(part->paradigm, part->formCode,
+                                     std::string(part->text).c_str(), 1);
+        AbsorbAfter(context, *un, *At(context, article + 1));
+        AbsorbAfter(context, *un, *At(context, article + 2));
+        Remove(context, article + 2);
+        Remove(context, article + 1);
+        WriteCode(*un, "h00m500", 7);
+        un->codes[kCodeNumberForm] = singular ? '5' : '6';
+        MarkJoined(*un);
+        i = article;
+        number = un;
+        kind = '5';
+        next = At(context, i + 1);
     }
     // A multiplier noun after the number: "five hundred people" read as digits, "12 dozen".
     std::int32_t surfaceValue = 0;
@@ -739,11 +839,56 @@ void ApplyNumberContext(TranslationContext &context, int i, std::int32_t value, 
         Remove(context, i + 1);
         MarkJoined(*number);
     }
-    // A number that agrees with nothing: a numeral in words takes the plural mark.
-    if (CodeAt(number, 0) == 'h' && kind != '3' && CodeAt(number, 3) != 'e')
-        number->codes[3] = 'm';
-    else if (std::strncmp(number->codes.data(), "ng0ec", 5) == 0)
-        number->codes[5] = '&';
+    // A dollar sign before the number: "$5" reads «5 $».
+    if (i > 1 && FirstText(At(context, i - 1)) == "$") {
+        Term *sign = At(context, i - 1);
+        const bool joinsDe = CodeAt(number, kCodeNumberJoin) == '&';
+        if (joinsDe)
+            number->AddPartToAllVariants(kLiteral, 0, "de", 1);
+        WriteCode(*number, "08pecX00o000000");
+        // The sign is the item's own text, not a marker that selects a rendering: the item
+        // is read as literal text, so that the output keeps it.
+        number->codes[kCodeWordMark] = '0';
+        AppendLiteralPart(*number, "$");
+        number->codes[kCodeNumberJoin] = static_cast<char>(0xED);
+        number->codes[177] = sign->codes[177];
+        AbsorbAfter(context, *sign, *number);
+        number->spanId = sign->spanId;
+        Remove(context, i - 1);
+        context.itemCount = static_cast<std::int16_t>(i - 1);
+        return;
+    }
+    // The number and the noun after it.
+    if (MergeNumberNounAdjective(context, i + 2) == 0) {
+        int at = i;
+        if (AgreeNumberWithNoun(context, &at, value, kind) != 0) {
+            i = at;
+            Term *preposition = At(context, i - 1);
+            if (CodeAt(preposition, 0) == 'p' && CodeAt(preposition, 4) == 'd') {
+                preposition->SetSingleVariant(kLiteral, 0, "de");
+                preposition->codes[4] = '0';
+                preposition->codes[3] = '3';
+            }
+        } else {
+            i = at;
+            number = At(context, i);
+            // A number that agrees with nothing: an ordinal adjective takes the singular
+            // (the feminine plural too for 2), a numeral in words the plural mark.
+            char *adjective =
+                number == nullptr || (CodeAt(number, 0) != '0' && CodeAt(number, 0) != 'a')
+                    ? nullptr
+                    : FeatureBlockOf(context, number->codes.data(), 'a');
+            if (adjective != nullptr && adjective[0] != 0 && adjective[3] == 'q') {
+                adjective[2] = 'e';
+                if (value == 2)
+                    adjective[3] = static_cast<char>(0xA4);
+            } else if (CodeAt(number, 0) == 'h' && kind != '3' && CodeAt(number, 3) != 'e') {
+                number->codes[3] = 'm';
+            } else if (number != nullptr && std::strncmp(number->codes.data(), "ng0ec", 5) == 0) {
+                number->codes[5] = '&';
+            }
+        }
+    }
     context.itemCount = static_cast<std::int16_t>(i);
 }
 

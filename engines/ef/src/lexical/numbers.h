@@ -42,6 +42,14 @@ int RecognizeNumeralGroup(TranslationContext &context, int i);
 void RenderNumber(TranslationContext &context, int i, std::int32_t value, char kind);
 // The rules of the number's neighbours; the current position ends on the number's item.
 void ApplyNumberContext(TranslationContext &context, int i, std::int32_t value, char kind);
+// The number at *i and the noun after it: a joined number's adjective parts agree with its
+// noun, digits take in a counting noun after them, a word of counting before the number or
+// "top" takes it in, a noun that takes a number as a word of its own takes it in front; *i
+// ends on the item that holds the number. 1 when items were merged or rewritten.
+int AgreeNumberWithNoun(TranslationContext &context, int *i, std::int32_t value, char kind);
+// Items i - 2 (a numeral), i - 1 (a noun that counts) and i (an adjective with a rendering
+// marked for it) become one adjective item in the numeral; 1 when joined.
+int MergeNumberNounAdjective(TranslationContext &context, int i);
 // Form code 1 for the value 1, else 2.
 std::int16_t NumberFormCode(std::int32_t value);
 // 0 for a value outside 1..999999; else 1, and the value 1 makes item i «un».

@@ -3,6 +3,7 @@
 #include "frame/grammar_codes.h"
 #include "frame/reading_selection.h"
 #include "frame/terms.h"
+#include "frame/variant_table.h"
 #include "lexical/derivation_rules.h"
 #include "lexical/item_access.h"
 #include "lexical/lexical_services.h"
@@ -76,8 +77,20 @@ int QuantifierRule(TranslationContext &context, int &position) {
     if (f <= 1 || degree == nullptr || word == nullptr)
         return 0;
     const bool comparativeWord = CodeAt(degree, 0) == '0' && CodeAt(degree, 1) == 'r';
+    // "most" before an adjective and a plural noun that no group before it takes in:
+    // «la plupart des».
+    bool most = false;
+    if (comparativeWord && CodeAt(degree, 3) == 's' && HasReadingA(context, Pos(f)) != 0 &&
+        (f == 2 || MatchNounGroup(context, kGroupHeadNoun, 0, f - 2) == 0)) {
+        const std::int16_t g = MatchNounGroup(context, kGroupHeadNoun, 0, f);
+        if (g != 0 && FeatureBlockAt(context, g, 'n')[0] == 'm') {
+            KeepReadingA(context, Pos(f));
+            SetMostDeterminer(context, h);
+            most = true;
+        }
+    }
     // Comparative and superlative words before an adjective.
-    if (comparativeWord && HasReadingA(context, Pos(f)) != 0) {
+    if (!most && comparativeWord && HasReadingA(context, Pos(f)) != 0) {
         const char shape = FeatureBlockOf(context, word->codes.data(), 'a')[5];
         if (shape != 'c' && shape != 's' && shape != 'a') {
             KeepReadingA(context, Pos(f));
@@ -113,7 +126,7 @@ int QuantifierRule(TranslationContext &context, int &position) {
         }
     }
     // «environ» before a number.
-    if (CodeAt(degree, 0) == 'p' && CodeAt(degree, 4) == '9' && CodeAt(word, 0) == 'h') {
+    if (!most && CodeAt(degree, 0) == 'p' && CodeAt(degree, 4) == '9' && CodeAt(word, 0) == 'h') {
         word->codes[kCodeCapitalMark] = degree->codes[kCodeCapitalMark];
         word->PrependToAllVariants("environ ");
         MergeInto(context, h, f);
@@ -131,29 +144,48 @@ int QuantifierRule(TranslationContext &context, int &position) {
     const bool verb = CodeHasReadingV(x) != 0;
     const bool adjective = CodeHasReadingA(x) != 0;
     const bool numeral = CodeHasReadingH(x) != 0 || x[0] == 'h';
-    if (CodeAt(word, 2) == 'b')
-        return 0; // the renderings table of an adjective group is not read here
+    // An adjective group (position 2 'b'): its renderings are read part by part, and every
+    // one must hold an adjective.
+    const bool tableMode = CodeAt(word, 2) == 'b';
+    if (tableMode) {
+        if (k == 'k')
+            return 0;
+        feframework::VariantTable table = NewVariantTable();
+        if (LoadFromTerm(table, *context.lexColl, Pos(f)) == 0)
+            return 0;
+        bool adjectivePart = false;
+        for (int j = 0; j < table.PartCount(); ++j) {
+            adjectivePart = adjectivePart || IsAdjectiveParadigm(table.parts[j].paradigm) != 0;
+            if (table.parts[j].groupEnd != 0) {
+                if (!adjectivePart)
+                    return 0;
+                adjectivePart = false;
+            }
+        }
+    }
     const bool rejected =
-        (!verb && !adjective && !numeral &&
-         (CodeHasReadingD(x) == 0 || CodeAt(word, 1) == 0xA8 || x[0] == '.' || x[0] == ',')) ||
-        CodeAt(word, 19) == 'u' || CodeAt(word, 19) == 0xED ||
-        (x[0] == '0' && (x[1] == 'p' || x[1] == 'q')) ||
-        (CodeHasReadingN(x) != 0 && adjective && !verb &&
-         FeatureBlockOf(context, x, 'a')[1] != 'a');
+        !tableMode &&
+        ((!verb && !adjective && !numeral &&
+          (CodeHasReadingD(x) == 0 || CodeAt(word, 1) == 0xA8 || x[0] == '.' || x[0] == ',')) ||
+         CodeAt(word, 19) == 'u' || CodeAt(word, 19) == 0xED ||
+         (x[0] == '0' && (x[1] == 'p' || x[1] == 'q')) ||
+         (CodeHasReadingN(x) != 0 && adjective && !verb &&
+          FeatureBlockOf(context, x, 'a')[1] != 'a'));
     if (rejected) {
         if (!(x[0] == '0' && x[1] == 'r'))
             DropMarked(*degree);
         return 0;
     }
-    char c = 'd';
-    if (CodeHasReadingP(x) != 0) {
+    char c = tableMode ? 'a' : 'd';
+    if (!tableMode && CodeHasReadingP(x) != 0) {
         if (k != 'd' && k != 'm')
             degree->DropVariantsWithMarker("=");
         degree->DropVariantsWithMarker("!");
         degree->DropVariantsWithMarker("%");
         return 0;
     }
-    if (adjective) {
+    if (tableMode) {
+    } else if (adjective) {
         const char shape = FeatureBlockOf(context, x, 'a')[5];
         c = shape == 'c' ? 'c' : shape == 's' ? 's' : 'a';
     } else if (verb) {
@@ -198,7 +230,8 @@ int QuantifierRule(TranslationContext &context, int &position) {
         DropMarked(*degree);
         return 0;
     }
-    if (c == 'a' || c == 'c' || c == 's') {
+    if (tableMode) {
+    } else if (c == 'a' || c == 'c' || c == 's') {
         if (k == 'm' && verb) {
             DropReadingN(context, Pos(f));
         } else if (CodeHasReadingD(x) != 0) {
@@ -216,26 +249,58 @@ int QuantifierRule(TranslationContext &context, int &position) {
     }
     degree = At(context, h);
     word = At(context, f);
+    int merged = f;
     if (CodeAt(degree, 4) == 'c') {
-        if (m == 'a' || m == 'c')
+        if (!tableMode && (m == 'a' || m == 'c'))
             word->codes[5] = 'p';
         if (feframework::VariantPart *part = degree->GetVariantPart(0, 0); part != nullptr)
             vocab32::CopyStringMax("trop", part->text, feframework::kText86);
+        // An article after the word goes in front of the degree word: "too big a house"
+        // reads «une trop grande maison».
+        const Term *after = At(context, f + 1);
+        if (f < Count(context) - 1 && CodeAt(after, 0) == 't' && CodeAt(after, 3) == 'e' &&
+            context.lexColl->MoveTerm(Pos(f + 1), Pos(h)) != 0)
+            merged = f + 1;
     }
+    const int hAt = merged == f ? h : h + 1;
+    degree = At(context, hAt);
+    word = At(context, merged);
     word->codes[kCodeCapitalMark] = degree->codes[kCodeCapitalMark];
     const feframework::TranslationVariant *variant = degree->Variant(0);
     for (std::int16_t r = variant == nullptr ? -1
                                              : static_cast<std::int16_t>(variant->GetCount() - 1);
          r >= 0; --r) {
         const feframework::VariantPart *part = variant->Part(r);
-        if (part->paradigm == kLiteral && part->formCode == 0) {
+        const bool fixed = part->paradigm == kLiteral && part->formCode == 0;
+        if (tableMode) {
+            // Each adjective part of the group takes the degree word's part in front.
+            feframework::VariantTable table = NewVariantTable();
+            if (LoadFromTerm(table, *context.lexColl, Pos(merged)) == 0)
+                continue;
+            for (int j = 0; j < table.PartCount() && j < feframework::kVariantTableParts; ++j) {
+                feframework::VariantTablePart &slot = table.parts[j];
+                if (IsAdjectiveParadigm(slot.paradigm) == 0)
+                    continue;
+                if (fixed) {
+                    const std::string joined = std::string(part->text) + " " + slot.text;
+                    vocab32::CopyStringMax(joined.c_str(), slot.text,
+                                           static_cast<int>(sizeof slot.text - 1));
+                } else if (table.InsertPart(j, part->text, part->paradigm, part->formCode, false) !=
+                           0) {
+                    ++j;
+                }
+            }
+            ToTermVariants(table, *context.lexColl, Pos(merged));
+            word = At(context, merged);
+        } else if (fixed) {
             word->PrependToAllVariants(" ");
             word->PrependToAllVariants(part->text);
         } else {
             word->AddPartToAllVariants(part->paradigm, part->formCode, part->text, 0);
         }
     }
-    MergeInto(context, h, f);
+    MergeInto(context, hAt, merged);
+    // The position names the merged item, or the article moved in front of it.
     position = f - 1;
     return 1;
 }
