@@ -284,6 +284,17 @@ TEST_F(BuiltData, TheVerbAgreesWithItsSubject) {
         {"I see the dog.", "Je vois le chien."},
         {"The dog and the cat sleep.", "Le chien et le chat dorment."},
         {"They must sleep.", "Ils doivent dormir."},
+        {"She must be tired.", "Elle doit \x88"
+                               "tre fatigu\x82"
+                               "e."},
+        {"They must be small.", "Ils doivent \x88"
+                                "tre petits."},
+        {"She could be tired.", "Elle pourrait \x88"
+                                "tre fatigu\x82"
+                                "e."},
+        {"She must not be tired.", "Elle ne doit pas \x88"
+                                   "tre fatigu\x82"
+                                   "e."},
         {"Give them to me!", "Donnez-les-moi!"},
     };
     for (const Case &c : cases) {
@@ -524,7 +535,8 @@ TEST_F(BuiltData, DerivedWordsAndAgesTakeTheirFrench) {
         {"bigger", "Plus grand"},
         {"The cat sleeps happily.", "Le chat dort heureusement."},
         {"The dog is bigger.", "Le chien est plus grand."},
-        {"happiness", "Fait d'\x88tre heureux"},
+        {"happiness", "Fait d'\x88"
+                      "tre heureux"},
         {"He is happy at age 5.", "Il est heureux \x85 5 ans."},
     };
     for (const Case &c : cases) {

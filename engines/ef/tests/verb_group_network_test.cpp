@@ -73,6 +73,9 @@ TEST_F(SampleNetworkTest, VerbGroupsTakeTheirFrenchFormsAndCodes) {
         // A modal in the present by its number; the infinitive after it stays.
         {"He can come.", 2, {{0, 'v'}}, {{2, 196, 3}, {3, 291, 41}}, ""},
         {"He could come.", 2, {{4, 'c'}}, {{2, 196, 25}, {3, 291, 41}}, ""},
+        // "be" after a modal ends the group with the copula's mark, «être» the infinitive.
+        {"She must be tired.", 3, {{0, 'v'}, {13, 'r'}}, {{2, 198, 3}, {3, 240, 41}}, ""},
+        {"They could be small.", 3, {{13, 'r'}}, {{2, 196, 28}, {3, 240, 41}}, ""},
         // The continuous: "be" says nothing, the verb takes the present.
         {"He is eating.", 3, {{0, 'v'}}, {{3, 144, 3}}, "2"},
     };
