@@ -284,6 +284,9 @@ TEST_F(BuiltData, TheVerbAgreesWithItsSubject) {
         {"I see the dog.", "Je vois le chien."},
         {"The dog and the cat sleep.", "Le chien et le chat dorment."},
         {"They must sleep.", "Ils doivent dormir."},
+        {"He says we sleep.", "Il dit que nous dormons."},
+        {"He says they sleep.", "Il dit qu'ils dorment."},
+        {"He says I sleep.", "Il dit que je dors."},
         {"She must be tired.", "Elle doit \x88"
                                "tre fatigu\x82"
                                "e."},
