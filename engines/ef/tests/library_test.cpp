@@ -66,7 +66,7 @@ TEST_F(BuiltData, ALongTextComesBackInChunksCutAtSentenceEnds) {
     Start();
     // Words the sample does not know come back as typed, so that each word's output range
     // can be compared with its source.
-    std::string text = "Somebody remembered everything.Nobody wept. ";
+    std::string text = "Somebody remembered everything.Anyone smiled. ";
     while (text.size() < 2500)
         text += "Everybody remembered chemistry. ";
     RecordingHost host(text);
@@ -75,7 +75,7 @@ TEST_F(BuiltData, ALongTextComesBackInChunksCutAtSentenceEnds) {
               (std::vector<int>{CB_GET_OPTIONS, CB_ALIGNMENT, CB_OUTPUT_TEXT, CB_ALIGNMENT,
                                 CB_OUTPUT_TEXT, CB_ALIGNMENT, CB_OUTPUT_TEXT}));
     const std::string output = host.Output();
-    EXPECT_EQ(output.substr(0, 45), "Somebody remembered everything. Nobody wept. ");
+    EXPECT_EQ(output.substr(0, 47), "Somebody remembered everything. Anyone smiled. ");
     // Every chunk but the last ends a sentence; a later chunk begins behind a blank; the last
     // ends with the text's trailing blank.
     std::size_t at = 0;
@@ -194,6 +194,32 @@ TEST_F(BuiltData, ForBetweenTwoClausesBecomesCar) {
 // network: the perfect with avoir, do-support, the future, a modal with its infinitive, the
 // continuous and the passive, and the questions: a subject pronoun behind the verb, «est-ce
 // que» before an adjective.
+// The subject pronoun «je» is carried in front of the verb after it and elided before a vowel;
+// coordinated, it takes its stressed form, without the English capital.
+TEST_F(BuiltData, TheSubjectPronounJeElidesBeforeAVowel) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"I have a car.", "J'ai une voiture."},
+        {"I like the cat.", "J'aime le chat."},
+        {"I open the door.", "J'ouvre la porte."},
+        {"I have eaten.", "J'ai mang\x82."},
+        {"I am tired.", "Je suis fatigu\x82."},
+        {"I have not eaten.", "Je n'ai pas mang\x82."},
+        {"I often sleep.", "Je dors souvent."},
+        {"I see them.", "Je les vois."},
+        {"You and I are tired.", "Vous et moi sommes fatigu\x82s."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
 TEST_F(BuiltData, VerbGroupsWithAuxiliariesAndModals) {
     Start();
     struct Case {
@@ -211,6 +237,13 @@ TEST_F(BuiltData, VerbGroupsWithAuxiliariesAndModals) {
         {"Has he eaten?", "A-t-il mang\x82 ?"},
         {"Does he sleep?", "Dort-il ?"},
         {"Is the dog big?", "Est-ce que le chien est grand ?"},
+        // A past form that is also an adjective is the participle of the perfect after
+        // "have", with one auxiliary; after an article it stays the adjective.
+        {"She has closed the doors.", "Elle a ferm\x82 les portes."},
+        {"They have opened the shop.", "Ils ont ouvert le magasin."},
+        {"He has not closed the door.", "Il n'a pas ferm\x82 la porte."},
+        {"Has he closed the door?", "A-t-il ferm\x82 la porte ?"},
+        {"She has the closed book.", "Elle a le livre ferm\x82."},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);
@@ -297,6 +330,20 @@ TEST_F(BuiltData, TheVerbAgreesWithItsSubject) {
         {"I see the dog.", "Je vois le chien."},
         {"The dog and the cat sleep.", "Le chien et le chat dorment."},
         {"They must sleep.", "Ils doivent dormir."},
+        {"He says we sleep.", "Il dit que nous dormons."},
+        {"He says they sleep.", "Il dit qu'ils dorment."},
+        {"He says I sleep.", "Il dit que je dors."},
+        {"She must be tired.", "Elle doit \x88"
+                               "tre fatigu\x82"
+                               "e."},
+        {"They must be small.", "Ils doivent \x88"
+                                "tre petits."},
+        {"She could be tired.", "Elle pourrait \x88"
+                                "tre fatigu\x82"
+                                "e."},
+        {"She must not be tired.", "Elle ne doit pas \x88"
+                                   "tre fatigu\x82"
+                                   "e."},
         {"Give them to me!", "Donnez-les-moi!"},
     };
     for (const Case &c : cases) {
@@ -320,6 +367,21 @@ TEST_F(BuiltData, NegationAndAdverbsAroundTheVerb) {
         {"He has not eaten.", "Il n'a pas mang\x82."},
         {"He often sleeps.", "Il dort souvent."},
         {"He has often eaten.", "Il a souvent mang\x82."},
+        // A negative adverb before a verb alone brings «ne» and goes behind the verb; inside
+        // a verb group it takes the place of «pas»; a negative pronoun as the subject or the
+        // object brings «ne» before the verb and keeps its place.
+        {"One never knows.", "On ne sait jamais."},
+        {"He never sleeps.", "Il ne dort jamais."},
+        {"They never sleep.", "Ils ne dorment jamais."},
+        {"He is never tired.", "Il n'est jamais fatigu\x82."},
+        {"He has never eaten.", "Il n'a jamais mang\x82."},
+        {"He will never come.", "Il ne viendra jamais."},
+        {"He can never come.", "Il ne peut jamais venir."},
+        {"I have nothing to do.", "Je n'ai rien \x85 faire."},
+        {"He eats nothing.", "Il ne mange rien."},
+        {"Nobody sleeps.", "Personne ne dort."},
+        {"He sees nobody.", "Il ne voit personne."},
+        {"He has no books.", "Il n'a pas de livre."},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);
@@ -546,7 +608,8 @@ TEST_F(BuiltData, DerivedWordsAndAgesTakeTheirFrench) {
         {"bigger", "Plus grand"},
         {"The cat sleeps happily.", "Le chat dort heureusement."},
         {"The dog is bigger.", "Le chien est plus grand."},
-        {"happiness", "Fait d'\x88tre heureux"},
+        {"happiness", "Fait d'\x88"
+                      "tre heureux"},
         {"He is happy at age 5.", "Il est heureux \x85 5 ans."},
     };
     for (const Case &c : cases) {

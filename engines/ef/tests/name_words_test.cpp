@@ -153,15 +153,21 @@ TEST_F(NameWordsTest, CapitalisingFollowsTheCaseMark) {
     CapitaliseTranslations(*context, 5);
 }
 
-// The texts of an item's first rendering's parts, joined by '|'.
+// The texts of an item's first rendering's parts, joined by '|'; a dictionary part on an
+// empty stem shows its paradigm and form ("330/1").
 std::string PartsOf(const TranslationContext &context, std::int16_t k) {
     const Term *term = TermAt(context, k);
     if (term == nullptr || term->Count() == 0)
         return "<none>";
     std::string out;
     const feframework::TranslationVariant &first = *term->Variant(0);
-    for (std::int16_t j = 0; j < first.Count(); ++j)
-        out += (j > 0 ? "|" : "") + std::string(first.Part(j)->text);
+    for (std::int16_t j = 0; j < first.Count(); ++j) {
+        const feframework::VariantPart &part = *first.Part(j);
+        std::string text = part.text;
+        if (text.empty() && part.paradigm != 32000)
+            text = std::to_string(part.paradigm) + "/" + std::to_string(part.formCode);
+        out += (j > 0 ? "|" : "") + text;
+    }
     return out;
 }
 
@@ -179,7 +185,7 @@ TEST_F(NameWordsTest, NameRunsBecomeOneItem) {
         {"Zorblat Quimby II", 1, {"Zorblat|Quimby|II"}},
         {"Zorblat von Quimby", 1, {"Zorblat|von|Quimby"}},
         {"Zorblat Quimby and Hollis Brandt", 1, {"Zorblat|Quimby", "et", "\xC8Hollis|Brandt"}},
-        {"Zorblat I", 0, {"Zorblat", "je"}},
+        {"Zorblat I", 0, {"Zorblat", "330/1"}},
         {"Zorblat cat", 0, {"Zorblat", "chat"}},
         {"cat Zorblat Quimby Hollis", 0, {"chat", "Zorblat", "Quimby", "\xC8Hollis"}},
     };

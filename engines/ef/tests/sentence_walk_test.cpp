@@ -187,6 +187,10 @@ TEST_F(WalkTest, APlainFormAfterItsSubjectTakesThePresentReading) {
     const BuiltItem is{"v0", "est#"};
     const BuiltItem joint{"c0", "et#", {{4, 'e'}}};
     const BuiltItem who{"jj", "qui#"};
+    // A verb that takes a clause ("says": 'g' at position 9 of its entry, which its verb
+    // group's code carries at position 16): the plain form after it is recoded as a verb
+    // before its class is dispatched.
+    const BuiltItem says{"v0", "dit#", {{9, 'g'}}};
     struct Case {
         std::vector<BuiltItem> items;
         int verb; // the plain form's item
@@ -206,6 +210,9 @@ TEST_F(WalkTest, APlainFormAfterItsSubjectTakesThePresentReading) {
         {{in, cat, sleep}, 3, false, "a noun after a preposition"},
         {{cat, is, you, sleep}, 4, false, "after a verb group without a joint"},
         {{cat, is, joint, they, sleep}, 5, true, "a pronoun that opens a joined clause"},
+        {{he, says, they, sleep}, 4, true, "a pronoun that opens the clause a verb takes"},
+        {{he, says, he, sleep}, 4, false, "the third singular there too"},
+        {{he, says, me, sleep}, 4, false, "an object pronoun after such a verb"},
     };
     // The verb handler commits the group's template into the item: a finite group's has
     // 'r' at position 3, an infinitive group's keeps '0' there.

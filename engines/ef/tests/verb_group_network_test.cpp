@@ -73,6 +73,9 @@ TEST_F(SampleNetworkTest, VerbGroupsTakeTheirFrenchFormsAndCodes) {
         // A modal in the present by its number; the infinitive after it stays.
         {"He can come.", 2, {{0, 'v'}}, {{2, 196, 3}, {3, 291, 41}}, ""},
         {"He could come.", 2, {{4, 'c'}}, {{2, 196, 25}, {3, 291, 41}}, ""},
+        // "be" after a modal ends the group with the copula's mark, «être» the infinitive.
+        {"She must be tired.", 3, {{0, 'v'}, {13, 'r'}}, {{2, 198, 3}, {3, 240, 41}}, ""},
+        {"They could be small.", 3, {{13, 'r'}}, {{2, 196, 28}, {3, 240, 41}}, ""},
         // The continuous: "be" says nothing, the verb takes the present.
         {"He is eating.", 3, {{0, 'v'}}, {{3, 144, 3}}, "2"},
     };
@@ -93,6 +96,57 @@ TEST_F(SampleNetworkTest, VerbGroupsTakeTheirFrenchFormsAndCodes) {
         }
         for (const char *s = c.silent; *s != '\0'; ++s)
             EXPECT_STREQ(At(*s - '0').text, "#") << "item " << *s;
+    }
+}
+
+// A past form that is also a participle and an adjective (class 'z', sub-class 'e') after
+// "have" is the participle of the perfect: the group's code goes into it and «avoir» stays
+// on "have" alone, so that the homonym rules do not put a second auxiliary in front of it.
+TEST_F(SampleNetworkTest, APastFormAfterHaveIsThePerfectsParticiple) {
+    struct Case {
+        const char *text;
+        int auxiliaryForm; // the form of «avoir» on item 2
+    };
+    const Case cases[] = {{"She has closed the doors.", 3}, {"They have opened the shop.", 6}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        Walk(c.text);
+        ASSERT_GE(context->itemCount, 3);
+        EXPECT_EQ(At(2).paradigms[0], 241);
+        EXPECT_EQ(At(2).formCodes[0] % 1000, c.auxiliaryForm);
+        EXPECT_EQ(At(3).code[0], 'v');
+        EXPECT_EQ(At(3).code[6], 'p') << "the perfect's mark";
+        EXPECT_NE(At(3).paradigms[0], 241) << "no auxiliary of its own";
+        EXPECT_EQ(At(3).formCodes[0] % 1000, 36);
+        EXPECT_EQ(At(3).paradigms[1], 0);
+    }
+}
+
+// A negative adverb between the auxiliary and the verb is the group's negation, as "not" is:
+// the clause's final pass puts «ne» on the first French verb word and the adverb's text in
+// place of «pas», and empties the adverb's own item. "no" before a noun stays a word of its
+// noun group.
+TEST_F(SampleNetworkTest, ANegativeAdverbInsideTheGroupTakesThePlaceOfPas) {
+    struct Case {
+        const char *text;
+        int verb;             // the item that takes «ne»
+        const char *verbText; // its text after the clause's final pass
+        int word;             // the negative word's item
+        const char *wordText; // its text then
+    };
+    const Case cases[] = {
+        {"He has not eaten.", 2, "ne &pas#", 3, "#"},
+        {"He has never eaten.", 2, "ne &jamais#", 3, "#"},
+        {"He will never come.", 4, "ne v&jamais#", 3, "#"},
+        {"He has often eaten.", 2, "#", 3, "souvent#"},
+        {"He has no books.", 2, "ne #", 3, "pas de#"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        Walk(c.text);
+        ASSERT_GE(context->itemCount, c.word);
+        EXPECT_STREQ(At(c.verb).text, c.verbText);
+        EXPECT_STREQ(At(c.word).text, c.wordText);
     }
 }
 

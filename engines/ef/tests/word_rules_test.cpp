@@ -168,7 +168,11 @@ TEST_F(WordRulesTest, AsMeBecomesAsI) {
     Put({{"as", "c0", "comme"}, {"me", "m00", "moi"}, kStop});
     context->itemCount = 1;
     ApplyPronounRules(*context);
-    EXPECT_EQ(Rendering(2), "je");
+    // The dictionary's "I": the subject form of the pronoun paradigm of «je», on an empty stem.
+    const feframework::VariantPart *part = At(2)->Variant(0)->Part(0);
+    EXPECT_EQ(part->paradigm, 330);
+    EXPECT_EQ(part->formCode, 1);
+    EXPECT_STREQ(part->text, "");
     EXPECT_EQ(std::string(At(2)->text.data()), "i");
     EXPECT_EQ(Count(), 3);
 }

@@ -250,7 +250,9 @@ void InfinitiveAfterVerbAndAF(TranslationContext &context, int i) {
 // over: a personal pronoun of the subject case other than the third person singular, a
 // relative word right before it ("who sleep"), or, when the clause has no verb group yet, a
 // noun not governed by a preposition. After a verb group of the clause a pronoun counts
-// only when it opens a joined clause ("and they sleep").
+// only when it opens a joined clause ("and they sleep") or the clause that a verb before it
+// takes as its complement ("says we sleep": 'b', 'g', 't', 'c' or 'v' at position 16 of the
+// verb's code).
 bool PlainFormFollowsItsSubject(TranslationContext &context, int i, int start, bool afterVerb) {
     if (i <= start + 1 || Writable(context, i) == nullptr || CodeOf(context, i)[3] != '\xE9')
         return false;
@@ -263,7 +265,12 @@ bool PlainFormFollowsItsSubject(TranslationContext &context, int i, int start, b
     if (subject[0] == 'm') {
         if (subject[5] != 'r' || (subject[3] == 'e' && subject[4] == '3'))
             return false;
-        return !afterVerb || (s > start + 1 && In(ClassOf(context, s - 1), "c,"));
+        if (!afterVerb)
+            return true;
+        if (s <= start + 1)
+            return false;
+        const char *before = CodeOf(context, s - 1);
+        return In(before[0], "c,") || (In(before[0], "vi") && In(before[16], "bgtcv"));
     }
     if (subject[0] != 'n' || afterVerb)
         return false;
@@ -424,6 +431,11 @@ void Dispatch(TranslationContext &context, int &i) {
         }
         break;
     case 'v':
+        // A plain form that the clause-taking verb before it recoded as a verb ("says they
+        // sleep") is still the present after its subject.
+        if (CodeOf(context, i)[3] == '\xE9' && VerbEntryCount(context.clause) > 0 &&
+            PlainFormFollowsItsSubject(context, i, start, true))
+            TakePresentReading(context, i);
         VerbRule(context, i, true);
         break;
     case 'j':
