@@ -462,6 +462,30 @@ TEST_F(BuiltData, HyphenatedWordsBecomeOneItemALiteralOrTheirWords) {
     }
 }
 
+// Quotes and brackets around one word go with the word; "one in ten" at a group end reads
+// "every tenth".
+TEST_F(BuiltData, QuotedAndBracketedWordsAndOneInTen) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"The \"cat\" is black.", "Le \"chat\" est noir."},
+        {"The 'cat' is here.", "Le 'chat' est ici."},
+        {"He said \"zorblat\" to me.", "Il m'a dit \"zorblat\"."},
+        {"The cat (black) is here.", "Le chat (noir) est ici."},
+        {"The cat is here (?).", "Le chat est ici (?)."},
+        {"One in ten is black.", "Chaque dixi\x8Ame est noir."},
+        {"One in 10 is black.", "Chaque 10e est noir."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
 // Derived words and ages as a host reaches them: adverbs in -ly, comparatives and nouns in
 // -ness made from the adjective the dictionary holds, and "at age" with a number.
 TEST_F(BuiltData, DerivedWordsAndAgesTakeTheirFrench) {
