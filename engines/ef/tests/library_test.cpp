@@ -446,6 +446,10 @@ TEST_F(BuiltData, HyphenatedWordsBecomeOneItemALiteralOrTheirWords) {
         {"black-cat", "Chat noir"},
         // A numeral and the ordinal "first".
         {"twenty-first", "Vingt et uni\x8Ame"},
+        // A numeral before a noun: «de» and the noun in the plural, but after "one".
+        {"He has a ten-year car.", "Il a une voiture de dix ans."},
+        {"He has a one-year car.", "Il a une voiture d'un an."},
+        {"The twenty-one cats are here.", "Les vingt et un chats sont ici."},
         // "Without" compounds, a word the dictionary holds without its hyphen, alternatives
         // written with a slash.
         {"sugar-free", "Sans sucre"},
