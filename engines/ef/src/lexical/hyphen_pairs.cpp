@@ -89,14 +89,11 @@ void DropAdjectiveVariants(Term *term) {
 // The first word's Term in place of the second word, marked as a hyphenated word; it keeps
 // the second word's source span and token kind.
 Term *PutFirst(TranslationContext &context, int c, const LookupRecord &a) {
-    const Term *old = At(context, c);
-    const std::int32_t span = old->spanId;
-    const char kind = old->tokenKind;
-    if (AddTermFromLookupAt(context, a, static_cast<std::int16_t>(c), old->SourcePosition()) == 0)
+    const char kind = At(context, c)->tokenKind;
+    context.itemCount = static_cast<std::int16_t>(c);
+    if (ReplaceItemFromRecord(context, a, '-') == 0)
         return nullptr;
     Term *term = At(context, c);
-    term->codes[kCodeWordMark] = '-';
-    term->spanId = span;
     term->tokenKind = kind;
     return term;
 }

@@ -11,6 +11,7 @@
 #include "lexical/dictionary_access.h"
 #include "lexical/endings.h"
 #include "lexical/item_access.h"
+#include "lexical/lexical_items.h"
 #include "lexical/lexical_services.h"
 #include "lexical/numbers.h"
 #include "lexical/phrase_items.h"
@@ -68,17 +69,8 @@ void AbsorbSpan(TranslationContext &context, const Term &kept, const Term &absor
 // The word at the position becomes the dictionary's entry of the text, keeping its source
 // position; nothing when the dictionary has no such word.
 void ReplaceByDictionaryWord(TranslationContext &context, int position, const char *text) {
-    Term *word = At(context, position);
-    if (word == nullptr)
-        return;
-    feframework::LexicalWork &work = context.lexical;
-    work.dictIndex = 0;
-    work.phraseDictIndex = 0;
-    LookupWord(context, text, context.dictionary.wordRecord, context.dictionary.phraseRecord,
-               &work.phraseLength, &work.lookupAnswer, &work.dictIndex, &work.phraseDictIndex, 0);
-    if (work.lookupAnswer != 0)
-        AddTermFromLookupAt(context, context.dictionary.wordRecord,
-                            static_cast<std::int16_t>(position), word->sourcePos);
+    if (At(context, position) != nullptr)
+        LookupIntoCurrentItem(context, text, position);
 }
 
 // "at age 5": the preposition, the noun of age and the number become one adverb «à 5 ans».
