@@ -482,6 +482,8 @@ TEST_F(BuiltData, QuotedAndBracketedWordsAndOneInTen) {
         {"The cat is here (?).", "Le chat est ici (?)."},
         {"One in ten is black.", "Chaque dixi\x8Ame est noir."},
         {"One in 10 is black.", "Chaque 10e est noir."},
+        // A letter after a noun that takes one as its label.
+        {"He sees chapter I.", "Il voit le chapitre I."},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);

@@ -5,6 +5,7 @@
 #include "lexical/claim_tests.h"
 #include "lexical/dates.h"
 #include "lexical/hyphen_pairs.h"
+#include "lexical/letter_items.h"
 #include "lexical/lexical_services.h"
 #include "lexical/lexical_stage.h"
 #include "lexical/numbers.h"
@@ -201,6 +202,11 @@ int RunQuantifierStep(TranslationContext &context) {
         const Term *before = At(context, position - 1);
         if (position <= 1 || before == nullptr || CodeHasReadingD(before->codes.data()) == 0)
             break;
+    }
+    // A letter joined to the noun before it: the next step visits the same position again.
+    if (AttachLetterAfterNoun(context, context.itemCount) != 0) {
+        --context.itemCount;
+        return 1;
     }
     return applied;
 }
