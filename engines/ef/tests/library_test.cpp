@@ -450,6 +450,8 @@ TEST_F(BuiltData, HyphenatedWordsBecomeOneItemALiteralOrTheirWords) {
         {"He has a ten-year car.", "Il a une voiture de dix ans."},
         {"He has a one-year car.", "Il a une voiture d'un an."},
         {"The twenty-one cats are here.", "Les vingt et un chats sont ici."},
+        // The same with the number in digits.
+        {"He has a 10-year car.", "Il a une voiture de 10 ans."},
         // "Without" compounds, a word the dictionary holds without its hyphen, alternatives
         // written with a slash.
         {"sugar-free", "Sans sucre"},
