@@ -3,6 +3,7 @@
 #include "context_fixture.h"
 
 #include "frame/terms.h"
+#include "lexical/compound_parts.h"
 #include "lexical/lexical_items.h"
 #include "lexical/lexical_services.h"
 
@@ -90,6 +91,39 @@ TEST_F(ItemRecordsTest, LookupIntoCurrentItem) {
     EXPECT_EQ(LookupIntoCurrentItem(*context, "dog", 0), 0);
     EXPECT_EQ(LookupIntoCurrentItem(*context, "dog", 6), 0);
     EXPECT_EQ(Renderings(), "@ chien  ici");
+}
+
+TEST_F(ItemRecordsTest, TheFrenchTakesTheCasingOfTheEnglish) {
+    struct Case {
+        const char *text;
+        char casing; // 0: the item's own case mark, set to `own`
+        char own;
+        int answer;
+        const char *french; // every rendering's first part, joined by '|'
+    };
+    const Case cases[] = {
+        {"coat", 'L', ' ', 1, "Manteau|Pardessus"},
+        {"coat", 'C', ' ', 1, "MANTEAU|PARDESSUS"},
+        {"cinema", 'C', ' ', 1, "CIN\x90MA"},
+        {"cinema", 0, 'L', 1, "Cin\x82ma"},
+        // Any other casing changes nothing, the item's case mark stays.
+        {"cat", 'x', ' ', 0, "chat"},
+        {"cat", 0, ' ', 0, "chat"},
+    };
+    for (const Case &c : cases) {
+        Words(c.text);
+        At(1)->codes[29] = c.own;
+        EXPECT_EQ(ApplyCasingToTranslation(*context, 1, c.casing), c.answer) << c.text;
+        std::string french;
+        for (std::int16_t v = 0; v < At(1)->Count(); ++v)
+            french += (v == 0 ? "" : "|") + std::string(At(1)->GetVariantPart(v, 0)->text);
+        EXPECT_EQ(french, c.french) << c.text << " " << c.casing;
+        EXPECT_EQ(At(1)->spanId, 101) << c.text;
+        EXPECT_EQ(At(1)->codes[29], c.answer == 1 ? ' ' : c.own) << c.text;
+    }
+    // No item there.
+    EXPECT_EQ(ApplyCasingToTranslation(*context, 0, 'C'), 0);
+    EXPECT_EQ(ApplyCasingToTranslation(*context, 9, 'C'), 0);
 }
 
 } // namespace item_records_test

@@ -14,6 +14,7 @@
 #include "lexical/lexical_services.h"
 #include "lexical/number_tokens.h"
 #include "lexical/presyntax.h"
+#include "lexical/tokens.h"
 
 #include "vocab32/vocab32.h"
 
@@ -1172,6 +1173,32 @@ char RecordFeatureA(TranslationContext &context, const CompoundRecord &record, i
 }
 char RecordFeatureN(TranslationContext &context, const CompoundRecord &record, int position) {
     return RecordFeature(context, record, position, 'n');
+}
+
+int ApplyCasingToTranslation(TranslationContext &context, int i, char casing) {
+    Term *term = TermAt(context, static_cast<std::int16_t>(i));
+    if (term == nullptr)
+        return 0;
+    if (casing == 0)
+        casing = term->codes[kCodeCapitalMark];
+    if (casing != 'L' && casing != 'C')
+        return 0;
+    CompoundRecord record{};
+    TermToLookupRecord(*term, record);
+    record.DictIndex = feframework::kNotFoundIndex;
+    bool start = true;
+    for (char *c = record.Translation; *c != 0; ++c) {
+        if (casing == 'C' || start)
+            *c = static_cast<char>(ToUpperOem(context, static_cast<unsigned char>(*c)));
+        start = *c == '#';
+    }
+    record.Codes[kCodeCapitalMark] = ' ';
+    // The scan's case mark of the last token is not this item's.
+    const char saved = context.lexical.capitalMark;
+    context.lexical.capitalMark = ' ';
+    const int made = RemakeItemFromRecord(context, record, i);
+    context.lexical.capitalMark = saved;
+    return made;
 }
 
 } // namespace efxlat

@@ -109,11 +109,8 @@ void FreezeTranslationParts(const TranslationContext &context, char *text, std::
     }
 }
 
-namespace {
-
-// The record's Term in place of the item at the position, or after the last item, keeping
-// the old item's source position and span.
-int PutRecordAt(TranslationContext &context, const feframework::LookupRecord &record, int at) {
+int RemakeItemFromRecord(TranslationContext &context, const feframework::LookupRecord &record,
+                         int at) {
     if (context.lexColl == nullptr || at < 1 || at > context.lexColl->GetCount() + 1)
         return 0;
     const Term *old = TermAt(context, static_cast<std::int16_t>(at));
@@ -127,12 +124,10 @@ int PutRecordAt(TranslationContext &context, const feframework::LookupRecord &re
     return placed;
 }
 
-} // namespace
-
 int ReplaceItemFromRecord(TranslationContext &context, const feframework::LookupRecord &record,
                           char mark) {
     const int at = context.itemCount;
-    if (PutRecordAt(context, record, at) == 0)
+    if (RemakeItemFromRecord(context, record, at) == 0)
         return 0;
     Term *term = TermAt(context, static_cast<std::int16_t>(at));
     term->StripMarkers(std::string(kMarkers).c_str());
@@ -143,7 +138,7 @@ int ReplaceItemFromRecord(TranslationContext &context, const feframework::Lookup
 int AddLiteralItemWithMark(TranslationContext &context, const char *text, char mark) {
     ResetLookupRecord(context, text);
     const int at = context.itemCount;
-    if (PutRecordAt(context, context.dictionary.wordRecord, at) == 0)
+    if (RemakeItemFromRecord(context, context.dictionary.wordRecord, at) == 0)
         return 0;
     Term *term = TermAt(context, static_cast<std::int16_t>(at));
     term->codes[kCodeWordMark] = mark;
@@ -164,7 +159,7 @@ int LookupIntoCurrentItem(TranslationContext &context, const char *text, int ite
                &work.phraseLength, &work.lookupAnswer, &work.dictIndex, &work.phraseDictIndex, 0);
     if (work.lookupAnswer == 0)
         return 0;
-    return PutRecordAt(context, context.dictionary.wordRecord, item);
+    return RemakeItemFromRecord(context, context.dictionary.wordRecord, item);
 }
 
 } // namespace efxlat

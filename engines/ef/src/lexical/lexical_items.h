@@ -32,6 +32,10 @@ void FreezeTranslationParts(const TranslationContext &context, char *text, std::
 // span. 1, or 0 when ItemCount names no item of the list (nor the place after it).
 int ReplaceItemFromRecord(TranslationContext &context, const feframework::LookupRecord &record,
                           char mark);
+// The record's Term in place of the item at the 1-based position (or after the last item),
+// keeping the old item's source position and span. 1, or 0 when the position is refused.
+int RemakeItemFromRecord(TranslationContext &context, const feframework::LookupRecord &record,
+                         int at);
 // A literal item of the text at ItemCount with the mark at position 27 (a hyphen marked '-' is
 // a hyphen item: class letter '-' too). 1, or 0 when the place was refused.
 int AddLiteralItemWithMark(TranslationContext &context, const char *text, char mark);
