@@ -191,6 +191,53 @@ TEST_F(HyphenPairTest, TwoWordsAroundAHyphenItemJoin) {
     }
 }
 
+TEST_F(HyphenPairTest, TheRuleFollowsTheTwoWordsCodes) {
+    struct Case {
+        const char *first;  // code positions 0, 1, 6, 8 and 12 of the first word
+        const char *second; // the same of the second
+        int joined;
+        const char *words;
+        char classLetter; // of the joined item
+    };
+    const Case cases[] = {
+        // A noun-adjective homonym of the joining kind before a joining noun, and after it.
+        {"08g0n", "n0ggx", 1, "chat-chien/0/ ", '0'},
+        {"n0ggx", "08g0n", 1, "chat+-chien/n/ ", 'n'},
+        // Its participle kind: the joined item takes the second word's code in the first
+        // case. (The word after the pair, the work place of the join, is gone: the claim
+        // test puts it back.)
+        {"08p0n", "n0ggx", 1, "chat+-chien/n/ ", 'n'},
+        {"n0ggx", "08p0n", 1, "chat+-chien/n/ ", 'n'},
+        // Two such homonyms join as adjectives, the item an adjective.
+        {"08g0n", "08g0n", 1, "chat-chien/a/ ", 'a'},
+        // A homonym of another kind: no rule, nothing changed.
+        {"08x0n", "n0ggx", 0, "chat/n/  -/-/  chien/n/  @/./ ", 'n'},
+    };
+    for (const Case &c : cases) {
+        AnalyzeChunk("cat - dog");
+        RunPreSyntaxPasses(*context);
+        ASSERT_EQ(Count(), 4);
+        feframework::LookupRecord a{};
+        feframework::LookupRecord b{};
+        TermToLookupRecord(*At(1), a);
+        TermToLookupRecord(*At(3), b);
+        for (const int k : {0, 1, 6, 8, 12}) {
+            const int at = k == 0 ? 0 : k == 1 ? 1 : k == 6 ? 2 : k == 8 ? 3 : 4;
+            a.Codes[k] = c.first[at];
+            b.Codes[k] = c.second[at];
+        }
+        context->itemCount = 3;
+        const int joined = CombineHyphenatedPair(*context, a, b);
+        EXPECT_EQ(joined, c.joined) << c.first << " " << c.second;
+        if (joined != 0) {
+            context->lexColl->RemoveTerm(2);
+            context->lexColl->RemoveTerm(1);
+        }
+        EXPECT_EQ(Words(), c.words) << c.first << " " << c.second;
+        EXPECT_EQ(At(1)->codes[0], c.classLetter) << c.first << " " << c.second;
+    }
+}
+
 TEST_F(HyphenPairTest, TheJoinedItemKeepsBothWordsAsItsBaseForm) {
     Analyze("The cat - dog is here.", {2, 4}, 'g', 'g');
     context->itemCount = 4;
