@@ -13,6 +13,7 @@
 #include "lexical/lexical_items.h"
 #include "lexical/lexical_services.h"
 #include "lexical/number_tokens.h"
+#include "lexical/prefix_stripping.h"
 #include "lexical/presyntax.h"
 #include "lexical/tokens.h"
 
@@ -314,9 +315,21 @@ int AnalyzeWordPart(TranslationContext &context, const char *word, CompoundRecor
 
 int AnalyzeWordPartOrDerived(TranslationContext &context, const char *word, CompoundRecord &record,
                              int flag) {
-    // A table prefix before a known word waits for the prefixed-part lookup of the word
-    // rules; until then only the word itself is analysed.
-    return AnalyzeWordPart(context, word, record, flag);
+    if (AnalyzeWordPart(context, word, record, flag) != 0)
+        return 1;
+    // A table prefix before a known word ("unknown"): the word with the prefix's French.
+    CompoundRecord prefixed{};
+    int length = 0;
+    int prefixAnswer = 0;
+    int lookupAnswer = 0;
+    std::int16_t index = 0;
+    LookupPrefixedPart(context, word, &length, prefixed, &prefixAnswer, &lookupAnswer, &index);
+    if (lookupAnswer == 0 || std::strchr("navzegxyd", prefixed.Codes[0]) == nullptr ||
+        prefixed.Codes[0] == 0 || std::strchr(prefixed.Translation, ' ') != nullptr ||
+        prefixed.Translation[0] == '@')
+        return 0;
+    record = prefixed;
+    return 1;
 }
 
 int LookupPartWithLookAhead(TranslationContext &context, const char *word, CompoundRecord &record,
