@@ -109,6 +109,20 @@ TEST_F(QuoteItemsTest, QuoteAtTheChunkEndChangesNothingElse) {
     }
 }
 
+TEST_F(QuoteItemsTest, ABracketPastAContractionAndItsVerbJoinsNothing) {
+    // A contraction and a verb after the opening bracket: the quote handling would take the
+    // word after them as the closing item; for a bracket the two words stay.
+    AnalyzeChunk("(cat dog)");
+    ASSERT_EQ(Count(), 4);
+    At(2)->codes[0] = '*';
+    At(3)->codes[0] = 'v';
+    context->itemCount = 1;
+    HandleQuoteOrBracket(*context);
+    EXPECT_EQ(Count(), 4);
+    EXPECT_EQ(At(1)->codes[1], '(');
+    EXPECT_EQ(context->presyntax.bracketOpen, 1);
+}
+
 class HyphenPairTest : public QuoteItemsTest {
 protected:
     // The chunk's words with code positions 6 and 8 of the given words set to the letters.

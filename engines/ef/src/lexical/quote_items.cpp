@@ -218,7 +218,9 @@ void HandleQuoteOrBracket(TranslationContext &context) {
     if (quoteMatch && *toggle == 1) {
         QuotedWord(context, c, BacktickAsApostrophe(o));
         *toggle = 0;
-    } else if (bracketMatch && context.presyntax.bracketOpen == 1) {
+    } else if (bracketMatch && context.presyntax.bracketOpen == 1 && candidate == c + 2) {
+        // Only one word between the brackets: a closing bracket past a contraction and its
+        // verb would make the verb the bracket's item and lose it.
         BracketedWord(context, c, o);
     }
 }
