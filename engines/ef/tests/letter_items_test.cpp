@@ -52,6 +52,8 @@ TEST_F(LetterItemsTest, ALetterAfterANoun) {
 
 TEST_F(LetterItemsTest, TheRomanNumeralKeepsItsMarks) {
     AnalyzeChunk("he sees the cat I");
+    // The scan's mark of some other last token is not the letter's.
+    context->lexical.capitalMark = 'C';
     ASSERT_EQ(Count(), 5);
     EXPECT_EQ(AttachLetterAfterNoun(*context, 5), 0);
     EXPECT_EQ(At(5)->codes[0], 'h');

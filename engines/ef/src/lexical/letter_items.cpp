@@ -81,10 +81,14 @@ int AttachLetterAfterNoun(TranslationContext &context, int i) {
         std::memcpy(record.Codes, "h00r0     ", 10);
         record.Codes[kCodeQuoted] = quoted;
         record.Codes[kCodeCapitalMark] = mark;
+        // The record carries the letter's own case mark, not the scan's of the last token.
         const std::int16_t saved = context.itemCount;
+        const char scanMark = context.lexical.capitalMark;
         context.itemCount = static_cast<std::int16_t>(i);
+        context.lexical.capitalMark = ' ';
         ReplaceItemFromRecord(context, record, 'h');
         context.itemCount = saved;
+        context.lexical.capitalMark = scanMark;
         return 0;
     }
     if (IsLetter(letter, 'a')) {
