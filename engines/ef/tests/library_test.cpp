@@ -578,6 +578,12 @@ TEST_F(BuiltData, HyphenatedWordsBecomeOneItemALiteralOrTheirWords) {
         {"black-cat", "Chat noir"},
         // A numeral and the ordinal "first".
         {"twenty-first", "Vingt et uni\x8Ame"},
+        // A numeral before a noun: «de» and the noun in the plural, but after "one".
+        {"He has a ten-year car.", "Il a une voiture de dix ans."},
+        {"He has a one-year car.", "Il a une voiture d'un an."},
+        {"The twenty-one cats are here.", "Les vingt et un chats sont ici."},
+        // The same with the number in digits.
+        {"He has a 10-year car.", "Il a une voiture de 10 ans."},
         // "Without" compounds, a word the dictionary holds without its hyphen, alternatives
         // written with a slash.
         {"sugar-free", "Sans sucre"},
@@ -586,6 +592,32 @@ TEST_F(BuiltData, HyphenatedWordsBecomeOneItemALiteralOrTheirWords) {
         {"he/she", "Il/elle"},
         // An entry of the dictionary with its hyphen is found before any analysis.
         {"well-known", "Bien connu"},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
+// Quotes and brackets around one word go with the word; "one in ten" at a group end reads
+// "every tenth".
+TEST_F(BuiltData, QuotedAndBracketedWordsAndOneInTen) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"The \"cat\" is black.", "Le \"chat\" est noir."},
+        {"The 'cat' is here.", "Le 'chat' est ici."},
+        {"He said \"zorblat\" to me.", "Il m'a dit \"zorblat\"."},
+        {"The cat (black) is here.", "Le chat (noir) est ici."},
+        {"The cat is here (?).", "Le chat est ici (?)."},
+        {"One in ten is black.", "Chaque dixi\x8Ame est noir."},
+        {"One in 10 is black.", "Chaque 10e est noir."},
+        // A letter after a noun that takes one as its label.
+        {"He sees chapter I.", "Il voit le chapitre I."},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);

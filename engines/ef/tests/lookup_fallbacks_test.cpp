@@ -314,6 +314,33 @@ TEST_F(LookupFallbacksTest, NumberTokens) {
     }
 }
 
+TEST_F(LookupFallbacksTest, AMixedTokenWithAHyphenOrASlashIsAnalysedAsAWord) {
+    struct Case {
+        const char *text;
+        const char *items;
+        char mark; // code position 27 of the first item
+    };
+    const Case cases[] = {
+        // A number before a noun: one compound item, «de» and the noun in the plural but
+        // after 1.
+        {"10-year", "de 10&ans", '-'},
+        {"1-year", "de 1&an", '-'},
+        {"10-cat", "de 10&chats", '-'},
+        // A number and a word the hyphen analysis cannot join: the token stays whole, one
+        // literal item marked '\' (its leading '0' never reaches the output).
+        {"10-zorblat", "010-zorblat", '\\'},
+        // No hyphen and no slash: the number rules take the token.
+        {"10kb", "10 Ko", ' '},
+    };
+    for (const Case &c : cases) {
+        AnalyzeChunk(c.text);
+        EXPECT_EQ(Items(), c.items) << c.text;
+        if (c.mark != ' ') {
+            EXPECT_EQ(At(1)->codes[27], c.mark) << c.text;
+        }
+    }
+}
+
 TEST_F(LookupFallbacksTest, LettersPluralMarkersAndTheWordNo) {
     struct Case {
         const char *text;

@@ -177,6 +177,23 @@ TEST_F(PhraseMatchTest, GapTypesDecideWhatMayFillTheGap) {
     }
 }
 
+TEST_F(PhraseMatchTest, AnAdverbMovedInFrontOfTheHeadKeepsItsSpanAndCaseMark) {
+    PutTerms(*context, {kTake, kOften, kInto, kAccount, kStop});
+    for (std::int16_t i = 1; i <= context->lexColl->GetCount(); ++i)
+        TermAt(*context, i)->spanId = 100 + i;
+    TermAt(*context, 1)->codes[29] = 'L';
+    TermAt(*context, 2)->codes[29] = ' ';
+    PutCandidate(*context, "{23 into account", 'c', "t&\x17&compte#", 3);
+    const std::vector<WordSlot> slots = Slots(*context, "10222");
+    ASSERT_EQ(MatchPhraseEntry(*context, slots.data(), 4), 1);
+    ASSERT_EQ(Items(*context), "souvent t compte .");
+    // Each item carries its own source span and case mark to its new place.
+    EXPECT_EQ(TermAt(*context, 1)->spanId, 102);
+    EXPECT_EQ(TermAt(*context, 1)->codes[29], ' ');
+    EXPECT_EQ(TermAt(*context, 2)->spanId, 101);
+    EXPECT_EQ(TermAt(*context, 2)->codes[29], 'L');
+}
+
 TEST_F(PhraseMatchTest, TheLastWordMayCarryOnlyAPluralEnding) {
     struct Case {
         const char *ending;

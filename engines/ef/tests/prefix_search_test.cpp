@@ -52,6 +52,47 @@ TEST_F(PrefixSearchTest, LongestPrefixThatBeginsTheWord) {
     EXPECT_EQ(done, kNoPrefix);
 }
 
+TEST_F(PrefixSearchTest, APrefixedPartTakesThePrefixsFrench) {
+    struct Case {
+        std::string word;
+        int prefixAnswer;
+        int length;
+        int lookupAnswer;
+        const char *translation; // checked when the lookup answered
+    };
+    const Case cases[] = {
+        {"redo", 1, 2, 1, "refaire#"},
+        {"unblack", 1, 2, 1, "innoir#"},
+        {"subcat", 1, 3, 1, "souschat#"},
+        // The search stops at the shorter of two prefixes that begin the word.
+        {"undercat", 1, 2, 0, nullptr},
+        // A word that is a prefix, a prefix before nothing known, no prefix, nothing.
+        {"re", 0, 0, 0, nullptr},
+        {"rezorblat", 1, 2, 0, nullptr},
+        {"cat", 0, 0, 0, nullptr},
+        {"", 0, 0, 0, nullptr},
+        // An over-long word is cut to the word field; nothing overruns.
+        {"re" + std::string(300, 'x'), 1, 2, 0, nullptr},
+    };
+    for (const Case &c : cases) {
+        feframework::LookupRecord record{};
+        int length = 0;
+        int prefixAnswer = -1;
+        int lookupAnswer = -1;
+        std::int16_t index = -1;
+        LookupPrefixedPart(*context, c.word.c_str(), &length, record, &prefixAnswer, &lookupAnswer,
+                           &index);
+        EXPECT_EQ(prefixAnswer, c.prefixAnswer) << c.word;
+        EXPECT_EQ(lookupAnswer != 0, c.lookupAnswer != 0) << c.word;
+        if (c.prefixAnswer != 0) {
+            EXPECT_EQ(length, c.length) << c.word;
+        }
+        if (c.translation != nullptr) {
+            EXPECT_STREQ(record.Translation, c.translation) << c.word;
+        }
+    }
+}
+
 TEST_F(PrefixSearchTest, ExactPrefixes) {
     struct Case {
         const char *word;

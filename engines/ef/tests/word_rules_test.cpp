@@ -6,6 +6,7 @@
 
 #include "frame/sentence_items.h"
 #include "lexical/determiner_steps.h"
+#include "lexical/presyntax.h"
 #include "lexical/word_rules.h"
 
 #include "platform/oem_literal.h"
@@ -536,6 +537,42 @@ TEST_F(WordRulesTest, AHyphenatedUnknownWordBecomesItsWords) {
         EXPECT_EQ(SplitHyphenatedUnknown(*context), c.claimed) << c.texts;
         EXPECT_EQ(Texts(), c.texts);
         EXPECT_EQ(context->itemCount, c.at) << c.texts;
+    }
+}
+
+// "one in N" on the sample's words, through the passes that give the numbers their marks.
+class OneInTest : public EfChunkTest {
+protected:
+    std::string Renderings() const {
+        std::string out;
+        for (int i = 1; i <= Count(); ++i)
+            out += (i == 1 ? "" : " ") + Rendering(i, "&");
+        return out;
+    }
+};
+
+TEST_F(OneInTest, OneInARoundNumberIsEveryNth) {
+    struct Case {
+        const char *text;
+        const char *renderings;
+    };
+    const Case cases[] = {
+        // A number in words takes its ordinal in words, a number in digits in digits.
+        {"one in ten is black", "chaque dixi\x8Ame  noir @"},
+        {"one in 10 is black", "chaque 10e  noir @"},
+        {"one in 300 is black", "chaque 300e  noir @"},
+        {"one in 3000 is black", "chaque 3000e  noir @"},
+        // Not round, not at a group end, or no number of words or digits: unchanged.
+        {"one in 250 is black", "un dans 250  noir @"},
+        {"one in ten cats is black", "un dans dix chat  noir @"},
+        {"one in a hundred is black", "un dans cent  noir @"},
+        {"one in ten", "chaque dixi\x8Ame @"},
+        {"one in", "un dans @"},
+    };
+    for (const Case &c : cases) {
+        AnalyzeChunk(c.text);
+        RunPreSyntaxPasses(*context);
+        EXPECT_EQ(Renderings(), c.renderings) << c.text;
     }
 }
 

@@ -13,7 +13,9 @@
 #include "lexical/lexical_items.h"
 #include "lexical/lexical_services.h"
 #include "lexical/number_tokens.h"
+#include "lexical/prefix_stripping.h"
 #include "lexical/presyntax.h"
+#include "lexical/tokens.h"
 
 #include "vocab32/vocab32.h"
 
@@ -313,9 +315,21 @@ int AnalyzeWordPart(TranslationContext &context, const char *word, CompoundRecor
 
 int AnalyzeWordPartOrDerived(TranslationContext &context, const char *word, CompoundRecord &record,
                              int flag) {
-    // A table prefix before a known word waits for the prefixed-part lookup of the word
-    // rules; until then only the word itself is analysed.
-    return AnalyzeWordPart(context, word, record, flag);
+    if (AnalyzeWordPart(context, word, record, flag) != 0)
+        return 1;
+    // A table prefix before a known word ("unknown"): the word with the prefix's French.
+    CompoundRecord prefixed{};
+    int length = 0;
+    int prefixAnswer = 0;
+    int lookupAnswer = 0;
+    std::int16_t index = 0;
+    LookupPrefixedPart(context, word, &length, prefixed, &prefixAnswer, &lookupAnswer, &index);
+    if (lookupAnswer == 0 || std::strchr("navzegxyd", prefixed.Codes[0]) == nullptr ||
+        prefixed.Codes[0] == 0 || std::strchr(prefixed.Translation, ' ') != nullptr ||
+        prefixed.Translation[0] == '@')
+        return 0;
+    record = prefixed;
+    return 1;
 }
 
 int LookupPartWithLookAhead(TranslationContext &context, const char *word, CompoundRecord &record,
@@ -1172,6 +1186,32 @@ char RecordFeatureA(TranslationContext &context, const CompoundRecord &record, i
 }
 char RecordFeatureN(TranslationContext &context, const CompoundRecord &record, int position) {
     return RecordFeature(context, record, position, 'n');
+}
+
+int ApplyCasingToTranslation(TranslationContext &context, int i, char casing) {
+    Term *term = TermAt(context, static_cast<std::int16_t>(i));
+    if (term == nullptr)
+        return 0;
+    if (casing == 0)
+        casing = term->codes[kCodeCapitalMark];
+    if (casing != 'L' && casing != 'C')
+        return 0;
+    CompoundRecord record{};
+    TermToLookupRecord(*term, record);
+    record.DictIndex = feframework::kNotFoundIndex;
+    bool start = true;
+    for (char *c = record.Translation; *c != 0; ++c) {
+        if (casing == 'C' || start)
+            *c = static_cast<char>(ToUpperOem(context, static_cast<unsigned char>(*c)));
+        start = *c == '#';
+    }
+    record.Codes[kCodeCapitalMark] = ' ';
+    // The scan's case mark of the last token is not this item's.
+    const char saved = context.lexical.capitalMark;
+    context.lexical.capitalMark = ' ';
+    const int made = RemakeItemFromRecord(context, record, i);
+    context.lexical.capitalMark = saved;
+    return made;
 }
 
 } // namespace efxlat

@@ -124,4 +124,9 @@ void QueryHostForRecord(TranslationContext &context, CompoundRecord &record);
 char RecordFeatureA(TranslationContext &context, const CompoundRecord &record, int position);
 char RecordFeatureN(TranslationContext &context, const CompoundRecord &record, int position);
 
+// The French of item i written with the casing (0: the item's own mark): 'L' a capital at the
+// start of each alternative, 'C' capitals throughout; the item is made again and its case mark
+// cleared. 1 when done; 0 and nothing changed for any other casing or no item.
+int ApplyCasingToTranslation(TranslationContext &context, int i, char casing);
+
 } // namespace efxlat

@@ -2,6 +2,7 @@
 
 #include "frame/data_files.h"
 #include "frame/grammar_codes.h"
+#include "lexical/dictionary_access.h"
 #include "lexical/lexical_services.h"
 
 #include <algorithm>
@@ -106,6 +107,59 @@ void FreezeTranslationParts(const TranslationContext &context, char *text, std::
         paradigms[k] = k < n ? feframework::kLiteralParadigm : 0;
         formCodes[k] = 0;
     }
+}
+
+int RemakeItemFromRecord(TranslationContext &context, const feframework::LookupRecord &record,
+                         int at) {
+    if (context.lexColl == nullptr || at < 1 || at > context.lexColl->GetCount() + 1)
+        return 0;
+    const Term *old = TermAt(context, static_cast<std::int16_t>(at));
+    const std::int32_t span = old == nullptr ? feframework::kNoSpanId : old->spanId;
+    const int placed = old == nullptr
+                           ? AddTermFromLookup(context, record, static_cast<std::int16_t>(at))
+                           : AddTermFromLookupAt(context, record, static_cast<std::int16_t>(at),
+                                                 old->SourcePosition());
+    if (placed != 0 && span != feframework::kNoSpanId)
+        TermAt(context, static_cast<std::int16_t>(at))->spanId = span;
+    return placed;
+}
+
+int ReplaceItemFromRecord(TranslationContext &context, const feframework::LookupRecord &record,
+                          char mark) {
+    const int at = context.itemCount;
+    if (RemakeItemFromRecord(context, record, at) == 0)
+        return 0;
+    Term *term = TermAt(context, static_cast<std::int16_t>(at));
+    term->StripMarkers(std::string(kMarkers).c_str());
+    term->codes[kCodeWordMark] = mark;
+    return 1;
+}
+
+int AddLiteralItemWithMark(TranslationContext &context, const char *text, char mark) {
+    ResetLookupRecord(context, text);
+    const int at = context.itemCount;
+    if (RemakeItemFromRecord(context, context.dictionary.wordRecord, at) == 0)
+        return 0;
+    Term *term = TermAt(context, static_cast<std::int16_t>(at));
+    term->codes[kCodeWordMark] = mark;
+    if (mark == '-' && std::strcmp(text, "-") == 0)
+        term->codes[0] = '-';
+    return 1;
+}
+
+int LookupIntoCurrentItem(TranslationContext &context, const char *text, int item) {
+    if (context.lexColl == nullptr || item < 1 || item > context.lexColl->GetCount() + 1)
+        return 0;
+    feframework::LexicalWork &work = context.lexical;
+    char query[257] = {};
+    std::strncpy(query, text, sizeof query - 1);
+    work.dictIndex = 0;
+    work.phraseDictIndex = 0;
+    LookupWord(context, query, context.dictionary.wordRecord, context.dictionary.phraseRecord,
+               &work.phraseLength, &work.lookupAnswer, &work.dictIndex, &work.phraseDictIndex, 0);
+    if (work.lookupAnswer == 0)
+        return 0;
+    return RemakeItemFromRecord(context, context.dictionary.wordRecord, item);
 }
 
 } // namespace efxlat

@@ -6,8 +6,10 @@
 #include "frame/reading_selection.h"
 #include "frame/terms.h"
 #include "lexical/dictionary_access.h"
+#include "lexical/hyphenated_words.h"
 #include "lexical/lexical_services.h"
 #include "lexical/lexical_stage.h"
+#include "lexical/slash_words.h"
 #include "lexical/tokens.h"
 
 #include "platform/oem_literal.h"
@@ -280,8 +282,25 @@ int ReadDecadeToken(TranslationContext &context, char *token) {
     return 0;
 }
 
-int SplitMixedToken(TranslationContext &) {
-    return 0;
+int SplitMixedToken(TranslationContext &context) {
+    feframework::LexicalWork &work = context.lexical;
+    const feframework::LookupRecord saved = context.dictionary.wordRecord;
+    const char *token = work.wordText.data();
+    char mark = 0;
+    if (std::strchr(token, '-') != nullptr && AnalyzeHyphenatedWord(context) != 0)
+        mark = '-';
+    else if (std::strchr(token, '/') != nullptr && AnalyzeSlashWord(context) != 0)
+        mark = '/';
+    if (mark == 0) {
+        context.dictionary.wordRecord = saved;
+        return 0;
+    }
+    if (Term *term = TermAt(context, context.itemCount); term != nullptr) {
+        term->codes[kCodeCapitalMark] = work.capitalMark;
+        if (term->codes[kCodeWordMark] != '\\' && term->codes[kCodeWordMark] != 'N')
+            term->codes[kCodeWordMark] = mark;
+    }
+    return 1;
 }
 
 int ReadNumberWithUnit(TranslationContext &context) {

@@ -42,7 +42,7 @@ void MakeDecadeRecord(const char *text, feframework::LookupRecord &record, int p
 int ReadDecadeToken(TranslationContext &context, char *token);
 
 // A mixed token with '-' or '/' taken by the hyphen or slash analysis: 1 with the item's
-// capital and word marks set. Neither analysis is built yet: 0 with the word record as it was.
+// capital and word marks set; 0 with the word record as it was.
 int SplitMixedToken(TranslationContext &context);
 // A number with "k", "kb" or "mb" ("10kb", "10MB"): the unit looked up and its translation
 // put after the number (code position 19 'u'); a decade or a year range otherwise. 1 when the

@@ -11,7 +11,9 @@
 #include "feframework/prefix_search.h"
 #include "vocab32/text_routines.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace efxlat {
@@ -110,6 +112,97 @@ int StripPrefixAndLookup(TranslationContext &context, const char *word,
     }
     TermToLookupRecord(*term, record);
     return 1;
+}
+
+namespace {
+
+// The characters a rendering may begin with that stay in front of the prefix's French.
+constexpr std::string_view kLeadingMarks{"|%!+=~\x05\x06\xFB\x7F", 10};
+
+// The record whose prefix begins the word, by a binary search of the sorted table on each
+// middle record's own length (at most 7 characters); -1 when none is equal.
+int SearchPrefix(const PrefixTable &table, const char *word) {
+    int lo = 0;
+    int hi = kPrefixRecords - 1;
+    int found = -1;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        const char *prefix = table[static_cast<std::size_t>(mid)].prefix;
+        const std::size_t n = std::min<std::size_t>(strnlen(prefix, sizeof table[0].prefix), 7);
+        const int cmp = n == 0 ? 1 : std::strncmp(word, prefix, n);
+        if (cmp == 0)
+            found = mid;
+        if (cmp <= 0)
+            hi = mid - 1;
+        else
+            lo = mid + 1;
+    }
+    return found;
+}
+
+} // namespace
+
+void LookupPrefixedPart(TranslationContext &context, const char *word, int *prefixLength,
+                        feframework::LookupRecord &record, int *prefixAnswer, int *lookupAnswer,
+                        std::int16_t *prefixIndex) {
+    *prefixAnswer = 0;
+    *lookupAnswer = 0;
+    const DataTables &tables = Tables();
+    if (word == nullptr || tables.prefixes == nullptr)
+        return;
+    const std::string typed(word, strnlen(word, feframework::kWordTextLength));
+    const int at = SearchPrefix(*tables.prefixes, typed.c_str());
+    if (at < 0)
+        return;
+    const PrefixRecord &prefix = (*tables.prefixes)[static_cast<std::size_t>(at)];
+    const std::size_t p = strnlen(prefix.prefix, sizeof prefix.prefix);
+    if (p >= typed.size())
+        return;
+    *prefixAnswer = 1;
+    *prefixLength = static_cast<int>(p);
+    *prefixIndex = static_cast<std::int16_t>(at);
+    // The rest of the word and what follows the token in the chunk, so that a phrase that
+    // begins with the rest is found.
+    std::string text = typed.substr(p, feframework::kLookupTextLength);
+    const auto *sentence = reinterpret_cast<const char *>(context.sentenceText.get());
+    const std::int32_t scan = context.lexical.sentencePos;
+    if (sentence != nullptr && scan >= 0) {
+        const std::int32_t take = std::min<std::int32_t>(54, context.chunk.sentenceLength - scan);
+        for (std::int32_t k = 0; k < take && text.size() < 255; ++k)
+            text += sentence[scan + k];
+    }
+    feframework::LexicalWork &work = context.lexical;
+    std::int16_t answer = 0;
+    LookupWord(context, text.c_str(), record, context.dictionary.phraseRecord, &work.phraseLength,
+               &answer, &work.dictIndex, &work.phraseDictIndex, 0);
+    if (answer == 0 || std::strchr("navzegxyd", record.Codes[0]) == nullptr ||
+        record.Codes[0] == 0 || std::strcmp(record.Translation, "@#") == 0)
+        return;
+    *lookupAnswer = answer;
+    // A phrase found beyond the word stays unused here: the word alone is prefixed.
+    work.phraseLength = 0;
+    const std::string french(prefix.replacement,
+                             strnlen(prefix.replacement, sizeof prefix.replacement));
+    const std::string translation(record.Translation,
+                                  strnlen(record.Translation, feframework::kTranslationLength));
+    std::string out;
+    std::size_t from = 0;
+    while (from < translation.size()) {
+        std::size_t end = translation.find('#', from);
+        end = end == std::string::npos ? translation.size() : end + 1;
+        std::string alternative = translation.substr(from, end - from);
+        std::string lead;
+        if (!alternative.empty() && kLeadingMarks.find(alternative[0]) != std::string_view::npos) {
+            lead = alternative.substr(0, 1);
+            alternative.erase(0, 1);
+        }
+        lead = (lead + french).substr(0, 15);
+        out += lead + alternative;
+        from = end;
+    }
+    const std::size_t n = std::min<std::size_t>(out.size(), feframework::kTranslationLength);
+    std::memcpy(record.Translation, out.data(), n);
+    record.Translation[n] = 0;
 }
 
 } // namespace efxlat

@@ -28,4 +28,14 @@ int FindPrefixExact(const TranslationContext &context, const char *word, std::in
 int StripPrefixAndLookup(TranslationContext &context, const char *word,
                          feframework::LookupRecord &record);
 
+// A word that is a table prefix and a word the dictionary knows ("unknown"): the known word
+// (looked up with the text after the token, so that a phrase may be found) into the record,
+// every alternative with the prefix's French in front («inconnu»). The prefix answer is 1
+// when a table prefix shorter than the word begins it; the lookup answer is the dictionary's,
+// left 0 when the record's class takes no prefix or its rendering is "@#" (the record then
+// holds the lookup as it came). The prefix's length and record index go to the outputs.
+void LookupPrefixedPart(TranslationContext &context, const char *word, int *prefixLength,
+                        feframework::LookupRecord &record, int *prefixAnswer, int *lookupAnswer,
+                        std::int16_t *prefixIndex);
+
 } // namespace efxlat

@@ -4,10 +4,13 @@
 
 #include "lexical/claim_tests.h"
 #include "lexical/dates.h"
+#include "lexical/hyphen_pairs.h"
+#include "lexical/letter_items.h"
 #include "lexical/lexical_services.h"
 #include "lexical/lexical_stage.h"
 #include "lexical/numbers.h"
 #include "lexical/quantifiers.h"
+#include "lexical/quote_items.h"
 #include "lexical/token_quotes.h"
 #include "lexical/tokens.h"
 #include "lexical/word_rules.h"
@@ -200,6 +203,11 @@ int RunQuantifierStep(TranslationContext &context) {
         if (position <= 1 || before == nullptr || CodeHasReadingD(before->codes.data()) == 0)
             break;
     }
+    // A letter joined to the noun before it: the next step visits the same position again.
+    if (AttachLetterAfterNoun(context, context.itemCount) != 0) {
+        --context.itemCount;
+        return 1;
+    }
     return applied;
 }
 
@@ -247,12 +255,19 @@ void RunPreSyntaxPasses(TranslationContext &context) {
             ReviewCapitalisedWord(context);
     // The claim tests that keep names and labels as written; the word rules take every word
     // that no test claimed.
-    for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount)
-        if (RunEarlyItemTests(context) == 0) {
+    for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount) {
+        if (const Term *word = At(context, context.itemCount);
+            word != nullptr && word->tokenKind == 'Z')
+            HandleQuoteOrBracket(context);
+        if (At(context, context.itemCount) == nullptr)
+            continue;
+        if (RunEarlyItemTests(context) == 0 &&
+            (context.itemCount == 0 || JoinHyphenatedPair(context) == 0)) {
             RecognizeDates(context);
             RecognizeYearsAndNumberTokens(context);
             RunWordRules(context);
         }
+    }
     // A phrase that matches joins the following words into the current item.
     for (context.itemCount = 1; context.itemCount <= Count(context); ++context.itemCount)
         LookupPhrases(context);

@@ -4,6 +4,7 @@
 #include "frame/reading_selection.h"
 #include "frame/terms.h"
 #include "frame/variant_table.h"
+#include "lexical/compound_parts.h"
 #include "lexical/derivation_rules.h"
 #include "lexical/item_access.h"
 #include "lexical/lexical_services.h"
@@ -36,6 +37,13 @@ void MergeInto(TranslationContext &context, int h, int f) {
         context.positionMap->AbsorbSpanAfter(degree->spanId, word->spanId);
     word->spanId = degree->spanId;
     context.lexColl->RemoveTerm(static_cast<std::int16_t>(h));
+}
+
+// The word's French takes its own capitals before the word takes the degree word's case
+// mark ("very BIG": «très GRAND»).
+Term *CasedAsWritten(TranslationContext &context, int f) {
+    ApplyCasingToTranslation(context, f, 0);
+    return At(context, f);
 }
 
 void DropMarked(Term &term) {
@@ -127,6 +135,7 @@ int QuantifierRule(TranslationContext &context, int &position) {
     }
     // «environ» before a number.
     if (!most && CodeAt(degree, 0) == 'p' && CodeAt(degree, 4) == '9' && CodeAt(word, 0) == 'h') {
+        word = CasedAsWritten(context, f);
         word->codes[kCodeCapitalMark] = degree->codes[kCodeCapitalMark];
         word->PrependToAllVariants("environ ");
         MergeInto(context, h, f);
@@ -264,7 +273,7 @@ int QuantifierRule(TranslationContext &context, int &position) {
     }
     const int hAt = merged == f ? h : h + 1;
     degree = At(context, hAt);
-    word = At(context, merged);
+    word = CasedAsWritten(context, merged);
     word->codes[kCodeCapitalMark] = degree->codes[kCodeCapitalMark];
     const feframework::TranslationVariant *variant = degree->Variant(0);
     for (std::int16_t r = variant == nullptr ? -1

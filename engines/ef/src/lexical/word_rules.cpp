@@ -11,7 +11,9 @@
 #include "lexical/dictionary_access.h"
 #include "lexical/endings.h"
 #include "lexical/item_access.h"
+#include "lexical/lexical_items.h"
 #include "lexical/lexical_services.h"
+#include "lexical/numbers.h"
 #include "lexical/phrase_items.h"
 #include "lexical/punctuation_tokens.h"
 #include "lexical/tokens.h"
@@ -67,17 +69,8 @@ void AbsorbSpan(TranslationContext &context, const Term &kept, const Term &absor
 // The word at the position becomes the dictionary's entry of the text, keeping its source
 // position; nothing when the dictionary has no such word.
 void ReplaceByDictionaryWord(TranslationContext &context, int position, const char *text) {
-    Term *word = At(context, position);
-    if (word == nullptr)
-        return;
-    feframework::LexicalWork &work = context.lexical;
-    work.dictIndex = 0;
-    work.phraseDictIndex = 0;
-    LookupWord(context, text, context.dictionary.wordRecord, context.dictionary.phraseRecord,
-               &work.phraseLength, &work.lookupAnswer, &work.dictIndex, &work.phraseDictIndex, 0);
-    if (work.lookupAnswer != 0)
-        AddTermFromLookupAt(context, context.dictionary.wordRecord,
-                            static_cast<std::int16_t>(position), word->sourcePos);
+    if (At(context, position) != nullptr)
+        LookupIntoCurrentItem(context, text, position);
 }
 
 // "at age 5": the preposition, the noun of age and the number become one adverb «à 5 ans».
@@ -413,6 +406,39 @@ void ReportedSpeechOrSo(TranslationContext &context) {
 
 } // namespace
 
+namespace {
+
+// Whether a number is round enough to read "one in N" as "every Nth": below 100, or a
+// multiple of the power of ten below its own order (up to a multiple of 100000).
+bool RoundForEveryNth(std::int32_t v) {
+    return v < 100 || (v < 1000 && v % 100 == 0) || (v < 10000 && v % 1000 == 0) ||
+           (v < 100000 && v % 10000 == 0) || v % 100000 == 0;
+}
+
+// "one in ten" at a group end reads "every tenth": the number becomes its ordinal, "in"
+// the dictionary's "every" and "one" goes. 1 when it applied.
+int OneInNumber(TranslationContext &context, int c) {
+    const Term *number = At(context, c + 2);
+    if (number == nullptr || CodeAt(number, 0) != 'h' || IsGroupEnd(context, c + 2) == 0)
+        return 0;
+    std::int32_t value = 0;
+    char kind = 0;
+    // Only a number that has an ordinal is read so ("one in a hundred" stays as it is).
+    if (GetNumberMark(context, c + 2, &value, &kind) == 0 || (kind != '3' && kind != '4') ||
+        value < 0 || !RoundForEveryNth(value))
+        return 0;
+    // The ordinal of a number in words is in words, of a number in digits in digits.
+    if (kind == '4')
+        RenderNumber(context, c + 2, value, '2');
+    else if (kind == '3')
+        RenderNumber(context, c + 2, value, '1');
+    ReplaceByDictionaryWord(context, c + 1, "every");
+    context.lexColl->RemoveTerm(static_cast<std::int16_t>(c));
+    return 1;
+}
+
+} // namespace
+
 void ApplyPronounRules(TranslationContext &context) {
     const int c = context.itemCount;
     Term *word = At(context, c);
@@ -441,6 +467,8 @@ void ApplyPronounRules(TranslationContext &context) {
     const Term *next = At(context, c + 1);
     if (surface == "let's" && Surface(next) == "not")
         ReplaceByDictionaryWord(context, c + 1, "don't");
+    if (surface == "one" && Surface(next) == "in" && OneInNumber(context, c))
+        return;
     if (surface == "as" && Surface(next) == "me")
         ReplaceByDictionaryWord(context, c + 1, "i");
     if (surface == "this" && CodeAt(next, 0) == 'a' && In(At(context, c + 2), 0, ".!?")) {
