@@ -58,7 +58,7 @@ TEST_F(VerbPartRulesTest, TwoComplementsTakeTheirPrepositionAndOrder) {
         // and the person takes «à».
         {"person first",
          {{"v0", "donne#", {{15, 'f'}}}, {"n0", "John#"}, {"n0", "le livre#"}},
-         "donne#|le livre#|\x85 John#"},
+         "donne#|le livre#|\x85\x01John#"},
         // Only one complement: it is the direct one and takes nothing.
         {"one complement",
          {{"v0", "donne#", {{15, 'f'}}}, {"n0", "le livre#"}},
@@ -75,6 +75,18 @@ TEST_F(VerbPartRulesTest, TwoComplementsTakeTheirPrepositionAndOrder) {
         EXPECT_EQ(Run(), 1);
         EXPECT_EQ(Texts(), c.texts);
     }
+}
+
+// «à» before a second complement is joined by the protected blank, so that the name after it
+// keeps its capital and «à le» still contracts.
+TEST_F(VerbPartRulesTest, TheSecondComplementKeepsItsOwnWordAfterA) {
+    Put({{"v0", "donne#", {{15, 'f'}}}, {"n0", "le gar\x87on#"}, {"n0", "le livre#"}});
+    Run();
+    EXPECT_EQ(Texts(), "donne#|le livre#|\x85\x01le gar\x87on#");
+    // A second complement that begins with «à» already takes no second one.
+    Put({{"v0", "donne#", {{15, 'f'}}}, {"n0", "\x85 John#"}, {"n0", "le livre#"}});
+    Run();
+    EXPECT_EQ(Texts(), "donne#|le livre#|\x85 John#");
 }
 
 TEST_F(VerbPartRulesTest, APronounSecondComplementTakesTheDativeCase) {
@@ -277,6 +289,66 @@ TEST_F(VerbPartRulesTest, AGroupWithoutAVerbBeforeItEndsItsSearch) {
     Put({{"d0", "vite#"}, {"d0", "bien#", {{194, 'x'}}}, {"d0", "ici#", {{194, 'x'}}}});
     Run();
     EXPECT_EQ(Texts(), "vite#|bien#|ici#");
+}
+
+// "any" before the noun of the verb part, by the verb's negation (position 26), a question
+// mark after it and a preposition before it.
+TEST_F(VerbPartRulesTest, AnyBeforeTheNounTakesTheWordOfTheVerbsNegation) {
+    struct Case {
+        const char *name;
+        char negation;
+        bool preposition;
+        bool question;
+        char number;
+        char gender;
+        const char *any;
+        std::int16_t paradigm;
+        std::int16_t slot;
+    };
+    const std::vector<Case> cases = {
+        // "He does not have any books." «Il n'a pas de livres.»
+        {"negated", '1', false, false, 'm', 'm', "de#", 32000, 0},
+        // "not without any doubt": «aucun» agreeing with the noun.
+        {"negated, after a preposition", '1', true, false, 'e', 'm', "aucun#", 61, 1},
+        {"negated, after a preposition, feminine", '1', true, false, 'e', 'f', "aucun#", 61, 3},
+        {"negated, after a preposition, plural", '1', true, false, 'm', 'f', "aucun#", 61, 6},
+        // "Do you have any books?" «des livres», «une maison», «un livre».
+        {"question, plural", '0', false, true, 'm', 'm', "des#", 32000, 0},
+        {"question, feminine", '0', false, true, 'e', 'f', "une#", 32000, 0},
+        {"question, masculine", '0', false, true, 'e', 'm', "un#", 32000, 0},
+        {"question, blank negation", ' ', false, true, 'e', 'm', "un#", 32000, 0},
+        // Neither: the word keeps its own translation.
+        {"plain", '0', false, false, 'e', 'm', "n'importe quel#", 32000, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<BuiltItem> items = {{"v0", "a#", {{26, c.negation}}}};
+        if (c.preposition)
+            items.push_back({"p0", "sans#"});
+        items.push_back({"s0", "n'importe quel#", {{4, 'a'}}});
+        items.push_back({"n0", "livre#", {{3, c.number}, {10, c.gender}}});
+        if (c.question)
+            items.push_back({"?0", "?#"});
+        Put(items);
+        // The determiner and its noun are one group.
+        ClauseState &clause = context->clause;
+        const int any = c.preposition ? 3 : 2;
+        clause.groupStart[static_cast<std::size_t>(any)] = static_cast<std::int16_t>(any);
+        clause.groupEnd[static_cast<std::size_t>(any)] = static_cast<std::int16_t>(any + 1);
+        for (int g = any + 1; g < context->itemCount; ++g) {
+            clause.groupStart[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(g + 1);
+            clause.groupEnd[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(g + 1);
+        }
+        clause.groupCount = static_cast<std::int16_t>(context->itemCount - 1);
+        context->transfer.levels[1].lastGroup = clause.groupCount;
+        std::array<char, feframework::kCodeAreaSize> code{};
+        std::memcpy(code.data(), At(1).code, clause_access::kCodeCopy);
+        std::int16_t cursor = 1;
+        ApplyVerbPartRules(*context, code.data(), &cursor, clause.groupCount, context->itemCount);
+        EXPECT_STREQ(At(any).text, c.any);
+        EXPECT_EQ(At(any).paradigms[0], c.paradigm);
+        EXPECT_EQ(At(any).formCodes[0], c.slot);
+    }
 }
 
 } // namespace verb_part_rules_test

@@ -12,6 +12,7 @@
 #include "clause/verb_part_support.h"
 #include "frame/clause_state.h"
 #include "frame/construction_groups.h"
+#include "frame/data_files.h"
 #include "frame/item_groups.h"
 #include "frame/item_operations.h"
 #include "platform/oem_literal.h"
@@ -58,8 +59,9 @@ void OrderTwoComplements(VerbPartRun &r) {
     if ((O < 1 || O >= S2) && S2 > 1) {
         const int first = r.H(S2 - 1) + 1;
         if (!pronoun(S2)) {
+            // Joined by the protected blank, so that a name keeps its capital («à John»).
             if (!BeginsWithWord(context, first, "\x85"))
-                PrependWordToGroups(context, first, "\x85", kLiteral, 0);
+                verbgroup::PrefixGroupTexts(context, first, "\x85\x01", 0);
         } else {
             Put(context, r.H(S2), 1, '0');
             t.objectCaseLetter = 'a';
@@ -102,12 +104,48 @@ void PlacePrepositionText(VerbPartRun &r, int Z) {
     r.prepText.clear();
 }
 
+// "any" before the noun of the verb part: in a question, or after a relative word of
+// quantity, «des», «une» or «un» by the noun ("Do you have any books?" «des livres»); after
+// a negated verb «de» ("not to have any money" «pas d'argent»), or after a preposition
+// «aucun», agreeing with the noun ("without any doubt" «sans aucun doute»).
+void AnyBeforeNoun(VerbPartRun &r) {
+    TranslationContext &context = r.context;
+    const int a = r.H(r.Z - 1);
+    const int d = a + 1;
+    const int h = r.H(r.Z);
+    const int verb = r.H(r.V);
+    if (!Valid(context, d) || Cls(context, d) != 's' || At(context, d, 4) != 'a' ||
+        !Valid(context, verb))
+        return;
+    if (In(At(context, verb, 26), "0 ")) {
+        const SubClauseLevel &level = Level(context, CurrentLevel(context));
+        const int A = r.H(level.firstGroup);
+        if (QuestionFollows(context, verb) != 0 ||
+            (level.linkKind == 'j' && (Sub(context, A) == '\xA8' || At(context, A, 4) == 'w')))
+            SetItemTranslation(context, d, kLiteral, 0,
+                               At(context, h, 3) == 'm'    ? "des"
+                               : At(context, h, 10) == 'f' ? "une"
+                                                           : "un");
+        return;
+    }
+    if (!Valid(context, a) || Cls(context, a) != 'p') {
+        SetItemTranslation(context, d, kLiteral, 0, "de");
+        return;
+    }
+    SetItemTranslation(context, d, static_cast<std::int16_t>(Tables().bounds.adjectiveBase + 1), 1,
+                       "aucun");
+    if (SentenceItem *item = Item(context, d))
+        item->formCodes[0] =
+            AgreeFormSlot(0, item->formCodes[0], At(context, h, 3), At(context, h, 10), 0);
+}
+
 void NounGroup(VerbPartRun &r) {
     TranslationContext &context = r.context;
     TransferState &t = r.t;
     const int Z = r.Z;
     const int h = r.H(Z);
     r.prepText.clear();
+    AnyBeforeNoun(r);
     const char before = r.C(Z - 1);
     if (before == 'p') {
         if (At(context, h, 2) == 'f' && Z == r.V + 2)
