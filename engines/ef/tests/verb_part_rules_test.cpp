@@ -283,6 +283,32 @@ TEST_F(VerbPartRulesTest, AnAdjectiveAfterTheCopulaIsItsComplement) {
     EXPECT_EQ(At(1).code[9], 'Y');
 }
 
+// A governing group that is no plain verb (position 194): the adverb of degree just before it
+// becomes «trop» (kind 'c') or «si» (kind 's', not of sub-class 'l').
+TEST_F(VerbPartRulesTest, TheDegreeAdverbBeforeAGroupWithoutItsVerb) {
+    struct Case {
+        const char *name;
+        BuiltItem adverb;
+        const char *text;
+    };
+    const std::vector<Case> cases = {
+        {"too", {"d0", "tr\x8As#", {{4, 'c'}}}, "trop#"},
+        {"so", {"d0", "tr\x8As#", {{4, 's'}}}, "si#"},
+        {"so of sub-class l", {"dl", "tr\x8As#", {{4, 's'}}}, "tr\x8As#"},
+        {"another adverb", {"d0", "tr\x8As#", {{4, 'a'}}}, "tr\x8As#"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put({{"v0", "est#"}, c.adverb, {"a0", "fatigu\x82#", {{194, 'x'}}}});
+        std::array<char, feframework::kCodeAreaSize> code{};
+        std::memcpy(code.data(), At(3).code, clause_access::kCodeCopy);
+        std::int16_t cursor = 3;
+        ApplyVerbPartRules(*context, code.data(), &cursor, 3, 3);
+        EXPECT_STREQ(At(2).text, c.text);
+        EXPECT_STREQ(At(3).text, "fatigu\x82#");
+    }
+}
+
 TEST_F(VerbPartRulesTest, AGroupWithoutAVerbBeforeItEndsItsSearch) {
     // The group's verb lies before its head (position 194), and no item qualifies: the search
     // goes round the sentence once and the group is left alone.

@@ -177,6 +177,34 @@ void NounGroup(VerbPartRun &r) {
     PlacePrepositionText(r, Z);
 }
 
+// The governing group is no plain verb (an adjective or participle whose verb lies before
+// it): an adverb of degree before it is «trop» or «si», the group is its own complement when
+// the code asks for an infinitive complement, and the verb found before it chooses its
+// alternatives for that.
+void GroupWithoutItsVerb(VerbPartRun &r, int hv) {
+    TranslationContext &context = r.context;
+    TransferState &t = r.t;
+    const int verb = VerbBefore(context, hv);
+    const int d = hv - 1;
+    if (Valid(context, d) && Cls(context, d) == 'd') {
+        if (At(context, d, 4) == 'c')
+            SetItemTranslation(context, d, kLiteral, 0, "trop");
+        else if (At(context, d, 4) == 's' && Sub(context, d) != 'l')
+            SetItemTranslation(context, d, kLiteral, 0, "si");
+    }
+    const bool verbOfB = verb != 0 && Cls(context, verb) == 'g' && At(context, verb, 6) == 'b';
+    if (r.PC[0] == 'i' || r.PC[24] == 'i' || verbOfB) {
+        t.complementGroup = r.V;
+        if (verb != 0) {
+            if (Level(context, CurrentLevel(context)).linkKind == 'v')
+                verbgroup::ResolveGroupMarkers(context, verb, ' ', true);
+            else
+                SelectGroupForType(context, verb, 2);
+        }
+    }
+    AgreeParticipleAndArticle(context, hv, t.agreementNumber, t.agreementGender);
+}
+
 } // namespace
 
 void CloseVerbPartGroup(TranslationContext &context, char mode, std::int16_t &V, char *PC, int Z) {
@@ -233,11 +261,8 @@ void ApplyVerbPartRules(TranslationContext &context, char *PC, std::int16_t *fir
     t.complementInfinitiveFlag = 0;
     t.complementMark = ' ';
     const int hv = r.H(r.V);
-    if (!PlainVerb(context, hv)) {
-        if (PC[0] == 'i' || PC[24] == 'i')
-            t.complementGroup = r.V;
-        AgreeParticipleAndArticle(context, hv, t.agreementNumber, t.agreementGender);
-    }
+    if (!PlainVerb(context, hv))
+        GroupWithoutItsVerb(r, hv);
     const int groups = GroupCount(context);
     for (r.Z = static_cast<std::int16_t>(r.V + 1); r.Z <= last && r.Z <= groups; ++r.Z) {
         const int h = r.H(r.Z);
