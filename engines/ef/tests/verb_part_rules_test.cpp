@@ -309,6 +309,74 @@ TEST_F(VerbPartRulesTest, TheDegreeAdverbBeforeAGroupWithoutItsVerb) {
     }
 }
 
+// A negative noun group (position 2 'f') after a preposition negates the verb when it
+// follows the verb at once or after one adjective or adverb ("He speaks to nobody", "He
+// speaks well to nobody"); further on it does not.
+TEST_F(VerbPartRulesTest, ANegativeGroupAfterAPrepositionNegatesTheVerb) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        int negation;
+    };
+    const BuiltItem verb{"v0", "parle#"};
+    const BuiltItem to{"p0", "\x85#"};
+    const BuiltItem nobody{"n0", "personne#", {{2, 'f'}}};
+    const std::vector<Case> cases = {
+        {"right after the verb", {verb, to, nobody}, 1},
+        {"after an adverb", {verb, {"d0", "bien#"}, to, nobody}, 1},
+        {"after an adjective", {verb, {"a0", "seul#"}, to, nobody}, 1},
+        {"after a noun", {verb, {"n0", "Paris#"}, to, nobody}, 0},
+        {"further on", {verb, {"d0", "bien#"}, {"d0", "ici#"}, to, nobody}, 0},
+        {"not negative", {verb, to, {"n0", "Jean#"}}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.items);
+        Run();
+        // The verb's close records the negation on the verb (position 26).
+        EXPECT_EQ(At(1).code[26], c.negation == 1 ? '1' : '0');
+    }
+}
+
+// After a contrasting or negative conjunction the noun takes no article (position 9 'X'), and a
+// preposition before the conjunction goes behind it; after "and" nothing changes. A negative
+// conjunction takes its comma.
+TEST_F(VerbPartRulesTest, ANounAfterAContrastingConjunctionTakesNoArticle) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        char article;
+        const char *texts;
+    };
+    const BuiltItem verb{"v0", "mange#"};
+    const BuiltItem bread{"n0", "pain#"};
+    const std::vector<Case> cases = {
+        {"but",
+         {verb, {"n0", "viande#"}, {"cc", "mais#"}, bread},
+         'X',
+         "mange#|viande#|mais#|pain#"},
+        {"nor",
+         {verb, {"n0", "viande#"}, {"c0", "ni#", {{4, 'n'}}}, bread},
+         'X',
+         "mange#|viande#|,\x01ni#|pain#"},
+        {"preposition before it",
+         {verb, {"p0", "avec#"}, {"cc", "mais#"}, bread},
+         'X',
+         "mange#|mais#|avec#|pain#"},
+        {"and",
+         {verb, {"n0", "viande#"}, {"c0", "et#", {{4, 'e'}}}, bread},
+         '0',
+         "mange#|viande#|et#|pain#"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.items);
+        Run();
+        EXPECT_EQ(Texts(), c.texts);
+        EXPECT_EQ(At(4).code[9], c.article);
+    }
+}
+
 TEST_F(VerbPartRulesTest, AGroupWithoutAVerbBeforeItEndsItsSearch) {
     // The group's verb lies before its head (position 194), and no item qualifies: the search
     // goes round the sentence once and the group is left alone.

@@ -139,6 +139,211 @@ void AnyBeforeNoun(VerbPartRun &r) {
             AgreeFormSlot(0, item->formCodes[0], At(context, h, 3), At(context, h, 10), 0);
 }
 
+enum class Walk { Go, End };
+
+// A code position that names no letter: '0', or a blank past the end of a short code.
+bool NoLetter(char c) {
+    return c == '0' || c == ' ' || c == '\0';
+}
+
+Walk CoordinatedCompound(VerbPartRun &r);
+
+// The default rule: a relative word of quantity before an infinitive takes the infinitive's
+// preposition, any other group the complement choice of the governing verb.
+void DefaultRule(VerbPartRun &r) {
+    TranslationContext &context = r.context;
+    const int Z = r.Z;
+    const int c = r.H(Z - 1);
+    if (Valid(context, c) && Cls(context, c) == 'j' && At(context, c, 3) == 'q' &&
+        r.C(Z + 1) == 'i') {
+        PrepositionText text = {};
+        std::int16_t value = 0;
+        GovernedPrepositionOfVerb(context, Code(context, r.H(Z + 1)), value, text, Z);
+        r.prepText = text;
+        if (At(context, c, 4) != 'q')
+            if (SentenceItem *item = Item(context, c))
+                item->formCodes[0] = 0;
+        if (!r.prepText.empty()) {
+            const std::string joined =
+                (r.prepText + " " + TextOf(context, c)).substr(0, kTextLimit);
+            SentenceItem *item = Item(context, c);
+            std::memcpy(item->text, joined.c_str(), joined.size() + 1);
+            r.prepText.clear();
+        }
+    } else {
+        ChooseComplement(r);
+    }
+    if (At(context, r.H(Z), 2) == 'f')
+        r.t.negationBeforeVerb = 1;
+}
+
+// A preposition group Q before the noun or pronoun group: a negative group right after the
+// verb negates it, a gerund before the preposition becomes the governing verb, the object
+// pronoun takes its case, and a preposition shared by two words joined by a conjunction
+// ("for and against the plan") goes to each of them.
+void PrepositionRule(VerbPartRun &r, int Q) {
+    TranslationContext &context = r.context;
+    TransferState &t = r.t;
+    const int Z = r.Z;
+    const int h = r.H(Z);
+    if (At(context, h, 2) == 'f' && (Z == r.V + 2 || (Z == r.V + 3 && In(r.C(Z - 2), "ad"))))
+        t.negationBeforeVerb = 1;
+    if (Cls(context, r.H(Z - 2)) == 'g' && t.governingVerbGroup < Z - 2) {
+        if (t.governingVerbGroup >= 0)
+            ProcessClauseVerb(context, t.governingVerbGroup, Z - 3, -1, -1);
+        t.governingVerbGroup = static_cast<std::int16_t>(Z - 2);
+    }
+    RecordObjectPronoun(context, Z, Q, r.V);
+    const int w = r.H(Z - 2);
+    const int q = r.H(Q);
+    if (Z < 3 || At(context, w, 173) != 'c' || !Valid(context, q))
+        return;
+    const int k = FindNeighbourByFeature(context, w, 2, r.clauseEnd - w, 0, 197, "e");
+    if (k == 0 || TextOf(context, q)[0] == '@' ||
+        (Valid(context, k + 1) && In(Cls(context, k + 1), "p=")) || h >= k)
+        return;
+    // Each text loses its closing mark and takes the preposition's text behind a blank.
+    const auto joined = [&](int i) {
+        std::string text = TextOf(context, i);
+        if (!text.empty())
+            text.back() = ' ';
+        return (text + TextOf(context, q)).substr(0, kTextLimit);
+    };
+    const std::string atK = joined(k);
+    const std::string atQ = joined(w);
+    std::memcpy(Item(context, k)->text, atK.c_str(), atK.size() + 1);
+    std::memcpy(Item(context, q)->text, atQ.c_str(), atQ.size() + 1);
+    SetItemTranslation(context, w, kLiteral, 0, "");
+}
+
+// The group before is a conjunction: no article after a shared «en» or «avec», none after a
+// negative or contrasting conjunction (whose preposition goes behind it), the preposition an
+// infinitive before it governs.
+Walk ConjunctionRule(VerbPartRun &r) {
+    TranslationContext &context = r.context;
+    TransferState &t = r.t;
+    const int Z = r.Z;
+    const int h = r.H(Z);
+    const int c = r.H(Z - 1);
+    if (At(context, c, 196) == 'e') {
+        const int k = FindNeighbourByFeature(context, c, 2, c - r.V, 1, 197, "c");
+        if (Valid(context, k) && At(context, k, 173) == 'c') {
+            const std::string text = TextOf(context, c);
+            const auto ends = [&](const char *tail, std::size_t longer) {
+                const std::size_t n = std::strlen(tail);
+                return text.size() > longer && text.compare(text.size() - n, n, tail) == 0;
+            };
+            if (ends(" en#", 3) || ends(" avec#", 5))
+                Put(context, h, 9, 'X');
+        }
+    }
+    if (Cls(context, h) == 'n' && (Sub(context, c) == 'c' || At(context, c, 4) == 'n')) {
+        Put(context, h, 9, 'X');
+        if (Cls(context, r.H(Z - 2)) == 'p')
+            SwapItems(context, r.H(Z - 2), c);
+    }
+    Walk walk = Walk::Go;
+    const char before = r.C(Z - 2);
+    if (before == 'i') {
+        PrepositionText text = {};
+        std::int16_t value = 0;
+        GovernedPrepositionOfVerb(context, Code(context, r.H(Z - 2)), value, text, Z);
+        r.prepText = text;
+        if (value != 0)
+            t.complementGroup = static_cast<std::int16_t>(Z);
+    } else if (before != '(') {
+        if (Sub(context, c) == 'c')
+            DefaultRule(r);
+        else
+            walk = CoordinatedCompound(r);
+    }
+    if (walk == Walk::Go && Cls(context, h) == 'm' && At(context, h, 6) == 'p') {
+        const auto &b = Tables().bounds;
+        if (SentenceItem *item = Item(context, h);
+            item != nullptr && item->paradigms[0] > b.verbBase &&
+            item->paradigms[0] <= b.verbBase + b.verbParadigmCount)
+            item->formCodes[0] = 4;
+    }
+    return walk;
+}
+
+// The preposition or the complement role of the noun or pronoun group Z, by the class of the
+// group before it.
+Walk PreviousClassRule(VerbPartRun &r) {
+    TranslationContext &context = r.context;
+    TransferState &t = r.t;
+    const int Z = r.Z;
+    const int h = r.H(Z);
+    const int c = r.H(Z - 1);
+    PrepositionText text = {};
+    std::int16_t value = 0;
+    int mode = t.infinitiveJoinMode;
+    switch (r.C(Z - 1)) {
+    case '"':
+        if (Z >= 3 && r.C(Z - 2) == 'p')
+            PrepositionRule(r, Z - 2);
+        break;
+    case 'd':
+        if (Z >= 3 && r.C(Z - 2) == 'p') {
+            PrepositionRule(r, Z - 2);
+            break;
+        }
+        if (Sub(context, c) == '1') {
+            verbgroup::AppendPartToGroupsIf(context, c, "de", kLiteral, 0, 0);
+            if (r.C(Z - 2) == 'c')
+                break;
+        }
+        DefaultRule(r);
+        break;
+    case 'p':
+        PrepositionRule(r, Z - 1);
+        break;
+    case '(':
+    case ',':
+        break;
+    case 'a':
+        if (NoLetter(At(context, c, 7))) {
+            DefaultRule(r);
+        } else if (ItemPrepositionForCode(context, At(context, c, 7), h, value, text)) {
+            r.prepText = text;
+        }
+        break;
+    case 'c':
+        return ConjunctionRule(r);
+    case 'e':
+        if (NoLetter(At(context, c, 17))) {
+            DefaultRule(r);
+        } else {
+            PrepositionAfterParticiple(context, Z, value, text);
+            r.prepText = text;
+        }
+        break;
+    case 'g':
+        if (Z != t.governingVerbGroup + 1) {
+            if (t.governingVerbGroup >= 0)
+                ProcessClauseVerb(context, t.governingVerbGroup, Z - 2, -1, -1);
+            t.governingVerbGroup = static_cast<std::int16_t>(Z - 1);
+        }
+        PrepositionAfterGerund(context, Z, value, text, mode);
+        r.prepText = text;
+        t.infinitiveJoinMode = static_cast<std::int16_t>(mode);
+        break;
+    case 'n':
+        if (NoLetter(At(context, c, 7))) {
+            DefaultRule(r);
+        } else {
+            PrepositionAfterNoun(context, Z, value, text, mode);
+            r.prepText = text;
+            t.infinitiveJoinMode = static_cast<std::int16_t>(mode);
+        }
+        break;
+    default:
+        DefaultRule(r);
+        break;
+    }
+    return Walk::Go;
+}
+
 void NounGroup(VerbPartRun &r) {
     TranslationContext &context = r.context;
     TransferState &t = r.t;
@@ -146,15 +351,9 @@ void NounGroup(VerbPartRun &r) {
     const int h = r.H(Z);
     r.prepText.clear();
     AnyBeforeNoun(r);
-    const char before = r.C(Z - 1);
-    if (before == 'p') {
-        if (At(context, h, 2) == 'f' && Z == r.V + 2)
-            t.negationBeforeVerb = 1;
-        RecordObjectPronoun(context, Z, Z - 1, r.V);
-    } else if (before != '(' && before != ',') {
-        ChooseComplement(r);
-        if (At(context, h, 2) == 'f')
-            t.negationBeforeVerb = 1;
+    if (PreviousClassRule(r) == Walk::End) {
+        r.Z = static_cast<std::int16_t>(r.last + 1);
+        return;
     }
     if (Cls(context, h) == 'n') {
         // The noun-group rules may consume the groups of the words that agree with the noun;
@@ -203,6 +402,11 @@ void GroupWithoutItsVerb(VerbPartRun &r, int hv) {
         }
     }
     AgreeParticipleAndArticle(context, hv, t.agreementNumber, t.agreementGender);
+}
+
+Walk CoordinatedCompound(VerbPartRun &r) {
+    (void)r;
+    return Walk::Go;
 }
 
 } // namespace
