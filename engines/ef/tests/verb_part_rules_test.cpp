@@ -377,6 +377,34 @@ TEST_F(VerbPartRulesTest, ANounAfterAContrastingConjunctionTakesNoArticle) {
     }
 }
 
+// The article mark (position 9) of the verb's noun complement: a noun of kind 'D' after a
+// verb that is not negated takes 'p'; the complement of a negated verb of complements
+// (position 15 't', 'b' or 'f') takes 'r', unless the verb is of kind 'm' or 'h'.
+TEST_F(VerbPartRulesTest, TheComplementTakesTheArticleMarkOfTheVerb) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<int, char>> verb;
+        std::vector<std::pair<int, char>> noun;
+        char mark;
+    };
+    const std::vector<Case> cases = {
+        {"kind D", {}, {{5, 'D'}}, 'p'},
+        {"kind D, no article", {}, {{5, 'D'}, {9, 'N'}}, 'N'},
+        {"kind D, fixed verb code", {{19, '@'}}, {{5, 'D'}}, '0'},
+        {"negated verb of complements", {{26, '1'}, {15, 't'}}, {}, 'r'},
+        {"negated verb, kind D", {{26, '1'}, {15, 't'}}, {{5, 'D'}}, 'r'},
+        {"negated verb of kind m", {{26, '1'}, {15, 't'}, {4, 'm'}}, {}, '0'},
+        {"negated verb of no complement letter", {{26, '1'}}, {}, '0'},
+        {"plain noun", {}, {}, '0'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put({{"v0", "a#", c.verb}, {"n0", "voiture#", c.noun}});
+        Run();
+        EXPECT_EQ(At(2).code[9], c.mark);
+    }
+}
+
 TEST_F(VerbPartRulesTest, AGroupWithoutAVerbBeforeItEndsItsSearch) {
     // The group's verb lies before its head (position 194), and no item qualifies: the search
     // goes round the sentence once and the group is left alone.

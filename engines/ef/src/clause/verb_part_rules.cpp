@@ -344,6 +344,32 @@ Walk PreviousClassRule(VerbPartRun &r) {
     return Walk::Go;
 }
 
+// The marks a noun group of the verb part takes for its article: a noun of kind 'D' as the
+// complement of a verb that is not negated ('p'), a noun without a word of its own agreeing
+// with the clause after a copula or a group without its verb, and the complement of a negated
+// verb of complements ('r').
+void NounMarks(VerbPartRun &r, int h) {
+    TranslationContext &context = r.context;
+    const TransferState &t = r.t;
+    const char *PC = r.PC;
+    const int O = t.complementGroup;
+    const bool plainCode = In(PC[26], " 0");
+    if (h == r.H(O) && At(context, h, 5) == 'D' && PC[19] != '@' && plainCode &&
+        At(context, h, 9) != 'N')
+        Put(context, h, 9, 'p');
+    if (const SentenceItem *item = Item(context, h);
+        item != nullptr && std::strcmp(item->text, "#") == 0 && item->paradigms[0] == kLiteral &&
+        (PC[13] == 'r' || !In(PC[194], "0 "))) {
+        Put(context, h, 10, t.agreementGender);
+        Put(context, h, 3, t.agreementNumber);
+    }
+    const int o = r.H(O);
+    if (O != 0 && Valid(context, o) && Cls(context, o) == 'n' &&
+        (In(At(context, o, 9), "i0") || At(context, o, 5) == 'D') && In(PC[15], "tbf") &&
+        !In(PC[4], "mh") && !plainCode && t.negationBeforeVerb == 0)
+        Put(context, o, 9, 'r');
+}
+
 void NounGroup(VerbPartRun &r) {
     TranslationContext &context = r.context;
     TransferState &t = r.t;
@@ -356,11 +382,14 @@ void NounGroup(VerbPartRun &r) {
         return;
     }
     if (Cls(context, h) == 'n') {
+        NounMarks(r, h);
         // The noun-group rules may consume the groups of the words that agree with the noun;
         // the group's own first word and complement role stay those of Z.
         ApplyDEntreRules(context, r.Z, 0, r.clauseEnd, nullptr);
         if (r.PC[15] == 'f' && (Z == t.secondComplementGroup || Z == t.complementGroup))
             OrderTwoComplements(r);
+        if (Cls(context, h) == 'a' && r.PC[15] == 'b' && t.complementGroup != 0)
+            t.secondComplementGroup = static_cast<std::int16_t>(Z);
     }
     if (Cls(context, h) == 'm') {
         if (Z == t.complementGroup || At(context, h, 6) != 'r' ||
@@ -374,6 +403,10 @@ void NounGroup(VerbPartRun &r) {
         }
     }
     PlacePrepositionText(r, Z);
+    if (In(r.C(r.Z), "df"))
+        --r.Z;
+    if (In(At(context, h, 2), "\xA1\xAF\xA4") && Cls(context, h - 1) != ',')
+        ApplyToutRule(context, r.Z);
 }
 
 // The governing group is no plain verb (an adjective or participle whose verb lies before
