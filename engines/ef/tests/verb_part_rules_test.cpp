@@ -405,6 +405,72 @@ TEST_F(VerbPartRulesTest, TheComplementTakesTheArticleMarkOfTheVerb) {
     }
 }
 
+// The verb of a relative level or of a level that a relative or question word opens settles
+// the level's link kind at the end of the run.
+TEST_F(VerbPartRulesTest, ARelativeVerbSettlesTheLinkKind) {
+    struct Case {
+        const char *name;
+        BuiltItem opener;
+        char link;
+        std::vector<BuiltItem> rest;
+        char linkAfter;
+        char openerClass;
+    };
+    const BuiltItem noun{"n0", "livre#"};
+    const std::vector<Case> cases = {
+        // "which he reads the book ...": with its complement the relative link is dropped.
+        {"relative with a complement", {"jj", "que#"}, 'w', {noun}, ' ', 'j'},
+        // A preposition at the level's end keeps it ("which he speaks of").
+        {"relative ending with a preposition",
+         {"jj", "que#"},
+         'w',
+         {noun, {"p0", "de#"}},
+         'w',
+         'j'},
+        // Without a complement, a verb of no complement letter drops it too.
+        {"relative without a complement", {"jj", "que#"}, 'w', {}, ' ', 'j'},
+        // A "that" word opening the level becomes the relative word.
+        {"that opening, with a complement",
+         {"\xAF"
+          "0",
+          "que#"},
+         ' ',
+         {noun},
+         'j',
+         'j'},
+        {"that opening, without a complement",
+         {"\xAF"
+          "0",
+          "que#"},
+         ' ',
+         {},
+         'l',
+         'j'},
+        // A "that" word of a link the caller settled is left alone.
+        {"that opening of link k",
+         {"\xAF"
+          "0",
+          "que#"},
+         'k',
+         {noun},
+         'k',
+         '\xAF'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<BuiltItem> items = {c.opener, {"v0", "lit#"}};
+        items.insert(items.end(), c.rest.begin(), c.rest.end());
+        Put(items);
+        context->transfer.levels[1].linkKind = c.link;
+        std::array<char, feframework::kCodeAreaSize> code{};
+        std::memcpy(code.data(), At(2).code, clause_access::kCodeCopy);
+        std::int16_t cursor = 2;
+        ApplyVerbPartRules(*context, code.data(), &cursor, context->itemCount, context->itemCount);
+        EXPECT_EQ(context->transfer.levels[1].linkKind, c.linkAfter);
+        EXPECT_EQ(At(1).code[0], c.openerClass);
+    }
+}
+
 TEST_F(VerbPartRulesTest, AGroupWithoutAVerbBeforeItEndsItsSearch) {
     // The group's verb lies before its head (position 194), and no item qualifies: the search
     // goes round the sentence once and the group is left alone.

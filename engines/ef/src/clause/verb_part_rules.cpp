@@ -442,6 +442,76 @@ Walk CoordinatedCompound(VerbPartRun &r) {
     return Walk::Go;
 }
 
+// The level's verb is that of a relative clause, or of a clause that a relative or question
+// word opens.
+bool RelativeOrInitialVerb(const VerbPartRun &r) {
+    const TranslationContext &context = r.context;
+    const SubClauseLevel &level = Level(context, CurrentLevel(context));
+    const int A = r.H(level.firstGroup);
+    const char lk = level.linkKind;
+    return lk == 'w' ||
+           ((Cls(context, A) == '\xAF' || In(Sub(context, A), "\xA1hj")) && !In(lk, "\xA1\xA3k"));
+}
+
+// Closes the verb of a relative or clause-initial level: the link kind is settled by what the
+// verb has (a complement, a preposition at the end, a construction of its code) and the verb
+// chooses its alternatives for it.
+void CloseRelativeVerb(VerbPartRun &r, int runLast) {
+    TranslationContext &context = r.context;
+    TransferState &t = r.t;
+    const char *PC = r.PC;
+    SubClauseLevel &level = Current(context);
+    const int hv = r.H(r.V);
+    const int A = r.H(level.firstGroup);
+    const int beforeFirst = r.H(level.firstGroup - 1);
+    const bool mannerBefore = At(context, beforeFirst, 5) == '\xE4';
+    const bool endsWithPreposition = GCls(context, level.lastGroup) == 'p';
+    const bool complementsDone = PC[15] != 'f' || t.secondComplementGroup != 0;
+    if (t.complementGroup != 0 || !PlainVerb(context, hv)) {
+        if (level.linkKind == 'w') {
+            const SentenceItem *b = Item(context, beforeFirst);
+            if (!endsWithPreposition && complementsDone && !mannerBefore &&
+                (b == nullptr || b->paradigms[0] != 355))
+                level.linkKind = ' ';
+        } else if (Cls(context, A) == '\xAF' && Sub(context, A) != 'j') {
+            if (!(level.firstGroup >= 2 && mannerBefore)) {
+                Put(context, A, 0, 'j');
+                level.linkKind = 'j';
+            }
+        } else if (!endsWithPreposition && complementsDone && Sub(context, A) == 'h') {
+            level.linkKind = 'l';
+        }
+        SelectMarkedGroup(context, hv, '\xFC', 0, nullptr);
+        verbgroup::ResolveGroupMarkers(context, hv, ' ', true);
+    } else {
+        const int mainVerb = r.H(VerbPos(context, VerbGroupNumber(context, CurrentLevel(context))));
+        if (level.linkKind == 'w' &&
+            (At(context, mainVerb, 16) == 'b' || Cls(context, runLast) == '\xAF' ||
+             (Cls(context, runLast) == 'j' && Sub(context, runLast) == 'j'))) {
+            SelectGroupForType(context, hv, 1);
+            level.linkKind = ' ';
+            return;
+        }
+        if (endsWithPreposition) {
+            verbgroup::ResolveGroupMarkers(context, hv, '1', true);
+        } else if (PC[15] == '0') {
+            if (level.linkKind == 'w' && !mannerBefore)
+                level.linkKind = ' ';
+            if (Cls(context, A) == '\xAF') {
+                Put(context, A, 0, 'j');
+                level.linkKind = 'j';
+            }
+            verbgroup::ResolveGroupMarkers(context, hv, '1', true);
+            if (level.linkKind == 'j' && !mannerBefore)
+                level.linkKind = 'l';
+        } else {
+            const bool relative = level.linkKind == 'w';
+            verbgroup::ResolveGroupMarkers(context, hv, relative ? ' ' : '1', relative);
+        }
+    }
+    MarkNegatedObjectVerb(context, r.V, r.PC);
+}
+
 } // namespace
 
 void CloseVerbPartGroup(TranslationContext &context, char mode, std::int16_t &V, char *PC, int Z) {
@@ -515,9 +585,13 @@ void ApplyVerbPartRules(TranslationContext &context, char *PC, std::int16_t *fir
             OtherGroup(r);
     }
     SubClauseLevel &level = Current(context);
+    const int runLast = r.H(level.lastGroup);
     if (level.lastGroup > 0 && In(GCls(context, level.lastGroup), ".:;,!?"))
         --level.lastGroup;
-    CloseVerbPartGroup(context, 'a', r.V, PC, r.Z);
+    if (RelativeOrInitialVerb(r) && r.V != t.complementGroup)
+        CloseRelativeVerb(r, runLast);
+    else
+        CloseVerbPartGroup(context, 'a', r.V, PC, r.Z);
     *first = r.V;
     if (t.governingVerbGroup >= 0)
         ProcessClauseVerb(context, t.governingVerbGroup, last, t.complementGroup,
