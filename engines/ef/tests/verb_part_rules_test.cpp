@@ -446,6 +446,8 @@ TEST_F(VerbPartRulesTest, ARelativeVerbSettlesTheLinkKind) {
          {},
          'l',
          'j'},
+        // A relative word's own link stays («qui dort»).
+        {"relative word of link j", {"jj", "qui#"}, 'j', {}, 'j', 'j'},
         // A "that" word of a link the caller settled is left alone.
         {"that opening of link k",
          {"\xAF"

@@ -497,12 +497,15 @@ void CloseRelativeVerb(VerbPartRun &r, int runLast) {
         } else if (PC[15] == '0') {
             if (level.linkKind == 'w' && !mannerBefore)
                 level.linkKind = ' ';
-            if (Cls(context, A) == '\xAF') {
+            // A "that" word opening the level of a verb without complements is its relative
+            // word, linked as one of a relative clause's own.
+            const bool opener = Cls(context, A) == '\xAF';
+            if (opener) {
                 Put(context, A, 0, 'j');
                 level.linkKind = 'j';
             }
             verbgroup::ResolveGroupMarkers(context, hv, '1', true);
-            if (level.linkKind == 'j' && !mannerBefore)
+            if (opener && !mannerBefore)
                 level.linkKind = 'l';
         } else {
             const bool relative = level.linkKind == 'w';
