@@ -139,14 +139,10 @@ void AnyBeforeNoun(VerbPartRun &r) {
             AgreeFormSlot(0, item->formCodes[0], At(context, h, 3), At(context, h, 10), 0);
 }
 
-enum class Walk { Go, End };
-
 // A code position that names no letter: '0', or a blank past the end of a short code.
 bool NoLetter(char c) {
     return c == '0' || c == ' ' || c == '\0';
 }
-
-Walk CoordinatedCompound(VerbPartRun &r);
 
 // The default rule: a relative word of quantity before an infinitive takes the infinitive's
 // preposition, any other group the complement choice of the governing verb.
@@ -219,7 +215,7 @@ void PrepositionRule(VerbPartRun &r, int Q) {
 // The group before is a conjunction: no article after a shared «en» or «avec», none after a
 // negative or contrasting conjunction (whose preposition goes behind it), the preposition an
 // infinitive before it governs.
-Walk ConjunctionRule(VerbPartRun &r) {
+void ConjunctionRule(VerbPartRun &r) {
     TranslationContext &context = r.context;
     TransferState &t = r.t;
     const int Z = r.Z;
@@ -242,7 +238,6 @@ Walk ConjunctionRule(VerbPartRun &r) {
         if (Cls(context, r.H(Z - 2)) == 'p')
             SwapItems(context, r.H(Z - 2), c);
     }
-    Walk walk = Walk::Go;
     const char before = r.C(Z - 2);
     if (before == 'i') {
         PrepositionText text = {};
@@ -251,25 +246,23 @@ Walk ConjunctionRule(VerbPartRun &r) {
         r.prepText = text;
         if (value != 0)
             t.complementGroup = static_cast<std::int16_t>(Z);
-    } else if (before != '(') {
-        if (Sub(context, c) == 'c')
-            DefaultRule(r);
-        else
-            walk = CoordinatedCompound(r);
+    } else if (before != '(' && Sub(context, c) == 'c') {
+        // A noun joined by "and" to a compound after it keeps the English order: the
+        // compound's French order comes from the lexical stage.
+        DefaultRule(r);
     }
-    if (walk == Walk::Go && Cls(context, h) == 'm' && At(context, h, 6) == 'p') {
+    if (Cls(context, h) == 'm' && At(context, h, 6) == 'p') {
         const auto &b = Tables().bounds;
         if (SentenceItem *item = Item(context, h);
             item != nullptr && item->paradigms[0] > b.verbBase &&
             item->paradigms[0] <= b.verbBase + b.verbParadigmCount)
             item->formCodes[0] = 4;
     }
-    return walk;
 }
 
 // The preposition or the complement role of the noun or pronoun group Z, by the class of the
 // group before it.
-Walk PreviousClassRule(VerbPartRun &r) {
+void PreviousClassRule(VerbPartRun &r) {
     TranslationContext &context = r.context;
     TransferState &t = r.t;
     const int Z = r.Z;
@@ -309,7 +302,8 @@ Walk PreviousClassRule(VerbPartRun &r) {
         }
         break;
     case 'c':
-        return ConjunctionRule(r);
+        ConjunctionRule(r);
+        break;
     case 'e':
         if (NoLetter(At(context, c, 17))) {
             DefaultRule(r);
@@ -341,7 +335,6 @@ Walk PreviousClassRule(VerbPartRun &r) {
         DefaultRule(r);
         break;
     }
-    return Walk::Go;
 }
 
 // The marks a noun group of the verb part takes for its article: a noun of kind 'D' as the
@@ -377,10 +370,7 @@ void NounGroup(VerbPartRun &r) {
     const int h = r.H(Z);
     r.prepText.clear();
     AnyBeforeNoun(r);
-    if (PreviousClassRule(r) == Walk::End) {
-        r.Z = static_cast<std::int16_t>(r.last + 1);
-        return;
-    }
+    PreviousClassRule(r);
     if (Cls(context, h) == 'n') {
         NounMarks(r, h);
         // The noun-group rules may consume the groups of the words that agree with the noun;
@@ -435,11 +425,6 @@ void GroupWithoutItsVerb(VerbPartRun &r, int hv) {
         }
     }
     AgreeParticipleAndArticle(context, hv, t.agreementNumber, t.agreementGender);
-}
-
-Walk CoordinatedCompound(VerbPartRun &r) {
-    (void)r;
-    return Walk::Go;
 }
 
 // The level's verb is that of a relative clause, or of a clause that a relative or question
