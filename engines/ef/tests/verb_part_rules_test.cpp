@@ -473,6 +473,19 @@ TEST_F(VerbPartRulesTest, ARelativeVerbSettlesTheLinkKind) {
     }
 }
 
+// "himself" after a noun (a reflexive pronoun that is not the verb's complement) stresses the
+// noun: it becomes an adverb with «-même»; as the complement it stays a pronoun.
+TEST_F(VerbPartRulesTest, AReflexivePronounAfterANounTakesMeme) {
+    Put({{"v0", "voit#"}, {"n0", "l'homme#"}, {"m0", "lui#", {{6, 'r'}}}});
+    Run();
+    EXPECT_EQ(At(3).code[0], 'd');
+    EXPECT_NE(std::string(At(3).text).find("m\x88me"), std::string::npos) << At(3).text;
+    Put({{"v0", "voit#"}, {"m0", "lui#", {{6, 'r'}}}});
+    Run();
+    EXPECT_EQ(At(2).code[0], 'm');
+    EXPECT_EQ(std::string(At(2).text).find("m\x88me"), std::string::npos) << At(2).text;
+}
+
 TEST_F(VerbPartRulesTest, AGroupWithoutAVerbBeforeItEndsItsSearch) {
     // The group's verb lies before its head (position 194), and no item qualifies: the search
     // goes round the sentence once and the group is left alone.
