@@ -486,6 +486,34 @@ TEST_F(VerbPartRulesTest, AReflexivePronounAfterANounTakesMeme) {
     EXPECT_EQ(std::string(At(2).text).find("m\x88me"), std::string::npos) << At(2).text;
 }
 
+// A preposition shared by a word marked at position 173 and a later word of the pair (position
+// 196 'e'): the preposition's text goes behind each, the marked word's own text is emptied,
+// and a joined text is cut to the 86 characters an item holds.
+TEST_F(VerbPartRulesTest, ASharedPrepositionGoesToBothWords) {
+    struct Case {
+        const char *name;
+        std::string marked;
+        std::string atPreposition;
+    };
+    const std::string longWord(84, 'x');
+    const std::vector<Case> cases = {
+        {"short", "pour#", "pour contre#"},
+        {"cut to the item's length", longWord + "#", (longWord + " contre#").substr(0, 86)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put({{"v0", "vote#"},
+             {"(0", c.marked, {{173, 'c'}}},
+             {"p0", "contre#"},
+             {"n0", "le plan#"},
+             {"n0", "le projet#", {{196, 'e'}}}});
+        Run();
+        EXPECT_STREQ(At(2).text, "#");
+        EXPECT_EQ(std::string(At(3).text), c.atPreposition);
+        EXPECT_STREQ(At(5).text, "le projet contre#");
+    }
+}
+
 TEST_F(VerbPartRulesTest, AGroupWithoutAVerbBeforeItEndsItsSearch) {
     // The group's verb lies before its head (position 194), and no item qualifies: the search
     // goes round the sentence once and the group is left alone.
