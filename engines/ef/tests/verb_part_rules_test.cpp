@@ -514,6 +514,29 @@ TEST_F(VerbPartRulesTest, ASharedPrepositionGoesToBothWords) {
     }
 }
 
+// «sans» carries its own negation: "any" after "without" (preposition letter 0xE6) is
+// «aucun» whatever the verb, and the negative mark it gives its noun does not negate the verb
+// ("He comes without any car." «Il vient sans aucune voiture.»).
+TEST_F(VerbPartRulesTest, AnyAfterWithoutIsAucunAndLeavesTheVerbAlone) {
+    Put({{"v0", "vient#"},
+         {"p0", "sans#", {{4, '\xE6'}}},
+         {"s0", "n'importe quel#", {{4, 'a'}}},
+         {"n0", "voiture#", {{2, 'f'}, {3, 'e'}, {10, 'f'}}}});
+    ClauseState &clause = context->clause;
+    clause.groupStart[3] = 3;
+    clause.groupEnd[3] = 4;
+    clause.groupCount = 3;
+    context->transfer.levels[1].lastGroup = 3;
+    std::array<char, feframework::kCodeAreaSize> code{};
+    std::memcpy(code.data(), At(1).code, clause_access::kCodeCopy);
+    std::int16_t cursor = 1;
+    ApplyVerbPartRules(*context, code.data(), &cursor, 3, context->itemCount);
+    EXPECT_STREQ(At(3).text, "aucun#");
+    EXPECT_EQ(At(3).paradigms[0], 61);
+    EXPECT_EQ(At(3).formCodes[0], 3);
+    EXPECT_EQ(At(1).code[26], '0');
+}
+
 TEST_F(VerbPartRulesTest, AGroupWithoutAVerbBeforeItEndsItsSearch) {
     // The group's verb lies before its head (position 194), and no item qualifies: the search
     // goes round the sentence once and the group is left alone.

@@ -29,6 +29,8 @@ namespace {
 
 constexpr std::size_t kTextLimit = feframework::kTranslationLength;
 constexpr auto kMeme = platform::oem850("-même");
+// The preposition letter of "without" (position 4).
+constexpr char kWithout = '\xE6';
 
 bool PlainVerb(const TranslationContext &context, int i) {
     return Valid(context, i) && In(At(context, i, 194), "0 ");
@@ -117,7 +119,10 @@ void AnyBeforeNoun(VerbPartRun &r) {
     if (!Valid(context, d) || Cls(context, d) != 's' || At(context, d, 4) != 'a' ||
         !Valid(context, verb))
         return;
-    if (In(At(context, verb, 26), "0 ")) {
+    // «sans» carries its own negation: "without any book" «sans aucun livre».
+    const bool without =
+        Valid(context, a) && Cls(context, a) == 'p' && At(context, a, 4) == kWithout;
+    if (In(At(context, verb, 26), "0 ") && !without) {
         const SubClauseLevel &level = Level(context, CurrentLevel(context));
         const int A = r.H(level.firstGroup);
         if (QuestionFollows(context, verb) != 0 ||
@@ -182,7 +187,8 @@ void PrepositionRule(VerbPartRun &r, int Q) {
     TransferState &t = r.t;
     const int Z = r.Z;
     const int h = r.H(Z);
-    if (At(context, h, 2) == 'f' && (Z == r.V + 2 || (Z == r.V + 3 && In(r.C(Z - 2), "ad"))))
+    if (At(context, h, 2) == 'f' && At(context, r.H(Q), 4) != kWithout &&
+        (Z == r.V + 2 || (Z == r.V + 3 && In(r.C(Z - 2), "ad"))))
         t.negationBeforeVerb = 1;
     if (Cls(context, r.H(Z - 2)) == 'g' && t.governingVerbGroup < Z - 2) {
         if (t.governingVerbGroup >= 0)
