@@ -537,6 +537,19 @@ TEST_F(VerbPartRulesTest, AnyAfterWithoutIsAucunAndLeavesTheVerbAlone) {
     EXPECT_EQ(At(1).code[26], '0');
 }
 
+// A negative adverb (position 2 'f') negates the governing verb; after a conjunction and
+// before a finite verb it negates that verb, whose position 26 notes where the adverb stands
+// ('`' one item before it).
+TEST_F(VerbPartRulesTest, ANegativeAdverbNegatesItsVerb) {
+    Put({{"v0", "dort#"}, {"d0", "jamais#", {{2, 'f'}}}});
+    Run();
+    EXPECT_EQ(At(1).code[26], '1');
+    Put({{"v0", "dort#"}, {"c0", "et#"}, {"d0", "jamais#", {{2, 'f'}}}, {"v0", "mange#"}});
+    Run();
+    EXPECT_EQ(At(1).code[26], '0');
+    EXPECT_EQ(At(4).code[26], '`');
+}
+
 TEST_F(VerbPartRulesTest, AGroupWithoutAVerbBeforeItEndsItsSearch) {
     // The group's verb lies before its head (position 194), and no item qualifies: the search
     // goes round the sentence once and the group is left alone.

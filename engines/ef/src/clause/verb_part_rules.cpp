@@ -506,6 +506,30 @@ void CloseRelativeVerb(VerbPartRun &r, int runLast) {
     MarkNegatedObjectVerb(context, r.V, r.PC);
 }
 
+// A negative group of the verb part negates the verb; after a conjunction, a negative adverb
+// before a finite verb negates that verb instead, its position noted on the verb's code as
+// the distance from the verb group's first item.
+void NegativeGroup(VerbPartRun &r, int h) {
+    TranslationContext &context = r.context;
+    TransferState &t = r.t;
+    const int Z = r.Z;
+    if (At(context, h, 2) != 'f' ||
+        (In(Cls(context, h), "mn") && !(h - r.H(r.V) <= 8 && r.C(Z - 1) != 'p')))
+        return;
+    if (r.C(Z - 1) != 'c') {
+        t.negationBeforeVerb = 1;
+        return;
+    }
+    if (r.C(Z + 1) != 'v' || Cls(context, h) != 'd')
+        return;
+    t.negationBeforeVerb = 0;
+    const int next = r.H(Z + 1);
+    const int first = ValueOf(context, Z + 1);
+    Put(context, next, 26, static_cast<char>('a' + (h - first)));
+    if (first != next)
+        Put(context, first, 26, '`');
+}
+
 } // namespace
 
 void CloseVerbPartGroup(TranslationContext &context, char mode, std::int16_t &V, char *PC, int Z) {
@@ -571,8 +595,7 @@ void ApplyVerbPartRules(TranslationContext &context, char *PC, std::int16_t *fir
             continue;
         t.currentHeadItem = static_cast<std::int16_t>(h);
         Put(context, h, 25, 'L');
-        if (At(context, h, 2) == 'f' && !In(Cls(context, h), "mn") && r.C(r.Z - 1) != 'c')
-            t.negationBeforeVerb = 1;
+        NegativeGroup(r, h);
         if (In(Cls(context, h), "nm"))
             NounGroup(r);
         else
