@@ -253,8 +253,10 @@ void ConjunctionRule(VerbPartRun &r) {
         if (value != 0)
             t.complementGroup = static_cast<std::int16_t>(Z);
     } else if (before != '(' && Sub(context, c) == 'c') {
-        // A noun joined by "and" to a compound after it keeps the English order: the
-        // compound's French order comes from the lexical stage.
+        // After a contrasting conjunction the noun is a complement again. After "and" it
+        // takes nothing here, and a noun joined to a compound after it keeps the English
+        // order («la pomme et le jus d'orange»): the compound's French order comes from the
+        // lexical stage.
         DefaultRule(r);
     }
     if (Cls(context, h) == 'm' && At(context, h, 6) == 'p') {
