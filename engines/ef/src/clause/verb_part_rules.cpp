@@ -474,7 +474,7 @@ void CloseRelativeVerb(VerbPartRun &r, int runLast) {
         } else if (!endsWithPreposition && complementsDone && Sub(context, A) == 'h') {
             level.linkKind = 'l';
         }
-        SelectMarkedGroup(context, hv, '\xFC', 0, nullptr);
+        SelectMarkedGroup(context, hv, '\xFC', 1, nullptr);
         verbgroup::ResolveGroupMarkers(context, hv, ' ', true);
     } else {
         const int mainVerb = r.H(VerbPos(context, VerbGroupNumber(context, CurrentLevel(context))));
