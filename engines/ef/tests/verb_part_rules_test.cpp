@@ -58,7 +58,7 @@ TEST_F(VerbPartRulesTest, TwoComplementsTakeTheirPrepositionAndOrder) {
         // and the person takes «à».
         {"person first",
          {{"v0", "donne#", {{15, 'f'}}}, {"n0", "John#"}, {"n0", "le livre#"}},
-         "donne#|le livre#|\x85 John#"},
+         "donne#|le livre#|\x85\x01John#"},
         // Only one complement: it is the direct one and takes nothing.
         {"one complement",
          {{"v0", "donne#", {{15, 'f'}}}, {"n0", "le livre#"}},
@@ -75,6 +75,18 @@ TEST_F(VerbPartRulesTest, TwoComplementsTakeTheirPrepositionAndOrder) {
         EXPECT_EQ(Run(), 1);
         EXPECT_EQ(Texts(), c.texts);
     }
+}
+
+// «à» before a second complement is joined by the protected blank, so that the name after it
+// keeps its capital and «à le» still contracts.
+TEST_F(VerbPartRulesTest, TheSecondComplementKeepsItsOwnWordAfterA) {
+    Put({{"v0", "donne#", {{15, 'f'}}}, {"n0", "le gar\x87on#"}, {"n0", "le livre#"}});
+    Run();
+    EXPECT_EQ(Texts(), "donne#|le livre#|\x85\x01le gar\x87on#");
+    // A second complement that begins with «à» already takes no second one.
+    Put({{"v0", "donne#", {{15, 'f'}}}, {"n0", "\x85 John#"}, {"n0", "le livre#"}});
+    Run();
+    EXPECT_EQ(Texts(), "donne#|le livre#|\x85 John#");
 }
 
 TEST_F(VerbPartRulesTest, APronounSecondComplementTakesTheDativeCase) {
@@ -271,12 +283,339 @@ TEST_F(VerbPartRulesTest, AnAdjectiveAfterTheCopulaIsItsComplement) {
     EXPECT_EQ(At(1).code[9], 'Y');
 }
 
+// A governing group that is no plain verb (position 194): the adverb of degree just before it
+// becomes «trop» (kind 'c') or «si» (kind 's', not of sub-class 'l').
+TEST_F(VerbPartRulesTest, TheDegreeAdverbBeforeAGroupWithoutItsVerb) {
+    struct Case {
+        const char *name;
+        BuiltItem adverb;
+        const char *text;
+    };
+    const std::vector<Case> cases = {
+        {"too", {"d0", "tr\x8As#", {{4, 'c'}}}, "trop#"},
+        {"so", {"d0", "tr\x8As#", {{4, 's'}}}, "si#"},
+        {"so of sub-class l", {"dl", "tr\x8As#", {{4, 's'}}}, "tr\x8As#"},
+        {"another adverb", {"d0", "tr\x8As#", {{4, 'a'}}}, "tr\x8As#"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put({{"v0", "est#"}, c.adverb, {"a0", "fatigu\x82#", {{194, 'x'}}}});
+        std::array<char, feframework::kCodeAreaSize> code{};
+        std::memcpy(code.data(), At(3).code, clause_access::kCodeCopy);
+        std::int16_t cursor = 3;
+        ApplyVerbPartRules(*context, code.data(), &cursor, 3, 3);
+        EXPECT_STREQ(At(2).text, c.text);
+        EXPECT_STREQ(At(3).text, "fatigu\x82#");
+    }
+}
+
+// A negative noun group (position 2 'f') after a preposition negates the verb when it
+// follows the verb at once or after one adjective or adverb ("He speaks to nobody", "He
+// speaks well to nobody"); further on it does not.
+TEST_F(VerbPartRulesTest, ANegativeGroupAfterAPrepositionNegatesTheVerb) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        int negation;
+    };
+    const BuiltItem verb{"v0", "parle#"};
+    const BuiltItem to{"p0", "\x85#"};
+    const BuiltItem nobody{"n0", "personne#", {{2, 'f'}}};
+    const std::vector<Case> cases = {
+        {"right after the verb", {verb, to, nobody}, 1},
+        {"after an adverb", {verb, {"d0", "bien#"}, to, nobody}, 1},
+        {"after an adjective", {verb, {"a0", "seul#"}, to, nobody}, 1},
+        {"after a noun", {verb, {"n0", "Paris#"}, to, nobody}, 0},
+        {"further on", {verb, {"d0", "bien#"}, {"d0", "ici#"}, to, nobody}, 0},
+        {"not negative", {verb, to, {"n0", "Jean#"}}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.items);
+        Run();
+        // The verb's close records the negation on the verb (position 26).
+        EXPECT_EQ(At(1).code[26], c.negation == 1 ? '1' : '0');
+    }
+}
+
+// After a contrasting or negative conjunction the noun takes no article (position 9 'X'), and a
+// preposition before the conjunction goes behind it; after "and" nothing changes. A negative
+// conjunction takes its comma.
+TEST_F(VerbPartRulesTest, ANounAfterAContrastingConjunctionTakesNoArticle) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        char article;
+        const char *texts;
+    };
+    const BuiltItem verb{"v0", "mange#"};
+    const BuiltItem bread{"n0", "pain#"};
+    const std::vector<Case> cases = {
+        {"but",
+         {verb, {"n0", "viande#"}, {"cc", "mais#"}, bread},
+         'X',
+         "mange#|viande#|mais#|pain#"},
+        {"nor",
+         {verb, {"n0", "viande#"}, {"c0", "ni#", {{4, 'n'}}}, bread},
+         'X',
+         "mange#|viande#|,\x01ni#|pain#"},
+        {"preposition before it",
+         {verb, {"p0", "avec#"}, {"cc", "mais#"}, bread},
+         'X',
+         "mange#|mais#|avec#|pain#"},
+        {"and",
+         {verb, {"n0", "viande#"}, {"c0", "et#", {{4, 'e'}}}, bread},
+         '0',
+         "mange#|viande#|et#|pain#"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.items);
+        Run();
+        EXPECT_EQ(Texts(), c.texts);
+        EXPECT_EQ(At(4).code[9], c.article);
+    }
+}
+
+// The article mark (position 9) of the verb's noun complement: a noun of kind 'D' after a
+// verb that is not negated takes 'p'; the complement of a negated verb of complements
+// (position 15 't', 'b' or 'f') takes 'r', unless the verb is of kind 'm' or 'h'.
+TEST_F(VerbPartRulesTest, TheComplementTakesTheArticleMarkOfTheVerb) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<int, char>> verb;
+        std::vector<std::pair<int, char>> noun;
+        char mark;
+    };
+    const std::vector<Case> cases = {
+        {"kind D", {}, {{5, 'D'}}, 'p'},
+        {"kind D, no article", {}, {{5, 'D'}, {9, 'N'}}, 'N'},
+        {"kind D, fixed verb code", {{19, '@'}}, {{5, 'D'}}, '0'},
+        {"negated verb of complements", {{26, '1'}, {15, 't'}}, {}, 'r'},
+        {"negated verb, kind D", {{26, '1'}, {15, 't'}}, {{5, 'D'}}, 'r'},
+        {"negated verb of kind m", {{26, '1'}, {15, 't'}, {4, 'm'}}, {}, '0'},
+        {"negated verb of no complement letter", {{26, '1'}}, {}, '0'},
+        {"plain noun", {}, {}, '0'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put({{"v0", "a#", c.verb}, {"n0", "voiture#", c.noun}});
+        Run();
+        EXPECT_EQ(At(2).code[9], c.mark);
+    }
+}
+
+// The verb of a relative level or of a level that a relative or question word opens settles
+// the level's link kind at the end of the run.
+TEST_F(VerbPartRulesTest, ARelativeVerbSettlesTheLinkKind) {
+    struct Case {
+        const char *name;
+        BuiltItem opener;
+        char link;
+        std::vector<BuiltItem> rest;
+        char linkAfter;
+        char openerClass;
+    };
+    const BuiltItem noun{"n0", "livre#"};
+    const std::vector<Case> cases = {
+        // "which he reads the book ...": with its complement the relative link is dropped.
+        {"relative with a complement", {"jj", "que#"}, 'w', {noun}, ' ', 'j'},
+        // A preposition at the level's end keeps it ("which he speaks of").
+        {"relative ending with a preposition",
+         {"jj", "que#"},
+         'w',
+         {noun, {"p0", "de#"}},
+         'w',
+         'j'},
+        // Without a complement, a verb of no complement letter drops it too.
+        {"relative without a complement", {"jj", "que#"}, 'w', {}, ' ', 'j'},
+        // A "that" word opening the level becomes the relative word.
+        {"that opening, with a complement",
+         {"\xAF"
+          "0",
+          "que#"},
+         ' ',
+         {noun},
+         'j',
+         'j'},
+        {"that opening, without a complement",
+         {"\xAF"
+          "0",
+          "que#"},
+         ' ',
+         {},
+         'l',
+         'j'},
+        // A relative word's own link stays («qui dort»).
+        {"relative word of link j", {"jj", "qui#"}, 'j', {}, 'j', 'j'},
+        // A "that" word of a link the caller settled is left alone.
+        {"that opening of link k",
+         {"\xAF"
+          "0",
+          "que#"},
+         'k',
+         {noun},
+         'k',
+         '\xAF'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<BuiltItem> items = {c.opener, {"v0", "lit#"}};
+        items.insert(items.end(), c.rest.begin(), c.rest.end());
+        Put(items);
+        context->transfer.levels[1].linkKind = c.link;
+        std::array<char, feframework::kCodeAreaSize> code{};
+        std::memcpy(code.data(), At(2).code, clause_access::kCodeCopy);
+        std::int16_t cursor = 2;
+        ApplyVerbPartRules(*context, code.data(), &cursor, context->itemCount, context->itemCount);
+        EXPECT_EQ(context->transfer.levels[1].linkKind, c.linkAfter);
+        EXPECT_EQ(At(1).code[0], c.openerClass);
+    }
+}
+
+// "himself" after a noun (a reflexive pronoun that is not the verb's complement) stresses the
+// noun: it becomes an adverb with «-même»; as the complement it stays a pronoun.
+TEST_F(VerbPartRulesTest, AReflexivePronounAfterANounTakesMeme) {
+    Put({{"v0", "voit#"}, {"n0", "l'homme#"}, {"m0", "lui#", {{6, 'r'}}}});
+    Run();
+    EXPECT_EQ(At(3).code[0], 'd');
+    EXPECT_NE(std::string(At(3).text).find("m\x88me"), std::string::npos) << At(3).text;
+    Put({{"v0", "voit#"}, {"m0", "lui#", {{6, 'r'}}}});
+    Run();
+    EXPECT_EQ(At(2).code[0], 'm');
+    EXPECT_EQ(std::string(At(2).text).find("m\x88me"), std::string::npos) << At(2).text;
+}
+
+// A preposition shared by a word marked at position 173 and a later word of the pair (position
+// 196 'e'): the preposition's text goes behind each, the marked word's own text is emptied,
+// and a joined text is cut to the 86 characters an item holds.
+TEST_F(VerbPartRulesTest, ASharedPrepositionGoesToBothWords) {
+    struct Case {
+        const char *name;
+        std::string marked;
+        std::string atPreposition;
+    };
+    const std::string longWord(84, 'x');
+    const std::vector<Case> cases = {
+        {"short", "pour#", "pour contre#"},
+        {"cut to the item's length", longWord + "#", (longWord + " contre#").substr(0, 86)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put({{"v0", "vote#"},
+             {"(0", c.marked, {{173, 'c'}}},
+             {"p0", "contre#"},
+             {"n0", "le plan#"},
+             {"n0", "le projet#", {{196, 'e'}}}});
+        Run();
+        EXPECT_STREQ(At(2).text, "#");
+        EXPECT_EQ(std::string(At(3).text), c.atPreposition);
+        EXPECT_STREQ(At(5).text, "le projet contre#");
+    }
+}
+
+// «sans» carries its own negation: "any" after "without" (preposition letter 0xE6) is
+// «aucun» whatever the verb, and the negative mark it gives its noun does not negate the verb
+// ("He comes without any car." «Il vient sans aucune voiture.»).
+TEST_F(VerbPartRulesTest, AnyAfterWithoutIsAucunAndLeavesTheVerbAlone) {
+    Put({{"v0", "vient#"},
+         {"p0", "sans#", {{4, '\xE6'}}},
+         {"s0", "n'importe quel#", {{4, 'a'}}},
+         {"n0", "voiture#", {{2, 'f'}, {3, 'e'}, {10, 'f'}}}});
+    ClauseState &clause = context->clause;
+    clause.groupStart[3] = 3;
+    clause.groupEnd[3] = 4;
+    clause.groupCount = 3;
+    context->transfer.levels[1].lastGroup = 3;
+    std::array<char, feframework::kCodeAreaSize> code{};
+    std::memcpy(code.data(), At(1).code, clause_access::kCodeCopy);
+    std::int16_t cursor = 1;
+    ApplyVerbPartRules(*context, code.data(), &cursor, 3, context->itemCount);
+    EXPECT_STREQ(At(3).text, "aucun#");
+    EXPECT_EQ(At(3).paradigms[0], 61);
+    EXPECT_EQ(At(3).formCodes[0], 3);
+    EXPECT_EQ(At(1).code[26], '0');
+}
+
+// A negative adverb (position 2 'f') negates the governing verb; after a conjunction and
+// before a finite verb it negates that verb, whose position 26 notes where the adverb stands
+// ('`' one item before it).
+TEST_F(VerbPartRulesTest, ANegativeAdverbNegatesItsVerb) {
+    Put({{"v0", "dort#"}, {"d0", "jamais#", {{2, 'f'}}}});
+    Run();
+    EXPECT_EQ(At(1).code[26], '1');
+    Put({{"v0", "dort#"}, {"c0", "et#"}, {"d0", "jamais#", {{2, 'f'}}}, {"v0", "mange#"}});
+    Run();
+    EXPECT_EQ(At(1).code[26], '0');
+    EXPECT_EQ(At(4).code[26], '`');
+}
+
 TEST_F(VerbPartRulesTest, AGroupWithoutAVerbBeforeItEndsItsSearch) {
     // The group's verb lies before its head (position 194), and no item qualifies: the search
     // goes round the sentence once and the group is left alone.
     Put({{"d0", "vite#"}, {"d0", "bien#", {{194, 'x'}}}, {"d0", "ici#", {{194, 'x'}}}});
     Run();
     EXPECT_EQ(Texts(), "vite#|bien#|ici#");
+}
+
+// "any" before the noun of the verb part, by the verb's negation (position 26), a question
+// mark after it and a preposition before it.
+TEST_F(VerbPartRulesTest, AnyBeforeTheNounTakesTheWordOfTheVerbsNegation) {
+    struct Case {
+        const char *name;
+        char negation;
+        bool preposition;
+        bool question;
+        char number;
+        char gender;
+        const char *any;
+        std::int16_t paradigm;
+        std::int16_t slot;
+    };
+    const std::vector<Case> cases = {
+        // "He does not have any books." «Il n'a pas de livres.»
+        {"negated", '1', false, false, 'm', 'm', "de#", 32000, 0},
+        // "not without any doubt": «aucun» agreeing with the noun.
+        {"negated, after a preposition", '1', true, false, 'e', 'm', "aucun#", 61, 1},
+        {"negated, after a preposition, feminine", '1', true, false, 'e', 'f', "aucun#", 61, 3},
+        {"negated, after a preposition, plural", '1', true, false, 'm', 'f', "aucun#", 61, 6},
+        // "Do you have any books?" «des livres», «une maison», «un livre».
+        {"question, plural", '0', false, true, 'm', 'm', "des#", 32000, 0},
+        {"question, feminine", '0', false, true, 'e', 'f', "une#", 32000, 0},
+        {"question, masculine", '0', false, true, 'e', 'm', "un#", 32000, 0},
+        {"question, blank negation", ' ', false, true, 'e', 'm', "un#", 32000, 0},
+        // Neither: the word keeps its own translation.
+        {"plain", '0', false, false, 'e', 'm', "n'importe quel#", 32000, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<BuiltItem> items = {{"v0", "a#", {{26, c.negation}}}};
+        if (c.preposition)
+            items.push_back({"p0", "sans#"});
+        items.push_back({"s0", "n'importe quel#", {{4, 'a'}}});
+        items.push_back({"n0", "livre#", {{3, c.number}, {10, c.gender}}});
+        if (c.question)
+            items.push_back({"?0", "?#"});
+        Put(items);
+        // The determiner and its noun are one group.
+        ClauseState &clause = context->clause;
+        const int any = c.preposition ? 3 : 2;
+        clause.groupStart[static_cast<std::size_t>(any)] = static_cast<std::int16_t>(any);
+        clause.groupEnd[static_cast<std::size_t>(any)] = static_cast<std::int16_t>(any + 1);
+        for (int g = any + 1; g < context->itemCount; ++g) {
+            clause.groupStart[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(g + 1);
+            clause.groupEnd[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(g + 1);
+        }
+        clause.groupCount = static_cast<std::int16_t>(context->itemCount - 1);
+        context->transfer.levels[1].lastGroup = clause.groupCount;
+        std::array<char, feframework::kCodeAreaSize> code{};
+        std::memcpy(code.data(), At(1).code, clause_access::kCodeCopy);
+        std::int16_t cursor = 1;
+        ApplyVerbPartRules(*context, code.data(), &cursor, clause.groupCount, context->itemCount);
+        EXPECT_STREQ(At(any).text, c.any);
+        EXPECT_EQ(At(any).paradigms[0], c.paradigm);
+        EXPECT_EQ(At(any).formCodes[0], c.slot);
+    }
 }
 
 } // namespace verb_part_rules_test

@@ -36,19 +36,6 @@ int LastGroup(const VerbPartRun &r) {
     return last != 0 ? last : r.last;
 }
 
-// The nearest verb, infinitive or participle before item h, the search going on from the
-// sentence's last item when it passes item 1, and visiting every item once: 0 when none.
-int VerbBefore(const TranslationContext &context, int h) {
-    const int count = context.itemCount;
-    for (int step = 1, k = h - 1; step < count; ++step, --k) {
-        if (k < 1)
-            k = count;
-        if (In(Cls(context, k), "vie"))
-            return k;
-    }
-    return 0;
-}
-
 void SetFirstSlot(TranslationContext &context, int i, std::int16_t slot) {
     if (SentenceItem *item = Item(context, i))
         item->formCodes[0] = slot;
@@ -399,6 +386,17 @@ void PrepositionGroup(VerbPartRun &r) {
 }
 
 } // namespace
+
+int VerbBefore(const TranslationContext &context, int h) {
+    const int count = context.itemCount;
+    for (int step = 1, k = h - 1; step < count; ++step, --k) {
+        if (k < 1)
+            k = count;
+        if (In(Cls(context, k), "vie"))
+            return k;
+    }
+    return 0;
+}
 
 void ChooseComplement(VerbPartRun &r) {
     TranslationContext &context = r.context;

@@ -24,6 +24,10 @@ struct VerbPartRun {
     char C(int g) const { return clause_access::GCls(context, g); }
 };
 
+// The nearest verb, infinitive or participle before item h, the search going on from the
+// sentence's last item when it passes item 1 and visiting every item once: 0 when none.
+int VerbBefore(const TranslationContext &context, int h);
+
 // Whether the noun or pronoun group Z is the verb's direct or second complement, and the
 // preposition the verb's code asks for it (into prepText).
 void ChooseComplement(VerbPartRun &r);
