@@ -3,6 +3,8 @@
 #include "data_files.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -160,15 +162,33 @@ void WritePair(char *code, std::string_view pair) {
     code[kCodeSubClass] = pair[1];
 }
 
+constexpr std::size_t PairKey(char c0, char c1) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(c0)) << 8 |
+           static_cast<unsigned char>(c1);
+}
+
+// The row of each class pair, found by its two bytes: 0 for none, else the first row of the
+// pair plus one. The rules ask for a code's readings many times per word, so the table is
+// indexed once at compile time instead of searched per question.
+constexpr auto kRowOfPair = [] {
+    std::array<std::uint8_t, 65536> rows{};
+    for (std::size_t r = 0; r < std::size(kHomonymyClassTable); ++r) {
+        const std::string_view p = kHomonymyClassTable[r].pair;
+        std::uint8_t &row = rows[PairKey(p[0], p[1])];
+        if (row == 0)
+            row = static_cast<std::uint8_t>(r + 1);
+    }
+    return rows;
+}();
+
 // The reading list of the code's normalised pair, empty when there is none.
 std::string_view ReadingsOf(const char *code) {
-    char pair[2] = {code[kCodeClass], code[kCodeSubClass]};
-    if (pair[0] == 'v' || pair[0] == 'a' || (pair[0] == 'n' && pair[1] != '7' && pair[1] != 'g'))
-        pair[1] = '0';
-    for (const ClassRow &row : kHomonymyClassTable)
-        if (row.pair == std::string_view(pair, 2))
-            return row.readings;
-    return {};
+    const char c0 = code[kCodeClass];
+    char c1 = code[kCodeSubClass];
+    if (c0 == 'v' || c0 == 'a' || (c0 == 'n' && c1 != '7' && c1 != 'g'))
+        c1 = '0';
+    const std::uint8_t row = kRowOfPair[PairKey(c0, c1)];
+    return row == 0 ? std::string_view{} : kHomonymyClassTable[row - 1].readings;
 }
 
 void CopyList(std::string_view letters, char (&out)[kReadingListSize]) {

@@ -95,13 +95,6 @@ bool In(unsigned char c, std::string_view set) {
 
 } // namespace
 
-int IsValidItemIndex(const TranslationContext &context, int i) {
-    return context.sentenceItems != nullptr && i >= 1 && i <= context.itemCount &&
-                   i < kSentenceItemSlots
-               ? 1
-               : 0;
-}
-
 int IsLiveItem(const TranslationContext &context, int i) {
     return IsValidItemIndex(context, i) != 0 && P(context, i, kCodeDropped) != 'N' ? 1 : 0;
 }

@@ -14,7 +14,14 @@ namespace efxlat {
 inline constexpr int kPrepositionText = 20;
 inline constexpr int kItemPrepositionText = 12;
 
-int IsValidItemIndex(const TranslationContext &context, int i);
+// 1 for an item number inside the chunk (1..itemCount, within the item slots). Inline: the
+// rules ask it before nearly every read of an item.
+inline int IsValidItemIndex(const TranslationContext &context, int i) {
+    return context.sentenceItems != nullptr && i >= 1 && i <= context.itemCount &&
+                   i < kSentenceItemSlots
+               ? 1
+               : 0;
+}
 // Valid and not dropped (code position 27 not 'N').
 int IsLiveItem(const TranslationContext &context, int i);
 
