@@ -1,8 +1,6 @@
-# English to French: EFXLAT32 and its data files, prefix "EF". Not offered by the installation
-# set yet (the engine writes every word's base form in the English order: no agreement, no
-# conjugation, see data/en-fr/KNOWN_GAPS.md): the files are built and installed beside the
-# others.
-tralvex_direction(EF UNOFFERED
+# English to French: EFXLAT32 and its data files, prefix "EF". The installation set puts them
+# into the core feature's folder beside French-English (setup/set).
+tralvex_direction(EF
     FOLDER en-fr
     ENGINES efxlat32
     FILES

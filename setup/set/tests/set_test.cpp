@@ -183,18 +183,28 @@ TEST_F(SetTest, InstallTranslateAndUninstallRestoresTheRoot) {
         EXPECT_TRUE(fs::exists(root / "Program Files/TRALVEX" / file)) << file;
     }
     EXPECT_FALSE(fs::exists(root / "Program Files/TRALVEX/FE"));
+    // English-French too.
+    for (const char *file : {"EFXLAT32.so", "GENDICT.EF", "FLEX.EF", "PREFIX.EF", "GRAMMAR.EF",
+                             "NAMES.EF", "USERDICT.EF"}) {
+        EXPECT_TRUE(fs::exists(root / "Program Files/TRALVEX" / file)) << file;
+    }
 
-    // English-Russian, Russian-English and French-English.
+    // English-Russian, Russian-English, French-English and English-French.
     const Probe english = Translate("The cat and the dog.", "ER");
-    EXPECT_EQ(english.directions, 3);
+    EXPECT_EQ(english.directions, 4);
     EXPECT_NE(english.translation.find("Кошка"), std::string::npos) << english.translation;
 
     // The French text goes through the installed FEXLAT32, mapped from the core folder of the
     // device and not from the build: it comes back in English, as the build's engine gives it.
     const Probe french = Translate("Oui, merci beaucoup.", "FE");
-    EXPECT_EQ(french.directions, 3);
+    EXPECT_EQ(french.directions, 4);
     EXPECT_EQ(french.translation, "Yes, thank you very much.");
     EXPECT_TRUE(InCoreFolder(french.engineFile)) << french.engineFile;
+    // And English through the installed EFXLAT32, from the same folder.
+    const Probe toFrench = Translate("The white cat sleeps.", "EF");
+    EXPECT_EQ(toFrench.directions, 4);
+    EXPECT_EQ(toFrench.translation, "Le chat blanc dort.");
+    EXPECT_TRUE(InCoreFolder(toFrench.engineFile)) << toFrench.engineFile;
 
     UninstallSelected({true, true, true});
     EXPECT_EQ(Snapshot(), baseline);
@@ -214,8 +224,8 @@ TEST_F(SetTest, ARunOverARootOfTheOldRunScriptListsTheDirectionOnce) {
     ASSERT_EQ(RunInstaller(), 0) << "a second run reinstalls: " << Log();
     const Probe probe = Translate("The cat and the dog.", "ER");
     EXPECT_NE(probe.translation.find("Кошка"), std::string::npos) << probe.translation;
-    // English-Russian once, Russian-English and French-English.
-    EXPECT_EQ(probe.directions, 3);
+    // English-Russian once, Russian-English, French-English and English-French.
+    EXPECT_EQ(probe.directions, 4);
 }
 
 TEST_F(SetTest, UninstallRemovesOnlyThePartsTicked) {
@@ -239,9 +249,12 @@ TEST_F(SetTest, UninstallRemovesOnlyThePartsTicked) {
         EXPECT_EQ(KeyExists(u"Software\\Kestrune\\Vidizi TRALVEX\\Directions\\ER"), c.erFiles)
             << c.what;
         EXPECT_EQ(fs::exists(root / "Windows/Desktop/Vidizi TRALVEX.lnk"), c.coreFiles) << c.what;
-        // French-English goes with the core, its keys too.
+        // The French directions go with the core, their keys too.
         EXPECT_EQ(fs::exists(root / "Program Files/TRALVEX/FEXLAT32.so"), c.coreFiles) << c.what;
         EXPECT_EQ(KeyExists(u"Software\\Kestrune\\Vidizi TRALVEX\\Directions\\FE"), c.coreFiles)
+            << c.what;
+        EXPECT_EQ(fs::exists(root / "Program Files/TRALVEX/EFXLAT32.so"), c.coreFiles) << c.what;
+        EXPECT_EQ(KeyExists(u"Software\\Kestrune\\Vidizi TRALVEX\\Directions\\EF"), c.coreFiles)
             << c.what;
         ASSERT_TRUE(ConnectDevice(&BlockingWait));
         std::u16string path;
