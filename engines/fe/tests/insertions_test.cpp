@@ -450,5 +450,48 @@ TEST_F(InsertionsTest, TheCommaLevelWithoutCommasIsTheAnswerOfTheCommaSearches) 
                 << "wide groups " << a << "," << b;
 }
 
+// The level and bracket tests only read: callers may ask them in either order and skip one
+// whose answer no longer matters. Every item's codes and variants, the groups, the clause
+// boundaries and the phrase extents stay as they were after every question, on segments that
+// take the bracket searches, the comma searches (with coordination tests of the nouns and
+// verbs around each comma) and the one-scan answers alike.
+TEST_F(InsertionsTest, TheLevelAndBracketTestsChangeNothing) {
+    const char *const segments[] = {
+        "nvnn.",       "nn,nv,n.",  "n(n)nvn.",  "nv\"nn\"n.", "n-n-nv",
+        "nvn(n(n)n)n", "v,v,nv;n.", "n,an,nv:n", "<nv>n,n",    "nv[n,v]n.",
+    };
+    const auto state = [&] {
+        std::string out;
+        for (int p = 1; p <= Count(); ++p)
+            out += std::string(TermAt(p).codes.data(), 30) + Variants(p) + "|";
+        const auto &g = context->groups;
+        for (int i = 0; i < g.count; ++i)
+            out += std::to_string(g.starts[static_cast<std::size_t>(i)]) + "-" +
+                   std::to_string(g.ends[static_cast<std::size_t>(i)]) + ",";
+        const auto &w = W();
+        for (int i = 0; i < w.boundaryCount; ++i)
+            out += std::to_string(w.boundaries[static_cast<std::size_t>(i)]) + ";";
+        for (int p = 1; p <= Count(); ++p)
+            out += std::to_string(w.phraseStart[static_cast<std::size_t>(p)]) + ":" +
+                   std::to_string(w.phraseEnd[static_cast<std::size_t>(p)]) + " ";
+        return out;
+    };
+    for (const char *letters : segments) {
+        Letters(letters);
+        const auto n = static_cast<std::int16_t>(Count());
+        Boundaries({1, n > 4 ? 4 : 1, n});
+        const std::string before = state();
+        const std::int16_t ranges[][2] = {{0, 0}, {1, n}, {2, static_cast<std::int16_t>(n - 1)}};
+        for (std::int16_t a = 1; a <= n; ++a)
+            for (std::int16_t b = 1; b <= n; ++b)
+                for (const auto &range : ranges) {
+                    for (const std::int16_t commas : {std::int16_t{0}, std::int16_t{1}})
+                        AreInSameParenthetical(*context, a, b, range[0], range[1], commas);
+                    IsInParenthetical(*context, a, range[0], range[1]);
+                    ASSERT_EQ(state(), before) << letters << " " << a << "," << b;
+                }
+    }
+}
+
 } // namespace
 } // namespace fexlat::testing
