@@ -337,6 +337,37 @@ bool CommaLevelWithoutCommas(TranslationContext &context, std::int16_t lo, std::
     return true;
 }
 
+// Whether the right-hand comma search over the groups from..to stops before any comma: no
+// group end is a comma up to the first that ends on '?', '!', '.', ';' or ':', where that
+// search stops (a missing item is none).
+bool NoCommaBeforeStop(TranslationContext &context, int from, int to) {
+    if (to > kGroupEntries)
+        to = kGroupEntries;
+    for (int g = from < 1 ? 1 : from; g <= to; ++g) {
+        const unsigned char c = Code(context, EndOfGroup(context, P16(g)), 0);
+        if (c == ',')
+            return false;
+        if (In("?!.;:", c))
+            return true;
+    }
+    return true;
+}
+
+// Whether the insertion searches of an item in the range first..last (as ClauseRange gives
+// it) find nothing, from one scan for the common item in plain text: the bracket scans would
+// find no opening before it (as for OutsideParentheticals), and with commas asked for, the
+// right-hand comma search from its group to the range's last stops before any comma, so it
+// cannot end on one and the item is not between commas. False when this cannot be told so
+// cheaply; the searches then answer.
+bool InNoInsertion(TranslationContext &context, std::int16_t item, std::int16_t first,
+                   std::int16_t last, std::int16_t commas) {
+    const std::int16_t g = GroupOfItem(context, item);
+    if (g < 1 || !OutsideParentheticals(context, item, item, g, g, first))
+        return false;
+    return commas == 0 ||
+           (last != 0 && NoCommaBeforeStop(context, g, GroupOrEdge(context, last, false)));
+}
+
 } // namespace
 
 std::int16_t ClauseOfItem(TranslationContext &context, std::int16_t item) {
@@ -584,6 +615,8 @@ std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a,
 std::int16_t FindInsertionStart(TranslationContext &context, std::int16_t item, std::int16_t first,
                                 std::int16_t last, std::int16_t commas) {
     ClauseRange(context, item, first, last);
+    if (InNoInsertion(context, item, first, last, commas))
+        return -1;
     if (IsInParenthetical(context, item, first, last) != 0)
         return FindParentheticalStart(context, item, first, last);
     if (commas != 0 && IsBetweenCommas(context, item, 1, first, last) != 0)
@@ -594,6 +627,8 @@ std::int16_t FindInsertionStart(TranslationContext &context, std::int16_t item, 
 std::int16_t FindInsertionEnd(TranslationContext &context, std::int16_t item, std::int16_t first,
                               std::int16_t last, std::int16_t commas) {
     ClauseRange(context, item, first, last);
+    if (InNoInsertion(context, item, first, last, commas))
+        return -1;
     if (IsInParenthetical(context, item, first, last) != 0)
         return FindParentheticalEnd(context, item, first, last);
     if (commas != 0 && IsBetweenCommas(context, item, 1, first, last) != 0)
