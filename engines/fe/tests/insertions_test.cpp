@@ -528,12 +528,12 @@ TEST_F(InsertionsTest, TheInsertionEndsAreThoseOfTheSearches) {
         }
 }
 
-// The level and bracket tests only read: callers may ask them in either order and skip one
-// whose answer no longer matters. Every item's codes and variants, the groups, the clause
-// boundaries and the phrase extents stay as they were after every question, on segments that
-// take the bracket searches, the comma searches (with coordination tests of the nouns and
-// verbs around each comma) and the one-scan answers alike.
-TEST_F(InsertionsTest, TheLevelAndBracketTestsChangeNothing) {
+// The level, bracket and insertion tests only read: callers may ask them in either order, skip
+// one whose answer no longer matters or ask it only where its answer is needed. Every item's codes
+// and variants, the groups, the clause boundaries and the phrase extents stay as they were after
+// every question, on segments that take the bracket searches, the comma searches (with coordination
+// tests of the nouns and verbs around each comma) and the one-scan answers alike.
+TEST_F(InsertionsTest, TheLevelBracketAndInsertionTestsChangeNothing) {
     const char *const segments[] = {
         "nvnn.",       "nn,nv,n.",  "n(n)nvn.",  "nv\"nn\"n.", "n-n-nv",
         "nvn(n(n)n)n", "v,v,nv;n.", "n,an,nv:n", "<nv>n,n",    "nv[n,v]n.",
@@ -566,6 +566,10 @@ TEST_F(InsertionsTest, TheLevelAndBracketTestsChangeNothing) {
                     for (const std::int16_t commas : {std::int16_t{0}, std::int16_t{1}})
                         AreInSameParenthetical(*context, a, b, range[0], range[1], commas);
                     IsInParenthetical(*context, a, range[0], range[1]);
+                    FindParentheticalStart(*context, a, range[0], range[1]);
+                    FindParentheticalEnd(*context, a, range[0], range[1]);
+                    FindInsertionStart(*context, a, range[0], range[1], 1);
+                    FindInsertionEnd(*context, a, range[0], range[1], 1);
                     ASSERT_EQ(state(), before) << letters << " " << a << "," << b;
                 }
     }
