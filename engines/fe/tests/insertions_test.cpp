@@ -450,5 +450,130 @@ TEST_F(InsertionsTest, TheCommaLevelWithoutCommasIsTheAnswerOfTheCommaSearches) 
                 << "wide groups " << a << "," << b;
 }
 
+// The insertion start and end of an item from the bracket and comma searches, as the range of
+// its clause gives them.
+std::int16_t InsertionBySearches(TranslationContext &context, std::int16_t item, std::int16_t first,
+                                 std::int16_t last, std::int16_t commas, bool end) {
+    const auto &w = context.clauses;
+    const auto boundary = [&](int i) {
+        return i >= 0 && i < w.boundaryCount ? w.boundaries[static_cast<std::size_t>(i)]
+                                             : std::int16_t{0};
+    };
+    const std::int16_t c = ClauseOfItem(context, item);
+    if (first == 0)
+        first = c > 0 ? boundary(c - 1) : boundary(0);
+    if (last == 0)
+        last = c > 0 ? boundary(c) : w.lastItem;
+    if (IsInParenthetical(context, item, first, last) != 0)
+        return end ? FindParentheticalEnd(context, item, first, last)
+                   : FindParentheticalStart(context, item, first, last);
+    if (commas != 0 && IsBetweenCommas(context, item, 1, first, last) != 0)
+        return end ? FindRightComma(context, item, 1, first, last)
+                   : FindLeftComma(context, item, 1, first, last);
+    return -1;
+}
+
+// The insertion searches answer "none" from one scan for an item in plain text; everywhere
+// the answer is that of the bracket and comma searches: brackets, quotes, dashes and commas
+// before, around and after the item, stops, more than one clause, ranges given or taken from
+// the clause, with and without commas, and items that lie in no group.
+TEST_F(InsertionsTest, TheInsertionEndsAreThoseOfTheSearches) {
+    struct Case {
+        const char *letters;
+        int cut; // an inner clause boundary, 0 for one clause
+    };
+    const Case cases[] = {
+        {"nnvnn.", 0},     {"nnvnn.", 3},      {"n(n)nvn.", 0}, {"n(n)nvn.", 4},
+        {"nv\"nn\"n.", 0}, {"nn,nv,n.", 0},    {"n-n-nv", 0},   {"nv(nn", 0},
+        {"n)nvn", 0},      {"nvn(n(n)n)n", 0}, {"nvnn[n]", 3},  {"<nv>nn", 0},
+        {"nv,nn;n,v.", 5}, {"n,v", 0},         {"nvn;n,", 2},   {",nvn.", 0},
+    };
+    for (const Case &c : cases) {
+        Letters(c.letters);
+        const auto n = static_cast<std::int16_t>(Count());
+        if (c.cut > 0)
+            Boundaries({1, c.cut, n});
+        else
+            Boundaries({1, n});
+        const std::int16_t ranges[][2] = {
+            {0, 0}, {1, n}, {2, static_cast<std::int16_t>(n - 1)}, {3, 0}, {0, 3}};
+        for (std::int16_t x = 1; x <= n; ++x)
+            for (const auto &range : ranges)
+                for (const std::int16_t commas : {std::int16_t{0}, std::int16_t{1}}) {
+                    EXPECT_EQ(FindInsertionStart(*context, x, range[0], range[1], commas),
+                              InsertionBySearches(*context, x, range[0], range[1], commas, false))
+                        << c.letters << " start of " << x << " range " << range[0] << "-"
+                        << range[1] << " commas " << commas;
+                    EXPECT_EQ(FindInsertionEnd(*context, x, range[0], range[1], commas),
+                              InsertionBySearches(*context, x, range[0], range[1], commas, true))
+                        << c.letters << " end of " << x << " range " << range[0] << "-" << range[1]
+                        << " commas " << commas;
+                }
+    }
+    // A quoted group of two items, and items past the table's last group.
+    Items({{"n0"}, {"n0"}, {Code0("n0", {{28, '"'}})}, {"v0"}, {"n0"}, {"n0"}});
+    Groups({{1, 1}, {2, 3}, {4, 4}, {5, 5}});
+    Boundaries({1, 5});
+    context->token.preSyntaxDone = 1;
+    W().segmentEnd = 5;
+    W().lastItem = 5;
+    for (std::int16_t x = 1; x <= 6; ++x)
+        for (const std::int16_t commas : {std::int16_t{0}, std::int16_t{1}}) {
+            EXPECT_EQ(FindInsertionStart(*context, x, 0, 0, commas),
+                      InsertionBySearches(*context, x, 0, 0, commas, false))
+                << "quoted group, start of " << x;
+            EXPECT_EQ(FindInsertionEnd(*context, x, 0, 0, commas),
+                      InsertionBySearches(*context, x, 0, 0, commas, true))
+                << "quoted group, end of " << x;
+        }
+}
+
+// The level, bracket and insertion tests only read: callers may ask them in either order, skip
+// one whose answer no longer matters or ask it only where its answer is needed. Every item's codes
+// and variants, the groups, the clause boundaries and the phrase extents stay as they were after
+// every question, on segments that take the bracket searches, the comma searches (with coordination
+// tests of the nouns and verbs around each comma) and the one-scan answers alike.
+TEST_F(InsertionsTest, TheLevelBracketAndInsertionTestsChangeNothing) {
+    const char *const segments[] = {
+        "nvnn.",       "nn,nv,n.",  "n(n)nvn.",  "nv\"nn\"n.", "n-n-nv",
+        "nvn(n(n)n)n", "v,v,nv;n.", "n,an,nv:n", "<nv>n,n",    "nv[n,v]n.",
+    };
+    const auto state = [&] {
+        std::string out;
+        for (int p = 1; p <= Count(); ++p)
+            out += std::string(TermAt(p).codes.data(), 30) + Variants(p) + "|";
+        const auto &g = context->groups;
+        for (int i = 0; i < g.count; ++i)
+            out += std::to_string(g.starts[static_cast<std::size_t>(i)]) + "-" +
+                   std::to_string(g.ends[static_cast<std::size_t>(i)]) + ",";
+        const auto &w = W();
+        for (int i = 0; i < w.boundaryCount; ++i)
+            out += std::to_string(w.boundaries[static_cast<std::size_t>(i)]) + ";";
+        for (int p = 1; p <= Count(); ++p)
+            out += std::to_string(w.phraseStart[static_cast<std::size_t>(p)]) + ":" +
+                   std::to_string(w.phraseEnd[static_cast<std::size_t>(p)]) + " ";
+        return out;
+    };
+    for (const char *letters : segments) {
+        Letters(letters);
+        const auto n = static_cast<std::int16_t>(Count());
+        Boundaries({1, n > 4 ? 4 : 1, n});
+        const std::string before = state();
+        const std::int16_t ranges[][2] = {{0, 0}, {1, n}, {2, static_cast<std::int16_t>(n - 1)}};
+        for (std::int16_t a = 1; a <= n; ++a)
+            for (std::int16_t b = 1; b <= n; ++b)
+                for (const auto &range : ranges) {
+                    for (const std::int16_t commas : {std::int16_t{0}, std::int16_t{1}})
+                        AreInSameParenthetical(*context, a, b, range[0], range[1], commas);
+                    IsInParenthetical(*context, a, range[0], range[1]);
+                    FindParentheticalStart(*context, a, range[0], range[1]);
+                    FindParentheticalEnd(*context, a, range[0], range[1]);
+                    FindInsertionStart(*context, a, range[0], range[1], 1);
+                    FindInsertionEnd(*context, a, range[0], range[1], 1);
+                    ASSERT_EQ(state(), before) << letters << " " << a << "," << b;
+                }
+    }
+}
+
 } // namespace
 } // namespace fexlat::testing

@@ -310,15 +310,17 @@ std::int16_t FindVerbOfPronoun(TranslationContext &context, std::int16_t rangeEn
         if (Has(context, p, Reading::D) && tied && v >= p)
             continue;
         const std::int16_t ps = PhraseStart(context, v);
-        if (AreInSameParenthetical(context, v, p, rangeStart, rangeEnd, 1) == 0 &&
-            !(p < start && p >= ps))
-            continue;
+        // A verb whose phrase does not take the pronoun is passed whatever the insertion
+        // levels: both tests only read, so the cheaper one goes first.
         const bool takes =
             (p >= ps && p <= f) ||
             (p < ps && (Code(context, p, 0) == 'o' ||
                         IsRelativeGroup(context, GroupOfItem(context, p)) != 0)) ||
             (p > f && IsQueItem(context, p) != 0 && FindPrecedingVerbGroup(context, v, p) == g);
         if (!takes)
+            continue;
+        if (AreInSameParenthetical(context, v, p, rangeStart, rangeEnd, 1) == 0 &&
+            !(p < start && p >= ps))
             continue;
         if (!Has(context, p, Reading::P) && p >= start && CodeIn(context, v, 18, "bB")) {
             // A clitic of the infinitive that complements the verb ("il le fait faire").

@@ -185,13 +185,12 @@ bool NoBracketMarksInGroups(TranslationContext &context, int from, int to) {
 // table's first when the range has no start) to the one before the later item's ends on a
 // bracket or quote mark. The bracket scans behind IsInParenthetical look only there, so each
 // of them would find no opening and answer 0; one scan answers for the four.
+// The caller gives the groups of a and b.
 bool OutsideParentheticals(TranslationContext &context, std::int16_t a, std::int16_t b,
-                           std::int16_t first) {
+                           std::int16_t ga, std::int16_t gb, std::int16_t first) {
     if (clauses::kBracketOrQuoteChars[Code(context, a, 0)] ||
         clauses::kBracketOrQuoteChars[Code(context, b, 0)])
         return false;
-    const std::int16_t ga = GroupOfItem(context, a);
-    const std::int16_t gb = GroupOfItem(context, b);
     if ((ga > 0 && IsQuotedGroup(context, ga)) || (gb > 0 && IsQuotedGroup(context, gb)))
         return false;
     return NoBracketMarksInGroups(context, GroupOrEdge(context, first, true),
@@ -290,12 +289,12 @@ private:
     std::int16_t stopOfHi_ = 0;
 };
 
-// The clauses of lo and hi come from the caller when it has them (-1 when not).
+// The groups of lo and hi come from the caller, and their clauses when it has them (-1 when
+// not).
 bool CommaLevelWithoutCommas(TranslationContext &context, std::int16_t lo, std::int16_t hi,
-                             std::int16_t first, std::int16_t last, std::int16_t loClause,
-                             std::int16_t hiClause, std::int16_t &answer) {
-    const std::int16_t glo = GroupOfItem(context, lo);
-    const std::int16_t ghi = GroupOfItem(context, hi);
+                             std::int16_t glo, std::int16_t ghi, std::int16_t first,
+                             std::int16_t last, std::int16_t loClause, std::int16_t hiClause,
+                             std::int16_t &answer) {
     if (glo == 0 || ghi == 0 || ghi < glo)
         return false;
     CommaFreeScan scan(context, glo, ghi);
@@ -336,6 +335,37 @@ bool CommaLevelWithoutCommas(TranslationContext &context, std::int16_t lo, std::
     const std::int16_t l = scan.Left(ghi, firstGiven);
     answer = r != -1 && r >= l && ((l != -1 && l > lo) || r < hi) ? 0 : 1;
     return true;
+}
+
+// Whether the right-hand comma search over the groups from..to stops before any comma: no
+// group end is a comma up to the first that ends on '?', '!', '.', ';' or ':', where that
+// search stops (a missing item is none).
+bool NoCommaBeforeStop(TranslationContext &context, int from, int to) {
+    if (to > kGroupEntries)
+        to = kGroupEntries;
+    for (int g = from < 1 ? 1 : from; g <= to; ++g) {
+        const unsigned char c = Code(context, EndOfGroup(context, P16(g)), 0);
+        if (c == ',')
+            return false;
+        if (In("?!.;:", c))
+            return true;
+    }
+    return true;
+}
+
+// Whether the insertion searches of an item in the range first..last (as ClauseRange gives
+// it) find nothing, from one scan for the common item in plain text: the bracket scans would
+// find no opening before it (as for OutsideParentheticals), and with commas asked for, the
+// right-hand comma search from its group to the range's last stops before any comma, so it
+// cannot end on one and the item is not between commas. False when this cannot be told so
+// cheaply; the searches then answer.
+bool InNoInsertion(TranslationContext &context, std::int16_t item, std::int16_t first,
+                   std::int16_t last, std::int16_t commas) {
+    const std::int16_t g = GroupOfItem(context, item);
+    if (g < 1 || !OutsideParentheticals(context, item, item, g, g, first))
+        return false;
+    return commas == 0 ||
+           (last != 0 && NoCommaBeforeStop(context, g, GroupOrEdge(context, last, false)));
 }
 
 } // namespace
@@ -520,12 +550,15 @@ std::int16_t IsBetweenCommas(TranslationContext &context, std::int16_t x, std::i
 
 std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a, std::int16_t b,
                                     std::int16_t first, std::int16_t last, std::int16_t commas) {
-    // The clauses of the two only give a range end the caller leaves open.
+    // Each group is looked up once for all the tests below. The clauses of the two only give
+    // a range end the caller leaves open.
+    const std::int16_t ga = GroupOfItem(context, a);
+    const std::int16_t gb = GroupOfItem(context, b);
     std::int16_t ca = -1;
     std::int16_t cb = -1;
     if (first == 0 || last == 0) {
-        ca = ClauseOfItem(context, a);
-        cb = ClauseOfItem(context, b);
+        ca = ClauseInGroup(context, a, ga);
+        cb = ClauseInGroup(context, b, gb);
         const bool inClauses = ca != 0 && cb != 0;
         if (first == 0)
             first = inClauses ? Boundary(context, (ca < cb ? ca : cb) - 1) : Boundary(context, 0);
@@ -533,7 +566,7 @@ std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a,
             last = inClauses ? Boundary(context, ca < cb ? cb : ca) : context.clauses.lastItem;
     }
     std::int16_t result = 1;
-    if (OutsideParentheticals(context, a, b, first)) {
+    if (OutsideParentheticals(context, a, b, ga, gb, first)) {
         // Most pairs stand in text without brackets: both are outside every parenthetical.
     } else if (IsInParenthetical(context, a, first, last) != 0) {
         if (IsInParenthetical(context, b, first, last) == 0) {
@@ -556,8 +589,8 @@ std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a,
 
     const std::int16_t lo = a < b ? a : b;
     const std::int16_t hi = a < b ? b : a;
-    if (CommaLevelWithoutCommas(context, lo, hi, first, last, a < b ? ca : cb, a < b ? cb : ca,
-                                result))
+    if (CommaLevelWithoutCommas(context, lo, hi, a < b ? ga : gb, a < b ? gb : ga, first, last,
+                                a < b ? ca : cb, a < b ? cb : ca, result))
         return result;
     const bool odd = HasOddCommasBetween(context, lo, hi) != 0;
     const std::int16_t leftOfLo = FindLeftComma(context, lo, 1, 0, 0);
@@ -582,6 +615,8 @@ std::int16_t AreInSameParenthetical(TranslationContext &context, std::int16_t a,
 std::int16_t FindInsertionStart(TranslationContext &context, std::int16_t item, std::int16_t first,
                                 std::int16_t last, std::int16_t commas) {
     ClauseRange(context, item, first, last);
+    if (InNoInsertion(context, item, first, last, commas))
+        return -1;
     if (IsInParenthetical(context, item, first, last) != 0)
         return FindParentheticalStart(context, item, first, last);
     if (commas != 0 && IsBetweenCommas(context, item, 1, first, last) != 0)
@@ -592,6 +627,8 @@ std::int16_t FindInsertionStart(TranslationContext &context, std::int16_t item, 
 std::int16_t FindInsertionEnd(TranslationContext &context, std::int16_t item, std::int16_t first,
                               std::int16_t last, std::int16_t commas) {
     ClauseRange(context, item, first, last);
+    if (InNoInsertion(context, item, first, last, commas))
+        return -1;
     if (IsInParenthetical(context, item, first, last) != 0)
         return FindParentheticalEnd(context, item, first, last);
     if (commas != 0 && IsBetweenCommas(context, item, 1, first, last) != 0)

@@ -797,11 +797,18 @@ std::int16_t FindGroupPhraseEnd(TranslationContext &context, std::int16_t group,
     }
     // The phrase never ends on a relative, conjunction, comma, punctuation, a closing bracket
     // of an insertion it does not open, or a conjunction that only joins what follows.
-    const std::int16_t pe = FindParentheticalEnd(context, walk.e, 0, limit);
+    // The end of the head's insertion is asked for only at a bracket item; nothing before the
+    // loop's tests writes, so it is found at the first.
+    std::int16_t pe = -2;
+    const auto insertionEnd = [&] {
+        if (pe == -2)
+            pe = FindParentheticalEnd(context, walk.e, 0, limit);
+        return pe;
+    };
     while (c > 1 && c > group) {
         const std::int16_t y = walk.End(c);
-        const bool closing =
-            IsBracketItem(context, y) && (pe >= 1 ? y >= pe : SameLevel(context, walk.e, y));
+        const bool closing = IsBracketItem(context, y) &&
+                             (insertionEnd() >= 1 ? y >= pe : SameLevel(context, walk.e, y));
         const bool joining = IsCoordinator(context, y) &&
                              CountCoordinators(context, StartOfGroup(context, c), limit) == 1;
         if (!CodeIn(context, y, 0, "ojQc.!?;:,") && !closing && !joining)

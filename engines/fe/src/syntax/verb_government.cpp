@@ -352,8 +352,9 @@ std::int16_t FindObjectGroupAfterVerb(TranslationContext &context, std::int16_t 
         std::int16_t h = EndOfGroup(context, g);
         if (g == last && IsPronounKindP(context, h) != 0)
             break;
-        if (AreInSameParenthetical(context, h, v, 0, 0, 1) == 0 &&
-            IsInParenthetical(context, h, a, b) != 0 &&
+        // Both tests only read; the bracket test is the cheaper one and mostly answers no.
+        if (IsInParenthetical(context, h, a, b) != 0 &&
+            AreInSameParenthetical(context, h, v, 0, 0, 1) == 0 &&
             g != FindClauseHeadGroup(context, FindParentheticalStart(context, h, a, b), b)) {
             // Over the insertion to the group after its end.
             std::int16_t end = FindParentheticalEnd(context, h, a, b);
