@@ -53,7 +53,10 @@ TEST_F(VerbConstructions, AnInfinitiveGetsToOnlyAfterAVerbOfTheRightTense) {
         unsigned char tense;
         bool to;
     };
-    const Case cases[] = {{'h', true}, {0xEE, true}, {'t', false}};
+    // The present codes shared by two persons count too: Ý «veux», ½ «aiment», ¡ «aime»,
+    // ó «aimes».
+    const Case cases[] = {{'h', true},  {0xEE, true}, {0xED, true}, {0xAB, true},
+                          {0xAD, true}, {0xA2, true}, {'t', false}};
     for (const Case &c : cases) {
         Words({ConstructionSubject(), ConstructionVerb(c.tense, "%want#wish#"), Infinitive(),
                ConstructionPeriod()});

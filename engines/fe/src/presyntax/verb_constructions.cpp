@@ -27,8 +27,10 @@ using presyntax::InSet;
 using presyntax::ItemAt;
 using presyntax::SetCodeAt;
 
-// Tense codes (place 4) of the verb of each construction.
-constexpr char kToConstructionCodes[] = "\xEF\xE2hqsv";
+// Tense codes (place 4) of the verb of each construction. The to-construction takes every
+// present code, those of a form shared by two persons too («veux» of «je» and «tu», «aiment»):
+// without them «Ils aiment chanter.» lost its "to".
+constexpr const char *kToConstructionCodes = kPresentSet;
 constexpr char kRecentPastCodes[] = "\xED\xEDhqsv\xAB";
 // The auxiliary code of a construction verb whose English goes to its infinitive.
 constexpr char kConstructionAuxCodes[] = "\xEE*000a000000000           ";
