@@ -244,6 +244,11 @@ TEST_F(BuiltData, VerbGroupsWithAuxiliariesAndModals) {
         {"He has not closed the door.", "Il n'a pas ferm\x82 la porte."},
         {"Has he closed the door?", "A-t-il ferm\x82 la porte ?"},
         {"She has the closed book.", "Elle a le livre ferm\x82."},
+        // "did" with a verb is the perfect, with the verb's own auxiliary.
+        {"Did you eat the cake?", "Avez-vous mang\x82 le g\x83teau ?"},
+        {"He did not sleep.", "Il n'a pas dormi."},
+        {"They did not come.", "Ils ne sont pas venus."},
+        {"Did she come?", "Est-elle venue ?"},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);

@@ -122,6 +122,57 @@ TEST_F(SampleNetworkTest, APastFormAfterHaveIsThePerfectsParticiple) {
     }
 }
 
+// "did" before a verb is do-support in the past: "did" says nothing and the verb takes the
+// perfect, its participle (forms 36 to 39) with the auxiliary its own verb asks for («a dormi»,
+// «est venu»), once: "did" gets no auxiliary of its own, and the negation goes on the verb.
+TEST_F(SampleNetworkTest, DidBeforeAVerbGivesThePerfect) {
+    struct Case {
+        const char *text;
+        int did;
+        int verb;
+        int paradigm;  // the verb's own paradigm
+        int auxiliary; // 241 «avoir», 240 «être»
+    };
+    const Case cases[] = {
+        {"He did sleep.", 2, 3, 145, 241},
+        {"He did not sleep.", 2, 4, 145, 241},
+        {"They did not come.", 2, 4, 291, 240},
+        {"I did not eat the cake.", 2, 4, 144, 241},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        Walk(c.text);
+        ASSERT_GE(context->itemCount, c.verb);
+        EXPECT_STREQ(At(c.did).text, "#") << "\"did\" says nothing";
+        // The parts of "did" and of the verb ("ne", "pas" are fixed texts of 32000): one
+        // auxiliary, on the verb, and the verb's participle (form 36).
+        int auxiliaries = 0;
+        int participles = 0;
+        for (int item : {c.did, c.verb}) {
+            const SentenceItem &x = At(item);
+            for (std::size_t k = 0; k < 10 && x.paradigms[k] != 0; ++k) {
+                if (x.paradigms[k] == 240 || x.paradigms[k] == 241) {
+                    ++auxiliaries;
+                    EXPECT_EQ(item, c.verb);
+                    EXPECT_EQ(x.paradigms[k], c.auxiliary);
+                }
+                if (x.paradigms[k] == c.paradigm) {
+                    ++participles;
+                    // 36 to 39: the participle, which agrees with a subject of «être».
+                    EXPECT_GE(x.formCodes[k] % 1000, 36);
+                    EXPECT_LE(x.formCodes[k] % 1000, 39);
+                }
+            }
+        }
+        EXPECT_EQ(auxiliaries, 1);
+        EXPECT_EQ(participles, 1);
+    }
+    // "does" stays the present.
+    Walk("He does sleep.");
+    EXPECT_EQ(At(3).paradigms[0], 145);
+    EXPECT_EQ(At(3).formCodes[0] % 1000, 3);
+}
+
 // A negative adverb between the auxiliary and the verb is the group's negation, as "not" is:
 // the clause's final pass puts «ne» on the first French verb word and the adverb's text in
 // place of «pas», and empties the adverb's own item. "no" before a noun stays a word of its

@@ -446,7 +446,9 @@ Then Actions::Run(int op) {
         T[18] = 'i';
         ClearDrop();
         if (T[3] == 'p') {
-            if (w.neverMark == '0') {
+            if (w.perfectVerb != 0) {
+                // The verb already carries the auxiliary its own verb takes.
+            } else if (w.neverMark == '0') {
                 First(G, 36);
                 Prepend(context, G, "", Verb(kAvoir), 3);
             } else {
@@ -869,6 +871,7 @@ Then Actions::Run(int op) {
             if (w.neverMark == '0') {
                 Form(V, 36);
                 Prepend(context, V, "", Auxiliary(FirstParadigm(context, V)), 3);
+                w.perfectVerb = V;
             } else {
                 Form(V, 11);
                 T[4] = 'i';
