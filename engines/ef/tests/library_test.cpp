@@ -244,6 +244,14 @@ TEST_F(BuiltData, VerbGroupsWithAuxiliariesAndModals) {
         {"He has not closed the door.", "Il n'a pas ferm\x82 la porte."},
         {"Has he closed the door?", "A-t-il ferm\x82 la porte ?"},
         {"She has the closed book.", "Elle a le livre ferm\x82."},
+        // A simple past that is also the participle takes one auxiliary after "have", the
+        // one its verb asks for, in statements and questions.
+        {"She has visited her cousin.", "Elle a visit\x82 son cousin."},
+        {"She has left.", "Elle est partie."},
+        {"They have bought bread.", "Ils ont achet\x82 du pain."},
+        {"Has she left?", "Est-elle partie ?"},
+        {"Has the dog left?", "Le chien est-il parti ?"},
+        {"He has said that she has left.", "Il a dit qu'elle est partie."},
         // "did" with a verb is the perfect, with the verb's own auxiliary.
         {"Did you eat the cake?", "Avez-vous mang\x82 le g\x83teau ?"},
         {"He did not sleep.", "Il n'a pas dormi."},

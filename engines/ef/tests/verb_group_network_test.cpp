@@ -122,6 +122,43 @@ TEST_F(SampleNetworkTest, APastFormAfterHaveIsThePerfectsParticiple) {
     }
 }
 
+// A simple past that is also the participle ('9' at code position 3: "visited", "left",
+// "said") after "have" is the participle of the perfect as well: "have" takes the
+// auxiliary the participle's verb asks for (241 «avoir», 240 «être») in its own form, and
+// the participle gets none of its own.
+TEST_F(SampleNetworkTest, ASimplePastAfterHaveIsThePerfectsParticiple) {
+    struct Case {
+        const char *text;
+        int paradigm;  // the participle's verb
+        int auxiliary; // on item 2
+        int auxiliaryForm;
+    };
+    const Case cases[] = {
+        {"She has visited her cousin.", 141, 241, 3},
+        {"She had visited her cousin.", 141, 241, 8},
+        {"They have bought bread.", 167, 241, 6},
+        {"She has left.", 292, 240, 3},
+        {"He has said it.", 150, 241, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        Walk(c.text);
+        ASSERT_GE(context->itemCount, 3);
+        EXPECT_EQ(At(2).paradigms[0], c.auxiliary);
+        EXPECT_EQ(At(2).formCodes[0] % 1000, c.auxiliaryForm);
+        EXPECT_EQ(At(3).code[0], 'v');
+        EXPECT_EQ(At(3).code[6], 'p') << "the perfect's mark";
+        EXPECT_EQ(At(3).paradigms[0], c.paradigm) << "no auxiliary of its own";
+        EXPECT_GE(At(3).formCodes[0] % 1000, 36);
+        EXPECT_LE(At(3).formCodes[0] % 1000, 39);
+        EXPECT_EQ(At(3).paradigms[1], 0);
+    }
+    // Alone, the simple past takes its auxiliary itself.
+    Walk("She visited her cousin.");
+    EXPECT_EQ(At(2).paradigms[0], 241);
+    EXPECT_EQ(At(2).paradigms[1], 141);
+}
+
 // "did" before a verb is do-support in the past: "did" says nothing and the verb takes the
 // perfect, its participle (forms 36 to 39) with the auxiliary its own verb asks for («a dormi»,
 // «est venu»), once: "did" gets no auxiliary of its own, and the negation goes on the verb.

@@ -135,8 +135,12 @@ bool Handler::QuestionInversion() {
     for (int i = r + 2; i <= r + 5 && found == 0; ++i) {
         if (Cls(i) == '?')
             break;
+        // After "have" a simple past that is also the participle ('9' at position 3:
+        // "left", "visited") is the participle of the perfect, as a class 'e' word is
+        // ("Has she left?" «Est-elle partie ?»).
         bool accepted = Ok(i) && ((VerbForm(i) && std::strchr("2345", own) != nullptr) ||
-                                  (In(i, 0, "ezg") && (own == '1' || own == '6')));
+                                  (In(i, 0, "ezg") && (own == '1' || own == '6')) ||
+                                  (own == '6' && Cls(i) == 'v' && C(i, 3) == '9'));
         if (!accepted) {
             if (own != '1')
                 continue;
