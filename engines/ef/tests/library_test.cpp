@@ -252,6 +252,15 @@ TEST_F(BuiltData, VerbGroupsWithAuxiliariesAndModals) {
         {"Has she left?", "Est-elle partie ?"},
         {"Has the dog left?", "Le chien est-il parti ?"},
         {"He has said that she has left.", "Il a dit qu'elle est partie."},
+        // A verb-or-noun word after "will" or a modal is the verb, in statements and in
+        // questions.
+        {"They will work.", "Ils travailleront."},
+        {"They can work.", "Ils peuvent travailler."},
+        {"She could work.", "Elle pourrait travailler."},
+        {"They will not work.", "Ils ne travailleront pas."},
+        {"Can he work?", "Peut-il travailler ?"},
+        {"Will they work?", "Travailleront-ils ?"},
+        {"The work is good.", "Le travail est bon."},
         // "did" with a verb is the perfect, with the verb's own auxiliary.
         {"Did you eat the cake?", "Avez-vous mang\x82 le g\x83teau ?"},
         {"He did not sleep.", "Il n'a pas dormi."},

@@ -159,6 +159,35 @@ TEST_F(SampleNetworkTest, ASimplePastAfterHaveIsThePerfectsParticiple) {
     EXPECT_EQ(At(2).paradigms[1], 141);
 }
 
+// A verb-or-noun word ("work", class 'x') right after "will", "would" or a modal is the
+// group's verb, never the modal's object noun: the future or the conditional after "will"
+// and "would", the infinitive after a modal; after an article it stays the noun.
+TEST_F(SampleNetworkTest, AVerbOrNounWordAfterAModalIsTheVerb) {
+    struct Case {
+        const char *text;
+        int item;
+        int paradigm;
+        int form;
+    };
+    const Case cases[] = {
+        {"They will work.", 3, 141, 23},     {"He would work.", 3, 141, 25},
+        {"They can work.", 3, 141, 41},      {"He must work.", 3, 141, 41},
+        {"They will not work.", 4, 141, 23}, {"The work is good.", 2, 8, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        Walk(c.text);
+        ASSERT_GE(context->itemCount, c.item);
+        int found = -1;
+        for (std::size_t k = 0; k < 10 && At(c.item).paradigms[k] != 0; ++k) {
+            EXPECT_NE(At(c.item).paradigms[k], c.paradigm == 8 ? 141 : 8) << "the other reading";
+            if (At(c.item).paradigms[k] == c.paradigm)
+                found = At(c.item).formCodes[k] % 1000;
+        }
+        EXPECT_EQ(found, c.form);
+    }
+}
+
 // "did" before a verb is do-support in the past: "did" says nothing and the verb takes the
 // perfect, its participle (forms 36 to 39) with the auxiliary its own verb asks for («a dormi»,
 // «est venu»), once: "did" gets no auxiliary of its own, and the negation goes on the verb.
