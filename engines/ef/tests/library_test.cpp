@@ -261,6 +261,13 @@ TEST_F(BuiltData, VerbGroupsWithAuxiliariesAndModals) {
         {"Can he work?", "Peut-il travailler ?"},
         {"Will they work?", "Travailleront-ils ?"},
         {"The work is good.", "Le travail est bon."},
+        // A modal with "have": the perfect infinitive, or the conditional modal's perfect.
+        {"He must have eaten.", "Il doit avoir mang\x82."},
+        {"He must have left.", "Il doit \x88tre parti."},
+        {"He could have eaten.", "Il aurait pu manger."},
+        {"She should have come.", "Elle aurait d\x96 venir."},
+        {"He must not have eaten.", "Il ne doit pas avoir mang\x82."},
+        {"They can have a cake.", "Ils peuvent avoir un g\x83teau."},
         // "did" with a verb is the perfect, with the verb's own auxiliary.
         {"Did you eat the cake?", "Avez-vous mang\x82 le g\x83teau ?"},
         {"He did not sleep.", "Il n'a pas dormi."},

@@ -40,6 +40,12 @@ struct Pair {
     int paradigm;
     int form;
 };
+// A sentence and the parts its items hold, with the items that say nothing.
+struct Case3 {
+    const char *text;
+    std::vector<Pair> pairs;
+    const char *silent;
+};
 // A code position of the verb item, which holds the group's code.
 struct Mark {
     int position;
@@ -185,6 +191,36 @@ TEST_F(SampleNetworkTest, AVerbOrNounWordAfterAModalIsTheVerb) {
                 found = At(c.item).formCodes[k] % 1000;
         }
         EXPECT_EQ(found, c.form);
+    }
+}
+
+// "have" and a participle after a modal: the present modal keeps its verb and «avoir» or
+// «être» becomes the infinitive before the participle («doit avoir mangé», «doit être
+// venu»); a conditional modal takes the perfect itself, the main verb the infinitive
+// («aurait pu manger», «aurait dû venir», the conditional moved to the subject's person
+// as on "would"); "have" with an object after a modal is «avoir».
+TEST_F(SampleNetworkTest, AModalWithHaveGivesThePerfectInfinitive) {
+    const std::vector<Case3> cases = {
+        {"He must have eaten.", {{2, 198, 3}, {3, 241, 41}, {4, 144, 36}}, ""},
+        {"He must have left.", {{2, 198, 3}, {3, 240, 41}, {4, 292, 36}}, ""},
+        {"He must have come.", {{2, 198, 3}, {3, 240, 41}, {4, 291, 36}}, ""},
+        {"He could have eaten.", {{2, 241, 25}, {2, 196, 36}, {4, 144, 41}}, "3"},
+        {"She should have come.", {{2, 241, 25}, {2, 198, 36}, {4, 291, 41}}, "3"},
+        {"He must have a car.", {{2, 198, 3}, {3, 241, 41}}, ""},
+    };
+    for (const Case3 &c : cases) {
+        SCOPED_TRACE(c.text);
+        Walk(c.text);
+        for (const Pair &p : c.pairs) {
+            ASSERT_GE(context->itemCount, p.item);
+            int form = -1;
+            for (std::size_t k = 0; k < 10 && At(p.item).paradigms[k] != 0; ++k)
+                if (At(p.item).paradigms[k] == p.paradigm)
+                    form = At(p.item).formCodes[k] % 1000;
+            EXPECT_EQ(form, p.form) << "item " << p.item << " paradigm " << p.paradigm;
+        }
+        for (const char *s = c.silent; *s != '\0'; ++s)
+            EXPECT_STREQ(At(*s - '0').text, "#") << "item " << *s;
     }
 }
 

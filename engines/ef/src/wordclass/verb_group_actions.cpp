@@ -241,7 +241,9 @@ Then Actions::ModalWithParticiple() {
         if (In(G, 8, "so")) {
             SetText(context, G, "d", Verb(kDevoir), 36);
             Clear(context, m);
-            Prepend(context, G, "", kAvoirParadigm, 3);
+            // "should have" is the conditional «aurait dû»; the present «a dû» would say
+            // "had to".
+            Prepend(context, G, "", kAvoirParadigm, Is(G, 4, 'c') ? 28 : 3);
             Form(w.V, 41);
         } else if (Is(G, 7, 'c') || In(G, 8, "mg")) {
             SetText(context, G, "p", Verb(kPouvoir), 36);
