@@ -268,6 +268,11 @@ TEST_F(BuiltData, VerbGroupsWithAuxiliariesAndModals) {
         {"She should have come.", "Elle aurait d\x96 venir."},
         {"He must not have eaten.", "Il ne doit pas avoir mang\x82."},
         {"They can have a cake.", "Ils peuvent avoir un g\x83teau."},
+        // «rien» before the participle of a perfect, «personne» behind it.
+        {"He has eaten nothing.", "Il n'a rien mang\x82."},
+        {"They have said nothing.", "Ils n'ont rien dit."},
+        {"He has seen nobody.", "Il n'a vu personne."},
+        {"He eats nothing.", "Il ne mange rien."},
         // "did" with a verb is the perfect, with the verb's own auxiliary.
         {"Did you eat the cake?", "Avez-vous mang\x82 le g\x83teau ?"},
         {"He did not sleep.", "Il n'a pas dormi."},

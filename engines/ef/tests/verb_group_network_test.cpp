@@ -293,6 +293,12 @@ TEST_F(SampleNetworkTest, ANegativeAdverbInsideTheGroupTakesThePlaceOfPas) {
         {"He will never come.", 4, "ne v&jamais#", 3, "#"},
         {"He has often eaten.", 2, "#", 3, "souvent#"},
         {"He has no books.", 2, "ne #", 3, "pas de#"},
+        // "nothing" after the perfect's participle takes the place of «pas» before the
+        // participle; «personne» stays behind it, and so does «rien» after a simple tense.
+        {"He has eaten nothing.", 2, "ne &rien#", 4, "#"},
+        {"They have said nothing.", 2, "ne &rien#", 4, "#"},
+        {"He has seen nobody.", 2, "ne #", 4, "personne#"},
+        {"He eats nothing.", 2, "ne mang#", 3, "rien#"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
