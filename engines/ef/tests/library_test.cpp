@@ -244,6 +244,40 @@ TEST_F(BuiltData, VerbGroupsWithAuxiliariesAndModals) {
         {"He has not closed the door.", "Il n'a pas ferm\x82 la porte."},
         {"Has he closed the door?", "A-t-il ferm\x82 la porte ?"},
         {"She has the closed book.", "Elle a le livre ferm\x82."},
+        // A simple past that is also the participle takes one auxiliary after "have", the
+        // one its verb asks for, in statements and questions.
+        {"She has visited her cousin.", "Elle a visit\x82 son cousin."},
+        {"She has left.", "Elle est partie."},
+        {"They have bought bread.", "Ils ont achet\x82 du pain."},
+        {"Has she left?", "Est-elle partie ?"},
+        {"Has the dog left?", "Le chien est-il parti ?"},
+        {"He has said that she has left.", "Il a dit qu'elle est partie."},
+        // A verb-or-noun word after "will" or a modal is the verb, in statements and in
+        // questions.
+        {"They will work.", "Ils travailleront."},
+        {"They can work.", "Ils peuvent travailler."},
+        {"She could work.", "Elle pourrait travailler."},
+        {"They will not work.", "Ils ne travailleront pas."},
+        {"Can he work?", "Peut-il travailler ?"},
+        {"Will they work?", "Travailleront-ils ?"},
+        {"The work is good.", "Le travail est bon."},
+        // A modal with "have": the perfect infinitive, or the conditional modal's perfect.
+        {"He must have eaten.", "Il doit avoir mang\x82."},
+        {"He must have left.", "Il doit \x88tre parti."},
+        {"He could have eaten.", "Il aurait pu manger."},
+        {"She should have come.", "Elle aurait d\x96 venir."},
+        {"He must not have eaten.", "Il ne doit pas avoir mang\x82."},
+        {"They can have a cake.", "Ils peuvent avoir un g\x83teau."},
+        // «rien» before the participle of a perfect, «personne» behind it.
+        {"He has eaten nothing.", "Il n'a rien mang\x82."},
+        {"They have said nothing.", "Ils n'ont rien dit."},
+        {"He has seen nobody.", "Il n'a vu personne."},
+        {"He eats nothing.", "Il ne mange rien."},
+        // "did" with a verb is the perfect, with the verb's own auxiliary.
+        {"Did you eat the cake?", "Avez-vous mang\x82 le g\x83teau ?"},
+        {"He did not sleep.", "Il n'a pas dormi."},
+        {"They did not come.", "Ils ne sont pas venus."},
+        {"Did she come?", "Est-elle venue ?"},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);

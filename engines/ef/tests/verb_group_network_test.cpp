@@ -40,6 +40,12 @@ struct Pair {
     int paradigm;
     int form;
 };
+// A sentence and the parts its items hold, with the items that say nothing.
+struct Case3 {
+    const char *text;
+    std::vector<Pair> pairs;
+    const char *silent;
+};
 // A code position of the verb item, which holds the group's code.
 struct Mark {
     int position;
@@ -122,6 +128,153 @@ TEST_F(SampleNetworkTest, APastFormAfterHaveIsThePerfectsParticiple) {
     }
 }
 
+// A simple past that is also the participle ('9' at code position 3: "visited", "left",
+// "said") after "have" is the participle of the perfect as well: "have" takes the
+// auxiliary the participle's verb asks for (241 «avoir», 240 «être») in its own form, and
+// the participle gets none of its own.
+TEST_F(SampleNetworkTest, ASimplePastAfterHaveIsThePerfectsParticiple) {
+    struct Case {
+        const char *text;
+        int paradigm;  // the participle's verb
+        int auxiliary; // on item 2
+        int auxiliaryForm;
+    };
+    const Case cases[] = {
+        {"She has visited her cousin.", 141, 241, 3},
+        {"She had visited her cousin.", 141, 241, 8},
+        {"They have bought bread.", 167, 241, 6},
+        {"She has left.", 292, 240, 3},
+        {"He has said it.", 150, 241, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        Walk(c.text);
+        ASSERT_GE(context->itemCount, 3);
+        EXPECT_EQ(At(2).paradigms[0], c.auxiliary);
+        EXPECT_EQ(At(2).formCodes[0] % 1000, c.auxiliaryForm);
+        EXPECT_EQ(At(3).code[0], 'v');
+        EXPECT_EQ(At(3).code[6], 'p') << "the perfect's mark";
+        EXPECT_EQ(At(3).paradigms[0], c.paradigm) << "no auxiliary of its own";
+        EXPECT_GE(At(3).formCodes[0] % 1000, 36);
+        EXPECT_LE(At(3).formCodes[0] % 1000, 39);
+        EXPECT_EQ(At(3).paradigms[1], 0);
+    }
+    // Alone, the simple past takes its auxiliary itself.
+    Walk("She visited her cousin.");
+    EXPECT_EQ(At(2).paradigms[0], 241);
+    EXPECT_EQ(At(2).paradigms[1], 141);
+}
+
+// A verb-or-noun word ("work", class 'x') right after "will", "would" or a modal is the
+// group's verb, never the modal's object noun: the future or the conditional after "will"
+// and "would", the infinitive after a modal; after an article it stays the noun.
+TEST_F(SampleNetworkTest, AVerbOrNounWordAfterAModalIsTheVerb) {
+    struct Case {
+        const char *text;
+        int item;
+        int paradigm;
+        int form;
+    };
+    const Case cases[] = {
+        {"They will work.", 3, 141, 23},     {"He would work.", 3, 141, 25},
+        {"They can work.", 3, 141, 41},      {"He must work.", 3, 141, 41},
+        {"They will not work.", 4, 141, 23}, {"The work is good.", 2, 8, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        Walk(c.text);
+        ASSERT_GE(context->itemCount, c.item);
+        int found = -1;
+        for (std::size_t k = 0; k < 10 && At(c.item).paradigms[k] != 0; ++k) {
+            EXPECT_NE(At(c.item).paradigms[k], c.paradigm == 8 ? 141 : 8) << "the other reading";
+            if (At(c.item).paradigms[k] == c.paradigm)
+                found = At(c.item).formCodes[k] % 1000;
+        }
+        EXPECT_EQ(found, c.form);
+    }
+}
+
+// "have" and a participle after a modal: the present modal keeps its verb and «avoir» or
+// «être» becomes the infinitive before the participle («doit avoir mangé», «doit être
+// venu»); a conditional modal takes the perfect itself, the main verb the infinitive
+// («aurait pu manger», «aurait dû venir», the conditional moved to the subject's person
+// as on "would"); "have" with an object after a modal is «avoir».
+TEST_F(SampleNetworkTest, AModalWithHaveGivesThePerfectInfinitive) {
+    const std::vector<Case3> cases = {
+        {"He must have eaten.", {{2, 198, 3}, {3, 241, 41}, {4, 144, 36}}, ""},
+        {"He must have left.", {{2, 198, 3}, {3, 240, 41}, {4, 292, 36}}, ""},
+        {"He must have come.", {{2, 198, 3}, {3, 240, 41}, {4, 291, 36}}, ""},
+        {"He could have eaten.", {{2, 241, 25}, {2, 196, 36}, {4, 144, 41}}, "3"},
+        {"She should have come.", {{2, 241, 25}, {2, 198, 36}, {4, 291, 41}}, "3"},
+        {"He must have a car.", {{2, 198, 3}, {3, 241, 41}}, ""},
+    };
+    for (const Case3 &c : cases) {
+        SCOPED_TRACE(c.text);
+        Walk(c.text);
+        for (const Pair &p : c.pairs) {
+            ASSERT_GE(context->itemCount, p.item);
+            int form = -1;
+            for (std::size_t k = 0; k < 10 && At(p.item).paradigms[k] != 0; ++k)
+                if (At(p.item).paradigms[k] == p.paradigm)
+                    form = At(p.item).formCodes[k] % 1000;
+            EXPECT_EQ(form, p.form) << "item " << p.item << " paradigm " << p.paradigm;
+        }
+        for (const char *s = c.silent; *s != '\0'; ++s)
+            EXPECT_STREQ(At(*s - '0').text, "#") << "item " << *s;
+    }
+}
+
+// "did" before a verb is do-support in the past: "did" says nothing and the verb takes the
+// perfect, its participle (forms 36 to 39) with the auxiliary its own verb asks for («a dormi»,
+// «est venu»), once: "did" gets no auxiliary of its own, and the negation goes on the verb.
+TEST_F(SampleNetworkTest, DidBeforeAVerbGivesThePerfect) {
+    struct Case {
+        const char *text;
+        int did;
+        int verb;
+        int paradigm;  // the verb's own paradigm
+        int auxiliary; // 241 «avoir», 240 «être»
+    };
+    const Case cases[] = {
+        {"He did sleep.", 2, 3, 145, 241},
+        {"He did not sleep.", 2, 4, 145, 241},
+        {"They did not come.", 2, 4, 291, 240},
+        {"I did not eat the cake.", 2, 4, 144, 241},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        Walk(c.text);
+        ASSERT_GE(context->itemCount, c.verb);
+        EXPECT_STREQ(At(c.did).text, "#") << "\"did\" says nothing";
+        // The parts of "did" and of the verb ("ne", "pas" are fixed texts of 32000): one
+        // auxiliary, on the verb, and the verb's participle (form 36).
+        int auxiliaries = 0;
+        int participles = 0;
+        for (int item : {c.did, c.verb}) {
+            const SentenceItem &x = At(item);
+            for (std::size_t k = 0; k < 10 && x.paradigms[k] != 0; ++k) {
+                if (x.paradigms[k] == 240 || x.paradigms[k] == 241) {
+                    ++auxiliaries;
+                    EXPECT_EQ(item, c.verb);
+                    EXPECT_EQ(x.paradigms[k], c.auxiliary);
+                }
+                if (x.paradigms[k] == c.paradigm) {
+                    ++participles;
+                    // 36 to 39: the participle, which agrees with a subject of «être».
+                    EXPECT_GE(x.formCodes[k] % 1000, 36);
+                    EXPECT_LE(x.formCodes[k] % 1000, 39);
+                }
+            }
+        }
+        EXPECT_EQ(auxiliaries, 1);
+        EXPECT_EQ(participles, 1);
+    }
+    // "does" stays the present.
+    Walk("He does sleep.");
+    EXPECT_EQ(At(3).paradigms[0], 145);
+    EXPECT_EQ(At(3).formCodes[0] % 1000, 3);
+}
+
 // A negative adverb between the auxiliary and the verb is the group's negation, as "not" is:
 // the clause's final pass puts «ne» on the first French verb word and the adverb's text in
 // place of «pas», and empties the adverb's own item. "no" before a noun stays a word of its
@@ -140,6 +293,12 @@ TEST_F(SampleNetworkTest, ANegativeAdverbInsideTheGroupTakesThePlaceOfPas) {
         {"He will never come.", 4, "ne v&jamais#", 3, "#"},
         {"He has often eaten.", 2, "#", 3, "souvent#"},
         {"He has no books.", 2, "ne #", 3, "pas de#"},
+        // "nothing" after the perfect's participle takes the place of «pas» before the
+        // participle; «personne» stays behind it, and so does «rien» after a simple tense.
+        {"He has eaten nothing.", 2, "ne &rien#", 4, "#"},
+        {"They have said nothing.", 2, "ne &rien#", 4, "#"},
+        {"He has seen nobody.", 2, "ne #", 4, "personne#"},
+        {"He eats nothing.", 2, "ne mang#", 3, "rien#"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);

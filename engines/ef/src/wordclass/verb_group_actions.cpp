@@ -241,7 +241,9 @@ Then Actions::ModalWithParticiple() {
         if (In(G, 8, "so")) {
             SetText(context, G, "d", Verb(kDevoir), 36);
             Clear(context, m);
-            Prepend(context, G, "", kAvoirParadigm, 3);
+            // "should have" is the conditional «aurait dû»; the present «a dû» would say
+            // "had to".
+            Prepend(context, G, "", kAvoirParadigm, Is(G, 4, 'c') ? 28 : 3);
             Form(w.V, 41);
         } else if (Is(G, 7, 'c') || In(G, 8, "mg")) {
             SetText(context, G, "p", Verb(kPouvoir), 36);
@@ -446,7 +448,9 @@ Then Actions::Run(int op) {
         T[18] = 'i';
         ClearDrop();
         if (T[3] == 'p') {
-            if (w.neverMark == '0') {
+            if (w.perfectVerb != 0) {
+                // The verb already carries the auxiliary its own verb takes.
+            } else if (w.neverMark == '0') {
                 First(G, 36);
                 Prepend(context, G, "", Verb(kAvoir), 3);
             } else {
@@ -869,6 +873,7 @@ Then Actions::Run(int op) {
             if (w.neverMark == '0') {
                 Form(V, 36);
                 Prepend(context, V, "", Auxiliary(FirstParadigm(context, V)), 3);
+                w.perfectVerb = V;
             } else {
                 Form(V, 11);
                 T[4] = 'i';

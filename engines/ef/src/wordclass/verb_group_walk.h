@@ -26,6 +26,9 @@ struct VerbWalk {
     int justItem = 0;
     int dropItem = 0;
     int lastAuxItem = 0;
+    // The verb to which op 65 gave the auxiliary of a past («a dormi»): the end of
+    // do-support then puts no second auxiliary in front of the group.
+    int perfectVerb = 0;
     std::array<WalkFrame, kVerbWalkStackDepth> stack{};
 
     int Count() const { return context.itemCount; }

@@ -135,8 +135,15 @@ bool Handler::QuestionInversion() {
     for (int i = r + 2; i <= r + 5 && found == 0; ++i) {
         if (Cls(i) == '?')
             break;
-        bool accepted = Ok(i) && ((VerbForm(i) && std::strchr("2345", own) != nullptr) ||
-                                  (In(i, 0, "ezg") && (own == '1' || own == '6')));
+        // After "have" a simple past that is also the participle ('9' at position 3:
+        // "left", "visited") is the participle of the perfect, as a class 'e' word is
+        // ("Has she left?" «Est-elle partie ?»).
+        // A verb-or-noun word ends the subject of "will" or a modal as a verb does ("Can he
+        // work?"); after an article or a determiner the check below skips it.
+        bool accepted =
+            Ok(i) && (((VerbForm(i) || Cls(i) == 'x') && std::strchr("2345", own) != nullptr) ||
+                      (In(i, 0, "ezg") && (own == '1' || own == '6')) ||
+                      (own == '6' && Cls(i) == 'v' && C(i, 3) == '9'));
         if (!accepted) {
             if (own != '1')
                 continue;
@@ -251,6 +258,15 @@ void Handler::FiniteVerb() {
     }
     if (In(r, 1, "234") && Cls(v) == 'n' && Sub(v) == '7' && C(v, 3) != 'm' && Ok(v))
         KeepReadingV(context, static_cast<std::int16_t>(v));
+    // A verb-or-noun word right after "will", "would" or a modal is the verb, in the
+    // infinitive that the group's rules read («Ils travailleront.», «Ils peuvent
+    // travailler.»); the homonym rules would take it for the object noun of the modal.
+    if (In(r, 1, "234") && Ok(v) && Cls(v) == 'x' &&
+        KeepReadingV(context, static_cast<std::int16_t>(v)) != 0 &&
+        static_cast<unsigned char>(C(v, 3)) == 0xE9) {
+        PutCode(context, v, 0, 'i');
+        SetVerbSlots(context, v, 41);
+    }
     if (Sub(r) == '4') {
         if (r == clauseStart + 1 && Cls(r + 1) == 'm') {
             if (Cls(r + 2) == '0' && Sub(r + 2) == 'p') {
