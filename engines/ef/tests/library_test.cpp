@@ -440,6 +440,11 @@ TEST_F(BuiltData, QuestionsInvertTheSubject) {
         {"Is the cat black?", "Est-ce que le chat est noir ?"},
         {"Does the dog sleep?", "Le chien dort-il ?"},
         {"The dog is here.", "Le chien est ici."},
+        // "like" is also the manner word «comme»: after "do" and its subject pronoun it is the
+        // verb the question asks about.
+        {"Do you like the cat?", "Aimez-vous le chat ?"},
+        {"Does he like the coffee?", "Aime-t-il le café ?"},
+        {"He sleeps like a cat.", "Il dort comme un chat."},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);

@@ -295,6 +295,12 @@ void VerbRule(TranslationContext &context, int &i, bool subClassTest) {
         } else if (ClassOf(context, i + 1) == 'f' && SubOf(context, i + 2) == 'p') {
             if (Writable(context, i + 2) != nullptr)
                 KeepReadingV(context, static_cast<std::int16_t>(i + 2));
+        } else if (ClassOf(context, i + 1) == 'm' && In(CodeOf(context, i + 1)[5], "rm") &&
+                   SubOf(context, i + 2) == 'p') {
+            // The question order: "do" and its subject pronoun before the word ("Do you like
+            // it?"), which is the verb the question asks about, as after "do" itself.
+            if (Writable(context, i + 2) != nullptr)
+                KeepReadingV(context, static_cast<std::int16_t>(i + 2));
         }
     }
     HandleVerbItem(context, &i, &context.walk.clauseVerbItem, context.clause.clauseStartItem);
