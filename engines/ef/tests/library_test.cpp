@@ -443,7 +443,7 @@ TEST_F(BuiltData, QuestionsInvertTheSubject) {
         // "like" is also the manner word «comme»: after "do" and its subject pronoun it is the
         // verb the question asks about.
         {"Do you like the cat?", "Aimez-vous le chat ?"},
-        {"Does he like the coffee?", "Aime-t-il le café ?"},
+        {"Does he like the dog?", "Aime-t-il le chien ?"},
         {"He sleeps like a cat.", "Il dort comme un chat."},
     };
     for (const Case &c : cases) {
