@@ -18,6 +18,7 @@
 #include "wordclass/verb_group_items.h"
 
 #include "platform/oem_literal.h"
+#include "wordclass/item_code_access.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,6 +30,12 @@ using namespace verbgroup;
 
 namespace {
 
+using itemcodes::C;
+using itemcodes::Cls;
+using itemcodes::I16;
+using itemcodes::InSet;
+using itemcodes::Sub;
+
 constexpr auto kToutAlheure = platform::oem850("tout à l'heure");
 constexpr auto kAConditionQue = platform::oem850("à condition que");
 constexpr auto kApres = platform::oem850("après");
@@ -39,23 +46,8 @@ constexpr char kE4 = '\xE4';
 constexpr char kE2 = '\xE2';
 constexpr std::size_t kCodeBytes = feframework::kCodeAreaSize - 1;
 
-bool InSet(char c, const char *set) {
-    return c != '\0' && std::strchr(set, c) != nullptr;
-}
-char C(const TranslationContext &context, int k, int p) {
-    return CodeAt(context, k, p);
-}
-char Cls(const TranslationContext &context, int k) {
-    return CodeAt(context, k, 0);
-}
-char Sub(const TranslationContext &context, int k) {
-    return CodeAt(context, k, 1);
-}
 bool In(const TranslationContext &context, int k, int p, const char *set) {
     return InSet(CodeAt(context, k, p), set);
-}
-std::int16_t I16(int v) {
-    return static_cast<std::int16_t>(v);
 }
 void SetOpener(char *openerClass, char letter) {
     if (openerClass != nullptr)

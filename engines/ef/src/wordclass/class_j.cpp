@@ -11,6 +11,7 @@
 #include "wordclass/verb_group_items.h"
 
 #include "platform/oem_literal.h"
+#include "wordclass/item_code_access.h"
 
 #include <cstring>
 
@@ -19,6 +20,12 @@ namespace efxlat {
 using namespace verbgroup;
 
 namespace {
+
+using itemcodes::C;
+using itemcodes::Cls;
+using itemcodes::I16;
+using itemcodes::InSet;
+using itemcodes::Sub;
 
 constexpr auto kAQui = platform::oem850("à qui");
 constexpr auto kOu = platform::oem850("où");
@@ -33,21 +40,6 @@ constexpr char kFollowers[] = "vtmspcjf\xAF"
                               "d,";
 constexpr char kQuestionMarkers[] = "}_\xF8\\";
 
-bool InSet(char c, const char *set) {
-    return c != '\0' && std::strchr(set, c) != nullptr;
-}
-char C(const TranslationContext &context, int k, int p) {
-    return CodeAt(context, k, p);
-}
-char Cls(const TranslationContext &context, int k) {
-    return CodeAt(context, k, 0);
-}
-char Sub(const TranslationContext &context, int k) {
-    return CodeAt(context, k, 1);
-}
-std::int16_t I16(int v) {
-    return static_cast<std::int16_t>(v);
-}
 bool IsQuote(char c) {
     return c == '"';
 }

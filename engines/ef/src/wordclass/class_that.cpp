@@ -6,6 +6,7 @@
 #include "frame/item_operations.h"
 #include "wordclass/class_cdp.h"
 #include "wordclass/class_j.h"
+#include "wordclass/item_code_access.h"
 #include "wordclass/verb_group_items.h"
 
 #include <algorithm>
@@ -17,6 +18,11 @@ using namespace verbgroup;
 
 namespace {
 
+using itemcodes::C;
+using itemcodes::Cls;
+using itemcodes::InSet;
+using itemcodes::Sub;
+
 constexpr char kA1 = '\xA1';
 constexpr char kE4 = '\xE4';
 constexpr std::int16_t kCelaParadigm = 338;
@@ -26,19 +32,6 @@ constexpr char kOpeners[] = ",d\xE9\"'";
 // The noun marks before which "that" is a determiner (time, manner and "times" nouns).
 constexpr char kDeterminedNounMarks[] = "\xA1\xA3"
                                         "bay\xE8\xEF\xE4";
-
-bool InSet(char c, const char *set) {
-    return c != '\0' && std::strchr(set, c) != nullptr;
-}
-char C(const TranslationContext &context, int k, int p) {
-    return CodeAt(context, k, p);
-}
-char Cls(const TranslationContext &context, int k) {
-    return CodeAt(context, k, 0);
-}
-char Sub(const TranslationContext &context, int k) {
-    return CodeAt(context, k, 1);
-}
 
 // The position after the last item of the clause the walk is in: the current entry of the
 // clause-end table, the position after the chunk when the table has no entry left.

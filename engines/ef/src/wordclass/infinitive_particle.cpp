@@ -11,6 +11,7 @@
 #include "wordclass/verb_group_items.h"
 
 #include "platform/oem_literal.h"
+#include "wordclass/item_code_access.h"
 
 #include <cstring>
 
@@ -19,6 +20,12 @@ namespace efxlat {
 using namespace verbgroup;
 
 namespace {
+
+using itemcodes::C;
+using itemcodes::Cls;
+using itemcodes::I16;
+using itemcodes::InSet;
+using itemcodes::Sub;
 
 constexpr auto kA = platform::oem850("à");
 // The adverb code an adverb-like word takes inside the group: class 'd', then two blanks.
@@ -30,21 +37,6 @@ constexpr std::int16_t kFaire = 213;
 constexpr std::int16_t kEtre = 240;
 constexpr std::int16_t kAvoir = 241;
 
-bool InSet(char c, const char *set) {
-    return c != '\0' && std::strchr(set, c) != nullptr;
-}
-char C(const TranslationContext &context, int k, int p) {
-    return CodeAt(context, k, p);
-}
-char Cls(const TranslationContext &context, int k) {
-    return CodeAt(context, k, 0);
-}
-char Sub(const TranslationContext &context, int k) {
-    return CodeAt(context, k, 1);
-}
-std::int16_t I16(int v) {
-    return static_cast<std::int16_t>(v);
-}
 SentenceItem *ItemOf(TranslationContext &context, int k) {
     return Valid(context, k) ? &(*context.sentenceItems)[static_cast<std::size_t>(k)] : nullptr;
 }
