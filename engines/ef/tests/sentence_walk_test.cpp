@@ -336,6 +336,28 @@ TEST(VerbGroupListTest, AnInsertionPastTheEndAppends) {
     EXPECT_EQ(clause.boundary[1], 8);
 }
 
+// A walk that is handed back the same item or an earlier one goes on as the handler says, up to
+// the stall limit; past it the walk moves behind the furthest item reached, so that no damaged
+// network can hold it for ever.
+TEST(WalkProgressTest, HandsBackAreFollowedUntilTheLimitThenTheWalkMovesOn) {
+    WalkProgress progress;
+    EXPECT_EQ(progress.Next(2), 2);
+    EXPECT_EQ(progress.Next(3), 3);
+    // Back to an earlier item and forward again: followed.
+    EXPECT_EQ(progress.Next(2), 2);
+    EXPECT_EQ(progress.Next(3), 3);
+    EXPECT_EQ(progress.Next(4), 4);
+    // The same item handed back again and again.
+    for (int k = 0; k < kWalkStallLimit; ++k)
+        ASSERT_EQ(progress.Next(4), 4) << k;
+    EXPECT_EQ(progress.Next(4), 5);
+    // A new item starts a new count.
+    EXPECT_EQ(progress.Next(6), 6);
+    for (int k = 0; k < kWalkStallLimit; ++k)
+        ASSERT_EQ(progress.Next(3), 3) << k;
+    EXPECT_EQ(progress.Next(3), 7);
+}
+
 } // namespace sentence_walk_test
 } // namespace
 } // namespace efxlat::testing

@@ -653,8 +653,21 @@ void PrepareClauseGroups(TranslationContext &context) {
     }
 }
 
+int WalkProgress::Next(int position) {
+    if (position > furthest) {
+        furthest = position;
+        stalls = 0;
+        return position;
+    }
+    if (++stalls <= kWalkStallLimit)
+        return position;
+    stalls = 0;
+    return ++furthest;
+}
+
 void AnalyzeSentence(TranslationContext &context) {
     StartWalk(context);
+    WalkProgress progress;
     int i = 1;
     while (i <= context.itemCount) {
         CorrectItem(context, i);
@@ -668,7 +681,7 @@ void AnalyzeSentence(TranslationContext &context) {
         RecodeConditionalVerb(context, i);
         RecodeParticipleAndGerund(context, i);
         Dispatch(context, i);
-        ++i;
+        i = progress.Next(i + 1);
     }
     if (i > 2 && IsClauseEnd(context, i - 1) == 0 && ClassOf(context, i - 1) == '"' &&
         IsClauseEnd(context, i - 2) != 0)

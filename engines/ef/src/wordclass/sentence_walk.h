@@ -12,6 +12,18 @@ namespace efxlat {
 
 // Runs the walk on items 1..itemCount with the clause-end table the lexical stage left.
 void AnalyzeSentence(TranslationContext &context);
+
+// The walk's guard against a handler that never lets it advance. A handler may hand its item
+// back to be dispatched again (after recoding it) or step back a few items, but a damaged
+// grammar network can make it do so without end: past kWalkStallLimit steps that reach no new
+// item, the walk goes on behind the furthest item it reached.
+inline constexpr int kWalkStallLimit = 256;
+struct WalkProgress {
+    int furthest = 0;
+    int stalls = 0;
+    // The position to dispatch next, given the one the walk would take.
+    int Next(int position);
+};
 // 1 when item i's class is a sentence mark ('.', ':', ';', '?', '!') or i is the current
 // entry of the clause-end table. Only items 0..count + 1 are read; any other reads as class 0.
 int IsClauseEnd(const TranslationContext &context, int i);
