@@ -34,17 +34,6 @@ protected:
             if (At(k).paradigms[0] == 0)
                 At(k).paradigms[0] = 32000;
     }
-    // The walk's commits of the items before i, one entry each.
-    void CommitBefore(int i) {
-        for (int k = 1; k < i; ++k) {
-            auto &c = context.clause;
-            ++c.sequenceLength;
-            c.sequenceValue[static_cast<std::size_t>(c.sequenceLength)] =
-                static_cast<std::int16_t>(k);
-            c.sequenceItem[static_cast<std::size_t>(c.sequenceLength)] =
-                static_cast<std::int16_t>(k);
-        }
-    }
     // A participle of two groups: the adjective «fermé» and the verb form «fermé».
     void MakeParticiple(int k) {
         std::strcpy(At(k).text, "ferm#ferm#");

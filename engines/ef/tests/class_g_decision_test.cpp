@@ -35,16 +35,6 @@ protected:
         for (int k = 1; k <= context.itemCount; ++k)
             At(k).paradigms[0] = 32000;
     }
-    void CommitBefore(int i) {
-        for (int k = 1; k < i; ++k) {
-            auto &c = context.clause;
-            ++c.sequenceLength;
-            c.sequenceValue[static_cast<std::size_t>(c.sequenceLength)] =
-                static_cast<std::int16_t>(k);
-            c.sequenceItem[static_cast<std::size_t>(c.sequenceLength)] =
-                static_cast<std::int16_t>(k);
-        }
-    }
     int Handle(int i) {
         CommitBefore(i);
         HandleClassG(context, &i, &opener, 0, &clauseVerb);

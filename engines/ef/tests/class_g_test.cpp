@@ -29,17 +29,6 @@ protected:
         clauseVerb = 0;
         opener = '0';
     }
-    // The walk's commits of the items before i, one entry each.
-    void CommitBefore(int i) {
-        for (int k = 1; k < i; ++k) {
-            auto &c = context.clause;
-            ++c.sequenceLength;
-            c.sequenceValue[static_cast<std::size_t>(c.sequenceLength)] =
-                static_cast<std::int16_t>(k);
-            c.sequenceItem[static_cast<std::size_t>(c.sequenceLength)] =
-                static_cast<std::int16_t>(k);
-        }
-    }
     int Handle(int i) {
         HandleClassG(context, &i, &opener, 0, &clauseVerb);
         return i;

@@ -30,19 +30,6 @@ protected:
         context.particle = ParticleState{};
         clauseVerb = 0;
     }
-    // The walk's commits of the items before i, one entry each.
-    void CommitBefore(int i) {
-        for (int k = 1; k < i; ++k)
-            AddEntry(k, k);
-    }
-    void AddEntry(int value, int item) {
-        auto &c = context.clause;
-        ++c.sequenceLength;
-        c.sequenceValue[static_cast<std::size_t>(c.sequenceLength)] =
-            static_cast<std::int16_t>(value);
-        c.sequenceItem[static_cast<std::size_t>(c.sequenceLength)] =
-            static_cast<std::int16_t>(item);
-    }
     int Handle(int i) {
         HandleInfinitiveParticle(context, &i, &clauseVerb);
         return i;
@@ -440,7 +427,7 @@ TEST_F(InfinitiveParticleTest, AFullSequenceTakesNoMoreEntries) {
     for (const bool group : {false, true}) {
         Put({{"=0", "@#"}, group ? BuiltItem{"i0", "dorm#"} : BuiltItem{"n0", "John#"}});
         for (int e = 0; e < kSequenceCapacity; ++e)
-            AddEntry(1, 1);
+            AddSequenceEntry(1, 1);
         const int position = Handle(1);
         EXPECT_EQ(context.clause.sequenceLength, kSequenceCapacity) << group;
         EXPECT_EQ(position, group ? 2 : 1) << group;

@@ -100,6 +100,20 @@ protected:
         context.clause = ClauseState{};
         context.walk = WalkState{};
     }
+    // The walk's commits of the items before i, one entry each.
+    void CommitBefore(int i) {
+        for (int k = 1; k < i; ++k)
+            AddSequenceEntry(k, k);
+    }
+    // One entry of the clause sequence: its value and its item.
+    void AddSequenceEntry(int value, int item) {
+        auto &c = context.clause;
+        ++c.sequenceLength;
+        c.sequenceValue[static_cast<std::size_t>(c.sequenceLength)] =
+            static_cast<std::int16_t>(value);
+        c.sequenceItem[static_cast<std::size_t>(c.sequenceLength)] =
+            static_cast<std::int16_t>(item);
+    }
     FlexBounds saved{};
     TranslationContext context;
 };

@@ -12,13 +12,13 @@
 #include "frame/variant_table.h"
 #include "lexical/lexical_services.h"
 #include "wordclass/class_g_decision.h"
+#include "wordclass/item_code_access.h"
 #include "wordclass/noun_group.h"
 #include "wordclass/rule_helpers.h"
 #include "wordclass/verb_group.h"
 #include "wordclass/verb_group_items.h"
 
 #include "platform/oem_literal.h"
-#include "wordclass/item_code_access.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,11 +7,11 @@
 #include "frame/reading_selection.h"
 #include "wordclass/class_g.h"
 #include "wordclass/homonyms_xyz.h"
+#include "wordclass/item_code_access.h"
 #include "wordclass/rule_helpers.h"
 #include "wordclass/verb_group_items.h"
 
 #include "platform/oem_literal.h"
-#include "wordclass/item_code_access.h"
 
 #include <cstring>
 

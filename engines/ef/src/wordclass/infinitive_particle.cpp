@@ -6,12 +6,12 @@
 #include "frame/reading_selection.h"
 #include "wordclass/class_cdp.h"
 #include "wordclass/function_words.h"
+#include "wordclass/item_code_access.h"
 #include "wordclass/rule_helpers.h"
 #include "wordclass/verb_group.h"
 #include "wordclass/verb_group_items.h"
 
 #include "platform/oem_literal.h"
-#include "wordclass/item_code_access.h"
 
 #include <cstring>
 
