@@ -59,9 +59,15 @@ bool IsGapOfOne(const rupair::WordNode *w1) {
            (CodeAt(w1, kCodeClass) == 's' && CodeAt(w1, kCodeFeature) == 'm');
 }
 
+// An object pronoun before the noun of the gap is its owner: "her" in "put her coat on"
+// (the only pronoun English spells both ways; the others are determiners already).
+bool IsOwnerPronoun(const rupair::WordNode *node) {
+    return CodeAt(node, kCodeClass) == 'm';
+}
+
 bool IsGapOfTwo(const rupair::WordNode *w1, const rupair::WordNode *w2) {
-    const bool first =
-        ClassIn(w1, "tshany") || CodeAt(w1, kCodeClass) == kPronounClass || SubIn(w1, "qtrs8");
+    const bool first = ClassIn(w1, "tshany") || CodeAt(w1, kCodeClass) == kPronounClass ||
+                       IsOwnerPronoun(w1) || SubIn(w1, "qtrs8");
     return first && IsGapHead(w2);
 }
 
@@ -69,9 +75,9 @@ bool IsGapOfThree(const rupair::WordNode *w1, const rupair::WordNode *w2,
                   const rupair::WordNode *w3) {
     if (!IsGapHead(w3))
         return false;
-    const bool firstForm =
-        (ClassIn(w1, "tsh") || CodeAt(w1, kCodeClass) == kPronounClass || SubIn(w1, "qt")) &&
-        (ClassIn(w2, "agnz") || CodeAt(w2, kCodeFeature) == '8');
+    const bool firstForm = (ClassIn(w1, "tsh") || CodeAt(w1, kCodeClass) == kPronounClass ||
+                            IsOwnerPronoun(w1) || SubIn(w1, "qt")) &&
+                           (ClassIn(w2, "agnz") || CodeAt(w2, kCodeFeature) == '8');
     const bool secondForm = CodeAt(w1, kCodeFeature) == 's' && ClassIn(w2, "ts");
     return firstForm || secondForm;
 }

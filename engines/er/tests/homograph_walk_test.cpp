@@ -101,11 +101,17 @@ TEST_F(HomographWalk, GapPhrasesMergeWhenTheGapHoldsANounGroupAndTheEndFits) {
     const std::string in = "in:p:" + U(platform::oem866("в"));
     const std::string mind = "mind:n:" + U(platform::oem866("ум"));
     const std::string big = "big:a:" + U(platform::oem866("больш"));
+    const std::string her = "her:m:" + U(platform::oem866("её"));
     const WalkCase kCases[] = {
         // One, two and three words in the gap: the words after the gap go.
         {"keep dogs in mind .", Join({keepInMind, dog, ".:.:."})},
         {"keep the dog in mind .", Join({keepInMind, "the:t:@", dog, ".:.:."})},
         {"keep the big dog in mind .", Join({keepInMind, "the:t:@", big, dog, ".:.:."})},
+        // "her" before the noun of the gap is its owner: "put her coat on".
+        {"keep her dog in mind .", Join({keepInMind, her, dog, ".:.:."})},
+        {"keep her big dog in mind .", Join({keepInMind, her, big, dog, ".:.:."})},
+        // Without a noun after it the pronoun opens no group of two.
+        {"keep her big in mind .", Join({keep, her, big, in, mind, ".:.:."})},
         // A verb is no noun group.
         {"keep sleeps in mind .",
          Join({keep, "sleeps:v:" + U(platform::oem866("спит")), in, mind, ".:.:."})},

@@ -34,6 +34,10 @@ entry dog
   code n0
   group
     tr 11 1 собак
+entry her
+  code m00e3
+  group
+    tr 32000 0 её
 entry big
   code a0
   group
