@@ -314,19 +314,30 @@ TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
     PutNounOwnerOfHaveAfterU(*context);
     EXPECT_EQ(TextOf(3), RU("есть#"));
     EXPECT_EQ(Item(5).forms[0], 1);
-    // An illness is had with no «есть» («У моего сына простуда»), in the past with «была».
-    for (const char tense : {'0', 'p'}) {
-        Items({{Code("s"), RU("м#"), {{321, 1}}},
-               {Code("n", {{10, '3'}}), RU("сын#"), {{48, 1}}},
-               {Code("v", {{1, '3'}, {3, tense}}), RU("име#"), {{634, tense == 'p' ? 7 : 3}}},
-               {Code("t"), "#"},
-               {Code("n", {{10, '5'}}), RU("простуд#"), {{6, 4}}},
-               {Code("."), ".#"}});
-        PutNounOwnerOfHaveAfterU(*context);
-        EXPECT_EQ(TextOf(1), RU("у&м#")) << tense;
-        EXPECT_EQ(TextOf(3), tense == 'p' ? RU("б#") : "#") << tense;
-        EXPECT_EQ(Item(3).forms[0], tense == 'p' ? 8 : 0) << tense;
-        EXPECT_EQ(Item(5).forms[0], 1) << tense;
+    // An illness is had with no «есть» («У моего сына простуда», «У моего мужа кашель»), in
+    // the past with «была», «был» by its gender.
+    struct Illness {
+        std::string stem; // in the engine's code page
+        std::int16_t paradigm;
+        char digit; // the illness's agreement digit
+        std::int16_t wantPastBe;
+    };
+    const Illness illnesses[] = {{RU("простуд#"), 6, '5', 8}, {RU("каш#"), 131, '1', 7}};
+    for (const Illness &illness : illnesses) {
+        for (const char tense : {'0', 'p'}) {
+            SCOPED_TRACE(std::to_string(illness.paradigm) + " " + tense);
+            Items({{Code("s"), RU("м#"), {{321, 1}}},
+                   {Code("n", {{10, '3'}}), RU("сын#"), {{48, 1}}},
+                   {Code("v", {{1, '3'}, {3, tense}}), RU("име#"), {{634, tense == 'p' ? 7 : 3}}},
+                   {Code("t"), "#"},
+                   {Code("n", {{10, illness.digit}}), illness.stem, {{illness.paradigm, 4}}},
+                   {Code("."), ".#"}});
+            PutNounOwnerOfHaveAfterU(*context);
+            EXPECT_EQ(TextOf(1), RU("у&м#"));
+            EXPECT_EQ(TextOf(3), tense == 'p' ? RU("б#") : "#");
+            EXPECT_EQ(Item(3).forms[0], tense == 'p' ? illness.wantPastBe : 0);
+            EXPECT_EQ(Item(5).forms[0], 1);
+        }
     }
 
     // «Старый король имел красную машину.» → «У старого короля была красная машина.»: the past

@@ -860,15 +860,15 @@ std::int16_t GenitiveOfThing(std::int16_t paradigm, std::int16_t form) {
     return 0;
 }
 
-// The illnesses an owner has without «есть» («У него простуда», «У неё грипп»), by the noun's
-// stem and paradigm.
+// The illnesses an owner has without «есть» («У него простуда», «У неё грипп», «кашель»), by the
+// noun's stem and paradigm.
 bool IsIllness(const SentenceItem &noun) {
     struct Illness {
         OemText stem;
         std::int16_t paradigm;
     };
     static const Illness kIllnesses[] = {
-        {Ru("простуд#"), 6}, {Ru("грипп#"), 1}, {Ru("температур#"), 6}};
+        {Ru("простуд#"), 6}, {Ru("грипп#"), 1}, {Ru("температур#"), 6}, {Ru("каш#"), 131}};
     for (const Illness &illness : kIllnesses)
         if (noun.paradigms[0] == illness.paradigm &&
             std::strcmp(noun.text, illness.stem.data()) == 0)
