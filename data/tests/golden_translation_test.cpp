@@ -91,7 +91,10 @@ TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
     };
     const Case cases[] = {
         {"My brother has a new bicycle.", "У моего брата новый велосипед."},
-        {"Our town has a park.", "У нашего города есть парк."},
+        // A place holds what it has: «в» and the prepositional.
+        {"Our town has a park.", "В нашем городе есть парк."},
+        {"Our flat has three rooms.", "В нашей квартире три комнаты."},
+        {"The hotel did not have a restaurant.", "В гостинице не было ресторана."},
         {"The teacher has two daughters.", "У учителя две дочери."},
         {"The boy has three red balls.", "У мальчика три красных мяча."},
         {"My father had a red car.", "У моего отца была красная машина."},
@@ -124,6 +127,27 @@ TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
         {"My brother has the flu.", "У моего брата грипп."},
         {"My son does not have a cold.", "У моего сына нет простуды."},
         {"It is a cold day.", "Это холодный день."},
+        {"My husband has a cough.", "У моего мужа кашель."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// "put … on" with the garment between the verb and "on" before the end of the clause is «надеть»,
+// also after the owner "her"; with a place after "on" the verb stays «положить».
+TEST_F(EnRuTranslation, PutTheGarmentOn) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Put your coat on.", "Наденьте ваше пальто."},
+        {"Put your coat on, please.", "Наденьте ваше пальто, пожалуйста."},
+        {"She put her coat on.", "Она надела своё пальто."},
+        {"She put her new dress on.", "Она надела своё новое платье."},
+        {"Put it on.", "Наденьте его."},
+        {"Put your coat on the chair.", "Положите ваше пальто на стул."},
+        {"She put her bag on the table.", "Она положила свою сумку на стол."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

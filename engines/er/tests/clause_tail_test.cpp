@@ -340,6 +340,33 @@ TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
         }
     }
 
+    // A place (code position 6 'g') holds what it has: «в» and the prepositional, «Наша квартира
+    // имеет три комнаты» → «В нашей квартире три комнаты»; after an article alone «в» stands in
+    // its place («В городе есть парк»).
+    Items({{Code("s"), RU("наш#"), {{322, 8}}},
+           {Code("n", {{6, 'g'}, {10, '5'}}), RU("квартир#"), {{6, 1}}},
+           {Code("v", {{1, '3'}}), RU("име#"), {{634, 3}}},
+           {Code("h", {{4, '3'}}), RU("тр#"), {{91, 1}}},
+           {Code("n", {{10, '5'}}), RU("комнат#"), {{6, 8}}},
+           {Code("."), ".#"}});
+    PutNounOwnerOfHaveAfterU(*context);
+    EXPECT_EQ(TextOf(1), RU("в&наш#"));
+    EXPECT_EQ(Item(1).paradigms[1], 322);
+    EXPECT_EQ(Item(1).forms[1], 13);
+    EXPECT_EQ(Item(2).forms[0], 6);
+    EXPECT_EQ(TextOf(3), "#");
+    Items({{Code("t"), "#"},
+           {Code("n", {{6, 'g'}, {10, '1'}}), RU("город#"), {{3, 7}}},
+           {Code("v", {{1, '3'}}), RU("име#"), {{634, 6}}},
+           {Code("t"), "#"},
+           {Code("n", {{10, '1'}}), RU("парк#"), {{1, 4}}},
+           {Code("."), ".#"}});
+    PutNounOwnerOfHaveAfterU(*context);
+    EXPECT_EQ(TextOf(1), RU("в#"));
+    EXPECT_EQ(Item(2).forms[0], 12);
+    EXPECT_EQ(TextOf(3), RU("есть#"));
+    EXPECT_EQ(Item(5).forms[0], 1);
+
     // «Старый король имел красную машину.» → «У старого короля была красная машина.»: the past
     // agrees with the thing's gender (feminine 5), and after a numeral it is «было».
     struct Past {

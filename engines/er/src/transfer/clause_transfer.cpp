@@ -783,6 +783,27 @@ std::int16_t GenitiveOfNominative(std::int16_t paradigm, std::int16_t form) {
     return 0;
 }
 
+// The prepositional of a nominative form code (singular or plural) of a noun or adjective; 0 for
+// any other form.
+std::int16_t PrepositionalOfNominative(std::int16_t paradigm, std::int16_t form) {
+    if (paradigm >= 1 && paradigm <= 300)
+        return form == 1 || form == 7 ? static_cast<std::int16_t>(form + 5) : std::int16_t{0};
+    if (paradigm > 300 && paradigm <= 400) {
+        // The masculine and plural blocks have two accusatives, the feminine and neuter one.
+        switch (form) {
+        case 1:
+        case 20:
+            return static_cast<std::int16_t>(form + 6);
+        case 8:
+        case 14:
+            return static_cast<std::int16_t>(form + 5);
+        default:
+            return 0;
+        }
+    }
+    return 0;
+}
+
 // The nominative of an accusative form code (the animate and inanimate ones of adjectives); the
 // nominative and genitive forms stay as they are (a form after a numeral); 0 for any other.
 std::int16_t NominativeOfAccusative(std::int16_t paradigm, std::int16_t form) {
@@ -992,15 +1013,20 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         }
         if (!in(cls(last + 1), asked ? "?" : ".!"))
             continue;
-        // The owner in the genitive behind «у».
+        // The owner in the genitive behind «у»; a place (code position 6 'g': a town, a flat, a
+        // school) holds what it has, in the prepositional behind «в» («В нашей квартире три
+        // комнаты»; «У нашей квартиры» says the flat owns them).
+        const bool place = !pronoun && ReadItem(context, owner).code[6] == 'g';
         for (int w = start; w <= owner; ++w) {
             SentenceItem *item = WritableItem(context, w);
             if (item == nullptr)
                 return;
             if (item->code[kCodeClass] == 't')
                 continue;
-            item->forms[0] = GenitiveOfNominative(item->paradigms[0], item->forms[0]);
+            item->forms[0] = place ? PrepositionalOfNominative(item->paradigms[0], item->forms[0])
+                                   : GenitiveOfNominative(item->paradigms[0], item->forms[0]);
         }
+        const auto &ownerWord = place ? Ru("в&") : Ru("у&");
         SentenceItem *first = WritableItem(context, start);
         if (pronoun && first->code[4] == '3') {
             // After a preposition the third person takes «н»: «у него», «у неё», «у них».
@@ -1016,9 +1042,10 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
                 first->forms[p] = 0;
             }
         } else if (cls(start) == 't') {
-            rupair::CopyString(Ru("у#").data(), first->text, kItemTextLength);
+            rupair::CopyString(place ? Ru("в#").data() : Ru("у#").data(), first->text,
+                               kItemTextLength);
         } else {
-            const std::string text = std::string(Ru("у&").data()) + first->text;
+            const std::string text = std::string(ownerWord.data()) + first->text;
             if (text.size() > static_cast<std::size_t>(kItemTextLength))
                 continue;
             for (int p = rupair::kHandlePair - 1; p > 0; --p) {
