@@ -128,6 +128,10 @@ TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
         {"My son does not have a cold.", "У моего сына нет простуды."},
         {"It is a cold day.", "Это холодный день."},
         {"My husband has a cough.", "У моего мужа кашель."},
+        // An adverb of time may close the sentence after the thing.
+        {"My daughter had a fever yesterday.", "У моей дочери была температура вчера."},
+        {"My son had a cold yesterday.", "У моего сына была простуда вчера."},
+        {"He had a cold last week.", "У него была простуда на прошлой неделе."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

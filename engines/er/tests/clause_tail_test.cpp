@@ -340,6 +340,23 @@ TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
         }
     }
 
+    // An adverb of time may close the sentence after the thing: «Моя дочь имела температуру
+    // вчера» → «У моей дочери была температура вчера».
+    Items({{Code("s"), RU("м#"), {{321, 8}}},
+           {Code("n", {{10, '5'}}), RU("доч#"), {{50, 1}}},
+           {Code("v", {{1, '3'}, {3, 'p'}}), RU("име#"), {{634, 8}}},
+           {Code("t"), "#"},
+           {Code("n", {{10, '5'}}), RU("температур#"), {{6, 4}}},
+           {Code("d"), RU("вчера#")},
+           {Code("."), ".#"}});
+    PutNounOwnerOfHaveAfterU(*context);
+    EXPECT_EQ(TextOf(1), RU("у&м#"));
+    EXPECT_EQ(Item(2).forms[0], 2);
+    EXPECT_EQ(TextOf(3), RU("б#"));
+    EXPECT_EQ(Item(3).forms[0], 8);
+    EXPECT_EQ(Item(5).forms[0], 1);
+    EXPECT_EQ(TextOf(6), RU("вчера#"));
+
     // A place (code position 6 'g') holds what it has: «в» and the prepositional, «Наша квартира
     // имеет три комнаты» → «В нашей квартире три комнаты»; after an article alone «в» stands in
     // its place («В городе есть парк»).

@@ -1011,7 +1011,10 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
             if (second != 0)
                 last = second;
         }
-        if (!in(cls(last + 1), asked ? "?" : ".!"))
+        // An adverb may stand between the thing and the end ("My daughter had a fever
+        // yesterday." «У моей дочери была температура вчера»).
+        const int end = cls(last + 1) == 'd' && last + 1 < count ? last + 2 : last + 1;
+        if (!in(cls(end), asked ? "?" : ".!"))
             continue;
         // The owner in the genitive behind «у»; a place (code position 6 'g': a town, a flat, a
         // school) holds what it has, in the prepositional behind «в» («В нашей квартире три
