@@ -210,6 +210,36 @@ TEST_F(CompoundBuildersTest, DefiniteArticlesGoBeforeNounParts) {
     }
 }
 
+TEST_F(CompoundBuildersTest, ASlashPartWithOtherReadingsKeepsItsMainOnes) {
+    struct Case {
+        CompoundRecord record;
+        const char *pair; // the class pair afterwards
+        const char *translation;
+    };
+    const Case cases[] = {
+        // A verb that is also a preposition-like word: the verb.
+        {MadeRecord("set", "gs", "mett#ensemble#", {{148, 41}, {kLit, 0}}), "v0", "mett#"},
+        // A participle that is also a relative word: the participle.
+        {MadeRecord("given", "zw", "donn\x82#\x82tant donn\x82#", {{141, 36}, {kLit, 0}}), "e0",
+         "donn\x82#"},
+        // Verb, noun and another reading: the verb and the noun, as one record.
+        {MadeRecord("work", "gg", "travaill#travail#au travail#", {{141, 41}, {1, 1}, {kLit, 0}}),
+         "gr", "travaill#travail#"},
+        // Noun, adjective and another reading: the noun and the adjective.
+        {MadeRecord("light", "02", "lumi\x8Are#l\x82ger#allum\x82#", {{2, 1}, {61, 1}, {kLit, 0}}),
+         "08", "lumi\x8Are#l\x82ger#"},
+        // Other readings only, or main readings only: as it is.
+        {MadeRecord("and", "c0", "et#", {{kLit, 0}}), "c0", "et#"},
+        {MadeRecord("cat", "n0", "chat#", {{1, 1}}), "n0", "chat#"},
+    };
+    for (const Case &c : cases) {
+        CompoundRecord record = c.record;
+        SplitSlashHomonym(*context, record);
+        EXPECT_EQ(std::string(record.Codes, 2), c.pair) << c.record.Text;
+        EXPECT_STREQ(record.Translation, c.translation) << c.record.Text;
+    }
+}
+
 class DerivedWordTest : public EfChunkItemsTest {};
 
 TEST_F(DerivedWordTest, SansCompoundsSlashWordsAndKeyTokensBecomeTheirItems) {
@@ -248,6 +278,9 @@ TEST_F(DerivedWordTest, SansCompoundsSlashWordsAndKeyTokensBecomeTheirItems) {
         // Three parts: the reading all of them share.
         {"and/or/and", {"et&/ou&/et#"}, 'c'},
         {"cat/dog/cat", {"chat&/chien&/chat#"}, 'n'},
+        // Pronouns and conjunctions have no main reading: they join whole.
+        {"he/she/we", {"il&/elle&/nous#"}, 'm'},
+        {"and/or/but", {"et&/ou&/mais#"}, 'c'},
         // A lone letter is never a part: the token as written.
         {"i/o", {"0i/o#"}, ' '},
         // A slash at either end: the word and a slash item.

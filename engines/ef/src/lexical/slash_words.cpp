@@ -179,6 +179,12 @@ int TwoParts(TranslationContext &context, const std::string &token, const std::s
     return 1;
 }
 
+// The code of a verb that only other readings kept: "v00", the character 233 and the
+// infinitive's letter at position 10 (27 characters with blanks).
+void WriteOtherVerbCode(CompoundRecord &record) {
+    SetCodeStart(record, std::string("v00\xE9") + "0000000i000" + std::string(12, ' '));
+}
+
 // Three parts and more: the readings every part has, each reading's translations joined by
 // slashes, merged into one record by the readings that survive.
 int ManyParts(TranslationContext &context, const std::string &token) {
@@ -193,6 +199,10 @@ int ManyParts(TranslationContext &context, const std::string &token) {
     bool flags[6] = {true, true, true, true, true, true};
     CompoundRecord readings[6] = {};
     CompoundRecord shared{};
+    // The readings outside noun, adjective, adverb, participle and verb that every part has
+    // under the first part's class pair, joined as the other readings are.
+    bool othersKept = true;
+    CompoundRecord others{};
     const char *w = token.c_str();
     for (std::size_t k = 0; k < parts.size(); ++k) {
         CompoundRecord record{};
@@ -205,6 +215,14 @@ int ManyParts(TranslationContext &context, const std::string &token) {
             found = AnalyzeWordPartOrDerived(context, part.c_str(), record, 0) != 0;
         if (found && record.Translation[0] == '@')
             found = false;
+        // A part with readings of other kinds keeps them aside and goes on with its main
+        // ones; a part of other readings only (a pronoun, a conjunction) goes on whole.
+        CompoundRecord other{};
+        const bool hasOther = found && HasOtherReading(record) != 0;
+        if (hasOther) {
+            other = record;
+            SplitSlashHomonym(context, record);
+        }
         if (!found) {
             CompoundRecord first{};
             MakeLiteralRecord(context, parts[0].c_str(), first);
@@ -231,10 +249,23 @@ int ManyParts(TranslationContext &context, const std::string &token) {
             else
                 CombinePartRecords(context, readings[f], restricted, w, readings[f], kSlashMode);
         }
-        if (k == 0)
+        if (k == 0) {
             shared = record;
-        else
-            CombinePartRecords(context, shared, record, w, shared, kSlashMode);
+            othersKept = hasOther;
+            others = other;
+        } else {
+            const int sharedMode = HasOtherReading(shared) != 0 ? kJoinSlash : kSlashMode;
+            CompoundRecord joined{};
+            CombineSharedReadings(context, shared, record, w, joined, sharedMode);
+            shared = joined;
+            othersKept = othersKept && hasOther && other.Codes[0] == others.Codes[0] &&
+                         other.Codes[1] == others.Codes[1];
+            if (othersKept) {
+                CompoundRecord joinedOthers{};
+                CombinePartRecords(context, others, other, w, joinedOthers, kSlashMode);
+                others = joinedOthers;
+            }
+        }
     }
     enum { D, A, N, V, P, M };
     CompoundRecord result{};
@@ -269,7 +300,11 @@ int ManyParts(TranslationContext &context, const std::string &token) {
         result = readings[D];
     else if (flags[M])
         result = readings[M];
-    else {
+    else if (othersKept) {
+        result = others;
+        if (result.Codes[0] == 'v')
+            WriteOtherVerbCode(result);
+    } else {
         result = shared;
         FreezeVerbParts(context, result, 1);
     }
@@ -296,6 +331,31 @@ void MakeNoAdverb(TranslationContext & /*context*/, CompoundRecord &record) {
         record.Paradigms[k] = 0;
         record.FormCodes[k] = 0;
     }
+}
+
+void SplitSlashHomonym(TranslationContext &context, CompoundRecord &record) {
+    if (HasOtherReading(record) == 0 || HasMainReading(record) == 0)
+        return;
+    const char c0 = record.Codes[0];
+    const char c1 = record.Codes[1];
+    // Two readings of one headword joined again under a class pair of both.
+    const auto mergeCopies = [&](char firstLetter, char secondLetter, const char *pair) {
+        CompoundRecord first = record;
+        CompoundRecord second = record;
+        RestrictRecordToReading(context, first, firstLetter);
+        RestrictRecordToReading(context, second, secondLetter);
+        CompoundRecord merged = record;
+        if (MergeRecords(context, first, second, merged, pair) != 0)
+            record = merged;
+    };
+    if (c0 == 'z' && (c1 == 'w' || c1 == 'c'))
+        RestrictRecordToParticiple(context, record);
+    else if (c0 == 'g' && c1 == 's')
+        RestrictRecordToVerb(context, record);
+    else if (c0 == 'g' && (c1 == 'g' || c1 == 'c'))
+        mergeCopies('v', 'n', "gr");
+    else if (c0 == '0' && (c1 == '2' || static_cast<unsigned char>(c1) == 0xEF))
+        mergeCopies('n', 'a', "08");
 }
 
 int AnalyzeSlashWord(TranslationContext &context) {
