@@ -80,7 +80,7 @@ TEST_F(HomonymTest, AParticipleClauseIsCommittedAsAdverbialParticiples) {
     EXPECT_EQ(at, 4) << "the coordinated participle is taken along";
     EXPECT_EQ(Code(2, 2), "dj");
     EXPECT_EQ(Code(4, 2), "dj");
-    EXPECT_EQ(std::string(At(2).text).rfind("ne", 0), 0u) << "a negated governor: «ne» in front";
+    EXPECT_EQ(std::string(At(2).text).rfind("ne", 0), 0u) << "a negated governor: Â«neÂ» in front";
     EXPECT_EQ(LastEntryItem(), 4);
 }
 
