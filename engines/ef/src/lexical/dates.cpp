@@ -28,6 +28,7 @@ constexpr std::int16_t kLiteral = feframework::kLiteralParadigm;
 constexpr auto kUntil = platform::oem850("jusqu'à");
 constexpr auto kAfter = platform::oem850("après");
 constexpr auto kTo = platform::oem850("à");
+constexpr auto kCentury = platform::oem850("siècle");
 constexpr unsigned char kOnlyThen = 0xE2;
 
 using item_access::At;
@@ -362,7 +363,9 @@ void AbsorbSpan(TranslationContext &context, const Term &kept, const Term &absor
 
 // "summer 1999": the period noun takes the year in.
 bool MergePeriodAndYear(TranslationContext &context, int c) {
-    if (IsPeriodNounAt(context, c) == 0 || IsYearAt(context, c + 1) == 0)
+    const Term *next = At(context, c + 1);
+    if (next == nullptr || !IsDigit(static_cast<unsigned char>(next->baseForm[0])) ||
+        IsYearAt(context, c + 1) == 0 || IsPeriodNounAt(context, c) == 0)
         return false;
     KeepReadingN(context, static_cast<std::int16_t>(c));
     Term *period = At(context, c);
@@ -383,8 +386,8 @@ bool MergePeriodAndYear(TranslationContext &context, int c) {
 bool MergeCentury(TranslationContext &context, int s) {
     std::int32_t value = 0;
     char kind = 0;
-    if (GetNumberMark(context, s, &value, &kind) == 0 || kind == '4' ||
-        IsCenturyNounAt(context, s + 1) == 0)
+    if (IsCenturyNounAt(context, s + 1) == 0 || GetNumberMark(context, s, &value, &kind) == 0 ||
+        kind == '4')
         return false;
     if (kind == '3')
         RenderNumber(context, s, value, '1');
@@ -418,11 +421,11 @@ int IsPeriodNounAt(TranslationContext &context, int i) {
 
 int IsCenturyNounAt(TranslationContext &context, int i) {
     Term *term = At(context, i);
-    if (term == nullptr || i >= Count(context) || CodeHasReadingN(term->codes.data()) == 0)
+    if (term == nullptr || i >= Count(context))
         return 0;
     const feframework::VariantPart *part = term->GetVariantPart(0, 0);
-    if (part == nullptr || std::string_view(part->text) != "si\x8A"
-                                                           "cle")
+    if (part == nullptr || std::string_view(part->text) != kCentury.data() ||
+        CodeHasReadingN(term->codes.data()) == 0)
         return 0;
     return FeatureBlockOf(context, term->codes.data(), 'n')[0] == 'e' ? 1 : 0;
 }
@@ -498,9 +501,10 @@ void RecognizeDates(TranslationContext &context) {
         s = CodeAt(At(context, c + 1), 0) == ',' ? c + 2 : c + 1;
     }
     if (const Term *token = At(context, s);
-        token != nullptr && IsNumericDate(std::string_view(
-                                token->baseForm.data(),
-                                strnlen(token->baseForm.data(), token->baseForm.size()))) != 0) {
+        token != nullptr && IsDigit(static_cast<unsigned char>(token->baseForm[0])) &&
+        IsNumericDate(std::string_view(token->baseForm.data(),
+                                       strnlen(token->baseForm.data(), token->baseForm.size()))) !=
+            0) {
         if (weekday < 0 && IsWeekdayAt(context, s + 1) != 0)
             weekday = s + 1;
         else if (weekday < 0 && IsWeekdayAt(context, s + 2) != 0)

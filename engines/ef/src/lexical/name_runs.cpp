@@ -286,8 +286,8 @@ void CombineRenderings(Term &a, const Term &b) {
 bool JoinAddressAndTitle(TranslationContext &context, std::int16_t r) {
     Term *item = At(context, r);
     Term *title = At(context, r + 1);
-    if (!HasNounReading(item) || !HasNounReading(title) || item->codes[5] != 'm' ||
-        title->codes[5] != 't')
+    if (item == nullptr || title == nullptr || item->codes[5] != 'm' || title->codes[5] != 't' ||
+        !HasNounReading(item) || !HasNounReading(title))
         return false;
     item->AddPartToAllVariants(kLiteral, 1, "le", 1);
     item->codes[10] = 'x';
@@ -310,7 +310,7 @@ bool JoinAddressAndTitle(TranslationContext &context, std::int16_t r) {
 // words become one name item after the comma, and the driver goes on there. True when joined.
 bool JoinApposition(TranslationContext &context, std::int16_t r) {
     Term *item = At(context, r);
-    if (item == nullptr || !IsTitle(context, item) || !IsComma(At(context, r + 1)))
+    if (item == nullptr || !IsComma(At(context, r + 1)) || !IsTitle(context, item))
         return false;
     const int first = r + 2;
     int end = first;
@@ -365,15 +365,19 @@ int RecognizeNameContext(TranslationContext &context, bool *claimed) {
     Term *before = At(context, r - 1);
     if (item == nullptr)
         return 0;
-    const char second = NounFeature(context, item, 2);
+    // The item's noun features, read once (none without a noun reading).
+    char features[6] = {};
+    if (HasNounReading(item))
+        std::copy_n(FeatureBlockOf(context, item->codes.data(), 'n'), 6, features);
+    const char second = features[2];
     // A place noun after a name: the name goes in front of it.
-    if (NounFeature(context, item, 3) == 'p' && NounFeature(context, item, 5) == 'g' &&
-        Capitalised(before) && Candidate(before) && NounFeature(context, before, 4) != 's') {
+    if (features[3] == 'p' && features[5] == 'g' && Capitalised(before) && Candidate(before) &&
+        NounFeature(context, before, 4) != 's') {
         char text[feframework::kText86 + 1] = {};
         std::int16_t paradigm = kLiteral;
         std::int16_t formCode = 1;
         RenderNameWord(context, static_cast<std::int16_t>(r - 1), text, paradigm, formCode);
-        if (NounFeature(context, item, 4) == 's')
+        if (features[4] == 's')
             SetLiteralCodes(paradigm, formCode);
         item->AddPartToAllVariants(paradigm, formCode, text, 0);
         item->codes[kCodeCapitalMark] = ' ';
@@ -429,8 +433,8 @@ int RecognizeNameContext(TranslationContext &context, bool *claimed) {
     }
     // A noun of the name kinds ("Mr", a first name) before a name: the name goes into it.
     const bool address = second == 'm';
-    if ((address || static_cast<unsigned char>(second) == kProperNameMark) &&
-        NounFeature(context, item, 4) != 's' && next != nullptr &&
+    if ((address || static_cast<unsigned char>(second) == kProperNameMark) && features[4] != 's' &&
+        next != nullptr &&
         (Capitalised(next) && (IsFunctionWordItem(context, static_cast<std::int16_t>(c + 1)) == 0 ||
                                (address && Mark(next) == 'C'))) &&
         next->codes[6] != 'i' && !(next->codes[0] == 'v' && next->codes[1] == '5')) {
@@ -474,8 +478,7 @@ int RecognizeNameContext(TranslationContext &context, bool *claimed) {
         return 1;
     }
     // A possessive name the dictionary did not translate ("Zorblat's").
-    if (item->codes[kCodeWordMark] == 'N' && Mark(item) == 'L' &&
-        NounFeature(context, item, 4) == 's') {
+    if (item->codes[kCodeWordMark] == 'N' && Mark(item) == 'L' && features[4] == 's') {
         std::string joined;
         if (const feframework::TranslationVariant *variant = item->Variant(0))
             for (std::int16_t j = 0; j < variant->GetCount(); ++j)
@@ -572,12 +575,12 @@ int RecognizeLastNameRules(TranslationContext &context, bool *claimed) {
     };
     if (!toNumeral) {
         // A name before a job title and its preposition ("Smith, president of ...").
-        if (nameOrNoun(r) && commaOrDash(r + 1) && jobTitle(r + 2) &&
-            IsPreposition(At(context, r + 3))) {
+        if (commaOrDash(r + 1) && IsPreposition(At(context, r + 3)) && jobTitle(r + 2) &&
+            nameOrNoun(r)) {
             MergeNameRun(context, r, 1);
             toNumeral = true;
-        } else if (IsNameWordAt(context, r) != 0 && IsNameWordAt(context, r + 1) != 0 &&
-                   commaOrDash(r + 2) && jobTitle(r + 3) && IsPreposition(At(context, r + 4))) {
+        } else if (commaOrDash(r + 2) && IsPreposition(At(context, r + 4)) && jobTitle(r + 3) &&
+                   IsNameWordAt(context, r) != 0 && IsNameWordAt(context, r + 1) != 0) {
             MergeNameRun(context, r, 2);
             *claimed = true;
             toNumeral = true;
@@ -617,8 +620,8 @@ int RecognizeLastNameRules(TranslationContext &context, bool *claimed) {
             next->codes[5] = 'X';
             return 1;
         }
-        if (NounFeature(context, item, 3) == '5' && IsQuote(next) && Capitalised(word) &&
-            IsQuote(At(context, r + 3))) {
+        if (IsQuote(next) && IsQuote(At(context, r + 3)) && Capitalised(word) &&
+            NounFeature(context, item, 3) == '5') {
             JoinNameRun(context, static_cast<std::int16_t>(r + 1), 3);
             return 1;
         }
