@@ -98,6 +98,8 @@ TEST_F(NameRunsTest, TheWordsAroundANameMakeItOneItem) {
          1},
         // A nickname in quotes after a preposition.
         {"for \"Work\" Smith", nullptr, 1, 1, "pour / \"|Work|\" / Smith", 1},
+        // A name in quotes after a noun of the kind '5' at feature 3 is joined with its quotes.
+        {"cat \"Zorblat\" sleeps", code({{1, 6, '5'}}), 1, 1, "chat / \"|Zorblat|\" / dor", 1},
     };
     for (const Case &c : cases) {
         context->presyntax.rememberedNames = RememberedNames{};

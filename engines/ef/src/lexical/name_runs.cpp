@@ -647,9 +647,13 @@ void JoinNameRun(TranslationContext &context, std::int16_t first, std::int16_t n
         context.presyntax.nameRunFlag = 0;
         return;
     }
-    for (std::int16_t k = 1; k < n; ++k)
-        head->AddPartToAllVariants(
-            kLiteral, 0, BaseOf(*At(context, static_cast<std::int16_t>(first + k))).c_str(), 1);
+    // The parts go at the end as written: a quote is a part of its own here, not a mark kept
+    // in front of the rendering.
+    for (std::int16_t k = 1; k < n; ++k) {
+        const std::string text = BaseOf(*At(context, static_cast<std::int16_t>(first + k)));
+        for (std::int16_t v = 0; v < head->Count(); ++v)
+            head->Variant(v)->AppendPart(text.c_str(), kLiteral, 0);
+    }
     context.presyntax.nameRunFlag = 1;
     head->codes[kCodeCapitalMark] = ' ';
     for (std::int16_t k = 1; k < n; ++k)
