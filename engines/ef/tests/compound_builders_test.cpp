@@ -338,6 +338,41 @@ TEST_F(DerivedWordTest, AWordAndItsSlashNeverPassTheWordList) {
         ASSERT_NE(TermAt(*context, k), nullptr) << k;
 }
 
+// The sample's "room" as a noun that takes a code or a label ('c' at code position 5).
+void LabelRoomReadExtDi(DictHandle set, const char *text, std::uint8_t onlyThis, DictEntryDi *word,
+                        DictEntryDi *phrase, std::int16_t *phraseLength, std::uint8_t *mode,
+                        std::int16_t *dictIndex, WordSlot *slots, std::int16_t *slotCount,
+                        std::int32_t minSlots) {
+    DHReadExtDi(set, text, onlyThis, word, phrase, phraseLength, mode, dictIndex, slots, slotCount,
+                minSlots);
+    const std::string headword(reinterpret_cast<const char *>(word->word), word->wordLength);
+    if (headword == "room")
+        word->codeString[5] = 'c';
+}
+
+TEST_F(DerivedWordTest, ASlashWordBesideANounOfALabelIsKeptAsWritten) {
+    context->dictionary.readExtDi = &LabelRoomReadExtDi;
+    struct Case {
+        const char *text;
+        std::string first; // the slash word's item
+        char classLetter;
+    };
+    const Case cases[] = {
+        // Before the noun, with a blank after it, and after it: the token as written.
+        {"and/or room is here", "0and/or#", 'a'},
+        {"room and/or", "0and/or#", 'a'},
+        // Before another word, or before the noun at the end: the slash alternatives.
+        {"and/or cat is here", "et&/ou#", 'c'},
+        {"and/or room", "et&/ou#", 'c'},
+    };
+    for (const Case &c : cases) {
+        AnalyzeChunk(c.text);
+        const std::int16_t at = c.text[0] == 'r' ? 2 : 1;
+        EXPECT_EQ(TextOf(at), c.first) << c.text;
+        EXPECT_EQ(TermAt(*context, at)->codes[0], c.classLetter) << c.text;
+    }
+}
+
 TEST_F(DerivedWordTest, WithOptionEightAnUnknownSlashWordIsTransliteratedAndKeepsItsEnd) {
     AnalyzeChunk("cat/zorb");
     ASSERT_EQ(Count(), 1);

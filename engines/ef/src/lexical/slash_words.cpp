@@ -60,6 +60,26 @@ void RestoreTokenTexts(TranslationContext &context, const TokenTexts &old) {
     std::copy_n(old.baseForm2.begin(), old.baseForm2.size(), work.baseForm2.begin());
 }
 
+// 1 when the word after the token (one blank after it, a blank after the word) is a noun
+// that takes a code or a label ('c' at code position 5).
+bool NextWordTakesALabel(TranslationContext &context) {
+    const auto *sentence = reinterpret_cast<const char *>(context.sentenceText.get());
+    const std::int32_t length = context.chunk.sentenceLength;
+    const std::int32_t from = context.lexical.sentencePos + 1;
+    if (sentence == nullptr || from <= 0 || from >= length)
+        return false;
+    std::int32_t end = from;
+    while (end < length && sentence[end] != ' ' && sentence[end] != 0 &&
+           end - from < feframework::kWordTextLength)
+        ++end;
+    if (end == from || end >= length || sentence[end] != ' ')
+        return false;
+    const std::string word(sentence + from, static_cast<std::size_t>(end - from));
+    CompoundRecord record{};
+    return AnalyzeWordPartOrDerived(context, word.c_str(), record, 0) != 0 &&
+           record.Codes[0] == 'n' && RecordFeatureN(context, record, 5) == 'c';
+}
+
 // The word beside a lone slash and the slash as items: the word first when it comes first.
 void AddWordAndSlash(TranslationContext &context, CompoundRecord &record, const std::string &word,
                      bool wordFirst) {
@@ -367,6 +387,11 @@ int AnalyzeSlashWord(TranslationContext &context) {
     // After a noun that takes a code or a label ("page a/b"), the token is kept as written.
     if (const Term *previous = TermAt(context, static_cast<std::int16_t>(context.itemCount - 1));
         previous != nullptr && previous->codes[0] == 'n' && previous->codes[5] == 'c') {
+        AddWrittenItem(context, token.c_str(), "a0p00000a" + std::string(18, ' '));
+        return 1;
+    }
+    // Before a noun that takes a code or a label ("an and/or gate"), the same.
+    if (NextWordTakesALabel(context)) {
         AddWrittenItem(context, token.c_str(), "a0p00000a" + std::string(18, ' '));
         return 1;
     }
