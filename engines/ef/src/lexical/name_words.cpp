@@ -363,7 +363,9 @@ void RunListPasses(TranslationContext &context) {
 } // namespace
 
 int RecognizeNames(TranslationContext &context) {
-    if (context.itemCount == 1)
+    // Once a chunk: the driver may come back to the first item after a rule joined it.
+    if (const Term *first = TermAt(context, 1);
+        context.itemCount == 1 && first != nullptr && (first->nameFlags & kNameListLookupDone) == 0)
         RunListPasses(context);
     if (RecognizeRightsNotice(context, context.itemCount) != 0)
         return 1;
