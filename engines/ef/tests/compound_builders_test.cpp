@@ -210,6 +210,36 @@ TEST_F(CompoundBuildersTest, DefiniteArticlesGoBeforeNounParts) {
     }
 }
 
+TEST_F(CompoundBuildersTest, ASlashPartWithOtherReadingsKeepsItsMainOnes) {
+    struct Case {
+        CompoundRecord record;
+        const char *pair; // the class pair afterwards
+        const char *translation;
+    };
+    const Case cases[] = {
+        // A verb that is also a preposition-like word: the verb.
+        {MadeRecord("set", "gs", "mett#ensemble#", {{148, 41}, {kLit, 0}}), "v0", "mett#"},
+        // A participle that is also a relative word: the participle.
+        {MadeRecord("given", "zw", "donn\x82#\x82tant donn\x82#", {{141, 36}, {kLit, 0}}), "e0",
+         "donn\x82#"},
+        // Verb, noun and another reading: the verb and the noun, as one record.
+        {MadeRecord("work", "gg", "travaill#travail#au travail#", {{141, 41}, {1, 1}, {kLit, 0}}),
+         "gr", "travaill#travail#"},
+        // Noun, adjective and another reading: the noun and the adjective.
+        {MadeRecord("light", "02", "lumi\x8Are#l\x82ger#allum\x82#", {{2, 1}, {61, 1}, {kLit, 0}}),
+         "08", "lumi\x8Are#l\x82ger#"},
+        // Other readings only, or main readings only: as it is.
+        {MadeRecord("and", "c0", "et#", {{kLit, 0}}), "c0", "et#"},
+        {MadeRecord("cat", "n0", "chat#", {{1, 1}}), "n0", "chat#"},
+    };
+    for (const Case &c : cases) {
+        CompoundRecord record = c.record;
+        SplitSlashHomonym(*context, record);
+        EXPECT_EQ(std::string(record.Codes, 2), c.pair) << c.record.Text;
+        EXPECT_STREQ(record.Translation, c.translation) << c.record.Text;
+    }
+}
+
 class DerivedWordTest : public EfChunkItemsTest {};
 
 TEST_F(DerivedWordTest, SansCompoundsSlashWordsAndKeyTokensBecomeTheirItems) {
@@ -248,6 +278,9 @@ TEST_F(DerivedWordTest, SansCompoundsSlashWordsAndKeyTokensBecomeTheirItems) {
         // Three parts: the reading all of them share.
         {"and/or/and", {"et&/ou&/et#"}, 'c'},
         {"cat/dog/cat", {"chat&/chien&/chat#"}, 'n'},
+        // Pronouns and conjunctions have no main reading: they join whole.
+        {"he/she/we", {"il&/elle&/nous#"}, 'm'},
+        {"and/or/but", {"et&/ou&/mais#"}, 'c'},
         // A lone letter is never a part: the token as written.
         {"i/o", {"0i/o#"}, ' '},
         // A slash at either end: the word and a slash item.
@@ -303,6 +336,41 @@ TEST_F(DerivedWordTest, AWordAndItsSlashNeverPassTheWordList) {
     EXPECT_LE(Count(), 246);
     for (std::int16_t k = 1; k <= Count(); ++k)
         ASSERT_NE(TermAt(*context, k), nullptr) << k;
+}
+
+// The sample's "room" as a noun that takes a code or a label ('c' at code position 5).
+void LabelRoomReadExtDi(DictHandle set, const char *text, std::uint8_t onlyThis, DictEntryDi *word,
+                        DictEntryDi *phrase, std::int16_t *phraseLength, std::uint8_t *mode,
+                        std::int16_t *dictIndex, WordSlot *slots, std::int16_t *slotCount,
+                        std::int32_t minSlots) {
+    DHReadExtDi(set, text, onlyThis, word, phrase, phraseLength, mode, dictIndex, slots, slotCount,
+                minSlots);
+    const std::string headword(reinterpret_cast<const char *>(word->word), word->wordLength);
+    if (headword == "room")
+        word->codeString[5] = 'c';
+}
+
+TEST_F(DerivedWordTest, ASlashWordBesideANounOfALabelIsKeptAsWritten) {
+    context->dictionary.readExtDi = &LabelRoomReadExtDi;
+    struct Case {
+        const char *text;
+        std::string first; // the slash word's item
+        char classLetter;
+    };
+    const Case cases[] = {
+        // Before the noun, with a blank after it, and after it: the token as written.
+        {"and/or room is here", "0and/or#", 'a'},
+        {"room and/or", "0and/or#", 'a'},
+        // Before another word, or before the noun at the end: the slash alternatives.
+        {"and/or cat is here", "et&/ou#", 'c'},
+        {"and/or room", "et&/ou#", 'c'},
+    };
+    for (const Case &c : cases) {
+        AnalyzeChunk(c.text);
+        const std::int16_t at = c.text[0] == 'r' ? 2 : 1;
+        EXPECT_EQ(TextOf(at), c.first) << c.text;
+        EXPECT_EQ(TermAt(*context, at)->codes[0], c.classLetter) << c.text;
+    }
 }
 
 TEST_F(DerivedWordTest, WithOptionEightAnUnknownSlashWordIsTransliteratedAndKeepsItsEnd) {

@@ -103,6 +103,36 @@ TEST_F(CompoundPartsTest, AWordPartIsFoundAsTypedInAnotherCaseOrByItsEnding) {
     }
 }
 
+TEST_F(CompoundPartsTest, ANumberWithACurrencySignIsOnePartOfNumberAndSign) {
+    struct Case {
+        const char *word;
+        const char *translation;
+        const char *code; // the first places of the record's code
+        char unit;        // place 19
+    };
+    const Case cases[] = {
+        // The sign before the number: one part, the number followed by the sign.
+        {"$5", "5&$#", "08pecX00o", '$'},
+        {"$100", "100&$#", "08pecX00o", '$'},
+        // The sign after it: the currency reader's one item.
+        {"5$", "5$#", "n00ec&", 0},
+    };
+    for (const Case &c : cases) {
+        context->itemCount = 1;
+        context->lexColl.reset(new feframework::LexColl);
+        CompoundRecord record{};
+        EXPECT_EQ(AnalyzeWordPart(*context, c.word, record, 0), 1) << c.word;
+        EXPECT_STREQ(record.Translation, c.translation) << c.word;
+        EXPECT_EQ(std::string(record.Codes, std::strlen(c.code)), c.code) << c.word;
+        if (c.unit != 0) {
+            EXPECT_EQ(record.Codes[19], c.unit) << c.word;
+        }
+        // The current position stays on the part's one item.
+        EXPECT_EQ(context->itemCount, 1) << c.word;
+        EXPECT_EQ(context->lexColl->GetCount(), 1) << c.word;
+    }
+}
+
 TEST_F(CompoundPartsTest, APluralPartKeepsTheNounAndCountsAsPlural) {
     // The sample dictionary does not answer "cats" itself: the English endings find it.
     CompoundRecord record{};

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 namespace efxlat::testing {
@@ -22,6 +24,78 @@ protected:
             RecognizeNumeralGroup(*context, i);
     }
 };
+
+TEST_F(DatesTest, DatesWrittenInDigits) {
+    struct Case {
+        const char *text;
+        int want;
+    };
+    const Case cases[] = {
+        {"5/12/1999", 1},
+        {"12.5.99", 1},
+        {"12-31-1999", 1},
+        {"31/12/99", 1},
+        {"4-5/12/1999", 1},
+        // The second number is a month, or the first one is and the second a day.
+        {"13/13/1999", 0},
+        {"32/1/1999", 0},
+        {"13/31/1999", 0},
+        // Two or four digits of year, one kind of separator, ten characters at most.
+        {"5/12/199", 0},
+        {"5/12-1999", 0},
+        {"5/12/19999", 0},
+        {"05/12/1999x", 0},
+        {"5/12", 0},
+        {"", 0},
+        {"5//1999", 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(IsNumericDate(c.text), c.want) << c.text;
+    char code[11] = {};
+    WriteYearNounCode(code);
+    EXPECT_STREQ(code, "n00ec0000X");
+}
+
+TEST_F(DatesTest, APeriodACenturyAndADateInDigitsBecomeOneItem) {
+    struct Case {
+        const char *text;
+        int at;
+        std::string items; // the first renderings' parts, '|' between parts, " / " items
+        std::string code;  // the first five code places of the item at `at` afterwards
+    };
+    const std::string kSummer = platform::oem850("été").data();
+    const std::string kCentury = platform::oem850("siècle").data();
+    const std::string k20th = platform::oem850("20ème").data();
+    const Case cases[] = {
+        {"in summer 1999", 2, "dans / " + kSummer + "|1999", "n00a0"},
+        {"the 20th century was long", 2, "@ / " + k20th + "|" + kCentury + " /  / long", "n00e "},
+        // The preposition before a date that ends its group gives its French text (none for
+        // "on") and «le».
+        {"on 5/12/1999", 2, "le|5/12/1999", "d00t0"},
+        {"on Monday, 5/12/1999", 2, "le|lundi|,|5/12/1999", "d00t0"},
+        {"5/12/1999 Monday", 1, "lundi|5/12/1999", "00000"},
+        // A date in digits at the start of a clause: no preposition, its code kept.
+        {"5/12/1999 is here", 1, "5/12/1999 /  / ici", "00000"},
+    };
+    for (const Case &c : cases) {
+        AnalyzeChunk(c.text);
+        MarkNumbers();
+        context->itemCount = static_cast<std::int16_t>(c.at);
+        RecognizeDates(*context);
+        std::string items;
+        for (int i = 1; i <= Count(); ++i)
+            items += (i == 1 ? "" : " / ") + Rendering(i, "|");
+        EXPECT_EQ(items, c.items) << c.text;
+        const int at = std::min<int>(context->itemCount, Count());
+        EXPECT_EQ(std::string(At(at)->codes.data(), 5), c.code) << c.text;
+    }
+    // A date after a preposition carries the mark of a date at 19.
+    AnalyzeChunk("on 5/12/1999");
+    context->itemCount = 2;
+    RecognizeDates(*context);
+    EXPECT_EQ(context->itemCount, 1);
+    EXPECT_EQ(At(1)->codes[19], 't');
+}
 
 TEST_F(DatesTest, CharacterPatterns) {
     struct Case {

@@ -48,6 +48,42 @@ protected:
     std::int16_t clauseVerb = 0;
 };
 
+// A participle that opens its own clause becomes the adverbial participle "dj": its verb
+// readings stay (its adjective ones for 'x' at 15); one coordinated after it goes along.
+TEST_F(HomonymTest, AParticipleClauseIsCommittedAsAdverbialParticiples) {
+    struct Case {
+        char mark15;
+        const char *text;
+    };
+    for (const Case &c : {Case{'0', "fermant#"}, Case{'x', "ferm\x82#"}}) {
+        Put({{"z0",
+              "fermant#ferm\x82#",
+              {{2, 'k'}, {3, 'k'}, {4, 'k'}, {5, 'k'}, {6, 'k'}, {8, 'k'}, {15, c.mark15}}},
+             {".0", ".#"}});
+        Pairs(1, {{141, 36}, {62, 1}});
+        ConvertParticipleToDj(context, 1);
+        EXPECT_EQ(Code(1, 9), "dj00k0k00") << c.mark15;
+        EXPECT_EQ(std::string(At(1).text), c.text) << c.mark15;
+    }
+    // Outside the chunk nothing is written.
+    ConvertParticipleToDj(context, 5);
+
+    Put({{"v0", "dort#", {{2, 'f'}}},
+         {"z0", "fermant#"},
+         {"c0", "et#"},
+         {"z0", "ouvrant#"},
+         {".0", ".#"}});
+    Pairs(2, {{141, 36}});
+    Pairs(4, {{141, 36}});
+    int at = 2;
+    CommitParticipleClause(context, &at, 1);
+    EXPECT_EQ(at, 4) << "the coordinated participle is taken along";
+    EXPECT_EQ(Code(2, 2), "dj");
+    EXPECT_EQ(Code(4, 2), "dj");
+    EXPECT_EQ(std::string(At(2).text).rfind("ne", 0), 0u) << "a negated governor: «ne» in front";
+    EXPECT_EQ(LastEntryItem(), 4);
+}
+
 // An adverb of time with code[4] 't' decides at once: a 'z' item becomes a participle group
 // with its auxiliary, an 'x' item a finite verb; either way one verb group is counted.
 TEST_F(HomonymTest, AnAdverbOfTimeBeforeTheHomonymDecidesAtOnce) {

@@ -2,6 +2,7 @@
 // words put in front of every group, the marker filters, and the neighbour search.
 #include "item_builder.h"
 
+#include "clause/level_group_walk.h"
 #include "frame/item_groups.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,77 @@ TEST_F(ItemGroupsTest, PrependWordToGroups) {
         << "a literal first part takes the word, a paradigm one a new part";
     EXPECT_EQ(At(1).paradigms[1], 32000);
     EXPECT_EQ(At(1).paradigms[2], 4);
+}
+
+TEST_F(ItemGroupsTest, AppendPartToGroups) {
+    struct Case {
+        BuiltItem item;
+        const char *text;
+        std::int16_t paradigm;
+        int answer;
+        const char *want;
+    };
+    const std::vector<Case> cases = {
+        // Each group takes the part behind its last one.
+        {{"d0", "environ#vers#", {{27, ' '}}}, "de", 32000, 1, "environ&de#vers&de#"},
+        {{"d0", "un&peu#", {{27, ' '}}}, "de", 32000, 1, "un&peu&de#"},
+        // An empty literal part adds nothing.
+        {{"d0", "environ#", {{27, ' '}}}, "", 32000, 0, "environ#"},
+        // A text that would pass 86 characters is not stored.
+        {{"d0", std::string(84, 'a') + "#", {{27, ' '}}}, "de", 32000, 0, nullptr},
+    };
+    for (const Case &c : cases) {
+        Put({c.item});
+        for (int k = 0; k < 10; ++k)
+            At(1).paradigms[static_cast<std::size_t>(k)] = 32000;
+        EXPECT_EQ(AppendPartToGroups(context, 1, c.text, c.paradigm, 0), c.answer) << c.item.text;
+        EXPECT_EQ(Text(1), c.want == nullptr ? c.item.text : std::string(c.want)) << c.item.text;
+    }
+    EXPECT_EQ(AppendPartToGroups(context, 2, "de", 32000, 0), 0) << "no item 2";
+}
+
+TEST_F(ItemGroupsTest, AddCommaBeforeItem) {
+    struct Case {
+        std::vector<BuiltItem> items;
+        int i;
+        int limit;
+        std::string texts;
+    };
+    const std::vector<Case> cases = {
+        {{{"n0", "chat#"}, {"j0", "qui#"}}, 2, 0, "chat#,\x01qui#"},
+        // A mark or a conjunction before it, or a mark of its own: no comma.
+        {{{"n0", "chat#"}, {"(0", "(#"}}, 2, 0, "chat#(#"},
+        {{{"c0", "et#"}, {"n0", "chien#"}}, 2, 0, "et#chien#"},
+        {{{",0", ",#"}, {"d0", "alors#"}, {"n0", "chien#"}}, 3, 0, ",#alors#chien#"},
+        // The nearest word that says something is the first of the clause.
+        {{{"n0", "chat#"}, {"j0", "qui#"}}, 2, 1, "chat#qui#"},
+        // A relative word whose text holds a comma of its own.
+        {{{"n0", "chat#"}, {"j0", "ce qui, dit-il#"}}, 2, 0, "chat#ce qui, dit-il#"},
+        // An empty word before it takes the comma in its place.
+        {{{"n0", "chat#"}, {"t0", "@#"}, {"n0", "chien#"}}, 3, 0, "chat#, #chien#"},
+        // An empty item gets the comma as its text.
+        {{{"n0", "chat#"}, {"j0", "@#"}}, 2, 0, "chat#, #"},
+        // A word the noun before it already ends with a mark of its own.
+        {{{"n0", "chat#", {{8, '\xEF'}}}, {"j0", "qui#"}}, 2, 0, "chat#qui#"},
+    };
+    for (const Case &c : cases) {
+        PutItemsOneGroupEach(context, c.items);
+        AddCommaBeforeItem(context, c.i, c.limit);
+        EXPECT_EQ(ItemTexts(context), c.texts) << c.items.back().text;
+    }
+    // An empty word opening a clause only takes the mark at 19.
+    PutItemsOneGroupEach(context, {{"n0", "chat#"}, {"j0", "@#", {{13, 'r'}}}});
+    AddCommaBeforeItem(context, 2, 0);
+    EXPECT_EQ(ItemTexts(context), "chat#@#");
+    EXPECT_EQ(At(2).code[19], 'r');
+}
+
+TEST_F(ItemGroupsTest, HasInnerComma) {
+    const std::vector<std::pair<const char *, int>> cases = {{"a,b", 1}, {",a", 1}, {"ab,", 0},
+                                                             {",", 0},   {"", 0},   {"ab", 0}};
+    for (const auto &[text, want] : cases)
+        EXPECT_EQ(HasInnerComma(text), want) << text;
+    EXPECT_EQ(HasInnerComma(nullptr), 0);
 }
 
 TEST_F(ItemGroupsTest, MarkerFilters) {

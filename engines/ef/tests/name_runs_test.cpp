@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace efxlat::testing {
@@ -43,6 +45,128 @@ protected:
         return RecognizeNames(*context);
     }
 };
+
+// The words around a capitalised word that tell it is a name: a noun of address ("Mr"), a
+// title and a comma, a place noun, a first name and its initial, a preposition, a verb or a
+// conjunction before it, a job title after it, a nickname in quotes, a possessive.
+TEST_F(NameRunsTest, TheWordsAroundANameMakeItOneItem) {
+    using Edit = std::function<void()>;
+    // Code places of the analysed words set by hand: (item, place, character).
+    const auto code = [this](std::vector<std::tuple<int, int, char>> places) {
+        return [this, places]() {
+            for (const auto &[i, p, c] : places)
+                At(i)->codes[static_cast<std::size_t>(p)] = c;
+        };
+    };
+    const char kName = '\x1C';
+    struct Case {
+        const char *text;
+        Edit edit;
+        int at;
+        int claimed;
+        std::string items;
+        int position; // the driver's position afterwards
+    };
+    const Case cases[] = {
+        // A noun of address takes the name in; a name of two parts is looked at again.
+        {"Mr Smith sleeps", nullptr, 1, 1, "M.|Smith / dor", 0},
+        {"Mr Zorblat Quimby sleeps", nullptr, 1, 1, "M.|Zorblat|Quimby / dor", 1},
+        {"Mr Smith's cat sleeps", nullptr, 1, 1, "M.|Smith / chat / dor", 0},
+        {"Mr sleeps", nullptr, 1, 0, "M. / dor", 1},
+        // A title after a noun of address: «M. le Président».
+        {"Mr President sleeps", code({{2, 5, 't'}}), 1, 1, "M.|le|Pr\x82sident / dor", 1},
+        // A title, a comma and a name that ends at a mark.
+        {"President, Zorblat Quimby, sleeps", nullptr, 1, 1,
+         kPresident + " / , / Zorblat|Quimby / , / dor", 3},
+        {"President, Zorblat Quimby sleeps", nullptr, 1, 0,
+         kPresident + " / , / Zorblat / Quimby / dor", 1},
+        // A place noun after a listed name takes the name in front.
+        {"Paris cat sleeps", code({{1, 2, '&'}, {2, 6, 'p'}, {2, 8, 'g'}}), 2, 1,
+         "Paris|chat / dor", 1},
+        // A first name takes in a preposition that opens the chunk, and an initial.
+        {"by Smith sleeps", code({{1, 4, 'd'}, {2, 0, 'n'}, {2, 5, kName}}), 2, 0,
+         "par|Smith / dor", 1},
+        {"John F. Kennedy sleeps", code({{1, 0, 'n'}, {1, 5, kName}}), 1, 1,
+         "John|F. Kennedy / dor", 1},
+        // A verb after a conjunction of sub-class 'z': the capitalised word after it.
+        {"that sleeps Zorblat", code({{1, 0, 'j'}, {1, 1, 'z'}}), 2, 1, "que / dor / Zorblat", 2},
+        // A possessive that the dictionary did not translate loses its mark.
+        {"Zorblat's cat sleeps", code({{1, 27, 'N'}, {1, 7, 's'}}), 1, 0, "Zorblat / chat / dor",
+         1},
+        // A name before a job title and its preposition is a name of one word.
+        {"Smith, president of Acme", nullptr, 1, 0, "Smith / , / " + kPresident + " / de / Acme",
+         1},
+        // A nickname in quotes after a preposition.
+        {"for \"Work\" Smith", nullptr, 1, 1, "pour / \"|Work|\" / Smith", 1},
+        // A name in quotes after a noun of the kind '5' at feature 3 is joined with its quotes.
+        {"cat \"Zorblat\" sleeps", code({{1, 6, '5'}}), 1, 1, "chat / \"|Zorblat|\" / dor", 1},
+    };
+    for (const Case &c : cases) {
+        context->presyntax.rememberedNames = RememberedNames{};
+        context->presyntax.nameRunFlag = 0;
+        AnalyzeChunk(c.text);
+        if (c.edit)
+            c.edit();
+        context->itemCount = 1;
+        int claimed = RecognizeNames(*context);
+        if (c.at > 1) {
+            context->itemCount = static_cast<std::int16_t>(c.at);
+            claimed = RecognizeNames(*context);
+        }
+        EXPECT_EQ(claimed, c.claimed) << c.text;
+        EXPECT_EQ(Items(), c.items) << c.text;
+        EXPECT_EQ(context->itemCount, c.position) << c.text;
+    }
+}
+
+TEST_F(NameRunsTest, TheNameItemsTheirWordsMakeCarryTheirMarks) {
+    // The noun of address marks the possessive it took.
+    Recognize("Mr Smith's cat sleeps");
+    EXPECT_EQ(At(1)->codes[4], 's');
+    EXPECT_EQ(At(1)->codes[kCodeCapitalMark], ' ');
+    // A title after it: «le» and the mark at 10.
+    AnalyzeChunk("Mr President sleeps");
+    At(2)->codes[5] = 't';
+    context->itemCount = 1;
+    RecognizeNames(*context);
+    EXPECT_EQ(At(1)->codes[10], 'x');
+    // The name in apposition has the recognised-name code, written over the default code.
+    Recognize("President, Zorblat Quimby, sleeps");
+    EXPECT_EQ(std::string(At(3)->codes.data(), 12), "n00ec\x1Cp0g   ");
+    EXPECT_EQ(std::string(At(3)->codes.data() + 30, 4), "    ");
+    // The name after the conjunction and its verb.
+    AnalyzeChunk("that sleeps Zorblat");
+    At(1)->codes[0] = 'j';
+    At(1)->codes[1] = 'z';
+    context->itemCount = 2;
+    RecognizeNames(*context);
+    EXPECT_EQ(std::string(At(3)->codes.data(), 9), "n00ec\x1Cp0g");
+    EXPECT_EQ(At(3)->codes[160], 'r');
+    // The possessive name keeps its 's' at 4 under the name code, without the name mark.
+    AnalyzeChunk("Zorblat's cat sleeps");
+    At(1)->codes[27] = 'N';
+    At(1)->codes[7] = 's';
+    context->itemCount = 1;
+    RecognizeNames(*context);
+    EXPECT_EQ(std::string(At(1)->codes.data(), 9), "n00es0p0g");
+    // A name before a job title.
+    Recognize("Smith, president of Acme");
+    EXPECT_EQ(std::string(At(1)->codes.data(), 9), "n00ec\x1Cp0g");
+    // The nickname: a noun whose mark at 5 says so.
+    Recognize("for \"Work\" Smith");
+    EXPECT_EQ(At(2)->codes[5], 'X');
+    EXPECT_EQ(At(2)->codes[0], 'n');
+    // A verb of the kind that names ('s' at 6) before a listed name: the name is made one.
+    context->presyntax.rememberedNames = RememberedNames{};
+    AnalyzeChunk("He sleeps Hugo");
+    At(2)->codes[6] = 's';
+    context->itemCount = 1;
+    RecognizeNames(*context);
+    context->itemCount = 2;
+    EXPECT_EQ(RecognizeNames(*context), 0);
+    EXPECT_EQ(At(3)->codes[160], 'r');
+    EXPECT_EQ(At(3)->codes[kCodeCapitalMark], ' ');
+}
 
 TEST_F(NameRunsTest, ATitleTakesInTheNameAfterIt) {
     struct Case {

@@ -229,6 +229,47 @@ TEST_F(NameWordsTest, AnUnknownNameIsRememberedWhenRendered) {
     EXPECT_EQ(FindRememberedName(*context, "Paris", rendering, &paradigm, &formCode), 0);
 }
 
+TEST_F(NameWordsTest, ARenderedNameIsRememberedOnlyWhenTheDictionaryLacksIt) {
+    struct Case {
+        const char *word;
+        const char *text;       // the part's text
+        const char *remembered; // the name remembered, null for none
+    };
+    const Case cases[] = {
+        {"Quimby", "Quimby", "Quimby"},
+        // The possessive is cut before the name is written and remembered.
+        {"Quimby's", "Quimby", "Quimby"},
+        // Known as written, or known with a small first letter.
+        {"Paris", "Paris", nullptr},
+        {"Cat", "Cat", nullptr},
+        // A one-letter name is written but never remembered.
+        {"Q", "Q", nullptr},
+    };
+    for (const Case &c : cases) {
+        context->presyntax.rememberedNames = RememberedNames{};
+        AnalyzeChunk(std::string("the ") + c.word);
+        ASSERT_EQ(Count(), 2) << c.word;
+        char text[feframework::kText86 + 1] = {};
+        RenderNameWord(*context, 2, text, feframework::kLiteralParadigm, 1);
+        EXPECT_STREQ(text, c.text) << c.word;
+        EXPECT_EQ(context->presyntax.rememberedNames.count, c.remembered == nullptr ? 0 : 1)
+            << c.word;
+        if (c.remembered == nullptr)
+            continue;
+        char rendering[feframework::kText86 + 1] = {};
+        std::int16_t paradigm = 0;
+        std::int16_t formCode = 0;
+        ASSERT_EQ(FindRememberedName(*context, c.remembered, rendering, &paradigm, &formCode), 1);
+        EXPECT_STREQ(rendering, c.text);
+        EXPECT_EQ(paradigm, feframework::kLiteralParadigm);
+        EXPECT_EQ(formCode, 1) << "the part's own paradigm and form code are remembered";
+    }
+    // A name text of 86 characters or more leaves the part's text as it was.
+    char text[feframework::kText86 + 1] = "kept";
+    RenderNameText(*context, std::string(90, 'Q').c_str(), text, feframework::kLiteralParadigm, 0);
+    EXPECT_STREQ(text, "kept");
+}
+
 TEST_F(NameWordsTest, PossessiveMarksAreCut) {
     struct Case {
         const char *text;

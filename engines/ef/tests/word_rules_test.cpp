@@ -178,6 +178,31 @@ TEST_F(WordRulesTest, AsMeBecomesAsI) {
     EXPECT_EQ(Count(), 3);
 }
 
+TEST_F(WordRulesTest, LetsNotTakesTheNegatedDo) {
+    struct Case {
+        std::vector<Word> words;
+        const char *second; // the second word's text afterwards
+    };
+    const std::vector<Case> cases = {
+        // "not" after "let's" becomes the dictionary's "don't", the negated verb «ne ... pas».
+        {{{"let's", "m00", "@"}, {"not", "f0", "pas"}, {"sleep", "i0", "dorm"}, kStop}, "don't"},
+        // Another word before "not", or "let's" before another word: unchanged.
+        {{{"we", "m00", "nous"}, {"not", "f0", "pas"}, {"sleep", "i0", "dorm"}, kStop}, "not"},
+        {{{"let's", "m00", "@"}, {"sleep", "i0", "dorm"}, kStop}, "sleep"},
+    };
+    for (const Case &c : cases) {
+        Put(c.words);
+        context->itemCount = 1;
+        ApplyPronounRules(*context);
+        EXPECT_EQ(std::string(At(2)->text.data()), c.second) << c.words[1].text;
+    }
+    // "let's" as the last word has no next word to change.
+    Put({{"let's", "m00", "@"}});
+    context->itemCount = 1;
+    ApplyPronounRules(*context);
+    EXPECT_EQ(Count(), 1);
+}
+
 TEST_F(WordRulesTest, ReportedSpeechAfterAQuotation) {
     const Word kQuote{"\"", "\"", "\""};
     const Word kSaid{"said", "v0", "dit", 32000, 0, {{8, 'x'}, {12, 's'}}};

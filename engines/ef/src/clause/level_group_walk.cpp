@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace efxlat {
 
@@ -404,16 +405,55 @@ void OtherVisit(LevelWalk &w) {
 } // namespace
 
 void AddCommaBeforeItem(TranslationContext &context, int i, int limit) {
-    if (!Valid(context, i) || In(Cls(context, i), ",.;:!?"))
+    if (!Valid(context, i))
         return;
-    for (int k = i - 1; k > limit && k >= 1; --k) {
-        if (In(Cls(context, k), ",.;:!?("))
-            return;
-        const char *text = TextOf(context, k);
-        if (std::strcmp(text, "#") != 0 && std::strcmp(text, "@#") != 0)
-            break;
+    const auto text = [&](int k) { return std::string_view(TextOf(context, k)); };
+    const auto empty = [&](int k) {
+        const SentenceItem *item = Item(context, k);
+        return text(k) == "@#" ||
+               (text(k) == "#" && item != nullptr && item->paradigms[0] == kLiteral);
+    };
+    // The items before that say nothing in French are passed over.
+    int k = i - 1;
+    while (k > limit && empty(k))
+        --k;
+    const std::string_view own = text(i);
+    const char first = own.empty() ? '\0' : own[0];
+    if (Cls(context, i) == ',' || At(context, i, 12) == ',' || In(first, ",.!;:?()<{[/\"'") ||
+        (first == '-' && At(context, i, 13) != 'r') || k <= limit)
+        return;
+    const std::string_view before = text(k);
+    if (!before.empty() && In(before[0], ",.'!;:?()<{[/-\"") && before[0] == Cls(context, k))
+        return;
+    const std::string_view twoBack = text(i - 2);
+    if (i > limit + 2 && twoBack.size() == 2 && In(twoBack[0], ",.!;:?()<{[/-") &&
+        twoBack[1] == '#' && text(i - 1) == "@#")
+        return;
+    if (In(Cls(context, i - 1), "c,") ||
+        (In(Cls(context, i - 2), "c,") && Cls(context, i - 1) == 'd'))
+        return;
+    if ((first == '-' || first == '@') && At(context, i, 13) == 'r') {
+        if (At(context, i, 19) != 'r')
+            Put(context, i, 19, 'r');
+        return;
     }
-    PrefixItemText(context, i, ", ");
+    if (Cls(context, i - 1) == 'n' && static_cast<unsigned char>(At(context, i - 1, 8)) == 0xEF)
+        return;
+    if ((Cls(context, i) == 'j' || static_cast<unsigned char>(Cls(context, i)) == 0xAF) &&
+        HasInnerComma(std::string(own).c_str()) != 0)
+        return;
+    if ((text(i - 1) == "-#" && static_cast<unsigned char>(At(context, i, 2)) != 0xE2) ||
+        text(i - 1) == ",#")
+        return;
+    if (text(i - 1) != "@#") {
+        if (first == '@')
+            SetItemTranslation(context, i, kLiteral, 0, ", ");
+        else
+            // The comma's blank is the protected joining blank (byte 1).
+            verbgroup::PrefixGroupTexts(context, i, ",\x01", 0);
+    } else if (i - 1 > limit + 1) {
+        SetItemTranslation(context, i - 1, kLiteral, 0, ", ");
+    }
 }
 
 void WalkLevelGroups(TranslationContext &context, int first, int last, int clauseEnd) {

@@ -12,8 +12,12 @@ namespace efxlat {
 // Walks groups first..last of the current level; clauseEnd is the clause's end item.
 void WalkLevelGroups(TranslationContext &context, int first, int last, int clauseEnd);
 
-// ", " before item i's translation unless item i or the words before it (not before item
-// limit) give punctuation already.
+// ", " before item i's translation unless punctuation is there already: item i is or begins
+// with a mark, the nearest word before it that says something in French (not at or before
+// item limit) is one, a conjunction or comma comes right before it, or a relative word's text
+// holds a comma of its own. A word written with a hyphen or left empty that opens a clause
+// ('r' at 13) only takes the mark 'r' at 19; an empty word right before item i takes the
+// comma in its place.
 void AddCommaBeforeItem(TranslationContext &context, int i, int limit);
 
 } // namespace efxlat

@@ -182,6 +182,29 @@ int PrependPartToGroups(TranslationContext &context, int i, const char *text, st
     return StoreBack(context, i, table);
 }
 
+int AppendPartToGroups(TranslationContext &context, int i, const char *text, std::int16_t paradigm,
+                       std::int16_t slot) {
+    if (!Writable(context, i) || text == nullptr ||
+        (*text == '\0' && (paradigm == 0 || paradigm == kLiteral)))
+        return 0;
+    VariantTable table;
+    Load(context, i, table);
+    int starts[feframework::kVariantTableParts];
+    int n = 0;
+    ForEachGroup(table, [&](int k) { starts[n++] = k; });
+    if (n == 0)
+        table.InsertPart(0, text, paradigm, slot, false);
+    // From the last group back, so that the part numbers of the earlier groups stay.
+    for (int g = n - 1; g >= 0; --g)
+        table.InsertAfterGroup(starts[g], text, paradigm, slot);
+    return StoreBack(context, i, table);
+}
+
+int HasInnerComma(const char *text) {
+    const std::size_t n = text == nullptr ? 0 : std::strlen(text);
+    return n > 1 && std::memchr(text, ',', n - 1) != nullptr ? 1 : 0;
+}
+
 int KeepGroupsWithAnyMarker(TranslationContext &context, int i, const char *markers, int flag) {
     if (!Writable(context, i) || markers == nullptr)
         return 0;

@@ -28,6 +28,13 @@ int PrependWordToGroups(TranslationContext &context, int i, const char *word, st
 // text with paradigm 0 or 32000. The result of the store (0 when the text would not fit).
 int PrependPartToGroups(TranslationContext &context, int i, const char *text, std::int16_t paradigm,
                         std::int16_t slot);
+// The part (text, paradigm, slot) goes after the last part of every group (an item without
+// parts gets it as its only one); nothing for an empty text with paradigm 0 or 32000. The
+// result of the store (0 when the text would not fit).
+int AppendPartToGroups(TranslationContext &context, int i, const char *text, std::int16_t paradigm,
+                       std::int16_t slot);
+// 1 when a comma stands before the text's last character.
+int HasInnerComma(const char *text);
 // 0 when no group of the item holds a marker of the set; otherwise the groups that hold none
 // of them are deleted (with the flag only those that carry some other marker) on the item and
 // its partner, and 1.

@@ -90,7 +90,7 @@ int AnalyzeQueryWord(TranslationContext &context, const char *word, std::int16_t
                                   context.dictionary.phraseRecord, &work.phraseLength,
                                   &work.lookupAnswer, &work.dictIndex);
         if (work.lookupAnswer != 0 && (phraseLimit == 0 || work.phraseLength >= phraseLimit) &&
-            CheckPhraseMatch(context, text) != 0) {
+            CheckPhraseMatchWithLength(context, text, work.phraseLength) != 0) {
             phrase = true;
         }
     }

@@ -280,6 +280,32 @@ int AnalyzeWordPart(TranslationContext &context, const char *word, CompoundRecor
         record = context.dictionary.wordRecord;
         return 1;
     }
+    // A number with a currency sign ("$5"): with the sign before it the reader makes two
+    // items, the sign and the number; the part is then the number followed by the sign, a
+    // number with a unit ('$' at 19) of the noun-adjective pair "08".
+    {
+        const std::int16_t position = context.itemCount;
+        vocab32::CopyStringMax(lower.c_str(), work, kWorkText);
+        if (ReadCurrencyNumber(context, work) != 0) {
+            if (const Term *term = TermAt(context, context.itemCount); term != nullptr)
+                TermToLookupRecord(*term, record);
+            if (context.itemCount != position && context.lexColl != nullptr) {
+                context.lexColl->RemoveTerm(context.itemCount);
+                --context.itemCount;
+                CompoundRecord sign{};
+                if (const Term *term = TermAt(context, context.itemCount); term != nullptr)
+                    TermToLookupRecord(*term, sign);
+                if (record.Codes[19] == '&')
+                    PrefixAlternatives("de ", sign);
+                SetCodeStart(record, "08pecX00o000000" + std::string(12, ' '));
+                record.Codes[19] = '$';
+                CompoundRecord joined{};
+                CombinePartRecords(context, record, sign, word, joined, kFirstIsBase);
+                record = joined;
+            }
+            return 1;
+        }
+    }
     // Digits and commas: a number of the word record.
     int result = 0;
     if (std::all_of(lower.begin(), lower.end(),

@@ -28,6 +28,7 @@ constexpr std::int16_t kLiteral = feframework::kLiteralParadigm;
 constexpr auto kUntil = platform::oem850("jusqu'à");
 constexpr auto kAfter = platform::oem850("après");
 constexpr auto kTo = platform::oem850("à");
+constexpr auto kCentury = platform::oem850("siècle");
 constexpr unsigned char kOnlyThen = 0xE2;
 
 using item_access::At;
@@ -314,10 +315,184 @@ void MergeDate(TranslationContext &context, int first, int month, int day, int y
     context.itemCount = static_cast<std::int16_t>(start);
 }
 
+namespace {
+
+// Day, month (either order) and year of two or four digits, one separator of ".-/" between
+// them, at most 10 characters.
+bool IsNumericDateBody(std::string_view text) {
+    if (text.size() > 10)
+        return false;
+    std::size_t at = 0;
+    const auto digits = [&](std::size_t least, std::size_t most, int *value) {
+        std::size_t n = 0;
+        *value = 0;
+        while (at < text.size() && n < most && IsDigit(static_cast<unsigned char>(text[at]))) {
+            *value = *value * 10 + (text[at] - '0');
+            ++at;
+            ++n;
+        }
+        return n >= least;
+    };
+    int first = 0;
+    int second = 0;
+    int year = 0;
+    if (!digits(1, 2, &first) || first >= 32 || at >= text.size())
+        return false;
+    const char separator = text[at];
+    if (separator != '.' && separator != '-' && separator != '/')
+        return false;
+    ++at;
+    if (!digits(1, 2, &second) || at >= text.size() || text[at] != separator)
+        return false;
+    ++at;
+    const std::size_t yearStart = at;
+    if (!digits(2, 4, &year) || at != text.size() || (at - yearStart != 2 && at - yearStart != 4))
+        return false;
+    return second <= 12 || (first <= 12 && second <= 31);
+}
+
+// The item's span taken in by the kept one, whichever comes first.
+void AbsorbSpan(TranslationContext &context, const Term &kept, const Term &absorbed, bool after) {
+    if (context.positionMap == nullptr || kept.spanId < 0 || absorbed.spanId < 0)
+        return;
+    if (after)
+        context.positionMap->AbsorbSpanAfter(kept.spanId, absorbed.spanId);
+    else
+        context.positionMap->AbsorbSpanBefore(absorbed.spanId, kept.spanId);
+}
+
+// "summer 1999": the period noun takes the year in.
+bool MergePeriodAndYear(TranslationContext &context, int c) {
+    const Term *next = At(context, c + 1);
+    if (next == nullptr || !IsDigit(static_cast<unsigned char>(next->baseForm[0])) ||
+        IsYearAt(context, c + 1) == 0 || IsPeriodNounAt(context, c) == 0)
+        return false;
+    KeepReadingN(context, static_cast<std::int16_t>(c));
+    Term *period = At(context, c);
+    if (static_cast<unsigned char>(period->codes[5]) == 0x1D) {
+        period->KeepVariantsWithMarker("\x0E");
+        period->codes[5] = static_cast<char>(0xA3);
+    }
+    const Term *year = At(context, c + 1);
+    if (const feframework::VariantPart *part = year->GetVariantPart(0, 0))
+        period->AddPartToAllVariants(part->paradigm, part->formCode, std::string(part->text), 1);
+    AbsorbAfter(context, *period, *year);
+    period->sourcePos = std::max(period->sourcePos, year->sourcePos);
+    context.lexColl->RemoveTerm(static_cast<std::int16_t>(c + 1));
+    return true;
+}
+
+// "the 20th century": the number takes the century noun's French and code.
+bool MergeCentury(TranslationContext &context, int s) {
+    std::int32_t value = 0;
+    char kind = 0;
+    if (IsCenturyNounAt(context, s + 1) == 0 || GetNumberMark(context, s, &value, &kind) == 0 ||
+        kind == '4')
+        return false;
+    if (kind == '3')
+        RenderNumber(context, s, value, '1');
+    else if (kind == '2')
+        KeepAdjectiveVariants(context, static_cast<std::int16_t>(s));
+    Term *number = At(context, s);
+    Term *century = At(context, s + 1);
+    if (const feframework::VariantPart *part = century->GetVariantPart(0, 0))
+        number->AddPartToAllVariants(part->paradigm, part->formCode, std::string(part->text), 1);
+    std::copy(century->codes.begin(), century->codes.end(), number->codes.begin());
+    // The century noun's span reaches over the item after it, which shares it.
+    if (Term *following = At(context, s + 2)) {
+        AbsorbAfter(context, *century, *following);
+        following->spanId = century->spanId;
+    }
+    AbsorbAfter(context, *number, *century);
+    number->sourcePos = std::max(number->sourcePos, century->sourcePos);
+    context.lexColl->RemoveTerm(static_cast<std::int16_t>(s + 1));
+    return true;
+}
+
+} // namespace
+
+int IsPeriodNounAt(TranslationContext &context, int i) {
+    Term *term = At(context, i);
+    if (term == nullptr || CodeHasReadingN(term->codes.data()) == 0)
+        return 0;
+    const auto c = static_cast<unsigned char>(FeatureBlockOf(context, term->codes.data(), 'n')[2]);
+    return c == 0xA3 || c == 0x1D ? 1 : 0;
+}
+
+int IsCenturyNounAt(TranslationContext &context, int i) {
+    Term *term = At(context, i);
+    if (term == nullptr || i >= Count(context))
+        return 0;
+    const feframework::VariantPart *part = term->GetVariantPart(0, 0);
+    if (part == nullptr || std::string_view(part->text) != kCentury.data() ||
+        CodeHasReadingN(term->codes.data()) == 0)
+        return 0;
+    return FeatureBlockOf(context, term->codes.data(), 'n')[0] == 'e' ? 1 : 0;
+}
+
+int IsNumericDate(std::string_view text) {
+    for (const std::size_t dash : {std::size_t{1}, std::size_t{2}})
+        if (text.size() > dash && text[dash] == '-' && IsNumericDateBody(text.substr(dash + 1)))
+            return 1;
+    return IsNumericDateBody(text) ? 1 : 0;
+}
+
+void WriteYearNounCode(char *buffer) {
+    std::memcpy(buffer, "n00ec0000X", 11);
+}
+
+void MergeNumericDate(TranslationContext &context, int date, int weekday) {
+    Term *head = At(context, date);
+    Term *day = weekday > 0 ? At(context, weekday) : nullptr;
+    if (head == nullptr)
+        return;
+    const int first = day != nullptr ? std::min(date, weekday) : date;
+    const int last = day != nullptr ? std::max(date, weekday) : date;
+    if (day != nullptr)
+        AbsorbSpan(context, *head, *day, weekday > date);
+    std::string preposition;
+    bool found = false;
+    if ((IsGroupEnd(context, last) != 0 || CodeAt(At(context, last + 1), 0) == 't') && first > 1) {
+        found = DatePreposition(context, first - 1, &preposition,
+                                day != nullptr ? kDateWeekdayDay : kDateDayOnly) != 0;
+        WriteCode(*head, "d00t0");
+        if (found)
+            head->codes[kCodeNumberJoin] = 't';
+    }
+    if (day != nullptr) {
+        if (CodeAt(day, 5) != 'a')
+            day->SetSingleVariant(1, 1, WeekdayBySecondLetter(day->text[1]));
+        const bool comma = (weekday < date && CodeAt(At(context, weekday + 1), 0) == ',') ||
+                           CodeAt(At(context, weekday - 1), 0) == ',';
+        if (comma)
+            head->AddPartToAllVariants(kLiteral, 0, ",", 0);
+        if (const feframework::VariantPart *part = day->GetVariantPart(0, 0))
+            head->AddPartToAllVariants(part->paradigm, found ? 1 : 0, std::string(part->text), 0);
+    }
+    if (found) {
+        head->AddPartToAllVariants(kLiteral, 0, "le", 0);
+        head->AddPartToAllVariants(kLiteral, 0, preposition, 0);
+    }
+    // The items from the preposition (or the first of the two) up to the date go, and a
+    // weekday after the date.
+    const int from = found ? first - 1 : first;
+    for (int k = date - 1; k >= from; --k) {
+        if (const Term *gone = At(context, k))
+            AbsorbSpan(context, *head, *gone, false);
+        context.lexColl->RemoveTerm(static_cast<std::int16_t>(k));
+    }
+    const int at = date - (date - from);
+    if (day != nullptr && weekday > date)
+        context.lexColl->RemoveTerm(static_cast<std::int16_t>(at + (weekday - date)));
+    context.itemCount = static_cast<std::int16_t>(at);
+}
+
 void RecognizeDates(TranslationContext &context) {
     const int c = context.itemCount;
     const int count = Count(context);
     if (At(context, c) == nullptr)
+        return;
+    if (MergePeriodAndYear(context, c))
         return;
     int weekday = -1;
     int s = c;
@@ -325,6 +500,20 @@ void RecognizeDates(TranslationContext &context) {
         weekday = c;
         s = CodeAt(At(context, c + 1), 0) == ',' ? c + 2 : c + 1;
     }
+    if (const Term *token = At(context, s);
+        token != nullptr && IsDigit(static_cast<unsigned char>(token->baseForm[0])) &&
+        IsNumericDate(std::string_view(token->baseForm.data(),
+                                       strnlen(token->baseForm.data(), token->baseForm.size()))) !=
+            0) {
+        if (weekday < 0 && IsWeekdayAt(context, s + 1) != 0)
+            weekday = s + 1;
+        else if (weekday < 0 && IsWeekdayAt(context, s + 2) != 0)
+            weekday = s + 2;
+        MergeNumericDate(context, s, weekday);
+        return;
+    }
+    if (MergeCentury(context, s))
+        return;
     if (IsThe(At(context, s)))
         ++s;
     if (s > count)

@@ -38,6 +38,20 @@ int IsWeekdayAt(TranslationContext &context, int i);
 int IsMonthAt(TranslationContext &context, int i);
 // A number from 1 to 31.
 int IsDayNumberAt(TranslationContext &context, int i);
+// A noun of a period of time (a season: its noun block's place 2 holds 0xA3 or 0x1D).
+int IsPeriodNounAt(TranslationContext &context, int i);
+// A noun «siècle» of the kind 'e' that is not the last item.
+int IsCenturyNounAt(TranslationContext &context, int i);
+// A date written in digits: day and month in either order, then the year of two or four
+// digits, with one of '.', '-' or '/' between them ("5/12/1999", "12-05-99"); also after a
+// day and a dash ("4-5/12/1999").
+int IsNumericDate(std::string_view text);
+// The code of a year read as a noun, with its NUL (11 bytes).
+void WriteYearNounCode(char *buffer);
+// The date in digits at date (with its weekday at weekday, -1 for none) becomes one item:
+// the preposition's French text when one stands before it and the date ends its group, «le»,
+// the weekday and the date; the current position is left on it.
+void MergeNumericDate(TranslationContext &context, int date, int weekday);
 // Joins the parts of a date (positions, -1 for a part that is absent) into one item: the
 // preposition's French text, the weekday, «le», the day, the month and the year.
 void MergeDate(TranslationContext &context, int first, int month, int day, int year, int weekday);

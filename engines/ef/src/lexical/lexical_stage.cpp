@@ -547,6 +547,11 @@ void YieldToLongerPhrase(TranslationContext &context, const char *lookupText) {
 
 } // namespace
 
+int CheckPhraseMatchWithLength(TranslationContext &context, const char *lookupText,
+                               std::int32_t /*length*/) {
+    return CheckPhraseMatch(context, lookupText);
+}
+
 int CheckPhraseMatch(TranslationContext &context, const char *lookupText) {
     feframework::LexicalWork &work = context.lexical;
     if (work.phraseLength > 0 && IsPendingPhrase(context.dictionary.phraseRecord.Codes) &&

@@ -47,5 +47,9 @@ void ReadAmpersandAsAnd(TranslationContext &context);
 // again); a phrase marked ';' at 183 is taken only when it opens the chunk or follows a
 // comma. Always 1.
 int CheckPhraseMatch(TranslationContext &context, const char *lookupText);
+// The same for the base-form query, which passes the length of its look-ahead; the length
+// is not read.
+int CheckPhraseMatchWithLength(TranslationContext &context, const char *lookupText,
+                               std::int32_t length);
 
 } // namespace efxlat

@@ -32,6 +32,7 @@ constexpr int kMostNameParts = 5;
 constexpr char kRecognisedNameCode[] = "n00ec0p0g";
 constexpr std::size_t kShortNameCode = 19;
 constexpr std::size_t kLongNameCode = 30;
+constexpr std::size_t kDefaultCodeZeros = 26;
 constexpr char kRightsSign[] = "\xB8";
 constexpr char kCaseMarkCarrier[] = "\x01\x01\x01";
 constexpr std::size_t kTransliterationBuffer = 4096;
@@ -83,7 +84,14 @@ int PartCount(const Term *term) {
     return variant == nullptr ? 0 : variant->GetCount();
 }
 
+// The recognised-name code over n positions; the long one (30 positions) is written over the
+// default code (26 '0', then blanks), so no mark of the word's own entry stays behind it.
 void WriteNameCode(Term &term, std::size_t n) {
+    if (n >= kLongNameCode) {
+        std::fill(term.codes.begin(), term.codes.end(), ' ');
+        std::fill_n(term.codes.begin(), kDefaultCodeZeros, '0');
+        term.codes.back() = 0;
+    }
     for (std::size_t k = 0; k < n; ++k)
         term.codes[k] = k < sizeof kRecognisedNameCode - 1 ? kRecognisedNameCode[k] : ' ';
 }
@@ -184,9 +192,344 @@ int RightsScanStart(TranslationContext &context, std::int16_t i) {
     return 0;
 }
 
-// The rules tried last on the current item r: "Jr" after a name candidate, and a name word
-// followed by listed names.
+bool IsPreposition(const Term *term) {
+    return CodeAt(term, 0) == 'p' || CodeAt(term, 4) == 'h';
+}
+
+bool IsQuote(const Term *term) {
+    return CodeAt(term, 0) == '\'' || CodeAt(term, 0) == '"';
+}
+
+bool HasNounReading(const Term *term) {
+    return term != nullptr && CodeHasReadingN(term->codes.data()) != 0;
+}
+
+bool OneOf(char c, const char *set) {
+    return c != 0 && std::strchr(set, c) != nullptr;
+}
+
+// A title noun: noun features 3 and 5 'p'.
+bool IsTitle(TranslationContext &context, Term *term) {
+    return NounFeature(context, term, 3) == 'p' && NounFeature(context, term, 5) == 'p';
+}
+
+// Item k merged into the item after it, which keeps its place in the list (so it moves down
+// by one): its span and first name value taken in.
+void MergeIntoNext(TranslationContext &context, std::int16_t k) {
+    Term *other = At(context, k);
+    Term *head = At(context, k + 1);
+    if (head == nullptr || other == nullptr)
+        return;
+    if (context.positionMap != nullptr && head->spanId >= 0 && other->spanId >= 0)
+        context.positionMap->AbsorbSpanBefore(other->spanId, head->spanId);
+    head->nameInfo[0] |= other->nameInfo[0];
+    head->sourcePos = std::max(head->sourcePos, other->sourcePos);
+    context.lexColl->RemoveTerm(k);
+}
+
+// The parts of every rendering of the source put in front of every rendering of the target,
+// in their order.
+void PrependAllParts(Term &target, const Term &source) {
+    const feframework::TranslationVariant *variant = source.Variant(0);
+    std::vector<feframework::VariantPart> parts;
+    for (std::int16_t j = 0; variant != nullptr && j < variant->GetCount(); ++j)
+        parts.push_back(*variant->Part(j));
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part)
+        target.AddPartToAllVariants(part->paradigm, part->formCode, part->text, 0);
+}
+
+// Every rendering of item a followed by every rendering of item b, a's renderings varying
+// first (ten renderings of at most ten parts; a longer pair is left out); a's base form takes
+// in b's after a blank (40 characters at most).
+void CombineRenderings(Term &a, const Term &b) {
+    constexpr std::size_t kMostParts = 10;
+    constexpr std::int16_t kMostRenderings = 10;
+    using Parts = std::vector<feframework::VariantPart>;
+    const auto partsOf = [](const Term &term) {
+        std::vector<Parts> all;
+        for (std::int16_t i = 0; i < term.Count(); ++i) {
+            Parts parts;
+            const feframework::TranslationVariant *variant = term.Variant(i);
+            for (std::int16_t j = 0; variant != nullptr && j < variant->GetCount(); ++j)
+                parts.push_back(*variant->Part(j));
+            all.push_back(parts);
+        }
+        return all;
+    };
+    const std::vector<Parts> first = partsOf(a);
+    const std::vector<Parts> second = partsOf(b);
+    if (first.empty() || second.empty())
+        return;
+    std::int16_t v = 0;
+    for (const Parts &tail : second)
+        for (const Parts &head : first) {
+            Parts joined = head;
+            joined.insert(joined.end(), tail.begin(), tail.end());
+            if (joined.empty() || joined.size() > kMostParts || v >= kMostRenderings)
+                continue;
+            if (v == 0)
+                a.SetSingleVariant(joined[0].paradigm, joined[0].formCode, joined[0].text);
+            else
+                a.AddPartAt(v, joined[0].paradigm, joined[0].formCode, joined[0].text, 1);
+            for (std::size_t j = 1; j < joined.size(); ++j)
+                a.AddPartAt(v, joined[j].paradigm, joined[j].formCode, joined[j].text, 1);
+            ++v;
+        }
+    std::string base = BaseOf(a) + " " + BaseOf(b);
+    base.resize(std::min<std::size_t>(base.size(), feframework::kWordTextLength));
+    a.baseForm.fill(0);
+    std::memcpy(a.baseForm.data(), base.data(), base.size());
+}
+
+// A noun of address before a title ("Mr President"): the address takes «le» and the title,
+// whose capital stays when it was written with one. True when joined.
+bool JoinAddressAndTitle(TranslationContext &context, std::int16_t r) {
+    Term *item = At(context, r);
+    Term *title = At(context, r + 1);
+    if (item == nullptr || title == nullptr || item->codes[5] != 'm' || title->codes[5] != 't' ||
+        !HasNounReading(item) || !HasNounReading(title))
+        return false;
+    item->AddPartToAllVariants(kLiteral, 1, "le", 1);
+    item->codes[10] = 'x';
+    if (Mark(title) == 'L')
+        for (std::int16_t i = 0; i < title->Count(); ++i) {
+            feframework::TranslationVariant &variant = *title->Variant(i);
+            for (std::int16_t j = 0; j < variant.Count(); ++j) {
+                char *c = variant.Part(j)->text;
+                while (*c == '-')
+                    ++c;
+                *c = static_cast<char>(feframework::CharToUpper(static_cast<unsigned char>(*c), 0));
+            }
+        }
+    CombineRenderings(*item, *title);
+    MergeOneInto(context, r, static_cast<std::int16_t>(r + 1));
+    return true;
+}
+
+// A title, a comma and a name in apposition ("the President, Zorblat Quimby, said"): the name's
+// words become one name item after the comma, and the driver goes on there. True when joined.
+bool JoinApposition(TranslationContext &context, std::int16_t r) {
+    Term *item = At(context, r);
+    if (item == nullptr || !IsComma(At(context, r + 1)) || !IsTitle(context, item))
+        return false;
+    const int first = r + 2;
+    int end = first;
+    for (; end - first < kMostNameParts; ++end) {
+        Term *word = At(context, end);
+        const bool listedValue =
+            end == first && word != nullptr && (word->nameInfo[1] & 2) != 0 && word->nameFlags == 0;
+        if (word == nullptr || !Capitalised(word) ||
+            !(Unknown(word) || Candidate(word) || listedValue))
+            break;
+    }
+    const Term *closing = At(context, end);
+    if (end == first || closing == nullptr ||
+        !OneOf(static_cast<char>(CodeAt(closing, 0)), ",.?!:;"))
+        return false;
+    Term *name = At(context, first);
+    char text[feframework::kText86 + 1] = {};
+    RenderNameWord(context, static_cast<std::int16_t>(first), text, kLiteral, 1);
+    const std::int16_t sourceEnd = name->sourcePos;
+    // The first word becomes a literal item of its rendering.
+    name->SetSingleVariant(kLiteral, 1, text);
+    name->nameFlags = 0;
+    WriteNameCode(*name, kLongNameCode);
+    name->codes[5] = static_cast<char>(kProperNameMark);
+    name->sourcePos = sourceEnd;
+    for (int k = first + 1; k < end; ++k) {
+        Term *word = At(context, k);
+        const feframework::VariantPart *own = word->GetVariantPart(0, 0);
+        if (MarkedName(word) && own != nullptr) {
+            const std::int16_t paradigm = (word->nameInfo[2] & 2) != 0 ? kLiteral : own->paradigm;
+            name->AddPartToAllVariants(paradigm, own->formCode, std::string(own->text).c_str(), 1);
+        } else {
+            AddRenderedName(context, static_cast<std::int16_t>(first), static_cast<std::int16_t>(k),
+                            1);
+        }
+    }
+    KeepReadingN(context, static_cast<std::int16_t>(first));
+    name->codes[kCodeCapitalMark] = ' ';
+    for (int k = first + 1; k < end; ++k)
+        MergeOneInto(context, static_cast<std::int16_t>(first),
+                     static_cast<std::int16_t>(first + 1));
+    context.itemCount = static_cast<std::int16_t>(first);
+    return true;
+}
+
+// The rules on an item that neither a name run nor a title took, when the words around it tell
+// it is (part of) a name. 1 when the rule ends with 1; *claimed says whether r was taken.
+int RecognizeNameContext(TranslationContext &context, bool *claimed) {
+    const std::int16_t r = context.itemCount;
+    Term *item = At(context, r);
+    Term *next = At(context, r + 1);
+    Term *before = At(context, r - 1);
+    if (item == nullptr)
+        return 0;
+    // The item's noun features, read once (none without a noun reading).
+    char features[6] = {};
+    if (HasNounReading(item))
+        std::copy_n(FeatureBlockOf(context, item->codes.data(), 'n'), 6, features);
+    const char second = features[2];
+    // A place noun after a name: the name goes in front of it.
+    if (features[3] == 'p' && features[5] == 'g' && Capitalised(before) && Candidate(before) &&
+        NounFeature(context, before, 4) != 's') {
+        char text[feframework::kText86 + 1] = {};
+        std::int16_t paradigm = kLiteral;
+        std::int16_t formCode = 1;
+        RenderNameWord(context, static_cast<std::int16_t>(r - 1), text, paradigm, formCode);
+        if (features[4] == 's')
+            SetLiteralCodes(paradigm, formCode);
+        item->AddPartToAllVariants(paradigm, formCode, text, 0);
+        item->codes[kCodeCapitalMark] = ' ';
+        item->codes[kCodeRenderedByNames] = 'r';
+        MergeIntoNext(context, static_cast<std::int16_t>(r - 1));
+        context.itemCount = static_cast<std::int16_t>(r - 1);
+        *claimed = true;
+        return 1;
+    }
+    // A first name after a preposition that opens the chunk takes it in.
+    if (r == 2 && static_cast<unsigned char>(second) == kProperNameMark &&
+        CodeAt(before, 0) == 'p' && CodeAt(before, 4) == 'd') {
+        PrependAllParts(*item, *before);
+        MergeIntoNext(context, 1);
+        context.itemCount = 1;
+    }
+    {
+        // Initials: "John F. Kennedy".
+        const std::int16_t i = context.itemCount;
+        Term *name = At(context, i);
+        Term *letter = At(context, i + 1);
+        Term *last = At(context, i + 3);
+        if (static_cast<unsigned char>(second) == kProperNameMark && Capitalised(letter) &&
+            BaseOf(*letter).size() == 1 && CodeAt(At(context, i + 2), 0) == '.' &&
+            Capitalised(last) && Unknown(last)) {
+            const std::string joined = BaseOf(*letter) + ". " + BaseOf(*last);
+            for (int k = 0; k < 3; ++k)
+                MergeOneInto(context, i, static_cast<std::int16_t>(i + 1));
+            char text[feframework::kText86 + 1] = {};
+            RenderNameText(context, joined.c_str(), text, kLiteral, 1);
+            name->AddPartToAllVariants(kLiteral, 1, text, 1);
+            name->codes[kCodeRenderedByNames] = 'r';
+            name->codes[kCodeCapitalMark] = ' ';
+            *claimed = true;
+            return 1;
+        }
+    }
+    const std::int16_t c = context.itemCount;
+    item = At(context, c);
+    next = At(context, c + 1);
+    before = At(context, c - 1);
+    // A name after a conjunction of sub-class 'z' and a verb.
+    if (before != nullptr && next != nullptr && CodeAt(before, 0) == 'j' &&
+        CodeAt(before, 1) == 'z' && OneOf(static_cast<char>(CodeAt(item, 0)), "vxz") &&
+        Mark(item) == ' ' && Mark(next) == 'L' && (Candidate(next) || Unknown(next))) {
+        char text[feframework::kText86 + 1] = {};
+        RenderNameWord(context, static_cast<std::int16_t>(c + 1), text, kLiteral, 1);
+        WriteNameCode(*next, kLongNameCode);
+        next->codes[5] = static_cast<char>(kProperNameMark);
+        next->SetSingleVariant(kLiteral, 1, text);
+        next->codes[kCodeRenderedByNames] = 'r';
+        return 1;
+    }
+    // A noun of the name kinds ("Mr", a first name) before a name: the name goes into it.
+    const bool address = second == 'm';
+    if ((address || static_cast<unsigned char>(second) == kProperNameMark) && features[4] != 's' &&
+        next != nullptr &&
+        (Capitalised(next) && (IsFunctionWordItem(context, static_cast<std::int16_t>(c + 1)) == 0 ||
+                               (address && Mark(next) == 'C'))) &&
+        next->codes[6] != 'i' && !(next->codes[0] == 'v' && next->codes[1] == '5')) {
+        TakePossessive(context, *item, *next);
+        const unsigned char nextSecond = static_cast<unsigned char>(NounFeature(context, next, 2));
+        if (nextSecond == kProperNameMark ||
+            (NounFeature(context, next, 3) == 'p' && NounFeature(context, next, 5) == 'g')) {
+            AddAllParts(*item, *next);
+        } else {
+            KeepReadingN(context, c);
+            char cut[feframework::kWordTextLength + 1] = {};
+            CutPossessiveMark(context, static_cast<std::int16_t>(c + 1), BaseOf(*next).c_str(),
+                              cut);
+            item->AddPartToAllVariants(kLiteral, 0, cut, 1);
+        }
+        item->codes[kCodeCapitalMark] = ' ';
+        MergeOneInto(context, c, static_cast<std::int16_t>(c + 1));
+        Term *more = At(context, c + 1);
+        if (more != nullptr && Capitalised(more) && Unknown(more) &&
+            PartCount(item) < kMostNameParts) {
+            AddRenderedName(context, c, static_cast<std::int16_t>(c + 1), 1);
+            MergeOneInto(context, c, static_cast<std::int16_t>(c + 1));
+        }
+        Term *title = At(context, c - 1);
+        if (title != nullptr && HasNounReading(title) && IsTitle(context, title) &&
+            (c == 2 || !HasNounReading(At(context, c - 2)))) {
+            KeepReadingN(context, static_cast<std::int16_t>(c - 1));
+            const char carrier[] = {kCaseMarkCarrier[0], kCaseMarkCarrier[1], kCaseMarkCarrier[2],
+                                    title->codes[kCodeCapitalMark], 0};
+            item->AddPartToAllVariants(kLiteral, 0, carrier, 0);
+            std::copy_n(title->codes.begin(), 29, item->codes.begin());
+            PrependAllParts(*item, *title);
+            item->codes[kCodeCapitalMark] = ' ';
+            MergeIntoNext(context, static_cast<std::int16_t>(c - 1));
+            context.itemCount = static_cast<std::int16_t>(c - 1);
+        }
+        // A title and a name of two parts are looked at again as one item.
+        if (address && PartCount(At(context, context.itemCount)) <= 2 && context.itemCount > 0)
+            --context.itemCount;
+        *claimed = true;
+        return 1;
+    }
+    // A possessive name the dictionary did not translate ("Zorblat's").
+    if (item->codes[kCodeWordMark] == 'N' && Mark(item) == 'L' && features[4] == 's') {
+        std::string joined;
+        if (const feframework::TranslationVariant *variant = item->Variant(0))
+            for (std::int16_t j = 0; j < variant->GetCount(); ++j)
+                joined += (j == 0 ? "" : " ") + std::string(variant->Part(j)->text);
+        std::string base = BaseOf(*item);
+        if (!joined.empty() && joined == base) {
+            if (base.size() > 2 && base.compare(base.size() - 2, 2, "'s") == 0)
+                base.erase(base.size() - 2);
+            else if (!base.empty() && base.back() == '\'')
+                base.pop_back();
+            char text[feframework::kText86 + 1] = {};
+            RenderNameText(context, base.c_str(), text, kLiteral, 0);
+            item->SetSingleVariant(kLiteral, 0, text);
+            item->codes[kCodeRenderedByNames] = 'r';
+            if (before != nullptr && (NounFeature(context, before, 5) == 'g' ||
+                                      (Unknown(before) && Mark(before) == 'L'))) {
+                char name[feframework::kText86 + 1] = {};
+                RenderNameWord(context, static_cast<std::int16_t>(c - 1), name, kLiteral, 0);
+                item->AddPartToAllVariants(kLiteral, 0, name, 0);
+                MergeIntoNext(context, static_cast<std::int16_t>(c - 1));
+                context.itemCount = static_cast<std::int16_t>(c - 1);
+            }
+            WriteNameCode(*item, kLongNameCode);
+            item->codes[4] = 's';
+        }
+    }
+    return 0;
+}
+
+// A listed name followed by a Roman numeral ("Henry VIII" when "Henry" is listed).
+bool JoinListedNameAndNumeral(TranslationContext &context, std::int16_t r) {
+    const Term *item = At(context, r);
+    if (!MarkedName(item) || IsRomanNumeralAt(context, static_cast<std::int16_t>(r + 1)) == 0)
+        return false;
+    if (context.presyntax.nameRunFlag == 0 && Candidate(item))
+        MergeNameRun(context, r, 1);
+    context.presyntax.nameRunFlag = 1;
+    JoinNameRun(context, r, 2);
+    return true;
+}
+
+// The rules tried last on the current item r: "Jr" after a name candidate, names after a
+// verb, a name before a job title, a name word followed by listed names, nicknames in quotes,
+// and a listed name before its Roman numeral.
 int RecognizeLastNameRules(TranslationContext &context, bool *claimed) {
+    if (JoinApposition(context, context.itemCount)) {
+        *claimed = true;
+        return 1;
+    }
+    if (const int ended = RecognizeNameContext(context, claimed); ended != 0 || *claimed)
+        return ended;
     const std::int16_t r = context.itemCount;
     Term *item = At(context, r);
     Term *next = At(context, r + 1);
@@ -205,14 +548,89 @@ int RecognizeLastNameRules(TranslationContext &context, bool *claimed) {
         *claimed = true;
         return 1;
     }
-    if (IsNameWordAt(context, r) != 0 && MarkedName(next)) {
+    bool toNumeral = false;
+    if (OneOf(static_cast<char>(CodeAt(item, 0)), "vxz") && OneOf(item->codes[6], "s-")) {
+        // A verb before a name: the name word after it, or the word itself, is a name.
+        if (MarkedName(next)) {
+            MergeNameWordsIfNames(context, static_cast<std::int16_t>(r + 1), 1);
+            return 0;
+        }
+        MergeNameWordsIfNames(context, r, 1);
+        toNumeral = true;
+    }
+    const auto nameOrNoun = [&](int k) {
+        Term *word = At(context, k);
+        if (MarkedName(word) || IsNameWordAt(context, static_cast<std::int16_t>(k)) != 0)
+            return true;
+        return word != nullptr && Mark(word) == 'L' && HasNounReading(word) &&
+               BaseOf(*word).size() >= 2 && CodeAt(At(context, k - 1), 0) != 'a';
+    };
+    const auto commaOrDash = [&](int k) {
+        const Term *word = At(context, k);
+        return IsComma(word) || (word != nullptr && BaseOf(*word) == "-");
+    };
+    const auto jobTitle = [&](int k) {
+        Term *word = At(context, k);
+        return word != nullptr && NounFeature(context, word, 3) == 'p';
+    };
+    if (!toNumeral) {
+        // A name before a job title and its preposition ("Smith, president of ...").
+        if (commaOrDash(r + 1) && IsPreposition(At(context, r + 3)) && jobTitle(r + 2) &&
+            nameOrNoun(r)) {
+            MergeNameRun(context, r, 1);
+            toNumeral = true;
+        } else if (commaOrDash(r + 2) && IsPreposition(At(context, r + 4)) && jobTitle(r + 3) &&
+                   IsNameWordAt(context, r) != 0 && IsNameWordAt(context, r + 1) != 0) {
+            MergeNameRun(context, r, 2);
+            *claimed = true;
+            toNumeral = true;
+        }
+    }
+    next = At(context, r + 1);
+    if (!toNumeral && IsNameWordAt(context, r) != 0 && MarkedName(next)) {
         const std::int16_t listed = CountListedNames(context, static_cast<std::int16_t>(r + 1));
         const int before = Count(context);
         MergeNameRun(context, r, static_cast<std::int16_t>(1 + listed));
         *claimed = Count(context) < before;
-        return *claimed ? 1 : 0;
+        toNumeral = true;
     }
-    return 0;
+    if (!toNumeral && next != nullptr) {
+        // A nickname in quotes after a preposition: «"Bull"».
+        Term *word = At(context, r + 2);
+        if (IsPreposition(item) && IsQuote(next) && Capitalised(word) &&
+            OneOf(static_cast<char>(CodeAt(word, 0)), "vxz") && IsQuote(At(context, r + 3))) {
+            const std::int16_t q = static_cast<std::int16_t>(r + 1);
+            const std::string closing = BaseOf(*At(context, r + 3));
+            const std::string nick = BaseOf(*word);
+            std::copy(word->codes.begin(), word->codes.end(), next->codes.begin());
+            // The quotes are parts of their own, not marks kept in front of the nickname.
+            next->SetSingleVariant(kLiteral, 0, "\"");
+            if (feframework::TranslationVariant *variant = next->Variant(0)) {
+                variant->AppendPart(nick.c_str(), kLiteral, 0);
+                variant->AppendPart(closing.c_str(), kLiteral, 0);
+            }
+            next->codes[kCodeCapitalMark] = ' ';
+            MergeOneInto(context, q, static_cast<std::int16_t>(q + 1));
+            MergeOneInto(context, q, static_cast<std::int16_t>(q + 1));
+            KeepReadingN(context, q);
+            if (!HasNounReading(next)) {
+                std::fill_n(next->codes.begin(), 25, ' ');
+                std::memcpy(next->codes.data(), "n00ec000o", 9);
+            }
+            next->codes[5] = 'X';
+            return 1;
+        }
+        if (IsQuote(next) && IsQuote(At(context, r + 3)) && Capitalised(word) &&
+            NounFeature(context, item, 3) == '5') {
+            JoinNameRun(context, static_cast<std::int16_t>(r + 1), 3);
+            return 1;
+        }
+    }
+    if (JoinListedNameAndNumeral(context, context.itemCount)) {
+        *claimed = true;
+        return 1;
+    }
+    return *claimed ? 1 : 0;
 }
 
 } // namespace
@@ -229,9 +647,13 @@ void JoinNameRun(TranslationContext &context, std::int16_t first, std::int16_t n
         context.presyntax.nameRunFlag = 0;
         return;
     }
-    for (std::int16_t k = 1; k < n; ++k)
-        head->AddPartToAllVariants(
-            kLiteral, 0, BaseOf(*At(context, static_cast<std::int16_t>(first + k))).c_str(), 1);
+    // The parts go at the end as written: a quote is a part of its own here, not a mark kept
+    // in front of the rendering.
+    for (std::int16_t k = 1; k < n; ++k) {
+        const std::string text = BaseOf(*At(context, static_cast<std::int16_t>(first + k)));
+        for (std::int16_t v = 0; v < head->Count(); ++v)
+            head->Variant(v)->AppendPart(text.c_str(), kLiteral, 0);
+    }
     context.presyntax.nameRunFlag = 1;
     head->codes[kCodeCapitalMark] = ' ';
     for (std::int16_t k = 1; k < n; ++k)
@@ -343,6 +765,10 @@ int RecognizeNamedItem(TranslationContext &context, bool *claimed) {
         TransliterateProperName(context, base.c_str(), text);
         item->SetSingleVariant(own, 1, text);
         item->codes[kCodeRenderedByNames] = 'r';
+    }
+    if (JoinAddressAndTitle(context, r)) {
+        *claimed = true;
+        return 1;
     }
     // A name met before in the chunk, then a name candidate before another name word.
     for (int round = 0; round < 2 && Mark(item) == 'L'; ++round) {

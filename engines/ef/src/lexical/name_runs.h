@@ -1,6 +1,7 @@
 // The single-item name rules beyond the name runs: rights notices ("COPYRIGHT (C) 1999 Acme
-// Soft"), titles before a name ("Mr Smith", "President Smith"), names met before in the
-// chunk, a capitalised name candidate before another name word; and the joins they use.
+// Soft"), titles and nouns of address before a name ("Mr Smith", "President Smith"), names
+// met before in the chunk, a capitalised name candidate before another name word, the words
+// around a name that tell it is one; and the joins they use.
 #pragma once
 
 #include "frame/ef_context.h"
@@ -22,8 +23,13 @@ int MergeNameWordsIfNouns(TranslationContext &context, std::int16_t first, std::
 // The rights word or sign at i with the years and capitalised words after it becomes one
 // item («©» for the sign); 1 when joined.
 int RecognizeRightsNotice(TranslationContext &context, std::int16_t i);
-// The rules on the current item r when no name run took it: a remembered name, a name
-// candidate before another name word, a title before a name. 1 when the rule ends the
+// The rules on the current item r when no name run took it: "Lord" before a listed name, a
+// noun of address before a title, a remembered name, a name candidate before another name
+// word, a title before a name or before a comma and a name in apposition, a place noun after
+// a name, a first name with a preposition before it or an initial after it, a name after a
+// conjunction and its verb, a noun of address before a name, a possessive name left
+// untranslated, "Jr", a name after a verb of naming, before a job title or before listed
+// names, a nickname in quotes, a listed name and its Roman numeral. 1 when the rule ends the
 // item's rules with 1, 0 when it ends with 0; *claimed tells whether r was taken.
 int RecognizeNamedItem(TranslationContext &context, bool *claimed);
 

@@ -196,18 +196,12 @@ void CutPossessiveMark(const TranslationContext &, std::int16_t, const char *tex
         out[n - 2] = 0;
 }
 
-void RenderNameWord(TranslationContext &context, std::int16_t k, char *text, std::int16_t paradigm,
-                    std::int16_t formCode) {
-    text[0] = 0;
-    const Term *term = ItemAt(context, k);
-    if (term == nullptr)
+void RenderNameText(TranslationContext &context, const char *name, char *text,
+                    std::int16_t paradigm, std::int16_t formCode) {
+    if (name == nullptr || std::strlen(name) >= feframework::kText86)
         return;
-    char word[feframework::kWordTextLength + 1] = {};
-    vocab32::CopyStringMax(term->baseForm.data(), word, feframework::kWordTextLength);
-    const std::size_t n = std::strlen(word);
-    if (n > 2 && ((word[n - 2] == '\'' && word[n - 1] == 's') ||
-                  (word[n - 2] == 's' && word[n - 1] == '\'')))
-        word[n - 2] = 0;
+    char word[feframework::kText86 + 1] = {};
+    vocab32::CopyStringMax(name, word, feframework::kText86);
     vocab32::CopyStringMax(word, text, feframework::kText86);
     if (std::strlen(word) < 2)
         return;
@@ -222,7 +216,7 @@ void RenderNameWord(TranslationContext &context, std::int16_t k, char *text, std
                    0);
         return answer != 0;
     };
-    char other[feframework::kWordTextLength + 1] = {};
+    char other[feframework::kText86 + 1] = {};
     std::memcpy(other, word, sizeof other);
     const auto c = static_cast<unsigned char>(other[0]);
     other[0] =
@@ -230,6 +224,21 @@ void RenderNameWord(TranslationContext &context, std::int16_t k, char *text, std
                                                               : feframework::CharToUpper(c, 0));
     if (!known(word) && !known(other))
         RememberName(context, word, text, paradigm, formCode);
+}
+
+void RenderNameWord(TranslationContext &context, std::int16_t k, char *text, std::int16_t paradigm,
+                    std::int16_t formCode) {
+    text[0] = 0;
+    const Term *term = ItemAt(context, k);
+    if (term == nullptr)
+        return;
+    char word[feframework::kWordTextLength + 1] = {};
+    vocab32::CopyStringMax(term->baseForm.data(), word, feframework::kWordTextLength);
+    const std::size_t n = std::strlen(word);
+    if (n > 2 && ((word[n - 2] == '\'' && word[n - 1] == 's') ||
+                  (word[n - 2] == 's' && word[n - 1] == '\'')))
+        word[n - 2] = 0;
+    RenderNameText(context, word, text, paradigm, formCode);
 }
 
 namespace {
@@ -354,7 +363,9 @@ void RunListPasses(TranslationContext &context) {
 } // namespace
 
 int RecognizeNames(TranslationContext &context) {
-    if (context.itemCount == 1)
+    // Once a chunk: the driver may come back to the first item after a rule joined it.
+    if (const Term *first = TermAt(context, 1);
+        context.itemCount == 1 && first != nullptr && (first->nameFlags & kNameListLookupDone) == 0)
         RunListPasses(context);
     if (RecognizeRightsNotice(context, context.itemCount) != 0)
         return 1;

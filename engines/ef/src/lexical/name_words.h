@@ -53,6 +53,11 @@ void CutPossessiveMark(const TranslationContext &context, std::int16_t k, const 
 // at least 2 characters, is remembered with that text, the paradigm and the form code.
 void RenderNameWord(TranslationContext &context, std::int16_t k, char *text, std::int16_t paradigm,
                     std::int16_t formCode);
+// The same for a name given as text (the possessive already cut): the text as the part's text
+// (at least 87 bytes), the name remembered when the dictionary knows it in neither case of its
+// first letter and it has at least 2 characters.
+void RenderNameText(TranslationContext &context, const char *name, char *text,
+                    std::int16_t paradigm, std::int16_t formCode);
 // The n items from first become one name item: one rendering whose parts are the words in
 // order (listed names with their own first part, Roman numerals and particles as written,
 // other words rendered as names), the recognised-name code unless the first was marked a

@@ -60,6 +60,26 @@ void RestoreTokenTexts(TranslationContext &context, const TokenTexts &old) {
     std::copy_n(old.baseForm2.begin(), old.baseForm2.size(), work.baseForm2.begin());
 }
 
+// 1 when the word after the token (one blank after it, a blank after the word) is a noun
+// that takes a code or a label ('c' at code position 5).
+bool NextWordTakesALabel(TranslationContext &context) {
+    const auto *sentence = reinterpret_cast<const char *>(context.sentenceText.get());
+    const std::int32_t length = context.chunk.sentenceLength;
+    const std::int32_t from = context.lexical.sentencePos + 1;
+    if (sentence == nullptr || from <= 0 || from >= length)
+        return false;
+    std::int32_t end = from;
+    while (end < length && sentence[end] != ' ' && sentence[end] != 0 &&
+           end - from < feframework::kWordTextLength)
+        ++end;
+    if (end == from || end >= length || sentence[end] != ' ')
+        return false;
+    const std::string word(sentence + from, static_cast<std::size_t>(end - from));
+    CompoundRecord record{};
+    return AnalyzeWordPartOrDerived(context, word.c_str(), record, 0) != 0 &&
+           record.Codes[0] == 'n' && RecordFeatureN(context, record, 5) == 'c';
+}
+
 // The word beside a lone slash and the slash as items: the word first when it comes first.
 void AddWordAndSlash(TranslationContext &context, CompoundRecord &record, const std::string &word,
                      bool wordFirst) {
@@ -179,6 +199,12 @@ int TwoParts(TranslationContext &context, const std::string &token, const std::s
     return 1;
 }
 
+// The code of a verb that only other readings kept: "v00", the character 233 and the
+// infinitive's letter at position 10 (27 characters with blanks).
+void WriteOtherVerbCode(CompoundRecord &record) {
+    SetCodeStart(record, std::string("v00\xE9") + "0000000i000" + std::string(12, ' '));
+}
+
 // Three parts and more: the readings every part has, each reading's translations joined by
 // slashes, merged into one record by the readings that survive.
 int ManyParts(TranslationContext &context, const std::string &token) {
@@ -193,6 +219,10 @@ int ManyParts(TranslationContext &context, const std::string &token) {
     bool flags[6] = {true, true, true, true, true, true};
     CompoundRecord readings[6] = {};
     CompoundRecord shared{};
+    // The readings outside noun, adjective, adverb, participle and verb that every part has
+    // under the first part's class pair, joined as the other readings are.
+    bool othersKept = true;
+    CompoundRecord others{};
     const char *w = token.c_str();
     for (std::size_t k = 0; k < parts.size(); ++k) {
         CompoundRecord record{};
@@ -205,6 +235,14 @@ int ManyParts(TranslationContext &context, const std::string &token) {
             found = AnalyzeWordPartOrDerived(context, part.c_str(), record, 0) != 0;
         if (found && record.Translation[0] == '@')
             found = false;
+        // A part with readings of other kinds keeps them aside and goes on with its main
+        // ones; a part of other readings only (a pronoun, a conjunction) goes on whole.
+        CompoundRecord other{};
+        const bool hasOther = found && HasOtherReading(record) != 0;
+        if (hasOther) {
+            other = record;
+            SplitSlashHomonym(context, record);
+        }
         if (!found) {
             CompoundRecord first{};
             MakeLiteralRecord(context, parts[0].c_str(), first);
@@ -231,10 +269,23 @@ int ManyParts(TranslationContext &context, const std::string &token) {
             else
                 CombinePartRecords(context, readings[f], restricted, w, readings[f], kSlashMode);
         }
-        if (k == 0)
+        if (k == 0) {
             shared = record;
-        else
-            CombinePartRecords(context, shared, record, w, shared, kSlashMode);
+            othersKept = hasOther;
+            others = other;
+        } else {
+            const int sharedMode = HasOtherReading(shared) != 0 ? kJoinSlash : kSlashMode;
+            CompoundRecord joined{};
+            CombineSharedReadings(context, shared, record, w, joined, sharedMode);
+            shared = joined;
+            othersKept = othersKept && hasOther && other.Codes[0] == others.Codes[0] &&
+                         other.Codes[1] == others.Codes[1];
+            if (othersKept) {
+                CompoundRecord joinedOthers{};
+                CombinePartRecords(context, others, other, w, joinedOthers, kSlashMode);
+                others = joinedOthers;
+            }
+        }
     }
     enum { D, A, N, V, P, M };
     CompoundRecord result{};
@@ -269,7 +320,11 @@ int ManyParts(TranslationContext &context, const std::string &token) {
         result = readings[D];
     else if (flags[M])
         result = readings[M];
-    else {
+    else if (othersKept) {
+        result = others;
+        if (result.Codes[0] == 'v')
+            WriteOtherVerbCode(result);
+    } else {
         result = shared;
         FreezeVerbParts(context, result, 1);
     }
@@ -298,6 +353,31 @@ void MakeNoAdverb(TranslationContext & /*context*/, CompoundRecord &record) {
     }
 }
 
+void SplitSlashHomonym(TranslationContext &context, CompoundRecord &record) {
+    if (HasOtherReading(record) == 0 || HasMainReading(record) == 0)
+        return;
+    const char c0 = record.Codes[0];
+    const char c1 = record.Codes[1];
+    // Two readings of one headword joined again under a class pair of both.
+    const auto mergeCopies = [&](char firstLetter, char secondLetter, const char *pair) {
+        CompoundRecord first = record;
+        CompoundRecord second = record;
+        RestrictRecordToReading(context, first, firstLetter);
+        RestrictRecordToReading(context, second, secondLetter);
+        CompoundRecord merged = record;
+        if (MergeRecords(context, first, second, merged, pair) != 0)
+            record = merged;
+    };
+    if (c0 == 'z' && (c1 == 'w' || c1 == 'c'))
+        RestrictRecordToParticiple(context, record);
+    else if (c0 == 'g' && c1 == 's')
+        RestrictRecordToVerb(context, record);
+    else if (c0 == 'g' && (c1 == 'g' || c1 == 'c'))
+        mergeCopies('v', 'n', "gr");
+    else if (c0 == '0' && (c1 == '2' || static_cast<unsigned char>(c1) == 0xEF))
+        mergeCopies('n', 'a', "08");
+}
+
 int AnalyzeSlashWord(TranslationContext &context) {
     const std::string token(context.scan.tokenCopy.data(),
                             strnlen(context.scan.tokenCopy.data(), feframework::kWordTextLength));
@@ -307,6 +387,11 @@ int AnalyzeSlashWord(TranslationContext &context) {
     // After a noun that takes a code or a label ("page a/b"), the token is kept as written.
     if (const Term *previous = TermAt(context, static_cast<std::int16_t>(context.itemCount - 1));
         previous != nullptr && previous->codes[0] == 'n' && previous->codes[5] == 'c') {
+        AddWrittenItem(context, token.c_str(), "a0p00000a" + std::string(18, ' '));
+        return 1;
+    }
+    // Before a noun that takes a code or a label ("an and/or gate"), the same.
+    if (NextWordTakesALabel(context)) {
         AddWrittenItem(context, token.c_str(), "a0p00000a" + std::string(18, ' '));
         return 1;
     }

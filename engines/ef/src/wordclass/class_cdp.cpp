@@ -194,7 +194,7 @@ void Above(TranslationContext &context, int i) {
         Put(context, i, 0, 'd');
         Put(context, i, 3, 'k');
         DropGroupsMarkedB0(context, I16(i));
-        verbgroup::AppendPartToGroupsIf(context, i, "de", kLiteral, 0, 0);
+        AppendPartToGroups(context, i, "de", kLiteral, 0);
     }
 }
 

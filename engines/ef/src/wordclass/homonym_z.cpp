@@ -55,23 +55,28 @@ void ConvertGivenToParticiple(TranslationContext &context, int i) {
     PutCode(context, i, 1, kE8);
 }
 
+void ConvertParticipleToDj(TranslationContext &context, int k) {
+    if (!Valid(context, k))
+        return;
+    const char sub = CodeAt(context, k, 1);
+    PutCode(context, k, 0, 'e');
+    if (CodeAt(context, k, 15) == 'x')
+        KeepAdjectiveVariants(context, static_cast<std::int16_t>(k));
+    else
+        KeepVerbVariants(context, static_cast<std::int16_t>(k));
+    ResolveGroupMarkers(context, k, ' ', true);
+    if (sub == 'e')
+        DropAdjectiveVariants(context, static_cast<std::int16_t>(k));
+    PutCode(context, k, 0, 'd');
+    PutCode(context, k, 1, 'j');
+    for (const int p : {2, 3, 5, 8})
+        PutCode(context, k, p, '0');
+}
+
 void CommitParticipleClause(TranslationContext &context, int *i, int j) {
     if (!Valid(context, *i) || !Valid(context, j))
         return;
-    const auto recode = [&](int k) {
-        const char sub = CodeAt(context, k, 1);
-        if (CodeAt(context, k, 15) == 'x')
-            KeepAdjectiveVariants(context, static_cast<std::int16_t>(k));
-        else
-            KeepVerbVariants(context, static_cast<std::int16_t>(k));
-        ResolveGroupMarkers(context, k, ' ', true);
-        if (sub == 'e')
-            DropAdjectiveVariants(context, static_cast<std::int16_t>(k));
-        PutCode(context, k, 0, 'd');
-        PutCode(context, k, 1, 'j');
-        for (const int p : {2, 3, 5, 8})
-            PutCode(context, k, p, '0');
-    };
+    const auto recode = [&](int k) { ConvertParticipleToDj(context, k); };
     recode(*i);
     KeepLiteralVariantsFE(context, static_cast<std::int16_t>(j));
     if (CodeAt(context, j, 2) == 'f' ||

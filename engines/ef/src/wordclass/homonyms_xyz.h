@@ -25,6 +25,11 @@ void ConvertGivenToParticiple(TranslationContext &context, int i);
 // The participle *i and the word j that governs it are committed as one adverbial unit;
 // a participle coordinated after it is taken along (*i then moves to it).
 void CommitParticipleClause(TranslationContext &context, int *i, int j);
+// A participle that opens a clause of its own as the adverbial participle: class 'e' while
+// its readings are chosen (the adjective ones for 'x' at 15, else the verb ones), groups
+// resolved for mode ' ', the adjective readings dropped for sub-class 'e', then the class
+// pair "dj" with positions 2, 3, 5 and 8 '0'. Nothing for an item outside the chunk.
+void ConvertParticipleToDj(TranslationContext &context, int k);
 
 namespace homonyms {
 
