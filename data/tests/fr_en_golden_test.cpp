@@ -121,5 +121,25 @@ TEST_F(FrEnTranslation, FalloirWithANounIsNeeded) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A pronoun of either case between a verb and the infinitive the verb governs is the
+// infinitive's object: the infinitive takes its "to" and the pronoun goes behind it. «tous»
+// before a noun stays the determiner, and a pronoun after a verb without an infinitive stays.
+TEST_F(FrEnTranslation, APronounBeforeAnInfinitiveIsItsObject) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Ils veulent tout manger.", "They want to eat everything."},
+        {"Elle veut tout savoir.", "She wants to know everything."},
+        {"Nous voulons tout acheter.", "We want to buy everything."},
+        {"Ils mangent tous les jours.", "They eat every day."},
+        {"Il mange tout.", "He eats everything."},
+        {"Tu veux manger.", "You want to eat."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

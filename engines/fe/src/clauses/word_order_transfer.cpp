@@ -3,6 +3,7 @@
 #include "clauses/clause_items.h"
 #include "clauses/clause_relations.h"
 #include "clauses/clause_workspace.h"
+#include "clauses/infinitive_to.h"
 #include "clauses/item_compatibility.h"
 #include "clauses/pronoun_adverb_rules.h"
 #include "clauses/transfer_standins.h"
@@ -293,6 +294,7 @@ private:
     void FollowChain();
     void PronounsInPhrase();
     void PlacePronoun(P x, P h, bool neighbour);
+    bool MovePronounBehindInfinitive(P x, P h);
     void FindRun();
     void EmptyDoubledClitic();
     void FindFixedAdverb();
@@ -372,6 +374,23 @@ void VerbOrder::PronounsInPhrase() {
     }
 }
 
+// A pronoun of either case («tout», «rien») alone in its group between the verb and the
+// infinitive the verb governs is the infinitive's object: the infinitive gets the "to" of the
+// verb's construction (or loses its own after a modal) and the pronoun goes behind it, marked
+// as an object («Ils veulent tout manger.» "They want to eat everything.").
+bool VerbOrder::MovePronounBehindInfinitive(P x, P h) {
+    if (Code(c_, h, 5) != '0' || GroupStart(x) != h || x <= vg_)
+        return false;
+    const P infinitive = FindInfinitiveAfterGroup(c_, x);
+    if (infinitive < 1 || infinitive > l_ || RenderInfinitiveTo(c_, vg_, x) == 0)
+        return false;
+    if (MoveInClause(c_, f_, l_, P16(infinitive + 1), h, h) == 0)
+        return true;
+    // Moved behind the infinitive, the pronoun now stands at the infinitive's old place.
+    SetCode(c_, infinitive, 10, '2');
+    return true;
+}
+
 void VerbOrder::PlacePronoun(P x, P h, bool neighbour) {
     const P vgHead = Head(c_, vg_);
     if (IsPluralKindItem(c_, h) == 0 || HasEmptyTranslation(c_, h) != 0) {
@@ -381,6 +400,8 @@ void VerbOrder::PlacePronoun(P x, P h, bool neighbour) {
             SetCode(c_, h, 10, '2');
             if (IsSayVerb(c_, vgHead) != 0)
                 RenderSayVerb(c_, vgHead);
+        } else if (HasEmptyTranslation(c_, h) == 0 && MovePronounBehindInfinitive(x, h)) {
+            // The pronoun is the object of the infinitive after it; nothing more to place.
         } else if (Code(c_, vgHead, 17) != '!' && HasEmptyTranslation(c_, h) == 0 &&
                    IsVerbComplementGroup(c_, vg_, x) == 0) {
             if (Term *first = ItemAt(c_, GroupStart(x)))
