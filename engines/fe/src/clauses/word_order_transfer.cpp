@@ -811,9 +811,13 @@ void InvertSubjectAndVerb(TranslationContext &context, std::int16_t first, std::
         if (Code(context, h, 9) != '-' || IsRelativeGroup(context, g) != 0)
             continue;
         const ClauseRecord *record = RecordOf(context, w.currentClause);
+        // A question clause, or an inverted subject that the subject analysis marked as asked:
+        // behind a question adverb («Où habitez-vous ?») the clause kinds count the clause as
+        // a statement, since the adverb opens it.
         const bool question =
             EndsWithQuestionMark(context) &&
-            (w.questionClause == w.currentClause || (record != nullptr && record->kind == 3));
+            (w.questionClause == w.currentClause || (record != nullptr && record->kind == 3) ||
+             Code(context, h, 15) == '?');
         const bool fronted = Code(context, h, 11) == 'P' && p >= 1 && h < p;
         const bool inverted =
             IsInvertedClause(context) != 0 &&
