@@ -157,5 +157,24 @@ TEST_F(FrEnTranslation, AQuestionAdverbBeforeAnInvertedSubjectAsksWithDo) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A person noun alone behind «être» names what the subject is and takes "a"; a plural, a
+// noun with its own article and an adjective keep what they have.
+TEST_F(FrEnTranslation, APersonNounAloneAfterBeTakesA) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Mon frère est médecin.", "My brother is a doctor."},
+        {"Je suis étudiant.", "I am a student."},
+        {"Il est médecin à Paris.", "He is a doctor in Paris."},
+        {"Ils sont médecins.", "They are doctors."},
+        {"Le médecin est grand.", "The doctor is big."},
+        {"Je vois un médecin.", "I see a doctor."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
