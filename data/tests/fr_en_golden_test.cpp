@@ -176,5 +176,27 @@ TEST_F(FrEnTranslation, APersonNounAloneAfterBeTakesA) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A noun of a substance takes "some" for the partitive and no "a" under a negated «de»; a
+// noun that counts takes "a" there, and the plural nothing.
+TEST_F(FrEnTranslation, ThePartitiveAndANegatedDeByTheNoun) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Je mange du pain.", "I eat some bread."},
+        {"Il boit de la bière.", "He drinks some beer."},
+        {"Nous buvons de l'eau.", "We drink some water."},
+        {"Est-ce que tu veux du café ?", "Do you want some coffee?"},
+        {"Elle ne boit pas de café.", "She does not drink coffee."},
+        {"Il ne mange pas de viande.", "He does not eat meat."},
+        {"Il ne mange pas de pommes.", "He does not eat apples."},
+        {"Je n'ai pas de voiture.", "I have no car."},
+        {"Il n'a pas d'argent.", "He has no money."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
