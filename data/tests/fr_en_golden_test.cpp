@@ -198,5 +198,28 @@ TEST_F(FrEnTranslation, ThePartitiveAndANegatedDeByTheNoun) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A question asked by its mark alone, with a pronoun subject before the verb, asks as the
+// inverted question does, in whichever sentence of the text it stands; a statement keeps its
+// order.
+TEST_F(FrEnTranslation, AQuestionByItsMarkAloneAsksWithDo) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Tu manges ?", "Do you eat?"},
+        {"Il mange ?", "Does he eat?"},
+        {"Vous parlez français ?", "Do you speak French?"},
+        {"Tu as fini tes devoirs ?", "Did you finish your homework?"},
+        {"Elle est grande ?", "Is she big?"},
+        {"Tu manges.", "You eat."},
+        {"Mangent-ils ?", "Do they eat?"},
+        // The question is the second sentence of the text.
+        {"Bonjour. Tu manges ?", "Hello. Do you eat?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
