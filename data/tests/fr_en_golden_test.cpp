@@ -221,5 +221,21 @@ TEST_F(FrEnTranslation, AQuestionByItsMarkAloneAsksWithDo) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// «dont» before the group it relates to: "whose" before the definite article, "one of whose"
+// and the plural before the singular indefinite article.
+TEST_F(FrEnTranslation, DontBeforeItsGroupIsWhoseOrOneOfWhose) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Le garçon dont le père travaille est grand.", "The boy whose father works is big."},
+        {"Le garçon dont un ami travaille est grand.",
+         "The boy one of whose friends works is big."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
