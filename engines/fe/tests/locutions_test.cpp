@@ -1,7 +1,8 @@
 // The locution step and the late rule of participles on small word lists: the possessive
 // with "à" and its stressed pronoun, the gerund's "while", "soit" as "that is", a one-letter
 // name, and the answer, which is 1 whenever a Term changed; a participle that becomes a noun
-// or an adjective, and two coordinated participles merged.
+// or an adjective, two coordinated participles merged, a contracted article after a participle
+// split into "of" and an empty article, and a «de» the participle does not govern.
 #include "homonym_fixture.h"
 
 #include "homonyms/homonym_standins.h"
@@ -187,6 +188,56 @@ TEST_F(LateRuleTest, TwoAgreeingParticiplesAcrossACommaAreMerged) {
     Late(3);
     EXPECT_EQ(context->lexColl->GetCount(), 2);
     EXPECT_EQ(Item(2).codes[0], '.');
+}
+
+// «lavé du»: a participle before a contracted article splits it into "of" and an empty
+// article; before a plain article nothing is split.
+TEST_F(LateRuleTest, AContractedArticleAfterAParticipleBecomesOfAndAnEmptyArticle) {
+    struct Case {
+        const char *article;
+        char kind;
+        bool split;
+    };
+    const Case cases[] = {{"du", 'c', true}, {"le", 'a', false}};
+    for (const Case &c : cases) {
+        Words({{Codes("e0", "0a"), "lav\x82"},
+               {Codes("t0", std::string("a") + c.kind), c.article},
+               {Codes("n0", "a"), "pain"},
+               {Codes("."), "."}});
+        EXPECT_EQ(Late(1), 0) << c.article;
+        if (!c.split) {
+            EXPECT_EQ(Texts(), std::string("lav\x82 ") + c.article + " pain .");
+            continue;
+        }
+        ASSERT_EQ(context->lexColl->GetCount(), 5) << c.article;
+        EXPECT_EQ(Item(2).codes[0], 'p');
+        EXPECT_EQ(Item(2).codes[4], 'd');
+        EXPECT_EQ(English(2), "of");
+        EXPECT_EQ(Item(3).codes[0], 't');
+        EXPECT_EQ(Item(3).codes[4], 'a');
+        EXPECT_EQ(English(3), "@");
+        EXPECT_EQ(Item(4).text.data(), std::string("pain"));
+    }
+}
+
+// «lavé de»: a participle that governs no «de» complement takes the preposition's letter at
+// code[8], and its e feature 3 'm' adds the mark at code[9]; the rule stops there.
+TEST_F(LateRuleTest, AParticipleBeforeDeThatItDoesNotGovernTakesItsLetter) {
+    struct Case {
+        char feature3;
+        unsigned char code9;
+    };
+    const Case cases[] = {{' ', ' '}, {'m', 0xA6}};
+    for (const Case &c : cases) {
+        Words({{Codes("e0", std::string("0a ") + c.feature3 + "0"), "lav\x82"},
+               {Codes("p0", " d"), "de"},
+               {Codes("n0", "a"), "Paris"},
+               {Codes("."), "."}});
+        EXPECT_EQ(Late(1), 0) << c.feature3;
+        EXPECT_EQ(Item(1).codes[0], 'e') << c.feature3;
+        EXPECT_EQ(Item(1).codes[8], 'd') << c.feature3;
+        EXPECT_EQ(static_cast<unsigned char>(Item(1).codes[9]), c.code9) << c.feature3;
+    }
 }
 
 TEST_F(LateRuleTest, APositionOutsideTheListChangesNothing) {
