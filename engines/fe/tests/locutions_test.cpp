@@ -134,6 +134,47 @@ TEST_F(LocutionTest, TheCliticEnGoesBehindItsVerb) {
     }
 }
 
+// «il en mange deux»: the clitic before a verb that takes an object and a quantity word after
+// it goes behind the quantity word with a new "of" in front of it; the Term now at the
+// clitic's place is the verb.
+TEST_F(LocutionTest, ACliticBeforeAQuantityWordGoesBehindItWithOf) {
+    Words({{Codes("m00", "cka"), "il"},
+           {Codes("pxi", "0    t b d  \xE8"), "en"},
+           {Codes("v00", "h   \xEB"), "mange"},
+           {Codes("h0", "02"), "deux"},
+           {Codes("."), "."}});
+    std::int16_t p = 2;
+    EXPECT_EQ(Locution(p), 1);
+    EXPECT_EQ(Texts(), "il mange deux en en .");
+    EXPECT_EQ(Item(2).text.data(), std::string("mange"));
+    EXPECT_EQ(Item(4).codes[0], 'p');
+    EXPECT_EQ(English(4), "of");
+    EXPECT_EQ(Item(5).codes[0], 'm');
+    EXPECT_EQ(Item(5).codes[5], 'f');
+}
+
+// «Moi, je mange.»: a stressed pronoun and a comma before an agreeing subject pronoun at the
+// start of a sentence go, and the subject pronoun stands at their place; a pronoun that does
+// not agree leaves the three.
+TEST_F(LocutionTest, AStressedPronounAndCommaBeforeTheSubjectGo) {
+    struct Case {
+        char person;
+        bool joined;
+    };
+    const Case cases[] = {{'a', true}, {'c', false}};
+    for (const Case &c : cases) {
+        Words({{Codes("m0", "a\xE8 p"), "moi"},
+               {Codes(","), ","},
+               {Codes("m0", std::string(1, c.person) + "  o"), "je"},
+               {Codes("v0", "h"), "mange"},
+               {Codes("."), "."}});
+        std::int16_t p = 1;
+        EXPECT_EQ(Locution(p), c.joined ? 1 : 0) << c.person;
+        EXPECT_EQ(p, 1) << c.person;
+        EXPECT_EQ(Texts(), c.joined ? "je mange ." : "moi , je mange .") << c.person;
+    }
+}
+
 TEST_F(LocutionTest, APositionOutsideTheListChangesNothing) {
     Words({{Codes("n0"), "chat"}, {Codes("."), "."}});
     for (std::int16_t p : {std::int16_t{0}, std::int16_t{3}, std::int16_t{-1}}) {
