@@ -7,6 +7,8 @@
 
 #include "homonyms/homonym_standins.h"
 
+#include "feframework/position_map.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -63,6 +65,39 @@ TEST_F(LocutionTest, APossessiveWithItsStressedPronounLosesAAndThePronoun) {
             EXPECT_EQ(context->lexColl->GetCount(), 5);
         }
     }
+}
+
+// «mon chat à moi»: the spans of «à» and «moi» go to the noun's, which then reaches to the end
+// of «moi», so that the alignment still covers every source word.
+TEST_F(LocutionTest, TheSpansOfTheRemovedPossessiveWordsGoToTheNoun) {
+    Words({{Codes("s0"), "mon"},
+           {Codes("n0"), "chat"},
+           {Codes("p0", " a"), "\x85"},
+           {Codes("m0"), "moi"},
+           {Codes("."), "."}});
+    feframework::PositionMap &map = *context->positionMap;
+    for (int i = 0; i < 16; ++i)
+        map.SetCharSpan(i, 100 + i, 100 + i);
+    const std::int32_t spans[] = {map.AddSourceSpan(0, 2), map.AddSourceSpan(4, 7),
+                                  map.AddSourceSpan(9, 9), map.AddSourceSpan(11, 13),
+                                  map.AddSourceSpan(14, 14)};
+    for (std::int16_t k = 1; k <= 5; ++k) {
+        ASSERT_GE(spans[k - 1], 10000);
+        context->lexColl->TermAt(k)->spanId = spans[k - 1];
+    }
+    std::int16_t p = 3;
+    ASSERT_EQ(Locution(p), 1);
+    ASSERT_EQ(Texts(), "mon chat .");
+    EXPECT_EQ(Item(2).spanId, spans[1]);
+    const tvframe::SourceSpan *noun = map.Span(spans[1]);
+    ASSERT_NE(noun, nullptr);
+    EXPECT_EQ(noun->start, 104);
+    EXPECT_EQ(noun->start + noun->length - 1, 113);
+    for (const std::int32_t absorbed : {spans[2], spans[3]}) {
+        const feframework::SpanRecord *record = map.Record(absorbed);
+        EXPECT_TRUE(record == nullptr || record->state == feframework::kSpanAbsorbed);
+    }
+    EXPECT_EQ(map.Span(spans[0])->length, 3) << "the possessive keeps its own span";
 }
 
 TEST_F(LocutionTest, AGerundAfterItsParticleTakesWhileInPlaceOfBy) {
