@@ -141,17 +141,25 @@ TEST_F(FrEnTranslation, APronounBeforeAnInfinitiveIsItsObject) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
-// A question adverb before an inverted pronoun subject: the English asks with "do" in front
-// of the subject, as it does without the adverb.
+// A question adverb before an inverted subject, a pronoun or a noun after its verb: the English
+// asks with "do" in front of the subject, as it does without the adverb.
 TEST_F(FrEnTranslation, AQuestionAdverbBeforeAnInvertedSubjectAsksWithDo) {
     struct Case {
         const char *text;
         const char *want;
     };
     const Case cases[] = {
-        {"Où habitez-vous ?", "Where do you live?"}, {"Pourquoi manges-tu ?", "Why do you eat?"},
-        {"Où vas-tu ?", "Where do you go?"},         {"Quand partez-vous ?", "When do you leave?"},
-        {"Mangent-ils ?", "Do they eat?"},           {"Où est la gare ?", "Where is the station?"},
+        {"Où habitez-vous ?", "Where do you live?"},
+        {"Pourquoi manges-tu ?", "Why do you eat?"},
+        {"Où vas-tu ?", "Where do you go?"},
+        {"Quand partez-vous ?", "When do you leave?"},
+        {"Mangent-ils ?", "Do they eat?"},
+        {"Où est la gare ?", "Where is the station?"},
+        // A noun subject after its verb is asked as the inverted pronoun is.
+        {"Où travaille ton père ?", "Where does your father work?"},
+        {"Combien coûte ce pain ?", "How much does this bread cost?"},
+        {"Quand part le train ?", "When does the train leave?"},
+        {"Mon père travaille.", "My father works."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

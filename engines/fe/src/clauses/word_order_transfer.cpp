@@ -808,7 +808,10 @@ void InvertSubjectAndVerb(TranslationContext &context, std::int16_t first, std::
             }
             continue;
         }
-        if (Code(context, h, 9) != '-' || IsRelativeGroup(context, g) != 0)
+        // A subject the analysis marked as asked may follow its verb without the inversion
+        // mark of a pronoun («Où travaille ton père ?»); a question gives it that mark below.
+        const bool askedAfterVerb = Code(context, h, 15) == '?' && pe >= 1 && pe < h;
+        if ((Code(context, h, 9) != '-' && !askedAfterVerb) || IsRelativeGroup(context, g) != 0)
             continue;
         const ClauseRecord *record = RecordOf(context, w.currentClause);
         // A question clause, or an inverted subject that the subject analysis marked as asked:
@@ -822,8 +825,12 @@ void InvertSubjectAndVerb(TranslationContext &context, std::int16_t first, std::
         const bool inverted =
             IsInvertedClause(context) != 0 &&
             IsInversionAdverb(context, FindFirstContentItem(context, first, last)) != 0;
-        if (!(question || fronted || inverted) || pe < 1 || !Has(context, pe, Reading::V))
+        if (!(question || fronted || inverted) || pe < 1 || !Has(context, pe, Reading::V) ||
+            (Code(context, h, 9) != '-' && !question))
             continue;
+        // The question's verb group asks with "do" only before a subject marked inverted.
+        if (askedAfterVerb)
+            SetCode(context, h, 9, '-');
         // A verb with neither auxiliary nor do- or modal part asks with do-support first.
         if (const TranslationVariant *variant = GetPreferredVariant(context, pe);
             variant != nullptr && FindDoOrModalPart(context, variant) == nullptr &&
