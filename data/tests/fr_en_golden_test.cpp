@@ -121,5 +121,129 @@ TEST_F(FrEnTranslation, FalloirWithANounIsNeeded) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A pronoun of either case between a verb and the infinitive the verb governs is the
+// infinitive's object: the infinitive takes its "to" and the pronoun goes behind it. «tous»
+// before a noun stays the determiner, and a pronoun after a verb without an infinitive stays.
+TEST_F(FrEnTranslation, APronounBeforeAnInfinitiveIsItsObject) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Ils veulent tout manger.", "They want to eat everything."},
+        {"Elle veut tout savoir.", "She wants to know everything."},
+        {"Nous voulons tout acheter.", "We want to buy everything."},
+        {"Ils mangent tous les jours.", "They eat every day."},
+        {"Il mange tout.", "He eats everything."},
+        {"Tu veux manger.", "You want to eat."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A question adverb before an inverted subject, a pronoun or a noun after its verb: the English
+// asks with "do" in front of the subject, as it does without the adverb.
+TEST_F(FrEnTranslation, AQuestionAdverbBeforeAnInvertedSubjectAsksWithDo) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Où habitez-vous ?", "Where do you live?"},
+        {"Pourquoi manges-tu ?", "Why do you eat?"},
+        {"Où vas-tu ?", "Where do you go?"},
+        {"Quand partez-vous ?", "When do you leave?"},
+        {"Mangent-ils ?", "Do they eat?"},
+        {"Où est la gare ?", "Where is the station?"},
+        // A noun subject after its verb is asked as the inverted pronoun is.
+        {"Où travaille ton père ?", "Where does your father work?"},
+        {"Combien coûte ce pain ?", "How much does this bread cost?"},
+        {"Quand part le train ?", "When does the train leave?"},
+        {"Mon père travaille.", "My father works."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A person noun alone behind «être» names what the subject is and takes "a"; a plural, a
+// noun with its own article and an adjective keep what they have.
+TEST_F(FrEnTranslation, APersonNounAloneAfterBeTakesA) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Mon frère est médecin.", "My brother is a doctor."},
+        {"Je suis étudiant.", "I am a student."},
+        {"Il est médecin à Paris.", "He is a doctor in Paris."},
+        {"Ils sont médecins.", "They are doctors."},
+        {"Le médecin est grand.", "The doctor is big."},
+        {"Je vois un médecin.", "I see a doctor."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A noun of a substance takes "some" for the partitive and no "a" under a negated «de»; a
+// noun that counts takes "a" there, and the plural nothing.
+TEST_F(FrEnTranslation, ThePartitiveAndANegatedDeByTheNoun) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Je mange du pain.", "I eat some bread."},
+        {"Il boit de la bière.", "He drinks some beer."},
+        {"Nous buvons de l'eau.", "We drink some water."},
+        {"Est-ce que tu veux du café ?", "Do you want some coffee?"},
+        {"Elle ne boit pas de café.", "She does not drink coffee."},
+        {"Il ne mange pas de viande.", "He does not eat meat."},
+        {"Il ne mange pas de pommes.", "He does not eat apples."},
+        {"Je n'ai pas de voiture.", "I have no car."},
+        {"Il n'a pas d'argent.", "He has no money."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A question asked by its mark alone, with a pronoun subject before the verb, asks as the
+// inverted question does, in whichever sentence of the text it stands; a statement keeps its
+// order.
+TEST_F(FrEnTranslation, AQuestionByItsMarkAloneAsksWithDo) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Tu manges ?", "Do you eat?"},
+        {"Il mange ?", "Does he eat?"},
+        {"Vous parlez français ?", "Do you speak French?"},
+        {"Tu as fini tes devoirs ?", "Did you finish your homework?"},
+        {"Elle est grande ?", "Is she big?"},
+        {"Tu manges.", "You eat."},
+        {"Mangent-ils ?", "Do they eat?"},
+        // The question is the second sentence of the text.
+        {"Bonjour. Tu manges ?", "Hello. Do you eat?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// «dont» before the group it relates to: "whose" before the definite article, "one of whose"
+// and the plural before the singular indefinite article.
+TEST_F(FrEnTranslation, DontBeforeItsGroupIsWhoseOrOneOfWhose) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Le garçon dont le père travaille est grand.", "The boy whose father works is big."},
+        {"Le garçon dont un ami travaille est grand.",
+         "The boy one of whose friends works is big."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

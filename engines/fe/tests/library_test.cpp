@@ -191,7 +191,7 @@ TEST_F(BuiltData, EverySentenceOfAChunkComesBack) {
     ASSERT_NO_FATAL_FAILURE(session.Load(BuiltDirectory(), kPrefix));
     ExpectTranslations({
         {"Le chat mange. Le chien dort.", "The cat eats. The dog sleeps."},
-        {"Il mange! Il dort? Le chat mange.", "He eats! He sleeps? The cat eats."},
+        {"Il mange! Il dort? Le chat mange.", "He eats! Does he sleep? The cat eats."},
         {"Le chat, il mange, dort.", "The cat, he eats, sleeps."},
         {"Le chat (il mange) dort.", "The cat (he eats) sleeps."},
         {"Quand il mange, il dort.", "When he eats, he sleeps."},

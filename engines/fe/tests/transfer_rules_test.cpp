@@ -529,25 +529,38 @@ TEST_F(TransferRulesTest, TheInfinitiveAfterAPronounTakesOrLosesTo) {
 }
 
 // "le garçon dont le père travaille": «dont» before a group of the definite article is
-// "whose", and the article goes; before an indefinite article or a bare noun nothing changes.
+// "whose", and the article goes; before the singular indefinite article of a noun it is "one of
+// whose" with the noun in the plural ("the boy one of whose friends works"); a plural
+// indefinite article, a noun with no English plural or an article of another kind change
+// nothing.
 TEST_F(TransferRulesTest, DontBeforeADefiniteGroupIsWhose) {
     struct Case {
         char kind;
+        char number;
+        const char *noun;
         std::int16_t result;
         const char *pronoun;
         const char *article;
+        const char *head;
     };
-    for (const Case &k : {Case{'a', 1, "32000:0:whose", "32000:0:@"},
-                          Case{'b', 0, "32000:0:of which", "32000:0:the"}}) {
+    const Case cases[] = {
+        {'a', 'a', "N:1:father", 1, "32000:0:whose", "32000:0:@", "51:1:father"},
+        {'b', 'a', "N:1:friend", 1, "32000:0:@", "32000:0:one of whose", "51:2:friend"},
+        {'b', 'c', "N:1:friend", 0, "32000:0:of which", "32000:0:the", "51:1:friend"},
+        {'b', 'a', "L:0:bread", 0, "32000:0:of which", "32000:0:the", "32000:0:bread"},
+        {'c', 'a', "N:1:friend", 0, "32000:0:of which", "32000:0:the", "51:1:friend"},
+    };
+    for (const Case &k : cases) {
         Items({{Code0("n0", {{3, 'a'}}), FR("garçon"), "N:1:boy"},
                {Code0("m0", {{7, 'd'}}), "dont", "L:0:of which"},
-               {Code0("t0", {{3, 'a'}, {4, k.kind}}), "le", "L:0:the"},
-               {Code0("n0", {{3, 'a'}}), FR("père"), "N:1:father"},
+               {Code0("t0", {{3, k.number}, {4, k.kind}}), "le", "L:0:the"},
+               {Code0("n0", {{3, k.number}}), FR("père"), k.noun},
                {".", ".", "L:0:."}});
         Groups({{1, 1}, {2, 2}, {3, 4}, {5, 5}});
-        EXPECT_EQ(clauses::RenderRelativeOne(*context, 2, 3), k.result) << k.kind;
-        EXPECT_EQ(Variants(2), k.pronoun) << k.kind;
-        EXPECT_EQ(Variants(3), k.article) << k.kind;
+        EXPECT_EQ(clauses::RenderRelativeOne(*context, 2, 3), k.result) << k.kind << k.noun;
+        EXPECT_EQ(Variants(2), k.pronoun) << k.kind << k.noun;
+        EXPECT_EQ(Variants(3), k.article) << k.kind << k.noun;
+        EXPECT_EQ(Variants(4), k.head) << k.kind << k.noun;
     }
     // A referent before the pronoun, or out of the table, is refused.
     EXPECT_EQ(clauses::RenderRelativeOne(*context, 2, 1), 0);

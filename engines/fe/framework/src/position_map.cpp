@@ -83,6 +83,12 @@ std::int32_t PositionMap::AddSourceSpan(std::int32_t first, std::int32_t last) {
 void PositionMap::AbsorbSpanAfter(std::int32_t keptId, std::int32_t absorbedId) {
     if (SpanRecord *absorbed = RecordFor(absorbedId))
         absorbed->state = kSpanAbsorbed;
+    // The kept span only grows: a span absorbed after one it already reaches over (the «à» of
+    // «mon chat à moi» once «moi» is absorbed) leaves its end where it is.
+    const tvframe::SourceSpan *a = Span(absorbedId);
+    const tvframe::SourceSpan *kept = Span(keptId);
+    if (a == nullptr || kept == nullptr || a->start + a->length <= kept->start + kept->length)
+        return;
     JoinWordSpans(keptId, absorbedId);
 }
 

@@ -115,6 +115,16 @@ TEST(PositionMap, AbsorbingJoinsTheSpansOfTwoWords) {
         EXPECT_EQ(map->Record(ids[c.absorbed])->state, kSpanAbsorbed) << c.what;
         EXPECT_EQ(map->Record(ids[c.kept])->state, kSpanInUse) << c.what;
     }
+    // A span absorbed after one the kept span already reaches over leaves it as long as it is.
+    {
+        auto map = Sentence();
+        const std::int32_t ids[] = {map->AddSourceSpan(0, 2), map->AddSourceSpan(2, 7),
+                                    map->AddSourceSpan(7, 11)};
+        map->AbsorbSpanAfter(ids[0], ids[2]);
+        map->AbsorbSpanAfter(ids[0], ids[1]);
+        EXPECT_EQ(Shape(*map, ids[0]), (SpanShape{0, 12}));
+        EXPECT_EQ(map->Record(ids[1])->state, kSpanAbsorbed);
+    }
     // Ids that name no span are ignored.
     auto map = Sentence();
     const std::int32_t le = map->AddSourceSpan(0, 2);

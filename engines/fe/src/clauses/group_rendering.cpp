@@ -53,6 +53,8 @@ constexpr const char *kThingMarker = "\xF0";
 constexpr const char *kPrepositionMarker = "^";
 constexpr const char *kNegatedHeadMarker = "\xAA";
 constexpr const char *kAdverbJMarker = "\xBF";
+// The class letter of «être» and the verbs that link a subject to its predicate.
+constexpr unsigned char kCopulaClass = 0xEE;
 
 // The walk over the clause's groups never takes more steps than the table has groups, with
 // room for the steps that move it back.
@@ -112,6 +114,7 @@ private:
         return r != nullptr ? static_cast<std::int16_t>(r->kind) : std::int16_t{-1};
     }
 
+    void PredicateNounArticle(std::int16_t g, std::int16_t f, std::int16_t e);
     void EmptyArticles(std::int16_t g, std::int16_t f, std::int16_t e);
     std::int16_t TimeGroups(std::int16_t g, std::int16_t e);
     void ObjectPronoun(std::int16_t g, std::int16_t e);
@@ -183,6 +186,7 @@ void GroupRendering::Run() {
             if (after < before && e == s_ && p_ != -1)
                 RenderPredicatesFor(g);
         }
+        PredicateNounArticle(g, f, e);
         TransferConjuncts(c_, e, l_);
         gL_ = GroupOfItem(c_, l_);
         g = P16(g + 1);
@@ -239,6 +243,19 @@ void GroupRendering::EmptyArticles(std::int16_t g, std::int16_t f, std::int16_t 
             SetPreferredPart(c_, k, "@");
     }
     (void)g;
+}
+
+// A person noun alone in its group right behind a copula («Mon frère est médecin.») names what
+// the subject is: English says it with "a" ("My brother is a doctor."). A plural, a name, a
+// noun with a determiner or a modifier of its own, and a noun of code[25] 't' or 'e' or
+// code[8] 'n' keep what they have, as a one-item person complement does.
+void GroupRendering::PredicateNounArticle(std::int16_t g, std::int16_t f, std::int16_t e) {
+    if (f != e || g <= gF_ || Cls(c_, e) != 'n' || !Has(c_, e, Reading::N) ||
+        Cls(c_, End(c_, P16(g - 1))) != kCopulaClass || In(c_.clauses.subjects, e) ||
+        IsPersonItem(c_, e) == 0 || GetItemNumber(c_, e, Code(c_, e, 3)) == 2 ||
+        CodeIn(c_, e, 25, "te") || Code(c_, e, 8) == 'n' || Code(c_, e, 29) == 'L')
+        return;
+    SetGroupArticle(c_, g, "a");
 }
 
 // The English form of a direct-object pronoun before its verb: feminine, plural or thing by

@@ -30,6 +30,24 @@ bool IsTo(TranslationContext &context, const feframework::VariantPart *part) {
 
 } // namespace
 
+std::int16_t FindInfinitiveAfterGroup(TranslationContext &context, std::int16_t group) {
+    if (group < 1)
+        return -1;
+    const std::int16_t groups = context.groups.count;
+    std::int16_t h = P16(group + 1);
+    while (h <= groups && h <= group + kMaxGroupsBetween &&
+           Has(context, End(context, h), Reading::D))
+        ++h;
+    if (h > groups || h > group + kMaxGroupsBetween)
+        return -1;
+    const std::int16_t infinitive = End(context, h);
+    if (!Has(context, infinitive, Reading::V) ||
+        GetVerbFormKind(context, infinitive, Code(context, infinitive, 3)) != 0 ||
+        Has(context, Start(context, h), Reading::P))
+        return -1;
+    return infinitive;
+}
+
 std::int16_t RenderInfinitiveTo(TranslationContext &context, std::int16_t verbGroup,
                                 std::int16_t group) {
     if (verbGroup < 1 || group < 1 || verbGroup >= group)
@@ -38,17 +56,8 @@ std::int16_t RenderInfinitiveTo(TranslationContext &context, std::int16_t verbGr
     const unsigned char construction = verb >= 1 ? Code(context, verb, 5) : 0;
     if (construction != kToConstruction && construction != kBareInfinitive)
         return 0;
-    const std::int16_t groups = context.groups.count;
-    std::int16_t h = P16(group + 1);
-    while (h <= groups && h <= group + kMaxGroupsBetween &&
-           Has(context, End(context, h), Reading::D))
-        ++h;
-    if (h > groups || h > group + kMaxGroupsBetween)
-        return 0;
-    const std::int16_t infinitive = End(context, h);
-    if (!Has(context, infinitive, Reading::V) ||
-        GetVerbFormKind(context, infinitive, Code(context, infinitive, 3)) != 0 ||
-        Has(context, Start(context, h), Reading::P))
+    const std::int16_t infinitive = FindInfinitiveAfterGroup(context, group);
+    if (infinitive < 1)
         return 0;
     feframework::Term *term = ItemAt(context, infinitive);
     if (term == nullptr || term->GetCount() == 0)

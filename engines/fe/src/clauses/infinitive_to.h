@@ -19,5 +19,10 @@ namespace clauses {
 std::int16_t RenderInfinitiveTo(TranslationContext &context, std::int16_t verbGroup,
                                 std::int16_t group);
 
+// The infinitive RenderInfinitiveTo settles for group: the end item of the first group after
+// group that is no adverb group (at most three adverb groups are passed over), when it is an
+// infinitive whose group no preposition opens; else -1.
+std::int16_t FindInfinitiveAfterGroup(TranslationContext &context, std::int16_t group);
+
 } // namespace clauses
 } // namespace fexlat

@@ -262,6 +262,12 @@ void TakeSubject(TranslationContext &context, ClauseAnalysis &c, std::int16_t i,
          (IsInvertedPronoun(context, s, c.predicate) || s > c.predicate)) ||
         relative)
         SetCode(context, s, 15, '?');
+    // A question asked by its mark alone: a pronoun subject opens the segment's only clause
+    // before its verb («Tu aimes le café ?»); it is asked as an inverted one is.
+    else if (SegmentEndMark(context) == '?' && Has(context, s, Reading::M) && s < c.predicate &&
+             c.first == BoundaryAt(context, 0) && c.last == w.segmentEnd &&
+             FindFirstContentItem(context, c.first, c.last) == Start(context, gy))
+        MarkQuestion(context, s);
     if (GetClauseKind(context, c.first, c.last) == 3 && relative) {
         RenderGroupWhat(context, gy);
         if (feframework::Term *term = ItemAt(context, s))

@@ -3,6 +3,7 @@
 #include "clauses/clause_items.h"
 #include "clauses/clause_relations.h"
 #include "clauses/clause_workspace.h"
+#include "clauses/infinitive_to.h"
 #include "clauses/item_compatibility.h"
 #include "clauses/pronoun_adverb_rules.h"
 #include "clauses/transfer_standins.h"
@@ -293,6 +294,7 @@ private:
     void FollowChain();
     void PronounsInPhrase();
     void PlacePronoun(P x, P h, bool neighbour);
+    bool MovePronounBehindInfinitive(P x, P h);
     void FindRun();
     void EmptyDoubledClitic();
     void FindFixedAdverb();
@@ -372,6 +374,23 @@ void VerbOrder::PronounsInPhrase() {
     }
 }
 
+// A pronoun of either case («tout», «rien») alone in its group between the verb and the
+// infinitive the verb governs is the infinitive's object: the infinitive gets the "to" of the
+// verb's construction (or loses its own after a modal) and the pronoun goes behind it, marked
+// as an object («Ils veulent tout manger.» "They want to eat everything.").
+bool VerbOrder::MovePronounBehindInfinitive(P x, P h) {
+    if (Code(c_, h, 5) != '0' || GroupStart(x) != h || x <= vg_)
+        return false;
+    const P infinitive = FindInfinitiveAfterGroup(c_, x);
+    if (infinitive < 1 || infinitive > l_ || RenderInfinitiveTo(c_, vg_, x) == 0)
+        return false;
+    if (MoveInClause(c_, f_, l_, P16(infinitive + 1), h, h) == 0)
+        return true;
+    // Moved behind the infinitive, the pronoun now stands at the infinitive's old place.
+    SetCode(c_, infinitive, 10, '2');
+    return true;
+}
+
 void VerbOrder::PlacePronoun(P x, P h, bool neighbour) {
     const P vgHead = Head(c_, vg_);
     if (IsPluralKindItem(c_, h) == 0 || HasEmptyTranslation(c_, h) != 0) {
@@ -381,6 +400,8 @@ void VerbOrder::PlacePronoun(P x, P h, bool neighbour) {
             SetCode(c_, h, 10, '2');
             if (IsSayVerb(c_, vgHead) != 0)
                 RenderSayVerb(c_, vgHead);
+        } else if (HasEmptyTranslation(c_, h) == 0 && MovePronounBehindInfinitive(x, h)) {
+            // The pronoun is the object of the infinitive after it; nothing more to place.
         } else if (Code(c_, vgHead, 17) != '!' && HasEmptyTranslation(c_, h) == 0 &&
                    IsVerbComplementGroup(c_, vg_, x) == 0) {
             if (Term *first = ItemAt(c_, GroupStart(x)))
@@ -787,18 +808,29 @@ void InvertSubjectAndVerb(TranslationContext &context, std::int16_t first, std::
             }
             continue;
         }
-        if (Code(context, h, 9) != '-' || IsRelativeGroup(context, g) != 0)
+        // A subject the analysis marked as asked may follow its verb without the inversion
+        // mark of a pronoun («Où travaille ton père ?»); a question gives it that mark below.
+        const bool askedAfterVerb = Code(context, h, 15) == '?' && pe >= 1 && pe < h;
+        if ((Code(context, h, 9) != '-' && !askedAfterVerb) || IsRelativeGroup(context, g) != 0)
             continue;
         const ClauseRecord *record = RecordOf(context, w.currentClause);
+        // A question clause, or an inverted subject that the subject analysis marked as asked:
+        // behind a question adverb («Où habitez-vous ?») the clause kinds count the clause as
+        // a statement, since the adverb opens it.
         const bool question =
             EndsWithQuestionMark(context) &&
-            (w.questionClause == w.currentClause || (record != nullptr && record->kind == 3));
+            (w.questionClause == w.currentClause || (record != nullptr && record->kind == 3) ||
+             Code(context, h, 15) == '?');
         const bool fronted = Code(context, h, 11) == 'P' && p >= 1 && h < p;
         const bool inverted =
             IsInvertedClause(context) != 0 &&
             IsInversionAdverb(context, FindFirstContentItem(context, first, last)) != 0;
-        if (!(question || fronted || inverted) || pe < 1 || !Has(context, pe, Reading::V))
+        if (!(question || fronted || inverted) || pe < 1 || !Has(context, pe, Reading::V) ||
+            (Code(context, h, 9) != '-' && !question))
             continue;
+        // The question's verb group asks with "do" only before a subject marked inverted.
+        if (askedAfterVerb)
+            SetCode(context, h, 9, '-');
         // A verb with neither auxiliary nor do- or modal part asks with do-support first.
         if (const TranslationVariant *variant = GetPreferredVariant(context, pe);
             variant != nullptr && FindDoOrModalPart(context, variant) == nullptr &&
