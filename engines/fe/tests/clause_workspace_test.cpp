@@ -357,5 +357,60 @@ TEST_F(ClauseWorkspaceTest, ResetClauseSetsEmptiesTheSetsAndTheClauseFields) {
     EXPECT_EQ(W().segmentClauseKind, -1);
 }
 
+// A cleared role list holds -1 in every entry, whatever it held before: entries never
+// written (a fresh list holds zeros), entries appended up to the capacity, entries copied
+// from another list, and a list appended to again after a clear.
+TEST_F(ClauseWorkspaceTest, AClearedRoleListHoldsMinusOneInEveryEntry) {
+    const auto appended = [](RoleList list, int n) {
+        for (int i = 1; i <= n; ++i)
+            list.Append(static_cast<std::int16_t>(i));
+        return list;
+    };
+    RoleList cleared;
+    cleared.Clear();
+    RoleList clearedTwice = appended(cleared, 7);
+    clearedTwice.Clear();
+    struct Case {
+        const char *name;
+        RoleList list;
+    };
+    const Case cases[] = {
+        {"a fresh list", RoleList{}},
+        {"a fresh list with three entries", appended(RoleList{}, 3)},
+        {"a full list", appended(RoleList{}, kRoleListCapacity)},
+        {"a cleared list with three entries", appended(cleared, 3)},
+        {"a cleared list filled up", appended(cleared, kRoleListCapacity)},
+        {"a list cleared twice with two entries", appended(clearedTwice, 2)},
+        {"a copy of a fresh list with an entry", appended(ClauseRecord{}.subjects, 1)},
+    };
+    for (const Case &c : cases) {
+        RoleList list = c.list;
+        list.Clear();
+        EXPECT_EQ(list.count, 0) << c.name;
+        for (std::size_t k = 0; k < list.items.size(); ++k)
+            ASSERT_EQ(list.items[k], -1) << c.name << " entry " << k;
+        // Cleared again after appends, only -1 is left.
+        list = appended(list, 5);
+        list.Clear();
+        for (std::size_t k = 0; k < list.items.size(); ++k)
+            ASSERT_EQ(list.items[k], -1) << c.name << " again, entry " << k;
+    }
+    // A segment's start clears the lists of every record, whatever the chunk left in them.
+    Nouns(4);
+    for (int r = 1; r < kClauseRecords; ++r) {
+        W().clauses[static_cast<std::size_t>(r)].subjects = appended(RoleList{}, r);
+        W().clauses[static_cast<std::size_t>(r)].complements = appended(cleared, 2 * r);
+    }
+    PrepareSegmentWorkspace(*context, 1);
+    for (int r = 1; r < kClauseRecords; ++r) {
+        const ClauseRecord &record = W().clauses[static_cast<std::size_t>(r)];
+        for (const RoleList *list : {&record.subjects, &record.predicates, &record.complements}) {
+            EXPECT_EQ(list->count, 0) << "record " << r;
+            for (std::size_t k = 0; k < list->items.size(); ++k)
+                ASSERT_EQ(list->items[k], -1) << "record " << r << " entry " << k;
+        }
+    }
+}
+
 } // namespace
 } // namespace fexlat::testing

@@ -94,8 +94,13 @@ std::int16_t RoleList::Find(std::int16_t item) const {
 }
 
 void RoleList::Clear() {
-    items.fill(-1);
+    const int counted = count < 0 ? 0 : count > kRoleListCapacity ? kRoleListCapacity : count;
+    if (tailCleared && counted == count)
+        std::fill_n(items.begin(), counted, std::int16_t{-1});
+    else
+        items.fill(-1);
     count = 0;
+    tailCleared = true;
 }
 
 std::int16_t SetAdd(PositionSet &set, std::int16_t item) {

@@ -31,17 +31,23 @@ struct PositionSet {
     std::int16_t count = 0;
 };
 
-// A role list of a clause record, in the order found; entries past the count are -1.
+// A role list of a clause record, in the order found; entries past the count are -1 once the
+// list has been cleared. Entries are written only below the count (an append writes the entry
+// at the count and then counts it), so after a Clear the entries from the count on stay -1
+// until the list is cleared again or assigned another list's entries.
 struct RoleList {
     std::array<std::int16_t, kRoleListCapacity> items{};
     std::int16_t count = 0;
+    // Whether every entry from the count on is -1 (set by Clear, and copied with the entries).
+    bool tailCleared = false;
 
     std::int16_t First() const { return count > 0 ? items[0] : std::int16_t{-1}; }
     // Appends the item; false (nothing changed) when the list is full.
     bool Append(std::int16_t item);
     // The index of the item, -1 when absent.
     std::int16_t Find(std::int16_t item) const;
-    // Count 0, every entry -1.
+    // Count 0, every entry -1; only the counted entries are written when the rest are -1
+    // already (the workspace clears 90 lists a segment).
     void Clear();
 };
 
