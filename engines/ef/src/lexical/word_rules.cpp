@@ -13,6 +13,7 @@
 #include "lexical/item_access.h"
 #include "lexical/lexical_items.h"
 #include "lexical/lexical_services.h"
+#include "lexical/neighbour_readings.h"
 #include "lexical/numbers.h"
 #include "lexical/phrase_items.h"
 #include "lexical/punctuation_tokens.h"
@@ -231,6 +232,7 @@ int IsGroupEndOrArticle(TranslationContext &context, int i) {
 void ApplyAgeRule(TranslationContext &context) {
     AtAgeStep(context);
     HeIsStep(context);
+    SayAgeWithAvoir(context);
 }
 
 int MakeTimeAdverbial(TranslationContext &context) {
@@ -849,6 +851,7 @@ void RunWordRules(TranslationContext &context) {
     if (Pair(word, "g1"))
         MakeIngNoun(context);
     ApplyPronounRules(context);
+    MarkObjectYou(context);
 }
 
 } // namespace efxlat

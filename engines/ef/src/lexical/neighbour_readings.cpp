@@ -1,0 +1,75 @@
+#include "lexical/neighbour_readings.h"
+
+#include "frame/grammar_codes.h"
+#include "lexical/item_access.h"
+
+#include "feframework/position_map.h"
+
+#include <string_view>
+
+namespace efxlat {
+
+using item_access::At;
+using item_access::CodeAt;
+using item_access::In;
+using item_access::Pair;
+
+namespace {
+
+constexpr int kCaseAt = 5;
+
+// A main verb: a base form, a past, a participle, a present that is no auxiliary, or "like"
+// (a manner word that is the verb after its subject).
+bool IsMainVerb(const Term *term) {
+    if (In(term, 0, "ize"))
+        return true;
+    if (CodeAt(term, 0) == 'v')
+        return CodeAt(term, 1) == '0';
+    return CodeAt(term, 0) == '0' && CodeAt(term, 1) == 'p';
+}
+
+// Nothing more of the verb's complements follows: the text ends, or a punctuation mark, a
+// preposition, an adverb or a conjunction comes next.
+bool EndsTheComplements(const Term *next) {
+    return next == nullptr || In(next, 0, ".?!,;:)pdc");
+}
+
+std::string_view Surface(const Term *term) {
+    return term == nullptr ? std::string_view{} : std::string_view(term->text.data());
+}
+
+} // namespace
+
+void MarkObjectYou(TranslationContext &context) {
+    const int c = context.itemCount;
+    Term *word = At(context, c);
+    if (word == nullptr || std::string_view(word->text.data()) != "you" || CodeAt(word, 0) != 'm' ||
+        !IsMainVerb(At(context, c - 1)) || !EndsTheComplements(At(context, c + 1)))
+        return;
+    word->codes[kCaseAt] = 'o';
+}
+
+void SayAgeWithAvoir(TranslationContext &context) {
+    const int c = context.itemCount;
+    Term *verb = At(context, c - 1);
+    const Term *subject = At(context, c - 2);
+    const Term *unit = At(context, c + 1);
+    const Term *old = At(context, c + 2);
+    if (CodeAt(At(context, c), 0) != 'h' || !Pair(verb, "v1") || !In(subject, 0, "mn") ||
+        CodeAt(unit, 0) != 'n' || CodeAt(unit, 6) != 't' || Surface(old) != "old")
+        return;
+    // The verb's paradigm is followed by the one of the verb of age (être, then avoir); a
+    // verb of fixed text has none, and the words stay as they are.
+    feframework::TranslationVariant *variant = verb->Variant(0);
+    const feframework::VariantPart *first = verb->GetVariantPart(0, 0);
+    if (variant == nullptr || first == nullptr || IsVerbParadigm(first->paradigm) == 0)
+        return;
+    for (std::int16_t k = 0; k < variant->GetCount(); ++k)
+        if (IsVerbParadigm(variant->Part(k)->paradigm) != 0)
+            ++variant->Part(k)->paradigm;
+    if (context.positionMap != nullptr && unit->spanId >= 0 && old->spanId >= 0)
+        context.positionMap->AbsorbSpanAfter(unit->spanId, old->spanId);
+    context.lexColl->RemoveTerm(static_cast<std::int16_t>(c + 2));
+}
+
+} // namespace efxlat
