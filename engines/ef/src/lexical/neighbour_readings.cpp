@@ -72,4 +72,21 @@ void SayAgeWithAvoir(TranslationContext &context) {
     context.lexColl->RemoveTerm(static_cast<std::int16_t>(c + 2));
 }
 
+void ChooseTimeNounRendering(TranslationContext &context) {
+    const int c = context.itemCount;
+    Term *noun = At(context, c);
+    if (CodeAt(noun, 0) != 'n' || CodeAt(noun, 6) != 't' || noun->Count() != 2)
+        return;
+    const feframework::VariantPart *first = noun->GetVariantPart(0, 0);
+    const feframework::VariantPart *second = noun->GetVariantPart(1, 0);
+    if (first == nullptr || second == nullptr)
+        return;
+    const char firstGender = GenderOfType(first->paradigm);
+    if (firstGender == GenderOfType(second->paradigm))
+        return;
+    const bool afterNumber = CodeAt(At(context, c - 1), 0) == 'h';
+    const char kept = afterNumber ? 'm' : 'f';
+    noun->RemoveVariant(noun->Variant(firstGender == kept ? 1 : 0));
+}
+
 } // namespace efxlat

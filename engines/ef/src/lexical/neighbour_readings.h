@@ -18,4 +18,9 @@ void MarkObjectYou(TranslationContext &context);
 // ans.». It works on the number at ItemCount.
 void SayAgeWithAvoir(TranslationContext &context);
 
+// A noun of time with a masculine and a feminine rendering («an», «année»): the masculine
+// after a number («deux ans»), the feminine elsewhere («cette année», «l'année»). It works on
+// the noun at ItemCount.
+void ChooseTimeNounRendering(TranslationContext &context);
+
 } // namespace efxlat

@@ -838,6 +838,8 @@ void RunWordRules(TranslationContext &context) {
     LookupHomonymyClass(word->codes.data(), readings);
     const std::string_view letters(readings, strnlen(readings, kReadingListSize));
     const bool noun = word->codes[0] == 'n' || letters.find('n') != std::string_view::npos;
+    if (noun)
+        ChooseTimeNounRendering(context);
     const bool adjective = letters.find('a') != std::string_view::npos;
     if ((noun && MakeTimeAdverbial(context) != 0) || SplitHyphenatedUnknown(context) != 0 ||
         (adjective && NominaliseAdjective(context) != 0) || ChooseDollarVariant(context) != 0)
