@@ -90,6 +90,35 @@ TEST_F(NounGroupArticlesTest, TheArticleFollowsTheFirstWordTheHeadAndTheLetters)
     }
 }
 
+// A noun of a profession after "be" takes no article; after another verb, with an adjective
+// before it, or a person noun that is no profession, it keeps its article.
+TEST_F(NounGroupArticlesTest, AProfessionAfterBeTakesNoArticle) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        int first;
+        int head;
+        char number;
+        const char *article;
+    };
+    const BuiltItem be{"v0", "est#", {{13, 'r'}}};
+    const BuiltItem a{"t0", "@#", {{3, 'e'}}};
+    const BuiltItem doctor{"n0", "médecin#", {{6, 'p'}, {8, 'j'}}};
+    const std::vector<Case> cases = {
+        {"after be", {be, a, doctor}, 2, 3, 'e', ""},
+        {"after be and not", {be, {"f0", "pas#"}, a, doctor}, 3, 4, 'e', ""},
+        {"a plural without an article after be", {be, doctor}, 2, 2, 'm', ""},
+        {"after another verb", {{"v0", "voit#"}, a, doctor}, 2, 3, 'e', "un "},
+        {"an adjective before it", {be, a, {"a0", "bon#"}, doctor}, 2, 4, 'e', "un "},
+        {"a person that is no profession", {be, a, {"n0", "homme#", {{6, 'p'}}}}, 2, 3, 'e', "un "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.items);
+        EXPECT_EQ(Choose(c.first, c.head, c.number, 'm'), c.article);
+    }
+}
+
 TEST_F(NounGroupArticlesTest, AClauseWithoutAVerbOrATitleTakesNoDefiniteArticle) {
     Put({{"t0", "@#"}, {"n0", "chat#"}}, false);
     EXPECT_EQ(Choose(1, 2, 'e', 'm'), "");

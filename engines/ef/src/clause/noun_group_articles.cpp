@@ -32,6 +32,16 @@ bool TextIs(const TranslationContext &context, int i, const char *text) {
     return Valid(context, i) && std::strcmp(TextOf(context, i), text) == 0;
 }
 
+// A noun of a profession (code positions 6 'p' and 8 'j'), alone or right behind its article
+// a, after "be", or "be" and "not": French says the profession without an article («Mon frère
+// est médecin.», «Il n'est pas médecin.», «Ils sont médecins.»).
+bool IsProfessionAfterBe(const TranslationContext &context, int a, int b) {
+    if ((b != a && b != a + 1) || At(context, b, 6) != 'p' || At(context, b, 8) != 'j')
+        return false;
+    const int v = Cls(context, a - 1) == 'f' ? a - 2 : a - 1;
+    return v >= 1 && In(Cls(context, v), "vi") && At(context, v, 13) == 'r';
+}
+
 bool IsPlusOrMoins(const TranslationContext &context, int i) {
     return TextIs(context, i, "plus#") || TextIs(context, i, "moins#");
 }
@@ -192,6 +202,8 @@ void ChooseArticle(TranslationContext &context, int a, int b, char number, char 
         return;
     if (At(context, b, 6) == 'p' && At(context, b, 8) == 'g')
         return;
+    if (a == b && IsProfessionAfterBe(context, a, b))
+        return;
     const bool definite = (IsItemClassTE(context, a) == 0 && !In(At(context, b, 9), "Ui")) ||
                           At(context, b, 3) == 'm';
     Path path = Path::Indefinite;
@@ -208,6 +220,8 @@ void ChooseArticle(TranslationContext &context, int a, int b, char number, char 
         T.clear();
         return;
     }
+    if (IsProfessionAfterBe(context, a, b))
+        return;
     if (At(context, b, 9) != 'r' && number != 'm')
         T = gender == 'f' ? "une " : "un ";
     else
