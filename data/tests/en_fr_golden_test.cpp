@@ -334,7 +334,7 @@ TEST_F(EnFrTranslation, APhraseOfOneSentenceLeavesTheNextItsPhrases) {
 // Everyday words whose French the words around them choose: "you" as an object, the age with
 // «avoir», a profession after «être» without its article, «en» before a means of transport,
 // «à» before a town, the adverb of an adjective-or-adverb word, «an» and «année», "some"
-// before its noun and the stressed pronouns of a coordinated subject.
+// before its noun, the stressed pronouns of a coordinated subject and the future perfect.
 TEST_F(EnFrTranslation, EverydayWordsTheirNeighboursChoose) {
     struct Case {
         const char *text;
@@ -370,6 +370,10 @@ TEST_F(EnFrTranslation, EverydayWordsTheirNeighboursChoose) {
         {"The rain is cold.", "La pluie est froide."},
         {"Some cats sleep.", "Certains chats dorment."},
         {"Some houses are big.", "Certaines maisons sont grandes."},
+        {"He will have eaten.", "Il aura mangé."},
+        {"She will have gone.", "Elle sera allée."},
+        {"Will he have eaten?", "Aura-t-il mangé ?"},
+        {"He will have a car.", "Il aura une voiture."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
