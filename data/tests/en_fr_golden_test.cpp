@@ -334,7 +334,8 @@ TEST_F(EnFrTranslation, APhraseOfOneSentenceLeavesTheNextItsPhrases) {
 // Everyday words whose French the words around them choose: "you" as an object, the age with
 // «avoir», a profession after «être» without its article, «en» before a means of transport,
 // «à» before a town, the adverb of an adjective-or-adverb word, «an» and «année», "some"
-// before its noun, the stressed pronouns of a coordinated subject and the future perfect.
+// before its noun, the stressed pronouns of a coordinated subject, the future perfect and
+// the pain of a part of the body with «avoir mal à».
 TEST_F(EnFrTranslation, EverydayWordsTheirNeighboursChoose) {
     struct Case {
         const char *text;
@@ -374,6 +375,10 @@ TEST_F(EnFrTranslation, EverydayWordsTheirNeighboursChoose) {
         {"She will have gone.", "Elle sera allée."},
         {"Will he have eaten?", "Aura-t-il mangé ?"},
         {"He will have a car.", "Il aura une voiture."},
+        {"My head hurts.", "J'ai mal à la tête."},
+        {"His legs hurt.", "Il a mal aux jambes."},
+        {"Our feet hurt.", "Nous avons mal aux pieds."},
+        {"My arm hurt yesterday.", "J'avais mal au bras hier."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

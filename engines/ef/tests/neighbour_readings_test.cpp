@@ -1,6 +1,7 @@
 // The readings the neighbours of a word decide in the word rules, on word lists built here:
-// "you" as the object of the verb before it, "N years old" after "be" with «avoir», and a
-// noun of time of two renderings after a number or elsewhere.
+// "you" as the object of the verb before it, "N years old" after "be" with «avoir», a noun
+// of time of two renderings after a number or elsewhere, and "my arm hurts" with «avoir mal
+// à».
 #include "context_fixture.h"
 
 #include "frame/sentence_items.h"
@@ -162,6 +163,25 @@ TEST_F(NeighbourReadingsTest, ANounOfTimeTakesItsRenderingByTheNumberBeforeIt) {
     context->itemCount = 2;
     ChooseTimeNounRendering(*context);
     EXPECT_EQ(At(2)->Count(), 2) << "two renderings of one gender";
+}
+
+// A possessive, a noun and "hurts": the owner's pronoun, "has", «mal à», the article and the
+// noun; without a possessive before the noun the words stay.
+TEST_F(NeighbourReadingsTest, APainTakesAvoirMalA) {
+    Put({{"my", "s00e", "m", 76, 1}, {"arm", "n00a", "bras", 9, 1}, {"hurts", "0"}, kStop});
+    context->itemCount = 3;
+    SayPainWithAvoir(*context);
+    EXPECT_EQ(Texts(), "i has mal \x85 the arm .");
+    EXPECT_EQ(context->itemCount, 5);
+    EXPECT_EQ(At(1)->codes[0], 'm');
+    EXPECT_EQ(At(2)->codes[0], 'v');
+    EXPECT_EQ(At(4)->codes[0], 't');
+
+    Put({{"the", "t0"}, {"arm", "n00a", "bras", 9, 1}, {"hurts", "0"}, kStop});
+    context->itemCount = 3;
+    SayPainWithAvoir(*context);
+    EXPECT_EQ(Texts(), "the arm hurts .");
+    EXPECT_EQ(context->itemCount, 3);
 }
 
 } // namespace neighbour_readings_test

@@ -3,7 +3,14 @@
 #include "frame/grammar_codes.h"
 #include "lexical/item_access.h"
 
+#include "lexical/lexical_items.h"
+
+#include "feframework/driver.h"
 #include "feframework/position_map.h"
+#include "platform/oem_literal.h"
+
+#include <cstring>
+#include <memory>
 
 #include <string_view>
 
@@ -33,6 +40,17 @@ bool IsMainVerb(const Term *term) {
 bool EndsTheComplements(const Term *next) {
     return next == nullptr || In(next, 0, ".?!,;:)pdc");
 }
+
+// The owner of a possessive determiner as the subject pronoun of «avoir mal à».
+struct Owner {
+    std::string_view possessive;
+    const char *pronoun;
+};
+
+constexpr Owner kOwners[] = {{"my", "i"},   {"your", "you"}, {"his", "he"},    {"her", "she"},
+                             {"its", "it"}, {"our", "we"},   {"their", "they"}};
+
+constexpr auto kMalA = platform::oem850("mal à");
 
 std::string_view Surface(const Term *term) {
     return term == nullptr ? std::string_view{} : std::string_view(term->text.data());
@@ -87,6 +105,57 @@ void ChooseTimeNounRendering(TranslationContext &context) {
     const bool afterNumber = CodeAt(At(context, c - 1), 0) == 'h';
     const char kept = afterNumber ? 'm' : 'f';
     noun->RemoveVariant(noun->Variant(firstGender == kept ? 1 : 0));
+}
+
+void SayPainWithAvoir(TranslationContext &context) {
+    const int v = context.itemCount;
+    const int n = v - 1;
+    const int d = v - 2;
+    const Term *hurt = At(context, v);
+    const Term *noun = At(context, n);
+    const Term *possessive = At(context, d);
+    const std::string_view verb = Surface(hurt);
+    if ((verb != "hurts" && verb != "hurt") || CodeAt(noun, 0) != 'n' ||
+        CodeAt(possessive, 0) != 's')
+        return;
+    const char *pronoun = nullptr;
+    for (const Owner &row : kOwners)
+        if (row.possessive == Surface(possessive))
+            pronoun = row.pronoun;
+    if (pronoun == nullptr)
+        return;
+    const std::string_view nounText = Surface(noun);
+    const bool pluralNoun = CodeAt(noun, 3) == 'm' || (!nounText.empty() && nounText.back() == 's');
+    const char *have = verb == "hurts" ? "has" : (pluralNoun ? "have" : "had");
+    // The owner becomes the subject pronoun and "hurt" the verb "have".
+    if (LookupIntoCurrentItem(context, pronoun, d) == 0 ||
+        LookupIntoCurrentItem(context, have, v) == 0)
+        return;
+    // «mal à» and the article's place go behind "have"; the noun then moves behind them.
+    feframework::LookupRecord record{};
+    std::memcpy(record.Text, kMalA.data(), kMalA.size());
+    std::memset(record.Codes, ' ', feframework::kCodeAreaSize);
+    std::memcpy(record.Codes, "d0000000", 8);
+    const std::string translation = std::string(kMalA.data()) + "#";
+    std::memcpy(record.Translation, translation.c_str(), translation.size() + 1);
+    record.Paradigms[0] = feframework::kLiteralParadigm;
+    record.FormCodes[0] = 0;
+    record.DictIndex = -3;
+    for (int k = 0; k < 2; ++k) {
+        std::unique_ptr<Term> inserted = TermFromLookup(record, At(context, v)->sourcePos, 'W');
+        if (inserted == nullptr ||
+            InsertTermAt(*context.lexColl, static_cast<std::int16_t>(v + 1), inserted) == 0)
+            return;
+    }
+    if (LookupIntoCurrentItem(context, "the", v + 2) == 0) {
+        context.lexColl->RemoveTerm(static_cast<std::int16_t>(v + 2));
+        return;
+    }
+    // The owner, the noun, "have", «mal à», the article: the noun goes behind the article.
+    context.lexColl->SwapTerms(static_cast<std::int16_t>(n), static_cast<std::int16_t>(v));
+    context.lexColl->SwapTerms(static_cast<std::int16_t>(v), static_cast<std::int16_t>(v + 1));
+    context.lexColl->SwapTerms(static_cast<std::int16_t>(v + 1), static_cast<std::int16_t>(v + 2));
+    context.itemCount = static_cast<std::int16_t>(v + 2);
 }
 
 } // namespace efxlat

@@ -23,4 +23,10 @@ void SayAgeWithAvoir(TranslationContext &context);
 // the noun at ItemCount.
 void ChooseTimeNounRendering(TranslationContext &context);
 
+// A possessive, a noun and "hurts" or "hurt" ("My arm hurts."): French says whose pain it is
+// with «avoir mal à» («J'ai mal au bras.»): the owner becomes the subject pronoun, "hurt" the
+// verb "have" (the present, or the past for "hurt" after a singular noun), and «mal à» and the
+// article go before the noun. It works on "hurt" at ItemCount.
+void SayPainWithAvoir(TranslationContext &context);
+
 } // namespace efxlat
