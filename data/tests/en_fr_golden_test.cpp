@@ -334,8 +334,9 @@ TEST_F(EnFrTranslation, APhraseOfOneSentenceLeavesTheNextItsPhrases) {
 // Everyday words whose French the words around them choose: "you" as an object, the age with
 // «avoir», a profession after «être» without its article, «en» before a means of transport,
 // «à» before a town, the adverb of an adjective-or-adverb word, «an» and «année», "some"
-// before its noun, the stressed pronouns of a coordinated subject, the future perfect and
-// the pain of a part of the body with «avoir mal à».
+// before its noun, the stressed pronouns of a coordinated subject, the future perfect, the
+// pain of a part of the body with «avoir mal à» and the definite article after a verb of
+// liking.
 TEST_F(EnFrTranslation, EverydayWordsTheirNeighboursChoose) {
     struct Case {
         const char *text;
@@ -379,6 +380,10 @@ TEST_F(EnFrTranslation, EverydayWordsTheirNeighboursChoose) {
         {"His legs hurt.", "Il a mal aux jambes."},
         {"Our feet hurt.", "Nous avons mal aux pieds."},
         {"My arm hurt yesterday.", "J'avais mal au bras hier."},
+        {"I like cats.", "J'aime les chats."},
+        {"He likes milk.", "Il aime le lait."},
+        {"She hates dogs.", "Elle déteste les chiens."},
+        {"I see cats.", "Je vois des chats."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -119,6 +119,46 @@ TEST_F(NounGroupArticlesTest, AProfessionAfterBeTakesNoArticle) {
     }
 }
 
+// What a verb of liking takes is meant in general: the definite article for a mass noun and a
+// plural («J'aime le café.», «J'aime les chats.»), also after "not"; another verb, or «aimer»
+// in the conditional ("would like"), keeps «de le» (joined into «du» later) and «des».
+TEST_F(NounGroupArticlesTest, AVerbOfLikingTakesTheDefiniteArticle) {
+    struct Case {
+        const char *name;
+        BuiltItem verb;
+        bool negated;
+        char number;
+        const char *article;
+    };
+    const BuiltItem coffee{"n0", "caf\x82#", {{9, 'p'}}};
+    const std::vector<Case> cases = {
+        {"a mass noun after aimer", {"v0", "aim#"}, false, 'e', "le "},
+        {"a plural after aimer", {"v0", "aim#"}, false, 'm', "les "},
+        {"after aimer and not", {"v0", "aim#"}, true, 'e', "le "},
+        {"a plural after d\x82tester", {"v0", "d\x82test#"}, false, 'm', "les "},
+        {"a mass noun after boire", {"v0", "b#"}, false, 'e', "de le "},
+        {"a plural after voir", {"v0", "voi#"}, false, 'm', "des "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<BuiltItem> items = {{"m0", "je#"}, c.verb};
+        if (c.negated)
+            items.push_back({"f0", "pas#"});
+        items.push_back(coffee);
+        Put(items);
+        const std::size_t verb = 2;
+        const int head = static_cast<int>(items.size());
+        (*context->sentenceItems)[verb].paradigms[0] = 141;
+        (*context->sentenceItems)[verb].formCodes[0] = 3;
+        EXPECT_EQ(Choose(head, head, c.number, 'm'), c.article);
+    }
+    // «aimerais»: the conditional asks for some.
+    Put({{"m0", "je#"}, {"v0", "aim#"}, coffee});
+    (*context->sentenceItems)[2].paradigms[0] = 141;
+    (*context->sentenceItems)[2].formCodes[0] = 24;
+    EXPECT_EQ(Choose(3, 3, 'e', 'm'), "de le ");
+}
+
 TEST_F(NounGroupArticlesTest, AClauseWithoutAVerbOrATitleTakesNoDefiniteArticle) {
     Put({{"t0", "@#"}, {"n0", "chat#"}}, false);
     EXPECT_EQ(Choose(1, 2, 'e', 'm'), "");
