@@ -320,5 +320,74 @@ TEST_F(EnFrTranslation, EverydayWordsOfHomeAndShopping) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A phrase found far into one sentence does not keep the next, shorter sentence from finding
+// its own phrases (the place of the first phrase's second word once lay past its end).
+TEST_F(EnFrTranslation, APhraseOfOneSentenceLeavesTheNextItsPhrases) {
+    EXPECT_EQ(Translate(*device.Direction(), "It is late."), "Il est tard.");
+    EXPECT_EQ(Translate(*device.Direction(), "I like it very much."), "Je l'aime beaucoup.");
+    EXPECT_EQ(Translate(*device.Direction(), "It is late."), "Il est tard.");
+    EXPECT_EQ(Translate(*device.Direction(), "We travel by train today."),
+              "Nous voyageons en train aujourd'hui.");
+    EXPECT_EQ(Translate(*device.Direction(), "It is cold."), "Il fait froid.");
+}
+
+// Everyday words whose French the words around them choose: "you" as an object, the age with
+// «avoir», a profession after «être» without its article, «en» before a means of transport,
+// «à» before a town, the adverb of an adjective-or-adverb word, «an» and «année», "some"
+// before its noun, the stressed pronouns of a coordinated subject, the future perfect, the
+// pain of a part of the body with «avoir mal à» and the definite article after a verb of
+// liking.
+TEST_F(EnFrTranslation, EverydayWordsTheirNeighboursChoose) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"I see you.", "Je vous vois."},
+        {"They help you.", "Ils vous aident."},
+        {"You see me.", "Vous me voyez."},
+        {"Do you see him?", "Le voyez-vous ?"},
+        {"He and I sleep.", "Lui et moi dormons."},
+        {"They and we sleep.", "Eux et nous dormons."},
+        {"He is ten years old.", "Il a dix ans."},
+        {"The house is ten years old.", "La maison a dix ans."},
+        {"They were five years old.", "Ils avaient cinq ans."},
+        {"My brother is a doctor.", "Mon frère est médecin."},
+        {"He is not a doctor.", "Il n'est pas médecin."},
+        {"They are doctors.", "Ils sont médecins."},
+        {"I see a doctor.", "Je vois un médecin."},
+        {"She travels by car.", "Elle voyage en voiture."},
+        {"My brother lives in Paris.", "Mon frère habite à Paris."},
+        {"She works in London.", "Elle travaille à Londres."},
+        {"The station is far.", "La gare est loin."},
+        {"The school is not far.", "L'école n'est pas loin."},
+        {"He came late.", "Il est venu tard."},
+        {"The train is early.", "Le train est en avance."},
+        {"This year is good.", "Cette année est bonne."},
+        {"two years ago", "Il y a deux ans"},
+        {"He has a one-year car.", "Il a une voiture d'un an."},
+        {"It rains.", "Il pleut."},
+        {"It rained.", "Il a plu."},
+        {"It will rain.", "Il pleuvra."},
+        {"The rain is cold.", "La pluie est froide."},
+        {"Some cats sleep.", "Certains chats dorment."},
+        {"Some houses are big.", "Certaines maisons sont grandes."},
+        {"He will have eaten.", "Il aura mangé."},
+        {"She will have gone.", "Elle sera allée."},
+        {"Will he have eaten?", "Aura-t-il mangé ?"},
+        {"He will have a car.", "Il aura une voiture."},
+        {"My head hurts.", "J'ai mal à la tête."},
+        {"His legs hurt.", "Il a mal aux jambes."},
+        {"Our feet hurt.", "Nous avons mal aux pieds."},
+        {"My arm hurt yesterday.", "J'avais mal au bras hier."},
+        {"I like cats.", "J'aime les chats."},
+        {"He likes milk.", "Il aime le lait."},
+        {"She hates dogs.", "Elle déteste les chiens."},
+        {"I see cats.", "Je vois des chats."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

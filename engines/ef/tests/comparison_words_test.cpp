@@ -89,6 +89,42 @@ TEST_F(FamilyTest, AWordInEnAfterBeIsDeRetour) {
     });
 }
 
+// A word of an adjective reading and an adverb reading (the adjective's paradigm first, the
+// adverb's fixed text second): after "be" the adjective agrees with the subject unless the
+// word is an adverb or a word of degree; an adverb keeps only its fixed text.
+TEST_F(ComparisonWordTest, TheAdjectiveOrAdverbReadingKeepsOneRendering) {
+    struct ReadingCase {
+        const char *name;
+        std::vector<BuiltItem> items;
+        int handled;
+        const char *text;
+        char cls;
+    };
+    const BuiltItem be{"v0", "est#", {{13, 'r'}}};
+    const BuiltItem far{"09", "lointain#loin#", {{5, '\xA3'}}};
+    const BuiltItem late{"09", "en retard#tard#"};
+    const BuiltItem stop{".0", ".#"};
+    const ReadingCase cases[] = {
+        {"a word of degree after be is the adverb", {be, far, stop}, 2, "loin#", 'd'},
+        {"the same after be and not", {be, {"f0", "pas#"}, far, stop}, 3, "loin#", 'd'},
+        {"another word after be is the adjective", {be, late, stop}, 2, "en retard#", 'a'},
+        {"after a main verb the adverb keeps its fixed text alone",
+         {{"v0", "venu#"}, late, stop},
+         2,
+         "tard#",
+         'd'},
+    };
+    for (const ReadingCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.items);
+        At(c.handled).paradigms[0] = 61;
+        At(c.handled).paradigms[1] = 32000;
+        Handle(c.handled);
+        EXPECT_STREQ(At(c.handled).text, c.text);
+        EXPECT_EQ(At(c.handled).code[0], c.cls);
+    }
+}
+
 // The noun-or-adverb word without its noun reading takes the same rules: its adverb block
 // (behind the noun block) now carries the 'h' at position 10.
 TEST_F(FamilyTest, ANounOrAdverbWordWithoutItsNounReadingTakesTheSameRules) {

@@ -272,8 +272,9 @@ TEST_F(DerivedWordTest, SansCompoundsSlashWordsAndKeyTokensBecomeTheirItems) {
         {"e-mail", {"courriel#"}, 'n'},
         // Key combinations and symbol tokens are kept as written.
         {"Shift-Tab", {"0Shift-Tab#"}, 'n'},
-        // Slash alternatives: the reading both parts share.
-        {"he/she", {"il&/elle#"}, 'm'},
+        // Slash alternatives: the reading both parts share (the pronouns' forms «il», «elle»
+        // come from their paradigms, their stems empty).
+        {"he/she", {"&/#"}, 'm'},
         {"and/or", {"et&/ou#"}, 'c'},
         // Three parts: the reading all of them share.
         {"and/or/and", {"et&/ou&/et#"}, 'c'},

@@ -111,7 +111,8 @@ TEST_F(AuxiliaryPhraseTest, ThePhraseOfTheAuxiliaryTakesInItsWords) {
     context->itemCount = 1;
     ExpandContractedForm(*context);
     ASSERT_EQ(Count(), 2);
-    EXPECT_EQ(Rendering(1), "il");
+    // "he" is the pronoun paradigm 332 («il»), its stem empty.
+    EXPECT_EQ(At(1)->GetVariantPart(0, 0)->paradigm, 332);
     EXPECT_EQ(Rendering(2), "bye");
     EXPECT_EQ(context->itemCount, 2);
     // Without the phrase's words the auxiliary stands alone.

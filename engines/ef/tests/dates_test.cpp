@@ -189,7 +189,7 @@ TEST_F(DatesTest, DatesBecomeOneItem) {
         // A month alone is a date only as the last word.
         {"in May", "en mai"},
         // The modal between a pronoun and a verb stays a verb.
-        {"he may sleep", "il | p | dor"},
+        {"he may sleep", " | p | dor"},
     };
     for (const Case &c : cases) {
         AnalyzeChunk(c.text);

@@ -32,17 +32,17 @@ TEST_F(LetterItemsTest, ALetterAfterANoun) {
     };
     const Case cases[] = {
         // "chapter" takes a letter as its label: one item.
-        {"he sees chapter I", "il/m v/v chapitre&I/n @/."},
-        {"he sees chapter a", "il/m v/v chapitre&a/n @/."},
+        {"he sees chapter I", "/m v/v chapitre&I/n @/."},
+        {"he sees chapter a", "/m v/v chapitre&a/n @/."},
         // A noun that takes no label: "I" is a Roman numeral, "a" stays.
-        {"he sees the cat I", "il/m v/v @/t chat/n I/h @/."},
-        {"he sees the cat a", "il/m v/v @/t chat/n a/0 @/."},
+        {"he sees the cat I", "/m v/v @/t chat/n I/h @/."},
+        {"he sees the cat a", "/m v/v @/t chat/n a/0 @/."},
         // "I" before a verb is its subject (the pronoun «je» has no text of its own: its
         // form comes from the pronoun paradigm); "a" before a noun group its article.
         {"the chapter I see", "@/t chapitre/n /m v/i @/."},
         {"chapter a cat", "chapitre/n @/t chat/n @/."},
         // No noun before the letter.
-        {"he sees I", "il/m v/v /m @/."},
+        {"he sees I", "/m v/v /m @/."},
     };
     for (const Case &c : cases) {
         AnalyzeChunk(c.text);

@@ -256,9 +256,10 @@ TEST_F(LookupFallbacksTest, APhraseIsOneItemWhenItsEndFitsTheText) {
         {"ice creaming", "glace creaming"},
         // A verb phrase right after an article is not taken.
         {"the look after", "@ regard apr\x8As"},
-        // The plural's stem is looked up with the text after it: "run out" is found.
-        {"he runs out", "il s'\x82puiser"},
-        {"he runs", "il courir"},
+        // The plural's stem is looked up with the text after it: "run out" is found ("he", of
+        // an empty stem on its pronoun paradigm, shows no text).
+        {"he runs out", "s'\x82puiser"},
+        {"he runs", "courir"},
         // "look after" yields to "after all", which begins inside it and runs on past it.
         {"look after all .", "regard apr\x8As tout ."},
         {"look after the cat", "s'occuper de @ chat"},

@@ -230,7 +230,7 @@ TEST_F(NameRunsTest, CompanyNamesEndAtTheirSuffix) {
         std::string items;
     };
     const Case cases[] = {
-        {"He works for Smith Ltd", "il / travaill / pour / Smith|Ltd"},
+        {"He works for Smith Ltd", " / travaill / pour / Smith|Ltd"},
         {"Acme Holdings Ltd", "Acme|Holdings|Ltd"},
         {"Acme and Brandt GmbH", "Acme|and|Brandt|GmbH"},
         // A comma directly before the suffix is taken in, one further back ends the name.

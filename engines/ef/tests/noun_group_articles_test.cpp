@@ -90,6 +90,75 @@ TEST_F(NounGroupArticlesTest, TheArticleFollowsTheFirstWordTheHeadAndTheLetters)
     }
 }
 
+// A noun of a profession after "be" takes no article; after another verb, with an adjective
+// before it, or a person noun that is no profession, it keeps its article.
+TEST_F(NounGroupArticlesTest, AProfessionAfterBeTakesNoArticle) {
+    struct Case {
+        const char *name;
+        std::vector<BuiltItem> items;
+        int first;
+        int head;
+        char number;
+        const char *article;
+    };
+    const BuiltItem be{"v0", "est#", {{13, 'r'}}};
+    const BuiltItem a{"t0", "@#", {{3, 'e'}}};
+    const BuiltItem doctor{"n0", "médecin#", {{6, 'p'}, {8, 'j'}}};
+    const std::vector<Case> cases = {
+        {"after be", {be, a, doctor}, 2, 3, 'e', ""},
+        {"after be and not", {be, {"f0", "pas#"}, a, doctor}, 3, 4, 'e', ""},
+        {"a plural without an article after be", {be, doctor}, 2, 2, 'm', ""},
+        {"after another verb", {{"v0", "voit#"}, a, doctor}, 2, 3, 'e', "un "},
+        {"an adjective before it", {be, a, {"a0", "bon#"}, doctor}, 2, 4, 'e', "un "},
+        {"a person that is no profession", {be, a, {"n0", "homme#", {{6, 'p'}}}}, 2, 3, 'e', "un "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.items);
+        EXPECT_EQ(Choose(c.first, c.head, c.number, 'm'), c.article);
+    }
+}
+
+// What a verb of liking takes is meant in general: the definite article for a mass noun and a
+// plural («J'aime le café.», «J'aime les chats.»), also after "not"; another verb, or «aimer»
+// in the conditional ("would like"), keeps «de le» (joined into «du» later) and «des».
+TEST_F(NounGroupArticlesTest, AVerbOfLikingTakesTheDefiniteArticle) {
+    struct Case {
+        const char *name;
+        BuiltItem verb;
+        bool negated;
+        char number;
+        const char *article;
+    };
+    const BuiltItem coffee{"n0", "caf\x82#", {{9, 'p'}}};
+    const std::vector<Case> cases = {
+        {"a mass noun after aimer", {"v0", "aim#"}, false, 'e', "le "},
+        {"a plural after aimer", {"v0", "aim#"}, false, 'm', "les "},
+        {"after aimer and not", {"v0", "aim#"}, true, 'e', "le "},
+        {"a plural after d\x82tester", {"v0", "d\x82test#"}, false, 'm', "les "},
+        {"a mass noun after boire", {"v0", "b#"}, false, 'e', "de le "},
+        {"a plural after voir", {"v0", "voi#"}, false, 'm', "des "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<BuiltItem> items = {{"m0", "je#"}, c.verb};
+        if (c.negated)
+            items.push_back({"f0", "pas#"});
+        items.push_back(coffee);
+        Put(items);
+        const std::size_t verb = 2;
+        const int head = static_cast<int>(items.size());
+        (*context->sentenceItems)[verb].paradigms[0] = 141;
+        (*context->sentenceItems)[verb].formCodes[0] = 3;
+        EXPECT_EQ(Choose(head, head, c.number, 'm'), c.article);
+    }
+    // «aimerais»: the conditional asks for some.
+    Put({{"m0", "je#"}, {"v0", "aim#"}, coffee});
+    (*context->sentenceItems)[2].paradigms[0] = 141;
+    (*context->sentenceItems)[2].formCodes[0] = 24;
+    EXPECT_EQ(Choose(3, 3, 'e', 'm'), "de le ");
+}
+
 TEST_F(NounGroupArticlesTest, AClauseWithoutAVerbOrATitleTakesNoDefiniteArticle) {
     Put({{"t0", "@#"}, {"n0", "chat#"}}, false);
     EXPECT_EQ(Choose(1, 2, 'e', 'm'), "");

@@ -47,14 +47,14 @@ TEST_F(PhraseChunkTest, AGapPhraseMergesAroundItsGap) {
     const Case cases[] = {
         // The head takes the phrase's rendering before the gap; the gap's items stay; the
         // words after the gap go.
-        {"He took the risk into account.", "il t&compte&de @ risque ."},
-        {"They take the risk into account.", "ils t&compte&de @ risque ."},
+        {"He took the risk into account.", " t&compte&de @ risque ."},
+        {"They take the risk into account.", " t&compte&de @ risque ."},
         // Without a gap word the phrase's words alone make the phrase.
-        {"He took into account.", "il t&compte&de ."},
+        {"He took into account.", " t&compte&de ."},
         // A gap that is not a noun group: no phrase.
-        {"He took happily into account.", "il pr heureusement dans compte ."},
+        {"He took happily into account.", " pr heureusement dans compte ."},
         // The sentence ends before the phrase does.
-        {"He took the risk into.", "il pr @ risque dans ."},
+        {"He took the risk into.", " pr @ risque dans ."},
     };
     for (const Case &c : cases) {
         Run(c.text);

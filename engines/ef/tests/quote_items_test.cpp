@@ -52,7 +52,7 @@ TEST_F(QuoteItemsTest, ASingleWordTakesItsQuotesOrBrackets) {
         // A known word keeps the opening quote in its rendering and the double quote at
         // position 28; an unknown word carries both quotes.
         {"The \"cat\" is black.", "@/t/  \"chat/n/\" /v/  noir/a/  ././ "},
-        {"He said \"zorblat\" to me.", "il/m/  d/v/  \"zorblat\"/0/  @/=/  /m/  ././ "},
+        {"He said \"zorblat\" to me.", "/m/  d/v/  \"zorblat\"/0/  @/=/  /m/  ././ "},
         // Single quotes, and two backticks read as one double quote.
         {"the 'cat' is here", "@/t/  'chat/n/\" /v/  ici/d/  @/./ "},
         {"``cat'' is here.", "\"chat/n/\" /v/  ici/d/  ././ "},

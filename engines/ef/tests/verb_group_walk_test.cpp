@@ -277,6 +277,25 @@ TEST_F(VerbWalkTest, APerfectTakesEtreOrAvoirByTheVerbsParadigm) {
     }
 }
 
+// "will", "have" and a participle: op 33 gives "will" the auxiliary of the participle's verb,
+// op 83 puts it in the future and empties "have" («aura mangé», «sera venu»).
+TEST_F(VerbWalkTest, TheFuturePerfectPutsTheAuxiliaryInTheFuture) {
+    for (const auto &[paradigm, auxiliary] : {std::pair{141, 241}, std::pair{291, 240}}) {
+        SCOPED_TRACE(paradigm);
+        PutItems(context, {{"v2", "@#"}, {"v6", "a#"}, {"e0", "v#"}, {".0", ".#"}});
+        Pair(1, 32000, 0);
+        Pair(2, 241, 3);
+        Pair(3, static_cast<std::int16_t>(paradigm), 36);
+        Walk({N(2, 0, 0, 9), N(3, 0, 0, 9), N(4, 0, 0, 33), N(0, 0, 0, 83, 0, true)}, 1);
+        EXPECT_EQ(At(1).paradigms[0], auxiliary);
+        EXPECT_EQ(At(1).formCodes[0], 23);
+        EXPECT_EQ(At(2).paradigms[0], 32000) << "have says nothing";
+        EXPECT_STREQ(At(2).text, "#");
+        EXPECT_EQ(At(3).paradigms[0], paradigm);
+        EXPECT_EQ(At(3).formCodes[0], 36);
+    }
+}
+
 // A damaged network ends the walk with what was done so far: a next node, a call or a landing
 // outside the table, a cursor action at the first item, a loop.
 TEST_F(VerbWalkTest, ADamagedNetworkEndsTheWalk) {

@@ -2,11 +2,14 @@
 
 #include "clause/agreement.h"
 #include "clause/clause_access.h"
+#include "frame/grammar_codes.h"
 #include "frame/item_groups.h"
 #include "frame/item_operations.h"
 #include "frame/variant_table.h"
 #include "wordclass/rule_helpers.h"
 #include "wordclass/verb_group_items.h"
+
+#include "platform/oem_literal.h"
 
 #include <array>
 #include <cstring>
@@ -30,6 +33,44 @@ constexpr char kSplitMark[] = "\x01\x01\x01";
 
 bool TextIs(const TranslationContext &context, int i, const char *text) {
     return Valid(context, i) && std::strcmp(TextOf(context, i), text) == 0;
+}
+
+// The French verbs of liking, by their stems: what they take is meant in general, with the
+// definite article («J'aime les chats.», «Je n'aime pas le café.»).
+constexpr auto kAimer = platform::oem850("aim#");
+constexpr auto kAdorer = platform::oem850("ador#");
+constexpr auto kDetester = platform::oem850("détest#");
+constexpr auto kPreferer = platform::oem850("préfér#");
+constexpr const char *kVerbsOfLiking[] = {kAimer.data(), kAdorer.data(), kDetester.data(),
+                                          kPreferer.data()};
+// The conditional («aimerais»: "would like") asks for some, not for the thing in general.
+constexpr std::int16_t kFirstConditionalForm = 24;
+constexpr std::int16_t kLastConditionalForm = 28;
+
+// The group a..b is the complement of a verb of liking right before it ("not" between them
+// passed over), in a tense other than the conditional.
+bool AfterAVerbOfLiking(TranslationContext &context, int a) {
+    const int v = Cls(context, a - 1) == 'f' ? a - 2 : a - 1;
+    if (v < 1 || !In(Cls(context, v), "vi"))
+        return false;
+    const SentenceItem *item = Item(context, v);
+    if (item == nullptr || IsVerbParadigm(item->paradigms[0]) == 0 ||
+        (item->formCodes[0] >= kFirstConditionalForm && item->formCodes[0] <= kLastConditionalForm))
+        return false;
+    for (const char *stem : kVerbsOfLiking)
+        if (std::strcmp(item->text, stem) == 0)
+            return true;
+    return false;
+}
+
+// A noun of a profession (code positions 6 'p' and 8 'j'), alone or right behind its article
+// a, after "be", or "be" and "not": French says the profession without an article («Mon frère
+// est médecin.», «Il n'est pas médecin.», «Ils sont médecins.»).
+bool IsProfessionAfterBe(const TranslationContext &context, int a, int b) {
+    if ((b != a && b != a + 1) || At(context, b, 6) != 'p' || At(context, b, 8) != 'j')
+        return false;
+    const int v = Cls(context, a - 1) == 'f' ? a - 2 : a - 1;
+    return v >= 1 && In(Cls(context, v), "vi") && At(context, v, 13) == 'r';
 }
 
 bool IsPlusOrMoins(const TranslationContext &context, int i) {
@@ -86,7 +127,8 @@ void DefiniteChoice(TranslationContext &context, int a, int b, char gender, char
                 return;
             }
         }
-        T = (h9 == 'p' && b == a) || partitive ? "de " : "";
+        const bool some = ((h9 == 'p' && b == a) || partitive) && !AfterAVerbOfLiking(context, a);
+        T = some ? "de " : "";
         T += gender == 'f' ? "la " : "le ";
         return;
     }
@@ -122,7 +164,7 @@ void DefiniteChoice(TranslationContext &context, int a, int b, char gender, char
                 T = "des ";
         return;
     }
-    T = "des ";
+    T = AfterAVerbOfLiking(context, a) ? "les " : "des ";
 }
 
 // Which way the definite path goes for first word a and head b; sets the partitive flag and
@@ -192,6 +234,8 @@ void ChooseArticle(TranslationContext &context, int a, int b, char number, char 
         return;
     if (At(context, b, 6) == 'p' && At(context, b, 8) == 'g')
         return;
+    if (a == b && IsProfessionAfterBe(context, a, b))
+        return;
     const bool definite = (IsItemClassTE(context, a) == 0 && !In(At(context, b, 9), "Ui")) ||
                           At(context, b, 3) == 'm';
     Path path = Path::Indefinite;
@@ -208,6 +252,8 @@ void ChooseArticle(TranslationContext &context, int a, int b, char number, char 
         T.clear();
         return;
     }
+    if (IsProfessionAfterBe(context, a, b))
+        return;
     if (At(context, b, 9) != 'r' && number != 'm')
         T = gender == 'f' ? "une " : "un ";
     else

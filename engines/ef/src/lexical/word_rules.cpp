@@ -13,6 +13,7 @@
 #include "lexical/item_access.h"
 #include "lexical/lexical_items.h"
 #include "lexical/lexical_services.h"
+#include "lexical/neighbour_readings.h"
 #include "lexical/numbers.h"
 #include "lexical/phrase_items.h"
 #include "lexical/punctuation_tokens.h"
@@ -231,6 +232,7 @@ int IsGroupEndOrArticle(TranslationContext &context, int i) {
 void ApplyAgeRule(TranslationContext &context) {
     AtAgeStep(context);
     HeIsStep(context);
+    SayAgeWithAvoir(context);
 }
 
 int MakeTimeAdverbial(TranslationContext &context) {
@@ -836,6 +838,8 @@ void RunWordRules(TranslationContext &context) {
     LookupHomonymyClass(word->codes.data(), readings);
     const std::string_view letters(readings, strnlen(readings, kReadingListSize));
     const bool noun = word->codes[0] == 'n' || letters.find('n') != std::string_view::npos;
+    if (noun)
+        ChooseTimeNounRendering(context);
     const bool adjective = letters.find('a') != std::string_view::npos;
     if ((noun && MakeTimeAdverbial(context) != 0) || SplitHyphenatedUnknown(context) != 0 ||
         (adjective && NominaliseAdjective(context) != 0) || ChooseDollarVariant(context) != 0)
@@ -849,6 +853,8 @@ void RunWordRules(TranslationContext &context) {
     if (Pair(word, "g1"))
         MakeIngNoun(context);
     ApplyPronounRules(context);
+    MarkObjectYou(context);
+    SayPainWithAvoir(context);
 }
 
 } // namespace efxlat

@@ -62,8 +62,10 @@ void Finish(TranslationContext &context, int i, Reading reading) {
         RecodeAsAdjective(context, i, ' ');
     else if (reading == Reading::VerbalAdjective)
         RecodeAsAdjective(context, i, 'v');
-    else if (reading == Reading::Adverb)
+    else if (reading == Reading::Adverb) {
         ResolveAsAdverb(context, i);
+        KeepLiteralGroups(context, i);
+    }
     CommitFunctionWord(context, i);
 }
 
@@ -152,6 +154,13 @@ bool HasTIn1618(const TranslationContext &context, int k) {
     return Sub(context, k) == 't' || At(context, k, 6) == 't' || At(context, k, 18) == 't';
 }
 
+// After "be" (or "be" and "not") the word is an adjective that agrees with the subject, unless
+// its code position 5 marks an adverb ('a') or a word of degree (0xA3, "far": «La gare est
+// loin.»).
+Reading ReadingAfterBe(const TranslationContext &context, int i) {
+    return In(At(context, i, 5), "a\xA3") ? Reading::Adverb : Reading::VerbalAdjective;
+}
+
 // The closing list: the word's neighbours decide.
 Reading ClosingList(TranslationContext &context, int i, int clauseStart) {
     const int count = context.itemCount;
@@ -173,12 +182,13 @@ Reading ClosingList(TranslationContext &context, int i, int clauseStart) {
     if (i > S + 1 && Cls(context, i - 1) == 'd' && In(Cls(context, i + 1), "anyx"))
         return Reading::Adjective;
     if (i > S + 1 && IsVerbMarkedRB(context, i - 1))
-        return At(context, i, 5) == 'a' ? Reading::Adverb : Reading::VerbalAdjective;
+        return ReadingAfterBe(context, i);
     if (i > S + 2 &&
         ((Cls(context, i - 1) == 'd' && At(context, i - 1, 3) == 'd') ||
          Cls(context, i - 1) == 'f') &&
         (IsVerbMarkedRB(context, i - 2) || IsItemClassTs(context, i - 2) != 0))
-        return Reading::VerbalAdjective;
+        return IsVerbMarkedRB(context, i - 2) ? ReadingAfterBe(context, i)
+                                              : Reading::VerbalAdjective;
     if (At(context, i, 7) == '0' || NextItemGovernsCode(context, i) == 0)
         return Reading::Adverb;
     return Reading::Adjective;

@@ -1028,8 +1028,15 @@ Then Actions::Run(int op) {
         }
         T[13] = 'r';
         return Then::kEnd;
+    case 83:
+        // The future perfect: the first verb ("will"), which the participle's action gave its
+        // auxiliary, takes the future; "have" between it and the participle says nothing;
+        // then the end of a perfect («aura mangé», «sera venu»).
+        Form(G, 23);
+        ClearBetween("6");
+        return Run(81);
     default:
-        // 23, 44, 48, 49, 58, 70 and numbers outside 2..82: no action.
+        // 23, 44, 48, 49, 58, 70 and numbers outside 2..83: no action.
         return Then::kStay;
     }
 }

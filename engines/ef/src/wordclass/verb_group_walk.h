@@ -38,7 +38,7 @@ struct VerbWalk {
 
 enum class ActionFlow { kGoOn, kEnd };
 
-// Runs action op (2 to 82; any other number does nothing) at the walk's current item.
+// Runs action op (2 to 83; any other number does nothing) at the walk's current item.
 ActionFlow RunVerbAction(VerbWalk &walk, int op);
 
 // The negation checks of the actions: the negation is attached to x when a negation word is
