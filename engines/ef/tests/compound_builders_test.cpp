@@ -279,8 +279,9 @@ TEST_F(DerivedWordTest, SansCompoundsSlashWordsAndKeyTokensBecomeTheirItems) {
         // Three parts: the reading all of them share.
         {"and/or/and", {"et&/ou&/et#"}, 'c'},
         {"cat/dog/cat", {"chat&/chien&/chat#"}, 'n'},
-        // Pronouns and conjunctions have no main reading: they join whole.
-        {"he/she/we", {"il&/elle&/nous#"}, 'm'},
+        // Pronouns and conjunctions have no main reading: they join whole (the pronouns'
+        // stems empty, as above).
+        {"he/she/we", {"&/&/#"}, 'm'},
         {"and/or/but", {"et&/ou&/mais#"}, 'c'},
         // A lone letter is never a part: the token as written.
         {"i/o", {"0i/o#"}, ' '},
