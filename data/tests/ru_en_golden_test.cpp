@@ -88,7 +88,7 @@ TEST_F(RuEnTranslation, EverydayTextComesBackWhole) {
         {"Мы живём в Москве.", "We live in Moscow."},
         {"Кот спит" + numbers + ".", "The cat sleeps" + numbers + "."},
         {years, years},
-        {"В 2010 году он пришёл.", "In 2010 year he has come."},
+        {"В 2010 году он пришёл.", "In 2010 year he came."},
         {"1234567890", "1,234,567,890"},
         {longWord + " кот.", longWord + " a cat."},
         {"Смотри https://fsf.org/licenses сейчас.", "Look https://fsf.org/licenses now."},
@@ -239,7 +239,7 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Где был твой брат?", "Where was your brother?"},
         {"Почему ты не спишь?", "Why do you not sleep?"},
         {"Почему он не спит?", "Why does he not sleep?"},
-        {"Почему она не пришла?", "Why has she not come?"},
+        {"Почему она не пришла?", "Why did she not come?"},
         {"Когда ты вернёшься домой?", "When will you return home?"},
         {"Где ты работаешь?", "Where do you work?"},
         {"Ты будешь дома в субботу?", "Will you be at home on Saturday?"},
@@ -247,7 +247,7 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Он будет работать завтра?", "Will he work tomorrow?"},
         {"Вы будете читать эту книгу?", "Will you read this book?"},
         {"Он будет работать завтра.", "He will work tomorrow."},
-        {"Что лежит на столе?", "What lies on a table?"},
+        {"Что лежит на столе?", "What lies on the table?"},
         {"Где моя книга?", "Where is my book?"},
     };
     for (const Case &c : cases)
@@ -434,8 +434,8 @@ TEST_F(RuEnTranslation, MarksKeepTheirSpacingAndQuotationsTheirCapital) {
         std::string want;
     };
     const Case cases[] = {
-        {"Он сказал: \"Дверь открыта.\"", "He has said: \"The door is open.\""},
-        {"\"Кот спит,\" сказал он.", "\"The cat sleeps,\" he has said."},
+        {"Он сказал: \"Дверь открыта.\"", "He said: \"The door is open.\""},
+        {"\"Кот спит,\" сказал он.", "\"The cat sleeps,\" he said."},
         {"Хорошо...", "Well..."},
         {"Кот спит\tсобака спит.", "The cat sleeps\ta dog sleeps."},
         {"Он читал книгу (новую книгу) вчера.", "He read a book (new book) yesterday."},
@@ -747,7 +747,7 @@ TEST_F(RuEnTranslation, QuestionsQuantitiesAndObjectsOfEverydaySentences) {
         {"Он много работает.", "He works a lot."},
         {"У неё есть дети.", "She has children."},
         {"У меня есть книга.", "I have a book."},
-        {"Мама купила мне платье.", "Mom has bought me a dress."},
+        {"Мама купила мне платье.", "Mom bought me a dress."},
         {"Поезд опять опоздал.", "The train was late again."},
         {"Погода сегодня хорошая.", "The weather is good today."},
         {"Сегодня погода хорошая.", "Today the weather is good."},
@@ -755,6 +755,36 @@ TEST_F(RuEnTranslation, QuestionsQuantitiesAndObjectsOfEverydaySentences) {
         {"Мне холодно.", "I am cold."},
         {"Им было скучно.", "They were bored."},
         {"Сегодня холодно.", "Today it is cold."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// «любить» is "like" with a thing as its object and "love" with a person; a perfective past is
+// the simple past unless a word ties it to the present («уже», «ещё не»), and the conditional
+// keeps its "have"; a thing lies "on the table" of the room it is in.
+TEST_F(RuEnTranslation, LikeOrLoveAndTheSimplePastOfAFinishedAct) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Я не люблю холодную погоду.", "I do not like cold weather."},
+        {"Я люблю маму.", "I love mom."},
+        {"Он любит её.", "He loves her."},
+        {"Ты любишь меня?", "Do you love me?"},
+        {"Она любит его книги.", "She likes his books."},
+        {"Мы любим своих детей.", "We love our children."},
+        {"Дети любят играть в футбол.", "The children like to play football."},
+        {"Мы купили новую машину.", "We bought a new car."},
+        {"Мы не купили хлеб.", "We did not buy bread."},
+        {"Она пришла домой?", "Did she come home?"},
+        {"Она ещё не пришла.", "She still has not come."},
+        {"Я бы купил машину.", "I would have bought a car."},
+        {"Он купил хлеб вчера.", "He bought bread yesterday."},
+        {"Книга лежит на столе.", "The book lies on the table."},
+        {"Положи книгу на стол.", "Put the book on the table."},
+        {"Молоко в холодильнике.", "The milk is in the fridge."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

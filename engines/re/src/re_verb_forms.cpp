@@ -568,6 +568,22 @@ bool NamesPastTime(const WordNode &node) {
            (text.size() > 4 && text.ends_with(" ago"));
 }
 
+// A word that ties a finished act to the present, beside which English keeps the perfect: «уже»
+// "already", «ещё нет» "not yet", «никогда» "never", «ещё» "still" ("He has already come.").
+bool AsksForPerfect(const WordNode &node) {
+    const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
+    if (first == nullptr || first->paradigm != kFixedTextParadigm)
+        return false;
+    const std::string_view text(first->text.data());
+    for (const std::string_view word : {"already", "yet", "never", "ever", "just", "still"}) {
+        const std::size_t at = text.find(word);
+        if (at != std::string_view::npos && (at == 0 || text[at - 1] == ' ') &&
+            (at + word.size() == text.size() || text[at + word.size()] == ' '))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // The form of "be" for the subject of a clause without a verb: the pronoun's person and
@@ -951,7 +967,10 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
             continue;
         // The rest of the sentence up to its question mark: one clause without a question word
         // («что», «где» …, of class 'j', 0xE7 or 'd'), a particle or another verb.
-        if (!PlainClauseUpToQuestionMark(context, s.verb + 1, count))
+        // An adverb other than a question word may stand there too («Она пришла домой?» "Did
+        // she come home?"), as it may behind a perfect.
+        if (!PlainClauseUpToQuestionMark(context, s.verb + 1, count) &&
+            !PlainQuestionRest(context, s.verb - 1))
             continue;
         const char *doForm = lexical->form == 3 ? "did" : lexical->form == 2 ? "does" : "do";
         AddAuxiliaryBeforeSubject(context, s, doForm);
@@ -1086,14 +1105,24 @@ void AddBeToWhereQuestion(TranslationContext &context) {
     }
 }
 
-void UsePastWithPastTime(TranslationContext &context) {
+void UseSimplePastOfPerfective(TranslationContext &context) {
     if (!context.words)
         return;
     const int count = context.words->GetCount();
     bool past = false;
-    for (int w = 1; w <= count && !past; ++w)
-        past = NamesPastTime(*context.words->Node(w));
-    if (!past)
+    bool perfect = false;
+    bool conditional = false;
+    for (int w = 1; w <= count; ++w) {
+        const WordNode &word = *context.words->Node(w);
+        past = past || NamesPastTime(word);
+        perfect = perfect || AsksForPerfect(word);
+        // The particle «бы» ('u' at code position 6) makes the perfect the conditional: "would have
+        // bought".
+        conditional = conditional || (WordClassOf(word) == 'j' &&
+                                      word.codeString[rupair::ru::kGroupParticle] == 'u');
+    }
+    // A finished time wins: "They already arrived three days ago."
+    if (conditional || (perfect && !past))
         return;
     const std::int16_t have = static_cast<std::int16_t>(VerbBase() + kHaveOffset);
     for (int w = 1; w <= count; ++w) {
@@ -1467,6 +1496,57 @@ void ChoosePlaceOrDirection(TranslationContext &context) {
 } // namespace rexlat
 
 namespace rexlat {
+
+namespace {
+
+// A reading whose last variant is an active English verb (no reflexive translation).
+bool IsActiveVerbReading(const WordReading *reading) {
+    const ReadingVariant *verb = reading != nullptr && reading->GetCount() > 0
+                                     ? reading->Variant(reading->GetCount() - 1)
+                                     : nullptr;
+    return verb != nullptr && IsEnglishVerbParadigm(verb->paradigm) &&
+           verb->form < kReflexiveFormLow;
+}
+
+} // namespace
+
+void ChooseVerbByPersonObject(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const char kPerson = static_cast<char>(platform::oem866("ч")[0]);
+    const char kPronounOrPossessive = static_cast<char>(platform::oem866("б")[0]);
+    const int count = context.words->GetCount();
+    for (int w = 1; w <= count; ++w) {
+        WordNode &verb = *context.words->Node(w);
+        if (WordClassOf(verb) != 'v' || verb.GetCount() != 2 ||
+            !IsActiveVerbReading(verb.Reading(0)) || !IsActiveVerbReading(verb.Reading(1)))
+            continue;
+        // The object: the first word behind the verb that is no attribute («мою маму») or
+        // adverb; a pronoun right before a noun is its possessive («его книги»).
+        int k = w + 1;
+        while (k <= count && (WordClassOf(*context.words->Node(k)) == 'a' ||
+                              WordClassOf(*context.words->Node(k)) == 'd'))
+            ++k;
+        // «его», «её», «их» ('б' at code position 27 until the sentence walk) are the pronoun or
+        // the possessive.
+        const auto pronoun = [&](int at) {
+            const char c = WordClassOf(*context.words->Node(at));
+            return c == 'm' || c == kPronounOrPossessive;
+        };
+        if (k < count && pronoun(k) && WordClassOf(*context.words->Node(k + 1)) == 'n')
+            ++k;
+        bool person = false;
+        if (k <= count) {
+            const WordNode &object = *context.words->Node(k);
+            const char c = WordClassOf(object);
+            if (pronoun(k))
+                person = object.codeString[rupair::ru::kCase] != '1';
+            else if (c == 'n')
+                person = object.codeString[rupair::ru::noun::kKind] == kPerson;
+        }
+        verb.DeleteAt(person ? 0 : 1);
+    }
+}
 
 void DativePronounBeforeObject(TranslationContext &context) {
     if (!context.words)

@@ -442,55 +442,64 @@ TEST_F(VerbTransfer, NegatedFixedCanBecomesCannot) {
     }
 }
 
-// «Я купил хлеб вчера.»: the perfect of a perfective past ("have" + form 4) becomes the simple
-// past (form 3) when a word of the chunk names a past time; without one, or with a time that
-// is not past, the perfect stays, and a "have" before another form is left alone.
-TEST_F(VerbTransfer, PerfectBesideAPastTimeBecomesThePast) {
+// «Мы купили новую машину.»: the perfect of a perfective past ("have" + form 4) becomes the
+// simple past (form 3); beside a word that ties the act to the present ("already", "not yet",
+// "never") the perfect stays, unless a word of the chunk names a past time; a "have" before
+// another form, or a past participle without "have", is left alone.
+TEST_F(VerbTransfer, PerfectivePastIsTheSimplePast) {
     struct Case {
-        const char *time;
+        std::vector<const char *> times;
         Reading verb;
         const char *expected;
     };
     const Case cases[] = {
-        {"yesterday", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
-        {"last year", {{kHave, "ha", 1}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
-        {"two days ago", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 1004}}, "bu/950/1003"},
-        {"the day before yesterday", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
-        {"today", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "ha/930/2+bu/950/4"},
-        {"lastly", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "ha/930/2+bu/950/4"},
-        {"yesterday", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 1}}, "ha/930/2+bu/950/1"},
-        {"yesterday", {{kVerbParadigm, "bu", 4}}, "bu/950/4"},
+        {{}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"yesterday"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"last year"}, {{kHave, "ha", 1}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"two days ago"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 1004}}, "bu/950/1003"},
+        {{"today"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"already"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "ha/930/2+bu/950/4"},
+        {{"not yet"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "ha/930/2+bu/950/4"},
+        {{"never"}, {{kHave, "ha", 1}, {kVerbParadigm, "bu", 4}}, "ha/930/1+bu/950/4"},
+        // Whole words only: "justly", "yesterday's" are no words of the perfect.
+        {{"justly"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"already", "yesterday"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"today"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 1}}, "ha/930/2+bu/950/1"},
+        {{"today"}, {{kVerbParadigm, "bu", 4}}, "bu/950/4"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.time);
+        SCOPED_TRACE(c.times.empty() ? "no time word" : c.times.front());
         Restart();
         Add("v3pm", 'v', {c.verb});
-        AddFixed('j', c.time);
+        for (const char *time : c.times)
+            AddFixed('j', time);
         AddFixed('.', ".");
-        UsePastWithPastTime(context);
-        ASSERT_EQ(Count(), 3);
+        UseSimplePastOfPerfective(context);
+        ASSERT_EQ(Count(), static_cast<int>(c.times.size()) + 2);
         EXPECT_EQ(Shape(1), c.expected);
-        EXPECT_EQ(Shape(2), std::string(c.time) + "/32000/0");
+        for (std::size_t k = 0; k < c.times.size(); ++k)
+            EXPECT_EQ(Shape(static_cast<int>(k) + 2), std::string(c.times[k]) + "/32000/0");
     }
 }
 
-// «Они приехали три дня назад.»: «назад» ("back") right after a noun of a length of time is
-// "ago", which makes the perfect the simple past ("They arrived three days ago."); after any
-// other noun it stays "back".
+// «Они уже приехали три дня назад.»: «назад» ("back") right after a noun of a length of time is
+// "ago", a past time, which makes the perfect that "already" kept the simple past ("They
+// already arrived three days ago."); after any other noun it stays "back".
 TEST_F(VerbTransfer, BackAfterALengthOfTimeIsAgo) {
     for (const char *noun : {"day", "house"}) {
         SCOPED_TRACE(noun);
         Restart();
+        AddFixed('d', "already");
         Add("v3pm", 'v', {{{kHave, "ha", 2}, {kVerbParadigm, "arriv", 4}}});
         Add("a000th", 'a', {{{kFixedText, "three", 0}}});
         Add("n20p", 'n', {{{kNounParadigm, noun, 1}}});
         AddFixed('d', "back");
         AddFixed('.', ".");
         UseAgoAfterTimeLength(context);
-        UsePastWithPastTime(context);
+        UseSimplePastOfPerfective(context);
         const bool time = std::string_view(noun) == "day";
-        EXPECT_EQ(Shape(4), time ? "ago/32000/0" : "back/32000/0");
-        EXPECT_EQ(Shape(1), time ? "arriv/950/3" : "ha/930/2+arriv/950/4");
+        EXPECT_EQ(Shape(5), time ? "ago/32000/0" : "back/32000/0");
+        EXPECT_EQ(Shape(2), time ? "arriv/950/3" : "ha/930/2+arriv/950/4");
     }
 }
 
@@ -975,6 +984,8 @@ TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
          '.',
          "you/32000/0",
          "ha/930/1+s/950/4"},
+        // An adverb that is no question word («домой» "home") may follow the verb.
+        {"a past before an adverb", "m12e", saw, 'd', '?', "did/32000/0+you/32000/0", "s/950/1"},
         {"a particle", "m12e", saw, 'j', '?', "you/32000/0", "s/950/3"},
         {"a statement", "m12e", saw, 'n', '.', "you/32000/0", "s/950/3"},
     };
@@ -988,6 +999,55 @@ TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
         AddDoToYesNoQuestion(context);
         EXPECT_EQ(Shape(1), c.subject);
         EXPECT_EQ(Shape(2), c.verbShape);
+    }
+}
+
+// «Я люблю чай.», «Я люблю маму.»: a verb with two active translations keeps the first
+// ("like") for a thing as its object and the second ("love") for a person: a pronoun that is
+// no possessive before its noun, or a noun whose lexical kind is 'ч'; attributes and adverbs
+// before the object are passed over, and without an object the first stays. A verb of one
+// reading, or of an active and a reflexive one, is left alone.
+TEST_F(VerbTransfer, PersonObjectChoosesTheSecondTranslation) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, char>> after; // code and class of the words behind
+        const char *want;
+    };
+    const Case cases[] = {
+        {"a thing", {{"n40f0", 'n'}}, "lik"},
+        {"a person", {{"n40f0\xE7", 'n'}}, "lov"},
+        {"an attribute before a person", {{"a40f", 'a'}, {"n40f0\xE7", 'n'}}, "lov"},
+        {"an adverb before a person", {{"d000", 'd'}, {"n40f0\xE7", 'n'}}, "lov"},
+        {"an object pronoun", {{"mg2e", 'm'}}, "lov"},
+        {"a nominative pronoun", {{"m11e", 'm'}}, "lik"},
+        {"a pronoun or possessive alone", {{"n43f", '\xA1'}}, "lov"},
+        {"a possessive before a thing", {{"n43f", '\xA1'}, {"n40f0", 'n'}}, "lik"},
+        {"a possessive before a person", {{"n43f", '\xA1'}, {"n40f0\xE7", 'n'}}, "lov"},
+        {"an infinitive", {{"i000", 'i'}}, "lik"},
+        {"no object", {}, "lik"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('m', "I", "m11e");
+        Add("v1re00400", 'v', {{{kVerbParadigm, "lik", 1}}, {{kVerbParadigm, "lov", 1}}});
+        for (const auto &[code, wordClass] : c.after)
+            Add(code, wordClass, {{{kFixedText, "x", 0}}});
+        AddFixed('.', ".");
+        ChooseVerbByPersonObject(context);
+        EXPECT_EQ(Texts(2), c.want);
+    }
+    for (const bool reflexive : {false, true}) {
+        SCOPED_TRACE(reflexive ? "an active and a reflexive reading" : "one reading");
+        Restart();
+        if (reflexive)
+            Add("v3re00400", 'v', {{{kVerbParadigm, "beg", 1}}, {{kVerbParadigm, "beg", 1001}}});
+        else
+            Add("v3re00400", 'v', {{{kVerbParadigm, "read", 1}}});
+        Add("n40f0\xE7", 'n', {{{kNounParadigm, "mom", 1}}});
+        AddFixed('.', ".");
+        ChooseVerbByPersonObject(context);
+        EXPECT_EQ(Texts(1), reflexive ? "beg|beg" : "read");
     }
 }
 
