@@ -724,6 +724,42 @@ TEST_F(RuEnTranslation, IsInDictKnowsLetAndTheFormsOfLetet) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// The time phrases of «каждый» go to the clause end as the other time words do; «ответить на»
+// takes the English direct object; the future of «остаться» keeps its tense in every person.
+TEST_F(RuEnTranslation, EveryDayGoesLastAndAnswerTakesItsObject) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Она каждый день ходит на работу пешком.", "She goes to work on foot every day."},
+        {"Мы каждое лето ездим на море.", "We go to the sea every summer."},
+        {"Каждый день я читаю газету.", "Every day I read a newspaper."},
+        {"Каждый студент знает это.", "Every student knows this."},
+        {"Он ответил на вопрос.", "He answered a question."},
+        {"Я отвечаю на письмо.", "I answer a letter."},
+        {"Он не ответил.", "He did not answer."},
+        {"Я останусь дома.", "I shall stay at home."},
+        {"Он останется дома.", "He will stay at home."},
+        {"Мы не останемся дома.", "We shall not stay at home."},
+        {"Мои ботинки стоят у двери.", "My boots stand by the door."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// Every form of «туфля», «ботинок» and «цветок» (whose plural «цветы» has a stem of its own) and
+// the future of «остаться» with its reflexive ending; forms with a wrong ending are no words.
+TEST_F(RuEnTranslation, IsInDictKnowsShoesBootsFlowersAndTheFutureOfOstatsya) {
+    static constexpr auto kKnown = platform::oem866(
+        "туфля туфли туфле туфлю туфлей туфель туфлям туфлями туфлях ботинок ботинка ботинку "
+        "ботинком ботинке ботинки ботинкам ботинками ботинках цветок цветка цветку цветком "
+        "цветке цветы цветов цветам цветами цветах останусь останешься останется останемся "
+        "останетесь останутся");
+    static constexpr auto kUnknown = platform::oem866("туфлов ботинков ботинокы цветоки");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 // Questions, quantities and objects through the loaded engine: a yes/no question of a noun
 // subject takes its auxiliary first; «много» after a place is "there are many", after the «есть»
 // of a possession "many"; «есть» of possession takes a plural thing; a dative pronoun before a

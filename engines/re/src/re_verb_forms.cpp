@@ -643,6 +643,13 @@ bool IsClauseEndTimeWord(const WordNode &node) {
                                                   "all summer",
                                                   "all winter",
                                                   "all the time",
+                                                  "every day",
+                                                  "every morning",
+                                                  "every evening",
+                                                  "every week",
+                                                  "every year",
+                                                  "every summer",
+                                                  "every winter",
                                                   "again"};
     const char c = WordClassOf(node);
     const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);

@@ -693,6 +693,13 @@ TEST_F(VerbTransfer, TimeWordAfterTheSubjectGoesToTheSentenceEnd) {
         {"all day",
          {{'m', "he"}, {'j', "all day"}, {'v', "worked"}, {'.', "."}},
          "he worked all day ."},
+        // «Она каждый день ходит на работу.»: the time phrases of «каждый» as well.
+        {"every day",
+         {{'m', "she"}, {'j', "every day"}, {'v', "goes"}, {'d', "to work"}, {'.', "."}},
+         "she goes to work every day ."},
+        {"every summer",
+         {{'m', "we"}, {'j', "every summer"}, {'v', "go"}, {'.', "."}},
+         "we go every summer ."},
         // «Поезд опять опоздал.»: "again" (an adverb) goes behind the verb and its predicate.
         {"again",
          {{'n', "train"}, {'d', "again"}, {'v', "was"}, {'d', "late"}, {'.', "."}},
