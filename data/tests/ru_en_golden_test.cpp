@@ -817,6 +817,7 @@ TEST_F(RuEnTranslation, LikeOrLoveAndTheSimplePastOfAFinishedAct) {
         {"Она пришла домой?", "Did she come home?"},
         {"Она ещё не пришла.", "She still has not come."},
         {"Я бы купил машину.", "I would have bought a car."},
+        {"Я только что пришёл.", "I just came."},
         {"Он купил хлеб вчера.", "He bought bread yesterday."},
         {"Книга лежит на столе.", "The book lies on the table."},
         {"Положи книгу на стол.", "Put the book on the table."},

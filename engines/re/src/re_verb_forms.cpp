@@ -575,7 +575,7 @@ bool AsksForPerfect(const WordNode &node) {
     if (first == nullptr || first->paradigm != kFixedTextParadigm)
         return false;
     const std::string_view text(first->text.data());
-    for (const std::string_view word : {"already", "yet", "never", "ever", "just", "still"}) {
+    for (const std::string_view word : {"already", "yet", "never", "ever", "still"}) {
         const std::size_t at = text.find(word);
         if (at != std::string_view::npos && (at == 0 || text[at - 1] == ' ') &&
             (at + word.size() == text.size() || text[at + word.size()] == ' '))

@@ -461,8 +461,11 @@ TEST_F(VerbTransfer, PerfectivePastIsTheSimplePast) {
         {{"already"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "ha/930/2+bu/950/4"},
         {{"not yet"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "ha/930/2+bu/950/4"},
         {{"never"}, {{kHave, "ha", 1}, {kVerbParadigm, "bu", 4}}, "ha/930/1+bu/950/4"},
-        // Whole words only: "justly", "yesterday's" are no words of the perfect.
-        {{"justly"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        // Whole words only: "stillness", "nevermore" are no words of the perfect; "just" («только
+        // что») takes the simple past.
+        {{"stillness"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"nevermore"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"just"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
         {{"already", "yesterday"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
         {{"today"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 1}}, "ha/930/2+bu/950/1"},
         {{"today"}, {{kVerbParadigm, "bu", 4}}, "bu/950/4"},
