@@ -748,6 +748,17 @@ TEST_F(RuEnTranslation, EveryDayGoesLastAndAnswerTakesItsObject) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// The oblique forms of the cardinal numerals, in both spellings of «ё»; «семью» stays the
+// accusative of «семья», and a form no numeral has is no word.
+TEST_F(RuEnTranslation, IsInDictKnowsTheObliqueFormsOfTheNumerals) {
+    static constexpr auto kKnown = platform::oem866(
+        "одного одному одним одной одном двух двум двумя трёх трех трём трем тремя четырёх "
+        "четырех четырём четырем четырьмя пяти пятью семи восьми восемью десяти десятью "
+        "двадцати двадцатью тридцати нескольких нескольким несколькими семью");
+    static constexpr auto kUnknown = platform::oem866("двумью трёма пятьми");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 // Every form of «туфля», «ботинок» and «цветок» (whose plural «цветы» has a stem of its own) and
 // the future of «остаться» with its reflexive ending; forms with a wrong ending are no words.
 TEST_F(RuEnTranslation, IsInDictKnowsShoesBootsFlowersAndTheFutureOfOstatsya) {
