@@ -117,7 +117,7 @@ TEST_F(RuEnTranslation, VerblessPossessionTakesHave) {
          "The cat sleeps. We have a big house. I have two sisters."},
         {"У неё есть зелёная машина.", "She has a green car."},
         {"У меня нет машины.", "I do not have a car."},
-        {"У окна стоит стол.", "At a window the table stands."},
+        {"У окна стоит стол.", "The table by the window stands."},
         {"Книга у меня.", "Book at me."},
         {"У него дома кот.", "At him the cat is at home."},
         {"У тебя машина?", "At you a car?"},
@@ -746,6 +746,17 @@ TEST_F(RuEnTranslation, EveryDayGoesLastAndAnswerTakesItsObject) {
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// «сесть» (the past, the future, the infinitive and the imperative, all full forms), the
+// imperative of «садиться», the past of «заболеть» and every form of «километр».
+TEST_F(RuEnTranslation, IsInDictKnowsSestZabolelAndKilometr) {
+    static constexpr auto kKnown = platform::oem866(
+        "сесть сел села сели сяду сядешь сядет сядем сядете сядут сядь сядьте садись садитесь "
+        "заболел заболела заболели километр километра километру километром километре километры "
+        "километров километрам километрами километрах");
+    static constexpr auto kUnknown = platform::oem866("сядишь селы километрой");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
 // The oblique forms of the cardinal numerals, in both spellings of «ё»; «семью» stays the
