@@ -213,6 +213,10 @@ TEST_F(RuEnTranslation, DativePronounBeforeTheObjectTakesNoTo) {
         {"Официант принёс нам меню.", "The waiter brought us a menu."},
         {"Он дал книгу брату.", "He gave a book to a brother."},
         {"Я позвоню тебе завтра.", "I shall call you tomorrow."},
+        // A plural object whose form is also a genitive singular, a mass noun in the genitive.
+        {"Врач дал мне таблетки.", "The doctor gave me pills."},
+        {"Она купила мне книги.", "She bought me books."},
+        {"Дай мне воды.", "Give me water."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
@@ -756,6 +760,17 @@ TEST_F(RuEnTranslation, IsInDictKnowsSestZabolelAndKilometr) {
         "заболел заболела заболели километр километра километру километром километре километры "
         "километров километрам километрами километрах");
     static constexpr auto kUnknown = platform::oem866("сядишь селы километрой");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
+// «переехать» and «прилететь» from their stems (the perfective paradigms of «приехать» and
+// «посмотреть»), «дуть» from «ду» (the paradigm of «читать»).
+TEST_F(RuEnTranslation, IsInDictKnowsPereekhatPriletetAndDut) {
+    static constexpr auto kKnown = platform::oem866(
+        "переехать переехал переехала переехали переедет переедем переедут перееду переедешь "
+        "прилететь прилетел прилетела прилетели прилетит прилетят прилечу прилетишь дуть дует "
+        "дуют дул дула дули дую дуешь");
+    static constexpr auto kUnknown = platform::oem866("переехил прилетал дуит");
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 

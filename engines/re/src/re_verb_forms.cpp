@@ -1575,15 +1575,28 @@ void DativePronounBeforeObject(TranslationContext &context) {
         // accusative or prepositional.
         static constexpr char kNeuterNominative = static_cast<char>(platform::oem866("ф")[0]);
         char &object = context.words->Node(k)->codeString[rupair::ru::kCase];
-        if (object != '4' && object != 'v' && object != '0' && object != kNeuterNominative)
+        const bool accusativeVerb =
+            context.words->Node(w - 1)->codeString[rupair::ru::kGovernment] == '4';
+        // 'л' or 'i' with 'q' for its number reads as the genitive singular and the nominative
+        // or accusative plural («таблетки», «книги»): after a verb that governs the accusative
+        // it is the plural object ("The doctor gave me pills."); elsewhere it may be a genitive.
+        static constexpr char kGenitiveOrPlural = static_cast<char>(platform::oem866("л")[0]);
+        const bool pluralObject = (object == kGenitiveOrPlural || object == 'i') &&
+                                  accusativeVerb &&
+                                  context.words->Node(k)->codeString[rupair::ru::kGender] == 'q';
+        if (object != '4' && object != 'v' && object != '0' && object != kNeuterNominative &&
+            !pluralObject)
             continue;
         pronoun.codeString[rupair::ru::kCase] = 'g';
         // Such a form is the object of a verb that governs the accusative; as a nominative the
         // clause rules would not take it for the direct object, and the pronoun would keep its
         // "to" ("She bought me a dress.").
-        if ((object == 'v' || object == kNeuterNominative) &&
-            context.words->Node(w - 1)->codeString[rupair::ru::kGovernment] == '4')
+        if ((object == 'v' || object == kNeuterNominative || pluralObject) && accusativeVerb)
             object = '4';
+        // A plural one; a mass noun ('q' at code position 7, «воды» "water") stays singular.
+        WordNode &objectWord = *context.words->Node(k);
+        if (pluralObject && objectWord.codeString[rupair::ru::noun::kMass] != 'q')
+            objectWord.codeString[rupair::ru::kGender] = 'p';
     }
 }
 

@@ -822,8 +822,12 @@ TEST_F(VerbTransfer, DativePronounBeforeTheObjectIsTheIndirectObject) {
         const char *verbCode;           // empty: no verb before the pronoun
         std::vector<std::string> after; // codes of the words behind the pronoun, class first
         char want;
-        char wantObject; // the case letter of the last word behind the pronoun
+        char wantObject;     // the case letter of the last word behind the pronoun
+        char wantNumber = 0; // its number letter (code position 3), 0 not looked at
     };
+    // «Врач дал мне таблетки.»: 'л' with 'q' reads as a genitive singular or a plural; after a
+    // verb that governs the accusative it is the plural object, a mass noun the singular one.
+    const std::string genitiveOrPlural = std::string("n") + platform::oem866("л").data() + "0q";
     const Case cases[] = {
         {"before an accusative", "v3pm", {"n40f"}, 'g', '4'},
         {"before an attribute and its noun", "v3pm", {"a40f", "n40f"}, 'g', '4'},
@@ -839,6 +843,20 @@ TEST_F(VerbTransfer, DativePronounBeforeTheObjectIsTheIndirectObject) {
           std::string("n") + platform::oem866("ф").data() + "0n"},
          'g',
          '4'},
+        {"before a plural of an accusative verb", "v3pm004", {genitiveOrPlural}, 'g', '4', 'p'},
+        {"before a plural 'i' of an accusative verb", "v3pm004", {"ni0q"}, 'g', '4', 'p'},
+        {"before a mass noun of an accusative verb",
+         "v3pm004",
+         {genitiveOrPlural + "000q"},
+         'g',
+         '4',
+         'q'},
+        {"before a genitive or plural of another verb",
+         "v3pm",
+         {genitiveOrPlural},
+         '3',
+         genitiveOrPlural[1],
+         'q'},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -855,6 +873,9 @@ TEST_F(VerbTransfer, DativePronounBeforeTheObjectIsTheIndirectObject) {
         DativePronounBeforeObject(context);
         EXPECT_EQ(Node(pronoun).codeString[1], c.want);
         EXPECT_EQ(Node(object).codeString[1], c.wantObject);
+        if (c.wantNumber != 0) {
+            EXPECT_EQ(Node(object).codeString[3], c.wantNumber);
+        }
     }
 }
 
