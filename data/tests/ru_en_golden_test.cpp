@@ -217,6 +217,9 @@ TEST_F(RuEnTranslation, DativePronounBeforeTheObjectTakesNoTo) {
         {"Врач дал мне таблетки.", "The doctor gave me pills."},
         {"Она купила мне книги.", "She bought me books."},
         {"Дай мне воды.", "Give me water."},
+        {"Он показал нам фотографии.", "He showed us photos."},
+        // «свой» after an imperative is "your".
+        {"Покажи мне свою комнату.", "Show me your room."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
@@ -764,12 +767,13 @@ TEST_F(RuEnTranslation, IsInDictKnowsSestZabolelAndKilometr) {
 }
 
 // «переехать» and «прилететь» from their stems (the perfective paradigms of «приехать» and
-// «посмотреть»), «дуть» from «ду» (the paradigm of «читать»).
-TEST_F(RuEnTranslation, IsInDictKnowsPereekhatPriletetAndDut) {
+// «посмотреть»), «дуть» from «ду» (the paradigm of «читать»), «показать» in full forms.
+TEST_F(RuEnTranslation, IsInDictKnowsPereekhatPriletetDutAndPokazat) {
     static constexpr auto kKnown = platform::oem866(
         "переехать переехал переехала переехали переедет переедем переедут перееду переедешь "
         "прилететь прилетел прилетела прилетели прилетит прилетят прилечу прилетишь дуть дует "
-        "дуют дул дула дули дую дуешь");
+        "дуют дул дула дули дую дуешь показать показал показала показали покажу покажешь "
+        "покажет покажем покажете покажут покажи покажите");
     static constexpr auto kUnknown = platform::oem866("переехил прилетал дуит");
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }

@@ -1260,12 +1260,18 @@ void ChooseReflexivePossessive(TranslationContext &context) {
         ReadingVariant &own = *word.Reading(0)->Variant(0);
         if (own.paradigm != kFixedTextParadigm || std::strcmp(own.text.data(), "one's") != 0)
             continue;
-        // The nearest subject before it in the sentence: a nominative pronoun or noun.
+        // The nearest subject before it in the sentence: a nominative pronoun or noun, or the
+        // "you" of an imperative ('f' at code position 1: «Покажи мне свою комнату.» "Show me
+        // your room.").
         for (int k = w - 1; k >= 1; --k) {
             const WordNode &before = *context.words->Node(k);
             if (IsSentenceEndClass(WordClassOf(before)))
                 break;
-            if (const char *possessive = PossessiveOfSubject(before)) {
+            const char *possessive = PossessiveOfSubject(before);
+            if (possessive == nullptr && WordClassOf(before) == 'v' &&
+                before.codeString[rupair::ru::kCase] == 'f')
+                possessive = "your";
+            if (possessive != nullptr) {
                 rupair::CopyString(possessive, own.text.data(), rupair::kVariantTextLength);
                 break;
             }
@@ -1577,12 +1583,11 @@ void DativePronounBeforeObject(TranslationContext &context) {
         char &object = context.words->Node(k)->codeString[rupair::ru::kCase];
         const bool accusativeVerb =
             context.words->Node(w - 1)->codeString[rupair::ru::kGovernment] == '4';
-        // 'л' or 'i' with 'q' for its number reads as the genitive singular and the nominative
-        // or accusative plural («таблетки», «книги»): after a verb that governs the accusative
-        // it is the plural object ("The doctor gave me pills."); elsewhere it may be a genitive.
-        static constexpr char kGenitiveOrPlural = static_cast<char>(platform::oem866("л")[0]);
-        const bool pluralObject = (object == kGenitiveOrPlural || object == 'i') &&
-                                  accusativeVerb &&
+        // 'q' for the number is a form that reads as the genitive singular and the nominative
+        // or accusative plural («таблетки», «книги», «фотографии», whose case letter is one of
+        // several cases, no single digit): after a verb that governs the accusative it is the
+        // plural object ("The doctor gave me pills."); elsewhere it may be a genitive.
+        const bool pluralObject = (object < '1' || object > '6') && accusativeVerb &&
                                   context.words->Node(k)->codeString[rupair::ru::kGender] == 'q';
         if (object != '4' && object != 'v' && object != '0' && object != kNeuterNominative &&
             !pluralObject)

@@ -845,6 +845,14 @@ TEST_F(VerbTransfer, DativePronounBeforeTheObjectIsTheIndirectObject) {
          '4'},
         {"before a plural of an accusative verb", "v3pm004", {genitiveOrPlural}, 'g', '4', 'p'},
         {"before a plural 'i' of an accusative verb", "v3pm004", {"ni0q"}, 'g', '4', 'p'},
+        {"before a plural of any case of an accusative verb",
+         "v3pm004",
+         {std::string("n") + platform::oem866("ю").data() + "0q"},
+         'g',
+         '4',
+         'p'},
+        // A genitive singular of a feminine noun ('2', 'f') is no plural object.
+        {"before a genitive of an accusative verb", "v3pm004", {"n20f"}, '3', '2', 'f'},
         {"before a mass noun of an accusative verb",
          "v3pm004",
          {genitiveOrPlural + "000q"},
@@ -1104,6 +1112,10 @@ TEST_F(VerbTransfer, ReflexivePossessiveTakesTheSubjectsPossessive) {
         {"the nearer subject", {"m13m", "v3re", ",000", "m13f", "v3re"}, "her"},
         {"objects only", {"v3re", "m43m", "n30f"}, "one's"},
         {"a sentence end before", {"m13m", "v3re", ".000"}, "one's"},
+        // An imperative's subject is "you", behind a dative pronoun too.
+        {"an imperative", {"vfre"}, "your"},
+        {"an imperative and a dative", {"vfrp", "m31e"}, "your"},
+        {"a subject nearer than the imperative", {"vfre", ",000", "m13m", "v3re"}, "his"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
