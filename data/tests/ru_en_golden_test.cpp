@@ -750,6 +750,11 @@ TEST_F(RuEnTranslation, EveryDayGoesLastAndAnswerTakesItsObject) {
         {"Он останется дома.", "He will stay at home."},
         {"Мы не останемся дома.", "We shall not stay at home."},
         {"Мои ботинки стоят у двери.", "My boots stand by the door."},
+        // The hours of the morning and the evening, «опаздывать на» "be late for", and «свой»
+        // of a noun subject of one nominative and accusative form.
+        {"Я встаю в семь часов утра.", "I get up at seven o'clock in the morning."},
+        {"Он всегда опаздывает на работу.", "He is always late for work."},
+        {"Дочь убирает свою комнату.", "The daughter cleans her room."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
@@ -761,7 +766,7 @@ TEST_F(RuEnTranslation, IsInDictKnowsSestZabolelAndKilometr) {
     static constexpr auto kKnown = platform::oem866(
         "сесть сел села сели сяду сядешь сядет сядем сядете сядут сядь сядьте садись садитесь "
         "заболел заболела заболели километр километра километру километром километре километры "
-        "километров километрам километрами километрах");
+        "километров километрам километрами километрах килограмм килограмма килограммов");
     static constexpr auto kUnknown = platform::oem866("сядишь селы километрой");
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }

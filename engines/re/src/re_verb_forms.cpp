@@ -1232,9 +1232,15 @@ namespace rexlat {
 namespace {
 
 // The English possessive of a nominative subject pronoun or noun, null for any other word.
-const char *PossessiveOfSubject(const WordNode &word) {
+// A noun whose nominative and accusative are one form ('v', or 'ф' of a neuter: «дочь»,
+// «мать») counts as a nominative right before its verb ("The daughter cleans her room.").
+const char *PossessiveOfSubject(const WordNode &word, const WordNode *next = nullptr) {
     const char c = WordClassOf(word);
-    if ((c != 'm' && c != 'n') || word.codeString[rupair::ru::kCase] != '1')
+    static constexpr char kNeuterNominative = static_cast<char>(platform::oem866("ф")[0]);
+    const char letter = word.codeString[rupair::ru::kCase];
+    const bool beforeVerb = next != nullptr && c == 'n' && WordClassOf(*next) == 'v' &&
+                            (letter == 'v' || letter == kNeuterNominative);
+    if ((c != 'm' && c != 'n') || (letter != '1' && !beforeVerb))
         return nullptr;
     const char gender = word.codeString[rupair::ru::kGender];
     if (c == 'm') {
@@ -1267,7 +1273,7 @@ void ChooseReflexivePossessive(TranslationContext &context) {
             const WordNode &before = *context.words->Node(k);
             if (IsSentenceEndClass(WordClassOf(before)))
                 break;
-            const char *possessive = PossessiveOfSubject(before);
+            const char *possessive = PossessiveOfSubject(before, context.words->Node(k + 1));
             if (possessive == nullptr && WordClassOf(before) == 'v' &&
                 before.codeString[rupair::ru::kCase] == 'f')
                 possessive = "your";

@@ -1109,6 +1109,9 @@ TEST_F(VerbTransfer, ReflexivePossessiveTakesTheSubjectsPossessive) {
         {"a feminine noun", {"n10f", "v3re", "n40f"}, "her"},
         {"a plural noun", {"n10p", "v3rp"}, "their"},
         {"a neuter noun", {"n10n", "v3re"}, "its"},
+        // A noun of one nominative and accusative form is the subject right before its verb.
+        {"a nominative or accusative before the verb", {"nv0f", "v3re"}, "her"},
+        {"a nominative or accusative after the verb", {"v3re", "nv0f"}, "one's"},
         {"the nearer subject", {"m13m", "v3re", ",000", "m13f", "v3re"}, "her"},
         {"objects only", {"v3re", "m43m", "n30f"}, "one's"},
         {"a sentence end before", {"m13m", "v3re", ".000"}, "one's"},
