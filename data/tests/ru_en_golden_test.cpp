@@ -755,6 +755,9 @@ TEST_F(RuEnTranslation, EveryDayGoesLastAndAnswerTakesItsObject) {
         {"Я встаю в семь часов утра.", "I get up at seven o'clock in the morning."},
         {"Он всегда опаздывает на работу.", "He is always late for work."},
         {"Дочь убирает свою комнату.", "The daughter cleans her room."},
+        // A request of «можешь» asks for a known thing, as an imperative does.
+        {"Ты можешь закрыть окно?", "Can you close the window?"},
+        {"Ты можешь помочь мне?", "Can you help me?"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -83,7 +83,9 @@ void MoveTimeWordBehindClause(TranslationContext &context);
 void SpeakLanguageWithoutIn(TranslationContext &context);
 // «Закройте дверь!»: the object of an imperative is a known thing, "the" ("Close the door!"):
 // the first noun after the imperative and its attributes takes the definite mark, unless it
-// has an article mark already (a name), is a mass noun or a possessive stands before it.
+// has an article mark already (a name), is a mass noun or a possessive stands before it. So
+// does the object of the infinitive after «можешь», «можете» in a question, a request ("Can you
+// close the window?").
 void MakeImperativeObjectDefinite(TranslationContext &context);
 // «Ты видел новый фильм?»: a question of a subject pronoun, a lexical verb and its
 // complements takes do-support in the verb's tense ("Did you see a new film?"); a future puts

@@ -733,10 +733,24 @@ void MakeImperativeObjectDefinite(TranslationContext &context) {
     const int count = context.words->GetCount();
     for (int w = 1; w < count; ++w) {
         const WordNode &verb = *context.words->Node(w);
+        // «Ты можешь закрыть окно?»: a question of «можешь», «можете» ('2' at code position 1,
+        // the governing verb 'm' at 5) and an infinitive asks for a deed as the imperative
+        // does ("Can you close the window?").
+        const bool request =
+            WordClassOf(verb) == 'v' && verb.codeString[1] == '2' &&
+            verb.codeString[rupair::ru::kVerbGroupKind] == 'm' &&
+            WordClassOf(*context.words->Node(w + 1)) == 'i' && [&] {
+                int end = w + 1;
+                while (end <= count &&
+                       !IsSentenceEndClass(context.words->Node(end)->codeString[kClassPos]))
+                    ++end;
+                return end <= count && context.words->Node(end)->codeString[kClassPos] == '?';
+            }();
         // «Будь хорошим мальчиком!»: what follows "be" is its predicate, "a good boy".
-        if (WordClassOf(verb) != 'v' || verb.codeString[1] != 'f' || FirstVariantIsBe(verb))
+        if (!request &&
+            (WordClassOf(verb) != 'v' || verb.codeString[1] != 'f' || FirstVariantIsBe(verb)))
             continue;
-        int k = w + 1;
+        int k = request ? w + 2 : w + 1;
         while (k < count && WordClassOf(*context.words->Node(k)) == 'a' &&
                context.words->Node(k)->codeString[4] != 't')
             ++k;

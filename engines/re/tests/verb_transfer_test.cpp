@@ -921,6 +921,38 @@ TEST_F(VerbTransfer, ImperativeObjectIsDefinite) {
     }
 }
 
+// «Ты можешь закрыть окно?»: the object of the infinitive after a governing verb of the second
+// person in a question is definite too; in a statement, after another person or without an
+// infinitive it is left alone.
+TEST_F(VerbTransfer, ObjectOfARequestIsDefinite) {
+    struct Case {
+        const char *name;
+        const char *verbCode;
+        bool infinitive;
+        char end;
+        char expected; // position 10 of the object
+    };
+    const Case cases[] = {
+        {"a request", "v2re0m", true, '?', 'z'},
+        {"a request of you, plural", "v2rp0m", true, '?', 'z'},
+        {"a statement", "v2re0m", true, '.', ' '},
+        {"the third person", "v3re0m", true, '?', ' '},
+        {"no infinitive", "v2re0m", false, '?', ' '},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('m', "you", "m12e");
+        Add(c.verbCode, 'v', {{{kFixedText, "can", 0}}});
+        if (c.infinitive)
+            Add("i0000040", 'i', {{{kVerbParadigm, "clos", 1}}});
+        Add("n40n000000 ", 'n', {{{kNounParadigm, "window", 1}}});
+        AddFixed(c.end, std::string(1, c.end).c_str());
+        MakeImperativeObjectDefinite(context);
+        EXPECT_EQ(Node(Count() - 1).codeString[10], c.expected);
+    }
+}
+
 // «Ты видел новый фильм?»: a subject pronoun, a lexical verb and its complements before the
 // question mark take "do" in the verb's tense in front of the pronoun, the verb its base
 // form, past "be" and the "have" of a perfect go in front themselves ("Were you at home?",
