@@ -88,7 +88,7 @@ TEST_F(RuEnTranslation, EverydayTextComesBackWhole) {
         {"Мы живём в Москве.", "We live in Moscow."},
         {"Кот спит" + numbers + ".", "The cat sleeps" + numbers + "."},
         {years, years},
-        {"В 2010 году он пришёл.", "In 2010 year he has come."},
+        {"В 2010 году он пришёл.", "In 2010 year he came."},
         {"1234567890", "1,234,567,890"},
         {longWord + " кот.", longWord + " a cat."},
         {"Смотри https://fsf.org/licenses сейчас.", "Look https://fsf.org/licenses now."},
@@ -117,7 +117,7 @@ TEST_F(RuEnTranslation, VerblessPossessionTakesHave) {
          "The cat sleeps. We have a big house. I have two sisters."},
         {"У неё есть зелёная машина.", "She has a green car."},
         {"У меня нет машины.", "I do not have a car."},
-        {"У окна стоит стол.", "At a window the table stands."},
+        {"У окна стоит стол.", "The table by the window stands."},
         {"Книга у меня.", "Book at me."},
         {"У него дома кот.", "At him the cat is at home."},
         {"У тебя машина?", "At you a car?"},
@@ -213,6 +213,13 @@ TEST_F(RuEnTranslation, DativePronounBeforeTheObjectTakesNoTo) {
         {"Официант принёс нам меню.", "The waiter brought us a menu."},
         {"Он дал книгу брату.", "He gave a book to a brother."},
         {"Я позвоню тебе завтра.", "I shall call you tomorrow."},
+        // A plural object whose form is also a genitive singular, a mass noun in the genitive.
+        {"Врач дал мне таблетки.", "The doctor gave me pills."},
+        {"Она купила мне книги.", "She bought me books."},
+        {"Дай мне воды.", "Give me water."},
+        {"Он показал нам фотографии.", "He showed us photos."},
+        // «свой» after an imperative is "your".
+        {"Покажи мне свою комнату.", "Show me your room."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
@@ -239,7 +246,7 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Где был твой брат?", "Where was your brother?"},
         {"Почему ты не спишь?", "Why do you not sleep?"},
         {"Почему он не спит?", "Why does he not sleep?"},
-        {"Почему она не пришла?", "Why has she not come?"},
+        {"Почему она не пришла?", "Why did she not come?"},
         {"Когда ты вернёшься домой?", "When will you return home?"},
         {"Где ты работаешь?", "Where do you work?"},
         {"Ты будешь дома в субботу?", "Will you be at home on Saturday?"},
@@ -247,7 +254,7 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Он будет работать завтра?", "Will he work tomorrow?"},
         {"Вы будете читать эту книгу?", "Will you read this book?"},
         {"Он будет работать завтра.", "He will work tomorrow."},
-        {"Что лежит на столе?", "What lies on a table?"},
+        {"Что лежит на столе?", "What lies on the table?"},
         {"Где моя книга?", "Where is my book?"},
     };
     for (const Case &c : cases)
@@ -434,8 +441,8 @@ TEST_F(RuEnTranslation, MarksKeepTheirSpacingAndQuotationsTheirCapital) {
         std::string want;
     };
     const Case cases[] = {
-        {"Он сказал: \"Дверь открыта.\"", "He has said: \"The door is open.\""},
-        {"\"Кот спит,\" сказал он.", "\"The cat sleeps,\" he has said."},
+        {"Он сказал: \"Дверь открыта.\"", "He said: \"The door is open.\""},
+        {"\"Кот спит,\" сказал он.", "\"The cat sleeps,\" he said."},
         {"Хорошо...", "Well..."},
         {"Кот спит\tсобака спит.", "The cat sleeps\ta dog sleeps."},
         {"Он читал книгу (новую книгу) вчера.", "He read a book (new book) yesterday."},
@@ -724,6 +731,84 @@ TEST_F(RuEnTranslation, IsInDictKnowsLetAndTheFormsOfLetet) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// The time phrases of «каждый» go to the clause end as the other time words do; «ответить на»
+// takes the English direct object; the future of «остаться» keeps its tense in every person.
+TEST_F(RuEnTranslation, EveryDayGoesLastAndAnswerTakesItsObject) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Она каждый день ходит на работу пешком.", "She goes to work on foot every day."},
+        {"Мы каждое лето ездим на море.", "We go to the sea every summer."},
+        {"Каждый день я читаю газету.", "Every day I read a newspaper."},
+        {"Каждый студент знает это.", "Every student knows this."},
+        {"Он ответил на вопрос.", "He answered a question."},
+        {"Я отвечаю на письмо.", "I answer a letter."},
+        {"Он не ответил.", "He did not answer."},
+        {"Я останусь дома.", "I shall stay at home."},
+        {"Он останется дома.", "He will stay at home."},
+        {"Мы не останемся дома.", "We shall not stay at home."},
+        {"Мои ботинки стоят у двери.", "My boots stand by the door."},
+        // The hours of the morning and the evening, «опаздывать на» "be late for", and «свой»
+        // of a noun subject of one nominative and accusative form.
+        {"Я встаю в семь часов утра.", "I get up at seven o'clock in the morning."},
+        {"Он всегда опаздывает на работу.", "He is always late for work."},
+        {"Дочь убирает свою комнату.", "The daughter cleans her room."},
+        // A request of «можешь» asks for a known thing, as an imperative does.
+        {"Ты можешь закрыть окно?", "Can you close the window?"},
+        {"Ты можешь помочь мне?", "Can you help me?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// «сесть» (the past, the future, the infinitive and the imperative, all full forms), the
+// imperative of «садиться», the past of «заболеть» and every form of «километр».
+TEST_F(RuEnTranslation, IsInDictKnowsSestZabolelAndKilometr) {
+    static constexpr auto kKnown = platform::oem866(
+        "сесть сел села сели сяду сядешь сядет сядем сядете сядут сядь сядьте садись садитесь "
+        "заболел заболела заболели километр километра километру километром километре километры "
+        "километров километрам километрами километрах килограмм килограмма килограммов");
+    static constexpr auto kUnknown = platform::oem866("сядишь селы километрой");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
+// «переехать» and «прилететь» from their stems (the perfective paradigms of «приехать» and
+// «посмотреть»), «дуть» from «ду» (the paradigm of «читать»), «показать» in full forms.
+TEST_F(RuEnTranslation, IsInDictKnowsPereekhatPriletetDutAndPokazat) {
+    static constexpr auto kKnown = platform::oem866(
+        "переехать переехал переехала переехали переедет переедем переедут перееду переедешь "
+        "прилететь прилетел прилетела прилетели прилетит прилетят прилечу прилетишь дуть дует "
+        "дуют дул дула дули дую дуешь показать показал показала показали покажу покажешь "
+        "покажет покажем покажете покажут покажи покажите");
+    static constexpr auto kUnknown = platform::oem866("переехил прилетал дуит");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
+// The oblique forms of the cardinal numerals, in both spellings of «ё»; «семью» stays the
+// accusative of «семья», and a form no numeral has is no word.
+TEST_F(RuEnTranslation, IsInDictKnowsTheObliqueFormsOfTheNumerals) {
+    static constexpr auto kKnown = platform::oem866(
+        "одного одному одним одной одном двух двум двумя трёх трех трём трем тремя четырёх "
+        "четырех четырём четырем четырьмя пяти пятью семи восьми восемью десяти десятью "
+        "двадцати двадцатью тридцати нескольких нескольким несколькими семью");
+    static constexpr auto kUnknown = platform::oem866("двумью трёма пятьми");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
+// Every form of «туфля», «ботинок» and «цветок» (whose plural «цветы» has a stem of its own) and
+// the future of «остаться» with its reflexive ending; forms with a wrong ending are no words.
+TEST_F(RuEnTranslation, IsInDictKnowsShoesBootsFlowersAndTheFutureOfOstatsya) {
+    static constexpr auto kKnown = platform::oem866(
+        "туфля туфли туфле туфлю туфлей туфель туфлям туфлями туфлях ботинок ботинка ботинку "
+        "ботинком ботинке ботинки ботинкам ботинками ботинках цветок цветка цветку цветком "
+        "цветке цветы цветов цветам цветами цветах останусь останешься останется останемся "
+        "останетесь останутся");
+    static constexpr auto kUnknown = platform::oem866("туфлов ботинков ботинокы цветоки");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 // Questions, quantities and objects through the loaded engine: a yes/no question of a noun
 // subject takes its auxiliary first; «много» after a place is "there are many", after the «есть»
 // of a possession "many"; «есть» of possession takes a plural thing; a dative pronoun before a
@@ -747,7 +832,7 @@ TEST_F(RuEnTranslation, QuestionsQuantitiesAndObjectsOfEverydaySentences) {
         {"Он много работает.", "He works a lot."},
         {"У неё есть дети.", "She has children."},
         {"У меня есть книга.", "I have a book."},
-        {"Мама купила мне платье.", "Mom has bought me a dress."},
+        {"Мама купила мне платье.", "Mom bought me a dress."},
         {"Поезд опять опоздал.", "The train was late again."},
         {"Погода сегодня хорошая.", "The weather is good today."},
         {"Сегодня погода хорошая.", "Today the weather is good."},
@@ -755,6 +840,37 @@ TEST_F(RuEnTranslation, QuestionsQuantitiesAndObjectsOfEverydaySentences) {
         {"Мне холодно.", "I am cold."},
         {"Им было скучно.", "They were bored."},
         {"Сегодня холодно.", "Today it is cold."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// «любить» is "like" with a thing as its object and "love" with a person; a perfective past is
+// the simple past unless a word ties it to the present («уже», «ещё не»), and the conditional
+// keeps its "have"; a thing lies "on the table" of the room it is in.
+TEST_F(RuEnTranslation, LikeOrLoveAndTheSimplePastOfAFinishedAct) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Я не люблю холодную погоду.", "I do not like cold weather."},
+        {"Я люблю маму.", "I love mom."},
+        {"Он любит её.", "He loves her."},
+        {"Ты любишь меня?", "Do you love me?"},
+        {"Она любит его книги.", "She likes his books."},
+        {"Мы любим своих детей.", "We love our children."},
+        {"Дети любят играть в футбол.", "The children like to play football."},
+        {"Мы купили новую машину.", "We bought a new car."},
+        {"Мы не купили хлеб.", "We did not buy bread."},
+        {"Она пришла домой?", "Did she come home?"},
+        {"Она ещё не пришла.", "She still has not come."},
+        {"Я бы купил машину.", "I would have bought a car."},
+        {"Я только что пришёл.", "I just came."},
+        {"Он купил хлеб вчера.", "He bought bread yesterday."},
+        {"Книга лежит на столе.", "The book lies on the table."},
+        {"Положи книгу на стол.", "Put the book on the table."},
+        {"Молоко в холодильнике.", "The milk is in the fridge."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

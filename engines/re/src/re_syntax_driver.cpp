@@ -290,10 +290,11 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     WalkAdjectiveNetwork(context);
     ResolveClassesBetweenNetworks(context);
     UseAgoAfterTimeLength(context);
-    UsePastWithPastTime(context);
+    UseSimplePastOfPerfective(context);
     ChooseReflexivePossessive(context);
     AddForToDuration(context);
     ChoosePlaceOrDirection(context);
+    ChooseVerbByPersonObject(context);
     DativePronounBeforeObject(context);
     UseProgressiveWithNow(context);
     AddBeToWhereQuestion(context);

@@ -30,9 +30,11 @@ void ResolveClassesBetweenNetworks(TranslationContext &context);
 // days ago"), a past time for the step below.
 void UseAgoAfterTimeLength(TranslationContext &context);
 // A perfective past that became the English perfect ("has bought") takes the simple past
-// ("bought") in a chunk with a past-time word («вчера», «в прошлом году»): English puts no
-// perfect beside a finished time.
-void UsePastWithPastTime(TranslationContext &context);
+// ("bought"), the everyday English of a finished act («Мы купили новую машину.» "We bought a
+// new car."); beside a word that ties the act to the present («уже» "already", «никогда»
+// "never") the perfect stays ("He has already come."), unless the chunk names a past time
+// («вчера», «в прошлом году»), beside which English puts no perfect.
+void UseSimplePastOfPerfective(TranslationContext &context);
 // «Он помогает своей матери.»: «свой», whose English is "one's", takes the possessive of the
 // nearest nominative pronoun or noun before it in the sentence ("He helps his mother.").
 void ChooseReflexivePossessive(TranslationContext &context);
@@ -46,6 +48,12 @@ void AddForToDuration(TranslationContext &context);
 // verb of motion in its clause it is the direction ("We shall go to the sea."), else the place
 // ("We rest at the sea.").
 void ChoosePlaceOrDirection(TranslationContext &context);
+// «Я люблю чай.», «Я люблю маму.»: a verb whose entry gives two translations of the active verb
+// takes the first for a thing as its object and the second for a person: a personal pronoun
+// (not a possessive before its noun) or a noun whose lexical kind is 'ч', the person ("I like
+// tea.", "I love mom.", "He loves her."); without an object it takes the first ("I like to
+// read.").
+void ChooseVerbByPersonObject(TranslationContext &context);
 // «Он дал мне книгу.»: a dative pronoun right behind its verb and before the direct object (a
 // noun in the accusative, after its attributes) is the English indirect object, which takes no
 // "to" there ("He gave me a book."); it takes the case letter of the object pronoun.
@@ -75,7 +83,9 @@ void MoveTimeWordBehindClause(TranslationContext &context);
 void SpeakLanguageWithoutIn(TranslationContext &context);
 // «Закройте дверь!»: the object of an imperative is a known thing, "the" ("Close the door!"):
 // the first noun after the imperative and its attributes takes the definite mark, unless it
-// has an article mark already (a name), is a mass noun or a possessive stands before it.
+// has an article mark already (a name), is a mass noun or a possessive stands before it. So
+// does the object of the infinitive after «можешь», «можете» in a question, a request ("Can you
+// close the window?").
 void MakeImperativeObjectDefinite(TranslationContext &context);
 // «Ты видел новый фильм?»: a question of a subject pronoun, a lexical verb and its
 // complements takes do-support in the verb's tense ("Did you see a new film?"); a future puts

@@ -568,6 +568,22 @@ bool NamesPastTime(const WordNode &node) {
            (text.size() > 4 && text.ends_with(" ago"));
 }
 
+// A word that ties a finished act to the present, beside which English keeps the perfect: «уже»
+// "already", «ещё нет» "not yet", «никогда» "never", «ещё» "still" ("He has already come.").
+bool AsksForPerfect(const WordNode &node) {
+    const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
+    if (first == nullptr || first->paradigm != kFixedTextParadigm)
+        return false;
+    const std::string_view text(first->text.data());
+    for (const std::string_view word : {"already", "yet", "never", "ever", "still"}) {
+        const std::size_t at = text.find(word);
+        if (at != std::string_view::npos && (at == 0 || text[at - 1] == ' ') &&
+            (at + word.size() == text.size() || text[at + word.size()] == ' '))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // The form of "be" for the subject of a clause without a verb: the pronoun's person and
@@ -627,6 +643,13 @@ bool IsClauseEndTimeWord(const WordNode &node) {
                                                   "all summer",
                                                   "all winter",
                                                   "all the time",
+                                                  "every day",
+                                                  "every morning",
+                                                  "every evening",
+                                                  "every week",
+                                                  "every year",
+                                                  "every summer",
+                                                  "every winter",
                                                   "again"};
     const char c = WordClassOf(node);
     const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
@@ -710,10 +733,24 @@ void MakeImperativeObjectDefinite(TranslationContext &context) {
     const int count = context.words->GetCount();
     for (int w = 1; w < count; ++w) {
         const WordNode &verb = *context.words->Node(w);
+        // «Ты можешь закрыть окно?»: a question of «можешь», «можете» ('2' at code position 1,
+        // the governing verb 'm' at 5) and an infinitive asks for a deed as the imperative
+        // does ("Can you close the window?").
+        const bool request =
+            WordClassOf(verb) == 'v' && verb.codeString[1] == '2' &&
+            verb.codeString[rupair::ru::kVerbGroupKind] == 'm' &&
+            WordClassOf(*context.words->Node(w + 1)) == 'i' && [&] {
+                int end = w + 1;
+                while (end <= count &&
+                       !IsSentenceEndClass(context.words->Node(end)->codeString[kClassPos]))
+                    ++end;
+                return end <= count && context.words->Node(end)->codeString[kClassPos] == '?';
+            }();
         // «Будь хорошим мальчиком!»: what follows "be" is its predicate, "a good boy".
-        if (WordClassOf(verb) != 'v' || verb.codeString[1] != 'f' || FirstVariantIsBe(verb))
+        if (!request &&
+            (WordClassOf(verb) != 'v' || verb.codeString[1] != 'f' || FirstVariantIsBe(verb)))
             continue;
-        int k = w + 1;
+        int k = request ? w + 2 : w + 1;
         while (k < count && WordClassOf(*context.words->Node(k)) == 'a' &&
                context.words->Node(k)->codeString[4] != 't')
             ++k;
@@ -951,7 +988,10 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
             continue;
         // The rest of the sentence up to its question mark: one clause without a question word
         // («что», «где» …, of class 'j', 0xE7 or 'd'), a particle or another verb.
-        if (!PlainClauseUpToQuestionMark(context, s.verb + 1, count))
+        // An adverb other than a question word may stand there too («Она пришла домой?» "Did
+        // she come home?"), as it may behind a perfect.
+        if (!PlainClauseUpToQuestionMark(context, s.verb + 1, count) &&
+            !PlainQuestionRest(context, s.verb - 1))
             continue;
         const char *doForm = lexical->form == 3 ? "did" : lexical->form == 2 ? "does" : "do";
         AddAuxiliaryBeforeSubject(context, s, doForm);
@@ -1086,14 +1126,24 @@ void AddBeToWhereQuestion(TranslationContext &context) {
     }
 }
 
-void UsePastWithPastTime(TranslationContext &context) {
+void UseSimplePastOfPerfective(TranslationContext &context) {
     if (!context.words)
         return;
     const int count = context.words->GetCount();
     bool past = false;
-    for (int w = 1; w <= count && !past; ++w)
-        past = NamesPastTime(*context.words->Node(w));
-    if (!past)
+    bool perfect = false;
+    bool conditional = false;
+    for (int w = 1; w <= count; ++w) {
+        const WordNode &word = *context.words->Node(w);
+        past = past || NamesPastTime(word);
+        perfect = perfect || AsksForPerfect(word);
+        // The particle «бы» ('u' at code position 6) makes the perfect the conditional: "would have
+        // bought".
+        conditional = conditional || (WordClassOf(word) == 'j' &&
+                                      word.codeString[rupair::ru::kGroupParticle] == 'u');
+    }
+    // A finished time wins: "They already arrived three days ago."
+    if (conditional || (perfect && !past))
         return;
     const std::int16_t have = static_cast<std::int16_t>(VerbBase() + kHaveOffset);
     for (int w = 1; w <= count; ++w) {
@@ -1196,9 +1246,15 @@ namespace rexlat {
 namespace {
 
 // The English possessive of a nominative subject pronoun or noun, null for any other word.
-const char *PossessiveOfSubject(const WordNode &word) {
+// A noun whose nominative and accusative are one form ('v', or 'ф' of a neuter: «дочь»,
+// «мать») counts as a nominative right before its verb ("The daughter cleans her room.").
+const char *PossessiveOfSubject(const WordNode &word, const WordNode *next = nullptr) {
     const char c = WordClassOf(word);
-    if ((c != 'm' && c != 'n') || word.codeString[rupair::ru::kCase] != '1')
+    static constexpr char kNeuterNominative = static_cast<char>(platform::oem866("ф")[0]);
+    const char letter = word.codeString[rupair::ru::kCase];
+    const bool beforeVerb = next != nullptr && c == 'n' && WordClassOf(*next) == 'v' &&
+                            (letter == 'v' || letter == kNeuterNominative);
+    if ((c != 'm' && c != 'n') || (letter != '1' && !beforeVerb))
         return nullptr;
     const char gender = word.codeString[rupair::ru::kGender];
     if (c == 'm') {
@@ -1224,12 +1280,18 @@ void ChooseReflexivePossessive(TranslationContext &context) {
         ReadingVariant &own = *word.Reading(0)->Variant(0);
         if (own.paradigm != kFixedTextParadigm || std::strcmp(own.text.data(), "one's") != 0)
             continue;
-        // The nearest subject before it in the sentence: a nominative pronoun or noun.
+        // The nearest subject before it in the sentence: a nominative pronoun or noun, or the
+        // "you" of an imperative ('f' at code position 1: «Покажи мне свою комнату.» "Show me
+        // your room.").
         for (int k = w - 1; k >= 1; --k) {
             const WordNode &before = *context.words->Node(k);
             if (IsSentenceEndClass(WordClassOf(before)))
                 break;
-            if (const char *possessive = PossessiveOfSubject(before)) {
+            const char *possessive = PossessiveOfSubject(before, context.words->Node(k + 1));
+            if (possessive == nullptr && WordClassOf(before) == 'v' &&
+                before.codeString[rupair::ru::kCase] == 'f')
+                possessive = "your";
+            if (possessive != nullptr) {
                 rupair::CopyString(possessive, own.text.data(), rupair::kVariantTextLength);
                 break;
             }
@@ -1468,6 +1530,57 @@ void ChoosePlaceOrDirection(TranslationContext &context) {
 
 namespace rexlat {
 
+namespace {
+
+// A reading whose last variant is an active English verb (no reflexive translation).
+bool IsActiveVerbReading(const WordReading *reading) {
+    const ReadingVariant *verb = reading != nullptr && reading->GetCount() > 0
+                                     ? reading->Variant(reading->GetCount() - 1)
+                                     : nullptr;
+    return verb != nullptr && IsEnglishVerbParadigm(verb->paradigm) &&
+           verb->form < kReflexiveFormLow;
+}
+
+} // namespace
+
+void ChooseVerbByPersonObject(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const char kPerson = static_cast<char>(platform::oem866("ч")[0]);
+    const char kPronounOrPossessive = static_cast<char>(platform::oem866("б")[0]);
+    const int count = context.words->GetCount();
+    for (int w = 1; w <= count; ++w) {
+        WordNode &verb = *context.words->Node(w);
+        if (WordClassOf(verb) != 'v' || verb.GetCount() != 2 ||
+            !IsActiveVerbReading(verb.Reading(0)) || !IsActiveVerbReading(verb.Reading(1)))
+            continue;
+        // The object: the first word behind the verb that is no attribute («мою маму») or
+        // adverb; a pronoun right before a noun is its possessive («его книги»).
+        int k = w + 1;
+        while (k <= count && (WordClassOf(*context.words->Node(k)) == 'a' ||
+                              WordClassOf(*context.words->Node(k)) == 'd'))
+            ++k;
+        // «его», «её», «их» ('б' at code position 27 until the sentence walk) are the pronoun or
+        // the possessive.
+        const auto pronoun = [&](int at) {
+            const char c = WordClassOf(*context.words->Node(at));
+            return c == 'm' || c == kPronounOrPossessive;
+        };
+        if (k < count && pronoun(k) && WordClassOf(*context.words->Node(k + 1)) == 'n')
+            ++k;
+        bool person = false;
+        if (k <= count) {
+            const WordNode &object = *context.words->Node(k);
+            const char c = WordClassOf(object);
+            if (pronoun(k))
+                person = object.codeString[rupair::ru::kCase] != '1';
+            else if (c == 'n')
+                person = object.codeString[rupair::ru::noun::kKind] == kPerson;
+        }
+        verb.DeleteAt(person ? 0 : 1);
+    }
+}
+
 void DativePronounBeforeObject(TranslationContext &context) {
     if (!context.words)
         return;
@@ -1488,15 +1601,27 @@ void DativePronounBeforeObject(TranslationContext &context) {
         // accusative or prepositional.
         static constexpr char kNeuterNominative = static_cast<char>(platform::oem866("ф")[0]);
         char &object = context.words->Node(k)->codeString[rupair::ru::kCase];
-        if (object != '4' && object != 'v' && object != '0' && object != kNeuterNominative)
+        const bool accusativeVerb =
+            context.words->Node(w - 1)->codeString[rupair::ru::kGovernment] == '4';
+        // 'q' for the number is a form that reads as the genitive singular and the nominative
+        // or accusative plural («таблетки», «книги», «фотографии», whose case letter is one of
+        // several cases, no single digit): after a verb that governs the accusative it is the
+        // plural object ("The doctor gave me pills."); elsewhere it may be a genitive.
+        const bool pluralObject = (object < '1' || object > '6') && accusativeVerb &&
+                                  context.words->Node(k)->codeString[rupair::ru::kGender] == 'q';
+        if (object != '4' && object != 'v' && object != '0' && object != kNeuterNominative &&
+            !pluralObject)
             continue;
         pronoun.codeString[rupair::ru::kCase] = 'g';
         // Such a form is the object of a verb that governs the accusative; as a nominative the
         // clause rules would not take it for the direct object, and the pronoun would keep its
         // "to" ("She bought me a dress.").
-        if ((object == 'v' || object == kNeuterNominative) &&
-            context.words->Node(w - 1)->codeString[rupair::ru::kGovernment] == '4')
+        if ((object == 'v' || object == kNeuterNominative || pluralObject) && accusativeVerb)
             object = '4';
+        // A plural one; a mass noun ('q' at code position 7, «воды» "water") stays singular.
+        WordNode &objectWord = *context.words->Node(k);
+        if (pluralObject && objectWord.codeString[rupair::ru::noun::kMass] != 'q')
+            objectWord.codeString[rupair::ru::kGender] = 'p';
     }
 }
 

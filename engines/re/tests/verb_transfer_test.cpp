@@ -442,55 +442,67 @@ TEST_F(VerbTransfer, NegatedFixedCanBecomesCannot) {
     }
 }
 
-// «Я купил хлеб вчера.»: the perfect of a perfective past ("have" + form 4) becomes the simple
-// past (form 3) when a word of the chunk names a past time; without one, or with a time that
-// is not past, the perfect stays, and a "have" before another form is left alone.
-TEST_F(VerbTransfer, PerfectBesideAPastTimeBecomesThePast) {
+// «Мы купили новую машину.»: the perfect of a perfective past ("have" + form 4) becomes the
+// simple past (form 3); beside a word that ties the act to the present ("already", "not yet",
+// "never") the perfect stays, unless a word of the chunk names a past time; a "have" before
+// another form, or a past participle without "have", is left alone.
+TEST_F(VerbTransfer, PerfectivePastIsTheSimplePast) {
     struct Case {
-        const char *time;
+        std::vector<const char *> times;
         Reading verb;
         const char *expected;
     };
     const Case cases[] = {
-        {"yesterday", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
-        {"last year", {{kHave, "ha", 1}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
-        {"two days ago", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 1004}}, "bu/950/1003"},
-        {"the day before yesterday", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
-        {"today", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "ha/930/2+bu/950/4"},
-        {"lastly", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "ha/930/2+bu/950/4"},
-        {"yesterday", {{kHave, "ha", 2}, {kVerbParadigm, "bu", 1}}, "ha/930/2+bu/950/1"},
-        {"yesterday", {{kVerbParadigm, "bu", 4}}, "bu/950/4"},
+        {{}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"yesterday"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"last year"}, {{kHave, "ha", 1}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"two days ago"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 1004}}, "bu/950/1003"},
+        {{"today"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"already"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "ha/930/2+bu/950/4"},
+        {{"not yet"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "ha/930/2+bu/950/4"},
+        {{"never"}, {{kHave, "ha", 1}, {kVerbParadigm, "bu", 4}}, "ha/930/1+bu/950/4"},
+        // Whole words only: "stillness", "nevermore" are no words of the perfect; "just" («только
+        // что») takes the simple past.
+        {{"stillness"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"nevermore"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"just"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"already", "yesterday"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"today"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 1}}, "ha/930/2+bu/950/1"},
+        {{"today"}, {{kVerbParadigm, "bu", 4}}, "bu/950/4"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.time);
+        SCOPED_TRACE(c.times.empty() ? "no time word" : c.times.front());
         Restart();
         Add("v3pm", 'v', {c.verb});
-        AddFixed('j', c.time);
+        for (const char *time : c.times)
+            AddFixed('j', time);
         AddFixed('.', ".");
-        UsePastWithPastTime(context);
-        ASSERT_EQ(Count(), 3);
+        UseSimplePastOfPerfective(context);
+        ASSERT_EQ(Count(), static_cast<int>(c.times.size()) + 2);
         EXPECT_EQ(Shape(1), c.expected);
-        EXPECT_EQ(Shape(2), std::string(c.time) + "/32000/0");
+        for (std::size_t k = 0; k < c.times.size(); ++k)
+            EXPECT_EQ(Shape(static_cast<int>(k) + 2), std::string(c.times[k]) + "/32000/0");
     }
 }
 
-// «Они приехали три дня назад.»: «назад» ("back") right after a noun of a length of time is
-// "ago", which makes the perfect the simple past ("They arrived three days ago."); after any
-// other noun it stays "back".
+// «Они уже приехали три дня назад.»: «назад» ("back") right after a noun of a length of time is
+// "ago", a past time, which makes the perfect that "already" kept the simple past ("They
+// already arrived three days ago."); after any other noun it stays "back".
 TEST_F(VerbTransfer, BackAfterALengthOfTimeIsAgo) {
     for (const char *noun : {"day", "house"}) {
         SCOPED_TRACE(noun);
         Restart();
+        AddFixed('d', "already");
         Add("v3pm", 'v', {{{kHave, "ha", 2}, {kVerbParadigm, "arriv", 4}}});
         Add("a000th", 'a', {{{kFixedText, "three", 0}}});
         Add("n20p", 'n', {{{kNounParadigm, noun, 1}}});
         AddFixed('d', "back");
         AddFixed('.', ".");
         UseAgoAfterTimeLength(context);
-        UsePastWithPastTime(context);
+        UseSimplePastOfPerfective(context);
         const bool time = std::string_view(noun) == "day";
-        EXPECT_EQ(Shape(4), time ? "ago/32000/0" : "back/32000/0");
-        EXPECT_EQ(Shape(1), time ? "arriv/950/3" : "ha/930/2+arriv/950/4");
+        EXPECT_EQ(Shape(5), time ? "ago/32000/0" : "back/32000/0");
+        EXPECT_EQ(Shape(2), time ? "arriv/950/3" : "ha/930/2+arriv/950/4");
     }
 }
 
@@ -684,6 +696,13 @@ TEST_F(VerbTransfer, TimeWordAfterTheSubjectGoesToTheSentenceEnd) {
         {"all day",
          {{'m', "he"}, {'j', "all day"}, {'v', "worked"}, {'.', "."}},
          "he worked all day ."},
+        // «Она каждый день ходит на работу.»: the time phrases of «каждый» as well.
+        {"every day",
+         {{'m', "she"}, {'j', "every day"}, {'v', "goes"}, {'d', "to work"}, {'.', "."}},
+         "she goes to work every day ."},
+        {"every summer",
+         {{'m', "we"}, {'j', "every summer"}, {'v', "go"}, {'.', "."}},
+         "we go every summer ."},
         // «Поезд опять опоздал.»: "again" (an adverb) goes behind the verb and its predicate.
         {"again",
          {{'n', "train"}, {'d', "again"}, {'v', "was"}, {'d', "late"}, {'.', "."}},
@@ -803,8 +822,12 @@ TEST_F(VerbTransfer, DativePronounBeforeTheObjectIsTheIndirectObject) {
         const char *verbCode;           // empty: no verb before the pronoun
         std::vector<std::string> after; // codes of the words behind the pronoun, class first
         char want;
-        char wantObject; // the case letter of the last word behind the pronoun
+        char wantObject;     // the case letter of the last word behind the pronoun
+        char wantNumber = 0; // its number letter (code position 3), 0 not looked at
     };
+    // «Врач дал мне таблетки.»: 'л' with 'q' reads as a genitive singular or a plural; after a
+    // verb that governs the accusative it is the plural object, a mass noun the singular one.
+    const std::string genitiveOrPlural = std::string("n") + platform::oem866("л").data() + "0q";
     const Case cases[] = {
         {"before an accusative", "v3pm", {"n40f"}, 'g', '4'},
         {"before an attribute and its noun", "v3pm", {"a40f", "n40f"}, 'g', '4'},
@@ -820,6 +843,28 @@ TEST_F(VerbTransfer, DativePronounBeforeTheObjectIsTheIndirectObject) {
           std::string("n") + platform::oem866("ф").data() + "0n"},
          'g',
          '4'},
+        {"before a plural of an accusative verb", "v3pm004", {genitiveOrPlural}, 'g', '4', 'p'},
+        {"before a plural 'i' of an accusative verb", "v3pm004", {"ni0q"}, 'g', '4', 'p'},
+        {"before a plural of any case of an accusative verb",
+         "v3pm004",
+         {std::string("n") + platform::oem866("ю").data() + "0q"},
+         'g',
+         '4',
+         'p'},
+        // A genitive singular of a feminine noun ('2', 'f') is no plural object.
+        {"before a genitive of an accusative verb", "v3pm004", {"n20f"}, '3', '2', 'f'},
+        {"before a mass noun of an accusative verb",
+         "v3pm004",
+         {genitiveOrPlural + "000q"},
+         'g',
+         '4',
+         'q'},
+        {"before a genitive or plural of another verb",
+         "v3pm",
+         {genitiveOrPlural},
+         '3',
+         genitiveOrPlural[1],
+         'q'},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -836,6 +881,9 @@ TEST_F(VerbTransfer, DativePronounBeforeTheObjectIsTheIndirectObject) {
         DativePronounBeforeObject(context);
         EXPECT_EQ(Node(pronoun).codeString[1], c.want);
         EXPECT_EQ(Node(object).codeString[1], c.wantObject);
+        if (c.wantNumber != 0) {
+            EXPECT_EQ(Node(object).codeString[3], c.wantNumber);
+        }
     }
 }
 
@@ -868,6 +916,38 @@ TEST_F(VerbTransfer, ImperativeObjectIsDefinite) {
         for (const std::string &code : c.words)
             Add(code, code[0], {{{kFixedText, "x", 0}}});
         AddFixed('!', "!");
+        MakeImperativeObjectDefinite(context);
+        EXPECT_EQ(Node(Count() - 1).codeString[10], c.expected);
+    }
+}
+
+// «Ты можешь закрыть окно?»: the object of the infinitive after a governing verb of the second
+// person in a question is definite too; in a statement, after another person or without an
+// infinitive it is left alone.
+TEST_F(VerbTransfer, ObjectOfARequestIsDefinite) {
+    struct Case {
+        const char *name;
+        const char *verbCode;
+        bool infinitive;
+        char end;
+        char expected; // position 10 of the object
+    };
+    const Case cases[] = {
+        {"a request", "v2re0m", true, '?', 'z'},
+        {"a request of you, plural", "v2rp0m", true, '?', 'z'},
+        {"a statement", "v2re0m", true, '.', ' '},
+        {"the third person", "v3re0m", true, '?', ' '},
+        {"no infinitive", "v2re0m", false, '?', ' '},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('m', "you", "m12e");
+        Add(c.verbCode, 'v', {{{kFixedText, "can", 0}}});
+        if (c.infinitive)
+            Add("i0000040", 'i', {{{kVerbParadigm, "clos", 1}}});
+        Add("n40n000000 ", 'n', {{{kNounParadigm, "window", 1}}});
+        AddFixed(c.end, std::string(1, c.end).c_str());
         MakeImperativeObjectDefinite(context);
         EXPECT_EQ(Node(Count() - 1).codeString[10], c.expected);
     }
@@ -975,6 +1055,8 @@ TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
          '.',
          "you/32000/0",
          "ha/930/1+s/950/4"},
+        // An adverb that is no question word («домой» "home") may follow the verb.
+        {"a past before an adverb", "m12e", saw, 'd', '?', "did/32000/0+you/32000/0", "s/950/1"},
         {"a particle", "m12e", saw, 'j', '?', "you/32000/0", "s/950/3"},
         {"a statement", "m12e", saw, 'n', '.', "you/32000/0", "s/950/3"},
     };
@@ -988,6 +1070,55 @@ TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
         AddDoToYesNoQuestion(context);
         EXPECT_EQ(Shape(1), c.subject);
         EXPECT_EQ(Shape(2), c.verbShape);
+    }
+}
+
+// «Я люблю чай.», «Я люблю маму.»: a verb with two active translations keeps the first
+// ("like") for a thing as its object and the second ("love") for a person: a pronoun that is
+// no possessive before its noun, or a noun whose lexical kind is 'ч'; attributes and adverbs
+// before the object are passed over, and without an object the first stays. A verb of one
+// reading, or of an active and a reflexive one, is left alone.
+TEST_F(VerbTransfer, PersonObjectChoosesTheSecondTranslation) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, char>> after; // code and class of the words behind
+        const char *want;
+    };
+    const Case cases[] = {
+        {"a thing", {{"n40f0", 'n'}}, "lik"},
+        {"a person", {{"n40f0\xE7", 'n'}}, "lov"},
+        {"an attribute before a person", {{"a40f", 'a'}, {"n40f0\xE7", 'n'}}, "lov"},
+        {"an adverb before a person", {{"d000", 'd'}, {"n40f0\xE7", 'n'}}, "lov"},
+        {"an object pronoun", {{"mg2e", 'm'}}, "lov"},
+        {"a nominative pronoun", {{"m11e", 'm'}}, "lik"},
+        {"a pronoun or possessive alone", {{"n43f", '\xA1'}}, "lov"},
+        {"a possessive before a thing", {{"n43f", '\xA1'}, {"n40f0", 'n'}}, "lik"},
+        {"a possessive before a person", {{"n43f", '\xA1'}, {"n40f0\xE7", 'n'}}, "lov"},
+        {"an infinitive", {{"i000", 'i'}}, "lik"},
+        {"no object", {}, "lik"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('m', "I", "m11e");
+        Add("v1re00400", 'v', {{{kVerbParadigm, "lik", 1}}, {{kVerbParadigm, "lov", 1}}});
+        for (const auto &[code, wordClass] : c.after)
+            Add(code, wordClass, {{{kFixedText, "x", 0}}});
+        AddFixed('.', ".");
+        ChooseVerbByPersonObject(context);
+        EXPECT_EQ(Texts(2), c.want);
+    }
+    for (const bool reflexive : {false, true}) {
+        SCOPED_TRACE(reflexive ? "an active and a reflexive reading" : "one reading");
+        Restart();
+        if (reflexive)
+            Add("v3re00400", 'v', {{{kVerbParadigm, "beg", 1}}, {{kVerbParadigm, "beg", 1001}}});
+        else
+            Add("v3re00400", 'v', {{{kVerbParadigm, "read", 1}}});
+        Add("n40f0\xE7", 'n', {{{kNounParadigm, "mom", 1}}});
+        AddFixed('.', ".");
+        ChooseVerbByPersonObject(context);
+        EXPECT_EQ(Texts(1), reflexive ? "beg|beg" : "read");
     }
 }
 
@@ -1010,9 +1141,16 @@ TEST_F(VerbTransfer, ReflexivePossessiveTakesTheSubjectsPossessive) {
         {"a feminine noun", {"n10f", "v3re", "n40f"}, "her"},
         {"a plural noun", {"n10p", "v3rp"}, "their"},
         {"a neuter noun", {"n10n", "v3re"}, "its"},
+        // A noun of one nominative and accusative form is the subject right before its verb.
+        {"a nominative or accusative before the verb", {"nv0f", "v3re"}, "her"},
+        {"a nominative or accusative after the verb", {"v3re", "nv0f"}, "one's"},
         {"the nearer subject", {"m13m", "v3re", ",000", "m13f", "v3re"}, "her"},
         {"objects only", {"v3re", "m43m", "n30f"}, "one's"},
         {"a sentence end before", {"m13m", "v3re", ".000"}, "one's"},
+        // An imperative's subject is "you", behind a dative pronoun too.
+        {"an imperative", {"vfre"}, "your"},
+        {"an imperative and a dative", {"vfrp", "m31e"}, "your"},
+        {"a subject nearer than the imperative", {"vfre", ",000", "m13m", "v3re"}, "his"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
