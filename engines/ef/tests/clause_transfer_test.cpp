@@ -5,9 +5,9 @@
 #include "item_builder.h"
 
 #include "clause/clause_access.h"
-#include "clause/clause_standins.h"
 #include "clause/clause_transfer.h"
 #include "clause/level_opening.h"
+#include "clause/level_run_observer.h"
 #include "frame/data_files.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "item_builder.h"
 
 #include "clause/clause_access.h"
-#include "clause/clause_standins.h"
 #include "clause/clause_transfer.h"
 #include "clause/level_rules.h"
+#include "clause/level_run_observer.h"
 #include "clause/relatives.h"
 #include "clause/verb_constructions.h"
 #include "frame/data_files.h"

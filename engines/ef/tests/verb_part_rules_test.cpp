@@ -6,7 +6,6 @@
 
 #include "clause/clause_access.h"
 #include "clause/clause_rule_words.h"
-#include "clause/clause_standins.h"
 #include "clause/verb_part_rules.h"
 
 #include <gtest/gtest.h>

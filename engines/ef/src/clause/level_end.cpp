@@ -1,7 +1,6 @@
 #include "clause/level_end.h"
 
 #include "clause/clause_access.h"
-#include "clause/clause_standins.h"
 #include "clause/group_records.h"
 #include "clause/level_rules.h"
 #include "clause/relatives.h"

@@ -2,7 +2,7 @@
 
 #include "clause/agreement.h"
 #include "clause/clause_access.h"
-#include "clause/clause_standins.h"
+#include "clause/level_run_observer.h"
 #include "clause/relatives.h"
 #include "feframework/driver.h"
 #include "frame/data_files.h"

@@ -1,7 +1,6 @@
 #include "wordclass/sentence_walk.h"
 
 #include "clause/clause_groups.h"
-#include "clause/clause_standins.h"
 #include "clause/clause_transfer.h"
 #include "clause/final_pass.h"
 #include "frame/clause_state.h"

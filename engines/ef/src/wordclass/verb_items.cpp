@@ -5,7 +5,6 @@
 // "a little", "prevent" and particle verbs. A finite verb then runs the walk, takes the tense
 // of a coordinated group and commits the group's code; a non-finite form is an adjective
 // after an article, an infinitive after a determiner, or a participle group.
-#include "clause/clause_standins.h"
 #include "frame/clause_state.h"
 #include "frame/grammar_codes.h"
 #include "frame/item_groups.h"
