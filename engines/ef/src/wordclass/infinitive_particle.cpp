@@ -308,6 +308,10 @@ void InfinitiveItemRules(TranslationContext &context, int q, int *i, std::int16_
     const bool participleFollows = InSet(Cls(context, w), "zge") ||
                                    (Cls(context, w) == 'd' && InSet(Cls(context, w + 1), "zge"));
     if (!participleFollows) {
+        // The infinitive's own construction letters (its complements, how a following
+        // infinitive joins it) go with it, as a merged verb's do.
+        if (const SentenceItem *item = ItemOf(context, v))
+            std::memcpy(T + 11, item->code + 4, 11);
         T[13] = 'r';
         T[10] = kE9;
         T[18] = 't';
