@@ -357,6 +357,23 @@ void Handler::FiniteVerb() {
         PutCode(context, state.verbItem + 1, 1, 'q');
 }
 
+// Whether the verb group recorded last in the clause is a present: its verb's first form
+// code (less the pronominal flag) is one of the six of the present.
+bool PartnerIsPresent(const TranslationContext &context) {
+    const ClauseState &clause = context.clause;
+    const int n = std::min<int>(clause.boundaryCount, kBoundaryCapacity);
+    if (n < 1)
+        return false;
+    const int entry = clause.boundary[static_cast<std::size_t>(n - 1)];
+    if (entry < 1 || entry > clause.sequenceLength || entry > kSequenceCapacity)
+        return false;
+    const int x = clause.sequenceItem[static_cast<std::size_t>(entry)];
+    if (!Valid(context, x))
+        return false;
+    const int form = FirstFormCode(context, x) % kSlotFlag;
+    return form >= 1 && form <= 6;
+}
+
 void Handler::NonFiniteVerb() {
     if (Cls(r - 1) == 't' && C(r, 3) == kE9) {
         // An infinitive after an article is an adjective.
@@ -423,6 +440,14 @@ void Handler::NonFiniteVerb() {
             else
                 RecordVerbGroup(context);
             return;
+        }
+        // A plain form joined to a verb of the present takes the present as well ("They
+        // sleep and eat."); after any other verb (an imperative, a modal's infinitive) it
+        // stays as it is.
+        if (CoordinatedBefore(vi) && PartnerIsPresent(context)) {
+            SetVerbSlots(context, vi, 6);
+            T[2] = 'm';
+            T[3] = 'r';
         }
     } else {
         SetVerbSlots(context, vi, 6);
