@@ -184,6 +184,7 @@ TEST_F(WalkTest, APlainFormAfterItsSubjectTakesThePresentReading) {
     const BuiltItem often{"d0", "souvent#"};
     const BuiltItem cat{"n0", "chat#"};
     const BuiltItem in{"p0", "en#"};
+    const BuiltItem of{"p0", "de#"};
     const BuiltItem is{"v0", "est#"};
     const BuiltItem joint{"c0", "et#", {{4, 'e'}}};
     const BuiltItem who{"jj", "qui#"};
@@ -208,6 +209,9 @@ TEST_F(WalkTest, APlainFormAfterItsSubjectTakesThePresentReading) {
         {{he, sleep}, 2, false, "the third singular has its own form"},
         {{me, sleep}, 2, false, "an object pronoun is no subject"},
         {{in, cat, sleep}, 3, false, "a noun after a preposition"},
+        {{cat, of, cat, sleep}, 4, true, "a preposition group after the noun subject"},
+        {{cat, of, cat, of, cat, sleep}, 6, true, "two preposition groups after it"},
+        {{in, cat, of, cat, sleep}, 5, false, "a preposition before the first noun"},
         {{cat, is, you, sleep}, 4, false, "after a verb group without a joint"},
         {{cat, is, joint, they, sleep}, 5, true, "a pronoun that opens a joined clause"},
         {{he, says, they, sleep}, 4, true, "a pronoun that opens the clause a verb takes"},

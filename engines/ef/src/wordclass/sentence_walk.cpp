@@ -248,10 +248,10 @@ void InfinitiveAfterVerbAndAF(TranslationContext &context, int i) {
 // Whether the plain form at i stands right after its subject, adverbs between them passed
 // over: a personal pronoun of the subject case other than the third person singular, a
 // relative word right before it ("who sleep"), or, when the clause has no verb group yet, a
-// noun not governed by a preposition. After a verb group of the clause a pronoun counts
-// only when it opens a joined clause ("and they sleep") or the clause that a verb before it
-// takes as its complement ("says we sleep": 'b', 'g', 't', 'c' or 'v' at position 16 of the
-// verb's code).
+// noun not governed by a preposition (or only by prepositions after a noun of its clause). After a
+// verb group of the clause a pronoun counts only when it opens a joined clause ("and they sleep")
+// or the clause that a verb before it takes as its complement ("says we sleep": 'b', 'g', 't', 'c'
+// or 'v' at position 16 of the verb's code).
 bool PlainFormFollowsItsSubject(TranslationContext &context, int i, int start, bool afterVerb) {
     if (i <= start + 1 || Writable(context, i) == nullptr || CodeOf(context, i)[3] != '\xE9')
         return false;
@@ -273,9 +273,15 @@ bool PlainFormFollowsItsSubject(TranslationContext &context, int i, int start, b
     }
     if (subject[0] != 'n' || afterVerb)
         return false;
-    for (int k = start + 1; k < s; ++k)
-        if (ClassOf(context, k) == 'p')
+    // The noun is the subject when no preposition governs it, or when the prepositions
+    // before it follow a noun of their own ("The dogs of John sleep.").
+    bool nounBefore = false;
+    for (int k = start + 1; k < s; ++k) {
+        if (ClassOf(context, k) == 'n')
+            nounBefore = true;
+        else if (ClassOf(context, k) == 'p' && !nounBefore)
             return false;
+    }
     return true;
 }
 
