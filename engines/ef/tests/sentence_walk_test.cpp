@@ -212,6 +212,7 @@ TEST_F(WalkTest, APlainFormAfterItsSubjectTakesThePresentReading) {
         {{cat, of, cat, sleep}, 4, true, "a preposition group after the noun subject"},
         {{cat, of, cat, of, cat, sleep}, 6, true, "two preposition groups after it"},
         {{in, cat, of, cat, sleep}, 5, false, "a preposition before the first noun"},
+        {{in, cat, cat, sleep}, 4, true, "a noun after an opening preposition group"},
         {{cat, is, you, sleep}, 4, false, "after a verb group without a joint"},
         {{cat, is, joint, they, sleep}, 5, true, "a pronoun that opens a joined clause"},
         {{he, says, they, sleep}, 4, true, "a pronoun that opens the clause a verb takes"},

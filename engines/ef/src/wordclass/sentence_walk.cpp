@@ -273,16 +273,20 @@ bool PlainFormFollowsItsSubject(TranslationContext &context, int i, int start, b
     }
     if (subject[0] != 'n' || afterVerb)
         return false;
-    // The noun is the subject when no preposition governs it, or when the prepositions
-    // before it follow a noun of their own ("The dogs of John sleep.").
-    bool nounBefore = false;
-    for (int k = start + 1; k < s; ++k) {
-        if (ClassOf(context, k) == 'n')
-            nounBefore = true;
-        else if (ClassOf(context, k) == 'p' && !nounBefore)
-            return false;
+    // The clause has a subject when one of its nouns up to s is governed by no preposition:
+    // "The dogs of John sleep.", "In the house the cats sleep.", not "In the house sleep".
+    bool governed = false;
+    for (int k = start + 1; k <= s; ++k) {
+        const char c = ClassOf(context, k);
+        if (c == 'p') {
+            governed = true;
+        } else if (c == 'n') {
+            if (!governed)
+                return true;
+            governed = false;
+        }
     }
-    return true;
+    return false;
 }
 
 // The English plain form is also the present of every person but the third singular: after
