@@ -188,6 +188,10 @@ TEST_F(WalkTest, APlainFormAfterItsSubjectTakesThePresentReading) {
     const BuiltItem is{"v0", "est#"};
     const BuiltItem joint{"c0", "et#", {{4, 'e'}}};
     const BuiltItem who{"jj", "qui#"};
+    const BuiltItem that{"\xAF"
+                         "0",
+                         "que#"};
+    const BuiltItem when{"j0", "quand#"};
     // A verb that takes a clause ("says": 'g' at position 9 of its entry, which its verb
     // group's code carries at position 16): the plain form after it is recoded as a verb
     // before its class is dispatched.
@@ -218,6 +222,9 @@ TEST_F(WalkTest, APlainFormAfterItsSubjectTakesThePresentReading) {
         {{he, says, they, sleep}, 4, true, "a pronoun that opens the clause a verb takes"},
         {{he, says, he, sleep}, 4, false, "the third singular there too"},
         {{he, says, me, sleep}, 4, false, "an object pronoun after such a verb"},
+        {{he, says, that, they, sleep}, 5, true, "a pronoun after the conjunction \"that\""},
+        {{cat, is, when, they, sleep}, 5, true, "a pronoun after a link word"},
+        {{he, says, that, he, sleep}, 5, false, "the third singular after \"that\""},
     };
     // The verb handler commits the group's template into the item: a finite group's has
     // 'r' at position 3, an infinitive group's keeps '0' there.

@@ -248,10 +248,10 @@ void InfinitiveAfterVerbAndAF(TranslationContext &context, int i) {
 // Whether the plain form at i stands right after its subject, adverbs between them passed
 // over: a personal pronoun of the subject case other than the third person singular, a
 // relative word right before it ("who sleep"), or, when the clause has no verb group yet, a
-// noun not governed by a preposition (or only by prepositions after a noun of its clause). After a
-// verb group of the clause a pronoun counts only when it opens a joined clause ("and they sleep")
-// or the clause that a verb before it takes as its complement ("says we sleep": 'b', 'g', 't', 'c'
-// or 'v' at position 16 of the verb's code).
+// noun that no preposition governs. After a verb group of the clause a pronoun counts only
+// when it opens a joined clause ("and they sleep"), a clause after a link word ("says that we
+// sleep", "when they sleep") or the clause that a verb before it takes as its complement
+// ("says we sleep": 'b', 'g', 't', 'c' or 'v' at position 16 of the verb's code).
 bool PlainFormFollowsItsSubject(TranslationContext &context, int i, int start, bool afterVerb) {
     if (i <= start + 1 || Writable(context, i) == nullptr || CodeOf(context, i)[3] != '\xE9')
         return false;
@@ -269,7 +269,7 @@ bool PlainFormFollowsItsSubject(TranslationContext &context, int i, int start, b
         if (s <= start + 1)
             return false;
         const char *before = CodeOf(context, s - 1);
-        return In(before[0], "c,") || (In(before[0], "vi") && In(before[16], "bgtcv"));
+        return In(before[0], "c,j\xAF") || (In(before[0], "vi") && In(before[16], "bgtcv"));
     }
     if (subject[0] != 'n' || afterVerb)
         return false;
