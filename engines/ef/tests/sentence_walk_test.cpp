@@ -225,6 +225,7 @@ TEST_F(WalkTest, APlainFormAfterItsSubjectTakesThePresentReading) {
         {{he, says, that, they, sleep}, 5, true, "a pronoun after the conjunction \"that\""},
         {{cat, is, when, they, sleep}, 5, true, "a pronoun after a link word"},
         {{he, says, that, he, sleep}, 5, false, "the third singular after \"that\""},
+        {{cat, is, cat, that, sleep}, 5, true, "a relative \"that\" after a noun"},
     };
     // The verb handler commits the group's template into the item: a finite group's has
     // 'r' at position 3, an infinitive group's keeps '0' there.

@@ -495,6 +495,13 @@ void Dispatch(TranslationContext &context, int &i) {
             --i;
         break;
     case kAF:
+        // "the cats that sleep": after a verb group of the clause, a plain form right behind
+        // "that" and a noun is the verb of a relative clause, its present read before "that"
+        // is decided.
+        if (VerbEntryCount(context.clause) > 0 && ClassOf(context, i - 1) == 'n' &&
+            ClassOf(context, i + 1) == 'i' && CodeOf(context, i + 1)[3] == '\xE9' &&
+            Writable(context, i + 1) != nullptr)
+            TakePresentReading(context, i + 1);
         HandleClassAF(context, i, start, walk.clauseVerbItem, &walk.openerClass, &walk.openerValue);
         break;
     default:
