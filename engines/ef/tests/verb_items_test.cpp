@@ -153,7 +153,7 @@ TEST_F(VerbItemTest, PastThirtyVerbGroupsOnlyTheCountGoesOn) {
 
 // "They sleep and eat.": a plain form joined by "and" (or a comma) to a verb of the present
 // takes the present; joined to a future it takes the future; after an imperative's plain
-// form, or with no conjunction before it, it stays as it is.
+// form, an auxiliary with its participle, or with no conjunction before it, it stays as it is.
 TEST_F(VerbItemTest, AJoinedPlainFormTakesItsPartnersTense) {
     const FlexBounds savedBounds = Tables().bounds;
     Tables().bounds.verbBase = 140;
@@ -161,15 +161,19 @@ TEST_F(VerbItemTest, AJoinedPlainFormTakesItsPartnersTense) {
     Tables().bounds.verbEnd = 340;
     struct Case {
         const char *name;
-        std::int16_t partnerForm; // the first verb's form code
-        char partnerTense;        // its code[4]
-        const char *joint;        // the class pair between the verbs
-        std::int16_t form;        // the plain form's form code afterwards
+        std::int16_t partnerForm;       // the first verb's form code
+        std::int16_t partnerParticiple; // a second verb part's form code, 0 none
+        char partnerTense;              // its code[4]
+        const char *joint;              // the class pair between the verbs
+        std::int16_t form;              // the plain form's form code afterwards
     };
     const Case cases[] = {
-        {"present and", 6, '0', "c0", 6}, {"present comma", 1003, '0', ",0", 6},
-        {"future", 23, 'f', "c0", 23},    {"imperative", 41, '0', "c0", 41},
-        {"no joint", 6, '0', "n0", 41},
+        {"present and", 6, 0, '0', "c0", 6},
+        {"present comma", 1003, 0, '0', ",0", 6},
+        {"future", 23, 0, 'f', "c0", 23},
+        {"imperative", 41, 0, '0', "c0", 41},
+        {"an auxiliary with its participle", 6, 36, '0', "c0", 41},
+        {"no joint", 6, 0, '0', "n0", 41},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,6 +184,10 @@ TEST_F(VerbItemTest, AJoinedPlainFormTakesItsPartnersTense) {
                            {".0", ".#"}});
         At(2).paradigms[0] = 145;
         At(2).formCodes[0] = c.partnerForm;
+        if (c.partnerParticiple != 0) {
+            At(2).paradigms[1] = 145;
+            At(2).formCodes[1] = c.partnerParticiple;
+        }
         At(4).paradigms[0] = 145;
         At(4).formCodes[0] = 41;
         ClauseState &clause = context.clause;

@@ -357,8 +357,9 @@ void Handler::FiniteVerb() {
         PutCode(context, state.verbItem + 1, 1, 'q');
 }
 
-// Whether the verb group recorded last in the clause is a present: its verb's first form
-// code (less the pronominal flag) is one of the six of the present.
+// Whether the verb group recorded last in the clause is a simple present: every verb part
+// of its item has a form (less the pronominal flag) of the present, so that no auxiliary
+// with its participle or infinitive counts.
 bool PartnerIsPresent(const TranslationContext &context) {
     const ClauseState &clause = context.clause;
     const int n = std::min<int>(clause.boundaryCount, kBoundaryCapacity);
@@ -370,8 +371,17 @@ bool PartnerIsPresent(const TranslationContext &context) {
     const int x = clause.sequenceItem[static_cast<std::size_t>(entry)];
     if (!Valid(context, x))
         return false;
-    const int form = FirstFormCode(context, x) % kSlotFlag;
-    return form >= 1 && form <= 6;
+    const SentenceItem &item = (*context.sentenceItems)[static_cast<std::size_t>(x)];
+    bool present = false;
+    for (int k = 0; k < feframework::kRecordPairs && item.paradigms[k] != 0; ++k) {
+        if (IsVerbParadigm(item.paradigms[k]) == 0)
+            continue;
+        const int form = item.formCodes[k] % kSlotFlag;
+        if (form < 1 || form > 6)
+            return false;
+        present = true;
+    }
+    return present;
 }
 
 void Handler::NonFiniteVerb() {
