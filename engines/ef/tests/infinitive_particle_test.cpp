@@ -142,11 +142,16 @@ TEST_F(InfinitiveParticleTest, AnInfinitiveGroupIsCommittedOnItsTemplate) {
 // here the two complements of "give" ('f' at 8, read at 15 of the group's code), which the
 // verb-part rules read to put the book first and «à» before the person.
 TEST_F(InfinitiveParticleTest, AnInfinitiveAloneKeepsItsConstructionLetters) {
-    Put({{"v0", "veut#"}, {"=0", "@#"}, {"i0", "donn#", {{3, kE9}, {8, 'f'}}}, {"n0", "John#"}});
+    // A blank of the verb's code (past the end of a short code) is no letter of its own.
+    Put({{"v0", "veut#"},
+         {"=0", "@#"},
+         {"i0", "donn#", {{3, kE9}, {8, 'f'}, {9, ' '}}},
+         {"n0", "John#"}});
     CommitBefore(2);
     EXPECT_EQ(Handle(2), 3);
     const char *code = At(3).code;
     EXPECT_EQ(code[15], 'f');
+    EXPECT_NE(code[16], ' ');
     EXPECT_EQ(code[13], 'r') << "the infinitive's own marks stay";
     EXPECT_EQ(code[18], 't');
 }
