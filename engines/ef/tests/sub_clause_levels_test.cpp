@@ -323,6 +323,26 @@ TEST_F(SubClauseLevelsTest, TheImperativeTakesItsForm) {
     EXPECT_EQ(At(3).formCodes[0], 41);
     EXPECT_EQ(At(3).code[23], '*');
 
+    // Behind a conjunction and an imperative the verb is an imperative too («Dormez et
+    // mangez!»); behind one made an infinitive it stays an infinitive.
+    struct Joined {
+        std::int16_t firstSlot;
+        std::int16_t slot;
+        char mark;
+    };
+    const Joined joined[] = {{5, 5, '0'}, {1035, 5, '0'}, {41, 41, '*'}, {3, 41, '*'}};
+    for (const Joined &j : joined) {
+        Groups({{"v0", "dors#", {{10, '\xE9'}}},
+                {"c0", "et#"},
+                {"v0", "mange#", {{10, '\xE9'}}},
+                {".0", ".#"}});
+        Verb(1, kVerbBase + 3, j.firstSlot);
+        Verb(3, kVerbBase + 4, 41);
+        TransferImperative(context, 2, 3);
+        EXPECT_EQ(At(3).formCodes[0], j.slot) << j.firstSlot;
+        EXPECT_EQ(At(3).code[23], j.mark) << j.firstSlot;
+    }
+
     // A verb with a tense is no imperative.
     Groups({{"v0", "mange#", {{10, '\xE9'}, {4, 'p'}}}, {".0", ".#"}});
     Verb(1, kVerbBase + 4, 3);
