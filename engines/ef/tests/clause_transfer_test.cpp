@@ -190,20 +190,33 @@ TEST_F(ClauseTransferTest, AVerbFirstIsImperativeOutsideQuotesOnly) {
     EXPECT_EQ(Of('F')[0].first, 3) << "the level begins after the quote";
 }
 
-// A plain form joined by a conjunction to an imperative is an imperative of its own, in the
-// imperative's level; a verb with a tense or a participle there is not read so.
+// A plain form joined by a conjunction or a comma to an imperative is an imperative of its
+// own, in the imperative's level; a verb with a tense or a participle there is not read so.
 TEST_F(ClauseTransferTest, AVerbJoinedToAnImperativeIsAnImperativeToo) {
+    for (const char *separator : {"c0", ",0"}) {
+        Groups({{"v0", "dors#", {{10, '\xE9'}}},
+                {separator, "et#"},
+                {"v0", "mange#", {{10, '\xE9'}}},
+                {".0", ".#"}});
+        Transfer();
+        ASSERT_EQ(Of('I').size(), 2u) << separator;
+        EXPECT_EQ(Of('I')[1].first, 2) << "the second verb group";
+        EXPECT_EQ(Of('I')[1].last, 3);
+        ASSERT_EQ(Of('F').size(), 1u) << "one level";
+        EXPECT_EQ(Of('F')[0].first, 1);
+        EXPECT_EQ(Of('F')[0].last, 4);
+    }
+    // Three of them ("Sleep, eat and go!").
     Groups({{"v0", "dors#", {{10, '\xE9'}}},
-            {"c0", "et#"},
+            {",0", ",#"},
             {"v0", "mange#", {{10, '\xE9'}}},
-            {".0", ".#"}});
+            {"c0", "et#"},
+            {"v0", "va#", {{10, '\xE9'}}},
+            {"!0", "!#"}});
     Transfer();
-    ASSERT_EQ(Of('I').size(), 2u);
-    EXPECT_EQ(Of('I')[1].first, 2) << "the second verb group";
-    EXPECT_EQ(Of('I')[1].last, 3);
-    ASSERT_EQ(Of('F').size(), 1u) << "one level";
-    EXPECT_EQ(Of('F')[0].first, 1);
-    EXPECT_EQ(Of('F')[0].last, 4);
+    ASSERT_EQ(Of('I').size(), 3u);
+    EXPECT_EQ(Of('I')[2].first, 3);
+    EXPECT_EQ(Of('I')[2].last, 5);
 
     for (const std::pair<int, char> &code : {std::pair<int, char>{4, 'p'}, {6, 'g'}}) {
         Groups({{"v0", "dors#", {{10, '\xE9'}}},

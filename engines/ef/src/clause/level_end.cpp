@@ -442,10 +442,10 @@ Coordination CoordinationAtSeparator(End &e, bool adverbLeft, LevelEnd &outcome)
     if (cx == 'c' && e.S(x) == 'c')
         t.pendingCoordination = static_cast<std::int16_t>(e.Pos(i + 1));
     if (level.linkKind == 'v') {
-        // A plain form joined to the imperative by a conjunction is an imperative of its own
-        // («Dormez et mangez!»): made the imperative's infinitive it would keep the
-        // conjunction in front of it («Dormez et manger!»).
-        if (cx == 'c' && N[10] == kE9 && N[4] == '0' && N[6] == '0') {
+        // A plain form joined to the imperative by a conjunction or a comma is an imperative
+        // of its own («Dormez et mangez!», «Dormez, mangez et allez!»): made the imperative's
+        // infinitive it would keep the separator in front of it («Dormez et manger!»).
+        if (In(cx, "c,") && N[10] == kE9 && N[4] == '0' && N[6] == '0') {
             e.Advance();
             TransferImperative(context, e.I(), e.Pos(e.I()));
             return goOn();

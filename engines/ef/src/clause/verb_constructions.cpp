@@ -120,8 +120,9 @@ void TransferImperative(TranslationContext &context, int v, int g) {
         before == '\xE9' || g == GroupCount(context) ||
         (before == 'c' && previousVerb != 0 && At(context, H(context, previousVerb), 23) == '*') ||
         (C(context, g + 1) == '.' && Blank(code[194]) && g != 2 && before != 'd' &&
-         // A verb joined by a conjunction to an imperative is an imperative as well.
-         !(before == 'c' && HasImperativeForm(context, previousVerb)));
+         // A verb joined by a conjunction or a comma to an imperative is an imperative as
+         // well.
+         !(In(before, "c,") && HasImperativeForm(context, previousVerb)));
     const bool thou = feframework::QueryStringOption(context, "TranslationOfYou", "thou") == 1;
     for (int k = 0; k < feframework::kRecordPairs && item->paradigms[k] != 0; ++k) {
         const std::int16_t paradigm = item->paradigms[k];
