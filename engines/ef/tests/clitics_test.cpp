@@ -430,6 +430,34 @@ TEST_F(CliticsTest, ADoSupportGroupTakesItsObjectsAsClitics) {
     }
 }
 
+// "He came to see them": the infinitive after its particle carries the copula's letters 'r' at
+// 13 and 't' at 18; being an infinitive it takes its object before it («les voir»). A finite
+// verb with those letters, or an infinitive with 'r' alone, keeps the bare object after it.
+TEST_F(CliticsTest, AnInfinitiveAfterItsParticleTakesItsObjectBeforeIt) {
+    struct Case {
+        const char *classPair;
+        std::vector<std::pair<int, char>> marks;
+        const char *verbText;
+        const char *objectText;
+    };
+    const Case cases[] = {
+        {"i0", {{13, 'r'}, {18, 't'}}, "les v#", "@#"},
+        {"v0", {{13, 'r'}, {18, 't'}}, "v#", "#"},
+        {"i0", {{13, 'r'}}, "v#", "#"},
+        {"i0", {{13, 'r'}, {18, 't'}, {194, 'x'}}, "v#", "#"},
+    };
+    for (const Case &c : cases) {
+        Put({{"m0", "il#", {{5, 'r'}, {6, 'p'}}},
+             {c.classPair, "v#", c.marks},
+             {"m0", "#", {{3, 'm'}, {4, '3'}, {5, 'o'}, {6, 'p'}}}});
+        Pairs(2, {{kVoir, 41}});
+        Pairs(3, {{kEux, 4}});
+        Place(2, 3);
+        EXPECT_EQ(Text(2), c.verbText) << c.classPair << ' ' << c.marks.size();
+        EXPECT_EQ(Text(3), c.objectText) << c.classPair << ' ' << c.marks.size();
+    }
+}
+
 // No clitic text makes a verb's translation pass its 86 characters; the pronoun then keeps
 // its own word.
 TEST_F(CliticsTest, AFullVerbTextTakesNoClitic) {

@@ -303,7 +303,11 @@ bool PlacementAllowed(TranslationContext &context, int H) {
             return false;
     }
     const bool doSupport = At(context, H, 24) == 'd';
-    if ((At(context, H, 13) == 'r' && !doSupport) || !In(At(context, H, 194), "0 "))
+    // The infinitive after its particle carries the same letter; its object pronouns go
+    // before it («Il est venu me voir.»).
+    const bool particleInfinitive = Cls(context, H) == 'i' && At(context, H, 18) == 't';
+    if ((At(context, H, 13) == 'r' && !doSupport && !particleInfinitive) ||
+        !In(At(context, H, 194), "0 "))
         return false;
     if (std::strcmp(TextOf(context, H), "@#") == 0)
         return false;
