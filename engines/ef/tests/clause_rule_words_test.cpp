@@ -94,11 +94,8 @@ TEST_F(ClauseRuleWordsTest, APronounAfterAPrepositionOfNoCaseIsNoObject) {
         char letterAfter;
     };
     const std::vector<Case> cases = {
-        {"p0", "avec#", 0, '0'},
-        {"p0", "pour#", 0, '0'},
-        {"p0", "\x85#", 3, 'a'},
-        {"p0", "@#", 3, '1'},
-        {"e0", "avec#", 3, '0'},
+        {"p0", "avec#", 0, '0'}, {"p0", "pour#", 0, '0'}, {"p0", "\x85#", 3, 'a'},
+        {"p0", "@#", 3, '1'},    {"e0", "avec#", 3, '0'},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.classPair) + " " + c.text);
