@@ -228,6 +228,40 @@ TEST_F(ClauseTransferTest, AVerbJoinedToAnImperativeIsAnImperativeToo) {
     }
 }
 
+// "They did not sleep and eat.": a plain form joined to the participle of a past's do-support
+// is a participle of its own («Ils n'ont pas dormi et mangé.», not the feminine «mangée» that
+// three slots off the infinitive would give); joined to a present after a singular
+// do-support it goes from the plural to the singular («Il ne dort pas et mange.»).
+TEST_F(ClauseTransferTest, APlainFormJoinedAfterDoSupportTakesThePartnersForm) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::int16_t, std::int16_t>> partner;
+        std::int16_t joinedBefore;
+        std::int16_t joinedAfter;
+    };
+    const Case cases[] = {
+        {"past", {{241, 3}, {145, 36}}, 41, 36},
+        {"present", {{145, 3}}, 6, 3},
+        {"past with a plural present joined", {{241, 3}, {145, 36}}, 6, 3},
+    };
+    for (const Case &c : cases) {
+        Groups({Pronoun("ils#"),
+                {"v0", "dor#", {{2, 'e'}, {24, 'd'}}},
+                {"c0", "et#"},
+                {"v0", "mang#", {{10, '\xE9'}}},
+                {".0", ".#"}});
+        for (std::size_t k = 0; k < c.partner.size(); ++k) {
+            At(2).paradigms[k] = c.partner[k].first;
+            At(2).formCodes[k] = c.partner[k].second;
+        }
+        At(4).paradigms[0] = 144;
+        At(4).formCodes[0] = c.joinedBefore;
+        Transfer();
+        EXPECT_EQ(At(4).formCodes[0], c.joinedAfter) << c.name;
+        EXPECT_EQ(At(4).code[24], 'd') << c.name;
+    }
+}
+
 TEST_F(ClauseTransferTest, ClausesWithoutVerbGroups) {
     Groups({{"n0", "chat#"}, {"p0", "dans#"}, {"n0", "maison#"}});
     Transfer();
