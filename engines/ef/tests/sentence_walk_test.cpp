@@ -192,6 +192,8 @@ TEST_F(WalkTest, APlainFormAfterItsSubjectTakesThePresentReading) {
                          "0",
                          "que#"};
     const BuiltItem when{"j0", "quand#"};
+    const BuiltItem the{"t0", "@#"};
+    const BuiltItem big{"a0", "grand#"};
     // A verb that takes a clause ("says": 'g' at position 9 of its entry, which its verb
     // group's code carries at position 16): the plain form after it is recoded as a verb
     // before its class is dispatched.
@@ -226,6 +228,10 @@ TEST_F(WalkTest, APlainFormAfterItsSubjectTakesThePresentReading) {
         {{cat, is, when, they, sleep}, 5, true, "a pronoun after a link word"},
         {{he, says, that, he, sleep}, 5, false, "the third singular after \"that\""},
         {{cat, is, cat, that, sleep}, 5, true, "a relative \"that\" after a noun"},
+        {{cat, is, joint, the, cat, sleep}, 6, true, "a noun that opens a joined clause"},
+        {{cat, is, when, the, big, cat, sleep}, 7, true, "a noun group after a link word"},
+        {{cat, is, the, cat, sleep}, 5, false, "a noun after a verb group without a joint"},
+        {{cat, is, joint, in, cat, sleep}, 6, false, "a noun after a joint and a preposition"},
     };
     // The verb handler commits the group's template into the item: a finite group's has
     // 'r' at position 3, an infinitive group's keeps '0' there.

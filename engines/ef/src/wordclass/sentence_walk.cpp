@@ -251,7 +251,8 @@ void InfinitiveAfterVerbAndAF(TranslationContext &context, int i) {
 // noun that no preposition governs. After a verb group of the clause a pronoun counts only
 // when it opens a joined clause ("and they sleep"), a clause after a link word ("says that we
 // sleep", "when they sleep") or the clause that a verb before it takes as its complement
-// ("says we sleep": 'b', 'g', 't', 'c' or 'v' at position 16 of the verb's code).
+// ("says we sleep": 'b', 'g', 't', 'c' or 'v' at position 16 of the verb's code), and a noun
+// only when its group opens a joined clause or one after a link word ("and the cats eat").
 bool PlainFormFollowsItsSubject(TranslationContext &context, int i, int start, bool afterVerb) {
     if (i <= start + 1 || Writable(context, i) == nullptr || CodeOf(context, i)[3] != '\xE9')
         return false;
@@ -271,8 +272,17 @@ bool PlainFormFollowsItsSubject(TranslationContext &context, int i, int start, b
         const char *before = CodeOf(context, s - 1);
         return In(before[0], "c,j\xAF") || (In(before[0], "vi") && In(before[16], "bgtcv"));
     }
-    if (subject[0] != 'n' || afterVerb)
+    if (subject[0] != 'n')
         return false;
+    if (afterVerb) {
+        // After a verb group a noun counts when its group opens a joined clause or a clause
+        // after a link word ("and the cats eat", "when the cats eat"): only its article,
+        // determiner and adjectives stand between it and that word.
+        int k = s - 1;
+        while (k > start + 1 && In(ClassOf(context, k), "tsa"))
+            --k;
+        return k > start && In(ClassOf(context, k), "cj\xAF");
+    }
     // The clause has a subject when one of its nouns up to s is governed by no preposition:
     // "The dogs of John sleep.", "In the house the cats sleep.", not "In the house sleep".
     bool governed = false;
