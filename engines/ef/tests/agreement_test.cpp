@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace efxlat::testing {
@@ -330,6 +331,48 @@ TEST_F(AgreementTest, AnInfinitiveAfterTheVerbTakesDeOrTheVerbIsRecoded) {
     EXPECT_EQ(At(2).paradigms[0], 140 + 58);
     EXPECT_EQ(At(2).formCodes[0], 7) << "the slot stays";
     EXPECT_STREQ(At(3).text, "venir#");
+}
+
+// The complement alternatives of a participle or adjective by the word after it: before a
+// link word an adjective takes its type 4 alternative (0x03) and any word its type 1
+// alternative (0x06); before a preposition type 4; before anything else both kinds go.
+TEST_F(AgreementTest, TheNextWordChoosesTheComplementAlternatives) {
+    struct Case {
+        const char *first;
+        const char *next;
+        const char *kept;
+    };
+    const std::vector<Case> cases = {
+        {"a0", "jj", "pour#"},
+        {"e0", "jj", "que#"},
+        {"a0", "p0", "pour#"},
+        {"e0",
+         "\xAF"
+         "0",
+         "que#"},
+        {"a0", "n0", "seul#"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.next);
+        PutItems(context, {{c.first, "\x03pour#\x06que#seul#", {{27, ' '}}}, {c.next, "x#"}});
+        Pairs(1, {{32000, 0}, {32000, 0}, {32000, 0}});
+        SelectGroupsByFollower(context, 1);
+        EXPECT_STREQ(At(1).text, c.kept);
+    }
+}
+
+// The first group of a range whose head is not an adverb or a negation word.
+TEST_F(AgreementTest, TheFirstGroupThatIsNoAdverb) {
+    PutItems(context, {{"d0", "a#"}, {"f0", "b#"}, {"m0", "c#"}, {"d0", "d#"}});
+    ClauseState &c = context.clause;
+    c.groupCount = 4;
+    for (int g = 1; g <= 4; ++g)
+        c.groupEnd[static_cast<std::size_t>(g)] = c.groupStart[static_cast<std::size_t>(g)] =
+            static_cast<std::int16_t>(g);
+    EXPECT_EQ(FindNonAdverbGroup(context, 1, 4), 3);
+    EXPECT_EQ(FindNonAdverbGroup(context, 1, 2), 0) << "only adverbs in the range";
+    EXPECT_EQ(FindNonAdverbGroup(context, 4, 5), 5) << "a group past the table has no valid head";
+    EXPECT_EQ(FindNonAdverbGroup(context, 3, 2), 0) << "an empty range";
 }
 
 } // namespace agreement_test

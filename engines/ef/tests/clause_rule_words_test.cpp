@@ -83,6 +83,30 @@ TEST_F(ClauseRuleWordsTest, TheLevelKeepsItsFirstTwoObjectPronouns) {
     }
 }
 
+// "He eats with us": a pronoun after a preposition whose French word no clitic stands for is
+// no object of the verb; it keeps its own word after «avec». After «à» or an emptied
+// preposition it is, and so after a word of another class with that text.
+TEST_F(ClauseRuleWordsTest, APronounAfterAPrepositionOfNoCaseIsNoObject) {
+    struct Case {
+        const char *classPair;
+        const char *text;
+        std::int16_t objectAfter;
+        char letterAfter;
+    };
+    const std::vector<Case> cases = {
+        {"p0", "avec#", 0, '0'}, {"p0", "pour#", 0, '0'}, {"p0", "\x85#", 3, 'a'},
+        {"p0", "@#", 3, '1'},    {"e0", "avec#", 3, '0'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.classPair) + " " + c.text);
+        Put({{"v0", "mange#"}, {c.classPair, c.text}, {"m0", "nous#", {{6, 'p'}}}});
+        RecordObjectPronoun(*context, 3, 2, 1);
+        EXPECT_EQ(context->transfer.objectGroup, c.objectAfter);
+        EXPECT_EQ(context->transfer.objectCaseLetter, c.letterAfter);
+        EXPECT_EQ(At(3).formCodes[0], 4) << "the stressed form";
+    }
+}
+
 TEST_F(ClauseRuleWordsTest, TheWordGoesBeforeTheGroup) {
     struct Case {
         const char *name;

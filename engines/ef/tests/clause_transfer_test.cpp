@@ -5,9 +5,9 @@
 #include "item_builder.h"
 
 #include "clause/clause_access.h"
-#include "clause/clause_standins.h"
 #include "clause/clause_transfer.h"
 #include "clause/level_opening.h"
+#include "clause/level_run_observer.h"
 #include "frame/data_files.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +188,78 @@ TEST_F(ClauseTransferTest, AVerbFirstIsImperativeOutsideQuotesOnly) {
     EXPECT_TRUE(Of('I').empty()) << "inside quotes";
     EXPECT_EQ(Of('F').size(), 1u);
     EXPECT_EQ(Of('F')[0].first, 3) << "the level begins after the quote";
+}
+
+// A plain form joined by a conjunction or a comma to an imperative is an imperative of its
+// own, in the imperative's level; a verb with a tense or a participle there is not read so.
+TEST_F(ClauseTransferTest, AVerbJoinedToAnImperativeIsAnImperativeToo) {
+    for (const char *separator : {"c0", ",0"}) {
+        Groups({{"v0", "dors#", {{10, '\xE9'}}},
+                {separator, "et#"},
+                {"v0", "mange#", {{10, '\xE9'}}},
+                {".0", ".#"}});
+        Transfer();
+        ASSERT_EQ(Of('I').size(), 2u) << separator;
+        EXPECT_EQ(Of('I')[1].first, 2) << "the second verb group";
+        EXPECT_EQ(Of('I')[1].last, 3);
+        ASSERT_EQ(Of('F').size(), 1u) << "one level";
+        EXPECT_EQ(Of('F')[0].first, 1);
+        EXPECT_EQ(Of('F')[0].last, 4);
+    }
+    // Three of them ("Sleep, eat and go!").
+    Groups({{"v0", "dors#", {{10, '\xE9'}}},
+            {",0", ",#"},
+            {"v0", "mange#", {{10, '\xE9'}}},
+            {"c0", "et#"},
+            {"v0", "va#", {{10, '\xE9'}}},
+            {"!0", "!#"}});
+    Transfer();
+    ASSERT_EQ(Of('I').size(), 3u);
+    EXPECT_EQ(Of('I')[2].first, 3);
+    EXPECT_EQ(Of('I')[2].last, 5);
+
+    for (const std::pair<int, char> &code : {std::pair<int, char>{4, 'p'}, {6, 'g'}}) {
+        Groups({{"v0", "dors#", {{10, '\xE9'}}},
+                {"c0", "et#"},
+                {"v0", "mange#", {{10, '\xE9'}, code}},
+                {".0", ".#"}});
+        Transfer();
+        EXPECT_EQ(Of('I').size(), 1u) << code.first;
+    }
+}
+
+// "They did not sleep and eat.": a plain form joined to the participle of a past's do-support
+// is a participle of its own («Ils n'ont pas dormi et mangé.», not the feminine «mangée» that
+// three slots off the infinitive would give); joined to a present after a singular
+// do-support it goes from the plural to the singular («Il ne dort pas et mange.»).
+TEST_F(ClauseTransferTest, APlainFormJoinedAfterDoSupportTakesThePartnersForm) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::int16_t, std::int16_t>> partner;
+        std::int16_t joinedBefore;
+        std::int16_t joinedAfter;
+    };
+    const Case cases[] = {
+        {"past", {{241, 3}, {145, 36}}, 41, 36},
+        {"present", {{145, 3}}, 6, 3},
+        {"past with a plural present joined", {{241, 3}, {145, 36}}, 6, 3},
+    };
+    for (const Case &c : cases) {
+        Groups({Pronoun("ils#"),
+                {"v0", "dor#", {{2, 'e'}, {24, 'd'}}},
+                {"c0", "et#"},
+                {"v0", "mang#", {{10, '\xE9'}}},
+                {".0", ".#"}});
+        for (std::size_t k = 0; k < c.partner.size(); ++k) {
+            At(2).paradigms[k] = c.partner[k].first;
+            At(2).formCodes[k] = c.partner[k].second;
+        }
+        At(4).paradigms[0] = 144;
+        At(4).formCodes[0] = c.joinedBefore;
+        Transfer();
+        EXPECT_EQ(At(4).formCodes[0], c.joinedAfter) << c.name;
+        EXPECT_EQ(At(4).code[24], 'd') << c.name;
+    }
 }
 
 TEST_F(ClauseTransferTest, ClausesWithoutVerbGroups) {

@@ -319,6 +319,36 @@ TEST_F(CliticsTest, AnAffirmativeImperativeTakesItsCliticsAfterTheVerb) {
     EXPECT_EQ(Text(4), "@#");
 }
 
+// "Do not give them to me!": a negated imperative takes its clitics before the verb in the
+// order of a finite verb, «moi» as «me»; the negation is the word in its verb group that the
+// do-support leaves, or the mark '2' at 26 of its head.
+TEST_F(CliticsTest, ANegatedImperativeTakesItsCliticsBeforeTheVerb) {
+    struct Case {
+        const char *name;
+        const char *negation;
+        char mark;
+    };
+    const Case cases[] = {{"negation word", "f0", '0'}, {"marked head", "d0", '2'}};
+    for (const Case &c : cases) {
+        Put({{"v0", "@#"},
+             {c.negation, "pas#"},
+             {"v0", "donn#", {{26, c.mark}}},
+             {"m0", "#", {{3, 'm'}, {4, '3'}, {5, 'o'}, {6, 'p'}}},
+             {"p0", "\x85#"},
+             {"m0", "#", {{3, 'e'}, {4, '1'}, {5, 'o'}, {6, 'p'}}}},
+            {{1, 3}, {4, 4}, {5, 5}, {6, 6}});
+        context->transfer.levels[1].linkKind = 'v';
+        context->transfer.levels[1].subjectGroup = 0;
+        Pairs(3, {{kDonner, 5}});
+        Pairs(4, {{kEux, 4}});
+        Pairs(6, {{kMoi, 4}});
+        Place(1, 2, 4, 'a');
+        EXPECT_EQ(Text(3), "me les donn#") << c.name;
+        EXPECT_EQ(Text(4), "@#") << c.name;
+        EXPECT_EQ(Text(6), "@#") << c.name;
+    }
+}
+
 // "Wash yourself!": a reflexive object of the first or second person is a clitic after the
 // imperative, joined by a hyphen («lavez-vous»), its own item silent; one of the third person
 // keeps its own item, written as the hyphenated reflexive pronoun.
@@ -427,6 +457,34 @@ TEST_F(CliticsTest, ADoSupportGroupTakesItsObjectsAsClitics) {
         Place(2, 3);
         EXPECT_EQ(Text(2), c.verbText) << c.name;
         EXPECT_EQ(Text(3), c.objectText) << c.name;
+    }
+}
+
+// "He came to see them": the infinitive after its particle carries the copula's letters 'r' at
+// 13 and 't' at 18; being an infinitive it takes its object before it («les voir»). A finite
+// verb with those letters, or an infinitive with 'r' alone, keeps the bare object after it.
+TEST_F(CliticsTest, AnInfinitiveAfterItsParticleTakesItsObjectBeforeIt) {
+    struct Case {
+        const char *classPair;
+        std::vector<std::pair<int, char>> marks;
+        const char *verbText;
+        const char *objectText;
+    };
+    const Case cases[] = {
+        {"i0", {{13, 'r'}, {18, 't'}}, "les v#", "@#"},
+        {"v0", {{13, 'r'}, {18, 't'}}, "v#", "#"},
+        {"i0", {{13, 'r'}}, "v#", "#"},
+        {"i0", {{13, 'r'}, {18, 't'}, {194, 'x'}}, "v#", "#"},
+    };
+    for (const Case &c : cases) {
+        Put({{"m0", "il#", {{5, 'r'}, {6, 'p'}}},
+             {c.classPair, "v#", c.marks},
+             {"m0", "#", {{3, 'm'}, {4, '3'}, {5, 'o'}, {6, 'p'}}}});
+        Pairs(2, {{kVoir, 41}});
+        Pairs(3, {{kEux, 4}});
+        Place(2, 3);
+        EXPECT_EQ(Text(2), c.verbText) << c.classPair << ' ' << c.marks.size();
+        EXPECT_EQ(Text(3), c.objectText) << c.classPair << ' ' << c.marks.size();
     }
 }
 

@@ -187,6 +187,143 @@ TEST_F(ContractionTest, RowsContractAndElideWithinAPart) {
     }
 }
 
+// Every row of the contraction table on a part where it applies and on one where it must
+// not (its letter test, its gate or the word boundary fails), in the table's order.
+TEST_F(ContractionTest, EveryRowAppliesOnlyWhereItsTestsHold) {
+    struct Row {
+        const char *name;
+        const char *classPair;
+        std::string text;
+        std::vector<std::pair<int, char>> codes;
+        std::string expected;
+    };
+    const std::vector<std::pair<int, char>> Y = {{9, 'Y'}};
+    const std::vector<std::pair<int, char>> D = {{9, 'p'}};
+    const std::vector<Row> rows = {
+        {"1 je before a vowel",
+         "v0",
+         "je aime#",
+         {},
+         "j\x02"
+         "aime#"},
+        {"1 je before a consonant", "v0", "je parle#", {}, "je parle#"},
+        {"2 de de le of a mass noun", "n0", "de de le vin#", D, "de\x01vin#"},
+        {"2 without the mass mark: de, then du", "n0", "de de le vin#", {}, "du\x01vin#"},
+        {"3 de de la of a mass noun", "n0", "de de la bi\x8Are#", D,
+         "de\x01"
+         "bi\x8Are#"},
+        {"4 de de", "n0", "de de vin#", {}, "de\x01vin#"},
+        {"4 not before a longer word",
+         "n0",
+         "de dent#",
+         {},
+         "de\x01"
+         "dent#"},
+        {"5 le le",
+         "n0",
+         "le le chat#",
+         {},
+         "le\x01"
+         "chat#"},
+        {"5 not before a longer word", "n0", "le lent#", {}, "le lent#"},
+        {"6 les les",
+         "n0",
+         "les les chats#",
+         {},
+         "les\x01"
+         "chats#"},
+        {"7 un un",
+         "n0",
+         "un un chat#",
+         {},
+         "un\x01"
+         "chat#"},
+        {"7 not before une", "n0", "un une#", {}, "un une#"},
+        {"8 \x85 \x85", "n0", "\x85 \x85 Paris#", {}, "\x85\x01Paris#"},
+        {"10 des by code Y", "n0", "des chats#", Y, "chats#"},
+        {"10 des without it", "n0", "des chats#", {}, "des chats#"},
+        {"11 de by code Y", "n0", "de vin#", Y, "vin#"},
+        {"12 le by code Y", "n0", "le chat#", Y, "chat#"},
+        {"13 la by code Y", "n0", "la maison#", Y, "maison#"},
+        {"14 le before a consonant", "n0", "le chat#", {}, "le chat#"},
+        {"17 de le in a verb", "v0", "de le voir#", {}, "de\x01le voir#"},
+        {"19 de les in a verb", "v0", "de les voir#", {}, "de\x01les voir#"},
+        {"21 \x85 des",
+         "n0",
+         "\x85 des chats#",
+         {},
+         "aux\x01"
+         "chats#"},
+        {"21 not before a longer word", "n0", "\x85 desserts#", {}, "\x85 desserts#"},
+        {"22 de before a vowel",
+         "n0",
+         "de arbre#",
+         {},
+         "d\x02"
+         "arbre#"},
+        {"22 de before a consonant: the first part's joining blank",
+         "n0",
+         "de vin#",
+         {},
+         "de\x01vin#"},
+        {"23 quoique before a vowel", "g0", "quoique il#", {}, "quoiqu\x02il#"},
+        {"23 quoique before a consonant", "g0", "quoique tu#", {}, "quoique tu#"},
+        {"24 du before a vowel",
+         "n0",
+         "du arbre#",
+         {},
+         "de l\x02"
+         "arbre#"},
+        {"24 du before a consonant: the joining blank", "n0", "du vin#", {}, "du\x01vin#"},
+        {"26 me before a vowel",
+         "v0",
+         "me aime#",
+         {},
+         "m\x02"
+         "aime#"},
+        {"26 me before a consonant", "v0", "me voit#", {}, "me voit#"},
+        {"27 te before a vowel",
+         "v0",
+         "te aime#",
+         {},
+         "t\x02"
+         "aime#"},
+        {"28 se before a vowel",
+         "v0",
+         "se appelle#",
+         {},
+         "s\x02"
+         "appelle#"},
+        {"28 se before a consonant", "v0", "se lave#", {}, "se lave#"},
+        {"30 de des before a vowel",
+         "n0",
+         "de des arbres#",
+         {},
+         "d\x02"
+         "arbres#"},
+        {"31 de des before a consonant", "n0", "de des vins#", {}, "de\x01vins#"},
+        {"32 de que before a vowel", "g0", "de que il#", {}, "de ce qu\x02il#"},
+        {"35 de que before a consonant", "g0", "de que tu#", {}, "de ce que\x01tu#"},
+        {"34 que before a vowel", "g0", "que il#", {}, "qu\x02il#"},
+        {"34 que before a consonant", "g0", "que tu#", {}, "que tu#"},
+        {"36 de qui", "g0", "de qui vient#", {}, "de ce qui\x01vient#"},
+        {"36 not before a longer word", "g0", "de quinze#", {}, "de\x01quinze#"},
+        {"39 si ils (not the row of si il)", "g0", "si ils#", {}, "s'ils#"},
+        {"40 jusqu'\x85 le", "g0", "jusqu'\x85 le mur#", {}, "jusqu'au\x01mur#"},
+        {"41 jusqu'\x85 les", "g0", "jusqu'\x85 les murs#", {}, "jusqu'aux\x01murs#"},
+        {"42 puisque on", "g0", "puisque on#", {}, "puisque l'on#"},
+        {"43 puisque before a vowel", "g0", "puisque il#", {}, "puisqu\x02il#"},
+        {"43 puisque before a consonant", "g0", "puisque tu#", {}, "puisque tu#"},
+        {"46 du at the start of the first part", "n0", "du pain#", {}, "du\x01pain#"},
+    };
+    for (const Row &r : rows) {
+        const bool verb = r.classPair[0] == 'v';
+        Put({{r.name, r.classPair, r.text, {{verb ? 141 : 1, 1}}, r.codes, ""}});
+        ApplyContractionTable(context);
+        EXPECT_EQ(std::string(At(1).text), r.expected) << r.name;
+    }
+}
+
 TEST_F(ContractionTest, CodeYDropsOneArticleOnly) {
     Put({{"n", "n0", "les\x01le\x01livre#", {{1, 1}}, {{9, 'Y'}}, ""}});
     ApplyContractionTable(context);

@@ -138,6 +138,24 @@ TEST_F(InfinitiveParticleTest, AnInfinitiveGroupIsCommittedOnItsTemplate) {
     EXPECT_EQ(context.clause.lastVerbEntry, 2);
 }
 
+// "wants to give John the book": the infinitive alone keeps its own construction letters,
+// here the two complements of "give" ('f' at 8, read at 15 of the group's code), which the
+// verb-part rules read to put the book first and «à» before the person.
+TEST_F(InfinitiveParticleTest, AnInfinitiveAloneKeepsItsConstructionLetters) {
+    // A blank of the verb's code (past the end of a short code) is no letter of its own.
+    Put({{"v0", "veut#"},
+         {"=0", "@#"},
+         {"i0", "donn#", {{3, kE9}, {8, 'f'}, {9, ' '}}},
+         {"n0", "John#"}});
+    CommitBefore(2);
+    EXPECT_EQ(Handle(2), 3);
+    const char *code = At(3).code;
+    EXPECT_EQ(code[15], 'f');
+    EXPECT_NE(code[16], ' ');
+    EXPECT_EQ(code[13], 'r') << "the infinitive's own marks stay";
+    EXPECT_EQ(code[18], 't');
+}
+
 // Words the group takes in: "not" before the particle changes places with it and says «ne»
 // first; a negation 'f' before the particle is absorbed with «ne»; a question word before
 // it (and an adverb between) goes into the group, which takes sub-class 'j'; a question word

@@ -216,6 +216,36 @@ TEST_F(LevelRulesTest, NoVerbItemAnywhere) {
     EXPECT_STREQ(At(1).text, "cela#");
 }
 
+// "I see the dogs which sleep.": a relative word that is its level's subject and has no number
+// of its own takes its antecedent's, so the predicate agrees with the noun before it; a
+// relative word that carries its number keeps it.
+TEST_F(LevelRulesTest, ARelativeSubjectTakesItsAntecedentsNumber) {
+    struct Case {
+        const char *name;
+        const char *nounCode;
+        const char *relativeCode;
+        const char *verb;
+        char number;
+    };
+    const std::vector<Case> cases = {
+        {"plural antecedent", "n00m000000m", "jj00000000 ", "viennent", 'm'},
+        {"singular antecedent", "n00e000000m", "jj00000000 ", "vient", 'e'},
+        {"a number of its own", "n00m000000m", "jj0e300000m", "vient", 'e'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put({{"n0", "chien#"}, {"jj", "qui#"}, {"vp", "v#"}, {".0", ".#"}}, {3}, 2);
+        Row().firstGroup = 2;
+        Code(1, c.nounCode);
+        Code(2, c.relativeCode);
+        Code(3, "vpe30000000");
+        Pair(3, kVenir, 3);
+        ApplyLevelRules(*context, 2, 2, 4);
+        EXPECT_EQ(Form(3), c.verb);
+        EXPECT_EQ(At(2).code[3], c.number);
+    }
+}
+
 } // namespace level_rules_test
 } // namespace
 } // namespace efxlat::testing

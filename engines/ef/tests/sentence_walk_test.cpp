@@ -184,9 +184,16 @@ TEST_F(WalkTest, APlainFormAfterItsSubjectTakesThePresentReading) {
     const BuiltItem often{"d0", "souvent#"};
     const BuiltItem cat{"n0", "chat#"};
     const BuiltItem in{"p0", "en#"};
+    const BuiltItem of{"p0", "de#"};
     const BuiltItem is{"v0", "est#"};
     const BuiltItem joint{"c0", "et#", {{4, 'e'}}};
     const BuiltItem who{"jj", "qui#"};
+    const BuiltItem that{"\xAF"
+                         "0",
+                         "que#"};
+    const BuiltItem when{"j0", "quand#"};
+    const BuiltItem the{"t0", "@#"};
+    const BuiltItem big{"a0", "grand#"};
     // A verb that takes a clause ("says": 'g' at position 9 of its entry, which its verb
     // group's code carries at position 16): the plain form after it is recoded as a verb
     // before its class is dispatched.
@@ -208,11 +215,23 @@ TEST_F(WalkTest, APlainFormAfterItsSubjectTakesThePresentReading) {
         {{he, sleep}, 2, false, "the third singular has its own form"},
         {{me, sleep}, 2, false, "an object pronoun is no subject"},
         {{in, cat, sleep}, 3, false, "a noun after a preposition"},
+        {{cat, of, cat, sleep}, 4, true, "a preposition group after the noun subject"},
+        {{cat, of, cat, of, cat, sleep}, 6, true, "two preposition groups after it"},
+        {{in, cat, of, cat, sleep}, 5, false, "a preposition before the first noun"},
+        {{in, cat, cat, sleep}, 4, true, "a noun after an opening preposition group"},
         {{cat, is, you, sleep}, 4, false, "after a verb group without a joint"},
         {{cat, is, joint, they, sleep}, 5, true, "a pronoun that opens a joined clause"},
         {{he, says, they, sleep}, 4, true, "a pronoun that opens the clause a verb takes"},
         {{he, says, he, sleep}, 4, false, "the third singular there too"},
         {{he, says, me, sleep}, 4, false, "an object pronoun after such a verb"},
+        {{he, says, that, they, sleep}, 5, true, "a pronoun after the conjunction \"that\""},
+        {{cat, is, when, they, sleep}, 5, true, "a pronoun after a link word"},
+        {{he, says, that, he, sleep}, 5, false, "the third singular after \"that\""},
+        {{cat, is, cat, that, sleep}, 5, true, "a relative \"that\" after a noun"},
+        {{cat, is, joint, the, cat, sleep}, 6, true, "a noun that opens a joined clause"},
+        {{cat, is, when, the, big, cat, sleep}, 7, true, "a noun group after a link word"},
+        {{cat, is, the, cat, sleep}, 5, false, "a noun after a verb group without a joint"},
+        {{cat, is, joint, in, cat, sleep}, 6, false, "a noun after a joint and a preposition"},
     };
     // The verb handler commits the group's template into the item: a finite group's has
     // 'r' at position 3, an infinitive group's keeps '0' there.

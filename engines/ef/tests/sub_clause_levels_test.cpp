@@ -6,9 +6,9 @@
 #include "item_builder.h"
 
 #include "clause/clause_access.h"
-#include "clause/clause_standins.h"
 #include "clause/clause_transfer.h"
 #include "clause/level_rules.h"
+#include "clause/level_run_observer.h"
 #include "clause/relatives.h"
 #include "clause/verb_constructions.h"
 #include "frame/data_files.h"
@@ -322,6 +322,29 @@ TEST_F(SubClauseLevelsTest, TheImperativeTakesItsForm) {
     TransferImperative(context, 1, 3);
     EXPECT_EQ(At(3).formCodes[0], 41);
     EXPECT_EQ(At(3).code[23], '*');
+
+    // Behind a conjunction or a comma and an imperative the verb is an imperative too («Dormez
+    // et mangez.»); behind one made an infinitive it stays an infinitive, and so behind an
+    // adverb.
+    struct Joined {
+        const char *separator;
+        std::int16_t firstSlot;
+        std::int16_t slot;
+        char mark;
+    };
+    const Joined joined[] = {{"c0", 5, 5, '0'},   {",0", 5, 5, '0'},  {"c0", 1035, 5, '0'},
+                             {"c0", 41, 41, '*'}, {"c0", 3, 41, '*'}, {"a0", 5, 41, '*'}};
+    for (const Joined &j : joined) {
+        Groups({{"v0", "dors#", {{10, '\xE9'}}},
+                {j.separator, "et#"},
+                {"v0", "mange#", {{10, '\xE9'}}},
+                {".0", ".#"}});
+        Verb(1, kVerbBase + 3, j.firstSlot);
+        Verb(3, kVerbBase + 4, 41);
+        TransferImperative(context, 2, 3);
+        EXPECT_EQ(At(3).formCodes[0], j.slot) << j.separator << ' ' << j.firstSlot;
+        EXPECT_EQ(At(3).code[23], j.mark) << j.separator << ' ' << j.firstSlot;
+    }
 
     // A verb with a tense is no imperative.
     Groups({{"v0", "mange#", {{10, '\xE9'}, {4, 'p'}}}, {".0", ".#"}});

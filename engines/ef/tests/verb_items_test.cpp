@@ -3,6 +3,7 @@
 // question), what it leaves alone, and the bounds of the verb-group list.
 #include "item_builder.h"
 
+#include "frame/clause_state.h"
 #include "frame/data_files.h"
 #include "wordclass/verb_group.h"
 
@@ -148,6 +149,57 @@ TEST_F(VerbItemTest, PastThirtyVerbGroupsOnlyTheCountGoesOn) {
     EXPECT_EQ(clause.boundaryCount, 32);
     EXPECT_EQ(clause.boundary[0], 101);
     EXPECT_EQ(clause.boundary[kBoundaryCapacity - 1], 130) << "the 30th group is the last kept";
+}
+
+// "They sleep and eat.": a plain form joined by "and" (or a comma) to a verb of the present
+// takes the present; joined to a future it takes the future; after an imperative's plain
+// form, an auxiliary with its participle, or with no conjunction before it, it stays as it is.
+TEST_F(VerbItemTest, AJoinedPlainFormTakesItsPartnersTense) {
+    const FlexBounds savedBounds = Tables().bounds;
+    Tables().bounds.verbBase = 140;
+    Tables().bounds.verbParadigmCount = 200;
+    Tables().bounds.verbEnd = 340;
+    struct Case {
+        const char *name;
+        std::int16_t partnerForm;       // the first verb's form code
+        std::int16_t partnerParticiple; // a second verb part's form code, 0 none
+        char partnerTense;              // its code[4]
+        const char *joint;              // the class pair between the verbs
+        std::int16_t form;              // the plain form's form code afterwards
+    };
+    const Case cases[] = {
+        {"present and", 6, 0, '0', "c0", 6},
+        {"present comma", 1003, 0, '0', ",0", 6},
+        {"future", 23, 0, 'f', "c0", 23},
+        {"imperative", 41, 0, '0', "c0", 41},
+        {"an auxiliary with its participle", 6, 36, '0', "c0", 41},
+        {"no joint", 6, 0, '0', "n0", 41},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PutItems(context, {{"m0", "ils#"},
+                           {"v0", "dorm#", {{4, c.partnerTense}}},
+                           {c.joint, "et#"},
+                           {"i0", "mang#", {{3, '\xE9'}}},
+                           {".0", ".#"}});
+        At(2).paradigms[0] = 145;
+        At(2).formCodes[0] = c.partnerForm;
+        if (c.partnerParticiple != 0) {
+            At(2).paradigms[1] = 145;
+            At(2).formCodes[1] = c.partnerParticiple;
+        }
+        At(4).paradigms[0] = 145;
+        At(4).formCodes[0] = 41;
+        ClauseState &clause = context.clause;
+        clause.sequenceLength = 0;
+        clause.boundaryCount = 0;
+        CommitItem(context, At(2).code, 2, 2);
+        RecordVerbGroup(context);
+        EXPECT_EQ(Handle(4), 4);
+        EXPECT_EQ(At(4).formCodes[0], c.form);
+        EXPECT_EQ(clause.boundaryCount, 2) << "the plain form heads a verb group of its own";
+    }
+    Tables().bounds = savedBounds;
 }
 
 } // namespace verb_items_test

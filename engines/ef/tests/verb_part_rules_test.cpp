@@ -6,7 +6,6 @@
 
 #include "clause/clause_access.h"
 #include "clause/clause_rule_words.h"
-#include "clause/clause_standins.h"
 #include "clause/verb_part_rules.h"
 
 #include <gtest/gtest.h>
@@ -615,6 +614,328 @@ TEST_F(VerbPartRulesTest, AnyBeforeTheNounTakesTheWordOfTheVerbsNegation) {
         EXPECT_STREQ(At(any).text, c.any);
         EXPECT_EQ(At(any).paradigms[0], c.paradigm);
         EXPECT_EQ(At(any).formCodes[0], c.slot);
+    }
+}
+
+// The verb a segment of the run ends with chooses its alternatives by its complement, the
+// level's link and what follows the level. Its text holds a pronominal reading ('%'), a
+// construction reading ('~') and a plain one: the plain reading alone is what a choice
+// without the pronominal one leaves, the pronominal one what a verb with no object keeps.
+TEST_F(VerbPartRulesTest, AClosedVerbChoosesItsAlternatives) {
+    const std::string readings = "%se lave#~laver#lave#";
+    struct Case {
+        const char *name;
+        char mode;
+        std::vector<BuiltItem> items; // item 1 is the verb
+        std::vector<std::pair<int, char>> pc;
+        char link;
+        int lastGroup;
+        int complement;
+        int second;
+        int agreementSource;
+        const char *verbText;
+        char linkAfter;
+        int markedItem;     // an item whose code the rule marks, 0 none
+        std::string marked; // its class, sub-class and code[2] after the rule
+    };
+    const BuiltItem verb{"v0", readings};
+    const BuiltItem relative{"jh", "qui#"};
+    const std::vector<Case> cases = {
+        // The end of the run: a verb of no complement letter keeps its pronominal reading.
+        {"no object", 'a', {verb, {"n0", "x#"}}, {}, ' ', 1, 0, 0, 0, "se lave#", ' ', 0, ""},
+        // A relative level whose verb takes a that-clause ('t' at 18) becomes a 'd' link.
+        {"relative of a that-verb", 'a', {verb}, {{18, 't'}}, 'w', 1, 0, 0, 0, "lave#", 'd', 0, ""},
+        // A verb of a relative-taking kind ('r') right before the next level's relative word
+        // marks that word as following the verb directly.
+        {"relative word right behind",
+         'a',
+         {verb, relative},
+         {{18, 'r'}},
+         ' ',
+         1,
+         0,
+         0,
+         0,
+         "lave#",
+         ' ',
+         2,
+         "jh\xE2"},
+        // ... behind the verb and its negative word as well ...
+        {"behind a negative word",
+         'a',
+         {verb, {"f0", "pas#"}, relative},
+         {{18, 'r'}},
+         ' ',
+         2,
+         0,
+         0,
+         0,
+         "lave#",
+         ' ',
+         3,
+         "jh\xE2"},
+        // ... but not when a group stands between them, nor after a verb whose code says so.
+        {"a group between",
+         'a',
+         {verb, {"n0", "x#"}, relative},
+         {{18, 'r'}},
+         ' ',
+         2,
+         0,
+         0,
+         0,
+         "lave#",
+         ' ',
+         3,
+         "jh0"},
+        {"a verb of kind s",
+         'a',
+         {verb, relative},
+         {{18, 'r'}, {19, 's'}},
+         ' ',
+         1,
+         0,
+         0,
+         0,
+         "lave#",
+         ' ',
+         2,
+         "jh0"},
+        // A second complement is enough for the plain reading.
+        {"second complement",
+         'a',
+         {verb, {"n0", "x#"}},
+         {{18, 'r'}},
+         ' ',
+         1,
+         0,
+         2,
+         0,
+         "lave#",
+         ' ',
+         0,
+         ""},
+        // A verb that reports ('b' at 16) before a "that" word within five groups takes its
+        // construction reading, and the word becomes a plain conjunction.
+        {"that after a reporting verb",
+         'a',
+         {verb,
+          {"\xAF"
+           "0",
+           "que#"}},
+         {{16, 'b'}},
+         ' ',
+         1,
+         0,
+         0,
+         0,
+         "laver#",
+         ' ',
+         2,
+         "j00"},
+        {"that five groups on",
+         'a',
+         {verb,
+          {"n0", "a#"},
+          {"n0", "b#"},
+          {"n0", "c#"},
+          {"n0", "d#"},
+          {"n0", "e#"},
+          {"\xAF"
+           "0",
+           "que#"}},
+         {{16, 'b'}},
+         ' ',
+         6,
+         0,
+         0,
+         0,
+         "se lave#",
+         ' ',
+         7,
+         "\xAF"
+         "00"},
+        // An active verb of voice 'a' keeps the plain reading.
+        {"voice a", 'a', {{"v0", readings, {{5, 'a'}}}}, {}, ' ', 1, 0, 0, 0, "lave#", ' ', 0, ""},
+        // A verb of a personal construction ('a' at 13, 'r' at 18) on a 'v' link, or after a
+        // first- or second-person pronoun, keeps the plain reading; after a third person not.
+        {"personal on a v link",
+         'a',
+         {{"v0", readings, {{13, 'a'}, {18, 'r'}}}},
+         {},
+         'v',
+         1,
+         0,
+         0,
+         0,
+         "lave#",
+         'v',
+         0,
+         ""},
+        {"personal after I",
+         'a',
+         {{"v0", readings, {{13, 'a'}, {18, 'r'}}}, {"m0", "je#", {{4, '1'}}}},
+         {},
+         ' ',
+         2,
+         0,
+         0,
+         2,
+         "lave#",
+         ' ',
+         0,
+         ""},
+        {"personal after he",
+         'a',
+         {{"v0", readings, {{13, 'a'}, {18, 'r'}}}, {"m0", "il#", {{4, '3'}}}},
+         {},
+         ' ',
+         2,
+         0,
+         0,
+         2,
+         "se lave#",
+         ' ',
+         0,
+         ""},
+        // An infinitive reached: the that-verb of a relative level whose code at 11 allows it
+        // makes the link 'd'; with another letter at 11 the verb keeps its pronominal reading.
+        {"infinitive, relative that-verb",
+         'i',
+         {verb, {"i0", "x#"}},
+         {{18, 't'}, {11, 'w'}},
+         'w',
+         2,
+         0,
+         0,
+         0,
+         "lave#",
+         'd',
+         0,
+         ""},
+        {"infinitive, other letter at 11",
+         'i',
+         {verb, {"i0", "x#"}},
+         {{18, 't'}, {11, 'x'}},
+         'w',
+         2,
+         0,
+         0,
+         0,
+         "se lave#",
+         'w',
+         0,
+         ""},
+        {"infinitive, voice p",
+         'i',
+         {{"v0", readings, {{5, 'p'}}}, {"i0", "x#"}},
+         {},
+         ' ',
+         2,
+         0,
+         0,
+         0,
+         "lave#",
+         ' ',
+         0,
+         ""},
+        // With a complement: a reflexive pronoun takes the verb's '=' reading and nothing
+        // else is chosen; a verb without one settles as after any complement.
+        {"reflexive complement",
+         'v',
+         {{"v0", "=se lave#%se lave#lave#"}, {"m0", "se#", {{6, 'r'}}}, {"v0", "x#"}},
+         {},
+         ' ',
+         3,
+         2,
+         0,
+         0,
+         "se lave#",
+         ' ',
+         0,
+         ""},
+        {"reflexive, no = reading",
+         'v',
+         {verb, {"m0", "se#", {{6, 'r'}}}, {"v0", "x#"}},
+         {},
+         ' ',
+         3,
+         2,
+         0,
+         0,
+         "lave#",
+         ' ',
+         0,
+         ""},
+        // An infinitive closed with its complement takes its plain reading.
+        {"infinitive with a complement",
+         'a',
+         {{"i0", "%se laver#laver#"}, {"n0", "x#"}},
+         {},
+         ' ',
+         2,
+         2,
+         0,
+         0,
+         "laver#",
+         ' ',
+         0,
+         ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.items);
+        // A text of readings (not one literal), a fixed part for every reading.
+        At(1).code[27] = ' ';
+        const std::string text = At(1).text;
+        for (std::size_t k = 0, n = 0; k < text.size(); ++k)
+            if (text[k] == '#')
+                At(1).paradigms[n++] = clause_access::kLiteral;
+        TransferState &t = context->transfer;
+        t.levels[1].linkKind = c.link;
+        t.levels[1].lastGroup = static_cast<std::int16_t>(c.lastGroup);
+        t.complementGroup = static_cast<std::int16_t>(c.complement);
+        t.secondComplementGroup = static_cast<std::int16_t>(c.second);
+        t.agreementSourceItem = static_cast<std::int16_t>(c.agreementSource);
+        t.governingVerbGroup = 9; // no verb handed on here
+        t.currentHeadItem = 0;
+        t.complementMark = 'i';
+        std::array<char, feframework::kCodeAreaSize> pc{};
+        std::memset(pc.data(), '0', pc.size() - 1);
+        for (const auto &[position, letter] : c.pc)
+            pc[static_cast<std::size_t>(position)] = letter;
+        const std::array<char, feframework::kCodeAreaSize> before = pc;
+        std::int16_t V = 1;
+        CloseVerbPartGroup(*context, c.mode, V, pc.data(), 2);
+        EXPECT_STREQ(At(1).text, c.verbText);
+        EXPECT_EQ(t.levels[1].linkKind, c.linkAfter);
+        if (c.markedItem != 0) {
+            EXPECT_EQ(std::string(At(c.markedItem).code, 3), c.marked);
+        }
+        // The end of the run keeps the verb code and the segment; a new verb starts one.
+        EXPECT_EQ(V, c.mode == 'a' ? 1 : 2);
+        if (c.mode == 'a') {
+            EXPECT_EQ(pc, before);
+        }
+    }
+}
+
+// A complement that asks for the auxiliary «avoir» ('A' at 5) gives a verb of the 'r' kind
+// that auxiliary's paradigm.
+TEST_F(VerbPartRulesTest, AComplementOfKindAGivesTheVerbTheAuxiliaryAvoir) {
+    for (const char kind : {'r', '0'}) {
+        SCOPED_TRACE(std::string(1, kind));
+        Put({{"v0", "lave#", {{13, kind}}}, {"n0", "x#", {{5, 'A'}}}, {"v0", "x#"}});
+        TransferState &t = context->transfer;
+        t.complementGroup = 2;
+        t.governingVerbGroup = 9;
+        t.currentHeadItem = 0;
+        At(1).paradigms[0] = 150;
+        char pc[feframework::kCodeAreaSize] = {};
+        std::memset(pc, '0', sizeof pc - 1);
+        std::int16_t V = 1;
+        CloseVerbPartGroup(*context, 'v', V, pc, 3);
+        EXPECT_EQ(At(1).paradigms[0], kind == 'r' ? Tables().bounds.verbBase + 101 : 150);
     }
 }
 

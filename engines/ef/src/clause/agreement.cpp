@@ -2,9 +2,9 @@
 
 #include "clause/clause_access.h"
 #include "clause/clause_rule_ops.h"
-#include "clause/clause_standins.h"
 #include "clause/clitics.h"
 #include "clause/level_finish.h"
+#include "clause/surface/french_surface.h"
 #include "frame/clause_state.h"
 #include "frame/construction_groups.h"
 #include "frame/data_files.h"

@@ -2,7 +2,6 @@
 
 #include "clause/agreement.h"
 #include "clause/clause_access.h"
-#include "clause/clause_standins.h"
 #include "clause/group_parse.h"
 #include "clause/group_records.h"
 #include "clause/noun_group_rules.h"

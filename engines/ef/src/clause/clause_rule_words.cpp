@@ -148,9 +148,14 @@ void RecordObjectPronoun(TranslationContext &context, int p, int q, int v) {
             else
                 second = true;
         }
+        // A pronoun after a preposition that no clitic stands for ("with us") keeps its own
+        // word behind the preposition («avec nous»), not a clitic before the verb.
+        const char letter = ObjectCaseLetter(TextOf(context, hq));
+        if (letter == '0' && IsClass(context, hq, "p"))
+            record = false;
         if (record) {
             (second ? t.secondObjectGroup : t.objectGroup) = static_cast<std::int16_t>(value);
-            t.objectCaseLetter = ObjectCaseLetter(TextOf(context, hq));
+            t.objectCaseLetter = letter;
         }
     }
     if (v < q - 1 && IsClass(context, hq, "eg") && At(context, hp, 2) == 'f') {

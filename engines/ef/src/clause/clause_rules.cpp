@@ -3,7 +3,6 @@
 #include "clause/agreement.h"
 #include "clause/clause_access.h"
 #include "clause/clause_rule_ops.h"
-#include "clause/clause_standins.h"
 #include "clause/level_finish.h"
 #include "clause/level_rules.h"
 #include "clause/preposition_choice.h"

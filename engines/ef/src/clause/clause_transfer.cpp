@@ -3,7 +3,6 @@
 #include "clause/agreement.h"
 #include "clause/clause_access.h"
 #include "clause/clause_rules.h"
-#include "clause/clause_standins.h"
 #include "clause/group_records.h"
 #include "clause/level_end.h"
 #include "clause/level_finish.h"

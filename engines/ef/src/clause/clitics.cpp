@@ -51,6 +51,19 @@ bool IsImperative(const TranslationContext &context, int H) {
     return Level(context, CurrentLevel(context)).linkKind == 'v' && Cls(context, H) == 'v';
 }
 
+// A negated imperative: its head carries the negation mark '2' at 26, or its verb group holds
+// the negation word before the head ("Do not eat it!", «Ne le mangez pas!»), which the
+// do-support leaves without that mark.
+bool NegatedImperative(const TranslationContext &context, int g) {
+    const int H = HeadOf(context, g);
+    if (At(context, H, 26) == '2')
+        return true;
+    for (int k = ValueOf(context, g); k >= 1 && k < H; ++k)
+        if (Valid(context, k) && Cls(context, k) == 'f')
+            return true;
+    return false;
+}
+
 int LastClauseGroup(const TranslationContext &context) {
     return GroupCount(context);
 }
@@ -303,7 +316,11 @@ bool PlacementAllowed(TranslationContext &context, int H) {
             return false;
     }
     const bool doSupport = At(context, H, 24) == 'd';
-    if ((At(context, H, 13) == 'r' && !doSupport) || !In(At(context, H, 194), "0 "))
+    // The infinitive after its particle carries the same letter; its object pronouns go
+    // before it («Il est venu me voir.»).
+    const bool particleInfinitive = Cls(context, H) == 'i' && At(context, H, 18) == 't';
+    if ((At(context, H, 13) == 'r' && !doSupport && !particleInfinitive) ||
+        !In(At(context, H, 194), "0 "))
         return false;
     if (std::strcmp(TextOf(context, H), "@#") == 0)
         return false;
@@ -414,7 +431,7 @@ void PronominalVerb(TranslationContext &context, int g, Clitics &c) {
     const int H = HeadOf(context, g);
     const int o = t.objectGroup;
     if (IsImperative(context, H)) {
-        if (At(context, H, 26) == '2') {
+        if (NegatedImperative(context, g)) {
             c.c1 = "vous";
             if (o != 0)
                 c.flags |= ObjectCliticText(context, g, '2', o, c.c2);
@@ -495,7 +512,7 @@ void PlaceRecorded(TranslationContext &context, int g) {
     if (pronominal) {
         PronominalVerb(context, g, c);
     } else if (t.objectGroup != 0) {
-        if (IsImperative(context, H) && At(context, H, 26) != '2') {
+        if (IsImperative(context, H) && !NegatedImperative(context, g)) {
             if (ImperativeObjects(context, g, c)) {
                 ClearPending(t);
                 return;
@@ -716,7 +733,7 @@ int ObjectCliticText(TranslationContext &context, int g, char mode, int o, std::
         break;
     }
     int result = 0;
-    const bool imperative = IsImperative(context, V);
+    const bool imperative = IsImperative(context, V) && !NegatedImperative(context, g);
     switch (road) {
     case Road::None:
         return 0;

@@ -3,7 +3,6 @@
 #include "clause/agreement.h"
 #include "clause/clause_access.h"
 #include "clause/clause_rule_ops.h"
-#include "clause/clause_standins.h"
 #include "frame/data_files.h"
 #include "frame/grammar_codes.h"
 #include "frame/item_groups.h"

@@ -1,13 +1,13 @@
 #include "clause/level_end.h"
 
 #include "clause/clause_access.h"
-#include "clause/clause_standins.h"
 #include "clause/group_records.h"
 #include "clause/level_rules.h"
 #include "clause/relatives.h"
 #include "clause/verb_constructions.h"
 #include "clause/verb_merging.h"
 #include "frame/construction_groups.h"
+#include "frame/grammar_codes.h"
 #include "frame/item_groups.h"
 #include "frame/item_operations.h"
 #include "wordclass/verb_group_items.h"
@@ -387,6 +387,21 @@ LevelEnd BackwardSubjectSearch(End &e, int o) {
     return NextLevelAt(e, R);
 }
 
+// Whether the plain form at item joined still has the infinitive's slot while the verb at item
+// partner ends in a participle (a part of slot 36, less the pronominal flag, after its
+// auxiliary).
+bool ParticipleAfterPast(TranslationContext &context, int partner, int joined) {
+    const SentenceItem *p = Valid(context, partner) ? Item(context, partner) : nullptr;
+    const SentenceItem *j = Valid(context, joined) ? Item(context, joined) : nullptr;
+    if (p == nullptr || j == nullptr || IsVerbParadigm(j->paradigms[0]) == 0 ||
+        j->formCodes[0] % verbgroup::kSlotFlag != 41)
+        return false;
+    for (int k = 0; k < feframework::kRecordPairs && p->paradigms[k] != 0; ++k)
+        if (IsVerbParadigm(p->paradigms[k]) != 0 && p->formCodes[k] % verbgroup::kSlotFlag == 36)
+            return true;
+    return false;
+}
+
 enum class Coordination { Decided, Repeat, AfterVerb };
 
 // The separator before the next verb group. Decided fills the outcome.
@@ -443,6 +458,14 @@ Coordination CoordinationAtSeparator(End &e, bool adverbLeft, LevelEnd &outcome)
     if (cx == 'c' && e.S(x) == 'c')
         t.pendingCoordination = static_cast<std::int16_t>(e.Pos(i + 1));
     if (level.linkKind == 'v') {
+        // A plain form joined to the imperative by a conjunction or a comma is an imperative
+        // of its own («Dormez et mangez!», «Dormez, mangez et allez!»): made the imperative's
+        // infinitive it would keep the separator in front of it («Dormez et manger!»).
+        if (In(cx, "c,") && N[10] == kE9 && N[4] == '0' && N[6] == '0') {
+            e.Advance();
+            TransferImperative(context, e.I(), e.Pos(e.I()));
+            return goOn();
+        }
         if (IsModalLinkCode(N[10])) {
             // The level's verb as it was before the infinitive joined it.
             const bool goesOn = vc[4] != '0' || vc[24] == 'i';
@@ -493,7 +516,11 @@ Coordination CoordinationAtSeparator(End &e, bool adverbLeft, LevelEnd &outcome)
             return close(x);
         if (vc[24] == 'd') {
             const int head = e.H(e.Pos(i + 1));
-            if (vc[2] == 'e') {
+            if (ParticipleAfterPast(context, e.H(e.Pos(i)), head)) {
+                // After the participle of a past's do-support the joined plain form is a
+                // participle of the same auxiliary («Ils n'ont pas dormi et mangé.»).
+                verbgroup::SetVerbSlots(context, head, 36);
+            } else if (vc[2] == 'e') {
                 AdjustGroupFormCodes(context, head, -3);
                 Put(context, head, 2, 'e');
             }

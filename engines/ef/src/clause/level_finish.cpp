@@ -2,8 +2,8 @@
 
 #include "clause/clause_access.h"
 #include "clause/clause_rule_ops.h"
-#include "clause/clause_standins.h"
 #include "clause/clitics.h"
+#include "clause/level_run_observer.h"
 #include "frame/clause_state.h"
 #include "frame/item_groups.h"
 #include "frame/item_operations.h"

@@ -1,7 +1,6 @@
 #include "clause/level_opening.h"
 
 #include "clause/clause_access.h"
-#include "clause/clause_standins.h"
 #include "clause/level_rules.h"
 #include "clause/relatives.h"
 #include "clause/verb_constructions.h"

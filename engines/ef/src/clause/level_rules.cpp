@@ -4,9 +4,9 @@
 #include "clause/clause_access.h"
 #include "clause/clause_rule_ops.h"
 #include "clause/clause_rule_words.h"
-#include "clause/clause_standins.h"
 #include "clause/level_finish.h"
 #include "clause/level_group_walk.h"
+#include "clause/level_run_observer.h"
 #include "frame/clause_state.h"
 #include "frame/construction_groups.h"
 #include "frame/data_files.h"
@@ -174,6 +174,20 @@ void SubjectAndPredicate(LevelState &r) {
                 a = r.H(S + 2);
         }
         if (r.C(S) == 'j') {
+            // A relative word that has no number of its own yet (a level that a link word
+            // after the verb opened) takes its antecedent's, as the relative subject of a
+            // level before the verb does.
+            if (!In(r.At(S, 3), "em") && r.At(S, 10) == ' ') {
+                char number = 'e';
+                char person = '3';
+                char gender = 'm';
+                GetSubjectAgreement(context, S, r.H(S), S, nullptr, &number, &person, &gender);
+                if (In(number, "em")) {
+                    Put(context, r.H(S), 3, number);
+                    Put(context, r.H(S), 4, person);
+                    Put(context, r.H(S), 10, gender);
+                }
+            }
             t.agreementNumber = r.At(S, 3);
             t.agreementPerson = r.At(S, 4);
             t.agreementGender = r.At(S, 10);

@@ -2,7 +2,6 @@
 
 #include "clause/agreement.h"
 #include "clause/clause_access.h"
-#include "clause/clause_standins.h"
 #include "clause/noun_group_articles.h"
 #include "frame/construction_groups.h"
 #include "frame/data_files.h"

@@ -1,7 +1,6 @@
 #include "clause/relatives.h"
 
 #include "clause/clause_access.h"
-#include "clause/clause_standins.h"
 #include "clause/verb_constructions.h"
 #include "clause/verb_merging.h"
 #include "frame/item_groups.h"

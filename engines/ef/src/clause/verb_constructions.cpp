@@ -2,7 +2,7 @@
 
 #include "clause/agreement.h"
 #include "clause/clause_access.h"
-#include "clause/clause_standins.h"
+#include "clause/level_run_observer.h"
 #include "clause/relatives.h"
 #include "feframework/driver.h"
 #include "frame/data_files.h"
@@ -57,6 +57,20 @@ int VerbItemOf(const TranslationContext &context, int g) {
     return 0;
 }
 
+// Whether the verb group at g was given the imperative: some verb part of its verb item has
+// the imperative slot.
+bool HasImperativeForm(TranslationContext &context, int g) {
+    const SentenceItem *item = g >= 1 ? Item(context, VerbItemOf(context, g)) : nullptr;
+    if (item == nullptr)
+        return false;
+    for (int k = 0; k < feframework::kRecordPairs && item->paradigms[k] != 0; ++k) {
+        const int form = item->formCodes[k] % kSlotFlag;
+        if (IsVerbParadigm(item->paradigms[k]) != 0 && (form == 5 || form == 35))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void TransferImperative(TranslationContext &context, int v, int g) {
@@ -105,7 +119,10 @@ void TransferImperative(TranslationContext &context, int v, int g) {
     const bool notImperative =
         before == '\xE9' || g == GroupCount(context) ||
         (before == 'c' && previousVerb != 0 && At(context, H(context, previousVerb), 23) == '*') ||
-        (C(context, g + 1) == '.' && Blank(code[194]) && g != 2 && before != 'd');
+        (C(context, g + 1) == '.' && Blank(code[194]) && g != 2 && before != 'd' &&
+         // A verb joined by a conjunction or a comma to an imperative is an imperative as
+         // well.
+         !(In(before, "c,") && HasImperativeForm(context, previousVerb)));
     const bool thou = feframework::QueryStringOption(context, "TranslationOfYou", "thou") == 1;
     for (int k = 0; k < feframework::kRecordPairs && item->paradigms[k] != 0; ++k) {
         const std::int16_t paradigm = item->paradigms[k];

@@ -2,7 +2,6 @@
 
 #include "clause/clause_access.h"
 #include "clause/clause_rules.h"
-#include "clause/clause_standins.h"
 #include "clause/relatives.h"
 #include "frame/construction_groups.h"
 #include "frame/data_files.h"

@@ -4,8 +4,8 @@
 #include "clause/clause_access.h"
 #include "clause/clause_rule_ops.h"
 #include "clause/clause_rule_words.h"
-#include "clause/clause_standins.h"
 #include "clause/group_modifiers.h"
+#include "clause/level_run_observer.h"
 #include "clause/noun_group_rules.h"
 #include "clause/preposition_choice.h"
 #include "clause/verb_part_run.h"
@@ -532,20 +532,87 @@ void NegativeGroup(VerbPartRun &r, int h) {
         Put(context, first, 26, '`');
 }
 
+// The alternatives of the verb a segment of the run ends with, chosen by its complement,
+// the level's link and what follows the level.
+void ChooseClosedVerbAlternatives(TranslationContext &context, char mode, int V, const char *PC) {
+    TransferState &t = context.transfer;
+    SubClauseLevel &level = Current(context);
+    const int b = HeadOf(context, V);
+    const char lk = level.linkKind;
+    const int asi = t.agreementSourceItem;
+    // A verb of a reflexive-like construction ('a' at 13, 'r' at 18) after a first- or
+    // second-person pronoun or on a 'v' link keeps all its alternatives.
+    const bool personalConstruction =
+        At(context, b, 13) == 'a' &&
+        (lk == 'v' || (Cls(context, asi) == 'm' && In(At(context, asi, 4), "12"))) &&
+        At(context, b, 18) == 'r';
+    if (mode == 'i') {
+        if (t.complementGroup == 0 && PlainVerb(context, b)) {
+            if (lk == 'w' && PC[18] == 't' && In(PC[11], "wv0z")) {
+                level.linkKind = 'd';
+                verbgroup::ResolveGroupMarkers(context, b, ' ', true);
+            } else {
+                const bool keep = personalConstruction || At(context, b, 5) != '0';
+                verbgroup::ResolveGroupMarkers(context, b, keep ? ' ' : '1', true);
+            }
+        } else if (Valid(context, b)) {
+            const int o = HeadOf(context, t.complementGroup);
+            if (t.complementGroup != 0 && IsMarkerHSubject(context, o))
+                SelectMarkedGroup(context, b, static_cast<char>(0xFB),
+                                  IsThirdPluralPronoun(context, o) ? 0 : 1, nullptr);
+            verbgroup::ResolveGroupMarkers(context, b, ' ', true);
+        }
+        return;
+    }
+    if (t.complementGroup == 0 && PlainVerb(context, b)) {
+        const int E = HeadOf(context, level.lastGroup + 1);
+        if (PC[18] == 't' && lk == 'w') {
+            verbgroup::ResolveGroupMarkers(context, b, ' ', true);
+            level.linkKind = 'd';
+        } else if (In(PC[18], "rt") && (Sub(context, E) == 'h' || t.secondComplementGroup != 0)) {
+            verbgroup::ResolveGroupMarkers(context, b, ' ', true);
+            // A relative word right behind the verb (or behind its negative word) that
+            // opens the next level is marked as following the verb directly.
+            if (Sub(context, E) == 'h' && !In(PC[19], "s\xAF") &&
+                (level.lastGroup == V || (level.lastGroup == V + 1 && GCls(context, V + 1) == 'f')))
+                Put(context, E, 2, '\xE2');
+        } else if (In(PC[16], "bt") &&
+                   (Cls(context, E) == '\xAF' ||
+                    (Cls(context, E) == 'j' && Sub(context, E) == 'j')) &&
+                   level.lastGroup - V < 5) {
+            SelectGroupForType(context, b, 1);
+            Put(context, E, 0, 'j');
+            Put(context, E, 1, '0');
+        } else if (At(context, b, 5) == 'a' || personalConstruction) {
+            verbgroup::ResolveGroupMarkers(context, b, ' ', true);
+        } else {
+            verbgroup::ResolveGroupMarkers(context, b, '1', true);
+        }
+        return;
+    }
+    if (!Valid(context, b))
+        return;
+    const int o = t.complementGroup != 0 ? HeadOf(context, t.complementGroup) : 0;
+    if (Valid(context, o) && At(context, o, 5) == 'A' && At(context, b, 13) == 'r')
+        Item(context, b)->paradigms[0] = static_cast<std::int16_t>(Tables().bounds.verbBase + 101);
+    // A reflexive complement: the verb takes its pronominal alternative; a verb that has
+    // none settles its alternatives as after any other complement.
+    if (Valid(context, o) && Cls(context, o) == 'm' && At(context, o, 6) == 'r' &&
+        SelectMarkedGroup(context, b, '=', 1, nullptr) != 0)
+        return;
+    if (Valid(context, o) && IsMarkerHSubject(context, o))
+        SelectMarkedGroup(context, b, static_cast<char>(0xFB),
+                          IsThirdPluralPronoun(context, o) ? 0 : 1, nullptr);
+    else if (Cls(context, b) == 'i')
+        SelectMarkedGroup(context, b, static_cast<char>(0xFC), 1, nullptr);
+    verbgroup::ResolveGroupMarkers(context, b, ' ', true);
+}
+
 } // namespace
 
 void CloseVerbPartGroup(TranslationContext &context, char mode, std::int16_t &V, char *PC, int Z) {
     TransferState &t = context.transfer;
-    const int b = HeadOf(context, V);
-    if (t.complementGroup == 0 && PlainVerb(context, b)) {
-        verbgroup::ResolveGroupMarkers(context, b, At(context, b, 5) != '0' ? ' ' : '1', true);
-    } else if (Valid(context, b)) {
-        const int o = HeadOf(context, t.complementGroup);
-        if (t.complementGroup != 0 && IsMarkerHSubject(context, o))
-            SelectMarkedGroup(context, b, static_cast<char>(0xFB),
-                              IsThirdPluralPronoun(context, o) ? 0 : 1, nullptr);
-        verbgroup::ResolveGroupMarkers(context, b, ' ', true);
-    }
+    ChooseClosedVerbAlternatives(context, mode, V, PC);
     MarkNegatedObjectVerb(context, V, PC);
     const int start = mode == 'a' ? V : Z;
     if (mode != 'a') {

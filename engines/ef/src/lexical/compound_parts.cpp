@@ -1,7 +1,7 @@
 #include "lexical/compound_parts.h"
 
 #include "clause/agreement.h"
-#include "clause/clause_standins.h"
+#include "clause/surface/french_surface.h"
 #include "frame/data_files.h"
 #include "frame/grammar_codes.h"
 #include "frame/reading_selection.h"

@@ -308,6 +308,13 @@ void InfinitiveItemRules(TranslationContext &context, int q, int *i, std::int16_
     const bool participleFollows = InSet(Cls(context, w), "zge") ||
                                    (Cls(context, w) == 'd' && InSet(Cls(context, w + 1), "zge"));
     if (!participleFollows) {
+        // The infinitive's own construction letters (its complements, how a following
+        // infinitive joins it) go with it, as a merged verb's do; where its code is blank
+        // (past the end of a short code) the template keeps its letter.
+        if (const SentenceItem *item = ItemOf(context, v))
+            for (int k = 0; k < 11; ++k)
+                if (item->code[4 + k] != ' ' && item->code[4 + k] != '\0')
+                    T[11 + k] = item->code[4 + k];
         T[13] = 'r';
         T[10] = kE9;
         T[18] = 't';

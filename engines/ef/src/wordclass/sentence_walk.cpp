@@ -1,7 +1,6 @@
 #include "wordclass/sentence_walk.h"
 
 #include "clause/clause_groups.h"
-#include "clause/clause_standins.h"
 #include "clause/clause_transfer.h"
 #include "clause/final_pass.h"
 #include "frame/clause_state.h"
@@ -249,10 +248,11 @@ void InfinitiveAfterVerbAndAF(TranslationContext &context, int i) {
 // Whether the plain form at i stands right after its subject, adverbs between them passed
 // over: a personal pronoun of the subject case other than the third person singular, a
 // relative word right before it ("who sleep"), or, when the clause has no verb group yet, a
-// noun not governed by a preposition. After a verb group of the clause a pronoun counts
-// only when it opens a joined clause ("and they sleep") or the clause that a verb before it
-// takes as its complement ("says we sleep": 'b', 'g', 't', 'c' or 'v' at position 16 of the
-// verb's code).
+// noun that no preposition governs. After a verb group of the clause a pronoun counts only
+// when it opens a joined clause ("and they sleep"), a clause after a link word ("says that we
+// sleep", "when they sleep") or the clause that a verb before it takes as its complement
+// ("says we sleep": 'b', 'g', 't', 'c' or 'v' at position 16 of the verb's code), and a noun
+// only when its group opens a joined clause or one after a link word ("and the cats eat").
 bool PlainFormFollowsItsSubject(TranslationContext &context, int i, int start, bool afterVerb) {
     if (i <= start + 1 || Writable(context, i) == nullptr || CodeOf(context, i)[3] != '\xE9')
         return false;
@@ -270,14 +270,33 @@ bool PlainFormFollowsItsSubject(TranslationContext &context, int i, int start, b
         if (s <= start + 1)
             return false;
         const char *before = CodeOf(context, s - 1);
-        return In(before[0], "c,") || (In(before[0], "vi") && In(before[16], "bgtcv"));
+        return In(before[0], "c,j\xAF") || (In(before[0], "vi") && In(before[16], "bgtcv"));
     }
-    if (subject[0] != 'n' || afterVerb)
+    if (subject[0] != 'n')
         return false;
-    for (int k = start + 1; k < s; ++k)
-        if (ClassOf(context, k) == 'p')
-            return false;
-    return true;
+    if (afterVerb) {
+        // After a verb group a noun counts when its group opens a joined clause or a clause
+        // after a link word ("and the cats eat", "when the cats eat"): only its article,
+        // determiner and adjectives stand between it and that word.
+        int k = s - 1;
+        while (k > start + 1 && In(ClassOf(context, k), "tsa"))
+            --k;
+        return k > start && In(ClassOf(context, k), "cj\xAF");
+    }
+    // The clause has a subject when one of its nouns up to s is governed by no preposition:
+    // "The dogs of John sleep.", "In the house the cats sleep.", not "In the house sleep".
+    bool governed = false;
+    for (int k = start + 1; k <= s; ++k) {
+        const char c = ClassOf(context, k);
+        if (c == 'p') {
+            governed = true;
+        } else if (c == 'n') {
+            if (!governed)
+                return true;
+            governed = false;
+        }
+    }
+    return false;
 }
 
 // The English plain form is also the present of every person but the third singular: after
@@ -486,6 +505,13 @@ void Dispatch(TranslationContext &context, int &i) {
             --i;
         break;
     case kAF:
+        // "the cats that sleep": after a verb group of the clause, a plain form right behind
+        // "that" and a noun is the verb of a relative clause, its present read before "that"
+        // is decided.
+        if (VerbEntryCount(context.clause) > 0 && ClassOf(context, i - 1) == 'n' &&
+            ClassOf(context, i + 1) == 'i' && CodeOf(context, i + 1)[3] == '\xE9' &&
+            Writable(context, i + 1) != nullptr)
+            TakePresentReading(context, i + 1);
         HandleClassAF(context, i, start, walk.clauseVerbItem, &walk.openerClass, &walk.openerValue);
         break;
     default:

@@ -7,7 +7,6 @@
 // network, at a node outside the table, at an eleventh call or at the step cap.
 #include "wordclass/verb_group.h"
 
-#include "clause/clause_standins.h"
 #include "frame/construction_groups.h"
 #include "frame/data_files.h"
 #include "frame/grammar_codes.h"

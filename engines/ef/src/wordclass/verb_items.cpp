@@ -5,7 +5,6 @@
 // "a little", "prevent" and particle verbs. A finite verb then runs the walk, takes the tense
 // of a coordinated group and commits the group's code; a non-finite form is an adjective
 // after an article, an infinitive after a determiner, or a participle group.
-#include "clause/clause_standins.h"
 #include "frame/clause_state.h"
 #include "frame/grammar_codes.h"
 #include "frame/item_groups.h"
@@ -358,6 +357,33 @@ void Handler::FiniteVerb() {
         PutCode(context, state.verbItem + 1, 1, 'q');
 }
 
+// Whether the verb group recorded last in the clause is a simple present: every verb part
+// of its item has a form (less the pronominal flag) of the present, so that no auxiliary
+// with its participle or infinitive counts.
+bool PartnerIsPresent(const TranslationContext &context) {
+    const ClauseState &clause = context.clause;
+    const int n = std::min<int>(clause.boundaryCount, kBoundaryCapacity);
+    if (n < 1)
+        return false;
+    const int entry = clause.boundary[static_cast<std::size_t>(n - 1)];
+    if (entry < 1 || entry > clause.sequenceLength || entry > kSequenceCapacity)
+        return false;
+    const int x = clause.sequenceItem[static_cast<std::size_t>(entry)];
+    if (!Valid(context, x))
+        return false;
+    const SentenceItem &item = (*context.sentenceItems)[static_cast<std::size_t>(x)];
+    bool present = false;
+    for (int k = 0; k < feframework::kRecordPairs && item.paradigms[k] != 0; ++k) {
+        if (IsVerbParadigm(item.paradigms[k]) == 0)
+            continue;
+        const int form = item.formCodes[k] % kSlotFlag;
+        if (form < 1 || form > 6)
+            return false;
+        present = true;
+    }
+    return present;
+}
+
 void Handler::NonFiniteVerb() {
     if (Cls(r - 1) == 't' && C(r, 3) == kE9) {
         // An infinitive after an article is an adjective.
@@ -424,6 +450,14 @@ void Handler::NonFiniteVerb() {
             else
                 RecordVerbGroup(context);
             return;
+        }
+        // A plain form joined to a verb of the present takes the present as well ("They
+        // sleep and eat."); after any other verb (an imperative, a modal's infinitive) it
+        // stays as it is.
+        if (CoordinatedBefore(vi) && PartnerIsPresent(context)) {
+            SetVerbSlots(context, vi, 6);
+            T[2] = 'm';
+            T[3] = 'r';
         }
     } else {
         SetVerbSlots(context, vi, 6);

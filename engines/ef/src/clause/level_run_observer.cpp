@@ -1,12 +1,6 @@
-#include "clause/clause_standins.h"
+#include "clause/level_run_observer.h"
 
 #include "clause/clause_access.h"
-#include "clause/clause_rules.h"
-#include "clause/level_opening.h"
-#include "frame/item_groups.h"
-
-#include <algorithm>
-#include <cstring>
 
 namespace efxlat {
 

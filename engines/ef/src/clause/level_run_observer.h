@@ -1,14 +1,8 @@
-// The clause passes that the clause-group building, the agreement and the clause transfer call
-// whose rules are not built yet. Each does the least its callers rely on: the level rules
-// report what they were handed (to an observer the tests set), and of the agreement of a
-// group's modifiers only the record of the verb's objects is built.
+// The observer of the level runs: each clause rule set reports the groups and the level it was
+// handed, and a test may set an observer to see them (no observer is set in the engine).
 #pragma once
 
-#include "clause/surface/french_surface.h"
 #include "frame/ef_context.h"
-
-#include <cstdint>
-#include <string>
 
 namespace efxlat {
 
