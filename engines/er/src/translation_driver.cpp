@@ -42,6 +42,7 @@ struct Stages : tvframe::ContextStages<TranslationContext, &AssembleOutput> {
         AnalyzeSentence(context);
         PutPlaceBeforeExistentialBe(context);
         PutNounOwnerOfHaveAfterU(context);
+        AgreeEtoBylWithTheNoun(context);
         UseShortFormInBeQuestion(context);
         PutCommaBeforeButOrThan(context);
         PutVeryMuchBeforeTheVerb(context);

@@ -384,6 +384,55 @@ TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
     EXPECT_EQ(TextOf(3), RU("есть#"));
     EXPECT_EQ(Item(5).forms[0], 1);
 
+    // A place of «на» (code position 6 'ю': a kitchen, a street, a farm) holds it behind «на»:
+    // «Кухня имеет стол» → «На кухне есть стол», «Наша улица имеет парк» → «На нашей улице есть
+    // парк».
+    struct OnPlace {
+        const char *name;
+        bool article;
+        std::string wantFirst;
+        std::int16_t wantOwnerForm;
+    };
+    const OnPlace onPlaces[] = {{"the kitchen", true, RU("на#"), 6},
+                                {"our street", false, RU("на&наш#"), 6}};
+    for (const OnPlace &c : onPlaces) {
+        Items({{c.article ? Code("t") : Code("s"),
+                c.article ? "#" : RU("наш#"),
+                {{c.article ? kFixedTextParadigm : std::int16_t{322}, c.article ? 0 : 8}}},
+               {Code("n", {{6, '\xEE'}, {10, '5'}}), RU("кухн#"), {{86, 1}}},
+               {Code("v", {{1, '3'}}), RU("име#"), {{634, 3}}},
+               {Code("t"), "#"},
+               {Code("n", {{10, '1'}}), RU("стол#"), {{1, 4}}},
+               {Code("."), ".#"}});
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), c.wantFirst) << c.name;
+        if (!c.article) {
+            EXPECT_EQ(Item(1).paradigms[1], 322) << c.name;
+            EXPECT_EQ(Item(1).forms[1], 13) << c.name;
+        }
+        EXPECT_EQ(Item(2).forms[0], c.wantOwnerForm) << c.name;
+        EXPECT_EQ(TextOf(3), RU("есть#")) << c.name;
+        EXPECT_EQ(Item(5).forms[0], 1) << c.name;
+    }
+
+    // "too" after the thing goes behind the owner, before «есть»: «Мальчик имеет собаку тоже»
+    // → «У мальчика тоже есть собака»; another adverb keeps its place at the end (above).
+    Items({{Code("t"), "#"},
+           {Code("n", {{10, '3'}}), RU("мальчик#"), {{2, 1}}},
+           {Code("v", {{1, '3'}}), RU("име#"), {{634, 3}}},
+           {Code("t"), "#"},
+           {Code("n", {{10, '5'}}), RU("собак#"), {{6, 4}}},
+           {Code("d"), RU("тоже#")},
+           {Code("."), ".#"}});
+    PutNounOwnerOfHaveAfterU(*context);
+    EXPECT_EQ(TextOf(1), RU("у#"));
+    EXPECT_EQ(Item(2).forms[0], 2);
+    EXPECT_EQ(TextOf(3), RU("тоже#"));
+    EXPECT_EQ(TextOf(4), RU("есть#"));
+    EXPECT_EQ(TextOf(6), RU("собак#"));
+    EXPECT_EQ(Item(6).forms[0], 1);
+    EXPECT_EQ(TextOf(7), ".#");
+
     // «Старый король имел красную машину.» → «У старого короля была красная машина.»: the past
     // agrees with the thing's gender (feminine 5), and after a numeral it is «было».
     struct Past {
@@ -669,6 +718,62 @@ TEST_F(ClauseTail, AdjectiveInAQuestionOfPresentBeTakesTheShortForm) {
         UseShortFormInBeQuestion(*context);
         EXPECT_EQ(Item(4).forms[0], c.want) << c.name;
     }
+}
+
+// "It was an interesting book.": the fixed «это был» of "it was" takes the gender and number of
+// the nominative noun after it («Это была интересная книга»); a noun in another case (an
+// instrumental) leaves it as it is.
+TEST_F(ClauseTail, EtoBylAgreesWithTheNounAfterIt) {
+    struct Case {
+        const char *name;
+        char digit;            // the noun's agreement digit
+        std::int16_t nounForm; // 1 nominative singular, 7 plural, 5 instrumental
+        bool noun;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"feminine", '5', 1, true, RU("это была#")},
+        {"feminine of the soft kind", '6', 1, true, RU("это была#")},
+        {"neuter", '4', 1, true, RU("это было#")},
+        {"plural", '1', 7, true, RU("это были#")},
+        {"plural only", '2', 1, true, RU("это были#")},
+        {"masculine", '1', 1, true, RU("это был#")},
+        {"an instrumental", '5', 5, true, RU("это был#")},
+        {"no noun before another word", '5', 1, false, RU("это был#")},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("d"), RU("это был#"), {{kFixedTextParadigm, 0}}},
+               {Code("t"), "#"},
+               {Code("a"), RU("интересн#"), {{301, 8}}},
+               {c.noun ? Code("n", {{10, c.digit}}) : Code("d"),
+                RU("книг#"),
+                {{c.noun ? std::int16_t{7} : kFixedTextParadigm, c.nounForm}}},
+               {Code("."), ".#"}});
+        AgreeEtoBylWithTheNoun(*context);
+        EXPECT_EQ(TextOf(1), c.want) << c.name;
+    }
+    // With no noun, adverbs and at most one adjective before the end make «это» a state of
+    // things: «было», and the adjective its short neuter form («Это было очень хорошо», «Это
+    // было здесь»).
+    Items({{Code("d"), RU("это был#"), {{kFixedTextParadigm, 0}}},
+           {Code("d"), RU("очень#"), {{kFixedTextParadigm, 0}}},
+           {Code("a"), RU("хорош#"), {{307, 1}}},
+           {Code("."), ".#"}});
+    AgreeEtoBylWithTheNoun(*context);
+    EXPECT_EQ(TextOf(1), RU("это было#"));
+    EXPECT_EQ(Item(3).forms[0], 30);
+    Items({{Code("d"), RU("это был#"), {{kFixedTextParadigm, 0}}},
+           {Code("d"), RU("здесь#"), {{kFixedTextParadigm, 0}}},
+           {Code("."), ".#"}});
+    AgreeEtoBylWithTheNoun(*context);
+    EXPECT_EQ(TextOf(1), RU("это было#"));
+    // A verb after the adverb is no state: the text stays.
+    Items({{Code("d"), RU("это был#"), {{kFixedTextParadigm, 0}}},
+           {Code("d"), RU("здесь#"), {{kFixedTextParadigm, 0}}},
+           {Code("v"), RU("работа#"), {{402, 7}}},
+           {Code("."), ".#"}});
+    AgreeEtoBylWithTheNoun(*context);
+    EXPECT_EQ(TextOf(1), RU("это был#"));
 }
 
 // Russian writes a comma before «но»; one that stands there already, or the sentence start,

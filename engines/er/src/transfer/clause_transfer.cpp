@@ -1016,10 +1016,13 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         const int end = cls(last + 1) == 'd' && last + 1 < count ? last + 2 : last + 1;
         if (!in(cls(end), asked ? "?" : ".!"))
             continue;
-        // The owner in the genitive behind «у»; a place (code position 6 'g': a town, a flat, a
-        // school) holds what it has, in the prepositional behind «в» («В нашей квартире три
-        // комнаты»; «У нашей квартиры» says the flat owns them).
-        const bool place = !pronoun && ReadItem(context, owner).code[6] == 'g';
+        // The owner in the genitive behind «у»; a place holds what it has, in the prepositional
+        // behind «в» (code position 6 'g': a town, a flat, a school: «В нашей квартире три
+        // комнаты»; «У нашей квартиры» says the flat owns them) or behind «на» (the letter 'ю'
+        // of the places that take «на»: «На кухне есть стол», «На нашей улице есть парк»).
+        const char placeLetter = pronoun ? ' ' : ReadItem(context, owner).code[6];
+        const bool onPlace = placeLetter == static_cast<char>(0xEE); // cp866 "ю"
+        const bool place = placeLetter == 'g' || onPlace;
         for (int w = start; w <= owner; ++w) {
             SentenceItem *item = WritableItem(context, w);
             if (item == nullptr)
@@ -1029,7 +1032,9 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
             item->forms[0] = place ? PrepositionalOfNominative(item->paradigms[0], item->forms[0])
                                    : GenitiveOfNominative(item->paradigms[0], item->forms[0]);
         }
-        const auto &ownerWord = place ? Ru("в&") : Ru("у&");
+        const std::string ownerWord = onPlace ? Ru("на&").data()
+                                      : place ? Ru("в&").data()
+                                              : Ru("у&").data();
         SentenceItem *first = WritableItem(context, start);
         if (pronoun && first->code[4] == '3') {
             // After a preposition the third person takes «н»: «у него», «у неё», «у них».
@@ -1045,10 +1050,12 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
                 first->forms[p] = 0;
             }
         } else if (cls(start) == 't') {
-            rupair::CopyString(place ? Ru("в#").data() : Ru("у#").data(), first->text,
-                               kItemTextLength);
+            const std::string word = onPlace ? Ru("на#").data()
+                                     : place ? Ru("в#").data()
+                                             : Ru("у#").data();
+            rupair::CopyString(word.c_str(), first->text, kItemTextLength);
         } else {
-            const std::string text = std::string(ownerWord.data()) + first->text;
+            const std::string text = ownerWord + first->text;
             if (text.size() > static_cast<std::size_t>(kItemTextLength))
                 continue;
             for (int p = rupair::kHandlePair - 1; p > 0; --p) {
@@ -1125,6 +1132,23 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
                            : gender == 'n'                       ? 9
                                                                  : 7;
         }
+        // "too" after the thing goes before the verb, behind the owner, as Russian puts «тоже»
+        // («У мальчика тоже есть собака»; «собака тоже» would say the dog as well as
+        // something else).
+        if (end == last + 2 &&
+            std::strcmp(ReadItem(context, last + 1).text, Ru("тоже#").data()) == 0) {
+            const SentenceItem too = ReadItem(context, last + 1);
+            for (int w = last + 1; w > owner + 1; --w) {
+                SentenceItem *to = WritableItem(context, w);
+                const std::int16_t position = to->position;
+                *to = ReadItem(context, w - 1);
+                to->position = position;
+            }
+            SentenceItem *to = WritableItem(context, owner + 1);
+            const std::int16_t position = to->position;
+            *to = too;
+            to->position = position;
+        }
         start = last;
     }
 }
@@ -1132,6 +1156,60 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
 } // namespace erxlat
 
 namespace erxlat {
+
+void AgreeEtoBylWithTheNoun(TranslationContext &context) {
+    const int count = context.itemCount;
+    const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
+    const auto in = [](char c, std::string_view set) {
+        return c != 0 && set.find(c) != std::string_view::npos;
+    };
+    static constexpr auto kEtoByl = Ru("это был#");
+    for (int k = 1; k < count; ++k) {
+        const SentenceItem &phrase = ReadItem(context, k);
+        if (phrase.paradigms[0] != kFixedTextParadigm ||
+            std::strcmp(phrase.text, kEtoByl.data()) != 0)
+            continue;
+        // The noun group after it: an article, determiners, adjectives and their degree words,
+        // then its noun in the nominative, which is what «это» names.
+        int o = k + 1;
+        while (o < count && in(cls(o), "tsad"))
+            ++o;
+        const SentenceItem &noun = ReadItem(context, o);
+        if (o >= count || cls(o) != 'n' || noun.paradigms[0] < 1 || noun.paradigms[0] > 300 ||
+            (noun.forms[0] != 1 && noun.forms[0] != 7)) {
+            // No noun: adverbs, at most one adjective after them, and the end of the sentence.
+            // «это» is a whole state of things then, neuter, and the adjective its short neuter
+            // form («Это было здесь», «Это было очень хорошо»).
+            int d = k + 1;
+            while (d <= count && cls(d) == 'd')
+                ++d;
+            int adjective = 0;
+            if (d <= count && cls(d) == 'a' && ReadItem(context, d).paradigms[0] > 300 &&
+                ReadItem(context, d).paradigms[0] <= 400 && ReadItem(context, d).paradigms[1] == 0)
+                adjective = d++;
+            if (d == k + 1 || d > count || !in(cls(d), ".!?,"))
+                continue;
+            SentenceItem *item = WritableItem(context, k);
+            if (item == nullptr)
+                return;
+            rupair::CopyString(Ru("это было#").data(), item->text, kItemTextLength);
+            if (adjective != 0)
+                WritableItem(context, adjective)->forms[0] = 30;
+            k = d;
+            continue;
+        }
+        const char digit = noun.code[10];
+        const std::string text = noun.forms[0] == 7 || digit == '2' ? Ru("это были#").data()
+                                 : in(digit, "56")                  ? Ru("это была#").data()
+                                 : digit == '4'                     ? Ru("это было#").data()
+                                                                    : kEtoByl.data();
+        SentenceItem *item = WritableItem(context, k);
+        if (item == nullptr)
+            return;
+        rupair::CopyString(text.c_str(), item->text, kItemTextLength);
+        k = o;
+    }
+}
 
 void UseShortFormInBeQuestion(TranslationContext &context) {
     const int count = context.itemCount;
